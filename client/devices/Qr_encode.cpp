@@ -3,6 +3,7 @@
 #include "Qr_reedsolomon.h"
 #include "Qr_tables.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -24,6 +25,16 @@ bool CQR_Encode::Encode(int level, int version, bool allowLarger, int maskNumber
     const bool kanjiMode = m_kanjiMode;
     *this = CQR_Encode();
     m_kanjiMode = kanjiMode;
+    if (EncodeText(level, version, allowLarger, maskNumber, text, length))
+        return true;
+    *this = CQR_Encode(); // a failure leaves no half-built symbol behind
+    m_kanjiMode = kanjiMode;
+    return false;
+}
+
+bool CQR_Encode::EncodeText(int level, int version, bool allowLarger, int maskNumber,
+                            const char *text, int length)
+{
     if (level < 0 || level >= QrTables::kLevelCount || version < 0 ||
         version > QrTables::kMaxVersion || maskNumber < kAutoMask || maskNumber > 7)
         return false;

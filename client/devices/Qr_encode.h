@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     int Penalty() const;
 
 private:
+    bool EncodeText(int level, int version, bool allowLarger, int maskNumber, const char *text,
+                    int length);
     // Segmentation and the data bit stream.
     bool SegmentText(int group, const std::uint8_t *text, int length);
     bool WriteRun(int group, QrRun run, const std::uint8_t *data);
@@ -69,7 +72,11 @@ private:
     void ApplyMask(int mask);
     int ChooseMask();
     void SetFunction(int x, int y, bool dark);
-    int Index(int x, int y) const { return y * m_symbolSize + x; }
+    int Index(int x, int y) const
+    {
+        assert(x >= 0 && y >= 0 && x < m_symbolSize && y < m_symbolSize);
+        return y * m_symbolSize + x;
+    }
 
     int m_level = 0;
     int m_version = 0;

@@ -4,6 +4,7 @@
 
 #include "Qr_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdlib>

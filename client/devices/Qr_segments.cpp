@@ -1,6 +1,7 @@
 // Splitting the text into mode segments and writing them into the data bit stream.
 #include "Qr_encode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>

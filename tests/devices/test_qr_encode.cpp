@@ -120,8 +120,11 @@ TEST(QrEncode, RefusesTextThatDoesNotFit)
 {
     const std::string tooLong(1664, 'q'); // one byte beyond version 40-Q
     CQR_Encode encoder;
+    ASSERT_TRUE(encoder.Encode(kQ, 11, true, 0, "ARENA"));
     EXPECT_FALSE(encoder.Encode(kQ, 11, true, 0, tooLong.data(), 1664));
-    EXPECT_EQ(encoder.SymbolSize(), 0);
+    EXPECT_EQ(encoder.SymbolSize(), 0); // the earlier symbol is gone too
+    EXPECT_EQ(encoder.Version(), 0);
+    EXPECT_TRUE(encoder.Runs().empty());
     EXPECT_FALSE(encoder.Encode(kQ, 11, false, 0, std::string(178, 'q').data(), 178));
     EXPECT_EQ(encoder.SymbolSize(), 0);
     EXPECT_FALSE(encoder.Encode(kQ, 0, true, 0, ""));

@@ -84,7 +84,7 @@ TEST(QrTables, EveryVersionLevelAndMaskDecodes)
             ASSERT_TRUE(encoder.Encode(level, v, false, mask, text.constData(), text.size()))
                 << "version " << v << " level " << level;
             ASSERT_EQ(encoder.SymbolSize(), 4 * v + 17);
-            EXPECT_EQ(ReadQr(SymbolPicture(encoder, 2)), text)
+            EXPECT_EQ(ReadQr(SymbolPicture(encoder, 1)), text)
                 << "version " << v << " level " << level << " mask " << mask;
         }
     }
