@@ -9,6 +9,7 @@
 
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace wiretest {
@@ -178,6 +179,9 @@ std::string md5Upper(std::string_view text)
 WireClient::WireClient(int port, std::string signKey, std::string cipherKey)
     : port_(port), signKey_(std::move(signKey)), cipherKey_(std::move(cipherKey))
 {
+    // curl's lazy global set-up is not thread-safe; tests send from several threads.
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
 }
 
 Reply WireClient::send(const Call &call) const
