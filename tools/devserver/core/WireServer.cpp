@@ -48,14 +48,24 @@ WireServer::~WireServer()
 
 bool WireServer::start(const std::string &host, int port)
 {
+    if (!bind(host, port))
+        return false;
+    serve();
+    return true;
+}
+
+bool WireServer::bind(const std::string &host, int port)
+{
     if (port == 0)
         d->port = d->http.bind_to_any_port(host);
     else
         d->port = d->http.bind_to_port(host, port) ? port : -1;
-    if (d->port <= 0)
-        return false;
+    return d->port > 0;
+}
+
+void WireServer::serve()
+{
     d->thread = std::thread([this] { d->http.listen_after_bind(); });
-    return true;
 }
 
 int WireServer::port() const
@@ -66,12 +76,6 @@ int WireServer::port() const
 void WireServer::stop()
 {
     d->http.stop();
-    if (d->thread.joinable())
-        d->thread.join();
-}
-
-void WireServer::wait()
-{
     if (d->thread.joinable())
         d->thread.join();
 }
