@@ -83,6 +83,9 @@ TEST_F(FakeServerTest, RefusesWhatARealServerRefuses)
     noTime.timed = false;
     Call wrongCipher;
     wrongCipher.cipherKey = "0000000000000000";
+    Call vehicleUntimed;
+    vehicleUntimed.service = "TVehicle_ServerMethods1";
+    vehicleUntimed.timed = false;
     struct Case {
         const char *what;
         Call call;
@@ -95,6 +98,7 @@ TEST_F(FakeServerTest, RefusesWhatARealServerRefuses)
         {"no address and time", noTime, kLogin, -101, false},
         {"undecryptable payload", wrongCipher, kLogin, -102, true},
         {"payload not JSON", {}, "not json at all", -102, true},
+        {"vehicle call without address and time", vehicleUntimed, "", -101, false},
     };
     for (const auto &c : cases) {
         const Reply r = interfaceCall(c.body, c.call);
@@ -103,6 +107,9 @@ TEST_F(FakeServerTest, RefusesWhatARealServerRefuses)
         EXPECT_EQ(server.last().signatureOk, c.signatureOk) << c.what;
     }
     EXPECT_EQ(server.received().size(), std::size(cases));
+    Call vehicleTimed;
+    vehicleTimed.service = "TVehicle_ServerMethods1";
+    EXPECT_EQ(interfaceCall("", vehicleTimed).ret, 0);
 }
 
 TEST_F(FakeServerTest, MostSpecificRouteWins)
