@@ -185,6 +185,13 @@ TEST_F(DevServerTest, BusinessCallsWithoutDataAndGuardedSql)
     EXPECT_EQ(empty.retArray, 8);
     EXPECT_EQ(empty.data, "[]");
 
+    Call versions;
+    versions.function = "Interface_Common_Function_Portal";
+    versions.bodyJson = R"({"functitle":"checkversion"})";
+    const Reply portal = client.send(versions);
+    EXPECT_EQ(portal.ret, 0);
+    EXPECT_NE(portal.data.find(R"("version_win32_v9":"9.0.2022.0522")"), std::string::npos) << portal.data;
+
     Call sql;
     sql.function = "APP_Open_Sql";
     sql.bodyJson = R"({"userid":"Tarveloc_Interface","orgid":"XXXX","functionpass":"WRONG","sqltype":"0","encoding":")"
