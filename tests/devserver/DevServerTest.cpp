@@ -5,8 +5,8 @@
 #include <rapidjson/document.h>
 
 #include <csignal>
-#include <fcntl.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,8 +26,7 @@ const std::string kFixtures = ARENA_SOURCE_DIR "/tools/devserver/fixtures";
 const std::string kBinary = ARENA_BIN_DIR "/devserver";
 constexpr const char *kDemoPhoneBase64 = "MTM4MDAxMzgwMDA="; // 13800138000
 
-std::map<std::string, std::string> deploymentValues()
-{
+std::map<std::string, std::string> deploymentValues() {
     std::map<std::string, std::string> values;
     std::ifstream in(kSettings);
     for (std::string line; std::getline(in, line);)
@@ -42,19 +41,20 @@ struct Child {
     int port = 0;
     std::string log;
 
-    bool start(const std::string &fixtures, std::string *firstLine = nullptr)
-    {
+    bool start(const std::string &fixtures, std::string *firstLine = nullptr) {
         static int started = 0;
-        log = std::filesystem::temp_directory_path()
-            / ("devserver-" + std::to_string(getpid()) + "-" + std::to_string(++started) + ".log");
+        log = std::filesystem::temp_directory_path() /
+              ("devserver-" + std::to_string(getpid()) + "-" + std::to_string(++started) + ".log");
         int out[2];
         if (pipe(out) != 0)
             return false;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::vector<std::string> args{kBinary, "--port", "0", "--settings", kSettings, "--fixtures", fixtures};
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> args{kBinary,   "--port",     "0",     "--settings",
+                                      kSettings, "--fixtures", fixtures};
         std::vector<char *> argv;
         for (auto &a : args)
             argv.push_back(a.data());
@@ -70,13 +70,16 @@ struct Child {
         close(out[0]);
         if (firstLine)
             *firstLine = line;
-        const std::smatch m = [&] { std::smatch s; std::regex_search(line, s, std::regex(R"(127\.0\.0\.1:(\d+))")); return s; }();
+        const std::smatch m = [&] {
+            std::smatch s;
+            std::regex_search(line, s, std::regex(R"(127\.0\.0\.1:(\d+))"));
+            return s;
+        }();
         port = m.empty() ? 0 : std::stoi(m[1]);
         return port > 0;
     }
 
-    int stop()
-    {
+    int stop() {
         int status = 0;
         if (pid > 0) {
             kill(pid, SIGTERM);
@@ -86,14 +89,12 @@ struct Child {
         return status;
     }
 
-    ~Child()
-    {
+    ~Child() {
         stop();
         std::filesystem::remove(log);
     }
 
-    std::string logText() const
-    {
+    std::string logText() const {
         std::ifstream in(log);
         std::stringstream s;
         s << in.rdbuf();
@@ -101,22 +102,20 @@ struct Child {
     }
 };
 
-std::string loginBody(const std::string &phoneBase64, const std::string &password)
-{
-    return R"({"userid":")" + phoneBase64 + R"(","passmode":"7","password":")" + md5Upper(password)
-        + R"(","ostitle":"WIN32-V-9.0.2022.0522"})";
+std::string loginBody(const std::string &phoneBase64, const std::string &password) {
+    return R"({"userid":")" + phoneBase64 + R"(","passmode":"7","password":")" +
+           md5Upper(password) + R"(","ostitle":"WIN32-V-9.0.2022.0522"})";
 }
 
 class DevServerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         ASSERT_TRUE(server.start(kFixtures)) << "devserver did not start";
     }
     static void TearDownTestSuite() { server.stop(); }
 
-    Reply login(const std::string &phoneBase64, const std::string &password, const std::string &signKey = {})
-    {
+    Reply login(const std::string &phoneBase64, const std::string &password,
+                const std::string &signKey = {}) {
         Call call;
         call.function = "Interface_User_Login";
         call.bodyJson = loginBody(phoneBase64, password);
@@ -129,8 +128,7 @@ protected:
     WireClient client{server.port, settings["SignKey"], settings["CipherKey"]};
 };
 
-TEST_F(DevServerTest, DemoLoginAnswersWithDecodableRows)
-{
+TEST_F(DevServerTest, DemoLoginAnswersWithDecodableRows) {
     const Reply r = login(kDemoPhoneBase64, "Arena2026");
     ASSERT_EQ(r.ret, 0) << r.msg;
     EXPECT_EQ(r.retArray, 8);
@@ -145,8 +143,7 @@ TEST_F(DevServerTest, DemoLoginAnswersWithDecodableRows)
     EXPECT_STRNE(row["functionpass"].GetString(), "");
 }
 
-TEST_F(DevServerTest, RefusesWrongPasswordUnknownUserAndWrongSignature)
-{
+TEST_F(DevServerTest, RefusesWrongPasswordUnknownUserAndWrongSignature) {
     const Reply wrongPassword = login(kDemoPhoneBase64, "Arena2025");
     EXPECT_LT(wrongPassword.ret, 0);
     EXPECT_EQ(wrongPassword.msg, "用户密码错误！");
@@ -157,8 +154,7 @@ TEST_F(DevServerTest, RefusesWrongPasswordUnknownUserAndWrongSignature)
     EXPECT_TRUE(forged.data.empty());
 }
 
-TEST_F(DevServerTest, AnswersServerTimeInTheRequestedFormat)
-{
+TEST_F(DevServerTest, AnswersServerTimeInTheRequestedFormat) {
     const struct {
         const char *format, *pattern;
     } cases[] = {{"yyyy-mm-dd", R"(\d{4}-\d{2}-\d{2})"},
@@ -171,12 +167,12 @@ TEST_F(DevServerTest, AnswersServerTimeInTheRequestedFormat)
         rapidjson::Document rows;
         rows.Parse(r.data.c_str());
         ASSERT_TRUE(rows.IsArray() && rows.Size() == 1) << r.data;
-        EXPECT_TRUE(std::regex_match(rows[0]["datetimestr"].GetString(), std::regex(c.pattern))) << r.data;
+        EXPECT_TRUE(std::regex_match(rows[0]["datetimestr"].GetString(), std::regex(c.pattern)))
+            << r.data;
     }
 }
 
-TEST_F(DevServerTest, BusinessCallsWithoutDataAndGuardedSql)
-{
+TEST_F(DevServerTest, BusinessCallsWithoutDataAndGuardedSql) {
     Call unknown;
     unknown.function = "Interface_Nothing_Yet";
     unknown.bodyJson = R"({"functitle":"list"})";
@@ -190,32 +186,33 @@ TEST_F(DevServerTest, BusinessCallsWithoutDataAndGuardedSql)
     versions.bodyJson = R"({"functitle":"checkversion"})";
     const Reply portal = client.send(versions);
     EXPECT_EQ(portal.ret, 0);
-    EXPECT_NE(portal.data.find(R"("version_win32_v9":"9.0.2022.0522")"), std::string::npos) << portal.data;
+    EXPECT_NE(portal.data.find(R"("version_win32_v9":"9.0.2022.0522")"), std::string::npos)
+        << portal.data;
 
     Call sql;
     sql.function = "APP_Open_Sql";
-    sql.bodyJson = R"({"userid":"Tarveloc_Interface","orgid":"XXXX","functionpass":"WRONG","sqltype":"0","encoding":")"
-        + settings["SqlQueryNumber"] + R"(","titles":"orgid","sqlstr":"select OrgID from Info_Org"})";
+    sql.bodyJson =
+        R"({"userid":"Tarveloc_Interface","orgid":"XXXX","functionpass":"WRONG","sqltype":"0","encoding":")" +
+        settings["SqlQueryNumber"] + R"(","titles":"orgid","sqlstr":"select OrgID from Info_Org"})";
     EXPECT_EQ(client.send(sql).ret, -103);
 
     const Reply plainApp = client.app("APP_No_Such_Function", "10001", "DEV001");
     EXPECT_LT(plainApp.ret, 0);
 }
 
-TEST_F(DevServerTest, LogsOneLinePerRequestWithoutSecrets)
-{
+TEST_F(DevServerTest, LogsOneLinePerRequestWithoutSecrets) {
     login(kDemoPhoneBase64, "Arena2026");
     const std::string log = server.logText();
     EXPECT_NE(log.find("Interface_User_Login -> Ret 0"), std::string::npos) << log;
     EXPECT_NE(log.find("-> refused: signature"), std::string::npos) << log;
-    for (const std::string &secret : {md5Upper("Arena2026"), std::string(kDemoPhoneBase64), settings["SignKey"],
-                                     settings["CipherKey"]})
+    for (const std::string &secret : {md5Upper("Arena2026"), std::string(kDemoPhoneBase64),
+                                      settings["SignKey"], settings["CipherKey"]})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
-TEST(DevServerStart, BadFixtureFileIsNamedAndStopsTheStart)
-{
-    const auto folder = std::filesystem::temp_directory_path() / ("fixtures-" + std::to_string(getpid()));
+TEST(DevServerStart, BadFixtureFileIsNamedAndStopsTheStart) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("fixtures-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Interface_Broken.json") << R"({"routes":[{"answer":)";
     Child child;
@@ -227,16 +224,19 @@ TEST(DevServerStart, BadFixtureFileIsNamedAndStopsTheStart)
     std::filesystem::remove_all(folder);
 }
 
-TEST(ServerTimeFormat, FollowsTheClientsFormatLetters)
-{
+TEST(ServerTimeFormat, FollowsTheClientsFormatLetters) {
     setenv("TZ", "UTC", 1);
     tzset();
-    const auto when = std::chrono::system_clock::from_time_t(1798015205) + std::chrono::milliseconds(7);
+    const auto when =
+        std::chrono::system_clock::from_time_t(1798015205) + std::chrono::milliseconds(7);
     const struct {
         const char *format, *expected;
-    } cases[] = {{"yyyy-mm-dd", "2026-12-23"},       {"yyyymmdd", "20261223"},
-                 {"yy/m/d", "26/12/23"},             {"hh:mm:ss", "08:40:05"},
-                 {"hh:nn:ss.zzz", "08:40:05.007"},   {"'mm:'mm", "mm:12"},
+    } cases[] = {{"yyyy-mm-dd", "2026-12-23"},
+                 {"yyyymmdd", "20261223"},
+                 {"yy/m/d", "26/12/23"},
+                 {"hh:mm:ss", "08:40:05"},
+                 {"hh:nn:ss.zzz", "08:40:05.007"},
+                 {"'mm:'mm", "mm:12"},
                  {"yyyy-mm-dd hh:nn", "2026-12-23 08:40"}};
     for (const auto &c : cases)
         EXPECT_EQ(devserver::formatServerTime(c.format, when), c.expected) << c.format;

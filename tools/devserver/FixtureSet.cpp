@@ -18,21 +18,19 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-std::string jsonText(const rapidjson::Value &value)
-{
+std::string jsonText(const rapidjson::Value &value) {
     rapidjson::StringBuffer sb;
     rapidjson::Writer<rapidjson::StringBuffer> w(sb);
     value.Accept(w);
     return {sb.GetString(), sb.GetSize()};
 }
 
-std::string textOf(const rapidjson::Value &value)
-{
-    return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : jsonText(value);
+std::string textOf(const rapidjson::Value &value) {
+    return value.IsString() ? std::string(value.GetString(), value.GetStringLength())
+                            : jsonText(value);
 }
 
-bool readPairs(const rapidjson::Value &route, const char *name, Pairs &out)
-{
+bool readPairs(const rapidjson::Value &route, const char *name, Pairs &out) {
     if (!route.HasMember(name))
         return true;
     if (!route[name].IsObject())
@@ -44,8 +42,7 @@ bool readPairs(const rapidjson::Value &route, const char *name, Pairs &out)
 
 // The request's body members as the routes see them; a write statement's SQL is Base64 on the
 // wire and is matched as plain text.
-std::map<std::string, std::string> requestMembers(const fake::Received &request)
-{
+std::map<std::string, std::string> requestMembers(const fake::Received &request) {
     std::map<std::string, std::string> members;
     for (auto &[key, value] : fake::memberTexts(request.json))
         members[key] = value;
@@ -54,11 +51,12 @@ std::map<std::string, std::string> requestMembers(const fake::Received &request)
     return members;
 }
 
-std::string substitute(std::string text, const fake::Received &request, const Placeholders &values)
-{
+std::string substitute(std::string text, const fake::Received &request,
+                       const Placeholders &values) {
     const auto now = std::chrono::system_clock::now();
     // ${now} uses the format the client sent as the last path parameter.
-    const std::string requested = request.suffix.empty() ? "yyyy-mm-dd hh:nn:ss" : request.suffix.back();
+    const std::string requested =
+        request.suffix.empty() ? "yyyy-mm-dd hh:nn:ss" : request.suffix.back();
     for (size_t pos; (pos = text.find("${")) != std::string::npos;) {
         const size_t end = text.find('}', pos);
         if (end == std::string::npos)
@@ -79,13 +77,13 @@ std::string substitute(std::string text, const fake::Received &request, const Pl
 }
 
 void substituteAll(rapidjson::Value &value, rapidjson::Document::AllocatorType &alloc,
-                   const fake::Received &request, const Placeholders &values)
-{
+                   const fake::Received &request, const Placeholders &values) {
     if (value.IsString()) {
         const std::string text(value.GetString(), value.GetStringLength());
         if (text.find("${") != std::string::npos) {
             const std::string replaced = substitute(text, request, values);
-            value.SetString(replaced.c_str(), static_cast<rapidjson::SizeType>(replaced.size()), alloc);
+            value.SetString(replaced.c_str(), static_cast<rapidjson::SizeType>(replaced.size()),
+                            alloc);
         }
     } else if (value.IsArray()) {
         for (auto &item : value.GetArray())
@@ -96,8 +94,7 @@ void substituteAll(rapidjson::Value &value, rapidjson::Document::AllocatorType &
     }
 }
 
-int intOf(const rapidjson::Value &value, int fallback)
-{
+int intOf(const rapidjson::Value &value, int fallback) {
     if (value.IsInt())
         return value.GetInt();
     if (value.IsString() && value.GetStringLength() > 0)
@@ -107,14 +104,12 @@ int intOf(const rapidjson::Value &value, int fallback)
 
 } // namespace
 
-size_t FixtureSet::Route::specificity() const
-{
-    return (functitle.empty() ? 0 : 1) + (functype.empty() ? 0 : 1) + match.size() + contains.size()
-        + suffix.size();
+size_t FixtureSet::Route::specificity() const {
+    return (functitle.empty() ? 0 : 1) + (functype.empty() ? 0 : 1) + match.size() +
+           contains.size() + suffix.size();
 }
 
-bool FixtureSet::load(const std::string &folder, std::string &error)
-{
+bool FixtureSet::load(const std::string &folder, std::string &error) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto &entry : std::filesystem::directory_iterator(folder, ec))
@@ -131,8 +126,7 @@ bool FixtureSet::load(const std::string &folder, std::string &error)
     return true;
 }
 
-bool FixtureSet::loadFile(const std::string &path, std::string &error)
-{
+bool FixtureSet::loadFile(const std::string &path, std::string &error) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -140,8 +134,8 @@ bool FixtureSet::loadFile(const std::string &path, std::string &error)
     rapidjson::Document doc;
     doc.Parse(text.str().c_str());
     if (doc.HasParseError()) {
-        error = name + ": " + rapidjson::GetParseError_En(doc.GetParseError()) + " at offset "
-            + std::to_string(doc.GetErrorOffset());
+        error = name + ": " + rapidjson::GetParseError_En(doc.GetParseError()) + " at offset " +
+                std::to_string(doc.GetErrorOffset());
         return false;
     }
     if (!doc.IsObject() || !doc.HasMember("routes") || !doc["routes"].IsArray()) {
@@ -155,12 +149,14 @@ bool FixtureSet::loadFile(const std::string &path, std::string &error)
     for (const auto &r : doc["routes"].GetArray()) {
         Route route;
         route.source = name;
-        const bool shapeOk = r.IsObject() && r.HasMember("answer") && r["answer"].IsObject()
-            && readPairs(r, "match", route.match) && readPairs(r, "contains", route.contains)
-            && (!r.HasMember("suffix") || r["suffix"].IsArray());
+        const bool shapeOk = r.IsObject() && r.HasMember("answer") && r["answer"].IsObject() &&
+                             readPairs(r, "match", route.match) &&
+                             readPairs(r, "contains", route.contains) &&
+                             (!r.HasMember("suffix") || r["suffix"].IsArray());
         if (!shapeOk) {
-            error = name + ": every route needs an \"answer\" object; \"match\" and \"contains\" are "
-                           "objects, \"suffix\" an array";
+            error = name +
+                    ": every route needs an \"answer\" object; \"match\" and \"contains\" are "
+                    "objects, \"suffix\" an array";
             return false;
         }
         if (r.HasMember("functitle"))
@@ -176,8 +172,8 @@ bool FixtureSet::loadFile(const std::string &path, std::string &error)
     return true;
 }
 
-std::optional<fake::Answer> FixtureSet::answer(const fake::Received &request, const Placeholders &values) const
-{
+std::optional<fake::Answer> FixtureSet::answer(const fake::Received &request,
+                                               const Placeholders &values) const {
     const auto found = routes_.find(request.function);
     if (found == routes_.end())
         return std::nullopt;
@@ -188,14 +184,17 @@ std::optional<fake::Answer> FixtureSet::answer(const fake::Received &request, co
     };
     const Route *best = nullptr;
     for (const Route &route : found->second) {
-        const bool matches = (route.functitle.empty() || route.functitle == request.functitle)
-            && (route.functype.empty() || route.functype == request.functype)
-            && std::all_of(route.match.begin(), route.match.end(),
-                           [&](const auto &m) { return member(m.first) == m.second; })
-            && std::all_of(route.contains.begin(), route.contains.end(),
-                           [&](const auto &m) { return member(m.first).find(m.second) != std::string::npos; })
-            && route.suffix.size() <= request.suffix.size()
-            && std::equal(route.suffix.rbegin(), route.suffix.rend(), request.suffix.rbegin());
+        const bool matches =
+            (route.functitle.empty() || route.functitle == request.functitle) &&
+            (route.functype.empty() || route.functype == request.functype) &&
+            std::all_of(route.match.begin(), route.match.end(),
+                        [&](const auto &m) { return member(m.first) == m.second; }) &&
+            std::all_of(route.contains.begin(), route.contains.end(),
+                        [&](const auto &m) {
+                            return member(m.first).find(m.second) != std::string::npos;
+                        }) &&
+            route.suffix.size() <= request.suffix.size() &&
+            std::equal(route.suffix.rbegin(), route.suffix.rend(), request.suffix.rbegin());
         if (matches && (!best || route.specificity() > best->specificity()))
             best = &route;
     }

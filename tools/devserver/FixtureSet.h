@@ -14,11 +14,13 @@ struct Placeholders {
 
 class FixtureSet {
 public:
-    // Loads every *.json file of the folder; false with the file and the reason on the first bad one.
+    // Loads every *.json file of the folder; false with the file and the reason on the first bad
+    // one.
     bool load(const std::string &folder, std::string &error);
     size_t functionCount() const { return routes_.size(); }
     // The most specific matching route's answer; nullopt when no route of the function matches.
-    std::optional<fake::Answer> answer(const fake::Received &request, const Placeholders &values) const;
+    std::optional<fake::Answer> answer(const fake::Received &request,
+                                       const Placeholders &values) const;
 
 private:
     struct Route {

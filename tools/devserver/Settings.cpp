@@ -6,24 +6,22 @@
 namespace devserver {
 namespace {
 
-std::string trimmed(const std::string &text)
-{
+std::string trimmed(const std::string &text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
 } // namespace
 
-bool Settings::load(const std::string &path, std::string &error)
-{
+bool Settings::load(const std::string &path, std::string &error) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot read the settings file " + path;
@@ -45,8 +43,7 @@ bool Settings::load(const std::string &path, std::string &error)
     return true;
 }
 
-std::string Settings::value(const std::string &key, const std::string &fallback) const
-{
+std::string Settings::value(const std::string &key, const std::string &fallback) const {
     const auto it = values_.find(lower(key));
     return it == values_.end() ? fallback : it->second;
 }

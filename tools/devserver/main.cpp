@@ -19,8 +19,7 @@ struct Options {
     std::string settings, fixtures;
 };
 
-bool parseOptions(int argc, char **argv, Options &options)
-{
+bool parseOptions(int argc, char **argv, Options &options) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         if (name == "--port")
@@ -32,20 +31,18 @@ bool parseOptions(int argc, char **argv, Options &options)
         else
             return false;
     }
-    return argc % 2 == 1 && options.port >= 0 && options.port <= 65535 && !options.settings.empty()
-        && !options.fixtures.empty();
+    return argc % 2 == 1 && options.port >= 0 && options.port <= 65535 &&
+           !options.settings.empty() && !options.fixtures.empty();
 }
 
-int fail(const std::string &message)
-{
+int fail(const std::string &message) {
     std::cerr << "devserver: " << message << std::endl;
     return 2;
 }
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     Options options;
     if (!parseOptions(argc, argv, options))
         return fail("usage: devserver --port N --settings FILE --fixtures DIR");
@@ -71,20 +68,22 @@ int main(int argc, char **argv)
     std::unique_ptr<devserver::DevServer> dev;
     std::mutex logMutex;
     auto dispatch = [&dev](const fake::Received &r) { return dev->answer(r); };
-    auto log = [&logMutex](const fake::Received &r, const fake::Answer &, const std::string &verdict) {
+    auto log = [&logMutex](const fake::Received &r, const fake::Answer &,
+                           const std::string &verdict) {
         std::lock_guard lock(logMutex);
         std::cerr << devserver::DevServer::logLine(r, verdict) << std::endl;
     };
     fake::WireServer server(keys, dispatch, log);
     if (!server.bind(kLoopback, options.port))
-        return fail("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(options.port));
+        return fail("cannot listen on " + std::string(kLoopback) + ":" +
+                    std::to_string(options.port));
     // The login answer names this very server as the organisation's, so it needs the port.
     const size_t functionCount = fixtures.functionCount();
     dev = std::make_unique<devserver::DevServer>(settings, std::move(fixtures),
                                                  devserver::Placeholders{kLoopback, server.port()});
     server.serve();
-    std::cout << "devserver: listening on " << kLoopback << ":" << server.port() << " with fixtures for "
-              << functionCount << " functions" << std::endl;
+    std::cout << "devserver: listening on " << kLoopback << ":" << server.port()
+              << " with fixtures for " << functionCount << " functions" << std::endl;
 
     int signal = 0;
     sigwait(&stopSignals, &signal);

@@ -14,8 +14,7 @@ struct WireServer::Impl {
     std::thread thread;
     int port = 0;
 
-    void serve(const httplib::Request &req, httplib::Response &res)
-    {
+    void serve(const httplib::Request &req, httplib::Response &res) {
         const Inbound in{req.method, req.target, req.get_header_value("Content-Type"), req.body};
         Checked checked = checkRequest(in, keys, std::time(nullptr));
         Answer answer = checked.refusal;
@@ -31,31 +30,30 @@ struct WireServer::Impl {
     }
 };
 
-WireServer::WireServer(Keys keys, Dispatch dispatch, Observer observer) : d(std::make_unique<Impl>())
-{
+WireServer::WireServer(Keys keys, Dispatch dispatch, Observer observer)
+    : d(std::make_unique<Impl>()) {
     d->keys = std::move(keys);
     d->dispatch = std::move(dispatch);
     d->observer = std::move(observer);
-    const auto handler = [this](const httplib::Request &req, httplib::Response &res) { d->serve(req, res); };
+    const auto handler = [this](const httplib::Request &req, httplib::Response &res) {
+        d->serve(req, res);
+    };
     d->http.Get(".*", handler);
     d->http.Post(".*", handler);
 }
 
-WireServer::~WireServer()
-{
+WireServer::~WireServer() {
     stop();
 }
 
-bool WireServer::start(const std::string &host, int port)
-{
+bool WireServer::start(const std::string &host, int port) {
     if (!bind(host, port))
         return false;
     serve();
     return true;
 }
 
-bool WireServer::bind(const std::string &host, int port)
-{
+bool WireServer::bind(const std::string &host, int port) {
     if (port == 0)
         d->port = d->http.bind_to_any_port(host);
     else
@@ -63,18 +61,15 @@ bool WireServer::bind(const std::string &host, int port)
     return d->port > 0;
 }
 
-void WireServer::serve()
-{
+void WireServer::serve() {
     d->thread = std::thread([this] { d->http.listen_after_bind(); });
 }
 
-int WireServer::port() const
-{
+int WireServer::port() const {
     return d->port;
 }
 
-void WireServer::stop()
-{
+void WireServer::stop() {
     d->http.stop();
     if (d->thread.joinable())
         d->thread.join();
