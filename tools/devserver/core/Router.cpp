@@ -29,4 +29,5 @@ std::optional<Answer> Router::route(const Received &received) const {
         return std::nullopt;
     return chosen(received);
 }
+
 } // namespace fake
