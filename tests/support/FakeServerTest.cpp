@@ -2,6 +2,7 @@
 #include "WireClient.h"
 #include "WireCodec.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -207,6 +208,24 @@ TEST_F(FakeServerTest, RecordsConcurrentRequests) {
     for (auto &t : threads)
         t.join();
     EXPECT_EQ(server.received().size(), 12u);
+}
+
+// A client that keeps its connection would otherwise hold the server's shutdown for seconds.
+TEST_F(FakeServerTest, ClosesEachConnectionAfterItsAnswer) {
+    server.on("APP_X", fake::Answer::rows("[]", 1));
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) +
+                            "/datasnap/rest/TResult_ServerMethods1/APP_X/a";
+    CURL *curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char *, size_t s, size_t n, void *) { return s * n; });
+    long newConnections = 0;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(curl_easy_perform(curl), CURLE_OK);
+        curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &newConnections);
+        EXPECT_EQ(newConnections, 1) << "request " << i;
+    }
+    curl_easy_cleanup(curl);
 }
 
 TEST(WireCodec, ServerCodecsAgreeWithTheIndependentClient) {

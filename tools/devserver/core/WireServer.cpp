@@ -38,6 +38,8 @@ WireServer::WireServer(Keys keys, Dispatch dispatch, Observer observer)
     const auto handler = [this](const httplib::Request &req, httplib::Response &res) {
         d->serve(req, res);
     };
+    // One request per connection: an idle kept-alive connection would hold stop() for seconds.
+    d->http.set_keep_alive_max_count(1);
     d->http.Get(".*", handler);
     d->http.Post(".*", handler);
 }
