@@ -1,0 +1,166 @@
+#include "platform/Workbook.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::openWorkbook;
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(ARENA_TEST_DATA "/workbooks/") + QString::fromUtf8(name);
+}
+
+struct CellCase
+{
+    int row, column;
+    const char *text;
+};
+
+// Sheet "数据" of cells.xlsx (libxlsxwriter), cells_lo.xlsx and cells.xls (both LibreOffice).
+const CellCase kCells[] = {
+    {1, 1, "姓名"},               // shared string, Chinese
+    {1, 2, "Plain text"},
+    {1, 3, "张三丰"},             // rich text: two runs
+    {1, 4, "第一行\n第二行"},     // line break kept
+    {2, 1, "42"},                 // whole number
+    {2, 2, "-7"},
+    {2, 3, "3.14159"},            // fractional
+    {2, 4, "0.1"},
+    {2, 5, "1234567.891"},
+    {2, 6, "1234567890123"},
+    {2, 7, "0.5"},                // 50% shows its value
+    {3, 1, "2024-03-15"},         // custom date format
+    {3, 2, "2024-03-15"},         // built-in 14
+    {3, 3, "13:45:30"},           // time
+    {3, 4, "2024-03-15 08:05:09"},// date and time
+    {3, 5, "2024-03-15"},         // Chinese date format
+    {4, 5, ""},                   // blank cell with a style only
+    {4, 6, "after blank"},
+    {5, 2, ""},                   // empty row
+    {6, 2, "row 6 after an empty row"},
+    {7, 1, ""},                   // beyond the used range
+    {0, 0, ""},
+};
+
+// Cells whose rendering needs the workbook's own number formats or cached formula values.
+const CellCase kFormattedCells[] = {
+    {3, 6, "00:01:05.32"}, // lap time "mm:ss.00"
+    {4, 1, "TRUE"},
+    {4, 2, "FALSE"},
+    {4, 3, "84"},   // formula with a cached number
+    {4, 4, "abcd"}, // formula with a cached text
+};
+
+void expectCells(const char *file, const CellCase *begin, const CellCase *end)
+{
+    auto opened = openWorkbook(fixture(file));
+    ASSERT_EQ(opened.code, 0) << file << ": " << opened.reason.toStdString();
+    const platform::Workbook &book = *opened.workbook;
+    EXPECT_EQ(book.activeSheetName(), QStringLiteral("数据")) << file;
+    EXPECT_EQ(book.rowCount(), 6) << file;
+    EXPECT_EQ(book.columnCount(), 7) << file;
+    for (const CellCase *c = begin; c != end; ++c)
+        EXPECT_EQ(book.cellText(c->row, c->column).toStdString(), c->text)
+            << file << " row " << c->row << " column " << c->column;
+}
+
+class WorkbookCells : public ::testing::TestWithParam<const char *>
+{
+};
+
+} // namespace
+
+TEST_P(WorkbookCells, RendersEveryKindOfCell)
+{
+    expectCells(GetParam(), std::begin(kCells), std::end(kCells));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WorkbookCells, ::testing::Values("cells.xlsx", "cells_lo.xlsx", "cells.xls"));
+
+TEST(Workbook, XlsxRendersFormatsBooleansAndFormulaResults)
+{
+    expectCells("cells.xlsx", std::begin(kFormattedCells), std::end(kFormattedCells));
+    expectCells("cells_lo.xlsx", std::begin(kFormattedCells), std::end(kFormattedCells));
+}
+
+TEST(Workbook, ReadsTheActiveSheet)
+{
+    for (const char *file : {"second_active.xlsx", "second_active_lo.xlsx", "second_active.xls"}) {
+        auto opened = openWorkbook(fixture(file));
+        ASSERT_EQ(opened.code, 0) << file << ": " << opened.reason.toStdString();
+        EXPECT_EQ(opened.workbook->activeSheetName(), QStringLiteral("Two")) << file;
+        EXPECT_EQ(opened.workbook->cellText(1, 1), QStringLiteral("sheet two")) << file;
+        EXPECT_EQ(opened.workbook->cellText(2, 2), QStringLiteral("2.5")) << file;
+    }
+}
+
+TEST(Workbook, InlineStringsAnd1904Dates)
+{
+    for (const char *file : {"inline.xlsx", "inline.xls"}) {
+        auto opened = openWorkbook(fixture(file));
+        ASSERT_EQ(opened.code, 0) << file;
+        EXPECT_EQ(opened.workbook->cellText(1, 1), QStringLiteral("内联文本")) << file;
+        EXPECT_EQ(opened.workbook->cellText(1, 2), QStringLiteral("12.5")) << file;
+        EXPECT_EQ(opened.workbook->cellText(2, 1), QStringLiteral("second row")) << file;
+    }
+    for (const char *file : {"date1904.xlsx", "date1904.xls"}) {
+        auto opened = openWorkbook(fixture(file));
+        ASSERT_EQ(opened.code, 0) << file;
+        EXPECT_EQ(opened.workbook->cellText(1, 1), QStringLiteral("2024-03-15")) << file;
+        EXPECT_EQ(opened.workbook->cellText(1, 2), QStringLiteral("2024-03-15 12:00:00")) << file;
+        EXPECT_EQ(opened.workbook->cellText(1, 3), QStringLiteral("100")) << file;
+    }
+}
+
+TEST(Workbook, UnreadableFileGivesTheOpenError)
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("名单.xlsx"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("name,result\n");
+    }
+    QFile source(fixture("cells.xlsx"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString truncated = dir.filePath(QStringLiteral("truncated.xlsx"));
+    {
+        QFile file(truncated);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(source.read(source.size() / 2));
+    }
+    const QString brokenXls = dir.filePath(QStringLiteral("broken.xls"));
+    {
+        QFile file(brokenXls);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\x01'));
+    }
+    for (const QString &path : {text, truncated, brokenXls, dir.filePath(QStringLiteral("missing.xls"))}) {
+        const auto opened = openWorkbook(path);
+        EXPECT_EQ(opened.code, -996) << path.toStdString();
+        EXPECT_EQ(opened.errorText, path + QStringLiteral(",打开Excel文件出错!"));
+        EXPECT_FALSE(opened.reason.isEmpty());
+        EXPECT_FALSE(opened.workbook);
+    }
+}
+
+TEST(Workbook, LimitsGiveAClearReason)
+{
+    platform::WorkbookLimits small;
+    small.maxFileBytes = 1024;
+    auto opened = openWorkbook(fixture("cells.xlsx"), small);
+    EXPECT_EQ(opened.code, -996);
+    EXPECT_TRUE(opened.reason.contains(QStringLiteral("上限"))) << opened.reason.toStdString();
+
+    platform::WorkbookLimits fewCells;
+    fewCells.maxCells = 3;
+    for (const char *file : {"cells.xlsx", "cells.xls"}) {
+        opened = openWorkbook(fixture(file), fewCells);
+        EXPECT_EQ(opened.code, -996) << file;
+        EXPECT_TRUE(opened.reason.contains(QStringLiteral("上限"))) << file;
+    }
+}
