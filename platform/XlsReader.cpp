@@ -2,7 +2,7 @@
 
 #include "platform/CellText.h"
 #include "platform/WorkbookSheet.h"
-#include "platform/XlsActiveSheet.h"
+#include "platform/XlsBiff.h"
 
 #include <QFile>
 
@@ -46,6 +46,17 @@ QString cellText(const FreeXL_CellValue &value)
     }
 }
 
+// FreeXL's index of the active sheet: found by name, else by position among the worksheets.
+unsigned short freeXlIndex(const void *xls, unsigned int sheets, const XlsBiffSheet &active)
+{
+    for (unsigned short i = 0; i < sheets && !active.name.isEmpty(); ++i) {
+        const char *name = nullptr;
+        if (freexl_get_worksheet_name(xls, i, &name) == FREEXL_OK && name && QString::fromUtf8(name) == active.name)
+            return i;
+    }
+    return active.found ? quint16(active.worksheetIndex) : 0;
+}
+
 } // namespace
 
 std::unique_ptr<Workbook> readXls(const QString &fileName, const WorkbookLimits &limits, QString &reason)
@@ -55,7 +66,7 @@ std::unique_ptr<Workbook> readXls(const QString &fileName, const WorkbookLimits 
         reason = QStringLiteral("文件无法读取：%1").arg(file.errorString());
         return nullptr;
     }
-    const XlsActiveSheet active = findXlsActiveSheet(file.readAll());
+    const XlsBiffSheet active = readXlsBiff(file.readAll());
     file.close();
     if (!active.isWorksheet) {
         reason = QStringLiteral("活动工作表不是数据工作表");
@@ -68,7 +79,7 @@ std::unique_ptr<Workbook> readXls(const QString &fileName, const WorkbookLimits 
         reason = QStringLiteral("文件不是可读的xls工作簿（可能已损坏或设置了密码）");
         return nullptr;
     }
-    const unsigned short index = active.found ? quint16(active.worksheetIndex) : 0;
+    const unsigned short index = freeXlIndex(xls.get(), sheets, active);
     const char *name = nullptr;
     unsigned int rows = 0;
     unsigned short columns = 0;
@@ -93,6 +104,13 @@ std::unique_ptr<Workbook> readXls(const QString &fileName, const WorkbookLimits 
                 reason = QStringLiteral("工作表的单元格数超过上限");
                 return nullptr;
             }
+        }
+    }
+    // Our own reading of the numbers replaces FreeXL's, so both formats render alike.
+    for (const XlsCell &cell : active.cells) {
+        if (!sheet->setCell(cell.row, cell.column, cell.text)) {
+            reason = QStringLiteral("工作表的单元格数超过上限");
+            return nullptr;
         }
     }
     return sheet;

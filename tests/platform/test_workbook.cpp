@@ -46,7 +46,8 @@ const CellCase kCells[] = {
     {0, 0, ""},
 };
 
-// Cells whose rendering needs the workbook's own number formats or cached formula values.
+// Cells whose rendering needs the workbook's own number formats or cached formula values;
+// in .xls files FreeXL gives none of these, so they come from our own reading of the records.
 const CellCase kFormattedCells[] = {
     {3, 6, "00:01:05.32"}, // lap time "mm:ss.00"
     {4, 1, "TRUE"},
@@ -81,10 +82,9 @@ TEST_P(WorkbookCells, RendersEveryKindOfCell)
 
 INSTANTIATE_TEST_SUITE_P(Files, WorkbookCells, ::testing::Values("cells.xlsx", "cells_lo.xlsx", "cells.xls"));
 
-TEST(Workbook, XlsxRendersFormatsBooleansAndFormulaResults)
+TEST_P(WorkbookCells, RendersFormatsBooleansAndFormulaResults)
 {
-    expectCells("cells.xlsx", std::begin(kFormattedCells), std::end(kFormattedCells));
-    expectCells("cells_lo.xlsx", std::begin(kFormattedCells), std::end(kFormattedCells));
+    expectCells(GetParam(), std::begin(kFormattedCells), std::end(kFormattedCells));
 }
 
 TEST(Workbook, ReadsTheActiveSheet)

@@ -1,22 +1,12 @@
-#include "platform/XlsActiveSheet.h"
+#include "platform/CompoundFile.h"
 
 #include <QList>
+#include <QString>
 
 namespace platform {
 namespace {
 
 constexpr quint32 kMaxRegularSector = 0xFFFFFFFA;
-
-// Little-endian unsigned value of `width` bytes at `at`; all ones when it lies outside.
-quint32 littleEndian(const QByteArray &bytes, qint64 at, int width)
-{
-    if (at < 0 || at + width > bytes.size())
-        return 0xFFFFFFFF;
-    quint32 value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = (value << 8) | quint8(bytes[at + i]);
-    return value;
-}
 
 class CompoundFile
 {
@@ -60,8 +50,7 @@ public:
         return true;
     }
 
-    // The "Workbook" (BIFF8) or "Book" (BIFF5) stream.
-    QByteArray workbookStream()
+    QByteArray stream(const QStringList &names)
     {
         const QByteArray dir = chain(u32(0x30), m_fat, m_data, sectorSize(), [this](quint32 s) {
             return sectorOffset(s);
@@ -70,8 +59,8 @@ public:
             return {};
         for (qsizetype at = 0; at + 128 <= dir.size(); at += 128) {
             const QString name = entryName(dir, at);
-            if (dir[at + 66] == 2 && (name == u"Workbook" || name == u"Book"))
-                return stream(dir, at);
+            if (dir[at + 66] == 2 && names.contains(name))
+                return entryStream(dir, at);
         }
         return {};
     }
@@ -113,7 +102,7 @@ private:
         return out;
     }
 
-    QByteArray stream(const QByteArray &dir, qsizetype at)
+    QByteArray entryStream(const QByteArray &dir, qsizetype at)
     {
         const quint32 start = u32Of(dir, at + 116);
         const quint32 size = u32Of(dir, at + 120);
@@ -145,33 +134,20 @@ private:
 
 } // namespace
 
-XlsActiveSheet findXlsActiveSheet(const QByteArray &file)
+quint32 littleEndian(const QByteArray &bytes, qint64 at, int width)
 {
-    XlsActiveSheet result;
+    if (at < 0 || at + width > bytes.size())
+        return 0xFFFFFFFF;
+    quint32 value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = (value << 8) | quint8(bytes[at + i]);
+    return value;
+}
+
+QByteArray compoundFileStream(const QByteArray &file, const QStringList &names)
+{
     CompoundFile compound(file);
-    if (!compound.open())
-        return result;
-    const QByteArray biff = compound.workbookStream();
-    int activeTab = -1;
-    QList<int> sheetKinds;
-    for (qsizetype at = 0; at + 4 <= biff.size();) {
-        const quint32 type = littleEndian(biff, at, 2);
-        const quint32 length = littleEndian(biff, at + 2, 2);
-        const qsizetype data = at + 4;
-        if (data + length > biff.size() || (type == 0x000A && at > 0))
-            break; // end of the workbook globals
-        if (type == 0x003D && length >= 12 && activeTab < 0)
-            activeTab = int(littleEndian(biff, data + 10, 2));
-        else if (type == 0x0085 && length >= 6)
-            sheetKinds.append(quint8(biff[data + 5]));
-        at = data + length;
-    }
-    if (activeTab < 0 || activeTab >= sheetKinds.size())
-        return result;
-    result.found = true;
-    result.isWorksheet = sheetKinds[activeTab] == 0;
-    result.worksheetIndex = int(std::count(sheetKinds.begin(), sheetKinds.begin() + activeTab, 0));
-    return result;
+    return compound.open() ? compound.stream(names) : QByteArray();
 }
 
 } // namespace platform
