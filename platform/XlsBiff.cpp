@@ -2,6 +2,7 @@
 
 #include "platform/CellText.h"
 #include "platform/CompoundFile.h"
+#include "platform/XlsStrings.h"
 
 #include <QHash>
 
@@ -14,11 +15,18 @@ enum Record : quint32 {
     Formula = 0x0006,
     Eof = 0x000A,
     DateMode = 0x0022,
+    FilePass = 0x002F,
+    Continue = 0x003C,
     Window1 = 0x003D,
+    CodePage = 0x0042,
     Boundsheet = 0x0085,
     MulRk = 0x00BD,
+    RString = 0x00D6,
     Xf = 0x00E0,
+    Sst = 0x00FC,
+    LabelSst = 0x00FD,
     Number = 0x0203,
+    Label = 0x0204,
     BoolErr = 0x0205,
     String = 0x0207,
     Rk = 0x027E,
@@ -29,7 +37,7 @@ enum Record : quint32 {
 struct Sheet
 {
     quint32 offset;
-    int kind;
+    int kind; // 0 worksheet, else chart, macro or module sheet
     QString name;
 };
 
@@ -37,10 +45,13 @@ struct Globals
 {
     bool biff8 = false;
     bool date1904 = false;
+    bool encrypted = false;
+    int codePage = 1252;
     int activeTab = -1;
     QList<Sheet> sheets;
     QHash<int, QString> formats;
     QList<int> xfFormats;
+    ContinuedData sst;
 };
 
 // Walks the records from `at` to the substream's EOF.
@@ -56,19 +67,6 @@ void walk(const QByteArray &biff, qsizetype at, Visit visit)
         visit(type, data, qsizetype(length));
         at = data + length;
     }
-}
-
-QString unicodeString(const QByteArray &biff, qsizetype at, qsizetype cch, bool wide, qsizetype end)
-{
-    const qsizetype bytes = wide ? cch * 2 : cch;
-    if (at < 0 || cch <= 0 || at + bytes > end)
-        return {};
-    if (!wide)
-        return QString::fromLatin1(biff.constData() + at, cch);
-    QString text(cch, Qt::Uninitialized);
-    for (qsizetype i = 0; i < cch; ++i)
-        text[i] = QChar(char16_t(littleEndian(biff, at + 2 * i, 2)));
-    return text;
 }
 
 double doubleAt(const QByteArray &biff, qsizetype at)
@@ -104,40 +102,72 @@ QString errorText(quint32 code)
     }
 }
 
-Globals readGlobals(const QByteArray &biff)
-{
-    Globals g;
-    walk(biff, 0, [&](quint32 type, qsizetype data, qsizetype length) {
-        const qsizetype end = data + length;
-        if (type == Bof) {
-            g.biff8 = littleEndian(biff, data, 2) == 0x0600;
-        } else if (type == Window1 && length >= 12 && g.activeTab < 0) {
-            g.activeTab = int(littleEndian(biff, data + 10, 2));
-        } else if (type == DateMode && length >= 2) {
-            g.date1904 = littleEndian(biff, data, 2) == 1;
-        } else if (type == Boundsheet && length >= 7) {
-            const qsizetype cch = qsizetype(littleEndian(biff, data + 6, 1));
-            const QString name = g.biff8 ? unicodeString(biff, data + 8, cch, littleEndian(biff, data + 7, 1) & 1, end)
-                                         : QString();
-            g.sheets.append({littleEndian(biff, data, 4), int(littleEndian(biff, data + 5, 1)), name});
-        } else if (type == Format && length >= 3) {
-            const int id = int(littleEndian(biff, data, 2));
-            g.formats.insert(id, g.biff8 ? unicodeString(biff, data + 5, littleEndian(biff, data + 2, 2),
-                                                         littleEndian(biff, data + 4, 1) & 1, end)
-                                         : unicodeString(biff, data + 3, littleEndian(biff, data + 2, 1), false, end));
-        } else if (type == Xf && length >= 4) {
-            g.xfFormats.append(int(littleEndian(biff, data + 2, 2)));
-        }
-    });
-    return g;
-}
-
-class SheetCells
+class GlobalsReader
 {
 public:
-    SheetCells(const QByteArray &biff, const Globals &globals)
+    explicit GlobalsReader(const QByteArray &biff)
+        : m_biff(biff)
+    {
+    }
+
+    Globals read()
+    {
+        walk(m_biff, 0, [this](quint32 type, qsizetype data, qsizetype length) { visit(type, data, length); });
+        return m_g;
+    }
+
+private:
+    quint32 u(qsizetype at, int width) const { return littleEndian(m_biff, at, width); }
+
+    // A BIFF8 string with a one- or two-byte count; BIFF5 strings are 8-bit in the code page.
+    QString text(qsizetype at, int countWidth, qsizetype end) const
+    {
+        const qsizetype count = u(at, countWidth);
+        if (!m_g.biff8)
+            return biffChars(m_biff, at + countWidth, count, false, end, m_g.codePage);
+        return biffChars(m_biff, at + countWidth + 1, count, u(at + countWidth, 1) & 1, end);
+    }
+
+    void visit(quint32 type, qsizetype data, qsizetype length)
+    {
+        const qsizetype end = data + length;
+        const bool continuesSst = type == Continue && m_previous == Sst;
+        if (type != Continue)
+            m_previous = type;
+        if (type == Bof) {
+            m_g.biff8 = u(data, 2) == 0x0600;
+        } else if (type == FilePass) {
+            m_g.encrypted = true;
+        } else if (type == CodePage && length >= 2) {
+            m_g.codePage = int(u(data, 2));
+        } else if (type == Window1 && length >= 12 && m_g.activeTab < 0) {
+            m_g.activeTab = int(u(data + 10, 2));
+        } else if (type == DateMode && length >= 2) {
+            m_g.date1904 = u(data, 2) == 1;
+        } else if (type == Boundsheet && length >= 7) {
+            m_g.sheets.append({u(data, 4), int(u(data + 5, 1)), text(data + 6, 1, end)});
+        } else if (type == Format && length >= 3) {
+            m_g.formats.insert(int(u(data, 2)), text(data + 2, m_g.biff8 ? 2 : 1, end));
+        } else if (type == Xf && length >= 4) {
+            m_g.xfFormats.append(int(u(data + 2, 2)));
+        } else if (type == Sst || continuesSst) {
+            m_g.sst.starts.append(m_g.sst.data.size());
+            m_g.sst.data.append(m_biff.constData() + data, length);
+        }
+    }
+
+    const QByteArray &m_biff;
+    Globals m_g;
+    quint32 m_previous = 0;
+};
+
+class SheetReader
+{
+public:
+    SheetReader(const QByteArray &biff, const Globals &globals)
         : m_biff(biff)
         , m_globals(globals)
+        , m_strings(readSharedStringTable(globals.sst))
     {
         for (int id : globals.xfFormats)
             m_formats.append(cell::classifyNumberFormat(id, globals.formats.value(id)));
@@ -164,10 +194,24 @@ private:
                                                    : cell::serialDateText(value, m_globals.date1904, format);
     }
 
+    // LABEL, RSTRING and STRING: a two-byte count, then (BIFF8) a flags byte and the characters.
+    QString text(qsizetype at, qsizetype end) const
+    {
+        const qsizetype count = u(at, 2);
+        if (!m_globals.biff8)
+            return biffChars(m_biff, at + 2, count, false, end, m_globals.codePage);
+        return biffChars(m_biff, at + 3, count, u(at + 2, 1) & 1, end);
+    }
+
     void visit(quint32 type, qsizetype data, qsizetype length)
     {
         const qsizetype end = data + length;
-        if (type == Number && length >= 14) {
+        if (type == LabelSst && length >= 10) {
+            const quint32 index = u(data + 6, 4);
+            add(data, index < quint32(m_strings.size()) ? m_strings[index] : QString());
+        } else if ((type == Label || type == RString) && length >= 8) {
+            add(data, text(data + 6, end));
+        } else if (type == Number && length >= 14) {
             add(data, number(doubleAt(m_biff, data + 6), u(data + 4, 2)));
         } else if (type == Rk && length >= 10) {
             add(data, number(rkValue(u(data + 6, 4)), u(data + 4, 2)));
@@ -183,9 +227,7 @@ private:
         } else if (type == Formula && length >= 14) {
             formula(data);
         } else if (type == String && m_pendingString >= 0) {
-            const QString text = m_globals.biff8 ? unicodeString(m_biff, data + 3, u(data, 2), u(data + 2, 1) & 1, end)
-                                                 : unicodeString(m_biff, data + 2, u(data, 2), false, end);
-            m_cells[m_pendingString].text = text;
+            m_cells[m_pendingString].text = text(data, end);
             m_pendingString = -1;
         }
     }
@@ -194,6 +236,7 @@ private:
     void formula(qsizetype data)
     {
         const qsizetype result = data + 6;
+        m_pendingString = -1;
         if (u(result + 6, 2) != 0xFFFF) {
             add(data, number(doubleAt(m_biff, result), u(data + 4, 2)));
             return;
@@ -216,6 +259,7 @@ private:
 
     const QByteArray &m_biff;
     const Globals &m_globals;
+    QList<QString> m_strings;
     QList<cell::NumberFormat> m_formats;
     QList<XlsCell> m_cells;
     qsizetype m_pendingString = -1;
@@ -227,20 +271,22 @@ XlsBiffSheet readXlsBiff(const QByteArray &file)
 {
     XlsBiffSheet result;
     const QByteArray biff = compoundFileStream(file, {QStringLiteral("Workbook"), QStringLiteral("Book")});
-    if (biff.isEmpty())
+    if (biff.isEmpty() || littleEndian(biff, 0, 2) != Bof) {
+        result.failure = QStringLiteral("文件不是可读的xls工作簿（可能已损坏）");
         return result;
-    const Globals globals = readGlobals(biff);
+    }
+    const Globals globals = GlobalsReader(biff).read();
     const int tab = globals.activeTab < 0 ? 0 : globals.activeTab;
-    if (tab >= globals.sheets.size())
-        return result;
-    const Sheet &active = globals.sheets[tab];
-    result.found = true;
-    result.isWorksheet = active.kind == 0;
-    result.name = active.name;
-    result.worksheetIndex = int(std::count_if(globals.sheets.begin(), globals.sheets.begin() + tab,
-                                              [](const Sheet &s) { return s.kind == 0; }));
-    if (result.isWorksheet && qsizetype(active.offset) < biff.size())
-        result.cells = SheetCells(biff, globals).read(active.offset);
+    if (globals.encrypted) {
+        result.failure = QStringLiteral("工作簿设置了密码，无法读取");
+    } else if (tab >= globals.sheets.size() || globals.sheets[tab].offset >= quint32(biff.size())) {
+        result.failure = QStringLiteral("工作簿没有可用的活动工作表");
+    } else if (globals.sheets[tab].kind != 0) {
+        result.failure = QStringLiteral("活动工作表“%1”不是数据工作表").arg(globals.sheets[tab].name);
+    } else {
+        result.name = globals.sheets[tab].name;
+        result.cells = SheetReader(biff, globals).read(globals.sheets[tab].offset);
+    }
     return result;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
-// What FreeXL leaves out of an .xls file, read from its BIFF records: which sheet is active (the
-// workbook window's tab), and the active sheet's numbers, booleans, error values and formula
-// results rendered with the workbook's own number formats. FreeXL supplies the texts.
+// Reading the active sheet of an .xls file (BIFF8, and BIFF5 from older programs) from its
+// records: which sheet the workbook window shows, the shared string table, and the sheet's
+// texts, numbers, booleans, error values and formula results, numbers rendered with the
+// workbook's own formats (CellText.h).
+//
+// Everything is bounds-checked against the stream; a damaged file gives a reason, never a read
+// outside it. (FreeXL, used before, crashes on damaged files, so it only checks us in the tests.)
 
 #include <QByteArray>
 #include <QList>
@@ -18,11 +22,9 @@ struct XlsCell
 
 struct XlsBiffSheet
 {
-    bool found = false; // false: no readable workbook stream or window record
-    bool isWorksheet = true; // false when the active tab is a chart or macro sheet
-    int worksheetIndex = 0; // position of the active tab among the worksheets
-    QString name; // the active sheet's name (BIFF8 files)
-    QList<XlsCell> cells; // non-text cells of the active sheet
+    QString failure; // why the file cannot be read; empty on success
+    QString name; // the active sheet's name
+    QList<XlsCell> cells; // in record order; a later cell at the same place wins
 };
 
 // `file` is the whole .xls file.

@@ -1,5 +1,5 @@
 #pragma once
-// The .xls reader behind openWorkbook(): FreeXL for the cells, XlsActiveSheet for the active tab.
+// The .xls reader behind openWorkbook(), over our own BIFF record reading (XlsBiff.h).
 
 #include "platform/Workbook.h"
 

@@ -127,6 +127,25 @@ void writeDate1904(const std::string &folder)
     zip_close(zip);
 }
 
+// Enough distinct strings that the .xls copy's shared string table runs on through CONTINUE
+// records, with wide (Chinese) and 8-bit (ASCII) strings and one string longer than a record.
+void writeManyStrings(const std::string &folder)
+{
+    lxw_workbook *book = workbook_new((folder + "/many_strings.xlsx").c_str());
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "Strings");
+    for (int row = 0; row < 400; ++row) {
+        const std::string wide = "第" + std::to_string(row + 1) + "名运动员";
+        const std::string narrow = "athlete number " + std::to_string(row + 1);
+        worksheet_write_string(sheet, lxw_row_t(row), 0, wide.c_str(), nullptr);
+        worksheet_write_string(sheet, lxw_row_t(row), 1, narrow.c_str(), nullptr);
+    }
+    std::string longText;
+    for (int i = 0; i < 1200; ++i)
+        longText += (i % 2 ? "abcdefg" : "成绩");
+    worksheet_write_string(sheet, 0, 2, longText.c_str(), nullptr);
+    workbook_close(book);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -140,5 +159,6 @@ int main(int argc, char **argv)
     writeSecondActive(folder);
     writeInline(folder);
     writeDate1904(folder);
+    writeManyStrings(folder);
     return 0;
 }

@@ -164,3 +164,44 @@ TEST(Workbook, LimitsGiveAClearReason)
         EXPECT_TRUE(opened.reason.contains(QStringLiteral("上限"))) << file;
     }
 }
+
+// Every cut of a valid file must end in a clean -996 or a readable sheet, never in a crash or a
+// read outside the data (the sanitizer build checks the latter).
+TEST(Workbook, CutFilesFailCleanly)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"cells.xls", "cells.xlsx"}) {
+        QFile source(fixture(name));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray whole = source.readAll();
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        for (qsizetype cut = 0; cut < whole.size(); cut += 97) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(whole.left(cut));
+            file.close();
+            const auto opened = openWorkbook(path);
+            EXPECT_TRUE(opened.code == 0 || opened.code == -996) << name << " cut at " << cut;
+            EXPECT_EQ(opened.code == 0, bool(opened.workbook));
+        }
+    }
+}
+
+// The .xls copy's shared strings run on through CONTINUE records, one string across several.
+TEST(Workbook, ManySharedStrings)
+{
+    QString longText;
+    for (int i = 0; i < 1200; ++i)
+        longText += i % 2 ? QStringLiteral("abcdefg") : QStringLiteral("成绩");
+    for (const char *file : {"many_strings.xlsx", "many_strings.xls"}) {
+        auto opened = openWorkbook(fixture(file));
+        ASSERT_EQ(opened.code, 0) << file << ": " << opened.reason.toStdString();
+        const platform::Workbook &book = *opened.workbook;
+        EXPECT_EQ(book.rowCount(), 400) << file;
+        EXPECT_EQ(book.cellText(1, 3), longText) << file;
+        for (int row = 1; row <= 400; ++row) {
+            ASSERT_EQ(book.cellText(row, 1), QStringLiteral("第%1名运动员").arg(row)) << file << " row " << row;
+            ASSERT_EQ(book.cellText(row, 2), QStringLiteral("athlete number %1").arg(row)) << file << " row " << row;
+        }
+    }
+}
