@@ -1,6 +1,7 @@
 #include "platform/Workbook.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,19 @@ TEST(Workbook, InlineStringsAnd1904Dates)
     }
 }
 
+TEST(Workbook, ErrorValuesShowAsTheWorkbookShowsThem)
+{
+    for (const char *file : {"errors_lo.xlsx", "errors.xls"}) {
+        auto opened = openWorkbook(fixture(file));
+        ASSERT_EQ(opened.code, 0) << file;
+        const QStringList row = {opened.workbook->cellText(1, 1), opened.workbook->cellText(1, 2),
+                                 opened.workbook->cellText(1, 3), opened.workbook->cellText(1, 4)};
+        EXPECT_EQ(row, (QStringList{QStringLiteral("label"), QStringLiteral("#DIV/0!"), QStringLiteral("#N/A"),
+                                    QStringLiteral("6")}))
+            << file;
+    }
+}
+
 TEST(Workbook, UnreadableFileGivesTheOpenError)
 {
     QTemporaryDir dir;
@@ -202,6 +216,30 @@ TEST(Workbook, ManySharedStrings)
         for (int row = 1; row <= 400; ++row) {
             ASSERT_EQ(book.cellText(row, 1), QStringLiteral("第%1名运动员").arg(row)) << file << " row " << row;
             ASSERT_EQ(book.cellText(row, 2), QStringLiteral("athlete number %1").arg(row)) << file << " row " << row;
+        }
+    }
+}
+
+// Damaged bytes anywhere (a fixed seed, so every run sees the same files) end the same way.
+TEST(Workbook, DamagedFilesFailCleanly)
+{
+    QTemporaryDir dir;
+    QRandomGenerator random(20240315);
+    for (const char *name : {"cells.xls", "many_strings.xls", "cells.xlsx"}) {
+        QFile source(fixture(name));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray whole = source.readAll();
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        for (int round = 0; round < 150; ++round) {
+            QByteArray damaged = whole;
+            for (int i = 0, flips = 1 + random.bounded(6); i < flips; ++i)
+                damaged[random.bounded(int(damaged.size()))] = char(random.bounded(256));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(damaged);
+            file.close();
+            const auto opened = openWorkbook(path);
+            EXPECT_TRUE(opened.code == 0 || opened.code == -996) << name << " round " << round;
         }
     }
 }
