@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
+#include "platform/ProcessStarter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -104,4 +105,11 @@ TEST(Clock, ManualClockStandsInWhileItLives)
         EXPECT_EQ(Clock::instance().now(), start.addSecs(61));
     }
     EXPECT_NE(Clock::instance().now(), start.addSecs(61));
+}
+
+TEST(ProcessStarter, StartsProgramsWithoutAShell)
+{
+    ProcessStarter &starter = ProcessStarter::instance();
+    EXPECT_TRUE(starter.startDetached(QStringLiteral("/bin/true"), {QStringLiteral("a; rm -rf /tmp/x")}));
+    EXPECT_FALSE(starter.startDetached(QStringLiteral("/nonexistent/Patchmover"), {}));
 }
