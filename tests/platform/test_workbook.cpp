@@ -1,4 +1,5 @@
 #include "platform/Workbook.h"
+#include "platform/XlsxParts.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -128,6 +129,14 @@ TEST(Workbook, ErrorValuesShowAsTheWorkbookShowsThem)
                                     QStringLiteral("6")}))
             << file;
     }
+}
+
+TEST(Workbook, XlsxEscapesOfControlCharacters)
+{
+    using platform::xlsx::unescapeText;
+    EXPECT_EQ(unescapeText(QStringLiteral("张三_x000D__x000A_李四")), QStringLiteral("张三\r\n李四"));
+    EXPECT_EQ(unescapeText(QStringLiteral("_x005F_x000D_")), QStringLiteral("_x000D_")) << "an escaped underscore";
+    EXPECT_EQ(unescapeText(QStringLiteral("_xZZZZ_ and _x00")), QStringLiteral("_xZZZZ_ and _x00"));
 }
 
 TEST(Workbook, UnreadableFileGivesTheOpenError)
