@@ -47,11 +47,12 @@ bool IniFile::load()
 
 void IniFile::parse(const QByteArray &bytes)
 {
+    m_utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     m_encoding = (bytes.startsWith(kUtf8Bom) || isValidUtf8(bytes)) ? Encoding::Utf8 : Encoding::Gbk;
     m_crlf = bytes.isEmpty() || bytes.contains("\r\n");
     m_lines.clear();
     qsizetype start = 0;
-    while (start < bytes.size()) {
+    while (!m_utf16 && start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         end = end < 0 ? bytes.size() : end + 1;
         m_lines.append(parseLine(bytes.mid(start, end - start)));
@@ -182,7 +183,7 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
     if (change.key.isEmpty() || hasLineBreak(change.key) || change.key.contains(u'=')
         || change.key.startsWith(u';') || change.key.startsWith(u'#') || change.key.startsWith(u'['))
         return false;
-    if (hasLineBreak(value))
+    if (hasLineBreak(value) || m_utf16)
         return false;
     const qsizetype i = findKey(change.section, change.key);
     if (i >= 0 && m_lines[i].value == value)
@@ -257,6 +258,10 @@ bool IniFile::save()
         current.close();
     }
     parse(original);
+    if (m_utf16) {
+        m_error = QStringLiteral("不支持UTF-16编码的INI文件");
+        return false;
+    }
     for (const Change &change : std::as_const(m_pending))
         apply(change);
     const QByteArray bytes = toBytes();

@@ -18,7 +18,8 @@
 //
 // Encoding: a file with a UTF-8 byte order mark, or whose bytes are well-formed UTF-8, is UTF-8;
 // any other file is GBK (code page 936, what Chinese Windows writes). Changed values are encoded
-// in the file's encoding; a new file is UTF-8.
+// in the file's encoding; a new file is UTF-8. UTF-16 files (byte order mark FF FE or FE FF) are
+// not read, and setValue() refuses to change them, so they are never damaged.
 
 #include <QByteArray>
 #include <QList>
@@ -94,6 +95,7 @@ private:
     Encoding m_encoding = Encoding::Utf8;
     bool m_crlf = true;
     bool m_exists = false;
+    bool m_utf16 = false;
     QString m_error;
 };
 

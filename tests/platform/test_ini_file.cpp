@@ -147,6 +147,18 @@ TEST(IniFile, GbkFileReadsAndKeepsItsEncoding)
               comment + platform::encodeGbk(QStringLiteral("[Versions]\r\n名称=体育局\r\nA=运动\r\n")));
 }
 
+TEST(IniFile, Utf16FileIsLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.ini"));
+    const QByteArray wide("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\x31\0", 20);
+    writeAll(path, wide);
+    IniFile ini(path);
+    ASSERT_TRUE(ini.load());
+    EXPECT_FALSE(ini.setValue(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2")));
+    EXPECT_EQ(readAll(path), wide);
+}
+
 TEST(IniFile, SaveKeepsEditsMadeByOthersMeanwhile)
 {
     QTemporaryDir dir;
