@@ -151,7 +151,7 @@ TEST(IniFile, Utf16FileIsLeftAlone)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wide.ini"));
-    const QByteArray wide("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\x31\0", 20);
+    const QByteArray wide("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\x31\0", 18);
     writeAll(path, wide);
     IniFile ini(path);
     ASSERT_TRUE(ini.load());
