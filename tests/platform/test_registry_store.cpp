@@ -41,6 +41,19 @@ TEST(RegistryStore, RoundTripInTheUsersConfigFolder)
     EXPECT_FALSE(again.contains(kSection, QStringLiteral("Saved_Password")));
 }
 
+TEST(RegistryStore, AnyTextRoundTrips)
+{
+    QTemporaryDir dir;
+    const QStringList texts = {QStringLiteral("a,b;c=d \"中文\" \\x"), QStringLiteral("ADP1:q+/w=="),
+                               QStringLiteral(" padded "), QStringLiteral("@Variant(x)"), QString()};
+    for (const QString &text : texts) {
+        ASSERT_TRUE(IniRegistryStore(kKey, dir.path()).writeString(kSection, QStringLiteral("Saved_Password"), text));
+        EXPECT_EQ(IniRegistryStore(kKey, dir.path()).readString(kSection, QStringLiteral("Saved_Password"),
+                                                                QStringLiteral("def")),
+                  text);
+    }
+}
+
 TEST(RegistryStore, WrongTypesAndMissingValuesGiveTheDefault)
 {
     QTemporaryDir dir;
