@@ -1,6 +1,7 @@
 #pragma once
 // The active sheet as both readers deliver it: non-empty cell texts kept sparsely, so a sheet
-// with one far-away cell costs one entry.
+// with one far-away cell costs one entry. Importer tests can fill one directly as an in-memory
+// workbook.
 
 #include "platform/Workbook.h"
 
