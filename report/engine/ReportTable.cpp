@@ -3,6 +3,9 @@
 #include "ReportStyles.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <numeric>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -132,10 +135,22 @@ QTextTableFormat tableFormat(const ReportTableLook &look, const QList<int> &widt
     // Per-side cell borders are drawn by Qt only in collapsed mode.
     f.setBorderCollapse(true);
     f.setHeaderRowCount(headingRows);
+    // A full-width table stretches its columns in proportion to their widths; Qt keeps fixed
+    // widths fixed, so when every column has one they become shares of the page.
+    const bool allGiven = !widths.isEmpty() && std::all_of(widths.begin(), widths.end(), [](int w) { return w > 0; });
+    const double sum = std::accumulate(widths.begin(), widths.end(), 0.0);
     QList<QTextLength> constraints;
-    for (int w : widths)
-        constraints.append(w > 0 ? QTextLength(QTextLength::FixedLength, w) : QTextLength());
+    for (int w : widths) {
+        if (allGiven)
+            constraints.append(QTextLength(QTextLength::PercentageLength, w * 100.0 / sum));
+        else
+            constraints.append(w > 0 ? QTextLength(QTextLength::FixedLength, w) : QTextLength());
+    }
     f.setColumnWidthConstraints(constraints);
+    QVariantList given;
+    for (int w : widths)
+        given.append(w);
+    f.setProperty(ReportFormat::ColumnWidths, given);
     return f;
 }
 

@@ -114,6 +114,12 @@ inline QTextCharFormat cellCharFormat(QTextTable *t, int r, int c)
     return b.begin().atEnd() ? QTextCharFormat() : b.begin().fragment().charFormat();
 }
 
+// The column widths the report gave the table (0: left to the layout).
+inline int columnWidth(QTextTable *t, int c)
+{
+    return t->format().property(ReportFormat::ColumnWidths).toList().value(c).toInt();
+}
+
 // Texts of every row of a table, cells joined by "|".
 inline QStringList tableRows(QTextTable *t)
 {

@@ -263,12 +263,13 @@ TEST_F(FillTest, StandardCallsCompleteTheFieldListAndSetThePage)
     EXPECT_EQ(first->queries.at(0).fields, "UnitName;Cnt;DelegationID");
     EXPECT_EQ(first->queries.at(0).sql, "select x");
     EXPECT_EQ(frame->Orientation(), 1);
-    EXPECT_EQ(table()->format().columnWidthConstraints().at(0).rawValue(), 40);
+    EXPECT_EQ(columnWidth(table(), 0), 40);
 
     first->answers.append(makeRows({"a", "Sec"}, {{"1", "s"}}));
     frame->StandardCommonTableNarrow("select y", "a", "A", "40C", "Sec", "T2", "", "", 0, 0);
     EXPECT_EQ(first->queries.at(1).fields, "a;Sec");
-    EXPECT_EQ(table()->format().columnWidthConstraints().at(0).rawValue(), 24);
+    EXPECT_EQ(columnWidth(table(), 0), 24);
+    EXPECT_EQ(table()->format().columnWidthConstraints().at(0).type(), QTextLength::PercentageLength);
 
     // A refused column spec runs no query.
     frame->StandardCommonTable("select z", "a", "A", "4Z0", "", "T3", "", "", 0, 0, 30);
