@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -283,6 +284,12 @@ void TRVE_Frame::MoveToTop()
 QString TRVE_Frame::GetLastErrorText() const
 {
     return m_client1->LastErrorText();
+}
+
+void TRVE_Frame::cmbFontEnter()
+{
+    if (cmbFont->count() == 0)
+        cmbFont->addItems(QFontDatabase::families());
 }
 
 void TRVE_Frame::SetExportState(int state, const QString &fileName)

@@ -14,6 +14,7 @@
 #include "ReportTable.h"
 
 #include <QHash>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -70,6 +71,19 @@ public:
     void AddPageBreak();
     void MoveToTop();
     QString GetLastErrorText() const;
+    static void MakeRect(QRect &rect, int left, int top, int right, int bottom) { rect.setCoords(left, top, right, bottom); }
+    void cmbFontEnter();
+
+    // Text replacement: every occurrence, left to right, letter case significant. Texts are
+    // Unicode throughout; the 8-bit form exists for callers that hold template lines.
+    static QString ReplaceText(const QString &text, const QString &oldText, const QString &newText)
+    {
+        return ReportText::ReplaceText(text, oldText, newText);
+    }
+    static QString ReplaceTextAnsi(const QString &text, const QString &oldText, const QString &newText)
+    {
+        return ReportText::ReplaceText(text, oldText, newText);
+    }
 
     // Style conversion of the editing toolbar: converts the text styles of `editor`'s selection.
     void rveStyleConversion(TRichEditor *editor, int code, const TextConversionInput &input);

@@ -6,6 +6,8 @@
 #include "ReportStyles.h"
 #include "Rveframe.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -61,6 +63,18 @@ public:
 private:
     std::optional<QJsonArray> m_rows;
 };
+
+// A JPEG picture as the server sends photos: Base64 text.
+inline QString base64Jpeg(int width, int height, Qt::GlobalColor color = Qt::blue)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG");
+    return QString::fromLatin1(bytes.toBase64());
+}
 
 // Rows from a list of field names and rows of values.
 inline QJsonArray makeRows(const QStringList &fields, const QList<QStringList> &values)

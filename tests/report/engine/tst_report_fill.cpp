@@ -29,16 +29,6 @@ protected:
     }
 };
 
-QString base64Image(int width, int height)
-{
-    QImage img(width, height, QImage::Format_RGB32);
-    img.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPEG");
-    return QString::fromLatin1(bytes.toBase64());
-}
 
 }  // namespace
 
@@ -214,8 +204,8 @@ TEST_F(FillTest, PhotosAreScaledAndBadOnesLeaveTheCellEmpty)
 {
     setup("Name;Photo", "40C;60JC");
     const QJsonArray rows = makeRows({"Name", "Photo"},
-                                     {{"a", base64Image(99, 40)}, {"b", base64Image(150, 100)}, {"c", "0"}, {"d", "not a picture"},
-                                      {"e", base64Image(600, 600)}});
+                                     {{"a", base64Jpeg(99, 40)}, {"b", base64Jpeg(150, 100)}, {"c", "0"}, {"d", "not a picture"},
+                                      {"e", base64Jpeg(600, 600)}});
     ASSERT_EQ(fill(rows, false), 1);
     EXPECT_FALSE(frame->TemplateExportable());
     const QChar obj = QChar::ObjectReplacementCharacter;
@@ -345,4 +335,33 @@ TEST_F(FillTest, DetailsWithoutRowsSayNoData)
     frame->rveJump(id);
     EXPECT_EQ(looseLines(frame->rveDetails->document()).value(0), QString::fromUtf8("没有数据 "));
     EXPECT_FALSE(frame->DetTableBuilt());
+}
+
+TEST_F(FillTest, ThreeKeysShowTheOuterKeysAgainAfterASubtotal)
+{
+    setup("A;B;C;V", "40KC;40KC;40KOC;40TC0");
+    fill(makeRows({"A", "B", "C", "V"}, {{"a", "b", "c1", "1"}, {"a", "b", "c1", "1"}, {"a", "b", "c2", "1"}}), false);
+    EXPECT_EQ(tableRows(table()), (QStringList{"A|B|C|V", "a|b|c1|1", "|||1", QString::fromUtf8("||c1[小计]|2"), "a|b|c2|1",
+                                               QString::fromUtf8("总计|||3")}));
+}
+
+TEST_F(FillTest, KeyLinkCellsUseTheKeyCellRules)
+{
+    setup("Unit;Num", "60KHC;40GC", "", ";a.N=@Num@");
+    fill(makeRows({"Unit", "Num"}, {{"u1", "5"}, {"u1", "6"}}), false);
+    const QTextCharFormat key = cellCharFormat(table(), 1, 0);
+    ASSERT_TRUE(key.isAnchor());
+    // A number filter adds nothing to a key cell; the key compares its own value.
+    EXPECT_EQ(frame->LinkTag(key.intProperty(ReportFormat::LinkId)), " and Unit='u1' ");
+    EXPECT_FALSE(cellCharFormat(table(), 2, 0).isAnchor());
+    EXPECT_EQ(frame->CellTextList(), (QStringList{"u1", "5", "u1", "6"}));
+}
+
+TEST_F(FillTest, LinkTextKeepsItsMarkerAndASectionValueOfCaretsStillOpensATable)
+{
+    setup("S;Note", "40C;60HC", "S");
+    fill(makeRows({"S", "Note"}, {{"^^", "x~^~y"}, {"^^", "z"}}), false);
+    ASSERT_EQ(tablesOf(doc()).size(), 1);
+    EXPECT_EQ(tableRows(table()), (QStringList{"S|Note", "^^|x~^~y", "^^|z"}));
+    EXPECT_EQ(looseLines(doc()).value(1), "^^");
 }

@@ -228,3 +228,22 @@ TEST(FrameDefaults, WithoutAServerClientQueriesFailAsAnUnsetAddress)
     EXPECT_EQ(frame.RunQueryTable("a", "select a", true, false, 0, true), 0);
     EXPECT_TRUE(frame.rve->document()->toPlainText().contains(QString::fromUtf8("原因：服务器地址未初始化！")));
 }
+
+TEST_F(FrameTest, StyleConversionOfASelectionReusesOrAppendsStyles)
+{
+    frame->InitNewPaper("t");
+    frame->AddTextLineToPaper("song", 11, 0);
+    frame->AddTextLineToPaper("normal", 0, 0);
+    QTextCursor all(doc());
+    all.select(QTextCursor::Document);
+    frame->rve->setTextCursor(all);
+    TextConversionInput bold;
+    bold.boldDown = true;
+    frame->rveStyleConversion(frame->rve, 1, bold);
+    const QTextBlock song = doc()->firstBlock();
+    EXPECT_EQ(ReportStyleSheet::textStyleNumber(song.begin().fragment().charFormat()), 14);
+    const int appended = ReportStyleSheet::textStyleNumber(song.next().begin().fragment().charFormat());
+    EXPECT_EQ(appended, ReportStyleSheet::StandardTextStyles);
+    EXPECT_TRUE(frame->StyleSheet().textStyle(appended).bold);
+    EXPECT_FALSE(frame->StyleSheet().textStyle(appended).standard);
+}

@@ -18,16 +18,6 @@ namespace {
 
 class TextDocTest : public FrameFixture {};
 
-QString photo()
-{
-    QImage img(200, 120, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPEG");
-    return QString::fromLatin1(bytes.toBase64());
-}
 
 }  // namespace
 
@@ -42,7 +32,7 @@ TEST_F(TextDocTest, PrintedTableRepeatsItsHeadingOnEveryPage)
     QList<QStringList> values;
     for (int i = 0; i < 120; ++i)
         values.append({QString::fromUtf8("运动员%1").arg(i), QString::fromUtf8("单位%1").arg(i / 10),
-                       i % 40 == 0 ? photo() : QStringLiteral("0"), "1"});
+                       i % 40 == 0 ? base64Jpeg(200, 120, Qt::red) : QStringLiteral("0"), "1"});
     const QJsonArray rows = makeRows({"Name", "Unit", "Photo", "Cnt"}, values);
     ASSERT_EQ(frame->FillQueryTable(&rows, true, false, false, true), 1);
 
