@@ -229,15 +229,16 @@ bool rowValue(const QJsonArray *rows, int row, const QString &field, QString *ou
     if (!rows || row < 0 || row >= rows->size())
         return false;
     const QJsonObject obj = rows->at(row).toObject();
-    for (const QString &key : {field, field.toLower(), field.toUpper()}) {
-        const auto it = obj.constFind(key);
-        if (it == obj.constEnd())
-            continue;
-        const QJsonValue v = it.value();
-        *out = v.isString() ? v.toString() : v.isNull() ? QString() : v.toVariant().toString();
-        return true;
-    }
-    return false;
+    auto it = obj.constFind(field);
+    if (it == obj.constEnd())
+        it = obj.constFind(field.toLower());
+    if (it == obj.constEnd())
+        it = obj.constFind(field.toUpper());
+    if (it == obj.constEnd())
+        return false;
+    const QJsonValue v = it.value();
+    *out = v.isString() ? v.toString() : v.isNull() ? QString() : v.toVariant().toString();
+    return true;
 }
 
 }  // namespace

@@ -238,7 +238,9 @@ TEST_F(FillTest, BulletinModeHasNoNumberColumnAndDrawsItsOwnRules)
     EXPECT_EQ(head.bottomBorderBrush().color(), QColor(Qt::black));
     EXPECT_EQ(first.topBorder(), 1);
     EXPECT_EQ(first.leftBorder(), 0);
-    EXPECT_EQ(later.topBorderBrush().color(), QColor(Qt::white));
+    // Later rows keep the table's own border, white in bulletins.
+    EXPECT_FALSE(later.hasProperty(QTextFormat::TableCellTopBorder));
+    EXPECT_EQ(table()->format().borderBrush().color(), QColor(Qt::white));
     ASSERT_TRUE(frame->BeginBulletinTable("a", "A", "40C", 4));
     EXPECT_EQ(frame->PageNote(), "");
     EXPECT_EQ(frame->BottomMarginMM(), 12);
