@@ -208,6 +208,18 @@ void TRVE_Frame::SetUserIds(const QString &orgId, const QString &userId, const Q
     m_staffId = staffId;
 }
 
+void TRVE_Frame::SetUserID(const QString &orgId, const QString &userId, const QString &staffId, const QString &password)
+{
+    SetUserIds(orgId, userId, staffId);
+    for (TReportQueryClient *c : {m_client1.get(), m_client2.get()})
+        c->SetCredentials(orgId, userId, staffId, password);
+}
+
+void TRVE_Frame::OpenGameSession(const QString &orgId, const QString &gameId, const QString &sportId)
+{
+    m_client1->OpenGameSessionById(orgId, gameId, sportId);
+}
+
 void TRVE_Frame::SetDetailsPageOrientation(int orientation)
 {
     m_detailsLandscape = orientation != 0;

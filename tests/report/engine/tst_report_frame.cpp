@@ -247,3 +247,16 @@ TEST_F(FrameTest, StyleConversionOfASelectionReusesOrAppendsStyles)
     EXPECT_TRUE(frame->StyleSheet().textStyle(appended).bold);
     EXPECT_FALSE(frame->StyleSheet().textStyle(appended).standard);
 }
+
+TEST_F(FrameTest, ServerFunctionsWithoutAnAnswerReportAnInvalidReturn)
+{
+    QString message = "old";
+    const auto answer = frame->CallServerFunction("APP_Get_Game_Entry_Total", "");
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_EQ(frame->CountAnswerRows(answer, message), 0);
+    EXPECT_EQ(message, QString::fromUtf8("无效的接口返回值！"));
+    first->answers.append(makeRows({"a"}, {{"v"}}));
+    frame->OpenSql("a", "select");
+    EXPECT_EQ(frame->GetAnswerRowText(std::nullopt, 0, "a", message), "v");
+    EXPECT_EQ(message, "");
+}
