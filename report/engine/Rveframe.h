@@ -214,6 +214,7 @@ public:
 
 public Q_SLOTS:
     void rveEnter();
+    void plDetailsExit() { rveEnter(); }
     void rveDetailsEnter();
     void btnCopy_DetailsClick();
     void btnToExcelClick();
