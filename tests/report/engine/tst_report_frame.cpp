@@ -88,10 +88,14 @@ TEST_F(FrameTest, TextPaperHasTitleAndMessageAndIsLocked)
     EXPECT_EQ(lines.at(1), "");
     EXPECT_EQ(ReportStyleSheet::paraStyleNumber(doc()->firstBlock().blockFormat()), 1);
     EXPECT_EQ(ReportStyleSheet::textStyleNumber(doc()->firstBlock().begin().fragment().charFormat()), 2);
+    EXPECT_EQ(ReportStyleSheet::paraStyleNumber(doc()->firstBlock().next().blockFormat()), 0);
     EXPECT_TRUE(frame->rve->isReadOnly());
     EXPECT_EQ(frame->Orientation(), 0);
     frame->AddTextLineToPaper("more", 1, 0);
     EXPECT_FALSE(frame->rve->isReadOnly());
+    const QTextBlock more = doc()->lastBlock().previous();
+    EXPECT_EQ(more.text(), "more");
+    EXPECT_EQ(ReportStyleSheet::textStyleNumber(more.begin().fragment().charFormat()), 1);
 }
 
 TEST_F(FrameTest, TitledTableTakesItsColumnsFromTheCaptions)
