@@ -62,6 +62,13 @@ public:
     void SetDetailsPageOrientation(int orientation);
     void SetNumberColumnWidth(int width) { m_numberColumnWidth = width; }
     void SetBulletinMode() { m_bulletinMode = 1; }  // set by the results bulletin writer, never cleared
+    // Page decoration of the bulletins: bottom margin, the note under "注释：", texts language.
+    void SetBulletinPage(int bottomMarginMM, const QString &pageNote)
+    {
+        m_bottomMarginMM = bottomMarginMM;
+        m_pageNote = pageNote;
+    }
+    void SetReportLanguage(int language) { m_reportLanguage = language; }
     void SetPumpMessages(bool on) { m_pumpMessages = on; }
     void HideEditTools();
     void LockEditor();
