@@ -2,6 +2,9 @@
 // `rve` (tables from column specs and query rows, text papers, drill-down links) and every
 // print, preview and export reads from it.
 //
+// Data comes through two TReportQueryClient objects (SetQueryClients); the library wraps its
+// TSQLServerFunc clients in that interface. Style numbers are those of ReportStyles.h.
+//
 // Sources by concern: Rveframe.cpp (state, settings, document), Rveframe_paper.cpp (table and
 // paper primitives), Rveframe_setup.cpp (query-table set-up, standard calls, data access),
 // Rveframe_fill.cpp (query-table filling), Rveframe_cells.cpp (cells, key groups, totals),
