@@ -23,26 +23,6 @@ QString newGuidFileName()
     return text.replace(u' ', u'_');
 }
 
-int findTextFrom(const QByteArray &text, int start, const QByteArray &pattern)
-{
-    const qsizetype from = qMax(start, 1) - 1;
-    const qsizetype at = text.indexOf(pattern, from);
-    return at < 0 ? 0 : int(at) + 1;
-}
-
-bool replacePlaceholder(QByteArray &text, const QByteArray &placeholder, const QByteArray &value)
-{
-    constexpr int kMaxReplacements = 21;
-    if (placeholder.isEmpty())
-        return false;
-    int position = findTextFrom(text, 1, placeholder);
-    for (int done = 0; position > 0 && done < kMaxReplacements; ++done) {
-        text.replace(position - 1, placeholder.size(), value);
-        position = findTextFrom(text, position + int(value.size()) - 1, placeholder);
-    }
-    return true;
-}
-
 QString wordTargetName(const QString &fileName)
 {
     return fileName.toUpper().contains(QLatin1String(".DOC")) ? fileName

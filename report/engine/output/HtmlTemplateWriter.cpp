@@ -1,7 +1,7 @@
 #include "HtmlTemplateWriter.h"
 
-#include "ExportNames.h"
 #include "GbkCodec.h"
+#include "ReportSpecs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,8 +89,8 @@ private:
 
     void totalWidthLine(QByteArray text)
     {
-        replacePlaceholder(text, "$Total_Width1000", m_total);
-        replacePlaceholder(text, "$Total_Width750", m_total75);
+        ReportText::ReplacePlaceholder(text, "$Total_Width1000", m_total);
+        ReportText::ReplacePlaceholder(text, "$Total_Width750", m_total75);
         write(text);
     }
 
@@ -99,20 +99,20 @@ private:
         for (int c = 0; c < m_table.columnCount; ++c) {
             QByteArray text = tmpl;
             const int u = scaled(width(c));
-            replacePlaceholder(text, full, QByteArray::number(u));
+            ReportText::ReplacePlaceholder(text, full, QByteArray::number(u));
             if (times32)
-                replacePlaceholder(text, times32, QByteArray::number(u * 32));
-            replacePlaceholder(text, quarter, QByteArray::number(threeQuarters(u)));
+                ReportText::ReplacePlaceholder(text, times32, QByteArray::number(u * 32));
+            ReportText::ReplacePlaceholder(text, quarter, QByteArray::number(threeQuarters(u)));
             write(text);
         }
     }
 
     void captionLine(QByteArray text)
     {
-        replacePlaceholder(text, "$Caption", htmlBytes(m_caption));
-        replacePlaceholder(text, "$Colspan", QByteArray::number(m_table.columnCount));
-        replacePlaceholder(text, "$Total_Width1000", m_total);
-        replacePlaceholder(text, "$Total_Width750", m_total75);
+        ReportText::ReplacePlaceholder(text, "$Caption", htmlBytes(m_caption));
+        ReportText::ReplacePlaceholder(text, "$Colspan", QByteArray::number(m_table.columnCount));
+        ReportText::ReplacePlaceholder(text, "$Total_Width1000", m_total);
+        ReportText::ReplacePlaceholder(text, "$Total_Width750", m_total75);
         write(text);
     }
 
@@ -120,7 +120,7 @@ private:
     {
         for (int c = 0; c < m_table.columnCount; ++c) {
             QByteArray text("<td height=26 class=xl24 style='height:18.0pt'>$Title</td>");
-            replacePlaceholder(text, "$Title", htmlBytes(caption(c)));
+            ReportText::ReplacePlaceholder(text, "$Title", htmlBytes(caption(c)));
             write(text);
         }
     }
@@ -132,8 +132,8 @@ private:
             write("<tr height=24 style='mso-height-source:userset;height:18.0pt'>\n");
             for (int c = 0; c < m_table.columnCount; ++c) {
                 QByteArray text = tmpl;
-                replacePlaceholder(text, "$Data_Class", r % 2 == 0 ? "xl25" : "xl26");
-                replacePlaceholder(text, "$Values", htmlBytes(cell(r * m_table.columnCount + c)));
+                ReportText::ReplacePlaceholder(text, "$Data_Class", r % 2 == 0 ? "xl25" : "xl26");
+                ReportText::ReplacePlaceholder(text, "$Values", htmlBytes(cell(r * m_table.columnCount + c)));
                 write(text);
             }
             write("</tr>\n");

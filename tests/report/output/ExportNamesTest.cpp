@@ -37,26 +37,6 @@ TEST(ExportNames, WordTargetGetsDocOnlyWhenNoDocAnywhere)
     EXPECT_EQ(wordTargetName("/r/report.DoC"), "/r/report.DoC");
 }
 
-TEST(ReplacePlaceholder, CapsAt21AndSearchesOnFromTheValuesLastByte)
-{
-    QByteArray text = QByteArray("$X,").repeated(25);
-    EXPECT_TRUE(replacePlaceholder(text, "$X", "v"));
-    EXPECT_EQ(text, QByteArray("v,").repeated(21) + QByteArray("$X,").repeated(4));
-
-    QByteArray nested("$X");
-    replacePlaceholder(nested, "$X", "$X$X");  // only the copy starting at the last byte... none
-    EXPECT_EQ(nested, "$X$X");
-
-    QByteArray removed("$X$X");
-    EXPECT_TRUE(replacePlaceholder(removed, "$X", ""));
-    EXPECT_EQ(removed, "");
-
-    QByteArray untouched("abc");
-    EXPECT_FALSE(replacePlaceholder(untouched, "", "x"));
-    EXPECT_TRUE(replacePlaceholder(untouched, "$Q", "x"));
-    EXPECT_EQ(untouched, "abc");
-}
-
 TEST(GbkCodec, RoundTripsChineseAndMarksWhatGbkCannotHold)
 {
     const QString text = QStringLiteral("第1页/共3页 健儿");
