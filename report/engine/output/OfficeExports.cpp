@@ -75,6 +75,23 @@ bool wordRoad(const WordExportSource &source, const QString &target, const QStri
     return true;
 }
 
+// An interactive export leaves the file open for the user and the state running, as the office
+// program used to stay open; otherwise the file's presence completes the export.
+bool finishRoad(const QString &target, bool interactive, ReportExportStatus &status,
+                const OfficeContext &context)
+{
+    if (interactive) {
+        if (context.opener)
+            context.opener(target);
+        return true;
+    }
+    if (QFileInfo(target).isFile()) {
+        status.state = ExportDone;
+        status.fileName = target;
+    }
+    return true;
+}
+
 }  // namespace
 
 QString wordMissingMessage() { return QStringLiteral("无法启动Word或WPs,可能尚未安装或文件已经损坏！"); }
@@ -109,16 +126,7 @@ bool exportWordCopy(const WordExportSource &source, const QString &fileName, boo
     const QString target = wordTargetName(fileName);
     if (!wordRoad(source, target, wordMissingMessage(), &status, context))
         return false;
-    if (interactive) {
-        if (context.opener)
-            context.opener(target);
-        return true;
-    }
-    if (QFileInfo(target).isFile()) {
-        status.state = ExportDone;
-        status.fileName = target;
-    }
-    return true;
+    return finishRoad(target, interactive, status, context);
 }
 
 bool exportDetailsWordCopy(const WordExportSource &source, const QString &fileName,
@@ -180,16 +188,7 @@ bool exportExcelByOle(const QString &htmlFile, const QString &targetBase, bool i
     case OfficeResult::Converted:
         break;
     }
-    if (interactive) {
-        if (context.opener)
-            context.opener(target);
-        return true;
-    }
-    if (QFileInfo(target).isFile()) {
-        status.state = ExportDone;
-        status.fileName = target;
-    }
-    return true;
+    return finishRoad(target, interactive, status, context);
 }
 
 bool writeTableHtml(const TemplateTable &table, const QString &base, const QString &caption,
