@@ -1,5 +1,6 @@
 #include "ReportDocumentFile.h"
 
+#include "DocumentImages.h"
 #include "ReportStyles.h"
 
 #include <QBuffer>
@@ -100,10 +101,7 @@ private:
     {
         if (m_pictures.contains(name))
             return;
-        const QVariant resource = m_document.resource(QTextDocument::ImageResource, QUrl(name));
-        QImage image = resource.value<QImage>();
-        if (image.isNull())
-            image = resource.value<QPixmap>().toImage();
+        const QImage image = documentImage(m_document, name);
         if (!image.isNull())
             m_pictures.insert(name, image);
     }

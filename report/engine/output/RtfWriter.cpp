@@ -1,5 +1,6 @@
 #include "RtfWriter.h"
 
+#include "DocumentImages.h"
 #include "GbkCodec.h"
 
 #include <QBuffer>
@@ -218,7 +219,7 @@ private:
 
     void writeImage(const QTextImageFormat &format)
     {
-        QImage image = m_document->resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+        const QImage image = documentImage(*m_document, format.name());
         if (image.isNull())
             return;
         QByteArray png;

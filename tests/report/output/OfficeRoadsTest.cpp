@@ -1,4 +1,5 @@
 #include "OfficeExports.h"
+#include "ReportFileCommands.h"
 #include "SampleDocuments.h"
 
 #include <QDir>
@@ -124,4 +125,33 @@ TEST_F(OfficeFixture, ExistingFileSurvivesAFailedConversion)
     EXPECT_EQ(messages, QStringList{OfficeExports::wordFailedMessage()});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old");
+}
+
+TEST_F(OfficeFixture, SaveAsWordLeavesOnlyTheDocAndSaveToExcelPicksTheRoad)
+{
+    requireOffice();
+    auto doc = tableDocument(QStringLiteral("自由表"), 2);
+    SaveSource source;
+    source.document = doc.get();
+    source.printTitle = QStringLiteral("自由表");
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Word, dir.filePath("report.doc"), source, status, context));
+    EXPECT_TRUE(QFile::exists(dir.filePath("report.doc")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("report.htm")));
+
+    // A free-form paper asked for Excel goes out as a Word file named after the print title.
+    QString title = source.printTitle;
+    ReportExportStatus paper;
+    ReportFileCommands::saveToExcel(source, title, dir.filePath("folder"), paper, context);
+    EXPECT_EQ(paper.state, ExportDone);
+    EXPECT_EQ(paper.fileName, dir.filePath(QStringLiteral("folder/自由表.doc")));
+
+    // An untitled query table gets a lower-case GUID name and a workbook.
+    source.templateExportable = source.tableFilled = true;
+    source.table = smallTable();
+    QString untitled;
+    ReportExportStatus table;
+    ReportFileCommands::saveToExcel(source, untitled, dir.filePath("folder"), table, context);
+    EXPECT_EQ(untitled, untitled.toLower());
+    EXPECT_EQ(table.state, ExportDone);
+    EXPECT_EQ(table.fileName, dir.filePath("folder/" + untitled + ".xls"));
 }
