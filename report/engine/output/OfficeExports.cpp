@@ -35,9 +35,11 @@ QString savedLabel(const WordExportSource &source)
 {
     const QDateTime when = source.savedAt.isValid() ? source.savedAt : QDateTime::currentDateTime();
     const QLocale locale;
+    // The short date of the user's locale; the time without a zone name, which the long time
+    // format would append.
     return (source.language == 0 ? QStringLiteral("保存时间:") : QStringLiteral("Saved:"))
             + locale.toString(when.date(), QLocale::ShortFormat) + u' '
-            + locale.toString(when.time(), QLocale::LongFormat);
+            + when.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 // Writes the RTF into a private folder and converts it to `target`.
