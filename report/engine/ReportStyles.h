@@ -28,6 +28,7 @@ enum Property : int {
     ParaStyleNo,                                       // int, QTextBlockFormat: paragraph style number
     ItemName,                                          // QString, QTextImageFormat: "photo" for photos
     LinkId,                                            // int, QTextCharFormat of a drill-down link
+    ColumnWidths,  // QVariantList of int, QTextTableFormat: the report's column widths (0: free)
 };
 }  // namespace ReportFormat
 
