@@ -1,0 +1,90 @@
+#include "ExportNames.h"
+#include "OfficeExports.h"
+#include "ReportPaginator.h"
+#include "Rveframe.h"
+#include "SampleDocuments.h"
+#include "TPreview_Form.h"
+#include "TRVE_FrameOutput.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace report::output;
+using report::output::testing::runTool;
+
+namespace {
+
+struct FrameOutputFixture : ::testing::Test {
+    TRVE_Frame frame;
+    TRVE_FrameOutput output{&frame};
+    QTemporaryDir dir;
+    QStringList messages;
+    QStringList opened;
+
+    void SetUp() override
+    {
+        output.messages = [this](ReportMessageKind, const QString &text) { messages << text; };
+        output.opener = [this](const QString &file) { opened << file; };
+        output.office.sofficePath = dir.filePath("missing/soffice");
+        QJsonArray rows;
+        for (int i = 1; i <= 3; ++i)
+            rows.append(QJsonObject{{"name", QStringLiteral("选手%1").arg(i)}, {"unit", QStringLiteral("单位%1").arg(i)}});
+        frame.StandardTableFromRows(&rows, "name;unit", QStringLiteral("姓名;单位"), "60L;80L", "",
+                                    QStringLiteral("报名名单"), "", "", 0, 0, 30);
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameOutputFixture, PdfButtonExportsTheFramesReportAndOpensIt)
+{
+    frame.SetPrnTitle(QStringLiteral("报名名单"));
+    frame.btnToPDF->click();
+    ASSERT_EQ(frame.ExportState(), ExportDone) << messages.join("|").toStdString();
+    EXPECT_EQ(opened, QStringList{frame.ExportFileName()});
+    EXPECT_TRUE(frame.ExportFileName().endsWith(QStringLiteral("/报名名单.pdf")));
+    const QString text = runTool("pdftotext", {frame.ExportFileName(), "-"});
+    for (const char16_t *cell : {u"报名名单", u"选手3", u"单位2", u"第1页/共1页"})
+        EXPECT_TRUE(text.contains(QString::fromUtf16(cell))) << text.toStdString();
+}
+
+TEST_F(FrameOutputFixture, UntitledExportKeepsItsGuidNameAsTitle)
+{
+    frame.SetPrnTitle(QString());
+    output.ExportPdf();
+    ASSERT_EQ(frame.ExportState(), ExportDone);
+    EXPECT_EQ(frame.PrnTitle().size(), 36);
+    EXPECT_TRUE(frame.ExportFileName().endsWith(frame.PrnTitle() + ".pdf"));
+}
+
+TEST_F(FrameOutputFixture, ExcelWithoutOfficeFailsAtOnceAndDeliversNoFile)
+{
+    output.SaveToExcel();
+    EXPECT_NE(frame.ExportState(), ExportDone);
+    EXPECT_TRUE(output.lastRoadFailed());
+    EXPECT_EQ(messages, QStringList{OfficeExports::excelMissingMessage()});
+}
+
+TEST_F(FrameOutputFixture, PreviewAndPrintReadTheOrientationBack)
+{
+    frame.SetPageOrientation(1);
+    int shownPages = 0;
+    output.showPreview = [&](TPreview_Form &w) { shownPages = w.pages()->pageCount(); };
+    output.setupDialog = [](QPrinter &p) { p.setPageOrientation(QPageLayout::Portrait); return false; };
+    Q_EMIT frame.outputRequested(QStringLiteral("preview"), false);
+    EXPECT_EQ(shownPages, 1);
+    EXPECT_EQ(frame.Orientation(), 0);
+
+    frame.SetPageOrientation(1);
+    output.setupDialog = [](QPrinter &) { return false; };  // cancelled: nothing printed
+    Q_EMIT frame.outputRequested(QStringLiteral("print"), false);
+    EXPECT_EQ(frame.Orientation(), 1);
+}
