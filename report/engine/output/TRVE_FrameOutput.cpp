@@ -2,6 +2,7 @@
 
 #include "ExportNames.h"
 #include "PdfExporter.h"
+#include "ReportEditToolbar.h"
 #include "ReportFileCommands.h"
 #include "ReportEditor.h"
 #include "ReportStyles.h"
@@ -61,6 +62,13 @@ TRVE_FrameOutput::TRVE_FrameOutput(TRVE_Frame *frame)
     setupDialog = ReportPrintService::defaultSetupDialog();
     connect(frame, &TRVE_Frame::outputRequested, this, &TRVE_FrameOutput::outputRequested);
     connect(frame->btnOpen, &QToolButton::clicked, this, &TRVE_FrameOutput::btnOpenClick);
+
+    const ReportEditControls controls{frame->btnLeft, frame->btnCenter, frame->btnRight, frame->btnJustify,
+                                      frame->btnIdentDec, frame->btnIdentInc, frame->btnBold, frame->btnItalic,
+                                      frame->btnUnderline, frame->btnFont, frame->btnFontColor, frame->cmbFont,
+                                      frame->cmbFontSize};
+    // Conversions append styles to the frame's sheet, which the frame offers read-only.
+    m_editTools = new ReportEditTools(frame->rve, const_cast<ReportStyleSheet *>(&frame->StyleSheet()), controls, this);
 }
 
 TRVE_FrameOutput::~TRVE_FrameOutput()

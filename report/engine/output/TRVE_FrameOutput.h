@@ -1,6 +1,7 @@
 #pragma once
 // Connects the report frame's output buttons and programmatic exports to the output side:
-// print and preview, PDF, the Word and Excel roads, save-as and open. The frame's own files stay
+// print and preview, PDF, the Word and Excel roads, save-as and open; and its editing controls
+// to the editing tools. The frame's own files stay
 // untouched; this object listens to its `outputRequested` signal and reads its state.
 
 #include "OfficeExports.h"
@@ -16,6 +17,7 @@
 
 class QPrinter;
 class QTextDocument;
+class ReportEditTools;
 class TPreview_Form;
 class TRVE_Frame;
 
@@ -46,6 +48,9 @@ public:
     void SaveToExcelDir(const QString &folder);
     bool lastRoadFailed() const { return m_status.failed; }
 
+    // The editing toolbar's behaviour, on the frame's own controls.
+    ReportEditTools *editTools() const { return m_editTools; }
+
 public Q_SLOTS:
     void btnOpenClick();
     void btnSaveAsClick();
@@ -72,4 +77,5 @@ private:
     report::output::ReportExportStatus m_status;
     std::unique_ptr<QPrinter> m_printer;
     TPreview_Form *m_preview = nullptr;  // created on first preview, kept for the run
+    ReportEditTools *m_editTools = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "ExportNames.h"
 #include "OfficeExports.h"
+#include "ReportEditToolbar.h"
+#include "ReportEditor.h"
+#include "ReportStyles.h"
 #include "ReportPaginator.h"
 #include "Rveframe.h"
 #include "SampleDocuments.h"
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -87,4 +91,20 @@ TEST_F(FrameOutputFixture, PreviewAndPrintReadTheOrientationBack)
     output.setupDialog = [](QPrinter &) { return false; };  // cancelled: nothing printed
     Q_EMIT frame.outputRequested(QStringLiteral("print"), false);
     EXPECT_EQ(frame.Orientation(), 1);
+}
+
+TEST_F(FrameOutputFixture, TheFramesEditingButtonsConvertTheSelection)
+{
+    frame.rve->setReadOnly(false);
+    QTextCursor cursor(frame.rve->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("备注"), frame.StyleSheet().charFormat(11));
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    frame.rve->setTextCursor(cursor);
+    frame.btnBold->click();
+    QTextCursor probe(frame.rve->document());
+    probe.setPosition(cursor.selectionEnd());
+    EXPECT_EQ(ReportStyleSheet::textStyleNumber(probe.charFormat()), 14);  // "Font Song11B"
+    EXPECT_TRUE(frame.btnBold->isChecked());
 }
