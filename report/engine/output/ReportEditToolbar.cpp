@@ -112,8 +112,9 @@ void ReportEditTools::applyTextConversion(int code)
         return;
     }
     const int start = selection.selectionStart(), end = selection.selectionEnd();
-    QTextCursor cursor(m_rve->document());
-    cursor.beginEditBlock();
+    // Collected first: changing a format merges and splits fragments under a running iterator.
+    struct Piece { int from, to; QTextCharFormat format; };
+    QList<Piece> pieces;
     for (QTextBlock block = m_rve->document()->findBlock(start); block.isValid() && block.position() < end;
          block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -128,10 +129,15 @@ void ReportEditTools::applyTextConversion(int code)
             if (!converted.hasProperty(QTextFormat::BackgroundBrush))
                 format.clearBackground();
             format.merge(converted);
-            cursor.setPosition(from);
-            cursor.setPosition(to, QTextCursor::KeepAnchor);
-            cursor.setCharFormat(format);
+            pieces.append({from, to, format});
         }
+    }
+    QTextCursor cursor(m_rve->document());
+    cursor.beginEditBlock();
+    for (const Piece &piece : pieces) {
+        cursor.setPosition(piece.from);
+        cursor.setPosition(piece.to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(piece.format);
     }
     cursor.endEditBlock();
     rveCurTextStyleChanged();
