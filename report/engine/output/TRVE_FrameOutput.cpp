@@ -16,7 +16,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolButton>
 #include <QUrl>
 
@@ -136,12 +140,17 @@ TemplateTable TRVE_FrameOutput::templateTable(bool details) const
 {
     TemplateTable table;
     if (details) {
-        // The frame keeps the details columns to itself: widths and captions are not offered.
+        // The frame keeps the details columns to itself: the captions are read from the heading
+        // row of the pane's table (after a row-number column), the widths are a plain default.
         table.columnCount = m_frame->DetColumnCount();
         table.cellTexts = m_frame->DetCellTextList();
+        const QTextTable *shown = nullptr;
+        for (auto it = document(true)->rootFrame()->begin(); !it.atEnd() && !shown; ++it)
+            shown = qobject_cast<QTextTable *>(it.currentFrame());
+        const int offset = shown ? qMax(0, shown->columns() - table.columnCount) : 0;
         for (int c = 0; c < table.columnCount; ++c) {
             table.widths << 60;
-            table.captions << QString();
+            table.captions << (shown ? shown->cellAt(0, offset + c).firstCursorPosition().block().text() : QString());
         }
         return table;
     }

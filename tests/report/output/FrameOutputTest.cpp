@@ -1,4 +1,6 @@
 #include "ExportNames.h"
+#include "../engine/ReportTestSupport.h"
+#include "GbkCodec.h"
 #include "OfficeExports.h"
 #include "ReportEditToolbar.h"
 #include "ReportEditor.h"
@@ -107,4 +109,26 @@ TEST_F(FrameOutputFixture, TheFramesEditingButtonsConvertTheSelection)
     probe.setPosition(cursor.selectionEnd());
     EXPECT_EQ(ReportStyleSheet::textStyleNumber(probe.charFormat()), 14);  // "Font Song11B"
     EXPECT_TRUE(frame.btnBold->isChecked());
+}
+
+TEST_F(FrameOutputFixture, DetailsExcelPageCarriesTheDetailsCaptionsAndCells)
+{
+    auto client = std::make_unique<FakeQueryClient>();
+    client->answers.append(makeRows({"Name", "Score"}, {{QStringLiteral("张三"), "2.5"}, {"y", "1"}}));
+    frame.SetQueryClients(std::move(client), std::make_unique<FakeQueryClient>());
+    frame.StandardDetailsPaper("Name;Score", QStringLiteral("姓名;成绩"), "60C;40TC1", "select p", "", "Details", "");
+    ASSERT_TRUE(frame.FillDetailsTable("select p", true));
+    output.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
+    output.saveDialog = [&](const QString &, const QString &, const QString &, const QString &, int *index) {
+        *index = 1;
+        return dir.filePath("details.xls");
+    };
+    Q_EMIT frame.outputRequested(QStringLiteral("excel"), true);
+    // No office program here: the workbook fails and the page stays for a look.
+    EXPECT_EQ(messages, QStringList{OfficeExports::excelMissingMessage()});
+    QFile page(dir.filePath("details.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = fromGbk(page.readAll());
+    for (const char16_t *text : {u">姓名</td>", u">成绩</td>", u">张三</td>", u">2.5</td>"})
+        EXPECT_TRUE(html.contains(QString::fromUtf16(text))) << html.toStdString();
 }
