@@ -206,6 +206,8 @@ int ReportStyleSheet::convertParaStyle(int current, int code, const ParaConversi
 QTextCharFormat ReportStyleSheet::charFormat(int n) const
 {
     const int number = n >= 0 && n < m_text.size() ? n : 0;
+    if (number < m_charFormats.size() && m_charFormats.at(number).hasProperty(ReportFormat::TextStyleNo))
+        return m_charFormats.at(number);
     const ReportTextStyle &s = m_text.at(number);
     QTextCharFormat f;
     f.setFont(s.font(), QTextCharFormat::FontPropertiesAll);
@@ -213,18 +215,26 @@ QTextCharFormat ReportStyleSheet::charFormat(int n) const
     if (s.backColor.isValid())
         f.setBackground(s.backColor);
     f.setProperty(ReportFormat::TextStyleNo, number);
+    if (m_charFormats.size() <= number)
+        m_charFormats.resize(number + 1);
+    m_charFormats[number] = f;
     return f;
 }
 
 QTextBlockFormat ReportStyleSheet::blockFormat(int n) const
 {
     const int number = n >= 0 && n < m_para.size() ? n : 0;
+    if (number < m_blockFormats.size() && m_blockFormats.at(number).hasProperty(ReportFormat::ParaStyleNo))
+        return m_blockFormats.at(number);
     const ReportParaStyle &s = m_para.at(number);
     QTextBlockFormat f;
     f.setAlignment(s.alignment);
     f.setLineHeight(s.lineSpacingPercent, QTextBlockFormat::ProportionalHeight);
     f.setLeftMargin(s.leftIndent);
     f.setProperty(ReportFormat::ParaStyleNo, number);
+    if (m_blockFormats.size() <= number)
+        m_blockFormats.resize(number + 1);
+    m_blockFormats[number] = f;
     return f;
 }
 

@@ -113,4 +113,7 @@ public:
 private:
     QList<ReportTextStyle> m_text;
     QList<ReportParaStyle> m_para;
+    // Styles never change once made (conversions append), so their formats are built once.
+    mutable QList<QTextCharFormat> m_charFormats;
+    mutable QList<QTextBlockFormat> m_blockFormats;
 };

@@ -71,6 +71,8 @@ void TReportTable::setBorders(int row, int col, const QColor &color, int visible
 
 QStringList TReportTable::splitLines(const QString &text)
 {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return {text};
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = text.split(breaks);
     // A break at the very end closes the last line; it opens no empty one.
@@ -168,6 +170,11 @@ QTextTableCellFormat cellFormat(const ReportCell &cell, const ReportTableLook &l
 {
     QTextTableCellFormat f;
     f.setVerticalAlignment(verticalAlignment(cell.vAlign));
+    // A cell without borders of its own is drawn with the table's border, which is all a
+    // default cell needs when the table's border looks like its cell borders.
+    const bool tableLike = look.outerWidth == 1 && look.outerColor == look.cellBorderColor;
+    if (cell.sides < 0 && !cell.borderColor.isValid() && tableLike)
+        return f;
     const int sides = cell.sides < 0 ? ReportBorder::All : cell.sides;
     const QColor color = cell.borderColor.isValid() ? cell.borderColor : look.cellBorderColor;
     const bool outerShows = look.outerWidth > 0 && look.outerColor != QColor(Qt::white);

@@ -54,6 +54,9 @@ public:
     // --- settings and document state ------------------------------------------------------
     void SetOrgServer(const QString &address, int port);
     void SetUserIds(const QString &orgId, const QString &userId, const QString &staffId);
+    // Keeps the ids and hands all four to both clients; later queries run under this identity.
+    void SetUserID(const QString &orgId, const QString &userId, const QString &staffId, const QString &password);
+    void OpenGameSession(const QString &orgId, const QString &gameId, const QString &sportId);
     void SetEnrollYear(const QString &year) { m_enrollYear = year; }
     void SetPageOrientation(int orientation) { m_orientation = orientation; }
     void SetDetailsPageOrientation(int orientation);
@@ -141,6 +144,10 @@ public:
     const QJsonArray *OpenSqlSecondSession(const QString &fields, const QString &sql);
     const QJsonArray *OpenSqlForTable(const QString &fields, const QString &sql) { return OpenSql(fields, sql); }
     int ExecSql(const QString &sql);
+    std::optional<QJsonObject> CallServerFunction(const QString &name, const QString &pathArgs);
+    int CountAnswerRows(const std::optional<QJsonObject> &answer, QString &message) const;
+    std::optional<QJsonArray> GetAnswerRows(const std::optional<QJsonObject> &answer) const;
+    QString GetAnswerRowText(const std::optional<QJsonObject> &answer, int row, const QString &field, QString &message) const;
     static QString GetRowText(const QJsonArray *rows, int row, const QString &field);
     static bool HasRowText(const QJsonArray *rows, int row, const QString &field);
     static int GetRowInt(const QJsonArray *rows, int row, const QString &field);
@@ -207,6 +214,7 @@ public:
 
 public Q_SLOTS:
     void rveEnter();
+    void plDetailsExit() { rveEnter(); }
     void rveDetailsEnter();
     void btnCopy_DetailsClick();
     void btnToExcelClick();

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTextCursor>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -238,7 +240,9 @@ TEST_F(FillTest, BulletinModeHasNoNumberColumnAndDrawsItsOwnRules)
     EXPECT_EQ(head.bottomBorderBrush().color(), QColor(Qt::black));
     EXPECT_EQ(first.topBorder(), 1);
     EXPECT_EQ(first.leftBorder(), 0);
-    EXPECT_EQ(later.topBorderBrush().color(), QColor(Qt::white));
+    // Later rows keep the table's own border, white in bulletins.
+    EXPECT_FALSE(later.hasProperty(QTextFormat::TableCellTopBorder));
+    EXPECT_EQ(table()->format().borderBrush().color(), QColor(Qt::white));
     ASSERT_TRUE(frame->BeginBulletinTable("a", "A", "40C", 4));
     EXPECT_EQ(frame->PageNote(), "");
     EXPECT_EQ(frame->BottomMarginMM(), 12);
@@ -364,4 +368,37 @@ TEST_F(FillTest, LinkTextKeepsItsMarkerAndASectionValueOfCaretsStillOpensATable)
     ASSERT_EQ(tablesOf(doc()).size(), 1);
     EXPECT_EQ(tableRows(table()), (QStringList{"S|Note", "^^|x~^~y", "^^|z"}));
     EXPECT_EQ(looseLines(doc()).value(1), "^^");
+}
+
+TEST_F(FillTest, ClickingALinkCellOpensItsDetails)
+{
+    setup("Unit", "80HC", "", "a.U=%Unit%");
+    frame->StandardDetailsPaper("a", "A", "40C", "select d", "", "D", "");
+    fill(makeRows({"Unit"}, {{"u7"}}), false);
+    frame->resize(900, 600);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    QTextCursor at(doc());
+    at.setPosition(table()->cellAt(1, 0).firstPosition() + 1);
+    const QPoint click = frame->rve->cursorRect(at).center();
+    first->answers.append(makeRows({"a"}, {{"1"}}));
+    QTest::mouseClick(frame->rve->viewport(), Qt::LeftButton, {}, click);
+    ASSERT_EQ(first->queries.size(), 1);
+    EXPECT_EQ(first->queries.at(0).sql, "select d and a.U='u7' ");
+    EXPECT_TRUE(frame->plDetails->isVisible());
+}
+
+TEST(FrameVariant, OlderFrameKeepsTitlesAndPutsTheTotalsLabelFirst)
+{
+    TRVE_FrameVariant older;
+    older.fileSafeTitle = false;
+    older.subtitleJoinsPrintTitle = false;
+    older.totalsLabelInFirstDataColumn = true;
+    TRVE_Frame frame(nullptr, older);
+    frame.SetPumpMessages(false);
+    ASSERT_TRUE(frame.SetupQueryTable("A;K;V", "A;K;V", "40TC0;40KC;40TC0", "", "a: b", "sub", "", 13, 8, 11, 1, 33, ""));
+    EXPECT_EQ(frame.PrnTitle(), "a: b");
+    const QJsonArray rows = makeRows({"A", "K", "V"}, {{"1", "k", "2"}});
+    frame.FillQueryTable(&rows, false, false, false, true);
+    EXPECT_EQ(tableRows(tablesOf(frame.rve->document()).value(0)).last(), QString::fromUtf8("总计||2"));
 }
