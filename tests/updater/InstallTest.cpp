@@ -3,6 +3,7 @@
 #include "update/ArtifactNames.h"
 #include "update/FileInstall.h"
 #include "update/GbkText.h"
+#include "update/UpdaterLaunch.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,39 @@ TEST(GbkText, EncodesForTheModulesAndBack)
     EXPECT_EQ(fromGbk(QByteArray("\xD6\xD0\xCE\xC4" "A")), QStringLiteral("中文A"));
     EXPECT_EQ(toGbk(QStringLiteral("a😀b")), QByteArray("a?b"));
     EXPECT_EQ(toGbk(QString()), QByteArray());
+}
+
+} // namespace
+
+namespace {
+
+// The whole hand-over: the client saves the copy and starts the updater, which replaces the
+// program and starts it again.
+TEST(UpdaterLaunch, SavedCopyReplacesTheProgramAndStartsIt)
+{
+    TempFolder dir;
+    fs::copy_file(fs::path(ARENA_BIN_DIR) / "Patchmover", dir / "Patchmover");
+    const std::string program = "#!/bin/sh\necho again > '" + (dir / "marker").string() + "'\n";
+    writeFile(dir / "Tarveloc_ArenaDesk_V9", "#!/bin/sh\nexit 0\n", fs::perms(0755));
+    writeFile(dir / "download", program);
+    ::setenv("ARENA_PATCHMOVER_FAST", "1", 1);
+
+    const QString copy = updateCopyPath(QStringLiteral("Tarveloc_ArenaDesk_V9"), q(dir.path()));
+    EXPECT_EQ(copy, q(dir / "Update_Tarveloc_ArenaDesk_V9"));
+    ASSERT_TRUE(installFile(q(dir / "download"), copy));
+    QString error;
+    ASSERT_TRUE(startPatchmover(QStringLiteral("Tarveloc_ArenaDesk_V9"), q(dir.path()), &error)) << error.toStdString();
+
+    EXPECT_TRUE(eventually([&] { return readFile(dir / "marker") == "again\n"; }));
+    EXPECT_EQ(readFile(dir / "Tarveloc_ArenaDesk_V9"), program);
+}
+
+TEST(UpdaterLaunch, MissingUpdaterIsReported)
+{
+    TempFolder dir;
+    QString error;
+    EXPECT_FALSE(startPatchmover(QStringLiteral("x"), q(dir.path()), &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 } // namespace
