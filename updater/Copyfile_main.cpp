@@ -32,8 +32,7 @@ struct Timing {
 };
 
 // Tests set ARENA_PATCHMOVER_FAST=1 so that the waits and retries run in moments.
-Timing timing()
-{
+Timing timing() {
     const char *fast = std::getenv("ARENA_PATCHMOVER_FAST");
     if (fast && std::string(fast) == "1")
         return {10ms, 10ms};
@@ -41,8 +40,7 @@ Timing timing()
 }
 
 // The whole text after the program name is one file name, blanks inside included.
-std::string nameFromCommandLine(int argc, char **argv)
-{
+std::string nameFromCommandLine(int argc, char **argv) {
     std::string name;
     for (int i = 1; i < argc; ++i) {
         if (i > 1)
@@ -52,8 +50,7 @@ std::string nameFromCommandLine(int argc, char **argv)
     return name;
 }
 
-std::string trimmed(const std::string &text)
-{
+std::string trimmed(const std::string &text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos)
         return {};
@@ -61,22 +58,20 @@ std::string trimmed(const std::string &text)
     return text.substr(first, last - first + 1);
 }
 
-// Only a name inside our own folder may be replaced: anything that could point elsewhere is refused.
-bool isBareName(const std::string &name)
-{
-    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos
-        && name.find("..") == std::string::npos && trimmed(name) != ".";
+// Only a name inside our own folder may be replaced: anything that could point elsewhere is
+// refused.
+bool isBareName(const std::string &name) {
+    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos && trimmed(name) != ".";
 }
 
-fs::path programFolder()
-{
+fs::path programFolder() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::current_path() : self.parent_path();
 }
 
-bool copyWithRetries(const fs::path &from, const fs::path &to, const Timing &wait)
-{
+bool copyWithRetries(const fs::path &from, const fs::path &to, const Timing &wait) {
     std::this_thread::sleep_for(wait.firstWait);
     std::string error;
     for (int attempt = 1; attempt <= kCopyTries; ++attempt) {
@@ -88,15 +83,14 @@ bool copyWithRetries(const fs::path &from, const fs::path &to, const Timing &wai
     return false;
 }
 
-bool isExecutableProgram(const fs::path &path)
-{
+bool isExecutableProgram(const fs::path &path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
 }
 
-// Started in a session of its own, so that the new program outlives us and owns no terminal of ours.
-void startDetached(const fs::path &program)
-{
+// Started in a session of its own, so that the new program outlives us and owns no terminal of
+// ours.
+void startDetached(const fs::path &program) {
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
@@ -110,8 +104,7 @@ void startDetached(const fs::path &program)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     const std::string name = nameFromCommandLine(argc, argv);
     if (trimmed(name).empty())
         return ExitDone;

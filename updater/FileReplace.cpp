@@ -19,14 +19,12 @@ public:
     Fd &operator=(const Fd &) = delete;
     int get() const { return m_fd; }
     bool valid() const { return m_fd >= 0; }
-    int release()
-    {
+    int release() {
         const int fd = m_fd;
         m_fd = -1;
         return fd;
     }
-    void reset()
-    {
+    void reset() {
         if (m_fd >= 0)
             ::close(m_fd);
         m_fd = -1;
@@ -36,15 +34,13 @@ private:
     int m_fd;
 };
 
-bool fail(std::string *error, const std::string &what, int err)
-{
+bool fail(std::string *error, const std::string &what, int err) {
     if (error)
         *error = what + ": " + std::strerror(err);
     return false;
 }
 
-bool writeAll(int fd, const char *data, size_t size)
-{
+bool writeAll(int fd, const char *data, size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0 && errno == EINTR)
@@ -57,8 +53,7 @@ bool writeAll(int fd, const char *data, size_t size)
     return true;
 }
 
-bool copyBytes(int from, int to)
-{
+bool copyBytes(int from, int to) {
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(from, buffer, sizeof buffer);
@@ -73,8 +68,7 @@ bool copyBytes(int from, int to)
     }
 }
 
-mode_t modeFor(const fs::path &target, const struct stat &sourceStat)
-{
+mode_t modeFor(const fs::path &target, const struct stat &sourceStat) {
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         return old.st_mode & 07777;
@@ -82,8 +76,7 @@ mode_t modeFor(const fs::path &target, const struct stat &sourceStat)
 }
 
 // Writes the temporary copy; on failure the caller removes it.
-bool writeCopy(int in, int out, mode_t mode, std::string *error)
-{
+bool writeCopy(int in, int out, mode_t mode, std::string *error) {
     if (!copyBytes(in, out))
         return fail(error, "copy", errno);
     if (::fchmod(out, mode) != 0)
@@ -95,8 +88,7 @@ bool writeCopy(int in, int out, mode_t mode, std::string *error)
 
 } // namespace
 
-bool replaceFile(const fs::path &source, const fs::path &target, std::string *error)
-{
+bool replaceFile(const fs::path &source, const fs::path &target, std::string *error) {
     Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (!in.valid())
         return fail(error, "open " + source.string(), errno);

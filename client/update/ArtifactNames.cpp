@@ -7,7 +7,8 @@ namespace arena::update {
 namespace {
 
 constexpr std::array kArtifacts{
-    Artifact{KindMainProgram, "Tarveloc_ArenaDesk_V9.exe", "Tarveloc_ArenaDesk_V9", "version_win32_v9"},
+    Artifact{KindMainProgram, "Tarveloc_ArenaDesk_V9.exe", "Tarveloc_ArenaDesk_V9",
+             "version_win32_v9"},
     Artifact{KindDocsmith, "Docsmith.dll", "libDocsmith.so", "version_docsmith"},
     Artifact{KindTouchprint, "Touchprint.dll", "libTouchprint.so", "version_touchprint"},
     Artifact{KindCampusmod, "Campusmod.dll", "libCampusmod.so", "version_school"},
@@ -18,17 +19,17 @@ constexpr std::array kArtifacts{
     Artifact{KindNone, "Patchmover.exe", "Patchmover", ""},
 };
 
-QString withoutSuffix(const QString &name, QLatin1StringView suffix)
-{
+QString withoutSuffix(const QString &name, QLatin1StringView suffix) {
     return name.endsWith(suffix, Qt::CaseInsensitive) ? name.chopped(suffix.size()) : QString();
 }
 
 } // namespace
 
-std::span<const Artifact> artifacts() { return kArtifacts; }
+std::span<const Artifact> artifacts() {
+    return kArtifacts;
+}
 
-const Artifact *artifactForKind(int kind)
-{
+const Artifact *artifactForKind(int kind) {
     for (const Artifact &a : kArtifacts) {
         if (a.kind == kind && kind != KindNone)
             return &a;
@@ -36,8 +37,7 @@ const Artifact *artifactForKind(int kind)
     return nullptr;
 }
 
-QString linuxArtifactName(const QString &windowsName)
-{
+QString linuxArtifactName(const QString &windowsName) {
     for (const Artifact &a : kArtifacts) {
         if (windowsName.compare(QLatin1StringView(a.windowsName), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(a.linuxName);
@@ -49,8 +49,7 @@ QString linuxArtifactName(const QString &windowsName)
     return windowsName;
 }
 
-QString downloadAddress(const QString &baseAddress, const QString &linuxName)
-{
+QString downloadAddress(const QString &baseAddress, const QString &linuxName) {
     QString base = baseAddress;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);

@@ -29,10 +29,11 @@ namespace {
 
 std::array<ClassicModuleHost *, 3> g_hosts{};
 
-int index(HostedModule m) { return static_cast<int>(m); }
+int index(HostedModule m) {
+    return static_cast<int>(m);
+}
 
-QString readVersion(const ModuleLibrary &library)
-{
+QString readVersion(const ModuleLibrary &library) {
     std::array<char16_t, kVersionCapacity> buffer{};
     if (!library.call<Ridgecap::GetDLLVersion>("GetDLLVersion", buffer.data(), kVersionCapacity))
         return {};
@@ -43,7 +44,8 @@ QString readVersion(const ModuleLibrary &library)
 } // namespace
 
 static const HostedModuleSpec kSpecs[] = {
-    {Ridgecap::kWindowsName, Ridgecap::kExports, KindNone, u"指纹采集模块启动失败！", u"", 0, 0, true, false, false},
+    {Ridgecap::kWindowsName, Ridgecap::kExports, KindNone, u"指纹采集模块启动失败！", u"", 0, 0,
+     true, false, false},
     {Campusmod::kWindowsName, Campusmod::kExports, KindCampusmod, u"体校模块启动失败！",
      u"体校管理模块已有新版本可升级！\r\r是否马上升级？", 6859, 6858, false, false, true},
     {Signupmod::kWindowsName, Signupmod::kExports, KindSignupmod, u"注册参数设置模块启动失败！",
@@ -51,39 +53,34 @@ static const HostedModuleSpec kSpecs[] = {
 };
 
 ClassicModuleHost::ClassicModuleHost(HostedModule module, const QString &folder)
-    : m_spec(kSpecs[index(module)]),
-      m_folder(folder),
-      m_library(QString::fromLatin1(m_spec.windowsName), m_spec.exports),
-      m_context(new QObject)
-{
+    : m_spec(kSpecs[index(module)]), m_folder(folder),
+      m_library(QString::fromLatin1(m_spec.windowsName), m_spec.exports), m_context(new QObject) {
     assert(!g_hosts[index(module)] && "one host per module");
     g_hosts[index(module)] = this;
 }
 
-ClassicModuleHost::~ClassicModuleHost()
-{
+ClassicModuleHost::~ClassicModuleHost() {
     for (auto &h : g_hosts) {
         if (h == this)
             h = nullptr;
     }
 }
 
-QString ClassicModuleHost::GuardText() const { return QString::fromUtf16(m_spec.guardText); }
+QString ClassicModuleHost::GuardText() const {
+    return QString::fromUtf16(m_spec.guardText);
+}
 
-template <HostedModule M> void ClassicModuleHost::FormShown()
-{
+template <HostedModule M> void ClassicModuleHost::FormShown() {
     if (auto *h = g_hosts[index(M)]; h && h->m_events.formShown)
         h->m_events.formShown();
 }
 
-template <HostedModule M> void ClassicModuleHost::FormHidden()
-{
+template <HostedModule M> void ClassicModuleHost::FormHidden() {
     if (auto *h = g_hosts[index(M)]; h && h->m_events.formHidden)
         h->m_events.formHidden();
 }
 
-template <HostedModule M> void ClassicModuleHost::FormClosed()
-{
+template <HostedModule M> void ClassicModuleHost::FormClosed() {
     auto *h = g_hosts[index(M)];
     if (!h)
         return;
@@ -91,11 +88,12 @@ template <HostedModule M> void ClassicModuleHost::FormClosed()
         h->m_events.formClosed();
     // The module's code is still running this call: release it only after it has returned.
     if (h->m_spec.unloadOnClose)
-        QMetaObject::invokeMethod(h->m_context.get(), [h] { h->Unload(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            h->m_context.get(), [h] { h->Unload(); }, Qt::QueuedConnection);
 }
 
-bool ClassicModuleHost::AcceptsUpdate(const QString &installedVersion, const ModuleUpdateOffer &offer) const
-{
+bool ClassicModuleHost::AcceptsUpdate(const QString &installedVersion,
+                                      const ModuleUpdateOffer &offer) const {
     if (m_spec.kind == KindNone || !offer.checkVersion)
         return false;
     QString version = installedVersion;
@@ -108,10 +106,10 @@ bool ClassicModuleHost::AcceptsUpdate(const QString &installedVersion, const Mod
     return true;
 }
 
-ClassicModuleHost::LoadResult ClassicModuleHost::Load(const ModuleSession &session, const QRect &hostBounds,
+ClassicModuleHost::LoadResult ClassicModuleHost::Load(const ModuleSession &session,
+                                                      const QRect &hostBounds,
                                                       const QString &installedVersion,
-                                                      const ModuleUpdateOffer &offer)
-{
+                                                      const ModuleUpdateOffer &offer) {
     if (m_library.isLoaded())
         return AlreadyLoaded;
     if (AcceptsUpdate(installedVersion, offer))
@@ -122,27 +120,32 @@ ClassicModuleHost::LoadResult ClassicModuleHost::Load(const ModuleSession &sessi
     return Loaded;
 }
 
-void ClassicModuleHost::SetUp(const ModuleSession &s, const QRect &bounds)
-{
+void ClassicModuleHost::SetUp(const ModuleSession &s, const QRect &bounds) {
     static constexpr std::array<std::array<ModuleNotify, 3>, 3> kCallbacks{{
-        {&FormHidden<HostedModule::Ridgecap>, &FormShown<HostedModule::Ridgecap>, &FormClosed<HostedModule::Ridgecap>},
-        {&FormHidden<HostedModule::Campusmod>, &FormShown<HostedModule::Campusmod>, &FormClosed<HostedModule::Campusmod>},
-        {&FormHidden<HostedModule::Signupmod>, &FormShown<HostedModule::Signupmod>, &FormClosed<HostedModule::Signupmod>},
+        {&FormHidden<HostedModule::Ridgecap>, &FormShown<HostedModule::Ridgecap>,
+         &FormClosed<HostedModule::Ridgecap>},
+        {&FormHidden<HostedModule::Campusmod>, &FormShown<HostedModule::Campusmod>,
+         &FormClosed<HostedModule::Campusmod>},
+        {&FormHidden<HostedModule::Signupmod>, &FormShown<HostedModule::Signupmod>,
+         &FormClosed<HostedModule::Signupmod>},
     }};
     const auto &callbacks = kCallbacks[&m_spec - kSpecs];
     m_library.call<NotifyProc>("SetAfterFormHide", callbacks[0]);
     m_library.call<NotifyProc>("SetAfterFormShow", callbacks[1]);
     if (m_spec.fingerprint) {
         m_library.call<Ridgecap::SetUserID>("SetUserID", u16(s.userId));
-        m_library.call<Ridgecap::SetOrgServer>("SetOrgServer", u16(s.serverIp), int32_t(s.serverPort));
+        m_library.call<Ridgecap::SetOrgServer>("SetOrgServer", u16(s.serverIp),
+                                               int32_t(s.serverPort));
         m_library.call<Ridgecap::SetLocalIP>("SetLocalIP", u16(s.localIp));
         const QRect r = fingerWindowRect(bounds);
         m_library.call<RectProc>("SetPosition", r.left(), r.top(), r.width(), r.height());
     } else {
         m_library.call<NotifyProc>("SetAfterFormClose", callbacks[2]);
-        m_library.call<Campusmod::InitDataServer>("InitDataServer", u16(s.serverIp), int32_t(m_spec.servicePort1),
-                                                  int32_t(m_spec.servicePort2), int32_t(s.serverPort));
-        m_library.call<RectProc>("SetPosition", bounds.left(), bounds.top(), bounds.width(), bounds.height());
+        m_library.call<Campusmod::InitDataServer>(
+            "InitDataServer", u16(s.serverIp), int32_t(m_spec.servicePort1),
+            int32_t(m_spec.servicePort2), int32_t(s.serverPort));
+        m_library.call<RectProc>("SetPosition", bounds.left(), bounds.top(), bounds.width(),
+                                 bounds.height());
         if (m_spec.bindsLocalIp)
             m_library.call<Signupmod::SetLocalIP>("SetLocalIP", u16(s.localIp));
     }

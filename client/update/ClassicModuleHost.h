@@ -61,8 +61,8 @@ public:
     // `hostBounds` are the classic window's bounds (mirroring the main window); `installedVersion`
     // is the version the data module holds for this module. The offer is skipped for the
     // fingerprint module and when `offer` has no checkVersion.
-    LoadResult Load(const ModuleSession &session, const QRect &hostBounds, const QString &installedVersion = {},
-                    const ModuleUpdateOffer &offer = {});
+    LoadResult Load(const ModuleSession &session, const QRect &hostBounds,
+                    const QString &installedVersion = {}, const ModuleUpdateOffer &offer = {});
     void Unload() { m_library.unload(); }
 
     bool IsLoaded() const { return m_library.isLoaded(); }

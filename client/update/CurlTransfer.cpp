@@ -9,16 +9,14 @@ namespace {
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kStallSeconds = 60;
 
-void initCurlOnce()
-{
+void initCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 } // namespace
 
-CurlTransfer::CurlTransfer(const QString &url) : m_url(url.toUtf8())
-{
+CurlTransfer::CurlTransfer(const QString &url) : m_url(url.toUtf8()) {
     initCurlOnce();
     m_curl = curl_easy_init();
     curl_easy_setopt(m_curl, CURLOPT_URL, m_url.constData());
@@ -33,10 +31,11 @@ CurlTransfer::CurlTransfer(const QString &url) : m_url(url.toUtf8())
     curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
 }
 
-CurlTransfer::~CurlTransfer() { curl_easy_cleanup(m_curl); }
+CurlTransfer::~CurlTransfer() {
+    curl_easy_cleanup(m_curl);
+}
 
-bool CurlTransfer::perform(QString *error)
-{
+bool CurlTransfer::perform(QString *error) {
     const CURLcode code = curl_easy_perform(m_curl);
     if (code == CURLE_OK)
         return true;
@@ -45,8 +44,7 @@ bool CurlTransfer::perform(QString *error)
     return false;
 }
 
-long CurlTransfer::status() const
-{
+long CurlTransfer::status() const {
     long code = 0;
     curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &code);
     return code;
@@ -60,8 +58,7 @@ struct MemorySink {
     bool tooBig = false;
 };
 
-size_t appendToMemory(char *data, size_t size, size_t count, void *user)
-{
+size_t appendToMemory(char *data, size_t size, size_t count, void *user) {
     auto *sink = static_cast<MemorySink *>(user);
     const qint64 bytes = static_cast<qint64>(size * count);
     if (sink->body->size() + bytes > sink->maxBytes) {
@@ -74,8 +71,7 @@ size_t appendToMemory(char *data, size_t size, size_t count, void *user)
 
 } // namespace
 
-bool fetchSmallFile(const QString &url, qint64 maxBytes, QByteArray *body, QString *error)
-{
+bool fetchSmallFile(const QString &url, qint64 maxBytes, QByteArray *body, QString *error) {
     body->clear();
     CurlTransfer transfer(url);
     MemorySink sink{body, maxBytes};

@@ -19,18 +19,19 @@ namespace {
 constexpr auto kCompleted = u"下载已完成！";
 constexpr auto kBrokenOff = u"下载异常终止！";
 
-quint32 steadyTicks()
-{
+quint32 steadyTicks() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<quint32>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-bool isBareFileName(const QString &name)
-{
-    return !name.contains(QLatin1Char('/')) && name != QLatin1String(".") && name != QLatin1String("..");
+bool isBareFileName(const QString &name) {
+    return !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
+           name != QLatin1String("..");
 }
 
-QString defaultFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+QString defaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 } // namespace
 
@@ -41,10 +42,10 @@ struct TDownloadFile::Body {
     bool writeFailed = false;
 };
 
-TDownloadFile::TDownloadFile() : Caption(QStringLiteral("正在下载")), Ticks(steadyTicks), Context(new QObject) {}
+TDownloadFile::TDownloadFile()
+    : Caption(QStringLiteral("正在下载")), Ticks(steadyTicks), Context(new QObject) {}
 
-TDownloadFile::~TDownloadFile()
-{
+TDownloadFile::~TDownloadFile() {
     Cancelled = true;
     // The transfer may be waiting for a hand-over to this thread: deliver it (it skips the
     // callback now) until the thread has ended.
@@ -56,26 +57,23 @@ TDownloadFile::~TDownloadFile()
         Worker.join();
 }
 
-QString TDownloadFile::StartText(const QString &caption, qint64 sizeKB)
-{
+QString TDownloadFile::StartText(const QString &caption, qint64 sizeKB) {
     return caption + QStringLiteral("，开始下载") + QString::number(sizeKB) + QStringLiteral("KB");
 }
 
-QString TDownloadFile::ProgressText(const QString &caption, qint64 speedKBs, qint64 receivedBytes, qint64 totalBytes)
-{
+QString TDownloadFile::ProgressText(const QString &caption, qint64 speedKBs, qint64 receivedBytes,
+                                    qint64 totalBytes) {
     return caption + QStringLiteral(",速度:%1 KB/s,已下载:%2/%3 KB")
                          .arg(speedKBs)
                          .arg(receivedBytes / 1024)
                          .arg(qMax<qint64>(totalBytes, 0) / 1024);
 }
 
-QString TDownloadFile::StatusText(const QString &caption, const QString &status)
-{
+QString TDownloadFile::StatusText(const QString &caption, const QString &status) {
     return caption + QStringLiteral("，") + status;
 }
 
-bool TDownloadFile::Start()
-{
+bool TDownloadFile::Start() {
     if (URL.isEmpty() || FileName.isEmpty() || !isBareFileName(FileName) || !WorkerDone.load())
         return false;
     if (Worker.joinable())
@@ -94,20 +92,19 @@ bool TDownloadFile::Start()
     return true;
 }
 
-template <class F> void TDownloadFile::OnUiThread(F &&f)
-{
+template <class F> void TDownloadFile::OnUiThread(F &&f) {
     if (Cancelled.load())
         return;
     QMetaObject::invokeMethod(
-        Context.get(), [this, &f] {
+        Context.get(),
+        [this, &f] {
             if (!Cancelled.load())
                 f();
         },
         Qt::BlockingQueuedConnection);
 }
 
-void TDownloadFile::Run()
-{
+void TDownloadFile::Run() {
     bool complete = false;
     if (FetchSize()) {
         OnUiThread([this] {
@@ -120,8 +117,7 @@ void TDownloadFile::Run()
     Complete(complete);
 }
 
-bool TDownloadFile::FetchSize()
-{
+bool TDownloadFile::FetchSize() {
     CurlTransfer head(URL);
     curl_easy_setopt(head.handle(), CURLOPT_NOBODY, 1L);
     curl_easy_setopt(head.handle(), CURLOPT_NOPROGRESS, 0L);
@@ -139,8 +135,7 @@ bool TDownloadFile::FetchSize()
     return true;
 }
 
-bool TDownloadFile::Transfer()
-{
+bool TDownloadFile::Transfer() {
     QFile::remove(LocalFile);
     Body body;
     body.file = std::fopen(QFile::encodeName(LocalFile).constData(), "wb");
@@ -169,14 +164,14 @@ bool TDownloadFile::Transfer()
     else if (body.overflow)
         ErrorText = QStringLiteral("more bytes than the announced %1").arg(TotalBytes);
     else if (TotalBytes >= 0 && ReceivedBytes != TotalBytes)
-        ErrorText = ended ? QStringLiteral("%1 of %2 bytes").arg(ReceivedBytes).arg(TotalBytes) : transferError;
+        ErrorText = ended ? QStringLiteral("%1 of %2 bytes").arg(ReceivedBytes).arg(TotalBytes)
+                          : transferError;
     else if (TotalBytes < 0 && !ended)
         ErrorText = transferError;
     return ErrorText.isEmpty() && !Cancelled.load();
 }
 
-size_t TDownloadFile::WriteBody(char *data, size_t size, size_t count, void *self)
-{
+size_t TDownloadFile::WriteBody(char *data, size_t size, size_t count, void *self) {
     auto *d = static_cast<TDownloadFile *>(self);
     Body &body = *d->CurrentBody;
     const auto bytes = static_cast<qint64>(size * count);
@@ -199,36 +194,33 @@ size_t TDownloadFile::WriteBody(char *data, size_t size, size_t count, void *sel
     return abort ? 0 : size * count;
 }
 
-int TDownloadFile::CheckCancel(void *self, long long, long long, long long, long long)
-{
+int TDownloadFile::CheckCancel(void *self, long long, long long, long long, long long) {
     return static_cast<TDownloadFile *>(self)->Cancelled.load() ? 1 : 0;
 }
 
-void TDownloadFile::DoProgress(bool &abort)
-{
+void TDownloadFile::DoProgress(bool &abort) {
     quint32 elapsed = Ticks() - StartTick;
     if (elapsed == 0)
         elapsed = 1;
     const qint64 speed = ReceivedBytes * 1000 / elapsed / 1024;
     OnUiThread([&] {
         if (OnProgress)
-            OnProgress(static_cast<int>(ReceivedBytes / 1024), ProgressText(Caption, speed, ReceivedBytes, TotalBytes));
+            OnProgress(static_cast<int>(ReceivedBytes / 1024),
+                       ProgressText(Caption, speed, ReceivedBytes, TotalBytes));
         // The transfer stops as soon as the announced size has arrived.
         if (TotalBytes >= 0 && ReceivedBytes >= TotalBytes)
             abort = true;
     });
 }
 
-void TDownloadFile::DoStatus(const QString &text)
-{
+void TDownloadFile::DoStatus(const QString &text) {
     OnUiThread([&] {
         if (OnStatus)
             OnStatus(StatusText(Caption, text));
     });
 }
 
-void TDownloadFile::Complete(bool complete)
-{
+void TDownloadFile::Complete(bool complete) {
     DoStatus(QString::fromUtf16(complete ? kCompleted : kBrokenOff));
     OnUiThread([&] {
         if (complete && OnFinish)
@@ -239,8 +231,7 @@ void TDownloadFile::Complete(bool complete)
     Finished = true;
 }
 
-void waitUntilFinished(const TDownloadFile &download)
-{
+void waitUntilFinished(const TDownloadFile &download) {
     while (!download.GetFinished()) {
         QThread::msleep(10);
         QCoreApplication::processEvents();

@@ -36,8 +36,8 @@ public:
     using StartCallback = std::function<void(int sizeKB, const QString &text)>;
     using ProgressCallback = std::function<void(int receivedKB, const QString &text)>;
     using StatusCallback = std::function<void(const QString &text)>;
-    using FinishCallback = std::function<void(int kind, const QString &localFile, const QString &version,
-                                              const QString &target)>;
+    using FinishCallback = std::function<void(int kind, const QString &localFile,
+                                              const QString &version, const QString &target)>;
     using ErrorCallback = std::function<void()>;
     using TickSource = std::function<quint32()>; // milliseconds, wrapping
 
@@ -74,7 +74,8 @@ public:
 
     // The texts handed to the callbacks.
     static QString StartText(const QString &caption, qint64 sizeKB);
-    static QString ProgressText(const QString &caption, qint64 speedKBs, qint64 receivedBytes, qint64 totalBytes);
+    static QString ProgressText(const QString &caption, qint64 speedKBs, qint64 receivedBytes,
+                                qint64 totalBytes);
     static QString StatusText(const QString &caption, const QString &status);
 
 private:

@@ -6,8 +6,7 @@
 
 namespace arena::update {
 
-bool installFile(const QString &source, const QString &target, QString *error)
-{
+bool installFile(const QString &source, const QString &target, QString *error) {
     std::string reason;
     const bool ok = arena::fileops::replaceFile(QFile::encodeName(source).toStdString(),
                                                 QFile::encodeName(target).toStdString(), &reason);

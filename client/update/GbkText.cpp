@@ -9,8 +9,7 @@ namespace {
 
 // One conversion through iconv; an input character that the target cannot hold (or that is not
 // valid input) becomes `fallback`.
-QByteArray convert(const char *to, const char *from, const QByteArray &input, char fallback)
-{
+QByteArray convert(const char *to, const char *from, const QByteArray &input, char fallback) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return {};
@@ -42,8 +41,12 @@ QByteArray convert(const char *to, const char *from, const QByteArray &input, ch
 
 } // namespace
 
-QByteArray toGbk(const QString &text) { return convert("GBK", "UTF-8", text.toUtf8(), '?'); }
+QByteArray toGbk(const QString &text) {
+    return convert("GBK", "UTF-8", text.toUtf8(), '?');
+}
 
-QString fromGbk(const QByteArray &bytes) { return QString::fromUtf8(convert("UTF-8", "GBK", bytes, '?')); }
+QString fromGbk(const QByteArray &bytes) {
+    return QString::fromUtf8(convert("UTF-8", "GBK", bytes, '?'));
+}
 
 } // namespace arena::update

@@ -11,22 +11,24 @@
 
 namespace arena::update {
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
+QString programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 ModuleLibrary::ModuleLibrary(const QString &windowsName, std::span<const char *const> exportNames)
-    : m_linuxName(linuxArtifactName(windowsName)), m_names(exportNames), m_slots(exportNames.size(), nullptr)
-{
+    : m_linuxName(linuxArtifactName(windowsName)), m_names(exportNames),
+      m_slots(exportNames.size(), nullptr) {}
+
+ModuleLibrary::~ModuleLibrary() {
+    unload();
 }
 
-ModuleLibrary::~ModuleLibrary() { unload(); }
-
-QString ModuleLibrary::filePath(const QString &folder) const
-{
-    return QDir(QDir(folder.isEmpty() ? programFolder() : folder).absolutePath()).filePath(m_linuxName);
+QString ModuleLibrary::filePath(const QString &folder) const {
+    return QDir(QDir(folder.isEmpty() ? programFolder() : folder).absolutePath())
+        .filePath(m_linuxName);
 }
 
-bool ModuleLibrary::load(const QString &folder)
-{
+bool ModuleLibrary::load(const QString &folder) {
     unload();
     const QString path = filePath(folder);
     m_handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -41,16 +43,14 @@ bool ModuleLibrary::load(const QString &folder)
     return true;
 }
 
-void ModuleLibrary::unload()
-{
+void ModuleLibrary::unload() {
     if (m_handle)
         ::dlclose(m_handle); // a failure to release changes nothing for us: the slots go anyway
     m_handle = nullptr;
     std::fill(m_slots.begin(), m_slots.end(), nullptr);
 }
 
-void *ModuleLibrary::slot(const char *name) const
-{
+void *ModuleLibrary::slot(const char *name) const {
     for (size_t i = 0; i < m_names.size(); ++i) {
         if (std::strcmp(m_names[i], name) == 0)
             return m_slots[i];

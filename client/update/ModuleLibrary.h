@@ -13,7 +13,9 @@ using ModuleNotify = void (*)();
 using ModuleTextPairCallback = void (*)(const char16_t *athleteId, const char16_t *fingerId);
 
 // Zero-terminated UTF-16 view of a text for the duration of a module call.
-inline const char16_t *u16(const QString &text) { return reinterpret_cast<const char16_t *>(text.utf16()); }
+inline const char16_t *u16(const QString &text) {
+    return reinterpret_cast<const char16_t *>(text.utf16());
+}
 
 // The program's own folder: the only place module libraries are loaded from.
 QString programFolder();
@@ -46,8 +48,7 @@ public:
 
     // Calls export `name` with signature Fn when it is bound; returns whether it was called.
     //   lib.call<void (*)(int, int, int, int)>("SetPosition", x, y, w, h);
-    template <class Fn, class... Args> bool call(const char *name, Args &&...args) const
-    {
+    template <class Fn, class... Args> bool call(const char *name, Args &&...args) const {
         if (const auto fn = reinterpret_cast<Fn>(slot(name))) {
             fn(std::forward<Args>(args)...);
             return true;

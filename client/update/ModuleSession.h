@@ -19,8 +19,7 @@ struct ModuleSession {
 
 // Fingerprint windows are 210 x 330 and sit 10 points inside the lower right corner of the
 // window whose bounds are given.
-inline QRect fingerWindowRect(const QRect &host)
-{
+inline QRect fingerWindowRect(const QRect &host) {
     return QRect(host.left() + host.width() - 220, host.top() + host.height() - 340, 210, 330);
 }
 

@@ -10,17 +10,17 @@ namespace arena::update {
 
 namespace {
 
-QDir folderOrProgramFolder(const QString &folder) { return QDir(folder.isEmpty() ? programFolder() : folder); }
+QDir folderOrProgramFolder(const QString &folder) {
+    return QDir(folder.isEmpty() ? programFolder() : folder);
+}
 
 } // namespace
 
-QString updateCopyPath(const QString &programName, const QString &folder)
-{
+QString updateCopyPath(const QString &programName, const QString &folder) {
     return folderOrProgramFolder(folder).filePath(QStringLiteral("Update_") + programName);
 }
 
-bool startPatchmover(const QString &programName, const QString &folder, QString *error)
-{
+bool startPatchmover(const QString &programName, const QString &folder, QString *error) {
     const QString updater =
         folderOrProgramFolder(folder).filePath(linuxArtifactName(QStringLiteral("Patchmover.exe")));
     if (QProcess::startDetached(updater, {programName}, QDir::currentPath()))

@@ -18,6 +18,7 @@ QString updateCopyPath(const QString &programName, const QString &folder = {});
 
 // Starts programFolder()/Patchmover (or `folder`/Patchmover) detached, with `programName` as its
 // only argument and the client's current folder. False with a reason when it cannot be started.
-bool startPatchmover(const QString &programName, const QString &folder = {}, QString *error = nullptr);
+bool startPatchmover(const QString &programName, const QString &folder = {},
+                     QString *error = nullptr);
 
 } // namespace arena::update

@@ -16,10 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString q(const fs::path &p) { return QString::fromStdString(p.string()); }
+QString q(const fs::path &p) {
+    return QString::fromStdString(p.string());
+}
 
-std::vector<std::string> listing(const fs::path &dir)
-{
+std::vector<std::string> listing(const fs::path &dir) {
     std::vector<std::string> names;
     for (const auto &e : fs::directory_iterator(dir))
         names.push_back(e.path().filename().string());
@@ -30,15 +31,13 @@ std::vector<std::string> listing(const fs::path &dir)
 // Makes every write in this process past a few bytes fail while it lives.
 class FileSizeLimit {
 public:
-    FileSizeLimit()
-    {
+    FileSizeLimit() {
         ::getrlimit(RLIMIT_FSIZE, &m_saved);
         m_savedHandler = ::signal(SIGXFSZ, SIG_IGN);
         rlimit tiny{4, m_saved.rlim_max};
         ::setrlimit(RLIMIT_FSIZE, &tiny);
     }
-    ~FileSizeLimit()
-    {
+    ~FileSizeLimit() {
         ::setrlimit(RLIMIT_FSIZE, &m_saved);
         ::signal(SIGXFSZ, m_savedHandler);
     }
@@ -48,22 +47,21 @@ private:
     sighandler_t m_savedHandler;
 };
 
-TEST(InstallFile, ReplacesTheTargetAndKeepsItsPermissions)
-{
+TEST(InstallFile, ReplacesTheTargetAndKeepsItsPermissions) {
     TempFolder dir;
     writeFile(dir / "libDocsmith.so", "old library", fs::perms(0755));
     writeFile(dir / "download", "new library, longer than the old one", fs::perms(0600));
 
     QString error;
-    ASSERT_TRUE(installFile(q(dir / "download"), q(dir / "libDocsmith.so"), &error)) << error.toStdString();
+    ASSERT_TRUE(installFile(q(dir / "download"), q(dir / "libDocsmith.so"), &error))
+        << error.toStdString();
 
     EXPECT_EQ(readFile(dir / "libDocsmith.so"), "new library, longer than the old one");
     EXPECT_EQ(fs::status(dir / "libDocsmith.so").permissions(), fs::perms(0755));
     EXPECT_EQ(listing(dir.path()), (std::vector<std::string>{"download", "libDocsmith.so"}));
 }
 
-TEST(InstallFile, FailedCopyLeavesTheOldFileWhole)
-{
+TEST(InstallFile, FailedCopyLeavesTheOldFileWhole) {
     TempFolder dir;
     writeFile(dir / "libDocsmith.so", "old library", fs::perms(0755));
     writeFile(dir / "download", "new library, longer than the old one");
@@ -88,10 +86,10 @@ TEST(InstallFile, FailedCopyLeavesTheOldFileWhole)
     EXPECT_EQ(readFile(dir / "libDocsmith.so"), "old library");
 }
 
-TEST(ArtifactNames, MapsEveryNamedFileToItsLinuxName)
-{
+TEST(ArtifactNames, MapsEveryNamedFileToItsLinuxName) {
     for (const Artifact &a : artifacts()) {
-        EXPECT_EQ(linuxArtifactName(QString::fromLatin1(a.windowsName)), QString::fromLatin1(a.linuxName));
+        EXPECT_EQ(linuxArtifactName(QString::fromLatin1(a.windowsName)),
+                  QString::fromLatin1(a.linuxName));
         if (a.kind != KindNone) {
             EXPECT_EQ(artifactForKind(a.kind), &a);
         }
@@ -105,7 +103,8 @@ TEST(ArtifactNames, MapsEveryNamedFileToItsLinuxName)
         {"readme.txt", "readme.txt"},
     };
     for (const auto &[windows, linux] : rules)
-        EXPECT_EQ(linuxArtifactName(QString::fromLatin1(windows)), QString::fromLatin1(linux)) << windows;
+        EXPECT_EQ(linuxArtifactName(QString::fromLatin1(windows)), QString::fromLatin1(linux))
+            << windows;
 
     EXPECT_STREQ(artifactForKind(KindMainProgram)->versionKey, "version_win32_v9");
     EXPECT_STREQ(artifactForKind(KindTouchprint)->linuxName, "libTouchprint.so");
@@ -113,18 +112,21 @@ TEST(ArtifactNames, MapsEveryNamedFileToItsLinuxName)
     EXPECT_EQ(artifactForKind(KindNone), nullptr);
 }
 
-TEST(ArtifactNames, DownloadAddressIsBaseSlashLinuxName)
-{
-    EXPECT_EQ(downloadAddress(QStringLiteral("http://127.0.0.1:8080/downloadfiles"), QStringLiteral("libDocsmith.so")),
+TEST(ArtifactNames, DownloadAddressIsBaseSlashLinuxName) {
+    EXPECT_EQ(downloadAddress(QStringLiteral("http://127.0.0.1:8080/downloadfiles"),
+                              QStringLiteral("libDocsmith.so")),
               QStringLiteral("http://127.0.0.1:8080/downloadfiles/libDocsmith.so"));
-    EXPECT_EQ(downloadAddress(QStringLiteral("http://127.0.0.1/downloadfiles/"), QStringLiteral("Tarveloc_ArenaDesk_V9")),
+    EXPECT_EQ(downloadAddress(QStringLiteral("http://127.0.0.1/downloadfiles/"),
+                              QStringLiteral("Tarveloc_ArenaDesk_V9")),
               QStringLiteral("http://127.0.0.1/downloadfiles/Tarveloc_ArenaDesk_V9"));
 }
 
-TEST(GbkText, EncodesForTheModulesAndBack)
-{
-    EXPECT_EQ(toGbk(QStringLiteral("中文A")), QByteArray("\xD6\xD0\xCE\xC4" "A"));
-    EXPECT_EQ(fromGbk(QByteArray("\xD6\xD0\xCE\xC4" "A")), QStringLiteral("中文A"));
+TEST(GbkText, EncodesForTheModulesAndBack) {
+    EXPECT_EQ(toGbk(QStringLiteral("中文A")), QByteArray("\xD6\xD0\xCE\xC4"
+                                                         "A"));
+    EXPECT_EQ(fromGbk(QByteArray("\xD6\xD0\xCE\xC4"
+                                 "A")),
+              QStringLiteral("中文A"));
     EXPECT_EQ(toGbk(QStringLiteral("a😀b")), QByteArray("a?b"));
     EXPECT_EQ(toGbk(QString()), QByteArray());
 }
@@ -135,8 +137,7 @@ namespace {
 
 // The whole hand-over: the client saves the copy and starts the updater, which replaces the
 // program and starts it again.
-TEST(UpdaterLaunch, SavedCopyReplacesTheProgramAndStartsIt)
-{
+TEST(UpdaterLaunch, SavedCopyReplacesTheProgramAndStartsIt) {
     TempFolder dir;
     fs::copy_file(fs::path(ARENA_BIN_DIR) / "Patchmover", dir / "Patchmover");
     const std::string program = "#!/bin/sh\necho again > '" + (dir / "marker").string() + "'\n";
@@ -148,14 +149,14 @@ TEST(UpdaterLaunch, SavedCopyReplacesTheProgramAndStartsIt)
     EXPECT_EQ(copy, q(dir / "Update_Tarveloc_ArenaDesk_V9"));
     ASSERT_TRUE(installFile(q(dir / "download"), copy));
     QString error;
-    ASSERT_TRUE(startPatchmover(QStringLiteral("Tarveloc_ArenaDesk_V9"), q(dir.path()), &error)) << error.toStdString();
+    ASSERT_TRUE(startPatchmover(QStringLiteral("Tarveloc_ArenaDesk_V9"), q(dir.path()), &error))
+        << error.toStdString();
 
     EXPECT_TRUE(eventually([&] { return readFile(dir / "marker") == "again\n"; }));
     EXPECT_EQ(readFile(dir / "Tarveloc_ArenaDesk_V9"), program);
 }
 
-TEST(UpdaterLaunch, MissingUpdaterIsReported)
-{
+TEST(UpdaterLaunch, MissingUpdaterIsReported) {
     TempFolder dir;
     QString error;
     EXPECT_FALSE(startPatchmover(QStringLiteral("x"), q(dir.path()), &error));

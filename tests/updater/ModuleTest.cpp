@@ -18,8 +18,7 @@ namespace {
 const QString kFull = QStringLiteral(ARENA_TEST_MODULES "/full");
 const QString kPartial = QStringLiteral(ARENA_TEST_MODULES "/partial");
 
-ModuleSession session()
-{
+ModuleSession session() {
     ModuleSession s;
     s.orgId = QStringLiteral("org1");
     s.userId = QStringLiteral("u1");
@@ -32,13 +31,11 @@ ModuleSession session()
 }
 
 // The stand-in of `file` as loaded by the code under test, or null when it is not loaded.
-void *loadedStandin(const QString &file)
-{
+void *loadedStandin(const QString &file) {
     return ::dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_NOLOAD);
 }
 
-bool isMapped(const QString &file)
-{
+bool isMapped(const QString &file) {
     void *handle = loadedStandin(file);
     if (handle)
         ::dlclose(handle);
@@ -46,8 +43,8 @@ bool isMapped(const QString &file)
 }
 
 // Calls an extra export of a loaded stand-in without keeping a reference of our own to it.
-template <class Fn, class... Args> auto callStandin(const QString &file, const char *name, Args... args)
-{
+template <class Fn, class... Args>
+auto callStandin(const QString &file, const char *name, Args... args) {
     void *handle = loadedStandin(file);
     EXPECT_NE(handle, nullptr) << file.toStdString() << " is not loaded";
     const auto fn = reinterpret_cast<Fn>(::dlsym(handle, name));
@@ -56,8 +53,7 @@ template <class Fn, class... Args> auto callStandin(const QString &file, const c
 }
 
 // The calls the stand-in received since the last look, one per line.
-QList<QByteArray> takeLog(const QString &file)
-{
+QList<QByteArray> takeLog(const QString &file) {
     if (!isMapped(file))
         return {"<not loaded>"};
     QByteArray log = callStandin<const char *(*)()>(file, "StandinLog");
@@ -66,15 +62,21 @@ QList<QByteArray> takeLog(const QString &file)
     return log.isEmpty() ? QList<QByteArray>() : log.split('\n');
 }
 
-QString file(const QString &folder, const char *name) { return QDir(folder).filePath(QString::fromLatin1(name)); }
+QString file(const QString &folder, const char *name) {
+    return QDir(folder).filePath(QString::fromLatin1(name));
+}
 
 // What the module handed to the program's callbacks.
 QStringList g_received;
-void onFormShow() { g_received << QStringLiteral("form shown"); }
-void onMatchFail(const char16_t *, const char16_t *) { g_received << QStringLiteral("match fail"); }
-void onMatchOk(const char16_t *id, const char16_t *finger)
-{
-    g_received << QStringLiteral("match ok %1 %2").arg(QString::fromUtf16(id), QString::fromUtf16(finger));
+void onFormShow() {
+    g_received << QStringLiteral("form shown");
+}
+void onMatchFail(const char16_t *, const char16_t *) {
+    g_received << QStringLiteral("match fail");
+}
+void onMatchOk(const char16_t *id, const char16_t *finger) {
+    g_received
+        << QStringLiteral("match ok %1 %2").arg(QString::fromUtf16(id), QString::fromUtf16(finger));
 }
 
 class TouchprintBridgeTest : public ::testing::Test {
@@ -83,47 +85,60 @@ protected:
     const QString m_file = file(kFull, "libTouchprint.so");
 };
 
-TEST_F(TouchprintBridgeTest, FirstCaptureLoadsSetsUpInOrderAndStarts)
-{
+TEST_F(TouchprintBridgeTest, FirstCaptureLoadsSetsUpInOrderAndStarts) {
     TouchprintBridge bridge(kFull);
     bridge.SetFingerFormShowCallback(&onFormShow);
-    bridge.SetFingerMatchFailCallback(&onMatchFail); // registered before loading: handed over while loading
+    bridge.SetFingerMatchFailCallback(
+        &onMatchFail); // registered before loading: handed over while loading
 
     ASSERT_TRUE(bridge.StartFingerTake(QStringLiteral("A001"), QStringLiteral("张三"), 0, session(),
                                        QRect(100, 50, 1200, 800)));
 
-    const QList<QByteArray> expected{
-        "SetAfterFormHide(null)", "SetAfterFormShow(fn)", "SetUser(u1,s1,fp)", "SetOrgServer(org1,127.0.0.1,8080)",
-        "SetPosition(1080,510,210,330)", "GetDLLVersion()", "SetAfterWorkStart(null)", "SetAfterWorkEnd(null)",
-        "SetAfterMatchOK(null)", "SetAfterMatchFail(fn)", "SetAfterVerifyOK(null)", "SetAfterVerifyFail(null)",
-        "ShowForm()", "SetFingerType(1)", "StartTake(A001," + toGbk(QStringLiteral("张三")) + ",0)"};
+    const QList<QByteArray> expected{"SetAfterFormHide(null)",
+                                     "SetAfterFormShow(fn)",
+                                     "SetUser(u1,s1,fp)",
+                                     "SetOrgServer(org1,127.0.0.1,8080)",
+                                     "SetPosition(1080,510,210,330)",
+                                     "GetDLLVersion()",
+                                     "SetAfterWorkStart(null)",
+                                     "SetAfterWorkEnd(null)",
+                                     "SetAfterMatchOK(null)",
+                                     "SetAfterMatchFail(fn)",
+                                     "SetAfterVerifyOK(null)",
+                                     "SetAfterVerifyFail(null)",
+                                     "ShowForm()",
+                                     "SetFingerType(1)",
+                                     "StartTake(A001," + toGbk(QStringLiteral("张三")) + ",0)"};
     EXPECT_EQ(takeLog(m_file), expected);
     EXPECT_EQ(bridge.Version(), QStringLiteral("指纹 2.0"));
 
     // Loaded once: later starts only start; a callback registered now reaches the module at once.
     bridge.SetFingerMatchOKCallback(&onMatchOk);
-    ASSERT_TRUE(bridge.StartFingerMatch(QStringLiteral("A001"), QStringLiteral("Li"), session(), QRect()));
+    ASSERT_TRUE(
+        bridge.StartFingerMatch(QStringLiteral("A001"), QStringLiteral("Li"), session(), QRect()));
     bridge.QuitFingerModule();
-    EXPECT_EQ(takeLog(m_file), (QList<QByteArray>{"SetAfterMatchOK(fn)", "ShowForm()", "SetFingerType(1)",
-                                                  "StartMatch(A001,Li)", "QuitForm()"}));
+    EXPECT_EQ(takeLog(m_file),
+              (QList<QByteArray>{"SetAfterMatchOK(fn)", "ShowForm()", "SetFingerType(1)",
+                                 "StartMatch(A001,Li)", "QuitForm()"}));
 
-    callStandin<void (*)(const char16_t *, const char16_t *)>(m_file, "StandinMatch", u"A001", u"右手食指");
+    callStandin<void (*)(const char16_t *, const char16_t *)>(m_file, "StandinMatch", u"A001",
+                                                              u"右手食指");
     EXPECT_EQ(g_received, QStringList{QStringLiteral("match ok A001 右手食指")});
 }
 
-TEST_F(TouchprintBridgeTest, MissingLibraryStartsNothing)
-{
+TEST_F(TouchprintBridgeTest, MissingLibraryStartsNothing) {
     QTemporaryDir empty;
     TouchprintBridge bridge(empty.path());
-    EXPECT_FALSE(bridge.StartFingerTake(QStringLiteral("A001"), QStringLiteral("x"), 0, session(), QRect()));
-    EXPECT_FALSE(bridge.StartFingerMatch(QStringLiteral("A001"), QStringLiteral("x"), session(), QRect()));
+    EXPECT_FALSE(
+        bridge.StartFingerTake(QStringLiteral("A001"), QStringLiteral("x"), 0, session(), QRect()));
+    EXPECT_FALSE(
+        bridge.StartFingerMatch(QStringLiteral("A001"), QStringLiteral("x"), session(), QRect()));
     EXPECT_FALSE(bridge.IsLoaded());
     bridge.QuitFingerModule(); // nothing to call, nothing happens
     EXPECT_EQ(TouchprintBridge::NotStartedText(), QStringLiteral("指纹模块未正常启动！"));
 }
 
-TEST(ClassicModuleHost, LoadersSetEachModuleUpInItsOrder)
-{
+TEST(ClassicModuleHost, LoadersSetEachModuleUpInItsOrder) {
     const QRect bounds(10, 20, 1200, 900);
     const struct {
         HostedModule module;
@@ -132,23 +147,32 @@ TEST(ClassicModuleHost, LoadersSetEachModuleUpInItsOrder)
         QList<QByteArray> calls;
         QString version;
     } cases[] = {
-        {HostedModule::Ridgecap, "libRidgecap.so", QRect(0, 0, 1024, 768),
-         {"SetAfterFormHide(fn)", "SetAfterFormShow(fn)", "SetUserID(u1)", "SetOrgServer(127.0.0.1,8080)",
-          "SetLocalIP(10.0.0.5)", "SetPosition(804,428,210,330)", "GetDLLVersion(256)"},
-         QStringLiteral("ridge 1.0")},
-        {HostedModule::Campusmod, "libCampusmod.so", bounds,
-         {"SetAfterFormHide(fn)", "SetAfterFormShow(fn)", "SetAfterFormClose(fn)",
-          "InitDataServer(127.0.0.1,6859,6858,8080)", "SetPosition(10,20,1200,900)", "GetDLLVersion(256)"},
-         QStringLiteral("体校 3.2")},
-        {HostedModule::Signupmod, "libSignupmod.so", bounds,
-         {"SetAfterFormHide(fn)", "SetAfterFormShow(fn)", "SetAfterFormClose(fn)",
-          "InitDataServer(127.0.0.1,6809,6808,8080)", "SetPosition(10,20,1200,900)", "SetLocalIP(10.0.0.5)",
+        {HostedModule::Ridgecap,
+         "libRidgecap.so",
+         QRect(0, 0, 1024, 768),
+         {"SetAfterFormHide(fn)", "SetAfterFormShow(fn)", "SetUserID(u1)",
+          "SetOrgServer(127.0.0.1,8080)", "SetLocalIP(10.0.0.5)", "SetPosition(804,428,210,330)",
           "GetDLLVersion(256)"},
+         QStringLiteral("ridge 1.0")},
+        {HostedModule::Campusmod,
+         "libCampusmod.so",
+         bounds,
+         {"SetAfterFormHide(fn)", "SetAfterFormShow(fn)", "SetAfterFormClose(fn)",
+          "InitDataServer(127.0.0.1,6859,6858,8080)", "SetPosition(10,20,1200,900)",
+          "GetDLLVersion(256)"},
+         QStringLiteral("体校 3.2")},
+        {HostedModule::Signupmod,
+         "libSignupmod.so",
+         bounds,
+         {"SetAfterFormHide(fn)", "SetAfterFormShow(fn)", "SetAfterFormClose(fn)",
+          "InitDataServer(127.0.0.1,6809,6808,8080)", "SetPosition(10,20,1200,900)",
+          "SetLocalIP(10.0.0.5)", "GetDLLVersion(256)"},
          QStringLiteral("signup 4.0")},
     };
     for (const auto &c : cases) {
         ClassicModuleHost host(c.module, kFull);
-        EXPECT_EQ(host.Load(session(), c.bounds, QStringLiteral("1.0")), ClassicModuleHost::Loaded) << c.file;
+        EXPECT_EQ(host.Load(session(), c.bounds, QStringLiteral("1.0")), ClassicModuleHost::Loaded)
+            << c.file;
         EXPECT_EQ(takeLog(file(kFull, c.file)), c.calls) << c.file;
         EXPECT_EQ(host.Version(), c.version);
 
@@ -157,27 +181,28 @@ TEST(ClassicModuleHost, LoadersSetEachModuleUpInItsOrder)
     }
 }
 
-TEST(ClassicModuleHost, GuardTextsNameTheModule)
-{
-    EXPECT_EQ(ClassicModuleHost(HostedModule::Ridgecap).GuardText(), QStringLiteral("指纹采集模块启动失败！"));
-    EXPECT_EQ(ClassicModuleHost(HostedModule::Campusmod).GuardText(), QStringLiteral("体校模块启动失败！"));
-    EXPECT_EQ(ClassicModuleHost(HostedModule::Signupmod).GuardText(), QStringLiteral("注册参数设置模块启动失败！"));
+TEST(ClassicModuleHost, GuardTextsNameTheModule) {
+    EXPECT_EQ(ClassicModuleHost(HostedModule::Ridgecap).GuardText(),
+              QStringLiteral("指纹采集模块启动失败！"));
+    EXPECT_EQ(ClassicModuleHost(HostedModule::Campusmod).GuardText(),
+              QStringLiteral("体校模块启动失败！"));
+    EXPECT_EQ(ClassicModuleHost(HostedModule::Signupmod).GuardText(),
+              QStringLiteral("注册参数设置模块启动失败！"));
 }
 
-TEST(ClassicModuleHost, MissingExportsAreSkippedAndTheRestWorks)
-{
+TEST(ClassicModuleHost, MissingExportsAreSkippedAndTheRestWorks) {
     ClassicModuleHost host(HostedModule::Signupmod, kPartial);
     ASSERT_EQ(host.Load(session(), QRect(0, 0, 800, 600)), ClassicModuleHost::Loaded);
-    EXPECT_EQ(takeLog(file(kPartial, "libSignupmod.so")),
-              (QList<QByteArray>{"SetAfterFormHide(fn)", "SetAfterFormShow(fn)", "SetAfterFormClose(fn)",
-                                 "SetLocalIP(10.0.0.5)", "GetDLLVersion(256)"}));
+    EXPECT_EQ(
+        takeLog(file(kPartial, "libSignupmod.so")),
+        (QList<QByteArray>{"SetAfterFormHide(fn)", "SetAfterFormShow(fn)", "SetAfterFormClose(fn)",
+                           "SetLocalIP(10.0.0.5)", "GetDLLVersion(256)"}));
     EXPECT_FALSE(host.Library().isBound("SetPosition"));
     EXPECT_FALSE(host.Library().call<modules::RectProc>("SetPosition", 1, 2, 3, 4));
     EXPECT_TRUE(host.Library().call<modules::Proc>("ShowForm"));
 }
 
-TEST(ClassicModuleHost, MissingLibraryLeavesEverythingEmpty)
-{
+TEST(ClassicModuleHost, MissingLibraryLeavesEverythingEmpty) {
     QTemporaryDir empty;
     ClassicModuleHost host(HostedModule::Campusmod, empty.path());
     EXPECT_EQ(host.Load(session(), QRect()), ClassicModuleHost::NotLoaded);
@@ -186,8 +211,7 @@ TEST(ClassicModuleHost, MissingLibraryLeavesEverythingEmpty)
         EXPECT_FALSE(host.Library().isBound(name)) << name;
 }
 
-TEST(ClassicModuleHost, UpdateOfferDecidesWhetherTheModuleLoads)
-{
+TEST(ClassicModuleHost, UpdateOfferDecidesWhetherTheModuleLoads) {
     QStringList asked;
     QString offeredVersion;
     const auto offer = [&](bool newer, bool yes) {
@@ -201,7 +225,9 @@ TEST(ClassicModuleHost, UpdateOfferDecidesWhetherTheModuleLoads)
             asked << question;
             return yes;
         };
-        o.download = [&](int kind, const QString &version) { asked << QStringLiteral("download %1 %2").arg(kind).arg(version); };
+        o.download = [&](int kind, const QString &version) {
+            asked << QStringLiteral("download %1 %2").arg(kind).arg(version);
+        };
         return o;
     };
     const QString question = QStringLiteral("体校管理模块已有新版本可升级！\r\r是否马上升级？");
@@ -212,13 +238,16 @@ TEST(ClassicModuleHost, UpdateOfferDecidesWhetherTheModuleLoads)
     } cases[] = {
         {false, true, ClassicModuleHost::Loaded, {QStringLiteral("check 3 1.0")}},
         {true, false, ClassicModuleHost::Loaded, {QStringLiteral("check 3 1.0"), question}},
-        {true, true, ClassicModuleHost::UpdateAccepted,
+        {true,
+         true,
+         ClassicModuleHost::UpdateAccepted,
          {QStringLiteral("check 3 1.0"), question, QStringLiteral("download 3 9.9")}},
     };
     for (const auto &c : cases) {
         asked.clear();
         ClassicModuleHost host(HostedModule::Campusmod, kFull);
-        EXPECT_EQ(host.Load(session(), QRect(), QStringLiteral("1.0"), offer(c.newer, c.yes)), c.result);
+        EXPECT_EQ(host.Load(session(), QRect(), QStringLiteral("1.0"), offer(c.newer, c.yes)),
+                  c.result);
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(host.IsLoaded(), c.result == ClassicModuleHost::Loaded);
     }
@@ -228,15 +257,16 @@ TEST(ClassicModuleHost, UpdateOfferDecidesWhetherTheModuleLoads)
     EXPECT_TRUE(asked.isEmpty()) << "the fingerprint module has no update offer";
 }
 
-TEST(ClassicModuleHost, ClosingTheSchoolWindowUnloadsOnlyItAfterTheCallbackReturned)
-{
+TEST(ClassicModuleHost, ClosingTheSchoolWindowUnloadsOnlyItAfterTheCallbackReturned) {
     const QString campusFile = file(kFull, "libCampusmod.so");
     const QString signupFile = file(kFull, "libSignupmod.so");
     ClassicModuleHost campus(HostedModule::Campusmod, kFull);
     ClassicModuleHost signup(HostedModule::Signupmod, kFull);
     QStringList events;
     bool loadedDuringCallback = false;
-    campus.SetEvents({[&] { events << QStringLiteral("campus shown"); }, {}, [&] {
+    campus.SetEvents({[&] { events << QStringLiteral("campus shown"); },
+                      {},
+                      [&] {
                           events << QStringLiteral("campus closed");
                           loadedDuringCallback = campus.IsLoaded();
                       }});
@@ -247,7 +277,8 @@ TEST(ClassicModuleHost, ClosingTheSchoolWindowUnloadsOnlyItAfterTheCallbackRetur
 
     callStandin<void (*)()>(campusFile, "StandinShowWindow");
     callStandin<void (*)()>(campusFile, "StandinCloseWindow");
-    EXPECT_EQ(takeLog(campusFile), (QList<QByteArray>{"window closed()", "window close returned()"}));
+    EXPECT_EQ(takeLog(campusFile),
+              (QList<QByteArray>{"window closed()", "window close returned()"}));
     EXPECT_TRUE(loadedDuringCallback);
 
     QCoreApplication::processEvents();

@@ -19,16 +19,14 @@ struct RunOptions {
 
 class PatchmoverTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         fs::copy_file(fs::path(ARENA_BIN_DIR) / "Patchmover", m_dir / "Patchmover");
         ::setenv("ARENA_PATCHMOVER_FAST", "1", 1);
     }
 
     // Runs the copy in the scratch folder from a different current folder, so that a tool that
     // used its current folder instead of its own would miss the files.
-    int run(const std::vector<std::string> &args, RunOptions options = {})
-    {
+    int run(const std::vector<std::string> &args, RunOptions options = {}) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             if (options.limitFileSize) {
@@ -51,13 +49,11 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::string script(const std::string &marker) const
-    {
+    std::string script(const std::string &marker) const {
         return "#!/bin/sh\necho \"started$*\" > '" + (m_dir / marker).string() + "'\n";
     }
 
-    std::vector<std::string> listing() const
-    {
+    std::vector<std::string> listing() const {
         std::vector<std::string> names;
         for (const auto &entry : fs::recursive_directory_iterator(m_dir.path()))
             names.push_back(fs::relative(entry.path(), m_dir.path()).string());
@@ -68,8 +64,7 @@ protected:
     TempFolder m_dir;
 };
 
-TEST_F(PatchmoverTest, ReplacesProgramFromOwnFolderAndStartsIt)
-{
+TEST_F(PatchmoverTest, ReplacesProgramFromOwnFolderAndStartsIt) {
     writeFile(m_dir / "app.sh", "#!/bin/sh\nexit 0\n", fs::perms(0755));
     writeFile(m_dir / "Update_app.sh", script("marker"), fs::perms(0755));
 
@@ -81,8 +76,7 @@ TEST_F(PatchmoverTest, ReplacesProgramFromOwnFolderAndStartsIt)
         << "the new program was not started, or got arguments";
 }
 
-TEST_F(PatchmoverTest, ReplacesDataFileWithoutStartingIt)
-{
+TEST_F(PatchmoverTest, ReplacesDataFileWithoutStartingIt) {
     writeFile(m_dir / "notes.txt", "old");
     writeFile(m_dir / "Update_notes.txt", "new");
 
@@ -92,8 +86,7 @@ TEST_F(PatchmoverTest, ReplacesDataFileWithoutStartingIt)
     EXPECT_EQ(fs::status(m_dir / "notes.txt").permissions(), fs::perms(0644));
 }
 
-TEST_F(PatchmoverTest, NameWithBlanksIsOneName)
-{
+TEST_F(PatchmoverTest, NameWithBlanksIsOneName) {
     writeFile(m_dir / "my app", "old");
     writeFile(m_dir / "Update_my app", "new");
 
@@ -102,19 +95,18 @@ TEST_F(PatchmoverTest, NameWithBlanksIsOneName)
     EXPECT_EQ(readFile(m_dir / "my app"), "new");
 }
 
-TEST_F(PatchmoverTest, NothingToDoEndsAtOnceAndTouchesNothing)
-{
+TEST_F(PatchmoverTest, NothingToDoEndsAtOnceAndTouchesNothing) {
     writeFile(m_dir / "app.sh", "old", fs::perms(0755));
     const auto before = listing();
-    for (const auto &args : std::vector<std::vector<std::string>>{{}, {"   "}, {"app.sh"}, {"\"app.sh\""}}) {
+    for (const auto &args :
+         std::vector<std::vector<std::string>>{{}, {"   "}, {"app.sh"}, {"\"app.sh\""}}) {
         EXPECT_EQ(run(args), 0);
         EXPECT_EQ(listing(), before);
         EXPECT_EQ(readFile(m_dir / "app.sh"), "old");
     }
 }
 
-TEST_F(PatchmoverTest, RefusesAnythingButABareName)
-{
+TEST_F(PatchmoverTest, RefusesAnythingButABareName) {
     fs::create_directories(m_dir / "sub");
     fs::create_directories(m_dir / "Update_sub");
     writeFile(m_dir / "sub" / "app.sh", "old");
@@ -129,8 +121,7 @@ TEST_F(PatchmoverTest, RefusesAnythingButABareName)
     }
 }
 
-TEST_F(PatchmoverTest, CopyThatNeverSucceedsKeepsTheOldFile)
-{
+TEST_F(PatchmoverTest, CopyThatNeverSucceedsKeepsTheOldFile) {
     writeFile(m_dir / "app.sh", "#!/bin/sh\nexit 0\n", fs::perms(0755));
     writeFile(m_dir / "Update_app.sh", script("marker"), fs::perms(0755));
     const auto before = listing();

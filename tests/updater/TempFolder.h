@@ -14,13 +14,12 @@ namespace arena::test {
 
 class TempFolder {
 public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "arena-upd-XXXXXX").string();
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "arena-upd-XXXXXX").string();
         m_path = ::mkdtemp(pattern.data());
     }
-    ~TempFolder()
-    {
+    ~TempFolder() {
         std::error_code ec;
         std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ec);
         std::filesystem::remove_all(m_path, ec);
@@ -33,14 +32,12 @@ private:
 };
 
 inline void writeFile(const std::filesystem::path &path, const std::string &content,
-                      std::filesystem::perms perms = std::filesystem::perms(0644))
-{
+                      std::filesystem::perms perms = std::filesystem::perms(0644)) {
     std::ofstream(path, std::ios::binary) << content;
     std::filesystem::permissions(path, perms);
 }
 
-inline std::string readFile(const std::filesystem::path &path)
-{
+inline std::string readFile(const std::filesystem::path &path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
@@ -48,9 +45,7 @@ inline std::string readFile(const std::filesystem::path &path)
 }
 
 // For outcomes that another process produces: poll, never measure.
-template <class Pred>
-bool eventually(Pred pred, int tries = 500)
-{
+template <class Pred> bool eventually(Pred pred, int tries = 500) {
     for (int i = 0; i < tries; ++i) {
         if (pred())
             return true;
@@ -61,6 +56,8 @@ bool eventually(Pred pred, int tries = 500)
 
 // Root writes into read-only folders, so a failing copy is forced with a file-size limit there:
 // writes past it fail with EFBIG once SIGXFSZ is ignored.
-inline bool runningAsRoot() { return ::geteuid() == 0; }
+inline bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
 
 } // namespace arena::test

@@ -28,12 +28,19 @@ Notify g_formShow = nullptr;
 Notify g_formClose = nullptr;
 TextPair g_matchOk = nullptr;
 
-std::string piece(int32_t value) { return std::to_string(value); }
-std::string piece(const char *gbk) { return gbk ? gbk : "<null>"; }
-std::string piece(Notify fn) { return fn ? "fn" : "null"; }
-std::string piece(TextPair fn) { return fn ? "fn" : "null"; }
-std::string piece(u16 text)
-{
+std::string piece(int32_t value) {
+    return std::to_string(value);
+}
+std::string piece(const char *gbk) {
+    return gbk ? gbk : "<null>";
+}
+std::string piece(Notify fn) {
+    return fn ? "fn" : "null";
+}
+std::string piece(TextPair fn) {
+    return fn ? "fn" : "null";
+}
+std::string piece(u16 text) {
     std::string out;
     for (; text && *text; ++text) { // UTF-16 of the basic plane to UTF-8
         const char32_t c = *text;
@@ -51,16 +58,14 @@ std::string piece(u16 text)
     return out;
 }
 
-template <class... Args> void record(const char *name, Args... args)
-{
+template <class... Args> void record(const char *name, Args... args) {
     std::string line = std::string(name) + "(";
     const char *sep = "";
     ((line += sep + piece(args), sep = ","), ...);
     g_log += line + ")\n";
 }
 
-void copyVersion(char16_t *buffer, int32_t capacity, const char16_t *version)
-{
+void copyVersion(char16_t *buffer, int32_t capacity, const char16_t *version) {
     int32_t i = 0;
     for (; version[i] && i + 1 < capacity; ++i)
         buffer[i] = version[i];
@@ -70,8 +75,12 @@ void copyVersion(char16_t *buffer, int32_t capacity, const char16_t *version)
 } // namespace
 
 // What the tests use to read and drive the stand-in.
-EXPORT const char *StandinLog() { return g_log.c_str(); }
-EXPORT void StandinReset() { g_log.clear(); }
+EXPORT const char *StandinLog() {
+    return g_log.c_str();
+}
+EXPORT void StandinReset() {
+    g_log.clear();
+}
 EXPORT void StandinCloseWindow() // the user closes the module's window
 {
     record("window closed");
@@ -79,59 +88,97 @@ EXPORT void StandinCloseWindow() // the user closes the module's window
         g_formClose();
     record("window close returned");
 }
-EXPORT void StandinShowWindow()
-{
+EXPORT void StandinShowWindow() {
     if (g_formShow)
         g_formShow();
 }
-EXPORT void StandinMatch(u16 athleteId, u16 finger)
-{
+EXPORT void StandinMatch(u16 athleteId, u16 finger) {
     if (g_matchOk)
         g_matchOk(athleteId, finger);
 }
 
-EXPORT void ShowForm() { record("ShowForm"); }
-EXPORT void QuitForm() { record("QuitForm"); }
-EXPORT void SetFingerType(int32_t kind) { record("SetFingerType", kind); }
-EXPORT void SetAfterFormHide(Notify fn) { record("SetAfterFormHide", g_formHide = fn); }
-EXPORT void SetAfterFormShow(Notify fn) { record("SetAfterFormShow", g_formShow = fn); }
-EXPORT void SetAfterWorkStart(Notify fn) { record("SetAfterWorkStart", fn); }
-EXPORT void SetAfterWorkEnd(Notify fn) { record("SetAfterWorkEnd", fn); }
+EXPORT void ShowForm() {
+    record("ShowForm");
+}
+EXPORT void QuitForm() {
+    record("QuitForm");
+}
+EXPORT void SetFingerType(int32_t kind) {
+    record("SetFingerType", kind);
+}
+EXPORT void SetAfterFormHide(Notify fn) {
+    record("SetAfterFormHide", g_formHide = fn);
+}
+EXPORT void SetAfterFormShow(Notify fn) {
+    record("SetAfterFormShow", g_formShow = fn);
+}
+EXPORT void SetAfterWorkStart(Notify fn) {
+    record("SetAfterWorkStart", fn);
+}
+EXPORT void SetAfterWorkEnd(Notify fn) {
+    record("SetAfterWorkEnd", fn);
+}
 #if !defined(STANDIN_PARTIAL)
-EXPORT void SetPosition(int32_t x, int32_t y, int32_t w, int32_t h) { record("SetPosition", x, y, w, h); }
+EXPORT void SetPosition(int32_t x, int32_t y, int32_t w, int32_t h) {
+    record("SetPosition", x, y, w, h);
+}
 #endif
 
 #if defined(STANDIN_TOUCHPRINT)
-EXPORT void SetUser(const char *user, const char *staff, const char *pass) { record("SetUser", user, staff, pass); }
-EXPORT void SetOrgServer(const char *org, const char *host, int32_t port) { record("SetOrgServer", org, host, port); }
-EXPORT void StartTake(const char *id, const char *name, int32_t v) { record("StartTake", id, name, v); }
-EXPORT void StartMatch(const char *id, const char *name) { record("StartMatch", id, name); }
-EXPORT const char *GetDLLVersion()
-{
+EXPORT void SetUser(const char *user, const char *staff, const char *pass) {
+    record("SetUser", user, staff, pass);
+}
+EXPORT void SetOrgServer(const char *org, const char *host, int32_t port) {
+    record("SetOrgServer", org, host, port);
+}
+EXPORT void StartTake(const char *id, const char *name, int32_t v) {
+    record("StartTake", id, name, v);
+}
+EXPORT void StartMatch(const char *id, const char *name) {
+    record("StartMatch", id, name);
+}
+EXPORT const char *GetDLLVersion() {
     record("GetDLLVersion");
     return "\xD6\xB8\xCE\xC6 2.0"; // "指纹 2.0" in GBK
 }
-EXPORT void SetAfterMatchOK(TextPair fn) { record("SetAfterMatchOK", g_matchOk = fn); }
-EXPORT void SetAfterMatchFail(TextPair fn) { record("SetAfterMatchFail", fn); }
-EXPORT void SetAfterVerifyOK(TextPair fn) { record("SetAfterVerifyOK", fn); }
-EXPORT void SetAfterVerifyFail(TextPair fn) { record("SetAfterVerifyFail", fn); }
+EXPORT void SetAfterMatchOK(TextPair fn) {
+    record("SetAfterMatchOK", g_matchOk = fn);
+}
+EXPORT void SetAfterMatchFail(TextPair fn) {
+    record("SetAfterMatchFail", fn);
+}
+EXPORT void SetAfterVerifyOK(TextPair fn) {
+    record("SetAfterVerifyOK", fn);
+}
+EXPORT void SetAfterVerifyFail(TextPair fn) {
+    record("SetAfterVerifyFail", fn);
+}
 #else
-EXPORT void GetDLLVersion(char16_t *buffer, int32_t capacity)
-{
+EXPORT void GetDLLVersion(char16_t *buffer, int32_t capacity) {
     record("GetDLLVersion", capacity);
     copyVersion(buffer, capacity, kVersion);
 }
-EXPORT void SetLocalIP(u16 ip) { record("SetLocalIP", ip); }
+EXPORT void SetLocalIP(u16 ip) {
+    record("SetLocalIP", ip);
+}
 #endif
 
 #if defined(STANDIN_RIDGECAP)
-EXPORT void SetUserID(u16 user) { record("SetUserID", user); }
-EXPORT void SetOrgServer(u16 host, int32_t port) { record("SetOrgServer", host, port); }
+EXPORT void SetUserID(u16 user) {
+    record("SetUserID", user);
+}
+EXPORT void SetOrgServer(u16 host, int32_t port) {
+    record("SetOrgServer", host, port);
+}
 #endif
 
 #if defined(STANDIN_CAMPUSMOD) || defined(STANDIN_SIGNUPMOD)
-EXPORT void SetAfterFormClose(Notify fn) { record("SetAfterFormClose", g_formClose = fn); }
+EXPORT void SetAfterFormClose(Notify fn) {
+    record("SetAfterFormClose", g_formClose = fn);
+}
 #if !defined(STANDIN_PARTIAL)
-EXPORT void InitDataServer(u16 host, int32_t p1, int32_t p2, int32_t port) { record("InitDataServer", host, p1, p2, port); }
+EXPORT void InitDataServer(u16 host, int32_t p1, int32_t p2, int32_t port) {
+    record("InitDataServer", host, p1, p2, port);
+}
 #endif
 #endif
