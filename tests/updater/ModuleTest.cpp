@@ -1,5 +1,6 @@
 #include "update/ClassicModuleHost.h"
 #include "update/GbkText.h"
+#include "update/ModuleCalls.h"
 #include "update/ModuleExports.h"
 #include "update/TouchprintBridge.h"
 
@@ -295,6 +296,72 @@ TEST(ClassicModuleHost, ClosingTheSchoolWindowUnloadsOnlyItAfterTheCallbackRetur
     // The next use loads it again and hands it the server again.
     ASSERT_EQ(campus.Load(session(), QRect()), ClassicModuleHost::Loaded);
     EXPECT_TRUE(takeLog(campusFile).contains("InitDataServer(127.0.0.1,6859,6858,8080)"));
+}
+
+TEST(ModuleCalls, FormsCallTheModulesInTheirOrder) {
+    const QString ridgecapFile = file(kFull, "libRidgecap.so");
+    const QString campusFile = file(kFull, "libCampusmod.so");
+    const QString signupFile = file(kFull, "libSignupmod.so");
+    ClassicModuleHost ridgecap(HostedModule::Ridgecap, kFull);
+    ClassicModuleHost campus(HostedModule::Campusmod, kFull);
+    ClassicModuleHost signup(HostedModule::Signupmod, kFull);
+    for (ClassicModuleHost *h : {&ridgecap, &campus, &signup})
+        ASSERT_EQ(h->Load(session(), QRect()), ClassicModuleHost::Loaded);
+    for (const QString &f : {ridgecapFile, campusFile, signupFile})
+        takeLog(f);
+
+    PhotoCapture capture;
+    capture.athleteId = QStringLiteral("A7");
+    capture.athleteName = QStringLiteral("王五");
+    capture.fingerText = QStringLiteral("F2");
+    capture.photoBase64 = QStringLiteral("QUJD");
+    capture.matchOk = &onMatchOk;
+    captureFingerFromPhoto(ridgecap, session(), capture);
+    EXPECT_EQ(
+        takeLog(ridgecapFile),
+        (QList<QByteArray>{"ShowForm()", "SetUserID(u1)", "SetAfterWorkEnd(null)",
+                           "SetAfterMatchOK(fn)", "SetAfterMatchFail(null)", "SetFingerType(1)",
+                           "SetAthlete(A7,王五,s1|fp,org1)", "StartTakeByImage(A7,王五,F2,QUJD)"}));
+
+    openSchoolAthleteQuery(campus, session(), QStringLiteral("S9"), QStringLiteral("一中"));
+    EXPECT_EQ(takeLog(campusFile),
+              (QList<QByteArray>{"SetOrgServer(127.0.0.1,8080)", "SetUserID(org1,u1,s1,S9,一中)",
+                                 "SetTitle(一中--综合管理系统--运动员分类统计查询)",
+                                 "GoAthleteQuery()"}));
+
+    FitnessRequest request;
+    request.userText = QStringLiteral("coach");
+    request.level = 2;
+    request.enrollYear = QStringLiteral("2026");
+    request.unitName = QStringLiteral("体校");
+    request.mainWindow = QRect(5, 6, 700, 500);
+    request.queryAddon = QStringLiteral("a.x='1'");
+    request.page = FitnessPage::AthleteResults;
+    request.mode = 4;
+    request.athleteId = QStringLiteral("A7");
+    openFitnessResults(signup, session(), request);
+    EXPECT_EQ(takeLog(signupFile),
+              (QList<QByteArray>{"SetOrgServer(127.0.0.1,8080)", "SetUserID(org1,u1,coach,2)",
+                                 "SetGame(0,,2026)", "SetTitle(体校--身体机能素质测试成绩管理)",
+                                 "SetPosition(5,6,700,500)", "SetQueryAddon(a.x='1')",
+                                 "GoFitnessResult_Athlete(4,A7)"}));
+    const std::pair<FitnessPage, QByteArray> pages[] = {
+        {FitnessPage::Results, "GoFitnessResult(4)"},
+        {FitnessPage::SchoolResults, "GoFitnessResult_School(4)"}};
+    for (const auto &[page, call] : pages) {
+        request.page = page;
+        openFitnessResults(signup, session(), request);
+        EXPECT_EQ(takeLog(signupFile).last(), call);
+    }
+}
+
+TEST(ModuleCalls, NothingHappensWithoutTheModule) {
+    QTemporaryDir empty;
+    ClassicModuleHost campus(HostedModule::Campusmod, empty.path());
+    campus.Load(session(), QRect());
+    openSchoolAthleteQuery(campus, session(), QStringLiteral("S9"),
+                           QStringLiteral("x")); // must not crash
+    EXPECT_FALSE(campus.IsLoaded());
 }
 
 } // namespace

@@ -97,88 +97,71 @@ EXPORT void StandinMatch(u16 athleteId, u16 finger) {
         g_matchOk(athleteId, finger);
 }
 
-EXPORT void ShowForm() {
-    record("ShowForm");
-}
-EXPORT void QuitForm() {
-    record("QuitForm");
-}
-EXPORT void SetFingerType(int32_t kind) {
-    record("SetFingerType", kind);
-}
-EXPORT void SetAfterFormHide(Notify fn) {
-    record("SetAfterFormHide", g_formHide = fn);
-}
-EXPORT void SetAfterFormShow(Notify fn) {
-    record("SetAfterFormShow", g_formShow = fn);
-}
-EXPORT void SetAfterWorkStart(Notify fn) {
-    record("SetAfterWorkStart", fn);
-}
-EXPORT void SetAfterWorkEnd(Notify fn) {
-    record("SetAfterWorkEnd", fn);
-}
+// clang-format off
+EXPORT void ShowForm() { record("ShowForm"); }
+EXPORT void QuitForm() { record("QuitForm"); }
+EXPORT void SetFingerType(int32_t kind) { record("SetFingerType", kind); }
+EXPORT void SetAfterFormHide(Notify fn) { record("SetAfterFormHide", g_formHide = fn); }
+EXPORT void SetAfterFormShow(Notify fn) { record("SetAfterFormShow", g_formShow = fn); }
+EXPORT void SetAfterWorkStart(Notify fn) { record("SetAfterWorkStart", fn); }
+EXPORT void SetAfterWorkEnd(Notify fn) { record("SetAfterWorkEnd", fn); }
 #if !defined(STANDIN_PARTIAL)
-EXPORT void SetPosition(int32_t x, int32_t y, int32_t w, int32_t h) {
-    record("SetPosition", x, y, w, h);
-}
+EXPORT void SetPosition(int32_t x, int32_t y, int32_t w, int32_t h) { record("SetPosition", x, y, w, h); }
 #endif
 
+// Fingerprint modules
+#if defined(STANDIN_TOUCHPRINT) || defined(STANDIN_RIDGECAP)
+EXPORT void SetAfterMatchOK(TextPair fn) { record("SetAfterMatchOK", g_matchOk = fn); }
+EXPORT void SetAfterMatchFail(TextPair fn) { record("SetAfterMatchFail", fn); }
+EXPORT void SetAfterVerifyOK(TextPair fn) { record("SetAfterVerifyOK", fn); }
+EXPORT void SetAfterVerifyFail(TextPair fn) { record("SetAfterVerifyFail", fn); }
+#endif
+
+// 8-bit texts
 #if defined(STANDIN_TOUCHPRINT)
-EXPORT void SetUser(const char *user, const char *staff, const char *pass) {
-    record("SetUser", user, staff, pass);
-}
-EXPORT void SetOrgServer(const char *org, const char *host, int32_t port) {
-    record("SetOrgServer", org, host, port);
-}
-EXPORT void StartTake(const char *id, const char *name, int32_t v) {
-    record("StartTake", id, name, v);
-}
-EXPORT void StartMatch(const char *id, const char *name) {
-    record("StartMatch", id, name);
-}
+EXPORT void SetUser(const char *user, const char *staff, const char *pass) { record("SetUser", user, staff, pass); }
+EXPORT void SetOrgServer(const char *org, const char *host, int32_t port) { record("SetOrgServer", org, host, port); }
+EXPORT void StartTake(const char *id, const char *name, int32_t v) { record("StartTake", id, name, v); }
+EXPORT void StartMatch(const char *id, const char *name) { record("StartMatch", id, name); }
 EXPORT const char *GetDLLVersion() {
     record("GetDLLVersion");
     return "\xD6\xB8\xCE\xC6 2.0"; // "指纹 2.0" in GBK
 }
-EXPORT void SetAfterMatchOK(TextPair fn) {
-    record("SetAfterMatchOK", g_matchOk = fn);
-}
-EXPORT void SetAfterMatchFail(TextPair fn) {
-    record("SetAfterMatchFail", fn);
-}
-EXPORT void SetAfterVerifyOK(TextPair fn) {
-    record("SetAfterVerifyOK", fn);
-}
-EXPORT void SetAfterVerifyFail(TextPair fn) {
-    record("SetAfterVerifyFail", fn);
-}
 #else
+// UTF-16 texts
 EXPORT void GetDLLVersion(char16_t *buffer, int32_t capacity) {
     record("GetDLLVersion", capacity);
     copyVersion(buffer, capacity, kVersion);
 }
-EXPORT void SetLocalIP(u16 ip) {
-    record("SetLocalIP", ip);
-}
+EXPORT void SetLocalIP(u16 ip) { record("SetLocalIP", ip); }
+EXPORT void SetOrgServer(u16 host, int32_t port) { record("SetOrgServer", host, port); }
 #endif
 
 #if defined(STANDIN_RIDGECAP)
-EXPORT void SetUserID(u16 user) {
-    record("SetUserID", user);
-}
-EXPORT void SetOrgServer(u16 host, int32_t port) {
-    record("SetOrgServer", host, port);
-}
+EXPORT void SetUserID(u16 user) { record("SetUserID", user); }
+EXPORT void SetAthlete(u16 id, u16 name, u16 staff, u16 org) { record("SetAthlete", id, name, staff, org); }
+EXPORT void StartTakeByImage(u16 id, u16 name, u16 finger, u16 photo) { record("StartTakeByImage", id, name, finger, photo); }
 #endif
 
 #if defined(STANDIN_CAMPUSMOD) || defined(STANDIN_SIGNUPMOD)
-EXPORT void SetAfterFormClose(Notify fn) {
-    record("SetAfterFormClose", g_formClose = fn);
-}
+EXPORT void SetAfterFormClose(Notify fn) { record("SetAfterFormClose", g_formClose = fn); }
+EXPORT void SetTitle(u16 title) { record("SetTitle", title); }
 #if !defined(STANDIN_PARTIAL)
-EXPORT void InitDataServer(u16 host, int32_t p1, int32_t p2, int32_t port) {
-    record("InitDataServer", host, p1, p2, port);
-}
+EXPORT void InitDataServer(u16 host, int32_t p1, int32_t p2, int32_t port) { record("InitDataServer", host, p1, p2, port); }
 #endif
 #endif
+
+#if defined(STANDIN_CAMPUSMOD)
+EXPORT void SetUserID(u16 org, u16 user, u16 staff, u16 school, u16 name) { record("SetUserID", org, user, staff, school, name); }
+EXPORT void GoAthleteQuery() { record("GoAthleteQuery"); }
+#endif
+
+#if defined(STANDIN_SIGNUPMOD)
+EXPORT void SetUserID(u16 org, u16 user, u16 text, int32_t level) { record("SetUserID", org, user, text, level); }
+EXPORT void SetGame(int32_t id, u16 name, u16 year) { record("SetGame", id, name, year); }
+EXPORT void SetQueryAddon(u16 filter) { record("SetQueryAddon", filter); }
+EXPORT void GoFitnessResult(int32_t mode) { record("GoFitnessResult", mode); }
+EXPORT void GoFitnessResult_Athlete(int32_t mode, u16 id) { record("GoFitnessResult_Athlete", mode, id); }
+EXPORT void GoFitnessResult_School(int32_t mode) { record("GoFitnessResult_School", mode); }
+#endif
+// clang-format on
