@@ -46,6 +46,8 @@ void TouchprintBridge::SetFingerFormHideCallback(ModuleNotify cb) {
 }
 
 bool TouchprintBridge::LoadTouchprintModule(const ModuleSession &s, const QRect &mainWindow) {
+    if (m_library.isLoaded())
+        return true; // loaded once and never bound again while the program runs
     if (!m_library.load(m_folder))
         return false;
     HandOver("SetAfterFormHide", m_formHide);

@@ -24,7 +24,8 @@ public:
     void SetFingerFormShowCallback(ModuleNotify cb);
     void SetFingerFormHideCallback(ModuleNotify cb);
 
-    // Loads, binds and sets the module up; false when the library cannot be loaded.
+    // Loads, binds and sets the module up; false when the library cannot be loaded. Does
+    // nothing when the module is loaded already.
     bool LoadTouchprintModule(const ModuleSession &session, const QRect &mainWindow);
     // Capture / comparison; loads the module first when needed. False when it is still not
     // loaded: the caller shows NotStartedText().

@@ -112,6 +112,8 @@ TEST_F(TouchprintBridgeTest, FirstCaptureLoadsSetsUpInOrderAndStarts) {
                                      "StartTake(A001," + toGbk(QStringLiteral("张三")) + ",0)"};
     EXPECT_EQ(takeLog(m_file), expected);
     EXPECT_EQ(bridge.Version(), QStringLiteral("指纹 2.0"));
+    EXPECT_TRUE(bridge.LoadTouchprintModule(session(), QRect()));
+    EXPECT_TRUE(takeLog(m_file).isEmpty()) << "a loaded module is not set up again";
 
     // Loaded once: later starts only start; a callback registered now reaches the module at once.
     bridge.SetFingerMatchOKCallback(&onMatchOk);
