@@ -74,6 +74,9 @@ protected:
                     return true;
                 });
         });
+        r.Get("/moved.bin", [](const httplib::Request &, httplib::Response &res) {
+            res.set_redirect("/file.bin");
+        });
         r.Get("/missing.bin", [](const httplib::Request &, httplib::Response &res) {
             res.status = 404;
             res.set_content("not here", "text/plain");
@@ -148,6 +151,11 @@ TEST_F(DownloadTest, CompleteBodyFinishes) {
               QStringList({QStringLiteral("start 2 正在下载，开始下载2KB"),
                            QStringLiteral("progress 2 正在下载,速度:2929 KB/s,已下载:2/2 KB"),
                            kDone, kFinish}));
+    EXPECT_EQ(localCopy(), QByteArray::fromStdString(kBody3000));
+}
+
+TEST_F(DownloadTest, FollowsARedirectToTheFile) {
+    EXPECT_EQ(download(m_server.url(QStringLiteral("/moved.bin"))).last(), kFinish);
     EXPECT_EQ(localCopy(), QByteArray::fromStdString(kBody3000));
 }
 
