@@ -2,6 +2,7 @@
 #include "update/GbkText.h"
 #include "update/ModuleCalls.h"
 #include "update/ModuleExports.h"
+#include "update/RoadcheckModule.h"
 #include "update/TouchprintBridge.h"
 
 #include <gtest/gtest.h>
@@ -364,6 +365,44 @@ TEST(ModuleCalls, NothingHappensWithoutTheModule) {
     openSchoolAthleteQuery(campus, session(), QStringLiteral("S9"),
                            QStringLiteral("x")); // must not crash
     EXPECT_FALSE(campus.IsLoaded());
+}
+
+TEST(RoadcheckModule, OperationsAnswerWithTheBenchTexts) {
+    RoadcheckModule road(kFull);
+    using A = RoadcheckModule::Answer;
+    EXPECT_EQ(road.VehicleInfo(QStringLiteral("ok")).called, false)
+        << "not loaded: nothing is called";
+    ASSERT_EQ(road.Load(), RoadcheckModule::Loaded);
+    EXPECT_EQ(road.Load(), RoadcheckModule::AlreadyLoaded);
+    EXPECT_EQ(RoadcheckModule::GuardText(), QStringLiteral("接口模块启动失败！"));
+    const QString road1 = file(kFull, "libRoadcheck.so");
+    EXPECT_TRUE(takeLog(road1).isEmpty()) << "nothing is called at loading";
+
+    const auto check = [&](const A &answer, int32_t code, const QString &text, const char *what) {
+        EXPECT_TRUE(answer.called) << what;
+        EXPECT_EQ(answer.code, code) << what;
+        EXPECT_EQ(answer.text, text) << what;
+    };
+    const QString data = QStringLiteral("数据"), error = QStringLiteral("错误");
+    check(road.VehicleInit(QStringLiteral("ok"), QStringLiteral("pw"), QStringLiteral("L1")), 0,
+          QStringLiteral("备注"), "init ok");
+    check(road.VehicleInit(QStringLiteral("bad"), QStringLiteral("pw"), QStringLiteral("L1")), 3,
+          error, "init failed");
+    check(road.VehicleInfo(QStringLiteral("ok")), 0, data, "info");
+    check(road.VehicleInfo(QStringLiteral("x")), -7, error, "info failed");
+    check(road.InspectionResult(QStringLiteral("ok")), 0, data, "result");
+    check(road.VehicleStatus(QStringLiteral("A")), 5, QString(), "status code");
+    check(road.VehicleStatus(QStringLiteral("none")), -1, QStringLiteral("未登记车辆资料"),
+          "unregistered");
+    check(road.VehicleStatus(QStringLiteral("x")), -7, error, "status failed");
+    check(road.CheckResult(4, QStringLiteral("p")), 2, QStringLiteral("OK"), "check");
+    EXPECT_FALSE(road.CalibrationResult(-1, QStringLiteral("p")).called)
+        << "a missing export is skipped";
+    check(road.InspectionPackage(QString()), -2, error, "empty package");
+    check(road.InspectionEnd(), 1, error, "end");
+    takeLog(road1);
+    check(road.InspectionStart(QStringLiteral("粤A"), 9), -7, error, "start");
+    EXPECT_EQ(takeLog(road1).first(), "Inspection_Start(" + toGbk(QStringLiteral("粤A")) + ",9,1)");
 }
 
 } // namespace

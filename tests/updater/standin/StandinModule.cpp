@@ -164,4 +164,22 @@ EXPORT void GoFitnessResult(int32_t mode) { record("GoFitnessResult", mode); }
 EXPORT void GoFitnessResult_Athlete(int32_t mode, u16 id) { record("GoFitnessResult_Athlete", mode, id); }
 EXPORT void GoFitnessResult_School(int32_t mode) { record("GoFitnessResult_School", mode); }
 #endif
+#if defined(STANDIN_ROADCHECK)
+namespace {
+int32_t plateCode(const char *plate) { // "A" status 5, "none" unregistered, "ok" 0, others fail
+    return !std::strcmp(plate, "A") ? 5 : !std::strcmp(plate, "none") ? -1 : !std::strcmp(plate, "ok") ? 0 : -7;
+}
+}
+EXPORT const char *Interface_DataString() { record("Interface_DataString"); return "\xCA\xFD\xBE\xDD"; } // 数据
+EXPORT const char *Interface_ErrorMsg() { record("Interface_ErrorMsg"); return "\xB4\xED\xCE\xF3"; } // 错误
+EXPORT const char *Interface_FieldByName_String(const char *f) { record("Interface_FieldByName_String", f); return "\xB1\xB8\xD7\xA2"; } // 备注
+EXPORT int32_t Vehicle_Init_Interface(const char *u, const char *p, const char *l) { record("Vehicle_Init_Interface", u, p, l); return std::strcmp(u, "ok") ? 3 : 0; }
+EXPORT int32_t Vehicle_Info(const char *plate) { record("Vehicle_Info", plate); return plateCode(plate); }
+EXPORT int32_t Vehicle_Status(const char *plate) { record("Vehicle_Status", plate); return plateCode(plate); }
+EXPORT int32_t Inspection_Result(const char *plate) { record("Inspection_Result", plate); return plateCode(plate); }
+EXPORT int32_t Check_Result(int32_t item, const char *package) { record("Check_Result", item, package); return item < 0 ? -1 : 2; }
+EXPORT int32_t Inspection_Start(const char *plate, int32_t item, int32_t flag) { record("Inspection_Start", plate, item, flag); return plateCode(plate); }
+EXPORT int32_t Inspection_Package(const char *package) { record("Inspection_Package", package); return *package ? 0 : -2; }
+EXPORT int32_t Inspection_End() { record("Inspection_End"); return 1; }
+#endif
 // clang-format on
