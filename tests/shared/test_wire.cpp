@@ -36,6 +36,9 @@ protected:
         engine->SetCipherKey(kTestCipherKey);
         engine->PlatformHost = host;
         engine->PlatformPort = port;
+        // One served request proves the server loop runs; stopping it before then can hang.
+        engine->SendRequest(0, host, port, QStringLiteral("Ping"), QString(), nullptr, QString(), 0, false);
+        server.clear();
     }
     static JsonValue businessBody()
     {
