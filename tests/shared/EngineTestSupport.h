@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/Aes_encryptor.h"
+#include "shared/DeploymentSettings.h"
 #include "shared/Interface_function.h"
 
 #include <memory>
@@ -24,4 +25,20 @@ inline QByteArray envelope(const QByteArray &answerElement)
 inline QByteArray encryptedRows(const QByteArray &rowsJson)
 {
     return AesEncryptor(kTestCipherKey).EncryptString(QString::fromUtf8(rowsJson)).toLatin1();
+}
+
+// Remote-SQL and identity settings of the tests, read by the engine when it is constructed.
+inline const QString kTestSqlPassPhrase = QStringLiteral("abcdefgh12345678");
+inline const QString kTestIdentity = QStringLiteral("test-identity");
+
+inline std::unique_ptr<TInterfaceFunc> makeTestEngine()
+{
+    DeploymentSettings::setOverrideForTests(QStringLiteral("SqlPassPhrase"), kTestSqlPassPhrase);
+    DeploymentSettings::setOverrideForTests(QStringLiteral("SqlQueryNumber"), QStringLiteral("123456"));
+    DeploymentSettings::setOverrideForTests(QStringLiteral("IdentityText"), kTestIdentity);
+    auto engine = std::make_unique<TInterfaceFunc>();
+    DeploymentSettings::clearOverridesForTests();
+    engine->SetSignKey(kTestSignKey);
+    engine->SetCipherKey(kTestCipherKey);
+    return engine;
 }

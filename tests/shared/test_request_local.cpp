@@ -2,7 +2,6 @@
 // Requests go to a closed port on the loopback, so they fail in transport after being built.
 #include "EngineTestSupport.h"
 
-#include "shared/DeploymentSettings.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -256,11 +255,10 @@ TEST(ClientAddress, RuleForHostNames)
 
 TEST(EngineDefaults, IdentityAndTargetAfterConstruction)
 {
-    DeploymentSettings::setOverrideForTests(QStringLiteral("IdentityText"), QStringLiteral("test-identity"));
-    TInterfaceFunc engine;
-    DeploymentSettings::clearOverridesForTests();
+    auto made = makeTestEngine();
+    TInterfaceFunc &engine = *made;
     EXPECT_EQ(engine.UserID, QStringLiteral("Tarveloc_Interface"));
-    EXPECT_EQ(engine.StaffID, TInterfaceFunc::Md5Hex(QStringLiteral("test-identity"), true));
+    EXPECT_EQ(engine.StaffID, TInterfaceFunc::Md5Hex(kTestIdentity, true));
     EXPECT_EQ(engine.GetDefaultIdentityHash(), engine.StaffID);
     EXPECT_EQ(engine.Port, QStringLiteral("6818"));
     EXPECT_EQ(engine.PlatformPort, QStringLiteral("6818"));
@@ -269,8 +267,6 @@ TEST(EngineDefaults, IdentityAndTargetAfterConstruction)
     EXPECT_FALSE(engine.ServerFixed);
     EXPECT_FALSE(engine.UserSet);
     // With an empty host a request fails in transport.
-    engine.SetSignKey(kTestSignKey);
-    engine.SetCipherKey(kTestCipherKey);
     JsonValue body = JsonValue::object();
     EXPECT_EQ(engine.CallInterfaceAt(engine.Host, engine.Port, QStringLiteral("Fn"), QString(),
                                      &body, QString(), false),

@@ -1,7 +1,6 @@
 // The bodies of remote SQL as they leave the engine (read back from the kept payload).
 #include "EngineTestSupport.h"
 
-#include "shared/DeploymentSettings.h"
 #include "shared/SqlText.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +15,7 @@ protected:
     std::unique_ptr<TInterfaceFunc> engine;
     void SetUp() override
     {
-        DeploymentSettings::setOverrideForTests(QStringLiteral("SqlPassPhrase"), QStringLiteral("abcdefgh12345678"));
-        DeploymentSettings::setOverrideForTests(QStringLiteral("SqlQueryNumber"), QStringLiteral("123456"));
-        DeploymentSettings::setOverrideForTests(QStringLiteral("IdentityText"), QStringLiteral("test-identity"));
-        engine = std::make_unique<TInterfaceFunc>();
-        DeploymentSettings::clearOverridesForTests();
-        engine->SetSignKey(kTestSignKey);
-        engine->SetCipherKey(kTestCipherKey);
+        engine = makeTestEngine();
     }
     // The body that went out: keys in order with their texts.
     QList<QPair<QString, QString>> sentBody() const
@@ -37,8 +30,8 @@ protected:
         }
         return members;
     }
-    QString pass() const { return TInterfaceFunc::Md5Hex(QStringLiteral("abcdefgh12345678"), true); }
-    QString identity() const { return TInterfaceFunc::Md5Hex(QStringLiteral("test-identity"), true); }
+    QString pass() const { return TInterfaceFunc::Md5Hex(kTestSqlPassPhrase, true); }
+    QString identity() const { return TInterfaceFunc::Md5Hex(kTestIdentity, true); }
 };
 
 using Members = QList<QPair<QString, QString>>;

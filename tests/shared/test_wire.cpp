@@ -1,7 +1,6 @@
 // The engine against the fake application server: what arrives on the wire, and what comes back.
 #include "EngineTestSupport.h"
 
-#include "shared/DeploymentSettings.h"
 #include "shared/SqlText.h"
 
 #include "FakeServer.h"
@@ -26,14 +25,8 @@ protected:
 
     void SetUp() override
     {
-        DeploymentSettings::setOverrideForTests(QStringLiteral("SqlPassPhrase"), QStringLiteral("abcdefgh12345678"));
-        DeploymentSettings::setOverrideForTests(QStringLiteral("SqlQueryNumber"), QStringLiteral("123456"));
-        DeploymentSettings::setOverrideForTests(QStringLiteral("IdentityText"), QStringLiteral("test-identity"));
-        engine = std::make_unique<TInterfaceFunc>();
-        DeploymentSettings::clearOverridesForTests();
+        engine = makeTestEngine();
         port = QString::number(server.port());
-        engine->SetSignKey(kTestSignKey);
-        engine->SetCipherKey(kTestCipherKey);
         engine->PlatformHost = host;
         engine->PlatformPort = port;
         // One served request proves the server loop runs; stopping it before then can hang.
@@ -242,7 +235,7 @@ TEST_F(Wire, RemoteQueryCursorAndWriteStatement)
     EXPECT_EQ(r.bodyMode, 2);
     EXPECT_TRUE(r.signatureOk);
     EXPECT_EQ(r.member("titles"), "orgid;orgtype");
-    EXPECT_EQ(r.member("functionpass"), s(TInterfaceFunc::Md5Hex(QStringLiteral("abcdefgh12345678"), true)));
+    EXPECT_EQ(r.member("functionpass"), s(TInterfaceFunc::Md5Hex(kTestSqlPassPhrase, true)));
     QStringList seen;
     for (; !engine->Eof(); engine->Next())
         seen << engine->FieldByName(QStringLiteral("OrgID"))->AsString() +
