@@ -20,6 +20,7 @@ public:
 
     static JsonValue null() { return {}; }
     static JsonValue boolean(bool value);
+    static JsonValue number(int value) { return number(qint64(value)); }
     static JsonValue number(qint64 value);
     static JsonValue number(double value);
     // Digits as they should appear on the wire; a text that is not a JSON number gives null.

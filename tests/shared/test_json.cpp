@@ -59,7 +59,7 @@ TEST(JsonValue, BuiltObjectKeepsInsertionOrderAndEscapesStrings)
 {
     JsonValue body = JsonValue::object();
     body.add(QStringLiteral("zeta"), QStringLiteral("a\"b"))
-        .add(QStringLiteral("alpha"), JsonValue::number(qint64(7)))
+        .add(QStringLiteral("alpha"), JsonValue::number(7))
         .add(QStringLiteral("mid"), JsonValue::number(0.1))
         .add(QStringLiteral("zeta"), JsonValue::boolean(true));
     EXPECT_EQ(body.toJson(), QByteArray(R"({"zeta":"a\"b","alpha":7,"mid":0.1,"zeta":true})"));
