@@ -1,6 +1,7 @@
 #include "shared/Aes.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -46,55 +47,65 @@ const uint8_t kRcon[11] = {0x00, 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80,
 
 uint8_t xtime(uint8_t b) { return uint8_t((b << 1) ^ ((b & 0x80) ? 0x1b : 0x00)); }
 
-using State = uint8_t[4][4]; // [row][column]
+// The state is kept row by row (s[4 * row + column]), the layout of AES::RoundKeys, so that
+// adding a round key is one pass over 16 bytes.
+using State = uint8_t[16];
 
 void load(State s, const uint8_t *block)
 {
     for (int i = 0; i < 16; ++i)
-        s[i % 4][i / 4] = block[i];
+        s[4 * (i % 4) + i / 4] = block[i];
 }
 
 void store(const State s, uint8_t *block)
 {
     for (int i = 0; i < 16; ++i)
-        block[i] = s[i % 4][i / 4];
+        block[i] = s[4 * (i % 4) + i / 4];
 }
 
-void addRoundKey(State s, const uint8_t key[4][4])
+void addRoundKey(State s, const uint8_t (&key)[4][4])
 {
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            s[r][c] ^= key[r][c];
+    const uint8_t *k = &key[0][0];
+    for (int i = 0; i < 16; ++i)
+        s[i] ^= k[i];
 }
 
 void substitute(State s, const uint8_t *table)
 {
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            s[r][c] = table[s[r][c]];
+    for (int i = 0; i < 16; ++i)
+        s[i] = table[s[i]];
 }
 
-// Row r moves left by r positions (right when inverse).
-void shiftRows(State s, bool inverse)
+// Row r moves left by r positions.
+void shiftRows(State s)
 {
-    for (int r = 1; r < 4; ++r) {
-        uint8_t row[4];
-        for (int c = 0; c < 4; ++c)
-            row[c] = s[r][(c + (inverse ? 4 - r : r)) % 4];
-        std::memcpy(s[r], row, 4);
-    }
+    uint8_t t = s[4];
+    s[4] = s[5], s[5] = s[6], s[6] = s[7], s[7] = t;
+    std::swap(s[8], s[10]), std::swap(s[9], s[11]);
+    t = s[15];
+    s[15] = s[14], s[14] = s[13], s[13] = s[12], s[12] = t;
+}
+
+// Row r moves right by r positions.
+void invShiftRows(State s)
+{
+    uint8_t t = s[7];
+    s[7] = s[6], s[6] = s[5], s[5] = s[4], s[4] = t;
+    std::swap(s[8], s[10]), std::swap(s[9], s[11]);
+    t = s[12];
+    s[12] = s[13], s[13] = s[14], s[14] = s[15], s[15] = t;
 }
 
 // Columns times {2,3,1,1} in the rotating order of FIPS-197, with the doublings shared.
 void mixColumns(State s)
 {
     for (int c = 0; c < 4; ++c) {
-        const uint8_t a0 = s[0][c], a1 = s[1][c], a2 = s[2][c], a3 = s[3][c];
+        const uint8_t a0 = s[c], a1 = s[4 + c], a2 = s[8 + c], a3 = s[12 + c];
         const uint8_t all = a0 ^ a1 ^ a2 ^ a3;
-        s[0][c] = a0 ^ all ^ xtime(a0 ^ a1);
-        s[1][c] = a1 ^ all ^ xtime(a1 ^ a2);
-        s[2][c] = a2 ^ all ^ xtime(a2 ^ a3);
-        s[3][c] = a3 ^ all ^ xtime(a3 ^ a0);
+        s[c] = a0 ^ all ^ xtime(a0 ^ a1);
+        s[4 + c] = a1 ^ all ^ xtime(a1 ^ a2);
+        s[8 + c] = a2 ^ all ^ xtime(a2 ^ a3);
+        s[12 + c] = a3 ^ all ^ xtime(a3 ^ a0);
     }
 }
 
@@ -102,12 +113,12 @@ void mixColumns(State s)
 void invMixColumns(State s)
 {
     for (int c = 0; c < 4; ++c) {
-        const uint8_t even = xtime(xtime(s[0][c] ^ s[2][c]));
-        const uint8_t odd = xtime(xtime(s[1][c] ^ s[3][c]));
-        s[0][c] ^= even;
-        s[1][c] ^= odd;
-        s[2][c] ^= even;
-        s[3][c] ^= odd;
+        const uint8_t even = xtime(xtime(s[c] ^ s[8 + c]));
+        const uint8_t odd = xtime(xtime(s[4 + c] ^ s[12 + c]));
+        s[c] ^= even;
+        s[4 + c] ^= odd;
+        s[8 + c] ^= even;
+        s[12 + c] ^= odd;
     }
     mixColumns(s);
 }
@@ -145,7 +156,7 @@ uint8_t *AES::EncryptBlock(uint8_t *block) const
     addRoundKey(s, RoundKeys[0]);
     for (int round = 1; round <= 10; ++round) {
         substitute(s, Sbox);
-        shiftRows(s, false);
+        shiftRows(s);
         if (round != 10)
             mixColumns(s);
         addRoundKey(s, RoundKeys[round]);
@@ -160,7 +171,7 @@ uint8_t *AES::DecryptBlock(uint8_t *block) const
     load(s, block);
     addRoundKey(s, RoundKeys[10]);
     for (int round = 9; round >= 0; --round) {
-        shiftRows(s, true);
+        invShiftRows(s);
         substitute(s, InvSbox);
         addRoundKey(s, RoundKeys[round]);
         if (round != 0)

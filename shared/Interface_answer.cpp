@@ -18,6 +18,7 @@ bool readInt(const JsonValue *v, int &out)
 JsonValue textObject(const JsonValue &source)
 {
     JsonValue row = JsonValue::object();
+    row.reserve(source.size());
     for (int i = 0; i < source.size(); ++i)
         row.add(source.keyAt(i), JsonValue(source.at(i).text()));
     return row;
@@ -148,6 +149,7 @@ const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer)
         }
     } else if (data->isArray()) {
         rows = std::make_unique<JsonValue>(JsonValue::array());
+        rows->reserve(data->size());
         for (int i = 0; i < data->size(); ++i)
             if (data->at(i).isObject())
                 rows->append(textObject(data->at(i)));

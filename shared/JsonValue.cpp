@@ -8,6 +8,9 @@
 #include <rapidjson/writer.h>
 
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,10 +48,19 @@ bool isJsonNumber(const QString &s)
     return i == n;
 }
 
-// Builds the tree from RapidJSON's SAX events; numbers arrive as their raw digits.
-class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
+} // namespace
+
+struct JsonValue::Children {
+    std::vector<JsonValue> items;
+    QList<QString> keys; // objects only
+};
+
+// Builds the tree from RapidJSON's SAX events; numbers arrive as their raw digits. Values wait on
+// one stack until their container closes, so each container is allocated once at its final size,
+// and the member names of a row set (the same few names thousands of times) share one QString.
+class JsonTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonTreeBuilder> {
 public:
-    JsonValue root;
+    JsonValue root() { return std::move(m_values.front()); }
 
     bool Null() { return put(JsonValue()); }
     bool Bool(bool b) { return put(JsonValue::boolean(b)); }
@@ -60,44 +72,65 @@ public:
     {
         return put(JsonValue(QString::fromUtf8(str, len)));
     }
-    bool StartObject() { return open(JsonValue::object()); }
+    bool StartObject() { return open(); }
     bool Key(const char *str, rapidjson::SizeType len, bool)
     {
-        m_keys.back() = QString::fromUtf8(str, len);
+        m_keys.push_back(intern(std::string_view(str, len)));
         return true;
     }
-    bool EndObject(rapidjson::SizeType) { return close(); }
-    bool StartArray() { return open(JsonValue::array()); }
-    bool EndArray(rapidjson::SizeType) { return close(); }
+    bool EndObject(rapidjson::SizeType) { return close(JsonValue::object()); }
+    bool StartArray() { return open(); }
+    bool EndArray(rapidjson::SizeType) { return close(JsonValue::array()); }
 
 private:
-    std::vector<JsonValue> m_open;
+    struct Frame {
+        size_t values, keys;
+    };
+    std::vector<JsonValue> m_values;
     std::vector<QString> m_keys;
+    std::vector<Frame> m_frames;
+    std::vector<std::pair<std::string, QString>> m_names;
 
-    bool open(JsonValue container)
+    QString intern(std::string_view name)
     {
-        m_open.push_back(std::move(container));
-        m_keys.emplace_back();
-        return true;
-    }
-    bool close()
-    {
-        JsonValue done = std::move(m_open.back());
-        m_open.pop_back();
-        m_keys.pop_back();
-        return put(std::move(done));
+        for (const auto &[bytes, text] : m_names)
+            if (bytes == name)
+                return text;
+        QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        if (m_names.size() < 64)
+            m_names.emplace_back(std::string(name), text);
+        return text;
     }
     bool put(JsonValue v)
     {
-        if (m_open.empty())
-            root = std::move(v);
-        else if (m_open.back().isArray())
-            m_open.back().append(std::move(v));
-        else
-            m_open.back().add(m_keys.back(), std::move(v));
+        m_values.push_back(std::move(v));
         return true;
     }
+    bool open()
+    {
+        m_frames.push_back({m_values.size(), m_keys.size()});
+        return true;
+    }
+    bool close(JsonValue container)
+    {
+        const Frame frame = m_frames.back();
+        m_frames.pop_back();
+        JsonValue::Children &c = container.children();
+        c.items.reserve(m_values.size() - frame.values);
+        std::move(m_values.begin() + qsizetype(frame.values), m_values.end(),
+                  std::back_inserter(c.items));
+        m_values.resize(frame.values);
+        if (container.isObject()) {
+            c.keys.reserve(qsizetype(m_keys.size() - frame.keys));
+            for (size_t i = frame.keys; i < m_keys.size(); ++i)
+                c.keys.append(std::move(m_keys[i]));
+            m_keys.resize(frame.keys);
+        }
+        return put(std::move(container));
+    }
 };
+
+namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
@@ -143,6 +176,46 @@ void writeValue(Writer &w, const JsonValue &v)
 }
 
 } // namespace
+
+JsonValue::JsonValue() = default;
+JsonValue::JsonValue(JsonValue &&other) noexcept = default;
+JsonValue &JsonValue::operator=(JsonValue &&other) noexcept = default;
+JsonValue::~JsonValue() = default;
+
+JsonValue::JsonValue(const JsonValue &other)
+    : m_type(other.m_type), m_bool(other.m_bool), m_text(other.m_text),
+      m_children(other.m_children ? std::make_unique<Children>(*other.m_children) : nullptr)
+{
+}
+
+JsonValue &JsonValue::operator=(const JsonValue &other)
+{
+    if (this != &other)
+        *this = JsonValue(other);
+    return *this;
+}
+
+JsonValue::Children &JsonValue::children()
+{
+    if (!m_children)
+        m_children = std::make_unique<Children>();
+    return *m_children;
+}
+
+int JsonValue::size() const { return m_children ? int(m_children->items.size()) : 0; }
+
+const JsonValue &JsonValue::at(int index) const { return m_children->items[size_t(index)]; }
+
+JsonValue &JsonValue::at(int index) { return m_children->items[size_t(index)]; }
+
+const QString &JsonValue::keyAt(int index) const { return m_children->keys[index]; }
+
+void JsonValue::reserve(int count)
+{
+    children().items.reserve(size_t(count));
+    if (isObject())
+        children().keys.reserve(count);
+}
 
 JsonValue::JsonValue(const QString &text) : m_type(Type::String), m_text(text) {}
 
@@ -219,21 +292,22 @@ const JsonValue *JsonValue::item(int index) const
 {
     if (index < 0 || index >= size())
         return nullptr;
-    return &m_items[size_t(index)];
+    return &m_children->items[size_t(index)];
 }
 
 JsonValue &JsonValue::append(JsonValue value)
 {
     Q_ASSERT(m_type == Type::Array);
-    m_items.push_back(std::move(value));
+    children().items.push_back(std::move(value));
     return *this;
 }
 
 JsonValue &JsonValue::add(const QString &key, JsonValue value)
 {
     Q_ASSERT(m_type == Type::Object);
-    m_items.push_back(std::move(value));
-    m_keys.append(key);
+    Children &c = children();
+    c.items.push_back(std::move(value));
+    c.keys.append(key);
     return *this;
 }
 
@@ -248,22 +322,22 @@ JsonValue &JsonValue::set(const QString &key, JsonValue value)
 
 bool JsonValue::remove(const QString &key)
 {
-    if (m_type != Type::Object)
+    if (m_type != Type::Object || !m_children)
         return false;
-    const qsizetype i = m_keys.indexOf(key);
+    const qsizetype i = m_children->keys.indexOf(key);
     if (i < 0)
         return false;
-    m_keys.removeAt(i);
-    m_items.erase(m_items.begin() + i);
+    m_children->keys.removeAt(i);
+    m_children->items.erase(m_children->items.begin() + i);
     return true;
 }
 
 const JsonValue *JsonValue::value(const QString &key) const
 {
-    if (m_type != Type::Object)
+    if (m_type != Type::Object || !m_children)
         return nullptr;
-    const qsizetype i = m_keys.indexOf(key);
-    return i < 0 ? nullptr : &m_items[size_t(i)];
+    const qsizetype i = m_children->keys.indexOf(key);
+    return i < 0 ? nullptr : &m_children->items[size_t(i)];
 }
 
 JsonValue *JsonValue::value(const QString &key)
@@ -283,7 +357,7 @@ QString JsonValue::toJsonText() const { return QString::fromUtf8(toJson()); }
 
 std::optional<JsonValue> JsonValue::parse(const QByteArray &utf8, QString *error)
 {
-    TreeBuilder builder;
+    JsonTreeBuilder builder;
     rapidjson::Reader reader;
     // A memory stream reads by length, so a zero byte inside the text cannot end it early.
     rapidjson::MemoryStream memory(utf8.constData(), size_t(utf8.size()));
@@ -296,7 +370,7 @@ std::optional<JsonValue> JsonValue::parse(const QByteArray &utf8, QString *error
                          .arg(qulonglong(result.Offset()));
         return std::nullopt;
     }
-    return std::move(builder.root);
+    return builder.root();
 }
 
 std::optional<JsonValue> JsonValue::parse(const QString &text, QString *error)
@@ -306,6 +380,11 @@ std::optional<JsonValue> JsonValue::parse(const QString &text, QString *error)
 
 bool JsonValue::operator==(const JsonValue &other) const
 {
-    return m_type == other.m_type && m_bool == other.m_bool && m_text == other.m_text &&
-           m_keys == other.m_keys && m_items == other.m_items;
+    if (m_type != other.m_type || m_bool != other.m_bool || m_text != other.m_text ||
+        size() != other.size())
+        return false;
+    for (int i = 0; i < size(); ++i)
+        if (at(i) != other.at(i) || (isObject() && keyAt(i) != other.keyAt(i)))
+            return false;
+    return true;
 }

@@ -2,8 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
+#include <QList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,9 +15,14 @@ class JsonValue {
 public:
     enum class Type : quint8 { Null, Bool, Number, String, Array, Object };
 
-    JsonValue() = default;
+    JsonValue();
     JsonValue(const QString &text); // a string value
     JsonValue(const char *utf8);    // a string value
+    JsonValue(const JsonValue &other);
+    JsonValue(JsonValue &&other) noexcept;
+    JsonValue &operator=(const JsonValue &other);
+    JsonValue &operator=(JsonValue &&other) noexcept;
+    ~JsonValue();
 
     static JsonValue null() { return {}; }
     static JsonValue boolean(bool value);
@@ -42,11 +48,12 @@ public:
     bool boolValue() const { return m_bool; }
 
     // Arrays and objects: elements or members in order.
-    int size() const { return int(m_items.size()); }
-    const JsonValue &at(int index) const { return m_items[size_t(index)]; }
-    JsonValue &at(int index) { return m_items[size_t(index)]; }
+    int size() const;
+    const JsonValue &at(int index) const;
+    JsonValue &at(int index);
     const JsonValue *item(int index) const; // nullptr when out of range or not a container
-    const QString &keyAt(int index) const { return m_keys[index]; }
+    const QString &keyAt(int index) const;
+    void reserve(int count);
 
     JsonValue &append(JsonValue value);                   // arrays; returns *this
     JsonValue &add(const QString &key, JsonValue value);  // objects, duplicates kept; returns *this
@@ -67,9 +74,12 @@ public:
     bool operator==(const JsonValue &other) const;
 
 private:
+    friend class JsonTreeBuilder;
+    struct Children; // elements, and for objects one key per element
+    Children &children();
+
     Type m_type = Type::Null;
     bool m_bool = false;
-    QString m_text;                // string content or number digits
-    std::vector<JsonValue> m_items;
-    QStringList m_keys;            // objects: one key per item
+    QString m_text;                       // string content or number digits
+    std::unique_ptr<Children> m_children; // containers only; scalars stay small
 };
