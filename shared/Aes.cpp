@@ -1,7 +1,6 @@
 #include "shared/Aes.h"
 
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -76,24 +75,15 @@ void substitute(State s, const uint8_t *table)
         s[i] = table[s[i]];
 }
 
-// Row r moves left by r positions.
-void shiftRows(State s)
+// Row r moves left by r positions (right when inverse); rows are contiguous in the state.
+void shiftRows(State s, bool inverse)
 {
-    uint8_t t = s[4];
-    s[4] = s[5], s[5] = s[6], s[6] = s[7], s[7] = t;
-    std::swap(s[8], s[10]), std::swap(s[9], s[11]);
-    t = s[15];
-    s[15] = s[14], s[14] = s[13], s[13] = s[12], s[12] = t;
-}
-
-// Row r moves right by r positions.
-void invShiftRows(State s)
-{
-    uint8_t t = s[7];
-    s[7] = s[6], s[6] = s[5], s[5] = s[4], s[4] = t;
-    std::swap(s[8], s[10]), std::swap(s[9], s[11]);
-    t = s[12];
-    s[12] = s[13], s[13] = s[14], s[14] = s[15], s[15] = t;
+    for (int r = 1; r < 4; ++r) {
+        const int by = inverse ? 4 - r : r;
+        uint8_t *row = s + 4 * r;
+        const uint8_t moved[4] = {row[by & 3], row[(by + 1) & 3], row[(by + 2) & 3], row[(by + 3) & 3]};
+        std::memcpy(row, moved, 4);
+    }
 }
 
 // Columns times {2,3,1,1} in the rotating order of FIPS-197, with the doublings shared.
@@ -156,7 +146,7 @@ uint8_t *AES::EncryptBlock(uint8_t *block) const
     addRoundKey(s, RoundKeys[0]);
     for (int round = 1; round <= 10; ++round) {
         substitute(s, Sbox);
-        shiftRows(s);
+        shiftRows(s, false);
         if (round != 10)
             mixColumns(s);
         addRoundKey(s, RoundKeys[round]);
@@ -171,7 +161,7 @@ uint8_t *AES::DecryptBlock(uint8_t *block) const
     load(s, block);
     addRoundKey(s, RoundKeys[10]);
     for (int round = 9; round >= 0; --round) {
-        invShiftRows(s);
+        shiftRows(s, true);
         substitute(s, InvSbox);
         addRoundKey(s, RoundKeys[round]);
         if (round != 0)
