@@ -17,8 +17,7 @@ namespace {
 const QString kSignKey = QStringLiteral("YmVuY2gtc2lnbi1rZXktbm90LWEtZGVwbG95bWVudC1rZXk=");
 const QString kCipherKey = QStringLiteral("Bx7Rk2Lm9Qp4Wz1S");
 
-std::string rowsJson(int count)
-{
+std::string rowsJson(int count) {
     std::string out = "[";
     for (int i = 0; i < count; ++i) {
         if (i)
@@ -31,8 +30,7 @@ std::string rowsJson(int count)
     return out + "]";
 }
 
-size_t collect(char *data, size_t size, size_t count, void *out)
-{
+size_t collect(char *data, size_t size, size_t count, void *out) {
     static_cast<std::string *>(out)->append(data, size * count);
     return size * count;
 }
@@ -45,8 +43,7 @@ struct Setup {
     std::string url, requestBody, answer;
     CURL *curl = curl_easy_init();
 
-    Setup(int rows, int retArray)
-    {
+    Setup(int rows, int retArray) {
         server.on("Interface_Bench", fake::Answer::rows(rowsJson(rows), retArray));
         engine.SetSignKey(kSignKey);
         engine.SetCipherKey(kCipherKey);
@@ -61,14 +58,12 @@ struct Setup {
     }
     ~Setup() { curl_easy_cleanup(curl); }
 
-    int call()
-    {
+    int call() {
         return engine.CallInterfaceAt(QStringLiteral("127.0.0.1"), QString::number(server.port()),
-                                      QStringLiteral("Interface_Bench"), QString(), &body, QString(),
-                                      false);
+                                      QStringLiteral("Interface_Bench"), QString(), &body,
+                                      QString(), false);
     }
-    std::string post()
-    {
+    std::string post() {
         std::string out;
         curl_slist *headers = curl_slist_append(nullptr, "Content-Type: text/plain");
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -83,8 +78,7 @@ struct Setup {
     }
 };
 
-Setup &setupFor(int rows, int retArray)
-{
+Setup &setupFor(int rows, int retArray) {
     static std::map<std::pair<int, int>, std::unique_ptr<Setup>> setups;
     auto &slot = setups[{rows, retArray}];
     if (!slot)
@@ -92,8 +86,7 @@ Setup &setupFor(int rows, int retArray)
     return *slot;
 }
 
-void BM_Engine(benchmark::State &state)
-{
+void BM_Engine(benchmark::State &state) {
     Setup &s = setupFor(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
         if (s.call() != 0 || s.engine.RecordCount() != state.range(0))
@@ -102,15 +95,13 @@ void BM_Engine(benchmark::State &state)
     }
 }
 
-void BM_PlainCurl(benchmark::State &state)
-{
+void BM_PlainCurl(benchmark::State &state) {
     Setup &s = setupFor(int(state.range(0)), int(state.range(1)));
     for (auto _ : state)
         benchmark::DoNotOptimize(s.post());
 }
 
-void BM_PlainRapidJson(benchmark::State &state)
-{
+void BM_PlainRapidJson(benchmark::State &state) {
     Setup &s = setupFor(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
         rapidjson::Document doc;
@@ -119,8 +110,7 @@ void BM_PlainRapidJson(benchmark::State &state)
     }
 }
 
-void rowArgs(benchmark::internal::Benchmark *b)
-{
+void rowArgs(benchmark::internal::Benchmark *b) {
     for (int retArray : {1, 8})
         for (int rows : {1, 1000, 10000})
             b->Args({rows, retArray});

@@ -44,51 +44,48 @@ const uint8_t kInvSbox[256] = {
 
 const uint8_t kRcon[11] = {0x00, 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x1b, 0x36};
 
-uint8_t xtime(uint8_t b) { return uint8_t((b << 1) ^ ((b & 0x80) ? 0x1b : 0x00)); }
+uint8_t xtime(uint8_t b) {
+    return uint8_t((b << 1) ^ ((b & 0x80) ? 0x1b : 0x00));
+}
 
 // The state is kept row by row (s[4 * row + column]), the layout of AES::RoundKeys, so that
 // adding a round key is one pass over 16 bytes.
 using State = uint8_t[16];
 
-void load(State s, const uint8_t *block)
-{
+void load(State s, const uint8_t *block) {
     for (int i = 0; i < 16; ++i)
         s[4 * (i % 4) + i / 4] = block[i];
 }
 
-void store(const State s, uint8_t *block)
-{
+void store(const State s, uint8_t *block) {
     for (int i = 0; i < 16; ++i)
         block[i] = s[4 * (i % 4) + i / 4];
 }
 
-void addRoundKey(State s, const uint8_t (&key)[4][4])
-{
+void addRoundKey(State s, const uint8_t (&key)[4][4]) {
     const uint8_t *k = &key[0][0];
     for (int i = 0; i < 16; ++i)
         s[i] ^= k[i];
 }
 
-void substitute(State s, const uint8_t *table)
-{
+void substitute(State s, const uint8_t *table) {
     for (int i = 0; i < 16; ++i)
         s[i] = table[s[i]];
 }
 
 // Row r moves left by r positions (right when inverse); rows are contiguous in the state.
-void shiftRows(State s, bool inverse)
-{
+void shiftRows(State s, bool inverse) {
     for (int r = 1; r < 4; ++r) {
         const int by = inverse ? 4 - r : r;
         uint8_t *row = s + 4 * r;
-        const uint8_t moved[4] = {row[by & 3], row[(by + 1) & 3], row[(by + 2) & 3], row[(by + 3) & 3]};
+        const uint8_t moved[4] = {row[by & 3], row[(by + 1) & 3], row[(by + 2) & 3],
+                                  row[(by + 3) & 3]};
         std::memcpy(row, moved, 4);
     }
 }
 
 // Columns times {2,3,1,1} in the rotating order of FIPS-197, with the doublings shared.
-void mixColumns(State s)
-{
+void mixColumns(State s) {
     for (int c = 0; c < 4; ++c) {
         const uint8_t a0 = s[c], a1 = s[4 + c], a2 = s[8 + c], a3 = s[12 + c];
         const uint8_t all = a0 ^ a1 ^ a2 ^ a3;
@@ -100,8 +97,7 @@ void mixColumns(State s)
 }
 
 // {14,11,13,9} equals {2,3,1,1} after adding 4*(a0^a2) to rows 0 and 2 and 4*(a1^a3) to 1 and 3.
-void invMixColumns(State s)
-{
+void invMixColumns(State s) {
     for (int c = 0; c < 4; ++c) {
         const uint8_t even = xtime(xtime(s[c] ^ s[8 + c]));
         const uint8_t odd = xtime(xtime(s[4 + c] ^ s[12 + c]));
@@ -115,8 +111,7 @@ void invMixColumns(State s)
 
 } // namespace
 
-AES::AES(const uint8_t *key16)
-{
+AES::AES(const uint8_t *key16) {
     std::memcpy(Sbox, kSbox, sizeof Sbox);
     std::memcpy(InvSbox, kInvSbox, sizeof InvSbox);
     for (int i = 0; i < 16; ++i)
@@ -139,8 +134,7 @@ AES::AES(const uint8_t *key16)
     }
 }
 
-uint8_t *AES::EncryptBlock(uint8_t *block) const
-{
+uint8_t *AES::EncryptBlock(uint8_t *block) const {
     State s;
     load(s, block);
     addRoundKey(s, RoundKeys[0]);
@@ -155,8 +149,7 @@ uint8_t *AES::EncryptBlock(uint8_t *block) const
     return block;
 }
 
-uint8_t *AES::DecryptBlock(uint8_t *block) const
-{
+uint8_t *AES::DecryptBlock(uint8_t *block) const {
     State s;
     load(s, block);
     addRoundKey(s, RoundKeys[10]);
@@ -171,15 +164,13 @@ uint8_t *AES::DecryptBlock(uint8_t *block) const
     return block;
 }
 
-uint8_t *AES::EncryptBuffer(uint8_t *buffer, int length) const
-{
+uint8_t *AES::EncryptBuffer(uint8_t *buffer, int length) const {
     for (int offset = 0; offset + 16 <= length; offset += 16)
         EncryptBlock(buffer + offset);
     return buffer;
 }
 
-uint8_t *AES::DecryptBuffer(uint8_t *buffer, int length) const
-{
+uint8_t *AES::DecryptBuffer(uint8_t *buffer, int length) const {
     for (int offset = 0; offset + 16 <= length; offset += 16)
         DecryptBlock(buffer + offset);
     return buffer;

@@ -7,18 +7,18 @@
 
 #include <cstring>
 
-AesEncryptor::AesEncryptor(const QString &keyText)
-{
+AesEncryptor::AesEncryptor(const QString &keyText) {
     uint8_t key[16] = {};
     const QByteArray utf8 = keyText.toUtf8();
     std::memcpy(key, utf8.constData(), size_t(std::min<qsizetype>(utf8.size(), 16)));
     Cipher = new AES(key);
 }
 
-AesEncryptor::~AesEncryptor() { delete Cipher; }
+AesEncryptor::~AesEncryptor() {
+    delete Cipher;
+}
 
-QString AesEncryptor::EncryptString(const QString &text) const
-{
+QString AesEncryptor::EncryptString(const QString &text) const {
     QByteArray bytes = text.toUtf8();
     const qsizetype padding = 16 - bytes.size() % 16;
     bytes.append(padding, '\0');
@@ -26,8 +26,7 @@ QString AesEncryptor::EncryptString(const QString &text) const
     return QString::fromLatin1(bytes.toBase64());
 }
 
-QString AesEncryptor::DecryptString(const QString &base64, bool *ok) const
-{
+QString AesEncryptor::DecryptString(const QString &base64, bool *ok) const {
     auto decoded = decodeBase64Strict(base64);
     const bool usable = decoded && decoded->size() % 16 == 0;
     if (ok)

@@ -3,12 +3,15 @@
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
 
-QString base64EncodeBytes(const QByteArray &bytes) { return QString::fromLatin1(bytes.toBase64()); }
+QString base64EncodeBytes(const QByteArray &bytes) {
+    return QString::fromLatin1(bytes.toBase64());
+}
 
-QString base64EncodeText(const QString &text) { return base64EncodeBytes(text.toUtf8()); }
+QString base64EncodeText(const QString &text) {
+    return base64EncodeBytes(text.toUtf8());
+}
 
-std::optional<QByteArray> decodeBase64Strict(const QString &base64)
-{
+std::optional<QByteArray> decodeBase64Strict(const QString &base64) {
     QByteArray ascii;
     ascii.reserve(base64.size());
     for (QChar c : base64) {
@@ -24,21 +27,18 @@ std::optional<QByteArray> decodeBase64Strict(const QString &base64)
     return std::move(result.decoded);
 }
 
-QString base64DecodeText(const QString &base64)
-{
+QString base64DecodeText(const QString &base64) {
     const auto bytes = decodeBase64Strict(base64);
     return bytes ? QString::fromUtf8(*bytes) : QString();
 }
 
-QString md5Hex(const QString &text, bool upperCase)
-{
+QString md5Hex(const QString &text, bool upperCase) {
     const QString hex = QString::fromLatin1(
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
     return upperCase ? hex.toUpper() : hex;
 }
 
-QString hmacSha256Hex(const QByteArray &key, const QByteArray &message)
-{
+QString hmacSha256Hex(const QByteArray &key, const QByteArray &message) {
     return QString::fromLatin1(
         QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256).toHex());
 }

@@ -11,8 +11,7 @@ const char kSection[] = "Deployment";
 const char kEnvPath[] = "ARENADESK_DEPLOYMENT";
 const char kFileName[] = "deployment.ini";
 
-QString stripQuotes(const QString &v)
-{
+QString stripQuotes(const QString &v) {
     if (v.size() >= 2 && v.startsWith(u'"') && v.endsWith(u'"'))
         return v.mid(1, v.size() - 2);
     return v;
@@ -20,21 +19,20 @@ QString stripQuotes(const QString &v)
 
 } // namespace
 
-DeploymentSettings::DeploymentSettings() { load(defaultPath()); }
+DeploymentSettings::DeploymentSettings() {
+    load(defaultPath());
+}
 
-const DeploymentSettings &DeploymentSettings::instance()
-{
+const DeploymentSettings &DeploymentSettings::instance() {
     static DeploymentSettings settings;
     return settings;
 }
 
-static DeploymentSettings &mutableInstance()
-{
+static DeploymentSettings &mutableInstance() {
     return const_cast<DeploymentSettings &>(DeploymentSettings::instance());
 }
 
-QString DeploymentSettings::defaultPath()
-{
+QString DeploymentSettings::defaultPath() {
     const QString fromEnv = qEnvironmentVariable(kEnvPath);
     if (!fromEnv.isEmpty())
         return fromEnv;
@@ -46,8 +44,7 @@ QString DeploymentSettings::defaultPath()
     return QDir(folder).filePath(QString::fromLatin1(kFileName));
 }
 
-QString DeploymentSettings::defaultValue(const QString &key)
-{
+QString DeploymentSettings::defaultValue(const QString &key) {
     const QString k = key.toLower();
     if (k == u"platformhost0" || k == u"platformhost1")
         return QStringLiteral("127.0.0.1");
@@ -57,8 +54,7 @@ QString DeploymentSettings::defaultValue(const QString &key)
 }
 
 QHash<QString, QString> DeploymentSettings::readIniSection(const QString &path,
-                                                           const QString &section)
-{
+                                                           const QString &section) {
     QHash<QString, QString> values;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -73,7 +69,8 @@ QHash<QString, QString> DeploymentSettings::readIniSection(const QString &path,
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            inSection = line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            inSection =
+                line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
@@ -86,16 +83,14 @@ QHash<QString, QString> DeploymentSettings::readIniSection(const QString &path,
     return values;
 }
 
-void DeploymentSettings::load(const QString &path)
-{
+void DeploymentSettings::load(const QString &path) {
     auto values = readIniSection(path, QString::fromLatin1(kSection));
     std::lock_guard lock(m_mutex);
     m_path = QFileInfo::exists(path) ? path : QString();
     m_values = std::move(values);
 }
 
-QString DeploymentSettings::value(const QString &key, const QString &def) const
-{
+QString DeploymentSettings::value(const QString &key, const QString &def) const {
     const QString k = key.toLower();
     std::lock_guard lock(m_mutex);
     if (auto it = m_overrides.constFind(k); it != m_overrides.cend())
@@ -105,24 +100,23 @@ QString DeploymentSettings::value(const QString &key, const QString &def) const
     return def.isEmpty() ? defaultValue(key) : def;
 }
 
-QString DeploymentSettings::sourcePath() const
-{
+QString DeploymentSettings::sourcePath() const {
     std::lock_guard lock(m_mutex);
     return m_path;
 }
 
-void DeploymentSettings::setOverrideForTests(const QString &key, const QString &value)
-{
+void DeploymentSettings::setOverrideForTests(const QString &key, const QString &value) {
     DeploymentSettings &s = mutableInstance();
     std::lock_guard lock(s.m_mutex);
     s.m_overrides.insert(key.toLower(), value);
 }
 
-void DeploymentSettings::clearOverridesForTests()
-{
+void DeploymentSettings::clearOverridesForTests() {
     DeploymentSettings &s = mutableInstance();
     std::lock_guard lock(s.m_mutex);
     s.m_overrides.clear();
 }
 
-void DeploymentSettings::reloadForTests(const QString &path) { mutableInstance().load(path); }
+void DeploymentSettings::reloadForTests(const QString &path) {
+    mutableInstance().load(path);
+}

@@ -14,8 +14,7 @@ namespace {
 // One conversion through iconv; an unconvertible input unit is replaced and skipped so that
 // one bad character never loses the rest of the text.
 QByteArray convert(const char *to, const char *from, const QByteArray &in, int unitSize,
-                   const QByteArray &replacement)
-{
+                   const QByteArray &replacement) {
     iconv_t cd = iconv_open(to, from);
     if (cd == iconv_t(-1))
         return {};
@@ -46,8 +45,7 @@ QByteArray convert(const char *to, const char *from, const QByteArray &in, int u
 
 } // namespace
 
-QByteArray toGbk(const QString &text)
-{
+QByteArray toGbk(const QString &text) {
     // UTF-32 input lets a replacement skip exactly one character, surrogate pairs included.
     const QList<uint> ucs4 = text.toUcs4();
     const QByteArray in(reinterpret_cast<const char *>(ucs4.constData()),
@@ -59,8 +57,7 @@ QByteArray toGbk(const QString &text)
 #endif
 }
 
-QString fromGbk(const QByteArray &bytes)
-{
+QString fromGbk(const QByteArray &bytes) {
     const QByteArray utf8 = convert("UTF-8", "GBK", bytes, 1, QByteArray("\xEF\xBF\xBD"));
     return QString::fromUtf8(utf8);
 }

@@ -6,34 +6,29 @@
 
 namespace {
 
-void globalInit()
-{
+void globalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 } // namespace
 
-HttpTransport::HttpTransport()
-{
+HttpTransport::HttpTransport() {
     globalInit();
     m_curl = curl_easy_init();
 }
 
-HttpTransport::~HttpTransport()
-{
+HttpTransport::~HttpTransport() {
     if (m_curl)
         curl_easy_cleanup(static_cast<CURL *>(m_curl));
 }
 
-size_t HttpTransport::onData(char *data, size_t size, size_t count, void *self)
-{
+size_t HttpTransport::onData(char *data, size_t size, size_t count, void *self) {
     static_cast<HttpTransport *>(self)->m_received.append(data, qsizetype(size * count));
     return size * count;
 }
 
-int HttpTransport::onProgress(void *self, long long, long long, long long, long long)
-{
+int HttpTransport::onProgress(void *self, long long, long long, long long, long long) {
     auto *t = static_cast<HttpTransport *>(self);
     if (t->m_progress)
         t->m_progress();
@@ -42,8 +37,7 @@ int HttpTransport::onProgress(void *self, long long, long long, long long, long 
 
 HttpTransport::Result HttpTransport::execute(const QByteArray &url, bool post,
                                              const QByteArray &contentType,
-                                             const QByteArray &body)
-{
+                                             const QByteArray &body) {
     Result result;
     if (!m_curl) {
         result.error = QStringLiteral("HTTP client unavailable");

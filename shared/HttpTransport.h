@@ -10,10 +10,10 @@
 class HttpTransport {
 public:
     struct Result {
-        bool ok = false;          // an HTTP answer arrived (any status)
+        bool ok = false; // an HTTP answer arrived (any status)
         long status = 0;
         QByteArray body;
-        QString error;            // the transport's message when !ok
+        QString error; // the transport's message when !ok
     };
 
     HttpTransport();

@@ -3,8 +3,7 @@
 namespace {
 
 // "Ret" and "RetArray" come as a JSON number or as digits in a string.
-bool readInt(const JsonValue *v, int &out)
-{
+bool readInt(const JsonValue *v, int &out) {
     if (!v || !(v->isNumber() || v->isString()))
         return false;
     bool ok = false;
@@ -15,8 +14,7 @@ bool readInt(const JsonValue *v, int &out)
 }
 
 // Every member becomes a string member holding the value's text form, in the same order.
-JsonValue textObject(const JsonValue &source)
-{
+JsonValue textObject(const JsonValue &source) {
     JsonValue row = JsonValue::object();
     row.reserve(source.size());
     for (int i = 0; i < source.size(); ++i)
@@ -34,22 +32,19 @@ const EscapeToken kEscapeTokens[] = {
 
 } // namespace
 
-int TInterfaceFunc::GetAnswerRet(const JsonValue *answer)
-{
+int TInterfaceFunc::GetAnswerRet(const JsonValue *answer) {
     if (!answer)
         return -1;
     int ret = 0;
     return readInt(answer->value(QStringLiteral("Ret")), ret) ? ret : -2;
 }
 
-QString TInterfaceFunc::GetAnswerMsg(const JsonValue *answer)
-{
+QString TInterfaceFunc::GetAnswerMsg(const JsonValue *answer) {
     const JsonValue *msg = answer ? answer->value(QStringLiteral("Msg")) : nullptr;
     return msg ? msg->text() : QString();
 }
 
-int TInterfaceFunc::CheckAnswer(const JsonValue *answer, QString &errorText)
-{
+int TInterfaceFunc::CheckAnswer(const JsonValue *answer, QString &errorText) {
     errorText.clear();
     int ret = -1;
     if (!answer || !readInt(answer->value(QStringLiteral("Ret")), ret))
@@ -59,33 +54,32 @@ int TInterfaceFunc::CheckAnswer(const JsonValue *answer, QString &errorText)
     return ret;
 }
 
-int TInterfaceFunc::GetLastRetArray() const
-{
+int TInterfaceFunc::GetLastRetArray() const {
     if (!LastAnswer)
         return -1;
     int kind = 0;
     return readInt(LastAnswer->value(QStringLiteral("RetArray")), kind) ? kind : -2;
 }
 
-QString TInterfaceFunc::GetAnswerItem(const QString &key) const
-{
+QString TInterfaceFunc::GetAnswerItem(const QString &key) const {
     const JsonValue *item = LastAnswer ? LastAnswer->value(key) : nullptr;
     return item ? item->text() : QString();
 }
 
-const JsonValue *TInterfaceFunc::CheckResponse(std::unique_ptr<JsonValue> response)
-{
+const JsonValue *TInterfaceFunc::CheckResponse(std::unique_ptr<JsonValue> response) {
     ResetAnswerState();
     NoticeText.clear();
     Response = std::move(response);
     if (!Response || !Response->isObject()) {
-        SetLastError(InterfaceErrorCodes::InvalidAnswer, QString::fromUtf8(InterfaceErrorTexts::NotJson));
+        SetLastError(InterfaceErrorCodes::InvalidAnswer,
+                     QString::fromUtf8(InterfaceErrorTexts::NotJson));
         return nullptr;
     }
     const JsonValue *result = Response->value(QStringLiteral("result"));
     const JsonValue *answer = result && result->isArray() ? result->item(0) : nullptr;
     if (!answer || !answer->isObject()) {
-        SetLastError(InterfaceErrorCodes::InvalidAnswer, QString::fromUtf8(InterfaceErrorTexts::NoResult));
+        SetLastError(InterfaceErrorCodes::InvalidAnswer,
+                     QString::fromUtf8(InterfaceErrorTexts::NoResult));
         return nullptr;
     }
     const int ret = CheckAnswer(answer, LastErrorText);
@@ -103,8 +97,7 @@ const JsonValue *TInterfaceFunc::CheckResponse(std::unique_ptr<JsonValue> respon
     return answer;
 }
 
-void TInterfaceFunc::SetRowsState(const JsonValue *rows)
-{
+void TInterfaceFunc::SetRowsState(const JsonValue *rows) {
     if (rows && rows->isArray() && rows->size() > 0) {
         HasRows = true;
         AtEof = false;
@@ -117,8 +110,7 @@ void TInterfaceFunc::SetRowsState(const JsonValue *rows)
     }
 }
 
-const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer)
-{
+const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
     if (RowsDecoded)
         return ResultRows.get();
     ResultRows.reset();
@@ -160,26 +152,22 @@ const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer)
     return ResultRows.get();
 }
 
-const JsonValue *TInterfaceFunc::GetResultRows()
-{
+const JsonValue *TInterfaceFunc::GetResultRows() {
     if (RowsDecoded)
         return ResultRows.get();
     return LastAnswer ? DecodeAnswerData(LastAnswer) : nullptr;
 }
 
-int TInterfaceFunc::RecordCount() const
-{
+int TInterfaceFunc::RecordCount() const {
     return ResultKind == 0 || ResultKind == 9 ? RowCount : 0;
 }
 
-const JsonValue *TInterfaceFunc::GetRowObject(int row) const
-{
+const JsonValue *TInterfaceFunc::GetRowObject(int row) const {
     const JsonValue *object = ResultRows && ResultRows->isArray() ? ResultRows->item(row) : nullptr;
     return object && object->isObject() ? object : nullptr;
 }
 
-const JsonValue *TInterfaceFunc::FindField(const JsonValue *object, const QString &name)
-{
+const JsonValue *TInterfaceFunc::FindField(const JsonValue *object, const QString &name) {
     if (!object || !object->isObject())
         return nullptr;
     if (const JsonValue *v = object->value(name))
@@ -189,8 +177,7 @@ const JsonValue *TInterfaceFunc::FindField(const JsonValue *object, const QStrin
     return object->value(name.toUpper());
 }
 
-QString TInterfaceFunc::UndoEscapeTokens(const QString &text)
-{
+QString TInterfaceFunc::UndoEscapeTokens(const QString &text) {
     if (!text.contains(u'~'))
         return text;
     QString result = text;
@@ -199,25 +186,21 @@ QString TInterfaceFunc::UndoEscapeTokens(const QString &text)
     return result;
 }
 
-const JsonValue *TInterfaceFunc::GetRowValue(int row, const QString &field) const
-{
+const JsonValue *TInterfaceFunc::GetRowValue(int row, const QString &field) const {
     return FindField(GetRowObject(row), field);
 }
 
-const JsonValue *TInterfaceFunc::GetRowValueAlt(int row, const QString &field) const
-{
+const JsonValue *TInterfaceFunc::GetRowValueAlt(int row, const QString &field) const {
     return GetRowValue(row, field);
 }
 
-QString TInterfaceFunc::GetArrayText(const JsonValue *array, int row, const QString &field)
-{
+QString TInterfaceFunc::GetArrayText(const JsonValue *array, int row, const QString &field) {
     const JsonValue *object = array && array->isArray() ? array->item(row) : nullptr;
     const JsonValue *v = FindField(object, field);
     return v ? UndoEscapeTokens(v->text()) : QString();
 }
 
-int TInterfaceFunc::GetArrayInt(const JsonValue *array, int row, const QString &field)
-{
+int TInterfaceFunc::GetArrayInt(const JsonValue *array, int row, const QString &field) {
     const JsonValue *object = array && array->isArray() ? array->item(row) : nullptr;
     const JsonValue *v = FindField(object, field);
     bool ok = false;
@@ -225,27 +208,23 @@ int TInterfaceFunc::GetArrayInt(const JsonValue *array, int row, const QString &
     return ok ? n : 0;
 }
 
-QString TInterfaceFunc::GetRowText(int row, const QString &field) const
-{
+QString TInterfaceFunc::GetRowText(int row, const QString &field) const {
     return GetArrayText(ResultRows.get(), row, field);
 }
 
-int TInterfaceFunc::GetRowInt(int row, const QString &field) const
-{
+int TInterfaceFunc::GetRowInt(int row, const QString &field) const {
     bool ok = false;
     const int n = GetRowText(row, field).toInt(&ok);
     return ok ? n : 0;
 }
 
-double TInterfaceFunc::GetRowFloat(int row, const QString &field) const
-{
+double TInterfaceFunc::GetRowFloat(int row, const QString &field) const {
     bool ok = false;
     const double d = GetRowText(row, field).toDouble(&ok);
     return ok ? d : 0.0;
 }
 
-void TInterfaceFunc::SetImportedRows(JsonValue rows)
-{
+void TInterfaceFunc::SetImportedRows(JsonValue rows) {
     ResultRows = std::make_unique<JsonValue>(std::move(rows));
     FieldAccessor->Clear();
     ResultKind = 9;

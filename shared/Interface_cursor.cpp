@@ -5,8 +5,7 @@
 namespace {
 
 // Delphi-style trim: every character up to the blank counts as space.
-QString trimControls(const QString &text)
-{
+QString trimControls(const QString &text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin].unicode() <= 0x20)
@@ -18,24 +17,23 @@ QString trimControls(const QString &text)
 
 } // namespace
 
-QString TSQLFieldFunc::AsString() const { return Value ? Value->text() : QString(); }
+QString TSQLFieldFunc::AsString() const {
+    return Value ? Value->text() : QString();
+}
 
-int TSQLFieldFunc::AsInteger() const
-{
+int TSQLFieldFunc::AsInteger() const {
     bool ok = false;
     const int n = AsString().toInt(&ok);
     return ok ? n : 0;
 }
 
-double TSQLFieldFunc::AsFloat() const
-{
+double TSQLFieldFunc::AsFloat() const {
     bool ok = false;
     const double d = AsString().toDouble(&ok);
     return ok ? d : 0.0;
 }
 
-bool TSQLFieldFunc::AsBoolean() const
-{
+bool TSQLFieldFunc::AsBoolean() const {
     if (!Value)
         return false;
     const QString text = AsString();
@@ -47,8 +45,7 @@ bool TSQLFieldFunc::AsBoolean() const
     return !(ok && n == 0);
 }
 
-int TInterfaceFunc::OpenQuery(const QString &fieldList, const QString &sql)
-{
+int TInterfaceFunc::OpenQuery(const QString &fieldList, const QString &sql) {
     if (RefuseWhileBusy())
         return LastErrorCode;
     if (OwnsRows)
@@ -61,7 +58,8 @@ int TInterfaceFunc::OpenQuery(const QString &fieldList, const QString &sql)
         AtEof = true;
         RowCount = 0;
         RowIndex = 0;
-        SetLastError(InterfaceErrorCodes::Transport, QString::fromUtf8(InterfaceErrorTexts::NoHost));
+        SetLastError(InterfaceErrorCodes::Transport,
+                     QString::fromUtf8(InterfaceErrorTexts::NoHost));
         return InterfaceErrorCodes::Transport;
     }
     const JsonValue *rows = OpenSql(Host, Port, fieldList, sql);
@@ -81,14 +79,12 @@ int TInterfaceFunc::OpenQuery(const QString &fieldList, const QString &sql)
 }
 
 namespace {
-bool noCursorRows(int kind, bool hasRows, int count)
-{
+bool noCursorRows(int kind, bool hasRows, int count) {
     return (kind != 0 && kind != 9) || !hasRows || count == 0;
 }
 } // namespace
 
-bool TInterfaceFunc::First()
-{
+bool TInterfaceFunc::First() {
     if (noCursorRows(ResultKind, HasRows, RowCount))
         return false;
     RowIndex = 1;
@@ -96,8 +92,7 @@ bool TInterfaceFunc::First()
     return true;
 }
 
-bool TInterfaceFunc::Next()
-{
+bool TInterfaceFunc::Next() {
     if (noCursorRows(ResultKind, HasRows, RowCount) || AtEof)
         return false;
     ++RowIndex;
@@ -108,13 +103,11 @@ bool TInterfaceFunc::Next()
     return true;
 }
 
-bool TInterfaceFunc::Eof() const
-{
+bool TInterfaceFunc::Eof() const {
     return noCursorRows(ResultKind, HasRows, RowCount) || AtEof;
 }
 
-TSQLFieldFunc *TInterfaceFunc::FieldByName(const QString &field)
-{
+TSQLFieldFunc *TInterfaceFunc::FieldByName(const QString &field) {
     if (noCursorRows(ResultKind, HasRows, RowCount) || !ResultRows || !ResultRows->isArray())
         return nullptr;
     if (AtEof) {
@@ -134,15 +127,13 @@ TSQLFieldFunc *TInterfaceFunc::FieldByName(const QString &field)
     return FieldAccessor.get();
 }
 
-QString TInterfaceFunc::GetResultArrayBase64() const
-{
+QString TInterfaceFunc::GetResultArrayBase64() const {
     if (!ResultRows || !ResultRows->isArray() || ResultRows->size() == 0)
         return {};
     return base64EncodeBytes(ResultRows->toJson());
 }
 
-void TInterfaceFunc::CloseQuery()
-{
+void TInterfaceFunc::CloseQuery() {
     FreeJsonValue(ResultRows);
     FieldAccessor->Clear();
     OwnsRows = false;

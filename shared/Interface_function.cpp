@@ -22,16 +22,14 @@ const char kLoopback[] = "127.0.0.1";
 constexpr int kDefaultTimeoutMs = 300000;
 constexpr qint64 kPumpIntervalMs = 20;
 
-qint64 steadyMs()
-{
+qint64 steadyMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
 
-TInterfaceFunc::TInterfaceFunc()
-{
+TInterfaceFunc::TInterfaceFunc() {
     const DeploymentSettings &settings = DeploymentSettings::instance();
     IdentityText = settings.value(QStringLiteral("IdentityText"));
     PlatformHost = settings.value(QStringLiteral("PlatformHost0"));
@@ -59,27 +57,29 @@ TInterfaceFunc::TInterfaceFunc()
 
 TInterfaceFunc::~TInterfaceFunc() = default;
 
-void TInterfaceFunc::SetTimeout(int milliseconds) { Http->setTimeoutMs(milliseconds); }
+void TInterfaceFunc::SetTimeout(int milliseconds) {
+    Http->setTimeoutMs(milliseconds);
+}
 
-void TInterfaceFunc::SetConnectTimeout(int milliseconds) { Http->setConnectTimeoutMs(milliseconds); }
+void TInterfaceFunc::SetConnectTimeout(int milliseconds) {
+    Http->setConnectTimeoutMs(milliseconds);
+}
 
-void TInterfaceFunc::SetServer(const QString &host, const QString &port)
-{
+void TInterfaceFunc::SetServer(const QString &host, const QString &port) {
     Host = host;
     Port = port;
     CloseQuery(); // rows of the old target must not be read as the new one's
     ServerFixed = true;
 }
 
-void TInterfaceFunc::SetServerForOrg(const QString &orgId, const QString &host, const QString &port)
-{
+void TInterfaceFunc::SetServerForOrg(const QString &orgId, const QString &host,
+                                     const QString &port) {
     SetServer(host, port);
     OrgID = orgId;
 }
 
 void TInterfaceFunc::SetUser(const QString &orgId, const QString &userId, const QString &staffId,
-                             const QString &functionPass)
-{
+                             const QString &functionPass) {
     if (!orgId.isEmpty()) {
         OrgID = orgId;
         if (!ServerFixed)
@@ -91,8 +91,7 @@ void TInterfaceFunc::SetUser(const QString &orgId, const QString &userId, const 
     UserSet = true;
 }
 
-void TInterfaceFunc::LookupOrgServer(const QString &orgCode)
-{
+void TInterfaceFunc::LookupOrgServer(const QString &orgCode) {
     if (RefuseWhileBusy())
         return;
     const QString sql =
@@ -117,61 +116,61 @@ void TInterfaceFunc::LookupOrgServer(const QString &orgCode)
     ServerFixed = false;
 }
 
-void TInterfaceFunc::SetLastError(int code, const QString &text)
-{
+void TInterfaceFunc::SetLastError(int code, const QString &text) {
     LastErrorCode = code;
     LastErrorText = text;
 }
 
-bool TInterfaceFunc::RefuseWhileBusy()
-{
+bool TInterfaceFunc::RefuseWhileBusy() {
     if (!Busy)
         return false;
     SetLastError(InterfaceErrorCodes::Busy, QString::fromUtf8(InterfaceErrorTexts::Busy));
     return true;
 }
 
-QString TInterfaceFunc::GetJsonText(const JsonValue *object, const QString &key)
-{
+QString TInterfaceFunc::GetJsonText(const JsonValue *object, const QString &key) {
     if (!object || key.isEmpty())
         return {};
     const JsonValue *v = FindField(object, key);
     return v ? v->text() : QString();
 }
 
-QString TInterfaceFunc::UnixTimeText() { return QString::number(QDateTime::currentSecsSinceEpoch()); }
+QString TInterfaceFunc::UnixTimeText() {
+    return QString::number(QDateTime::currentSecsSinceEpoch());
+}
 
-QString TInterfaceFunc::HmacSignature(const QString &text) const
-{
+QString TInterfaceFunc::HmacSignature(const QString &text) const {
     return hmacSha256Hex(SignKey.toUtf8(), text.toUtf8());
 }
 
-QString TInterfaceFunc::EncryptText(const QString &text) const
-{
+QString TInterfaceFunc::EncryptText(const QString &text) const {
     return AesEncryptor(CipherKey).EncryptString(text);
 }
 
-QString TInterfaceFunc::DecryptText(const QString &base64) const
-{
+QString TInterfaceFunc::DecryptText(const QString &base64) const {
     return AesEncryptor(CipherKey).DecryptString(base64);
 }
 
-QString TInterfaceFunc::Md5Hex(const QString &text, bool upperCase) { return md5Hex(text, upperCase); }
+QString TInterfaceFunc::Md5Hex(const QString &text, bool upperCase) {
+    return md5Hex(text, upperCase);
+}
 
-QString TInterfaceFunc::Base64Encode(const QString &text) { return base64EncodeText(text); }
+QString TInterfaceFunc::Base64Encode(const QString &text) {
+    return base64EncodeText(text);
+}
 
-QString TInterfaceFunc::Base64Decode(const QString &base64) { return base64DecodeText(base64); }
+QString TInterfaceFunc::Base64Decode(const QString &base64) {
+    return base64DecodeText(base64);
+}
 
-QString TInterfaceFunc::GetClientAddress() const
-{
+QString TInterfaceFunc::GetClientAddress() const {
     QString address;
     QString hostName;
     LookupLocalAddress(address, hostName);
     return address;
 }
 
-int TInterfaceFunc::LookupLocalAddress(QString &clientAddress, QString &hostName)
-{
+int TInterfaceFunc::LookupLocalAddress(QString &clientAddress, QString &hostName) {
     clientAddress = QString::fromLatin1(kLoopback);
     char name[129] = {};
     if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
@@ -180,8 +179,7 @@ int TInterfaceFunc::LookupLocalAddress(QString &clientAddress, QString &hostName
     return ClientAddressForHostName(QByteArray(name), clientAddress);
 }
 
-int TInterfaceFunc::ClientAddressForHostName(const QByteArray &hostName, QString &clientAddress)
-{
+int TInterfaceFunc::ClientAddressForHostName(const QByteArray &hostName, QString &clientAddress) {
     clientAddress = QString::fromLatin1(kLoopback);
     if (hostName.isEmpty())
         return -2;

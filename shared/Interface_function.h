@@ -26,15 +26,15 @@ using TEventPumpCallback = std::function<void()>;
 // The return codes a caller finds in GetLastErrorCode.
 namespace InterfaceErrorCodes {
 constexpr int Success = 0;
-constexpr int NoRet = -1;           // the answer element has no integer "Ret"
+constexpr int NoRet = -1; // the answer element has no integer "Ret"
 constexpr int NoCipherKey = -990;
-constexpr int NoSignKey = -991;     // also: no spreadsheet program for the import
+constexpr int NoSignKey = -991; // also: no spreadsheet program for the import
 constexpr int ImportCellEmpty = -992;
 constexpr int ImportColumnMissing = -993;
 constexpr int ImportNoHeader = -994;
 constexpr int ImportTitleCount = -995;
 constexpr int ImportOpenFailed = -996;
-constexpr int Busy = -997;          // a request was started while this engine was running one
+constexpr int Busy = -997; // a request was started while this engine was running one
 constexpr int InvalidAnswer = -998;
 constexpr int Transport = -999;
 } // namespace InterfaceErrorCodes
@@ -53,11 +53,11 @@ inline constexpr char OrgCodeWrong[] = "机构代码错误！";
 
 // Which server class a request goes to; any other number sends nothing.
 namespace ServiceSelector {
-constexpr int Result = 0;        // TResult_ServerMethods1, caller's suffix
-constexpr int Report = 1;        // TReport_ServerMethods1, caller's suffix
-constexpr int School = 2;        // TSchool_ServerMethods1, caller's suffix
-constexpr int Vehicle = 3;       // TVehicle_ServerMethods1, address/time suffix
-constexpr int ResultSigned = 9;  // TResult_ServerMethods1, address/time suffix
+constexpr int Result = 0;       // TResult_ServerMethods1, caller's suffix
+constexpr int Report = 1;       // TReport_ServerMethods1, caller's suffix
+constexpr int School = 2;       // TSchool_ServerMethods1, caller's suffix
+constexpr int Vehicle = 3;      // TVehicle_ServerMethods1, address/time suffix
+constexpr int ResultSigned = 9; // TResult_ServerMethods1, address/time suffix
 } // namespace ServiceSelector
 
 // How a body object travels.
@@ -74,10 +74,10 @@ public:
     void SetValue(const JsonValue *value) { Value = value; }
     void Clear() { Value = nullptr; }
 
-    QString AsString() const;  // text form, no escape token undone; empty without a value
-    int AsInteger() const;     // 0 when not a decimal integer
-    double AsFloat() const;    // 0 when not a number ("." as decimal separator)
-    bool AsBoolean() const;    // false for none, blank, "0", "FALSE" (any case), integer 0
+    QString AsString() const; // text form, no escape token undone; empty without a value
+    int AsInteger() const;    // 0 when not a decimal integer
+    double AsFloat() const;   // 0 when not a number ("." as decimal separator)
+    bool AsBoolean() const;   // false for none, blank, "0", "FALSE" (any case), integer 0
 
 private:
     const JsonValue *Value = nullptr;
@@ -85,7 +85,7 @@ private:
 
 class TInterfaceFunc {
 public:
-    TInterfaceFunc();  // Create: defaults, deployment settings, local address, HTTP objects
+    TInterfaceFunc(); // Create: defaults, deployment settings, local address, HTTP objects
     virtual ~TInterfaceFunc();
     TInterfaceFunc(const TInterfaceFunc &) = delete;
     TInterfaceFunc &operator=(const TInterfaceFunc &) = delete;
@@ -97,8 +97,8 @@ public:
     void SetWorkEndCallback(TWorkCallback cb) { WorkEndCallback = std::move(cb); }
     void SetProgressCallback(TRowProgressCallback cb) { ProgressCallback = std::move(cb); }
     void SetEventPump(TEventPumpCallback pump) { EventPump = std::move(pump); }
-    void SetTimeout(int milliseconds);         // whole exchange; 300000 by default
-    void SetConnectTimeout(int milliseconds);  // connection only; 0 = bounded by the time-out
+    void SetTimeout(int milliseconds);        // whole exchange; 300000 by default
+    void SetConnectTimeout(int milliseconds); // connection only; 0 = bounded by the time-out
     void SetServer(const QString &host, const QString &port);
     void SetServerForOrg(const QString &orgId, const QString &host, const QString &port);
     void SetUser(const QString &orgId, const QString &userId, const QString &staffId,
@@ -255,14 +255,14 @@ private:
     void SetRowsState(const JsonValue *rows);
     const JsonValue *RunQuery(const QString &host, const QString &port, const QString &fieldList,
                               const QString &sql);
-    const JsonValue *CursorQuery(const QString &host, const QString &port,
-                                 const QString &fieldList, const QString &sql);
+    const JsonValue *CursorQuery(const QString &host, const QString &port, const QString &fieldList,
+                                 const QString &sql);
     JsonValue SqlIdentity(bool forWrite) const;
     QString SqlPassHash() const;
     int CallbackWeight(int selector, const JsonValue *body) const;
 
     std::unique_ptr<HttpTransport> Http;
-    std::unique_ptr<JsonValue> Response;   // the last answer body; LastAnswer points into it
+    std::unique_ptr<JsonValue> Response; // the last answer body; LastAnswer points into it
     const JsonValue *LastAnswer = nullptr;
     std::unique_ptr<JsonValue> ResultRows;
     std::unique_ptr<TSQLFieldFunc> FieldAccessor;

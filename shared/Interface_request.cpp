@@ -20,8 +20,7 @@ const Service kServices[] = {
     {ServiceSelector::ResultSigned, "/datasnap/rest/TResult_ServerMethods1", true},
 };
 
-const Service *findService(int selector)
-{
+const Service *findService(int selector) {
     for (const Service &s : kServices)
         if (s.selector == selector)
             return &s;
@@ -30,8 +29,7 @@ const Service *findService(int selector)
 
 // Each "/"-separated value is percent-encoded on its own, so a value can add no path segment
 // and no query; plain values stay as they are.
-QByteArray encodePath(const QString &path)
-{
+QByteArray encodePath(const QString &path) {
     QByteArray out;
     const QStringList segments = path.split(u'/');
     for (qsizetype i = 0; i < segments.size(); ++i) {
@@ -43,8 +41,7 @@ QByteArray encodePath(const QString &path)
 }
 
 // {"_parameters":[...]}, written by the JSON writer so that no element can break the array.
-QByteArray parameterArray(const QStringList &elements)
-{
+QByteArray parameterArray(const QStringList &elements) {
     JsonValue list = JsonValue::array();
     for (const QString &e : elements)
         list.append(JsonValue(e));
@@ -62,8 +59,7 @@ struct BusyMark {
 
 } // namespace
 
-void TInterfaceFunc::ResetAnswerState()
-{
+void TInterfaceFunc::ResetAnswerState() {
     AtEof = true;
     RowCount = 0;
     RowIndex = 0;
@@ -73,16 +69,14 @@ void TInterfaceFunc::ResetAnswerState()
     FieldAccessor->Clear();
 }
 
-void TInterfaceFunc::ResetForRequest()
-{
+void TInterfaceFunc::ResetForRequest() {
     ResetAnswerState();
     LastRequestUrl.clear();
     LastPayload.clear();
     LastSignature.clear();
 }
 
-int TInterfaceFunc::CallbackWeight(int selector, const JsonValue *body) const
-{
+int TInterfaceFunc::CallbackWeight(int selector, const JsonValue *body) const {
     const Service *service = findService(selector);
     if (!service || service->addressAndTimeSuffix)
         return 0;
@@ -99,8 +93,7 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
                                                 const QString &host, const QString &port,
                                                 const QString &functionName, const QString &suffix,
                                                 const JsonValue *body, const QString &extra,
-                                                int bodyMode, bool showProgress)
-{
+                                                int bodyMode, bool showProgress) {
     if (RefuseWhileBusy())
         return nullptr;
     ResetForRequest();
@@ -189,24 +182,22 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
 const JsonValue *TInterfaceFunc::SendRequest(int selector, const QString &host, const QString &port,
                                              const QString &functionName, const QString &suffix,
                                              const JsonValue *body, const QString &extra,
-                                             int bodyMode, bool showProgress)
-{
+                                             int bodyMode, bool showProgress) {
     return ExecuteRequest(selector, GetClientAddress(), host, port, functionName, suffix, body,
                           extra, bodyMode, showProgress);
 }
 
 int TInterfaceFunc::CallInterfaceAt(const QString &host, const QString &port,
                                     const QString &functionName, const QString &suffix,
-                                    const JsonValue *body, const QString &extra, bool showProgress)
-{
+                                    const JsonValue *body, const QString &extra,
+                                    bool showProgress) {
     SendRequest(ServiceSelector::ResultSigned, host, port, functionName, suffix, body, extra,
                 BodyMode::AesSigned, showProgress);
     return LastErrorCode;
 }
 
 namespace {
-QString joinSuffix(QString head, const QString &parameters)
-{
+QString joinSuffix(QString head, const QString &parameters) {
     if (!parameters.isEmpty())
         head += u'/' + parameters;
     return head;
@@ -215,36 +206,30 @@ QString joinSuffix(QString head, const QString &parameters)
 
 const JsonValue *TInterfaceFunc::CallApp(int selector, const QString &host, const QString &port,
                                          const QString &functionName, const QString &parameters,
-                                         const JsonValue *body, bool showProgress)
-{
+                                         const JsonValue *body, bool showProgress) {
     return SendRequest(selector, host, port, functionName,
                        joinSuffix(ClientAddressText + u'/' + UserID, parameters), body, QString(),
                        BodyMode::PlainJson, showProgress);
 }
 
 const JsonValue *TInterfaceFunc::CallAppBare(int selector, const QString &host, const QString &port,
-                                             const QString &functionName,
-                                             const QString &parameters, const JsonValue *body,
-                                             bool showProgress)
-{
+                                             const QString &functionName, const QString &parameters,
+                                             const JsonValue *body, bool showProgress) {
     return SendRequest(selector, host, port, functionName,
                        joinSuffix(ClientAddressText, parameters), body, QString(),
                        BodyMode::PlainJson, showProgress);
 }
 
 const JsonValue *TInterfaceFunc::CallAppWithExtra(int selector, const QString &host,
-                                                  const QString &port,
-                                                  const QString &functionName,
+                                                  const QString &port, const QString &functionName,
                                                   const QString &parameters, const QString &extra,
-                                                  bool showProgress)
-{
+                                                  bool showProgress) {
     return SendRequest(selector, host, port, functionName,
                        joinSuffix(ClientAddressText + u'/' + UserID, parameters), nullptr, extra,
                        BodyMode::PlainJson, showProgress);
 }
 
-const JsonValue *TInterfaceFunc::ParseMessage(const QString &message, bool showProgress)
-{
+const JsonValue *TInterfaceFunc::ParseMessage(const QString &message, bool showProgress) {
     JsonValue body = JsonValue::object();
     body.add(QStringLiteral("orgid"), OrgID)
         .add(QStringLiteral("userid"), UserID)

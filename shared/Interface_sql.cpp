@@ -7,11 +7,12 @@ const char kQueryAnonymousOrg[] = "XXXX";
 const char kWriteAnonymousOrg[] = "000";
 } // namespace
 
-QString TInterfaceFunc::SqlPassHash() const { return Md5Hex(SqlPassPhrase, true); }
+QString TInterfaceFunc::SqlPassHash() const {
+    return Md5Hex(SqlPassPhrase, true);
+}
 
 // The identity keys that open the body; which ones depends on whether a user is set.
-JsonValue TInterfaceFunc::SqlIdentity(bool forWrite) const
-{
+JsonValue TInterfaceFunc::SqlIdentity(bool forWrite) const {
     JsonValue body = JsonValue::object();
     if (UserSet && !OrgID.isEmpty()) {
         body.add(QStringLiteral("orgid"), OrgID)
@@ -30,8 +31,7 @@ JsonValue TInterfaceFunc::SqlIdentity(bool forWrite) const
 }
 
 const JsonValue *TInterfaceFunc::OpenSql(const QString &host, const QString &port,
-                                         const QString &fieldList, const QString &sql)
-{
+                                         const QString &fieldList, const QString &sql) {
     if (RefuseWhileBusy())
         return nullptr;
     ResultKind = 0;
@@ -40,14 +40,13 @@ const JsonValue *TInterfaceFunc::OpenSql(const QString &host, const QString &por
         .add(QStringLiteral("encoding"), SqlQueryNumber)
         .add(QStringLiteral("titles"), fieldList.toLower())
         .add(QStringLiteral("sqlstr"), sql);
-    const JsonValue *answer =
-        SendRequest(ServiceSelector::ResultSigned, host, port, QString::fromLatin1(kOpenSqlFunction),
-                    QString(), &body, QString(), BodyMode::AesSigned, false);
+    const JsonValue *answer = SendRequest(ServiceSelector::ResultSigned, host, port,
+                                          QString::fromLatin1(kOpenSqlFunction), QString(), &body,
+                                          QString(), BodyMode::AesSigned, false);
     return answer ? DecodeAnswerData(answer) : nullptr;
 }
 
-int TInterfaceFunc::ExecSql(const QString &host, const QString &port, const QString &sql)
-{
+int TInterfaceFunc::ExecSql(const QString &host, const QString &port, const QString &sql) {
     if (RefuseWhileBusy())
         return InterfaceErrorCodes::Transport;
     ResultKind = 0;
@@ -56,20 +55,18 @@ int TInterfaceFunc::ExecSql(const QString &host, const QString &port, const QStr
     body.add(QStringLiteral("sqltype"), QStringLiteral("1"))
         .add(QStringLiteral("encoding"), QStringLiteral("1"))
         .add(QStringLiteral("sqlstr"), encoded);
-    const JsonValue *answer =
-        SendRequest(ServiceSelector::ResultSigned, host, port, QString::fromLatin1(kOpenSqlFunction),
-                    QString(), &body, QString(), BodyMode::AesSigned, false);
+    const JsonValue *answer = SendRequest(ServiceSelector::ResultSigned, host, port,
+                                          QString::fromLatin1(kOpenSqlFunction), QString(), &body,
+                                          QString(), BodyMode::AesSigned, false);
     return answer ? GetAnswerRet(answer) : InterfaceErrorCodes::Transport;
 }
 
-const JsonValue *TInterfaceFunc::OpenPlatformSql(const QString &fieldList, const QString &sql)
-{
+const JsonValue *TInterfaceFunc::OpenPlatformSql(const QString &fieldList, const QString &sql) {
     return OpenSql(PlatformHost, PlatformPort, fieldList, sql);
 }
 
 const JsonValue *TInterfaceFunc::CursorQuery(const QString &host, const QString &port,
-                                             const QString &fieldList, const QString &sql)
-{
+                                             const QString &fieldList, const QString &sql) {
     if (RefuseWhileBusy())
         return nullptr;
     ResultKind = 0;
@@ -83,12 +80,11 @@ const JsonValue *TInterfaceFunc::CursorQuery(const QString &host, const QString 
     return rows;
 }
 
-const JsonValue *TInterfaceFunc::OpenSqlArray(const QString &fieldList, const QString &sql)
-{
+const JsonValue *TInterfaceFunc::OpenSqlArray(const QString &fieldList, const QString &sql) {
     return CursorQuery(Host, Port, fieldList, sql);
 }
 
-const JsonValue *TInterfaceFunc::OpenPlatformSqlArray(const QString &fieldList, const QString &sql)
-{
+const JsonValue *TInterfaceFunc::OpenPlatformSqlArray(const QString &fieldList,
+                                                      const QString &sql) {
     return CursorQuery(PlatformHost, PlatformPort, fieldList, sql);
 }

@@ -8,16 +8,14 @@
 #include <QUuid>
 
 QString TInterfaceFunc::ReplaceAll(const QString &text, const QString &find,
-                                   const QString &replacement)
-{
+                                   const QString &replacement) {
     if (find.isEmpty())
         return text;
     QString result = text;
     return result.replace(find, replacement, Qt::CaseSensitive);
 }
 
-void TInterfaceFunc::SplitText(const QString &text, const QString &separator, QStringList &list)
-{
+void TInterfaceFunc::SplitText(const QString &text, const QString &separator, QStringList &list) {
     list.clear();
     qsizetype from = 0;
     if (!separator.isEmpty()) {
@@ -28,22 +26,20 @@ void TInterfaceFunc::SplitText(const QString &text, const QString &separator, QS
         list << text.mid(from);
 }
 
-QString TInterfaceFunc::EncodeFileBase64(const QString &filePath)
-{
+QString TInterfaceFunc::EncodeFileBase64(const QString &filePath) {
     QFile file(filePath);
     if (!QFileInfo(filePath).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
     return base64EncodeBytes(file.readAll());
 }
 
-QString TInterfaceFunc::NewGuidFileName()
-{
+QString TInterfaceFunc::NewGuidFileName() {
     const QUuid id = QUuid::createUuid();
     if (id.isNull())
         return QString::asprintf("%d", int(QDeadlineTimer::current().deadline()));
-    const QString name = QString::asprintf(
-        "%08X_%04X_%04x_%02X%02X_%02X%02X%02X%02X%02X%02X", id.data1, id.data2, id.data3,
-        id.data4[0], id.data4[1], id.data4[2], id.data4[3], id.data4[4], id.data4[5], id.data4[6],
-        id.data4[7]);
+    const QString name =
+        QString::asprintf("%08X_%04X_%04x_%02X%02X_%02X%02X%02X%02X%02X%02X", id.data1, id.data2,
+                          id.data3, id.data4[0], id.data4[1], id.data4[2], id.data4[3], id.data4[4],
+                          id.data4[5], id.data4[6], id.data4[7]);
     return ReplaceAll(name, QStringLiteral(" "), QStringLiteral("_"));
 }

@@ -14,11 +14,12 @@
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // The JSON number grammar, so that a number member can never break the text it is written into.
-bool isJsonNumber(const QString &s)
-{
+bool isJsonNumber(const QString &s) {
     qsizetype i = 0;
     const qsizetype n = s.size();
     auto digits = [&] {
@@ -64,17 +65,14 @@ public:
 
     bool Null() { return put(JsonValue()); }
     bool Bool(bool b) { return put(JsonValue::boolean(b)); }
-    bool RawNumber(const char *str, rapidjson::SizeType len, bool)
-    {
+    bool RawNumber(const char *str, rapidjson::SizeType len, bool) {
         return put(JsonValue::numberText(QString::fromLatin1(str, len)));
     }
-    bool String(const char *str, rapidjson::SizeType len, bool)
-    {
+    bool String(const char *str, rapidjson::SizeType len, bool) {
         return put(JsonValue(QString::fromUtf8(str, len)));
     }
     bool StartObject() { return open(); }
-    bool Key(const char *str, rapidjson::SizeType len, bool)
-    {
+    bool Key(const char *str, rapidjson::SizeType len, bool) {
         m_keys.push_back(intern(std::string_view(str, len)));
         return true;
     }
@@ -91,8 +89,7 @@ private:
     std::vector<Frame> m_frames;
     std::vector<std::pair<std::string, QString>> m_names;
 
-    QString intern(std::string_view name)
-    {
+    QString intern(std::string_view name) {
         for (const auto &[bytes, text] : m_names)
             if (bytes == name)
                 return text;
@@ -101,18 +98,15 @@ private:
             m_names.emplace_back(std::string(name), text);
         return text;
     }
-    bool put(JsonValue v)
-    {
+    bool put(JsonValue v) {
         m_values.push_back(std::move(v));
         return true;
     }
-    bool open()
-    {
+    bool open() {
         m_frames.push_back({m_values.size(), m_keys.size()});
         return true;
     }
-    bool close(JsonValue container)
-    {
+    bool close(JsonValue container) {
         const Frame frame = m_frames.back();
         m_frames.pop_back();
         JsonValue::Children &c = container.children();
@@ -134,14 +128,12 @@ namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
-void writeString(Writer &w, const QString &s)
-{
+void writeString(Writer &w, const QString &s) {
     const QByteArray u = s.toUtf8();
     w.String(u.constData(), rapidjson::SizeType(u.size()));
 }
 
-void writeValue(Writer &w, const JsonValue &v)
-{
+void writeValue(Writer &w, const JsonValue &v) {
     switch (v.type()) {
     case JsonValue::Type::Null:
         w.Null();
@@ -184,34 +176,37 @@ JsonValue::~JsonValue() = default;
 
 JsonValue::JsonValue(const JsonValue &other)
     : m_type(other.m_type), m_bool(other.m_bool), m_text(other.m_text),
-      m_children(other.m_children ? std::make_unique<Children>(*other.m_children) : nullptr)
-{
-}
+      m_children(other.m_children ? std::make_unique<Children>(*other.m_children) : nullptr) {}
 
-JsonValue &JsonValue::operator=(const JsonValue &other)
-{
+JsonValue &JsonValue::operator=(const JsonValue &other) {
     if (this != &other)
         *this = JsonValue(other);
     return *this;
 }
 
-JsonValue::Children &JsonValue::children()
-{
+JsonValue::Children &JsonValue::children() {
     if (!m_children)
         m_children = std::make_unique<Children>();
     return *m_children;
 }
 
-int JsonValue::size() const { return m_children ? int(m_children->items.size()) : 0; }
+int JsonValue::size() const {
+    return m_children ? int(m_children->items.size()) : 0;
+}
 
-const JsonValue &JsonValue::at(int index) const { return m_children->items[size_t(index)]; }
+const JsonValue &JsonValue::at(int index) const {
+    return m_children->items[size_t(index)];
+}
 
-JsonValue &JsonValue::at(int index) { return m_children->items[size_t(index)]; }
+JsonValue &JsonValue::at(int index) {
+    return m_children->items[size_t(index)];
+}
 
-const QString &JsonValue::keyAt(int index) const { return m_children->keys[index]; }
+const QString &JsonValue::keyAt(int index) const {
+    return m_children->keys[index];
+}
 
-void JsonValue::reserve(int count)
-{
+void JsonValue::reserve(int count) {
     children().items.reserve(size_t(count));
     if (isObject())
         children().keys.reserve(count);
@@ -221,24 +216,21 @@ JsonValue::JsonValue(const QString &text) : m_type(Type::String), m_text(text) {
 
 JsonValue::JsonValue(const char *utf8) : m_type(Type::String), m_text(QString::fromUtf8(utf8)) {}
 
-JsonValue JsonValue::boolean(bool value)
-{
+JsonValue JsonValue::boolean(bool value) {
     JsonValue v;
     v.m_type = Type::Bool;
     v.m_bool = value;
     return v;
 }
 
-JsonValue JsonValue::number(qint64 value)
-{
+JsonValue JsonValue::number(qint64 value) {
     JsonValue v;
     v.m_type = Type::Number;
     v.m_text = QString::number(value);
     return v;
 }
 
-JsonValue JsonValue::number(double value)
-{
+JsonValue JsonValue::number(double value) {
     if (!std::isfinite(value))
         return {};
     JsonValue v;
@@ -247,8 +239,7 @@ JsonValue JsonValue::number(double value)
     return v;
 }
 
-JsonValue JsonValue::numberText(const QString &digits)
-{
+JsonValue JsonValue::numberText(const QString &digits) {
     if (!isJsonNumber(digits))
         return {};
     JsonValue v;
@@ -257,22 +248,19 @@ JsonValue JsonValue::numberText(const QString &digits)
     return v;
 }
 
-JsonValue JsonValue::array()
-{
+JsonValue JsonValue::array() {
     JsonValue v;
     v.m_type = Type::Array;
     return v;
 }
 
-JsonValue JsonValue::object()
-{
+JsonValue JsonValue::object() {
     JsonValue v;
     v.m_type = Type::Object;
     return v;
 }
 
-QString JsonValue::text() const
-{
+QString JsonValue::text() const {
     switch (m_type) {
     case Type::Null:
         return QStringLiteral("null");
@@ -288,22 +276,19 @@ QString JsonValue::text() const
     return toJsonText();
 }
 
-const JsonValue *JsonValue::item(int index) const
-{
+const JsonValue *JsonValue::item(int index) const {
     if (index < 0 || index >= size())
         return nullptr;
     return &m_children->items[size_t(index)];
 }
 
-JsonValue &JsonValue::append(JsonValue value)
-{
+JsonValue &JsonValue::append(JsonValue value) {
     Q_ASSERT(m_type == Type::Array);
     children().items.push_back(std::move(value));
     return *this;
 }
 
-JsonValue &JsonValue::add(const QString &key, JsonValue value)
-{
+JsonValue &JsonValue::add(const QString &key, JsonValue value) {
     Q_ASSERT(m_type == Type::Object);
     Children &c = children();
     c.items.push_back(std::move(value));
@@ -311,8 +296,7 @@ JsonValue &JsonValue::add(const QString &key, JsonValue value)
     return *this;
 }
 
-JsonValue &JsonValue::set(const QString &key, JsonValue value)
-{
+JsonValue &JsonValue::set(const QString &key, JsonValue value) {
     if (JsonValue *existing = this->value(key)) {
         *existing = std::move(value);
         return *this;
@@ -320,8 +304,7 @@ JsonValue &JsonValue::set(const QString &key, JsonValue value)
     return add(key, std::move(value));
 }
 
-bool JsonValue::remove(const QString &key)
-{
+bool JsonValue::remove(const QString &key) {
     if (m_type != Type::Object || !m_children)
         return false;
     const qsizetype i = m_children->keys.indexOf(key);
@@ -332,31 +315,29 @@ bool JsonValue::remove(const QString &key)
     return true;
 }
 
-const JsonValue *JsonValue::value(const QString &key) const
-{
+const JsonValue *JsonValue::value(const QString &key) const {
     if (m_type != Type::Object || !m_children)
         return nullptr;
     const qsizetype i = m_children->keys.indexOf(key);
     return i < 0 ? nullptr : &m_children->items[size_t(i)];
 }
 
-JsonValue *JsonValue::value(const QString &key)
-{
+JsonValue *JsonValue::value(const QString &key) {
     return const_cast<JsonValue *>(std::as_const(*this).value(key));
 }
 
-QByteArray JsonValue::toJson() const
-{
+QByteArray JsonValue::toJson() const {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
     writeValue(writer, *this);
     return QByteArray(buffer.GetString(), qsizetype(buffer.GetSize()));
 }
 
-QString JsonValue::toJsonText() const { return QString::fromUtf8(toJson()); }
+QString JsonValue::toJsonText() const {
+    return QString::fromUtf8(toJson());
+}
 
-std::optional<JsonValue> JsonValue::parse(const QByteArray &utf8, QString *error)
-{
+std::optional<JsonValue> JsonValue::parse(const QByteArray &utf8, QString *error) {
     JsonTreeBuilder builder;
     rapidjson::Reader reader;
     // A memory stream reads by length, so a zero byte inside the text cannot end it early.
@@ -373,13 +354,11 @@ std::optional<JsonValue> JsonValue::parse(const QByteArray &utf8, QString *error
     return builder.root();
 }
 
-std::optional<JsonValue> JsonValue::parse(const QString &text, QString *error)
-{
+std::optional<JsonValue> JsonValue::parse(const QString &text, QString *error) {
     return parse(text.toUtf8(), error);
 }
 
-bool JsonValue::operator==(const JsonValue &other) const
-{
+bool JsonValue::operator==(const JsonValue &other) const {
     if (m_type != other.m_type || m_bool != other.m_bool || m_text != other.m_text ||
         size() != other.size())
         return false;

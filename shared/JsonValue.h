@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 #include <QList>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -55,18 +55,18 @@ public:
     const QString &keyAt(int index) const;
     void reserve(int count);
 
-    JsonValue &append(JsonValue value);                   // arrays; returns *this
-    JsonValue &add(const QString &key, JsonValue value);  // objects, duplicates kept; returns *this
-    JsonValue &set(const QString &key, JsonValue value);  // replaces the first such member or adds
-    bool remove(const QString &key);                      // the first member with that key
+    JsonValue &append(JsonValue value);                  // arrays; returns *this
+    JsonValue &add(const QString &key, JsonValue value); // objects, duplicates kept; returns *this
+    JsonValue &set(const QString &key, JsonValue value); // replaces the first such member or adds
+    bool remove(const QString &key);                     // the first member with that key
 
     // The first member under exactly this key, nullptr when none (or not an object).
     const JsonValue *value(const QString &key) const;
     JsonValue *value(const QString &key);
     bool contains(const QString &key) const { return value(key) != nullptr; }
 
-    QByteArray toJson() const;     // compact UTF-8 JSON text, member order kept
-    QString toJsonText() const;    // the same as a QString
+    QByteArray toJson() const;  // compact UTF-8 JSON text, member order kept
+    QString toJsonText() const; // the same as a QString
 
     static std::optional<JsonValue> parse(const QByteArray &utf8, QString *error = nullptr);
     static std::optional<JsonValue> parse(const QString &text, QString *error = nullptr);

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-std::optional<QString> sqlValue(const QString &value, SqlValueKind kind)
-{
+std::optional<QString> sqlValue(const QString &value, SqlValueKind kind) {
     bool ok = false;
     switch (kind) {
     case SqlValueKind::Text: {

@@ -16,4 +16,6 @@ enum class SqlValueKind {
 std::optional<QString> sqlValue(const QString &value, SqlValueKind kind);
 
 // Shorthand for the text kind, which cannot fail.
-inline QString sqlText(const QString &value) { return *sqlValue(value, SqlValueKind::Text); }
+inline QString sqlText(const QString &value) {
+    return *sqlValue(value, SqlValueKind::Text);
+}

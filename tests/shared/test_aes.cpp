@@ -9,7 +9,9 @@
 
 namespace {
 
-QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+QByteArray hex(const char *text) {
+    return QByteArray::fromHex(text);
+}
 
 struct BlockVector {
     const char *key, *plain, *cipher;
@@ -24,8 +26,7 @@ const BlockVector kFips[] = {
 };
 
 // Independent oracle: OpenSSL AES-128-ECB without its own padding over zero-padded bytes.
-QString opensslPayload(const QByteArray &key16, const QString &text)
-{
+QString opensslPayload(const QByteArray &key16, const QString &text) {
     QByteArray plain = text.toUtf8();
     plain.append(16 - plain.size() % 16, '\0');
     QByteArray out(plain.size() + 16, '\0');
@@ -35,7 +36,8 @@ QString opensslPayload(const QByteArray &key16, const QString &text)
     EVP_CIPHER_CTX_set_padding(ctx, 0);
     int n = 0, m = 0;
     EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char *>(out.data()), &n,
-                      reinterpret_cast<const unsigned char *>(plain.constData()), int(plain.size()));
+                      reinterpret_cast<const unsigned char *>(plain.constData()),
+                      int(plain.size()));
     EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(out.data()) + n, &m);
     EVP_CIPHER_CTX_free(ctx);
     out.resize(n + m);
@@ -46,8 +48,7 @@ const QString kKeyText = QStringLiteral("Qk3xR9vT2mLp8sWz"); // test key, 16 Bas
 
 } // namespace
 
-TEST(Aes, Fips197VectorsEncryptAndDecrypt)
-{
+TEST(Aes, Fips197VectorsEncryptAndDecrypt) {
     for (const BlockVector &v : kFips) {
         const QByteArray key = hex(v.key);
         AES aes(reinterpret_cast<const uint8_t *>(key.constData()));
@@ -60,8 +61,7 @@ TEST(Aes, Fips197VectorsEncryptAndDecrypt)
     }
 }
 
-TEST(Aes, BufferLeavesAPartialTailUntouched)
-{
+TEST(Aes, BufferLeavesAPartialTailUntouched) {
     const QByteArray key = hex(kFips[1].key);
     AES aes(reinterpret_cast<const uint8_t *>(key.constData()));
     QByteArray buffer = hex(kFips[1].plain) + QByteArray("tail");
@@ -70,8 +70,7 @@ TEST(Aes, BufferLeavesAPartialTailUntouched)
     EXPECT_EQ(buffer.mid(16), QByteArray("tail"));
 }
 
-TEST(AesEncryptor, MatchesOpenSslForRandomTexts)
-{
+TEST(AesEncryptor, MatchesOpenSslForRandomTexts) {
     QRandomGenerator rng(20261217);
     const QString alphabet = QStringLiteral("abcXYZ019 {}\":,中文运动员~!@#\\/\t");
     const QByteArray key = kKeyText.toUtf8();
@@ -89,14 +88,13 @@ TEST(AesEncryptor, MatchesOpenSslForRandomTexts)
     }
 }
 
-TEST(AesEncryptor, PaddingEdges)
-{
+TEST(AesEncryptor, PaddingEdges) {
     AesEncryptor enc(kKeyText);
     struct Case {
         QString text;
         int cipherBytes;
     } cases[] = {
-        {QString(), 16},                        // one block of zero bytes
+        {QString(), 16},                          // one block of zero bytes
         {QStringLiteral("0123456789abcdef"), 32}, // a whole extra block of padding
         {QStringLiteral("中文中文中"), 16},       // 15 UTF-8 bytes: counted in bytes
         {QStringLiteral("中文中文中文"), 32},     // 18 UTF-8 bytes
@@ -109,8 +107,7 @@ TEST(AesEncryptor, PaddingEdges)
     EXPECT_EQ(enc.EncryptString(QString()).size(), 24);
 }
 
-TEST(AesEncryptor, KeyTextIsCutOrZeroPaddedToSixteenBytes)
-{
+TEST(AesEncryptor, KeyTextIsCutOrZeroPaddedToSixteenBytes) {
     const QString text = QStringLiteral("{\"a\":1}");
     QByteArray shortKey("short");
     EXPECT_EQ(AesEncryptor(QString::fromLatin1(shortKey)).EncryptString(text),
@@ -119,13 +116,12 @@ TEST(AesEncryptor, KeyTextIsCutOrZeroPaddedToSixteenBytes)
               AesEncryptor(kKeyText).EncryptString(text));
 }
 
-TEST(AesEncryptor, RefusesWhatIsNotWholeBlocksOfBase64)
-{
+TEST(AesEncryptor, RefusesWhatIsNotWholeBlocksOfBase64) {
     AesEncryptor enc(kKeyText);
     const QString good = enc.EncryptString(QStringLiteral("x"));
     const QString cases[] = {
         QStringLiteral("not base64 at all!"),
-        QString::fromLatin1(QByteArray(15, 'a').toBase64()),  // 15 bytes: a cut block
+        QString::fromLatin1(QByteArray(15, 'a').toBase64()), // 15 bytes: a cut block
         QString::fromLatin1(QByteArray(17, 'a').toBase64()),
         good + QStringLiteral("中"),
     };
@@ -136,8 +132,7 @@ TEST(AesEncryptor, RefusesWhatIsNotWholeBlocksOfBase64)
     }
 }
 
-TEST(AesEncryptor, TextEndsAtItsFirstZeroCharacterAndWrongKeyGivesOtherText)
-{
+TEST(AesEncryptor, TextEndsAtItsFirstZeroCharacterAndWrongKeyGivesOtherText) {
     AesEncryptor enc(kKeyText);
     const QString withZero = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
     EXPECT_EQ(enc.DecryptString(enc.EncryptString(withZero)), QStringLiteral("ab"));

@@ -9,8 +9,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Gbk, KnownBytesAndRoundTrips)
-{
+TEST(Gbk, KnownBytesAndRoundTrips) {
     struct Case {
         const char *utf8;
         const char *gbkHex;
@@ -27,17 +26,19 @@ TEST(Gbk, KnownBytesAndRoundTrips)
     }
 }
 
-TEST(Gbk, UnmappableCharactersAndBadBytesDoNotLoseTheRest)
-{
+TEST(Gbk, UnmappableCharactersAndBadBytesDoNotLoseTheRest) {
     EXPECT_EQ(toGbk(QStringLiteral("a😀b中")), QByteArray("a?b\xd6\xd0"));
-    EXPECT_EQ(fromGbk(QByteArray("a\xff" "b")), QStringLiteral("a\uFFFDb"));
+    EXPECT_EQ(fromGbk(QByteArray("a\xff"
+                                 "b")),
+              QStringLiteral("a\uFFFDb"));
     EXPECT_EQ(fromGbk(QByteArray("ab\xd6")), QStringLiteral("ab\uFFFD")); // cut at the end
 }
 
-TEST(CryptoText, KnownDigests)
-{
-    EXPECT_EQ(md5Hex(QStringLiteral("abc"), false), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
-    EXPECT_EQ(md5Hex(QStringLiteral("abc"), true), QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
+TEST(CryptoText, KnownDigests) {
+    EXPECT_EQ(md5Hex(QStringLiteral("abc"), false),
+              QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
+    EXPECT_EQ(md5Hex(QStringLiteral("abc"), true),
+              QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
     // RFC 4231 test case 2
     EXPECT_EQ(hmacSha256Hex("Jefe", "what do ya want for nothing?"),
               QStringLiteral("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"));
@@ -46,8 +47,7 @@ TEST(CryptoText, KnownDigests)
     EXPECT_EQ(base64DecodeText(QStringLiteral("5L*t")), QString());
 }
 
-TEST(SqlText, OneWriterForLiteralsAndNumbers)
-{
+TEST(SqlText, OneWriterForLiteralsAndNumbers) {
     struct Case {
         const char *value;
         SqlValueKind kind;
@@ -78,8 +78,7 @@ TEST(SqlText, OneWriterForLiteralsAndNumbers)
     }
 }
 
-TEST(EngineUtilities, SplitTextTable)
-{
+TEST(EngineUtilities, SplitTextTable) {
     struct Case {
         const char *text, *separator;
         QStringList pieces;
@@ -100,22 +99,23 @@ TEST(EngineUtilities, SplitTextTable)
     }
 }
 
-TEST(EngineUtilities, ReplaceAllDoesNotRescan)
-{
-    EXPECT_EQ(TInterfaceFunc::ReplaceAll(QStringLiteral("aaa"), QStringLiteral("a"), QStringLiteral("aa")),
+TEST(EngineUtilities, ReplaceAllDoesNotRescan) {
+    EXPECT_EQ(TInterfaceFunc::ReplaceAll(QStringLiteral("aaa"), QStringLiteral("a"),
+                                         QStringLiteral("aa")),
               QStringLiteral("aaaaaa"));
-    EXPECT_EQ(TInterfaceFunc::ReplaceAll(QStringLiteral("a\\b\\"), QStringLiteral("\\"), QStringLiteral("_")),
+    EXPECT_EQ(TInterfaceFunc::ReplaceAll(QStringLiteral("a\\b\\"), QStringLiteral("\\"),
+                                         QStringLiteral("_")),
               QStringLiteral("a_b_"));
-    EXPECT_EQ(TInterfaceFunc::ReplaceAll(QStringLiteral("Ab"), QStringLiteral("a"), QStringLiteral("x")),
-              QStringLiteral("Ab"));
+    EXPECT_EQ(
+        TInterfaceFunc::ReplaceAll(QStringLiteral("Ab"), QStringLiteral("a"), QStringLiteral("x")),
+        QStringLiteral("Ab"));
     EXPECT_EQ(TInterfaceFunc::ReplaceAll(QStringLiteral("ab"), QString(), QStringLiteral("x")),
               QStringLiteral("ab"));
 }
 
-TEST(EngineUtilities, NewGuidFileNameShape)
-{
-    const QRegularExpression shape(QStringLiteral(
-        "^[0-9A-F]{8}_[0-9A-F]{4}_[0-9a-f]{4}_[0-9A-F]{4}_[0-9A-F]{12}$"));
+TEST(EngineUtilities, NewGuidFileNameShape) {
+    const QRegularExpression shape(
+        QStringLiteral("^[0-9A-F]{8}_[0-9A-F]{4}_[0-9a-f]{4}_[0-9A-F]{4}_[0-9A-F]{12}$"));
     const QString a = TInterfaceFunc::NewGuidFileName();
     const QString b = TInterfaceFunc::NewGuidFileName();
     EXPECT_EQ(a.size(), 36);
@@ -125,15 +125,16 @@ TEST(EngineUtilities, NewGuidFileNameShape)
     EXPECT_NE(a, b);
 }
 
-TEST(EngineUtilities, EncodeFileBase64)
-{
+TEST(EngineUtilities, EncodeFileBase64) {
     QTemporaryDir dir;
     const QString empty = dir.filePath(QStringLiteral("empty.bin"));
     const QString data = dir.filePath(QStringLiteral("data.bin"));
     QFile(empty).open(QIODevice::WriteOnly);
     QFile f(data);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("\x00\xff" "abc", 5));
+    f.write(QByteArray("\x00\xff"
+                       "abc",
+                       5));
     f.close();
     EXPECT_EQ(TInterfaceFunc::EncodeFileBase64(empty), QString());
     EXPECT_EQ(TInterfaceFunc::EncodeFileBase64(dir.filePath(QStringLiteral("missing"))), QString());

@@ -3,19 +3,20 @@
 #include <gtest/gtest.h>
 
 namespace {
-JsonValue value(const char *json) { return *JsonValue::parse(QByteArray(json)); }
+JsonValue value(const char *json) {
+    return *JsonValue::parse(QByteArray(json));
+}
 } // namespace
 
-TEST(SqlField, AsBooleanTable)
-{
+TEST(SqlField, AsBooleanTable) {
     struct Case {
         const char *json;
         bool expected;
     } cases[] = {
-        {R"("")", false},     {R"(" 0 ")", false}, {R"("false")", false}, {R"("FALSE")", false},
-        {R"("00")", false},   {"0", false},        {"false", false},      {R"("\t0\n")", false},
-        {R"("1")", true},     {R"("true")", true}, {R"("Y")", true},      {R"("no")", true},
-        {R"("0.0")", true},   {"1", true},         {"true", true},        {R"("-1")", true},
+        {R"("")", false},   {R"(" 0 ")", false}, {R"("false")", false}, {R"("FALSE")", false},
+        {R"("00")", false}, {"0", false},        {"false", false},      {R"("\t0\n")", false},
+        {R"("1")", true},   {R"("true")", true}, {R"("Y")", true},      {R"("no")", true},
+        {R"("0.0")", true}, {"1", true},         {"true", true},        {R"("-1")", true},
         {"null", true},
     };
     TSQLFieldFunc field;
@@ -27,8 +28,7 @@ TEST(SqlField, AsBooleanTable)
     }
 }
 
-TEST(SqlField, NumbersAndTexts)
-{
+TEST(SqlField, NumbersAndTexts) {
     struct Case {
         const char *json;
         const char *text;
@@ -54,14 +54,14 @@ TEST(SqlField, NumbersAndTexts)
 class Cursor : public ::testing::Test {
 protected:
     TInterfaceFunc engine;
-    void loadThreeRows()
-    {
-        feedAnswer(engine, envelope(R"({"Ret":0,"Data":[{"name":"a","UP":"x"},{"name":"b"},{"name":"c"}]})"));
+    void loadThreeRows() {
+        feedAnswer(
+            engine,
+            envelope(R"({"Ret":0,"Data":[{"name":"a","UP":"x"},{"name":"b"},{"name":"c"}]})"));
     }
 };
 
-TEST_F(Cursor, BeforeAnyResultTheWalkEndsAtOnce)
-{
+TEST_F(Cursor, BeforeAnyResultTheWalkEndsAtOnce) {
     EXPECT_TRUE(engine.Eof());
     EXPECT_FALSE(engine.Next());
     EXPECT_FALSE(engine.First());
@@ -69,8 +69,7 @@ TEST_F(Cursor, BeforeAnyResultTheWalkEndsAtOnce)
     EXPECT_EQ(engine.RecordCount(), 0);
 }
 
-TEST_F(Cursor, WalkOverThreeRowsAndBackToTheFirst)
-{
+TEST_F(Cursor, WalkOverThreeRowsAndBackToTheFirst) {
     loadThreeRows();
     QStringList seen;
     for (bool more = !engine.Eof(); more; more = engine.Next())
@@ -89,8 +88,7 @@ TEST_F(Cursor, WalkOverThreeRowsAndBackToTheFirst)
     EXPECT_EQ(engine.FieldByName(QStringLiteral("UP"))->AsString(), QStringLiteral("x"));
 }
 
-TEST_F(Cursor, ARequestEndsTheWalkAndAnEmptyAnswerLeavesNoRows)
-{
+TEST_F(Cursor, ARequestEndsTheWalkAndAnEmptyAnswerLeavesNoRows) {
     loadThreeRows();
     engine.Next();
     feedAnswer(engine, envelope(R"({"Ret":0,"Data":[]})"));
@@ -99,8 +97,7 @@ TEST_F(Cursor, ARequestEndsTheWalkAndAnEmptyAnswerLeavesNoRows)
     EXPECT_EQ(engine.FieldByName(QStringLiteral("name")), nullptr);
 }
 
-TEST_F(Cursor, WithoutHostOpenQueryRefusesAndSendsNothing)
-{
+TEST_F(Cursor, WithoutHostOpenQueryRefusesAndSendsNothing) {
     loadThreeRows();
     EXPECT_EQ(engine.OpenQuery(QStringLiteral("name"), QStringLiteral("select name from t")), -999);
     EXPECT_EQ(engine.GetLastErrorText(), QStringLiteral("服务器地址未初始化！"));
@@ -113,8 +110,7 @@ TEST_F(Cursor, WithoutHostOpenQueryRefusesAndSendsNothing)
     EXPECT_EQ(engine.GetLastErrorCode(), 5);
 }
 
-TEST_F(Cursor, ImportedRowsAreWalkedAndReleasedByCloseQuery)
-{
+TEST_F(Cursor, ImportedRowsAreWalkedAndReleasedByCloseQuery) {
     JsonValue rows = JsonValue::array();
     rows.append(JsonValue::object().add(QStringLiteral("k"), QStringLiteral("1")));
     rows.append(JsonValue::object().add(QStringLiteral("k"), QStringLiteral("2")));
@@ -133,8 +129,7 @@ TEST_F(Cursor, ImportedRowsAreWalkedAndReleasedByCloseQuery)
     EXPECT_EQ(engine.GetResultArrayBase64(), QString());
 }
 
-TEST_F(Cursor, SetServerDropsTheRows)
-{
+TEST_F(Cursor, SetServerDropsTheRows) {
     loadThreeRows();
     engine.SetServer(QStringLiteral("127.0.0.1"), QStringLiteral("1"));
     EXPECT_TRUE(engine.ServerFixed);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(JsonValue, WritesBackOrderDuplicatesAndDigitsAsRead)
-{
+TEST(JsonValue, WritesBackOrderDuplicatesAndDigitsAsRead) {
     const QByteArray texts[] = {
         R"({"b":1.50,"a":2,"b":"x","n":-0.0e+5,"t":true,"f":false,"z":null})",
         R"([{"z":1,"y":[1,2,{"k":"v"}],"x":{}},[],""])",
@@ -18,8 +17,7 @@ TEST(JsonValue, WritesBackOrderDuplicatesAndDigitsAsRead)
     }
 }
 
-TEST(JsonValue, MemberLookupTakesTheFirstOfDuplicates)
-{
+TEST(JsonValue, MemberLookupTakesTheFirstOfDuplicates) {
     const auto v = JsonValue::parse(QByteArray(R"({"k":"first","K":"upper","k":"second"})"));
     ASSERT_TRUE(v);
     EXPECT_EQ(v->size(), 3);
@@ -28,15 +26,20 @@ TEST(JsonValue, MemberLookupTakesTheFirstOfDuplicates)
     EXPECT_EQ(v->value(QStringLiteral("missing")), nullptr);
 }
 
-TEST(JsonValue, TextFormTable)
-{
+TEST(JsonValue, TextFormTable) {
     struct Case {
         const char *json;
         const char *text;
     } cases[] = {
-        {R"("plain")", "plain"},   {"1.50", "1.50"},      {"-3e2", "-3e2"},
-        {"true", "true"},          {"false", "false"},    {"null", "null"},
-        {R"({"a":1})", R"({"a":1})"}, {"[1,\"x\"]", R"([1,"x"])"}, {R"("a\/b")", "a/b"},
+        {R"("plain")", "plain"},
+        {"1.50", "1.50"},
+        {"-3e2", "-3e2"},
+        {"true", "true"},
+        {"false", "false"},
+        {"null", "null"},
+        {R"({"a":1})", R"({"a":1})"},
+        {"[1,\"x\"]", R"([1,"x"])"},
+        {R"("a\/b")", "a/b"},
     };
     for (const Case &c : cases) {
         const auto v = JsonValue::parse(QByteArray(c.json));
@@ -45,8 +48,7 @@ TEST(JsonValue, TextFormTable)
     }
 }
 
-TEST(JsonValue, RefusesBrokenTextAndBrokenNumbers)
-{
+TEST(JsonValue, RefusesBrokenTextAndBrokenNumbers) {
     const char *broken[] = {"", "{", R"({"a":})", "[1,]", "01", "1.", "{} x", "nul", "\"\\x\""};
     for (const char *text : broken)
         EXPECT_FALSE(JsonValue::parse(QByteArray(text))) << text;
@@ -55,8 +57,7 @@ TEST(JsonValue, RefusesBrokenTextAndBrokenNumbers)
         EXPECT_TRUE(JsonValue::numberText(QString::fromLatin1(digits)).isNull()) << digits;
 }
 
-TEST(JsonValue, BuiltObjectKeepsInsertionOrderAndEscapesStrings)
-{
+TEST(JsonValue, BuiltObjectKeepsInsertionOrderAndEscapesStrings) {
     JsonValue body = JsonValue::object();
     body.add(QStringLiteral("zeta"), QStringLiteral("a\"b"))
         .add(QStringLiteral("alpha"), JsonValue::number(7))

@@ -2,7 +2,6 @@
 // Requests go to a closed port on the loopback, so they fail in transport after being built.
 #include "EngineTestSupport.h"
 
-
 #include <QDateTime>
 #include <QUrl>
 
@@ -14,8 +13,8 @@ const QString kLoopback = QStringLiteral("127.0.0.1");
 const QString kClosedPort = QStringLiteral("1");
 
 // A body whose JSON text is exactly `length` characters long.
-JsonValue bodyOfLength(int length, const char *extraKey = nullptr, const char *extraValue = nullptr)
-{
+JsonValue bodyOfLength(int length, const char *extraKey = nullptr,
+                       const char *extraValue = nullptr) {
     JsonValue body = JsonValue::object();
     if (extraKey)
         body.add(QString::fromLatin1(extraKey), QString::fromLatin1(extraValue));
@@ -30,16 +29,14 @@ protected:
     TInterfaceFunc engine;
     int starts = 0;
     int ends = 0;
-    void SetUp() override
-    {
+    void SetUp() override {
         engine.SetSignKey(kTestSignKey);
         engine.SetCipherKey(kTestCipherKey);
         engine.SetWorkStartCallback([this] { ++starts; });
         engine.SetWorkEndCallback([this] { ++ends; });
     }
     const JsonValue *send(int selector, const JsonValue *body, int mode, bool progress = false,
-                          const QString &suffix = {}, const QString &extra = {})
-    {
+                          const QString &suffix = {}, const QString &extra = {}) {
         return engine.SendRequest(selector, kLoopback, kClosedPort, QStringLiteral("Fn"), suffix,
                                   body, extra, mode, progress);
     }
@@ -47,8 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(LocalRequest, MissingKeysRefuseBeforeSending)
-{
+TEST_F(LocalRequest, MissingKeysRefuseBeforeSending) {
     const JsonValue body = bodyOfLength(20);
     struct Case {
         const char *name;
@@ -76,8 +72,7 @@ TEST_F(LocalRequest, MissingKeysRefuseBeforeSending)
     }
 }
 
-TEST_F(LocalRequest, KeysAreTestedOnlyWhereTheyAreUsed)
-{
+TEST_F(LocalRequest, KeysAreTestedOnlyWhereTheyAreUsed) {
     const JsonValue body = bodyOfLength(20);
     engine.SetCipherKey(QString());
     send(0, &body, 1); // Base64 payload needs no cipher key
@@ -90,8 +85,7 @@ TEST_F(LocalRequest, KeysAreTestedOnlyWhereTheyAreUsed)
     EXPECT_EQ(engine.LastSignature, QString());
 }
 
-TEST_F(LocalRequest, UnlistedSelectorSendsNothingButDropsTheRows)
-{
+TEST_F(LocalRequest, UnlistedSelectorSendsNothingButDropsTheRows) {
     feedAnswer(engine, envelope(R"({"Ret":0,"Data":[{"a":"1"}]})"));
     engine.SetLastError(-5, QStringLiteral("kept"));
     EXPECT_EQ(send(5, nullptr, 0, true), nullptr);
@@ -102,8 +96,7 @@ TEST_F(LocalRequest, UnlistedSelectorSendsNothingButDropsTheRows)
     EXPECT_EQ(starts, 0);
 }
 
-TEST_F(LocalRequest, TransportFailureTextAndTheReportPrefix)
-{
+TEST_F(LocalRequest, TransportFailureTextAndTheReportPrefix) {
     for (int selector : {0, 1, 2, 3, 9}) {
         starts = ends = 0;
         EXPECT_EQ(send(selector, nullptr, 0, true), nullptr);
@@ -117,8 +110,7 @@ TEST_F(LocalRequest, TransportFailureTextAndTheReportPrefix)
     }
 }
 
-TEST_F(LocalRequest, CallbackWeightRule)
-{
+TEST_F(LocalRequest, CallbackWeightRule) {
     struct Case {
         const char *name;
         int selector;
@@ -151,8 +143,7 @@ TEST_F(LocalRequest, CallbackWeightRule)
     }
 }
 
-TEST_F(LocalRequest, ARequestFromInsideARunningOneIsRefused)
-{
+TEST_F(LocalRequest, ARequestFromInsideARunningOneIsRefused) {
     int innerCode = 0;
     QString innerText;
     const JsonValue *innerAnswer = reinterpret_cast<const JsonValue *>(1);
@@ -173,8 +164,7 @@ TEST_F(LocalRequest, ARequestFromInsideARunningOneIsRefused)
     EXPECT_NE(engine.LastRequestUrl, QString());
 }
 
-TEST_F(LocalRequest, UrlsOfEverySelectorAndTheAppPaths)
-{
+TEST_F(LocalRequest, UrlsOfEverySelectorAndTheAppPaths) {
     engine.ClientAddressText = QStringLiteral("10.0.0.5|WIN32");
     engine.UserID = QStringLiteral("user 1");
     const QString base = QStringLiteral("http://127.0.0.1:1/datasnap/rest/");
@@ -199,7 +189,8 @@ TEST_F(LocalRequest, UrlsOfEverySelectorAndTheAppPaths)
         const QString url = engine.LastRequestUrl;
         bool matched = false;
         for (qint64 t = before; t <= before + 1 && !matched; ++t)
-            matched = url == base + QString(c.expected).replace(QStringLiteral("%T"), QString::number(t));
+            matched =
+                url == base + QString(c.expected).replace(QStringLiteral("%T"), QString::number(t));
         EXPECT_TRUE(matched) << url.toStdString();
     }
 
@@ -217,19 +208,20 @@ TEST_F(LocalRequest, UrlsOfEverySelectorAndTheAppPaths)
     for (const AppCase &c : apps) {
         const QString parameters = QString::fromUtf8(c.parameters);
         if (c.kind == 0)
-            engine.CallApp(0, kLoopback, kClosedPort, QStringLiteral("Fn"), parameters, nullptr, false);
+            engine.CallApp(0, kLoopback, kClosedPort, QStringLiteral("Fn"), parameters, nullptr,
+                           false);
         else if (c.kind == 1)
-            engine.CallAppBare(0, kLoopback, kClosedPort, QStringLiteral("Fn"), parameters, nullptr, false);
+            engine.CallAppBare(0, kLoopback, kClosedPort, QStringLiteral("Fn"), parameters, nullptr,
+                               false);
         else
             engine.CallAppWithExtra(0, kLoopback, kClosedPort, QStringLiteral("Fn"), parameters,
                                     QStringLiteral("e"), false);
-        EXPECT_EQ(engine.LastRequestUrl, base + QStringLiteral("TResult_ServerMethods1") +
-                                             QString::fromUtf8(c.expected));
+        EXPECT_EQ(engine.LastRequestUrl,
+                  base + QStringLiteral("TResult_ServerMethods1") + QString::fromUtf8(c.expected));
     }
 }
 
-TEST_F(LocalRequest, SignatureIsHmacOfTimeTextAndPayload)
-{
+TEST_F(LocalRequest, SignatureIsHmacOfTimeTextAndPayload) {
     const JsonValue body = bodyOfLength(40);
     send(9, &body, 2);
     const QString url = engine.LastRequestUrl;
@@ -240,8 +232,7 @@ TEST_F(LocalRequest, SignatureIsHmacOfTimeTextAndPayload)
     EXPECT_EQ(engine.DecryptText(engine.LastPayload), body.toJsonText());
 }
 
-TEST(ClientAddress, RuleForHostNames)
-{
+TEST(ClientAddress, RuleForHostNames) {
     QString address;
     EXPECT_EQ(TInterfaceFunc::ClientAddressForHostName(QByteArray(), address), -2);
     EXPECT_EQ(address, QStringLiteral("127.0.0.1"));
@@ -253,8 +244,7 @@ TEST(ClientAddress, RuleForHostNames)
                 engine.ClientAddressText.endsWith(QStringLiteral("|WIN32")));
 }
 
-TEST(EngineDefaults, IdentityAndTargetAfterConstruction)
-{
+TEST(EngineDefaults, IdentityAndTargetAfterConstruction) {
     auto made = makeTestEngine();
     TInterfaceFunc &engine = *made;
     EXPECT_EQ(engine.UserID, QStringLiteral("Tarveloc_Interface"));
@@ -273,8 +263,7 @@ TEST(EngineDefaults, IdentityAndTargetAfterConstruction)
               -999);
 }
 
-TEST(EngineIdentity, SetUserLooksUpOnlyWhenNotFixed)
-{
+TEST(EngineIdentity, SetUserLooksUpOnlyWhenNotFixed) {
     TInterfaceFunc engine;
     engine.SetServer(QStringLiteral("127.0.0.1"), QStringLiteral("1"));
     engine.OrgID = QStringLiteral("KEEP");
@@ -282,7 +271,8 @@ TEST(EngineIdentity, SetUserLooksUpOnlyWhenNotFixed)
     EXPECT_EQ(engine.OrgID, QStringLiteral("KEEP"));
     EXPECT_EQ(engine.StaffID, QString());
     EXPECT_TRUE(engine.UserSet);
-    engine.SetUser(QStringLiteral("ORG9"), QStringLiteral("u"), QStringLiteral("s"), QStringLiteral("fp"));
+    engine.SetUser(QStringLiteral("ORG9"), QStringLiteral("u"), QStringLiteral("s"),
+                   QStringLiteral("fp"));
     EXPECT_EQ(engine.OrgID, QStringLiteral("ORG9"));
     EXPECT_EQ(engine.LastRequestUrl, QString()); // fixed: nothing looked up
     EXPECT_EQ(engine.Host, QStringLiteral("127.0.0.1"));

@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString writeIni(const QTemporaryDir &dir, const QByteArray &content)
-{
+QString writeIni(const QTemporaryDir &dir, const QByteArray &content) {
     const QString path = dir.filePath(QStringLiteral("deployment.ini"));
     QFile f(path);
     f.open(QIODevice::WriteOnly);
@@ -16,8 +15,7 @@ QString writeIni(const QTemporaryDir &dir, const QByteArray &content)
 }
 } // namespace
 
-TEST(DeploymentSettings, ReadsOnlyTheDeploymentSectionCaseInsensitively)
-{
+TEST(DeploymentSettings, ReadsOnlyTheDeploymentSectionCaseInsensitively) {
     QTemporaryDir dir;
     const QString path = writeIni(dir, "\xEF\xBB\xBF; comment\r\n"
                                        "[Other]\r\nSignKey=wrong\r\n"
@@ -45,8 +43,7 @@ TEST(DeploymentSettings, ReadsOnlyTheDeploymentSectionCaseInsensitively)
     EXPECT_EQ(s.sourcePath(), QString());
 }
 
-TEST(DeploymentSettings, DefaultsPointAtTheLoopbackOrAreEmpty)
-{
+TEST(DeploymentSettings, DefaultsPointAtTheLoopbackOrAreEmpty) {
     DeploymentSettings::reloadForTests(QStringLiteral("/nonexistent/deployment.ini"));
     const DeploymentSettings &s = DeploymentSettings::instance();
     EXPECT_EQ(s.value(QStringLiteral("PlatformHost0")), QStringLiteral("127.0.0.1"));
@@ -54,11 +51,11 @@ TEST(DeploymentSettings, DefaultsPointAtTheLoopbackOrAreEmpty)
     for (const char *key : {"SignKey", "CipherKey", "IdentityText", "SqlPassPhrase", "FaceApiKey",
                             "ServiceCredential", "PublisherKey", "PlatformHost5"})
         EXPECT_EQ(s.value(QString::fromLatin1(key)), QString()) << key;
-    EXPECT_EQ(s.value(QStringLiteral("SignKey"), QStringLiteral("fallback")), QStringLiteral("fallback"));
+    EXPECT_EQ(s.value(QStringLiteral("SignKey"), QStringLiteral("fallback")),
+              QStringLiteral("fallback"));
 }
 
-TEST(DeploymentSettings, EnvironmentNamesTheFile)
-{
+TEST(DeploymentSettings, EnvironmentNamesTheFile) {
     qputenv("ARENADESK_DEPLOYMENT", "/some/where/site.ini");
     EXPECT_EQ(DeploymentSettings::defaultPath(), QStringLiteral("/some/where/site.ini"));
     qunsetenv("ARENADESK_DEPLOYMENT");

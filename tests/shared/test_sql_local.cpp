@@ -13,13 +13,9 @@ const QString kClosedPort = QStringLiteral("1");
 class RemoteSqlBody : public ::testing::Test {
 protected:
     std::unique_ptr<TInterfaceFunc> engine;
-    void SetUp() override
-    {
-        engine = makeTestEngine();
-    }
+    void SetUp() override { engine = makeTestEngine(); }
     // The body that went out: keys in order with their texts.
-    QList<QPair<QString, QString>> sentBody() const
-    {
+    QList<QPair<QString, QString>> sentBody() const {
         QList<QPair<QString, QString>> members;
         const auto body = JsonValue::parse(engine->DecryptText(engine->LastPayload));
         if (!body || !body->isObject())
@@ -38,13 +34,14 @@ using Members = QList<QPair<QString, QString>>;
 
 } // namespace
 
-TEST_F(RemoteSqlBody, QueryWithAndWithoutAUser)
-{
+TEST_F(RemoteSqlBody, QueryWithAndWithoutAUser) {
     const QString sql = QStringLiteral("select OrgID, OrgType from Info_Org where Name=") +
                         sqlText(QStringLiteral("O'Neil"));
-    EXPECT_EQ(engine->OpenSql(kLoopback, kClosedPort, QStringLiteral("OrgID;OrgType"), sql), nullptr);
+    EXPECT_EQ(engine->OpenSql(kLoopback, kClosedPort, QStringLiteral("OrgID;OrgType"), sql),
+              nullptr);
     EXPECT_EQ(engine->ResultKind, 0);
-    EXPECT_TRUE(engine->LastRequestUrl.contains(QStringLiteral("/TResult_ServerMethods1/APP_Open_Sql/")));
+    EXPECT_TRUE(
+        engine->LastRequestUrl.contains(QStringLiteral("/TResult_ServerMethods1/APP_Open_Sql/")));
     EXPECT_EQ(sentBody(), (Members{{"userid", "Tarveloc_Interface"},
                                    {"orgid", "XXXX"},
                                    {"mstaffid", identity()},
@@ -55,7 +52,8 @@ TEST_F(RemoteSqlBody, QueryWithAndWithoutAUser)
                                    {"sqlstr", sql}}));
 
     engine->SetServer(kLoopback, kClosedPort);
-    engine->SetUser(QStringLiteral("ORG1"), QStringLiteral("U1"), QStringLiteral("S1"), QStringLiteral("FP"));
+    engine->SetUser(QStringLiteral("ORG1"), QStringLiteral("U1"), QStringLiteral("S1"),
+                    QStringLiteral("FP"));
     engine->OpenSql(kLoopback, kClosedPort, QStringLiteral("A"), QStringLiteral("select 1"));
     EXPECT_EQ(sentBody(), (Members{{"orgid", "ORG1"},
                                    {"userid", "U1"},
@@ -67,8 +65,7 @@ TEST_F(RemoteSqlBody, QueryWithAndWithoutAUser)
                                    {"sqlstr", "select 1"}}));
 }
 
-TEST_F(RemoteSqlBody, WriteStatementWithAndWithoutAUser)
-{
+TEST_F(RemoteSqlBody, WriteStatementWithAndWithoutAUser) {
     const QString sql = QStringLiteral("update T set Name='中文' where ID=1");
     EXPECT_EQ(engine->ExecSql(kLoopback, kClosedPort, sql), -999);
     EXPECT_EQ(engine->GetLastErrorCode(), -999);
@@ -83,7 +80,8 @@ TEST_F(RemoteSqlBody, WriteStatementWithAndWithoutAUser)
     engine->ExecSql(kLoopback, kClosedPort, sql);
     EXPECT_EQ(sentBody().first(), (QPair<QString, QString>{"orgid", "000"}));
     engine->SetServer(kLoopback, kClosedPort);
-    engine->SetUser(QStringLiteral("ORG1"), QStringLiteral("U1"), QStringLiteral("S1"), QStringLiteral("FP"));
+    engine->SetUser(QStringLiteral("ORG1"), QStringLiteral("U1"), QStringLiteral("S1"),
+                    QStringLiteral("FP"));
     engine->ExecSql(kLoopback, kClosedPort, sql);
     EXPECT_EQ(sentBody(), (Members{{"orgid", "ORG1"},
                                    {"userid", "U1"},
@@ -94,8 +92,7 @@ TEST_F(RemoteSqlBody, WriteStatementWithAndWithoutAUser)
                                    {"sqlstr", TInterfaceFunc::Base64Encode(sql)}}));
 }
 
-TEST_F(RemoteSqlBody, FailedOrganisationLookupKeepsTheTarget)
-{
+TEST_F(RemoteSqlBody, FailedOrganisationLookupKeepsTheTarget) {
     engine->PlatformHost = kLoopback;
     engine->PlatformPort = kClosedPort;
     engine->Host = QStringLiteral("10.1.1.1");
@@ -104,9 +101,10 @@ TEST_F(RemoteSqlBody, FailedOrganisationLookupKeepsTheTarget)
     engine->SetUser(QStringLiteral("it's"), QStringLiteral("U"), QStringLiteral("S"), QString());
     const auto members = sentBody();
     ASSERT_FALSE(members.isEmpty());
-    EXPECT_EQ(members.last().second,
-              QStringLiteral("select OrgID,APP_Server_Address,APP_Server_Port,OrgName,OrgSystemName "
-                             "from Info_Org where OrgID='it''s'"));
+    EXPECT_EQ(
+        members.last().second,
+        QStringLiteral("select OrgID,APP_Server_Address,APP_Server_Port,OrgName,OrgSystemName "
+                       "from Info_Org where OrgID='it''s'"));
     EXPECT_EQ(engine->GetLastErrorText(), QStringLiteral("机构代码错误！"));
     EXPECT_EQ(engine->GetLastErrorCode(), -999);
     EXPECT_EQ(engine->OrgID, QString());

@@ -14,7 +14,9 @@
 
 namespace {
 
-std::string s(const QString &text) { return text.toStdString(); }
+std::string s(const QString &text) {
+    return text.toStdString();
+}
 
 class Wire : public ::testing::Test {
 protected:
@@ -23,18 +25,17 @@ protected:
     QString host = QStringLiteral("127.0.0.1");
     QString port;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         engine = makeTestEngine();
         port = QString::number(server.port());
         engine->PlatformHost = host;
         engine->PlatformPort = port;
         // One served request proves the server loop runs; stopping it before then can hang.
-        engine->SendRequest(0, host, port, QStringLiteral("Ping"), QString(), nullptr, QString(), 0, false);
+        engine->SendRequest(0, host, port, QStringLiteral("Ping"), QString(), nullptr, QString(), 0,
+                            false);
         server.clear();
     }
-    static JsonValue businessBody()
-    {
+    static JsonValue businessBody() {
         JsonValue body = JsonValue::object();
         body.add(QStringLiteral("orgid"), QStringLiteral("ORG1"))
             .add(QStringLiteral("functitle"), QStringLiteral("athlete"))
@@ -43,8 +44,7 @@ protected:
             .add(QStringLiteral("name"), QStringLiteral("中\"文/x"));
         return body;
     }
-    static bool isRecentTime(const std::string &text)
-    {
+    static bool isRecentTime(const std::string &text) {
         return std::llabs(QString::fromStdString(text).toLongLong() -
                           QDateTime::currentSecsSinceEpoch()) <= 2;
     }
@@ -52,8 +52,7 @@ protected:
 
 } // namespace
 
-TEST_F(Wire, EverySelectorAndBodyModeArrivesAsSent)
-{
+TEST_F(Wire, EverySelectorAndBodyModeArrivesAsSent) {
     server.on("Fn", fake::Answer::rows("[]"));
     const JsonValue body = businessBody();
     struct Case {
@@ -73,16 +72,17 @@ TEST_F(Wire, EverySelectorAndBodyModeArrivesAsSent)
         {"school AES", 2, true, 2, "", "TSchool_ServerMethods1", "POST", "text/plain", 2},
         {"vehicle AES", 3, true, 2, "", "TVehicle_ServerMethods1", "POST", "text/plain", 2},
         {"vehicle GET", 3, false, 0, "", "TVehicle_ServerMethods1", "GET", "", -1},
-        {"signed AES with extra", 9, true, 2, "QUJD\"\\x", "TResult_ServerMethods1", "POST", "text/plain", 2},
+        {"signed AES with extra", 9, true, 2, "QUJD\"\\x", "TResult_ServerMethods1", "POST",
+         "text/plain", 2},
         {"signed Base64", 9, true, 1, "", "TResult_ServerMethods1", "POST", "text/plain", 1},
         {"signed GET", 9, false, 2, "", "TResult_ServerMethods1", "GET", "", -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         server.clear();
-        const JsonValue *answer = engine->SendRequest(c.selector, host, port, QStringLiteral("Fn"),
-                                                      QStringLiteral("p 1/中"), c.withBody ? &body : nullptr,
-                                                      QString::fromUtf8(c.extra), c.mode, false);
+        const JsonValue *answer = engine->SendRequest(
+            c.selector, host, port, QStringLiteral("Fn"), QStringLiteral("p 1/中"),
+            c.withBody ? &body : nullptr, QString::fromUtf8(c.extra), c.mode, false);
         EXPECT_NE(answer, nullptr);
         EXPECT_EQ(engine->GetLastErrorCode(), 0) << s(engine->GetLastErrorText());
         ASSERT_EQ(server.received().size(), 1u);
@@ -115,27 +115,32 @@ TEST_F(Wire, EverySelectorAndBodyModeArrivesAsSent)
     }
 }
 
-TEST_F(Wire, RefusedRequestsSendNothing)
-{
+TEST_F(Wire, RefusedRequestsSendNothing) {
     const JsonValue body = businessBody();
     engine->SetCipherKey(QString());
-    EXPECT_EQ(engine->CallInterfaceAt(host, port, QStringLiteral("Fn"), QString(), &body, QString(), false), -990);
+    EXPECT_EQ(engine->CallInterfaceAt(host, port, QStringLiteral("Fn"), QString(), &body, QString(),
+                                      false),
+              -990);
     engine->SetCipherKey(kTestCipherKey);
     engine->SetSignKey(QString());
-    EXPECT_EQ(engine->CallInterfaceAt(host, port, QStringLiteral("Fn"), QString(), &body, QString(), false), -991);
-    EXPECT_EQ(engine->SendRequest(5, host, port, QStringLiteral("Fn"), QString(), &body, QString(), 0, false), nullptr);
+    EXPECT_EQ(engine->CallInterfaceAt(host, port, QStringLiteral("Fn"), QString(), &body, QString(),
+                                      false),
+              -991);
+    EXPECT_EQ(engine->SendRequest(5, host, port, QStringLiteral("Fn"), QString(), &body, QString(),
+                                  0, false),
+              nullptr);
     EXPECT_TRUE(server.received().empty());
 }
 
-TEST_F(Wire, PathCallsCarryAddressUserAndParameters)
-{
+TEST_F(Wire, PathCallsCarryAddressUserAndParameters) {
     server.on("APP_X", fake::Answer::rows(R"([{"a":"1"}])", 1));
     engine->UserID = QStringLiteral("U1");
     const QString params = QStringLiteral("ORG1/S1|pw/中 文");
     const std::string address = s(engine->ClientAddressText);
 
     engine->CallApp(0, host, port, QStringLiteral("APP_X"), params, nullptr, false);
-    EXPECT_EQ(server.last().suffix, (std::vector<std::string>{address, "U1", "ORG1", "S1|pw", "中 文"}));
+    EXPECT_EQ(server.last().suffix,
+              (std::vector<std::string>{address, "U1", "ORG1", "S1|pw", "中 文"}));
     EXPECT_EQ(server.last().method, "GET");
     EXPECT_EQ(engine->GetRowText(0, QStringLiteral("a")), QStringLiteral("1"));
 
@@ -149,7 +154,8 @@ TEST_F(Wire, PathCallsCarryAddressUserAndParameters)
     EXPECT_EQ(server.last().bodyMode, 0);
 
     const QString photo = QStringLiteral("iVBORw0KGgo+/=");
-    engine->CallAppWithExtra(0, host, port, QStringLiteral("APP_X"), QStringLiteral("ORG1"), photo, false);
+    engine->CallAppWithExtra(0, host, port, QStringLiteral("APP_X"), QStringLiteral("ORG1"), photo,
+                             false);
     const fake::Received r = server.last();
     EXPECT_EQ(r.method, "POST");
     EXPECT_EQ(r.suffix, (std::vector<std::string>{address, "U1", "ORG1"}));
@@ -158,9 +164,9 @@ TEST_F(Wire, PathCallsCarryAddressUserAndParameters)
     EXPECT_EQ(engine->GetLastErrorCode(), 0);
 }
 
-TEST_F(Wire, AnswersOfTheServerInEveryEncoding)
-{
-    const std::string rows = *fake::withEscapeTokens(R"([{"name":"张/三","path":"C:\\a","n":1.50},{"name":"it's"}])");
+TEST_F(Wire, AnswersOfTheServerInEveryEncoding) {
+    const std::string rows =
+        *fake::withEscapeTokens(R"([{"name":"张/三","path":"C:\\a","n":1.50},{"name":"it's"}])");
     struct Case {
         int retArray;
         std::string data;
@@ -176,8 +182,8 @@ TEST_F(Wire, AnswersOfTheServerInEveryEncoding)
         SCOPED_TRACE(c.retArray);
         server.on("Interface_Q", fake::Answer::rows(c.data, c.retArray));
         const JsonValue body = businessBody();
-        EXPECT_EQ(engine->CallInterfaceAt(host, port, QStringLiteral("Interface_Q"), QString(), &body,
-                                          QString(), false),
+        EXPECT_EQ(engine->CallInterfaceAt(host, port, QStringLiteral("Interface_Q"), QString(),
+                                          &body, QString(), false),
                   0);
         EXPECT_EQ(engine->RecordCount(), c.rows);
         EXPECT_EQ(engine->GetRowText(0, QStringLiteral("NAME")), QString::fromUtf8(c.name0));
@@ -190,8 +196,7 @@ TEST_F(Wire, AnswersOfTheServerInEveryEncoding)
     }
 }
 
-TEST_F(Wire, RefusalsAndBrokenAnswersOfTheServer)
-{
+TEST_F(Wire, RefusalsAndBrokenAnswersOfTheServer) {
     const JsonValue body = businessBody();
     auto call = [&] {
         return engine->CallInterfaceAt(host, port, QStringLiteral("Interface_Q"), QString(), &body,
@@ -216,8 +221,7 @@ TEST_F(Wire, RefusalsAndBrokenAnswersOfTheServer)
     EXPECT_EQ(engine->GetLastAnswer(), nullptr);
 }
 
-TEST_F(Wire, RemoteQueryCursorAndWriteStatement)
-{
+TEST_F(Wire, RemoteQueryCursorAndWriteStatement) {
     server.on("APP_Open_Sql", [](const fake::Received &r) {
         if (r.member("sqltype") == "1") {
             fake::Answer a = fake::Answer::error(r.member("sqlstr") == "ZmFpbA==" ? -5 : 3, "m");
@@ -228,9 +232,12 @@ TEST_F(Wire, RemoteQueryCursorAndWriteStatement)
         return fake::Answer::rows(R"([{"orgid":"A","orgtype":"1"},{"orgid":"B","orgtype":"0"}])");
     });
     engine->SetServer(host, port);
-    engine->SetUser(QStringLiteral("ORG1"), QStringLiteral("U1"), QStringLiteral("S1"), QStringLiteral("FP"));
+    engine->SetUser(QStringLiteral("ORG1"), QStringLiteral("U1"), QStringLiteral("S1"),
+                    QStringLiteral("FP"));
 
-    EXPECT_EQ(engine->OpenQuery(QStringLiteral("OrgID;OrgType"), QStringLiteral("select OrgID,OrgType from Info_Org")), 0);
+    EXPECT_EQ(engine->OpenQuery(QStringLiteral("OrgID;OrgType"),
+                                QStringLiteral("select OrgID,OrgType from Info_Org")),
+              0);
     const fake::Received r = server.last();
     EXPECT_EQ(r.bodyMode, 2);
     EXPECT_TRUE(r.signatureOk);
@@ -239,8 +246,9 @@ TEST_F(Wire, RemoteQueryCursorAndWriteStatement)
     QStringList seen;
     for (; !engine->Eof(); engine->Next())
         seen << engine->FieldByName(QStringLiteral("OrgID"))->AsString() +
-                    (engine->FieldByName(QStringLiteral("OrgType"))->AsBoolean() ? QStringLiteral("+")
-                                                                               : QStringLiteral("-"));
+                    (engine->FieldByName(QStringLiteral("OrgType"))->AsBoolean()
+                         ? QStringLiteral("+")
+                         : QStringLiteral("-"));
     EXPECT_EQ(seen, (QStringList{"A+", "B-"}));
     EXPECT_EQ(engine->GetRowText(1, QStringLiteral("OrgID")), QStringLiteral("B"));
 
@@ -250,12 +258,14 @@ TEST_F(Wire, RemoteQueryCursorAndWriteStatement)
     EXPECT_EQ(engine->FieldByName(QStringLiteral("OrgID")), nullptr);
     EXPECT_TRUE(engine->OwnsRows);
 
-    const JsonValue *rows = engine->OpenPlatformSqlArray(QStringLiteral("OrgID"), QStringLiteral("select x"));
+    const JsonValue *rows =
+        engine->OpenPlatformSqlArray(QStringLiteral("OrgID"), QStringLiteral("select x"));
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(engine->RowCount, 2);
     EXPECT_TRUE(engine->OwnsRows);
 
-    const QString statement = QStringLiteral("update T set Name=") + sqlText(QStringLiteral("李'四"));
+    const QString statement =
+        QStringLiteral("update T set Name=") + sqlText(QStringLiteral("李'四"));
     EXPECT_EQ(engine->ExecSql(host, port, statement), 3);
     EXPECT_EQ(QByteArray::fromBase64(QByteArray::fromStdString(server.last().member("sqlstr"))),
               QByteArray("update T set Name='李''四'"));
@@ -263,16 +273,16 @@ TEST_F(Wire, RemoteQueryCursorAndWriteStatement)
     EXPECT_EQ(engine->GetLastErrorCode(), -5);
 }
 
-TEST_F(Wire, OrganisationLookupRetargetsTheEngine)
-{
+TEST_F(Wire, OrganisationLookupRetargetsTheEngine) {
     server.on("APP_Open_Sql", [this](const fake::Received &r) {
         if (r.member("sqlstr").find("'ORG''X'") == std::string::npos)
             return fake::Answer::rows("[]");
-        return fake::Answer::rows(R"([{"orgid":"ORG'X","app_server_address":"127.0.0.1","app_server_port":")" +
-                                  std::to_string(server.port()) +
-                                  R"(","orgname":"测试局","orgsystemname":"系统"}])");
+        return fake::Answer::rows(
+            R"([{"orgid":"ORG'X","app_server_address":"127.0.0.1","app_server_port":")" +
+            std::to_string(server.port()) + R"(","orgname":"测试局","orgsystemname":"系统"}])");
     });
-    engine->SetUser(QStringLiteral("ORG'X"), QStringLiteral("U"), QStringLiteral("S"), QStringLiteral("F"));
+    engine->SetUser(QStringLiteral("ORG'X"), QStringLiteral("U"), QStringLiteral("S"),
+                    QStringLiteral("F"));
     EXPECT_EQ(server.last().member("orgid"), "XXXX"); // the lookup runs before the identity is set
     EXPECT_TRUE(engine->ServerFixed);
     EXPECT_EQ(engine->Host, host);
@@ -288,20 +298,21 @@ TEST_F(Wire, OrganisationLookupRetargetsTheEngine)
     EXPECT_EQ(engine->Host, host);
 }
 
-TEST_F(Wire, ParseMessageSendsTheStaffIdTwice)
-{
+TEST_F(Wire, ParseMessageSendsTheStaffIdTwice) {
     server.on("APP_Parse_Msg", fake::Answer::rows(R"([{"k":"v"}])"));
     engine->SetServer(host, port);
-    engine->SetUser(QStringLiteral("ORG1"), QStringLiteral("U1"), QStringLiteral("S1"), QStringLiteral("FP"));
+    engine->SetUser(QStringLiteral("ORG1"), QStringLiteral("U1"), QStringLiteral("S1"),
+                    QStringLiteral("FP"));
     ASSERT_NE(engine->ParseMessage(QStringLiteral("你好"), false), nullptr);
     const fake::Received r = server.last();
-    EXPECT_EQ(r.json, R"({"orgid":"ORG1","userid":"U1","staffid":"S1","mstaffid":"S1","openid":"","content":"你好"})");
+    EXPECT_EQ(
+        r.json,
+        R"({"orgid":"ORG1","userid":"U1","staffid":"S1","mstaffid":"S1","openid":"","content":"你好"})");
     server.on("APP_Parse_Msg", fake::Answer::error(-3, "x"));
     EXPECT_EQ(engine->ParseMessage(QStringLiteral("你好"), false), nullptr);
 }
 
-TEST_F(Wire, PumpRunsWhileWaitingAndCannotReenter)
-{
+TEST_F(Wire, PumpRunsWhileWaitingAndCannotReenter) {
     server.on("Slow", [](const fake::Received &) {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         return fake::Answer::rows(R"([{"a":"1"}])", 1);
@@ -314,11 +325,13 @@ TEST_F(Wire, PumpRunsWhileWaitingAndCannotReenter)
     engine->SetWorkEndCallback([&] { ++ends; });
     engine->SetEventPump([&] {
         if (pumps++ == 0) {
-            engine->SendRequest(0, host, port, QStringLiteral("Other"), QString(), nullptr, QString(), 0, false);
+            engine->SendRequest(0, host, port, QStringLiteral("Other"), QString(), nullptr,
+                                QString(), 0, false);
             innerCode = engine->GetLastErrorCode();
         }
     });
-    ASSERT_NE(engine->SendRequest(0, host, port, QStringLiteral("Slow"), QString(), nullptr, QString(), 0, true),
+    ASSERT_NE(engine->SendRequest(0, host, port, QStringLiteral("Slow"), QString(), nullptr,
+                                  QString(), 0, true),
               nullptr);
     EXPECT_GT(pumps, 0);
     EXPECT_EQ(innerCode, -997);
