@@ -1,5 +1,6 @@
 #include "shared/Aes.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -44,68 +45,71 @@ const uint8_t kInvSbox[256] = {
 
 const uint8_t kRcon[11] = {0x00, 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x1b, 0x36};
 
-uint8_t xtime(uint8_t b) {
-    return uint8_t((b << 1) ^ ((b & 0x80) ? 0x1b : 0x00));
+// The state is held as its four rows, each a 32-bit word whose byte c (bits 8c..8c+7) is
+// column c. Row operations then act on all four columns at once: doubling in GF(2^8) with the
+// reduction byte 1B runs on four bytes in one step, and shifting a row is a rotation.
+struct State {
+    uint32_t row[4];
+};
+
+uint32_t xtime4(uint32_t x) {
+    return ((x & 0x7f7f7f7fu) << 1) ^ (((x >> 7) & 0x01010101u) * 0x1bu);
 }
 
-// The state is kept row by row (s[4 * row + column]), the layout of AES::RoundKeys, so that
-// adding a round key is one pass over 16 bytes.
-using State = uint8_t[16];
-
-void load(State s, const uint8_t *block) {
-    for (int i = 0; i < 16; ++i)
-        s[4 * (i % 4) + i / 4] = block[i];
+uint32_t packRow(const uint8_t *bytes, int stride) {
+    return uint32_t(bytes[0]) | uint32_t(bytes[stride]) << 8 | uint32_t(bytes[2 * stride]) << 16 |
+           uint32_t(bytes[3 * stride]) << 24;
 }
 
-void store(const State s, uint8_t *block) {
-    for (int i = 0; i < 16; ++i)
-        block[i] = s[4 * (i % 4) + i / 4];
+// Byte i of a block is row i mod 4, column i div 4.
+State load(const uint8_t *block) {
+    State s;
+    for (int r = 0; r < 4; ++r)
+        s.row[r] = packRow(block + r, 4);
+    return s;
 }
 
-void addRoundKey(State s, const uint8_t (&key)[4][4]) {
-    const uint8_t *k = &key[0][0];
-    for (int i = 0; i < 16; ++i)
-        s[i] ^= k[i];
+void store(const State &s, uint8_t *block) {
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            block[r + 4 * c] = uint8_t(s.row[r] >> (8 * c));
 }
 
-void substitute(State s, const uint8_t *table) {
-    for (int i = 0; i < 16; ++i)
-        s[i] = table[s[i]];
+void addRoundKey(State &s, const uint8_t (&key)[4][4]) {
+    for (int r = 0; r < 4; ++r)
+        s.row[r] ^= packRow(key[r], 1);
 }
 
-// Row r moves left by r positions (right when inverse); rows are contiguous in the state.
-void shiftRows(State s, bool inverse) {
-    for (int r = 1; r < 4; ++r) {
-        const int by = inverse ? 4 - r : r;
-        uint8_t *row = s + 4 * r;
-        const uint8_t moved[4] = {row[by & 3], row[(by + 1) & 3], row[(by + 2) & 3],
-                                  row[(by + 3) & 3]};
-        std::memcpy(row, moved, 4);
-    }
+void substitute(State &s, const uint8_t *table) {
+    for (uint32_t &w : s.row)
+        w = uint32_t(table[w & 0xff]) | uint32_t(table[(w >> 8) & 0xff]) << 8 |
+            uint32_t(table[(w >> 16) & 0xff]) << 16 | uint32_t(table[w >> 24]) << 24;
 }
 
-// Columns times {2,3,1,1} in the rotating order of FIPS-197, with the doublings shared.
-void mixColumns(State s) {
-    for (int c = 0; c < 4; ++c) {
-        const uint8_t a0 = s[c], a1 = s[4 + c], a2 = s[8 + c], a3 = s[12 + c];
-        const uint8_t all = a0 ^ a1 ^ a2 ^ a3;
-        s[c] = a0 ^ all ^ xtime(a0 ^ a1);
-        s[4 + c] = a1 ^ all ^ xtime(a1 ^ a2);
-        s[8 + c] = a2 ^ all ^ xtime(a2 ^ a3);
-        s[12 + c] = a3 ^ all ^ xtime(a3 ^ a0);
-    }
+// Row r moves left by r positions (right when inverse).
+void shiftRows(State &s, bool inverse) {
+    for (int r = 1; r < 4; ++r)
+        s.row[r] = inverse ? std::rotl(s.row[r], 8 * r) : std::rotr(s.row[r], 8 * r);
+}
+
+// Columns times {2,3,1,1} in the rotating order of FIPS-197.
+void mixColumns(State &s) {
+    const uint32_t a0 = s.row[0], a1 = s.row[1], a2 = s.row[2], a3 = s.row[3];
+    const uint32_t all = a0 ^ a1 ^ a2 ^ a3;
+    s.row[0] = a0 ^ all ^ xtime4(a0 ^ a1);
+    s.row[1] = a1 ^ all ^ xtime4(a1 ^ a2);
+    s.row[2] = a2 ^ all ^ xtime4(a2 ^ a3);
+    s.row[3] = a3 ^ all ^ xtime4(a3 ^ a0);
 }
 
 // {14,11,13,9} equals {2,3,1,1} after adding 4*(a0^a2) to rows 0 and 2 and 4*(a1^a3) to 1 and 3.
-void invMixColumns(State s) {
-    for (int c = 0; c < 4; ++c) {
-        const uint8_t even = xtime(xtime(s[c] ^ s[8 + c]));
-        const uint8_t odd = xtime(xtime(s[4 + c] ^ s[12 + c]));
-        s[c] ^= even;
-        s[4 + c] ^= odd;
-        s[8 + c] ^= even;
-        s[12 + c] ^= odd;
-    }
+void invMixColumns(State &s) {
+    const uint32_t even = xtime4(xtime4(s.row[0] ^ s.row[2]));
+    const uint32_t odd = xtime4(xtime4(s.row[1] ^ s.row[3]));
+    s.row[0] ^= even;
+    s.row[1] ^= odd;
+    s.row[2] ^= even;
+    s.row[3] ^= odd;
     mixColumns(s);
 }
 
@@ -135,8 +139,7 @@ AES::AES(const uint8_t *key16) {
 }
 
 uint8_t *AES::EncryptBlock(uint8_t *block) const {
-    State s;
-    load(s, block);
+    State s = load(block);
     addRoundKey(s, RoundKeys[0]);
     for (int round = 1; round <= 10; ++round) {
         substitute(s, Sbox);
@@ -150,8 +153,7 @@ uint8_t *AES::EncryptBlock(uint8_t *block) const {
 }
 
 uint8_t *AES::DecryptBlock(uint8_t *block) const {
-    State s;
-    load(s, block);
+    State s = load(block);
     addRoundKey(s, RoundKeys[10]);
     for (int round = 9; round >= 0; --round) {
         shiftRows(s, true);
