@@ -26,7 +26,7 @@ QString AesEncryptor::EncryptString(const QString &text) const {
     return QString::fromLatin1(bytes.toBase64());
 }
 
-QString AesEncryptor::DecryptString(const QString &base64, bool *ok) const {
+QByteArray AesEncryptor::DecryptBytes(const QString &base64, bool *ok) const {
     auto decoded = decodeBase64Strict(base64);
     const bool usable = decoded && decoded->size() % 16 == 0;
     if (ok)
@@ -36,5 +36,11 @@ QString AesEncryptor::DecryptString(const QString &base64, bool *ok) const {
     QByteArray &bytes = *decoded;
     Cipher->DecryptBuffer(reinterpret_cast<uint8_t *>(bytes.data()), int(bytes.size()));
     const qsizetype end = bytes.indexOf('\0');
-    return QString::fromUtf8(bytes.constData(), end < 0 ? bytes.size() : end);
+    if (end >= 0)
+        bytes.truncate(end);
+    return bytes;
+}
+
+QString AesEncryptor::DecryptString(const QString &base64, bool *ok) const {
+    return QString::fromUtf8(DecryptBytes(base64, ok));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class AES;
@@ -17,6 +18,8 @@ public:
     // Empty text and *ok false for text that is not Base64 or whose bytes are not whole blocks;
     // nothing is read past the decoded data. The plain text ends at its first zero byte.
     QString DecryptString(const QString &base64, bool *ok = nullptr) const;
+    // The same as UTF-8 bytes, for callers that parse them directly.
+    QByteArray DecryptBytes(const QString &base64, bool *ok = nullptr) const;
 
 private:
     AES *Cipher;

@@ -1,5 +1,8 @@
 #include "shared/Interface_function.h"
 
+#include "shared/Aes_encryptor.h"
+#include "shared/CryptoText.h"
+
 namespace {
 
 // "Ret" and "RetArray" come as a JSON number or as digits in a string.
@@ -133,8 +136,10 @@ const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
             rows = std::make_unique<JsonValue>(JsonValue::array().append(textObject(*data)));
     } else if (kind == 8 || kind == 9) {
         if (data->isString()) {
-            QString text = kind == 8 ? DecryptText(data->text()) : Base64Decode(data->text());
-            text.replace(u'\\', u'_');
+            // The rule works on the UTF-8 bytes; "\\" is one byte there and in no multi-byte form.
+            QByteArray text = kind == 8 ? AesEncryptor(CipherKey).DecryptBytes(data->text())
+                                        : decodeBase64Strict(data->text()).value_or(QByteArray());
+            text.replace('\\', '_');
             auto parsed = JsonValue::parse(text);
             if (parsed && parsed->isArray())
                 rows = std::make_unique<JsonValue>(std::move(*parsed));
