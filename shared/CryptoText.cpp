@@ -12,16 +12,11 @@ QString base64EncodeText(const QString &text) {
 }
 
 std::optional<QByteArray> decodeBase64Strict(const QString &base64) {
-    QByteArray ascii;
-    ascii.reserve(base64.size());
-    for (QChar c : base64) {
-        if (c == u'\r' || c == u'\n' || c == u' ' || c == u'\t')
-            continue;
-        if (c.unicode() > 0x7f)
-            return std::nullopt;
-        ascii.append(char(c.unicode()));
-    }
-    auto result = QByteArray::fromBase64Encoding(ascii, QByteArray::AbortOnBase64DecodingErrors);
+    // Characters outside Latin-1 become "?", which the strict decoder refuses like any other.
+    QByteArray ascii = base64.toLatin1();
+    ascii.removeIf([](char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\t'; });
+    auto result =
+        QByteArray::fromBase64Encoding(std::move(ascii), QByteArray::AbortOnBase64DecodingErrors);
     if (!result)
         return std::nullopt;
     return std::move(result.decoded);
