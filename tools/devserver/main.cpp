@@ -1,4 +1,4 @@
-// devserver --port N --settings FILE --fixtures DIR
+// devserver --port N --settings FILE --fixtures DIR [--files DIR]
 // Serves the application-server protocol on 127.0.0.1 from fixture files, for the demo and for
 // end-to-end runs. Port 0 lets the system choose; the chosen port is printed on standard output.
 #include "DevServer.h"
@@ -16,7 +16,7 @@ constexpr const char *kLoopback = "127.0.0.1";
 
 struct Options {
     int port = 6818;
-    std::string settings, fixtures;
+    std::string settings, fixtures, files;
 };
 
 bool parseOptions(int argc, char **argv, Options &options) {
@@ -28,6 +28,8 @@ bool parseOptions(int argc, char **argv, Options &options) {
             options.settings = argv[i + 1];
         else if (name == "--fixtures")
             options.fixtures = argv[i + 1];
+        else if (name == "--files")
+            options.files = argv[i + 1];
         else
             return false;
     }
@@ -45,7 +47,7 @@ int fail(const std::string &message) {
 int main(int argc, char **argv) {
     Options options;
     if (!parseOptions(argc, argv, options))
-        return fail("usage: devserver --port N --settings FILE --fixtures DIR");
+        return fail("usage: devserver --port N --settings FILE --fixtures DIR [--files DIR]");
 
     std::string error;
     devserver::Settings settings;
@@ -74,6 +76,8 @@ int main(int argc, char **argv) {
         std::cerr << devserver::DevServer::logLine(r, verdict) << std::endl;
     };
     fake::WireServer server(keys, dispatch, log);
+    if (!options.files.empty() && !server.serveFiles(options.files))
+        return fail("no such folder for --files: " + options.files);
     if (!server.bind(kLoopback, options.port))
         return fail("cannot listen on " + std::string(kLoopback) + ":" +
                     std::to_string(options.port));

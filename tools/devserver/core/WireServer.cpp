@@ -67,6 +67,10 @@ void WireServer::serve() {
     d->thread = std::thread([this] { d->http.listen_after_bind(); });
 }
 
+bool WireServer::serveFiles(const std::string &folder) {
+    return d->http.set_mount_point("/", folder);
+}
+
 int WireServer::port() const {
     return d->port;
 }

@@ -24,6 +24,10 @@ public:
     bool start(const std::string &host, int port);
     bool bind(const std::string &host, int port);
     void serve();
+    // Serves the files of `folder` by plain GET (and HEAD) under their paths below it, for
+    // downloads; requests for anything else go to the protocol as before. False when the
+    // folder does not exist.
+    bool serveFiles(const std::string &folder);
     int port() const;
     void stop();
 
