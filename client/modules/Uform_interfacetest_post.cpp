@@ -67,12 +67,20 @@ void TFrmInterfaceTest::btnPostInterfaceClick() {
                       edtServerPort->text().trimmed(), edtFunction_Name->text().trimmed(),
                       edtUrlPara->text().trimmed(), body, extra, mode, true);
 
-    memoPhoto->appendPlainText(QString());
-    memoPhoto->appendPlainText(QStringLiteral("URL:") + Func->LastRequestUrl);
-    memoPhoto->appendPlainText(QStringLiteral("JSON密文:") + Func->LastPayload);
-    memoPhoto->appendPlainText(QStringLiteral("签名:") + Func->LastSignature);
+    // Whole lines are added, the empty separator line included, also to an empty memo.
+    QStringList lines;
+    if (!memoPhoto->toPlainText().isEmpty())
+        lines = memoPhoto->toPlainText().split(QLatin1Char('\n'));
+    lines << QString() << QStringLiteral("URL:") + Func->LastRequestUrl
+          << QStringLiteral("JSON密文:") + Func->LastPayload
+          << QStringLiteral("签名:") + Func->LastSignature;
+    memoPhoto->setPlainText(lines.join(QLatin1Char('\n')));
 
-    const int ret = Func->GetLastRet();
+    // A refused request leaves no answer element in the engine; its code is then the server's
+    // "Ret", or -1 when nothing came back at all.
+    const int ret = Func->GetLastAnswer()          ? Func->GetLastRet()
+                    : Func->GetLastErrorCode() <= InterfaceErrorCodes::NoCipherKey ? -1
+                                                   : Func->GetLastErrorCode();
     edtInterfaceRet->setText(QString::number(ret) + QLatin1Char('/') +
                              QString::number(Func->GetLastRetArray()));
     memoData->clear();

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace fake {
@@ -12,6 +14,7 @@ struct WireServer::Impl {
     Observer observer;
     httplib::Server http;
     std::thread thread;
+    std::atomic<bool> listenEnded{false};
     int port = 0;
 
     void serve(const httplib::Request &req, httplib::Response &res) {
@@ -64,7 +67,14 @@ bool WireServer::bind(const std::string &host, int port) {
 }
 
 void WireServer::serve() {
-    d->thread = std::thread([this] { d->http.listen_after_bind(); });
+    d->thread = std::thread([this] {
+        d->http.listen_after_bind();
+        d->listenEnded = true;
+    });
+    // A stop() that comes before the accept loop runs would be lost and the join would hang, so
+    // the loop must be running when this returns.
+    while (!d->http.is_running() && !d->listenEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 bool WireServer::serveFiles(const std::string &folder) {
