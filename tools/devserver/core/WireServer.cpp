@@ -1,0 +1,79 @@
+#include "WireServer.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace fake {
+
+struct WireServer::Impl {
+    Keys keys;
+    Dispatch dispatch;
+    Observer observer;
+    httplib::Server http;
+    std::thread thread;
+    int port = 0;
+
+    void serve(const httplib::Request &req, httplib::Response &res)
+    {
+        const Inbound in{req.method, req.target, req.get_header_value("Content-Type"), req.body};
+        Checked checked = checkRequest(in, keys, std::time(nullptr));
+        Answer answer = checked.refusal;
+        std::string verdict = verdictText(checked.verdict);
+        if (checked.verdict == Verdict::Accepted) {
+            answer = dispatch(checked.received);
+            verdict = "Ret " + std::to_string(answer.ret);
+        }
+        res.status = answer.httpStatus;
+        res.set_content(encodeAnswer(answer, keys), "application/json; charset=utf-8");
+        if (observer)
+            observer(checked.received, answer, verdict);
+    }
+};
+
+WireServer::WireServer(Keys keys, Dispatch dispatch, Observer observer) : d(std::make_unique<Impl>())
+{
+    d->keys = std::move(keys);
+    d->dispatch = std::move(dispatch);
+    d->observer = std::move(observer);
+    const auto handler = [this](const httplib::Request &req, httplib::Response &res) { d->serve(req, res); };
+    d->http.Get(".*", handler);
+    d->http.Post(".*", handler);
+}
+
+WireServer::~WireServer()
+{
+    stop();
+}
+
+bool WireServer::start(const std::string &host, int port)
+{
+    if (port == 0)
+        d->port = d->http.bind_to_any_port(host);
+    else
+        d->port = d->http.bind_to_port(host, port) ? port : -1;
+    if (d->port <= 0)
+        return false;
+    d->thread = std::thread([this] { d->http.listen_after_bind(); });
+    return true;
+}
+
+int WireServer::port() const
+{
+    return d->port;
+}
+
+void WireServer::stop()
+{
+    d->http.stop();
+    if (d->thread.joinable())
+        d->thread.join();
+}
+
+void WireServer::wait()
+{
+    if (d->thread.joinable())
+        d->thread.join();
+}
+
+} // namespace fake
