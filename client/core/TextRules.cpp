@@ -91,21 +91,6 @@ QStringList splitSkippingEmpty(const QString &text, const QString &separator)
     return text.split(separator, Qt::SkipEmptyParts);
 }
 
-QStringList splitKeepingBlanks(const QString &text, const QString &separator)
-{
-    if (separator.isEmpty())
-        return text.isEmpty() ? QStringList() : QStringList{text};
-    QStringList pieces = text.split(separator);
-    // The piece after the last separator is added only when it is not empty.
-    if (pieces.last().isEmpty())
-        pieces.removeLast();
-    for (QString &piece : pieces) {
-        if (piece.isEmpty())
-            piece = QStringLiteral(" ");
-    }
-    return pieces;
-}
-
 QString replaceText(const QString &text, const QString &oldText, const QString &newText)
 {
     if (oldText.isEmpty())
@@ -134,13 +119,6 @@ QString trimControls(const QString &text)
     while (end > begin && isBlank(text[end - 1]))
         --end;
     return text.mid(begin, end - begin);
-}
-
-QString sqlLiteral(const QString &value)
-{
-    QString doubled = value;
-    doubled.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + doubled + QLatin1Char('\'');
 }
 
 QByteArray cutGbkBytes(const QByteArray &gbk, int maxBytes)

@@ -1,6 +1,6 @@
 #pragma once
 // Small text rules of the data module that need neither the server nor the settings:
-// password rules, version numbers, splitting, replacing and statement literals.
+// password rules, version numbers, splitting and replacing.
 
 #include <QByteArray>
 #include <QString>
@@ -25,10 +25,6 @@ std::optional<double> versionToNumber(const QString &version);
 // separator gives the whole text as one piece.
 QStringList splitSkippingEmpty(const QString &text, const QString &separator);
 
-// Pieces between occurrences of the separator; an empty piece before a separator becomes
-// a single blank, an empty last piece is dropped. The engine's lists are split this way.
-QStringList splitKeepingBlanks(const QString &text, const QString &separator);
-
 // Every occurrence replaced, left to right, case-sensitive, without rescanning the
 // replacement. An empty old text leaves the text unchanged.
 QString replaceText(const QString &text, const QString &oldText, const QString &newText);
@@ -39,9 +35,6 @@ bool formattedMessageWantsProgress(const QString &message);
 
 // Text with spaces and control characters removed at both ends.
 QString trimControls(const QString &text);
-
-// A text value as a Transact-SQL string literal: quoted, with every single quote doubled.
-QString sqlLiteral(const QString &value);
 
 // At most maxBytes bytes of a GBK text, cut only between whole characters.
 QByteArray cutGbkBytes(const QByteArray &gbk, int maxBytes);

@@ -63,24 +63,22 @@ struct SplitCase {
     const char *text;
     const char *separator;
     QStringList skipping;
-    QStringList keeping;
 };
 
-TEST(Split, BothVariants)
+TEST(Split, SkippingEmptyPieces)
 {
     const SplitCase cases[] = {
-        {"a;b", ";", {"a", "b"}, {"a", "b"}},
-        {"a;;b", ";", {"a", "b"}, {"a", " ", "b"}},
-        {"a;b;", ";", {"a", "b"}, {"a", "b"}},
-        {";a", ";", {"a"}, {" ", "a"}},
-        {"", ";", {}, {}},
-        {"a;b", "", {"a;b"}, {"a;b"}},
-        {"姓名|选手||NAME", "|", {"姓名", "选手", "NAME"}, {"姓名", "选手", " ", "NAME"}},
-        {"x--y----z", "--", {"x", "y", "z"}, {"x", "y", " ", "z"}},
+        {"a;b", ";", {"a", "b"}},
+        {"a;;b", ";", {"a", "b"}},
+        {"a;b;", ";", {"a", "b"}},
+        {";a", ";", {"a"}},
+        {"", ";", {}},
+        {"a;b", "", {"a;b"}},
+        {"姓名|选手||NAME", "|", {"姓名", "选手", "NAME"}},
+        {"x--y----z", "--", {"x", "y", "z"}},
     };
     for (const SplitCase &c : cases) {
         EXPECT_EQ(splitSkippingEmpty(c.text, c.separator), c.skipping) << c.text;
-        EXPECT_EQ(splitKeepingBlanks(c.text, c.separator), c.keeping) << c.text;
     }
 }
 
@@ -100,13 +98,6 @@ TEST(FormattedMessage, TriggerWords)
         EXPECT_TRUE(formattedMessageWantsProgress(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(formattedMessageWantsProgress(QString::fromUtf8("查询成绩")));
     EXPECT_FALSE(formattedMessageWantsProgress(QString()));
-}
-
-TEST(SqlLiteral, DoublesQuotes)
-{
-    EXPECT_EQ(sqlLiteral("O'Brien"), "'O''Brien'");
-    EXPECT_EQ(sqlLiteral("x' or '1'='1"), "'x'' or ''1''=''1'");
-    EXPECT_EQ(sqlLiteral(""), "''");
 }
 
 TEST(TrimControls, SpacesAndControls)
