@@ -108,6 +108,16 @@ TEST_F(ExcelRows, LapResultListGivesItsRows)
     EXPECT_EQ(text(2, "lapresult_50"), "");
 }
 
+TEST_F(ExcelRows, SavedAsXlsGivesTheSameRows)
+{
+    const QString xlsx = writeWorkbook(dir, "laps.xlsx", lapSheet());
+    ASSERT_EQ(LoadExcelRows(*engine, xlsx, LapTitles, LapKeys), 0);
+    const QByteArray fromXlsx = engine->GetResultArray()->toJson();
+    ASSERT_EQ(LoadExcelRows(*engine, ARENA_TEST_DATA "/core/laps.xls", LapTitles, LapKeys), 0)
+        << qPrintable(engine->GetLastErrorText());
+    EXPECT_EQ(engine->GetResultArray()->toJson(), fromXlsx);
+}
+
 TEST_F(ExcelRows, ExactMarkerNeedsTheWholeHeader)
 {
     const QString path = writeWorkbook(dir, "exact.xlsx", lapSheet());
