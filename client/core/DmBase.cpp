@@ -8,8 +8,8 @@ TDMBase::TDMBase()
     const DeploymentSettings &deployment = DeploymentSettings::instance();
     m_signKey = deployment.value(QStringLiteral("SignKey"));
     m_cipherKey = deployment.value(QStringLiteral("CipherKey"));
-    PlatformHosts[0] = deployment.value(QStringLiteral("PlatformHost0"));
-    PlatformHosts[1] = deployment.value(QStringLiteral("PlatformHost1"));
+    for (size_t i = 0; i < PlatformHosts.size(); ++i)
+        PlatformHosts[i] = deployment.value(QStringLiteral("PlatformHost%1").arg(i));
     bool ok = false;
     const int port = deployment.value(QStringLiteral("PlatformPort")).toInt(&ok);
     if (ok && port > 0)

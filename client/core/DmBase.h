@@ -97,7 +97,8 @@ public:
     TWorkCallback WorkEndCallback;
     TRowProgressCallback WorkProgressCallback;
 
-    // The built-in platform server hosts: entries 0 and 1 come from the deployment settings.
+    // The platform server hosts, from the deployment settings PlatformHost0 to PlatformHost9;
+    // the start-up probes entries 0 to 3, the platform calls use entry 0 or 1.
     std::array<QString, 10> PlatformHosts;
     // Base URLs of the endpoints; no request goes through them, they only follow the session.
     QString OrgClientUrl, ParentClientUrl, UnitClientUrl, PlatformClientUrl;

@@ -139,7 +139,8 @@ void TDMServices::SetOrgClientUrl(const QString &host, const QString &port)
 
 void TDMServices::SetPlatformClientUrl()
 {
-    PlatformClientUrl = clientUrl(platformHost(), platformPortText());
+    const QString host = platformHost();
+    PlatformClientUrl = clientUrl(host.isEmpty() ? PlatformHosts[0] : host, platformPortText());
 }
 
 void TDMServices::SetServerIP(const QString &host) { ServerIP = host; }
