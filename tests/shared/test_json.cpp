@@ -68,3 +68,11 @@ TEST(JsonValue, BuiltObjectKeepsInsertionOrderAndEscapesStrings) {
     EXPECT_TRUE(body.remove(QStringLiteral("zeta")));
     EXPECT_EQ(body.toJson(), QByteArray(R"({"alpha":"x","mid":0.1,"zeta":true})"));
 }
+
+TEST(JsonValue, RefusesNestingDeeperThanTheTreeCanWalk) {
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    EXPECT_FALSE(JsonValue::parse(deep));
+    const QByteArray fine = QByteArray(500, '[') + QByteArray(500, ']');
+    ASSERT_TRUE(JsonValue::parse(fine));
+    EXPECT_EQ(JsonValue::parse(fine)->toJson(), fine);
+}
