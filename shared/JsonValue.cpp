@@ -330,6 +330,21 @@ JsonValue *JsonValue::value(const QString &key) {
     return const_cast<JsonValue *>(std::as_const(*this).value(key));
 }
 
+JsonValue JsonValue::withTextValues() const {
+    if (!isArray() && !isObject())
+        return JsonValue(text());
+    JsonValue copy;
+    copy.m_type = m_type;
+    if (!m_children)
+        return copy;
+    Children &c = copy.children();
+    c.keys = m_children->keys; // shared, not copied
+    c.items.reserve(m_children->items.size());
+    for (const JsonValue &item : m_children->items)
+        c.items.emplace_back(item.text());
+    return copy;
+}
+
 QByteArray JsonValue::toJson() const {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);

@@ -76,3 +76,12 @@ TEST(JsonValue, RefusesNestingDeeperThanTheTreeCanWalk) {
     ASSERT_TRUE(JsonValue::parse(fine));
     EXPECT_EQ(JsonValue::parse(fine)->toJson(), fine);
 }
+
+TEST(JsonValue, WithTextValuesKeepsKeysAndTurnsElementsIntoTheirTexts) {
+    const auto v =
+        JsonValue::parse(QByteArray(R"({"n":1.50,"b":true,"z":null,"s":"x","a":[1],"n":2})"));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->withTextValues().toJson(),
+              QByteArray(R"({"n":"1.50","b":"true","z":"null","s":"x","a":"[1]","n":"2"})"));
+    EXPECT_EQ(JsonValue::numberText(QStringLiteral("7")).withTextValues(), JsonValue("7"));
+}
