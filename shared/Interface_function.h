@@ -249,6 +249,8 @@ public:
 
 private:
     struct Prepared;
+    bool PrepareBody(const JsonValue *body, const QString &extra, int bodyMode, const QString &time,
+                     Prepared &out);
     bool RefuseWhileBusy();
     void ResetForRequest();
     void ResetAnswerState();
