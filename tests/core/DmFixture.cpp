@@ -47,14 +47,6 @@ void DmFixture::SetUp()
     dm->ServerPort = QString::number(org.port());
     dm->ParentServerIP = "127.0.0.1";
     dm->ParentServerPort = QString::number(parent.port());
-    // A fake server stopped before its accept loop ran never stops: one exchange with each
-    // makes sure the loop runs before a short test ends.
-    for (fake::FakeServer *server : {&org, &platform, &parent}) {
-        dm->Func->CallAppBare(0, "127.0.0.1", QString::number(server->port()), "APP_Ready", "",
-                              nullptr, false);
-        server->clear();
-    }
-    dm->Func->SetLastError(0, {});
     dm->SetWorkStartCallback([this] { ++workStarts; });
     dm->SetWorkEndCallback([this] { ++workEnds; });
 }
