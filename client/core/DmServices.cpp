@@ -10,9 +10,6 @@
 #include <QDateTime>
 #include <QProcess>
 
-#include <netdb.h>
-#include <arpa/inet.h>
-#include <unistd.h>
 
 namespace {
 
@@ -104,22 +101,11 @@ int TDMServices::SelectPlatformHost()
 
 int TDMServices::GetLocalAddress(QString &ip, QString &hostName)
 {
-    ip = QStringLiteral("127.0.0.1");
-    char name[128] = {};
-    if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
-        return -2;
-    hostName = QString::fromLocal8Bit(name);
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    addrinfo *found = nullptr;
-    if (getaddrinfo(name, nullptr, &hints, &found) != 0 || !found)
-        return -3;
-    char text[INET_ADDRSTRLEN] = {};
-    const auto *address = reinterpret_cast<const sockaddr_in *>(found->ai_addr);
-    inet_ntop(AF_INET, &address->sin_addr, text, sizeof text);
-    freeaddrinfo(found);
-    ip = QString::fromLatin1(text);
-    return 0;
+    // The engine's look-up, without the platform mark it adds for the request paths.
+    QString clientAddress;
+    const int result = TInterfaceFunc::LookupLocalAddress(clientAddress, hostName);
+    ip = clientAddress.section(QLatin1Char('|'), 0, 0);
+    return result;
 }
 
 void TDMServices::SetParentClientUrl(const QString &host, const QString &port)

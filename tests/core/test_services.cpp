@@ -203,3 +203,21 @@ TEST_F(Services, SplitBothVariantsAndBase64Texts)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LocalAddress, PlainIPv4WithoutThePlatformMark)
+{
+    QString ip = "stale";
+    QString host;
+    const int result = TDM::GetLocalAddress(ip, host);
+    EXPECT_FALSE(ip.contains('|'));
+    if (result == 0) {
+        EXPECT_FALSE(host.isEmpty());
+        EXPECT_EQ(ip.count('.'), 3);
+    } else {
+        EXPECT_EQ(ip, "127.0.0.1");
+    }
+}
+
+} // namespace
