@@ -225,15 +225,13 @@ int LoadExcelRows(TInterfaceFunc &engine, const QString &fileName, const QString
     const bool laps = columnFor(columns, QStringLiteral("lapcounts")) &&
                       columnFor(columns, QStringLiteral("laplen")) && firstLapColumn > 0;
 
-    engine.CloseQuery();
+    engine.CloseQuery(); // rows read so far die with a failure below
     JsonValue rows = JsonValue::array();
     for (int row = headerRow + 1; row <= LastDataRow; ++row) {
         RowRead read = readRow(sheet, row, columns);
         if (!read.hasValues)
             break;
         if (read.missing) {
-            engine.RowCount = 0;
-            engine.RowIndex = 0;
             call(engine.WorkEndCallback);
             return fail(engine, InterfaceErrorCodes::ImportCellEmpty,
                         QStringLiteral("主要的信息列不能为空！") + read.missing->entry);

@@ -200,6 +200,17 @@ TEST_F(ExcelRows, FailuresGiveTheirCodes)
     EXPECT_TRUE(engine->GetLastErrorText().startsWith("list.csv,"));
 }
 
+TEST_F(ExcelRows, HeaderWithoutDataGivesNoRows)
+{
+    Cells c;
+    c[{1, 1}] = "姓名";
+    const QString path = writeWorkbook(dir, "empty.xlsx", c);
+    ASSERT_EQ(LoadExcelRows(*engine, path, "姓名", "name*"), 0);
+    EXPECT_EQ(engine->RecordCount(), 0);
+    EXPECT_TRUE(engine->Eof());
+    EXPECT_EQ(engine->ResultKind, 9);
+}
+
 TEST_F(ExcelRows, HeaderRowNeedsAMatchWithinTheFirstTenRows)
 {
     Cells c;
