@@ -19,15 +19,13 @@ char OrgPresetBuffer[20] = {};
 
 } // namespace
 
-void SetOrgPresetArgument(const QString &argument)
-{
+void SetOrgPresetArgument(const QString &argument) {
     const QByteArray bytes = TextRules::cutGbkBytes(toGbk(argument), sizeof OrgPresetBuffer - 1);
     std::fill(std::begin(OrgPresetBuffer), std::end(OrgPresetBuffer), '\0');
     std::copy(bytes.begin(), bytes.end(), OrgPresetBuffer);
 }
 
-TDM::TDM()
-{
+TDM::TDM() {
     DM = this;
     SetPlatformClientUrl();
     const QString defaultBase = QStringLiteral("http://") + PlatformHosts[0] + QLatin1Char(':') +
@@ -35,8 +33,8 @@ TDM::TDM()
     OrgClientUrl = ParentClientUrl = UnitClientUrl = defaultBase;
 
     ReleaseNotes = releaseNotesLines();
-    for (QString *version : {&TouchprintVersion, &DocsmithVersion, &SchoolVersion,
-                             &EnrollVersion, &ResultVersion})
+    for (QString *version :
+         {&TouchprintVersion, &DocsmithVersion, &SchoolVersion, &EnrollVersion, &ResultVersion})
         *version = StartVersion;
     IniTouchprintVersion = TouchprintVersion;
     IniDocsmithVersion = DocsmithVersion;
@@ -58,16 +56,14 @@ TDM::TDM()
     VersionInfoFile = QDir::current().filePath(QStringLiteral("VersionInfo.ini"));
 }
 
-TDM::~TDM()
-{
+TDM::~TDM() {
     if (!m_destroyed)
         DataModuleDestroy();
     if (DM == this)
         DM = nullptr;
 }
 
-void TDM::DataModuleCreate()
-{
+void TDM::DataModuleCreate() {
     QString ip = QStringLiteral("127.0.0.1");
     QString hostName;
     GetLocalAddress(ip, hostName);
@@ -81,8 +77,7 @@ void TDM::DataModuleCreate()
     RefreshFaceApiToken();
 }
 
-void TDM::DataModuleDestroy()
-{
+void TDM::DataModuleDestroy() {
     if (m_destroyed)
         return;
     m_destroyed = true;
@@ -96,27 +91,23 @@ void TDM::DataModuleDestroy()
     Func.reset();
 }
 
-void TDM::CloseReportModule()
-{
+void TDM::CloseReportModule() {
     if (CloseReportModuleHook)
         CloseReportModuleHook();
 }
 
-void TDM::QuitFingerModule()
-{
+void TDM::QuitFingerModule() {
     if (QuitFingerModuleHook)
         QuitFingerModuleHook();
 }
 
-TDM *CreateDataModule()
-{
+TDM *CreateDataModule() {
     auto *module = new TDM;
     module->DataModuleCreate();
     return module;
 }
 
-void DestroyDataModule()
-{
+void DestroyDataModule() {
     if (!DM)
         return;
     DM->DataModuleDestroy();

@@ -3,8 +3,7 @@
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
 
-TDMBase::TDMBase()
-{
+TDMBase::TDMBase() {
     const DeploymentSettings &deployment = DeploymentSettings::instance();
     m_signKey = deployment.value(QStringLiteral("SignKey"));
     m_cipherKey = deployment.value(QStringLiteral("CipherKey"));
@@ -18,46 +17,50 @@ TDMBase::TDMBase()
 
 TDMBase::~TDMBase() = default;
 
-QString TDMBase::GetSignKey() const { return m_signKey; }
+QString TDMBase::GetSignKey() const {
+    return m_signKey;
+}
 
-QString TDMBase::GetCipherKey() const { return m_cipherKey; }
+QString TDMBase::GetCipherKey() const {
+    return m_cipherKey;
+}
 
-int TDMBase::GetLastErrorCode() const { return Func ? Func->GetLastErrorCode() : 0; }
+int TDMBase::GetLastErrorCode() const {
+    return Func ? Func->GetLastErrorCode() : 0;
+}
 
-QString TDMBase::GetLastErrorText() const { return Func ? Func->GetLastErrorText() : QString(); }
+QString TDMBase::GetLastErrorText() const {
+    return Func ? Func->GetLastErrorText() : QString();
+}
 
-void TDMBase::SetWorkStartCallback(TWorkCallback callback)
-{
+void TDMBase::SetWorkStartCallback(TWorkCallback callback) {
     WorkStartCallback = callback;
     Func->SetWorkStartCallback(std::move(callback));
 }
 
-void TDMBase::SetWorkEndCallback(TWorkCallback callback)
-{
+void TDMBase::SetWorkEndCallback(TWorkCallback callback) {
     WorkEndCallback = callback;
     Func->SetWorkEndCallback(std::move(callback));
 }
 
-void TDMBase::SetProgressCallback(TRowProgressCallback callback)
-{
+void TDMBase::SetProgressCallback(TRowProgressCallback callback) {
     WorkProgressCallback = callback;
     Func->SetProgressCallback(std::move(callback));
 }
 
-QString TDMBase::platformHost() const
-{
+QString TDMBase::platformHost() const {
     return PlatformHosts[size_t(PlatformHostIndex % 2)];
 }
 
-void TDMBase::countRequest()
-{
+void TDMBase::countRequest() {
     ++RequestCount;
     IdleCounter = 0;
 }
 
-void TDMBase::showMessage(const QString &text) { platform::Dialogs::instance().information(text); }
+void TDMBase::showMessage(const QString &text) {
+    platform::Dialogs::instance().information(text);
+}
 
-int TDMBase::confirmYesNo(const QString &text)
-{
+int TDMBase::confirmYesNo(const QString &text) {
     return platform::Dialogs::instance().confirmYesNo(text);
 }

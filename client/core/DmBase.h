@@ -48,8 +48,8 @@ public:
 
     bool PersonalReloadPending = false;
     bool IsSchoolCoach = false, IsDeclareTime = false;
-    bool IsBoneAgeTime = false, IsConfirmTime = false, IsApproveTime = false,
-         IsPublicTime = false, IsImPower = false;
+    bool IsBoneAgeTime = false, IsConfirmTime = false, IsApproveTime = false, IsPublicTime = false,
+         IsImPower = false;
     bool AutoShowPhoto = false;
     bool DisableOrgChange = false;
     bool InterfaceTestMode = false;
@@ -80,13 +80,12 @@ public:
     int UserFlag = 0, AccountUserFlag = 0, UserPower = 0, ForeignCoachFlag = 0, StatusInt = 0,
         EnrollStatus = 0, ApproveStatus = 0, CoachType = 0;
     QString StaffEnrollYear;
-    QString UserName, SchoolID, SchoolName, Unit, Sport, UserPowerText, UnitDeclare,
-        UnitFullName, OrgUserID, FunctionPass;
+    QString UserName, SchoolID, SchoolName, Unit, Sport, UserPowerText, UnitDeclare, UnitFullName,
+        OrgUserID, FunctionPass;
     QString CoachGroup, CoachSportGroup, CoachGroupID;
     QString CoachStaffID, JudgeStaffID;
     QString NonLocalTitle = QStringLiteral("外地户籍");
-    int CoachEnableEnroll = 0, JudgeEnableEnroll = 0, CoachEnableModify = 0,
-        JudgeEnableModify = 0;
+    int CoachEnableEnroll = 0, JudgeEnableEnroll = 0, CoachEnableModify = 0, JudgeEnableModify = 0;
     bool SportsFlag = false;
     const QString RegistryRoot = QStringLiteral("Software\\Tarveloc\\Tarveloc_Arena_Desk");
     QString LogoOrgID;

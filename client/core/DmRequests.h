@@ -39,14 +39,14 @@ public:
     Answer CallAppBare(const QString &function, const QString &params);
     Answer CallAppBareRaw(const QString &function, const QString &params, bool showProgress);
     Answer CallAppWithExtra(const QString &function, const QString &params, const QString &extra);
-    Answer CallAppWithExtraEx(const QString &function, const QString &params,
-                              const QString &extra, bool showProgress);
+    Answer CallAppWithExtraEx(const QString &function, const QString &params, const QString &extra,
+                              bool showProgress);
     Answer CallParentApp(const QString &function, const QString &params);
     Answer CallPlatformApp(const QString &function, const QString &params);
     Answer CallPlatformAppPost(const QString &function, const QString &params,
                                const JsonValue *body);
-    Answer CallPlatformAppRaw(const QString &function, const QString &params,
-                              const JsonValue *body, bool showProgress);
+    Answer CallPlatformAppRaw(const QString &function, const QString &params, const JsonValue *body,
+                              bool showProgress);
     Answer CallPlatformAppBare(const QString &function, const QString &params);
     Answer CallPlatformAppBarePost(const QString &function, const QString &params,
                                    const JsonValue *body);
@@ -85,8 +85,7 @@ public:
     static QString GetJsonArrayText(const JsonValue *rows, int row, const QString &field);
     static QString GetJsonArrayTextChecked(const JsonValue *rows, int row, const QString &field,
                                            QString &message);
-    static const JsonValue *GetJsonArrayValue(const JsonValue *rows, int row,
-                                              const QString &field);
+    static const JsonValue *GetJsonArrayValue(const JsonValue *rows, int row, const QString &field);
     static int GetJsonArrayInt(const JsonValue *rows, int row, const QString &field);
     static double GetJsonArrayFloat(const JsonValue *rows, int row, const QString &field);
     static bool HasJsonArrayText(const JsonValue *rows, int row, const QString &field);

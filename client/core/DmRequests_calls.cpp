@@ -13,8 +13,7 @@ constexpr int PlainBody = 0;
 constexpr int EncryptedBody = 2;
 } // namespace
 
-QString TDMRequests::roadHost(Road road) const
-{
+QString TDMRequests::roadHost(Road road) const {
     switch (road) {
     case Road::Platform:
         return platformHost();
@@ -26,8 +25,7 @@ QString TDMRequests::roadHost(Road road) const
     return ServerIP;
 }
 
-QString TDMRequests::roadPort(Road road) const
-{
+QString TDMRequests::roadPort(Road road) const {
     switch (road) {
     case Road::Platform:
         return platformPortText();
@@ -42,19 +40,17 @@ QString TDMRequests::roadPort(Road road) const
 TDMRequests::Answer TDMRequests::sendEncrypted(Road road, const QString &function,
                                                const QString &suffix, const JsonValue *body,
                                                const QString &extra, int bodyMode,
-                                               bool showProgress)
-{
+                                               bool showProgress) {
     const QString host = roadHost(road);
     const QString port = roadPort(road);
     countRequest();
-    return Func->SendRequest(EncryptedSelector, host, port, function, suffix, body, extra,
-                             bodyMode, showProgress);
+    return Func->SendRequest(EncryptedSelector, host, port, function, suffix, body, extra, bodyMode,
+                             showProgress);
 }
 
 TDMRequests::Answer TDMRequests::sendPath(Road road, bool withUser, const QString &function,
                                           const QString &params, const JsonValue *body,
-                                          bool showProgress)
-{
+                                          bool showProgress) {
     const QString host = roadHost(road);
     const QString port = roadPort(road);
     countRequest();
@@ -64,44 +60,37 @@ TDMRequests::Answer TDMRequests::sendPath(Road road, bool withUser, const QStrin
 }
 
 TDMRequests::Answer TDMRequests::CallInterface(const QString &function, const QString &suffix,
-                                               const JsonValue *body)
-{
+                                               const JsonValue *body) {
     return CallInterfaceRaw(function, suffix, body, {}, EncryptedBody, false);
 }
 
 TDMRequests::Answer TDMRequests::CallInterfaceEx(const QString &function, const QString &suffix,
-                                                 const JsonValue *body, bool showProgress)
-{
+                                                 const JsonValue *body, bool showProgress) {
     return CallInterfaceRaw(function, suffix, body, {}, EncryptedBody, showProgress);
 }
 
 TDMRequests::Answer TDMRequests::CallInterfaceWithExtra(const QString &function,
                                                         const QString &suffix,
-                                                        const JsonValue *body,
-                                                        const QString &extra, bool showProgress)
-{
+                                                        const JsonValue *body, const QString &extra,
+                                                        bool showProgress) {
     return CallInterfaceRaw(function, suffix, body, extra, EncryptedBody, showProgress);
 }
 
 TDMRequests::Answer TDMRequests::CallInterfaceRaw(const QString &function, const QString &suffix,
                                                   const JsonValue *body, const QString &extra,
-                                                  int bodyMode, bool showProgress)
-{
-    return sendEncrypted(Road::Organisation, function, suffix, body, extra, bodyMode,
-                         showProgress);
+                                                  int bodyMode, bool showProgress) {
+    return sendEncrypted(Road::Organisation, function, suffix, body, extra, bodyMode, showProgress);
 }
 
 TDMRequests::Answer TDMRequests::CallPlatformInterface(const QString &function,
                                                        const QString &suffix,
-                                                       const JsonValue *body)
-{
+                                                       const JsonValue *body) {
     return CallPlatformInterfaceRaw(function, suffix, body, {}, EncryptedBody, false);
 }
 
 TDMRequests::Answer TDMRequests::CallPlatformInterfaceEx(const QString &function,
                                                          const QString &suffix,
-                                                         const JsonValue *body, bool showProgress)
-{
+                                                         const JsonValue *body, bool showProgress) {
     return CallPlatformInterfaceRaw(function, suffix, body, {}, EncryptedBody, showProgress);
 }
 
@@ -109,8 +98,7 @@ TDMRequests::Answer TDMRequests::CallPlatformInterfaceWithExtra(const QString &f
                                                                 const QString &suffix,
                                                                 const JsonValue *body,
                                                                 const QString &extra,
-                                                                bool showProgress)
-{
+                                                                bool showProgress) {
     return CallPlatformInterfaceRaw(function, suffix, body, extra, EncryptedBody, showProgress);
 }
 
@@ -118,113 +106,91 @@ TDMRequests::Answer TDMRequests::CallPlatformInterfaceRaw(const QString &functio
                                                           const QString &suffix,
                                                           const JsonValue *body,
                                                           const QString &extra, int bodyMode,
-                                                          bool showProgress)
-{
+                                                          bool showProgress) {
     return sendEncrypted(Road::Platform, function, suffix, body, extra, bodyMode, showProgress);
 }
 
-TDMRequests::Answer TDMRequests::CallApp(const QString &function, const QString &params)
-{
+TDMRequests::Answer TDMRequests::CallApp(const QString &function, const QString &params) {
     return sendPath(Road::Organisation, true, function, params, nullptr, false);
 }
 
 TDMRequests::Answer TDMRequests::CallAppEx(const QString &function, const QString &params,
-                                           bool showProgress)
-{
+                                           bool showProgress) {
     return sendPath(Road::Organisation, true, function, params, nullptr, showProgress);
 }
 
 TDMRequests::Answer TDMRequests::CallAppPost(const QString &function, const QString &params,
-                                             const JsonValue *body)
-{
+                                             const JsonValue *body) {
     return sendPath(Road::Organisation, true, function, params, body, false);
 }
 
 TDMRequests::Answer TDMRequests::CallAppPostEx(const QString &function, const QString &params,
-                                               const JsonValue *body, bool showProgress)
-{
+                                               const JsonValue *body, bool showProgress) {
     return sendPath(Road::Organisation, true, function, params, body, showProgress);
 }
 
-TDMRequests::Answer TDMRequests::CallAppBare(const QString &function, const QString &params)
-{
+TDMRequests::Answer TDMRequests::CallAppBare(const QString &function, const QString &params) {
     return sendPath(Road::Organisation, false, function, params, nullptr, false);
 }
 
 TDMRequests::Answer TDMRequests::CallAppBareRaw(const QString &function, const QString &params,
-                                                bool showProgress)
-{
+                                                bool showProgress) {
     return sendPath(Road::Organisation, false, function, params, nullptr, showProgress);
 }
 
 TDMRequests::Answer TDMRequests::CallAppWithExtra(const QString &function, const QString &params,
-                                                  const QString &extra)
-{
+                                                  const QString &extra) {
     return CallAppWithExtraEx(function, params, extra, false);
 }
 
-TDMRequests::Answer TDMRequests::CallAppWithExtraEx(const QString &function,
-                                                    const QString &params, const QString &extra,
-                                                    bool showProgress)
-{
+TDMRequests::Answer TDMRequests::CallAppWithExtraEx(const QString &function, const QString &params,
+                                                    const QString &extra, bool showProgress) {
     const QString host = roadHost(Road::Organisation);
     const QString port = roadPort(Road::Organisation);
     countRequest();
-    return Func->CallAppWithExtra(PathSelector, host, port, function, params, extra,
-                                  showProgress);
+    return Func->CallAppWithExtra(PathSelector, host, port, function, params, extra, showProgress);
 }
 
-TDMRequests::Answer TDMRequests::CallParentApp(const QString &function, const QString &params)
-{
+TDMRequests::Answer TDMRequests::CallParentApp(const QString &function, const QString &params) {
     return sendPath(Road::Parent, true, function, params, nullptr, false);
 }
 
-TDMRequests::Answer TDMRequests::CallPlatformApp(const QString &function, const QString &params)
-{
+TDMRequests::Answer TDMRequests::CallPlatformApp(const QString &function, const QString &params) {
     return sendPath(Road::Platform, true, function, params, nullptr, false);
 }
 
-TDMRequests::Answer TDMRequests::CallPlatformAppPost(const QString &function,
-                                                     const QString &params,
-                                                     const JsonValue *body)
-{
+TDMRequests::Answer TDMRequests::CallPlatformAppPost(const QString &function, const QString &params,
+                                                     const JsonValue *body) {
     return sendPath(Road::Platform, true, function, params, body, false);
 }
 
-TDMRequests::Answer TDMRequests::CallPlatformAppRaw(const QString &function,
-                                                    const QString &params, const JsonValue *body,
-                                                    bool showProgress)
-{
+TDMRequests::Answer TDMRequests::CallPlatformAppRaw(const QString &function, const QString &params,
+                                                    const JsonValue *body, bool showProgress) {
     return sendPath(Road::Platform, true, function, params, body, showProgress);
 }
 
 TDMRequests::Answer TDMRequests::CallPlatformAppBare(const QString &function,
-                                                     const QString &params)
-{
+                                                     const QString &params) {
     return sendPath(Road::Platform, false, function, params, nullptr, false);
 }
 
 TDMRequests::Answer TDMRequests::CallPlatformAppBarePost(const QString &function,
                                                          const QString &params,
-                                                         const JsonValue *body)
-{
+                                                         const JsonValue *body) {
     return sendPath(Road::Platform, false, function, params, body, false);
 }
 
 TDMRequests::Answer TDMRequests::CallPlatformAppBareRaw(const QString &function,
                                                         const QString &params,
-                                                        const JsonValue *body, bool showProgress)
-{
+                                                        const JsonValue *body, bool showProgress) {
     return sendPath(Road::Platform, false, function, params, body, showProgress);
 }
 
-TDMRequests::Answer TDMRequests::ParseFormattedMessage(const QString &message)
-{
+TDMRequests::Answer TDMRequests::ParseFormattedMessage(const QString &message) {
     return ParseMessageRaw(message, TextRules::formattedMessageWantsProgress(message));
 }
 
-TDMRequests::Answer TDMRequests::ParseMessageRaw(const QString &message, bool showProgress)
-{
+TDMRequests::Answer TDMRequests::ParseMessageRaw(const QString &message, bool showProgress) {
     if (TextRules::trimControls(message).isEmpty()) {
         showMessage(QStringLiteral("请先输入正确的格式化消息！"));
         return nullptr;

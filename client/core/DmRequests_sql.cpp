@@ -3,24 +3,21 @@
 
 #include "DmRequests.h"
 
-const JsonValue *TDMRequests::OpenSql(const QString &fields, const QString &sql)
-{
+const JsonValue *TDMRequests::OpenSql(const QString &fields, const QString &sql) {
     const QString host = roadHost(Road::Organisation);
     const QString port = roadPort(Road::Organisation);
     countRequest();
     return Func->OpenSql(host, port, fields, sql);
 }
 
-const JsonValue *TDMRequests::OpenPlatformSql(const QString &fields, const QString &sql)
-{
+const JsonValue *TDMRequests::OpenPlatformSql(const QString &fields, const QString &sql) {
     const QString host = roadHost(Road::Platform);
     const QString port = roadPort(Road::Platform);
     countRequest();
     return Func->OpenSql(host, port, fields, sql);
 }
 
-int TDMRequests::ExecSql(const QString &sql)
-{
+int TDMRequests::ExecSql(const QString &sql) {
     const QString host = roadHost(Road::Organisation);
     const QString port = roadPort(Road::Organisation);
     countRequest();

@@ -31,8 +31,7 @@ public:
     static std::optional<double> VersionToNumber(const QString &version);
     static void SplitText(const QString &text, const QString &separator, QStringList &list);
     void SplitToList(const QString &text, const QString &separator);
-    static QString ReplaceText(const QString &text, const QString &oldText,
-                               const QString &newText);
+    static QString ReplaceText(const QString &text, const QString &oldText, const QString &newText);
     static QString ReplaceAllText(const QString &text, const QString &oldText,
                                   const QString &newText);
 };

@@ -31,22 +31,20 @@ const VersionSlot VersionSlots[] = {
 
 } // namespace
 
-void TDMSettings::ReadModuleVersions()
-{
+void TDMSettings::ReadModuleVersions() {
     platform::IniFile ini(VersionInfoFile);
     if (!QFileInfo::exists(VersionInfoFile) || !ini.load())
         return;
     for (const VersionSlot &slot : VersionSlots) {
-        const QString value = ini.value(VersionsSection, QString::fromLatin1(slot.key),
-                                        MissingVersion);
+        const QString value =
+            ini.value(VersionsSection, QString::fromLatin1(slot.key), MissingVersion);
         this->*slot.field = value;
         this->*slot.iniCopy = value;
     }
     AutoShowPhoto = ini.intValue(FlagsSection, AutoShowPhotoKey, 0) != 0;
 }
 
-void TDMSettings::SaveModuleVersions()
-{
+void TDMSettings::SaveModuleVersions() {
     platform::IniFile ini(VersionInfoFile);
     if (!QFileInfo::exists(VersionInfoFile) || !ini.load())
         return;
@@ -65,8 +63,7 @@ void TDMSettings::SaveModuleVersions()
         this->*slot->iniCopy = this->*slot->field;
 }
 
-void TDMSettings::ReadLoginSettings()
-{
+void TDMSettings::ReadLoginSettings() {
     const platform::IniRegistryStore store(RegistryRoot);
     LogoOrgID = store.readString(LoginSection, QStringLiteral("CurOrgID"), LogoOrgID);
     SaveUserPass = store.readInt(LoginSection, QStringLiteral("SaveUserPass"), SaveUserPass);
@@ -82,8 +79,7 @@ void TDMSettings::ReadLoginSettings()
         SaveUserPass = 0;
 }
 
-void TDMSettings::SaveLoginSettings()
-{
+void TDMSettings::SaveLoginSettings() {
     platform::IniRegistryStore store(RegistryRoot);
     if (OrgID != LogoOrgID && store.writeString(LoginSection, QStringLiteral("CurOrgID"), OrgID))
         LogoOrgID = OrgID;

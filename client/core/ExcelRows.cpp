@@ -15,23 +15,21 @@ constexpr int LastDataRow = 9999999;
 constexpr int DefaultLapLength = 50;
 
 struct Title {
-    QString entry;       // as the caller wrote it, for the messages
-    QStringList texts;   // the header texts that identify the column
-    QString key;         // the value name, markers removed
-    bool exact = false;  // "=": the header equals a text, ignoring case
+    QString entry;      // as the caller wrote it, for the messages
+    QStringList texts;  // the header texts that identify the column
+    QString key;        // the value name, markers removed
+    bool exact = false; // "=": the header equals a text, ignoring case
     bool required = false;
-    int column = 0;      // 0 while not found
+    int column = 0; // 0 while not found
 };
 
-QStringList splitList(const QString &text, const QString &separator)
-{
+QStringList splitList(const QString &text, const QString &separator) {
     QStringList pieces;
     TInterfaceFunc::SplitText(text, separator, pieces);
     return pieces;
 }
 
-bool matches(const Title &title, const QString &cell)
-{
+bool matches(const Title &title, const QString &cell) {
     for (const QString &text : title.texts) {
         if (title.exact ? text.toLower() == cell.toLower() : cell.contains(text))
             return true;
@@ -39,8 +37,7 @@ bool matches(const Title &title, const QString &cell)
     return false;
 }
 
-std::vector<Title> buildTitles(const QStringList &entries, const QStringList &keys)
-{
+std::vector<Title> buildTitles(const QStringList &entries, const QStringList &keys) {
     std::vector<Title> titles;
     for (int i = 0; i < entries.size(); ++i) {
         Title title;
@@ -56,8 +53,7 @@ std::vector<Title> buildTitles(const QStringList &entries, const QStringList &ke
 }
 
 // The first row among the first ten whose cells, within the first ten columns, match a title.
-int findHeaderRow(const platform::Workbook &sheet, const std::vector<Title> &titles)
-{
+int findHeaderRow(const platform::Workbook &sheet, const std::vector<Title> &titles) {
     for (int row = 1; row <= HeaderSearchRows; ++row) {
         for (int column = 1; column <= HeaderSearchColumns; ++column) {
             const QString cell = sheet.cellText(row, column);
@@ -73,8 +69,7 @@ int findHeaderRow(const platform::Workbook &sheet, const std::vector<Title> &tit
 }
 
 // Maps titles to columns of the header row; returns the first lap column (0 when none).
-int mapColumns(const platform::Workbook &sheet, int headerRow, std::vector<Title> &titles)
-{
+int mapColumns(const platform::Workbook &sheet, int headerRow, std::vector<Title> &titles) {
     int firstLapColumn = 0;
     int empty = 0;
     for (int column = 1; column <= MappedColumns; ++column) {
@@ -96,8 +91,7 @@ int mapColumns(const platform::Workbook &sheet, int headerRow, std::vector<Title
     return firstLapColumn;
 }
 
-const Title *columnFor(const std::vector<Title> &titles, const QString &key)
-{
+const Title *columnFor(const std::vector<Title> &titles, const QString &key) {
     for (const Title &title : titles) {
         if (title.key.toLower() == key && title.column > 0)
             return &title;
@@ -107,14 +101,12 @@ const Title *columnFor(const std::vector<Title> &titles, const QString &key)
 
 // True when the file's content is a format the workbook readers know: a zip package
 // (.xlsx) or a compound document (.xls). An unreadable file is left to the reader.
-bool hasWorkbookReader(const QString &fileName)
-{
+bool hasWorkbookReader(const QString &fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return true;
     const QByteArray head = file.read(8);
-    return head.startsWith("PK\x03\x04") ||
-           head == QByteArray::fromHex("D0CF11E0A1B11AE1");
+    return head.startsWith("PK\x03\x04") || head == QByteArray::fromHex("D0CF11E0A1B11AE1");
 }
 
 struct RowRead {
@@ -125,15 +117,13 @@ struct RowRead {
     int lapLength = DefaultLapLength;
 };
 
-int wholeNumber(const QString &text, int fallback)
-{
+int wholeNumber(const QString &text, int fallback) {
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? value : fallback;
 }
 
-RowRead readRow(const platform::Workbook &sheet, int row, const std::vector<Title> &titles)
-{
+RowRead readRow(const platform::Workbook &sheet, int row, const std::vector<Title> &titles) {
     RowRead read;
     read.row.add(QStringLiteral("rowno"), QString::number(row));
     for (const Title &title : titles) {
@@ -162,8 +152,7 @@ RowRead readRow(const platform::Workbook &sheet, int row, const std::vector<Titl
     return read;
 }
 
-void addLaps(const platform::Workbook &sheet, int row, int firstLapColumn, RowRead &read)
-{
+void addLaps(const platform::Workbook &sheet, int row, int firstLapColumn, RowRead &read) {
     for (int lap = 1; lap <= read.lapCount; ++lap) {
         const QString time = sheet.cellText(row, firstLapColumn + lap - 1).trimmed();
         if (!time.isEmpty())
@@ -172,14 +161,12 @@ void addLaps(const platform::Workbook &sheet, int row, int firstLapColumn, RowRe
     }
 }
 
-int fail(TInterfaceFunc &engine, int code, const QString &message)
-{
+int fail(TInterfaceFunc &engine, int code, const QString &message) {
     engine.SetLastError(code, message);
     return code;
 }
 
-void call(const TWorkCallback &callback)
-{
+void call(const TWorkCallback &callback) {
     if (callback)
         callback();
 }
@@ -187,8 +174,7 @@ void call(const TWorkCallback &callback)
 } // namespace
 
 int LoadExcelRows(TInterfaceFunc &engine, const QString &fileName, const QString &titles,
-                  const QString &keys)
-{
+                  const QString &keys) {
     engine.ResultKind = 9;
     engine.RowsDecoded = false;
     const QString fullStop = QStringLiteral("；");

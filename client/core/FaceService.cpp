@@ -7,15 +7,14 @@
 
 TFaceService::TFaceService(TInterfaceFunc &engine) : m_engine(engine) {}
 
-QString TFaceService::baseUrl(const QString &path) const
-{
+QString TFaceService::baseUrl(const QString &path) const {
     const QString host = DeploymentSettings::instance().value(QStringLiteral("FaceApiHost"));
-    const QString root = host.contains(QStringLiteral("://")) ? host : QStringLiteral("https://") + host;
+    const QString root =
+        host.contains(QStringLiteral("://")) ? host : QStringLiteral("https://") + host;
     return root + path;
 }
 
-bool TFaceService::execute(const QString &url, bool post, const QByteArray &body, QString &error)
-{
+bool TFaceService::execute(const QString &url, bool post, const QByteArray &body, QString &error) {
     m_answer.reset();
     m_transportFailed = false;
     m_http.setProgressHook(m_engine.EventPump);
@@ -31,15 +30,13 @@ bool TFaceService::execute(const QString &url, bool post, const QByteArray &body
     return true;
 }
 
-QString TFaceService::GetFaceServiceToken()
-{
+QString TFaceService::GetFaceServiceToken() {
     const DeploymentSettings &deployment = DeploymentSettings::instance();
     return RequestFaceToken(deployment.value(QStringLiteral("FaceApiKey")),
                             deployment.value(QStringLiteral("FaceSecretKey")));
 }
 
-QString TFaceService::RequestFaceToken(const QString &clientId, const QString &clientSecret)
-{
+QString TFaceService::RequestFaceToken(const QString &clientId, const QString &clientSecret) {
     const JsonValue *answer = PostTokenRequest(clientId, clientSecret);
     if (!answer) {
         answer = PostTokenRequest(clientId, clientSecret);
@@ -52,8 +49,7 @@ QString TFaceService::RequestFaceToken(const QString &clientId, const QString &c
 }
 
 const JsonValue *TFaceService::PostTokenRequest(const QString &clientId,
-                                                const QString &clientSecret)
-{
+                                                const QString &clientSecret) {
     const QString url = baseUrl(QStringLiteral("/oauth/2.0")) +
                         QStringLiteral("/token?grant_type=client_credentials&client_id=") +
                         QString::fromLatin1(QUrl::toPercentEncoding(clientId)) +
@@ -71,12 +67,11 @@ const JsonValue *TFaceService::PostTokenRequest(const QString &clientId,
 }
 
 const JsonValue *TFaceService::PostFaceRequest(const QString &function, const JsonValue &body,
-                                               bool showProgress)
-{
+                                               bool showProgress) {
     if (showProgress && m_engine.WorkStartCallback)
         m_engine.WorkStartCallback();
-    const QString url = baseUrl(QStringLiteral("/rest/2.0/face/v3")) + QLatin1Char('/') +
-                        function + QStringLiteral("?access_token=") + m_engine.FaceToken;
+    const QString url = baseUrl(QStringLiteral("/rest/2.0/face/v3")) + QLatin1Char('/') + function +
+                        QStringLiteral("?access_token=") + m_engine.FaceToken;
     QString error;
     const bool answered = execute(url, true, body.toJson(), error);
     if (showProgress && m_engine.WorkEndCallback)
@@ -92,14 +87,12 @@ const JsonValue *TFaceService::PostFaceRequest(const QString &function, const Js
     return code == 0 ? GetFaceResult(m_answer.get()) : nullptr;
 }
 
-const JsonValue *TFaceService::PostFaceRequestAlt(const QString &function,
-                                                  const JsonValue &body, bool showProgress)
-{
+const JsonValue *TFaceService::PostFaceRequestAlt(const QString &function, const JsonValue &body,
+                                                  bool showProgress) {
     return PostFaceRequest(function, body, showProgress);
 }
 
-int TFaceService::CheckFaceAnswer(const JsonValue *answer, QString &errorText)
-{
+int TFaceService::CheckFaceAnswer(const JsonValue *answer, QString &errorText) {
     if (!answer || answer->isNull())
         return -1;
     errorText.clear();
@@ -115,8 +108,7 @@ int TFaceService::CheckFaceAnswer(const JsonValue *answer, QString &errorText)
     return *code;
 }
 
-const JsonValue *TFaceService::GetFaceResult(const JsonValue *answer)
-{
+const JsonValue *TFaceService::GetFaceResult(const JsonValue *answer) {
     if (!answer || !answer->isObject())
         return nullptr;
     return answer->value(QStringLiteral("result"));

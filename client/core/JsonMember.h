@@ -5,8 +5,7 @@
 
 // A member of an answer object that must be a whole number, written as a number or as digits
 // in a string; no value when the member is missing or is not one.
-inline std::optional<int> wholeNumberMember(const JsonValue *object, const QString &key)
-{
+inline std::optional<int> wholeNumberMember(const JsonValue *object, const QString &key) {
     const JsonValue *member = object && object->isObject() ? object->value(key) : nullptr;
     if (!member || !(member->isNumber() || member->isString()))
         return std::nullopt;

@@ -10,8 +10,7 @@ struct Release {
 
 } // namespace
 
-QStringList releaseNotesLines()
-{
+QStringList releaseNotesLines() {
     const Release releases[] = {
         {"20220525-Version-9.0.2022.0520",
          {"运动员注册资料录入增加身份证号码校验提示", "赛事报名名单导出支持按代表队分页",
@@ -31,8 +30,8 @@ QStringList releaseNotesLines()
           "优化大名单查询速度"},
          true},
         {"20220428-Version-9.0.2022.0428",
-         {"运动员参赛身份验证增加身份证读卡", "团体总分统计增加按组别汇总", "修正奖牌榜并列名次显示",
-          "个人中心增加更换机构功能"},
+         {"运动员参赛身份验证增加身份证读卡", "团体总分统计增加按组别汇总",
+          "修正奖牌榜并列名次显示", "个人中心增加更换机构功能"},
          true},
         {"20220426-Version-9.0.2022.0426",
          {"报名统计表增加导出Excel", "裁判员注册增加等级证书照片", "训练计划增加按周复制",

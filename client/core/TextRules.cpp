@@ -4,12 +4,15 @@ namespace TextRules {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // True when each of the first five bytes differs from the one before it by step.
-bool firstFiveRun(const QByteArray &bytes, int step)
-{
+bool firstFiveRun(const QByteArray &bytes, int step) {
     for (int i = 1; i < 5; ++i) {
         if (static_cast<unsigned char>(bytes[i]) - static_cast<unsigned char>(bytes[i - 1]) != step)
             return false;
@@ -18,8 +21,7 @@ bool firstFiveRun(const QByteArray &bytes, int step)
 }
 
 // A version part read as a whole number; no value when it is not one.
-std::optional<qint64> partNumber(const QString &part)
-{
+std::optional<qint64> partNumber(const QString &part) {
     bool ok = false;
     const qint64 value = part.trimmed().toLongLong(&ok);
     if (!ok)
@@ -29,8 +31,7 @@ std::optional<qint64> partNumber(const QString &part)
 
 } // namespace
 
-int checkPasswordStrength(const QByteArray &bytes, QString &message)
-{
+int checkPasswordStrength(const QByteArray &bytes, QString &message) {
     message.clear();
     bool hasDigit = false;
     bool hasLetter = false;
@@ -61,8 +62,7 @@ int checkPasswordStrength(const QByteArray &bytes, QString &message)
     return result;
 }
 
-std::optional<double> versionToNumber(const QString &version)
-{
+std::optional<double> versionToNumber(const QString &version) {
     const QString text = version.trimmed();
     if (text.isEmpty())
         return 0.0;
@@ -84,23 +84,20 @@ std::optional<double> versionToNumber(const QString &version)
     return number;
 }
 
-QStringList splitSkippingEmpty(const QString &text, const QString &separator)
-{
+QStringList splitSkippingEmpty(const QString &text, const QString &separator) {
     if (separator.isEmpty())
         return text.isEmpty() ? QStringList() : QStringList{text};
     return text.split(separator, Qt::SkipEmptyParts);
 }
 
-QString replaceText(const QString &text, const QString &oldText, const QString &newText)
-{
+QString replaceText(const QString &text, const QString &oldText, const QString &newText) {
     if (oldText.isEmpty())
         return text;
     QString result = text;
     return result.replace(oldText, newText, Qt::CaseSensitive);
 }
 
-bool formattedMessageWantsProgress(const QString &message)
-{
+bool formattedMessageWantsProgress(const QString &message) {
     static const char *const words[] = {"表", "名单", "清单", "秩序单", "同步", "备份"};
     for (const char *word : words) {
         if (message.contains(QString::fromUtf8(word), Qt::CaseSensitive))
@@ -109,8 +106,7 @@ bool formattedMessageWantsProgress(const QString &message)
     return false;
 }
 
-QString trimControls(const QString &text)
-{
+QString trimControls(const QString &text) {
     auto isBlank = [](QChar c) { return c.unicode() <= 0x20; };
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -121,8 +117,7 @@ QString trimControls(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-QByteArray cutGbkBytes(const QByteArray &gbk, int maxBytes)
-{
+QByteArray cutGbkBytes(const QByteArray &gbk, int maxBytes) {
     int end = 0;
     while (end < gbk.size()) {
         // A GBK lead byte (0x81..0xFE) starts a two-byte character.

@@ -6,8 +6,7 @@
 
 namespace coretest {
 
-int bindLoopback(int &port)
-{
+int bindLoopback(int &port) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -19,16 +18,14 @@ int bindLoopback(int &port)
     return fd;
 }
 
-int closedPort()
-{
+int closedPort() {
     // Bind, read the port the system chose and close again: nobody listens there now.
     int port = 0;
     close(bindLoopback(port));
     return port;
 }
 
-void setTestDeployment(int platformPort)
-{
+void setTestDeployment(int platformPort) {
     DeploymentSettings::clearOverridesForTests();
     DeploymentSettings::setOverrideForTests("SignKey", SignKeyText);
     DeploymentSettings::setOverrideForTests("CipherKey", CipherKeyText);
@@ -39,8 +36,7 @@ void setTestDeployment(int platformPort)
         "FaceApiHost", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
 }
 
-void DmFixture::SetUp()
-{
+void DmFixture::SetUp() {
     setTestDeployment(platform.port());
     dm = std::make_unique<TDM>();
     dm->ServerIP = "127.0.0.1";
@@ -51,8 +47,7 @@ void DmFixture::SetUp()
     dm->SetWorkEndCallback([this] { ++workEnds; });
 }
 
-void DmFixture::TearDown()
-{
+void DmFixture::TearDown() {
     dm.reset();
     DeploymentSettings::clearOverridesForTests();
 }

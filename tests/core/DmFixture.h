@@ -13,9 +13,13 @@ namespace coretest {
 inline const char SignKeyText[] = "c2lnbmluZy1rZXktZm9yLXRlc3RzLW9ubHktMDEyMzQ1Njc4";
 inline const char CipherKeyText[] = "VGVzdENpcGhlcjE2";
 
-inline fake::Keys testKeys() { return fake::Keys{SignKeyText, CipherKeyText}; }
+inline fake::Keys testKeys() {
+    return fake::Keys{SignKeyText, CipherKeyText};
+}
 
-inline QString qs(const std::string &text) { return QString::fromStdString(text); }
+inline QString qs(const std::string &text) {
+    return QString::fromStdString(text);
+}
 
 // A socket bound to a loopback port the system chose; the port goes to `port`.
 int bindLoopback(int &port);

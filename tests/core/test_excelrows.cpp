@@ -15,8 +15,7 @@ namespace {
 // Cells by (row, column), both from 1, written as an .xlsx of one sheet.
 using Cells = std::map<std::pair<int, int>, std::string>;
 
-QString writeWorkbook(const QTemporaryDir &dir, const char *name, const Cells &cells)
-{
+QString writeWorkbook(const QTemporaryDir &dir, const char *name, const Cells &cells) {
     const QString path = dir.filePath(name);
     lxw_workbook *book = workbook_new(path.toUtf8().constData());
     lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
@@ -27,12 +26,12 @@ QString writeWorkbook(const QTemporaryDir &dir, const char *name, const Cells &c
 }
 
 // A lap-result list: two lines above the header, the header in row 3.
-Cells lapSheet()
-{
+Cells lapSheet() {
     Cells c;
     c[{1, 1}] = "~~姓名 成绩 (not a header)";
     c[{2, 1}] = "2026 全省游泳锦标赛";
-    const char *header[] = {"序号", "姓名", "代表队", "小组名次", "成绩", "圈数", "分段长度", "分段1", "分段2", "分段3", "分段4"};
+    const char *header[] = {"序号",     "姓名",  "代表队", "小组名次", "成绩", "圈数",
+                            "分段长度", "分段1", "分段2",  "分段3",    "分段4"};
     for (int i = 0; i < 11; ++i)
         c[{3, i + 1}] = header[i];
     const std::vector<std::vector<std::string>> rows = {
@@ -49,12 +48,12 @@ Cells lapSheet()
 }
 
 const QString LapTitles = "姓名|选手|NAME;代表队；名次;成绩;圈数;分段长度;分段1";
-const QString LapKeys = "athletenames=*;delegationname*;rank;result;lapcounts=;laplen=;lapresult_1=";
+const QString LapKeys =
+    "athletenames=*;delegationname*;rank;result;lapcounts=;laplen=;lapresult_1=";
 
 class ExcelRows : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         setTestDeployment(closedPort());
         engine = std::make_unique<TInterfaceFunc>();
         engine->SetWorkStartCallback([this] { ++starts; });
@@ -62,8 +61,7 @@ protected:
         engine->SetProgressCallback([this](int row) { progress.push_back(row); });
     }
     void TearDown() override { DeploymentSettings::clearOverridesForTests(); }
-    QString text(int row, const char *field) const
-    {
+    QString text(int row, const char *field) const {
         return TInterfaceFunc::GetArrayText(engine->GetResultArray(), row, field);
     }
 
@@ -73,10 +71,10 @@ protected:
     std::vector<int> progress;
 };
 
-TEST_F(ExcelRows, LapResultListGivesItsRows)
-{
+TEST_F(ExcelRows, LapResultListGivesItsRows) {
     const QString path = writeWorkbook(dir, "laps.xlsx", lapSheet());
-    ASSERT_EQ(LoadExcelRows(*engine, path, LapTitles, LapKeys), 0) << qPrintable(engine->GetLastErrorText());
+    ASSERT_EQ(LoadExcelRows(*engine, path, LapTitles, LapKeys), 0)
+        << qPrintable(engine->GetLastErrorText());
     EXPECT_EQ(engine->RecordCount(), 3);
     EXPECT_EQ(engine->ResultKind, 9);
     EXPECT_EQ(starts, 1);
@@ -108,8 +106,7 @@ TEST_F(ExcelRows, LapResultListGivesItsRows)
     EXPECT_EQ(text(2, "lapresult_50"), "");
 }
 
-TEST_F(ExcelRows, SavedAsXlsGivesTheSameRows)
-{
+TEST_F(ExcelRows, SavedAsXlsGivesTheSameRows) {
     const QString xlsx = writeWorkbook(dir, "laps.xlsx", lapSheet());
     ASSERT_EQ(LoadExcelRows(*engine, xlsx, LapTitles, LapKeys), 0);
     const QByteArray fromXlsx = engine->GetResultArray()->toJson();
@@ -118,19 +115,17 @@ TEST_F(ExcelRows, SavedAsXlsGivesTheSameRows)
     EXPECT_EQ(engine->GetResultArray()->toJson(), fromXlsx);
 }
 
-TEST_F(ExcelRows, ExactMarkerNeedsTheWholeHeader)
-{
+TEST_F(ExcelRows, ExactMarkerNeedsTheWholeHeader) {
     const QString path = writeWorkbook(dir, "exact.xlsx", lapSheet());
     ASSERT_EQ(LoadExcelRows(*engine, path, "NAME|姓名;名次", "name=;rank="), 0);
     EXPECT_EQ(text(0, "name"), "张三;李四");
     EXPECT_EQ(text(0, "rank"), ""); // "小组名次" is not "名次"
 }
 
-TEST_F(ExcelRows, EmptyHeaderCellsEndTheMapping)
-{
+TEST_F(ExcelRows, EmptyHeaderCellsEndTheMapping) {
     Cells c;
     // Empty cells in columns 3, 5, 7, 9 and 11: the mapping stops at column 11.
-    const std::map<int, std::string> header = {{1, "a1"}, {2, "a2"}, {4, "a4"}, {6, "a6"},
+    const std::map<int, std::string> header = {{1, "a1"}, {2, "a2"},   {4, "a4"},  {6, "a6"},
                                                {8, "a8"}, {10, "a10"}, {12, "a12"}};
     for (const auto &[column, title] : header) {
         c[{1, column}] = title;
@@ -153,8 +148,7 @@ struct FailCase {
     int ends;
 };
 
-TEST_F(ExcelRows, FailuresGiveTheirCodes)
-{
+TEST_F(ExcelRows, FailuresGiveTheirCodes) {
     Cells missingName = lapSheet();
     missingName.erase({5, 2});
     const QString good = writeWorkbook(dir, "good.xlsx", lapSheet());
@@ -176,7 +170,8 @@ TEST_F(ExcelRows, FailuresGiveTheirCodes)
         {"no header", "", "不存在的标题", "x", -994, "未匹配到标题行!", 1},
         {"required column missing", "", "姓名;身份证号|证件号码", "name;idcard*", -993,
          "缺少必要的信息列！身份证号|证件号码", 1},
-        {"required cell empty", "gap", LapTitles, LapKeys, -992, "主要的信息列不能为空！姓名|选手|NAME", 1},
+        {"required cell empty", "gap", LapTitles, LapKeys, -992,
+         "主要的信息列不能为空！姓名|选手|NAME", 1},
         {"broken workbook", "bad", LapTitles, LapKeys, -996, "broken.xlsx,打开Excel文件出错!", 0},
         {"missing file", "missing", LapTitles, LapKeys, -996, "missing.xlsx,打开Excel文件出错!", 0},
     };
@@ -184,13 +179,14 @@ TEST_F(ExcelRows, FailuresGiveTheirCodes)
         SCOPED_TRACE(c.name);
         starts = ends = 0;
         const QString which = c.file;
-        const QString path = which == "gap"     ? gap
-                             : which == "bad"   ? bad
+        const QString path = which == "gap"       ? gap
+                             : which == "bad"     ? bad
                              : which == "missing" ? dir.filePath("missing.xlsx")
-                                                : good;
+                                                  : good;
         EXPECT_EQ(LoadExcelRows(*engine, path, c.titles, c.keys), c.code);
         EXPECT_EQ(engine->GetLastErrorCode(), c.code);
-        EXPECT_TRUE(engine->GetLastErrorText().endsWith(c.message)) << qPrintable(engine->GetLastErrorText());
+        EXPECT_TRUE(engine->GetLastErrorText().endsWith(c.message))
+            << qPrintable(engine->GetLastErrorText());
         EXPECT_EQ(ends, c.ends);
         EXPECT_EQ(starts, c.ends);
     }
@@ -200,8 +196,7 @@ TEST_F(ExcelRows, FailuresGiveTheirCodes)
     EXPECT_TRUE(engine->GetLastErrorText().startsWith("list.csv,"));
 }
 
-TEST_F(ExcelRows, HeaderWithoutDataGivesNoRows)
-{
+TEST_F(ExcelRows, HeaderWithoutDataGivesNoRows) {
     Cells c;
     c[{1, 1}] = "姓名";
     const QString path = writeWorkbook(dir, "empty.xlsx", c);
@@ -211,8 +206,7 @@ TEST_F(ExcelRows, HeaderWithoutDataGivesNoRows)
     EXPECT_EQ(engine->ResultKind, 9);
 }
 
-TEST_F(ExcelRows, HeaderRowNeedsAMatchWithinTheFirstTenRows)
-{
+TEST_F(ExcelRows, HeaderRowNeedsAMatchWithinTheFirstTenRows) {
     Cells c;
     c[{11, 1}] = "姓名";
     c[{12, 1}] = "张三";

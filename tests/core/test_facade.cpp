@@ -14,17 +14,16 @@ struct RoadCase {
     const char *name;
     std::function<const JsonValue *(TDM &, const JsonValue *body)> call;
     Target target;
-    const char *method;   // "GET" / "POST"
-    int bodyMode;         // as the server saw it
-    bool signedSuffix;    // address and time first
-    QStringList tail;     // path segments after the address (and time, or user id)
-    bool withUser;        // path roads: the user id follows the address
-    bool progress;        // the call asked for the waiting panel
+    const char *method; // "GET" / "POST"
+    int bodyMode;       // as the server saw it
+    bool signedSuffix;  // address and time first
+    QStringList tail;   // path segments after the address (and time, or user id)
+    bool withUser;      // path roads: the user id follows the address
+    bool progress;      // the call asked for the waiting panel
     const char *extra;
 };
 
-QStringList segments(const fake::Received &r)
-{
+QStringList segments(const fake::Received &r) {
     QStringList list;
     for (const std::string &s : r.suffix)
         list << qs(s);
@@ -33,56 +32,126 @@ QStringList segments(const fake::Received &r)
 
 class Roads : public DmFixture {
 protected:
-    fake::FakeServer &server(Target target)
-    {
+    fake::FakeServer &server(Target target) {
         return target == Target::Org ? org : target == Target::Platform ? platform : parent;
     }
 };
 
-TEST_F(Roads, EveryCallMethodReachesItsRoad)
-{
+TEST_F(Roads, EveryCallMethodReachesItsRoad) {
     const QString p = "org1/staff|pass/x";
     const QStringList params{"org1", "staff|pass", "x"};
     const RoadCase cases[] = {
-        {"CallInterface", [](TDM &d, const JsonValue *b) { return d.CallInterface("Interface_A", "", b); },
-         Target::Org, "POST", 2, true, {}, false, false, ""},
-        {"CallInterfaceEx", [](TDM &d, const JsonValue *b) { return d.CallInterfaceEx("Interface_A", "", b, true); },
-         Target::Org, "POST", 2, true, {}, false, true, ""},
+        {"CallInterface",
+         [](TDM &d, const JsonValue *b) { return d.CallInterface("Interface_A", "", b); },
+         Target::Org,
+         "POST",
+         2,
+         true,
+         {},
+         false,
+         false,
+         ""},
+        {"CallInterfaceEx",
+         [](TDM &d, const JsonValue *b) { return d.CallInterfaceEx("Interface_A", "", b, true); },
+         Target::Org,
+         "POST",
+         2,
+         true,
+         {},
+         false,
+         true,
+         ""},
         {"CallInterfaceWithExtra",
-         [](TDM &d, const JsonValue *b) { return d.CallInterfaceWithExtra("Interface_A", "", b, "PHOTO64", false); },
-         Target::Org, "POST", 2, true, {}, false, false, "PHOTO64"},
+         [](TDM &d, const JsonValue *b) {
+             return d.CallInterfaceWithExtra("Interface_A", "", b, "PHOTO64", false);
+         },
+         Target::Org,
+         "POST",
+         2,
+         true,
+         {},
+         false,
+         false,
+         "PHOTO64"},
         {"CallInterfaceRaw",
-         [](TDM &d, const JsonValue *b) { return d.CallInterfaceRaw("Interface_A", "sfx", b, "", 1, false); },
-         Target::Org, "POST", 1, true, {"sfx"}, false, false, ""},
+         [](TDM &d, const JsonValue *b) {
+             return d.CallInterfaceRaw("Interface_A", "sfx", b, "", 1, false);
+         },
+         Target::Org,
+         "POST",
+         1,
+         true,
+         {"sfx"},
+         false,
+         false,
+         ""},
         {"CallPlatformInterface",
          [](TDM &d, const JsonValue *b) { return d.CallPlatformInterface("Interface_A", "", b); },
-         Target::Platform, "POST", 2, true, {}, false, false, ""},
+         Target::Platform,
+         "POST",
+         2,
+         true,
+         {},
+         false,
+         false,
+         ""},
         {"CallPlatformInterfaceEx",
-         [](TDM &d, const JsonValue *b) { return d.CallPlatformInterfaceEx("Interface_A", "", b, true); },
-         Target::Platform, "POST", 2, true, {}, false, true, ""},
+         [](TDM &d, const JsonValue *b) {
+             return d.CallPlatformInterfaceEx("Interface_A", "", b, true);
+         },
+         Target::Platform,
+         "POST",
+         2,
+         true,
+         {},
+         false,
+         true,
+         ""},
         {"CallPlatformInterfaceWithExtra",
-         [](TDM &d, const JsonValue *b) { return d.CallPlatformInterfaceWithExtra("Interface_A", "", b, "E1", false); },
-         Target::Platform, "POST", 2, true, {}, false, false, "E1"},
+         [](TDM &d, const JsonValue *b) {
+             return d.CallPlatformInterfaceWithExtra("Interface_A", "", b, "E1", false);
+         },
+         Target::Platform,
+         "POST",
+         2,
+         true,
+         {},
+         false,
+         false,
+         "E1"},
         {"CallPlatformInterfaceRaw",
-         [](TDM &d, const JsonValue *b) { return d.CallPlatformInterfaceRaw("Interface_A", "", b, "", 1, false); },
-         Target::Platform, "POST", 1, true, {}, false, false, ""},
-        {"CallApp", [p](TDM &d, const JsonValue *) { return d.CallApp("APP_A", p); },
-         Target::Org, "GET", -1, false, params, true, false, ""},
+         [](TDM &d, const JsonValue *b) {
+             return d.CallPlatformInterfaceRaw("Interface_A", "", b, "", 1, false);
+         },
+         Target::Platform,
+         "POST",
+         1,
+         true,
+         {},
+         false,
+         false,
+         ""},
+        {"CallApp", [p](TDM &d, const JsonValue *) { return d.CallApp("APP_A", p); }, Target::Org,
+         "GET", -1, false, params, true, false, ""},
         {"CallAppEx", [p](TDM &d, const JsonValue *) { return d.CallAppEx("APP_A", p, true); },
          Target::Org, "GET", -1, false, params, true, true, ""},
         {"CallAppPost", [p](TDM &d, const JsonValue *b) { return d.CallAppPost("APP_A", p, b); },
          Target::Org, "POST", 0, false, params, true, false, ""},
-        {"CallAppPostEx", [p](TDM &d, const JsonValue *b) { return d.CallAppPostEx("APP_A", p, b, true); },
+        {"CallAppPostEx",
+         [p](TDM &d, const JsonValue *b) { return d.CallAppPostEx("APP_A", p, b, true); },
          Target::Org, "POST", 0, false, params, true, true, ""},
         {"CallAppBare", [p](TDM &d, const JsonValue *) { return d.CallAppBare("APP_A", p); },
          Target::Org, "GET", -1, false, params, false, false, ""},
-        {"CallAppBareRaw", [p](TDM &d, const JsonValue *) { return d.CallAppBareRaw("APP_A", p, true); },
-         Target::Org, "GET", -1, false, params, false, true, ""},
+        {"CallAppBareRaw",
+         [p](TDM &d, const JsonValue *) { return d.CallAppBareRaw("APP_A", p, true); }, Target::Org,
+         "GET", -1, false, params, false, true, ""},
         {"CallParentApp", [p](TDM &d, const JsonValue *) { return d.CallParentApp("APP_A", p); },
          Target::Parent, "GET", -1, false, params, true, false, ""},
-        {"CallPlatformApp", [p](TDM &d, const JsonValue *) { return d.CallPlatformApp("APP_A", p); },
-         Target::Platform, "GET", -1, false, params, true, false, ""},
-        {"CallPlatformAppPost", [p](TDM &d, const JsonValue *b) { return d.CallPlatformAppPost("APP_A", p, b); },
+        {"CallPlatformApp",
+         [p](TDM &d, const JsonValue *) { return d.CallPlatformApp("APP_A", p); }, Target::Platform,
+         "GET", -1, false, params, true, false, ""},
+        {"CallPlatformAppPost",
+         [p](TDM &d, const JsonValue *b) { return d.CallPlatformAppPost("APP_A", p, b); },
          Target::Platform, "POST", 0, false, params, true, false, ""},
         {"CallPlatformAppRaw(body)",
          [p](TDM &d, const JsonValue *b) { return d.CallPlatformAppRaw("APP_A", p, b, false); },
@@ -90,7 +159,8 @@ TEST_F(Roads, EveryCallMethodReachesItsRoad)
         {"CallPlatformAppRaw(null)",
          [p](TDM &d, const JsonValue *) { return d.CallPlatformAppRaw("APP_A", p, nullptr, true); },
          Target::Platform, "GET", -1, false, params, true, true, ""},
-        {"CallPlatformAppBare", [p](TDM &d, const JsonValue *) { return d.CallPlatformAppBare("APP_A", p); },
+        {"CallPlatformAppBare",
+         [p](TDM &d, const JsonValue *) { return d.CallPlatformAppBare("APP_A", p); },
          Target::Platform, "GET", -1, false, params, false, false, ""},
         {"CallPlatformAppBarePost",
          [p](TDM &d, const JsonValue *b) { return d.CallPlatformAppBarePost("APP_A", p, b); },
@@ -99,8 +169,17 @@ TEST_F(Roads, EveryCallMethodReachesItsRoad)
          [p](TDM &d, const JsonValue *b) { return d.CallPlatformAppBareRaw("APP_A", p, b, false); },
          Target::Platform, "POST", 0, false, params, false, false, ""},
         {"CallPlatformAppBareRaw(null)",
-         [p](TDM &d, const JsonValue *) { return d.CallPlatformAppBareRaw("APP_A", "", nullptr, false); },
-         Target::Platform, "GET", -1, false, {}, false, false, ""},
+         [p](TDM &d, const JsonValue *) {
+             return d.CallPlatformAppBareRaw("APP_A", "", nullptr, false);
+         },
+         Target::Platform,
+         "GET",
+         -1,
+         false,
+         {},
+         false,
+         false,
+         ""},
     };
     const auto ok = fake::Answer::rows(R"([{"v":"1"}])");
     for (fake::FakeServer *s : {&org, &platform, &parent}) {
@@ -124,7 +203,8 @@ TEST_F(Roads, EveryCallMethodReachesItsRoad)
         EXPECT_EQ(dm->GetFirstResultText(answer, "v"), "1");
         fake::FakeServer &target = server(c.target);
         ASSERT_EQ(target.received().size(), 1u);
-        EXPECT_EQ(org.received().size() + platform.received().size() + parent.received().size(), 1u);
+        EXPECT_EQ(org.received().size() + platform.received().size() + parent.received().size(),
+                  1u);
         const fake::Received r = target.last();
         EXPECT_EQ(r.service, "TResult_ServerMethods1");
         EXPECT_EQ(r.method, c.method);
@@ -150,8 +230,7 @@ TEST_F(Roads, EveryCallMethodReachesItsRoad)
     }
 }
 
-TEST_F(Roads, CallAppWithExtraHandsTheTextOn)
-{
+TEST_F(Roads, CallAppWithExtraHandsTheTextOn) {
     org.on("APP_School_Save_Medical", fake::Answer::rows("[]"));
     ASSERT_NE(dm->CallAppWithExtra("APP_School_Save_Medical", "org1/a1", "QUJD"), nullptr);
     const fake::Received r = org.last();
@@ -161,8 +240,7 @@ TEST_F(Roads, CallAppWithExtraHandsTheTextOn)
     EXPECT_EQ(dm->RequestCount, 1);
 }
 
-TEST_F(Roads, ReadsTheRoadAtTheMomentOfTheCall)
-{
+TEST_F(Roads, ReadsTheRoadAtTheMomentOfTheCall) {
     org.on("APP_A", fake::Answer::rows("[]"));
     dm->ServerIP.clear(); // before the login there is no organisation server
     EXPECT_EQ(dm->CallApp("APP_A", ""), nullptr);
@@ -173,8 +251,7 @@ TEST_F(Roads, ReadsTheRoadAtTheMomentOfTheCall)
     EXPECT_EQ(dm->GetLastErrorCode(), 0);
 }
 
-TEST_F(Roads, PlatformRoadFollowsTheChosenHostModuloTwo)
-{
+TEST_F(Roads, PlatformRoadFollowsTheChosenHostModuloTwo) {
     platform.on("APP_A", fake::Answer::rows("[]"));
     dm->PlatformHosts[0] = "127.0.0.2";
     dm->PlatformHosts[1] = "127.0.0.1";
@@ -189,8 +266,7 @@ TEST_F(Roads, PlatformRoadFollowsTheChosenHostModuloTwo)
 
 class Getters : public DmFixture {};
 
-TEST_F(Getters, CurrentRowsBelongToTheLatestCall)
-{
+TEST_F(Getters, CurrentRowsBelongToTheLatestCall) {
     org.on("APP_A", fake::Answer::rows(R"([{"NAME":"first"}])"));
     org.on("APP_B", fake::Answer::rows(R"([{"NAME":"second"},{"NAME":"x~$~y","n":"12abc"}])"));
     const JsonValue *a = dm->CallApp("APP_A", "");
@@ -215,8 +291,7 @@ TEST_F(Getters, CurrentRowsBelongToTheLatestCall)
     EXPECT_EQ(dm->RequestCount, count); // getters send nothing
 }
 
-TEST_F(Getters, AfterAFailureThereAreNoRows)
-{
+TEST_F(Getters, AfterAFailureThereAreNoRows) {
     org.on("APP_A", fake::Answer::rows(R"([{"a":"1"}])"));
     org.on("APP_F", fake::Answer::error(-5, "refused"));
     ASSERT_NE(dm->CallApp("APP_A", ""), nullptr);
@@ -231,9 +306,9 @@ TEST_F(Getters, AfterAFailureThereAreNoRows)
     EXPECT_EQ(dm->GetFirstAnswerRow(failed, message), nullptr);
 }
 
-TEST_F(Getters, JsonValuesTheCallerHolds)
-{
-    auto parsed = JsonValue::parse(QByteArray(R"([{"zero":"0","blank":"  ","num":7,"Mixed":"m","f":"1.5"}])"));
+TEST_F(Getters, JsonValuesTheCallerHolds) {
+    auto parsed = JsonValue::parse(
+        QByteArray(R"([{"zero":"0","blank":"  ","num":7,"Mixed":"m","f":"1.5"}])"));
     ASSERT_TRUE(parsed.has_value());
     const JsonValue &rows = *parsed;
     EXPECT_TRUE(TDM::HasJsonArrayText(&rows, 0, "zero"));
@@ -261,8 +336,7 @@ struct RetCase {
     const char *message;
 };
 
-TEST(ParseAnswerRet, TableOfAnswers)
-{
+TEST(ParseAnswerRet, TableOfAnswers) {
     const RetCase cases[] = {
         {R"({"Ret":"0","Msg":"OK"})", 0, "OK"},
         {R"({"Ret":3})", 3, ""},
@@ -281,8 +355,7 @@ TEST(ParseAnswerRet, TableOfAnswers)
     }
 }
 
-TEST(EncodeStreamBase64, WholeStreamFromItsStart)
-{
+TEST(EncodeStreamBase64, WholeStreamFromItsStart) {
     QByteArray bytes("abc");
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -299,8 +372,7 @@ TEST(EncodeStreamBase64, WholeStreamFromItsStart)
 
 class FormattedMessages : public DmFixture {};
 
-TEST_F(FormattedMessages, TriggerWordsAskForTheWaitingPanel)
-{
+TEST_F(FormattedMessages, TriggerWordsAskForTheWaitingPanel) {
     org.on("APP_Parse_Msg", fake::Answer::rows("[]"));
     dm->Func->SetServer("127.0.0.1", QString::number(org.port()));
     dm->Func->SetUser("org1", "u1", "s1", "fp");
@@ -318,8 +390,7 @@ TEST_F(FormattedMessages, TriggerWordsAskForTheWaitingPanel)
     EXPECT_EQ(dm->RequestCount, 2);
 }
 
-TEST_F(FormattedMessages, BlankTextIsRefusedWithAMessage)
-{
+TEST_F(FormattedMessages, BlankTextIsRefusedWithAMessage) {
     platform::ScriptedDialogs script;
     EXPECT_EQ(dm->ParseFormattedMessage(" \t "), nullptr);
     EXPECT_TRUE(org.received().empty());

@@ -16,27 +16,27 @@ namespace {
 // A small stand-in of the face service on the loopback.
 class FakeFaceService {
 public:
-    FakeFaceService()
-    {
+    FakeFaceService() {
         server.Get("/oauth/2.0/token", [this](const httplib::Request &req, httplib::Response &res) {
             ++tokenRequests;
-            lastQuery = req.get_param_value("client_id") + "|" + req.get_param_value("client_secret") +
-                        "|" + req.get_param_value("grant_type");
+            lastQuery = req.get_param_value("client_id") + "|" +
+                        req.get_param_value("client_secret") + "|" +
+                        req.get_param_value("grant_type");
             res.set_content(R"({"access_token":"tok-1","expires_in":2592000})", "application/json");
         });
-        server.Post("/rest/2.0/face/v3/match", [this](const httplib::Request &req, httplib::Response &res) {
-            lastToken = req.get_param_value("access_token");
-            lastBody = req.body;
-            res.set_content(answer, "application/json");
-        });
+        server.Post("/rest/2.0/face/v3/match",
+                    [this](const httplib::Request &req, httplib::Response &res) {
+                        lastToken = req.get_param_value("access_token");
+                        lastBody = req.body;
+                        res.set_content(answer, "application/json");
+                    });
         server.set_keep_alive_max_count(1); // no idle connection holds up stop()
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running())
             std::this_thread::yield();
     }
-    ~FakeFaceService()
-    {
+    ~FakeFaceService() {
         server.stop();
         thread.join();
     }
@@ -53,8 +53,7 @@ public:
 // Drops the first connection without a word, then answers like the token endpoint.
 class DropFirstServer {
 public:
-    DropFirstServer()
-    {
+    DropFirstServer() {
         fd = bindLoopback(port);
         listen(fd, 4);
         thread = std::thread([this] {
@@ -66,17 +65,17 @@ public:
                 (void)read(client, buffer, sizeof buffer);
                 if (i == 1) {
                     const std::string body = R"({"access_token":"tok-2"})";
-                    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                                              "Connection: close\r\nContent-Length: " +
-                                              std::to_string(body.size()) + "\r\n\r\n" + body;
+                    const std::string reply =
+                        "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                        "Connection: close\r\nContent-Length: " +
+                        std::to_string(body.size()) + "\r\n\r\n" + body;
                     (void)write(client, reply.data(), reply.size());
                 }
                 close(client);
             }
         });
     }
-    ~DropFirstServer()
-    {
+    ~DropFirstServer() {
         shutdown(fd, SHUT_RDWR);
         close(fd);
         thread.join();
@@ -88,14 +87,13 @@ public:
 
 class Face : public DmFixture {
 protected:
-    void useHost(const QString &url)
-    {
+    void useHost(const QString &url) {
         DeploymentSettings::setOverrideForTests("FaceApiHost", url);
         DeploymentSettings::setOverrideForTests("FaceApiKey", "TestClientIdOfTwentyFour");
-        DeploymentSettings::setOverrideForTests("FaceSecretKey", "testsecret0123456789abcdefghijkl");
+        DeploymentSettings::setOverrideForTests("FaceSecretKey",
+                                                "testsecret0123456789abcdefghijkl");
     }
-    JsonValue pair() const
-    {
+    JsonValue pair() const {
         JsonValue body = JsonValue::array();
         body.append(JsonValue::object().add("image", "AAAA").add("image_type", "BASE64"));
         body.append(JsonValue::object().add("image", "BBBB").add("image_type", "BASE64"));
@@ -103,28 +101,26 @@ protected:
     }
 };
 
-TEST_F(Face, TokenFromTheService)
-{
+TEST_F(Face, TokenFromTheService) {
     FakeFaceService service;
     useHost(service.url());
     EXPECT_EQ(dm->RefreshFaceApiToken(), "tok-1");
     EXPECT_EQ(dm->FaceApiToken, "tok-1");
     EXPECT_EQ(dm->Func->FaceToken, "tok-1");
     EXPECT_EQ(service.tokenRequests, 1);
-    EXPECT_EQ(service.lastQuery, "TestClientIdOfTwentyFour|testsecret0123456789abcdefghijkl|client_credentials");
+    EXPECT_EQ(service.lastQuery,
+              "TestClientIdOfTwentyFour|testsecret0123456789abcdefghijkl|client_credentials");
 }
 
-TEST_F(Face, TokenSecondTryAfterATransportFailure)
-{
+TEST_F(Face, TokenSecondTryAfterATransportFailure) {
     DropFirstServer server;
     useHost(QStringLiteral("http://127.0.0.1:%1").arg(server.port));
     EXPECT_EQ(dm->RefreshFaceApiToken(), "tok-2");
-    EXPECT_EQ(dm->GetLastErrorCode(), 0);          // the first failure leaves its text only
+    EXPECT_EQ(dm->GetLastErrorCode(), 0); // the first failure leaves its text only
     EXPECT_FALSE(dm->GetLastErrorText().isEmpty());
 }
 
-TEST_F(Face, TokenFailingTwiceIsATransportFailure)
-{
+TEST_F(Face, TokenFailingTwiceIsATransportFailure) {
     useHost(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
     EXPECT_EQ(dm->RefreshFaceApiToken(), "");
     EXPECT_EQ(dm->GetLastErrorCode(), -999);
@@ -138,14 +134,14 @@ struct CompareCase {
     bool result;
 };
 
-TEST_F(Face, ComparisonAnswers)
-{
+TEST_F(Face, ComparisonAnswers) {
     FakeFaceService service;
     useHost(service.url());
     dm->Func->FaceToken = "tok-9";
     const CompareCase cases[] = {
         {R"({"error_code":0,"error_msg":"SUCCESS","result":{"score":88.5}})", 0, "", true},
-        {R"({"error_code":222202,"error_msg":"pic not has face"})", 222202, "pic not has face", false},
+        {R"({"error_code":222202,"error_msg":"pic not has face"})", 222202, "pic not has face",
+         false},
         {R"({"error_code":18})", 18, "", false},
         {R"({"error_msg":"x"})", -2, "无效的接口返回值！", false},
         {"not json", -1, "kept", false},
@@ -168,8 +164,7 @@ TEST_F(Face, ComparisonAnswers)
     EXPECT_EQ(workStarts, 0);
 }
 
-TEST_F(Face, ComparisonCallbacksAndTransportFailure)
-{
+TEST_F(Face, ComparisonCallbacksAndTransportFailure) {
     FakeFaceService service;
     useHost(service.url());
     dm->FaceService().PostFaceRequestAlt("match", pair(), true);

@@ -12,8 +12,7 @@ namespace {
 
 class RemoteSql : public DmFixture {};
 
-TEST_F(RemoteSql, QueryBeforeAndAfterTheUserIsSet)
-{
+TEST_F(RemoteSql, QueryBeforeAndAfterTheUserIsSet) {
     org.on("APP_Open_Sql", fake::Answer::rows(R"([{"orgid":"A1","orgtype":"2"}])"));
     const JsonValue *rows = dm->OpenSql("OrgID;OrgType", "select OrgID, OrgType from Info_Org");
     ASSERT_NE(rows, nullptr);
@@ -37,8 +36,7 @@ TEST_F(RemoteSql, QueryBeforeAndAfterTheUserIsSet)
     EXPECT_EQ(r.member("mstaffid"), "s9");
 }
 
-TEST_F(RemoteSql, WriteStatementTravelsAsBase64AndReturnsRet)
-{
+TEST_F(RemoteSql, WriteStatementTravelsAsBase64AndReturnsRet) {
     org.on("APP_Open_Sql", fake::Answer::error(3, "done"));
     const QString sql = "update Info_Staff set Name='张三' where StaffID='1'";
     EXPECT_EQ(dm->ExecSql(sql), 3);
@@ -54,8 +52,7 @@ TEST_F(RemoteSql, WriteStatementTravelsAsBase64AndReturnsRet)
     EXPECT_EQ(dm->RequestCount, 2);
 }
 
-TEST_F(RemoteSql, PlatformQueryGoesToThePlatform)
-{
+TEST_F(RemoteSql, PlatformQueryGoesToThePlatform) {
     platform.on("APP_Open_Sql", fake::Answer::rows(R"([{"orgid":"P"}])"));
     ASSERT_NE(dm->OpenPlatformSql("OrgID", "select OrgID from Info_Org"), nullptr);
     EXPECT_EQ(platform.received().size(), 1u);
@@ -66,8 +63,7 @@ TEST_F(RemoteSql, PlatformQueryGoesToThePlatform)
 
 class Services : public DmFixture {};
 
-TEST_F(Services, SelectPlatformHostTakesTheFirstThatAnswers)
-{
+TEST_F(Services, SelectPlatformHostTakesTheFirstThatAnswers) {
     // 127.0.0.2 has no listener on the platform port; an error answer still counts.
     dm->PlatformHosts = {};
     dm->PlatformHosts[0] = "127.0.0.2";
@@ -89,8 +85,7 @@ TEST_F(Services, SelectPlatformHostTakesTheFirstThatAnswers)
     EXPECT_EQ(dm->SelectPlatformHost(), 0); // nobody answers: the first one
 }
 
-TEST_F(Services, ServerDateAndItsLocalFallback)
-{
+TEST_F(Services, ServerDateAndItsLocalFallback) {
     org.on("APP_Get_FormatDataServerTime", fake::Answer::rows(R"([{"datetimestr":"2026-12-17"}])"));
     EXPECT_EQ(dm->GetServerDate('-'), "2026-12-17");
     EXPECT_EQ(org.last().suffix.back(), "yyyy-mm-dd");
@@ -103,12 +98,12 @@ TEST_F(Services, ServerDateAndItsLocalFallback)
     const QString local = dm->GetServerDate(QChar(0));
     EXPECT_TRUE(QRegularExpression("^\\d{8}$").match(local).hasMatch()) << qPrintable(local);
     EXPECT_EQ(local.left(4).toInt(), QDate::currentDate().year());
-    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d{2}-\\d{2}$").match(dm->GetServerDate('-')).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression("^\\d{4}-\\d{2}-\\d{2}$").match(dm->GetServerDate('-')).hasMatch());
     EXPECT_TRUE(QRegularExpression("^\\d{4}$").match(dm->GetServerTimeText("yyyy")).hasMatch());
 }
 
-TEST_F(Services, RefreshFunctionPassQuotesAndFallsBack)
-{
+TEST_F(Services, RefreshFunctionPassQuotesAndFallsBack) {
     org.on("APP_Open_Sql", fake::Answer::rows(R"([{"functionpass":"NEWPASS"}])"));
     dm->OrgID = "o'1";
     dm->StaffID = "s1";
@@ -127,14 +122,14 @@ TEST_F(Services, RefreshFunctionPassQuotesAndFallsBack)
     EXPECT_EQ(dm->GetLastErrorCode(), -7);
 }
 
-TEST_F(Services, SendSmsCodeAsksThePlatformAndShowsFailures)
-{
+TEST_F(Services, SendSmsCodeAsksThePlatformAndShowsFailures) {
     platform.on("Interface_SMS_Function", fake::Answer::rows("[]"));
     platform::ScriptedDialogs script;
     EXPECT_EQ(dm->SendSmsCode("13800138000"), 0);
     const fake::Received r = platform.last();
     EXPECT_EQ(r.bodyMode, 2);
-    EXPECT_EQ(r.json, R"({"mobile":"13800138000","functype":"0","functitle":"getcode","passmode":"0"})");
+    EXPECT_EQ(r.json,
+              R"({"mobile":"13800138000","functype":"0","functitle":"getcode","passmode":"0"})");
     EXPECT_TRUE(script.messages().isEmpty());
 
     platform.on("Interface_SMS_Function", fake::Answer::error(-20, "手机号码无效"));
@@ -143,8 +138,7 @@ TEST_F(Services, SendSmsCodeAsksThePlatformAndShowsFailures)
     EXPECT_EQ(script.messages().first(), "手机号码无效");
 }
 
-TEST_F(Services, PlatformWebAddress)
-{
+TEST_F(Services, PlatformWebAddress) {
     platform.on("APP_Get_Org_Server_Address",
                 fake::Answer::rows(R"([{"platform_web_address":"http://127.0.0.1/web"}])"));
     dm->OrgID = "A1";
@@ -154,8 +148,7 @@ TEST_F(Services, PlatformWebAddress)
     EXPECT_EQ(dm->GetPlatformWebAddress(), "");
 }
 
-TEST_F(Services, ConfirmYesNoReturnsTheDialogsAnswer)
-{
+TEST_F(Services, ConfirmYesNoReturnsTheDialogsAnswer) {
     platform::ScriptedDialogs script;
     script.nextAnswer(platform::Dialogs::Yes);
     script.nextAnswer(platform::Dialogs::No);
@@ -163,8 +156,7 @@ TEST_F(Services, ConfirmYesNoReturnsTheDialogsAnswer)
     EXPECT_NE(dm->ConfirmYesNo("删除？"), 6);
 }
 
-TEST_F(Services, EndpointUrlsAndServer)
-{
+TEST_F(Services, EndpointUrlsAndServer) {
     dm->SetOrgClientUrl("127.0.0.1", "7001");
     EXPECT_EQ(dm->OrgClientUrl, "http://127.0.0.1:7001/datasnap/rest/TResult_ServerMethods1");
     dm->SetServer("127.0.0.5", 7002);
@@ -175,8 +167,7 @@ TEST_F(Services, EndpointUrlsAndServer)
     EXPECT_EQ(dm->ServerPort, "7002");
 }
 
-TEST_F(Services, PasswordRulesUseThe8BitForm)
-{
+TEST_F(Services, PasswordRulesUseThe8BitForm) {
     QString message;
     EXPECT_EQ(dm->CheckPasswordStrength("abcd1357", message), 0);
     // Chinese characters are two GBK bytes each and neither letters nor digits.
@@ -187,8 +178,7 @@ TEST_F(Services, PasswordRulesUseThe8BitForm)
     EXPECT_EQ(dm->CheckPasswordStrength("密码ab12", message), 0); // 8 bytes
 }
 
-TEST_F(Services, SplitBothVariantsAndBase64Texts)
-{
+TEST_F(Services, SplitBothVariantsAndBase64Texts) {
     QStringList list{"stale"};
     TDM::SplitText("a;;b;", ";", list);
     EXPECT_EQ(list, QStringList({"a", "b"}));
@@ -206,8 +196,7 @@ TEST_F(Services, SplitBothVariantsAndBase64Texts)
 
 namespace {
 
-TEST(LocalAddress, PlainIPv4WithoutThePlatformMark)
-{
+TEST(LocalAddress, PlainIPv4WithoutThePlatformMark) {
     QString ip = "stale";
     QString host;
     const int result = TDM::GetLocalAddress(ip, host);

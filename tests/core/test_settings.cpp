@@ -9,14 +9,12 @@ using namespace coretest;
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
+QByteArray readFile(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
+void writeFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
@@ -24,8 +22,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 class Settings : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         setTestDeployment(closedPort());
         ASSERT_TRUE(folder.isValid());
         previous = QDir::currentPath();
@@ -33,20 +30,20 @@ protected:
         // Each test starts without a remembered login.
         QFile::remove(platform::IniRegistryStore::filePathFor(registryRoot()));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         QDir::setCurrent(previous);
         DeploymentSettings::clearOverridesForTests();
     }
-    static QString registryRoot() { return QStringLiteral("Software\\Tarveloc\\Tarveloc_Arena_Desk"); }
+    static QString registryRoot() {
+        return QStringLiteral("Software\\Tarveloc\\Tarveloc_Arena_Desk");
+    }
     QString versionFile() const { return folder.filePath("VersionInfo.ini"); }
 
     QTemporaryDir folder;
     QString previous;
 };
 
-TEST_F(Settings, WithoutAVersionFileTheDefaultsStayAndNothingIsWritten)
-{
+TEST_F(Settings, WithoutAVersionFileTheDefaultsStayAndNothingIsWritten) {
     TDM dm;
     EXPECT_EQ(dm.VersionInfoFile, versionFile());
     dm.ReadModuleVersions();
@@ -57,8 +54,7 @@ TEST_F(Settings, WithoutAVersionFileTheDefaultsStayAndNothingIsWritten)
     EXPECT_FALSE(QFile::exists(versionFile()));
 }
 
-TEST_F(Settings, OnlyChangedVersionKeysAreRewritten)
-{
+TEST_F(Settings, OnlyChangedVersionKeysAreRewritten) {
     const QByteArray original = "; delivered with the installation\r\n"
                                 "[Versions]\r\n"
                                 "TouchprintVersion = 1.1.2016.0301\r\n"
@@ -92,16 +88,14 @@ TEST_F(Settings, OnlyChangedVersionKeysAreRewritten)
     EXPECT_EQ(readFile(versionFile()), expected);
 }
 
-TEST_F(Settings, NonNumericFlagReadsAsOff)
-{
+TEST_F(Settings, NonNumericFlagReadsAsOff) {
     writeFile(versionFile(), "[Flags]\nAutoShowPhoto=yes\n");
     TDM dm;
     dm.ReadModuleVersions();
     EXPECT_FALSE(dm.AutoShowPhoto);
 }
 
-TEST_F(Settings, RememberedLoginRoundTripIsProtected)
-{
+TEST_F(Settings, RememberedLoginRoundTripIsProtected) {
     {
         TDM dm;
         dm.OrgID = "A001";
@@ -133,8 +127,7 @@ TEST_F(Settings, RememberedLoginRoundTripIsProtected)
     EXPECT_TRUE(forgotten.SavedPassword.isEmpty());
 }
 
-TEST_F(Settings, PlainStoredPasswordIsAccepted)
-{
+TEST_F(Settings, PlainStoredPasswordIsAccepted) {
     platform::IniRegistryStore store(registryRoot());
     store.writeInt("DefaultValue", "SaveUserPass", 1);
     store.writeString("DefaultValue", "Saved_UserID", "MTM4MDAxMzgwMDA=");
@@ -145,8 +138,7 @@ TEST_F(Settings, PlainStoredPasswordIsAccepted)
     EXPECT_EQ(dm.SavedPassword, "FEDCBA9876543210FEDCBA9876543210");
 }
 
-TEST_F(Settings, RememberingWithoutAPasswordReadsAsNotRemembering)
-{
+TEST_F(Settings, RememberingWithoutAPasswordReadsAsNotRemembering) {
     platform::IniRegistryStore store(registryRoot());
     store.writeInt("DefaultValue", "SaveUserPass", 1);
     store.writeString("DefaultValue", "Saved_UserID", "MTM4MDAxMzgwMDA=");
@@ -155,8 +147,7 @@ TEST_F(Settings, RememberingWithoutAPasswordReadsAsNotRemembering)
     EXPECT_EQ(dm.SaveUserPass, 0);
 }
 
-TEST_F(Settings, CurOrgIdIsWrittenOnlyWhenItChanges)
-{
+TEST_F(Settings, CurOrgIdIsWrittenOnlyWhenItChanges) {
     TDM dm;
     dm.OrgID = "A001";
     dm.SaveLoginSettings();

@@ -9,15 +9,13 @@ namespace {
 
 class Startup : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         SetOrgPresetArgument({});
         DeploymentSettings::clearOverridesForTests();
     }
 };
 
-TEST_F(Startup, ConstructorDefaults)
-{
+TEST_F(Startup, ConstructorDefaults) {
     setTestDeployment(closedPort());
     SetOrgPresetArgument({});
     TDM dm;
@@ -51,15 +49,15 @@ struct PresetCase {
     bool testMode;
 };
 
-TEST_F(Startup, OrganisationPreset)
-{
+TEST_F(Startup, OrganisationPreset) {
     setTestDeployment(closedPort());
     const PresetCase cases[] = {
         {"A0012", "A0012", false},
         {"INTERFACETEST", "", true},
         {"1234567890123456789", "1234567890123456789", false},
         {"12345678901234567890", "1234567890123456789", false},
-        {"体育局体育局体育局体育局", "体育局体育局体育局", false}, // 24 GBK bytes, cut at a whole character
+        {"体育局体育局体育局体育局", "体育局体育局体育局",
+         false}, // 24 GBK bytes, cut at a whole character
     };
     for (const PresetCase &c : cases) {
         SetOrgPresetArgument(c.argument);
@@ -69,8 +67,7 @@ TEST_F(Startup, OrganisationPreset)
     }
 }
 
-TEST_F(Startup, CreateWithoutANetworkKeepsTheDefaults)
-{
+TEST_F(Startup, CreateWithoutANetworkKeepsTheDefaults) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());

@@ -13,18 +13,17 @@ struct PasswordCase {
     const char *message;
 };
 
-TEST(PasswordRules, TableOfCases)
-{
+TEST(PasswordRules, TableOfCases) {
     const PasswordCase cases[] = {
-        {"abc", -82, "纯数字密码不能少于8位！"},          // rules 1 and 2 fail, 2 is last
-        {"abcd1357", 0, ""},                              // exactly 8 bytes, no run
+        {"abc", -82, "纯数字密码不能少于8位！"}, // rules 1 and 2 fail, 2 is last
+        {"abcd1357", 0, ""},                     // exactly 8 bytes, no run
         {"wxyz2468", 0, ""},
-        {"12345abc", -82, "用户密码太过简单！"},          // ascending run
-        {"aaaaa123", -82, "用户密码过于简单！"},          // same byte five times
-        {"98765xyz", -82, "用户密码太过简单！"},          // descending run
-        {"12345678", -82, "用户密码太过简单！"},          // rules 1 and 4 fail, 4 is last
+        {"12345abc", -82, "用户密码太过简单！"},           // ascending run
+        {"aaaaa123", -82, "用户密码过于简单！"},           // same byte five times
+        {"98765xyz", -82, "用户密码太过简单！"},           // descending run
+        {"12345678", -82, "用户密码太过简单！"},           // rules 1 and 4 fail, 4 is last
         {"13572468", -82, "密码必须同时包含数字和字母！"}, // digits only, no run
-        {"abcdefgh", -82, "用户密码太过简单！"},          // letters only; rule 4 is the last to fail
+        {"abcdefgh", -82, "用户密码太过简单！"}, // letters only; rule 4 is the last to fail
         {"", -82, "纯数字密码不能少于8位！"},
         {"1a", -82, "纯数字密码不能少于8位！"},
     };
@@ -35,8 +34,7 @@ TEST(PasswordRules, TableOfCases)
     }
 }
 
-TEST(PasswordRules, LongPasswordIsExaminedWhole)
-{
+TEST(PasswordRules, LongPasswordIsExaminedWhole) {
     // A digit far beyond 200 bytes still counts.
     QByteArray password(300, 'x');
     password[0] = 'a';
@@ -45,8 +43,7 @@ TEST(PasswordRules, LongPasswordIsExaminedWhole)
     EXPECT_EQ(checkPasswordStrength(password, message), 0);
 }
 
-TEST(VersionToNumber, RanksAndRejects)
-{
+TEST(VersionToNumber, RanksAndRejects) {
     EXPECT_GT(*versionToNumber("1.1.2016.0401"), *versionToNumber("1.1.2016.0101"));
     EXPECT_GT(*versionToNumber("9.0.2022.0522"), *versionToNumber("1.1.2016.0401"));
     EXPECT_DOUBLE_EQ(*versionToNumber("9.0.2022.0522"), 9e10 + 2022e4 + 522);
@@ -65,8 +62,7 @@ struct SplitCase {
     QStringList skipping;
 };
 
-TEST(Split, SkippingEmptyPieces)
-{
+TEST(Split, SkippingEmptyPieces) {
     const SplitCase cases[] = {
         {"a;b", ";", {"a", "b"}},
         {"a;;b", ";", {"a", "b"}},
@@ -82,8 +78,7 @@ TEST(Split, SkippingEmptyPieces)
     }
 }
 
-TEST(ReplaceText, EdgeCases)
-{
+TEST(ReplaceText, EdgeCases) {
     EXPECT_EQ(replaceText("abc", "x", "y"), "abc");
     EXPECT_EQ(replaceText("abc", "abc", "Z"), "Z");
     EXPECT_EQ(replaceText("aaa", "a", "aa"), "aaaaaa"); // no rescan of the replacement
@@ -91,8 +86,7 @@ TEST(ReplaceText, EdgeCases)
     EXPECT_EQ(replaceText("abc", "", "x"), "abc");
 }
 
-TEST(FormattedMessage, TriggerWords)
-{
+TEST(FormattedMessage, TriggerWords) {
     const char *on[] = {"导出报名表", "参赛名单", "器材清单", "打印秩序单", "同步成绩", "备份数据"};
     for (const char *text : on)
         EXPECT_TRUE(formattedMessageWantsProgress(QString::fromUtf8(text))) << text;
@@ -100,14 +94,12 @@ TEST(FormattedMessage, TriggerWords)
     EXPECT_FALSE(formattedMessageWantsProgress(QString()));
 }
 
-TEST(TrimControls, SpacesAndControls)
-{
+TEST(TrimControls, SpacesAndControls) {
     EXPECT_EQ(trimControls(" \t\r\n a b \x01"), "a b");
     EXPECT_EQ(trimControls("  "), "");
 }
 
-TEST(GbkCut, WholeCharactersOnly)
-{
+TEST(GbkCut, WholeCharactersOnly) {
     EXPECT_EQ(cutGbkBytes("1234567890123456789", 19).size(), 19);
     EXPECT_EQ(cutGbkBytes("12345678901234567890", 19).size(), 19);
     // 18 ASCII bytes and a two-byte character: the character does not fit and is dropped.
@@ -117,8 +109,7 @@ TEST(GbkCut, WholeCharactersOnly)
     EXPECT_EQ(cutGbkBytes(chinese, 19).size(), 18);
 }
 
-TEST(ReleaseNotes, ShapeOfTheHistory)
-{
+TEST(ReleaseNotes, ShapeOfTheHistory) {
     const QStringList lines = releaseNotesLines();
     ASSERT_EQ(lines.size(), 69);
     EXPECT_EQ(lines.first(), "20220525-Version-9.0.2022.0520");
