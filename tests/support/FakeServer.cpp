@@ -14,8 +14,7 @@ struct FakeServer::Impl {
     std::unique_ptr<WireServer> server;
 };
 
-FakeServer::FakeServer(Keys keys) : d(std::make_unique<Impl>())
-{
+FakeServer::FakeServer(Keys keys) : d(std::make_unique<Impl>()) {
     auto dispatch = [this](const Received &r) {
         return d->router.route(r).value_or(Answer::error(-1, "no route"));
     };
@@ -27,51 +26,42 @@ FakeServer::FakeServer(Keys keys) : d(std::make_unique<Impl>())
     d->server->start("127.0.0.1", 0);
 }
 
-FakeServer::~FakeServer()
-{
+FakeServer::~FakeServer() {
     d->server->stop();
 }
 
-int FakeServer::port() const
-{
+int FakeServer::port() const {
     return d->server->port();
 }
 
-void FakeServer::on(const std::string &function, Answer answer)
-{
+void FakeServer::on(const std::string &function, Answer answer) {
     on(function, std::string(), std::string(), std::move(answer));
 }
 
-void FakeServer::on(const std::string &function, const std::string &functitle, Answer answer)
-{
+void FakeServer::on(const std::string &function, const std::string &functitle, Answer answer) {
     on(function, functitle, std::string(), std::move(answer));
 }
 
 void FakeServer::on(const std::string &function, const std::string &functitle,
-                    const std::string &functype, Answer answer)
-{
+                    const std::string &functype, Answer answer) {
     d->router.add(function, functitle, functype, [answer](const Received &) { return answer; });
 }
 
-void FakeServer::on(const std::string &function, Handler handler)
-{
+void FakeServer::on(const std::string &function, Handler handler) {
     d->router.add(function, {}, {}, std::move(handler));
 }
 
-std::vector<Received> FakeServer::received() const
-{
+std::vector<Received> FakeServer::received() const {
     std::lock_guard lock(d->mutex);
     return d->received;
 }
 
-Received FakeServer::last() const
-{
+Received FakeServer::last() const {
     std::lock_guard lock(d->mutex);
     return d->received.empty() ? Received() : d->received.back();
 }
 
-void FakeServer::clear()
-{
+void FakeServer::clear() {
     std::lock_guard lock(d->mutex);
     d->received.clear();
 }

@@ -25,6 +25,7 @@ public:
     void on(const std::string &function, const std::string &functitle, Answer answer);
     void on(const std::string &function, const std::string &functitle, const std::string &functype,
             Answer answer);
+    // A handler may run on several server threads at once.
     void on(const std::string &function, Handler handler);
 
     std::vector<Received> received() const; // every request in arrival order (thread-safe copy)

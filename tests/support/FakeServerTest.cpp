@@ -2,6 +2,7 @@
 #include "WireClient.h"
 #include "WireCodec.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -11,23 +12,22 @@ using namespace wiretest;
 namespace {
 
 const fake::Keys kKeys{"test-sign-key-0123456789", "Ab3dEf7hIj+lMn/p"};
-constexpr const char *kLogin = R"({"userid":"MTM4MDAxMzgwMDA=","functitle":"login","functype":"1"})";
+constexpr const char *kLogin =
+    R"({"userid":"MTM4MDAxMzgwMDA=","functitle":"login","functype":"1"})";
 
 class FakeServerTest : public ::testing::Test {
 protected:
     fake::FakeServer server{kKeys};
     WireClient client{server.port(), kKeys.signKey, kKeys.cipherKey};
 
-    Reply interfaceCall(const std::string &body, Call call = {})
-    {
+    Reply interfaceCall(const std::string &body, Call call = {}) {
         call.function = call.function.empty() ? "Interface_Test" : call.function;
         call.bodyJson = body;
         return client.send(call);
     }
 };
 
-TEST_F(FakeServerTest, AnswersDecodeInEveryEncoding)
-{
+TEST_F(FakeServerTest, AnswersDecodeInEveryEncoding) {
     const std::string rows = R"([{"name":"张三","n":1},{"name":"a~$~b"}])";
     struct Case {
         int retArray;
@@ -43,8 +43,7 @@ TEST_F(FakeServerTest, AnswersDecodeInEveryEncoding)
     }
 }
 
-TEST_F(FakeServerTest, DecodesAndRecordsBothPayloadModes)
-{
+TEST_F(FakeServerTest, DecodesAndRecordsBothPayloadModes) {
     server.on("Interface_Test", fake::Answer::rows("[]"));
     for (const int mode : {1, 2}) {
         Call call;
@@ -72,8 +71,7 @@ TEST_F(FakeServerTest, DecodesAndRecordsBothPayloadModes)
     EXPECT_TRUE(server.received().empty());
 }
 
-TEST_F(FakeServerTest, RefusesWhatARealServerRefuses)
-{
+TEST_F(FakeServerTest, RefusesWhatARealServerRefuses) {
     server.on("Interface_Test", fake::Answer::rows("[]"));
     Call wrongKey;
     wrongKey.signKey = "another-key";
@@ -83,6 +81,9 @@ TEST_F(FakeServerTest, RefusesWhatARealServerRefuses)
     noTime.timed = false;
     Call wrongCipher;
     wrongCipher.cipherKey = "0000000000000000";
+    Call vehicleUntimed;
+    vehicleUntimed.service = "TVehicle_ServerMethods1";
+    vehicleUntimed.timed = false;
     struct Case {
         const char *what;
         Call call;
@@ -95,6 +96,7 @@ TEST_F(FakeServerTest, RefusesWhatARealServerRefuses)
         {"no address and time", noTime, kLogin, -101, false},
         {"undecryptable payload", wrongCipher, kLogin, -102, true},
         {"payload not JSON", {}, "not json at all", -102, true},
+        {"vehicle call without address and time", vehicleUntimed, "", -101, false},
     };
     for (const auto &c : cases) {
         const Reply r = interfaceCall(c.body, c.call);
@@ -103,10 +105,12 @@ TEST_F(FakeServerTest, RefusesWhatARealServerRefuses)
         EXPECT_EQ(server.last().signatureOk, c.signatureOk) << c.what;
     }
     EXPECT_EQ(server.received().size(), std::size(cases));
+    Call vehicleTimed;
+    vehicleTimed.service = "TVehicle_ServerMethods1";
+    EXPECT_EQ(interfaceCall("", vehicleTimed).ret, 0);
 }
 
-TEST_F(FakeServerTest, MostSpecificRouteWins)
-{
+TEST_F(FakeServerTest, MostSpecificRouteWins) {
     server.on("Interface_Test", fake::Answer::error(-5, "any"));
     server.on("Interface_Test", "login", fake::Answer::error(-6, "title"));
     server.on("Interface_Test", "login", "1", fake::Answer::error(-7, "title and type"));
@@ -131,16 +135,14 @@ TEST_F(FakeServerTest, MostSpecificRouteWins)
     EXPECT_EQ(interfaceCall(kLogin).ret, -8);
 }
 
-TEST_F(FakeServerTest, HandlerSeesTheDecodedRequest)
-{
+TEST_F(FakeServerTest, HandlerSeesTheDecodedRequest) {
     server.on("Interface_Test", [](const fake::Received &r) {
         return fake::Answer::rows(R"([{"echo":")" + r.member("userid") + "\"}]");
     });
     EXPECT_EQ(interfaceCall(kLogin).data, R"([{"echo":"MTM4MDAxMzgwMDA="}])");
 }
 
-TEST_F(FakeServerTest, PathCallsArePercentDecoded)
-{
+TEST_F(FakeServerTest, PathCallsArePercentDecoded) {
     server.on("APP_Get_Org_Para", fake::Answer::rows(R"([{"orgname":"市体育局"}])", 1));
     const Reply r = client.app("APP_Get_Org_Para", "u1", "org 1/张三|x");
     EXPECT_EQ(r.ret, 0);
@@ -152,8 +154,7 @@ TEST_F(FakeServerTest, PathCallsArePercentDecoded)
     EXPECT_EQ(got.suffix, (std::vector<std::string>{"127.0.0.1|WIN32", "u1", "org 1", "张三|x"}));
 }
 
-TEST_F(FakeServerTest, PlainJsonBodyAndUntimedSignedBody)
-{
+TEST_F(FakeServerTest, PlainJsonBodyAndUntimedSignedBody) {
     server.on("APP_Save", fake::Answer::rows("[]", 1));
     Call plain;
     plain.function = "APP_Save";
@@ -174,8 +175,7 @@ TEST_F(FakeServerTest, PlainJsonBodyAndUntimedSignedBody)
     EXPECT_EQ(interfaceCall("{}", report).ret, -101);
 }
 
-TEST_F(FakeServerTest, UnknownServiceIsNotFound)
-{
+TEST_F(FakeServerTest, UnknownServiceIsNotFound) {
     Call nowhere;
     nowhere.service = "TNothing_ServerMethods1";
     const Reply r = interfaceCall("{}", nowhere);
@@ -183,8 +183,7 @@ TEST_F(FakeServerTest, UnknownServiceIsNotFound)
     EXPECT_FALSE(r.envelope);
 }
 
-TEST_F(FakeServerTest, RawAnswerAndExtraMembersPassThrough)
-{
+TEST_F(FakeServerTest, RawAnswerAndExtraMembersPassThrough) {
     fake::Answer raw;
     raw.raw = "[1,2]";
     server.on("Interface_Raw", raw);
@@ -197,8 +196,7 @@ TEST_F(FakeServerTest, RawAnswerAndExtraMembersPassThrough)
     EXPECT_NE(interfaceCall("{}").body.find(R"("Count":3)"), std::string::npos);
 }
 
-TEST_F(FakeServerTest, RecordsConcurrentRequests)
-{
+TEST_F(FakeServerTest, RecordsConcurrentRequests) {
     server.on("Interface_Test", fake::Answer::rows("[]"));
     std::vector<std::thread> threads;
     // Four senders stay within the listener's small connection backlog.
@@ -212,8 +210,25 @@ TEST_F(FakeServerTest, RecordsConcurrentRequests)
     EXPECT_EQ(server.received().size(), 12u);
 }
 
-TEST(WireCodec, ServerCodecsAgreeWithTheIndependentClient)
-{
+// A client that keeps its connection would otherwise hold the server's shutdown for seconds.
+TEST_F(FakeServerTest, ClosesEachConnectionAfterItsAnswer) {
+    server.on("APP_X", fake::Answer::rows("[]", 1));
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) +
+                            "/datasnap/rest/TResult_ServerMethods1/APP_X/a";
+    CURL *curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char *, size_t s, size_t n, void *) { return s * n; });
+    long newConnections = 0;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(curl_easy_perform(curl), CURLE_OK);
+        curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &newConnections);
+        EXPECT_EQ(newConnections, 1) << "request " << i;
+    }
+    curl_easy_cleanup(curl);
+}
+
+TEST(WireCodec, ServerCodecsAgreeWithTheIndependentClient) {
     for (const std::string text : {"", "0123456789abcdef", "中文 payload {\"a\":1}"}) {
         const std::string enc = fake::aesEncrypt(text, kKeys.cipherKey);
         EXPECT_EQ(enc, encryptPayload(text, kKeys.cipherKey));
@@ -221,7 +236,8 @@ TEST(WireCodec, ServerCodecsAgreeWithTheIndependentClient)
         EXPECT_EQ(fake::base64Encode(text), toBase64(text));
     }
     EXPECT_EQ(fake::aesEncrypt("", kKeys.cipherKey).size(), 24u); // one block of padding
-    EXPECT_EQ(fake::hmacSha256Hex(kKeys.signKey, "1700000000P"), signHex(kKeys.signKey, "1700000000P"));
+    EXPECT_EQ(fake::hmacSha256Hex(kKeys.signKey, "1700000000P"),
+              signHex(kKeys.signKey, "1700000000P"));
     EXPECT_EQ(fake::md5HexUpper("Arena2026"), md5Upper("Arena2026"));
     for (const char *bad : {"abc", "ab=c", "a===", "ab!d", "=abc"})
         EXPECT_FALSE(fake::base64Decode(bad)) << bad;

@@ -27,31 +27,27 @@ constexpr std::array<Service, 4> kServices{{{"TResult_ServerMethods1", 0},
                                             {"TSchool_ServerMethods1", 2},
                                             {"TVehicle_ServerMethods1", 3}}};
 
-std::optional<int> selectorOf(const std::string &service)
-{
+std::optional<int> selectorOf(const std::string &service) {
     for (const auto &s : kServices)
         if (service == s.name)
             return s.selector;
     return std::nullopt;
 }
 
-bool isJsonObject(const std::string &text)
-{
+bool isJsonObject(const std::string &text) {
     rapidjson::Document doc;
     doc.Parse(text.c_str(), text.size());
     return !doc.HasParseError() && doc.IsObject();
 }
 
-bool isUnixTime(const std::string &text, std::time_t now)
-{
+bool isUnixTime(const std::string &text, std::time_t now) {
     if (text.empty() || text.size() > 12 || !std::all_of(text.begin(), text.end(), ::isdigit))
         return false;
     return std::labs(std::atol(text.c_str()) - static_cast<long>(now)) <= kTimeWindowSeconds;
 }
 
 // Selectors 0 to 2 carry no time text, so the signature may have used any second in the window.
-bool signedWithinWindow(const Received &r, const Keys &keys, std::time_t now)
-{
+bool signedWithinWindow(const Received &r, const Keys &keys, std::time_t now) {
     for (long dt = -kTimeWindowSeconds; dt <= kTimeWindowSeconds; ++dt)
         if (hmacSha256Hex(keys.signKey, std::to_string(now + dt) + r.payload) == r.signature)
             return true;
@@ -59,8 +55,7 @@ bool signedWithinWindow(const Received &r, const Keys &keys, std::time_t now)
 }
 
 // Splits {"_parameters":["P","S","E"]}; a single element is an extra text without payload.
-bool readParameters(Received &r)
-{
+bool readParameters(Received &r) {
     rapidjson::Document doc;
     doc.Parse(r.body.c_str(), r.body.size());
     if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("_parameters"))
@@ -85,8 +80,7 @@ bool readParameters(Received &r)
 }
 
 // Mode 1 is Base64 of the JSON text itself; anything else must decrypt to a JSON object.
-bool decodePayload(Received &r, const Keys &keys)
-{
+bool decodePayload(Received &r, const Keys &keys) {
     r.bodyMode = 2;
     if (const auto plain = base64Decode(r.payload); plain && isJsonObject(*plain)) {
         r.bodyMode = 1;
@@ -100,8 +94,7 @@ bool decodePayload(Received &r, const Keys &keys)
     return true;
 }
 
-void splitTarget(Received &r)
-{
+void splitTarget(Received &r) {
     const std::string path = r.target.substr(0, r.target.find('?'));
     const std::string prefix = kServicePrefix;
     if (path.compare(0, prefix.size(), prefix) != 0)
@@ -116,8 +109,7 @@ void splitTarget(Received &r)
         r.suffix.assign(segments.begin() + 2, segments.end());
 }
 
-Answer refusal(Verdict verdict)
-{
+Answer refusal(Verdict verdict) {
     switch (verdict) {
     case Verdict::BadSignature:
         return Answer::error(-101, "签名错误");
@@ -132,8 +124,7 @@ Answer refusal(Verdict verdict)
     return notFound;
 }
 
-Verdict checkBody(Received &r, const Keys &keys, int selector, std::time_t now)
-{
+Verdict checkBody(Received &r, const Keys &keys, int selector, std::time_t now) {
     if (r.body.empty())
         return Verdict::Accepted;
     if (r.contentType.rfind("application/json", 0) == 0) {
@@ -162,20 +153,27 @@ struct TokenPass : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TokenPass> {
     JsonWriter &w;
     bool Null() { return w.Null(); }
     bool Bool(bool b) { return w.Bool(b); }
-    bool RawNumber(const char *s, rapidjson::SizeType n, bool)
-    {
+    bool RawNumber(const char *s, rapidjson::SizeType n, bool) {
         return w.RawValue(s, n, rapidjson::kNumberType);
     }
-    bool String(const char *s, rapidjson::SizeType n, bool)
-    {
+    bool String(const char *s, rapidjson::SizeType n, bool) {
         std::string out;
         for (const char c : std::string_view(s, n)) {
             switch (c) {
-            case '\\': out += "~!~"; break;
-            case '"': out += "~@~"; break;
-            case '\'': out += "~#~"; break;
-            case '/': out += "~$~"; break;
-            default: out += c;
+            case '\\':
+                out += "~!~";
+                break;
+            case '"':
+                out += "~@~";
+                break;
+            case '\'':
+                out += "~#~";
+                break;
+            case '/':
+                out += "~$~";
+                break;
+            default:
+                out += c;
             }
         }
         return w.String(out.c_str(), static_cast<rapidjson::SizeType>(out.size()));
@@ -187,8 +185,7 @@ struct TokenPass : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TokenPass> {
     bool EndArray(rapidjson::SizeType) { return w.EndArray(); }
 };
 
-std::string textOf(const rapidjson::Value &v)
-{
+std::string textOf(const rapidjson::Value &v) {
     if (v.IsString())
         return {v.GetString(), v.GetStringLength()};
     if (v.IsNull())
@@ -203,16 +200,14 @@ std::string textOf(const rapidjson::Value &v)
 
 } // namespace
 
-std::string Received::member(const std::string &key) const
-{
+std::string Received::member(const std::string &key) const {
     for (const auto &[name, text] : memberTexts(json))
         if (name == key)
             return text;
     return {};
 }
 
-Answer Answer::rows(const std::string &json, int retArray)
-{
+Answer Answer::rows(const std::string &json, int retArray) {
     Answer a;
     a.msg = "OK";
     a.dataJson = json;
@@ -220,8 +215,7 @@ Answer Answer::rows(const std::string &json, int retArray)
     return a;
 }
 
-Answer Answer::error(int ret, const std::string &msg)
-{
+Answer Answer::error(int ret, const std::string &msg) {
     Answer a;
     a.ret = ret;
     a.msg = msg;
@@ -229,8 +223,7 @@ Answer Answer::error(int ret, const std::string &msg)
     return a;
 }
 
-Checked checkRequest(const Inbound &in, const Keys &keys, std::time_t now)
-{
+Checked checkRequest(const Inbound &in, const Keys &keys, std::time_t now) {
     Checked c;
     Received &r = c.received;
     r.method = in.method;
@@ -254,8 +247,7 @@ Checked checkRequest(const Inbound &in, const Keys &keys, std::time_t now)
     return c;
 }
 
-std::string encodeAnswer(const Answer &answer, const Keys &keys)
-{
+std::string encodeAnswer(const Answer &answer, const Keys &keys) {
     if (!answer.raw.empty())
         return answer.raw;
     rapidjson::StringBuffer sb;
@@ -273,8 +265,9 @@ std::string encodeAnswer(const Answer &answer, const Keys &keys)
         w.Int(answer.retArray);
         w.Key("Data");
         if (answer.retArray == 8 || answer.retArray == 9) {
-            const std::string text = answer.retArray == 8 ? aesEncrypt(answer.dataJson, keys.cipherKey)
-                                                           : base64Encode(answer.dataJson);
+            const std::string text = answer.retArray == 8
+                                         ? aesEncrypt(answer.dataJson, keys.cipherKey)
+                                         : base64Encode(answer.dataJson);
             w.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
         } else {
             w.RawValue(answer.dataJson.c_str(), answer.dataJson.size(), rapidjson::kArrayType);
@@ -290,31 +283,33 @@ std::string encodeAnswer(const Answer &answer, const Keys &keys)
     return sb.GetString();
 }
 
-const char *verdictText(Verdict verdict)
-{
+const char *verdictText(Verdict verdict) {
     switch (verdict) {
-    case Verdict::Accepted: return "accepted";
-    case Verdict::UnknownService: return "refused: unknown service";
-    case Verdict::BadSignature: return "refused: signature";
-    case Verdict::BadPayload: return "refused: payload";
+    case Verdict::Accepted:
+        return "accepted";
+    case Verdict::UnknownService:
+        return "refused: unknown service";
+    case Verdict::BadSignature:
+        return "refused: signature";
+    case Verdict::BadPayload:
+        return "refused: payload";
     }
     return "";
 }
 
-std::vector<std::pair<std::string, std::string>> memberTexts(const std::string &json)
-{
+std::vector<std::pair<std::string, std::string>> memberTexts(const std::string &json) {
     std::vector<std::pair<std::string, std::string>> out;
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseNumbersAsStringsFlag>(json.c_str(), json.size());
     if (doc.HasParseError() || !doc.IsObject())
         return out;
     for (const auto &m : doc.GetObject())
-        out.emplace_back(std::string(m.name.GetString(), m.name.GetStringLength()), textOf(m.value));
+        out.emplace_back(std::string(m.name.GetString(), m.name.GetStringLength()),
+                         textOf(m.value));
     return out;
 }
 
-std::optional<std::string> withEscapeTokens(const std::string &json)
-{
+std::optional<std::string> withEscapeTokens(const std::string &json) {
     rapidjson::StringBuffer sb;
     JsonWriter w(sb);
     TokenPass pass(w);

@@ -23,10 +23,10 @@ struct Received {
     std::string function;            // "Interface_User_Login", "APP_Open_Sql", ...
     std::vector<std::string> suffix; // percent-decoded path segments after the function name
     std::string contentType;
-    std::string body;                // raw body bytes
-    int bodyMode = -1;               // -1 no body, 0 plain JSON, 1 Base64 payload, 2 AES payload
+    std::string body;  // raw body bytes
+    int bodyMode = -1; // -1 no body, 0 plain JSON, 1 Base64 payload, 2 AES payload
     std::string payload, signature, extra; // P, S, E of {"_parameters":[...]} (modes 1/2)
-    bool signatureOk = false;        // HMAC over time-text + P verified (modes 1/2)
+    bool signatureOk = false;              // HMAC over time-text + P verified (modes 1/2)
     std::string json;                // the body object's JSON text (decoded / decrypted / as sent)
     std::string functitle, functype; // members of that object when present
     // String/number text of a top-level member of json, "" if absent.
@@ -40,7 +40,7 @@ struct Answer {
     int retArray = 8;            // 0 object, 8 AES text, 9 Base64 text, other = plain array
     std::string dataJson = "[]"; // rows (or object for 0) as JSON text; empty: no "Data" at all
     std::vector<std::pair<std::string, std::string>> extraMembers; // raw JSON values
-    std::string raw;             // when not empty: sent exactly as the HTTP body
+    std::string raw; // when not empty: sent exactly as the HTTP body
     int httpStatus = 200;
     static Answer rows(const std::string &json, int retArray = 8);
     static Answer error(int ret, const std::string &msg);

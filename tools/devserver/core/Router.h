@@ -10,10 +10,9 @@ class Router {
 public:
     // Empty functitle/functype match anything; the route naming more of them wins, and among
     // equally specific routes the one added last, so a test can override an earlier answer.
-    void add(const std::string &function, const std::string &functitle,
-             const std::string &functype, Handler handler);
+    void add(const std::string &function, const std::string &functitle, const std::string &functype,
+             Handler handler);
     std::optional<Answer> route(const Received &received) const;
-    void clear();
 
 private:
     struct Route {

@@ -13,14 +13,12 @@ namespace {
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int alphabetIndex(char c)
-{
+int alphabetIndex(char c) {
     const auto pos = kAlphabet.find(c);
     return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
 }
 
-std::string hex(const unsigned char *data, size_t size, const char *digits)
-{
+std::string hex(const unsigned char *data, size_t size, const char *digits) {
     std::string out;
     out.reserve(size * 2);
     for (size_t i = 0; i < size; ++i) {
@@ -33,8 +31,7 @@ std::string hex(const unsigned char *data, size_t size, const char *digits)
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 // Runs AES-128-ECB over whole blocks without OpenSSL padding: the protocol pads with zeros itself.
-std::string aesBlocks(const std::string &input, std::string_view keyText, bool encrypt)
-{
+std::string aesBlocks(const std::string &input, std::string_view keyText, bool encrypt) {
     std::array<unsigned char, 16> key{};
     for (size_t i = 0; i < key.size() && i < keyText.size(); ++i)
         key[i] = static_cast<unsigned char>(keyText[i]);
@@ -45,7 +42,8 @@ std::string aesBlocks(const std::string &input, std::string_view keyText, bool e
     int written = 0;
     int tail = 0;
     auto *dst = reinterpret_cast<unsigned char *>(out.data());
-    EVP_CipherUpdate(ctx.get(), dst, &written, reinterpret_cast<const unsigned char *>(input.data()),
+    EVP_CipherUpdate(ctx.get(), dst, &written,
+                     reinterpret_cast<const unsigned char *>(input.data()),
                      static_cast<int>(input.size()));
     EVP_CipherFinal_ex(ctx.get(), dst + written, &tail);
     out.resize(static_cast<size_t>(written + tail));
@@ -54,8 +52,7 @@ std::string aesBlocks(const std::string &input, std::string_view keyText, bool e
 
 } // namespace
 
-std::string base64Encode(std::string_view bytes)
-{
+std::string base64Encode(std::string_view bytes) {
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     for (size_t i = 0; i < bytes.size(); i += 3) {
@@ -69,8 +66,7 @@ std::string base64Encode(std::string_view bytes)
     return out;
 }
 
-std::optional<std::string> base64Decode(std::string_view text)
-{
+std::optional<std::string> base64Decode(std::string_view text) {
     if (text.size() % 4 != 0)
         return std::nullopt;
     std::string out;
@@ -92,15 +88,13 @@ std::optional<std::string> base64Decode(std::string_view text)
     return out;
 }
 
-std::string aesEncrypt(std::string_view plain, std::string_view keyText)
-{
+std::string aesEncrypt(std::string_view plain, std::string_view keyText) {
     std::string padded(plain);
     padded.append(16 - plain.size() % 16, '\0');
     return base64Encode(aesBlocks(padded, keyText, true));
 }
 
-std::optional<std::string> aesDecrypt(std::string_view base64, std::string_view keyText)
-{
+std::optional<std::string> aesDecrypt(std::string_view base64, std::string_view keyText) {
     const auto bytes = base64Decode(base64);
     if (!bytes || bytes->empty() || bytes->size() % 16 != 0)
         return std::nullopt;
@@ -110,8 +104,7 @@ std::optional<std::string> aesDecrypt(std::string_view base64, std::string_view 
     return plain;
 }
 
-std::string hmacSha256Hex(std::string_view key, std::string_view data)
-{
+std::string hmacSha256Hex(std::string_view key, std::string_view data) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
@@ -119,16 +112,14 @@ std::string hmacSha256Hex(std::string_view key, std::string_view data)
     return hex(digest, size, "0123456789abcdef");
 }
 
-std::string md5HexUpper(std::string_view bytes)
-{
+std::string md5HexUpper(std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr);
     return hex(digest, size, "0123456789ABCDEF");
 }
 
-std::string percentDecode(std::string_view text)
-{
+std::string percentDecode(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     auto hexValue = [](char c) {
@@ -155,8 +146,7 @@ std::string percentDecode(std::string_view text)
     return out;
 }
 
-std::vector<std::string> splitText(std::string_view text, char separator)
-{
+std::vector<std::string> splitText(std::string_view text, char separator) {
     std::vector<std::string> parts;
     size_t start = 0;
     for (size_t pos; (pos = text.find(separator, start)) != std::string_view::npos; start = pos + 1)

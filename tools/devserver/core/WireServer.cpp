@@ -14,8 +14,7 @@ struct WireServer::Impl {
     std::thread thread;
     int port = 0;
 
-    void serve(const httplib::Request &req, httplib::Response &res)
-    {
+    void serve(const httplib::Request &req, httplib::Response &res) {
         const Inbound in{req.method, req.target, req.get_header_value("Content-Type"), req.body};
         Checked checked = checkRequest(in, keys, std::time(nullptr));
         Answer answer = checked.refusal;
@@ -31,47 +30,49 @@ struct WireServer::Impl {
     }
 };
 
-WireServer::WireServer(Keys keys, Dispatch dispatch, Observer observer) : d(std::make_unique<Impl>())
-{
+WireServer::WireServer(Keys keys, Dispatch dispatch, Observer observer)
+    : d(std::make_unique<Impl>()) {
     d->keys = std::move(keys);
     d->dispatch = std::move(dispatch);
     d->observer = std::move(observer);
-    const auto handler = [this](const httplib::Request &req, httplib::Response &res) { d->serve(req, res); };
+    const auto handler = [this](const httplib::Request &req, httplib::Response &res) {
+        d->serve(req, res);
+    };
+    // One request per connection: an idle kept-alive connection would hold stop() for seconds.
+    d->http.set_keep_alive_max_count(1);
     d->http.Get(".*", handler);
     d->http.Post(".*", handler);
 }
 
-WireServer::~WireServer()
-{
+WireServer::~WireServer() {
     stop();
 }
 
-bool WireServer::start(const std::string &host, int port)
-{
+bool WireServer::start(const std::string &host, int port) {
+    if (!bind(host, port))
+        return false;
+    serve();
+    return true;
+}
+
+bool WireServer::bind(const std::string &host, int port) {
     if (port == 0)
         d->port = d->http.bind_to_any_port(host);
     else
         d->port = d->http.bind_to_port(host, port) ? port : -1;
-    if (d->port <= 0)
-        return false;
-    d->thread = std::thread([this] { d->http.listen_after_bind(); });
-    return true;
+    return d->port > 0;
 }
 
-int WireServer::port() const
-{
+void WireServer::serve() {
+    d->thread = std::thread([this] { d->http.listen_after_bind(); });
+}
+
+int WireServer::port() const {
     return d->port;
 }
 
-void WireServer::stop()
-{
+void WireServer::stop() {
     d->http.stop();
-    if (d->thread.joinable())
-        d->thread.join();
-}
-
-void WireServer::wait()
-{
     if (d->thread.joinable())
         d->thread.join();
 }

@@ -19,12 +19,13 @@ public:
     WireServer &operator=(const WireServer &) = delete;
 
     // Binds host:port (port 0: chosen by the OS) and serves on an own thread; false when the
-    // address cannot be bound.
+    // address cannot be bound. bind() and serve() are the two halves, for owners that need
+    // the port before the first request.
     bool start(const std::string &host, int port);
+    bool bind(const std::string &host, int port);
+    void serve();
     int port() const;
     void stop();
-    // Blocks until stop() is called from elsewhere.
-    void wait();
 
 private:
     struct Impl;
