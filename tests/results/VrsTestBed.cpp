@@ -84,6 +84,13 @@ void VrsTestBed::openSession(const QString &sport)
     m_server->clear();
 }
 
+void VrsTestBed::answerAll(const std::string &rows)
+{
+    for (const char *function :
+         {"Interface_VRS_Info_Func", "Interface_VRS_Arrange_Func", "Interface_Game_Para_Function"})
+        m_server->on(function, fake::Answer::rows(rows));
+}
+
 std::vector<Seen> VrsTestBed::sent() const
 {
     std::vector<Seen> result;

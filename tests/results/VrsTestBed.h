@@ -59,6 +59,8 @@ public:
     std::vector<Seen> sent() const;
     std::vector<std::string> sqlStatements() const;
     void clear() { m_server->clear(); }
+    // Every results-service and game-parameter request answers with these rows.
+    void answerAll(const std::string &rows = "[]");
 
     // A JSON array from its text (test input rows).
     static JsonValue rows(const char *json);

@@ -12,8 +12,7 @@ protected:
     void SetUp() override
     {
         bed.openSession();
-        bed.server().on("Interface_VRS_Arrange_Func", fake::Answer::rows("[]"));
-        bed.server().on("Interface_VRS_Info_Func", fake::Answer::rows("[]"));
+        bed.answerAll();
     }
     TSQLServerFunc &c() { return bed.client(); }
     VrsTestBed bed;

@@ -16,8 +16,7 @@ protected:
     void SetUp() override
     {
         bed.openSession(QString()); // a session without sport
-        for (const char *f : {"Interface_VRS_Info_Func", "Interface_VRS_Arrange_Func"})
-            bed.server().on(f, fake::Answer::rows("[]"));
+        bed.answerAll();
         file = dir.filePath(QStringLiteral("男子甲组100米成绩公告-决赛-20260501-0900.xlsx"));
         write(file, "bytes of a document");
         // Workbook kinds are read through an in-memory sheet of the right map.

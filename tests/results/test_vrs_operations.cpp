@@ -234,9 +234,7 @@ TEST_P(OperationsTable, BodyKeysInTableOrderOnTheTableService)
         client.SetWorkbookOpener(gridOpener({{ctx.sheet, gridForMap(*k.map, 2)}}));
     const std::string answer =
         R"([{"scheduleid":"5","doctype":"16","sportid":"S01","docstatus":"0","jusgepower":"2"}])";
-    for (const char *function :
-         {"Interface_VRS_Info_Func", "Interface_VRS_Arrange_Func", "Interface_Game_Para_Function"})
-        bed.server().on(function, fake::Answer::rows(answer));
+    bed.answerAll(answer);
     client.SetArrangeMode(k.workMode);
 
     for (const bool withToken : {true, false}) {

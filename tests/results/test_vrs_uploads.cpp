@@ -90,9 +90,7 @@ protected:
         GTEST_SKIP() << "built without the workbook reader";
 #endif
         bed.openSession();
-        for (const char *f :
-             {"Interface_VRS_Info_Func", "Interface_VRS_Arrange_Func", "Interface_Game_Para_Function"})
-            bed.server().on(f, fake::Answer::rows("[]"));
+        bed.answerAll();
         c().SetMessageSink([this](const QString &text) { messages << text; });
     }
     TSQLServerFunc &c() { return bed.client(); }
