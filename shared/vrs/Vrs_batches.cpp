@@ -19,11 +19,12 @@ constexpr int kBibOffset = 10000;
 constexpr int kHeightTrials = 3;
 constexpr int kDistanceTrials = 6;
 
-QString key(const char *latin1) { return QString::fromLatin1(latin1); }
+QString key(const char *latin1) {
+    return QString::fromLatin1(latin1);
+}
 
 // The athlete of a trial row: a lane number, or a bib number carried above the offset.
-std::pair<QString, QString> laneOrBib(int value)
-{
+std::pair<QString, QString> laneOrBib(int value) {
     if (value <= kBibOffset)
         return {key("laneno"), vrsNumber(value)};
     return {key("bibnumber"), vrsNumber(value - kBibOffset)};
@@ -31,8 +32,7 @@ std::pair<QString, QString> laneOrBib(int value)
 } // namespace
 
 namespace {
-const KindTexts &textsOf(int kind)
-{
+const KindTexts &textsOf(int kind) {
     // Schedule, Live, Lap, Height, Distance, Lane
     static const KindTexts *const table[] = {&kScheduleTexts, &kLiveTexts, &kLiveTexts,
                                              &kLiveTexts,     &kLiveTexts, &kLaneTexts};
@@ -40,24 +40,23 @@ const KindTexts &textsOf(int kind)
 }
 } // namespace
 
-TSQLServerFunc::Batch &TSQLServerFunc::BatchOf(BatchKind kind) { return *Batches[int(kind)]; }
+TSQLServerFunc::Batch &TSQLServerFunc::BatchOf(BatchKind kind) {
+    return *Batches[int(kind)];
+}
 
-bool &TSQLServerFunc::OpenFlag(BatchKind kind)
-{
+bool &TSQLServerFunc::OpenFlag(BatchKind kind) {
     bool *const flags[] = {&ScheduleBatchOpen, &LiveBatchOpen,     &LapBatchOpen,
                            &HeightBatchOpen,   &DistanceBatchOpen, &LaneBatchOpen};
     return *flags[int(kind)];
 }
 
-int TSQLServerFunc::RefuseOpening(BatchKind kind)
-{
+int TSQLServerFunc::RefuseOpening(BatchKind kind) {
     if (const int refused = RefuseUnlessGame())
         return refused;
     return OpenFlag(kind) ? Refuse(VrsCodes::BatchBusy, vrsText(VrsTexts::BatchBusy)) : 0;
 }
 
-int TSQLServerFunc::OpenBatch(BatchKind kind)
-{
+int TSQLServerFunc::OpenBatch(BatchKind kind) {
     if (const int refused = RefuseOpening(kind))
         return refused;
     BatchOf(kind).queue = JsonValue::array();
@@ -65,8 +64,7 @@ int TSQLServerFunc::OpenBatch(BatchKind kind)
     return 0;
 }
 
-int TSQLServerFunc::AddBatchRow(BatchKind kind, const Fields &fields)
-{
+int TSQLServerFunc::AddBatchRow(BatchKind kind, const Fields &fields) {
     if (const int refused = RefuseUnlessGame())
         return refused;
     if (!OpenFlag(kind))
@@ -80,8 +78,7 @@ int TSQLServerFunc::AddBatchRow(BatchKind kind, const Fields &fields)
     return 0;
 }
 
-int TSQLServerFunc::CommitBatch(BatchKind kind, const char *operation, Args args)
-{
+int TSQLServerFunc::CommitBatch(BatchKind kind, const char *operation, Args args) {
     if (const int refused = RefuseUnlessGame())
         return refused;
     const KindTexts &texts = textsOf(int(kind));
@@ -101,8 +98,7 @@ int TSQLServerFunc::CommitBatch(BatchKind kind, const char *operation, Args args
 int TSQLServerFunc::SaveRows(BatchKind kind, const JsonValue *rows,
                              const std::function<void()> &storeNumbers,
                              const std::function<void(int)> &queueRow,
-                             const std::function<int()> &commit)
-{
+                             const std::function<int()> &commit) {
     if (const int refused = RefuseOpening(kind))
         return refused;
     storeNumbers();
@@ -121,30 +117,32 @@ int TSQLServerFunc::SaveRows(BatchKind kind, const JsonValue *rows,
 
 // ---- schedules ----
 
-int TSQLServerFunc::BeginScheduleBatch() { return OpenBatch(BatchKind::Schedule); }
+int TSQLServerFunc::BeginScheduleBatch() {
+    return OpenBatch(BatchKind::Schedule);
+}
 
 int TSQLServerFunc::AddScheduleRow(const QString &groupName, const QString &gender,
                                    const QString &eventName, const QString &round,
                                    const QString &matchNo, const QString &gameDate,
-                                   const QString &resultTime, const QString &venue)
-{
-    return AddBatchRow(BatchKind::Schedule,
-                       {{key("gender"), gender}, {key("groupname"), groupName},
-                        {key("eventname"), eventName}, {key("round"), round},
-                        {key("matchno"), matchNo}, {key("gamedate"), gameDate},
-                        {key("resulttime"), resultTime}, {key("venue"), venue}});
+                                   const QString &resultTime, const QString &venue) {
+    return AddBatchRow(BatchKind::Schedule, {{key("gender"), gender},
+                                             {key("groupname"), groupName},
+                                             {key("eventname"), eventName},
+                                             {key("round"), round},
+                                             {key("matchno"), matchNo},
+                                             {key("gamedate"), gameDate},
+                                             {key("resulttime"), resultTime},
+                                             {key("venue"), venue}});
 }
 
-int TSQLServerFunc::CommitScheduleBatch()
-{
+int TSQLServerFunc::CommitScheduleBatch() {
     return CommitBatch(BatchKind::Schedule, "add_schedule_data#batch", {});
 }
 
 int TSQLServerFunc::SaveSchedules(const QString &groupName, const QString &gender,
                                   const QString &eventName, const QString &round,
                                   const QString &matchNo, const QString &gameDate,
-                                  const QString &resultTime, const QString &venue)
-{
+                                  const QString &resultTime, const QString &venue) {
     if (const int refused = BeginScheduleBatch())
         return refused;
     if (const int added = AddScheduleRow(groupName, gender, eventName, round, matchNo, gameDate,
@@ -156,26 +154,22 @@ int TSQLServerFunc::SaveSchedules(const QString &groupName, const QString &gende
 // ---- heat results and check-in ----
 
 int TSQLServerFunc::AddResultHeatRow(int laneNo, const QString &result, int place,
-                                     const QString &reaction)
-{
+                                     const QString &reaction) {
     return AddBatchRow(BatchKind::Live, {{key("laneno"), vrsNumber(laneNo)},
                                          {key("result"), result},
                                          {key("place"), vrsNumber(place)},
                                          {key("reaction"), reaction}});
 }
 
-TSQLServerFunc::Args TSQLServerFunc::HeatArgs() const
-{
+TSQLServerFunc::Args TSQLServerFunc::HeatArgs() const {
     return {{key("scheduleid"), vrsNumber(ScheduleID)}, {key("heatno"), vrsNumber(HeatNo)}};
 }
 
-int TSQLServerFunc::CommitResultHeat()
-{
+int TSQLServerFunc::CommitResultHeat() {
     return CommitBatch(BatchKind::Live, "add_result_heat", HeatArgs());
 }
 
-int TSQLServerFunc::SaveResultHeat(int scheduleId, int heatNo, const JsonValue *rows)
-{
+int TSQLServerFunc::SaveResultHeat(int scheduleId, int heatNo, const JsonValue *rows) {
     return SaveRows(
         BatchKind::Live, rows, [&] { ScheduleID = scheduleId, HeatNo = heatNo; },
         [&](int i) {
@@ -185,19 +179,16 @@ int TSQLServerFunc::SaveResultHeat(int scheduleId, int heatNo, const JsonValue *
         [&] { return CommitResultHeat(); });
 }
 
-int TSQLServerFunc::AddCheckHeatRow(int laneNo, const QString &checkStatus)
-{
+int TSQLServerFunc::AddCheckHeatRow(int laneNo, const QString &checkStatus) {
     return AddBatchRow(BatchKind::Live,
                        {{key("laneno"), vrsNumber(laneNo)}, {key("checkflag"), checkStatus}});
 }
 
-int TSQLServerFunc::CommitCheckHeat()
-{
+int TSQLServerFunc::CommitCheckHeat() {
     return CommitBatch(BatchKind::Live, "add_check_heat", HeatArgs());
 }
 
-int TSQLServerFunc::SaveCheckHeat(int scheduleId, int heatNo, const JsonValue *rows)
-{
+int TSQLServerFunc::SaveCheckHeat(int scheduleId, int heatNo, const JsonValue *rows) {
     return SaveRows(
         BatchKind::Live, rows, [&] { ScheduleID = scheduleId, HeatNo = heatNo; },
         [&](int i) {
@@ -208,23 +199,20 @@ int TSQLServerFunc::SaveCheckHeat(int scheduleId, int heatNo, const JsonValue *r
 
 // ---- laps ----
 
-int TSQLServerFunc::AddResultHeatLapRow(int laneNo, const QString &result, int place)
-{
+int TSQLServerFunc::AddResultHeatLapRow(int laneNo, const QString &result, int place) {
     return AddBatchRow(BatchKind::Lap, {{key("laneno"), vrsNumber(laneNo)},
                                         {key("result"), result},
                                         {key("place"), vrsNumber(place)}});
 }
 
-int TSQLServerFunc::CommitResultHeatLaps()
-{
+int TSQLServerFunc::CommitResultHeatLaps() {
     Args args = HeatArgs();
     args.insert(key("lapno"), vrsNumber(LapNo));
     return CommitBatch(BatchKind::Lap, "add_result_heat_laps", args);
 }
 
 int TSQLServerFunc::SaveResultHeatLaps(int scheduleId, int heatNo, int lapNo,
-                                       const JsonValue *rows)
-{
+                                       const JsonValue *rows) {
     return SaveRows(
         BatchKind::Lap, rows, [&] { ScheduleID = scheduleId, HeatNo = heatNo, LapNo = lapNo; },
         [&](int i) {
@@ -236,23 +224,20 @@ int TSQLServerFunc::SaveResultHeatLaps(int scheduleId, int heatNo, int lapNo,
 
 // ---- height and distance trials ----
 
-int TSQLServerFunc::AddResultHeightRow(int laneOrBibValue, int trialNo, const QString &result)
-{
-    return AddBatchRow(BatchKind::Height, {laneOrBib(laneOrBibValue),
-                                           {key("trialno"), vrsNumber(trialNo)},
-                                           {key("result"), result}});
+int TSQLServerFunc::AddResultHeightRow(int laneOrBibValue, int trialNo, const QString &result) {
+    return AddBatchRow(
+        BatchKind::Height,
+        {laneOrBib(laneOrBibValue), {key("trialno"), vrsNumber(trialNo)}, {key("result"), result}});
 }
 
-int TSQLServerFunc::CommitResultHeight()
-{
+int TSQLServerFunc::CommitResultHeight() {
     Args args = HeatArgs();
     args.insert(key("height"), vrsNumber(BarHeight));
     return CommitBatch(BatchKind::Height, "add_result_height", args);
 }
 
 int TSQLServerFunc::SaveResultHeight(int scheduleId, int heatNo, double barHeight,
-                                     const JsonValue *rows)
-{
+                                     const JsonValue *rows) {
     return SaveRows(
         BatchKind::Height, rows,
         [&] { ScheduleID = scheduleId, HeatNo = heatNo, BarHeight = barHeight; },
@@ -268,23 +253,22 @@ int TSQLServerFunc::SaveResultHeight(int scheduleId, int heatNo, double barHeigh
 }
 
 int TSQLServerFunc::AddResultDistanceRow(int laneOrBibValue, int trialNo, const QString &result,
-                                         const QString &wind, const QString &remark)
-{
-    return AddBatchRow(BatchKind::Distance,
-                       {laneOrBib(laneOrBibValue), {key("trialno"), vrsNumber(trialNo)},
-                        {key("result"), result}, {key("wind"), wind}, {key("remark"), remark}});
+                                         const QString &wind, const QString &remark) {
+    return AddBatchRow(BatchKind::Distance, {laneOrBib(laneOrBibValue),
+                                             {key("trialno"), vrsNumber(trialNo)},
+                                             {key("result"), result},
+                                             {key("wind"), wind},
+                                             {key("remark"), remark}});
 }
 
-int TSQLServerFunc::CommitResultDistance()
-{
+int TSQLServerFunc::CommitResultDistance() {
     Args args = HeatArgs();
     args.insert(key("trialround"), vrsNumber(TrialRound));
     return CommitBatch(BatchKind::Distance, "add_result_distance", args);
 }
 
 int TSQLServerFunc::SaveResultDistance(int scheduleId, int heatNo, int trialRound,
-                                       const JsonValue *rows)
-{
+                                       const JsonValue *rows) {
     return SaveRows(
         BatchKind::Distance, rows,
         [&] { ScheduleID = scheduleId, HeatNo = heatNo, TrialRound = trialRound; },
@@ -303,21 +287,18 @@ int TSQLServerFunc::SaveResultDistance(int scheduleId, int heatNo, int trialRoun
 
 // ---- lane changes ----
 
-int TSQLServerFunc::AddStartlistLaneRow(int arrangeId, int heatNo, int laneNo)
-{
+int TSQLServerFunc::AddStartlistLaneRow(int arrangeId, int heatNo, int laneNo) {
     return AddBatchRow(BatchKind::Lane, {{key("arrangeid"), vrsNumber(arrangeId)},
                                          {key("heatno"), vrsNumber(heatNo)},
                                          {key("laneno"), vrsNumber(laneNo)}});
 }
 
-int TSQLServerFunc::CommitStartlistLaneChanges()
-{
+int TSQLServerFunc::CommitStartlistLaneChanges() {
     return CommitBatch(BatchKind::Lane, "modify_startlist_lane",
                        {{key("scheduleid"), vrsNumber(ScheduleID)}});
 }
 
-int TSQLServerFunc::SaveStartlistLaneChanges(int scheduleId, const JsonValue *rows)
-{
+int TSQLServerFunc::SaveStartlistLaneChanges(int scheduleId, const JsonValue *rows) {
     return SaveRows(
         BatchKind::Lane, rows, [&] { ScheduleID = scheduleId; },
         [&](int i) {
@@ -329,8 +310,7 @@ int TSQLServerFunc::SaveStartlistLaneChanges(int scheduleId, const JsonValue *ro
 
 // ---- single calls ----
 
-int TSQLServerFunc::AddQualifyPlanData(JsonValue *rows)
-{
+int TSQLServerFunc::AddQualifyPlanData(JsonValue *rows) {
     if (const int refused = RefuseUnlessGame())
         return refused;
     if (!rows || !rows->isArray())
@@ -343,21 +323,18 @@ int TSQLServerFunc::AddQualifyPlanData(JsonValue *rows)
     return code;
 }
 
-int TSQLServerFunc::CreateResultHeight(int scheduleId, int heatNo, double height)
-{
+int TSQLServerFunc::CreateResultHeight(int scheduleId, int heatNo, double height) {
     return RunFramed("create_result_height", {{key("scheduleid"), vrsNumber(scheduleId)},
                                               {key("heatno"), vrsNumber(heatNo)},
                                               {key("height"), vrsNumber(height)}});
 }
 
-int TSQLServerFunc::SetWindHeat(int scheduleId, int heatNo, const QString &wind)
-{
+int TSQLServerFunc::SetWindHeat(int scheduleId, int heatNo, const QString &wind) {
     return RunFramed("set_wind_heat", {{key("scheduleid"), vrsNumber(scheduleId)},
                                        {key("heatno"), vrsNumber(heatNo)},
                                        {key("wind"), wind}});
 }
 
-int TSQLServerFunc::SumResultRound(int scheduleId)
-{
+int TSQLServerFunc::SumResultRound(int scheduleId) {
     return RunFramed("sum_result_round", {{key("scheduleid"), vrsNumber(scheduleId)}});
 }

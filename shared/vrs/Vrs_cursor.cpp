@@ -5,98 +5,96 @@
 // The cursor over the rows the last call left behind, row readers and encoders. The rows and
 // the cursor live in the engine; the client forwards.
 
-int TSQLServerFunc::OpenQuery(const QString &fieldList, const QString &sql)
-{
+int TSQLServerFunc::OpenQuery(const QString &fieldList, const QString &sql) {
     return Engine->OpenQuery(fieldList, sql);
 }
 
-bool TSQLServerFunc::First() { return Engine->First(); }
+bool TSQLServerFunc::First() {
+    return Engine->First();
+}
 
-bool TSQLServerFunc::Next() { return Engine->Next(); }
+bool TSQLServerFunc::Next() {
+    return Engine->Next();
+}
 
-bool TSQLServerFunc::Eof() const { return Engine->Eof(); }
+bool TSQLServerFunc::Eof() const {
+    return Engine->Eof();
+}
 
-int TSQLServerFunc::RecordCount() const { return Engine->RecordCount(); }
+int TSQLServerFunc::RecordCount() const {
+    return Engine->RecordCount();
+}
 
-TSQLFieldFunc *TSQLServerFunc::FieldByName(const QString &field)
-{
+TSQLFieldFunc *TSQLServerFunc::FieldByName(const QString &field) {
     return Engine->FieldByName(field);
 }
 
-int TSQLServerFunc::FieldAsInt(const QString &field)
-{
+int TSQLServerFunc::FieldAsInt(const QString &field) {
     const TSQLFieldFunc *value = FieldByName(field);
     return value ? value->AsInteger() : 0;
 }
 
-const JsonValue *TSQLServerFunc::OpenSqlArray(const QString &fieldList, const QString &sql)
-{
+const JsonValue *TSQLServerFunc::OpenSqlArray(const QString &fieldList, const QString &sql) {
     return Engine->OpenSqlArray(fieldList, sql);
 }
 
-const JsonValue *TSQLServerFunc::OpenPlatformSqlArray(const QString &fieldList, const QString &sql)
-{
+const JsonValue *TSQLServerFunc::OpenPlatformSqlArray(const QString &fieldList,
+                                                      const QString &sql) {
     return Engine->OpenPlatformSqlArray(fieldList, sql);
 }
 
-const JsonValue *TSQLServerFunc::ResultArray() const { return Engine->GetResultArray(); }
+const JsonValue *TSQLServerFunc::ResultArray() const {
+    return Engine->GetResultArray();
+}
 
-QString TSQLServerFunc::GetResultArrayBase64() const { return Engine->GetResultArrayBase64(); }
+QString TSQLServerFunc::GetResultArrayBase64() const {
+    return Engine->GetResultArrayBase64();
+}
 
-QString TSQLServerFunc::GetRowText(const JsonValue *, int row, const QString &field) const
-{
+QString TSQLServerFunc::GetRowText(const JsonValue *, int row, const QString &field) const {
     return Engine->GetRowText(row, field);
 }
 
-int TSQLServerFunc::GetRowInt(const JsonValue *, int row, const QString &field) const
-{
+int TSQLServerFunc::GetRowInt(const JsonValue *, int row, const QString &field) const {
     return Engine->GetRowInt(row, field);
 }
 
-QString TSQLServerFunc::GetArrayText(const JsonValue *array, int row, const QString &field)
-{
+QString TSQLServerFunc::GetArrayText(const JsonValue *array, int row, const QString &field) {
     return TInterfaceFunc::GetArrayText(array, row, field);
 }
 
-int TSQLServerFunc::GetArrayInt(const JsonValue *array, int row, const QString &field)
-{
+int TSQLServerFunc::GetArrayInt(const JsonValue *array, int row, const QString &field) {
     return TInterfaceFunc::GetArrayInt(array, row, field);
 }
 
-bool TSQLServerFunc::HasArrayText(const JsonValue *array, int row, const QString &field)
-{
+bool TSQLServerFunc::HasArrayText(const JsonValue *array, int row, const QString &field) {
     const JsonValue *object = array && array->isArray() ? array->item(row) : nullptr;
     const JsonValue *value = TInterfaceFunc::FindField(object, field);
     return value && !value->text().trimmed().isEmpty();
 }
 
-QString TSQLServerFunc::EncodeTextBase64(const QString &text)
-{
+QString TSQLServerFunc::EncodeTextBase64(const QString &text) {
     return QString::fromLatin1(text.toUtf8().toBase64());
 }
 
-QString TSQLServerFunc::EncodeFileBase64(const QString &filePath)
-{
+QString TSQLServerFunc::EncodeFileBase64(const QString &filePath) {
     return TInterfaceFunc::EncodeFileBase64(filePath);
 }
 
-QString TSQLServerFunc::ArrayToBase64(const JsonValue *array)
-{
+QString TSQLServerFunc::ArrayToBase64(const JsonValue *array) {
     if (!array || !array->isArray() || array->size() == 0)
         return {};
     return EncodeTextBase64(array->toJsonText());
 }
 
-std::unique_ptr<JsonValue> TSQLServerFunc::CopyRowsAsText(const JsonValue *array)
-{
+std::unique_ptr<JsonValue> TSQLServerFunc::CopyRowsAsText(const JsonValue *array) {
     if (!array)
         return nullptr;
     return CopyRowRangeAsText(array, 0, array->size());
 }
 
 std::unique_ptr<JsonValue> TSQLServerFunc::CopyRowRangeAsText(const JsonValue *array, int first,
-                                                              int count)
-{
+                                                              int count) {
     if (!array || !array->isArray())
         return nullptr;
     if (first < 0 || (first >= array->size() && !(first == 0 && count == 0)))
@@ -113,18 +111,15 @@ std::unique_ptr<JsonValue> TSQLServerFunc::CopyRowRangeAsText(const JsonValue *a
     return copy;
 }
 
-void TSQLServerFunc::ClearArray(JsonValue *array)
-{
+void TSQLServerFunc::ClearArray(JsonValue *array) {
     if (array && array->isArray() && array->size() > 0)
         *array = JsonValue::array();
 }
 
-void TSQLServerFunc::SplitText(const QString &text, const QString &separator, QStringList &list)
-{
+void TSQLServerFunc::SplitText(const QString &text, const QString &separator, QStringList &list) {
     TInterfaceFunc::SplitText(text, separator, list);
 }
 
-int TSQLServerFunc::GetLocalAddress(QString &address, QString &hostName) const
-{
+int TSQLServerFunc::GetLocalAddress(QString &address, QString &hostName) const {
     return TInterfaceFunc::LookupLocalAddress(address, hostName);
 }

@@ -20,11 +20,12 @@ constexpr int kDocResultList = 15;
 constexpr int kDocRankList = 16;
 constexpr int kDocFilesFrom = 21;
 
-QString key(const char *latin1) { return QString::fromLatin1(latin1); }
+QString key(const char *latin1) {
+    return QString::fromLatin1(latin1);
+}
 } // namespace
 
-int TSQLServerFunc::ReadWholeFile(const QString &filePath, QString &base64)
-{
+int TSQLServerFunc::ReadWholeFile(const QString &filePath, QString &base64) {
     base64.clear();
     const QFileInfo info(filePath);
     if (!info.isFile())
@@ -36,8 +37,7 @@ int TSQLServerFunc::ReadWholeFile(const QString &filePath, QString &base64)
     return 0;
 }
 
-int TSQLServerFunc::PrepareResultFilename(const QString &filePath, int scheduleId)
-{
+int TSQLServerFunc::PrepareResultFilename(const QString &filePath, int scheduleId) {
     if (ServerAddress.isEmpty())
         return Refuse(VrsCodes::Refused, vrsText(VrsTexts::NoServer));
     if (const int refused = RefuseUnlessGame())
@@ -86,8 +86,7 @@ int TSQLServerFunc::PrepareResultFilename(const QString &filePath, int scheduleI
                 base64);
 }
 
-int TSQLServerFunc::UploadResultFile(const QString &filePath, int docType, const QString &sportId)
-{
+int TSQLServerFunc::UploadResultFile(const QString &filePath, int docType, const QString &sportId) {
     Args args = {{key("sportid"), sportId},
                  {key("doctype"), vrsNumber(docType)},
                  {key("scheduleid"), QStringLiteral("1")}};
@@ -102,8 +101,7 @@ int TSQLServerFunc::UploadResultFile(const QString &filePath, int docType, const
 }
 
 int TSQLServerFunc::CheckResultFilename(const QString &filePath, int &scheduleId, int &docType,
-                                        int &docStatus)
-{
+                                        int &docStatus) {
     scheduleId = -1;
     docType = 0;
     docStatus = 0;

@@ -12,15 +12,13 @@ struct Defaults {
     TSQLServerFunc::TUrlOpener urlOpener;
     VrsWorkbookOpener workbookOpener;
 };
-Defaults &defaults()
-{
+Defaults &defaults() {
     static Defaults d;
     return d;
 }
 } // namespace
 
-TSQLServerFunc::TSQLServerFunc()
-{
+TSQLServerFunc::TSQLServerFunc() {
     InitInterface();
     UserID = QStringLiteral("Tarveloc_Interface");
     StaffID = GetDefaultIdentityHash();
@@ -34,10 +32,11 @@ TSQLServerFunc::TSQLServerFunc()
     WorkbookOpener = d.workbookOpener ? d.workbookOpener : vrsPlatformWorkbookOpener();
 }
 
-TSQLServerFunc::~TSQLServerFunc() { ReleaseInterface(); }
+TSQLServerFunc::~TSQLServerFunc() {
+    ReleaseInterface();
+}
 
-void TSQLServerFunc::InitInterface()
-{
+void TSQLServerFunc::InitInterface() {
     if (InterfaceReady)
         return;
     Engine = std::make_unique<TInterfaceFunc>();
@@ -53,8 +52,7 @@ void TSQLServerFunc::InitInterface()
     InterfaceReady = true;
 }
 
-void TSQLServerFunc::ReleaseInterface()
-{
+void TSQLServerFunc::ReleaseInterface() {
     if (!InterfaceReady)
         return;
     Engine.reset();
@@ -63,100 +61,84 @@ void TSQLServerFunc::ReleaseInterface()
     InterfaceReady = false;
 }
 
-void TSQLServerFunc::SetWorkStartCallback(TWorkCallback cb)
-{
+void TSQLServerFunc::SetWorkStartCallback(TWorkCallback cb) {
     OnWorkStart = cb;
     Engine->SetWorkStartCallback(std::move(cb));
 }
 
-void TSQLServerFunc::SetWorkEndCallback(TWorkCallback cb)
-{
+void TSQLServerFunc::SetWorkEndCallback(TWorkCallback cb) {
     OnWorkEnd = cb;
     Engine->SetWorkEndCallback(std::move(cb));
 }
 
-void TSQLServerFunc::SetProgressCallback(TRowProgressCallback cb)
-{
+void TSQLServerFunc::SetProgressCallback(TRowProgressCallback cb) {
     OnRowProgress = cb;
     Engine->SetProgressCallback(std::move(cb));
 }
 
-void TSQLServerFunc::SetSignKey(const QString &key)
-{
+void TSQLServerFunc::SetSignKey(const QString &key) {
     SignKey = key;
     Engine->SetSignKey(key);
 }
 
-void TSQLServerFunc::SetCipherKey(const QString &key)
-{
+void TSQLServerFunc::SetCipherKey(const QString &key) {
     CipherKey = key;
     Engine->SetCipherKey(key);
 }
 
-void TSQLServerFunc::SetDefaultMessageSink(TMessageSink sink)
-{
+void TSQLServerFunc::SetDefaultMessageSink(TMessageSink sink) {
     std::lock_guard lock(defaults().mutex);
     defaults().messageSink = std::move(sink);
 }
 
-void TSQLServerFunc::SetDefaultUrlOpener(TUrlOpener opener)
-{
+void TSQLServerFunc::SetDefaultUrlOpener(TUrlOpener opener) {
     std::lock_guard lock(defaults().mutex);
     defaults().urlOpener = std::move(opener);
 }
 
-void TSQLServerFunc::SetDefaultWorkbookOpener(VrsWorkbookOpener opener)
-{
+void TSQLServerFunc::SetDefaultWorkbookOpener(VrsWorkbookOpener opener) {
     std::lock_guard lock(defaults().mutex);
     defaults().workbookOpener = std::move(opener);
 }
 
-QString TSQLServerFunc::GetDefaultIdentityHash() const
-{
+QString TSQLServerFunc::GetDefaultIdentityHash() const {
     return Engine ? Engine->GetDefaultIdentityHash() : QString();
 }
 
 // ---- errors ----
 
-void TSQLServerFunc::SetLastError(int code, const QString &text)
-{
+void TSQLServerFunc::SetLastError(int code, const QString &text) {
     if (Engine)
         Engine->SetLastError(code, text);
 }
 
-QString TSQLServerFunc::LastErrorText() const
-{
+QString TSQLServerFunc::LastErrorText() const {
     const QString engineText = Engine ? Engine->GetLastErrorText() : QString();
     return engineText.isEmpty() ? ErrorText : engineText;
 }
 
-QString TSQLServerFunc::LastNoticeText() const
-{
+QString TSQLServerFunc::LastNoticeText() const {
     return Engine ? Engine->GetNoticeText() : QString();
 }
 
-int TSQLServerFunc::Refuse(int code, const QString &text)
-{
+int TSQLServerFunc::Refuse(int code, const QString &text) {
     ErrorText = text;
     ErrorCode = code;
     SetLastError(code, text);
     return code;
 }
 
-int TSQLServerFunc::RefuseUnlessGame()
-{
+int TSQLServerFunc::RefuseUnlessGame() {
     return GameSet ? 0 : Refuse(VrsCodes::Refused, vrsText(VrsTexts::NoGame));
 }
 
-int TSQLServerFunc::RefuseUnlessOrgAndGame()
-{
+int TSQLServerFunc::RefuseUnlessOrgAndGame() {
     if (!OrgSet)
         return Refuse(VrsCodes::Refused, vrsText(VrsTexts::NoOrg));
     return RefuseUnlessGame();
 }
 
-void TSQLServerFunc::ShowMessage(const QString &text) const
-{
+void TSQLServerFunc::ShowMessage(const QString &text) const {
     if (MessageSink)
         MessageSink(text);
 }
@@ -164,14 +146,12 @@ void TSQLServerFunc::ShowMessage(const QString &text) const
 // ---- senders ----
 
 int TSQLServerFunc::SendToEngine(const QString &function, const JsonValue &request,
-                                 const QString &extra, bool showProgress)
-{
+                                 const QString &extra, bool showProgress) {
     return Engine->CallInterfaceAt(ServerAddress, ServerPort, function, QString(), &request, extra,
                                    showProgress);
 }
 
-int TSQLServerFunc::CallArrangeFuncEx(const JsonValue &request, bool showProgress)
-{
+int TSQLServerFunc::CallArrangeFuncEx(const JsonValue &request, bool showProgress) {
     if (ServerAddress.isEmpty())
         return Refuse(VrsCodes::Refused, vrsText(VrsTexts::NoServer));
     if (const int refused = RefuseUnlessGame())
@@ -180,13 +160,11 @@ int TSQLServerFunc::CallArrangeFuncEx(const JsonValue &request, bool showProgres
                         showProgress);
 }
 
-int TSQLServerFunc::CallArrangeFunc(const JsonValue &request)
-{
+int TSQLServerFunc::CallArrangeFunc(const JsonValue &request) {
     return CallArrangeFuncEx(request, false);
 }
 
-int TSQLServerFunc::CallInfoFunc(const JsonValue &request)
-{
+int TSQLServerFunc::CallInfoFunc(const JsonValue &request) {
     if (ServerAddress.isEmpty())
         return Refuse(VrsCodes::Refused, vrsText(VrsTexts::NoServer));
     if (const int refused = RefuseUnlessGame())
@@ -194,13 +172,11 @@ int TSQLServerFunc::CallInfoFunc(const JsonValue &request)
     return SendToEngine(QString::fromLatin1(VrsFunctionNames::Info), request, QString(), false);
 }
 
-int TSQLServerFunc::CallByMode(const JsonValue &request)
-{
+int TSQLServerFunc::CallByMode(const JsonValue &request) {
     return WorkMode == 0 ? CallInfoFunc(request) : CallArrangeFunc(request);
 }
 
-int TSQLServerFunc::Send(VrsService service, const JsonValue &request, const QString &extra)
-{
+int TSQLServerFunc::Send(VrsService service, const JsonValue &request, const QString &extra) {
     switch (service) {
     case VrsService::Info:
         return CallInfoFunc(request);
@@ -222,13 +198,11 @@ int TSQLServerFunc::Send(VrsService service, const JsonValue &request, const QSt
 
 // ---- request bodies ----
 
-QString TSQLServerFunc::TestModeByWorkMode() const
-{
+QString TSQLServerFunc::TestModeByWorkMode() const {
     return WorkMode == 1 ? QStringLiteral("8") : QStringLiteral("9");
 }
 
-JsonValue TSQLServerFunc::BuildBody(const VrsOperation &op, const Args &args) const
-{
+JsonValue TSQLServerFunc::BuildBody(const VrsOperation &op, const Args &args) const {
     const std::pair<const char *, const QString *> session[] = {
         {"userid", &UserID}, {"mstaffid", &StaffID}, {"functionpass", &FunctionPass},
         {"orgid", &OrgID},   {"gameid", &GameID},    {"sportid", &SportID}};
@@ -262,14 +236,12 @@ JsonValue TSQLServerFunc::BuildBody(const VrsOperation &op, const Args &args) co
     return body;
 }
 
-int TSQLServerFunc::Run(const char *operation, const Args &args)
-{
+int TSQLServerFunc::Run(const char *operation, const Args &args) {
     const VrsOperation &op = vrsOperation(operation);
     return Send(op.service, BuildBody(op, args));
 }
 
-int TSQLServerFunc::RunFramed(const char *operation, const Args &args)
-{
+int TSQLServerFunc::RunFramed(const char *operation, const Args &args) {
     if (const int refused = RefuseUnlessOrgAndGame())
         return refused;
     return Run(operation, args);

@@ -80,9 +80,9 @@ public:
     int DeleteSchedule(int scheduleId);
     int DeleteScheduleVrs(int scheduleId) { return DeleteSchedule(scheduleId); }
     int AddArrangeEvent(const QString &matchName, const QString &eventName,
-                        const QString &groupName, const QString &gender,
-                        const QString &eventClass, const QString &round, const QString &gameDate,
-                        const QString &startTime, const QString &venue);
+                        const QString &groupName, const QString &gender, const QString &eventClass,
+                        const QString &round, const QString &gameDate, const QString &startTime,
+                        const QString &venue);
     int GetJudgePower(const QString &judgeStaffId);
     int GetScheduleStatus(int scheduleId, int heatNo);
     int CreateStartlistLane(int scheduleId, const QString &eventId, const QString &eventClass,
@@ -95,12 +95,12 @@ public:
                          const QString &eventClass);
     int GetEventEntrylist(int scheduleId, const QString &eventId, const QString &round,
                           const QString &eventClass);
-    int GetEventStartlist(int scheduleId, int heatNo, const QString &eventId,
-                          const QString &round, const QString &eventClass);
+    int GetEventStartlist(int scheduleId, int heatNo, const QString &eventId, const QString &round,
+                          const QString &eventClass);
     int GetEventStartlistArrange(int scheduleId, int heatNo, const QString &eventId,
                                  const QString &round, const QString &eventClass);
-    int GetEventChecklist(int scheduleId, int heatNo, const QString &eventId,
-                          const QString &round, const QString &eventClass);
+    int GetEventChecklist(int scheduleId, int heatNo, const QString &eventId, const QString &round,
+                          const QString &eventClass);
     int GetEventStartlistHeight(int scheduleId, int heatNo, int heightNo, const QString &eventId,
                                 const QString &round, const QString &eventClass);
     int GetEventStartlistDistance(int scheduleId, int heatNo, int trialRound,
@@ -108,8 +108,8 @@ public:
                                   const QString &eventClass);
     int GetEventResultlistLap(int scheduleId, int heatNo, int lapNo, const QString &eventId,
                               const QString &round, const QString &eventClass);
-    int GetEventResultlist(int scheduleId, int heatNo, const QString &eventId,
-                           const QString &round, const QString &eventClass);
+    int GetEventResultlist(int scheduleId, int heatNo, const QString &eventId, const QString &round,
+                           const QString &eventClass);
     int GetAllroundResultlist(int scheduleId, const QString &eventId);
     int GetEventRanklist(int scheduleId, const QString &eventId);
     int GetSportGroupnames(const QString &gender);
@@ -159,8 +159,8 @@ public:
     int AddResultHeightRow(int laneOrBib, int trialNo, const QString &result);
     int CommitResultHeight();
     int SaveResultDistance(int scheduleId, int heatNo, int trialRound, const JsonValue *rows);
-    int AddResultDistanceRow(int laneOrBib, int trialNo, const QString &result,
-                             const QString &wind, const QString &remark);
+    int AddResultDistanceRow(int laneOrBib, int trialNo, const QString &result, const QString &wind,
+                             const QString &remark);
     int CommitResultDistance();
     int SaveStartlistLaneChanges(int scheduleId, const JsonValue *rows);
     int AddStartlistLaneRow(int arrangeId, int heatNo, int laneNo);
@@ -174,8 +174,7 @@ public:
     // ---- result documents ----
     int PrepareResultFilename(const QString &filePath, int scheduleId);
     int UploadResultFile(const QString &filePath, int docType, const QString &sportId);
-    int CheckResultFilename(const QString &filePath, int &scheduleId, int &docType,
-                            int &docStatus);
+    int CheckResultFilename(const QString &filePath, int &scheduleId, int &docType, int &docStatus);
 
     // ---- workbook uploads ----
     int AddRanklistDocument(const QString &filePath, int scheduleId);
@@ -214,12 +213,10 @@ public:
     static QString GetArrayText(const JsonValue *array, int row, const QString &field);
     static int GetArrayInt(const JsonValue *array, int row, const QString &field);
     static bool HasArrayText(const JsonValue *array, int row, const QString &field);
-    static QString RowText(const JsonValue *array, int row, const QString &field)
-    {
+    static QString RowText(const JsonValue *array, int row, const QString &field) {
         return GetArrayText(array, row, field);
     }
-    static int RowInt(const JsonValue *array, int row, const QString &field)
-    {
+    static int RowInt(const JsonValue *array, int row, const QString &field) {
         return GetArrayInt(array, row, field);
     }
 
@@ -306,8 +303,8 @@ private:
     int SendToEngine(const QString &function, const JsonValue &request, const QString &extra,
                      bool showProgress);
     JsonValue BuildBody(const VrsOperation &op, const Args &args) const;
-    int Run(const char *operation, const Args &args);        // body + send, no guard
-    int RunFramed(const char *operation, const Args &args);  // organisation and game first
+    int Run(const char *operation, const Args &args);       // body + send, no guard
+    int RunFramed(const char *operation, const Args &args); // organisation and game first
     QString TestModeByWorkMode() const;
 
     // session
@@ -332,8 +329,8 @@ private:
     int ReadWholeFile(const QString &filePath, QString &base64);
     int UploadWhole(const char *operation, const QString &filePath, const WorkbookHeaderMap &map,
                     Args args);
-    int UploadChunked(const char *operation, const QString &filePath,
-                      const WorkbookHeaderMap &map, int chunkSize, bool stopOnFailure, Args args);
+    int UploadChunked(const char *operation, const QString &filePath, const WorkbookHeaderMap &map,
+                      int chunkSize, bool stopOnFailure, Args args);
     void ShowMessage(const QString &text) const;
 
     std::unique_ptr<TInterfaceFunc> Engine;

@@ -40,8 +40,7 @@ constexpr VrsOperation kOperations[] = {
     {"delete_arrange_event", S::Arrange, "ID scheduleid DM GT"},
     {"delete_vrs_schedule", S::Info, "ID scheduleid DM GT"},
     {"add_result_heat", S::Arrange, "testmode=8 ID GT scheduleid heatno DM resultdata"},
-    {"add_result_heat_laps", S::Arrange,
-     "testmode=8 ID GT scheduleid heatno lapno DM resultdata"},
+    {"add_result_heat_laps", S::Arrange, "testmode=8 ID GT scheduleid heatno lapno DM resultdata"},
     {"add_qualify_Plan_data", S::Arrange, "testmode=8 ID GT DM resultdata"},
     {"add_result_height", S::Arrange, "testmode=8 ID scheduleid heatno height DM GT resultdata"},
     {"add_result_distance", S::Arrange,
@@ -102,22 +101,21 @@ constexpr VrsOperation kOperations[] = {
 };
 } // namespace
 
-QString VrsOperation::functitle() const
-{
+QString VrsOperation::functitle() const {
     const QString full = QString::fromUtf8(name);
     const qsizetype hash = full.indexOf(u'#');
     return hash < 0 ? full : full.left(hash);
 }
 
-QStringList VrsOperation::tokens() const
-{
+QStringList VrsOperation::tokens() const {
     return QString::fromUtf8(keys).split(u' ', Qt::SkipEmptyParts);
 }
 
-std::span<const VrsOperation> vrsOperations() { return kOperations; }
+std::span<const VrsOperation> vrsOperations() {
+    return kOperations;
+}
 
-const VrsOperation &vrsOperation(const char *name)
-{
+const VrsOperation &vrsOperation(const char *name) {
     for (const VrsOperation &op : kOperations) {
         if (std::strcmp(op.name, name) == 0)
             return op;
@@ -125,8 +123,7 @@ const VrsOperation &vrsOperation(const char *name)
     qFatal("unknown results-service operation %s", name);
 }
 
-QString vrsServiceFunction(VrsService service, int workMode)
-{
+QString vrsServiceFunction(VrsService service, int workMode) {
     switch (service) {
     case VrsService::Info:
     case VrsService::InfoDirect:

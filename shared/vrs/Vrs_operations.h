@@ -29,7 +29,7 @@ enum class VrsService {
 };
 
 struct VrsOperation {
-    const char *name;   // "functitle", with "#variant" when one title has several bodies
+    const char *name; // "functitle", with "#variant" when one title has several bodies
     VrsService service;
     const char *keys;
 

@@ -35,10 +35,16 @@ constexpr int DocTypeUnsupported = -987;
 constexpr int NoRows = -1;
 } // namespace VrsCodes
 
-inline QString vrsText(const char *utf8) { return QString::fromUtf8(utf8); }
-inline QString vrsNumber(int value) { return QString::number(value); }
+inline QString vrsText(const char *utf8) {
+    return QString::fromUtf8(utf8);
+}
+inline QString vrsNumber(int value) {
+    return QString::number(value);
+}
 // General format of a double: at most 15 significant digits, no trailing zeros, "." separator.
-inline QString vrsNumber(double value) { return QString::number(value, 'g', 15); }
+inline QString vrsNumber(double value) {
+    return QString::number(value, 'g', 15);
+}
 
 #include "shared/vrs/Vrs_function.h"
 

@@ -22,46 +22,39 @@ const char kSportColumns[] =
 constexpr int kParentOrgType = 9;
 constexpr int kChildOrgType = 8;
 
-const JsonValue *firstRow(const JsonValue *rows)
-{
+const JsonValue *firstRow(const JsonValue *rows) {
     return rows && rows->isArray() && rows->size() > 0 ? rows->item(0) : nullptr;
 }
 
-QString field(const JsonValue *row, const char *name)
-{
+QString field(const JsonValue *row, const char *name) {
     const JsonValue *v = TInterfaceFunc::FindField(row, QString::fromLatin1(name));
     return v ? v->text() : QString();
 }
 
-int intField(const JsonValue *row, const char *name)
-{
+int intField(const JsonValue *row, const char *name) {
     bool ok = false;
     const int n = field(row, name).trimmed().toInt(&ok);
     return ok ? n : 0;
 }
 
-QString orgSql(const QString &orgId, bool withType)
-{
+QString orgSql(const QString &orgId, bool withType) {
     return QStringLiteral("select OrgID,OrgName,%1APP_Server_Address,APP_Server_Port,"
                           "Info_Web_Address from Info_Org where OrgID=%2")
         .arg(withType ? QStringLiteral("OrgType,") : QString(), sqlText(orgId));
 }
 
 // A game id or number that the statements take as a number; nullopt for anything else.
-std::optional<QString> sqlInteger(const QString &text)
-{
+std::optional<QString> sqlInteger(const QString &text) {
     return sqlValue(text, SqlValueKind::Integer);
 }
 } // namespace
 
-QString TSQLServerFunc::ArrangeAddress(const QString &webAddress) const
-{
+QString TSQLServerFunc::ArrangeAddress(const QString &webAddress) const {
     return webAddress + QStringLiteral("/mainArrange?orgid=") + OrgID + QStringLiteral("&gameid=") +
            GameID;
 }
 
-void TSQLServerFunc::ResetForSetUp()
-{
+void TSQLServerFunc::ResetForSetUp() {
     LiveBatchOpen = false;
     LaneBatchOpen = false;
     SportID.clear();
@@ -72,8 +65,7 @@ void TSQLServerFunc::ResetForSetUp()
 }
 
 // form 0: organisation, 1: game, 2: sport.
-void TSQLServerFunc::FailByName(const QString &message, int form)
-{
+void TSQLServerFunc::FailByName(const QString &message, int form) {
     ServerAddress.clear();
     ServerPort.clear();
     OrgID.clear();
@@ -91,12 +83,11 @@ void TSQLServerFunc::FailByName(const QString &message, int form)
 }
 
 void TSQLServerFunc::OpenGameSessionByName(const QString &orgId, const QString &game,
-                                           const QString &sport)
-{
+                                           const QString &sport) {
     ResetForSetUp();
     ArrangeUrl.clear();
-    const JsonValue *org = firstRow(Engine->OpenPlatformSqlArray(
-        QString::fromLatin1(kOrgFieldsByName), orgSql(orgId, true)));
+    const JsonValue *org = firstRow(
+        Engine->OpenPlatformSqlArray(QString::fromLatin1(kOrgFieldsByName), orgSql(orgId, true)));
     if (!org)
         return FailByName(vrsText(VrsTexts::OrgNotFound), 0);
     ServerAddress = field(org, "APP_Server_Address");
@@ -119,7 +110,8 @@ void TSQLServerFunc::OpenGameSessionByName(const QString &orgId, const QString &
     bool ok = false;
     const int gameNumber = game.toInt(&ok);
     if (ok && gameNumber >= 1)
-        where += QStringLiteral(" and (GameName=%1 or GameID=%2)").arg(sqlText(game)).arg(gameNumber);
+        where +=
+            QStringLiteral(" and (GameName=%1 or GameID=%2)").arg(sqlText(game)).arg(gameNumber);
     else
         where += QStringLiteral(" and GameName=%1").arg(sqlText(game));
     const JsonValue *gameRow = firstRow(Engine->OpenSqlArray(
@@ -138,12 +130,13 @@ void TSQLServerFunc::OpenGameSessionByName(const QString &orgId, const QString &
     }
     const std::optional<QString> gameValue = sqlInteger(GameID);
     const JsonValue *sportRow =
-        gameValue ? firstRow(Engine->OpenSqlArray(
-                        QString::fromLatin1(kSportFields),
-                        QString::fromLatin1(kSportColumns) +
-                            QStringLiteral("OrgID=%1 and GameID=%2 and (SportName=%3 or SportID=%3)")
-                                .arg(sqlText(orgId), *gameValue, sqlText(sport))))
-                  : nullptr;
+        gameValue
+            ? firstRow(Engine->OpenSqlArray(
+                  QString::fromLatin1(kSportFields),
+                  QString::fromLatin1(kSportColumns) +
+                      QStringLiteral("OrgID=%1 and GameID=%2 and (SportName=%3 or SportID=%3)")
+                          .arg(sqlText(orgId), *gameValue, sqlText(sport))))
+            : nullptr;
     if (!sportRow)
         return FailByName(vrsText(VrsTexts::SportNameNotFound), 2);
     SportID = field(sportRow, "SportID");
@@ -152,8 +145,7 @@ void TSQLServerFunc::OpenGameSessionByName(const QString &orgId, const QString &
     GameSet = true;
 }
 
-void TSQLServerFunc::FailById(const QString &message, bool gameForm)
-{
+void TSQLServerFunc::FailById(const QString &message, bool gameForm) {
     GameID.clear();
     SportID.clear();
     if (gameForm) {
@@ -167,12 +159,11 @@ void TSQLServerFunc::FailById(const QString &message, bool gameForm)
 }
 
 void TSQLServerFunc::OpenGameSessionById(const QString &orgId, const QString &gameId,
-                                         const QString &sportId)
-{
+                                         const QString &sportId) {
     ResetForSetUp();
     GameID.clear();
-    const JsonValue *org = firstRow(Engine->OpenPlatformSqlArray(
-        QString::fromLatin1(kOrgFieldsById), orgSql(orgId, false)));
+    const JsonValue *org = firstRow(
+        Engine->OpenPlatformSqlArray(QString::fromLatin1(kOrgFieldsById), orgSql(orgId, false)));
     QString webAddress;
     if (org) {
         ServerAddress = field(org, "APP_Server_Address");
@@ -193,10 +184,10 @@ void TSQLServerFunc::OpenGameSessionById(const QString &orgId, const QString &ga
     const std::optional<QString> gameValue = sqlInteger(gameId);
     const JsonValue *gameRow =
         org && gameValue
-            ? firstRow(Engine->OpenSqlArray(QString::fromLatin1(kGameFields),
-                                            QString::fromLatin1(kGameColumns) +
-                                                QStringLiteral("OrgID=%1 and GameID=%2")
-                                                    .arg(sqlText(OrgID), *gameValue)))
+            ? firstRow(Engine->OpenSqlArray(
+                  QString::fromLatin1(kGameFields),
+                  QString::fromLatin1(kGameColumns) +
+                      QStringLiteral("OrgID=%1 and GameID=%2").arg(sqlText(OrgID), *gameValue)))
             : nullptr;
     if (!gameRow)
         return FailById(vrsText(VrsTexts::GameIdInvalid), true);
@@ -225,8 +216,7 @@ void TSQLServerFunc::OpenGameSessionById(const QString &orgId, const QString &ga
     GameSet = true;
 }
 
-void TSQLServerFunc::RetargetOrg(const QString &orgId)
-{
+void TSQLServerFunc::RetargetOrg(const QString &orgId) {
     Engine->LookupOrgServer(orgId);
     OrgID = orgId;
     OrgSet = Engine->ServerFixed;
@@ -237,8 +227,7 @@ void TSQLServerFunc::RetargetOrg(const QString &orgId)
 }
 
 void TSQLServerFunc::SetCredentials(const QString &orgId, const QString &userId,
-                                    const QString &staffId, const QString &functionPass)
-{
+                                    const QString &staffId, const QString &functionPass) {
     if (!orgId.isEmpty())
         RetargetOrg(orgId);
     UserID = userId;

@@ -36,8 +36,7 @@ const StepRow kSteps[] = {
      [](TSQLServerFunc &c, const QString &f, int s) { return c.PrepareResultFilename(f, s); }},
 };
 
-const StepRow &rowOf(VrsUploadStep step)
-{
+const StepRow &rowOf(VrsUploadStep step) {
     for (const StepRow &row : kSteps) {
         if (row.step == step)
             return row;
@@ -45,16 +44,14 @@ const StepRow &rowOf(VrsUploadStep step)
     qFatal("unknown upload step");
 }
 
-void say(const VrsStepContext &context, const char *headline, const QString &reason)
-{
+void say(const VrsStepContext &context, const char *headline, const QString &reason) {
     if (context.message)
         context.message(vrsText(headline) + u'\r' + reason);
 }
 } // namespace
 
 int runVrsUploadStep(const VrsStepContext &context, VrsUploadStep step, const QString &file,
-                     const QString &game, const QString &sport, int &scheduleId, int workMode)
-{
+                     const QString &game, const QString &sport, int &scheduleId, int workMode) {
     const StepRow &row = rowOf(step);
     TSQLServerFunc client;
     client.SetSignKey(context.signKey);

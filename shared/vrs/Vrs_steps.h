@@ -28,7 +28,7 @@ enum class VrsUploadStep {
 struct VrsStepContext {
     QString signKey;
     QString cipherKey;
-    QString orgId;        // the logged-in organisation
+    QString orgId; // the logged-in organisation
     QString userId;
     QString staffId;
     QString functionPass; // refreshed by the caller just before
@@ -49,5 +49,4 @@ inline constexpr char UploadFailed[] = "上传失败！";
 // scheduleId: in for the list steps, in and out for the rule-named document (written only on
 // success). Returns the operation's code, or -999 when the session did not open.
 int runVrsUploadStep(const VrsStepContext &context, VrsUploadStep step, const QString &file,
-                     const QString &game, const QString &sport, int &scheduleId,
-                     int workMode = 0);
+                     const QString &game, const QString &sport, int &scheduleId, int workMode = 0);

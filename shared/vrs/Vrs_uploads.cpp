@@ -13,11 +13,12 @@ constexpr int kWithdrawalChunk = 20;
 constexpr int kDocRankList = 16;
 constexpr int kStatusConfirmed = 11;
 
-QString key(const char *latin1) { return QString::fromLatin1(latin1); }
+QString key(const char *latin1) {
+    return QString::fromLatin1(latin1);
+}
 
 // Rank lists carry their rows as "rankdata", every other upload as "resultdata".
-QString rowsKey(const char *operation)
-{
+QString rowsKey(const char *operation) {
     return vrsOperation(operation).tokens().contains(QStringLiteral("rankdata"))
                ? QStringLiteral("rankdata")
                : QStringLiteral("resultdata");
@@ -25,8 +26,7 @@ QString rowsKey(const char *operation)
 } // namespace
 
 int TSQLServerFunc::LoadExcelRows(const QString &filePath, const QString &captions,
-                                  const QString &keys)
-{
+                                  const QString &keys) {
     std::vector<VrsHeaderItem> items;
     if (!parseHeaderMap(captions, keys, items))
         return Refuse(InterfaceErrorCodes::ImportTitleCount, vrsText(VrsReaderTexts::TitleCount));
@@ -49,12 +49,11 @@ int TSQLServerFunc::LoadExcelRows(const QString &filePath, const QString &captio
 }
 
 int TSQLServerFunc::UploadWhole(const char *operation, const QString &filePath,
-                                const WorkbookHeaderMap &map, Args args)
-{
+                                const WorkbookHeaderMap &map, Args args) {
     if (const int refused = RefuseUnlessGame())
         return refused;
-    if (const int code = LoadExcelRows(filePath, QString::fromUtf8(map.captions),
-                                       QString::fromUtf8(map.keys)))
+    if (const int code =
+            LoadExcelRows(filePath, QString::fromUtf8(map.captions), QString::fromUtf8(map.keys)))
         return code;
     // A sheet with titles and no data rows still goes up, with an empty rows text.
     args.insert(rowsKey(operation), Engine->GetResultArrayBase64());
@@ -63,12 +62,11 @@ int TSQLServerFunc::UploadWhole(const char *operation, const QString &filePath,
 
 int TSQLServerFunc::UploadChunked(const char *operation, const QString &filePath,
                                   const WorkbookHeaderMap &map, int chunkSize, bool stopOnFailure,
-                                  Args args)
-{
+                                  Args args) {
     if (const int refused = RefuseUnlessGame())
         return refused;
-    if (const int code = LoadExcelRows(filePath, QString::fromUtf8(map.captions),
-                                       QString::fromUtf8(map.keys)))
+    if (const int code =
+            LoadExcelRows(filePath, QString::fromUtf8(map.captions), QString::fromUtf8(map.keys)))
         return code;
     const int count = Engine->RecordCount();
     if (count == 0)
@@ -99,8 +97,7 @@ int TSQLServerFunc::UploadChunked(const char *operation, const QString &filePath
 
 // ---- rank lists ----
 
-int TSQLServerFunc::AddRanklistDocument(const QString &filePath, int scheduleId)
-{
+int TSQLServerFunc::AddRanklistDocument(const QString &filePath, int scheduleId) {
     if (const int refused = RefuseUnlessGame())
         return refused;
     int workingId = scheduleId;
@@ -124,8 +121,7 @@ int TSQLServerFunc::AddRanklistDocument(const QString &filePath, int scheduleId)
 
 int TSQLServerFunc::AddRanklistFromFile(const QString &filePath, const QString &groupName,
                                         const QString &gender, const QString &eventName,
-                                        const QString &gameDate, const QString &startTime)
-{
+                                        const QString &gameDate, const QString &startTime) {
     const bool context = !groupName.isEmpty() && !gender.isEmpty() && !eventName.isEmpty() &&
                          !gameDate.isEmpty() && !startTime.isEmpty();
     return UploadWhole("add_ranklist_data#event", filePath,
@@ -139,65 +135,54 @@ int TSQLServerFunc::AddRanklistFromFile(const QString &filePath, const QString &
 
 // ---- result, start-list, schedule and record lists ----
 
-int TSQLServerFunc::AddResultlistData(const QString &filePath, int scheduleId)
-{
+int TSQLServerFunc::AddResultlistData(const QString &filePath, int scheduleId) {
     return UploadWhole("add_resultlist_data", filePath, VrsMaps::ResultList,
                        {{key("scheduleid"), vrsNumber(scheduleId)}});
 }
 
-int TSQLServerFunc::AddStartlistData(const QString &filePath, int scheduleId)
-{
+int TSQLServerFunc::AddStartlistData(const QString &filePath, int scheduleId) {
     return UploadWhole("add_startlist_data", filePath, VrsMaps::StartList,
                        {{key("scheduleid"), vrsNumber(scheduleId)}});
 }
 
-int TSQLServerFunc::AddScheduleDocument(const QString &filePath)
-{
+int TSQLServerFunc::AddScheduleDocument(const QString &filePath) {
     return UploadWhole("add_schedule_data#workbook", filePath, VrsMaps::Schedule, {});
 }
 
-int TSQLServerFunc::AddSessionScheduleDocument(const QString &filePath)
-{
+int TSQLServerFunc::AddSessionScheduleDocument(const QString &filePath) {
     return UploadWhole("add_schedule_data#sessions", filePath, VrsMaps::SessionSchedule, {});
 }
 
-int TSQLServerFunc::AddRecordlistData(const QString &filePath)
-{
+int TSQLServerFunc::AddRecordlistData(const QString &filePath) {
     return UploadWhole("add_recordlist_data", filePath, VrsMaps::RecordList, {});
 }
 
 // ---- points tables and entry-side lists ----
 
-int TSQLServerFunc::Newawardlist(const QString &filePath)
-{
+int TSQLServerFunc::Newawardlist(const QString &filePath) {
     return UploadWhole("newawardlist", filePath, VrsMaps::Points, {});
 }
 
-int TSQLServerFunc::Newcontributionlist(const QString &filePath)
-{
+int TSQLServerFunc::Newcontributionlist(const QString &filePath) {
     return UploadWhole("newcontributionlist", filePath, VrsMaps::Points, {});
 }
 
-int TSQLServerFunc::AddAthleteinfoData(const QString &filePath)
-{
+int TSQLServerFunc::AddAthleteinfoData(const QString &filePath) {
     return UploadChunked("add_athleteinfo_data", filePath, VrsMaps::EntryList, kEntryChunk, true,
                          {});
 }
 
-int TSQLServerFunc::EntryDeleteData(const QString &filePath)
-{
-    return UploadChunked("entry_delete_data", filePath, VrsMaps::Withdrawal, kWithdrawalChunk,
-                         true, {});
+int TSQLServerFunc::EntryDeleteData(const QString &filePath) {
+    return UploadChunked("entry_delete_data", filePath, VrsMaps::Withdrawal, kWithdrawalChunk, true,
+                         {});
 }
 
-int TSQLServerFunc::AthleteinfoSchoolgradeData(const QString &filePath)
-{
-    return UploadChunked("athleteinfo_schoolgrade_data", filePath,
-                         VrsMaps::SchoolgradeCorrection, kEntryChunk, true, {});
+int TSQLServerFunc::AthleteinfoSchoolgradeData(const QString &filePath) {
+    return UploadChunked("athleteinfo_schoolgrade_data", filePath, VrsMaps::SchoolgradeCorrection,
+                         kEntryChunk, true, {});
 }
 
-int TSQLServerFunc::AthleteinfoPositionData(const QString &filePath)
-{
+int TSQLServerFunc::AthleteinfoPositionData(const QString &filePath) {
     return UploadChunked("athleteinfo_position_data", filePath, VrsMaps::PositionCorrection,
                          kEntryChunk, true, {});
 }

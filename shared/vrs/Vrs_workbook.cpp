@@ -11,7 +11,8 @@ const WorkbookHeaderMap ShortRank = {
     "单位|队伍|代表队|team;名次|排名|rank|place;成绩|result;姓名|选手|运动员|name;比赛号;纪录|记录",
     "delegationname=*;place=*;result;athletenames=*;bibid;recordtype"};
 const WorkbookHeaderMap ResultList = {
-    "单位|队伍|代表队|TEAM|UNIT;分组|小组|组次|HEAT;道次|泳道|顺序|LANE|ORDER;姓名|选手|运动员|NAME;"
+    "单位|队伍|代表队|TEAM|UNIT;分组|小组|组次|HEAT;道次|泳道|顺序|LANE|ORDER;姓名|选手|运动员|"
+    "NAME;"
     "名次|排名|PLACE|RANK;小组名次|小组排名|PLACE HEAT|HEAT PLACE;成绩|RESULT;破纪录|破记录|RECORD;"
     "性别|gender;参赛组别|组别|年龄组|groupname|grpname;距离|distance;泳式|style;"
     "参赛项目|参赛小项|项目|小项|event|eventname;赛程|赛别|PHASE|round;"
@@ -29,11 +30,11 @@ const WorkbookHeaderMap StartList = {
     "delegationname=;heatno=*;laneno=*;athletenames=;athlete1=;athlete2=;athlete3=;athlete4=;"
     "gender=;groupname=;distance;swimstyle;eventname=;round=;matchno=;matchcode;gamedate=;"
     "resulttime=;venue"};
-#define VRS_SCHEDULE_CAPTIONS                                                                    \
-    "日期|gamedate;时间|starttime;场馆|venue;性别|gender;参赛组别|组别|年龄组|grpname|group;"     \
-    "距离|distance;泳式|style;参赛项目|参赛小项|项目|小项|项目名称|小项名称|event|eventname;"     \
+#define VRS_SCHEDULE_CAPTIONS                                                                                         \
+    "日期|gamedate;时间|starttime;场馆|venue;性别|gender;参赛组别|组别|年龄组|grpname|group;"        \
+    "距离|distance;泳式|style;参赛项目|参赛小项|项目|小项|项目名称|小项名称|event|eventname;" \
     "全能|全能或场次|全能名称|allrdname|allround|场次|match;赛程|赛别|phase|round"
-#define VRS_SCHEDULE_KEYS                                                                        \
+#define VRS_SCHEDULE_KEYS                                                                          \
     "gamedate=;resulttime=;venue;gender=;groupname=;distance;swimstyle;eventname=;match=;round="
 const WorkbookHeaderMap Schedule = {VRS_SCHEDULE_CAPTIONS, VRS_SCHEDULE_KEYS};
 const WorkbookHeaderMap SessionSchedule = {"比赛单元|session;" VRS_SCHEDULE_CAPTIONS,
@@ -42,13 +43,15 @@ const WorkbookHeaderMap SessionSchedule = {"比赛单元|session;" VRS_SCHEDULE_
 #undef VRS_SCHEDULE_KEYS
 const WorkbookHeaderMap RecordList = {
     "日期|gamedate;时间|starttime;性别|gender;参赛组别|组别|年龄组|grpname|group;"
-    "参赛项目|参赛小项|项目|小项|项目名称|小项名称|event|eventname;全能名称|allrdname|allround|场次|"
+    "参赛项目|参赛小项|项目|小项|项目名称|小项名称|event|eventname;全能名称|allrdname|allround|"
+    "场次|"
     "match;赛程|赛别|phase|round;单位|队伍|代表队|unit;运动员|选手|姓名|name;"
     "破纪录|纪录类别|recordtype;成绩|新纪录|现纪录|result;原纪录|oldresult",
     "gamedate=;resulttime=;gender=;groupname=;eventname=;match=;round=;delegationname=;"
     "athletenames=;recordbreak=;result=;oldresult="};
 const WorkbookHeaderMap Points = {
-    "单位|注册单位|单位名称;项目|项目名称;类别;名次;人数;名次加牌|人次加牌;名次加分|人次加分;总加牌;"
+    "单位|注册单位|单位名称;项目|项目名称;类别;名次;人数;名次加牌|人次加牌;名次加分|人次加分;"
+    "总加牌;"
     "总加分;备注",
     "delegation=;sport=;type;place;counts;placegolden;placescore;totalgolden;totalscore;remark"};
 const WorkbookHeaderMap EntryList = {
@@ -76,8 +79,7 @@ constexpr int kEmptyTitleLimit = 5;
 constexpr int kLastDataRow = 9999999;
 constexpr int kDefaultLapLength = 50;
 
-QStringList splitItems(QString list)
-{
+QStringList splitItems(QString list) {
     list.replace(QStringLiteral("；"), QStringLiteral(";"));
     QStringList items = list.split(u';');
     for (QString &item : items) {
@@ -87,8 +89,7 @@ QStringList splitItems(QString list)
     return items;
 }
 
-const VrsHeaderItem *itemWithKey(const std::vector<VrsHeaderItem> &items, const QString &key)
-{
+const VrsHeaderItem *itemWithKey(const std::vector<VrsHeaderItem> &items, const QString &key) {
     for (const VrsHeaderItem &item : items) {
         if (item.key == key && item.column > 0)
             return &item;
@@ -97,8 +98,7 @@ const VrsHeaderItem *itemWithKey(const std::vector<VrsHeaderItem> &items, const 
 }
 
 // The value a mapped cell gives: names keep their lines as ";"-separated parts.
-QString cellValue(const VrsSheet &sheet, int row, const VrsHeaderItem &item)
-{
+QString cellValue(const VrsSheet &sheet, int row, const VrsHeaderItem &item) {
     QString text = sheet.cellText(row, item.column);
     if (item.key.toLower().contains(QStringLiteral("name"))) {
         text.replace(QStringLiteral("\r\n"), QStringLiteral(";"));
@@ -108,8 +108,7 @@ QString cellValue(const VrsSheet &sheet, int row, const VrsHeaderItem &item)
     return text.trimmed();
 }
 
-int findTitleRow(const VrsSheet &sheet, const std::vector<VrsHeaderItem> &items)
-{
+int findTitleRow(const VrsSheet &sheet, const std::vector<VrsHeaderItem> &items) {
     for (int row = 1; row <= kTitleSearchRows; ++row) {
         for (int column = 1; column <= kTitleSearchColumns; ++column) {
             const QString cell = sheet.cellText(row, column);
@@ -124,8 +123,7 @@ int findTitleRow(const VrsSheet &sheet, const std::vector<VrsHeaderItem> &items)
     return 0;
 }
 
-void matchColumns(const VrsSheet &sheet, int titleRow, std::vector<VrsHeaderItem> &items)
-{
+void matchColumns(const VrsSheet &sheet, int titleRow, std::vector<VrsHeaderItem> &items) {
     int empties = 0;
     for (int column = 1; column <= kTitleColumns; ++column) {
         const QString cell = sheet.cellText(titleRow, column);
@@ -144,8 +142,7 @@ void matchColumns(const VrsSheet &sheet, int titleRow, std::vector<VrsHeaderItem
 }
 
 void addLapValues(const VrsSheet &sheet, int row, const VrsHeaderItem &counts,
-                  const VrsHeaderItem &length, const VrsHeaderItem &firstLap, JsonValue &object)
-{
+                  const VrsHeaderItem &length, const VrsHeaderItem &firstLap, JsonValue &object) {
     bool ok = false;
     const int lapCount = sheet.cellText(row, counts.column).trimmed().toInt(&ok);
     if (!ok || lapCount <= 1)
@@ -160,8 +157,7 @@ void addLapValues(const VrsSheet &sheet, int row, const VrsHeaderItem &counts,
     }
 }
 
-VrsRowsRead failure(int code, const QString &text)
-{
+VrsRowsRead failure(int code, const QString &text) {
     VrsRowsRead result;
     result.code = code;
     result.errorText = text;
@@ -169,8 +165,7 @@ VrsRowsRead failure(int code, const QString &text)
 }
 } // namespace
 
-bool VrsHeaderItem::matches(const QString &cell) const
-{
+bool VrsHeaderItem::matches(const QString &cell) const {
     for (const QString &alternative : alternatives) {
         if (exact ? alternative.toLower() == cell.toLower() : cell.contains(alternative))
             return true;
@@ -178,8 +173,8 @@ bool VrsHeaderItem::matches(const QString &cell) const
     return false;
 }
 
-bool parseHeaderMap(const QString &captions, const QString &keys, std::vector<VrsHeaderItem> &items)
-{
+bool parseHeaderMap(const QString &captions, const QString &keys,
+                    std::vector<VrsHeaderItem> &items) {
     const QStringList captionItems = splitItems(captions);
     const QStringList keyItems = splitItems(keys);
     items.clear();
@@ -199,8 +194,7 @@ bool parseHeaderMap(const QString &captions, const QString &keys, std::vector<Vr
 }
 
 VrsRowsRead readWorkbookRows(const VrsSheet &sheet, std::vector<VrsHeaderItem> items,
-                             const TRowProgressCallback &progress)
-{
+                             const TRowProgressCallback &progress) {
     const int titleRow = findTitleRow(sheet, items);
     if (titleRow == 0)
         return failure(InterfaceErrorCodes::ImportNoHeader,

@@ -45,7 +45,7 @@ public:
 };
 
 struct VrsWorkbookOpen {
-    int code = 0;        // 0, or the reader's code (-991 no reader, -996 not readable)
+    int code = 0; // 0, or the reader's code (-991 no reader, -996 not readable)
     QString errorText;
     std::unique_ptr<VrsSheet> sheet;
 };
@@ -64,12 +64,12 @@ inline constexpr char EmptyRequired[] = "主要的信息列不能为空！";
 } // namespace VrsReaderTexts
 
 struct VrsHeaderItem {
-    QString caption;          // the caption entry as written, alternatives and "|" included
+    QString caption; // the caption entry as written, alternatives and "|" included
     QStringList alternatives;
-    QString key;              // markers removed
+    QString key; // markers removed
     bool exact = false;
     bool required = false;
-    int column = 0;           // 0: no column in the sheet
+    int column = 0; // 0: no column in the sheet
 
     bool matches(const QString &cell) const;
 };
@@ -81,7 +81,8 @@ struct VrsRowsRead {
 };
 
 // Splits the two lists of a map; false (-995) when their item counts differ.
-bool parseHeaderMap(const QString &captions, const QString &keys, std::vector<VrsHeaderItem> &items);
+bool parseHeaderMap(const QString &captions, const QString &keys,
+                    std::vector<VrsHeaderItem> &items);
 
 // Title row, columns, data rows and lap values of the sheet under the parsed map. The progress
 // callback gets the sheet row number of every row added.

@@ -7,11 +7,8 @@ namespace {
 class PlatformSheet final : public VrsSheet {
 public:
     explicit PlatformSheet(std::unique_ptr<platform::Workbook> workbook)
-        : m_workbook(std::move(workbook))
-    {
-    }
-    QString cellText(int row, int column) const override
-    {
+        : m_workbook(std::move(workbook)) {}
+    QString cellText(int row, int column) const override {
         return m_workbook->cellText(row, column);
     }
 
@@ -20,8 +17,7 @@ private:
 };
 } // namespace
 
-VrsWorkbookOpener vrsPlatformWorkbookOpener()
-{
+VrsWorkbookOpener vrsPlatformWorkbookOpener() {
     return [](const QString &filePath) {
         platform::WorkbookOpen opened = platform::openWorkbook(filePath);
         VrsWorkbookOpen result;
@@ -35,8 +31,7 @@ VrsWorkbookOpener vrsPlatformWorkbookOpener()
 
 #else
 
-VrsWorkbookOpener vrsPlatformWorkbookOpener()
-{
+VrsWorkbookOpener vrsPlatformWorkbookOpener() {
     return [](const QString &) {
         VrsWorkbookOpen result;
         result.code = InterfaceErrorCodes::NoSignKey; // the reader's "no spreadsheet program"

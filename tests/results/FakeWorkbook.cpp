@@ -2,8 +2,7 @@
 
 namespace vrstest {
 
-VrsWorkbookOpener gridOpener(std::map<QString, Grid> books)
-{
+VrsWorkbookOpener gridOpener(std::map<QString, Grid> books) {
     return [books = std::move(books)](const QString &path) {
         VrsWorkbookOpen opened;
         const auto it = books.find(path);
@@ -17,8 +16,7 @@ VrsWorkbookOpener gridOpener(std::map<QString, Grid> books)
     };
 }
 
-Grid gridForMap(const WorkbookHeaderMap &map, int rows)
-{
+Grid gridForMap(const WorkbookHeaderMap &map, int rows) {
     QStringList titles;
     for (const QString &item : QString::fromUtf8(map.captions).split(u';'))
         titles << item.split(u'|').first();

@@ -18,8 +18,7 @@ using Grid = std::vector<QStringList>;
 class GridSheet final : public VrsSheet {
 public:
     explicit GridSheet(Grid grid) : m_grid(std::move(grid)) {}
-    QString cellText(int row, int column) const override
-    {
+    QString cellText(int row, int column) const override {
         if (row < 1 || row > int(m_grid.size()))
             return {};
         const QStringList &cells = m_grid[size_t(row - 1)];

@@ -5,8 +5,7 @@
 namespace vrstest {
 
 namespace {
-std::string rowJson(std::initializer_list<std::pair<const char *, QString>> fields)
-{
+std::string rowJson(std::initializer_list<std::pair<const char *, QString>> fields) {
     JsonValue row = JsonValue::object();
     for (const auto &[k, v] : fields)
         row.add(QString::fromLatin1(k), v);
@@ -16,15 +15,13 @@ std::string rowJson(std::initializer_list<std::pair<const char *, QString>> fiel
 }
 } // namespace
 
-QString Seen::value(const char *key) const
-{
+QString Seen::value(const char *key) const {
     const auto it = values.find(QString::fromLatin1(key));
     return it == values.end() ? QString() : it->second;
 }
 
 VrsTestBed::VrsTestBed()
-    : m_server(std::make_unique<fake::FakeServer>(fake::Keys{kSignKey, kCipherKey}))
-{
+    : m_server(std::make_unique<fake::FakeServer>(fake::Keys{kSignKey, kCipherKey})) {
     const QString port = QString::number(m_server->port());
     m_server->on("APP_Open_Sql", [this, port](const fake::Received &r) {
         const std::string titles = r.member("titles");
@@ -60,15 +57,15 @@ VrsTestBed::VrsTestBed()
     // The fake server stops cleanly only once its listener runs; one answered request proves it.
     m_server->on("Ping", fake::Answer::rows("[]"));
     const JsonValue ping = JsonValue::object();
-    m_client->GetEngine()->CallInterfaceAt(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ping"),
-                                           QString(), &ping, QString(), false);
+    m_client->GetEngine()->CallInterfaceAt(QStringLiteral("127.0.0.1"), port,
+                                           QStringLiteral("Ping"), QString(), &ping, QString(),
+                                           false);
     m_server->clear();
 }
 
 VrsTestBed::~VrsTestBed() = default;
 
-std::unique_ptr<TSQLServerFunc> VrsTestBed::makeClient() const
-{
+std::unique_ptr<TSQLServerFunc> VrsTestBed::makeClient() const {
     auto client = std::make_unique<TSQLServerFunc>();
     client->SetSignKey(QString::fromLatin1(kSignKey));
     client->SetCipherKey(QString::fromLatin1(kCipherKey));
@@ -78,21 +75,18 @@ std::unique_ptr<TSQLServerFunc> VrsTestBed::makeClient() const
     return client;
 }
 
-void VrsTestBed::openSession(const QString &sport)
-{
+void VrsTestBed::openSession(const QString &sport) {
     m_client->OpenGameSessionById(QStringLiteral("1001"), m_world.gameId, sport);
     m_server->clear();
 }
 
-void VrsTestBed::answerAll(const std::string &rows)
-{
+void VrsTestBed::answerAll(const std::string &rows) {
     for (const char *function :
          {"Interface_VRS_Info_Func", "Interface_VRS_Arrange_Func", "Interface_Game_Para_Function"})
         m_server->on(function, fake::Answer::rows(rows));
 }
 
-std::vector<Seen> VrsTestBed::sent() const
-{
+std::vector<Seen> VrsTestBed::sent() const {
     std::vector<Seen> result;
     for (const fake::Received &r : m_server->received()) {
         if (r.function == "APP_Open_Sql")
@@ -111,8 +105,7 @@ std::vector<Seen> VrsTestBed::sent() const
     return result;
 }
 
-std::vector<std::string> VrsTestBed::sqlStatements() const
-{
+std::vector<std::string> VrsTestBed::sqlStatements() const {
     std::vector<std::string> result;
     for (const fake::Received &r : m_server->received()) {
         if (r.function == "APP_Open_Sql")
@@ -121,13 +114,11 @@ std::vector<std::string> VrsTestBed::sqlStatements() const
     return result;
 }
 
-JsonValue VrsTestBed::rows(const char *json)
-{
+JsonValue VrsTestBed::rows(const char *json) {
     return JsonValue::parse(QByteArray(json)).value_or(JsonValue::array());
 }
 
-JsonValue VrsTestBed::decodeRows(const QString &base64)
-{
+JsonValue VrsTestBed::decodeRows(const QString &base64) {
     if (base64.isEmpty())
         return JsonValue::array();
     return JsonValue::parse(QByteArray::fromBase64(base64.toLatin1())).value_or(JsonValue());

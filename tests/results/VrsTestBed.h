@@ -35,7 +35,7 @@ struct SqlWorld {
 struct Seen {
     std::string function;
     QString functitle;
-    QStringList keys;               // body keys in the order sent
+    QStringList keys; // body keys in the order sent
     std::map<QString, QString> values;
     std::string extra;
     QString value(const char *key) const;

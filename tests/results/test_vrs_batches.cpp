@@ -10,20 +10,18 @@ using namespace vrstest;
 namespace {
 class Batches : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         bed.openSession();
         bed.answerAll();
     }
     TSQLServerFunc &c() { return bed.client(); }
     // The rows a request carried under "resultdata".
-    JsonValue sentRows(size_t index = 0) const
-    {
+    JsonValue sentRows(size_t index = 0) const {
         return VrsTestBed::decodeRows(bed.sent().at(index).value("resultdata"));
     }
-    static QString field(const JsonValue &rows, int row, const char *key)
-    {
-        const JsonValue *v = rows.item(row) ? rows.item(row)->value(QString::fromLatin1(key)) : nullptr;
+    static QString field(const JsonValue &rows, int row, const char *key) {
+        const JsonValue *v =
+            rows.item(row) ? rows.item(row)->value(QString::fromLatin1(key)) : nullptr;
         return v && v->isString() ? v->text() : QStringLiteral("<absent or not a string>");
     }
     VrsTestBed bed;
@@ -44,21 +42,22 @@ const SaveCase kSaves[] = {
      "即时成绩队列尚未初始化！", [](TSQLServerFunc &c) { return c.AddCheckHeatRow(1, {}); }},
     {"laps", [](TSQLServerFunc &c, const JsonValue *r) { return c.SaveResultHeatLaps(5, 1, 2, r); },
      "即时成绩队列尚未初始化！", [](TSQLServerFunc &c) { return c.AddResultHeatLapRow(1, {}, 0); }},
-    {"height", [](TSQLServerFunc &c, const JsonValue *r) { return c.SaveResultHeight(5, 1, 1.5, r); },
+    {"height",
+     [](TSQLServerFunc &c, const JsonValue *r) { return c.SaveResultHeight(5, 1, 1.5, r); },
      "即时成绩队列尚未初始化！", [](TSQLServerFunc &c) { return c.AddResultHeightRow(1, 1, {}); }},
     {"distance",
      [](TSQLServerFunc &c, const JsonValue *r) { return c.SaveResultDistance(5, 1, 1, r); },
      "即时成绩队列尚未初始化！",
      [](TSQLServerFunc &c) { return c.AddResultDistanceRow(1, 1, {}, {}, {}); }},
-    {"lanes", [](TSQLServerFunc &c, const JsonValue *r) { return c.SaveStartlistLaneChanges(5, r); },
+    {"lanes",
+     [](TSQLServerFunc &c, const JsonValue *r) { return c.SaveStartlistLaneChanges(5, r); },
      "编排秩序队列尚未初始化！", [](TSQLServerFunc &c) { return c.AddStartlistLaneRow(1, 1, 1); }},
     {"schedule", nullptr, "日程队列尚未初始化！",
      [](TSQLServerFunc &c) { return c.AddScheduleRow({}, {}, {}, {}, {}, {}, {}, {}); }},
 };
 } // namespace
 
-TEST_F(Batches, EmptyInputSendsNothingAndLeavesEveryBatchClosed)
-{
+TEST_F(Batches, EmptyInputSendsNothingAndLeavesEveryBatchClosed) {
     const JsonValue empty = JsonValue::array();
     for (const SaveCase &k : kSaves) {
         if (k.save) {
@@ -74,22 +73,21 @@ TEST_F(Batches, EmptyInputSendsNothingAndLeavesEveryBatchClosed)
                  c().HeightBatchOpen || c().DistanceBatchOpen || c().LaneBatchOpen);
 }
 
-TEST_F(Batches, WithoutSessionEverySaveIsRefused)
-{
+TEST_F(Batches, WithoutSessionEverySaveIsRefused) {
     TSQLServerFunc &fresh = bed.client();
     fresh.OpenGameSessionById(QStringLiteral("1001"), QStringLiteral("x"), {});
     const JsonValue rows = VrsTestBed::rows(R"([{"laneno":"1"}])");
     for (const SaveCase &k : kSaves) {
-        if (k.save)
+        if (k.save) {
             EXPECT_EQ(k.save(fresh, &rows), -999) << k.name;
+        }
         EXPECT_EQ(fresh.LastErrorText(), QStringLiteral("赛事未设置！")) << k.name;
     }
     EXPECT_EQ(fresh.BeginScheduleBatch(), -999);
     EXPECT_TRUE(bed.sent().empty());
 }
 
-TEST_F(Batches, HeatRowsAreNumberedAndAllValuesAreStrings)
-{
+TEST_F(Batches, HeatRowsAreNumberedAndAllValuesAreStrings) {
     const JsonValue rows = VrsTestBed::rows(
         R"([{"laneno":4,"result":"10.51","reactiontime":"0.151"},{"LANENO":"5","result":"10.80"}])");
     ASSERT_EQ(c().SaveResultHeat(12, 3, &rows), 0);
@@ -99,15 +97,15 @@ TEST_F(Batches, HeatRowsAreNumberedAndAllValuesAreStrings)
     const JsonValue sent = sentRows();
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.at(0).toJsonText(),
-              QStringLiteral(R"({"rowno":"1","laneno":"4","result":"10.51","place":"0","reaction":"0.151"})"));
+              QStringLiteral(
+                  R"({"rowno":"1","laneno":"4","result":"10.51","place":"0","reaction":"0.151"})"));
     EXPECT_EQ(field(sent, 1, "rowno"), QStringLiteral("2"));
     EXPECT_EQ(field(sent, 1, "laneno"), QStringLiteral("5"));
     EXPECT_EQ(field(sent, 1, "reaction"), QString());
     EXPECT_FALSE(c().LiveBatchOpen);
 }
 
-TEST_F(Batches, TrialsGoOutOnePerFilledTrialWithLaneOrBib)
-{
+TEST_F(Batches, TrialsGoOutOnePerFilledTrialWithLaneOrBib) {
     const JsonValue heights = VrsTestBed::rows(
         R"([{"laneno":"10000","trial1":"O","trial3":"X"},{"laneno":"10001","trial2":"XO"}])");
     ASSERT_EQ(c().SaveResultHeight(5, 1, 1.85, &heights), 0);
@@ -127,12 +125,13 @@ TEST_F(Batches, TrialsGoOutOnePerFilledTrialWithLaneOrBib)
     EXPECT_EQ(bed.sent().at(0).value("trialround"), QStringLiteral("2"));
     sent = sentRows();
     ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent.at(0).toJsonText(),
-              QStringLiteral(R"({"rowno":"1","laneno":"2","trialno":"2","result":"7.10","wind":"+1.2","remark":""})"));
+    EXPECT_EQ(
+        sent.at(0).toJsonText(),
+        QStringLiteral(
+            R"({"rowno":"1","laneno":"2","trialno":"2","result":"7.10","wind":"+1.2","remark":""})"));
 }
 
-TEST_F(Batches, TrialSaveWithoutTrialsEndsClosedWithTheNoRowsMessage)
-{
+TEST_F(Batches, TrialSaveWithoutTrialsEndsClosedWithTheNoRowsMessage) {
     const JsonValue rows = VrsTestBed::rows(R"([{"laneno":"1","trial1":""},{"laneno":"2"}])");
     EXPECT_EQ(c().SaveResultHeight(5, 1, 2.0, &rows), -990);
     EXPECT_EQ(c().LastErrorText(), QStringLiteral("没有即时成绩数据！"));
@@ -143,8 +142,7 @@ TEST_F(Batches, TrialSaveWithoutTrialsEndsClosedWithTheNoRowsMessage)
     EXPECT_EQ(bed.sent().at(0).value("height"), QStringLiteral("2"));
 }
 
-TEST_F(Batches, ScheduleBatchStepByStep)
-{
+TEST_F(Batches, ScheduleBatchStepByStep) {
     EXPECT_EQ(c().BeginScheduleBatch(), 0);
     EXPECT_EQ(c().BeginScheduleBatch(), -998);
     EXPECT_EQ(c().LastErrorText(), QStringLiteral("前序操作未完成！"));
@@ -161,13 +159,14 @@ TEST_F(Batches, ScheduleBatchStepByStep)
     EXPECT_FALSE(c().ScheduleBatchOpen);
     const JsonValue sent = sentRows();
     ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent.at(0).toJsonText(),
-              QStringLiteral(R"({"rowno":"1","gender":"女","groupname":"甲组","eventname":"200米","round":"预赛","matchno":"3","gamedate":"2026-05-02","resulttime":"10:00","venue":"副场"})"));
+    EXPECT_EQ(
+        sent.at(0).toJsonText(),
+        QStringLiteral(
+            R"({"rowno":"1","gender":"女","groupname":"甲组","eventname":"200米","round":"预赛","matchno":"3","gamedate":"2026-05-02","resulttime":"10:00","venue":"副场"})"));
     EXPECT_EQ(c().CommitScheduleBatch(), -997);
 }
 
-TEST_F(Batches, ScheduleCommitFollowsTheWorkMode)
-{
+TEST_F(Batches, ScheduleCommitFollowsTheWorkMode) {
     const std::tuple<int, const char *, const char *> cases[] = {
         {0, "Interface_VRS_Info_Func", "9"}, {1, "Interface_VRS_Arrange_Func", "8"}};
     for (const auto &[mode, function, testmode] : cases) {
@@ -179,9 +178,9 @@ TEST_F(Batches, ScheduleCommitFollowsTheWorkMode)
     }
 }
 
-TEST_F(Batches, FailedCommitReturnsTheServerCodeAndClosesTheBatch)
-{
-    bed.server().on("Interface_VRS_Arrange_Func", "add_check_heat", fake::Answer::error(-5, "拒绝"));
+TEST_F(Batches, FailedCommitReturnsTheServerCodeAndClosesTheBatch) {
+    bed.server().on("Interface_VRS_Arrange_Func", "add_check_heat",
+                    fake::Answer::error(-5, "拒绝"));
     const JsonValue rows = VrsTestBed::rows(R"([{"laneno":"1","checkstatus":"1"}])");
     EXPECT_EQ(c().SaveCheckHeat(5, 1, &rows), -5);
     EXPECT_EQ(c().LastErrorText(), QStringLiteral("拒绝"));
@@ -192,8 +191,7 @@ TEST_F(Batches, FailedCommitReturnsTheServerCodeAndClosesTheBatch)
     EXPECT_EQ(c().SaveResultHeat(5, 1, &rows), 0); // the shared batch opens again
 }
 
-TEST_F(Batches, QualifyPlanRowsGoAsGivenAndTheArrayIsEmptiedAfterwards)
-{
+TEST_F(Batches, QualifyPlanRowsGoAsGivenAndTheArrayIsEmptiedAfterwards) {
     JsonValue rows = VrsTestBed::rows(R"([{"rowno":"1","eventid":"E1","heatcounts":3}])");
     const QString original = rows.toJsonText();
     bed.server().on("Interface_VRS_Arrange_Func", "add_qualify_Plan_data",

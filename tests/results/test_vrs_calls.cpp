@@ -9,8 +9,7 @@ using namespace vrstest;
 namespace {
 class Calls : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         bed.openSession();
         bed.answerAll();
     }
@@ -19,8 +18,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Calls, JudgePowerReadsTheMisspelledFieldAndFoldsFailures)
-{
+TEST_F(Calls, JudgePowerReadsTheMisspelledFieldAndFoldsFailures) {
     c().SetCredentials({}, QStringLiteral("u1"), QStringLiteral("own"), QStringLiteral("secret"));
     bed.server().on("Interface_VRS_Arrange_Func", "get_judge_power",
                     fake::Answer::rows(R"([{"jusgepower":"3"}])"));
@@ -37,8 +35,7 @@ TEST_F(Calls, JudgePowerReadsTheMisspelledFieldAndFoldsFailures)
     EXPECT_EQ(c().GetJudgePower(QStringLiteral("J7")), -1);
 }
 
-TEST_F(Calls, QueryRowsFailedAndRefusedQueries)
-{
+TEST_F(Calls, QueryRowsFailedAndRefusedQueries) {
     bed.server().on("Interface_VRS_Arrange_Func", "get_event_startlist",
                     fake::Answer::rows(R"([{"laneno":"1","arrangeid":"5"},{"laneno":"2"}])"));
     c().SetArrangeMode(0); // queries go to the arrangement service in any mode
@@ -66,8 +63,7 @@ TEST_F(Calls, QueryRowsFailedAndRefusedQueries)
     EXPECT_EQ(c().FieldAsInt(QStringLiteral("laneno")), 0);
 }
 
-TEST_F(Calls, PublishingFiresTheWorkCallbacksWithdrawingDoesNot)
-{
+TEST_F(Calls, PublishingFiresTheWorkCallbacksWithdrawingDoesNot) {
     int starts = 0, ends = 0;
     c().SetWorkStartCallback([&] { ++starts; });
     c().SetWorkEndCallback([&] { ++ends; });
@@ -95,8 +91,7 @@ TEST_F(Calls, PublishingFiresTheWorkCallbacksWithdrawingDoesNot)
     }
 }
 
-TEST_F(Calls, OpenPublishedReportOpensOnlyWebAddresses)
-{
+TEST_F(Calls, OpenPublishedReportOpensOnlyWebAddresses) {
     QStringList opened, messages;
     c().SetUrlOpener([&](const QString &url) {
         opened << url;
@@ -111,8 +106,10 @@ TEST_F(Calls, OpenPublishedReportOpensOnlyWebAddresses)
         bool warns;
     };
     const Case cases[] = {
-        {R"([{"docurl":"https://127.0.0.1/r/1.pdf"}])", true, "https://127.0.0.1/r/1.pdf", true, false},
-        {R"([{"docurl":"http://127.0.0.1/r/1.pdf"}])", false, "http://127.0.0.1/r/1.pdf", false, false},
+        {R"([{"docurl":"https://127.0.0.1/r/1.pdf"}])", true, "https://127.0.0.1/r/1.pdf", true,
+         false},
+        {R"([{"docurl":"http://127.0.0.1/r/1.pdf"}])", false, "http://127.0.0.1/r/1.pdf", false,
+         false},
         {R"([{"docurl":"file:///etc/passwd"}])", true, "file:///etc/passwd", false, true},
         {R"([{"docurl":"/r/1.pdf"}])", true, "/r/1.pdf", false, true},
         {R"([{"docurl":"javascript:void 0"}])", true, "javascript:void 0", false, true},
@@ -137,8 +134,7 @@ TEST_F(Calls, OpenPublishedReportOpensOnlyWebAddresses)
     EXPECT_EQ(c().LastErrorText(), QStringLiteral("未发布"));
 }
 
-TEST(RowHelpers, CopiesRangesSplitsAndEncodes)
-{
+TEST(RowHelpers, CopiesRangesSplitsAndEncodes) {
     JsonValue rows = JsonValue::array();
     for (int i = 0; i < 120; ++i) {
         JsonValue row = JsonValue::object();
@@ -164,7 +160,8 @@ TEST(RowHelpers, CopiesRangesSplitsAndEncodes)
 
     const JsonValue answer = VrsTestBed::rows(R"([{"Name":"~#~x~$~y","blank":"  ","Zero":"0"}])");
     EXPECT_EQ(TSQLServerFunc::GetArrayText(&answer, 0, QStringLiteral("NAME")), QString());
-    EXPECT_EQ(TSQLServerFunc::GetArrayText(&answer, 0, QStringLiteral("Name")), QStringLiteral("'x/y"));
+    EXPECT_EQ(TSQLServerFunc::GetArrayText(&answer, 0, QStringLiteral("Name")),
+              QStringLiteral("'x/y"));
     EXPECT_TRUE(TSQLServerFunc::HasArrayText(&answer, 0, QStringLiteral("Zero")));
     EXPECT_FALSE(TSQLServerFunc::HasArrayText(&answer, 0, QStringLiteral("blank")));
     EXPECT_FALSE(TSQLServerFunc::HasArrayText(&answer, 1, QStringLiteral("zero")));

@@ -13,8 +13,7 @@ using namespace vrstest;
 namespace {
 class Documents : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         bed.openSession(QString()); // a session without sport
         bed.answerAll();
         file = dir.filePath(QStringLiteral("男子甲组100米成绩公告-决赛-20260501-0900.xlsx"));
@@ -22,15 +21,14 @@ protected:
         // Workbook kinds are read through an in-memory sheet of the right map.
         bed.client().SetWorkbookOpener(gridOpener({{file, gridForMap(VrsMaps::ResultList, 1)}}));
     }
-    static void write(const QString &path, const QByteArray &bytes)
-    {
+    static void write(const QString &path, const QByteArray &bytes) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    void answerPrepare(const char *rows)
-    {
-        bed.server().on("Interface_VRS_Info_Func", "prepare_result_filename", fake::Answer::rows(rows));
+    void answerPrepare(const char *rows) {
+        bed.server().on("Interface_VRS_Info_Func", "prepare_result_filename",
+                        fake::Answer::rows(rows));
     }
     TSQLServerFunc &c() { return bed.client(); }
     VrsTestBed bed;
@@ -39,18 +37,21 @@ protected:
 };
 } // namespace
 
-TEST_F(Documents, DispatchByTheAnsweredDocumentType)
-{
+TEST_F(Documents, DispatchByTheAnsweredDocumentType) {
     struct Case {
         const char *doctype;
         int code;
         const char *then; // the functitle of the request after the preparation, nullptr: none
     };
     const Case cases[] = {
-        {"16", 0, "upload_result_file"}, {"8", 0, "upload_result_file"},
-        {"21", 0, "upload_result_file"}, {"40", 0, "upload_result_file"},
-        {"15", 0, "add_resultlist_data"}, {"0", -987, nullptr},
-        {"20", -987, nullptr},           {"", -987, nullptr},
+        {"16", 0, "upload_result_file"},
+        {"8", 0, "upload_result_file"},
+        {"21", 0, "upload_result_file"},
+        {"40", 0, "upload_result_file"},
+        {"15", 0, "add_resultlist_data"},
+        {"0", -987, nullptr},
+        {"20", -987, nullptr},
+        {"", -987, nullptr},
     };
     for (const Case &k : cases) {
         bed.clear();
@@ -79,8 +80,7 @@ TEST_F(Documents, DispatchByTheAnsweredDocumentType)
     }
 }
 
-TEST_F(Documents, TheAnsweredSportFillsAnEmptySessionSportOnly)
-{
+TEST_F(Documents, TheAnsweredSportFillsAnEmptySessionSportOnly) {
     answerPrepare(R"([{"scheduleid":"33","doctype":"16","sportid":"S07"}])");
     ASSERT_EQ(c().PrepareResultFilename(file, 4), 0);
     EXPECT_EQ(c().SportID, QStringLiteral("S07"));
@@ -94,8 +94,7 @@ TEST_F(Documents, TheAnsweredSportFillsAnEmptySessionSportOnly)
     EXPECT_EQ(bed.sent()[1].value("sportid"), QStringLiteral("S07"));
 }
 
-TEST_F(Documents, PreparationRefusals)
-{
+TEST_F(Documents, PreparationRefusals) {
     answerPrepare(R"([{"scheduleid":"33","doctype":"21"}])");
     const QString empty = dir.filePath(QStringLiteral("空.pdf"));
     write(empty, QByteArray());
@@ -116,8 +115,7 @@ TEST_F(Documents, PreparationRefusals)
     EXPECT_TRUE(bed.sent().empty());
 }
 
-TEST_F(Documents, WholeFileUpload)
-{
+TEST_F(Documents, WholeFileUpload) {
     c().SetGameToken(QStringLiteral("TOK"));
     ASSERT_EQ(c().UploadResultFile(file, 31, QStringLiteral("S09")), 0);
     Seen seen = bed.sent().at(0);

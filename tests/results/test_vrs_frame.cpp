@@ -24,7 +24,8 @@ const FramedCase kFramed[] = {
     {"GetSportEventnames", [](TSQLServerFunc &c) { return c.GetSportEventnames({}, {}); }},
     {"PublishEventRanklist", [](TSQLServerFunc &c) { return c.PublishEventRanklist(1, {}, {}); }},
     {"SetWindHeat", [](TSQLServerFunc &c) { return c.SetWindHeat(1, 1, QStringLiteral("+0.3")); }},
-    {"GetPublishedReport", [](TSQLServerFunc &c) { return c.GetPublishedReport(1, 1, 0, {}, {}, {}); }},
+    {"GetPublishedReport",
+     [](TSQLServerFunc &c) { return c.GetPublishedReport(1, 1, 0, {}, {}, {}); }},
 };
 
 class FrameTest : public ::testing::TestWithParam<FramedCase> {
@@ -33,8 +34,7 @@ protected:
 };
 } // namespace
 
-TEST_P(FrameTest, WithoutOrganisationRefusesBeforeTheGame)
-{
+TEST_P(FrameTest, WithoutOrganisationRefusesBeforeTheGame) {
     TSQLServerFunc &client = bed.client();
     EXPECT_EQ(GetParam().call(client), -999);
     EXPECT_EQ(client.LastErrorText(), QStringLiteral("赛事机构未设置！"));
@@ -42,8 +42,7 @@ TEST_P(FrameTest, WithoutOrganisationRefusesBeforeTheGame)
     EXPECT_TRUE(bed.sent().empty());
 }
 
-TEST_P(FrameTest, WithOrganisationButNoGameRefusesWithTheGameText)
-{
+TEST_P(FrameTest, WithOrganisationButNoGameRefusesWithTheGameText) {
     TSQLServerFunc &client = bed.client();
     // Credentials with an organisation find its server but open no game.
     client.SetCredentials(QStringLiteral("1001"), QStringLiteral("u1"), QStringLiteral("s1"),
@@ -59,8 +58,7 @@ TEST_P(FrameTest, WithOrganisationButNoGameRefusesWithTheGameText)
 INSTANTIATE_TEST_SUITE_P(Operations, FrameTest, ::testing::ValuesIn(kFramed),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(Senders, RefuseWithoutServerAndWithoutSession)
-{
+TEST(Senders, RefuseWithoutServerAndWithoutSession) {
     VrsTestBed bed;
     TSQLServerFunc &client = bed.client();
     const JsonValue body = JsonValue::object();
@@ -82,8 +80,7 @@ TEST(Senders, RefuseWithoutServerAndWithoutSession)
     EXPECT_TRUE(bed.server().received().empty());
 }
 
-TEST(Senders, CallByModeFollowsTheWorkMode)
-{
+TEST(Senders, CallByModeFollowsTheWorkMode) {
     VrsTestBed bed;
     bed.openSession();
     TSQLServerFunc &client = bed.client();
@@ -91,9 +88,9 @@ TEST(Senders, CallByModeFollowsTheWorkMode)
     bed.server().on("Interface_VRS_Arrange_Func", fake::Answer::rows("[]"));
     JsonValue body = JsonValue::object();
     body.add(QStringLiteral("functitle"), QStringLiteral("x"));
-    const std::pair<int, const char *> cases[] = {
-        {0, "Interface_VRS_Info_Func"}, {1, "Interface_VRS_Arrange_Func"},
-        {2, "Interface_VRS_Arrange_Func"}};
+    const std::pair<int, const char *> cases[] = {{0, "Interface_VRS_Info_Func"},
+                                                  {1, "Interface_VRS_Arrange_Func"},
+                                                  {2, "Interface_VRS_Arrange_Func"}};
     for (const auto &[mode, function] : cases) {
         bed.clear();
         client.SetArrangeMode(mode);
@@ -103,8 +100,7 @@ TEST(Senders, CallByModeFollowsTheWorkMode)
     }
 }
 
-TEST(Senders, ServerRefusalKeepsItsTextAndPositiveCodesAreSuccess)
-{
+TEST(Senders, ServerRefusalKeepsItsTextAndPositiveCodesAreSuccess) {
     VrsTestBed bed;
     bed.openSession();
     TSQLServerFunc &client = bed.client();
@@ -122,8 +118,7 @@ TEST(Senders, ServerRefusalKeepsItsTextAndPositiveCodesAreSuccess)
     EXPECT_EQ(client.RecordCount(), 1);
 }
 
-TEST(Construction, DefaultsAndKeysReachTheEngine)
-{
+TEST(Construction, DefaultsAndKeysReachTheEngine) {
     VrsTestBed bed;
     TSQLServerFunc fresh;
     EXPECT_EQ(fresh.UserID, QStringLiteral("Tarveloc_Interface"));

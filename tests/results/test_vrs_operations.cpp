@@ -14,8 +14,8 @@ using namespace vrstest;
 
 namespace {
 struct Ctx {
-    QString file;   // an existing file on disk
-    QString sheet;  // a path the in-memory opener serves
+    QString file;  // an existing file on disk
+    QString sheet; // a path the in-memory opener serves
 };
 
 struct OpCase {
@@ -24,11 +24,12 @@ struct OpCase {
     const WorkbookHeaderMap *map = nullptr; // the sheet the call reads
 };
 
-QString q(const char *s) { return QString::fromUtf8(s); }
+QString q(const char *s) {
+    return QString::fromUtf8(s);
+}
 
 // How each table entry is reached from the public interface.
-const std::map<std::string, OpCase> &opCases()
-{
+const std::map<std::string, OpCase> &opCases() {
     using C = TSQLServerFunc;
     static const std::map<std::string, OpCase> cases = {
         {"get_judge_power", {1, [](C &c, const Ctx &) { return c.GetJudgePower(q("J7")); }}},
@@ -177,8 +178,7 @@ const std::map<std::string, OpCase> &opCases()
 }
 
 // The keys an entry promises, in order, for a session with or without a game token.
-QStringList expectedKeys(const VrsOperation &op, bool withToken)
-{
+QStringList expectedKeys(const VrsOperation &op, bool withToken) {
     QStringList keys{QStringLiteral("functitle")};
     for (const QString &token : op.tokens()) {
         if (token == u"ID")
@@ -201,8 +201,7 @@ QStringList expectedKeys(const VrsOperation &op, bool withToken)
 class OperationsTable : public ::testing::TestWithParam<VrsOperation> {};
 } // namespace
 
-TEST(OperationsTableCoverage, EveryEntryHasACaseAndNamesAreUnique)
-{
+TEST(OperationsTableCoverage, EveryEntryHasACaseAndNamesAreUnique) {
     std::set<std::string> names;
     for (const VrsOperation &op : vrsOperations()) {
         EXPECT_TRUE(names.insert(op.name).second) << op.name;
@@ -211,8 +210,7 @@ TEST(OperationsTableCoverage, EveryEntryHasACaseAndNamesAreUnique)
     EXPECT_EQ(names.size(), opCases().size());
 }
 
-TEST_P(OperationsTable, BodyKeysInTableOrderOnTheTableService)
-{
+TEST_P(OperationsTable, BodyKeysInTableOrderOnTheTableService) {
     const VrsOperation &op = GetParam();
     const auto found = opCases().find(op.name);
     ASSERT_NE(found, opCases().end());
@@ -261,17 +259,19 @@ TEST_P(OperationsTable, BodyKeysInTableOrderOnTheTableService)
             EXPECT_EQ(seen->value(token.section(u'=', 0, 0).toUtf8().constData()), value)
                 << op.name << " " << token.toStdString();
         }
-        if (op.tokens().contains(QStringLiteral("DM")))
+        if (op.tokens().contains(QStringLiteral("DM"))) {
             EXPECT_EQ(seen->value("datamode"), QStringLiteral("6"));
-        if (withToken && op.tokens().contains(QStringLiteral("GT")))
+        }
+        if (withToken && op.tokens().contains(QStringLiteral("GT"))) {
             EXPECT_EQ(seen->value("gametoken"), QStringLiteral("TOK"));
+        }
         EXPECT_EQ(seen->value("orgid"), QStringLiteral("1001")) << op.name;
         EXPECT_EQ(seen->value("gameid"), QStringLiteral("17")) << op.name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, OperationsTable, ::testing::ValuesIn(vrsOperations().begin(),
-                                                                   vrsOperations().end()),
+INSTANTIATE_TEST_SUITE_P(All, OperationsTable,
+                         ::testing::ValuesIn(vrsOperations().begin(), vrsOperations().end()),
                          [](const auto &info) {
                              std::string name = info.param.name;
                              for (char &ch : name)

@@ -7,8 +7,7 @@
 using namespace vrstest;
 
 namespace {
-bool anyStatementHas(const VrsTestBed &bed, const char *text)
-{
+bool anyStatementHas(const VrsTestBed &bed, const char *text) {
     for (const std::string &sql : bed.sqlStatements()) {
         if (sql.find(text) != std::string::npos)
             return true;
@@ -17,8 +16,7 @@ bool anyStatementHas(const VrsTestBed &bed, const char *text)
 }
 } // namespace
 
-TEST(SessionById, OpensWithSportAndBuildsTheArrangementAddress)
-{
+TEST(SessionById, OpensWithSportAndBuildsTheArrangementAddress) {
     VrsTestBed bed;
     TSQLServerFunc &c = bed.client();
     c.OpenGameSessionById(QStringLiteral("1001"), QStringLiteral("17"), QStringLiteral("S01"));
@@ -35,8 +33,7 @@ TEST(SessionById, OpensWithSportAndBuildsTheArrangementAddress)
     EXPECT_EQ(bed.sqlStatements().size(), 3u);
 }
 
-TEST(SessionById, SportlessForms)
-{
+TEST(SessionById, SportlessForms) {
     struct Case {
         const char *sport;
         size_t queries;
@@ -54,8 +51,7 @@ TEST(SessionById, SportlessForms)
     }
 }
 
-TEST(SessionById, Failures)
-{
+TEST(SessionById, Failures) {
     struct Case {
         const char *name;
         bool orgFound, gameFound, sportFound;
@@ -87,8 +83,7 @@ TEST(SessionById, Failures)
     }
 }
 
-TEST(SessionByName, GameTextMatchesByNameOrByNumber)
-{
+TEST(SessionByName, GameTextMatchesByNameOrByNumber) {
     struct Case {
         const char *game;
         bool byNumber;
@@ -104,8 +99,7 @@ TEST(SessionByName, GameTextMatchesByNameOrByNumber)
     }
 }
 
-TEST(SessionByName, BlankSportOpensWithoutSportAndQuotesAreEscaped)
-{
+TEST(SessionByName, BlankSportOpensWithoutSportAndQuotesAreEscaped) {
     VrsTestBed bed;
     TSQLServerFunc &c = bed.client();
     c.OpenGameSessionByName(QStringLiteral("1001"), QStringLiteral("O'Neil杯"),
@@ -116,13 +110,13 @@ TEST(SessionByName, BlankSportOpensWithoutSportAndQuotesAreEscaped)
     EXPECT_TRUE(anyStatementHas(bed, "'O''Neil杯'"));
 }
 
-TEST(SessionByName, OrganisationOfTypeNineSearchesItsChildren)
-{
+TEST(SessionByName, OrganisationOfTypeNineSearchesItsChildren) {
     VrsTestBed bed;
     bed.world().orgType = 9;
     bed.world().gameOrgId = QStringLiteral("2002");
     TSQLServerFunc &c = bed.client();
-    c.OpenGameSessionByName(QStringLiteral("1001"), QStringLiteral("春季赛"), QStringLiteral("游泳"));
+    c.OpenGameSessionByName(QStringLiteral("1001"), QStringLiteral("春季赛"),
+                            QStringLiteral("游泳"));
     ASSERT_TRUE(c.IsGameSessionOpen());
     EXPECT_TRUE(anyStatementHas(bed, "ParentOrgID='1001' and OrgType=8"));
     EXPECT_EQ(c.OrgID, QStringLiteral("2002"));
@@ -132,8 +126,7 @@ TEST(SessionByName, OrganisationOfTypeNineSearchesItsChildren)
     EXPECT_TRUE(anyStatementHas(bed, "from Info_Game_Sports where OrgID='1001'"));
 }
 
-TEST(SessionByName, Failures)
-{
+TEST(SessionByName, Failures) {
     struct Case {
         bool orgFound, gameFound, sportFound;
         const char *message;
@@ -156,8 +149,7 @@ TEST(SessionByName, Failures)
     }
 }
 
-TEST(Session, WithoutKeysTheFirstQueryFails)
-{
+TEST(Session, WithoutKeysTheFirstQueryFails) {
     VrsTestBed bed;
     TSQLServerFunc bare;
     bare.GetEngine()->PlatformHost = QStringLiteral("127.0.0.1");
@@ -170,8 +162,7 @@ TEST(Session, WithoutKeysTheFirstQueryFails)
     EXPECT_TRUE(bed.server().received().empty());
 }
 
-TEST(Credentials, RetargetOrKeepTheOrganisation)
-{
+TEST(Credentials, RetargetOrKeepTheOrganisation) {
     VrsTestBed bed;
     bed.openSession();
     TSQLServerFunc &c = bed.client();
@@ -191,8 +182,7 @@ TEST(Credentials, RetargetOrKeepTheOrganisation)
     EXPECT_EQ(c.LastErrorText(), QStringLiteral("赛事机构未设置！"));
 }
 
-TEST(Credentials, RequestsCarryTheHandedIdentity)
-{
+TEST(Credentials, RequestsCarryTheHandedIdentity) {
     VrsTestBed bed;
     bed.openSession();
     TSQLServerFunc &c = bed.client();

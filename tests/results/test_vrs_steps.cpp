@@ -14,8 +14,7 @@ using namespace vrstest;
 namespace {
 class Steps : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         bed.answerAll(R"([{"scheduleid":"41","doctype":"21"}])");
         document = dir.filePath(QStringLiteral("女子乙组跳高名次公告-决赛-20260502-1500.pdf"));
         QFile f(document);
@@ -40,8 +39,7 @@ protected:
             c.SetWorkbookOpener(gridOpener(books));
         };
     }
-    int run(VrsUploadStep step, const QString &file, int &schedule, int workMode = 0)
-    {
+    int run(VrsUploadStep step, const QString &file, int &schedule, int workMode = 0) {
         return runVrsUploadStep(context, step, file, QStringLiteral("17"), QStringLiteral("S01"),
                                 schedule, workMode);
     }
@@ -66,8 +64,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Steps, EveryStepSendsAsTheLoggedInUserInInformationMode)
-{
+TEST_F(Steps, EveryStepSendsAsTheLoggedInUserInInformationMode) {
     struct Case {
         VrsUploadStep step;
         const char *file; // nullptr: the rule-named document on disk
@@ -76,27 +73,34 @@ TEST_F(Steps, EveryStepSendsAsTheLoggedInUserInInformationMode)
     };
     const Case cases[] = {
         {VrsUploadStep::Ranklist, "/b/rank.xlsx", "add_ranklist_data", "Interface_VRS_Info_Func"},
-        {VrsUploadStep::Resultlist, "/b/result.xlsx", "add_resultlist_data", "Interface_VRS_Info_Func"},
-        {VrsUploadStep::Startlist, "/b/start.xlsx", "add_startlist_data", "Interface_VRS_Info_Func"},
-        {VrsUploadStep::Schedule, "/b/schedule.xlsx", "add_schedule_data", "Interface_VRS_Info_Func"},
-        {VrsUploadStep::Athleteinfo, "/b/entries.xlsx", "add_athleteinfo_data", "Interface_VRS_Info_Func"},
+        {VrsUploadStep::Resultlist, "/b/result.xlsx", "add_resultlist_data",
+         "Interface_VRS_Info_Func"},
+        {VrsUploadStep::Startlist, "/b/start.xlsx", "add_startlist_data",
+         "Interface_VRS_Info_Func"},
+        {VrsUploadStep::Schedule, "/b/schedule.xlsx", "add_schedule_data",
+         "Interface_VRS_Info_Func"},
+        {VrsUploadStep::Athleteinfo, "/b/entries.xlsx", "add_athleteinfo_data",
+         "Interface_VRS_Info_Func"},
         {VrsUploadStep::SchoolgradeCorrections, "/b/grades.xlsx", "athleteinfo_schoolgrade_data",
          "Interface_VRS_Info_Func"},
         {VrsUploadStep::PositionCorrections, "/b/positions.xlsx", "athleteinfo_position_data",
          "Interface_VRS_Info_Func"},
         {VrsUploadStep::EntryDeletions, "/b/withdrawals.xlsx", "entry_delete_data",
          "Interface_VRS_Info_Func"},
-        {VrsUploadStep::AwardList, "/b/points.xlsx", "newawardlist", "Interface_Game_Para_Function"},
+        {VrsUploadStep::AwardList, "/b/points.xlsx", "newawardlist",
+         "Interface_Game_Para_Function"},
         {VrsUploadStep::ContributionList, "/b/points.xlsx", "newcontributionlist",
          "Interface_Game_Para_Function"},
-        {VrsUploadStep::RuleNamedDocument, nullptr, "upload_result_file", "Interface_VRS_Info_Func"},
+        {VrsUploadStep::RuleNamedDocument, nullptr, "upload_result_file",
+         "Interface_VRS_Info_Func"},
     };
     for (const Case &k : cases) {
         bed.clear();
         events.clear();
         int schedule = 5;
         const QString file = k.file ? QString::fromLatin1(k.file) : document;
-        EXPECT_EQ(run(k.step, file, schedule), 0) << k.functitle << ": " << messages.join(u'|').toStdString();
+        EXPECT_EQ(run(k.step, file, schedule), 0)
+            << k.functitle << ": " << messages.join(u'|').toStdString();
         const std::vector<Seen> sent = documentRequests();
         ASSERT_FALSE(sent.empty()) << k.functitle;
         const Seen &last = sent.back();
@@ -112,15 +116,13 @@ TEST_F(Steps, EveryStepSendsAsTheLoggedInUserInInformationMode)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(Steps, TheScheduleStepInArrangementModeStillGoesToTheInformationService)
-{
+TEST_F(Steps, TheScheduleStepInArrangementModeStillGoesToTheInformationService) {
     int schedule = 0;
     ASSERT_EQ(run(VrsUploadStep::Schedule, QStringLiteral("/b/schedule.xlsx"), schedule, 1), 0);
     EXPECT_EQ(documentRequests().back().function, "Interface_VRS_Info_Func");
 }
 
-TEST_F(Steps, ASessionThatDoesNotOpenShowsItsRealReason)
-{
+TEST_F(Steps, ASessionThatDoesNotOpenShowsItsRealReason) {
     struct Case {
         VrsUploadStep step;
         const char *message;
@@ -142,9 +144,9 @@ TEST_F(Steps, ASessionThatDoesNotOpenShowsItsRealReason)
     }
 }
 
-TEST_F(Steps, AFailedOperationShowsItsTextAndTheScheduleIdChangesOnlyOnSuccess)
-{
-    bed.server().on("Interface_VRS_Info_Func", "upload_result_file", fake::Answer::error(-9, "存储失败"));
+TEST_F(Steps, AFailedOperationShowsItsTextAndTheScheduleIdChangesOnlyOnSuccess) {
+    bed.server().on("Interface_VRS_Info_Func", "upload_result_file",
+                    fake::Answer::error(-9, "存储失败"));
     int schedule = 5;
     EXPECT_EQ(run(VrsUploadStep::RuleNamedDocument, document, schedule), -9);
     EXPECT_EQ(schedule, 5);

@@ -9,8 +9,7 @@
 using namespace vrstest;
 
 namespace {
-QString fixture(const char *name)
-{
+QString fixture(const char *name) {
     return QStringLiteral(ARENA_TEST_DATA "/results/") + QString::fromLatin1(name);
 }
 
@@ -33,8 +32,7 @@ const char kResultRow[] =
 const char kEntryRow[] =
     R"({"rowno":"2","name":"运动员1","gender":"男","delegationname":"单位1","idcard":"110101201001010001","eventname":"100米自由泳","result":"60.01"})";
 
-std::vector<FixtureCase> fixtureCases()
-{
+std::vector<FixtureCase> fixtureCases() {
     using C = TSQLServerFunc;
     const Upload rankFromFile = [](C &c, const QString &f) {
         return c.AddRanklistFromFile(f, {}, {}, {}, {}, {});
@@ -44,48 +42,105 @@ std::vector<FixtureCase> fixtureCases()
     return {
         {"rank_full.xlsx", rankFromFile, "add_ranklist_data", "rankdata", {2}, {}, kRankRow},
         {"rank_full.xls", rankFromFile, "add_ranklist_data", "rankdata", {2}, {}, kRankRow},
-        {"rank_full.xlsx", [](C &c, const QString &f) { return c.AddRanklistDocument(f, 5); },
-         "add_ranklist_data", "rankdata", {2}, {2}, kRankRow},
-        {"resultlist_laps.xlsx", resultList, "add_resultlist_data", "resultdata", {2}, {}, kResultRow},
-        {"resultlist_laps.xls", resultList, "add_resultlist_data", "resultdata", {2}, {}, kResultRow},
-        {"startlist.xlsx", [](C &c, const QString &f) { return c.AddStartlistData(f, 9); },
-         "add_startlist_data", "resultdata", {1}, {},
+        {"rank_full.xlsx",
+         [](C &c, const QString &f) { return c.AddRanklistDocument(f, 5); },
+         "add_ranklist_data",
+         "rankdata",
+         {2},
+         {2},
+         kRankRow},
+        {"resultlist_laps.xlsx",
+         resultList,
+         "add_resultlist_data",
+         "resultdata",
+         {2},
+         {},
+         kResultRow},
+        {"resultlist_laps.xls",
+         resultList,
+         "add_resultlist_data",
+         "resultdata",
+         {2},
+         {},
+         kResultRow},
+        {"startlist.xlsx",
+         [](C &c, const QString &f) { return c.AddStartlistData(f, 9); },
+         "add_startlist_data",
+         "resultdata",
+         {1},
+         {},
          R"({"rowno":"2","delegationname":"一队","heatno":"1","laneno":"3","athlete1":"甲","athlete2":"乙","athlete3":"丙","athlete4":"丁","gender":"女","groupname":"乙组","eventname":"4x100米接力","round":"决赛","matchno":"第一场","resulttime":"09:30"})"},
-        {"schedule.xlsx", [](C &c, const QString &f) { return c.AddScheduleDocument(f); },
-         "add_schedule_data", "resultdata", {2}, {},
+        {"schedule.xlsx",
+         [](C &c, const QString &f) { return c.AddScheduleDocument(f); },
+         "add_schedule_data",
+         "resultdata",
+         {2},
+         {},
          R"({"rowno":"2","gamedate":"2026-05-01","resulttime":"09:00","venue":"主场","gender":"男","groupname":"甲组","eventname":"100米","round":"预赛"})"},
         {"session_schedule.xlsx",
-         [](C &c, const QString &f) { return c.AddSessionScheduleDocument(f); }, "add_schedule_data",
-         "resultdata", {1}, {},
+         [](C &c, const QString &f) { return c.AddSessionScheduleDocument(f); },
+         "add_schedule_data",
+         "resultdata",
+         {1},
+         {},
          R"({"rowno":"2","matchname":"第一单元","gamedate":"2026-05-01","resulttime":"09:00","venue":"主场","gender":"女","groupname":"乙组","eventname":"跳高","round":"决赛"})"},
-        {"records.xlsx", [](C &c, const QString &f) { return c.AddRecordlistData(f); },
-         "add_recordlist_data", "resultdata", {1}, {},
+        {"records.xlsx",
+         [](C &c, const QString &f) { return c.AddRecordlistData(f); },
+         "add_recordlist_data",
+         "resultdata",
+         {1},
+         {},
          R"({"rowno":"2","gamedate":"2026-05-02","eventname":"跳远","delegationname":"一队","athletenames":"张三","recordbreak":"破赛会纪录","result":"7.85","oldresult":"7.80"})"},
         // "名次加牌" and "名次加分" contain "名次": the place item takes them, the rightmost wins.
-        {"points.xlsx", [](C &c, const QString &f) { return c.Newawardlist(f); }, "newawardlist",
-         "resultdata", {1}, {},
+        {"points.xlsx",
+         [](C &c, const QString &f) { return c.Newawardlist(f); },
+         "newawardlist",
+         "resultdata",
+         {1},
+         {},
          R"({"rowno":"2","delegation":"一队","sport":"游泳","type":"个人","place":"9","counts":"3","totalgolden":"2","totalscore":"18","remark":"无"})"},
-        {"entries_120.xlsx", entries, "add_athleteinfo_data", "resultdata", {50, 50, 20},
-         {50, 100, 150}, kEntryRow},
-        {"entries_120.xls", entries, "add_athleteinfo_data", "resultdata", {50, 50, 20},
-         {50, 100, 150}, kEntryRow},
+        {"entries_120.xlsx",
+         entries,
+         "add_athleteinfo_data",
+         "resultdata",
+         {50, 50, 20},
+         {50, 100, 150},
+         kEntryRow},
+        {"entries_120.xls",
+         entries,
+         "add_athleteinfo_data",
+         "resultdata",
+         {50, 50, 20},
+         {50, 100, 150},
+         kEntryRow},
         {"entries_10.xlsx", entries, "add_athleteinfo_data", "resultdata", {10}, {10}, kEntryRow},
-        {"withdrawals_45.xlsx", [](C &c, const QString &f) { return c.EntryDeleteData(f); },
-         "entry_delete_data", "resultdata", {20, 20, 5}, {20, 40, 60},
+        {"withdrawals_45.xlsx",
+         [](C &c, const QString &f) { return c.EntryDeleteData(f); },
+         "entry_delete_data",
+         "resultdata",
+         {20, 20, 5},
+         {20, 40, 60},
          R"({"rowno":"2","name":"运动员1","gender":"男","delegationname":"单位1","idcard":"110101201001010001","sport":"100米自由泳","remark":"伤病"})"},
-        {"corrections.xlsx", [](C &c, const QString &f) { return c.AthleteinfoSchoolgradeData(f); },
-         "athleteinfo_schoolgrade_data", "resultdata", {1}, {1},
+        {"corrections.xlsx",
+         [](C &c, const QString &f) { return c.AthleteinfoSchoolgradeData(f); },
+         "athleteinfo_schoolgrade_data",
+         "resultdata",
+         {1},
+         {1},
          R"({"rowno":"2","name":"张三","gender":"男","delegationname":"一队","idcard":"110101201001010001","sport":"游泳","schoolgrade":"五年级","remark":"更正"})"},
-        {"corrections.xlsx", [](C &c, const QString &f) { return c.AthleteinfoPositionData(f); },
-         "athleteinfo_position_data", "resultdata", {1}, {1},
+        {"corrections.xlsx",
+         [](C &c, const QString &f) { return c.AthleteinfoPositionData(f); },
+         "athleteinfo_position_data",
+         "resultdata",
+         {1},
+         {1},
          R"({"rowno":"2","name":"张三","gender":"男","delegationname":"一队","idcard":"110101201001010001","sport":"游泳","position":"五年级","remark":"更正"})"},
     };
 }
 
 class Uploads : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
 #ifndef ARENA_TEST_WORKBOOK_READER
         GTEST_SKIP() << "built without the workbook reader";
 #endif
@@ -93,7 +148,9 @@ protected:
         bed.answerAll();
         c().SetMessageSink([this](const QString &text) { messages << text; });
     }
-    TSQLServerFunc &c() { return bed.client(); }
+    TSQLServerFunc &c() {
+        return bed.client();
+    }
     VrsTestBed bed;
     QStringList messages;
 };
@@ -101,8 +158,7 @@ protected:
 class FixtureUploads : public Uploads, public ::testing::WithParamInterface<FixtureCase> {};
 } // namespace
 
-TEST_P(FixtureUploads, SendsTheRowsTheMapReads)
-{
+TEST_P(FixtureUploads, SendsTheRowsTheMapReads) {
     const FixtureCase &k = GetParam();
     std::vector<int> progress;
     int starts = 0, ends = 0;
@@ -117,12 +173,13 @@ TEST_P(FixtureUploads, SendsTheRowsTheMapReads)
         EXPECT_EQ(sent[i].functitle, QString::fromLatin1(k.functitle));
         const JsonValue rows = VrsTestBed::decodeRows(sent[i].value(k.rowsKey));
         EXPECT_EQ(rows.size(), k.rowsPerRequest[i]) << "request " << i;
-        if (i == 0)
+        if (i == 0) {
             EXPECT_EQ(rows.at(0).toJsonText(), QString::fromUtf8(k.firstRow));
+        }
     }
     // The reader reports sheet rows first; the chunked uploads then report rows sent.
-    const std::vector<int> afterReader(progress.end() - std::min(progress.size(), k.progress.size()),
-                                       progress.end());
+    const std::vector<int> afterReader(
+        progress.end() - std::min(progress.size(), k.progress.size()), progress.end());
     EXPECT_EQ(afterReader, k.progress);
     EXPECT_EQ(starts, ends);
     EXPECT_TRUE(messages.isEmpty());
@@ -131,8 +188,7 @@ TEST_P(FixtureUploads, SendsTheRowsTheMapReads)
 INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureUploads, ::testing::ValuesIn(fixtureCases()),
                          [](const auto &info) { return "case" + std::to_string(info.index); });
 
-TEST_F(Uploads, AFailedEntryChunkIsShownOnceAndEndsTheUpload)
-{
+TEST_F(Uploads, AFailedEntryChunkIsShownOnceAndEndsTheUpload) {
     int calls = 0;
     bed.server().on("Interface_VRS_Info_Func", [&calls](const fake::Received &r) {
         if (r.functitle == "add_athleteinfo_data" && ++calls == 2)
@@ -145,8 +201,7 @@ TEST_F(Uploads, AFailedEntryChunkIsShownOnceAndEndsTheUpload)
     EXPECT_EQ(c().LastErrorText(), QStringLiteral("第二批失败"));
 }
 
-TEST_F(Uploads, EmptySheets)
-{
+TEST_F(Uploads, EmptySheets) {
     EXPECT_EQ(c().AddAthleteinfoData(fixture("entries_empty.xlsx")), -1);
     EXPECT_TRUE(bed.sent().empty());
     // A points table with titles only still goes up, with an empty rows text.
@@ -157,8 +212,7 @@ TEST_F(Uploads, EmptySheets)
     EXPECT_EQ(bed.sent()[0].function, "Interface_Game_Para_Function");
 }
 
-TEST_F(Uploads, ReaderFailuresSendNothing)
-{
+TEST_F(Uploads, ReaderFailuresSendNothing) {
     EXPECT_EQ(c().AddResultlistData(fixture("records.xlsx"), 1), -993);
     EXPECT_EQ(c().LastErrorText(), QStringLiteral("缺少必要的信息列！分组|小组|组次|HEAT"));
     EXPECT_EQ(c().AddScheduleDocument(fixture("no_such_file.xlsx")), -996);
@@ -166,8 +220,7 @@ TEST_F(Uploads, ReaderFailuresSendNothing)
     EXPECT_TRUE(bed.sent().empty());
 }
 
-TEST_F(Uploads, RankListScheduleHandling)
-{
+TEST_F(Uploads, RankListScheduleHandling) {
     struct Case {
         const char *name;
         const char *checkAnswer; // rows of check_result_filename, nullptr: the check fails
@@ -193,17 +246,19 @@ TEST_F(Uploads, RankListScheduleHandling)
                         k.checkAnswer ? fake::Answer::rows(k.checkAnswer)
                                       : fake::Answer::error(-8, "检查失败"));
         EXPECT_EQ(c().AddRanklistDocument(fixture("rank_full.xlsx"), -1), k.code) << k.name;
-        if (k.message)
+        if (k.message) {
             EXPECT_EQ(c().LastErrorText(), QString::fromUtf8(k.message)) << k.name;
+        }
         const std::vector<Seen> sent = bed.sent();
         ASSERT_EQ(sent.size(), k.sentTitle ? 2u : 1u) << k.name;
         EXPECT_EQ(sent[0].value("filename"), QStringLiteral("rank_full.xlsx"));
         if (k.sentTitle) {
             EXPECT_EQ(sent[1].has("scheduleid"), k.withSchedule) << k.name;
-            if (k.withSchedule)
+            if (k.withSchedule) {
                 EXPECT_EQ(sent[1].value("scheduleid"), QStringLiteral("7"));
-            else
+            } else {
                 EXPECT_EQ(sent[1].value("groupname"), QString());
+            }
         }
     }
 }
