@@ -312,6 +312,9 @@ private:
     void FailByName(const QString &message, int form);
     void FailById(const QString &message, bool gameForm);
     QString ArrangeAddress(const QString &webAddress) const;
+    const JsonValue *QueryGame(const QString &condition);
+    void ApplyGame(const JsonValue *row, const QString &webAddress);
+    bool FindSport(const QString &orgId, const QString &sportCondition);
 
     // batches
     using Fields = QList<std::pair<QString, QString>>;

@@ -54,6 +54,36 @@ QString TSQLServerFunc::ArrangeAddress(const QString &webAddress) const {
            GameID;
 }
 
+const JsonValue *TSQLServerFunc::QueryGame(const QString &condition) {
+    return firstRow(Engine->OpenSqlArray(QString::fromLatin1(kGameFields),
+                                         QString::fromLatin1(kGameColumns) + condition));
+}
+
+void TSQLServerFunc::ApplyGame(const JsonValue *row, const QString &webAddress) {
+    GameID = field(row, "GameID");
+    GameName = field(row, "GameName");
+    LanguageType = intField(row, "LanguageType");
+    ArrangeUrl = ArrangeAddress(webAddress);
+}
+
+bool TSQLServerFunc::FindSport(const QString &orgId, const QString &sportCondition) {
+    const std::optional<QString> game = sqlInteger(GameID);
+    const JsonValue *row =
+        game ? firstRow(Engine->OpenSqlArray(
+                   QString::fromLatin1(kSportFields),
+                   QString::fromLatin1(kSportColumns) +
+                       QStringLiteral("OrgID=%1 and GameID=%2 and ").arg(sqlText(orgId), *game) +
+                       sportCondition))
+             : nullptr;
+    if (!row)
+        return false;
+    SportID = field(row, "SportID");
+    SportName = field(row, "SportName");
+    SportEnroll = field(row, "SportEnroll");
+    GameSet = true;
+    return true;
+}
+
 void TSQLServerFunc::ResetForSetUp() {
     LiveBatchOpen = false;
     LaneBatchOpen = false;
@@ -114,35 +144,19 @@ void TSQLServerFunc::OpenGameSessionByName(const QString &orgId, const QString &
             QStringLiteral(" and (GameName=%1 or GameID=%2)").arg(sqlText(game)).arg(gameNumber);
     else
         where += QStringLiteral(" and GameName=%1").arg(sqlText(game));
-    const JsonValue *gameRow = firstRow(Engine->OpenSqlArray(
-        QString::fromLatin1(kGameFields), QString::fromLatin1(kGameColumns) + where));
+    const JsonValue *gameRow = QueryGame(where);
     if (!gameRow)
         return FailByName(vrsText(VrsTexts::GameNameNotFound), 1);
-    GameID = field(gameRow, "GameID");
-    GameName = field(gameRow, "GameName");
     OrgID = field(gameRow, "OrgID"); // for a type-9 organisation: the child that holds the game
-    LanguageType = intField(gameRow, "LanguageType");
-    ArrangeUrl = ArrangeAddress(webAddress);
+    ApplyGame(gameRow, webAddress);
 
     if (sport.trimmed().isEmpty()) {
         GameSet = true;
         return;
     }
-    const std::optional<QString> gameValue = sqlInteger(GameID);
-    const JsonValue *sportRow =
-        gameValue
-            ? firstRow(Engine->OpenSqlArray(
-                  QString::fromLatin1(kSportFields),
-                  QString::fromLatin1(kSportColumns) +
-                      QStringLiteral("OrgID=%1 and GameID=%2 and (SportName=%3 or SportID=%3)")
-                          .arg(sqlText(orgId), *gameValue, sqlText(sport))))
-            : nullptr;
-    if (!sportRow)
+    // The sport is looked up under the organisation given, also for a type-9 organisation.
+    if (!FindSport(orgId, QStringLiteral("(SportName=%1 or SportID=%1)").arg(sqlText(sport))))
         return FailByName(vrsText(VrsTexts::SportNameNotFound), 2);
-    SportID = field(sportRow, "SportID");
-    SportName = field(sportRow, "SportName");
-    SportEnroll = field(sportRow, "SportEnroll");
-    GameSet = true;
 }
 
 void TSQLServerFunc::FailById(const QString &message, bool gameForm) {
@@ -184,36 +198,18 @@ void TSQLServerFunc::OpenGameSessionById(const QString &orgId, const QString &ga
     const std::optional<QString> gameValue = sqlInteger(gameId);
     const JsonValue *gameRow =
         org && gameValue
-            ? firstRow(Engine->OpenSqlArray(
-                  QString::fromLatin1(kGameFields),
-                  QString::fromLatin1(kGameColumns) +
-                      QStringLiteral("OrgID=%1 and GameID=%2").arg(sqlText(OrgID), *gameValue)))
+            ? QueryGame(QStringLiteral("OrgID=%1 and GameID=%2").arg(sqlText(OrgID), *gameValue))
             : nullptr;
     if (!gameRow)
         return FailById(vrsText(VrsTexts::GameIdInvalid), true);
-    GameID = field(gameRow, "GameID");
-    GameName = field(gameRow, "GameName");
-    LanguageType = intField(gameRow, "LanguageType");
-    ArrangeUrl = ArrangeAddress(webAddress);
+    ApplyGame(gameRow, webAddress);
 
     if (sportId.isEmpty() || sportId == u"XX") {
         GameSet = true;
         return;
     }
-    const std::optional<QString> sessionGame = sqlInteger(GameID);
-    const JsonValue *sportRow =
-        sessionGame ? firstRow(Engine->OpenSqlArray(
-                          QString::fromLatin1(kSportFields),
-                          QString::fromLatin1(kSportColumns) +
-                              QStringLiteral("OrgID=%1 and GameID=%2 and SportID=%3")
-                                  .arg(sqlText(OrgID), *sessionGame, sqlText(sportId))))
-                    : nullptr;
-    if (!sportRow)
+    if (!FindSport(OrgID, QStringLiteral("SportID=%1").arg(sqlText(sportId))))
         return FailById(vrsText(VrsTexts::SportIdInvalid), false);
-    SportID = field(sportRow, "SportID");
-    SportName = field(sportRow, "SportName");
-    SportEnroll = field(sportRow, "SportEnroll");
-    GameSet = true;
 }
 
 void TSQLServerFunc::RetargetOrg(const QString &orgId) {
