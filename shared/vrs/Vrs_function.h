@@ -220,6 +220,21 @@ public:
         return GetArrayInt(array, row, field);
     }
 
+    // ---- report library's bulletins and server access ----
+    void SetServiceKind(int kind) { ServiceKind = kind; }
+    void SetServerAddress(const QString &address, const QString &port);
+    int GetEventSchedule(int scheduleId, int heatNo);
+    int GetEventRanklistEx(int scheduleId, const QString &eventId, int serviceFlag);
+    int FetchReportLogos(const QString &leftPath, const QString &rightPath);
+    int ExecSql(const QString &sql);
+    const JsonValue *CallFunction(const QString &address, const QString &port,
+                                  const QString &functionName, const QString &arguments);
+    static QByteArray DecodeBase64ToStream(const QString &base64);
+    static bool HasRowValue(const JsonValue *rows, int row, const QString &field) {
+        return HasArrayText(rows, row, field);
+    }
+    const JsonValue *GetAnswerRows(const JsonValue *answer);
+
     // ---- accessors ----
     QString GetArrangeWebUrl() const { return ArrangeUrl; }
     QString GetSportEnroll() const { return SportEnroll; }
@@ -278,6 +293,7 @@ public:
     int ErrorCode = 0;
     QString ErrorText;
     bool InterfaceReady = false;
+    int ServiceKind = 0;
 
     // Batch state: one open flag and queue per kind (heat results and check-in share one).
     bool ScheduleBatchOpen = false;

@@ -98,6 +98,10 @@ constexpr VrsOperation kOperations[] = {
      "testmode=0 workmode=1 DM ID GT doctype=报名表 disableautosum=0 disablecallback=1 resultdata"},
     {"newawardlist", S::ParaDirect, "testmode=9 workmode=1 DM ID resultdata GT"},
     {"newcontributionlist", S::ParaDirect, "testmode=9 workmode=1 DM ID resultdata"},
+    // Requests of the report library's results bulletins.
+    {"get_event_schedule", S::Arrange, "ID scheduleid heatno DM GT"},
+    {"get_event_ranklist#info", S::Info, "ID scheduleid eventid DM GT"},
+    {"get_report_logo", S::Arrange, "ID DM GT"},
 };
 } // namespace
 

@@ -2,6 +2,9 @@
 // published reports and the opening of their addresses; row helpers.
 #include "VrsTestBed.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace vrstest;
@@ -171,4 +174,38 @@ TEST(RowHelpers, CopiesRangesSplitsAndEncodes) {
     TSQLServerFunc::ClearArray(&toClear);
     EXPECT_EQ(toClear.size(), 0);
     TSQLServerFunc::ClearArray(nullptr);
+}
+
+TEST_F(Calls, ReportLibraryServerAccess) {
+    QTemporaryDir dir;
+    const QString left = dir.filePath(QStringLiteral("left.jpg"));
+    const QString right = dir.filePath(QStringLiteral("right.jpg"));
+    bed.server().on("Interface_VRS_Arrange_Func", "get_report_logo",
+                    fake::Answer::rows(R"([{"leftlogo":" /9j/4AAQ ","rightlogo":""}])"));
+    ASSERT_EQ(c().FetchReportLogos(left, right), 0);
+    QFile written(left);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray::fromBase64("/9j/4AAQ"));
+    EXPECT_FALSE(QFile::exists(right));
+
+    bed.clear();
+    ASSERT_EQ(c().GetEventRanklistEx(-1, QStringLiteral("E1"), 1), 0);
+    EXPECT_EQ(bed.sent().at(0).function, "Interface_VRS_Arrange_Func");
+    EXPECT_EQ(bed.sent().at(0).value("scheduleid"), QStringLiteral("-1"));
+
+    fake::Answer positive = fake::Answer::rows("[]");
+    positive.ret = 1;
+    bed.server().on("APP_Report_Test", positive);
+    EXPECT_EQ(c().CallFunction({}, {}, QStringLiteral("APP_Report_Test"), {}), nullptr);
+    bed.server().on("APP_Report_Test", fake::Answer::rows(R"([{"a":"1"}])"));
+    EXPECT_NE(c().CallFunction({}, {}, QStringLiteral("APP_Report_Test"), QStringLiteral("x/y")),
+              nullptr);
+    EXPECT_EQ(c().RecordCount(), 1);
+    const fake::Received last = bed.server().last();
+    ASSERT_GE(last.suffix.size(), 2u);
+    EXPECT_EQ(last.suffix.back(), "y");
+
+    TSQLServerFunc fresh;
+    EXPECT_EQ(fresh.ExecSql(QStringLiteral("update x set y=1")), -999);
+    EXPECT_TRUE(TSQLServerFunc::DecodeBase64ToStream(QStringLiteral("not base64!")).isEmpty());
 }

@@ -171,6 +171,10 @@ const std::map<std::string, OpCase> &opCases() {
           &VrsMaps::PositionCorrection}},
         {"newawardlist",
          {1, [](C &c, const Ctx &x) { return c.Newawardlist(x.sheet); }, &VrsMaps::Points}},
+        {"get_event_schedule", {1, [](C &c, const Ctx &) { return c.GetEventSchedule(5, -1); }}},
+        {"get_event_ranklist#info",
+         {1, [](C &c, const Ctx &) { return c.GetEventRanklistEx(-1, q("E1"), 0); }}},
+        {"get_report_logo", {0, [](C &c, const Ctx &) { return c.FetchReportLogos({}, {}); }}},
         {"newcontributionlist",
          {0, [](C &c, const Ctx &x) { return c.Newcontributionlist(x.sheet); }, &VrsMaps::Points}},
     };
