@@ -27,8 +27,8 @@ TSQLServerFunc::TSQLServerFunc() {
     HostName = Engine->LocalHostName;
     Defaults &d = defaults();
     std::lock_guard lock(d.mutex);
-    MessageSink = d.messageSink;
-    UrlOpener = d.urlOpener;
+    MessageSink = d.messageSink ? d.messageSink : vrsPlatformMessageSink();
+    UrlOpener = d.urlOpener ? d.urlOpener : vrsPlatformUrlOpener();
     WorkbookOpener = d.workbookOpener ? d.workbookOpener : vrsPlatformWorkbookOpener();
 }
 

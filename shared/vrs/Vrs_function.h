@@ -50,7 +50,8 @@ public:
                         const QString &functionPass);
     void SetGameToken(const QString &token) { GameToken = token; }
 
-    // ---- seams (the program installs defaults once; tests set them per client) ----
+    // ---- seams: by default the platform's dialogs, desktop opener and workbook reader; the
+    // owner may install other defaults once, tests set them per client ----
     void SetMessageSink(TMessageSink sink) { MessageSink = std::move(sink); }
     void SetUrlOpener(TUrlOpener opener) { UrlOpener = std::move(opener); }
     void SetWorkbookOpener(VrsWorkbookOpener opener) { WorkbookOpener = std::move(opener); }
@@ -363,3 +364,7 @@ private:
     QString ClientAddressText;
     QString HostName;
 };
+
+// The platform's services behind the seams (empty where the tree has no platform layer).
+TSQLServerFunc::TMessageSink vrsPlatformMessageSink();
+TSQLServerFunc::TUrlOpener vrsPlatformUrlOpener();

@@ -1,7 +1,17 @@
+#include "shared/vrs/Vrs_function.h"
 #include "shared/vrs/Vrs_workbook.h"
 
+// The client's outside world where the tree has the platform layer: workbooks through its
+// xlsx/xls reader, messages through its dialog service, addresses through its desktop opener.
+// Without it, no workbook can be read and messages and addresses go nowhere until the owner
+// installs its own seams.
+
 #ifdef ARENA_VRS_WITH_PLATFORM
+#include "platform/DesktopOpener.h"
+#include "platform/Dialogs.h"
 #include "platform/Workbook.h"
+
+#include <QUrl>
 
 namespace {
 class PlatformSheet final : public VrsSheet {
@@ -29,6 +39,14 @@ VrsWorkbookOpener vrsPlatformWorkbookOpener() {
     };
 }
 
+TSQLServerFunc::TMessageSink vrsPlatformMessageSink() {
+    return [](const QString &text) { platform::Dialogs::instance().information(text); };
+}
+
+TSQLServerFunc::TUrlOpener vrsPlatformUrlOpener() {
+    return [](const QString &url) { return platform::DesktopOpener::instance().open(QUrl(url)); };
+}
+
 #else
 
 VrsWorkbookOpener vrsPlatformWorkbookOpener() {
@@ -38,6 +56,14 @@ VrsWorkbookOpener vrsPlatformWorkbookOpener() {
         result.errorText = QString::fromUtf8(VrsReaderTexts::NoReader);
         return result;
     };
+}
+
+TSQLServerFunc::TMessageSink vrsPlatformMessageSink() {
+    return {};
+}
+
+TSQLServerFunc::TUrlOpener vrsPlatformUrlOpener() {
+    return {};
 }
 
 #endif
