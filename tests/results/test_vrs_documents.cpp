@@ -135,3 +135,16 @@ TEST_F(Documents, WholeFileUpload) {
     EXPECT_EQ(c().LastErrorText(), QStringLiteral("文档打开失败！"));
     EXPECT_TRUE(bed.sent().empty());
 }
+
+TEST_F(Documents, OversizedFilesAreRefusedWithTheLimitInTheMessage)
+{
+    const QString big = dir.filePath(QStringLiteral("big.pdf"));
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(100LL * 1024 * 1024 + 1)); // sparse: nothing is written
+    }
+    EXPECT_EQ(c().UploadResultFile(big, 31, {}), -989);
+    EXPECT_EQ(c().LastErrorText(), QStringLiteral("文档太大，不能上传（上限 100 MB）！"));
+    EXPECT_TRUE(bed.sent().empty());
+}
