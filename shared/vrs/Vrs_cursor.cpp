@@ -87,28 +87,33 @@ QString TSQLServerFunc::ArrayToBase64(const JsonValue *array) {
     return EncodeTextBase64(array->toJsonText());
 }
 
-std::unique_ptr<JsonValue> TSQLServerFunc::CopyRowsAsText(const JsonValue *array) {
-    if (!array)
-        return nullptr;
-    return CopyRowRangeAsText(array, 0, array->size());
-}
-
-std::unique_ptr<JsonValue> TSQLServerFunc::CopyRowRangeAsText(const JsonValue *array, int first,
-                                                              int count) {
-    if (!array || !array->isArray())
-        return nullptr;
-    if (first < 0 || (first >= array->size() && !(first == 0 && count == 0)))
-        return nullptr;
-    const int last = int(qMin<qint64>(array->size(), qint64(first) + qMax(count, 0)));
+namespace {
+// The rows first .. last - 1 with every value as its text.
+std::unique_ptr<JsonValue> copyAsText(const JsonValue &array, int first, int last) {
     auto copy = std::make_unique<JsonValue>(JsonValue::array());
     for (int i = first; i < last; ++i) {
-        const JsonValue &source = array->at(i);
+        const JsonValue &source = array.at(i);
         JsonValue row = JsonValue::object();
         for (int m = 0; source.isObject() && m < source.size(); ++m)
             row.add(source.keyAt(m), source.at(m).text());
         copy->append(std::move(row));
     }
     return copy;
+}
+} // namespace
+
+std::unique_ptr<JsonValue> TSQLServerFunc::CopyRowsAsText(const JsonValue *array) {
+    if (!array || !array->isArray())
+        return nullptr;
+    return copyAsText(*array, 0, array->size());
+}
+
+std::unique_ptr<JsonValue> TSQLServerFunc::CopyRowRangeAsText(const JsonValue *array, int first,
+                                                              int count) {
+    if (!array || !array->isArray() || first < 0 || first >= array->size())
+        return nullptr;
+    const int last = int(qMin<qint64>(array->size(), qint64(first) + qMax(count, 0)));
+    return copyAsText(*array, first, last);
 }
 
 void TSQLServerFunc::ClearArray(JsonValue *array) {

@@ -20,7 +20,8 @@ Defaults &defaults() {
 
 TSQLServerFunc::TSQLServerFunc() {
     InitInterface();
-    UserID = QStringLiteral("Tarveloc_Interface");
+    // The engine's built-in client name and identity hash until credentials are handed.
+    UserID = Engine->UserID;
     StaffID = GetDefaultIdentityHash();
     // The engine looked the machine address up when it was made; the client keeps that result.
     ClientAddressText = Engine->ClientAddressText;
