@@ -49,6 +49,18 @@ std::vector<FixtureCase> fixtureCases() {
          {2},
          {2},
          kRankRow},
+        // With the whole event context given, the short map reads only the rank columns.
+        {"rank_full.xlsx",
+         [](C &c, const QString &f) {
+             return c.AddRanklistFromFile(f, QStringLiteral("甲组"), QStringLiteral("男"),
+                                          QStringLiteral("100米"), QStringLiteral("2026-05-01"),
+                                          QStringLiteral("15:00"));
+         },
+         "add_ranklist_data",
+         "rankdata",
+         {2},
+         {},
+         R"({"rowno":"3","delegationname":"一队","place":"1","result":"10.5","athletenames":"张三;李四","bibid":"A01","recordtype":"破纪录"})"},
         {"resultlist_laps.xlsx",
          resultList,
          "add_resultlist_data",
