@@ -30,9 +30,9 @@ int TSQLServerFunc::LoadExcelRows(const QString &filePath, const QString &captio
     std::vector<VrsHeaderItem> items;
     if (!parseHeaderMap(captions, keys, items))
         return Refuse(InterfaceErrorCodes::ImportTitleCount, vrsText(VrsReaderTexts::TitleCount));
-    VrsWorkbookOpen opened = WorkbookOpener ? WorkbookOpener(filePath) : VrsWorkbookOpen{};
     if (!WorkbookOpener)
         return Refuse(InterfaceErrorCodes::NoSignKey, vrsText(VrsReaderTexts::NoReader));
+    VrsWorkbookOpen opened = WorkbookOpener(filePath);
     if (opened.code != 0 || !opened.sheet)
         return Refuse(opened.code ? opened.code : InterfaceErrorCodes::ImportOpenFailed,
                       opened.errorText);
