@@ -1,6 +1,6 @@
 #include "ExportNames.h"
 #include "../engine/ReportTestSupport.h"
-#include "GbkCodec.h"
+#include "shared/GbkCodec.h"
 #include "OfficeExports.h"
 #include "ReportEditToolbar.h"
 #include "ReportEditor.h"
