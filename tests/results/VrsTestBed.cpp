@@ -54,13 +54,6 @@ VrsTestBed::VrsTestBed()
         return fake::Answer::error(-1, "unknown query");
     });
     m_client = makeClient();
-    // The fake server stops cleanly only once its listener runs; one answered request proves it.
-    m_server->on("Ping", fake::Answer::rows("[]"));
-    const JsonValue ping = JsonValue::object();
-    m_client->GetEngine()->CallInterfaceAt(QStringLiteral("127.0.0.1"), port,
-                                           QStringLiteral("Ping"), QString(), &ping, QString(),
-                                           false);
-    m_server->clear();
 }
 
 VrsTestBed::~VrsTestBed() = default;
