@@ -101,6 +101,13 @@ TEST_F(Services, ServerDateAndItsLocalFallback) {
     EXPECT_TRUE(
         QRegularExpression("^\\d{4}-\\d{2}-\\d{2}$").match(dm->GetServerDate('-')).hasMatch());
     EXPECT_TRUE(QRegularExpression("^\\d{4}$").match(dm->GetServerTimeText("yyyy")).hasMatch());
+    // The server's format language: "mm" after an hour is minutes, "nn" too.
+    const QString now = dm->GetServerTimeText("yyyy-mm-dd hh:mm:ss/hh:nn");
+    const QRegularExpressionMatch m =
+        QRegularExpression("^(\\d{4})-(\\d{2})-\\d{2} (\\d{2}):(\\d{2}):\\d{2}/\\d{2}:(\\d{2})$")
+            .match(now);
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(now);
+    EXPECT_EQ(m.captured(2).toInt(), QDate::currentDate().month());
 }
 
 TEST_F(Services, RefreshFunctionPassQuotesAndFallsBack) {
