@@ -2,6 +2,7 @@
 
 #include "shared/Aes_encryptor.h"
 #include "shared/CryptoText.h"
+#include "shared/SqlText.h"
 
 namespace {
 
@@ -225,9 +226,7 @@ int TInterfaceFunc::GetRowInt(int row, const QString &field) const {
 }
 
 double TInterfaceFunc::GetRowFloat(int row, const QString &field) const {
-    bool ok = false;
-    const double d = GetRowText(row, field).toDouble(&ok);
-    return ok ? d : 0.0;
+    return parseFiniteNumber(GetRowText(row, field)).value_or(0.0);
 }
 
 void TInterfaceFunc::SetImportedRows(JsonValue rows) {

@@ -4,6 +4,14 @@
 
 #include <cmath>
 
+std::optional<double> parseFiniteNumber(const QString &text) {
+    bool ok = false;
+    const double d = text.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
 std::optional<QString> sqlValue(const QString &value, SqlValueKind kind) {
     bool ok = false;
     switch (kind) {
@@ -19,9 +27,10 @@ std::optional<QString> sqlValue(const QString &value, SqlValueKind kind) {
         return QString::number(n);
     }
     case SqlValueKind::Number: {
-        const double d = value.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(d))
+        const std::optional<double> parsed = parseFiniteNumber(value.trimmed());
+        if (!parsed)
             return std::nullopt;
+        const double d = *parsed;
         // No exponent: SQL Server reads 1e-07 as float, and the plain form is clearer anyway.
         QString text = QString::number(d, 'f', QLocale::FloatingPointShortest);
         return text;

@@ -147,13 +147,14 @@ TEST_F(AnswerTable, NameLookupAndEscapeTokens) {
 TEST_F(AnswerTable, GettersNeverFail) {
     feedAnswer(
         engine,
-        envelope(R"({"Ret":0,"Msg":"OK","Extra":"x","Data":[{"a":"12a","f":"","g":"2.5"}]})"));
+        envelope(R"({"Ret":0,"Msg":"OK","Extra":"x","Data":[{"a":"12a","f":"","g":"2.5","n":"NaN"}]})"));
     EXPECT_EQ(engine.GetRowText(-1, QStringLiteral("a")), QString());
     EXPECT_EQ(engine.GetRowText(engine.RecordCount(), QStringLiteral("a")), QString());
     EXPECT_EQ(engine.GetRowObject(1), nullptr);
     EXPECT_EQ(engine.GetRowInt(0, QStringLiteral("a")), 0);
     EXPECT_EQ(engine.GetRowFloat(0, QStringLiteral("f")), 0.0);
     EXPECT_EQ(engine.GetRowFloat(0, QStringLiteral("g")), 2.5);
+    EXPECT_EQ(engine.GetRowFloat(0, QStringLiteral("n")), 0.0);
     EXPECT_EQ(engine.GetAnswerItem(QStringLiteral("Extra")), QStringLiteral("x"));
     EXPECT_EQ(engine.GetAnswerItem(QStringLiteral("ret")), QString());
     EXPECT_EQ(engine.GetAnswerItem(QStringLiteral("Ret")), QStringLiteral("0"));
