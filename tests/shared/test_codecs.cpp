@@ -18,6 +18,7 @@ TEST(Gbk, KnownBytesAndRoundTrips) {
         {"运动员", "d4cbb6afd4b1"},
         {"", ""},
         {"line\r\n", "6c696e650d0a"},
+        {"€1", "8031"}, // the one single byte above ASCII of code page 936
     };
     for (const Case &c : cases) {
         const QString text = QString::fromUtf8(c.utf8);
