@@ -2,6 +2,7 @@
 
 #include "shared/Aes_encryptor.h"
 #include "shared/CryptoText.h"
+#include "shared/SqlText.h"
 
 namespace {
 
@@ -23,6 +24,17 @@ struct EscapeToken {
 };
 const EscapeToken kEscapeTokens[] = {
     {u"~!~", u"\\"}, {u"~@~", u"\""}, {u"~#~", u"'"}, {u"~$~", u"/"}};
+
+// One stray element makes the whole "Data" unreadable: rows silently dropped from the middle
+// would shift every row number a caller uses.
+bool isArrayOfObjects(const JsonValue *data) {
+    if (!data->isArray())
+        return false;
+    for (int i = 0; i < data->size(); ++i)
+        if (!data->at(i).isObject())
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -135,12 +147,11 @@ const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
             if (parsed && parsed->isArray())
                 rows = std::make_unique<JsonValue>(std::move(*parsed));
         }
-    } else if (data->isArray()) {
+    } else if (isArrayOfObjects(data)) {
         rows = std::make_unique<JsonValue>(JsonValue::array());
         rows->reserve(data->size());
         for (int i = 0; i < data->size(); ++i)
-            if (data->at(i).isObject())
-                rows->append(data->at(i).withTextValues());
+            rows->append(data->at(i).withTextValues());
     }
     SetRowsState(rows.get());
     ResultRows = std::move(rows);
@@ -215,9 +226,7 @@ int TInterfaceFunc::GetRowInt(int row, const QString &field) const {
 }
 
 double TInterfaceFunc::GetRowFloat(int row, const QString &field) const {
-    bool ok = false;
-    const double d = GetRowText(row, field).toDouble(&ok);
-    return ok ? d : 0.0;
+    return parseFiniteNumber(GetRowText(row, field)).value_or(0.0);
 }
 
 void TInterfaceFunc::SetImportedRows(JsonValue rows) {
