@@ -4,6 +4,15 @@
 
 #include <QTextEdit>
 
+class ReportStyleSheet;
+struct TextConversionInput;
+
+// Text-style conversion of an editor's selection, the one road of the frame and its editing
+// toolbar: each style of the selection becomes its own converted style (found or appended in
+// `sheet`), while links, cell and other non-font properties of the text stay. Without a
+// selection the converted style becomes the one typed next.
+void ConvertSelectionTextStyles(QTextEdit *editor, ReportStyleSheet &sheet, int code, const TextConversionInput &input);
+
 class TRichEditor : public QTextEdit {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "ReportEditToolbar.h"
 
+#include "ReportEditor.h"
+
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
@@ -104,42 +106,7 @@ int ReportEditTools::currentParaStyle() const
 
 void ReportEditTools::applyTextConversion(int code)
 {
-    QTextCursor selection = m_rve->textCursor();
-    if (!selection.hasSelection()) {
-        // Nothing selected: the style for what is typed next.
-        const int converted = m_styles->convertTextStyle(currentTextStyle(), code, m_input);
-        m_rve->setCurrentCharFormat(m_styles->charFormat(converted));
-        return;
-    }
-    const int start = selection.selectionStart(), end = selection.selectionEnd();
-    // Collected first: changing a format merges and splits fragments under a running iterator.
-    struct Piece { int from, to; QTextCharFormat format; };
-    QList<Piece> pieces;
-    for (QTextBlock block = m_rve->document()->findBlock(start); block.isValid() && block.position() < end;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int from = qMax(start, fragment.position());
-            const int to = qMin(end, fragment.position() + fragment.length());
-            if (from >= to)
-                continue;
-            QTextCharFormat format = fragment.charFormat();
-            const int number = styleOr0(ReportStyleSheet::textStyleNumber(format));
-            const QTextCharFormat converted = m_styles->charFormat(m_styles->convertTextStyle(number, code, m_input));
-            if (!converted.hasProperty(QTextFormat::BackgroundBrush))
-                format.clearBackground();
-            format.merge(converted);
-            pieces.append({from, to, format});
-        }
-    }
-    QTextCursor cursor(m_rve->document());
-    cursor.beginEditBlock();
-    for (const Piece &piece : pieces) {
-        cursor.setPosition(piece.from);
-        cursor.setPosition(piece.to, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(piece.format);
-    }
-    cursor.endEditBlock();
+    ConvertSelectionTextStyles(m_rve, *m_styles, code, m_input);
     rveCurTextStyleChanged();
 }
 
