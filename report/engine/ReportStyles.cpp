@@ -146,10 +146,7 @@ int ReportStyleSheet::findOrAddTextStyle(const ReportTextStyle &style)
     for (int i = 0; i < m_text.size(); ++i)
         if (m_text.at(i).sameLook(style))
             return i;
-    ReportTextStyle added = style;
-    added.standard = false;
-    m_text.append(added);
-    return int(m_text.size()) - 1;
+    return appendTextStyle(style);
 }
 
 int ReportStyleSheet::findOrAddParaStyle(const ReportParaStyle &style, int searchFrom)
@@ -157,6 +154,19 @@ int ReportStyleSheet::findOrAddParaStyle(const ReportParaStyle &style, int searc
     for (int i = qMax(0, searchFrom); i < m_para.size(); ++i)
         if (m_para.at(i).sameLook(style))
             return i;
+    return appendParaStyle(style);
+}
+
+int ReportStyleSheet::appendTextStyle(const ReportTextStyle &style)
+{
+    ReportTextStyle added = style;
+    added.standard = false;
+    m_text.append(added);
+    return int(m_text.size()) - 1;
+}
+
+int ReportStyleSheet::appendParaStyle(const ReportParaStyle &style)
+{
     ReportParaStyle added = style;
     added.standard = false;
     m_para.append(added);

@@ -303,15 +303,14 @@ bool ReportDocumentFile::load(const QString &fileName, QTextDocument &document,
         ReportTextStyle style;
         in >> style;
         if (i >= ReportStyleSheet::StandardTextStyles)
-            styles.findOrAddTextStyle(style);
+            styles.appendTextStyle(style);
     }
     in >> count;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         ReportParaStyle style;
         in >> style;
-        // Searching from its own number appends it there, keeping the numbers of the file.
         if (i >= ReportStyleSheet::StandardParaStyles)
-            styles.findOrAddParaStyle(style, i);
+            styles.appendParaStyle(style);
     }
     in >> count;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
