@@ -2,9 +2,26 @@
 
 #include "ReportStyles.h"
 
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
+
+QStringList ReportFontSizeItems()
+{
+    return {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"};
+}
+
+void FillFontList(QComboBox *box, const QString &currentFamily)
+{
+    if (box->count() > 0)
+        return;
+    const QSignalBlocker quiet(box);
+    box->addItems(QFontDatabase::families());
+    box->setCurrentIndex(box->findText(currentFamily));
+}
 
 void ConvertSelectionTextStyles(QTextEdit *editor, ReportStyleSheet &sheet, int code, const TextConversionInput &input)
 {

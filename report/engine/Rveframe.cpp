@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,7 +133,7 @@ void TRVE_Frame::buildControls()
     cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
     cmbFontSize->setEditable(true);
     cmbFontSize->setMaxVisibleItems(20);
-    cmbFontSize->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"});
+    cmbFontSize->addItems(ReportFontSizeItems());
     plFonts->layout()->addWidget(cmbFontSize);
 
     btnSaveAs = addButton(plPrnButtons, "btnSaveAs", QStringLiteral("转换为Word、Excel、Htm"));
@@ -310,8 +309,7 @@ QString TRVE_Frame::GetLastErrorText() const
 
 void TRVE_Frame::cmbFontEnter()
 {
-    if (cmbFont->count() == 0)
-        cmbFont->addItems(QFontDatabase::families());
+    FillFontList(cmbFont, rvs.textStyle(qMax(0, ReportStyleSheet::textStyleNumber(rve->currentCharFormat()))).fontName);
 }
 
 void TRVE_Frame::SetExportState(int state, const QString &fileName)

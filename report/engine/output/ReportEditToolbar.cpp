@@ -6,7 +6,6 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -207,13 +206,7 @@ void ReportEditTools::cmbFontSizeClick()
 
 void ReportEditTools::cmbFontEnter()
 {
-    if (c.cmbFont->count() > 0)
-        return;
-    const bool wasRefreshing = m_refreshing;
-    m_refreshing = true;  // filling the list is no choice of the user
-    c.cmbFont->addItems(QFontDatabase::families());
-    c.cmbFont->setCurrentIndex(c.cmbFont->findText(m_styles->textStyle(currentTextStyle()).fontName));
-    m_refreshing = wasRefreshing;
+    FillFontList(c.cmbFont, m_styles->textStyle(currentTextStyle()).fontName);
 }
 
 void ReportEditTools::giveFocusBack()
@@ -300,8 +293,7 @@ void ReportEditToolbar::buildControls()
     controls.cmbFontSize->setEditable(true);
     controls.cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
     controls.cmbFontSize->setMaxVisibleItems(20);
-    controls.cmbFontSize->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
-                           "36", "48", "72"});
+    controls.cmbFontSize->addItems(ReportFontSizeItems());
     fonts->addWidget(lbFont);
     fonts->addWidget(controls.cmbFont);
     fonts->addWidget(controls.cmbFontSize);

@@ -13,6 +13,7 @@
 #include "TPreview_Form.h"
 #include "TRVE_FrameOutput.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -217,4 +218,16 @@ TEST_F(FrameOutputFixture, BulletinPdfLeavesHeaderAndMainDocumentInTheDetailsPan
     const QString text = runTool("pdftotext", {frame.ExportFileName(), "-"});
     for (const char16_t *piece : {u"成绩公告", u"选手3"})
         EXPECT_TRUE(text.contains(QString::fromUtf16(piece))) << text.toStdString();
+}
+
+TEST_F(FrameOutputFixture, FillingTheFramesFontListConvertsNothing)
+{
+    const QTextCursor cursor = selectNewLine(QStringLiteral("备注"), 11);
+    const int styles = frame.StyleSheet().textStyleCount();
+    frame.cmbFontEnter();
+    ASSERT_GT(frame.cmbFont->count(), 0);
+    QTextCursor probe(frame.rve->document());
+    probe.setPosition(cursor.selectionEnd());
+    EXPECT_EQ(ReportStyleSheet::textStyleNumber(probe.charFormat()), 11);
+    EXPECT_EQ(frame.StyleSheet().textStyleCount(), styles);
 }
