@@ -24,8 +24,14 @@ class DocsmithHostTest : public ::testing::Test {
 protected:
     DocsmithHostTest() : server(fake::Keys{docsmithtest::kSignKey, docsmithtest::kCipherKey})
     {
-        server.on("APP_Open_Sql", fake::Answer::rows(
-                                      R"([{"name":"周七","score":"12.75"},{"name":"吴八","score":"13.5"}])"));
+        const std::string port = std::to_string(server.port());
+        server.on("APP_Open_Sql", [port](const fake::Received &r) {
+            // The organisation look-up on the platform server names the organisation's server.
+            if (r.member("titles").find("app_server_address") != std::string::npos)
+                return fake::Answer::rows(R"([{"OrgID":"1001","APP_Server_Address":"127.0.0.1","APP_Server_Port":")"
+                                          + port + R"(","OrgName":"测试机构","OrgSystemName":"x"}])");
+            return fake::Answer::rows(R"([{"name":"周七","score":"12.75"},{"name":"吴八","score":"13.5"}])");
+        });
         writeDeployment();
         // Opening a file goes through the desktop's opener; here it only leaves a note.
         const QString opener = work.filePath(QStringLiteral("bin/xdg-open"));
@@ -159,16 +165,19 @@ TEST_F(DocsmithHostTest, StandardCommonTableQueriesTheServer)
 {
     const HostRun r = run(QStringLiteral("common"));
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
-    bool queried = false;
+    // Server and identity were given before any window existed: the new window got them.
+    int queries = 0;
     for (const fake::Received &q : server.received()) {
-        if (q.function != "APP_Open_Sql")
+        if (q.function != "APP_Open_Sql" || q.member("titles") != "name;score")
             continue;
-        queried = true;
+        ++queries;
         EXPECT_TRUE(q.signatureOk);
         EXPECT_EQ(q.member("sqlstr"), "select name,score from results");
-        EXPECT_EQ(q.member("titles"), "name;score");
+        EXPECT_EQ(q.member("orgid"), "1001");
+        EXPECT_EQ(q.member("userid"), "host-user");
+        EXPECT_EQ(q.member("mstaffid"), "host-staff");
     }
-    EXPECT_TRUE(queried);
+    EXPECT_EQ(queries, 1);
     const QString text = pdfText(work.filePath(QStringLiteral("common.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("周七"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("13.5")));

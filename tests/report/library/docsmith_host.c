@@ -114,7 +114,7 @@ static int scenario_common(const char *out, int port)
     char target[4096];
 
     pReportSetOrgServer("127.0.0.1", port);
-    pReportSetUserID("", "host-user", "host-staff", "secret");
+    pReportSetUserID("1001", "host-user", "host-staff", "secret");
     pStandardCommonTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "", "查询成绩", "", "",
                          0, 0, 30);
     snprintf(target, sizeof target, "%s/common.pdf", out);
