@@ -16,15 +16,6 @@ bool readInt(const JsonValue *v, int &out) {
     return ok;
 }
 
-// Every member becomes a string member holding the value's text form, in the same order.
-JsonValue textObject(const JsonValue &source) {
-    JsonValue row = JsonValue::object();
-    row.reserve(source.size());
-    for (int i = 0; i < source.size(); ++i)
-        row.add(source.keyAt(i), JsonValue(source.at(i).text()));
-    return row;
-}
-
 // The tokens stand in for characters that the "\" -> "_" rule of encoded answers would destroy.
 struct EscapeToken {
     const char16_t *token;
@@ -133,7 +124,7 @@ const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
         // no rows
     } else if (kind == 0) {
         if (data->isObject())
-            rows = std::make_unique<JsonValue>(JsonValue::array().append(textObject(*data)));
+            rows = std::make_unique<JsonValue>(JsonValue::array().append(data->withTextValues()));
     } else if (kind == 8 || kind == 9) {
         if (data->isString()) {
             // The rule works on the UTF-8 bytes; "\\" is one byte there and in no multi-byte form.
@@ -149,7 +140,7 @@ const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
         rows->reserve(data->size());
         for (int i = 0; i < data->size(); ++i)
             if (data->at(i).isObject())
-                rows->append(textObject(data->at(i)));
+                rows->append(data->at(i).withTextValues());
     }
     SetRowsState(rows.get());
     ResultRows = std::move(rows);
