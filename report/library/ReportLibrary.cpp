@@ -142,14 +142,19 @@ void ReportLibrary::reapplyServerAndIdentity(TReportForm &window)
     window.SetUserWithPass(settings.orgId, settings.userId, settings.staffId, settings.functionPass);
 }
 
+bool ReportLibrary::isOpen(const QPointer<TReportForm> &window) const
+{
+    return window && m_window == window;
+}
+
 int ReportLibrary::waitForWindowExport(const QPointer<TReportForm> &window)
 {
     const auto outcome = ReportExport::waitForExport(
-        [&] { return window ? window->GetExportState() : int(ReportExport::Idle); },
-        [&] { return window && window->ExportRoadFailed(); });
+        [&] { return isOpen(window) ? window->GetExportState() : int(ReportExport::Cancelled); },
+        [&] { return isOpen(window) && window->ExportRoadFailed(); });
     if (ReportExport::isWorking(outcome.state))
         qCWarning(lcDocsmith, "export ended without a file (state %d)", outcome.state);
-    return window ? outcome.state : int(ReportExport::Idle);
+    return outcome.state;
 }
 
 void ReportLibrary::callWorkEnd()
@@ -177,9 +182,13 @@ void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build, const W
             if (reapply)
                 reapplyServerAndIdentity(*window);
             build(*window);
-            startRoad(*window);
-            const int state = waitForWindowExport(window);
-            const QString name = window ? window->GetExportFileName() : QString();
+            // Host events run inside long builds: a window closed meanwhile cancels the export.
+            int state = ReportExport::Cancelled;
+            if (isOpen(window)) {
+                startRoad(*window);
+                state = waitForWindowExport(window);
+            }
+            const QString name = isOpen(window) ? window->GetExportFileName() : QString();
             switch (ReportExport::oneCallDelivery(state, name, exportEnd != nullptr)) {
             case ReportExport::Delivery::Callback: {
                 const QByteArray utf8 = name.toUtf8();
@@ -207,12 +216,12 @@ std::optional<ReportLibrary::RoadEnd> ReportLibrary::documentRoad(const WindowSt
     RoadEnd end;
     guarded("document export", [&] {
         startRoad(*window);
-        if (window)
+        if (isOpen(window))
             window->HideWindow();
         if (!wait)
             return;
         end.state = waitForWindowExport(window);
-        end.fileName = window ? window->GetExportFileName() : QString();
+        end.fileName = isOpen(window) ? window->GetExportFileName() : QString();
     });
     m_exporting = false;
     return end;

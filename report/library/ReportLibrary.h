@@ -62,7 +62,9 @@ private:
     // end. None when there is no window or another export runs.
     std::optional<RoadEnd> documentRoad(const WindowStep &startRoad, bool wait);
     void reapplyServerAndIdentity(TReportForm &window);
-    // The state after the wait; Idle when the window went away meanwhile.
+    // The window is still the library's: not closed by the host or the user meanwhile.
+    bool isOpen(const QPointer<TReportForm> &window) const;
+    // The state after the wait; a window closed meanwhile counts as a cancelled export.
     int waitForWindowExport(const QPointer<TReportForm> &window);
     void callWorkEnd();
 

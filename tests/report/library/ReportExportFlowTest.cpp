@@ -155,12 +155,21 @@ TEST_F(ReportExportFlowTest, ExportAskedForWhileWaitingEndsAtOnce)
     EXPECT_EQ(calls(), (std::vector<std::string>{"start", "start", "end", "export:/tmp/outer.pdf", "end"}));
 }
 
-TEST_F(ReportExportFlowTest, WindowClosedWhileWaiting)
+TEST_F(ReportExportFlowTest, WindowClosedMeanwhileCancelsTheExport)
 {
     clock.onPump = [] { ReportLibrary::instance().closeForm(); };
     lib().oneCallExport(true, buildTable, stuckRoad);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"start", "export:", "end"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
     EXPECT_EQ(lib().window(), nullptr);
+
+    calls().clear();
+    bool roadStarted = false;
+    lib().oneCallExport(
+        true, [](TReportForm &) { ReportLibrary::instance().closeForm(); },
+        [&](TReportForm &) { roadStarted = true; });
+    EXPECT_FALSE(roadStarted) << "no export road runs on a closed window";
+    EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
+    EXPECT_TRUE(opener.opened.isEmpty());
 }
 
 TEST_F(ReportExportFlowTest, DocumentExportOpensThroughTheShellAndHides)
