@@ -95,7 +95,7 @@ QString safeIdPart(const QString &id)
 LogoFiles logoCacheFiles(const QString &orgId, const QString &gameId, const QString &sportId)
 {
     const QString folder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).filePath(QStringLiteral("Docsmith/logos"));
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("report-logos"));
     QDir().mkpath(folder);
     const QString stem = safeIdPart(orgId) + QLatin1Char('-') + safeIdPart(gameId) + QLatin1Char('-') + safeIdPart(sportId);
     return {QDir(folder).filePath(stem + QStringLiteral("-LeftPic.Jpg")),

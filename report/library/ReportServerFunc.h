@@ -35,7 +35,8 @@ QJsonObject toFrameObject(const JsonValue &object);
 std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString *error = nullptr);
 
 // Cache files of a game's report logos: "<org>-<game>-<sport>-LeftPic.Jpg" and "-RightPic.Jpg" in
-// the user's cache folder, each id reduced to characters that cannot leave the folder.
+// the user's cache folder (never the program folder), each id reduced to characters that cannot
+// leave the folder.
 struct LogoFiles {
     QString left, right;
 };

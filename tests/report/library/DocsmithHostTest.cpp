@@ -145,6 +145,18 @@ TEST_F(DocsmithHostTest, StandardTablePdfCallsBackInOrder)
     EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("opened.txt")))) << "the host's callback had the file";
 }
 
+TEST_F(DocsmithHostTest, TextPaperIsNamedByItsFileSafeTitle)
+{
+    const HostRun r = run(QStringLiteral("paper"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+    EXPECT_EQ(r.lines[0], QStringLiteral("start"));
+    EXPECT_TRUE(r.lines[1].endsWith(QStringLiteral("/2024__省队_名单.pdf"))) << r.lines[1].toStdString();
+    EXPECT_EQ(r.lines[2], QStringLiteral("end"));
+    const QString text = pdfText(r.lines[1].mid(7));
+    EXPECT_TRUE(text.contains(QStringLiteral("无法生成报表"))) << text.toStdString();
+}
+
 TEST_F(DocsmithHostTest, StandardTableExcelCallsBackWithAWorkbook)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())

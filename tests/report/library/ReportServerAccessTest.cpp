@@ -172,7 +172,7 @@ TEST_F(ReportServerAccessTest, LogoCacheNamesCannotLeaveTheCacheFolder)
 {
     const auto files = ReportServerAccess::logoCacheFiles(QStringLiteral("../10"), QStringLiteral("7/.."),
                                                           QStringLiteral("S 1"));
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     EXPECT_TRUE(files.left.startsWith(cache));
     EXPECT_TRUE(files.left.endsWith(QStringLiteral("/___10-7___-S_1-LeftPic.Jpg"))) << files.left.toStdString();
     EXPECT_TRUE(files.right.endsWith(QStringLiteral("/___10-7___-S_1-RightPic.Jpg")));

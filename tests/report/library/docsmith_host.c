@@ -105,6 +105,20 @@ static int scenario_table(int excel)
     return 0;
 }
 
+static int scenario_paper(void)
+{
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(NewTextPaper);
+
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    pNewTextPaper("2024: 省队 名单", "无法生成报表");
+    return 0;
+}
+
 static int scenario_common(const char *out, int port)
 {
     BIND(ReportSetOrgServer);
@@ -146,6 +160,8 @@ int main(int argc, char **argv)
         result = scenario_table(0);
     else if (strcmp(scenario, "tableexcel") == 0)
         result = scenario_table(1);
+    else if (strcmp(scenario, "paper") == 0)
+        result = scenario_paper();
     else if (strcmp(scenario, "common") == 0)
         result = scenario_common(out, port);
     printf("done %d\n", result);
