@@ -195,4 +195,13 @@ TEST_F(DocsmithHostTest, StandardCommonTableQueriesTheServer)
     EXPECT_TRUE(text.contains(QStringLiteral("13.5")));
 }
 
+TEST_F(DocsmithHostTest, JumpTableReplacesTheDocumentInTheShownWindow)
+{
+    const HostRun r = run(QStringLiteral("jump"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    const QString text = pdfText(work.filePath(QStringLiteral("jump.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("吴八"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("跳转成绩")));
+}
+
 }  // namespace

@@ -136,6 +136,24 @@ static int scenario_common(const char *out, int port)
     return 0;
 }
 
+static int scenario_jump(const char *out, int port)
+{
+    BIND(ReportSetOrgServer);
+    BIND(StandardJumpTable);
+    BIND(StandardDetailsPaper);
+    BIND(ReportSaveToPDFFile);
+    char target[4096];
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pStandardDetailsPaper("select name,score from details", "name;score", "姓名;成绩", "80;60", " order by name",
+                          "明细", "", 1);
+    pStandardJumpTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "", "跳转成绩", "", "", 1,
+                       "");
+    snprintf(target, sizeof target, "%s/jump.pdf", out);
+    pReportSaveToPDFFile(target);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -164,6 +182,8 @@ int main(int argc, char **argv)
         result = scenario_paper();
     else if (strcmp(scenario, "common") == 0)
         result = scenario_common(out, port);
+    else if (strcmp(scenario, "jump") == 0)
+        result = scenario_jump(out, port);
     printf("done %d\n", result);
     fflush(stdout);
     /* The library stays loaded: its application object lives until the process ends. */
