@@ -41,7 +41,6 @@ protected:
         script.write(QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(work.filePath("opened.txt")).toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        ping();
     }
 
     void writeDeployment()
@@ -52,17 +51,6 @@ protected:
                       .arg(docsmithtest::kSignKey, docsmithtest::kCipherKey)
                       .arg(server.port())
                       .toUtf8());
-    }
-
-    // The fake server stops cleanly only once its listener ran: let the host's first request
-    // not be the only proof, by asking once ourselves.
-    void ping()
-    {
-        QProcess curl;
-        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                            QStringLiteral("http://127.0.0.1:%1/").arg(server.port())});
-        curl.waitForFinished(10000);
-        server.clear();
     }
 
     HostRun run(const QString &scenario)

@@ -38,12 +38,6 @@ protected:
         client.GetEngine()->SetTimeout(10000);
         client.GetEngine()->ClientAddressText = QStringLiteral("10.1.2.3");
         client.GetEngine()->UserID = QStringLiteral("u1");
-        // The fake server stops cleanly only once its listener ran: one answered request proves it.
-        server.on("Ping", fake::Answer::rows("[]"));
-        const JsonValue ping = JsonValue::object();
-        client.GetEngine()->CallInterfaceAt(QStringLiteral("127.0.0.1"), QString::number(server.port()),
-                                            QStringLiteral("Ping"), QString(), &ping, QString(), false);
-        server.clear();
     }
     void openSession()
     {
