@@ -44,7 +44,9 @@ TReportForm::TReportForm(QWidget *owner) : QWidget(owner, Qt::Window | Qt::Frame
     setObjectName(QStringLiteral("ReportForm"));
     setWindowTitle(QStringLiteral("报表管理模块"));
     setAttribute(Qt::WA_DeleteOnClose);  // the window frees itself, and its frame, once closed
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    QFont formFont(QStringLiteral("Tahoma"));
+    formFont.setPixelSize(11);
+    setFont(formFont);
     resize(690, 413);
     buildControls();
     wireOutput();
