@@ -17,6 +17,22 @@ QString key(const char *latin1) {
     return QString::fromLatin1(latin1);
 }
 
+// The codes of a request that brought no usable answer of the service: the engine's own
+// failures and the senders' refusals. Any other negative code is the service's own answer.
+bool serviceNeverAnswered(int code) {
+    switch (code) {
+    case InterfaceErrorCodes::NoRet:
+    case InterfaceErrorCodes::NoCipherKey:
+    case InterfaceErrorCodes::NoSignKey:
+    case InterfaceErrorCodes::Busy:
+    case InterfaceErrorCodes::InvalidAnswer:
+    case InterfaceErrorCodes::Transport:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Rank lists carry their rows as "rankdata", every other upload as "resultdata".
 QString rowsKey(const char *operation) {
     return vrsOperation(operation).tokens().contains(QStringLiteral("rankdata"))
@@ -104,9 +120,11 @@ int TSQLServerFunc::AddRanklistDocument(const QString &filePath, int scheduleId)
     int docType = 0;
     int docStatus = 0;
     if (scheduleId < 0) {
-        // A check that could not be made is no answer: uploading blind could file the list
-        // under no schedule, so its failure ends the upload.
-        if (const int code = CheckResultFilename(filePath, workingId, docType, docStatus))
+        // A check that never reached the service is no answer: uploading blind could file the
+        // list under no schedule, so it ends the upload. A refusal by the service names no
+        // schedule, and the list goes up without one.
+        const int code = CheckResultFilename(filePath, workingId, docType, docStatus);
+        if (code != 0 && serviceNeverAnswered(code))
             return code;
         if (workingId > 0 && docType != kDocRankList)
             return Refuse(VrsCodes::NothingQueued, vrsText(VrsTexts::DocTypeMismatch));

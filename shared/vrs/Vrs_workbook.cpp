@@ -97,9 +97,12 @@ const VrsHeaderItem *itemWithKey(const std::vector<VrsHeaderItem> &items, const 
     return nullptr;
 }
 
-// The value a mapped cell gives: names keep their lines as ";"-separated parts.
+// The value a mapped cell gives: names keep their lines as ";"-separated parts. A cell of
+// blanks and line breaks only is empty, whatever its key.
 QString cellValue(const VrsSheet &sheet, int row, const VrsHeaderItem &item) {
     QString text = sheet.cellText(row, item.column);
+    if (text.trimmed().isEmpty())
+        return {};
     if (item.key.toLower().contains(QStringLiteral("name"))) {
         text.replace(QStringLiteral("\r\n"), QStringLiteral(";"));
         text.replace(u'\n', u';');

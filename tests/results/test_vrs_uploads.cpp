@@ -233,30 +233,35 @@ TEST_F(Uploads, ReaderFailuresSendNothing) {
 }
 
 TEST_F(Uploads, RankListScheduleHandling) {
+    fake::Answer unreadable;
+    unreadable.raw = "no answer of the service";
     struct Case {
         const char *name;
-        const char *checkAnswer; // rows of check_result_filename, nullptr: the check fails
+        fake::Answer check; // the answer to check_result_filename
         int code;
         const char *message;
         const char *sentTitle; // the rank upload that follows, nullptr: none
         bool withSchedule;
     };
     const Case cases[] = {
-        {"no schedule named: rows without a schedule", R"([{"scheduleid":"0"}])", 0, nullptr,
-         "add_ranklist_data", false},
-        {"schedule named", R"([{"scheduleid":"7","doctype":"16","docstatus":"1"}])", 0, nullptr,
-         "add_ranklist_data", true},
-        {"wrong document type", R"([{"scheduleid":"7","doctype":"15"}])", -990, "文档类别不匹配！",
-         nullptr, false},
-        {"already confirmed", R"([{"scheduleid":"7","doctype":"16","docstatus":"11"}])", -990,
+        {"no schedule named: rows without a schedule",
+         fake::Answer::rows(R"([{"scheduleid":"0"}])"), 0, nullptr, "add_ranklist_data", false},
+        {"schedule named", fake::Answer::rows(R"([{"scheduleid":"7","doctype":"16","docstatus":"1"}])"),
+         0, nullptr, "add_ranklist_data", true},
+        {"wrong document type", fake::Answer::rows(R"([{"scheduleid":"7","doctype":"15"}])"), -990,
+         "文档类别不匹配！", nullptr, false},
+        {"already confirmed",
+         fake::Answer::rows(R"([{"scheduleid":"7","doctype":"16","docstatus":"11"}])"), -990,
          "对应成绩项已审核确认，不能修改！", nullptr, false},
-        {"check fails", nullptr, -8, "检查失败", nullptr, false},
+        // The service answered, naming no schedule: the list goes up without one.
+        {"check refused by the service", fake::Answer::error(-8, "检查失败"), 0, nullptr,
+         "add_ranklist_data", false},
+        // No answer of the service came back: nothing is uploaded blind.
+        {"check never answered", unreadable, -998, nullptr, nullptr, false},
     };
     for (const Case &k : cases) {
         bed.clear();
-        bed.server().on("Interface_VRS_Info_Func", "check_result_filename",
-                        k.checkAnswer ? fake::Answer::rows(k.checkAnswer)
-                                      : fake::Answer::error(-8, "检查失败"));
+        bed.server().on("Interface_VRS_Info_Func", "check_result_filename", k.check);
         EXPECT_EQ(c().AddRanklistDocument(fixture("rank_full.xlsx"), -1), k.code) << k.name;
         if (k.message) {
             EXPECT_EQ(c().LastErrorText(), QString::fromUtf8(k.message)) << k.name;
