@@ -2,16 +2,7 @@
 
 #include "shared/vrs/Vrs_steps.h"
 
-int TDMUploads::runScheduledStep(VrsUploadStep step, const QString &file, const QString &game,
-                                 const QString &sport, int &scheduleId, int workMode) {
-    RefreshFunctionPass();
-    // A refused refresh would leave a stale password that the service rejects row by row;
-    // the step stops before any document request and says why.
-    if (GetLastErrorCode() < 0) {
-        const int code = GetLastErrorCode();
-        showMessage(QString::fromUtf8(VrsStepTexts::UploadFailed) + u'\r' + GetLastErrorText());
-        return code;
-    }
+VrsStepContext TDMUploads::uploadContext() const {
     VrsStepContext context;
     context.signKey = GetSignKey();
     context.cipherKey = GetCipherKey();
@@ -32,7 +23,19 @@ int TDMUploads::runScheduledStep(VrsUploadStep step, const QString &file, const 
             client.GetEngine()->PlatformPort = port;
         };
     }
-    return runVrsUploadStep(context, step, file, game, sport, scheduleId, workMode);
+    return context;
+}
+
+int TDMUploads::runScheduledStep(VrsUploadStep step, const QString &file, const QString &game,
+                                 const QString &sport, int &scheduleId, int workMode) {
+    RefreshFunctionPass();
+    // A refused refresh (server unreachable, staff refused) would send the document with a
+    // password that may no longer hold; the step stops before its session and says why.
+    if (const int refused = GetLastErrorCode(); refused < 0) {
+        showMessage(QString::fromUtf8(VrsStepTexts::UploadFailed) + u'\r' + GetLastErrorText());
+        return refused;
+    }
+    return runVrsUploadStep(uploadContext(), step, file, game, sport, scheduleId, workMode);
 }
 
 int TDMUploads::runDocumentStep(VrsUploadStep step, const QString &file, const QString &game,

@@ -6,6 +6,7 @@
 #include "DmServices.h"
 
 enum class VrsUploadStep;
+struct VrsStepContext;
 
 class TDMUploads : public virtual TDMServices {
 public:
@@ -35,6 +36,7 @@ public:
                                       const QString &sport, int &scheduleId);
 
 private:
+    VrsStepContext uploadContext() const;
     int runScheduledStep(VrsUploadStep step, const QString &file, const QString &game,
                          const QString &sport, int &scheduleId, int workMode = 0);
     int runDocumentStep(VrsUploadStep step, const QString &file, const QString &game,
