@@ -4,7 +4,8 @@
 //
 // Shape: TDMBase holds the state (every field of the session and the engine); each service
 // group is a class deriving virtually from it, declared in its own header and implemented in
-// its own sources (DmRequests: calls, getters and remote SQL; DmServices; DmSettings; DmFace).
+// its own sources (DmRequests: calls, getters and remote SQL; DmServices; DmSettings; DmFace;
+// DmUploads).
 // A later subsystem adds its group the same way: a header here in client/core that declares
 // it without widget headers (forward declarations only) and sources in its own folder, and
 // one more base in the list below.
@@ -12,10 +13,15 @@
 #include "DmFace.h"
 #include "DmServices.h"
 #include "DmSettings.h"
+#include "DmUploads.h"
 
 #include <functional>
 
-class TDM final : public TDMServices, public TDMSettings, public TDMFace {
+// TDMServices is virtual here too: the uploads build on it, and TDM must hold one copy.
+class TDM final : public virtual TDMServices,
+                  public TDMSettings,
+                  public TDMFace,
+                  public TDMUploads {
 public:
     TDM();
     ~TDM() override;
