@@ -1,0 +1,93 @@
+// A 10 000-row query table filled by the report frame, beside the same table written through
+// plain QTextCursor calls. Read the ratio of the two, not the absolute times.
+#include "Rveframe.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kColumns = 6;
+
+QJsonArray makeRows(int count)
+{
+    QJsonArray rows;
+    for (int i = 0; i < count; ++i) {
+        QJsonObject row;
+        row.insert("Unit", QStringLiteral("单位%1").arg(i / 50));
+        row.insert("Name", QStringLiteral("运动员%1").arg(i));
+        row.insert("Sex", i % 2 ? QStringLiteral("男") : QStringLiteral("女"));
+        row.insert("Born", QStringLiteral("2010-01-%1").arg(i % 28 + 1));
+        row.insert("Ok", QString::number(i % 3));
+        row.insert("Score", QString::number(i % 100 / 10.0));
+        rows.append(row);
+    }
+    return rows;
+}
+
+void BM_FrameFillQueryTable(benchmark::State &state)
+{
+    const QJsonArray rows = makeRows(int(state.range(0)));
+    TRVE_Frame frame;
+    frame.SetPumpMessages(false);
+    for (auto _ : state) {
+        frame.SetupQueryTable("Unit;Name;Sex;Born;Ok;Score", "单位;姓名;性别;出生日期;合格;成绩",
+                              "100KOC;80C;40C;90C;40BC;50TC1", "", "成绩表", "", "", 13, 8, 11, 1, 33, "");
+        benchmark::DoNotOptimize(frame.FillQueryTable(&rows, true, false, false, true));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PlainCursorTable(benchmark::State &state)
+{
+    const QJsonArray rows = makeRows(int(state.range(0)));
+    const QStringList fields = {"Unit", "Name", "Sex", "Born", "Ok", "Score"};
+    for (auto _ : state) {
+        QTextDocument doc;
+        QTextCursor cur(&doc);
+        cur.beginEditBlock();
+        QTextTableFormat format;
+        format.setBorderCollapse(true);
+        format.setHeaderRowCount(1);
+        QTextTable *table = cur.insertTable(int(rows.size()) + 1, kColumns + 1, format);
+        QTextCharFormat chars;
+        chars.setFontPointSize(9);
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        for (int r = 0; r < rows.size(); ++r) {
+            const QJsonObject row = rows.at(r).toObject();
+            QTextCursor cell = table->cellAt(r + 1, 0).firstCursorPosition();
+            cell.setBlockFormat(centred);
+            cell.insertText(QString::number(r + 1), chars);
+            for (int c = 0; c < kColumns; ++c) {
+                cell = table->cellAt(r + 1, c + 1).firstCursorPosition();
+                cell.setBlockFormat(centred);
+                cell.insertText(row.value(fields.at(c)).toString(), chars);
+            }
+        }
+        cur.endEditBlock();
+        benchmark::DoNotOptimize(doc.characterCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameFillQueryTable)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCursorTable)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Reading the active sheet of an .xls file (BIFF8, and BIFF5 from older programs) from its
+// records: which sheet the workbook window shows, the shared string table, and the sheet's
+// texts, numbers, booleans, error values and formula results, numbers rendered with the
+// workbook's own formats (CellText.h).
+//
+// Everything is bounds-checked against the stream; a damaged file gives a reason, never a read
+// outside it. (FreeXL, used before, crashes on damaged files, so it only checks us in the tests.)
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace platform {
+
+struct XlsCell
+{
+    int row = 0; // from 1
+    int column = 0; // from 1
+    QString text;
+};
+
+struct XlsBiffSheet
+{
+    QString failure; // why the file cannot be read; empty on success
+    QString name; // the active sheet's name
+    QList<XlsCell> cells; // in record order; a later cell at the same place wins
+};
+
+// `file` is the whole .xls file.
+XlsBiffSheet readXlsBiff(const QByteArray &file);
+
+} // namespace platform

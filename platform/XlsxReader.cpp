@@ -1,0 +1,285 @@
+#include "platform/XlsxReader.h"
+
+#include "platform/CellText.h"
+#include "platform/WorkbookSheet.h"
+#include "platform/XlsxParts.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <zip.h>
+
+namespace platform {
+namespace {
+
+using namespace xlsx;
+
+using ZipHandle = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+struct Part
+{
+    QByteArray data;
+    bool found = false;
+};
+
+// Reads one part; the size check guards against a small package that unpacks to gigabytes.
+bool readPart(zip_t *zip, const QString &name, const WorkbookLimits &limits, Part &part, QString &reason)
+{
+    const QByteArray native = name.toUtf8();
+    zip_stat_t st;
+    zip_stat_init(&st);
+    part = {};
+    if (zip_stat(zip, native.constData(), ZIP_FL_NOCASE, &st) != 0)
+        return true;
+    if (!(st.valid & ZIP_STAT_SIZE) || qint64(st.size) > limits.maxPartBytes) {
+        reason = QStringLiteral("工作簿的组成部分 %1 超过大小上限 %2 MB")
+                     .arg(name)
+                     .arg(limits.maxPartBytes / (1024 * 1024));
+        return false;
+    }
+    zip_file_t *file = zip_fopen_index(zip, st.index, 0);
+    if (!file) {
+        reason = QStringLiteral("工作簿的组成部分 %1 无法解压").arg(name);
+        return false;
+    }
+    part.data.resize(qsizetype(st.size));
+    const zip_int64_t got = zip_fread(file, part.data.data(), st.size);
+    zip_fclose(file);
+    if (got != zip_int64_t(st.size)) {
+        reason = QStringLiteral("工作簿的组成部分 %1 已损坏").arg(name);
+        return false;
+    }
+    part.found = true;
+    return true;
+}
+
+// Undoes the "_xHHHH_" escapes that OOXML uses for control characters such as CR.
+bool parseReference(QStringView ref, int &row, int &column)
+{
+    qsizetype i = 0;
+    qint64 col = 0;
+    while (i < ref.size() && ref[i].isLetter() && col <= 16384)
+        col = col * 26 + (ref[i++].toUpper().unicode() - u'A' + 1);
+    bool ok = false;
+    const int r = ref.mid(i).toInt(&ok);
+    if (col < 1 || col > 16384 || !ok || r < 1)
+        return false;
+    row = r;
+    column = int(col);
+    return true;
+}
+
+class SheetParser
+{
+public:
+    SheetParser(const QList<QString> &strings, const QList<cell::NumberFormat> &formats, bool date1904)
+        : m_strings(strings)
+        , m_formats(formats)
+        , m_date1904(date1904)
+    {
+    }
+
+    bool parse(QXmlStreamReader &xml, WorkbookSheet &sheet, QString &reason)
+    {
+        int row = 0;
+        int column = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"row") {
+                const int r = attribute(xml, u"r").toInt();
+                row = r > 0 ? r : row + 1;
+                column = 0;
+            } else if (xml.name() == u"c") {
+                int r = row;
+                int c = column + 1;
+                const QString ref = attribute(xml, u"r");
+                if (!ref.isEmpty() && !parseReference(ref, r, c)) {
+                    reason = QStringLiteral("单元格地址 %1 无效").arg(ref);
+                    return false;
+                }
+                row = r;
+                column = c;
+                if (!sheet.setCell(r, c, readCell(xml))) {
+                    reason = QStringLiteral("工作表的单元格数超过上限");
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    QString readCell(QXmlStreamReader &xml) const
+    {
+        const QString type = attribute(xml, u"t");
+        const int style = attribute(xml, u"s").toInt();
+        QString value;
+        QString inlineText;
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement && xml.name() == u"v")
+                value = xml.readElementText();
+            else if (token == QXmlStreamReader::StartElement && xml.name() == u"is")
+                inlineText = readStringItem(xml);
+            else if (token == QXmlStreamReader::StartElement)
+                xml.skipCurrentElement();
+            else if (token == QXmlStreamReader::EndElement && xml.name() == u"c")
+                break;
+        }
+        return render(type, style, value, inlineText);
+    }
+
+    QString render(const QString &type, int style, const QString &value, const QString &inlineText) const
+    {
+        if (type == u"inlineStr")
+            return inlineText;
+        if (type == u"s") {
+            bool ok = false;
+            const int index = value.toInt(&ok);
+            return ok && index >= 0 && index < m_strings.size() ? m_strings[index] : QString();
+        }
+        if (type == u"str" || type == u"e")
+            return unescapeText(value);
+        if (type == u"b")
+            return value.isEmpty() ? QString() : cell::booleanText(value.trimmed() != u"0");
+        const cell::NumberFormat format = style >= 0 && style < m_formats.size() ? m_formats[style]
+                                                                                  : cell::NumberFormat{};
+        if (type == u"d")
+            return isoDateText(value, format);
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (!ok)
+            return value;
+        return format.kind == cell::DateKind::None ? cell::numberText(number)
+                                                   : cell::serialDateText(number, m_date1904, format);
+    }
+
+    // ISO 8601 date cells (t="d") go through the same serial rendering as numeric dates.
+    QString isoDateText(const QString &value, cell::NumberFormat format) const
+    {
+        const QDateTime when = QDateTime::fromString(value, Qt::ISODateWithMs);
+        if (!when.isValid())
+            return value;
+        if (format.kind == cell::DateKind::None)
+            format.kind = when.time() == QTime(0, 0) ? cell::DateKind::Date : cell::DateKind::DateTime;
+        const QDate epoch = m_date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+        const double serial = double(epoch.daysTo(when.date())) + when.time().msecsSinceStartOfDay() / 86400000.0;
+        return cell::serialDateText(serial, m_date1904, format);
+    }
+
+    const QList<QString> &m_strings;
+    const QList<cell::NumberFormat> &m_formats;
+    bool m_date1904;
+};
+
+class XlsxPackage
+{
+public:
+    XlsxPackage(const WorkbookLimits &limits, QString &reason)
+        : m_limits(limits)
+        , m_reason(reason)
+    {
+    }
+
+    bool open(const QString &fileName)
+    {
+        int error = 0;
+        m_zip.reset(zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error));
+        if (!m_zip)
+            m_reason = QStringLiteral("文件不是有效的xlsx压缩包");
+        return bool(m_zip);
+    }
+
+    // Reads a part into `part`; false only on a read failure (a missing part is not one).
+    bool read(const QString &name, Part &part) { return readPart(m_zip.get(), name, m_limits, part, m_reason); }
+
+    // Reads a part that must exist.
+    bool require(const QString &name, Part &part)
+    {
+        if (!read(name, part))
+            return false;
+        if (!part.found)
+            m_reason = QStringLiteral("工作簿缺少组成部分 %1").arg(name);
+        return part.found;
+    }
+
+    template<typename Parse>
+    bool parseXml(const QString &name, const Part &part, Parse parse)
+    {
+        QXmlStreamReader xml(part.data);
+        const bool ok = parse(xml);
+        if (ok && xml.hasError()) {
+            m_reason = xmlError(name, xml);
+            return false;
+        }
+        return ok;
+    }
+
+private:
+    ZipHandle m_zip{nullptr, zip_discard};
+    const WorkbookLimits &m_limits;
+    QString &m_reason;
+};
+
+} // namespace
+
+std::unique_ptr<Workbook> readXlsx(const QString &fileName, const WorkbookLimits &limits, QString &reason)
+{
+    XlsxPackage package(limits, reason);
+    Part part;
+    if (!package.open(fileName) || !package.read(QStringLiteral("_rels/.rels"), part))
+        return nullptr;
+    QString workbookPart = relatedPart(readRelationships(part.data, QStringLiteral(".")), u"/officeDocument");
+    if (workbookPart.isEmpty())
+        workbookPart = QStringLiteral("xl/workbook.xml");
+
+    WorkbookInfo info;
+    if (!package.require(workbookPart, part)
+        || !package.parseXml(workbookPart, part, [&](QXmlStreamReader &xml) {
+               info = readWorkbookInfo(xml);
+               return true;
+           }))
+        return nullptr;
+    if (info.sheets.isEmpty() || info.activeTab < 0 || info.activeTab >= info.sheets.size()) {
+        reason = QStringLiteral("工作簿没有可用的活动工作表");
+        return nullptr;
+    }
+    if (!package.read(relsPathOf(workbookPart), part))
+        return nullptr;
+    const auto rels = readRelationships(part.data, folderOf(workbookPart));
+    const SheetEntry &active = info.sheets[info.activeTab];
+    const Relationship sheetRel = rels.value(active.relId);
+    if (!sheetRel.type.endsWith(u"/worksheet")) {
+        reason = QStringLiteral("活动工作表“%1”不是数据工作表").arg(active.name);
+        return nullptr;
+    }
+
+    QList<QString> strings;
+    QList<cell::NumberFormat> formats;
+    const QString stringsPart = relatedPart(rels, u"/sharedStrings");
+    const QString stylesPart = relatedPart(rels, u"/styles");
+    if (!stringsPart.isEmpty()
+        && (!package.read(stringsPart, part) || !package.parseXml(stringsPart, part, [&](QXmlStreamReader &xml) {
+                strings = readSharedStrings(xml);
+                return true;
+            })))
+        return nullptr;
+    if (!stylesPart.isEmpty()
+        && (!package.read(stylesPart, part) || !package.parseXml(stylesPart, part, [&](QXmlStreamReader &xml) {
+                formats = readStyles(xml);
+                return true;
+            })))
+        return nullptr;
+
+    auto sheet = std::make_unique<WorkbookSheet>(active.name);
+    sheet->setMaxCells(limits.maxCells);
+    SheetParser parser(strings, formats, info.date1904);
+    if (!package.require(sheetRel.target, part)
+        || !package.parseXml(sheetRel.target, part,
+                             [&](QXmlStreamReader &xml) { return parser.parse(xml, *sheet, reason); }))
+        return nullptr;
+    return sheet;
+}
+
+} // namespace platform

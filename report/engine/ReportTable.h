@@ -1,0 +1,92 @@
+// A report table being built. It lives outside any document, so rows can be added, cells
+// rewritten and rows inserted cheaply; insertAt() writes it into a document in one piece.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QTextFrameFormat>
+
+class QTextCursor;
+class QTextTable;
+class ReportStyleSheet;
+
+namespace ReportCellAlign {
+enum VAlign { Top = 0, Middle = 1, Bottom = 2 };
+}
+
+namespace ReportBorder {
+enum Side { Left = 1, Top = 2, Right = 4, Bottom = 8, All = 15 };
+}
+
+struct ReportTableLook {
+    int outerWidth = 1;
+    QColor outerColor = Qt::black;
+    QTextFrameFormat::BorderStyle outerStyle = QTextFrameFormat::BorderStyle_Outset;  // raised
+    QColor cellBorderColor = Qt::black;
+    QTextFrameFormat::BorderStyle cellStyle = QTextFrameFormat::BorderStyle_Inset;  // lowered
+    int cellPadding = 2;
+};
+
+struct ReportCellItem {
+    QString text;
+    int textStyle = 0;
+    int paraStyle = 0;
+    int linkId = -1;  // drill-down link: index into the frame's tag table
+    bool isImage = false;
+    QImage image;
+    QSize shown;
+    QString name;  // item name ("photo")
+};
+
+struct ReportCell {
+    QList<ReportCellItem> items;  // one paragraph each
+    int vAlign = ReportCellAlign::Middle;
+    int sides = -1;  // visible borders; -1: the table's default (all four)
+    QColor borderColor;  // invalid: the table's cell border colour
+    int bestHeight = 0;
+};
+
+class TReportTable {
+public:
+    TReportTable(int rows, int columns, const ReportTableLook &look);
+
+    int rowCount() const { return int(m_rows.size()); }
+    int columnCount() const { return m_columns; }
+    const ReportTableLook &look() const { return m_look; }
+
+    void insertRows(int index, int count = 1);
+    void appendRow() { insertRows(rowCount()); }
+    void clearCell(int row, int col);
+    void setVAlign(int row, int col, int vAlign);
+    void setBestWidth(int col, int width);  // 0 lets the layout choose
+    void setBestHeight(int row, int col, int height);
+    void setBorders(int row, int col, const QColor &color, int visibleSides);
+    void setHeadingRowCount(int count) { m_headingRows = count; }
+    int headingRowCount() const { return m_headingRows; }
+
+    // Appends one paragraph per line ("\r\n", "\r" and "\n" end a line): the first in
+    // firstPara, the others in otherPara.
+    void addText(int row, int col, const QString &text, int textStyle, int firstPara, int otherPara, int linkId = -1);
+    void addPicture(int row, int col, const QImage &image, QSize shown, int paraStyle, const QString &name);
+    void setFirstItemLink(int row, int col, int linkId);
+
+    const ReportCell &cell(int row, int col) const;
+    QString cellText(int row, int col) const;  // paragraphs joined by "\n"; pictures as U+FFFC
+
+    // Writes the table at the cursor (which ends after it), with the style formats of `sheet`.
+    QTextTable *insertAt(QTextCursor &cursor, const ReportStyleSheet &sheet) const;
+
+    static QStringList splitLines(const QString &text);
+
+private:
+    ReportCell &at(int row, int col);
+
+    int m_columns;
+    QList<QList<ReportCell>> m_rows;
+    QList<int> m_widths;
+    ReportTableLook m_look;
+    int m_headingRows = 0;
+};

@@ -1,0 +1,311 @@
+// TRVE_Frame: the report document editor. Every report of the library is built in its document
+// `rve` (tables from column specs and query rows, text papers, drill-down links) and every
+// print, preview and export reads from it.
+//
+// Sources by concern: Rveframe.cpp (state, settings, document), Rveframe_paper.cpp (table and
+// paper primitives), Rveframe_setup.cpp (query-table set-up, standard calls, data access),
+// Rveframe_fill.cpp (query-table filling), Rveframe_cells.cpp (cells, key groups, totals),
+// Rveframe_drill.cpp (drill-down and the details pane).
+#pragma once
+
+#include "ReportQueryClient.h"
+#include "ReportSpecs.h"
+#include "ReportStyles.h"
+#include "ReportTable.h"
+
+#include <QHash>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QSplitter;
+class QTextCursor;
+class QToolButton;
+class TRichEditor;
+
+// The two libraries build this frame in two states; the switches name where they differ.
+struct TRVE_FrameVariant {
+    bool fileSafeTitle = true;             // SetPrnTitle cleans the title for file names
+    bool subtitleJoinsPrintTitle = true;   // a query table's print title is title + "_" + subtitle
+    bool totalsLabelInFirstDataColumn = false;  // else in the first key column
+    bool noColumnsMessage = false;         // a fill without columns writes "没有数据 \r"
+
+    static TRVE_FrameVariant Docsmith() { return {}; }
+};
+
+class TRVE_Frame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TRVE_Frame(QWidget *owner = nullptr, const TRVE_FrameVariant &variant = TRVE_FrameVariant::Docsmith());
+    ~TRVE_Frame() override;
+
+    // --- server clients -------------------------------------------------------------------
+    // The frame owns both; until the library plugs its clients in, queries fail as an unset
+    // server address does.
+    void SetQueryClients(std::unique_ptr<TReportQueryClient> first, std::unique_ptr<TReportQueryClient> second);
+    TReportQueryClient *FirstClient() const { return m_client1.get(); }
+    TReportQueryClient *SecondClient() const { return m_client2.get(); }
+
+    // --- settings and document state ------------------------------------------------------
+    void SetOrgServer(const QString &address, int port);
+    void SetUserIds(const QString &orgId, const QString &userId, const QString &staffId);
+    void SetEnrollYear(const QString &year) { m_enrollYear = year; }
+    void SetPageOrientation(int orientation) { m_orientation = orientation; }
+    void SetDetailsPageOrientation(int orientation);
+    void SetNumberColumnWidth(int width) { m_numberColumnWidth = width; }
+    void SetBulletinMode() { m_bulletinMode = 1; }  // set by the results bulletin writer, never cleared
+    void SetPumpMessages(bool on) { m_pumpMessages = on; }
+    void HideEditTools();
+    void LockEditor();
+    void HideSavePanel();
+    void ShowOutputButtons();
+    void ClearDocument();
+    void SetPrnTitle(const QString &title);
+    void LockDocument();
+    void FinishReport();
+    void AddPageBreak();
+    void MoveToTop();
+    QString GetLastErrorText() const;
+    static void MakeRect(QRect &rect, int left, int top, int right, int bottom) { rect.setCoords(left, top, right, bottom); }
+    void cmbFontEnter();
+
+    // Text replacement: every occurrence, left to right, letter case significant. Texts are
+    // Unicode throughout; the 8-bit form exists for callers that hold template lines.
+    static QString ReplaceText(const QString &text, const QString &oldText, const QString &newText)
+    {
+        return ReportText::ReplaceText(text, oldText, newText);
+    }
+    static QString ReplaceTextAnsi(const QString &text, const QString &oldText, const QString &newText)
+    {
+        return ReportText::ReplaceText(text, oldText, newText);
+    }
+
+    // Style conversion of the editing toolbar: converts the text styles of `editor`'s selection.
+    void rveStyleConversion(TRichEditor *editor, int code, const TextConversionInput &input);
+    int ConvertTextStyle(int current, int code, const TextConversionInput &input);
+
+    // --- table and paper primitives -------------------------------------------------------
+    void InitNewPaper(const QString &title);
+    void NewTextPaper(const QString &title, const QString &text);
+    void AddTextLineToPaper(const QString &text, int textStyle, int paraStyle);
+    TReportTable *BeginTitledTable(const QString &captions, const QString &specs, int textStyle, int outerBorder, int gridMode);
+    TReportTable *BeginEmptyTable(const QString &specs, int rows, int columns, int textStyle, int outerBorder,
+                                  int gridMode, int rowHeight);
+    void AddRowToTable(const QStringList *texts, int vAlign);
+    void WriteTxtToTableRow(const QStringList *texts, int row, int vAlign);
+    void WriteCellText(const QString &text, int row, int col, int textStyle, int paraStyle);
+    void WritePhotoCell(const QString &jpegFile, int row, int col, int paraStyle);
+    void WriteTableToPaper(int headingRows);
+    TReportTable *CurrentTable() const { return m_tableWritten ? nullptr : m_table.get(); }
+
+    // --- query tables ---------------------------------------------------------------------
+    // False when a list was refused; the document then shows the failure paper.
+    bool SetupQueryTable(const QString &fields, const QString &captions, const QString &specs, const QString &sectionFields,
+                         const QString &title, const QString &subtitle, const QString &footer, int cellStyle,
+                         int titleStyle, int subtitleStyle, int subtitleParaStyle, int linkStyle, const QString &links);
+    bool SetupPlainQueryTable(const QString &fields, const QString &captions, const QString &specs,
+                              const QString &sectionFields, const QString &title, const QString &subtitle,
+                              const QString &footer, int cellStyle, int titleStyle, int subtitleStyle, int subtitleParaStyle);
+    bool BeginBulletinTableWithNote(const QString &fields, const QString &captions, const QString &specs, int cellStyle,
+                                    const QString &footer, const QString &note);
+    bool BeginBulletinTable(const QString &fields, const QString &captions, const QString &specs, int cellStyle);
+    int FillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append, bool moveToTop);
+    int RunQueryTable(const QString &fields, const QString &sql, bool numberColumn, bool keepEditable, int append, bool moveToTop);
+    QString QueryFieldList(const QString &fields) const;
+
+    void StandardCommonTable(const QString &sql, const QString &fields, const QString &captions, const QString &specs,
+                             const QString &sectionFields, const QString &title, const QString &subtitle,
+                             const QString &footer, int append, int orientation, int numberWidth);
+    void StandardCommonTableEx(const QString &sql, const QString &fields, const QString &captions, const QString &specs,
+                               const QString &sectionFields, const QString &title, const QString &subtitle,
+                               const QString &footer, int append, int orientation, int numberWidth, bool moveToTop);
+    void StandardCommonTableNarrow(const QString &sql, const QString &fields, const QString &captions,
+                                   const QString &specs, const QString &sectionFields, const QString &title,
+                                   const QString &subtitle, const QString &footer, int append, int orientation);
+    void StandardJumpTable(const QString &sql, const QString &fields, const QString &captions, const QString &specs,
+                           const QString &sectionFields, const QString &title, const QString &subtitle,
+                           const QString &footer, int append, int orientation, int numberWidth, int linkStyle,
+                           const QString &links);
+    void StandardTableFromRows(const QJsonArray *rows, const QString &fields, const QString &captions,
+                               const QString &specs, const QString &sectionFields, const QString &title,
+                               const QString &subtitle, const QString &footer, int append, int orientation,
+                               int numberWidth);
+
+    // --- data access ----------------------------------------------------------------------
+    const QJsonArray *OpenSql(const QString &fields, const QString &sql);
+    const QJsonArray *OpenSqlSecondSession(const QString &fields, const QString &sql);
+    const QJsonArray *OpenSqlForTable(const QString &fields, const QString &sql) { return OpenSql(fields, sql); }
+    int ExecSql(const QString &sql);
+    static QString GetRowText(const QJsonArray *rows, int row, const QString &field);
+    static bool HasRowText(const QJsonArray *rows, int row, const QString &field);
+    static int GetRowInt(const QJsonArray *rows, int row, const QString &field);
+
+    // --- drill-down and details pane ------------------------------------------------------
+    void StandardDetailsPaper(const QString &fields, const QString &captions, const QString &specs, const QString &sql,
+                              const QString &sqlTail, const QString &title, const QString &subtitle);
+    void rveJump(int linkId);
+    bool FillDetailsTable(const QString &sql, bool numberColumn);
+    // The condition of a link made by a fill of this frame; empty for anything else.
+    QString LinkTag(int linkId) const { return m_linkTags.value(linkId); }
+    QString DetailsQueryForLink(int linkId) const;
+
+    // --- running work ---------------------------------------------------------------------
+    // One fill or export at a time per frame: a second one is refused while the first runs.
+    bool TryBeginWork();
+    void EndWork();
+    bool IsBusy() const { return m_busy; }
+
+    // --- state read by the exports and the report window ---------------------------------
+    const ReportStyleSheet &StyleSheet() const { return rvs; }
+    QString PrnTitle() const { return m_prnTitle; }
+    QString DocTitle() const { return m_docTitle; }
+    int Orientation() const { return m_orientation; }
+    bool DetailsLandscape() const { return m_detailsLandscape; }
+    int ExportState() const { return m_exportState; }
+    void SetExportState(int state, const QString &fileName = {});
+    QString ExportFileName() const { return m_exportFileName; }
+    QString ReportFolder() const { return m_reportFolder; }
+    int BulletinMode() const { return m_bulletinMode; }
+    int BottomMarginMM() const { return m_bottomMarginMM; }
+    QString PageNote() const { return m_pageNote; }
+    int ReportLanguage() const { return m_reportLanguage; }
+    QString DetailsTitle() const { return m_detailsTitle; }
+    const QStringList &CellTextList() const { return m_cellTextList; }
+    const QStringList &DetCellTextList() const { return m_detCellTextList; }
+    int ColumnCount() const { return m_columnCount; }
+    int DetColumnCount() const { return int(m_detCols.columns.size()); }
+    const ReportSpec::ColumnSet &Columns() const { return m_cols; }
+    bool TemplateExportable() const { return m_templateExportable; }
+    bool TableFilled() const { return m_tableFilled; }
+    bool InteractiveExport() const { return m_interactiveExport; }
+    void SetInteractiveExport(bool on) { m_interactiveExport = on; }
+    bool DetTableBuilt() const { return m_detTableBuilt; }
+    bool PumpMessages() const { return m_pumpMessages; }
+    QString ServerAddress() const { return m_serverAddress; }
+    int ServerPort() const { return m_serverPort; }
+    QString UserId() const { return m_userId; }
+    QString OrgId() const { return m_orgId; }
+    QString StaffId() const { return m_staffId; }
+    QString EnrollYear() const { return m_enrollYear; }
+
+    // Components, named as the frame's form names them.
+    QFrame *Panel1, *Panel2, *Panel3, *Panel4, *plEditButtons, *plFonts, *plPrnButtons, *plDetails, *plButtons_Details;
+    QLabel *lbFont, *Image1;
+    QComboBox *cmbFont, *cmbFontSize;
+    QToolButton *btnOpen, *btnLeft, *btnCenter, *btnRight, *btnJustify, *btnIdentDec, *btnIdentInc, *btnBold,
+        *btnItalic, *btnUnderline, *btnFont, *btnFontColor;
+    QToolButton *btnSaveAs, *btnToExcel, *btnCopyToWord, *btnCopy, *btnPreview, *btnPrn, *btnToPDF;
+    QToolButton *btnToExcel_Details, *btnCopyToWord_Details, *btnCopy_Details, *btnPreview_Details, *btnPrn_Details,
+        *btnToPDF_Details;
+    TRichEditor *rveHeader, *rve, *rveDetails;
+    QSplitter *spDetails;
+
+public Q_SLOTS:
+    void rveEnter();
+    void rveDetailsEnter();
+    void btnCopy_DetailsClick();
+    void btnToExcelClick();
+
+Q_SIGNALS:
+    // The output side (print, preview, exports) listens to these; `details` names the pane.
+    void outputRequested(const QString &action, bool details);
+    void busyChanged(bool busy);
+
+private:
+    friend struct TRVE_FillRun;
+
+    struct StandardTableArgs {
+        QString sql;
+        const QJsonArray *rows;  // given rows instead of the SQL
+        QString fields, captions, specs, sectionFields, title, subtitle, footer;
+        int append, orientation, numberWidth;
+        bool moveToTop;
+        int linkStyle;
+        QString links;
+    };
+    void standardTable(const StandardTableArgs &args);
+    int fillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append, bool moveToTop);
+    int runQueryTable(const QString &fields, const QString &sql, bool numberColumn, bool keepEditable, bool append,
+                      bool moveToTop);
+    int emptyResult(const QJsonArray *rows, bool append);
+    void resetDocument();
+
+    void buildControls();
+    QToolButton *addButton(QWidget *panel, const char *name, const QString &hint);
+    void showFailurePaper(const QString &detail);
+    QTextCursor caret() const;
+    void setCaret(const QTextCursor &cursor);
+    void insertLine(QTextCursor &cur, const QString &text, int textStyle, int paraStyle);
+    void insertPageBreak(QTextCursor &cur);
+    void writeRowTexts(const QStringList &texts, int row, int vAlign);
+    void applyGridBorders(int row, int col);
+    bool readFreeFormSpecs(const QString &captions, const QString &specs, ReportSpec::Reader reader, int count);
+    ReportTableLook freeFormLook(int outerBorder, int gridMode) const;
+    const ReportSpec::Column &col(int c) const;
+    int newLinkId(const QString &tag);
+    void forgetLinks();
+    void showDetailsPane();
+    void writeNoData(TRichEditor *editor, const QString &text);
+    QString detailsCellText(const QJsonArray *rows, int row, int c, QList<double> &totals) const;
+    QString detailsTotalText(int c, const QList<double> &totals) const;
+
+    TRVE_FrameVariant m_variant;
+    ReportStyleSheet rvs;
+    std::unique_ptr<TReportQueryClient> m_client1, m_client2;
+
+    QString m_prnTitle = QStringLiteral("健儿名册中心资料");
+    QString m_docTitle = QStringLiteral("查询结果");
+    int m_orientation = 0;
+    bool m_detailsLandscape = false;
+    int m_exportState = 0;
+    QString m_exportFileName;
+    QString m_reportFolder;
+    int m_bulletinMode = 0;
+    int m_bottomMarginMM = 12;
+    QString m_pageNote;
+    int m_reportLanguage = 0;
+    QString m_serverAddress;
+    int m_serverPort = 6818;
+    QString m_clientAddress = QStringLiteral("127.0.0.1");
+    QString m_userId = QStringLiteral("Anonymous");
+    QString m_staffId, m_orgId, m_enrollYear;
+    int m_numberColumnWidth = 30;
+    bool m_pumpMessages = true;
+    bool m_busy = false;
+
+    // Query-table state (set-up) and the columns shared with the free-form tables.
+    ReportSpec::ColumnSet m_cols;
+    int m_columnCount = 0;
+    bool m_setupValid = true;
+    QStringList m_sectionFields, m_sectionLast;
+    QList<ReportSpec::Link> m_links;
+    QString m_tableTitle, m_tableSubtitle, m_tableFooter;
+    int m_cellTextStyle = 4, m_titleTextStyle = 8, m_subtitleTextStyle = 11, m_subtitleParaStyle = 2;
+    int m_footerTextStyle = 4, m_footerParaStyle = 1, m_linkTextStyle = 33;
+    QList<double> m_colTotal;
+    QStringList m_colLast;
+    QList<QList<double>> m_keySubtotal;  // one row per key column, ColumnCount entries; empty otherwise
+
+    // Recorded cells and flags read by the exports.
+    QStringList m_cellTextList, m_detCellTextList;
+    bool m_templateExportable = false, m_tableFilled = false, m_interactiveExport = false, m_detailsDrillDown = false;
+
+    // Free-form table being built.
+    std::unique_ptr<TReportTable> m_table;
+    bool m_tableWritten = false;  // handed to the document: later writes are ignored
+    int m_tableTextStyle = 0, m_tableGridMode = 0;
+
+    // Details definition.
+    ReportSpec::ColumnSet m_detCols;
+    QString m_detFieldListText, m_detailsSql, m_detailsSqlTail, m_detailsTitle, m_detailsSubtitle;
+    bool m_detTableBuilt = false;
+
+    // Conditions of the links written by fills of this frame, by link id.
+    QHash<int, QString> m_linkTags;
+    int m_nextLinkId = 0;
+};

@@ -1,0 +1,232 @@
+// TRVE_Frame: filling a query table from rows, section by section.
+#include "Rveframe_fill.h"
+
+#include "ReportEditor.h"
+
+#include <QApplication>
+#include <QTextDocument>
+
+using namespace ReportSpec;
+
+namespace {
+
+constexpr int kMaxTables = 100;
+
+ReportTableLook queryLook(bool bulletin)
+{
+    ReportTableLook look;
+    look.outerWidth = 1;
+    look.cellPadding = 2;
+    if (bulletin) {
+        look.outerColor = look.cellBorderColor = Qt::white;
+        look.outerStyle = look.cellStyle = QTextFrameFormat::BorderStyle_Solid;
+    }
+    return look;
+}
+
+}  // namespace
+
+QString TRVE_FillRun::value(int c) const
+{
+    return field(f.col(c).fieldName);
+}
+
+bool TRVE_FillRun::sectionChanged()
+{
+    if (f.m_sectionFields.isEmpty())
+        return tableCount == 0;
+    bool changed = false;
+    for (qsizetype i = 0; i < f.m_sectionFields.size(); ++i) {
+        const QString v = field(f.m_sectionFields.at(i));
+        if (v != f.m_sectionLast.at(i)) {
+            f.m_sectionLast[i] = v;
+            changed = true;
+        }
+    }
+    return changed || tableCount == 0;
+}
+
+void TRVE_FillRun::writeFooter()
+{
+    const QString footer = f.m_tableFooter.trimmed();
+    if (!footer.isEmpty())
+        f.insertLine(cur, QStringLiteral(" \r") + footer + QStringLiteral(" \r"), f.m_footerTextStyle, f.m_footerParaStyle);
+}
+
+void TRVE_FillRun::closeTable()
+{
+    table->setHeadingRowCount(1);
+    table->insertAt(cur, f.rvs);
+    table.reset();
+    writeFooter();
+}
+
+void TRVE_FillRun::startTable()
+{
+    if (table) {
+        closeTable();
+        f.insertPageBreak(cur);
+    }
+    if (!f.m_tableTitle.trimmed().isEmpty())
+        f.insertLine(cur, f.m_tableTitle + QLatin1Char('\r'), f.m_titleTextStyle, 1);
+    const QString subtitle = f.m_tableSubtitle.trimmed();
+    if (f.m_sectionFields.isEmpty()) {
+        if (!subtitle.isEmpty())
+            f.insertLine(cur, f.m_tableSubtitle + QLatin1Char('\r'), f.m_subtitleTextStyle, f.m_subtitleParaStyle);
+    } else {
+        QStringList values;
+        for (const QString &name : f.m_sectionFields)
+            values.append(field(name));
+        QString line = values.join(QLatin1Char(' '));
+        if (!subtitle.isEmpty())
+            line += QLatin1Char('\t') + subtitle;
+        f.insertLine(cur, line + QLatin1Char('\r'), f.m_subtitleTextStyle, f.m_subtitleParaStyle);
+    }
+
+    const int columns = f.m_columnCount + offset;
+    table = std::make_unique<TReportTable>(1, columns, queryLook(f.m_bulletinMode));
+    ++tableCount;
+    if (numberColumn)
+        table->setBestWidth(0, f.m_numberColumnWidth);
+    keyCols.clear();
+    for (int c = 0; c < f.m_columnCount; ++c) {
+        table->setBestWidth(tableCol(c), f.col(c).width);
+        f.m_colLast[c].clear();
+        if (f.col(c).isKey)
+            keyCols.append(c);
+    }
+    for (int t = 0; t < columns; ++t)
+        table->setVAlign(0, t, ReportCellAlign::Middle);
+    if (numberColumn)
+        table->addText(0, 0, QStringLiteral("序号"), cellStyle(), 1, 1);
+    for (int c = 0; c < f.m_columnCount; ++c) {
+        const int para = ReportStyleSheet::alignParagraph(f.col(c).align);
+        table->addText(0, tableCol(c), f.col(c).caption, cellStyle(), para, para);
+    }
+    rowPos = 1;
+}
+
+void TRVE_FillRun::insertDataRow(int position)
+{
+    table->insertRows(position);
+    const int vAlign = f.m_bulletinMode ? ReportCellAlign::Top : ReportCellAlign::Middle;
+    for (int t = 0; t < table->columnCount(); ++t)
+        table->setVAlign(position, t, vAlign);
+}
+
+void TRVE_Frame::resetDocument()
+{
+    rve->document()->clear();
+    QTextCursor cur(rve->document());
+    cur.setBlockFormat(rvs.blockFormat(0));
+    cur.setBlockCharFormat(rvs.charFormat(0));
+    rve->setTextCursor(cur);
+    m_exportState = 0;
+    m_cellTextList.clear();
+    forgetLinks();
+}
+
+int TRVE_Frame::emptyResult(const QJsonArray *rows, bool append)
+{
+    if (append)
+        return 0;
+    resetDocument();
+    QTextCursor cur = caret();
+    const QString text = rows ? QStringLiteral("无查询数据! \r")
+                              : QStringLiteral("获取数据失败! \r") + QStringLiteral("原因：") + m_client1->LastErrorText()
+            + QLatin1Char('\r');
+    insertLine(cur, text, 2, 1);
+    setCaret(cur);
+    rve->document()->setModified(true);
+    rve->setReadOnly(true);
+    return 0;
+}
+
+int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append, bool moveToTop)
+{
+    rve->setReadOnly(false);
+    m_interactiveExport = false;
+    if (m_bulletinMode)
+        numberColumn = false;
+    if (!rows || rows->isEmpty())
+        return emptyResult(rows, append);
+    if (!m_setupValid)
+        return 0;
+
+    TRVE_FillRun run(*this, rows, numberColumn);
+    if (append) {
+        run.cur = caret();
+        run.cur.movePosition(QTextCursor::End);
+        m_templateExportable = false;
+        insertPageBreak(run.cur);
+    } else {
+        resetDocument();
+        m_templateExportable = true;
+        run.cur = caret();
+    }
+    m_tableFilled = true;
+    if (m_columnCount < 1) {
+        if (m_variant.noColumnsMessage)
+            insertLine(run.cur, QStringLiteral("没有数据 \r"), 2, 1);
+        setCaret(run.cur);
+        return 0;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    HideEditTools();
+    m_colTotal = QList<double>(m_columnCount, 0.0);
+    m_colLast = QStringList(m_columnCount, QStringLiteral("^^"));
+    // One subtotal row per key column, as wide as the table: nothing is summed past it.
+    m_keySubtotal = QList<QList<double>>(m_columnCount);
+    for (int c = 0; c < m_columnCount; ++c) {
+        if (col(c).isKey)
+            m_keySubtotal[c] = QList<double>(m_columnCount, 0.0);
+        if (col(c).isPhoto)
+            m_templateExportable = false;
+    }
+    run.offset = numberColumn ? 1 : 0;
+
+    run.cur.beginEditBlock();
+    for (run.rowIndex = 0; run.rowIndex < rows->size(); ++run.rowIndex) {
+        if (run.sectionChanged()) {
+            if (run.tableCount == kMaxTables)
+                break;  // rows of further sections are not shown
+            run.startTable();
+        }
+        run.insertDataRow(run.rowPos);
+        run.keyPass();
+        if (numberColumn)
+            run.table->addText(run.rowPos, 0, QString::number(run.rowPos), m_cellTextStyle, 1, 1);
+        run.resetPass();
+        for (int c = 0; c < m_columnCount; ++c) {
+            run.writeCell(c);
+            if (col(c).isTotal)
+                run.accumulate(c);
+        }
+        ++run.rowPos;
+        if (m_pumpMessages)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    run.rowIndex = qMin(run.rowIndex, int(rows->size()) - 1);
+
+    if (m_cols.hasTotals)
+        run.writeTotalsRow();
+    if (m_bulletinMode) {
+        for (int t = 0; t < run.table->columnCount(); ++t) {
+            run.table->setBorders(0, t, Qt::black, ReportBorder::All);
+            run.table->setBorders(1, t, Qt::black, ReportBorder::Top);
+        }
+    }
+    run.closeTable();
+    run.cur.endEditBlock();
+    setCaret(run.cur);
+    rve->document()->setModified(true);
+    if (moveToTop && !m_bulletinMode) {
+        MoveToTop();
+        m_exportState = 1;
+    }
+    if (!keepEditable)
+        rve->setReadOnly(true);
+    QApplication::restoreOverrideCursor();
+    return 1;
+}

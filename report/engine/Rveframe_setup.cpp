@@ -1,0 +1,273 @@
+// TRVE_Frame: query-table set-up, the standard table calls and the frame's data access.
+#include "Rveframe.h"
+
+#include "ReportEditor.h"
+
+#include <QJsonObject>
+
+using namespace ReportSpec;
+
+namespace {
+
+// Refuses a second fill or export while one runs on the same frame.
+struct WorkScope {
+    TRVE_Frame *frame;
+    bool ok;
+    explicit WorkScope(TRVE_Frame *f) : frame(f), ok(f->TryBeginWork()) {}
+    ~WorkScope()
+    {
+        if (ok)
+            frame->EndWork();
+    }
+};
+
+}  // namespace
+
+bool TRVE_Frame::SetupQueryTable(const QString &fields, const QString &captions, const QString &specs,
+                                 const QString &sectionFields, const QString &title, const QString &subtitle,
+                                 const QString &footer, int cellStyle, int titleStyle, int subtitleStyle,
+                                 int subtitleParaStyle, int linkStyle, const QString &links)
+{
+    // Everything is read first, so a refused definition leaves no half-made table state behind.
+    ColumnSet parsed;
+    QString error;
+    const QStringList sections = SplitTextToList(sectionFields);
+    const QStringList linkItems = SplitTextToList(links);
+    bool ok = ReadColumns(fields, captions, specs, Reader::Query, -1, parsed, &error);
+    if (ok && (sections.size() > MaxItems || linkItems.size() > MaxItems)) {
+        ok = false;
+        error = QStringLiteral("列数超过%1").arg(MaxItems);
+    }
+    m_setupValid = ok;
+    if (!ok) {
+        m_cols = ColumnSet();
+        m_columnCount = 0;
+        showFailurePaper(error);
+        return false;
+    }
+
+    m_cellTextStyle = cellStyle;
+    m_titleTextStyle = titleStyle;
+    m_subtitleTextStyle = subtitleStyle;
+    m_subtitleParaStyle = subtitleParaStyle;
+    m_linkTextStyle = linkStyle;
+    m_tableTitle = title;
+    m_docTitle = title;
+    m_tableSubtitle = subtitle;
+    m_tableFooter = footer;
+    m_orientation = 0;
+    m_detailsLandscape = false;
+    m_detailsSql.clear();
+    m_detailsSqlTail.clear();
+    m_tableFilled = false;
+    m_templateExportable = false;
+    m_footerTextStyle = m_bulletinMode ? 3 : 4;
+    m_footerParaStyle = m_bulletinMode ? 2 : 1;
+    if (!title.isEmpty())
+        SetPrnTitle(m_variant.subtitleJoinsPrintTitle && !subtitle.isEmpty() ? title + QLatin1Char('_') + subtitle : title);
+
+    m_cols = parsed;
+    m_columnCount = int(parsed.columns.size());
+    m_sectionFields = sections;
+    m_sectionLast = QStringList(sections.size(), QStringLiteral("^^"));
+    m_links.clear();
+    for (const QString &item : linkItems)
+        m_links.append(ParseLinkItem(item));
+    m_cellTextList.clear();
+    ShowOutputButtons();
+    return true;
+}
+
+bool TRVE_Frame::SetupPlainQueryTable(const QString &fields, const QString &captions, const QString &specs,
+                                      const QString &sectionFields, const QString &title, const QString &subtitle,
+                                      const QString &footer, int cellStyle, int titleStyle, int subtitleStyle,
+                                      int subtitleParaStyle)
+{
+    return SetupQueryTable(fields, captions, specs, sectionFields, title, subtitle, footer, cellStyle, titleStyle,
+                           subtitleStyle, subtitleParaStyle, 33, QString());
+}
+
+bool TRVE_Frame::BeginBulletinTableWithNote(const QString &fields, const QString &captions, const QString &specs,
+                                            int cellStyle, const QString &footer, const QString &note)
+{
+    m_pageNote = note;
+    m_bottomMarginMM = 20;
+    return SetupQueryTable(fields, captions, specs, QString(), QString(), QString(), footer, cellStyle, 8, 0, 0, 0,
+                           QString());
+}
+
+bool TRVE_Frame::BeginBulletinTable(const QString &fields, const QString &captions, const QString &specs, int cellStyle)
+{
+    m_pageNote.clear();
+    m_bottomMarginMM = 12;
+    return SetupQueryTable(fields, captions, specs, QString(), QString(), QString(), QString(), cellStyle, 8, 0, 0, 0,
+                           QString());
+}
+
+QString TRVE_Frame::QueryFieldList(const QString &fields) const
+{
+    QString list = fields;
+    for (const QString &name : m_sectionFields)
+        if (!list.contains(name))
+            list += QLatin1Char(';') + name;
+    for (const Link &link : m_links) {
+        const bool needsRowField = link.kind == LinkRowValue || link.kind == LinkNumber || link.kind == LinkZeroTest;
+        if (needsRowField && !list.contains(link.value))
+            list += QLatin1Char(';') + link.value;
+    }
+    return list;
+}
+
+int TRVE_Frame::FillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append, bool moveToTop)
+{
+    WorkScope work(this);
+    return work.ok ? fillQueryTable(rows, numberColumn, keepEditable, append, moveToTop) : 0;
+}
+
+int TRVE_Frame::RunQueryTable(const QString &fields, const QString &sql, bool numberColumn, bool keepEditable,
+                              int append, bool moveToTop)
+{
+    WorkScope work(this);
+    return work.ok ? runQueryTable(fields, sql, numberColumn, keepEditable, append != 0, moveToTop) : 0;
+}
+
+int TRVE_Frame::runQueryTable(const QString &fields, const QString &sql, bool numberColumn, bool keepEditable,
+                              bool append, bool moveToTop)
+{
+    if (!m_setupValid)
+        return 0;
+    const QJsonArray *rows = OpenSqlForTable(QueryFieldList(fields), sql);
+    return fillQueryTable(rows, numberColumn, keepEditable, append, moveToTop);
+}
+
+void TRVE_Frame::standardTable(const StandardTableArgs &a)
+{
+    WorkScope work(this);
+    if (!work.ok)
+        return;
+    HideEditTools();
+    const bool ready = SetupQueryTable(a.fields, a.captions, a.specs, a.sectionFields, a.title, a.subtitle, a.footer, 13,
+                                       8, 11, 1, a.linkStyle, a.links);
+    if (!ready)
+        return;  // the failure paper stands; the query is not run
+    SetPageOrientation(a.orientation);
+    SetNumberColumnWidth(a.numberWidth);
+    if (a.rows)
+        fillQueryTable(a.rows, true, false, a.append != 0, true);
+    else
+        runQueryTable(a.fields, a.sql, true, false, a.append != 0, a.moveToTop);
+}
+
+void TRVE_Frame::StandardCommonTable(const QString &sql, const QString &fields, const QString &captions,
+                                     const QString &specs, const QString &sectionFields, const QString &title,
+                                     const QString &subtitle, const QString &footer, int append, int orientation,
+                                     int numberWidth)
+{
+    standardTable({sql, nullptr, fields, captions, specs, sectionFields, title, subtitle, footer, append, orientation,
+                   numberWidth, true, 33, QString()});
+}
+
+void TRVE_Frame::StandardCommonTableEx(const QString &sql, const QString &fields, const QString &captions,
+                                       const QString &specs, const QString &sectionFields, const QString &title,
+                                       const QString &subtitle, const QString &footer, int append, int orientation,
+                                       int numberWidth, bool moveToTop)
+{
+    standardTable({sql, nullptr, fields, captions, specs, sectionFields, title, subtitle, footer, append, orientation,
+                   numberWidth, moveToTop, 33, QString()});
+}
+
+void TRVE_Frame::StandardCommonTableNarrow(const QString &sql, const QString &fields, const QString &captions,
+                                           const QString &specs, const QString &sectionFields, const QString &title,
+                                           const QString &subtitle, const QString &footer, int append, int orientation)
+{
+    standardTable({sql, nullptr, fields, captions, specs, sectionFields, title, subtitle, footer, append, orientation, 24,
+                   true, 33, QString()});
+}
+
+void TRVE_Frame::StandardJumpTable(const QString &sql, const QString &fields, const QString &captions,
+                                   const QString &specs, const QString &sectionFields, const QString &title,
+                                   const QString &subtitle, const QString &footer, int append, int orientation,
+                                   int numberWidth, int linkStyle, const QString &links)
+{
+    standardTable({sql, nullptr, fields, captions, specs, sectionFields, title, subtitle, footer, append, orientation,
+                   numberWidth, true, linkStyle, links});
+}
+
+void TRVE_Frame::StandardTableFromRows(const QJsonArray *rows, const QString &fields, const QString &captions,
+                                       const QString &specs, const QString &sectionFields, const QString &title,
+                                       const QString &subtitle, const QString &footer, int append, int orientation,
+                                       int numberWidth)
+{
+    // Given rows are filled even when the array is empty: the fill writes its message then.
+    static const QJsonArray none;
+    standardTable({QString(), rows ? rows : &none, fields, captions, specs, sectionFields, title, subtitle, footer, append,
+                   orientation, numberWidth, true, 33, QString()});
+}
+
+const QJsonArray *TRVE_Frame::OpenSql(const QString &fields, const QString &sql)
+{
+    m_client1->OpenQuery(fields, sql);
+    return m_client1->ResultArray();
+}
+
+const QJsonArray *TRVE_Frame::OpenSqlSecondSession(const QString &fields, const QString &sql)
+{
+    m_client2->OpenQuery(fields, sql);
+    return m_client2->ResultArray();
+}
+
+int TRVE_Frame::ExecSql(const QString &sql)
+{
+    return m_client1->ExecSql(sql);
+}
+
+namespace {
+
+// Field lookup: the key as passed, then lower case, then upper case.
+bool rowValue(const QJsonArray *rows, int row, const QString &field, QString *out)
+{
+    if (!rows || row < 0 || row >= rows->size())
+        return false;
+    const QJsonObject obj = rows->at(row).toObject();
+    auto it = obj.constFind(field);
+    if (it == obj.constEnd())
+        it = obj.constFind(field.toLower());
+    if (it == obj.constEnd())
+        it = obj.constFind(field.toUpper());
+    if (it == obj.constEnd())
+        return false;
+    const QJsonValue v = it.value();
+    *out = v.isString() ? v.toString() : v.isNull() ? QString() : v.toVariant().toString();
+    return true;
+}
+
+}  // namespace
+
+QString TRVE_Frame::GetRowText(const QJsonArray *rows, int row, const QString &field)
+{
+    QString text;
+    if (!rowValue(rows, row, field, &text))
+        return {};
+    // The server's text encoding escapes these four characters.
+    text.replace(QStringLiteral("~!~"), QStringLiteral("\\"));
+    text.replace(QStringLiteral("~@~"), QStringLiteral("\""));
+    text.replace(QStringLiteral("~#~"), QStringLiteral("'"));
+    text.replace(QStringLiteral("~$~"), QStringLiteral("/"));
+    return text;
+}
+
+bool TRVE_Frame::HasRowText(const QJsonArray *rows, int row, const QString &field)
+{
+    QString text;
+    return rowValue(rows, row, field, &text) && !text.trimmed().isEmpty();
+}
+
+int TRVE_Frame::GetRowInt(const QJsonArray *rows, int row, const QString &field)
+{
+    QString text;
+    if (!rowValue(rows, row, field, &text))
+        return 0;
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}

@@ -1,0 +1,218 @@
+#include "OfficeExports.h"
+
+#include "ExportNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+namespace report::output::OfficeExports {
+
+namespace {
+
+void tell(const OfficeContext &context, ReportMessageKind kind, const QString &text)
+{
+    if (context.messages)
+        context.messages(kind, text);
+}
+
+// The failed mark ends a caller's export wait at once; the state keeps its running value.
+bool failRoad(ReportExportStatus *status, const OfficeContext &context, ReportMessageKind kind,
+              const QString &text)
+{
+    if (status)
+        status->failed = true;
+    if (!text.isEmpty())
+        tell(context, kind, text);
+    return false;
+}
+
+QString savedLabel(const WordExportSource &source)
+{
+    const QDateTime when = source.savedAt.isValid() ? source.savedAt : QDateTime::currentDateTime();
+    const QLocale locale;
+    // The short date of the user's locale; the time without a zone name, which the long time
+    // format would append.
+    return (source.language == 0 ? QStringLiteral("保存时间:") : QStringLiteral("Saved:"))
+            + locale.toString(when.date(), QLocale::ShortFormat) + u' '
+            + when.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+// Writes the RTF into a private folder and converts it to `target`.
+OfficeResult convertRtf(const QByteArray &rtf, const QString &target, const OfficeContext &context,
+                        QString *error)
+{
+    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-word-XXXXXX"));
+    const QString source = work.filePath(QStringLiteral("report.rtf"));
+    QFile file(source);
+    if (!work.isValid() || !file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
+        *error = QStringLiteral("cannot write the intermediate document");
+        return OfficeResult::ConversionFailed;
+    }
+    file.close();
+    OfficeConverter converter(context.office);
+    const OfficeResult result = converter.convert(source, target, QStringLiteral("doc"));
+    *error = converter.lastError();
+    return result;
+}
+
+bool wordRoad(const WordExportSource &source, const QString &target, const QString &missingText,
+              ReportExportStatus *status, const OfficeContext &context)
+{
+    if (!targetReplaceable(target))
+        return failRoad(status, context, ReportMessageKind::Plain, wordTargetBusyMessage());
+    QString error;
+    switch (convertRtf(wordRtf(source), target, context, &error)) {
+    case OfficeResult::ProgramMissing:
+        return failRoad(status, context, ReportMessageKind::Error, missingText);
+    case OfficeResult::ConversionFailed:
+        return failRoad(status, context, ReportMessageKind::Error, wordFailedMessage());
+    case OfficeResult::Converted:
+        break;
+    }
+    return true;
+}
+
+// An interactive export leaves the file open for the user and the state running, as the office
+// program used to stay open; otherwise the file's presence completes the export.
+bool finishRoad(const QString &target, bool interactive, ReportExportStatus &status,
+                const OfficeContext &context)
+{
+    if (interactive) {
+        if (context.opener)
+            context.opener(target);
+        return true;
+    }
+    if (QFileInfo(target).isFile()) {
+        status.state = ExportDone;
+        status.fileName = target;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString wordMissingMessage() { return QStringLiteral("无法启动Word或WPs,可能尚未安装或文件已经损坏！"); }
+QString wordOnlyMissingMessage() { return QStringLiteral("无法启动Word,可能尚未安装或文件已经损坏！"); }
+QString wordFailedMessage() { return QStringLiteral("转换为Word文档时出错！"); }
+QString wordTargetBusyMessage() { return QStringLiteral("目标文件被占用，不能转换！"); }
+QString fileInUseMessage() { return QStringLiteral("文件被使用中！"); }
+QString officeFailedMessage() { return QStringLiteral("Office运行异常！"); }
+QString excelMissingMessage() { return QStringLiteral("无法启动Excel或WPs,可能尚未安装或文件已经损坏！"); }
+QString excelFailedMessage() { return QStringLiteral("Office工作异常！"); }
+
+QByteArray wordRtf(const WordExportSource &source)
+{
+    RtfPageSetup setup;
+    setup.orientation = source.orientation;
+    setup.headerAndFooter = true;
+    setup.headerTitle = source.printTitle;
+    setup.footerLabel = savedLabel(source);
+    setup.headerFont = source.language == 0 ? QStringLiteral("宋体") : QStringLiteral("Arial");
+    QList<const QTextDocument *> documents;
+    if (source.pageHeader && !source.pageHeader->isEmpty())
+        documents << source.pageHeader;
+    documents << source.document;
+    return RtfWriter::write(documents, setup);
+}
+
+bool exportWordCopy(const WordExportSource &source, const QString &fileName, bool interactive,
+                    ReportExportStatus &status, const OfficeContext &context)
+{
+    status.state = ExportWordRunning;
+    status.failed = false;
+    const QString target = wordTargetName(fileName);
+    if (!wordRoad(source, target, wordMissingMessage(), &status, context))
+        return false;
+    return finishRoad(target, interactive, status, context);
+}
+
+bool exportDetailsWordCopy(const WordExportSource &source, const QString &fileName,
+                           const OfficeContext &context)
+{
+    const QString target = fileNameBase(fileName) + QStringLiteral(".doc");
+    if (!wordRoad(source, target, wordOnlyMissingMessage(), nullptr, context))
+        return false;
+    if (context.opener)
+        context.opener(target);
+    return true;
+}
+
+bool exportWordByOle(const QString &sourceFile, const QString &targetBase, const OfficeContext &context)
+{
+    const QString target = targetBase + QStringLiteral(".doc");
+    if (!targetReplaceable(target))
+        return failRoad(nullptr, context, ReportMessageKind::Plain, fileInUseMessage());
+    OfficeConverter converter(context.office);
+    switch (converter.convert(sourceFile, target, QStringLiteral("doc"))) {
+    case OfficeResult::ProgramMissing:
+        return failRoad(nullptr, context, ReportMessageKind::Error, wordMissingMessage());
+    case OfficeResult::ConversionFailed:
+        return failRoad(nullptr, context, ReportMessageKind::Error, officeFailedMessage());
+    case OfficeResult::Converted:
+        break;
+    }
+    if (context.opener)
+        context.opener(target);
+    return true;
+}
+
+void saveToDoc(const WordExportSource &source, QString &printTitle, const QString &reportFolder,
+               bool interactive, ReportExportStatus &status, const OfficeContext &context)
+{
+    if (printTitle.isEmpty())
+        printTitle = newGuidFileName().toLower();
+    QDir().mkpath(reportFolder);
+    WordExportSource titled = source;
+    titled.printTitle = printTitle;
+    exportWordCopy(titled, QDir(reportFolder).filePath(printTitle + QStringLiteral(".doc")),
+                   interactive, status, context);
+}
+
+bool exportExcelByOle(const QString &htmlFile, const QString &targetBase, bool interactive,
+                      ReportExportStatus &status, const OfficeContext &context)
+{
+    const QString target = targetBase + QStringLiteral(".xls");
+    status.state = ExportExcelRunning;
+    status.failed = false;
+    if (!targetReplaceable(target))
+        return failRoad(&status, context, ReportMessageKind::Plain, fileInUseMessage());
+    OfficeConverter converter(context.office);
+    switch (converter.convert(htmlFile, target, QStringLiteral("xls"), QStringLiteral("HTML (StarCalc)"))) {
+    case OfficeResult::ProgramMissing:
+        return failRoad(&status, context, ReportMessageKind::Error, excelMissingMessage());
+    case OfficeResult::ConversionFailed:
+        return failRoad(&status, context, ReportMessageKind::Error, excelFailedMessage());
+    case OfficeResult::Converted:
+        break;
+    }
+    return finishRoad(target, interactive, status, context);
+}
+
+bool writeTableHtml(const TemplateTable &table, const QString &base, const QString &caption,
+                    TemplateFlavour flavour, bool interactive, ReportExportStatus *status,
+                    const OfficeContext &context)
+{
+    if (table.cellTexts.isEmpty() || table.columnCount < 1)
+        return false;
+    if (status) {
+        status->state = ExportWordRunning;
+        status->failed = false;
+    }
+    const QString page = base + QStringLiteral(".htm");
+    const TemplatePageResult written =
+            HtmlTemplateWriter(context.templateFolder).writePage(page, table, caption, flavour);
+    if (written != TemplatePageResult::Written)
+        return failRoad(status, context, ReportMessageKind::Plain, HtmlTemplateWriter::messageFor(written));
+    // The details pane's road leaves the frame's export state alone.
+    ReportExportStatus scratch;
+    if (exportExcelByOle(page, base, interactive, status ? *status : scratch, context))
+        QFile::remove(page);
+    return true;
+}
+
+}  // namespace report::output::OfficeExports

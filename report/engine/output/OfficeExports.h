@@ -1,0 +1,83 @@
+#pragma once
+// The Word and Excel roads of the report frame through LibreOffice: our RTF writer feeds the
+// word processor, the template page (or the document's HTML) feeds the spreadsheet. Each road
+// reports through the export status and shows the messages of the office roads.
+
+#include "HtmlTemplateWriter.h"
+#include "OfficeConverter.h"
+#include "ReportOutputTypes.h"
+#include "RtfWriter.h"
+
+#include <QString>
+
+class QTextDocument;
+
+namespace report::output {
+
+struct OfficeContext {
+    OfficeSettings office;
+    ReportMessageSink messages;   // may be empty: silent
+    ReportFileOpener opener;      // interactive exports leave the file open for the user
+    QString templateFolder;       // empty: "template" beside the program
+};
+
+// What the Word roads take from the frame.
+struct WordExportSource {
+    const QTextDocument *document = nullptr;
+    const QTextDocument *pageHeader = nullptr;  // bulletin page header, exported first when set
+    QString printTitle;                         // page-header text
+    int orientation = 0;
+    int language = 0;                           // 0: Chinese labels and "宋体", else "Arial"
+    QDateTime savedAt;                          // invalid: now
+};
+
+namespace OfficeExports {
+
+// Messages of the office roads.
+QString wordMissingMessage();        // "无法启动Word或WPs,..."
+QString wordOnlyMissingMessage();    // details road
+QString wordFailedMessage();         // "转换为Word文档时出错！"
+QString wordTargetBusyMessage();     // "目标文件被占用，不能转换！"
+QString fileInUseMessage();          // "文件被使用中！"
+QString officeFailedMessage();       // "Office运行异常！"
+QString excelMissingMessage();       // "无法启动Excel或WPs,..."
+QString excelFailedMessage();        // "Office工作异常！"
+
+// The RTF of a Word export: page set-up, the title in the header, the save time and page
+// numbers in the footer.
+QByteArray wordRtf(const WordExportSource &source);
+
+// Main document road: state 2 while running, 9 with the file name once the file exists
+// (interactive exports open the file instead and stay at 2).
+bool exportWordCopy(const WordExportSource &source, const QString &fileName, bool interactive,
+                    ReportExportStatus &status, const OfficeContext &context);
+
+// Details pane road: the name loses its extension and gets ".doc"; the status is not touched;
+// the file is always opened for the user.
+bool exportDetailsWordCopy(const WordExportSource &source, const QString &fileName,
+                           const OfficeContext &context);
+
+// Converts an intermediate document (RTF or HTML) to `targetBase` + ".doc".
+bool exportWordByOle(const QString &sourceFile, const QString &targetBase,
+                     const OfficeContext &context);
+
+// Programmatic Word export into the report folder; an empty print title becomes a lower-case
+// GUID name that the caller keeps.
+void saveToDoc(const WordExportSource &source, QString &printTitle, const QString &reportFolder,
+               bool interactive, ReportExportStatus &status, const OfficeContext &context);
+
+// Converts an HTML page to `targetBase` + ".xls": state 3 while running, 9 with the name once
+// the workbook exists.
+bool exportExcelByOle(const QString &htmlFile, const QString &targetBase, bool interactive,
+                      ReportExportStatus &status, const OfficeContext &context);
+
+// The template road: writes `base` + ".htm", converts it to `base` + ".xls" and removes the page
+// when that succeeded. `status` is null for the details pane (which leaves the state alone).
+// True once the page was written.
+bool writeTableHtml(const TemplateTable &table, const QString &base, const QString &caption,
+                    TemplateFlavour flavour, bool interactive, ReportExportStatus *status,
+                    const OfficeContext &context);
+
+}  // namespace OfficeExports
+
+}  // namespace report::output

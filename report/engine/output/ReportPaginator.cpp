@@ -1,0 +1,211 @@
+#include "ReportPaginator.h"
+
+#include "ReportFonts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace report::output {
+
+namespace {
+
+constexpr double kUnitsPerMm = ReportPaginator::kUnitsPerInch / 25.4;
+constexpr double kHeaderFromEdgeMm = 4;
+
+// Documents are laid out against a device of the canvas resolution, whatever the screen is, so
+// that every output gets the same line and page breaks.
+QPaintDevice *layoutDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dpm = qRound(ReportPaginator::kUnitsPerInch / 0.0254);
+        image.setDotsPerMeterX(dpm);
+        image.setDotsPerMeterY(dpm);
+        return image;
+    }();
+    return &device;
+}
+
+std::unique_ptr<QTextDocument> layoutCopy(const QTextDocument &source, double width)
+{
+    std::unique_ptr<QTextDocument> copy(source.clone());
+    copy->documentLayout()->setPaintDevice(layoutDevice());
+    copy->setDocumentMargin(0);
+    copy->setTextWidth(width);
+    return copy;
+}
+
+QFont pageFont(int language, double points, bool bold = false)
+{
+    QFont font(pageFontFamily(language));
+    font.setPixelSize(qRound(points * ReportPaginator::kUnitsPerInch / 72.0));
+    font.setBold(bold);
+    return font;
+}
+
+// Text positions are top-left corners, as the decoration offsets are given.
+void textOut(QPainter &painter, double x, double y, const QString &text)
+{
+    const QFontMetricsF metrics(painter.font(), layoutDevice());
+    painter.drawText(QPointF(x, y + metrics.ascent()), text);
+}
+
+double textWidth(const QFont &font, const QString &text)
+{
+    return QFontMetricsF(font, layoutDevice()).horizontalAdvance(text);
+}
+
+}  // namespace
+
+ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettings settings)
+    : m_settings(std::move(settings))
+{
+    installReportFontSubstitutes();
+    const QSizeF a4(210 * kUnitsPerMm, 297 * kUnitsPerMm);
+    m_paper = m_settings.orientation != 0 ? a4.transposed() : a4;
+    m_printArea = QRectF(QPointF(m_settings.leftMarginMm * kUnitsPerMm, m_settings.topMarginMm * kUnitsPerMm),
+                         QPointF(m_paper.width() - m_settings.rightMarginMm * kUnitsPerMm,
+                                 m_paper.height() - m_settings.bottomMarginMm * kUnitsPerMm));
+    m_body = m_printArea;
+    m_headerTop = kHeaderFromEdgeMm * kUnitsPerMm;
+    if (m_settings.bulletin && m_settings.headerDocument && !m_settings.headerDocument->isEmpty()) {
+        m_header = layoutCopy(*m_settings.headerDocument, m_body.width());
+        const double headerBottom = m_headerTop + m_header->size().height();
+        if (headerBottom > m_body.top())
+            m_body.setTop(headerBottom);
+    }
+    m_document = layoutCopy(document, m_body.width());
+    m_document->setPageSize(m_body.size());
+}
+
+ReportPaginator::~ReportPaginator() = default;
+
+int ReportPaginator::pageCount() const
+{
+    return m_document->isEmpty() ? 0 : m_document->pageCount();
+}
+
+QPageLayout ReportPaginator::pageLayout() const
+{
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       m_settings.orientation != 0 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+QString ReportPaginator::pageText(int pageNo) const
+{
+    const int count = pageCount();
+    if (m_settings.language == 0)
+        return QStringLiteral("第%1页/共%2页").arg(pageNo).arg(count);
+    return QStringLiteral("Page:%1/%2").arg(pageNo).arg(count);
+}
+
+QString ReportPaginator::timeStampText() const
+{
+    static const char16_t *labels[2][2] = {{u"生成时间:", u"Saved:"}, {u"报表时间:", u"Created:"}};
+    const QDateTime when = m_settings.timeStamp.isValid() ? m_settings.timeStamp
+                                                          : QDateTime::currentDateTime();
+    return QString::fromUtf16(labels[m_settings.bulletin ? 1 : 0][m_settings.language != 0 ? 1 : 0])
+            + when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+void ReportPaginator::paintPage(QPainter &painter, int pageNo) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_header) {
+        painter.save();
+        painter.translate(m_body.left(), m_headerTop);
+        m_header->drawContents(&painter);
+        painter.restore();
+    }
+    const double height = m_body.height();
+    const QRectF pageRect(0, (pageNo - 1) * height, m_body.width(), height);
+    painter.save();
+    painter.translate(m_body.left(), m_body.top() - pageRect.top());
+    m_document->drawContents(&painter, pageRect);
+    painter.restore();
+    paintDecorations(painter, pageNo);
+    painter.restore();
+}
+
+void ReportPaginator::paintDecorations(QPainter &painter, int pageNo) const
+{
+    const double L = m_printArea.left(), T = m_printArea.top();
+    const double R = m_printArea.right(), B = m_printArea.bottom();
+    const int language = m_settings.language;
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+
+    if (!m_settings.bulletin) {
+        painter.drawLine(QPointF(L, T - 50), QPointF(R, T - 50));
+        const QFont titleFont = pageFont(language, 10);
+        painter.setFont(titleFont);
+        textOut(painter, R - textWidth(titleFont, m_settings.title), T - 140, m_settings.title);
+    }
+    const double extra = m_settings.bulletin ? (m_settings.bottomMarginMm - 12) * 24.0 : 0.0;
+    if (m_settings.bulletin && !m_settings.pageNote.isEmpty())
+        paintNoteBox(painter, extra);
+
+    const QFont footer = pageFont(language, 9);
+    painter.setFont(footer);
+    painter.drawLine(QPointF(L, B + extra + 50), QPointF(R, B + extra + 50));
+    const QString stamp = timeStampText();
+    if (!m_settings.bulletin) {
+        if (!m_settings.logo.isNull())
+            painter.drawImage(QPointF(L, B + 100), m_settings.logo);
+        textOut(painter, L + 700, B + 100, stamp);
+    } else {
+        if (!m_settings.logo.isNull())
+            painter.drawImage(QRectF(L, B + extra + 106, 480, 64), m_settings.logo);
+        textOut(painter, L + 500, B + extra + 100, stamp);
+    }
+    const QString page = pageText(pageNo);
+    textOut(painter, R - textWidth(footer, page), B + extra + 100, page);
+}
+
+void ReportPaginator::paintNoteBox(QPainter &painter, double extra) const
+{
+    const double L = m_printArea.left(), R = m_printArea.right(), B = m_printArea.bottom();
+    const int language = m_settings.language;
+    painter.drawRect(QRectF(QPointF(L, B), QPointF(R, B + extra + 30)));
+    painter.setFont(pageFont(language, 9, true));
+    textOut(painter, L + 50, B + 20, QStringLiteral("注释："));
+    QFont note = pageFont(language, 8);
+    // Too wide at 8 points: one size smaller, never wrapped or clipped.
+    if (textWidth(note, m_settings.pageNote) > R - 200)
+        note = pageFont(language, 7);
+    painter.setFont(note);
+    textOut(painter, L + 150, B + 110, m_settings.pageNote);
+}
+
+bool ReportPaginator::render(QPagedPaintDevice &device) const
+{
+    if (auto *printer = dynamic_cast<QPrinter *>(&device))
+        printer->setFullPage(true);
+    const int pages = pageCount();
+    if (pages == 0)
+        return false;
+    device.setPageLayout(pageLayout());
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double scale = device.logicalDpiX() / kUnitsPerInch;
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1 && !device.newPage())
+            return false;
+        painter.save();
+        painter.scale(scale, device.logicalDpiY() / kUnitsPerInch);
+        paintPage(painter, page);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+}  // namespace report::output

@@ -1,0 +1,63 @@
+#pragma once
+// Lays a report document out on A4 pages and paints each page with its decorations. Print,
+// preview and PDF all draw through this one object, so they agree page for page.
+//
+// Coordinates are canvas units of 1/600 inch (24 units per millimetre, as the decoration
+// offsets are given); the document is laid out at that resolution too.
+
+#include "ReportOutputTypes.h"
+
+#include <QPageLayout>
+#include <QRectF>
+
+#include <memory>
+
+class QPagedPaintDevice;
+class QPainter;
+class QTextDocument;
+
+namespace report::output {
+
+class ReportPaginator {
+public:
+    static constexpr double kUnitsPerInch = 600.0;
+
+    ReportPaginator(const QTextDocument &document, ReportPageSettings settings);
+    ~ReportPaginator();
+    ReportPaginator(const ReportPaginator &) = delete;
+    ReportPaginator &operator=(const ReportPaginator &) = delete;
+
+    int pageCount() const;
+    const ReportPageSettings &settings() const { return m_settings; }
+    QSizeF paperSize() const { return m_paper; }
+    // L, T, R, B of the page decorations.
+    QRectF printArea() const { return m_printArea; }
+    QRectF bodyArea() const { return m_body; }
+    QPageLayout pageLayout() const;
+
+    // "第1页/共3页" or "Page:1/3".
+    QString pageText(int pageNo) const;
+    // "生成时间:2024-05-01 10:00" and its bulletin and English forms.
+    QString timeStampText() const;
+
+    // Paints page `pageNo` (1-based) with the painter already mapped to canvas units.
+    void paintPage(QPainter &painter, int pageNo) const;
+
+    // Sets the device's page layout and paints every page onto it. False when nothing could be
+    // painted.
+    bool render(QPagedPaintDevice &device) const;
+
+private:
+    void paintDecorations(QPainter &painter, int pageNo) const;
+    void paintNoteBox(QPainter &painter, double extra) const;
+
+    ReportPageSettings m_settings;
+    QSizeF m_paper;
+    QRectF m_printArea;
+    QRectF m_body;
+    double m_headerTop = 0;
+    std::unique_ptr<QTextDocument> m_document;
+    std::unique_ptr<QTextDocument> m_header;
+};
+
+}  // namespace report::output

@@ -1,0 +1,107 @@
+#include "ReportFileCommands.h"
+#include "ReportStyles.h"
+#include "SampleDocuments.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace report::output;
+using report::output::testing::tableDocument;
+
+namespace {
+
+struct FileCommandsFixture : ::testing::Test {
+    QTemporaryDir dir;
+    QStringList messages;
+    OfficeContext context;
+    ReportExportStatus status;
+    std::unique_ptr<QTextDocument> doc = tableDocument(QStringLiteral("报名表"), 3);
+    SaveSource source;
+
+    void SetUp() override
+    {
+        context.office.sofficePath = dir.filePath("missing/soffice");
+        context.messages = [this](ReportMessageKind, const QString &text) { messages << text; };
+        source.document = doc.get();
+        source.printTitle = QStringLiteral("名单");
+        source.documentTitle = QStringLiteral("查询结果");
+    }
+};
+
+}  // namespace
+
+TEST_F(FileCommandsFixture, HtmlTypeWritesExactlyTheChosenFileWithTitleAndPictures)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    doc->addResource(QTextDocument::ImageResource, QUrl("logo"), picture);
+    QTextImageFormat img;
+    img.setName("logo");
+    QTextCursor(doc.get()).insertImage(img);
+
+    const QString file = dir.filePath("report.htm");
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Html, file, source, status, context));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>查询结果</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("选手3")));
+    EXPECT_TRUE(html.contains(QStringLiteral("src=\"data:image/png;base64,")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.htm"});
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FileCommandsFixture, WritersThatFailShowSaveError)
+{
+    const QString nowhere = dir.filePath("no/such/folder/r");
+    for (SaveFileType type : {SaveFileType::Html, SaveFileType::OwnFormat, SaveFileType::Rtf})
+        EXPECT_FALSE(ReportFileCommands::saveAs(type, nowhere, source, status, context));
+    EXPECT_EQ(messages, QStringList(3, ReportFileCommands::saveFailedMessage()));
+}
+
+TEST_F(FileCommandsFixture, OwnFormatSavesAndOpensIntoAScratchDocument)
+{
+    const QString file = dir.filePath("r.rvf");
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::OwnFormat, file, source, status, context));
+    QTextDocument scratch;
+    ReportStyleSheet sheet;
+    ASSERT_TRUE(ReportFileCommands::open(OpenFileType::OwnFormat, file, scratch, sheet, context));
+    EXPECT_EQ(scratch.toPlainText(), doc->toPlainText());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FileCommandsFixture, TheFilterIndexNotTheExtensionChoosesTheReader)
+{
+    const QString file = dir.filePath("r.rvf");
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::OwnFormat, file, source, status, context));
+    QTextDocument scratch;
+    ReportStyleSheet sheet;
+    // Under the Word filter the file goes to the office program, which is missing here.
+    EXPECT_FALSE(ReportFileCommands::open(OpenFileType::Word, file, scratch, sheet, context));
+    EXPECT_EQ(messages, QStringList{ReportFileCommands::openFailedMessage()});
+    EXPECT_TRUE(scratch.isEmpty());
+}
+
+TEST_F(FileCommandsFixture, TemplateTableWithoutRecordedCellsWritesNothing)
+{
+    source.templateExportable = true;
+    source.tableFilled = false;
+    ReportFileCommands::saveExcelTo(dir.filePath("x"), source, status, context);
+    EXPECT_EQ(status.state, ExportIdle);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST(FileCommandsFilters, FrameFiltersBecomeQtFiltersInTheSameOrder)
+{
+    EXPECT_EQ(ReportFileCommands::toQtFilter(ReportFileCommands::openFilter()),
+              QStringLiteral("Word文档 (*.Doc);;内部格式文档 (*.rvf)"));
+    EXPECT_EQ(ReportFileCommands::toQtFilter(ReportFileCommands::saveFilter()).split(";;").size(), 5);
+}

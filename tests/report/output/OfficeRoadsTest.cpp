@@ -1,0 +1,157 @@
+#include "OfficeExports.h"
+#include "ReportFileCommands.h"
+#include "SampleDocuments.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using namespace report::output;
+using report::output::testing::tableDocument;
+
+namespace {
+
+struct OfficeFixture : ::testing::Test {
+    QTemporaryDir dir;
+    QStringList messages;
+    QStringList opened;
+    OfficeContext context;
+    ReportExportStatus status;
+
+    void SetUp() override
+    {
+        context.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
+        context.messages = [this](ReportMessageKind, const QString &text) { messages << text; };
+        context.opener = [this](const QString &file) { opened << file; };
+    }
+
+    void requireOffice()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    }
+
+    // Reads a produced file back through LibreOffice into UTF-8 text.
+    QString readBack(const QString &file, const QString &format)
+    {
+        const QString out = dir.filePath("readback." + format.section(u':', 0, 0));
+        OfficeConverter converter(context.office);
+        if (converter.convert(file, out, format) != OfficeResult::Converted)
+            return QStringLiteral("<read back failed: %1>").arg(converter.lastError());
+        QFile f(out);
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll());
+    }
+};
+
+TemplateTable smallTable()
+{
+    TemplateTable t;
+    t.columnCount = 3;
+    t.widths = {60, 60, 40};
+    t.captions = {QStringLiteral("姓名"), QStringLiteral("单位"), QStringLiteral("成绩")};
+    t.cellTexts = {QStringLiteral("张三"), QStringLiteral("省队"), QStringLiteral("10.5"),
+                   QStringLiteral("李四"), QStringLiteral("A&B"), QStringLiteral("9.8")};
+    return t;
+}
+
+}  // namespace
+
+TEST_F(OfficeFixture, WordRoadWritesADocThatReadsBackWithTheTable)
+{
+    requireOffice();
+    auto doc = tableDocument(QStringLiteral("省运会报名表"), 5);
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("省运会名单"), 0, 0, {}};
+    const QString name = dir.filePath(QStringLiteral("名单"));
+    ASSERT_TRUE(OfficeExports::exportWordCopy(source, name, false, status, context)) << messages.join("|").toStdString();
+    EXPECT_EQ(status.state, ExportDone);
+    EXPECT_EQ(status.fileName, name + ".doc");
+    const QString text = readBack(status.fileName, QStringLiteral("txt:Text (encoded):UTF8"));
+    for (const char16_t *cell : {u"省运会报名表", u"选手与单位", u"选手5", u"单位3", u"Score"})
+        EXPECT_TRUE(text.contains(QString::fromUtf16(cell))) << text.toStdString();
+}
+
+TEST_F(OfficeFixture, ExcelRoadWritesAnXlsThatReadsBackWithTheCells)
+{
+    requireOffice();
+    const QString base = dir.filePath(QStringLiteral("成绩"));
+    ASSERT_TRUE(OfficeExports::writeTableHtml(smallTable(), base, QStringLiteral("成绩表"),
+                                              TemplateFlavour::Main, false, &status, context));
+    ASSERT_EQ(status.state, ExportDone) << messages.join("|").toStdString();
+    EXPECT_EQ(status.fileName, base + ".xls");
+    EXPECT_FALSE(QFile::exists(base + ".htm"));  // the page goes once the workbook exists
+    const QString csv = readBack(status.fileName, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"));
+    for (const char16_t *cell : {u"成绩表", u"姓名", u"张三", u"省队", u"李四", u"A&B", u"9.8"})
+        EXPECT_TRUE(csv.contains(QString::fromUtf16(cell))) << csv.toStdString();
+}
+
+TEST_F(OfficeFixture, MissingOfficeIsAReportedFailureWithoutFiles)
+{
+    context.office.sofficePath = dir.filePath("no-such-dir/soffice");
+    auto doc = tableDocument(QStringLiteral("t"), 1);
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("t"), 0, 0, {}};
+
+    EXPECT_FALSE(OfficeExports::exportWordCopy(source, dir.filePath("w"), false, status, context));
+    EXPECT_EQ(status.state, ExportWordRunning);
+    EXPECT_TRUE(status.failed);
+
+    ReportExportStatus excel;
+    EXPECT_TRUE(OfficeExports::writeTableHtml(smallTable(), dir.filePath("x"), "c", TemplateFlavour::Main,
+                                              false, &excel, context));
+    EXPECT_EQ(excel.state, ExportExcelRunning);
+    EXPECT_TRUE(excel.failed);
+    EXPECT_EQ(messages, (QStringList{OfficeExports::wordMissingMessage(), OfficeExports::excelMissingMessage()}));
+    EXPECT_FALSE(QFile::exists(dir.filePath("w.doc")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.xls")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("x.htm")));  // the page stays when the workbook fails
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(OfficeFixture, ExistingFileSurvivesAFailedConversion)
+{
+    context.office.sofficePath = QStringLiteral("/bin/false");  // runs, produces nothing
+    const QString target = dir.filePath("keep.doc");
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    auto doc = tableDocument(QStringLiteral("t"), 1);
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("t"), 0, 0, {}};
+    EXPECT_FALSE(OfficeExports::exportWordCopy(source, target, false, status, context));
+    EXPECT_EQ(messages, QStringList{OfficeExports::wordFailedMessage()});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+}
+
+TEST_F(OfficeFixture, SaveAsWordLeavesOnlyTheDocAndSaveToExcelPicksTheRoad)
+{
+    requireOffice();
+    auto doc = tableDocument(QStringLiteral("自由表"), 2);
+    SaveSource source;
+    source.document = doc.get();
+    source.printTitle = QStringLiteral("自由表");
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Word, dir.filePath("report.doc"), source, status, context));
+    EXPECT_TRUE(QFile::exists(dir.filePath("report.doc")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("report.htm")));
+
+    // A free-form paper asked for Excel goes out as a Word file named after the print title.
+    QString title = source.printTitle;
+    ReportExportStatus paper;
+    ReportFileCommands::saveToExcel(source, title, dir.filePath("folder"), paper, context);
+    EXPECT_EQ(paper.state, ExportDone);
+    EXPECT_EQ(paper.fileName, dir.filePath(QStringLiteral("folder/自由表.doc")));
+
+    // An untitled query table gets a lower-case GUID name and a workbook.
+    source.templateExportable = source.tableFilled = true;
+    source.table = smallTable();
+    QString untitled;
+    ReportExportStatus table;
+    ReportFileCommands::saveToExcel(source, untitled, dir.filePath("folder"), table, context);
+    EXPECT_EQ(untitled, untitled.toLower());
+    EXPECT_EQ(table.state, ExportDone);
+    EXPECT_EQ(table.fileName, dir.filePath("folder/" + untitled + ".xls"));
+}

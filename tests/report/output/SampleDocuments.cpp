@@ -1,0 +1,61 @@
+#include "SampleDocuments.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+
+namespace report::output::testing {
+
+std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    QTextCursor cursor(doc.get());
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    QTextCharFormat titleFormat;
+    titleFormat.setFontFamilies({QStringLiteral("黑体")});
+    titleFormat.setFontPointSize(16);
+    cursor.setBlockFormat(centred);
+    cursor.insertText(title, titleFormat);
+    cursor.insertBlock();
+
+    QTextTableFormat tableFormat;
+    tableFormat.setBorder(1);
+    tableFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    tableFormat.setCellPadding(2);
+    tableFormat.setCellSpacing(0);
+    tableFormat.setHeaderRowCount(2);
+    QTextTable *table = cursor.insertTable(rows + 2, 3, tableFormat);
+    table->mergeCells(0, 0, 1, 2);
+    QTextCharFormat cellFormat;
+    cellFormat.setFontFamilies({QStringLiteral("宋体")});
+    cellFormat.setFontPointSize(10);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("选手与单位"), cellFormat);
+    table->cellAt(0, 2).firstCursorPosition().insertText(QStringLiteral("成绩"), cellFormat);
+    table->cellAt(1, 0).firstCursorPosition().insertText(QStringLiteral("姓名"), cellFormat);
+    table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("单位"), cellFormat);
+    table->cellAt(1, 2).firstCursorPosition().insertText(QStringLiteral("Score"), cellFormat);
+    for (int r = 0; r < rows; ++r) {
+        table->cellAt(r + 2, 0).firstCursorPosition().insertText(QStringLiteral("选手%1").arg(r + 1), cellFormat);
+        table->cellAt(r + 2, 1).firstCursorPosition().insertText(QStringLiteral("单位%1").arg(r + 1), cellFormat);
+        table->cellAt(r + 2, 2).firstCursorPosition().insertText(QString::number(r + 1), cellFormat);
+    }
+    return doc;
+}
+
+QString runTool(const QString &program, const QStringList &args, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace report::output::testing

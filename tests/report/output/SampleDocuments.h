@@ -1,0 +1,20 @@
+#pragma once
+// Report-shaped documents for the output tests: a title, a bordered table with merged cells,
+// Chinese and Latin text, a picture.
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTextDocument;
+
+namespace report::output::testing {
+
+// A titled table of `rows` data rows ("选手N", "单位N", N); the first two header cells merged.
+std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows);
+
+// Captured text of a program run, for the read-back tools; empty when it failed.
+QString runTool(const QString &program, const QStringList &args, int timeoutMs = 60000);
+
+}  // namespace report::output::testing
