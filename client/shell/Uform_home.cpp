@@ -148,11 +148,11 @@ void TFrmHome::RefreshHome(QObject *)
     btnPrnMsg->hide();
     lbStatistics->clear();
     plHistory->hide();
-    for (QPushButton *button : FastButtons)
-        button->hide();
-    for (int i = 0; i < 15; ++i)
+    for (int i = 0; i < 15; ++i) {
         FastButtons[size_t(i)] =
             plHomeLeft->findChild<QPushButton *>(QStringLiteral("btnFast_Button%1").arg(i + 1));
+        FastButtons[size_t(i)]->hide();
+    }
     if (!DM || !shell::homeAsksServer(DM->UserFlag))
         return;
 
