@@ -21,6 +21,11 @@
 
 TFrmHome *FrmHome = nullptr;
 
+namespace {
+// The server's texts break lines with carriage returns; the labels break them at line feeds.
+QString lineBreaks(QString text) { return text.replace('\r', '\n'); }
+} // namespace
+
 TFrmHome::TFrmHome(QWidget *parent) : THostedForm("FrmHome", QStringLiteral("首页"), parent)
 {
     FrmHome = this;
@@ -45,7 +50,8 @@ void TFrmHome::buildLayout()
 
     auto *leftScroll = new QScrollArea(LayoutForm);
     leftScroll->setObjectName("VertScrollBox1");
-    leftScroll->setFixedWidth(260);
+    leftScroll->setFixedWidth(272);
+    leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     leftScroll->setWidgetResizable(true);
     plHomeLeft = new QWidget;
     plHomeLeft->setObjectName("plHomeLeft");
@@ -183,13 +189,13 @@ void TFrmHome::RefreshHome(QObject *)
         if (!text(key).isEmpty())
             *flag = shell::answerInt(text, key) > 0;
 
-    lbStatistics->setText(shell::homeStatistics(DM->UserFlag, DM->EnrollYear, text));
+    lbStatistics->setText(lineBreaks(shell::homeStatistics(DM->UserFlag, DM->EnrollYear, text)));
     shell::HomeSession session{DM->UserFlag, DM->UserPower, DM->IsDeclareTime,
                                DM->IsApproveTime, DM->IsConfirmTime, DM->SchoolID};
     const QList<shell::HomeTile> tiles = shell::homeTiles(session, text);
     for (int i = 0; i < tiles.size(); ++i) {
         QPushButton *button = FastButtons[size_t(i)];
-        button->setText(tiles[i].caption);
+        button->setText(lineBreaks(tiles[i].caption));
         button->setProperty("Tag", tiles[i].tag);
         if (tiles[i].setsHint)
             button->setProperty("Hint", tiles[i].hint);
@@ -247,7 +253,7 @@ void TFrmHome::btnSendMsgClick()
         title = text.left(feed);
         text = text.mid(feed + 1);
     }
-    lbStatistics->setText(title + "\n\n" + text);
+    lbStatistics->setText(lineBreaks(title + "\n\n" + text));
     const bool complete = !title.isEmpty() && !text.isEmpty();
     if (complete) {
         PdfTitle = title;
