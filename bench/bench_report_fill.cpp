@@ -44,6 +44,23 @@ void BM_FrameFillQueryTable(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same fill into a frame on screen: Qt lays the whole table out when it is inserted.
+void BM_FrameFillShown(benchmark::State &state)
+{
+    const QJsonArray rows = makeRows(int(state.range(0)));
+    TRVE_Frame frame;
+    frame.SetPumpMessages(false);
+    frame.resize(1000, 700);
+    frame.show();
+    for (auto _ : state) {
+        frame.SetupQueryTable("Unit;Name;Sex;Born;Ok;Score", "单位;姓名;性别;出生日期;合格;成绩",
+                              "100KOC;80C;40C;90C;40BC;50TC1", "", "成绩表", "", "", 13, 8, 11, 1, 33, "");
+        frame.FillQueryTable(&rows, true, false, false, true);
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_PlainCursorTable(benchmark::State &state)
 {
     const QJsonArray rows = makeRows(int(state.range(0)));
@@ -81,6 +98,7 @@ void BM_PlainCursorTable(benchmark::State &state)
 
 BENCHMARK(BM_FrameFillQueryTable)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCursorTable)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameFillShown)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

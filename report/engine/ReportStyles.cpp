@@ -206,7 +206,7 @@ int ReportStyleSheet::convertParaStyle(int current, int code, const ParaConversi
 QTextCharFormat ReportStyleSheet::charFormat(int n) const
 {
     const int number = n >= 0 && n < m_text.size() ? n : 0;
-    if (number < m_charFormats.size() && m_charFormats.at(number).isValid())
+    if (number < m_charFormats.size() && m_charFormats.at(number).hasProperty(ReportFormat::TextStyleNo))
         return m_charFormats.at(number);
     const ReportTextStyle &s = m_text.at(number);
     QTextCharFormat f;
@@ -224,7 +224,7 @@ QTextCharFormat ReportStyleSheet::charFormat(int n) const
 QTextBlockFormat ReportStyleSheet::blockFormat(int n) const
 {
     const int number = n >= 0 && n < m_para.size() ? n : 0;
-    if (number < m_blockFormats.size() && m_blockFormats.at(number).isValid())
+    if (number < m_blockFormats.size() && m_blockFormats.at(number).hasProperty(ReportFormat::ParaStyleNo))
         return m_blockFormats.at(number);
     const ReportParaStyle &s = m_para.at(number);
     QTextBlockFormat f;

@@ -3,12 +3,14 @@
 
 #include "ReportEditor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTextBlock>
@@ -174,7 +176,15 @@ void TRVE_Frame::buildControls()
         connect(e, &TRichEditor::entered, this, &TRVE_Frame::rveEnter);
         connect(e, &TRichEditor::wheeled, this, &TRVE_Frame::rveEnter);
     }
+    for (TRichEditor *e : {rve, rveHeader})
+        for (QScrollBar *bar : {e->verticalScrollBar(), e->horizontalScrollBar()})
+            connect(bar, &QScrollBar::actionTriggered, this, &TRVE_Frame::rveEnter);  // user scrolling only
     connect(rveDetails, &TRichEditor::entered, this, &TRVE_Frame::rveDetailsEnter);
+    // Leaving the pane for another control of the window closes it, as entering the report does.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (old && now && plDetails->isAncestorOf(old) && !plDetails->isAncestorOf(now))
+            plDetailsExit();
+    });
     connect(btnCopy_Details, &QToolButton::clicked, this, &TRVE_Frame::btnCopy_DetailsClick);
     connect(btnToExcel, &QToolButton::clicked, this, &TRVE_Frame::btnToExcelClick);
     const QList<QPair<QToolButton *, QString>> outputs = {
@@ -206,6 +216,18 @@ void TRVE_Frame::SetUserIds(const QString &orgId, const QString &userId, const Q
     m_orgId = orgId;
     m_userId = userId;
     m_staffId = staffId;
+}
+
+void TRVE_Frame::SetUserID(const QString &orgId, const QString &userId, const QString &staffId, const QString &password)
+{
+    SetUserIds(orgId, userId, staffId);
+    for (TReportQueryClient *c : {m_client1.get(), m_client2.get()})
+        c->SetCredentials(orgId, userId, staffId, password);
+}
+
+void TRVE_Frame::OpenGameSession(const QString &orgId, const QString &gameId, const QString &sportId)
+{
+    m_client1->OpenGameSessionById(orgId, gameId, sportId);
 }
 
 void TRVE_Frame::SetDetailsPageOrientation(int orientation)

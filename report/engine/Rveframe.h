@@ -2,6 +2,9 @@
 // `rve` (tables from column specs and query rows, text papers, drill-down links) and every
 // print, preview and export reads from it.
 //
+// Data comes through two TReportQueryClient objects (SetQueryClients); the library wraps its
+// TSQLServerFunc clients in that interface. Style numbers are those of ReportStyles.h.
+//
 // Sources by concern: Rveframe.cpp (state, settings, document), Rveframe_paper.cpp (table and
 // paper primitives), Rveframe_setup.cpp (query-table set-up, standard calls, data access),
 // Rveframe_fill.cpp (query-table filling), Rveframe_cells.cpp (cells, key groups, totals),
@@ -54,11 +57,21 @@ public:
     // --- settings and document state ------------------------------------------------------
     void SetOrgServer(const QString &address, int port);
     void SetUserIds(const QString &orgId, const QString &userId, const QString &staffId);
+    // Keeps the ids and hands all four to both clients; later queries run under this identity.
+    void SetUserID(const QString &orgId, const QString &userId, const QString &staffId, const QString &password);
+    void OpenGameSession(const QString &orgId, const QString &gameId, const QString &sportId);
     void SetEnrollYear(const QString &year) { m_enrollYear = year; }
     void SetPageOrientation(int orientation) { m_orientation = orientation; }
     void SetDetailsPageOrientation(int orientation);
     void SetNumberColumnWidth(int width) { m_numberColumnWidth = width; }
     void SetBulletinMode() { m_bulletinMode = 1; }  // set by the results bulletin writer, never cleared
+    // Page decoration of the bulletins: bottom margin, the note under "注释：", texts language.
+    void SetBulletinPage(int bottomMarginMM, const QString &pageNote)
+    {
+        m_bottomMarginMM = bottomMarginMM;
+        m_pageNote = pageNote;
+    }
+    void SetReportLanguage(int language) { m_reportLanguage = language; }
     void SetPumpMessages(bool on) { m_pumpMessages = on; }
     void HideEditTools();
     void LockEditor();
@@ -141,6 +154,10 @@ public:
     const QJsonArray *OpenSqlSecondSession(const QString &fields, const QString &sql);
     const QJsonArray *OpenSqlForTable(const QString &fields, const QString &sql) { return OpenSql(fields, sql); }
     int ExecSql(const QString &sql);
+    std::optional<QJsonObject> CallServerFunction(const QString &name, const QString &pathArgs);
+    int CountAnswerRows(const std::optional<QJsonObject> &answer, QString &message) const;
+    std::optional<QJsonArray> GetAnswerRows(const std::optional<QJsonObject> &answer) const;
+    QString GetAnswerRowText(const std::optional<QJsonObject> &answer, int row, const QString &field, QString &message) const;
     static QString GetRowText(const QJsonArray *rows, int row, const QString &field);
     static bool HasRowText(const QJsonArray *rows, int row, const QString &field);
     static int GetRowInt(const QJsonArray *rows, int row, const QString &field);
@@ -207,6 +224,7 @@ public:
 
 public Q_SLOTS:
     void rveEnter();
+    void plDetailsExit() { rveEnter(); }
     void rveDetailsEnter();
     void btnCopy_DetailsClick();
     void btnToExcelClick();

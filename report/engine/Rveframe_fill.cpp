@@ -144,14 +144,14 @@ int TRVE_Frame::emptyResult(const QJsonArray *rows, bool append)
 
 int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append, bool moveToTop)
 {
+    if (!m_setupValid)
+        return 0;  // the refused set-up's failure paper stands
     rve->setReadOnly(false);
     m_interactiveExport = false;
     if (m_bulletinMode)
         numberColumn = false;
     if (!rows || rows->isEmpty())
         return emptyResult(rows, append);
-    if (!m_setupValid)
-        return 0;
 
     TRVE_FillRun run(*this, rows, numberColumn);
     if (append) {

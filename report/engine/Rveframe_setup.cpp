@@ -221,6 +221,35 @@ int TRVE_Frame::ExecSql(const QString &sql)
     return m_client1->ExecSql(sql);
 }
 
+std::optional<QJsonObject> TRVE_Frame::CallServerFunction(const QString &name, const QString &pathArgs)
+{
+    return m_client1->CallFunction(name, pathArgs);
+}
+
+int TRVE_Frame::CountAnswerRows(const std::optional<QJsonObject> &answer, QString &message) const
+{
+    message.clear();
+    if (!answer) {
+        message = QStringLiteral("无效的接口返回值！");
+        return 0;
+    }
+    const std::optional<QJsonArray> rows = m_client1->AnswerRows(*answer);
+    return rows ? int(rows->size()) : 0;
+}
+
+std::optional<QJsonArray> TRVE_Frame::GetAnswerRows(const std::optional<QJsonObject> &answer) const
+{
+    return answer ? m_client1->AnswerRows(*answer) : std::nullopt;
+}
+
+QString TRVE_Frame::GetAnswerRowText(const std::optional<QJsonObject> &, int row, const QString &field,
+                                     QString &message) const
+{
+    // The answer's rows are the client's current rows; the answer itself is not read.
+    message.clear();
+    return GetRowText(m_client1->ResultArray(), row, field);
+}
+
 namespace {
 
 // Field lookup: the key as passed, then lower case, then upper case.

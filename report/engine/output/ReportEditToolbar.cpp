@@ -32,13 +32,14 @@ QToolButton *makeButton(QWidget *parent, const char *name, const char16_t *text,
 
 }  // namespace
 
-ReportEditToolbar::ReportEditToolbar(QTextEdit *rve, ReportStyleSheet *styles, QWidget *parent)
-    : QWidget(parent), m_rve(rve), m_styles(styles)
+ReportEditTools::ReportEditTools(QTextEdit *rve, ReportStyleSheet *styles, const ReportEditControls &controls,
+                                 QObject *parent)
+    : QObject(parent), m_rve(rve), m_styles(styles), c(controls)
 {
-    buildControls();
+    connectControls();
     fontDialog = [this](ReportTextStyle &style) {
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, style.font(), this);
+        const QFont chosen = QFontDialog::getFont(&ok, style.font(), m_rve);
         if (ok) {
             style.fontName = chosen.family();
             style.size = chosen.pointSize() > 0 ? chosen.pointSize() : style.size;
@@ -50,95 +51,58 @@ ReportEditToolbar::ReportEditToolbar(QTextEdit *rve, ReportStyleSheet *styles, Q
         return ok;
     };
     colorDialog = [this](QColor &color) {
-        const QColor chosen = QColorDialog::getColor(color, this);
+        const QColor chosen = QColorDialog::getColor(color, m_rve);
         if (chosen.isValid())
             color = chosen;
         return chosen.isValid();
     };
-    connect(m_rve, &QTextEdit::currentCharFormatChanged, this, &ReportEditToolbar::rveCurTextStyleChanged);
-    connect(m_rve, &QTextEdit::cursorPositionChanged, this, &ReportEditToolbar::rveCurParaStyleChanged);
-    connect(m_rve, &QTextEdit::textChanged, this, &ReportEditToolbar::rveChange);
+    connect(m_rve, &QTextEdit::currentCharFormatChanged, this, &ReportEditTools::rveCurTextStyleChanged);
+    connect(m_rve, &QTextEdit::cursorPositionChanged, this, &ReportEditTools::rveCurParaStyleChanged);
+    connect(m_rve, &QTextEdit::textChanged, this, &ReportEditTools::rveChange);
 }
 
-void ReportEditToolbar::buildControls()
+void ReportEditTools::connectControls()
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    plEditButtons = new QWidget(this);
-    plEditButtons->setObjectName(QStringLiteral("plEditButtons"));
-    auto *buttons = new QHBoxLayout(plEditButtons);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(1);
-    btnOpen = makeButton(plEditButtons, "btnOpen", u"打开", u"导入Word或内部格式文档", false);
-    btnLeft = makeButton(plEditButtons, "btnLeft", u"左", u"左对齐", true);
-    btnCenter = makeButton(plEditButtons, "btnCenter", u"中", u"居中", true);
-    btnRight = makeButton(plEditButtons, "btnRight", u"右", u"右对齐", true);
-    btnJustify = makeButton(plEditButtons, "btnJustify", u"齐", u"两端对齐", true);
-    btnIdentDec = makeButton(plEditButtons, "btnIdentDec", u"⇤", u"减少缩进", false);
-    btnIdentInc = makeButton(plEditButtons, "btnIdentInc", u"⇥", u"增加缩进", false);
-    btnBold = makeButton(plEditButtons, "btnBold", u"B", u"粗体", true);
-    btnItalic = makeButton(plEditButtons, "btnItalic", u"I", u"斜体", true);
-    btnUnderline = makeButton(plEditButtons, "btnUnderline", u"U", u"下划线", true);
-    btnFont = makeButton(plEditButtons, "btnFont", u"字体", u"字体", false);
-    btnFontColor = makeButton(plEditButtons, "btnFontColor", u"颜色", u"文字颜色", false);
+    // Exactly one alignment button is down.
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
-    for (QToolButton *b : {btnLeft, btnCenter, btnRight, btnJustify})
+    for (QToolButton *b : {c.btnLeft, c.btnCenter, c.btnRight, c.btnJustify}) {
+        b->setCheckable(true);
         group->addButton(b);
-    btnLeft->setChecked(true);
-
-    plFonts = new QWidget(this);
-    plFonts->setObjectName(QStringLiteral("plFonts"));
-    auto *fonts = new QHBoxLayout(plFonts);
-    fonts->setContentsMargins(0, 0, 0, 0);
-    lbFont = new QLabel(QStringLiteral("字体:"), plFonts);
-    lbFont->setObjectName(QStringLiteral("lbFont"));
-    cmbFont = new QComboBox(plFonts);
-    cmbFont->setObjectName(QStringLiteral("cmbFont"));
-    cmbFont->setMaxVisibleItems(20);
-    cmbFont->installEventFilter(this);
-    cmbFontSize = new QComboBox(plFonts);
-    cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
-    cmbFontSize->setEditable(true);
-    cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
-    cmbFontSize->setMaxVisibleItems(20);
-    cmbFontSize->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
-                           "36", "48", "72"});
-    fonts->addWidget(lbFont);
-    fonts->addWidget(cmbFont);
-    fonts->addWidget(cmbFontSize);
-    row->addWidget(plEditButtons);
-    row->addStretch(1);
-    row->addWidget(plFonts);
-
-    connect(btnOpen, &QToolButton::clicked, this, &ReportEditToolbar::openRequested);
-    connect(btnLeft, &QToolButton::clicked, this, &ReportEditToolbar::btnLeftClick);
-    connect(btnCenter, &QToolButton::clicked, this, &ReportEditToolbar::btnCenterClick);
-    connect(btnRight, &QToolButton::clicked, this, &ReportEditToolbar::btnRightClick);
-    connect(btnJustify, &QToolButton::clicked, this, &ReportEditToolbar::btnJustifyClick);
-    connect(btnIdentDec, &QToolButton::clicked, this, &ReportEditToolbar::btnIdentDecClick);
-    connect(btnIdentInc, &QToolButton::clicked, this, &ReportEditToolbar::btnIdentIncClick);
-    connect(btnBold, &QToolButton::clicked, this, &ReportEditToolbar::btnBoldClick);
-    connect(btnItalic, &QToolButton::clicked, this, &ReportEditToolbar::btnItalicClick);
-    connect(btnUnderline, &QToolButton::clicked, this, &ReportEditToolbar::btnUnderlineClick);
-    connect(btnFont, &QToolButton::clicked, this, &ReportEditToolbar::btnFontClick);
-    connect(btnFontColor, &QToolButton::clicked, this, &ReportEditToolbar::btnFontColorClick);
-    connect(cmbFont, &QComboBox::currentIndexChanged, this, &ReportEditToolbar::cmbFontClick);
-    connect(cmbFontSize, &QComboBox::activated, this, &ReportEditToolbar::cmbFontSizeClick);
-    connect(cmbFontSize->lineEdit(), &QLineEdit::returnPressed, this, &ReportEditToolbar::cmbFontSizeClick);
+    }
+    for (QToolButton *b : {c.btnBold, c.btnItalic, c.btnUnderline})
+        b->setCheckable(true);
+    c.btnLeft->setChecked(true);
+    c.cmbFont->installEventFilter(this);
+    c.cmbFontSize->setEditable(true);
+    c.cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
+    connect(c.btnLeft, &QToolButton::clicked, this, &ReportEditTools::btnLeftClick);
+    connect(c.btnCenter, &QToolButton::clicked, this, &ReportEditTools::btnCenterClick);
+    connect(c.btnRight, &QToolButton::clicked, this, &ReportEditTools::btnRightClick);
+    connect(c.btnJustify, &QToolButton::clicked, this, &ReportEditTools::btnJustifyClick);
+    connect(c.btnIdentDec, &QToolButton::clicked, this, &ReportEditTools::btnIdentDecClick);
+    connect(c.btnIdentInc, &QToolButton::clicked, this, &ReportEditTools::btnIdentIncClick);
+    connect(c.btnBold, &QToolButton::clicked, this, &ReportEditTools::btnBoldClick);
+    connect(c.btnItalic, &QToolButton::clicked, this, &ReportEditTools::btnItalicClick);
+    connect(c.btnUnderline, &QToolButton::clicked, this, &ReportEditTools::btnUnderlineClick);
+    connect(c.btnFont, &QToolButton::clicked, this, &ReportEditTools::btnFontClick);
+    connect(c.btnFontColor, &QToolButton::clicked, this, &ReportEditTools::btnFontColorClick);
+    connect(c.cmbFont, &QComboBox::currentIndexChanged, this, &ReportEditTools::cmbFontClick);
+    connect(c.cmbFontSize, &QComboBox::activated, this, &ReportEditTools::cmbFontSizeClick);
+    connect(c.cmbFontSize->lineEdit(), &QLineEdit::returnPressed, this, &ReportEditTools::cmbFontSizeClick);
 }
 
-int ReportEditToolbar::currentTextStyle() const
+int ReportEditTools::currentTextStyle() const
 {
     return styleOr0(ReportStyleSheet::textStyleNumber(m_rve->textCursor().charFormat()));
 }
 
-int ReportEditToolbar::currentParaStyle() const
+int ReportEditTools::currentParaStyle() const
 {
     return styleOr0(ReportStyleSheet::paraStyleNumber(m_rve->textCursor().blockFormat()));
 }
 
-void ReportEditToolbar::applyTextConversion(int code)
+void ReportEditTools::applyTextConversion(int code)
 {
     QTextCursor selection = m_rve->textCursor();
     if (!selection.hasSelection()) {
@@ -148,8 +112,9 @@ void ReportEditToolbar::applyTextConversion(int code)
         return;
     }
     const int start = selection.selectionStart(), end = selection.selectionEnd();
-    QTextCursor cursor(m_rve->document());
-    cursor.beginEditBlock();
+    // Collected first: changing a format merges and splits fragments under a running iterator.
+    struct Piece { int from, to; QTextCharFormat format; };
+    QList<Piece> pieces;
     for (QTextBlock block = m_rve->document()->findBlock(start); block.isValid() && block.position() < end;
          block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -164,21 +129,26 @@ void ReportEditToolbar::applyTextConversion(int code)
             if (!converted.hasProperty(QTextFormat::BackgroundBrush))
                 format.clearBackground();
             format.merge(converted);
-            cursor.setPosition(from);
-            cursor.setPosition(to, QTextCursor::KeepAnchor);
-            cursor.setCharFormat(format);
+            pieces.append({from, to, format});
         }
+    }
+    QTextCursor cursor(m_rve->document());
+    cursor.beginEditBlock();
+    for (const Piece &piece : pieces) {
+        cursor.setPosition(piece.from);
+        cursor.setPosition(piece.to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(piece.format);
     }
     cursor.endEditBlock();
     rveCurTextStyleChanged();
 }
 
-void ReportEditToolbar::applyParaConversion(int code)
+void ReportEditTools::applyParaConversion(int code)
 {
     ParaConversionInput input;
-    input.alignment = btnLeft->isChecked() ? Qt::AlignLeft
-            : btnRight->isChecked()        ? Qt::AlignRight
-            : btnCenter->isChecked()       ? Qt::AlignHCenter
+    input.alignment = c.btnLeft->isChecked() ? Qt::AlignLeft
+            : c.btnRight->isChecked()        ? Qt::AlignRight
+            : c.btnCenter->isChecked()       ? Qt::AlignHCenter
                                            : Qt::AlignJustify;
     const QTextCursor selection = m_rve->textCursor();
     QTextCursor cursor(m_rve->document());
@@ -198,38 +168,38 @@ void ReportEditToolbar::applyParaConversion(int code)
     rveCurParaStyleChanged();
 }
 
-void ReportEditToolbar::alignmentClicked(QToolButton *button)
+void ReportEditTools::alignmentClicked(QToolButton *button)
 {
     button->setChecked(true);
     applyParaConversion(1);
 }
 
-void ReportEditToolbar::btnLeftClick() { alignmentClicked(btnLeft); }
-void ReportEditToolbar::btnCenterClick() { alignmentClicked(btnCenter); }
-void ReportEditToolbar::btnRightClick() { alignmentClicked(btnRight); }
-void ReportEditToolbar::btnJustifyClick() { alignmentClicked(btnJustify); }
-void ReportEditToolbar::btnIdentDecClick() { applyParaConversion(3); }
-void ReportEditToolbar::btnIdentIncClick() { applyParaConversion(2); }
+void ReportEditTools::btnLeftClick() { alignmentClicked(c.btnLeft); }
+void ReportEditTools::btnCenterClick() { alignmentClicked(c.btnCenter); }
+void ReportEditTools::btnRightClick() { alignmentClicked(c.btnRight); }
+void ReportEditTools::btnJustifyClick() { alignmentClicked(c.btnJustify); }
+void ReportEditTools::btnIdentDecClick() { applyParaConversion(3); }
+void ReportEditTools::btnIdentIncClick() { applyParaConversion(2); }
 
-void ReportEditToolbar::btnBoldClick()
+void ReportEditTools::btnBoldClick()
 {
-    m_input.boldDown = btnBold->isChecked();
+    m_input.boldDown = c.btnBold->isChecked();
     applyTextConversion(1);
 }
 
-void ReportEditToolbar::btnItalicClick()
+void ReportEditTools::btnItalicClick()
 {
-    m_input.italicDown = btnItalic->isChecked();
+    m_input.italicDown = c.btnItalic->isChecked();
     applyTextConversion(2);
 }
 
-void ReportEditToolbar::btnUnderlineClick()
+void ReportEditTools::btnUnderlineClick()
 {
-    m_input.underlineDown = btnUnderline->isChecked();
+    m_input.underlineDown = c.btnUnderline->isChecked();
     applyTextConversion(3);
 }
 
-void ReportEditToolbar::btnFontClick()
+void ReportEditTools::btnFontClick()
 {
     ReportTextStyle style = m_styles->textStyle(currentTextStyle());
     if (fontDialog && fontDialog(style)) {
@@ -238,7 +208,7 @@ void ReportEditToolbar::btnFontClick()
     }
 }
 
-void ReportEditToolbar::btnFontColorClick()
+void ReportEditTools::btnFontColorClick()
 {
     QColor color = m_styles->textStyle(currentTextStyle()).color;
     if (colorDialog && colorDialog(color)) {
@@ -247,18 +217,18 @@ void ReportEditToolbar::btnFontColorClick()
     }
 }
 
-void ReportEditToolbar::cmbFontClick()
+void ReportEditTools::cmbFontClick()
 {
-    if (cmbFont->currentIndex() >= 0 && !m_refreshing) {
-        m_input.chosenFontName = cmbFont->currentText();
+    if (c.cmbFont->currentIndex() >= 0 && !m_refreshing) {
+        m_input.chosenFontName = c.cmbFont->currentText();
         applyTextConversion(4);
     }
     giveFocusBack();
 }
 
-void ReportEditToolbar::cmbFontSizeClick()
+void ReportEditTools::cmbFontSizeClick()
 {
-    const QString text = cmbFontSize->currentText();
+    const QString text = c.cmbFontSize->currentText();
     if (!text.isEmpty() && !m_refreshing) {
         bool ok = false;
         const int size = text.trimmed().toInt(&ok);
@@ -268,54 +238,109 @@ void ReportEditToolbar::cmbFontSizeClick()
     giveFocusBack();
 }
 
-void ReportEditToolbar::cmbFontEnter()
+void ReportEditTools::cmbFontEnter()
 {
-    if (cmbFont->count() > 0)
+    if (c.cmbFont->count() > 0)
         return;
     const bool wasRefreshing = m_refreshing;
     m_refreshing = true;  // filling the list is no choice of the user
-    cmbFont->addItems(QFontDatabase::families());
-    cmbFont->setCurrentIndex(cmbFont->findText(m_styles->textStyle(currentTextStyle()).fontName));
+    c.cmbFont->addItems(QFontDatabase::families());
+    c.cmbFont->setCurrentIndex(c.cmbFont->findText(m_styles->textStyle(currentTextStyle()).fontName));
     m_refreshing = wasRefreshing;
 }
 
-void ReportEditToolbar::giveFocusBack()
+void ReportEditTools::giveFocusBack()
 {
-    if (isVisible())
+    if (m_rve->isVisible())
         m_rve->setFocus();
 }
 
-void ReportEditToolbar::rveChange()
+void ReportEditTools::rveChange()
 {
     if (btnSaveRVE && btnSaveRVE->isVisible())
         btnSaveRVE->setEnabled(true);
 }
 
-void ReportEditToolbar::rveCurParaStyleChanged()
+void ReportEditTools::rveCurParaStyleChanged()
 {
     const Qt::Alignment align = m_styles->paraStyle(currentParaStyle()).alignment;
-    QToolButton *down = (align & Qt::AlignHCenter) ? btnCenter
-            : (align & Qt::AlignRight)             ? btnRight
-            : (align & Qt::AlignJustify)           ? btnJustify
-                                                   : btnLeft;
+    QToolButton *down = (align & Qt::AlignHCenter) ? c.btnCenter
+            : (align & Qt::AlignRight)             ? c.btnRight
+            : (align & Qt::AlignJustify)           ? c.btnJustify
+                                                   : c.btnLeft;
     down->setChecked(true);
 }
 
-void ReportEditToolbar::rveCurTextStyleChanged()
+void ReportEditTools::rveCurTextStyleChanged()
 {
     m_refreshing = true;
     const ReportTextStyle &style = m_styles->textStyle(currentTextStyle());
-    cmbFont->setCurrentIndex(cmbFont->findText(style.fontName));
-    cmbFontSize->setEditText(QString::number(style.size));
-    btnBold->setChecked(style.bold);
-    btnItalic->setChecked(style.italic);
-    btnUnderline->setChecked(style.underline);
+    c.cmbFont->setCurrentIndex(c.cmbFont->findText(style.fontName));
+    c.cmbFontSize->setEditText(QString::number(style.size));
+    c.btnBold->setChecked(style.bold);
+    c.btnItalic->setChecked(style.italic);
+    c.btnUnderline->setChecked(style.underline);
     m_refreshing = false;
 }
 
-bool ReportEditToolbar::eventFilter(QObject *watched, QEvent *event)
+bool ReportEditTools::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cmbFont && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress))
+    if (watched == c.cmbFont && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress))
         cmbFontEnter();
-    return QWidget::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
+
+ReportEditToolbar::ReportEditToolbar(QTextEdit *rve, ReportStyleSheet *styles, QWidget *parent)
+    : QWidget(parent)
+{
+    buildControls();
+    tools = new ReportEditTools(rve, styles, controls, this);
+}
+
+void ReportEditToolbar::buildControls()
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    plEditButtons = new QWidget(this);
+    plEditButtons->setObjectName(QStringLiteral("plEditButtons"));
+    auto *buttons = new QHBoxLayout(plEditButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(1);
+    btnOpen = makeButton(plEditButtons, "btnOpen", u"打开", u"导入Word或内部格式文档", false);
+    controls.btnLeft = makeButton(plEditButtons, "btnLeft", u"左", u"左对齐", true);
+    controls.btnCenter = makeButton(plEditButtons, "btnCenter", u"中", u"居中", true);
+    controls.btnRight = makeButton(plEditButtons, "btnRight", u"右", u"右对齐", true);
+    controls.btnJustify = makeButton(plEditButtons, "btnJustify", u"齐", u"两端对齐", true);
+    controls.btnIdentDec = makeButton(plEditButtons, "btnIdentDec", u"⇤", u"减少缩进", false);
+    controls.btnIdentInc = makeButton(plEditButtons, "btnIdentInc", u"⇥", u"增加缩进", false);
+    controls.btnBold = makeButton(plEditButtons, "btnBold", u"B", u"粗体", true);
+    controls.btnItalic = makeButton(plEditButtons, "btnItalic", u"I", u"斜体", true);
+    controls.btnUnderline = makeButton(plEditButtons, "btnUnderline", u"U", u"下划线", true);
+    controls.btnFont = makeButton(plEditButtons, "btnFont", u"字体", u"字体", false);
+    controls.btnFontColor = makeButton(plEditButtons, "btnFontColor", u"颜色", u"文字颜色", false);
+
+    plFonts = new QWidget(this);
+    plFonts->setObjectName(QStringLiteral("plFonts"));
+    auto *fonts = new QHBoxLayout(plFonts);
+    fonts->setContentsMargins(0, 0, 0, 0);
+    lbFont = new QLabel(QStringLiteral("字体:"), plFonts);
+    lbFont->setObjectName(QStringLiteral("lbFont"));
+    controls.cmbFont = new QComboBox(plFonts);
+    controls.cmbFont->setObjectName(QStringLiteral("cmbFont"));
+    controls.cmbFont->setMaxVisibleItems(20);
+    controls.cmbFontSize = new QComboBox(plFonts);
+    controls.cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
+    controls.cmbFontSize->setEditable(true);
+    controls.cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
+    controls.cmbFontSize->setMaxVisibleItems(20);
+    controls.cmbFontSize->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
+                           "36", "48", "72"});
+    fonts->addWidget(lbFont);
+    fonts->addWidget(controls.cmbFont);
+    fonts->addWidget(controls.cmbFontSize);
+    row->addWidget(plEditButtons);
+    row->addStretch(1);
+    row->addWidget(plFonts);
+    connect(btnOpen, &QToolButton::clicked, this, &ReportEditToolbar::openRequested);
+}
+

@@ -2,9 +2,13 @@
 // The editing toolbar of the report frame: alignment, indent, bold/italic/underline, font, size
 // and colour of the main document's selection, always through the style sheet's conversions so
 // that every change lands on a numbered style. The controls mirror the style at the caret.
+//
+// ReportEditTools holds the behaviour and works on controls it is given (the frame's own);
+// ReportEditToolbar is a widget that builds the controls itself.
 
 #include "ReportStyles.h"
 
+#include <QObject>
 #include <QWidget>
 
 #include <functional>
@@ -15,21 +19,7 @@ class QLabel;
 class QTextEdit;
 class QToolButton;
 
-class ReportEditToolbar : public QWidget {
-    Q_OBJECT
-public:
-    ReportEditToolbar(QTextEdit *rve, ReportStyleSheet *styles, QWidget *parent = nullptr);
-
-    // Dialog seams: true when confirmed; they edit their argument in place.
-    std::function<bool(ReportTextStyle &)> fontDialog;
-    std::function<bool(QColor &)> colorDialog;
-
-    // The frame's save button "提交保存", enabled by any change while it is visible.
-    QAbstractButton *btnSaveRVE = nullptr;
-
-    QWidget *plEditButtons = nullptr;
-    QWidget *plFonts = nullptr;
-    QToolButton *btnOpen = nullptr;
+struct ReportEditControls {
     QToolButton *btnLeft = nullptr;
     QToolButton *btnCenter = nullptr;
     QToolButton *btnRight = nullptr;
@@ -41,15 +31,25 @@ public:
     QToolButton *btnUnderline = nullptr;
     QToolButton *btnFont = nullptr;
     QToolButton *btnFontColor = nullptr;
-    QLabel *lbFont = nullptr;
     QComboBox *cmbFont = nullptr;
     QComboBox *cmbFontSize = nullptr;
+};
+
+class ReportEditTools : public QObject {
+    Q_OBJECT
+public:
+    ReportEditTools(QTextEdit *rve, ReportStyleSheet *styles, const ReportEditControls &controls,
+                    QObject *parent = nullptr);
+
+    // Dialog seams: true when confirmed; they edit their argument in place.
+    std::function<bool(ReportTextStyle &)> fontDialog;
+    std::function<bool(QColor &)> colorDialog;
+
+    // The frame's save button "提交保存", enabled by any change while it is visible.
+    QAbstractButton *btnSaveRVE = nullptr;
 
     QString chosenFontName() const { return m_input.chosenFontName; }
     int chosenFontSize() const { return m_input.chosenFontSize; }
-
-Q_SIGNALS:
-    void openRequested();  // btnOpen: the frame runs the open command
 
 public Q_SLOTS:
     void btnLeftClick();
@@ -78,7 +78,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildControls();
+    void connectControls();
     void alignmentClicked(QToolButton *button);
     int currentTextStyle() const;
     int currentParaStyle() const;
@@ -86,6 +86,26 @@ private:
 
     QTextEdit *m_rve;
     ReportStyleSheet *m_styles;
+    ReportEditControls c;
     TextConversionInput m_input;
     bool m_refreshing = false;
+};
+
+class ReportEditToolbar : public QWidget {
+    Q_OBJECT
+public:
+    ReportEditToolbar(QTextEdit *rve, ReportStyleSheet *styles, QWidget *parent = nullptr);
+
+    ReportEditTools *tools = nullptr;
+    QWidget *plEditButtons = nullptr;
+    QWidget *plFonts = nullptr;
+    QToolButton *btnOpen = nullptr;
+    QLabel *lbFont = nullptr;
+    ReportEditControls controls;
+
+Q_SIGNALS:
+    void openRequested();  // btnOpen: the frame runs the open command
+
+private:
+    void buildControls();
 };

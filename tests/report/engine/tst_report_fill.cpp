@@ -6,7 +6,10 @@
 #include <QBuffer>
 #include <QFrame>
 #include <QImage>
+#include <QSplitter>
 #include <QTextCursor>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -366,4 +369,63 @@ TEST_F(FillTest, LinkTextKeepsItsMarkerAndASectionValueOfCaretsStillOpensATable)
     ASSERT_EQ(tablesOf(doc()).size(), 1);
     EXPECT_EQ(tableRows(table()), (QStringList{"S|Note", "^^|x~^~y", "^^|z"}));
     EXPECT_EQ(looseLines(doc()).value(1), "^^");
+}
+
+TEST_F(FillTest, ClickingALinkCellOpensItsDetails)
+{
+    setup("Unit", "80HC", "", "a.U=%Unit%");
+    frame->StandardDetailsPaper("a", "A", "40C", "select d", "", "D", "");
+    fill(makeRows({"Unit"}, {{"u7"}}), false);
+    frame->resize(900, 600);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    QTextCursor at(doc());
+    at.setPosition(table()->cellAt(1, 0).firstPosition() + 1);
+    const QPoint click = frame->rve->cursorRect(at).center();
+    first->answers.append(makeRows({"a"}, {{"1"}}));
+    QTest::mouseClick(frame->rve->viewport(), Qt::LeftButton, {}, click);
+    ASSERT_EQ(first->queries.size(), 1);
+    EXPECT_EQ(first->queries.at(0).sql, "select d and a.U='u7' ");
+    EXPECT_TRUE(frame->plDetails->isVisible());
+}
+
+TEST(FrameVariant, OlderFrameKeepsTitlesAndPutsTheTotalsLabelFirst)
+{
+    TRVE_FrameVariant older;
+    older.fileSafeTitle = false;
+    older.subtitleJoinsPrintTitle = false;
+    older.totalsLabelInFirstDataColumn = true;
+    TRVE_Frame frame(nullptr, older);
+    frame.SetPumpMessages(false);
+    ASSERT_TRUE(frame.SetupQueryTable("A;K;V", "A;K;V", "40TC0;40KC;40TC0", "", "a: b", "sub", "", 13, 8, 11, 1, 33, ""));
+    EXPECT_EQ(frame.PrnTitle(), "a: b");
+    const QJsonArray rows = makeRows({"A", "K", "V"}, {{"1", "k", "2"}});
+    frame.FillQueryTable(&rows, false, false, false, true);
+    EXPECT_EQ(tableRows(tablesOf(frame.rve->document()).value(0)).last(), QString::fromUtf8("总计||2"));
+}
+
+TEST_F(FillTest, DetailsPercentagesTotalsAndLandscapeDocking)
+{
+    setup("Unit", "60HC", "", "");
+    frame->StandardDetailsPaper("Name;Part;All", "N;P;A", "60C;40TPC;40TAC", "select d", "", "D", "sub");
+    frame->SetDetailsPageOrientation(1);
+    fill(makeRows({"Unit"}, {{"u"}}));
+    const int id = cellCharFormat(table(), 1, 1).intProperty(ReportFormat::LinkId);
+    first->answers.append(makeRows({"Name", "Part", "All"}, {{"x", "1", "4"}, {"y", "1", "0"}, {"z", "0", "4"}}));
+    frame->rveJump(id);
+    EXPECT_EQ(frame->spDetails->orientation(), Qt::Vertical);
+    const auto details = tablesOf(frame->rveDetails->document());
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_EQ(tableRows(details.at(0)),
+              (QStringList{QString::fromUtf8("序号|N|P|A"), "1|x|25.0|4", "2|y| | ", "3|z| |4", QString::fromUtf8("|总计|25.0|8")}));
+    EXPECT_EQ(looseLines(frame->rveDetails->document()).mid(0, 2), (QStringList{"D", "sub"}));
+    EXPECT_EQ(frame->DetCellTextList().mid(0, 3), (QStringList{"x", "25.0", "4"}));
+
+    // A later definition without totals has no totals row.
+    frame->rveEnter();
+    frame->StandardDetailsPaper("Name", "N", "60C", "select e", "", "E", "");
+    first->answers.append(makeRows({"Name"}, {{"x"}}));
+    frame->rveJump(id);
+    EXPECT_EQ(tableRows(tablesOf(frame->rveDetails->document()).at(0)), (QStringList{QString::fromUtf8("序号|N"), "1|x"}));
+    EXPECT_EQ(frame->spDetails->orientation(), Qt::Horizontal);
 }

@@ -88,10 +88,14 @@ TEST_F(FrameTest, TextPaperHasTitleAndMessageAndIsLocked)
     EXPECT_EQ(lines.at(1), "");
     EXPECT_EQ(ReportStyleSheet::paraStyleNumber(doc()->firstBlock().blockFormat()), 1);
     EXPECT_EQ(ReportStyleSheet::textStyleNumber(doc()->firstBlock().begin().fragment().charFormat()), 2);
+    EXPECT_EQ(ReportStyleSheet::paraStyleNumber(doc()->firstBlock().next().blockFormat()), 0);
     EXPECT_TRUE(frame->rve->isReadOnly());
     EXPECT_EQ(frame->Orientation(), 0);
     frame->AddTextLineToPaper("more", 1, 0);
     EXPECT_FALSE(frame->rve->isReadOnly());
+    const QTextBlock more = doc()->lastBlock().previous();
+    EXPECT_EQ(more.text(), "more");
+    EXPECT_EQ(ReportStyleSheet::textStyleNumber(more.begin().fragment().charFormat()), 1);
 }
 
 TEST_F(FrameTest, TitledTableTakesItsColumnsFromTheCaptions)
@@ -246,4 +250,17 @@ TEST_F(FrameTest, StyleConversionOfASelectionReusesOrAppendsStyles)
     EXPECT_EQ(appended, ReportStyleSheet::StandardTextStyles);
     EXPECT_TRUE(frame->StyleSheet().textStyle(appended).bold);
     EXPECT_FALSE(frame->StyleSheet().textStyle(appended).standard);
+}
+
+TEST_F(FrameTest, ServerFunctionsWithoutAnAnswerReportAnInvalidReturn)
+{
+    QString message = "old";
+    const auto answer = frame->CallServerFunction("APP_Get_Game_Entry_Total", "");
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_EQ(frame->CountAnswerRows(answer, message), 0);
+    EXPECT_EQ(message, QString::fromUtf8("无效的接口返回值！"));
+    first->answers.append(makeRows({"a"}, {{"v"}}));
+    frame->OpenSql("a", "select");
+    EXPECT_EQ(frame->GetAnswerRowText(std::nullopt, 0, "a", message), "v");
+    EXPECT_EQ(message, "");
 }

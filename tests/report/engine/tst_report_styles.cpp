@@ -82,5 +82,11 @@ TEST(ReportStyles, NumbersAreReadableFromTheDocument)
     EXPECT_EQ(ReportStyleSheet::textStyleNumber(block.begin().fragment().charFormat()), 13);
     EXPECT_EQ(block.blockFormat().alignment(), Qt::AlignRight);
     EXPECT_EQ(ReportStyleSheet::textStyleNumber(QTextCharFormat()), -1);
+    // Formats are made once per style, whatever order they are asked for in.
+    for (int n : {36, 1, 0, 35, 1})
+        EXPECT_EQ(ReportStyleSheet::textStyleNumber(sheet.charFormat(n)), n);
+    for (int n : {5, 2, 0})
+        EXPECT_EQ(ReportStyleSheet::paraStyleNumber(sheet.blockFormat(n)), n);
+    EXPECT_EQ(sheet.charFormat(16).foreground().color(), QColor(0, 0, 128));
     EXPECT_EQ(ReportStyleSheet::of(nullptr), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "OfficeExports.h"
 #include "ReportFileCommands.h"
+#include "ReportStyles.h"
 #include "SampleDocuments.h"
 
 #include <QDir>
@@ -154,4 +155,17 @@ TEST_F(OfficeFixture, SaveAsWordLeavesOnlyTheDocAndSaveToExcelPicksTheRoad)
     EXPECT_EQ(untitled, untitled.toLower());
     EXPECT_EQ(table.state, ExportDone);
     EXPECT_EQ(table.fileName, dir.filePath("folder/" + untitled + ".xls"));
+}
+
+TEST_F(OfficeFixture, WordFileOpensIntoAScratchDocument)
+{
+    requireOffice();
+    auto doc = tableDocument(QStringLiteral("导入"), 2);
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("导入"), 0, 0, {}};
+    ASSERT_TRUE(OfficeExports::exportWordCopy(source, dir.filePath("in.doc"), false, status, context));
+    QTextDocument scratch;
+    ReportStyleSheet sheet;
+    ASSERT_TRUE(ReportFileCommands::open(OpenFileType::Word, dir.filePath("in.doc"), scratch, sheet, context));
+    EXPECT_TRUE(scratch.toPlainText().contains(QStringLiteral("选手2")));
+    EXPECT_TRUE(messages.isEmpty());
 }

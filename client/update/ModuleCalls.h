@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ClassicModuleHost.h"
+
+namespace arena::update {
+
+// The call sequences the working forms make through a loaded module host. Each export is
+// called only when bound; nothing happens when the module is not loaded.
+
+// Fingerprint capture from the athlete's photo (libRidgecap.so).
+struct PhotoCapture {
+    QString athleteId;
+    QString athleteName;
+    QString fingerText;
+    QString photoBase64;
+    ModuleNotify workEnd = nullptr;
+    ModuleTextPairCallback matchOk = nullptr;
+    ModuleTextPairCallback matchFail = nullptr;
+};
+void captureFingerFromPhoto(const ClassicModuleHost &ridgecap, const ModuleSession &session,
+                            const PhotoCapture &capture);
+
+// Athlete statistics query of the sports-school module (libCampusmod.so).
+void openSchoolAthleteQuery(const ClassicModuleHost &campusmod, const ModuleSession &session,
+                            const QString &schoolId, const QString &schoolName);
+
+// Fitness-result pages of the registration-control module (libSignupmod.so).
+enum class FitnessPage { Results, AthleteResults, SchoolResults };
+struct FitnessRequest {
+    QString userText; // chosen by the caller from the user's kind and power
+    int level = 0;
+    QString enrollYear;
+    QString unitName; // unit or school name heading the title
+    QRect mainWindow;
+    QString queryAddon;
+    FitnessPage page = FitnessPage::Results;
+    int mode = 3;      // 3 or 4; the school page takes 3
+    QString athleteId; // AthleteResults only
+};
+void openFitnessResults(const ClassicModuleHost &signupmod, const ModuleSession &session,
+                        const FitnessRequest &request);
+
+} // namespace arena::update

@@ -1,0 +1,366 @@
+#include "TRVE_FrameOutput.h"
+
+#include "ExportNames.h"
+#include "PdfExporter.h"
+#include "ReportEditToolbar.h"
+#include "ReportFileCommands.h"
+#include "ReportEditor.h"
+#include "ReportStyles.h"
+#include "Rveframe.h"
+#include "TPreview_Form.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QToolButton>
+#include <QUrl>
+
+using namespace report::output;
+
+namespace {
+
+// The frame's filter form "text|pattern|..." as a dialog filter and back to its 1-based index.
+QString runSaveDialog(const QString &title, const QString &filter, const QString &folder,
+                      const QString &proposed, int *filterIndex)
+{
+    const QString qtFilter = ReportFileCommands::toQtFilter(filter);
+    QString selected;
+    const QString name = QFileDialog::getSaveFileName(nullptr, title, QDir(folder).filePath(proposed),
+                                                      qtFilter, &selected);
+    *filterIndex = int(qtFilter.split(QStringLiteral(";;")).indexOf(selected)) + 1;
+    return name;
+}
+
+QString runOpenDialog(const QString &title, const QString &filter, int *filterIndex)
+{
+    const QString qtFilter = ReportFileCommands::toQtFilter(filter);
+    QString selected;
+    const QString name = QFileDialog::getOpenFileName(nullptr, title, {}, qtFilter, &selected);
+    *filterIndex = int(qtFilter.split(QStringLiteral(";;")).indexOf(selected)) + 1;
+    return name;
+}
+
+}  // namespace
+
+TRVE_FrameOutput::TRVE_FrameOutput(TRVE_Frame *frame)
+    : QObject(frame), m_frame(frame), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    messages = [](ReportMessageKind kind, const QString &text) {
+        if (kind == ReportMessageKind::Error)
+            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text, QMessageBox::Yes);
+        else
+            QMessageBox::information(nullptr, QApplication::applicationDisplayName(), text);
+    };
+    opener = [](const QString &file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+    saveDialog = runSaveDialog;
+    openDialog = runOpenDialog;
+    setupDialog = ReportPrintService::defaultSetupDialog();
+    connect(frame, &TRVE_Frame::outputRequested, this, &TRVE_FrameOutput::outputRequested);
+    connect(frame->btnOpen, &QToolButton::clicked, this, &TRVE_FrameOutput::btnOpenClick);
+
+    const ReportEditControls controls{frame->btnLeft, frame->btnCenter, frame->btnRight, frame->btnJustify,
+                                      frame->btnIdentDec, frame->btnIdentInc, frame->btnBold, frame->btnItalic,
+                                      frame->btnUnderline, frame->btnFont, frame->btnFontColor, frame->cmbFont,
+                                      frame->cmbFontSize};
+    // Conversions append styles to the frame's sheet, which the frame offers read-only.
+    m_editTools = new ReportEditTools(frame->rve, const_cast<ReportStyleSheet *>(&frame->StyleSheet()), controls, this);
+}
+
+TRVE_FrameOutput::~TRVE_FrameOutput()
+{
+    delete m_preview;
+}
+
+void TRVE_FrameOutput::outputRequested(const QString &action, bool details)
+{
+    using Handler = void (TRVE_FrameOutput::*)(bool);
+    static const QHash<QString, Handler> handlers = {
+        {QStringLiteral("copyToWord"), &TRVE_FrameOutput::btnCopyToWordClick},
+        {QStringLiteral("preview"), &TRVE_FrameOutput::btnPreviewClick},
+        {QStringLiteral("print"), &TRVE_FrameOutput::btnPrnClick},
+        {QStringLiteral("pdf"), &TRVE_FrameOutput::btnToPDFClick},
+        {QStringLiteral("excel"), &TRVE_FrameOutput::btnToExcelClick},
+    };
+    if (action == QLatin1String("saveAs"))
+        btnSaveAsClick();
+    else if (action == QLatin1String("copy"))
+        btnCopyClick();
+    else if (action == QLatin1String("copied"))
+        tell(ReportMessageKind::Plain, QStringLiteral("所有内容已复制到剪辑版！"));
+    else if (const auto it = handlers.constFind(action); it != handlers.constEnd())
+        (this->*it.value())(details);
+}
+
+const QTextDocument *TRVE_FrameOutput::document(bool details) const
+{
+    return details ? m_frame->rveDetails->document() : m_frame->rve->document();
+}
+
+ReportPageSettings TRVE_FrameOutput::pageSettings(bool details) const
+{
+    ReportPageSettings page;
+    page.title = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
+    page.orientation = details ? (m_frame->DetailsLandscape() ? 1 : 0) : m_frame->Orientation();
+    page.bulletin = m_frame->BulletinMode() != 0;
+    page.bottomMarginMm = m_frame->BottomMarginMM();
+    page.pageNote = m_frame->PageNote();
+    page.language = m_frame->ReportLanguage();
+    page.logo = m_frame->Image1->pixmap().toImage();
+    if (page.bulletin)
+        page.headerDocument = m_frame->rveHeader->document();
+    return page;
+}
+
+OfficeContext TRVE_FrameOutput::officeContext() const
+{
+    return {office, messages, opener, templateFolder};
+}
+
+WordExportSource TRVE_FrameOutput::wordSource(bool details) const
+{
+    WordExportSource source;
+    source.document = document(details);
+    source.pageHeader = !details && m_frame->BulletinMode() != 0 ? m_frame->rveHeader->document() : nullptr;
+    source.printTitle = m_frame->PrnTitle();
+    source.orientation = m_frame->Orientation();  // the details road, too, takes the main orientation
+    source.language = m_frame->ReportLanguage();
+    return source;
+}
+
+TemplateTable TRVE_FrameOutput::templateTable(bool details) const
+{
+    TemplateTable table;
+    if (details) {
+        // The frame keeps the details columns to itself: the captions are read from the heading
+        // row of the pane's table (after a row-number column), the widths are a plain default.
+        table.columnCount = m_frame->DetColumnCount();
+        table.cellTexts = m_frame->DetCellTextList();
+        const QTextTable *shown = nullptr;
+        for (auto it = document(true)->rootFrame()->begin(); !it.atEnd() && !shown; ++it)
+            shown = qobject_cast<QTextTable *>(it.currentFrame());
+        const int offset = shown ? qMax(0, shown->columns() - table.columnCount) : 0;
+        for (int c = 0; c < table.columnCount; ++c) {
+            table.widths << 60;
+            table.captions << (shown ? shown->cellAt(0, offset + c).firstCursorPosition().block().text() : QString());
+        }
+        return table;
+    }
+    table.columnCount = m_frame->ColumnCount();
+    table.cellTexts = m_frame->CellTextList();
+    for (const ReportSpec::Column &column : m_frame->Columns().columns) {
+        table.widths << column.width;
+        table.captions << column.caption;
+    }
+    return table;
+}
+
+SaveSource TRVE_FrameOutput::saveSource() const
+{
+    SaveSource source;
+    source.document = document(false);
+    source.pageHeader = m_frame->BulletinMode() != 0 ? m_frame->rveHeader->document() : nullptr;
+    source.styles = &m_frame->StyleSheet();
+    source.printTitle = m_frame->PrnTitle();
+    source.documentTitle = m_frame->DocTitle();
+    source.orientation = m_frame->Orientation();
+    source.language = m_frame->ReportLanguage();
+    source.templateExportable = m_frame->TemplateExportable();
+    source.tableFilled = m_frame->TableFilled();
+    source.table = templateTable(false);
+    source.interactive = m_frame->InteractiveExport();
+    return source;
+}
+
+void TRVE_FrameOutput::beginRoad()
+{
+    m_status = {m_frame->ExportState(), m_frame->ExportFileName(), false};
+}
+
+void TRVE_FrameOutput::endRoad()
+{
+    m_frame->SetExportState(m_status.state, m_status.state == ExportDone ? m_status.fileName
+                                                                          : m_frame->ExportFileName());
+}
+
+void TRVE_FrameOutput::tell(ReportMessageKind kind, const QString &text) const
+{
+    if (messages)
+        messages(kind, text);
+}
+
+void TRVE_FrameOutput::ExportPdfOf(int selector)
+{
+    const bool details = selector != 0;
+    QString title = m_frame->PrnTitle();
+    beginRoad();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PdfExporter::exportWithDocEngine(*document(details), pageSettings(details), title,
+                                     {m_frame->ReportFolder(), messages}, m_status);
+    QApplication::restoreOverrideCursor();
+    if (title != m_frame->PrnTitle())
+        m_frame->SetPrnTitle(title);  // the GUID name of an untitled export stays its title
+    endRoad();
+}
+
+void TRVE_FrameOutput::SaveToDoc()
+{
+    QString title = m_frame->PrnTitle();
+    beginRoad();
+    OfficeExports::saveToDoc(wordSource(false), title, m_frame->ReportFolder(), m_frame->InteractiveExport(),
+                             m_status, officeContext());
+    if (title != m_frame->PrnTitle())
+        m_frame->SetPrnTitle(title);
+    endRoad();
+}
+
+void TRVE_FrameOutput::SaveToExcel()
+{
+    QString title = m_frame->PrnTitle();
+    beginRoad();
+    ReportFileCommands::saveToExcel(saveSource(), title, m_frame->ReportFolder(), m_status, officeContext());
+    if (title != m_frame->PrnTitle())
+        m_frame->SetPrnTitle(title);
+    endRoad();
+}
+
+void TRVE_FrameOutput::SaveToExcelDir(const QString &folder)
+{
+    int index = 0;
+    const QString name = saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::excelFilter(), folder,
+                                    m_frame->PrnTitle(), &index);
+    if (name.isEmpty())
+        return;
+    beginRoad();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ReportFileCommands::saveExcelTo(fileNameBase(name), saveSource(), m_status, officeContext());
+    QApplication::restoreOverrideCursor();
+    endRoad();
+}
+
+void TRVE_FrameOutput::btnOpenClick()
+{
+    int index = 0;
+    const QString name = openDialog(ReportFileCommands::openDialogTitle(), ReportFileCommands::openFilter(), &index);
+    if (name.isEmpty())
+        return;
+    // The file goes into a document of its own, which replaces the shown one only when it loaded.
+    auto *scratch = new QTextDocument(m_frame->rve);
+    ReportStyleSheet styles;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool loaded = index >= 1 && index <= 2
+            && ReportFileCommands::open(OpenFileType(index), name, *scratch, styles, officeContext());
+    QApplication::restoreOverrideCursor();
+    if (!loaded) {
+        if (index < 1 || index > 2)
+            tell(ReportMessageKind::Plain, ReportFileCommands::openFailedMessage());
+        delete scratch;
+        return;
+    }
+    QTextDocument *old = m_frame->rve->document();
+    m_frame->StyleSheet().attachTo(scratch);
+    m_frame->rve->setDocument(scratch);
+    if (old->parent() == m_frame->rve)
+        old->deleteLater();
+    m_frame->SetExportState(ExportIdle, m_frame->ExportFileName());
+    scratch->setModified(true);
+}
+
+void TRVE_FrameOutput::btnSaveAsClick()
+{
+    int index = 0;
+    const QString name = saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::saveFilter(),
+                                    m_frame->ReportFolder(), m_frame->PrnTitle(), &index);
+    if (name.isEmpty() || index < 1 || index > 5)
+        return;
+    beginRoad();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ReportFileCommands::saveAs(SaveFileType(index), name, saveSource(), m_status, officeContext());
+    QApplication::restoreOverrideCursor();
+    endRoad();
+}
+
+void TRVE_FrameOutput::btnCopyClick()
+{
+    m_frame->rve->selectAll();
+    m_frame->rve->copy();
+    tell(ReportMessageKind::Plain, QStringLiteral("所有内容已复制到剪辑版！"));
+}
+
+void TRVE_FrameOutput::btnCopyToWordClick(bool details)
+{
+    int index = 0;
+    const QString proposed = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
+    const QString name = saveDialog(ReportFileCommands::saveDialogTitle(), QStringLiteral("Word文档 (*.Doc)|*.Doc|"),
+                                    m_frame->ReportFolder(), proposed, &index);
+    if (name.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (details) {
+        OfficeExports::exportDetailsWordCopy(wordSource(true), name, officeContext());
+    } else {
+        m_frame->SetInteractiveExport(true);
+        beginRoad();
+        OfficeExports::exportWordCopy(wordSource(false), name, true, m_status, officeContext());
+        endRoad();
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TRVE_FrameOutput::btnPreviewClick(bool details)
+{
+    int orientation = details ? (m_frame->DetailsLandscape() ? 1 : 0) : m_frame->Orientation();
+    const QString title = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
+    ReportPrintService::preview(*document(details), pageSettings(details), orientation, title,
+                                !m_frame->btnPrn->isHidden(), m_preview,
+                                nullptr, *m_printer, setupDialog, showPreview);
+    if (details)
+        m_frame->SetDetailsPageOrientation(orientation);
+    else
+        m_frame->SetPageOrientation(orientation);
+}
+
+void TRVE_FrameOutput::btnPrnClick(bool details)
+{
+    int orientation = details ? (m_frame->DetailsLandscape() ? 1 : 0) : m_frame->Orientation();
+    const QString title = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
+    ReportPrintService::print(*document(details), pageSettings(details), orientation, title, *m_printer, setupDialog);
+    if (details)
+        m_frame->SetDetailsPageOrientation(orientation);
+    else
+        m_frame->SetPageOrientation(orientation);
+}
+
+void TRVE_FrameOutput::btnToPDFClick(bool details)
+{
+    ExportPdfOf(details ? 1 : 0);
+    if (m_frame->ExportState() == ExportDone && opener)
+        opener(m_frame->ExportFileName());
+}
+
+void TRVE_FrameOutput::btnToExcelClick(bool details)
+{
+    if (!details) {
+        SaveToExcelDir(m_frame->ReportFolder());
+        return;
+    }
+    if (m_frame->DetCellTextList().isEmpty())
+        return;
+    int index = 0;
+    const QString name = saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::excelFilter(),
+                                    m_frame->ReportFolder(), m_frame->DetailsTitle(), &index);
+    if (name.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    OfficeExports::writeTableHtml(templateTable(true), fileNameBase(name), m_frame->DetailsTitle(),
+                                  TemplateFlavour::Details, true, nullptr, officeContext());
+    QApplication::restoreOverrideCursor();
+}

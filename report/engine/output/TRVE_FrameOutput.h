@@ -1,0 +1,81 @@
+#pragma once
+// Connects the report frame's output buttons and programmatic exports to the output side:
+// print and preview, PDF, the Word and Excel roads, save-as and open; and its editing controls
+// to the editing tools. The frame's own files stay
+// untouched; this object listens to its `outputRequested` signal and reads its state.
+
+#include "OfficeExports.h"
+#include "ReportFileCommands.h"
+#include "ReportPrintService.h"
+#include "ReportOutputTypes.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QTextDocument;
+class ReportEditTools;
+class TPreview_Form;
+class TRVE_Frame;
+
+class TRVE_FrameOutput : public QObject {
+    Q_OBJECT
+public:
+    explicit TRVE_FrameOutput(TRVE_Frame *frame);
+    ~TRVE_FrameOutput() override;
+
+    // Seams for everything modal or outside; the defaults use Qt's dialogs and the desktop.
+    report::output::ReportMessageSink messages;
+    report::output::ReportFileOpener opener;
+    // Returns the chosen file ("" on cancel) and the 1-based index of the chosen filter.
+    std::function<QString(const QString &title, const QString &filter, const QString &folder,
+                          const QString &proposed, int *filterIndex)> saveDialog;
+    std::function<QString(const QString &title, const QString &filter, int *filterIndex)> openDialog;
+    report::output::ReportPrintService::SetupDialog setupDialog;
+    report::output::ReportPrintService::ShowModal showPreview;
+    report::output::OfficeSettings office;
+    QString templateFolder;  // empty: "template" beside the program
+
+    // Programmatic exports of the report window; the outcome is the frame's export state and
+    // exported file name, and `lastRoadFailed()` for a wait that can stop early.
+    void ExportPdf() { ExportPdfOf(0); }
+    void ExportPdfOf(int selector);
+    void SaveToDoc();
+    void SaveToExcel();
+    void SaveToExcelDir(const QString &folder);
+    bool lastRoadFailed() const { return m_status.failed; }
+
+    // The editing toolbar's behaviour, on the frame's own controls.
+    ReportEditTools *editTools() const { return m_editTools; }
+
+public Q_SLOTS:
+    void btnOpenClick();
+    void btnSaveAsClick();
+    void btnCopyClick();
+    void btnCopyToWordClick(bool details = false);
+    void btnPreviewClick(bool details = false);
+    void btnPrnClick(bool details = false);
+    void btnToPDFClick(bool details = false);
+    void btnToExcelClick(bool details = false);
+
+private:
+    void outputRequested(const QString &action, bool details);
+    report::output::ReportPageSettings pageSettings(bool details) const;
+    const QTextDocument *document(bool details) const;
+    report::output::OfficeContext officeContext() const;
+    report::output::WordExportSource wordSource(bool details) const;
+    report::output::SaveSource saveSource() const;
+    report::output::TemplateTable templateTable(bool details) const;
+    void beginRoad();
+    void endRoad();
+    void tell(report::output::ReportMessageKind kind, const QString &text) const;
+
+    QPointer<TRVE_Frame> m_frame;
+    report::output::ReportExportStatus m_status;
+    std::unique_ptr<QPrinter> m_printer;
+    TPreview_Form *m_preview = nullptr;  // created on first preview, kept for the run
+    ReportEditTools *m_editTools = nullptr;
+};

@@ -1,0 +1,95 @@
+#include "shared/HttpTransport.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace {
+
+void globalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+HttpTransport::HttpTransport() {
+    globalInit();
+    m_curl = curl_easy_init();
+}
+
+HttpTransport::~HttpTransport() {
+    if (m_curl)
+        curl_easy_cleanup(static_cast<CURL *>(m_curl));
+}
+
+size_t HttpTransport::onData(char *data, size_t size, size_t count, void *self) {
+    static_cast<HttpTransport *>(self)->m_received.append(data, qsizetype(size * count));
+    return size * count;
+}
+
+int HttpTransport::onProgress(void *self, long long, long long, long long, long long) {
+    auto *t = static_cast<HttpTransport *>(self);
+    if (t->m_progress)
+        t->m_progress();
+    return 0;
+}
+
+HttpTransport::Result HttpTransport::execute(const QByteArray &url, bool post,
+                                             const QByteArray &contentType,
+                                             const QByteArray &body) {
+    Result result;
+    if (!m_curl) {
+        result.error = QStringLiteral("HTTP client unavailable");
+        return result;
+    }
+    CURL *curl = static_cast<CURL *>(m_curl);
+    curl_easy_reset(curl);
+    m_received.clear();
+
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeoutMs));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_connectTimeoutMs));
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // The loopback never goes through a proxy from the environment.
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransport::onData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpTransport::onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, m_progress ? 0L : 1L);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+
+    curl_slist *headers = nullptr;
+    headers = curl_slist_append(headers, "Accept: application/json");
+    headers = curl_slist_append(headers, "Accept-Charset: UTF-8, *;q=0.8");
+    headers = curl_slist_append(headers, "Expect:");
+    if (post) {
+        headers = curl_slist_append(headers, ("Content-Type: " + contentType).constData());
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.constData());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+    } else {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    curl_slist_free_all(headers);
+    if (rc != CURLE_OK) {
+        result.error = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
+        return result;
+    }
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    result.ok = true;
+    result.body = std::move(m_received);
+    m_received = QByteArray();
+    return result;
+}

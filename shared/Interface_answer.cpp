@@ -1,0 +1,239 @@
+#include "shared/Interface_function.h"
+
+#include "shared/Aes_encryptor.h"
+#include "shared/CryptoText.h"
+
+namespace {
+
+// "Ret" and "RetArray" come as a JSON number or as digits in a string.
+bool readInt(const JsonValue *v, int &out) {
+    if (!v || !(v->isNumber() || v->isString()))
+        return false;
+    bool ok = false;
+    const int n = v->text().toInt(&ok);
+    if (ok)
+        out = n;
+    return ok;
+}
+
+// Every member becomes a string member holding the value's text form, in the same order.
+JsonValue textObject(const JsonValue &source) {
+    JsonValue row = JsonValue::object();
+    row.reserve(source.size());
+    for (int i = 0; i < source.size(); ++i)
+        row.add(source.keyAt(i), JsonValue(source.at(i).text()));
+    return row;
+}
+
+// The tokens stand in for characters that the "\" -> "_" rule of encoded answers would destroy.
+struct EscapeToken {
+    const char16_t *token;
+    const char16_t *character;
+};
+const EscapeToken kEscapeTokens[] = {
+    {u"~!~", u"\\"}, {u"~@~", u"\""}, {u"~#~", u"'"}, {u"~$~", u"/"}};
+
+} // namespace
+
+int TInterfaceFunc::GetAnswerRet(const JsonValue *answer) {
+    if (!answer)
+        return -1;
+    int ret = 0;
+    return readInt(answer->value(QStringLiteral("Ret")), ret) ? ret : -2;
+}
+
+QString TInterfaceFunc::GetAnswerMsg(const JsonValue *answer) {
+    const JsonValue *msg = answer ? answer->value(QStringLiteral("Msg")) : nullptr;
+    return msg ? msg->text() : QString();
+}
+
+int TInterfaceFunc::CheckAnswer(const JsonValue *answer, QString &errorText) {
+    errorText.clear();
+    int ret = -1;
+    if (!answer || !readInt(answer->value(QStringLiteral("Ret")), ret))
+        ret = -1;
+    if (ret != 0 && answer && answer->value(QStringLiteral("Msg")))
+        errorText = GetAnswerMsg(answer);
+    return ret;
+}
+
+int TInterfaceFunc::GetLastRetArray() const {
+    if (!LastAnswer)
+        return -1;
+    int kind = 0;
+    return readInt(LastAnswer->value(QStringLiteral("RetArray")), kind) ? kind : -2;
+}
+
+QString TInterfaceFunc::GetAnswerItem(const QString &key) const {
+    const JsonValue *item = LastAnswer ? LastAnswer->value(key) : nullptr;
+    return item ? item->text() : QString();
+}
+
+const JsonValue *TInterfaceFunc::CheckResponse(std::unique_ptr<JsonValue> response) {
+    ResetAnswerState();
+    NoticeText.clear();
+    Response = std::move(response);
+    if (!Response || !Response->isObject()) {
+        SetLastError(InterfaceErrorCodes::InvalidAnswer,
+                     QString::fromUtf8(InterfaceErrorTexts::NotJson));
+        return nullptr;
+    }
+    const JsonValue *result = Response->value(QStringLiteral("result"));
+    const JsonValue *answer = result && result->isArray() ? result->item(0) : nullptr;
+    if (!answer || !answer->isObject()) {
+        SetLastError(InterfaceErrorCodes::InvalidAnswer,
+                     QString::fromUtf8(InterfaceErrorTexts::NoResult));
+        return nullptr;
+    }
+    const int ret = CheckAnswer(answer, LastErrorText);
+    if (ret < 0) {
+        SetLastError(ret, GetAnswerMsg(answer));
+        return nullptr;
+    }
+    LastErrorCode = InterfaceErrorCodes::Success;
+    const QString msg = GetAnswerMsg(answer);
+    if (!msg.trimmed().isEmpty() && msg.toUpper() != u"OK")
+        NoticeText = msg;
+    LastAnswer = answer;
+    ResultKind = 0;
+    DecodeAnswerData(answer);
+    return answer;
+}
+
+void TInterfaceFunc::SetRowsState(const JsonValue *rows) {
+    if (rows && rows->isArray() && rows->size() > 0) {
+        HasRows = true;
+        AtEof = false;
+        RowCount = rows->size();
+        RowIndex = 1;
+    } else {
+        AtEof = true;
+        RowCount = 0;
+        RowIndex = 0;
+    }
+}
+
+const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
+    if (RowsDecoded)
+        return ResultRows.get();
+    ResultRows.reset();
+    FieldAccessor->Clear();
+    if (!answer) {
+        AtEof = true;
+        RowCount = 0;
+        RowIndex = 0;
+        return nullptr;
+    }
+    int kind = 1;
+    if (!readInt(answer->value(QStringLiteral("RetArray")), kind))
+        kind = 1;
+    const JsonValue *data = answer->value(QStringLiteral("Data"));
+    std::unique_ptr<JsonValue> rows;
+    if (!data) {
+        // no rows
+    } else if (kind == 0) {
+        if (data->isObject())
+            rows = std::make_unique<JsonValue>(JsonValue::array().append(textObject(*data)));
+    } else if (kind == 8 || kind == 9) {
+        if (data->isString()) {
+            // The rule works on the UTF-8 bytes; "\\" is one byte there and in no multi-byte form.
+            QByteArray text = kind == 8 ? AesEncryptor(CipherKey).DecryptBytes(data->text())
+                                        : decodeBase64Strict(data->text()).value_or(QByteArray());
+            text.replace('\\', '_');
+            auto parsed = JsonValue::parse(text);
+            if (parsed && parsed->isArray())
+                rows = std::make_unique<JsonValue>(std::move(*parsed));
+        }
+    } else if (data->isArray()) {
+        rows = std::make_unique<JsonValue>(JsonValue::array());
+        rows->reserve(data->size());
+        for (int i = 0; i < data->size(); ++i)
+            if (data->at(i).isObject())
+                rows->append(textObject(data->at(i)));
+    }
+    SetRowsState(rows.get());
+    ResultRows = std::move(rows);
+    RowsDecoded = true;
+    return ResultRows.get();
+}
+
+const JsonValue *TInterfaceFunc::GetResultRows() {
+    if (RowsDecoded)
+        return ResultRows.get();
+    return LastAnswer ? DecodeAnswerData(LastAnswer) : nullptr;
+}
+
+int TInterfaceFunc::RecordCount() const {
+    return ResultKind == 0 || ResultKind == 9 ? RowCount : 0;
+}
+
+const JsonValue *TInterfaceFunc::GetRowObject(int row) const {
+    const JsonValue *object = ResultRows && ResultRows->isArray() ? ResultRows->item(row) : nullptr;
+    return object && object->isObject() ? object : nullptr;
+}
+
+const JsonValue *TInterfaceFunc::FindField(const JsonValue *object, const QString &name) {
+    if (!object || !object->isObject())
+        return nullptr;
+    if (const JsonValue *v = object->value(name))
+        return v;
+    if (const JsonValue *v = object->value(name.toLower()))
+        return v;
+    return object->value(name.toUpper());
+}
+
+QString TInterfaceFunc::UndoEscapeTokens(const QString &text) {
+    if (!text.contains(u'~'))
+        return text;
+    QString result = text;
+    for (const EscapeToken &t : kEscapeTokens)
+        result.replace(QString::fromUtf16(t.token), QString::fromUtf16(t.character));
+    return result;
+}
+
+const JsonValue *TInterfaceFunc::GetRowValue(int row, const QString &field) const {
+    return FindField(GetRowObject(row), field);
+}
+
+const JsonValue *TInterfaceFunc::GetRowValueAlt(int row, const QString &field) const {
+    return GetRowValue(row, field);
+}
+
+QString TInterfaceFunc::GetArrayText(const JsonValue *array, int row, const QString &field) {
+    const JsonValue *object = array && array->isArray() ? array->item(row) : nullptr;
+    const JsonValue *v = FindField(object, field);
+    return v ? UndoEscapeTokens(v->text()) : QString();
+}
+
+int TInterfaceFunc::GetArrayInt(const JsonValue *array, int row, const QString &field) {
+    const JsonValue *object = array && array->isArray() ? array->item(row) : nullptr;
+    const JsonValue *v = FindField(object, field);
+    bool ok = false;
+    const int n = v ? v->text().toInt(&ok) : 0;
+    return ok ? n : 0;
+}
+
+QString TInterfaceFunc::GetRowText(int row, const QString &field) const {
+    return GetArrayText(ResultRows.get(), row, field);
+}
+
+int TInterfaceFunc::GetRowInt(int row, const QString &field) const {
+    bool ok = false;
+    const int n = GetRowText(row, field).toInt(&ok);
+    return ok ? n : 0;
+}
+
+double TInterfaceFunc::GetRowFloat(int row, const QString &field) const {
+    bool ok = false;
+    const double d = GetRowText(row, field).toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+void TInterfaceFunc::SetImportedRows(JsonValue rows) {
+    ResultRows = std::make_unique<JsonValue>(std::move(rows));
+    FieldAccessor->Clear();
+    ResultKind = 9;
+    RowsDecoded = true;
+    OwnsRows = true;
+    SetRowsState(ResultRows.get());
+}

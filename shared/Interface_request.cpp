@@ -1,0 +1,243 @@
+#include "shared/Interface_function.h"
+
+#include "shared/HttpTransport.h"
+
+#include <QUrl>
+
+namespace {
+
+struct Service {
+    int selector;
+    const char *path;
+    bool addressAndTimeSuffix; // the signed services carry "<address>/<time>" first
+};
+
+const Service kServices[] = {
+    {ServiceSelector::Result, "/datasnap/rest/TResult_ServerMethods1", false},
+    {ServiceSelector::Report, "/datasnap/rest/TReport_ServerMethods1", false},
+    {ServiceSelector::School, "/datasnap/rest/TSchool_ServerMethods1", false},
+    {ServiceSelector::Vehicle, "/datasnap/rest/TVehicle_ServerMethods1", true},
+    {ServiceSelector::ResultSigned, "/datasnap/rest/TResult_ServerMethods1", true},
+};
+
+const Service *findService(int selector) {
+    for (const Service &s : kServices)
+        if (s.selector == selector)
+            return &s;
+    return nullptr;
+}
+
+// Each "/"-separated value is percent-encoded on its own, so a value can add no path segment
+// and no query; plain values stay as they are.
+QByteArray encodePath(const QString &path) {
+    QByteArray out;
+    const QStringList segments = path.split(u'/');
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        if (i)
+            out += '/';
+        out += QUrl::toPercentEncoding(segments[i]);
+    }
+    return out;
+}
+
+// {"_parameters":[...]}, written by the JSON writer so that no element can break the array.
+QByteArray parameterArray(const QStringList &elements) {
+    JsonValue list = JsonValue::array();
+    for (const QString &e : elements)
+        list.append(JsonValue(e));
+    JsonValue body = JsonValue::object();
+    body.add(QStringLiteral("_parameters"), std::move(list));
+    return body.toJson();
+}
+
+// Clears the busy mark however the request ends.
+struct BusyMark {
+    bool &flag;
+    explicit BusyMark(bool &f) : flag(f) { flag = true; }
+    ~BusyMark() { flag = false; }
+};
+
+} // namespace
+
+void TInterfaceFunc::ResetAnswerState() {
+    AtEof = true;
+    RowCount = 0;
+    RowIndex = 0;
+    RowsDecoded = false;
+    LastAnswer = nullptr;
+    ResultRows.reset();
+    FieldAccessor->Clear();
+}
+
+void TInterfaceFunc::ResetForRequest() {
+    ResetAnswerState();
+    LastRequestUrl.clear();
+    LastPayload.clear();
+    LastSignature.clear();
+}
+
+int TInterfaceFunc::CallbackWeight(int selector, const JsonValue *body) const {
+    const Service *service = findService(selector);
+    if (!service || service->addressAndTimeSuffix)
+        return 0;
+    const QString off = GetJsonText(body, QStringLiteral("disablecallback"));
+    if (!off.isEmpty() && off != u"0")
+        return 0;
+    const QString on = GetJsonText(body, QStringLiteral("enablecallback"));
+    if (!on.isEmpty() && on != u"0")
+        return 1025;
+    return body ? int(body->toJsonText().size()) : 0;
+}
+
+const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &clientAddress,
+                                                const QString &host, const QString &port,
+                                                const QString &functionName, const QString &suffix,
+                                                const JsonValue *body, const QString &extra,
+                                                int bodyMode, bool showProgress) {
+    if (RefuseWhileBusy())
+        return nullptr;
+    ResetForRequest();
+    const Service *service = findService(selector);
+    if (!service)
+        return nullptr;
+    if (!Http)
+        Http = std::make_unique<HttpTransport>();
+    BusyMark busy(Busy);
+
+    const bool withCallbacks = showProgress || CallbackWeight(selector, body) > 1024;
+    if (withCallbacks && WorkStartCallback)
+        WorkStartCallback();
+    auto endWork = [&] {
+        if (withCallbacks && WorkEndCallback)
+            WorkEndCallback();
+    };
+
+    const QString time = UnixTimeText();
+    QString fullSuffix = suffix;
+    if (service->addressAndTimeSuffix) {
+        fullSuffix = clientAddress + u'/' + time;
+        if (!suffix.isEmpty())
+            fullSuffix += u'/' + suffix;
+    }
+    QByteArray url = "http://" + host.toUtf8() + ':' + port.toUtf8() + service->path + '/' +
+                     encodePath(functionName);
+    if (!fullSuffix.isEmpty())
+        url += '/' + encodePath(fullSuffix);
+
+    bool post = false;
+    QByteArray contentType;
+    QByteArray payloadBody;
+    if (body && bodyMode != BodyMode::Base64Signed && bodyMode != BodyMode::AesSigned) {
+        post = true;
+        contentType = "application/json";
+        payloadBody = body->toJson();
+    } else if (body) {
+        if (bodyMode == BodyMode::AesSigned && CipherKey.isEmpty()) {
+            SetLastError(InterfaceErrorCodes::NoCipherKey,
+                         QString::fromUtf8(InterfaceErrorTexts::NoCipherKey));
+            endWork();
+            return nullptr;
+        }
+        if (SignKey.isEmpty()) {
+            SetLastError(InterfaceErrorCodes::NoSignKey,
+                         QString::fromUtf8(InterfaceErrorTexts::NoSignKey));
+            endWork();
+            return nullptr;
+        }
+        const QString json = body->toJsonText();
+        const QString payload =
+            bodyMode == BodyMode::Base64Signed ? Base64Encode(json) : EncryptText(json);
+        const QString signature = HmacSignature(time + payload);
+        QStringList elements{payload, signature};
+        if (!extra.isEmpty())
+            elements << extra;
+        post = true;
+        contentType = "text/plain";
+        payloadBody = parameterArray(elements);
+        LastPayload = payload;
+        LastSignature = signature;
+    } else if (!extra.isEmpty()) {
+        // A GET cannot carry the extra text reliably; DataSnap reads a posted parameter array
+        // after the path parameters, which is where its one caller expects it.
+        post = true;
+        contentType = "text/plain";
+        payloadBody = parameterArray({extra});
+    }
+
+    LastRequestUrl = QString::fromUtf8(url);
+    HttpTransport::Result answer = Http->execute(url, post, contentType, payloadBody);
+    endWork();
+    NoticeText.clear();
+    if (!answer.ok) {
+        const QString prefix = selector == ServiceSelector::Report
+                                   ? QString::fromUtf8(InterfaceErrorTexts::ReportConnectPrefix)
+                                   : QString();
+        SetLastError(InterfaceErrorCodes::Transport, prefix + answer.error);
+        return nullptr;
+    }
+    auto parsed = JsonValue::parse(answer.body);
+    return CheckResponse(parsed ? std::make_unique<JsonValue>(std::move(*parsed)) : nullptr);
+}
+
+const JsonValue *TInterfaceFunc::SendRequest(int selector, const QString &host, const QString &port,
+                                             const QString &functionName, const QString &suffix,
+                                             const JsonValue *body, const QString &extra,
+                                             int bodyMode, bool showProgress) {
+    return ExecuteRequest(selector, GetClientAddress(), host, port, functionName, suffix, body,
+                          extra, bodyMode, showProgress);
+}
+
+int TInterfaceFunc::CallInterfaceAt(const QString &host, const QString &port,
+                                    const QString &functionName, const QString &suffix,
+                                    const JsonValue *body, const QString &extra,
+                                    bool showProgress) {
+    SendRequest(ServiceSelector::ResultSigned, host, port, functionName, suffix, body, extra,
+                BodyMode::AesSigned, showProgress);
+    return LastErrorCode;
+}
+
+namespace {
+QString joinSuffix(QString head, const QString &parameters) {
+    if (!parameters.isEmpty())
+        head += u'/' + parameters;
+    return head;
+}
+} // namespace
+
+const JsonValue *TInterfaceFunc::CallApp(int selector, const QString &host, const QString &port,
+                                         const QString &functionName, const QString &parameters,
+                                         const JsonValue *body, bool showProgress) {
+    return SendRequest(selector, host, port, functionName,
+                       joinSuffix(ClientAddressText + u'/' + UserID, parameters), body, QString(),
+                       BodyMode::PlainJson, showProgress);
+}
+
+const JsonValue *TInterfaceFunc::CallAppBare(int selector, const QString &host, const QString &port,
+                                             const QString &functionName, const QString &parameters,
+                                             const JsonValue *body, bool showProgress) {
+    return SendRequest(selector, host, port, functionName,
+                       joinSuffix(ClientAddressText, parameters), body, QString(),
+                       BodyMode::PlainJson, showProgress);
+}
+
+const JsonValue *TInterfaceFunc::CallAppWithExtra(int selector, const QString &host,
+                                                  const QString &port, const QString &functionName,
+                                                  const QString &parameters, const QString &extra,
+                                                  bool showProgress) {
+    return SendRequest(selector, host, port, functionName,
+                       joinSuffix(ClientAddressText + u'/' + UserID, parameters), nullptr, extra,
+                       BodyMode::PlainJson, showProgress);
+}
+
+const JsonValue *TInterfaceFunc::ParseMessage(const QString &message, bool showProgress) {
+    JsonValue body = JsonValue::object();
+    body.add(QStringLiteral("orgid"), OrgID)
+        .add(QStringLiteral("userid"), UserID)
+        .add(QStringLiteral("staffid"), StaffID)
+        .add(QStringLiteral("mstaffid"), StaffID)
+        .add(QStringLiteral("openid"), QString())
+        .add(QStringLiteral("content"), message);
+    const int code = CallInterfaceAt(Host, Port, QStringLiteral("APP_Parse_Msg"), QString(), &body,
+                                     QString(), showProgress);
+    return code == 0 ? LastAnswer : nullptr;
+}

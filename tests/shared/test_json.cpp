@@ -1,0 +1,70 @@
+#include "shared/JsonValue.h"
+
+#include <gtest/gtest.h>
+
+TEST(JsonValue, WritesBackOrderDuplicatesAndDigitsAsRead) {
+    const QByteArray texts[] = {
+        R"({"b":1.50,"a":2,"b":"x","n":-0.0e+5,"t":true,"f":false,"z":null})",
+        R"([{"z":1,"y":[1,2,{"k":"v"}],"x":{}},[],""])",
+        R"({"big":123456789012345678901234567890,"exp":1E40})",
+        R"({"中文":"运动员","esc":"q\"b\\s\n\u0001"})",
+    };
+    for (const QByteArray &text : texts) {
+        QString error;
+        const auto v = JsonValue::parse(text, &error);
+        ASSERT_TRUE(v) << text.constData() << " " << error.toStdString();
+        EXPECT_EQ(v->toJson(), text);
+    }
+}
+
+TEST(JsonValue, MemberLookupTakesTheFirstOfDuplicates) {
+    const auto v = JsonValue::parse(QByteArray(R"({"k":"first","K":"upper","k":"second"})"));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->size(), 3);
+    EXPECT_EQ(v->value(QStringLiteral("k"))->text(), QStringLiteral("first"));
+    EXPECT_EQ(v->value(QStringLiteral("K"))->text(), QStringLiteral("upper"));
+    EXPECT_EQ(v->value(QStringLiteral("missing")), nullptr);
+}
+
+TEST(JsonValue, TextFormTable) {
+    struct Case {
+        const char *json;
+        const char *text;
+    } cases[] = {
+        {R"("plain")", "plain"},
+        {"1.50", "1.50"},
+        {"-3e2", "-3e2"},
+        {"true", "true"},
+        {"false", "false"},
+        {"null", "null"},
+        {R"({"a":1})", R"({"a":1})"},
+        {"[1,\"x\"]", R"([1,"x"])"},
+        {R"("a\/b")", "a/b"},
+    };
+    for (const Case &c : cases) {
+        const auto v = JsonValue::parse(QByteArray(c.json));
+        ASSERT_TRUE(v) << c.json;
+        EXPECT_EQ(v->text(), QString::fromUtf8(c.text)) << c.json;
+    }
+}
+
+TEST(JsonValue, RefusesBrokenTextAndBrokenNumbers) {
+    const char *broken[] = {"", "{", R"({"a":})", "[1,]", "01", "1.", "{} x", "nul", "\"\\x\""};
+    for (const char *text : broken)
+        EXPECT_FALSE(JsonValue::parse(QByteArray(text))) << text;
+    EXPECT_TRUE(JsonValue::numberText(QStringLiteral("1e5")).isNumber());
+    for (const char *digits : {"", "1.", ".5", "+1", "0x10", "1 ", "NaN", "--1"})
+        EXPECT_TRUE(JsonValue::numberText(QString::fromLatin1(digits)).isNull()) << digits;
+}
+
+TEST(JsonValue, BuiltObjectKeepsInsertionOrderAndEscapesStrings) {
+    JsonValue body = JsonValue::object();
+    body.add(QStringLiteral("zeta"), QStringLiteral("a\"b"))
+        .add(QStringLiteral("alpha"), JsonValue::number(7))
+        .add(QStringLiteral("mid"), JsonValue::number(0.1))
+        .add(QStringLiteral("zeta"), JsonValue::boolean(true));
+    EXPECT_EQ(body.toJson(), QByteArray(R"({"zeta":"a\"b","alpha":7,"mid":0.1,"zeta":true})"));
+    body.set(QStringLiteral("alpha"), QStringLiteral("x"));
+    EXPECT_TRUE(body.remove(QStringLiteral("zeta")));
+    EXPECT_EQ(body.toJson(), QByteArray(R"({"alpha":"x","mid":0.1,"zeta":true})"));
+}
