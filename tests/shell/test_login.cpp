@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "Ulogin.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -230,4 +231,46 @@ TEST_F(LoginTest, RememberedLoginShowsThePhoneOnly)
     LoginForm->show();
     EXPECT_EQ(LoginForm->edtuser->currentText(), "13800138000");
     EXPECT_TRUE(LoginForm->edtpwd->text().isEmpty());
+}
+
+TEST_F(LoginTest, NeitherKeywordNorPresetSendsNoOrganisation)
+{
+    answerLogin({{"userflag", "22"}, {"statusint", "4"}});
+    login();
+    EXPECT_EQ(bodyKeys(requestsOf(platform, "Interface_User_Login").at(0)),
+              QStringList({"userid", "passmode", "password", "ostitle"}));
+}
+
+TEST_F(LoginTest, FormsExistInTheirOrderAndOnlyTheLoginShows)
+{
+    for (QWidget *form : std::initializer_list<QWidget *>{LoginForm, NewMainForm})
+        ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(NewMainForm->isVisible());
+    answerLogin({{"userflag", "22"}, {"statusint", "4"}, {"userpower", "9"}});
+    login();
+    // Working forms lend their page layout; the forms themselves, the classic window and
+    // the test bench are never shown.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            EXPECT_EQ(top, NewMainForm) << top->objectName().toStdString();
+}
+
+TEST(OrganisationPreset, CutAtAWholeCharacterWithinNineteenBytes)
+{
+    SetOrgPresetArgument(QStringLiteral("一二三四五六七八九十"));
+    {
+        TDM dm;
+        EXPECT_EQ(dm.CurOrgID, QStringLiteral("一二三四五六七八九"));
+    }
+    SetOrgPresetArgument(QStringLiteral("ORG-0123456789ABCDE"));
+    {
+        TDM dm;
+        EXPECT_EQ(dm.CurOrgID, QStringLiteral("ORG-0123456789ABCDE"));
+    }
+    SetOrgPresetArgument(QStringLiteral("InterfaceTest"));
+    {
+        TDM dm;
+        EXPECT_TRUE(dm.CurOrgID.isEmpty());
+    }
+    SetOrgPresetArgument({});
 }
