@@ -202,6 +202,21 @@ TEST_F(MainWindowTest, IdleTimerReturnsHomeAndRefreshesIt)
     EXPECT_EQ(DM->IdleCounter, 0);
 }
 
+TEST_F(MainWindowTest, IdleTickDuringARequestIsSkipped)
+{
+    loginAs(22, 9);
+    DM->IdleCounter = 0;
+    int idleSeenInside = -1;
+    DM->SetWorkStartCallback([&] {
+        NewMainForm->InterfaceTimerTimer();
+        idleSeenInside = DM->IdleCounter;
+    });
+    DM->CallInterfaceEx("Interface_Athlete_Enroll_Function", {}, nullptr, true);
+    EXPECT_EQ(idleSeenInside, 0);
+    NewMainForm->InterfaceTimerTimer();
+    EXPECT_EQ(DM->IdleCounter, 1);
+}
+
 TEST_F(MainWindowTest, InterfaceTestPageOnlyForFullOrganisationAdministrators)
 {
     loginAs(22, 8);
