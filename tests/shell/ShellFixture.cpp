@@ -63,8 +63,11 @@ void ShellFixture::SetUp()
     DeploymentSettings::setOverrideForTests("ServiceCredential", "_test_abc:135246");
     DeploymentSettings::setOverrideForTests(
         "FaceApiHost", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
-    // Logo files and settings land in a folder of this test run.
+    // Logo files and the remembered login start afresh in every test.
     QDir::setCurrent(QDir::homePath());
+    QDir config(QDir::home().filePath("shell-config"));
+    config.removeRecursively();
+    qputenv("XDG_CONFIG_HOME", config.absolutePath().toUtf8());
     QFile::remove("Tarveloc.png");
     QFile::remove("Tarveloc_Left.png");
     dialogs = std::make_unique<platform::ScriptedDialogs>();

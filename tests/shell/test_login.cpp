@@ -4,6 +4,11 @@
 #include "Ulogin.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -273,4 +278,36 @@ TEST(OrganisationPreset, CutAtAWholeCharacterWithinNineteenBytes)
         EXPECT_TRUE(dm.CurOrgID.isEmpty());
     }
     SetOrgPresetArgument({});
+}
+
+TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheBaseFolder)
+{
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    const std::string row = R"([{"photo":")" + png.toBase64().toStdString() + R"(","addon":"../png"}])";
+    org.on("Interface_Game_Info_Func", "orglogo", fake::Answer::rows(row));
+    answerLogin({{"userflag", "22"}, {"statusint", "4"}, {"userpower", "9"}});
+    login();
+    const auto sent = requestsOf(org, "Interface_Game_Info_Func");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(bodyKeys(sent[0]), QStringList({"orgid", "phototype", "functype", "functitle",
+                                              "returndoc", "functionpass", "userid", "mstaffid"}));
+    EXPECT_EQ(sent[0].member("phototype"), "2");
+    EXPECT_EQ(sent[1].member("phototype"), "3");
+    // The extension from the server names no folder.
+    EXPECT_TRUE(QFile::exists(QDir(DM->BaseFolder).filePath("Tarveloc.png")));
+    EXPECT_TRUE(QFile::exists(QDir(DM->BaseFolder).filePath("Tarveloc_Left.png")));
+    EXPECT_FALSE(LoginForm->Image1->pixmap().isNull());
+    EXPECT_EQ(DM->LogoOrgID, "ORG1");
+
+    // The same organisation again: the files stay and nothing is fetched.
+    NewMainForm->hide();
+    LoginForm->show();
+    org.clear();
+    login();
+    EXPECT_TRUE(requestsOf(org, "Interface_Game_Info_Func").empty());
 }
