@@ -75,7 +75,9 @@ QByteArray toGbk(const QString &text, GbkUnmappable unmappable) {
 }
 
 QString fromGbk(const QByteArray &bytes) {
-    const QByteArray utf8 = convert("UTF-8", "GB18030", bytes, 1,
-                                    [](const char *) { return QByteArray("\xEF\xBF\xBD"); });
+    // GB18030 has no single byte 0x80; code page 936 writes the euro sign there, as toGbk does.
+    const QByteArray utf8 = convert("UTF-8", "GB18030", bytes, 1, [](const char *unit) {
+        return QByteArray(uchar(*unit) == 0x80 ? "\xE2\x82\xAC" : "\xEF\xBF\xBD");
+    });
     return QString::fromUtf8(utf8);
 }

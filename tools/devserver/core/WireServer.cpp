@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <thread>
 
 namespace fake {
@@ -65,6 +66,10 @@ bool WireServer::bind(const std::string &host, int port) {
 
 void WireServer::serve() {
     d->thread = std::thread([this] { d->http.listen_after_bind(); });
+    // stop() only reaches a server that is already listening; a server stopped before that
+    // point would listen on and its thread would never join.
+    for (int i = 0; i < 5000 && !d->http.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 int WireServer::port() const {
