@@ -62,8 +62,12 @@ QString TDMServices::GetServerDate(QChar separator) {
         QStringLiteral("yyyy") + s + QStringLiteral("mm") + s + QStringLiteral("dd");
     if (const JsonValue *answer = CallApp(ServerTimeFunction, format))
         return GetFirstResultText(answer, QStringLiteral("datetimestr"));
-    return QDate::currentDate().toString(QStringLiteral("yyyy") + s + QStringLiteral("MM") + s +
-                                         QStringLiteral("dd"));
+    // Put together from the numbers: a separator must never be read as a format letter.
+    const QDate today = QDate::currentDate();
+    const auto digits = [](int value, int width) {
+        return QString::number(value).rightJustified(width, QLatin1Char('0'));
+    };
+    return digits(today.year(), 4) + s + digits(today.month(), 2) + s + digits(today.day(), 2);
 }
 
 QString TDMServices::GetServerTimeText(const QString &format) {
