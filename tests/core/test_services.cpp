@@ -113,6 +113,13 @@ TEST_F(Services, ServerDateAndItsLocalFallback) {
             .match(now);
     ASSERT_TRUE(m.hasMatch()) << qPrintable(now);
     EXPECT_EQ(m.captured(2).toInt(), QDate::currentDate().month());
+    // Quoted text of the format language is copied as it stands, quotes removed.
+    const QString quoted = dm->GetServerTimeText("yyyy'年'mm\"月dd\"");
+    EXPECT_TRUE(QRegularExpression("^\\d{4}年\\d{2}月dd$").match(quoted).hasMatch())
+        << qPrintable(quoted);
+    const QString apostrophe = dm->GetServerTimeText("\"it's\" yyyy");
+    EXPECT_TRUE(QRegularExpression("^it's \\d{4}$").match(apostrophe).hasMatch())
+        << qPrintable(apostrophe);
 }
 
 TEST_F(Services, RefreshFunctionPassQuotesAndFallsBack) {
