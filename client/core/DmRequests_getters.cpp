@@ -4,6 +4,7 @@
 #include "DmRequests.h"
 #include "JsonMember.h"
 #include "TextRules.h"
+#include "shared/SqlText.h"
 
 #include <QIODevice>
 
@@ -32,10 +33,9 @@ int toInt(const QString &text) {
     return ok ? value : 0;
 }
 
+// "nan" and "inf" are no numbers here, as for the engine's row getters.
 double toFloat(const QString &text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0.0;
+    return parseFiniteNumber(text.trimmed()).value_or(0.0);
 }
 
 } // namespace

@@ -23,29 +23,53 @@ QString clientUrl(const QString &host, const QString &port) {
 // The server's date-time format language ("yyyy", "mm", "dd", "hh", "nn", "ss", "zzz") in
 // Qt's; "mm" right after an hour means minutes, as the server reads it.
 QString qtDateFormat(const QString &format) {
+    // Literal text is gathered and quoted in one piece: Qt reads two quoted pieces side by
+    // side as a quote character, and a quote inside quoted text as two quotes.
     QString out;
+    QString literal;
+    const auto flush = [&] {
+        if (literal.isEmpty())
+            return;
+        out += QLatin1Char('\'') + literal.replace(QLatin1Char('\''), QStringLiteral("''")) +
+               QLatin1Char('\'');
+        literal.clear();
+    };
     bool afterHour = false;
     for (qsizetype i = 0; i < format.size();) {
+        // Text in single or double quotes is the server's literal text.
+        if (format[i] == QLatin1Char('\'') || format[i] == QLatin1Char('"')) {
+            qsizetype close = format.indexOf(format[i], i + 1);
+            if (close < 0)
+                close = format.size();
+            literal += format.mid(i + 1, close - i - 1);
+            i = close + 1;
+            continue;
+        }
         const QChar c = format[i].toLower();
         qsizetype run = 1;
         while (i + run < format.size() && format[i + run].toLower() == c)
             ++run;
         const QString token(run, c);
-        if (c == QLatin1Char('m')) {
-            out += afterHour ? token : token.toUpper();
-        } else if (c == QLatin1Char('n')) {
-            out += QString(run, QLatin1Char('m'));
-        } else if (c == QLatin1Char('h')) {
-            out += QString(run, QLatin1Char('H'));
-        } else if (QStringLiteral("ydsz").contains(c)) {
-            out += token;
+        QString field;
+        if (c == QLatin1Char('m'))
+            field = afterHour ? token : token.toUpper();
+        else if (c == QLatin1Char('n'))
+            field = QString(run, QLatin1Char('m'));
+        else if (c == QLatin1Char('h'))
+            field = QString(run, QLatin1Char('H'));
+        else if (QStringLiteral("ydsz").contains(c))
+            field = token;
+        if (field.isEmpty()) {
+            literal += format.mid(i, run);
         } else {
-            out += QLatin1Char('\'') + format.mid(i, run) + QLatin1Char('\'');
+            flush();
+            out += field;
         }
         if (c != QLatin1Char(' ') && c != QLatin1Char(':'))
             afterHour = c == QLatin1Char('h');
         i += run;
     }
+    flush();
     return out;
 }
 
@@ -62,8 +86,12 @@ QString TDMServices::GetServerDate(QChar separator) {
         QStringLiteral("yyyy") + s + QStringLiteral("mm") + s + QStringLiteral("dd");
     if (const JsonValue *answer = CallApp(ServerTimeFunction, format))
         return GetFirstResultText(answer, QStringLiteral("datetimestr"));
-    return QDate::currentDate().toString(QStringLiteral("yyyy") + s + QStringLiteral("MM") + s +
-                                         QStringLiteral("dd"));
+    // Put together from the numbers: a separator must never be read as a format letter.
+    const QDate today = QDate::currentDate();
+    const auto digits = [](int value, int width) {
+        return QString::number(value).rightJustified(width, QLatin1Char('0'));
+    };
+    return digits(today.year(), 4) + s + digits(today.month(), 2) + s + digits(today.day(), 2);
 }
 
 QString TDMServices::GetServerTimeText(const QString &format) {

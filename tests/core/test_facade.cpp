@@ -228,7 +228,7 @@ TEST_F(Getters, AfterAFailureThereAreNoRows) {
 
 TEST_F(Getters, JsonValuesTheCallerHolds) {
     auto parsed = JsonValue::parse(
-        QByteArray(R"([{"zero":"0","blank":"  ","num":7,"Mixed":"m","f":"1.5"}])"));
+        QByteArray(R"([{"zero":"0","blank":"  ","num":7,"Mixed":"m","f":"1.5","nan":"nan","inf":"-inf"}])"));
     ASSERT_TRUE(parsed.has_value());
     const JsonValue &rows = *parsed;
     EXPECT_TRUE(TDM::HasJsonArrayText(&rows, 0, "zero"));
@@ -236,6 +236,8 @@ TEST_F(Getters, JsonValuesTheCallerHolds) {
     EXPECT_FALSE(TDM::HasJsonArrayText(nullptr, 0, "zero"));
     EXPECT_EQ(TDM::GetJsonArrayInt(&rows, 0, "NUM"), 7); // second try: lower case
     EXPECT_DOUBLE_EQ(TDM::GetJsonArrayFloat(&rows, 0, "f"), 1.5);
+    EXPECT_EQ(TDM::GetJsonArrayFloat(&rows, 0, "nan"), 0.0); // not a number: 0
+    EXPECT_EQ(TDM::GetJsonArrayFloat(&rows, 0, "inf"), 0.0);
     EXPECT_EQ(TDM::GetJsonArrayText(&rows, 0, "mixed"), "");
     EXPECT_NE(TDM::GetJsonArrayValue(&rows, 0, "num"), nullptr);
     QString message = "stale";

@@ -98,8 +98,13 @@ TEST_F(Services, ServerDateAndItsLocalFallback) {
     const QString local = dm->GetServerDate(QChar(0));
     EXPECT_TRUE(QRegularExpression("^\\d{8}$").match(local).hasMatch()) << qPrintable(local);
     EXPECT_EQ(local.left(4).toInt(), QDate::currentDate().year());
-    EXPECT_TRUE(
-        QRegularExpression("^\\d{4}-\\d{2}-\\d{2}$").match(dm->GetServerDate('-')).hasMatch());
+    // Any separator character stands between the parts as it is, letters and quotes too.
+    for (const QChar separator : {QChar('-'), QChar('/'), QChar('d'), QChar('\'')}) {
+        const QString date = dm->GetServerDate(separator);
+        const QString shape = QStringLiteral("^\\d{4}%1\\d{2}%1\\d{2}$")
+                                  .arg(QRegularExpression::escape(QString(separator)));
+        EXPECT_TRUE(QRegularExpression(shape).match(date).hasMatch()) << qPrintable(date);
+    }
     EXPECT_TRUE(QRegularExpression("^\\d{4}$").match(dm->GetServerTimeText("yyyy")).hasMatch());
     // The server's format language: "mm" after an hour is minutes, "nn" too.
     const QString now = dm->GetServerTimeText("yyyy-mm-dd hh:mm:ss/hh:nn");
@@ -108,6 +113,13 @@ TEST_F(Services, ServerDateAndItsLocalFallback) {
             .match(now);
     ASSERT_TRUE(m.hasMatch()) << qPrintable(now);
     EXPECT_EQ(m.captured(2).toInt(), QDate::currentDate().month());
+    // Quoted text of the format language is copied as it stands, quotes removed.
+    const QString quoted = dm->GetServerTimeText("yyyy'年'mm\"月dd\"");
+    EXPECT_TRUE(QRegularExpression("^\\d{4}年\\d{2}月dd$").match(quoted).hasMatch())
+        << qPrintable(quoted);
+    const QString apostrophe = dm->GetServerTimeText("\"it's\" yyyy");
+    EXPECT_TRUE(QRegularExpression("^it's \\d{4}$").match(apostrophe).hasMatch())
+        << qPrintable(apostrophe);
 }
 
 TEST_F(Services, RefreshFunctionPassQuotesAndFallsBack) {
