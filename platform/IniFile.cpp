@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/TextEncoding.h"
+#include "shared/GbkCodec.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -87,12 +88,12 @@ IniFile::Line IniFile::parseLine(QByteArray raw) const
 
 QString IniFile::decode(const QByteArray &bytes) const
 {
-    return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : decodeGbk(bytes);
+    return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : fromGbk(bytes);
 }
 
 QByteArray IniFile::encode(const QString &text) const
 {
-    return m_encoding == Encoding::Utf8 ? text.toUtf8() : encodeGbk(text);
+    return m_encoding == Encoding::Utf8 ? text.toUtf8() : toGbk(text, GbkUnmappable::Gb18030);
 }
 
 QByteArray IniFile::lineEnd() const

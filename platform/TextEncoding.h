@@ -7,15 +7,6 @@
 
 namespace platform {
 
-// Decodes GBK bytes. GB18030 is used underneath: it is a superset of GBK with identical one- and
-// two-byte sequences, so every GBK file decodes the same. A byte that starts no valid sequence
-// becomes U+FFFD, so nothing stops the rest of the text.
-QString decodeGbk(const QByteArray &bytes);
-
-// Encodes to GBK. Characters that GBK lacks come out as GB18030 four-byte sequences rather than
-// being lost.
-QByteArray encodeGbk(const QString &text);
-
 // True when the bytes are well-formed UTF-8 (pure ASCII is well-formed).
 bool isValidUtf8(const QByteArray &bytes);
 

@@ -1,7 +1,7 @@
 #include "platform/XlsStrings.h"
 
 #include "platform/CompoundFile.h"
-#include "platform/TextEncoding.h"
+#include "shared/GbkCodec.h"
 
 namespace platform {
 namespace {
@@ -87,7 +87,7 @@ QString biffChars(const QByteArray &bytes, qsizetype at, qsizetype count, bool w
         return {};
     if (!wide) {
         const QByteArray raw = bytes.mid(at, count);
-        return codePage == 936 ? decodeGbk(raw) : QString::fromLatin1(raw);
+        return codePage == 936 ? fromGbk(raw) : QString::fromLatin1(raw);
     }
     QString text(count, Qt::Uninitialized);
     for (qsizetype i = 0; i < count; ++i)

@@ -15,6 +15,10 @@ std::optional<QByteArray> decodeBase64Strict(const QString &base64) {
     // Characters outside Latin-1 become "?", which the strict decoder refuses like any other.
     QByteArray ascii = base64.toLatin1();
     ascii.removeIf([](char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\t'; });
+    // Padding may be left out, but a last group of one character holds no whole byte; the
+    // decoder would drop it silently and call the text valid.
+    if (ascii.size() % 4 == 1)
+        return std::nullopt;
     auto result =
         QByteArray::fromBase64Encoding(std::move(ascii), QByteArray::AbortOnBase64DecodingErrors);
     if (!result)

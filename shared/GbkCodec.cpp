@@ -8,13 +8,15 @@
 #include <algorithm>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
 // One conversion through iconv; an unconvertible input unit is replaced and skipped so that
 // one bad character never loses the rest of the text.
+template <typename Replace>
 QByteArray convert(const char *to, const char *from, const QByteArray &in, int unitSize,
-                   const QByteArray &replacement) {
+                   Replace replacement) {
     iconv_t cd = iconv_open(to, from);
     if (cd == iconv_t(-1))
         return {};
@@ -33,7 +35,7 @@ QByteArray convert(const char *to, const char *from, const QByteArray &in, int u
         if (errno == E2BIG)
             continue;
         // EILSEQ or EINVAL (a cut sequence at the end): replace one unit and go on.
-        out.append(replacement);
+        out.append(replacement(src));
         const size_t skip = std::min<size_t>(size_t(unitSize), srcLeft);
         src += skip;
         srcLeft -= skip;
@@ -43,21 +45,39 @@ QByteArray convert(const char *to, const char *from, const QByteArray &in, int u
     return out;
 }
 
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr const char *kUtf32 = "UTF-32LE";
+#else
+constexpr const char *kUtf32 = "UTF-32BE";
+#endif
+
 } // namespace
 
-QByteArray toGbk(const QString &text) {
+QByteArray toGbk(const QString &text, GbkUnmappable unmappable) {
     // UTF-32 input lets a replacement skip exactly one character, surrogate pairs included.
     const QList<uint> ucs4 = text.toUcs4();
     const QByteArray in(reinterpret_cast<const char *>(ucs4.constData()),
                         qsizetype(ucs4.size() * sizeof(uint)));
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    return convert("GBK", "UTF-32LE", in, 4, QByteArray("?"));
-#else
-    return convert("GBK", "UTF-32BE", in, 4, QByteArray("?"));
-#endif
+    return convert("GBK", kUtf32, in, 4, [unmappable](const char *unit) {
+        uint code;
+        memcpy(&code, unit, sizeof code);
+        switch (unmappable) {
+        case GbkUnmappable::HtmlReference:
+            return "&#" + QByteArray::number(code) + ';';
+        case GbkUnmappable::Gb18030:
+            return convert("GB18030", kUtf32, QByteArray(unit, 4), 4,
+                           [](const char *) { return QByteArray("?"); });
+        case GbkUnmappable::Question:
+            break;
+        }
+        return QByteArray("?");
+    });
 }
 
 QString fromGbk(const QByteArray &bytes) {
-    const QByteArray utf8 = convert("UTF-8", "GBK", bytes, 1, QByteArray("\xEF\xBF\xBD"));
+    // GB18030 has no single byte 0x80; code page 936 writes the euro sign there, as toGbk does.
+    const QByteArray utf8 = convert("UTF-8", "GB18030", bytes, 1, [](const char *unit) {
+        return QByteArray(uchar(*unit) == 0x80 ? "\xE2\x82\xAC" : "\xEF\xBF\xBD");
+    });
     return QString::fromUtf8(utf8);
 }

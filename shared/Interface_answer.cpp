@@ -2,6 +2,7 @@
 
 #include "shared/Aes_encryptor.h"
 #include "shared/CryptoText.h"
+#include "shared/SqlText.h"
 
 namespace {
 
@@ -16,15 +17,6 @@ bool readInt(const JsonValue *v, int &out) {
     return ok;
 }
 
-// Every member becomes a string member holding the value's text form, in the same order.
-JsonValue textObject(const JsonValue &source) {
-    JsonValue row = JsonValue::object();
-    row.reserve(source.size());
-    for (int i = 0; i < source.size(); ++i)
-        row.add(source.keyAt(i), JsonValue(source.at(i).text()));
-    return row;
-}
-
 // The tokens stand in for characters that the "\" -> "_" rule of encoded answers would destroy.
 struct EscapeToken {
     const char16_t *token;
@@ -32,6 +24,17 @@ struct EscapeToken {
 };
 const EscapeToken kEscapeTokens[] = {
     {u"~!~", u"\\"}, {u"~@~", u"\""}, {u"~#~", u"'"}, {u"~$~", u"/"}};
+
+// One stray element makes the whole "Data" unreadable: rows silently dropped from the middle
+// would shift every row number a caller uses.
+bool isArrayOfObjects(const JsonValue *data) {
+    if (!data->isArray())
+        return false;
+    for (int i = 0; i < data->size(); ++i)
+        if (!data->at(i).isObject())
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -133,7 +136,7 @@ const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
         // no rows
     } else if (kind == 0) {
         if (data->isObject())
-            rows = std::make_unique<JsonValue>(JsonValue::array().append(textObject(*data)));
+            rows = std::make_unique<JsonValue>(JsonValue::array().append(data->withTextValues()));
     } else if (kind == 8 || kind == 9) {
         if (data->isString()) {
             // The rule works on the UTF-8 bytes; "\\" is one byte there and in no multi-byte form.
@@ -144,12 +147,11 @@ const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
             if (parsed && parsed->isArray())
                 rows = std::make_unique<JsonValue>(std::move(*parsed));
         }
-    } else if (data->isArray()) {
+    } else if (isArrayOfObjects(data)) {
         rows = std::make_unique<JsonValue>(JsonValue::array());
         rows->reserve(data->size());
         for (int i = 0; i < data->size(); ++i)
-            if (data->at(i).isObject())
-                rows->append(textObject(data->at(i)));
+            rows->append(data->at(i).withTextValues());
     }
     SetRowsState(rows.get());
     ResultRows = std::move(rows);
@@ -224,9 +226,7 @@ int TInterfaceFunc::GetRowInt(int row, const QString &field) const {
 }
 
 double TInterfaceFunc::GetRowFloat(int row, const QString &field) const {
-    bool ok = false;
-    const double d = GetRowText(row, field).toDouble(&ok);
-    return ok ? d : 0.0;
+    return parseFiniteNumber(GetRowText(row, field)).value_or(0.0);
 }
 
 void TInterfaceFunc::SetImportedRows(JsonValue rows) {

@@ -1,6 +1,7 @@
 #include "shared/Interface_function.h"
 
 #include "shared/CryptoText.h"
+#include "shared/SqlText.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ int TSQLFieldFunc::AsInteger() const {
 }
 
 double TSQLFieldFunc::AsFloat() const {
-    bool ok = false;
-    const double d = AsString().toDouble(&ok);
-    return ok ? d : 0.0;
+    return parseFiniteNumber(AsString()).value_or(0.0);
 }
 
 bool TSQLFieldFunc::AsBoolean() const {

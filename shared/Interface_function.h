@@ -4,6 +4,9 @@
 // signs, sends and checks one request at a time, synchronously, and keeps what the last request
 // left behind (code, texts, answer element, result rows and the cursor over them).
 //
+// Deployment settings read at construction: IdentityText, PlatformHost0, PlatformPort,
+// SqlPassPhrase, SqlQueryNumber. The owner hands in SignKey and CipherKey.
+//
 // Ownership: a body object stays the caller's. Answer elements, result rows and the field object
 // belong to the engine and are valid only until the next request, query or import through it.
 
@@ -249,6 +252,8 @@ public:
 
 private:
     struct Prepared;
+    bool PrepareBody(const JsonValue *body, const QString &extra, int bodyMode, const QString &time,
+                     Prepared &out);
     bool RefuseWhileBusy();
     void ResetForRequest();
     void ResetAnswerState();

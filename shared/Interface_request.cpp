@@ -89,6 +89,66 @@ int TInterfaceFunc::CallbackWeight(int selector, const JsonValue *body) const {
     return body ? int(body->toJsonText().size()) : 0;
 }
 
+struct TInterfaceFunc::Prepared {
+    bool post = false;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+namespace {
+
+QByteArray requestUrl(const Service &service, const QString &clientAddress, const QString &host,
+                      const QString &port, const QString &functionName, const QString &suffix,
+                      const QString &time) {
+    QString fullSuffix = suffix;
+    if (service.addressAndTimeSuffix) {
+        fullSuffix = clientAddress + u'/' + time;
+        if (!suffix.isEmpty())
+            fullSuffix += u'/' + suffix;
+    }
+    QByteArray url = "http://" + host.toUtf8() + ':' + port.toUtf8() + service.path + '/' +
+                     encodePath(functionName);
+    if (!fullSuffix.isEmpty())
+        url += '/' + encodePath(fullSuffix);
+    return url;
+}
+
+} // namespace
+
+bool TInterfaceFunc::PrepareBody(const JsonValue *body, const QString &extra, int bodyMode,
+                                 const QString &time, Prepared &out) {
+    if (!body) {
+        if (!extra.isEmpty()) {
+            // A GET cannot carry the extra text reliably; DataSnap reads a posted parameter
+            // array after the path parameters, which is where its one caller expects it.
+            out = {true, "text/plain", parameterArray({extra})};
+        }
+        return true;
+    }
+    if (bodyMode != BodyMode::Base64Signed && bodyMode != BodyMode::AesSigned) {
+        out = {true, "application/json", body->toJson()};
+        return true;
+    }
+    if (bodyMode == BodyMode::AesSigned && CipherKey.isEmpty()) {
+        SetLastError(InterfaceErrorCodes::NoCipherKey,
+                     QString::fromUtf8(InterfaceErrorTexts::NoCipherKey));
+        return false;
+    }
+    if (SignKey.isEmpty()) {
+        SetLastError(InterfaceErrorCodes::NoSignKey,
+                     QString::fromUtf8(InterfaceErrorTexts::NoSignKey));
+        return false;
+    }
+    const QString json = body->toJsonText();
+    LastPayload = bodyMode == BodyMode::Base64Signed ? Base64Encode(json) : EncryptText(json);
+    LastSignature = HmacSignature(time + LastPayload);
+    QStringList elements{LastPayload, LastSignature};
+    if (!extra.isEmpty())
+        elements << extra;
+    out = {true, "text/plain", parameterArray(elements)};
+    return true;
+}
+
 const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &clientAddress,
                                                 const QString &host, const QString &port,
                                                 const QString &functionName, const QString &suffix,
@@ -113,59 +173,16 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
     };
 
     const QString time = UnixTimeText();
-    QString fullSuffix = suffix;
-    if (service->addressAndTimeSuffix) {
-        fullSuffix = clientAddress + u'/' + time;
-        if (!suffix.isEmpty())
-            fullSuffix += u'/' + suffix;
+    Prepared request;
+    if (!PrepareBody(body, extra, bodyMode, time, request)) {
+        endWork();
+        return nullptr;
     }
-    QByteArray url = "http://" + host.toUtf8() + ':' + port.toUtf8() + service->path + '/' +
-                     encodePath(functionName);
-    if (!fullSuffix.isEmpty())
-        url += '/' + encodePath(fullSuffix);
-
-    bool post = false;
-    QByteArray contentType;
-    QByteArray payloadBody;
-    if (body && bodyMode != BodyMode::Base64Signed && bodyMode != BodyMode::AesSigned) {
-        post = true;
-        contentType = "application/json";
-        payloadBody = body->toJson();
-    } else if (body) {
-        if (bodyMode == BodyMode::AesSigned && CipherKey.isEmpty()) {
-            SetLastError(InterfaceErrorCodes::NoCipherKey,
-                         QString::fromUtf8(InterfaceErrorTexts::NoCipherKey));
-            endWork();
-            return nullptr;
-        }
-        if (SignKey.isEmpty()) {
-            SetLastError(InterfaceErrorCodes::NoSignKey,
-                         QString::fromUtf8(InterfaceErrorTexts::NoSignKey));
-            endWork();
-            return nullptr;
-        }
-        const QString json = body->toJsonText();
-        const QString payload =
-            bodyMode == BodyMode::Base64Signed ? Base64Encode(json) : EncryptText(json);
-        const QString signature = HmacSignature(time + payload);
-        QStringList elements{payload, signature};
-        if (!extra.isEmpty())
-            elements << extra;
-        post = true;
-        contentType = "text/plain";
-        payloadBody = parameterArray(elements);
-        LastPayload = payload;
-        LastSignature = signature;
-    } else if (!extra.isEmpty()) {
-        // A GET cannot carry the extra text reliably; DataSnap reads a posted parameter array
-        // after the path parameters, which is where its one caller expects it.
-        post = true;
-        contentType = "text/plain";
-        payloadBody = parameterArray({extra});
-    }
-
+    const QByteArray url =
+        requestUrl(*service, clientAddress, host, port, functionName, suffix, time);
     LastRequestUrl = QString::fromUtf8(url);
-    HttpTransport::Result answer = Http->execute(url, post, contentType, payloadBody);
+    HttpTransport::Result answer =
+        Http->execute(url, request.post, request.contentType, request.body);
     endWork();
     NoticeText.clear();
     if (!answer.ok) {

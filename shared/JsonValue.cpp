@@ -102,7 +102,11 @@ private:
         m_values.push_back(std::move(v));
         return true;
     }
+    // Writing, copying and freeing a value recurse by depth, so a hostile nesting is refused here.
+    static constexpr size_t kMaxDepth = 512;
     bool open() {
+        if (m_frames.size() >= kMaxDepth)
+            return false;
         m_frames.push_back({m_values.size(), m_keys.size()});
         return true;
     }
@@ -326,6 +330,21 @@ JsonValue *JsonValue::value(const QString &key) {
     return const_cast<JsonValue *>(std::as_const(*this).value(key));
 }
 
+JsonValue JsonValue::withTextValues() const {
+    if (!isArray() && !isObject())
+        return JsonValue(text());
+    JsonValue copy;
+    copy.m_type = m_type;
+    if (!m_children)
+        return copy;
+    Children &c = copy.children();
+    c.keys = m_children->keys; // shared, not copied
+    c.items.reserve(m_children->items.size());
+    for (const JsonValue &item : m_children->items)
+        c.items.emplace_back(item.text());
+    return copy;
+}
+
 QByteArray JsonValue::toJson() const {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
@@ -343,7 +362,8 @@ std::optional<JsonValue> JsonValue::parse(const QByteArray &utf8, QString *error
     // A memory stream reads by length, so a zero byte inside the text cannot end it early.
     rapidjson::MemoryStream memory(utf8.constData(), size_t(utf8.size()));
     const rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(memory, builder);
+        reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag>(
+            memory, builder);
     if (result.IsError()) {
         if (error)
             *error = QStringLiteral("JSON error %1 at offset %2")

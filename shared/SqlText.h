@@ -15,6 +15,10 @@ enum class SqlValueKind {
 // The one writer of SQL values; nullopt when a number kind is given something that is not one.
 std::optional<QString> sqlValue(const QString &value, SqlValueKind kind);
 
+// A finite decimal number ("." as separator, blanks around it allowed); nullopt for anything
+// else, "nan" and "inf" included, which no caller can add up or store.
+std::optional<double> parseFiniteNumber(const QString &text);
+
 // Shorthand for the text kind, which cannot fail.
 inline QString sqlText(const QString &value) {
     return *sqlValue(value, SqlValueKind::Text);

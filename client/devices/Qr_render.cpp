@@ -1,12 +1,9 @@
 #include "Qr_render.h"
 
 #include "Qr_encode.h"
+#include "shared/GbkCodec.h"
 
 #include <QPainter>
-
-#include <algorithm>
-#include <cerrno>
-#include <iconv.h>
 
 namespace {
 
@@ -14,44 +11,7 @@ constexpr int kLevelQ = 2;
 constexpr int kSmallestVersion = 11;
 constexpr int kMask = 0;
 
-// Length of the UTF-8 sequence that starts with `lead`.
-int Utf8Length(unsigned char lead)
-{
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    return lead >= 0xC0 ? 2 : 1;
-}
-
 } // namespace
-
-QByteArray QrTextToGbk(const QString &text)
-{
-    QByteArray in = text.toUtf8();
-    QByteArray out(in.size() * 2 + 4, '\0');
-    iconv_t cd = iconv_open("GBK", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return in; // no GBK tables installed: ASCII still comes out right
-    char *src = in.data();
-    std::size_t srcLeft = in.size();
-    char *dst = out.data();
-    std::size_t dstLeft = out.size();
-    while (srcLeft > 0) {
-        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<std::size_t>(-1))
-            break;
-        if (errno != EILSEQ && errno != EINVAL)
-            break;
-        const std::size_t skip = std::min<std::size_t>(Utf8Length(*src), srcLeft);
-        src += skip;
-        srcLeft -= skip;
-        *dst++ = '?';
-        --dstLeft;
-    }
-    iconv_close(cd);
-    out.truncate(static_cast<int>(dst - out.data()));
-    return out;
-}
 
 void PaintQRModule(QPainter &painter, int x0, int y0, int moduleSize, bool dark)
 {
@@ -67,7 +27,7 @@ QrDrawResult RenderQRCodeImage(const QString &text, int moduleSize, QImage &pict
         }
         return QrDrawResult::Cleared;
     }
-    const QByteArray bytes = QrTextToGbk(text);
+    const QByteArray bytes = toGbk(text);
     CQR_Encode encoder;
     // GBK pairs often fall in the Shift JIS ranges; as Kanji they would scan as other characters.
     encoder.SetKanjiMode(false);

@@ -25,10 +25,6 @@ enum class QrDrawResult {
     EncodeFailed, // text too long: a new blank white picture of 2 x border pixels
 };
 
-// The text as 8-bit bytes of code page 936 (GBK), the code page the scanners of our users
-// expect; a character outside it becomes '?', as the system's own conversion does.
-QByteArray QrTextToGbk(const QString &text);
-
 // Encodes the text's GBK bytes at level Q, at least version 11, mask pattern 0, and paints it
 // into `picture` (replaced unless the text is empty). The border stays white.
 QrDrawResult RenderQRCodeImage(const QString &text, int moduleSize, QImage &picture);

@@ -1,6 +1,6 @@
 #include "TouchprintBridge.h"
 
-#include "GbkText.h"
+#include "shared/GbkCodec.h"
 #include "ModuleExports.h"
 
 namespace arena::update {

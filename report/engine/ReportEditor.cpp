@@ -2,8 +2,66 @@
 
 #include "ReportStyles.h"
 
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
+
+QStringList ReportFontSizeItems()
+{
+    return {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"};
+}
+
+void FillFontList(QComboBox *box, const QString &currentFamily)
+{
+    if (box->count() > 0)
+        return;
+    const QSignalBlocker quiet(box);
+    box->addItems(QFontDatabase::families());
+    box->setCurrentIndex(box->findText(currentFamily));
+}
+
+void ConvertSelectionTextStyles(QTextEdit *editor, ReportStyleSheet &sheet, int code, const TextConversionInput &input)
+{
+    const auto convertedOf = [&](const QTextCharFormat &format) {
+        return sheet.charFormat(sheet.convertTextStyle(qMax(0, ReportStyleSheet::textStyleNumber(format)), code, input));
+    };
+    const QTextCursor selection = editor->textCursor();
+    if (!selection.hasSelection()) {
+        editor->setCurrentCharFormat(convertedOf(selection.charFormat()));
+        return;
+    }
+    const int start = selection.selectionStart(), end = selection.selectionEnd();
+    // Collected first: changing a format merges and splits fragments under a running iterator.
+    struct Piece { int from, to; QTextCharFormat format; };
+    QList<Piece> pieces;
+    QTextDocument *document = editor->document();
+    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end; block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = qMax(start, fragment.position());
+            const int to = qMin(end, fragment.position() + fragment.length());
+            if (from >= to)
+                continue;
+            QTextCharFormat format = fragment.charFormat();
+            const QTextCharFormat converted = convertedOf(format);
+            if (!converted.hasProperty(QTextFormat::BackgroundBrush))
+                format.clearBackground();
+            format.merge(converted);
+            pieces.append({from, to, format});
+        }
+    }
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (const Piece &piece : pieces) {
+        cursor.setPosition(piece.from);
+        cursor.setPosition(piece.to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(piece.format);
+    }
+    cursor.endEditBlock();
+}
 
 TRichEditor::TRichEditor(QWidget *parent) : QTextEdit(parent)
 {

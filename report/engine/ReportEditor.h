@@ -2,7 +2,25 @@
 // and the scrolling and entering that close the details pane.
 #pragma once
 
+#include <QStringList>
 #include <QTextEdit>
+
+class QComboBox;
+class ReportStyleSheet;
+struct TextConversionInput;
+
+// The size list of the font-size box, "8" ... "72".
+QStringList ReportFontSizeItems();
+
+// Fills an empty font box with the screen's fonts and shows `currentFamily`; filling is no
+// choice of the user, so the box's listeners hear nothing of it.
+void FillFontList(QComboBox *box, const QString &currentFamily);
+
+// Text-style conversion of an editor's selection, the one road of the frame and its editing
+// toolbar: each style of the selection becomes its own converted style (found or appended in
+// `sheet`), while links, cell and other non-font properties of the text stay. Without a
+// selection the converted style becomes the one typed next.
+void ConvertSelectionTextStyles(QTextEdit *editor, ReportStyleSheet &sheet, int code, const TextConversionInput &input);
 
 class TRichEditor : public QTextEdit {
     Q_OBJECT

@@ -146,10 +146,7 @@ int ReportStyleSheet::findOrAddTextStyle(const ReportTextStyle &style)
     for (int i = 0; i < m_text.size(); ++i)
         if (m_text.at(i).sameLook(style))
             return i;
-    ReportTextStyle added = style;
-    added.standard = false;
-    m_text.append(added);
-    return int(m_text.size()) - 1;
+    return appendTextStyle(style);
 }
 
 int ReportStyleSheet::findOrAddParaStyle(const ReportParaStyle &style, int searchFrom)
@@ -157,6 +154,19 @@ int ReportStyleSheet::findOrAddParaStyle(const ReportParaStyle &style, int searc
     for (int i = qMax(0, searchFrom); i < m_para.size(); ++i)
         if (m_para.at(i).sameLook(style))
             return i;
+    return appendParaStyle(style);
+}
+
+int ReportStyleSheet::appendTextStyle(const ReportTextStyle &style)
+{
+    ReportTextStyle added = style;
+    added.standard = false;
+    m_text.append(added);
+    return int(m_text.size()) - 1;
+}
+
+int ReportStyleSheet::appendParaStyle(const ReportParaStyle &style)
+{
     ReportParaStyle added = style;
     added.standard = false;
     m_para.append(added);
@@ -203,39 +213,50 @@ int ReportStyleSheet::convertParaStyle(int current, int code, const ParaConversi
     return findOrAddParaStyle(s, n);
 }
 
+namespace {
+
+// Styles never change once made, so each number's format is built once; `property` marks the
+// built entries.
+template <typename Format, typename Build>
+Format cachedFormat(QList<Format> &cache, int number, int property, Build build)
+{
+    if (number < cache.size() && cache.at(number).hasProperty(property))
+        return cache.at(number);
+    Format f = build();
+    f.setProperty(property, number);
+    if (cache.size() <= number)
+        cache.resize(number + 1);
+    cache[number] = f;
+    return f;
+}
+
+}  // namespace
+
 QTextCharFormat ReportStyleSheet::charFormat(int n) const
 {
     const int number = n >= 0 && n < m_text.size() ? n : 0;
-    if (number < m_charFormats.size() && m_charFormats.at(number).hasProperty(ReportFormat::TextStyleNo))
-        return m_charFormats.at(number);
-    const ReportTextStyle &s = m_text.at(number);
-    QTextCharFormat f;
-    f.setFont(s.font(), QTextCharFormat::FontPropertiesAll);
-    f.setForeground(s.color);
-    if (s.backColor.isValid())
-        f.setBackground(s.backColor);
-    f.setProperty(ReportFormat::TextStyleNo, number);
-    if (m_charFormats.size() <= number)
-        m_charFormats.resize(number + 1);
-    m_charFormats[number] = f;
-    return f;
+    return cachedFormat(m_charFormats, number, ReportFormat::TextStyleNo, [&] {
+        const ReportTextStyle &s = m_text.at(number);
+        QTextCharFormat f;
+        f.setFont(s.font(), QTextCharFormat::FontPropertiesAll);
+        f.setForeground(s.color);
+        if (s.backColor.isValid())
+            f.setBackground(s.backColor);
+        return f;
+    });
 }
 
 QTextBlockFormat ReportStyleSheet::blockFormat(int n) const
 {
     const int number = n >= 0 && n < m_para.size() ? n : 0;
-    if (number < m_blockFormats.size() && m_blockFormats.at(number).hasProperty(ReportFormat::ParaStyleNo))
-        return m_blockFormats.at(number);
-    const ReportParaStyle &s = m_para.at(number);
-    QTextBlockFormat f;
-    f.setAlignment(s.alignment);
-    f.setLineHeight(s.lineSpacingPercent, QTextBlockFormat::ProportionalHeight);
-    f.setLeftMargin(s.leftIndent);
-    f.setProperty(ReportFormat::ParaStyleNo, number);
-    if (m_blockFormats.size() <= number)
-        m_blockFormats.resize(number + 1);
-    m_blockFormats[number] = f;
-    return f;
+    return cachedFormat(m_blockFormats, number, ReportFormat::ParaStyleNo, [&] {
+        const ReportParaStyle &s = m_para.at(number);
+        QTextBlockFormat f;
+        f.setAlignment(s.alignment);
+        f.setLineHeight(s.lineSpacingPercent, QTextBlockFormat::ProportionalHeight);
+        f.setLeftMargin(s.leftIndent);
+        return f;
+    });
 }
 
 int ReportStyleSheet::textStyleNumber(const QTextFormat &format)

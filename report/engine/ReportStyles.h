@@ -92,6 +92,9 @@ public:
     // The number of an existing style with the same look, or of the style appended for it.
     int findOrAddTextStyle(const ReportTextStyle &style);
     int findOrAddParaStyle(const ReportParaStyle &style, int searchFrom = 0);
+    // Appends without looking for an equal one: a stored sheet is read back number for number.
+    int appendTextStyle(const ReportTextStyle &style);
+    int appendParaStyle(const ReportParaStyle &style);
 
     // Style conversions of the editing toolbar: the number of the converted style.
     int convertTextStyle(int current, int code, const TextConversionInput &in);

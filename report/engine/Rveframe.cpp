@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,7 +133,7 @@ void TRVE_Frame::buildControls()
     cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
     cmbFontSize->setEditable(true);
     cmbFontSize->setMaxVisibleItems(20);
-    cmbFontSize->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"});
+    cmbFontSize->addItems(ReportFontSizeItems());
     plFonts->layout()->addWidget(cmbFontSize);
 
     btnSaveAs = addButton(plPrnButtons, "btnSaveAs", QStringLiteral("转换为Word、Excel、Htm"));
@@ -310,8 +309,7 @@ QString TRVE_Frame::GetLastErrorText() const
 
 void TRVE_Frame::cmbFontEnter()
 {
-    if (cmbFont->count() == 0)
-        cmbFont->addItems(QFontDatabase::families());
+    FillFontList(cmbFont, rvs.textStyle(qMax(0, ReportStyleSheet::textStyleNumber(rve->currentCharFormat()))).fontName);
 }
 
 void TRVE_Frame::SetExportState(int state, const QString &fileName)
@@ -381,38 +379,5 @@ int TRVE_Frame::ConvertTextStyle(int current, int code, const TextConversionInpu
 
 void TRVE_Frame::rveStyleConversion(TRichEditor *target, int code, const TextConversionInput &input)
 {
-    QTextCursor sel = target->textCursor();
-    if (!sel.hasSelection()) {
-        const int now = qMax(0, ReportStyleSheet::textStyleNumber(target->currentCharFormat()));
-        target->setCurrentCharFormat(rvs.charFormat(ConvertTextStyle(now, code, input)));
-        return;
-    }
-    const int start = sel.selectionStart();
-    const int end = sel.selectionEnd();
-    // Convert run by run, so each style of the selection becomes its own converted style.
-    QTextCursor run(target->document());
-    int pos = start;
-    while (pos < end) {
-        run.setPosition(pos);
-        run.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-        const QTextCharFormat old = run.charFormat();
-        int runEnd = pos + 1;
-        QTextCursor probe(target->document());
-        while (runEnd < end) {
-            probe.setPosition(runEnd + 1);
-            if (probe.charFormat() != old)
-                break;
-            ++runEnd;
-        }
-        run.setPosition(pos);
-        run.setPosition(runEnd, QTextCursor::KeepAnchor);
-        QTextCharFormat converted = rvs.charFormat(ConvertTextStyle(qMax(0, ReportStyleSheet::textStyleNumber(old)), code, input));
-        if (old.isAnchor()) {
-            converted.setAnchor(true);
-            converted.setAnchorHref(old.anchorHref());
-            converted.setProperty(ReportFormat::LinkId, old.property(ReportFormat::LinkId));
-        }
-        run.setCharFormat(converted);
-        pos = runEnd;
-    }
+    ConvertSelectionTextStyles(target, rvs, code, input);
 }

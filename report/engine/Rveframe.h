@@ -179,6 +179,9 @@ public:
 
     // --- state read by the exports and the report window ---------------------------------
     const ReportStyleSheet &StyleSheet() const { return rvs; }
+    // Writable for the editing tools (conversions append styles) and for an opened document,
+    // whose appended styles replace the sheet's own.
+    ReportStyleSheet &StyleSheet() { return rvs; }
     QString PrnTitle() const { return m_prnTitle; }
     QString DocTitle() const { return m_docTitle; }
     int Orientation() const { return m_orientation; }
@@ -197,6 +200,7 @@ public:
     int ColumnCount() const { return m_columnCount; }
     int DetColumnCount() const { return int(m_detCols.columns.size()); }
     const ReportSpec::ColumnSet &Columns() const { return m_cols; }
+    const ReportSpec::ColumnSet &DetColumns() const { return m_detCols; }
     bool TemplateExportable() const { return m_templateExportable; }
     bool TableFilled() const { return m_tableFilled; }
     bool InteractiveExport() const { return m_interactiveExport; }

@@ -1,3 +1,4 @@
+#include "shared/GbkCodec.h"
 #include "Qr_render.h"
 #include "ZbarReader.h"
 
@@ -71,7 +72,7 @@ TEST(QrRender, TextsReadBackAsTheirGbkBytes)
     for (const QString &text : cases) {
         const QImage picture = Draw(text);
         EXPECT_EQ(picture.size(), QSize(191, 191)) << text.toStdString();
-        EXPECT_EQ(ReadQr(picture, true), QrTextToGbk(text)) << text.toStdString();
+        EXPECT_EQ(ReadQr(picture, true), toGbk(text)) << text.toStdString();
     }
 }
 
@@ -122,8 +123,8 @@ TEST(QrRender, ModuleSizeScalesThePicture)
 
 TEST(QrRender, GbkConversion)
 {
-    EXPECT_EQ(QrTextToGbk("中文 abc"), QByteArray("\xd6\xd0\xce\xc4 abc"));
-    EXPECT_EQ(QrTextToGbk("婷"), QByteArray("\xe6\xc3"));
-    EXPECT_EQ(QrTextToGbk(QString::fromUtf8("a\xF0\x9F\x98\x80z")), QByteArray("a?z"));
-    EXPECT_EQ(QrTextToGbk(QString()), QByteArray());
+    EXPECT_EQ(toGbk("中文 abc"), QByteArray("\xd6\xd0\xce\xc4 abc"));
+    EXPECT_EQ(toGbk("婷"), QByteArray("\xe6\xc3"));
+    EXPECT_EQ(toGbk(QString::fromUtf8("a\xF0\x9F\x98\x80z")), QByteArray("a?z"));
+    EXPECT_EQ(toGbk(QString()), QByteArray());
 }

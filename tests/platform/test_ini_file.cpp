@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 #include "platform/TextEncoding.h"
+#include "shared/GbkCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,11 @@
 using platform::IniFile;
 
 namespace {
+
+QByteArray gbk(const QString &text)
+{
+    return toGbk(text, GbkUnmappable::Gb18030);
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -135,8 +141,8 @@ TEST(IniFile, GbkFileReadsAndKeepsItsEncoding)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("gbk.ini"));
-    const QByteArray comment = platform::encodeGbk(QStringLiteral("; 版本信息\r\n"));
-    writeAll(path, comment + platform::encodeGbk(QStringLiteral("[Versions]\r\n名称=体育局\r\nA=1\r\n")));
+    const QByteArray comment = gbk(QStringLiteral("; 版本信息\r\n"));
+    writeAll(path, comment + gbk(QStringLiteral("[Versions]\r\n名称=体育局\r\nA=1\r\n")));
     IniFile ini(path);
     ASSERT_TRUE(ini.load());
     EXPECT_EQ(ini.encoding(), IniFile::Encoding::Gbk);
@@ -144,7 +150,7 @@ TEST(IniFile, GbkFileReadsAndKeepsItsEncoding)
     ASSERT_TRUE(ini.setValue(QStringLiteral("Versions"), QStringLiteral("A"), QStringLiteral("运动")));
     ASSERT_TRUE(ini.save());
     EXPECT_EQ(readAll(path),
-              comment + platform::encodeGbk(QStringLiteral("[Versions]\r\n名称=体育局\r\nA=运动\r\n")));
+              comment + gbk(QStringLiteral("[Versions]\r\n名称=体育局\r\nA=运动\r\n")));
 }
 
 TEST(IniFile, Utf16FileIsLeftAlone)

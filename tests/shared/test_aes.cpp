@@ -124,6 +124,8 @@ TEST(AesEncryptor, RefusesWhatIsNotWholeBlocksOfBase64) {
         QString::fromLatin1(QByteArray(15, 'a').toBase64()), // 15 bytes: a cut block
         QString::fromLatin1(QByteArray(17, 'a').toBase64()),
         good + QStringLiteral("中"),
+        // whole blocks and one dangling character, which no Base64 text can end with
+        QString::fromLatin1(QByteArray(48, 'a').toBase64()) + QStringLiteral("Q"),
     };
     for (const QString &c : cases) {
         bool ok = true;

@@ -67,19 +67,21 @@ TEST_F(AnswerTable, DataEncodingsGiveRows) {
     struct Case {
         const char *name;
         QByteArray element;
-        int rows;
+        int rows; // -1: no rows array at all (the shape of "Data" is wrong or it is missing)
         const char *field;
         const char *text; // row 0
     } cases[] = {
         {"RetArray 0 object", R"({"Ret":0,"RetArray":0,"Data":{"a":1.50,"b":"x"}})", 1, "a",
          "1.50"},
-        {"RetArray 0 wrong shape", R"({"Ret":0,"RetArray":0,"Data":[{"a":1}]})", 0, "a", ""},
+        {"RetArray 0 wrong shape", R"({"Ret":0,"RetArray":0,"Data":[{"a":1}]})", -1, "a", ""},
         {"RetArray 1 array", R"({"Ret":0,"RetArray":1,"Data":[{"a":true},{"a":null}]})", 2, "a",
          "true"},
         {"missing RetArray counts as 1", R"({"Ret":0,"Data":[{"a":7}]})", 1, "a", "7"},
         {"RetArray text 5 is an array", R"({"Ret":0,"RetArray":"5","Data":[{"a":"q"}]})", 1, "a",
          "q"},
-        {"array of wrong shape", R"({"Ret":0,"Data":{"a":1}})", 0, "a", ""},
+        {"array of wrong shape", R"({"Ret":0,"Data":{"a":1}})", -1, "a", ""},
+        {"array with a stray element", R"({"Ret":0,"Data":["x",{"a":"1"}]})", -1, "a", ""},
+        {"array of texts", R"({"Ret":0,"Data":["x","y"]})", -1, "a", ""},
         {"RetArray 9 Base64",
          R"({"Ret":0,"RetArray":9,"Data":")" + QByteArray(R"([{"p":"a~$~b","n":5}])").toBase64() +
              "\"}",
@@ -88,26 +90,27 @@ TEST_F(AnswerTable, DataEncodingsGiveRows) {
          R"({"Ret":0,"RetArray":9,"Data":")" + QByteArray(R"([{"p":"C:\\dir"}])").toBase64() +
              "\"}",
          1, "p", "C:__dir"},
-        {"RetArray 9 not Base64", R"({"Ret":0,"RetArray":9,"Data":"%%%"})", 0, "p", ""},
+        {"RetArray 9 not Base64", R"({"Ret":0,"RetArray":9,"Data":"%%%"})", -1, "p", ""},
         {"RetArray 9 not an array",
-         R"({"Ret":0,"RetArray":9,"Data":")" + QByteArray(R"({"p":1})").toBase64() + "\"}", 0, "p",
+         R"({"Ret":0,"RetArray":9,"Data":")" + QByteArray(R"({"p":1})").toBase64() + "\"}", -1, "p",
          ""},
         {"RetArray 8 AES",
          R"({"Ret":0,"RetArray":8,"Data":")" + encryptedRows(R"([{"p":"中~#~文"},{"p":"2"}])") +
              "\"}",
          2, "p", "中'文"},
         {"RetArray 8 backslash rule",
-         R"({"Ret":0,"RetArray":8,"Data":")" + encryptedRows(R"([{"p":"a\"b"}])") + "\"}", 0, "p",
+         R"({"Ret":0,"RetArray":8,"Data":")" + encryptedRows(R"([{"p":"a\"b"}])") + "\"}", -1, "p",
          ""},
         {"RetArray 8 empty array",
          R"({"Ret":0,"RetArray":8,"Data":")" + encryptedRows("[]") + "\"}", 0, "p", ""},
-        {"no Data", R"({"Ret":0,"RetArray":8})", 0, "p", ""},
+        {"no Data", R"({"Ret":0,"RetArray":8})", -1, "p", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(feedAnswer(engine, envelope(c.element)), nullptr);
         EXPECT_TRUE(engine.RowsDecoded);
-        EXPECT_EQ(engine.RecordCount(), c.rows);
+        EXPECT_EQ(engine.GetResultArray() != nullptr, c.rows >= 0);
+        EXPECT_EQ(engine.RecordCount(), std::max(c.rows, 0));
         EXPECT_EQ(engine.GetRowText(0, QString::fromLatin1(c.field)), QString::fromUtf8(c.text));
     }
 }
@@ -144,13 +147,14 @@ TEST_F(AnswerTable, NameLookupAndEscapeTokens) {
 TEST_F(AnswerTable, GettersNeverFail) {
     feedAnswer(
         engine,
-        envelope(R"({"Ret":0,"Msg":"OK","Extra":"x","Data":[{"a":"12a","f":"","g":"2.5"}]})"));
+        envelope(R"({"Ret":0,"Msg":"OK","Extra":"x","Data":[{"a":"12a","f":"","g":"2.5","n":"NaN"}]})"));
     EXPECT_EQ(engine.GetRowText(-1, QStringLiteral("a")), QString());
     EXPECT_EQ(engine.GetRowText(engine.RecordCount(), QStringLiteral("a")), QString());
     EXPECT_EQ(engine.GetRowObject(1), nullptr);
     EXPECT_EQ(engine.GetRowInt(0, QStringLiteral("a")), 0);
     EXPECT_EQ(engine.GetRowFloat(0, QStringLiteral("f")), 0.0);
     EXPECT_EQ(engine.GetRowFloat(0, QStringLiteral("g")), 2.5);
+    EXPECT_EQ(engine.GetRowFloat(0, QStringLiteral("n")), 0.0);
     EXPECT_EQ(engine.GetAnswerItem(QStringLiteral("Extra")), QStringLiteral("x"));
     EXPECT_EQ(engine.GetAnswerItem(QStringLiteral("ret")), QString());
     EXPECT_EQ(engine.GetAnswerItem(QStringLiteral("Ret")), QStringLiteral("0"));

@@ -18,6 +18,7 @@ TEST(Gbk, KnownBytesAndRoundTrips) {
         {"运动员", "d4cbb6afd4b1"},
         {"", ""},
         {"line\r\n", "6c696e650d0a"},
+        {"€1", "8031"}, // the one single byte above ASCII of code page 936
     };
     for (const Case &c : cases) {
         const QString text = QString::fromUtf8(c.utf8);
@@ -64,6 +65,12 @@ TEST(SqlText, OneWriterForLiteralsAndNumbers) {
         {"", SqlValueKind::Integer, nullptr},
         {"1.50", SqlValueKind::Number, "1.5"},
         {"1e-7", SqlValueKind::Number, "0.0000001"},
+        {" 110101199001011234 ", SqlValueKind::Number, "110101199001011234"},
+        {"-007.2500", SqlValueKind::Number, "-7.25"},
+        {"+.5", SqlValueKind::Number, "0.5"},
+        {"-0.0", SqlValueKind::Number, "0"},
+        {"5.", SqlValueKind::Number, "5"},
+        {".", SqlValueKind::Number, nullptr},
         {"2;delete", SqlValueKind::Number, nullptr},
         {"inf", SqlValueKind::Number, nullptr},
     };

@@ -37,6 +37,7 @@ TEST(SqlField, NumbersAndTexts) {
     } cases[] = {
         {R"("1.5")", "1.5", 0, 1.5}, {R"("abc")", "abc", 0, 0.0}, {"42", "42", 42, 42.0},
         {"1.50", "1.50", 0, 1.5},    {R"("~$~")", "~$~", 0, 0.0}, {R"("")", "", 0, 0.0},
+        {R"("nan")", "nan", 0, 0.0}, {R"("-inf")", "-inf", 0, 0.0},
     };
     TSQLFieldFunc field;
     for (const Case &c : cases) {

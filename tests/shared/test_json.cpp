@@ -68,3 +68,20 @@ TEST(JsonValue, BuiltObjectKeepsInsertionOrderAndEscapesStrings) {
     EXPECT_TRUE(body.remove(QStringLiteral("zeta")));
     EXPECT_EQ(body.toJson(), QByteArray(R"({"alpha":"x","mid":0.1,"zeta":true})"));
 }
+
+TEST(JsonValue, RefusesNestingDeeperThanTheTreeCanWalk) {
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    EXPECT_FALSE(JsonValue::parse(deep));
+    const QByteArray fine = QByteArray(500, '[') + QByteArray(500, ']');
+    ASSERT_TRUE(JsonValue::parse(fine));
+    EXPECT_EQ(JsonValue::parse(fine)->toJson(), fine);
+}
+
+TEST(JsonValue, WithTextValuesKeepsKeysAndTurnsElementsIntoTheirTexts) {
+    const auto v =
+        JsonValue::parse(QByteArray(R"({"n":1.50,"b":true,"z":null,"s":"x","a":[1],"n":2})"));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->withTextValues().toJson(),
+              QByteArray(R"({"n":"1.50","b":"true","z":"null","s":"x","a":"[1]","n":"2"})"));
+    EXPECT_EQ(JsonValue::numberText(QStringLiteral("7")).withTextValues(), JsonValue("7"));
+}

@@ -2,7 +2,7 @@
 
 #include "update/ArtifactNames.h"
 #include "update/FileInstall.h"
-#include "update/GbkText.h"
+#include "shared/GbkCodec.h"
 #include "update/UpdaterLaunch.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,10 @@
 #include "DocumentImages.h"
 
 #include <QPixmap>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVariant>
 
@@ -16,6 +19,31 @@ QImage documentImage(const QTextDocument &document, const QString &name)
     case QMetaType::QByteArray: return QImage::fromData(resource.toByteArray());
     default: return {};
     }
+}
+
+QStringList documentImageNames(const QTextDocument &document)
+{
+    QStringList names;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFormat format = it.fragment().charFormat();
+            if (format.isImageFormat() && !names.contains(format.toImageFormat().name()))
+                names << format.toImageFormat().name();
+        }
+    }
+    return names;
+}
+
+void appendDocument(QTextDocument &target, const QTextDocument &source)
+{
+    for (const QString &name : documentImageNames(source)) {
+        const QImage picture = documentImage(source, name);
+        if (!picture.isNull())
+            target.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    }
+    QTextCursor end(&target);
+    end.movePosition(QTextCursor::End);
+    end.insertFragment(QTextDocumentFragment(&source));
 }
 
 }  // namespace report::output

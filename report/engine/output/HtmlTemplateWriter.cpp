@@ -1,6 +1,6 @@
 #include "HtmlTemplateWriter.h"
 
-#include "GbkCodec.h"
+#include "shared/GbkCodec.h"
 #include "ReportSpecs.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,7 @@ const QByteArray kLineEnd("\r\n");
 // The page is read by spreadsheet programs as markup: a cell text must never become a tag.
 QByteArray htmlBytes(const QString &text)
 {
-    return toGbk(text.toHtmlEscaped(), true);
+    return toGbk(text.toHtmlEscaped(), GbkUnmappable::HtmlReference);
 }
 
 int scaled(int width) { return int(width * 1.5); }

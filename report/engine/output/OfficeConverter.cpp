@@ -1,5 +1,7 @@
 #include "OfficeConverter.h"
 
+#include "shared/DeploymentSettings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,26 @@
 #include <QUrl>
 
 namespace report::output {
+
+namespace {
+constexpr int kDefaultTimeoutSeconds = 120;
+}
+
+QString OfficeSettings::deployedProgram()
+{
+    return DeploymentSettings::instance().value(QStringLiteral("OfficeProgram"), QStringLiteral("soffice"));
+}
+
+int OfficeSettings::deployedTimeoutMs()
+{
+    bool ok = false;
+    const int seconds = DeploymentSettings::instance()
+                                .value(QStringLiteral("OfficeTimeoutSeconds"), QString::number(kDefaultTimeoutSeconds))
+                                .trimmed()
+                                .toInt(&ok);
+    // Bounded so that the milliseconds stay an int.
+    return (ok && seconds > 0 ? qMin(seconds, 24 * 3600) : kDefaultTimeoutSeconds) * 1000;
+}
 
 OfficeConverter::OfficeConverter(OfficeSettings settings) : m_settings(std::move(settings)) {}
 

@@ -6,9 +6,14 @@
 
 namespace report::output {
 
+// The program and its time bound come from the deployment settings ("OfficeProgram",
+// "OfficeTimeoutSeconds"); a bare program name is looked up in PATH.
 struct OfficeSettings {
-    QString sofficePath = QStringLiteral("soffice");  // a bare name is looked up in PATH
-    int timeoutMs = 120000;
+    QString sofficePath = deployedProgram();
+    int timeoutMs = deployedTimeoutMs();
+
+    static QString deployedProgram();
+    static int deployedTimeoutMs();  // a setting that is no positive whole number gives 120 s
 };
 
 enum class OfficeResult {

@@ -224,6 +224,29 @@ private:
     QDataStream &m_in;
 };
 
+// A style list: its count, then every style; the standard ones are read over, since the sheet
+// has them already, and the appended ones keep their numbers.
+template <typename Get>
+void writeStyles(QDataStream &out, int count, Get style)
+{
+    out << qint32(count);
+    for (int i = 0; i < count; ++i)
+        out << style(i);
+}
+
+template <typename Style, typename Append>
+void readStyles(QDataStream &in, int standardCount, Append append)
+{
+    qint32 count = 0;
+    in >> count;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        Style style;
+        in >> style;
+        if (i >= standardCount)
+            append(style);
+    }
+}
+
 void setError(QString *error, const QString &text)
 {
     if (error)
@@ -255,12 +278,8 @@ bool ReportDocumentFile::save(const QString &fileName, const QTextDocument &docu
     QDataStream out(&file);
     out.setVersion(kStreamVersion);
     out << kMagic << kVersion << qint32(kStreamVersion);
-    out << qint32(sheet.textStyleCount());
-    for (int i = 0; i < sheet.textStyleCount(); ++i)
-        out << sheet.textStyle(i);
-    out << qint32(sheet.paraStyleCount());
-    for (int i = 0; i < sheet.paraStyleCount(); ++i)
-        out << sheet.paraStyle(i);
+    writeStyles(out, sheet.textStyleCount(), [&](int i) { return sheet.textStyle(i); });
+    writeStyles(out, sheet.paraStyleCount(), [&](int i) { return sheet.paraStyle(i); });
     out << qint32(pictures.size());
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
         QByteArray png;
@@ -297,22 +316,11 @@ bool ReportDocumentFile::load(const QString &fileName, QTextDocument &document,
     }
     in.setVersion(streamVersion);
 
+    readStyles<ReportTextStyle>(in, ReportStyleSheet::StandardTextStyles,
+                                [&](const ReportTextStyle &style) { styles.appendTextStyle(style); });
+    readStyles<ReportParaStyle>(in, ReportStyleSheet::StandardParaStyles,
+                                [&](const ReportParaStyle &style) { styles.appendParaStyle(style); });
     qint32 count = 0;
-    in >> count;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        ReportTextStyle style;
-        in >> style;
-        if (i >= ReportStyleSheet::StandardTextStyles)
-            styles.findOrAddTextStyle(style);
-    }
-    in >> count;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        ReportParaStyle style;
-        in >> style;
-        // Searching from its own number appends it there, keeping the numbers of the file.
-        if (i >= ReportStyleSheet::StandardParaStyles)
-            styles.findOrAddParaStyle(style, i);
-    }
     in >> count;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QString name;

@@ -1,10 +1,11 @@
 #include "ReportEditToolbar.h"
 
+#include "ReportEditor.h"
+
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,42 +105,7 @@ int ReportEditTools::currentParaStyle() const
 
 void ReportEditTools::applyTextConversion(int code)
 {
-    QTextCursor selection = m_rve->textCursor();
-    if (!selection.hasSelection()) {
-        // Nothing selected: the style for what is typed next.
-        const int converted = m_styles->convertTextStyle(currentTextStyle(), code, m_input);
-        m_rve->setCurrentCharFormat(m_styles->charFormat(converted));
-        return;
-    }
-    const int start = selection.selectionStart(), end = selection.selectionEnd();
-    // Collected first: changing a format merges and splits fragments under a running iterator.
-    struct Piece { int from, to; QTextCharFormat format; };
-    QList<Piece> pieces;
-    for (QTextBlock block = m_rve->document()->findBlock(start); block.isValid() && block.position() < end;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int from = qMax(start, fragment.position());
-            const int to = qMin(end, fragment.position() + fragment.length());
-            if (from >= to)
-                continue;
-            QTextCharFormat format = fragment.charFormat();
-            const int number = styleOr0(ReportStyleSheet::textStyleNumber(format));
-            const QTextCharFormat converted = m_styles->charFormat(m_styles->convertTextStyle(number, code, m_input));
-            if (!converted.hasProperty(QTextFormat::BackgroundBrush))
-                format.clearBackground();
-            format.merge(converted);
-            pieces.append({from, to, format});
-        }
-    }
-    QTextCursor cursor(m_rve->document());
-    cursor.beginEditBlock();
-    for (const Piece &piece : pieces) {
-        cursor.setPosition(piece.from);
-        cursor.setPosition(piece.to, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(piece.format);
-    }
-    cursor.endEditBlock();
+    ConvertSelectionTextStyles(m_rve, *m_styles, code, m_input);
     rveCurTextStyleChanged();
 }
 
@@ -240,13 +206,7 @@ void ReportEditTools::cmbFontSizeClick()
 
 void ReportEditTools::cmbFontEnter()
 {
-    if (c.cmbFont->count() > 0)
-        return;
-    const bool wasRefreshing = m_refreshing;
-    m_refreshing = true;  // filling the list is no choice of the user
-    c.cmbFont->addItems(QFontDatabase::families());
-    c.cmbFont->setCurrentIndex(c.cmbFont->findText(m_styles->textStyle(currentTextStyle()).fontName));
-    m_refreshing = wasRefreshing;
+    FillFontList(c.cmbFont, m_styles->textStyle(currentTextStyle()).fontName);
 }
 
 void ReportEditTools::giveFocusBack()
@@ -333,8 +293,7 @@ void ReportEditToolbar::buildControls()
     controls.cmbFontSize->setEditable(true);
     controls.cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
     controls.cmbFontSize->setMaxVisibleItems(20);
-    controls.cmbFontSize->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
-                           "36", "48", "72"});
+    controls.cmbFontSize->addItems(ReportFontSizeItems());
     fonts->addWidget(lbFont);
     fonts->addWidget(controls.cmbFont);
     fonts->addWidget(controls.cmbFontSize);

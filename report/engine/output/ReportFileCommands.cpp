@@ -12,9 +12,7 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextFragment>
 #include <QUrl>
 
 namespace report::output::ReportFileCommands {
@@ -53,12 +51,8 @@ bool saveWord(const QString &fileName, const SaveSource &source, const OfficeCon
 
 void cachePictures(QTextDocument &document)
 {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isImageFormat()) {
-                const QString name = it.fragment().charFormat().toImageFormat().name();
-                document.addResource(QTextDocument::ImageResource, QUrl(name), documentImage(document, name));
-            }
+    for (const QString &name : documentImageNames(document))
+        document.addResource(QTextDocument::ImageResource, QUrl(name), documentImage(document, name));
 }
 
 }  // namespace
@@ -93,24 +87,16 @@ QByteArray documentHtml(const QTextDocument &document, const QString &title)
     copy->setMetaInformation(QTextDocument::DocumentTitle, title);
     QString html = copy->toHtml();
     // Pictures live in the document's resources: put them into the page itself.
-    QSet<QString> done;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (!format.isImageFormat())
-                continue;
-            const QString name = format.toImageFormat().name();
-            const QImage image = documentImage(document, name);
-            if (image.isNull() || name.startsWith(QLatin1String("data:")) || done.contains(name))
-                continue;
-            done.insert(name);
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
-            html.replace(QStringLiteral("src=\"%1\"").arg(name.toHtmlEscaped()),
-                         QStringLiteral("src=\"data:image/png;base64,%1\"").arg(QString::fromLatin1(png.toBase64())));
-        }
+    for (const QString &name : documentImageNames(document)) {
+        const QImage image = documentImage(document, name);
+        if (image.isNull() || name.startsWith(QLatin1String("data:")))
+            continue;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        html.replace(QStringLiteral("src=\"%1\"").arg(name.toHtmlEscaped()),
+                     QStringLiteral("src=\"data:image/png;base64,%1\"").arg(QString::fromLatin1(png.toBase64())));
     }
     return html.toUtf8();
 }

@@ -185,7 +185,16 @@ void ReportPaginator::paintNoteBox(QPainter &painter, double extra) const
     textOut(painter, L + 150, B + 110, m_settings.pageNote);
 }
 
-bool ReportPaginator::render(QPagedPaintDevice &device) const
+void ReportPaginator::paintMarginGuides(QPainter &painter) const
+{
+    painter.save();
+    painter.setPen(QPen(Qt::gray, 0, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(m_body);
+    painter.restore();
+}
+
+bool ReportPaginator::render(QPagedPaintDevice &device, Guides guides) const
 {
     if (auto *printer = dynamic_cast<QPrinter *>(&device))
         printer->setFullPage(true);
@@ -203,6 +212,8 @@ bool ReportPaginator::render(QPagedPaintDevice &device) const
         painter.save();
         painter.scale(scale, device.logicalDpiY() / kUnitsPerInch);
         paintPage(painter, page);
+        if (guides == Guides::Margins)
+            paintMarginGuides(painter);
         painter.restore();
     }
     return painter.end();

@@ -43,9 +43,13 @@ public:
     // Paints page `pageNo` (1-based) with the painter already mapped to canvas units.
     void paintPage(QPainter &painter, int pageNo) const;
 
+    // The body's bounds as a dotted frame, drawn on preview pages only (never printed).
+    void paintMarginGuides(QPainter &painter) const;
+
     // Sets the device's page layout and paints every page onto it. False when nothing could be
     // painted.
-    bool render(QPagedPaintDevice &device) const;
+    enum class Guides { None, Margins };
+    bool render(QPagedPaintDevice &device, Guides guides = Guides::None) const;
 
 private:
     void paintDecorations(QPainter &painter, int pageNo) const;

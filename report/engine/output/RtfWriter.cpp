@@ -1,7 +1,7 @@
 #include "RtfWriter.h"
 
 #include "DocumentImages.h"
-#include "GbkCodec.h"
+#include "shared/GbkCodec.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -3,6 +3,7 @@
 #include "PreviewRules.h"
 #include "ReportPaginator.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -14,6 +15,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 
 using report::output::ReportPaginator;
@@ -69,16 +73,25 @@ void TPreview_Form::buildControls()
 
     QFont buttonFont(QStringLiteral("黑体"));
     buttonFont.setPixelSize(16);
-    const struct { QPushButton **button; const char *name; const char16_t *caption; void (TPreview_Form::*slot)(); } buttons[] = {
-        {&RzBitBtn1, "RzBitBtn1", u"首页", &TPreview_Form::Button1Click},
-        {&RzBitBtn2, "RzBitBtn2", u"前一页", &TPreview_Form::Button2Click},
-        {&RzBitBtn3, "RzBitBtn3", u"后一页", &TPreview_Form::Button3Click},
-        {&RzBitBtn4, "RzBitBtn4", u"尾页", &TPreview_Form::Button4Click},
-        {&btnPrn, "btnPrn", u"打 印", &TPreview_Form::btnPrnClick},
-        {&RzBitBtn5, "RzBitBtn5", u"关 闭", &TPreview_Form::OnClickQuit},
+    // Glyphs from the desktop's icon theme, else the style's own pictures.
+    const struct {
+        QPushButton **button;
+        const char *name;
+        const char16_t *caption;
+        const char *themeIcon;
+        QStyle::StandardPixmap fallback;
+        void (TPreview_Form::*slot)();
+    } buttons[] = {
+        {&RzBitBtn1, "RzBitBtn1", u"首页", "go-first", QStyle::SP_MediaSkipBackward, &TPreview_Form::Button1Click},
+        {&RzBitBtn2, "RzBitBtn2", u"前一页", "go-previous", QStyle::SP_ArrowBack, &TPreview_Form::Button2Click},
+        {&RzBitBtn3, "RzBitBtn3", u"后一页", "go-next", QStyle::SP_ArrowForward, &TPreview_Form::Button3Click},
+        {&RzBitBtn4, "RzBitBtn4", u"尾页", "go-last", QStyle::SP_MediaSkipForward, &TPreview_Form::Button4Click},
+        {&btnPrn, "btnPrn", u"打 印", "document-print", QStyle::SP_FileDialogDetailedView, &TPreview_Form::btnPrnClick},
+        {&RzBitBtn5, "RzBitBtn5", u"关 闭", "window-close", QStyle::SP_DialogCloseButton, &TPreview_Form::OnClickQuit},
     };
     for (const auto &b : buttons) {
-        *b.button = new QPushButton(QString::fromUtf16(b.caption), Panel1);
+        *b.button = new QPushButton(QIcon::fromTheme(QLatin1String(b.themeIcon), style()->standardIcon(b.fallback)),
+                                    QString::fromUtf16(b.caption), Panel1);
         (*b.button)->setObjectName(QLatin1String(b.name));
         (*b.button)->setFont(buttonFont);
         connect(*b.button, &QPushButton::clicked, this, b.slot);
@@ -93,8 +106,11 @@ void TPreview_Form::buildControls()
     rvpp->setObjectName(QStringLiteral("rvpp"));
     connect(rvpp, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
         if (m_pages)
-            m_pages->render(*printer);
+            m_pages->render(*printer, ReportPaginator::Guides::Margins);
     });
+    // The page view is the preview's scroll area; its wheel scrolls a fixed step.
+    if (auto *view = rvpp->findChild<QAbstractScrollArea *>())
+        view->viewport()->installEventFilter(this);
     connect(rvpp, &QPrintPreviewWidget::previewChanged, this, &TPreview_Form::rvppZoomChanged);
 
     auto *layout = new QVBoxLayout(this);
@@ -191,6 +207,18 @@ void TPreview_Form::showEvent(QShowEvent *event)
 
 bool TPreview_Form::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Wheel) {
+        auto *view = rvpp->findChild<QAbstractScrollArea *>();
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (view && watched == view->viewport() && !(wheel->modifiers() & Qt::ControlModifier)) {
+            // A notch is 120 eighths of a degree; finer wheels scroll their share of a step.
+            const QPoint delta = wheel->angleDelta();
+            const bool vertical = delta.y() != 0;
+            QScrollBar *bar = vertical ? view->verticalScrollBar() : view->horizontalScrollBar();
+            bar->setValue(bar->value() - (vertical ? delta.y() : delta.x()) * kWheelStep / 120);
+            return true;
+        }
+    }
     if (watched == cmb->lineEdit()) {
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);

@@ -1,5 +1,6 @@
 #include "TRVE_FrameOutput.h"
 
+#include "DocumentImages.h"
 #include "ExportNames.h"
 #include "PdfExporter.h"
 #include "ReportEditToolbar.h"
@@ -16,11 +17,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 #include <QToolButton>
 #include <QUrl>
 
@@ -71,8 +69,7 @@ TRVE_FrameOutput::TRVE_FrameOutput(TRVE_Frame *frame)
                                       frame->btnIdentDec, frame->btnIdentInc, frame->btnBold, frame->btnItalic,
                                       frame->btnUnderline, frame->btnFont, frame->btnFontColor, frame->cmbFont,
                                       frame->cmbFontSize};
-    // Conversions append styles to the frame's sheet, which the frame offers read-only.
-    m_editTools = new ReportEditTools(frame->rve, const_cast<ReportStyleSheet *>(&frame->StyleSheet()), controls, this);
+    m_editTools = new ReportEditTools(frame->rve, &frame->StyleSheet(), controls, this);
 }
 
 TRVE_FrameOutput::~TRVE_FrameOutput()
@@ -138,25 +135,11 @@ WordExportSource TRVE_FrameOutput::wordSource(bool details) const
 
 TemplateTable TRVE_FrameOutput::templateTable(bool details) const
 {
+    const ReportSpec::ColumnSet &columns = details ? m_frame->DetColumns() : m_frame->Columns();
     TemplateTable table;
-    if (details) {
-        // The frame keeps the details columns to itself: the captions are read from the heading
-        // row of the pane's table (after a row-number column), the widths are a plain default.
-        table.columnCount = m_frame->DetColumnCount();
-        table.cellTexts = m_frame->DetCellTextList();
-        const QTextTable *shown = nullptr;
-        for (auto it = document(true)->rootFrame()->begin(); !it.atEnd() && !shown; ++it)
-            shown = qobject_cast<QTextTable *>(it.currentFrame());
-        const int offset = shown ? qMax(0, shown->columns() - table.columnCount) : 0;
-        for (int c = 0; c < table.columnCount; ++c) {
-            table.widths << 60;
-            table.captions << (shown ? shown->cellAt(0, offset + c).firstCursorPosition().block().text() : QString());
-        }
-        return table;
-    }
-    table.columnCount = m_frame->ColumnCount();
-    table.cellTexts = m_frame->CellTextList();
-    for (const ReportSpec::Column &column : m_frame->Columns().columns) {
+    table.columnCount = details ? m_frame->DetColumnCount() : m_frame->ColumnCount();
+    table.cellTexts = details ? m_frame->DetCellTextList() : m_frame->CellTextList();
+    for (const ReportSpec::Column &column : columns.columns) {
         table.widths << column.width;
         table.captions << column.caption;
     }
@@ -199,7 +182,13 @@ void TRVE_FrameOutput::tell(ReportMessageKind kind, const QString &text) const
 
 void TRVE_FrameOutput::ExportPdfOf(int selector)
 {
-    const bool details = selector != 0;
+    // A bulletin is always its header and main document: the pane choice does not count, and
+    // the pane keeps the combined document afterwards. The pages themselves are drawn with the
+    // header on each page, as print and preview show them.
+    const bool bulletin = m_frame->BulletinMode() != 0;
+    const bool details = !bulletin && selector != 0;
+    if (bulletin)
+        combineBulletinIntoDetails();
     QString title = m_frame->PrnTitle();
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -209,6 +198,15 @@ void TRVE_FrameOutput::ExportPdfOf(int selector)
     if (title != m_frame->PrnTitle())
         m_frame->SetPrnTitle(title);  // the GUID name of an untitled export stays its title
     endRoad();
+}
+
+void TRVE_FrameOutput::combineBulletinIntoDetails()
+{
+    QTextDocument *combined = m_frame->rveDetails->document();
+    combined->clear();
+    appendDocument(*combined, *m_frame->rveHeader->document());
+    appendDocument(*combined, *m_frame->rve->document());
+    combined->setModified(true);
 }
 
 void TRVE_FrameOutput::SaveToDoc()
@@ -265,10 +263,14 @@ void TRVE_FrameOutput::btnOpenClick()
         delete scratch;
         return;
     }
-    QTextDocument *old = m_frame->rve->document();
+    // The editor deletes its own first document when another is set; a guarded pointer tells.
+    const QPointer<QTextDocument> old = m_frame->rve->document();
+    // The opened document names its appended styles by the numbers of its own sheet; the frame's
+    // sheet keeps its address, so the header and details panes stay bound to it.
+    m_frame->StyleSheet() = styles;
     m_frame->StyleSheet().attachTo(scratch);
     m_frame->rve->setDocument(scratch);
-    if (old->parent() == m_frame->rve)
+    if (old && old->parent() == m_frame->rve)
         old->deleteLater();
     m_frame->SetExportState(ExportIdle, m_frame->ExportFileName());
     scratch->setModified(true);

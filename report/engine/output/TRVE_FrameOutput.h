@@ -69,6 +69,7 @@ private:
     report::output::WordExportSource wordSource(bool details) const;
     report::output::SaveSource saveSource() const;
     report::output::TemplateTable templateTable(bool details) const;
+    void combineBulletinIntoDetails();
     void beginRoad();
     void endRoad();
     void tell(report::output::ReportMessageKind kind, const QString &text) const;

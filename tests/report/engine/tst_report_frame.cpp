@@ -238,6 +238,13 @@ TEST_F(FrameTest, StyleConversionOfASelectionReusesOrAppendsStyles)
     frame->InitNewPaper("t");
     frame->AddTextLineToPaper("song", 11, 0);
     frame->AddTextLineToPaper("normal", 0, 0);
+    QTextCursor end(doc());
+    end.movePosition(QTextCursor::End);
+    QTextCharFormat link = frame->StyleSheet().charFormat(33);
+    link.setAnchor(true);
+    link.setAnchorHref("#7");
+    link.setProperty(ReportFormat::LinkId, 7);
+    end.insertText("link", link);
     QTextCursor all(doc());
     all.select(QTextCursor::Document);
     frame->rve->setTextCursor(all);
@@ -246,10 +253,18 @@ TEST_F(FrameTest, StyleConversionOfASelectionReusesOrAppendsStyles)
     frame->rveStyleConversion(frame->rve, 1, bold);
     const QTextBlock song = doc()->firstBlock();
     EXPECT_EQ(ReportStyleSheet::textStyleNumber(song.begin().fragment().charFormat()), 14);
-    const int appended = ReportStyleSheet::textStyleNumber(song.next().begin().fragment().charFormat());
+    const QTextBlock normal = song.next();
+    const int appended = ReportStyleSheet::textStyleNumber(normal.begin().fragment().charFormat());
     EXPECT_EQ(appended, ReportStyleSheet::StandardTextStyles);
     EXPECT_TRUE(frame->StyleSheet().textStyle(appended).bold);
     EXPECT_FALSE(frame->StyleSheet().textStyle(appended).standard);
+    // A drill-down link stays a link through the conversion.
+    QTextCursor probe(doc());
+    probe.movePosition(QTextCursor::End);
+    const QTextCharFormat converted = probe.charFormat();
+    EXPECT_TRUE(converted.isAnchor());
+    EXPECT_EQ(converted.property(ReportFormat::LinkId).toInt(), 7);
+    EXPECT_TRUE(frame->StyleSheet().textStyle(ReportStyleSheet::textStyleNumber(converted)).bold);
 }
 
 TEST_F(FrameTest, ServerFunctionsWithoutAnAnswerReportAnInvalidReturn)

@@ -1,5 +1,5 @@
 #include "ExportNames.h"
-#include "GbkCodec.h"
+#include "shared/GbkCodec.h"
 
 #include <QRegularExpression>
 
@@ -42,5 +42,5 @@ TEST(GbkCodec, RoundTripsChineseAndMarksWhatGbkCannotHold)
     const QString text = QStringLiteral("第1页/共3页 健儿");
     EXPECT_EQ(toGbk(text), QByteArray("\xB5\xDA" "1" "\xD2\xB3/\xB9\xB2" "3" "\xD2\xB3 \xBD\xA1\xB6\xF9"));
     EXPECT_EQ(fromGbk(toGbk(text)), text);
-    EXPECT_EQ(toGbk(QStringLiteral("a\U0001F600b"), true), QByteArray("a&#128512;b"));
+    EXPECT_EQ(toGbk(QStringLiteral("a\U0001F600b"), GbkUnmappable::HtmlReference), QByteArray("a&#128512;b"));
 }

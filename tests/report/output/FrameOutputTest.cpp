@@ -1,8 +1,10 @@
 #include "ExportNames.h"
 #include "../engine/ReportTestSupport.h"
-#include "GbkCodec.h"
+#include "shared/GbkCodec.h"
 #include "OfficeExports.h"
+#include "ReportDocumentFile.h"
 #include "ReportEditToolbar.h"
+#include "ReportFileCommands.h"
 #include "ReportEditor.h"
 #include "ReportStyles.h"
 #include "ReportPaginator.h"
@@ -11,12 +13,14 @@
 #include "TPreview_Form.h"
 #include "TRVE_FrameOutput.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -34,6 +38,19 @@ struct FrameOutputFixture : ::testing::Test {
     QTemporaryDir dir;
     QStringList messages;
     QStringList opened;
+
+    // A new last line in the given style, selected in the frame's editor.
+    QTextCursor selectNewLine(const QString &text, int textStyle)
+    {
+        frame.rve->setReadOnly(false);
+        QTextCursor cursor(frame.rve->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        cursor.insertText(text, frame.StyleSheet().charFormat(textStyle));
+        cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+        frame.rve->setTextCursor(cursor);
+        return cursor;
+    }
 
     void SetUp() override
     {
@@ -97,13 +114,7 @@ TEST_F(FrameOutputFixture, PreviewAndPrintReadTheOrientationBack)
 
 TEST_F(FrameOutputFixture, TheFramesEditingButtonsConvertTheSelection)
 {
-    frame.rve->setReadOnly(false);
-    QTextCursor cursor(frame.rve->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertBlock();
-    cursor.insertText(QStringLiteral("备注"), frame.StyleSheet().charFormat(11));
-    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
-    frame.rve->setTextCursor(cursor);
+    const QTextCursor cursor = selectNewLine(QStringLiteral("备注"), 11);
     frame.btnBold->click();
     QTextCursor probe(frame.rve->document());
     probe.setPosition(cursor.selectionEnd());
@@ -131,4 +142,92 @@ TEST_F(FrameOutputFixture, DetailsExcelPageCarriesTheDetailsCaptionsAndCells)
     const QString html = fromGbk(page.readAll());
     for (const char16_t *text : {u">姓名</td>", u">成绩</td>", u">张三</td>", u">2.5</td>"})
         EXPECT_TRUE(html.contains(QString::fromUtf16(text))) << html.toStdString();
+    // The widths of the details specs, scaled by 1.5: 60 -> 90, 40 -> 60, table 150.
+    for (const char *text : {"mso-width-alt:2880;", "mso-width-alt:1920;", "table x:str border=0 cellpadding=0 cellspacing=0 width=150 "})
+        EXPECT_TRUE(html.contains(QLatin1String(text))) << text;
+}
+
+TEST_F(FrameOutputFixture, OpenedDocumentBringsItsAppendedStylesByNumber)
+{
+    // An appended style: Normal text made bold has no standard twin.
+    selectNewLine(QStringLiteral("加粗"), 0);
+    frame.btnBold->click();
+    const int appended = ReportStyleSheet::StandardTextStyles;
+    ASSERT_EQ(frame.StyleSheet().textStyleCount(), appended + 1);
+
+    const auto saveTo = [](TRVE_FrameOutput &out, const QString &file) {
+        out.saveDialog = [file](const QString &, const QString &, const QString &, const QString &, int *index) {
+            *index = int(SaveFileType::OwnFormat);
+            return file;
+        };
+        out.btnSaveAsClick();
+    };
+    const auto openFrom = [](TRVE_FrameOutput &out, const QString &file) {
+        out.openDialog = [file](const QString &, const QString &, int *index) {
+            *index = int(OpenFileType::OwnFormat);
+            return file;
+        };
+        out.btnOpenClick();
+    };
+    saveTo(output, dir.filePath("first.rvf"));
+
+    TRVE_Frame other;
+    TRVE_FrameOutput otherOutput{&other};
+    otherOutput.messages = output.messages;
+    openFrom(otherOutput, dir.filePath("first.rvf"));
+    ASSERT_EQ(other.StyleSheet().textStyleCount(), appended + 1);
+    EXPECT_TRUE(other.StyleSheet().textStyle(appended).bold);
+    EXPECT_EQ(ReportStyleSheet::of(other.rve->document()), &other.StyleSheet());
+    const QTextBlock last = other.rve->document()->lastBlock();
+    EXPECT_EQ(last.text(), QStringLiteral("加粗"));
+    EXPECT_EQ(ReportStyleSheet::textStyleNumber(last.begin().fragment().charFormat()), appended);
+
+    // Saved again, the style keeps its number.
+    saveTo(otherOutput, dir.filePath("second.rvf"));
+    QTextDocument reread;
+    ReportStyleSheet sheet;
+    ASSERT_TRUE(ReportDocumentFile::load(dir.filePath("second.rvf"), reread, sheet));
+    ASSERT_EQ(sheet.textStyleCount(), appended + 1);
+    EXPECT_TRUE(sheet.textStyle(appended).sameLook(frame.StyleSheet().textStyle(appended)));
+
+    // A file that does not load changes neither the document nor the sheet.
+    QFile broken(dir.filePath("broken.rvf"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("ARVF but not really");
+    broken.close();
+    QTextDocument *shown = other.rve->document();
+    openFrom(otherOutput, broken.fileName());
+    EXPECT_EQ(other.rve->document(), shown);
+    EXPECT_EQ(other.StyleSheet().textStyleCount(), appended + 1);
+    EXPECT_EQ(messages.last(), ReportFileCommands::openFailedMessage());
+}
+
+TEST_F(FrameOutputFixture, BulletinPdfLeavesHeaderAndMainDocumentInTheDetailsPane)
+{
+    frame.SetBulletinMode();
+    QTextCursor(frame.rveHeader->document()).insertText(QStringLiteral("成绩公告"));
+    frame.rveDetails->setPlainText(QStringLiteral("旧明细"));
+    frame.SetPrnTitle(QStringLiteral("bulletin"));
+    output.ExportPdfOf(1);  // the pane chosen, yet a bulletin renders its header and main document
+    ASSERT_EQ(frame.ExportState(), ExportDone) << messages.join("|").toStdString();
+    const QString pane = frame.rveDetails->toPlainText();
+    EXPECT_TRUE(pane.startsWith(QStringLiteral("成绩公告"))) << pane.toStdString();
+    EXPECT_TRUE(pane.contains(QStringLiteral("选手3")));
+    EXPECT_FALSE(pane.contains(QStringLiteral("旧明细")));
+    EXPECT_TRUE(frame.rveDetails->document()->isModified());
+    const QString text = runTool("pdftotext", {frame.ExportFileName(), "-"});
+    for (const char16_t *piece : {u"成绩公告", u"选手3"})
+        EXPECT_TRUE(text.contains(QString::fromUtf16(piece))) << text.toStdString();
+}
+
+TEST_F(FrameOutputFixture, FillingTheFramesFontListConvertsNothing)
+{
+    const QTextCursor cursor = selectNewLine(QStringLiteral("备注"), 11);
+    const int styles = frame.StyleSheet().textStyleCount();
+    frame.cmbFontEnter();
+    ASSERT_GT(frame.cmbFont->count(), 0);
+    QTextCursor probe(frame.rve->document());
+    probe.setPosition(cursor.selectionEnd());
+    EXPECT_EQ(ReportStyleSheet::textStyleNumber(probe.charFormat()), 11);
+    EXPECT_EQ(frame.StyleSheet().textStyleCount(), styles);
 }

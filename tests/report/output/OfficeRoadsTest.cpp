@@ -1,7 +1,9 @@
 #include "OfficeExports.h"
 #include "ReportFileCommands.h"
 #include "ReportStyles.h"
+#include "OfficeConverter.h"
 #include "SampleDocuments.h"
+#include "shared/DeploymentSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,4 +170,29 @@ TEST_F(OfficeFixture, WordFileOpensIntoAScratchDocument)
     ASSERT_TRUE(ReportFileCommands::open(OpenFileType::Word, dir.filePath("in.doc"), scratch, sheet, context));
     EXPECT_TRUE(scratch.toPlainText().contains(QStringLiteral("选手2")));
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST(OfficeSettings, ProgramAndTimeBoundComeFromTheDeploymentSettings)
+{
+    DeploymentSettings::clearOverridesForTests();
+    EXPECT_EQ(OfficeSettings{}.sofficePath, QStringLiteral("soffice"));
+    EXPECT_EQ(OfficeSettings{}.timeoutMs, 120000);
+    const struct {
+        const char *program, *seconds;
+        int timeoutMs;
+    } cases[] = {
+        {"/opt/office/program/soffice", "30", 30000},
+        {"libreoffice", " 45 ", 45000},
+        {"soffice", "abc", 120000},  // no number: the usual bound
+        {"soffice", "0", 120000},
+        {"soffice", "-5", 120000},
+    };
+    for (const auto &c : cases) {
+        DeploymentSettings::setOverrideForTests(QStringLiteral("OfficeProgram"), QString::fromUtf8(c.program));
+        DeploymentSettings::setOverrideForTests(QStringLiteral("OfficeTimeoutSeconds"), QString::fromUtf8(c.seconds));
+        const OfficeSettings settings;
+        EXPECT_EQ(settings.sofficePath, QString::fromUtf8(c.program));
+        EXPECT_EQ(settings.timeoutMs, c.timeoutMs) << c.seconds;
+    }
+    DeploymentSettings::clearOverridesForTests();
 }

@@ -4,17 +4,21 @@
 #include "SampleDocuments.h"
 #include "TPreview_Form.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -198,4 +202,54 @@ TEST(ReportPrintService, PreviewCreatesTheWindowOnceAndSetsItUp)
     EXPECT_FALSE(ReportPrintService::preview(empty, {}, orientation, "x", true, window, nullptr, printer, {}, show));
     EXPECT_EQ(window, first);
     delete window;
+}
+
+TEST_F(PreviewFixture, ButtonsCarryGlyphsAndTheWheelScrollsTwentyPixels)
+{
+    for (QPushButton *button : {form.RzBitBtn1, form.RzBitBtn2, form.RzBitBtn3, form.RzBitBtn4, form.btnPrn, form.RzBitBtn5})
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+
+    auto big = tableDocument(QStringLiteral("大"), 500);
+    const ReportPaginator pages(*big, {});
+    form.attachPages(&pages);
+    form.show();
+    QCoreApplication::processEvents();
+    auto *view = form.rvpp->findChild<QAbstractScrollArea *>();
+    ASSERT_NE(view, nullptr);
+    QScrollBar *bar = view->verticalScrollBar();
+    bar->setValue(100);
+    ASSERT_EQ(bar->value(), 100);
+    const QPointF at(10, 10);
+    QWheelEvent down(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &down);
+    EXPECT_EQ(bar->value(), 100 + TPreview_Form::kWheelStep);
+    QWheelEvent upTwo(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &upTwo);
+    EXPECT_EQ(bar->value(), 100 - TPreview_Form::kWheelStep);
+    form.hide();
+}
+
+TEST(ReportPaginator, MarginGuidesAreADottedFrameAroundTheBody)
+{
+    auto doc = tableDocument(QStringLiteral("g"), 3);
+    const ReportPaginator pages(*doc, {});
+    const double scale = 0.1;
+    QImage image((pages.paperSize() * scale).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    pages.paintMarginGuides(painter);
+    painter.end();
+    const QRect body((pages.bodyArea().topLeft() * scale).toPoint(), (pages.bodyArea().bottomRight() * scale).toPoint());
+    int best = 0;
+    for (int y = body.top() - 1; y <= body.top() + 1; ++y) {
+        int marked = 0;
+        for (int x = body.left() + 2; x < body.right() - 2; ++x)
+            marked += image.pixel(x, y) != qRgb(255, 255, 255);
+        best = qMax(best, marked);
+    }
+    EXPECT_GT(best, body.width() / 5);   // a line along the top margin ...
+    EXPECT_LT(best, body.width() - 10);  // ... with gaps: dotted
 }

@@ -1,4 +1,4 @@
-#include "GbkCodec.h"
+#include "shared/GbkCodec.h"
 #include "HtmlTemplateWriter.h"
 
 #include <QDir>

@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -14,7 +13,6 @@ struct WireServer::Impl {
     Observer observer;
     httplib::Server http;
     std::thread thread;
-    std::atomic<bool> listenEnded{false};
     int port = 0;
 
     void serve(const httplib::Request &req, httplib::Response &res) {
@@ -67,13 +65,10 @@ bool WireServer::bind(const std::string &host, int port) {
 }
 
 void WireServer::serve() {
-    d->thread = std::thread([this] {
-        d->http.listen_after_bind();
-        d->listenEnded = true;
-    });
-    // A stop() that comes before the accept loop runs would be lost and the join would hang, so
-    // the loop must be running when this returns.
-    while (!d->http.is_running() && !d->listenEnded)
+    d->thread = std::thread([this] { d->http.listen_after_bind(); });
+    // stop() only reaches a server that is already listening; a server stopped before that
+    // point would listen on and its thread would never join.
+    for (int i = 0; i < 5000 && !d->http.is_running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 

@@ -1,0 +1,30 @@
+// Program entry: the organisation preset from the first argument, the data module and the
+// forms in their creation order, then the event loop until the application ends.
+#include "AppForms.h"
+#include "Datamodule.h"
+#include "Ulogin.h"
+#include "platform/widgets/WidgetDialogs.h"
+
+#include <QApplication>
+
+#include <exception>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    SetOrgPresetArgument(arguments.size() > 1 ? arguments.at(1) : QString());
+    static platform::WidgetDialogs dialogs;
+    platform::Dialogs::install(&dialogs);
+    try {
+        CreateApplicationForms();
+        LoginForm->show();
+        app.exec();
+        DestroyApplicationForms();
+    } catch (const std::exception &error) {
+        platform::Dialogs::instance().error(QString::fromUtf8(error.what()));
+    } catch (...) {
+        platform::Dialogs::instance().error(QString());
+    }
+    return 0;
+}

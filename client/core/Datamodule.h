@@ -1,0 +1,53 @@
+#pragma once
+// TDM, the one data module: the session, the local settings, the request facade and the
+// shared services through which every form reaches the server.
+//
+// Shape: TDMBase holds the state (every field of the session and the engine); each service
+// group is a class deriving virtually from it, declared in its own header and implemented in
+// its own sources (DmRequests: calls, getters and remote SQL; DmServices; DmSettings; DmFace;
+// DmUploads).
+// A later subsystem adds its group the same way: a header here in client/core that declares
+// it without widget headers (forward declarations only) and sources in its own folder, and
+// one more base in the list below.
+
+#include "DmFace.h"
+#include "DmServices.h"
+#include "DmSettings.h"
+#include "DmUploads.h"
+
+#include <functional>
+
+// TDMServices is virtual here too: the uploads build on it, and TDM must hold one copy.
+class TDM final : public virtual TDMServices,
+                  public TDMSettings,
+                  public TDMFace,
+                  public TDMUploads {
+public:
+    TDM();
+    ~TDM() override;
+
+    // The start-up and shut-down handlers; CreateDataModule and DestroyDataModule run them.
+    void DataModuleCreate();
+    void DataModuleDestroy();
+
+    // Closing the report library and quitting the fingerprint module belong to their
+    // bindings, which install these when they load a module.
+    std::function<void()> CloseReportModuleHook;
+    std::function<void()> QuitFingerModuleHook;
+    void CloseReportModule();
+    void QuitFingerModule();
+
+private:
+    bool m_destroyed = false;
+};
+
+extern TDM *DM;
+
+// Keeps the program's first argument as the organisation preset: its GBK bytes, cut to at
+// most 19 whole characters' bytes. The data module's constructor reads it.
+void SetOrgPresetArgument(const QString &argument);
+
+// Creates DM (set before its constructor body runs) and runs its create handler.
+TDM *CreateDataModule();
+// Runs the destroy handler and frees DM.
+void DestroyDataModule();

@@ -1,0 +1,5 @@
+#pragma once
+#include <QStringList>
+
+// The change history shown on the home page, newest first.
+QStringList releaseNotesLines();

@@ -1,0 +1,444 @@
+#include "Frmmainnew.h"
+
+#include "Datamodule.h"
+#include "Frmmain.h"
+#include "FunctionGroup.h"
+#include "FunctionGroupTable.h"
+#include "ShellServices.h"
+#include "Uform_home.h"
+#include "platform/DesktopOpener.h"
+#include "platform/Dialogs.h"
+#include "shared/DeploymentSettings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTimer>
+#include <QWindow>
+
+TNewMainForm *NewMainForm = nullptr;
+
+TNewMainForm::TNewMainForm(QWidget *parent) : QWidget(parent)
+{
+    NewMainForm = this;
+    setObjectName("NewMainForm");
+    setWindowTitle(QStringLiteral("岚桥智控"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    LayoutMain = new QWidget(this);
+    LayoutMain->setObjectName("LayoutMain");
+    outer->addWidget(LayoutMain);
+    auto *main = new QVBoxLayout(LayoutMain);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    buildTitleBar(main);
+    Splitter1 = new QSplitter(Qt::Horizontal, LayoutMain);
+    Splitter1->setObjectName("Splitter1");
+    main->addWidget(Splitter1, 1);
+    buildFunctionList();
+    buildPageArea();
+    buildStatusBar(main);
+    InterfaceTimer = new QTimer(this);
+    InterfaceTimer->setObjectName("InterfaceTimer");
+    connect(InterfaceTimer, &QTimer::timeout, this, &TNewMainForm::InterfaceTimerTimer);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        ScreenSize = screen->size();
+    FormCreate();
+}
+
+void TNewMainForm::buildTitleBar(QVBoxLayout *main)
+{
+    TopToolBar = new QWidget(LayoutMain);
+    TopToolBar->setObjectName("TopToolBar");
+    TopToolBar->setFixedHeight(44);
+    TopToolBar->setStyleSheet(QStringLiteral("#TopToolBar { background: #1f5f8b; } QLabel { color: white; }"));
+    TopToolBar->installEventFilter(this);
+    auto *bar = new QHBoxLayout(TopToolBar);
+    bar->setContentsMargins(6, 2, 6, 2);
+    btnChangeState = new QPushButton(QStringLiteral("□"), TopToolBar);
+    btnChangeState->setObjectName("btnChangeState");
+    btnPersonal = new QPushButton(QStringLiteral("个人中心"), TopToolBar);
+    btnPersonal->setObjectName("btnPersonal");
+    btnPersonal->setProperty("Tag", 7);
+    lbTitle = new QLabel(TopToolBar);
+    lbTitle->setObjectName("lbTitle");
+    lbTitle->setAlignment(Qt::AlignCenter);
+    QFont titleFont = lbTitle->font();
+    titleFont.setPointSize(14);
+    titleFont.setBold(true);
+    lbTitle->setFont(titleFont);
+    btnHome = new QPushButton(QStringLiteral("首页"), TopToolBar);
+    btnHome->setObjectName("btnHome");
+    btnClose = new QPushButton(QStringLiteral("✕"), TopToolBar);
+    btnClose->setObjectName("btnClose");
+    bar->addWidget(btnChangeState);
+    bar->addWidget(btnPersonal);
+    bar->addWidget(lbTitle, 1);
+    bar->addWidget(btnHome);
+    bar->addWidget(btnClose);
+    main->addWidget(TopToolBar);
+    connect(btnChangeState, &QPushButton::clicked, this, &TNewMainForm::btnChangeStateClick);
+    connect(btnPersonal, &QPushButton::clicked, this, &TNewMainForm::btnPersonalClick);
+    connect(btnHome, &QPushButton::clicked, this, &TNewMainForm::btnHomeClick);
+    connect(btnClose, &QPushButton::clicked, this, &TNewMainForm::btnCloseClick);
+}
+
+void TNewMainForm::buildPageArea()
+{
+    Viewport3DForm = new QWidget(Splitter1);
+    Viewport3DForm->setObjectName("Viewport3DForm");
+    auto *area = new QVBoxLayout(Viewport3DForm);
+    area->setContentsMargins(0, 0, 0, 0);
+    RectForm = new QWidget(Viewport3DForm);
+    RectForm->setObjectName("RectForm");
+    auto *host = new QVBoxLayout(RectForm);
+    host->setContentsMargins(0, 0, 0, 0);
+    area->addWidget(RectForm);
+    Splitter1->addWidget(Viewport3DForm);
+    Splitter1->setStretchFactor(1, 1);
+
+    // The waiting panel floats over the page area.
+    plWaitingMsg = new QWidget(Viewport3DForm);
+    plWaitingMsg->setObjectName("plWaitingMsg");
+    plWaitingMsg->setStyleSheet(QStringLiteral("#plWaitingMsg { background: rgba(255,255,255,204); border: 1px solid gray; }"));
+    auto *waiting = new QHBoxLayout(plWaitingMsg);
+    lbWaiting = new QLabel(QStringLiteral("正在处理，请等待......"), plWaitingMsg);
+    lbWaiting->setObjectName("lbWaiting");
+    lbWaitingSeconds = new QLabel(QStringLiteral("0"), plWaitingMsg);
+    lbWaitingSeconds->setObjectName("lbWaitingSeconds");
+    waiting->addWidget(lbWaiting);
+    waiting->addWidget(lbWaitingSeconds);
+    plWaitingMsg->setGeometry(40, 40, 320, 60);
+}
+
+void TNewMainForm::buildStatusBar(QVBoxLayout *main)
+{
+    BottomToolBar = new QWidget(LayoutMain);
+    BottomToolBar->setObjectName("BottomToolBar");
+    BottomToolBar->setFixedHeight(28);
+    auto *bar = new QHBoxLayout(BottomToolBar);
+    bar->setContentsMargins(6, 0, 6, 0);
+    EllipseShadowMenu = new QLabel(BottomToolBar);
+    EllipseShadowMenu->setObjectName("EllipseShadowMenu");
+    EllipseShadowMenu->setFixedSize(60, 6);
+    EllipseShadowMenu->setStyleSheet(QStringLiteral("background: #c0c8d0; border-radius: 3px;"));
+    imgLogo_Tarveloc = new QLabel(QStringLiteral("◆"), BottomToolBar);
+    imgLogo_Tarveloc->setObjectName("imgLogo_Tarveloc");
+    imgLogo_Tarveloc->setToolTip(QStringLiteral("点击可进入澜岳汇垣平台网站"));
+    lbVersion = new QLabel(BottomToolBar);
+    lbVersion->setObjectName("lbVersion");
+    lbCompany = new QLabel(DeploymentSettings::instance().value(QStringLiteral("CompanyCredit")),
+                           BottomToolBar);
+    lbCompany->setObjectName("lbCompany");
+    bar->addWidget(imgLogo_Tarveloc);
+    bar->addWidget(EllipseShadowMenu);
+    bar->addWidget(lbVersion, 1);
+    bar->addWidget(lbCompany);
+    main->addWidget(BottomToolBar);
+    for (QWidget *w : {static_cast<QWidget *>(EllipseShadowMenu), static_cast<QWidget *>(imgLogo_Tarveloc)})
+        w->installEventFilter(this);
+}
+
+QSize TNewMainForm::WindowSizeFor(const QSize &screen)
+{
+    const int w = screen.width();
+    const int h = screen.height();
+    const int width = w >= 1600 ? 1380 : w > 1400 ? 1300 : w >= 1280 ? 1200 : w;
+    const int height = h >= 1080 ? h - 120 : h - 80;
+    return {width, height};
+}
+
+void TNewMainForm::FormCreate()
+{
+    resize(WindowSizeFor(ScreenSize));
+    plDisabledButtons->hide();
+    plWaitingMsg->hide();
+    if (!CallbacksRegistered && DM) {
+        DM->SetWorkStartCallback([this] { OnWorkStart(); });
+        DM->SetWorkEndCallback([this] { OnWorkEnd(); });
+        DM->SetProgressCallback([this](int value) { OnWorkProgress(value); });
+        CallbacksRegistered = true;
+    }
+    lbGameQRCode1->clear();
+    imgGameQRCode1->clear();
+    if (ScreenSize.width() < 1200)
+        btnChangeStateClick();
+}
+
+QString TNewMainForm::TitleFor(const TDM &dm)
+{
+    const int kind = dm.UserFlag;
+    if (dm.IsSchoolCoach && !dm.SchoolName.isEmpty())
+        return dm.SchoolName + "-" + dm.SystemTitle;
+    if ((kind == 20 || kind == 34) && dm.SecondaryPlatform) {
+        QString title = dm.UnitFullName;
+        if (!dm.UnitDeclare.isEmpty())
+            title += "【" + dm.UnitDeclare + "】";
+        return title + "-" + dm.SystemTitle;
+    }
+    if ((kind == 20 || kind == 34 || kind == 24) && !dm.Unit.isEmpty()) {
+        QString title = dm.OrgName + "【" + dm.Unit;
+        if (!dm.UnitDeclare.isEmpty())
+            title += "-" + dm.UnitDeclare;
+        return title + "】-" + dm.SystemTitle;
+    }
+    return dm.OrgName + "-" + dm.SystemTitle;
+}
+
+void TNewMainForm::UpdateTitle()
+{
+    if (DM)
+        lbTitle->setText(TitleFor(*DM));
+}
+
+void TNewMainForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TNewMainForm::FormShow()
+{
+    UpdateTitle();
+    if (DM)
+        lbVersion->setText(QStringLiteral("登录用户：") + DM->Remark + QStringLiteral("  【版本号:") +
+                           DM->ClientVersion + QStringLiteral("】"));
+    plWaitingMsg->hide();
+    if (CurrentPageLayout)
+        CurrentPageLayout->setEnabled(true);
+    btnHomeClick();
+    handOverBounds();
+    InterfaceTimer->setInterval(60000);
+    InterfaceTimer->start();
+}
+
+void TNewMainForm::handOverBounds()
+{
+    const QRect bounds = geometry();
+    if (FrmMainForm)
+        FrmMainForm->SetHostBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+    if (DM) {
+        DM->ReportLeft = bounds.left();
+        DM->ReportTop = bounds.top();
+        DM->ReportWidth = bounds.width();
+        DM->ReportHeight = bounds.height();
+    }
+}
+
+void TNewMainForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    handOverBounds();
+}
+
+void TNewMainForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    handOverBounds();
+}
+
+void TNewMainForm::closeEvent(QCloseEvent *event)
+{
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TNewMainForm::FormClose()
+{
+    if (m_closing)
+        return true;
+    if (!DM || DM->ConfirmYesNo(QStringLiteral("是否真的退出系统？")) != platform::Dialogs::Yes)
+        return false;
+    DM->SaveModuleVersions();
+    DM->CloseReportModule();
+    m_closing = true;
+    QCoreApplication::quit();
+    return true;
+}
+
+void TNewMainForm::btnCloseClick() { close(); }
+
+void TNewMainForm::btnChangeStateClick()
+{
+    if (isMaximized()) {
+        showNormal();
+        btnChangeState->setText(QStringLiteral("□"));
+    } else {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        btnChangeState->setText(QStringLiteral("❐"));
+    }
+}
+
+void TNewMainForm::btnHomeClick() { btnTestInterfaceClick(btnOldInterface); }
+
+void TNewMainForm::btnPersonalClick() { OpenFunctionPage(btnPersonal); }
+
+void TNewMainForm::OpenFunctionPage(QWidget *pressed) { btnTestInterfaceClick(pressed); }
+
+void TNewMainForm::EllipseShadowMenuDblClick()
+{
+    if (DM && DM->UserFlag == 22 && DM->UserPower >= 9)
+        btnTestInterfaceClick(btnTestInterface);
+}
+
+void TNewMainForm::HostedPageCloseClick() { UpdateTitle(); }
+
+void TNewMainForm::InterfaceTimerTimer()
+{
+    // A tick that arrives while a request is still running is skipped: the pages must not be
+    // switched under a handler that waits for its answer.
+    if (!DM || (DM->Func && DM->Func->IsBusy()))
+        return;
+    if (++DM->IdleCounter > 30) {
+        DM->HomeRefreshCounter = 0;
+        btnHomeClick();
+        DM->HomeRefreshCounter = 0;
+    }
+    if (++DM->HomeRefreshCounter > 15 && HomePageShown) {
+        if (FrmHome)
+            FrmHome->RefreshHome(nullptr);
+        DM->HomeRefreshCounter = 0;
+    }
+}
+
+void TNewMainForm::OnWorkStart()
+{
+    WorkProgressValue = 0;
+    lbWaitingSeconds->clear();
+    plWaitingMsg->show();
+    plWaitingMsg->raise();
+    if (CurrentPageLayout)
+        CurrentPageLayout->setEnabled(false);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TNewMainForm::OnWorkEnd()
+{
+    WorkProgressValue = 0;
+    lbWaitingSeconds->clear();
+    plWaitingMsg->hide();
+    if (CurrentPageLayout)
+        CurrentPageLayout->setEnabled(true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TNewMainForm::OnWorkProgress(int value)
+{
+    WorkProgressValue = value;
+    lbWaitingSeconds->setText(QString::number(value));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TNewMainForm::OnFingerFormShow()
+{
+    if (DM)
+        DM->IdleCounter = 0;
+    DisablePages();
+}
+
+void TNewMainForm::OnFingerFormHide()
+{
+    if (DM)
+        DM->IdleCounter = 0;
+    EnablePages();
+}
+
+void TNewMainForm::DisablePages()
+{
+    if (CurrentPageLayout) {
+        CurrentPageLayout->setEnabled(false);
+        SuspendedPageLayout = CurrentPageLayout;
+    } else {
+        LayoutMain->setEnabled(false);
+    }
+}
+
+void TNewMainForm::EnablePages()
+{
+    if (CurrentPageLayout)
+        CurrentPageLayout->setEnabled(true);
+    if (SuspendedPageLayout)
+        SuspendedPageLayout->setEnabled(true);
+    LayoutMain->setEnabled(true);
+}
+
+void TNewMainForm::ClearGameQRCode()
+{
+    lbGameQRCode1->clear();
+    imgGameQRCode1->setToolTip({});
+    imgGameQRCode1->setProperty("Hint", QString());
+    imgGameQRCode1->clear();
+}
+
+void TNewMainForm::ShowGameQRCode(const QString &text, const QString &caption,
+                                  const QString &fileTitle)
+{
+    lbGameQRCode1->setText(caption);
+    imgGameQRCode1->setToolTip(fileTitle);
+    imgGameQRCode1->setProperty("Hint", fileTitle);
+    imgGameQRCode1->clear();
+    shell::DrawQRCode(text, imgGameQRCode1);
+}
+
+void TNewMainForm::imgGameQRCode1DblClick()
+{
+    const QString title = shell::plainFileName(imgGameQRCode1->property("Hint").toString());
+    if (title.isEmpty() || imgGameQRCode1->pixmap().isNull() || !DM)
+        return;
+    const QString path = QDir(DM->DocumentsFolder).filePath(title + ".PNG");
+    if (!imgGameQRCode1->pixmap().save(path, "PNG")) {
+        platform::Dialogs::instance().information(QStringLiteral("保存图片文件失败！"));
+        return;
+    }
+    platform::DesktopOpener::instance().openFile(path);
+}
+
+void TNewMainForm::narrowListEnter()
+{
+    if (width() <= 800)
+        VBFuncList->setFixedWidth(130);
+}
+
+void TNewMainForm::narrowListLeave()
+{
+    if (width() <= 800 && !HomePageShown)
+        VBFuncList->setFixedWidth(50);
+}
+
+bool TNewMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == TopToolBar) {
+        if (type == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && windowHandle())
+            windowHandle()->startSystemMove();
+        else if (type == QEvent::MouseButtonRelease)
+            handOverBounds();
+        else if (type == QEvent::Enter && VBFuncList->isHidden())
+            VBFuncList->show();
+    } else if (watched == EllipseShadowMenu || watched == imgLogo_Tarveloc) {
+        if (type == QEvent::MouseButtonDblClick)
+            EllipseShadowMenuDblClick();
+        else if (type == QEvent::Enter && watched == imgLogo_Tarveloc && VBFuncList->isHidden())
+            VBFuncList->show();
+    } else if (watched == imgGameQRCode1 && type == QEvent::MouseButtonDblClick) {
+        imgGameQRCode1DblClick();
+    } else if (type == QEvent::Enter) {
+        narrowListEnter();
+    } else if (type == QEvent::Leave && qobject_cast<QPushButton *>(watched)) {
+        narrowListLeave();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,131 @@
+#pragma once
+// The main window: title bar, function list with the groups the user's kind and power allow,
+// the page area that hosts one working page at a time, the waiting panel, the idle timer and
+// the game QR box. The page switcher is btnTestInterfaceClick.
+
+#include "PageTable.h"
+
+#include <QHash>
+#include <QSize>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QTimer;
+class QVBoxLayout;
+class TDM;
+class TFunctionGroup;
+class THostedForm;
+
+class TNewMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TNewMainForm(QWidget *parent = nullptr);
+
+    // Operations other forms call.
+    void ArrangeFunctionGroups();
+    void UpdateFunctionButtons();
+    void UpdateTitle();
+    void ClearGameQRCode();
+    void ShowGameQRCode(const QString &text, const QString &caption, const QString &fileTitle);
+    void OpenGameRules(int gameId);
+    void HideAllPages();
+    void OpenFunctionPage(QWidget *pressed);
+
+    // The window size for a screen, and whether it starts maximised.
+    static QSize WindowSizeFor(const QSize &screen);
+    static QString TitleFor(const TDM &dm);
+    // The screen the window sizes itself by; tests set another one.
+    void SetScreenSize(const QSize &screen) { ScreenSize = screen; }
+
+    // Controls.
+    QWidget *LayoutMain = nullptr;
+    QWidget *TopToolBar = nullptr;
+    QPushButton *btnChangeState = nullptr;
+    QPushButton *btnPersonal = nullptr;
+    QLabel *lbTitle = nullptr;
+    QPushButton *btnHome = nullptr;
+    QPushButton *btnClose = nullptr;
+    QScrollArea *VBFuncList = nullptr;
+    QWidget *plMainFunc = nullptr;
+    QWidget *plFuncButtons = nullptr;
+    QWidget *plDisabledButtons = nullptr;
+    QWidget *plGameQRCode = nullptr;
+    QLabel *lbGameQRCode1 = nullptr;
+    QLabel *imgGameQRCode1 = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    QWidget *Viewport3DForm = nullptr;
+    QWidget *plWaitingMsg = nullptr;
+    QLabel *lbWaiting = nullptr;
+    QLabel *lbWaitingSeconds = nullptr;
+    QWidget *RectForm = nullptr;
+    QWidget *BottomToolBar = nullptr;
+    QLabel *EllipseShadowMenu = nullptr;
+    QLabel *imgLogo_Tarveloc = nullptr;
+    QLabel *lbVersion = nullptr;
+    QLabel *lbCompany = nullptr;
+    QTimer *InterfaceTimer = nullptr;
+    QPushButton *btnOldInterface = nullptr;
+    QPushButton *btnTestInterface = nullptr;
+    QHash<QString, TFunctionGroup *> Groups;
+    QHash<QString, QPushButton *> Buttons;
+
+    // State.
+    QWidget *CurrentPageLayout = nullptr;
+    QWidget *SuspendedPageLayout = nullptr;
+    QWidget *CurrentButton = nullptr;
+    TFunctionGroup *OpenGroup = nullptr;
+    bool CallbacksRegistered = false;
+    int WorkProgressValue = 0;
+    bool HomePageShown = false;
+
+    // Waiting panel and fingerprint-window callbacks.
+    void OnWorkStart();
+    void OnWorkEnd();
+    void OnWorkProgress(int value);
+    void OnFingerFormShow();
+    void OnFingerFormHide();
+    void DisablePages();
+    void EnablePages();
+
+public Q_SLOTS:
+    void FormCreate();
+    void FormShow();
+    bool FormClose();
+    void btnCloseClick();
+    void btnChangeStateClick();
+    void btnHomeClick();
+    void btnPersonalClick();
+    void EllipseShadowMenuDblClick();
+    void gbAthleteClick(TFunctionGroup *group);
+    void InterfaceTimerTimer();
+    void imgGameQRCode1DblClick();
+    void btnTestInterfaceClick(QWidget *pressed);
+    void HostedPageCloseClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildTitleBar(QVBoxLayout *main);
+    void buildFunctionList();
+    void buildPageArea();
+    void buildStatusBar(QVBoxLayout *main);
+    void handOverBounds();
+    void hostPage(THostedForm *form);
+    THostedForm *formFor(shell::PageId page) const;
+    void runPageCall(const shell::PageCall &call, QWidget *pressed);
+    void narrowListEnter();
+    void narrowListLeave();
+
+    QSize ScreenSize;
+    bool m_closing = false;
+};
+
+extern TNewMainForm *NewMainForm;

@@ -1,0 +1,146 @@
+#include "ShellServices.h"
+
+#include "Datamodule.h"
+#include "Qr_render.h"
+#include "platform/Dialogs.h"
+#include "shared/DeploymentSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QUrl>
+
+namespace shell {
+
+void DrawQRCode(const QString &text, QLabel *image)
+{
+    QImage picture = image->pixmap().toImage();
+    if (picture.isNull())
+        picture = QImage(image->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    const QrDrawResult result = RenderQRCodeImage(text, kQrDefaultModuleSize, picture);
+    image->setPixmap(QPixmap::fromImage(picture));
+    if (result == QrDrawResult::EncodeFailed)
+        platform::Dialogs::instance().information(QString::fromUtf8(kQrEncodeErrorText));
+}
+
+QString plainFileName(const QString &name)
+{
+    QString plain = name;
+    plain.replace('\\', '/');
+    plain = plain.mid(plain.lastIndexOf('/') + 1);
+    plain = plain.mid(plain.lastIndexOf(':') + 1);
+    static const QString forbidden = QStringLiteral("<>\"|?*");
+    QString cleaned;
+    for (QChar c : plain)
+        if (c.unicode() >= 32 && !forbidden.contains(c))
+            cleaned += c;
+    cleaned = cleaned.trimmed();
+    if (cleaned == "." || cleaned == "..")
+        return {};
+    return cleaned;
+}
+
+bool isWebAddress(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
+}
+
+int DownloadOrgLogoFile(TDM &dm, const QString &orgId, int pictureKind, QString &path)
+{
+    JsonValue body = JsonValue::object();
+    body.add("orgid", orgId)
+        .add("phototype", QString::number(pictureKind))
+        .add("functype", "7")
+        .add("functitle", "orglogo")
+        .add("returndoc", "1")
+        .add("functionpass", dm.FunctionPass)
+        .add("userid", dm.UserID)
+        .add("mstaffid", dm.StaffID);
+    const JsonValue *answer = dm.CallInterface(QStringLiteral("Interface_Game_Info_Func"), {}, &body);
+    if (!answer)
+        return 0;
+    const QByteArray picture =
+        QByteArray::fromBase64(dm.GetResultText(answer, 0, QStringLiteral("photo")).toLatin1());
+    if (picture.isEmpty())
+        return 0;
+    const QFileInfo target(path);
+    QString fileName = target.fileName();
+    // The extension comes from the server: letters and digits only, so it names no folder.
+    QString extension;
+    for (QChar c : dm.GetResultText(answer, 0, QStringLiteral("addon")))
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            extension += c;
+    if (!extension.isEmpty())
+        fileName = target.completeBaseName() + '.' + extension;
+    const QString saved = target.dir().filePath(fileName);
+    QFile file(saved);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(picture) != picture.size()) {
+        platform::Dialogs::instance().information(QStringLiteral("保存图片文件失败！"));
+        return 0;
+    }
+    path = saved;
+    return 0;
+}
+
+std::function<void(const QString &, const QString &)> &newTextPaperHandler()
+{
+    static std::function<void(const QString &, const QString &)> handler;
+    return handler;
+}
+
+ServiceCredential serviceCredential()
+{
+    const QString value = DeploymentSettings::instance().value(QStringLiteral("ServiceCredential"));
+    const int colon = value.indexOf(':');
+    if (colon < 0)
+        return {value, {}};
+    return {value.left(colon), value.mid(colon + 1)};
+}
+
+void ResetSessionDefaults(TDM &dm)
+{
+    dm.ServerPortNo = 6818;
+    dm.SystemTitle = QStringLiteral("运动档案系统云终端");
+    dm.EnrollYear.clear();
+    dm.PersonalReloadPending = false;
+    dm.IsSchoolCoach = dm.IsDeclareTime = dm.IsBoneAgeTime = dm.IsConfirmTime = false;
+    dm.IsApproveTime = dm.IsPublicTime = dm.IsImPower = false;
+    dm.DisableOrgChange = false;
+    dm.SecondaryPlatform = false;
+    dm.IDCardFlag = dm.FingerprintFlag = 0;
+    dm.IdleCounter = dm.HomeRefreshCounter = 0;
+    dm.SchoolAdminMode = 0;
+    dm.OrgFuncType = -1;
+    dm.FitnessFlag = dm.AttendanceFlag = dm.SchoolType = 0;
+    dm.OrgType = 0;
+    dm.SchoolOnlyMode = false;
+    dm.EnableCoachEnroll = dm.EnableJudgeEnroll = 0;
+    dm.HasSchoolFunctions = false;
+    for (QString *text : {&dm.UserID, &dm.StaffID, &dm.LoginStaffID, &dm.OrgID, &dm.OrgName,
+                          &dm.ServerIP, &dm.ParentOrgID, &dm.ParentOrgName, &dm.ParentServerIP,
+                          &dm.ParentUnit, &dm.WebPage, &dm.UnitOrgID, &dm.UnitOrgName,
+                          &dm.UnitServerIP, &dm.CurrentGameID, &dm.Remark, &dm.StaffEnrollYear,
+                          &dm.UserName, &dm.SchoolID, &dm.SchoolName, &dm.Unit, &dm.Sport,
+                          &dm.UserPowerText, &dm.UnitDeclare, &dm.UnitFullName, &dm.OrgUserID,
+                          &dm.FunctionPass, &dm.CoachGroup, &dm.CoachSportGroup,
+                          &dm.CoachGroupID, &dm.CoachStaffID, &dm.JudgeStaffID})
+        text->clear();
+    dm.ServerPort = dm.ParentServerPort = dm.UnitServerPort = QStringLiteral("6818");
+    dm.PendingRulesGameID = -1;
+    dm.UserFlag = dm.AccountUserFlag = dm.UserPower = dm.ForeignCoachFlag = dm.StatusInt = 0;
+    dm.EnrollStatus = dm.ApproveStatus = dm.CoachType = 0;
+    dm.NonLocalTitle = QStringLiteral("外地户籍");
+    dm.CoachEnableEnroll = dm.JudgeEnableEnroll = dm.CoachEnableModify = dm.JudgeEnableModify = 0;
+    dm.SportsFlag = false;
+    // The engine keeps its target until the next login re-targets it, but no longer speaks
+    // for the earlier user.
+    if (dm.Func)
+        dm.Func->SetUser({}, {}, {}, {});
+}
+
+} // namespace shell

@@ -1,0 +1,47 @@
+#pragma once
+// Data-module services the shell needs that the data module itself does not carry (they draw
+// into widgets or write files): the QR picture, the organisation logo download, the session
+// reset before a login, and the service credential of the user self-service requests. They
+// act on DM through its public call methods only.
+
+#include <QString>
+#include <functional>
+
+class QLabel;
+class TDM;
+
+namespace shell {
+
+// An empty text clears the picture to white; otherwise the text is drawn as a QR code with
+// 3-pixel modules and a 4-pixel border. A failed encoding leaves the picture white and says so.
+void DrawQRCode(const QString &text, QLabel *image);
+
+// Fetches a logo picture of the organisation ("Interface_Game_Info_Func", "orglogo") into the
+// folder of `path`; the extension becomes the answer's "addon" when given. On success `path`
+// holds the saved file's path. A failed save shows a message. Always 0.
+int DownloadOrgLogoFile(TDM &dm, const QString &orgId, int pictureKind, QString &path);
+
+// Puts every field a login fills back to its start value, so that nothing of an earlier user
+// survives the next login. Settings, folders, versions and the engine's keys stay.
+void ResetSessionDefaults(TDM &dm);
+
+// The user id and password that identify this client to the platform's self-service
+// functions: the deployment setting "ServiceCredential" as "userid:password".
+struct ServiceCredential {
+    QString userId;
+    QString password;
+};
+ServiceCredential serviceCredential();
+
+// A name from the server reduced to a plain file name: no folder, drive or parent part, no
+// characters that a file name cannot hold. Empty when nothing usable is left.
+QString plainFileName(const QString &name);
+
+// Lays a title and a text out as a paper and exports it as PDF; the report library binding
+// installs it. Empty until then.
+std::function<void(const QString &title, const QString &text)> &newTextPaperHandler();
+
+// True for http and https addresses: the only web addresses the shell opens.
+bool isWebAddress(const QString &address);
+
+} // namespace shell

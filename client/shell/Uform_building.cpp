@@ -1,0 +1,30 @@
+#include "Uform_building.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+TFrmBuilding *FrmBuilding = nullptr;
+
+TFrmBuilding::TFrmBuilding(QWidget *parent)
+    : THostedForm("FrmBuilding", QStringLiteral("该功能正在努力开发中"), parent)
+{
+    FrmBuilding = this;
+    Panel1 = new QWidget(LayoutForm);
+    Panel1->setObjectName("Panel1");
+    auto *layout = new QVBoxLayout(Panel1);
+    lbBuildingMsg = new QLabel(QStringLiteral("该功能正在努力开发中，敬请期待！"), Panel1);
+    lbBuildingMsg->setObjectName("lbBuildingMsg");
+    lbBuildingMsg->setAlignment(Qt::AlignCenter);
+    lbBuildingMsg->setStyleSheet(QStringLiteral("color: darkgreen;"));
+    QFont font(QStringLiteral("微软雅黑"));
+    font.setPointSize(32);
+    lbBuildingMsg->setFont(font);
+    layout->addWidget(lbBuildingMsg);
+    PageBody->addWidget(Panel1, 1);
+    FormCreate();
+}
+
+void TFrmBuilding::FormCreate()
+{
+    lbBuildingMsg->setText(QStringLiteral("该功能正在努力开发中...\r\r将在升级版本中提供，\r\r敬请期待！"));
+}

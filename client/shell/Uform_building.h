@@ -1,0 +1,21 @@
+#pragma once
+// The placeholder page, shown for every function code that has no page yet.
+
+#include "HostedForm.h"
+
+class QLabel;
+class QWidget;
+
+class TFrmBuilding : public THostedForm {
+    Q_OBJECT
+public:
+    explicit TFrmBuilding(QWidget *parent = nullptr);
+
+    QWidget *Panel1 = nullptr;
+    QLabel *lbBuildingMsg = nullptr;
+
+public Q_SLOTS:
+    void FormCreate();
+};
+
+extern TFrmBuilding *FrmBuilding;

@@ -1,0 +1,282 @@
+#include "Uform_home.h"
+
+#include "Datamodule.h"
+#include "Frmmainnew.h"
+#include "HomeTiles.h"
+#include "ShellServices.h"
+#include "platform/DesktopOpener.h"
+#include "platform/Dialogs.h"
+#include "shared/DeploymentSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QUrl>
+
+TFrmHome *FrmHome = nullptr;
+
+namespace {
+// The server's texts break lines with carriage returns; the labels break them at line feeds.
+QString lineBreaks(QString text) { return text.replace('\r', '\n'); }
+} // namespace
+
+TFrmHome::TFrmHome(QWidget *parent) : THostedForm("FrmHome", QStringLiteral("首页"), parent)
+{
+    FrmHome = this;
+    TopToolBar->hide();
+    buildLayout();
+    FormCreate();
+}
+
+void TFrmHome::buildLayout()
+{
+    lbWebLink = new QLabel(
+        QStringLiteral("点击此处可进入澜岳汇垣服务平台网站(WEB终端、软件及驱动下载)"), LayoutForm);
+    lbWebLink->setObjectName("lbWebLink");
+    lbWebLink->setFixedHeight(50);
+    lbWebLink->setAlignment(Qt::AlignCenter);
+    lbWebLink->setCursor(Qt::PointingHandCursor);
+    lbWebLink->installEventFilter(this);
+    PageBody->addWidget(lbWebLink);
+
+    auto *middle = new QHBoxLayout;
+    PageBody->addLayout(middle, 1);
+
+    auto *leftScroll = new QScrollArea(LayoutForm);
+    leftScroll->setObjectName("VertScrollBox1");
+    leftScroll->setFixedWidth(272);
+    leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftScroll->setWidgetResizable(true);
+    plHomeLeft = new QWidget;
+    plHomeLeft->setObjectName("plHomeLeft");
+    auto *grid = new QGridLayout(plHomeLeft);
+    grid->setObjectName("GridLayout1");
+    for (int i = 0; i < 15; ++i) {
+        auto *button = new QPushButton(plHomeLeft);
+        button->setObjectName(QStringLiteral("btnFast_Button%1").arg(i + 1));
+        button->setFixedSize(232, 68);
+        button->setCursor(Qt::PointingHandCursor);
+        button->hide();
+        grid->addWidget(button, i, 0);
+        connect(button, &QPushButton::clicked, this, &TFrmHome::btnFast_Button1Click);
+    }
+    grid->setRowStretch(15, 1);
+    leftScroll->setWidget(plHomeLeft);
+    middle->addWidget(leftScroll);
+
+    auto *plHomeMsg = new QWidget(LayoutForm);
+    plHomeMsg->setObjectName("plHomeMsg");
+    auto *msgLayout = new QVBoxLayout(plHomeMsg);
+    auto *plMsgResult = new QScrollArea(plHomeMsg);
+    plMsgResult->setObjectName("plMsgResult");
+    plMsgResult->setWidgetResizable(true);
+    lbStatistics = new QLabel;
+    lbStatistics->setObjectName("lbStatistics");
+    lbStatistics->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbStatistics->setWordWrap(true);
+    plMsgResult->setWidget(lbStatistics);
+    msgLayout->addWidget(plMsgResult, 1);
+    btnPrnMsg = new QPushButton(QStringLiteral("上述信息保存为PDF"), plHomeMsg);
+    btnPrnMsg->setObjectName("btnPrnMsg");
+    msgLayout->addWidget(btnPrnMsg);
+    plHistory = new QWidget(plHomeMsg);
+    plHistory->setObjectName("plHistory");
+    auto *historyLayout = new QVBoxLayout(plHistory);
+    listHistory = new QPlainTextEdit(plHistory);
+    listHistory->setObjectName("listHistory");
+    listHistory->setReadOnly(true);
+    historyLayout->addWidget(listHistory);
+    msgLayout->addWidget(plHistory, 1);
+    middle->addWidget(plHomeMsg, 1);
+
+    plHomeRight = new QWidget(LayoutForm);
+    plHomeRight->setObjectName("plHomeRight");
+    plHomeRight->setFixedWidth(220);
+    plHomeRight->installEventFilter(this);
+    auto *rightLayout = new QVBoxLayout(plHomeRight);
+    imgQrcode = new QLabel(plHomeRight);
+    imgQrcode->setObjectName("imgQrcode");
+    imgQrcode->setFixedSize(180, 180);
+    lbQrcode = new QLabel(QStringLiteral("扫一扫关注微信公众号"), plHomeRight);
+    lbQrcode->setObjectName("lbQrcode");
+    rightLayout->addWidget(imgQrcode, 0, Qt::AlignHCenter);
+    rightLayout->addWidget(lbQrcode, 0, Qt::AlignHCenter);
+    rightLayout->addStretch(1);
+    middle->addWidget(plHomeRight);
+
+    auto *plMsg = new QWidget(LayoutForm);
+    plMsg->setObjectName("plMsg");
+    auto *bar = new QHBoxLayout(plMsg);
+    auto *label3 = new QLabel(QStringLiteral("智能消息操作"), plMsg);
+    label3->setObjectName("Label3");
+    edtMsg = new QLineEdit(plMsg);
+    edtMsg->setObjectName("edtMsg");
+    edtMsg->setPlaceholderText(QStringLiteral("输入格式化消息"));
+    edtMsg->installEventFilter(this);
+    btnSendMsg = new QPushButton(QStringLiteral("发送消息"), plMsg);
+    btnSendMsg->setObjectName("btnSendMsg");
+    bar->addWidget(label3);
+    bar->addWidget(edtMsg, 1);
+    bar->addWidget(btnSendMsg);
+    PageBody->addWidget(plMsg);
+
+    connect(btnSendMsg, &QPushButton::clicked, this, &TFrmHome::btnSendMsgClick);
+    connect(edtMsg, &QLineEdit::returnPressed, this, &TFrmHome::btnSendMsgClick);
+    connect(btnPrnMsg, &QPushButton::clicked, this, &TFrmHome::btnPrnMsgClick);
+}
+
+bool TFrmHome::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lbWebLink && event->type() == QEvent::MouseButtonRelease)
+        lbWebLinkClick();
+    else if (watched == plHomeRight && event->type() == QEvent::MouseButtonDblClick)
+        plHomeRightDblClick();
+    else if (watched == edtMsg && event->type() == QEvent::FocusIn)
+        edtMsgEnter();
+    return THostedForm::eventFilter(watched, event);
+}
+
+void TFrmHome::FormCreate()
+{
+    plHistory->hide();
+    btnPrnMsg->hide();
+    listHistory->setPlainText(DM ? DM->ReleaseNotes.join('\n') : QString());
+}
+
+void TFrmHome::RefreshHome(QObject *)
+{
+    btnPrnMsg->hide();
+    lbStatistics->clear();
+    plHistory->hide();
+    for (int i = 0; i < 15; ++i) {
+        FastButtons[size_t(i)] =
+            plHomeLeft->findChild<QPushButton *>(QStringLiteral("btnFast_Button%1").arg(i + 1));
+        FastButtons[size_t(i)]->hide();
+    }
+    if (!DM || !shell::homeAsksServer(DM->UserFlag))
+        return;
+
+    JsonValue body = JsonValue::object();
+    body.add("orgid", DM->OrgID)
+        .add("userid", DM->UserID)
+        .add("mstaffid", DM->StaffID)
+        .add("functype", "20")
+        .add("functitle", "approvetotal")
+        .add("functionpass", DM->FunctionPass);
+    const JsonValue *answer =
+        DM->CallInterface(QStringLiteral("Interface_Athlete_Enroll_Function"), {}, &body);
+    if (!answer) {
+        lbStatistics->setText(DM->GetLastErrorText());
+        return;
+    }
+    const shell::AnswerText text = [answer](const QString &key) {
+        return DM->GetResultText(answer, 0, key);
+    };
+    const QString year = text("enrollyear");
+    if (!year.isEmpty())
+        DM->EnrollYear = year;
+    const std::pair<const char *, bool *> flags[] = {
+        {"isdeclaretime", &DM->IsDeclareTime}, {"isapprovetime", &DM->IsApproveTime},
+        {"isboneagetime", &DM->IsBoneAgeTime}, {"ispublictime", &DM->IsPublicTime},
+        {"Isconfirmtime", &DM->IsConfirmTime}, {"isimpower", &DM->IsImPower}};
+    for (const auto &[key, flag] : flags)
+        if (!text(key).isEmpty())
+            *flag = shell::answerInt(text, key) > 0;
+
+    lbStatistics->setText(lineBreaks(shell::homeStatistics(DM->UserFlag, DM->EnrollYear, text)));
+    shell::HomeSession session{DM->UserFlag, DM->UserPower, DM->IsDeclareTime,
+                               DM->IsApproveTime, DM->IsConfirmTime, DM->SchoolID};
+    const QList<shell::HomeTile> tiles = shell::homeTiles(session, text);
+    for (int i = 0; i < tiles.size(); ++i) {
+        QPushButton *button = FastButtons[size_t(i)];
+        button->setText(lineBreaks(tiles[i].caption));
+        button->setProperty("Tag", tiles[i].tag);
+        if (tiles[i].setsHint)
+            button->setProperty("Hint", tiles[i].hint);
+        button->show();
+    }
+}
+
+void TFrmHome::btnFast_Button1Click()
+{
+    if (NewMainForm)
+        NewMainForm->OpenFunctionPage(qobject_cast<QWidget *>(sender()));
+}
+
+void TFrmHome::lbWebLinkClick()
+{
+    QString address = DM ? DM->WebPage : QString();
+    if (address.isEmpty())
+        address = DeploymentSettings::instance().value(QStringLiteral("PlatformWebSite"));
+    if (shell::isWebAddress(address))
+        platform::DesktopOpener::instance().open(QUrl(address.trimmed()));
+}
+
+void TFrmHome::edtMsgEnter()
+{
+    btnPrnMsg->hide();
+    lbStatistics->clear();
+}
+
+void TFrmHome::plHomeRightDblClick() { plHistory->setVisible(plHistory->isHidden()); }
+
+void TFrmHome::btnPrnMsgClick()
+{
+    // Laying the text out as a paper belongs to the report library binding.
+    if (shell::newTextPaperHandler())
+        shell::newTextPaperHandler()(PdfTitle, PdfText);
+}
+
+void TFrmHome::btnSendMsgClick()
+{
+    const QString message = edtMsg->text().trimmed();
+    if (message.isEmpty() || !DM)
+        return;
+    plHistory->hide();
+    const JsonValue *answer = DM->ParseFormattedMessage(message);
+    if (!answer) {
+        platform::Dialogs::instance().information(DM->GetLastErrorText());
+        return;
+    }
+    QString title = DM->GetAnswerItem(answer, QStringLiteral("Title"));
+    QString text = DM->GetAnswerItem(answer, QStringLiteral("Msg"));
+    const QString url = DM->GetAnswerItem(answer, QStringLiteral("Url"));
+    const QString content = DM->GetAnswerItem(answer, QStringLiteral("content"));
+    if (title.isEmpty() && text.contains('\n')) {
+        const int feed = text.indexOf('\n');
+        title = text.left(feed);
+        text = text.mid(feed + 1);
+    }
+    lbStatistics->setText(lineBreaks(title + "\n\n" + text));
+    const bool complete = !title.isEmpty() && !text.isEmpty();
+    if (complete) {
+        PdfTitle = title;
+        PdfText = DM->ReplaceAllText(text, QStringLiteral("  "), QStringLiteral("\t"));
+    }
+    btnPrnMsg->setVisible(complete);
+    if (!url.isEmpty()) {
+        if (shell::isWebAddress(url))
+            platform::DesktopOpener::instance().open(QUrl(url.trimmed()));
+    } else if (!content.isEmpty()) {
+        const QByteArray bytes = QByteArray::fromBase64(content.toLatin1());
+        const QString name = shell::plainFileName(title);
+        if (name.isEmpty())
+            return;
+        const QString path = QDir(DM->DocumentsFolder).filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size()) {
+            platform::Dialogs::instance().information(QStringLiteral("保存文件失败！"));
+            return;
+        }
+        file.close();
+        // The opener refuses programs and scripts: those are only saved.
+        platform::DesktopOpener::instance().openFile(path);
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The sports-school parameter page shell; the school-parameter subsystem fills the page.
+
+#include "HostedForm.h"
+
+class TFrmSchoolPara : public THostedForm {
+    Q_OBJECT
+public:
+    explicit TFrmSchoolPara(QWidget *parent = nullptr);
+    void InitSchoolPara(QObject *sender);
+};
+
+extern TFrmSchoolPara *FrmSchoolPara;

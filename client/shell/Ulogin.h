@@ -1,0 +1,128 @@
+#pragma once
+// The login form: the application's main form. Login with the session it fills, remembered
+// credentials, role boxes, the registration panel and the password panels.
+
+#include "LoginSession.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPropertyAnimation;
+class QPushButton;
+class QTimer;
+
+class TLoginForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLoginForm(QWidget *parent = nullptr);
+
+    // Login panel.
+    QFrame *rcmain = nullptr;
+    QWidget *rcContent = nullptr;
+    QLabel *logintop = nullptr;
+    QLabel *imgyun = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QComboBox *edtOrgKey = nullptr;
+    QComboBox *edtuser = nullptr;
+    QLineEdit *edtpwd = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QCheckBox *chkAsJudge = nullptr, *chkAsGame = nullptr, *chkAsSchool = nullptr;
+    QCheckBox *chkAsCoach = nullptr, *chkAsDeclare = nullptr, *chkAsOrg = nullptr;
+    QPushButton *btnLogin = nullptr;
+    QCheckBox *chkSaveUserPass = nullptr;
+    QFrame *plMsg = nullptr;
+    QLabel *InputMsg = nullptr;
+    QLabel *lbVersion = nullptr;
+    QPushButton *btnclose = nullptr, *btnmin = nullptr, *btnsetting = nullptr;
+    QLabel *lbRegNew = nullptr, *lbRegUnit = nullptr, *lbRegSchool = nullptr, *lbPassword = nullptr;
+    QPropertyAnimation *FloatAnimation2 = nullptr;
+    QTimer *CheckVersion_Timer = nullptr;
+    QWidget *plUpgrade = nullptr;
+
+    // Registration panel.
+    QWidget *Reg_Layout = nullptr;
+    QFrame *plUserReg = nullptr;
+    QComboBox *cmbStaffType = nullptr;
+    QLineEdit *edtUserID = nullptr, *edtVerifyCode = nullptr, *edtUserName = nullptr;
+    QLineEdit *edtIDCard = nullptr, *edtPassWord = nullptr, *edtPassWord2 = nullptr;
+    QPushButton *btnVerifyCode = nullptr;
+    QLabel *lbOrgKey = nullptr, *lbOrgKeyRule = nullptr, *lbUserUnit = nullptr, *lbUserSport = nullptr;
+    QLineEdit *edtOrgKey1 = nullptr, *edtUserUnit = nullptr, *edtUserSport = nullptr;
+    QPushButton *btnUserReg = nullptr, *btnCancelReg = nullptr;
+
+    // Change-password panel.
+    QFrame *plChangePass = nullptr;
+    QLineEdit *edtNewUserID = nullptr, *edtOldPass = nullptr, *edtNewPass = nullptr,
+              *edtNewPass2 = nullptr;
+    QPushButton *btnSendVC = nullptr, *btnChangePassword = nullptr, *btnCancelPass = nullptr;
+
+    bool RoleBoxArmed = false;
+    bool SaveBoxArmed = false;
+    int RegUserKind = 0;
+    int RegPower = 0;
+    int RegShortNameMode = 0;
+
+public Q_SLOTS:
+    void FormCreate();
+    void FormShow();
+    void FormHide();
+    void btnLoginClick();
+    void btncloseClick();
+    void btnminClick();
+    void btnsettingClick();
+    void FloatAnimation2Finish();
+    void edtOrgKeyDblClick();
+    void chkAsCoachEnter();
+    void chkAsJudgeEnter();
+    void chkSaveUserPassClick();
+    void chkSaveUserPassChange(bool ticked);
+
+    void lbRegNewClick();
+    void lbRegUnitClick();
+    void lbRegSchoolClick();
+    void cmbStaffTypeChange(int index);
+    void btnVerifyCodeClick();
+    void btnUserRegClick();
+    void btnCancelRegClick();
+    void lbPasswordClick();
+    void btnSendVCClick();
+    void btnChangePasswordClick();
+    void btnCancelPassClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildLoginPanel();
+    void buildRegistrationPanel();
+    void buildPasswordPanel();
+    void showHint(const QString &text, int y);
+    void roleBoxChanged(QCheckBox *box);
+    QString roleKind() const;
+    void loginFailed();
+    void finishLogin();
+    void refreshLogos();
+    void loadLogos();
+    void openRegistration();
+    void openRegistrationFor(const QString &item, const QString &unitLabel,
+                             const QString &shortLabel, const QString &prompt);
+    void focusInput(const QString &name);
+    bool passesCheck(const shell::InputCheck &check);
+    // The platform's user self-service functions; a refusal is shown.
+    bool sendSelfService(const QString &function, const JsonValue &request);
+
+    bool m_closeAllowed = false;
+    int m_animationTag = 0; // 0 opening, 1 closing
+};
+
+extern TLoginForm *LoginForm;

@@ -1,0 +1,77 @@
+/* The C interface of the report library libDocsmith.so, for hosts that bind it by name.
+ * Texts are UTF-8 and zero-terminated; a null text counts as empty. Row lists and rows are the
+ * UTF-8 JSON text of an array (of texts, or of row objects keyed by field name). Every function
+ * runs on the host's user-interface thread; none reports an error to the host. */
+#ifndef DOCSMITH_H
+#define DOCSMITH_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+#if defined(__GNUC__)
+#pragma GCC visibility push(default) /* the only symbols the library shows */
+#endif
+
+typedef void (*DocsmithWorkCallback)(void);
+typedef void (*DocsmithExportEndCallback)(const char *fileName); /* valid during the call only */
+
+/* window and settings */
+void ReportCreateForm(void);
+void ReportShowForm(void);
+void ReportCloseForm(void);
+void ReportSetPosition(int left, int top, int width, int height);
+void ReportSetOrgServer(const char *serverAddress, int port);
+void ReportSetUserID(const char *orgId, const char *userId, const char *staffId, const char *functionPass);
+void ReportSetPrnTitle(const char *title);
+void ReportSetAfterWorkStart(DocsmithWorkCallback callback);
+void ReportSetAfterWorkEnd(DocsmithWorkCallback callback);
+void ReportSetAfterExportEnd(DocsmithExportEndCallback callback);
+const char *ReportVersion(void);
+
+/* piecewise reports */
+void InitNewEmptyTable(const char *columnSpecs, int rows, int columns, int textStyle, int outerBorder, int gridMode);
+void InitNewTableWithTitle(const char *captions, const char *columnSpecs, int textStyle, int outerBorder, int gridMode);
+void WriteTxtToTableRow(const char *rowJson, int rowIndex, int verticalAlign);
+void AddRowToTable(const char *rowJson, int verticalAlign);
+void InitNewPaper(const char *title);
+void AddTextLineToPaper(const char *text, int textStyle, int paraStyle);
+void WriteTableToPaper(int headingRows);
+void FinishReport(void);
+void AddPageBreak(void);
+
+/* one-call text paper */
+void NewTextPaper(const char *title, const char *text);
+
+/* shown tables */
+void StandardCommonTable(const char *sql, const char *fields, const char *captions, const char *columnSpecs,
+                         const char *sectionFields, const char *title, const char *subtitle, const char *footer,
+                         int append, int orientation, int numberWidth);
+void StandardJumpTable(const char *sql, const char *fields, const char *captions, const char *columnSpecs,
+                       const char *sectionFields, const char *title, const char *subtitle, const char *footer,
+                       int orientation, const char *links);
+void StandardDetailsPaper(const char *sql, const char *fields, const char *captions, const char *columnSpecs,
+                          const char *sqlTail, const char *title, const char *subtitle, int orientation);
+
+/* document exports */
+void ReportSaveToExcel(void);
+void ReportSaveToExcelDir(const char *folder);
+void ReportSaveToDoc(void);
+void ReportSaveToPDF(void);
+void ReportSaveToPDFFile(const char *targetFileName);
+
+/* one-call table exports */
+void StandardTablePDF(const char *rowsJson, const char *fields, const char *captions, const char *columnSpecs,
+                      const char *sectionFields, const char *title, const char *subtitle, const char *footer,
+                      int append, int orientation, int numberWidth);
+void StandardTableExcel(const char *rowsJson, const char *fields, const char *captions, const char *columnSpecs,
+                        const char *sectionFields, const char *title, const char *subtitle, const char *footer,
+                        int append, int orientation, int numberWidth);
+
+#if defined(__GNUC__)
+#pragma GCC visibility pop
+#endif
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* DOCSMITH_H */

@@ -1,0 +1,335 @@
+// The C exports of libDocsmith.so: texts and lists in, nothing thrown out. Each export makes sure
+// a widget application exists, converts its arguments and hands over to the library.
+#include "Docsmith.h"
+
+#include "ReportLibrary.h"
+#include "ReportServerFunc.h"
+#include "Report_form_vcl.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+
+#include <exception>
+#include <optional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDocsmith)
+
+namespace {
+
+// A host without a Qt application gets one; a host with a non-widget one cannot show reports.
+bool haveWidgetApplication()
+{
+    static int argc = 1;
+    static char name[] = "Docsmith";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);  // lives for the process, as the host's would
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return true;
+    qCWarning(lcDocsmith, "the host runs no widget application; reports are unavailable");
+    return false;
+}
+
+template<typename F>
+void run(const char *what, F &&body)
+{
+    try {
+        if (haveWidgetApplication())
+            body(ReportLibrary::instance());
+    } catch (const std::exception &e) {
+        qCWarning(lcDocsmith, "%s failed: %s", what, e.what());
+    } catch (...) {
+        qCWarning(lcDocsmith, "%s failed", what);
+    }
+}
+
+QString text(const char *utf8)
+{
+    return utf8 ? QString::fromUtf8(utf8) : QString();
+}
+
+// A row list: the JSON text of an array of texts. None for a null pointer or bad JSON.
+std::optional<QStringList> rowList(const char *json, const char *what)
+{
+    if (!json)
+        return std::nullopt;
+    QString error;
+    const auto rows = ReportServerAccess::frameRowsFromJsonText(QByteArray(json), &error);
+    if (!rows) {
+        qCWarning(lcDocsmith, "%s: the row list is no JSON array (%s)", what, qPrintable(error));
+        return std::nullopt;
+    }
+    QStringList cells;
+    for (const QJsonValue &cell : *rows)
+        cells << cell.toString();
+    return cells;
+}
+
+// Table rows: the JSON text of an array of row objects; none gives the fill's failure paper.
+std::optional<QJsonArray> tableRows(const char *json)
+{
+    if (!json)
+        return std::nullopt;
+    QString error;
+    auto rows = ReportServerAccess::frameRowsFromJsonText(QByteArray(json), &error);
+    if (!rows)
+        qCWarning(lcDocsmith, "the table rows are no JSON array (%s)", qPrintable(error));
+    return rows;
+}
+
+struct TableTexts {
+    QString fields, captions, specs, sectionFields, title, subtitle, footer;
+};
+
+void oneCallTable(const char *what, const char *rowsJson, const TableTexts &t, int append, int orientation,
+                  int numberWidth, bool excel)
+{
+    run(what, [&](ReportLibrary &lib) {
+        const std::optional<QJsonArray> rows = tableRows(rowsJson);
+        lib.oneCallExport(
+            true,
+            [&](TReportForm &w) {
+                w.StandardTableFromRows(rows ? &*rows : nullptr, t.fields, t.captions, t.specs, t.sectionFields,
+                                        t.title, t.subtitle, t.footer, append, orientation, numberWidth);
+            },
+            [excel](TReportForm &w) { excel ? w.SaveToExcel() : w.ExportPdf(); });
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+// ---- window and settings --------------------------------------------------------------------
+
+void ReportCreateForm(void)
+{
+    run("ReportCreateForm", [](ReportLibrary &lib) { lib.createForm(); });
+}
+
+void ReportShowForm(void)
+{
+    run("ReportShowForm", [](ReportLibrary &lib) { lib.showForm(); });
+}
+
+void ReportCloseForm(void)
+{
+    run("ReportCloseForm", [](ReportLibrary &lib) { lib.closeForm(); });
+}
+
+void ReportSetPosition(int left, int top, int width, int height)
+{
+    run("ReportSetPosition", [&](ReportLibrary &lib) { lib.setPosition(left, top, width, height); });
+}
+
+void ReportSetOrgServer(const char *serverAddress, int port)
+{
+    run("ReportSetOrgServer", [&](ReportLibrary &lib) { lib.setOrgServer(text(serverAddress), port); });
+}
+
+void ReportSetUserID(const char *orgId, const char *userId, const char *staffId, const char *functionPass)
+{
+    run("ReportSetUserID", [&](ReportLibrary &lib) {
+        lib.setUserId(text(orgId), text(userId), text(staffId), text(functionPass));
+    });
+}
+
+void ReportSetPrnTitle(const char *title)
+{
+    run("ReportSetPrnTitle", [&](ReportLibrary &lib) { lib.withWindow([&](TReportForm &w) { w.SetPrnTitle(text(title)); }); });
+}
+
+void ReportSetAfterWorkStart(DocsmithWorkCallback callback)
+{
+    run("ReportSetAfterWorkStart", [&](ReportLibrary &lib) { lib.workStart = callback; });
+}
+
+void ReportSetAfterWorkEnd(DocsmithWorkCallback callback)
+{
+    run("ReportSetAfterWorkEnd", [&](ReportLibrary &lib) { lib.workEnd = callback; });
+}
+
+void ReportSetAfterExportEnd(DocsmithExportEndCallback callback)
+{
+    run("ReportSetAfterExportEnd", [&](ReportLibrary &lib) { lib.exportEnd = callback; });
+}
+
+const char *ReportVersion(void)
+{
+    return ReportLibrarySettings::Version;
+}
+
+// ---- piecewise reports ----------------------------------------------------------------------
+
+void InitNewEmptyTable(const char *columnSpecs, int rows, int columns, int textStyle, int outerBorder, int gridMode)
+{
+    run("InitNewEmptyTable", [&](ReportLibrary &lib) {
+        lib.withWindow([&](TReportForm &w) {
+            w.InitNewEmptyTable(text(columnSpecs), rows, columns, textStyle, outerBorder, gridMode);
+        });
+    });
+}
+
+void InitNewTableWithTitle(const char *captions, const char *columnSpecs, int textStyle, int outerBorder, int gridMode)
+{
+    run("InitNewTableWithTitle", [&](ReportLibrary &lib) {
+        lib.withWindow([&](TReportForm &w) {
+            w.InitNewTableWithTitle(text(captions), text(columnSpecs), textStyle, outerBorder, gridMode);
+        });
+    });
+}
+
+void WriteTxtToTableRow(const char *rowJson, int rowIndex, int verticalAlign)
+{
+    run("WriteTxtToTableRow", [&](ReportLibrary &lib) {
+        lib.withWindow([&](TReportForm &w) {
+            if (const auto cells = rowList(rowJson, "WriteTxtToTableRow"))
+                w.WriteTxtToTableRow(&*cells, rowIndex, verticalAlign);
+        });
+    });
+}
+
+void AddRowToTable(const char *rowJson, int verticalAlign)
+{
+    run("AddRowToTable", [&](ReportLibrary &lib) {
+        lib.withWindow([&](TReportForm &w) {
+            if (const auto cells = rowList(rowJson, "AddRowToTable"))
+                w.AddRowToTable(&*cells, verticalAlign);
+        });
+    });
+}
+
+void InitNewPaper(const char *title)
+{
+    run("InitNewPaper", [&](ReportLibrary &lib) { lib.withWindow([&](TReportForm &w) { w.InitNewPaper(text(title)); }); });
+}
+
+void AddTextLineToPaper(const char *line, int textStyle, int paraStyle)
+{
+    run("AddTextLineToPaper", [&](ReportLibrary &lib) {
+        lib.withWindow([&](TReportForm &w) { w.AddTextLineToPaper(text(line), textStyle, paraStyle); });
+    });
+}
+
+void WriteTableToPaper(int headingRows)
+{
+    run("WriteTableToPaper", [&](ReportLibrary &lib) { lib.withWindow([&](TReportForm &w) { w.WriteTableToPaper(headingRows); }); });
+}
+
+void FinishReport(void)
+{
+    run("FinishReport", [](ReportLibrary &lib) { lib.withWindow([](TReportForm &w) { w.FinishReport(); }); });
+}
+
+void AddPageBreak(void)
+{
+    run("AddPageBreak", [](ReportLibrary &lib) { lib.withWindow([](TReportForm &w) { w.AddPageBreak(); }); });
+}
+
+// ---- one-call text paper --------------------------------------------------------------------
+
+void NewTextPaper(const char *title, const char *message)
+{
+    run("NewTextPaper", [&](ReportLibrary &lib) {
+        const QString t = text(title), m = text(message);
+        lib.oneCallExport(
+            false, [&](TReportForm &w) { w.NewTextPaper(t, m); }, [](TReportForm &w) { w.ExportPdf(); });
+    });
+}
+
+// ---- shown tables ---------------------------------------------------------------------------
+
+void StandardCommonTable(const char *sql, const char *fields, const char *captions, const char *columnSpecs,
+                         const char *sectionFields, const char *title, const char *subtitle, const char *footer,
+                         int append, int orientation, int numberWidth)
+{
+    run("StandardCommonTable", [&](ReportLibrary &lib) {
+        lib.withShownWindow([&](TReportForm &w) {
+            w.StandardCommonTable(text(sql), text(fields), text(captions), text(columnSpecs), text(sectionFields),
+                                  text(title), text(subtitle), text(footer), append, orientation, numberWidth);
+            w.ShowPrintTitle();
+        });
+    });
+}
+
+void StandardJumpTable(const char *sql, const char *fields, const char *captions, const char *columnSpecs,
+                       const char *sectionFields, const char *title, const char *subtitle, const char *footer,
+                       int orientation, const char *links)
+{
+    constexpr int kNumberWidth = 40;
+    constexpr int kLinkTextStyle = 33;
+    run("StandardJumpTable", [&](ReportLibrary &lib) {
+        lib.withShownWindow([&](TReportForm &w) {
+            w.StandardJumpTable(text(sql), text(fields), text(captions), text(columnSpecs), text(sectionFields),
+                                text(title), text(subtitle), text(footer), 0, orientation, kNumberWidth,
+                                kLinkTextStyle, text(links));
+            w.ShowPrintTitle();
+        });
+    });
+}
+
+void StandardDetailsPaper(const char *sql, const char *fields, const char *captions, const char *columnSpecs,
+                          const char *sqlTail, const char *title, const char *subtitle, int orientation)
+{
+    run("StandardDetailsPaper", [&](ReportLibrary &lib) {
+        lib.withShownWindow([&](TReportForm &w) {
+            w.StandardDetailsPaper(text(fields), text(captions), text(columnSpecs), text(sql), text(sqlTail),
+                                   text(title), text(subtitle));
+            w.SetDetailsPageOrientation(orientation);
+        });
+    });
+}
+
+// ---- document exports -----------------------------------------------------------------------
+
+void ReportSaveToExcel(void)
+{
+    run("ReportSaveToExcel", [](ReportLibrary &lib) { lib.documentExport([](TReportForm &w) { w.SaveToExcel(); }); });
+}
+
+void ReportSaveToExcelDir(const char *folder)
+{
+    run("ReportSaveToExcelDir", [&](ReportLibrary &lib) {
+        const QString dir = text(folder);
+        lib.documentExportNoWait([&](TReportForm &w) { w.SaveToExcelDir(dir); });
+    });
+}
+
+void ReportSaveToDoc(void)
+{
+    run("ReportSaveToDoc", [](ReportLibrary &lib) { lib.documentExport([](TReportForm &w) { w.SaveToDoc(); }); });
+}
+
+void ReportSaveToPDF(void)
+{
+    run("ReportSaveToPDF", [](ReportLibrary &lib) { lib.documentExport([](TReportForm &w) { w.ExportPdf(); }); });
+}
+
+void ReportSaveToPDFFile(const char *targetFileName)
+{
+    run("ReportSaveToPDFFile", [&](ReportLibrary &lib) { lib.pdfExportTo(text(targetFileName)); });
+}
+
+// ---- one-call table exports -----------------------------------------------------------------
+
+void StandardTablePDF(const char *rowsJson, const char *fields, const char *captions, const char *columnSpecs,
+                      const char *sectionFields, const char *title, const char *subtitle, const char *footer,
+                      int append, int orientation, int numberWidth)
+{
+    oneCallTable("StandardTablePDF", rowsJson,
+                 {text(fields), text(captions), text(columnSpecs), text(sectionFields), text(title), text(subtitle),
+                  text(footer)},
+                 append, orientation, numberWidth, false);
+}
+
+void StandardTableExcel(const char *rowsJson, const char *fields, const char *captions, const char *columnSpecs,
+                        const char *sectionFields, const char *title, const char *subtitle, const char *footer,
+                        int append, int orientation, int numberWidth)
+{
+    oneCallTable("StandardTableExcel", rowsJson,
+                 {text(fields), text(captions), text(columnSpecs), text(sectionFields), text(title), text(subtitle),
+                  text(footer)},
+                 append, orientation, numberWidth, true);
+}
+
+}  // extern "C"

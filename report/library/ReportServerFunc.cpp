@@ -1,0 +1,254 @@
+#include "ReportServerFunc.h"
+
+#include "shared/Interface_function.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QStandardPaths>
+
+namespace ReportServerAccess {
+
+const JsonValue *SendAppRequest(TInterfaceFunc &engine, int selector, const QString &host, const QString &suffix,
+                                const QString &function, const QString &port)
+{
+    return engine.SendRequest(selector, host, port, function, suffix, nullptr, QString(), BodyMode::PlainJson, false);
+}
+
+const JsonValue *CallAppGet(TInterfaceFunc &engine, const QString &function, const QString &pathArgs)
+{
+    QString suffix = engine.ClientAddressText + QLatin1Char('/') + engine.UserID;
+    if (!pathArgs.isEmpty())
+        suffix += QLatin1Char('/') + pathArgs;
+    const JsonValue *answer =
+        SendAppRequest(engine, ServiceSelector::Result, engine.GetHost(), suffix, function, engine.GetPort());
+    // Only Ret 0 is success: a positive Ret is no answer to read either.
+    if (!answer || TInterfaceFunc::GetAnswerRet(answer) != 0)
+        return nullptr;
+    engine.DecodeAnswerData(answer);
+    return answer;
+}
+
+bool HasArrayValue(const JsonValue *rows, int row, const QString &field)
+{
+    return TSQLServerFunc::HasArrayText(rows, row, field);
+}
+
+QJsonObject toFrameObject(const JsonValue &object)
+{
+    QJsonObject out;
+    for (int i = 0; i < object.size(); ++i) {
+        const JsonValue &v = object.at(i);
+        if (out.contains(object.keyAt(i)))
+            continue;  // the first of duplicate keys is the one every reader finds
+        if (v.isNull())
+            out.insert(object.keyAt(i), QString());
+        else if (v.isObject())
+            out.insert(object.keyAt(i), toFrameObject(v));
+        else if (v.isArray())
+            out.insert(object.keyAt(i), toFrameRows(v));
+        else
+            out.insert(object.keyAt(i), v.text());  // numbers keep their digits as written
+    }
+    return out;
+}
+
+QJsonArray toFrameRows(const JsonValue &rows)
+{
+    QJsonArray out;
+    for (int i = 0; i < rows.size(); ++i) {
+        const JsonValue &row = rows.at(i);
+        if (row.isObject())
+            out.append(toFrameObject(row));
+        else
+            out.append(row.isNull() ? QString() : row.text());
+    }
+    return out;
+}
+
+std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString *error)
+{
+    QString why;
+    const std::optional<JsonValue> parsed = JsonValue::parse(utf8, &why);
+    if (!parsed || !parsed->isArray()) {
+        if (error)
+            *error = parsed ? QStringLiteral("not a JSON array") : why;
+        return std::nullopt;
+    }
+    return toFrameRows(*parsed);
+}
+
+namespace {
+
+QString safeIdPart(const QString &id)
+{
+    QString out;
+    for (QChar ch : id)
+        out += ch.isLetterOrNumber() || ch == QLatin1Char('_') ? ch : QLatin1Char('_');
+    return out.isEmpty() ? QStringLiteral("_") : out;
+}
+
+}  // namespace
+
+LogoFiles logoCacheFiles(const QString &orgId, const QString &gameId, const QString &sportId)
+{
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("report-logos"));
+    QDir().mkpath(folder);
+    const QString stem = safeIdPart(orgId) + QLatin1Char('-') + safeIdPart(gameId) + QLatin1Char('-') + safeIdPart(sportId);
+    return {QDir(folder).filePath(stem + QStringLiteral("-LeftPic.Jpg")),
+            QDir(folder).filePath(stem + QStringLiteral("-RightPic.Jpg"))};
+}
+
+}  // namespace ReportServerAccess
+
+// ---- TReportServerFunc ----------------------------------------------------------------------
+
+void TReportServerFunc::SetServerAddress(const QString &address, const QString &port)
+{
+    ServerAddress = address;
+    ServerPort = port;
+    GetEngine()->SetServer(address, port);
+}
+
+int TReportServerFunc::resultsServiceCall(const char *title, std::initializer_list<OwnKey> keys, bool arrange)
+{
+    const auto refuse = [this](const QString &text) {
+        ErrorText = text;
+        ErrorCode = -999;
+        SetLastError(-999, text);
+        return -999;
+    };
+    if (!OrgSet)
+        return refuse(QStringLiteral("赛事机构未设置！"));
+    if (!GameSet)
+        return refuse(QStringLiteral("赛事未设置！"));
+    JsonValue body = JsonValue::object();
+    body.add(QStringLiteral("functitle"), QString::fromLatin1(title))
+        .add(QStringLiteral("userid"), UserID)
+        .add(QStringLiteral("mstaffid"), StaffID)
+        .add(QStringLiteral("functionpass"), FunctionPass)
+        .add(QStringLiteral("orgid"), OrgID)
+        .add(QStringLiteral("gameid"), GameID)
+        .add(QStringLiteral("sportid"), SportID);
+    for (const OwnKey &key : keys)
+        body.add(QString::fromLatin1(key.name), key.value);
+    body.add(QStringLiteral("datamode"), QStringLiteral("6"));
+    if (!GameToken.isEmpty())
+        body.add(QStringLiteral("gametoken"), GameToken);
+    return arrange ? CallArrangeFunc(body) : CallInfoFunc(body);
+}
+
+int TReportServerFunc::GetEventSchedule(int scheduleId, int heatNo)
+{
+    return resultsServiceCall("get_event_schedule",
+                              {{"scheduleid", QString::number(scheduleId)}, {"heatno", QString::number(heatNo)}}, true);
+}
+
+int TReportServerFunc::GetEventRanklistEx(int scheduleId, const QString &eventId, int serviceFlag)
+{
+    return resultsServiceCall("get_event_ranklist", {{"scheduleid", QString::number(scheduleId)}, {"eventid", eventId}},
+                              serviceFlag != 0);
+}
+
+namespace {
+
+void writeLogo(const QByteArray &bytes, const QString &path)
+{
+    if (bytes.isEmpty())
+        return;
+    QImage picture;
+    if (picture.loadFromData(bytes, "JPEG") && picture.save(path, "JPEG"))
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+}  // namespace
+
+int TReportServerFunc::FetchReportLogos(const QString &leftPath, const QString &rightPath)
+{
+    const int code = resultsServiceCall("get_report_logo", {}, true);
+    if (code != 0)
+        return code;
+    writeLogo(DecodeBase64ToStream(FieldByName(QStringLiteral("leftlogo"))->AsString().trimmed()), leftPath);
+    writeLogo(DecodeBase64ToStream(FieldByName(QStringLiteral("rightlogo"))->AsString().trimmed()), rightPath);
+    return code;
+}
+
+int TReportServerFunc::ExecSql(const QString &sql)
+{
+    if (ServerAddress.isEmpty())
+        return -999;
+    return GetEngine()->ExecSql(ServerAddress, ServerPort, sql);
+}
+
+const JsonValue *TReportServerFunc::CallFunction(const QString &, const QString &, const QString &function,
+                                                 const QString &pathArgs)
+{
+    return ReportServerAccess::CallAppGet(*GetEngine(), function, pathArgs);
+}
+
+QByteArray TReportServerFunc::DecodeBase64ToStream(const QString &base64)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? *decoded : QByteArray();
+}
+
+const JsonValue *TReportServerFunc::GetAnswerRows(const JsonValue *answer)
+{
+    return answer ? GetEngine()->DecodeAnswerData(answer) : nullptr;
+}
+
+// ---- TReportQueryLink -----------------------------------------------------------------------
+
+TReportQueryLink::TReportQueryLink()
+{
+    m_server.SetServiceKind(9);
+}
+
+void TReportQueryLink::SetServerAddress(const QString &address, const QString &port)
+{
+    m_rows.reset();
+    m_server.SetServerAddress(address, port);
+}
+
+int TReportQueryLink::OpenQuery(const QString &fieldList, const QString &sql)
+{
+    m_rows.reset();
+    const int code = m_server.OpenQuery(fieldList, sql);
+    if (const JsonValue *rows = m_server.ResultArray(); code == 0 && rows && rows->isArray())
+        m_rows = ReportServerAccess::toFrameRows(*rows);
+    return code;
+}
+
+void TReportQueryLink::SetCredentials(const QString &orgId, const QString &userId, const QString &staffId,
+                                      const QString &password)
+{
+    m_server.SetCredentials(orgId, userId, staffId, password);
+}
+
+void TReportQueryLink::OpenGameSessionById(const QString &orgId, const QString &gameId, const QString &sportId)
+{
+    m_server.OpenGameSessionById(orgId, gameId, sportId);
+}
+
+std::optional<QJsonObject> TReportQueryLink::CallFunction(const QString &name, const QString &pathArgs)
+{
+    const JsonValue *answer = m_server.CallFunction(QString(), QString(), name, pathArgs);
+    if (!answer || !answer->isObject())
+        return std::nullopt;
+    return QJsonDocument::fromJson(answer->toJson()).object();
+}
+
+std::optional<QJsonArray> TReportQueryLink::AnswerRows(const QJsonObject &answer) const
+{
+    const std::optional<JsonValue> parsed = JsonValue::parse(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+    const JsonValue *rows = parsed ? m_server.GetAnswerRows(&*parsed) : nullptr;
+    if (!rows || !rows->isArray())
+        return std::nullopt;
+    return ReportServerAccess::toFrameRows(*rows);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The report library's server access: the results-service client with the operations only the
+// library needs (path requests without a body, statements, the bulletin requests and the logo
+// files), and the link through which the report frame queries it.
+
+#include "ReportQueryClient.h"
+
+#include "shared/JsonValue.h"
+#include "shared/vrs/Vrs_function.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+class TInterfaceFunc;
+
+namespace ReportServerAccess {
+
+// A plain GET of a server function: no body, body mode plain, work callbacks not forced.
+const JsonValue *SendAppRequest(TInterfaceFunc &engine, int selector, const QString &host, const QString &suffix,
+                                const QString &function, const QString &port);
+// An "APP_" function as a path request "<client address>/<user id>[/<args>]"; the answer only
+// when its Ret is 0 (its rows then become the engine's current rows), otherwise null.
+const JsonValue *CallAppGet(TInterfaceFunc &engine, const QString &function, const QString &pathArgs);
+// The field (as asked, lower case, upper case) of that row holds more than blanks.
+bool HasArrayValue(const JsonValue *rows, int row, const QString &field);
+
+// Rows of the engine's model as the report frame reads them: objects of texts.
+QJsonArray toFrameRows(const JsonValue &rows);
+QJsonObject toFrameObject(const JsonValue &object);
+// Rows handed over by a host as JSON text; none when the text is not a JSON array.
+std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString *error = nullptr);
+
+// Cache files of a game's report logos: "<org>-<game>-<sport>-LeftPic.Jpg" and "-RightPic.Jpg" in
+// the user's cache folder (never the program folder), each id reduced to characters that cannot
+// leave the folder.
+struct LogoFiles {
+    QString left, right;
+};
+LogoFiles logoCacheFiles(const QString &orgId, const QString &gameId, const QString &sportId);
+
+}  // namespace ReportServerAccess
+
+class TReportServerFunc : public TSQLServerFunc {
+public:
+    void SetServiceKind(int kind) { m_serviceKind = kind; }
+    int ServiceKind() const { return m_serviceKind; }
+    void SetServerAddress(const QString &address, const QString &port);
+
+    // Results-service requests of the bulletins; 0 = success, rows kept in the engine.
+    int GetEventSchedule(int scheduleId, int heatNo);
+    int GetEventRanklistEx(int scheduleId, const QString &eventId, int serviceFlag);
+    // Writes the answer's "leftlogo" and "rightlogo" as JPEG files (raw bytes when they are no
+    // readable picture; nothing for an empty one); the request's code.
+    int FetchReportLogos(const QString &leftPath, const QString &rightPath);
+
+    // -999 without a server address; otherwise the statement's code from the server.
+    int ExecSql(const QString &sql);
+    // The address and port arguments are not used: the engine's own target applies.
+    const JsonValue *CallFunction(const QString &address, const QString &port, const QString &function,
+                                  const QString &pathArgs);
+    static QByteArray DecodeBase64ToStream(const QString &base64);
+    static bool HasRowValue(const JsonValue *rows, int row, const QString &field)
+    {
+        return ReportServerAccess::HasArrayValue(rows, row, field);
+    }
+    const JsonValue *GetAnswerRows(const JsonValue *answer);
+
+private:
+    struct OwnKey {
+        const char *name;
+        QString value;
+    };
+    int resultsServiceCall(const char *title, std::initializer_list<OwnKey> keys, bool arrange);
+
+    int m_serviceKind = 0;
+};
+
+// The report frame's view of one server client of the library.
+class TReportQueryLink final : public TReportQueryClient {
+public:
+    TReportQueryLink();
+    TReportServerFunc &server() { return m_server; }
+
+    void SetServerAddress(const QString &address, const QString &port) override;
+    int OpenQuery(const QString &fieldList, const QString &sql) override;
+    const QJsonArray *ResultArray() const override { return m_rows ? &*m_rows : nullptr; }
+    int ExecSql(const QString &sql) override { return m_server.ExecSql(sql); }
+    QString LastErrorText() const override { return m_server.LastErrorText(); }
+    void SetCredentials(const QString &orgId, const QString &userId, const QString &staffId,
+                        const QString &password) override;
+    void OpenGameSessionById(const QString &orgId, const QString &gameId, const QString &sportId) override;
+    std::optional<QJsonObject> CallFunction(const QString &name, const QString &pathArgs) override;
+    std::optional<QJsonArray> AnswerRows(const QJsonObject &answer) const override;
+
+private:
+    // Decoding an answer's rows leaves them in the engine, also for a const reader.
+    mutable TReportServerFunc m_server;
+    std::optional<QJsonArray> m_rows;
+};

@@ -1,0 +1,114 @@
+#pragma once
+// TReportForm: the report library's one report window, a title bar over the report frame
+// `myRVE`. Its operations hand the host's requests to the frame and to the frame's two server
+// clients; the window itself reports nothing.
+
+#include <QJsonArray>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QToolButton;
+class TRVE_Frame;
+class TRVE_FrameOutput;
+class TReportQueryLink;
+
+class TReportForm : public QWidget {
+    Q_OBJECT
+public:
+    using CloseCallback = std::function<void()>;
+
+    explicit TReportForm(QWidget *owner = nullptr);
+    ~TReportForm() override;
+
+    // The window the library works with; recorded at creation.
+    static TReportForm *CurrentWindow();
+    static void SetCurrentWindow(TReportForm *window);
+
+    void SetCloseCallback(CloseCallback callback) { m_closeCallback = std::move(callback); }
+    void HideWindow();
+    void SetPosition(int left, int top, int width, int height);
+    void SetKeys(const QString &signKey, const QString &cipherKey);
+    void SetOrgServer(const QString &address, int port);
+    void SetUser(const QString &orgId, const QString &userId, const QString &staffId);
+    void SetUserWithPass(const QString &orgId, const QString &userId, const QString &staffId, const QString &password);
+    void SetPrnTitle(const QString &title);
+    void SetTitleText(const QString &text);
+    void ShowPrintTitle();
+    int GetExportState() const;
+    QString GetExportFileName() const;
+    // The road of the last export said it failed: waiting for it is pointless.
+    bool ExportRoadFailed() const;
+
+    void StandardCommonTable(const QString &sql, const QString &fields, const QString &captions, const QString &specs,
+                             const QString &sectionFields, const QString &title, const QString &subtitle,
+                             const QString &footer, int append, int orientation, int numberWidth);
+    void StandardCommonTableEx(const QString &sql, const QString &fields, const QString &captions, const QString &specs,
+                               const QString &sectionFields, const QString &title, const QString &subtitle,
+                               const QString &footer, int append, int orientation, int numberWidth, int moveToTop);
+    void StandardCommonTableNarrow(const QString &sql, const QString &fields, const QString &captions,
+                                   const QString &specs, const QString &sectionFields, const QString &title,
+                                   const QString &subtitle, const QString &footer, int append, int orientation);
+    void StandardJumpTable(const QString &sql, const QString &fields, const QString &captions, const QString &specs,
+                           const QString &sectionFields, const QString &title, const QString &subtitle,
+                           const QString &footer, int append, int orientation, int numberWidth, int linkStyle,
+                           const QString &links);
+    // The rows stay the caller's; null rows give the filling's failure paper.
+    void StandardTableFromRows(const QJsonArray *rows, const QString &fields, const QString &captions,
+                               const QString &specs, const QString &sectionFields, const QString &title,
+                               const QString &subtitle, const QString &footer, int append, int orientation,
+                               int numberWidth);
+    void StandardDetailsPaper(const QString &fields, const QString &captions, const QString &specs, const QString &sql,
+                              const QString &sqlTail, const QString &title, const QString &subtitle);
+    void SetDetailsPageOrientation(int orientation);
+    void MoveToTop();
+
+    void InitNewPaper(const QString &title);
+    void AddTextLineToPaper(const QString &text, int textStyle, int paraStyle);
+    void AddPageBreak();
+    void NewTextPaper(const QString &title, const QString &text);
+    void InitNewEmptyTable(const QString &specs, int rows, int columns, int textStyle, int outerBorder, int gridMode);
+    void InitNewTableWithTitle(const QString &captions, const QString &specs, int textStyle, int outerBorder,
+                               int gridMode);
+    void WriteTxtToTableRow(const QStringList *cells, int row, int vAlign);
+    void AddRowToTable(const QStringList *cells, int vAlign);
+    void WriteTableToPaper(int headingRows);
+    void FinishReport();
+
+    void SaveToExcel();
+    void SaveToExcelDir(const QString &folder);
+    void SaveToDoc();
+    void ExportPdf();
+    void LogProgress(const QString &) {}
+
+    // The cells of the row a generator is about to write.
+    QStringList RowCells;
+
+    // Controls, named as the window's form names them.
+    QFrame *Panel1 = nullptr;
+    QFrame *plTitle = nullptr;
+    QLabel *lbTitle = nullptr;
+    QToolButton *btnHide = nullptr;
+    TRVE_Frame *myRVE = nullptr;
+    TRVE_FrameOutput *Output = nullptr;
+
+public Q_SLOTS:
+    void btnHideClick();
+    void lbTitleDblClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void wireOutput();
+
+    CloseCallback m_closeCallback;
+    TReportQueryLink *m_links[2] = {nullptr, nullptr};  // owned by the frame
+};

@@ -1,0 +1,181 @@
+#include "DmFixture.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace coretest;
+
+namespace {
+
+// A small stand-in of the face service on the loopback.
+class FakeFaceService {
+public:
+    FakeFaceService() {
+        server.Get("/oauth/2.0/token", [this](const httplib::Request &req, httplib::Response &res) {
+            ++tokenRequests;
+            lastQuery = req.get_param_value("client_id") + "|" +
+                        req.get_param_value("client_secret") + "|" +
+                        req.get_param_value("grant_type");
+            res.set_content(R"({"access_token":"tok-1","expires_in":2592000})", "application/json");
+        });
+        server.Post("/rest/2.0/face/v3/match",
+                    [this](const httplib::Request &req, httplib::Response &res) {
+                        lastToken = req.get_param_value("access_token");
+                        lastBody = req.body;
+                        res.set_content(answer, "application/json");
+                    });
+        server.set_keep_alive_max_count(1); // no idle connection holds up stop()
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+    ~FakeFaceService() {
+        server.stop();
+        thread.join();
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::atomic<int> tokenRequests{0};
+    std::string lastQuery, lastToken, lastBody;
+    std::string answer = R"({"error_code":0,"error_msg":"SUCCESS","result":{"score":88.5}})";
+};
+
+// Drops the first connection without a word, then answers like the token endpoint.
+class DropFirstServer {
+public:
+    DropFirstServer() {
+        fd = bindLoopback(port);
+        listen(fd, 4);
+        thread = std::thread([this] {
+            for (int i = 0; i < 2; ++i) {
+                const int client = accept(fd, nullptr, nullptr);
+                if (client < 0)
+                    return;
+                char buffer[4096];
+                (void)read(client, buffer, sizeof buffer);
+                if (i == 1) {
+                    const std::string body = R"({"access_token":"tok-2"})";
+                    const std::string reply =
+                        "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                        "Connection: close\r\nContent-Length: " +
+                        std::to_string(body.size()) + "\r\n\r\n" + body;
+                    (void)write(client, reply.data(), reply.size());
+                }
+                close(client);
+            }
+        });
+    }
+    ~DropFirstServer() {
+        shutdown(fd, SHUT_RDWR);
+        close(fd);
+        thread.join();
+    }
+    int port = 0;
+    int fd = -1;
+    std::thread thread;
+};
+
+class Face : public DmFixture {
+protected:
+    void useHost(const QString &url) {
+        DeploymentSettings::setOverrideForTests("FaceApiHost", url);
+        DeploymentSettings::setOverrideForTests("FaceApiKey", "TestClientIdOfTwentyFour");
+        DeploymentSettings::setOverrideForTests("FaceSecretKey",
+                                                "testsecret0123456789abcdefghijkl");
+    }
+    JsonValue pair() const {
+        JsonValue body = JsonValue::array();
+        body.append(JsonValue::object().add("image", "AAAA").add("image_type", "BASE64"));
+        body.append(JsonValue::object().add("image", "BBBB").add("image_type", "BASE64"));
+        return body;
+    }
+};
+
+TEST_F(Face, TokenFromTheService) {
+    FakeFaceService service;
+    useHost(service.url());
+    EXPECT_EQ(dm->RefreshFaceApiToken(), "tok-1");
+    EXPECT_EQ(dm->FaceApiToken, "tok-1");
+    EXPECT_EQ(dm->Func->FaceToken, "tok-1");
+    EXPECT_EQ(service.tokenRequests, 1);
+    EXPECT_EQ(service.lastQuery,
+              "TestClientIdOfTwentyFour|testsecret0123456789abcdefghijkl|client_credentials");
+}
+
+TEST_F(Face, TokenSecondTryAfterATransportFailure) {
+    DropFirstServer server;
+    useHost(QStringLiteral("http://127.0.0.1:%1").arg(server.port));
+    EXPECT_EQ(dm->RefreshFaceApiToken(), "tok-2");
+    EXPECT_EQ(dm->GetLastErrorCode(), 0); // the first failure leaves its text only
+    EXPECT_FALSE(dm->GetLastErrorText().isEmpty());
+}
+
+TEST_F(Face, TokenFailingTwiceIsATransportFailure) {
+    useHost(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
+    EXPECT_EQ(dm->RefreshFaceApiToken(), "");
+    EXPECT_EQ(dm->GetLastErrorCode(), -999);
+    EXPECT_FALSE(dm->GetLastErrorText().isEmpty());
+}
+
+struct CompareCase {
+    const char *answer;
+    int code;
+    const char *text;
+    bool result;
+};
+
+TEST_F(Face, ComparisonAnswers) {
+    FakeFaceService service;
+    useHost(service.url());
+    dm->Func->FaceToken = "tok-9";
+    const CompareCase cases[] = {
+        {R"({"error_code":0,"error_msg":"SUCCESS","result":{"score":88.5}})", 0, "", true},
+        {R"({"error_code":222202,"error_msg":"pic not has face"})", 222202, "pic not has face",
+         false},
+        {R"({"error_code":18})", 18, "", false},
+        {R"({"error_msg":"x"})", -2, "无效的接口返回值！", false},
+        {"not json", -1, "kept", false},
+    };
+    const JsonValue body = pair();
+    for (const CompareCase &c : cases) {
+        SCOPED_TRACE(c.answer);
+        service.answer = c.answer;
+        dm->Func->SetLastError(0, "kept");
+        const JsonValue *result = dm->FaceService().PostFaceRequest("match", body, false);
+        EXPECT_EQ(dm->GetLastErrorCode(), c.code);
+        EXPECT_EQ(dm->GetLastErrorText(), QString::fromUtf8(c.text));
+        EXPECT_EQ(result != nullptr, c.result);
+        if (result) {
+            EXPECT_EQ(TDM::GetJsonObjectText(result, "score"), "88.5");
+        }
+    }
+    EXPECT_EQ(service.lastToken, "tok-9");
+    EXPECT_EQ(qs(service.lastBody), body.toJsonText());
+    EXPECT_EQ(workStarts, 0);
+}
+
+TEST_F(Face, ComparisonCallbacksAndTransportFailure) {
+    FakeFaceService service;
+    useHost(service.url());
+    dm->FaceService().PostFaceRequestAlt("match", pair(), true);
+    EXPECT_EQ(workStarts, 1);
+    EXPECT_EQ(workEnds, 1);
+
+    useHost(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
+    EXPECT_EQ(dm->FaceService().PostFaceRequest("match", pair(), true), nullptr);
+    EXPECT_EQ(dm->GetLastErrorCode(), -999);
+    EXPECT_TRUE(dm->GetLastErrorText().endsWith("【match】"));
+    EXPECT_EQ(workEnds, 2);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+/* A host program written in plain C: loads libDocsmith.so by path, binds its exports by name and
+ * drives one scenario. It prints the callbacks it receives, one per line ("start", "end",
+ * "export:<file>"), and exits 0 when the scenario ran to its end.
+ *
+ * usage: docsmith_host <library> <scenario> <output folder> [server port] */
+#include "Docsmith.h"
+
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+static void *library;
+
+static void *bind(const char *name)
+{
+    void *symbol = dlsym(library, name);
+    if (!symbol) {
+        fprintf(stderr, "missing export %s\n", name);
+        exit(3);
+    }
+    return symbol;
+}
+
+#define BIND(name) __typeof__(name) *const p##name = (__typeof__(name) *)bind(#name)
+
+static void on_work_start(void) { printf("start\n"); fflush(stdout); }
+static void on_work_end(void) { printf("end\n"); fflush(stdout); }
+static void on_export_end(const char *name) { printf("export:%s\n", name ? name : "<null>"); fflush(stdout); }
+
+static const char rows_json[] =
+    "[{\"name\":\"张三\",\"score\":\"9.50\"},{\"name\":\"李四\",\"score\":8.25}]";
+
+static int scenario_window(void)
+{
+    BIND(ReportVersion);
+    BIND(ReportSetPosition);
+    BIND(ReportSetUserID);
+    BIND(ReportCreateForm);
+    BIND(ReportShowForm);
+    BIND(ReportSetPrnTitle);
+    BIND(ReportCloseForm);
+    BIND(AddRowToTable);
+    BIND(InitNewPaper);
+
+    if (strcmp(pReportVersion(), "2.1.2022.0520") != 0)
+        return 10;
+    pAddRowToTable("[\"before any window\"]", 0); /* no window: no effect */
+    pReportSetPosition(10, 20, 640, 480);
+    pReportSetUserID("", "host-user", "host-staff", "secret");
+    pReportCreateForm();
+    pReportCreateForm();
+    pReportShowForm();
+    pReportSetPrnTitle("标题");
+    pReportCloseForm();
+    pReportCloseForm();
+    pInitNewPaper("closed"); /* the window is gone: no effect */
+    pReportShowForm();       /* a new, centred window */
+    pReportCloseForm();
+    return strcmp(pReportVersion(), "2.1.2022.0520") == 0 ? 0 : 11;
+}
+
+static int scenario_piecewise(const char *out)
+{
+    BIND(ReportCreateForm);
+    BIND(InitNewPaper);
+    BIND(AddTextLineToPaper);
+    BIND(InitNewTableWithTitle);
+    BIND(AddRowToTable);
+    BIND(WriteTableToPaper);
+    BIND(FinishReport);
+    BIND(ReportSaveToPDF);
+    BIND(ReportSaveToPDFFile);
+    char target[4096];
+
+    pReportCreateForm();
+    pInitNewPaper("分段成绩单");
+    pAddTextLineToPaper("第一届全市运动会", 2, 1);
+    pInitNewTableWithTitle("姓名;成绩", "80;60", 3, 1, 0);
+    pAddRowToTable("[\"王五\",\"10.5\"]", 0);
+    pAddRowToTable("[\"赵六\",\"11.25\"]", 0);
+    pAddRowToTable("not json", 0); /* refused, nothing written */
+    pWriteTableToPaper(1);
+    pFinishReport();
+    snprintf(target, sizeof target, "%s/piecewise.pdf", out);
+    pReportSaveToPDFFile(target);
+    pReportSaveToPDF(); /* a second export of the same document, left in the report folder */
+    return 0;
+}
+
+static int scenario_table(int excel)
+{
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(StandardTablePDF);
+    BIND(StandardTableExcel);
+
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    (excel ? pStandardTableExcel : pStandardTablePDF)(rows_json, "name;score", "姓名;成绩", "80;60", "", "成绩表",
+                                                      "决赛", "", 0, 0, 30);
+    return 0;
+}
+
+static int scenario_paper(void)
+{
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(NewTextPaper);
+
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    pNewTextPaper("2024: 省队 名单", "无法生成报表");
+    return 0;
+}
+
+static int scenario_common(const char *out, int port)
+{
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(StandardCommonTable);
+    BIND(ReportSaveToPDFFile);
+    char target[4096];
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "host-staff", "secret");
+    pStandardCommonTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "", "查询成绩", "", "",
+                         0, 0, 30);
+    snprintf(target, sizeof target, "%s/common.pdf", out);
+    pReportSaveToPDFFile(target);
+    return 0;
+}
+
+static int scenario_jump(const char *out, int port)
+{
+    BIND(ReportSetOrgServer);
+    BIND(StandardJumpTable);
+    BIND(StandardDetailsPaper);
+    BIND(ReportSaveToPDFFile);
+    char target[4096];
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pStandardDetailsPaper("select name,score from details", "name;score", "姓名;成绩", "80;60", " order by name",
+                          "明细", "", 1);
+    pStandardJumpTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "", "跳转成绩", "", "", 1,
+                       "");
+    snprintf(target, sizeof target, "%s/jump.pdf", out);
+    pReportSaveToPDFFile(target);
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc < 4) {
+        fprintf(stderr, "usage: %s <library> <scenario> <output folder> [server port]\n", argv[0]);
+        return 2;
+    }
+    alarm(120); /* a report window waiting on a dialog nobody answers must not hang the test */
+    library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        fprintf(stderr, "%s\n", dlerror());
+        return 2;
+    }
+    const char *scenario = argv[2];
+    const char *out = argv[3];
+    const int port = argc > 4 ? atoi(argv[4]) : 0;
+    int result = 4;
+    if (strcmp(scenario, "window") == 0)
+        result = scenario_window();
+    else if (strcmp(scenario, "piecewise") == 0)
+        result = scenario_piecewise(out);
+    else if (strcmp(scenario, "tablepdf") == 0)
+        result = scenario_table(0);
+    else if (strcmp(scenario, "tableexcel") == 0)
+        result = scenario_table(1);
+    else if (strcmp(scenario, "paper") == 0)
+        result = scenario_paper();
+    else if (strcmp(scenario, "common") == 0)
+        result = scenario_common(out, port);
+    else if (strcmp(scenario, "jump") == 0)
+        result = scenario_jump(out, port);
+    printf("done %d\n", result);
+    fflush(stdout);
+    /* The library stays loaded: its application object lives until the process ends. */
+    _exit(result);
+}

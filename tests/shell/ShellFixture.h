@@ -1,0 +1,42 @@
+#pragma once
+// The program's data module and forms, created in their order, against two fake servers on
+// the loopback: the platform server (login, registration) and the organisation's server that
+// the login answer names.
+
+#include "FakeServer.h"
+#include "platform/Dialogs.h"
+
+#include <QMap>
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace shelltest {
+
+inline const char SignKeyText[] = "c2lnbmluZy1rZXktZm9yLXRlc3RzLW9ubHktMDEyMzQ1Njc4";
+inline const char CipherKeyText[] = "VGVzdENpcGhlcjE2";
+
+inline QString qs(const std::string &text) { return QString::fromStdString(text); }
+
+// Keys of a request body in the order they were sent.
+QStringList bodyKeys(const fake::Received &request);
+// The requests of one function, in arrival order.
+std::vector<fake::Received> requestsOf(const fake::FakeServer &server, const std::string &function);
+
+class ShellFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A login answer row: the organisation on the org fake server plus the given keys.
+    std::string loginRow(const QMap<QString, QString> &keys) const;
+    void answerLogin(const QMap<QString, QString> &keys);
+    // Types the credentials and presses the login button.
+    void login(const QString &phone = "13800138000", const QString &password = "Secret#2026");
+
+    fake::FakeServer platform{fake::Keys{SignKeyText, CipherKeyText}};
+    fake::FakeServer org{fake::Keys{SignKeyText, CipherKeyText}};
+    std::unique_ptr<platform::ScriptedDialogs> dialogs;
+};
+
+} // namespace shelltest

@@ -1,0 +1,277 @@
+#include "Datamodule.h"
+#include "Frmmainnew.h"
+#include "FunctionGroup.h"
+#include "ShellFixture.h"
+#include "Uform_athlete.h"
+#include "Uform_building.h"
+#include "Uform_home.h"
+#include "Uform_para.h"
+#include "Uform_personal.h"
+#include "Ulogin.h"
+#include "Uform_result.h"
+#include "Uform_staff.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+
+using namespace shelltest;
+
+namespace {
+
+class MainWindowTest : public ShellFixture {
+protected:
+    void loginAs(int kind, int power, QMap<QString, QString> more = {})
+    {
+        more["userflag"] = QString::number(kind);
+        more["userpower"] = QString::number(power);
+        more["statusint"] = "4";
+        more["staffid"] = "S1";
+        answerLogin(more);
+        login();
+    }
+    QPushButton *button(const char *name) { return NewMainForm->Buttons.value(name); }
+    int homeRequests() { return int(requestsOf(org, "Interface_Athlete_Enroll_Function").size()); }
+};
+
+} // namespace
+
+TEST(MainWindowRules, WindowSizeForTheScreen)
+{
+    struct Case {
+        QSize screen, window;
+    };
+    for (const Case &c : {Case{{1920, 1080}, {1380, 960}}, Case{{1600, 900}, {1380, 820}},
+                          Case{{1440, 900}, {1300, 820}}, Case{{1400, 1050}, {1200, 970}},
+                          Case{{1024, 768}, {1024, 688}}})
+        EXPECT_EQ(TNewMainForm::WindowSizeFor(c.screen), c.window) << c.screen.width();
+}
+
+TEST_F(MainWindowTest, TitleRules)
+{
+    DM->OrgName = "市局";
+    DM->SystemTitle = "平台云终端";
+    DM->UserFlag = 24;
+    DM->Unit = "U";
+    DM->UnitDeclare = "D";
+    EXPECT_EQ(TNewMainForm::TitleFor(*DM), "市局【U-D】-平台云终端");
+    DM->Unit.clear();
+    EXPECT_EQ(TNewMainForm::TitleFor(*DM), "市局-平台云终端");
+    DM->UserFlag = 20;
+    DM->SecondaryPlatform = true;
+    DM->UnitFullName = "全称";
+    EXPECT_EQ(TNewMainForm::TitleFor(*DM), "全称【D】-平台云终端");
+    DM->IsSchoolCoach = true;
+    DM->SchoolName = "一校";
+    EXPECT_EQ(TNewMainForm::TitleFor(*DM), "一校-平台云终端");
+}
+
+TEST_F(MainWindowTest, LoginShowsTheHomePageAndTheKindsGroups)
+{
+    loginAs(34, 9);
+    EXPECT_TRUE(NewMainForm->isVisible());
+    EXPECT_EQ(NewMainForm->CurrentButton, NewMainForm->btnOldInterface);
+    EXPECT_EQ(NewMainForm->CurrentPageLayout, FrmHome->LayoutForm);
+    EXPECT_TRUE(NewMainForm->HomePageShown);
+    EXPECT_TRUE(NewMainForm->InterfaceTimer->isActive());
+    EXPECT_EQ(NewMainForm->InterfaceTimer->interval(), 60000);
+    // The second-level unit's group is open; a click on another group closes it.
+    TFunctionGroup *unit = NewMainForm->Groups.value("gbAthlete_Unit");
+    TFunctionGroup *entry = NewMainForm->Groups.value("gbGameEntry");
+    EXPECT_TRUE(unit->IsExpanded());
+    NewMainForm->gbAthleteClick(entry);
+    EXPECT_FALSE(unit->IsExpanded());
+    EXPECT_TRUE(entry->IsExpanded());
+    EXPECT_EQ(NewMainForm->OpenGroup, entry);
+}
+
+TEST_F(MainWindowTest, SwitcherHostsOnePageAndKeepsItsButtonDisabled)
+{
+    loginAs(22, 9);
+    QPushButton *manage = button("btnAthleteManage");
+    manage->click();
+    EXPECT_FALSE(manage->isEnabled());
+    EXPECT_EQ(NewMainForm->CurrentPageLayout, FrmAthlete->LayoutForm);
+    EXPECT_EQ(FrmAthlete->LayoutForm->parentWidget(), NewMainForm->RectForm);
+    EXPECT_TRUE(FrmHome->LayoutForm->isHidden());
+    EXPECT_EQ(FrmAthlete->PageCode, 3);
+    EXPECT_EQ(FrmAthlete->ReloadCount(), 1);
+    EXPECT_FALSE(NewMainForm->HomePageShown);
+
+    button("btnNoticeManage")->click();
+    EXPECT_TRUE(manage->isEnabled());
+    EXPECT_TRUE(FrmAthlete->LayoutForm->isHidden());
+    EXPECT_EQ(FrmResult->ShownTab, "notices");
+    EXPECT_TRUE(FrmResult->ManageMode);
+
+    // Back to the same page with the same arguments: nothing is reloaded.
+    manage->click();
+    EXPECT_EQ(FrmAthlete->ReloadCount(), 1);
+
+    // The page's close button only rebuilds the title; the page stays.
+    DM->OrgName = "改名局";
+    FrmAthlete->RectBtClose->click();
+    EXPECT_TRUE(NewMainForm->lbTitle->text().startsWith("改名局"));
+    EXPECT_TRUE(FrmAthlete->LayoutForm->isVisibleTo(NewMainForm));
+}
+
+TEST_F(MainWindowTest, PlaceholderCountsAsHomeAndTagTenShowsNothing)
+{
+    loginAs(30, 9);
+    button("btnSchool_Total")->click();
+    EXPECT_EQ(NewMainForm->CurrentPageLayout, FrmBuilding->LayoutForm);
+    EXPECT_TRUE(NewMainForm->HomePageShown);
+    EXPECT_EQ(FrmBuilding->lbBuildingMsg->text(), "该功能正在努力开发中...\r\r将在升级版本中提供，\r\r敬请期待！");
+
+    QPushButton none;
+    none.setProperty("Tag", 10);
+    NewMainForm->btnTestInterfaceClick(&none);
+    EXPECT_TRUE(FrmBuilding->LayoutForm->isHidden());
+    EXPECT_FALSE(NewMainForm->HomePageShown);
+}
+
+TEST_F(MainWindowTest, NarrowScreensGiveWorkingPagesTheWholeWidth)
+{
+    loginAs(20, 9);
+    NewMainForm->SetScreenSize({1024, 768});
+    button("btnAthleteInfo")->click();
+    EXPECT_TRUE(NewMainForm->VBFuncList->isHidden());
+    NewMainForm->btnPersonal->click();
+    EXPECT_FALSE(NewMainForm->VBFuncList->isHidden());
+    NewMainForm->SetScreenSize({1920, 1080});
+    button("btnAthleteInfo")->click();
+    EXPECT_FALSE(NewMainForm->VBFuncList->isHidden());
+}
+
+TEST_F(MainWindowTest, RulesPageForAGame)
+{
+    loginAs(22, 9);
+    NewMainForm->OpenGameRules(42);
+    EXPECT_EQ(FrmPara->ParaMode, 3);
+    EXPECT_EQ(FrmPara->RulesGameID, 42);
+    EXPECT_EQ(DM->PendingRulesGameID, 0);
+    EXPECT_FALSE(button("btnGame_Rules")->isEnabled());
+    button("btnUser_Query")->click();
+    button("btnGame_Rules")->click();
+    EXPECT_EQ(FrmPara->RulesGameID, 0);
+}
+
+TEST_F(MainWindowTest, StaffPagesRunTheirQueryWhenAsked)
+{
+    loginAs(22, 9, {{"enablecoachenroll", "1"}});
+    button("btnCoach_Approve")->click();
+    EXPECT_EQ(FrmStaff->QueryCount, 1);
+    button("btnCoach_Info")->click();
+    EXPECT_EQ(FrmStaff->QueryCount, 1);
+    EXPECT_EQ(FrmStaff->FunctionCode, 1);
+}
+
+TEST_F(MainWindowTest, IdleTimerReturnsHomeAndRefreshesIt)
+{
+    loginAs(22, 9);
+    const int afterLogin = homeRequests();
+    button("btnNoticeManage")->click();
+    for (int tick = 1; tick <= 30; ++tick)
+        NewMainForm->InterfaceTimerTimer();
+    EXPECT_EQ(NewMainForm->CurrentButton, button("btnNoticeManage"));
+    EXPECT_EQ(homeRequests(), afterLogin);
+    NewMainForm->InterfaceTimerTimer(); // the 31st idle minute
+    EXPECT_EQ(NewMainForm->CurrentButton, NewMainForm->btnOldInterface);
+    EXPECT_EQ(homeRequests(), afterLogin + 1);
+    EXPECT_EQ(DM->IdleCounter, 0);
+
+    // While home shows it is refreshed again: the return tick already counts as the first of
+    // sixteen, and from a timed refresh on every sixteenth tick refreshes.
+    for (int tick = 1; tick <= 14; ++tick)
+        NewMainForm->InterfaceTimerTimer();
+    EXPECT_EQ(homeRequests(), afterLogin + 1);
+    NewMainForm->InterfaceTimerTimer();
+    EXPECT_EQ(homeRequests(), afterLogin + 2);
+    for (int tick = 1; tick <= 15; ++tick)
+        NewMainForm->InterfaceTimerTimer();
+    EXPECT_EQ(homeRequests(), afterLogin + 2);
+    NewMainForm->InterfaceTimerTimer();
+    EXPECT_EQ(homeRequests(), afterLogin + 3);
+
+    // A request restarts the idle count.
+    DM->IdleCounter = 29;
+    DM->CallInterface("Interface_Athlete_Enroll_Function", {}, nullptr);
+    EXPECT_EQ(DM->IdleCounter, 0);
+}
+
+TEST_F(MainWindowTest, IdleTickDuringARequestIsSkipped)
+{
+    loginAs(22, 9);
+    DM->IdleCounter = 0;
+    int idleSeenInside = -1;
+    DM->SetWorkStartCallback([&] {
+        NewMainForm->InterfaceTimerTimer();
+        idleSeenInside = DM->IdleCounter;
+    });
+    DM->CallInterfaceEx("Interface_Athlete_Enroll_Function", {}, nullptr, true);
+    EXPECT_EQ(idleSeenInside, 0);
+    NewMainForm->InterfaceTimerTimer();
+    EXPECT_EQ(DM->IdleCounter, 1);
+}
+
+TEST_F(MainWindowTest, InterfaceTestPageOnlyForFullOrganisationAdministrators)
+{
+    loginAs(22, 8);
+    NewMainForm->EllipseShadowMenuDblClick();
+    EXPECT_EQ(NewMainForm->CurrentButton, NewMainForm->btnOldInterface);
+    DM->UserPower = 9;
+    NewMainForm->EllipseShadowMenuDblClick();
+    EXPECT_EQ(NewMainForm->CurrentButton, NewMainForm->btnTestInterface);
+}
+
+TEST_F(MainWindowTest, WaitingPanelAroundRequests)
+{
+    loginAs(22, 9);
+    button("btnAthleteManage")->click();
+    NewMainForm->OnWorkStart();
+    EXPECT_TRUE(NewMainForm->plWaitingMsg->isVisibleTo(NewMainForm));
+    EXPECT_FALSE(FrmAthlete->LayoutForm->isEnabled());
+    NewMainForm->OnWorkProgress(17);
+    EXPECT_EQ(NewMainForm->lbWaitingSeconds->text(), "17");
+    NewMainForm->OnWorkEnd();
+    EXPECT_TRUE(NewMainForm->plWaitingMsg->isHidden());
+    EXPECT_TRUE(FrmAthlete->LayoutForm->isEnabled());
+}
+
+TEST_F(MainWindowTest, GameQRCodeIsDrawnAndSavedUnderAPlainName)
+{
+    loginAs(22, 9);
+    DM->DocumentsFolder = QDir::homePath();
+    NewMainForm->ShowGameQRCode("https://127.0.0.1/game/7", "赛事七", "../赛事七");
+    ASSERT_FALSE(NewMainForm->imgGameQRCode1->pixmap().isNull());
+    // 3-pixel modules and a 4-pixel border on each side.
+    EXPECT_EQ((NewMainForm->imgGameQRCode1->pixmap().width() - 8) % 3, 0);
+    NewMainForm->imgGameQRCode1DblClick();
+    EXPECT_TRUE(QFile::exists(QDir::home().filePath("赛事七.PNG")));
+    EXPECT_FALSE(QFile::exists(QDir::home().filePath("../赛事七.PNG")));
+    NewMainForm->ClearGameQRCode();
+    EXPECT_TRUE(NewMainForm->imgGameQRCode1->pixmap().isNull());
+}
+
+TEST_F(MainWindowTest, ClosingAsksFirst)
+{
+    loginAs(22, 9);
+    dialogs->nextAnswer(platform::Dialogs::No);
+    EXPECT_FALSE(NewMainForm->FormClose());
+    EXPECT_EQ(dialogs->messages().last(), "是否真的退出系统？");
+    EXPECT_TRUE(NewMainForm->isVisible());
+}
+
+TEST_F(MainWindowTest, LogOutHidesEverythingAndShowsTheLogin)
+{
+    loginAs(22, 9);
+    NewMainForm->btnPersonal->click();
+    FrmPersonal->btnLogOutClick();
+    EXPECT_FALSE(NewMainForm->isVisible());
+    EXPECT_TRUE(FrmHome->LayoutForm->isHidden());
+    EXPECT_TRUE(LoginForm->isVisible());
+    EXPECT_TRUE(NewMainForm->InterfaceTimer->isActive());
+}
