@@ -2,7 +2,7 @@
 
 #include "StandinAccess.h"
 
-#include "Frmmain.h"
+#include "modules/Frmmain.h"
 
 #include "platform/Dialogs.h"
 #include "update/ArtifactNames.h"

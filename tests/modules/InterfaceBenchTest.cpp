@@ -3,7 +3,7 @@
 #include "StandinAccess.h"
 
 #include "FakeServer.h"
-#include "Uform_interfacetest.h"
+#include "modules/Uform_interfacetest.h"
 
 #include "platform/Dialogs.h"
 

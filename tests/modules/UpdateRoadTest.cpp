@@ -5,8 +5,8 @@
 #include "Publisher.h"
 #include "TempFolder.h"
 
-#include "UpdateController.h"
-#include "VersionNumber.h"
+#include "modules/UpdateController.h"
+#include "modules/VersionNumber.h"
 
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
