@@ -5,9 +5,11 @@
 #include "Publisher.h"
 #include "TempFolder.h"
 
+#include "modules/DataModuleWiring.h"
 #include "modules/UpdateController.h"
 #include "modules/VersionNumber.h"
 
+#include "Datamodule.h"
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
 #include "shared/Interface_function.h"
@@ -253,6 +255,35 @@ TEST_F(UpdateRoad, ModuleOfKindThreeIsCheckedDownloadedAndRecorded) {
     EXPECT_EQ(recorded, expected);
     EXPECT_EQ(windowSteps, (QStringList{QStringLiteral("login shown"), QStringLiteral("main back")}));
     EXPECT_EQ(quits, 0);
+}
+
+TEST_F(UpdateRoad, DataModuleAsksThePlatformAndKeepsTheVersions) {
+    const auto keys = DeploymentSettings::readIniSection(kSettings, QStringLiteral("Deployment"));
+    for (const char *key : {"SignKey", "CipherKey"})
+        DeploymentSettings::setOverrideForTests(QString::fromLatin1(key),
+                                                keys.value(QString::fromLatin1(key).toLower()));
+    DeploymentSettings::setOverrideForTests(QStringLiteral("PlatformHost0"),
+                                            QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(server.start(kSettings, kUpdateFixtures, q(served.path())));
+    {
+        TDM dm;
+        dm.PlatformPort = server.port();
+        const UpdateHooks hooks = updateVersionHooksOf(dm);
+        TUpdateController c(updateServerOf(dm), hooks, UpdateSettings{});
+        ASSERT_TRUE(c.CheckNewVersion());
+        EXPECT_EQ(c.LatestDocsmithVersion, QStringLiteral("2.0.2026.1217"));
+        EXPECT_TRUE(c.UpdateAvailable);
+        QString version;
+        EXPECT_TRUE(c.CheckModuleVersion(KindSignupmod, version));
+        EXPECT_EQ(version, QStringLiteral("3.3.2026.1217"));
+
+        hooks.recordVersion(KindCampusmod, version);
+        hooks.recordVersion(KindMainProgram, QStringLiteral("9.0.2026.1217"));
+        EXPECT_EQ(dm.SchoolVersion, version);
+        EXPECT_EQ(dm.ClientVersion, QStringLiteral("9.0.2026.1217"));
+        EXPECT_EQ(hooks.installedVersion(KindCampusmod), version);
+    }
+    DeploymentSettings::clearOverridesForTests();
 }
 
 TEST(UpdateController, WithoutServerAnswersNothingIsOfferedAndModulesFallBack) {
