@@ -102,17 +102,21 @@ QByteArray documentHtml(const QTextDocument &document, const QString &title)
 }
 
 void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStatus &status,
-                 const OfficeContext &context)
+                 const OfficeContext &context, bool showSaveError)
 {
     if (source.templateExportable) {
         if (source.tableFilled)
             OfficeExports::writeTableHtml(source.table, base, source.printTitle, TemplateFlavour::Main,
                                           source.interactive, &status, context);
+        else
+            status.failed = true;  // no writer runs: no file is coming
         return;
     }
     const QString page = base + QStringLiteral(".htm");
     if (!writeDocumentPage(page, source)) {
-        tell(context, saveFailedMessage());
+        status.failed = true;
+        if (showSaveError)
+            tell(context, saveFailedMessage());
         return;
     }
     if (OfficeExports::exportExcelByOle(page, base, source.interactive, status, context))
@@ -161,6 +165,8 @@ void saveToExcel(const SaveSource &source, QString &printTitle, const QString &r
     if (source.tableFilled)
         OfficeExports::writeTableHtml(source.table, QDir(reportFolder).filePath(printTitle), printTitle,
                                       TemplateFlavour::Main, source.interactive, &status, context);
+    else
+        status.failed = true;  // no writer runs: no file is coming
 }
 
 bool open(OpenFileType type, const QString &fileName, QTextDocument &scratch,

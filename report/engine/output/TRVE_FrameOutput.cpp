@@ -239,7 +239,7 @@ void TRVE_FrameOutput::SaveToExcelDir(const QString &folder)
         return;
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ReportFileCommands::saveExcelTo(fileNameBase(name), saveSource(), m_status, officeContext());
+    ReportFileCommands::saveExcelTo(fileNameBase(name), saveSource(), m_status, officeContext(), false);
     QApplication::restoreOverrideCursor();
     endRoad();
 }

@@ -37,6 +37,26 @@ struct FileCommandsFixture : ::testing::Test {
 
 }  // namespace
 
+TEST_F(FileCommandsFixture, ExcelPageThatCannotBeWrittenEndsTheRoadAndOnlySaveAsSaysSo)
+{
+    const QString nowhere = dir.filePath("no/such/folder/r");
+    const struct {
+        bool showSaveError;
+        QStringList expected;
+    } cases[] = {
+        {true, {ReportFileCommands::saveFailedMessage()}},  // save-as
+        {false, {}},                                         // the folder export stays silent
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        status = {};
+        ReportFileCommands::saveExcelTo(nowhere, source, status, context, c.showSaveError);
+        EXPECT_EQ(messages, c.expected);
+        EXPECT_TRUE(status.failed);
+        EXPECT_TRUE(status.fileName.isEmpty());
+    }
+}
+
 TEST_F(FileCommandsFixture, HtmlTypeWritesExactlyTheChosenFileWithTitleAndPictures)
 {
     QImage picture(4, 4, QImage::Format_RGB32);
@@ -95,6 +115,11 @@ TEST_F(FileCommandsFixture, TemplateTableWithoutRecordedCellsWritesNothing)
     source.tableFilled = false;
     ReportFileCommands::saveExcelTo(dir.filePath("x"), source, status, context);
     EXPECT_EQ(status.state, ExportIdle);
+    EXPECT_TRUE(status.failed);  // nothing is coming: a waiting export stops at once
+    status = {};
+    QString title = source.printTitle;
+    ReportFileCommands::saveToExcel(source, title, dir.path(), status, context);
+    EXPECT_TRUE(status.failed);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(messages.isEmpty());
 }
