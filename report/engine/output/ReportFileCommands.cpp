@@ -39,12 +39,13 @@ bool writeDocumentPage(const QString &page, const SaveSource &source)
 
 bool saveWord(const QString &fileName, const SaveSource &source, const OfficeContext &context)
 {
-    // The RTF of the Word export stands in for the page the word processor used to open.
+    // Our RTF stands in for the editor's page that the word processor used to open: the
+    // document alone with the page set-up, without the copy road's header and footer.
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-save-XXXXXX"));
     const QString rtf = work.filePath(QStringLiteral("report.rtf"));
-    WordExportSource word{source.document, source.pageHeader, source.printTitle, source.orientation,
-                          source.language, {}};
-    if (!work.isValid() || !writeBytes(rtf, OfficeExports::wordRtf(word)))
+    RtfPageSetup setup;
+    setup.orientation = source.orientation;
+    if (!source.document || !work.isValid() || !writeBytes(rtf, RtfWriter::write({source.document}, setup)))
         return false;
     return OfficeExports::exportWordByOle(rtf, fileNameBase(fileName), context);
 }

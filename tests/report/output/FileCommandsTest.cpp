@@ -1,5 +1,6 @@
 #include "ReportFileCommands.h"
 #include "ReportStyles.h"
+#include "RtfWriter.h"
 #include "SampleDocuments.h"
 
 #include <QDir>
@@ -35,7 +36,28 @@ struct FileCommandsFixture : ::testing::Test {
     }
 };
 
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 }  // namespace
+
+TEST_F(FileCommandsFixture, SaveAsWordCarriesThePageSetUpButNoHeaderOrFooter)
+{
+    context.office.sofficePath = report::output::testing::fakeOfficeProgram(dir.path());
+    QTemporaryDir out;
+    source.orientation = 1;
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Word, out.filePath("report.doc"), source, status, context));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"report.doc"});
+    const QByteArray doc = readAll(out.filePath("report.doc"));
+    EXPECT_TRUE(doc.contains("\\margl800\\margr800\\margt1200\\margb1200\\landscape"));
+    EXPECT_TRUE(doc.contains(RtfWriter::escapeText(QStringLiteral("选手3"))));
+    EXPECT_FALSE(doc.contains("{\\header"));
+    EXPECT_FALSE(doc.contains("{\\footer"));
+    EXPECT_TRUE(messages.isEmpty());
+}
 
 TEST_F(FileCommandsFixture, ExcelPageThatCannotBeWrittenEndsTheRoadAndOnlySaveAsSaysSo)
 {
