@@ -174,8 +174,13 @@ int TReportServerFunc::FetchReportLogos(const QString &leftPath, const QString &
     const int code = resultsServiceCall("get_report_logo", {}, true);
     if (code != 0)
         return code;
-    writeLogo(DecodeBase64ToStream(FieldByName(QStringLiteral("leftlogo"))->AsString().trimmed()), leftPath);
-    writeLogo(DecodeBase64ToStream(FieldByName(QStringLiteral("rightlogo"))->AsString().trimmed()), rightPath);
+    // An answer without a row has no field to read: nothing is written.
+    const auto logoText = [this](const QString &field) {
+        const TSQLFieldFunc *value = FieldByName(field);
+        return value ? value->AsString().trimmed() : QString();
+    };
+    writeLogo(DecodeBase64ToStream(logoText(QStringLiteral("leftlogo"))), leftPath);
+    writeLogo(DecodeBase64ToStream(logoText(QStringLiteral("rightlogo"))), rightPath);
     return code;
 }
 

@@ -162,6 +162,17 @@ TEST_F(ReportServerAccessTest, LogosAreWrittenOnlyWhenSent)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("l3.Jpg"))));
 }
 
+TEST_F(ReportServerAccessTest, LogoAnswerWithoutARowWritesNothing)
+{
+    openSession();
+    QTemporaryDir dir;
+    const QString left = dir.filePath(QStringLiteral("l.Jpg")), right = dir.filePath(QStringLiteral("r.Jpg"));
+    server.on("Interface_VRS_Arrange_Func", "get_report_logo", fake::Answer::rows("[]"));
+    EXPECT_EQ(client.FetchReportLogos(left, right), 0);
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_FALSE(QFile::exists(right));
+}
+
 TEST_F(ReportServerAccessTest, LogoCacheNamesCannotLeaveTheCacheFolder)
 {
     const auto files = ReportServerAccess::logoCacheFiles(QStringLiteral("../10"), QStringLiteral("7/.."),
