@@ -1,5 +1,6 @@
 #include "ReportServerFunc.h"
 
+#include "shared/CryptoText.h"
 #include "shared/Interface_function.h"
 
 #include <QBuffer>
@@ -199,8 +200,9 @@ const JsonValue *TReportServerFunc::CallFunction(const QString &, const QString 
 
 QByteArray TReportServerFunc::DecodeBase64ToStream(const QString &base64)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    return decoded ? *decoded : QByteArray();
+    // The server's encoder may break the text into MIME lines; anything else that is no Base64
+    // gives no bytes.
+    return decodeBase64Strict(base64).value_or(QByteArray());
 }
 
 const JsonValue *TReportServerFunc::GetAnswerRows(const JsonValue *answer)

@@ -173,6 +173,23 @@ TEST_F(ReportServerAccessTest, LogoAnswerWithoutARowWritesNothing)
     EXPECT_FALSE(QFile::exists(right));
 }
 
+TEST(ReportServerData, Base64AsMimeWritesItInLines)
+{
+    struct Case {
+        QString text;
+        QByteArray expected;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("YWJjZGVm"), "abcdef"},
+        {QStringLiteral("YWJj\r\nZGVm\r\n"), "abcdef"},  // MIME lines
+        {QStringLiteral("YWJj*ZGVm"), {}},                // not Base64: no bytes
+        {QStringLiteral("YWJjZ"), {}},                    // a lone last character holds no byte
+        {QString(), {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TReportServerFunc::DecodeBase64ToStream(c.text), c.expected) << c.text.toStdString();
+}
+
 TEST_F(ReportServerAccessTest, LogoCacheNamesCannotLeaveTheCacheFolder)
 {
     const auto files = ReportServerAccess::logoCacheFiles(QStringLiteral("../10"), QStringLiteral("7/.."),
