@@ -34,7 +34,19 @@ const JsonValue *CallAppGet(TInterfaceFunc &engine, const QString &function, con
 
 bool HasArrayValue(const JsonValue *rows, int row, const QString &field)
 {
-    return TSQLServerFunc::HasArrayText(rows, row, field);
+    const JsonValue *object = rows && rows->isArray() ? rows->item(row) : nullptr;
+    const JsonValue *value = TInterfaceFunc::FindField(object, field);
+    if (!value)
+        return false;
+    // Blanks and control characters around a value are no value, as the servers pad their cells.
+    const auto blank = [](QChar ch) { return ch.isSpace() || ch.category() == QChar::Other_Control; };
+    const QString text = value->text();
+    qsizetype first = 0, end = text.size();
+    while (first < end && blank(text.at(first)))
+        ++first;
+    while (end > first && blank(text.at(end - 1)))
+        --end;
+    return end > first;
 }
 
 QJsonObject toFrameObject(const JsonValue &object)

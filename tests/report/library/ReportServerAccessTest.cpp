@@ -87,7 +87,7 @@ TEST_F(ReportServerAccessTest, OnlyRetZeroIsAnAnswer)
 
 TEST_F(ReportServerAccessTest, RowValueTests)
 {
-    const auto rows = JsonValue::parse(QByteArray(R"([{"NAME":"x","blank":"  ","zero":"0","num":0}])"));
+    const auto rows = JsonValue::parse(QByteArray(R"([{"NAME":"x","blank":"  ","zero":"0","num":0,"ctl":"\u0001\t\u001f","wrapped":"\u0002y\u0003"}])"));
     ASSERT_TRUE(rows);
     struct Case {
         int row;
@@ -95,7 +95,8 @@ TEST_F(ReportServerAccessTest, RowValueTests)
         bool expected;
     };
     for (const Case &c : {Case{0, "name", true}, Case{0, "blank", false}, Case{0, "zero", true}, Case{0, "num", true},
-                          Case{0, "missing", false}, Case{1, "NAME", false}, Case{-1, "NAME", false}})
+                          Case{0, "missing", false}, Case{0, "ctl", false}, Case{0, "wrapped", true},
+                           Case{1, "NAME", false}, Case{-1, "NAME", false}})
         EXPECT_EQ(TReportServerFunc::HasRowValue(&*rows, c.row, QString::fromLatin1(c.field)), c.expected) << c.field;
     EXPECT_FALSE(TReportServerFunc::HasRowValue(nullptr, 0, QStringLiteral("NAME")));
 }
