@@ -152,7 +152,7 @@ void TRVE_Frame::standardTable(const StandardTableArgs &a)
         return;  // the failure paper stands; the query is not run
     SetPageOrientation(a.orientation);
     SetNumberColumnWidth(a.numberWidth);
-    if (a.rows)
+    if (a.fromRows)
         fillQueryTable(a.rows, true, false, a.append != 0, true);
     else
         runQueryTable(a.fields, a.sql, true, false, a.append != 0, a.moveToTop);
@@ -198,10 +198,9 @@ void TRVE_Frame::StandardTableFromRows(const QJsonArray *rows, const QString &fi
                                        const QString &subtitle, const QString &footer, int append, int orientation,
                                        int numberWidth)
 {
-    // Given rows are filled even when the array is empty: the fill writes its message then.
-    static const QJsonArray none;
-    standardTable({QString(), rows ? rows : &none, fields, captions, specs, sectionFields, title, subtitle, footer, append,
-                   orientation, numberWidth, true, 33, QString()});
+    // Given rows are filled even when empty or missing: the fill writes its message then.
+    standardTable({QString(), rows, fields, captions, specs, sectionFields, title, subtitle, footer, append, orientation,
+                   numberWidth, true, 33, QString(), true});
 }
 
 const QJsonArray *TRVE_Frame::OpenSql(const QString &fields, const QString &sql)

@@ -278,6 +278,11 @@ TEST_F(FillTest, FromRowsFillsWithNumberColumnAndMovesToTop)
     EXPECT_EQ(tableRows(table()), (QStringList{QString::fromUtf8("序号|A"), "1|1", "2|2"}));
     EXPECT_EQ(frame->rve->textCursor().position(), 0);
     EXPECT_TRUE(first->queries.isEmpty());
+
+    // Missing rows are a failed read, not an empty one.
+    frame->StandardTableFromRows(nullptr, "a", "A", "40C", "", "T", "", "", 0, 0, 30);
+    EXPECT_EQ(looseLines(doc()).value(0), QString::fromUtf8("获取数据失败! "));
+    EXPECT_TRUE(first->queries.isEmpty());
 }
 
 TEST_F(FillTest, ASecondFillIsRefusedWhileOneRuns)
