@@ -434,3 +434,13 @@ TEST_F(FillTest, DetailsPercentagesTotalsAndLandscapeDocking)
     EXPECT_EQ(tableRows(tablesOf(frame->rveDetails->document()).at(0)), (QStringList{QString::fromUtf8("序号|N"), "1|x"}));
     EXPECT_EQ(frame->spDetails->orientation(), Qt::Horizontal);
 }
+
+TEST_F(FillTest, DetailsTotalsWithoutNumberColumnStartAfterTheLabel)
+{
+    setup("Unit", "60HC", "", "");
+    frame->StandardDetailsPaper("Name;Part;All", "N;P;A", "60C;40TC;40TC", "select d", "", "D", "");
+    first->answers.append(makeRows({"Name", "Part", "All"}, {{"x", "2", "3"}}));
+    ASSERT_TRUE(frame->FillDetailsTable("select d", false));
+    EXPECT_EQ(tableRows(tablesOf(frame->rveDetails->document()).at(0)).last(), QString::fromUtf8("|总计|3"));
+    EXPECT_EQ(frame->DetCellTextList().mid(3), (QStringList{QString::fromUtf8("总计"), "3"}));
+}
