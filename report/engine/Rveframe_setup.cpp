@@ -106,15 +106,21 @@ bool TRVE_Frame::BeginBulletinTable(const QString &fields, const QString &captio
 
 QString TRVE_Frame::QueryFieldList(const QString &fields) const
 {
+    // A name is missing when the caller's list does not hold it; a name already added once is
+    // not asked for twice.
     QString list = fields;
-    for (const QString &name : m_sectionFields)
-        if (!list.contains(name))
+    QStringList added;
+    const auto need = [&](const QString &name) {
+        if (!fields.contains(name) && !added.contains(name)) {
             list += QLatin1Char(';') + name;
-    for (const Link &link : m_links) {
-        const bool needsRowField = link.kind == LinkRowValue || link.kind == LinkNumber || link.kind == LinkZeroTest;
-        if (needsRowField && !list.contains(link.value))
-            list += QLatin1Char(';') + link.value;
-    }
+            added.append(name);
+        }
+    };
+    for (const QString &name : m_sectionFields)
+        need(name);
+    for (const Link &link : m_links)
+        if (link.kind == LinkRowValue || link.kind == LinkNumber || link.kind == LinkZeroTest)
+            need(link.value);
     return list;
 }
 

@@ -263,6 +263,11 @@ TEST_F(FillTest, StandardCallsCompleteTheFieldListAndSetThePage)
     first->answers.append(makeRows({"a", "Sec"}, {{"1", "s"}}));
     frame->StandardCommonTableNarrow("select y", "a", "A", "40C", "Sec", "T2", "", "", 0, 0);
     EXPECT_EQ(first->queries.at(1).fields, "a;Sec");
+
+    // Only the caller's list decides what is missing: a name inside an added one still comes.
+    ASSERT_TRUE(frame->SetupQueryTable("a", "A", "40HC", "UnitName;Name", "T", "", "", 13, 8, 11, 1, 33,
+                                       "x=%Unit%;y=%Name%"));
+    EXPECT_EQ(frame->QueryFieldList("a"), "a;UnitName;Name;Unit");
     EXPECT_EQ(columnWidth(table(), 0), 24);
     EXPECT_EQ(table()->format().columnWidthConstraints().at(0).type(), QTextLength::PercentageLength);
 
