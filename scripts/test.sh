@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs all tests.
 # Extra arguments go to ctest, e.g. scripts/test.sh -L core
+# ARENA_SANITIZE=1 builds and runs the tests with AddressSanitizer + UBSan in build-asan/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-build=${ARENA_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ "${ARENA_SANITIZE:-0}" = 1 ]; then
+  build=${ARENA_BUILD_DIR:-build-asan}
+  extra=(-DARENA_SANITIZE=ON -DARENA_BUILD_BENCH=OFF)
+  # Qt and fontconfig keep caches for the life of the process; leaks are not what we look for.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+else
+  build=${ARENA_BUILD_DIR:-build}
+  extra=()
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}"
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" "$@"

@@ -20,15 +20,19 @@ QString ReplaceAllText(const QString &text, const QString &find, const QString &
         return ReplaceText(text, find, replacement);
     // Text before the replaced spot held no match, so the search resumes where a match could
     // first overlap the replacement: the same result as restarting from the beginning.
-    constexpr qsizetype kMaxLength = 64 * 1024 * 1024;
+    // Some pairs rewrite without end ("aab" with "ab" -> "bbaa" grows for ever); past a bound
+    // on steps and growth the plain left-to-right replacement answers instead.
+    const qsizetype n = text.size() + 1;
+    const qsizetype maxLength = 16 * n + 1024;
+    const qsizetype maxSteps = n * n + 1024;
     QString s = text;
     qsizetype from = 0;
     qsizetype at;
-    while ((at = s.indexOf(find, from)) >= 0) {
+    for (qsizetype steps = 0; (at = s.indexOf(find, from)) >= 0; ++steps) {
+        if (steps >= maxSteps || s.size() > maxLength)
+            return ReplaceText(text, find, replacement);
         s.replace(at, find.size(), replacement);
         from = qMax<qsizetype>(0, at - find.size() + 1);
-        if (s.size() > kMaxLength)
-            break;
     }
     return s;
 }

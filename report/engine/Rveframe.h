@@ -243,12 +243,13 @@ private:
 
     struct StandardTableArgs {
         QString sql;
-        const QJsonArray *rows;  // given rows instead of the SQL
+        const QJsonArray *rows;  // given rows instead of the SQL (see fromRows)
         QString fields, captions, specs, sectionFields, title, subtitle, footer;
         int append, orientation, numberWidth;
         bool moveToTop;
         int linkStyle;
         QString links;
+        bool fromRows = false;  // fill from `rows`; a missing array then reads as a failed query
     };
     void standardTable(const StandardTableArgs &args);
     int fillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append, bool moveToTop);

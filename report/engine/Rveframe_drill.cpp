@@ -200,9 +200,10 @@ bool TRVE_Frame::FillDetailsTable(const QString &sql, bool numberColumn)
     if (m_detCols.hasTotals) {
         table.appendRow();
         const int at = table.rowCount() - 1;
+        // The label takes the table's second cell; the totals follow in the columns after it.
         table.addText(at, 1, QStringLiteral("总计"), m_cellTextStyle, 0, 1);
         m_detCellTextList.append(QStringLiteral("总计"));
-        for (int c = 1; c < count; ++c) {
+        for (int c = 2 - offset; c < count; ++c) {
             const Column &d = m_detCols.columns.at(c);
             if (!d.isTotal) {
                 m_detCellTextList.append(QString());

@@ -71,6 +71,7 @@ ReportTableLook TRVE_Frame::freeFormLook(int outerBorder, int gridMode) const
     ReportTableLook look;
     look.outerWidth = qMax(0, outerBorder);
     look.outerColor = Qt::white;
+    look.outerStyle = QTextFrameFormat::BorderStyle_Solid;
     look.cellBorderColor = gridMode == 0 ? QColor(Qt::white) : QColor(Qt::black);
     look.cellStyle = QTextFrameFormat::BorderStyle_Solid;
     look.cellPadding = 2;

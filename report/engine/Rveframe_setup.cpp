@@ -106,15 +106,21 @@ bool TRVE_Frame::BeginBulletinTable(const QString &fields, const QString &captio
 
 QString TRVE_Frame::QueryFieldList(const QString &fields) const
 {
+    // A name is missing when the caller's list does not hold it; a name already added once is
+    // not asked for twice.
     QString list = fields;
-    for (const QString &name : m_sectionFields)
-        if (!list.contains(name))
+    QStringList added;
+    const auto need = [&](const QString &name) {
+        if (!fields.contains(name) && !added.contains(name)) {
             list += QLatin1Char(';') + name;
-    for (const Link &link : m_links) {
-        const bool needsRowField = link.kind == LinkRowValue || link.kind == LinkNumber || link.kind == LinkZeroTest;
-        if (needsRowField && !list.contains(link.value))
-            list += QLatin1Char(';') + link.value;
-    }
+            added.append(name);
+        }
+    };
+    for (const QString &name : m_sectionFields)
+        need(name);
+    for (const Link &link : m_links)
+        if (link.kind == LinkRowValue || link.kind == LinkNumber || link.kind == LinkZeroTest)
+            need(link.value);
     return list;
 }
 
@@ -152,7 +158,7 @@ void TRVE_Frame::standardTable(const StandardTableArgs &a)
         return;  // the failure paper stands; the query is not run
     SetPageOrientation(a.orientation);
     SetNumberColumnWidth(a.numberWidth);
-    if (a.rows)
+    if (a.fromRows)
         fillQueryTable(a.rows, true, false, a.append != 0, true);
     else
         runQueryTable(a.fields, a.sql, true, false, a.append != 0, a.moveToTop);
@@ -198,10 +204,9 @@ void TRVE_Frame::StandardTableFromRows(const QJsonArray *rows, const QString &fi
                                        const QString &subtitle, const QString &footer, int append, int orientation,
                                        int numberWidth)
 {
-    // Given rows are filled even when the array is empty: the fill writes its message then.
-    static const QJsonArray none;
-    standardTable({QString(), rows ? rows : &none, fields, captions, specs, sectionFields, title, subtitle, footer, append,
-                   orientation, numberWidth, true, 33, QString()});
+    // Given rows are filled even when empty or missing: the fill writes its message then.
+    standardTable({QString(), rows, fields, captions, specs, sectionFields, title, subtitle, footer, append, orientation,
+                   numberWidth, true, 33, QString(), true});
 }
 
 const QJsonArray *TRVE_Frame::OpenSql(const QString &fields, const QString &sql)

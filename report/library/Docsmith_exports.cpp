@@ -30,12 +30,22 @@ bool haveWidgetApplication()
     return false;
 }
 
+enum class Needs {
+    Window,   // nothing to do without widgets
+    Nothing,  // settings: kept for a window made later
+    Work,     // a one-call export: without widgets it still ends the host's work
+};
+
 template<typename F>
-void run(const char *what, F &&body)
+void run(const char *what, F &&body, Needs needs = Needs::Window)
 {
     try {
-        if (haveWidgetApplication())
-            body(ReportLibrary::instance());
+        const bool widgets = haveWidgetApplication();  // first: the library may need the application
+        ReportLibrary &library = ReportLibrary::instance();
+        if (widgets || needs == Needs::Nothing)
+            body(library);
+        else if (needs == Needs::Work)
+            library.workWithoutReport();
     } catch (const std::exception &e) {
         qCWarning(lcDocsmith, "%s failed: %s", what, e.what());
     } catch (...) {
@@ -93,7 +103,7 @@ void oneCallTable(const char *what, const char *rowsJson, const TableTexts &t, i
                                         t.title, t.subtitle, t.footer, append, orientation, numberWidth);
             },
             [excel](TReportForm &w) { excel ? w.SaveToExcel() : w.ExportPdf(); });
-    });
+    }, Needs::Work);
 }
 
 }  // namespace
@@ -119,19 +129,19 @@ void ReportCloseForm(void)
 
 void ReportSetPosition(int left, int top, int width, int height)
 {
-    run("ReportSetPosition", [&](ReportLibrary &lib) { lib.setPosition(left, top, width, height); });
+    run("ReportSetPosition", [&](ReportLibrary &lib) { lib.setPosition(left, top, width, height); }, Needs::Nothing);
 }
 
 void ReportSetOrgServer(const char *serverAddress, int port)
 {
-    run("ReportSetOrgServer", [&](ReportLibrary &lib) { lib.setOrgServer(text(serverAddress), port); });
+    run("ReportSetOrgServer", [&](ReportLibrary &lib) { lib.setOrgServer(text(serverAddress), port); }, Needs::Nothing);
 }
 
 void ReportSetUserID(const char *orgId, const char *userId, const char *staffId, const char *functionPass)
 {
     run("ReportSetUserID", [&](ReportLibrary &lib) {
         lib.setUserId(text(orgId), text(userId), text(staffId), text(functionPass));
-    });
+    }, Needs::Nothing);
 }
 
 void ReportSetPrnTitle(const char *title)
@@ -141,17 +151,17 @@ void ReportSetPrnTitle(const char *title)
 
 void ReportSetAfterWorkStart(DocsmithWorkCallback callback)
 {
-    run("ReportSetAfterWorkStart", [&](ReportLibrary &lib) { lib.workStart = callback; });
+    run("ReportSetAfterWorkStart", [&](ReportLibrary &lib) { lib.workStart = callback; }, Needs::Nothing);
 }
 
 void ReportSetAfterWorkEnd(DocsmithWorkCallback callback)
 {
-    run("ReportSetAfterWorkEnd", [&](ReportLibrary &lib) { lib.workEnd = callback; });
+    run("ReportSetAfterWorkEnd", [&](ReportLibrary &lib) { lib.workEnd = callback; }, Needs::Nothing);
 }
 
 void ReportSetAfterExportEnd(DocsmithExportEndCallback callback)
 {
-    run("ReportSetAfterExportEnd", [&](ReportLibrary &lib) { lib.exportEnd = callback; });
+    run("ReportSetAfterExportEnd", [&](ReportLibrary &lib) { lib.exportEnd = callback; }, Needs::Nothing);
 }
 
 const char *ReportVersion(void)
@@ -234,7 +244,7 @@ void NewTextPaper(const char *title, const char *message)
         const QString t = text(title), m = text(message);
         lib.oneCallExport(
             false, [&](TReportForm &w) { w.NewTextPaper(t, m); }, [](TReportForm &w) { w.ExportPdf(); });
-    });
+    }, Needs::Work);
 }
 
 // ---- shown tables ---------------------------------------------------------------------------

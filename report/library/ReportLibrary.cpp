@@ -163,17 +163,24 @@ void ReportLibrary::callWorkEnd()
         workEnd();
 }
 
-void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build, const WindowStep &startRoad)
+void ReportLibrary::workWithoutReport()
 {
     if (workStart && workEnd)
         workStart();
+    callWorkEnd();
+}
+
+void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build, const WindowStep &startRoad)
+{
     // A host event that arrives while an export waits must not start a second one on the same
     // window: it ends at once.
     if (m_exporting) {
         qCWarning(lcDocsmith, "an export was asked for while another one runs; ignored");
-        callWorkEnd();
+        workWithoutReport();
         return;
     }
+    if (workStart && workEnd)
+        workStart();
     m_exporting = true;
     guarded("creating the report window", [&] { createForm(); });
     QPointer<TReportForm> window = m_window;

@@ -44,6 +44,8 @@ public:
     // produced file to the host. Work start and work end frame the whole call; work end runs
     // exactly once. `reapply` gives the window the stored server and full identity first.
     void oneCallExport(bool reapply, const WindowStep &build, const WindowStep &startRoad);
+    // A one-call export that cannot build anything still frames the host's work.
+    void workWithoutReport();
     // Exports the window's document, hides the window, waits and opens a produced file.
     void documentExport(const WindowStep &startRoad);
     // The PDF export moved to `target`; the target is replaced only by a new PDF.

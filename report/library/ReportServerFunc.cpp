@@ -1,5 +1,6 @@
 #include "ReportServerFunc.h"
 
+#include "shared/CryptoText.h"
 #include "shared/Interface_function.h"
 
 #include <QBuffer>
@@ -33,7 +34,19 @@ const JsonValue *CallAppGet(TInterfaceFunc &engine, const QString &function, con
 
 bool HasArrayValue(const JsonValue *rows, int row, const QString &field)
 {
-    return TSQLServerFunc::HasArrayText(rows, row, field);
+    const JsonValue *object = rows && rows->isArray() ? rows->item(row) : nullptr;
+    const JsonValue *value = TInterfaceFunc::FindField(object, field);
+    if (!value)
+        return false;
+    // Blanks and control characters around a value are no value, as the servers pad their cells.
+    const auto blank = [](QChar ch) { return ch.isSpace() || ch.category() == QChar::Other_Control; };
+    const QString text = value->text();
+    qsizetype first = 0, end = text.size();
+    while (first < end && blank(text.at(first)))
+        ++first;
+    while (end > first && blank(text.at(end - 1)))
+        --end;
+    return end > first;
 }
 
 QJsonObject toFrameObject(const JsonValue &object)
@@ -174,8 +187,13 @@ int TReportServerFunc::FetchReportLogos(const QString &leftPath, const QString &
     const int code = resultsServiceCall("get_report_logo", {}, true);
     if (code != 0)
         return code;
-    writeLogo(DecodeBase64ToStream(FieldByName(QStringLiteral("leftlogo"))->AsString().trimmed()), leftPath);
-    writeLogo(DecodeBase64ToStream(FieldByName(QStringLiteral("rightlogo"))->AsString().trimmed()), rightPath);
+    // An answer without a row has no field to read: nothing is written.
+    const auto logoText = [this](const QString &field) {
+        const TSQLFieldFunc *value = FieldByName(field);
+        return value ? value->AsString().trimmed() : QString();
+    };
+    writeLogo(DecodeBase64ToStream(logoText(QStringLiteral("leftlogo"))), leftPath);
+    writeLogo(DecodeBase64ToStream(logoText(QStringLiteral("rightlogo"))), rightPath);
     return code;
 }
 
@@ -194,8 +212,9 @@ const JsonValue *TReportServerFunc::CallFunction(const QString &, const QString 
 
 QByteArray TReportServerFunc::DecodeBase64ToStream(const QString &base64)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    return decoded ? *decoded : QByteArray();
+    // The server's encoder may break the text into MIME lines; anything else that is no Base64
+    // gives no bytes.
+    return decodeBase64Strict(base64).value_or(QByteArray());
 }
 
 const JsonValue *TReportServerFunc::GetAnswerRows(const JsonValue *answer)

@@ -79,19 +79,18 @@ constexpr int kEmptyTitleLimit = 5;
 constexpr int kLastDataRow = 9999999;
 constexpr int kDefaultLapLength = 50;
 
-QStringList splitItems(QString list) {
+// Lists split as the engine splits: an empty piece between two separators is a blank, an empty
+// last piece is dropped, so a trailing ";" or "|" neither adds an entry nor matches every cell.
+QStringList splitItems(QString list, const QString &separator = QStringLiteral(";")) {
     list.replace(QStringLiteral("；"), QStringLiteral(";"));
-    QStringList items = list.split(u';');
-    for (QString &item : items) {
-        if (item.isEmpty())
-            item = QStringLiteral(" ");
-    }
+    QStringList items;
+    TInterfaceFunc::SplitText(list, separator, items);
     return items;
 }
 
 const VrsHeaderItem *itemWithKey(const std::vector<VrsHeaderItem> &items, const QString &key) {
     for (const VrsHeaderItem &item : items) {
-        if (item.key == key && item.column > 0)
+        if (item.key.toLower() == key && item.column > 0)
             return &item;
     }
     return nullptr;
@@ -186,7 +185,7 @@ bool parseHeaderMap(const QString &captions, const QString &keys,
     for (qsizetype i = 0; i < captionItems.size(); ++i) {
         VrsHeaderItem item;
         item.caption = captionItems[i];
-        item.alternatives = item.caption.split(u'|');
+        item.alternatives = splitItems(item.caption, QStringLiteral("|"));
         item.exact = keyItems[i].contains(u'=');
         item.required = keyItems[i].contains(u'*');
         item.key = keyItems[i];

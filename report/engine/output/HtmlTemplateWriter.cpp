@@ -85,7 +85,15 @@ private:
         return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     }
 
-    void write(const QByteArray &text) { m_out += text + kLineEnd; }
+    // The page is a text file: every line end in what is written, the ones inside cell texts
+    // included, is CR LF.
+    void put(const QByteArray &text)
+    {
+        QByteArray crlf = text;
+        m_out += crlf.replace('\n', kLineEnd);
+    }
+    // A template line or a generated cell, followed by its line end.
+    void write(const QByteArray &text) { put(text + '\n'); }
 
     void totalWidthLine(QByteArray text)
     {
@@ -129,14 +137,14 @@ private:
     {
         const int rows = int(m_table.cellTexts.size()) / m_table.columnCount;
         for (int r = 0; r < rows; ++r) {
-            write("<tr height=24 style='mso-height-source:userset;height:18.0pt'>\n");
+            put("<tr height=24 style='mso-height-source:userset;height:18.0pt'>\n");
             for (int c = 0; c < m_table.columnCount; ++c) {
                 QByteArray text = tmpl;
                 ReportText::ReplacePlaceholder(text, "$Data_Class", r % 2 == 0 ? "xl25" : "xl26");
                 ReportText::ReplacePlaceholder(text, "$Values", htmlBytes(cell(r * m_table.columnCount + c)));
                 write(text);
             }
-            write("</tr>\n");
+            put("</tr>\n");
         }
     }
 

@@ -39,12 +39,13 @@ bool writeDocumentPage(const QString &page, const SaveSource &source)
 
 bool saveWord(const QString &fileName, const SaveSource &source, const OfficeContext &context)
 {
-    // The RTF of the Word export stands in for the page the word processor used to open.
+    // Our RTF stands in for the editor's page that the word processor used to open: the
+    // document alone with the page set-up, without the copy road's header and footer.
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-save-XXXXXX"));
     const QString rtf = work.filePath(QStringLiteral("report.rtf"));
-    WordExportSource word{source.document, source.pageHeader, source.printTitle, source.orientation,
-                          source.language, {}};
-    if (!work.isValid() || !writeBytes(rtf, OfficeExports::wordRtf(word)))
+    RtfPageSetup setup;
+    setup.orientation = source.orientation;
+    if (!source.document || !work.isValid() || !writeBytes(rtf, RtfWriter::write({source.document}, setup)))
         return false;
     return OfficeExports::exportWordByOle(rtf, fileNameBase(fileName), context);
 }
@@ -102,17 +103,21 @@ QByteArray documentHtml(const QTextDocument &document, const QString &title)
 }
 
 void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStatus &status,
-                 const OfficeContext &context)
+                 const OfficeContext &context, bool showSaveError)
 {
     if (source.templateExportable) {
         if (source.tableFilled)
             OfficeExports::writeTableHtml(source.table, base, source.printTitle, TemplateFlavour::Main,
                                           source.interactive, &status, context);
+        else
+            status.failed = true;  // no writer runs: no file is coming
         return;
     }
     const QString page = base + QStringLiteral(".htm");
     if (!writeDocumentPage(page, source)) {
-        tell(context, saveFailedMessage());
+        status.failed = true;
+        if (showSaveError)
+            tell(context, saveFailedMessage());
         return;
     }
     if (OfficeExports::exportExcelByOle(page, base, source.interactive, status, context))
@@ -161,6 +166,8 @@ void saveToExcel(const SaveSource &source, QString &printTitle, const QString &r
     if (source.tableFilled)
         OfficeExports::writeTableHtml(source.table, QDir(reportFolder).filePath(printTitle), printTitle,
                                       TemplateFlavour::Main, source.interactive, &status, context);
+    else
+        status.failed = true;  // no writer runs: no file is coming
 }
 
 bool open(OpenFileType type, const QString &fileName, QTextDocument &scratch,

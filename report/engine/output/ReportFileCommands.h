@@ -51,9 +51,11 @@ bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source
             ReportExportStatus &status, const OfficeContext &context);
 
 // The Excel roads of save-as and of the folder export: the template writer for filled builder
-// tables, nothing for builder tables without recorded cells, else the document's HTML.
+// tables, nothing for builder tables without recorded cells, else the document's HTML. The
+// folder export shows no "保存出错!" of its own (`showSaveError` false); the writers' own
+// messages stay.
 void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStatus &status,
-                 const OfficeContext &context);
+                 const OfficeContext &context, bool showSaveError = true);
 
 // Excel into the report folder: an empty print title becomes a lower-case GUID name (kept by the
 // caller); documents that are no builder table go out as Word files instead.

@@ -122,11 +122,15 @@ private:
         out += "\\margr" + QByteArray::number(m_setup.rightMargin * kTwipsPerPoint);
         out += "\\margt" + QByteArray::number(m_setup.topMargin * kTwipsPerPoint);
         out += "\\margb" + QByteArray::number(m_setup.bottomMargin * kTwipsPerPoint);
-        out += "\\headery" + QByteArray::number(m_setup.headerDistance * kTwipsPerPoint);
-        out += "\\footery" + QByteArray::number(m_setup.footerDistance * kTwipsPerPoint);
         if (landscape)
             out += "\\landscape";
-        return out + "\\sectd" + (landscape ? "\\lndscpsxn" : "") + "\r\n";
+        // The header and footer distances belong to the section: \sectd would reset them.
+        out += "\\sectd";
+        if (landscape)
+            out += "\\lndscpsxn";
+        out += "\\headery" + QByteArray::number(m_setup.headerDistance * kTwipsPerPoint);
+        out += "\\footery" + QByteArray::number(m_setup.footerDistance * kTwipsPerPoint);
+        return out + "\r\n";
     }
 
     QByteArray headerFooter()

@@ -239,7 +239,7 @@ void TRVE_FrameOutput::SaveToExcelDir(const QString &folder)
         return;
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ReportFileCommands::saveExcelTo(fileNameBase(name), saveSource(), m_status, officeContext());
+    ReportFileCommands::saveExcelTo(fileNameBase(name), saveSource(), m_status, officeContext(), false);
     QApplication::restoreOverrideCursor();
     endRoad();
 }
@@ -351,11 +351,15 @@ void TRVE_FrameOutput::btnToPDFClick(bool details)
 void TRVE_FrameOutput::btnToExcelClick(bool details)
 {
     if (!details) {
-        SaveToExcelDir(m_frame->ReportFolder());
+        // Into the report folder without asking; the user then gets the workbook opened.
+        m_frame->SetInteractiveExport(true);
+        SaveToExcel();
         return;
     }
-    if (m_frame->DetCellTextList().isEmpty())
+    if (!m_frame->DetTableBuilt()) {
+        tell(ReportMessageKind::Plain, QStringLiteral("该表不支持保存为EXCEL格式!"));
         return;
+    }
     int index = 0;
     const QString name = saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::excelFilter(),
                                     m_frame->ReportFolder(), m_frame->DetailsTitle(), &index);

@@ -263,6 +263,11 @@ TEST_F(FillTest, StandardCallsCompleteTheFieldListAndSetThePage)
     first->answers.append(makeRows({"a", "Sec"}, {{"1", "s"}}));
     frame->StandardCommonTableNarrow("select y", "a", "A", "40C", "Sec", "T2", "", "", 0, 0);
     EXPECT_EQ(first->queries.at(1).fields, "a;Sec");
+
+    // Only the caller's list decides what is missing: a name inside an added one still comes.
+    ASSERT_TRUE(frame->SetupQueryTable("a", "A", "40HC", "UnitName;Name", "T", "", "", 13, 8, 11, 1, 33,
+                                       "x=%Unit%;y=%Name%"));
+    EXPECT_EQ(frame->QueryFieldList("a"), "a;UnitName;Name;Unit");
     EXPECT_EQ(columnWidth(table(), 0), 24);
     EXPECT_EQ(table()->format().columnWidthConstraints().at(0).type(), QTextLength::PercentageLength);
 
@@ -277,6 +282,11 @@ TEST_F(FillTest, FromRowsFillsWithNumberColumnAndMovesToTop)
     frame->StandardTableFromRows(&rows, "a", "A", "40C", "", "T", "", "", 0, 0, 30);
     EXPECT_EQ(tableRows(table()), (QStringList{QString::fromUtf8("序号|A"), "1|1", "2|2"}));
     EXPECT_EQ(frame->rve->textCursor().position(), 0);
+    EXPECT_TRUE(first->queries.isEmpty());
+
+    // Missing rows are a failed read, not an empty one.
+    frame->StandardTableFromRows(nullptr, "a", "A", "40C", "", "T", "", "", 0, 0, 30);
+    EXPECT_EQ(looseLines(doc()).value(0), QString::fromUtf8("获取数据失败! "));
     EXPECT_TRUE(first->queries.isEmpty());
 }
 
@@ -428,4 +438,14 @@ TEST_F(FillTest, DetailsPercentagesTotalsAndLandscapeDocking)
     frame->rveJump(id);
     EXPECT_EQ(tableRows(tablesOf(frame->rveDetails->document()).at(0)), (QStringList{QString::fromUtf8("序号|N"), "1|x"}));
     EXPECT_EQ(frame->spDetails->orientation(), Qt::Horizontal);
+}
+
+TEST_F(FillTest, DetailsTotalsWithoutNumberColumnStartAfterTheLabel)
+{
+    setup("Unit", "60HC", "", "");
+    frame->StandardDetailsPaper("Name;Part;All", "N;P;A", "60C;40TC;40TC", "select d", "", "D", "");
+    first->answers.append(makeRows({"Name", "Part", "All"}, {{"x", "2", "3"}}));
+    ASSERT_TRUE(frame->FillDetailsTable("select d", false));
+    EXPECT_EQ(tableRows(tablesOf(frame->rveDetails->document()).at(0)).last(), QString::fromUtf8("|总计|3"));
+    EXPECT_EQ(frame->DetCellTextList().mid(3), (QStringList{QString::fromUtf8("总计"), "3"}));
 }

@@ -102,6 +102,9 @@ TEST_F(FrameTest, TitledTableTakesItsColumnsFromTheCaptions)
 {
     frame->InitNewPaper("t");
     ASSERT_NE(frame->BeginTitledTable("A;B;C", "40R;60C", 3, 1, 3), nullptr);
+    // The outer border is a flat white rule, not a raised one.
+    EXPECT_EQ(frame->CurrentTable()->look().outerStyle, QTextFrameFormat::BorderStyle_Solid);
+    EXPECT_EQ(frame->CurrentTable()->look().outerColor, QColor(Qt::white));
     const QStringList row = {"1", "2", "3", "4", "5"};
     frame->AddRowToTable(&row, 1);
     EXPECT_EQ(frame->ColumnCount(), 5);

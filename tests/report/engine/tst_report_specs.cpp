@@ -252,6 +252,8 @@ TEST(ReplaceText, ReplaceAllKeepsRestartResultAndNeverLoops)
     EXPECT_EQ(ReportText::ReplaceAllText("xaaay", "aa", "a"), "xay");
     EXPECT_EQ(ReportText::ReplaceAllText("a-a", "a", "aa"), "aa-aa");
     EXPECT_EQ(ReportText::ReplaceAllText("abc", "", "x"), "abc");
+    EXPECT_EQ(ReportText::ReplaceAllText("aab", "ab", "bba"), "bbbbaa");  // ends after growing
+    EXPECT_EQ(ReportText::ReplaceAllText("aab", "ab", "bbaa"), "abbaa");  // would grow for ever
     EXPECT_EQ(ReportText::ReplaceText("a b c", " ", "_"), "a_b_c");
     EXPECT_EQ(ReportText::ReplaceText("xX", "x", "y"), "yX");
 }

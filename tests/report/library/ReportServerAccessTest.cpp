@@ -87,7 +87,7 @@ TEST_F(ReportServerAccessTest, OnlyRetZeroIsAnAnswer)
 
 TEST_F(ReportServerAccessTest, RowValueTests)
 {
-    const auto rows = JsonValue::parse(QByteArray(R"([{"NAME":"x","blank":"  ","zero":"0","num":0}])"));
+    const auto rows = JsonValue::parse(QByteArray(R"([{"NAME":"x","blank":"  ","zero":"0","num":0,"ctl":"\u0001\t\u001f","wrapped":"\u0002y\u0003"}])"));
     ASSERT_TRUE(rows);
     struct Case {
         int row;
@@ -95,7 +95,8 @@ TEST_F(ReportServerAccessTest, RowValueTests)
         bool expected;
     };
     for (const Case &c : {Case{0, "name", true}, Case{0, "blank", false}, Case{0, "zero", true}, Case{0, "num", true},
-                          Case{0, "missing", false}, Case{1, "NAME", false}, Case{-1, "NAME", false}})
+                          Case{0, "missing", false}, Case{0, "ctl", false}, Case{0, "wrapped", true},
+                           Case{1, "NAME", false}, Case{-1, "NAME", false}})
         EXPECT_EQ(TReportServerFunc::HasRowValue(&*rows, c.row, QString::fromLatin1(c.field)), c.expected) << c.field;
     EXPECT_FALSE(TReportServerFunc::HasRowValue(nullptr, 0, QStringLiteral("NAME")));
 }
@@ -160,6 +161,34 @@ TEST_F(ReportServerAccessTest, LogosAreWrittenOnlyWhenSent)
     server.on("Interface_VRS_Arrange_Func", "get_report_logo", fake::Answer::error(-3, "no logo"));
     EXPECT_EQ(client.FetchReportLogos(dir.filePath(QStringLiteral("l3.Jpg")), dir.filePath(QStringLiteral("r3.Jpg"))), -3);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("l3.Jpg"))));
+}
+
+TEST_F(ReportServerAccessTest, LogoAnswerWithoutARowWritesNothing)
+{
+    openSession();
+    QTemporaryDir dir;
+    const QString left = dir.filePath(QStringLiteral("l.Jpg")), right = dir.filePath(QStringLiteral("r.Jpg"));
+    server.on("Interface_VRS_Arrange_Func", "get_report_logo", fake::Answer::rows("[]"));
+    EXPECT_EQ(client.FetchReportLogos(left, right), 0);
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_FALSE(QFile::exists(right));
+}
+
+TEST(ReportServerData, Base64AsMimeWritesItInLines)
+{
+    struct Case {
+        QString text;
+        QByteArray expected;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("YWJjZGVm"), "abcdef"},
+        {QStringLiteral("YWJj\r\nZGVm\r\n"), "abcdef"},  // MIME lines
+        {QStringLiteral("YWJj*ZGVm"), {}},                // not Base64: no bytes
+        {QStringLiteral("YWJjZ"), {}},                    // a lone last character holds no byte
+        {QString(), {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TReportServerFunc::DecodeBase64ToStream(c.text), c.expected) << c.text.toStdString();
 }
 
 TEST_F(ReportServerAccessTest, LogoCacheNamesCannotLeaveTheCacheFolder)

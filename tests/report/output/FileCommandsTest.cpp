@@ -1,5 +1,6 @@
 #include "ReportFileCommands.h"
 #include "ReportStyles.h"
+#include "RtfWriter.h"
 #include "SampleDocuments.h"
 
 #include <QDir>
@@ -35,7 +36,48 @@ struct FileCommandsFixture : ::testing::Test {
     }
 };
 
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 }  // namespace
+
+TEST_F(FileCommandsFixture, SaveAsWordCarriesThePageSetUpButNoHeaderOrFooter)
+{
+    context.office.sofficePath = report::output::testing::fakeOfficeProgram(dir.path());
+    QTemporaryDir out;
+    source.orientation = 1;
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Word, out.filePath("report.doc"), source, status, context));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"report.doc"});
+    const QByteArray doc = readAll(out.filePath("report.doc"));
+    EXPECT_TRUE(doc.contains("\\margl800\\margr800\\margt1200\\margb1200\\landscape"));
+    EXPECT_TRUE(doc.contains(RtfWriter::escapeText(QStringLiteral("选手3"))));
+    EXPECT_FALSE(doc.contains("{\\header"));
+    EXPECT_FALSE(doc.contains("{\\footer"));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FileCommandsFixture, ExcelPageThatCannotBeWrittenEndsTheRoadAndOnlySaveAsSaysSo)
+{
+    const QString nowhere = dir.filePath("no/such/folder/r");
+    const struct {
+        bool showSaveError;
+        QStringList expected;
+    } cases[] = {
+        {true, {ReportFileCommands::saveFailedMessage()}},  // save-as
+        {false, {}},                                         // the folder export stays silent
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        status = {};
+        ReportFileCommands::saveExcelTo(nowhere, source, status, context, c.showSaveError);
+        EXPECT_EQ(messages, c.expected);
+        EXPECT_TRUE(status.failed);
+        EXPECT_TRUE(status.fileName.isEmpty());
+    }
+}
 
 TEST_F(FileCommandsFixture, HtmlTypeWritesExactlyTheChosenFileWithTitleAndPictures)
 {
@@ -95,6 +137,11 @@ TEST_F(FileCommandsFixture, TemplateTableWithoutRecordedCellsWritesNothing)
     source.tableFilled = false;
     ReportFileCommands::saveExcelTo(dir.filePath("x"), source, status, context);
     EXPECT_EQ(status.state, ExportIdle);
+    EXPECT_TRUE(status.failed);  // nothing is coming: a waiting export stops at once
+    status = {};
+    QString title = source.printTitle;
+    ReportFileCommands::saveToExcel(source, title, dir.path(), status, context);
+    EXPECT_TRUE(status.failed);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(messages.isEmpty());
 }

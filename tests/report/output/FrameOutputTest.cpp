@@ -14,6 +14,7 @@
 #include "TRVE_FrameOutput.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -94,6 +95,30 @@ TEST_F(FrameOutputFixture, ExcelWithoutOfficeFailsAtOnceAndDeliversNoFile)
     EXPECT_NE(frame.ExportState(), ExportDone);
     EXPECT_TRUE(output.lastRoadFailed());
     EXPECT_EQ(messages, QStringList{OfficeExports::excelMissingMessage()});
+}
+
+TEST_F(FrameOutputFixture, ExcelButtonsTakeTheirOwnRoads)
+{
+    output.saveDialog = [](const QString &, const QString &, const QString &, const QString &, int *) {
+        ADD_FAILURE() << "no save dialog on these roads";
+        return QString();
+    };
+    // The details pane without a details table refuses at once.
+    Q_EMIT frame.outputRequested(QStringLiteral("excel"), true);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("该表不支持保存为EXCEL格式!")});
+
+    // The main button writes into the report folder without asking and leaves the workbook open.
+    messages.clear();
+    output.office.sofficePath = report::output::testing::fakeOfficeProgram(dir.path());
+    output.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
+    frame.SetPrnTitle(QStringLiteral("r8_excel_button_test"));
+    Q_EMIT frame.outputRequested(QStringLiteral("excel"), false);
+    const QString workbook = QDir(frame.ReportFolder()).filePath(QStringLiteral("r8_excel_button_test.xls"));
+    EXPECT_TRUE(frame.InteractiveExport());
+    EXPECT_EQ(opened, QStringList{workbook});
+    EXPECT_EQ(frame.ExportState(), ExportExcelRunning);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    QFile::remove(workbook);
 }
 
 TEST_F(FrameOutputFixture, PreviewAndPrintReadTheOrientationBack)

@@ -56,8 +56,10 @@ TEST(RtfWriter, WordExportCarriesPageSetUpHeaderAndFooterFields)
     source.orientation = 1;
     source.language = 1;
     const QByteArray rtf = OfficeExports::wordRtf(source);
+    // The distances follow the section reset, which would otherwise put them back to 36 points.
     EXPECT_TRUE(rtf.contains("\\paperw16838\\paperh11906\\margl800\\margr800\\margt1200\\margb1200"
-                             "\\headery600\\footery600\\landscape"));
+                             "\\landscape\\sectd\\lndscpsxn\\headery600\\footery600"));
+    EXPECT_EQ(rtf.count("\\sectd"), 1);
     EXPECT_TRUE(rtf.contains("{\\header\\pard\\plain\\qr\\f0\\fs20 " + RtfWriter::escapeText(QStringLiteral("省队名单"))));
     EXPECT_TRUE(rtf.contains("{\\footer\\pard\\plain\\qc\\f0\\fs18 Saved:"));
     EXPECT_TRUE(rtf.contains("\\tab\\tab\\tab\\tab{\\field{\\*\\fldinst PAGE }"));

@@ -1,5 +1,7 @@
 #include "SampleDocuments.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTextCursor>
@@ -56,6 +58,22 @@ QString runTool(const QString &program, const QStringList &args, int timeoutMs)
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString fakeOfficeProgram(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("fake-soffice"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write("#!/bin/sh\n"
+                 "while [ $# -gt 0 ]; do case \"$1\" in\n"
+                 "  --outdir) out=\"$2\"; shift;; --convert-to) fmt=\"$2\"; shift;; -*) ;; *) src=\"$1\";;\n"
+                 "esac; shift; done\n"
+                 "cp \"$src\" \"$out/source.${fmt%%:*}\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    return path;
 }
 
 }  // namespace report::output::testing

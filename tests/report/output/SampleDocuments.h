@@ -17,4 +17,8 @@ std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows);
 // Captured text of a program run, for the read-back tools; empty when it failed.
 QString runTool(const QString &program, const QStringList &args, int timeoutMs = 60000);
 
+// A stand-in office program written into `folder`: it "converts" by copying its input under the
+// asked extension, so the roads around the converter run without LibreOffice.
+QString fakeOfficeProgram(const QString &folder);
+
 }  // namespace report::output::testing

@@ -79,18 +79,31 @@ TEST(TemplatePage, RowsAlternateClassesAndDropIncompleteRows)
     EXPECT_EQ(page.count("class=xl26>"), 3);
     EXPECT_LT(page.indexOf("class=xl25>"), page.indexOf("class=xl26>"));
     EXPECT_FALSE(page.contains(toGbk(QStringLiteral("王五"))));
-    EXPECT_EQ(page.count("<tr height=24 style='mso-height-source:userset;height:18.0pt'>\n\r\n"), 2);
-    EXPECT_EQ(page.count("</tr>\n\r\n"), 2);
+    // The row tags carry their own line end: one CR LF each, no empty line after them.
+    EXPECT_EQ(page.count("<tr height=24 style='mso-height-source:userset;height:18.0pt'>\r\n  <td"), 2);
+    EXPECT_EQ(page.count("</tr>\r\n"), 2 + 3);  // two data rows and the template's own three
+    EXPECT_FALSE(page.contains("\r\n\r\n"));
 }
 
 TEST(TemplatePage, LineBreaksDifferBetweenMainAndDetailsWriters)
 {
     const QByteArray main = composeWithShipped(sampleTable(), "x", TemplateFlavour::Main);
     const QByteArray details = composeWithShipped(sampleTable(), "x", TemplateFlavour::Details);
-    EXPECT_TRUE(main.contains(toGbk(QStringLiteral("市队\n二队</td>"))));
-    EXPECT_TRUE(details.contains(toGbk(QStringLiteral("市队\n\n二队</td>"))));
-    EXPECT_TRUE(main.contains(toGbk(QStringLiteral(">单位\r\n名称</td>"))));
-    EXPECT_TRUE(details.contains(toGbk(QStringLiteral(">单位\n名称</td>"))));
+    // A text file's line ends: every line feed goes out as CR LF, the ones inside texts too.
+    const struct {
+        const QByteArray &page;
+        const char16_t *expected;
+    } cases[] = {
+        {main, u"市队\r\n二队</td>"},
+        {details, u"市队\r\n\r\n二队</td>"},
+        {main, u">单位\r\r\n名称</td>"},
+        {details, u">单位\r\n名称</td>"},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(c.page.contains(toGbk(QString::fromUtf16(c.expected)))) << QString::fromUtf16(c.expected).toStdString();
+    for (const QByteArray &page : {main, details})
+        for (qsizetype i = page.indexOf('\n'); i >= 0; i = page.indexOf('\n', i + 1))
+            ASSERT_TRUE(i > 0 && page.at(i - 1) == '\r') << "bare line feed at " << i;
 }
 
 TEST(TemplatePage, ValuesAndCaptionAreEscaped)
