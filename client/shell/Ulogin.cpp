@@ -222,7 +222,7 @@ void TLoginForm::loadLogos()
 
 void TLoginForm::buildUpgradePanel()
 {
-    lbUpgrade = linkLabel(QStringLiteral("发现新版本，立即升级"), "lbUpgrade", this);
+    lbUpgrade = linkLabel(QStringLiteral("新版本在线升级"), "lbUpgrade", this);
     lbUpgrade->setGeometry(300, 560, 160, 24);
     lbUpgrade->hide();
     connect(lbUpgrade, &QLabel::linkActivated, this, &TLoginForm::lbUpgradeClick);
@@ -231,7 +231,7 @@ void TLoginForm::buildUpgradePanel()
     plUpgrade->setObjectName("plUpgrade");
     plUpgrade->setGeometry(36, 480, 400, 70);
     auto *layout = new QVBoxLayout(plUpgrade);
-    lbTitle = new QLabel(plUpgrade);
+    lbTitle = new QLabel(QStringLiteral("正在下载"), plUpgrade);
     lbTitle->setObjectName("lbTitle");
     ProgressBar1 = new QProgressBar(plUpgrade);
     ProgressBar1->setObjectName("ProgressBar1");
@@ -295,6 +295,9 @@ void TLoginForm::FormShow()
     RoleBoxArmed = false;
     for (QCheckBox *box : {chkAsJudge, chkAsGame, chkAsSchool, chkAsCoach, chkAsDeclare, chkAsOrg})
         box->setChecked(false);
+    // Blocks until the platform answers, before the user can type.
+    if (Updater)
+        Updater->FormShown();
     SaveBoxArmed = false;
     edtOrgKey->setCurrentIndex(-1);
     edtOrgKey->setEditText({});
@@ -306,8 +309,6 @@ void TLoginForm::FormShow()
         edtuser->setEditText(DM->DecodeBase64Text(DM->SavedUserID));
         edtpwd->setFocus();
     }
-    if (Updater)
-        Updater->FormShown();
     if (FloatAnimation2->state() != QAbstractAnimation::Running && m_animationTag == 0 &&
         rcmain->maximumHeight() < 340)
         FloatAnimation2->start();
