@@ -1,7 +1,6 @@
 #include "AppForms.h"
 
 #include "Datamodule.h"
-#include "Frmmain.h"
 #include "Frmmainnew.h"
 #include "Uform_athlete.h"
 #include "Uform_building.h"
@@ -16,9 +15,15 @@
 #include "Uform_total.h"
 #include "Ulogin.h"
 
+#include "modules/DataModuleWiring.h"
+#include "modules/Frmmain.h"
+#include "modules/Uform_interfacetest.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <vector>
+
+arena::modules::TFrmMainForm *FrmMainForm = nullptr;
 
 namespace {
 std::vector<QWidget *> &createdForms()
@@ -35,10 +40,38 @@ void CreateApplicationForms()
     DM->Func->SetEventPump(
         [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     auto &forms = createdForms();
-    forms = {new TLoginForm,   new TNewMainForm, new TFrmHome,     new TFrmAthlete,
-             new TFrmBuilding, new TFrmEntry,    new TFrmPara,     new TFrmTotal,
-             new TFrmStaff,    new TFrmPersonal, new TFrmResult,   new TFrmSchoolPara,
-             new TFrmMainForm, new TFrmInterfaceTest};
+    forms = {new TLoginForm, new TNewMainForm};
+    LoginForm->SetUpdateController(newUpdateController(LoginForm));
+    forms.insert(forms.end(),
+                 {new TFrmHome, new TFrmAthlete, new TFrmBuilding, new TFrmEntry, new TFrmPara,
+                  new TFrmTotal, new TFrmStaff, new TFrmPersonal, new TFrmResult,
+                  new TFrmSchoolPara});
+    FrmMainForm = new arena::modules::TFrmMainForm(
+        arena::modules::classicHostContextOf(*DM, LoginForm->Updater));
+    forms.push_back(FrmMainForm);
+    forms.push_back(new TFrmInterfaceTest(arena::modules::interfaceTestContextOf(*DM)));
+}
+
+arena::modules::TUpdateController *newUpdateController(QWidget *loginForm)
+{
+    using namespace arena::modules;
+    auto hooks = updateVersionHooksOf(*DM);
+    hooks.quit = [] { QCoreApplication::quit(); };
+    // Module downloads run over the login form, where the upgrade panel shows their progress.
+    hooks.showLoginForDownload = [] {
+        if (NewMainForm)
+            NewMainForm->hide();
+        if (LoginForm)
+            LoginForm->show();
+    };
+    hooks.restoreAfterDownload = [] {
+        if (LoginForm)
+            LoginForm->hide();
+        if (NewMainForm)
+            NewMainForm->show();
+    };
+    return new TUpdateController(updateServerOf(*DM), hooks, UpdateSettings::fromDeployment(),
+                                 loginForm);
 }
 
 void DestroyApplicationForms()

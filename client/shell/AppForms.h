@@ -6,3 +6,16 @@
 void CreateApplicationForms();
 // Frees the forms in reverse order, then the data module.
 void DestroyApplicationForms();
+
+namespace arena::modules {
+class TFrmMainForm;
+class TUpdateController;
+} // namespace arena::modules
+class QWidget;
+
+// The update road bound to the data module and to the login and main windows; owned by
+// `loginForm`. Needs the data module.
+arena::modules::TUpdateController *newUpdateController(QWidget *loginForm);
+
+// The hidden classic window that hosts the module libraries.
+extern arena::modules::TFrmMainForm *FrmMainForm;

@@ -1,7 +1,8 @@
 #include "Frmmainnew.h"
 
 #include "Datamodule.h"
-#include "Frmmain.h"
+#include "AppForms.h"
+#include "modules/Frmmain.h"
 #include "FunctionGroup.h"
 #include "FunctionGroupTable.h"
 #include "ShellServices.h"

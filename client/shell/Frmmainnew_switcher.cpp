@@ -1,6 +1,7 @@
 // The main window's function list and its page switcher.
 #include "Datamodule.h"
-#include "Frmmain.h"
+#include "AppForms.h"
+#include "modules/Frmmain.h"
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
 #include "FunctionGroupTable.h"
@@ -247,7 +248,7 @@ void TNewMainForm::runPageCall(const PageCall &call, QWidget *pressed)
     case PageOp::UpdateFunctionButtons: UpdateFunctionButtons(); break;
     case PageOp::FitnessModule:
         // The registration-control module shows its own window; without it the home page stays.
-        if (FrmMainForm && !FrmMainForm->EnrollModule)
+        if (FrmMainForm && !FrmMainForm->EnrollModule.IsLoaded())
             FrmMainForm->LoadEnrollModule();
         break;
     case PageOp::InterfaceSetWorkStartCallback:

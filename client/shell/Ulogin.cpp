@@ -4,6 +4,7 @@
 #include "Frmmainnew.h"
 #include "LoginSession.h"
 #include "ShellServices.h"
+#include "modules/UpdateController.h"
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
 
@@ -12,15 +13,18 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFile>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 TLoginForm *LoginForm = nullptr;
@@ -54,11 +58,7 @@ TLoginForm::TLoginForm(QWidget *parent) : QWidget(parent)
     buildLoginPanel();
     buildRegistrationPanel();
     buildPasswordPanel();
-    CheckVersion_Timer = new QTimer(this);
-    CheckVersion_Timer->setObjectName("CheckVersion_Timer");
-    CheckVersion_Timer->setInterval(60000);
-    plUpgrade = new QWidget(this);
-    plUpgrade->setObjectName("plUpgrade");
+    buildUpgradePanel();
     FloatAnimation2 = new QPropertyAnimation(rcmain, "maximumHeight", this);
     FloatAnimation2->setObjectName("FloatAnimation2");
     FloatAnimation2->setDuration(400);
@@ -220,6 +220,70 @@ void TLoginForm::loadLogos()
     }
 }
 
+void TLoginForm::buildUpgradePanel()
+{
+    lbUpgrade = linkLabel(QStringLiteral("新版本在线升级"), "lbUpgrade", this);
+    lbUpgrade->setGeometry(300, 560, 160, 24);
+    lbUpgrade->hide();
+    connect(lbUpgrade, &QLabel::linkActivated, this, &TLoginForm::lbUpgradeClick);
+
+    plUpgrade = new QFrame(this);
+    plUpgrade->setObjectName("plUpgrade");
+    plUpgrade->setGeometry(36, 480, 400, 70);
+    auto *layout = new QVBoxLayout(plUpgrade);
+    lbTitle = new QLabel(QStringLiteral("正在下载"), plUpgrade);
+    lbTitle->setObjectName("lbTitle");
+    ProgressBar1 = new QProgressBar(plUpgrade);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setTextVisible(false);
+    layout->addWidget(lbTitle);
+    layout->addWidget(ProgressBar1);
+    plUpgrade->hide();
+}
+
+void TLoginForm::SetUpdateController(arena::modules::TUpdateController *controller)
+{
+    using arena::modules::TUpdateController;
+    Updater = controller;
+    if (!Updater)
+        return;
+    connect(Updater, &TUpdateController::upgradeOffered, lbUpgrade, &QWidget::setVisible);
+    connect(Updater, &TUpdateController::busyChanged, this, &TLoginForm::setUpdateBusy);
+    connect(Updater, &TUpdateController::panelStarted, this, [this](int maximumKB, const QString &text) {
+        ProgressBar1->setRange(0, maximumKB);
+        ProgressBar1->setValue(0);
+        lbTitle->setText(text);
+        plUpgrade->show();
+        plUpgrade->raise();
+    });
+    connect(Updater, &TUpdateController::panelProgress, this, [this](int valueKB, const QString &text) {
+        ProgressBar1->setValue(qMin(valueKB, ProgressBar1->maximum()));
+        lbTitle->setText(text);
+    });
+    connect(Updater, &TUpdateController::panelText, lbTitle, &QLabel::setText);
+    connect(Updater, &TUpdateController::panelHidden, plUpgrade, &QWidget::hide);
+}
+
+void TLoginForm::stopVersionTimer()
+{
+    if (Updater)
+        Updater->StopTimer();
+}
+
+void TLoginForm::lbUpgradeClick()
+{
+    if (Updater)
+        Updater->lbUpgradeClick();
+}
+
+void TLoginForm::setUpdateBusy(bool running)
+{
+    for (QWidget *w : {static_cast<QWidget *>(btnLogin), static_cast<QWidget *>(lbRegNew),
+                       static_cast<QWidget *>(lbRegUnit), static_cast<QWidget *>(lbRegSchool),
+                       static_cast<QWidget *>(lbUpgrade)})
+        w->setEnabled(!running);
+}
+
 void TLoginForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -231,6 +295,9 @@ void TLoginForm::FormShow()
     RoleBoxArmed = false;
     for (QCheckBox *box : {chkAsJudge, chkAsGame, chkAsSchool, chkAsCoach, chkAsDeclare, chkAsOrg})
         box->setChecked(false);
+    // Blocks until the platform answers, before the user can type.
+    if (Updater)
+        Updater->FormShown();
     SaveBoxArmed = false;
     edtOrgKey->setCurrentIndex(-1);
     edtOrgKey->setEditText({});
@@ -255,7 +322,7 @@ void TLoginForm::hideEvent(QHideEvent *event)
 
 void TLoginForm::FormHide()
 {
-    CheckVersion_Timer->stop();
+    stopVersionTimer();
     if (FloatAnimation2->state() == QAbstractAnimation::Running)
         FloatAnimation2->setCurrentTime(FloatAnimation2->duration());
 }
@@ -390,8 +457,10 @@ void TLoginForm::chkSaveUserPassChange(bool ticked)
 
 void TLoginForm::btnLoginClick()
 {
-    if (CheckVersion_Timer->isActive())
-        CheckVersion_Timer->stop();
+    stopVersionTimer();
+    // The password field's Enter reaches here even while an update locks the button.
+    if (Updater && Updater->IsRunning())
+        return;
     const QString phone = edtuser->currentText().trimmed();
     const QString password = edtpwd->text().trimmed();
     platform::Dialogs &dialogs = platform::Dialogs::instance();

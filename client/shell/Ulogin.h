@@ -12,9 +12,13 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPropertyAnimation;
 class QPushButton;
-class QTimer;
+
+namespace arena::modules {
+class TUpdateController;
+}
 
 class TLoginForm : public QWidget {
     Q_OBJECT
@@ -42,8 +46,13 @@ public:
     QPushButton *btnclose = nullptr, *btnmin = nullptr, *btnsetting = nullptr;
     QLabel *lbRegNew = nullptr, *lbRegUnit = nullptr, *lbRegSchool = nullptr, *lbPassword = nullptr;
     QPropertyAnimation *FloatAnimation2 = nullptr;
-    QTimer *CheckVersion_Timer = nullptr;
+    // The upgrade offer and the panel that shows an update's progress; hidden until used.
+    QLabel *lbUpgrade = nullptr;
     QWidget *plUpgrade = nullptr;
+    QLabel *lbTitle = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    // The version check and self-update; null until SetUpdateController.
+    arena::modules::TUpdateController *Updater = nullptr;
 
     // Registration panel.
     QWidget *Reg_Layout = nullptr;
@@ -69,10 +78,14 @@ public:
     int RegShortNameMode = 0;
 
 public Q_SLOTS:
+    // Binds the update road to the upgrade link, the upgrade panel and the controls an update
+    // locks. Called once, right after the form is created.
+    void SetUpdateController(arena::modules::TUpdateController *controller);
     void FormCreate();
     void FormShow();
     void FormHide();
     void btnLoginClick();
+    void lbUpgradeClick();
     void btncloseClick();
     void btnminClick();
     void btnsettingClick();
@@ -106,6 +119,10 @@ private:
     void buildLoginPanel();
     void buildRegistrationPanel();
     void buildPasswordPanel();
+    void buildUpgradePanel();
+    // A pending automatic update must not start while the user logs in or registers.
+    void stopVersionTimer();
+    void setUpdateBusy(bool running);
     void showHint(const QString &text, int y);
     void roleBoxChanged(QCheckBox *box);
     QString roleKind() const;

@@ -187,8 +187,7 @@ bool TLoginForm::sendSelfService(const QString &function, const JsonValue &reque
 
 void TLoginForm::openRegistration()
 {
-    // A pending automatic update must not start while the user registers.
-    CheckVersion_Timer->stop();
+    stopVersionTimer();
     for (QLineEdit *e : {edtUserID, edtUserName, edtPassWord, edtPassWord2, edtIDCard, edtOrgKey1})
         e->clear();
     const bool keyword = !DM || DM->CurOrgID.isEmpty();

@@ -71,6 +71,8 @@ void ShellFixture::SetUp()
     QFile::remove("Tarveloc.png");
     QFile::remove("Tarveloc_Left.png");
     dialogs = std::make_unique<platform::ScriptedDialogs>();
+    // Every show of the login form checks the version: the installed one is the newest here.
+    answerVersions("9.0.2022.0522");
     CreateApplicationForms();
     // A fake server stopped before its accept loop ran never stops: one exchange with each.
     for (fake::FakeServer *server : {&platform, &org})
@@ -100,6 +102,14 @@ std::string ShellFixture::loginRow(const QMap<QString, QString> &keys) const
     for (auto it = keys.begin(); it != keys.end(); ++it)
         row.set(it.key(), it.value());
     return "[" + row.toJson().toStdString() + "]";
+}
+
+void ShellFixture::answerVersions(const QString &client)
+{
+    JsonValue row = JsonValue::object();
+    row.add("version_win32_v9", client);
+    platform.on("Interface_Common_Function_Portal", "checkversion",
+                fake::Answer::rows("[" + row.toJson().toStdString() + "]"));
 }
 
 void ShellFixture::answerLogin(const QMap<QString, QString> &keys)

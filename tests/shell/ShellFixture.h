@@ -31,6 +31,8 @@ protected:
     // A login answer row: the organisation on the org fake server plus the given keys.
     std::string loginRow(const QMap<QString, QString> &keys) const;
     void answerLogin(const QMap<QString, QString> &keys);
+    // The platform's version check names `client` as the newest main program.
+    void answerVersions(const QString &client);
     // Types the credentials and presses the login button.
     void login(const QString &phone = "13800138000", const QString &password = "Secret#2026");
 

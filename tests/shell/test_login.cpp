@@ -2,6 +2,7 @@
 #include "Frmmainnew.h"
 #include "ShellFixture.h"
 #include "Ulogin.h"
+#include "modules/UpdateController.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 using namespace shelltest;
@@ -310,4 +312,50 @@ TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheBaseFolder)
     org.clear();
     login();
     EXPECT_TRUE(requestsOf(org, "Interface_Game_Info_Func").empty());
+}
+
+TEST_F(LoginTest, UpgradeLinkFollowsTheVersionCheck)
+{
+    struct Case {
+        QString offered;
+        bool link;
+    };
+    for (const Case &c : {Case{"9.0.2022.0522", false}, Case{"9.1.2023.0101", true}}) {
+        SCOPED_TRACE(c.offered.toStdString());
+        answerVersions(c.offered);
+        LoginForm->show();
+        EXPECT_EQ(LoginForm->lbUpgrade->isVisible(), c.link);
+        // The automatic update waits for the user; logging in calls it off.
+        EXPECT_EQ(LoginForm->Updater->CheckVersion_Timer.isActive(), c.link);
+        LoginForm->btnLoginClick();
+        EXPECT_FALSE(LoginForm->Updater->CheckVersion_Timer.isActive());
+        LoginForm->hide();
+    }
+}
+
+TEST_F(LoginTest, RunningUpdateLocksLoginAndRegistration)
+{
+    answerVersions("9.1.2023.0101");
+    LoginForm->show();
+    ASSERT_TRUE(LoginForm->lbUpgrade->isVisible());
+    QWidget *locked[] = {LoginForm->btnLogin, LoginForm->lbRegNew, LoginForm->lbRegUnit,
+                         LoginForm->lbRegSchool, LoginForm->lbUpgrade};
+    arena::modules::TUpdateController *updater = LoginForm->Updater;
+
+    Q_EMIT updater->busyChanged(true);
+    for (QWidget *w : locked)
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(LoginForm->plUpgrade->isVisible());
+    Q_EMIT updater->panelStarted(2048, "正在下载");
+    Q_EMIT updater->panelProgress(1024, "已下载 1024KB");
+    EXPECT_TRUE(LoginForm->plUpgrade->isVisible());
+    EXPECT_EQ(LoginForm->lbTitle->text(), "已下载 1024KB");
+    EXPECT_EQ(LoginForm->ProgressBar1->maximum(), 2048);
+    EXPECT_EQ(LoginForm->ProgressBar1->value(), 1024);
+    Q_EMIT updater->panelHidden();
+    EXPECT_FALSE(LoginForm->plUpgrade->isVisible());
+
+    Q_EMIT updater->busyChanged(false);
+    for (QWidget *w : locked)
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }

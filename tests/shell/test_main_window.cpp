@@ -5,11 +5,13 @@
 #include "Uform_athlete.h"
 #include "Uform_building.h"
 #include "Uform_home.h"
+#include "Uform_interfacetest.h"
 #include "Uform_para.h"
 #include "Uform_personal.h"
 #include "Ulogin.h"
 #include "Uform_result.h"
 #include "Uform_staff.h"
+#include "modules/Uform_interfacetest.h"
 
 #include <QDir>
 #include <QFile>
@@ -225,6 +227,24 @@ TEST_F(MainWindowTest, InterfaceTestPageOnlyForFullOrganisationAdministrators)
     DM->UserPower = 9;
     NewMainForm->EllipseShadowMenuDblClick();
     EXPECT_EQ(NewMainForm->CurrentButton, NewMainForm->btnTestInterface);
+}
+
+TEST_F(MainWindowTest, InterfaceTestPageCarriesTheBenchUnderOneTitleBar)
+{
+    loginAs(22, 9);
+    QPushButton open;
+    open.setProperty("Tag", 9);
+    NewMainForm->btnTestInterfaceClick(&open);
+    arena::modules::TFrmInterfaceTest *bench = FrmInterfaceTest->Bench;
+    EXPECT_EQ(NewMainForm->CurrentPageLayout, FrmInterfaceTest->LayoutForm);
+    EXPECT_EQ(bench->LayoutForm->parentWidget(), FrmInterfaceTest->LayoutForm);
+    EXPECT_TRUE(bench->plTest_Interface->isVisibleTo(NewMainForm));
+    EXPECT_FALSE(bench->plTest_DLL->isVisibleTo(NewMainForm));
+    EXPECT_FALSE(bench->TopToolBar->isVisibleTo(NewMainForm));
+    EXPECT_TRUE(FrmInterfaceTest->TopToolBar->isVisibleTo(NewMainForm));
+
+    button("btnAthleteManage")->click();
+    EXPECT_FALSE(bench->plTest_Interface->isVisibleTo(NewMainForm));
 }
 
 TEST_F(MainWindowTest, WaitingPanelAroundRequests)
