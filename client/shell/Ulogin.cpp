@@ -226,6 +226,10 @@ void TLoginForm::buildUpgradePanel()
     lbUpgrade->setGeometry(300, 560, 160, 24);
     lbUpgrade->hide();
     connect(lbUpgrade, &QLabel::linkActivated, this, &TLoginForm::lbUpgradeClick);
+    // The installer-package link of older releases; the version check always keeps it hidden.
+    lbUpgradeCab = linkLabel(QStringLiteral("下载升级安装包"), "lbUpgradeCab", this);
+    lbUpgradeCab->setGeometry(300, 584, 160, 24);
+    lbUpgradeCab->hide();
 
     plUpgrade = new QFrame(this);
     plUpgrade->setObjectName("plUpgrade");

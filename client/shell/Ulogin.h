@@ -48,6 +48,7 @@ public:
     QPropertyAnimation *FloatAnimation2 = nullptr;
     // The upgrade offer and the panel that shows an update's progress; hidden until used.
     QLabel *lbUpgrade = nullptr;
+    QLabel *lbUpgradeCab = nullptr;
     QWidget *plUpgrade = nullptr;
     QLabel *lbTitle = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
