@@ -25,7 +25,7 @@ struct Column {
     int width = 0;
     int align = AlignLeft;
     int kind = KindText;
-    int decimals = 0;  // n > 0: n decimals; -1: the spec said "0"; 0: not given
+    int decimals = 0;  // n > 0: n decimals; -1: "0" was written; 0: not given
     bool isTotal = false;     // T
     bool isKey = false;       // K
     bool isLink = false;      // H

@@ -155,7 +155,7 @@ TEST(QrEncode, LengthZeroStopsAtTheFirstZeroByte)
 
 TEST(QrEncode, AutomaticMaskHasTheLowestPenalty)
 {
-    const char *text = "https://10.0.0.1/game?id=2026";
+    const char *text = "https://127.0.0.9/game?id=2026";
     std::vector<int> penalties;
     for (int mask = 0; mask < 8; ++mask) {
         CQR_Encode fixed;

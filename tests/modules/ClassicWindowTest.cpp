@@ -30,7 +30,7 @@ protected:
             s.userId = QStringLiteral("user7");
             s.serverIp = QStringLiteral("127.0.0.1");
             s.serverPort = 6818;
-            s.localIp = QStringLiteral("10.1.1.7");
+            s.localIp = QStringLiteral("127.1.1.7");
             return s;
         };
         c.installedVersion = [](int) { return QStringLiteral("1.1.2016.0101"); };
@@ -57,7 +57,7 @@ TEST_F(ClassicWindow, FingerModuleOpensAtTheLowerRightOfTheMirroredMainWindow) {
     EXPECT_TRUE(calls.contains("SetPosition(804,428,210,330)"));
     EXPECT_TRUE(calls.contains("SetUserID(user7)"));
     EXPECT_TRUE(calls.contains("SetOrgServer(127.0.0.1,6818)"));
-    EXPECT_TRUE(calls.contains("SetLocalIP(10.1.1.7)"));
+    EXPECT_TRUE(calls.contains("SetLocalIP(127.1.1.7)"));
     EXPECT_EQ(versions.value(KindTouchprint), QStringLiteral("ridge 1.0"));
 
     form.LoadFingerModule();

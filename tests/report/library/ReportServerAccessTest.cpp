@@ -36,7 +36,7 @@ protected:
         client.SetCipherKey(QString::fromLatin1(docsmithtest::kCipherKey));
         client.SetServerAddress(QStringLiteral("127.0.0.1"), QString::number(server.port()));
         client.GetEngine()->SetTimeout(10000);
-        client.GetEngine()->ClientAddressText = QStringLiteral("10.1.2.3");
+        client.GetEngine()->ClientAddressText = QStringLiteral("127.1.2.3");
         client.GetEngine()->UserID = QStringLiteral("u1");
     }
     void openSession()
@@ -68,12 +68,12 @@ TEST_F(ReportServerAccessTest, PathRequestCarriesAddressUserAndArguments)
     const JsonValue *answer = client.CallFunction({}, {}, QStringLiteral("APP_Get_List"), QString());
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(server.last().method, "GET");
-    EXPECT_EQ(server.last().suffix, (std::vector<std::string>{"10.1.2.3", "u1"})) << "no trailing separator";
+    EXPECT_EQ(server.last().suffix, (std::vector<std::string>{"127.1.2.3", "u1"})) << "no trailing separator";
     EXPECT_EQ(TSQLServerFunc::GetArrayText(client.GetAnswerRows(answer), 0, QStringLiteral("Name")),
               QStringLiteral("甲"));
 
     ASSERT_NE(client.CallFunction({}, {}, QStringLiteral("APP_Get_List"), QStringLiteral("7/x")), nullptr);
-    EXPECT_EQ(server.last().suffix, (std::vector<std::string>{"10.1.2.3", "u1", "7", "x"}));
+    EXPECT_EQ(server.last().suffix, (std::vector<std::string>{"127.1.2.3", "u1", "7", "x"}));
 }
 
 TEST_F(ReportServerAccessTest, OnlyRetZeroIsAnAnswer)
