@@ -165,7 +165,7 @@ TEST_F(LocalRequest, ARequestFromInsideARunningOneIsRefused) {
 }
 
 TEST_F(LocalRequest, UrlsOfEverySelectorAndTheAppPaths) {
-    engine.ClientAddressText = QStringLiteral("10.0.0.5|WIN32");
+    engine.ClientAddressText = QStringLiteral("127.0.0.5|WIN32");
     engine.UserID = QStringLiteral("user 1");
     const QString base = QStringLiteral("http://127.0.0.1:1/datasnap/rest/");
     const QString address = QString::fromLatin1(QUrl::toPercentEncoding(engine.GetClientAddress()));
@@ -199,11 +199,11 @@ TEST_F(LocalRequest, UrlsOfEverySelectorAndTheAppPaths) {
         const char *parameters;
         const char *expected;
     } apps[] = {
-        {0, "", "/Fn/10.0.0.5%7CWIN32/user%201"},
-        {0, "ORG/S1|pw/中", "/Fn/10.0.0.5%7CWIN32/user%201/ORG/S1%7Cpw/%E4%B8%AD"},
-        {1, "", "/Fn/10.0.0.5%7CWIN32"},
-        {1, "a/b", "/Fn/10.0.0.5%7CWIN32/a/b"},
-        {2, "a", "/Fn/10.0.0.5%7CWIN32/user%201/a"},
+        {0, "", "/Fn/127.0.0.5%7CWIN32/user%201"},
+        {0, "ORG/S1|pw/中", "/Fn/127.0.0.5%7CWIN32/user%201/ORG/S1%7Cpw/%E4%B8%AD"},
+        {1, "", "/Fn/127.0.0.5%7CWIN32"},
+        {1, "a/b", "/Fn/127.0.0.5%7CWIN32/a/b"},
+        {2, "a", "/Fn/127.0.0.5%7CWIN32/user%201/a"},
     };
     for (const AppCase &c : apps) {
         const QString parameters = QString::fromUtf8(c.parameters);
