@@ -95,7 +95,7 @@ TEST_F(RemoteSqlBody, WriteStatementWithAndWithoutAUser) {
 TEST_F(RemoteSqlBody, FailedOrganisationLookupKeepsTheTarget) {
     engine->PlatformHost = kLoopback;
     engine->PlatformPort = kClosedPort;
-    engine->Host = QStringLiteral("10.1.1.1");
+    engine->Host = QStringLiteral("127.1.1.1");
     engine->Port = QStringLiteral("7000");
     engine->OrgName = QStringLiteral("old");
     engine->SetUser(QStringLiteral("it's"), QStringLiteral("U"), QStringLiteral("S"), QString());
@@ -110,7 +110,7 @@ TEST_F(RemoteSqlBody, FailedOrganisationLookupKeepsTheTarget) {
     EXPECT_EQ(engine->OrgID, QString());
     EXPECT_EQ(engine->OrgName, QString());
     EXPECT_FALSE(engine->ServerFixed);
-    EXPECT_EQ(engine->Host, QStringLiteral("10.1.1.1"));
+    EXPECT_EQ(engine->Host, QStringLiteral("127.1.1.1"));
     EXPECT_EQ(engine->Port, QStringLiteral("7000"));
     EXPECT_EQ(engine->UserID, QStringLiteral("U"));
 }

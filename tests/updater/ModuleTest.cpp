@@ -28,7 +28,7 @@ ModuleSession session() {
     s.functionPass = QStringLiteral("fp");
     s.serverIp = QStringLiteral("127.0.0.1");
     s.serverPort = 8080;
-    s.localIp = QStringLiteral("10.0.0.5");
+    s.localIp = QStringLiteral("127.0.0.5");
     return s;
 }
 
@@ -155,7 +155,7 @@ TEST(ClassicModuleHost, LoadersSetEachModuleUpInItsOrder) {
          "libRidgecap.so",
          QRect(0, 0, 1024, 768),
          {"SetAfterFormHide(fn)", "SetAfterFormShow(fn)", "SetUserID(u1)",
-          "SetOrgServer(127.0.0.1,8080)", "SetLocalIP(10.0.0.5)", "SetPosition(804,428,210,330)",
+          "SetOrgServer(127.0.0.1,8080)", "SetLocalIP(127.0.0.5)", "SetPosition(804,428,210,330)",
           "GetDLLVersion(256)"},
          QStringLiteral("ridge 1.0")},
         {HostedModule::Campusmod,
@@ -170,7 +170,7 @@ TEST(ClassicModuleHost, LoadersSetEachModuleUpInItsOrder) {
          bounds,
          {"SetAfterFormHide(fn)", "SetAfterFormShow(fn)", "SetAfterFormClose(fn)",
           "InitDataServer(127.0.0.1,6809,6808,8080)", "SetPosition(10,20,1200,900)",
-          "SetLocalIP(10.0.0.5)", "GetDLLVersion(256)"},
+          "SetLocalIP(127.0.0.5)", "GetDLLVersion(256)"},
          QStringLiteral("signup 4.0")},
     };
     for (const auto &c : cases) {
@@ -200,7 +200,7 @@ TEST(ClassicModuleHost, MissingExportsAreSkippedAndTheRestWorks) {
     EXPECT_EQ(
         takeLog(file(kPartial, "libSignupmod.so")),
         (QList<QByteArray>{"SetAfterFormHide(fn)", "SetAfterFormShow(fn)", "SetAfterFormClose(fn)",
-                           "SetLocalIP(10.0.0.5)", "GetDLLVersion(256)"}));
+                           "SetLocalIP(127.0.0.5)", "GetDLLVersion(256)"}));
     EXPECT_FALSE(host.Library().isBound("SetPosition"));
     EXPECT_FALSE(host.Library().call<modules::RectProc>("SetPosition", 1, 2, 3, 4));
     EXPECT_TRUE(host.Library().call<modules::Proc>("ShowForm"));
