@@ -15,8 +15,7 @@ namespace {
 
 constexpr int kColumns = 6;
 
-QJsonArray makeRows(int count)
-{
+QJsonArray makeRows(int count) {
     QJsonArray rows;
     for (int i = 0; i < count; ++i) {
         QJsonObject row;
@@ -31,22 +30,21 @@ QJsonArray makeRows(int count)
     return rows;
 }
 
-void BM_FrameFillQueryTable(benchmark::State &state)
-{
+void BM_FrameFillQueryTable(benchmark::State &state) {
     const QJsonArray rows = makeRows(int(state.range(0)));
     TRVE_Frame frame;
     frame.SetPumpMessages(false);
     for (auto _ : state) {
         frame.SetupQueryTable("Unit;Name;Sex;Born;Ok;Score", "单位;姓名;性别;出生日期;合格;成绩",
-                              "100KOC;80C;40C;90C;40BC;50TC1", "", "成绩表", "", "", 13, 8, 11, 1, 33, "");
+                              "100KOC;80C;40C;90C;40BC;50TC1", "", "成绩表", "", "", 13, 8, 11, 1,
+                              33, "");
         benchmark::DoNotOptimize(frame.FillQueryTable(&rows, true, false, false, true));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // The same fill into a frame on screen: Qt lays the whole table out when it is inserted.
-void BM_FrameFillShown(benchmark::State &state)
-{
+void BM_FrameFillShown(benchmark::State &state) {
     const QJsonArray rows = makeRows(int(state.range(0)));
     TRVE_Frame frame;
     frame.SetPumpMessages(false);
@@ -54,15 +52,15 @@ void BM_FrameFillShown(benchmark::State &state)
     frame.show();
     for (auto _ : state) {
         frame.SetupQueryTable("Unit;Name;Sex;Born;Ok;Score", "单位;姓名;性别;出生日期;合格;成绩",
-                              "100KOC;80C;40C;90C;40BC;50TC1", "", "成绩表", "", "", 13, 8, 11, 1, 33, "");
+                              "100KOC;80C;40C;90C;40BC;50TC1", "", "成绩表", "", "", 13, 8, 11, 1,
+                              33, "");
         frame.FillQueryTable(&rows, true, false, false, true);
         QCoreApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_PlainCursorTable(benchmark::State &state)
-{
+void BM_PlainCursorTable(benchmark::State &state) {
     const QJsonArray rows = makeRows(int(state.range(0)));
     const QStringList fields = {"Unit", "Name", "Sex", "Born", "Ok", "Score"};
     for (auto _ : state) {
@@ -94,14 +92,18 @@ void BM_PlainCursorTable(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_FrameFillQueryTable)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCursorTable)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameFillShown)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FrameFillShown)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

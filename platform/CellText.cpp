@@ -8,26 +8,23 @@
 namespace platform::cell {
 namespace {
 
-struct FormatScan
-{
+struct FormatScan {
     bool date = false;
     bool time = false;
     int secondDecimals = 0;
 };
 
-DateKind builtInKind(int id)
-{
-    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || id == 36 || (id >= 50 && id <= 54)
-        || id == 57 || id == 58)
+DateKind builtInKind(int id) {
+    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || id == 36 || (id >= 50 && id <= 54) ||
+        id == 57 || id == 58)
         return DateKind::Date;
-    if ((id >= 18 && id <= 21) || (id >= 32 && id <= 35) || (id >= 45 && id <= 47) || id == 55
-        || id == 56)
+    if ((id >= 18 && id <= 21) || (id >= 32 && id <= 35) || (id >= 45 && id <= 47) || id == 55 ||
+        id == 56)
         return DateKind::Time;
     return id == 22 ? DateKind::DateTime : DateKind::None;
 }
 
-QChar nextToken(const QString &code, qsizetype from)
-{
+QChar nextToken(const QString &code, qsizetype from) {
     for (qsizetype i = from; i < code.size(); ++i) {
         const QChar c = code[i].toLower();
         if (c == u'"' || c == u'[' || c == u';')
@@ -38,8 +35,7 @@ QChar nextToken(const QString &code, qsizetype from)
     return {};
 }
 
-FormatScan scanFormat(const QString &code)
-{
+FormatScan scanFormat(const QString &code) {
     FormatScan scan;
     QChar previous;
     for (qsizetype i = 0; i < code.size(); ++i) {
@@ -54,8 +50,9 @@ FormatScan scanFormat(const QString &code)
         } else if (c == u'[') {
             const qsizetype close = code.indexOf(u']', i + 1);
             const QString inner = code.mid(i + 1, close < 0 ? -1 : close - i - 1).toLower();
-            if (!inner.isEmpty() && (inner.count(u'h') == inner.size() || inner.count(u'm') == inner.size()
-                                     || inner.count(u's') == inner.size()))
+            if (!inner.isEmpty() &&
+                (inner.count(u'h') == inner.size() || inner.count(u'm') == inner.size() ||
+                 inner.count(u's') == inner.size()))
                 scan.time = true;
             i = close < 0 ? code.size() : close;
         } else if (c == u'y' || c == u'd') {
@@ -81,16 +78,16 @@ FormatScan scanFormat(const QString &code)
                     ++zeros;
                 scan.secondDecimals = std::min(zeros, 3);
             }
-        } else if (code.mid(i, 5).compare(u"am/pm", Qt::CaseInsensitive) == 0
-                   || code.mid(i, 3).compare(u"a/p", Qt::CaseInsensitive) == 0 || c == u'上' || c == u'下') {
+        } else if (code.mid(i, 5).compare(u"am/pm", Qt::CaseInsensitive) == 0 ||
+                   code.mid(i, 3).compare(u"a/p", Qt::CaseInsensitive) == 0 || c == u'上' ||
+                   c == u'下') {
             scan.time = true;
         }
     }
     return scan;
 }
 
-QString dateText(qint64 days, bool date1904)
-{
+QString dateText(qint64 days, bool date1904) {
     if (date1904)
         return QDate(1904, 1, 1).addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
     // The workbook program counts 1900 as a leap year and shows day 0 as "January 0".
@@ -102,8 +99,7 @@ QString dateText(qint64 days, bool date1904)
     return base.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString timeText(qint64 units, int decimals, qint64 perSecond)
-{
+QString timeText(qint64 units, int decimals, qint64 perSecond) {
     const qint64 seconds = units / perSecond;
     QString text = QStringLiteral("%1:%2:%3")
                        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
@@ -116,8 +112,7 @@ QString timeText(qint64 units, int decimals, qint64 perSecond)
 
 } // namespace
 
-NumberFormat classifyNumberFormat(int numFmtId, const QString &formatCode)
-{
+NumberFormat classifyNumberFormat(int numFmtId, const QString &formatCode) {
     if (formatCode.isEmpty()) {
         const DateKind kind = builtInKind(numFmtId);
         return {kind, numFmtId == 47 ? 1 : 0};
@@ -130,20 +125,19 @@ NumberFormat classifyNumberFormat(int numFmtId, const QString &formatCode)
     return {kind, kind == DateKind::None || kind == DateKind::Date ? 0 : scan.secondDecimals};
 }
 
-QString numberText(double value)
-{
+QString numberText(double value) {
     if (value == 0)
         return QStringLiteral("0");
     char buffer[400];
     const double magnitude = std::fabs(value);
     const bool fixed = std::isfinite(value) && magnitude >= 1e-6 && magnitude < 1e21;
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      fixed ? std::chars_format::fixed : std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value,
+                      fixed ? std::chars_format::fixed : std::chars_format::scientific);
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
-QString serialDateText(double serial, bool date1904, const NumberFormat &format)
-{
+QString serialDateText(double serial, bool date1904, const NumberFormat &format) {
     if (format.kind == DateKind::None || serial < 0 || !std::isfinite(serial) || serial > 2958466)
         return numberText(serial);
     qint64 perSecond = 1;
@@ -163,8 +157,7 @@ QString serialDateText(double serial, bool date1904, const NumberFormat &format)
     }
 }
 
-QString booleanText(bool value)
-{
+QString booleanText(bool value) {
     return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
 }
 

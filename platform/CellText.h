@@ -31,8 +31,7 @@ namespace platform::cell {
 
 enum class DateKind { None, Date, Time, DateTime };
 
-struct NumberFormat
-{
+struct NumberFormat {
     DateKind kind = DateKind::None;
     int secondDecimals = 0; // 0 to 3
 };

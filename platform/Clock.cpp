@@ -2,20 +2,15 @@
 
 namespace platform {
 
-Clock &Clock::fallback()
-{
+Clock &Clock::fallback() {
     static Clock system;
     return system;
 }
 
 ManualClock::ManualClock(QDateTime start)
-    : m_now(std::move(start))
-    , m_previous(Clock::install(this))
-{
-}
+    : m_now(std::move(start)), m_previous(Clock::install(this)) {}
 
-ManualClock::~ManualClock()
-{
+ManualClock::~ManualClock() {
     Clock::install(m_previous);
 }
 

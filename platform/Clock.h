@@ -8,8 +8,7 @@
 
 namespace platform {
 
-class Clock
-{
+class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const { return QDateTime::currentDateTime(); }
@@ -20,8 +19,7 @@ public:
 };
 
 // A clock that stands still until moved; installs itself for its lifetime.
-class ManualClock final : public Clock
-{
+class ManualClock final : public Clock {
 public:
     explicit ManualClock(QDateTime start);
     ~ManualClock() override;

@@ -8,16 +8,11 @@ namespace {
 
 constexpr quint32 kMaxRegularSector = 0xFFFFFFFA;
 
-class CompoundFile
-{
+class CompoundFile {
 public:
-    explicit CompoundFile(const QByteArray &data)
-        : m_data(data)
-    {
-    }
+    explicit CompoundFile(const QByteArray &data) : m_data(data) {}
 
-    bool open()
-    {
+    bool open() {
         if (m_data.size() < 512)
             return false;
         m_sectorShift = u16(0x1E);
@@ -50,11 +45,9 @@ public:
         return true;
     }
 
-    QByteArray stream(const QStringList &names)
-    {
-        const QByteArray dir = chain(u32(0x30), m_fat, m_data, sectorSize(), [this](quint32 s) {
-            return sectorOffset(s);
-        });
+    QByteArray stream(const QStringList &names) {
+        const QByteArray dir = chain(u32(0x30), m_fat, m_data, sectorSize(),
+                                     [this](quint32 s) { return sectorOffset(s); });
         if (dir.size() < 128)
             return {};
         for (qsizetype at = 0; at + 128 <= dir.size(); at += 128) {
@@ -68,8 +61,7 @@ public:
 private:
     qint64 sectorSize() const { return qint64(1) << m_sectorShift; }
 
-    qint64 sectorOffset(quint32 sector) const
-    {
+    qint64 sectorOffset(quint32 sector) const {
         const qint64 at = (qint64(sector) + 1) << m_sectorShift;
         return at + sectorSize() <= m_data.size() ? at : -1;
     }
@@ -78,18 +70,16 @@ private:
     quint32 u32(qint64 at) const { return littleEndian(m_data, at, 4); }
     static quint32 u32Of(const QByteArray &bytes, qint64 at) { return littleEndian(bytes, at, 4); }
 
-    static QString entryName(const QByteArray &dir, qsizetype at)
-    {
+    static QString entryName(const QByteArray &dir, qsizetype at) {
         const int length = int(littleEndian(dir, at + 64, 2));
         const int chars = std::clamp(length / 2 - 1, 0, 31);
         return QString::fromUtf16(reinterpret_cast<const char16_t *>(dir.constData() + at), chars);
     }
 
     // Follows a sector chain through `table`; a loop or a broken link ends it.
-    template<typename Offset>
-    static QByteArray chain(quint32 start, const QList<quint32> &table, const QByteArray &source, qint64 unit,
-                            Offset offsetOf)
-    {
+    template <typename Offset>
+    static QByteArray chain(quint32 start, const QList<quint32> &table, const QByteArray &source,
+                            qint64 unit, Offset offsetOf) {
         QByteArray out;
         quint32 sector = start;
         for (qsizetype guard = 0; sector < kMaxRegularSector && guard <= table.size(); ++guard) {
@@ -102,12 +92,12 @@ private:
         return out;
     }
 
-    QByteArray entryStream(const QByteArray &dir, qsizetype at)
-    {
+    QByteArray entryStream(const QByteArray &dir, qsizetype at) {
         const quint32 start = u32Of(dir, at + 116);
         const quint32 size = u32Of(dir, at + 120);
         if (size >= m_cutoff)
-            return chain(start, m_fat, m_data, sectorSize(), [this](quint32 s) { return sectorOffset(s); })
+            return chain(start, m_fat, m_data, sectorSize(),
+                         [this](quint32 s) { return sectorOffset(s); })
                 .left(size);
         // Small streams live in the mini stream, which is the root entry's own stream.
         const QByteArray mini = chain(u32Of(dir, 116), m_fat, m_data, sectorSize(),
@@ -118,10 +108,11 @@ private:
         for (qsizetype i = 0; i + 4 <= miniFatBytes.size(); i += 4)
             miniFat.append(u32Of(miniFatBytes, i));
         const qint64 unit = qint64(1) << m_miniShift;
-        return chain(start, miniFat, mini, unit, [&](quint32 s) {
-                   const qint64 off = qint64(s) * unit;
-                   return off + unit <= mini.size() ? off : -1;
-               })
+        return chain(start, miniFat, mini, unit,
+                     [&](quint32 s) {
+                         const qint64 off = qint64(s) * unit;
+                         return off + unit <= mini.size() ? off : -1;
+                     })
             .left(size);
     }
 
@@ -134,8 +125,7 @@ private:
 
 } // namespace
 
-quint32 littleEndian(const QByteArray &bytes, qint64 at, int width)
-{
+quint32 littleEndian(const QByteArray &bytes, qint64 at, int width) {
     if (at < 0 || at + width > bytes.size())
         return 0xFFFFFFFF;
     quint32 value = 0;
@@ -144,8 +134,7 @@ quint32 littleEndian(const QByteArray &bytes, qint64 at, int width)
     return value;
 }
 
-QByteArray compoundFileStream(const QByteArray &file, const QStringList &names)
-{
+QByteArray compoundFileStream(const QByteArray &file, const QStringList &names) {
     CompoundFile compound(file);
     return compound.open() ? compound.stream(names) : QByteArray();
 }

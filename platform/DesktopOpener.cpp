@@ -7,13 +7,12 @@ namespace platform {
 namespace {
 
 const QStringList kDocumentSuffixes = {
-    QStringLiteral("pdf"), QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("rtf"),
-    QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("csv"), QStringLiteral("html"),
-    QStringLiteral("htm"), QStringLiteral("txt"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-    QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("gif")};
+    QStringLiteral("pdf"), QStringLiteral("doc"),  QStringLiteral("docx"), QStringLiteral("rtf"),
+    QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("csv"),  QStringLiteral("html"),
+    QStringLiteral("htm"), QStringLiteral("txt"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+    QStringLiteral("png"), QStringLiteral("bmp"),  QStringLiteral("gif")};
 
-bool refuse(QString *reason, const QString &why)
-{
+bool refuse(QString *reason, const QString &why) {
     if (reason)
         *reason = why;
     return false;
@@ -21,11 +20,12 @@ bool refuse(QString *reason, const QString &why)
 
 } // namespace
 
-bool DesktopOpener::isAllowed(const QUrl &target, QString *reason)
-{
+bool DesktopOpener::isAllowed(const QUrl &target, QString *reason) {
     const QString scheme = target.scheme().toLower();
     if (scheme == u"http" || scheme == u"https")
-        return target.isValid() && !target.host().isEmpty() ? true : refuse(reason, QStringLiteral("链接无效"));
+        return target.isValid() && !target.host().isEmpty()
+                   ? true
+                   : refuse(reason, QStringLiteral("链接无效"));
     if (!target.isLocalFile())
         return refuse(reason, QStringLiteral("不支持打开此类链接：%1").arg(scheme));
     const QFileInfo info(target.toLocalFile());
@@ -36,20 +36,17 @@ bool DesktopOpener::isAllowed(const QUrl &target, QString *reason)
     return true;
 }
 
-bool DesktopOpener::open(const QUrl &target, QString *reason)
-{
+bool DesktopOpener::open(const QUrl &target, QString *reason) {
     if (!isAllowed(target, reason))
         return false;
     return launch(target) ? true : refuse(reason, QStringLiteral("没有可打开此文档的程序"));
 }
 
-bool DesktopOpener::launch(const QUrl &target)
-{
+bool DesktopOpener::launch(const QUrl &target) {
     return QDesktopServices::openUrl(target);
 }
 
-DesktopOpener &DesktopOpener::fallback()
-{
+DesktopOpener &DesktopOpener::fallback() {
     static DesktopOpener desktop;
     return desktop;
 }

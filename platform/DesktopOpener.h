@@ -14,18 +14,21 @@
 
 namespace platform {
 
-class DesktopOpener
-{
+class DesktopOpener {
 public:
     virtual ~DesktopOpener() = default;
 
     // True when allowed and handed to the desktop. `reason` tells why not.
     bool open(const QUrl &target, QString *reason = nullptr);
-    bool openFile(const QString &path, QString *reason = nullptr) { return open(QUrl::fromLocalFile(path), reason); }
+    bool openFile(const QString &path, QString *reason = nullptr) {
+        return open(QUrl::fromLocalFile(path), reason);
+    }
     static bool isAllowed(const QUrl &target, QString *reason = nullptr);
 
     static DesktopOpener &instance() { return ServiceSlot<DesktopOpener>::get(); }
-    static DesktopOpener *install(DesktopOpener *opener) { return ServiceSlot<DesktopOpener>::install(opener); }
+    static DesktopOpener *install(DesktopOpener *opener) {
+        return ServiceSlot<DesktopOpener>::install(opener);
+    }
     static DesktopOpener &fallback();
 
 protected:

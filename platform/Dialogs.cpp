@@ -3,8 +3,7 @@
 namespace platform {
 namespace {
 
-class SilentDialogs final : public Dialogs
-{
+class SilentDialogs final : public Dialogs {
 public:
     void information(const QString &, const QString &) override {}
     void warning(const QString &, const QString &) override {}
@@ -16,24 +15,18 @@ public:
 
 } // namespace
 
-Dialogs &Dialogs::fallback()
-{
+Dialogs &Dialogs::fallback() {
     static SilentDialogs silent;
     return silent;
 }
 
-ScriptedDialogs::ScriptedDialogs()
-    : m_previous(Dialogs::install(this))
-{
-}
+ScriptedDialogs::ScriptedDialogs() : m_previous(Dialogs::install(this)) {}
 
-ScriptedDialogs::~ScriptedDialogs()
-{
+ScriptedDialogs::~ScriptedDialogs() {
     Dialogs::install(m_previous);
 }
 
-QStringList ScriptedDialogs::messages() const
-{
+QStringList ScriptedDialogs::messages() const {
     QStringList texts;
     for (const Shown &shown : m_shown)
         if (shown.kind != Kind::OpenFile && shown.kind != Kind::SaveFile)
@@ -41,40 +34,35 @@ QStringList ScriptedDialogs::messages() const
     return texts;
 }
 
-QVariant ScriptedDialogs::takeAnswer(const QVariant &whenEmpty)
-{
+QVariant ScriptedDialogs::takeAnswer(const QVariant &whenEmpty) {
     return m_answers.isEmpty() ? whenEmpty : m_answers.dequeue();
 }
 
-void ScriptedDialogs::information(const QString &text, const QString &caption)
-{
+void ScriptedDialogs::information(const QString &text, const QString &caption) {
     m_shown.append({Kind::Information, text, caption});
 }
 
-void ScriptedDialogs::warning(const QString &text, const QString &caption)
-{
+void ScriptedDialogs::warning(const QString &text, const QString &caption) {
     m_shown.append({Kind::Warning, text, caption});
 }
 
-void ScriptedDialogs::error(const QString &text, const QString &caption)
-{
+void ScriptedDialogs::error(const QString &text, const QString &caption) {
     m_shown.append({Kind::Error, text, caption});
 }
 
-int ScriptedDialogs::confirmYesNo(const QString &text, const QString &caption)
-{
+int ScriptedDialogs::confirmYesNo(const QString &text, const QString &caption) {
     m_shown.append({Kind::Confirm, text, caption});
     return takeAnswer(No).toInt();
 }
 
-QString ScriptedDialogs::openFileName(const QString &caption, const QString &, const QString &filter)
-{
+QString ScriptedDialogs::openFileName(const QString &caption, const QString &,
+                                      const QString &filter) {
     m_shown.append({Kind::OpenFile, caption, filter});
     return takeAnswer(QString()).toString();
 }
 
-QString ScriptedDialogs::saveFileName(const QString &caption, const QString &, const QString &filter)
-{
+QString ScriptedDialogs::saveFileName(const QString &caption, const QString &,
+                                      const QString &filter) {
     m_shown.append({Kind::SaveFile, caption, filter});
     return takeAnswer(QString()).toString();
 }

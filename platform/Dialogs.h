@@ -13,8 +13,7 @@
 
 namespace platform {
 
-class Dialogs
-{
+class Dialogs {
 public:
     // Modal results of confirmYesNo(); callers go on only on Yes.
     static constexpr int Yes = 6;
@@ -27,8 +26,10 @@ public:
     virtual void error(const QString &text, const QString &caption = {}) = 0;
     virtual int confirmYesNo(const QString &text, const QString &caption = {}) = 0;
     // The chosen path, or "" when the user cancels. `filter` as in "Excel文件 (*.xls *.xlsx)".
-    virtual QString openFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
-    virtual QString saveFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
+    virtual QString openFileName(const QString &caption, const QString &folder,
+                                 const QString &filter) = 0;
+    virtual QString saveFileName(const QString &caption, const QString &folder,
+                                 const QString &filter) = 0;
 
     static Dialogs &instance() { return ServiceSlot<Dialogs>::get(); }
     static Dialogs *install(Dialogs *dialogs) { return ServiceSlot<Dialogs>::install(dialogs); }
@@ -38,14 +39,12 @@ public:
 // The test answerer: records every dialog shown and takes its answers from a queue.
 // confirmYesNo() takes the next answer as an int (Dialogs::Yes/No), the file dialogs as a path.
 // An empty queue answers No and "" (cancel). Installs itself for its lifetime.
-class ScriptedDialogs final : public Dialogs
-{
+class ScriptedDialogs final : public Dialogs {
 public:
     enum class Kind { Information, Warning, Error, Confirm, OpenFile, SaveFile };
-    struct Shown
-    {
+    struct Shown {
         Kind kind;
-        QString text; // message text, or the file dialog's caption
+        QString text;    // message text, or the file dialog's caption
         QString caption; // caption, or the file dialog's filter
     };
 
@@ -62,8 +61,10 @@ public:
     void warning(const QString &text, const QString &caption = {}) override;
     void error(const QString &text, const QString &caption = {}) override;
     int confirmYesNo(const QString &text, const QString &caption = {}) override;
-    QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
-    QString saveFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString openFileName(const QString &caption, const QString &folder,
+                         const QString &filter) override;
+    QString saveFileName(const QString &caption, const QString &folder,
+                         const QString &filter) override;
 
 private:
     QVariant takeAnswer(const QVariant &whenEmpty);

@@ -11,33 +11,26 @@ namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
-QString unquoted(const QString &value)
-{
-    if (value.size() >= 2 && value.front() == value.back()
-        && (value.front() == u'"' || value.front() == u'\''))
+QString unquoted(const QString &value) {
+    if (value.size() >= 2 && value.front() == value.back() &&
+        (value.front() == u'"' || value.front() == u'\''))
         return value.mid(1, value.size() - 2);
     return value;
 }
 
-bool hasLineBreak(const QString &text)
-{
+bool hasLineBreak(const QString &text) {
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
-bool sameName(const QString &a, const QString &b)
-{
+bool sameName(const QString &a, const QString &b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-IniFile::IniFile(QString path)
-    : m_path(std::move(path))
-{
-}
+IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
-bool IniFile::load()
-{
+bool IniFile::load() {
     m_pending.clear();
     m_error.clear();
     QFile file(m_path);
@@ -46,10 +39,10 @@ bool IniFile::load()
     return m_exists;
 }
 
-void IniFile::parse(const QByteArray &bytes)
-{
+void IniFile::parse(const QByteArray &bytes) {
     m_utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    m_encoding = (bytes.startsWith(kUtf8Bom) || isValidUtf8(bytes)) ? Encoding::Utf8 : Encoding::Gbk;
+    m_encoding =
+        (bytes.startsWith(kUtf8Bom) || isValidUtf8(bytes)) ? Encoding::Utf8 : Encoding::Gbk;
     m_crlf = bytes.isEmpty() || bytes.contains("\r\n");
     m_lines.clear();
     qsizetype start = 0;
@@ -61,8 +54,7 @@ void IniFile::parse(const QByteArray &bytes)
     }
 }
 
-IniFile::Line IniFile::parseLine(QByteArray raw) const
-{
+IniFile::Line IniFile::parseLine(QByteArray raw) const {
     Line line;
     QByteArray body = raw;
     while (body.endsWith('\n') || body.endsWith('\r'))
@@ -86,39 +78,33 @@ IniFile::Line IniFile::parseLine(QByteArray raw) const
     return line;
 }
 
-QString IniFile::decode(const QByteArray &bytes) const
-{
+QString IniFile::decode(const QByteArray &bytes) const {
     return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : fromGbk(bytes);
 }
 
-QByteArray IniFile::encode(const QString &text) const
-{
+QByteArray IniFile::encode(const QString &text) const {
     return m_encoding == Encoding::Utf8 ? text.toUtf8() : toGbk(text, GbkUnmappable::Gb18030);
 }
 
-QByteArray IniFile::lineEnd() const
-{
+QByteArray IniFile::lineEnd() const {
     return m_crlf ? QByteArray("\r\n") : QByteArray("\n");
 }
 
-qsizetype IniFile::findSection(const QString &section) const
-{
+qsizetype IniFile::findSection(const QString &section) const {
     for (qsizetype i = 0; i < m_lines.size(); ++i)
         if (m_lines[i].header && sameName(m_lines[i].section, section))
             return i;
     return -1;
 }
 
-qsizetype IniFile::sectionEnd(qsizetype header) const
-{
+qsizetype IniFile::sectionEnd(qsizetype header) const {
     qsizetype i = header + 1;
     while (i < m_lines.size() && !m_lines[i].header)
         ++i;
     return i;
 }
 
-qsizetype IniFile::findKey(const QString &section, const QString &key) const
-{
+qsizetype IniFile::findKey(const QString &section, const QString &key) const {
     const qsizetype header = findSection(section);
     if (header < 0)
         return -1;
@@ -129,14 +115,12 @@ qsizetype IniFile::findKey(const QString &section, const QString &key) const
     return -1;
 }
 
-QString IniFile::value(const QString &section, const QString &key, const QString &def) const
-{
+QString IniFile::value(const QString &section, const QString &key, const QString &def) const {
     const qsizetype i = findKey(section.trimmed(), key.trimmed());
     return i < 0 ? def : m_lines[i].value;
 }
 
-int IniFile::intValue(const QString &section, const QString &key, int def) const
-{
+int IniFile::intValue(const QString &section, const QString &key, int def) const {
     const QString text = value(section, key).trimmed();
     bool ok = false;
     int result = 0;
@@ -149,13 +133,11 @@ int IniFile::intValue(const QString &section, const QString &key, int def) const
     return ok ? result : def;
 }
 
-bool IniFile::contains(const QString &section, const QString &key) const
-{
+bool IniFile::contains(const QString &section, const QString &key) const {
     return findKey(section.trimmed(), key.trimmed()) >= 0;
 }
 
-QStringList IniFile::sectionNames() const
-{
+QStringList IniFile::sectionNames() const {
     QStringList names;
     for (const Line &line : m_lines)
         if (line.header && !names.contains(line.section, Qt::CaseInsensitive))
@@ -163,8 +145,7 @@ QStringList IniFile::sectionNames() const
     return names;
 }
 
-QStringList IniFile::keyNames(const QString &section) const
-{
+QStringList IniFile::keyNames(const QString &section) const {
     QStringList names;
     const qsizetype header = findSection(section.trimmed());
     if (header < 0)
@@ -176,13 +157,12 @@ QStringList IniFile::keyNames(const QString &section) const
     return names;
 }
 
-bool IniFile::setValue(const QString &section, const QString &key, const QString &value)
-{
+bool IniFile::setValue(const QString &section, const QString &key, const QString &value) {
     const Change change{section.trimmed(), key.trimmed(), value};
     if (change.section.isEmpty() || hasLineBreak(change.section) || change.section.contains(u']'))
         return false;
-    if (change.key.isEmpty() || hasLineBreak(change.key) || change.key.contains(u'=')
-        || change.key.startsWith(u';') || change.key.startsWith(u'#') || change.key.startsWith(u'['))
+    if (change.key.isEmpty() || hasLineBreak(change.key) || change.key.contains(u'=') ||
+        change.key.startsWith(u';') || change.key.startsWith(u'#') || change.key.startsWith(u'['))
         return false;
     if (hasLineBreak(value) || m_utf16)
         return false;
@@ -194,14 +174,12 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
     return true;
 }
 
-void IniFile::ensureLineEnd(qsizetype index)
-{
+void IniFile::ensureLineEnd(qsizetype index) {
     if (index >= 0 && !m_lines[index].raw.endsWith('\n') && !m_lines[index].raw.endsWith('\r'))
         m_lines[index].raw.append(lineEnd());
 }
 
-void IniFile::apply(const Change &change)
-{
+void IniFile::apply(const Change &change) {
     const qsizetype at = findKey(change.section, change.key);
     if (at >= 0) {
         if (m_lines[at].value == change.value)
@@ -234,16 +212,14 @@ void IniFile::apply(const Change &change)
     m_lines.append(parseLine(entry));
 }
 
-QByteArray IniFile::toBytes() const
-{
+QByteArray IniFile::toBytes() const {
     QByteArray bytes;
     for (const Line &line : m_lines)
         bytes.append(line.raw);
     return bytes;
 }
 
-bool IniFile::save()
-{
+bool IniFile::save() {
     m_error.clear();
     if (m_pending.isEmpty())
         return true;

@@ -28,8 +28,7 @@
 
 namespace platform {
 
-class IniFile
-{
+class IniFile {
 public:
     enum class Encoding { Utf8, Gbk };
 
@@ -64,17 +63,15 @@ public:
     QByteArray toBytes() const;
 
 private:
-    struct Line
-    {
-        QByteArray raw; // the line's bytes including its line end
+    struct Line {
+        QByteArray raw;  // the line's bytes including its line end
         QString section; // set on section headers
-        QString key; // set on key lines
-        QString value; // trimmed and unquoted value of key lines
+        QString key;     // set on key lines
+        QString value;   // trimmed and unquoted value of key lines
         bool header = false;
         bool blank = false;
     };
-    struct Change
-    {
+    struct Change {
         QString section, key, value;
     };
 

@@ -5,13 +5,11 @@
 namespace platform {
 
 bool ProcessStarter::startDetached(const QString &program, const QStringList &arguments,
-                                   const QString &workingFolder)
-{
+                                   const QString &workingFolder) {
     return QProcess::startDetached(program, arguments, workingFolder);
 }
 
-ProcessStarter &ProcessStarter::fallback()
-{
+ProcessStarter &ProcessStarter::fallback() {
     static ProcessStarter system;
     return system;
 }

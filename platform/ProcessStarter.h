@@ -9,8 +9,7 @@
 
 namespace platform {
 
-class ProcessStarter
-{
+class ProcessStarter {
 public:
     virtual ~ProcessStarter() = default;
     // True when the program started.
@@ -18,7 +17,9 @@ public:
                                const QString &workingFolder = {});
 
     static ProcessStarter &instance() { return ServiceSlot<ProcessStarter>::get(); }
-    static ProcessStarter *install(ProcessStarter *starter) { return ServiceSlot<ProcessStarter>::install(starter); }
+    static ProcessStarter *install(ProcessStarter *starter) {
+        return ServiceSlot<ProcessStarter>::install(starter);
+    }
     static ProcessStarter &fallback();
 };
 

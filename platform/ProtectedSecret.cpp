@@ -24,26 +24,25 @@ constexpr int kTagSize = 16;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-const unsigned char *bytes(const QByteArray &data)
-{
+const unsigned char *bytes(const QByteArray &data) {
     return reinterpret_cast<const unsigned char *>(data.constData());
 }
 
-unsigned char *bytes(QByteArray &data)
-{
+unsigned char *bytes(QByteArray &data) {
     return reinterpret_cast<unsigned char *>(data.data());
 }
 
-bool seal(const QByteArray &key, const QByteArray &nonce, const QByteArray &plain, QByteArray &sealed)
-{
+bool seal(const QByteArray &key, const QByteArray &nonce, const QByteArray &plain,
+          QByteArray &sealed) {
     CipherContext ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     const QByteArray aad(kPrefix);
     QByteArray cipher(plain.size() + kTagSize, '\0');
     int len = 0;
     int total = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1
-        || EVP_EncryptUpdate(ctx.get(), nullptr, &len, bytes(aad), int(aad.size())) != 1
-        || EVP_EncryptUpdate(ctx.get(), bytes(cipher), &len, bytes(plain), int(plain.size())) != 1)
+    if (!ctx ||
+        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), nullptr, &len, bytes(aad), int(aad.size())) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), bytes(cipher), &len, bytes(plain), int(plain.size())) != 1)
         return false;
     total = len;
     if (EVP_EncryptFinal_ex(ctx.get(), bytes(cipher) + total, &len) != 1)
@@ -55,8 +54,7 @@ bool seal(const QByteArray &key, const QByteArray &nonce, const QByteArray &plai
     return true;
 }
 
-bool openSealed(const QByteArray &key, const QByteArray &sealed, QByteArray &plain)
-{
+bool openSealed(const QByteArray &key, const QByteArray &sealed, QByteArray &plain) {
     if (sealed.size() < kNonceSize + kTagSize)
         return false;
     const QByteArray nonce = sealed.left(kNonceSize);
@@ -66,21 +64,21 @@ bool openSealed(const QByteArray &key, const QByteArray &sealed, QByteArray &pla
     CipherContext ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     QByteArray out(cipher.size() + 16, '\0');
     int len = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1
-        || EVP_DecryptUpdate(ctx.get(), nullptr, &len, bytes(aad), int(aad.size())) != 1
-        || EVP_DecryptUpdate(ctx.get(), bytes(out), &len, bytes(cipher), int(cipher.size())) != 1)
+    if (!ctx ||
+        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), nullptr, &len, bytes(aad), int(aad.size())) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), bytes(out), &len, bytes(cipher), int(cipher.size())) != 1)
         return false;
     int total = len;
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, bytes(tag)) != 1
-        || EVP_DecryptFinal_ex(ctx.get(), bytes(out) + total, &len) != 1)
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, bytes(tag)) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), bytes(out) + total, &len) != 1)
         return false;
     plain = out.left(total + len);
     return true;
 }
 
 // Creates the key file exclusively with mode 0600, so no other user ever sees a readable copy.
-bool createKeyFile(const QString &path, QByteArray &key)
-{
+bool createKeyFile(const QString &path, QByteArray &key) {
     key = QByteArray(kKeySize, '\0');
     if (RAND_bytes(bytes(key), kKeySize) != 1)
         return false;
@@ -98,28 +96,23 @@ bool createKeyFile(const QString &path, QByteArray &key)
 } // namespace
 
 ProtectedSecret::ProtectedSecret(QString keyFile)
-    : m_keyFile(keyFile.isEmpty() ? defaultKeyFile() : std::move(keyFile))
-{
-}
+    : m_keyFile(keyFile.isEmpty() ? defaultKeyFile() : std::move(keyFile)) {}
 
-QString ProtectedSecret::defaultKeyFile()
-{
+QString ProtectedSecret::defaultKeyFile() {
     return QDir(userConfigFolder()).filePath(QStringLiteral("Tarveloc/secret.key"));
 }
 
-bool ProtectedSecret::isProtected(const QString &stored)
-{
+bool ProtectedSecret::isProtected(const QString &stored) {
     return stored.startsWith(QLatin1String(kPrefix));
 }
 
-bool ProtectedSecret::loadKey(bool create, QByteArray &key)
-{
+bool ProtectedSecret::loadKey(bool create, QByteArray &key) {
     QFile file(m_keyFile);
     if (file.open(QIODevice::ReadOnly)) {
         key = file.read(kKeySize + 1);
         // A key file others can read no longer protects anything; close that gap at once.
-        if (file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
-                                  | QFileDevice::WriteOther))
+        if (file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                  QFileDevice::WriteGroup | QFileDevice::WriteOther))
             file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (key.size() == kKeySize)
             return true;
@@ -143,8 +136,7 @@ bool ProtectedSecret::loadKey(bool create, QByteArray &key)
     return false;
 }
 
-bool ProtectedSecret::protect(const QString &plain, QString &stored)
-{
+bool ProtectedSecret::protect(const QString &plain, QString &stored) {
     m_error.clear();
     if (plain.isEmpty()) {
         stored.clear();
@@ -163,8 +155,7 @@ bool ProtectedSecret::protect(const QString &plain, QString &stored)
     return true;
 }
 
-bool ProtectedSecret::unprotect(const QString &stored, QString &plain)
-{
+bool ProtectedSecret::unprotect(const QString &stored, QString &plain) {
     m_error.clear();
     plain.clear();
     if (!isProtected(stored)) {

@@ -15,8 +15,7 @@
 
 namespace platform {
 
-class ProtectedSecret
-{
+class ProtectedSecret {
 public:
     // `keyFile` empty: "<user config folder>/Tarveloc/secret.key".
     explicit ProtectedSecret(QString keyFile = {});

@@ -7,20 +7,17 @@
 namespace platform {
 namespace {
 
-QString settingsKey(const QString &section, const QString &name)
-{
+QString settingsKey(const QString &section, const QString &name) {
     return section + u'/' + name;
 }
 
 } // namespace
 
-QString userConfigFolder()
-{
+QString userConfigFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-QString IniRegistryStore::filePathFor(const QString &keyPath, const QString &configFolder)
-{
+QString IniRegistryStore::filePathFor(const QString &keyPath, const QString &configFolder) {
     QStringList parts = QString(keyPath).replace(u'/', u'\\').split(u'\\', Qt::SkipEmptyParts);
     if (!parts.isEmpty() && parts.front().compare(u"Software", Qt::CaseInsensitive) == 0)
         parts.removeFirst();
@@ -33,34 +30,30 @@ QString IniRegistryStore::filePathFor(const QString &keyPath, const QString &con
 }
 
 IniRegistryStore::IniRegistryStore(const QString &keyPath, const QString &configFolder)
-    : m_settings(std::make_unique<QSettings>(filePathFor(keyPath, configFolder), QSettings::IniFormat))
-{
-}
+    : m_settings(
+          std::make_unique<QSettings>(filePathFor(keyPath, configFolder), QSettings::IniFormat)) {}
 
 IniRegistryStore::~IniRegistryStore() = default;
 
-QString IniRegistryStore::filePath() const
-{
+QString IniRegistryStore::filePath() const {
     return m_settings->fileName();
 }
 
-QString IniRegistryStore::readString(const QString &section, const QString &name, const QString &def) const
-{
+QString IniRegistryStore::readString(const QString &section, const QString &name,
+                                     const QString &def) const {
     const QVariant value = m_settings->value(settingsKey(section, name));
     if (!value.isValid() || value.typeId() == QMetaType::QStringList)
         return def;
     return value.toString();
 }
 
-int IniRegistryStore::readInt(const QString &section, const QString &name, int def) const
-{
+int IniRegistryStore::readInt(const QString &section, const QString &name, int def) const {
     bool ok = false;
     const int value = readString(section, name).trimmed().toInt(&ok);
     return ok ? value : def;
 }
 
-bool IniRegistryStore::readBool(const QString &section, const QString &name, bool def) const
-{
+bool IniRegistryStore::readBool(const QString &section, const QString &name, bool def) const {
     const QString text = readString(section, name).trimmed();
     bool ok = false;
     const int number = text.toInt(&ok);
@@ -73,36 +66,31 @@ bool IniRegistryStore::readBool(const QString &section, const QString &name, boo
     return def;
 }
 
-bool IniRegistryStore::contains(const QString &section, const QString &name) const
-{
+bool IniRegistryStore::contains(const QString &section, const QString &name) const {
     return m_settings->contains(settingsKey(section, name));
 }
 
-bool IniRegistryStore::sectionExists(const QString &section) const
-{
+bool IniRegistryStore::sectionExists(const QString &section) const {
     return m_settings->childGroups().contains(section);
 }
 
-bool IniRegistryStore::write(const QString &section, const QString &name, const QString &text)
-{
+bool IniRegistryStore::write(const QString &section, const QString &name, const QString &text) {
     QDir().mkpath(QFileInfo(filePath()).absolutePath());
     m_settings->setValue(settingsKey(section, name), text);
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;
 }
 
-bool IniRegistryStore::writeString(const QString &section, const QString &name, const QString &value)
-{
+bool IniRegistryStore::writeString(const QString &section, const QString &name,
+                                   const QString &value) {
     return write(section, name, value);
 }
 
-bool IniRegistryStore::writeInt(const QString &section, const QString &name, int value)
-{
+bool IniRegistryStore::writeInt(const QString &section, const QString &name, int value) {
     return write(section, name, QString::number(value));
 }
 
-bool IniRegistryStore::writeBool(const QString &section, const QString &name, bool value)
-{
+bool IniRegistryStore::writeBool(const QString &section, const QString &name, bool value) {
     return write(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

@@ -19,8 +19,7 @@ class QSettings;
 
 namespace platform {
 
-class RegistryStore
-{
+class RegistryStore {
 public:
     virtual ~RegistryStore() = default;
 
@@ -40,8 +39,7 @@ public:
 
 // QSettings (INI format) behind RegistryStore. Each write is flushed at once, through a temporary
 // file renamed over the store, so two running copies see each other's last write.
-class IniRegistryStore final : public RegistryStore
-{
+class IniRegistryStore final : public RegistryStore {
 public:
     explicit IniRegistryStore(const QString &keyPath, const QString &configFolder = {});
     ~IniRegistryStore() override;

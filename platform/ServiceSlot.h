@@ -8,9 +8,7 @@
 
 namespace platform {
 
-template<typename Service>
-class ServiceSlot
-{
+template <typename Service> class ServiceSlot {
 public:
     static Service &get() { return s_current ? *s_current : Service::fallback(); }
     // Not owned. Returns the one installed before.

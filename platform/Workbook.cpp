@@ -12,8 +12,7 @@ namespace {
 const QByteArray kZipMagic("PK\x03\x04", 4);
 const QByteArray kCompoundMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 
-WorkbookOpen failure(const QString &fileName, const QString &reason)
-{
+WorkbookOpen failure(const QString &fileName, const QString &reason) {
     WorkbookOpen result;
     result.code = kWorkbookOpenError;
     result.errorText = workbookOpenErrorText(fileName);
@@ -23,18 +22,18 @@ WorkbookOpen failure(const QString &fileName, const QString &reason)
 
 } // namespace
 
-QString workbookOpenErrorText(const QString &fileName)
-{
+QString workbookOpenErrorText(const QString &fileName) {
     return fileName + QStringLiteral(",打开Excel文件出错!");
 }
 
-WorkbookOpen openWorkbook(const QString &fileName, const WorkbookLimits &limits)
-{
+WorkbookOpen openWorkbook(const QString &fileName, const WorkbookLimits &limits) {
     const QFileInfo info(fileName);
     if (!info.isFile())
         return failure(fileName, QStringLiteral("文件不存在"));
     if (info.size() > limits.maxFileBytes)
-        return failure(fileName, QStringLiteral("文件大小超过上限 %1 MB").arg(limits.maxFileBytes / (1024 * 1024)));
+        return failure(
+            fileName,
+            QStringLiteral("文件大小超过上限 %1 MB").arg(limits.maxFileBytes / (1024 * 1024)));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return failure(fileName, QStringLiteral("文件无法读取：%1").arg(file.errorString()));

@@ -19,8 +19,7 @@ namespace platform {
 
 constexpr int kWorkbookOpenError = -996;
 
-class Workbook
-{
+class Workbook {
 public:
     virtual ~Workbook() = default;
 
@@ -32,18 +31,16 @@ public:
     virtual QString cellText(int row, int column) const = 0;
 };
 
-struct WorkbookLimits
-{
+struct WorkbookLimits {
     qint64 maxFileBytes = 200LL * 1024 * 1024; // the file on disk
     qint64 maxPartBytes = 512LL * 1024 * 1024; // one unpacked part of an .xlsx
-    qint64 maxCells = 5'000'000; // non-empty cells of the active sheet
+    qint64 maxCells = 5'000'000;               // non-empty cells of the active sheet
 };
 
-struct WorkbookOpen
-{
-    int code = 0; // 0 or kWorkbookOpenError
-    QString errorText; // "<file name>,打开Excel文件出错!" on failure
-    QString reason; // why it failed, in Chinese
+struct WorkbookOpen {
+    int code = 0;                       // 0 or kWorkbookOpenError
+    QString errorText;                  // "<file name>,打开Excel文件出错!" on failure
+    QString reason;                     // why it failed, in Chinese
     std::unique_ptr<Workbook> workbook; // set when code is 0
 };
 

@@ -2,8 +2,7 @@
 
 namespace platform {
 
-bool WorkbookSheet::setCell(int row, int column, const QString &text)
-{
+bool WorkbookSheet::setCell(int row, int column, const QString &text) {
     if (row < 1 || column < 1 || text.isEmpty())
         return true;
     m_cells.insert(key(row, column), text);
@@ -12,8 +11,7 @@ bool WorkbookSheet::setCell(int row, int column, const QString &text)
     return m_cells.size() <= m_maxCells;
 }
 
-QString WorkbookSheet::cellText(int row, int column) const
-{
+QString WorkbookSheet::cellText(int row, int column) const {
     return m_cells.value(key(row, column));
 }
 

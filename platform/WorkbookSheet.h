@@ -9,13 +9,9 @@
 
 namespace platform {
 
-class WorkbookSheet final : public Workbook
-{
+class WorkbookSheet final : public Workbook {
 public:
-    explicit WorkbookSheet(QString name)
-        : m_name(std::move(name))
-    {
-    }
+    explicit WorkbookSheet(QString name) : m_name(std::move(name)) {}
 
     // Empty texts are not stored. False once the cell limit is passed.
     bool setCell(int row, int column, const QString &text);
@@ -27,7 +23,9 @@ public:
     QString cellText(int row, int column) const override;
 
 private:
-    static quint64 key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
+    static quint64 key(int row, int column) {
+        return (quint64(quint32(row)) << 32) | quint32(column);
+    }
 
     QString m_name;
     QHash<quint64, QString> m_cells;

@@ -34,15 +34,13 @@ enum Record : quint32 {
     Bof = 0x0809,
 };
 
-struct Sheet
-{
+struct Sheet {
     quint32 offset;
     int kind; // 0 worksheet, else chart, macro or module sheet
     QString name;
 };
 
-struct Globals
-{
+struct Globals {
     bool biff8 = false;
     bool date1904 = false;
     bool encrypted = false;
@@ -55,9 +53,7 @@ struct Globals
 };
 
 // Walks the records from `at` to the substream's EOF.
-template<typename Visit>
-void walk(const QByteArray &biff, qsizetype at, Visit visit)
-{
+template <typename Visit> void walk(const QByteArray &biff, qsizetype at, Visit visit) {
     for (bool first = true; at + 4 <= biff.size(); first = false) {
         const quint32 type = littleEndian(biff, at, 2);
         const quint32 length = littleEndian(biff, at + 2, 2);
@@ -69,16 +65,15 @@ void walk(const QByteArray &biff, qsizetype at, Visit visit)
     }
 }
 
-double doubleAt(const QByteArray &biff, qsizetype at)
-{
-    const quint64 bits = quint64(littleEndian(biff, at, 4)) | (quint64(littleEndian(biff, at + 4, 4)) << 32);
+double doubleAt(const QByteArray &biff, qsizetype at) {
+    const quint64 bits =
+        quint64(littleEndian(biff, at, 4)) | (quint64(littleEndian(biff, at + 4, 4)) << 32);
     double value = 0;
     std::memcpy(&value, &bits, sizeof value);
     return value;
 }
 
-double rkValue(quint32 rk)
-{
+double rkValue(quint32 rk) {
     double value = 0;
     if (rk & 0x02) {
         value = double(qint32(rk) >> 2);
@@ -89,30 +84,32 @@ double rkValue(quint32 rk)
     return (rk & 0x01) ? value / 100 : value;
 }
 
-QString errorText(quint32 code)
-{
+QString errorText(quint32 code) {
     switch (code) {
-    case 0x00: return QStringLiteral("#NULL!");
-    case 0x07: return QStringLiteral("#DIV/0!");
-    case 0x0F: return QStringLiteral("#VALUE!");
-    case 0x17: return QStringLiteral("#REF!");
-    case 0x1D: return QStringLiteral("#NAME?");
-    case 0x24: return QStringLiteral("#NUM!");
-    default: return QStringLiteral("#N/A");
+    case 0x00:
+        return QStringLiteral("#NULL!");
+    case 0x07:
+        return QStringLiteral("#DIV/0!");
+    case 0x0F:
+        return QStringLiteral("#VALUE!");
+    case 0x17:
+        return QStringLiteral("#REF!");
+    case 0x1D:
+        return QStringLiteral("#NAME?");
+    case 0x24:
+        return QStringLiteral("#NUM!");
+    default:
+        return QStringLiteral("#N/A");
     }
 }
 
-class GlobalsReader
-{
+class GlobalsReader {
 public:
-    explicit GlobalsReader(const QByteArray &biff)
-        : m_biff(biff)
-    {
-    }
+    explicit GlobalsReader(const QByteArray &biff) : m_biff(biff) {}
 
-    Globals read()
-    {
-        walk(m_biff, 0, [this](quint32 type, qsizetype data, qsizetype length) { visit(type, data, length); });
+    Globals read() {
+        walk(m_biff, 0,
+             [this](quint32 type, qsizetype data, qsizetype length) { visit(type, data, length); });
         return m_g;
     }
 
@@ -120,16 +117,14 @@ private:
     quint32 u(qsizetype at, int width) const { return littleEndian(m_biff, at, width); }
 
     // A BIFF8 string with a one- or two-byte count; BIFF5 strings are 8-bit in the code page.
-    QString text(qsizetype at, int countWidth, qsizetype end) const
-    {
+    QString text(qsizetype at, int countWidth, qsizetype end) const {
         const qsizetype count = u(at, countWidth);
         if (!m_g.biff8)
             return biffChars(m_biff, at + countWidth, count, false, end, m_g.codePage);
         return biffChars(m_biff, at + countWidth + 1, count, u(at + countWidth, 1) & 1, end);
     }
 
-    void visit(quint32 type, qsizetype data, qsizetype length)
-    {
+    void visit(quint32 type, qsizetype data, qsizetype length) {
         const qsizetype end = data + length;
         const bool continuesSst = type == Continue && m_previous == Sst;
         if (type != Continue)
@@ -161,50 +156,44 @@ private:
     quint32 m_previous = 0;
 };
 
-class SheetReader
-{
+class SheetReader {
 public:
     SheetReader(const QByteArray &biff, const Globals &globals)
-        : m_biff(biff)
-        , m_globals(globals)
-        , m_strings(readSharedStringTable(globals.sst))
-    {
+        : m_biff(biff), m_globals(globals), m_strings(readSharedStringTable(globals.sst)) {
         for (int id : globals.xfFormats)
             m_formats.append(cell::classifyNumberFormat(id, globals.formats.value(id)));
     }
 
-    QList<XlsCell> read(quint32 offset)
-    {
-        walk(m_biff, offset, [this](quint32 type, qsizetype data, qsizetype length) { visit(type, data, length); });
+    QList<XlsCell> read(quint32 offset) {
+        walk(m_biff, offset,
+             [this](quint32 type, qsizetype data, qsizetype length) { visit(type, data, length); });
         return m_cells;
     }
 
 private:
     quint32 u(qsizetype at, int width) const { return littleEndian(m_biff, at, width); }
 
-    void add(qsizetype data, const QString &text)
-    {
+    void add(qsizetype data, const QString &text) {
         m_cells.append({int(u(data, 2)) + 1, int(u(data + 2, 2)) + 1, text});
     }
 
-    QString number(double value, quint32 xf) const
-    {
-        const cell::NumberFormat format = xf < quint32(m_formats.size()) ? m_formats[xf] : cell::NumberFormat{};
-        return format.kind == cell::DateKind::None ? cell::numberText(value)
-                                                   : cell::serialDateText(value, m_globals.date1904, format);
+    QString number(double value, quint32 xf) const {
+        const cell::NumberFormat format =
+            xf < quint32(m_formats.size()) ? m_formats[xf] : cell::NumberFormat{};
+        return format.kind == cell::DateKind::None
+                   ? cell::numberText(value)
+                   : cell::serialDateText(value, m_globals.date1904, format);
     }
 
     // LABEL, RSTRING and STRING: a two-byte count, then (BIFF8) a flags byte and the characters.
-    QString text(qsizetype at, qsizetype end) const
-    {
+    QString text(qsizetype at, qsizetype end) const {
         const qsizetype count = u(at, 2);
         if (!m_globals.biff8)
             return biffChars(m_biff, at + 2, count, false, end, m_globals.codePage);
         return biffChars(m_biff, at + 3, count, u(at + 2, 1) & 1, end);
     }
 
-    void visit(quint32 type, qsizetype data, qsizetype length)
-    {
+    void visit(quint32 type, qsizetype data, qsizetype length) {
         const qsizetype end = data + length;
         if (type == LabelSst && length >= 10) {
             const quint32 index = u(data + 6, 4);
@@ -219,8 +208,9 @@ private:
             const int row = int(u(data, 2)) + 1;
             const int first = int(u(data + 2, 2)) + 1;
             for (qsizetype i = 0; data + 4 + 6 * i + 6 <= end - 2; ++i)
-                m_cells.append({row, first + int(i),
-                                number(rkValue(u(data + 4 + 6 * i + 2, 4)), u(data + 4 + 6 * i, 2))});
+                m_cells.append(
+                    {row, first + int(i),
+                     number(rkValue(u(data + 4 + 6 * i + 2, 4)), u(data + 4 + 6 * i, 2))});
         } else if (type == BoolErr && length >= 8) {
             const quint32 value = u(data + 6, 1);
             add(data, u(data + 7, 1) ? errorText(value) : cell::booleanText(value != 0));
@@ -233,8 +223,7 @@ private:
     }
 
     // A formula's cached result: a number, or a marker in the last two bytes for the others.
-    void formula(qsizetype data)
-    {
+    void formula(qsizetype data) {
         const qsizetype result = data + 6;
         m_pendingString = -1;
         if (u(result + 6, 2) != 0xFFFF) {
@@ -267,10 +256,10 @@ private:
 
 } // namespace
 
-XlsBiffSheet readXlsBiff(const QByteArray &file)
-{
+XlsBiffSheet readXlsBiff(const QByteArray &file) {
     XlsBiffSheet result;
-    const QByteArray biff = compoundFileStream(file, {QStringLiteral("Workbook"), QStringLiteral("Book")});
+    const QByteArray biff =
+        compoundFileStream(file, {QStringLiteral("Workbook"), QStringLiteral("Book")});
     if (biff.isEmpty() || littleEndian(biff, 0, 2) != Bof) {
         result.failure = QStringLiteral("文件不是可读的xls工作簿（可能已损坏）");
         return result;
@@ -282,7 +271,8 @@ XlsBiffSheet readXlsBiff(const QByteArray &file)
     } else if (tab >= globals.sheets.size() || globals.sheets[tab].offset >= quint32(biff.size())) {
         result.failure = QStringLiteral("工作簿没有可用的活动工作表");
     } else if (globals.sheets[tab].kind != 0) {
-        result.failure = QStringLiteral("活动工作表“%1”不是数据工作表").arg(globals.sheets[tab].name);
+        result.failure =
+            QStringLiteral("活动工作表“%1”不是数据工作表").arg(globals.sheets[tab].name);
     } else {
         result.name = globals.sheets[tab].name;
         result.cells = SheetReader(biff, globals).read(globals.sheets[tab].offset);

@@ -13,17 +13,15 @@
 
 namespace platform {
 
-struct XlsCell
-{
-    int row = 0; // from 1
+struct XlsCell {
+    int row = 0;    // from 1
     int column = 0; // from 1
     QString text;
 };
 
-struct XlsBiffSheet
-{
-    QString failure; // why the file cannot be read; empty on success
-    QString name; // the active sheet's name
+struct XlsBiffSheet {
+    QString failure;      // why the file cannot be read; empty on success
+    QString name;         // the active sheet's name
     QList<XlsCell> cells; // in record order; a later cell at the same place wins
 };
 

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-std::unique_ptr<Workbook> readXls(const QString &fileName, const WorkbookLimits &limits, QString &reason)
-{
+std::unique_ptr<Workbook> readXls(const QString &fileName, const WorkbookLimits &limits,
+                                  QString &reason) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         reason = QStringLiteral("文件无法读取：%1").arg(file.errorString());

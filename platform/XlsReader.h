@@ -6,6 +6,7 @@
 namespace platform {
 
 // Null with `reason` set when the file or its active sheet cannot be read.
-std::unique_ptr<Workbook> readXls(const QString &fileName, const WorkbookLimits &limits, QString &reason);
+std::unique_ptr<Workbook> readXls(const QString &fileName, const WorkbookLimits &limits,
+                                  QString &reason);
 
 } // namespace platform

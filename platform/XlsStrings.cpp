@@ -6,18 +6,13 @@
 namespace platform {
 namespace {
 
-class SstCursor
-{
+class SstCursor {
 public:
-    explicit SstCursor(const ContinuedData &sst)
-        : m_sst(sst)
-    {
-    }
+    explicit SstCursor(const ContinuedData &sst) : m_sst(sst) {}
 
     bool atEnd() const { return m_pos >= m_sst.data.size(); }
 
-    bool readString(QString &text)
-    {
+    bool readString(QString &text) {
         const quint32 count = u(2);
         const quint32 flags = u(1);
         const quint32 runs = (flags & 0x08) ? u(2) : 0;
@@ -48,15 +43,13 @@ public:
     }
 
 private:
-    quint32 u(int width)
-    {
+    quint32 u(int width) {
         const quint32 value = littleEndian(m_sst.data, m_pos, width);
         m_pos += width;
         return value;
     }
 
-    qsizetype segmentEnd() const
-    {
+    qsizetype segmentEnd() const {
         for (qsizetype start : m_sst.starts)
             if (start > m_pos)
                 return start;
@@ -69,8 +62,7 @@ private:
 
 } // namespace
 
-QList<QString> readSharedStringTable(const ContinuedData &sst)
-{
+QList<QString> readSharedStringTable(const ContinuedData &sst) {
     QList<QString> strings;
     const quint32 unique = littleEndian(sst.data, 4, 4);
     SstCursor cursor(sst);
@@ -80,8 +72,8 @@ QList<QString> readSharedStringTable(const ContinuedData &sst)
     return strings;
 }
 
-QString biffChars(const QByteArray &bytes, qsizetype at, qsizetype count, bool wide, qsizetype end, int codePage)
-{
+QString biffChars(const QByteArray &bytes, qsizetype at, qsizetype count, bool wide, qsizetype end,
+                  int codePage) {
     const qsizetype size = wide ? count * 2 : count;
     if (at < 0 || count <= 0 || at + size > end || end > bytes.size())
         return {};

@@ -10,8 +10,7 @@
 namespace platform {
 
 // A record's data followed by its CONTINUE records' data, with the places where each one starts.
-struct ContinuedData
-{
+struct ContinuedData {
     QByteArray data;
     QList<qsizetype> starts;
 };

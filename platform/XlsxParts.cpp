@@ -4,17 +4,17 @@
 
 namespace platform::xlsx {
 
-QString unescapeText(const QString &text)
-{
+QString unescapeText(const QString &text) {
     if (!text.contains(u"_x"))
         return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         bool ok = false;
-        const ushort code = i + 6 < text.size() && text[i] == u'_' && text[i + 1] == u'x' && text[i + 6] == u'_'
-                                ? text.mid(i + 2, 4).toUShort(&ok, 16)
-                                : 0;
+        const ushort code =
+            i + 6 < text.size() && text[i] == u'_' && text[i + 1] == u'x' && text[i + 6] == u'_'
+                ? text.mid(i + 2, 4).toUShort(&ok, 16)
+                : 0;
         if (ok) {
             out += QChar(code);
             i += 6;
@@ -27,8 +27,7 @@ QString unescapeText(const QString &text)
 
 // Text of a string item (<si> or <is>): the <t> of the item or of each rich-text run; phonetic
 // guides (<rPh>) are display aids, not content.
-QString readStringItem(QXmlStreamReader &xml)
-{
+QString readStringItem(QXmlStreamReader &xml) {
     const QString end = xml.name().toString();
     QString text;
     int phonetic = 0;
@@ -49,28 +48,26 @@ QString readStringItem(QXmlStreamReader &xml)
     return unescapeText(text);
 }
 
-QString attribute(const QXmlStreamReader &xml, QStringView name)
-{
+QString attribute(const QXmlStreamReader &xml, QStringView name) {
     for (const QXmlStreamAttribute &a : xml.attributes())
         if (a.name() == name)
             return a.value().toString();
     return {};
 }
 
-QString xmlError(const QString &partName, const QXmlStreamReader &xml)
-{
+QString xmlError(const QString &partName, const QXmlStreamReader &xml) {
     return QStringLiteral("工作簿的组成部分 %1 不是有效的XML：%2").arg(partName, xml.errorString());
 }
 
 // Targets are relative to the folder of the part that owns the relationships.
-QHash<QString, Relationship> readRelationships(const QByteArray &data, const QString &baseFolder)
-{
+QHash<QString, Relationship> readRelationships(const QByteArray &data, const QString &baseFolder) {
     QHash<QString, Relationship> rels;
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship") {
             QString target = attribute(xml, u"Target");
-            target = target.startsWith(u'/') ? target.mid(1) : QDir::cleanPath(baseFolder + u'/' + target);
+            target = target.startsWith(u'/') ? target.mid(1)
+                                             : QDir::cleanPath(baseFolder + u'/' + target);
             if (target.startsWith(u"./"))
                 target = target.mid(2);
             rels.insert(attribute(xml, u"Id"), {attribute(xml, u"Type"), target});
@@ -79,30 +76,26 @@ QHash<QString, Relationship> readRelationships(const QByteArray &data, const QSt
     return rels;
 }
 
-QString folderOf(const QString &partName)
-{
+QString folderOf(const QString &partName) {
     const qsizetype slash = partName.lastIndexOf(u'/');
     return slash < 0 ? QStringLiteral(".") : partName.left(slash);
 }
 
-QString relsPathOf(const QString &partName)
-{
+QString relsPathOf(const QString &partName) {
     const qsizetype slash = partName.lastIndexOf(u'/');
-    return partName.left(slash + 1) + QStringLiteral("_rels/") + partName.mid(slash + 1)
-           + QStringLiteral(".rels");
+    return partName.left(slash + 1) + QStringLiteral("_rels/") + partName.mid(slash + 1) +
+           QStringLiteral(".rels");
 }
 
 namespace {
 
-bool isTrue(const QString &value)
-{
+bool isTrue(const QString &value) {
     return value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-WorkbookInfo readWorkbookInfo(QXmlStreamReader &xml)
-{
+WorkbookInfo readWorkbookInfo(QXmlStreamReader &xml) {
     WorkbookInfo info;
     bool sawView = false;
     while (!xml.atEnd()) {
@@ -120,8 +113,7 @@ WorkbookInfo readWorkbookInfo(QXmlStreamReader &xml)
     return info;
 }
 
-QList<QString> readSharedStrings(QXmlStreamReader &xml)
-{
+QList<QString> readSharedStrings(QXmlStreamReader &xml) {
     QList<QString> strings;
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
@@ -130,8 +122,7 @@ QList<QString> readSharedStrings(QXmlStreamReader &xml)
 }
 
 // Number format of each cell style index (cellXfs order).
-QList<cell::NumberFormat> readStyles(QXmlStreamReader &xml)
-{
+QList<cell::NumberFormat> readStyles(QXmlStreamReader &xml) {
     QHash<int, QString> codes;
     QList<int> xfIds;
     bool inCellXfs = false;
@@ -157,8 +148,7 @@ QList<cell::NumberFormat> readStyles(QXmlStreamReader &xml)
 
 // "AB12" → row 12, column 28. False for a reference without both parts.
 
-QString relatedPart(const QHash<QString, Relationship> &rels, QStringView typeSuffix)
-{
+QString relatedPart(const QHash<QString, Relationship> &rels, QStringView typeSuffix) {
     for (const Relationship &rel : rels)
         if (rel.type.endsWith(typeSuffix))
             return rel.target;

@@ -20,8 +20,7 @@ QString readStringItem(QXmlStreamReader &xml);
 QString attribute(const QXmlStreamReader &xml, QStringView name);
 QString xmlError(const QString &partName, const QXmlStreamReader &xml);
 
-struct Relationship
-{
+struct Relationship {
     QString type;
     QString target; // package path, without a leading '/'
 };
@@ -33,14 +32,12 @@ QString relatedPart(const QHash<QString, Relationship> &rels, QStringView typeSu
 QString folderOf(const QString &partName);
 QString relsPathOf(const QString &partName);
 
-struct SheetEntry
-{
+struct SheetEntry {
     QString name;
     QString relId;
 };
 
-struct WorkbookInfo
-{
+struct WorkbookInfo {
     bool date1904 = false;
     int activeTab = 0;
     QList<SheetEntry> sheets; // in tab order

@@ -16,15 +16,14 @@ using namespace xlsx;
 
 using ZipHandle = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
-struct Part
-{
+struct Part {
     QByteArray data;
     bool found = false;
 };
 
 // Reads one part; the size check guards against a small package that unpacks to gigabytes.
-bool readPart(zip_t *zip, const QString &name, const WorkbookLimits &limits, Part &part, QString &reason)
-{
+bool readPart(zip_t *zip, const QString &name, const WorkbookLimits &limits, Part &part,
+              QString &reason) {
     const QByteArray native = name.toUtf8();
     zip_stat_t st;
     zip_stat_init(&st);
@@ -54,8 +53,7 @@ bool readPart(zip_t *zip, const QString &name, const WorkbookLimits &limits, Par
 }
 
 // Undoes the "_xHHHH_" escapes that OOXML uses for control characters such as CR.
-bool parseReference(QStringView ref, int &row, int &column)
-{
+bool parseReference(QStringView ref, int &row, int &column) {
     qsizetype i = 0;
     qint64 col = 0;
     while (i < ref.size() && ref[i].isLetter() && col <= 16384)
@@ -69,18 +67,13 @@ bool parseReference(QStringView ref, int &row, int &column)
     return true;
 }
 
-class SheetParser
-{
+class SheetParser {
 public:
-    SheetParser(const QList<QString> &strings, const QList<cell::NumberFormat> &formats, bool date1904)
-        : m_strings(strings)
-        , m_formats(formats)
-        , m_date1904(date1904)
-    {
-    }
+    SheetParser(const QList<QString> &strings, const QList<cell::NumberFormat> &formats,
+                bool date1904)
+        : m_strings(strings), m_formats(formats), m_date1904(date1904) {}
 
-    bool parse(QXmlStreamReader &xml, WorkbookSheet &sheet, QString &reason)
-    {
+    bool parse(QXmlStreamReader &xml, WorkbookSheet &sheet, QString &reason) {
         int row = 0;
         int column = 0;
         while (!xml.atEnd()) {
@@ -110,8 +103,7 @@ public:
     }
 
 private:
-    QString readCell(QXmlStreamReader &xml) const
-    {
+    QString readCell(QXmlStreamReader &xml) const {
         const QString type = attribute(xml, u"t");
         const int style = attribute(xml, u"s").toInt();
         QString value;
@@ -130,8 +122,8 @@ private:
         return render(type, style, value, inlineText);
     }
 
-    QString render(const QString &type, int style, const QString &value, const QString &inlineText) const
-    {
+    QString render(const QString &type, int style, const QString &value,
+                   const QString &inlineText) const {
         if (type == u"inlineStr")
             return inlineText;
         if (type == u"s") {
@@ -143,28 +135,30 @@ private:
             return unescapeText(value);
         if (type == u"b")
             return value.isEmpty() ? QString() : cell::booleanText(value.trimmed() != u"0");
-        const cell::NumberFormat format = style >= 0 && style < m_formats.size() ? m_formats[style]
-                                                                                  : cell::NumberFormat{};
+        const cell::NumberFormat format =
+            style >= 0 && style < m_formats.size() ? m_formats[style] : cell::NumberFormat{};
         if (type == u"d")
             return isoDateText(value, format);
         bool ok = false;
         const double number = value.toDouble(&ok);
         if (!ok)
             return value;
-        return format.kind == cell::DateKind::None ? cell::numberText(number)
-                                                   : cell::serialDateText(number, m_date1904, format);
+        return format.kind == cell::DateKind::None
+                   ? cell::numberText(number)
+                   : cell::serialDateText(number, m_date1904, format);
     }
 
     // ISO 8601 date cells (t="d") go through the same serial rendering as numeric dates.
-    QString isoDateText(const QString &value, cell::NumberFormat format) const
-    {
+    QString isoDateText(const QString &value, cell::NumberFormat format) const {
         const QDateTime when = QDateTime::fromString(value, Qt::ISODateWithMs);
         if (!when.isValid())
             return value;
         if (format.kind == cell::DateKind::None)
-            format.kind = when.time() == QTime(0, 0) ? cell::DateKind::Date : cell::DateKind::DateTime;
+            format.kind =
+                when.time() == QTime(0, 0) ? cell::DateKind::Date : cell::DateKind::DateTime;
         const QDate epoch = m_date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
-        const double serial = double(epoch.daysTo(when.date())) + when.time().msecsSinceStartOfDay() / 86400000.0;
+        const double serial =
+            double(epoch.daysTo(when.date())) + when.time().msecsSinceStartOfDay() / 86400000.0;
         return cell::serialDateText(serial, m_date1904, format);
     }
 
@@ -173,17 +167,12 @@ private:
     bool m_date1904;
 };
 
-class XlsxPackage
-{
+class XlsxPackage {
 public:
     XlsxPackage(const WorkbookLimits &limits, QString &reason)
-        : m_limits(limits)
-        , m_reason(reason)
-    {
-    }
+        : m_limits(limits), m_reason(reason) {}
 
-    bool open(const QString &fileName)
-    {
+    bool open(const QString &fileName) {
         int error = 0;
         m_zip.reset(zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error));
         if (!m_zip)
@@ -192,11 +181,12 @@ public:
     }
 
     // Reads a part into `part`; false only on a read failure (a missing part is not one).
-    bool read(const QString &name, Part &part) { return readPart(m_zip.get(), name, m_limits, part, m_reason); }
+    bool read(const QString &name, Part &part) {
+        return readPart(m_zip.get(), name, m_limits, part, m_reason);
+    }
 
     // Reads a part that must exist.
-    bool require(const QString &name, Part &part)
-    {
+    bool require(const QString &name, Part &part) {
         if (!read(name, part))
             return false;
         if (!part.found)
@@ -204,9 +194,7 @@ public:
         return part.found;
     }
 
-    template<typename Parse>
-    bool parseXml(const QString &name, const Part &part, Parse parse)
-    {
+    template <typename Parse> bool parseXml(const QString &name, const Part &part, Parse parse) {
         QXmlStreamReader xml(part.data);
         const bool ok = parse(xml);
         if (ok && xml.hasError()) {
@@ -224,22 +212,23 @@ private:
 
 } // namespace
 
-std::unique_ptr<Workbook> readXlsx(const QString &fileName, const WorkbookLimits &limits, QString &reason)
-{
+std::unique_ptr<Workbook> readXlsx(const QString &fileName, const WorkbookLimits &limits,
+                                   QString &reason) {
     XlsxPackage package(limits, reason);
     Part part;
     if (!package.open(fileName) || !package.read(QStringLiteral("_rels/.rels"), part))
         return nullptr;
-    QString workbookPart = relatedPart(readRelationships(part.data, QStringLiteral(".")), u"/officeDocument");
+    QString workbookPart =
+        relatedPart(readRelationships(part.data, QStringLiteral(".")), u"/officeDocument");
     if (workbookPart.isEmpty())
         workbookPart = QStringLiteral("xl/workbook.xml");
 
     WorkbookInfo info;
-    if (!package.require(workbookPart, part)
-        || !package.parseXml(workbookPart, part, [&](QXmlStreamReader &xml) {
-               info = readWorkbookInfo(xml);
-               return true;
-           }))
+    if (!package.require(workbookPart, part) ||
+        !package.parseXml(workbookPart, part, [&](QXmlStreamReader &xml) {
+            info = readWorkbookInfo(xml);
+            return true;
+        }))
         return nullptr;
     if (info.sheets.isEmpty() || info.activeTab < 0 || info.activeTab >= info.sheets.size()) {
         reason = QStringLiteral("工作簿没有可用的活动工作表");
@@ -259,25 +248,25 @@ std::unique_ptr<Workbook> readXlsx(const QString &fileName, const WorkbookLimits
     QList<cell::NumberFormat> formats;
     const QString stringsPart = relatedPart(rels, u"/sharedStrings");
     const QString stylesPart = relatedPart(rels, u"/styles");
-    if (!stringsPart.isEmpty()
-        && (!package.read(stringsPart, part) || !package.parseXml(stringsPart, part, [&](QXmlStreamReader &xml) {
-                strings = readSharedStrings(xml);
-                return true;
-            })))
+    if (!stringsPart.isEmpty() && (!package.read(stringsPart, part) ||
+                                   !package.parseXml(stringsPart, part, [&](QXmlStreamReader &xml) {
+                                       strings = readSharedStrings(xml);
+                                       return true;
+                                   })))
         return nullptr;
-    if (!stylesPart.isEmpty()
-        && (!package.read(stylesPart, part) || !package.parseXml(stylesPart, part, [&](QXmlStreamReader &xml) {
-                formats = readStyles(xml);
-                return true;
-            })))
+    if (!stylesPart.isEmpty() && (!package.read(stylesPart, part) ||
+                                  !package.parseXml(stylesPart, part, [&](QXmlStreamReader &xml) {
+                                      formats = readStyles(xml);
+                                      return true;
+                                  })))
         return nullptr;
 
     auto sheet = std::make_unique<WorkbookSheet>(active.name);
     sheet->setMaxCells(limits.maxCells);
     SheetParser parser(strings, formats, info.date1904);
-    if (!package.require(sheetRel.target, part)
-        || !package.parseXml(sheetRel.target, part,
-                             [&](QXmlStreamReader &xml) { return parser.parse(xml, *sheet, reason); }))
+    if (!package.require(sheetRel.target, part) ||
+        !package.parseXml(sheetRel.target, part,
+                          [&](QXmlStreamReader &xml) { return parser.parse(xml, *sheet, reason); }))
         return nullptr;
     return sheet;
 }

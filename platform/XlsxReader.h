@@ -6,6 +6,7 @@
 namespace platform {
 
 // Null with `reason` set when the package or the active sheet cannot be read.
-std::unique_ptr<Workbook> readXlsx(const QString &fileName, const WorkbookLimits &limits, QString &reason);
+std::unique_ptr<Workbook> readXlsx(const QString &fileName, const WorkbookLimits &limits,
+                                   QString &reason);
 
 } // namespace platform

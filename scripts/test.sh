@@ -6,6 +6,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+
+# Every tracked C++ file keeps the house format.
+unformatted=$(git ls-files '*.cpp' '*.h' '*.c' 2>/dev/null | xargs -r clang-format --dry-run -Werror 2>&1 | grep -o '^[^:]*:[0-9]*:[0-9]*: error' | cut -d: -f1 | sort -u || true)
+if [ -n "$unformatted" ]; then
+  echo "test: these files are not formatted; fix with:"
+  echo "  git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format -i"
+  echo "$unformatted"
+  exit 1
+fi
+
 if [ "${ARENA_SANITIZE:-0}" = 1 ]; then
   build=${ARENA_BUILD_DIR:-build-asan}
   extra=(-DARENA_SANITIZE=ON -DARENA_BUILD_BENCH=OFF)

@@ -9,8 +9,7 @@
 
 #include <exception>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     SetOrgPresetArgument(arguments.size() > 1 ? arguments.at(1) : QString());

@@ -12,8 +12,7 @@ namespace {
 
 // True when the file's content is a format the workbook readers know: a zip package
 // (.xlsx) or a compound document (.xls). An unreadable file is left to the reader.
-bool hasWorkbookReader(const QString &fileName)
-{
+bool hasWorkbookReader(const QString &fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return true;
@@ -21,14 +20,12 @@ bool hasWorkbookReader(const QString &fileName)
     return head.startsWith("PK\x03\x04") || head == QByteArray::fromHex("D0CF11E0A1B11AE1");
 }
 
-int fail(TInterfaceFunc &engine, int code, const QString &message)
-{
+int fail(TInterfaceFunc &engine, int code, const QString &message) {
     engine.SetLastError(code, message);
     return code;
 }
 
-void call(const TWorkCallback &callback)
-{
+void call(const TWorkCallback &callback) {
     if (callback)
         callback();
 }
@@ -36,8 +33,7 @@ void call(const TWorkCallback &callback)
 } // namespace
 
 int LoadExcelRows(TInterfaceFunc &engine, const QString &fileName, const QString &titles,
-                  const QString &keys)
-{
+                  const QString &keys) {
     engine.ResultKind = 9;
     engine.RowsDecoded = false;
     std::vector<VrsHeaderItem> items;

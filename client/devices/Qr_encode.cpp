@@ -8,10 +8,11 @@
 
 namespace {
 
-const std::uint8_t *Bytes(const char *text) { return reinterpret_cast<const std::uint8_t *>(text); }
+const std::uint8_t *Bytes(const char *text) {
+    return reinterpret_cast<const std::uint8_t *>(text);
+}
 
-int TextLength(const char *text, int length)
-{
+int TextLength(const char *text, int length) {
     if (text == nullptr)
         return 0;
     return length > 0 ? length : static_cast<int>(std::strlen(text));
@@ -20,8 +21,7 @@ int TextLength(const char *text, int length)
 } // namespace
 
 bool CQR_Encode::Encode(int level, int version, bool allowLarger, int maskNumber, const char *text,
-                        int length)
-{
+                        int length) {
     const bool kanjiMode = m_kanjiMode;
     *this = CQR_Encode();
     m_kanjiMode = kanjiMode;
@@ -33,8 +33,7 @@ bool CQR_Encode::Encode(int level, int version, bool allowLarger, int maskNumber
 }
 
 bool CQR_Encode::EncodeText(int level, int version, bool allowLarger, int maskNumber,
-                            const char *text, int length)
-{
+                            const char *text, int length) {
     if (level < 0 || level >= QrTables::kLevelCount || version < 0 ||
         version > QrTables::kMaxVersion || maskNumber < kAutoMask || maskNumber > 7)
         return false;
@@ -55,14 +54,14 @@ bool CQR_Encode::EncodeText(int level, int version, bool allowLarger, int maskNu
     return true;
 }
 
-int CQR_Encode::FindVersion(int requested, const char *text, int length)
-{
+int CQR_Encode::FindVersion(int requested, const char *text, int length) {
     length = TextLength(text, length);
     for (int group = QrTables::VersionGroup(requested); group < 3; ++group) {
         if (!SegmentText(group, Bytes(text), length))
             continue;
         const int needed = (m_bitCount + 7) / 8;
-        for (int v = QrTables::GroupFirstVersion(group); v <= QrTables::GroupLastVersion(group); ++v) {
+        for (int v = QrTables::GroupFirstVersion(group); v <= QrTables::GroupLastVersion(group);
+             ++v) {
             if (QrTables::DataCodewords(v, m_level) >= needed)
                 return v;
         }
@@ -71,8 +70,7 @@ int CQR_Encode::FindVersion(int requested, const char *text, int length)
 }
 
 // Terminator, zero bits to the byte boundary, then the alternating pad codewords.
-void CQR_Encode::FinishDataCodewords(int capacity)
-{
+void CQR_Encode::FinishDataCodewords(int capacity) {
     PutBits(0, std::min(4, capacity * 8 - m_bitCount));
     m_bitCount = static_cast<int>(m_bits.size()) * 8;
     for (bool first = true; static_cast<int>(m_bits.size()) < capacity; first = !first)
@@ -82,8 +80,7 @@ void CQR_Encode::FinishDataCodewords(int capacity)
 
 // Splits the data codewords into the version's blocks, appends each block's error correction
 // and interleaves them codeword by codeword.
-void CQR_Encode::BuildCodewords()
-{
+void CQR_Encode::BuildCodewords() {
     const QrTables::EcBlocks eb = QrTables::Blocks(m_version, m_level);
     const int dataTotal = QrTables::DataCodewords(m_version, m_level);
     const int shortData = dataTotal / eb.blockCount;

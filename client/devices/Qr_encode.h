@@ -72,8 +72,7 @@ private:
     void ApplyMask(int mask);
     int ChooseMask();
     void SetFunction(int x, int y, bool dark);
-    int Index(int x, int y) const
-    {
+    int Index(int x, int y) const {
         assert(x >= 0 && y >= 0 && x < m_symbolSize && y < m_symbolSize);
         return y * m_symbolSize + x;
     }
@@ -87,5 +86,5 @@ private:
     std::vector<std::uint8_t> m_bits; // data bit stream, most significant bit first
     int m_bitCount = 0;
     std::vector<std::uint8_t> m_codewords;
-    std::vector<std::uint8_t> m_modules;  // bit 0 dark, bit 1 function pattern
+    std::vector<std::uint8_t> m_modules; // bit 0 dark, bit 1 function pattern
 };

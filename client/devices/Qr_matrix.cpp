@@ -17,23 +17,29 @@ constexpr std::uint8_t kFunction = 2;
 // Format information bits of the levels L, M, Q, H.
 constexpr std::array<int, 4> kLevelFormatBits = {0b01, 0b00, 0b11, 0b10};
 
-bool MaskInverts(int mask, int x, int y)
-{
+bool MaskInverts(int mask, int x, int y) {
     switch (mask) {
-    case 0: return (x + y) % 2 == 0;
-    case 1: return y % 2 == 0;
-    case 2: return x % 3 == 0;
-    case 3: return (x + y) % 3 == 0;
-    case 4: return (x / 3 + y / 2) % 2 == 0;
-    case 5: return x * y % 2 + x * y % 3 == 0;
-    case 6: return (x * y % 2 + x * y % 3) % 2 == 0;
-    default: return ((x + y) % 2 + x * y % 3) % 2 == 0;
+    case 0:
+        return (x + y) % 2 == 0;
+    case 1:
+        return y % 2 == 0;
+    case 2:
+        return x % 3 == 0;
+    case 3:
+        return (x + y) % 3 == 0;
+    case 4:
+        return (x / 3 + y / 2) % 2 == 0;
+    case 5:
+        return x * y % 2 + x * y % 3 == 0;
+    case 6:
+        return (x * y % 2 + x * y % 3) % 2 == 0;
+    default:
+        return ((x + y) % 2 + x * y % 3) % 2 == 0;
     }
 }
 
 // data followed by the remainder of its division by the BCH generator.
-int BchCode(int data, int generator, int generatorDegree)
-{
+int BchCode(int data, int generator, int generatorDegree) {
     int rem = data;
     for (int i = 0; i < generatorDegree; ++i)
         rem = (rem << 1) ^ (((rem >> (generatorDegree - 1)) & 1) * generator);
@@ -42,13 +48,11 @@ int BchCode(int data, int generator, int generatorDegree)
 
 } // namespace
 
-void CQR_Encode::SetFunction(int x, int y, bool dark)
-{
+void CQR_Encode::SetFunction(int x, int y, bool dark) {
     m_modules[Index(x, y)] = kFunction | (dark ? kDark : 0);
 }
 
-void CQR_Encode::BuildMatrix()
-{
+void CQR_Encode::BuildMatrix() {
     m_symbolSize = m_version * 4 + 17;
     m_modules.assign(static_cast<std::size_t>(m_symbolSize) * m_symbolSize, 0);
     PlaceFunctionPatterns();
@@ -59,8 +63,7 @@ void CQR_Encode::BuildMatrix()
     PlaceFormatInfo(m_maskNumber);
 }
 
-void CQR_Encode::PlaceFunctionPatterns()
-{
+void CQR_Encode::PlaceFunctionPatterns() {
     const int n = m_symbolSize;
     for (int i = 0; i < n; ++i) {
         SetFunction(6, i, i % 2 == 0);
@@ -73,8 +76,8 @@ void CQR_Encode::PlaceFunctionPatterns()
     const int last = static_cast<int>(centres.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         for (int j = 0; j <= last; ++j) {
-            const bool onFinder = (i == 0 && j == 0) || (i == 0 && j == last) ||
-                                  (i == last && j == 0);
+            const bool onFinder =
+                (i == 0 && j == 0) || (i == 0 && j == last) || (i == last && j == 0);
             if (!onFinder)
                 PlaceAlignment(centres[i], centres[j]);
         }
@@ -84,8 +87,7 @@ void CQR_Encode::PlaceFunctionPatterns()
 }
 
 // Finder with its separator: rings at Chebyshev distance 0-1 and 3 dark, 2 and 4 light.
-void CQR_Encode::PlaceFinder(int cx, int cy)
-{
+void CQR_Encode::PlaceFinder(int cx, int cy) {
     for (int dy = -4; dy <= 4; ++dy) {
         for (int dx = -4; dx <= 4; ++dx) {
             const int x = cx + dx, y = cy + dy;
@@ -97,16 +99,14 @@ void CQR_Encode::PlaceFinder(int cx, int cy)
     }
 }
 
-void CQR_Encode::PlaceAlignment(int cx, int cy)
-{
+void CQR_Encode::PlaceAlignment(int cx, int cy) {
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx)
             SetFunction(cx + dx, cy + dy, std::max(std::abs(dx), std::abs(dy)) != 1);
     }
 }
 
-void CQR_Encode::PlaceFormatInfo(int mask)
-{
+void CQR_Encode::PlaceFormatInfo(int mask) {
     const int data = (kLevelFormatBits[m_level] << 3) | mask;
     const int bits = BchCode(data, 0x537, 10) ^ 0x5412;
     const auto bit = [bits](int i) { return ((bits >> i) & 1) != 0; };
@@ -125,8 +125,7 @@ void CQR_Encode::PlaceFormatInfo(int mask)
     SetFunction(8, n - 8, true); // the dark module
 }
 
-void CQR_Encode::PlaceVersionInfo()
-{
+void CQR_Encode::PlaceVersionInfo() {
     if (m_version < 7)
         return;
     const int bits = BchCode(m_version, 0x1F25, 12);
@@ -140,8 +139,7 @@ void CQR_Encode::PlaceVersionInfo()
 
 // Codewords go in two-module columns from the right, upwards and downwards in turn, skipping the
 // vertical timing column and every function module; remainder bits stay light.
-void CQR_Encode::PlaceCodewords()
-{
+void CQR_Encode::PlaceCodewords() {
     const int n = m_symbolSize;
     const int totalBits = static_cast<int>(m_codewords.size()) * 8;
     int i = 0;
@@ -163,8 +161,7 @@ void CQR_Encode::PlaceCodewords()
     }
 }
 
-void CQR_Encode::ApplyMask(int mask)
-{
+void CQR_Encode::ApplyMask(int mask) {
     for (int y = 0; y < m_symbolSize; ++y) {
         for (int x = 0; x < m_symbolSize; ++x) {
             std::uint8_t &cell = m_modules[Index(x, y)];
@@ -174,8 +171,7 @@ void CQR_Encode::ApplyMask(int mask)
     }
 }
 
-int CQR_Encode::ChooseMask()
-{
+int CQR_Encode::ChooseMask() {
     int best = 0, bestPenalty = INT_MAX;
     for (int mask = 0; mask < 8; ++mask) {
         ApplyMask(mask);

@@ -14,8 +14,7 @@ constexpr int kBalancePenalty = 10; // rule 4: per 5 % of dark modules away from
 
 using Cell = std::function<bool(int line, int pos)>; // dark; outside the symbol counts as light
 
-int RunScore(const Cell &dark, int n, int line)
-{
+int RunScore(const Cell &dark, int n, int line) {
     int score = 0, run = 1;
     for (int pos = 1; pos <= n; ++pos) {
         if (pos < n && dark(line, pos) == dark(line, pos - 1)) {
@@ -29,8 +28,7 @@ int RunScore(const Cell &dark, int n, int line)
     return score;
 }
 
-int FinderScore(const Cell &dark, int n, int line)
-{
+int FinderScore(const Cell &dark, int n, int line) {
     static constexpr std::array<bool, 7> kCore = {true, false, true, true, true, false, true};
     const auto lightSpan = [&](int from) {
         for (int i = from; i < from + 4; ++i) {
@@ -52,8 +50,7 @@ int FinderScore(const Cell &dark, int n, int line)
 
 } // namespace
 
-int CQR_Encode::Penalty() const
-{
+int CQR_Encode::Penalty() const {
     const int n = m_symbolSize;
     const auto at = [this, n](int x, int y) {
         return x >= 0 && y >= 0 && x < n && y < n && Modules(x, y) == 1;

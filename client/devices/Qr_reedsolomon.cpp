@@ -13,8 +13,7 @@ struct FieldTables {
     std::array<std::uint8_t, 256> log{};
 };
 
-constexpr FieldTables MakeTables()
-{
+constexpr FieldTables MakeTables() {
     FieldTables t;
     int value = 1;
     for (int i = 0; i < 255; ++i) {
@@ -31,8 +30,7 @@ constexpr FieldTables kTables = MakeTables();
 
 // Generator polynomial (x - a^0)(x - a^1)...(x - a^(degree-1)), highest coefficient (always 1)
 // left out, coefficients from the highest remaining power down.
-std::vector<std::uint8_t> Generator(int degree)
-{
+std::vector<std::uint8_t> Generator(int degree) {
     std::vector<std::uint8_t> g(degree, 0);
     g[degree - 1] = 1;
     std::uint8_t root = 1;
@@ -49,15 +47,13 @@ std::vector<std::uint8_t> Generator(int degree)
 
 } // namespace
 
-std::uint8_t Multiply(std::uint8_t a, std::uint8_t b)
-{
+std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
     if (a == 0 || b == 0)
         return 0;
     return kTables.exp[(kTables.log[a] + kTables.log[b]) % 255];
 }
 
-std::vector<std::uint8_t> Codewords(std::span<const std::uint8_t> data, int ecCount)
-{
+std::vector<std::uint8_t> Codewords(std::span<const std::uint8_t> data, int ecCount) {
     assert(ecCount >= 1 && ecCount <= 68);
     const std::vector<std::uint8_t> g = Generator(ecCount);
     std::vector<std::uint8_t> rem(ecCount, 0);

@@ -13,13 +13,11 @@ constexpr int kMask = 0;
 
 } // namespace
 
-void PaintQRModule(QPainter &painter, int x0, int y0, int moduleSize, bool dark)
-{
+void PaintQRModule(QPainter &painter, int x0, int y0, int moduleSize, bool dark) {
     painter.fillRect(x0, y0, moduleSize, moduleSize, dark ? Qt::black : Qt::white);
 }
 
-QrDrawResult RenderQRCodeImage(const QString &text, int moduleSize, QImage &picture)
-{
+QrDrawResult RenderQRCodeImage(const QString &text, int moduleSize, QImage &picture) {
     if (text.isEmpty()) {
         if (!picture.isNull()) {
             picture = picture.convertToFormat(QImage::Format_ARGB32);

@@ -19,16 +19,16 @@ constexpr std::array<int, 4> kModeIndicator = {0b0001, 0b0010, 0b0100, 0b1000};
 
 constexpr char kAlphanumeric[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
 
-int CountWidth(int group, QrMode mode) { return kCountWidth[group][static_cast<int>(mode)]; }
+int CountWidth(int group, QrMode mode) {
+    return kCountWidth[group][static_cast<int>(mode)];
+}
 
-int AlphanumericValue(std::uint8_t c)
-{
+int AlphanumericValue(std::uint8_t c) {
     const char *p = c ? std::strchr(kAlphanumeric, c) : nullptr;
     return p ? static_cast<int>(p - kAlphanumeric) : -1;
 }
 
-bool IsKanjiPair(std::uint8_t a, std::uint8_t b)
-{
+bool IsKanjiPair(std::uint8_t a, std::uint8_t b) {
     if (!((a >= 0x81 && a <= 0x9F) || (a >= 0xE0 && a <= 0xEB)) || b < 0x40)
         return false;
     if (a == 0x9F && b > 0xFC)
@@ -36,8 +36,7 @@ bool IsKanjiPair(std::uint8_t a, std::uint8_t b)
     return !(a == 0xEB && b >= 0xC0);
 }
 
-int DataBits(QrMode mode, int n)
-{
+int DataBits(QrMode mode, int n) {
     switch (mode) {
     case QrMode::Numeric:
         return 10 * (n / 3) + (n % 3 == 1 ? 4 : n % 3 == 2 ? 7 : 0);
@@ -51,19 +50,21 @@ int DataBits(QrMode mode, int n)
     return 0;
 }
 
-int Cost(int group, QrMode mode, int n) { return 4 + CountWidth(group, mode) + DataBits(mode, n); }
-int Cost(int group, const QrRun &r) { return Cost(group, r.mode, r.length); }
+int Cost(int group, QrMode mode, int n) {
+    return 4 + CountWidth(group, mode) + DataBits(mode, n);
+}
+int Cost(int group, const QrRun &r) {
+    return Cost(group, r.mode, r.length);
+}
 
-QrMode ClassOf(std::uint8_t c)
-{
+QrMode ClassOf(std::uint8_t c) {
     if (c >= '0' && c <= '9')
         return QrMode::Numeric;
     return AlphanumericValue(c) >= 0 ? QrMode::Alphanumeric : QrMode::Byte;
 }
 
 // Consecutive bytes of one class form one run; nullopt when more runs than the table holds.
-std::optional<std::vector<QrRun>> ClassifyRuns(const std::uint8_t *text, int length, bool kanji)
-{
+std::optional<std::vector<QrRun>> ClassifyRuns(const std::uint8_t *text, int length, bool kanji) {
     std::vector<QrRun> runs;
     for (int i = 0; i < length;) {
         const bool pair = kanji && i + 1 < length && IsKanjiPair(text[i], text[i + 1]);
@@ -81,33 +82,28 @@ std::optional<std::vector<QrRun>> ClassifyRuns(const std::uint8_t *text, int len
     return runs;
 }
 
-bool IsByte(const std::vector<QrRun> &runs, int i)
-{
+bool IsByte(const std::vector<QrRun> &runs, int i) {
     return i >= 0 && i < static_cast<int>(runs.size()) && runs[i].mode == QrMode::Byte;
 }
 
-bool IsAlphanumeric(const std::vector<QrRun> &runs, int i)
-{
+bool IsAlphanumeric(const std::vector<QrRun> &runs, int i) {
     return i >= 0 && i < static_cast<int>(runs.size()) && runs[i].mode == QrMode::Alphanumeric;
 }
 
 // Run `into` takes in run `from` (its neighbour) and `from` leaves the table.
-void Absorb(std::vector<QrRun> &runs, int into, int from)
-{
+void Absorb(std::vector<QrRun> &runs, int into, int from) {
     runs[into].length += runs[from].length;
     runs.erase(runs.begin() + from);
 }
 
-bool NumericAlphanumericPair(const QrRun &a, const QrRun &b)
-{
+bool NumericAlphanumericPair(const QrRun &a, const QrRun &b) {
     const auto na = [](QrMode m) { return m == QrMode::Numeric || m == QrMode::Alphanumeric; };
     return na(a.mode) && na(b.mode) && a.mode != b.mode;
 }
 
 // Joins neighbouring numeric and alphanumeric runs where one alphanumeric run is shorter, or
 // moves them into a neighbouring byte run where that is shorter still.
-void MergeNumericAlphanumeric(std::vector<QrRun> &runs, int group)
-{
+void MergeNumericAlphanumeric(std::vector<QrRun> &runs, int group) {
     int i = 0;
     while (i + 1 < static_cast<int>(runs.size())) {
         const QrRun a = runs[i], b = runs[i + 1];
@@ -147,8 +143,7 @@ void MergeNumericAlphanumeric(std::vector<QrRun> &runs, int group)
 
 // Joins two neighbouring runs into byte mode wherever that costs fewer bits, counting the mode
 // header saved when a byte neighbour takes the result in.
-void MergeTowardsByte(std::vector<QrRun> &runs, int group)
-{
+void MergeTowardsByte(std::vector<QrRun> &runs, int group) {
     const int header = 4 + CountWidth(group, QrMode::Byte);
     int p = 0;
     while (p + 1 < static_cast<int>(runs.size())) {
@@ -172,8 +167,7 @@ void MergeTowardsByte(std::vector<QrRun> &runs, int group)
     }
 }
 
-int KanjiValue(std::uint8_t hi, std::uint8_t lo)
-{
+int KanjiValue(std::uint8_t hi, std::uint8_t lo) {
     int code = (hi << 8) | lo;
     code -= (code >= 0x8140 && code <= 0x9FFC) ? 0x8140 : 0xC140;
     return (code >> 8) * 0xC0 + (code & 0xFF);
@@ -181,8 +175,7 @@ int KanjiValue(std::uint8_t hi, std::uint8_t lo)
 
 } // namespace
 
-bool CQR_Encode::PutBits(int value, int count)
-{
+bool CQR_Encode::PutBits(int value, int count) {
     if (m_bitCount + count > kMaxDataBits)
         return false;
     for (int i = count - 1; i >= 0; --i, ++m_bitCount) {
@@ -194,8 +187,7 @@ bool CQR_Encode::PutBits(int value, int count)
     return true;
 }
 
-bool CQR_Encode::WriteRun(int group, QrRun run, const std::uint8_t *data)
-{
+bool CQR_Encode::WriteRun(int group, QrRun run, const std::uint8_t *data) {
     const int count = run.mode == QrMode::Kanji ? run.length / 2 : run.length;
     bool ok = PutBits(kModeIndicator[static_cast<int>(run.mode)], 4) &&
               PutBits(count, CountWidth(group, run.mode));
@@ -229,8 +221,7 @@ bool CQR_Encode::WriteRun(int group, QrRun run, const std::uint8_t *data)
     return ok;
 }
 
-bool CQR_Encode::SegmentText(int group, const std::uint8_t *text, int length)
-{
+bool CQR_Encode::SegmentText(int group, const std::uint8_t *text, int length) {
     m_bits.clear();
     m_bitCount = 0;
     std::optional<std::vector<QrRun>> runs = ClassifyRuns(text, length, m_kanjiMode);

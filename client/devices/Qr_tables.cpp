@@ -25,8 +25,8 @@ constexpr std::array<std::array<std::uint8_t, kMaxVersion>, kLevelCount> kEcPerB
 
 // Number of error-correction blocks, by level and version 1-40.
 constexpr std::array<std::array<std::uint8_t, kMaxVersion>, kLevelCount> kBlockCount = {{
-    {1,  1,  1,  1,  1,  2,  2,  2,  2,  4,  4,  4,  4,  4,  6,  6,  6,  6,  7,  8,
-     8,  9,  9,  10, 12, 12, 12, 13, 14, 15, 16, 17, 18, 19, 19, 20, 21, 22, 24, 25},
+    {1, 1, 1, 1,  1,  2,  2,  2,  2,  4,  4,  4,  4,  4,  6,  6,  6,  6,  7,  8,
+     8, 9, 9, 10, 12, 12, 12, 13, 14, 15, 16, 17, 18, 19, 19, 20, 21, 22, 24, 25},
     {1,  1,  1,  2,  2,  4,  4,  4,  5,  5,  5,  8,  9,  9,  10, 10, 11, 13, 14, 16,
      17, 17, 18, 20, 21, 23, 25, 26, 28, 29, 31, 33, 35, 37, 38, 40, 43, 45, 47, 49},
     {1,  1,  2,  2,  4,  4,  6,  6,  8,  8,  8,  10, 12, 16, 12, 17, 16, 18, 21, 20,
@@ -81,30 +81,28 @@ constexpr std::array<std::array<std::uint8_t, 7>, kMaxVersion> kAlignment = {{
 
 constexpr std::array<int, 4> kGroupBounds = {1, 10, 27, kMaxVersion + 1};
 
-int Index(int version)
-{
+int Index(int version) {
     assert(version >= kMinVersion && version <= kMaxVersion);
     return version - 1;
 }
 
 } // namespace
 
-int TotalCodewords(int version) { return kTotalCodewords[Index(version)]; }
+int TotalCodewords(int version) {
+    return kTotalCodewords[Index(version)];
+}
 
-EcBlocks Blocks(int version, int level)
-{
+EcBlocks Blocks(int version, int level) {
     assert(level >= 0 && level < kLevelCount);
     return {kEcPerBlock[level][Index(version)], kBlockCount[level][Index(version)]};
 }
 
-int DataCodewords(int version, int level)
-{
+int DataCodewords(int version, int level) {
     const EcBlocks b = Blocks(version, level);
     return TotalCodewords(version) - b.ecPerBlock * b.blockCount;
 }
 
-std::span<const std::uint8_t> AlignmentCentres(int version)
-{
+std::span<const std::uint8_t> AlignmentCentres(int version) {
     const auto &row = kAlignment[Index(version)];
     std::size_t n = 0;
     while (n < row.size() && row[n] != 0)
@@ -112,15 +110,18 @@ std::span<const std::uint8_t> AlignmentCentres(int version)
     return {row.data(), n};
 }
 
-int VersionGroup(int version)
-{
+int VersionGroup(int version) {
     int group = 0;
     while (version >= kGroupBounds[group + 1])
         ++group;
     return group;
 }
 
-int GroupFirstVersion(int group) { return kGroupBounds[group]; }
-int GroupLastVersion(int group) { return kGroupBounds[group + 1] - 1; }
+int GroupFirstVersion(int group) {
+    return kGroupBounds[group];
+}
+int GroupLastVersion(int group) {
+    return kGroupBounds[group + 1] - 1;
+}
 
 } // namespace QrTables

@@ -24,8 +24,7 @@ template <class W> W *named(W *widget, const char *name) {
 
 } // namespace
 
-TFrmMainForm::TFrmMainForm(ClassicHostContext context, const QString &moduleFolder,
-                           QWidget *parent)
+TFrmMainForm::TFrmMainForm(ClassicHostContext context, const QString &moduleFolder, QWidget *parent)
     : QWidget(parent), FingerModule(HostedModule::Ridgecap, folderOrProgram(moduleFolder)),
       SchoolModule(HostedModule::Campusmod, folderOrProgram(moduleFolder)),
       EnrollModule(HostedModule::Signupmod, folderOrProgram(moduleFolder)),

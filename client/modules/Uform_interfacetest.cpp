@@ -108,7 +108,8 @@ void TFrmInterfaceTest::BuildInterfacePanel() {
     edtInterfaceRet->setPlaceholderText(QStringLiteral("Ret"));
     edtInterfaceMag = named(new QLabel(p), "edtInterfaceMag");
     memoData = memo(p, "memoData", true);
-    btnPostInterface = named(new QPushButton(QStringLiteral("执行接口调用"), p), "btnPostInterface");
+    btnPostInterface =
+        named(new QPushButton(QStringLiteral("执行接口调用"), p), "btnPostInterface");
     imgPhotoShow = named(new QLabel(p), "imgPhotoShow");
 
     auto *pair = new QHBoxLayout;

@@ -5,12 +5,12 @@
 #include "platform/Dialogs.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 
 namespace arena::modules {
 
@@ -29,10 +29,11 @@ QPixmap pixmapFromBase64(const QString &base64) {
 
 // The crop the camera frame would save: the middle of the picture at 160 x 120, as JPEG.
 QString photoBase64(const QImage &picture) {
-    const QImage scaled = picture.scaled(kPhotoWidth, kPhotoHeight,
-                                         Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QImage crop = scaled.copy((scaled.width() - kPhotoWidth) / 2,
-                                    (scaled.height() - kPhotoHeight) / 2, kPhotoWidth, kPhotoHeight);
+    const QImage scaled = picture.scaled(kPhotoWidth, kPhotoHeight, Qt::KeepAspectRatioByExpanding,
+                                         Qt::SmoothTransformation);
+    const QImage crop =
+        scaled.copy((scaled.width() - kPhotoWidth) / 2, (scaled.height() - kPhotoHeight) / 2,
+                    kPhotoWidth, kPhotoHeight);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -61,8 +62,8 @@ void TFrmInterfaceTest::btnPostInterfaceClick() {
 
     const bool hasBody = !firstMemoLine(memoPara).trimmed().isEmpty();
     const JsonValue *body = hasBody ? Body.get() : nullptr;
-    const QString extra = hasBody && !memoPhoto->toPlainText().isEmpty() ? firstMemoLine(memoPhoto)
-                                                                         : QString();
+    const QString extra =
+        hasBody && !memoPhoto->toPlainText().isEmpty() ? firstMemoLine(memoPhoto) : QString();
     Func->SendRequest(ServiceSelector::ResultSigned, edtServerIP->text().trimmed(),
                       edtServerPort->text().trimmed(), edtFunction_Name->text().trimmed(),
                       edtUrlPara->text().trimmed(), body, extra, mode, true);
@@ -78,9 +79,10 @@ void TFrmInterfaceTest::btnPostInterfaceClick() {
 
     // A refused request leaves no answer element in the engine; its code is then the server's
     // "Ret", or -1 when nothing came back at all.
-    const int ret = Func->GetLastAnswer()          ? Func->GetLastRet()
-                    : Func->GetLastErrorCode() <= InterfaceErrorCodes::NoCipherKey ? -1
-                                                   : Func->GetLastErrorCode();
+    const int ret = Func->GetLastAnswer() ? Func->GetLastRet()
+                    : Func->GetLastErrorCode() <= InterfaceErrorCodes::NoCipherKey
+                        ? -1
+                        : Func->GetLastErrorCode();
     edtInterfaceRet->setText(QString::number(ret) + QLatin1Char('/') +
                              QString::number(Func->GetLastRetArray()));
     memoData->clear();

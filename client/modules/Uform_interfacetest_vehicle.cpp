@@ -47,11 +47,26 @@ const std::array kVehicleButtons{
 };
 
 // Status codes 0 to 19 of the vehicle module.
-constexpr std::array<const char16_t *, 20> kVehicleStatusTexts{
-    u"车辆资料未确认", u"无预约且未申请检测", u"有预约且未申请检测", u"已申请检测，待确认",
-    u"工单已确认的、等待外检", u"已开始外检", u"外检不合格终止", u"外检合格、待环检",
-    u"已开始环检", u"环检不合格终止", u"环检合格", u"开始安检", u"安检不合格终止", u"安检合格",
-    u"", u"", u"", u"", u"", u"已全部完成"};
+constexpr std::array<const char16_t *, 20> kVehicleStatusTexts{u"车辆资料未确认",
+                                                               u"无预约且未申请检测",
+                                                               u"有预约且未申请检测",
+                                                               u"已申请检测，待确认",
+                                                               u"工单已确认的、等待外检",
+                                                               u"已开始外检",
+                                                               u"外检不合格终止",
+                                                               u"外检合格、待环检",
+                                                               u"已开始环检",
+                                                               u"环检不合格终止",
+                                                               u"环检合格",
+                                                               u"开始安检",
+                                                               u"安检不合格终止",
+                                                               u"安检合格",
+                                                               u"",
+                                                               u"",
+                                                               u"",
+                                                               u"",
+                                                               u"",
+                                                               u"已全部完成"};
 
 QLineEdit *edit(QWidget *parent, const char *name, const char *text = "") {
     auto *e = new QLineEdit(QString::fromUtf8(text), parent);
@@ -140,9 +155,8 @@ void TFrmInterfaceTest::ShowVehicleAnswer(const RoadcheckModule::Answer &answer)
 }
 
 void TFrmInterfaceTest::btnTest_LoginClick() {
-    ShowVehicleAnswer(VehicleModule.VehicleInit(edtUserID->text().trimmed(),
-                                                edtPassword->text().trimmed(),
-                                                edtLineID->text().trimmed()));
+    ShowVehicleAnswer(VehicleModule.VehicleInit(
+        edtUserID->text().trimmed(), edtPassword->text().trimmed(), edtLineID->text().trimmed()));
 }
 
 void TFrmInterfaceTest::btnVehicleInfoClick() {

@@ -35,7 +35,7 @@ struct UpdateSettings {
     QString moduleBaseUrl;  // module downloads: this + "/downloadfiles/" + file
     QString publisherKey;   // verifies every downloaded file
     QString downloadFolder; // the user's Documents folder when empty
-    QString programFolder;  // libraries, "Update_" copy and Patchmover; the program's own when empty
+    QString programFolder; // libraries, "Update_" copy and Patchmover; the program's own when empty
     int autoStartMs = 60000;
     int copyRetryMs = 200;
 

@@ -60,8 +60,7 @@ bool TUpdateController::Verified(const QString &file, const QString &url) {
     QString reason;
     if (CodeSignature::checkDownload(file, url, m_settings.publisherKey, &reason))
         return true;
-    qWarning("update: %s refused: %s", qPrintable(QFileInfo(file).fileName()),
-             qPrintable(reason));
+    qWarning("update: %s refused: %s", qPrintable(QFileInfo(file).fileName()), qPrintable(reason));
     platform::Dialogs::instance().error(updateFailedText());
     return false;
 }

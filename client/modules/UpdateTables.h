@@ -9,7 +9,7 @@ namespace arena::modules {
 // One file the update road downloads. File names are the records' (Windows) names; the
 // addresses and files on disk use their Linux names (client/update/ArtifactNames.h).
 struct UpdateDownload {
-    int kind;               // arena::update::ModuleKind
+    int kind; // arena::update::ModuleKind
     const char16_t *caption;
     const char *remoteName; // file at the download address
     const char *localName;  // copy in the download folder

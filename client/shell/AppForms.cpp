@@ -26,15 +26,13 @@
 arena::modules::TFrmMainForm *FrmMainForm = nullptr;
 
 namespace {
-std::vector<QWidget *> &createdForms()
-{
+std::vector<QWidget *> &createdForms() {
     static std::vector<QWidget *> forms;
     return forms;
 }
 } // namespace
 
-void CreateApplicationForms()
-{
+void CreateApplicationForms() {
     CreateDataModule();
     // While a request blocks, windows repaint but take no input: no handler re-enters the engine.
     DM->Func->SetEventPump(
@@ -42,18 +40,16 @@ void CreateApplicationForms()
     auto &forms = createdForms();
     forms = {new TLoginForm, new TNewMainForm};
     LoginForm->SetUpdateController(newUpdateController(LoginForm));
-    forms.insert(forms.end(),
-                 {new TFrmHome, new TFrmAthlete, new TFrmBuilding, new TFrmEntry, new TFrmPara,
-                  new TFrmTotal, new TFrmStaff, new TFrmPersonal, new TFrmResult,
-                  new TFrmSchoolPara});
+    forms.insert(forms.end(), {new TFrmHome, new TFrmAthlete, new TFrmBuilding, new TFrmEntry,
+                               new TFrmPara, new TFrmTotal, new TFrmStaff, new TFrmPersonal,
+                               new TFrmResult, new TFrmSchoolPara});
     FrmMainForm = new arena::modules::TFrmMainForm(
         arena::modules::classicHostContextOf(*DM, LoginForm->Updater));
     forms.push_back(FrmMainForm);
     forms.push_back(new TFrmInterfaceTest(arena::modules::interfaceTestContextOf(*DM)));
 }
 
-arena::modules::TUpdateController *newUpdateController(QWidget *loginForm)
-{
+arena::modules::TUpdateController *newUpdateController(QWidget *loginForm) {
     using namespace arena::modules;
     auto hooks = updateVersionHooksOf(*DM);
     hooks.quit = [] { QCoreApplication::quit(); };
@@ -74,8 +70,7 @@ arena::modules::TUpdateController *newUpdateController(QWidget *loginForm)
                                  loginForm);
 }
 
-void DestroyApplicationForms()
-{
+void DestroyApplicationForms() {
     auto &forms = createdForms();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it)
         delete *it;

@@ -1,12 +1,12 @@
 #include "Frmmainnew.h"
 
-#include "Datamodule.h"
 #include "AppForms.h"
-#include "modules/Frmmain.h"
+#include "Datamodule.h"
 #include "FunctionGroup.h"
 #include "FunctionGroupTable.h"
 #include "ShellServices.h"
 #include "Uform_home.h"
+#include "modules/Frmmain.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
@@ -27,8 +27,7 @@
 
 TNewMainForm *NewMainForm = nullptr;
 
-TNewMainForm::TNewMainForm(QWidget *parent) : QWidget(parent)
-{
+TNewMainForm::TNewMainForm(QWidget *parent) : QWidget(parent) {
     NewMainForm = this;
     setObjectName("NewMainForm");
     setWindowTitle(QStringLiteral("岚桥智控"));
@@ -56,12 +55,12 @@ TNewMainForm::TNewMainForm(QWidget *parent) : QWidget(parent)
     FormCreate();
 }
 
-void TNewMainForm::buildTitleBar(QVBoxLayout *main)
-{
+void TNewMainForm::buildTitleBar(QVBoxLayout *main) {
     TopToolBar = new QWidget(LayoutMain);
     TopToolBar->setObjectName("TopToolBar");
     TopToolBar->setFixedHeight(44);
-    TopToolBar->setStyleSheet(QStringLiteral("#TopToolBar { background: #1f5f8b; } QLabel { color: white; }"));
+    TopToolBar->setStyleSheet(
+        QStringLiteral("#TopToolBar { background: #1f5f8b; } QLabel { color: white; }"));
     TopToolBar->installEventFilter(this);
     auto *bar = new QHBoxLayout(TopToolBar);
     bar->setContentsMargins(6, 2, 6, 2);
@@ -93,8 +92,7 @@ void TNewMainForm::buildTitleBar(QVBoxLayout *main)
     connect(btnClose, &QPushButton::clicked, this, &TNewMainForm::btnCloseClick);
 }
 
-void TNewMainForm::buildPageArea()
-{
+void TNewMainForm::buildPageArea() {
     Viewport3DForm = new QWidget(Splitter1);
     Viewport3DForm->setObjectName("Viewport3DForm");
     auto *area = new QVBoxLayout(Viewport3DForm);
@@ -110,7 +108,8 @@ void TNewMainForm::buildPageArea()
     // The waiting panel floats over the page area.
     plWaitingMsg = new QWidget(Viewport3DForm);
     plWaitingMsg->setObjectName("plWaitingMsg");
-    plWaitingMsg->setStyleSheet(QStringLiteral("#plWaitingMsg { background: rgba(255,255,255,204); border: 1px solid gray; }"));
+    plWaitingMsg->setStyleSheet(QStringLiteral(
+        "#plWaitingMsg { background: rgba(255,255,255,204); border: 1px solid gray; }"));
     auto *waiting = new QHBoxLayout(plWaitingMsg);
     lbWaiting = new QLabel(QStringLiteral("正在处理，请等待......"), plWaitingMsg);
     lbWaiting->setObjectName("lbWaiting");
@@ -121,8 +120,7 @@ void TNewMainForm::buildPageArea()
     plWaitingMsg->setGeometry(40, 40, 320, 60);
 }
 
-void TNewMainForm::buildStatusBar(QVBoxLayout *main)
-{
+void TNewMainForm::buildStatusBar(QVBoxLayout *main) {
     BottomToolBar = new QWidget(LayoutMain);
     BottomToolBar->setObjectName("BottomToolBar");
     BottomToolBar->setFixedHeight(28);
@@ -145,12 +143,12 @@ void TNewMainForm::buildStatusBar(QVBoxLayout *main)
     bar->addWidget(lbVersion, 1);
     bar->addWidget(lbCompany);
     main->addWidget(BottomToolBar);
-    for (QWidget *w : {static_cast<QWidget *>(EllipseShadowMenu), static_cast<QWidget *>(imgLogo_Tarveloc)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(EllipseShadowMenu), static_cast<QWidget *>(imgLogo_Tarveloc)})
         w->installEventFilter(this);
 }
 
-QSize TNewMainForm::WindowSizeFor(const QSize &screen)
-{
+QSize TNewMainForm::WindowSizeFor(const QSize &screen) {
     const int w = screen.width();
     const int h = screen.height();
     const int width = w >= 1600 ? 1380 : w > 1400 ? 1300 : w >= 1280 ? 1200 : w;
@@ -158,8 +156,7 @@ QSize TNewMainForm::WindowSizeFor(const QSize &screen)
     return {width, height};
 }
 
-void TNewMainForm::FormCreate()
-{
+void TNewMainForm::FormCreate() {
     resize(WindowSizeFor(ScreenSize));
     plDisabledButtons->hide();
     plWaitingMsg->hide();
@@ -175,8 +172,7 @@ void TNewMainForm::FormCreate()
         btnChangeStateClick();
 }
 
-QString TNewMainForm::TitleFor(const TDM &dm)
-{
+QString TNewMainForm::TitleFor(const TDM &dm) {
     const int kind = dm.UserFlag;
     if (dm.IsSchoolCoach && !dm.SchoolName.isEmpty())
         return dm.SchoolName + "-" + dm.SystemTitle;
@@ -195,25 +191,23 @@ QString TNewMainForm::TitleFor(const TDM &dm)
     return dm.OrgName + "-" + dm.SystemTitle;
 }
 
-void TNewMainForm::UpdateTitle()
-{
+void TNewMainForm::UpdateTitle() {
     if (DM)
         lbTitle->setText(TitleFor(*DM));
 }
 
-void TNewMainForm::showEvent(QShowEvent *event)
-{
+void TNewMainForm::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TNewMainForm::FormShow()
-{
+void TNewMainForm::FormShow() {
     UpdateTitle();
     if (DM)
-        lbVersion->setText(QStringLiteral("登录用户：") + DM->Remark + QStringLiteral("  【版本号:") +
-                           DM->ClientVersion + QStringLiteral("】"));
+        lbVersion->setText(QStringLiteral("登录用户：") + DM->Remark +
+                           QStringLiteral("  【版本号:") + DM->ClientVersion +
+                           QStringLiteral("】"));
     plWaitingMsg->hide();
     if (CurrentPageLayout)
         CurrentPageLayout->setEnabled(true);
@@ -223,8 +217,7 @@ void TNewMainForm::FormShow()
     InterfaceTimer->start();
 }
 
-void TNewMainForm::handOverBounds()
-{
+void TNewMainForm::handOverBounds() {
     const QRect bounds = geometry();
     if (FrmMainForm)
         FrmMainForm->SetHostBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
@@ -236,28 +229,24 @@ void TNewMainForm::handOverBounds()
     }
 }
 
-void TNewMainForm::resizeEvent(QResizeEvent *event)
-{
+void TNewMainForm::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     handOverBounds();
 }
 
-void TNewMainForm::moveEvent(QMoveEvent *event)
-{
+void TNewMainForm::moveEvent(QMoveEvent *event) {
     QWidget::moveEvent(event);
     handOverBounds();
 }
 
-void TNewMainForm::closeEvent(QCloseEvent *event)
-{
+void TNewMainForm::closeEvent(QCloseEvent *event) {
     if (FormClose())
         event->accept();
     else
         event->ignore();
 }
 
-bool TNewMainForm::FormClose()
-{
+bool TNewMainForm::FormClose() {
     if (m_closing)
         return true;
     if (!DM || DM->ConfirmYesNo(QStringLiteral("是否真的退出系统？")) != platform::Dialogs::Yes)
@@ -269,10 +258,11 @@ bool TNewMainForm::FormClose()
     return true;
 }
 
-void TNewMainForm::btnCloseClick() { close(); }
+void TNewMainForm::btnCloseClick() {
+    close();
+}
 
-void TNewMainForm::btnChangeStateClick()
-{
+void TNewMainForm::btnChangeStateClick() {
     if (isMaximized()) {
         showNormal();
         btnChangeState->setText(QStringLiteral("□"));
@@ -282,22 +272,28 @@ void TNewMainForm::btnChangeStateClick()
     }
 }
 
-void TNewMainForm::btnHomeClick() { btnTestInterfaceClick(btnOldInterface); }
+void TNewMainForm::btnHomeClick() {
+    btnTestInterfaceClick(btnOldInterface);
+}
 
-void TNewMainForm::btnPersonalClick() { OpenFunctionPage(btnPersonal); }
+void TNewMainForm::btnPersonalClick() {
+    OpenFunctionPage(btnPersonal);
+}
 
-void TNewMainForm::OpenFunctionPage(QWidget *pressed) { btnTestInterfaceClick(pressed); }
+void TNewMainForm::OpenFunctionPage(QWidget *pressed) {
+    btnTestInterfaceClick(pressed);
+}
 
-void TNewMainForm::EllipseShadowMenuDblClick()
-{
+void TNewMainForm::EllipseShadowMenuDblClick() {
     if (DM && DM->UserFlag == 22 && DM->UserPower >= 9)
         btnTestInterfaceClick(btnTestInterface);
 }
 
-void TNewMainForm::HostedPageCloseClick() { UpdateTitle(); }
+void TNewMainForm::HostedPageCloseClick() {
+    UpdateTitle();
+}
 
-void TNewMainForm::InterfaceTimerTimer()
-{
+void TNewMainForm::InterfaceTimerTimer() {
     // A tick that arrives while a request is still running is skipped: the pages must not be
     // switched under a handler that waits for its answer.
     if (!DM || (DM->Func && DM->Func->IsBusy()))
@@ -314,8 +310,7 @@ void TNewMainForm::InterfaceTimerTimer()
     }
 }
 
-void TNewMainForm::OnWorkStart()
-{
+void TNewMainForm::OnWorkStart() {
     WorkProgressValue = 0;
     lbWaitingSeconds->clear();
     plWaitingMsg->show();
@@ -325,8 +320,7 @@ void TNewMainForm::OnWorkStart()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TNewMainForm::OnWorkEnd()
-{
+void TNewMainForm::OnWorkEnd() {
     WorkProgressValue = 0;
     lbWaitingSeconds->clear();
     plWaitingMsg->hide();
@@ -335,29 +329,25 @@ void TNewMainForm::OnWorkEnd()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TNewMainForm::OnWorkProgress(int value)
-{
+void TNewMainForm::OnWorkProgress(int value) {
     WorkProgressValue = value;
     lbWaitingSeconds->setText(QString::number(value));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TNewMainForm::OnFingerFormShow()
-{
+void TNewMainForm::OnFingerFormShow() {
     if (DM)
         DM->IdleCounter = 0;
     DisablePages();
 }
 
-void TNewMainForm::OnFingerFormHide()
-{
+void TNewMainForm::OnFingerFormHide() {
     if (DM)
         DM->IdleCounter = 0;
     EnablePages();
 }
 
-void TNewMainForm::DisablePages()
-{
+void TNewMainForm::DisablePages() {
     if (CurrentPageLayout) {
         CurrentPageLayout->setEnabled(false);
         SuspendedPageLayout = CurrentPageLayout;
@@ -366,8 +356,7 @@ void TNewMainForm::DisablePages()
     }
 }
 
-void TNewMainForm::EnablePages()
-{
+void TNewMainForm::EnablePages() {
     if (CurrentPageLayout)
         CurrentPageLayout->setEnabled(true);
     if (SuspendedPageLayout)
@@ -375,8 +364,7 @@ void TNewMainForm::EnablePages()
     LayoutMain->setEnabled(true);
 }
 
-void TNewMainForm::ClearGameQRCode()
-{
+void TNewMainForm::ClearGameQRCode() {
     lbGameQRCode1->clear();
     imgGameQRCode1->setToolTip({});
     imgGameQRCode1->setProperty("Hint", QString());
@@ -384,8 +372,7 @@ void TNewMainForm::ClearGameQRCode()
 }
 
 void TNewMainForm::ShowGameQRCode(const QString &text, const QString &caption,
-                                  const QString &fileTitle)
-{
+                                  const QString &fileTitle) {
     lbGameQRCode1->setText(caption);
     imgGameQRCode1->setToolTip(fileTitle);
     imgGameQRCode1->setProperty("Hint", fileTitle);
@@ -393,8 +380,7 @@ void TNewMainForm::ShowGameQRCode(const QString &text, const QString &caption,
     shell::DrawQRCode(text, imgGameQRCode1);
 }
 
-void TNewMainForm::imgGameQRCode1DblClick()
-{
+void TNewMainForm::imgGameQRCode1DblClick() {
     const QString title = shell::plainFileName(imgGameQRCode1->property("Hint").toString());
     if (title.isEmpty() || imgGameQRCode1->pixmap().isNull() || !DM)
         return;
@@ -406,20 +392,17 @@ void TNewMainForm::imgGameQRCode1DblClick()
     platform::DesktopOpener::instance().openFile(path);
 }
 
-void TNewMainForm::narrowListEnter()
-{
+void TNewMainForm::narrowListEnter() {
     if (width() <= 800)
         VBFuncList->setFixedWidth(130);
 }
 
-void TNewMainForm::narrowListLeave()
-{
+void TNewMainForm::narrowListLeave() {
     if (width() <= 800 && !HomePageShown)
         VBFuncList->setFixedWidth(50);
 }
 
-bool TNewMainForm::eventFilter(QObject *watched, QEvent *event)
-{
+bool TNewMainForm::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
     if (watched == TopToolBar) {
         if (type == QEvent::MouseButtonPress &&

@@ -1,7 +1,6 @@
 // The main window's function list and its page switcher.
-#include "Datamodule.h"
 #include "AppForms.h"
-#include "modules/Frmmain.h"
+#include "Datamodule.h"
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
 #include "FunctionGroupTable.h"
@@ -16,6 +15,7 @@
 #include "Uform_schoolpara.h"
 #include "Uform_staff.h"
 #include "Uform_total.h"
+#include "modules/Frmmain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,8 +25,7 @@
 
 using namespace shell;
 
-void TNewMainForm::buildFunctionList()
-{
+void TNewMainForm::buildFunctionList() {
     VBFuncList = new QScrollArea(Splitter1);
     VBFuncList->setObjectName("VBFuncList");
     VBFuncList->setFixedWidth(136);
@@ -49,7 +48,8 @@ void TNewMainForm::buildFunctionList()
     mainFunc->addWidget(plDisabledButtons);
 
     for (const FunctionGroupDef &def : functionGroups()) {
-        auto *group = new TFunctionGroup(def.name, QString::fromUtf8(def.caption), plDisabledButtons);
+        auto *group =
+            new TFunctionGroup(def.name, QString::fromUtf8(def.caption), plDisabledButtons);
         plDisabledButtons->layout()->addWidget(group);
         group->installEventFilter(this);
         group->Grid->installEventFilter(this);
@@ -93,8 +93,7 @@ void TNewMainForm::buildFunctionList()
     Splitter1->addWidget(VBFuncList);
 }
 
-void TNewMainForm::ArrangeFunctionGroups()
-{
+void TNewMainForm::ArrangeFunctionGroups() {
     for (const FunctionGroupDef &def : functionGroups()) {
         TFunctionGroup *group = Groups.value(def.name);
         plFuncButtons->layout()->removeWidget(group);
@@ -125,10 +124,18 @@ void TNewMainForm::ArrangeFunctionGroups()
             shown->insertWidget(shownCount++, group);
             group->show();
             break;
-        case GroupOp::Enable: button->setEnabled(true); break;
-        case GroupOp::Disable: button->setEnabled(false); break;
-        case GroupOp::ShowButton: button->show(); break;
-        case GroupOp::HideButton: button->hide(); break;
+        case GroupOp::Enable:
+            button->setEnabled(true);
+            break;
+        case GroupOp::Disable:
+            button->setEnabled(false);
+            break;
+        case GroupOp::ShowButton:
+            button->show();
+            break;
+        case GroupOp::HideButton:
+            button->hide();
+            break;
         case GroupOp::Expand:
             group->SetExpanded(true);
             OpenGroup = group;
@@ -137,8 +144,7 @@ void TNewMainForm::ArrangeFunctionGroups()
     }
 }
 
-void TNewMainForm::UpdateFunctionButtons()
-{
+void TNewMainForm::UpdateFunctionButtons() {
     if (!DM)
         return;
     GroupSession s;
@@ -158,8 +164,7 @@ void TNewMainForm::UpdateFunctionButtons()
     }
 }
 
-void TNewMainForm::gbAthleteClick(TFunctionGroup *group)
-{
+void TNewMainForm::gbAthleteClick(TFunctionGroup *group) {
     if (OpenGroup)
         OpenGroup->SetExpanded(false);
     if (group->IsExpanded()) {
@@ -171,27 +176,37 @@ void TNewMainForm::gbAthleteClick(TFunctionGroup *group)
     }
 }
 
-THostedForm *TNewMainForm::formFor(PageId page) const
-{
+THostedForm *TNewMainForm::formFor(PageId page) const {
     switch (page) {
-    case PageId::None: return nullptr;
-    case PageId::Building: return FrmBuilding;
-    case PageId::Home: return FrmHome;
-    case PageId::InterfaceTest: return FrmInterfaceTest;
-    case PageId::Personal: return FrmPersonal;
-    case PageId::Athlete: return FrmAthlete;
-    case PageId::Entry: return FrmEntry;
-    case PageId::Staff: return FrmStaff;
-    case PageId::Para: return FrmPara;
-    case PageId::Total: return FrmTotal;
-    case PageId::SchoolPara: return FrmSchoolPara;
-    case PageId::Result: return FrmResult;
+    case PageId::None:
+        return nullptr;
+    case PageId::Building:
+        return FrmBuilding;
+    case PageId::Home:
+        return FrmHome;
+    case PageId::InterfaceTest:
+        return FrmInterfaceTest;
+    case PageId::Personal:
+        return FrmPersonal;
+    case PageId::Athlete:
+        return FrmAthlete;
+    case PageId::Entry:
+        return FrmEntry;
+    case PageId::Staff:
+        return FrmStaff;
+    case PageId::Para:
+        return FrmPara;
+    case PageId::Total:
+        return FrmTotal;
+    case PageId::SchoolPara:
+        return FrmSchoolPara;
+    case PageId::Result:
+        return FrmResult;
     }
     return nullptr;
 }
 
-void TNewMainForm::hostPage(THostedForm *form)
-{
+void TNewMainForm::hostPage(THostedForm *form) {
     CurrentPageLayout = form ? form->LayoutForm : nullptr;
     if (!form)
         return;
@@ -205,8 +220,7 @@ void TNewMainForm::hostPage(THostedForm *form)
     CurrentPageLayout->show();
 }
 
-void TNewMainForm::btnTestInterfaceClick(QWidget *pressed)
-{
+void TNewMainForm::btnTestInterfaceClick(QWidget *pressed) {
     if (CurrentPageLayout)
         CurrentPageLayout->hide();
     if (CurrentButton)
@@ -237,15 +251,18 @@ void TNewMainForm::btnTestInterfaceClick(QWidget *pressed)
     HomePageShown = opening.homeShown;
 }
 
-void TNewMainForm::runPageCall(const PageCall &call, QWidget *pressed)
-{
+void TNewMainForm::runPageCall(const PageCall &call, QWidget *pressed) {
     const QVariantList &a = call.args;
     auto i = [&a](int n) { return a.at(n).toInt(); };
     auto s = [&a](int n) { return a.at(n).toString(); };
     auto b = [&a](int n) { return a.at(n).toBool(); };
     switch (call.op) {
-    case PageOp::RefreshHome: FrmHome->RefreshHome(pressed); break;
-    case PageOp::UpdateFunctionButtons: UpdateFunctionButtons(); break;
+    case PageOp::RefreshHome:
+        FrmHome->RefreshHome(pressed);
+        break;
+    case PageOp::UpdateFunctionButtons:
+        UpdateFunctionButtons();
+        break;
     case PageOp::FitnessModule:
         // The registration-control module shows its own window; without it the home page stays.
         if (FrmMainForm && !FrmMainForm->EnrollModule.IsLoaded())
@@ -257,49 +274,92 @@ void TNewMainForm::runPageCall(const PageCall &call, QWidget *pressed)
     case PageOp::InterfaceSetWorkEndCallback:
         FrmInterfaceTest->SetWorkEndCallback([this] { OnWorkEnd(); });
         break;
-    case PageOp::InterfaceShowPanel: FrmInterfaceTest->ShowInterfacePanel(); break;
-    case PageOp::PersonalInit: FrmPersonal->InitPersonalPage(pressed); break;
+    case PageOp::InterfaceShowPanel:
+        FrmInterfaceTest->ShowInterfacePanel();
+        break;
+    case PageOp::PersonalInit:
+        FrmPersonal->InitPersonalPage(pressed);
+        break;
     case PageOp::AthleteOpenPage:
         FrmAthlete->OpenPage(i(0), s(1), i(2), i(3), s(4), b(5), b(6), b(7), i(8), i(9));
         break;
-    case PageOp::AthleteSetBatchEditAllowed: FrmAthlete->SetBatchEditAllowed(b(0)); break;
-    case PageOp::AthleteSetSystemKind: FrmAthlete->SetSystemKind(i(0)); break;
-    case PageOp::AthleteApplyPageMode: FrmAthlete->ApplyPageMode(nullptr); break;
-    case PageOp::EntryOpenPage: FrmEntry->OpenPage(i(0), s(1), i(2), s(3), i(4), b(5)); break;
+    case PageOp::AthleteSetBatchEditAllowed:
+        FrmAthlete->SetBatchEditAllowed(b(0));
+        break;
+    case PageOp::AthleteSetSystemKind:
+        FrmAthlete->SetSystemKind(i(0));
+        break;
+    case PageOp::AthleteApplyPageMode:
+        FrmAthlete->ApplyPageMode(nullptr);
+        break;
+    case PageOp::EntryOpenPage:
+        FrmEntry->OpenPage(i(0), s(1), i(2), s(3), i(4), b(5));
+        break;
     case PageOp::EntryOpenPageEx:
         FrmEntry->OpenPageEx(i(0), s(1), i(2), s(3), i(4), b(5), i(6));
         break;
-    case PageOp::EntryApplyPageMode: FrmEntry->ApplyPageMode(); break;
-    case PageOp::StaffOpenPage: FrmStaff->OpenPage(i(0), s(1), i(2), i(3), s(4)); break;
+    case PageOp::EntryApplyPageMode:
+        FrmEntry->ApplyPageMode();
+        break;
+    case PageOp::StaffOpenPage:
+        FrmStaff->OpenPage(i(0), s(1), i(2), i(3), s(4));
+        break;
     case PageOp::StaffOpenPageWithFlags:
         FrmStaff->OpenPageWithFlags(i(0), s(1), i(2), i(3), s(4), b(5));
         break;
     case PageOp::StaffOpenPageQuery:
         FrmStaff->OpenPageQuery(i(0), s(1), i(2), i(3), s(4), b(5), b(6), i(7));
         break;
-    case PageOp::StaffSetSchool: FrmStaff->SetSchool(s(0), s(1)); break;
-    case PageOp::StaffApplyPageMode: FrmStaff->ApplyPageMode(nullptr); break;
+    case PageOp::StaffSetSchool:
+        FrmStaff->SetSchool(s(0), s(1));
+        break;
+    case PageOp::StaffApplyPageMode:
+        FrmStaff->ApplyPageMode(nullptr);
+        break;
     case PageOp::ResetPendingRulesGame:
         if (DM)
             DM->PendingRulesGameID = 0;
         break;
-    case PageOp::ParaSetParaMode: FrmPara->SetParaMode(i(0)); break;
-    case PageOp::ParaInitParaForm: FrmPara->InitParaForm(nullptr); break;
-    case PageOp::TotalOpenAthleteStatistics: FrmTotal->OpenAthleteStatistics(); break;
-    case PageOp::SchoolParaInit: FrmSchoolPara->InitSchoolPara(nullptr); break;
-    case PageOp::ResultSetNoticeCategory: FrmResult->SetNoticeCategory(i(0)); break;
-    case PageOp::ResultOpenNoticesManage: FrmResult->OpenNoticesManage(); break;
-    case PageOp::ResultOpenNoticesQuery: FrmResult->OpenNoticesQuery(); break;
-    case PageOp::ResultOpenResultDocManage: FrmResult->OpenResultDocManage(); break;
-    case PageOp::ResultOpenResultDocQuery: FrmResult->OpenResultDocQuery(); break;
-    case PageOp::ResultOpenLiveResults: FrmResult->OpenLiveResults(); break;
-    case PageOp::ResultOpenBoneAgeVerification: FrmResult->OpenBoneAgeVerification(); break;
-    case PageOp::ResultOpenEntryVerification: FrmResult->OpenEntryVerification(); break;
+    case PageOp::ParaSetParaMode:
+        FrmPara->SetParaMode(i(0));
+        break;
+    case PageOp::ParaInitParaForm:
+        FrmPara->InitParaForm(nullptr);
+        break;
+    case PageOp::TotalOpenAthleteStatistics:
+        FrmTotal->OpenAthleteStatistics();
+        break;
+    case PageOp::SchoolParaInit:
+        FrmSchoolPara->InitSchoolPara(nullptr);
+        break;
+    case PageOp::ResultSetNoticeCategory:
+        FrmResult->SetNoticeCategory(i(0));
+        break;
+    case PageOp::ResultOpenNoticesManage:
+        FrmResult->OpenNoticesManage();
+        break;
+    case PageOp::ResultOpenNoticesQuery:
+        FrmResult->OpenNoticesQuery();
+        break;
+    case PageOp::ResultOpenResultDocManage:
+        FrmResult->OpenResultDocManage();
+        break;
+    case PageOp::ResultOpenResultDocQuery:
+        FrmResult->OpenResultDocQuery();
+        break;
+    case PageOp::ResultOpenLiveResults:
+        FrmResult->OpenLiveResults();
+        break;
+    case PageOp::ResultOpenBoneAgeVerification:
+        FrmResult->OpenBoneAgeVerification();
+        break;
+    case PageOp::ResultOpenEntryVerification:
+        FrmResult->OpenEntryVerification();
+        break;
     }
 }
 
-void TNewMainForm::HideAllPages()
-{
+void TNewMainForm::HideAllPages() {
     for (THostedForm *form : std::initializer_list<THostedForm *>{
              FrmAthlete, FrmEntry, FrmResult, FrmPara, FrmPersonal, FrmStaff, FrmSchoolPara,
              FrmInterfaceTest, FrmHome, FrmTotal})
@@ -307,8 +367,7 @@ void TNewMainForm::HideAllPages()
             form->LayoutForm->hide();
 }
 
-void TNewMainForm::OpenGameRules(int gameId)
-{
+void TNewMainForm::OpenGameRules(int gameId) {
     if (CurrentPageLayout)
         CurrentPageLayout->hide();
     if (CurrentButton)

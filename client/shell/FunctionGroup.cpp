@@ -4,8 +4,7 @@
 #include <QVBoxLayout>
 
 TFunctionGroup::TFunctionGroup(const QString &name, const QString &caption, QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setObjectName(name);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -25,8 +24,7 @@ TFunctionGroup::TFunctionGroup(const QString &name, const QString &caption, QWid
     connect(Header, &QToolButton::clicked, this, [this] { Q_EMIT headerClicked(this); });
 }
 
-void TFunctionGroup::SetExpanded(bool expanded)
-{
+void TFunctionGroup::SetExpanded(bool expanded) {
     m_expanded = expanded;
     Grid->setVisible(expanded);
 }

@@ -2,11 +2,12 @@
 
 namespace shell {
 
-const QList<FunctionGroupDef> &functionGroups()
-{
+const QList<FunctionGroupDef> &functionGroups() {
     static const QList<FunctionGroupDef> groups = {
         {"gbNotice", "竞赛通知管理", {{"btnNoticeManage", "注册及竞赛通知", 126}}},
-        {"gbTest", "测试功能", {{"btnOldInterface", "旧版界面", 8}, {"btnTestInterface", "接口测试", 9}}},
+        {"gbTest",
+         "测试功能",
+         {{"btnOldInterface", "旧版界面", 8}, {"btnTestInterface", "接口测试", 9}}},
         {"gbAthlete",
          "运动员注册管理",
          {{"btnAthleteInfo", "注册资料管理", 11},
@@ -126,26 +127,49 @@ struct GroupRule {
     const char *target;
 };
 
-bool always(S) { return true; }
-bool p7(S s) { return s.power == 7; }
-bool notP7(S s) { return s.power != 7; }
-bool p9(S s) { return s.power >= 9; }
-bool below9(S s) { return s.power < 9; }
-bool in(int p, std::initializer_list<int> set)
-{
+bool always(S) {
+    return true;
+}
+bool p7(S s) {
+    return s.power == 7;
+}
+bool notP7(S s) {
+    return s.power != 7;
+}
+bool p9(S s) {
+    return s.power >= 9;
+}
+bool below9(S s) {
+    return s.power < 9;
+}
+bool in(int p, std::initializer_list<int> set) {
     for (int v : set)
         if (p == v)
             return true;
     return false;
 }
 // Game verification for organisation users: full power, or empowered checkers.
-bool verifyPower(S s) { return s.power >= 9 || (in(s.power, {6, 3, 4}) && s.imPower); }
-bool resultPower(S s) { return s.power >= 9 || s.power == 2 || (in(s.power, {6, 1}) && s.imPower); }
-bool livePower(S s) { return s.power >= 99 || (in(s.power, {9, 2, 1, 6}) && s.imPower); }
-bool secondary(S s) { return s.secondaryPlatform; }
-bool unitReport(S s) { return s.power >= 9 || s.power == 6 || s.power == 7; }
-bool unitVerify(S s) { return s.power >= 9 || in(s.power, {6, 3, 4}); }
-bool schoolQuery22(S s) { return s.schoolFunctions && s.power >= 6 && s.power != 7; }
+bool verifyPower(S s) {
+    return s.power >= 9 || (in(s.power, {6, 3, 4}) && s.imPower);
+}
+bool resultPower(S s) {
+    return s.power >= 9 || s.power == 2 || (in(s.power, {6, 1}) && s.imPower);
+}
+bool livePower(S s) {
+    return s.power >= 99 || (in(s.power, {9, 2, 1, 6}) && s.imPower);
+}
+bool secondary(S s) {
+    return s.secondaryPlatform;
+}
+bool unitReport(S s) {
+    return s.power >= 9 || s.power == 6 || s.power == 7;
+}
+bool unitVerify(S s) {
+    return s.power >= 9 || in(s.power, {6, 3, 4});
+}
+bool schoolQuery22(S s) {
+    return s.schoolFunctions && s.power >= 6 && s.power != 7;
+}
 
 // Each row applies when the user kind matches and its guard holds; rows run in this order.
 const GroupRule kRules[] = {
@@ -173,16 +197,24 @@ const GroupRule kRules[] = {
     {20, [](S s) { return s.power < 2 || s.power == 7; }, GroupOp::HideButton, "btnApprove_School"},
     {20, [](S s) { return s.power < 2 || s.power == 7; }, GroupOp::HideButton, "btnApprove_Unit"},
     {20, [](S s) { return s.power < 2 || s.power == 7; }, GroupOp::HideButton, "btnUnit_Para"},
-    {20, [](S s) { return !(s.power < 2 || s.power == 7); }, GroupOp::ShowButton, "btnApprove_School"},
-    {20, [](S s) { return !(s.power < 2 || s.power == 7); }, GroupOp::ShowButton, "btnApprove_Unit"},
+    {20, [](S s) { return !(s.power < 2 || s.power == 7); }, GroupOp::ShowButton,
+     "btnApprove_School"},
+    {20, [](S s) { return !(s.power < 2 || s.power == 7); }, GroupOp::ShowButton,
+     "btnApprove_Unit"},
     {20, [](S s) { return !(s.power < 2 || s.power == 7); }, GroupOp::ShowButton, "btnUnit_Para"},
     {20, secondary, GroupOp::ShowGroup, "gbGameUnit"},
-    {20, [](S s) { return s.secondaryPlatform && unitReport(s); }, GroupOp::Enable, "btnGame_Report_Unit"},
-    {20, [](S s) { return s.secondaryPlatform && !unitReport(s); }, GroupOp::Disable, "btnGame_Report_Unit"},
-    {20, [](S s) { return s.secondaryPlatform && s.power >= 9; }, GroupOp::Enable, "btnGame_Rules_Unit"},
-    {20, [](S s) { return s.secondaryPlatform && s.power < 9; }, GroupOp::Disable, "btnGame_Rules_Unit"},
-    {20, [](S s) { return s.secondaryPlatform && unitVerify(s); }, GroupOp::Enable, "btnGame_Verify_Unit"},
-    {20, [](S s) { return s.secondaryPlatform && !unitVerify(s); }, GroupOp::Disable, "btnGame_Verify_Unit"},
+    {20, [](S s) { return s.secondaryPlatform && unitReport(s); }, GroupOp::Enable,
+     "btnGame_Report_Unit"},
+    {20, [](S s) { return s.secondaryPlatform && !unitReport(s); }, GroupOp::Disable,
+     "btnGame_Report_Unit"},
+    {20, [](S s) { return s.secondaryPlatform && s.power >= 9; }, GroupOp::Enable,
+     "btnGame_Rules_Unit"},
+    {20, [](S s) { return s.secondaryPlatform && s.power < 9; }, GroupOp::Disable,
+     "btnGame_Rules_Unit"},
+    {20, [](S s) { return s.secondaryPlatform && unitVerify(s); }, GroupOp::Enable,
+     "btnGame_Verify_Unit"},
+    {20, [](S s) { return s.secondaryPlatform && !unitVerify(s); }, GroupOp::Disable,
+     "btnGame_Verify_Unit"},
     {20, secondary, GroupOp::Disable, "btnGame_IRS_Unit"},
     {20, always, GroupOp::Expand, "gbAthlete"},
 
@@ -194,8 +226,10 @@ const GroupRule kRules[] = {
     {22, always, GroupOp::Enable, "btnJudge_Duty"},
     {22, always, GroupOp::ShowGroup, "gbGameManage"},
     {22, schoolQuery22, GroupOp::ShowGroup, "gbSchoolQuery"},
-    {22, [](S s) { return schoolQuery22(s) && s.power >= 9; }, GroupOp::ShowButton, "btnSchool_Para_Manage"},
-    {22, [](S s) { return schoolQuery22(s) && s.power < 9; }, GroupOp::HideButton, "btnSchool_Para_Manage"},
+    {22, [](S s) { return schoolQuery22(s) && s.power >= 9; }, GroupOp::ShowButton,
+     "btnSchool_Para_Manage"},
+    {22, [](S s) { return schoolQuery22(s) && s.power < 9; }, GroupOp::HideButton,
+     "btnSchool_Para_Manage"},
     {22, p9, GroupOp::ShowGroup, "gbUserPara"},
     {22, always, GroupOp::ShowButton, "btnPara"},
     {22, always, GroupOp::ShowButton, "btnJudge_Para"},
@@ -204,7 +238,8 @@ const GroupRule kRules[] = {
     {22, notP7, GroupOp::Enable, "btnGame_Staff"},
     {22, p7, GroupOp::Disable, "btnGame_Staff"},
     {22, [](S s) { return s.power >= 9 || s.power == 6; }, GroupOp::Enable, "btnGame_Entry_Report"},
-    {22, [](S s) { return !(s.power >= 9 || s.power == 6); }, GroupOp::Disable, "btnGame_Entry_Report"},
+    {22, [](S s) { return !(s.power >= 9 || s.power == 6); }, GroupOp::Disable,
+     "btnGame_Entry_Report"},
     {22, p9, GroupOp::Enable, "btnGame_Rules"},
     {22, below9, GroupOp::Disable, "btnGame_Rules"},
     {22, verifyPower, GroupOp::Enable, "btnGame_Verify"},
@@ -293,8 +328,7 @@ const PeriodRule kPeriodRules[] = {
 
 } // namespace
 
-QList<GroupAction> arrangeFunctionGroups(const GroupSession &session)
-{
+QList<GroupAction> arrangeFunctionGroups(const GroupSession &session) {
     QList<GroupAction> actions;
     for (const GroupRule &rule : kRules)
         if ((rule.kind == AnyKind || rule.kind == session.kind) && rule.when(session))
@@ -302,11 +336,11 @@ QList<GroupAction> arrangeFunctionGroups(const GroupSession &session)
     return actions;
 }
 
-QList<PeriodButtonState> periodButtonStates(const GroupSession &session)
-{
+QList<PeriodButtonState> periodButtonStates(const GroupSession &session) {
     QList<PeriodButtonState> states;
     for (const PeriodRule &rule : kPeriodRules)
-        states.append({QString::fromLatin1(rule.button), rule.visibleProperty, rule.value(session)});
+        states.append(
+            {QString::fromLatin1(rule.button), rule.visibleProperty, rule.value(session)});
     return states;
 }
 

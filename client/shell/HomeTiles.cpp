@@ -8,10 +8,10 @@ namespace {
 
 // How a tile's hint is set.
 enum class HintRule {
-    Unchanged,   // the button keeps the hint it had
-    Fixed,       // the catalogue's text (empty text included)
-    KeyText,     // the text of an answer key
-    UserAddon,   // "addonuser": its text, for organisation users its integer value
+    Unchanged,      // the button keeps the hint it had
+    Fixed,          // the catalogue's text (empty text included)
+    KeyText,        // the text of an answer key
+    UserAddon,      // "addonuser": its text, for organisation users its integer value
     SchoolAthletes, // the school's own incomplete records, the school id as an SQL literal
 };
 
@@ -27,35 +27,185 @@ struct TileDef {
 };
 
 const TileDef kTiles[] = {
-    /* T1 */ {11, {"本年度新登记资料", "#N", "人", "\r点击此处继续录入新资料或申报注册\r", "#decl20"}, "enternewall", HintRule::Fixed, ""},
-    /* T2 */ {25, {"首次注册尚有", "#N", "人资料不全", "\r点击此处进入可补录缺失资料\r", "#decl"}, "totakeall", HintRule::Fixed, ""},
-    /* T3 */ {19, {"尚有", "#N", "人首次注册可申报", "\r点击此处可进入申报\r", "#decl"}, "todeclarenewall", HintRule::Fixed, ""},
-    /* T4 */ {20, {"尚有", "#N", "人年度确认可申报", "\r点击此处可进入申报\r", "#decl"}, "todeclareconfirmall", HintRule::Fixed, ""},
-    /* T5 */ {20, {"尚有", "#N", "人年度确认可补申报", "\r点击此处可进入申报\r", "#conf"}, "todeclareconfirmall", HintRule::Fixed, " a.fType=1 "},
-    /* T6 */ {24, {"已有备案运动员", "#N", "人", "\r点击此处查询名单，或添加备案\r"}, "recordall", HintRule::Fixed, ""},
-    /* T7 */ {16, {"首次注册审核退回", "#N", "人", "\r点击此处修改和补充资料\r", "#appr"}, "approvebacknew", HintRule::Fixed, ""},
-    /* T8 */ {72, {"尚有", "#N", "项赛事正在报名期", "\r点击此处可进入报名\r"}, "toentrygames", HintRule::Fixed, ""},
-    /* T9 */ {71, {"尚有", "#N", "项赛事正在报名期", "\r点击此处可登记运动员资料\r"}, "toentrygames", HintRule::Fixed, ""},
-    /* T10 */ {114, {"尚有", "#N", "项赛事正在报名期", "\r点击此处可查询报名情况\r"}, "toentrygames", HintRule::Fixed, ""},
-    /* T11 */ {76, {"尚有", "#N", "项赛事正在报名测试期", "\r点击此处可测试报名\r"}, "toentrytest", HintRule::Fixed, ""},
-    /* T12 */ {115, {"尚有", "#N", "#k20:项二级平台赛事正在比赛期|项赛事正在比赛期", "\r点击此处可进行现场身份验证"}, "toverifygames", HintRule::Fixed, ""},
-    /* T13 */ {116, {"尚有", "#N", "#k20:项二级平台赛事正在比赛期|项赛事正在比赛期", "\r点击此处可进行成绩信息发布处理"}, "toresultgames", HintRule::Fixed, ""},
-    /* T14 */ {26, {"本年度共提交", "#N", "项业务功能申请", "\r点击此处进入查看审批情况\r"}, "allrequest", HintRule::KeyText, "addonrequest"},
-    /* T15 */ {121, {"尚有", "#N", "#k22:项用户或管理员申请待审核|项本单位用户申请待审核", "\r点击此处可进入审核"}, "toapproveuser", HintRule::UserAddon, "addonuser"},
-    /* T16 */ {37, {"尚有", "#N", "项本校用户申请待审核", "\r点击此处可进入审核"}, "toapproveuser", HintRule::KeyText, "addonuser"},
-    /* T17 */ {82, {"尚有", "#N", "项教练注册待审核", "\r点击此处可进入审核"}, "toapprovecoach", HintRule::KeyText, "addoncoach"},
-    /* T18 */ {92, {"尚有", "#N", "项裁判注册待审核", "\r点击此处可进入审核"}, "toapprovejudge", HintRule::KeyText, "addonjudge"},
-    /* T19 */ {127, {"尚有", "#N", "/", "#noticetotal", "项注册或竞赛通知待查看", "\r点击此处可进入通知查看"}, "tonoticeread", HintRule::Unchanged, nullptr},
-    /* T20 */ {117, {"尚有", "#N", "项赛事信息已发布可查询", "\r点击此处可进入赛事信息查询"}, "toinfogames", HintRule::Unchanged, nullptr},
-    /* T21 */ {51, {"本年度新登记资料", "#N", "人", "\r点击此处可查看已录入的资料"}, "enternewall", HintRule::Fixed, " a.fType in (0,8) "},
-    /* T22 */ {59, {"首次注册尚有", "#N", "人待审核", "\r点击此处可进入审核"}, "toapprovenew", HintRule::Fixed, ""},
-    /* T23 */ {61, {"首次注册资料不全", "#N", "人待审核", "\r点击此处可进入审核，批量退回", "\r【资料与图片均不合格，退回采集修改】"}, "toapprovelack", HintRule::Fixed, ""},
-    /* T24 */ {60, {"年度确认尚有", "#N", "人待审核", "\r点击此处可进入审核"}, "toapproveconfirm", HintRule::Fixed, ""},
-    /* T25 */ {62, {"年度确认身份证过期", "#N", "人待审核", "\r点击此处可进入审核，批量退回", "\r【二代身份证过期，退回采集更新】"}, "toapproveexpired", HintRule::Fixed, " a.fType=1 "},
-    /* T26 */ {53, {"尚有", "#N", "项注册业务申请待审核", "\r点击此处可进入审核", "\r（转项、交流、双计分等）"}, "toapproverequest", HintRule::Fixed, ""},
-    /* T27 */ {31, {"本年度新登记资料", "#N", "人", "\r点击此处继续录入新资料\r（支持刷身份证自动录入）"}, "enternewall", HintRule::Fixed, " a.fType in (0,4) "},
-    /* T28 */ {25, {"首次注册尚有", "#N", "人资料不全", "\r点击此处补充采集或录入缺失资料\r（包括图片、指纹、身份证）"}, "totakeall", HintRule::SchoolAthletes, nullptr},
-    /* T29 */ {33, {"尚有", "#N", "项体校业务申请待审核", "\r点击此处可进入审核", "\r（入校、转项、集训、输送等）"}, "toapproverequest", HintRule::Fixed, ""},
+    /* T1 */ {11,
+              {"本年度新登记资料", "#N", "人", "\r点击此处继续录入新资料或申报注册\r", "#decl20"},
+              "enternewall",
+              HintRule::Fixed,
+              ""},
+    /* T2 */
+    {25,
+     {"首次注册尚有", "#N", "人资料不全", "\r点击此处进入可补录缺失资料\r", "#decl"},
+     "totakeall",
+     HintRule::Fixed,
+     ""},
+    /* T3 */
+    {19,
+     {"尚有", "#N", "人首次注册可申报", "\r点击此处可进入申报\r", "#decl"},
+     "todeclarenewall",
+     HintRule::Fixed,
+     ""},
+    /* T4 */
+    {20,
+     {"尚有", "#N", "人年度确认可申报", "\r点击此处可进入申报\r", "#decl"},
+     "todeclareconfirmall",
+     HintRule::Fixed,
+     ""},
+    /* T5 */
+    {20,
+     {"尚有", "#N", "人年度确认可补申报", "\r点击此处可进入申报\r", "#conf"},
+     "todeclareconfirmall",
+     HintRule::Fixed,
+     " a.fType=1 "},
+    /* T6 */
+    {24,
+     {"已有备案运动员", "#N", "人", "\r点击此处查询名单，或添加备案\r"},
+     "recordall",
+     HintRule::Fixed,
+     ""},
+    /* T7 */
+    {16,
+     {"首次注册审核退回", "#N", "人", "\r点击此处修改和补充资料\r", "#appr"},
+     "approvebacknew",
+     HintRule::Fixed,
+     ""},
+    /* T8 */
+    {72,
+     {"尚有", "#N", "项赛事正在报名期", "\r点击此处可进入报名\r"},
+     "toentrygames",
+     HintRule::Fixed,
+     ""},
+    /* T9 */
+    {71,
+     {"尚有", "#N", "项赛事正在报名期", "\r点击此处可登记运动员资料\r"},
+     "toentrygames",
+     HintRule::Fixed,
+     ""},
+    /* T10 */
+    {114,
+     {"尚有", "#N", "项赛事正在报名期", "\r点击此处可查询报名情况\r"},
+     "toentrygames",
+     HintRule::Fixed,
+     ""},
+    /* T11 */
+    {76,
+     {"尚有", "#N", "项赛事正在报名测试期", "\r点击此处可测试报名\r"},
+     "toentrytest",
+     HintRule::Fixed,
+     ""},
+    /* T12 */
+    {115,
+     {"尚有", "#N", "#k20:项二级平台赛事正在比赛期|项赛事正在比赛期",
+      "\r点击此处可进行现场身份验证"},
+     "toverifygames",
+     HintRule::Fixed,
+     ""},
+    /* T13 */
+    {116,
+     {"尚有", "#N", "#k20:项二级平台赛事正在比赛期|项赛事正在比赛期",
+      "\r点击此处可进行成绩信息发布处理"},
+     "toresultgames",
+     HintRule::Fixed,
+     ""},
+    /* T14 */
+    {26,
+     {"本年度共提交", "#N", "项业务功能申请", "\r点击此处进入查看审批情况\r"},
+     "allrequest",
+     HintRule::KeyText,
+     "addonrequest"},
+    /* T15 */
+    {121,
+     {"尚有", "#N", "#k22:项用户或管理员申请待审核|项本单位用户申请待审核", "\r点击此处可进入审核"},
+     "toapproveuser",
+     HintRule::UserAddon,
+     "addonuser"},
+    /* T16 */
+    {37,
+     {"尚有", "#N", "项本校用户申请待审核", "\r点击此处可进入审核"},
+     "toapproveuser",
+     HintRule::KeyText,
+     "addonuser"},
+    /* T17 */
+    {82,
+     {"尚有", "#N", "项教练注册待审核", "\r点击此处可进入审核"},
+     "toapprovecoach",
+     HintRule::KeyText,
+     "addoncoach"},
+    /* T18 */
+    {92,
+     {"尚有", "#N", "项裁判注册待审核", "\r点击此处可进入审核"},
+     "toapprovejudge",
+     HintRule::KeyText,
+     "addonjudge"},
+    /* T19 */
+    {127,
+     {"尚有", "#N", "/", "#noticetotal", "项注册或竞赛通知待查看", "\r点击此处可进入通知查看"},
+     "tonoticeread",
+     HintRule::Unchanged,
+     nullptr},
+    /* T20 */
+    {117,
+     {"尚有", "#N", "项赛事信息已发布可查询", "\r点击此处可进入赛事信息查询"},
+     "toinfogames",
+     HintRule::Unchanged,
+     nullptr},
+    /* T21 */
+    {51,
+     {"本年度新登记资料", "#N", "人", "\r点击此处可查看已录入的资料"},
+     "enternewall",
+     HintRule::Fixed,
+     " a.fType in (0,8) "},
+    /* T22 */
+    {59,
+     {"首次注册尚有", "#N", "人待审核", "\r点击此处可进入审核"},
+     "toapprovenew",
+     HintRule::Fixed,
+     ""},
+    /* T23 */
+    {61,
+     {"首次注册资料不全", "#N", "人待审核", "\r点击此处可进入审核，批量退回",
+      "\r【资料与图片均不合格，退回采集修改】"},
+     "toapprovelack",
+     HintRule::Fixed,
+     ""},
+    /* T24 */
+    {60,
+     {"年度确认尚有", "#N", "人待审核", "\r点击此处可进入审核"},
+     "toapproveconfirm",
+     HintRule::Fixed,
+     ""},
+    /* T25 */
+    {62,
+     {"年度确认身份证过期", "#N", "人待审核", "\r点击此处可进入审核，批量退回",
+      "\r【二代身份证过期，退回采集更新】"},
+     "toapproveexpired",
+     HintRule::Fixed,
+     " a.fType=1 "},
+    /* T26 */
+    {53,
+     {"尚有", "#N", "项注册业务申请待审核", "\r点击此处可进入审核", "\r（转项、交流、双计分等）"},
+     "toapproverequest",
+     HintRule::Fixed,
+     ""},
+    /* T27 */
+    {31,
+     {"本年度新登记资料", "#N", "人", "\r点击此处继续录入新资料\r（支持刷身份证自动录入）"},
+     "enternewall",
+     HintRule::Fixed,
+     " a.fType in (0,4) "},
+    /* T28 */
+    {25,
+     {"首次注册尚有", "#N", "人资料不全",
+      "\r点击此处补充采集或录入缺失资料\r（包括图片、指纹、身份证）"},
+     "totakeall",
+     HintRule::SchoolAthletes,
+     nullptr},
+    /* T29 */
+    {33,
+     {"尚有", "#N", "项体校业务申请待审核", "\r点击此处可进入审核",
+      "\r（入校、转项、集训、输送等）"},
+     "toapproverequest",
+     HintRule::Fixed,
+     ""},
 };
 
 using HS = const HomeSession &;
@@ -146,48 +296,57 @@ const SequenceRow kSequence[] = {
     {24, Who::Any, Gate::None, 19, Need::Count},
 };
 
-bool whoHolds(Who who, HS s)
-{
+bool whoHolds(Who who, HS s) {
     switch (who) {
-    case Who::Any: return true;
-    case Who::P7: return s.power == 7;
-    case Who::NotP7: return s.power != 7;
-    case Who::P2orAtLeast6: return s.power == 2 || s.power >= 6;
+    case Who::Any:
+        return true;
+    case Who::P7:
+        return s.power == 7;
+    case Who::NotP7:
+        return s.power != 7;
+    case Who::P2orAtLeast6:
+        return s.power == 2 || s.power >= 6;
     }
     return false;
 }
 
-bool gateHolds(Gate gate, HS s)
-{
+bool gateHolds(Gate gate, HS s) {
     switch (gate) {
-    case Gate::None: return true;
-    case Gate::Declare: return s.declareTime;
-    case Gate::ConfirmOnly: return !s.declareTime && s.confirmTime;
-    case Gate::NeitherPeriod: return !s.declareTime && !s.confirmTime;
-    case Gate::Approve: return s.approveTime;
+    case Gate::None:
+        return true;
+    case Gate::Declare:
+        return s.declareTime;
+    case Gate::ConfirmOnly:
+        return !s.declareTime && s.confirmTime;
+    case Gate::NeitherPeriod:
+        return !s.declareTime && !s.confirmTime;
+    case Gate::Approve:
+        return s.approveTime;
     }
     return false;
 }
 
-bool needHolds(Need need, int n, HS s)
-{
+bool needHolds(Need need, int n, HS s) {
     switch (need) {
-    case Need::Always: return true;
-    case Need::Count: return n > 0;
-    case Need::CountP6: return n > 0 && s.power >= 6;
-    case Need::CountP6Not7: return n > 0 && s.power >= 6 && s.power != 7;
-    case Need::CountP9: return n > 0 && s.power >= 9;
+    case Need::Always:
+        return true;
+    case Need::Count:
+        return n > 0;
+    case Need::CountP6:
+        return n > 0 && s.power >= 6;
+    case Need::CountP6Not7:
+        return n > 0 && s.power >= 6 && s.power != 7;
+    case Need::CountP9:
+        return n > 0 && s.power >= 9;
     }
     return false;
 }
 
-QString note(const char *prefix, const QString &date)
-{
+QString note(const char *prefix, const QString &date) {
     return date.isEmpty() ? QString() : QString::fromUtf8(prefix) + date + QStringLiteral("】");
 }
 
-QString captionPart(const QString &part, int kind, const AnswerText &answer, const QString &n)
-{
+QString captionPart(const QString &part, int kind, const AnswerText &answer, const QString &n) {
     if (!part.startsWith('#'))
         return part;
     if (part == "#N")
@@ -210,15 +369,13 @@ QString captionPart(const QString &part, int kind, const AnswerText &answer, con
     return kind == forKind ? part.mid(colon + 1, bar - colon - 1) : part.mid(bar + 1);
 }
 
-QString sqlText(const QString &value)
-{
+QString sqlText(const QString &value) {
     QString quoted = value;
     quoted.replace('\'', QStringLiteral("''"));
     return quoted;
 }
 
-HomeTile buildTile(const TileDef &def, const SequenceRow &row, HS s, const AnswerText &answer)
-{
+HomeTile buildTile(const TileDef &def, const SequenceRow &row, HS s, const AnswerText &answer) {
     HomeTile tile;
     tile.tag = def.tag;
     const QString n = answer(QString::fromLatin1(def.counter));
@@ -226,9 +383,14 @@ HomeTile buildTile(const TileDef &def, const SequenceRow &row, HS s, const Answe
         tile.caption += captionPart(QString::fromUtf8(part), s.kind, answer, n);
     tile.setsHint = def.hintRule != HintRule::Unchanged;
     switch (def.hintRule) {
-    case HintRule::Unchanged: break;
-    case HintRule::Fixed: tile.hint = QString::fromUtf8(def.hint); break;
-    case HintRule::KeyText: tile.hint = answer(QString::fromLatin1(def.hint)); break;
+    case HintRule::Unchanged:
+        break;
+    case HintRule::Fixed:
+        tile.hint = QString::fromUtf8(def.hint);
+        break;
+    case HintRule::KeyText:
+        tile.hint = answer(QString::fromLatin1(def.hint));
+        break;
     case HintRule::UserAddon:
         tile.hint = s.kind == 22 ? QString::number(answerInt(answer, QStringLiteral("addonuser")))
                                  : answer(QStringLiteral("addonuser"));
@@ -246,20 +408,17 @@ HomeTile buildTile(const TileDef &def, const SequenceRow &row, HS s, const Answe
 
 } // namespace
 
-bool homeAsksServer(int kind)
-{
+bool homeAsksServer(int kind) {
     return kind == 22 || kind == 20 || kind == 34 || kind == 24 || kind == 30;
 }
 
-int answerInt(const AnswerText &answer, const QString &key)
-{
+int answerInt(const AnswerText &answer, const QString &key) {
     bool ok = false;
     const int value = answer(key).trimmed().toInt(&ok);
     return ok ? value : 0;
 }
 
-QList<HomeTile> homeTiles(const HomeSession &s, const AnswerText &answer)
-{
+QList<HomeTile> homeTiles(const HomeSession &s, const AnswerText &answer) {
     QList<HomeTile> tiles;
     for (const SequenceRow &row : kSequence) {
         if (row.kind != s.kind || !whoHolds(row.who, s) || !gateHolds(row.gate, s))
@@ -274,8 +433,7 @@ QList<HomeTile> homeTiles(const HomeSession &s, const AnswerText &answer)
     return tiles;
 }
 
-QString homeStatistics(int kind, const QString &enrollYear, const AnswerText &answer)
-{
+QString homeStatistics(int kind, const QString &enrollYear, const AnswerText &answer) {
     struct Line {
         const char *label;
         const char *otherKindsLabel; // null: the same for every kind
@@ -298,7 +456,8 @@ QString homeStatistics(int kind, const QString &enrollYear, const AnswerText &an
     };
     QString text = enrollYear + QStringLiteral("年度注册统计数据：");
     for (const Line &line : lines) {
-        const char *label = (kind != 22 && line.otherKindsLabel) ? line.otherKindsLabel : line.label;
+        const char *label =
+            (kind != 22 && line.otherKindsLabel) ? line.otherKindsLabel : line.label;
         text += QString::fromUtf8(label) + answer(QString::fromLatin1(line.key));
     }
     return text;

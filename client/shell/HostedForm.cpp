@@ -5,8 +5,7 @@
 #include <QPushButton>
 
 THostedForm::THostedForm(const QString &name, const QString &caption, QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setObjectName(name);
     setWindowTitle(caption);
     auto *formLayout = new QVBoxLayout(this);

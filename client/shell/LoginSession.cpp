@@ -9,10 +9,11 @@ namespace shell {
 
 namespace {
 
-QString base64Text(const QString &text) { return QString::fromLatin1(text.toUtf8().toBase64()); }
+QString base64Text(const QString &text) {
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
 
-int intOf(const QString &text)
-{
+int intOf(const QString &text) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : 0;
@@ -29,54 +30,55 @@ struct KeyRule {
     bool TDMBase::*flag = nullptr;
 };
 
-KeyRule text(const char *key, QString TDMBase::*field, bool ifGiven = false)
-{
+KeyRule text(const char *key, QString TDMBase::*field, bool ifGiven = false) {
     return {key, ifGiven ? Take::TextIfGiven : Take::Text, field};
 }
-KeyRule integer(const char *key, int TDMBase::*field, bool ifGiven = false)
-{
+KeyRule integer(const char *key, int TDMBase::*field, bool ifGiven = false) {
     return {key, ifGiven ? Take::IntIfGiven : Take::Int, nullptr, field};
 }
-KeyRule flag(const char *key, bool TDMBase::*field)
-{
+KeyRule flag(const char *key, bool TDMBase::*field) {
     return {key, Take::Flag, nullptr, nullptr, field};
 }
 
-void readKeys(TDM &dm, const JsonValue *row, std::initializer_list<KeyRule> rules)
-{
+void readKeys(TDM &dm, const JsonValue *row, std::initializer_list<KeyRule> rules) {
     for (const KeyRule &rule : rules) {
         const QString value = TDM::GetJsonObjectText(row, QString::fromLatin1(rule.key));
         switch (rule.take) {
-        case Take::Text: dm.*rule.text = value; break;
+        case Take::Text:
+            dm.*rule.text = value;
+            break;
         case Take::TextIfGiven:
             if (!value.isEmpty())
                 dm.*rule.text = value;
             break;
-        case Take::Int: dm.*rule.number = intOf(value); break;
+        case Take::Int:
+            dm.*rule.number = intOf(value);
+            break;
         case Take::IntIfGiven:
             if (!value.isEmpty())
                 dm.*rule.number = intOf(value);
             break;
-        case Take::Flag: dm.*rule.flag = value == "1"; break;
+        case Take::Flag:
+            dm.*rule.flag = value == "1";
+            break;
         }
     }
 }
 
-bool oneOf(int value, std::initializer_list<int> set)
-{
+bool oneOf(int value, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
 } // namespace
 
-QString passwordHash(const QString &trimmedPassword)
-{
+QString passwordHash(const QString &trimmedPassword) {
     return QString::fromLatin1(
-        QCryptographicHash::hash(trimmedPassword.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+        QCryptographicHash::hash(trimmedPassword.toUtf8(), QCryptographicHash::Md5)
+            .toHex()
+            .toUpper());
 }
 
-JsonValue buildLoginRequest(const LoginInput &in)
-{
+JsonValue buildLoginRequest(const LoginInput &in) {
     JsonValue body = JsonValue::object();
     body.add("userid", base64Text(in.phone))
         .add("passmode", "7")
@@ -91,8 +93,7 @@ JsonValue buildLoginRequest(const LoginInput &in)
     return body;
 }
 
-void readLoginAnswer(TDM &dm, const JsonValue *row)
-{
+void readLoginAnswer(TDM &dm, const JsonValue *row) {
     readKeys(dm, row, {text("orgid", &TDMBase::OrgID), text("orgname", &TDMBase::OrgName)});
     dm.SetServer(TDM::GetJsonObjectText(row, "serverip"),
                  intOf(TDM::GetJsonObjectText(row, "serverport")));
@@ -101,8 +102,7 @@ void readLoginAnswer(TDM &dm, const JsonValue *row)
     dm.SystemTitle = TDM::GetJsonObjectText(row, "systemname") + QStringLiteral("云终端");
     readKeys(dm, row,
              {text("parentorgid", &TDMBase::ParentOrgID), text("parentunit", &TDMBase::ParentUnit),
-              text("parentserverip", &TDMBase::ParentServerIP),
-              text("webpage", &TDMBase::WebPage),
+              text("parentserverip", &TDMBase::ParentServerIP), text("webpage", &TDMBase::WebPage),
               text("parentserverport", &TDMBase::ParentServerPort, true),
               integer("orgfunctype", &TDMBase::OrgFuncType, true)});
     if (oneOf(dm.OrgFuncType, {0, 3, 4, 5, 6}))
@@ -141,18 +141,17 @@ void readLoginAnswer(TDM &dm, const JsonValue *row)
               integer("judgeenablemodify", &TDMBase::JudgeEnableModify)});
 
     if (dm.UserFlag != 0 && dm.UserFlag != 21) {
-        readKeys(dm, row,
-                 {text("name", &TDMBase::UserName), text("schoolid", &TDMBase::SchoolID),
-                  text("orguserid", &TDMBase::OrgUserID),
-                  flag("isschoolcoach", &TDMBase::IsSchoolCoach),
-                  flag("isdeclaretime", &TDMBase::IsDeclareTime),
-                  flag("isapprovetime", &TDMBase::IsApproveTime),
-                  integer("userpower", &TDMBase::UserPower),
-                  text("userpowertext", &TDMBase::UserPowerText), text("unit", &TDMBase::Unit),
-                  text("unitdeclare", &TDMBase::UnitDeclare), text("sport", &TDMBase::Sport),
-                  text("schoolname", &TDMBase::SchoolName),
-                  text("functionpass", &TDMBase::FunctionPass),
-                  flag("sportsflag", &TDMBase::SportsFlag), text("remark", &TDMBase::Remark)});
+        readKeys(
+            dm, row,
+            {text("name", &TDMBase::UserName), text("schoolid", &TDMBase::SchoolID),
+             text("orguserid", &TDMBase::OrgUserID), flag("isschoolcoach", &TDMBase::IsSchoolCoach),
+             flag("isdeclaretime", &TDMBase::IsDeclareTime),
+             flag("isapprovetime", &TDMBase::IsApproveTime),
+             integer("userpower", &TDMBase::UserPower),
+             text("userpowertext", &TDMBase::UserPowerText), text("unit", &TDMBase::Unit),
+             text("unitdeclare", &TDMBase::UnitDeclare), text("sport", &TDMBase::Sport),
+             text("schoolname", &TDMBase::SchoolName), text("functionpass", &TDMBase::FunctionPass),
+             flag("sportsflag", &TDMBase::SportsFlag), text("remark", &TDMBase::Remark)});
         if (dm.IsSchoolCoach)
             readKeys(dm, row,
                      {integer("schooladminmode", &TDMBase::SchoolAdminMode),
@@ -174,20 +173,18 @@ void readLoginAnswer(TDM &dm, const JsonValue *row)
               text("unitfullname", &TDMBase::UnitFullName)});
 }
 
-const QStringList &registrationKindItems()
-{
+const QStringList &registrationKindItems() {
     static const QStringList items = {
-        QStringLiteral("运动员用户"),     QStringLiteral("机构管理用户"),
-        QStringLiteral("申报单位用户"),   QStringLiteral("传统校用户"),
+        QStringLiteral("运动员用户"),       QStringLiteral("机构管理用户"),
+        QStringLiteral("申报单位用户"),     QStringLiteral("传统校用户"),
         QStringLiteral("体校（基地）用户"), QStringLiteral("参赛单位用户"),
-        QStringLiteral("教练用户"),       QStringLiteral("注册裁判用户"),
-        QStringLiteral("赛事裁判用户"),   QStringLiteral("家长用户"),
+        QStringLiteral("教练用户"),         QStringLiteral("注册裁判用户"),
+        QStringLiteral("赛事裁判用户"),     QStringLiteral("家长用户"),
         QStringLiteral("县区二级申报用户")};
     return items;
 }
 
-RegistrationKind registrationKindFor(const QString &t)
-{
+RegistrationKind registrationKindFor(const QString &t) {
     struct Rule {
         std::initializer_list<const char *> anyOf;
         const char *alsoNeeds;
@@ -216,8 +213,7 @@ RegistrationKind registrationKindFor(const QString &t)
     return {};
 }
 
-InputCheck checkRegistration(const RegistrationInput &in, PasswordRule strength)
-{
+InputCheck checkRegistration(const RegistrationInput &in, PasswordRule strength) {
     const int k = in.kind;
     struct Check {
         bool fails;
@@ -248,8 +244,7 @@ InputCheck checkRegistration(const RegistrationInput &in, PasswordRule strength)
     return {};
 }
 
-JsonValue buildRegistrationRequest(const RegistrationInput &in)
-{
+JsonValue buildRegistrationRequest(const RegistrationInput &in) {
     const ServiceCredential credential = serviceCredential();
     JsonValue body = JsonValue::object();
     body.add("userid", base64Text(in.userId))
@@ -273,8 +268,7 @@ JsonValue buildRegistrationRequest(const RegistrationInput &in)
     return body;
 }
 
-InputCheck checkPasswordChange(const PasswordChangeInput &in, PasswordRule strength)
-{
+InputCheck checkPasswordChange(const PasswordChangeInput &in, PasswordRule strength) {
     if (in.newPass.trimmed().isEmpty())
         return {QStringLiteral("请输入新密码！"), "edtNewPass"};
     if (in.newPass2 != in.newPass)
@@ -285,8 +279,7 @@ InputCheck checkPasswordChange(const PasswordChangeInput &in, PasswordRule stren
     return {};
 }
 
-JsonValue buildPasswordChangeRequest(const PasswordChangeInput &in)
-{
+JsonValue buildPasswordChangeRequest(const PasswordChangeInput &in) {
     const ServiceCredential credential = serviceCredential();
     JsonValue body = JsonValue::object();
     body.add("userid", base64Text(in.userId))
@@ -298,8 +291,7 @@ JsonValue buildPasswordChangeRequest(const PasswordChangeInput &in)
     return body;
 }
 
-JsonValue buildInitialPasswordRequest(const QString &trimmedUserId)
-{
+JsonValue buildInitialPasswordRequest(const QString &trimmedUserId) {
     JsonValue body = JsonValue::object();
     body.add("userid", base64Text(trimmedUserId))
         .add("smsmode", "1")

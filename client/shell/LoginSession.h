@@ -61,10 +61,10 @@ InputCheck checkRegistration(const RegistrationInput &in, PasswordRule strength)
 JsonValue buildRegistrationRequest(const RegistrationInput &in);
 
 struct PasswordChangeInput {
-    QString userId;    // trimmed
-    QString oldPass;   // trimmed
-    QString newPass;   // as typed
-    QString newPass2;  // as typed
+    QString userId;   // trimmed
+    QString oldPass;  // trimmed
+    QString newPass;  // as typed
+    QString newPass2; // as typed
 };
 InputCheck checkPasswordChange(const PasswordChangeInput &in, PasswordRule strength);
 JsonValue buildPasswordChangeRequest(const PasswordChangeInput &in);

@@ -9,7 +9,9 @@ namespace {
 using C = const SwitchContext &;
 using Guard = bool (*)(C);
 
-bool always(C) { return true; }
+bool always(C) {
+    return true;
+}
 
 // Athlete pages: flags E (edit), I (import), L (list).
 enum AthleteFlag { FlagNone = 0, FlagE = 1, FlagI = 2, FlagL = 4 };
@@ -74,9 +76,9 @@ struct EntryRow {
 };
 
 const EntryRow kEntryRows[] = {
-    {72, 1, false, -1}, {76, 1, true, -1},  {75, 0, false, -1}, {114, 0, false, -1},
-    {74, 5, false, -1}, {95, 2, false, -1}, {96, 2, false, -1}, {97, 3, false, -1},
-    {118, 0, false, 1},
+    {72, 1, false, -1},  {76, 1, true, -1},  {75, 0, false, -1},
+    {114, 0, false, -1}, {74, 5, false, -1}, {95, 2, false, -1},
+    {96, 2, false, -1},  {97, 3, false, -1}, {118, 0, false, 1},
 };
 
 enum class StaffOpen { Plain, WithFlags, Query };
@@ -96,10 +98,13 @@ struct StaffRow {
     bool schoolAfter; // SetSchool after the opener
 };
 
-bool yes(C) { return true; }
-bool no(C) { return false; }
-bool schoolCoachEditor(C c)
-{
+bool yes(C) {
+    return true;
+}
+bool no(C) {
+    return false;
+}
+bool schoolCoachEditor(C c) {
     return c.kind == 30 && (c.power == 2 || c.power == 6 || c.power >= 9);
 }
 
@@ -114,7 +119,8 @@ const StaffRow kStaffRows[] = {
     {93, always, false, StaffOpen::WithFlags, 27, 23, Filter::Hint,
      [](C c) { return c.kind == 27 || c.power >= 99; }, false, 0, false},
     {104, always, false, StaffOpen::WithFlags, 27, 23, Filter::Hint, yes, false, 0, false},
-    {81, [](C c) { return c.kind == 30; }, false, StaffOpen::Query, 23, 3, Filter::Empty, yes, false, 0, false},
+    {81, [](C c) { return c.kind == 30; }, false, StaffOpen::Query, 23, 3, Filter::Empty, yes,
+     false, 0, false},
     {81, always, false, StaffOpen::Query, 23, 1, Filter::Hint, no, false, 0, false},
     {82, always, false, StaffOpen::Query, 23, 7, Filter::Hint, no, false, -2, false},
     {91, always, false, StaffOpen::Query, 27, 2, Filter::Hint, no, false, 0, false},
@@ -133,22 +139,44 @@ struct SimpleRow {
     bool homeShown;
 };
 
-bool noticeManager(C c) { return c.kind == 22 && c.power >= 9; }
+bool noticeManager(C c) {
+    return c.kind == 22 && c.power >= 9;
+}
 
 const SimpleRow kSimpleRows[] = {
     {7, always, PageId::Personal, {{PageOp::PersonalInit, {}}}, false},
-    {8, always, PageId::Home, {{PageOp::RefreshHome, {}}, {PageOp::UpdateFunctionButtons, {}}}, true},
-    {9, always, PageId::InterfaceTest,
+    {8,
+     always,
+     PageId::Home,
+     {{PageOp::RefreshHome, {}}, {PageOp::UpdateFunctionButtons, {}}},
+     true},
+    {9,
+     always,
+     PageId::InterfaceTest,
      {{PageOp::InterfaceSetWorkStartCallback, {}},
       {PageOp::InterfaceSetWorkEndCallback, {}},
       {PageOp::InterfaceShowPanel, {}}},
      false},
     {14, always, PageId::Total, {{PageOp::TotalOpenAthleteStatistics, {}}}, false},
     {54, always, PageId::Total, {{PageOp::TotalOpenAthleteStatistics, {}}}, false},
-    {23, always, PageId::Para, {{PageOp::ParaSetParaMode, {1}}, {PageOp::ParaInitParaForm, {}}}, false},
-    {122, always, PageId::Para, {{PageOp::ParaSetParaMode, {1}}, {PageOp::ParaInitParaForm, {}}}, false},
-    {98, always, PageId::Para, {{PageOp::ParaSetParaMode, {2}}, {PageOp::ParaInitParaForm, {}}}, false},
-    {113, always, PageId::Para,
+    {23,
+     always,
+     PageId::Para,
+     {{PageOp::ParaSetParaMode, {1}}, {PageOp::ParaInitParaForm, {}}},
+     false},
+    {122,
+     always,
+     PageId::Para,
+     {{PageOp::ParaSetParaMode, {1}}, {PageOp::ParaInitParaForm, {}}},
+     false},
+    {98,
+     always,
+     PageId::Para,
+     {{PageOp::ParaSetParaMode, {2}}, {PageOp::ParaInitParaForm, {}}},
+     false},
+    {113,
+     always,
+     PageId::Para,
      {{PageOp::ResetPendingRulesGame, {}},
       {PageOp::ParaSetParaMode, {3}},
       {PageOp::ParaInitParaForm, {}}},
@@ -159,43 +187,47 @@ const SimpleRow kSimpleRows[] = {
     {116, always, PageId::Result, {{PageOp::ResultOpenResultDocManage, {}}}, false},
     {117, always, PageId::Result, {{PageOp::ResultOpenResultDocQuery, {}}}, false},
     {119, always, PageId::Result, {{PageOp::ResultOpenLiveResults, {}}}, false},
-    {126, noticeManager, PageId::Result,
-     {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesManage, {}}}, false},
-    {126, always, PageId::Result,
-     {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesQuery, {}}}, false},
-    {127, always, PageId::Result,
-     {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesQuery, {}}}, false},
+    {126,
+     noticeManager,
+     PageId::Result,
+     {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesManage, {}}},
+     false},
+    {126,
+     always,
+     PageId::Result,
+     {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesQuery, {}}},
+     false},
+    {127,
+     always,
+     PageId::Result,
+     {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesQuery, {}}},
+     false},
     {21, always, PageId::Home, {{PageOp::RefreshHome, {}}, {PageOp::FitnessModule, {21}}}, true},
     {40, always, PageId::Home, {{PageOp::RefreshHome, {}}, {PageOp::FitnessModule, {40}}}, true},
     {10, always, PageId::None, {}, false},
 };
 
-template <typename Row, size_t N>
-const Row *firstRow(const Row (&rows)[N], C c)
-{
+template <typename Row, size_t N> const Row *firstRow(const Row (&rows)[N], C c) {
     for (const Row &row : rows)
         if (row.tag == c.tag && row.when(c))
             return &row;
     return nullptr;
 }
 
-template <typename Row, size_t N>
-const Row *rowByTag(const Row (&rows)[N], int tag)
-{
+template <typename Row, size_t N> const Row *rowByTag(const Row (&rows)[N], int tag) {
     for (const Row &row : rows)
         if (row.tag == tag)
             return &row;
     return nullptr;
 }
 
-PageOpening athleteOpening(const AthleteRow &r, C c)
-{
+PageOpening athleteOpening(const AthleteRow &r, C c) {
     const QString filter = r.fixedFilter ? QString::fromUtf8(r.fixedFilter) : c.hint;
     PageOpening o{PageId::Athlete, {}, false};
     o.calls = {
         {PageOp::AthleteOpenPage,
-         {c.kind, c.staffId, r.athleteType, 0, filter, bool(r.flags & FlagL),
-          bool(r.flags & FlagI), bool(r.flags & FlagE), r.pageCode, r.listStart}},
+         {c.kind, c.staffId, r.athleteType, 0, filter, bool(r.flags & FlagL), bool(r.flags & FlagI),
+          bool(r.flags & FlagE), r.pageCode, r.listStart}},
         {PageOp::AthleteSetBatchEditAllowed, {r.batch}},
         {PageOp::AthleteSetSystemKind, {r.system}},
         {PageOp::AthleteApplyPageMode, {}},
@@ -203,8 +235,7 @@ PageOpening athleteOpening(const AthleteRow &r, C c)
     return o;
 }
 
-PageOpening entryOpening(const EntryRow &r, C c)
-{
+PageOpening entryOpening(const EntryRow &r, C c) {
     QVariantList args{c.kind, c.staffId, 0, QString(), r.mode, r.test};
     PageOp op = PageOp::EntryOpenPage;
     if (r.gameListMode >= 0) {
@@ -214,8 +245,7 @@ PageOpening entryOpening(const EntryRow &r, C c)
     return {PageId::Entry, {{op, args}, {PageOp::EntryApplyPageMode, {}}}, false};
 }
 
-PageOpening staffOpening(const StaffRow &r, C c)
-{
+PageOpening staffOpening(const StaffRow &r, C c) {
     PageOpening o{PageId::Staff, {}, false};
     const QVariantList school{c.schoolId, c.schoolName};
     if (r.schoolFirst)
@@ -241,8 +271,7 @@ PageOpening staffOpening(const StaffRow &r, C c)
 
 } // namespace
 
-PageOpening pageOpeningFor(const SwitchContext &c)
-{
+PageOpening pageOpeningFor(const SwitchContext &c) {
     if (const SimpleRow *row = firstRow(kSimpleRows, c))
         return {row->page, row->calls, row->homeShown};
     if (const AthleteRow *row = firstRow(kAthleteRows, c))
@@ -255,8 +284,7 @@ PageOpening pageOpeningFor(const SwitchContext &c)
     return {PageId::Building, {}, true};
 }
 
-FitnessUser fitnessUserFor(int tag, const FitnessSession &s)
-{
+FitnessUser fitnessUserFor(int tag, const FitnessSession &s) {
     const QString schoolText = s.unit + "|" + s.schoolId + "|" + s.schoolName + "|" + s.staffId;
     if (s.kind == 25 && tag == 21)
         return {s.staffId, s.power + 50};

@@ -85,7 +85,9 @@ struct SwitchContext {
 PageOpening pageOpeningFor(const SwitchContext &context);
 
 // On screens narrower than 1200 pixels the function list gives working pages the whole width.
-inline bool functionListVisibleOnNarrowScreen(int tag) { return tag <= 10; }
+inline bool functionListVisibleOnNarrowScreen(int tag) {
+    return tag <= 10;
+}
 
 // The staff text and power code handed to the registration-control module's SetUserID.
 struct FitnessUser {
@@ -100,6 +102,8 @@ struct FitnessSession {
 };
 FitnessUser fitnessUserFor(int tag, const FitnessSession &session);
 // GoFitnessResult's argument for Tag 21 (Tag 40 uses GoFitnessResult_School with 3).
-inline int fitnessResultMode(int kind) { return (kind == 20 || kind == 34) ? 3 : 4; }
+inline int fitnessResultMode(int kind) {
+    return (kind == 20 || kind == 34) ? 3 : 4;
+}
 
 } // namespace shell

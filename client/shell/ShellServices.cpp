@@ -14,8 +14,7 @@
 
 namespace shell {
 
-void DrawQRCode(const QString &text, QLabel *image)
-{
+void DrawQRCode(const QString &text, QLabel *image) {
     QImage picture = image->pixmap().toImage();
     if (picture.isNull())
         picture = QImage(image->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
@@ -25,8 +24,7 @@ void DrawQRCode(const QString &text, QLabel *image)
         platform::Dialogs::instance().information(QString::fromUtf8(kQrEncodeErrorText));
 }
 
-QString plainFileName(const QString &name)
-{
+QString plainFileName(const QString &name) {
     QString plain = name;
     plain.replace('\\', '/');
     plain = plain.mid(plain.lastIndexOf('/') + 1);
@@ -42,15 +40,13 @@ QString plainFileName(const QString &name)
     return cleaned;
 }
 
-bool isWebAddress(const QString &address)
-{
+bool isWebAddress(const QString &address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
 }
 
-int DownloadOrgLogoFile(TDM &dm, const QString &orgId, int pictureKind, QString &path)
-{
+int DownloadOrgLogoFile(TDM &dm, const QString &orgId, int pictureKind, QString &path) {
     JsonValue body = JsonValue::object();
     body.add("orgid", orgId)
         .add("phototype", QString::number(pictureKind))
@@ -60,7 +56,8 @@ int DownloadOrgLogoFile(TDM &dm, const QString &orgId, int pictureKind, QString 
         .add("functionpass", dm.FunctionPass)
         .add("userid", dm.UserID)
         .add("mstaffid", dm.StaffID);
-    const JsonValue *answer = dm.CallInterface(QStringLiteral("Interface_Game_Info_Func"), {}, &body);
+    const JsonValue *answer =
+        dm.CallInterface(QStringLiteral("Interface_Game_Info_Func"), {}, &body);
     if (!answer)
         return 0;
     const QByteArray picture =
@@ -87,14 +84,12 @@ int DownloadOrgLogoFile(TDM &dm, const QString &orgId, int pictureKind, QString 
     return 0;
 }
 
-std::function<void(const QString &, const QString &)> &newTextPaperHandler()
-{
+std::function<void(const QString &, const QString &)> &newTextPaperHandler() {
     static std::function<void(const QString &, const QString &)> handler;
     return handler;
 }
 
-ServiceCredential serviceCredential()
-{
+ServiceCredential serviceCredential() {
     const QString value = DeploymentSettings::instance().value(QStringLiteral("ServiceCredential"));
     const int colon = value.indexOf(':');
     if (colon < 0)
@@ -102,8 +97,7 @@ ServiceCredential serviceCredential()
     return {value.left(colon), value.mid(colon + 1)};
 }
 
-void ResetSessionDefaults(TDM &dm)
-{
+void ResetSessionDefaults(TDM &dm) {
     dm.ServerPortNo = 6818;
     dm.SystemTitle = QStringLiteral("运动档案系统云终端");
     dm.EnrollYear.clear();
@@ -121,14 +115,17 @@ void ResetSessionDefaults(TDM &dm)
     dm.SchoolOnlyMode = false;
     dm.EnableCoachEnroll = dm.EnableJudgeEnroll = 0;
     dm.HasSchoolFunctions = false;
-    for (QString *text : {&dm.UserID, &dm.StaffID, &dm.LoginStaffID, &dm.OrgID, &dm.OrgName,
-                          &dm.ServerIP, &dm.ParentOrgID, &dm.ParentOrgName, &dm.ParentServerIP,
-                          &dm.ParentUnit, &dm.WebPage, &dm.UnitOrgID, &dm.UnitOrgName,
-                          &dm.UnitServerIP, &dm.CurrentGameID, &dm.Remark, &dm.StaffEnrollYear,
-                          &dm.UserName, &dm.SchoolID, &dm.SchoolName, &dm.Unit, &dm.Sport,
-                          &dm.UserPowerText, &dm.UnitDeclare, &dm.UnitFullName, &dm.OrgUserID,
-                          &dm.FunctionPass, &dm.CoachGroup, &dm.CoachSportGroup,
-                          &dm.CoachGroupID, &dm.CoachStaffID, &dm.JudgeStaffID})
+    for (QString *text : {&dm.UserID,       &dm.StaffID,         &dm.LoginStaffID,
+                          &dm.OrgID,        &dm.OrgName,         &dm.ServerIP,
+                          &dm.ParentOrgID,  &dm.ParentOrgName,   &dm.ParentServerIP,
+                          &dm.ParentUnit,   &dm.WebPage,         &dm.UnitOrgID,
+                          &dm.UnitOrgName,  &dm.UnitServerIP,    &dm.CurrentGameID,
+                          &dm.Remark,       &dm.StaffEnrollYear, &dm.UserName,
+                          &dm.SchoolID,     &dm.SchoolName,      &dm.Unit,
+                          &dm.Sport,        &dm.UserPowerText,   &dm.UnitDeclare,
+                          &dm.UnitFullName, &dm.OrgUserID,       &dm.FunctionPass,
+                          &dm.CoachGroup,   &dm.CoachSportGroup, &dm.CoachGroupID,
+                          &dm.CoachStaffID, &dm.JudgeStaffID})
         text->clear();
     dm.ServerPort = dm.ParentServerPort = dm.UnitServerPort = QStringLiteral("6818");
     dm.PendingRulesGameID = -1;

@@ -29,8 +29,8 @@ public:
     bool BatchEditAllowed = false;
     int SystemKind = 0;
     int AccessMode = 4;
-    int SelectedTab = 0;         // the page code of a tab of its own, 99 the batch import, 0 data entry
-    bool PreselectToDo = false;  // "仅包含待审核"
+    int SelectedTab = 0; // the page code of a tab of its own, 99 the batch import, 0 data entry
+    bool PreselectToDo = false; // "仅包含待审核"
     bool BatchImportEnabled = false;
 };
 

@@ -6,8 +6,7 @@
 TFrmBuilding *FrmBuilding = nullptr;
 
 TFrmBuilding::TFrmBuilding(QWidget *parent)
-    : THostedForm("FrmBuilding", QStringLiteral("该功能正在努力开发中"), parent)
-{
+    : THostedForm("FrmBuilding", QStringLiteral("该功能正在努力开发中"), parent) {
     FrmBuilding = this;
     Panel1 = new QWidget(LayoutForm);
     Panel1->setObjectName("Panel1");
@@ -24,7 +23,7 @@ TFrmBuilding::TFrmBuilding(QWidget *parent)
     FormCreate();
 }
 
-void TFrmBuilding::FormCreate()
-{
-    lbBuildingMsg->setText(QStringLiteral("该功能正在努力开发中...\r\r将在升级版本中提供，\r\r敬请期待！"));
+void TFrmBuilding::FormCreate() {
+    lbBuildingMsg->setText(
+        QStringLiteral("该功能正在努力开发中...\r\r将在升级版本中提供，\r\r敬请期待！"));
 }

@@ -2,27 +2,24 @@
 
 TFrmEntry *FrmEntry = nullptr;
 
-TFrmEntry::TFrmEntry(QWidget *parent) : THostedForm("FrmEntry", QStringLiteral("赛事报名"), parent)
-{
+TFrmEntry::TFrmEntry(QWidget *parent)
+    : THostedForm("FrmEntry", QStringLiteral("赛事报名"), parent) {
     FrmEntry = this;
 }
 
-void TFrmEntry::dropGame()
-{
+void TFrmEntry::dropGame() {
     GameID = 0;
     GameName.clear();
 }
 
-void TFrmEntry::OpenPage(int userKind, const QString &staffId, int gameId,
-                         const QString &gameName, int entryMode, bool testFlag)
-{
+void TFrmEntry::OpenPage(int userKind, const QString &staffId, int gameId, const QString &gameName,
+                         int entryMode, bool testFlag) {
     OpenPageEx(userKind, staffId, gameId, gameName, entryMode, testFlag, -1);
 }
 
 void TFrmEntry::OpenPageEx(int userKind, const QString &staffId, int gameId,
                            const QString &gameName, int entryMode, bool testFlag,
-                           int gameListMode)
-{
+                           int gameListMode) {
     Dirty = StaffID.isEmpty() || StaffID != staffId;
     StaffID = staffId;
     UserKind = userKind;
@@ -42,8 +39,7 @@ void TFrmEntry::OpenPageEx(int userKind, const QString &staffId, int gameId,
     GameListMode = gameListMode;
 }
 
-void TFrmEntry::ApplyPageMode()
-{
+void TFrmEntry::ApplyPageMode() {
     if (EntryMode >= 2 && EntryMode <= 4)
         ShownTab = "judge";
     else if (EntryMode == 5)

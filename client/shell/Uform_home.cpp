@@ -23,19 +23,19 @@ TFrmHome *FrmHome = nullptr;
 
 namespace {
 // The server's texts break lines with carriage returns; the labels break them at line feeds.
-QString lineBreaks(QString text) { return text.replace('\r', '\n'); }
+QString lineBreaks(QString text) {
+    return text.replace('\r', '\n');
+}
 } // namespace
 
-TFrmHome::TFrmHome(QWidget *parent) : THostedForm("FrmHome", QStringLiteral("首页"), parent)
-{
+TFrmHome::TFrmHome(QWidget *parent) : THostedForm("FrmHome", QStringLiteral("首页"), parent) {
     FrmHome = this;
     TopToolBar->hide();
     buildLayout();
     FormCreate();
 }
 
-void TFrmHome::buildLayout()
-{
+void TFrmHome::buildLayout() {
     lbWebLink = new QLabel(
         QStringLiteral("点击此处可进入澜岳汇垣服务平台网站(WEB终端、软件及驱动下载)"), LayoutForm);
     lbWebLink->setObjectName("lbWebLink");
@@ -131,8 +131,7 @@ void TFrmHome::buildLayout()
     connect(btnPrnMsg, &QPushButton::clicked, this, &TFrmHome::btnPrnMsgClick);
 }
 
-bool TFrmHome::eventFilter(QObject *watched, QEvent *event)
-{
+bool TFrmHome::eventFilter(QObject *watched, QEvent *event) {
     if (watched == lbWebLink && event->type() == QEvent::MouseButtonRelease)
         lbWebLinkClick();
     else if (watched == plHomeRight && event->type() == QEvent::MouseButtonDblClick)
@@ -142,15 +141,13 @@ bool TFrmHome::eventFilter(QObject *watched, QEvent *event)
     return THostedForm::eventFilter(watched, event);
 }
 
-void TFrmHome::FormCreate()
-{
+void TFrmHome::FormCreate() {
     plHistory->hide();
     btnPrnMsg->hide();
     listHistory->setPlainText(DM ? DM->ReleaseNotes.join('\n') : QString());
 }
 
-void TFrmHome::RefreshHome(QObject *)
-{
+void TFrmHome::RefreshHome(QObject *) {
     btnPrnMsg->hide();
     lbStatistics->clear();
     plHistory->hide();
@@ -190,7 +187,7 @@ void TFrmHome::RefreshHome(QObject *)
             *flag = shell::answerInt(text, key) > 0;
 
     lbStatistics->setText(lineBreaks(shell::homeStatistics(DM->UserFlag, DM->EnrollYear, text)));
-    shell::HomeSession session{DM->UserFlag, DM->UserPower, DM->IsDeclareTime,
+    shell::HomeSession session{DM->UserFlag,      DM->UserPower,     DM->IsDeclareTime,
                                DM->IsApproveTime, DM->IsConfirmTime, DM->SchoolID};
     const QList<shell::HomeTile> tiles = shell::homeTiles(session, text);
     for (int i = 0; i < tiles.size(); ++i) {
@@ -203,14 +200,12 @@ void TFrmHome::RefreshHome(QObject *)
     }
 }
 
-void TFrmHome::btnFast_Button1Click()
-{
+void TFrmHome::btnFast_Button1Click() {
     if (NewMainForm)
         NewMainForm->OpenFunctionPage(qobject_cast<QWidget *>(sender()));
 }
 
-void TFrmHome::lbWebLinkClick()
-{
+void TFrmHome::lbWebLinkClick() {
     QString address = DM ? DM->WebPage : QString();
     if (address.isEmpty())
         address = DeploymentSettings::instance().value(QStringLiteral("PlatformWebSite"));
@@ -218,23 +213,22 @@ void TFrmHome::lbWebLinkClick()
         platform::DesktopOpener::instance().open(QUrl(address.trimmed()));
 }
 
-void TFrmHome::edtMsgEnter()
-{
+void TFrmHome::edtMsgEnter() {
     btnPrnMsg->hide();
     lbStatistics->clear();
 }
 
-void TFrmHome::plHomeRightDblClick() { plHistory->setVisible(plHistory->isHidden()); }
+void TFrmHome::plHomeRightDblClick() {
+    plHistory->setVisible(plHistory->isHidden());
+}
 
-void TFrmHome::btnPrnMsgClick()
-{
+void TFrmHome::btnPrnMsgClick() {
     // Laying the text out as a paper belongs to the report library binding.
     if (shell::newTextPaperHandler())
         shell::newTextPaperHandler()(PdfTitle, PdfText);
 }
 
-void TFrmHome::btnSendMsgClick()
-{
+void TFrmHome::btnSendMsgClick() {
     const QString message = edtMsg->text().trimmed();
     if (message.isEmpty() || !DM)
         return;

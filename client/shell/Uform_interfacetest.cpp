@@ -9,8 +9,7 @@ TFrmInterfaceTest *FrmInterfaceTest = nullptr;
 
 TFrmInterfaceTest::TFrmInterfaceTest(arena::modules::InterfaceTestContext context,
                                      const QString &moduleFolder, QWidget *parent)
-    : THostedForm("FrmInterfaceTest", QStringLiteral("接口测试"), parent)
-{
+    : THostedForm("FrmInterfaceTest", QStringLiteral("接口测试"), parent) {
     FrmInterfaceTest = this;
     Bench = new arena::modules::TFrmInterfaceTest(std::move(context), moduleFolder, this);
     Bench->setObjectName("InterfaceBench");
@@ -22,25 +21,21 @@ TFrmInterfaceTest::TFrmInterfaceTest(arena::modules::InterfaceTestContext contex
     Bench->LayoutForm->show();
 }
 
-void TFrmInterfaceTest::SetWorkStartCallback(TWorkCallback callback)
-{
+void TFrmInterfaceTest::SetWorkStartCallback(TWorkCallback callback) {
     Bench->SetWorkStartCallback(std::move(callback));
 }
 
-void TFrmInterfaceTest::SetWorkEndCallback(TWorkCallback callback)
-{
+void TFrmInterfaceTest::SetWorkEndCallback(TWorkCallback callback) {
     Bench->SetWorkEndCallback(std::move(callback));
 }
 
-void TFrmInterfaceTest::ShowInterfacePanel()
-{
+void TFrmInterfaceTest::ShowInterfacePanel() {
     lbFormTitle->setText(QStringLiteral("接口测试"));
     Bench->ShowInterfacePanel();
     ReloadPage();
 }
 
-void TFrmInterfaceTest::ShowModulePanel()
-{
+void TFrmInterfaceTest::ShowModulePanel() {
     Bench->ShowModulePanel();
     ReloadPage();
 }

@@ -11,8 +11,7 @@
 TFrmPersonal *FrmPersonal = nullptr;
 
 TFrmPersonal::TFrmPersonal(QWidget *parent)
-    : THostedForm("FrmPersonal", QStringLiteral("个人中心"), parent)
-{
+    : THostedForm("FrmPersonal", QStringLiteral("个人中心"), parent) {
     FrmPersonal = this;
     lbFormTitle->setText(QStringLiteral("个人中心"));
     btnLogOut = new QPushButton(QStringLiteral("注销该帐号"), LayoutForm);
@@ -22,10 +21,11 @@ TFrmPersonal::TFrmPersonal(QWidget *parent)
     connect(btnLogOut, &QPushButton::clicked, this, &TFrmPersonal::btnLogOutClick);
 }
 
-void TFrmPersonal::InitPersonalPage(QObject *) { ReloadPage(); }
+void TFrmPersonal::InitPersonalPage(QObject *) {
+    ReloadPage();
+}
 
-void TFrmPersonal::btnLogOutClick()
-{
+void TFrmPersonal::btnLogOutClick() {
     LayoutForm->hide();
     if (NewMainForm) {
         NewMainForm->HideAllPages();

@@ -4,13 +4,12 @@
 
 TFrmResult *FrmResult = nullptr;
 
-TFrmResult::TFrmResult(QWidget *parent) : THostedForm("FrmResult", QStringLiteral("赛事成绩"), parent)
-{
+TFrmResult::TFrmResult(QWidget *parent)
+    : THostedForm("FrmResult", QStringLiteral("赛事成绩"), parent) {
     FrmResult = this;
 }
 
-void TFrmResult::open(const QString &tab, bool manage, const QString &title)
-{
+void TFrmResult::open(const QString &tab, bool manage, const QString &title) {
     ShownTab = tab;
     ManageMode = manage;
     lbFormTitle->setText(title);

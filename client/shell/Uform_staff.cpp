@@ -6,15 +6,14 @@
 
 TFrmStaff *FrmStaff = nullptr;
 
-TFrmStaff::TFrmStaff(QWidget *parent) : THostedForm("FrmStaff", QStringLiteral("人员管理"), parent)
-{
+TFrmStaff::TFrmStaff(QWidget *parent)
+    : THostedForm("FrmStaff", QStringLiteral("人员管理"), parent) {
     FrmStaff = this;
     RectBtClose->hide();
 }
 
 void TFrmStaff::OpenPage(int userKind, const QString &staffId, int staffType, int functionCode,
-                         const QString &listFilter)
-{
+                         const QString &listFilter) {
     if (functionCode != FunctionCode || staffType != StaffType)
         Dirty = true;
     UserKind = userKind;
@@ -33,30 +32,26 @@ void TFrmStaff::OpenPage(int userKind, const QString &staffId, int staffType, in
 }
 
 void TFrmStaff::OpenPageWithFlags(int userKind, const QString &staffId, int staffType,
-                                  int functionCode, const QString &listFilter, bool editFlag)
-{
+                                  int functionCode, const QString &listFilter, bool editFlag) {
     OpenPage(userKind, staffId, staffType, functionCode, listFilter);
     EditFlag = editFlag;
     PageKind = editFlag ? 3 : 4;
 }
 
-void TFrmStaff::OpenPageQuery(int userKind, const QString &staffId, int staffType,
-                              int functionCode, const QString &listFilter, bool editFlag,
-                              bool ownRecord, int startMode)
-{
+void TFrmStaff::OpenPageQuery(int userKind, const QString &staffId, int staffType, int functionCode,
+                              const QString &listFilter, bool editFlag, bool ownRecord,
+                              int startMode) {
     OpenPageWithFlags(userKind, staffId, staffType, functionCode, listFilter, editFlag);
     OwnRecord = ownRecord;
     StartMode = startMode;
 }
 
-void TFrmStaff::SetSchool(const QString &schoolId, const QString &schoolName)
-{
+void TFrmStaff::SetSchool(const QString &schoolId, const QString &schoolName) {
     SchoolID = schoolId;
     SchoolName = schoolName;
 }
 
-void TFrmStaff::ApplyPageMode(QObject *)
-{
+void TFrmStaff::ApplyPageMode(QObject *) {
     if (Dirty) {
         ReloadPage();
         Dirty = false;

@@ -9,8 +9,8 @@
 #include "shared/DeploymentSettings.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFrame>
@@ -31,11 +31,14 @@ TLoginForm *LoginForm = nullptr;
 
 namespace {
 
-QString topLogoPath() { return DM ? DM->BaseFolder + "/Tarveloc.png" : QString(); }
-QString leftLogoPath() { return DM ? DM->BaseFolder + "/Tarveloc_Left.png" : QString(); }
+QString topLogoPath() {
+    return DM ? DM->BaseFolder + "/Tarveloc.png" : QString();
+}
+QString leftLogoPath() {
+    return DM ? DM->BaseFolder + "/Tarveloc_Left.png" : QString();
+}
 
-QLabel *linkLabel(const QString &text, const char *name, QWidget *parent)
-{
+QLabel *linkLabel(const QString &text, const char *name, QWidget *parent) {
     auto *label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text), parent);
     label->setObjectName(name);
     return label;
@@ -43,15 +46,15 @@ QLabel *linkLabel(const QString &text, const char *name, QWidget *parent)
 
 } // namespace
 
-TLoginForm::TLoginForm(QWidget *parent) : QWidget(parent)
-{
+TLoginForm::TLoginForm(QWidget *parent) : QWidget(parent) {
     LoginForm = this;
     setObjectName("LoginForm");
     setWindowTitle(QStringLiteral("用户登录"));
     setWindowFlag(Qt::FramelessWindowHint);
     setFixedSize(472, 486);
     setStyleSheet(QStringLiteral(
-        "#LoginForm { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f5f8b, stop:1 #e8f0f8); }"
+        "#LoginForm { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f5f8b, stop:1 "
+        "#e8f0f8); }"
         "#rcmain, #plUserReg, #plChangePass { background: white; border-radius: 8px; }"
         "#logintop { color: white; font-size: 20px; font-weight: bold; }"
         "#plMsg { background: #fff8d0; border: 1px solid #c8b060; border-radius: 4px; }"));
@@ -64,12 +67,12 @@ TLoginForm::TLoginForm(QWidget *parent) : QWidget(parent)
     FloatAnimation2->setDuration(400);
     FloatAnimation2->setStartValue(0);
     FloatAnimation2->setEndValue(340);
-    connect(FloatAnimation2, &QPropertyAnimation::finished, this, &TLoginForm::FloatAnimation2Finish);
+    connect(FloatAnimation2, &QPropertyAnimation::finished, this,
+            &TLoginForm::FloatAnimation2Finish);
     FormCreate();
 }
 
-void TLoginForm::buildLoginPanel()
-{
+void TLoginForm::buildLoginPanel() {
     logintop = new QLabel(QStringLiteral("运动档案系统云终端"), this);
     logintop->setObjectName("logintop");
     logintop->setGeometry(110, 20, 300, 50);
@@ -130,9 +133,12 @@ void TLoginForm::buildLoginPanel()
     GroupBox1->setGeometry(10, 128, 420, 84);
     auto *roles = new QGridLayout(GroupBox1);
     const std::pair<QCheckBox **, std::pair<const char *, const char *>> boxes[] = {
-        {&chkAsJudge, {"chkAsJudge", "作为裁判用户"}},   {&chkAsGame, {"chkAsGame", "参赛单位用户"}},
-        {&chkAsSchool, {"chkAsSchool", "体校管理用户"}}, {&chkAsCoach, {"chkAsCoach", "作为教练用户"}},
-        {&chkAsDeclare, {"chkAsDeclare", "申报单位用户"}}, {&chkAsOrg, {"chkAsOrg", "审核管理用户"}}};
+        {&chkAsJudge, {"chkAsJudge", "作为裁判用户"}},
+        {&chkAsGame, {"chkAsGame", "参赛单位用户"}},
+        {&chkAsSchool, {"chkAsSchool", "体校管理用户"}},
+        {&chkAsCoach, {"chkAsCoach", "作为教练用户"}},
+        {&chkAsDeclare, {"chkAsDeclare", "申报单位用户"}},
+        {&chkAsOrg, {"chkAsOrg", "审核管理用户"}}};
     int index = 0;
     for (const auto &[box, names] : boxes) {
         *box = new QCheckBox(QString::fromUtf8(names.second), GroupBox1);
@@ -171,8 +177,9 @@ void TLoginForm::buildLoginPanel()
     InputMsg->setGeometry(6, 2, 320, 26);
     plMsg->hide();
 
-    for (QWidget *input : {static_cast<QWidget *>(edtuser->lineEdit()),
-                           static_cast<QWidget *>(edtpwd), static_cast<QWidget *>(edtOrgKey->lineEdit())})
+    for (QWidget *input :
+         {static_cast<QWidget *>(edtuser->lineEdit()), static_cast<QWidget *>(edtpwd),
+          static_cast<QWidget *>(edtOrgKey->lineEdit())})
         input->installEventFilter(this);
 
     connect(btnLogin, &QPushButton::clicked, this, &TLoginForm::btnLoginClick);
@@ -190,8 +197,7 @@ void TLoginForm::buildLoginPanel()
     connect(lbPassword, &QLabel::linkActivated, this, &TLoginForm::lbPasswordClick);
 }
 
-void TLoginForm::FormCreate()
-{
+void TLoginForm::FormCreate() {
     Reg_Layout->hide();
     Reg_Layout->move(0, 100);
     lbVersion->setText(QStringLiteral("版本:") + (DM ? DM->ClientVersion : QString()));
@@ -211,17 +217,16 @@ void TLoginForm::FormCreate()
     lbOrgKeyRule->setText(DeploymentSettings::instance().value(QStringLiteral("OrgKeyRule")));
 }
 
-void TLoginForm::loadLogos()
-{
-    for (auto [image, path] : {std::pair{Image1, topLogoPath()}, std::pair{Image2, leftLogoPath()}}) {
+void TLoginForm::loadLogos() {
+    for (auto [image, path] :
+         {std::pair{Image1, topLogoPath()}, std::pair{Image2, leftLogoPath()}}) {
         QPixmap picture;
         if (QFile::exists(path) && picture.load(path))
             image->setPixmap(picture);
     }
 }
 
-void TLoginForm::buildUpgradePanel()
-{
+void TLoginForm::buildUpgradePanel() {
     lbUpgrade = linkLabel(QStringLiteral("新版本在线升级"), "lbUpgrade", this);
     lbUpgrade->setGeometry(300, 560, 160, 24);
     lbUpgrade->hide();
@@ -245,57 +250,53 @@ void TLoginForm::buildUpgradePanel()
     plUpgrade->hide();
 }
 
-void TLoginForm::SetUpdateController(arena::modules::TUpdateController *controller)
-{
+void TLoginForm::SetUpdateController(arena::modules::TUpdateController *controller) {
     using arena::modules::TUpdateController;
     Updater = controller;
     if (!Updater)
         return;
     connect(Updater, &TUpdateController::upgradeOffered, lbUpgrade, &QWidget::setVisible);
     connect(Updater, &TUpdateController::busyChanged, this, &TLoginForm::setUpdateBusy);
-    connect(Updater, &TUpdateController::panelStarted, this, [this](int maximumKB, const QString &text) {
-        ProgressBar1->setRange(0, maximumKB);
-        ProgressBar1->setValue(0);
-        lbTitle->setText(text);
-        plUpgrade->show();
-        plUpgrade->raise();
-    });
-    connect(Updater, &TUpdateController::panelProgress, this, [this](int valueKB, const QString &text) {
-        ProgressBar1->setValue(qMin(valueKB, ProgressBar1->maximum()));
-        lbTitle->setText(text);
-    });
+    connect(Updater, &TUpdateController::panelStarted, this,
+            [this](int maximumKB, const QString &text) {
+                ProgressBar1->setRange(0, maximumKB);
+                ProgressBar1->setValue(0);
+                lbTitle->setText(text);
+                plUpgrade->show();
+                plUpgrade->raise();
+            });
+    connect(Updater, &TUpdateController::panelProgress, this,
+            [this](int valueKB, const QString &text) {
+                ProgressBar1->setValue(qMin(valueKB, ProgressBar1->maximum()));
+                lbTitle->setText(text);
+            });
     connect(Updater, &TUpdateController::panelText, lbTitle, &QLabel::setText);
     connect(Updater, &TUpdateController::panelHidden, plUpgrade, &QWidget::hide);
 }
 
-void TLoginForm::stopVersionTimer()
-{
+void TLoginForm::stopVersionTimer() {
     if (Updater)
         Updater->StopTimer();
 }
 
-void TLoginForm::lbUpgradeClick()
-{
+void TLoginForm::lbUpgradeClick() {
     if (Updater)
         Updater->lbUpgradeClick();
 }
 
-void TLoginForm::setUpdateBusy(bool running)
-{
+void TLoginForm::setUpdateBusy(bool running) {
     for (QWidget *w : {static_cast<QWidget *>(btnLogin), static_cast<QWidget *>(lbRegNew),
                        static_cast<QWidget *>(lbRegUnit), static_cast<QWidget *>(lbRegSchool),
                        static_cast<QWidget *>(lbUpgrade)})
         w->setEnabled(!running);
 }
 
-void TLoginForm::showEvent(QShowEvent *event)
-{
+void TLoginForm::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     FormShow();
 }
 
-void TLoginForm::FormShow()
-{
+void TLoginForm::FormShow() {
     RoleBoxArmed = false;
     for (QCheckBox *box : {chkAsJudge, chkAsGame, chkAsSchool, chkAsCoach, chkAsDeclare, chkAsOrg})
         box->setChecked(false);
@@ -318,21 +319,18 @@ void TLoginForm::FormShow()
         FloatAnimation2->start();
 }
 
-void TLoginForm::hideEvent(QHideEvent *event)
-{
+void TLoginForm::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
     FormHide();
 }
 
-void TLoginForm::FormHide()
-{
+void TLoginForm::FormHide() {
     stopVersionTimer();
     if (FloatAnimation2->state() == QAbstractAnimation::Running)
         FloatAnimation2->setCurrentTime(FloatAnimation2->duration());
 }
 
-void TLoginForm::closeEvent(QCloseEvent *event)
-{
+void TLoginForm::closeEvent(QCloseEvent *event) {
     if (m_closeAllowed) {
         event->accept();
         QCoreApplication::quit();
@@ -345,27 +343,28 @@ void TLoginForm::closeEvent(QCloseEvent *event)
     FloatAnimation2->start();
 }
 
-void TLoginForm::FloatAnimation2Finish()
-{
+void TLoginForm::FloatAnimation2Finish() {
     if (m_animationTag == 1) {
         m_closeAllowed = true;
         close();
     }
 }
 
-void TLoginForm::btncloseClick() { close(); }
+void TLoginForm::btncloseClick() {
+    close();
+}
 
-void TLoginForm::btnminClick() { showMinimized(); }
+void TLoginForm::btnminClick() {
+    showMinimized();
+}
 
-void TLoginForm::mousePressEvent(QMouseEvent *event)
-{
+void TLoginForm::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && windowHandle())
         windowHandle()->startSystemMove();
     QWidget::mousePressEvent(event);
 }
 
-void TLoginForm::btnsettingClick()
-{
+void TLoginForm::btnsettingClick() {
     // A flat flip: the panel folds to its middle line and opens again.
     btnsetting->setEnabled(false);
     const QRect full = rcmain->geometry();
@@ -388,16 +387,14 @@ void TLoginForm::btnsettingClick()
     btnsetting->setEnabled(true);
 }
 
-void TLoginForm::showHint(const QString &text, int y)
-{
+void TLoginForm::showHint(const QString &text, int y) {
     InputMsg->setText(text);
     plMsg->move(plMsg->x(), y);
     plMsg->show();
     plMsg->raise();
 }
 
-bool TLoginForm::eventFilter(QObject *watched, QEvent *event)
-{
+bool TLoginForm::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
     const bool enter = type == QEvent::FocusIn || type == QEvent::Enter;
     const bool leave = type == QEvent::FocusOut || type == QEvent::Leave;
@@ -424,43 +421,48 @@ bool TLoginForm::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TLoginForm::edtOrgKeyDblClick() { edtOrgKey->setEditText({}); }
+void TLoginForm::edtOrgKeyDblClick() {
+    edtOrgKey->setEditText({});
+}
 
-void TLoginForm::chkAsCoachEnter() { RoleBoxArmed = true; }
+void TLoginForm::chkAsCoachEnter() {
+    RoleBoxArmed = true;
+}
 
-void TLoginForm::chkAsJudgeEnter() { RoleBoxArmed = true; }
+void TLoginForm::chkAsJudgeEnter() {
+    RoleBoxArmed = true;
+}
 
-void TLoginForm::roleBoxChanged(QCheckBox *box)
-{
+void TLoginForm::roleBoxChanged(QCheckBox *box) {
     if (!box->isChecked() || !RoleBoxArmed)
         return;
-    for (QCheckBox *other : {chkAsJudge, chkAsGame, chkAsSchool, chkAsCoach, chkAsDeclare, chkAsOrg})
+    for (QCheckBox *other :
+         {chkAsJudge, chkAsGame, chkAsSchool, chkAsCoach, chkAsDeclare, chkAsOrg})
         if (other != box && other->isChecked())
             other->setChecked(false);
     RoleBoxArmed = false;
 }
 
-QString TLoginForm::roleKind() const
-{
-    const std::pair<QCheckBox *, const char *> order[] = {
-        {chkAsCoach, "23"}, {chkAsJudge, "27"},  {chkAsDeclare, "20"},
-        {chkAsGame, "24"},  {chkAsSchool, "30"}, {chkAsOrg, "22"}};
+QString TLoginForm::roleKind() const {
+    const std::pair<QCheckBox *, const char *> order[] = {{chkAsCoach, "23"},   {chkAsJudge, "27"},
+                                                          {chkAsDeclare, "20"}, {chkAsGame, "24"},
+                                                          {chkAsSchool, "30"},  {chkAsOrg, "22"}};
     for (const auto &[box, kind] : order)
         if (box->isChecked())
             return QString::fromLatin1(kind);
     return {};
 }
 
-void TLoginForm::chkSaveUserPassClick() { SaveBoxArmed = true; }
+void TLoginForm::chkSaveUserPassClick() {
+    SaveBoxArmed = true;
+}
 
-void TLoginForm::chkSaveUserPassChange(bool ticked)
-{
+void TLoginForm::chkSaveUserPassChange(bool ticked) {
     if (SaveBoxArmed && DM)
         DM->SaveUserPass = ticked ? 1 : 0;
 }
 
-void TLoginForm::btnLoginClick()
-{
+void TLoginForm::btnLoginClick() {
     stopVersionTimer();
     // The password field's Enter reaches here even while an update locks the button.
     if (Updater && Updater->IsRunning())
@@ -484,9 +486,9 @@ void TLoginForm::btnLoginClick()
     DM->OrgFuncType = 0;
     DM->EnableCoachEnroll = DM->EnableJudgeEnroll = 0;
     DM->UserID = phone;
-    const JsonValue request = shell::buildLoginRequest(
-        {phone, password, edtOrgKey->currentText().trimmed(), DM->CurOrgID, roleKind(),
-         DM->ClientPlatform, DM->ClientVersion});
+    const JsonValue request =
+        shell::buildLoginRequest({phone, password, edtOrgKey->currentText().trimmed(), DM->CurOrgID,
+                                  roleKind(), DM->ClientPlatform, DM->ClientVersion});
     btnLogin->setEnabled(false);
     const JsonValue *answer =
         DM->CallPlatformInterface(QStringLiteral("Interface_User_Login"), {}, &request);
@@ -503,8 +505,7 @@ void TLoginForm::btnLoginClick()
     finishLogin();
 }
 
-void TLoginForm::loginFailed()
-{
+void TLoginForm::loginFailed() {
     const int code = DM->GetLastErrorCode();
     if (code == -134) {
         plChangePass->show();
@@ -514,14 +515,15 @@ void TLoginForm::loginFailed()
     }
     QString message = DM->GetLastErrorText();
     if (code == -95)
-        message += QStringLiteral("\r\r通常可点击“新版本在线升级”进行升级。\r\r如果在线升级失败，可下载安装包重新安装。");
+        message += QStringLiteral(
+            "\r\r通常可点击“新版本在线升级”进行升级。\r\r如果在线升级失败，可下载安装包重新安装。");
     platform::Dialogs::instance().information(message);
 }
 
-void TLoginForm::finishLogin()
-{
+void TLoginForm::finishLogin() {
     if (!DM->ParentServerIP.isEmpty() && !DM->ParentOrgID.isEmpty()) {
-        if (const JsonValue *answer = DM->CallParentApp(QStringLiteral("APP_Get_Org_Para"), DM->ParentOrgID))
+        if (const JsonValue *answer =
+                DM->CallParentApp(QStringLiteral("APP_Get_Org_Para"), DM->ParentOrgID))
             DM->ParentOrgName = DM->GetResultText(answer, 0, QStringLiteral("orgname"));
     }
     const int kind = DM->UserFlag;
@@ -547,8 +549,7 @@ void TLoginForm::finishLogin()
     DM->SaveLoginSettings();
 }
 
-void TLoginForm::refreshLogos()
-{
+void TLoginForm::refreshLogos() {
     const bool orgChanged = DM->LogoOrgID != DM->OrgID;
     if (orgChanged) {
         QFile::remove(topLogoPath());

@@ -62,7 +62,8 @@ public:
     QLineEdit *edtUserID = nullptr, *edtVerifyCode = nullptr, *edtUserName = nullptr;
     QLineEdit *edtIDCard = nullptr, *edtPassWord = nullptr, *edtPassWord2 = nullptr;
     QPushButton *btnVerifyCode = nullptr;
-    QLabel *lbOrgKey = nullptr, *lbOrgKeyRule = nullptr, *lbUserUnit = nullptr, *lbUserSport = nullptr;
+    QLabel *lbOrgKey = nullptr, *lbOrgKeyRule = nullptr, *lbUserUnit = nullptr,
+           *lbUserSport = nullptr;
     QLineEdit *edtOrgKey1 = nullptr, *edtUserUnit = nullptr, *edtUserSport = nullptr;
     QPushButton *btnUserReg = nullptr, *btnCancelReg = nullptr;
 

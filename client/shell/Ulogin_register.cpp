@@ -14,8 +14,7 @@
 
 namespace {
 
-QLineEdit *edit(const char *name, QWidget *parent, bool password = false)
-{
+QLineEdit *edit(const char *name, QWidget *parent, bool password = false) {
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
     if (password)
@@ -23,25 +22,24 @@ QLineEdit *edit(const char *name, QWidget *parent, bool password = false)
     return e;
 }
 
-QLabel *label(const QString &text, const char *name, QWidget *parent)
-{
+QLabel *label(const QString &text, const char *name, QWidget *parent) {
     auto *l = new QLabel(text, parent);
     if (name)
         l->setObjectName(name);
     return l;
 }
 
-int passwordRule(const QString &password, QString &message)
-{
+int passwordRule(const QString &password, QString &message) {
     return DM ? DM->CheckPasswordStrength(password, message) : 0;
 }
 
-void inform(const QString &text) { platform::Dialogs::instance().information(text); }
+void inform(const QString &text) {
+    platform::Dialogs::instance().information(text);
+}
 
 } // namespace
 
-void TLoginForm::buildRegistrationPanel()
-{
+void TLoginForm::buildRegistrationPanel() {
     Reg_Layout = new QWidget(this);
     Reg_Layout->setObjectName("Reg_Layout");
     Reg_Layout->setGeometry(0, 100, 472, 500);
@@ -85,8 +83,9 @@ void TLoginForm::buildRegistrationPanel()
     grid->addWidget(label(QStringLiteral("手机验证码"), nullptr, plUserReg), row, 0);
     grid->addWidget(edtVerifyCode, row, 1);
     grid->addWidget(btnVerifyCode, row++, 2);
-    for (auto [text, field] : {std::pair{"用户姓名", edtUserName}, std::pair{"身份证号", edtIDCard},
-                               std::pair{"用户密码", edtPassWord}, std::pair{"重复用户密码", edtPassWord2}}) {
+    for (auto [text, field] :
+         {std::pair{"用户姓名", edtUserName}, std::pair{"身份证号", edtIDCard},
+          std::pair{"用户密码", edtPassWord}, std::pair{"重复用户密码", edtPassWord2}}) {
         grid->addWidget(label(QString::fromUtf8(text), nullptr, plUserReg), row, 0);
         grid->addWidget(field, row++, 1, 1, 2);
     }
@@ -123,8 +122,7 @@ void TLoginForm::buildRegistrationPanel()
     connect(edtUserSport, &QLineEdit::returnPressed, this, &TLoginForm::btnUserRegClick);
 }
 
-void TLoginForm::buildPasswordPanel()
-{
+void TLoginForm::buildPasswordPanel() {
     plChangePass = new QFrame(this);
     plChangePass->setObjectName("plChangePass");
     plChangePass->setGeometry(35, 140, 400, 260);
@@ -160,14 +158,12 @@ void TLoginForm::buildPasswordPanel()
     connect(edtNewPass2, &QLineEdit::returnPressed, this, &TLoginForm::btnChangePasswordClick);
 }
 
-void TLoginForm::focusInput(const QString &name)
-{
+void TLoginForm::focusInput(const QString &name) {
     if (QWidget *input = findChild<QWidget *>(name))
         input->setFocus();
 }
 
-bool TLoginForm::passesCheck(const shell::InputCheck &check)
-{
+bool TLoginForm::passesCheck(const shell::InputCheck &check) {
     if (!check.failed())
         return true;
     inform(check.message);
@@ -175,8 +171,7 @@ bool TLoginForm::passesCheck(const shell::InputCheck &check)
     return false;
 }
 
-bool TLoginForm::sendSelfService(const QString &function, const JsonValue &request)
-{
+bool TLoginForm::sendSelfService(const QString &function, const JsonValue &request) {
     if (!DM)
         return false;
     if (DM->CallPlatformAppBarePost(function, {}, &request))
@@ -185,8 +180,7 @@ bool TLoginForm::sendSelfService(const QString &function, const JsonValue &reque
     return false;
 }
 
-void TLoginForm::openRegistration()
-{
+void TLoginForm::openRegistration() {
     stopVersionTimer();
     for (QLineEdit *e : {edtUserID, edtUserName, edtPassWord, edtPassWord2, edtIDCard, edtOrgKey1})
         e->clear();
@@ -203,8 +197,7 @@ void TLoginForm::openRegistration()
     Reg_Layout->raise();
 }
 
-void TLoginForm::lbRegNewClick()
-{
+void TLoginForm::lbRegNewClick() {
     openRegistration();
     lbUserSport->hide();
     cmbStaffType->setCurrentIndex(-1);
@@ -219,8 +212,7 @@ void TLoginForm::lbRegNewClick()
 }
 
 void TLoginForm::openRegistrationFor(const QString &item, const QString &unitLabel,
-                                     const QString &shortLabel, const QString &prompt)
-{
+                                     const QString &shortLabel, const QString &prompt) {
     openRegistration();
     RegUserKind = 0;
     // Selecting the item applies its kind rule; a reselection of the same item must too.
@@ -238,21 +230,18 @@ void TLoginForm::openRegistrationFor(const QString &item, const QString &unitLab
     edtUserID->setFocus();
 }
 
-void TLoginForm::lbRegUnitClick()
-{
+void TLoginForm::lbRegUnitClick() {
     openRegistrationFor(QStringLiteral("参赛单位用户"), QStringLiteral("参赛单位全称"),
                         QStringLiteral("参赛单位简称"), QStringLiteral("作为用户申报单位关键字"));
 }
 
-void TLoginForm::lbRegSchoolClick()
-{
+void TLoginForm::lbRegSchoolClick() {
     openRegistrationFor(QStringLiteral("体校（基地）用户"), QStringLiteral("体校全称"),
                         QStringLiteral("体校简称"), QStringLiteral("作为体校关键字"));
     edtOrgKey1->setToolTip(lbOrgKeyRule->text());
 }
 
-void TLoginForm::cmbStaffTypeChange(int index)
-{
+void TLoginForm::cmbStaffTypeChange(int index) {
     if (index < 0) {
         RegUserKind = 0;
         return;
@@ -271,8 +260,7 @@ void TLoginForm::cmbStaffTypeChange(int index)
     edtIDCard->setEnabled(true);
 }
 
-void TLoginForm::btnVerifyCodeClick()
-{
+void TLoginForm::btnVerifyCodeClick() {
     const QString phone = edtUserID->text().trimmed();
     if (phone.isEmpty()) {
         inform(QStringLiteral("请先输入手机号码"));
@@ -282,8 +270,7 @@ void TLoginForm::btnVerifyCodeClick()
         btnVerifyCode->setEnabled(false);
 }
 
-void TLoginForm::btnUserRegClick()
-{
+void TLoginForm::btnUserRegClick() {
     plMsg->hide();
     shell::RegistrationInput in;
     in.userId = edtUserID->text().trimmed();
@@ -301,7 +288,8 @@ void TLoginForm::btnUserRegClick()
     in.shortNameMode = RegShortNameMode;
     if (!passesCheck(shell::checkRegistration(in, passwordRule)))
         return;
-    if (!sendSelfService(QStringLiteral("APP_User_Registration"), shell::buildRegistrationRequest(in))) {
+    if (!sendSelfService(QStringLiteral("APP_User_Registration"),
+                         shell::buildRegistrationRequest(in))) {
         edtVerifyCode->clear();
         btnVerifyCode->setEnabled(true);
         return;
@@ -312,14 +300,12 @@ void TLoginForm::btnUserRegClick()
     edtpwd->setFocus();
 }
 
-void TLoginForm::btnCancelRegClick()
-{
+void TLoginForm::btnCancelRegClick() {
     Reg_Layout->hide();
     edtuser->setFocus();
 }
 
-void TLoginForm::lbPasswordClick()
-{
+void TLoginForm::lbPasswordClick() {
     for (QLineEdit *e : {edtNewUserID, edtOldPass, edtNewPass, edtNewPass2})
         e->clear();
     plChangePass->show();
@@ -333,8 +319,7 @@ void TLoginForm::lbPasswordClick()
     }
 }
 
-void TLoginForm::btnSendVCClick()
-{
+void TLoginForm::btnSendVCClick() {
     if (!DM)
         return;
     const JsonValue request = shell::buildInitialPasswordRequest(edtNewUserID->text().trimmed());
@@ -349,10 +334,10 @@ void TLoginForm::btnSendVCClick()
            QStringLiteral("】。\r\r请输入左侧输入框。"));
 }
 
-void TLoginForm::btnChangePasswordClick()
-{
-    const shell::PasswordChangeInput in{edtNewUserID->text().trimmed(), edtOldPass->text().trimmed(),
-                                        edtNewPass->text(), edtNewPass2->text()};
+void TLoginForm::btnChangePasswordClick() {
+    const shell::PasswordChangeInput in{edtNewUserID->text().trimmed(),
+                                        edtOldPass->text().trimmed(), edtNewPass->text(),
+                                        edtNewPass2->text()};
     if (!passesCheck(shell::checkPasswordChange(in, passwordRule)))
         return;
     if (!sendSelfService(QStringLiteral("APP_User_Change_Password"),
@@ -364,8 +349,7 @@ void TLoginForm::btnChangePasswordClick()
     edtpwd->setFocus();
 }
 
-void TLoginForm::btnCancelPassClick()
-{
+void TLoginForm::btnCancelPassClick() {
     plChangePass->hide();
     edtuser->setFocus();
 }

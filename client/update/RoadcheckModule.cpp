@@ -1,7 +1,7 @@
 #include "RoadcheckModule.h"
 
-#include "shared/GbkCodec.h"
 #include "ModuleExports.h"
+#include "shared/GbkCodec.h"
 
 namespace arena::update {
 

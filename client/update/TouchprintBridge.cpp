@@ -1,7 +1,7 @@
 #include "TouchprintBridge.h"
 
-#include "shared/GbkCodec.h"
 #include "ModuleExports.h"
+#include "shared/GbkCodec.h"
 
 namespace arena::update {
 

@@ -7,42 +7,38 @@
 namespace platform {
 namespace {
 
-QString captionOr(const QString &caption, const char16_t *fallback)
-{
+QString captionOr(const QString &caption, const char16_t *fallback) {
     return caption.isEmpty() ? QString::fromUtf16(fallback) : caption;
 }
 
 } // namespace
 
-void WidgetDialogs::information(const QString &text, const QString &caption)
-{
+void WidgetDialogs::information(const QString &text, const QString &caption) {
     QMessageBox::information(QApplication::activeWindow(), captionOr(caption, u"提示"), text);
 }
 
-void WidgetDialogs::warning(const QString &text, const QString &caption)
-{
+void WidgetDialogs::warning(const QString &text, const QString &caption) {
     QMessageBox::warning(QApplication::activeWindow(), captionOr(caption, u"警告"), text);
 }
 
-void WidgetDialogs::error(const QString &text, const QString &caption)
-{
+void WidgetDialogs::error(const QString &text, const QString &caption) {
     QMessageBox::critical(QApplication::activeWindow(), captionOr(caption, u"错误"), text);
 }
 
-int WidgetDialogs::confirmYesNo(const QString &text, const QString &caption)
-{
-    const auto answer = QMessageBox::question(QApplication::activeWindow(), captionOr(caption, u"确认"), text,
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+int WidgetDialogs::confirmYesNo(const QString &text, const QString &caption) {
+    const auto answer =
+        QMessageBox::question(QApplication::activeWindow(), captionOr(caption, u"确认"), text,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes ? Yes : No;
 }
 
-QString WidgetDialogs::openFileName(const QString &caption, const QString &folder, const QString &filter)
-{
+QString WidgetDialogs::openFileName(const QString &caption, const QString &folder,
+                                    const QString &filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
 }
 
-QString WidgetDialogs::saveFileName(const QString &caption, const QString &folder, const QString &filter)
-{
+QString WidgetDialogs::saveFileName(const QString &caption, const QString &folder,
+                                    const QString &filter) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, folder, filter);
 }
 

@@ -6,15 +6,16 @@
 
 namespace platform {
 
-class WidgetDialogs final : public Dialogs
-{
+class WidgetDialogs final : public Dialogs {
 public:
     void information(const QString &text, const QString &caption = {}) override;
     void warning(const QString &text, const QString &caption = {}) override;
     void error(const QString &text, const QString &caption = {}) override;
     int confirmYesNo(const QString &text, const QString &caption = {}) override;
-    QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
-    QString saveFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString openFileName(const QString &caption, const QString &folder,
+                         const QString &filter) override;
+    QString saveFileName(const QString &caption, const QString &folder,
+                         const QString &filter) override;
 };
 
 } // namespace platform

@@ -9,13 +9,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-QStringList ReportFontSizeItems()
-{
-    return {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"};
+QStringList ReportFontSizeItems() {
+    return {"8",  "9",  "10", "11", "12", "14", "16", "18",
+            "20", "22", "24", "26", "28", "36", "48", "72"};
 }
 
-void FillFontList(QComboBox *box, const QString &currentFamily)
-{
+void FillFontList(QComboBox *box, const QString &currentFamily) {
     if (box->count() > 0)
         return;
     const QSignalBlocker quiet(box);
@@ -23,10 +22,11 @@ void FillFontList(QComboBox *box, const QString &currentFamily)
     box->setCurrentIndex(box->findText(currentFamily));
 }
 
-void ConvertSelectionTextStyles(QTextEdit *editor, ReportStyleSheet &sheet, int code, const TextConversionInput &input)
-{
+void ConvertSelectionTextStyles(QTextEdit *editor, ReportStyleSheet &sheet, int code,
+                                const TextConversionInput &input) {
     const auto convertedOf = [&](const QTextCharFormat &format) {
-        return sheet.charFormat(sheet.convertTextStyle(qMax(0, ReportStyleSheet::textStyleNumber(format)), code, input));
+        return sheet.charFormat(sheet.convertTextStyle(
+            qMax(0, ReportStyleSheet::textStyleNumber(format)), code, input));
     };
     const QTextCursor selection = editor->textCursor();
     if (!selection.hasSelection()) {
@@ -35,10 +35,14 @@ void ConvertSelectionTextStyles(QTextEdit *editor, ReportStyleSheet &sheet, int 
     }
     const int start = selection.selectionStart(), end = selection.selectionEnd();
     // Collected first: changing a format merges and splits fragments under a running iterator.
-    struct Piece { int from, to; QTextCharFormat format; };
+    struct Piece {
+        int from, to;
+        QTextCharFormat format;
+    };
     QList<Piece> pieces;
     QTextDocument *document = editor->document();
-    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end; block = block.next()) {
+    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int from = qMax(start, fragment.position());
@@ -63,14 +67,12 @@ void ConvertSelectionTextStyles(QTextEdit *editor, ReportStyleSheet &sheet, int 
     cursor.endEditBlock();
 }
 
-TRichEditor::TRichEditor(QWidget *parent) : QTextEdit(parent)
-{
+TRichEditor::TRichEditor(QWidget *parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     document()->setUndoRedoEnabled(false);
 }
 
-int TRichEditor::linkIdAt(const QPoint &viewportPos) const
-{
+int TRichEditor::linkIdAt(const QPoint &viewportPos) const {
     if (anchorAt(viewportPos).isEmpty())
         return -1;
     const QTextCursor cur = cursorForPosition(viewportPos);
@@ -84,8 +86,7 @@ int TRichEditor::linkIdAt(const QPoint &viewportPos) const
     return nf.hasProperty(ReportFormat::LinkId) ? nf.intProperty(ReportFormat::LinkId) : -1;
 }
 
-void TRichEditor::mouseReleaseEvent(QMouseEvent *event)
-{
+void TRichEditor::mouseReleaseEvent(QMouseEvent *event) {
     QTextEdit::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || textCursor().hasSelection())
         return;
@@ -94,20 +95,18 @@ void TRichEditor::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT jump(id);
 }
 
-void TRichEditor::mouseMoveEvent(QMouseEvent *event)
-{
+void TRichEditor::mouseMoveEvent(QMouseEvent *event) {
     QTextEdit::mouseMoveEvent(event);
-    viewport()->setCursor(anchorAt(event->position().toPoint()).isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
+    viewport()->setCursor(anchorAt(event->position().toPoint()).isEmpty() ? Qt::IBeamCursor
+                                                                          : Qt::PointingHandCursor);
 }
 
-void TRichEditor::focusInEvent(QFocusEvent *event)
-{
+void TRichEditor::focusInEvent(QFocusEvent *event) {
     QTextEdit::focusInEvent(event);
     Q_EMIT entered();
 }
 
-void TRichEditor::wheelEvent(QWheelEvent *event)
-{
+void TRichEditor::wheelEvent(QWheelEvent *event) {
     QTextEdit::wheelEvent(event);
     Q_EMIT wheeled();
 }

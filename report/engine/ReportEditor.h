@@ -20,7 +20,8 @@ void FillFontList(QComboBox *box, const QString &currentFamily);
 // toolbar: each style of the selection becomes its own converted style (found or appended in
 // `sheet`), while links, cell and other non-font properties of the text stay. Without a
 // selection the converted style becomes the one typed next.
-void ConvertSelectionTextStyles(QTextEdit *editor, ReportStyleSheet &sheet, int code, const TextConversionInput &input);
+void ConvertSelectionTextStyles(QTextEdit *editor, ReportStyleSheet &sheet, int code,
+                                const TextConversionInput &input);
 
 class TRichEditor : public QTextEdit {
     Q_OBJECT

@@ -26,11 +26,15 @@ public:
     virtual QString LastErrorText() const = 0;
 
     // Identity, game session and named server functions; a client without them keeps the defaults.
-    virtual void SetCredentials(const QString &, const QString &, const QString &, const QString &) {}
+    virtual void SetCredentials(const QString &, const QString &, const QString &,
+                                const QString &) {}
     virtual void OpenGameSessionById(const QString &, const QString &, const QString &) {}
     // Calls a named "APP_" server function with "/"-joined path arguments; none when it failed.
-    virtual std::optional<QJsonObject> CallFunction(const QString &, const QString &) { return std::nullopt; }
-    // The rows an answer carries, decoded as the client's transport encodes them; none without rows.
+    virtual std::optional<QJsonObject> CallFunction(const QString &, const QString &) {
+        return std::nullopt;
+    }
+    // The rows an answer carries, decoded as the client's transport encodes them; none without
+    // rows.
     virtual std::optional<QJsonArray> AnswerRows(const QJsonObject &) const { return std::nullopt; }
 };
 

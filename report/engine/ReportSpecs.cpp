@@ -6,8 +6,7 @@
 
 namespace ReportSpec {
 
-QStringList SplitTextToList(const QString &text, QChar separator)
-{
+QStringList SplitTextToList(const QString &text, QChar separator) {
     QStringList items = text.split(separator);
     if (!items.isEmpty() && items.last().isEmpty())
         items.removeLast();
@@ -17,24 +16,33 @@ QStringList SplitTextToList(const QString &text, QChar separator)
 namespace {
 
 // Letters in the order each reader tests them; the order decides which occurrence is taken.
-QString letterSequence(Reader reader)
-{
+QString letterSequence(Reader reader) {
     switch (reader) {
-    case Reader::Query: return QStringLiteral("NBFITKHXGQJPSAO/");
-    case Reader::Details: return QStringLiteral("NBFIJTKHXGQBPSA");
-    case Reader::Titled: return QStringLiteral("NBFIJTKPA");
-    case Reader::Empty: return QStringLiteral("NBFIJTKPQHXGOA");
+    case Reader::Query:
+        return QStringLiteral("NBFITKHXGQJPSAO/");
+    case Reader::Details:
+        return QStringLiteral("NBFIJTKHXGQBPSA");
+    case Reader::Titled:
+        return QStringLiteral("NBFIJTKPA");
+    case Reader::Empty:
+        return QStringLiteral("NBFIJTKPQHXGOA");
     }
     return {};
 }
 
-void applyLetter(Reader reader, QChar letter, int index, Column &col, ColumnSet &set)
-{
+void applyLetter(Reader reader, QChar letter, int index, Column &col, ColumnSet &set) {
     const bool details = reader == Reader::Details;
     switch (letter.unicode()) {
-    case 'B': col.isTick = true; col.kind = KindTick; break;
-    case 'F': col.kind = KindDecimal; break;
-    case 'I': col.kind = KindInteger; break;
+    case 'B':
+        col.isTick = true;
+        col.kind = KindTick;
+        break;
+    case 'F':
+        col.kind = KindDecimal;
+        break;
+    case 'I':
+        col.kind = KindInteger;
+        break;
     case 'J':
         if (reader != Reader::Details)
             col.isPhoto = true;
@@ -47,24 +55,40 @@ void applyLetter(Reader reader, QChar letter, int index, Column &col, ColumnSet 
         if (reader == Reader::Query && col.kind == KindText)
             col.kind = KindDecimal;
         break;
-    case 'K': col.isKey = !details; break;
-    case 'H': col.isLink = !details; break;
-    case 'X': col.noLink = !details; break;
-    case 'G': col.isFilter = !details; break;
-    case 'Q': col.resetOnKey = !details; break;
-    case 'O': col.subtotalOnKey = true; break;
-    case 'P': col.isPercent = true; break;
+    case 'K':
+        col.isKey = !details;
+        break;
+    case 'H':
+        col.isLink = !details;
+        break;
+    case 'X':
+        col.noLink = !details;
+        break;
+    case 'G':
+        col.isFilter = !details;
+        break;
+    case 'Q':
+        col.resetOnKey = !details;
+        break;
+    case 'O':
+        col.subtotalOnKey = true;
+        break;
+    case 'P':
+        col.isPercent = true;
+        break;
     case 'A':
         if (set.percentBaseCol == -1)
             set.percentBaseCol = index;
         break;
-    case '/': col.lineBreak = true; break;
-    default: break;  // N and S are read and have no effect
+    case '/':
+        col.lineBreak = true;
+        break;
+    default:
+        break; // N and S are read and have no effect
     }
 }
 
-bool isWholeNumber(const QString &text)
-{
+bool isWholeNumber(const QString &text) {
     if (text.isEmpty())
         return false;
     for (QChar ch : text)
@@ -74,8 +98,7 @@ bool isWholeNumber(const QString &text)
 }
 
 // The decimals part: at most 20 characters read as a whole number; n>0 decimals, 0 gives -1.
-int readDecimals(const QString &part)
-{
+int readDecimals(const QString &part) {
     bool ok = false;
     const long long n = part.left(20).toLongLong(&ok);
     if (!ok)
@@ -85,10 +108,10 @@ int readDecimals(const QString &part)
     return int(qBound<long long>(-1000LL, n, 1000LL));
 }
 
-}  // namespace
+} // namespace
 
-bool ParseColumnSpec(const QString &itemText, Reader reader, int index, Column &col, ColumnSet &set)
-{
+bool ParseColumnSpec(const QString &itemText, Reader reader, int index, Column &col,
+                     ColumnSet &set) {
     QString item = itemText;
     for (QChar letter : letterSequence(reader)) {
         const qsizetype upper = item.lastIndexOf(letter);
@@ -107,7 +130,9 @@ bool ParseColumnSpec(const QString &itemText, Reader reader, int index, Column &
         widthPart = item.left(alignAt);
         decimalsPart = item.mid(alignAt + 1);
         const QChar a = item.at(alignAt).toUpper();
-        col.align = a == QLatin1Char('C') ? AlignCentre : a == QLatin1Char('R') ? AlignRight : AlignLeft;
+        col.align = a == QLatin1Char('C')   ? AlignCentre
+                    : a == QLatin1Char('R') ? AlignRight
+                                            : AlignLeft;
     }
     if (!isWholeNumber(widthPart))
         return false;
@@ -123,17 +148,16 @@ bool ParseColumnSpec(const QString &itemText, Reader reader, int index, Column &
     return true;
 }
 
-bool ReadColumns(const QString &fields, const QString &captions, const QString &specs, Reader reader,
-                 int count, ColumnSet &set, QString *error)
-{
+bool ReadColumns(const QString &fields, const QString &captions, const QString &specs,
+                 Reader reader, int count, ColumnSet &set, QString *error) {
     set = ColumnSet();
     const QStringList fieldItems = SplitTextToList(fields);
     const QStringList captionItems = SplitTextToList(captions);
     const QStringList specItems = SplitTextToList(specs);
     if (count < 0)
         count = int(fieldItems.size());
-    if (count > MaxItems || fieldItems.size() > MaxItems || captionItems.size() > MaxItems
-        || specItems.size() > MaxItems) {
+    if (count > MaxItems || fieldItems.size() > MaxItems || captionItems.size() > MaxItems ||
+        specItems.size() > MaxItems) {
         if (error)
             *error = QStringLiteral("列数超过%1").arg(MaxItems);
         return false;
@@ -145,7 +169,8 @@ bool ReadColumns(const QString &fields, const QString &captions, const QString &
         parsed.columns[q].caption = captionItems.value(q);
     }
     // The empty table reads every spec item, the others only those of existing columns.
-    const qsizetype specCount = reader == Reader::Empty ? specItems.size() : qMin<qsizetype>(count, specItems.size());
+    const qsizetype specCount =
+        reader == Reader::Empty ? specItems.size() : qMin<qsizetype>(count, specItems.size());
     for (int q = 0; q < specCount; ++q) {
         Column scratch;
         Column &col = q < count ? parsed.columns[q] : scratch;
@@ -159,8 +184,7 @@ bool ReadColumns(const QString &fields, const QString &captions, const QString &
     return true;
 }
 
-int TakePieceMarker(QString &text, const QString &prefix)
-{
+int TakePieceMarker(QString &text, const QString &prefix) {
     for (int d = 1; d <= 9; ++d) {
         const QString marker = prefix + QString::number(d);
         if (text.contains(marker)) {
@@ -171,8 +195,7 @@ int TakePieceMarker(QString &text, const QString &prefix)
     return 0;
 }
 
-Link ParseLinkItem(const QString &itemText)
-{
+Link ParseLinkItem(const QString &itemText) {
     Link link;
     QString item = itemText.trimmed();
     if (item.isEmpty())
@@ -195,7 +218,9 @@ Link ParseLinkItem(const QString &itemText)
             const qsizetype close = item.indexOf(mark, eq + 2);
             const QString field = item.mid(eq + 2, close < 0 ? -1 : close - eq - 2);
             link.value = field.trimmed().isEmpty() ? link.column : field;
-            link.kind = mark == QLatin1Char('%') ? LinkRowValue : mark == QLatin1Char('@') ? LinkNumber : LinkZeroTest;
+            link.kind = mark == QLatin1Char('%')   ? LinkRowValue
+                        : mark == QLatin1Char('@') ? LinkNumber
+                                                   : LinkZeroTest;
         } else {
             link.kind = LinkFixed;
             link.value = item.mid(eq + 1);
@@ -204,40 +229,34 @@ Link ParseLinkItem(const QString &itemText)
     return link;
 }
 
-double Number(const QString &text)
-{
+double Number(const QString &text) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
-bool IsSqlNumber(const QString &text)
-{
+bool IsSqlNumber(const QString &text) {
     static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
     return number.match(text).hasMatch();
 }
 
-QString SqlQuoted(const QString &text)
-{
+QString SqlQuoted(const QString &text) {
     QString doubled = text;
     doubled.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + doubled + QLatin1Char('\'');
 }
 
-QString FormatFixed(double value, int decimals)
-{
+QString FormatFixed(double value, int decimals) {
     return QString::asprintf("%.*f", qBound(0, decimals, 30), value);
 }
 
-QString FormatPercent(double value, double base)
-{
+QString FormatPercent(double value, double base) {
     if (value == 0.0 || base == 0.0)
         return QStringLiteral(" ");
     return QString::asprintf("%.1f", value * 100.0 / base);
 }
 
-QString FormatSum(double sum, const Column &col)
-{
+QString FormatSum(double sum, const Column &col) {
     if (sum == 0.0)
         return QStringLiteral(" ");
     if (col.kind == KindDecimal)
@@ -248,4 +267,4 @@ QString FormatSum(double sum, const Column &col)
     return QString::number(whole, 'f', 0);
 }
 
-}  // namespace ReportSpec
+} // namespace ReportSpec

@@ -25,18 +25,18 @@ struct Column {
     int width = 0;
     int align = AlignLeft;
     int kind = KindText;
-    int decimals = 0;  // n > 0: n decimals; -1: "0" was written; 0: not given
-    bool isTotal = false;     // T
-    bool isKey = false;       // K
-    bool isLink = false;      // H
-    bool noLink = false;      // X
-    bool isFilter = false;    // G
-    bool resetOnKey = false;  // Q
-    bool subtotalOnKey = false;  // O
-    bool isPhoto = false;     // J
-    bool isPercent = false;   // P
-    bool isTick = false;      // B
-    bool lineBreak = false;   // "/"
+    int decimals = 0;           // n > 0: n decimals; -1: "0" was written; 0: not given
+    bool isTotal = false;       // T
+    bool isKey = false;         // K
+    bool isLink = false;        // H
+    bool noLink = false;        // X
+    bool isFilter = false;      // G
+    bool resetOnKey = false;    // Q
+    bool subtotalOnKey = false; // O
+    bool isPhoto = false;       // J
+    bool isPercent = false;     // P
+    bool isTick = false;        // B
+    bool lineBreak = false;     // "/"
 };
 
 // The four readers of column specs, each with its own letters.
@@ -55,16 +55,23 @@ bool ParseColumnSpec(const QString &item, Reader reader, int index, Column &col,
 // Reads field (or caption) count columns: names from `fields` when given, captions and specs by
 // position. `count` < 0 takes the field list's item count. On failure `error` names the fault
 // and `set` is left reset.
-bool ReadColumns(const QString &fields, const QString &captions, const QString &specs, Reader reader,
-                 int count, ColumnSet &set, QString *error);
+bool ReadColumns(const QString &fields, const QString &captions, const QString &specs,
+                 Reader reader, int count, ColumnSet &set, QString *error);
 
 // Link definitions (drill-down).
-enum LinkKind { LinkNone = 0, LinkRowValue = 1, LinkFixed = 2, LinkRaw = 3, LinkNumber = 4, LinkZeroTest = 5 };
+enum LinkKind {
+    LinkNone = 0,
+    LinkRowValue = 1,
+    LinkFixed = 2,
+    LinkRaw = 3,
+    LinkNumber = 4,
+    LinkZeroTest = 5
+};
 
 struct Link {
     int kind = LinkNone;
-    QString column;  // the SQL column expression (the raw condition for kind 3)
-    QString value;   // the row field name, the fixed value or the raw condition
+    QString column; // the SQL column expression (the raw condition for kind 3)
+    QString value;  // the row field name, the fixed value or the raw condition
     int firstPiece = 0;
     int lastPiece = 0;
 };
@@ -84,14 +91,14 @@ QString ComposeLinkTag(const QList<Column> &columns, const QList<Link> &links, i
 QString AssembleDetailsQuery(const QString &detailsSql, const QString &tail, const QString &tag);
 
 // Numbers as the report reads and writes them.
-double Number(const QString &text);  // 0 when the text is not a number
+double Number(const QString &text); // 0 when the text is not a number
 bool IsSqlNumber(const QString &text);
 QString SqlQuoted(const QString &text);
 QString FormatFixed(double value, int decimals);  // "%.nf"
-QString FormatPercent(double value, double base);  // " " or "%.1lf" of value*100/base
-QString FormatSum(double sum, const Column &col);  // subtotal and total cells (not percentages)
+QString FormatPercent(double value, double base); // " " or "%.1lf" of value*100/base
+QString FormatSum(double sum, const Column &col); // subtotal and total cells (not percentages)
 
-}  // namespace ReportSpec
+} // namespace ReportSpec
 
 namespace ReportText {
 
@@ -108,4 +115,4 @@ bool ReplacePlaceholder(QByteArray &text, const QByteArray &placeholder, const Q
 // The print title made usable as a file name.
 QString FileSafeTitle(const QString &title);
 
-}  // namespace ReportText
+} // namespace ReportText

@@ -64,37 +64,36 @@ struct StandardParaStyle {
 };
 
 const StandardParaStyle kParaStyles[] = {
-    {"Left", Qt::AlignLeft, 150},       {"CenterStyle", Qt::AlignHCenter, 150},
-    {"RightStyle", Qt::AlignRight, 150}, {"Left_100", Qt::AlignLeft, 100},
+    {"Left", Qt::AlignLeft, 150},          {"CenterStyle", Qt::AlignHCenter, 150},
+    {"RightStyle", Qt::AlignRight, 150},   {"Left_100", Qt::AlignLeft, 100},
     {"Center_100", Qt::AlignHCenter, 100}, {"Right_100", Qt::AlignRight, 100},
 };
 static_assert(std::size(kParaStyles) == ReportStyleSheet::StandardParaStyles);
 
 // The report's families are Windows fonts; on Linux fontconfig falls back along this list.
-QStringList familiesFor(const QString &name)
-{
+QStringList familiesFor(const QString &name) {
     if (name == QStringLiteral("宋体") || name == QStringLiteral("新宋体"))
-        return {name, QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")};
+        return {name, QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                QStringLiteral("Noto Sans CJK SC")};
     if (name == QStringLiteral("黑体"))
         return {name, QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")};
     if (name.startsWith(QStringLiteral("Arial")))
-        return {name, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")};
+        return {name, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                QStringLiteral("Noto Sans CJK SC")};
     return {name, QStringLiteral("Noto Sans CJK SC")};
 }
 
 const char *kSheetProperty = "reportStyleSheet";
 
-}  // namespace
+} // namespace
 
-bool ReportTextStyle::sameLook(const ReportTextStyle &o) const
-{
-    return fontName == o.fontName && size == o.size && bold == o.bold && italic == o.italic
-        && underline == o.underline && strikeOut == o.strikeOut && color == o.color
-        && backColor == o.backColor && isLink == o.isLink;
+bool ReportTextStyle::sameLook(const ReportTextStyle &o) const {
+    return fontName == o.fontName && size == o.size && bold == o.bold && italic == o.italic &&
+           underline == o.underline && strikeOut == o.strikeOut && color == o.color &&
+           backColor == o.backColor && isLink == o.isLink;
 }
 
-QFont ReportTextStyle::font() const
-{
+QFont ReportTextStyle::font() const {
     QFont f;
     f.setFamilies(familiesFor(fontName));
     f.setPointSize(size);
@@ -105,13 +104,12 @@ QFont ReportTextStyle::font() const
     return f;
 }
 
-bool ReportParaStyle::sameLook(const ReportParaStyle &o) const
-{
-    return alignment == o.alignment && lineSpacingPercent == o.lineSpacingPercent && leftIndent == o.leftIndent;
+bool ReportParaStyle::sameLook(const ReportParaStyle &o) const {
+    return alignment == o.alignment && lineSpacingPercent == o.lineSpacingPercent &&
+           leftIndent == o.leftIndent;
 }
 
-ReportStyleSheet::ReportStyleSheet()
-{
+ReportStyleSheet::ReportStyleSheet() {
     for (const StandardTextStyle &s : kTextStyles) {
         ReportTextStyle t;
         t.name = QString::fromUtf8(s.name);
@@ -131,56 +129,57 @@ ReportStyleSheet::ReportStyleSheet()
         m_para.append({QString::fromUtf8(s.name), s.alignment, s.spacing, 0, true});
 }
 
-const ReportTextStyle &ReportStyleSheet::textStyle(int n) const
-{
+const ReportTextStyle &ReportStyleSheet::textStyle(int n) const {
     return m_text.at(n >= 0 && n < m_text.size() ? n : 0);
 }
 
-const ReportParaStyle &ReportStyleSheet::paraStyle(int n) const
-{
+const ReportParaStyle &ReportStyleSheet::paraStyle(int n) const {
     return m_para.at(n >= 0 && n < m_para.size() ? n : 0);
 }
 
-int ReportStyleSheet::findOrAddTextStyle(const ReportTextStyle &style)
-{
+int ReportStyleSheet::findOrAddTextStyle(const ReportTextStyle &style) {
     for (int i = 0; i < m_text.size(); ++i)
         if (m_text.at(i).sameLook(style))
             return i;
     return appendTextStyle(style);
 }
 
-int ReportStyleSheet::findOrAddParaStyle(const ReportParaStyle &style, int searchFrom)
-{
+int ReportStyleSheet::findOrAddParaStyle(const ReportParaStyle &style, int searchFrom) {
     for (int i = qMax(0, searchFrom); i < m_para.size(); ++i)
         if (m_para.at(i).sameLook(style))
             return i;
     return appendParaStyle(style);
 }
 
-int ReportStyleSheet::appendTextStyle(const ReportTextStyle &style)
-{
+int ReportStyleSheet::appendTextStyle(const ReportTextStyle &style) {
     ReportTextStyle added = style;
     added.standard = false;
     m_text.append(added);
     return int(m_text.size()) - 1;
 }
 
-int ReportStyleSheet::appendParaStyle(const ReportParaStyle &style)
-{
+int ReportStyleSheet::appendParaStyle(const ReportParaStyle &style) {
     ReportParaStyle added = style;
     added.standard = false;
     m_para.append(added);
     return int(m_para.size()) - 1;
 }
 
-int ReportStyleSheet::convertTextStyle(int current, int code, const TextConversionInput &in)
-{
+int ReportStyleSheet::convertTextStyle(int current, int code, const TextConversionInput &in) {
     ReportTextStyle s = textStyle(current);
     switch (code) {
-    case 1: s.bold = in.boldDown; break;
-    case 2: s.italic = in.italicDown; break;
-    case 3: s.underline = in.underlineDown; break;
-    case 4: s.fontName = in.chosenFontName; break;
+    case 1:
+        s.bold = in.boldDown;
+        break;
+    case 2:
+        s.italic = in.italicDown;
+        break;
+    case 3:
+        s.underline = in.underlineDown;
+        break;
+    case 4:
+        s.fontName = in.chosenFontName;
+        break;
     case 5: {
         const ReportTextStyle &d = in.dialogFont;
         s.fontName = d.fontName;
@@ -192,23 +191,36 @@ int ReportStyleSheet::convertTextStyle(int current, int code, const TextConversi
         s.color = d.color;
         break;
     }
-    case 6: s.size = in.chosenFontSize; break;
-    case 7: s.color = in.dialogColor; break;
-    case 8: s.backColor = in.dialogColor; break;
-    default: break;
+    case 6:
+        s.size = in.chosenFontSize;
+        break;
+    case 7:
+        s.color = in.dialogColor;
+        break;
+    case 8:
+        s.backColor = in.dialogColor;
+        break;
+    default:
+        break;
     }
     return findOrAddTextStyle(s);
 }
 
-int ReportStyleSheet::convertParaStyle(int current, int code, const ParaConversionInput &in)
-{
+int ReportStyleSheet::convertParaStyle(int current, int code, const ParaConversionInput &in) {
     const int n = current >= 0 && current < m_para.size() ? current : 0;
     ReportParaStyle s = m_para.at(n);
     switch (code) {
-    case 1: s.alignment = in.alignment; break;
-    case 2: s.leftIndent = qMin(s.leftIndent + 20, 200); break;
-    case 3: s.leftIndent = qMax(s.leftIndent - 20, 0); break;
-    default: break;
+    case 1:
+        s.alignment = in.alignment;
+        break;
+    case 2:
+        s.leftIndent = qMin(s.leftIndent + 20, 200);
+        break;
+    case 3:
+        s.leftIndent = qMax(s.leftIndent - 20, 0);
+        break;
+    default:
+        break;
     }
     return findOrAddParaStyle(s, n);
 }
@@ -218,8 +230,7 @@ namespace {
 // Styles never change once made, so each number's format is built once; `property` marks the
 // built entries.
 template <typename Format, typename Build>
-Format cachedFormat(QList<Format> &cache, int number, int property, Build build)
-{
+Format cachedFormat(QList<Format> &cache, int number, int property, Build build) {
     if (number < cache.size() && cache.at(number).hasProperty(property))
         return cache.at(number);
     Format f = build();
@@ -230,10 +241,9 @@ Format cachedFormat(QList<Format> &cache, int number, int property, Build build)
     return f;
 }
 
-}  // namespace
+} // namespace
 
-QTextCharFormat ReportStyleSheet::charFormat(int n) const
-{
+QTextCharFormat ReportStyleSheet::charFormat(int n) const {
     const int number = n >= 0 && n < m_text.size() ? n : 0;
     return cachedFormat(m_charFormats, number, ReportFormat::TextStyleNo, [&] {
         const ReportTextStyle &s = m_text.at(number);
@@ -246,8 +256,7 @@ QTextCharFormat ReportStyleSheet::charFormat(int n) const
     });
 }
 
-QTextBlockFormat ReportStyleSheet::blockFormat(int n) const
-{
+QTextBlockFormat ReportStyleSheet::blockFormat(int n) const {
     const int number = n >= 0 && n < m_para.size() ? n : 0;
     return cachedFormat(m_blockFormats, number, ReportFormat::ParaStyleNo, [&] {
         const ReportParaStyle &s = m_para.at(number);
@@ -259,23 +268,23 @@ QTextBlockFormat ReportStyleSheet::blockFormat(int n) const
     });
 }
 
-int ReportStyleSheet::textStyleNumber(const QTextFormat &format)
-{
-    return format.hasProperty(ReportFormat::TextStyleNo) ? format.intProperty(ReportFormat::TextStyleNo) : -1;
+int ReportStyleSheet::textStyleNumber(const QTextFormat &format) {
+    return format.hasProperty(ReportFormat::TextStyleNo)
+               ? format.intProperty(ReportFormat::TextStyleNo)
+               : -1;
 }
 
-int ReportStyleSheet::paraStyleNumber(const QTextFormat &format)
-{
-    return format.hasProperty(ReportFormat::ParaStyleNo) ? format.intProperty(ReportFormat::ParaStyleNo) : -1;
+int ReportStyleSheet::paraStyleNumber(const QTextFormat &format) {
+    return format.hasProperty(ReportFormat::ParaStyleNo)
+               ? format.intProperty(ReportFormat::ParaStyleNo)
+               : -1;
 }
 
-void ReportStyleSheet::attachTo(QTextDocument *document) const
-{
+void ReportStyleSheet::attachTo(QTextDocument *document) const {
     document->setProperty(kSheetProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
 }
 
-const ReportStyleSheet *ReportStyleSheet::of(const QTextDocument *document)
-{
+const ReportStyleSheet *ReportStyleSheet::of(const QTextDocument *document) {
     const QVariant v = document ? document->property(kSheetProperty) : QVariant();
     return v.isValid() ? reinterpret_cast<const ReportStyleSheet *>(v.value<quintptr>()) : nullptr;
 }

@@ -24,35 +24,35 @@ class QFont;
 namespace ReportFormat {
 // User properties set on the formats of report documents.
 enum Property : int {
-    TextStyleNo = QTextFormat::UserProperty + 0x5200,  // int, QTextCharFormat: text style number
-    ParaStyleNo,                                       // int, QTextBlockFormat: paragraph style number
-    ItemName,                                          // QString, QTextImageFormat: "photo" for photos
-    LinkId,                                            // int, QTextCharFormat of a drill-down link
-    ColumnWidths,  // QVariantList of int, QTextTableFormat: the report's column widths (0: free)
+    TextStyleNo = QTextFormat::UserProperty + 0x5200, // int, QTextCharFormat: text style number
+    ParaStyleNo,  // int, QTextBlockFormat: paragraph style number
+    ItemName,     // QString, QTextImageFormat: "photo" for photos
+    LinkId,       // int, QTextCharFormat of a drill-down link
+    ColumnWidths, // QVariantList of int, QTextTableFormat: the report's column widths (0: free)
 };
-}  // namespace ReportFormat
+} // namespace ReportFormat
 
 struct ReportTextStyle {
     QString name;
-    QString fontName;  // the family as the report names it ("宋体", "Arial" ...)
-    int size = 11;     // points
+    QString fontName; // the family as the report names it ("宋体", "Arial" ...)
+    int size = 11;    // points
     bool bold = false;
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
     QColor color = Qt::black;
-    QColor backColor;  // invalid: transparent
+    QColor backColor; // invalid: transparent
     bool isLink = false;
-    bool standard = true;  // false for styles appended at run time
+    bool standard = true; // false for styles appended at run time
 
     // Equal in every font property; name and the standard mark do not count.
     bool sameLook(const ReportTextStyle &o) const;
-    QFont font() const;  // with Linux fallbacks for the Chinese and Arial families
+    QFont font() const; // with Linux fallbacks for the Chinese and Arial families
 };
 
 struct ReportParaStyle {
     QString name;
-    Qt::Alignment alignment = Qt::AlignLeft;  // AlignLeft, AlignRight, AlignHCenter or AlignJustify
+    Qt::Alignment alignment = Qt::AlignLeft; // AlignLeft, AlignRight, AlignHCenter or AlignJustify
     int lineSpacingPercent = 100;
     int leftIndent = 0;
     bool standard = true;
@@ -67,13 +67,13 @@ struct TextConversionInput {
     bool underlineDown = false;
     QString chosenFontName;
     int chosenFontSize = 10;
-    ReportTextStyle dialogFont;  // all font properties chosen in the font dialog
+    ReportTextStyle dialogFont; // all font properties chosen in the font dialog
     QColor dialogColor = Qt::black;
 };
 
 // What the editing toolbar tells a paragraph-style conversion (codes 1..3).
 struct ParaConversionInput {
-    Qt::Alignment alignment = Qt::AlignLeft;  // of the alignment button that is down
+    Qt::Alignment alignment = Qt::AlignLeft; // of the alignment button that is down
 };
 
 class ReportStyleSheet {
@@ -81,7 +81,7 @@ public:
     static constexpr int StandardTextStyles = 37;
     static constexpr int StandardParaStyles = 6;
 
-    ReportStyleSheet();  // the standard styles
+    ReportStyleSheet(); // the standard styles
 
     int textStyleCount() const { return int(m_text.size()); }
     int paraStyleCount() const { return int(m_para.size()); }
@@ -103,15 +103,17 @@ public:
     QTextCharFormat charFormat(int textStyle) const;
     QTextBlockFormat blockFormat(int paraStyle) const;
 
-    static int textStyleNumber(const QTextFormat &format);  // -1 when the format has none
-    static int paraStyleNumber(const QTextFormat &format);  // -1 when the format has none
+    static int textStyleNumber(const QTextFormat &format); // -1 when the format has none
+    static int paraStyleNumber(const QTextFormat &format); // -1 when the format has none
 
     // Binds the sheet to a document so that exports find it; the sheet must outlive the binding.
     void attachTo(QTextDocument *document) const;
     static const ReportStyleSheet *of(const QTextDocument *document);
 
     // Paragraph style of a column alignment (0 left, 1 right, 2 centre): 0, 2 or 1.
-    static int alignParagraph(int columnAlign) { return columnAlign == 1 ? 2 : columnAlign == 2 ? 1 : 0; }
+    static int alignParagraph(int columnAlign) {
+        return columnAlign == 1 ? 2 : columnAlign == 2 ? 1 : 0;
+    }
 
 private:
     QList<ReportTextStyle> m_text;

@@ -4,30 +4,28 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-#include <numeric>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
+#include <numeric>
 
 TReportTable::TReportTable(int rows, int columns, const ReportTableLook &look)
-    : m_columns(qMax(0, columns)), m_widths(m_columns, 0), m_look(look)
-{
+    : m_columns(qMax(0, columns)), m_widths(m_columns, 0), m_look(look) {
     insertRows(0, qMax(0, rows));
 }
 
-void TReportTable::insertRows(int index, int count)
-{
+void TReportTable::insertRows(int index, int count) {
     index = qBound(0, index, rowCount());
     for (int i = 0; i < count; ++i)
         m_rows.insert(index, QList<ReportCell>(m_columns));
 }
 
-ReportCell &TReportTable::at(int row, int col)
-{
-    // Callers address existing cells; a stray address writes into a scratch cell, never past the table.
+ReportCell &TReportTable::at(int row, int col) {
+    // Callers address existing cells; a stray address writes into a scratch cell, never past the
+    // table.
     static ReportCell scratch;
     if (row < 0 || row >= rowCount() || col < 0 || col >= m_columns) {
         scratch = ReportCell();
@@ -36,41 +34,34 @@ ReportCell &TReportTable::at(int row, int col)
     return m_rows[row][col];
 }
 
-const ReportCell &TReportTable::cell(int row, int col) const
-{
+const ReportCell &TReportTable::cell(int row, int col) const {
     return const_cast<TReportTable *>(this)->at(row, col);
 }
 
-void TReportTable::clearCell(int row, int col)
-{
+void TReportTable::clearCell(int row, int col) {
     at(row, col).items.clear();
 }
 
-void TReportTable::setVAlign(int row, int col, int vAlign)
-{
+void TReportTable::setVAlign(int row, int col, int vAlign) {
     at(row, col).vAlign = vAlign;
 }
 
-void TReportTable::setBestWidth(int col, int width)
-{
+void TReportTable::setBestWidth(int col, int width) {
     if (col >= 0 && col < m_columns)
         m_widths[col] = qMax(0, width);
 }
 
-void TReportTable::setBestHeight(int row, int col, int height)
-{
+void TReportTable::setBestHeight(int row, int col, int height) {
     at(row, col).bestHeight = height;
 }
 
-void TReportTable::setBorders(int row, int col, const QColor &color, int visibleSides)
-{
+void TReportTable::setBorders(int row, int col, const QColor &color, int visibleSides) {
     ReportCell &c = at(row, col);
     c.borderColor = color;
     c.sides = visibleSides;
 }
 
-QStringList TReportTable::splitLines(const QString &text)
-{
+QStringList TReportTable::splitLines(const QString &text) {
     if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
         return {text};
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
@@ -81,8 +72,8 @@ QStringList TReportTable::splitLines(const QString &text)
     return lines;
 }
 
-void TReportTable::addText(int row, int col, const QString &text, int textStyle, int firstPara, int otherPara, int linkId)
-{
+void TReportTable::addText(int row, int col, const QString &text, int textStyle, int firstPara,
+                           int otherPara, int linkId) {
     ReportCell &c = at(row, col);
     const QStringList lines = splitLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -95,8 +86,8 @@ void TReportTable::addText(int row, int col, const QString &text, int textStyle,
     }
 }
 
-void TReportTable::addPicture(int row, int col, const QImage &image, QSize shown, int paraStyle, const QString &name)
-{
+void TReportTable::addPicture(int row, int col, const QImage &image, QSize shown, int paraStyle,
+                              const QString &name) {
     ReportCellItem item;
     item.isImage = true;
     item.image = image;
@@ -106,15 +97,13 @@ void TReportTable::addPicture(int row, int col, const QImage &image, QSize shown
     at(row, col).items.append(item);
 }
 
-void TReportTable::setFirstItemLink(int row, int col, int linkId)
-{
+void TReportTable::setFirstItemLink(int row, int col, int linkId) {
     ReportCell &c = at(row, col);
     if (!c.items.isEmpty())
         c.items.first().linkId = linkId;
 }
 
-QString TReportTable::cellText(int row, int col) const
-{
+QString TReportTable::cellText(int row, int col) const {
     QStringList parts;
     for (const ReportCellItem &item : cell(row, col).items)
         parts.append(item.isImage ? QString(QChar::ObjectReplacementCharacter) : item.text);
@@ -123,8 +112,8 @@ QString TReportTable::cellText(int row, int col) const
 
 namespace {
 
-QTextTableFormat tableFormat(const ReportTableLook &look, const QList<int> &widths, int headingRows)
-{
+QTextTableFormat tableFormat(const ReportTableLook &look, const QList<int> &widths,
+                             int headingRows) {
     QTextTableFormat f;
     f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     f.setBackground(Qt::white);
@@ -139,7 +128,8 @@ QTextTableFormat tableFormat(const ReportTableLook &look, const QList<int> &widt
     f.setHeaderRowCount(headingRows);
     // A full-width table stretches its columns in proportion to their widths; Qt keeps fixed
     // widths fixed, so when every column has one they become shares of the page.
-    const bool allGiven = !widths.isEmpty() && std::all_of(widths.begin(), widths.end(), [](int w) { return w > 0; });
+    const bool allGiven =
+        !widths.isEmpty() && std::all_of(widths.begin(), widths.end(), [](int w) { return w > 0; });
     const double sum = std::accumulate(widths.begin(), widths.end(), 0.0);
     QList<QTextLength> constraints;
     for (int w : widths) {
@@ -156,18 +146,20 @@ QTextTableFormat tableFormat(const ReportTableLook &look, const QList<int> &widt
     return f;
 }
 
-QTextCharFormat::VerticalAlignment verticalAlignment(int vAlign)
-{
+QTextCharFormat::VerticalAlignment verticalAlignment(int vAlign) {
     switch (vAlign) {
-    case ReportCellAlign::Top: return QTextCharFormat::AlignTop;
-    case ReportCellAlign::Bottom: return QTextCharFormat::AlignBottom;
-    default: return QTextCharFormat::AlignMiddle;
+    case ReportCellAlign::Top:
+        return QTextCharFormat::AlignTop;
+    case ReportCellAlign::Bottom:
+        return QTextCharFormat::AlignBottom;
+    default:
+        return QTextCharFormat::AlignMiddle;
     }
 }
 
 // Collapsed tables draw no outer border of their own: edge cells carry it when it shows.
-QTextTableCellFormat cellFormat(const ReportCell &cell, const ReportTableLook &look, int row, int col, int rows, int cols)
-{
+QTextTableCellFormat cellFormat(const ReportCell &cell, const ReportTableLook &look, int row,
+                                int col, int rows, int cols) {
     QTextTableCellFormat f;
     f.setVerticalAlignment(verticalAlignment(cell.vAlign));
     // A cell without borders of its own is drawn with the table's border, which is all a
@@ -191,10 +183,10 @@ QTextTableCellFormat cellFormat(const ReportCell &cell, const ReportTableLook &l
         (f.*setBrush)(brush);
         (f.*setStyle)(style);
     };
-    side(ReportBorder::Left, col == 0, &QTextTableCellFormat::setLeftBorder, &QTextTableCellFormat::setLeftBorderBrush,
-         &QTextTableCellFormat::setLeftBorderStyle);
-    side(ReportBorder::Top, row == 0, &QTextTableCellFormat::setTopBorder, &QTextTableCellFormat::setTopBorderBrush,
-         &QTextTableCellFormat::setTopBorderStyle);
+    side(ReportBorder::Left, col == 0, &QTextTableCellFormat::setLeftBorder,
+         &QTextTableCellFormat::setLeftBorderBrush, &QTextTableCellFormat::setLeftBorderStyle);
+    side(ReportBorder::Top, row == 0, &QTextTableCellFormat::setTopBorder,
+         &QTextTableCellFormat::setTopBorderBrush, &QTextTableCellFormat::setTopBorderStyle);
     side(ReportBorder::Right, col == cols - 1, &QTextTableCellFormat::setRightBorder,
          &QTextTableCellFormat::setRightBorderBrush, &QTextTableCellFormat::setRightBorderStyle);
     side(ReportBorder::Bottom, row == rows - 1, &QTextTableCellFormat::setBottomBorder,
@@ -202,8 +194,7 @@ QTextTableCellFormat cellFormat(const ReportCell &cell, const ReportTableLook &l
     return f;
 }
 
-QTextCharFormat itemFormat(const ReportCellItem &item, const ReportStyleSheet &sheet)
-{
+QTextCharFormat itemFormat(const ReportCellItem &item, const ReportStyleSheet &sheet) {
     QTextCharFormat f = sheet.charFormat(item.textStyle);
     if (item.linkId >= 0) {
         f.setAnchor(true);
@@ -213,8 +204,8 @@ QTextCharFormat itemFormat(const ReportCellItem &item, const ReportStyleSheet &s
     return f;
 }
 
-void writeItem(QTextCursor &cur, const ReportCellItem &item, bool first, const ReportStyleSheet &sheet)
-{
+void writeItem(QTextCursor &cur, const ReportCellItem &item, bool first,
+               const ReportStyleSheet &sheet) {
     const QTextBlockFormat block = sheet.blockFormat(item.paraStyle);
     if (first)
         cur.setBlockFormat(block);
@@ -236,16 +227,16 @@ void writeItem(QTextCursor &cur, const ReportCellItem &item, bool first, const R
     cur.insertImage(image);
 }
 
-}  // namespace
+} // namespace
 
-QTextTable *TReportTable::insertAt(QTextCursor &cursor, const ReportStyleSheet &sheet) const
-{
+QTextTable *TReportTable::insertAt(QTextCursor &cursor, const ReportStyleSheet &sheet) const {
     if (rowCount() == 0 || m_columns == 0)
         return nullptr;
     cursor.beginEditBlock();
     QTextTableFormat format = tableFormat(m_look, m_widths, m_headingRows);
     // A page break placed at an empty paragraph belongs to the table that takes its place.
-    if (cursor.block().length() <= 1 && cursor.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+    if (cursor.block().length() <= 1 &&
+        cursor.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     QTextTable *table = cursor.insertTable(rowCount(), m_columns, format);
     for (int r = 0; r < rowCount(); ++r) {

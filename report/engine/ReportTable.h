@@ -24,9 +24,9 @@ enum Side { Left = 1, Top = 2, Right = 4, Bottom = 8, All = 15 };
 struct ReportTableLook {
     int outerWidth = 1;
     QColor outerColor = Qt::black;
-    QTextFrameFormat::BorderStyle outerStyle = QTextFrameFormat::BorderStyle_Outset;  // raised
+    QTextFrameFormat::BorderStyle outerStyle = QTextFrameFormat::BorderStyle_Outset; // raised
     QColor cellBorderColor = Qt::black;
-    QTextFrameFormat::BorderStyle cellStyle = QTextFrameFormat::BorderStyle_Inset;  // lowered
+    QTextFrameFormat::BorderStyle cellStyle = QTextFrameFormat::BorderStyle_Inset; // lowered
     int cellPadding = 2;
 };
 
@@ -34,18 +34,18 @@ struct ReportCellItem {
     QString text;
     int textStyle = 0;
     int paraStyle = 0;
-    int linkId = -1;  // drill-down link: index into the frame's tag table
+    int linkId = -1; // drill-down link: index into the frame's tag table
     bool isImage = false;
     QImage image;
     QSize shown;
-    QString name;  // item name ("photo")
+    QString name; // item name ("photo")
 };
 
 struct ReportCell {
-    QList<ReportCellItem> items;  // one paragraph each
+    QList<ReportCellItem> items; // one paragraph each
     int vAlign = ReportCellAlign::Middle;
-    int sides = -1;  // visible borders; -1: the table's default (all four)
-    QColor borderColor;  // invalid: the table's cell border colour
+    int sides = -1;     // visible borders; -1: the table's default (all four)
+    QColor borderColor; // invalid: the table's cell border colour
     int bestHeight = 0;
 };
 
@@ -61,7 +61,7 @@ public:
     void appendRow() { insertRows(rowCount()); }
     void clearCell(int row, int col);
     void setVAlign(int row, int col, int vAlign);
-    void setBestWidth(int col, int width);  // 0 lets the layout choose
+    void setBestWidth(int col, int width); // 0 lets the layout choose
     void setBestHeight(int row, int col, int height);
     void setBorders(int row, int col, const QColor &color, int visibleSides);
     void setHeadingRowCount(int count) { m_headingRows = count; }
@@ -69,12 +69,14 @@ public:
 
     // Appends one paragraph per line ("\r\n", "\r" and "\n" end a line): the first in
     // firstPara, the others in otherPara.
-    void addText(int row, int col, const QString &text, int textStyle, int firstPara, int otherPara, int linkId = -1);
-    void addPicture(int row, int col, const QImage &image, QSize shown, int paraStyle, const QString &name);
+    void addText(int row, int col, const QString &text, int textStyle, int firstPara, int otherPara,
+                 int linkId = -1);
+    void addPicture(int row, int col, const QImage &image, QSize shown, int paraStyle,
+                    const QString &name);
     void setFirstItemLink(int row, int col, int linkId);
 
     const ReportCell &cell(int row, int col) const;
-    QString cellText(int row, int col) const;  // paragraphs joined by "\n"; pictures as U+FFFC
+    QString cellText(int row, int col) const; // paragraphs joined by "\n"; pictures as U+FFFC
 
     // Writes the table at the cursor (which ends after it), with the style formats of `sheet`.
     QTextTable *insertAt(QTextCursor &cursor, const ReportStyleSheet &sheet) const;

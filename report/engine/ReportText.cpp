@@ -3,16 +3,14 @@
 
 namespace ReportText {
 
-QString ReplaceText(const QString &text, const QString &oldText, const QString &newText)
-{
+QString ReplaceText(const QString &text, const QString &oldText, const QString &newText) {
     if (oldText.isEmpty())
         return text;
     QString result = text;
     return result.replace(oldText, newText, Qt::CaseSensitive);
 }
 
-QString ReplaceAllText(const QString &text, const QString &find, const QString &replacement)
-{
+QString ReplaceAllText(const QString &text, const QString &find, const QString &replacement) {
     if (find.isEmpty())
         return text;
     // Restarting from the beginning would never end when the replacement brings the text back.
@@ -37,8 +35,7 @@ QString ReplaceAllText(const QString &text, const QString &find, const QString &
     return s;
 }
 
-int FindTextFrom(const QByteArray &text, int start, const QByteArray &pattern)
-{
+int FindTextFrom(const QByteArray &text, int start, const QByteArray &pattern) {
     if (pattern.isEmpty())
         return 0;
     const int from = qMax(1, start);
@@ -48,8 +45,7 @@ int FindTextFrom(const QByteArray &text, int start, const QByteArray &pattern)
     return at < 0 ? 0 : int(at) + 1;
 }
 
-bool ReplacePlaceholder(QByteArray &text, const QByteArray &placeholder, const QByteArray &value)
-{
+bool ReplacePlaceholder(QByteArray &text, const QByteArray &placeholder, const QByteArray &value) {
     if (placeholder.isEmpty())
         return false;
     constexpr int kMaxReplacements = 21;
@@ -61,12 +57,11 @@ bool ReplacePlaceholder(QByteArray &text, const QByteArray &placeholder, const Q
     return true;
 }
 
-QString FileSafeTitle(const QString &title)
-{
+QString FileSafeTitle(const QString &title) {
     QString s = ReplaceAllText(title, QStringLiteral(":"), QStringLiteral("_"));
     s = ReplaceAllText(s, QStringLiteral(" "), QStringLiteral("_"));
-    for (const QString &gone : {QStringLiteral("%"), QStringLiteral("\\"), QStringLiteral("\""), QStringLiteral("'"),
-                                QStringLiteral(";"), QStringLiteral(",")})
+    for (const QString &gone : {QStringLiteral("%"), QStringLiteral("\\"), QStringLiteral("\""),
+                                QStringLiteral("'"), QStringLiteral(";"), QStringLiteral(",")})
         s = ReplaceAllText(s, gone, QString());
     // A title names a file in the report folder: it must not leave it or hide itself.
     QString safe;
@@ -80,4 +75,4 @@ QString FileSafeTitle(const QString &title)
     return safe.mid(dots);
 }
 
-}  // namespace ReportText
+} // namespace ReportText

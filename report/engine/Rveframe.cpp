@@ -20,26 +20,23 @@
 
 namespace {
 
-QFrame *panel(QWidget *parent, const char *name)
-{
+QFrame *panel(QWidget *parent, const char *name) {
     auto *p = new QFrame(parent);
     p->setObjectName(QString::fromLatin1(name));
     return p;
 }
 
-TRichEditor *editor(QWidget *parent, const char *name)
-{
+TRichEditor *editor(QWidget *parent, const char *name) {
     auto *e = new TRichEditor(parent);
     e->setObjectName(QString::fromLatin1(name));
     return e;
 }
 
-}  // namespace
+} // namespace
 
 TRVE_Frame::TRVE_Frame(QWidget *owner, const TRVE_FrameVariant &variant)
     : QWidget(owner), m_variant(variant), m_client1(std::make_unique<TUnsetQueryClient>()),
-      m_client2(std::make_unique<TUnsetQueryClient>())
-{
+      m_client2(std::make_unique<TUnsetQueryClient>()) {
     setObjectName(QStringLiteral("TRVE_Frame"));
     buildControls();
     for (TRichEditor *e : {rve, rveHeader, rveDetails})
@@ -51,13 +48,12 @@ TRVE_Frame::TRVE_Frame(QWidget *owner, const TRVE_FrameVariant &variant)
     LockEditor();
     m_reportFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                          .filePath(QStringLiteral("myReport"));
-    QDir().mkpath(m_reportFolder);  // a folder that cannot be made fails the exports later
+    QDir().mkpath(m_reportFolder); // a folder that cannot be made fails the exports later
 }
 
 TRVE_Frame::~TRVE_Frame() = default;
 
-QToolButton *TRVE_Frame::addButton(QWidget *panelWidget, const char *name, const QString &hint)
-{
+QToolButton *TRVE_Frame::addButton(QWidget *panelWidget, const char *name, const QString &hint) {
     auto *b = new QToolButton(panelWidget);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(hint);
@@ -67,8 +63,7 @@ QToolButton *TRVE_Frame::addButton(QWidget *panelWidget, const char *name, const
     return b;
 }
 
-void TRVE_Frame::buildControls()
-{
+void TRVE_Frame::buildControls() {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     Panel1 = panel(this, "Panel1");
@@ -119,7 +114,8 @@ void TRVE_Frame::buildControls()
     btnUnderline = addButton(plEditButtons, "btnUnderline", QStringLiteral("下划线"));
     btnFont = addButton(plEditButtons, "btnFont", QStringLiteral("字体"));
     btnFontColor = addButton(plEditButtons, "btnFontColor", QStringLiteral("颜色"));
-    for (QToolButton *b : {btnLeft, btnCenter, btnRight, btnJustify, btnBold, btnItalic, btnUnderline})
+    for (QToolButton *b :
+         {btnLeft, btnCenter, btnRight, btnJustify, btnBold, btnItalic, btnUnderline})
         b->setCheckable(true);
 
     lbFont = new QLabel(QStringLiteral("字体:"), plFonts);
@@ -158,12 +154,17 @@ void TRVE_Frame::buildControls()
     auto *bd = new QHBoxLayout(plButtons_Details);
     bd->setContentsMargins(0, 0, 0, 0);
     pd->addWidget(plButtons_Details);
-    btnToExcel_Details = addButton(plButtons_Details, "btnToExcel_Details", QStringLiteral("保存为EXCEL"));
-    btnCopyToWord_Details = addButton(plButtons_Details, "btnCopyToWord_Details", QStringLiteral("复制到Word"));
-    btnCopy_Details = addButton(plButtons_Details, "btnCopy_Details", QStringLiteral("拷贝到剪辑版"));
-    btnPreview_Details = addButton(plButtons_Details, "btnPreview_Details", QStringLiteral("打印预览"));
+    btnToExcel_Details =
+        addButton(plButtons_Details, "btnToExcel_Details", QStringLiteral("保存为EXCEL"));
+    btnCopyToWord_Details =
+        addButton(plButtons_Details, "btnCopyToWord_Details", QStringLiteral("复制到Word"));
+    btnCopy_Details =
+        addButton(plButtons_Details, "btnCopy_Details", QStringLiteral("拷贝到剪辑版"));
+    btnPreview_Details =
+        addButton(plButtons_Details, "btnPreview_Details", QStringLiteral("打印预览"));
     btnPrn_Details = addButton(plButtons_Details, "btnPrn_Details", QStringLiteral("打印"));
-    btnToPDF_Details = addButton(plButtons_Details, "btnToPDF_Details", QStringLiteral("转换为PDF"));
+    btnToPDF_Details =
+        addButton(plButtons_Details, "btnToPDF_Details", QStringLiteral("转换为PDF"));
     bd->addStretch(1);
     rveDetails = editor(plDetails, "rveDetails");
     pd->addWidget(rveDetails, 1);
@@ -177,7 +178,8 @@ void TRVE_Frame::buildControls()
     }
     for (TRichEditor *e : {rve, rveHeader})
         for (QScrollBar *bar : {e->verticalScrollBar(), e->horizontalScrollBar()})
-            connect(bar, &QScrollBar::actionTriggered, this, &TRVE_Frame::rveEnter);  // user scrolling only
+            connect(bar, &QScrollBar::actionTriggered, this,
+                    &TRVE_Frame::rveEnter); // user scrolling only
     connect(rveDetails, &TRichEditor::entered, this, &TRVE_Frame::rveDetailsEnter);
     // Leaving the pane for another control of the window closes it, as entering the report does.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
@@ -186,80 +188,81 @@ void TRVE_Frame::buildControls()
     });
     connect(btnCopy_Details, &QToolButton::clicked, this, &TRVE_Frame::btnCopy_DetailsClick);
     connect(btnToExcel, &QToolButton::clicked, this, &TRVE_Frame::btnToExcelClick);
-    const QList<QPair<QToolButton *, QString>> outputs = {
-        {btnSaveAs, "saveAs"}, {btnCopyToWord, "copyToWord"}, {btnCopy, "copy"}, {btnPreview, "preview"},
-        {btnPrn, "print"}, {btnToPDF, "pdf"}, {btnToExcel_Details, "excel"}, {btnCopyToWord_Details, "copyToWord"},
-        {btnPreview_Details, "preview"}, {btnPrn_Details, "print"}, {btnToPDF_Details, "pdf"}};
+    const QList<QPair<QToolButton *, QString>> outputs = {{btnSaveAs, "saveAs"},
+                                                          {btnCopyToWord, "copyToWord"},
+                                                          {btnCopy, "copy"},
+                                                          {btnPreview, "preview"},
+                                                          {btnPrn, "print"},
+                                                          {btnToPDF, "pdf"},
+                                                          {btnToExcel_Details, "excel"},
+                                                          {btnCopyToWord_Details, "copyToWord"},
+                                                          {btnPreview_Details, "preview"},
+                                                          {btnPrn_Details, "print"},
+                                                          {btnToPDF_Details, "pdf"}};
     for (const auto &[button, action] : outputs) {
         const bool details = button->parentWidget() == plButtons_Details;
-        connect(button, &QToolButton::clicked, this, [this, action, details] { Q_EMIT outputRequested(action, details); });
+        connect(button, &QToolButton::clicked, this,
+                [this, action, details] { Q_EMIT outputRequested(action, details); });
     }
 }
 
-void TRVE_Frame::SetQueryClients(std::unique_ptr<TReportQueryClient> first, std::unique_ptr<TReportQueryClient> second)
-{
+void TRVE_Frame::SetQueryClients(std::unique_ptr<TReportQueryClient> first,
+                                 std::unique_ptr<TReportQueryClient> second) {
     m_client1 = first ? std::move(first) : std::make_unique<TUnsetQueryClient>();
     m_client2 = second ? std::move(second) : std::make_unique<TUnsetQueryClient>();
 }
 
-void TRVE_Frame::SetOrgServer(const QString &address, int port)
-{
+void TRVE_Frame::SetOrgServer(const QString &address, int port) {
     m_serverAddress = address;
     m_serverPort = port;
     for (TReportQueryClient *c : {m_client1.get(), m_client2.get()})
         c->SetServerAddress(address, QString::number(port));
 }
 
-void TRVE_Frame::SetUserIds(const QString &orgId, const QString &userId, const QString &staffId)
-{
+void TRVE_Frame::SetUserIds(const QString &orgId, const QString &userId, const QString &staffId) {
     m_orgId = orgId;
     m_userId = userId;
     m_staffId = staffId;
 }
 
-void TRVE_Frame::SetUserID(const QString &orgId, const QString &userId, const QString &staffId, const QString &password)
-{
+void TRVE_Frame::SetUserID(const QString &orgId, const QString &userId, const QString &staffId,
+                           const QString &password) {
     SetUserIds(orgId, userId, staffId);
     for (TReportQueryClient *c : {m_client1.get(), m_client2.get()})
         c->SetCredentials(orgId, userId, staffId, password);
 }
 
-void TRVE_Frame::OpenGameSession(const QString &orgId, const QString &gameId, const QString &sportId)
-{
+void TRVE_Frame::OpenGameSession(const QString &orgId, const QString &gameId,
+                                 const QString &sportId) {
     m_client1->OpenGameSessionById(orgId, gameId, sportId);
 }
 
-void TRVE_Frame::SetDetailsPageOrientation(int orientation)
-{
+void TRVE_Frame::SetDetailsPageOrientation(int orientation) {
     m_detailsLandscape = orientation != 0;
 }
 
-void TRVE_Frame::HideEditTools()
-{
+void TRVE_Frame::HideEditTools() {
     plEditButtons->hide();
     plFonts->hide();
 }
 
-void TRVE_Frame::LockEditor()
-{
+void TRVE_Frame::LockEditor() {
     rve->setReadOnly(true);
 }
 
-void TRVE_Frame::HideSavePanel()
-{
+void TRVE_Frame::HideSavePanel() {
     Panel4->hide();
 }
 
-void TRVE_Frame::ShowOutputButtons()
-{
-    for (QToolButton *b : {btnPrn, btnSaveAs, btnCopyToWord, btnCopy, btnToPDF, btnPrn_Details, btnToExcel_Details,
-                           btnCopyToWord_Details, btnCopy_Details, btnToPDF_Details})
+void TRVE_Frame::ShowOutputButtons() {
+    for (QToolButton *b :
+         {btnPrn, btnSaveAs, btnCopyToWord, btnCopy, btnToPDF, btnPrn_Details, btnToExcel_Details,
+          btnCopyToWord_Details, btnCopy_Details, btnToPDF_Details})
         b->show();
     btnToExcel->setVisible(m_bulletinMode == 0);
 }
 
-void TRVE_Frame::ClearDocument()
-{
+void TRVE_Frame::ClearDocument() {
     resetDocument();
     rve->setCurrentCharFormat(rvs.charFormat(0));
     m_orientation = 0;
@@ -271,55 +274,48 @@ void TRVE_Frame::ClearDocument()
     m_detTableBuilt = false;
 }
 
-void TRVE_Frame::SetPrnTitle(const QString &title)
-{
+void TRVE_Frame::SetPrnTitle(const QString &title) {
     m_prnTitle = m_variant.fileSafeTitle ? ReportText::FileSafeTitle(title) : title;
     m_docTitle = m_prnTitle;
 }
 
-void TRVE_Frame::LockDocument()
-{
+void TRVE_Frame::LockDocument() {
     rve->document()->setModified(true);
     rve->setReadOnly(true);
 }
 
-void TRVE_Frame::FinishReport()
-{
+void TRVE_Frame::FinishReport() {
     rve->document()->setModified(true);
     rve->setReadOnly(plEditButtons->isHidden());
 }
 
-void TRVE_Frame::AddPageBreak()
-{
+void TRVE_Frame::AddPageBreak() {
     rve->setReadOnly(false);
     QTextCursor cur = caret();
     insertPageBreak(cur);
     setCaret(cur);
 }
 
-void TRVE_Frame::MoveToTop()
-{
+void TRVE_Frame::MoveToTop() {
     rve->moveCursor(QTextCursor::Start);
 }
 
-QString TRVE_Frame::GetLastErrorText() const
-{
+QString TRVE_Frame::GetLastErrorText() const {
     return m_client1->LastErrorText();
 }
 
-void TRVE_Frame::cmbFontEnter()
-{
-    FillFontList(cmbFont, rvs.textStyle(qMax(0, ReportStyleSheet::textStyleNumber(rve->currentCharFormat()))).fontName);
+void TRVE_Frame::cmbFontEnter() {
+    FillFontList(cmbFont,
+                 rvs.textStyle(qMax(0, ReportStyleSheet::textStyleNumber(rve->currentCharFormat())))
+                     .fontName);
 }
 
-void TRVE_Frame::SetExportState(int state, const QString &fileName)
-{
+void TRVE_Frame::SetExportState(int state, const QString &fileName) {
     m_exportState = state;
     m_exportFileName = state == 9 ? fileName : QString();
 }
 
-bool TRVE_Frame::TryBeginWork()
-{
+bool TRVE_Frame::TryBeginWork() {
     if (m_busy)
         return false;
     m_busy = true;
@@ -329,8 +325,7 @@ bool TRVE_Frame::TryBeginWork()
     return true;
 }
 
-void TRVE_Frame::EndWork()
-{
+void TRVE_Frame::EndWork() {
     if (!m_busy)
         return;
     m_busy = false;
@@ -339,18 +334,15 @@ void TRVE_Frame::EndWork()
     Q_EMIT busyChanged(false);
 }
 
-QTextCursor TRVE_Frame::caret() const
-{
+QTextCursor TRVE_Frame::caret() const {
     return rve->textCursor();
 }
 
-void TRVE_Frame::setCaret(const QTextCursor &cursor)
-{
+void TRVE_Frame::setCaret(const QTextCursor &cursor) {
     rve->setTextCursor(cursor);
 }
 
-void TRVE_Frame::insertLine(QTextCursor &cur, const QString &text, int textStyle, int paraStyle)
-{
+void TRVE_Frame::insertLine(QTextCursor &cur, const QString &text, int textStyle, int paraStyle) {
     // The paragraph at the caret takes the style but keeps a page break placed before it.
     QTextBlockFormat block = rvs.blockFormat(paraStyle);
     block.setPageBreakPolicy(cur.blockFormat().pageBreakPolicy());
@@ -365,19 +357,17 @@ void TRVE_Frame::insertLine(QTextCursor &cur, const QString &text, int textStyle
     cur.setCharFormat(chars);
 }
 
-void TRVE_Frame::insertPageBreak(QTextCursor &cur)
-{
+void TRVE_Frame::insertPageBreak(QTextCursor &cur) {
     QTextBlockFormat next = cur.blockFormat();
     next.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     cur.insertBlock(next);
 }
 
-int TRVE_Frame::ConvertTextStyle(int current, int code, const TextConversionInput &input)
-{
+int TRVE_Frame::ConvertTextStyle(int current, int code, const TextConversionInput &input) {
     return rvs.convertTextStyle(current, code, input);
 }
 
-void TRVE_Frame::rveStyleConversion(TRichEditor *target, int code, const TextConversionInput &input)
-{
+void TRVE_Frame::rveStyleConversion(TRichEditor *target, int code,
+                                    const TextConversionInput &input) {
     ConvertSelectionTextStyles(target, rvs, code, input);
 }

@@ -33,10 +33,10 @@ class TRichEditor;
 
 // The two libraries build this frame in two states; the switches name where they differ.
 struct TRVE_FrameVariant {
-    bool fileSafeTitle = true;             // SetPrnTitle cleans the title for file names
-    bool subtitleJoinsPrintTitle = true;   // a query table's print title is title + "_" + subtitle
-    bool totalsLabelInFirstDataColumn = false;  // else in the first key column
-    bool noColumnsMessage = false;         // a fill without columns writes "没有数据 \r"
+    bool fileSafeTitle = true;           // SetPrnTitle cleans the title for file names
+    bool subtitleJoinsPrintTitle = true; // a query table's print title is title + "_" + subtitle
+    bool totalsLabelInFirstDataColumn = false; // else in the first key column
+    bool noColumnsMessage = false;             // a fill without columns writes "没有数据 \r"
 
     static TRVE_FrameVariant Docsmith() { return {}; }
 };
@@ -44,13 +44,15 @@ struct TRVE_FrameVariant {
 class TRVE_Frame : public QWidget {
     Q_OBJECT
 public:
-    explicit TRVE_Frame(QWidget *owner = nullptr, const TRVE_FrameVariant &variant = TRVE_FrameVariant::Docsmith());
+    explicit TRVE_Frame(QWidget *owner = nullptr,
+                        const TRVE_FrameVariant &variant = TRVE_FrameVariant::Docsmith());
     ~TRVE_Frame() override;
 
     // --- server clients -------------------------------------------------------------------
     // The frame owns both; until the library plugs its clients in, queries fail as an unset
     // server address does.
-    void SetQueryClients(std::unique_ptr<TReportQueryClient> first, std::unique_ptr<TReportQueryClient> second);
+    void SetQueryClients(std::unique_ptr<TReportQueryClient> first,
+                         std::unique_ptr<TReportQueryClient> second);
     TReportQueryClient *FirstClient() const { return m_client1.get(); }
     TReportQueryClient *SecondClient() const { return m_client2.get(); }
 
@@ -58,16 +60,18 @@ public:
     void SetOrgServer(const QString &address, int port);
     void SetUserIds(const QString &orgId, const QString &userId, const QString &staffId);
     // Keeps the ids and hands all four to both clients; later queries run under this identity.
-    void SetUserID(const QString &orgId, const QString &userId, const QString &staffId, const QString &password);
+    void SetUserID(const QString &orgId, const QString &userId, const QString &staffId,
+                   const QString &password);
     void OpenGameSession(const QString &orgId, const QString &gameId, const QString &sportId);
     void SetEnrollYear(const QString &year) { m_enrollYear = year; }
     void SetPageOrientation(int orientation) { m_orientation = orientation; }
     void SetDetailsPageOrientation(int orientation);
     void SetNumberColumnWidth(int width) { m_numberColumnWidth = width; }
-    void SetBulletinMode() { m_bulletinMode = 1; }  // set by the results bulletin writer, never cleared
+    void SetBulletinMode() {
+        m_bulletinMode = 1;
+    } // set by the results bulletin writer, never cleared
     // Page decoration of the bulletins: bottom margin, the note under "注释：", texts language.
-    void SetBulletinPage(int bottomMarginMM, const QString &pageNote)
-    {
+    void SetBulletinPage(int bottomMarginMM, const QString &pageNote) {
         m_bottomMarginMM = bottomMarginMM;
         m_pageNote = pageNote;
     }
@@ -84,17 +88,19 @@ public:
     void AddPageBreak();
     void MoveToTop();
     QString GetLastErrorText() const;
-    static void MakeRect(QRect &rect, int left, int top, int right, int bottom) { rect.setCoords(left, top, right, bottom); }
+    static void MakeRect(QRect &rect, int left, int top, int right, int bottom) {
+        rect.setCoords(left, top, right, bottom);
+    }
     void cmbFontEnter();
 
     // Text replacement: every occurrence, left to right, letter case significant. Texts are
     // Unicode throughout; the 8-bit form exists for callers that hold template lines.
-    static QString ReplaceText(const QString &text, const QString &oldText, const QString &newText)
-    {
+    static QString ReplaceText(const QString &text, const QString &oldText,
+                               const QString &newText) {
         return ReportText::ReplaceText(text, oldText, newText);
     }
-    static QString ReplaceTextAnsi(const QString &text, const QString &oldText, const QString &newText)
-    {
+    static QString ReplaceTextAnsi(const QString &text, const QString &oldText,
+                                   const QString &newText) {
         return ReportText::ReplaceText(text, oldText, newText);
     }
 
@@ -106,9 +112,10 @@ public:
     void InitNewPaper(const QString &title);
     void NewTextPaper(const QString &title, const QString &text);
     void AddTextLineToPaper(const QString &text, int textStyle, int paraStyle);
-    TReportTable *BeginTitledTable(const QString &captions, const QString &specs, int textStyle, int outerBorder, int gridMode);
-    TReportTable *BeginEmptyTable(const QString &specs, int rows, int columns, int textStyle, int outerBorder,
-                                  int gridMode, int rowHeight);
+    TReportTable *BeginTitledTable(const QString &captions, const QString &specs, int textStyle,
+                                   int outerBorder, int gridMode);
+    TReportTable *BeginEmptyTable(const QString &specs, int rows, int columns, int textStyle,
+                                  int outerBorder, int gridMode, int rowHeight);
     void AddRowToTable(const QStringList *texts, int vAlign);
     void WriteTxtToTableRow(const QStringList *texts, int row, int vAlign);
     void WriteCellText(const QString &text, int row, int col, int textStyle, int paraStyle);
@@ -118,53 +125,69 @@ public:
 
     // --- query tables ---------------------------------------------------------------------
     // False when a list was refused; the document then shows the failure paper.
-    bool SetupQueryTable(const QString &fields, const QString &captions, const QString &specs, const QString &sectionFields,
-                         const QString &title, const QString &subtitle, const QString &footer, int cellStyle,
-                         int titleStyle, int subtitleStyle, int subtitleParaStyle, int linkStyle, const QString &links);
+    bool SetupQueryTable(const QString &fields, const QString &captions, const QString &specs,
+                         const QString &sectionFields, const QString &title,
+                         const QString &subtitle, const QString &footer, int cellStyle,
+                         int titleStyle, int subtitleStyle, int subtitleParaStyle, int linkStyle,
+                         const QString &links);
     bool SetupPlainQueryTable(const QString &fields, const QString &captions, const QString &specs,
-                              const QString &sectionFields, const QString &title, const QString &subtitle,
-                              const QString &footer, int cellStyle, int titleStyle, int subtitleStyle, int subtitleParaStyle);
-    bool BeginBulletinTableWithNote(const QString &fields, const QString &captions, const QString &specs, int cellStyle,
-                                    const QString &footer, const QString &note);
-    bool BeginBulletinTable(const QString &fields, const QString &captions, const QString &specs, int cellStyle);
-    int FillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append, bool moveToTop);
-    int RunQueryTable(const QString &fields, const QString &sql, bool numberColumn, bool keepEditable, int append, bool moveToTop);
+                              const QString &sectionFields, const QString &title,
+                              const QString &subtitle, const QString &footer, int cellStyle,
+                              int titleStyle, int subtitleStyle, int subtitleParaStyle);
+    bool BeginBulletinTableWithNote(const QString &fields, const QString &captions,
+                                    const QString &specs, int cellStyle, const QString &footer,
+                                    const QString &note);
+    bool BeginBulletinTable(const QString &fields, const QString &captions, const QString &specs,
+                            int cellStyle);
+    int FillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append,
+                       bool moveToTop);
+    int RunQueryTable(const QString &fields, const QString &sql, bool numberColumn,
+                      bool keepEditable, int append, bool moveToTop);
     QString QueryFieldList(const QString &fields) const;
 
-    void StandardCommonTable(const QString &sql, const QString &fields, const QString &captions, const QString &specs,
-                             const QString &sectionFields, const QString &title, const QString &subtitle,
-                             const QString &footer, int append, int orientation, int numberWidth);
-    void StandardCommonTableEx(const QString &sql, const QString &fields, const QString &captions, const QString &specs,
-                               const QString &sectionFields, const QString &title, const QString &subtitle,
-                               const QString &footer, int append, int orientation, int numberWidth, bool moveToTop);
-    void StandardCommonTableNarrow(const QString &sql, const QString &fields, const QString &captions,
-                                   const QString &specs, const QString &sectionFields, const QString &title,
-                                   const QString &subtitle, const QString &footer, int append, int orientation);
-    void StandardJumpTable(const QString &sql, const QString &fields, const QString &captions, const QString &specs,
-                           const QString &sectionFields, const QString &title, const QString &subtitle,
-                           const QString &footer, int append, int orientation, int numberWidth, int linkStyle,
-                           const QString &links);
-    void StandardTableFromRows(const QJsonArray *rows, const QString &fields, const QString &captions,
-                               const QString &specs, const QString &sectionFields, const QString &title,
-                               const QString &subtitle, const QString &footer, int append, int orientation,
-                               int numberWidth);
+    void StandardCommonTable(const QString &sql, const QString &fields, const QString &captions,
+                             const QString &specs, const QString &sectionFields,
+                             const QString &title, const QString &subtitle, const QString &footer,
+                             int append, int orientation, int numberWidth);
+    void StandardCommonTableEx(const QString &sql, const QString &fields, const QString &captions,
+                               const QString &specs, const QString &sectionFields,
+                               const QString &title, const QString &subtitle, const QString &footer,
+                               int append, int orientation, int numberWidth, bool moveToTop);
+    void StandardCommonTableNarrow(const QString &sql, const QString &fields,
+                                   const QString &captions, const QString &specs,
+                                   const QString &sectionFields, const QString &title,
+                                   const QString &subtitle, const QString &footer, int append,
+                                   int orientation);
+    void StandardJumpTable(const QString &sql, const QString &fields, const QString &captions,
+                           const QString &specs, const QString &sectionFields, const QString &title,
+                           const QString &subtitle, const QString &footer, int append,
+                           int orientation, int numberWidth, int linkStyle, const QString &links);
+    void StandardTableFromRows(const QJsonArray *rows, const QString &fields,
+                               const QString &captions, const QString &specs,
+                               const QString &sectionFields, const QString &title,
+                               const QString &subtitle, const QString &footer, int append,
+                               int orientation, int numberWidth);
 
     // --- data access ----------------------------------------------------------------------
     const QJsonArray *OpenSql(const QString &fields, const QString &sql);
     const QJsonArray *OpenSqlSecondSession(const QString &fields, const QString &sql);
-    const QJsonArray *OpenSqlForTable(const QString &fields, const QString &sql) { return OpenSql(fields, sql); }
+    const QJsonArray *OpenSqlForTable(const QString &fields, const QString &sql) {
+        return OpenSql(fields, sql);
+    }
     int ExecSql(const QString &sql);
     std::optional<QJsonObject> CallServerFunction(const QString &name, const QString &pathArgs);
     int CountAnswerRows(const std::optional<QJsonObject> &answer, QString &message) const;
     std::optional<QJsonArray> GetAnswerRows(const std::optional<QJsonObject> &answer) const;
-    QString GetAnswerRowText(const std::optional<QJsonObject> &answer, int row, const QString &field, QString &message) const;
+    QString GetAnswerRowText(const std::optional<QJsonObject> &answer, int row,
+                             const QString &field, QString &message) const;
     static QString GetRowText(const QJsonArray *rows, int row, const QString &field);
     static bool HasRowText(const QJsonArray *rows, int row, const QString &field);
     static int GetRowInt(const QJsonArray *rows, int row, const QString &field);
 
     // --- drill-down and details pane ------------------------------------------------------
-    void StandardDetailsPaper(const QString &fields, const QString &captions, const QString &specs, const QString &sql,
-                              const QString &sqlTail, const QString &title, const QString &subtitle);
+    void StandardDetailsPaper(const QString &fields, const QString &captions, const QString &specs,
+                              const QString &sql, const QString &sqlTail, const QString &title,
+                              const QString &subtitle);
     void rveJump(int linkId);
     bool FillDetailsTable(const QString &sql, bool numberColumn);
     // The condition of a link made by a fill of this frame; empty for anything else.
@@ -215,14 +238,15 @@ public:
     QString EnrollYear() const { return m_enrollYear; }
 
     // Components, named as the frame's form names them.
-    QFrame *Panel1, *Panel2, *Panel3, *Panel4, *plEditButtons, *plFonts, *plPrnButtons, *plDetails, *plButtons_Details;
+    QFrame *Panel1, *Panel2, *Panel3, *Panel4, *plEditButtons, *plFonts, *plPrnButtons, *plDetails,
+        *plButtons_Details;
     QLabel *lbFont, *Image1;
     QComboBox *cmbFont, *cmbFontSize;
-    QToolButton *btnOpen, *btnLeft, *btnCenter, *btnRight, *btnJustify, *btnIdentDec, *btnIdentInc, *btnBold,
-        *btnItalic, *btnUnderline, *btnFont, *btnFontColor;
+    QToolButton *btnOpen, *btnLeft, *btnCenter, *btnRight, *btnJustify, *btnIdentDec, *btnIdentInc,
+        *btnBold, *btnItalic, *btnUnderline, *btnFont, *btnFontColor;
     QToolButton *btnSaveAs, *btnToExcel, *btnCopyToWord, *btnCopy, *btnPreview, *btnPrn, *btnToPDF;
-    QToolButton *btnToExcel_Details, *btnCopyToWord_Details, *btnCopy_Details, *btnPreview_Details, *btnPrn_Details,
-        *btnToPDF_Details;
+    QToolButton *btnToExcel_Details, *btnCopyToWord_Details, *btnCopy_Details, *btnPreview_Details,
+        *btnPrn_Details, *btnToPDF_Details;
     TRichEditor *rveHeader, *rve, *rveDetails;
     QSplitter *spDetails;
 
@@ -243,18 +267,19 @@ private:
 
     struct StandardTableArgs {
         QString sql;
-        const QJsonArray *rows;  // given rows instead of the SQL (see fromRows)
+        const QJsonArray *rows; // given rows instead of the SQL (see fromRows)
         QString fields, captions, specs, sectionFields, title, subtitle, footer;
         int append, orientation, numberWidth;
         bool moveToTop;
         int linkStyle;
         QString links;
-        bool fromRows = false;  // fill from `rows`; a missing array then reads as a failed query
+        bool fromRows = false; // fill from `rows`; a missing array then reads as a failed query
     };
     void standardTable(const StandardTableArgs &args);
-    int fillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append, bool moveToTop);
-    int runQueryTable(const QString &fields, const QString &sql, bool numberColumn, bool keepEditable, bool append,
-                      bool moveToTop);
+    int fillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append,
+                       bool moveToTop);
+    int runQueryTable(const QString &fields, const QString &sql, bool numberColumn,
+                      bool keepEditable, bool append, bool moveToTop);
     int emptyResult(const QJsonArray *rows, bool append);
     void resetDocument();
 
@@ -267,7 +292,8 @@ private:
     void insertPageBreak(QTextCursor &cur);
     void writeRowTexts(const QStringList &texts, int row, int vAlign);
     void applyGridBorders(int row, int col);
-    bool readFreeFormSpecs(const QString &captions, const QString &specs, ReportSpec::Reader reader, int count);
+    bool readFreeFormSpecs(const QString &captions, const QString &specs, ReportSpec::Reader reader,
+                           int count);
     ReportTableLook freeFormLook(int outerBorder, int gridMode) const;
     const ReportSpec::Column &col(int c) const;
     int newLinkId(const QString &tag);
@@ -308,19 +334,22 @@ private:
     QStringList m_sectionFields, m_sectionLast;
     QList<ReportSpec::Link> m_links;
     QString m_tableTitle, m_tableSubtitle, m_tableFooter;
-    int m_cellTextStyle = 4, m_titleTextStyle = 8, m_subtitleTextStyle = 11, m_subtitleParaStyle = 2;
+    int m_cellTextStyle = 4, m_titleTextStyle = 8, m_subtitleTextStyle = 11,
+        m_subtitleParaStyle = 2;
     int m_footerTextStyle = 4, m_footerParaStyle = 1, m_linkTextStyle = 33;
     QList<double> m_colTotal;
     QStringList m_colLast;
-    QList<QList<double>> m_keySubtotal;  // one row per key column, ColumnCount entries; empty otherwise
+    QList<QList<double>>
+        m_keySubtotal; // one row per key column, ColumnCount entries; empty otherwise
 
     // Recorded cells and flags read by the exports.
     QStringList m_cellTextList, m_detCellTextList;
-    bool m_templateExportable = false, m_tableFilled = false, m_interactiveExport = false, m_detailsDrillDown = false;
+    bool m_templateExportable = false, m_tableFilled = false, m_interactiveExport = false,
+         m_detailsDrillDown = false;
 
     // Free-form table being built.
     std::unique_ptr<TReportTable> m_table;
-    bool m_tableWritten = false;  // handed to the document: later writes are ignored
+    bool m_tableWritten = false; // handed to the document: later writes are ignored
     int m_tableTextStyle = 0, m_tableGridMode = 0;
 
     // Details definition.

@@ -10,30 +10,26 @@ namespace {
 const QString kTick = QStringLiteral("√");
 
 // Further lines of key, link and total cells: right-aligned columns stay right, others go left.
-int furtherPara(const Column &col)
-{
+int furtherPara(const Column &col) {
     return col.align == AlignRight ? 2 : 0;
 }
 
-bool tickable(const QString &v)
-{
+bool tickable(const QString &v) {
     const QString t = v.trimmed();
     return !t.isEmpty() && t != kTick;
 }
 
-}  // namespace
+} // namespace
 
-QString TRVE_FillRun::sumText(int c, const QList<double> &sums) const
-{
+QString TRVE_FillRun::sumText(int c, const QList<double> &sums) const {
     const int base = f.m_cols.percentBaseCol;
     if (f.col(c).isPercent && base >= 0 && base < sums.size())
         return FormatPercent(sums.at(c), sums.at(base));
     return FormatSum(sums.at(c), f.col(c));
 }
 
-void TRVE_FillRun::keyPass()
-{
-    QList<int> written;  // keys whose new value this pass already put into the data row
+void TRVE_FillRun::keyPass() {
+    QList<int> written; // keys whose new value this pass already put into the data row
     for (qsizetype i = keyCols.size() - 1; i >= 0; --i) {
         const int k = keyCols.at(i);
         if (!f.col(k).subtotalOnKey)
@@ -67,21 +63,21 @@ void TRVE_FillRun::keyPass()
     }
 }
 
-void TRVE_FillRun::writeSubtotalRow(int k)
-{
-    table->addText(rowPos, tableCol(k), f.m_colLast.at(k) + QStringLiteral("[小计]"), cellStyle(), 1, 1);
+void TRVE_FillRun::writeSubtotalRow(int k) {
+    table->addText(rowPos, tableCol(k), f.m_colLast.at(k) + QStringLiteral("[小计]"), cellStyle(),
+                   1, 1);
     if (numberColumn)
         table->addText(rowPos, 0, QString::number(rowPos), cellStyle(), 1, 1);
     for (int g = 0; g < f.m_columnCount; ++g) {
         if (!f.col(g).isTotal)
             continue;
         const int para = ReportStyleSheet::alignParagraph(f.col(g).align);
-        table->addText(rowPos, tableCol(g), sumText(g, f.m_keySubtotal.at(k)), cellStyle(), para, para);
+        table->addText(rowPos, tableCol(g), sumText(g, f.m_keySubtotal.at(k)), cellStyle(), para,
+                       para);
     }
 }
 
-void TRVE_FillRun::resetPass()
-{
+void TRVE_FillRun::resetPass() {
     for (int c = 0; c < f.m_columnCount; ++c) {
         if (!f.col(c).isKey || !f.col(c).resetOnKey)
             continue;
@@ -93,8 +89,7 @@ void TRVE_FillRun::resetPass()
     }
 }
 
-QString TRVE_FillRun::keyText(int c, const QString &v) const
-{
+QString TRVE_FillRun::keyText(int c, const QString &v) const {
     const Column &col = f.col(c);
     if (col.decimals > 0)
         return FormatFixed(Number(v), col.decimals);
@@ -103,8 +98,7 @@ QString TRVE_FillRun::keyText(int c, const QString &v) const
     return v;
 }
 
-QString TRVE_FillRun::cellText(int c, const QString &v) const
-{
+QString TRVE_FillRun::cellText(int c, const QString &v) const {
     const Column &col = f.col(c);
     if (col.fieldName.contains(QLatin1Char('\r'))) {
         QString text;
@@ -123,39 +117,38 @@ QString TRVE_FillRun::cellText(int c, const QString &v) const
     }
     if (col.isTick && tickable(v))
         return Number(v) != 0.0 ? kTick : QStringLiteral(" ");
-    return col.lineBreak ? ReportText::ReplaceText(v, QStringLiteral("/"), QStringLiteral("\r")) : v;
+    return col.lineBreak ? ReportText::ReplaceText(v, QStringLiteral("/"), QStringLiteral("\r"))
+                         : v;
 }
 
-void TRVE_FillRun::writeLinkCell(int c, const QString &text, bool keyCell)
-{
-    const QString tag = ComposeLinkTag(f.m_cols.columns, f.m_links, c, keyCell, [this](const QString &name) {
-        return field(name);
-    });
+void TRVE_FillRun::writeLinkCell(int c, const QString &text, bool keyCell) {
+    const QString tag = ComposeLinkTag(f.m_cols.columns, f.m_links, c, keyCell,
+                                       [this](const QString &name) { return field(name); });
     const int para = ReportStyleSheet::alignParagraph(f.col(c).align);
-    table->addText(rowPos, tableCol(c), text, f.m_linkTextStyle, para, furtherPara(f.col(c)), f.newLinkId(tag));
+    table->addText(rowPos, tableCol(c), text, f.m_linkTextStyle, para, furtherPara(f.col(c)),
+                   f.newLinkId(tag));
 }
 
-bool TRVE_FillRun::writePhoto(int c, const QString &v)
-{
+bool TRVE_FillRun::writePhoto(int c, const QString &v) {
     // Encoders break long Base64 text into lines; the breaks are not data.
     QByteArray data = v.toLatin1();
     data.replace("\r", "").replace("\n", "").replace(" ", "");
-    const auto decoded = QByteArray::fromBase64Encoding(data, QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(data, QByteArray::AbortOnBase64DecodingErrors);
     QImage image;
     if (!decoded || decoded.decoded.isEmpty() || !image.loadFromData(decoded.decoded))
-        return false;  // not a picture: the cell stays empty and the fill goes on
+        return false; // not a picture: the cell stays empty and the fill goes on
     const int w = image.width();
     const int scale = w < 100 ? 1 : w < 300 ? 2 : w < 600 ? 4 : 8;
     const QSize shown(qMax(1, image.width() / scale), qMax(1, image.height() / scale));
     if (scale > 1)
         image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    table->addPicture(rowPos, tableCol(c), image, shown, ReportStyleSheet::alignParagraph(f.col(c).align),
-                      QStringLiteral("photo"));
+    table->addPicture(rowPos, tableCol(c), image, shown,
+                      ReportStyleSheet::alignParagraph(f.col(c).align), QStringLiteral("photo"));
     return true;
 }
 
-void TRVE_FillRun::writeCell(int c)
-{
+void TRVE_FillRun::writeCell(int c) {
     const Column &col = f.col(c);
     const QString v = value(c);
     const int tc = tableCol(c);
@@ -180,7 +173,7 @@ void TRVE_FillRun::writeCell(int c)
     } else if (col.isPhoto) {
         if (v != QStringLiteral("0"))
             writePhoto(c, v);
-        return;  // photo cells record no text
+        return; // photo cells record no text
     } else {
         text = cellText(c, v);
         if (col.isLink) {
@@ -195,16 +188,14 @@ void TRVE_FillRun::writeCell(int c)
     f.m_cellTextList.append(text);
 }
 
-void TRVE_FillRun::accumulate(int c)
-{
+void TRVE_FillRun::accumulate(int c) {
     const double x = Number(value(c));
     f.m_colTotal[c] += x;
     for (int k : keyCols)
         f.m_keySubtotal[k][c] += x;
 }
 
-void TRVE_FillRun::writeTotalsRow()
-{
+void TRVE_FillRun::writeTotalsRow() {
     table->insertRows(rowPos);
     for (int t = 0; t < table->columnCount(); ++t)
         table->setVAlign(rowPos, t, ReportCellAlign::Middle);

@@ -12,24 +12,22 @@
 
 using namespace ReportSpec;
 
-int TRVE_Frame::newLinkId(const QString &tag)
-{
+int TRVE_Frame::newLinkId(const QString &tag) {
     const int id = m_nextLinkId++;
     m_linkTags.insert(id, tag);
     return id;
 }
 
-void TRVE_Frame::forgetLinks()
-{
+void TRVE_Frame::forgetLinks() {
     // Ids start at a random place, so a stored or pasted document never matches live links.
     m_linkTags.clear();
     m_nextLinkId = int(QRandomGenerator::global()->bounded(1 << 30));
 }
 
-void TRVE_Frame::StandardDetailsPaper(const QString &fields, const QString &captions, const QString &specs,
-                                      const QString &sql, const QString &sqlTail, const QString &title,
-                                      const QString &subtitle)
-{
+void TRVE_Frame::StandardDetailsPaper(const QString &fields, const QString &captions,
+                                      const QString &specs, const QString &sql,
+                                      const QString &sqlTail, const QString &title,
+                                      const QString &subtitle) {
     m_detailsTitle = title;
     m_detailsSubtitle = subtitle;
     m_detailsSql = sql;
@@ -45,16 +43,14 @@ void TRVE_Frame::StandardDetailsPaper(const QString &fields, const QString &capt
     }
 }
 
-QString TRVE_Frame::DetailsQueryForLink(int linkId) const
-{
+QString TRVE_Frame::DetailsQueryForLink(int linkId) const {
     const auto it = m_linkTags.constFind(linkId);
     if (it == m_linkTags.constEnd() || m_detailsSql.isEmpty())
         return {};
     return AssembleDetailsQuery(m_detailsSql, m_detailsSqlTail, it.value());
 }
 
-void TRVE_Frame::rveJump(int linkId)
-{
+void TRVE_Frame::rveJump(int linkId) {
     // Only links written by a fill of this frame carry a condition; anything else is ignored.
     const QString sql = DetailsQueryForLink(linkId);
     if (sql.isEmpty() || !TryBeginWork())
@@ -64,8 +60,7 @@ void TRVE_Frame::rveJump(int linkId)
     EndWork();
 }
 
-void TRVE_Frame::showDetailsPane()
-{
+void TRVE_Frame::showDetailsPane() {
     if (!plDetails->isHidden())
         return;
     const int height = Panel1->height();
@@ -80,14 +75,12 @@ void TRVE_Frame::showDetailsPane()
     }
 }
 
-void TRVE_Frame::rveEnter()
-{
+void TRVE_Frame::rveEnter() {
     if (!plDetails->isHidden())
         plDetails->hide();
 }
 
-void TRVE_Frame::rveDetailsEnter()
-{
+void TRVE_Frame::rveDetailsEnter() {
     const QList<int> sizes = spDetails->sizes();
     if (sizes.size() != 2)
         return;
@@ -97,29 +90,26 @@ void TRVE_Frame::rveDetailsEnter()
         spDetails->setSizes({total - wanted, wanted});
 }
 
-void TRVE_Frame::btnCopy_DetailsClick()
-{
+void TRVE_Frame::btnCopy_DetailsClick() {
     rveDetails->selectAll();
     rveDetails->copy();
     Q_EMIT outputRequested(QStringLiteral("copied"), true);
 }
 
-void TRVE_Frame::btnToExcelClick()
-{
+void TRVE_Frame::btnToExcelClick() {
     m_interactiveExport = true;
     Q_EMIT outputRequested(QStringLiteral("excel"), false);
 }
 
-void TRVE_Frame::writeNoData(TRichEditor *target, const QString &text)
-{
+void TRVE_Frame::writeNoData(TRichEditor *target, const QString &text) {
     QTextCursor cur(target->document());
     cur.movePosition(QTextCursor::End);
     insertLine(cur, text, 2, 1);
     target->setReadOnly(true);
 }
 
-QString TRVE_Frame::detailsCellText(const QJsonArray *rows, int row, int c, QList<double> &totals) const
-{
+QString TRVE_Frame::detailsCellText(const QJsonArray *rows, int row, int c,
+                                    QList<double> &totals) const {
     const Column &d = m_detCols.columns.at(c);
     const QString v = GetRowText(rows, row, d.fieldName);
     const double x = Number(v);
@@ -127,7 +117,8 @@ QString TRVE_Frame::detailsCellText(const QJsonArray *rows, int row, int c, QLis
         totals[c] += x;
     const int base = m_detCols.percentBaseCol;
     if (d.isPercent && base >= 0 && base < m_detCols.columns.size())
-        return FormatPercent(x, Number(GetRowText(rows, row, m_detCols.columns.at(base).fieldName)));
+        return FormatPercent(x,
+                             Number(GetRowText(rows, row, m_detCols.columns.at(base).fieldName)));
     if (d.isTotal || d.kind == KindDecimal) {
         if (x == 0.0)
             return d.isTotal ? QStringLiteral(" ") : QString();
@@ -139,8 +130,7 @@ QString TRVE_Frame::detailsCellText(const QJsonArray *rows, int row, int c, QLis
     return v;
 }
 
-QString TRVE_Frame::detailsTotalText(int c, const QList<double> &totals) const
-{
+QString TRVE_Frame::detailsTotalText(int c, const QList<double> &totals) const {
     const Column &d = m_detCols.columns.at(c);
     const int base = m_detCols.percentBaseCol;
     if (d.isPercent && base >= 0 && base < totals.size())
@@ -148,8 +138,7 @@ QString TRVE_Frame::detailsTotalText(int c, const QList<double> &totals) const
     return FormatSum(totals.at(c), d);
 }
 
-bool TRVE_Frame::FillDetailsTable(const QString &sql, bool numberColumn)
-{
+bool TRVE_Frame::FillDetailsTable(const QString &sql, bool numberColumn) {
     rveDetails->clear();
     m_detCellTextList.clear();
     const QJsonArray *rows = OpenSql(m_detFieldListText, sql);
@@ -166,7 +155,8 @@ bool TRVE_Frame::FillDetailsTable(const QString &sql, bool numberColumn)
     QTextCursor cur(rveDetails->document());
     insertLine(cur, m_detailsTitle + QLatin1Char('\r'), m_titleTextStyle, 1);
     if (!m_detailsSubtitle.trimmed().isEmpty())
-        insertLine(cur, m_detailsSubtitle + QLatin1Char('\r'), m_subtitleTextStyle, m_subtitleParaStyle);
+        insertLine(cur, m_detailsSubtitle + QLatin1Char('\r'), m_subtitleTextStyle,
+                   m_subtitleParaStyle);
     m_detTableBuilt = true;
 
     const int offset = numberColumn ? 1 : 0;

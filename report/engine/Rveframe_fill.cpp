@@ -12,8 +12,7 @@ namespace {
 
 constexpr int kMaxTables = 100;
 
-ReportTableLook queryLook(bool bulletin)
-{
+ReportTableLook queryLook(bool bulletin) {
     ReportTableLook look;
     look.outerWidth = 1;
     look.cellPadding = 2;
@@ -24,15 +23,13 @@ ReportTableLook queryLook(bool bulletin)
     return look;
 }
 
-}  // namespace
+} // namespace
 
-QString TRVE_FillRun::value(int c) const
-{
+QString TRVE_FillRun::value(int c) const {
     return field(f.col(c).fieldName);
 }
 
-bool TRVE_FillRun::sectionChanged()
-{
+bool TRVE_FillRun::sectionChanged() {
     if (f.m_sectionFields.isEmpty())
         return tableCount == 0;
     bool changed = false;
@@ -46,23 +43,21 @@ bool TRVE_FillRun::sectionChanged()
     return changed || tableCount == 0;
 }
 
-void TRVE_FillRun::writeFooter()
-{
+void TRVE_FillRun::writeFooter() {
     const QString footer = f.m_tableFooter.trimmed();
     if (!footer.isEmpty())
-        f.insertLine(cur, QStringLiteral(" \r") + footer + QStringLiteral(" \r"), f.m_footerTextStyle, f.m_footerParaStyle);
+        f.insertLine(cur, QStringLiteral(" \r") + footer + QStringLiteral(" \r"),
+                     f.m_footerTextStyle, f.m_footerParaStyle);
 }
 
-void TRVE_FillRun::closeTable()
-{
+void TRVE_FillRun::closeTable() {
     table->setHeadingRowCount(1);
     table->insertAt(cur, f.rvs);
     table.reset();
     writeFooter();
 }
 
-void TRVE_FillRun::startTable()
-{
+void TRVE_FillRun::startTable() {
     if (table) {
         closeTable();
         f.insertPageBreak(cur);
@@ -72,7 +67,8 @@ void TRVE_FillRun::startTable()
     const QString subtitle = f.m_tableSubtitle.trimmed();
     if (f.m_sectionFields.isEmpty()) {
         if (!subtitle.isEmpty())
-            f.insertLine(cur, f.m_tableSubtitle + QLatin1Char('\r'), f.m_subtitleTextStyle, f.m_subtitleParaStyle);
+            f.insertLine(cur, f.m_tableSubtitle + QLatin1Char('\r'), f.m_subtitleTextStyle,
+                         f.m_subtitleParaStyle);
     } else {
         QStringList values;
         for (const QString &name : f.m_sectionFields)
@@ -106,16 +102,14 @@ void TRVE_FillRun::startTable()
     rowPos = 1;
 }
 
-void TRVE_FillRun::insertDataRow(int position)
-{
+void TRVE_FillRun::insertDataRow(int position) {
     table->insertRows(position);
     const int vAlign = f.m_bulletinMode ? ReportCellAlign::Top : ReportCellAlign::Middle;
     for (int t = 0; t < table->columnCount(); ++t)
         table->setVAlign(position, t, vAlign);
 }
 
-void TRVE_Frame::resetDocument()
-{
+void TRVE_Frame::resetDocument() {
     rve->document()->clear();
     QTextCursor cur(rve->document());
     cur.setBlockFormat(rvs.blockFormat(0));
@@ -126,15 +120,14 @@ void TRVE_Frame::resetDocument()
     forgetLinks();
 }
 
-int TRVE_Frame::emptyResult(const QJsonArray *rows, bool append)
-{
+int TRVE_Frame::emptyResult(const QJsonArray *rows, bool append) {
     if (append)
         return 0;
     resetDocument();
     QTextCursor cur = caret();
     const QString text = rows ? QStringLiteral("无查询数据! \r")
-                              : QStringLiteral("获取数据失败! \r") + QStringLiteral("原因：") + m_client1->LastErrorText()
-            + QLatin1Char('\r');
+                              : QStringLiteral("获取数据失败! \r") + QStringLiteral("原因：") +
+                                    m_client1->LastErrorText() + QLatin1Char('\r');
     insertLine(cur, text, 2, 1);
     setCaret(cur);
     rve->document()->setModified(true);
@@ -142,10 +135,10 @@ int TRVE_Frame::emptyResult(const QJsonArray *rows, bool append)
     return 0;
 }
 
-int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append, bool moveToTop)
-{
+int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable,
+                               bool append, bool moveToTop) {
     if (!m_setupValid)
-        return 0;  // the refused set-up's failure paper stands
+        return 0; // the refused set-up's failure paper stands
     rve->setReadOnly(false);
     m_interactiveExport = false;
     if (m_bulletinMode)
@@ -190,7 +183,7 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
     for (run.rowIndex = 0; run.rowIndex < rows->size(); ++run.rowIndex) {
         if (run.sectionChanged()) {
             if (run.tableCount == kMaxTables)
-                break;  // rows of further sections are not shown
+                break; // rows of further sections are not shown
             run.startTable();
         }
         run.insertDataRow(run.rowPos);

@@ -16,12 +16,15 @@ struct TRVE_FillRun {
     int rowPos = 1;
     int offset = 0;
     int rowIndex = 0;
-    QList<int> keyCols;  // data columns with K, in column order
+    QList<int> keyCols; // data columns with K, in column order
 
-    TRVE_FillRun(TRVE_Frame &frame, const QJsonArray *r, bool number) : f(frame), rows(r), numberColumn(number) {}
+    TRVE_FillRun(TRVE_Frame &frame, const QJsonArray *r, bool number)
+        : f(frame), rows(r), numberColumn(number) {}
 
-    QString value(int c) const;  // the current row's value of data column c
-    QString field(const QString &name) const { return TRVE_Frame::GetRowText(rows, rowIndex, name); }
+    QString value(int c) const; // the current row's value of data column c
+    QString field(const QString &name) const {
+        return TRVE_Frame::GetRowText(rows, rowIndex, name);
+    }
     int cellStyle() const { return f.m_cellTextStyle; }
     int tableCol(int c) const { return c + offset; }
 

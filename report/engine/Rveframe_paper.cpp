@@ -10,16 +10,14 @@
 
 using namespace ReportSpec;
 
-void TRVE_Frame::InitNewPaper(const QString &title)
-{
+void TRVE_Frame::InitNewPaper(const QString &title) {
     rve->setReadOnly(false);
     ClearDocument();
     m_tableFilled = false;
     SetPrnTitle(title);
 }
 
-void TRVE_Frame::NewTextPaper(const QString &title, const QString &text)
-{
+void TRVE_Frame::NewTextPaper(const QString &title, const QString &text) {
     InitNewPaper(title);
     AddTextLineToPaper(title, 2, 1);
     AddTextLineToPaper(text, 1, 0);
@@ -27,8 +25,7 @@ void TRVE_Frame::NewTextPaper(const QString &title, const QString &text)
     LockDocument();
 }
 
-void TRVE_Frame::AddTextLineToPaper(const QString &text, int textStyle, int paraStyle)
-{
+void TRVE_Frame::AddTextLineToPaper(const QString &text, int textStyle, int paraStyle) {
     rve->setReadOnly(false);
     QTextCursor cur = caret();
     insertLine(cur, text + QLatin1Char('\r'), textStyle, paraStyle);
@@ -36,29 +33,28 @@ void TRVE_Frame::AddTextLineToPaper(const QString &text, int textStyle, int para
     rve->document()->setModified(true);
 }
 
-void TRVE_Frame::showFailurePaper(const QString &detail)
-{
+void TRVE_Frame::showFailurePaper(const QString &detail) {
     NewTextPaper(QStringLiteral("无法生成报表"), QStringLiteral("报表参数错误"));
     rve->setReadOnly(false);
     AddTextLineToPaper(detail, 1, 0);
     LockDocument();
 }
 
-const Column &TRVE_Frame::col(int c) const
-{
+const Column &TRVE_Frame::col(int c) const {
     static const Column none;
     return c >= 0 && c < m_cols.columns.size() ? m_cols.columns.at(c) : none;
 }
 
-bool TRVE_Frame::readFreeFormSpecs(const QString &captions, const QString &specs, Reader reader, int count)
-{
+bool TRVE_Frame::readFreeFormSpecs(const QString &captions, const QString &specs, Reader reader,
+                                   int count) {
     m_table.reset();
     m_tableWritten = false;
     m_tableFilled = false;
     m_orientation = 0;
     m_detailsLandscape = false;
     QString error;
-    if (count > MaxItems || !ReadColumns(QString(), captions, specs, reader, count, m_cols, &error)) {
+    if (count > MaxItems ||
+        !ReadColumns(QString(), captions, specs, reader, count, m_cols, &error)) {
         m_cols = ColumnSet();
         showFailurePaper(error.isEmpty() ? QStringLiteral("列数超过%1").arg(MaxItems) : error);
         return false;
@@ -66,8 +62,7 @@ bool TRVE_Frame::readFreeFormSpecs(const QString &captions, const QString &specs
     return true;
 }
 
-ReportTableLook TRVE_Frame::freeFormLook(int outerBorder, int gridMode) const
-{
+ReportTableLook TRVE_Frame::freeFormLook(int outerBorder, int gridMode) const {
     ReportTableLook look;
     look.outerWidth = qMax(0, outerBorder);
     look.outerColor = Qt::white;
@@ -78,9 +73,8 @@ ReportTableLook TRVE_Frame::freeFormLook(int outerBorder, int gridMode) const
     return look;
 }
 
-TReportTable *TRVE_Frame::BeginTitledTable(const QString &captions, const QString &specs, int textStyle, int outerBorder,
-                                           int gridMode)
-{
+TReportTable *TRVE_Frame::BeginTitledTable(const QString &captions, const QString &specs,
+                                           int textStyle, int outerBorder, int gridMode) {
     const int count = int(SplitTextToList(captions).size());
     m_tableTextStyle = textStyle;
     m_tableGridMode = gridMode;
@@ -92,20 +86,21 @@ TReportTable *TRVE_Frame::BeginTitledTable(const QString &captions, const QStrin
         m_table->setBestWidth(k, col(k).width);
         m_table->setVAlign(0, k, ReportCellAlign::Middle);
         m_table->setBorders(0, k, Qt::black, sides);
-        const int para = col(k).align == AlignLeft ? 0 : 1;  // right-aligned captions are centred
+        const int para = col(k).align == AlignLeft ? 0 : 1; // right-aligned captions are centred
         m_table->addText(0, k, col(k).caption, textStyle, para, para);
     }
     return m_table.get();
 }
 
-TReportTable *TRVE_Frame::BeginEmptyTable(const QString &specs, int rows, int columns, int textStyle, int outerBorder,
-                                          int gridMode, int rowHeight)
-{
+TReportTable *TRVE_Frame::BeginEmptyTable(const QString &specs, int rows, int columns,
+                                          int textStyle, int outerBorder, int gridMode,
+                                          int rowHeight) {
     m_tableTextStyle = textStyle;
     m_tableGridMode = gridMode;
     if (!readFreeFormSpecs(QString(), specs, Reader::Empty, qMax(0, columns)))
         return nullptr;
-    m_table = std::make_unique<TReportTable>(qMax(0, rows), qMax(0, columns), freeFormLook(outerBorder, gridMode));
+    m_table = std::make_unique<TReportTable>(qMax(0, rows), qMax(0, columns),
+                                             freeFormLook(outerBorder, gridMode));
     for (int k = 0; k < m_table->columnCount(); ++k) {
         m_table->setBestWidth(k, col(k).width);
         m_table->setVAlign(0, k, ReportCellAlign::Middle);
@@ -116,18 +111,23 @@ TReportTable *TRVE_Frame::BeginEmptyTable(const QString &specs, int rows, int co
     return m_table.get();
 }
 
-void TRVE_Frame::applyGridBorders(int row, int c)
-{
+void TRVE_Frame::applyGridBorders(int row, int c) {
     switch (m_tableGridMode) {
-    case 0: m_table->setBorders(row, c, Qt::white, 0); break;
-    case 2: m_table->setBorders(row, c, Qt::black, ReportBorder::Top | ReportBorder::Bottom); break;
-    case 3: m_table->setBorders(row, c, Qt::black, ReportBorder::All); break;
-    default: break;  // other modes keep the table's full black grid
+    case 0:
+        m_table->setBorders(row, c, Qt::white, 0);
+        break;
+    case 2:
+        m_table->setBorders(row, c, Qt::black, ReportBorder::Top | ReportBorder::Bottom);
+        break;
+    case 3:
+        m_table->setBorders(row, c, Qt::black, ReportBorder::All);
+        break;
+    default:
+        break; // other modes keep the table's full black grid
     }
 }
 
-void TRVE_Frame::writeRowTexts(const QStringList &texts, int row, int vAlign)
-{
+void TRVE_Frame::writeRowTexts(const QStringList &texts, int row, int vAlign) {
     const int n = qMin(m_table->columnCount(), int(texts.size()));
     for (int k = 0; k < n; ++k) {
         m_table->clearCell(row, k);
@@ -138,8 +138,7 @@ void TRVE_Frame::writeRowTexts(const QStringList &texts, int row, int vAlign)
     }
 }
 
-void TRVE_Frame::AddRowToTable(const QStringList *texts, int vAlign)
-{
+void TRVE_Frame::AddRowToTable(const QStringList *texts, int vAlign) {
     if (!texts || !CurrentTable())
         return;
     const int row = m_table->rowCount();
@@ -151,8 +150,7 @@ void TRVE_Frame::AddRowToTable(const QStringList *texts, int vAlign)
     m_cellTextList.append(*texts);
 }
 
-void TRVE_Frame::WriteTxtToTableRow(const QStringList *texts, int row, int vAlign)
-{
+void TRVE_Frame::WriteTxtToTableRow(const QStringList *texts, int row, int vAlign) {
     if (!texts || !CurrentTable())
         return;
     if (row >= m_table->rowCount() || row < 0) {
@@ -162,17 +160,17 @@ void TRVE_Frame::WriteTxtToTableRow(const QStringList *texts, int row, int vAlig
     writeRowTexts(*texts, row, vAlign);
 }
 
-void TRVE_Frame::WriteCellText(const QString &text, int row, int column, int textStyle, int paraStyle)
-{
+void TRVE_Frame::WriteCellText(const QString &text, int row, int column, int textStyle,
+                               int paraStyle) {
     if (!CurrentTable())
         return;
     const int ts = textStyle == -1 ? m_tableTextStyle : textStyle;
-    const int ps = paraStyle == -1 ? ReportStyleSheet::alignParagraph(col(column).align) : paraStyle;
+    const int ps =
+        paraStyle == -1 ? ReportStyleSheet::alignParagraph(col(column).align) : paraStyle;
     m_table->addText(row, column, text, ts, ps, ps);
 }
 
-void TRVE_Frame::WritePhotoCell(const QString &jpegFile, int row, int column, int paraStyle)
-{
+void TRVE_Frame::WritePhotoCell(const QString &jpegFile, int row, int column, int paraStyle) {
     if (!CurrentTable() || jpegFile.trimmed().isEmpty() || !QFileInfo::exists(jpegFile))
         return;
     QImage image;
@@ -183,8 +181,7 @@ void TRVE_Frame::WritePhotoCell(const QString &jpegFile, int row, int column, in
     m_table->addPicture(row, column, image, shown, paraStyle, QStringLiteral("photo"));
 }
 
-void TRVE_Frame::WriteTableToPaper(int headingRows)
-{
+void TRVE_Frame::WriteTableToPaper(int headingRows) {
     if (!CurrentTable())
         return;
     m_table->setHeadingRowCount(headingRows);

@@ -21,7 +21,8 @@ void ReportShowForm(void);
 void ReportCloseForm(void);
 void ReportSetPosition(int left, int top, int width, int height);
 void ReportSetOrgServer(const char *serverAddress, int port);
-void ReportSetUserID(const char *orgId, const char *userId, const char *staffId, const char *functionPass);
+void ReportSetUserID(const char *orgId, const char *userId, const char *staffId,
+                     const char *functionPass);
 void ReportSetPrnTitle(const char *title);
 void ReportSetAfterWorkStart(DocsmithWorkCallback callback);
 void ReportSetAfterWorkEnd(DocsmithWorkCallback callback);
@@ -29,8 +30,10 @@ void ReportSetAfterExportEnd(DocsmithExportEndCallback callback);
 const char *ReportVersion(void);
 
 /* piecewise reports */
-void InitNewEmptyTable(const char *columnSpecs, int rows, int columns, int textStyle, int outerBorder, int gridMode);
-void InitNewTableWithTitle(const char *captions, const char *columnSpecs, int textStyle, int outerBorder, int gridMode);
+void InitNewEmptyTable(const char *columnSpecs, int rows, int columns, int textStyle,
+                       int outerBorder, int gridMode);
+void InitNewTableWithTitle(const char *captions, const char *columnSpecs, int textStyle,
+                           int outerBorder, int gridMode);
 void WriteTxtToTableRow(const char *rowJson, int rowIndex, int verticalAlign);
 void AddRowToTable(const char *rowJson, int verticalAlign);
 void InitNewPaper(const char *title);
@@ -43,14 +46,17 @@ void AddPageBreak(void);
 void NewTextPaper(const char *title, const char *text);
 
 /* shown tables */
-void StandardCommonTable(const char *sql, const char *fields, const char *captions, const char *columnSpecs,
-                         const char *sectionFields, const char *title, const char *subtitle, const char *footer,
-                         int append, int orientation, int numberWidth);
-void StandardJumpTable(const char *sql, const char *fields, const char *captions, const char *columnSpecs,
-                       const char *sectionFields, const char *title, const char *subtitle, const char *footer,
-                       int orientation, const char *links);
-void StandardDetailsPaper(const char *sql, const char *fields, const char *captions, const char *columnSpecs,
-                          const char *sqlTail, const char *title, const char *subtitle, int orientation);
+void StandardCommonTable(const char *sql, const char *fields, const char *captions,
+                         const char *columnSpecs, const char *sectionFields, const char *title,
+                         const char *subtitle, const char *footer, int append, int orientation,
+                         int numberWidth);
+void StandardJumpTable(const char *sql, const char *fields, const char *captions,
+                       const char *columnSpecs, const char *sectionFields, const char *title,
+                       const char *subtitle, const char *footer, int orientation,
+                       const char *links);
+void StandardDetailsPaper(const char *sql, const char *fields, const char *captions,
+                          const char *columnSpecs, const char *sqlTail, const char *title,
+                          const char *subtitle, int orientation);
 
 /* document exports */
 void ReportSaveToExcel(void);
@@ -60,12 +66,14 @@ void ReportSaveToPDF(void);
 void ReportSaveToPDFFile(const char *targetFileName);
 
 /* one-call table exports */
-void StandardTablePDF(const char *rowsJson, const char *fields, const char *captions, const char *columnSpecs,
-                      const char *sectionFields, const char *title, const char *subtitle, const char *footer,
-                      int append, int orientation, int numberWidth);
-void StandardTableExcel(const char *rowsJson, const char *fields, const char *captions, const char *columnSpecs,
-                        const char *sectionFields, const char *title, const char *subtitle, const char *footer,
-                        int append, int orientation, int numberWidth);
+void StandardTablePDF(const char *rowsJson, const char *fields, const char *captions,
+                      const char *columnSpecs, const char *sectionFields, const char *title,
+                      const char *subtitle, const char *footer, int append, int orientation,
+                      int numberWidth);
+void StandardTableExcel(const char *rowsJson, const char *fields, const char *captions,
+                        const char *columnSpecs, const char *sectionFields, const char *title,
+                        const char *subtitle, const char *footer, int append, int orientation,
+                        int numberWidth);
 
 #if defined(__GNUC__)
 #pragma GCC visibility pop

@@ -17,13 +17,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcDocsmith)
 namespace {
 
 // A host without a Qt application gets one; a host with a non-widget one cannot show reports.
-bool haveWidgetApplication()
-{
+bool haveWidgetApplication() {
     static int argc = 1;
     static char name[] = "Docsmith";
     static char *argv[] = {name, nullptr};
     if (!QCoreApplication::instance())
-        new QApplication(argc, argv);  // lives for the process, as the host's would
+        new QApplication(argc, argv); // lives for the process, as the host's would
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         return true;
     qCWarning(lcDocsmith, "the host runs no widget application; reports are unavailable");
@@ -31,16 +30,14 @@ bool haveWidgetApplication()
 }
 
 enum class Needs {
-    Window,   // nothing to do without widgets
-    Nothing,  // settings: kept for a window made later
-    Work,     // a one-call export: without widgets it still ends the host's work
+    Window,  // nothing to do without widgets
+    Nothing, // settings: kept for a window made later
+    Work,    // a one-call export: without widgets it still ends the host's work
 };
 
-template<typename F>
-void run(const char *what, F &&body, Needs needs = Needs::Window)
-{
+template <typename F> void run(const char *what, F &&body, Needs needs = Needs::Window) {
     try {
-        const bool widgets = haveWidgetApplication();  // first: the library may need the application
+        const bool widgets = haveWidgetApplication(); // first: the library may need the application
         ReportLibrary &library = ReportLibrary::instance();
         if (widgets || needs == Needs::Nothing)
             body(library);
@@ -53,14 +50,12 @@ void run(const char *what, F &&body, Needs needs = Needs::Window)
     }
 }
 
-QString text(const char *utf8)
-{
+QString text(const char *utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
 // A row list: the JSON text of an array of texts. None for a null pointer or bad JSON.
-std::optional<QStringList> rowList(const char *json, const char *what)
-{
+std::optional<QStringList> rowList(const char *json, const char *what) {
     if (!json)
         return std::nullopt;
     QString error;
@@ -76,8 +71,7 @@ std::optional<QStringList> rowList(const char *json, const char *what)
 }
 
 // Table rows: the JSON text of an array of row objects; none gives the fill's failure paper.
-std::optional<QJsonArray> tableRows(const char *json)
-{
+std::optional<QJsonArray> tableRows(const char *json) {
     if (!json)
         return std::nullopt;
     QString error;
@@ -91,88 +85,96 @@ struct TableTexts {
     QString fields, captions, specs, sectionFields, title, subtitle, footer;
 };
 
-void oneCallTable(const char *what, const char *rowsJson, const TableTexts &t, int append, int orientation,
-                  int numberWidth, bool excel)
-{
-    run(what, [&](ReportLibrary &lib) {
-        const std::optional<QJsonArray> rows = tableRows(rowsJson);
-        lib.oneCallExport(
-            true,
-            [&](TReportForm &w) {
-                w.StandardTableFromRows(rows ? &*rows : nullptr, t.fields, t.captions, t.specs, t.sectionFields,
-                                        t.title, t.subtitle, t.footer, append, orientation, numberWidth);
-            },
-            [excel](TReportForm &w) { excel ? w.SaveToExcel() : w.ExportPdf(); });
-    }, Needs::Work);
+void oneCallTable(const char *what, const char *rowsJson, const TableTexts &t, int append,
+                  int orientation, int numberWidth, bool excel) {
+    run(
+        what,
+        [&](ReportLibrary &lib) {
+            const std::optional<QJsonArray> rows = tableRows(rowsJson);
+            lib.oneCallExport(
+                true,
+                [&](TReportForm &w) {
+                    w.StandardTableFromRows(rows ? &*rows : nullptr, t.fields, t.captions, t.specs,
+                                            t.sectionFields, t.title, t.subtitle, t.footer, append,
+                                            orientation, numberWidth);
+                },
+                [excel](TReportForm &w) { excel ? w.SaveToExcel() : w.ExportPdf(); });
+        },
+        Needs::Work);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
 // ---- window and settings --------------------------------------------------------------------
 
-void ReportCreateForm(void)
-{
+void ReportCreateForm(void) {
     run("ReportCreateForm", [](ReportLibrary &lib) { lib.createForm(); });
 }
 
-void ReportShowForm(void)
-{
+void ReportShowForm(void) {
     run("ReportShowForm", [](ReportLibrary &lib) { lib.showForm(); });
 }
 
-void ReportCloseForm(void)
-{
+void ReportCloseForm(void) {
     run("ReportCloseForm", [](ReportLibrary &lib) { lib.closeForm(); });
 }
 
-void ReportSetPosition(int left, int top, int width, int height)
-{
-    run("ReportSetPosition", [&](ReportLibrary &lib) { lib.setPosition(left, top, width, height); }, Needs::Nothing);
+void ReportSetPosition(int left, int top, int width, int height) {
+    run(
+        "ReportSetPosition", [&](ReportLibrary &lib) { lib.setPosition(left, top, width, height); },
+        Needs::Nothing);
 }
 
-void ReportSetOrgServer(const char *serverAddress, int port)
-{
-    run("ReportSetOrgServer", [&](ReportLibrary &lib) { lib.setOrgServer(text(serverAddress), port); }, Needs::Nothing);
+void ReportSetOrgServer(const char *serverAddress, int port) {
+    run(
+        "ReportSetOrgServer",
+        [&](ReportLibrary &lib) { lib.setOrgServer(text(serverAddress), port); }, Needs::Nothing);
 }
 
-void ReportSetUserID(const char *orgId, const char *userId, const char *staffId, const char *functionPass)
-{
-    run("ReportSetUserID", [&](ReportLibrary &lib) {
-        lib.setUserId(text(orgId), text(userId), text(staffId), text(functionPass));
-    }, Needs::Nothing);
+void ReportSetUserID(const char *orgId, const char *userId, const char *staffId,
+                     const char *functionPass) {
+    run(
+        "ReportSetUserID",
+        [&](ReportLibrary &lib) {
+            lib.setUserId(text(orgId), text(userId), text(staffId), text(functionPass));
+        },
+        Needs::Nothing);
 }
 
-void ReportSetPrnTitle(const char *title)
-{
-    run("ReportSetPrnTitle", [&](ReportLibrary &lib) { lib.withWindow([&](TReportForm &w) { w.SetPrnTitle(text(title)); }); });
+void ReportSetPrnTitle(const char *title) {
+    run("ReportSetPrnTitle", [&](ReportLibrary &lib) {
+        lib.withWindow([&](TReportForm &w) { w.SetPrnTitle(text(title)); });
+    });
 }
 
-void ReportSetAfterWorkStart(DocsmithWorkCallback callback)
-{
-    run("ReportSetAfterWorkStart", [&](ReportLibrary &lib) { lib.workStart = callback; }, Needs::Nothing);
+void ReportSetAfterWorkStart(DocsmithWorkCallback callback) {
+    run(
+        "ReportSetAfterWorkStart", [&](ReportLibrary &lib) { lib.workStart = callback; },
+        Needs::Nothing);
 }
 
-void ReportSetAfterWorkEnd(DocsmithWorkCallback callback)
-{
-    run("ReportSetAfterWorkEnd", [&](ReportLibrary &lib) { lib.workEnd = callback; }, Needs::Nothing);
+void ReportSetAfterWorkEnd(DocsmithWorkCallback callback) {
+    run(
+        "ReportSetAfterWorkEnd", [&](ReportLibrary &lib) { lib.workEnd = callback; },
+        Needs::Nothing);
 }
 
-void ReportSetAfterExportEnd(DocsmithExportEndCallback callback)
-{
-    run("ReportSetAfterExportEnd", [&](ReportLibrary &lib) { lib.exportEnd = callback; }, Needs::Nothing);
+void ReportSetAfterExportEnd(DocsmithExportEndCallback callback) {
+    run(
+        "ReportSetAfterExportEnd", [&](ReportLibrary &lib) { lib.exportEnd = callback; },
+        Needs::Nothing);
 }
 
-const char *ReportVersion(void)
-{
+const char *ReportVersion(void) {
     return ReportLibrarySettings::Version;
 }
 
 // ---- piecewise reports ----------------------------------------------------------------------
 
-void InitNewEmptyTable(const char *columnSpecs, int rows, int columns, int textStyle, int outerBorder, int gridMode)
-{
+void InitNewEmptyTable(const char *columnSpecs, int rows, int columns, int textStyle,
+                       int outerBorder, int gridMode) {
     run("InitNewEmptyTable", [&](ReportLibrary &lib) {
         lib.withWindow([&](TReportForm &w) {
             w.InitNewEmptyTable(text(columnSpecs), rows, columns, textStyle, outerBorder, gridMode);
@@ -180,17 +182,17 @@ void InitNewEmptyTable(const char *columnSpecs, int rows, int columns, int textS
     });
 }
 
-void InitNewTableWithTitle(const char *captions, const char *columnSpecs, int textStyle, int outerBorder, int gridMode)
-{
+void InitNewTableWithTitle(const char *captions, const char *columnSpecs, int textStyle,
+                           int outerBorder, int gridMode) {
     run("InitNewTableWithTitle", [&](ReportLibrary &lib) {
         lib.withWindow([&](TReportForm &w) {
-            w.InitNewTableWithTitle(text(captions), text(columnSpecs), textStyle, outerBorder, gridMode);
+            w.InitNewTableWithTitle(text(captions), text(columnSpecs), textStyle, outerBorder,
+                                    gridMode);
         });
     });
 }
 
-void WriteTxtToTableRow(const char *rowJson, int rowIndex, int verticalAlign)
-{
+void WriteTxtToTableRow(const char *rowJson, int rowIndex, int verticalAlign) {
     run("WriteTxtToTableRow", [&](ReportLibrary &lib) {
         lib.withWindow([&](TReportForm &w) {
             if (const auto cells = rowList(rowJson, "WriteTxtToTableRow"))
@@ -199,8 +201,7 @@ void WriteTxtToTableRow(const char *rowJson, int rowIndex, int verticalAlign)
     });
 }
 
-void AddRowToTable(const char *rowJson, int verticalAlign)
-{
+void AddRowToTable(const char *rowJson, int verticalAlign) {
     run("AddRowToTable", [&](ReportLibrary &lib) {
         lib.withWindow([&](TReportForm &w) {
             if (const auto cells = rowList(rowJson, "AddRowToTable"))
@@ -209,82 +210,88 @@ void AddRowToTable(const char *rowJson, int verticalAlign)
     });
 }
 
-void InitNewPaper(const char *title)
-{
-    run("InitNewPaper", [&](ReportLibrary &lib) { lib.withWindow([&](TReportForm &w) { w.InitNewPaper(text(title)); }); });
-}
-
-void AddTextLineToPaper(const char *line, int textStyle, int paraStyle)
-{
-    run("AddTextLineToPaper", [&](ReportLibrary &lib) {
-        lib.withWindow([&](TReportForm &w) { w.AddTextLineToPaper(text(line), textStyle, paraStyle); });
+void InitNewPaper(const char *title) {
+    run("InitNewPaper", [&](ReportLibrary &lib) {
+        lib.withWindow([&](TReportForm &w) { w.InitNewPaper(text(title)); });
     });
 }
 
-void WriteTableToPaper(int headingRows)
-{
-    run("WriteTableToPaper", [&](ReportLibrary &lib) { lib.withWindow([&](TReportForm &w) { w.WriteTableToPaper(headingRows); }); });
+void AddTextLineToPaper(const char *line, int textStyle, int paraStyle) {
+    run("AddTextLineToPaper", [&](ReportLibrary &lib) {
+        lib.withWindow(
+            [&](TReportForm &w) { w.AddTextLineToPaper(text(line), textStyle, paraStyle); });
+    });
 }
 
-void FinishReport(void)
-{
-    run("FinishReport", [](ReportLibrary &lib) { lib.withWindow([](TReportForm &w) { w.FinishReport(); }); });
+void WriteTableToPaper(int headingRows) {
+    run("WriteTableToPaper", [&](ReportLibrary &lib) {
+        lib.withWindow([&](TReportForm &w) { w.WriteTableToPaper(headingRows); });
+    });
 }
 
-void AddPageBreak(void)
-{
-    run("AddPageBreak", [](ReportLibrary &lib) { lib.withWindow([](TReportForm &w) { w.AddPageBreak(); }); });
+void FinishReport(void) {
+    run("FinishReport",
+        [](ReportLibrary &lib) { lib.withWindow([](TReportForm &w) { w.FinishReport(); }); });
+}
+
+void AddPageBreak(void) {
+    run("AddPageBreak",
+        [](ReportLibrary &lib) { lib.withWindow([](TReportForm &w) { w.AddPageBreak(); }); });
 }
 
 // ---- one-call text paper --------------------------------------------------------------------
 
-void NewTextPaper(const char *title, const char *message)
-{
-    run("NewTextPaper", [&](ReportLibrary &lib) {
-        const QString t = text(title), m = text(message);
-        lib.oneCallExport(
-            false, [&](TReportForm &w) { w.NewTextPaper(t, m); }, [](TReportForm &w) { w.ExportPdf(); });
-    }, Needs::Work);
+void NewTextPaper(const char *title, const char *message) {
+    run(
+        "NewTextPaper",
+        [&](ReportLibrary &lib) {
+            const QString t = text(title), m = text(message);
+            lib.oneCallExport(
+                false, [&](TReportForm &w) { w.NewTextPaper(t, m); },
+                [](TReportForm &w) { w.ExportPdf(); });
+        },
+        Needs::Work);
 }
 
 // ---- shown tables ---------------------------------------------------------------------------
 
-void StandardCommonTable(const char *sql, const char *fields, const char *captions, const char *columnSpecs,
-                         const char *sectionFields, const char *title, const char *subtitle, const char *footer,
-                         int append, int orientation, int numberWidth)
-{
+void StandardCommonTable(const char *sql, const char *fields, const char *captions,
+                         const char *columnSpecs, const char *sectionFields, const char *title,
+                         const char *subtitle, const char *footer, int append, int orientation,
+                         int numberWidth) {
     run("StandardCommonTable", [&](ReportLibrary &lib) {
         lib.withShownWindow([&](TReportForm &w) {
-            w.StandardCommonTable(text(sql), text(fields), text(captions), text(columnSpecs), text(sectionFields),
-                                  text(title), text(subtitle), text(footer), append, orientation, numberWidth);
+            w.StandardCommonTable(text(sql), text(fields), text(captions), text(columnSpecs),
+                                  text(sectionFields), text(title), text(subtitle), text(footer),
+                                  append, orientation, numberWidth);
             w.ShowPrintTitle();
         });
     });
 }
 
-void StandardJumpTable(const char *sql, const char *fields, const char *captions, const char *columnSpecs,
-                       const char *sectionFields, const char *title, const char *subtitle, const char *footer,
-                       int orientation, const char *links)
-{
+void StandardJumpTable(const char *sql, const char *fields, const char *captions,
+                       const char *columnSpecs, const char *sectionFields, const char *title,
+                       const char *subtitle, const char *footer, int orientation,
+                       const char *links) {
     constexpr int kNumberWidth = 40;
     constexpr int kLinkTextStyle = 33;
     run("StandardJumpTable", [&](ReportLibrary &lib) {
         lib.withShownWindow([&](TReportForm &w) {
-            w.StandardJumpTable(text(sql), text(fields), text(captions), text(columnSpecs), text(sectionFields),
-                                text(title), text(subtitle), text(footer), 0, orientation, kNumberWidth,
-                                kLinkTextStyle, text(links));
+            w.StandardJumpTable(text(sql), text(fields), text(captions), text(columnSpecs),
+                                text(sectionFields), text(title), text(subtitle), text(footer), 0,
+                                orientation, kNumberWidth, kLinkTextStyle, text(links));
             w.ShowPrintTitle();
         });
     });
 }
 
-void StandardDetailsPaper(const char *sql, const char *fields, const char *captions, const char *columnSpecs,
-                          const char *sqlTail, const char *title, const char *subtitle, int orientation)
-{
+void StandardDetailsPaper(const char *sql, const char *fields, const char *captions,
+                          const char *columnSpecs, const char *sqlTail, const char *title,
+                          const char *subtitle, int orientation) {
     run("StandardDetailsPaper", [&](ReportLibrary &lib) {
         lib.withShownWindow([&](TReportForm &w) {
-            w.StandardDetailsPaper(text(fields), text(captions), text(columnSpecs), text(sql), text(sqlTail),
-                                   text(title), text(subtitle));
+            w.StandardDetailsPaper(text(fields), text(captions), text(columnSpecs), text(sql),
+                                   text(sqlTail), text(title), text(subtitle));
             w.SetDetailsPageOrientation(orientation);
         });
     });
@@ -292,54 +299,52 @@ void StandardDetailsPaper(const char *sql, const char *fields, const char *capti
 
 // ---- document exports -----------------------------------------------------------------------
 
-void ReportSaveToExcel(void)
-{
-    run("ReportSaveToExcel", [](ReportLibrary &lib) { lib.documentExport([](TReportForm &w) { w.SaveToExcel(); }); });
+void ReportSaveToExcel(void) {
+    run("ReportSaveToExcel",
+        [](ReportLibrary &lib) { lib.documentExport([](TReportForm &w) { w.SaveToExcel(); }); });
 }
 
-void ReportSaveToExcelDir(const char *folder)
-{
+void ReportSaveToExcelDir(const char *folder) {
     run("ReportSaveToExcelDir", [&](ReportLibrary &lib) {
         const QString dir = text(folder);
         lib.documentExportNoWait([&](TReportForm &w) { w.SaveToExcelDir(dir); });
     });
 }
 
-void ReportSaveToDoc(void)
-{
-    run("ReportSaveToDoc", [](ReportLibrary &lib) { lib.documentExport([](TReportForm &w) { w.SaveToDoc(); }); });
+void ReportSaveToDoc(void) {
+    run("ReportSaveToDoc",
+        [](ReportLibrary &lib) { lib.documentExport([](TReportForm &w) { w.SaveToDoc(); }); });
 }
 
-void ReportSaveToPDF(void)
-{
-    run("ReportSaveToPDF", [](ReportLibrary &lib) { lib.documentExport([](TReportForm &w) { w.ExportPdf(); }); });
+void ReportSaveToPDF(void) {
+    run("ReportSaveToPDF",
+        [](ReportLibrary &lib) { lib.documentExport([](TReportForm &w) { w.ExportPdf(); }); });
 }
 
-void ReportSaveToPDFFile(const char *targetFileName)
-{
+void ReportSaveToPDFFile(const char *targetFileName) {
     run("ReportSaveToPDFFile", [&](ReportLibrary &lib) { lib.pdfExportTo(text(targetFileName)); });
 }
 
 // ---- one-call table exports -----------------------------------------------------------------
 
-void StandardTablePDF(const char *rowsJson, const char *fields, const char *captions, const char *columnSpecs,
-                      const char *sectionFields, const char *title, const char *subtitle, const char *footer,
-                      int append, int orientation, int numberWidth)
-{
+void StandardTablePDF(const char *rowsJson, const char *fields, const char *captions,
+                      const char *columnSpecs, const char *sectionFields, const char *title,
+                      const char *subtitle, const char *footer, int append, int orientation,
+                      int numberWidth) {
     oneCallTable("StandardTablePDF", rowsJson,
-                 {text(fields), text(captions), text(columnSpecs), text(sectionFields), text(title), text(subtitle),
-                  text(footer)},
+                 {text(fields), text(captions), text(columnSpecs), text(sectionFields), text(title),
+                  text(subtitle), text(footer)},
                  append, orientation, numberWidth, false);
 }
 
-void StandardTableExcel(const char *rowsJson, const char *fields, const char *captions, const char *columnSpecs,
-                        const char *sectionFields, const char *title, const char *subtitle, const char *footer,
-                        int append, int orientation, int numberWidth)
-{
+void StandardTableExcel(const char *rowsJson, const char *fields, const char *captions,
+                        const char *columnSpecs, const char *sectionFields, const char *title,
+                        const char *subtitle, const char *footer, int append, int orientation,
+                        int numberWidth) {
     oneCallTable("StandardTableExcel", rowsJson,
-                 {text(fields), text(captions), text(columnSpecs), text(sectionFields), text(title), text(subtitle),
-                  text(footer)},
+                 {text(fields), text(captions), text(columnSpecs), text(sectionFields), text(title),
+                  text(subtitle), text(footer)},
                  append, orientation, numberWidth, true);
 }
 
-}  // extern "C"
+} // extern "C"

@@ -11,31 +11,26 @@ namespace {
 WaitClock *installedClock = nullptr;
 }
 
-void WaitClock::sleepMs(int milliseconds)
-{
+void WaitClock::sleepMs(int milliseconds) {
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-void WaitClock::pumpEvents()
-{
+void WaitClock::pumpEvents() {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
 }
 
-WaitClock &WaitClock::instance()
-{
+WaitClock &WaitClock::instance() {
     static WaitClock real;
     return installedClock ? *installedClock : real;
 }
 
-WaitClock *WaitClock::install(WaitClock *clock)
-{
+WaitClock *WaitClock::install(WaitClock *clock) {
     return std::exchange(installedClock, clock);
 }
 
-WaitOutcome waitForExport(const std::function<int()> &readState, const std::function<bool()> &roadFailed,
-                          WaitClock &clock)
-{
+WaitOutcome waitForExport(const std::function<int()> &readState,
+                          const std::function<bool()> &roadFailed, WaitClock &clock) {
     WaitOutcome outcome{readState(), 0};
     while (isWorking(outcome.state) && !(roadFailed && roadFailed())) {
         clock.sleepMs(kPollMs);
@@ -47,8 +42,7 @@ WaitOutcome waitForExport(const std::function<int()> &readState, const std::func
     return outcome;
 }
 
-Delivery oneCallDelivery(int state, const QString &fileName, bool hasExportEndCallback)
-{
+Delivery oneCallDelivery(int state, const QString &fileName, bool hasExportEndCallback) {
     if (state == Cancelled)
         return Delivery::Nothing;
     if (hasExportEndCallback)
@@ -56,9 +50,8 @@ Delivery oneCallDelivery(int state, const QString &fileName, bool hasExportEndCa
     return fileName.isEmpty() ? Delivery::Nothing : Delivery::Open;
 }
 
-Delivery documentDelivery(int state, const QString &fileName)
-{
+Delivery documentDelivery(int state, const QString &fileName) {
     return state == Done && !fileName.isEmpty() ? Delivery::Open : Delivery::Nothing;
 }
 
-}  // namespace ReportExport
+} // namespace ReportExport

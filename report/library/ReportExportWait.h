@@ -10,11 +10,12 @@ namespace ReportExport {
 
 enum StateValue : int { Idle = 0, Done = 9, Cancelled = 10 };
 
-constexpr bool isWorking(int state) { return state > Idle && state < Done; }
+constexpr bool isWorking(int state) {
+    return state > Idle && state < Done;
+}
 
 // The produced file's name as the window reports it: only a finished export has one.
-inline QString fileNameFor(int state, const QString &frameFileName)
-{
+inline QString fileNameFor(int state, const QString &frameFileName) {
     return state == Done ? frameFileName : QString();
 }
 
@@ -27,7 +28,7 @@ public:
     virtual void pumpEvents();
 
     static WaitClock &instance();
-    static WaitClock *install(WaitClock *clock);  // not owned; returns the previous one
+    static WaitClock *install(WaitClock *clock); // not owned; returns the previous one
 };
 
 struct WaitOutcome {
@@ -40,13 +41,14 @@ constexpr int kMaxPolls = 1000;
 
 // Polls `readState` every 30 ms, at most 1000 times, while an export is working. A road that
 // says it failed (`roadFailed`) ends the wait at once: it will never finish.
-WaitOutcome waitForExport(const std::function<int()> &readState, const std::function<bool()> &roadFailed,
+WaitOutcome waitForExport(const std::function<int()> &readState,
+                          const std::function<bool()> &roadFailed,
                           WaitClock &clock = WaitClock::instance());
 
 enum class Delivery {
-    Nothing,   // cancelled, or nothing to open
-    Callback,  // hand the name (maybe empty) to the host's export-end callback
-    Open,      // open the produced file on the desktop
+    Nothing,  // cancelled, or nothing to open
+    Callback, // hand the name (maybe empty) to the host's export-end callback
+    Open,     // open the produced file on the desktop
 };
 
 // End of a one-call export: the host's callback gets every outcome but a cancellation.
@@ -54,4 +56,4 @@ Delivery oneCallDelivery(int state, const QString &fileName, bool hasExportEndCa
 // End of a document export: never the callback; only a produced file is opened.
 Delivery documentDelivery(int state, const QString &fileName);
 
-}  // namespace ReportExport
+} // namespace ReportExport

@@ -20,16 +20,13 @@ Q_LOGGING_CATEGORY(lcDocsmith, "arena.docsmith")
 
 namespace {
 
-QSize screenSize()
-{
+QSize screenSize() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(800, 600);
 }
 
 // Every report step runs behind this: nothing thrown inside may reach the host.
-template<typename F>
-bool guarded(const char *what, F &&f)
-{
+template <typename F> bool guarded(const char *what, F &&f) {
     try {
         f();
         return true;
@@ -41,16 +38,14 @@ bool guarded(const char *what, F &&f)
     return false;
 }
 
-}  // namespace
+} // namespace
 
-ReportLibrary &ReportLibrary::instance()
-{
+ReportLibrary &ReportLibrary::instance() {
     static ReportLibrary library;
     return library;
 }
 
-ReportLibrary::ReportLibrary()
-{
+ReportLibrary::ReportLibrary() {
     const DeploymentSettings &deployment = DeploymentSettings::instance();
     settings.signKey = deployment.value(QStringLiteral("SignKey"));
     settings.cipherKey = deployment.value(QStringLiteral("CipherKey"));
@@ -61,8 +56,7 @@ ReportLibrary::ReportLibrary()
         platform::Dialogs::install(&widgetDialogs);
 }
 
-void ReportLibrary::createForm()
-{
+void ReportLibrary::createForm() {
     if (m_window)
         return;
     const QRect rect = settings.placementFor(screenSize());
@@ -79,8 +73,7 @@ void ReportLibrary::createForm()
     window->SetUser(settings.orgId, settings.userId, settings.staffId);
 }
 
-void ReportLibrary::showForm()
-{
+void ReportLibrary::showForm() {
     if (!m_window) {
         createForm();
     } else {
@@ -90,23 +83,20 @@ void ReportLibrary::showForm()
     m_window->show();
 }
 
-void ReportLibrary::closeForm()
-{
+void ReportLibrary::closeForm() {
     if (TReportForm *window = m_window.data()) {
         m_window = nullptr;
-        window->close();  // the close callback turns auto-centring on; the window frees itself
+        window->close(); // the close callback turns auto-centring on; the window frees itself
     }
 }
 
-void ReportLibrary::setPosition(int left, int top, int width, int height)
-{
+void ReportLibrary::setPosition(int left, int top, int width, int height) {
     settings.setPosition(left, top, width, height);
     if (m_window)
         m_window->SetPosition(left, top, width, height);
 }
 
-void ReportLibrary::setOrgServer(const QString &address, int port)
-{
+void ReportLibrary::setOrgServer(const QString &address, int port) {
     settings.serverAddress = address;
     settings.serverPort = port;
     if (m_window)
@@ -114,8 +104,7 @@ void ReportLibrary::setOrgServer(const QString &address, int port)
 }
 
 void ReportLibrary::setUserId(const QString &orgId, const QString &userId, const QString &staffId,
-                              const QString &password)
-{
+                              const QString &password) {
     settings.orgId = orgId;
     settings.userId = userId;
     settings.staffId = staffId;
@@ -124,31 +113,27 @@ void ReportLibrary::setUserId(const QString &orgId, const QString &userId, const
         m_window->SetUserWithPass(orgId, userId, staffId, password);
 }
 
-void ReportLibrary::withWindow(const WindowStep &step)
-{
+void ReportLibrary::withWindow(const WindowStep &step) {
     if (TReportForm *window = m_window.data())
         guarded("report step", [&] { step(*window); });
 }
 
-void ReportLibrary::withShownWindow(const WindowStep &step)
-{
+void ReportLibrary::withShownWindow(const WindowStep &step) {
     guarded("showing the report window", [&] { showForm(); });
     withWindow(step);
 }
 
-void ReportLibrary::reapplyServerAndIdentity(TReportForm &window)
-{
+void ReportLibrary::reapplyServerAndIdentity(TReportForm &window) {
     window.SetOrgServer(settings.serverAddress, settings.serverPort);
-    window.SetUserWithPass(settings.orgId, settings.userId, settings.staffId, settings.functionPass);
+    window.SetUserWithPass(settings.orgId, settings.userId, settings.staffId,
+                           settings.functionPass);
 }
 
-bool ReportLibrary::isOpen(const QPointer<TReportForm> &window) const
-{
+bool ReportLibrary::isOpen(const QPointer<TReportForm> &window) const {
     return window && m_window == window;
 }
 
-int ReportLibrary::waitForWindowExport(const QPointer<TReportForm> &window)
-{
+int ReportLibrary::waitForWindowExport(const QPointer<TReportForm> &window) {
     const auto outcome = ReportExport::waitForExport(
         [&] { return isOpen(window) ? window->GetExportState() : int(ReportExport::Cancelled); },
         [&] { return isOpen(window) && window->ExportRoadFailed(); });
@@ -157,21 +142,19 @@ int ReportLibrary::waitForWindowExport(const QPointer<TReportForm> &window)
     return outcome.state;
 }
 
-void ReportLibrary::callWorkEnd()
-{
+void ReportLibrary::callWorkEnd() {
     if (workEnd)
         workEnd();
 }
 
-void ReportLibrary::workWithoutReport()
-{
+void ReportLibrary::workWithoutReport() {
     if (workStart && workEnd)
         workStart();
     callWorkEnd();
 }
 
-void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build, const WindowStep &startRoad)
-{
+void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build,
+                                  const WindowStep &startRoad) {
     // A host event that arrives while an export waits must not start a second one on the same
     // window: it ends at once.
     if (m_exporting) {
@@ -205,7 +188,7 @@ void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build, const W
             case ReportExport::Delivery::Open:
                 platform::DesktopOpener::instance().openFile(name);
                 break;
-            case ReportExport::Delivery::Nothing:  // cancelled, or nothing to open
+            case ReportExport::Delivery::Nothing: // cancelled, or nothing to open
                 break;
             }
         });
@@ -214,8 +197,8 @@ void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build, const W
     callWorkEnd();
 }
 
-std::optional<ReportLibrary::RoadEnd> ReportLibrary::documentRoad(const WindowStep &startRoad, bool wait)
-{
+std::optional<ReportLibrary::RoadEnd> ReportLibrary::documentRoad(const WindowStep &startRoad,
+                                                                  bool wait) {
     QPointer<TReportForm> window = m_window;
     if (!window || m_exporting)
         return std::nullopt;
@@ -234,25 +217,24 @@ std::optional<ReportLibrary::RoadEnd> ReportLibrary::documentRoad(const WindowSt
     return end;
 }
 
-void ReportLibrary::documentExport(const WindowStep &startRoad)
-{
+void ReportLibrary::documentExport(const WindowStep &startRoad) {
     const auto end = documentRoad(startRoad, true);
-    if (end && ReportExport::documentDelivery(end->state, end->fileName) == ReportExport::Delivery::Open)
+    if (end &&
+        ReportExport::documentDelivery(end->state, end->fileName) == ReportExport::Delivery::Open)
         platform::DesktopOpener::instance().openFile(end->fileName);
 }
 
-void ReportLibrary::documentExportNoWait(const WindowStep &startRoad)
-{
+void ReportLibrary::documentExportNoWait(const WindowStep &startRoad) {
     documentRoad(startRoad, false);
 }
 
-void ReportLibrary::pdfExportTo(const QString &target)
-{
+void ReportLibrary::pdfExportTo(const QString &target) {
     const auto end = documentRoad([](TReportForm &w) { w.ExportPdf(); }, true);
     if (!end || end->state != ReportExport::Done || end->fileName.isEmpty())
-        return;  // no new PDF: an existing target stays as it was
+        return; // no new PDF: an existing target stays as it was
     if (target.isEmpty()) {
-        qCWarning(lcDocsmith, "no target name for the PDF; the produced file stays where it was made");
+        qCWarning(lcDocsmith,
+                  "no target name for the PDF; the produced file stays where it was made");
         platform::DesktopOpener::instance().openFile(end->fileName);
         return;
     }
@@ -264,8 +246,7 @@ void ReportLibrary::pdfExportTo(const QString &target)
     platform::DesktopOpener::instance().openFile(target);
 }
 
-bool replaceFileWith(const QString &produced, const QString &target, QString *error)
-{
+bool replaceFileWith(const QString &produced, const QString &target, QString *error) {
     if (QFileInfo(produced).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
         return true;
     const QString kept = target + QStringLiteral(".docsmith-old");

@@ -33,7 +33,8 @@ public:
     void closeForm();
     void setPosition(int left, int top, int width, int height);
     void setOrgServer(const QString &address, int port);
-    void setUserId(const QString &orgId, const QString &userId, const QString &staffId, const QString &password);
+    void setUserId(const QString &orgId, const QString &userId, const QString &staffId,
+                   const QString &password);
 
     // Runs `step` on the window when there is one.
     void withWindow(const WindowStep &step);
@@ -71,7 +72,7 @@ private:
     void callWorkEnd();
 
     QPointer<TReportForm> m_window;
-    bool m_exporting = false;  // an export runs (or waits); host events may call in meanwhile
+    bool m_exporting = false; // an export runs (or waits); host events may call in meanwhile
 };
 
 // Moves `produced` onto `target`, keeping an existing target until the move succeeded.

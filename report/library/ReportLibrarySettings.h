@@ -7,16 +7,16 @@
 #include <QString>
 
 struct ReportLibrarySettings {
-    QRect windowRect{200, 100, 800, 320};  // left, top, width, height
-    bool autoCentre = true;  // until the host places the window; again after it closed
-    QString serverAddress;   // from the deployment settings until the host sets it
+    QRect windowRect{200, 100, 800, 320}; // left, top, width, height
+    bool autoCentre = true;               // until the host places the window; again after it closed
+    QString serverAddress;                // from the deployment settings until the host sets it
     int serverPort = 59090;
     QString orgId;
     QString userId = QStringLiteral("Vehicle_Interface");
     QString staffId;
-    QString functionPass;  // never shown or logged
-    QString signKey;       // never shown or logged
-    QString cipherKey;     // never shown or logged
+    QString functionPass; // never shown or logged
+    QString signKey;      // never shown or logged
+    QString cipherKey;    // never shown or logged
 
     static constexpr const char *Version = "2.1.2022.0520";
 

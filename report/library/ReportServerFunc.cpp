@@ -12,19 +12,20 @@
 
 namespace ReportServerAccess {
 
-const JsonValue *SendAppRequest(TInterfaceFunc &engine, int selector, const QString &host, const QString &suffix,
-                                const QString &function, const QString &port)
-{
-    return engine.SendRequest(selector, host, port, function, suffix, nullptr, QString(), BodyMode::PlainJson, false);
+const JsonValue *SendAppRequest(TInterfaceFunc &engine, int selector, const QString &host,
+                                const QString &suffix, const QString &function,
+                                const QString &port) {
+    return engine.SendRequest(selector, host, port, function, suffix, nullptr, QString(),
+                              BodyMode::PlainJson, false);
 }
 
-const JsonValue *CallAppGet(TInterfaceFunc &engine, const QString &function, const QString &pathArgs)
-{
+const JsonValue *CallAppGet(TInterfaceFunc &engine, const QString &function,
+                            const QString &pathArgs) {
     QString suffix = engine.ClientAddressText + QLatin1Char('/') + engine.UserID;
     if (!pathArgs.isEmpty())
         suffix += QLatin1Char('/') + pathArgs;
-    const JsonValue *answer =
-        SendAppRequest(engine, ServiceSelector::Result, engine.GetHost(), suffix, function, engine.GetPort());
+    const JsonValue *answer = SendAppRequest(engine, ServiceSelector::Result, engine.GetHost(),
+                                             suffix, function, engine.GetPort());
     // Only Ret 0 is success: a positive Ret is no answer to read either.
     if (!answer || TInterfaceFunc::GetAnswerRet(answer) != 0)
         return nullptr;
@@ -32,14 +33,15 @@ const JsonValue *CallAppGet(TInterfaceFunc &engine, const QString &function, con
     return answer;
 }
 
-bool HasArrayValue(const JsonValue *rows, int row, const QString &field)
-{
+bool HasArrayValue(const JsonValue *rows, int row, const QString &field) {
     const JsonValue *object = rows && rows->isArray() ? rows->item(row) : nullptr;
     const JsonValue *value = TInterfaceFunc::FindField(object, field);
     if (!value)
         return false;
     // Blanks and control characters around a value are no value, as the servers pad their cells.
-    const auto blank = [](QChar ch) { return ch.isSpace() || ch.category() == QChar::Other_Control; };
+    const auto blank = [](QChar ch) {
+        return ch.isSpace() || ch.category() == QChar::Other_Control;
+    };
     const QString text = value->text();
     qsizetype first = 0, end = text.size();
     while (first < end && blank(text.at(first)))
@@ -49,13 +51,12 @@ bool HasArrayValue(const JsonValue *rows, int row, const QString &field)
     return end > first;
 }
 
-QJsonObject toFrameObject(const JsonValue &object)
-{
+QJsonObject toFrameObject(const JsonValue &object) {
     QJsonObject out;
     for (int i = 0; i < object.size(); ++i) {
         const JsonValue &v = object.at(i);
         if (out.contains(object.keyAt(i)))
-            continue;  // the first of duplicate keys is the one every reader finds
+            continue; // the first of duplicate keys is the one every reader finds
         if (v.isNull())
             out.insert(object.keyAt(i), QString());
         else if (v.isObject())
@@ -63,13 +64,12 @@ QJsonObject toFrameObject(const JsonValue &object)
         else if (v.isArray())
             out.insert(object.keyAt(i), toFrameRows(v));
         else
-            out.insert(object.keyAt(i), v.text());  // numbers keep their digits as written
+            out.insert(object.keyAt(i), v.text()); // numbers keep their digits as written
     }
     return out;
 }
 
-QJsonArray toFrameRows(const JsonValue &rows)
-{
+QJsonArray toFrameRows(const JsonValue &rows) {
     QJsonArray out;
     for (int i = 0; i < rows.size(); ++i) {
         const JsonValue &row = rows.at(i);
@@ -81,8 +81,7 @@ QJsonArray toFrameRows(const JsonValue &rows)
     return out;
 }
 
-std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString *error)
-{
+std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString *error) {
     QString why;
     const std::optional<JsonValue> parsed = JsonValue::parse(utf8, &why);
     if (!parsed || !parsed->isArray()) {
@@ -95,39 +94,37 @@ std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString 
 
 namespace {
 
-QString safeIdPart(const QString &id)
-{
+QString safeIdPart(const QString &id) {
     QString out;
     for (QChar ch : id)
         out += ch.isLetterOrNumber() || ch == QLatin1Char('_') ? ch : QLatin1Char('_');
     return out.isEmpty() ? QStringLiteral("_") : out;
 }
 
-}  // namespace
+} // namespace
 
-LogoFiles logoCacheFiles(const QString &orgId, const QString &gameId, const QString &sportId)
-{
-    const QString folder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("report-logos"));
+LogoFiles logoCacheFiles(const QString &orgId, const QString &gameId, const QString &sportId) {
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                               .filePath(QStringLiteral("report-logos"));
     QDir().mkpath(folder);
-    const QString stem = safeIdPart(orgId) + QLatin1Char('-') + safeIdPart(gameId) + QLatin1Char('-') + safeIdPart(sportId);
+    const QString stem = safeIdPart(orgId) + QLatin1Char('-') + safeIdPart(gameId) +
+                         QLatin1Char('-') + safeIdPart(sportId);
     return {QDir(folder).filePath(stem + QStringLiteral("-LeftPic.Jpg")),
             QDir(folder).filePath(stem + QStringLiteral("-RightPic.Jpg"))};
 }
 
-}  // namespace ReportServerAccess
+} // namespace ReportServerAccess
 
 // ---- TReportServerFunc ----------------------------------------------------------------------
 
-void TReportServerFunc::SetServerAddress(const QString &address, const QString &port)
-{
+void TReportServerFunc::SetServerAddress(const QString &address, const QString &port) {
     ServerAddress = address;
     ServerPort = port;
     GetEngine()->SetServer(address, port);
 }
 
-int TReportServerFunc::resultsServiceCall(const char *title, std::initializer_list<OwnKey> keys, bool arrange)
-{
+int TReportServerFunc::resultsServiceCall(const char *title, std::initializer_list<OwnKey> keys,
+                                          bool arrange) {
     const auto refuse = [this](const QString &text) {
         ErrorText = text;
         ErrorCode = -999;
@@ -154,22 +151,21 @@ int TReportServerFunc::resultsServiceCall(const char *title, std::initializer_li
     return arrange ? CallArrangeFunc(body) : CallInfoFunc(body);
 }
 
-int TReportServerFunc::GetEventSchedule(int scheduleId, int heatNo)
-{
-    return resultsServiceCall("get_event_schedule",
-                              {{"scheduleid", QString::number(scheduleId)}, {"heatno", QString::number(heatNo)}}, true);
+int TReportServerFunc::GetEventSchedule(int scheduleId, int heatNo) {
+    return resultsServiceCall(
+        "get_event_schedule",
+        {{"scheduleid", QString::number(scheduleId)}, {"heatno", QString::number(heatNo)}}, true);
 }
 
-int TReportServerFunc::GetEventRanklistEx(int scheduleId, const QString &eventId, int serviceFlag)
-{
-    return resultsServiceCall("get_event_ranklist", {{"scheduleid", QString::number(scheduleId)}, {"eventid", eventId}},
+int TReportServerFunc::GetEventRanklistEx(int scheduleId, const QString &eventId, int serviceFlag) {
+    return resultsServiceCall("get_event_ranklist",
+                              {{"scheduleid", QString::number(scheduleId)}, {"eventid", eventId}},
                               serviceFlag != 0);
 }
 
 namespace {
 
-void writeLogo(const QByteArray &bytes, const QString &path)
-{
+void writeLogo(const QByteArray &bytes, const QString &path) {
     if (bytes.isEmpty())
         return;
     QImage picture;
@@ -180,10 +176,9 @@ void writeLogo(const QByteArray &bytes, const QString &path)
         file.write(bytes);
 }
 
-}  // namespace
+} // namespace
 
-int TReportServerFunc::FetchReportLogos(const QString &leftPath, const QString &rightPath)
-{
+int TReportServerFunc::FetchReportLogos(const QString &leftPath, const QString &rightPath) {
     const int code = resultsServiceCall("get_report_logo", {}, true);
     if (code != 0)
         return code;
@@ -197,46 +192,39 @@ int TReportServerFunc::FetchReportLogos(const QString &leftPath, const QString &
     return code;
 }
 
-int TReportServerFunc::ExecSql(const QString &sql)
-{
+int TReportServerFunc::ExecSql(const QString &sql) {
     if (ServerAddress.isEmpty())
         return -999;
     return GetEngine()->ExecSql(ServerAddress, ServerPort, sql);
 }
 
-const JsonValue *TReportServerFunc::CallFunction(const QString &, const QString &, const QString &function,
-                                                 const QString &pathArgs)
-{
+const JsonValue *TReportServerFunc::CallFunction(const QString &, const QString &,
+                                                 const QString &function, const QString &pathArgs) {
     return ReportServerAccess::CallAppGet(*GetEngine(), function, pathArgs);
 }
 
-QByteArray TReportServerFunc::DecodeBase64ToStream(const QString &base64)
-{
+QByteArray TReportServerFunc::DecodeBase64ToStream(const QString &base64) {
     // The server's encoder may break the text into MIME lines; anything else that is no Base64
     // gives no bytes.
     return decodeBase64Strict(base64).value_or(QByteArray());
 }
 
-const JsonValue *TReportServerFunc::GetAnswerRows(const JsonValue *answer)
-{
+const JsonValue *TReportServerFunc::GetAnswerRows(const JsonValue *answer) {
     return answer ? GetEngine()->DecodeAnswerData(answer) : nullptr;
 }
 
 // ---- TReportQueryLink -----------------------------------------------------------------------
 
-TReportQueryLink::TReportQueryLink()
-{
+TReportQueryLink::TReportQueryLink() {
     m_server.SetServiceKind(9);
 }
 
-void TReportQueryLink::SetServerAddress(const QString &address, const QString &port)
-{
+void TReportQueryLink::SetServerAddress(const QString &address, const QString &port) {
     m_rows.reset();
     m_server.SetServerAddress(address, port);
 }
 
-int TReportQueryLink::OpenQuery(const QString &fieldList, const QString &sql)
-{
+int TReportQueryLink::OpenQuery(const QString &fieldList, const QString &sql) {
     m_rows.reset();
     const int code = m_server.OpenQuery(fieldList, sql);
     if (const JsonValue *rows = m_server.ResultArray(); code == 0 && rows && rows->isArray())
@@ -244,28 +232,27 @@ int TReportQueryLink::OpenQuery(const QString &fieldList, const QString &sql)
     return code;
 }
 
-void TReportQueryLink::SetCredentials(const QString &orgId, const QString &userId, const QString &staffId,
-                                      const QString &password)
-{
+void TReportQueryLink::SetCredentials(const QString &orgId, const QString &userId,
+                                      const QString &staffId, const QString &password) {
     m_server.SetCredentials(orgId, userId, staffId, password);
 }
 
-void TReportQueryLink::OpenGameSessionById(const QString &orgId, const QString &gameId, const QString &sportId)
-{
+void TReportQueryLink::OpenGameSessionById(const QString &orgId, const QString &gameId,
+                                           const QString &sportId) {
     m_server.OpenGameSessionById(orgId, gameId, sportId);
 }
 
-std::optional<QJsonObject> TReportQueryLink::CallFunction(const QString &name, const QString &pathArgs)
-{
+std::optional<QJsonObject> TReportQueryLink::CallFunction(const QString &name,
+                                                          const QString &pathArgs) {
     const JsonValue *answer = m_server.CallFunction(QString(), QString(), name, pathArgs);
     if (!answer || !answer->isObject())
         return std::nullopt;
     return QJsonDocument::fromJson(answer->toJson()).object();
 }
 
-std::optional<QJsonArray> TReportQueryLink::AnswerRows(const QJsonObject &answer) const
-{
-    const std::optional<JsonValue> parsed = JsonValue::parse(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+std::optional<QJsonArray> TReportQueryLink::AnswerRows(const QJsonObject &answer) const {
+    const std::optional<JsonValue> parsed =
+        JsonValue::parse(QJsonDocument(answer).toJson(QJsonDocument::Compact));
     const JsonValue *rows = parsed ? m_server.GetAnswerRows(&*parsed) : nullptr;
     if (!rows || !rows->isArray())
         return std::nullopt;

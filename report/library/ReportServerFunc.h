@@ -20,11 +20,13 @@ class TInterfaceFunc;
 namespace ReportServerAccess {
 
 // A plain GET of a server function: no body, body mode plain, work callbacks not forced.
-const JsonValue *SendAppRequest(TInterfaceFunc &engine, int selector, const QString &host, const QString &suffix,
-                                const QString &function, const QString &port);
+const JsonValue *SendAppRequest(TInterfaceFunc &engine, int selector, const QString &host,
+                                const QString &suffix, const QString &function,
+                                const QString &port);
 // An "APP_" function as a path request "<client address>/<user id>[/<args>]"; the answer only
 // when its Ret is 0 (its rows then become the engine's current rows), otherwise null.
-const JsonValue *CallAppGet(TInterfaceFunc &engine, const QString &function, const QString &pathArgs);
+const JsonValue *CallAppGet(TInterfaceFunc &engine, const QString &function,
+                            const QString &pathArgs);
 // The field (as asked, lower case, upper case) of that row holds more than blanks.
 bool HasArrayValue(const JsonValue *rows, int row, const QString &field);
 
@@ -42,7 +44,7 @@ struct LogoFiles {
 };
 LogoFiles logoCacheFiles(const QString &orgId, const QString &gameId, const QString &sportId);
 
-}  // namespace ReportServerAccess
+} // namespace ReportServerAccess
 
 class TReportServerFunc : public TSQLServerFunc {
 public:
@@ -60,11 +62,10 @@ public:
     // -999 without a server address; otherwise the statement's code from the server.
     int ExecSql(const QString &sql);
     // The address and port arguments are not used: the engine's own target applies.
-    const JsonValue *CallFunction(const QString &address, const QString &port, const QString &function,
-                                  const QString &pathArgs);
+    const JsonValue *CallFunction(const QString &address, const QString &port,
+                                  const QString &function, const QString &pathArgs);
     static QByteArray DecodeBase64ToStream(const QString &base64);
-    static bool HasRowValue(const JsonValue *rows, int row, const QString &field)
-    {
+    static bool HasRowValue(const JsonValue *rows, int row, const QString &field) {
         return ReportServerAccess::HasArrayValue(rows, row, field);
     }
     const JsonValue *GetAnswerRows(const JsonValue *answer);
@@ -92,7 +93,8 @@ public:
     QString LastErrorText() const override { return m_server.LastErrorText(); }
     void SetCredentials(const QString &orgId, const QString &userId, const QString &staffId,
                         const QString &password) override;
-    void OpenGameSessionById(const QString &orgId, const QString &gameId, const QString &sportId) override;
+    void OpenGameSessionById(const QString &orgId, const QString &gameId,
+                             const QString &sportId) override;
     std::optional<QJsonObject> CallFunction(const QString &name, const QString &pathArgs) override;
     std::optional<QJsonArray> AnswerRows(const QJsonObject &answer) const override;
 

@@ -4,12 +4,10 @@
 
 #include "ReportSpecs.h"
 
-void SplitTextToList(const QString &text, QChar separator, QStringList &list)
-{
+void SplitTextToList(const QString &text, QChar separator, QStringList &list) {
     list = ReportSpec::SplitTextToList(text, separator);
 }
 
-QString ReplaceAllText(const QString &text, const QString &find, const QString &replacement)
-{
+QString ReplaceAllText(const QString &text, const QString &find, const QString &replacement) {
     return ReportText::ReplaceAllText(text, find, replacement);
 }

@@ -1,15 +1,13 @@
 #include "ReportTextHelpers.h"
 
-QString GetDelimitedItem(const QString &text, const QString &separator, int index)
-{
+QString GetDelimitedItem(const QString &text, const QString &separator, int index) {
     if (index < 0 || separator.isEmpty())
         return index == 0 && separator.isEmpty() ? text : QString();
     const QStringList pieces = text.split(separator, Qt::SkipEmptyParts);
     return index < pieces.size() ? pieces.at(index) : QString();
 }
 
-const QStringList &CoachCategoryNames()
-{
+const QStringList &CoachCategoryNames() {
     static const QStringList names = [] {
         QStringList list(22);
         const char *const known[] = {"",
@@ -30,8 +28,7 @@ const QStringList &CoachCategoryNames()
     return names;
 }
 
-const QStringList &SumFieldNames()
-{
+const QStringList &SumFieldNames() {
     static const QStringList names = [] {
         QStringList list(37);
         for (int i = 0; i < 30; ++i)

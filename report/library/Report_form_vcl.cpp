@@ -27,8 +27,7 @@ QPointer<TReportForm> currentWindow;
 
 // The frame's filter form "text|pattern|text|pattern" has no index for a typed name: the
 // pattern whose suffix the chosen name carries wins, else the first.
-int filterIndexFor(const QString &filter, const QString &fileName)
-{
+int filterIndexFor(const QString &filter, const QString &fileName) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     for (int i = 1; i < parts.size(); i += 2)
@@ -37,13 +36,12 @@ int filterIndexFor(const QString &filter, const QString &fileName)
     return 1;
 }
 
-}  // namespace
+} // namespace
 
-TReportForm::TReportForm(QWidget *owner) : QWidget(owner, Qt::Window | Qt::FramelessWindowHint)
-{
+TReportForm::TReportForm(QWidget *owner) : QWidget(owner, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("ReportForm"));
     setWindowTitle(QStringLiteral("报表管理模块"));
-    setAttribute(Qt::WA_DeleteOnClose);  // the window frees itself, and its frame, once closed
+    setAttribute(Qt::WA_DeleteOnClose); // the window frees itself, and its frame, once closed
     QFont formFont(QStringLiteral("Tahoma"));
     formFont.setPixelSize(11);
     setFont(formFont);
@@ -55,21 +53,19 @@ TReportForm::TReportForm(QWidget *owner) : QWidget(owner, Qt::Window | Qt::Frame
 
 TReportForm::~TReportForm() = default;
 
-TReportForm *TReportForm::CurrentWindow()
-{
+TReportForm *TReportForm::CurrentWindow() {
     return currentWindow.data();
 }
 
-void TReportForm::SetCurrentWindow(TReportForm *window)
-{
+void TReportForm::SetCurrentWindow(TReportForm *window) {
     currentWindow = window;
 }
 
-void TReportForm::buildControls()
-{
+void TReportForm::buildControls() {
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);  // the form's border width
-    outer->setSizeConstraint(QLayout::SetNoConstraint);  // the host's rectangle holds, however narrow
+    outer->setContentsMargins(2, 2, 2, 2); // the form's border width
+    outer->setSizeConstraint(
+        QLayout::SetNoConstraint); // the host's rectangle holds, however narrow
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -113,8 +109,7 @@ void TReportForm::buildControls()
     myRVE->SetQueryClients(std::move(first), std::move(second));
 }
 
-void TReportForm::wireOutput()
-{
+void TReportForm::wireOutput() {
     using report::output::ReportMessageKind;
     Output = new TRVE_FrameOutput(myRVE);
     Output->messages = [](ReportMessageKind kind, const QString &text) {
@@ -123,17 +118,20 @@ void TReportForm::wireOutput()
         else
             platform::Dialogs::instance().information(text);
     };
-    Output->opener = [](const QString &file) { platform::DesktopOpener::instance().openFile(file); };
+    Output->opener = [](const QString &file) {
+        platform::DesktopOpener::instance().openFile(file);
+    };
     Output->saveDialog = [](const QString &title, const QString &filter, const QString &folder,
                             const QString &proposed, int *filterIndex) {
         const QString name = platform::Dialogs::instance().saveFileName(
-            title, QDir(folder).filePath(proposed), report::output::ReportFileCommands::toQtFilter(filter));
+            title, QDir(folder).filePath(proposed),
+            report::output::ReportFileCommands::toQtFilter(filter));
         *filterIndex = filterIndexFor(filter, name);
         return name;
     };
     Output->openDialog = [](const QString &title, const QString &filter, int *filterIndex) {
-        const QString name =
-            platform::Dialogs::instance().openFileName(title, QString(), report::output::ReportFileCommands::toQtFilter(filter));
+        const QString name = platform::Dialogs::instance().openFileName(
+            title, QString(), report::output::ReportFileCommands::toQtFilter(filter));
         *filterIndex = filterIndexFor(filter, name);
         return name;
     };
@@ -141,27 +139,24 @@ void TReportForm::wireOutput()
 
 // ---- window ---------------------------------------------------------------------------------
 
-void TReportForm::btnHideClick()
-{
+void TReportForm::btnHideClick() {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     hide();
 }
 
-void TReportForm::HideWindow()
-{
+void TReportForm::HideWindow() {
     btnHideClick();
 }
 
-void TReportForm::lbTitleDblClick()
-{
-    if (platform::Dialogs::instance().confirmYesNo(QStringLiteral("是否确认关闭退出？"), QStringLiteral("选手登记中枢"))
-        == platform::Dialogs::Yes)
+void TReportForm::lbTitleDblClick() {
+    if (platform::Dialogs::instance().confirmYesNo(QStringLiteral("是否确认关闭退出？"),
+                                                   QStringLiteral("选手登记中枢")) ==
+        platform::Dialogs::Yes)
         close();
 }
 
-bool TReportForm::eventFilter(QObject *watched, QEvent *event)
-{
+bool TReportForm::eventFilter(QObject *watched, QEvent *event) {
     if (watched == lbTitle && event->type() == QEvent::MouseButtonDblClick) {
         lbTitleDblClick();
         return true;
@@ -169,8 +164,7 @@ bool TReportForm::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TReportForm::closeEvent(QCloseEvent *event)
-{
+void TReportForm::closeEvent(QCloseEvent *event) {
     // Once: a second close of a window on its way out must not tell the library again.
     if (CloseCallback callback = std::exchange(m_closeCallback, nullptr))
         callback();
@@ -180,203 +174,177 @@ void TReportForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TReportForm::SetPosition(int left, int top, int width, int height)
-{
+void TReportForm::SetPosition(int left, int top, int width, int height) {
     setGeometry(left, top, width, height);
 }
 
 // ---- server and identity --------------------------------------------------------------------
 
-void TReportForm::SetKeys(const QString &signKey, const QString &cipherKey)
-{
+void TReportForm::SetKeys(const QString &signKey, const QString &cipherKey) {
     for (TReportQueryLink *link : m_links) {
         link->server().SetSignKey(signKey);
         link->server().SetCipherKey(cipherKey);
     }
 }
 
-void TReportForm::SetOrgServer(const QString &address, int port)
-{
+void TReportForm::SetOrgServer(const QString &address, int port) {
     myRVE->SetOrgServer(address, port);
 }
 
-void TReportForm::SetUser(const QString &orgId, const QString &userId, const QString &staffId)
-{
+void TReportForm::SetUser(const QString &orgId, const QString &userId, const QString &staffId) {
     myRVE->SetUserID(orgId, userId, staffId, QString());
 }
 
-void TReportForm::SetUserWithPass(const QString &orgId, const QString &userId, const QString &staffId,
-                                  const QString &password)
-{
+void TReportForm::SetUserWithPass(const QString &orgId, const QString &userId,
+                                  const QString &staffId, const QString &password) {
     myRVE->SetUserID(orgId, userId, staffId, password);
 }
 
 // ---- titles and export state ----------------------------------------------------------------
 
-void TReportForm::SetPrnTitle(const QString &title)
-{
+void TReportForm::SetPrnTitle(const QString &title) {
     myRVE->SetPrnTitle(title);
 }
 
-void TReportForm::SetTitleText(const QString &text)
-{
+void TReportForm::SetTitleText(const QString &text) {
     lbTitle->setText(text);
 }
 
-void TReportForm::ShowPrintTitle()
-{
+void TReportForm::ShowPrintTitle() {
     SetTitleText(myRVE->PrnTitle());
 }
 
-int TReportForm::GetExportState() const
-{
+int TReportForm::GetExportState() const {
     return myRVE->ExportState();
 }
 
-QString TReportForm::GetExportFileName() const
-{
+QString TReportForm::GetExportFileName() const {
     return ReportExport::fileNameFor(myRVE->ExportState(), myRVE->ExportFileName());
 }
 
-bool TReportForm::ExportRoadFailed() const
-{
+bool TReportForm::ExportRoadFailed() const {
     return Output->lastRoadFailed();
 }
 
 // ---- forwarders -----------------------------------------------------------------------------
 
-void TReportForm::StandardCommonTable(const QString &sql, const QString &fields, const QString &captions,
-                                      const QString &specs, const QString &sectionFields, const QString &title,
-                                      const QString &subtitle, const QString &footer, int append, int orientation,
-                                      int numberWidth)
-{
-    myRVE->StandardCommonTable(sql, fields, captions, specs, sectionFields, title, subtitle, footer, append,
-                               orientation, numberWidth);
+void TReportForm::StandardCommonTable(const QString &sql, const QString &fields,
+                                      const QString &captions, const QString &specs,
+                                      const QString &sectionFields, const QString &title,
+                                      const QString &subtitle, const QString &footer, int append,
+                                      int orientation, int numberWidth) {
+    myRVE->StandardCommonTable(sql, fields, captions, specs, sectionFields, title, subtitle, footer,
+                               append, orientation, numberWidth);
 }
 
-void TReportForm::StandardCommonTableEx(const QString &sql, const QString &fields, const QString &captions,
-                                        const QString &specs, const QString &sectionFields, const QString &title,
+void TReportForm::StandardCommonTableEx(const QString &sql, const QString &fields,
+                                        const QString &captions, const QString &specs,
+                                        const QString &sectionFields, const QString &title,
                                         const QString &subtitle, const QString &footer, int append,
-                                        int orientation, int numberWidth, int moveToTop)
-{
-    myRVE->StandardCommonTableEx(sql, fields, captions, specs, sectionFields, title, subtitle, footer, append,
-                                 orientation, numberWidth, (moveToTop & 0xFF) != 0);
+                                        int orientation, int numberWidth, int moveToTop) {
+    myRVE->StandardCommonTableEx(sql, fields, captions, specs, sectionFields, title, subtitle,
+                                 footer, append, orientation, numberWidth, (moveToTop & 0xFF) != 0);
 }
 
-void TReportForm::StandardCommonTableNarrow(const QString &sql, const QString &fields, const QString &captions,
-                                            const QString &specs, const QString &sectionFields,
-                                            const QString &title, const QString &subtitle, const QString &footer,
-                                            int append, int orientation)
-{
-    myRVE->StandardCommonTableNarrow(sql, fields, captions, specs, sectionFields, title, subtitle, footer, append,
-                                     orientation);
+void TReportForm::StandardCommonTableNarrow(const QString &sql, const QString &fields,
+                                            const QString &captions, const QString &specs,
+                                            const QString &sectionFields, const QString &title,
+                                            const QString &subtitle, const QString &footer,
+                                            int append, int orientation) {
+    myRVE->StandardCommonTableNarrow(sql, fields, captions, specs, sectionFields, title, subtitle,
+                                     footer, append, orientation);
 }
 
-void TReportForm::StandardJumpTable(const QString &sql, const QString &fields, const QString &captions,
-                                    const QString &specs, const QString &sectionFields, const QString &title,
-                                    const QString &subtitle, const QString &footer, int append, int orientation,
-                                    int numberWidth, int linkStyle, const QString &links)
-{
-    myRVE->StandardJumpTable(sql, fields, captions, specs, sectionFields, title, subtitle, footer, append,
-                             orientation, numberWidth, linkStyle, links);
+void TReportForm::StandardJumpTable(const QString &sql, const QString &fields,
+                                    const QString &captions, const QString &specs,
+                                    const QString &sectionFields, const QString &title,
+                                    const QString &subtitle, const QString &footer, int append,
+                                    int orientation, int numberWidth, int linkStyle,
+                                    const QString &links) {
+    myRVE->StandardJumpTable(sql, fields, captions, specs, sectionFields, title, subtitle, footer,
+                             append, orientation, numberWidth, linkStyle, links);
 }
 
-void TReportForm::StandardTableFromRows(const QJsonArray *rows, const QString &fields, const QString &captions,
-                                        const QString &specs, const QString &sectionFields, const QString &title,
+void TReportForm::StandardTableFromRows(const QJsonArray *rows, const QString &fields,
+                                        const QString &captions, const QString &specs,
+                                        const QString &sectionFields, const QString &title,
                                         const QString &subtitle, const QString &footer, int append,
-                                        int orientation, int numberWidth)
-{
-    myRVE->StandardTableFromRows(rows, fields, captions, specs, sectionFields, title, subtitle, footer, append,
-                                 orientation, numberWidth);
+                                        int orientation, int numberWidth) {
+    myRVE->StandardTableFromRows(rows, fields, captions, specs, sectionFields, title, subtitle,
+                                 footer, append, orientation, numberWidth);
 }
 
-void TReportForm::StandardDetailsPaper(const QString &fields, const QString &captions, const QString &specs,
-                                       const QString &sql, const QString &sqlTail, const QString &title,
-                                       const QString &subtitle)
-{
+void TReportForm::StandardDetailsPaper(const QString &fields, const QString &captions,
+                                       const QString &specs, const QString &sql,
+                                       const QString &sqlTail, const QString &title,
+                                       const QString &subtitle) {
     myRVE->StandardDetailsPaper(fields, captions, specs, sql, sqlTail, title, subtitle);
 }
 
-void TReportForm::SetDetailsPageOrientation(int orientation)
-{
+void TReportForm::SetDetailsPageOrientation(int orientation) {
     myRVE->SetDetailsPageOrientation(orientation);
 }
 
-void TReportForm::MoveToTop()
-{
+void TReportForm::MoveToTop() {
     myRVE->MoveToTop();
 }
 
-void TReportForm::InitNewPaper(const QString &title)
-{
+void TReportForm::InitNewPaper(const QString &title) {
     myRVE->InitNewPaper(title);
 }
 
-void TReportForm::AddTextLineToPaper(const QString &text, int textStyle, int paraStyle)
-{
+void TReportForm::AddTextLineToPaper(const QString &text, int textStyle, int paraStyle) {
     myRVE->AddTextLineToPaper(text, textStyle, paraStyle);
 }
 
-void TReportForm::AddPageBreak()
-{
+void TReportForm::AddPageBreak() {
     myRVE->AddPageBreak();
 }
 
-void TReportForm::NewTextPaper(const QString &title, const QString &text)
-{
+void TReportForm::NewTextPaper(const QString &title, const QString &text) {
     myRVE->NewTextPaper(title, text);
 }
 
-void TReportForm::InitNewEmptyTable(const QString &specs, int rows, int columns, int textStyle, int outerBorder,
-                                    int gridMode)
-{
+void TReportForm::InitNewEmptyTable(const QString &specs, int rows, int columns, int textStyle,
+                                    int outerBorder, int gridMode) {
     myRVE->BeginEmptyTable(specs, rows, columns, textStyle, outerBorder, gridMode, 0);
 }
 
-void TReportForm::InitNewTableWithTitle(const QString &captions, const QString &specs, int textStyle,
-                                        int outerBorder, int gridMode)
-{
+void TReportForm::InitNewTableWithTitle(const QString &captions, const QString &specs,
+                                        int textStyle, int outerBorder, int gridMode) {
     myRVE->BeginTitledTable(captions, specs, textStyle, outerBorder, gridMode);
 }
 
-void TReportForm::WriteTxtToTableRow(const QStringList *cells, int row, int vAlign)
-{
+void TReportForm::WriteTxtToTableRow(const QStringList *cells, int row, int vAlign) {
     myRVE->WriteTxtToTableRow(cells, row, vAlign & 0xFF);
 }
 
-void TReportForm::AddRowToTable(const QStringList *cells, int vAlign)
-{
+void TReportForm::AddRowToTable(const QStringList *cells, int vAlign) {
     myRVE->AddRowToTable(cells, vAlign & 0xFF);
 }
 
-void TReportForm::WriteTableToPaper(int headingRows)
-{
+void TReportForm::WriteTableToPaper(int headingRows) {
     myRVE->WriteTableToPaper(headingRows);
 }
 
-void TReportForm::FinishReport()
-{
+void TReportForm::FinishReport() {
     myRVE->FinishReport();
 }
 
 // ---- exports --------------------------------------------------------------------------------
 
-void TReportForm::SaveToExcel()
-{
+void TReportForm::SaveToExcel() {
     Output->SaveToExcel();
 }
 
-void TReportForm::SaveToExcelDir(const QString &folder)
-{
+void TReportForm::SaveToExcelDir(const QString &folder) {
     Output->SaveToExcelDir(folder);
 }
 
-void TReportForm::SaveToDoc()
-{
+void TReportForm::SaveToDoc() {
     Output->SaveToDoc();
 }
 
-void TReportForm::ExportPdf()
-{
+void TReportForm::ExportPdf() {
     Output->ExportPdf();
 }

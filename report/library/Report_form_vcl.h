@@ -36,7 +36,8 @@ public:
     void SetKeys(const QString &signKey, const QString &cipherKey);
     void SetOrgServer(const QString &address, int port);
     void SetUser(const QString &orgId, const QString &userId, const QString &staffId);
-    void SetUserWithPass(const QString &orgId, const QString &userId, const QString &staffId, const QString &password);
+    void SetUserWithPass(const QString &orgId, const QString &userId, const QString &staffId,
+                         const QString &password);
     void SetPrnTitle(const QString &title);
     void SetTitleText(const QString &text);
     void ShowPrintTitle();
@@ -45,26 +46,32 @@ public:
     // The road of the last export said it failed: waiting for it is pointless.
     bool ExportRoadFailed() const;
 
-    void StandardCommonTable(const QString &sql, const QString &fields, const QString &captions, const QString &specs,
-                             const QString &sectionFields, const QString &title, const QString &subtitle,
-                             const QString &footer, int append, int orientation, int numberWidth);
-    void StandardCommonTableEx(const QString &sql, const QString &fields, const QString &captions, const QString &specs,
-                               const QString &sectionFields, const QString &title, const QString &subtitle,
-                               const QString &footer, int append, int orientation, int numberWidth, int moveToTop);
-    void StandardCommonTableNarrow(const QString &sql, const QString &fields, const QString &captions,
-                                   const QString &specs, const QString &sectionFields, const QString &title,
-                                   const QString &subtitle, const QString &footer, int append, int orientation);
-    void StandardJumpTable(const QString &sql, const QString &fields, const QString &captions, const QString &specs,
-                           const QString &sectionFields, const QString &title, const QString &subtitle,
-                           const QString &footer, int append, int orientation, int numberWidth, int linkStyle,
-                           const QString &links);
+    void StandardCommonTable(const QString &sql, const QString &fields, const QString &captions,
+                             const QString &specs, const QString &sectionFields,
+                             const QString &title, const QString &subtitle, const QString &footer,
+                             int append, int orientation, int numberWidth);
+    void StandardCommonTableEx(const QString &sql, const QString &fields, const QString &captions,
+                               const QString &specs, const QString &sectionFields,
+                               const QString &title, const QString &subtitle, const QString &footer,
+                               int append, int orientation, int numberWidth, int moveToTop);
+    void StandardCommonTableNarrow(const QString &sql, const QString &fields,
+                                   const QString &captions, const QString &specs,
+                                   const QString &sectionFields, const QString &title,
+                                   const QString &subtitle, const QString &footer, int append,
+                                   int orientation);
+    void StandardJumpTable(const QString &sql, const QString &fields, const QString &captions,
+                           const QString &specs, const QString &sectionFields, const QString &title,
+                           const QString &subtitle, const QString &footer, int append,
+                           int orientation, int numberWidth, int linkStyle, const QString &links);
     // The rows stay the caller's; null rows give the filling's failure paper.
-    void StandardTableFromRows(const QJsonArray *rows, const QString &fields, const QString &captions,
-                               const QString &specs, const QString &sectionFields, const QString &title,
-                               const QString &subtitle, const QString &footer, int append, int orientation,
-                               int numberWidth);
-    void StandardDetailsPaper(const QString &fields, const QString &captions, const QString &specs, const QString &sql,
-                              const QString &sqlTail, const QString &title, const QString &subtitle);
+    void StandardTableFromRows(const QJsonArray *rows, const QString &fields,
+                               const QString &captions, const QString &specs,
+                               const QString &sectionFields, const QString &title,
+                               const QString &subtitle, const QString &footer, int append,
+                               int orientation, int numberWidth);
+    void StandardDetailsPaper(const QString &fields, const QString &captions, const QString &specs,
+                              const QString &sql, const QString &sqlTail, const QString &title,
+                              const QString &subtitle);
     void SetDetailsPageOrientation(int orientation);
     void MoveToTop();
 
@@ -72,9 +79,10 @@ public:
     void AddTextLineToPaper(const QString &text, int textStyle, int paraStyle);
     void AddPageBreak();
     void NewTextPaper(const QString &title, const QString &text);
-    void InitNewEmptyTable(const QString &specs, int rows, int columns, int textStyle, int outerBorder, int gridMode);
-    void InitNewTableWithTitle(const QString &captions, const QString &specs, int textStyle, int outerBorder,
-                               int gridMode);
+    void InitNewEmptyTable(const QString &specs, int rows, int columns, int textStyle,
+                           int outerBorder, int gridMode);
+    void InitNewTableWithTitle(const QString &captions, const QString &specs, int textStyle,
+                               int outerBorder, int gridMode);
     void WriteTxtToTableRow(const QStringList *cells, int row, int vAlign);
     void AddRowToTable(const QStringList *cells, int vAlign);
     void WriteTableToPaper(int headingRows);
@@ -110,5 +118,5 @@ private:
     void wireOutput();
 
     CloseCallback m_closeCallback;
-    TReportQueryLink *m_links[2] = {nullptr, nullptr};  // owned by the frame
+    TReportQueryLink *m_links[2] = {nullptr, nullptr}; // owned by the frame
 };

@@ -227,8 +227,8 @@ TEST_F(Getters, AfterAFailureThereAreNoRows) {
 }
 
 TEST_F(Getters, JsonValuesTheCallerHolds) {
-    auto parsed = JsonValue::parse(
-        QByteArray(R"([{"zero":"0","blank":"  ","num":7,"Mixed":"m","f":"1.5","nan":"nan","inf":"-inf"}])"));
+    auto parsed = JsonValue::parse(QByteArray(
+        R"([{"zero":"0","blank":"  ","num":7,"Mixed":"m","f":"1.5","nan":"nan","inf":"-inf"}])"));
     ASSERT_TRUE(parsed.has_value());
     const JsonValue &rows = *parsed;
     EXPECT_TRUE(TDM::HasJsonArrayText(&rows, 0, "zero"));

@@ -15,14 +15,13 @@ constexpr int kScale = 2;
 constexpr int kMargin = 16; // the page around the picture on a form
 
 // Grayscale, scaled up and set on a white page, bytes packed row by row as zbar wants them.
-std::vector<unsigned char> Y800(const QImage &picture, int &width, int &height)
-{
+std::vector<unsigned char> Y800(const QImage &picture, int &width, int &height) {
     QImage page(picture.width() * kScale + 2 * kMargin, picture.height() * kScale + 2 * kMargin,
                 QImage::Format_Grayscale8);
     page.fill(Qt::white);
-    QPainter(&page).drawImage(QPoint(kMargin, kMargin),
-                              picture.scaled(picture.size() * kScale, Qt::IgnoreAspectRatio,
-                                             Qt::FastTransformation));
+    QPainter(&page).drawImage(
+        QPoint(kMargin, kMargin),
+        picture.scaled(picture.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     width = page.width();
     height = page.height();
     std::vector<unsigned char> bytes(static_cast<std::size_t>(width) * height);
@@ -33,8 +32,7 @@ std::vector<unsigned char> Y800(const QImage &picture, int &width, int &height)
 
 } // namespace
 
-std::optional<QByteArray> ReadQr(const QImage &picture, bool binary)
-{
+std::optional<QByteArray> ReadQr(const QImage &picture, bool binary) {
     int width = 0, height = 0;
     std::vector<unsigned char> bytes = Y800(picture, width, height);
     zbar_image_scanner_t *scanner = zbar_image_scanner_create();
@@ -56,8 +54,7 @@ std::optional<QByteArray> ReadQr(const QImage &picture, bool binary)
     return result;
 }
 
-QImage SymbolPicture(const CQR_Encode &encoder, int scale)
-{
+QImage SymbolPicture(const CQR_Encode &encoder, int scale) {
     const int n = encoder.SymbolSize();
     QImage picture((n + 8) * scale, (n + 8) * scale, QImage::Format_Grayscale8);
     picture.fill(Qt::white);

@@ -14,15 +14,17 @@ constexpr int kL = 0, kM = 1, kQ = 2;
 using Runs = std::vector<QrRun>;
 constexpr QrMode N = QrMode::Numeric, A = QrMode::Alphanumeric, B = QrMode::Byte, K = QrMode::Kanji;
 
-std::vector<int> Ints(const std::vector<std::uint8_t> &bytes) { return {bytes.begin(), bytes.end()}; }
+std::vector<int> Ints(const std::vector<std::uint8_t> &bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 } // namespace
 
-TEST(QrReedSolomon, HelloWorldVersion1M)
-{
+TEST(QrReedSolomon, HelloWorldVersion1M) {
     CQR_Encode encoder;
     ASSERT_TRUE(encoder.Encode(kM, 1, false, 0, "HELLO WORLD"));
-    const std::vector<int> data = {32, 91, 11, 120, 209, 114, 220, 77, 67, 64, 236, 17, 236, 17, 236, 17};
+    const std::vector<int> data = {32, 91, 11,  120, 209, 114, 220, 77,
+                                   67, 64, 236, 17,  236, 17,  236, 17};
     const std::vector<int> ec = {196, 35, 39, 119, 235, 215, 231, 226, 93, 23};
     std::vector<int> expected = data;
     expected.insert(expected.end(), ec.begin(), ec.end());
@@ -32,8 +34,7 @@ TEST(QrReedSolomon, HelloWorldVersion1M)
     EXPECT_EQ(Ints(QrReedSolomon::Codewords(bytes, 10)), ec);
 }
 
-TEST(QrReedSolomon, FieldMultiplication)
-{
+TEST(QrReedSolomon, FieldMultiplication) {
     EXPECT_EQ(QrReedSolomon::Multiply(0, 7), 0);
     EXPECT_EQ(QrReedSolomon::Multiply(1, 0x53), 0x53);
     EXPECT_EQ(QrReedSolomon::Multiply(0x80, 2), 0x1D); // x^8 folds back by the field polynomial
@@ -41,8 +42,7 @@ TEST(QrReedSolomon, FieldMultiplication)
 }
 
 // Segmentation in the first version group (versions 1-9).
-TEST(QrEncode, Segmentation)
-{
+TEST(QrEncode, Segmentation) {
     struct Case {
         std::string text;
         Runs runs;
@@ -59,27 +59,28 @@ TEST(QrEncode, Segmentation)
         {"\x88\x9f\x88\xa0", {{K, 4}}},
         // two Kanji characters beside a byte run go into it; five stay Kanji
         {"ab\x88\x9f\x88\xa0", {{B, 6}}},
-        {"ab\x88\x9f\x88\xa0\x88\xa1\x88\xa2\x88\xa3" "0123456789012", {{B, 2}, {K, 10}, {N, 13}}},
+        {"ab\x88\x9f\x88\xa0\x88\xa1\x88\xa2\x88\xa3"
+         "0123456789012",
+         {{B, 2}, {K, 10}, {N, 13}}},
     };
     for (const Case &c : cases) {
         CQR_Encode encoder;
         ASSERT_TRUE(encoder.Encode(kL, 1, true, 0, c.text.data(), static_cast<int>(c.text.size())))
             << c.text;
         EXPECT_EQ(encoder.Runs(), c.runs) << c.text;
-        EXPECT_EQ(ReadQr(SymbolPicture(encoder), true), QByteArray::fromStdString(c.text)) << c.text;
+        EXPECT_EQ(ReadQr(SymbolPicture(encoder), true), QByteArray::fromStdString(c.text))
+            << c.text;
     }
 }
 
-TEST(QrEncode, KanjiModeReadsAsShiftJisText)
-{
+TEST(QrEncode, KanjiModeReadsAsShiftJisText) {
     CQR_Encode encoder;
     ASSERT_TRUE(encoder.Encode(kM, 0, true, 0, "\x88\x9f\x88\xa0"));
     EXPECT_EQ(encoder.Runs(), (Runs{{K, 4}}));
     EXPECT_EQ(ReadQr(SymbolPicture(encoder)), QByteArray("亜唖"));
 }
 
-TEST(QrEncode, KanjiModeOffKeepsDoubleBytePairsAsBytes)
-{
+TEST(QrEncode, KanjiModeOffKeepsDoubleBytePairsAsBytes) {
     CQR_Encode encoder;
     encoder.SetKanjiMode(false);
     ASSERT_TRUE(encoder.Encode(kM, 0, true, 0, "\xe6\xc3\x88\x9f"));
@@ -87,8 +88,7 @@ TEST(QrEncode, KanjiModeOffKeepsDoubleBytePairsAsBytes)
     EXPECT_EQ(ReadQr(SymbolPicture(encoder), true), QByteArray("\xe6\xc3\x88\x9f"));
 }
 
-TEST(QrEncode, VersionSelection)
-{
+TEST(QrEncode, VersionSelection) {
     struct Case {
         int level, requested;
         bool allowLarger;
@@ -99,10 +99,10 @@ TEST(QrEncode, VersionSelection)
         {kQ, 11, true, 10, 11},  // never smaller than the requested version
         {kQ, 11, true, 177, 11}, // 20 header bits + 177 bytes fill 180 codewords
         {kQ, 11, true, 178, 12},
-        {kQ, 0, true, 11, 1},    // automatic: the smallest that fits
+        {kQ, 0, true, 11, 1}, // automatic: the smallest that fits
         {kQ, 0, true, 12, 2},
-        {kL, 9, true, 230, 9},   // 4 + 8 + 8 x 230 bits = 232 codewords of version 9-L
-        {kL, 9, true, 231, 10},  // next group: count width 16
+        {kL, 9, true, 230, 9},  // 4 + 8 + 8 x 230 bits = 232 codewords of version 9-L
+        {kL, 9, true, 231, 10}, // next group: count width 16
         {kQ, 40, false, 1663, 40},
     };
     for (const Case &c : cases) {
@@ -116,8 +116,7 @@ TEST(QrEncode, VersionSelection)
     }
 }
 
-TEST(QrEncode, RefusesTextThatDoesNotFit)
-{
+TEST(QrEncode, RefusesTextThatDoesNotFit) {
     const std::string tooLong(1664, 'q'); // one byte beyond version 40-Q
     CQR_Encode encoder;
     ASSERT_TRUE(encoder.Encode(kQ, 11, true, 0, "ARENA"));
@@ -136,8 +135,7 @@ TEST(QrEncode, RefusesTextThatDoesNotFit)
     EXPECT_EQ(encoder.Runs(), (Runs{{N, 3993}}));
 }
 
-TEST(QrEncode, RefusesBadArguments)
-{
+TEST(QrEncode, RefusesBadArguments) {
     CQR_Encode encoder;
     EXPECT_FALSE(encoder.Encode(4, 0, true, 0, "A"));
     EXPECT_FALSE(encoder.Encode(-1, 0, true, 0, "A"));
@@ -146,15 +144,13 @@ TEST(QrEncode, RefusesBadArguments)
     EXPECT_FALSE(encoder.Encode(kQ, 0, true, -2, "A"));
 }
 
-TEST(QrEncode, LengthZeroStopsAtTheFirstZeroByte)
-{
+TEST(QrEncode, LengthZeroStopsAtTheFirstZeroByte) {
     CQR_Encode encoder;
     ASSERT_TRUE(encoder.Encode(kM, 1, false, 0, "AB\0CD", 0));
     EXPECT_EQ(encoder.Runs(), (Runs{{A, 2}}));
 }
 
-TEST(QrEncode, AutomaticMaskHasTheLowestPenalty)
-{
+TEST(QrEncode, AutomaticMaskHasTheLowestPenalty) {
     const char *text = "https://127.0.0.9/game?id=2026";
     std::vector<int> penalties;
     for (int mask = 0; mask < 8; ++mask) {
@@ -164,8 +160,8 @@ TEST(QrEncode, AutomaticMaskHasTheLowestPenalty)
     }
     CQR_Encode automatic;
     ASSERT_TRUE(automatic.Encode(kQ, 0, true, CQR_Encode::kAutoMask, text));
-    const int best = static_cast<int>(std::min_element(penalties.begin(), penalties.end()) -
-                                      penalties.begin());
+    const int best =
+        static_cast<int>(std::min_element(penalties.begin(), penalties.end()) - penalties.begin());
     EXPECT_EQ(automatic.MaskNumber(), best);
     EXPECT_EQ(automatic.Penalty(), penalties[best]);
     EXPECT_EQ(ReadQr(SymbolPicture(automatic)), QByteArray(text));

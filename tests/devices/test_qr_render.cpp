@@ -1,6 +1,6 @@
-#include "shared/GbkCodec.h"
 #include "Qr_render.h"
 #include "ZbarReader.h"
+#include "shared/GbkCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,13 @@ namespace {
 
 constexpr int kM = kQrDefaultModuleSize;
 
-bool DarkModule(const QImage &picture, int x, int y)
-{
+bool DarkModule(const QImage &picture, int x, int y) {
     const QPoint centre(kQrBorderPixels + x * kM + kM / 2, kQrBorderPixels + y * kM + kM / 2);
     return qGray(picture.pixel(centre)) < 128;
 }
 
 // The 15 format bits from their copy around the top-left finder, bit 14 first.
-int FormatBits(const QImage &picture)
-{
+int FormatBits(const QImage &picture) {
     const QPoint cells[15] = {{8, 0}, {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 7}, {8, 8},
                               {7, 8}, {5, 8}, {4, 8}, {3, 8}, {2, 8}, {1, 8}, {0, 8}};
     int bits = 0;
@@ -25,8 +23,7 @@ int FormatBits(const QImage &picture)
     return bits;
 }
 
-bool BorderIsWhite(const QImage &picture)
-{
+bool BorderIsWhite(const QImage &picture) {
     for (int i = 0; i < picture.width(); ++i) {
         for (int d = 0; d < kQrBorderPixels; ++d) {
             const int far = picture.width() - 1 - d;
@@ -39,8 +36,7 @@ bool BorderIsWhite(const QImage &picture)
     return true;
 }
 
-QImage Draw(const QString &text, QrDrawResult expected = QrDrawResult::Drawn)
-{
+QImage Draw(const QString &text, QrDrawResult expected = QrDrawResult::Drawn) {
     QImage picture;
     EXPECT_EQ(RenderQRCodeImage(text, kM, picture), expected) << text.toStdString();
     return picture;
@@ -48,8 +44,7 @@ QImage Draw(const QString &text, QrDrawResult expected = QrDrawResult::Drawn)
 
 } // namespace
 
-TEST(QrRender, ShortLinkIsVersion11AtLevelQWithMask0)
-{
+TEST(QrRender, ShortLinkIsVersion11AtLevelQWithMask0) {
     const QString link = "https://127.0.0.1/arena/game?gameid=2026"; // 40 characters
     const QImage picture = Draw(link);
     EXPECT_EQ(picture.size(), QSize(191, 191)); // 61 modules x 3 + 8
@@ -60,8 +55,7 @@ TEST(QrRender, ShortLinkIsVersion11AtLevelQWithMask0)
     EXPECT_EQ(ReadQr(picture), link.toUtf8());
 }
 
-TEST(QrRender, TextsReadBackAsTheirGbkBytes)
-{
+TEST(QrRender, TextsReadBackAsTheirGbkBytes) {
     const QString cases[] = {
         "20261217",
         "AB12CD 2026-12-17 $%*+-./:",
@@ -76,8 +70,7 @@ TEST(QrRender, TextsReadBackAsTheirGbkBytes)
     }
 }
 
-TEST(QrRender, LongTextsAroundTheVersion11Boundary)
-{
+TEST(QrRender, LongTextsAroundTheVersion11Boundary) {
     struct Case {
         int length, pixels;
     };
@@ -89,8 +82,7 @@ TEST(QrRender, LongTextsAroundTheVersion11Boundary)
     }
 }
 
-TEST(QrRender, TooLongTextLeavesABlankPicture)
-{
+TEST(QrRender, TooLongTextLeavesABlankPicture) {
     QImage picture(50, 50, QImage::Format_ARGB32);
     picture.fill(Qt::black);
     EXPECT_EQ(RenderQRCodeImage(QString(1664, QChar('q')), kM, picture),
@@ -99,8 +91,7 @@ TEST(QrRender, TooLongTextLeavesABlankPicture)
     EXPECT_TRUE(BorderIsWhite(picture));
 }
 
-TEST(QrRender, EmptyTextClearsThePicture)
-{
+TEST(QrRender, EmptyTextClearsThePicture) {
     QImage picture(20, 30, QImage::Format_RGB32);
     picture.fill(Qt::black);
     EXPECT_EQ(RenderQRCodeImage(QString(), kM, picture), QrDrawResult::Cleared);
@@ -113,16 +104,14 @@ TEST(QrRender, EmptyTextClearsThePicture)
     EXPECT_TRUE(none.isNull());
 }
 
-TEST(QrRender, ModuleSizeScalesThePicture)
-{
+TEST(QrRender, ModuleSizeScalesThePicture) {
     QImage picture;
     ASSERT_EQ(RenderQRCodeImage("ARENA", 5, picture), QrDrawResult::Drawn);
     EXPECT_EQ(picture.size(), QSize(61 * 5 + 8, 61 * 5 + 8));
     EXPECT_EQ(ReadQr(picture), QByteArray("ARENA"));
 }
 
-TEST(QrRender, GbkConversion)
-{
+TEST(QrRender, GbkConversion) {
     EXPECT_EQ(toGbk("中文 abc"), QByteArray("\xd6\xd0\xce\xc4 abc"));
     EXPECT_EQ(toGbk("婷"), QByteArray("\xe6\xc3"));
     EXPECT_EQ(toGbk(QString::fromUtf8("a\xF0\x9F\x98\x80z")), QByteArray("a?z"));

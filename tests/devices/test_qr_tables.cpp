@@ -10,8 +10,7 @@ namespace {
 
 // Modules left for codewords once the function patterns are placed, derived independently of
 // the table of total codewords.
-int DataModules(int version)
-{
+int DataModules(int version) {
     int modules = (16 * version + 128) * version + 64;
     if (version >= 2) {
         const int align = version / 7 + 2;
@@ -22,8 +21,7 @@ int DataModules(int version)
     return modules;
 }
 
-std::vector<int> AlignmentByRule(int version)
-{
+std::vector<int> AlignmentByRule(int version) {
     if (version == 1)
         return {};
     const int count = version / 7 + 2;
@@ -37,8 +35,7 @@ std::vector<int> AlignmentByRule(int version)
 
 } // namespace
 
-TEST(QrTables, TotalCodewordsAndAlignmentFollowTheSymbolGeometry)
-{
+TEST(QrTables, TotalCodewordsAndAlignmentFollowTheSymbolGeometry) {
     for (int v = 1; v <= 40; ++v) {
         EXPECT_EQ(QrTables::TotalCodewords(v), DataModules(v) / 8) << "version " << v;
         const auto centres = QrTables::AlignmentCentres(v);
@@ -47,23 +44,20 @@ TEST(QrTables, TotalCodewordsAndAlignmentFollowTheSymbolGeometry)
     }
 }
 
-TEST(QrTables, DataCapacitiesMatchTheStandard)
-{
+TEST(QrTables, DataCapacitiesMatchTheStandard) {
     struct Case {
         int version, level, dataCodewords;
     };
-    const Case cases[] = {{1, 0, 19},   {1, 1, 16},   {1, 2, 13},    {1, 3, 9},
-                          {5, 2, 62},   {10, 1, 216}, {11, 2, 180},  {7, 3, 66},
-                          {27, 0, 1468}, {40, 0, 2956}, {40, 1, 2334}, {40, 2, 1666},
-                          {40, 3, 1276}};
+    const Case cases[] = {{1, 0, 19},    {1, 1, 16},    {1, 2, 13},   {1, 3, 9},     {5, 2, 62},
+                          {10, 1, 216},  {11, 2, 180},  {7, 3, 66},   {27, 0, 1468}, {40, 0, 2956},
+                          {40, 1, 2334}, {40, 2, 1666}, {40, 3, 1276}};
     for (const Case &c : cases) {
         EXPECT_EQ(QrTables::DataCodewords(c.version, c.level), c.dataCodewords)
             << "version " << c.version << " level " << c.level;
     }
 }
 
-TEST(QrTables, VersionGroups)
-{
+TEST(QrTables, VersionGroups) {
     EXPECT_EQ(QrTables::VersionGroup(0), 0);
     EXPECT_EQ(QrTables::VersionGroup(9), 0);
     EXPECT_EQ(QrTables::VersionGroup(10), 1);
@@ -74,8 +68,7 @@ TEST(QrTables, VersionGroups)
 
 // Every block structure, alignment table entry, version information and mask is checked by an
 // independent decoder: a wrong table entry makes the symbol unreadable.
-TEST(QrTables, EveryVersionLevelAndMaskDecodes)
-{
+TEST(QrTables, EveryVersionLevelAndMaskDecodes) {
     const QByteArray text = "ARENA 2026"; // fits version 1 at level H
     for (int v = 1; v <= 40; ++v) {
         for (int level = 0; level < 4; ++level) {

@@ -85,7 +85,8 @@ TEST_F(ClassicWindow, UpdateOfferDecidesWhetherTheSchoolModuleLoads) {
         EXPECT_EQ(form.SchoolModule.IsLoaded(), !accept);
         EXPECT_EQ(downloads.size(), accept ? 1 : 0);
         if (accept)
-            EXPECT_EQ(downloads[0], (QPair<int, QString>{KindCampusmod, QStringLiteral("9.9.2026.1217")}));
+            EXPECT_EQ(downloads[0],
+                      (QPair<int, QString>{KindCampusmod, QStringLiteral("9.9.2026.1217")}));
         else
             EXPECT_EQ(versions.value(KindCampusmod), QStringLiteral("体校 3.2"));
         EXPECT_EQ(dialogs.messages().last(),

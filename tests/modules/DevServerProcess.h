@@ -12,10 +12,9 @@ class DevServerProcess {
 public:
     bool start(const QString &settings, const QString &fixtures, const QString &files) {
         m_process.setProgram(QStringLiteral(ARENA_BIN_DIR "/devserver"));
-        m_process.setArguments({QStringLiteral("--port"), QStringLiteral("0"),
-                                QStringLiteral("--settings"), settings,
-                                QStringLiteral("--fixtures"), fixtures, QStringLiteral("--files"),
-                                files});
+        m_process.setArguments(
+            {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--settings"), settings,
+             QStringLiteral("--fixtures"), fixtures, QStringLiteral("--files"), files});
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.setStandardErrorFile(QProcess::nullDevice());
         m_process.start();

@@ -129,8 +129,8 @@ TEST_F(InterfaceBench, BodyKeepsIdentityOrderAndRepeatedKeys) {
     bench.btnNewInterfaceClick();
     addPair(QStringLiteral("k"), QStringLiteral("1"));
     addPair(QStringLiteral("k"), QStringLiteral("2"));
-    const QString expected =
-        QStringLiteral(R"({"userid":"u1","orgid":"o1","mstaffid":"s9","functionpass":"FP","k":"1","k":"2"})");
+    const QString expected = QStringLiteral(
+        R"({"userid":"u1","orgid":"o1","mstaffid":"s9","functionpass":"FP","k":"1","k":"2"})");
     EXPECT_EQ(bench.memoPara->toPlainText(), expected);
     bench.PhotoTextReceived(QStringLiteral("cGljdHVyZQ=="));
 
@@ -180,7 +180,8 @@ TEST_F(InterfaceBench, VehiclePanelChecksItsInputsAndNamesTheStatus) {
         bench.btnVehicleStatusClick();
     }
     EXPECT_EQ(dialogs.messages(),
-              (QStringList{QStringLiteral("接口模块启动失败！"), QStringLiteral("检测项目编号必须是整数！"),
+              (QStringList{QStringLiteral("接口模块启动失败！"),
+                           QStringLiteral("检测项目编号必须是整数！"),
                            QStringLiteral("请先输入检测数据!"), QStringLiteral("OK"),
                            QStringLiteral("已开始外检"), QStringLiteral("未登记车辆资料")}));
     EXPECT_EQ(TFrmInterfaceTest::VehicleStatusText(16), QString());

@@ -11,7 +11,8 @@ namespace arena::test {
 
 // The module stand-ins built by tests/updater, reached the way the program loaded them.
 inline QString standinFile(const char *linuxName) {
-    return QDir(QStringLiteral(ARENA_TEST_MODULES "/full")).filePath(QString::fromLatin1(linuxName));
+    return QDir(QStringLiteral(ARENA_TEST_MODULES "/full"))
+        .filePath(QString::fromLatin1(linuxName));
 }
 
 // Whether the program has the stand-in mapped; the probe keeps no reference of its own.
@@ -23,7 +24,8 @@ inline bool standinMapped(const QString &file) {
 }
 
 // Calls one of the stand-in's own exports (log, window events) while the program has it loaded.
-template <class Fn, class... Args> auto standinCall(const QString &file, const char *name, Args... args) {
+template <class Fn, class... Args>
+auto standinCall(const QString &file, const char *name, Args... args) {
     void *handle = ::dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_NOLOAD);
     const auto fn = reinterpret_cast<Fn>(handle ? ::dlsym(handle, name) : nullptr);
     if (handle)

@@ -37,7 +37,9 @@ const QString kDemoFixtures = QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/
 const QString kMainProgram = QStringLiteral("Tarveloc_ArenaDesk_V9");
 
 const QByteArray kNewLibrary = "new report library " + QByteArray(3000, 'L');
-const QByteArray kNewProgram = "\x7f" "ELF new main program " + QByteArray(9000, 'P');
+const QByteArray kNewProgram = "\x7f"
+                               "ELF new main program " +
+                               QByteArray(9000, 'P');
 const QByteArray kNewSchoolModule = "new sports-school module " + QByteArray(2000, 'S');
 
 QString q(const fs::path &path) {
@@ -68,9 +70,12 @@ TEST(VersionNumber, ComparesDottedVersionsByNumber) {
         const char *server, *installed;
         bool newer;
     } cases[] = {
-        {"9.0.2026.1217", "9.0.2022.0522", true}, {"9.0.2022.0522", "9.0.2022.0522", false},
-        {"1.10.0.0", "1.9.9999.9999", true},      {"1.1.1000.0101", "1.1.2016.0101", false},
-        {"2.0", "", true},                        {"x.y", "1.0", false},
+        {"9.0.2026.1217", "9.0.2022.0522", true},
+        {"9.0.2022.0522", "9.0.2022.0522", false},
+        {"1.10.0.0", "1.9.9999.9999", true},
+        {"1.1.1000.0101", "1.1.2016.0101", false},
+        {"2.0", "", true},
+        {"x.y", "1.0", false},
         {"", "1.0", false},
     };
     for (const auto &c : cases)
@@ -82,7 +87,8 @@ TEST(VersionNumber, ComparesDottedVersionsByNumber) {
 class UpdateRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto keys = DeploymentSettings::readIniSection(kSettings, QStringLiteral("Deployment"));
+        const auto keys =
+            DeploymentSettings::readIniSection(kSettings, QStringLiteral("Deployment"));
         engine.SetSignKey(keys.value(QStringLiteral("signkey")));
         engine.SetCipherKey(keys.value(QStringLiteral("cipherkey")));
         fs::create_directories(served / "downloadfiles");
@@ -115,11 +121,11 @@ protected:
         settings.programFolder = q(program.path());
         settings.copyRetryMs = 1;
         const int port = server.port();
-        update = std::make_unique<TUpdateController>(
-            UpdateServer::overEngine(
-                engine, [] { return QStringLiteral("127.0.0.1"); },
-                [port] { return QString::number(port); }),
-            std::move(hooks), settings);
+        update = std::make_unique<TUpdateController>(UpdateServer::overEngine(
+                                                         engine,
+                                                         [] { return QStringLiteral("127.0.0.1"); },
+                                                         [port] { return QString::number(port); }),
+                                                     std::move(hooks), settings);
         QObject::connect(update.get(), &TUpdateController::busyChanged,
                          [this](bool running) { busy << running; });
         QObject::connect(update.get(), &TUpdateController::upgradeOffered,
@@ -253,7 +259,8 @@ TEST_F(UpdateRoad, ModuleOfKindThreeIsCheckedDownloadedAndRecorded) {
     EXPECT_EQ(readFile(program / "libCampusmod.so"), kNewSchoolModule.toStdString());
     const QList<QPair<int, QString>> expected{{KindCampusmod, version}};
     EXPECT_EQ(recorded, expected);
-    EXPECT_EQ(windowSteps, (QStringList{QStringLiteral("login shown"), QStringLiteral("main back")}));
+    EXPECT_EQ(windowSteps,
+              (QStringList{QStringLiteral("login shown"), QStringLiteral("main back")}));
     EXPECT_EQ(quits, 0);
 }
 

@@ -11,22 +11,19 @@
 
 namespace {
 
-lxw_format *numberFormat(lxw_workbook *book, const char *code)
-{
+lxw_format *numberFormat(lxw_workbook *book, const char *code) {
     lxw_format *format = workbook_add_format(book);
     format_set_num_format(format, code);
     return format;
 }
 
-lxw_format *builtInFormat(lxw_workbook *book, uint8_t index)
-{
+lxw_format *builtInFormat(lxw_workbook *book, uint8_t index) {
     lxw_format *format = workbook_add_format(book);
     format_set_num_format_index(format, index);
     return format;
 }
 
-void writeCells(const std::string &folder)
-{
+void writeCells(const std::string &folder) {
     lxw_workbook *book = workbook_new((folder + "/cells.xlsx").c_str());
     lxw_worksheet *sheet = workbook_add_worksheet(book, "数据");
     lxw_worksheet *second = workbook_add_worksheet(book, "第二页");
@@ -72,8 +69,7 @@ void writeCells(const std::string &folder)
     workbook_close(book);
 }
 
-void writeSecondActive(const std::string &folder)
-{
+void writeSecondActive(const std::string &folder) {
     lxw_workbook *book = workbook_new((folder + "/second_active.xlsx").c_str());
     lxw_worksheet *one = workbook_add_worksheet(book, "One");
     lxw_worksheet *two = workbook_add_worksheet(book, "Two");
@@ -87,8 +83,7 @@ void writeSecondActive(const std::string &folder)
 }
 
 // Constant-memory mode writes inline strings instead of shared ones.
-void writeInline(const std::string &folder)
-{
+void writeInline(const std::string &folder) {
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     lxw_workbook *book = workbook_new_opt((folder + "/inline.xlsx").c_str(), &options);
@@ -101,14 +96,14 @@ void writeInline(const std::string &folder)
 
 // libxlsxwriter cannot switch to the 1904 date system, so the serials are written for it and the
 // workbook part is patched afterwards.
-void writeDate1904(const std::string &folder)
-{
+void writeDate1904(const std::string &folder) {
     const std::string path = folder + "/date1904.xlsx";
     lxw_workbook *book = workbook_new(path.c_str());
     lxw_worksheet *sheet = workbook_add_worksheet(book, "1904");
     // 2024-03-15 is serial 45366 in the 1900 system and 1462 days less in the 1904 system.
     worksheet_write_number(sheet, 0, 0, 45366 - 1462, numberFormat(book, "yyyy-mm-dd"));
-    worksheet_write_number(sheet, 0, 1, 45366 - 1462 + 0.5, numberFormat(book, "yyyy-mm-dd hh:mm:ss"));
+    worksheet_write_number(sheet, 0, 1, 45366 - 1462 + 0.5,
+                           numberFormat(book, "yyyy-mm-dd hh:mm:ss"));
     worksheet_write_number(sheet, 0, 2, 100, nullptr);
     workbook_close(book);
 
@@ -129,8 +124,7 @@ void writeDate1904(const std::string &folder)
 
 // Enough distinct strings that the .xls copy's shared string table runs on through CONTINUE
 // records, with wide (Chinese) and 8-bit (ASCII) strings and one string longer than a record.
-void writeManyStrings(const std::string &folder)
-{
+void writeManyStrings(const std::string &folder) {
     lxw_workbook *book = workbook_new((folder + "/many_strings.xlsx").c_str());
     lxw_worksheet *sheet = workbook_add_worksheet(book, "Strings");
     for (int row = 0; row < 400; ++row) {
@@ -148,8 +142,7 @@ void writeManyStrings(const std::string &folder)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;

@@ -4,25 +4,30 @@
 
 using namespace platform::cell;
 
-TEST(CellText, Numbers)
-{
-    const struct
-    {
+TEST(CellText, Numbers) {
+    const struct {
         double value;
         const char *text;
     } cases[] = {
-        {12, "12"}, {-3, "-3"}, {0, "0"}, {-0.0, "0"}, {1234567890123.0, "1234567890123"},
-        {0.1, "0.1"}, {0.1 + 0.2, "0.30000000000000004"}, {3.14159, "3.14159"}, {-0.000125, "-0.000125"},
-        {1e-7, "1e-07"}, {1.5e21, "1.5e+21"}, {1e20, "100000000000000000000"},
+        {12, "12"},
+        {-3, "-3"},
+        {0, "0"},
+        {-0.0, "0"},
+        {1234567890123.0, "1234567890123"},
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {3.14159, "3.14159"},
+        {-0.000125, "-0.000125"},
+        {1e-7, "1e-07"},
+        {1.5e21, "1.5e+21"},
+        {1e20, "100000000000000000000"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(numberText(c.value).toStdString(), c.text) << c.value;
 }
 
-TEST(CellText, NumberFormatsThatMeanDates)
-{
-    const struct
-    {
+TEST(CellText, NumberFormatsThatMeanDates) {
+    const struct {
         int id;
         const char *code;
         DateKind kind;
@@ -53,13 +58,11 @@ TEST(CellText, NumberFormatsThatMeanDates)
     }
 }
 
-TEST(CellText, SerialDates)
-{
+TEST(CellText, SerialDates) {
     const NumberFormat date{DateKind::Date, 0};
     const NumberFormat time{DateKind::Time, 0};
     const NumberFormat both{DateKind::DateTime, 0};
-    const struct
-    {
+    const struct {
         double serial;
         bool date1904;
         NumberFormat format;

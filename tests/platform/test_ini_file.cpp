@@ -14,33 +14,28 @@ using platform::IniFile;
 
 namespace {
 
-QByteArray gbk(const QString &text)
-{
+QByteArray gbk(const QString &text) {
     return toGbk(text, GbkUnmappable::Gb18030);
 }
 
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-ino_t inodeOf(const QString &path)
-{
+ino_t inodeOf(const QString &path) {
     struct stat st = {};
     ::stat(QFile::encodeName(path).constData(), &st);
     return st.st_ino;
 }
 
-void writeAll(const QString &path, const QByteArray &bytes)
-{
+void writeAll(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-struct RewriteCase
-{
+struct RewriteCase {
     const char *name;
     QByteArray original;
     QString section, key, value;
@@ -55,28 +50,25 @@ const RewriteCase kRewriteCases[] = {
      "versions", "SCHOOLVERSION", "2.0",
      "; delivered with the installation\r\n[Versions]\r\nTouchprintVersion = 1.1.2016.0101\r\n"
      "SchoolVersion=2.0\r\n\r\n[Unknown]\r\nx=1\r\n"},
-    {"blanks after '=' are kept",
-     "[Flags]\nAutoShowPhoto =  0\n", "Flags", "AutoShowPhoto", "1", "[Flags]\nAutoShowPhoto =  1\n"},
+    {"blanks after '=' are kept", "[Flags]\nAutoShowPhoto =  0\n", "Flags", "AutoShowPhoto", "1",
+     "[Flags]\nAutoShowPhoto =  1\n"},
     {"new key goes after the section's last entry, before its blank lines",
      "[Versions]\r\nA=1\r\n\r\n[Flags]\r\nB=2\r\n", "Versions", "DocsmithVersion", "9.1",
      "[Versions]\r\nA=1\r\nDocsmithVersion=9.1\r\n\r\n[Flags]\r\nB=2\r\n"},
-    {"new section is appended with the file's LF line end",
-     "[Versions]\nA=1", "Flags", "AutoShowPhoto", "1", "[Versions]\nA=1\n[Flags]\nAutoShowPhoto=1\n"},
-    {"UTF-8 byte order mark survives",
-     "\xEF\xBB\xBF[Versions]\r\nA=1\r\n", "Versions", "A", "2", "\xEF\xBB\xBF[Versions]\r\nA=2\r\n"},
-    {"first of two duplicate keys is the one rewritten",
-     "[S]\nk=1\nK=2\n", "s", "k", "3", "[S]\nk=3\nK=2\n"},
+    {"new section is appended with the file's LF line end", "[Versions]\nA=1", "Flags",
+     "AutoShowPhoto", "1", "[Versions]\nA=1\n[Flags]\nAutoShowPhoto=1\n"},
+    {"UTF-8 byte order mark survives", "\xEF\xBB\xBF[Versions]\r\nA=1\r\n", "Versions", "A", "2",
+     "\xEF\xBB\xBF[Versions]\r\nA=2\r\n"},
+    {"first of two duplicate keys is the one rewritten", "[S]\nk=1\nK=2\n", "s", "k", "3",
+     "[S]\nk=3\nK=2\n"},
     {"empty file gets CR LF", "", "Versions", "A", "1", "[Versions]\r\nA=1\r\n"},
 };
 
-class IniRewrite : public ::testing::TestWithParam<RewriteCase>
-{
-};
+class IniRewrite : public ::testing::TestWithParam<RewriteCase> {};
 
 } // namespace
 
-TEST_P(IniRewrite, ChangesOnlyTheChangedKey)
-{
+TEST_P(IniRewrite, ChangesOnlyTheChangedKey) {
     const RewriteCase &c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("VersionInfo.ini"));
@@ -86,42 +78,44 @@ TEST_P(IniRewrite, ChangesOnlyTheChangedKey)
     ASSERT_TRUE(ini.setValue(c.section, c.key, c.value));
     ASSERT_TRUE(ini.save()) << ini.errorText().toStdString();
     EXPECT_EQ(readAll(path).toStdString(), c.expected.toStdString()) << c.name;
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("VersionInfo.ini")})
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("VersionInfo.ini")})
         << "no temporary file is left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniRewrite, ::testing::ValuesIn(kRewriteCases));
 
-TEST(IniFile, UnchangedValueWritesNothing)
-{
+TEST(IniFile, UnchangedValueWritesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.ini"));
     writeAll(path, "[Versions]\r\nA = \"1.0\"\r\n");
     IniFile ini(path);
     ASSERT_TRUE(ini.load());
-    EXPECT_TRUE(ini.setValue(QStringLiteral("Versions"), QStringLiteral("a"), QStringLiteral("1.0")));
+    EXPECT_TRUE(
+        ini.setValue(QStringLiteral("Versions"), QStringLiteral("a"), QStringLiteral("1.0")));
     EXPECT_FALSE(ini.isModified());
     const ino_t before = inodeOf(path);
     EXPECT_TRUE(ini.save());
     EXPECT_EQ(inodeOf(path), before) << "a rewrite would rename a new file into place";
 }
 
-TEST(IniFile, LookupsFollowPrivateProfileRules)
-{
+TEST(IniFile, LookupsFollowPrivateProfileRules) {
     IniFile ini(QStringLiteral("/nonexistent/none.ini"));
     EXPECT_FALSE(ini.load());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("b.ini"));
-    writeAll(path, "top=ignored\n[ Versions ]\n  Touchprint = 2.0  \nQuoted='a b'\nDouble=\"x\"\n"
-                   ";Commented=1\nEmpty=\nInline=1 ;not a comment\nfirst=1\nFIRST=2\n[Flags]\nHex=0x1F\n"
-                   "Dollar=$10\nWord=abc\nNum= -12 \n");
+    writeAll(path,
+             "top=ignored\n[ Versions ]\n  Touchprint = 2.0  \nQuoted='a b'\nDouble=\"x\"\n"
+             ";Commented=1\nEmpty=\nInline=1 ;not a comment\nfirst=1\nFIRST=2\n[Flags]\nHex=0x1F\n"
+             "Dollar=$10\nWord=abc\nNum= -12 \n");
     IniFile file(path);
     ASSERT_TRUE(file.load());
     const QString v = QStringLiteral("versions");
     EXPECT_EQ(file.value(v, QStringLiteral("TOUCHPRINT")), QStringLiteral("2.0"));
     EXPECT_EQ(file.value(v, QStringLiteral("quoted")), QStringLiteral("a b"));
     EXPECT_EQ(file.value(v, QStringLiteral("double")), QStringLiteral("x"));
-    EXPECT_EQ(file.value(v, QStringLiteral("Commented"), QStringLiteral("def")), QStringLiteral("def"));
+    EXPECT_EQ(file.value(v, QStringLiteral("Commented"), QStringLiteral("def")),
+              QStringLiteral("def"));
     EXPECT_EQ(file.value(v, QStringLiteral("Empty"), QStringLiteral("def")), QString());
     EXPECT_EQ(file.value(v, QStringLiteral("Inline")), QStringLiteral("1 ;not a comment"));
     EXPECT_EQ(file.value(v, QStringLiteral("first")), QStringLiteral("1"));
@@ -134,11 +128,11 @@ TEST(IniFile, LookupsFollowPrivateProfileRules)
     EXPECT_EQ(file.intValue(f, QStringLiteral("word"), 5), 5);
     EXPECT_EQ(file.intValue(f, QStringLiteral("num"), 5), -12);
     EXPECT_EQ(file.intValue(f, QStringLiteral("missing"), 7), 7);
-    EXPECT_EQ(file.sectionNames(), (QStringList{QStringLiteral("Versions"), QStringLiteral("Flags")}));
+    EXPECT_EQ(file.sectionNames(),
+              (QStringList{QStringLiteral("Versions"), QStringLiteral("Flags")}));
 }
 
-TEST(IniFile, GbkFileReadsAndKeepsItsEncoding)
-{
+TEST(IniFile, GbkFileReadsAndKeepsItsEncoding) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("gbk.ini"));
     const QByteArray comment = gbk(QStringLiteral("; 版本信息\r\n"));
@@ -146,15 +140,16 @@ TEST(IniFile, GbkFileReadsAndKeepsItsEncoding)
     IniFile ini(path);
     ASSERT_TRUE(ini.load());
     EXPECT_EQ(ini.encoding(), IniFile::Encoding::Gbk);
-    EXPECT_EQ(ini.value(QStringLiteral("Versions"), QStringLiteral("名称")), QStringLiteral("体育局"));
-    ASSERT_TRUE(ini.setValue(QStringLiteral("Versions"), QStringLiteral("A"), QStringLiteral("运动")));
+    EXPECT_EQ(ini.value(QStringLiteral("Versions"), QStringLiteral("名称")),
+              QStringLiteral("体育局"));
+    ASSERT_TRUE(
+        ini.setValue(QStringLiteral("Versions"), QStringLiteral("A"), QStringLiteral("运动")));
     ASSERT_TRUE(ini.save());
     EXPECT_EQ(readAll(path),
               comment + gbk(QStringLiteral("[Versions]\r\n名称=体育局\r\nA=运动\r\n")));
 }
 
-TEST(IniFile, Utf16FileIsLeftAlone)
-{
+TEST(IniFile, Utf16FileIsLeftAlone) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wide.ini"));
     const QByteArray wide("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\x31\0", 18);
@@ -165,8 +160,7 @@ TEST(IniFile, Utf16FileIsLeftAlone)
     EXPECT_EQ(readAll(path), wide);
 }
 
-TEST(IniFile, SaveKeepsEditsMadeByOthersMeanwhile)
-{
+TEST(IniFile, SaveKeepsEditsMadeByOthersMeanwhile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("c.ini"));
     writeAll(path, "[Versions]\r\nA=1\r\nB=1\r\n");
@@ -178,20 +172,19 @@ TEST(IniFile, SaveKeepsEditsMadeByOthersMeanwhile)
     EXPECT_EQ(readAll(path), QByteArray("[Versions]\r\nA=2\r\nB=5\r\n"));
 }
 
-TEST(IniFile, RefusesTextsThatWouldBreakTheFile)
-{
+TEST(IniFile, RefusesTextsThatWouldBreakTheFile) {
     QTemporaryDir dir;
     IniFile ini(dir.filePath(QStringLiteral("d.ini")));
     ini.load();
-    EXPECT_FALSE(ini.setValue(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("a\r\nb=c")));
+    EXPECT_FALSE(
+        ini.setValue(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("a\r\nb=c")));
     EXPECT_FALSE(ini.setValue(QStringLiteral("S]"), QStringLiteral("k"), QStringLiteral("1")));
     EXPECT_FALSE(ini.setValue(QStringLiteral("S"), QStringLiteral("k=x"), QStringLiteral("1")));
     EXPECT_FALSE(ini.setValue(QStringLiteral("S"), QStringLiteral(";k"), QStringLiteral("1")));
     EXPECT_FALSE(ini.isModified());
 }
 
-TEST(IniFile, FailedWriteSaysWhy)
-{
+TEST(IniFile, FailedWriteSaysWhy) {
     QTemporaryDir dir;
     IniFile ini(dir.filePath(QStringLiteral("missing-folder/e.ini")));
     EXPECT_FALSE(ini.load());

@@ -12,8 +12,7 @@ namespace {
 const QString kDigest = QStringLiteral("E10ADC3949BA59ABBE56E057F20F883E");
 } // namespace
 
-TEST(ProtectedSecret, RoundTripWithAPrivateKeyFile)
-{
+TEST(ProtectedSecret, RoundTripWithAPrivateKeyFile) {
     QTemporaryDir dir;
     ProtectedSecret secret(dir.filePath(QStringLiteral("cfg/secret.key")));
     QString stored;
@@ -32,8 +31,7 @@ TEST(ProtectedSecret, RoundTripWithAPrivateKeyFile)
     EXPECT_EQ(QFileInfo(secret.keyFile()).size(), 32);
 }
 
-TEST(ProtectedSecret, PlainStoredValueIsAcceptedUnchanged)
-{
+TEST(ProtectedSecret, PlainStoredValueIsAcceptedUnchanged) {
     QTemporaryDir dir;
     ProtectedSecret secret(dir.filePath(QStringLiteral("secret.key")));
     QString plain;
@@ -44,8 +42,7 @@ TEST(ProtectedSecret, PlainStoredValueIsAcceptedUnchanged)
     EXPECT_TRUE(stored.isEmpty());
 }
 
-TEST(ProtectedSecret, TamperedOrForeignValueIsRefused)
-{
+TEST(ProtectedSecret, TamperedOrForeignValueIsRefused) {
     QTemporaryDir dir;
     ProtectedSecret secret(dir.filePath(QStringLiteral("secret.key")));
     QString stored;
@@ -67,13 +64,13 @@ TEST(ProtectedSecret, TamperedOrForeignValueIsRefused)
     EXPECT_FALSE(otherUser.errorText().contains(kDigest));
 }
 
-TEST(ProtectedSecret, LooseKeyFilePermissionsAreTightened)
-{
+TEST(ProtectedSecret, LooseKeyFilePermissionsAreTightened) {
     QTemporaryDir dir;
     ProtectedSecret secret(dir.filePath(QStringLiteral("secret.key")));
     QString stored;
     ASSERT_TRUE(secret.protect(kDigest, stored));
-    QFile::setPermissions(secret.keyFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    QFile::setPermissions(secret.keyFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadOther);
     QString plain;
     ASSERT_TRUE(secret.unprotect(stored, plain));
     EXPECT_EQ(QFileInfo(secret.keyFile()).permissions() & 0x7077,

@@ -10,23 +10,27 @@
 
 using namespace platform;
 
-TEST(Dialogs, ScriptedAnswersInOrderAndRecordsWhatWasShown)
-{
+TEST(Dialogs, ScriptedAnswersInOrderAndRecordsWhatWasShown) {
     {
         ScriptedDialogs script;
         script.nextAnswer(Dialogs::Yes);
         script.nextAnswer(QStringLiteral("/tmp/list.xlsx"));
         Dialogs &dialogs = Dialogs::instance();
         dialogs.information(QStringLiteral("保存成功！"));
-        EXPECT_EQ(dialogs.confirmYesNo(QStringLiteral("确定要删除吗？"), QStringLiteral("确认")), Dialogs::Yes);
-        EXPECT_EQ(dialogs.openFileName(QStringLiteral("导入"), {}, QStringLiteral("Excel (*.xls *.xlsx)")),
+        EXPECT_EQ(dialogs.confirmYesNo(QStringLiteral("确定要删除吗？"), QStringLiteral("确认")),
+                  Dialogs::Yes);
+        EXPECT_EQ(dialogs.openFileName(QStringLiteral("导入"), {},
+                                       QStringLiteral("Excel (*.xls *.xlsx)")),
                   QStringLiteral("/tmp/list.xlsx"));
         dialogs.error(QStringLiteral("出错"));
-        EXPECT_EQ(dialogs.confirmYesNo(QStringLiteral("再次确认？")), Dialogs::No) << "an empty queue answers No";
-        EXPECT_EQ(dialogs.saveFileName(QStringLiteral("导出"), {}, {}), QString()) << "and cancels file dialogs";
+        EXPECT_EQ(dialogs.confirmYesNo(QStringLiteral("再次确认？")), Dialogs::No)
+            << "an empty queue answers No";
+        EXPECT_EQ(dialogs.saveFileName(QStringLiteral("导出"), {}, {}), QString())
+            << "and cancels file dialogs";
 
-        EXPECT_EQ(script.messages(), (QStringList{QStringLiteral("保存成功！"), QStringLiteral("确定要删除吗？"),
-                                                  QStringLiteral("出错"), QStringLiteral("再次确认？")}));
+        EXPECT_EQ(script.messages(),
+                  (QStringList{QStringLiteral("保存成功！"), QStringLiteral("确定要删除吗？"),
+                               QStringLiteral("出错"), QStringLiteral("再次确认？")}));
         ASSERT_EQ(script.shown().size(), 6);
         EXPECT_EQ(script.shown()[1].kind, ScriptedDialogs::Kind::Confirm);
         EXPECT_EQ(script.shown()[1].caption, QStringLiteral("确认"));
@@ -38,21 +42,19 @@ TEST(Dialogs, ScriptedAnswersInOrderAndRecordsWhatWasShown)
 
 namespace {
 
-class RecordingOpener final : public DesktopOpener
-{
+class RecordingOpener final : public DesktopOpener {
 public:
     QList<QUrl> launched;
 
 protected:
-    bool launch(const QUrl &target) override
-    {
+    bool launch(const QUrl &target) override {
         launched.append(target);
         return true;
     }
 };
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, QFileDevice::Permissions permissions)
-{
+QString writeFile(const QTemporaryDir &dir, const QString &name,
+                  QFileDevice::Permissions permissions) {
     const QString path = dir.filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -64,15 +66,14 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, QFileDevice::Pe
 
 } // namespace
 
-TEST(DesktopOpener, OpensOnlyLinksAndDocuments)
-{
+TEST(DesktopOpener, OpensOnlyLinksAndDocuments) {
     QTemporaryDir dir;
     const auto plain = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QString report = writeFile(dir, QStringLiteral("报表.pdf"), plain);
     const QString script = writeFile(dir, QStringLiteral("run.sh"), plain);
-    const QString executablePdf = writeFile(dir, QStringLiteral("trick.pdf"), plain | QFileDevice::ExeOwner);
-    const struct
-    {
+    const QString executablePdf =
+        writeFile(dir, QStringLiteral("trick.pdf"), plain | QFileDevice::ExeOwner);
+    const struct {
         QUrl target;
         bool allowed;
     } cases[] = {
@@ -95,8 +96,7 @@ TEST(DesktopOpener, OpensOnlyLinksAndDocuments)
     EXPECT_EQ(opener.launched.size(), 3);
 }
 
-TEST(Clock, ManualClockStandsInWhileItLives)
-{
+TEST(Clock, ManualClockStandsInWhileItLives) {
     const QDateTime start(QDate(2024, 3, 15), QTime(8, 0));
     {
         ManualClock clock(start);
@@ -107,9 +107,9 @@ TEST(Clock, ManualClockStandsInWhileItLives)
     EXPECT_NE(Clock::instance().now(), start.addSecs(61));
 }
 
-TEST(ProcessStarter, StartsProgramsWithoutAShell)
-{
+TEST(ProcessStarter, StartsProgramsWithoutAShell) {
     ProcessStarter &starter = ProcessStarter::instance();
-    EXPECT_TRUE(starter.startDetached(QStringLiteral("/bin/true"), {QStringLiteral("a; rm -rf /tmp/x")}));
+    EXPECT_TRUE(
+        starter.startDetached(QStringLiteral("/bin/true"), {QStringLiteral("a; rm -rf /tmp/x")}));
     EXPECT_FALSE(starter.startDetached(QStringLiteral("/nonexistent/Patchmover"), {}));
 }

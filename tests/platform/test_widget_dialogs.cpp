@@ -12,13 +12,11 @@
 namespace {
 
 // Presses `button` on the next message box that opens and remembers what it showed.
-struct Answerer
-{
+struct Answerer {
     QString text;
     QString title;
 
-    void press(QMessageBox::StandardButton button)
-    {
+    void press(QMessageBox::StandardButton button) {
         QTimer::singleShot(0, [this, button] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
@@ -31,8 +29,7 @@ struct Answerer
 
 } // namespace
 
-TEST(WidgetDialogs, ConfirmationReturnsTheModalResult)
-{
+TEST(WidgetDialogs, ConfirmationReturnsTheModalResult) {
     platform::WidgetDialogs dialogs;
     Answerer answerer;
     answerer.press(QMessageBox::Yes);
@@ -40,12 +37,12 @@ TEST(WidgetDialogs, ConfirmationReturnsTheModalResult)
     EXPECT_EQ(answerer.text, QStringLiteral("确定要删除吗？"));
     EXPECT_EQ(answerer.title, QStringLiteral("确认"));
     answerer.press(QMessageBox::No);
-    EXPECT_EQ(dialogs.confirmYesNo(QStringLiteral("再次确认？"), QStringLiteral("删除")), platform::Dialogs::No);
+    EXPECT_EQ(dialogs.confirmYesNo(QStringLiteral("再次确认？"), QStringLiteral("删除")),
+              platform::Dialogs::No);
     EXPECT_EQ(answerer.title, QStringLiteral("删除"));
 }
 
-TEST(WidgetDialogs, MessagesShowTheirTextAndCaption)
-{
+TEST(WidgetDialogs, MessagesShowTheirTextAndCaption) {
     platform::WidgetDialogs dialogs;
     Answerer answerer;
     answerer.press(QMessageBox::Ok);
@@ -54,8 +51,7 @@ TEST(WidgetDialogs, MessagesShowTheirTextAndCaption)
     EXPECT_EQ(answerer.title, QStringLiteral("错误"));
 }
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -11,55 +11,50 @@ using platform::openWorkbook;
 
 namespace {
 
-QString fixture(const char *name)
-{
+QString fixture(const char *name) {
     return QStringLiteral(ARENA_TEST_DATA "/workbooks/") + QString::fromUtf8(name);
 }
 
-struct CellCase
-{
+struct CellCase {
     int row, column;
     const char *text;
 };
 
 // Sheet "数据" of cells.xlsx (libxlsxwriter), cells_lo.xlsx and cells.xls (both LibreOffice).
 const CellCase kCells[] = {
-    {1, 1, "姓名"},               // shared string, Chinese
+    {1, 1, "姓名"}, // shared string, Chinese
     {1, 2, "Plain text"},
-    {1, 3, "张三丰"},             // rich text: two runs
-    {1, 4, "第一行\n第二行"},     // line break kept
-    {2, 1, "42"},                 // whole number
+    {1, 3, "张三丰"},         // rich text: two runs
+    {1, 4, "第一行\n第二行"}, // line break kept
+    {2, 1, "42"},             // whole number
     {2, 2, "-7"},
-    {2, 3, "3.14159"},            // fractional
+    {2, 3, "3.14159"}, // fractional
     {2, 4, "0.1"},
     {2, 5, "1234567.891"},
     {2, 6, "1234567890123"},
-    {2, 7, "0.5"},                // 50% shows its value
-    {3, 1, "2024-03-15"},         // custom date format
-    {3, 2, "2024-03-15"},         // built-in 14
-    {3, 3, "13:45:30"},           // time
-    {3, 4, "2024-03-15 08:05:09"},// date and time
-    {3, 5, "2024-03-15"},         // Chinese date format
-    {4, 5, ""},                   // blank cell with a style only
+    {2, 7, "0.5"},                 // 50% shows its value
+    {3, 1, "2024-03-15"},          // custom date format
+    {3, 2, "2024-03-15"},          // built-in 14
+    {3, 3, "13:45:30"},            // time
+    {3, 4, "2024-03-15 08:05:09"}, // date and time
+    {3, 5, "2024-03-15"},          // Chinese date format
+    {4, 5, ""},                    // blank cell with a style only
     {4, 6, "after blank"},
-    {5, 2, ""},                   // empty row
+    {5, 2, ""}, // empty row
     {6, 2, "row 6 after an empty row"},
-    {7, 1, ""},                   // beyond the used range
+    {7, 1, ""}, // beyond the used range
     {0, 0, ""},
 };
 
 // Cells whose rendering needs the workbook's own number formats or cached formula values;
 // in .xls files FreeXL gives none of these, so they come from our own reading of the records.
 const CellCase kFormattedCells[] = {
-    {3, 6, "00:01:05.32"}, // lap time "mm:ss.00"
-    {4, 1, "TRUE"},
-    {4, 2, "FALSE"},
-    {4, 3, "84"},   // formula with a cached number
-    {4, 4, "abcd"}, // formula with a cached text
+    {3, 6, "00:01:05.32"},                                // lap time "mm:ss.00"
+    {4, 1, "TRUE"},        {4, 2, "FALSE"}, {4, 3, "84"}, // formula with a cached number
+    {4, 4, "abcd"},                                       // formula with a cached text
 };
 
-void expectCells(const char *file, const CellCase *begin, const CellCase *end)
-{
+void expectCells(const char *file, const CellCase *begin, const CellCase *end) {
     auto opened = openWorkbook(fixture(file));
     ASSERT_EQ(opened.code, 0) << file << ": " << opened.reason.toStdString();
     const platform::Workbook &book = *opened.workbook;
@@ -71,26 +66,22 @@ void expectCells(const char *file, const CellCase *begin, const CellCase *end)
             << file << " row " << c->row << " column " << c->column;
 }
 
-class WorkbookCells : public ::testing::TestWithParam<const char *>
-{
-};
+class WorkbookCells : public ::testing::TestWithParam<const char *> {};
 
 } // namespace
 
-TEST_P(WorkbookCells, RendersEveryKindOfCell)
-{
+TEST_P(WorkbookCells, RendersEveryKindOfCell) {
     expectCells(GetParam(), std::begin(kCells), std::end(kCells));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WorkbookCells, ::testing::Values("cells.xlsx", "cells_lo.xlsx", "cells.xls"));
+INSTANTIATE_TEST_SUITE_P(Files, WorkbookCells,
+                         ::testing::Values("cells.xlsx", "cells_lo.xlsx", "cells.xls"));
 
-TEST_P(WorkbookCells, RendersFormatsBooleansAndFormulaResults)
-{
+TEST_P(WorkbookCells, RendersFormatsBooleansAndFormulaResults) {
     expectCells(GetParam(), std::begin(kFormattedCells), std::end(kFormattedCells));
 }
 
-TEST(Workbook, ReadsTheActiveSheet)
-{
+TEST(Workbook, ReadsTheActiveSheet) {
     for (const char *file : {"second_active.xlsx", "second_active_lo.xlsx", "second_active.xls"}) {
         auto opened = openWorkbook(fixture(file));
         ASSERT_EQ(opened.code, 0) << file << ": " << opened.reason.toStdString();
@@ -100,8 +91,7 @@ TEST(Workbook, ReadsTheActiveSheet)
     }
 }
 
-TEST(Workbook, InlineStringsAnd1904Dates)
-{
+TEST(Workbook, InlineStringsAnd1904Dates) {
     for (const char *file : {"inline.xlsx", "inline.xls"}) {
         auto opened = openWorkbook(fixture(file));
         ASSERT_EQ(opened.code, 0) << file;
@@ -118,29 +108,28 @@ TEST(Workbook, InlineStringsAnd1904Dates)
     }
 }
 
-TEST(Workbook, ErrorValuesShowAsTheWorkbookShowsThem)
-{
+TEST(Workbook, ErrorValuesShowAsTheWorkbookShowsThem) {
     for (const char *file : {"errors_lo.xlsx", "errors.xls"}) {
         auto opened = openWorkbook(fixture(file));
         ASSERT_EQ(opened.code, 0) << file;
         const QStringList row = {opened.workbook->cellText(1, 1), opened.workbook->cellText(1, 2),
                                  opened.workbook->cellText(1, 3), opened.workbook->cellText(1, 4)};
-        EXPECT_EQ(row, (QStringList{QStringLiteral("label"), QStringLiteral("#DIV/0!"), QStringLiteral("#N/A"),
-                                    QStringLiteral("6")}))
+        EXPECT_EQ(row, (QStringList{QStringLiteral("label"), QStringLiteral("#DIV/0!"),
+                                    QStringLiteral("#N/A"), QStringLiteral("6")}))
             << file;
     }
 }
 
-TEST(Workbook, XlsxEscapesOfControlCharacters)
-{
+TEST(Workbook, XlsxEscapesOfControlCharacters) {
     using platform::xlsx::unescapeText;
-    EXPECT_EQ(unescapeText(QStringLiteral("张三_x000D__x000A_李四")), QStringLiteral("张三\r\n李四"));
-    EXPECT_EQ(unescapeText(QStringLiteral("_x005F_x000D_")), QStringLiteral("_x000D_")) << "an escaped underscore";
+    EXPECT_EQ(unescapeText(QStringLiteral("张三_x000D__x000A_李四")),
+              QStringLiteral("张三\r\n李四"));
+    EXPECT_EQ(unescapeText(QStringLiteral("_x005F_x000D_")), QStringLiteral("_x000D_"))
+        << "an escaped underscore";
     EXPECT_EQ(unescapeText(QStringLiteral("_xZZZZ_ and _x00")), QStringLiteral("_xZZZZ_ and _x00"));
 }
 
-TEST(Workbook, UnreadableFileGivesTheOpenError)
-{
+TEST(Workbook, UnreadableFileGivesTheOpenError) {
     QTemporaryDir dir;
     const QString text = dir.filePath(QStringLiteral("名单.xlsx"));
     {
@@ -162,7 +151,8 @@ TEST(Workbook, UnreadableFileGivesTheOpenError)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\x01'));
     }
-    for (const QString &path : {text, truncated, brokenXls, dir.filePath(QStringLiteral("missing.xls"))}) {
+    for (const QString &path :
+         {text, truncated, brokenXls, dir.filePath(QStringLiteral("missing.xls"))}) {
         const auto opened = openWorkbook(path);
         EXPECT_EQ(opened.code, -996) << path.toStdString();
         EXPECT_EQ(opened.errorText, path + QStringLiteral(",打开Excel文件出错!"));
@@ -171,8 +161,7 @@ TEST(Workbook, UnreadableFileGivesTheOpenError)
     }
 }
 
-TEST(Workbook, LimitsGiveAClearReason)
-{
+TEST(Workbook, LimitsGiveAClearReason) {
     platform::WorkbookLimits small;
     small.maxFileBytes = 1024;
     auto opened = openWorkbook(fixture("cells.xlsx"), small);
@@ -190,8 +179,7 @@ TEST(Workbook, LimitsGiveAClearReason)
 
 // Every cut of a valid file must end in a clean -996 or a readable sheet, never in a crash or a
 // read outside the data (the sanitizer build checks the latter).
-TEST(Workbook, CutFilesFailCleanly)
-{
+TEST(Workbook, CutFilesFailCleanly) {
     QTemporaryDir dir;
     for (const char *name : {"cells.xls", "cells.xlsx"}) {
         QFile source(fixture(name));
@@ -211,8 +199,7 @@ TEST(Workbook, CutFilesFailCleanly)
 }
 
 // The .xls copy's shared strings run on through CONTINUE records, one string across several.
-TEST(Workbook, ManySharedStrings)
-{
+TEST(Workbook, ManySharedStrings) {
     QString longText;
     for (int i = 0; i < 1200; ++i)
         longText += i % 2 ? QStringLiteral("abcdefg") : QStringLiteral("成绩");
@@ -223,15 +210,16 @@ TEST(Workbook, ManySharedStrings)
         EXPECT_EQ(book.rowCount(), 400) << file;
         EXPECT_EQ(book.cellText(1, 3), longText) << file;
         for (int row = 1; row <= 400; ++row) {
-            ASSERT_EQ(book.cellText(row, 1), QStringLiteral("第%1名运动员").arg(row)) << file << " row " << row;
-            ASSERT_EQ(book.cellText(row, 2), QStringLiteral("athlete number %1").arg(row)) << file << " row " << row;
+            ASSERT_EQ(book.cellText(row, 1), QStringLiteral("第%1名运动员").arg(row))
+                << file << " row " << row;
+            ASSERT_EQ(book.cellText(row, 2), QStringLiteral("athlete number %1").arg(row))
+                << file << " row " << row;
         }
     }
 }
 
 // Damaged bytes anywhere (a fixed seed, so every run sees the same files) end the same way.
-TEST(Workbook, DamagedFilesFailCleanly)
-{
+TEST(Workbook, DamagedFilesFailCleanly) {
     QTemporaryDir dir;
     QRandomGenerator random(20240315);
     for (const char *name : {"cells.xls", "many_strings.xls", "cells.xlsx"}) {

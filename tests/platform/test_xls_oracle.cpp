@@ -11,8 +11,7 @@
 
 namespace {
 
-QString freeXlText(const FreeXL_CellValue &value)
-{
+QString freeXlText(const FreeXL_CellValue &value) {
     switch (value.type) {
     case FREEXL_CELL_INT:
         return QString::number(value.value.int_value);
@@ -29,15 +28,13 @@ QString freeXlText(const FreeXL_CellValue &value)
     }
 }
 
-class XlsOracle : public ::testing::TestWithParam<const char *>
-{
-};
+class XlsOracle : public ::testing::TestWithParam<const char *> {};
 
 } // namespace
 
-TEST_P(XlsOracle, FreeXlReadsTheSameTexts)
-{
-    const QString path = QStringLiteral(ARENA_TEST_DATA "/workbooks/") + QString::fromUtf8(GetParam());
+TEST_P(XlsOracle, FreeXlReadsTheSameTexts) {
+    const QString path =
+        QStringLiteral(ARENA_TEST_DATA "/workbooks/") + QString::fromUtf8(GetParam());
     const auto ours = platform::openWorkbook(path);
     ASSERT_EQ(ours.code, 0) << ours.reason.toStdString();
 
@@ -48,8 +45,8 @@ TEST_P(XlsOracle, FreeXlReadsTheSameTexts)
     unsigned short index = 0;
     for (unsigned short i = 0; i < sheets; ++i) {
         const char *name = nullptr;
-        if (freexl_get_worksheet_name(xls, i, &name) == FREEXL_OK
-            && QString::fromUtf8(name) == ours.workbook->activeSheetName())
+        if (freexl_get_worksheet_name(xls, i, &name) == FREEXL_OK &&
+            QString::fromUtf8(name) == ours.workbook->activeSheetName())
             index = i;
     }
     unsigned int rows = 0;
@@ -60,7 +57,8 @@ TEST_P(XlsOracle, FreeXlReadsTheSameTexts)
     for (unsigned int r = 0; r < rows; ++r) {
         for (unsigned short c = 0; c < columns; ++c) {
             FreeXL_CellValue value;
-            if (freexl_get_cell_value(xls, r, c, &value) != FREEXL_OK || value.type == FREEXL_CELL_NULL)
+            if (freexl_get_cell_value(xls, r, c, &value) != FREEXL_OK ||
+                value.type == FREEXL_CELL_NULL)
                 continue;
             const QString expected = freeXlText(value);
             const QString actual = ours.workbook->cellText(int(r) + 1, int(c) + 1);
@@ -68,7 +66,8 @@ TEST_P(XlsOracle, FreeXlReadsTheSameTexts)
             if (value.type == FREEXL_CELL_TIME)
                 EXPECT_TRUE(actual.startsWith(expected)) << actual.toStdString();
             else
-                EXPECT_EQ(actual, expected) << GetParam() << " row " << r + 1 << " column " << c + 1;
+                EXPECT_EQ(actual, expected)
+                    << GetParam() << " row " << r + 1 << " column " << c + 1;
             ++compared;
         }
     }
@@ -77,5 +76,5 @@ TEST_P(XlsOracle, FreeXlReadsTheSameTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, XlsOracle,
-                         ::testing::Values("cells.xls", "second_active.xls", "inline.xls", "date1904.xls",
-                                           "many_strings.xls"));
+                         ::testing::Values("cells.xls", "second_active.xls", "inline.xls",
+                                           "date1904.xls", "many_strings.xls"));

@@ -136,8 +136,7 @@ TEST_F(Documents, WholeFileUpload) {
     EXPECT_TRUE(bed.sent().empty());
 }
 
-TEST_F(Documents, OversizedFilesAreRefusedWithTheLimitInTheMessage)
-{
+TEST_F(Documents, OversizedFilesAreRefusedWithTheLimitInTheMessage) {
     const QString big = dir.filePath(QStringLiteral("big.pdf"));
     {
         QFile f(big);

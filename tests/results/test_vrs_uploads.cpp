@@ -246,8 +246,9 @@ TEST_F(Uploads, RankListScheduleHandling) {
     const Case cases[] = {
         {"no schedule named: rows without a schedule",
          fake::Answer::rows(R"([{"scheduleid":"0"}])"), 0, nullptr, "add_ranklist_data", false},
-        {"schedule named", fake::Answer::rows(R"([{"scheduleid":"7","doctype":"16","docstatus":"1"}])"),
-         0, nullptr, "add_ranklist_data", true},
+        {"schedule named",
+         fake::Answer::rows(R"([{"scheduleid":"7","doctype":"16","docstatus":"1"}])"), 0, nullptr,
+         "add_ranklist_data", true},
         {"wrong document type", fake::Answer::rows(R"([{"scheduleid":"7","doctype":"15"}])"), -990,
          "文档类别不匹配！", nullptr, false},
         {"already confirmed",

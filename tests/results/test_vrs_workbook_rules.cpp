@@ -230,13 +230,13 @@ TEST(ReaderOpening, CountsMismatchFullWidthSeparatorAndUnreadableFiles) {
 TEST(ReaderOpening, ListsSplitAsTheEngineSplitsAndLapKeysIgnoreCase) {
     TSQLServerFunc client;
     client.SetWorkbookOpener(gridOpener(
-        {{kBook,
-          {{"单位", "分段长度", "分段数", "lap1"}, {"A", "50", "2", "30.1", "1:01.2"}}}}));
+        {{kBook, {{"单位", "分段长度", "分段数", "lap1"}, {"A", "50", "2", "30.1", "1:01.2"}}}}));
     // A trailing separator adds no entry, and an empty alternative never matches every cell.
     ASSERT_EQ(client.LoadExcelRows(kBook, QStringLiteral("单位|;分段长度;分段数;lap1;"),
                                    QStringLiteral("u;LapLen=;LapCounts=;LapResult_1=;")),
               0);
-    EXPECT_EQ(client.ResultArray()->toJsonText(),
-              QStringLiteral(R"([{"rowno":"2","u":"A","LapLen":"50","LapCounts":"2",)"
-                             R"("LapResult_1":"30.1","lapresult_50":"30.1","lapresult_100":"1:01.2"}])"));
+    EXPECT_EQ(
+        client.ResultArray()->toJsonText(),
+        QStringLiteral(R"([{"rowno":"2","u":"A","LapLen":"50","LapCounts":"2",)"
+                       R"("LapResult_1":"30.1","lapresult_50":"30.1","lapresult_100":"1:01.2"}])"));
 }

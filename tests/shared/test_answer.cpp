@@ -147,7 +147,8 @@ TEST_F(AnswerTable, NameLookupAndEscapeTokens) {
 TEST_F(AnswerTable, GettersNeverFail) {
     feedAnswer(
         engine,
-        envelope(R"({"Ret":0,"Msg":"OK","Extra":"x","Data":[{"a":"12a","f":"","g":"2.5","n":"NaN"}]})"));
+        envelope(
+            R"({"Ret":0,"Msg":"OK","Extra":"x","Data":[{"a":"12a","f":"","g":"2.5","n":"NaN"}]})"));
     EXPECT_EQ(engine.GetRowText(-1, QStringLiteral("a")), QString());
     EXPECT_EQ(engine.GetRowText(engine.RecordCount(), QStringLiteral("a")), QString());
     EXPECT_EQ(engine.GetRowObject(1), nullptr);

@@ -18,8 +18,7 @@ namespace shelltest {
 
 namespace {
 
-int closedPort()
-{
+int closedPort() {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -33,8 +32,7 @@ int closedPort()
 
 } // namespace
 
-QStringList bodyKeys(const fake::Received &request)
-{
+QStringList bodyKeys(const fake::Received &request) {
     QStringList keys;
     const auto body = JsonValue::parse(QByteArray::fromStdString(request.json));
     if (body)
@@ -43,8 +41,8 @@ QStringList bodyKeys(const fake::Received &request)
     return keys;
 }
 
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server, const std::string &function)
-{
+std::vector<fake::Received> requestsOf(const fake::FakeServer &server,
+                                       const std::string &function) {
     std::vector<fake::Received> found;
     for (const fake::Received &r : server.received())
         if (r.function == function)
@@ -52,8 +50,7 @@ std::vector<fake::Received> requestsOf(const fake::FakeServer &server, const std
     return found;
 }
 
-void ShellFixture::SetUp()
-{
+void ShellFixture::SetUp() {
     DeploymentSettings::clearOverridesForTests();
     DeploymentSettings::setOverrideForTests("SignKey", SignKeyText);
     DeploymentSettings::setOverrideForTests("CipherKey", CipherKeyText);
@@ -83,15 +80,13 @@ void ShellFixture::SetUp()
     org.clear();
 }
 
-void ShellFixture::TearDown()
-{
+void ShellFixture::TearDown() {
     DestroyApplicationForms();
     dialogs.reset();
     DeploymentSettings::clearOverridesForTests();
 }
 
-std::string ShellFixture::loginRow(const QMap<QString, QString> &keys) const
-{
+std::string ShellFixture::loginRow(const QMap<QString, QString> &keys) const {
     JsonValue row = JsonValue::object();
     row.add("orgid", "ORG1")
         .add("orgname", "测试市体育局")
@@ -104,21 +99,18 @@ std::string ShellFixture::loginRow(const QMap<QString, QString> &keys) const
     return "[" + row.toJson().toStdString() + "]";
 }
 
-void ShellFixture::answerVersions(const QString &client)
-{
+void ShellFixture::answerVersions(const QString &client) {
     JsonValue row = JsonValue::object();
     row.add("version_win32_v9", client);
     platform.on("Interface_Common_Function_Portal", "checkversion",
                 fake::Answer::rows("[" + row.toJson().toStdString() + "]"));
 }
 
-void ShellFixture::answerLogin(const QMap<QString, QString> &keys)
-{
+void ShellFixture::answerLogin(const QMap<QString, QString> &keys) {
     platform.on("Interface_User_Login", fake::Answer::rows(loginRow(keys)));
 }
 
-void ShellFixture::login(const QString &phone, const QString &password)
-{
+void ShellFixture::login(const QString &phone, const QString &password) {
     LoginForm->edtuser->setEditText(phone);
     LoginForm->edtpwd->setText(password);
     LoginForm->btnLoginClick();

@@ -16,7 +16,9 @@ namespace shelltest {
 inline const char SignKeyText[] = "c2lnbmluZy1rZXktZm9yLXRlc3RzLW9ubHktMDEyMzQ1Njc4";
 inline const char CipherKeyText[] = "VGVzdENpcGhlcjE2";
 
-inline QString qs(const std::string &text) { return QString::fromStdString(text); }
+inline QString qs(const std::string &text) {
+    return QString::fromStdString(text);
+}
 
 // Keys of a request body in the order they were sent.
 QStringList bodyKeys(const fake::Received &request);

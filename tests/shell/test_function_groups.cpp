@@ -7,8 +7,7 @@ using namespace shell;
 
 namespace {
 
-QStringList shownGroups(const QList<GroupAction> &actions)
-{
+QStringList shownGroups(const QList<GroupAction> &actions) {
     QStringList groups;
     for (const GroupAction &a : actions)
         if (a.op == GroupOp::ShowGroup)
@@ -16,8 +15,7 @@ QStringList shownGroups(const QList<GroupAction> &actions)
     return groups;
 }
 
-QString expanded(const QList<GroupAction> &actions)
-{
+QString expanded(const QList<GroupAction> &actions) {
     QString group;
     for (const GroupAction &a : actions)
         if (a.op == GroupOp::Expand)
@@ -26,8 +24,7 @@ QString expanded(const QList<GroupAction> &actions)
 }
 
 // The last state an action gives a button: "+" enabled, "-" disabled, "v" shown, "h" hidden.
-QString lastState(const QList<GroupAction> &actions, const QString &button, bool visibility)
-{
+QString lastState(const QList<GroupAction> &actions, const QString &button, bool visibility) {
     QString state;
     for (const GroupAction &a : actions) {
         if (a.target != button)
@@ -40,8 +37,7 @@ QString lastState(const QList<GroupAction> &actions, const QString &button, bool
     return state;
 }
 
-GroupSession session(int kind, int power)
-{
+GroupSession session(int kind, int power) {
     GroupSession s;
     s.kind = kind;
     s.power = power;
@@ -50,8 +46,7 @@ GroupSession session(int kind, int power)
 
 } // namespace
 
-TEST(FunctionGroups, GroupsAndExpandedGroupByKind)
-{
+TEST(FunctionGroups, GroupsAndExpandedGroupByKind) {
     struct Case {
         GroupSession s;
         QStringList groups;
@@ -88,7 +83,9 @@ TEST(FunctionGroups, GroupsAndExpandedGroupByKind)
         {session(27, 0), {"gbCoach_Judge", "gbNotice"}, "gbCoach_Judge"},
         {session(29, 0), {"gbGameEntry", "gbNotice"}, ""},
         {session(30, 2), {"gbSchool", "gbGameEntry", "gbNotice"}, "gbSchool"},
-        {session(34, 9), {"gbAthlete_Unit", "gbGameEntry", "gbUserPara", "gbNotice"}, "gbAthlete_Unit"},
+        {session(34, 9),
+         {"gbAthlete_Unit", "gbGameEntry", "gbUserPara", "gbNotice"},
+         "gbAthlete_Unit"},
     };
     for (const Case &c : cases) {
         const QList<GroupAction> actions = arrangeFunctionGroups(c.s);
@@ -98,8 +95,7 @@ TEST(FunctionGroups, GroupsAndExpandedGroupByKind)
     }
 }
 
-TEST(FunctionGroups, ButtonStatesByPower)
-{
+TEST(FunctionGroups, ButtonStatesByPower) {
     struct Case {
         GroupSession s;
         const char *button;
@@ -147,13 +143,13 @@ TEST(FunctionGroups, ButtonStatesByPower)
         {session(27, 0), "btnStaff_Game", false, ""},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.button << " kind " << c.s.kind << " power " << c.s.power);
+        SCOPED_TRACE(testing::Message()
+                     << c.button << " kind " << c.s.kind << " power " << c.s.power);
         EXPECT_EQ(lastState(arrangeFunctionGroups(c.s), c.button, c.visibility), c.state);
     }
 }
 
-TEST(FunctionGroups, EveryRuleNamesAControlOfTheWindow)
-{
+TEST(FunctionGroups, EveryRuleNamesAControlOfTheWindow) {
     QSet<QString> names;
     for (const FunctionGroupDef &g : functionGroups()) {
         names.insert(g.name);
@@ -179,8 +175,7 @@ TEST(FunctionGroups, EveryRuleNamesAControlOfTheWindow)
             }
 }
 
-TEST(FunctionGroups, PeriodButtonsFollowTheSession)
-{
+TEST(FunctionGroups, PeriodButtonsFollowTheSession) {
     auto state = [](const GroupSession &s, const QString &button) {
         for (const PeriodButtonState &p : periodButtonStates(s))
             if (p.button == button)

@@ -23,8 +23,7 @@ public:
     QList<QUrl> opened;
 
 protected:
-    bool launch(const QUrl &target) override
-    {
+    bool launch(const QUrl &target) override {
         opened << target;
         return true;
     }
@@ -32,25 +31,24 @@ protected:
 
 class HomePageTest : public ShellFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ShellFixture::SetUp();
         previous = platform::DesktopOpener::install(&opener);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         platform::DesktopOpener::install(previous);
         ShellFixture::TearDown();
     }
-    void loginAs(int kind, int power, const std::string &homeRow)
-    {
+    void loginAs(int kind, int power, const std::string &homeRow) {
         org.on("Interface_Athlete_Enroll_Function", "approvetotal", fake::Answer::rows(homeRow));
-        answerLogin({{"userflag", QString::number(kind)}, {"userpower", QString::number(power)},
-                     {"statusint", "4"}, {"staffid", "S5"}, {"userid", "U5"}});
+        answerLogin({{"userflag", QString::number(kind)},
+                     {"userpower", QString::number(power)},
+                     {"statusint", "4"},
+                     {"staffid", "S5"},
+                     {"userid", "U5"}});
         login();
     }
-    QList<QPushButton *> visibleTiles()
-    {
+    QList<QPushButton *> visibleTiles() {
         QList<QPushButton *> tiles;
         for (QPushButton *b : FrmHome->FastButtons)
             if (!b->isHidden())
@@ -64,13 +62,12 @@ protected:
 
 } // namespace
 
-TEST_F(HomePageTest, TilesCarryTagAndFilterAndOpenTheirPage)
-{
+TEST_F(HomePageTest, TilesCarryTagAndFilterAndOpenTheirPage) {
     loginAs(20, 9, R"([{"isdeclaretime":"1","isapprovetime":"0","enrollyear":"2027",
                        "enternewall":"5","totakeall":"2","declareend":"2027-06-30"}])");
     const auto request = requestsOf(org, "Interface_Athlete_Enroll_Function").at(0);
-    EXPECT_EQ(bodyKeys(request),
-              QStringList({"orgid", "userid", "mstaffid", "functype", "functitle", "functionpass"}));
+    EXPECT_EQ(bodyKeys(request), QStringList({"orgid", "userid", "mstaffid", "functype",
+                                              "functitle", "functionpass"}));
     EXPECT_EQ(request.member("functype"), "20");
     EXPECT_EQ(DM->EnrollYear, "2027");
     EXPECT_TRUE(DM->IsDeclareTime);
@@ -92,8 +89,7 @@ TEST_F(HomePageTest, TilesCarryTagAndFilterAndOpenTheirPage)
     EXPECT_TRUE(tiles[0]->isEnabled());
 }
 
-TEST_F(HomePageTest, KindsWithoutCountersAskNothing)
-{
+TEST_F(HomePageTest, KindsWithoutCountersAskNothing) {
     for (int kind : {23, 27}) {
         LoginForm->show();
         loginAs(kind, 0, "[{}]");
@@ -103,19 +99,18 @@ TEST_F(HomePageTest, KindsWithoutCountersAskNothing)
     }
 }
 
-TEST_F(HomePageTest, FailedRefreshShowsTheErrorAndKeepsTheFlags)
-{
+TEST_F(HomePageTest, FailedRefreshShowsTheErrorAndKeepsTheFlags) {
     loginAs(22, 9, R"([{"isdeclaretime":"1","enternewall":"1"}])");
     ASSERT_TRUE(DM->IsDeclareTime);
-    org.on("Interface_Athlete_Enroll_Function", "approvetotal", fake::Answer::error(-7, "统计失败！"));
+    org.on("Interface_Athlete_Enroll_Function", "approvetotal",
+           fake::Answer::error(-7, "统计失败！"));
     NewMainForm->btnHomeClick();
     EXPECT_EQ(FrmHome->lbStatistics->text(), "统计失败！");
     EXPECT_TRUE(visibleTiles().isEmpty());
     EXPECT_TRUE(DM->IsDeclareTime);
 }
 
-TEST_F(HomePageTest, SmartMessageGoesToTheOrganisationAsTheUser)
-{
+TEST_F(HomePageTest, SmartMessageGoesToTheOrganisationAsTheUser) {
     loginAs(22, 9, "[{}]");
     fake::Answer answer;
     answer.msg = "第一行\n第二行  内容";
@@ -140,15 +135,15 @@ TEST_F(HomePageTest, SmartMessageGoesToTheOrganisationAsTheUser)
     EXPECT_EQ(opener.opened[0], QUrl("https://127.0.0.1/notice"));
 }
 
-TEST_F(HomePageTest, SmartMessageDocumentIsSavedUnderAPlainName)
-{
+TEST_F(HomePageTest, SmartMessageDocumentIsSavedUnderAPlainName) {
     loginAs(22, 9, "[{}]");
     DM->DocumentsFolder = QDir::home().filePath("docs");
     QDir().mkpath(DM->DocumentsFolder);
     fake::Answer answer;
     answer.msg = "见附件";
-    answer.extraMembers = {{"Title", "\"../../名单.txt\""},
-                           {"content", "\"" + QByteArray("名单内容").toBase64().toStdString() + "\""}};
+    answer.extraMembers = {
+        {"Title", "\"../../名单.txt\""},
+        {"content", "\"" + QByteArray("名单内容").toBase64().toStdString() + "\""}};
     org.on("APP_Parse_Msg", answer);
     FrmHome->edtMsg->setText("名单");
     FrmHome->btnSendMsgClick();
@@ -158,8 +153,7 @@ TEST_F(HomePageTest, SmartMessageDocumentIsSavedUnderAPlainName)
     EXPECT_FALSE(QFile::exists(QDir::home().filePath("名单.txt")));
 }
 
-TEST_F(HomePageTest, WebLinkOpensOnlyWebAddresses)
-{
+TEST_F(HomePageTest, WebLinkOpensOnlyWebAddresses) {
     loginAs(22, 9, "[{}]");
     DM->WebPage = "javascript:alert(1)";
     FrmHome->lbWebLinkClick();

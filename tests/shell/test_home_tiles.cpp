@@ -7,20 +7,19 @@ using namespace shell;
 
 namespace {
 
-const char *const kCounters[] = {
-    "enternewall", "totakeall", "todeclarenewall", "todeclareconfirmall", "recordall",
-    "approvebacknew", "toentrygames", "toentrytest", "toverifygames", "toresultgames",
-    "allrequest", "toapproveuser", "toapprovecoach", "toapprovejudge", "tonoticeread",
-    "toinfogames", "toapprovenew", "toapprovelack", "toapproveconfirm", "toapproveexpired",
-    "toapproverequest"};
+const char *const kCounters[] = {"enternewall",         "totakeall",        "todeclarenewall",
+                                 "todeclareconfirmall", "recordall",        "approvebacknew",
+                                 "toentrygames",        "toentrytest",      "toverifygames",
+                                 "toresultgames",       "allrequest",       "toapproveuser",
+                                 "toapprovecoach",      "toapprovejudge",   "tonoticeread",
+                                 "toinfogames",         "toapprovenew",     "toapprovelack",
+                                 "toapproveconfirm",    "toapproveexpired", "toapproverequest"};
 
-AnswerText answerOf(const QMap<QString, QString> &row)
-{
+AnswerText answerOf(const QMap<QString, QString> &row) {
     return [row](const QString &key) { return row.value(key); };
 }
 
-QMap<QString, QString> allCounters(const QString &value)
-{
+QMap<QString, QString> allCounters(const QString &value) {
     QMap<QString, QString> row;
     for (const char *key : kCounters)
         row[key] = value;
@@ -28,8 +27,7 @@ QMap<QString, QString> allCounters(const QString &value)
 }
 
 HomeSession session(int kind, int power, bool declare = false, bool approve = false,
-                    bool confirm = false)
-{
+                    bool confirm = false) {
     HomeSession s;
     s.kind = kind;
     s.power = power;
@@ -40,8 +38,7 @@ HomeSession session(int kind, int power, bool declare = false, bool approve = fa
     return s;
 }
 
-QList<int> tags(const QList<HomeTile> &tiles)
-{
+QList<int> tags(const QList<HomeTile> &tiles) {
     QList<int> result;
     for (const HomeTile &t : tiles)
         result << t.tag;
@@ -50,30 +47,30 @@ QList<int> tags(const QList<HomeTile> &tiles)
 
 } // namespace
 
-TEST(HomeTiles, OnlyUnitKindsAskTheServer)
-{
+TEST(HomeTiles, OnlyUnitKindsAskTheServer) {
     for (int kind : {22, 20, 34, 24, 30})
         EXPECT_TRUE(homeAsksServer(kind)) << kind;
     for (int kind : {0, 21, 23, 25, 27, 29})
         EXPECT_FALSE(homeAsksServer(kind)) << kind;
 }
 
-TEST(HomeTiles, SequenceForEveryKindWithEveryCounterSet)
-{
+TEST(HomeTiles, SequenceForEveryKindWithEveryCounterSet) {
     struct Case {
         HomeSession s;
         QList<int> tags;
     };
     const Case cases[] = {
         // The fullest sequence fills all fifteen quick buttons.
-        {session(20, 9, true, true), {11, 25, 19, 20, 16, 72, 76, 115, 116, 26, 121, 82, 92, 127, 117}},
+        {session(20, 9, true, true),
+         {11, 25, 19, 20, 16, 72, 76, 115, 116, 26, 121, 82, 92, 127, 117}},
         {session(20, 6, false, false, true), {20, 72, 76, 115, 116, 26, 82, 92, 127, 117}},
         {session(20, 2), {24, 72, 76, 115, 116, 26, 127, 117}},
         {session(20, 7, true, true), {92, 127, 117}},
         {session(34, 9, true, true), {11, 25, 19, 20, 16, 72, 26, 121, 127}},
         {session(34, 2), {11, 25, 72, 26, 127}},
         {session(34, 7, true, true), {}},
-        {session(22, 9, false, true), {51, 59, 61, 60, 62, 53, 114, 76, 115, 116, 121, 82, 92, 117}},
+        {session(22, 9, false, true),
+         {51, 59, 61, 60, 62, 53, 114, 76, 115, 116, 121, 82, 92, 117}},
         {session(22, 2), {51, 114, 76, 115, 116, 117}},
         {session(22, 7, true, true), {92, 117}},
         {session(30, 9), {31, 25, 33, 37, 72, 76, 127, 117}},
@@ -89,23 +86,20 @@ TEST(HomeTiles, SequenceForEveryKindWithEveryCounterSet)
     }
 }
 
-TEST(HomeTiles, OrganisationOutsideApprovalWithNothingWaiting)
-{
+TEST(HomeTiles, OrganisationOutsideApprovalWithNothingWaiting) {
     const QList<HomeTile> tiles = homeTiles(session(22, 9), answerOf(allCounters("0")));
     ASSERT_EQ(tiles.size(), 1);
     EXPECT_EQ(tiles[0], (HomeTile{51, "本年度新登记资料0人\r点击此处可查看已录入的资料", true,
                                   " a.fType in (0,8) "}));
 }
 
-TEST(HomeTiles, AlwaysShownTilesShowAnEmptyCountWhenTheKeyIsMissing)
-{
+TEST(HomeTiles, AlwaysShownTilesShowAnEmptyCountWhenTheKeyIsMissing) {
     const QList<HomeTile> tiles = homeTiles(session(20, 9), answerOf({}));
     ASSERT_EQ(tags(tiles), QList<int>{24});
     EXPECT_EQ(tiles[0].caption, "已有备案运动员人\r点击此处查询名单，或添加备案\r");
 }
 
-TEST(HomeTiles, DeadlineNotes)
-{
+TEST(HomeTiles, DeadlineNotes) {
     QMap<QString, QString> row = allCounters("1");
     row["declareend"] = "2026-06-30";
     row["approveend"] = "2026-07-15";
@@ -114,7 +108,8 @@ TEST(HomeTiles, DeadlineNotes)
     EXPECT_EQ(unit[0].caption,
               "本年度新登记资料1人\r点击此处继续录入新资料或申报注册\r【申报截止日期:2026-06-30】");
     EXPECT_EQ(unit[0].hint, " a.fType in (0,8) ");
-    EXPECT_EQ(unit[4].caption, "首次注册审核退回1人\r点击此处修改和补充资料\r【审核截止日期:2026-07-15】");
+    EXPECT_EQ(unit[4].caption,
+              "首次注册审核退回1人\r点击此处修改和补充资料\r【审核截止日期:2026-07-15】");
     // The county unit's first tile has no note.
     EXPECT_EQ(homeTiles(session(34, 9, true), answerOf(row))[0].caption,
               "本年度新登记资料1人\r点击此处继续录入新资料或申报注册\r");
@@ -132,8 +127,7 @@ TEST(HomeTiles, DeadlineNotes)
               "首次注册审核退回1人\r点击此处修改和补充资料\r【审核截止日期:2026-07-15】");
 }
 
-TEST(HomeTiles, FiltersAndKindTexts)
-{
+TEST(HomeTiles, FiltersAndKindTexts) {
     QMap<QString, QString> row = allCounters("3");
     row["addonuser"] = "x1";
     row["addonrequest"] = " r.a=1 ";
@@ -154,7 +148,8 @@ TEST(HomeTiles, FiltersAndKindTexts)
     const QList<HomeTile> unit = homeTiles(session(20, 9), answerOf(row));
     EXPECT_EQ(byTag(unit, 121).hint, "x1");
     EXPECT_EQ(byTag(unit, 121).caption, "尚有3项本单位用户申请待审核\r点击此处可进入审核");
-    EXPECT_EQ(byTag(unit, 116).caption, "尚有3项二级平台赛事正在比赛期\r点击此处可进行成绩信息发布处理");
+    EXPECT_EQ(byTag(unit, 116).caption,
+              "尚有3项二级平台赛事正在比赛期\r点击此处可进行成绩信息发布处理");
     EXPECT_EQ(byTag(unit, 26).hint, " r.a=1 ");
     EXPECT_EQ(byTag(unit, 127).caption, "尚有3/9项注册或竞赛通知待查看\r点击此处可进入通知查看");
 
@@ -166,8 +161,7 @@ TEST(HomeTiles, FiltersAndKindTexts)
     EXPECT_EQ(byTag(school, 31).hint, " a.fType in (0,4) ");
 }
 
-TEST(HomeTiles, CompetingUnitGetsBothEntryTiles)
-{
+TEST(HomeTiles, CompetingUnitGetsBothEntryTiles) {
     QMap<QString, QString> row;
     row["toentrygames"] = "3";
     const QList<HomeTile> tiles = homeTiles(session(24, 2), answerOf(row));
@@ -176,8 +170,7 @@ TEST(HomeTiles, CompetingUnitGetsBothEntryTiles)
     EXPECT_EQ(tiles[1].caption, "尚有3项赛事正在报名期\r点击此处可登记运动员资料\r");
 }
 
-TEST(HomeTiles, StatisticsLabelsDependOnTheKind)
-{
+TEST(HomeTiles, StatisticsLabelsDependOnTheKind) {
     QMap<QString, QString> row;
     row["declarenewall"] = "5";
     row["totakephotoall"] = "6";

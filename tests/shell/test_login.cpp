@@ -6,13 +6,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,8 +21,7 @@ using namespace shelltest;
 
 namespace {
 
-QString md5Upper(const QString &text)
-{
+QString md5Upper(const QString &text) {
     return QString::fromLatin1(
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
@@ -31,8 +30,7 @@ class LoginTest : public ShellFixture {};
 
 } // namespace
 
-TEST_F(LoginTest, RequestCarriesItsKeysInOrder)
-{
+TEST_F(LoginTest, RequestCarriesItsKeysInOrder) {
     answerLogin({{"userflag", "22"}, {"statusint", "4"}, {"userpower", "9"}});
     DM->CurOrgID = "ORG9";
     LoginForm->chkAsCoach->setChecked(true);
@@ -42,7 +40,8 @@ TEST_F(LoginTest, RequestCarriesItsKeysInOrder)
     const auto sent = requestsOf(platform, "Interface_User_Login");
     ASSERT_EQ(sent.size(), 1u);
     const fake::Received &r = sent[0];
-    EXPECT_EQ(bodyKeys(r), QStringList({"userid", "passmode", "password", "ostitle", "orgid", "stafftype"}));
+    EXPECT_EQ(bodyKeys(r),
+              QStringList({"userid", "passmode", "password", "ostitle", "orgid", "stafftype"}));
     EXPECT_EQ(r.member("userid"), "MTM4MDAxMzgwMDA=");
     EXPECT_EQ(r.member("passmode"), "7");
     EXPECT_EQ(qs(r.member("password")), md5Upper("Secret#2026"));
@@ -53,8 +52,7 @@ TEST_F(LoginTest, RequestCarriesItsKeysInOrder)
     EXPECT_FALSE(LoginForm->chkAsCoach->isChecked());
 }
 
-TEST_F(LoginTest, OrganisationKeywordWinsOverThePresetAndNoRoleSendsNoKind)
-{
+TEST_F(LoginTest, OrganisationKeywordWinsOverThePresetAndNoRoleSendsNoKind) {
     answerLogin({{"userflag", "22"}, {"statusint", "4"}});
     DM->CurOrgID = "ORG9";
     LoginForm->edtOrgKey->setEditText(" 示范区 ");
@@ -64,29 +62,27 @@ TEST_F(LoginTest, OrganisationKeywordWinsOverThePresetAndNoRoleSendsNoKind)
     EXPECT_EQ(qs(r.member("orgkey")), "示范区");
 }
 
-TEST_F(LoginTest, BlankInputsSendNothing)
-{
+TEST_F(LoginTest, BlankInputsSendNothing) {
     login("   ", "x");
     login("13800138000", "   ");
     EXPECT_TRUE(requestsOf(platform, "Interface_User_Login").empty());
     EXPECT_EQ(dialogs->messages(), QStringList({"请输入登录用户名！", "请输入登录密码！"}));
 }
 
-TEST_F(LoginTest, SessionByKindAndTheStatusRule)
-{
+TEST_F(LoginTest, SessionByKindAndTheStatusRule) {
     struct Case {
         QString kind, status;
         int userFlag, accountFlag;
         bool userBlockRead;
     };
     const Case cases[] = {
-        {"", "4", 0, 0, false},  {"21", "4", 21, 21, false}, {"20", "3", 0, 20, true},
-        {"20", "4", 20, 20, true}, {"23", "3", 23, 23, true}, {"27", "2", 27, 27, true},
+        {"", "4", 0, 0, false},    {"21", "4", 21, 21, false}, {"20", "3", 0, 20, true},
+        {"20", "4", 20, 20, true}, {"23", "3", 23, 23, true},  {"27", "2", 27, 27, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind.toStdString() + "/" + c.status.toStdString());
-        QMap<QString, QString> keys{{"statusint", c.status}, {"name", "张三"}, {"unit", "一中"},
-                                    {"userpower", "6"}, {"staffid", "ST7"}, {"userid", "U7"}};
+        QMap<QString, QString> keys{{"statusint", c.status}, {"name", "张三"},   {"unit", "一中"},
+                                    {"userpower", "6"},      {"staffid", "ST7"}, {"userid", "U7"}};
         if (!c.kind.isEmpty())
             keys["userflag"] = c.kind;
         answerLogin(keys);
@@ -108,8 +104,7 @@ TEST_F(LoginTest, SessionByKindAndTheStatusRule)
     }
 }
 
-TEST_F(LoginTest, DerivedOrganisationFlags)
-{
+TEST_F(LoginTest, DerivedOrganisationFlags) {
     struct Case {
         QString funcType;
         bool schoolOnly, schoolFunctions;
@@ -126,9 +121,11 @@ TEST_F(LoginTest, DerivedOrganisationFlags)
     }
 }
 
-TEST_F(LoginTest, EngineTurnsToTheOrganisationServerWithTheUser)
-{
-    answerLogin({{"userflag", "22"}, {"statusint", "4"}, {"userpower", "9"}, {"userid", "U9"},
+TEST_F(LoginTest, EngineTurnsToTheOrganisationServerWithTheUser) {
+    answerLogin({{"userflag", "22"},
+                 {"statusint", "4"},
+                 {"userpower", "9"},
+                 {"userid", "U9"},
                  {"staffid", "S9"}});
     login();
     EXPECT_EQ(DM->ServerIP, "127.0.0.1");
@@ -145,15 +142,21 @@ TEST_F(LoginTest, EngineTurnsToTheOrganisationServerWithTheUser)
     EXPECT_TRUE(requestsOf(platform, "Interface_Athlete_Enroll_Function").empty());
 }
 
-TEST_F(LoginTest, ParentAndUnitQueries)
-{
+TEST_F(LoginTest, ParentAndUnitQueries) {
     fake::FakeServer parent{fake::Keys{SignKeyText, CipherKeyText}};
-    DM->Func->CallAppBare(0, "127.0.0.1", QString::number(parent.port()), "APP_Ready", "", nullptr, false);
+    DM->Func->CallAppBare(0, "127.0.0.1", QString::number(parent.port()), "APP_Ready", "", nullptr,
+                          false);
     parent.on("APP_Get_Org_Para", fake::Answer::rows(R"([{"orgname":"上级体育局"}])", 1));
-    platform.on("APP_Get_Unit_Org_Para",
-                fake::Answer::rows(R"([{"orgid":"U01","orgname":"一中","serverip":"127.0.0.2","serverport":"7000"}])", 1));
-    answerLogin({{"userflag", "20"}, {"statusint", "4"}, {"orgtype", "1"}, {"unit", "一中"},
-                 {"parentorgid", "P01"}, {"parentserverip", "127.0.0.1"},
+    platform.on(
+        "APP_Get_Unit_Org_Para",
+        fake::Answer::rows(
+            R"([{"orgid":"U01","orgname":"一中","serverip":"127.0.0.2","serverport":"7000"}])", 1));
+    answerLogin({{"userflag", "20"},
+                 {"statusint", "4"},
+                 {"orgtype", "1"},
+                 {"unit", "一中"},
+                 {"parentorgid", "P01"},
+                 {"parentserverip", "127.0.0.1"},
                  {"parentserverport", QString::number(parent.port())}});
     login();
     EXPECT_EQ(DM->ParentOrgName, "上级体育局");
@@ -169,8 +172,7 @@ TEST_F(LoginTest, ParentAndUnitQueries)
     EXPECT_EQ(DM->UnitServerPort, "7000");
 }
 
-TEST_F(LoginTest, RefusalsKeepTheFormOpen)
-{
+TEST_F(LoginTest, RefusalsKeepTheFormOpen) {
     platform.on("Interface_User_Login", fake::Answer::error(-134, "请修改初始密码"));
     login();
     EXPECT_TRUE(dialogs->messages().isEmpty());
@@ -178,8 +180,8 @@ TEST_F(LoginTest, RefusalsKeepTheFormOpen)
 
     platform.on("Interface_User_Login", fake::Answer::error(-95, "客户端版本过低！"));
     login();
-    EXPECT_EQ(dialogs->messages().value(0),
-              "客户端版本过低！\r\r通常可点击“新版本在线升级”进行升级。\r\r如果在线升级失败，可下载安装包重新安装。");
+    EXPECT_EQ(dialogs->messages().value(0), "客户端版本过低！\r\r通常可点击“新版本在线升级”进行升级"
+                                            "。\r\r如果在线升级失败，可下载安装包重新安装。");
 
     platform.on("Interface_User_Login", fake::Answer::error(-2, "用户密码错误！"));
     login();
@@ -188,13 +190,21 @@ TEST_F(LoginTest, RefusalsKeepTheFormOpen)
     EXPECT_TRUE(LoginForm->btnLogin->isEnabled());
 }
 
-TEST_F(LoginTest, SecondLoginKeepsNothingOfTheFirstUser)
-{
-    answerLogin({{"userflag", "22"}, {"statusint", "4"}, {"userpower", "9"}, {"name", "管理员"},
-                 {"unit", "局机关"}, {"schoolname", "一校"}, {"parentorgid", "P01"},
-                 {"webpage", "http://127.0.0.1/"}, {"secondaryplatform", "1"},
-                 {"isapprovetime", "1"}, {"enablejudgeenroll", "1"}, {"remark", "r"}});
-    org.on("Interface_Athlete_Enroll_Function", fake::Answer::rows(R"([{"isimpower":"1","ispublictime":"1"}])"));
+TEST_F(LoginTest, SecondLoginKeepsNothingOfTheFirstUser) {
+    answerLogin({{"userflag", "22"},
+                 {"statusint", "4"},
+                 {"userpower", "9"},
+                 {"name", "管理员"},
+                 {"unit", "局机关"},
+                 {"schoolname", "一校"},
+                 {"parentorgid", "P01"},
+                 {"webpage", "http://127.0.0.1/"},
+                 {"secondaryplatform", "1"},
+                 {"isapprovetime", "1"},
+                 {"enablejudgeenroll", "1"},
+                 {"remark", "r"}});
+    org.on("Interface_Athlete_Enroll_Function",
+           fake::Answer::rows(R"([{"isimpower":"1","ispublictime":"1"}])"));
     login();
     ASSERT_TRUE(DM->IsImPower);
     NewMainForm->hide();
@@ -225,8 +235,7 @@ TEST_F(LoginTest, SecondLoginKeepsNothingOfTheFirstUser)
     EXPECT_TRUE(shown.contains("gbNotice"));
 }
 
-TEST_F(LoginTest, RememberedLoginShowsThePhoneOnly)
-{
+TEST_F(LoginTest, RememberedLoginShowsThePhoneOnly) {
     answerLogin({{"userflag", "22"}, {"statusint", "4"}});
     LoginForm->chkSaveUserPassClick();
     LoginForm->chkSaveUserPass->setChecked(true);
@@ -240,16 +249,14 @@ TEST_F(LoginTest, RememberedLoginShowsThePhoneOnly)
     EXPECT_TRUE(LoginForm->edtpwd->text().isEmpty());
 }
 
-TEST_F(LoginTest, NeitherKeywordNorPresetSendsNoOrganisation)
-{
+TEST_F(LoginTest, NeitherKeywordNorPresetSendsNoOrganisation) {
     answerLogin({{"userflag", "22"}, {"statusint", "4"}});
     login();
     EXPECT_EQ(bodyKeys(requestsOf(platform, "Interface_User_Login").at(0)),
               QStringList({"userid", "passmode", "password", "ostitle"}));
 }
 
-TEST_F(LoginTest, FormsExistInTheirOrderAndOnlyTheLoginShows)
-{
+TEST_F(LoginTest, FormsExistInTheirOrderAndOnlyTheLoginShows) {
     for (QWidget *form : std::initializer_list<QWidget *>{LoginForm, NewMainForm})
         ASSERT_NE(form, nullptr);
     EXPECT_FALSE(NewMainForm->isVisible());
@@ -262,8 +269,7 @@ TEST_F(LoginTest, FormsExistInTheirOrderAndOnlyTheLoginShows)
             EXPECT_EQ(top, NewMainForm) << top->objectName().toStdString();
 }
 
-TEST(OrganisationPreset, CutAtAWholeCharacterWithinNineteenBytes)
-{
+TEST(OrganisationPreset, CutAtAWholeCharacterWithinNineteenBytes) {
     SetOrgPresetArgument(QStringLiteral("一二三四五六七八九十"));
     {
         TDM dm;
@@ -282,15 +288,15 @@ TEST(OrganisationPreset, CutAtAWholeCharacterWithinNineteenBytes)
     SetOrgPresetArgument({});
 }
 
-TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheBaseFolder)
-{
+TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheBaseFolder) {
     QImage logo(8, 8, QImage::Format_RGB32);
     logo.fill(Qt::red);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     logo.save(&buffer, "PNG");
-    const std::string row = R"([{"photo":")" + png.toBase64().toStdString() + R"(","addon":"../png"}])";
+    const std::string row =
+        R"([{"photo":")" + png.toBase64().toStdString() + R"(","addon":"../png"}])";
     org.on("Interface_Game_Info_Func", "orglogo", fake::Answer::rows(row));
     answerLogin({{"userflag", "22"}, {"statusint", "4"}, {"userpower", "9"}});
     login();
@@ -314,8 +320,7 @@ TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheBaseFolder)
     EXPECT_TRUE(requestsOf(org, "Interface_Game_Info_Func").empty());
 }
 
-TEST_F(LoginTest, UpgradeLinkFollowsTheVersionCheck)
-{
+TEST_F(LoginTest, UpgradeLinkFollowsTheVersionCheck) {
     struct Case {
         QString offered;
         bool link;
@@ -333,8 +338,7 @@ TEST_F(LoginTest, UpgradeLinkFollowsTheVersionCheck)
     }
 }
 
-TEST_F(LoginTest, RunningUpdateLocksLoginAndRegistration)
-{
+TEST_F(LoginTest, RunningUpdateLocksLoginAndRegistration) {
     answerVersions("9.1.2023.0101");
     LoginForm->show();
     ASSERT_TRUE(LoginForm->lbUpgrade->isVisible());

@@ -8,9 +8,9 @@
 #include "Uform_interfacetest.h"
 #include "Uform_para.h"
 #include "Uform_personal.h"
-#include "Ulogin.h"
 #include "Uform_result.h"
 #include "Uform_staff.h"
+#include "Ulogin.h"
 #include "modules/Uform_interfacetest.h"
 
 #include <QDir>
@@ -26,8 +26,7 @@ namespace {
 
 class MainWindowTest : public ShellFixture {
 protected:
-    void loginAs(int kind, int power, QMap<QString, QString> more = {})
-    {
+    void loginAs(int kind, int power, QMap<QString, QString> more = {}) {
         more["userflag"] = QString::number(kind);
         more["userpower"] = QString::number(power);
         more["statusint"] = "4";
@@ -41,8 +40,7 @@ protected:
 
 } // namespace
 
-TEST(MainWindowRules, WindowSizeForTheScreen)
-{
+TEST(MainWindowRules, WindowSizeForTheScreen) {
     struct Case {
         QSize screen, window;
     };
@@ -52,8 +50,7 @@ TEST(MainWindowRules, WindowSizeForTheScreen)
         EXPECT_EQ(TNewMainForm::WindowSizeFor(c.screen), c.window) << c.screen.width();
 }
 
-TEST_F(MainWindowTest, TitleRules)
-{
+TEST_F(MainWindowTest, TitleRules) {
     DM->OrgName = "市局";
     DM->SystemTitle = "平台云终端";
     DM->UserFlag = 24;
@@ -71,8 +68,7 @@ TEST_F(MainWindowTest, TitleRules)
     EXPECT_EQ(TNewMainForm::TitleFor(*DM), "一校-平台云终端");
 }
 
-TEST_F(MainWindowTest, LoginShowsTheHomePageAndTheKindsGroups)
-{
+TEST_F(MainWindowTest, LoginShowsTheHomePageAndTheKindsGroups) {
     loginAs(34, 9);
     EXPECT_TRUE(NewMainForm->isVisible());
     EXPECT_EQ(NewMainForm->CurrentButton, NewMainForm->btnOldInterface);
@@ -90,8 +86,7 @@ TEST_F(MainWindowTest, LoginShowsTheHomePageAndTheKindsGroups)
     EXPECT_EQ(NewMainForm->OpenGroup, entry);
 }
 
-TEST_F(MainWindowTest, SwitcherHostsOnePageAndKeepsItsButtonDisabled)
-{
+TEST_F(MainWindowTest, SwitcherHostsOnePageAndKeepsItsButtonDisabled) {
     loginAs(22, 9);
     QPushButton *manage = button("btnAthleteManage");
     manage->click();
@@ -120,13 +115,13 @@ TEST_F(MainWindowTest, SwitcherHostsOnePageAndKeepsItsButtonDisabled)
     EXPECT_TRUE(FrmAthlete->LayoutForm->isVisibleTo(NewMainForm));
 }
 
-TEST_F(MainWindowTest, PlaceholderCountsAsHomeAndTagTenShowsNothing)
-{
+TEST_F(MainWindowTest, PlaceholderCountsAsHomeAndTagTenShowsNothing) {
     loginAs(30, 9);
     button("btnSchool_Total")->click();
     EXPECT_EQ(NewMainForm->CurrentPageLayout, FrmBuilding->LayoutForm);
     EXPECT_TRUE(NewMainForm->HomePageShown);
-    EXPECT_EQ(FrmBuilding->lbBuildingMsg->text(), "该功能正在努力开发中...\r\r将在升级版本中提供，\r\r敬请期待！");
+    EXPECT_EQ(FrmBuilding->lbBuildingMsg->text(),
+              "该功能正在努力开发中...\r\r将在升级版本中提供，\r\r敬请期待！");
 
     QPushButton none;
     none.setProperty("Tag", 10);
@@ -135,8 +130,7 @@ TEST_F(MainWindowTest, PlaceholderCountsAsHomeAndTagTenShowsNothing)
     EXPECT_FALSE(NewMainForm->HomePageShown);
 }
 
-TEST_F(MainWindowTest, NarrowScreensGiveWorkingPagesTheWholeWidth)
-{
+TEST_F(MainWindowTest, NarrowScreensGiveWorkingPagesTheWholeWidth) {
     loginAs(20, 9);
     NewMainForm->SetScreenSize({1024, 768});
     button("btnAthleteInfo")->click();
@@ -148,8 +142,7 @@ TEST_F(MainWindowTest, NarrowScreensGiveWorkingPagesTheWholeWidth)
     EXPECT_FALSE(NewMainForm->VBFuncList->isHidden());
 }
 
-TEST_F(MainWindowTest, RulesPageForAGame)
-{
+TEST_F(MainWindowTest, RulesPageForAGame) {
     loginAs(22, 9);
     NewMainForm->OpenGameRules(42);
     EXPECT_EQ(FrmPara->ParaMode, 3);
@@ -161,8 +154,7 @@ TEST_F(MainWindowTest, RulesPageForAGame)
     EXPECT_EQ(FrmPara->RulesGameID, 0);
 }
 
-TEST_F(MainWindowTest, StaffPagesRunTheirQueryWhenAsked)
-{
+TEST_F(MainWindowTest, StaffPagesRunTheirQueryWhenAsked) {
     loginAs(22, 9, {{"enablecoachenroll", "1"}});
     button("btnCoach_Approve")->click();
     EXPECT_EQ(FrmStaff->QueryCount, 1);
@@ -171,8 +163,7 @@ TEST_F(MainWindowTest, StaffPagesRunTheirQueryWhenAsked)
     EXPECT_EQ(FrmStaff->FunctionCode, 1);
 }
 
-TEST_F(MainWindowTest, IdleTimerReturnsHomeAndRefreshesIt)
-{
+TEST_F(MainWindowTest, IdleTimerReturnsHomeAndRefreshesIt) {
     loginAs(22, 9);
     const int afterLogin = homeRequests();
     button("btnNoticeManage")->click();
@@ -204,8 +195,7 @@ TEST_F(MainWindowTest, IdleTimerReturnsHomeAndRefreshesIt)
     EXPECT_EQ(DM->IdleCounter, 0);
 }
 
-TEST_F(MainWindowTest, IdleTickDuringARequestIsSkipped)
-{
+TEST_F(MainWindowTest, IdleTickDuringARequestIsSkipped) {
     loginAs(22, 9);
     DM->IdleCounter = 0;
     int idleSeenInside = -1;
@@ -219,8 +209,7 @@ TEST_F(MainWindowTest, IdleTickDuringARequestIsSkipped)
     EXPECT_EQ(DM->IdleCounter, 1);
 }
 
-TEST_F(MainWindowTest, InterfaceTestPageOnlyForFullOrganisationAdministrators)
-{
+TEST_F(MainWindowTest, InterfaceTestPageOnlyForFullOrganisationAdministrators) {
     loginAs(22, 8);
     NewMainForm->EllipseShadowMenuDblClick();
     EXPECT_EQ(NewMainForm->CurrentButton, NewMainForm->btnOldInterface);
@@ -229,8 +218,7 @@ TEST_F(MainWindowTest, InterfaceTestPageOnlyForFullOrganisationAdministrators)
     EXPECT_EQ(NewMainForm->CurrentButton, NewMainForm->btnTestInterface);
 }
 
-TEST_F(MainWindowTest, InterfaceTestPageCarriesTheBenchUnderOneTitleBar)
-{
+TEST_F(MainWindowTest, InterfaceTestPageCarriesTheBenchUnderOneTitleBar) {
     loginAs(22, 9);
     QPushButton open;
     open.setProperty("Tag", 9);
@@ -247,8 +235,7 @@ TEST_F(MainWindowTest, InterfaceTestPageCarriesTheBenchUnderOneTitleBar)
     EXPECT_FALSE(bench->plTest_Interface->isVisibleTo(NewMainForm));
 }
 
-TEST_F(MainWindowTest, WaitingPanelAroundRequests)
-{
+TEST_F(MainWindowTest, WaitingPanelAroundRequests) {
     loginAs(22, 9);
     button("btnAthleteManage")->click();
     NewMainForm->OnWorkStart();
@@ -261,8 +248,7 @@ TEST_F(MainWindowTest, WaitingPanelAroundRequests)
     EXPECT_TRUE(FrmAthlete->LayoutForm->isEnabled());
 }
 
-TEST_F(MainWindowTest, GameQRCodeIsDrawnAndSavedUnderAPlainName)
-{
+TEST_F(MainWindowTest, GameQRCodeIsDrawnAndSavedUnderAPlainName) {
     loginAs(22, 9);
     DM->DocumentsFolder = QDir::homePath();
     NewMainForm->ShowGameQRCode("https://127.0.0.1/game/7", "赛事七", "../赛事七");
@@ -276,8 +262,7 @@ TEST_F(MainWindowTest, GameQRCodeIsDrawnAndSavedUnderAPlainName)
     EXPECT_TRUE(NewMainForm->imgGameQRCode1->pixmap().isNull());
 }
 
-TEST_F(MainWindowTest, ClosingAsksFirst)
-{
+TEST_F(MainWindowTest, ClosingAsksFirst) {
     loginAs(22, 9);
     dialogs->nextAnswer(platform::Dialogs::No);
     EXPECT_FALSE(NewMainForm->FormClose());
@@ -285,8 +270,7 @@ TEST_F(MainWindowTest, ClosingAsksFirst)
     EXPECT_TRUE(NewMainForm->isVisible());
 }
 
-TEST_F(MainWindowTest, LogOutHidesEverythingAndShowsTheLogin)
-{
+TEST_F(MainWindowTest, LogOutHidesEverythingAndShowsTheLogin) {
     loginAs(22, 9);
     NewMainForm->btnPersonal->click();
     FrmPersonal->btnLogOutClick();

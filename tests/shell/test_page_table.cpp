@@ -6,8 +6,7 @@ using namespace shell;
 
 namespace {
 
-SwitchContext context(int tag, int kind = 22, int power = 9, const QString &hint = {})
-{
+SwitchContext context(int tag, int kind = 22, int power = 9, const QString &hint = {}) {
     SwitchContext c;
     c.tag = tag;
     c.kind = kind;
@@ -20,12 +19,13 @@ SwitchContext context(int tag, int kind = 22, int power = 9, const QString &hint
 }
 
 // Athlete opening: kind, staff, type, unit, filter, list, import, edit, page code, list start.
-QVariantList athleteArgs(const PageOpening &o) { return o.calls.at(0).args; }
+QVariantList athleteArgs(const PageOpening &o) {
+    return o.calls.at(0).args;
+}
 
 } // namespace
 
-TEST(PageTable, EveryCodeOpensAPageOrThePlaceholder)
-{
+TEST(PageTable, EveryCodeOpensAPageOrThePlaceholder) {
     int athlete = 0, entry = 0, staff = 0, building = 0;
     for (int tag = -5; tag <= 200; ++tag) {
         const PageOpening o = pageOpeningFor(context(tag));
@@ -48,8 +48,7 @@ TEST(PageTable, EveryCodeOpensAPageOrThePlaceholder)
     EXPECT_FALSE(none.homeShown);
 }
 
-TEST(PageTable, HomeAndPlainPages)
-{
+TEST(PageTable, HomeAndPlainPages) {
     struct Case {
         int tag;
         int kind;
@@ -59,26 +58,64 @@ TEST(PageTable, HomeAndPlainPages)
         bool home;
     };
     const Case cases[] = {
-        {8, 22, 9, PageId::Home, {{PageOp::RefreshHome, {}}, {PageOp::UpdateFunctionButtons, {}}}, true},
+        {8,
+         22,
+         9,
+         PageId::Home,
+         {{PageOp::RefreshHome, {}}, {PageOp::UpdateFunctionButtons, {}}},
+         true},
         {7, 22, 9, PageId::Personal, {{PageOp::PersonalInit, {}}}, false},
-        {9, 22, 9, PageId::InterfaceTest,
-         {{PageOp::InterfaceSetWorkStartCallback, {}}, {PageOp::InterfaceSetWorkEndCallback, {}},
-          {PageOp::InterfaceShowPanel, {}}}, false},
+        {9,
+         22,
+         9,
+         PageId::InterfaceTest,
+         {{PageOp::InterfaceSetWorkStartCallback, {}},
+          {PageOp::InterfaceSetWorkEndCallback, {}},
+          {PageOp::InterfaceShowPanel, {}}},
+         false},
         {54, 22, 9, PageId::Total, {{PageOp::TotalOpenAthleteStatistics, {}}}, false},
-        {23, 20, 9, PageId::Para, {{PageOp::ParaSetParaMode, {1}}, {PageOp::ParaInitParaForm, {}}}, false},
-        {98, 22, 9, PageId::Para, {{PageOp::ParaSetParaMode, {2}}, {PageOp::ParaInitParaForm, {}}}, false},
-        {113, 22, 9, PageId::Para,
-         {{PageOp::ResetPendingRulesGame, {}}, {PageOp::ParaSetParaMode, {3}}, {PageOp::ParaInitParaForm, {}}}, false},
+        {23,
+         20,
+         9,
+         PageId::Para,
+         {{PageOp::ParaSetParaMode, {1}}, {PageOp::ParaInitParaForm, {}}},
+         false},
+        {98,
+         22,
+         9,
+         PageId::Para,
+         {{PageOp::ParaSetParaMode, {2}}, {PageOp::ParaInitParaForm, {}}},
+         false},
+        {113,
+         22,
+         9,
+         PageId::Para,
+         {{PageOp::ResetPendingRulesGame, {}},
+          {PageOp::ParaSetParaMode, {3}},
+          {PageOp::ParaInitParaForm, {}}},
+         false},
         {39, 30, 9, PageId::SchoolPara, {{PageOp::SchoolParaInit, {}}}, false},
         {57, 22, 9, PageId::Result, {{PageOp::ResultOpenBoneAgeVerification, {}}}, false},
         {115, 22, 9, PageId::Result, {{PageOp::ResultOpenEntryVerification, {}}}, false},
         {119, 22, 99, PageId::Result, {{PageOp::ResultOpenLiveResults, {}}}, false},
-        {126, 22, 9, PageId::Result,
-         {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesManage, {}}}, false},
-        {126, 22, 8, PageId::Result,
-         {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesQuery, {}}}, false},
-        {126, 20, 9, PageId::Result,
-         {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesQuery, {}}}, false},
+        {126,
+         22,
+         9,
+         PageId::Result,
+         {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesManage, {}}},
+         false},
+        {126,
+         22,
+         8,
+         PageId::Result,
+         {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesQuery, {}}},
+         false},
+        {126,
+         20,
+         9,
+         PageId::Result,
+         {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesQuery, {}}},
+         false},
         {21, 30, 9, PageId::Home, {{PageOp::RefreshHome, {}}, {PageOp::FitnessModule, {21}}}, true},
         {40, 30, 9, PageId::Home, {{PageOp::RefreshHome, {}}, {PageOp::FitnessModule, {40}}}, true},
     };
@@ -91,8 +128,7 @@ TEST(PageTable, HomeAndPlainPages)
     }
 }
 
-TEST(PageTable, AthletePagesCarryTheirArguments)
-{
+TEST(PageTable, AthletePagesCarryTheirArguments) {
     struct Case {
         int tag, kind, power;
         QVariantList args; // without kind and staff id
@@ -128,8 +164,7 @@ TEST(PageTable, AthletePagesCarryTheirArguments)
     }
 }
 
-TEST(PageTable, EntryPagesOpenWithoutAGame)
-{
+TEST(PageTable, EntryPagesOpenWithoutAGame) {
     const PageOpening test = pageOpeningFor(context(76, 23, 0, "ignored"));
     EXPECT_EQ(test.calls,
               (QList<PageCall>{{PageOp::EntryOpenPage, {23, "S1", 0, QString(), 1, true}},
@@ -141,8 +176,7 @@ TEST(PageTable, EntryPagesOpenWithoutAGame)
     EXPECT_EQ(pageOpeningFor(context(74)).calls.at(0).args.at(4), 5);
 }
 
-TEST(PageTable, StaffPagesCarryTheirArguments)
-{
+TEST(PageTable, StaffPagesCarryTheirArguments) {
     struct Case {
         int tag, kind, power;
         QList<PageCall> calls; // before ApplyPageMode
@@ -150,9 +184,16 @@ TEST(PageTable, StaffPagesCarryTheirArguments)
     const QString h = "42";
     const QVariantList school{"SC'1", "一校"};
     const Case cases[] = {
-        {36, 30, 2, {{PageOp::StaffSetSchool, school}, {PageOp::StaffOpenPageWithFlags, {30, "S1", 23, 3, QString(), true}}}},
+        {36,
+         30,
+         2,
+         {{PageOp::StaffSetSchool, school},
+          {PageOp::StaffOpenPageWithFlags, {30, "S1", 23, 3, QString(), true}}}},
         {48, 30, 5, {{PageOp::StaffOpenPageWithFlags, {30, "S1", 23, 3, QString(), false}}}},
-        {37, 30, 9, {{PageOp::StaffOpenPage, {30, "S1", 30, 0, h}}, {PageOp::StaffSetSchool, school}}},
+        {37,
+         30,
+         9,
+         {{PageOp::StaffOpenPage, {30, "S1", 30, 0, h}}, {PageOp::StaffSetSchool, school}}},
         {73, 20, 9, {{PageOp::StaffOpenPageWithFlags, {20, "S1", 26, 10, QString(), true}}}},
         {93, 27, 0, {{PageOp::StaffOpenPageWithFlags, {27, "S1", 27, 23, h, true}}}},
         {93, 22, 9, {{PageOp::StaffOpenPageWithFlags, {22, "S1", 27, 23, h, false}}}},
@@ -161,27 +202,32 @@ TEST(PageTable, StaffPagesCarryTheirArguments)
         {82, 22, 9, {{PageOp::StaffOpenPageQuery, {22, "S1", 23, 7, h, false, false, -2}}}},
         {92, 22, 9, {{PageOp::StaffOpenPageQuery, {22, "S1", 27, 8, QString(), false, false, -2}}}},
         {101, 23, 0, {{PageOp::StaffOpenPageQuery, {23, "S1", 23, 1, h, false, true, 0}}}},
-        {121, 22, 9, {{PageOp::StaffOpenPageQuery, {22, "S1", -40, 0, QString(), false, false, -2}}}},
-        {123, 22, 9, {{PageOp::StaffOpenPageQuery, {22, "S1", -35, 9, QString(), false, false, 0}}}},
+        {121,
+         22,
+         9,
+         {{PageOp::StaffOpenPageQuery, {22, "S1", -40, 0, QString(), false, false, -2}}}},
+        {123,
+         22,
+         9,
+         {{PageOp::StaffOpenPageQuery, {22, "S1", -35, 9, QString(), false, false, 0}}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.tag << " kind " << c.kind << " power " << c.power);
         const PageOpening o = pageOpeningFor(context(c.tag, c.kind, c.power, h));
         EXPECT_EQ(o.page, PageId::Staff);
-        const QList<PageCall> expected = c.calls + QList<PageCall>{{PageOp::StaffApplyPageMode, {}}};
+        const QList<PageCall> expected =
+            c.calls + QList<PageCall>{{PageOp::StaffApplyPageMode, {}}};
         EXPECT_EQ(o.calls, expected);
     }
 }
 
-TEST(PageTable, NarrowScreensHideTheFunctionListForWorkingPages)
-{
+TEST(PageTable, NarrowScreensHideTheFunctionListForWorkingPages) {
     EXPECT_TRUE(functionListVisibleOnNarrowScreen(7));
     EXPECT_TRUE(functionListVisibleOnNarrowScreen(10));
     EXPECT_FALSE(functionListVisibleOnNarrowScreen(11));
 }
 
-TEST(PageTable, FitnessModuleUser)
-{
+TEST(PageTable, FitnessModuleUser) {
     FitnessSession s{30, 9, "S9", "U", "SC", "一校"};
     EXPECT_EQ(fitnessUserFor(21, s), (FitnessUser{"U|SC|一校|S9", 79}));
     s.kind = 23;

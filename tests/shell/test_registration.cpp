@@ -15,8 +15,7 @@ namespace {
 
 class RegistrationTest : public ShellFixture {
 protected:
-    void fill(const QString &password = "Abc#2026x")
-    {
+    void fill(const QString &password = "Abc#2026x") {
         LoginForm->edtUserID->setText(" 13700137000 ");
         LoginForm->edtVerifyCode->setText(" 4321 ");
         LoginForm->edtUserName->setText("赵六");
@@ -29,29 +28,29 @@ protected:
     }
 };
 
-int acceptAll(const QString &, QString &) { return 0; }
+int acceptAll(const QString &, QString &) {
+    return 0;
+}
 
-QString md5Upper(const QString &text)
-{
+QString md5Upper(const QString &text) {
     return QString::fromLatin1(
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
 
 } // namespace
 
-TEST(RegistrationRules, KindRuleForEveryItem)
-{
+TEST(RegistrationRules, KindRuleForEveryItem) {
     struct Case {
         const char *item;
         int kind, power;
         bool unit, sport;
     };
     const Case cases[] = {
-        {"运动员用户", 21, 0, false, true},     {"机构管理用户", 22, 6, false, false},
-        {"申报单位用户", 20, 2, true, false},   {"传统校用户", 24, 2, true, false},
+        {"运动员用户", 21, 0, false, true},       {"机构管理用户", 22, 6, false, false},
+        {"申报单位用户", 20, 2, true, false},     {"传统校用户", 24, 2, true, false},
         {"体校（基地）用户", 30, 2, true, false}, {"参赛单位用户", 24, 2, true, false},
-        {"教练用户", 23, 0, true, true},        {"注册裁判用户", 27, 0, true, true},
-        {"赛事裁判用户", 27, 6, false, true},   {"家长用户", 29, 0, false, false},
+        {"教练用户", 23, 0, true, true},          {"注册裁判用户", 27, 0, true, true},
+        {"赛事裁判用户", 27, 6, false, true},     {"家长用户", 29, 0, false, false},
         {"县区二级申报用户", 34, 2, true, true},
     };
     ASSERT_EQ(shell::registrationKindItems().size(), 11);
@@ -65,29 +64,54 @@ TEST(RegistrationRules, KindRuleForEveryItem)
     EXPECT_EQ(shell::registrationKindFor("县区二级申报用户").sportLabel, "县区/二级单位");
 }
 
-TEST(RegistrationRules, ChecksRunInOrderAndFocusTheFieldInError)
-{
-    shell::RegistrationInput full{"13700137000", "4321", "赵六", "1101", "pw", "pw", "key",
-                                  "unit", "sport", "", 23, 0, 0};
+TEST(RegistrationRules, ChecksRunInOrderAndFocusTheFieldInError) {
+    shell::RegistrationInput full{"13700137000", "4321",  "赵六", "1101", "pw", "pw", "key",
+                                  "unit",        "sport", "",     23,     0,    0};
     struct Case {
         std::function<void(shell::RegistrationInput &)> change;
         const char *message;
         const char *focus;
     };
     const Case cases[] = {
-        {[](auto &in) { in.userId.clear(); in.verifyCode.clear(); }, "请输入用户手机号码！", "edtUserID"},
-        {[](auto &in) { in.verifyCode.clear(); in.userName.clear(); }, "请输入手机验证码！", "edtVerifyCode"},
+        {[](auto &in) {
+             in.userId.clear();
+             in.verifyCode.clear();
+         },
+         "请输入用户手机号码！", "edtUserID"},
+        {[](auto &in) {
+             in.verifyCode.clear();
+             in.userName.clear();
+         },
+         "请输入手机验证码！", "edtVerifyCode"},
         {[](auto &in) { in.userName.clear(); }, "请输入用户姓名！", "edtUserName"},
         {[](auto &in) { in.password.clear(); }, "请输入用户登录密码！", "edtPassWord"},
         {[](auto &in) { in.password2.clear(); }, "请重复输入用户登录密码！", "edtPassWord2"},
-        {[](auto &in) { in.password2 = "px"; }, "两次输入的用户密码不一致，请重新输入！", "edtPassWord"},
+        {[](auto &in) { in.password2 = "px"; }, "两次输入的用户密码不一致，请重新输入！",
+         "edtPassWord"},
         {[](auto &in) { in.orgKey1.clear(); }, "请输入赛事机构关键字！", "edtOrgKey1"},
         {[](auto &in) { in.idCard.clear(); }, "请输入身份证号！", "edtIDCard"},
         {[](auto &in) { in.sport.clear(); }, "请输入执教项目！", "edtUserSport"},
-        {[](auto &in) { in.kind = 27; in.sport.clear(); }, "请输入执裁项目！", "edtUserSport"},
-        {[](auto &in) { in.kind = 24; in.unit.clear(); }, "请输入单位名称！", "edtUserUnit"},
-        {[](auto &in) { in.kind = 34; in.unit.clear(); in.sport.clear(); }, "请输入所属单位名称！", "edtUserUnit"},
-        {[](auto &in) { in.kind = 34; in.sport.clear(); }, "请输入二级单位名称！", "edtUserSport"},
+        {[](auto &in) {
+             in.kind = 27;
+             in.sport.clear();
+         },
+         "请输入执裁项目！", "edtUserSport"},
+        {[](auto &in) {
+             in.kind = 24;
+             in.unit.clear();
+         },
+         "请输入单位名称！", "edtUserUnit"},
+        {[](auto &in) {
+             in.kind = 34;
+             in.unit.clear();
+             in.sport.clear();
+         },
+         "请输入所属单位名称！", "edtUserUnit"},
+        {[](auto &in) {
+             in.kind = 34;
+             in.sport.clear();
+         },
+         "请输入二级单位名称！", "edtUserSport"},
     };
     for (const Case &c : cases) {
         shell::RegistrationInput in = full;
@@ -117,8 +141,7 @@ TEST(RegistrationRules, ChecksRunInOrderAndFocusTheFieldInError)
     EXPECT_EQ(shell::checkRegistration(full, weak).message, "密码太简单！");
 }
 
-TEST_F(RegistrationTest, CompetingUnitRegistrationRequest)
-{
+TEST_F(RegistrationTest, CompetingUnitRegistrationRequest) {
     platform.on("APP_User_Registration", fake::Answer::rows("[]", 1));
     LoginForm->lbRegUnitClick();
     EXPECT_EQ(LoginForm->RegUserKind, 24);
@@ -149,8 +172,7 @@ TEST_F(RegistrationTest, CompetingUnitRegistrationRequest)
     EXPECT_TRUE(LoginForm->Reg_Layout->isHidden());
 }
 
-TEST_F(RegistrationTest, PresetOrganisationAndJudgeKinds)
-{
+TEST_F(RegistrationTest, PresetOrganisationAndJudgeKinds) {
     platform.on("APP_User_Registration", fake::Answer::error(-5, "验证码错误！"));
     DM->CurOrgID = "ORG9";
     LoginForm->lbRegNewClick();
@@ -172,8 +194,7 @@ TEST_F(RegistrationTest, PresetOrganisationAndJudgeKinds)
     EXPECT_TRUE(LoginForm->Reg_Layout->isVisibleTo(LoginForm));
 }
 
-TEST_F(RegistrationTest, ChangePasswordRequestAndItsChecks)
-{
+TEST_F(RegistrationTest, ChangePasswordRequestAndItsChecks) {
     platform.on("APP_User_Change_Password", fake::Answer::rows("[]", 1));
     LoginForm->edtuser->setEditText("13800138000");
     LoginForm->lbPasswordClick();
@@ -187,7 +208,8 @@ TEST_F(RegistrationTest, ChangePasswordRequestAndItsChecks)
     LoginForm->edtNewPass2->setText("New#2026a ");
     LoginForm->btnChangePasswordClick();
     EXPECT_TRUE(requestsOf(platform, "APP_User_Change_Password").empty());
-    EXPECT_EQ(dialogs->messages(), QStringList({"请输入新密码！", "两次输入的密码不一致，请重新输入！"}));
+    EXPECT_EQ(dialogs->messages(),
+              QStringList({"请输入新密码！", "两次输入的密码不一致，请重新输入！"}));
 
     LoginForm->edtNewPass2->setText("New#2026a");
     LoginForm->btnChangePasswordClick();
@@ -203,8 +225,7 @@ TEST_F(RegistrationTest, ChangePasswordRequestAndItsChecks)
     EXPECT_TRUE(LoginForm->plChangePass->isHidden());
 }
 
-TEST_F(RegistrationTest, InitialPasswordBySms)
-{
+TEST_F(RegistrationTest, InitialPasswordBySms) {
     platform.on("Interface_User_Function", "passwordinit",
                 fake::Answer::rows(R"([{"mobile":"138****8000"}])"));
     LoginForm->lbPasswordClick();

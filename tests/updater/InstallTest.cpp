@@ -1,8 +1,8 @@
 #include "TempFolder.h"
 
+#include "shared/GbkCodec.h"
 #include "update/ArtifactNames.h"
 #include "update/FileInstall.h"
-#include "shared/GbkCodec.h"
 #include "update/UpdaterLaunch.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "update/ClassicModuleHost.h"
 #include "shared/GbkCodec.h"
+#include "update/ClassicModuleHost.h"
 #include "update/ModuleCalls.h"
 #include "update/ModuleExports.h"
 #include "update/RoadcheckModule.h"

@@ -10,19 +10,21 @@
 
 namespace report::output {
 
-QImage documentImage(const QTextDocument &document, const QString &name)
-{
+QImage documentImage(const QTextDocument &document, const QString &name) {
     const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(name));
     switch (resource.typeId()) {
-    case QMetaType::QImage: return resource.value<QImage>();
-    case QMetaType::QPixmap: return resource.value<QPixmap>().toImage();
-    case QMetaType::QByteArray: return QImage::fromData(resource.toByteArray());
-    default: return {};
+    case QMetaType::QImage:
+        return resource.value<QImage>();
+    case QMetaType::QPixmap:
+        return resource.value<QPixmap>().toImage();
+    case QMetaType::QByteArray:
+        return QImage::fromData(resource.toByteArray());
+    default:
+        return {};
     }
 }
 
-QStringList documentImageNames(const QTextDocument &document)
-{
+QStringList documentImageNames(const QTextDocument &document) {
     QStringList names;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -34,8 +36,7 @@ QStringList documentImageNames(const QTextDocument &document)
     return names;
 }
 
-void appendDocument(QTextDocument &target, const QTextDocument &source)
-{
+void appendDocument(QTextDocument &target, const QTextDocument &source) {
     for (const QString &name : documentImageNames(source)) {
         const QImage picture = documentImage(source, name);
         if (!picture.isNull())
@@ -46,4 +47,4 @@ void appendDocument(QTextDocument &target, const QTextDocument &source)
     end.insertFragment(QTextDocumentFragment(&source));
 }
 
-}  // namespace report::output
+} // namespace report::output

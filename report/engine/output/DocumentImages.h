@@ -19,4 +19,4 @@ QStringList documentImageNames(const QTextDocument &document);
 // Appends `source` (text, tables, formats) at the end of `target`, with the pictures it names.
 void appendDocument(QTextDocument &target, const QTextDocument &source);
 
-}  // namespace report::output
+} // namespace report::output

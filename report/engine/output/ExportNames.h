@@ -15,4 +15,4 @@ QString newGuidFileName();
 // The name with ".doc" appended unless ".DOC" occurs anywhere in it, in any letter case.
 QString wordTargetName(const QString &fileName);
 
-}  // namespace report::output
+} // namespace report::output

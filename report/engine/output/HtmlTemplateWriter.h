@@ -12,22 +12,22 @@ namespace report::output {
 
 struct TemplateTable {
     int columnCount = 0;
-    QList<int> widths;       // width numbers of the column specs
+    QList<int> widths; // width numbers of the column specs
     QStringList captions;
-    QStringList cellTexts;   // row after row, columnCount texts per row
+    QStringList cellTexts; // row after row, columnCount texts per row
 };
 
 enum class TemplateFlavour {
-    Main,     // "\r\n" in a cell becomes "\n"; captions keep their "\r"
-    Details,  // every "\r" of a cell becomes "\n"; captions lose their "\r"
+    Main,    // "\r\n" in a cell becomes "\n"; captions keep their "\r"
+    Details, // every "\r" of a cell becomes "\n"; captions lose their "\r"
 };
 
 enum class TemplatePageResult {
     Written,
-    NothingToWrite,   // no recorded texts or no columns
-    TemplateMissing,  // "模板文件不存在！"
-    CopyFailed,       // "文件被编辑中!"
-    OpenFailed,       // "文件无法创建！！"
+    NothingToWrite,  // no recorded texts or no columns
+    TemplateMissing, // "模板文件不存在！"
+    CopyFailed,      // "文件被编辑中!"
+    OpenFailed,      // "文件无法创建！！"
 };
 
 class HtmlTemplateWriter {
@@ -54,4 +54,4 @@ private:
     QString m_folder;
 };
 
-}  // namespace report::output
+} // namespace report::output

@@ -17,26 +17,25 @@ namespace {
 constexpr int kDefaultTimeoutSeconds = 120;
 }
 
-QString OfficeSettings::deployedProgram()
-{
-    return DeploymentSettings::instance().value(QStringLiteral("OfficeProgram"), QStringLiteral("soffice"));
+QString OfficeSettings::deployedProgram() {
+    return DeploymentSettings::instance().value(QStringLiteral("OfficeProgram"),
+                                                QStringLiteral("soffice"));
 }
 
-int OfficeSettings::deployedTimeoutMs()
-{
+int OfficeSettings::deployedTimeoutMs() {
     bool ok = false;
-    const int seconds = DeploymentSettings::instance()
-                                .value(QStringLiteral("OfficeTimeoutSeconds"), QString::number(kDefaultTimeoutSeconds))
-                                .trimmed()
-                                .toInt(&ok);
+    const int seconds =
+        DeploymentSettings::instance()
+            .value(QStringLiteral("OfficeTimeoutSeconds"), QString::number(kDefaultTimeoutSeconds))
+            .trimmed()
+            .toInt(&ok);
     // Bounded so that the milliseconds stay an int.
     return (ok && seconds > 0 ? qMin(seconds, 24 * 3600) : kDefaultTimeoutSeconds) * 1000;
 }
 
 OfficeConverter::OfficeConverter(OfficeSettings settings) : m_settings(std::move(settings)) {}
 
-QString OfficeConverter::resolvedProgram() const
-{
+QString OfficeConverter::resolvedProgram() const {
     const QString &path = m_settings.sofficePath;
     if (path.isEmpty())
         return {};
@@ -48,8 +47,7 @@ QString OfficeConverter::resolvedProgram() const
 }
 
 OfficeResult OfficeConverter::convert(const QString &inputFile, const QString &targetFile,
-                                      const QString &format, const QString &inFilter)
-{
+                                      const QString &format, const QString &inFilter) {
     m_lastError.clear();
     const QString program = resolvedProgram();
     if (program.isEmpty()) {
@@ -71,8 +69,8 @@ OfficeResult OfficeConverter::convert(const QString &inputFile, const QString &t
     const QString outDir = work.filePath(QStringLiteral("out"));
     QDir().mkpath(outDir);
 
-    QStringList args{QStringLiteral("-env:UserInstallation=")
-                             + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+    QStringList args{QStringLiteral("-env:UserInstallation=") +
+                         QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
                      QStringLiteral("--headless"), QStringLiteral("--invisible"),
                      QStringLiteral("--norestore"), QStringLiteral("--nolockcheck")};
     if (!inFilter.isEmpty())
@@ -93,11 +91,11 @@ OfficeResult OfficeConverter::convert(const QString &inputFile, const QString &t
         m_lastError = QStringLiteral("office conversion timed out");
         return OfficeResult::ConversionFailed;
     }
-    const QString produced = QDir(outDir).filePath(
-            QStringLiteral("source.") + format.section(u':', 0, 0));
+    const QString produced =
+        QDir(outDir).filePath(QStringLiteral("source.") + format.section(u':', 0, 0));
     if (!QFileInfo(produced).isFile() || QFileInfo(produced).size() == 0) {
-        m_lastError = QStringLiteral("office conversion produced no file: ")
-                + QString::fromLocal8Bit(process.readAll()).trimmed();
+        m_lastError = QStringLiteral("office conversion produced no file: ") +
+                      QString::fromLocal8Bit(process.readAll()).trimmed();
         return OfficeResult::ConversionFailed;
     }
     if (!replaceFileFrom(produced, targetFile, &m_lastError))
@@ -105,8 +103,7 @@ OfficeResult OfficeConverter::convert(const QString &inputFile, const QString &t
     return OfficeResult::Converted;
 }
 
-bool replaceFileFrom(const QString &source, const QString &target, QString *error)
-{
+bool replaceFileFrom(const QString &source, const QString &target, QString *error) {
     QFile in(source);
     QSaveFile out(target);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
@@ -130,8 +127,7 @@ bool replaceFileFrom(const QString &source, const QString &target, QString *erro
     return true;
 }
 
-bool targetReplaceable(const QString &target)
-{
+bool targetReplaceable(const QString &target) {
     const QFileInfo info(target);
     if (info.isDir())
         return false;
@@ -139,4 +135,4 @@ bool targetReplaceable(const QString &target)
     return folder.isDir() && folder.isWritable();
 }
 
-}  // namespace report::output
+} // namespace report::output

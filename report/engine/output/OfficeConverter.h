@@ -13,13 +13,13 @@ struct OfficeSettings {
     int timeoutMs = deployedTimeoutMs();
 
     static QString deployedProgram();
-    static int deployedTimeoutMs();  // a setting that is no positive whole number gives 120 s
+    static int deployedTimeoutMs(); // a setting that is no positive whole number gives 120 s
 };
 
 enum class OfficeResult {
     Converted,
-    ProgramMissing,    // the office program cannot be started
-    ConversionFailed,  // it ran but produced no file (or ran out of time)
+    ProgramMissing,   // the office program cannot be started
+    ConversionFailed, // it ran but produced no file (or ran out of time)
 };
 
 class OfficeConverter {
@@ -29,8 +29,8 @@ public:
     // Converts `inputFile` to `format` ("doc", "xls", "txt", "csv" ...) and puts the result at
     // `targetFile`. `inFilter` names LibreOffice's import filter when the input's own type would
     // choose the wrong one (an HTML page meant as a worksheet).
-    OfficeResult convert(const QString &inputFile, const QString &targetFile,
-                         const QString &format, const QString &inFilter = {});
+    OfficeResult convert(const QString &inputFile, const QString &targetFile, const QString &format,
+                         const QString &inFilter = {});
 
     // The program that would run, empty when there is none.
     QString resolvedProgram() const;
@@ -48,4 +48,4 @@ bool replaceFileFrom(const QString &source, const QString &target, QString *erro
 // True when a file at `target` could be replaced (folder writable, not a folder itself).
 bool targetReplaceable(const QString &target);
 
-}  // namespace report::output
+} // namespace report::output

@@ -13,16 +13,14 @@ namespace report::output::OfficeExports {
 
 namespace {
 
-void tell(const OfficeContext &context, ReportMessageKind kind, const QString &text)
-{
+void tell(const OfficeContext &context, ReportMessageKind kind, const QString &text) {
     if (context.messages)
         context.messages(kind, text);
 }
 
 // The failed mark ends a caller's export wait at once; the state keeps its running value.
 bool failRoad(ReportExportStatus *status, const OfficeContext &context, ReportMessageKind kind,
-              const QString &text)
-{
+              const QString &text) {
     if (status)
         status->failed = true;
     if (!text.isEmpty())
@@ -30,21 +28,19 @@ bool failRoad(ReportExportStatus *status, const OfficeContext &context, ReportMe
     return false;
 }
 
-QString savedLabel(const WordExportSource &source)
-{
+QString savedLabel(const WordExportSource &source) {
     const QDateTime when = source.savedAt.isValid() ? source.savedAt : QDateTime::currentDateTime();
     const QLocale locale;
     // The short date of the user's locale; the time without a zone name, which the long time
     // format would append.
-    return (source.language == 0 ? QStringLiteral("保存时间:") : QStringLiteral("Saved:"))
-            + locale.toString(when.date(), QLocale::ShortFormat) + u' '
-            + when.time().toString(QStringLiteral("HH:mm:ss"));
+    return (source.language == 0 ? QStringLiteral("保存时间:") : QStringLiteral("Saved:")) +
+           locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
+           when.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 // Writes the RTF into a private folder and converts it to `target`.
 OfficeResult convertRtf(const QByteArray &rtf, const QString &target, const OfficeContext &context,
-                        QString *error)
-{
+                        QString *error) {
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-word-XXXXXX"));
     const QString source = work.filePath(QStringLiteral("report.rtf"));
     QFile file(source);
@@ -60,8 +56,7 @@ OfficeResult convertRtf(const QByteArray &rtf, const QString &target, const Offi
 }
 
 bool wordRoad(const WordExportSource &source, const QString &target, const QString &missingText,
-              ReportExportStatus *status, const OfficeContext &context)
-{
+              ReportExportStatus *status, const OfficeContext &context) {
     if (!targetReplaceable(target))
         return failRoad(status, context, ReportMessageKind::Plain, wordTargetBusyMessage());
     QString error;
@@ -79,8 +74,7 @@ bool wordRoad(const WordExportSource &source, const QString &target, const QStri
 // An interactive export leaves the file open for the user and the state running, as the office
 // program used to stay open; otherwise the file's presence completes the export.
 bool finishRoad(const QString &target, bool interactive, ReportExportStatus &status,
-                const OfficeContext &context)
-{
+                const OfficeContext &context) {
     if (interactive) {
         if (context.opener)
             context.opener(target);
@@ -93,19 +87,34 @@ bool finishRoad(const QString &target, bool interactive, ReportExportStatus &sta
     return true;
 }
 
-}  // namespace
+} // namespace
 
-QString wordMissingMessage() { return QStringLiteral("无法启动Word或WPs,可能尚未安装或文件已经损坏！"); }
-QString wordOnlyMissingMessage() { return QStringLiteral("无法启动Word,可能尚未安装或文件已经损坏！"); }
-QString wordFailedMessage() { return QStringLiteral("转换为Word文档时出错！"); }
-QString wordTargetBusyMessage() { return QStringLiteral("目标文件被占用，不能转换！"); }
-QString fileInUseMessage() { return QStringLiteral("文件被使用中！"); }
-QString officeFailedMessage() { return QStringLiteral("Office运行异常！"); }
-QString excelMissingMessage() { return QStringLiteral("无法启动Excel或WPs,可能尚未安装或文件已经损坏！"); }
-QString excelFailedMessage() { return QStringLiteral("Office工作异常！"); }
+QString wordMissingMessage() {
+    return QStringLiteral("无法启动Word或WPs,可能尚未安装或文件已经损坏！");
+}
+QString wordOnlyMissingMessage() {
+    return QStringLiteral("无法启动Word,可能尚未安装或文件已经损坏！");
+}
+QString wordFailedMessage() {
+    return QStringLiteral("转换为Word文档时出错！");
+}
+QString wordTargetBusyMessage() {
+    return QStringLiteral("目标文件被占用，不能转换！");
+}
+QString fileInUseMessage() {
+    return QStringLiteral("文件被使用中！");
+}
+QString officeFailedMessage() {
+    return QStringLiteral("Office运行异常！");
+}
+QString excelMissingMessage() {
+    return QStringLiteral("无法启动Excel或WPs,可能尚未安装或文件已经损坏！");
+}
+QString excelFailedMessage() {
+    return QStringLiteral("Office工作异常！");
+}
 
-QByteArray wordRtf(const WordExportSource &source)
-{
+QByteArray wordRtf(const WordExportSource &source) {
     RtfPageSetup setup;
     setup.orientation = source.orientation;
     setup.headerAndFooter = true;
@@ -120,8 +129,7 @@ QByteArray wordRtf(const WordExportSource &source)
 }
 
 bool exportWordCopy(const WordExportSource &source, const QString &fileName, bool interactive,
-                    ReportExportStatus &status, const OfficeContext &context)
-{
+                    ReportExportStatus &status, const OfficeContext &context) {
     status.state = ExportWordRunning;
     status.failed = false;
     const QString target = wordTargetName(fileName);
@@ -131,8 +139,7 @@ bool exportWordCopy(const WordExportSource &source, const QString &fileName, boo
 }
 
 bool exportDetailsWordCopy(const WordExportSource &source, const QString &fileName,
-                           const OfficeContext &context)
-{
+                           const OfficeContext &context) {
     const QString target = fileNameBase(fileName) + QStringLiteral(".doc");
     if (!wordRoad(source, target, wordOnlyMissingMessage(), nullptr, context))
         return false;
@@ -141,8 +148,8 @@ bool exportDetailsWordCopy(const WordExportSource &source, const QString &fileNa
     return true;
 }
 
-bool exportWordByOle(const QString &sourceFile, const QString &targetBase, const OfficeContext &context)
-{
+bool exportWordByOle(const QString &sourceFile, const QString &targetBase,
+                     const OfficeContext &context) {
     const QString target = targetBase + QStringLiteral(".doc");
     if (!targetReplaceable(target))
         return failRoad(nullptr, context, ReportMessageKind::Plain, fileInUseMessage());
@@ -161,8 +168,7 @@ bool exportWordByOle(const QString &sourceFile, const QString &targetBase, const
 }
 
 void saveToDoc(const WordExportSource &source, QString &printTitle, const QString &reportFolder,
-               bool interactive, ReportExportStatus &status, const OfficeContext &context)
-{
+               bool interactive, ReportExportStatus &status, const OfficeContext &context) {
     if (printTitle.isEmpty())
         printTitle = newGuidFileName().toLower();
     QDir().mkpath(reportFolder);
@@ -173,15 +179,15 @@ void saveToDoc(const WordExportSource &source, QString &printTitle, const QStrin
 }
 
 bool exportExcelByOle(const QString &htmlFile, const QString &targetBase, bool interactive,
-                      ReportExportStatus &status, const OfficeContext &context)
-{
+                      ReportExportStatus &status, const OfficeContext &context) {
     const QString target = targetBase + QStringLiteral(".xls");
     status.state = ExportExcelRunning;
     status.failed = false;
     if (!targetReplaceable(target))
         return failRoad(&status, context, ReportMessageKind::Plain, fileInUseMessage());
     OfficeConverter converter(context.office);
-    switch (converter.convert(htmlFile, target, QStringLiteral("xls"), QStringLiteral("HTML (StarCalc)"))) {
+    switch (converter.convert(htmlFile, target, QStringLiteral("xls"),
+                              QStringLiteral("HTML (StarCalc)"))) {
     case OfficeResult::ProgramMissing:
         return failRoad(&status, context, ReportMessageKind::Error, excelMissingMessage());
     case OfficeResult::ConversionFailed:
@@ -194,8 +200,7 @@ bool exportExcelByOle(const QString &htmlFile, const QString &targetBase, bool i
 
 bool writeTableHtml(const TemplateTable &table, const QString &base, const QString &caption,
                     TemplateFlavour flavour, bool interactive, ReportExportStatus *status,
-                    const OfficeContext &context)
-{
+                    const OfficeContext &context) {
     if (table.cellTexts.isEmpty() || table.columnCount < 1)
         return false;
     if (status) {
@@ -204,9 +209,10 @@ bool writeTableHtml(const TemplateTable &table, const QString &base, const QStri
     }
     const QString page = base + QStringLiteral(".htm");
     const TemplatePageResult written =
-            HtmlTemplateWriter(context.templateFolder).writePage(page, table, caption, flavour);
+        HtmlTemplateWriter(context.templateFolder).writePage(page, table, caption, flavour);
     if (written != TemplatePageResult::Written)
-        return failRoad(status, context, ReportMessageKind::Plain, HtmlTemplateWriter::messageFor(written));
+        return failRoad(status, context, ReportMessageKind::Plain,
+                        HtmlTemplateWriter::messageFor(written));
     // The details pane's road leaves the frame's export state alone.
     ReportExportStatus scratch;
     if (exportExcelByOle(page, base, interactive, status ? *status : scratch, context))
@@ -214,4 +220,4 @@ bool writeTableHtml(const TemplateTable &table, const QString &base, const QStri
     return true;
 }
 
-}  // namespace report::output::OfficeExports
+} // namespace report::output::OfficeExports

@@ -16,32 +16,32 @@ namespace report::output {
 
 struct OfficeContext {
     OfficeSettings office;
-    ReportMessageSink messages;   // may be empty: silent
-    ReportFileOpener opener;      // interactive exports leave the file open for the user
-    QString templateFolder;       // empty: "template" beside the program
+    ReportMessageSink messages; // may be empty: silent
+    ReportFileOpener opener;    // interactive exports leave the file open for the user
+    QString templateFolder;     // empty: "template" beside the program
 };
 
 // What the Word roads take from the frame.
 struct WordExportSource {
     const QTextDocument *document = nullptr;
-    const QTextDocument *pageHeader = nullptr;  // bulletin page header, exported first when set
-    QString printTitle;                         // page-header text
+    const QTextDocument *pageHeader = nullptr; // bulletin page header, exported first when set
+    QString printTitle;                        // page-header text
     int orientation = 0;
-    int language = 0;                           // 0: Chinese labels and "宋体", else "Arial"
-    QDateTime savedAt;                          // invalid: now
+    int language = 0;  // 0: Chinese labels and "宋体", else "Arial"
+    QDateTime savedAt; // invalid: now
 };
 
 namespace OfficeExports {
 
 // Messages of the office roads.
-QString wordMissingMessage();        // "无法启动Word或WPs,..."
-QString wordOnlyMissingMessage();    // details road
-QString wordFailedMessage();         // "转换为Word文档时出错！"
-QString wordTargetBusyMessage();     // "目标文件被占用，不能转换！"
-QString fileInUseMessage();          // "文件被使用中！"
-QString officeFailedMessage();       // "Office运行异常！"
-QString excelMissingMessage();       // "无法启动Excel或WPs,..."
-QString excelFailedMessage();        // "Office工作异常！"
+QString wordMissingMessage();     // "无法启动Word或WPs,..."
+QString wordOnlyMissingMessage(); // details road
+QString wordFailedMessage();      // "转换为Word文档时出错！"
+QString wordTargetBusyMessage();  // "目标文件被占用，不能转换！"
+QString fileInUseMessage();       // "文件被使用中！"
+QString officeFailedMessage();    // "Office运行异常！"
+QString excelMissingMessage();    // "无法启动Excel或WPs,..."
+QString excelFailedMessage();     // "Office工作异常！"
 
 // The RTF of a Word export: page set-up, the title in the header, the save time and page
 // numbers in the footer.
@@ -78,6 +78,6 @@ bool writeTableHtml(const TemplateTable &table, const QString &base, const QStri
                     TemplateFlavour flavour, bool interactive, ReportExportStatus *status,
                     const OfficeContext &context);
 
-}  // namespace OfficeExports
+} // namespace OfficeExports
 
-}  // namespace report::output
+} // namespace report::output

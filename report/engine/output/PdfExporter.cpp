@@ -16,33 +16,29 @@ namespace report::output {
 namespace {
 
 // Common start of every road: the name, the page title, the running state.
-QString startRoad(QString &printTitle, const QString &reportFolder, ReportExportStatus &status)
-{
+QString startRoad(QString &printTitle, const QString &reportFolder, ReportExportStatus &status) {
     const QString fileName = PdfExporter::targetFileName(printTitle, reportFolder);
     status.state = ExportWordRunning;
     status.failed = false;
     return fileName;
 }
 
-void fail(const PdfExportContext &context, ReportExportStatus &status, const QString &message)
-{
+void fail(const PdfExportContext &context, ReportExportStatus &status, const QString &message) {
     status.failed = true;
     if (context.messages && !message.isEmpty())
         context.messages(ReportMessageKind::Error, message);
 }
 
-}  // namespace
+} // namespace
 
-QString PdfExporter::targetFileName(QString &printTitle, const QString &reportFolder)
-{
+QString PdfExporter::targetFileName(QString &printTitle, const QString &reportFolder) {
     if (printTitle.isEmpty())
         printTitle = newGuidFileName().toLower();
     return QDir(reportFolder).filePath(printTitle + QStringLiteral(".pdf"));
 }
 
 bool PdfExporter::writePdf(const QTextDocument &document, const ReportPageSettings &page,
-                           const QString &fileName, QString *error, int *pageCount)
-{
+                           const QString &fileName, QString *error, int *pageCount) {
     const ReportPaginator paginator(document, page);
     if (pageCount)
         *pageCount = paginator.pageCount();
@@ -73,13 +69,13 @@ bool PdfExporter::writePdf(const QTextDocument &document, const ReportPageSettin
 
 void PdfExporter::exportWithDocEngine(const QTextDocument &document, ReportPageSettings page,
                                       QString &printTitle, const PdfExportContext &context,
-                                      ReportExportStatus &status, int *lastPageCount)
-{
+                                      ReportExportStatus &status, int *lastPageCount) {
     const QString fileName = startRoad(printTitle, context.reportFolder, status);
     page.title = printTitle;
     QDir().mkpath(context.reportFolder);
     // A drawing failure is not reported by this road: no file, the state stays running.
-    if (!writePdf(document, page, fileName, nullptr, lastPageCount) || !QFileInfo(fileName).isFile()) {
+    if (!writePdf(document, page, fileName, nullptr, lastPageCount) ||
+        !QFileInfo(fileName).isFile()) {
         status.failed = true;
         return;
     }
@@ -87,28 +83,24 @@ void PdfExporter::exportWithDocEngine(const QTextDocument &document, ReportPageS
     status.fileName = fileName;
 }
 
-QString PdfExporter::printerClassicMissingMessage()
-{
+QString PdfExporter::printerClassicMissingMessage() {
     return QStringLiteral("无法启动PDFCreator,可能尚未安装或文件已经损坏！");
 }
 
-QString PdfExporter::printerQueueMissingMessage()
-{
+QString PdfExporter::printerQueueMissingMessage() {
     return QStringLiteral("PDFCreator.JobQueue: not available");
 }
 
 void PdfExporter::exportWithPrinterQueue(QString &printTitle, const PdfExportContext &context,
-                                         ReportExportStatus &status)
-{
+                                         ReportExportStatus &status) {
     startRoad(printTitle, context.reportFolder, status);
     fail(context, status, printerQueueMissingMessage());
 }
 
 void PdfExporter::exportWithPrinterClassic(QString &printTitle, const PdfExportContext &context,
-                                           ReportExportStatus &status)
-{
+                                           ReportExportStatus &status) {
     startRoad(printTitle, context.reportFolder, status);
     fail(context, status, printerClassicMissingMessage());
 }
 
-}  // namespace report::output
+} // namespace report::output

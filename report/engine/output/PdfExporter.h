@@ -12,8 +12,8 @@ class QTextDocument;
 namespace report::output {
 
 struct PdfExportContext {
-    QString reportFolder;           // the PDF goes here
-    ReportMessageSink messages;     // may be empty: failures then stay silent
+    QString reportFolder;       // the PDF goes here
+    ReportMessageSink messages; // may be empty: failures then stay silent
 };
 
 class PdfExporter {
@@ -43,4 +43,4 @@ public:
     static QString printerQueueMissingMessage();
 };
 
-}  // namespace report::output
+} // namespace report::output

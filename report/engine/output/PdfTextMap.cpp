@@ -15,8 +15,7 @@ constexpr char32_t kRadicalsLast = 0x2FDF;
 
 // Radical -> ideograph: the compatibility decomposition where Unicode gives one, otherwise the
 // ideograph that the report fonts draw with the same glyph.
-const QHash<char32_t, char32_t> &radicalMap()
-{
+const QHash<char32_t, char32_t> &radicalMap() {
     static const QHash<char32_t, char32_t> map = [] {
         QHash<char32_t, char32_t> result;
         for (char32_t cp = kRadicalsFirst; cp <= kRadicalsLast; ++cp) {
@@ -30,7 +29,8 @@ const QHash<char32_t, char32_t> &radicalMap()
         QString radicals;
         for (char32_t cp = kRadicalsFirst; cp <= kRadicalsLast; ++cp)
             radicals.append(QChar(char16_t(cp)));
-        for (const QString &family : {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC")}) {
+        for (const QString &family :
+             {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC")}) {
             const QRawFont font = QRawFont::fromFont(QFont(family));
             if (!font.isValid())
                 continue;
@@ -52,17 +52,18 @@ const QHash<char32_t, char32_t> &radicalMap()
     return map;
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return -1;
 }
 
 // Rewrites a "<XXXX>" destination token at `at` when it names a radical.
-void repairToken(QByteArray &pdf, qsizetype at)
-{
+void repairToken(QByteArray &pdf, qsizetype at) {
     if (at + 5 >= pdf.size() || pdf.at(at) != '<' || pdf.at(at + 5) != '>')
         return;
     char32_t cp = 0;
@@ -77,14 +78,14 @@ void repairToken(QByteArray &pdf, qsizetype at)
     const auto hit = radicalMap().constFind(cp);
     if (hit == radicalMap().constEnd())
         return;
-    const QByteArray replacement = QByteArray::number(uint(hit.value()), 16).toUpper().rightJustified(4, '0');
+    const QByteArray replacement =
+        QByteArray::number(uint(hit.value()), 16).toUpper().rightJustified(4, '0');
     pdf.replace(at + 1, 4, replacement);
 }
 
 // Walks one text-map section: destinations are every token inside "[ ]" and the last token of
 // each line outside them (ranges "<a> <b> <dst>", single maps "<src> <dst>").
-void repairSection(QByteArray &pdf, qsizetype from, qsizetype to)
-{
+void repairSection(QByteArray &pdf, qsizetype from, qsizetype to) {
     qsizetype lineStart = from;
     while (lineStart < to) {
         qsizetype lineEnd = pdf.indexOf('\n', lineStart);
@@ -92,7 +93,8 @@ void repairSection(QByteArray &pdf, qsizetype from, qsizetype to)
             lineEnd = to;
         const qsizetype open = pdf.indexOf('[', lineStart);
         if (open >= 0 && open < lineEnd) {
-            for (qsizetype p = pdf.indexOf('<', open); p >= 0 && p < lineEnd; p = pdf.indexOf('<', p + 1))
+            for (qsizetype p = pdf.indexOf('<', open); p >= 0 && p < lineEnd;
+                 p = pdf.indexOf('<', p + 1))
                 repairToken(pdf, p);
         } else {
             const qsizetype last = pdf.lastIndexOf('<', lineEnd - 1);
@@ -103,10 +105,9 @@ void repairSection(QByteArray &pdf, qsizetype from, qsizetype to)
     }
 }
 
-}  // namespace
+} // namespace
 
-QByteArray repairPdfTextMaps(QByteArray pdf)
-{
+QByteArray repairPdfTextMaps(QByteArray pdf) {
     for (const char *kind : {"bfrange", "bfchar"}) {
         const QByteArray begin = QByteArray("begin") + kind;
         const QByteArray end = QByteArray("end") + kind;
@@ -120,4 +121,4 @@ QByteArray repairPdfTextMaps(QByteArray pdf)
     return pdf;
 }
 
-}  // namespace report::output
+} // namespace report::output

@@ -10,4 +10,4 @@ namespace report::output {
 
 QByteArray repairPdfTextMaps(QByteArray pdf);
 
-}  // namespace report::output
+} // namespace report::output

@@ -4,8 +4,7 @@
 
 namespace report::output {
 
-ZoomChoice parseZoomText(const QString &text)
-{
+ZoomChoice parseZoomText(const QString &text) {
     QString value = text.trimmed();
     if (value == QLatin1String("Page width"))
         return {ZoomChoice::PageWidth, 0};
@@ -20,23 +19,22 @@ ZoomChoice parseZoomText(const QString &text)
     return {ZoomChoice::Percent, number};
 }
 
-QString zoomText(int percent) { return QString::number(percent) + u'%'; }
+QString zoomText(int percent) {
+    return QString::number(percent) + u'%';
+}
 
-QString previewPageLabel(int page, int pageCount)
-{
+QString previewPageLabel(int page, int pageCount) {
     return QStringLiteral("%1 of %2").arg(page).arg(pageCount);
 }
 
-int previewWindowWidth(int orientation, int screenWidth)
-{
+int previewWindowWidth(int orientation, int screenWidth) {
     if (orientation == 0)
         return 830;
     return screenWidth <= 1200 ? 1000 : 1200;
 }
 
-int previewWindowHeight(int screenHeight)
-{
+int previewWindowHeight(int screenHeight) {
     return screenHeight > 820 ? 820 : kPreviewDesignHeight;
 }
 
-}  // namespace report::output
+} // namespace report::output

@@ -16,8 +16,8 @@ struct ZoomChoice {
 // of 10 to 500, with or without a trailing "%".
 ZoomChoice parseZoomText(const QString &text);
 
-QString zoomText(int percent);                       // "120%"
-QString previewPageLabel(int page, int pageCount);   // "3 of 12"
+QString zoomText(int percent);                     // "120%"
+QString previewPageLabel(int page, int pageCount); // "3 of 12"
 
 constexpr int kPreviewDesignWidth = 814;
 constexpr int kPreviewDesignHeight = 666;
@@ -28,4 +28,4 @@ int previewWindowWidth(int orientation, int screenWidth);
 // Height at creation: 820 on screens higher than 820 pixels, else the design height.
 int previewWindowHeight(int screenHeight);
 
-}  // namespace report::output
+} // namespace report::output

@@ -24,29 +24,25 @@ enum ItemTag : quint8 { TagBlock = 'B', TagTable = 'T', TagFrame = 'F', TagEnd =
 
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 
-QDataStream &operator<<(QDataStream &s, const ReportTextStyle &t)
-{
+QDataStream &operator<<(QDataStream &s, const ReportTextStyle &t) {
     return s << t.name << t.fontName << qint32(t.size) << t.bold << t.italic << t.underline
              << t.strikeOut << t.color << t.backColor << t.isLink << t.standard;
 }
 
-QDataStream &operator>>(QDataStream &s, ReportTextStyle &t)
-{
+QDataStream &operator>>(QDataStream &s, ReportTextStyle &t) {
     qint32 size = 0;
-    s >> t.name >> t.fontName >> size >> t.bold >> t.italic >> t.underline >> t.strikeOut
-      >> t.color >> t.backColor >> t.isLink >> t.standard;
+    s >> t.name >> t.fontName >> size >> t.bold >> t.italic >> t.underline >> t.strikeOut >>
+        t.color >> t.backColor >> t.isLink >> t.standard;
     t.size = size;
     return s;
 }
 
-QDataStream &operator<<(QDataStream &s, const ReportParaStyle &p)
-{
+QDataStream &operator<<(QDataStream &s, const ReportParaStyle &p) {
     return s << p.name << qint32(p.alignment) << qint32(p.lineSpacingPercent)
              << qint32(p.leftIndent) << p.standard;
 }
 
-QDataStream &operator>>(QDataStream &s, ReportParaStyle &p)
-{
+QDataStream &operator>>(QDataStream &s, ReportParaStyle &p) {
     qint32 align = 0, spacing = 0, indent = 0;
     s >> p.name >> align >> spacing >> indent >> p.standard;
     p.alignment = Qt::Alignment(align);
@@ -57,15 +53,15 @@ QDataStream &operator>>(QDataStream &s, ReportParaStyle &p)
 
 class BodyWriter {
 public:
-    BodyWriter(const QTextDocument &document, QDataStream &out) : m_document(document), m_out(out) {}
+    BodyWriter(const QTextDocument &document, QDataStream &out)
+        : m_document(document), m_out(out) {}
 
     void frame(QTextFrame *frame) { items(frame->begin(), frame->end()); }
 
     QHash<QString, QImage> pictures() const { return m_pictures; }
 
 private:
-    void items(QTextFrame::iterator it, QTextFrame::iterator end)
-    {
+    void items(QTextFrame::iterator it, QTextFrame::iterator end) {
         for (; it != end; ++it) {
             if (QTextFrame *child = it.currentFrame()) {
                 if (auto *table = qobject_cast<QTextTable *>(child))
@@ -81,8 +77,7 @@ private:
         m_out << quint8(TagEnd);
     }
 
-    void writeBlock(const QTextBlock &block)
-    {
+    void writeBlock(const QTextBlock &block) {
         m_out << quint8(TagBlock) << block.blockFormat() << block.charFormat();
         QList<QTextFragment> fragments;
         for (auto it = block.begin(); !it.atEnd(); ++it)
@@ -97,8 +92,7 @@ private:
         }
     }
 
-    void keepPicture(const QString &name)
-    {
+    void keepPicture(const QString &name) {
         if (m_pictures.contains(name))
             return;
         const QImage image = documentImage(m_document, name);
@@ -106,16 +100,16 @@ private:
             m_pictures.insert(name, image);
     }
 
-    void writeTable(QTextTable *table)
-    {
-        m_out << quint8(TagTable) << table->format() << qint32(table->rows()) << qint32(table->columns());
+    void writeTable(QTextTable *table) {
+        m_out << quint8(TagTable) << table->format() << qint32(table->rows())
+              << qint32(table->columns());
         for (int r = 0; r < table->rows(); ++r) {
             for (int c = 0; c < table->columns(); ++c) {
                 const QTextTableCell cell = table->cellAt(r, c);
                 if (cell.row() != r || cell.column() != c)
-                    continue;  // covered by a merged cell
-                m_out << qint32(r) << qint32(c) << qint32(cell.rowSpan()) << qint32(cell.columnSpan())
-                      << cell.format();
+                    continue; // covered by a merged cell
+                m_out << qint32(r) << qint32(c) << qint32(cell.rowSpan())
+                      << qint32(cell.columnSpan()) << cell.format();
                 items(cell.begin(), cell.end());
             }
         }
@@ -131,8 +125,7 @@ class BodyReader {
 public:
     BodyReader(QTextDocument &document, QDataStream &in) : m_document(document), m_in(in) {}
 
-    bool read()
-    {
+    bool read() {
         QTextCursor cursor(&m_document);
         items(cursor, true);
         return m_in.status() == QDataStream::Ok;
@@ -140,23 +133,33 @@ public:
 
 private:
     // `fresh`: the cursor stands in an empty block that the first paragraph takes over.
-    void items(QTextCursor &cursor, bool fresh)
-    {
+    void items(QTextCursor &cursor, bool fresh) {
         for (int guard = 0; guard < 10'000'000 && m_in.status() == QDataStream::Ok; ++guard) {
             quint8 tag = 0;
             m_in >> tag;
             switch (tag) {
-            case TagBlock: readBlock(cursor, fresh); fresh = false; break;
-            case TagTable: readTable(cursor); fresh = true; break;
-            case TagFrame: readFrame(cursor); fresh = true; break;
-            case TagEnd: return;
-            default: m_in.setStatus(QDataStream::ReadCorruptData); return;
+            case TagBlock:
+                readBlock(cursor, fresh);
+                fresh = false;
+                break;
+            case TagTable:
+                readTable(cursor);
+                fresh = true;
+                break;
+            case TagFrame:
+                readFrame(cursor);
+                fresh = true;
+                break;
+            case TagEnd:
+                return;
+            default:
+                m_in.setStatus(QDataStream::ReadCorruptData);
+                return;
             }
         }
     }
 
-    void readBlock(QTextCursor &cursor, bool fresh)
-    {
+    void readBlock(QTextCursor &cursor, bool fresh) {
         QTextFormat blockFormat, charFormat;
         quint32 count = 0;
         m_in >> blockFormat >> charFormat >> count;
@@ -177,8 +180,7 @@ private:
         }
     }
 
-    void readTable(QTextCursor &cursor)
-    {
+    void readTable(QTextCursor &cursor) {
         QTextFormat format;
         qint32 rows = 0, columns = 0;
         m_in >> format >> rows >> columns;
@@ -209,8 +211,7 @@ private:
         cursor.movePosition(QTextCursor::NextBlock);
     }
 
-    void readFrame(QTextCursor &cursor)
-    {
+    void readFrame(QTextCursor &cursor) {
         QTextFormat format;
         m_in >> format;
         QTextFrame *frame = cursor.insertFrame(format.toFrameFormat());
@@ -226,17 +227,14 @@ private:
 
 // A style list: its count, then every style; the standard ones are read over, since the sheet
 // has them already, and the appended ones keep their numbers.
-template <typename Get>
-void writeStyles(QDataStream &out, int count, Get style)
-{
+template <typename Get> void writeStyles(QDataStream &out, int count, Get style) {
     out << qint32(count);
     for (int i = 0; i < count; ++i)
         out << style(i);
 }
 
 template <typename Style, typename Append>
-void readStyles(QDataStream &in, int standardCount, Append append)
-{
+void readStyles(QDataStream &in, int standardCount, Append append) {
     qint32 count = 0;
     in >> count;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
@@ -247,17 +245,15 @@ void readStyles(QDataStream &in, int standardCount, Append append)
     }
 }
 
-void setError(QString *error, const QString &text)
-{
+void setError(QString *error, const QString &text) {
     if (error)
         *error = text;
 }
 
-}  // namespace
+} // namespace
 
 bool ReportDocumentFile::save(const QString &fileName, const QTextDocument &document,
-                              const ReportStyleSheet *styles, QString *error)
-{
+                              const ReportStyleSheet *styles, QString *error) {
     QByteArray body;
     QHash<QString, QImage> pictures;
     {
@@ -297,8 +293,7 @@ bool ReportDocumentFile::save(const QString &fileName, const QTextDocument &docu
 }
 
 bool ReportDocumentFile::load(const QString &fileName, QTextDocument &document,
-                              ReportStyleSheet &styles, QString *error)
-{
+                              ReportStyleSheet &styles, QString *error) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, file.errorString());
@@ -310,23 +305,27 @@ bool ReportDocumentFile::load(const QString &fileName, QTextDocument &document,
     quint16 version = 0;
     qint32 streamVersion = 0;
     in >> magic >> version >> streamVersion;
-    if (magic != kMagic || version != kVersion || streamVersion > QDataStream::Qt_DefaultCompiledVersion) {
+    if (magic != kMagic || version != kVersion ||
+        streamVersion > QDataStream::Qt_DefaultCompiledVersion) {
         setError(error, QStringLiteral("not a report document of a known version"));
         return false;
     }
     in.setVersion(streamVersion);
 
-    readStyles<ReportTextStyle>(in, ReportStyleSheet::StandardTextStyles,
-                                [&](const ReportTextStyle &style) { styles.appendTextStyle(style); });
-    readStyles<ReportParaStyle>(in, ReportStyleSheet::StandardParaStyles,
-                                [&](const ReportParaStyle &style) { styles.appendParaStyle(style); });
+    readStyles<ReportTextStyle>(
+        in, ReportStyleSheet::StandardTextStyles,
+        [&](const ReportTextStyle &style) { styles.appendTextStyle(style); });
+    readStyles<ReportParaStyle>(
+        in, ReportStyleSheet::StandardParaStyles,
+        [&](const ReportParaStyle &style) { styles.appendParaStyle(style); });
     qint32 count = 0;
     in >> count;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QString name;
         QByteArray png;
         in >> name >> png;
-        document.addResource(QTextDocument::ImageResource, QUrl(name), QImage::fromData(png, "PNG"));
+        document.addResource(QTextDocument::ImageResource, QUrl(name),
+                             QImage::fromData(png, "PNG"));
     }
     QByteArray body;
     in >> body;
@@ -344,4 +343,4 @@ bool ReportDocumentFile::load(const QString &fileName, QTextDocument &document,
     return true;
 }
 
-}  // namespace report::output
+} // namespace report::output

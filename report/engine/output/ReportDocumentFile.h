@@ -16,7 +16,7 @@ namespace report::output {
 
 class ReportDocumentFile {
 public:
-    static constexpr quint32 kMagic = 0x41525646;  // "ARVF"
+    static constexpr quint32 kMagic = 0x41525646; // "ARVF"
     static constexpr quint16 kVersion = 1;
 
     // Writes the whole document; an existing file is replaced only by a complete one.
@@ -29,4 +29,4 @@ public:
                      QString *error = nullptr);
 };
 
-}  // namespace report::output
+} // namespace report::output

@@ -17,11 +17,12 @@
 
 namespace {
 
-int styleOr0(int number) { return number < 0 ? 0 : number; }
+int styleOr0(int number) {
+    return number < 0 ? 0 : number;
+}
 
-QToolButton *makeButton(QWidget *parent, const char *name, const char16_t *text, const char16_t *hint,
-                        bool checkable)
-{
+QToolButton *makeButton(QWidget *parent, const char *name, const char16_t *text,
+                        const char16_t *hint, bool checkable) {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(QString::fromUtf16(text));
@@ -31,12 +32,11 @@ QToolButton *makeButton(QWidget *parent, const char *name, const char16_t *text,
     return button;
 }
 
-}  // namespace
+} // namespace
 
-ReportEditTools::ReportEditTools(QTextEdit *rve, ReportStyleSheet *styles, const ReportEditControls &controls,
-                                 QObject *parent)
-    : QObject(parent), m_rve(rve), m_styles(styles), c(controls)
-{
+ReportEditTools::ReportEditTools(QTextEdit *rve, ReportStyleSheet *styles,
+                                 const ReportEditControls &controls, QObject *parent)
+    : QObject(parent), m_rve(rve), m_styles(styles), c(controls) {
     connectControls();
     fontDialog = [this](ReportTextStyle &style) {
         bool ok = false;
@@ -57,13 +57,14 @@ ReportEditTools::ReportEditTools(QTextEdit *rve, ReportStyleSheet *styles, const
             color = chosen;
         return chosen.isValid();
     };
-    connect(m_rve, &QTextEdit::currentCharFormatChanged, this, &ReportEditTools::rveCurTextStyleChanged);
-    connect(m_rve, &QTextEdit::cursorPositionChanged, this, &ReportEditTools::rveCurParaStyleChanged);
+    connect(m_rve, &QTextEdit::currentCharFormatChanged, this,
+            &ReportEditTools::rveCurTextStyleChanged);
+    connect(m_rve, &QTextEdit::cursorPositionChanged, this,
+            &ReportEditTools::rveCurParaStyleChanged);
     connect(m_rve, &QTextEdit::textChanged, this, &ReportEditTools::rveChange);
 }
 
-void ReportEditTools::connectControls()
-{
+void ReportEditTools::connectControls() {
     // Exactly one alignment button is down.
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
@@ -90,38 +91,35 @@ void ReportEditTools::connectControls()
     connect(c.btnFontColor, &QToolButton::clicked, this, &ReportEditTools::btnFontColorClick);
     connect(c.cmbFont, &QComboBox::currentIndexChanged, this, &ReportEditTools::cmbFontClick);
     connect(c.cmbFontSize, &QComboBox::activated, this, &ReportEditTools::cmbFontSizeClick);
-    connect(c.cmbFontSize->lineEdit(), &QLineEdit::returnPressed, this, &ReportEditTools::cmbFontSizeClick);
+    connect(c.cmbFontSize->lineEdit(), &QLineEdit::returnPressed, this,
+            &ReportEditTools::cmbFontSizeClick);
 }
 
-int ReportEditTools::currentTextStyle() const
-{
+int ReportEditTools::currentTextStyle() const {
     return styleOr0(ReportStyleSheet::textStyleNumber(m_rve->textCursor().charFormat()));
 }
 
-int ReportEditTools::currentParaStyle() const
-{
+int ReportEditTools::currentParaStyle() const {
     return styleOr0(ReportStyleSheet::paraStyleNumber(m_rve->textCursor().blockFormat()));
 }
 
-void ReportEditTools::applyTextConversion(int code)
-{
+void ReportEditTools::applyTextConversion(int code) {
     ConvertSelectionTextStyles(m_rve, *m_styles, code, m_input);
     rveCurTextStyleChanged();
 }
 
-void ReportEditTools::applyParaConversion(int code)
-{
+void ReportEditTools::applyParaConversion(int code) {
     ParaConversionInput input;
-    input.alignment = c.btnLeft->isChecked() ? Qt::AlignLeft
-            : c.btnRight->isChecked()        ? Qt::AlignRight
-            : c.btnCenter->isChecked()       ? Qt::AlignHCenter
-                                           : Qt::AlignJustify;
+    input.alignment = c.btnLeft->isChecked()     ? Qt::AlignLeft
+                      : c.btnRight->isChecked()  ? Qt::AlignRight
+                      : c.btnCenter->isChecked() ? Qt::AlignHCenter
+                                                 : Qt::AlignJustify;
     const QTextCursor selection = m_rve->textCursor();
     QTextCursor cursor(m_rve->document());
     cursor.beginEditBlock();
     const QTextBlock last = m_rve->document()->findBlock(selection.selectionEnd());
-    for (QTextBlock block = m_rve->document()->findBlock(selection.selectionStart()); block.isValid();
-         block = block.next()) {
+    for (QTextBlock block = m_rve->document()->findBlock(selection.selectionStart());
+         block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         const int number = styleOr0(ReportStyleSheet::paraStyleNumber(format));
         format.merge(m_styles->blockFormat(m_styles->convertParaStyle(number, code, input)));
@@ -134,39 +132,46 @@ void ReportEditTools::applyParaConversion(int code)
     rveCurParaStyleChanged();
 }
 
-void ReportEditTools::alignmentClicked(QToolButton *button)
-{
+void ReportEditTools::alignmentClicked(QToolButton *button) {
     button->setChecked(true);
     applyParaConversion(1);
 }
 
-void ReportEditTools::btnLeftClick() { alignmentClicked(c.btnLeft); }
-void ReportEditTools::btnCenterClick() { alignmentClicked(c.btnCenter); }
-void ReportEditTools::btnRightClick() { alignmentClicked(c.btnRight); }
-void ReportEditTools::btnJustifyClick() { alignmentClicked(c.btnJustify); }
-void ReportEditTools::btnIdentDecClick() { applyParaConversion(3); }
-void ReportEditTools::btnIdentIncClick() { applyParaConversion(2); }
+void ReportEditTools::btnLeftClick() {
+    alignmentClicked(c.btnLeft);
+}
+void ReportEditTools::btnCenterClick() {
+    alignmentClicked(c.btnCenter);
+}
+void ReportEditTools::btnRightClick() {
+    alignmentClicked(c.btnRight);
+}
+void ReportEditTools::btnJustifyClick() {
+    alignmentClicked(c.btnJustify);
+}
+void ReportEditTools::btnIdentDecClick() {
+    applyParaConversion(3);
+}
+void ReportEditTools::btnIdentIncClick() {
+    applyParaConversion(2);
+}
 
-void ReportEditTools::btnBoldClick()
-{
+void ReportEditTools::btnBoldClick() {
     m_input.boldDown = c.btnBold->isChecked();
     applyTextConversion(1);
 }
 
-void ReportEditTools::btnItalicClick()
-{
+void ReportEditTools::btnItalicClick() {
     m_input.italicDown = c.btnItalic->isChecked();
     applyTextConversion(2);
 }
 
-void ReportEditTools::btnUnderlineClick()
-{
+void ReportEditTools::btnUnderlineClick() {
     m_input.underlineDown = c.btnUnderline->isChecked();
     applyTextConversion(3);
 }
 
-void ReportEditTools::btnFontClick()
-{
+void ReportEditTools::btnFontClick() {
     ReportTextStyle style = m_styles->textStyle(currentTextStyle());
     if (fontDialog && fontDialog(style)) {
         m_input.dialogFont = style;
@@ -174,8 +179,7 @@ void ReportEditTools::btnFontClick()
     }
 }
 
-void ReportEditTools::btnFontColorClick()
-{
+void ReportEditTools::btnFontColorClick() {
     QColor color = m_styles->textStyle(currentTextStyle()).color;
     if (colorDialog && colorDialog(color)) {
         m_input.dialogColor = color;
@@ -183,8 +187,7 @@ void ReportEditTools::btnFontColorClick()
     }
 }
 
-void ReportEditTools::cmbFontClick()
-{
+void ReportEditTools::cmbFontClick() {
     if (c.cmbFont->currentIndex() >= 0 && !m_refreshing) {
         m_input.chosenFontName = c.cmbFont->currentText();
         applyTextConversion(4);
@@ -192,8 +195,7 @@ void ReportEditTools::cmbFontClick()
     giveFocusBack();
 }
 
-void ReportEditTools::cmbFontSizeClick()
-{
+void ReportEditTools::cmbFontSizeClick() {
     const QString text = c.cmbFontSize->currentText();
     if (!text.isEmpty() && !m_refreshing) {
         bool ok = false;
@@ -204,35 +206,30 @@ void ReportEditTools::cmbFontSizeClick()
     giveFocusBack();
 }
 
-void ReportEditTools::cmbFontEnter()
-{
+void ReportEditTools::cmbFontEnter() {
     FillFontList(c.cmbFont, m_styles->textStyle(currentTextStyle()).fontName);
 }
 
-void ReportEditTools::giveFocusBack()
-{
+void ReportEditTools::giveFocusBack() {
     if (m_rve->isVisible())
         m_rve->setFocus();
 }
 
-void ReportEditTools::rveChange()
-{
+void ReportEditTools::rveChange() {
     if (btnSaveRVE && btnSaveRVE->isVisible())
         btnSaveRVE->setEnabled(true);
 }
 
-void ReportEditTools::rveCurParaStyleChanged()
-{
+void ReportEditTools::rveCurParaStyleChanged() {
     const Qt::Alignment align = m_styles->paraStyle(currentParaStyle()).alignment;
-    QToolButton *down = (align & Qt::AlignHCenter) ? c.btnCenter
-            : (align & Qt::AlignRight)             ? c.btnRight
-            : (align & Qt::AlignJustify)           ? c.btnJustify
-                                                   : c.btnLeft;
+    QToolButton *down = (align & Qt::AlignHCenter)   ? c.btnCenter
+                        : (align & Qt::AlignRight)   ? c.btnRight
+                        : (align & Qt::AlignJustify) ? c.btnJustify
+                                                     : c.btnLeft;
     down->setChecked(true);
 }
 
-void ReportEditTools::rveCurTextStyleChanged()
-{
+void ReportEditTools::rveCurTextStyleChanged() {
     m_refreshing = true;
     const ReportTextStyle &style = m_styles->textStyle(currentTextStyle());
     c.cmbFont->setCurrentIndex(c.cmbFont->findText(style.fontName));
@@ -243,22 +240,20 @@ void ReportEditTools::rveCurTextStyleChanged()
     m_refreshing = false;
 }
 
-bool ReportEditTools::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == c.cmbFont && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress))
+bool ReportEditTools::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == c.cmbFont &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress))
         cmbFontEnter();
     return QObject::eventFilter(watched, event);
 }
 
 ReportEditToolbar::ReportEditToolbar(QTextEdit *rve, ReportStyleSheet *styles, QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     buildControls();
     tools = new ReportEditTools(rve, styles, controls, this);
 }
 
-void ReportEditToolbar::buildControls()
-{
+void ReportEditToolbar::buildControls() {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     plEditButtons = new QWidget(this);
@@ -302,4 +297,3 @@ void ReportEditToolbar::buildControls()
     row->addWidget(plFonts);
     connect(btnOpen, &QToolButton::clicked, this, &ReportEditToolbar::openRequested);
 }
-

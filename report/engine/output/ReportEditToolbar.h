@@ -104,7 +104,7 @@ public:
     ReportEditControls controls;
 
 Q_SIGNALS:
-    void openRequested();  // btnOpen: the frame runs the open command
+    void openRequested(); // btnOpen: the frame runs the open command
 
 private:
     void buildControls();

@@ -19,71 +19,78 @@ namespace report::output::ReportFileCommands {
 
 namespace {
 
-void tell(const OfficeContext &context, const QString &text)
-{
+void tell(const OfficeContext &context, const QString &text) {
     if (context.messages)
         context.messages(ReportMessageKind::Plain, text);
 }
 
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
+bool writeBytes(const QString &fileName, const QByteArray &bytes) {
     QSaveFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 // The editor's HTML of the document, written beside the target as the office roads expect.
-bool writeDocumentPage(const QString &page, const SaveSource &source)
-{
-    return source.document && writeBytes(page, documentHtml(*source.document, source.documentTitle));
+bool writeDocumentPage(const QString &page, const SaveSource &source) {
+    return source.document &&
+           writeBytes(page, documentHtml(*source.document, source.documentTitle));
 }
 
-bool saveWord(const QString &fileName, const SaveSource &source, const OfficeContext &context)
-{
+bool saveWord(const QString &fileName, const SaveSource &source, const OfficeContext &context) {
     // Our RTF stands in for the editor's page that the word processor used to open: the
     // document alone with the page set-up, without the copy road's header and footer.
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-save-XXXXXX"));
     const QString rtf = work.filePath(QStringLiteral("report.rtf"));
     RtfPageSetup setup;
     setup.orientation = source.orientation;
-    if (!source.document || !work.isValid() || !writeBytes(rtf, RtfWriter::write({source.document}, setup)))
+    if (!source.document || !work.isValid() ||
+        !writeBytes(rtf, RtfWriter::write({source.document}, setup)))
         return false;
     return OfficeExports::exportWordByOle(rtf, fileNameBase(fileName), context);
 }
 
-void cachePictures(QTextDocument &document)
-{
+void cachePictures(QTextDocument &document) {
     for (const QString &name : documentImageNames(document))
-        document.addResource(QTextDocument::ImageResource, QUrl(name), documentImage(document, name));
+        document.addResource(QTextDocument::ImageResource, QUrl(name),
+                             documentImage(document, name));
 }
 
-}  // namespace
+} // namespace
 
-QString saveDialogTitle() { return QStringLiteral("选择保存类别及文件"); }
-QString openDialogTitle() { return QStringLiteral("选择导入类别及文件"); }
+QString saveDialogTitle() {
+    return QStringLiteral("选择保存类别及文件");
+}
+QString openDialogTitle() {
+    return QStringLiteral("选择导入类别及文件");
+}
 
-QString saveFilter()
-{
+QString saveFilter() {
     return QStringLiteral("Word文档 (*.Doc)|*.Doc|网页文档 (*.Htm)|*.Htm|EXCEL文档 (*.XLS)|*.Xls|"
                           "内部格式文档 (*.rvf)|*.rvf|RTF格式文档 (*.rtf)|*.rtf|");
 }
 
-QString openFilter() { return QStringLiteral("Word文档 (*.Doc)|*.Doc|内部格式文档 (*.rvf)|*.rvf|"); }
-QString excelFilter() { return QStringLiteral("EXCEL文档 (*.XLS)|*.Xls|"); }
+QString openFilter() {
+    return QStringLiteral("Word文档 (*.Doc)|*.Doc|内部格式文档 (*.rvf)|*.rvf|");
+}
+QString excelFilter() {
+    return QStringLiteral("EXCEL文档 (*.XLS)|*.Xls|");
+}
 
-QString toQtFilter(const QString &filter)
-{
+QString toQtFilter(const QString &filter) {
     const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
     QStringList entries;
     for (int i = 0; i + 1 < parts.size(); i += 2)
-        entries << parts.at(i);  // the text already ends in "(*.ext)"
+        entries << parts.at(i); // the text already ends in "(*.ext)"
     return entries.join(QStringLiteral(";;"));
 }
 
-QString saveFailedMessage() { return QStringLiteral("保存出错!"); }
-QString openFailedMessage() { return QStringLiteral("导入文件出错"); }
+QString saveFailedMessage() {
+    return QStringLiteral("保存出错!");
+}
+QString openFailedMessage() {
+    return QStringLiteral("导入文件出错");
+}
 
-QByteArray documentHtml(const QTextDocument &document, const QString &title)
-{
+QByteArray documentHtml(const QTextDocument &document, const QString &title) {
     std::unique_ptr<QTextDocument> copy(document.clone());
     copy->setMetaInformation(QTextDocument::DocumentTitle, title);
     QString html = copy->toHtml();
@@ -97,20 +104,21 @@ QByteArray documentHtml(const QTextDocument &document, const QString &title)
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
         html.replace(QStringLiteral("src=\"%1\"").arg(name.toHtmlEscaped()),
-                     QStringLiteral("src=\"data:image/png;base64,%1\"").arg(QString::fromLatin1(png.toBase64())));
+                     QStringLiteral("src=\"data:image/png;base64,%1\"")
+                         .arg(QString::fromLatin1(png.toBase64())));
     }
     return html.toUtf8();
 }
 
 void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStatus &status,
-                 const OfficeContext &context, bool showSaveError)
-{
+                 const OfficeContext &context, bool showSaveError) {
     if (source.templateExportable) {
         if (source.tableFilled)
-            OfficeExports::writeTableHtml(source.table, base, source.printTitle, TemplateFlavour::Main,
-                                          source.interactive, &status, context);
+            OfficeExports::writeTableHtml(source.table, base, source.printTitle,
+                                          TemplateFlavour::Main, source.interactive, &status,
+                                          context);
         else
-            status.failed = true;  // no writer runs: no file is coming
+            status.failed = true; // no writer runs: no file is coming
         return;
     }
     const QString page = base + QStringLiteral(".htm");
@@ -125,12 +133,11 @@ void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStat
 }
 
 bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source,
-            ReportExportStatus &status, const OfficeContext &context)
-{
+            ReportExportStatus &status, const OfficeContext &context) {
     bool written = true;
     switch (type) {
     case SaveFileType::Word:
-        return saveWord(fileName, source, context);  // the converter shows its own failures
+        return saveWord(fileName, source, context); // the converter shows its own failures
     case SaveFileType::Excel:
         saveExcelTo(fileNameBase(fileName), source, status, context);
         return true;
@@ -138,10 +145,12 @@ bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source
         written = writeDocumentPage(fileName, source);
         break;
     case SaveFileType::OwnFormat:
-        written = source.document && ReportDocumentFile::save(fileName, *source.document, source.styles);
+        written =
+            source.document && ReportDocumentFile::save(fileName, *source.document, source.styles);
         break;
     case SaveFileType::Rtf:
-        written = source.document && writeBytes(fileName, RtfWriter::write({source.document}, RtfPageSetup{}));
+        written = source.document &&
+                  writeBytes(fileName, RtfWriter::write({source.document}, RtfPageSetup{}));
         break;
     }
     if (!written)
@@ -150,29 +159,29 @@ bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source
 }
 
 void saveToExcel(const SaveSource &source, QString &printTitle, const QString &reportFolder,
-                 ReportExportStatus &status, const OfficeContext &context)
-{
+                 ReportExportStatus &status, const OfficeContext &context) {
     if (printTitle.isEmpty())
         printTitle = newGuidFileName().toLower();
     QDir().mkpath(reportFolder);
     SaveSource titled = source;
     titled.printTitle = printTitle;
     if (!source.templateExportable) {
-        WordExportSource word{source.document, source.pageHeader, printTitle, source.orientation,
-                              source.language, {}};
-        OfficeExports::saveToDoc(word, printTitle, reportFolder, source.interactive, status, context);
+        WordExportSource word{source.document,    source.pageHeader, printTitle,
+                              source.orientation, source.language,   {}};
+        OfficeExports::saveToDoc(word, printTitle, reportFolder, source.interactive, status,
+                                 context);
         return;
     }
     if (source.tableFilled)
-        OfficeExports::writeTableHtml(source.table, QDir(reportFolder).filePath(printTitle), printTitle,
-                                      TemplateFlavour::Main, source.interactive, &status, context);
+        OfficeExports::writeTableHtml(source.table, QDir(reportFolder).filePath(printTitle),
+                                      printTitle, TemplateFlavour::Main, source.interactive,
+                                      &status, context);
     else
-        status.failed = true;  // no writer runs: no file is coming
+        status.failed = true; // no writer runs: no file is coming
 }
 
 bool open(OpenFileType type, const QString &fileName, QTextDocument &scratch,
-          ReportStyleSheet &styles, const OfficeContext &context)
-{
+          ReportStyleSheet &styles, const OfficeContext &context) {
     bool loaded = false;
     if (type == OpenFileType::OwnFormat) {
         loaded = ReportDocumentFile::load(fileName, scratch, styles);
@@ -180,12 +189,13 @@ bool open(OpenFileType type, const QString &fileName, QTextDocument &scratch,
         QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-open-XXXXXX"));
         const QString html = work.filePath(QStringLiteral("import.html"));
         OfficeConverter converter(context.office);
-        if (work.isValid() && converter.convert(fileName, html, QStringLiteral("html")) == OfficeResult::Converted) {
+        if (work.isValid() &&
+            converter.convert(fileName, html, QStringLiteral("html")) == OfficeResult::Converted) {
             QFile file(html);
             if (file.open(QIODevice::ReadOnly)) {
                 scratch.setBaseUrl(QUrl::fromLocalFile(work.path() + u'/'));
                 scratch.setHtml(QString::fromUtf8(file.readAll()));
-                cachePictures(scratch);  // before the import folder goes away
+                cachePictures(scratch); // before the import folder goes away
                 loaded = true;
             }
         }
@@ -195,4 +205,4 @@ bool open(OpenFileType type, const QString &fileName, QTextDocument &scratch,
     return loaded;
 }
 
-}  // namespace report::output::ReportFileCommands
+} // namespace report::output::ReportFileCommands

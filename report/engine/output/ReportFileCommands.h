@@ -17,31 +17,31 @@ enum class OpenFileType { Word = 1, OwnFormat = 2 };
 // The frame's document and the state that decides which writer runs.
 struct SaveSource {
     const QTextDocument *document = nullptr;
-    const QTextDocument *pageHeader = nullptr;  // bulletin page header for the Word roads
+    const QTextDocument *pageHeader = nullptr; // bulletin page header for the Word roads
     const ReportStyleSheet *styles = nullptr;
     QString printTitle;
-    QString documentTitle;  // title of the HTML page the editor writes
+    QString documentTitle; // title of the HTML page the editor writes
     int orientation = 0;
     int language = 0;
     bool templateExportable = false;
     bool tableFilled = false;
-    TemplateTable table;    // the recorded cells, read when both flags are set
+    TemplateTable table; // the recorded cells, read when both flags are set
     bool interactive = false;
 };
 
 namespace ReportFileCommands {
 
 // Dialog texts.
-QString saveDialogTitle();   // "选择保存类别及文件"
-QString openDialogTitle();   // "选择导入类别及文件"
-QString saveFilter();        // the five types, in the frame's filter form "text|pattern|..."
+QString saveDialogTitle(); // "选择保存类别及文件"
+QString openDialogTitle(); // "选择导入类别及文件"
+QString saveFilter();      // the five types, in the frame's filter form "text|pattern|..."
 QString openFilter();
 QString excelFilter();
 // The same filters in Qt's form ("text;;text"), index-compatible with the above.
 QString toQtFilter(const QString &filter);
 
-QString saveFailedMessage();    // "保存出错!"
-QString openFailedMessage();    // "导入文件出错"
+QString saveFailedMessage(); // "保存出错!"
+QString openFailedMessage(); // "导入文件出错"
 
 // The document as one HTML page with its pictures inside and `title` as page title.
 QByteArray documentHtml(const QTextDocument &document, const QString &title);
@@ -67,6 +67,6 @@ void saveToExcel(const SaveSource &source, QString &printTitle, const QString &r
 bool open(OpenFileType type, const QString &fileName, QTextDocument &scratch,
           ReportStyleSheet &styles, const OfficeContext &context);
 
-}  // namespace ReportFileCommands
+} // namespace ReportFileCommands
 
-}  // namespace report::output
+} // namespace report::output

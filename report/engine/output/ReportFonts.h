@@ -11,4 +11,4 @@ void installReportFontSubstitutes();
 // The font of the page decorations: "新宋体" for Chinese reports, "Arial" otherwise.
 QString pageFontFamily(int language);
 
-}  // namespace report::output
+} // namespace report::output

@@ -30,23 +30,23 @@ struct ReportExportStatus {
 
 // What the frame knows about the pages it prints: the decorations are drawn from this alone.
 struct ReportPageSettings {
-    QString title;                  // page-header title (ordinary pages), PDF title
-    int orientation = 0;            // 0 portrait, otherwise landscape
-    bool bulletin = false;          // results bulletin: header document, note box, moved footer
+    QString title;         // page-header title (ordinary pages), PDF title
+    int orientation = 0;   // 0 portrait, otherwise landscape
+    bool bulletin = false; // results bulletin: header document, note box, moved footer
     int bottomMarginMm = 12;
-    QString pageNote;               // drawn on bulletin pages only
-    int language = 0;               // 0 Chinese texts and fonts, otherwise English
+    QString pageNote; // drawn on bulletin pages only
+    int language = 0; // 0 Chinese texts and fonts, otherwise English
     QImage logo;
-    const QTextDocument *headerDocument = nullptr;  // bulletin page header (may be null)
-    QDateTime timeStamp;            // invalid: the time at painting
+    const QTextDocument *headerDocument = nullptr; // bulletin page header (may be null)
+    QDateTime timeStamp;                           // invalid: the time at painting
     int leftMarginMm = 8;
     int rightMarginMm = 8;
     int topMarginMm = 12;
 };
 
 enum class ReportMessageKind {
-    Plain,  // plain message box with an OK button
-    Error,  // error dialog with a single Yes button
+    Plain, // plain message box with an OK button
+    Error, // error dialog with a single Yes button
 };
 
 // Every message of an output road goes through this; tests record, the frame shows.
@@ -55,4 +55,4 @@ using ReportMessageSink = std::function<void(ReportMessageKind, const QString &)
 // Opens a produced file for the user (the frame passes the platform's desktop opener).
 using ReportFileOpener = std::function<void(const QString &)>;
 
-}  // namespace report::output
+} // namespace report::output

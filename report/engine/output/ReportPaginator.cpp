@@ -20,8 +20,7 @@ constexpr double kHeaderFromEdgeMm = 4;
 
 // Documents are laid out against a device of the canvas resolution, whatever the screen is, so
 // that every output gets the same line and page breaks.
-QPaintDevice *layoutDevice()
-{
+QPaintDevice *layoutDevice() {
     static QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
         const int dpm = qRound(ReportPaginator::kUnitsPerInch / 0.0254);
@@ -32,8 +31,7 @@ QPaintDevice *layoutDevice()
     return &device;
 }
 
-std::unique_ptr<QTextDocument> layoutCopy(const QTextDocument &source, double width)
-{
+std::unique_ptr<QTextDocument> layoutCopy(const QTextDocument &source, double width) {
     std::unique_ptr<QTextDocument> copy(source.clone());
     copy->documentLayout()->setPaintDevice(layoutDevice());
     copy->setDocumentMargin(0);
@@ -41,8 +39,7 @@ std::unique_ptr<QTextDocument> layoutCopy(const QTextDocument &source, double wi
     return copy;
 }
 
-QFont pageFont(int language, double points, bool bold = false)
-{
+QFont pageFont(int language, double points, bool bold = false) {
     QFont font(pageFontFamily(language));
     font.setPixelSize(qRound(points * ReportPaginator::kUnitsPerInch / 72.0));
     font.setBold(bold);
@@ -50,28 +47,26 @@ QFont pageFont(int language, double points, bool bold = false)
 }
 
 // Text positions are top-left corners, as the decoration offsets are given.
-void textOut(QPainter &painter, double x, double y, const QString &text)
-{
+void textOut(QPainter &painter, double x, double y, const QString &text) {
     const QFontMetricsF metrics(painter.font(), layoutDevice());
     painter.drawText(QPointF(x, y + metrics.ascent()), text);
 }
 
-double textWidth(const QFont &font, const QString &text)
-{
+double textWidth(const QFont &font, const QString &text) {
     return QFontMetricsF(font, layoutDevice()).horizontalAdvance(text);
 }
 
-}  // namespace
+} // namespace
 
 ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettings settings)
-    : m_settings(std::move(settings))
-{
+    : m_settings(std::move(settings)) {
     installReportFontSubstitutes();
     const QSizeF a4(210 * kUnitsPerMm, 297 * kUnitsPerMm);
     m_paper = m_settings.orientation != 0 ? a4.transposed() : a4;
-    m_printArea = QRectF(QPointF(m_settings.leftMarginMm * kUnitsPerMm, m_settings.topMarginMm * kUnitsPerMm),
-                         QPointF(m_paper.width() - m_settings.rightMarginMm * kUnitsPerMm,
-                                 m_paper.height() - m_settings.bottomMarginMm * kUnitsPerMm));
+    m_printArea =
+        QRectF(QPointF(m_settings.leftMarginMm * kUnitsPerMm, m_settings.topMarginMm * kUnitsPerMm),
+               QPointF(m_paper.width() - m_settings.rightMarginMm * kUnitsPerMm,
+                       m_paper.height() - m_settings.bottomMarginMm * kUnitsPerMm));
     m_body = m_printArea;
     m_headerTop = kHeaderFromEdgeMm * kUnitsPerMm;
     if (m_settings.bulletin && m_settings.headerDocument && !m_settings.headerDocument->isEmpty()) {
@@ -86,37 +81,33 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
 
 ReportPaginator::~ReportPaginator() = default;
 
-int ReportPaginator::pageCount() const
-{
+int ReportPaginator::pageCount() const {
     return m_document->isEmpty() ? 0 : m_document->pageCount();
 }
 
-QPageLayout ReportPaginator::pageLayout() const
-{
+QPageLayout ReportPaginator::pageLayout() const {
     return QPageLayout(QPageSize(QPageSize::A4),
                        m_settings.orientation != 0 ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-QString ReportPaginator::pageText(int pageNo) const
-{
+QString ReportPaginator::pageText(int pageNo) const {
     const int count = pageCount();
     if (m_settings.language == 0)
         return QStringLiteral("第%1页/共%2页").arg(pageNo).arg(count);
     return QStringLiteral("Page:%1/%2").arg(pageNo).arg(count);
 }
 
-QString ReportPaginator::timeStampText() const
-{
+QString ReportPaginator::timeStampText() const {
     static const char16_t *labels[2][2] = {{u"生成时间:", u"Saved:"}, {u"报表时间:", u"Created:"}};
-    const QDateTime when = m_settings.timeStamp.isValid() ? m_settings.timeStamp
-                                                          : QDateTime::currentDateTime();
-    return QString::fromUtf16(labels[m_settings.bulletin ? 1 : 0][m_settings.language != 0 ? 1 : 0])
-            + when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QDateTime when =
+        m_settings.timeStamp.isValid() ? m_settings.timeStamp : QDateTime::currentDateTime();
+    return QString::fromUtf16(
+               labels[m_settings.bulletin ? 1 : 0][m_settings.language != 0 ? 1 : 0]) +
+           when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-void ReportPaginator::paintPage(QPainter &painter, int pageNo) const
-{
+void ReportPaginator::paintPage(QPainter &painter, int pageNo) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_header) {
@@ -135,8 +126,7 @@ void ReportPaginator::paintPage(QPainter &painter, int pageNo) const
     painter.restore();
 }
 
-void ReportPaginator::paintDecorations(QPainter &painter, int pageNo) const
-{
+void ReportPaginator::paintDecorations(QPainter &painter, int pageNo) const {
     const double L = m_printArea.left(), T = m_printArea.top();
     const double R = m_printArea.right(), B = m_printArea.bottom();
     const int language = m_settings.language;
@@ -170,8 +160,7 @@ void ReportPaginator::paintDecorations(QPainter &painter, int pageNo) const
     textOut(painter, R - textWidth(footer, page), B + extra + 100, page);
 }
 
-void ReportPaginator::paintNoteBox(QPainter &painter, double extra) const
-{
+void ReportPaginator::paintNoteBox(QPainter &painter, double extra) const {
     const double L = m_printArea.left(), R = m_printArea.right(), B = m_printArea.bottom();
     const int language = m_settings.language;
     painter.drawRect(QRectF(QPointF(L, B), QPointF(R, B + extra + 30)));
@@ -185,8 +174,7 @@ void ReportPaginator::paintNoteBox(QPainter &painter, double extra) const
     textOut(painter, L + 150, B + 110, m_settings.pageNote);
 }
 
-void ReportPaginator::paintMarginGuides(QPainter &painter) const
-{
+void ReportPaginator::paintMarginGuides(QPainter &painter) const {
     painter.save();
     painter.setPen(QPen(Qt::gray, 0, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
@@ -194,8 +182,7 @@ void ReportPaginator::paintMarginGuides(QPainter &painter) const
     painter.restore();
 }
 
-bool ReportPaginator::render(QPagedPaintDevice &device, Guides guides) const
-{
+bool ReportPaginator::render(QPagedPaintDevice &device, Guides guides) const {
     if (auto *printer = dynamic_cast<QPrinter *>(&device))
         printer->setFullPage(true);
     const int pages = pageCount();
@@ -219,4 +206,4 @@ bool ReportPaginator::render(QPagedPaintDevice &device, Guides guides) const
     return painter.end();
 }
 
-}  // namespace report::output
+} // namespace report::output

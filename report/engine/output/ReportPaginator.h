@@ -64,4 +64,4 @@ private:
     std::unique_ptr<QTextDocument> m_header;
 };
 
-}  // namespace report::output
+} // namespace report::output

@@ -10,16 +10,15 @@
 
 namespace report::output {
 
-ReportPrintService::SetupDialog ReportPrintService::defaultSetupDialog()
-{
+ReportPrintService::SetupDialog ReportPrintService::defaultSetupDialog() {
     return [](QPrinter &printer) {
         QPageSetupDialog dialog(&printer);
         return dialog.exec() == QDialog::Accepted;
     };
 }
 
-bool ReportPrintService::printSetup(QPrinter &printer, int &orientation, const SetupDialog &dialog)
-{
+bool ReportPrintService::printSetup(QPrinter &printer, int &orientation,
+                                    const SetupDialog &dialog) {
     printer.setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
     const bool confirmed = dialog ? dialog(printer) : true;
     orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
@@ -28,8 +27,7 @@ bool ReportPrintService::printSetup(QPrinter &printer, int &orientation, const S
 
 bool ReportPrintService::print(const QTextDocument &document, ReportPageSettings page,
                                int &orientation, const QString &printTitle, QPrinter &printer,
-                               const SetupDialog &dialog)
-{
+                               const SetupDialog &dialog) {
     if (!printSetup(printer, orientation, dialog))
         return false;
     page.title = printTitle;
@@ -46,9 +44,9 @@ bool ReportPrintService::print(const QTextDocument &document, ReportPageSettings
 bool ReportPrintService::preview(const QTextDocument &document, ReportPageSettings page,
                                  int &orientation, const QString &printTitle,
                                  bool printButtonVisible, TPreview_Form *&window, QWidget *owner,
-                                 QPrinter &printer, const SetupDialog &dialog, const ShowModal &show)
-{
-    printSetup(printer, orientation, dialog);  // a cancelled dialog still previews
+                                 QPrinter &printer, const SetupDialog &dialog,
+                                 const ShowModal &show) {
+    printSetup(printer, orientation, dialog); // a cancelled dialog still previews
     page.title = printTitle;
     page.orientation = orientation;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -69,9 +67,9 @@ bool ReportPrintService::preview(const QTextDocument &document, ReportPageSettin
             show(*window);
         else
             window->exec();
-        window->attachPages(nullptr);  // the pages end with this call
+        window->attachPages(nullptr); // the pages end with this call
     }
     return any;
 }
 
-}  // namespace report::output
+} // namespace report::output

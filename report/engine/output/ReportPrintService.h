@@ -42,4 +42,4 @@ public:
                         const ShowModal &show = {});
 };
 
-}  // namespace report::output
+} // namespace report::output

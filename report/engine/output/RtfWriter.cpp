@@ -16,21 +16,19 @@ namespace report::output {
 namespace {
 
 constexpr int kTwipsPerPoint = 20;
-constexpr double kTwipsPerPixel = 15.0;  // document lengths are 96-dpi pixels
+constexpr double kTwipsPerPixel = 15.0; // document lengths are 96-dpi pixels
 constexpr int kA4Width = 11906;
 constexpr int kA4Height = 16838;
 
-bool isChineseFace(const QString &family)
-{
+bool isChineseFace(const QString &family) {
     for (QChar ch : family)
         if (ch.unicode() > 0x7F)
             return true;
-    return family.contains(QLatin1String("CJK")) || family.startsWith(QLatin1String("Sim"))
-            || family.startsWith(QLatin1String("NSim"));
+    return family.contains(QLatin1String("CJK")) || family.startsWith(QLatin1String("Sim")) ||
+           family.startsWith(QLatin1String("NSim"));
 }
 
-QString familyOf(const QTextCharFormat &format, const QFont &fallback)
-{
+QString familyOf(const QTextCharFormat &format, const QFont &fallback) {
     const QStringList families = format.fontFamilies().toStringList();
     if (!families.isEmpty() && !families.first().isEmpty())
         return families.first();
@@ -41,9 +39,8 @@ class RtfBuilder {
 public:
     RtfBuilder(const RtfPageSetup &setup) : m_setup(setup) {}
 
-    QByteArray build(const QList<const QTextDocument *> &documents)
-    {
-        fontIndex(m_setup.headerFont);  // font 0 is the default font of the RTF
+    QByteArray build(const QList<const QTextDocument *> &documents) {
+        fontIndex(m_setup.headerFont); // font 0 is the default font of the RTF
         for (const QTextDocument *doc : documents) {
             if (!doc)
                 continue;
@@ -59,8 +56,7 @@ public:
     }
 
 private:
-    int fontIndex(const QString &family)
-    {
+    int fontIndex(const QString &family) {
         const qsizetype at = m_fonts.indexOf(family);
         if (at >= 0)
             return int(at);
@@ -68,23 +64,22 @@ private:
         return int(m_fonts.size() - 1);
     }
 
-    int colorIndex(const QColor &color)
-    {
+    int colorIndex(const QColor &color) {
         const QRgb rgb = color.rgb();
         const qsizetype at = m_colors.indexOf(rgb);
         if (at >= 0)
-            return int(at) + 1;  // 0 is the automatic colour
+            return int(at) + 1; // 0 is the automatic colour
         m_colors << rgb;
         return int(m_colors.size());
     }
 
-    QByteArray fontTable() const
-    {
+    QByteArray fontTable() const {
         QByteArray out = "{\\fonttbl";
         for (int i = 0; i < m_fonts.size(); ++i) {
             const QString &family = m_fonts.at(i);
             const bool chinese = isChineseFace(family);
-            out += "{\\f" + QByteArray::number(i) + (chinese ? "\\fnil\\fcharset134 " : "\\fswiss\\fcharset0 ");
+            out += "{\\f" + QByteArray::number(i) +
+                   (chinese ? "\\fnil\\fcharset134 " : "\\fswiss\\fcharset0 ");
             // Font names are read in the document's code page (936).
             for (char byte : toGbk(family)) {
                 const uchar b = uchar(byte);
@@ -98,26 +93,24 @@ private:
         return out + "}\r\n";
     }
 
-    QByteArray colorTable() const
-    {
+    QByteArray colorTable() const {
         QByteArray out = "{\\colortbl;";
         for (QRgb rgb : m_colors)
-            out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb))
-                    + "\\blue" + QByteArray::number(qBlue(rgb)) + ';';
+            out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" +
+                   QByteArray::number(qGreen(rgb)) + "\\blue" + QByteArray::number(qBlue(rgb)) +
+                   ';';
         return out + "}\r\n";
     }
 
     int pageWidth() const { return m_setup.orientation != 0 ? kA4Height : kA4Width; }
-    int bodyWidth() const
-    {
+    int bodyWidth() const {
         return pageWidth() - (m_setup.leftMargin + m_setup.rightMargin) * kTwipsPerPoint;
     }
 
-    QByteArray pageSetup() const
-    {
+    QByteArray pageSetup() const {
         const bool landscape = m_setup.orientation != 0;
-        QByteArray out = "\\paperw" + QByteArray::number(landscape ? kA4Height : kA4Width) + "\\paperh"
-                + QByteArray::number(landscape ? kA4Width : kA4Height);
+        QByteArray out = "\\paperw" + QByteArray::number(landscape ? kA4Height : kA4Width) +
+                         "\\paperh" + QByteArray::number(landscape ? kA4Width : kA4Height);
         out += "\\margl" + QByteArray::number(m_setup.leftMargin * kTwipsPerPoint);
         out += "\\margr" + QByteArray::number(m_setup.rightMargin * kTwipsPerPoint);
         out += "\\margt" + QByteArray::number(m_setup.topMargin * kTwipsPerPoint);
@@ -133,34 +126,33 @@ private:
         return out + "\r\n";
     }
 
-    QByteArray headerFooter()
-    {
+    QByteArray headerFooter() {
         const QByteArray font = "\\f" + QByteArray::number(fontIndex(m_setup.headerFont));
-        QByteArray out = "{\\header\\pard\\plain\\qr" + font + "\\fs20 " + RtfWriter::escapeText(m_setup.headerTitle)
-                + "\\par}\r\n";
-        out += "{\\footer\\pard\\plain\\qc" + font + "\\fs18 " + RtfWriter::escapeText(m_setup.footerLabel)
-                + "\\tab\\tab\\tab\\tab"
-                  "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}/{\\field{\\*\\fldinst NUMPAGES }{\\fldrslt 1}}"
-                  "\\par}\r\n";
+        QByteArray out = "{\\header\\pard\\plain\\qr" + font + "\\fs20 " +
+                         RtfWriter::escapeText(m_setup.headerTitle) + "\\par}\r\n";
+        out += "{\\footer\\pard\\plain\\qc" + font + "\\fs18 " +
+               RtfWriter::escapeText(m_setup.footerLabel) +
+               "\\tab\\tab\\tab\\tab"
+               "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}/{\\field{\\*\\fldinst NUMPAGES "
+               "}{\\fldrslt 1}}"
+               "\\par}\r\n";
         return out;
     }
 
-    void writeFrame(QTextFrame *frame)
-    {
+    void writeFrame(QTextFrame *frame) {
         for (auto it = frame->begin(); !it.atEnd(); ++it) {
             if (QTextFrame *child = it.currentFrame()) {
                 if (auto *table = qobject_cast<QTextTable *>(child); table && m_tableDepth == 0)
                     writeTable(table);
                 else
-                    writeFrame(child);  // nested tables are flattened into paragraphs
+                    writeFrame(child); // nested tables are flattened into paragraphs
             } else {
                 writeBlock(it.currentBlock(), "\\par\r\n");
             }
         }
     }
 
-    QByteArray paragraphProperties(const QTextBlockFormat &format) const
-    {
+    QByteArray paragraphProperties(const QTextBlockFormat &format) const {
         QByteArray out = "\\pard\\plain";
         if (m_tableDepth > 0)
             out += "\\intbl";
@@ -174,19 +166,21 @@ private:
         else
             out += "\\ql";
         if (format.leftMargin() > 0 || format.indent() > 0)
-            out += "\\li" + QByteArray::number(int((format.leftMargin() + format.indent() * 40) * kTwipsPerPixel));
-        if (format.lineHeightType() == QTextBlockFormat::ProportionalHeight && format.lineHeight() > 0)
+            out += "\\li" + QByteArray::number(
+                                int((format.leftMargin() + format.indent() * 40) * kTwipsPerPixel));
+        if (format.lineHeightType() == QTextBlockFormat::ProportionalHeight &&
+            format.lineHeight() > 0)
             out += "\\sl" + QByteArray::number(int(format.lineHeight() * 240 / 100)) + "\\slmult1";
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             out += "\\pagebb";
         return out + ' ';
     }
 
-    QByteArray characterProperties(const QTextCharFormat &format)
-    {
+    QByteArray characterProperties(const QTextCharFormat &format) {
         QByteArray out = "\\f" + QByteArray::number(fontIndex(familyOf(format, m_defaultFont)));
-        const double points = format.fontPointSize() > 0 ? format.fontPointSize()
-                : m_defaultFont.pointSizeF() > 0 ? m_defaultFont.pointSizeF() : 10.5;
+        const double points = format.fontPointSize() > 0       ? format.fontPointSize()
+                              : m_defaultFont.pointSizeF() > 0 ? m_defaultFont.pointSizeF()
+                                                               : 10.5;
         out += "\\fs" + QByteArray::number(qRound(points * 2));
         if (format.fontWeight() >= QFont::DemiBold)
             out += "\\b";
@@ -198,13 +192,13 @@ private:
             out += "\\strike";
         if (format.hasProperty(QTextFormat::ForegroundBrush))
             out += "\\cf" + QByteArray::number(colorIndex(format.foreground().color()));
-        if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
+        if (format.hasProperty(QTextFormat::BackgroundBrush) &&
+            format.background().style() != Qt::NoBrush)
             out += "\\highlight" + QByteArray::number(colorIndex(format.background().color()));
         return out + ' ';
     }
 
-    void writeBlock(const QTextBlock &block, const QByteArray &ending)
-    {
+    void writeBlock(const QTextBlock &block, const QByteArray &ending) {
         m_body += paragraphProperties(block.blockFormat());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -215,13 +209,13 @@ private:
                 writeImage(format.toImageFormat());
                 continue;
             }
-            m_body += '{' + characterProperties(format) + RtfWriter::escapeText(fragment.text()) + '}';
+            m_body +=
+                '{' + characterProperties(format) + RtfWriter::escapeText(fragment.text()) + '}';
         }
         m_body += ending;
     }
 
-    void writeImage(const QTextImageFormat &format)
-    {
+    void writeImage(const QTextImageFormat &format) {
         const QImage image = documentImage(*m_document, format.name());
         if (image.isNull())
             return;
@@ -231,13 +225,13 @@ private:
         image.save(&buffer, "PNG");
         const double w = format.width() > 0 ? format.width() : image.width();
         const double h = format.height() > 0 ? format.height() : image.height();
-        m_body += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich"
-                + QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(int(w * kTwipsPerPixel))
-                + "\\pichgoal" + QByteArray::number(int(h * kTwipsPerPixel)) + "\r\n" + png.toHex() + "}";
+        m_body += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
+                  QByteArray::number(image.height()) + "\\picwgoal" +
+                  QByteArray::number(int(w * kTwipsPerPixel)) + "\\pichgoal" +
+                  QByteArray::number(int(h * kTwipsPerPixel)) + "\r\n" + png.toHex() + "}";
     }
 
-    QList<int> columnEdges(const QTextTable *table) const
-    {
+    QList<int> columnEdges(const QTextTable *table) const {
         const int columns = table->columns();
         const QList<QTextLength> constraints = table->format().columnWidthConstraints();
         const int total = bodyWidth();
@@ -264,10 +258,12 @@ private:
         return edges;
     }
 
-    QByteArray cellBorders(const QTextTable *table, const QTextTableCellFormat &cell)
-    {
+    QByteArray cellBorders(const QTextTable *table, const QTextTableCellFormat &cell) {
         const double tableBorder = table->format().border();
-        const struct { QTextFormat::Property width; const char *keyword; } sides[] = {
+        const struct {
+            QTextFormat::Property width;
+            const char *keyword;
+        } sides[] = {
             {QTextFormat::TableCellTopBorder, "\\clbrdrt"},
             {QTextFormat::TableCellLeftBorder, "\\clbrdrl"},
             {QTextFormat::TableCellBottomBorder, "\\clbrdrb"},
@@ -275,16 +271,17 @@ private:
         };
         QByteArray out;
         for (const auto &side : sides) {
-            const double width = cell.hasProperty(side.width) ? cell.doubleProperty(side.width) : tableBorder;
+            const double width =
+                cell.hasProperty(side.width) ? cell.doubleProperty(side.width) : tableBorder;
             if (width <= 0)
                 continue;
-            out += side.keyword + QByteArray("\\brdrs\\brdrw") + QByteArray::number(qBound(2, int(width * kTwipsPerPixel), 75));
+            out += side.keyword + QByteArray("\\brdrs\\brdrw") +
+                   QByteArray::number(qBound(2, int(width * kTwipsPerPixel), 75));
         }
         return out;
     }
 
-    void writeTable(QTextTable *table)
-    {
+    void writeTable(QTextTable *table) {
         const QList<int> edges = columnEdges(table);
         const int headerRows = table->format().headerRowCount();
         ++m_tableDepth;
@@ -303,8 +300,10 @@ private:
                     row += "\\clvmgf";
                 const QTextTableCellFormat format = cell.format().toTableCellFormat();
                 row += "\\clvertalc" + cellBorders(table, format);
-                if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
-                    row += "\\clcbpat" + QByteArray::number(colorIndex(format.background().color()));
+                if (format.hasProperty(QTextFormat::BackgroundBrush) &&
+                    format.background().style() != Qt::NoBrush)
+                    row +=
+                        "\\clcbpat" + QByteArray::number(colorIndex(format.background().color()));
                 // A horizontal merge is one wide cell, as word processors write it themselves.
                 row += "\\cellx" + QByteArray::number(edges.at(lastColumn));
                 origins << (cell.row() == r ? cell : QTextTableCell());
@@ -318,8 +317,7 @@ private:
         --m_tableDepth;
     }
 
-    void writeCell(const QTextTableCell &cell)
-    {
+    void writeCell(const QTextTableCell &cell) {
         if (!cell.isValid()) {
             m_body += "\\pard\\plain\\intbl\\cell\r\n";
             return;
@@ -346,23 +344,35 @@ private:
     int m_tableDepth = 0;
 };
 
-}  // namespace
+} // namespace
 
-QByteArray RtfWriter::escapeText(const QString &text)
-{
+QByteArray RtfWriter::escapeText(const QString &text) {
     QByteArray out;
     out.reserve(text.size());
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
         switch (u) {
-        case u'\\': out += "\\\\"; break;
-        case u'{': out += "\\{"; break;
-        case u'}': out += "\\}"; break;
-        case u'\t': out += "\\tab "; break;
+        case u'\\':
+            out += "\\\\";
+            break;
+        case u'{':
+            out += "\\{";
+            break;
+        case u'}':
+            out += "\\}";
+            break;
+        case u'\t':
+            out += "\\tab ";
+            break;
         case u'\n':
-        case QChar::LineSeparator: out += "\\line "; break;
-        case QChar::ParagraphSeparator: out += "\\par "; break;
-        case QChar::ObjectReplacementCharacter: break;
+        case QChar::LineSeparator:
+            out += "\\line ";
+            break;
+        case QChar::ParagraphSeparator:
+            out += "\\par ";
+            break;
+        case QChar::ObjectReplacementCharacter:
+            break;
         default:
             if (u < 0x20)
                 break;
@@ -375,9 +385,9 @@ QByteArray RtfWriter::escapeText(const QString &text)
     return out;
 }
 
-QByteArray RtfWriter::write(const QList<const QTextDocument *> &documents, const RtfPageSetup &setup)
-{
+QByteArray RtfWriter::write(const QList<const QTextDocument *> &documents,
+                            const RtfPageSetup &setup) {
     return RtfBuilder(setup).build(documents);
 }
 
-}  // namespace report::output
+} // namespace report::output

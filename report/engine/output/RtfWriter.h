@@ -12,7 +12,7 @@ class QTextDocument;
 namespace report::output {
 
 struct RtfPageSetup {
-    int orientation = 0;  // 0 portrait, otherwise landscape
+    int orientation = 0; // 0 portrait, otherwise landscape
     // Margins and header/footer distances in points.
     int leftMargin = 40;
     int rightMargin = 40;
@@ -21,18 +21,19 @@ struct RtfPageSetup {
     int headerDistance = 30;
     int footerDistance = 30;
     bool headerAndFooter = false;
-    QString headerTitle;    // right-aligned, 10 points
-    QString footerLabel;    // centred, 9 points, followed by four tabs and "PAGE/NUMPAGES"
+    QString headerTitle; // right-aligned, 10 points
+    QString footerLabel; // centred, 9 points, followed by four tabs and "PAGE/NUMPAGES"
     QString headerFont = QStringLiteral("宋体");
 };
 
 class RtfWriter {
 public:
     // The documents are written one after the other into one RTF text.
-    static QByteArray write(const QList<const QTextDocument *> &documents, const RtfPageSetup &setup);
+    static QByteArray write(const QList<const QTextDocument *> &documents,
+                            const RtfPageSetup &setup);
 
     // "\uN?" escapes for everything beyond ASCII, RTF escapes for the control characters.
     static QByteArray escapeText(const QString &text);
 };
 
-}  // namespace report::output
+} // namespace report::output

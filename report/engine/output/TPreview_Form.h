@@ -24,10 +24,10 @@ public:
     explicit TPreview_Form(QWidget *owner = nullptr);
     ~TPreview_Form() override;
 
-    static constexpr int kWheelStep = 20;  // pixels per wheel notch
+    static constexpr int kWheelStep = 20; // pixels per wheel notch
 
-    int Orientation = 0;   // 0 portrait, otherwise landscape
-    QString PrintTitle;    // job title of the print button
+    int Orientation = 0; // 0 portrait, otherwise landscape
+    QString PrintTitle;  // job title of the print button
 
     void SetPrintButtonVisible(bool visible);
 

@@ -4,8 +4,8 @@
 #include "ExportNames.h"
 #include "PdfExporter.h"
 #include "ReportEditToolbar.h"
-#include "ReportFileCommands.h"
 #include "ReportEditor.h"
+#include "ReportFileCommands.h"
 #include "ReportStyles.h"
 #include "Rveframe.h"
 #include "TPreview_Form.h"
@@ -28,18 +28,16 @@ namespace {
 
 // The frame's filter form "text|pattern|..." as a dialog filter and back to its 1-based index.
 QString runSaveDialog(const QString &title, const QString &filter, const QString &folder,
-                      const QString &proposed, int *filterIndex)
-{
+                      const QString &proposed, int *filterIndex) {
     const QString qtFilter = ReportFileCommands::toQtFilter(filter);
     QString selected;
-    const QString name = QFileDialog::getSaveFileName(nullptr, title, QDir(folder).filePath(proposed),
-                                                      qtFilter, &selected);
+    const QString name = QFileDialog::getSaveFileName(
+        nullptr, title, QDir(folder).filePath(proposed), qtFilter, &selected);
     *filterIndex = int(qtFilter.split(QStringLiteral(";;")).indexOf(selected)) + 1;
     return name;
 }
 
-QString runOpenDialog(const QString &title, const QString &filter, int *filterIndex)
-{
+QString runOpenDialog(const QString &title, const QString &filter, int *filterIndex) {
     const QString qtFilter = ReportFileCommands::toQtFilter(filter);
     QString selected;
     const QString name = QFileDialog::getOpenFileName(nullptr, title, {}, qtFilter, &selected);
@@ -47,14 +45,15 @@ QString runOpenDialog(const QString &title, const QString &filter, int *filterIn
     return name;
 }
 
-}  // namespace
+} // namespace
 
 TRVE_FrameOutput::TRVE_FrameOutput(TRVE_Frame *frame)
-    : QObject(frame), m_frame(frame), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
-{
+    : QObject(frame), m_frame(frame),
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     messages = [](ReportMessageKind kind, const QString &text) {
         if (kind == ReportMessageKind::Error)
-            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text, QMessageBox::Yes);
+            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text,
+                                  QMessageBox::Yes);
         else
             QMessageBox::information(nullptr, QApplication::applicationDisplayName(), text);
     };
@@ -65,20 +64,19 @@ TRVE_FrameOutput::TRVE_FrameOutput(TRVE_Frame *frame)
     connect(frame, &TRVE_Frame::outputRequested, this, &TRVE_FrameOutput::outputRequested);
     connect(frame->btnOpen, &QToolButton::clicked, this, &TRVE_FrameOutput::btnOpenClick);
 
-    const ReportEditControls controls{frame->btnLeft, frame->btnCenter, frame->btnRight, frame->btnJustify,
-                                      frame->btnIdentDec, frame->btnIdentInc, frame->btnBold, frame->btnItalic,
-                                      frame->btnUnderline, frame->btnFont, frame->btnFontColor, frame->cmbFont,
+    const ReportEditControls controls{frame->btnLeft,    frame->btnCenter,    frame->btnRight,
+                                      frame->btnJustify, frame->btnIdentDec,  frame->btnIdentInc,
+                                      frame->btnBold,    frame->btnItalic,    frame->btnUnderline,
+                                      frame->btnFont,    frame->btnFontColor, frame->cmbFont,
                                       frame->cmbFontSize};
     m_editTools = new ReportEditTools(frame->rve, &frame->StyleSheet(), controls, this);
 }
 
-TRVE_FrameOutput::~TRVE_FrameOutput()
-{
+TRVE_FrameOutput::~TRVE_FrameOutput() {
     delete m_preview;
 }
 
-void TRVE_FrameOutput::outputRequested(const QString &action, bool details)
-{
+void TRVE_FrameOutput::outputRequested(const QString &action, bool details) {
     using Handler = void (TRVE_FrameOutput::*)(bool);
     static const QHash<QString, Handler> handlers = {
         {QStringLiteral("copyToWord"), &TRVE_FrameOutput::btnCopyToWordClick},
@@ -97,13 +95,11 @@ void TRVE_FrameOutput::outputRequested(const QString &action, bool details)
         (this->*it.value())(details);
 }
 
-const QTextDocument *TRVE_FrameOutput::document(bool details) const
-{
+const QTextDocument *TRVE_FrameOutput::document(bool details) const {
     return details ? m_frame->rveDetails->document() : m_frame->rve->document();
 }
 
-ReportPageSettings TRVE_FrameOutput::pageSettings(bool details) const
-{
+ReportPageSettings TRVE_FrameOutput::pageSettings(bool details) const {
     ReportPageSettings page;
     page.title = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
     page.orientation = details ? (m_frame->DetailsLandscape() ? 1 : 0) : m_frame->Orientation();
@@ -117,24 +113,23 @@ ReportPageSettings TRVE_FrameOutput::pageSettings(bool details) const
     return page;
 }
 
-OfficeContext TRVE_FrameOutput::officeContext() const
-{
+OfficeContext TRVE_FrameOutput::officeContext() const {
     return {office, messages, opener, templateFolder};
 }
 
-WordExportSource TRVE_FrameOutput::wordSource(bool details) const
-{
+WordExportSource TRVE_FrameOutput::wordSource(bool details) const {
     WordExportSource source;
     source.document = document(details);
-    source.pageHeader = !details && m_frame->BulletinMode() != 0 ? m_frame->rveHeader->document() : nullptr;
+    source.pageHeader =
+        !details && m_frame->BulletinMode() != 0 ? m_frame->rveHeader->document() : nullptr;
     source.printTitle = m_frame->PrnTitle();
-    source.orientation = m_frame->Orientation();  // the details road, too, takes the main orientation
+    source.orientation =
+        m_frame->Orientation(); // the details road, too, takes the main orientation
     source.language = m_frame->ReportLanguage();
     return source;
 }
 
-TemplateTable TRVE_FrameOutput::templateTable(bool details) const
-{
+TemplateTable TRVE_FrameOutput::templateTable(bool details) const {
     const ReportSpec::ColumnSet &columns = details ? m_frame->DetColumns() : m_frame->Columns();
     TemplateTable table;
     table.columnCount = details ? m_frame->DetColumnCount() : m_frame->ColumnCount();
@@ -146,8 +141,7 @@ TemplateTable TRVE_FrameOutput::templateTable(bool details) const
     return table;
 }
 
-SaveSource TRVE_FrameOutput::saveSource() const
-{
+SaveSource TRVE_FrameOutput::saveSource() const {
     SaveSource source;
     source.document = document(false);
     source.pageHeader = m_frame->BulletinMode() != 0 ? m_frame->rveHeader->document() : nullptr;
@@ -163,25 +157,22 @@ SaveSource TRVE_FrameOutput::saveSource() const
     return source;
 }
 
-void TRVE_FrameOutput::beginRoad()
-{
+void TRVE_FrameOutput::beginRoad() {
     m_status = {m_frame->ExportState(), m_frame->ExportFileName(), false};
 }
 
-void TRVE_FrameOutput::endRoad()
-{
-    m_frame->SetExportState(m_status.state, m_status.state == ExportDone ? m_status.fileName
-                                                                          : m_frame->ExportFileName());
+void TRVE_FrameOutput::endRoad() {
+    m_frame->SetExportState(m_status.state, m_status.state == ExportDone
+                                                ? m_status.fileName
+                                                : m_frame->ExportFileName());
 }
 
-void TRVE_FrameOutput::tell(ReportMessageKind kind, const QString &text) const
-{
+void TRVE_FrameOutput::tell(ReportMessageKind kind, const QString &text) const {
     if (messages)
         messages(kind, text);
 }
 
-void TRVE_FrameOutput::ExportPdfOf(int selector)
-{
+void TRVE_FrameOutput::ExportPdfOf(int selector) {
     // A bulletin is always its header and main document: the pane choice does not count, and
     // the pane keeps the combined document afterwards. The pages themselves are drawn with the
     // header on each page, as print and preview show them.
@@ -196,12 +187,11 @@ void TRVE_FrameOutput::ExportPdfOf(int selector)
                                      {m_frame->ReportFolder(), messages}, m_status);
     QApplication::restoreOverrideCursor();
     if (title != m_frame->PrnTitle())
-        m_frame->SetPrnTitle(title);  // the GUID name of an untitled export stays its title
+        m_frame->SetPrnTitle(title); // the GUID name of an untitled export stays its title
     endRoad();
 }
 
-void TRVE_FrameOutput::combineBulletinIntoDetails()
-{
+void TRVE_FrameOutput::combineBulletinIntoDetails() {
     QTextDocument *combined = m_frame->rveDetails->document();
     combined->clear();
     appendDocument(*combined, *m_frame->rveHeader->document());
@@ -209,53 +199,54 @@ void TRVE_FrameOutput::combineBulletinIntoDetails()
     combined->setModified(true);
 }
 
-void TRVE_FrameOutput::SaveToDoc()
-{
+void TRVE_FrameOutput::SaveToDoc() {
     QString title = m_frame->PrnTitle();
     beginRoad();
-    OfficeExports::saveToDoc(wordSource(false), title, m_frame->ReportFolder(), m_frame->InteractiveExport(),
-                             m_status, officeContext());
+    OfficeExports::saveToDoc(wordSource(false), title, m_frame->ReportFolder(),
+                             m_frame->InteractiveExport(), m_status, officeContext());
     if (title != m_frame->PrnTitle())
         m_frame->SetPrnTitle(title);
     endRoad();
 }
 
-void TRVE_FrameOutput::SaveToExcel()
-{
+void TRVE_FrameOutput::SaveToExcel() {
     QString title = m_frame->PrnTitle();
     beginRoad();
-    ReportFileCommands::saveToExcel(saveSource(), title, m_frame->ReportFolder(), m_status, officeContext());
+    ReportFileCommands::saveToExcel(saveSource(), title, m_frame->ReportFolder(), m_status,
+                                    officeContext());
     if (title != m_frame->PrnTitle())
         m_frame->SetPrnTitle(title);
     endRoad();
 }
 
-void TRVE_FrameOutput::SaveToExcelDir(const QString &folder)
-{
+void TRVE_FrameOutput::SaveToExcelDir(const QString &folder) {
     int index = 0;
-    const QString name = saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::excelFilter(), folder,
-                                    m_frame->PrnTitle(), &index);
+    const QString name =
+        saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::excelFilter(), folder,
+                   m_frame->PrnTitle(), &index);
     if (name.isEmpty())
         return;
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ReportFileCommands::saveExcelTo(fileNameBase(name), saveSource(), m_status, officeContext(), false);
+    ReportFileCommands::saveExcelTo(fileNameBase(name), saveSource(), m_status, officeContext(),
+                                    false);
     QApplication::restoreOverrideCursor();
     endRoad();
 }
 
-void TRVE_FrameOutput::btnOpenClick()
-{
+void TRVE_FrameOutput::btnOpenClick() {
     int index = 0;
-    const QString name = openDialog(ReportFileCommands::openDialogTitle(), ReportFileCommands::openFilter(), &index);
+    const QString name =
+        openDialog(ReportFileCommands::openDialogTitle(), ReportFileCommands::openFilter(), &index);
     if (name.isEmpty())
         return;
     // The file goes into a document of its own, which replaces the shown one only when it loaded.
     auto *scratch = new QTextDocument(m_frame->rve);
     ReportStyleSheet styles;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool loaded = index >= 1 && index <= 2
-            && ReportFileCommands::open(OpenFileType(index), name, *scratch, styles, officeContext());
+    const bool loaded =
+        index >= 1 && index <= 2 &&
+        ReportFileCommands::open(OpenFileType(index), name, *scratch, styles, officeContext());
     QApplication::restoreOverrideCursor();
     if (!loaded) {
         if (index < 1 || index > 2)
@@ -276,11 +267,11 @@ void TRVE_FrameOutput::btnOpenClick()
     scratch->setModified(true);
 }
 
-void TRVE_FrameOutput::btnSaveAsClick()
-{
+void TRVE_FrameOutput::btnSaveAsClick() {
     int index = 0;
-    const QString name = saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::saveFilter(),
-                                    m_frame->ReportFolder(), m_frame->PrnTitle(), &index);
+    const QString name =
+        saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::saveFilter(),
+                   m_frame->ReportFolder(), m_frame->PrnTitle(), &index);
     if (name.isEmpty() || index < 1 || index > 5)
         return;
     beginRoad();
@@ -290,19 +281,18 @@ void TRVE_FrameOutput::btnSaveAsClick()
     endRoad();
 }
 
-void TRVE_FrameOutput::btnCopyClick()
-{
+void TRVE_FrameOutput::btnCopyClick() {
     m_frame->rve->selectAll();
     m_frame->rve->copy();
     tell(ReportMessageKind::Plain, QStringLiteral("所有内容已复制到剪辑版！"));
 }
 
-void TRVE_FrameOutput::btnCopyToWordClick(bool details)
-{
+void TRVE_FrameOutput::btnCopyToWordClick(bool details) {
     int index = 0;
     const QString proposed = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
-    const QString name = saveDialog(ReportFileCommands::saveDialogTitle(), QStringLiteral("Word文档 (*.Doc)|*.Doc|"),
-                                    m_frame->ReportFolder(), proposed, &index);
+    const QString name =
+        saveDialog(ReportFileCommands::saveDialogTitle(), QStringLiteral("Word文档 (*.Doc)|*.Doc|"),
+                   m_frame->ReportFolder(), proposed, &index);
     if (name.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -317,39 +307,36 @@ void TRVE_FrameOutput::btnCopyToWordClick(bool details)
     QApplication::restoreOverrideCursor();
 }
 
-void TRVE_FrameOutput::btnPreviewClick(bool details)
-{
+void TRVE_FrameOutput::btnPreviewClick(bool details) {
     int orientation = details ? (m_frame->DetailsLandscape() ? 1 : 0) : m_frame->Orientation();
     const QString title = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
     ReportPrintService::preview(*document(details), pageSettings(details), orientation, title,
-                                !m_frame->btnPrn->isHidden(), m_preview,
-                                nullptr, *m_printer, setupDialog, showPreview);
+                                !m_frame->btnPrn->isHidden(), m_preview, nullptr, *m_printer,
+                                setupDialog, showPreview);
     if (details)
         m_frame->SetDetailsPageOrientation(orientation);
     else
         m_frame->SetPageOrientation(orientation);
 }
 
-void TRVE_FrameOutput::btnPrnClick(bool details)
-{
+void TRVE_FrameOutput::btnPrnClick(bool details) {
     int orientation = details ? (m_frame->DetailsLandscape() ? 1 : 0) : m_frame->Orientation();
     const QString title = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
-    ReportPrintService::print(*document(details), pageSettings(details), orientation, title, *m_printer, setupDialog);
+    ReportPrintService::print(*document(details), pageSettings(details), orientation, title,
+                              *m_printer, setupDialog);
     if (details)
         m_frame->SetDetailsPageOrientation(orientation);
     else
         m_frame->SetPageOrientation(orientation);
 }
 
-void TRVE_FrameOutput::btnToPDFClick(bool details)
-{
+void TRVE_FrameOutput::btnToPDFClick(bool details) {
     ExportPdfOf(details ? 1 : 0);
     if (m_frame->ExportState() == ExportDone && opener)
         opener(m_frame->ExportFileName());
 }
 
-void TRVE_FrameOutput::btnToExcelClick(bool details)
-{
+void TRVE_FrameOutput::btnToExcelClick(bool details) {
     if (!details) {
         // Into the report folder without asking; the user then gets the workbook opened.
         m_frame->SetInteractiveExport(true);
@@ -361,8 +348,9 @@ void TRVE_FrameOutput::btnToExcelClick(bool details)
         return;
     }
     int index = 0;
-    const QString name = saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::excelFilter(),
-                                    m_frame->ReportFolder(), m_frame->DetailsTitle(), &index);
+    const QString name =
+        saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::excelFilter(),
+                   m_frame->ReportFolder(), m_frame->DetailsTitle(), &index);
     if (name.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -6,8 +6,8 @@
 
 #include "OfficeExports.h"
 #include "ReportFileCommands.h"
-#include "ReportPrintService.h"
 #include "ReportOutputTypes.h"
+#include "ReportPrintService.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,12 +32,14 @@ public:
     report::output::ReportFileOpener opener;
     // Returns the chosen file ("" on cancel) and the 1-based index of the chosen filter.
     std::function<QString(const QString &title, const QString &filter, const QString &folder,
-                          const QString &proposed, int *filterIndex)> saveDialog;
-    std::function<QString(const QString &title, const QString &filter, int *filterIndex)> openDialog;
+                          const QString &proposed, int *filterIndex)>
+        saveDialog;
+    std::function<QString(const QString &title, const QString &filter, int *filterIndex)>
+        openDialog;
     report::output::ReportPrintService::SetupDialog setupDialog;
     report::output::ReportPrintService::ShowModal showPreview;
     report::output::OfficeSettings office;
-    QString templateFolder;  // empty: "template" beside the program
+    QString templateFolder; // empty: "template" beside the program
 
     // Programmatic exports of the report window; the outcome is the frame's export state and
     // exported file name, and `lastRoadFailed()` for a wait that can stop early.
@@ -77,6 +79,6 @@ private:
     QPointer<TRVE_Frame> m_frame;
     report::output::ReportExportStatus m_status;
     std::unique_ptr<QPrinter> m_printer;
-    TPreview_Form *m_preview = nullptr;  // created on first preview, kept for the run
+    TPreview_Form *m_preview = nullptr; // created on first preview, kept for the run
     ReportEditTools *m_editTools = nullptr;
 };

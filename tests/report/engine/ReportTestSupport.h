@@ -1,8 +1,8 @@
 // Test helpers of the report engine: a scripted query client and readers of built documents.
 #pragma once
 
-#include "ReportQueryClient.h"
 #include "ReportEditor.h"
+#include "ReportQueryClient.h"
 #include "ReportStyles.h"
 #include "Rveframe.h"
 
@@ -23,12 +23,10 @@
 #include <ostream>
 
 // Readable failure output for Qt strings.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
+inline void PrintTo(const QString &s, std::ostream *os) {
     *os << '"' << s.toStdString() << '"';
 }
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
+inline void PrintTo(const QStringList &l, std::ostream *os) {
     *os << '[';
     for (const QString &s : l)
         *os << '"' << s.toStdString() << "\" ";
@@ -46,9 +44,11 @@ public:
     QString address, port;
     QString error = QStringLiteral("连接超时");
 
-    void SetServerAddress(const QString &a, const QString &p) override { address = a; port = p; }
-    int OpenQuery(const QString &fields, const QString &sql) override
-    {
+    void SetServerAddress(const QString &a, const QString &p) override {
+        address = a;
+        port = p;
+    }
+    int OpenQuery(const QString &fields, const QString &sql) override {
         queries.append({fields, sql});
         m_rows.reset();
         if (answers.isEmpty())
@@ -65,8 +65,7 @@ private:
 };
 
 // A JPEG picture as the server sends photos: Base64 text.
-inline QString base64Jpeg(int width, int height, Qt::GlobalColor color = Qt::blue)
-{
+inline QString base64Jpeg(int width, int height, Qt::GlobalColor color = Qt::blue) {
     QImage img(width, height, QImage::Format_RGB32);
     img.fill(color);
     QByteArray bytes;
@@ -77,8 +76,7 @@ inline QString base64Jpeg(int width, int height, Qt::GlobalColor color = Qt::blu
 }
 
 // Rows from a list of field names and rows of values.
-inline QJsonArray makeRows(const QStringList &fields, const QList<QStringList> &values)
-{
+inline QJsonArray makeRows(const QStringList &fields, const QList<QStringList> &values) {
     QJsonArray rows;
     for (const QStringList &v : values) {
         QJsonObject row;
@@ -89,8 +87,7 @@ inline QJsonArray makeRows(const QStringList &fields, const QList<QStringList> &
     return rows;
 }
 
-inline QList<QTextTable *> tablesOf(QTextDocument *doc)
-{
+inline QList<QTextTable *> tablesOf(QTextDocument *doc) {
     QList<QTextTable *> tables;
     for (QTextFrame *f : doc->rootFrame()->childFrames())
         if (auto *t = qobject_cast<QTextTable *>(f))
@@ -98,45 +95,39 @@ inline QList<QTextTable *> tablesOf(QTextDocument *doc)
     return tables;
 }
 
-inline QList<QTextBlock> cellBlocks(QTextTable *t, int r, int c)
-{
+inline QList<QTextBlock> cellBlocks(QTextTable *t, int r, int c) {
     QList<QTextBlock> blocks;
     const QTextTableCell cell = t->cellAt(r, c);
-    for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= cell.lastPosition();
-         b = b.next())
+    for (QTextBlock b = cell.firstCursorPosition().block();
+         b.isValid() && b.position() <= cell.lastPosition(); b = b.next())
         blocks.append(b);
     return blocks;
 }
 
 // Paragraphs of a cell joined by "\n"; pictures show as U+FFFC.
-inline QString cellText(QTextTable *t, int r, int c)
-{
+inline QString cellText(QTextTable *t, int r, int c) {
     QStringList lines;
     for (const QTextBlock &b : cellBlocks(t, r, c))
         lines.append(b.text());
     return lines.join(QLatin1Char('\n'));
 }
 
-inline int cellPara(QTextTable *t, int r, int c, int line = 0)
-{
+inline int cellPara(QTextTable *t, int r, int c, int line = 0) {
     return ReportStyleSheet::paraStyleNumber(cellBlocks(t, r, c).value(line).blockFormat());
 }
 
-inline QTextCharFormat cellCharFormat(QTextTable *t, int r, int c)
-{
+inline QTextCharFormat cellCharFormat(QTextTable *t, int r, int c) {
     const QTextBlock b = cellBlocks(t, r, c).value(0);
     return b.begin().atEnd() ? QTextCharFormat() : b.begin().fragment().charFormat();
 }
 
 // The column widths the report gave the table (0: left to the layout).
-inline int columnWidth(QTextTable *t, int c)
-{
+inline int columnWidth(QTextTable *t, int c) {
     return t->format().property(ReportFormat::ColumnWidths).toList().value(c).toInt();
 }
 
 // Texts of every row of a table, cells joined by "|".
-inline QStringList tableRows(QTextTable *t)
-{
+inline QStringList tableRows(QTextTable *t) {
     QStringList rows;
     for (int r = 0; r < t->rows(); ++r) {
         QStringList cells;
@@ -148,8 +139,7 @@ inline QStringList tableRows(QTextTable *t)
 }
 
 // The text paragraphs outside tables, in document order.
-inline QStringList looseLines(QTextDocument *doc)
-{
+inline QStringList looseLines(QTextDocument *doc) {
     QStringList lines;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         if (!QTextCursor(b).currentTable())
@@ -160,8 +150,7 @@ inline QStringList looseLines(QTextDocument *doc)
 // A frame with two scripted query clients, the way the library will own its two server clients.
 class FrameFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         frame = std::make_unique<TRVE_Frame>();
         frame->SetPumpMessages(false);
         auto a = std::make_unique<FakeQueryClient>();

@@ -18,27 +18,25 @@ namespace {
 class FillTest : public FrameFixture {
 protected:
     QTextTable *table(int n = 0) const { return tablesOf(doc()).value(n); }
-    int fill(const QJsonArray &rows, bool number = true, bool keep = false, bool append = false)
-    {
+    int fill(const QJsonArray &rows, bool number = true, bool keep = false, bool append = false) {
         return frame->FillQueryTable(&rows, number, keep, append, true);
     }
-    void setup(const char *fields, const char *specs, const char *sections = "", const char *links = "",
-               const char *captions = nullptr)
-    {
+    void setup(const char *fields, const char *specs, const char *sections = "",
+               const char *links = "", const char *captions = nullptr) {
         const QString f = QString::fromUtf8(fields);
         const QString caps = captions ? QString::fromUtf8(captions) : f;
-        ASSERT_TRUE(frame->SetupQueryTable(f, caps, QString::fromUtf8(specs), QString::fromUtf8(sections), "T", "",
-                                           "", 13, 8, 11, 1, 33, QString::fromUtf8(links)));
+        ASSERT_TRUE(frame->SetupQueryTable(f, caps, QString::fromUtf8(specs),
+                                           QString::fromUtf8(sections), "T", "", "", 13, 8, 11, 1,
+                                           33, QString::fromUtf8(links)));
     }
 };
 
+} // namespace
 
-}  // namespace
-
-TEST_F(FillTest, KeyGroupsWithSubtotalsAndTotals)
-{
+TEST_F(FillTest, KeyGroupsWithSubtotalsAndTotals) {
     setup("Grp;Val", "60KOC;60TC0");
-    const QJsonArray rows = makeRows({"Grp", "Val"}, {{"A", "1"}, {"A", "2"}, {"A", "3"}, {"B", "4"}, {"B", "5"}, {"C", "6"}});
+    const QJsonArray rows = makeRows(
+        {"Grp", "Val"}, {{"A", "1"}, {"A", "2"}, {"A", "3"}, {"B", "4"}, {"B", "5"}, {"C", "6"}});
     ASSERT_EQ(fill(rows), 1);
     ASSERT_NE(table(), nullptr);
     EXPECT_EQ(tableRows(table()), (QStringList{
@@ -53,8 +51,8 @@ TEST_F(FillTest, KeyGroupsWithSubtotalsAndTotals)
                                       "8|C|6",
                                       QString::fromUtf8("|总计|21"),
                                   }));
-    EXPECT_EQ(frame->CellTextList(),
-              (QStringList{"A", "1", "A", "2", "A", "3", "B", "4", "B", "5", "C", "6", QString::fromUtf8("总计"), "21"}));
+    EXPECT_EQ(frame->CellTextList(), (QStringList{"A", "1", "A", "2", "A", "3", "B", "4", "B", "5",
+                                                  "C", "6", QString::fromUtf8("总计"), "21"}));
     EXPECT_EQ(table()->format().headerRowCount(), 1);
     EXPECT_TRUE(frame->rve->isReadOnly());
     EXPECT_EQ(frame->ExportState(), 1);
@@ -62,28 +60,29 @@ TEST_F(FillTest, KeyGroupsWithSubtotalsAndTotals)
     EXPECT_TRUE(frame->TableFilled());
 }
 
-TEST_F(FillTest, SecondValueAtRowTwoGetsNoSubtotalAndNoTotalsWithoutTotalColumns)
-{
+TEST_F(FillTest, SecondValueAtRowTwoGetsNoSubtotalAndNoTotalsWithoutTotalColumns) {
     setup("Grp;Val", "60KOC;60TC0");
     fill(makeRows({"Grp", "Val"}, {{"A", "1"}, {"B", "2"}, {"B", "3"}}), false);
-    EXPECT_EQ(tableRows(table()), (QStringList{"Grp|Val", "A|1", "B|2", "|3", QString::fromUtf8("总计|6")}));
+    EXPECT_EQ(tableRows(table()),
+              (QStringList{"Grp|Val", "A|1", "B|2", "|3", QString::fromUtf8("总计|6")}));
 
     setup("Grp;Val", "60KOC;60C");
     fill(makeRows({"Grp", "Val"}, {{"A", "1"}, {"A", "2"}, {"A", "3"}, {"B", "4"}}), false);
     EXPECT_EQ(tableRows(table()), (QStringList{"Grp|Val", "A|1", "|2", "|3", "B|4"}));
 }
 
-TEST_F(FillTest, ResetKeyShowsTheInnerKeyAgain)
-{
+TEST_F(FillTest, ResetKeyShowsTheInnerKeyAgain) {
     setup("Prov;City;N", "60KQC;60KC;40C");
-    fill(makeRows({"Prov", "City", "N"}, {{"P1", "C1", "1"}, {"P1", "C1", "2"}, {"P2", "C1", "3"}}), false);
+    fill(makeRows({"Prov", "City", "N"}, {{"P1", "C1", "1"}, {"P1", "C1", "2"}, {"P2", "C1", "3"}}),
+         false);
     EXPECT_EQ(tableRows(table()), (QStringList{"Prov|City|N", "P1|C1|1", "||2", "P2|C1|3"}));
 }
 
-TEST_F(FillTest, TwoSubtotalKeysChangingTogetherKeepTheNewValuesInTheDataRow)
-{
+TEST_F(FillTest, TwoSubtotalKeysChangingTogetherKeepTheNewValuesInTheDataRow) {
     setup("Outer;Inner;V", "60KOC;60KOC;40TC0");
-    fill(makeRows({"Outer", "Inner", "V"}, {{"X", "a", "1"}, {"X", "a", "2"}, {"X", "a", "3"}, {"Y", "b", "4"}}), false);
+    fill(makeRows({"Outer", "Inner", "V"},
+                  {{"X", "a", "1"}, {"X", "a", "2"}, {"X", "a", "3"}, {"Y", "b", "4"}}),
+         false);
     EXPECT_EQ(tableRows(table()), (QStringList{
                                       "Outer|Inner|V",
                                       "X|a|1",
@@ -96,17 +95,18 @@ TEST_F(FillTest, TwoSubtotalKeysChangingTogetherKeepTheNewValuesInTheDataRow)
                                   }));
 }
 
-TEST_F(FillTest, CellKinds)
-{
-    frame->SetupQueryTable("Dec;Tick;Pct;Base;Lines;Note;A\rB;Txt", "a;b;c;d;e;f;g;h", "50FC2;40BC;40PC;40AC;60/L;60L;60L;60R",
-                           "", "T", "", "", 13, 8, 11, 1, 33, "");
+TEST_F(FillTest, CellKinds) {
+    frame->SetupQueryTable("Dec;Tick;Pct;Base;Lines;Note;A\rB;Txt", "a;b;c;d;e;f;g;h",
+                           "50FC2;40BC;40PC;40AC;60/L;60L;60L;60R", "", "T", "", "", 13, 8, 11, 1,
+                           33, "");
     const QStringList fields = {"Dec", "Tick", "Pct", "Base", "Lines", "Note", "A", "B", "Txt"};
-    const QJsonArray rows = makeRows(fields, {
-                                                 {"3.14159", "1", "1", "3", "2020/01/02", "x~^~y", "", "b1", "t"},
-                                                 {"abc", "0", "0", "3", "", "", "a2", "b2", ""},
-                                                 {"0.0", QString::fromUtf8("√"), "1", "0", "", "", "a3", "", ""},
-                                                 {"", QString::fromUtf8(" √ "), "", "", "", "", "", "", ""},
-                                             });
+    const QJsonArray rows =
+        makeRows(fields, {
+                             {"3.14159", "1", "1", "3", "2020/01/02", "x~^~y", "", "b1", "t"},
+                             {"abc", "0", "0", "3", "", "", "a2", "b2", ""},
+                             {"0.0", QString::fromUtf8("√"), "1", "0", "", "", "a3", "", ""},
+                             {"", QString::fromUtf8(" √ "), "", "", "", "", "", "", ""},
+                         });
     ASSERT_EQ(fill(rows, false), 1);
     const QStringList expected = {
         "a|b|c|d|e|f|g|h",
@@ -118,40 +118,42 @@ TEST_F(FillTest, CellKinds)
     EXPECT_EQ(tableRows(table()), expected);
     EXPECT_EQ(cellPara(table(), 1, 2), 1);
     EXPECT_EQ(frame->CellTextList().mid(0, 8),
-              (QStringList{"3.14", QString::fromUtf8("√"), "33.3", "3", "2020\r01\r02", "x\r\ny", "b1", "t"}));
+              (QStringList{"3.14", QString::fromUtf8("√"), "33.3", "3", "2020\r01\r02", "x\r\ny",
+                           "b1", "t"}));
 }
 
-TEST_F(FillTest, KeyCellsWithDecimalsAndEmptyTotals)
-{
+TEST_F(FillTest, KeyCellsWithDecimalsAndEmptyTotals) {
     setup("K;K0;T", "50KC2;50KC0;40TR");
     fill(makeRows({"K", "K0", "T"}, {{"3", "3", "0"}, {"3", "3", ""}}), false);
-    EXPECT_EQ(tableRows(table()), (QStringList{"K|K0|T", "3.00|3| ", "|| ", QString::fromUtf8("总计|| ")}));
-    EXPECT_EQ(cellPara(table(), 1, 2), 1);  // an empty total is centred even in a right-aligned column
+    EXPECT_EQ(tableRows(table()),
+              (QStringList{"K|K0|T", "3.00|3| ", "|| ", QString::fromUtf8("总计|| ")}));
+    EXPECT_EQ(cellPara(table(), 1, 2),
+              1); // an empty total is centred even in a right-aligned column
 }
 
-TEST_F(FillTest, TotalsFormats)
-{
+TEST_F(FillTest, TotalsFormats) {
     setup("Name;Int;Dec;Gen;Pct;Base", "60C;40TC0;40TC2;40TC;40TPC;40TAC");
-    fill(makeRows({"Name", "Int", "Dec", "Gen", "Pct", "Base"},
-                  {{"a", "7.9", "3.14159", "3.14159", "1", "3"}, {"b", "-15.8", "0", "0", "1", "3"}}),
+    fill(makeRows(
+             {"Name", "Int", "Dec", "Gen", "Pct", "Base"},
+             {{"a", "7.9", "3.14159", "3.14159", "1", "3"}, {"b", "-15.8", "0", "0", "1", "3"}}),
          false);
     const QStringList rows = tableRows(table());
     EXPECT_EQ(rows.last(), QString::fromUtf8("总计|-7|3.14|3.14159|33.3|6"));
 }
 
-TEST_F(FillTest, TotalsLabelGoesToTheFirstKeyColumn)
-{
+TEST_F(FillTest, TotalsLabelGoesToTheFirstKeyColumn) {
     setup("A;K;V", "40C;40KC;40TC0");
     fill(makeRows({"A", "K", "V"}, {{"x", "k", "2"}}), true);
     EXPECT_EQ(tableRows(table()).last(), QString::fromUtf8("||总计|2"));
     setup("A;V", "40TC0;40TC0");
     fill(makeRows({"A", "V"}, {{"5", "2"}}), true);
-    EXPECT_EQ(tableRows(table()).last(), QString::fromUtf8("|总计|2"));  // the first data column never gets a total
+    EXPECT_EQ(tableRows(table()).last(),
+              QString::fromUtf8("|总计|2")); // the first data column never gets a total
 }
 
-TEST_F(FillTest, SectionsStartNewTablesAndStopAt100)
-{
-    ASSERT_TRUE(frame->SetupQueryTable("S;V", "S;V", "40C;40TC0", "S", "Title", "sub", "foot", 13, 8, 11, 1, 33, ""));
+TEST_F(FillTest, SectionsStartNewTablesAndStopAt100) {
+    ASSERT_TRUE(frame->SetupQueryTable("S;V", "S;V", "40C;40TC0", "S", "Title", "sub", "foot", 13,
+                                       8, 11, 1, 33, ""));
     QList<QStringList> values;
     for (int i = 0; i <= 100; ++i)
         values.append({QString::number(i), "1"});
@@ -174,8 +176,7 @@ TEST_F(FillTest, SectionsStartNewTablesAndStopAt100)
     EXPECT_EQ(breaks, 99);
 }
 
-TEST_F(FillTest, EmptyAndFailedResults)
-{
+TEST_F(FillTest, EmptyAndFailedResults) {
     setup("a", "40C");
     const QJsonArray empty;
     EXPECT_EQ(frame->FillQueryTable(&empty, true, true, false, true), 0);
@@ -183,7 +184,8 @@ TEST_F(FillTest, EmptyAndFailedResults)
     EXPECT_TRUE(frame->rve->isReadOnly());
 
     EXPECT_EQ(frame->FillQueryTable(nullptr, true, false, false, true), 0);
-    EXPECT_EQ(looseLines(doc()).mid(0, 2), (QStringList{QString::fromUtf8("获取数据失败! "), QString::fromUtf8("原因：连接超时")}));
+    EXPECT_EQ(looseLines(doc()).mid(0, 2), (QStringList{QString::fromUtf8("获取数据失败! "),
+                                                        QString::fromUtf8("原因：连接超时")}));
 
     fill(makeRows({"a"}, {{"1"}}));
     const QString before = doc()->toPlainText();
@@ -192,8 +194,7 @@ TEST_F(FillTest, EmptyAndFailedResults)
     EXPECT_FALSE(frame->rve->isReadOnly());
 }
 
-TEST_F(FillTest, KeepEditableAndAppend)
-{
+TEST_F(FillTest, KeepEditableAndAppend) {
     setup("a", "40C");
     fill(makeRows({"a"}, {{"1"}}), true, true);
     EXPECT_FALSE(frame->rve->isReadOnly());
@@ -203,16 +204,19 @@ TEST_F(FillTest, KeepEditableAndAppend)
     EXPECT_EQ(frame->CellTextList(), (QStringList{"1", "2"}));
 }
 
-TEST_F(FillTest, PhotosAreScaledAndBadOnesLeaveTheCellEmpty)
-{
+TEST_F(FillTest, PhotosAreScaledAndBadOnesLeaveTheCellEmpty) {
     setup("Name;Photo", "40C;60JC");
-    const QJsonArray rows = makeRows({"Name", "Photo"},
-                                     {{"a", base64Jpeg(99, 40)}, {"b", base64Jpeg(150, 100)}, {"c", "0"}, {"d", "not a picture"},
-                                      {"e", base64Jpeg(600, 600)}});
+    const QJsonArray rows = makeRows({"Name", "Photo"}, {{"a", base64Jpeg(99, 40)},
+                                                         {"b", base64Jpeg(150, 100)},
+                                                         {"c", "0"},
+                                                         {"d", "not a picture"},
+                                                         {"e", base64Jpeg(600, 600)}});
     ASSERT_EQ(fill(rows, false), 1);
     EXPECT_FALSE(frame->TemplateExportable());
     const QChar obj = QChar::ObjectReplacementCharacter;
-    EXPECT_EQ(tableRows(table()), (QStringList{"Name|Photo", QString("a|") + obj, QString("b|") + obj, "c|", "d|", QString("e|") + obj}));
+    EXPECT_EQ(tableRows(table()),
+              (QStringList{"Name|Photo", QString("a|") + obj, QString("b|") + obj, "c|", "d|",
+                           QString("e|") + obj}));
     const auto shownWidth = [this](int row) {
         for (QTextBlock b : cellBlocks(table(), row, 1))
             for (auto it = b.begin(); !it.atEnd(); ++it)
@@ -226,8 +230,7 @@ TEST_F(FillTest, PhotosAreScaledAndBadOnesLeaveTheCellEmpty)
     EXPECT_EQ(frame->CellTextList(), (QStringList{"a", "b", "c", "d", "e"}));
 }
 
-TEST_F(FillTest, BulletinModeHasNoNumberColumnAndDrawsItsOwnRules)
-{
+TEST_F(FillTest, BulletinModeHasNoNumberColumnAndDrawsItsOwnRules) {
     frame->SetBulletinMode();
     ASSERT_TRUE(frame->BeginBulletinTableWithNote("a;b", "A;B", "40C;40C", 4, "f", "note"));
     EXPECT_EQ(frame->PageNote(), "note");
@@ -249,11 +252,10 @@ TEST_F(FillTest, BulletinModeHasNoNumberColumnAndDrawsItsOwnRules)
     EXPECT_EQ(frame->BottomMarginMM(), 12);
 }
 
-TEST_F(FillTest, StandardCallsCompleteTheFieldListAndSetThePage)
-{
+TEST_F(FillTest, StandardCallsCompleteTheFieldListAndSetThePage) {
     first->answers.append(makeRows({"UnitName", "Cnt"}, {{"u", "1"}}));
-    frame->StandardJumpTable("select x", "UnitName;Cnt", "U;C", "60C;40HC", "Name", "Title", "", "", 0, 1, 40, 33,
-                             ";a.DelegationID=%DelegationID%;");
+    frame->StandardJumpTable("select x", "UnitName;Cnt", "U;C", "60C;40HC", "Name", "Title", "", "",
+                             0, 1, 40, 33, ";a.DelegationID=%DelegationID%;");
     ASSERT_EQ(first->queries.size(), 1);
     EXPECT_EQ(first->queries.at(0).fields, "UnitName;Cnt;DelegationID");
     EXPECT_EQ(first->queries.at(0).sql, "select x");
@@ -265,19 +267,19 @@ TEST_F(FillTest, StandardCallsCompleteTheFieldListAndSetThePage)
     EXPECT_EQ(first->queries.at(1).fields, "a;Sec");
 
     // Only the caller's list decides what is missing: a name inside an added one still comes.
-    ASSERT_TRUE(frame->SetupQueryTable("a", "A", "40HC", "UnitName;Name", "T", "", "", 13, 8, 11, 1, 33,
-                                       "x=%Unit%;y=%Name%"));
+    ASSERT_TRUE(frame->SetupQueryTable("a", "A", "40HC", "UnitName;Name", "T", "", "", 13, 8, 11, 1,
+                                       33, "x=%Unit%;y=%Name%"));
     EXPECT_EQ(frame->QueryFieldList("a"), "a;UnitName;Name;Unit");
     EXPECT_EQ(columnWidth(table(), 0), 24);
-    EXPECT_EQ(table()->format().columnWidthConstraints().at(0).type(), QTextLength::PercentageLength);
+    EXPECT_EQ(table()->format().columnWidthConstraints().at(0).type(),
+              QTextLength::PercentageLength);
 
     // A refused column spec runs no query.
     frame->StandardCommonTable("select z", "a", "A", "4Z0", "", "T3", "", "", 0, 0, 30);
     EXPECT_EQ(first->queries.size(), 2);
 }
 
-TEST_F(FillTest, FromRowsFillsWithNumberColumnAndMovesToTop)
-{
+TEST_F(FillTest, FromRowsFillsWithNumberColumnAndMovesToTop) {
     const QJsonArray rows = makeRows({"a"}, {{"1"}, {"2"}});
     frame->StandardTableFromRows(&rows, "a", "A", "40C", "", "T", "", "", 0, 0, 30);
     EXPECT_EQ(tableRows(table()), (QStringList{QString::fromUtf8("序号|A"), "1|1", "2|2"}));
@@ -290,8 +292,7 @@ TEST_F(FillTest, FromRowsFillsWithNumberColumnAndMovesToTop)
     EXPECT_TRUE(first->queries.isEmpty());
 }
 
-TEST_F(FillTest, ASecondFillIsRefusedWhileOneRuns)
-{
+TEST_F(FillTest, ASecondFillIsRefusedWhileOneRuns) {
     setup("a", "40C");
     ASSERT_TRUE(frame->TryBeginWork());
     EXPECT_FALSE(frame->plPrnButtons->isEnabled());
@@ -302,11 +303,10 @@ TEST_F(FillTest, ASecondFillIsRefusedWhileOneRuns)
     EXPECT_EQ(fill(makeRows({"a"}, {{"1"}})), 1);
 }
 
-TEST_F(FillTest, LinkCellsCarryTagsAndOpenTheDetailsPane)
-{
+TEST_F(FillTest, LinkCellsCarryTagsAndOpenTheDetailsPane) {
     setup("Unit;Cnt", "60GC;40HXTC0", "", "a.Unit=%Unit%;");
-    frame->StandardDetailsPaper("Name;Score;Ok", "N;S;O", "60C;40TC1;40BC", "select p1 union select p2", " order by 1",
-                                "Details", "");
+    frame->StandardDetailsPaper("Name;Score;Ok", "N;S;O", "60C;40TC1;40BC",
+                                "select p1 union select p2", " order by 1", "Details", "");
     ASSERT_EQ(fill(makeRows({"Unit", "Cnt"}, {{"O'Brien", "3"}})), 1);
     const QTextCharFormat link = cellCharFormat(table(), 1, 2);
     ASSERT_TRUE(link.isAnchor());
@@ -323,8 +323,9 @@ TEST_F(FillTest, LinkCellsCarryTagsAndOpenTheDetailsPane)
     EXPECT_FALSE(frame->plDetails->isHidden());
     const auto details = tablesOf(frame->rveDetails->document());
     ASSERT_EQ(details.size(), 1);
-    EXPECT_EQ(tableRows(details.at(0)), (QStringList{QString::fromUtf8("序号|N|S|O"), QString::fromUtf8("1|x|2.5|√"),
-                                                     "2|y| | ", QString::fromUtf8("|总计|2.5|")}));
+    EXPECT_EQ(tableRows(details.at(0)),
+              (QStringList{QString::fromUtf8("序号|N|S|O"), QString::fromUtf8("1|x|2.5|√"),
+                           "2|y| | ", QString::fromUtf8("|总计|2.5|")}));
     EXPECT_TRUE(frame->DetTableBuilt());
     EXPECT_TRUE(frame->rveDetails->isReadOnly());
 
@@ -339,8 +340,7 @@ TEST_F(FillTest, LinkCellsCarryTagsAndOpenTheDetailsPane)
     EXPECT_EQ(first->queries.size(), 1);
 }
 
-TEST_F(FillTest, DetailsWithoutRowsSayNoData)
-{
+TEST_F(FillTest, DetailsWithoutRowsSayNoData) {
     setup("Unit", "60HC", "", "");
     frame->StandardDetailsPaper("a", "A", "40C", "select d", "", "D", "");
     fill(makeRows({"Unit"}, {{"u"}}));
@@ -352,16 +352,17 @@ TEST_F(FillTest, DetailsWithoutRowsSayNoData)
     EXPECT_FALSE(frame->DetTableBuilt());
 }
 
-TEST_F(FillTest, ThreeKeysShowTheOuterKeysAgainAfterASubtotal)
-{
+TEST_F(FillTest, ThreeKeysShowTheOuterKeysAgainAfterASubtotal) {
     setup("A;B;C;V", "40KC;40KC;40KOC;40TC0");
-    fill(makeRows({"A", "B", "C", "V"}, {{"a", "b", "c1", "1"}, {"a", "b", "c1", "1"}, {"a", "b", "c2", "1"}}), false);
-    EXPECT_EQ(tableRows(table()), (QStringList{"A|B|C|V", "a|b|c1|1", "|||1", QString::fromUtf8("||c1[小计]|2"), "a|b|c2|1",
-                                               QString::fromUtf8("总计|||3")}));
+    fill(makeRows({"A", "B", "C", "V"},
+                  {{"a", "b", "c1", "1"}, {"a", "b", "c1", "1"}, {"a", "b", "c2", "1"}}),
+         false);
+    EXPECT_EQ(tableRows(table()),
+              (QStringList{"A|B|C|V", "a|b|c1|1", "|||1", QString::fromUtf8("||c1[小计]|2"),
+                           "a|b|c2|1", QString::fromUtf8("总计|||3")}));
 }
 
-TEST_F(FillTest, KeyLinkCellsUseTheKeyCellRules)
-{
+TEST_F(FillTest, KeyLinkCellsUseTheKeyCellRules) {
     setup("Unit;Num", "60KHC;40GC", "", ";a.N=@Num@");
     fill(makeRows({"Unit", "Num"}, {{"u1", "5"}, {"u1", "6"}}), false);
     const QTextCharFormat key = cellCharFormat(table(), 1, 0);
@@ -372,8 +373,7 @@ TEST_F(FillTest, KeyLinkCellsUseTheKeyCellRules)
     EXPECT_EQ(frame->CellTextList(), (QStringList{"u1", "5", "u1", "6"}));
 }
 
-TEST_F(FillTest, LinkTextKeepsItsMarkerAndASectionValueOfCaretsStillOpensATable)
-{
+TEST_F(FillTest, LinkTextKeepsItsMarkerAndASectionValueOfCaretsStillOpensATable) {
     setup("S;Note", "40C;60HC", "S");
     fill(makeRows({"S", "Note"}, {{"^^", "x~^~y"}, {"^^", "z"}}), false);
     ASSERT_EQ(tablesOf(doc()).size(), 1);
@@ -381,8 +381,7 @@ TEST_F(FillTest, LinkTextKeepsItsMarkerAndASectionValueOfCaretsStillOpensATable)
     EXPECT_EQ(looseLines(doc()).value(1), "^^");
 }
 
-TEST_F(FillTest, ClickingALinkCellOpensItsDetails)
-{
+TEST_F(FillTest, ClickingALinkCellOpensItsDetails) {
     setup("Unit", "80HC", "", "a.U=%Unit%");
     frame->StandardDetailsPaper("a", "A", "40C", "select d", "", "D", "");
     fill(makeRows({"Unit"}, {{"u7"}}), false);
@@ -399,35 +398,38 @@ TEST_F(FillTest, ClickingALinkCellOpensItsDetails)
     EXPECT_TRUE(frame->plDetails->isVisible());
 }
 
-TEST(FrameVariant, OlderFrameKeepsTitlesAndPutsTheTotalsLabelFirst)
-{
+TEST(FrameVariant, OlderFrameKeepsTitlesAndPutsTheTotalsLabelFirst) {
     TRVE_FrameVariant older;
     older.fileSafeTitle = false;
     older.subtitleJoinsPrintTitle = false;
     older.totalsLabelInFirstDataColumn = true;
     TRVE_Frame frame(nullptr, older);
     frame.SetPumpMessages(false);
-    ASSERT_TRUE(frame.SetupQueryTable("A;K;V", "A;K;V", "40TC0;40KC;40TC0", "", "a: b", "sub", "", 13, 8, 11, 1, 33, ""));
+    ASSERT_TRUE(frame.SetupQueryTable("A;K;V", "A;K;V", "40TC0;40KC;40TC0", "", "a: b", "sub", "",
+                                      13, 8, 11, 1, 33, ""));
     EXPECT_EQ(frame.PrnTitle(), "a: b");
     const QJsonArray rows = makeRows({"A", "K", "V"}, {{"1", "k", "2"}});
     frame.FillQueryTable(&rows, false, false, false, true);
-    EXPECT_EQ(tableRows(tablesOf(frame.rve->document()).value(0)).last(), QString::fromUtf8("总计||2"));
+    EXPECT_EQ(tableRows(tablesOf(frame.rve->document()).value(0)).last(),
+              QString::fromUtf8("总计||2"));
 }
 
-TEST_F(FillTest, DetailsPercentagesTotalsAndLandscapeDocking)
-{
+TEST_F(FillTest, DetailsPercentagesTotalsAndLandscapeDocking) {
     setup("Unit", "60HC", "", "");
-    frame->StandardDetailsPaper("Name;Part;All", "N;P;A", "60C;40TPC;40TAC", "select d", "", "D", "sub");
+    frame->StandardDetailsPaper("Name;Part;All", "N;P;A", "60C;40TPC;40TAC", "select d", "", "D",
+                                "sub");
     frame->SetDetailsPageOrientation(1);
     fill(makeRows({"Unit"}, {{"u"}}));
     const int id = cellCharFormat(table(), 1, 1).intProperty(ReportFormat::LinkId);
-    first->answers.append(makeRows({"Name", "Part", "All"}, {{"x", "1", "4"}, {"y", "1", "0"}, {"z", "0", "4"}}));
+    first->answers.append(
+        makeRows({"Name", "Part", "All"}, {{"x", "1", "4"}, {"y", "1", "0"}, {"z", "0", "4"}}));
     frame->rveJump(id);
     EXPECT_EQ(frame->spDetails->orientation(), Qt::Vertical);
     const auto details = tablesOf(frame->rveDetails->document());
     ASSERT_EQ(details.size(), 1);
     EXPECT_EQ(tableRows(details.at(0)),
-              (QStringList{QString::fromUtf8("序号|N|P|A"), "1|x|25.0|4", "2|y| | ", "3|z| |4", QString::fromUtf8("|总计|25.0|8")}));
+              (QStringList{QString::fromUtf8("序号|N|P|A"), "1|x|25.0|4", "2|y| | ", "3|z| |4",
+                           QString::fromUtf8("|总计|25.0|8")}));
     EXPECT_EQ(looseLines(frame->rveDetails->document()).mid(0, 2), (QStringList{"D", "sub"}));
     EXPECT_EQ(frame->DetCellTextList().mid(0, 3), (QStringList{"x", "25.0", "4"}));
 
@@ -436,16 +438,17 @@ TEST_F(FillTest, DetailsPercentagesTotalsAndLandscapeDocking)
     frame->StandardDetailsPaper("Name", "N", "60C", "select e", "", "E", "");
     first->answers.append(makeRows({"Name"}, {{"x"}}));
     frame->rveJump(id);
-    EXPECT_EQ(tableRows(tablesOf(frame->rveDetails->document()).at(0)), (QStringList{QString::fromUtf8("序号|N"), "1|x"}));
+    EXPECT_EQ(tableRows(tablesOf(frame->rveDetails->document()).at(0)),
+              (QStringList{QString::fromUtf8("序号|N"), "1|x"}));
     EXPECT_EQ(frame->spDetails->orientation(), Qt::Horizontal);
 }
 
-TEST_F(FillTest, DetailsTotalsWithoutNumberColumnStartAfterTheLabel)
-{
+TEST_F(FillTest, DetailsTotalsWithoutNumberColumnStartAfterTheLabel) {
     setup("Unit", "60HC", "", "");
     frame->StandardDetailsPaper("Name;Part;All", "N;P;A", "60C;40TC;40TC", "select d", "", "D", "");
     first->answers.append(makeRows({"Name", "Part", "All"}, {{"x", "2", "3"}}));
     ASSERT_TRUE(frame->FillDetailsTable("select d", false));
-    EXPECT_EQ(tableRows(tablesOf(frame->rveDetails->document()).at(0)).last(), QString::fromUtf8("|总计|3"));
+    EXPECT_EQ(tableRows(tablesOf(frame->rveDetails->document()).at(0)).last(),
+              QString::fromUtf8("|总计|3"));
     EXPECT_EQ(frame->DetCellTextList().mid(3), (QStringList{QString::fromUtf8("总计"), "3"}));
 }

@@ -16,18 +16,16 @@ namespace {
 
 class FrameTest : public FrameFixture {
 protected:
-    QTextTable *onlyTable() const
-    {
+    QTextTable *onlyTable() const {
         const auto tables = tablesOf(doc());
         EXPECT_EQ(tables.size(), 1);
         return tables.value(0);
     }
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(FrameTest, NewFrameShowsAReadOnlyDocumentWithOutputButtonsOnly)
-{
+TEST_F(FrameTest, NewFrameShowsAReadOnlyDocumentWithOutputButtonsOnly) {
     EXPECT_TRUE(frame->rve->isReadOnly());
     EXPECT_TRUE(frame->plEditButtons->isHidden());
     EXPECT_TRUE(frame->plFonts->isHidden());
@@ -39,13 +37,13 @@ TEST_F(FrameTest, NewFrameShowsAReadOnlyDocumentWithOutputButtonsOnly)
     EXPECT_EQ(frame->DocTitle(), QString::fromUtf8("查询结果"));
     EXPECT_EQ(frame->UserId(), "Anonymous");
     EXPECT_EQ(frame->ServerPort(), 6818);
-    for (const char *name : {"rve", "rveDetails", "rveHeader", "plPrnButtons", "btnCopy_Details", "cmbFontSize", "spDetails"})
+    for (const char *name : {"rve", "rveDetails", "rveHeader", "plPrnButtons", "btnCopy_Details",
+                             "cmbFontSize", "spDetails"})
         EXPECT_NE(frame->findChild<QWidget *>(name), nullptr) << name;
     EXPECT_EQ(ReportStyleSheet::of(frame->rveDetails->document()), &frame->StyleSheet());
 }
 
-TEST_F(FrameTest, TitleIsFileNameSafeAndClearingKeepsIt)
-{
+TEST_F(FrameTest, TitleIsFileNameSafeAndClearingKeepsIt) {
     frame->SetPrnTitle(QString::fromUtf8("2024: 省队, 名单%"));
     EXPECT_EQ(frame->PrnTitle(), QString::fromUtf8("2024__省队_名单"));
     EXPECT_EQ(frame->DocTitle(), frame->PrnTitle());
@@ -56,20 +54,18 @@ TEST_F(FrameTest, TitleIsFileNameSafeAndClearingKeepsIt)
     EXPECT_EQ(frame->PrnTitle(), "");
 }
 
-TEST_F(FrameTest, LockFinishAndPageBreak)
-{
+TEST_F(FrameTest, LockFinishAndPageBreak) {
     frame->LockDocument();
     frame->AddPageBreak();
     EXPECT_FALSE(frame->rve->isReadOnly());
-    frame->FinishReport();  // edit tools hidden: locked
+    frame->FinishReport(); // edit tools hidden: locked
     EXPECT_TRUE(frame->rve->isReadOnly());
     frame->plEditButtons->show();
     frame->FinishReport();
     EXPECT_FALSE(frame->rve->isReadOnly());
 }
 
-TEST_F(FrameTest, ExcelButtonStaysHiddenAfterABulletin)
-{
+TEST_F(FrameTest, ExcelButtonStaysHiddenAfterABulletin) {
     frame->ShowOutputButtons();
     EXPECT_FALSE(frame->btnToExcel->isHidden());
     frame->SetBulletinMode();
@@ -78,8 +74,7 @@ TEST_F(FrameTest, ExcelButtonStaysHiddenAfterABulletin)
     EXPECT_FALSE(frame->btnPrn->isHidden());
 }
 
-TEST_F(FrameTest, TextPaperHasTitleAndMessageAndIsLocked)
-{
+TEST_F(FrameTest, TextPaperHasTitleAndMessageAndIsLocked) {
     frame->SetPageOrientation(1);
     frame->NewTextPaper(QString::fromUtf8("无法生成报表"), "");
     const QStringList lines = looseLines(doc());
@@ -87,7 +82,8 @@ TEST_F(FrameTest, TextPaperHasTitleAndMessageAndIsLocked)
     EXPECT_EQ(lines.at(0), QString::fromUtf8("无法生成报表"));
     EXPECT_EQ(lines.at(1), "");
     EXPECT_EQ(ReportStyleSheet::paraStyleNumber(doc()->firstBlock().blockFormat()), 1);
-    EXPECT_EQ(ReportStyleSheet::textStyleNumber(doc()->firstBlock().begin().fragment().charFormat()), 2);
+    EXPECT_EQ(
+        ReportStyleSheet::textStyleNumber(doc()->firstBlock().begin().fragment().charFormat()), 2);
     EXPECT_EQ(ReportStyleSheet::paraStyleNumber(doc()->firstBlock().next().blockFormat()), 0);
     EXPECT_TRUE(frame->rve->isReadOnly());
     EXPECT_EQ(frame->Orientation(), 0);
@@ -98,8 +94,7 @@ TEST_F(FrameTest, TextPaperHasTitleAndMessageAndIsLocked)
     EXPECT_EQ(ReportStyleSheet::textStyleNumber(more.begin().fragment().charFormat()), 1);
 }
 
-TEST_F(FrameTest, TitledTableTakesItsColumnsFromTheCaptions)
-{
+TEST_F(FrameTest, TitledTableTakesItsColumnsFromTheCaptions) {
     frame->InitNewPaper("t");
     ASSERT_NE(frame->BeginTitledTable("A;B;C", "40R;60C", 3, 1, 3), nullptr);
     // The outer border is a flat white rule, not a raised one.
@@ -117,9 +112,9 @@ TEST_F(FrameTest, TitledTableTakesItsColumnsFromTheCaptions)
     EXPECT_EQ(t->rows(), 2);
     EXPECT_EQ(t->format().headerRowCount(), 1);
     EXPECT_EQ(tableRows(t), (QStringList{"A|B|C", "1|2|3"}));
-    EXPECT_EQ(cellPara(t, 0, 0), 1);  // a right-aligned caption is centred
-    EXPECT_EQ(cellPara(t, 1, 0), 2);  // its cells are right-aligned
-    EXPECT_EQ(cellPara(t, 0, 2), 0);  // no spec: left
+    EXPECT_EQ(cellPara(t, 0, 0), 1); // a right-aligned caption is centred
+    EXPECT_EQ(cellPara(t, 1, 0), 2); // its cells are right-aligned
+    EXPECT_EQ(cellPara(t, 0, 2), 0); // no spec: left
     const auto widths = t->format().columnWidthConstraints();
     EXPECT_EQ(widths.at(0).rawValue(), 40);
     EXPECT_EQ(widths.at(2).type(), QTextLength::VariableLength);
@@ -131,14 +126,13 @@ TEST_F(FrameTest, TitledTableTakesItsColumnsFromTheCaptions)
     EXPECT_TRUE(frame->rve->isReadOnly());
 }
 
-TEST_F(FrameTest, EmptyTableRowWritersAndCells)
-{
+TEST_F(FrameTest, EmptyTableRowWritersAndCells) {
     frame->InitNewPaper("t");
     ASSERT_NE(frame->BeginEmptyTable("10;20;30;40;50;60", 1, 4, 4, 0, 0, 30), nullptr);
     const QStringList a = {"a0", "a1"}, b = {"b0"}, c = {"c0"}, d = {"d0"};
     frame->WriteTxtToTableRow(&a, 0, 0);
     frame->WriteTxtToTableRow(&b, 1, 0);
-    frame->WriteTxtToTableRow(&c, 7, 0);  // far beyond: still one new row
+    frame->WriteTxtToTableRow(&c, 7, 0); // far beyond: still one new row
     frame->WriteTxtToTableRow(&d, 0, 0);
     frame->WriteCellText("x", 1, 3, -1, -1);
     frame->WriteCellText("y", 1, 3, 5, 2);
@@ -155,8 +149,7 @@ TEST_F(FrameTest, EmptyTableRowWritersAndCells)
     EXPECT_EQ(t->cellAt(0, 1).format().toTableCellFormat().bottomBorder(), 0);
 }
 
-TEST_F(FrameTest, InvalidSpecsAndLongListsAreRefusedWithAFailurePaper)
-{
+TEST_F(FrameTest, InvalidSpecsAndLongListsAreRefusedWithAFailurePaper) {
     frame->InitNewPaper("t");
     EXPECT_EQ(frame->BeginTitledTable("A;B", "40C;4Z0", 3, 1, 3), nullptr);
     const QStringList row = {"1", "2"};
@@ -171,15 +164,15 @@ TEST_F(FrameTest, InvalidSpecsAndLongListsAreRefusedWithAFailurePaper)
         many << "c";
     EXPECT_EQ(frame->BeginTitledTable(many.join(';'), "", 3, 1, 3), nullptr);
     EXPECT_EQ(frame->BeginEmptyTable("", 1, 257, 3, 1, 3, 0), nullptr);
-    EXPECT_FALSE(frame->SetupQueryTable(many.join(';'), "", "", "", "T", "", "", 13, 8, 11, 1, 33, ""));
+    EXPECT_FALSE(
+        frame->SetupQueryTable(many.join(';'), "", "", "", "T", "", "", 13, 8, 11, 1, 33, ""));
     first->answers.append(makeRows({"c"}, {{"1"}}));
     EXPECT_EQ(frame->RunQueryTable("c", "select", true, false, 0, true), 0);
     EXPECT_TRUE(first->queries.isEmpty());
     EXPECT_TRUE(doc()->toPlainText().contains(QString::fromUtf8("报表参数错误")));
 }
 
-TEST_F(FrameTest, PhotoCellKeepsItsSizeOrIs80InBulletins)
-{
+TEST_F(FrameTest, PhotoCellKeepsItsSizeOrIs80InBulletins) {
     QTemporaryDir dir;
     const QString file = dir.filePath("p.jpg");
     QImage img(120, 90, QImage::Format_RGB32);
@@ -200,19 +193,20 @@ TEST_F(FrameTest, PhotoCellKeepsItsSizeOrIs80InBulletins)
     EXPECT_EQ(frame->CurrentTable()->cell(0, 0).items.at(0).shown, QSize(80, 80));
 }
 
-TEST_F(FrameTest, DataAccessReadsKeysInAnyCaseAndKeepsClientsApart)
-{
+TEST_F(FrameTest, DataAccessReadsKeysInAnyCaseAndKeepsClientsApart) {
     frame->SetOrgServer("127.0.0.1", 8080);
     EXPECT_EQ(first->address, "127.0.0.1");
     EXPECT_EQ(second->port, "8080");
-    first->answers.append(makeRows({"NAME", "cnt", "q", "Mixed"}, {{"a~#~b", "12a", "   ", "m"}, {"x", "7", ""}}));
+    first->answers.append(
+        makeRows({"NAME", "cnt", "q", "Mixed"}, {{"a~#~b", "12a", "   ", "m"}, {"x", "7", ""}}));
     second->answers.append(makeRows({"Name"}, {{"inner"}}));
     const QJsonArray *outer = frame->OpenSql("Name;cnt", "select outer");
     const QJsonArray *inner = frame->OpenSqlSecondSession("Name", "select inner");
     ASSERT_NE(outer, nullptr);
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(TRVE_Frame::GetRowText(outer, 0, "name"), "a'b");
-    EXPECT_EQ(TRVE_Frame::GetRowText(outer, 0, "MIXED"), "");  // neither as passed, nor lower, nor upper
+    EXPECT_EQ(TRVE_Frame::GetRowText(outer, 0, "MIXED"),
+              ""); // neither as passed, nor lower, nor upper
     EXPECT_EQ(TRVE_Frame::GetRowText(outer, 0, "Mixed"), "m");
     EXPECT_EQ(TRVE_Frame::GetRowText(outer, 1, "CNT"), "7");
     EXPECT_EQ(TRVE_Frame::GetRowInt(outer, 0, "cnt"), 0);
@@ -221,23 +215,23 @@ TEST_F(FrameTest, DataAccessReadsKeysInAnyCaseAndKeepsClientsApart)
     EXPECT_FALSE(TRVE_Frame::HasRowText(outer, 0, "q"));
     EXPECT_FALSE(TRVE_Frame::HasRowText(outer, 5, "cnt"));
     EXPECT_EQ(TRVE_Frame::GetRowText(inner, 0, "Name"), "inner");
-    EXPECT_EQ(TRVE_Frame::GetRowText(outer, 1, "Name"), "x");  // found through upper case  // the outer rows survive the inner query
+    EXPECT_EQ(TRVE_Frame::GetRowText(outer, 1, "Name"),
+              "x"); // found through upper case  // the outer rows survive the inner query
     EXPECT_EQ(TRVE_Frame::GetRowText(nullptr, 0, "Name"), "");
     EXPECT_EQ(frame->GetLastErrorText(), QString::fromUtf8("连接超时"));
 }
 
-TEST(FrameDefaults, WithoutAServerClientQueriesFailAsAnUnsetAddress)
-{
+TEST(FrameDefaults, WithoutAServerClientQueriesFailAsAnUnsetAddress) {
     TRVE_Frame frame;
     frame.SetPumpMessages(false);
     EXPECT_EQ(frame.ExecSql("delete"), -999);
     frame.SetupPlainQueryTable("a", "A", "40C", "", "T", "", "", 13, 8, 11, 1);
     EXPECT_EQ(frame.RunQueryTable("a", "select a", true, false, 0, true), 0);
-    EXPECT_TRUE(frame.rve->document()->toPlainText().contains(QString::fromUtf8("原因：服务器地址未初始化！")));
+    EXPECT_TRUE(frame.rve->document()->toPlainText().contains(
+        QString::fromUtf8("原因：服务器地址未初始化！")));
 }
 
-TEST_F(FrameTest, StyleConversionOfASelectionReusesOrAppendsStyles)
-{
+TEST_F(FrameTest, StyleConversionOfASelectionReusesOrAppendsStyles) {
     frame->InitNewPaper("t");
     frame->AddTextLineToPaper("song", 11, 0);
     frame->AddTextLineToPaper("normal", 0, 0);
@@ -270,8 +264,7 @@ TEST_F(FrameTest, StyleConversionOfASelectionReusesOrAppendsStyles)
     EXPECT_TRUE(frame->StyleSheet().textStyle(ReportStyleSheet::textStyleNumber(converted)).bold);
 }
 
-TEST_F(FrameTest, ServerFunctionsWithoutAnAnswerReportAnInvalidReturn)
-{
+TEST_F(FrameTest, ServerFunctionsWithoutAnAnswerReportAnInvalidReturn) {
     QString message = "old";
     const auto answer = frame->CallServerFunction("APP_Get_Game_Entry_Total", "");
     EXPECT_FALSE(answer.has_value());

@@ -14,25 +14,28 @@ struct TagFixture {
     QList<Link> links;
     QHash<QString, QString> row;
 
-    TagFixture(const char *fields, const char *specs, const char *linkDefs)
-    {
+    TagFixture(const char *fields, const char *specs, const char *linkDefs) {
         ColumnSet set;
-        EXPECT_TRUE(ReadColumns(QString::fromUtf8(fields), "", QString::fromUtf8(specs), Reader::Query, -1, set, nullptr));
+        EXPECT_TRUE(ReadColumns(QString::fromUtf8(fields), "", QString::fromUtf8(specs),
+                                Reader::Query, -1, set, nullptr));
         columns = set.columns;
         for (const QString &item : SplitTextToList(QString::fromUtf8(linkDefs)))
             links.append(ParseLinkItem(item));
     }
-    QString tag(int c, bool keyCell = false) const
-    {
-        return ComposeLinkTag(columns, links, c, keyCell, [this](const QString &f) { return row.value(f); });
+    QString tag(int c, bool keyCell = false) const {
+        return ComposeLinkTag(columns, links, c, keyCell,
+                              [this](const QString &f) { return row.value(f); });
     }
 };
 
-}  // namespace
+} // namespace
 
-TEST(LinkTag, OrdinaryCellConditionsByKind)
-{
-    struct Case { const char *def; const char *value; const char *expected; };
+TEST(LinkTag, OrdinaryCellConditionsByKind) {
+    struct Case {
+        const char *def;
+        const char *value;
+        const char *expected;
+    };
     // Column 0 is a filter carrying the definition, column 1 a link cell with X.
     const Case cases[] = {
         {"a.U=%U%", "12", " and a.U='12' "},
@@ -63,9 +66,13 @@ TEST(LinkTag, OrdinaryCellConditionsByKind)
     }
 }
 
-TEST(LinkTag, KeyCellConditionsByColumnKind)
-{
-    struct Case { const char *spec; const char *def; const char *value; const char *expected; };
+TEST(LinkTag, KeyCellConditionsByColumnKind) {
+    struct Case {
+        const char *spec;
+        const char *def;
+        const char *value;
+        const char *expected;
+    };
     // Column 0 is the filter; the link cell is column 1, a key column with X.
     const Case cases[] = {
         {"40BGC", "a.T=%U%", "1", " and a.T<>0 "},
@@ -84,14 +91,14 @@ TEST(LinkTag, KeyCellConditionsByColumnKind)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.spec) + " " + c.def + " / " + c.value);
-        TagFixture f("U;N", (std::string(c.spec) + ";40KHXC").c_str(), (std::string(c.def) + ";").c_str());
+        TagFixture f("U;N", (std::string(c.spec) + ";40KHXC").c_str(),
+                     (std::string(c.def) + ";").c_str());
         f.row.insert("U", QString::fromUtf8(c.value));
         EXPECT_EQ(f.tag(1, true), QString::fromUtf8(c.expected));
     }
 }
 
-TEST(LinkTag, OwnConditionMarkersAndOrder)
-{
+TEST(LinkTag, OwnConditionMarkersAndOrder) {
     // Filter first, then the own kind 4 condition, then the piece markers.
     TagFixture f("U;F", "40GC;40HC", "a.U=%U%;a.F=@F@&U2-U4");
     f.row.insert("U", "12");
@@ -122,8 +129,7 @@ TEST(LinkTag, OwnConditionMarkersAndOrder)
     EXPECT_EQ(twice.tag(0), " and a.U='7'  and a.U='7' ");
 }
 
-TEST(DetailsQuery, PiecesAndMarkers)
-{
+TEST(DetailsQuery, PiecesAndMarkers) {
     const QString six = "s1 union s2 union s3 union s4 union s5 union s6";
     EXPECT_EQ(AssembleDetailsQuery(six, " order by 1", " and c=1 &U2-U5"),
               "s2 and c=1  union s3 and c=1  union s4 and c=1  union s5 and c=1  order by 1");

@@ -4,20 +4,19 @@
 
 using namespace ReportSpec;
 
-TEST(SplitTextToList, KeepsInnerEmptyItemsAndDropsEmptyRest)
-{
-    struct Case { const char *text; QStringList expected; };
+TEST(SplitTextToList, KeepsInnerEmptyItemsAndDropsEmptyRest) {
+    struct Case {
+        const char *text;
+        QStringList expected;
+    };
     const Case cases[] = {
-        {"", {}},
-        {"a;", {"a"}},
-        {"a;;b", {"a", "", "b"}},
-        {";a", {"", "a"}},
-        {"a;b", {"a", "b"}},
-        {";;", {"", ""}},
+        {"", {}},          {"a;", {"a"}},       {"a;;b", {"a", "", "b"}},
+        {";a", {"", "a"}}, {"a;b", {"a", "b"}}, {";;", {"", ""}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(SplitTextToList(QString::fromUtf8(c.text)), c.expected) << c.text;
-    EXPECT_EQ(SplitTextToList(QStringLiteral("x\ry\r"), QLatin1Char('\r')), (QStringList{"x", "y"}));
+    EXPECT_EQ(SplitTextToList(QStringLiteral("x\ry\r"), QLatin1Char('\r')),
+              (QStringList{"x", "y"}));
 }
 
 namespace {
@@ -28,18 +27,23 @@ struct SpecResult {
     ColumnSet set;
 };
 
-SpecResult parse(const char *item, Reader reader)
-{
+SpecResult parse(const char *item, Reader reader) {
     SpecResult r;
     r.ok = ParseColumnSpec(QString::fromUtf8(item), reader, 0, r.col, r.set);
     return r;
 }
 
-}  // namespace
+} // namespace
 
-TEST(ColumnSpec, CallerExamplesInTheQueryReader)
-{
-    struct Case { const char *item; int width; int align; int kind; int decimals; const char *flags; };
+TEST(ColumnSpec, CallerExamplesInTheQueryReader) {
+    struct Case {
+        const char *item;
+        int width;
+        int align;
+        int kind;
+        int decimals;
+        const char *flags;
+    };
     // flags: T total, K key, H link, X nolink, G filter, Q reset, O subtotal, J photo, P percent,
     // B tick, / line break, A percentage base
     const Case cases[] = {
@@ -93,9 +97,16 @@ TEST(ColumnSpec, CallerExamplesInTheQueryReader)
     }
 }
 
-TEST(ColumnSpec, EachReaderHasItsOwnLetters)
-{
-    struct Case { const char *item; Reader reader; bool ok; int kind; bool photo; bool key; bool link; };
+TEST(ColumnSpec, EachReaderHasItsOwnLetters) {
+    struct Case {
+        const char *item;
+        Reader reader;
+        bool ok;
+        int kind;
+        bool photo;
+        bool key;
+        bool link;
+    };
     const Case cases[] = {
         // J: the query reader keeps the kind, the details reader only sets the kind.
         {"50JC", Reader::Query, true, KindText, true, false, false},
@@ -138,8 +149,7 @@ TEST(ColumnSpec, EachReaderHasItsOwnLetters)
     EXPECT_FALSE(parse("40BBC", Reader::Query).ok);
 }
 
-TEST(ColumnSpec, InvalidWidthsAreRefused)
-{
+TEST(ColumnSpec, InvalidWidthsAreRefused) {
     for (const char *item : {"", "40TTC", "T40C", "C", "abc", "4 0C", "40ZC", "-40C"})
         EXPECT_FALSE(parse(item, Reader::Query).ok) << item;
     // A letter in the first position is never a flag; the alignment letter neither.
@@ -148,16 +158,15 @@ TEST(ColumnSpec, InvalidWidthsAreRefused)
     EXPECT_FALSE(leadC.ok);
 }
 
-TEST(ColumnSpec, SecondAColumnKeepsTheFirstBase)
-{
+TEST(ColumnSpec, SecondAColumnKeepsTheFirstBase) {
     ColumnSet set;
-    ASSERT_TRUE(ReadColumns("a;b;c", "A;B;C", "59TAC;59TAC;59TPC", Reader::Query, -1, set, nullptr));
+    ASSERT_TRUE(
+        ReadColumns("a;b;c", "A;B;C", "59TAC;59TAC;59TPC", Reader::Query, -1, set, nullptr));
     EXPECT_EQ(set.percentBaseCol, 0);
     EXPECT_TRUE(set.columns[2].isPercent);
 }
 
-TEST(ColumnSpec, ReadColumnsFillsByPositionAndRefusesFaults)
-{
+TEST(ColumnSpec, ReadColumnsFillsByPositionAndRefusesFaults) {
     ColumnSet set;
     QString error;
     ASSERT_TRUE(ReadColumns("a;b;c", "A;;", "40C;60R", Reader::Query, -1, set, &error));
@@ -185,9 +194,15 @@ TEST(ColumnSpec, ReadColumnsFillsByPositionAndRefusesFaults)
     EXPECT_TRUE(ReadColumns(many.join(';'), "", "", Reader::Query, -1, set, &error));
 }
 
-TEST(LinkDefinition, Grammar)
-{
-    struct Case { const char *item; int kind; const char *column; const char *value; int first; int last; };
+TEST(LinkDefinition, Grammar) {
+    struct Case {
+        const char *item;
+        int kind;
+        const char *column;
+        const char *value;
+        int first;
+        int last;
+    };
     const Case cases[] = {
         {"a.DelegationID=%DelegationID%", LinkRowValue, "a.DelegationID", "DelegationID", 0, 0},
         {"#a.MedalType=1&U1", LinkRaw, "a.MedalType=1", "a.MedalType=1", 1, 0},
@@ -216,8 +231,7 @@ TEST(LinkDefinition, Grammar)
     }
 }
 
-TEST(Numbers, SumAndPercentFormats)
-{
+TEST(Numbers, SumAndPercentFormats) {
     Column integer;
     integer.kind = KindInteger;
     Column decimal2;
@@ -245,21 +259,19 @@ TEST(Numbers, SumAndPercentFormats)
     EXPECT_EQ(Number(""), 0.0);
 }
 
-TEST(ReplaceText, ReplaceAllKeepsRestartResultAndNeverLoops)
-{
+TEST(ReplaceText, ReplaceAllKeepsRestartResultAndNeverLoops) {
     EXPECT_EQ(ReportText::ReplaceAllText("aabb", "ab", ""), "");
     EXPECT_EQ(ReportText::ReplaceAllText("a\r\nb\rc", "\r\n", "\n"), "a\nb\rc");
     EXPECT_EQ(ReportText::ReplaceAllText("xaaay", "aa", "a"), "xay");
     EXPECT_EQ(ReportText::ReplaceAllText("a-a", "a", "aa"), "aa-aa");
     EXPECT_EQ(ReportText::ReplaceAllText("abc", "", "x"), "abc");
-    EXPECT_EQ(ReportText::ReplaceAllText("aab", "ab", "bba"), "bbbbaa");  // ends after growing
-    EXPECT_EQ(ReportText::ReplaceAllText("aab", "ab", "bbaa"), "abbaa");  // would grow for ever
+    EXPECT_EQ(ReportText::ReplaceAllText("aab", "ab", "bba"), "bbbbaa"); // ends after growing
+    EXPECT_EQ(ReportText::ReplaceAllText("aab", "ab", "bbaa"), "abbaa"); // would grow for ever
     EXPECT_EQ(ReportText::ReplaceText("a b c", " ", "_"), "a_b_c");
     EXPECT_EQ(ReportText::ReplaceText("xX", "x", "y"), "yX");
 }
 
-TEST(ReplaceText, PlaceholderIsBoundedAt21)
-{
+TEST(ReplaceText, PlaceholderIsBoundedAt21) {
     QByteArray text = QByteArray("$T,").repeated(25);
     ASSERT_TRUE(ReportText::ReplacePlaceholder(text, "$T", "v"));
     EXPECT_EQ(text.count("$T"), 4);
@@ -267,7 +279,7 @@ TEST(ReplaceText, PlaceholderIsBoundedAt21)
 
     QByteArray inner = "$T";
     ASSERT_TRUE(ReportText::ReplacePlaceholder(inner, "$T", "[$T]"));
-    EXPECT_EQ(inner, "[$T]");  // the copy inside the value is not replaced again
+    EXPECT_EQ(inner, "[$T]"); // the copy inside the value is not replaced again
 
     QByteArray removed = "$Ta$Tb";
     ASSERT_TRUE(ReportText::ReplacePlaceholder(removed, "$T", ""));
@@ -281,9 +293,9 @@ TEST(ReplaceText, PlaceholderIsBoundedAt21)
     EXPECT_EQ(ReportText::FindTextFrom("abcabc", 5, "abc"), 0);
 }
 
-TEST(ReplaceText, FileSafeTitle)
-{
-    EXPECT_EQ(ReportText::FileSafeTitle(QString::fromUtf8("2024: 省队, 名单%")), QString::fromUtf8("2024__省队_名单"));
+TEST(ReplaceText, FileSafeTitle) {
+    EXPECT_EQ(ReportText::FileSafeTitle(QString::fromUtf8("2024: 省队, 名单%")),
+              QString::fromUtf8("2024__省队_名单"));
     EXPECT_EQ(ReportText::FileSafeTitle(""), "");
     EXPECT_EQ(ReportText::FileSafeTitle("..\\../etc/x"), "etcx");
     EXPECT_EQ(ReportText::FileSafeTitle("a\tb\nc?*<>|"), "abc?*<>|");

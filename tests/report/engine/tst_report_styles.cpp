@@ -6,16 +6,21 @@
 
 #include <gtest/gtest.h>
 
-TEST(ReportStyles, StandardNumbersAreTheInterface)
-{
+TEST(ReportStyles, StandardNumbersAreTheInterface) {
     ReportStyleSheet sheet;
     ASSERT_EQ(sheet.textStyleCount(), 37);
     ASSERT_EQ(sheet.paraStyleCount(), 6);
-    struct Case { int n; const char *name; const char *font; int size; };
+    struct Case {
+        int n;
+        const char *name;
+        const char *font;
+        int size;
+    };
     const Case cases[] = {
-        {0, "Normal text", "宋体", 11}, {2, "TitleFont Style", "黑体", 16}, {8, "Font Hei12", "黑体", 12},
-        {11, "Font SongN11", "新宋体", 11}, {13, "Font SongN9", "新宋体", 9}, {22, "ArialBlack_12", "Arial Black", 12},
-        {33, "Font Song09H", "宋体", 9}, {36, "Arial_08", "Arial", 8},
+        {0, "Normal text", "宋体", 11},   {2, "TitleFont Style", "黑体", 16},
+        {8, "Font Hei12", "黑体", 12},    {11, "Font SongN11", "新宋体", 11},
+        {13, "Font SongN9", "新宋体", 9}, {22, "ArialBlack_12", "Arial Black", 12},
+        {33, "Font Song09H", "宋体", 9},  {36, "Arial_08", "Arial", 8},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(sheet.textStyle(c.n).name, QString::fromUtf8(c.name));
@@ -35,8 +40,7 @@ TEST(ReportStyles, StandardNumbersAreTheInterface)
     EXPECT_EQ(sheet.paraStyle(5).alignment, Qt::AlignRight);
 }
 
-TEST(ReportStyles, ConversionReusesAnEqualStyleOrAppends)
-{
+TEST(ReportStyles, ConversionReusesAnEqualStyleOrAppends) {
     ReportStyleSheet sheet;
     TextConversionInput in;
     in.boldDown = true;
@@ -50,8 +54,8 @@ TEST(ReportStyles, ConversionReusesAnEqualStyleOrAppends)
     in.boldDown = false;
     EXPECT_EQ(sheet.convertTextStyle(added, 1, in), 0);
     in.chosenFontSize = 12;
-    EXPECT_EQ(sheet.convertTextStyle(19, 6, in), 21);  // Arial 10 -> Arial 12
-    EXPECT_EQ(sheet.convertTextStyle(5, 99, in), 5);   // unknown code: the style itself
+    EXPECT_EQ(sheet.convertTextStyle(19, 6, in), 21); // Arial 10 -> Arial 12
+    EXPECT_EQ(sheet.convertTextStyle(5, 99, in), 5);  // unknown code: the style itself
 
     ParaConversionInput pin;
     pin.alignment = Qt::AlignHCenter;
@@ -68,8 +72,7 @@ TEST(ReportStyles, ConversionReusesAnEqualStyleOrAppends)
     EXPECT_EQ(sheet.paraStyle(back).alignment, Qt::AlignLeft);
 }
 
-TEST(ReportStyles, NumbersAreReadableFromTheDocument)
-{
+TEST(ReportStyles, NumbersAreReadableFromTheDocument) {
     ReportStyleSheet sheet;
     QTextDocument doc;
     sheet.attachTo(&doc);

@@ -18,20 +18,19 @@ namespace {
 
 class TextDocTest : public FrameFixture {};
 
+} // namespace
 
-}  // namespace
-
-TEST_F(TextDocTest, PrintedTableRepeatsItsHeadingOnEveryPage)
-{
+TEST_F(TextDocTest, PrintedTableRepeatsItsHeadingOnEveryPage) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    ASSERT_TRUE(frame->SetupQueryTable("Name;Unit;Photo;Cnt", QString::fromUtf8("姓名;单位\r名称;照片;人数"),
-                                       "80C;120KL;60JC;40TC0", "", QString::fromUtf8("参赛名单"), "", "", 13, 8, 11, 1,
-                                       33, ""));
+    ASSERT_TRUE(frame->SetupQueryTable(
+        "Name;Unit;Photo;Cnt", QString::fromUtf8("姓名;单位\r名称;照片;人数"),
+        "80C;120KL;60JC;40TC0", "", QString::fromUtf8("参赛名单"), "", "", 13, 8, 11, 1, 33, ""));
     QList<QStringList> values;
     for (int i = 0; i < 120; ++i)
-        values.append({QString::fromUtf8("运动员%1").arg(i), QString::fromUtf8("单位%1").arg(i / 10),
+        values.append({QString::fromUtf8("运动员%1").arg(i),
+                       QString::fromUtf8("单位%1").arg(i / 10),
                        i % 40 == 0 ? base64Jpeg(200, 120, Qt::red) : QStringLiteral("0"), "1"});
     const QJsonArray rows = makeRows({"Name", "Unit", "Photo", "Cnt"}, values);
     ASSERT_EQ(frame->FillQueryTable(&rows, true, false, false, true), 1);
@@ -47,7 +46,8 @@ TEST_F(TextDocTest, PrintedTableRepeatsItsHeadingOnEveryPage)
     QProcess p;
     p.start(pdftotext, {"-layout", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(20000));
-    const QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    const QStringList pages =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 3);
     for (const QString &page : pages.mid(0, pages.size() - 1))
         EXPECT_TRUE(page.contains(QString::fromUtf8("序号"))) << page.left(200).toStdString();

@@ -11,22 +11,19 @@ namespace {
 
 using docsmithtest::calls;
 
-template<typename F>
-F bind(void *library, const char *name)
-{
+template <typename F> F bind(void *library, const char *name) {
     return reinterpret_cast<F>(dlsym(library, name));
 }
 
-TEST(DocsmithCoreHost, OneCallExportsStillEndTheWork)
-{
+TEST(DocsmithCoreHost, OneCallExportsStillEndTheWork) {
     void *library = dlopen(ARENA_BIN_DIR "/libDocsmith.so", RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     using SetWork = void (*)(void (*)());
     const auto setStart = bind<SetWork>(library, "ReportSetAfterWorkStart");
     const auto setEnd = bind<SetWork>(library, "ReportSetAfterWorkEnd");
     const auto textPaper = bind<void (*)(const char *, const char *)>(library, "NewTextPaper");
-    using Table = void (*)(const char *, const char *, const char *, const char *, const char *, const char *,
-                           const char *, const char *, int, int, int);
+    using Table = void (*)(const char *, const char *, const char *, const char *, const char *,
+                           const char *, const char *, const char *, int, int, int);
     const auto tablePdf = bind<Table>(library, "StandardTablePDF");
     const auto tableExcel = bind<Table>(library, "StandardTableExcel");
     ASSERT_TRUE(setStart && setEnd && textPaper && tablePdf && tableExcel);
@@ -44,10 +41,9 @@ TEST(DocsmithCoreHost, OneCallExportsStillEndTheWork)
     EXPECT_EQ(calls(), (std::vector<std::string>{"end"})) << "work start needs both callbacks";
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -16,21 +16,22 @@ namespace {
 
 struct HostRun {
     int exitCode = -1;
-    QStringList lines;  // what the host printed: callbacks, then "done <n>"
+    QStringList lines; // what the host printed: callbacks, then "done <n>"
     QString errors;
 };
 
 class DocsmithHostTest : public ::testing::Test {
 protected:
-    DocsmithHostTest() : server(fake::Keys{docsmithtest::kSignKey, docsmithtest::kCipherKey})
-    {
+    DocsmithHostTest() : server(fake::Keys{docsmithtest::kSignKey, docsmithtest::kCipherKey}) {
         const std::string port = std::to_string(server.port());
         server.on("APP_Open_Sql", [port](const fake::Received &r) {
             // The organisation look-up on the platform server names the organisation's server.
             if (r.member("titles").find("app_server_address") != std::string::npos)
-                return fake::Answer::rows(R"([{"OrgID":"1001","APP_Server_Address":"127.0.0.1","APP_Server_Port":")"
-                                          + port + R"(","OrgName":"测试机构","OrgSystemName":"x"}])");
-            return fake::Answer::rows(R"([{"name":"周七","score":"12.75"},{"name":"吴八","score":"13.5"}])");
+                return fake::Answer::rows(
+                    R"([{"OrgID":"1001","APP_Server_Address":"127.0.0.1","APP_Server_Port":")" +
+                    port + R"(","OrgName":"测试机构","OrgSystemName":"x"}])");
+            return fake::Answer::rows(
+                R"([{"name":"周七","score":"12.75"},{"name":"吴八","score":"13.5"}])");
         });
         writeDeployment();
         // Opening a file goes through the desktop's opener; here it only leaves a note.
@@ -38,27 +39,29 @@ protected:
         QDir().mkpath(work.filePath(QStringLiteral("bin")));
         QFile script(opener);
         script.open(QIODevice::WriteOnly);
-        script.write(QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(work.filePath("opened.txt")).toUtf8());
+        script.write(
+            QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(work.filePath("opened.txt")).toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    void writeDeployment()
-    {
+    void writeDeployment() {
         QFile ini(work.filePath(QStringLiteral("deployment.ini")));
         ini.open(QIODevice::WriteOnly);
-        ini.write(QString("[Deployment]\nSignKey=%1\nCipherKey=%2\nPlatformHost0=127.0.0.1\nPlatformPort=%3\n")
+        ini.write(QString("[Deployment]\nSignKey=%1\nCipherKey=%2\nPlatformHost0=127.0.0."
+                          "1\nPlatformPort=%3\n")
                       .arg(docsmithtest::kSignKey, docsmithtest::kCipherKey)
                       .arg(server.port())
                       .toUtf8());
     }
 
-    HostRun run(const QString &scenario)
-    {
+    HostRun run(const QString &scenario) {
         QProcess host;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ARENADESK_DEPLOYMENT"), work.filePath(QStringLiteral("deployment.ini")));
-        env.insert(QStringLiteral("PATH"), work.filePath(QStringLiteral("bin")) + ':' + env.value("PATH"));
+        env.insert(QStringLiteral("ARENADESK_DEPLOYMENT"),
+                   work.filePath(QStringLiteral("deployment.ini")));
+        env.insert(QStringLiteral("PATH"),
+                   work.filePath(QStringLiteral("bin")) + ':' + env.value("PATH"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         host.setProcessEnvironment(env);
         host.start(QStringLiteral(ARENA_BIN_DIR "/docsmith_host"),
@@ -70,21 +73,20 @@ protected:
             host.waitForFinished();
         }
         result.exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
-        result.lines = QString::fromUtf8(host.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        result.lines =
+            QString::fromUtf8(host.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         result.errors = QString::fromUtf8(host.readAllStandardError());
         return result;
     }
 
-    static QString pdfText(const QString &file)
-    {
+    static QString pdfText(const QString &file) {
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
         pdftotext.waitForFinished(30000);
         return QString::fromUtf8(pdftotext.readAllStandardOutput());
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             GTEST_SKIP() << "pdftotext is not installed";
     }
@@ -93,16 +95,14 @@ protected:
     QTemporaryDir work;
 };
 
-TEST_F(DocsmithHostTest, ExportsAreBoundByNameAndTheWindowLivesAndDies)
-{
+TEST_F(DocsmithHostTest, ExportsAreBoundByNameAndTheWindowLivesAndDies) {
     const HostRun r = run(QStringLiteral("window"));
     EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
     EXPECT_EQ(r.lines, QStringList{"done 0"}) << "window exports call no callback";
     EXPECT_FALSE(r.errors.contains(QStringLiteral("secret"))) << "passwords are never logged";
 }
 
-TEST_F(DocsmithHostTest, PiecewiseTableBecomesAReadablePdf)
-{
+TEST_F(DocsmithHostTest, PiecewiseTableBecomesAReadablePdf) {
     const HostRun r = run(QStringLiteral("piecewise"));
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     const QString target = work.filePath(QStringLiteral("piecewise.pdf"));
@@ -112,12 +112,12 @@ TEST_F(DocsmithHostTest, PiecewiseTableBecomesAReadablePdf)
     EXPECT_TRUE(text.contains(QStringLiteral("11.25")));
     EXPECT_FALSE(text.contains(QStringLiteral("not json")));
     // ReportSaveToPDF left its own copy in the report folder under the print title.
-    const QString folderCopy = QDir::home().filePath(QStringLiteral("Documents/myReport/分段成绩单.pdf"));
+    const QString folderCopy =
+        QDir::home().filePath(QStringLiteral("Documents/myReport/分段成绩单.pdf"));
     EXPECT_TRUE(pdfText(folderCopy).contains(QStringLiteral("赵六"))) << folderCopy.toStdString();
 }
 
-TEST_F(DocsmithHostTest, StandardTablePdfCallsBackInOrder)
-{
+TEST_F(DocsmithHostTest, StandardTablePdfCallsBackInOrder) {
     const HostRun r = run(QStringLiteral("tablepdf"));
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
@@ -130,23 +130,23 @@ TEST_F(DocsmithHostTest, StandardTablePdfCallsBackInOrder)
     EXPECT_TRUE(text.contains(QStringLiteral("张三"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("9.50"))) << "numbers keep their digits";
     EXPECT_TRUE(text.contains(QStringLiteral("8.25")));
-    EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("opened.txt")))) << "the host's callback had the file";
+    EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("opened.txt"))))
+        << "the host's callback had the file";
 }
 
-TEST_F(DocsmithHostTest, TextPaperIsNamedByItsFileSafeTitle)
-{
+TEST_F(DocsmithHostTest, TextPaperIsNamedByItsFileSafeTitle) {
     const HostRun r = run(QStringLiteral("paper"));
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
     EXPECT_EQ(r.lines[0], QStringLiteral("start"));
-    EXPECT_TRUE(r.lines[1].endsWith(QStringLiteral("/2024__省队_名单.pdf"))) << r.lines[1].toStdString();
+    EXPECT_TRUE(r.lines[1].endsWith(QStringLiteral("/2024__省队_名单.pdf")))
+        << r.lines[1].toStdString();
     EXPECT_EQ(r.lines[2], QStringLiteral("end"));
     const QString text = pdfText(r.lines[1].mid(7));
     EXPECT_TRUE(text.contains(QStringLiteral("无法生成报表"))) << text.toStdString();
 }
 
-TEST_F(DocsmithHostTest, StandardTableExcelCallsBackWithAWorkbook)
-{
+TEST_F(DocsmithHostTest, StandardTableExcelCallsBackWithAWorkbook) {
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
     const HostRun r = run(QStringLiteral("tableexcel"));
@@ -161,8 +161,7 @@ TEST_F(DocsmithHostTest, StandardTableExcelCallsBackWithAWorkbook)
     EXPECT_EQ(workbook.read(4), QByteArray("\xD0\xCF\x11\xE0", 4)) << "a binary workbook";
 }
 
-TEST_F(DocsmithHostTest, StandardCommonTableQueriesTheServer)
-{
+TEST_F(DocsmithHostTest, StandardCommonTableQueriesTheServer) {
     const HostRun r = run(QStringLiteral("common"));
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     // Server and identity were given before any window existed: the new window got them.
@@ -183,8 +182,7 @@ TEST_F(DocsmithHostTest, StandardCommonTableQueriesTheServer)
     EXPECT_TRUE(text.contains(QStringLiteral("13.5")));
 }
 
-TEST_F(DocsmithHostTest, JumpTableReplacesTheDocumentInTheShownWindow)
-{
+TEST_F(DocsmithHostTest, JumpTableReplacesTheDocumentInTheShownWindow) {
     const HostRun r = run(QStringLiteral("jump"));
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     const QString text = pdfText(work.filePath(QStringLiteral("jump.pdf")));
@@ -192,4 +190,4 @@ TEST_F(DocsmithHostTest, JumpTableReplacesTheDocumentInTheShownWindow)
     EXPECT_TRUE(text.contains(QStringLiteral("跳转成绩")));
 }
 
-}  // namespace
+} // namespace

@@ -9,13 +9,15 @@
 
 #include <gtest/gtest.h>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    platform::ScriptedDialogs dialogs;  // answers No and cancels unless a test scripts otherwise
-    DeploymentSettings::setOverrideForTests(QStringLiteral("SignKey"), QString::fromLatin1(docsmithtest::kSignKey));
-    DeploymentSettings::setOverrideForTests(QStringLiteral("CipherKey"), QString::fromLatin1(docsmithtest::kCipherKey));
-    DeploymentSettings::setOverrideForTests(QStringLiteral("PlatformHost0"), QStringLiteral("127.0.0.1"));
+    platform::ScriptedDialogs dialogs; // answers No and cancels unless a test scripts otherwise
+    DeploymentSettings::setOverrideForTests(QStringLiteral("SignKey"),
+                                            QString::fromLatin1(docsmithtest::kSignKey));
+    DeploymentSettings::setOverrideForTests(QStringLiteral("CipherKey"),
+                                            QString::fromLatin1(docsmithtest::kCipherKey));
+    DeploymentSettings::setOverrideForTests(QStringLiteral("PlatformHost0"),
+                                            QStringLiteral("127.0.0.1"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -17,8 +17,7 @@ public:
     CountingWaitClock() : m_previous(ReportExport::WaitClock::install(this)) {}
     ~CountingWaitClock() override { ReportExport::WaitClock::install(m_previous); }
     void sleepMs(int ms) override { slept += ms; }
-    void pumpEvents() override
-    {
+    void pumpEvents() override {
         ++pumps;
         if (onPump)
             onPump();
@@ -32,13 +31,18 @@ private:
 };
 
 // What the host callbacks saw, in order: "start", "end", "export:<file name>".
-inline std::vector<std::string> &calls()
-{
+inline std::vector<std::string> &calls() {
     static std::vector<std::string> list;
     return list;
 }
-inline void onWorkStart() { calls().push_back("start"); }
-inline void onWorkEnd() { calls().push_back("end"); }
-inline void onExportEnd(const char *name) { calls().push_back(std::string("export:") + (name ? name : "<null>")); }
+inline void onWorkStart() {
+    calls().push_back("start");
+}
+inline void onWorkEnd() {
+    calls().push_back("end");
+}
+inline void onExportEnd(const char *name) {
+    calls().push_back(std::string("export:") + (name ? name : "<null>"));
+}
 
-}  // namespace docsmithtest
+} // namespace docsmithtest

@@ -13,32 +13,29 @@ struct CentreCase {
     QRect expected;
 };
 
-TEST(ReportPlacement, AutoCentreTable)
-{
+TEST(ReportPlacement, AutoCentreTable) {
     const std::vector<CentreCase> cases = {
-        {{1366, 768}, {283, 0, 800, 768}},
-        {{1920, 1080}, {560, 0, 800, 1080}},
-        {{801, 600}, {0, 0, 800, 600}},   // (801 - 800) / 2 rounds down
-        {{800, 600}, {0, 0, 800, 600}},   // at most 800 counts as narrow
+        {{1366, 768}, {283, 0, 800, 768}}, {{1920, 1080}, {560, 0, 800, 1080}},
+        {{801, 600}, {0, 0, 800, 600}}, // (801 - 800) / 2 rounds down
+        {{800, 600}, {0, 0, 800, 600}}, // at most 800 counts as narrow
         {{640, 480}, {0, 0, 640, 480}},
     };
     for (const CentreCase &c : cases)
         EXPECT_EQ(ReportLibrarySettings::autoCentreRect(c.screen), c.expected) << c.screen.width();
 }
 
-TEST(ReportPlacement, HostPositionHoldsUntilWindowCloses)
-{
+TEST(ReportPlacement, HostPositionHoldsUntilWindowCloses) {
     ReportLibrarySettings settings;
     EXPECT_EQ(settings.windowRect, QRect(200, 100, 800, 320));
     settings.setPosition(10, 20, 640, 480);
     EXPECT_EQ(settings.placementFor({1366, 768}), QRect(10, 20, 640, 480));
-    settings.autoCentre = true;  // what the close of the window does
+    settings.autoCentre = true; // what the close of the window does
     EXPECT_EQ(settings.placementFor({1366, 768}), QRect(283, 0, 800, 768));
-    EXPECT_EQ(settings.windowRect, QRect(283, 0, 800, 768)) << "the centred rectangle is remembered";
+    EXPECT_EQ(settings.windowRect, QRect(283, 0, 800, 768))
+        << "the centred rectangle is remembered";
 }
 
-TEST(ReportPlacement, Defaults)
-{
+TEST(ReportPlacement, Defaults) {
     const ReportLibrarySettings settings;
     EXPECT_EQ(settings.serverPort, 59090);
     EXPECT_EQ(settings.userId, QStringLiteral("Vehicle_Interface"));
@@ -59,14 +56,13 @@ using ReportExport::Delivery;
 
 struct StateCase {
     int state;
-    bool waits;              // the wait keeps polling this state
-    Delivery withCallback;   // one-call export, export-end callback set
+    bool waits;            // the wait keeps polling this state
+    Delivery withCallback; // one-call export, export-end callback set
     Delivery withoutCallback;
-    Delivery document;       // document export
+    Delivery document; // document export
 };
 
-TEST(ReportExportState, StateTable)
-{
+TEST(ReportExportState, StateTable) {
     const QString produced = QStringLiteral("/tmp/r.pdf");
     const std::vector<StateCase> cases = {
         {0, false, Delivery::Callback, Delivery::Nothing, Delivery::Nothing},
@@ -89,8 +85,7 @@ TEST(ReportExportState, StateTable)
     }
 }
 
-TEST(ReportExportWait, FinishedRoadIsNotWaitedFor)
-{
+TEST(ReportExportWait, FinishedRoadIsNotWaitedFor) {
     FakeWaitClock clock;
     const auto outcome = ReportExport::waitForExport([] { return 9; }, {}, clock);
     EXPECT_EQ(outcome.state, 9);
@@ -98,8 +93,7 @@ TEST(ReportExportWait, FinishedRoadIsNotWaitedFor)
     EXPECT_EQ(clock.slept, 0);
 }
 
-TEST(ReportExportWait, StuckRoadEndsAtTheBound)
-{
+TEST(ReportExportWait, StuckRoadEndsAtTheBound) {
     FakeWaitClock clock;
     const auto outcome = ReportExport::waitForExport([] { return 2; }, {}, clock);
     EXPECT_EQ(outcome.state, 2);
@@ -109,21 +103,20 @@ TEST(ReportExportWait, StuckRoadEndsAtTheBound)
     EXPECT_EQ(clock.pumps, ReportExport::kMaxPolls) << "the host's events run between the polls";
 }
 
-TEST(ReportExportWait, StateSetWhileWaitingEndsTheWait)
-{
+TEST(ReportExportWait, StateSetWhileWaitingEndsTheWait) {
     FakeWaitClock clock;
     int polls = 0;
-    const auto outcome = ReportExport::waitForExport([&] { return ++polls >= 4 ? 10 : 3; }, {}, clock);
+    const auto outcome =
+        ReportExport::waitForExport([&] { return ++polls >= 4 ? 10 : 3; }, {}, clock);
     EXPECT_EQ(outcome.state, 10);
     EXPECT_EQ(outcome.sleeps, 3);
 }
 
-TEST(ReportExportWait, FailedRoadEndsTheWaitAtOnce)
-{
+TEST(ReportExportWait, FailedRoadEndsTheWaitAtOnce) {
     FakeWaitClock clock;
     const auto outcome = ReportExport::waitForExport([] { return 2; }, [] { return true; }, clock);
     EXPECT_EQ(outcome.state, 2);
     EXPECT_EQ(outcome.sleeps, 0);
 }
 
-}  // namespace
+} // namespace

@@ -19,8 +19,7 @@ namespace {
 
 using docsmithtest::calls;
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
+void writeFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -33,8 +32,7 @@ public:
     QStringList opened;
 
 protected:
-    bool launch(const QUrl &target) override
-    {
+    bool launch(const QUrl &target) override {
         opened << target.toLocalFile();
         return true;
     }
@@ -45,28 +43,26 @@ private:
 
 class ReportExportFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         calls().clear();
         lib().closeForm();
         lib().workStart = docsmithtest::onWorkStart;
         lib().workEnd = docsmithtest::onWorkEnd;
         lib().exportEnd = docsmithtest::onExportEnd;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         lib().workStart = lib().workEnd = nullptr;
         lib().exportEnd = nullptr;
         lib().closeForm();
     }
     static ReportLibrary &lib() { return ReportLibrary::instance(); }
 
-    static void buildTable(TReportForm &w)
-    {
+    static void buildTable(TReportForm &w) {
         QJsonArray rows;
         rows.append(QJsonObject{{"name", "张三"}, {"score", "9.50"}});
         rows.append(QJsonObject{{"name", "李四"}, {"score", "8.25"}});
-        w.StandardTableFromRows(&rows, "name;score", "姓名;成绩", "80;60", "", "成绩表", "", "", 0, 0, 30);
+        w.StandardTableFromRows(&rows, "name;score", "姓名;成绩", "80;60", "", "成绩表", "", "", 0,
+                                0, 30);
     }
     static void exportPdf(TReportForm &w) { w.ExportPdf(); }
     static void stuckRoad(TReportForm &w) { w.myRVE->SetExportState(2); }
@@ -76,8 +72,7 @@ protected:
     RecordingOpener opener;
 };
 
-TEST_F(ReportExportFlowTest, FinishedExportGoesToTheCallbackBetweenStartAndEnd)
-{
+TEST_F(ReportExportFlowTest, FinishedExportGoesToTheCallbackBetweenStartAndEnd) {
     lib().oneCallExport(true, buildTable, exportPdf);
     ASSERT_EQ(calls().size(), 3u);
     EXPECT_EQ(calls()[0], "start");
@@ -89,21 +84,20 @@ TEST_F(ReportExportFlowTest, FinishedExportGoesToTheCallbackBetweenStartAndEnd)
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
-    EXPECT_TRUE(opener.opened.isEmpty()) << "a host with an export-end callback opens the file itself";
+    EXPECT_TRUE(opener.opened.isEmpty())
+        << "a host with an export-end callback opens the file itself";
     EXPECT_EQ(clock.slept, 0) << "a finished road is not waited for";
     EXPECT_FALSE(lib().window()->isVisible()) << "the one-call export does not show the window";
 }
 
-TEST_F(ReportExportFlowTest, WithoutCallbackTheProducedFileIsOpened)
-{
+TEST_F(ReportExportFlowTest, WithoutCallbackTheProducedFileIsOpened) {
     lib().exportEnd = nullptr;
     lib().oneCallExport(false, buildTable, exportPdf);
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(opener.opened[0].endsWith(QStringLiteral(".pdf")));
 }
 
-TEST_F(ReportExportFlowTest, WorkStartNeedsBothCallbacks)
-{
+TEST_F(ReportExportFlowTest, WorkStartNeedsBothCallbacks) {
     lib().workStart = docsmithtest::onWorkStart;
     lib().workEnd = nullptr;
     lib().exportEnd = nullptr;
@@ -116,8 +110,7 @@ TEST_F(ReportExportFlowTest, WorkStartNeedsBothCallbacks)
     EXPECT_EQ(calls(), (std::vector<std::string>{"end"}));
 }
 
-TEST_F(ReportExportFlowTest, StuckRoadDeliversAnEmptyNameAfterTheBound)
-{
+TEST_F(ReportExportFlowTest, StuckRoadDeliversAnEmptyNameAfterTheBound) {
     lib().oneCallExport(true, buildTable, stuckRoad);
     EXPECT_EQ(calls(), (std::vector<std::string>{"start", "export:", "end"}));
     EXPECT_EQ(clock.slept, (ReportExport::kMaxPolls + 1) * ReportExport::kPollMs);
@@ -129,34 +122,33 @@ TEST_F(ReportExportFlowTest, StuckRoadDeliversAnEmptyNameAfterTheBound)
     EXPECT_TRUE(opener.opened.isEmpty()) << "an empty name opens nothing";
 }
 
-TEST_F(ReportExportFlowTest, CancelledExportDeliversNothing)
-{
+TEST_F(ReportExportFlowTest, CancelledExportDeliversNothing) {
     lib().oneCallExport(true, buildTable, cancelledRoad);
     EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 
-TEST_F(ReportExportFlowTest, FailingStepStillEndsTheWorkOnce)
-{
-    lib().oneCallExport(true, buildTable, [](TReportForm &) { throw std::runtime_error("road broke"); });
+TEST_F(ReportExportFlowTest, FailingStepStillEndsTheWorkOnce) {
+    lib().oneCallExport(true, buildTable,
+                        [](TReportForm &) { throw std::runtime_error("road broke"); });
     EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
 }
 
-TEST_F(ReportExportFlowTest, ExportAskedForWhileWaitingEndsAtOnce)
-{
+TEST_F(ReportExportFlowTest, ExportAskedForWhileWaitingEndsAtOnce) {
     clock.onPump = [] {
         static bool nested = false;
         if (std::exchange(nested, true))
             return;
         ReportLibrary::instance().oneCallExport(true, buildTable, exportPdf);
-        ReportLibrary::instance().window()->myRVE->SetExportState(9, QStringLiteral("/tmp/outer.pdf"));
+        ReportLibrary::instance().window()->myRVE->SetExportState(9,
+                                                                  QStringLiteral("/tmp/outer.pdf"));
     };
     lib().oneCallExport(true, buildTable, stuckRoad);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"start", "start", "end", "export:/tmp/outer.pdf", "end"}));
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"start", "start", "end", "export:/tmp/outer.pdf", "end"}));
 }
 
-TEST_F(ReportExportFlowTest, WindowClosedMeanwhileCancelsTheExport)
-{
+TEST_F(ReportExportFlowTest, WindowClosedMeanwhileCancelsTheExport) {
     clock.onPump = [] { ReportLibrary::instance().closeForm(); };
     lib().oneCallExport(true, buildTable, stuckRoad);
     EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
@@ -172,8 +164,7 @@ TEST_F(ReportExportFlowTest, WindowClosedMeanwhileCancelsTheExport)
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 
-TEST_F(ReportExportFlowTest, DocumentExportOpensThroughTheShellAndHides)
-{
+TEST_F(ReportExportFlowTest, DocumentExportOpensThroughTheShellAndHides) {
     lib().showForm();
     buildTable(*lib().window());
     lib().documentExport(exportPdf);
@@ -182,16 +173,14 @@ TEST_F(ReportExportFlowTest, DocumentExportOpensThroughTheShellAndHides)
     EXPECT_FALSE(lib().window()->isVisible());
 }
 
-TEST_F(ReportExportFlowTest, DocumentExportsNeedAWindow)
-{
+TEST_F(ReportExportFlowTest, DocumentExportsNeedAWindow) {
     lib().documentExport(exportPdf);
     lib().pdfExportTo(QStringLiteral("/tmp/never.pdf"));
     EXPECT_EQ(lib().window(), nullptr);
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 
-TEST_F(ReportExportFlowTest, PdfToFileReplacesAnExistingTarget)
-{
+TEST_F(ReportExportFlowTest, PdfToFileReplacesAnExistingTarget) {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("out.pdf"));
     writeFile(target, "old");
@@ -206,8 +195,7 @@ TEST_F(ReportExportFlowTest, PdfToFileReplacesAnExistingTarget)
     EXPECT_FALSE(QFile::exists(target + QStringLiteral(".docsmith-old")));
 }
 
-TEST(ReportFileReplace, KeepsTheTargetWhenTheMoveFails)
-{
+TEST(ReportFileReplace, KeepsTheTargetWhenTheMoveFails) {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("t.pdf"));
     writeFile(target, "keep");
@@ -219,4 +207,4 @@ TEST(ReportFileReplace, KeepsTheTargetWhenTheMoveFails)
     EXPECT_EQ(kept.readAll(), QByteArray("keep"));
 }
 
-}  // namespace
+} // namespace

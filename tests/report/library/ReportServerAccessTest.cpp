@@ -17,8 +17,7 @@
 
 namespace {
 
-std::string jpegBase64()
-{
+std::string jpegBase64() {
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
     QByteArray bytes;
@@ -30,8 +29,8 @@ std::string jpegBase64()
 
 class ReportServerAccessTest : public ::testing::Test {
 protected:
-    ReportServerAccessTest() : server(fake::Keys{docsmithtest::kSignKey, docsmithtest::kCipherKey})
-    {
+    ReportServerAccessTest()
+        : server(fake::Keys{docsmithtest::kSignKey, docsmithtest::kCipherKey}) {
         client.SetSignKey(QString::fromLatin1(docsmithtest::kSignKey));
         client.SetCipherKey(QString::fromLatin1(docsmithtest::kCipherKey));
         client.SetServerAddress(QStringLiteral("127.0.0.1"), QString::number(server.port()));
@@ -39,8 +38,7 @@ protected:
         client.GetEngine()->ClientAddressText = QStringLiteral("127.1.2.3");
         client.GetEngine()->UserID = QStringLiteral("u1");
     }
-    void openSession()
-    {
+    void openSession() {
         client.OrgSet = client.GameSet = true;
         client.OrgID = QStringLiteral("1001");
         client.GameID = QStringLiteral("17");
@@ -49,8 +47,7 @@ protected:
         client.StaffID = QStringLiteral("m1");
         client.FunctionPass = QStringLiteral("fp");
     }
-    static QStringList bodyKeys(const fake::Received &r)
-    {
+    static QStringList bodyKeys(const fake::Received &r) {
         QStringList keys;
         const auto body = JsonValue::parse(QByteArray::fromStdString(r.json));
         for (int i = 0; body && i < body->size(); ++i)
@@ -62,22 +59,23 @@ protected:
     TReportServerFunc client;
 };
 
-TEST_F(ReportServerAccessTest, PathRequestCarriesAddressUserAndArguments)
-{
+TEST_F(ReportServerAccessTest, PathRequestCarriesAddressUserAndArguments) {
     server.on("APP_Get_List", fake::Answer::rows(R"([{"Name":"甲"}])"));
-    const JsonValue *answer = client.CallFunction({}, {}, QStringLiteral("APP_Get_List"), QString());
+    const JsonValue *answer =
+        client.CallFunction({}, {}, QStringLiteral("APP_Get_List"), QString());
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(server.last().method, "GET");
-    EXPECT_EQ(server.last().suffix, (std::vector<std::string>{"127.1.2.3", "u1"})) << "no trailing separator";
+    EXPECT_EQ(server.last().suffix, (std::vector<std::string>{"127.1.2.3", "u1"}))
+        << "no trailing separator";
     EXPECT_EQ(TSQLServerFunc::GetArrayText(client.GetAnswerRows(answer), 0, QStringLiteral("Name")),
               QStringLiteral("甲"));
 
-    ASSERT_NE(client.CallFunction({}, {}, QStringLiteral("APP_Get_List"), QStringLiteral("7/x")), nullptr);
+    ASSERT_NE(client.CallFunction({}, {}, QStringLiteral("APP_Get_List"), QStringLiteral("7/x")),
+              nullptr);
     EXPECT_EQ(server.last().suffix, (std::vector<std::string>{"127.1.2.3", "u1", "7", "x"}));
 }
 
-TEST_F(ReportServerAccessTest, OnlyRetZeroIsAnAnswer)
-{
+TEST_F(ReportServerAccessTest, OnlyRetZeroIsAnAnswer) {
     server.on("APP_Get_List", fake::Answer::error(1, "positive"));
     EXPECT_EQ(client.CallFunction({}, {}, QStringLiteral("APP_Get_List"), QString()), nullptr);
     server.on("APP_Get_List", fake::Answer::error(-5, "refused"));
@@ -85,24 +83,26 @@ TEST_F(ReportServerAccessTest, OnlyRetZeroIsAnAnswer)
     EXPECT_EQ(client.LastErrorText(), QStringLiteral("refused"));
 }
 
-TEST_F(ReportServerAccessTest, RowValueTests)
-{
-    const auto rows = JsonValue::parse(QByteArray(R"([{"NAME":"x","blank":"  ","zero":"0","num":0,"ctl":"\u0001\t\u001f","wrapped":"\u0002y\u0003"}])"));
+TEST_F(ReportServerAccessTest, RowValueTests) {
+    const auto rows = JsonValue::parse(QByteArray(
+        R"([{"NAME":"x","blank":"  ","zero":"0","num":0,"ctl":"\u0001\t\u001f","wrapped":"\u0002y\u0003"}])"));
     ASSERT_TRUE(rows);
     struct Case {
         int row;
         const char *field;
         bool expected;
     };
-    for (const Case &c : {Case{0, "name", true}, Case{0, "blank", false}, Case{0, "zero", true}, Case{0, "num", true},
-                          Case{0, "missing", false}, Case{0, "ctl", false}, Case{0, "wrapped", true},
-                           Case{1, "NAME", false}, Case{-1, "NAME", false}})
-        EXPECT_EQ(TReportServerFunc::HasRowValue(&*rows, c.row, QString::fromLatin1(c.field)), c.expected) << c.field;
+    for (const Case &c :
+         {Case{0, "name", true}, Case{0, "blank", false}, Case{0, "zero", true},
+          Case{0, "num", true}, Case{0, "missing", false}, Case{0, "ctl", false},
+          Case{0, "wrapped", true}, Case{1, "NAME", false}, Case{-1, "NAME", false}})
+        EXPECT_EQ(TReportServerFunc::HasRowValue(&*rows, c.row, QString::fromLatin1(c.field)),
+                  c.expected)
+            << c.field;
     EXPECT_FALSE(TReportServerFunc::HasRowValue(nullptr, 0, QStringLiteral("NAME")));
 }
 
-TEST_F(ReportServerAccessTest, BulletinRequestsNeedOrganisationAndGame)
-{
+TEST_F(ReportServerAccessTest, BulletinRequestsNeedOrganisationAndGame) {
     EXPECT_EQ(client.GetEventSchedule(5, 1), -999);
     EXPECT_EQ(client.LastErrorText(), QStringLiteral("赛事机构未设置！"));
     client.OrgSet = true;
@@ -111,8 +111,7 @@ TEST_F(ReportServerAccessTest, BulletinRequestsNeedOrganisationAndGame)
     EXPECT_TRUE(server.received().empty());
 }
 
-TEST_F(ReportServerAccessTest, BulletinRequestBodies)
-{
+TEST_F(ReportServerAccessTest, BulletinRequestBodies) {
     openSession();
     client.GameToken = QStringLiteral("tok");
     server.on("Interface_VRS_Arrange_Func", fake::Answer::rows("[]"));
@@ -121,8 +120,9 @@ TEST_F(ReportServerAccessTest, BulletinRequestBodies)
     EXPECT_EQ(client.GetEventSchedule(12, 3), 0);
     fake::Received r = server.last();
     EXPECT_EQ(r.function, "Interface_VRS_Arrange_Func");
-    EXPECT_EQ(bodyKeys(r), QStringList({"functitle", "userid", "mstaffid", "functionpass", "orgid", "gameid",
-                                        "sportid", "scheduleid", "heatno", "datamode", "gametoken"}));
+    EXPECT_EQ(bodyKeys(r),
+              QStringList({"functitle", "userid", "mstaffid", "functionpass", "orgid", "gameid",
+                           "sportid", "scheduleid", "heatno", "datamode", "gametoken"}));
     EXPECT_EQ(r.functitle, "get_event_schedule");
     EXPECT_EQ(r.member("heatno"), "3");
     EXPECT_EQ(r.member("datamode"), "6");
@@ -138,11 +138,11 @@ TEST_F(ReportServerAccessTest, BulletinRequestBodies)
     EXPECT_EQ(server.last().function, "Interface_VRS_Arrange_Func");
 }
 
-TEST_F(ReportServerAccessTest, LogosAreWrittenOnlyWhenSent)
-{
+TEST_F(ReportServerAccessTest, LogosAreWrittenOnlyWhenSent) {
     openSession();
     QTemporaryDir dir;
-    const QString left = dir.filePath(QStringLiteral("l.Jpg")), right = dir.filePath(QStringLiteral("r.Jpg"));
+    const QString left = dir.filePath(QStringLiteral("l.Jpg")),
+                  right = dir.filePath(QStringLiteral("r.Jpg"));
     server.on("Interface_VRS_Arrange_Func", "get_report_logo",
               fake::Answer::rows(R"([{"leftlogo":" )" + jpegBase64() + R"( ","rightlogo":""}])"));
     EXPECT_EQ(client.FetchReportLogos(left, right), 0);
@@ -151,58 +151,59 @@ TEST_F(ReportServerAccessTest, LogosAreWrittenOnlyWhenSent)
 
     // Bytes that are no picture are kept as they came.
     server.on("Interface_VRS_Arrange_Func", "get_report_logo",
-              fake::Answer::rows(R"([{"leftlogo":"", "rightlogo":")" + QByteArray("not a jpeg").toBase64().toStdString()
-                                 + R"("}])"));
+              fake::Answer::rows(R"([{"leftlogo":"", "rightlogo":")" +
+                                 QByteArray("not a jpeg").toBase64().toStdString() + R"("}])"));
     EXPECT_EQ(client.FetchReportLogos(dir.filePath(QStringLiteral("l2.Jpg")), right), 0);
     QFile raw(right);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_EQ(raw.readAll(), QByteArray("not a jpeg"));
 
     server.on("Interface_VRS_Arrange_Func", "get_report_logo", fake::Answer::error(-3, "no logo"));
-    EXPECT_EQ(client.FetchReportLogos(dir.filePath(QStringLiteral("l3.Jpg")), dir.filePath(QStringLiteral("r3.Jpg"))), -3);
+    EXPECT_EQ(client.FetchReportLogos(dir.filePath(QStringLiteral("l3.Jpg")),
+                                      dir.filePath(QStringLiteral("r3.Jpg"))),
+              -3);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("l3.Jpg"))));
 }
 
-TEST_F(ReportServerAccessTest, LogoAnswerWithoutARowWritesNothing)
-{
+TEST_F(ReportServerAccessTest, LogoAnswerWithoutARowWritesNothing) {
     openSession();
     QTemporaryDir dir;
-    const QString left = dir.filePath(QStringLiteral("l.Jpg")), right = dir.filePath(QStringLiteral("r.Jpg"));
+    const QString left = dir.filePath(QStringLiteral("l.Jpg")),
+                  right = dir.filePath(QStringLiteral("r.Jpg"));
     server.on("Interface_VRS_Arrange_Func", "get_report_logo", fake::Answer::rows("[]"));
     EXPECT_EQ(client.FetchReportLogos(left, right), 0);
     EXPECT_FALSE(QFile::exists(left));
     EXPECT_FALSE(QFile::exists(right));
 }
 
-TEST(ReportServerData, Base64AsMimeWritesItInLines)
-{
+TEST(ReportServerData, Base64AsMimeWritesItInLines) {
     struct Case {
         QString text;
         QByteArray expected;
     };
     const std::vector<Case> cases = {
         {QStringLiteral("YWJjZGVm"), "abcdef"},
-        {QStringLiteral("YWJj\r\nZGVm\r\n"), "abcdef"},  // MIME lines
-        {QStringLiteral("YWJj*ZGVm"), {}},                // not Base64: no bytes
-        {QStringLiteral("YWJjZ"), {}},                    // a lone last character holds no byte
+        {QStringLiteral("YWJj\r\nZGVm\r\n"), "abcdef"}, // MIME lines
+        {QStringLiteral("YWJj*ZGVm"), {}},              // not Base64: no bytes
+        {QStringLiteral("YWJjZ"), {}},                  // a lone last character holds no byte
         {QString(), {}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(TReportServerFunc::DecodeBase64ToStream(c.text), c.expected) << c.text.toStdString();
+        EXPECT_EQ(TReportServerFunc::DecodeBase64ToStream(c.text), c.expected)
+            << c.text.toStdString();
 }
 
-TEST_F(ReportServerAccessTest, LogoCacheNamesCannotLeaveTheCacheFolder)
-{
-    const auto files = ReportServerAccess::logoCacheFiles(QStringLiteral("../10"), QStringLiteral("7/.."),
-                                                          QStringLiteral("S 1"));
+TEST_F(ReportServerAccessTest, LogoCacheNamesCannotLeaveTheCacheFolder) {
+    const auto files = ReportServerAccess::logoCacheFiles(
+        QStringLiteral("../10"), QStringLiteral("7/.."), QStringLiteral("S 1"));
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     EXPECT_TRUE(files.left.startsWith(cache));
-    EXPECT_TRUE(files.left.endsWith(QStringLiteral("/___10-7___-S_1-LeftPic.Jpg"))) << files.left.toStdString();
+    EXPECT_TRUE(files.left.endsWith(QStringLiteral("/___10-7___-S_1-LeftPic.Jpg")))
+        << files.left.toStdString();
     EXPECT_TRUE(files.right.endsWith(QStringLiteral("/___10-7___-S_1-RightPic.Jpg")));
 }
 
-TEST_F(ReportServerAccessTest, StatementsNeedAServerAddress)
-{
+TEST_F(ReportServerAccessTest, StatementsNeedAServerAddress) {
     server.on("APP_Open_Sql", fake::Answer::error(1, "done"));
     EXPECT_EQ(client.ExecSql(QStringLiteral("update t set a=1")), 1);
     EXPECT_EQ(server.last().member("sqltype"), "1");
@@ -212,8 +213,7 @@ TEST_F(ReportServerAccessTest, StatementsNeedAServerAddress)
     EXPECT_TRUE(server.received().empty());
 }
 
-TEST_F(ReportServerAccessTest, FrameRowsAreTextsWithTheirDigits)
-{
+TEST_F(ReportServerAccessTest, FrameRowsAreTextsWithTheirDigits) {
     server.on("APP_Open_Sql", fake::Answer::rows(R"([{"Name":"甲","Score":1.50,"Note":null}])"));
     TReportQueryLink link;
     link.server().SetSignKey(QString::fromLatin1(docsmithtest::kSignKey));
@@ -232,8 +232,7 @@ TEST_F(ReportServerAccessTest, FrameRowsAreTextsWithTheirDigits)
     EXPECT_EQ(link.LastErrorText(), QStringLiteral("bad sql"));
 }
 
-TEST(ReportTextRules, SplitAndReplaceAll)
-{
+TEST(ReportTextRules, SplitAndReplaceAll) {
     QStringList list{"stale"};
     SplitTextToList(QStringLiteral(";a;;b;"), QLatin1Char(';'), list);
     EXPECT_EQ(list, QStringList({"", "a", "", "b"}));
@@ -243,9 +242,11 @@ TEST(ReportTextRules, SplitAndReplaceAll)
     EXPECT_EQ(ReplaceAllText(QStringLiteral("aabb"), QStringLiteral("ab"), QString()), QString());
     EXPECT_EQ(ReplaceAllText(QStringLiteral("x|y|z"), QStringLiteral("|"), QStringLiteral("\n\n")),
               QStringLiteral("x\n\ny\n\nz"));
-    EXPECT_EQ(ReplaceAllText(QStringLiteral("abc"), QStringLiteral("q"), QStringLiteral("r")), QStringLiteral("abc"));
-    EXPECT_EQ(ReplaceAllText(QStringLiteral("a-a"), QStringLiteral("a"), QStringLiteral("aa")), QStringLiteral("aa-aa"))
+    EXPECT_EQ(ReplaceAllText(QStringLiteral("abc"), QStringLiteral("q"), QStringLiteral("r")),
+              QStringLiteral("abc"));
+    EXPECT_EQ(ReplaceAllText(QStringLiteral("a-a"), QStringLiteral("a"), QStringLiteral("aa")),
+              QStringLiteral("aa-aa"))
         << "a replacement holding the searched text ends";
 }
 
-}  // namespace
+} // namespace

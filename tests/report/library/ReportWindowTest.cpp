@@ -1,10 +1,10 @@
 // The single report window: creation with the stored settings, placement, closing and the
 // close confirmation, and what the window reports of its export state.
 #include "DocsmithTestSupport.h"
+#include "ReportEditor.h"
 #include "ReportLibrary.h"
 #include "ReportServerFunc.h"
 #include "Report_form_vcl.h"
-#include "ReportEditor.h"
 #include "Rveframe.h"
 
 #include "platform/Dialogs.h"
@@ -20,8 +20,7 @@ namespace {
 
 class ReportWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         lib().closeForm();
         const QString sign = lib().settings.signKey, cipher = lib().settings.cipherKey;
         lib().settings = ReportLibrarySettings{};
@@ -31,15 +30,14 @@ protected:
     }
     void TearDown() override { lib().closeForm(); }
     static ReportLibrary &lib() { return ReportLibrary::instance(); }
-    static TReportQueryLink *link(TReportForm *w, int which)
-    {
-        return dynamic_cast<TReportQueryLink *>(which == 0 ? w->myRVE->FirstClient() : w->myRVE->SecondClient());
+    static TReportQueryLink *link(TReportForm *w, int which) {
+        return dynamic_cast<TReportQueryLink *>(which == 0 ? w->myRVE->FirstClient()
+                                                           : w->myRVE->SecondClient());
     }
     static QSize screen() { return QGuiApplication::primaryScreen()->size(); }
 };
 
-TEST_F(ReportWindowTest, CreationAppliesPositionKeysServerAndIdentityGivenBefore)
-{
+TEST_F(ReportWindowTest, CreationAppliesPositionKeysServerAndIdentityGivenBefore) {
     lib().setPosition(10, 20, 640, 480);
     lib().setOrgServer(QStringLiteral("127.0.0.1"), 1234);
     lib().setUserId(QString(), QStringLiteral("u7"), QStringLiteral("s7"), QStringLiteral("pw"));
@@ -58,7 +56,8 @@ TEST_F(ReportWindowTest, CreationAppliesPositionKeysServerAndIdentityGivenBefore
         EXPECT_EQ(server.CipherKey, QString::fromLatin1(docsmithtest::kCipherKey));
         EXPECT_EQ(server.ServerPort, QStringLiteral("1234"));
         EXPECT_EQ(server.UserID, QStringLiteral("u7"));
-        EXPECT_TRUE(server.FunctionPass.isEmpty()) << "a new window gets the password only from a later call";
+        EXPECT_TRUE(server.FunctionPass.isEmpty())
+            << "a new window gets the password only from a later call";
         EXPECT_EQ(server.ServiceKind(), 9);
     }
     lib().setUserId(QString(), QStringLiteral("u7"), QStringLiteral("s7"), QStringLiteral("pw"));
@@ -68,8 +67,7 @@ TEST_F(ReportWindowTest, CreationAppliesPositionKeysServerAndIdentityGivenBefore
     EXPECT_TRUE(link(w, 0)->server().FunctionPass.isEmpty()) << "SetUser clears the password again";
 }
 
-TEST_F(ReportWindowTest, ShownWindowIsCreatedLikeACreatedOne)
-{
+TEST_F(ReportWindowTest, ShownWindowIsCreatedLikeACreatedOne) {
     lib().setOrgServer(QStringLiteral("127.0.0.1"), 4321);
     lib().showForm();
     TReportForm *w = lib().window();
@@ -80,8 +78,7 @@ TEST_F(ReportWindowTest, ShownWindowIsCreatedLikeACreatedOne)
     EXPECT_EQ(w->myRVE->ServerPort(), 4321);
 }
 
-TEST_F(ReportWindowTest, ShowPutsAMovedWindowBackInItsPlace)
-{
+TEST_F(ReportWindowTest, ShowPutsAMovedWindowBackInItsPlace) {
     lib().setPosition(30, 40, 500, 300);
     lib().showForm();
     lib().window()->move(300, 300);
@@ -89,8 +86,7 @@ TEST_F(ReportWindowTest, ShowPutsAMovedWindowBackInItsPlace)
     EXPECT_EQ(lib().window()->geometry(), QRect(30, 40, 500, 300));
 }
 
-TEST_F(ReportWindowTest, ClosedWindowIsForgottenAndTheNextOneCentredAgain)
-{
+TEST_F(ReportWindowTest, ClosedWindowIsForgottenAndTheNextOneCentredAgain) {
     lib().setPosition(10, 20, 640, 480);
     lib().createForm();
     QPointer<TReportForm> first = lib().window();
@@ -100,15 +96,15 @@ TEST_F(ReportWindowTest, ClosedWindowIsForgottenAndTheNextOneCentredAgain)
     EXPECT_EQ(lib().window(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull()) << "the window frees itself once closed";
-    lib().closeForm();  // nothing to close: no effect
+    lib().closeForm(); // nothing to close: no effect
 
     lib().createForm();
     EXPECT_EQ(lib().window()->geometry(), ReportLibrarySettings::autoCentreRect(screen()));
-    EXPECT_TRUE(lib().window()->myRVE->rve->document()->isEmpty()) << "a fresh window starts with an empty document";
+    EXPECT_TRUE(lib().window()->myRVE->rve->document()->isEmpty())
+        << "a fresh window starts with an empty document";
 }
 
-TEST_F(ReportWindowTest, TitleDoubleClickClosesOnlyOnYes)
-{
+TEST_F(ReportWindowTest, TitleDoubleClickClosesOnlyOnYes) {
     platform::ScriptedDialogs dialogs;
     lib().createForm();
     QPointer<TReportForm> w = lib().window();
@@ -128,8 +124,7 @@ TEST_F(ReportWindowTest, TitleDoubleClickClosesOnlyOnYes)
     EXPECT_TRUE(lib().settings.autoCentre);
 }
 
-TEST_F(ReportWindowTest, CloseCallbackRunsOnce)
-{
+TEST_F(ReportWindowTest, CloseCallbackRunsOnce) {
     int closed = 0;
     auto *w = new TReportForm();
     QPointer<TReportForm> guard = w;
@@ -141,8 +136,7 @@ TEST_F(ReportWindowTest, CloseCallbackRunsOnce)
     EXPECT_TRUE(guard.isNull());
 }
 
-TEST_F(ReportWindowTest, ExportFileNameOnlyWhenDone)
-{
+TEST_F(ReportWindowTest, ExportFileNameOnlyWhenDone) {
     lib().createForm();
     TReportForm *w = lib().window();
     for (int state : {0, 1, 2, 3, 8, 9, 10}) {
@@ -152,8 +146,7 @@ TEST_F(ReportWindowTest, ExportFileNameOnlyWhenDone)
     }
 }
 
-TEST_F(ReportWindowTest, HideKeepsWindowAndDocument)
-{
+TEST_F(ReportWindowTest, HideKeepsWindowAndDocument) {
     lib().showForm();
     TReportForm *w = lib().window();
     w->NewTextPaper(QStringLiteral("标题"), QStringLiteral("内容"));
@@ -166,4 +159,4 @@ TEST_F(ReportWindowTest, HideKeepsWindowAndDocument)
     EXPECT_EQ(w->myRVE->PrnTitle(), QStringLiteral("标题"));
 }
 
-}  // namespace
+} // namespace

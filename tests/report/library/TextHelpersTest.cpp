@@ -14,23 +14,19 @@ struct ItemCase {
     QString expected;
 };
 
-TEST(ReportTextHelpers, GetDelimitedItemSkipsEmptyPieces)
-{
+TEST(ReportTextHelpers, GetDelimitedItemSkipsEmptyPieces) {
     const std::vector<ItemCase> cases = {
-        {"|a||b", "|", 0, "a"},
-        {"|a||b", "|", 1, "b"},
-        {"|a||b", "|", 2, ""},
-        {"|a||b", "|", -1, ""},
-        {"x-U7y-U7", "-U7", 1, "y"},  // a separator of several characters is skipped whole
-        {"", ";", 0, ""},
-        {"abc", ";", 0, "abc"},
+        {"|a||b", "|", 0, "a"}, {"|a||b", "|", 1, "b"},      {"|a||b", "|", 2, ""},
+        {"|a||b", "|", -1, ""}, {"x-U7y-U7", "-U7", 1, "y"}, // a separator of several characters is
+                                                             // skipped whole
+        {"", ";", 0, ""},       {"abc", ";", 0, "abc"},
     };
     for (const ItemCase &c : cases)
-        EXPECT_EQ(GetDelimitedItem(c.text, c.separator, c.index), c.expected) << c.text.toStdString() << c.index;
+        EXPECT_EQ(GetDelimitedItem(c.text, c.separator, c.index), c.expected)
+            << c.text.toStdString() << c.index;
 }
 
-TEST(ReportTextHelpers, CoachCategoriesAndSumFields)
-{
+TEST(ReportTextHelpers, CoachCategoriesAndSumFields) {
     const QStringList &coach = CoachCategoryNames();
     ASSERT_EQ(coach.size(), 22);
     EXPECT_EQ(coach[0], QString());
@@ -48,4 +44,4 @@ TEST(ReportTextHelpers, CoachCategoriesAndSumFields)
     EXPECT_EQ(sums[36], QString());
 }
 
-}  // namespace
+} // namespace

@@ -13,8 +13,7 @@
 
 static void *library;
 
-static void *bind(const char *name)
-{
+static void *bind(const char *name) {
     void *symbol = dlsym(library, name);
     if (!symbol) {
         fprintf(stderr, "missing export %s\n", name);
@@ -25,15 +24,23 @@ static void *bind(const char *name)
 
 #define BIND(name) __typeof__(name) *const p##name = (__typeof__(name) *)bind(#name)
 
-static void on_work_start(void) { printf("start\n"); fflush(stdout); }
-static void on_work_end(void) { printf("end\n"); fflush(stdout); }
-static void on_export_end(const char *name) { printf("export:%s\n", name ? name : "<null>"); fflush(stdout); }
+static void on_work_start(void) {
+    printf("start\n");
+    fflush(stdout);
+}
+static void on_work_end(void) {
+    printf("end\n");
+    fflush(stdout);
+}
+static void on_export_end(const char *name) {
+    printf("export:%s\n", name ? name : "<null>");
+    fflush(stdout);
+}
 
 static const char rows_json[] =
     "[{\"name\":\"张三\",\"score\":\"9.50\"},{\"name\":\"李四\",\"score\":8.25}]";
 
-static int scenario_window(void)
-{
+static int scenario_window(void) {
     BIND(ReportVersion);
     BIND(ReportSetPosition);
     BIND(ReportSetUserID);
@@ -61,8 +68,7 @@ static int scenario_window(void)
     return strcmp(pReportVersion(), "2.1.2022.0520") == 0 ? 0 : 11;
 }
 
-static int scenario_piecewise(const char *out)
-{
+static int scenario_piecewise(const char *out) {
     BIND(ReportCreateForm);
     BIND(InitNewPaper);
     BIND(AddTextLineToPaper);
@@ -89,8 +95,7 @@ static int scenario_piecewise(const char *out)
     return 0;
 }
 
-static int scenario_table(int excel)
-{
+static int scenario_table(int excel) {
     BIND(ReportSetAfterWorkStart);
     BIND(ReportSetAfterWorkEnd);
     BIND(ReportSetAfterExportEnd);
@@ -100,13 +105,12 @@ static int scenario_table(int excel)
     pReportSetAfterWorkStart(on_work_start);
     pReportSetAfterWorkEnd(on_work_end);
     pReportSetAfterExportEnd(on_export_end);
-    (excel ? pStandardTableExcel : pStandardTablePDF)(rows_json, "name;score", "姓名;成绩", "80;60", "", "成绩表",
-                                                      "决赛", "", 0, 0, 30);
+    (excel ? pStandardTableExcel : pStandardTablePDF)(rows_json, "name;score", "姓名;成绩", "80;60",
+                                                      "", "成绩表", "决赛", "", 0, 0, 30);
     return 0;
 }
 
-static int scenario_paper(void)
-{
+static int scenario_paper(void) {
     BIND(ReportSetAfterWorkStart);
     BIND(ReportSetAfterWorkEnd);
     BIND(ReportSetAfterExportEnd);
@@ -119,8 +123,7 @@ static int scenario_paper(void)
     return 0;
 }
 
-static int scenario_common(const char *out, int port)
-{
+static int scenario_common(const char *out, int port) {
     BIND(ReportSetOrgServer);
     BIND(ReportSetUserID);
     BIND(StandardCommonTable);
@@ -129,15 +132,14 @@ static int scenario_common(const char *out, int port)
 
     pReportSetOrgServer("127.0.0.1", port);
     pReportSetUserID("1001", "host-user", "host-staff", "secret");
-    pStandardCommonTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "", "查询成绩", "", "",
-                         0, 0, 30);
+    pStandardCommonTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "",
+                         "查询成绩", "", "", 0, 0, 30);
     snprintf(target, sizeof target, "%s/common.pdf", out);
     pReportSaveToPDFFile(target);
     return 0;
 }
 
-static int scenario_jump(const char *out, int port)
-{
+static int scenario_jump(const char *out, int port) {
     BIND(ReportSetOrgServer);
     BIND(StandardJumpTable);
     BIND(StandardDetailsPaper);
@@ -145,17 +147,16 @@ static int scenario_jump(const char *out, int port)
     char target[4096];
 
     pReportSetOrgServer("127.0.0.1", port);
-    pStandardDetailsPaper("select name,score from details", "name;score", "姓名;成绩", "80;60", " order by name",
-                          "明细", "", 1);
-    pStandardJumpTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "", "跳转成绩", "", "", 1,
-                       "");
+    pStandardDetailsPaper("select name,score from details", "name;score", "姓名;成绩", "80;60",
+                          " order by name", "明细", "", 1);
+    pStandardJumpTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "",
+                       "跳转成绩", "", "", 1, "");
     snprintf(target, sizeof target, "%s/jump.pdf", out);
     pReportSaveToPDFFile(target);
     return 0;
 }
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc < 4) {
         fprintf(stderr, "usage: %s <library> <scenario> <output folder> [server port]\n", argv[0]);
         return 2;

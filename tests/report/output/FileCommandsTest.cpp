@@ -26,8 +26,7 @@ struct FileCommandsFixture : ::testing::Test {
     std::unique_ptr<QTextDocument> doc = tableDocument(QStringLiteral("报名表"), 3);
     SaveSource source;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         context.office.sofficePath = dir.filePath("missing/soffice");
         context.messages = [this](ReportMessageKind, const QString &text) { messages << text; };
         source.document = doc.get();
@@ -36,20 +35,19 @@ struct FileCommandsFixture : ::testing::Test {
     }
 };
 
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-}  // namespace
+} // namespace
 
-TEST_F(FileCommandsFixture, SaveAsWordCarriesThePageSetUpButNoHeaderOrFooter)
-{
+TEST_F(FileCommandsFixture, SaveAsWordCarriesThePageSetUpButNoHeaderOrFooter) {
     context.office.sofficePath = report::output::testing::fakeOfficeProgram(dir.path());
     QTemporaryDir out;
     source.orientation = 1;
-    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Word, out.filePath("report.doc"), source, status, context));
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Word, out.filePath("report.doc"), source,
+                                           status, context));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"report.doc"});
     const QByteArray doc = readAll(out.filePath("report.doc"));
     EXPECT_TRUE(doc.contains("\\margl800\\margr800\\margt1200\\margb1200\\landscape"));
@@ -59,15 +57,14 @@ TEST_F(FileCommandsFixture, SaveAsWordCarriesThePageSetUpButNoHeaderOrFooter)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(FileCommandsFixture, ExcelPageThatCannotBeWrittenEndsTheRoadAndOnlySaveAsSaysSo)
-{
+TEST_F(FileCommandsFixture, ExcelPageThatCannotBeWrittenEndsTheRoadAndOnlySaveAsSaysSo) {
     const QString nowhere = dir.filePath("no/such/folder/r");
     const struct {
         bool showSaveError;
         QStringList expected;
     } cases[] = {
-        {true, {ReportFileCommands::saveFailedMessage()}},  // save-as
-        {false, {}},                                         // the folder export stays silent
+        {true, {ReportFileCommands::saveFailedMessage()}}, // save-as
+        {false, {}},                                       // the folder export stays silent
     };
     for (const auto &c : cases) {
         messages.clear();
@@ -79,8 +76,7 @@ TEST_F(FileCommandsFixture, ExcelPageThatCannotBeWrittenEndsTheRoadAndOnlySaveAs
     }
 }
 
-TEST_F(FileCommandsFixture, HtmlTypeWritesExactlyTheChosenFileWithTitleAndPictures)
-{
+TEST_F(FileCommandsFixture, HtmlTypeWritesExactlyTheChosenFileWithTitleAndPictures) {
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     doc->addResource(QTextDocument::ImageResource, QUrl("logo"), picture);
@@ -100,16 +96,14 @@ TEST_F(FileCommandsFixture, HtmlTypeWritesExactlyTheChosenFileWithTitleAndPictur
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(FileCommandsFixture, WritersThatFailShowSaveError)
-{
+TEST_F(FileCommandsFixture, WritersThatFailShowSaveError) {
     const QString nowhere = dir.filePath("no/such/folder/r");
     for (SaveFileType type : {SaveFileType::Html, SaveFileType::OwnFormat, SaveFileType::Rtf})
         EXPECT_FALSE(ReportFileCommands::saveAs(type, nowhere, source, status, context));
     EXPECT_EQ(messages, QStringList(3, ReportFileCommands::saveFailedMessage()));
 }
 
-TEST_F(FileCommandsFixture, OwnFormatSavesAndOpensIntoAScratchDocument)
-{
+TEST_F(FileCommandsFixture, OwnFormatSavesAndOpensIntoAScratchDocument) {
     const QString file = dir.filePath("r.rvf");
     ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::OwnFormat, file, source, status, context));
     QTextDocument scratch;
@@ -119,8 +113,7 @@ TEST_F(FileCommandsFixture, OwnFormatSavesAndOpensIntoAScratchDocument)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(FileCommandsFixture, TheFilterIndexNotTheExtensionChoosesTheReader)
-{
+TEST_F(FileCommandsFixture, TheFilterIndexNotTheExtensionChoosesTheReader) {
     const QString file = dir.filePath("r.rvf");
     ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::OwnFormat, file, source, status, context));
     QTextDocument scratch;
@@ -131,13 +124,12 @@ TEST_F(FileCommandsFixture, TheFilterIndexNotTheExtensionChoosesTheReader)
     EXPECT_TRUE(scratch.isEmpty());
 }
 
-TEST_F(FileCommandsFixture, TemplateTableWithoutRecordedCellsWritesNothing)
-{
+TEST_F(FileCommandsFixture, TemplateTableWithoutRecordedCellsWritesNothing) {
     source.templateExportable = true;
     source.tableFilled = false;
     ReportFileCommands::saveExcelTo(dir.filePath("x"), source, status, context);
     EXPECT_EQ(status.state, ExportIdle);
-    EXPECT_TRUE(status.failed);  // nothing is coming: a waiting export stops at once
+    EXPECT_TRUE(status.failed); // nothing is coming: a waiting export stops at once
     status = {};
     QString title = source.printTitle;
     ReportFileCommands::saveToExcel(source, title, dir.path(), status, context);
@@ -146,9 +138,9 @@ TEST_F(FileCommandsFixture, TemplateTableWithoutRecordedCellsWritesNothing)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST(FileCommandsFilters, FrameFiltersBecomeQtFiltersInTheSameOrder)
-{
+TEST(FileCommandsFilters, FrameFiltersBecomeQtFiltersInTheSameOrder) {
     EXPECT_EQ(ReportFileCommands::toQtFilter(ReportFileCommands::openFilter()),
               QStringLiteral("Word文档 (*.Doc);;内部格式文档 (*.rvf)"));
-    EXPECT_EQ(ReportFileCommands::toQtFilter(ReportFileCommands::saveFilter()).split(";;").size(), 5);
+    EXPECT_EQ(ReportFileCommands::toQtFilter(ReportFileCommands::saveFilter()).split(";;").size(),
+              5);
 }

@@ -1,17 +1,17 @@
-#include "ExportNames.h"
 #include "../engine/ReportTestSupport.h"
-#include "shared/GbkCodec.h"
+#include "ExportNames.h"
 #include "OfficeExports.h"
 #include "ReportDocumentFile.h"
 #include "ReportEditToolbar.h"
-#include "ReportFileCommands.h"
 #include "ReportEditor.h"
-#include "ReportStyles.h"
+#include "ReportFileCommands.h"
 #include "ReportPaginator.h"
+#include "ReportStyles.h"
 #include "Rveframe.h"
 #include "SampleDocuments.h"
 #include "TPreview_Form.h"
 #include "TRVE_FrameOutput.h"
+#include "shared/GbkCodec.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -41,8 +41,7 @@ struct FrameOutputFixture : ::testing::Test {
     QStringList opened;
 
     // A new last line in the given style, selected in the frame's editor.
-    QTextCursor selectNewLine(const QString &text, int textStyle)
-    {
+    QTextCursor selectNewLine(const QString &text, int textStyle) {
         frame.rve->setReadOnly(false);
         QTextCursor cursor(frame.rve->document());
         cursor.movePosition(QTextCursor::End);
@@ -53,23 +52,22 @@ struct FrameOutputFixture : ::testing::Test {
         return cursor;
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         output.messages = [this](ReportMessageKind, const QString &text) { messages << text; };
         output.opener = [this](const QString &file) { opened << file; };
         output.office.sofficePath = dir.filePath("missing/soffice");
         QJsonArray rows;
         for (int i = 1; i <= 3; ++i)
-            rows.append(QJsonObject{{"name", QStringLiteral("选手%1").arg(i)}, {"unit", QStringLiteral("单位%1").arg(i)}});
+            rows.append(QJsonObject{{"name", QStringLiteral("选手%1").arg(i)},
+                                    {"unit", QStringLiteral("单位%1").arg(i)}});
         frame.StandardTableFromRows(&rows, "name;unit", QStringLiteral("姓名;单位"), "60L;80L", "",
                                     QStringLiteral("报名名单"), "", "", 0, 0, 30);
     }
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(FrameOutputFixture, PdfButtonExportsTheFramesReportAndOpensIt)
-{
+TEST_F(FrameOutputFixture, PdfButtonExportsTheFramesReportAndOpensIt) {
     frame.SetPrnTitle(QStringLiteral("报名名单"));
     frame.btnToPDF->click();
     ASSERT_EQ(frame.ExportState(), ExportDone) << messages.join("|").toStdString();
@@ -80,8 +78,7 @@ TEST_F(FrameOutputFixture, PdfButtonExportsTheFramesReportAndOpensIt)
         EXPECT_TRUE(text.contains(QString::fromUtf16(cell))) << text.toStdString();
 }
 
-TEST_F(FrameOutputFixture, UntitledExportKeepsItsGuidNameAsTitle)
-{
+TEST_F(FrameOutputFixture, UntitledExportKeepsItsGuidNameAsTitle) {
     frame.SetPrnTitle(QString());
     output.ExportPdf();
     ASSERT_EQ(frame.ExportState(), ExportDone);
@@ -89,17 +86,16 @@ TEST_F(FrameOutputFixture, UntitledExportKeepsItsGuidNameAsTitle)
     EXPECT_TRUE(frame.ExportFileName().endsWith(frame.PrnTitle() + ".pdf"));
 }
 
-TEST_F(FrameOutputFixture, ExcelWithoutOfficeFailsAtOnceAndDeliversNoFile)
-{
+TEST_F(FrameOutputFixture, ExcelWithoutOfficeFailsAtOnceAndDeliversNoFile) {
     output.SaveToExcel();
     EXPECT_NE(frame.ExportState(), ExportDone);
     EXPECT_TRUE(output.lastRoadFailed());
     EXPECT_EQ(messages, QStringList{OfficeExports::excelMissingMessage()});
 }
 
-TEST_F(FrameOutputFixture, ExcelButtonsTakeTheirOwnRoads)
-{
-    output.saveDialog = [](const QString &, const QString &, const QString &, const QString &, int *) {
+TEST_F(FrameOutputFixture, ExcelButtonsTakeTheirOwnRoads) {
+    output.saveDialog = [](const QString &, const QString &, const QString &, const QString &,
+                           int *) {
         ADD_FAILURE() << "no save dialog on these roads";
         return QString();
     };
@@ -113,7 +109,8 @@ TEST_F(FrameOutputFixture, ExcelButtonsTakeTheirOwnRoads)
     output.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
     frame.SetPrnTitle(QStringLiteral("r8_excel_button_test"));
     Q_EMIT frame.outputRequested(QStringLiteral("excel"), false);
-    const QString workbook = QDir(frame.ReportFolder()).filePath(QStringLiteral("r8_excel_button_test.xls"));
+    const QString workbook =
+        QDir(frame.ReportFolder()).filePath(QStringLiteral("r8_excel_button_test.xls"));
     EXPECT_TRUE(frame.InteractiveExport());
     EXPECT_EQ(opened, QStringList{workbook});
     EXPECT_EQ(frame.ExportState(), ExportExcelRunning);
@@ -121,41 +118,44 @@ TEST_F(FrameOutputFixture, ExcelButtonsTakeTheirOwnRoads)
     QFile::remove(workbook);
 }
 
-TEST_F(FrameOutputFixture, PreviewAndPrintReadTheOrientationBack)
-{
+TEST_F(FrameOutputFixture, PreviewAndPrintReadTheOrientationBack) {
     frame.SetPageOrientation(1);
     int shownPages = 0;
     output.showPreview = [&](TPreview_Form &w) { shownPages = w.pages()->pageCount(); };
-    output.setupDialog = [](QPrinter &p) { p.setPageOrientation(QPageLayout::Portrait); return false; };
+    output.setupDialog = [](QPrinter &p) {
+        p.setPageOrientation(QPageLayout::Portrait);
+        return false;
+    };
     Q_EMIT frame.outputRequested(QStringLiteral("preview"), false);
     EXPECT_EQ(shownPages, 1);
     EXPECT_EQ(frame.Orientation(), 0);
 
     frame.SetPageOrientation(1);
-    output.setupDialog = [](QPrinter &) { return false; };  // cancelled: nothing printed
+    output.setupDialog = [](QPrinter &) { return false; }; // cancelled: nothing printed
     Q_EMIT frame.outputRequested(QStringLiteral("print"), false);
     EXPECT_EQ(frame.Orientation(), 1);
 }
 
-TEST_F(FrameOutputFixture, TheFramesEditingButtonsConvertTheSelection)
-{
+TEST_F(FrameOutputFixture, TheFramesEditingButtonsConvertTheSelection) {
     const QTextCursor cursor = selectNewLine(QStringLiteral("备注"), 11);
     frame.btnBold->click();
     QTextCursor probe(frame.rve->document());
     probe.setPosition(cursor.selectionEnd());
-    EXPECT_EQ(ReportStyleSheet::textStyleNumber(probe.charFormat()), 14);  // "Font Song11B"
+    EXPECT_EQ(ReportStyleSheet::textStyleNumber(probe.charFormat()), 14); // "Font Song11B"
     EXPECT_TRUE(frame.btnBold->isChecked());
 }
 
-TEST_F(FrameOutputFixture, DetailsExcelPageCarriesTheDetailsCaptionsAndCells)
-{
+TEST_F(FrameOutputFixture, DetailsExcelPageCarriesTheDetailsCaptionsAndCells) {
     auto client = std::make_unique<FakeQueryClient>();
-    client->answers.append(makeRows({"Name", "Score"}, {{QStringLiteral("张三"), "2.5"}, {"y", "1"}}));
+    client->answers.append(
+        makeRows({"Name", "Score"}, {{QStringLiteral("张三"), "2.5"}, {"y", "1"}}));
     frame.SetQueryClients(std::move(client), std::make_unique<FakeQueryClient>());
-    frame.StandardDetailsPaper("Name;Score", QStringLiteral("姓名;成绩"), "60C;40TC1", "select p", "", "Details", "");
+    frame.StandardDetailsPaper("Name;Score", QStringLiteral("姓名;成绩"), "60C;40TC1", "select p",
+                               "", "Details", "");
     ASSERT_TRUE(frame.FillDetailsTable("select p", true));
     output.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
-    output.saveDialog = [&](const QString &, const QString &, const QString &, const QString &, int *index) {
+    output.saveDialog = [&](const QString &, const QString &, const QString &, const QString &,
+                            int *index) {
         *index = 1;
         return dir.filePath("details.xls");
     };
@@ -168,12 +168,12 @@ TEST_F(FrameOutputFixture, DetailsExcelPageCarriesTheDetailsCaptionsAndCells)
     for (const char16_t *text : {u">姓名</td>", u">成绩</td>", u">张三</td>", u">2.5</td>"})
         EXPECT_TRUE(html.contains(QString::fromUtf16(text))) << html.toStdString();
     // The widths of the details specs, scaled by 1.5: 60 -> 90, 40 -> 60, table 150.
-    for (const char *text : {"mso-width-alt:2880;", "mso-width-alt:1920;", "table x:str border=0 cellpadding=0 cellspacing=0 width=150 "})
+    for (const char *text : {"mso-width-alt:2880;", "mso-width-alt:1920;",
+                             "table x:str border=0 cellpadding=0 cellspacing=0 width=150 "})
         EXPECT_TRUE(html.contains(QLatin1String(text))) << text;
 }
 
-TEST_F(FrameOutputFixture, OpenedDocumentBringsItsAppendedStylesByNumber)
-{
+TEST_F(FrameOutputFixture, OpenedDocumentBringsItsAppendedStylesByNumber) {
     // An appended style: Normal text made bold has no standard twin.
     selectNewLine(QStringLiteral("加粗"), 0);
     frame.btnBold->click();
@@ -181,7 +181,8 @@ TEST_F(FrameOutputFixture, OpenedDocumentBringsItsAppendedStylesByNumber)
     ASSERT_EQ(frame.StyleSheet().textStyleCount(), appended + 1);
 
     const auto saveTo = [](TRVE_FrameOutput &out, const QString &file) {
-        out.saveDialog = [file](const QString &, const QString &, const QString &, const QString &, int *index) {
+        out.saveDialog = [file](const QString &, const QString &, const QString &, const QString &,
+                                int *index) {
             *index = int(SaveFileType::OwnFormat);
             return file;
         };
@@ -227,13 +228,12 @@ TEST_F(FrameOutputFixture, OpenedDocumentBringsItsAppendedStylesByNumber)
     EXPECT_EQ(messages.last(), ReportFileCommands::openFailedMessage());
 }
 
-TEST_F(FrameOutputFixture, BulletinPdfLeavesHeaderAndMainDocumentInTheDetailsPane)
-{
+TEST_F(FrameOutputFixture, BulletinPdfLeavesHeaderAndMainDocumentInTheDetailsPane) {
     frame.SetBulletinMode();
     QTextCursor(frame.rveHeader->document()).insertText(QStringLiteral("成绩公告"));
     frame.rveDetails->setPlainText(QStringLiteral("旧明细"));
     frame.SetPrnTitle(QStringLiteral("bulletin"));
-    output.ExportPdfOf(1);  // the pane chosen, yet a bulletin renders its header and main document
+    output.ExportPdfOf(1); // the pane chosen, yet a bulletin renders its header and main document
     ASSERT_EQ(frame.ExportState(), ExportDone) << messages.join("|").toStdString();
     const QString pane = frame.rveDetails->toPlainText();
     EXPECT_TRUE(pane.startsWith(QStringLiteral("成绩公告"))) << pane.toStdString();
@@ -245,8 +245,7 @@ TEST_F(FrameOutputFixture, BulletinPdfLeavesHeaderAndMainDocumentInTheDetailsPan
         EXPECT_TRUE(text.contains(QString::fromUtf16(piece))) << text.toStdString();
 }
 
-TEST_F(FrameOutputFixture, FillingTheFramesFontListConvertsNothing)
-{
+TEST_F(FrameOutputFixture, FillingTheFramesFontListConvertsNothing) {
     const QTextCursor cursor = selectNewLine(QStringLiteral("备注"), 11);
     const int styles = frame.StyleSheet().textStyleCount();
     frame.cmbFontEnter();

@@ -1,7 +1,7 @@
+#include "OfficeConverter.h"
 #include "OfficeExports.h"
 #include "ReportFileCommands.h"
 #include "ReportStyles.h"
-#include "OfficeConverter.h"
 #include "SampleDocuments.h"
 #include "shared/DeploymentSettings.h"
 
@@ -25,22 +25,19 @@ struct OfficeFixture : ::testing::Test {
     OfficeContext context;
     ReportExportStatus status;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         context.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
         context.messages = [this](ReportMessageKind, const QString &text) { messages << text; };
         context.opener = [this](const QString &file) { opened << file; };
     }
 
-    void requireOffice()
-    {
+    void requireOffice() {
         if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
             GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     }
 
     // Reads a produced file back through LibreOffice into UTF-8 text.
-    QString readBack(const QString &file, const QString &format)
-    {
+    QString readBack(const QString &file, const QString &format) {
         const QString out = dir.filePath("readback." + format.section(u':', 0, 0));
         OfficeConverter converter(context.office);
         if (converter.convert(file, out, format) != OfficeResult::Converted)
@@ -51,26 +48,25 @@ struct OfficeFixture : ::testing::Test {
     }
 };
 
-TemplateTable smallTable()
-{
+TemplateTable smallTable() {
     TemplateTable t;
     t.columnCount = 3;
     t.widths = {60, 60, 40};
     t.captions = {QStringLiteral("姓名"), QStringLiteral("单位"), QStringLiteral("成绩")};
     t.cellTexts = {QStringLiteral("张三"), QStringLiteral("省队"), QStringLiteral("10.5"),
-                   QStringLiteral("李四"), QStringLiteral("A&B"), QStringLiteral("9.8")};
+                   QStringLiteral("李四"), QStringLiteral("A&B"),  QStringLiteral("9.8")};
     return t;
 }
 
-}  // namespace
+} // namespace
 
-TEST_F(OfficeFixture, WordRoadWritesADocThatReadsBackWithTheTable)
-{
+TEST_F(OfficeFixture, WordRoadWritesADocThatReadsBackWithTheTable) {
     requireOffice();
     auto doc = tableDocument(QStringLiteral("省运会报名表"), 5);
     WordExportSource source{doc.get(), nullptr, QStringLiteral("省运会名单"), 0, 0, {}};
     const QString name = dir.filePath(QStringLiteral("名单"));
-    ASSERT_TRUE(OfficeExports::exportWordCopy(source, name, false, status, context)) << messages.join("|").toStdString();
+    ASSERT_TRUE(OfficeExports::exportWordCopy(source, name, false, status, context))
+        << messages.join("|").toStdString();
     EXPECT_EQ(status.state, ExportDone);
     EXPECT_EQ(status.fileName, name + ".doc");
     const QString text = readBack(status.fileName, QStringLiteral("txt:Text (encoded):UTF8"));
@@ -78,22 +74,21 @@ TEST_F(OfficeFixture, WordRoadWritesADocThatReadsBackWithTheTable)
         EXPECT_TRUE(text.contains(QString::fromUtf16(cell))) << text.toStdString();
 }
 
-TEST_F(OfficeFixture, ExcelRoadWritesAnXlsThatReadsBackWithTheCells)
-{
+TEST_F(OfficeFixture, ExcelRoadWritesAnXlsThatReadsBackWithTheCells) {
     requireOffice();
     const QString base = dir.filePath(QStringLiteral("成绩"));
     ASSERT_TRUE(OfficeExports::writeTableHtml(smallTable(), base, QStringLiteral("成绩表"),
                                               TemplateFlavour::Main, false, &status, context));
     ASSERT_EQ(status.state, ExportDone) << messages.join("|").toStdString();
     EXPECT_EQ(status.fileName, base + ".xls");
-    EXPECT_FALSE(QFile::exists(base + ".htm"));  // the page goes once the workbook exists
-    const QString csv = readBack(status.fileName, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"));
+    EXPECT_FALSE(QFile::exists(base + ".htm")); // the page goes once the workbook exists
+    const QString csv =
+        readBack(status.fileName, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"));
     for (const char16_t *cell : {u"成绩表", u"姓名", u"张三", u"省队", u"李四", u"A&B", u"9.8"})
         EXPECT_TRUE(csv.contains(QString::fromUtf16(cell))) << csv.toStdString();
 }
 
-TEST_F(OfficeFixture, MissingOfficeIsAReportedFailureWithoutFiles)
-{
+TEST_F(OfficeFixture, MissingOfficeIsAReportedFailureWithoutFiles) {
     context.office.sofficePath = dir.filePath("no-such-dir/soffice");
     auto doc = tableDocument(QStringLiteral("t"), 1);
     WordExportSource source{doc.get(), nullptr, QStringLiteral("t"), 0, 0, {}};
@@ -103,20 +98,20 @@ TEST_F(OfficeFixture, MissingOfficeIsAReportedFailureWithoutFiles)
     EXPECT_TRUE(status.failed);
 
     ReportExportStatus excel;
-    EXPECT_TRUE(OfficeExports::writeTableHtml(smallTable(), dir.filePath("x"), "c", TemplateFlavour::Main,
-                                              false, &excel, context));
+    EXPECT_TRUE(OfficeExports::writeTableHtml(smallTable(), dir.filePath("x"), "c",
+                                              TemplateFlavour::Main, false, &excel, context));
     EXPECT_EQ(excel.state, ExportExcelRunning);
     EXPECT_TRUE(excel.failed);
-    EXPECT_EQ(messages, (QStringList{OfficeExports::wordMissingMessage(), OfficeExports::excelMissingMessage()}));
+    EXPECT_EQ(messages, (QStringList{OfficeExports::wordMissingMessage(),
+                                     OfficeExports::excelMissingMessage()}));
     EXPECT_FALSE(QFile::exists(dir.filePath("w.doc")));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.xls")));
-    EXPECT_TRUE(QFile::exists(dir.filePath("x.htm")));  // the page stays when the workbook fails
+    EXPECT_TRUE(QFile::exists(dir.filePath("x.htm"))); // the page stays when the workbook fails
     EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST_F(OfficeFixture, ExistingFileSurvivesAFailedConversion)
-{
-    context.office.sofficePath = QStringLiteral("/bin/false");  // runs, produces nothing
+TEST_F(OfficeFixture, ExistingFileSurvivesAFailedConversion) {
+    context.office.sofficePath = QStringLiteral("/bin/false"); // runs, produces nothing
     const QString target = dir.filePath("keep.doc");
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -130,14 +125,14 @@ TEST_F(OfficeFixture, ExistingFileSurvivesAFailedConversion)
     EXPECT_EQ(f.readAll(), "old");
 }
 
-TEST_F(OfficeFixture, SaveAsWordLeavesOnlyTheDocAndSaveToExcelPicksTheRoad)
-{
+TEST_F(OfficeFixture, SaveAsWordLeavesOnlyTheDocAndSaveToExcelPicksTheRoad) {
     requireOffice();
     auto doc = tableDocument(QStringLiteral("自由表"), 2);
     SaveSource source;
     source.document = doc.get();
     source.printTitle = QStringLiteral("自由表");
-    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Word, dir.filePath("report.doc"), source, status, context));
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Word, dir.filePath("report.doc"), source,
+                                           status, context));
     EXPECT_TRUE(QFile::exists(dir.filePath("report.doc")));
     EXPECT_FALSE(QFile::exists(dir.filePath("report.htm")));
 
@@ -159,21 +154,21 @@ TEST_F(OfficeFixture, SaveAsWordLeavesOnlyTheDocAndSaveToExcelPicksTheRoad)
     EXPECT_EQ(table.fileName, dir.filePath("folder/" + untitled + ".xls"));
 }
 
-TEST_F(OfficeFixture, WordFileOpensIntoAScratchDocument)
-{
+TEST_F(OfficeFixture, WordFileOpensIntoAScratchDocument) {
     requireOffice();
     auto doc = tableDocument(QStringLiteral("导入"), 2);
     WordExportSource source{doc.get(), nullptr, QStringLiteral("导入"), 0, 0, {}};
-    ASSERT_TRUE(OfficeExports::exportWordCopy(source, dir.filePath("in.doc"), false, status, context));
+    ASSERT_TRUE(
+        OfficeExports::exportWordCopy(source, dir.filePath("in.doc"), false, status, context));
     QTextDocument scratch;
     ReportStyleSheet sheet;
-    ASSERT_TRUE(ReportFileCommands::open(OpenFileType::Word, dir.filePath("in.doc"), scratch, sheet, context));
+    ASSERT_TRUE(ReportFileCommands::open(OpenFileType::Word, dir.filePath("in.doc"), scratch, sheet,
+                                         context));
     EXPECT_TRUE(scratch.toPlainText().contains(QStringLiteral("选手2")));
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST(OfficeSettings, ProgramAndTimeBoundComeFromTheDeploymentSettings)
-{
+TEST(OfficeSettings, ProgramAndTimeBoundComeFromTheDeploymentSettings) {
     DeploymentSettings::clearOverridesForTests();
     EXPECT_EQ(OfficeSettings{}.sofficePath, QStringLiteral("soffice"));
     EXPECT_EQ(OfficeSettings{}.timeoutMs, 120000);
@@ -183,13 +178,15 @@ TEST(OfficeSettings, ProgramAndTimeBoundComeFromTheDeploymentSettings)
     } cases[] = {
         {"/opt/office/program/soffice", "30", 30000},
         {"libreoffice", " 45 ", 45000},
-        {"soffice", "abc", 120000},  // no number: the usual bound
+        {"soffice", "abc", 120000}, // no number: the usual bound
         {"soffice", "0", 120000},
         {"soffice", "-5", 120000},
     };
     for (const auto &c : cases) {
-        DeploymentSettings::setOverrideForTests(QStringLiteral("OfficeProgram"), QString::fromUtf8(c.program));
-        DeploymentSettings::setOverrideForTests(QStringLiteral("OfficeTimeoutSeconds"), QString::fromUtf8(c.seconds));
+        DeploymentSettings::setOverrideForTests(QStringLiteral("OfficeProgram"),
+                                                QString::fromUtf8(c.program));
+        DeploymentSettings::setOverrideForTests(QStringLiteral("OfficeTimeoutSeconds"),
+                                                QString::fromUtf8(c.seconds));
         const OfficeSettings settings;
         EXPECT_EQ(settings.sofficePath, QString::fromUtf8(c.program));
         EXPECT_EQ(settings.timeoutMs, c.timeoutMs) << c.seconds;

@@ -18,16 +18,14 @@ namespace {
 struct PdfFixture : ::testing::Test {
     QTemporaryDir dir;
     QStringList messages;
-    PdfExportContext context{dir.path(), [this](ReportMessageKind, const QString &text) {
-                                 messages << text;
-                             }};
+    PdfExportContext context{dir.path(),
+                             [this](ReportMessageKind, const QString &text) { messages << text; }};
     ReportExportStatus status;
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(PdfFixture, EngineRoadWritesEveryPageWithTitleTableAndPageText)
-{
+TEST_F(PdfFixture, EngineRoadWritesEveryPageWithTitleTableAndPageText) {
     auto doc = tableDocument(QStringLiteral("省运会报名表"), 140);
     ReportPageSettings page;
     QString printTitle = QStringLiteral("省运会名单");
@@ -43,17 +41,16 @@ TEST_F(PdfFixture, EngineRoadWritesEveryPageWithTitleTableAndPageText)
     for (int p = 1; p <= pages; ++p) {
         const QString &pageText = text.at(p - 1);
         EXPECT_TRUE(pageText.contains(QStringLiteral("第%1页/共%2页").arg(p).arg(pages))) << p;
-        EXPECT_TRUE(pageText.contains(QStringLiteral("省运会名单"))) << p;  // header title
+        EXPECT_TRUE(pageText.contains(QStringLiteral("省运会名单"))) << p; // header title
         EXPECT_TRUE(pageText.contains(QStringLiteral("生成时间:"))) << p;
     }
     EXPECT_TRUE(text.first().contains(QStringLiteral("省运会报名表")));
-    EXPECT_TRUE(text.first().contains(QStringLiteral("选手与单位")));  // no radicals in copied text
+    EXPECT_TRUE(text.first().contains(QStringLiteral("选手与单位"))); // no radicals in copied text
     EXPECT_TRUE(text.join("").contains(QStringLiteral("单位140")));
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(PdfFixture, FontsAreEmbedded)
-{
+TEST_F(PdfFixture, FontsAreEmbedded) {
     auto doc = tableDocument(QStringLiteral("Fonts 字体"), 3);
     const QString file = dir.filePath("fonts.pdf");
     ASSERT_TRUE(PdfExporter::writePdf(*doc, {}, file));
@@ -67,8 +64,7 @@ TEST_F(PdfFixture, FontsAreEmbedded)
     }
 }
 
-TEST_F(PdfFixture, UntitledDocumentGetsLowerCaseGuidNameAndKeepsIt)
-{
+TEST_F(PdfFixture, UntitledDocumentGetsLowerCaseGuidNameAndKeepsIt) {
     auto doc = tableDocument(QStringLiteral("t"), 2);
     QString printTitle;
     PdfExporter::exportWithDocEngine(*doc, {}, printTitle, context, status);
@@ -78,14 +74,13 @@ TEST_F(PdfFixture, UntitledDocumentGetsLowerCaseGuidNameAndKeepsIt)
     EXPECT_EQ(status.fileName, dir.filePath(printTitle + ".pdf"));
 }
 
-TEST_F(PdfFixture, FailedDrawingLeavesTheOldFileAndReportsNothing)
-{
+TEST_F(PdfFixture, FailedDrawingLeavesTheOldFileAndReportsNothing) {
     const QString existing = dir.filePath("keep.pdf");
     QFile f(existing);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("old");
     f.close();
-    QTextDocument empty;  // no pages: nothing to draw
+    QTextDocument empty; // no pages: nothing to draw
     QString printTitle = QStringLiteral("keep");
     PdfExporter::exportWithDocEngine(empty, {}, printTitle, context, status);
     EXPECT_EQ(status.state, ExportWordRunning);
@@ -95,8 +90,7 @@ TEST_F(PdfFixture, FailedDrawingLeavesTheOldFileAndReportsNothing)
     EXPECT_EQ(f.readAll(), "old");
 }
 
-TEST_F(PdfFixture, PrinterRoadsAnswerWithTheirFailure)
-{
+TEST_F(PdfFixture, PrinterRoadsAnswerWithTheirFailure) {
     QString printTitle = QStringLiteral("x");
     PdfExporter::exportWithPrinterClassic(printTitle, context, status);
     EXPECT_EQ(status.state, ExportWordRunning);
@@ -107,13 +101,17 @@ TEST_F(PdfFixture, PrinterRoadsAnswerWithTheirFailure)
     EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf")));
 }
 
-TEST(ReportPaginator, DecorationTextsFollowLanguageAndPageKind)
-{
+TEST(ReportPaginator, DecorationTextsFollowLanguageAndPageKind) {
     QTextDocument doc;
     doc.setPlainText("x");
     ReportPageSettings page;
     page.timeStamp = QDateTime(QDate(2024, 5, 1), QTime(9, 5));
-    const struct { bool bulletin; int language; const char16_t *stamp; const char16_t *pageText; } cases[] = {
+    const struct {
+        bool bulletin;
+        int language;
+        const char16_t *stamp;
+        const char16_t *pageText;
+    } cases[] = {
         {false, 0, u"生成时间:2024-05-01 09:05", u"第1页/共1页"},
         {false, 1, u"Saved:2024-05-01 09:05", u"Page:1/1"},
         {true, 0, u"报表时间:2024-05-01 09:05", u"第1页/共1页"},
@@ -128,8 +126,7 @@ TEST(ReportPaginator, DecorationTextsFollowLanguageAndPageKind)
     }
 }
 
-TEST(ReportPaginator, MarginsGiveThePrintAreaAndLandscapeTurnsThePaper)
-{
+TEST(ReportPaginator, MarginsGiveThePrintAreaAndLandscapeTurnsThePaper) {
     QTextDocument doc;
     doc.setPlainText("x");
     ReportPageSettings page;

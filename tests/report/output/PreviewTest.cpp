@@ -5,8 +5,8 @@
 #include "TPreview_Form.h"
 
 #include <QAbstractScrollArea>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,9 +26,12 @@ using namespace report::output;
 using report::output::testing::runTool;
 using report::output::testing::tableDocument;
 
-TEST(PreviewRules, ZoomTextTable)
-{
-    const struct { const char *text; ZoomChoice::Kind kind; int percent; } cases[] = {
+TEST(PreviewRules, ZoomTextTable) {
+    const struct {
+        const char *text;
+        ZoomChoice::Kind kind;
+        int percent;
+    } cases[] = {
         {"120%", ZoomChoice::Percent, 120},
         {"120", ZoomChoice::Percent, 120},
         {" 10% ", ZoomChoice::Percent, 10},
@@ -52,13 +55,18 @@ TEST(PreviewRules, ZoomTextTable)
     }
 }
 
-TEST(PreviewRules, WindowSizeTable)
-{
-    const struct { int orientation; int screenWidth; int width; } widths[] = {
-        {1, 1280, 1200}, {1, 1024, 1000}, {1, 1200, 1000}, {2, 1920, 1200}, {0, 1920, 830}, {0, 800, 830},
+TEST(PreviewRules, WindowSizeTable) {
+    const struct {
+        int orientation;
+        int screenWidth;
+        int width;
+    } widths[] = {
+        {1, 1280, 1200}, {1, 1024, 1000}, {1, 1200, 1000},
+        {2, 1920, 1200}, {0, 1920, 830},  {0, 800, 830},
     };
     for (const auto &w : widths)
-        EXPECT_EQ(previewWindowWidth(w.orientation, w.screenWidth), w.width) << w.orientation << "/" << w.screenWidth;
+        EXPECT_EQ(previewWindowWidth(w.orientation, w.screenWidth), w.width)
+            << w.orientation << "/" << w.screenWidth;
     EXPECT_EQ(previewWindowHeight(768), kPreviewDesignHeight);
     EXPECT_EQ(previewWindowHeight(820), kPreviewDesignHeight);
     EXPECT_EQ(previewWindowHeight(1080), 820);
@@ -72,26 +80,25 @@ struct PreviewFixture : ::testing::Test {
     QStringList errors;
     QStringList printed;
 
-    void SetUp() override
-    {
-        form.showZoomError = [this](const QString &text, const QString &caption) { errors << caption + u':' + text; };
+    void SetUp() override {
+        form.showZoomError = [this](const QString &text, const QString &caption) {
+            errors << caption + u':' + text;
+        };
         form.printPages = [this](const ReportPaginator &pages, const QString &title) {
             printed << QStringLiteral("%1/%2").arg(title).arg(pages.pageCount());
         };
     }
 
-    void typeZoom(const QString &text)
-    {
+    void typeZoom(const QString &text) {
         form.cmb->setEditText(text);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(form.cmb->lineEdit(), &enter);
     }
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(PreviewFixture, NavigationLabelsAndANewDocumentStartsAtItsFirstPage)
-{
+TEST_F(PreviewFixture, NavigationLabelsAndANewDocumentStartsAtItsFirstPage) {
     auto big = tableDocument(QStringLiteral("大"), 500);
     const ReportPaginator bigPages(*big, {});
     ASSERT_GT(bigPages.pageCount(), 3);
@@ -101,7 +108,7 @@ TEST_F(PreviewFixture, NavigationLabelsAndANewDocumentStartsAtItsFirstPage)
     form.Button2Click();
     EXPECT_EQ(form.currentPage(), bigPages.pageCount() - 1);
     form.Button3Click();
-    form.Button3Click();  // stays on the last page
+    form.Button3Click(); // stays on the last page
     EXPECT_EQ(form.currentPage(), bigPages.pageCount());
 
     auto small = tableDocument(QStringLiteral("小"), 3);
@@ -111,8 +118,7 @@ TEST_F(PreviewFixture, NavigationLabelsAndANewDocumentStartsAtItsFirstPage)
     EXPECT_EQ(form.Label1->text(), QStringLiteral("1 of 1"));
 }
 
-TEST_F(PreviewFixture, TypedZoomAppliesOrShowsTheMessageAndKeepsTheZoom)
-{
+TEST_F(PreviewFixture, TypedZoomAppliesOrShowsTheMessageAndKeepsTheZoom) {
     auto doc = tableDocument(QStringLiteral("z"), 3);
     const ReportPaginator pages(*doc, {});
     form.attachPages(&pages);
@@ -129,8 +135,7 @@ TEST_F(PreviewFixture, TypedZoomAppliesOrShowsTheMessageAndKeepsTheZoom)
     EXPECT_EQ(form.rvpp->zoomMode(), QPrintPreviewWidget::FitInView);
 }
 
-TEST_F(PreviewFixture, PrintButtonPrintsWithTheTitleOnlyWhenThereArePages)
-{
+TEST_F(PreviewFixture, PrintButtonPrintsWithTheTitleOnlyWhenThereArePages) {
     form.btnPrnClick();
     EXPECT_TRUE(printed.isEmpty());
     auto doc = tableDocument(QStringLiteral("p"), 3);
@@ -143,8 +148,7 @@ TEST_F(PreviewFixture, PrintButtonPrintsWithTheTitleOnlyWhenThereArePages)
     EXPECT_TRUE(form.btnPrn->isHidden());
 }
 
-TEST(ReportPrintService, OrientationIsReadBackFromThePrinterConfirmedOrNot)
-{
+TEST(ReportPrintService, OrientationIsReadBackFromThePrinterConfirmedOrNot) {
     QPrinter printer;
     int orientation = 1;
     bool sawLandscape = false;
@@ -158,40 +162,43 @@ TEST(ReportPrintService, OrientationIsReadBackFromThePrinterConfirmedOrNot)
     EXPECT_EQ(orientation, 0);
 
     orientation = 1;
-    EXPECT_FALSE(ReportPrintService::printSetup(printer, orientation, [](QPrinter &) { return false; }));
+    EXPECT_FALSE(
+        ReportPrintService::printSetup(printer, orientation, [](QPrinter &) { return false; }));
     EXPECT_EQ(orientation, 1);
 }
 
-TEST(ReportPrintService, PrintedPagesAgreeWithThePdfPages)
-{
+TEST(ReportPrintService, PrintedPagesAgreeWithThePdfPages) {
     QTemporaryDir dir;
     auto doc = tableDocument(QStringLiteral("打印"), 120);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("printed.pdf"));
     int orientation = 0;
-    ASSERT_TRUE(ReportPrintService::print(*doc, {}, orientation, QStringLiteral("打印名单"), printer,
-                                          [](QPrinter &) { return true; }));
+    ASSERT_TRUE(ReportPrintService::print(*doc, {}, orientation, QStringLiteral("打印名单"),
+                                          printer, [](QPrinter &) { return true; }));
     const int pages = ReportPaginator(*doc, {}).pageCount();
     const QStringList text = runTool("pdftotext", {dir.filePath("printed.pdf"), "-"}).split(u'\f');
     ASSERT_GE(text.size(), pages);
     // A printer's own PDF keeps Qt's text map, where 页 may read back as a radical.
     for (int p = 1; p <= pages; ++p)
-        EXPECT_TRUE(text.at(p - 1).contains(QRegularExpression(QStringLiteral("第%1./共%2.").arg(p).arg(pages)))) << p;
+        EXPECT_TRUE(text.at(p - 1).contains(
+            QRegularExpression(QStringLiteral("第%1./共%2.").arg(p).arg(pages))))
+            << p;
 
-    EXPECT_FALSE(ReportPrintService::print(*doc, {}, orientation, "x", printer, [](QPrinter &) { return false; }));
+    EXPECT_FALSE(ReportPrintService::print(*doc, {}, orientation, "x", printer,
+                                           [](QPrinter &) { return false; }));
 }
 
-TEST(ReportPrintService, PreviewCreatesTheWindowOnceAndSetsItUp)
-{
+TEST(ReportPrintService, PreviewCreatesTheWindowOnceAndSetsItUp) {
     auto doc = tableDocument(QStringLiteral("预览"), 3);
     QPrinter printer;
     TPreview_Form *window = nullptr;
     int orientation = 1;
     QString shownLabel;
     auto show = [&](TPreview_Form &w) { shownLabel = w.Label1->text(); };
-    ASSERT_TRUE(ReportPrintService::preview(*doc, {}, orientation, QStringLiteral("名单"), false, window, nullptr,
-                                            printer, [](QPrinter &) { return false; }, show));
+    ASSERT_TRUE(ReportPrintService::preview(
+        *doc, {}, orientation, QStringLiteral("名单"), false, window, nullptr, printer,
+        [](QPrinter &) { return false; }, show));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Orientation, 1);
     EXPECT_EQ(window->PrintTitle, QStringLiteral("名单"));
@@ -199,14 +206,15 @@ TEST(ReportPrintService, PreviewCreatesTheWindowOnceAndSetsItUp)
     EXPECT_EQ(shownLabel, QStringLiteral("1 of 1"));
     TPreview_Form *first = window;
     QTextDocument empty;
-    EXPECT_FALSE(ReportPrintService::preview(empty, {}, orientation, "x", true, window, nullptr, printer, {}, show));
+    EXPECT_FALSE(ReportPrintService::preview(empty, {}, orientation, "x", true, window, nullptr,
+                                             printer, {}, show));
     EXPECT_EQ(window, first);
     delete window;
 }
 
-TEST_F(PreviewFixture, ButtonsCarryGlyphsAndTheWheelScrollsTwentyPixels)
-{
-    for (QPushButton *button : {form.RzBitBtn1, form.RzBitBtn2, form.RzBitBtn3, form.RzBitBtn4, form.btnPrn, form.RzBitBtn5})
+TEST_F(PreviewFixture, ButtonsCarryGlyphsAndTheWheelScrollsTwentyPixels) {
+    for (QPushButton *button : {form.RzBitBtn1, form.RzBitBtn2, form.RzBitBtn3, form.RzBitBtn4,
+                                form.btnPrn, form.RzBitBtn5})
         EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
 
     auto big = tableDocument(QStringLiteral("大"), 500);
@@ -220,19 +228,18 @@ TEST_F(PreviewFixture, ButtonsCarryGlyphsAndTheWheelScrollsTwentyPixels)
     bar->setValue(100);
     ASSERT_EQ(bar->value(), 100);
     const QPointF at(10, 10);
-    QWheelEvent down(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
+    QWheelEvent down(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view->viewport(), &down);
     EXPECT_EQ(bar->value(), 100 + TPreview_Form::kWheelStep);
-    QWheelEvent upTwo(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent upTwo(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view->viewport(), &upTwo);
     EXPECT_EQ(bar->value(), 100 - TPreview_Form::kWheelStep);
     form.hide();
 }
 
-TEST(ReportPaginator, MarginGuidesAreADottedFrameAroundTheBody)
-{
+TEST(ReportPaginator, MarginGuidesAreADottedFrameAroundTheBody) {
     auto doc = tableDocument(QStringLiteral("g"), 3);
     const ReportPaginator pages(*doc, {});
     const double scale = 0.1;
@@ -242,7 +249,8 @@ TEST(ReportPaginator, MarginGuidesAreADottedFrameAroundTheBody)
     painter.scale(scale, scale);
     pages.paintMarginGuides(painter);
     painter.end();
-    const QRect body((pages.bodyArea().topLeft() * scale).toPoint(), (pages.bodyArea().bottomRight() * scale).toPoint());
+    const QRect body((pages.bodyArea().topLeft() * scale).toPoint(),
+                     (pages.bodyArea().bottomRight() * scale).toPoint());
     int best = 0;
     for (int y = body.top() - 1; y <= body.top() + 1; ++y) {
         int marked = 0;
@@ -250,6 +258,6 @@ TEST(ReportPaginator, MarginGuidesAreADottedFrameAroundTheBody)
             marked += image.pixel(x, y) != qRgb(255, 255, 255);
         best = qMax(best, marked);
     }
-    EXPECT_GT(best, body.width() / 5);   // a line along the top margin ...
-    EXPECT_LT(best, body.width() - 10);  // ... with gaps: dotted
+    EXPECT_GT(best, body.width() / 5);  // a line along the top margin ...
+    EXPECT_LT(best, body.width() - 10); // ... with gaps: dotted
 }

@@ -11,8 +11,7 @@
 
 namespace report::output::testing {
 
-std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows)
-{
+std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows) {
     auto doc = std::make_unique<QTextDocument>();
     QTextCursor cursor(doc.get());
     QTextBlockFormat centred;
@@ -41,15 +40,17 @@ std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows)
     table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("单位"), cellFormat);
     table->cellAt(1, 2).firstCursorPosition().insertText(QStringLiteral("Score"), cellFormat);
     for (int r = 0; r < rows; ++r) {
-        table->cellAt(r + 2, 0).firstCursorPosition().insertText(QStringLiteral("选手%1").arg(r + 1), cellFormat);
-        table->cellAt(r + 2, 1).firstCursorPosition().insertText(QStringLiteral("单位%1").arg(r + 1), cellFormat);
-        table->cellAt(r + 2, 2).firstCursorPosition().insertText(QString::number(r + 1), cellFormat);
+        table->cellAt(r + 2, 0).firstCursorPosition().insertText(
+            QStringLiteral("选手%1").arg(r + 1), cellFormat);
+        table->cellAt(r + 2, 1).firstCursorPosition().insertText(
+            QStringLiteral("单位%1").arg(r + 1), cellFormat);
+        table->cellAt(r + 2, 2).firstCursorPosition().insertText(QString::number(r + 1),
+                                                                 cellFormat);
     }
     return doc;
 }
 
-QString runTool(const QString &program, const QStringList &args, int timeoutMs)
-{
+QString runTool(const QString &program, const QStringList &args, int timeoutMs) {
     QProcess process;
     process.start(program, args);
     if (!process.waitForFinished(timeoutMs)) {
@@ -60,20 +61,20 @@ QString runTool(const QString &program, const QStringList &args, int timeoutMs)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString fakeOfficeProgram(const QString &folder)
-{
+QString fakeOfficeProgram(const QString &folder) {
     const QString path = QDir(folder).filePath(QStringLiteral("fake-soffice"));
     QFile script(path);
     if (!script.open(QIODevice::WriteOnly))
         return {};
-    script.write("#!/bin/sh\n"
-                 "while [ $# -gt 0 ]; do case \"$1\" in\n"
-                 "  --outdir) out=\"$2\"; shift;; --convert-to) fmt=\"$2\"; shift;; -*) ;; *) src=\"$1\";;\n"
-                 "esac; shift; done\n"
-                 "cp \"$src\" \"$out/source.${fmt%%:*}\"\n");
+    script.write(
+        "#!/bin/sh\n"
+        "while [ $# -gt 0 ]; do case \"$1\" in\n"
+        "  --outdir) out=\"$2\"; shift;; --convert-to) fmt=\"$2\"; shift;; -*) ;; *) src=\"$1\";;\n"
+        "esac; shift; done\n"
+        "cp \"$src\" \"$out/source.${fmt%%:*}\"\n");
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     return path;
 }
 
-}  // namespace report::output::testing
+} // namespace report::output::testing

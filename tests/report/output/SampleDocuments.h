@@ -21,4 +21,4 @@ QString runTool(const QString &program, const QStringList &args, int timeoutMs =
 // asked extension, so the roads around the converter run without LibreOffice.
 QString fakeOfficeProgram(const QString &folder);
 
-}  // namespace report::output::testing
+} // namespace report::output::testing
