@@ -16,10 +16,14 @@ struct ItemCase {
 
 TEST(ReportTextHelpers, GetDelimitedItemSkipsEmptyPieces) {
     const std::vector<ItemCase> cases = {
-        {"|a||b", "|", 0, "a"}, {"|a||b", "|", 1, "b"},      {"|a||b", "|", 2, ""},
-        {"|a||b", "|", -1, ""}, {"x-U7y-U7", "-U7", 1, "y"}, // a separator of several characters is
-                                                             // skipped whole
-        {"", ";", 0, ""},       {"abc", ";", 0, "abc"},
+        {"|a||b", "|", 0, "a"},
+        {"|a||b", "|", 1, "b"},
+        {"|a||b", "|", 2, ""},
+        {"|a||b", "|", -1, ""},
+        {"x-U7y-U7", "-U7", 1, "y"}, // a separator of several characters is
+                                     // skipped whole
+        {"", ";", 0, ""},
+        {"abc", ";", 0, "abc"},
     };
     for (const ItemCase &c : cases)
         EXPECT_EQ(GetDelimitedItem(c.text, c.separator, c.index), c.expected)
