@@ -381,7 +381,7 @@ void TNewMainForm::ShowGameQRCode(const QString &text, const QString &caption,
 }
 
 void TNewMainForm::imgGameQRCode1DblClick() {
-    const QString title = shell::plainFileName(imgGameQRCode1->property("Hint").toString());
+    const QString title = plainFileName(imgGameQRCode1->property("Hint").toString());
     if (title.isEmpty() || imgGameQRCode1->pixmap().isNull() || !DM)
         return;
     const QString path = QDir(DM->DocumentsFolder).filePath(title + ".PNG");

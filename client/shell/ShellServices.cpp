@@ -24,28 +24,6 @@ void DrawQRCode(const QString &text, QLabel *image) {
         platform::Dialogs::instance().information(QString::fromUtf8(kQrEncodeErrorText));
 }
 
-QString plainFileName(const QString &name) {
-    QString plain = name;
-    plain.replace('\\', '/');
-    plain = plain.mid(plain.lastIndexOf('/') + 1);
-    plain = plain.mid(plain.lastIndexOf(':') + 1);
-    static const QString forbidden = QStringLiteral("<>\"|?*");
-    QString cleaned;
-    for (QChar c : plain)
-        if (c.unicode() >= 32 && !forbidden.contains(c))
-            cleaned += c;
-    cleaned = cleaned.trimmed();
-    if (cleaned == "." || cleaned == "..")
-        return {};
-    return cleaned;
-}
-
-bool isWebAddress(const QString &address) {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
-}
-
 int DownloadOrgLogoFile(TDM &dm, const QString &orgId, int pictureKind, QString &path) {
     JsonValue body = JsonValue::object();
     body.add("orgid", orgId)

@@ -4,6 +4,8 @@
 // reset before a login, and the service credential of the user self-service requests. They
 // act on DM through its public call methods only.
 
+#include "shared/FileNames.h"
+
 #include <QString>
 #include <functional>
 
@@ -33,15 +35,8 @@ struct ServiceCredential {
 };
 ServiceCredential serviceCredential();
 
-// A name from the server reduced to a plain file name: no folder, drive or parent part, no
-// characters that a file name cannot hold. Empty when nothing usable is left.
-QString plainFileName(const QString &name);
-
 // Lays a title and a text out as a paper and exports it as PDF; the report library binding
 // installs it. Empty until then.
 std::function<void(const QString &title, const QString &text)> &newTextPaperHandler();
-
-// True for http and https addresses: the only web addresses the shell opens.
-bool isWebAddress(const QString &address);
 
 } // namespace shell

@@ -209,7 +209,7 @@ void TFrmHome::lbWebLinkClick() {
     QString address = DM ? DM->WebPage : QString();
     if (address.isEmpty())
         address = DeploymentSettings::instance().value(QStringLiteral("PlatformWebSite"));
-    if (shell::isWebAddress(address))
+    if (isWebAddress(address))
         platform::DesktopOpener::instance().open(QUrl(address.trimmed()));
 }
 
@@ -255,11 +255,11 @@ void TFrmHome::btnSendMsgClick() {
     }
     btnPrnMsg->setVisible(complete);
     if (!url.isEmpty()) {
-        if (shell::isWebAddress(url))
+        if (isWebAddress(url))
             platform::DesktopOpener::instance().open(QUrl(url.trimmed()));
     } else if (!content.isEmpty()) {
         const QByteArray bytes = QByteArray::fromBase64(content.toLatin1());
-        const QString name = shell::plainFileName(title);
+        const QString name = plainFileName(title);
         if (name.isEmpty())
             return;
         const QString path = QDir(DM->DocumentsFolder).filePath(name);

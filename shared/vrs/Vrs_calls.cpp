@@ -1,5 +1,6 @@
 #include "shared/vrs/Vrs_function.h"
 
+#include "shared/FileNames.h"
 #include "shared/vrs/Vrs_private.h"
 
 #include <QUrl>
@@ -26,13 +27,6 @@ Args reportArgs(int reportKind, int scheduleId, int heatNo, const QString &event
     return args;
 }
 
-// Server-supplied addresses are opened only as absolute web links.
-bool isWebAddress(const QString &text) {
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.isRelative() && !url.host().isEmpty() &&
-           (scheme == u"http" || scheme == u"https");
-}
 } // namespace
 
 // ---- arrangement calls ----
