@@ -1,47 +1,13 @@
 #include "DevServer.h"
+#include "FixtureFolder.h"
 #include "ServerTime.h"
 #include "WireCodec.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 namespace {
 
-namespace fs = std::filesystem;
-
-// A fixtures folder written by the test, removed afterwards.
-class FixtureSetTest : public ::testing::Test {
-protected:
-    fs::path folder = fs::temp_directory_path() / ("fixtureset-" + std::to_string(getpid()));
-    devserver::Placeholders self{"127.0.0.1", 7001};
-
-    void SetUp() override { fs::create_directories(folder); }
-    void TearDown() override { fs::remove_all(folder); }
-    void write(const std::string &name, const std::string &json) {
-        std::ofstream(folder / name) << json;
-    }
-
-    devserver::FixtureSet loaded() {
-        devserver::FixtureSet set;
-        std::string error;
-        EXPECT_TRUE(set.load(folder.string(), error)) << error;
-        return set;
-    }
-
-    static fake::Received request(const std::string &function, const std::string &json,
-                                  int bodyMode = 2) {
-        fake::Received r;
-        r.function = function;
-        r.json = json;
-        r.bodyMode = bodyMode;
-        r.functitle = r.member("functitle");
-        r.functype = r.member("functype");
-        return r;
-    }
-};
+using FixtureSetTest = devtest::FixtureFolder;
 
 TEST_F(FixtureSetTest, MostSpecificRouteWinsAcrossFiles) {
     write("APP_Open_Sql.json", R"({"routes":[{"answer":{"Ret":-7}}]})");

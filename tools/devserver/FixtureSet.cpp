@@ -1,98 +1,18 @@
 #include "FixtureSet.h"
 
-#include "ServerTime.h"
+#include "FixtureJson.h"
 #include "WireCodec.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace devserver {
 namespace {
-
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-std::string jsonText(const rapidjson::Value &value) {
-    rapidjson::StringBuffer sb;
-    rapidjson::Writer<rapidjson::StringBuffer> w(sb);
-    value.Accept(w);
-    return {sb.GetString(), sb.GetSize()};
-}
-
-std::string textOf(const rapidjson::Value &value) {
-    return value.IsString() ? std::string(value.GetString(), value.GetStringLength())
-                            : jsonText(value);
-}
-
-bool readPairs(const rapidjson::Value &route, const char *name, Pairs &out) {
-    if (!route.HasMember(name))
-        return true;
-    if (!route[name].IsObject())
-        return false;
-    for (const auto &m : route[name].GetObject())
-        out.emplace_back(m.name.GetString(), textOf(m.value));
-    return true;
-}
-
-// The request's body members as the routes see them; a write statement's SQL is Base64 on the
-// wire and is matched as plain text.
-std::map<std::string, std::string> requestMembers(const fake::Received &request) {
-    std::map<std::string, std::string> members;
-    for (auto &[key, value] : fake::memberTexts(request.json))
-        members[key] = value;
-    if (request.function == "APP_Open_Sql" && members["sqltype"] == "1")
-        members["sqlstr"] = fake::base64Decode(members["sqlstr"]).value_or(members["sqlstr"]);
-    return members;
-}
-
-std::string substitute(std::string text, const fake::Received &request,
-                       const Placeholders &values) {
-    const auto now = std::chrono::system_clock::now();
-    // ${now} uses the format the client sent as the last path parameter.
-    const std::string requested =
-        request.suffix.empty() ? "yyyy-mm-dd hh:nn:ss" : request.suffix.back();
-    for (size_t pos; (pos = text.find("${")) != std::string::npos;) {
-        const size_t end = text.find('}', pos);
-        if (end == std::string::npos)
-            break;
-        const std::string name = text.substr(pos + 2, end - pos - 2);
-        std::string value;
-        if (name == "host")
-            value = values.host;
-        else if (name == "port")
-            value = std::to_string(values.port);
-        else if (name == "now")
-            value = formatServerTime(requested, now);
-        else if (name.rfind("now:", 0) == 0)
-            value = formatServerTime(name.substr(4), now);
-        text.replace(pos, end - pos + 1, value);
-    }
-    return text;
-}
-
-void substituteAll(rapidjson::Value &value, rapidjson::Document::AllocatorType &alloc,
-                   const fake::Received &request, const Placeholders &values) {
-    if (value.IsString()) {
-        const std::string text(value.GetString(), value.GetStringLength());
-        if (text.find("${") != std::string::npos) {
-            const std::string replaced = substitute(text, request, values);
-            value.SetString(replaced.c_str(), static_cast<rapidjson::SizeType>(replaced.size()),
-                            alloc);
-        }
-    } else if (value.IsArray()) {
-        for (auto &item : value.GetArray())
-            substituteAll(item, alloc, request, values);
-    } else if (value.IsObject()) {
-        for (auto &m : value.GetObject())
-            substituteAll(m.value, alloc, request, values);
-    }
-}
 
 int intOf(const rapidjson::Value &value, int fallback) {
     if (value.IsInt())
@@ -102,11 +22,59 @@ int intOf(const rapidjson::Value &value, int fallback) {
     return fallback;
 }
 
+bool validTableName(const std::string &name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_';
+    });
+}
+
+std::vector<Row> rowsOf(const rapidjson::Value &rows) {
+    std::vector<Row> out;
+    for (const auto &r : rows.GetArray()) {
+        Row &row = out.emplace_back();
+        for (const auto &m : r.GetObject())
+            row.fields.push_back({m.name.GetString(), fake::textOf(m.value), m.value.IsString()});
+    }
+    return out;
+}
+
+bool allObjects(const rapidjson::Value &rows) {
+    return rows.IsArray() &&
+           std::all_of(rows.Begin(), rows.End(), [](const auto &row) { return row.IsObject(); });
+}
+
+// The answer element as the fixture gives it, its texts already filled in.
+fake::Answer answerOf(const rapidjson::Value &object, int defaultRetArray) {
+    fake::Answer answer;
+    answer.msg = "OK";
+    answer.dataJson.clear();
+    answer.retArray = defaultRetArray;
+    for (const auto &m : object.GetObject()) {
+        const std::string key = m.name.GetString();
+        if (key == "Ret")
+            answer.ret = intOf(m.value, -1);
+        else if (key == "Msg")
+            answer.msg = fake::textOf(m.value);
+        else if (key == "RetArray")
+            answer.retArray = intOf(m.value, 1);
+        else if (key == "Data")
+            answer.dataJson = fake::jsonText(m.value);
+        else
+            answer.extraMembers.emplace_back(key, fake::jsonText(m.value));
+    }
+    return answer;
+}
+
 } // namespace
+
+FixtureSet::FixtureSet() : state_(std::make_unique<State>()) {}
+FixtureSet::~FixtureSet() = default;
+FixtureSet::FixtureSet(FixtureSet &&) noexcept = default;
+FixtureSet &FixtureSet::operator=(FixtureSet &&) noexcept = default;
 
 size_t FixtureSet::Route::specificity() const {
     return (functitle.empty() ? 0 : 1) + (functype.empty() ? 0 : 1) + match.size() +
-           contains.size() + suffix.size();
+           contains.size() + captures.size() + suffix.size();
 }
 
 bool FixtureSet::load(const std::string &folder, std::string &error) {
@@ -123,6 +91,14 @@ bool FixtureSet::load(const std::string &folder, std::string &error) {
     for (const auto &file : files)
         if (!loadFile(file.string(), error))
             return false;
+    // Tables may be declared in any file, so the routes' references are checked at the end.
+    for (const auto &[function, routes] : routes_)
+        for (const Route &route : routes)
+            for (const auto &table : route.table.tables)
+                if (!state_->tables.has(table)) {
+                    error = route.source + ": no fixture declares the table \"" + table + "\"";
+                    return false;
+                }
     return true;
 }
 
@@ -138,10 +114,17 @@ bool FixtureSet::loadFile(const std::string &path, std::string &error) {
                 std::to_string(doc.GetErrorOffset());
         return false;
     }
-    if (!doc.IsObject() || !doc.HasMember("routes") || !doc["routes"].IsArray()) {
-        error = name + ": expected an object with a \"routes\" array";
+    const bool hasTables = doc.IsObject() && doc.HasMember("tables");
+    if (!doc.IsObject() || (doc.HasMember("routes") ? !doc["routes"].IsArray() : !hasTables)) {
+        error = name + ": expected an object with a \"routes\" array (or only \"tables\")";
         return false;
     }
+    if (hasTables && !readTables(doc["tables"], name, error)) {
+        error = name + ": " + error;
+        return false;
+    }
+    if (!doc.HasMember("routes"))
+        return true;
     // "Interface_X.json" and "Interface_X.more.json" both serve Interface_X.
     std::string function = name.substr(0, name.find('.'));
     if (doc.HasMember("function") && doc["function"].IsString())
@@ -149,25 +132,105 @@ bool FixtureSet::loadFile(const std::string &path, std::string &error) {
     for (const auto &r : doc["routes"].GetArray()) {
         Route route;
         route.source = name;
-        const bool shapeOk = r.IsObject() && r.HasMember("answer") && r["answer"].IsObject() &&
-                             readPairs(r, "match", route.match) &&
-                             readPairs(r, "contains", route.contains) &&
-                             (!r.HasMember("suffix") || r["suffix"].IsArray());
-        if (!shapeOk) {
-            error = name +
-                    ": every route needs an \"answer\" object; \"match\" and \"contains\" are "
-                    "objects, \"suffix\" an array";
+        if (!readRoute(r, route, error)) {
+            error = name + ": " + error;
             return false;
         }
-        if (r.HasMember("functitle"))
-            route.functitle = textOf(r["functitle"]);
-        if (r.HasMember("functype"))
-            route.functype = textOf(r["functype"]);
-        if (r.HasMember("suffix"))
-            for (const auto &s : r["suffix"].GetArray())
-                route.suffix.push_back(textOf(s));
-        route.answer = jsonText(r["answer"]);
         routes_[function].push_back(std::move(route));
+    }
+    return true;
+}
+
+bool FixtureSet::readTables(const rapidjson::Value &tables, const std::string &source,
+                            std::string &error) {
+    if (!tables.IsObject()) {
+        error = "\"tables\" is an object of named lists of rows";
+        return false;
+    }
+    for (const auto &t : tables.GetObject()) {
+        const std::string name = t.name.GetString();
+        if (!validTableName(name) || !allObjects(t.value)) {
+            error = "table \"" + name +
+                    "\": a name of letters, digits and \"_\" and a list of "
+                    "row objects";
+            return false;
+        }
+        if (const auto first = tableSources_.find(name); first != tableSources_.end()) {
+            error = "table \"" + name + "\" is declared twice (first in " + first->second + ")";
+            return false;
+        }
+        if (!state_->tables.declare(name, rowsOf(t.value), error))
+            return false;
+        tableSources_[name] = source;
+    }
+    return true;
+}
+
+bool FixtureSet::readRoute(const rapidjson::Value &r, Route &route, std::string &error) {
+    const bool shapeOk = r.IsObject() && r.HasMember("answer") && r["answer"].IsObject() &&
+                         readPairs(r, "match", route.match) &&
+                         readPairs(r, "contains", route.contains) &&
+                         (!r.HasMember("suffix") || r["suffix"].IsArray());
+    Pairs patterns;
+    if (!shapeOk || !readPairs(r, "capture", patterns)) {
+        error = "every route needs an \"answer\" object; \"match\", \"contains\" and "
+                "\"capture\" are objects, \"suffix\" an array";
+        return false;
+    }
+    TemplateCheck check;
+    for (const auto &[member, pattern] : patterns) {
+        Capture &capture = route.captures.emplace_back();
+        capture.member = member;
+        if (!capture.regex.compile(pattern, error)) {
+            error = "capture \"" + member + "\": " + error;
+            return false;
+        }
+        check.captures.insert(capture.regex.names().begin(), capture.regex.names().end());
+    }
+    if (r.HasMember("select") && r["answer"].HasMember("Data")) {
+        error = "a route takes its \"Data\" from \"select\" or from \"answer\", not both";
+        return false;
+    }
+    if (!route.table.read(r, check, error))
+        return false;
+    if (!check.all(r["answer"])) {
+        error = check.error;
+        return false;
+    }
+    route.table.tables.insert(check.seqTables.begin(), check.seqTables.end());
+    if (r.HasMember("functitle"))
+        route.functitle = fake::textOf(r["functitle"]);
+    if (r.HasMember("functype"))
+        route.functype = fake::textOf(r["functype"]);
+    if (r.HasMember("suffix"))
+        for (const auto &s : r["suffix"].GetArray())
+            route.suffix.push_back(fake::textOf(s));
+    route.answer = fake::jsonText(r["answer"]);
+    return true;
+}
+
+bool FixtureSet::matches(const Route &route, const RequestView &request,
+                         std::map<std::string, std::string> &captures) const {
+    const fake::Received &r = request.request();
+    const bool plain =
+        (route.functitle.empty() || route.functitle == r.functitle) &&
+        (route.functype.empty() || route.functype == r.functype) &&
+        std::all_of(route.match.begin(), route.match.end(),
+                    [&](const auto &m) { return request.body(m.first) == m.second; }) &&
+        std::all_of(route.contains.begin(), route.contains.end(),
+                    [&](const auto &m) {
+                        return request.body(m.first).find(m.second) != std::string::npos;
+                    }) &&
+        route.suffix.size() <= r.suffix.size() &&
+        std::equal(route.suffix.rbegin(), route.suffix.rend(), r.suffix.rbegin());
+    if (!plain)
+        return false;
+    captures.clear();
+    for (const Capture &capture : route.captures) {
+        auto found = capture.regex.search(request.body(capture.member));
+        if (!found)
+            return false;
+        captures.merge(*found);
     }
     return true;
 }
@@ -177,50 +240,43 @@ std::optional<fake::Answer> FixtureSet::answer(const fake::Received &request,
     const auto found = routes_.find(request.function);
     if (found == routes_.end())
         return std::nullopt;
-    const auto members = requestMembers(request);
-    auto member = [&](const std::string &key) {
-        const auto it = members.find(key);
-        return it == members.end() ? std::string() : it->second;
-    };
+    const RequestView view(request);
     const Route *best = nullptr;
-    for (const Route &route : found->second) {
-        const bool matches =
-            (route.functitle.empty() || route.functitle == request.functitle) &&
-            (route.functype.empty() || route.functype == request.functype) &&
-            std::all_of(route.match.begin(), route.match.end(),
-                        [&](const auto &m) { return member(m.first) == m.second; }) &&
-            std::all_of(route.contains.begin(), route.contains.end(),
-                        [&](const auto &m) {
-                            return member(m.first).find(m.second) != std::string::npos;
-                        }) &&
-            route.suffix.size() <= request.suffix.size() &&
-            std::equal(route.suffix.rbegin(), route.suffix.rend(), request.suffix.rbegin());
-        if (matches && (!best || route.specificity() > best->specificity()))
+    std::map<std::string, std::string> captures, bestCaptures;
+    for (const Route &route : found->second)
+        if (matches(route, view, captures) &&
+            (!best || route.specificity() > best->specificity())) {
             best = &route;
-    }
+            bestCaptures = captures;
+        }
     if (!best)
         return std::nullopt;
+    std::lock_guard lock(state_->mutex);
+    Scope scope{view, values, state_->tables, std::move(bestCaptures), {}};
+    return respond(*best, scope);
+}
 
-    rapidjson::Document doc;
-    doc.Parse(best->answer.c_str());
-    substituteAll(doc, doc.GetAllocator(), request, values);
-    fake::Answer answer;
-    answer.msg = "OK";
-    answer.dataJson.clear();
-    answer.retArray = request.bodyMode == 2 ? 8 : 1; // encrypted questions get encrypted answers
-    for (const auto &m : doc.GetObject()) {
-        const std::string key = m.name.GetString();
-        if (key == "Ret")
-            answer.ret = intOf(m.value, -1);
-        else if (key == "Msg")
-            answer.msg = textOf(m.value);
-        else if (key == "RetArray")
-            answer.retArray = intOf(m.value, 1);
-        else if (key == "Data")
-            answer.dataJson = jsonText(m.value);
-        else
-            answer.extraMembers.emplace_back(key, jsonText(m.value));
+fake::Answer FixtureSet::respond(const Route &route, Scope &scope) const {
+    if (!route.table.effects.empty()) {
+        // A refused effect leaves the tables as they were before the request; one effect alone
+        // changes nothing when it is refused, so only a series needs the copy.
+        TableStore::Saved saved;
+        if (route.table.effects.size() > 1)
+            saved = state_->tables.save(route.table.tables);
+        std::string error;
+        if (!route.table.run(scope, error)) {
+            state_->tables.restore(std::move(saved));
+            return fake::Answer::error(-1, error);
+        }
     }
+    rapidjson::Document doc;
+    doc.Parse(route.answer.c_str());
+    expandAll(doc, doc.GetAllocator(), scope);
+    // Encrypted questions get encrypted answers.
+    fake::Answer answer = answerOf(doc, scope.request.request().bodyMode == 2 ? 8 : 1);
+    // Rows go in after the placeholders are filled, so stored texts are never read as templates.
+    if (route.table.select)
+        answer.dataJson = route.table.rowsJson(scope, answer.retArray == 0);
     // Encodings 8 and 9 lose every backslash on the client, so texts travel with tokens.
     if (!answer.dataJson.empty() && (answer.retArray == 8 || answer.retArray == 9))
         answer.dataJson = fake::withEscapeTokens(answer.dataJson).value_or(answer.dataJson);

@@ -1,38 +1,61 @@
 #pragma once
-// Answers read from JSON fixture files, one or more files per server function (see README.md).
+// Answers read from JSON fixture files, one or more files per server function, with the tables
+// that stateful routes read and change (see README.md).
+#include "NamedRegex.h"
 #include "Protocol.h"
+#include "TableRoute.h"
 
 #include <map>
+#include <memory>
+#include <mutex>
 
 namespace devserver {
 
-// What an answer's placeholders stand for: ${host}, ${port}, ${now} and ${now:FORMAT}.
-struct Placeholders {
-    std::string host;
-    int port = 0;
-};
-
 class FixtureSet {
 public:
+    FixtureSet();
+    ~FixtureSet();
+    FixtureSet(FixtureSet &&) noexcept;
+    FixtureSet &operator=(FixtureSet &&) noexcept;
+
     // Loads every *.json file of the folder; false with the file and the reason on the first bad
     // one.
     bool load(const std::string &folder, std::string &error);
     size_t functionCount() const { return routes_.size(); }
-    // The most specific matching route's answer; nullopt when no route of the function matches.
+    // The most specific matching route's answer, after its effects on the tables; nullopt when
+    // no route of the function matches. Safe to call from several server threads.
     std::optional<fake::Answer> answer(const fake::Received &request,
                                        const Placeholders &values) const;
 
 private:
+    struct Capture {
+        std::string member;
+        NamedRegex regex;
+    };
     struct Route {
         std::string functitle, functype;
-        std::vector<std::pair<std::string, std::string>> match, contains;
+        Pairs match, contains;
+        std::vector<Capture> captures;
         std::vector<std::string> suffix;
+        TableRoute table;
         std::string answer; // JSON text of the route's "answer" object
         std::string source; // file name, for error messages
         size_t specificity() const;
     };
+    struct State {
+        std::mutex mutex; // one request at a time reads and changes the tables
+        TableStore tables;
+    };
     bool loadFile(const std::string &path, std::string &error);
+    bool readTables(const rapidjson::Value &tables, const std::string &source, std::string &error);
+    bool readRoute(const rapidjson::Value &r, Route &route, std::string &error);
+    bool matches(const Route &route, const RequestView &request,
+                 std::map<std::string, std::string> &captures) const;
+    fake::Answer respond(const Route &route, Scope &scope) const;
+
     std::map<std::string, std::vector<Route>> routes_; // by function name
+    std::map<std::string, std::string> tableSources_;  // the file that declares each table
+    std::unique_ptr<State> state_;
 };
 
 } // namespace devserver

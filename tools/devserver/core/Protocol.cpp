@@ -1,5 +1,6 @@
 #include "Protocol.h"
 
+#include "JsonText.h"
 #include "WireCodec.h"
 
 #include <rapidjson/document.h>
@@ -34,10 +35,11 @@ std::optional<int> selectorOf(const std::string &service) {
     return std::nullopt;
 }
 
-bool isJsonObject(const std::string &text) {
+// A body is a JSON object, or an array where a caller posts a list of objects.
+bool isJsonBody(const std::string &text) {
     rapidjson::Document doc;
     doc.Parse(text.c_str(), text.size());
-    return !doc.HasParseError() && doc.IsObject();
+    return !doc.HasParseError() && (doc.IsObject() || doc.IsArray());
 }
 
 bool isUnixTime(const std::string &text, std::time_t now) {
@@ -79,16 +81,16 @@ bool readParameters(Received &r) {
     return true;
 }
 
-// Mode 1 is Base64 of the JSON text itself; anything else must decrypt to a JSON object.
+// Mode 1 is Base64 of the JSON text itself; anything else must decrypt to a JSON body.
 bool decodePayload(Received &r, const Keys &keys) {
     r.bodyMode = 2;
-    if (const auto plain = base64Decode(r.payload); plain && isJsonObject(*plain)) {
+    if (const auto plain = base64Decode(r.payload); plain && isJsonBody(*plain)) {
         r.bodyMode = 1;
         r.json = *plain;
         return true;
     }
     const auto decrypted = aesDecrypt(r.payload, keys.cipherKey);
-    if (!decrypted || !isJsonObject(*decrypted))
+    if (!decrypted || !isJsonBody(*decrypted))
         return false;
     r.json = *decrypted;
     return true;
@@ -130,7 +132,7 @@ Verdict checkBody(Received &r, const Keys &keys, int selector, std::time_t now) 
     if (r.contentType.rfind("application/json", 0) == 0) {
         r.bodyMode = 0;
         r.json = r.body;
-        return isJsonObject(r.json) ? Verdict::Accepted : Verdict::BadPayload;
+        return isJsonBody(r.json) ? Verdict::Accepted : Verdict::BadPayload;
     }
     if (!readParameters(r))
         return Verdict::BadPayload;
@@ -184,19 +186,6 @@ struct TokenPass : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TokenPass> {
     bool StartArray() { return w.StartArray(); }
     bool EndArray(rapidjson::SizeType) { return w.EndArray(); }
 };
-
-std::string textOf(const rapidjson::Value &v) {
-    if (v.IsString())
-        return {v.GetString(), v.GetStringLength()};
-    if (v.IsNull())
-        return "null";
-    if (v.IsBool())
-        return v.GetBool() ? "true" : "false";
-    rapidjson::StringBuffer sb;
-    JsonWriter w(sb);
-    v.Accept(w);
-    return sb.GetString();
-}
 
 } // namespace
 

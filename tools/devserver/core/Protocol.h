@@ -27,7 +27,7 @@ struct Received {
     int bodyMode = -1; // -1 no body, 0 plain JSON, 1 Base64 payload, 2 AES payload
     std::string payload, signature, extra; // P, S, E of {"_parameters":[...]} (modes 1/2)
     bool signatureOk = false;              // HMAC over time-text + P verified (modes 1/2)
-    std::string json;                // the body object's JSON text (decoded / decrypted / as sent)
+    std::string json; // the body's JSON text, an object or an array (decoded / decrypted / as sent)
     std::string functitle, functype; // members of that object when present
     // String/number text of a top-level member of json, "" if absent.
     std::string member(const std::string &key) const;

@@ -1,0 +1,217 @@
+// Stateful routes in-process: lists read from tables, effects that insert, update and delete,
+// new ids, placeholders that draw on the request, and the bounds of the tables.
+#include "FixtureFolder.h"
+#include "WireCodec.h"
+
+#include <rapidjson/document.h>
+
+namespace {
+
+constexpr const char *kAthletes = R"({"tables":{"athletes":[
+    {"athleteid":"1001","name":"张小明","unit":"第一中学","status":"0","age":9},
+    {"athleteid":"1002","name":"李小红","unit":"第一中学","status":"1","age":12},
+    {"athleteid":"1003","name":"王刚","unit":"第二中学","status":"0","age":10}]}})";
+
+constexpr const char *kRoutes = R"({"routes":[
+    {"functitle":"list","select":{"from":"athletes",
+        "where":{"unit":"${body.unit}","status":"${body.status}"},"optional":["status"],
+        "contains":{"name":"${body.name}"},
+        "fields":["athleteid","name","status"]},"answer":{}},
+    {"functitle":"list","functype":"age","select":{"from":"athletes","order":["-age"]},"answer":{}},
+    {"functitle":"register","effects":[{"insert":"athletes","values":{"athleteid":"${seq:athletes}",
+        "name":"${body.name}","unit":"${body.unit}","status":"0","created":"${now:yyyy}"}}],
+        "answer":{"Data":[{"athleteid":"${last.athleteid}"}]}},
+    {"functitle":"declare","effects":[{"update":"athletes","where":{"athleteid":"${body.athleteid}"},
+        "set":{"status":"1"}}],"answer":{"Data":[{"status":"${last.status}"}]}},
+    {"functitle":"remove","effects":[{"delete":"athletes","where":{"athleteid":"${body.athleteid}"}}],
+        "answer":{"Data":[]}}]})";
+
+// One column of the answer's rows, joined by ",".
+std::string column(const std::string &rowsJson, const char *field) {
+    rapidjson::Document rows;
+    rows.Parse(rowsJson.c_str());
+    std::string out;
+    for (const auto &row : rows.GetArray())
+        out += (out.empty() ? "" : ",") + std::string(row[field].GetString());
+    return out;
+}
+
+class TablesTest : public devtest::FixtureFolder {
+protected:
+    void SetUp() override {
+        FixtureFolder::SetUp();
+        write("tables.athletes.json", kAthletes);
+        write("Interface_Athlete.json", kRoutes);
+    }
+
+    // Plain JSON bodies, so rows come back without escape tokens.
+    fake::Answer call(const devserver::FixtureSet &set, const std::string &body) {
+        const auto answer = set.answer(request("Interface_Athlete", body, 0), self);
+        EXPECT_TRUE(answer) << body;
+        return answer.value_or(fake::Answer::error(-999, "no route"));
+    }
+    std::string ids(const devserver::FixtureSet &set, const std::string &unit) {
+        return column(call(set, R"({"functitle":"list","unit":")" + unit + "\"}").dataJson,
+                      "athleteid");
+    }
+};
+
+TEST_F(TablesTest, ListFiltersByBodyMembersWithOptionalFiltersOrderAndFields) {
+    const auto set = loaded();
+    const struct {
+        const char *body, *ids;
+    } cases[] = {
+        {R"({"functitle":"list","unit":"第一中学"})", "1001,1002"},
+        {R"({"functitle":"list","unit":"第一中学","status":"1"})", "1002"},
+        {R"({"functitle":"list","unit":"第一中学","status":""})", "1001,1002"},
+        {R"({"functitle":"list","unit":""})", ""}, // "unit" is no optional filter
+        {R"({"functitle":"list","unit":"第一中学","name":"小红"})", "1002"},
+        {R"({"functitle":"list","functype":"age"})", "1002,1003,1001"}, // 12 > 10 > 9, not as text
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(column(call(set, c.body).dataJson, "athleteid"), c.ids) << c.body;
+    EXPECT_EQ(call(set, R"({"functitle":"list","unit":"第二中学"})").dataJson,
+              R"([{"athleteid":"1003","name":"王刚","status":"0"}])");
+    EXPECT_NE(call(set, R"({"functitle":"list","functype":"age"})").dataJson.find(R"("age":12)"),
+              std::string::npos); // numbers stay numbers
+}
+
+TEST_F(TablesTest, InsertThenListShowsTheRowUnderANewId) {
+    const auto set = loaded();
+    const auto first = call(set, R"({"functitle":"register","name":"赵新","unit":"第二中学"})");
+    EXPECT_EQ(first.ret, 0);
+    EXPECT_EQ(first.dataJson, R"([{"athleteid":"1004"}])");
+    EXPECT_EQ(ids(set, "第二中学"), "1003,1004");
+    const auto list = call(set, R"({"functitle":"list","unit":"第二中学","name":"赵"})");
+    EXPECT_EQ(list.dataJson, R"([{"athleteid":"1004","name":"赵新","status":"0"}])");
+
+    // Ids are not handed out twice, not even after the newest row is deleted.
+    call(set, R"({"functitle":"remove","athleteid":"1004"})");
+    EXPECT_EQ(call(set, R"({"functitle":"register","name":"钱","unit":"第二中学"})").dataJson,
+              R"([{"athleteid":"1005"}])");
+    // A fresh load starts from the fixtures again.
+    EXPECT_EQ(ids(loaded(), "第二中学"), "1003");
+}
+
+TEST_F(TablesTest, UpdateAndDeleteTouchOnlyTheMatchingRows) {
+    const auto set = loaded();
+    EXPECT_EQ(call(set, R"({"functitle":"declare","athleteid":"1001"})").dataJson,
+              R"([{"status":"1"}])");
+    EXPECT_EQ(column(call(set, R"({"functitle":"list","unit":"第一中学","status":"1"})").dataJson,
+                     "athleteid"),
+              "1001,1002");
+    EXPECT_EQ(column(call(set, R"({"functitle":"list","unit":"第二中学","status":"1"})").dataJson,
+                     "athleteid"),
+              "");
+
+    EXPECT_EQ(call(set, R"({"functitle":"remove","athleteid":"1002"})").ret, 0);
+    EXPECT_EQ(ids(set, "第一中学"), "1001");
+    // No match changes nothing and is no error; an empty key matches no row.
+    for (const char *body :
+         {R"({"functitle":"remove","athleteid":"9999"})",
+          R"({"functitle":"remove","athleteid":""})", R"({"functitle":"declare"})"})
+        EXPECT_EQ(call(set, body).ret, 0) << body;
+    EXPECT_EQ(ids(set, "第一中学") + "|" + ids(set, "第二中学"), "1001|1003");
+}
+
+TEST_F(TablesTest, RequestTextsAreStoredAsTheyCame) {
+    const auto set = loaded();
+    call(set, R"({"functitle":"register","name":"${host} ${seq:athletes} a/b \"q\"","unit":"X"})");
+    const auto encrypted =
+        set.answer(request("Interface_Athlete", R"({"functitle":"list","unit":"X"})"), self);
+    ASSERT_TRUE(encrypted);
+    // Never expanded a second time; tokens for "/" and the quotes as in every encrypted answer.
+    EXPECT_EQ(column(encrypted->dataJson, "name"), "${host} ${seq:athletes} a~$~b ~@~q~@~");
+}
+
+TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersAndBase64) {
+    write("APP_Echo.json", R"({"routes":[{"answer":{"RetArray":1,"Data":[{
+        "member":"${body.name}","nested":"${body.info.city}","number":"${body.n}",
+        "item":"${body.list.1}","first":"${path.0}","last":"${path.-1}","outside":"${path.9}",
+        "phone":"${base64:body.phone}","missing":"${body.nothing}${last.x}"}]}}]})");
+    write("APP_Rows.json", R"({"routes":[{"answer":{"RetArray":1,"Data":[{
+        "row0":"${body.0.name}","row1":"${body.1.name}"}]}}]})");
+    const auto set = loaded();
+    auto echo = request("APP_Echo",
+                        R"({"name":"甲","info":{"city":"乙"},"n":12.50,
+        "list":["a","b"],"phone":")" +
+                            fake::base64Encode("13800138000") + R"("})",
+                        0);
+    echo.suffix = {"127.0.0.1|WIN32", "10001", "DEV001"};
+    EXPECT_EQ(set.answer(echo, self)->dataJson,
+              R"([{"member":"甲","nested":"乙","number":"12.50","item":"b",)"
+              R"("first":"127.0.0.1|WIN32","last":"DEV001","outside":"",)"
+              R"("phone":"13800138000","missing":""}])");
+    EXPECT_EQ(
+        set.answer(request("APP_Rows", R"([{"name":"一"},{"name":"二"}])", 0), self)->dataJson,
+        R"([{"row0":"一","row1":"二"}])");
+}
+
+TEST_F(TablesTest, StaticRoutesBesideTablesAnswerAsBefore) {
+    write("Interface_Athlete.static.json", R"({"routes":[
+        {"functitle":"count","answer":{"Data":[{"n":"3","at":"${host}:${port}"}],"Total":3}}]})");
+    const auto set = loaded();
+    const auto count = call(set, R"({"functitle":"count"})");
+    EXPECT_EQ(count.dataJson, R"([{"n":"3","at":"127.0.0.1:7001"}])");
+    EXPECT_EQ(count.extraMembers,
+              (std::vector<std::pair<std::string, std::string>>{{"Total", "3"}}));
+    EXPECT_EQ(ids(set, "第一中学"), "1001,1002");
+}
+
+TEST_F(TablesTest, FullTableRefusesTheRequestAndChangesNothing) {
+    std::string rows;
+    for (size_t i = 1; i < devserver::TableStore::kMaxRows; ++i)
+        rows += (rows.empty() ? "" : ",") + std::string(R"({"id":")") + std::to_string(i) + "\"}";
+    write("tables.big.json", R"({"tables":{"big":[)" + rows + "]}}");
+    write("Interface_Big.json", R"({"routes":[
+        {"functitle":"one","effects":[{"insert":"big","values":{"id":"${seq:big}"}}],"answer":{}},
+        {"functitle":"two","effects":[{"insert":"athletes","values":{"athleteid":"${seq:athletes}","unit":"Y"}},
+                                      {"insert":"big","values":{"id":"${seq:big}"}}],"answer":{}}]})");
+    const auto set = loaded();
+    const auto ask = [&](const char *title) {
+        return set
+            .answer(request("Interface_Big", R"({"functitle":")" + std::string(title) + "\"}", 0),
+                    self)
+            ->ret;
+    };
+    EXPECT_EQ(ask("one"), 0); // the last free row
+    const auto refused = set.answer(request("Interface_Big", R"({"functitle":"two"})", 0), self);
+    EXPECT_EQ(refused->ret, -1);
+    EXPECT_EQ(refused->msg, "开发服务器的数据表已满：big");
+    EXPECT_EQ(ids(set, "Y"), ""); // the first insert of the refused request was taken back
+    EXPECT_EQ(ask("one"), -1);
+
+    write("tables.big.json", R"({"tables":{"big":[)" + rows + R"(,{"id":"a"},{"id":"b"}]}})");
+    EXPECT_NE(loadError().find("over the bounds"), std::string::npos) << loadError();
+}
+
+TEST_F(TablesTest, BadStatefulFixturesAreNamedWithTheReason) {
+    const struct {
+        const char *content, *reason;
+    } cases[] = {
+        {R"({"routes":[{"answer":{"Data":[{"a":"${bdy.name}"}]}}]})", "${bdy.name}"},
+        {R"({"routes":[{"answer":{"Data":[{"a":"${path.x}"}]}}]})", "${path.x}"},
+        {R"({"routes":[{"answer":{"Data":[{"a":"${cap.id}"}]}}]})", "${cap.id}"},
+        {R"({"routes":[{"select":{"from":"nosuch"},"answer":{}}]})", "\"nosuch\""},
+        {R"({"routes":[{"effects":[{"delete":"gone"}],"answer":{}}]})", "\"gone\""},
+        {R"({"routes":[{"answer":{"Data":[{"id":"${seq:other}"}]}}]})", "\"other\""},
+        {R"({"routes":[{"select":{"from":"athletes"},"answer":{"Data":[]}}]})", "not both"},
+        {R"({"routes":[{"select":{"from":"athletes","were":{}},"answer":{}}]})", "\"were\""},
+        {R"({"routes":[{"effects":[{"update":"athletes","values":{}}],"answer":{}}]})",
+         "\"values\""},
+        {R"({"routes":[{"effects":[{"insert":"athletes"}],"answer":{}}]})", "an effect is"},
+        {R"j({"routes":[{"capture":{"sqlstr":"(?<id>\\d+"},"answer":{}}]})j", "capture \"sqlstr\""},
+        {R"j({"routes":[{"capture":{"sqlstr":"(?<i-d>x)"},"answer":{}}]})j", "group name"},
+        {R"({"tables":{"athletes":[]}})", "declared twice"},
+        {R"({"tables":{"bad name":[]}})", "table \"bad name\""},
+        {R"({"tables":{"t":[1,2]}})", "row objects"},
+    };
+    for (const auto &c : cases) {
+        write("Interface_Bad.json", c.content);
+        const std::string error = loadError();
+        EXPECT_NE(error.find("Interface_Bad.json"), std::string::npos) << c.content << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.content << " -> " << error;
+    }
+}
+
+} // namespace

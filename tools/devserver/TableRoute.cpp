@@ -1,0 +1,275 @@
+#include "TableRoute.h"
+
+#include "FixtureJson.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace devserver {
+namespace {
+
+bool readOptional(const rapidjson::Value &object, FilterSpec &filter) {
+    if (!object.HasMember("optional"))
+        return true;
+    const auto &v = object["optional"];
+    if (v.IsBool()) {
+        filter.allOptional = v.GetBool();
+        return true;
+    }
+    if (!v.IsArray())
+        return false;
+    for (const auto &name : v.GetArray()) {
+        if (!name.IsString())
+            return false;
+        filter.optional.insert(name.GetString());
+    }
+    return true;
+}
+
+bool readFilter(const rapidjson::Value &object, FilterSpec &filter, std::string &error) {
+    if (readPairs(object, "where", filter.where) && readPairs(object, "contains", filter.contains))
+        return true;
+    error = "\"where\" and \"contains\" are objects";
+    return false;
+}
+
+// A fixture's values: texts are templates, other JSON values are kept as written.
+bool readValues(const rapidjson::Value &object, const char *name, std::vector<Field> &out) {
+    if (!object.HasMember(name) || !object[name].IsObject())
+        return false;
+    for (const auto &m : object[name].GetObject())
+        out.push_back({m.name.GetString(), fake::textOf(m.value), m.value.IsString()});
+    return true;
+}
+
+bool readNames(const rapidjson::Value &array, std::vector<std::string> &out) {
+    if (!array.IsArray())
+        return false;
+    for (const auto &name : array.GetArray()) {
+        if (!name.IsString() || name.GetStringLength() == 0)
+            return false;
+        out.emplace_back(name.GetString());
+    }
+    return true;
+}
+
+bool readOrder(const rapidjson::Value &select, SelectSpec &spec) {
+    std::vector<std::string> names;
+    if (select.HasMember("order") && !readNames(select["order"], names))
+        return false;
+    for (const auto &name : names)
+        spec.order.emplace_back(name[0] == '-' ? name.substr(1) : name, name[0] == '-');
+    return true;
+}
+
+bool readFields(const rapidjson::Value &select, SelectSpec &spec) {
+    if (!select.HasMember("fields"))
+        return true;
+    if (select["fields"].IsString()) {
+        spec.fieldsTemplate = select["fields"].GetString();
+        return true;
+    }
+    return readNames(select["fields"], spec.fields);
+}
+
+bool readSelect(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
+    if (!v.IsObject() || !v.HasMember("from") || !v["from"].IsString()) {
+        error = "\"select\" is an object that names its table in \"from\"";
+        return false;
+    }
+    if (!onlyKnownMembers(v, {"from", "where", "contains", "optional", "fields", "order"},
+                          "\"select\"", error) ||
+        !readFilter(v, spec.filter, error))
+        return false;
+    spec.from = v["from"].GetString();
+    if (readOptional(v, spec.filter) && readFields(v, spec) && readOrder(v, spec))
+        return true;
+    error = "in \"select\", \"optional\" is true or a list of fields, \"fields\" a list or a text, "
+            "\"order\" a list of fields";
+    return false;
+}
+
+struct EffectShape {
+    const char *verb, *values;
+    EffectSpec::Kind kind;
+};
+constexpr EffectShape kEffects[] = {{"insert", "values", EffectSpec::Kind::Insert},
+                                    {"update", "set", EffectSpec::Kind::Update},
+                                    {"delete", nullptr, EffectSpec::Kind::Delete}};
+
+bool readEffect(const rapidjson::Value &v, EffectSpec &effect, std::string &error) {
+    const EffectShape *shape = nullptr;
+    for (const auto &s : kEffects)
+        if (v.IsObject() && v.HasMember(s.verb) && v[s.verb].IsString())
+            shape = &s;
+    error = "an effect is {\"insert\": table, \"values\": {...}}, {\"update\": table, \"where\": "
+            "{...}, \"set\": {...}} or {\"delete\": table, \"where\": {...}}";
+    if (!shape)
+        return false;
+    effect.kind = shape->kind;
+    effect.table = v[shape->verb].GetString();
+    using Kind = EffectSpec::Kind;
+    const bool known =
+        shape->kind == Kind::Insert ? onlyKnownMembers(v, {"insert", "values"}, "an insert", error)
+        : shape->kind == Kind::Update
+            ? onlyKnownMembers(v, {"update", "where", "contains", "set"}, "an update", error)
+            : onlyKnownMembers(v, {"delete", "where", "contains"}, "a delete", error);
+    if (!known || (shape->values && !readValues(v, shape->values, effect.values)))
+        return false;
+    return readFilter(v, effect.filter, error);
+}
+
+Row expandRow(const std::vector<Field> &values, Scope &scope) {
+    Row row;
+    for (const Field &f : values)
+        row.fields.push_back({f.name, f.isString ? expand(f.text, scope) : f.text, f.isString});
+    return row;
+}
+
+bool numberOf(const std::string &text, double &value) {
+    char *end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size();
+}
+
+// Numbers compare as numbers, other texts by their bytes.
+int compareTexts(const std::string &a, const std::string &b) {
+    double x = 0, y = 0;
+    if (numberOf(a, x) && numberOf(b, y))
+        return x < y ? -1 : x > y ? 1 : 0;
+    return a.compare(b);
+}
+
+void sortRows(std::vector<Row> &rows, const std::vector<std::pair<std::string, bool>> &order) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row &a, const Row &b) {
+        for (const auto &[field, descending] : order)
+            if (const int c = compareTexts(a.text(field), b.text(field)); c != 0)
+                return descending ? c > 0 : c < 0;
+        return false;
+    });
+}
+
+std::vector<std::string> splitNames(const std::string &text) {
+    std::vector<std::string> names;
+    std::string name;
+    for (const char c : text + ";") {
+        if (c == ';' || c == ',') {
+            if (!name.empty())
+                names.push_back(name);
+            name.clear();
+        } else if (c != ' ') {
+            name += c;
+        }
+    }
+    return names;
+}
+
+Row project(const Row &row, const std::vector<std::string> &names) {
+    if (names.empty())
+        return row;
+    Row out;
+    for (const auto &name : names) {
+        const size_t i = row.indexOf(name);
+        out.fields.push_back(i == std::string::npos
+                                 ? Field{name, {}, true}
+                                 : Field{name, row.fields[i].text, row.fields[i].isString});
+    }
+    return out;
+}
+
+void writeRow(rapidjson::Writer<rapidjson::StringBuffer> &w, const Row &row) {
+    w.StartObject();
+    for (const Field &f : row.fields) {
+        w.Key(f.name.c_str(), static_cast<rapidjson::SizeType>(f.name.size()));
+        if (f.isString)
+            w.String(f.text.c_str(), static_cast<rapidjson::SizeType>(f.text.size()));
+        else
+            w.RawValue(f.text.c_str(), f.text.size(), rapidjson::kObjectType);
+    }
+    w.EndObject();
+}
+
+} // namespace
+
+Filter FilterSpec::expand(Scope &scope) const {
+    Filter filter;
+    for (const auto &[field, value] : where) {
+        std::string text = devserver::expand(value, scope);
+        if (!text.empty() || !(allOptional || optional.count(field)))
+            filter.equals.emplace_back(field, std::move(text));
+    }
+    for (const auto &[field, value] : contains)
+        filter.contains.emplace_back(field, devserver::expand(value, scope));
+    return filter;
+}
+
+bool TableRoute::read(const rapidjson::Value &route, TemplateCheck &check, std::string &error) {
+    if (route.HasMember("select")) {
+        select.emplace();
+        if (!readSelect(route["select"], *select, error))
+            return false;
+        tables.insert(select->from);
+    }
+    if (route.HasMember("effects")) {
+        if (!route["effects"].IsArray()) {
+            error = "\"effects\" is a list";
+            return false;
+        }
+        for (const auto &e : route["effects"].GetArray()) {
+            if (!readEffect(e, effects.emplace_back(), error))
+                return false;
+            tables.insert(effects.back().table);
+        }
+    }
+    for (const char *member : {"select", "effects"})
+        if (route.HasMember(member) && !check.all(route[member])) {
+            error = check.error;
+            return false;
+        }
+    return true;
+}
+
+bool TableRoute::run(Scope &scope, std::string &error) const {
+    for (const EffectSpec &e : effects) {
+        const Filter filter = e.filter.expand(scope);
+        switch (e.kind) {
+        case EffectSpec::Kind::Insert: {
+            Row row = expandRow(e.values, scope);
+            if (!scope.tables.insert(e.table, row, error))
+                return false;
+            scope.last = std::move(row);
+            break;
+        }
+        case EffectSpec::Kind::Update:
+            if (!scope.tables.update(e.table, filter, expandRow(e.values, scope), scope.last,
+                                     error))
+                return false;
+            break;
+        case EffectSpec::Kind::Delete:
+            scope.tables.remove(e.table, filter);
+            break;
+        }
+    }
+    return true;
+}
+
+std::string TableRoute::rowsJson(Scope &scope, bool asObject) const {
+    std::vector<Row> rows = scope.tables.select(select->from, select->filter.expand(scope));
+    sortRows(rows, select->order);
+    const auto names = select->fieldsTemplate.empty()
+                           ? select->fields
+                           : splitNames(expand(select->fieldsTemplate, scope));
+    rapidjson::StringBuffer sb;
+    rapidjson::Writer<rapidjson::StringBuffer> w(sb);
+    if (asObject) {
+        writeRow(w, rows.empty() ? Row{} : project(rows.front(), names));
+        return sb.GetString();
+    }
+    w.StartArray();
+    for (const Row &row : rows)
+        writeRow(w, project(row, names));
+    w.EndArray();
+    return {sb.GetString(), sb.GetSize()};
+}
+
+} // namespace devserver

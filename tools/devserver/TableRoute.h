@@ -1,0 +1,51 @@
+#pragma once
+// The stateful parts of a fixture route: the effects it runs on the tables before it answers and
+// the select that gives its answer's rows (see README.md).
+#include "Template.h"
+
+#include <optional>
+
+namespace devserver {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// A filter as the fixture writes it: field conditions whose values are templates.
+struct FilterSpec {
+    Pairs where, contains;
+    bool allOptional = false;       // an empty value drops its "where" condition...
+    std::set<std::string> optional; // ...or only for these fields (list queries)
+    Filter expand(Scope &scope) const;
+};
+
+struct SelectSpec {
+    std::string from;
+    FilterSpec filter;
+    std::vector<std::string> fields; // the answer's members in order; empty: whole rows
+    std::string fieldsTemplate;      // or a text such as "${body.titles}", split at ";" and ","
+    std::vector<std::pair<std::string, bool>> order; // field, descending
+};
+
+struct EffectSpec {
+    enum class Kind { Insert, Update, Delete } kind = Kind::Insert;
+    std::string table;
+    FilterSpec filter;
+    std::vector<Field> values; // "values" of an insert, "set" of an update; texts are templates
+};
+
+struct TableRoute {
+    std::optional<SelectSpec> select;
+    std::vector<EffectSpec> effects;
+    std::set<std::string> tables; // every table the route names, checked once all files loaded
+
+    // Reads "select" and "effects" of a route object; false with a reason on a bad shape or
+    // an unknown placeholder (checked against `check`).
+    bool read(const rapidjson::Value &route, TemplateCheck &check, std::string &error);
+    bool stateful() const { return select || !effects.empty(); }
+
+    // Runs the effects in order; false with a message when a table bound refuses one.
+    bool run(Scope &scope, std::string &error) const;
+    // The selected rows as a JSON array, or the first row as an object (an empty one when none).
+    std::string rowsJson(Scope &scope, bool asObject) const;
+};
+
+} // namespace devserver

@@ -1,0 +1,159 @@
+#include "Template.h"
+
+#include "ServerTime.h"
+#include "WireCodec.h"
+
+#include <charconv>
+
+namespace devserver {
+namespace {
+
+struct Placeholder {
+    std::string kind, arg; // "body." + "athleteid", "now:" + "yyyy", "host" + ""
+};
+
+Placeholder split(const std::string &name) {
+    const size_t sep = name.find_first_of(".:");
+    if (sep == std::string::npos)
+        return {name, {}};
+    return {name.substr(0, sep + 1), name.substr(sep + 1)};
+}
+
+// Calls fn(position, length, placeholder) for each "${...}" of the text, left to right.
+template <typename Fn> void forEachPlaceholder(const std::string &text, Fn fn) {
+    for (size_t pos = 0; (pos = text.find("${", pos)) != std::string::npos;) {
+        const size_t end = text.find('}', pos);
+        if (end == std::string::npos)
+            return;
+        fn(pos, end + 1 - pos, split(text.substr(pos + 2, end - pos - 2)));
+        pos = end + 1;
+    }
+}
+
+bool isIndex(const std::string &text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+std::string valueOf(const Placeholder &p, Scope &scope);
+
+std::string now(const std::string &format) {
+    return formatServerTime(format, std::chrono::system_clock::now());
+}
+
+using Getter = std::string (*)(const std::string &arg, Scope &scope);
+using Checker = bool (*)(const std::string &arg, TemplateCheck &check);
+
+struct Form {
+    const char *kind;
+    Getter get;
+    Checker check;
+};
+
+bool anyArg(const std::string &, TemplateCheck &) {
+    return true;
+}
+bool someArg(const std::string &arg, TemplateCheck &) {
+    return !arg.empty();
+}
+
+const Form kForms[] = {
+    {"host", [](const std::string &, Scope &s) { return s.self.host; }, anyArg},
+    {"port", [](const std::string &, Scope &s) { return std::to_string(s.self.port); }, anyArg},
+    // ${now} takes the format the client sent as the last path parameter.
+    {"now",
+     [](const std::string &, Scope &s) {
+         const auto &suffix = s.request.request().suffix;
+         return now(suffix.empty() ? "yyyy-mm-dd hh:nn:ss" : suffix.back());
+     },
+     anyArg},
+    {"now:", [](const std::string &arg, Scope &) { return now(arg); }, anyArg},
+    {"body.", [](const std::string &arg, Scope &s) { return s.request.body(arg); }, someArg},
+    {"path.", [](const std::string &arg, Scope &s) { return s.request.path(std::stoi(arg)); },
+     [](const std::string &arg, TemplateCheck &) { return isIndex(arg); }},
+    {"cap.",
+     [](const std::string &arg, Scope &s) {
+         const auto it = s.captures.find(arg);
+         return it == s.captures.end() ? std::string() : it->second;
+     },
+     [](const std::string &arg, TemplateCheck &c) { return c.captures.count(arg) > 0; }},
+    {"last.", [](const std::string &arg, Scope &s) { return s.last.text(arg); }, someArg},
+    {"seq:", [](const std::string &arg, Scope &s) { return std::to_string(s.tables.nextSeq(arg)); },
+     [](const std::string &arg, TemplateCheck &c) {
+         c.seqTables.insert(arg);
+         return !arg.empty();
+     }},
+    {"base64:",
+     [](const std::string &arg, Scope &s) {
+         return fake::base64Decode(valueOf(split(arg), s)).value_or(std::string());
+     },
+     [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
+};
+
+const Form *formOf(const std::string &kind) {
+    for (const Form &f : kForms)
+        if (kind == f.kind)
+            return &f;
+    return nullptr;
+}
+
+std::string valueOf(const Placeholder &p, Scope &scope) {
+    const Form *form = formOf(p.kind);
+    return form ? form->get(p.arg, scope) : std::string();
+}
+
+} // namespace
+
+std::string expand(const std::string &text, Scope &scope) {
+    std::string out;
+    size_t done = 0;
+    forEachPlaceholder(text, [&](size_t pos, size_t length, const Placeholder &p) {
+        out.append(text, done, pos - done);
+        out += valueOf(p, scope);
+        done = pos + length;
+    });
+    return out.append(text, done);
+}
+
+void expandAll(rapidjson::Value &value, rapidjson::Document::AllocatorType &alloc, Scope &scope) {
+    if (value.IsString()) {
+        const std::string text(value.GetString(), value.GetStringLength());
+        if (text.find("${") != std::string::npos) {
+            const std::string replaced = expand(text, scope);
+            value.SetString(replaced.c_str(), static_cast<rapidjson::SizeType>(replaced.size()),
+                            alloc);
+        }
+    } else if (value.IsArray()) {
+        for (auto &item : value.GetArray())
+            expandAll(item, alloc, scope);
+    } else if (value.IsObject()) {
+        for (auto &m : value.GetObject())
+            expandAll(m.value, alloc, scope);
+    }
+}
+
+bool TemplateCheck::text(const std::string &text) {
+    forEachPlaceholder(text, [&](size_t pos, size_t length, const Placeholder &p) {
+        const Form *form = formOf(p.kind);
+        if (error.empty() && (!form || !form->check(p.arg, *this)))
+            error = "unknown placeholder " + text.substr(pos, length);
+    });
+    return error.empty();
+}
+
+bool TemplateCheck::all(const rapidjson::Value &value) {
+    if (value.IsString())
+        return text(std::string(value.GetString(), value.GetStringLength()));
+    if (value.IsArray())
+        for (const auto &item : value.GetArray())
+            if (!all(item))
+                return false;
+    if (value.IsObject())
+        for (const auto &m : value.GetObject())
+            if (!all(m.value))
+                return false;
+    return true;
+}
+
+} // namespace devserver

@@ -1,0 +1,46 @@
+#pragma once
+// Placeholders "${...}" in the texts of fixture routes, filled in while a request is answered:
+//   ${host} ${port}        this server          ${now} ${now:FORMAT}   the server time
+//   ${body.a.b} ${path.N}  the request          ${cap.NAME}            a route's capture
+//   ${seq:TABLE}           a new id             ${last.FIELD}          the row last written
+//   ${base64:EXPR}         EXPR (one of the above) decoded from Base64
+#include "RequestView.h"
+#include "Tables.h"
+
+#include <rapidjson/document.h>
+
+#include <map>
+#include <set>
+
+namespace devserver {
+
+// What ${host} and ${port} stand for.
+struct Placeholders {
+    std::string host;
+    int port = 0;
+};
+
+// What a route's texts may draw on while one request is answered.
+struct Scope {
+    const RequestView &request;
+    const Placeholders &self;
+    TableStore &tables;
+    std::map<std::string, std::string> captures;
+    Row last; // the row last inserted or updated by this request's effects
+};
+
+// Fills in every placeholder of the text once: values that hold "${" stay as they are.
+std::string expand(const std::string &text, Scope &scope);
+// expand() over every string of a JSON value.
+void expandAll(rapidjson::Value &value, rapidjson::Document::AllocatorType &alloc, Scope &scope);
+
+// What a fixture's placeholders are checked against when it loads.
+struct TemplateCheck {
+    std::set<std::string> captures;  // the capture names of the route
+    std::set<std::string> seqTables; // filled: the tables that ${seq:...} names
+    std::string error;               // the first unknown placeholder
+    bool text(const std::string &text);
+    bool all(const rapidjson::Value &value);
+};
+
+} // namespace devserver
