@@ -196,7 +196,11 @@ public:
         m_inCell = false;
         while (m_text.endsWith(u'\n'))
             m_text.chop(1);
-        return m_sheet.setCell(m_row, m_cellColumn, m_text);
+        // Pages write "&nbsp;" into a cell only to keep it drawn: such a cell is empty.
+        bool onlyBlanks = true;
+        for (const QChar c : m_text)
+            onlyBlanks = onlyBlanks && (c == u'\u00A0' || c == u' ' || c == u'\n');
+        return m_sheet.setCell(m_row, m_cellColumn, onlyBlanks ? QString() : m_text);
     }
 
     bool endRow() {

@@ -3,7 +3,8 @@
 // systems export their lists: the rows of the page's tables become the sheet's rows, cells
 // spanning columns or rows keep their text in the first cell and leave the others empty, as
 // the workbook program shows them. Texts are the cells as shown (runs of blanks folded into
-// one, <br> as a line break, character references undone).
+// one, <br> as a line break, character references undone); a cell holding nothing but blanks
+// and "&nbsp;" is empty.
 
 #include "platform/Workbook.h"
 

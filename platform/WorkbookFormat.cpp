@@ -63,8 +63,7 @@ WorkbookFormat sniffWorkbookFormat(const QByteArray &head) {
         return WorkbookFormat::Unknown;
     if (text.startsWith(u"<?xml") &&
         (text.contains(u"urn:schemas-microsoft-com:office:spreadsheet") ||
-         text.contains(u"progid=\"excel.sheet\"")) &&
-        !text.contains(u"<html"))
+         text.contains(u"progid=\"excel.sheet\"")))
         return WorkbookFormat::XmlSpreadsheet;
     if (text.contains(u"<html") || text.contains(u"<table") || text.contains(u"<!doctype html"))
         return WorkbookFormat::Html;
