@@ -2,6 +2,7 @@
 // culture- and fitness-test verdicts, one "Interface_Athlete_Flags_Function" request per row
 // naming the athlete by identity number.
 
+#include "DmImports_flags.h"
 #include "DmImports.h"
 #include "DmImports_rows.h"
 #include "ImportFrame.h"
@@ -57,44 +58,10 @@ SpreadsheetImportParams resultListParams(const char *resultTitles, const QString
     return p;
 }
 
-// Bone-age mode from words of the path: 1 sets the competition age from the identity number,
-// 2 changes it, 0 takes the list's results.
-int boneAgeMode(const QString &path) {
-    if (TitleTest("根据身份证/按身份证+设置/修改/更新+参赛年龄/骨龄").passes(path))
-        return 1;
-    return TitleTest("变更+参赛年龄/骨龄").passes(path) ? 2 : 0;
-}
-
 QString boneAgeResult(const RowValues &v, const QList<int> &columns, int mode) {
     if (mode == 1)
         return v[TIdCard].size() < 7 ? QString() : v[TIdCard].mid(6, 4);
-    if (!filled(columns, TResult))
-        return {};
-    QString text = v[TResult];
-    if (text.contains(u"组") && !text.contains(u"原") && !text.contains(u"升"))
-        text.remove(QStringLiteral("组"));
-    return text.remove(QStringLiteral("年"));
-}
-
-// The verdict of a culture or fitness test from its result text.
-int verdictCode(const QString &text) {
-    const bool pass = text.contains(u"合格") || text.contains(u"及格");
-    if (text.contains(u"未") && text.contains(u"测"))
-        return 0;
-    if (text.contains(u"抽") && text.contains(u"不"))
-        return 3;
-    if (text.contains(u"不") && pass)
-        return 1;
-    return pass ? 2 : -1;
-}
-
-// The verdict a list stands for when it has no result column, from words of its path.
-int defaultVerdict(const QString &path) {
-    if (TitleTest("不合格/不及格+名单+抽查").passes(path))
-        return 3;
-    if (TitleTest("不合格/不及格+名单").passes(path))
-        return 1;
-    return TitleTest("合格/及格+名单").passes(path) ? 2 : 0;
+    return filled(columns, TResult) ? flags::cleanBoneAge(v[TResult]) : QString();
 }
 
 int runTestImport(TDMImports &dm, const QString &file, const QString &orgId,
@@ -107,7 +74,7 @@ int runTestImport(TDMImports &dm, const QString &file, const QString &orgId,
     p.fileNameRule = [nameRule](const QString &path) {
         return nameRule.passes(path) ? QString() : QStringLiteral("文件名称不符合规范!");
     };
-    const int fallback = defaultVerdict(file);
+    const int fallback = flags::defaultVerdict(file);
     p.requiredColumns = [fallback](const QList<int> &c) {
         if (!filled(c, TName) || !filled(c, TIdCard))
             return QStringLiteral("缺少必要的数据列（姓名、身份证号），无法导入！");
@@ -117,7 +84,7 @@ int runTestImport(TDMImports &dm, const QString &file, const QString &orgId,
     };
     p.derive = [fallback](RowValues &v, const QList<int> &columns) {
         v[TDerived] =
-            QString::number(filled(columns, TResult) ? verdictCode(v[TResult]) : fallback);
+            QString::number(filled(columns, TResult) ? flags::verdictCode(v[TResult]) : fallback);
         return true;
     };
     p.isEnd = [](const RowValues &v) { return v[TIdCard].isEmpty() && v[TName].isEmpty(); };
@@ -139,6 +106,41 @@ int runTestImport(TDMImports &dm, const QString &file, const QString &orgId,
 }
 
 } // namespace
+
+namespace imports::flags {
+
+int boneAgeMode(const QString &path) {
+    if (TitleTest("根据身份证/按身份证+设置/修改/更新+参赛年龄/骨龄").passes(path))
+        return 1;
+    return TitleTest("变更+参赛年龄/骨龄").passes(path) ? 2 : 0;
+}
+
+QString cleanBoneAge(QString text) {
+    if (text.contains(u"组") && !text.contains(u"原") && !text.contains(u"升"))
+        text.remove(QStringLiteral("组"));
+    return text.remove(QStringLiteral("年"));
+}
+
+int verdictCode(const QString &text) {
+    const bool pass = text.contains(u"合格") || text.contains(u"及格");
+    if (text.contains(u"未") && text.contains(u"测"))
+        return 0;
+    if (text.contains(u"抽") && text.contains(u"不"))
+        return 3;
+    if (text.contains(u"不") && pass)
+        return 1;
+    return pass ? 2 : -1;
+}
+
+int defaultVerdict(const QString &path) {
+    if (TitleTest("不合格/不及格+名单+抽查").passes(path))
+        return 3;
+    if (TitleTest("不合格/不及格+名单").passes(path))
+        return 1;
+    return TitleTest("合格/及格+名单").passes(path) ? 2 : 0;
+}
+
+} // namespace imports::flags
 
 int TDMImports::ImportNationalRegistrationDates(const QString &file, const QString &orgId,
                                                 const QString &, platform::ProgressText *progress) {
@@ -186,7 +188,7 @@ int TDMImports::ImportBoneAgeResults(const QString &file, const QString &orgId, 
                                      platform::ProgressText *progress) {
     SpreadsheetImportParams p = resultListParams(
         "结果|骨龄|参赛+年龄", QStringLiteral("运动员骨龄结果信息导入失败，是否终止导入进程？"));
-    const int mode = boneAgeMode(file);
+    const int mode = flags::boneAgeMode(file);
     p.requiredColumns = [mode](const QList<int> &c) {
         return filled(c, TName) && filled(c, TIdCard) && (mode != 0 || filled(c, TResult))
                    ? QString()
