@@ -322,13 +322,9 @@ std::unique_ptr<Workbook> parseHtmlTable(const QString &html, const QString &she
 
 std::unique_ptr<Workbook> readHtmlTable(const QString &fileName, const WorkbookLimits &limits,
                                         QString &reason) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = QStringLiteral("文件无法读取：%1").arg(file.errorString());
-        return nullptr;
-    }
-    return parseHtmlTable(decodeMarkupText(file.readAll()), QFileInfo(fileName).completeBaseName(),
-                          limits, reason);
+    const std::optional<QString> html = readMarkupFile(fileName, reason);
+    return html ? parseHtmlTable(*html, QFileInfo(fileName).completeBaseName(), limits, reason)
+                : nullptr;
 }
 
 } // namespace platform

@@ -49,6 +49,15 @@ QString decodeMarkupText(const QByteArray &bytes) {
     return fromGbk(bytes);
 }
 
+std::optional<QString> readMarkupFile(const QString &fileName, QString &reason) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = QStringLiteral("文件无法读取：%1").arg(file.errorString());
+        return std::nullopt;
+    }
+    return decodeMarkupText(file.readAll());
+}
+
 WorkbookFormat sniffWorkbookFormat(const QByteArray &head) {
     if (head.startsWith(kZipMagic))
         return WorkbookFormat::Xlsx;

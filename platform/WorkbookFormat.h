@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 enum class WorkbookFormat {
@@ -26,5 +28,8 @@ WorkbookFormat workbookFormatOf(const QString &fileName);
 // declares in its first bytes (GBK, GB2312 and GB18030 through the GBK codec), then UTF-8 when
 // the bytes are valid UTF-8, else GBK, the usual code page of the programs that write them.
 QString decodeMarkupText(const QByteArray &bytes);
+
+// The decoded text of a markup file; nothing, with the reason, when it cannot be read.
+std::optional<QString> readMarkupFile(const QString &fileName, QString &reason);
 
 } // namespace platform

@@ -6,7 +6,6 @@
 #include "platform/XlsxParts.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -198,12 +197,8 @@ std::unique_ptr<Workbook> parseXmlSpreadsheet(const QString &text, const Workboo
 
 std::unique_ptr<Workbook> readXmlSpreadsheet(const QString &fileName, const WorkbookLimits &limits,
                                              QString &reason) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = QStringLiteral("文件无法读取：%1").arg(file.errorString());
-        return nullptr;
-    }
-    return parseXmlSpreadsheet(decodeMarkupText(file.readAll()), limits, reason);
+    const std::optional<QString> xml = readMarkupFile(fileName, reason);
+    return xml ? parseXmlSpreadsheet(*xml, limits, reason) : nullptr;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // Helpers of the importer tests: sheets from rows of texts (in memory, or written as .xlsx),
 // a recording host for the import frame and a recording progress line.
 
+#include "FakeServer.h"
 #include "ImportFrame.h"
 
 #include "platform/ProgressText.h"
@@ -17,6 +18,9 @@ using Rows = QList<QStringList>;
 
 // Row i of `rows` is sheet row firstRow + i; column j is column j + 1.
 std::unique_ptr<platform::WorkbookSheet> sheetOf(const Rows &rows, int firstRow = 1);
+
+// The members of a request body, in their order.
+QStringList keysOf(const fake::Received &request);
 
 // The same rows as an .xlsx file (all cells strings); the path written.
 QString writeXlsx(const QString &path, const Rows &rows, int firstRow = 1);

@@ -2,6 +2,7 @@
 // are refused before anything is sent.
 
 #include "DmFixture.h"
+#include "ImportTestSupport.h"
 
 #include "platform/Dialogs.h"
 
@@ -9,18 +10,11 @@
 #include <QTemporaryDir>
 
 using namespace coretest;
+using importtest::keysOf;
 
 namespace {
 
 const QByteArray kJpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(60, 'j');
-
-QStringList keysOf(const fake::Received &r) {
-    QStringList keys;
-    const auto body = JsonValue::parse(QByteArray::fromStdString(r.json));
-    for (int i = 0; body && i < body->size(); ++i)
-        keys << body->keyAt(i);
-    return keys;
-}
 
 class PhotoTest : public DmFixture {
 protected:

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Workbook.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace coretest;
@@ -17,14 +18,6 @@ namespace {
 
 constexpr int Yes = platform::Dialogs::Yes;
 constexpr int No = platform::Dialogs::No;
-
-QStringList keysOf(const fake::Received &r) {
-    QStringList keys;
-    const auto body = JsonValue::parse(QByteArray::fromStdString(r.json));
-    for (int i = 0; body && i < body->size(); ++i)
-        keys << body->keyAt(i);
-    return keys;
-}
 
 QString member(const fake::Received &r, const char *key) {
     return QString::fromStdString(r.member(key));
@@ -124,6 +117,21 @@ TEST_F(ImporterTest, AthleteListRegistersRowsAndMarksTheRefusedOne) {
               QStringLiteral("该身份证号码已注册")); // F + 2 empties
     EXPECT_EQ(marked.workbook->cellText(3, 10), QString());
     EXPECT_EQ(marked.workbook->cellText(4, 1), QStringLiteral("李小红"));
+}
+
+TEST_F(ImporterTest, CancelledImportLeavesTheWorkbookUntouched) {
+    const QString path =
+        file("名单.xlsx", {kAthleteTitles, {"张三", "一中", "男", "", "游泳", "1"}});
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+    EXPECT_EQ(dm->ImportAthleteListWorkbook(path, "O1", "", 11, &progress), 0); // the answer is No
+    EXPECT_EQ(progress.texts, QStringList{"已终止导入。"});
+    EXPECT_TRUE(sent("Interface_Athlete_Info_Function").empty());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), before);
+    EXPECT_EQ(workEnds, 1);
 }
 
 TEST_F(ImporterTest, AthleteListRequiredColumnsByAthleteType) {

@@ -5,6 +5,8 @@
 #include "platform/Workbook.h"
 #include "platform/WorkbookWriter.h"
 
+#include "FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -13,9 +15,6 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <map>
 
 using namespace platform;
@@ -81,25 +80,6 @@ QMap<QPair<int, int>, QString> cellsOf(const QString &path) {
 }
 
 const QString kMark = QStringLiteral("身份证号码已存在 & <请核对> _x0041_ 行\r\n二");
-
-// Writes into regular files fail past a few bytes while it lives (root ignores folder modes).
-class FileSizeLimit {
-public:
-    FileSizeLimit() {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny{64, m_saved.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        ::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    sighandler_t m_handler;
-};
 
 bool officeAvailable() {
     if (!QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
@@ -196,7 +176,7 @@ TEST(XlsxMarks, FailedSaveLeavesTheFileUntouched) {
     const QByteArray original = bytesOf(path);
     WorkbookSave save;
     {
-        FileSizeLimit limit;
+        arena::test::FileSizeLimit limit(64);
         save = writeWorkbookCells(path, {{3, 9, kMark}});
     }
     EXPECT_EQ(save.status, WorkbookSaveStatus::Failed);
