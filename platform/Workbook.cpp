@@ -1,16 +1,16 @@
 #include "platform/Workbook.h"
 
+#include "platform/HtmlTableReader.h"
+#include "platform/WorkbookFormat.h"
 #include "platform/XlsReader.h"
 #include "platform/XlsxReader.h"
+#include "platform/XmlSpreadsheetReader.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace platform {
 namespace {
-
-const QByteArray kZipMagic("PK\x03\x04", 4);
-const QByteArray kCompoundMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 
 WorkbookOpen failure(const QString &fileName, const QString &reason) {
     WorkbookOpen result;
@@ -37,17 +37,28 @@ WorkbookOpen openWorkbook(const QString &fileName, const WorkbookLimits &limits)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return failure(fileName, QStringLiteral("文件无法读取：%1").arg(file.errorString()));
-    const QByteArray head = file.read(8);
+    const QByteArray head = file.read(kWorkbookSniffBytes);
     file.close();
 
     std::unique_ptr<Workbook> book;
     QString reason;
-    if (head.startsWith(kZipMagic))
+    switch (sniffWorkbookFormat(head)) {
+    case WorkbookFormat::Xlsx:
         book = readXlsx(fileName, limits, reason);
-    else if (head == kCompoundMagic)
+        break;
+    case WorkbookFormat::Xls:
         book = readXls(fileName, limits, reason);
-    else
+        break;
+    case WorkbookFormat::Html:
+        book = readHtmlTable(fileName, limits, reason);
+        break;
+    case WorkbookFormat::XmlSpreadsheet:
+        book = readXmlSpreadsheet(fileName, limits, reason);
+        break;
+    case WorkbookFormat::Unknown:
         reason = QStringLiteral("文件不是Excel工作簿（xlsx或xls）");
+        break;
+    }
     if (!book)
         return failure(fileName, reason);
     WorkbookOpen result;

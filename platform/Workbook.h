@@ -1,6 +1,7 @@
 #pragma once
-// Reading spreadsheet workbooks (.xlsx and .xls) for imports: open a file, take its active sheet
-// and read cells by row and column as texts (rendering rules in CellText.h).
+// Reading spreadsheet workbooks (.xlsx and .xls, and the HTML tables and 2003 XML sheets that
+// programs save as ".xls") for imports: open a file, take its active sheet and read cells by row
+// and column as texts (rendering rules in CellText.h). Writing back: WorkbookWriter.h.
 //
 //   WorkbookOpen opened = openWorkbook(path);
 //   if (opened.code != 0) { report opened.errorText; return opened.code; }

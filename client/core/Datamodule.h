@@ -7,21 +7,24 @@
 // its own sources (DmRequests: calls, getters and remote SQL; DmServices; DmSettings; DmFace;
 // DmUploads).
 // A later subsystem adds its group the same way: a header here in client/core that declares
-// it without widget headers (forward declarations only) and sources in its own folder, and
-// one more base in the list below.
+// it without widget headers (forward declarations only), its sources beside it, and one more
+// base in the list below (DmImports: the spreadsheet and picture importers).
 
 #include "DmFace.h"
+#include "DmImports.h"
 #include "DmServices.h"
 #include "DmSettings.h"
 #include "DmUploads.h"
 
 #include <functional>
 
-// TDMServices is virtual here too: the uploads build on it, and TDM must hold one copy.
+// TDMServices is virtual here too: the uploads and imports build on it, and TDM must hold one
+// copy.
 class TDM final : public virtual TDMServices,
                   public TDMSettings,
                   public TDMFace,
-                  public TDMUploads {
+                  public TDMUploads,
+                  public TDMImports {
 public:
     TDM();
     ~TDM() override;

@@ -2,6 +2,7 @@
 // their signatures, libraries put in place, the main program handed to a stand-in updater.
 
 #include "DevServerProcess.h"
+#include "FileSizeLimit.h"
 #include "Publisher.h"
 #include "TempFolder.h"
 
@@ -19,9 +20,6 @@
 
 #include <QString>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 using namespace arena::modules;
@@ -45,25 +43,6 @@ const QByteArray kNewSchoolModule = "new sports-school module " + QByteArray(200
 QString q(const fs::path &path) {
     return QString::fromStdString(path.string());
 }
-
-// Writes into regular files fail past a few bytes while it lives (root ignores folder modes).
-class FileSizeLimit {
-public:
-    FileSizeLimit() {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny{4, m_saved.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        ::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    sighandler_t m_handler;
-};
 
 TEST(VersionNumber, ComparesDottedVersionsByNumber) {
     const struct {

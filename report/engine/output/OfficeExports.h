@@ -4,15 +4,22 @@
 // reports through the export status and shows the messages of the office roads.
 
 #include "HtmlTemplateWriter.h"
-#include "OfficeConverter.h"
 #include "ReportOutputTypes.h"
 #include "RtfWriter.h"
+#include "platform/OfficeConverter.h"
 
 #include <QString>
 
 class QTextDocument;
 
 namespace report::output {
+
+// The converter lives in the platform layer, where the program's imports reach it too.
+using platform::OfficeConverter;
+using platform::OfficeResult;
+using platform::OfficeSettings;
+using platform::replaceFileFrom;
+using platform::targetReplaceable;
 
 struct OfficeContext {
     OfficeSettings office;

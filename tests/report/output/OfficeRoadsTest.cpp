@@ -1,8 +1,8 @@
-#include "OfficeConverter.h"
 #include "OfficeExports.h"
 #include "ReportFileCommands.h"
 #include "ReportStyles.h"
 #include "SampleDocuments.h"
+#include "platform/OfficeConverter.h"
 #include "shared/DeploymentSettings.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "OfficeConverter.h"
+#include "platform/OfficeConverter.h"
 
 #include "shared/DeploymentSettings.h"
 
@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-namespace report::output {
+namespace platform {
 
 namespace {
 constexpr int kDefaultTimeoutSeconds = 120;
@@ -135,4 +135,4 @@ bool targetReplaceable(const QString &target) {
     return folder.isDir() && folder.isWritable();
 }
 
-} // namespace report::output
+} // namespace platform

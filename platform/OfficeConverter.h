@@ -1,10 +1,11 @@
 #pragma once
-// Runs LibreOffice headless for one conversion: a private profile per call, a time bound, the
-// process always ended. The result replaces the target only once it is complete.
+// Runs LibreOffice headless for one conversion (report exports, marks in .xls workbooks): a private
+// profile per call, a time bound, the process always ended. The result replaces the target only
+// once it is complete.
 
 #include <QString>
 
-namespace report::output {
+namespace platform {
 
 // The program and its time bound come from the deployment settings ("OfficeProgram",
 // "OfficeTimeoutSeconds"); a bare program name is looked up in PATH.
@@ -48,4 +49,4 @@ bool replaceFileFrom(const QString &source, const QString &target, QString *erro
 // True when a file at `target` could be replaced (folder writable, not a folder itself).
 bool targetReplaceable(const QString &target);
 
-} // namespace report::output
+} // namespace platform
