@@ -6,9 +6,10 @@
 // group is a class deriving virtually from it, declared in its own header and implemented in
 // its own sources (DmRequests: calls, getters and remote SQL; DmServices; DmSettings; DmFace;
 // DmUploads).
-// A later subsystem adds its group the same way: a header here in client/core that declares
-// it without widget headers (forward declarations only) and sources in its own folder, and
-// one more base in the list below.
+// A later subsystem adds its group the same way: header and sources here in client/core, and
+// one more base in the list below. A group whose operations take widgets (fillers of combos
+// and trees, drawing into an image) forward-declares the widget classes in its header; message
+// boxes and dialogs go only through platform::Dialogs.
 
 #include "DmFace.h"
 #include "DmServices.h"

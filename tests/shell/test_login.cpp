@@ -264,9 +264,11 @@ TEST_F(LoginTest, FormsExistInTheirOrderAndOnlyTheLoginShows) {
     login();
     // Working forms lend their page layout; the forms themselves, the classic window and
     // the test bench are never shown.
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->isVisible())
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible()) {
             EXPECT_EQ(top, NewMainForm) << top->objectName().toStdString();
+        }
+    }
 }
 
 TEST(OrganisationPreset, CutAtAWholeCharacterWithinNineteenBytes) {

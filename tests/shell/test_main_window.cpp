@@ -11,7 +11,7 @@
 #include "Uform_result.h"
 #include "Uform_staff.h"
 #include "Ulogin.h"
-#include "modules/Uform_interfacetest.h"
+#include "modules/InterfaceBench.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, InterfaceTestPageCarriesTheBenchUnderOneTitleBar) {
     QPushButton open;
     open.setProperty("Tag", 9);
     NewMainForm->btnTestInterfaceClick(&open);
-    arena::modules::TFrmInterfaceTest *bench = FrmInterfaceTest->Bench;
+    arena::modules::TInterfaceBench *bench = FrmInterfaceTest->Bench;
     EXPECT_EQ(NewMainForm->CurrentPageLayout, FrmInterfaceTest->LayoutForm);
     EXPECT_EQ(bench->LayoutForm->parentWidget(), FrmInterfaceTest->LayoutForm);
     EXPECT_TRUE(bench->plTest_Interface->isVisibleTo(NewMainForm));
