@@ -5,12 +5,13 @@
 // Shape: TDMBase holds the state (every field of the session and the engine); each service
 // group is a class deriving virtually from it, declared in its own header and implemented in
 // its own sources (DmRequests: calls, getters and remote SQL; DmServices; DmSettings; DmFace;
-// DmUploads).
+// DmUploads; DmDrawing).
 // A later subsystem adds its group the same way: header and sources here in client/core, and
 // one more base in the list below. A group whose operations take widgets (fillers of combos
 // and trees, drawing into an image) forward-declares the widget classes in its header; message
 // boxes and dialogs go only through platform::Dialogs.
 
+#include "DmDrawing.h"
 #include "DmFace.h"
 #include "DmServices.h"
 #include "DmSettings.h"
@@ -22,7 +23,8 @@
 class TDM final : public virtual TDMServices,
                   public TDMSettings,
                   public TDMFace,
-                  public TDMUploads {
+                  public TDMUploads,
+                  public TDMDrawing {
 public:
     TDM();
     ~TDM() override;

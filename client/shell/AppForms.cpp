@@ -32,6 +32,10 @@ std::vector<QWidget *> &createdForms() {
 } // namespace
 
 void CreateApplicationForms() {
+    CreateApplicationForms(QString());
+}
+
+void CreateApplicationForms(const QString &moduleFolder) {
     TDM &dm = *CreateDataModule();
     // While a request blocks, windows repaint but take no input: no handler re-enters the engine.
     dm.Func->SetEventPump(
@@ -44,9 +48,10 @@ void CreateApplicationForms() {
                   new TFrmPara(dm), new TFrmTotal(dm), new TFrmStaff(dm), new TFrmPersonal(dm),
                   new TFrmResult(dm), new TFrmSchoolPara(dm)});
     FrmMainForm = new arena::modules::TFrmMainForm(
-        arena::modules::classicHostContextOf(dm, LoginForm->Updater));
+        arena::modules::classicHostContextOf(dm, LoginForm->Updater), moduleFolder);
     forms.push_back(FrmMainForm);
-    forms.push_back(new TFrmInterfaceTest(dm));
+    forms.push_back(
+        new TFrmInterfaceTest(dm, arena::modules::interfaceTestContextOf(dm), moduleFolder));
 }
 
 arena::modules::TUpdateController *newUpdateController(QWidget *loginForm) {

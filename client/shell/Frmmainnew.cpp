@@ -385,7 +385,7 @@ void TNewMainForm::ShowGameQRCode(const QString &text, const QString &caption,
     imgGameQRCode1->setToolTip(fileTitle);
     imgGameQRCode1->setProperty("Hint", fileTitle);
     imgGameQRCode1->clear();
-    shell::DrawQRCode(text, imgGameQRCode1);
+    m_dm.DrawQRCode(text, imgGameQRCode1);
 }
 
 void TNewMainForm::imgGameQRCode1DblClick() {

@@ -1,5 +1,6 @@
 // The page switcher walked over every function code: which page it hosts and the typed
 // arguments that page's factory received, for an organisation administrator.
+#include "AppForms.h"
 #include "Datamodule.h"
 #include "Frmmainnew.h"
 #include "Openings.h"
@@ -15,6 +16,9 @@
 #include "Uform_schoolpara.h"
 #include "Uform_staff.h"
 #include "Uform_total.h"
+#include "modules/Frmmain.h"
+
+#include "StandinAccess.h"
 
 #include <QPushButton>
 #include <set>
@@ -245,4 +249,58 @@ TEST_F(PageSwitcherTest, EveryFunctionCodeOpensItsPageWithItsArguments) {
         EXPECT_EQ(NewMainForm->CurrentPageLayout, FrmBuilding->LayoutForm);
         EXPECT_TRUE(NewMainForm->HomePageShown);
     }
+}
+
+namespace {
+
+// The program's forms with the recording stand-in of the registration-control module.
+class FitnessPagesTest : public PageSwitcherTest {
+protected:
+    QString moduleFolder() const override { return QStringLiteral(ARENA_TEST_MODULES "/full"); }
+    const QString module = arena::test::standinFile("libSignupmod.so");
+};
+
+} // namespace
+
+TEST_F(FitnessPagesTest, FitnessCodesDriveTheRegistrationControlModuleOverTheHomePage) {
+    FrmMainForm->SetHostBounds(7, 20, 1200, 800);
+    const QByteArray left = QByteArray::number(NewMainForm->geometry().left());
+    DM->Unit = "U1";
+    struct Case {
+        int tag, kind;
+        QList<QByteArray> calls;
+    };
+    const QByteArray server = "SetOrgServer(127.0.0.1," + QByteArray::number(org.port()) + ")";
+    const QByteArray user = "SetUserID(ORG1," + DM->UserID.toUtf8() + ",";
+    const QByteArray position = "SetPosition(" + left + ",20,1200,800)";
+    const QByteArray addon = "SetQueryAddon( a.fType=1 )";
+    const Case cases[] = {
+        {21,
+         30,
+         {server, user + "U1|SC1|一校|S1,79)", "SetGame(0,,2026)",
+          "SetTitle(测试市体育局--身体机能素质测试成绩管理)", position, addon,
+          "GoFitnessResult(4)"}},
+        {21,
+         34,
+         {server, user + "U1|||S1,89)", "SetGame(0,,2026)",
+          "SetTitle(测试市体育局--身体机能素质测试成绩管理)", position, addon,
+          "GoFitnessResult(3)"}},
+        // The school page sets no game; kind 34 counts as any other kind there.
+        {40,
+         34,
+         {server, user + "S1,9)", "SetTitle(一校--身体机能素质测试成绩管理)", position, addon,
+          "GoFitnessResult_School(3)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tag << " kind " << c.kind);
+        DM->UserFlag = c.kind;
+        press(c.tag);
+        QList<QByteArray> calls = arena::test::standinCalls(module);
+        // The first press loads the module, which sets itself up before the page's calls.
+        calls = calls.mid(calls.indexOf(server));
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(NewMainForm->CurrentPageLayout, FrmHome->LayoutForm);
+        EXPECT_TRUE(NewMainForm->HomePageShown);
+    }
+    EXPECT_TRUE(dialogs->messages().isEmpty());
 }
