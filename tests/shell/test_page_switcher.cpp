@@ -20,6 +20,7 @@
 
 #include "StandinAccess.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <set>
 
@@ -263,16 +264,22 @@ protected:
 } // namespace
 
 TEST_F(FitnessPagesTest, FitnessCodesDriveTheRegistrationControlModuleOverTheHomePage) {
-    FrmMainForm->SetHostBounds(7, 20, 1200, 800);
-    const QByteArray left = QByteArray::number(NewMainForm->geometry().left());
-    DM->Unit = "U1";
+    // The classic window mirrors the main window once its pending moves have been handled.
+    NewMainForm->setGeometry(37, 21, 1100, 700);
+    QCoreApplication::processEvents();
+    const QRect classic = FrmMainForm->geometry();
+    const QByteArray position = QStringLiteral("SetPosition(%1,%2,%3,%4)")
+                                    .arg(NewMainForm->geometry().left())
+                                    .arg(classic.top())
+                                    .arg(classic.width())
+                                    .arg(classic.height())
+                                    .toUtf8();
     struct Case {
         int tag, kind;
         QList<QByteArray> calls;
     };
     const QByteArray server = "SetOrgServer(127.0.0.1," + QByteArray::number(org.port()) + ")";
     const QByteArray user = "SetUserID(ORG1," + DM->UserID.toUtf8() + ",";
-    const QByteArray position = "SetPosition(" + left + ",20,1200,800)";
     const QByteArray addon = "SetQueryAddon( a.fType=1 )";
     const Case cases[] = {
         {21,
@@ -298,7 +305,7 @@ TEST_F(FitnessPagesTest, FitnessCodesDriveTheRegistrationControlModuleOverTheHom
         QList<QByteArray> calls = arena::test::standinCalls(module);
         // The first press loads the module, which sets itself up before the page's calls.
         calls = calls.mid(calls.indexOf(server));
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(calls.join('\n').toStdString(), c.calls.join('\n').toStdString());
         EXPECT_EQ(NewMainForm->CurrentPageLayout, FrmHome->LayoutForm);
         EXPECT_TRUE(NewMainForm->HomePageShown);
     }
