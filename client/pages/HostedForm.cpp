@@ -37,6 +37,8 @@ THostedForm::THostedForm(TDM &dm, const QString &name, const QString &caption, Q
 
     PageBody = new QVBoxLayout;
     pageLayout->addLayout(PageBody, 1);
+    // Takes the room a page body leaves, so that the title bar stays at the top.
+    pageLayout->addStretch(0);
 
     connect(RectBtClose, &QPushButton::clicked, this, [this] {
         if (m_closeHandler)
