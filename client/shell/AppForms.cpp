@@ -42,7 +42,7 @@ void CreateApplicationForms(const QString &moduleFolder) {
         [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     auto &forms = createdForms();
     forms = {new TLoginForm(dm), new TNewMainForm(dm)};
-    LoginForm->SetUpdateController(newUpdateController(LoginForm));
+    LoginForm->SetUpdateController(newUpdateController(dm, LoginForm));
     forms.insert(forms.end(),
                  {new TFrmHome(dm), new TFrmAthlete(dm), new TFrmBuilding(dm), new TFrmEntry(dm),
                   new TFrmPara(dm), new TFrmTotal(dm), new TFrmStaff(dm), new TFrmPersonal(dm),
@@ -54,9 +54,9 @@ void CreateApplicationForms(const QString &moduleFolder) {
         new TFrmInterfaceTest(dm, arena::modules::interfaceTestContextOf(dm), moduleFolder));
 }
 
-arena::modules::TUpdateController *newUpdateController(QWidget *loginForm) {
+arena::modules::TUpdateController *newUpdateController(TDM &dm, QWidget *loginForm) {
     using namespace arena::modules;
-    auto hooks = updateVersionHooksOf(*DM);
+    auto hooks = updateVersionHooksOf(dm);
     hooks.quit = [] { QCoreApplication::quit(); };
     // Module downloads run over the login form, where the upgrade panel shows their progress.
     hooks.showLoginForDownload = [] {
@@ -71,7 +71,7 @@ arena::modules::TUpdateController *newUpdateController(QWidget *loginForm) {
         if (NewMainForm)
             NewMainForm->show();
     };
-    return new TUpdateController(updateServerOf(*DM), hooks, UpdateSettings::fromDeployment(),
+    return new TUpdateController(updateServerOf(dm), hooks, UpdateSettings::fromDeployment(),
                                  loginForm);
 }
 
