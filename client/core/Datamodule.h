@@ -5,11 +5,13 @@
 // Shape: TDMBase holds the state (every field of the session and the engine); each service
 // group is a class deriving virtually from it, declared in its own header and implemented in
 // its own sources (DmRequests: calls, getters and remote SQL; DmServices; DmSettings; DmFace;
-// DmUploads).
-// A later subsystem adds its group the same way: a header here in client/core that declares
-// it without widget headers (forward declarations only), its sources beside it, and one more
-// base in the list below (DmImports: the spreadsheet and picture importers).
+// DmUploads; DmDrawing; DmImports: the spreadsheet and picture importers).
+// A later subsystem adds its group the same way: header and sources here in client/core, and
+// one more base in the list below. A group whose operations take widgets (fillers of combos
+// and trees, drawing into an image) forward-declares the widget classes in its header; message
+// boxes and dialogs go only through platform::Dialogs.
 
+#include "DmDrawing.h"
 #include "DmFace.h"
 #include "DmImports.h"
 #include "DmServices.h"
@@ -24,6 +26,7 @@ class TDM final : public virtual TDMServices,
                   public TDMSettings,
                   public TDMFace,
                   public TDMUploads,
+                  public TDMDrawing,
                   public TDMImports {
 public:
     TDM();

@@ -2,13 +2,14 @@
 
 #include "DmServices.h"
 #include "TextRules.h"
+#include "platform/Clock.h"
+#include "platform/ProcessStarter.h"
 #include "shared/CryptoText.h"
 #include "shared/GbkCodec.h"
 #include "shared/SqlText.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QProcess>
 
 namespace {
 
@@ -87,7 +88,7 @@ QString TDMServices::GetServerDate(QChar separator) {
     if (const JsonValue *answer = CallApp(ServerTimeFunction, format))
         return GetFirstResultText(answer, QStringLiteral("datetimestr"));
     // Put together from the numbers: a separator must never be read as a format letter.
-    const QDate today = QDate::currentDate();
+    const QDate today = platform::Clock::instance().now().date();
     const auto digits = [](int value, int width) {
         return QString::number(value).rightJustified(width, QLatin1Char('0'));
     };
@@ -97,7 +98,7 @@ QString TDMServices::GetServerDate(QChar separator) {
 QString TDMServices::GetServerTimeText(const QString &format) {
     if (const JsonValue *answer = CallApp(ServerTimeFunction, format))
         return GetFirstResultText(answer, QStringLiteral("datetimestr"));
-    return QDateTime::currentDateTime().toString(qtDateFormat(format));
+    return platform::Clock::instance().now().toString(qtDateFormat(format));
 }
 
 int TDMServices::SelectPlatformHost() {
@@ -223,5 +224,6 @@ QString TDMServices::ReplaceAllText(const QString &text, const QString &oldText,
 
 void RebootComputer() {
     // The desktop session's own restart: no privilege of ours is involved.
-    QProcess::startDetached(QStringLiteral("systemctl"), {QStringLiteral("reboot")});
+    platform::ProcessStarter::instance().startDetached(QStringLiteral("systemctl"),
+                                                       {QStringLiteral("reboot")});
 }

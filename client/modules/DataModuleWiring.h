@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Frmmain.h"
-#include "Uform_interfacetest.h"
+#include "InterfaceBench.h"
 #include "UpdateController.h"
 
 class TDM;

@@ -17,7 +17,6 @@
 
 #include "modules/DataModuleWiring.h"
 #include "modules/Frmmain.h"
-#include "modules/Uform_interfacetest.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -33,25 +32,31 @@ std::vector<QWidget *> &createdForms() {
 } // namespace
 
 void CreateApplicationForms() {
-    CreateDataModule();
-    // While a request blocks, windows repaint but take no input: no handler re-enters the engine.
-    DM->Func->SetEventPump(
-        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-    auto &forms = createdForms();
-    forms = {new TLoginForm, new TNewMainForm};
-    LoginForm->SetUpdateController(newUpdateController(LoginForm));
-    forms.insert(forms.end(), {new TFrmHome, new TFrmAthlete, new TFrmBuilding, new TFrmEntry,
-                               new TFrmPara, new TFrmTotal, new TFrmStaff, new TFrmPersonal,
-                               new TFrmResult, new TFrmSchoolPara});
-    FrmMainForm = new arena::modules::TFrmMainForm(
-        arena::modules::classicHostContextOf(*DM, LoginForm->Updater));
-    forms.push_back(FrmMainForm);
-    forms.push_back(new TFrmInterfaceTest(arena::modules::interfaceTestContextOf(*DM)));
+    CreateApplicationForms(QString());
 }
 
-arena::modules::TUpdateController *newUpdateController(QWidget *loginForm) {
+void CreateApplicationForms(const QString &moduleFolder) {
+    TDM &dm = *CreateDataModule();
+    // While a request blocks, windows repaint but take no input: no handler re-enters the engine.
+    dm.Func->SetEventPump(
+        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    auto &forms = createdForms();
+    forms = {new TLoginForm(dm), new TNewMainForm(dm)};
+    LoginForm->SetUpdateController(newUpdateController(dm, LoginForm));
+    forms.insert(forms.end(),
+                 {new TFrmHome(dm), new TFrmAthlete(dm), new TFrmBuilding(dm), new TFrmEntry(dm),
+                  new TFrmPara(dm), new TFrmTotal(dm), new TFrmStaff(dm), new TFrmPersonal(dm),
+                  new TFrmResult(dm), new TFrmSchoolPara(dm)});
+    FrmMainForm = new arena::modules::TFrmMainForm(
+        arena::modules::classicHostContextOf(dm, LoginForm->Updater), moduleFolder);
+    forms.push_back(FrmMainForm);
+    forms.push_back(
+        new TFrmInterfaceTest(dm, arena::modules::interfaceTestContextOf(dm), moduleFolder));
+}
+
+arena::modules::TUpdateController *newUpdateController(TDM &dm, QWidget *loginForm) {
     using namespace arena::modules;
-    auto hooks = updateVersionHooksOf(*DM);
+    auto hooks = updateVersionHooksOf(dm);
     hooks.quit = [] { QCoreApplication::quit(); };
     // Module downloads run over the login form, where the upgrade panel shows their progress.
     hooks.showLoginForDownload = [] {
@@ -66,7 +71,7 @@ arena::modules::TUpdateController *newUpdateController(QWidget *loginForm) {
         if (NewMainForm)
             NewMainForm->show();
     };
-    return new TUpdateController(updateServerOf(*DM), hooks, UpdateSettings::fromDeployment(),
+    return new TUpdateController(updateServerOf(dm), hooks, UpdateSettings::fromDeployment(),
                                  loginForm);
 }
 
@@ -74,20 +79,8 @@ void DestroyApplicationForms() {
     auto &forms = createdForms();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it)
         delete *it;
+    // Each form clears its own global pointer; the classic window is no hosted form.
     forms.clear();
-    LoginForm = nullptr;
-    NewMainForm = nullptr;
-    FrmHome = nullptr;
-    FrmAthlete = nullptr;
-    FrmBuilding = nullptr;
-    FrmEntry = nullptr;
-    FrmPara = nullptr;
-    FrmTotal = nullptr;
-    FrmStaff = nullptr;
-    FrmPersonal = nullptr;
-    FrmResult = nullptr;
-    FrmSchoolPara = nullptr;
     FrmMainForm = nullptr;
-    FrmInterfaceTest = nullptr;
     DestroyDataModule();
 }

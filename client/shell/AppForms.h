@@ -2,7 +2,13 @@
 // Creates the data module and every form of the program in the order the program relies on
 // (each global pointer is set before its constructor body runs), and frees them again.
 
-// The login form is the first form and the application's main form.
+class QString;
+class QWidget;
+class TDM;
+
+// The login form is the first form and the application's main form. The module libraries are
+// looked for in `moduleFolder`, the program's folder when empty.
+void CreateApplicationForms(const QString &moduleFolder);
 void CreateApplicationForms();
 // Frees the forms in reverse order, then the data module.
 void DestroyApplicationForms();
@@ -11,11 +17,10 @@ namespace arena::modules {
 class TFrmMainForm;
 class TUpdateController;
 } // namespace arena::modules
-class QWidget;
 
 // The update road bound to the data module and to the login and main windows; owned by
-// `loginForm`. Needs the data module.
-arena::modules::TUpdateController *newUpdateController(QWidget *loginForm);
+// `loginForm`.
+arena::modules::TUpdateController *newUpdateController(TDM &dm, QWidget *loginForm);
 
 // The hidden classic window that hosts the module libraries.
 extern arena::modules::TFrmMainForm *FrmMainForm;

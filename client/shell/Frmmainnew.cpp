@@ -2,10 +2,12 @@
 
 #include "AppForms.h"
 #include "Datamodule.h"
+#include "EventBinding.h"
 #include "FunctionGroup.h"
 #include "FunctionGroupTable.h"
 #include "ShellServices.h"
 #include "Uform_home.h"
+#include "UserKinds.h"
 #include "modules/Frmmain.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
@@ -27,7 +29,7 @@
 
 TNewMainForm *NewMainForm = nullptr;
 
-TNewMainForm::TNewMainForm(QWidget *parent) : QWidget(parent) {
+TNewMainForm::TNewMainForm(TDM &dm, QWidget *parent) : QWidget(parent), m_dm(dm) {
     NewMainForm = this;
     setObjectName("NewMainForm");
     setWindowTitle(QStringLiteral("岚桥智控"));
@@ -52,7 +54,13 @@ TNewMainForm::TNewMainForm(QWidget *parent) : QWidget(parent) {
     connect(InterfaceTimer, &QTimer::timeout, this, &TNewMainForm::InterfaceTimerTimer);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         ScreenSize = screen->size();
+    installPageFactories();
     FormCreate();
+}
+
+TNewMainForm::~TNewMainForm() {
+    if (NewMainForm == this)
+        NewMainForm = nullptr;
 }
 
 void TNewMainForm::buildTitleBar(QVBoxLayout *main) {
@@ -61,7 +69,6 @@ void TNewMainForm::buildTitleBar(QVBoxLayout *main) {
     TopToolBar->setFixedHeight(44);
     TopToolBar->setStyleSheet(
         QStringLiteral("#TopToolBar { background: #1f5f8b; } QLabel { color: white; }"));
-    TopToolBar->installEventFilter(this);
     auto *bar = new QHBoxLayout(TopToolBar);
     bar->setContentsMargins(6, 2, 6, 2);
     btnChangeState = new QPushButton(QStringLiteral("□"), TopToolBar);
@@ -90,6 +97,13 @@ void TNewMainForm::buildTitleBar(QVBoxLayout *main) {
     connect(btnPersonal, &QPushButton::clicked, this, &TNewMainForm::btnPersonalClick);
     connect(btnHome, &QPushButton::clicked, this, &TNewMainForm::btnHomeClick);
     connect(btnClose, &QPushButton::clicked, this, &TNewMainForm::btnCloseClick);
+    // The title bar moves the window; it also brings back a function list hidden for a page.
+    bind::onEvent(TopToolBar, QEvent::MouseButtonPress, [this](QEvent *event) {
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && windowHandle())
+            windowHandle()->startSystemMove();
+    });
+    bind::onEvent(TopToolBar, QEvent::MouseButtonRelease, [this] { handOverBounds(); });
+    bind::onEnter(TopToolBar, [this] { showHiddenFunctionList(); });
 }
 
 void TNewMainForm::buildPageArea() {
@@ -143,9 +157,9 @@ void TNewMainForm::buildStatusBar(QVBoxLayout *main) {
     bar->addWidget(lbVersion, 1);
     bar->addWidget(lbCompany);
     main->addWidget(BottomToolBar);
-    for (QWidget *w :
-         {static_cast<QWidget *>(EllipseShadowMenu), static_cast<QWidget *>(imgLogo_Tarveloc)})
-        w->installEventFilter(this);
+    bind::onDoubleClick(EllipseShadowMenu, [this] { EllipseShadowMenuDblClick(); });
+    bind::onDoubleClick(imgLogo_Tarveloc, [this] { EllipseShadowMenuDblClick(); });
+    bind::onEnter(imgLogo_Tarveloc, [this] { showHiddenFunctionList(); });
 }
 
 QSize TNewMainForm::WindowSizeFor(const QSize &screen) {
@@ -160,10 +174,10 @@ void TNewMainForm::FormCreate() {
     resize(WindowSizeFor(ScreenSize));
     plDisabledButtons->hide();
     plWaitingMsg->hide();
-    if (!CallbacksRegistered && DM) {
-        DM->SetWorkStartCallback([this] { OnWorkStart(); });
-        DM->SetWorkEndCallback([this] { OnWorkEnd(); });
-        DM->SetProgressCallback([this](int value) { OnWorkProgress(value); });
+    if (!CallbacksRegistered) {
+        m_dm.SetWorkStartCallback([this] { OnWorkStart(); });
+        m_dm.SetWorkEndCallback([this] { OnWorkEnd(); });
+        m_dm.SetProgressCallback([this](int value) { OnWorkProgress(value); });
         CallbacksRegistered = true;
     }
     lbGameQRCode1->clear();
@@ -174,15 +188,16 @@ void TNewMainForm::FormCreate() {
 
 QString TNewMainForm::TitleFor(const TDM &dm) {
     const int kind = dm.UserFlag;
+    const bool declaring = kind == UserKind::DeclaringUnit || kind == UserKind::CountyUnit;
     if (dm.IsSchoolCoach && !dm.SchoolName.isEmpty())
         return dm.SchoolName + "-" + dm.SystemTitle;
-    if ((kind == 20 || kind == 34) && dm.SecondaryPlatform) {
+    if (declaring && dm.SecondaryPlatform) {
         QString title = dm.UnitFullName;
         if (!dm.UnitDeclare.isEmpty())
             title += "【" + dm.UnitDeclare + "】";
         return title + "-" + dm.SystemTitle;
     }
-    if ((kind == 20 || kind == 34 || kind == 24) && !dm.Unit.isEmpty()) {
+    if ((declaring || kind == UserKind::CompetingUnit) && !dm.Unit.isEmpty()) {
         QString title = dm.OrgName + "【" + dm.Unit;
         if (!dm.UnitDeclare.isEmpty())
             title += "-" + dm.UnitDeclare;
@@ -192,8 +207,7 @@ QString TNewMainForm::TitleFor(const TDM &dm) {
 }
 
 void TNewMainForm::UpdateTitle() {
-    if (DM)
-        lbTitle->setText(TitleFor(*DM));
+    lbTitle->setText(TitleFor(m_dm));
 }
 
 void TNewMainForm::showEvent(QShowEvent *event) {
@@ -204,10 +218,8 @@ void TNewMainForm::showEvent(QShowEvent *event) {
 
 void TNewMainForm::FormShow() {
     UpdateTitle();
-    if (DM)
-        lbVersion->setText(QStringLiteral("登录用户：") + DM->Remark +
-                           QStringLiteral("  【版本号:") + DM->ClientVersion +
-                           QStringLiteral("】"));
+    lbVersion->setText(QStringLiteral("登录用户：") + m_dm.Remark + QStringLiteral("  【版本号:") +
+                       m_dm.ClientVersion + QStringLiteral("】"));
     plWaitingMsg->hide();
     if (CurrentPageLayout)
         CurrentPageLayout->setEnabled(true);
@@ -221,12 +233,10 @@ void TNewMainForm::handOverBounds() {
     const QRect bounds = geometry();
     if (FrmMainForm)
         FrmMainForm->SetHostBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
-    if (DM) {
-        DM->ReportLeft = bounds.left();
-        DM->ReportTop = bounds.top();
-        DM->ReportWidth = bounds.width();
-        DM->ReportHeight = bounds.height();
-    }
+    m_dm.ReportLeft = bounds.left();
+    m_dm.ReportTop = bounds.top();
+    m_dm.ReportWidth = bounds.width();
+    m_dm.ReportHeight = bounds.height();
 }
 
 void TNewMainForm::resizeEvent(QResizeEvent *event) {
@@ -249,10 +259,10 @@ void TNewMainForm::closeEvent(QCloseEvent *event) {
 bool TNewMainForm::FormClose() {
     if (m_closing)
         return true;
-    if (!DM || DM->ConfirmYesNo(QStringLiteral("是否真的退出系统？")) != platform::Dialogs::Yes)
+    if (m_dm.ConfirmYesNo(QStringLiteral("是否真的退出系统？")) != platform::Dialogs::Yes)
         return false;
-    DM->SaveModuleVersions();
-    DM->CloseReportModule();
+    m_dm.SaveModuleVersions();
+    m_dm.CloseReportModule();
     m_closing = true;
     QCoreApplication::quit();
     return true;
@@ -285,7 +295,7 @@ void TNewMainForm::OpenFunctionPage(QWidget *pressed) {
 }
 
 void TNewMainForm::EllipseShadowMenuDblClick() {
-    if (DM && DM->UserFlag == 22 && DM->UserPower >= 9)
+    if (m_dm.UserFlag == UserKind::OrgManager && m_dm.UserPower >= UserPower::Full)
         btnTestInterfaceClick(btnTestInterface);
 }
 
@@ -296,17 +306,17 @@ void TNewMainForm::HostedPageCloseClick() {
 void TNewMainForm::InterfaceTimerTimer() {
     // A tick that arrives while a request is still running is skipped: the pages must not be
     // switched under a handler that waits for its answer.
-    if (!DM || (DM->Func && DM->Func->IsBusy()))
+    if (m_dm.Func && m_dm.Func->IsBusy())
         return;
-    if (++DM->IdleCounter > 30) {
-        DM->HomeRefreshCounter = 0;
+    if (++m_dm.IdleCounter > 30) {
+        m_dm.HomeRefreshCounter = 0;
         btnHomeClick();
-        DM->HomeRefreshCounter = 0;
+        m_dm.HomeRefreshCounter = 0;
     }
-    if (++DM->HomeRefreshCounter > 15 && HomePageShown) {
+    if (++m_dm.HomeRefreshCounter > 15 && HomePageShown) {
         if (FrmHome)
             FrmHome->RefreshHome(nullptr);
-        DM->HomeRefreshCounter = 0;
+        m_dm.HomeRefreshCounter = 0;
     }
 }
 
@@ -336,14 +346,12 @@ void TNewMainForm::OnWorkProgress(int value) {
 }
 
 void TNewMainForm::OnFingerFormShow() {
-    if (DM)
-        DM->IdleCounter = 0;
+    m_dm.IdleCounter = 0;
     DisablePages();
 }
 
 void TNewMainForm::OnFingerFormHide() {
-    if (DM)
-        DM->IdleCounter = 0;
+    m_dm.IdleCounter = 0;
     EnablePages();
 }
 
@@ -377,14 +385,14 @@ void TNewMainForm::ShowGameQRCode(const QString &text, const QString &caption,
     imgGameQRCode1->setToolTip(fileTitle);
     imgGameQRCode1->setProperty("Hint", fileTitle);
     imgGameQRCode1->clear();
-    shell::DrawQRCode(text, imgGameQRCode1);
+    m_dm.DrawQRCode(text, imgGameQRCode1);
 }
 
 void TNewMainForm::imgGameQRCode1DblClick() {
     const QString title = plainFileName(imgGameQRCode1->property("Hint").toString());
-    if (title.isEmpty() || imgGameQRCode1->pixmap().isNull() || !DM)
+    if (title.isEmpty() || imgGameQRCode1->pixmap().isNull())
         return;
-    const QString path = QDir(DM->DocumentsFolder).filePath(title + ".PNG");
+    const QString path = QDir(m_dm.DocumentsFolder).filePath(title + ".PNG");
     if (!imgGameQRCode1->pixmap().save(path, "PNG")) {
         platform::Dialogs::instance().information(QStringLiteral("保存图片文件失败！"));
         return;
@@ -402,27 +410,11 @@ void TNewMainForm::narrowListLeave() {
         VBFuncList->setFixedWidth(50);
 }
 
-bool TNewMainForm::eventFilter(QObject *watched, QEvent *event) {
-    const QEvent::Type type = event->type();
-    if (watched == TopToolBar) {
-        if (type == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && windowHandle())
-            windowHandle()->startSystemMove();
-        else if (type == QEvent::MouseButtonRelease)
-            handOverBounds();
-        else if (type == QEvent::Enter && VBFuncList->isHidden())
-            VBFuncList->show();
-    } else if (watched == EllipseShadowMenu || watched == imgLogo_Tarveloc) {
-        if (type == QEvent::MouseButtonDblClick)
-            EllipseShadowMenuDblClick();
-        else if (type == QEvent::Enter && watched == imgLogo_Tarveloc && VBFuncList->isHidden())
-            VBFuncList->show();
-    } else if (watched == imgGameQRCode1 && type == QEvent::MouseButtonDblClick) {
-        imgGameQRCode1DblClick();
-    } else if (type == QEvent::Enter) {
-        narrowListEnter();
-    } else if (type == QEvent::Leave && qobject_cast<QPushButton *>(watched)) {
-        narrowListLeave();
-    }
-    return QWidget::eventFilter(watched, event);
+void TNewMainForm::bindNarrowList(QWidget *widget) {
+    bind::onEnter(widget, [this] { narrowListEnter(); });
+}
+
+void TNewMainForm::showHiddenFunctionList() {
+    if (VBFuncList->isHidden())
+        VBFuncList->show();
 }

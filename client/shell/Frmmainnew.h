@@ -3,7 +3,8 @@
 // the page area that hosts one working page at a time, the waiting panel, the idle timer and
 // the game QR box. The page switcher is btnTestInterfaceClick.
 
-#include "PageTable.h"
+#include "PageFactories.h"
+#include "PageHost.h"
 
 #include <QHash>
 #include <QSize>
@@ -19,20 +20,23 @@ class TDM;
 class TFunctionGroup;
 class THostedForm;
 
-class TNewMainForm : public QWidget {
+class TNewMainForm : public QWidget, public TPageHost {
     Q_OBJECT
 public:
-    explicit TNewMainForm(QWidget *parent = nullptr);
+    explicit TNewMainForm(TDM &dm, QWidget *parent = nullptr);
+    ~TNewMainForm() override;
 
     // Operations other forms call.
     void ArrangeFunctionGroups();
     void UpdateFunctionButtons();
     void UpdateTitle();
     void ClearGameQRCode();
-    void ShowGameQRCode(const QString &text, const QString &caption, const QString &fileTitle);
-    void OpenGameRules(int gameId);
-    void HideAllPages();
-    void OpenFunctionPage(QWidget *pressed);
+    void ShowGameQRCode(const QString &text, const QString &caption,
+                        const QString &fileTitle) override;
+    void OpenGameRules(int gameId) override;
+    void HideAllPages() override;
+    void OpenFunctionPage(QWidget *pressed) override;
+    void ReturnToLogin() override;
 
     // The window size for a screen, and whether it starts maximised.
     static QSize WindowSizeFor(const QSize &screen);
@@ -71,6 +75,8 @@ public:
     QPushButton *btnTestInterface = nullptr;
     QHash<QString, TFunctionGroup *> Groups;
     QHash<QString, QPushButton *> Buttons;
+    // What each page kind hosts and how it opens; see PageFactories.h.
+    shell::TPageFactories PageFactories;
 
     // State.
     QWidget *CurrentPageLayout = nullptr;
@@ -110,7 +116,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildTitleBar(QVBoxLayout *main);
@@ -118,12 +123,16 @@ private:
     void buildPageArea();
     void buildStatusBar(QVBoxLayout *main);
     void handOverBounds();
+    void installPageFactories();
     void hostPage(THostedForm *form);
-    THostedForm *formFor(shell::PageId page) const;
-    void runPageCall(const shell::PageCall &call, QWidget *pressed);
+    void openPage(const shell::PageOpening &opening, QWidget *pressed);
+    void openFitnessResults(const shell::FitnessOpening &fitness);
+    void bindNarrowList(QWidget *widget);
+    void showHiddenFunctionList();
     void narrowListEnter();
     void narrowListLeave();
 
+    TDM &m_dm;
     QSize ScreenSize;
     bool m_closing = false;
 };

@@ -1,21 +1,9 @@
-// The main window's function list and its page switcher.
-#include "AppForms.h"
+// The main window's function list: its groups and buttons by the user's kind and power.
 #include "Datamodule.h"
+#include "EventBinding.h"
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
 #include "FunctionGroupTable.h"
-#include "Uform_athlete.h"
-#include "Uform_building.h"
-#include "Uform_entry.h"
-#include "Uform_home.h"
-#include "Uform_interfacetest.h"
-#include "Uform_para.h"
-#include "Uform_personal.h"
-#include "Uform_result.h"
-#include "Uform_schoolpara.h"
-#include "Uform_staff.h"
-#include "Uform_total.h"
-#include "modules/Frmmain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +25,7 @@ void TNewMainForm::buildFunctionList() {
     mainFunc->setContentsMargins(0, 0, 0, 0);
     plFuncButtons = new QWidget(plMainFunc);
     plFuncButtons->setObjectName("plFuncButtons");
-    plFuncButtons->installEventFilter(this);
+    bindNarrowList(plFuncButtons);
     auto *shown = new QVBoxLayout(plFuncButtons);
     shown->setContentsMargins(0, 0, 0, 0);
     shown->setSpacing(2);
@@ -51,8 +39,8 @@ void TNewMainForm::buildFunctionList() {
         auto *group =
             new TFunctionGroup(def.name, QString::fromUtf8(def.caption), plDisabledButtons);
         plDisabledButtons->layout()->addWidget(group);
-        group->installEventFilter(this);
-        group->Grid->installEventFilter(this);
+        bindNarrowList(group);
+        bindNarrowList(group->Grid);
         connect(group, &TFunctionGroup::headerClicked, this, &TNewMainForm::gbAthleteClick);
         Groups.insert(def.name, group);
         for (const FunctionButtonDef &b : def.buttons) {
@@ -60,7 +48,8 @@ void TNewMainForm::buildFunctionList() {
             button->setObjectName(b.name);
             button->setProperty("Tag", b.tag);
             button->setMinimumHeight(40);
-            button->installEventFilter(this);
+            bindNarrowList(button);
+            bind::onLeave(button, [this] { narrowListLeave(); });
             group->Grid->layout()->addWidget(button);
             connect(button, &QPushButton::clicked, this,
                     [this, button] { btnTestInterfaceClick(button); });
@@ -84,7 +73,8 @@ void TNewMainForm::buildFunctionList() {
     imgGameQRCode1->setFixedSize(116, 116);
     imgGameQRCode1->setScaledContents(true);
     imgGameQRCode1->setCursor(Qt::PointingHandCursor);
-    imgGameQRCode1->installEventFilter(this);
+    bindNarrowList(imgGameQRCode1);
+    bind::onDoubleClick(imgGameQRCode1, [this] { imgGameQRCode1DblClick(); });
     qr->addWidget(lbGameQRCode1);
     qr->addWidget(imgGameQRCode1);
     shown->addWidget(plGameQRCode);
@@ -102,16 +92,14 @@ void TNewMainForm::ArrangeFunctionGroups() {
         group->SetExpanded(false);
     }
     GroupSession s;
-    if (DM) {
-        s.kind = DM->UserFlag;
-        s.power = DM->UserPower;
-        s.coachEnroll = DM->EnableCoachEnroll != 0;
-        s.judgeEnroll = DM->EnableJudgeEnroll != 0;
-        s.schoolFunctions = DM->HasSchoolFunctions;
-        s.secondaryPlatform = DM->SecondaryPlatform;
-        s.schoolCoach = DM->IsSchoolCoach;
-        s.imPower = DM->IsImPower;
-    }
+    s.kind = m_dm.UserFlag;
+    s.power = m_dm.UserPower;
+    s.coachEnroll = m_dm.EnableCoachEnroll != 0;
+    s.judgeEnroll = m_dm.EnableJudgeEnroll != 0;
+    s.schoolFunctions = m_dm.HasSchoolFunctions;
+    s.secondaryPlatform = m_dm.SecondaryPlatform;
+    s.schoolCoach = m_dm.IsSchoolCoach;
+    s.imPower = m_dm.IsImPower;
     auto *shown = static_cast<QVBoxLayout *>(plFuncButtons->layout());
     int shownCount = 0;
     for (const GroupAction &a : arrangeFunctionGroups(s)) {
@@ -145,16 +133,14 @@ void TNewMainForm::ArrangeFunctionGroups() {
 }
 
 void TNewMainForm::UpdateFunctionButtons() {
-    if (!DM)
-        return;
     GroupSession s;
-    s.kind = DM->UserFlag;
-    s.power = DM->UserPower;
-    s.imPower = DM->IsImPower;
-    s.declareTime = DM->IsDeclareTime;
-    s.approveTime = DM->IsApproveTime;
-    s.publicTime = DM->IsPublicTime;
-    s.boneAgeTime = DM->IsBoneAgeTime;
+    s.kind = m_dm.UserFlag;
+    s.power = m_dm.UserPower;
+    s.imPower = m_dm.IsImPower;
+    s.declareTime = m_dm.IsDeclareTime;
+    s.approveTime = m_dm.IsApproveTime;
+    s.publicTime = m_dm.IsPublicTime;
+    s.boneAgeTime = m_dm.IsBoneAgeTime;
     for (const PeriodButtonState &state : periodButtonStates(s)) {
         QPushButton *button = Buttons.value(state.button);
         if (state.visibleProperty)
@@ -174,209 +160,4 @@ void TNewMainForm::gbAthleteClick(TFunctionGroup *group) {
         group->SetExpanded(true);
         OpenGroup = group;
     }
-}
-
-THostedForm *TNewMainForm::formFor(PageId page) const {
-    switch (page) {
-    case PageId::None:
-        return nullptr;
-    case PageId::Building:
-        return FrmBuilding;
-    case PageId::Home:
-        return FrmHome;
-    case PageId::InterfaceTest:
-        return FrmInterfaceTest;
-    case PageId::Personal:
-        return FrmPersonal;
-    case PageId::Athlete:
-        return FrmAthlete;
-    case PageId::Entry:
-        return FrmEntry;
-    case PageId::Staff:
-        return FrmStaff;
-    case PageId::Para:
-        return FrmPara;
-    case PageId::Total:
-        return FrmTotal;
-    case PageId::SchoolPara:
-        return FrmSchoolPara;
-    case PageId::Result:
-        return FrmResult;
-    }
-    return nullptr;
-}
-
-void TNewMainForm::hostPage(THostedForm *form) {
-    CurrentPageLayout = form ? form->LayoutForm : nullptr;
-    if (!form)
-        return;
-    form->SetCloseHandler([this] { HostedPageCloseClick(); });
-    if (!CurrentPageLayout)
-        return;
-    if (CurrentPageLayout->parentWidget() != RectForm) {
-        CurrentPageLayout->setParent(RectForm);
-        RectForm->layout()->addWidget(CurrentPageLayout);
-    }
-    CurrentPageLayout->show();
-}
-
-void TNewMainForm::btnTestInterfaceClick(QWidget *pressed) {
-    if (CurrentPageLayout)
-        CurrentPageLayout->hide();
-    if (CurrentButton)
-        CurrentButton->setEnabled(true);
-    CurrentButton = pressed;
-    if (pressed)
-        pressed->setEnabled(false);
-    ClearGameQRCode();
-    SwitchContext c;
-    c.tag = pressed ? pressed->property("Tag").toInt() : 0;
-    c.hint = pressed ? pressed->property("Hint").toString() : QString();
-    if (DM) {
-        c.kind = DM->UserFlag;
-        c.power = DM->UserPower;
-        c.staffId = DM->StaffID;
-        c.schoolId = DM->SchoolID;
-        c.schoolName = DM->SchoolName;
-    }
-    HomePageShown = false;
-    if (ScreenSize.width() < 1200)
-        VBFuncList->setVisible(functionListVisibleOnNarrowScreen(c.tag));
-    const PageOpening opening = pageOpeningFor(c);
-    if (opening.page == PageId::None)
-        return;
-    hostPage(formFor(opening.page));
-    for (const PageCall &call : opening.calls)
-        runPageCall(call, pressed);
-    HomePageShown = opening.homeShown;
-}
-
-void TNewMainForm::runPageCall(const PageCall &call, QWidget *pressed) {
-    const QVariantList &a = call.args;
-    auto i = [&a](int n) { return a.at(n).toInt(); };
-    auto s = [&a](int n) { return a.at(n).toString(); };
-    auto b = [&a](int n) { return a.at(n).toBool(); };
-    switch (call.op) {
-    case PageOp::RefreshHome:
-        FrmHome->RefreshHome(pressed);
-        break;
-    case PageOp::UpdateFunctionButtons:
-        UpdateFunctionButtons();
-        break;
-    case PageOp::FitnessModule:
-        // The registration-control module shows its own window; without it the home page stays.
-        if (FrmMainForm && !FrmMainForm->EnrollModule.IsLoaded())
-            FrmMainForm->LoadEnrollModule();
-        break;
-    case PageOp::InterfaceSetWorkStartCallback:
-        FrmInterfaceTest->SetWorkStartCallback([this] { OnWorkStart(); });
-        break;
-    case PageOp::InterfaceSetWorkEndCallback:
-        FrmInterfaceTest->SetWorkEndCallback([this] { OnWorkEnd(); });
-        break;
-    case PageOp::InterfaceShowPanel:
-        FrmInterfaceTest->ShowInterfacePanel();
-        break;
-    case PageOp::PersonalInit:
-        FrmPersonal->InitPersonalPage(pressed);
-        break;
-    case PageOp::AthleteOpenPage:
-        FrmAthlete->OpenPage(i(0), s(1), i(2), i(3), s(4), b(5), b(6), b(7), i(8), i(9));
-        break;
-    case PageOp::AthleteSetBatchEditAllowed:
-        FrmAthlete->SetBatchEditAllowed(b(0));
-        break;
-    case PageOp::AthleteSetSystemKind:
-        FrmAthlete->SetSystemKind(i(0));
-        break;
-    case PageOp::AthleteApplyPageMode:
-        FrmAthlete->ApplyPageMode(nullptr);
-        break;
-    case PageOp::EntryOpenPage:
-        FrmEntry->OpenPage(i(0), s(1), i(2), s(3), i(4), b(5));
-        break;
-    case PageOp::EntryOpenPageEx:
-        FrmEntry->OpenPageEx(i(0), s(1), i(2), s(3), i(4), b(5), i(6));
-        break;
-    case PageOp::EntryApplyPageMode:
-        FrmEntry->ApplyPageMode();
-        break;
-    case PageOp::StaffOpenPage:
-        FrmStaff->OpenPage(i(0), s(1), i(2), i(3), s(4));
-        break;
-    case PageOp::StaffOpenPageWithFlags:
-        FrmStaff->OpenPageWithFlags(i(0), s(1), i(2), i(3), s(4), b(5));
-        break;
-    case PageOp::StaffOpenPageQuery:
-        FrmStaff->OpenPageQuery(i(0), s(1), i(2), i(3), s(4), b(5), b(6), i(7));
-        break;
-    case PageOp::StaffSetSchool:
-        FrmStaff->SetSchool(s(0), s(1));
-        break;
-    case PageOp::StaffApplyPageMode:
-        FrmStaff->ApplyPageMode(nullptr);
-        break;
-    case PageOp::ResetPendingRulesGame:
-        if (DM)
-            DM->PendingRulesGameID = 0;
-        break;
-    case PageOp::ParaSetParaMode:
-        FrmPara->SetParaMode(i(0));
-        break;
-    case PageOp::ParaInitParaForm:
-        FrmPara->InitParaForm(nullptr);
-        break;
-    case PageOp::TotalOpenAthleteStatistics:
-        FrmTotal->OpenAthleteStatistics();
-        break;
-    case PageOp::SchoolParaInit:
-        FrmSchoolPara->InitSchoolPara(nullptr);
-        break;
-    case PageOp::ResultSetNoticeCategory:
-        FrmResult->SetNoticeCategory(i(0));
-        break;
-    case PageOp::ResultOpenNoticesManage:
-        FrmResult->OpenNoticesManage();
-        break;
-    case PageOp::ResultOpenNoticesQuery:
-        FrmResult->OpenNoticesQuery();
-        break;
-    case PageOp::ResultOpenResultDocManage:
-        FrmResult->OpenResultDocManage();
-        break;
-    case PageOp::ResultOpenResultDocQuery:
-        FrmResult->OpenResultDocQuery();
-        break;
-    case PageOp::ResultOpenLiveResults:
-        FrmResult->OpenLiveResults();
-        break;
-    case PageOp::ResultOpenBoneAgeVerification:
-        FrmResult->OpenBoneAgeVerification();
-        break;
-    case PageOp::ResultOpenEntryVerification:
-        FrmResult->OpenEntryVerification();
-        break;
-    }
-}
-
-void TNewMainForm::HideAllPages() {
-    for (THostedForm *form : std::initializer_list<THostedForm *>{
-             FrmAthlete, FrmEntry, FrmResult, FrmPara, FrmPersonal, FrmStaff, FrmSchoolPara,
-             FrmInterfaceTest, FrmHome, FrmTotal})
-        if (form && form->LayoutForm)
-            form->LayoutForm->hide();
-}
-
-void TNewMainForm::OpenGameRules(int gameId) {
-    if (CurrentPageLayout)
-        CurrentPageLayout->hide();
-    if (CurrentButton)
-        CurrentButton->setEnabled(true);
-    CurrentButton = Buttons.value("btnGame_Rules");
-    CurrentButton->setEnabled(false);
-    if (DM)
-        DM->PendingRulesGameID = gameId;
-    hostPage(FrmPara);
-    FrmPara->SetParaMode(3);
-    FrmPara->InitParaForm(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "FunctionGroupTable.h"
 
+#include "UserKinds.h"
+
 namespace shell {
 
 const QList<FunctionGroupDef> &functionGroups() {
@@ -131,16 +133,16 @@ bool always(S) {
     return true;
 }
 bool p7(S s) {
-    return s.power == 7;
+    return s.power == UserPower::JudgeOffice;
 }
 bool notP7(S s) {
-    return s.power != 7;
+    return s.power != UserPower::JudgeOffice;
 }
 bool p9(S s) {
-    return s.power >= 9;
+    return s.power >= UserPower::Full;
 }
 bool below9(S s) {
-    return s.power < 9;
+    return s.power < UserPower::Full;
 }
 bool in(int p, std::initializer_list<int> set) {
     for (int v : set)
@@ -148,161 +150,184 @@ bool in(int p, std::initializer_list<int> set) {
             return true;
     return false;
 }
+// Powers 1, 3 and 4 (and 6, 9 and 2 in the lists) count only with the empowerment flag.
 // Game verification for organisation users: full power, or empowered checkers.
 bool verifyPower(S s) {
-    return s.power >= 9 || (in(s.power, {6, 3, 4}) && s.imPower);
+    return s.power >= UserPower::Full || (in(s.power, {6, 3, 4}) && s.imPower);
 }
 bool resultPower(S s) {
-    return s.power >= 9 || s.power == 2 || (in(s.power, {6, 1}) && s.imPower);
+    return s.power >= UserPower::Full || s.power == UserPower::Unit ||
+           (in(s.power, {6, 1}) && s.imPower);
 }
 bool livePower(S s) {
-    return s.power >= 99 || (in(s.power, {9, 2, 1, 6}) && s.imPower);
+    return s.power >= UserPower::System || (in(s.power, {9, 2, 1, 6}) && s.imPower);
 }
 bool secondary(S s) {
     return s.secondaryPlatform;
 }
 bool unitReport(S s) {
-    return s.power >= 9 || s.power == 6 || s.power == 7;
+    return s.power >= UserPower::Full || s.power == UserPower::Manager ||
+           s.power == UserPower::JudgeOffice;
 }
 bool unitVerify(S s) {
-    return s.power >= 9 || in(s.power, {6, 3, 4});
+    return s.power >= UserPower::Full || in(s.power, {6, 3, 4});
 }
 bool schoolQuery22(S s) {
-    return s.schoolFunctions && s.power >= 6 && s.power != 7;
+    return s.schoolFunctions && s.power >= UserPower::Manager && s.power != UserPower::JudgeOffice;
 }
 
 // Each row applies when the user kind matches and its guard holds; rows run in this order.
 const GroupRule kRules[] = {
     // Declaring unit.
-    {20, always, GroupOp::ShowGroup, "gbAthlete"},
-    {20, always, GroupOp::ShowGroup, "gbGameEntry"},
-    {20, [](S s) { return s.coachEnroll && (s.power == 6 || s.power >= 8); }, GroupOp::ShowGroup,
-     "gbCoach_Manage"},
-    {20, [](S s) { return s.judgeEnroll && s.power >= 6; }, GroupOp::ShowGroup, "gbJudge_Manage"},
-    {20, always, GroupOp::Enable, "btnJudge_Recommend"},
-    {20, always, GroupOp::Disable, "btnJudge_Duty"},
-    {20, p9, GroupOp::ShowGroup, "gbUserPara"},
-    {20, p9, GroupOp::HideButton, "btnPara"},
-    {20, [](S s) { return s.schoolFunctions; }, GroupOp::ShowGroup, "gbSchoolQuery"},
-    {20, [](S s) { return s.schoolFunctions; }, GroupOp::HideButton, "btnSchool_Para_Manage"},
-    {20, always, GroupOp::HideButton, "btnJudge_Para"},
-    {20, p7, GroupOp::Disable, "btnAthlete_Game"},
-    {20, p7, GroupOp::Disable, "btnAthlete_Entry"},
-    {20, p7, GroupOp::Disable, "btnStaff_Game"},
-    {20, p7, GroupOp::Disable, "btnStaff_Entry"},
-    {20, notP7, GroupOp::Enable, "btnAthlete_Game"},
-    {20, notP7, GroupOp::Enable, "btnAthlete_Entry"},
-    {20, notP7, GroupOp::Enable, "btnStaff_Game"},
-    {20, notP7, GroupOp::Enable, "btnStaff_Entry"},
-    {20, [](S s) { return s.power < 2 || s.power == 7; }, GroupOp::HideButton, "btnApprove_School"},
-    {20, [](S s) { return s.power < 2 || s.power == 7; }, GroupOp::HideButton, "btnApprove_Unit"},
-    {20, [](S s) { return s.power < 2 || s.power == 7; }, GroupOp::HideButton, "btnUnit_Para"},
-    {20, [](S s) { return !(s.power < 2 || s.power == 7); }, GroupOp::ShowButton,
-     "btnApprove_School"},
-    {20, [](S s) { return !(s.power < 2 || s.power == 7); }, GroupOp::ShowButton,
-     "btnApprove_Unit"},
-    {20, [](S s) { return !(s.power < 2 || s.power == 7); }, GroupOp::ShowButton, "btnUnit_Para"},
-    {20, secondary, GroupOp::ShowGroup, "gbGameUnit"},
-    {20, [](S s) { return s.secondaryPlatform && unitReport(s); }, GroupOp::Enable,
-     "btnGame_Report_Unit"},
-    {20, [](S s) { return s.secondaryPlatform && !unitReport(s); }, GroupOp::Disable,
-     "btnGame_Report_Unit"},
-    {20, [](S s) { return s.secondaryPlatform && s.power >= 9; }, GroupOp::Enable,
-     "btnGame_Rules_Unit"},
-    {20, [](S s) { return s.secondaryPlatform && s.power < 9; }, GroupOp::Disable,
-     "btnGame_Rules_Unit"},
-    {20, [](S s) { return s.secondaryPlatform && unitVerify(s); }, GroupOp::Enable,
-     "btnGame_Verify_Unit"},
-    {20, [](S s) { return s.secondaryPlatform && !unitVerify(s); }, GroupOp::Disable,
-     "btnGame_Verify_Unit"},
-    {20, secondary, GroupOp::Disable, "btnGame_IRS_Unit"},
-    {20, always, GroupOp::Expand, "gbAthlete"},
+    {UserKind::DeclaringUnit, always, GroupOp::ShowGroup, "gbAthlete"},
+    {UserKind::DeclaringUnit, always, GroupOp::ShowGroup, "gbGameEntry"},
+    {UserKind::DeclaringUnit,
+     [](S s) { return s.coachEnroll && (s.power == UserPower::Manager || s.power >= 8); },
+     GroupOp::ShowGroup, "gbCoach_Manage"},
+    {UserKind::DeclaringUnit, [](S s) { return s.judgeEnroll && s.power >= UserPower::Manager; },
+     GroupOp::ShowGroup, "gbJudge_Manage"},
+    {UserKind::DeclaringUnit, always, GroupOp::Enable, "btnJudge_Recommend"},
+    {UserKind::DeclaringUnit, always, GroupOp::Disable, "btnJudge_Duty"},
+    {UserKind::DeclaringUnit, p9, GroupOp::ShowGroup, "gbUserPara"},
+    {UserKind::DeclaringUnit, p9, GroupOp::HideButton, "btnPara"},
+    {UserKind::DeclaringUnit, [](S s) { return s.schoolFunctions; }, GroupOp::ShowGroup,
+     "gbSchoolQuery"},
+    {UserKind::DeclaringUnit, [](S s) { return s.schoolFunctions; }, GroupOp::HideButton,
+     "btnSchool_Para_Manage"},
+    {UserKind::DeclaringUnit, always, GroupOp::HideButton, "btnJudge_Para"},
+    {UserKind::DeclaringUnit, p7, GroupOp::Disable, "btnAthlete_Game"},
+    {UserKind::DeclaringUnit, p7, GroupOp::Disable, "btnAthlete_Entry"},
+    {UserKind::DeclaringUnit, p7, GroupOp::Disable, "btnStaff_Game"},
+    {UserKind::DeclaringUnit, p7, GroupOp::Disable, "btnStaff_Entry"},
+    {UserKind::DeclaringUnit, notP7, GroupOp::Enable, "btnAthlete_Game"},
+    {UserKind::DeclaringUnit, notP7, GroupOp::Enable, "btnAthlete_Entry"},
+    {UserKind::DeclaringUnit, notP7, GroupOp::Enable, "btnStaff_Game"},
+    {UserKind::DeclaringUnit, notP7, GroupOp::Enable, "btnStaff_Entry"},
+    {UserKind::DeclaringUnit,
+     [](S s) { return s.power < UserPower::Unit || s.power == UserPower::JudgeOffice; },
+     GroupOp::HideButton, "btnApprove_School"},
+    {UserKind::DeclaringUnit,
+     [](S s) { return s.power < UserPower::Unit || s.power == UserPower::JudgeOffice; },
+     GroupOp::HideButton, "btnApprove_Unit"},
+    {UserKind::DeclaringUnit,
+     [](S s) { return s.power < UserPower::Unit || s.power == UserPower::JudgeOffice; },
+     GroupOp::HideButton, "btnUnit_Para"},
+    {UserKind::DeclaringUnit,
+     [](S s) { return !(s.power < UserPower::Unit || s.power == UserPower::JudgeOffice); },
+     GroupOp::ShowButton, "btnApprove_School"},
+    {UserKind::DeclaringUnit,
+     [](S s) { return !(s.power < UserPower::Unit || s.power == UserPower::JudgeOffice); },
+     GroupOp::ShowButton, "btnApprove_Unit"},
+    {UserKind::DeclaringUnit,
+     [](S s) { return !(s.power < UserPower::Unit || s.power == UserPower::JudgeOffice); },
+     GroupOp::ShowButton, "btnUnit_Para"},
+    {UserKind::DeclaringUnit, secondary, GroupOp::ShowGroup, "gbGameUnit"},
+    {UserKind::DeclaringUnit, [](S s) { return s.secondaryPlatform && unitReport(s); },
+     GroupOp::Enable, "btnGame_Report_Unit"},
+    {UserKind::DeclaringUnit, [](S s) { return s.secondaryPlatform && !unitReport(s); },
+     GroupOp::Disable, "btnGame_Report_Unit"},
+    {UserKind::DeclaringUnit, [](S s) { return s.secondaryPlatform && s.power >= UserPower::Full; },
+     GroupOp::Enable, "btnGame_Rules_Unit"},
+    {UserKind::DeclaringUnit, [](S s) { return s.secondaryPlatform && s.power < UserPower::Full; },
+     GroupOp::Disable, "btnGame_Rules_Unit"},
+    {UserKind::DeclaringUnit, [](S s) { return s.secondaryPlatform && unitVerify(s); },
+     GroupOp::Enable, "btnGame_Verify_Unit"},
+    {UserKind::DeclaringUnit, [](S s) { return s.secondaryPlatform && !unitVerify(s); },
+     GroupOp::Disable, "btnGame_Verify_Unit"},
+    {UserKind::DeclaringUnit, secondary, GroupOp::Disable, "btnGame_IRS_Unit"},
+    {UserKind::DeclaringUnit, always, GroupOp::Expand, "gbAthlete"},
 
     // Organisation management.
-    {22, notP7, GroupOp::ShowGroup, "gbAthlete_Manage"},
-    {22, [](S s) { return s.coachEnroll && s.power != 7; }, GroupOp::ShowGroup, "gbCoach_Manage"},
-    {22, [](S s) { return s.judgeEnroll; }, GroupOp::ShowGroup, "gbJudge_Manage"},
-    {22, always, GroupOp::Disable, "btnJudge_Recommend"},
-    {22, always, GroupOp::Enable, "btnJudge_Duty"},
-    {22, always, GroupOp::ShowGroup, "gbGameManage"},
-    {22, schoolQuery22, GroupOp::ShowGroup, "gbSchoolQuery"},
-    {22, [](S s) { return schoolQuery22(s) && s.power >= 9; }, GroupOp::ShowButton,
-     "btnSchool_Para_Manage"},
-    {22, [](S s) { return schoolQuery22(s) && s.power < 9; }, GroupOp::HideButton,
-     "btnSchool_Para_Manage"},
-    {22, p9, GroupOp::ShowGroup, "gbUserPara"},
-    {22, always, GroupOp::ShowButton, "btnPara"},
-    {22, always, GroupOp::ShowButton, "btnJudge_Para"},
-    {22, notP7, GroupOp::Enable, "btnGame_Athlete"},
-    {22, p7, GroupOp::Disable, "btnGame_Athlete"},
-    {22, notP7, GroupOp::Enable, "btnGame_Staff"},
-    {22, p7, GroupOp::Disable, "btnGame_Staff"},
-    {22, [](S s) { return s.power >= 9 || s.power == 6; }, GroupOp::Enable, "btnGame_Entry_Report"},
-    {22, [](S s) { return !(s.power >= 9 || s.power == 6); }, GroupOp::Disable,
-     "btnGame_Entry_Report"},
-    {22, p9, GroupOp::Enable, "btnGame_Rules"},
-    {22, below9, GroupOp::Disable, "btnGame_Rules"},
-    {22, verifyPower, GroupOp::Enable, "btnGame_Verify"},
-    {22, [](S s) { return !verifyPower(s); }, GroupOp::Disable, "btnGame_Verify"},
-    {22, resultPower, GroupOp::Enable, "btnGame_Result_IRS"},
-    {22, [](S s) { return !resultPower(s); }, GroupOp::Disable, "btnGame_Result_IRS"},
-    {22, livePower, GroupOp::ShowButton, "btnGame_VRS"},
-    {22, [](S s) { return !livePower(s); }, GroupOp::HideButton, "btnGame_VRS"},
-    {22, always, GroupOp::Enable, "btnStaff_Game"},
-    {22, always, GroupOp::Enable, "btnStaff_Entry"},
-    {22, p7, GroupOp::Expand, "gbJudge_Manage"},
-    {22, notP7, GroupOp::Expand, "gbAthlete_Manage"},
+    {UserKind::OrgManager, notP7, GroupOp::ShowGroup, "gbAthlete_Manage"},
+    {UserKind::OrgManager, [](S s) { return s.coachEnroll && s.power != UserPower::JudgeOffice; },
+     GroupOp::ShowGroup, "gbCoach_Manage"},
+    {UserKind::OrgManager, [](S s) { return s.judgeEnroll; }, GroupOp::ShowGroup, "gbJudge_Manage"},
+    {UserKind::OrgManager, always, GroupOp::Disable, "btnJudge_Recommend"},
+    {UserKind::OrgManager, always, GroupOp::Enable, "btnJudge_Duty"},
+    {UserKind::OrgManager, always, GroupOp::ShowGroup, "gbGameManage"},
+    {UserKind::OrgManager, schoolQuery22, GroupOp::ShowGroup, "gbSchoolQuery"},
+    {UserKind::OrgManager, [](S s) { return schoolQuery22(s) && s.power >= UserPower::Full; },
+     GroupOp::ShowButton, "btnSchool_Para_Manage"},
+    {UserKind::OrgManager, [](S s) { return schoolQuery22(s) && s.power < UserPower::Full; },
+     GroupOp::HideButton, "btnSchool_Para_Manage"},
+    {UserKind::OrgManager, p9, GroupOp::ShowGroup, "gbUserPara"},
+    {UserKind::OrgManager, always, GroupOp::ShowButton, "btnPara"},
+    {UserKind::OrgManager, always, GroupOp::ShowButton, "btnJudge_Para"},
+    {UserKind::OrgManager, notP7, GroupOp::Enable, "btnGame_Athlete"},
+    {UserKind::OrgManager, p7, GroupOp::Disable, "btnGame_Athlete"},
+    {UserKind::OrgManager, notP7, GroupOp::Enable, "btnGame_Staff"},
+    {UserKind::OrgManager, p7, GroupOp::Disable, "btnGame_Staff"},
+    {UserKind::OrgManager,
+     [](S s) { return s.power >= UserPower::Full || s.power == UserPower::Manager; },
+     GroupOp::Enable, "btnGame_Entry_Report"},
+    {UserKind::OrgManager,
+     [](S s) { return !(s.power >= UserPower::Full || s.power == UserPower::Manager); },
+     GroupOp::Disable, "btnGame_Entry_Report"},
+    {UserKind::OrgManager, p9, GroupOp::Enable, "btnGame_Rules"},
+    {UserKind::OrgManager, below9, GroupOp::Disable, "btnGame_Rules"},
+    {UserKind::OrgManager, verifyPower, GroupOp::Enable, "btnGame_Verify"},
+    {UserKind::OrgManager, [](S s) { return !verifyPower(s); }, GroupOp::Disable, "btnGame_Verify"},
+    {UserKind::OrgManager, resultPower, GroupOp::Enable, "btnGame_Result_IRS"},
+    {UserKind::OrgManager, [](S s) { return !resultPower(s); }, GroupOp::Disable,
+     "btnGame_Result_IRS"},
+    {UserKind::OrgManager, livePower, GroupOp::ShowButton, "btnGame_VRS"},
+    {UserKind::OrgManager, [](S s) { return !livePower(s); }, GroupOp::HideButton, "btnGame_VRS"},
+    {UserKind::OrgManager, always, GroupOp::Enable, "btnStaff_Game"},
+    {UserKind::OrgManager, always, GroupOp::Enable, "btnStaff_Entry"},
+    {UserKind::OrgManager, p7, GroupOp::Expand, "gbJudge_Manage"},
+    {UserKind::OrgManager, notP7, GroupOp::Expand, "gbAthlete_Manage"},
 
     // Coach.
-    {23, [](S s) { return s.schoolCoach; }, GroupOp::ShowGroup, "gbSchool"},
-    {23, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnSchool_Athlete_Enroll"},
-    {23, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnSchool_Coach"},
-    {23, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnSchool_Total"},
-    {23, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnSchool_User"},
-    {23, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnSchool_Evaluate"},
-    {23, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnSchool_Para"},
-    {23, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnAthlete_Enroll"},
-    {23, always, GroupOp::ShowGroup, "gbCoach_Judge"},
-    {23, always, GroupOp::ShowGroup, "gbGameEntry"},
-    {23, always, GroupOp::Disable, "btnStaff_Game"},
-    {23, always, GroupOp::Disable, "btnStaff_Entry"},
-    {23, always, GroupOp::Expand, "gbGameEntry"},
+    {UserKind::Coach, [](S s) { return s.schoolCoach; }, GroupOp::ShowGroup, "gbSchool"},
+    {UserKind::Coach, [](S s) { return s.schoolCoach; }, GroupOp::Disable,
+     "btnSchool_Athlete_Enroll"},
+    {UserKind::Coach, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnSchool_Coach"},
+    {UserKind::Coach, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnSchool_Total"},
+    {UserKind::Coach, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnSchool_User"},
+    {UserKind::Coach, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnSchool_Evaluate"},
+    {UserKind::Coach, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnSchool_Para"},
+    {UserKind::Coach, [](S s) { return s.schoolCoach; }, GroupOp::Disable, "btnAthlete_Enroll"},
+    {UserKind::Coach, always, GroupOp::ShowGroup, "gbCoach_Judge"},
+    {UserKind::Coach, always, GroupOp::ShowGroup, "gbGameEntry"},
+    {UserKind::Coach, always, GroupOp::Disable, "btnStaff_Game"},
+    {UserKind::Coach, always, GroupOp::Disable, "btnStaff_Entry"},
+    {UserKind::Coach, always, GroupOp::Expand, "gbGameEntry"},
 
     // Competing unit.
-    {24, always, GroupOp::ShowGroup, "gbGameEntry"},
-    {24, p9, GroupOp::ShowGroup, "gbUserPara"},
-    {24, p9, GroupOp::HideButton, "btnPara"},
-    {24, always, GroupOp::Enable, "btnStaff_Game"},
-    {24, always, GroupOp::Enable, "btnStaff_Entry"},
-    {24, always, GroupOp::Expand, "gbGameEntry"},
+    {UserKind::CompetingUnit, always, GroupOp::ShowGroup, "gbGameEntry"},
+    {UserKind::CompetingUnit, p9, GroupOp::ShowGroup, "gbUserPara"},
+    {UserKind::CompetingUnit, p9, GroupOp::HideButton, "btnPara"},
+    {UserKind::CompetingUnit, always, GroupOp::Enable, "btnStaff_Game"},
+    {UserKind::CompetingUnit, always, GroupOp::Enable, "btnStaff_Entry"},
+    {UserKind::CompetingUnit, always, GroupOp::Expand, "gbGameEntry"},
 
     // Registered judge, parent.
-    {27, always, GroupOp::ShowGroup, "gbCoach_Judge"},
-    {27, always, GroupOp::Expand, "gbCoach_Judge"},
-    {29, always, GroupOp::ShowGroup, "gbGameEntry"},
+    {UserKind::Judge, always, GroupOp::ShowGroup, "gbCoach_Judge"},
+    {UserKind::Judge, always, GroupOp::Expand, "gbCoach_Judge"},
+    {UserKind::Parent, always, GroupOp::ShowGroup, "gbGameEntry"},
 
     // Sports school.
-    {30, always, GroupOp::ShowGroup, "gbSchool"},
-    {30, always, GroupOp::ShowGroup, "gbGameEntry"},
-    {30, always, GroupOp::Disable, "btnAthlete_Game"},
-    {30, always, GroupOp::Enable, "btnStaff_Game"},
-    {30, always, GroupOp::Enable, "btnStaff_Entry"},
-    {30, below9, GroupOp::Disable, "btnSchool_Para"},
-    {30, below9, GroupOp::Disable, "btnSchool_User"},
-    {30, p9, GroupOp::Enable, "btnSchool_Para"},
-    {30, p9, GroupOp::Enable, "btnSchool_User"},
-    {30, always, GroupOp::Expand, "gbSchool"},
+    {UserKind::SportsSchool, always, GroupOp::ShowGroup, "gbSchool"},
+    {UserKind::SportsSchool, always, GroupOp::ShowGroup, "gbGameEntry"},
+    {UserKind::SportsSchool, always, GroupOp::Disable, "btnAthlete_Game"},
+    {UserKind::SportsSchool, always, GroupOp::Enable, "btnStaff_Game"},
+    {UserKind::SportsSchool, always, GroupOp::Enable, "btnStaff_Entry"},
+    {UserKind::SportsSchool, below9, GroupOp::Disable, "btnSchool_Para"},
+    {UserKind::SportsSchool, below9, GroupOp::Disable, "btnSchool_User"},
+    {UserKind::SportsSchool, p9, GroupOp::Enable, "btnSchool_Para"},
+    {UserKind::SportsSchool, p9, GroupOp::Enable, "btnSchool_User"},
+    {UserKind::SportsSchool, always, GroupOp::Expand, "gbSchool"},
 
     // County or second-level declaring unit.
-    {34, always, GroupOp::ShowGroup, "gbAthlete_Unit"},
-    {34, always, GroupOp::ShowGroup, "gbGameEntry"},
-    {34, p9, GroupOp::ShowGroup, "gbUserPara"},
-    {34, p9, GroupOp::HideButton, "btnPara"},
-    {34, always, GroupOp::Enable, "btnStaff_Game"},
-    {34, always, GroupOp::Enable, "btnStaff_Entry"},
-    {34, always, GroupOp::Expand, "gbAthlete_Unit"},
-    {34, always, GroupOp::HideButton, "btnApprove_School"},
-    {34, always, GroupOp::HideButton, "btnApprove_Unit"},
+    {UserKind::CountyUnit, always, GroupOp::ShowGroup, "gbAthlete_Unit"},
+    {UserKind::CountyUnit, always, GroupOp::ShowGroup, "gbGameEntry"},
+    {UserKind::CountyUnit, p9, GroupOp::ShowGroup, "gbUserPara"},
+    {UserKind::CountyUnit, p9, GroupOp::HideButton, "btnPara"},
+    {UserKind::CountyUnit, always, GroupOp::Enable, "btnStaff_Game"},
+    {UserKind::CountyUnit, always, GroupOp::Enable, "btnStaff_Entry"},
+    {UserKind::CountyUnit, always, GroupOp::Expand, "gbAthlete_Unit"},
+    {UserKind::CountyUnit, always, GroupOp::HideButton, "btnApprove_School"},
+    {UserKind::CountyUnit, always, GroupOp::HideButton, "btnApprove_Unit"},
 
     {AnyKind, always, GroupOp::ShowGroup, "gbNotice"},
 };
@@ -320,10 +345,13 @@ const PeriodRule kPeriodRules[] = {
     {"btnAthleteApprove", false, [](S s) { return s.declareTime || s.approveTime; }},
     {"btnQueryPublic", false, [](S s) { return s.publicTime; }},
     {"btnVerifyBoneage", false, [](S s) { return s.boneAgeTime; }},
-    {"btnGame_Verify", false, [](S s) { return s.kind == 22 && verifyPower(s); }},
+    {"btnGame_Verify", false, [](S s) { return s.kind == UserKind::OrgManager && verifyPower(s); }},
     {"btnGame_Result_IRS", false,
-     [](S s) { return (s.kind == 22 && resultPower(s)) || (s.kind == 27 && s.power >= 6); }},
-    {"btnGame_VRS", true, [](S s) { return s.kind == 22 && livePower(s); }},
+     [](S s) {
+         return (s.kind == UserKind::OrgManager && resultPower(s)) ||
+                (s.kind == UserKind::Judge && s.power >= UserPower::Manager);
+     }},
+    {"btnGame_VRS", true, [](S s) { return s.kind == UserKind::OrgManager && livePower(s); }},
 };
 
 } // namespace

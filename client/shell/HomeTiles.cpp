@@ -1,5 +1,7 @@
 #include "HomeTiles.h"
 
+#include "UserKinds.h"
+
 #include <initializer_list>
 
 namespace shell {
@@ -230,70 +232,70 @@ constexpr const char *kUnitFilter = " a.fType in (0,8) ";
 constexpr const char *kCountyFilter = " a.fType in (0,2,8) ";
 
 const SequenceRow kSequence[] = {
-    {20, Who::NotP7, Gate::Declare, 1, Need::Always, kUnitFilter},
-    {20, Who::NotP7, Gate::Declare, 2, Need::Count, kUnitFilter},
-    {20, Who::NotP7, Gate::Declare, 3, Need::Count},
-    {20, Who::NotP7, Gate::Declare, 4, Need::Count},
-    {20, Who::NotP7, Gate::ConfirmOnly, 5, Need::Always},
-    {20, Who::NotP7, Gate::NeitherPeriod, 6, Need::Always},
-    {20, Who::NotP7, Gate::Approve, 7, Need::Count},
-    {20, Who::NotP7, Gate::None, 8, Need::Count},
-    {20, Who::NotP7, Gate::None, 11, Need::Count},
-    {20, Who::NotP7, Gate::None, 12, Need::Count},
-    {20, Who::NotP7, Gate::None, 13, Need::Count},
-    {20, Who::NotP7, Gate::None, 14, Need::Count},
-    {20, Who::NotP7, Gate::None, 15, Need::CountP9},
-    {20, Who::NotP7, Gate::None, 17, Need::CountP6Not7},
-    {20, Who::NotP7, Gate::None, 18, Need::CountP6},
-    {20, Who::NotP7, Gate::None, 19, Need::Count},
-    {20, Who::NotP7, Gate::None, 20, Need::Count},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::Declare, 1, Need::Always, kUnitFilter},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::Declare, 2, Need::Count, kUnitFilter},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::Declare, 3, Need::Count},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::Declare, 4, Need::Count},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::ConfirmOnly, 5, Need::Always},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::NeitherPeriod, 6, Need::Always},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::Approve, 7, Need::Count},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::None, 8, Need::Count},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::None, 11, Need::Count},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::None, 12, Need::Count},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::None, 13, Need::Count},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::None, 14, Need::Count},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::None, 15, Need::CountP9},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::None, 17, Need::CountP6Not7},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::None, 18, Need::CountP6},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::None, 19, Need::Count},
+    {UserKind::DeclaringUnit, Who::NotP7, Gate::None, 20, Need::Count},
 
-    {34, Who::NotP7, Gate::None, 1, Need::Always, kCountyFilter},
-    {34, Who::NotP7, Gate::None, 2, Need::Count, kCountyFilter},
-    {34, Who::NotP7, Gate::Declare, 3, Need::Count},
-    {34, Who::NotP7, Gate::Declare, 4, Need::Count},
-    {34, Who::NotP7, Gate::Approve, 7, Need::Count},
-    {34, Who::NotP7, Gate::None, 8, Need::Count},
-    {34, Who::NotP7, Gate::None, 14, Need::Count},
-    {34, Who::NotP7, Gate::None, 15, Need::CountP9},
-    {34, Who::NotP7, Gate::None, 19, Need::Count},
+    {UserKind::CountyUnit, Who::NotP7, Gate::None, 1, Need::Always, kCountyFilter},
+    {UserKind::CountyUnit, Who::NotP7, Gate::None, 2, Need::Count, kCountyFilter},
+    {UserKind::CountyUnit, Who::NotP7, Gate::Declare, 3, Need::Count},
+    {UserKind::CountyUnit, Who::NotP7, Gate::Declare, 4, Need::Count},
+    {UserKind::CountyUnit, Who::NotP7, Gate::Approve, 7, Need::Count},
+    {UserKind::CountyUnit, Who::NotP7, Gate::None, 8, Need::Count},
+    {UserKind::CountyUnit, Who::NotP7, Gate::None, 14, Need::Count},
+    {UserKind::CountyUnit, Who::NotP7, Gate::None, 15, Need::CountP9},
+    {UserKind::CountyUnit, Who::NotP7, Gate::None, 19, Need::Count},
 
-    {20, Who::P7, Gate::None, 18, Need::Count},
-    {20, Who::P7, Gate::None, 19, Need::Count},
-    {20, Who::P7, Gate::None, 20, Need::Count},
+    {UserKind::DeclaringUnit, Who::P7, Gate::None, 18, Need::Count},
+    {UserKind::DeclaringUnit, Who::P7, Gate::None, 19, Need::Count},
+    {UserKind::DeclaringUnit, Who::P7, Gate::None, 20, Need::Count},
 
-    {22, Who::NotP7, Gate::None, 21, Need::Always},
-    {22, Who::NotP7, Gate::Approve, 22, Need::CountP6},
-    {22, Who::NotP7, Gate::Approve, 23, Need::CountP6},
-    {22, Who::NotP7, Gate::Approve, 24, Need::CountP6},
-    {22, Who::NotP7, Gate::Approve, 25, Need::CountP6},
-    {22, Who::NotP7, Gate::None, 26, Need::CountP6},
-    {22, Who::NotP7, Gate::None, 10, Need::Count},
-    {22, Who::NotP7, Gate::None, 11, Need::Count},
-    {22, Who::NotP7, Gate::None, 12, Need::Count},
-    {22, Who::NotP7, Gate::None, 13, Need::Count},
-    {22, Who::NotP7, Gate::None, 15, Need::CountP9},
-    {22, Who::NotP7, Gate::None, 17, Need::CountP6},
-    {22, Who::NotP7, Gate::None, 18, Need::CountP6},
-    {22, Who::NotP7, Gate::None, 20, Need::Count},
+    {UserKind::OrgManager, Who::NotP7, Gate::None, 21, Need::Always},
+    {UserKind::OrgManager, Who::NotP7, Gate::Approve, 22, Need::CountP6},
+    {UserKind::OrgManager, Who::NotP7, Gate::Approve, 23, Need::CountP6},
+    {UserKind::OrgManager, Who::NotP7, Gate::Approve, 24, Need::CountP6},
+    {UserKind::OrgManager, Who::NotP7, Gate::Approve, 25, Need::CountP6},
+    {UserKind::OrgManager, Who::NotP7, Gate::None, 26, Need::CountP6},
+    {UserKind::OrgManager, Who::NotP7, Gate::None, 10, Need::Count},
+    {UserKind::OrgManager, Who::NotP7, Gate::None, 11, Need::Count},
+    {UserKind::OrgManager, Who::NotP7, Gate::None, 12, Need::Count},
+    {UserKind::OrgManager, Who::NotP7, Gate::None, 13, Need::Count},
+    {UserKind::OrgManager, Who::NotP7, Gate::None, 15, Need::CountP9},
+    {UserKind::OrgManager, Who::NotP7, Gate::None, 17, Need::CountP6},
+    {UserKind::OrgManager, Who::NotP7, Gate::None, 18, Need::CountP6},
+    {UserKind::OrgManager, Who::NotP7, Gate::None, 20, Need::Count},
 
-    {22, Who::P7, Gate::None, 18, Need::Count},
-    {22, Who::P7, Gate::None, 20, Need::Count},
+    {UserKind::OrgManager, Who::P7, Gate::None, 18, Need::Count},
+    {UserKind::OrgManager, Who::P7, Gate::None, 20, Need::Count},
 
-    {30, Who::P2orAtLeast6, Gate::None, 27, Need::Always},
-    {30, Who::P2orAtLeast6, Gate::None, 28, Need::Count},
-    {30, Who::Any, Gate::None, 29, Need::Count},
-    {30, Who::Any, Gate::None, 16, Need::CountP9},
-    {30, Who::Any, Gate::None, 8, Need::Count},
-    {30, Who::Any, Gate::None, 11, Need::Count},
-    {30, Who::Any, Gate::None, 19, Need::Count},
-    {30, Who::Any, Gate::None, 20, Need::Count},
+    {UserKind::SportsSchool, Who::P2orAtLeast6, Gate::None, 27, Need::Always},
+    {UserKind::SportsSchool, Who::P2orAtLeast6, Gate::None, 28, Need::Count},
+    {UserKind::SportsSchool, Who::Any, Gate::None, 29, Need::Count},
+    {UserKind::SportsSchool, Who::Any, Gate::None, 16, Need::CountP9},
+    {UserKind::SportsSchool, Who::Any, Gate::None, 8, Need::Count},
+    {UserKind::SportsSchool, Who::Any, Gate::None, 11, Need::Count},
+    {UserKind::SportsSchool, Who::Any, Gate::None, 19, Need::Count},
+    {UserKind::SportsSchool, Who::Any, Gate::None, 20, Need::Count},
 
-    {24, Who::Any, Gate::None, 8, Need::Count},
-    {24, Who::Any, Gate::None, 9, Need::Count},
-    {24, Who::Any, Gate::None, 11, Need::Count},
-    {24, Who::Any, Gate::None, 15, Need::CountP9},
-    {24, Who::Any, Gate::None, 19, Need::Count},
+    {UserKind::CompetingUnit, Who::Any, Gate::None, 8, Need::Count},
+    {UserKind::CompetingUnit, Who::Any, Gate::None, 9, Need::Count},
+    {UserKind::CompetingUnit, Who::Any, Gate::None, 11, Need::Count},
+    {UserKind::CompetingUnit, Who::Any, Gate::None, 15, Need::CountP9},
+    {UserKind::CompetingUnit, Who::Any, Gate::None, 19, Need::Count},
 };
 
 bool whoHolds(Who who, HS s) {
@@ -301,11 +303,11 @@ bool whoHolds(Who who, HS s) {
     case Who::Any:
         return true;
     case Who::P7:
-        return s.power == 7;
+        return s.power == UserPower::JudgeOffice;
     case Who::NotP7:
-        return s.power != 7;
+        return s.power != UserPower::JudgeOffice;
     case Who::P2orAtLeast6:
-        return s.power == 2 || s.power >= 6;
+        return s.power == UserPower::Unit || s.power >= UserPower::Manager;
     }
     return false;
 }
@@ -333,11 +335,11 @@ bool needHolds(Need need, int n, HS s) {
     case Need::Count:
         return n > 0;
     case Need::CountP6:
-        return n > 0 && s.power >= 6;
+        return n > 0 && s.power >= UserPower::Manager;
     case Need::CountP6Not7:
-        return n > 0 && s.power >= 6 && s.power != 7;
+        return n > 0 && s.power >= UserPower::Manager && s.power != UserPower::JudgeOffice;
     case Need::CountP9:
-        return n > 0 && s.power >= 9;
+        return n > 0 && s.power >= UserPower::Full;
     }
     return false;
 }
@@ -354,7 +356,7 @@ QString captionPart(const QString &part, int kind, const AnswerText &answer, con
     if (part == "#noticetotal")
         return answer(QStringLiteral("tonoticetotal"));
     const QString declareEnd = answer(QStringLiteral("declareend"));
-    if (part == "#decl" || (part == "#decl20" && kind == 20))
+    if (part == "#decl" || (part == "#decl20" && kind == UserKind::DeclaringUnit))
         return note("【申报截止日期:", declareEnd);
     if (part == "#decl20")
         return {};
@@ -392,8 +394,9 @@ HomeTile buildTile(const TileDef &def, const SequenceRow &row, HS s, const Answe
         tile.hint = answer(QString::fromLatin1(def.hint));
         break;
     case HintRule::UserAddon:
-        tile.hint = s.kind == 22 ? QString::number(answerInt(answer, QStringLiteral("addonuser")))
-                                 : answer(QStringLiteral("addonuser"));
+        tile.hint = s.kind == UserKind::OrgManager
+                        ? QString::number(answerInt(answer, QStringLiteral("addonuser")))
+                        : answer(QStringLiteral("addonuser"));
         break;
     case HintRule::SchoolAthletes:
         tile.hint = " a.fType in (0,4) and a.SchoolID='" + sqlText(s.schoolId) + "' ";
@@ -409,7 +412,9 @@ HomeTile buildTile(const TileDef &def, const SequenceRow &row, HS s, const Answe
 } // namespace
 
 bool homeAsksServer(int kind) {
-    return kind == 22 || kind == 20 || kind == 34 || kind == 24 || kind == 30;
+    using namespace UserKind;
+    return kind == OrgManager || kind == DeclaringUnit || kind == CountyUnit ||
+           kind == CompetingUnit || kind == SportsSchool;
 }
 
 int answerInt(const AnswerText &answer, const QString &key) {
@@ -456,8 +461,9 @@ QString homeStatistics(int kind, const QString &enrollYear, const AnswerText &an
     };
     QString text = enrollYear + QStringLiteral("年度注册统计数据：");
     for (const Line &line : lines) {
-        const char *label =
-            (kind != 22 && line.otherKindsLabel) ? line.otherKindsLabel : line.label;
+        const char *label = (kind != UserKind::OrgManager && line.otherKindsLabel)
+                                ? line.otherKindsLabel
+                                : line.label;
         text += QString::fromUtf8(label) + answer(QString::fromLatin1(line.key));
     }
     return text;

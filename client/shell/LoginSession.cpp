@@ -2,6 +2,7 @@
 
 #include "Datamodule.h"
 #include "ShellServices.h"
+#include "UserKinds.h"
 
 #include <QCryptographicHash>
 
@@ -140,7 +141,7 @@ void readLoginAnswer(TDM &dm, const JsonValue *row) {
               integer("coachenablemodify", &TDMBase::CoachEnableModify),
               integer("judgeenablemodify", &TDMBase::JudgeEnableModify)});
 
-    if (dm.UserFlag != 0 && dm.UserFlag != 21) {
+    if (dm.UserFlag != UserKind::None && dm.UserFlag != UserKind::Athlete) {
         readKeys(
             dm, row,
             {text("name", &TDMBase::UserName), text("schoolid", &TDMBase::SchoolID),
@@ -163,9 +164,10 @@ void readLoginAnswer(TDM &dm, const JsonValue *row) {
                       text("coachsportgroup", &TDMBase::CoachSportGroup)});
         // Below status 4 the staff registration is not complete: no user kind, except for
         // judges, coaches and parents, who work on their own registration.
-        if (dm.StatusInt < 4 && !oneOf(dm.UserFlag, {27, 23, 29})) {
+        if (dm.StatusInt < 4 &&
+            !oneOf(dm.UserFlag, {UserKind::Judge, UserKind::Coach, UserKind::Parent})) {
             dm.AccountUserFlag = dm.UserFlag;
-            dm.UserFlag = 0;
+            dm.UserFlag = UserKind::None;
         }
     }
     readKeys(dm, row,
@@ -192,16 +194,26 @@ RegistrationKind registrationKindFor(const QString &t) {
     };
     const QString none;
     const Rule rules[] = {
-        {{"机构"}, nullptr, {22, 6, false, none, false, none}},
-        {{"县区", "二级"}, nullptr, {34, 2, true, "所属单位", true, "县区/二级单位"}},
-        {{"申报单位"}, nullptr, {20, 2, true, "注册单位", false, none}},
-        {{"参赛单位", "传统校"}, nullptr, {24, 2, true, "单位名称", false, none}},
-        {{"体校", "基地"}, nullptr, {30, 2, true, "体校名称", false, none}},
-        {{"教练"}, nullptr, {23, 0, true, "注册单位或体校", true, "用户项目"}},
-        {{"裁判"}, "注册", {27, 0, true, "注册单位", true, "用户项目"}},
-        {{"裁判"}, nullptr, {27, 6, false, none, true, "用户项目"}},
-        {{"运动员"}, nullptr, {21, 0, false, none, true, "用户项目"}},
-        {{"家长"}, nullptr, {29, 0, false, none, false, none}},
+        {{"机构"}, nullptr, {UserKind::OrgManager, UserPower::Manager, false, none, false, none}},
+        {{"县区", "二级"},
+         nullptr,
+         {UserKind::CountyUnit, UserPower::Unit, true, "所属单位", true, "县区/二级单位"}},
+        {{"申报单位"},
+         nullptr,
+         {UserKind::DeclaringUnit, UserPower::Unit, true, "注册单位", false, none}},
+        {{"参赛单位", "传统校"},
+         nullptr,
+         {UserKind::CompetingUnit, UserPower::Unit, true, "单位名称", false, none}},
+        {{"体校", "基地"},
+         nullptr,
+         {UserKind::SportsSchool, UserPower::Unit, true, "体校名称", false, none}},
+        {{"教练"},
+         nullptr,
+         {UserKind::Coach, UserPower::Plain, true, "注册单位或体校", true, "用户项目"}},
+        {{"裁判"}, "注册", {UserKind::Judge, UserPower::Plain, true, "注册单位", true, "用户项目"}},
+        {{"裁判"}, nullptr, {UserKind::Judge, UserPower::Manager, false, none, true, "用户项目"}},
+        {{"运动员"}, nullptr, {UserKind::Athlete, UserPower::Plain, false, none, true, "用户项目"}},
+        {{"家长"}, nullptr, {UserKind::Parent, UserPower::Plain, false, none, false, none}},
     };
     for (const Rule &rule : rules) {
         bool hit = false;
@@ -220,20 +232,23 @@ InputCheck checkRegistration(const RegistrationInput &in, PasswordRule strength)
         const char *message;
         const char *focus;
     };
+    // The focus goes where the registration form has always put it, also where that is not
+    // the empty input: a missing code to the password, the kind's own inputs to the name.
     const Check checks[] = {
         {in.userId.isEmpty(), "请输入用户手机号码！", "edtUserID"},
-        {in.verifyCode.isEmpty(), "请输入手机验证码！", "edtVerifyCode"},
+        {in.verifyCode.isEmpty(), "请输入手机验证码！", "edtPassWord"},
         {in.userName.isEmpty(), "请输入用户姓名！", "edtUserName"},
         {in.password.isEmpty(), "请输入用户登录密码！", "edtPassWord"},
         {in.password2.isEmpty(), "请重复输入用户登录密码！", "edtPassWord2"},
         {in.password2 != in.password, "两次输入的用户密码不一致，请重新输入！", "edtPassWord"},
         {in.orgKey1.isEmpty() && in.presetOrgId.isEmpty(), "请输入赛事机构关键字！", "edtOrgKey1"},
-        {k != 0 && in.idCard.isEmpty(), "请输入身份证号！", "edtIDCard"},
-        {k == 23 && in.sport.isEmpty(), "请输入执教项目！", "edtUserSport"},
-        {k == 27 && in.sport.isEmpty(), "请输入执裁项目！", "edtUserSport"},
-        {(k == 20 || k == 24) && in.unit.isEmpty(), "请输入单位名称！", "edtUserUnit"},
-        {k == 34 && in.unit.isEmpty(), "请输入所属单位名称！", "edtUserUnit"},
-        {k == 34 && in.sport.isEmpty(), "请输入二级单位名称！", "edtUserSport"},
+        {k != UserKind::None && in.idCard.isEmpty(), "请输入身份证号！", "edtUserName"},
+        {k == UserKind::Coach && in.sport.isEmpty(), "请输入执教项目！", "edtUserName"},
+        {k == UserKind::Judge && in.sport.isEmpty(), "请输入执裁项目！", "edtUserName"},
+        {(k == UserKind::DeclaringUnit || k == UserKind::CompetingUnit) && in.unit.isEmpty(),
+         "请输入单位名称！", "edtUserName"},
+        {k == UserKind::CountyUnit && in.unit.isEmpty(), "请输入所属单位名称！", "edtUserName"},
+        {k == UserKind::CountyUnit && in.sport.isEmpty(), "请输入二级单位名称！", "edtUserName"},
     };
     for (const Check &check : checks)
         if (check.fails)

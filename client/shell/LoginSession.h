@@ -5,6 +5,7 @@
 #include "shared/JsonValue.h"
 
 #include <QString>
+#include <functional>
 
 class TDM;
 
@@ -56,7 +57,7 @@ struct InputCheck {
     bool failed() const { return !message.isEmpty(); }
 };
 // `strength` is the data module's password rule (0 = accepted, message set otherwise).
-using PasswordRule = int (*)(const QString &password, QString &message);
+using PasswordRule = std::function<int(const QString &password, QString &message)>;
 InputCheck checkRegistration(const RegistrationInput &in, PasswordRule strength);
 JsonValue buildRegistrationRequest(const RegistrationInput &in);
 

@@ -1,6 +1,8 @@
 #include "PageTable.h"
 
-#include <initializer_list>
+#include "UserKinds.h"
+
+#include <tuple>
 
 namespace shell {
 
@@ -42,7 +44,7 @@ const AthleteRow kAthleteRows[] = {
     {25, always, 5, -2, 11, FlagNone, nullptr, true, 1},
     {26, always, 20, -2, -3, FlagL, nullptr, true, 1},
     {27, always, 8, -1, -3, FlagNone, nullptr, false, 1},
-    {31, [](C c) { return c.kind == 30; }, 3, -1, 12, FlagI, nullptr, false, 2},
+    {31, [](C c) { return c.kind == UserKind::SportsSchool; }, 3, -1, 12, FlagI, nullptr, false, 2},
     {31, always, 9, -1, 12, FlagNone, nullptr, false, 2},
     {32, always, 1, -1, -3, FlagE, nullptr, false, 1},
     {33, always, 7, -2, 12, FlagNone, nullptr, false, 2},
@@ -52,7 +54,7 @@ const AthleteRow kAthleteRows[] = {
     {43, always, 36, -1, 12, FlagNone, nullptr, false, 2},
     {44, always, 38, -1, 12, FlagNone, nullptr, false, 2},
     {47, always, 25, -1, 12, FlagNone, nullptr, false, 2},
-    {51, [](C c) { return c.power >= 9; }, 3, -1, -3, FlagNone, nullptr, true, 1},
+    {51, [](C c) { return c.power >= UserPower::Full; }, 3, -1, -3, FlagNone, nullptr, true, 1},
     {51, always, 9, -1, -3, FlagNone, nullptr, true, 1},
     {52, always, 2, -1, -3, FlagNone, nullptr, false, 1},
     {53, always, 6, -2, -3, FlagL, nullptr, true, 1},
@@ -62,9 +64,11 @@ const AthleteRow kAthleteRows[] = {
     {61, always, 16, -2, -3, FlagL, nullptr, false, 1},
     {62, always, 17, -2, -3, FlagNone, nullptr, false, 1},
     {63, always, 9, -1, 16, FlagNone, nullptr, false, 1},
-    {71, [](C c) { return c.kind == 22 || c.kind == 20; }, 9, -1, 28, FlagI, nullptr, true, 4},
+    {71, [](C c) { return c.kind == UserKind::OrgManager || c.kind == UserKind::DeclaringUnit; }, 9,
+     -1, 28, FlagI, nullptr, true, 4},
     {71, always, 21, -1, 28, FlagI, nullptr, true, 4},
-    {111, [](C c) { return c.kind == 22 && c.power >= 9; }, 21, -1, 28, FlagL, nullptr, true, 4},
+    {111, [](C c) { return c.kind == UserKind::OrgManager && c.power >= UserPower::Full; }, 21, -1,
+     28, FlagL, nullptr, true, 4},
     {111, always, 22, -1, 28, FlagL, nullptr, true, 4},
 };
 
@@ -81,7 +85,7 @@ const EntryRow kEntryRows[] = {
     {96, 2, false, -1},  {97, 3, false, -1}, {118, 0, false, 1},
 };
 
-enum class StaffOpen { Plain, WithFlags, Query };
+using StaffOpen = StaffOpening::Opener;
 enum class Filter { Empty, Hint };
 
 struct StaffRow {
@@ -105,7 +109,9 @@ bool no(C) {
     return false;
 }
 bool schoolCoachEditor(C c) {
-    return c.kind == 30 && (c.power == 2 || c.power == 6 || c.power >= 9);
+    return c.kind == UserKind::SportsSchool &&
+           (c.power == UserPower::Unit || c.power == UserPower::Manager ||
+            c.power >= UserPower::Full);
 }
 
 const StaffRow kStaffRows[] = {
@@ -117,10 +123,11 @@ const StaffRow kStaffRows[] = {
     {73, always, false, StaffOpen::WithFlags, 26, 10, Filter::Empty, yes, false, 0, false},
     {112, always, false, StaffOpen::WithFlags, 26, 10, Filter::Empty, no, false, 0, false},
     {93, always, false, StaffOpen::WithFlags, 27, 23, Filter::Hint,
-     [](C c) { return c.kind == 27 || c.power >= 99; }, false, 0, false},
+     [](C c) { return c.kind == UserKind::Judge || c.power >= UserPower::System; }, false, 0,
+     false},
     {104, always, false, StaffOpen::WithFlags, 27, 23, Filter::Hint, yes, false, 0, false},
-    {81, [](C c) { return c.kind == 30; }, false, StaffOpen::Query, 23, 3, Filter::Empty, yes,
-     false, 0, false},
+    {81, [](C c) { return c.kind == UserKind::SportsSchool; }, false, StaffOpen::Query, 23, 3,
+     Filter::Empty, yes, false, 0, false},
     {81, always, false, StaffOpen::Query, 23, 1, Filter::Hint, no, false, 0, false},
     {82, always, false, StaffOpen::Query, 23, 7, Filter::Hint, no, false, -2, false},
     {91, always, false, StaffOpen::Query, 27, 2, Filter::Hint, no, false, 0, false},
@@ -131,80 +138,38 @@ const StaffRow kStaffRows[] = {
     {123, always, false, StaffOpen::Query, -35, 9, Filter::Empty, no, false, 0, false},
 };
 
-struct SimpleRow {
-    int tag;
-    Guard when;
-    PageId page;
-    QList<PageCall> calls;
-    bool homeShown;
-};
-
 bool noticeManager(C c) {
-    return c.kind == 22 && c.power >= 9;
+    return c.kind == UserKind::OrgManager && c.power >= UserPower::Full;
 }
 
-const SimpleRow kSimpleRows[] = {
-    {7, always, PageId::Personal, {{PageOp::PersonalInit, {}}}, false},
-    {8,
-     always,
-     PageId::Home,
-     {{PageOp::RefreshHome, {}}, {PageOp::UpdateFunctionButtons, {}}},
-     true},
-    {9,
-     always,
-     PageId::InterfaceTest,
-     {{PageOp::InterfaceSetWorkStartCallback, {}},
-      {PageOp::InterfaceSetWorkEndCallback, {}},
-      {PageOp::InterfaceShowPanel, {}}},
-     false},
-    {14, always, PageId::Total, {{PageOp::TotalOpenAthleteStatistics, {}}}, false},
-    {54, always, PageId::Total, {{PageOp::TotalOpenAthleteStatistics, {}}}, false},
-    {23,
-     always,
-     PageId::Para,
-     {{PageOp::ParaSetParaMode, {1}}, {PageOp::ParaInitParaForm, {}}},
-     false},
-    {122,
-     always,
-     PageId::Para,
-     {{PageOp::ParaSetParaMode, {1}}, {PageOp::ParaInitParaForm, {}}},
-     false},
-    {98,
-     always,
-     PageId::Para,
-     {{PageOp::ParaSetParaMode, {2}}, {PageOp::ParaInitParaForm, {}}},
-     false},
-    {113,
-     always,
-     PageId::Para,
-     {{PageOp::ResetPendingRulesGame, {}},
-      {PageOp::ParaSetParaMode, {3}},
-      {PageOp::ParaInitParaForm, {}}},
-     false},
-    {39, always, PageId::SchoolPara, {{PageOp::SchoolParaInit, {}}}, false},
-    {57, always, PageId::Result, {{PageOp::ResultOpenBoneAgeVerification, {}}}, false},
-    {115, always, PageId::Result, {{PageOp::ResultOpenEntryVerification, {}}}, false},
-    {116, always, PageId::Result, {{PageOp::ResultOpenResultDocManage, {}}}, false},
-    {117, always, PageId::Result, {{PageOp::ResultOpenResultDocQuery, {}}}, false},
-    {119, always, PageId::Result, {{PageOp::ResultOpenLiveResults, {}}}, false},
-    {126,
-     noticeManager,
-     PageId::Result,
-     {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesManage, {}}},
-     false},
-    {126,
-     always,
-     PageId::Result,
-     {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesQuery, {}}},
-     false},
-    {127,
-     always,
-     PageId::Result,
-     {{PageOp::ResultSetNoticeCategory, {0}}, {PageOp::ResultOpenNoticesQuery, {}}},
-     false},
-    {21, always, PageId::Home, {{PageOp::RefreshHome, {}}, {PageOp::FitnessModule, {21}}}, true},
-    {40, always, PageId::Home, {{PageOp::RefreshHome, {}}, {PageOp::FitnessModule, {40}}}, true},
-    {10, always, PageId::None, {}, false},
+using View = ResultOpening::View;
+
+struct PlainRow {
+    int tag;
+    Guard when;
+    PageOpening opening;
+};
+
+const PlainRow kPlainRows[] = {
+    {7, always, PersonalOpening{}},
+    {8, always, HomeOpening{true, {}}},
+    {9, always, InterfaceTestOpening{}},
+    {14, always, TotalOpening{}},
+    {54, always, TotalOpening{}},
+    {23, always, ParaOpening{1, false}},
+    {122, always, ParaOpening{1, false}},
+    {98, always, ParaOpening{2, false}},
+    {113, always, ParaOpening{3, true}},
+    {39, always, SchoolParaOpening{}},
+    {57, always, ResultOpening{View::BoneAgeVerification, {}}},
+    {115, always, ResultOpening{View::EntryVerification, {}}},
+    {116, always, ResultOpening{View::ResultDocManage, {}}},
+    {117, always, ResultOpening{View::ResultDocQuery, {}}},
+    {119, always, ResultOpening{View::LiveResults, {}}},
+    {126, noticeManager, ResultOpening{View::NoticesManage, 0}},
+    {126, always, ResultOpening{View::NoticesQuery, 0}},
+    {127, always, ResultOpening{View::NoticesQuery, 0}},
+    {10, always, NoPage{}},
 };
 
 template <typename Row, size_t N> const Row *firstRow(const Row (&rows)[N], C c) {
@@ -221,59 +186,89 @@ template <typename Row, size_t N> const Row *rowByTag(const Row (&rows)[N], int 
     return nullptr;
 }
 
-PageOpening athleteOpening(const AthleteRow &r, C c) {
-    const QString filter = r.fixedFilter ? QString::fromUtf8(r.fixedFilter) : c.hint;
-    PageOpening o{PageId::Athlete, {}, false};
-    o.calls = {
-        {PageOp::AthleteOpenPage,
-         {c.kind, c.staffId, r.athleteType, 0, filter, bool(r.flags & FlagL), bool(r.flags & FlagI),
-          bool(r.flags & FlagE), r.pageCode, r.listStart}},
-        {PageOp::AthleteSetBatchEditAllowed, {r.batch}},
-        {PageOp::AthleteSetSystemKind, {r.system}},
-        {PageOp::AthleteApplyPageMode, {}},
-    };
+AthleteOpening athleteOpening(const AthleteRow &r, C c) {
+    AthleteOpening o;
+    o.userKind = c.kind;
+    o.staffId = c.staffId;
+    o.athleteType = r.athleteType;
+    o.unit = 0;
+    o.listFilter = r.fixedFilter ? QString::fromUtf8(r.fixedFilter) : c.hint;
+    o.listFlag = r.flags & FlagL;
+    o.importFlag = r.flags & FlagI;
+    o.editFlag = r.flags & FlagE;
+    o.pageCode = r.pageCode;
+    o.listStart = r.listStart;
+    o.batchEditAllowed = r.batch;
+    o.systemKind = r.system;
     return o;
 }
 
-PageOpening entryOpening(const EntryRow &r, C c) {
-    QVariantList args{c.kind, c.staffId, 0, QString(), r.mode, r.test};
-    PageOp op = PageOp::EntryOpenPage;
-    if (r.gameListMode >= 0) {
-        op = PageOp::EntryOpenPageEx;
-        args.append(r.gameListMode);
-    }
-    return {PageId::Entry, {{op, args}, {PageOp::EntryApplyPageMode, {}}}, false};
+EntryOpening entryOpening(const EntryRow &r, C c) {
+    EntryOpening o;
+    o.userKind = c.kind;
+    o.staffId = c.staffId;
+    o.entryMode = r.mode;
+    o.testFlag = r.test;
+    if (r.gameListMode >= 0)
+        o.gameListMode = r.gameListMode;
+    return o;
 }
 
-PageOpening staffOpening(const StaffRow &r, C c) {
-    PageOpening o{PageId::Staff, {}, false};
-    const QVariantList school{c.schoolId, c.schoolName};
-    if (r.schoolFirst)
-        o.calls.append({PageOp::StaffSetSchool, school});
-    QVariantList args{c.kind, c.staffId, r.staffType, r.functionCode,
-                      r.filter == Filter::Hint ? c.hint : QString()};
-    PageOp op = PageOp::StaffOpenPage;
-    if (r.open != StaffOpen::Plain) {
-        op = PageOp::StaffOpenPageWithFlags;
-        args.append(r.edit(c));
+StaffOpening staffOpening(const StaffRow &r, C c) {
+    StaffOpening o;
+    o.opener = r.open;
+    o.userKind = c.kind;
+    o.staffId = c.staffId;
+    o.staffType = r.staffType;
+    o.functionCode = r.functionCode;
+    o.listFilter = r.filter == Filter::Hint ? c.hint : QString();
+    o.editFlag = r.open != StaffOpen::Plain && r.edit(c);
+    o.ownRecord = r.own;
+    o.startMode = r.startMode;
+    if (r.schoolFirst || r.schoolAfter) {
+        o.school = r.schoolFirst ? StaffOpening::School::Before : StaffOpening::School::After;
+        o.schoolId = c.schoolId;
+        o.schoolName = c.schoolName;
     }
-    if (r.open == StaffOpen::Query) {
-        op = PageOp::StaffOpenPageQuery;
-        args.append(r.own);
-        args.append(r.startMode);
-    }
-    o.calls.append({op, args});
-    if (r.schoolAfter)
-        o.calls.append({PageOp::StaffSetSchool, school});
-    o.calls.append({PageOp::StaffApplyPageMode, {}});
     return o;
+}
+
+// SetUserID's staff text and power code for the user's kind; Tag 40 knows fewer kinds.
+std::pair<QString, int> fitnessUser(C c) {
+    const QString schoolText = c.unit + "|" + c.schoolId + "|" + c.schoolName + "|" + c.staffId;
+    const bool registration = c.tag == 21;
+    if (c.kind == UserKind::FitnessUser && registration)
+        return {c.staffId, c.power + 50};
+    if (c.kind == UserKind::DeclaringUnit || (c.kind == UserKind::CountyUnit && registration))
+        return {c.unit + "|||" + c.staffId, c.power + 80};
+    if (c.kind == UserKind::SportsSchool)
+        return {schoolText, c.power + 70};
+    if (c.kind == UserKind::Coach)
+        return {schoolText, c.power + 90};
+    return {c.staffId, c.power};
+}
+
+HomeOpening fitnessOpening(C c) {
+    const bool registration = c.tag == 21;
+    FitnessOpening f;
+    std::tie(f.staffText, f.powerCode) = fitnessUser(c);
+    f.setGame = registration;
+    f.enrollYear = registration ? c.enrollYear : QString();
+    f.unitName = registration ? c.orgName : c.schoolName;
+    f.queryAddon = c.hint;
+    f.school = !registration;
+    const bool unitUser = c.kind == UserKind::DeclaringUnit || c.kind == UserKind::CountyUnit;
+    f.mode = registration && !unitUser ? 4 : 3;
+    return {false, f};
 }
 
 } // namespace
 
 PageOpening pageOpeningFor(const SwitchContext &c) {
-    if (const SimpleRow *row = firstRow(kSimpleRows, c))
-        return {row->page, row->calls, row->homeShown};
+    if (c.tag == 21 || c.tag == 40)
+        return fitnessOpening(c);
+    if (const PlainRow *row = firstRow(kPlainRows, c))
+        return row->opening;
     if (const AthleteRow *row = firstRow(kAthleteRows, c))
         return athleteOpening(*row, c);
     if (const EntryRow *row = rowByTag(kEntryRows, c.tag))
@@ -281,20 +276,7 @@ PageOpening pageOpeningFor(const SwitchContext &c) {
     if (const StaffRow *row = firstRow(kStaffRows, c))
         return staffOpening(*row, c);
     // Codes without a page of their own show the placeholder, which counts as home.
-    return {PageId::Building, {}, true};
-}
-
-FitnessUser fitnessUserFor(int tag, const FitnessSession &s) {
-    const QString schoolText = s.unit + "|" + s.schoolId + "|" + s.schoolName + "|" + s.staffId;
-    if (s.kind == 25 && tag == 21)
-        return {s.staffId, s.power + 50};
-    if (s.kind == 20 || (s.kind == 34 && tag == 21))
-        return {s.unit + "|||" + s.staffId, s.power + 80};
-    if (s.kind == 30)
-        return {schoolText, s.power + 70};
-    if (s.kind == 23)
-        return {schoolText, s.power + 90};
-    return {s.staffId, s.power};
+    return BuildingOpening{};
 }
 
 } // namespace shell

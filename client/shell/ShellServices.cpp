@@ -1,28 +1,15 @@
 #include "ShellServices.h"
 
 #include "Datamodule.h"
-#include "Qr_render.h"
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPixmap>
 #include <QUrl>
 
 namespace shell {
-
-void DrawQRCode(const QString &text, QLabel *image) {
-    QImage picture = image->pixmap().toImage();
-    if (picture.isNull())
-        picture = QImage(image->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
-    const QrDrawResult result = RenderQRCodeImage(text, kQrDefaultModuleSize, picture);
-    image->setPixmap(QPixmap::fromImage(picture));
-    if (result == QrDrawResult::EncodeFailed)
-        platform::Dialogs::instance().information(QString::fromUtf8(kQrEncodeErrorText));
-}
 
 int DownloadOrgLogoFile(TDM &dm, const QString &orgId, int pictureKind, QString &path) {
     JsonValue body = JsonValue::object();

@@ -1,22 +1,16 @@
 #pragma once
-// Data-module services the shell needs that the data module itself does not carry (they draw
-// into widgets or write files): the QR picture, the organisation logo download, the session
-// reset before a login, and the service credential of the user self-service requests. They
-// act on DM through its public call methods only.
+// Data-module services the shell needs that the data module itself does not carry: the
+// organisation logo download, the session reset before a login, and the service credential of
+// the user self-service requests. They act on the data module through its public methods only.
 
 #include "shared/FileNames.h"
 
 #include <QString>
 #include <functional>
 
-class QLabel;
 class TDM;
 
 namespace shell {
-
-// An empty text clears the picture to white; otherwise the text is drawn as a QR code with
-// 3-pixel modules and a 4-pixel border. A failed encoding leaves the picture white and says so.
-void DrawQRCode(const QString &text, QLabel *image);
 
 // Fetches a logo picture of the organisation ("Interface_Game_Info_Func", "orglogo") into the
 // folder of `path`; the extension becomes the answer's "addon" when given. On success `path`

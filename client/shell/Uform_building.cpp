@@ -5,8 +5,8 @@
 
 TFrmBuilding *FrmBuilding = nullptr;
 
-TFrmBuilding::TFrmBuilding(QWidget *parent)
-    : THostedForm("FrmBuilding", QStringLiteral("该功能正在努力开发中"), parent) {
+TFrmBuilding::TFrmBuilding(TDM &dm, QWidget *parent)
+    : THostedForm(dm, "FrmBuilding", QStringLiteral("该功能正在努力开发中"), parent) {
     FrmBuilding = this;
     Panel1 = new QWidget(LayoutForm);
     Panel1->setObjectName("Panel1");
@@ -21,6 +21,11 @@ TFrmBuilding::TFrmBuilding(QWidget *parent)
     layout->addWidget(lbBuildingMsg);
     PageBody->addWidget(Panel1, 1);
     FormCreate();
+}
+
+TFrmBuilding::~TFrmBuilding() {
+    if (FrmBuilding == this)
+        FrmBuilding = nullptr;
 }
 
 void TFrmBuilding::FormCreate() {

@@ -9,7 +9,8 @@ class QWidget;
 class TFrmBuilding : public THostedForm {
     Q_OBJECT
 public:
-    explicit TFrmBuilding(QWidget *parent = nullptr);
+    explicit TFrmBuilding(TDM &dm, QWidget *parent = nullptr);
+    ~TFrmBuilding() override;
 
     QWidget *Panel1 = nullptr;
     QLabel *lbBuildingMsg = nullptr;

@@ -1,7 +1,7 @@
 #include "Uform_home.h"
 
 #include "Datamodule.h"
-#include "Frmmainnew.h"
+#include "EventBinding.h"
 #include "HomeTiles.h"
 #include "ShellServices.h"
 #include "platform/DesktopOpener.h"
@@ -28,11 +28,17 @@ QString lineBreaks(QString text) {
 }
 } // namespace
 
-TFrmHome::TFrmHome(QWidget *parent) : THostedForm("FrmHome", QStringLiteral("首页"), parent) {
+TFrmHome::TFrmHome(TDM &dm, QWidget *parent)
+    : THostedForm(dm, "FrmHome", QStringLiteral("首页"), parent) {
     FrmHome = this;
     TopToolBar->hide();
     buildLayout();
     FormCreate();
+}
+
+TFrmHome::~TFrmHome() {
+    if (FrmHome == this)
+        FrmHome = nullptr;
 }
 
 void TFrmHome::buildLayout() {
@@ -42,7 +48,6 @@ void TFrmHome::buildLayout() {
     lbWebLink->setFixedHeight(50);
     lbWebLink->setAlignment(Qt::AlignCenter);
     lbWebLink->setCursor(Qt::PointingHandCursor);
-    lbWebLink->installEventFilter(this);
     PageBody->addWidget(lbWebLink);
 
     auto *middle = new QHBoxLayout;
@@ -98,7 +103,6 @@ void TFrmHome::buildLayout() {
     plHomeRight = new QWidget(LayoutForm);
     plHomeRight->setObjectName("plHomeRight");
     plHomeRight->setFixedWidth(220);
-    plHomeRight->installEventFilter(this);
     auto *rightLayout = new QVBoxLayout(plHomeRight);
     imgQrcode = new QLabel(plHomeRight);
     imgQrcode->setObjectName("imgQrcode");
@@ -118,7 +122,6 @@ void TFrmHome::buildLayout() {
     edtMsg = new QLineEdit(plMsg);
     edtMsg->setObjectName("edtMsg");
     edtMsg->setPlaceholderText(QStringLiteral("输入格式化消息"));
-    edtMsg->installEventFilter(this);
     btnSendMsg = new QPushButton(QStringLiteral("发送消息"), plMsg);
     btnSendMsg->setObjectName("btnSendMsg");
     bar->addWidget(label3);
@@ -129,22 +132,15 @@ void TFrmHome::buildLayout() {
     connect(btnSendMsg, &QPushButton::clicked, this, &TFrmHome::btnSendMsgClick);
     connect(edtMsg, &QLineEdit::returnPressed, this, &TFrmHome::btnSendMsgClick);
     connect(btnPrnMsg, &QPushButton::clicked, this, &TFrmHome::btnPrnMsgClick);
-}
-
-bool TFrmHome::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == lbWebLink && event->type() == QEvent::MouseButtonRelease)
-        lbWebLinkClick();
-    else if (watched == plHomeRight && event->type() == QEvent::MouseButtonDblClick)
-        plHomeRightDblClick();
-    else if (watched == edtMsg && event->type() == QEvent::FocusIn)
-        edtMsgEnter();
-    return THostedForm::eventFilter(watched, event);
+    bind::onClick(lbWebLink, [this] { lbWebLinkClick(); });
+    bind::onDoubleClick(plHomeRight, [this] { plHomeRightDblClick(); });
+    bind::onFocusIn(edtMsg, [this] { edtMsgEnter(); });
 }
 
 void TFrmHome::FormCreate() {
     plHistory->hide();
     btnPrnMsg->hide();
-    listHistory->setPlainText(DM ? DM->ReleaseNotes.join('\n') : QString());
+    listHistory->setPlainText(m_dm.ReleaseNotes.join('\n'));
 }
 
 void TFrmHome::RefreshHome(QObject *) {
@@ -156,39 +152,39 @@ void TFrmHome::RefreshHome(QObject *) {
             plHomeLeft->findChild<QPushButton *>(QStringLiteral("btnFast_Button%1").arg(i + 1));
         FastButtons[size_t(i)]->hide();
     }
-    if (!DM || !shell::homeAsksServer(DM->UserFlag))
+    if (!shell::homeAsksServer(m_dm.UserFlag))
         return;
 
     JsonValue body = JsonValue::object();
-    body.add("orgid", DM->OrgID)
-        .add("userid", DM->UserID)
-        .add("mstaffid", DM->StaffID)
+    body.add("orgid", m_dm.OrgID)
+        .add("userid", m_dm.UserID)
+        .add("mstaffid", m_dm.StaffID)
         .add("functype", "20")
         .add("functitle", "approvetotal")
-        .add("functionpass", DM->FunctionPass);
+        .add("functionpass", m_dm.FunctionPass);
     const JsonValue *answer =
-        DM->CallInterface(QStringLiteral("Interface_Athlete_Enroll_Function"), {}, &body);
+        m_dm.CallInterface(QStringLiteral("Interface_Athlete_Enroll_Function"), {}, &body);
     if (!answer) {
-        lbStatistics->setText(DM->GetLastErrorText());
+        lbStatistics->setText(m_dm.GetLastErrorText());
         return;
     }
-    const shell::AnswerText text = [answer](const QString &key) {
-        return DM->GetResultText(answer, 0, key);
+    const shell::AnswerText text = [this, answer](const QString &key) {
+        return m_dm.GetResultText(answer, 0, key);
     };
     const QString year = text("enrollyear");
     if (!year.isEmpty())
-        DM->EnrollYear = year;
+        m_dm.EnrollYear = year;
     const std::pair<const char *, bool *> flags[] = {
-        {"isdeclaretime", &DM->IsDeclareTime}, {"isapprovetime", &DM->IsApproveTime},
-        {"isboneagetime", &DM->IsBoneAgeTime}, {"ispublictime", &DM->IsPublicTime},
-        {"Isconfirmtime", &DM->IsConfirmTime}, {"isimpower", &DM->IsImPower}};
+        {"isdeclaretime", &m_dm.IsDeclareTime}, {"isapprovetime", &m_dm.IsApproveTime},
+        {"isboneagetime", &m_dm.IsBoneAgeTime}, {"ispublictime", &m_dm.IsPublicTime},
+        {"Isconfirmtime", &m_dm.IsConfirmTime}, {"isimpower", &m_dm.IsImPower}};
     for (const auto &[key, flag] : flags)
         if (!text(key).isEmpty())
             *flag = shell::answerInt(text, key) > 0;
 
-    lbStatistics->setText(lineBreaks(shell::homeStatistics(DM->UserFlag, DM->EnrollYear, text)));
-    shell::HomeSession session{DM->UserFlag,      DM->UserPower,     DM->IsDeclareTime,
-                               DM->IsApproveTime, DM->IsConfirmTime, DM->SchoolID};
+    lbStatistics->setText(lineBreaks(shell::homeStatistics(m_dm.UserFlag, m_dm.EnrollYear, text)));
+    shell::HomeSession session{m_dm.UserFlag,      m_dm.UserPower,     m_dm.IsDeclareTime,
+                               m_dm.IsApproveTime, m_dm.IsConfirmTime, m_dm.SchoolID};
     const QList<shell::HomeTile> tiles = shell::homeTiles(session, text);
     for (int i = 0; i < tiles.size(); ++i) {
         QPushButton *button = FastButtons[size_t(i)];
@@ -201,12 +197,11 @@ void TFrmHome::RefreshHome(QObject *) {
 }
 
 void TFrmHome::btnFast_Button1Click() {
-    if (NewMainForm)
-        NewMainForm->OpenFunctionPage(qobject_cast<QWidget *>(sender()));
+    Host().OpenFunctionPage(qobject_cast<QWidget *>(sender()));
 }
 
 void TFrmHome::lbWebLinkClick() {
-    QString address = DM ? DM->WebPage : QString();
+    QString address = m_dm.WebPage;
     if (address.isEmpty())
         address = DeploymentSettings::instance().value(QStringLiteral("PlatformWebSite"));
     if (isWebAddress(address))
@@ -230,18 +225,18 @@ void TFrmHome::btnPrnMsgClick() {
 
 void TFrmHome::btnSendMsgClick() {
     const QString message = edtMsg->text().trimmed();
-    if (message.isEmpty() || !DM)
+    if (message.isEmpty())
         return;
     plHistory->hide();
-    const JsonValue *answer = DM->ParseFormattedMessage(message);
+    const JsonValue *answer = m_dm.ParseFormattedMessage(message);
     if (!answer) {
-        platform::Dialogs::instance().information(DM->GetLastErrorText());
+        platform::Dialogs::instance().information(m_dm.GetLastErrorText());
         return;
     }
-    QString title = DM->GetAnswerItem(answer, QStringLiteral("Title"));
-    QString text = DM->GetAnswerItem(answer, QStringLiteral("Msg"));
-    const QString url = DM->GetAnswerItem(answer, QStringLiteral("Url"));
-    const QString content = DM->GetAnswerItem(answer, QStringLiteral("content"));
+    QString title = m_dm.GetAnswerItem(answer, QStringLiteral("Title"));
+    QString text = m_dm.GetAnswerItem(answer, QStringLiteral("Msg"));
+    const QString url = m_dm.GetAnswerItem(answer, QStringLiteral("Url"));
+    const QString content = m_dm.GetAnswerItem(answer, QStringLiteral("content"));
     if (title.isEmpty() && text.contains('\n')) {
         const int feed = text.indexOf('\n');
         title = text.left(feed);
@@ -251,7 +246,7 @@ void TFrmHome::btnSendMsgClick() {
     const bool complete = !title.isEmpty() && !text.isEmpty();
     if (complete) {
         PdfTitle = title;
-        PdfText = DM->ReplaceAllText(text, QStringLiteral("  "), QStringLiteral("\t"));
+        PdfText = m_dm.ReplaceAllText(text, QStringLiteral("  "), QStringLiteral("\t"));
     }
     btnPrnMsg->setVisible(complete);
     if (!url.isEmpty()) {
@@ -262,7 +257,7 @@ void TFrmHome::btnSendMsgClick() {
         const QString name = plainFileName(title);
         if (name.isEmpty())
             return;
-        const QString path = QDir(DM->DocumentsFolder).filePath(name);
+        const QString path = QDir(m_dm.DocumentsFolder).filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             file.write(bytes) != bytes.size()) {

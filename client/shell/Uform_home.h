@@ -15,7 +15,8 @@ class QScrollArea;
 class TFrmHome : public THostedForm {
     Q_OBJECT
 public:
-    explicit TFrmHome(QWidget *parent = nullptr);
+    explicit TFrmHome(TDM &dm, QWidget *parent = nullptr);
+    ~TFrmHome() override;
 
     void RefreshHome(QObject *sender);
 
@@ -42,9 +43,6 @@ public Q_SLOTS:
     void edtMsgEnter();
     void btnPrnMsgClick();
     void plHomeRightDblClick();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLayout();

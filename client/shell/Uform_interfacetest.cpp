@@ -1,24 +1,32 @@
 #include "Uform_interfacetest.h"
 
-#include "modules/Uform_interfacetest.h"
+#include "modules/DataModuleWiring.h"
+#include "modules/InterfaceBench.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 TFrmInterfaceTest *FrmInterfaceTest = nullptr;
 
-TFrmInterfaceTest::TFrmInterfaceTest(arena::modules::InterfaceTestContext context,
+TFrmInterfaceTest::TFrmInterfaceTest(TDM &dm, QWidget *parent)
+    : TFrmInterfaceTest(dm, arena::modules::interfaceTestContextOf(dm), {}, parent) {}
+
+TFrmInterfaceTest::TFrmInterfaceTest(TDM &dm, arena::modules::InterfaceTestContext context,
                                      const QString &moduleFolder, QWidget *parent)
-    : THostedForm("FrmInterfaceTest", QStringLiteral("接口测试"), parent) {
+    : THostedForm(dm, "FrmInterfaceTest", QStringLiteral("系统管理"), parent) {
     FrmInterfaceTest = this;
-    Bench = new arena::modules::TFrmInterfaceTest(std::move(context), moduleFolder, this);
-    Bench->setObjectName("InterfaceBench");
+    Bench = new arena::modules::TInterfaceBench(std::move(context), moduleFolder, this);
     Bench->hide();
     // Only the bench's panels move into the page; its own title bar would be a second one.
     Bench->TopToolBar->hide();
     Bench->LayoutForm->setParent(LayoutForm);
     PageBody->addWidget(Bench->LayoutForm, 1);
     Bench->LayoutForm->show();
+}
+
+TFrmInterfaceTest::~TFrmInterfaceTest() {
+    if (FrmInterfaceTest == this)
+        FrmInterfaceTest = nullptr;
 }
 
 void TFrmInterfaceTest::SetWorkStartCallback(TWorkCallback callback) {

@@ -1,9 +1,12 @@
 #include "Ulogin.h"
 
 #include "Datamodule.h"
+#include "EventBinding.h"
+#include "FormKit.h"
 #include "Frmmainnew.h"
 #include "LoginSession.h"
 #include "ShellServices.h"
+#include "UserKinds.h"
 #include "modules/UpdateController.h"
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
@@ -29,24 +32,15 @@
 
 TLoginForm *LoginForm = nullptr;
 
-namespace {
-
-QString topLogoPath() {
-    return DM ? DM->BaseFolder + "/Tarveloc.png" : QString();
-}
-QString leftLogoPath() {
-    return DM ? DM->BaseFolder + "/Tarveloc_Left.png" : QString();
+QString TLoginForm::topLogoPath() const {
+    return m_dm.BaseFolder + "/Tarveloc.png";
 }
 
-QLabel *linkLabel(const QString &text, const char *name, QWidget *parent) {
-    auto *label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text), parent);
-    label->setObjectName(name);
-    return label;
+QString TLoginForm::leftLogoPath() const {
+    return m_dm.BaseFolder + "/Tarveloc_Left.png";
 }
 
-} // namespace
-
-TLoginForm::TLoginForm(QWidget *parent) : QWidget(parent) {
+TLoginForm::TLoginForm(TDM &dm, QWidget *parent) : QWidget(parent), m_dm(dm) {
     LoginForm = this;
     setObjectName("LoginForm");
     setWindowTitle(QStringLiteral("用户登录"));
@@ -70,6 +64,11 @@ TLoginForm::TLoginForm(QWidget *parent) : QWidget(parent) {
     connect(FloatAnimation2, &QPropertyAnimation::finished, this,
             &TLoginForm::FloatAnimation2Finish);
     FormCreate();
+}
+
+TLoginForm::~TLoginForm() {
+    if (LoginForm == this)
+        LoginForm = nullptr;
 }
 
 void TLoginForm::buildLoginPanel() {
@@ -105,27 +104,15 @@ void TLoginForm::buildLoginPanel() {
     rcContent = new QWidget(rcmain);
     rcContent->setGeometry(0, 0, 440, 340);
 
-    auto addLabel = [this](const QString &text, int y) {
-        auto *label = new QLabel(text, rcContent);
-        label->setGeometry(10, y, 60, 30);
-    };
-    addLabel(QStringLiteral("机构"), 10);
-    addLabel(QStringLiteral("手机号"), 50);
-    addLabel(QStringLiteral("密码"), 90);
-    edtOrgKey = new QComboBox(rcContent);
-    edtOrgKey->setObjectName("edtOrgKey");
-    edtOrgKey->setEditable(true);
+    for (auto [text, y] : {std::pair{"机构", 10}, std::pair{"手机号", 50}, std::pair{"密码", 90}})
+        kit::label(rcContent, "", QString::fromUtf8(text))->setGeometry(10, y, 60, 30);
+    edtOrgKey = kit::combo(rcContent, "edtOrgKey", {}, true);
     edtOrgKey->setGeometry(70, 10, 330, 30);
     edtOrgKey->lineEdit()->setPlaceholderText(QStringLiteral("机构关键字（可不输）"));
-    edtuser = new QComboBox(rcContent);
-    edtuser->setObjectName("edtuser");
-    edtuser->setEditable(true);
+    edtuser = kit::combo(rcContent, "edtuser", {}, true);
     edtuser->setGeometry(70, 50, 330, 30);
     edtuser->lineEdit()->setPlaceholderText(QStringLiteral("请输入用户手机号"));
-    edtpwd = new QLineEdit(rcContent);
-    edtpwd->setObjectName("edtpwd");
-    edtpwd->setEchoMode(QLineEdit::Password);
-    edtpwd->setPlaceholderText(QStringLiteral("请输入用户登录密码"));
+    edtpwd = kit::passwordEdit(rcContent, "edtpwd", QStringLiteral("请输入用户登录密码"));
     edtpwd->setGeometry(70, 90, 330, 30);
 
     GroupBox1 = new QGroupBox(QStringLiteral("指定想要登录的用户类别（可不选）"), rcContent);
@@ -141,46 +128,51 @@ void TLoginForm::buildLoginPanel() {
         {&chkAsOrg, {"chkAsOrg", "审核管理用户"}}};
     int index = 0;
     for (const auto &[box, names] : boxes) {
-        *box = new QCheckBox(QString::fromUtf8(names.second), GroupBox1);
-        (*box)->setObjectName(names.first);
-        (*box)->installEventFilter(this);
-        roles->addWidget(*box, index / 3, index % 3);
-        QCheckBox *self = *box;
+        QCheckBox *self = *box =
+            kit::checkBox(GroupBox1, names.first, QString::fromUtf8(names.second));
+        roles->addWidget(self, index / 3, index % 3);
+        // Ticking a box through its own focus arms the one-box rule.
+        bind::onFocusIn(self, [this] { chkAsCoachEnter(); });
         connect(self, &QCheckBox::toggled, this, [this, self] { roleBoxChanged(self); });
         ++index;
     }
 
-    btnLogin = new QPushButton(QStringLiteral("用  户  登   录"), rcContent);
-    btnLogin->setObjectName("btnLogin");
+    btnLogin = kit::button(rcContent, "btnLogin", QStringLiteral("用  户  登   录"));
     btnLogin->setGeometry(70, 220, 330, 36);
-    chkSaveUserPass = new QCheckBox(QStringLiteral("记住用户密码"), rcContent);
-    chkSaveUserPass->setObjectName("chkSaveUserPass");
+    chkSaveUserPass = kit::checkBox(rcContent, "chkSaveUserPass", QStringLiteral("记住用户密码"));
     chkSaveUserPass->setGeometry(70, 264, 140, 24);
-    lbPassword = linkLabel(QStringLiteral("忘记密码"), "lbPassword", rcContent);
+    lbPassword = kit::linkLabel(rcContent, "lbPassword", QStringLiteral("忘记密码"));
     lbPassword->setGeometry(330, 264, 80, 24);
-    lbRegNew = linkLabel(QStringLiteral("新用户注册"), "lbRegNew", rcContent);
+    lbRegNew = kit::linkLabel(rcContent, "lbRegNew", QStringLiteral("新用户注册"));
     lbRegNew->setGeometry(20, 300, 120, 24);
-    lbRegUnit = linkLabel(QStringLiteral("参赛单位注册"), "lbRegUnit", rcContent);
+    lbRegUnit = kit::linkLabel(rcContent, "lbRegUnit", QStringLiteral("参赛单位注册"));
     lbRegUnit->setGeometry(160, 300, 120, 24);
-    lbRegSchool = linkLabel(QStringLiteral("新体校注册申请"), "lbRegSchool", rcContent);
+    lbRegSchool = kit::linkLabel(rcContent, "lbRegSchool", QStringLiteral("新体校注册申请"));
     lbRegSchool->setGeometry(300, 300, 130, 24);
 
-    lbVersion = new QLabel(this);
-    lbVersion->setObjectName("lbVersion");
+    lbVersion = kit::label(this, "lbVersion");
     lbVersion->setGeometry(16, 450, 300, 24);
 
     plMsg = new QFrame(this);
     plMsg->setObjectName("plMsg");
     plMsg->setGeometry(100, 150, 330, 30);
-    InputMsg = new QLabel(plMsg);
-    InputMsg->setObjectName("InputMsg");
+    InputMsg = kit::label(plMsg, "InputMsg");
     InputMsg->setGeometry(6, 2, 320, 26);
     plMsg->hide();
 
-    for (QWidget *input :
-         {static_cast<QWidget *>(edtuser->lineEdit()), static_cast<QWidget *>(edtpwd),
-          static_cast<QWidget *>(edtOrgKey->lineEdit())})
-        input->installEventFilter(this);
+    // The hint bubble follows the input under the focus or the mouse.
+    const std::tuple<QWidget *, const char *, int> hints[] = {
+        {edtuser->lineEdit(), "请输入用户手机号", 150},
+        {edtpwd, "请输入用密码", 190},
+        {edtOrgKey->lineEdit(), "请输入机构关键字改变登录机构（可选项，可不输）", 110}};
+    for (const auto &[input, text, y] : hints) {
+        const QString hint = QString::fromUtf8(text);
+        for (QEvent::Type enter : {QEvent::FocusIn, QEvent::Enter})
+            bind::onEvent(input, enter, [this, hint, y = y] { showHint(hint, y); });
+        for (QEvent::Type leave : {QEvent::FocusOut, QEvent::Leave})
+            bind::onEvent(input, leave, [this] { plMsg->hide(); });
+    }
+    bind::onDoubleClick(edtOrgKey->lineEdit(), [this] { edtOrgKeyDblClick(); });
 
     connect(btnLogin, &QPushButton::clicked, this, &TLoginForm::btnLoginClick);
     connect(btnclose, &QPushButton::clicked, this, &TLoginForm::btncloseClick);
@@ -200,7 +192,7 @@ void TLoginForm::buildLoginPanel() {
 void TLoginForm::FormCreate() {
     Reg_Layout->hide();
     Reg_Layout->move(0, 100);
-    lbVersion->setText(QStringLiteral("版本:") + (DM ? DM->ClientVersion : QString()));
+    lbVersion->setText(QStringLiteral("版本:") + m_dm.ClientVersion);
     plChangePass->hide();
     plChangePass->move(35, 140);
     SaveBoxArmed = false;
@@ -208,7 +200,7 @@ void TLoginForm::FormCreate() {
     lbVersion->move(16, 560);
     plUpgrade->hide();
     loadLogos();
-    chkSaveUserPass->setChecked(DM && DM->SaveUserPass != 0);
+    chkSaveUserPass->setChecked(m_dm.SaveUserPass != 0);
     edtOrgKey->clear();
     const QString keywords = DeploymentSettings::instance().value(QStringLiteral("OrgKeywords"));
     for (const QString &keyword : keywords.split(',', Qt::SkipEmptyParts))
@@ -227,12 +219,12 @@ void TLoginForm::loadLogos() {
 }
 
 void TLoginForm::buildUpgradePanel() {
-    lbUpgrade = linkLabel(QStringLiteral("新版本在线升级"), "lbUpgrade", this);
+    lbUpgrade = kit::linkLabel(this, "lbUpgrade", QStringLiteral("新版本在线升级"));
     lbUpgrade->setGeometry(300, 560, 160, 24);
     lbUpgrade->hide();
     connect(lbUpgrade, &QLabel::linkActivated, this, &TLoginForm::lbUpgradeClick);
     // The installer-package link of older releases; the version check always keeps it hidden.
-    lbUpgradeCab = linkLabel(QStringLiteral("下载升级安装包"), "lbUpgradeCab", this);
+    lbUpgradeCab = kit::linkLabel(this, "lbUpgradeCab", QStringLiteral("下载升级安装包"));
     lbUpgradeCab->setGeometry(300, 584, 160, 24);
     lbUpgradeCab->hide();
 
@@ -307,11 +299,11 @@ void TLoginForm::FormShow() {
     edtOrgKey->setCurrentIndex(-1);
     edtOrgKey->setEditText({});
     edtpwd->clear();
-    if (!DM || DM->SaveUserPass == 0) {
+    if (m_dm.SaveUserPass == 0) {
         edtuser->setEditText({});
         edtuser->setFocus();
     } else {
-        edtuser->setEditText(DM->DecodeBase64Text(DM->SavedUserID));
+        edtuser->setEditText(m_dm.DecodeBase64Text(m_dm.SavedUserID));
         edtpwd->setFocus();
     }
     if (FloatAnimation2->state() != QAbstractAnimation::Running && m_animationTag == 0 &&
@@ -394,33 +386,6 @@ void TLoginForm::showHint(const QString &text, int y) {
     plMsg->raise();
 }
 
-bool TLoginForm::eventFilter(QObject *watched, QEvent *event) {
-    const QEvent::Type type = event->type();
-    const bool enter = type == QEvent::FocusIn || type == QEvent::Enter;
-    const bool leave = type == QEvent::FocusOut || type == QEvent::Leave;
-    if (watched == edtuser->lineEdit()) {
-        if (enter)
-            showHint(QStringLiteral("请输入用户手机号"), 150);
-        else if (leave)
-            plMsg->hide();
-    } else if (watched == edtpwd) {
-        if (enter)
-            showHint(QStringLiteral("请输入用密码"), 190);
-        else if (leave)
-            plMsg->hide();
-    } else if (watched == edtOrgKey->lineEdit()) {
-        if (enter)
-            showHint(QStringLiteral("请输入机构关键字改变登录机构（可选项，可不输）"), 110);
-        else if (leave)
-            plMsg->hide();
-        else if (type == QEvent::MouseButtonDblClick)
-            edtOrgKeyDblClick();
-    } else if (type == QEvent::FocusIn && qobject_cast<QCheckBox *>(watched)) {
-        chkAsCoachEnter();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void TLoginForm::edtOrgKeyDblClick() {
     edtOrgKey->setEditText({});
 }
@@ -444,12 +409,13 @@ void TLoginForm::roleBoxChanged(QCheckBox *box) {
 }
 
 QString TLoginForm::roleKind() const {
-    const std::pair<QCheckBox *, const char *> order[] = {{chkAsCoach, "23"},   {chkAsJudge, "27"},
-                                                          {chkAsDeclare, "20"}, {chkAsGame, "24"},
-                                                          {chkAsSchool, "30"},  {chkAsOrg, "22"}};
+    const std::pair<QCheckBox *, int> order[] = {
+        {chkAsCoach, UserKind::Coach},           {chkAsJudge, UserKind::Judge},
+        {chkAsDeclare, UserKind::DeclaringUnit}, {chkAsGame, UserKind::CompetingUnit},
+        {chkAsSchool, UserKind::SportsSchool},   {chkAsOrg, UserKind::OrgManager}};
     for (const auto &[box, kind] : order)
         if (box->isChecked())
-            return QString::fromLatin1(kind);
+            return QString::number(kind);
     return {};
 }
 
@@ -458,8 +424,8 @@ void TLoginForm::chkSaveUserPassClick() {
 }
 
 void TLoginForm::chkSaveUserPassChange(bool ticked) {
-    if (SaveBoxArmed && DM)
-        DM->SaveUserPass = ticked ? 1 : 0;
+    if (SaveBoxArmed)
+        m_dm.SaveUserPass = ticked ? 1 : 0;
 }
 
 void TLoginForm::btnLoginClick() {
@@ -478,42 +444,42 @@ void TLoginForm::btnLoginClick() {
         dialogs.information(QStringLiteral("请输入登录密码！"));
         return;
     }
-    if (!DM || !btnLogin->isEnabled())
+    if (!btnLogin->isEnabled())
         return;
     // Every attempt starts from the defaults: nothing of an earlier user may survive it.
-    shell::ResetSessionDefaults(*DM);
-    DM->DisableOrgChange = false;
-    DM->OrgFuncType = 0;
-    DM->EnableCoachEnroll = DM->EnableJudgeEnroll = 0;
-    DM->UserID = phone;
-    const JsonValue request =
-        shell::buildLoginRequest({phone, password, edtOrgKey->currentText().trimmed(), DM->CurOrgID,
-                                  roleKind(), DM->ClientPlatform, DM->ClientVersion});
+    shell::ResetSessionDefaults(m_dm);
+    m_dm.DisableOrgChange = false;
+    m_dm.OrgFuncType = 0;
+    m_dm.EnableCoachEnroll = m_dm.EnableJudgeEnroll = 0;
+    m_dm.UserID = phone;
+    const JsonValue request = shell::buildLoginRequest(
+        {phone, password, edtOrgKey->currentText().trimmed(), m_dm.CurOrgID, roleKind(),
+         m_dm.ClientPlatform, m_dm.ClientVersion});
     btnLogin->setEnabled(false);
     const JsonValue *answer =
-        DM->CallPlatformInterface(QStringLiteral("Interface_User_Login"), {}, &request);
+        m_dm.CallPlatformInterface(QStringLiteral("Interface_User_Login"), {}, &request);
     btnLogin->setEnabled(true);
     if (!answer) {
         loginFailed();
         return;
     }
-    shell::readLoginAnswer(*DM, DM->GetFirstResultRow(answer));
-    DM->Func->SetServer(DM->ServerIP, DM->ServerPort);
-    DM->Func->SetUser(DM->OrgID, DM->UserID, DM->StaffID, DM->FunctionPass);
-    DM->SavedUserID = request.value("userid")->text();
-    DM->SavedPassword = request.value("password")->text();
+    shell::readLoginAnswer(m_dm, m_dm.GetFirstResultRow(answer));
+    m_dm.Func->SetServer(m_dm.ServerIP, m_dm.ServerPort);
+    m_dm.Func->SetUser(m_dm.OrgID, m_dm.UserID, m_dm.StaffID, m_dm.FunctionPass);
+    m_dm.SavedUserID = request.value("userid")->text();
+    m_dm.SavedPassword = request.value("password")->text();
     finishLogin();
 }
 
 void TLoginForm::loginFailed() {
-    const int code = DM->GetLastErrorCode();
+    const int code = m_dm.GetLastErrorCode();
     if (code == -134) {
         plChangePass->show();
         plChangePass->raise();
         edtOldPass->setFocus();
         return;
     }
-    QString message = DM->GetLastErrorText();
+    QString message = m_dm.GetLastErrorText();
     if (code == -95)
         message += QStringLiteral(
             "\r\r通常可点击“新版本在线升级”进行升级。\r\r如果在线升级失败，可下载安装包重新安装。");
@@ -521,23 +487,25 @@ void TLoginForm::loginFailed() {
 }
 
 void TLoginForm::finishLogin() {
-    if (!DM->ParentServerIP.isEmpty() && !DM->ParentOrgID.isEmpty()) {
+    if (!m_dm.ParentServerIP.isEmpty() && !m_dm.ParentOrgID.isEmpty()) {
         if (const JsonValue *answer =
-                DM->CallParentApp(QStringLiteral("APP_Get_Org_Para"), DM->ParentOrgID))
-            DM->ParentOrgName = DM->GetResultText(answer, 0, QStringLiteral("orgname"));
+                m_dm.CallParentApp(QStringLiteral("APP_Get_Org_Para"), m_dm.ParentOrgID))
+            m_dm.ParentOrgName = m_dm.GetResultText(answer, 0, QStringLiteral("orgname"));
     }
-    const int kind = DM->UserFlag;
-    if (DM->OrgType == 1 && (kind == 20 || kind == 34 || kind == 24) && !DM->Unit.isEmpty()) {
-        if (const JsonValue *answer = DM->CallPlatformApp(QStringLiteral("APP_Get_Unit_Org_Para"),
-                                                          DM->OrgID + "/" + DM->Unit)) {
-            DM->UnitOrgID = DM->GetResultText(answer, 0, QStringLiteral("orgid"));
-            DM->UnitOrgName = DM->GetResultText(answer, 0, QStringLiteral("orgname"));
-            DM->UnitServerIP = DM->GetResultText(answer, 0, QStringLiteral("serverip"));
-            const QString port = DM->GetResultText(answer, 0, QStringLiteral("serverport"));
+    const int kind = m_dm.UserFlag;
+    const bool unitKind = kind == UserKind::DeclaringUnit || kind == UserKind::CountyUnit ||
+                          kind == UserKind::CompetingUnit;
+    if (m_dm.OrgType == 1 && unitKind && !m_dm.Unit.isEmpty()) {
+        if (const JsonValue *answer = m_dm.CallPlatformApp(QStringLiteral("APP_Get_Unit_Org_Para"),
+                                                           m_dm.OrgID + "/" + m_dm.Unit)) {
+            m_dm.UnitOrgID = m_dm.GetResultText(answer, 0, QStringLiteral("orgid"));
+            m_dm.UnitOrgName = m_dm.GetResultText(answer, 0, QStringLiteral("orgname"));
+            m_dm.UnitServerIP = m_dm.GetResultText(answer, 0, QStringLiteral("serverip"));
+            const QString port = m_dm.GetResultText(answer, 0, QStringLiteral("serverport"));
             if (!port.isEmpty())
-                DM->UnitServerPort = port;
-            if (!DM->UnitServerIP.isEmpty())
-                DM->SetUnitClientUrl(DM->UnitServerIP, DM->UnitServerPort);
+                m_dm.UnitServerPort = port;
+            if (!m_dm.UnitServerIP.isEmpty())
+                m_dm.SetUnitClientUrl(m_dm.UnitServerIP, m_dm.UnitServerPort);
         }
     }
     hide();
@@ -546,18 +514,18 @@ void TLoginForm::finishLogin() {
         NewMainForm->show();
     }
     refreshLogos();
-    DM->SaveLoginSettings();
+    m_dm.SaveLoginSettings();
 }
 
 void TLoginForm::refreshLogos() {
-    const bool orgChanged = DM->LogoOrgID != DM->OrgID;
+    const bool orgChanged = m_dm.LogoOrgID != m_dm.OrgID;
     if (orgChanged) {
         QFile::remove(topLogoPath());
         QFile::remove(leftLogoPath());
     }
     for (auto [kind, path] : {std::pair{2, topLogoPath()}, std::pair{3, leftLogoPath()}})
         if (!QFile::exists(path))
-            shell::DownloadOrgLogoFile(*DM, DM->OrgID, kind, path);
+            shell::DownloadOrgLogoFile(m_dm, m_dm.OrgID, kind, path);
     if (orgChanged)
         loadLogos();
 }

@@ -15,6 +15,7 @@ class QLineEdit;
 class QProgressBar;
 class QPropertyAnimation;
 class QPushButton;
+class TDM;
 
 namespace arena::modules {
 class TUpdateController;
@@ -23,7 +24,8 @@ class TUpdateController;
 class TLoginForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TLoginForm(QWidget *parent = nullptr);
+    explicit TLoginForm(TDM &dm, QWidget *parent = nullptr);
+    ~TLoginForm() override;
 
     // Login panel.
     QFrame *rcmain = nullptr;
@@ -115,7 +117,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLoginPanel();
@@ -137,9 +138,14 @@ private:
                              const QString &shortLabel, const QString &prompt);
     void focusInput(const QString &name);
     bool passesCheck(const shell::InputCheck &check);
+    int passwordRule(const QString &password, QString &message) const;
     // The platform's user self-service functions; a refusal is shown.
     bool sendSelfService(const QString &function, const JsonValue &request);
 
+    QString topLogoPath() const;
+    QString leftLogoPath() const;
+
+    TDM &m_dm;
     bool m_closeAllowed = false;
     int m_animationTag = 0; // 0 opening, 1 closing
 };

@@ -1,5 +1,6 @@
 // The login form's registration panel and its password panels.
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "LoginSession.h"
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
@@ -13,25 +14,6 @@
 #include <QTimer>
 
 namespace {
-
-QLineEdit *edit(const char *name, QWidget *parent, bool password = false) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (password)
-        e->setEchoMode(QLineEdit::Password);
-    return e;
-}
-
-QLabel *label(const QString &text, const char *name, QWidget *parent) {
-    auto *l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(name);
-    return l;
-}
-
-int passwordRule(const QString &password, QString &message) {
-    return DM ? DM->CheckPasswordStrength(password, message) : 0;
-}
 
 void inform(const QString &text) {
     platform::Dialogs::instance().information(text);
@@ -50,43 +32,37 @@ void TLoginForm::buildRegistrationPanel() {
     fill->addWidget(plUserReg);
     auto *grid = new QGridLayout(plUserReg);
 
-    cmbStaffType = new QComboBox(plUserReg);
-    cmbStaffType->setObjectName("cmbStaffType");
-    cmbStaffType->addItems(shell::registrationKindItems());
-    cmbStaffType->setCurrentIndex(-1);
-    edtUserID = edit("edtUserID", plUserReg);
-    edtVerifyCode = edit("edtVerifyCode", plUserReg);
-    btnVerifyCode = new QPushButton(QStringLiteral("获取验证码"), plUserReg);
-    btnVerifyCode->setObjectName("btnVerifyCode");
-    edtUserName = edit("edtUserName", plUserReg);
-    edtIDCard = edit("edtIDCard", plUserReg);
-    edtPassWord = edit("edtPassWord", plUserReg, true);
-    edtPassWord2 = edit("edtPassWord2", plUserReg, true);
-    lbOrgKey = label(QStringLiteral("管理机构关键字"), "lbOrgKey", plUserReg);
-    edtOrgKey1 = edit("edtOrgKey1", plUserReg);
-    lbUserUnit = label(QStringLiteral("单位名称"), "lbUserUnit", plUserReg);
-    edtUserUnit = edit("edtUserUnit", plUserReg);
-    lbUserSport = label(QStringLiteral("用户项目"), "lbUserSport", plUserReg);
-    edtUserSport = edit("edtUserSport", plUserReg);
-    lbOrgKeyRule = label(QString(), "lbOrgKeyRule", plUserReg);
+    cmbStaffType = kit::combo(plUserReg, "cmbStaffType", shell::registrationKindItems());
+    edtUserID = kit::edit(plUserReg, "edtUserID");
+    edtVerifyCode = kit::edit(plUserReg, "edtVerifyCode");
+    btnVerifyCode = kit::button(plUserReg, "btnVerifyCode", QStringLiteral("获取验证码"));
+    edtUserName = kit::edit(plUserReg, "edtUserName");
+    edtIDCard = kit::edit(plUserReg, "edtIDCard");
+    edtPassWord = kit::passwordEdit(plUserReg, "edtPassWord");
+    edtPassWord2 = kit::passwordEdit(plUserReg, "edtPassWord2");
+    lbOrgKey = kit::label(plUserReg, "lbOrgKey", QStringLiteral("管理机构关键字"));
+    edtOrgKey1 = kit::edit(plUserReg, "edtOrgKey1");
+    lbUserUnit = kit::label(plUserReg, "lbUserUnit", QStringLiteral("单位名称"));
+    edtUserUnit = kit::edit(plUserReg, "edtUserUnit");
+    lbUserSport = kit::label(plUserReg, "lbUserSport", QStringLiteral("用户项目"));
+    edtUserSport = kit::edit(plUserReg, "edtUserSport");
+    lbOrgKeyRule = kit::label(plUserReg, "lbOrgKeyRule", QString());
     lbOrgKeyRule->setWordWrap(true);
-    btnUserReg = new QPushButton(QStringLiteral("提交资料注册新用户"), plUserReg);
-    btnUserReg->setObjectName("btnUserReg");
-    btnCancelReg = new QPushButton(QStringLiteral("退出"), plUserReg);
-    btnCancelReg->setObjectName("btnCancelReg");
+    btnUserReg = kit::button(plUserReg, "btnUserReg", QStringLiteral("提交资料注册新用户"));
+    btnCancelReg = kit::button(plUserReg, "btnCancelReg", QStringLiteral("退出"));
 
     int row = 0;
-    grid->addWidget(label(QStringLiteral("选择用户类别"), nullptr, plUserReg), row, 0);
+    grid->addWidget(kit::label(plUserReg, "", QStringLiteral("选择用户类别")), row, 0);
     grid->addWidget(cmbStaffType, row++, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("手机号"), nullptr, plUserReg), row, 0);
+    grid->addWidget(kit::label(plUserReg, "", QStringLiteral("手机号")), row, 0);
     grid->addWidget(edtUserID, row++, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("手机验证码"), nullptr, plUserReg), row, 0);
+    grid->addWidget(kit::label(plUserReg, "", QStringLiteral("手机验证码")), row, 0);
     grid->addWidget(edtVerifyCode, row, 1);
     grid->addWidget(btnVerifyCode, row++, 2);
     for (auto [text, field] :
          {std::pair{"用户姓名", edtUserName}, std::pair{"身份证号", edtIDCard},
           std::pair{"用户密码", edtPassWord}, std::pair{"重复用户密码", edtPassWord2}}) {
-        grid->addWidget(label(QString::fromUtf8(text), nullptr, plUserReg), row, 0);
+        grid->addWidget(kit::label(plUserReg, "", QString::fromUtf8(text)), row, 0);
         grid->addWidget(field, row++, 1, 1, 2);
     }
     grid->addWidget(lbOrgKey, row, 0);
@@ -127,25 +103,23 @@ void TLoginForm::buildPasswordPanel() {
     plChangePass->setObjectName("plChangePass");
     plChangePass->setGeometry(35, 140, 400, 260);
     auto *grid = new QGridLayout(plChangePass);
-    edtNewUserID = edit("edtNewUserID", plChangePass);
+    edtNewUserID = kit::edit(plChangePass, "edtNewUserID");
     edtNewUserID->setInputMask(QStringLiteral("99999999999;_"));
-    btnSendVC = new QPushButton(QStringLiteral("获取手机验证码"), plChangePass);
-    btnSendVC->setObjectName("btnSendVC");
-    edtOldPass = edit("edtOldPass", plChangePass, true);
-    edtNewPass = edit("edtNewPass", plChangePass, true);
-    edtNewPass2 = edit("edtNewPass2", plChangePass, true);
-    btnChangePassword = new QPushButton(QStringLiteral("确认修改密码"), plChangePass);
-    btnChangePassword->setObjectName("btnChangePassword");
-    btnCancelPass = new QPushButton(QStringLiteral("退出"), plChangePass);
-    btnCancelPass->setObjectName("btnCancelPass");
-    grid->addWidget(label(QStringLiteral("输入用户手机号"), nullptr, plChangePass), 0, 0);
+    btnSendVC = kit::button(plChangePass, "btnSendVC", QStringLiteral("获取手机验证码"));
+    edtOldPass = kit::passwordEdit(plChangePass, "edtOldPass");
+    edtNewPass = kit::passwordEdit(plChangePass, "edtNewPass");
+    edtNewPass2 = kit::passwordEdit(plChangePass, "edtNewPass2");
+    btnChangePassword =
+        kit::button(plChangePass, "btnChangePassword", QStringLiteral("确认修改密码"));
+    btnCancelPass = kit::button(plChangePass, "btnCancelPass", QStringLiteral("退出"));
+    grid->addWidget(kit::label(plChangePass, "", QStringLiteral("输入用户手机号")), 0, 0);
     grid->addWidget(edtNewUserID, 0, 1);
     grid->addWidget(btnSendVC, 0, 2);
-    grid->addWidget(label(QStringLiteral("验证码或原密码"), nullptr, plChangePass), 1, 0);
+    grid->addWidget(kit::label(plChangePass, "", QStringLiteral("验证码或原密码")), 1, 0);
     grid->addWidget(edtOldPass, 1, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("输入新密码"), nullptr, plChangePass), 2, 0);
+    grid->addWidget(kit::label(plChangePass, "", QStringLiteral("输入新密码")), 2, 0);
     grid->addWidget(edtNewPass, 2, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("重复新密码"), nullptr, plChangePass), 3, 0);
+    grid->addWidget(kit::label(plChangePass, "", QStringLiteral("重复新密码")), 3, 0);
     grid->addWidget(edtNewPass2, 3, 1, 1, 2);
     grid->addWidget(btnChangePassword, 4, 0, 1, 2);
     grid->addWidget(btnCancelPass, 4, 2);
@@ -163,6 +137,10 @@ void TLoginForm::focusInput(const QString &name) {
         input->setFocus();
 }
 
+int TLoginForm::passwordRule(const QString &password, QString &message) const {
+    return m_dm.CheckPasswordStrength(password, message);
+}
+
 bool TLoginForm::passesCheck(const shell::InputCheck &check) {
     if (!check.failed())
         return true;
@@ -172,11 +150,9 @@ bool TLoginForm::passesCheck(const shell::InputCheck &check) {
 }
 
 bool TLoginForm::sendSelfService(const QString &function, const JsonValue &request) {
-    if (!DM)
-        return false;
-    if (DM->CallPlatformAppBarePost(function, {}, &request))
+    if (m_dm.CallPlatformAppBarePost(function, {}, &request))
         return true;
-    inform(DM->GetLastErrorText());
+    inform(m_dm.GetLastErrorText());
     return false;
 }
 
@@ -184,7 +160,7 @@ void TLoginForm::openRegistration() {
     stopVersionTimer();
     for (QLineEdit *e : {edtUserID, edtUserName, edtPassWord, edtPassWord2, edtIDCard, edtOrgKey1})
         e->clear();
-    const bool keyword = !DM || DM->CurOrgID.isEmpty();
+    const bool keyword = m_dm.CurOrgID.isEmpty();
     for (QWidget *w : {static_cast<QWidget *>(lbOrgKeyRule), static_cast<QWidget *>(lbOrgKey),
                        static_cast<QWidget *>(edtOrgKey1)})
         w->setVisible(keyword);
@@ -266,7 +242,7 @@ void TLoginForm::btnVerifyCodeClick() {
         inform(QStringLiteral("请先输入手机号码"));
         return;
     }
-    if (DM && DM->SendSmsCode(phone) == 0)
+    if (m_dm.SendSmsCode(phone) == 0)
         btnVerifyCode->setEnabled(false);
 }
 
@@ -282,11 +258,12 @@ void TLoginForm::btnUserRegClick() {
     in.orgKey1 = edtOrgKey1->text().trimmed();
     in.unit = edtUserUnit->text().trimmed();
     in.sport = edtUserSport->text().trimmed();
-    in.presetOrgId = DM ? DM->CurOrgID : QString();
+    in.presetOrgId = m_dm.CurOrgID;
     in.kind = RegUserKind;
     in.power = RegPower;
     in.shortNameMode = RegShortNameMode;
-    if (!passesCheck(shell::checkRegistration(in, passwordRule)))
+    if (!passesCheck(shell::checkRegistration(
+            in, [this](const QString &p, QString &m) { return passwordRule(p, m); })))
         return;
     if (!sendSelfService(QStringLiteral("APP_User_Registration"),
                          shell::buildRegistrationRequest(in))) {
@@ -320,17 +297,15 @@ void TLoginForm::lbPasswordClick() {
 }
 
 void TLoginForm::btnSendVCClick() {
-    if (!DM)
-        return;
     const JsonValue request = shell::buildInitialPasswordRequest(edtNewUserID->text().trimmed());
     const JsonValue *answer =
-        DM->CallPlatformInterface(QStringLiteral("Interface_User_Function"), {}, &request);
+        m_dm.CallPlatformInterface(QStringLiteral("Interface_User_Function"), {}, &request);
     if (!answer) {
-        inform(QStringLiteral("获取验证密码失败，因为：") + DM->GetLastErrorText());
+        inform(QStringLiteral("获取验证密码失败，因为：") + m_dm.GetLastErrorText());
         return;
     }
     inform(QStringLiteral("验证密码已发送到用户手机号【") +
-           DM->GetFirstResultText(answer, QStringLiteral("mobile")) +
+           m_dm.GetFirstResultText(answer, QStringLiteral("mobile")) +
            QStringLiteral("】。\r\r请输入左侧输入框。"));
 }
 
@@ -338,7 +313,8 @@ void TLoginForm::btnChangePasswordClick() {
     const shell::PasswordChangeInput in{edtNewUserID->text().trimmed(),
                                         edtOldPass->text().trimmed(), edtNewPass->text(),
                                         edtNewPass2->text()};
-    if (!passesCheck(shell::checkPasswordChange(in, passwordRule)))
+    if (!passesCheck(shell::checkPasswordChange(
+            in, [this](const QString &p, QString &m) { return passwordRule(p, m); })))
         return;
     if (!sendSelfService(QStringLiteral("APP_User_Change_Password"),
                          shell::buildPasswordChangeRequest(in)))

@@ -41,7 +41,8 @@ void openFitnessResults(const ClassicModuleHost &signupmod, const ModuleSession 
     lib.call<Signupmod::SetOrgServer>("SetOrgServer", u16(s.serverIp), int32_t(s.serverPort));
     lib.call<Signupmod::SetUserID>("SetUserID", u16(s.orgId), u16(s.userId), u16(r.userText),
                                    int32_t(r.level));
-    lib.call<Signupmod::SetGame>("SetGame", int32_t(0), u16(QString()), u16(r.enrollYear));
+    if (r.setGame)
+        lib.call<Signupmod::SetGame>("SetGame", int32_t(0), u16(QString()), u16(r.enrollYear));
     lib.call<Signupmod::SetTitle>("SetTitle", u16(title));
     lib.call<RectProc>("SetPosition", w.left(), w.top(), w.width(), w.height());
     lib.call<Signupmod::SetQueryAddon>("SetQueryAddon", u16(r.queryAddon));

@@ -29,6 +29,7 @@ enum class FitnessPage { Results, AthleteResults, SchoolResults };
 struct FitnessRequest {
     QString userText; // chosen by the caller from the user's kind and power
     int level = 0;
+    bool setGame = true; // SetGame (0, "", enrollYear); the school page of the switcher skips it
     QString enrollYear;
     QString unitName; // unit or school name heading the title
     QRect mainWindow;

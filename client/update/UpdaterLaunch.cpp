@@ -2,9 +2,9 @@
 
 #include "ArtifactNames.h"
 #include "ModuleLibrary.h"
+#include "platform/ProcessStarter.h"
 
 #include <QDir>
-#include <QProcess>
 
 namespace arena::update {
 
@@ -23,7 +23,8 @@ QString updateCopyPath(const QString &programName, const QString &folder) {
 bool startPatchmover(const QString &programName, const QString &folder, QString *error) {
     const QString updater =
         folderOrProgramFolder(folder).filePath(linuxArtifactName(QStringLiteral("Patchmover.exe")));
-    if (QProcess::startDetached(updater, {programName}, QDir::currentPath()))
+    if (platform::ProcessStarter::instance().startDetached(updater, {programName},
+                                                           QDir::currentPath()))
         return true;
     if (error)
         *error = updater + QStringLiteral(": cannot be started");

@@ -16,21 +16,24 @@
 
 namespace shelltest {
 
-namespace {
-
-int closedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+RefusingPort::RefusingPort() {
+    m_fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
     socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
+    // Bound but never listening: the system refuses every connection, and while the socket is
+    // held no other program can take the port.
+    if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return;
+    m_port = ntohs(address.sin_port);
 }
 
-} // namespace
+RefusingPort::~RefusingPort() {
+    if (m_fd >= 0)
+        close(m_fd);
+}
 
 QStringList bodyKeys(const fake::Received &request) {
     QStringList keys;
@@ -51,6 +54,16 @@ std::vector<fake::Received> requestsOf(const fake::FakeServer &server,
 }
 
 void ShellFixture::SetUp() {
+    // A fresh home for every test: settings, logos and saved files of an earlier test or run
+    // cannot make a check pass. Its parent is fresh too, for names that try to climb out.
+    ASSERT_TRUE(root.isValid());
+    home = QDir(root.path()).filePath("home");
+    QDir().mkpath(home);
+    qputenv("HOME", QFile::encodeName(home));
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qunsetenv(variable);
+    QDir::setCurrent(home);
+    ASSERT_GT(refusing.port(), 0);
     DeploymentSettings::clearOverridesForTests();
     DeploymentSettings::setOverrideForTests("SignKey", SignKeyText);
     DeploymentSettings::setOverrideForTests("CipherKey", CipherKeyText);
@@ -59,18 +72,12 @@ void ShellFixture::SetUp() {
     DeploymentSettings::setOverrideForTests("PlatformPort", QString::number(platform.port()));
     DeploymentSettings::setOverrideForTests("ServiceCredential", "_test_abc:135246");
     DeploymentSettings::setOverrideForTests(
-        "FaceApiHost", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
-    // Logo files and the remembered login start afresh in every test.
-    QDir::setCurrent(QDir::homePath());
-    QDir config(QDir::home().filePath("shell-config"));
-    config.removeRecursively();
-    qputenv("XDG_CONFIG_HOME", config.absolutePath().toUtf8());
-    QFile::remove("Tarveloc.png");
-    QFile::remove("Tarveloc_Left.png");
+        "FaceApiHost", QStringLiteral("http://127.0.0.1:%1").arg(refusing.port()));
     dialogs = std::make_unique<platform::ScriptedDialogs>();
+    previousOpener = platform::DesktopOpener::install(&opener);
     // Every show of the login form checks the version: the installed one is the newest here.
     answerVersions("9.0.2022.0522");
-    CreateApplicationForms();
+    CreateApplicationForms(moduleFolder());
     // A fake server stopped before its accept loop ran never stops: one exchange with each.
     for (fake::FakeServer *server : {&platform, &org})
         DM->Func->CallAppBare(0, "127.0.0.1", QString::number(server->port()), "APP_Ready", "",
@@ -83,7 +90,9 @@ void ShellFixture::SetUp() {
 void ShellFixture::TearDown() {
     DestroyApplicationForms();
     dialogs.reset();
+    platform::DesktopOpener::install(previousOpener);
     DeploymentSettings::clearOverridesForTests();
+    QDir::setCurrent(QDir::tempPath()); // the home goes with the fixture
 }
 
 std::string ShellFixture::loginRow(const QMap<QString, QString> &keys) const {

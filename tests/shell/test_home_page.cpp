@@ -18,27 +18,8 @@ using namespace shelltest;
 
 namespace {
 
-class RecordingOpener : public platform::DesktopOpener {
-public:
-    QList<QUrl> opened;
-
-protected:
-    bool launch(const QUrl &target) override {
-        opened << target;
-        return true;
-    }
-};
-
 class HomePageTest : public ShellFixture {
 protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        previous = platform::DesktopOpener::install(&opener);
-    }
-    void TearDown() override {
-        platform::DesktopOpener::install(previous);
-        ShellFixture::TearDown();
-    }
     void loginAs(int kind, int power, const std::string &homeRow) {
         org.on("Interface_Athlete_Enroll_Function", "approvetotal", fake::Answer::rows(homeRow));
         answerLogin({{"userflag", QString::number(kind)},
@@ -55,9 +36,6 @@ protected:
                 tiles << b;
         return tiles;
     }
-
-    RecordingOpener opener;
-    platform::DesktopOpener *previous = nullptr;
 };
 
 } // namespace
@@ -137,7 +115,7 @@ TEST_F(HomePageTest, SmartMessageGoesToTheOrganisationAsTheUser) {
 
 TEST_F(HomePageTest, SmartMessageDocumentIsSavedUnderAPlainName) {
     loginAs(22, 9, "[{}]");
-    DM->DocumentsFolder = QDir::home().filePath("docs");
+    DM->DocumentsFolder = QDir(home).filePath("docs");
     QDir().mkpath(DM->DocumentsFolder);
     fake::Answer answer;
     answer.msg = "见附件";
@@ -150,7 +128,8 @@ TEST_F(HomePageTest, SmartMessageDocumentIsSavedUnderAPlainName) {
     QFile saved(QDir(DM->DocumentsFolder).filePath("名单.txt"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(saved.readAll()), "名单内容");
-    EXPECT_FALSE(QFile::exists(QDir::home().filePath("名单.txt")));
+    EXPECT_EQ(QDir(home).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(HomePageTest, WebLinkOpensOnlyWebAddresses) {

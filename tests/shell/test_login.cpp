@@ -264,9 +264,11 @@ TEST_F(LoginTest, FormsExistInTheirOrderAndOnlyTheLoginShows) {
     login();
     // Working forms lend their page layout; the forms themselves, the classic window and
     // the test bench are never shown.
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->isVisible())
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible()) {
             EXPECT_EQ(top, NewMainForm) << top->objectName().toStdString();
+        }
+    }
 }
 
 TEST(OrganisationPreset, CutAtAWholeCharacterWithinNineteenBytes) {
@@ -306,9 +308,14 @@ TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheBaseFolder) {
                                               "returndoc", "functionpass", "userid", "mstaffid"}));
     EXPECT_EQ(sent[0].member("phototype"), "2");
     EXPECT_EQ(sent[1].member("phototype"), "3");
-    // The extension from the server names no folder.
-    EXPECT_TRUE(QFile::exists(QDir(DM->BaseFolder).filePath("Tarveloc.png")));
-    EXPECT_TRUE(QFile::exists(QDir(DM->BaseFolder).filePath("Tarveloc_Left.png")));
+    // The extension from the server names no folder; the files hold the served picture.
+    EXPECT_EQ(DM->BaseFolder, home);
+    for (const char *name : {"Tarveloc.png", "Tarveloc_Left.png"}) {
+        QFile saved(QDir(home).filePath(name));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(saved.readAll(), png) << name;
+    }
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
     EXPECT_FALSE(LoginForm->Image1->pixmap().isNull());
     EXPECT_EQ(DM->LogoOrgID, "ORG1");
 

@@ -11,7 +11,10 @@
 #include "Uform_result.h"
 #include "Uform_staff.h"
 #include "Ulogin.h"
-#include "modules/Uform_interfacetest.h"
+#include "ZbarReader.h"
+#include "modules/InterfaceBench.h"
+#include "platform/DesktopOpener.h"
+#include "shared/GbkCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,7 +226,7 @@ TEST_F(MainWindowTest, InterfaceTestPageCarriesTheBenchUnderOneTitleBar) {
     QPushButton open;
     open.setProperty("Tag", 9);
     NewMainForm->btnTestInterfaceClick(&open);
-    arena::modules::TFrmInterfaceTest *bench = FrmInterfaceTest->Bench;
+    arena::modules::TInterfaceBench *bench = FrmInterfaceTest->Bench;
     EXPECT_EQ(NewMainForm->CurrentPageLayout, FrmInterfaceTest->LayoutForm);
     EXPECT_EQ(bench->LayoutForm->parentWidget(), FrmInterfaceTest->LayoutForm);
     EXPECT_TRUE(bench->plTest_Interface->isVisibleTo(NewMainForm));
@@ -250,16 +253,41 @@ TEST_F(MainWindowTest, WaitingPanelAroundRequests) {
 
 TEST_F(MainWindowTest, GameQRCodeIsDrawnAndSavedUnderAPlainName) {
     loginAs(22, 9);
-    DM->DocumentsFolder = QDir::homePath();
-    NewMainForm->ShowGameQRCode("https://127.0.0.1/game/7", "赛事七", "../赛事七");
+    DM->DocumentsFolder = home;
+    const QString address = "https://127.0.0.1/game/7?名=赛事七";
+    NewMainForm->ShowGameQRCode(address, "赛事七", "../赛事七");
+    EXPECT_EQ(NewMainForm->lbGameQRCode1->text(), "赛事七");
     ASSERT_FALSE(NewMainForm->imgGameQRCode1->pixmap().isNull());
     // 3-pixel modules and a 4-pixel border on each side.
     EXPECT_EQ((NewMainForm->imgGameQRCode1->pixmap().width() - 8) % 3, 0);
     NewMainForm->imgGameQRCode1DblClick();
-    EXPECT_TRUE(QFile::exists(QDir::home().filePath("赛事七.PNG")));
-    EXPECT_FALSE(QFile::exists(QDir::home().filePath("../赛事七.PNG")));
+    const QImage saved(QDir(home).filePath("赛事七.PNG"));
+    ASSERT_FALSE(saved.isNull());
+    // The symbol carries the text's GBK bytes.
+    EXPECT_EQ(ReadQr(saved, true), toGbk(address));
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(home).filePath("赛事七.PNG"))});
     NewMainForm->ClearGameQRCode();
     EXPECT_TRUE(NewMainForm->imgGameQRCode1->pixmap().isNull());
+}
+
+TEST_F(MainWindowTest, AnEmptyTextClearsTheQRPictureToOpaqueWhite) {
+    loginAs(22, 9);
+    QLabel *image = NewMainForm->imgGameQRCode1;
+    DM->DrawQRCode("https://127.0.0.1/game/8", image);
+    const QSize drawn = image->pixmap().size();
+    DM->DrawQRCode("", image);
+    EXPECT_EQ(image->pixmap().size(), drawn) << "the picture keeps its size";
+    NewMainForm->ShowGameQRCode("", "赛事八", "赛事八");
+    EXPECT_EQ(image->pixmap().size(), image->size()) << "a new picture fills the image";
+    for (const QImage &picture : {image->pixmap().toImage()}) {
+        bool white = true;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                white = white && picture.pixel(x, y) == qRgba(255, 255, 255, 255);
+        EXPECT_TRUE(white);
+    }
+    EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
 TEST_F(MainWindowTest, ClosingAsksFirst) {

@@ -64,7 +64,7 @@ TEST(RegistrationRules, KindRuleForEveryItem) {
     EXPECT_EQ(shell::registrationKindFor("县区二级申报用户").sportLabel, "县区/二级单位");
 }
 
-TEST(RegistrationRules, ChecksRunInOrderAndFocusTheFieldInError) {
+TEST(RegistrationRules, ChecksRunInOrderAndFocusTheirControl) {
     shell::RegistrationInput full{"13700137000", "4321",  "赵六", "1101", "pw", "pw", "key",
                                   "unit",        "sport", "",     23,     0,    0};
     struct Case {
@@ -82,36 +82,36 @@ TEST(RegistrationRules, ChecksRunInOrderAndFocusTheFieldInError) {
              in.verifyCode.clear();
              in.userName.clear();
          },
-         "请输入手机验证码！", "edtVerifyCode"},
+         "请输入手机验证码！", "edtPassWord"},
         {[](auto &in) { in.userName.clear(); }, "请输入用户姓名！", "edtUserName"},
         {[](auto &in) { in.password.clear(); }, "请输入用户登录密码！", "edtPassWord"},
         {[](auto &in) { in.password2.clear(); }, "请重复输入用户登录密码！", "edtPassWord2"},
         {[](auto &in) { in.password2 = "px"; }, "两次输入的用户密码不一致，请重新输入！",
          "edtPassWord"},
         {[](auto &in) { in.orgKey1.clear(); }, "请输入赛事机构关键字！", "edtOrgKey1"},
-        {[](auto &in) { in.idCard.clear(); }, "请输入身份证号！", "edtIDCard"},
-        {[](auto &in) { in.sport.clear(); }, "请输入执教项目！", "edtUserSport"},
+        {[](auto &in) { in.idCard.clear(); }, "请输入身份证号！", "edtUserName"},
+        {[](auto &in) { in.sport.clear(); }, "请输入执教项目！", "edtUserName"},
         {[](auto &in) {
              in.kind = 27;
              in.sport.clear();
          },
-         "请输入执裁项目！", "edtUserSport"},
+         "请输入执裁项目！", "edtUserName"},
         {[](auto &in) {
              in.kind = 24;
              in.unit.clear();
          },
-         "请输入单位名称！", "edtUserUnit"},
+         "请输入单位名称！", "edtUserName"},
         {[](auto &in) {
              in.kind = 34;
              in.unit.clear();
              in.sport.clear();
          },
-         "请输入所属单位名称！", "edtUserUnit"},
+         "请输入所属单位名称！", "edtUserName"},
         {[](auto &in) {
              in.kind = 34;
              in.sport.clear();
          },
-         "请输入二级单位名称！", "edtUserSport"},
+         "请输入二级单位名称！", "edtUserName"},
     };
     for (const Case &c : cases) {
         shell::RegistrationInput in = full;
@@ -170,6 +170,30 @@ TEST_F(RegistrationTest, CompetingUnitRegistrationRequest) {
     // Back on the login panel with the new phone number.
     EXPECT_EQ(LoginForm->edtuser->currentText(), "13700137000");
     EXPECT_TRUE(LoginForm->Reg_Layout->isHidden());
+}
+
+TEST_F(RegistrationTest, AFailedCheckSaysWhyAndMovesTheFocusSendingNothing) {
+    LoginForm->lbRegNewClick();
+    LoginForm->cmbStaffType->setCurrentIndex(LoginForm->cmbStaffType->findText("教练用户"));
+    struct Case {
+        QLineEdit *emptied;
+        const char *message;
+        QLineEdit *focus;
+    };
+    const Case cases[] = {
+        {LoginForm->edtVerifyCode, "请输入手机验证码！", LoginForm->edtPassWord},
+        {LoginForm->edtIDCard, "请输入身份证号！", LoginForm->edtUserName},
+        {LoginForm->edtUserSport, "请输入执教项目！", LoginForm->edtUserName},
+    };
+    for (const Case &c : cases) {
+        fill();
+        c.emptied->clear();
+        LoginForm->edtUserID->setFocus();
+        LoginForm->btnUserRegClick();
+        EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(c.message));
+        EXPECT_EQ(LoginForm->focusWidget(), c.focus) << c.message;
+    }
+    EXPECT_TRUE(requestsOf(platform, "APP_User_Registration").empty());
 }
 
 TEST_F(RegistrationTest, PresetOrganisationAndJudgeKinds) {

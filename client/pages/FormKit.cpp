@@ -1,0 +1,92 @@
+#include "FormKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kit {
+
+namespace {
+
+template <class W> W *named(W *widget, const char *name) {
+    widget->setObjectName(QLatin1StringView(name));
+    return widget;
+}
+
+// The item's parts beside what it shows.
+constexpr int TextRole = Qt::UserRole + 1;
+constexpr int DetailRole = Qt::UserRole + 2;
+constexpr int ValuesRole = Qt::UserRole + 3;
+
+} // namespace
+
+QLabel *label(QWidget *parent, const char *name, const QString &text) {
+    return named(new QLabel(text, parent), name);
+}
+
+QLabel *linkLabel(QWidget *parent, const char *name, const QString &text) {
+    QLabel *link =
+        label(parent, name, QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()));
+    link->setTextFormat(Qt::RichText);
+    return link;
+}
+
+QLineEdit *edit(QWidget *parent, const char *name, const QString &prompt) {
+    QLineEdit *e = named(new QLineEdit(parent), name);
+    e->setPlaceholderText(prompt);
+    return e;
+}
+
+QLineEdit *passwordEdit(QWidget *parent, const char *name, const QString &prompt) {
+    QLineEdit *e = edit(parent, name, prompt);
+    e->setEchoMode(QLineEdit::Password);
+    return e;
+}
+
+QComboBox *combo(QWidget *parent, const char *name, const QStringList &items, bool editable) {
+    QComboBox *c = named(new QComboBox(parent), name);
+    c->setEditable(editable);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &text, bool checked) {
+    QCheckBox *c = named(new QCheckBox(text, parent), name);
+    c->setChecked(checked);
+    return c;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text) {
+    return named(new QPushButton(text, parent), name);
+}
+
+QListWidgetItem *listItem(QListWidget *list, const QString &text, const QString &detail) {
+    auto *item = new QListWidgetItem(detail.isEmpty() ? text : text + '\n' + detail, list);
+    item->setData(TextRole, text);
+    item->setData(DetailRole, detail);
+    return item;
+}
+
+QString itemText(const QListWidgetItem *item) {
+    return item->data(TextRole).toString();
+}
+
+QString itemDetail(const QListWidgetItem *item) {
+    return item->data(DetailRole).toString();
+}
+
+void setItemData(QListWidgetItem *item, const QString &name, const QVariant &value) {
+    QVariantMap values = item->data(ValuesRole).toMap();
+    values.insert(name, value);
+    item->setData(ValuesRole, values);
+}
+
+QVariant itemData(const QListWidgetItem *item, const QString &name) {
+    return item->data(ValuesRole).toMap().value(name);
+}
+
+} // namespace kit

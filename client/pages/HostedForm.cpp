@@ -1,0 +1,52 @@
+#include "HostedForm.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+THostedForm::THostedForm(TDM &dm, const QString &name, const QString &caption, QWidget *parent)
+    : QWidget(parent), m_dm(dm) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    auto *formLayout = new QVBoxLayout(this);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+
+    LayoutForm = new QWidget(this);
+    LayoutForm->setObjectName("LayoutForm");
+    formLayout->addWidget(LayoutForm);
+    auto *pageLayout = new QVBoxLayout(LayoutForm);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+
+    TopToolBar = new QWidget(LayoutForm);
+    TopToolBar->setObjectName("TopToolBar");
+    TopToolBar->setFixedHeight(36);
+    auto *bar = new QHBoxLayout(TopToolBar);
+    bar->setContentsMargins(16, 4, 16, 0);
+    lbFormTitle = new QLabel(TopToolBar);
+    lbFormTitle->setObjectName("lbFormTitle");
+    lbFormTitle->setAlignment(Qt::AlignCenter);
+    QFont titleFont = lbFormTitle->font();
+    titleFont.setPointSize(16);
+    lbFormTitle->setFont(titleFont);
+    RectBtClose = new QPushButton(QStringLiteral("关闭"), TopToolBar);
+    RectBtClose->setObjectName("RectBtClose");
+    bar->addWidget(lbFormTitle, 1);
+    bar->addWidget(RectBtClose);
+    pageLayout->addWidget(TopToolBar);
+
+    PageBody = new QVBoxLayout;
+    pageLayout->addLayout(PageBody, 1);
+    // Takes the room a page body leaves, so that the title bar stays at the top.
+    pageLayout->addStretch(0);
+
+    connect(RectBtClose, &QPushButton::clicked, this, [this] {
+        if (m_closeHandler)
+            m_closeHandler();
+    });
+}
+
+TPageHost &THostedForm::Host() const {
+    static TPageHost nowhere;
+    return m_host ? *m_host : nowhere;
+}

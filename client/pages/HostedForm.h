@@ -1,0 +1,51 @@
+#pragma once
+// The base of every working form: the form itself stays hidden for the whole run, and only its
+// page layout LayoutForm (with the page's own title bar TopToolBar, the title lbFormTitle and
+// the close button RectBtClose) is moved into the main window's page area.
+//
+// Opening operations store their arguments; the forms that keep a dirty mark rebuild only when
+// an argument that decides their content changed. A form reaches the server through the data
+// module it was given and its host through Host().
+
+#include "PageHost.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class TDM;
+
+class THostedForm : public QWidget {
+    Q_OBJECT
+public:
+    THostedForm(TDM &dm, const QString &name, const QString &caption, QWidget *parent = nullptr);
+
+    QWidget *LayoutForm = nullptr;
+    QWidget *TopToolBar = nullptr;
+    QLabel *lbFormTitle = nullptr;
+    QPushButton *RectBtClose = nullptr;
+
+    // The host's handler for RectBtClose; replaces the one given before.
+    void SetCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
+    // The window that hosts the page; not owned. Null: requests to the host are dropped.
+    void SetHost(TPageHost *host) { m_host = host; }
+    TPageHost &Host() const;
+    bool IsDirty() const { return Dirty; }
+    // How often the page rebuilt its content; the page bodies count here.
+    int ReloadCount() const { return m_reloads; }
+
+protected:
+    TDM &m_dm;
+    // The page's own controls go below the title bar.
+    QVBoxLayout *PageBody = nullptr;
+    bool Dirty = true;
+    // Rebuilds the content for the stored arguments; the subsystems that own the page fill it.
+    virtual void ReloadPage() { ++m_reloads; }
+
+private:
+    std::function<void()> m_closeHandler;
+    TPageHost *m_host = nullptr;
+    int m_reloads = 0;
+};
