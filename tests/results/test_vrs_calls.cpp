@@ -2,6 +2,9 @@
 // published reports and the opening of their addresses; row helpers.
 #include "VrsTestBed.h"
 
+#include "platform/DesktopOpener.h"
+#include "platform/Dialogs.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -210,10 +213,6 @@ TEST_F(Calls, ReportLibraryServerAccess) {
     EXPECT_TRUE(TSQLServerFunc::DecodeBase64ToStream(QStringLiteral("not base64!")).isEmpty());
 }
 
-#ifdef ARENA_TEST_WORKBOOK_READER
-#include "platform/DesktopOpener.h"
-#include "platform/Dialogs.h"
-
 namespace {
 class RecordingOpener final : public platform::DesktopOpener {
 public:
@@ -246,4 +245,3 @@ TEST(Seams, ByDefaultThePlatformShowsMessagesAndOpensAddresses) {
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages()[0].endsWith(QStringLiteral("ftp://127.0.0.1/r.pdf")));
 }
-#endif

@@ -153,16 +153,11 @@ std::vector<FixtureCase> fixtureCases() {
 class Uploads : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifndef ARENA_TEST_WORKBOOK_READER
-        GTEST_SKIP() << "built without the workbook reader";
-#endif
         bed.openSession();
         bed.answerAll();
         c().SetMessageSink([this](const QString &text) { messages << text; });
     }
-    TSQLServerFunc &c() {
-        return bed.client();
-    }
+    TSQLServerFunc &c() { return bed.client(); }
     VrsTestBed bed;
     QStringList messages;
 };

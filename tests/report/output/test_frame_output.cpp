@@ -1,4 +1,3 @@
-#include "../engine/ReportTestSupport.h"
 #include "ExportNames.h"
 #include "OfficeExports.h"
 #include "ReportDocumentFile.h"
@@ -7,6 +6,7 @@
 #include "ReportFileCommands.h"
 #include "ReportPaginator.h"
 #include "ReportStyles.h"
+#include "ReportTestSupport.h"
 #include "Rveframe.h"
 #include "SampleDocuments.h"
 #include "TPreview_Form.h"
