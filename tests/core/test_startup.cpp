@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(Startup, ConstructorDefaults) {
-    setTestDeployment(closedPort());
+    setTestDeployment(refusingPort());
     SetOrgPresetArgument({});
     TDM dm;
     EXPECT_EQ(DM, &dm);
@@ -50,7 +50,7 @@ struct PresetCase {
 };
 
 TEST_F(Startup, OrganisationPreset) {
-    setTestDeployment(closedPort());
+    setTestDeployment(refusingPort());
     const PresetCase cases[] = {
         {"A0012", "A0012", false},
         {"INTERFACETEST", "", true},
@@ -71,7 +71,7 @@ TEST_F(Startup, CreateWithoutANetworkKeepsTheDefaults) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    const int dead = closedPort();
+    const int dead = refusingPort();
     setTestDeployment(dead);
     DeploymentSettings::setOverrideForTests("PlatformHost0", "127.0.0.2");
     DeploymentSettings::setOverrideForTests("PlatformHost1", "127.0.0.3");

@@ -9,10 +9,9 @@
 #include <unistd.h>
 
 namespace arenatest {
-namespace {
 
-// A TCP socket bound to 127.0.0.1 on a port the system chose; aborts the test run when the
-// loopback cannot be bound, since nothing the tests check would mean anything then.
+// Aborts the test run when the loopback cannot be bound: nothing the tests check would mean
+// anything then.
 int bindLoopback(int &port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
@@ -25,8 +24,6 @@ int bindLoopback(int &port) {
     port = ntohs(address.sin_port);
     return fd;
 }
-
-} // namespace
 
 RefusingPort::RefusingPort() {
     m_fd = bindLoopback(m_port);

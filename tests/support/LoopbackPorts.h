@@ -10,6 +10,10 @@
 
 namespace arenatest {
 
+// A TCP socket bound to 127.0.0.1 on a port the system chose (written to `port`), for a test
+// that serves by hand; the caller listens on it and closes it.
+int bindLoopback(int &port);
+
 // A port on 127.0.0.1 that refuses every connection at once: bound, never listening.
 class RefusingPort {
 public:

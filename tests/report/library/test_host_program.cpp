@@ -1,13 +1,13 @@
 // Drives libDocsmith.so from the plain-C host program (docsmith_host), one scenario per run, with
 // the fake server behind the library and the produced files read back with pdftotext.
 #include "DocsmithTestSupport.h"
+#include "Oracles.h"
 
 #include "FakeServer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -86,10 +86,7 @@ protected:
         return QString::fromUtf8(pdftotext.readAllStandardOutput());
     }
 
-    void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "pdftotext is not installed";
-    }
+    void SetUp() override { ARENA_REQUIRE_ORACLE("pdftotext"); }
 
     fake::FakeServer server;
     QTemporaryDir work;
@@ -147,8 +144,7 @@ TEST_F(DocsmithHostTest, TextPaperIsNamedByItsFileSafeTitle) {
 }
 
 TEST_F(DocsmithHostTest, StandardTableExcelCallsBackWithAWorkbook) {
-    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    ARENA_REQUIRE_ORACLE("soffice");
     const HostRun r = run(QStringLiteral("tableexcel"));
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();

@@ -1,5 +1,6 @@
 #include "ExportNames.h"
 #include "OfficeExports.h"
+#include "Oracles.h"
 #include "ReportDocumentFile.h"
 #include "ReportEditToolbar.h"
 #include "ReportEditor.h"
@@ -68,6 +69,7 @@ struct FrameOutputFixture : ::testing::Test {
 } // namespace
 
 TEST_F(FrameOutputFixture, PdfButtonExportsTheFramesReportAndOpensIt) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
     frame.SetPrnTitle(QStringLiteral("报名名单"));
     frame.btnToPDF->click();
     ASSERT_EQ(frame.ExportState(), ExportDone) << messages.join("|").toStdString();
@@ -82,7 +84,8 @@ TEST_F(FrameOutputFixture, UntitledExportKeepsItsGuidNameAsTitle) {
     frame.SetPrnTitle(QString());
     output.ExportPdf();
     ASSERT_EQ(frame.ExportState(), ExportDone);
-    EXPECT_EQ(frame.PrnTitle().size(), 36);
+    EXPECT_TRUE(report::output::testing::isLowerCaseGuidName(frame.PrnTitle()))
+        << frame.PrnTitle().toStdString();
     EXPECT_TRUE(frame.ExportFileName().endsWith(frame.PrnTitle() + ".pdf"));
 }
 
@@ -229,6 +232,7 @@ TEST_F(FrameOutputFixture, OpenedDocumentBringsItsAppendedStylesByNumber) {
 }
 
 TEST_F(FrameOutputFixture, BulletinPdfLeavesHeaderAndMainDocumentInTheDetailsPane) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
     frame.SetBulletinMode();
     QTextCursor(frame.rveHeader->document()).insertText(QStringLiteral("成绩公告"));
     frame.rveDetails->setPlainText(QStringLiteral("旧明细"));

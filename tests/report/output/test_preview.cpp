@@ -1,3 +1,4 @@
+#include "Oracles.h"
 #include "PreviewRules.h"
 #include "ReportPaginator.h"
 #include "ReportPrintService.h"
@@ -168,6 +169,7 @@ TEST(ReportPrintService, OrientationIsReadBackFromThePrinterConfirmedOrNot) {
 }
 
 TEST(ReportPrintService, PrintedPagesAgreeWithThePdfPages) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
     QTemporaryDir dir;
     auto doc = tableDocument(QStringLiteral("打印"), 120);
     QPrinter printer(QPrinter::HighResolution);
