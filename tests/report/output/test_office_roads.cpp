@@ -98,8 +98,9 @@ TEST_F(OfficeFixture, MissingOfficeIsAReportedFailureWithoutFiles) {
                                               TemplateFlavour::Main, false, &excel, context));
     EXPECT_EQ(excel.state, ExportExcelRunning);
     EXPECT_TRUE(excel.failed);
-    EXPECT_EQ(messages, (QStringList{OfficeExports::wordMissingMessage(),
-                                     OfficeExports::excelMissingMessage()}));
+    EXPECT_EQ(messages,
+              (QStringList{QStringLiteral("无法启动Word或WPs,可能尚未安装或文件已经损坏！"),
+                           QStringLiteral("无法启动Excel或WPs,可能尚未安装或文件已经损坏！")}));
     EXPECT_FALSE(QFile::exists(dir.filePath("w.doc")));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.xls")));
     EXPECT_TRUE(QFile::exists(dir.filePath("x.htm"))); // the page stays when the workbook fails
@@ -116,7 +117,7 @@ TEST_F(OfficeFixture, ExistingFileSurvivesAFailedConversion) {
     auto doc = tableDocument(QStringLiteral("t"), 1);
     WordExportSource source{doc.get(), nullptr, QStringLiteral("t"), 0, 0, {}};
     EXPECT_FALSE(OfficeExports::exportWordCopy(source, target, false, status, context));
-    EXPECT_EQ(messages, QStringList{OfficeExports::wordFailedMessage()});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("转换为Word文档时出错！")});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old");
 }

@@ -99,8 +99,9 @@ TEST_F(PdfFixture, PrinterRoadsAnswerWithTheirFailure) {
     EXPECT_EQ(status.state, ExportWordRunning);
     EXPECT_TRUE(status.failed);
     PdfExporter::exportWithPrinterQueue(printTitle, context, status);
-    EXPECT_EQ(messages, (QStringList{PdfExporter::printerClassicMissingMessage(),
-                                     PdfExporter::printerQueueMissingMessage()}));
+    EXPECT_EQ(messages,
+              (QStringList{QStringLiteral("无法启动PDFCreator,可能尚未安装或文件已经损坏！"),
+                           QStringLiteral("PDFCreator.JobQueue: not available")}));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf")));
 }
 
