@@ -1,5 +1,6 @@
 #include "Report_form_vcl.h"
 
+#include "LibraryFolder.h"
 #include "ReportExportWait.h"
 #include "ReportServerFunc.h"
 
@@ -97,6 +98,7 @@ void TReportForm::buildControls() {
 void TReportForm::wireOutput() {
     // Its messages and file prompts go through the dialogs service this library installs.
     Output = new TRVE_FrameOutput(myRVE);
+    Output->templateFolder = reportTemplateFolder();
 }
 
 // ---- window ---------------------------------------------------------------------------------

@@ -223,7 +223,8 @@ TEST_F(Uploads, ReaderFailuresSendNothing) {
     EXPECT_EQ(c().AddResultlistData(fixture("records.xlsx"), 1), -993);
     EXPECT_EQ(c().LastErrorText(), QStringLiteral("缺少必要的信息列！分组|小组|组次|HEAT"));
     EXPECT_EQ(c().AddScheduleDocument(fixture("no_such_file.xlsx")), -996);
-    EXPECT_TRUE(c().LastErrorText().endsWith(QStringLiteral(",打开Excel文件出错!")));
+    EXPECT_EQ(c().LastErrorText(),
+              fixture("no_such_file.xlsx") + QStringLiteral(",打开Excel文件出错!"));
     EXPECT_TRUE(bed.sent().empty());
 }
 
