@@ -5,7 +5,7 @@
 namespace coretest {
 
 int refusingPort() {
-    static const arenatest::RefusingPort refusing;
+    static const arena::test::RefusingPort refusing;
     return refusing.port();
 }
 

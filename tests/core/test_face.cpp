@@ -55,7 +55,7 @@ public:
 class DropFirstServer {
 public:
     DropFirstServer() {
-        fd = arenatest::bindLoopback(port);
+        fd = arena::test::bindLoopback(port);
         listen(fd, 4);
         thread = std::thread([this] {
             for (int i = 0; i < 2; ++i) {

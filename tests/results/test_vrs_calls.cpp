@@ -216,7 +216,7 @@ TEST_F(Calls, ReportLibraryServerAccess) {
 TEST(Seams, ByDefaultThePlatformShowsMessagesAndOpensAddresses) {
     VrsTestBed bed;
     platform::ScriptedDialogs dialogs;
-    arenatest::RecordingOpener opener;
+    arena::test::RecordingOpener opener;
     const std::unique_ptr<TSQLServerFunc> client = bed.makeClient();
     client->OpenGameSessionById(QStringLiteral("1001"), QStringLiteral("17"), {});
     bed.server().on("Interface_VRS_Arrange_Func", "get_published_report",

@@ -10,7 +10,7 @@ namespace {
 
 const QString kLoopback = QStringLiteral("127.0.0.1");
 // Held for the whole run: a port that refuses at once and that no other test can take.
-const arenatest::RefusingPort kRefusing;
+const arena::test::RefusingPort kRefusing;
 const QString kClosedPort = QString::number(kRefusing.port());
 
 class RemoteSqlBody : public ::testing::Test {

@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace arenatest {
+namespace arena::test {
 
 // Aborts the test run when the loopback cannot be bound: nothing the tests check would mean
 // anything then.
@@ -78,4 +78,4 @@ void SilentServer::run() {
     }
 }
 
-} // namespace arenatest
+} // namespace arena::test

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace arenatest {
+namespace arena::test {
 
 // A TCP socket bound to 127.0.0.1 on a port the system chose (written to `port`), for a test
 // that serves by hand; the caller listens on it and closes it.
@@ -54,4 +54,4 @@ private:
     std::thread m_thread;
 };
 
-} // namespace arenatest
+} // namespace arena::test

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-namespace arenatest {
+namespace arena::test {
 
 std::string findOracle(const std::string &program) {
     const char *path = std::getenv("PATH");
@@ -42,4 +42,4 @@ std::string missingOracleText(const std::string &program) {
     return text;
 }
 
-} // namespace arenatest
+} // namespace arena::test

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace arenatest {
+namespace arena::test {
 
 // The full path of the program on PATH, or "" when it is not there.
 std::string findOracle(const std::string &program);
@@ -19,15 +19,15 @@ bool oraclesRequired();
 // Why a test cannot run without the program, with the package that brings it.
 std::string missingOracleText(const std::string &program);
 
-} // namespace arenatest
+} // namespace arena::test
 
 // Fails (CI) or skips (elsewhere) the current test when the program is missing. Use it in a
 // test body or SetUp(); it returns from the function.
 #define ARENA_REQUIRE_ORACLE(program)                                                              \
     do {                                                                                           \
-        if (::arenatest::findOracle(program).empty()) {                                            \
-            if (::arenatest::oraclesRequired())                                                    \
-                FAIL() << ::arenatest::missingOracleText(program);                                 \
-            GTEST_SKIP() << ::arenatest::missingOracleText(program);                               \
+        if (::arena::test::findOracle(program).empty()) {                                          \
+            if (::arena::test::oraclesRequired())                                                  \
+                FAIL() << ::arena::test::missingOracleText(program);                               \
+            GTEST_SKIP() << ::arena::test::missingOracleText(program);                             \
         }                                                                                          \
     } while (false)

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 
-namespace arenatest {
+namespace arena::test {
 
 class RecordingOpener final : public platform::DesktopOpener {
 public:
@@ -39,4 +39,4 @@ private:
     platform::DesktopOpener *m_previous;
 };
 
-} // namespace arenatest
+} // namespace arena::test

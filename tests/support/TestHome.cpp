@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace arenatest {
+namespace arena::test {
 namespace {
 
 fs::path g_root;
@@ -64,4 +64,4 @@ std::string testHome() {
     return g_home.string();
 }
 
-} // namespace arenatest
+} // namespace arena::test

@@ -6,9 +6,9 @@
 
 #include <string>
 
-namespace arenatest {
+namespace arena::test {
 
 // The home folder of the test that runs now (of the whole program before the first test).
 std::string testHome();
 
-} // namespace arenatest
+} // namespace arena::test

@@ -26,16 +26,16 @@ CURLcode fetch(const std::string &url, long timeoutMs) {
 }
 
 TEST(RefusingPort, RefusesAtOnceAndKeepsItsNumber) {
-    const arenatest::RefusingPort refusing;
+    const arena::test::RefusingPort refusing;
     EXPECT_GT(refusing.port(), 0);
     EXPECT_EQ(fetch(refusing.url(), 5000), CURLE_COULDNT_CONNECT);
     // The number stays taken while the object lives: nobody else can listen there.
-    const arenatest::RefusingPort other;
+    const arena::test::RefusingPort other;
     EXPECT_NE(other.port(), refusing.port());
 }
 
 TEST(SilentServer, AcceptsAndNeverAnswers) {
-    const arenatest::SilentServer silent;
+    const arena::test::SilentServer silent;
     EXPECT_EQ(fetch(silent.url() + "/anything", 300), CURLE_OPERATION_TIMEDOUT);
     for (int i = 0; i < 100 && silent.connections() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_P(FreshHome, EveryTestStartsInAnEmptyHomeOfItsOwn) {
-    const std::filesystem::path home = arenatest::testHome();
+    const std::filesystem::path home = arena::test::testHome();
     ASSERT_EQ(std::getenv("HOME"), home.string());
     EXPECT_EQ(std::string(std::getenv("XDG_CONFIG_HOME")), (home / ".config").string());
     EXPECT_FALSE(std::filesystem::exists(home / "marker"));

@@ -29,8 +29,8 @@ void requireMissingOracle() {
 }
 
 TEST(Oracles, FoundOnThePath) {
-    EXPECT_EQ(arenatest::findOracle("sh").substr(0, 1), "/");
-    EXPECT_EQ(arenatest::findOracle("arena-no-such-oracle"), "");
+    EXPECT_EQ(arena::test::findOracle("sh").substr(0, 1), "/");
+    EXPECT_EQ(arena::test::findOracle("arena-no-such-oracle"), "");
 }
 
 TEST(Oracles, CiMakesAMissingOracleAFailure) {
@@ -40,11 +40,11 @@ TEST(Oracles, CiMakesAMissingOracleAFailure) {
     } cases[] = {{nullptr, false}, {"", false}, {"0", false}, {"1", true}, {"true", true}};
     for (const auto &c : cases) {
         const CiVariable ci(c.ci);
-        EXPECT_EQ(arenatest::oraclesRequired(), c.required) << (c.ci ? c.ci : "unset");
+        EXPECT_EQ(arena::test::oraclesRequired(), c.required) << (c.ci ? c.ci : "unset");
     }
     const CiVariable ci("1");
     EXPECT_FATAL_FAILURE(requireMissingOracle(), "arena-no-such-oracle is not installed");
-    EXPECT_EQ(arenatest::missingOracleText("pdfimages"),
+    EXPECT_EQ(arena::test::missingOracleText("pdfimages"),
               "pdfimages is not installed (package poppler-utils, see scripts/setup.sh); CI is "
               "set, so the checks it makes cannot be skipped");
 }

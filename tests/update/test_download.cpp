@@ -188,7 +188,7 @@ TEST_F(DownloadTest, StreamWithoutLengthCountsWhenItEndsNormally) {
 
 TEST_F(DownloadTest, FailuresAllEndInOnError) {
     const QString startNone = QStringLiteral("start 0 正在下载，开始下载0KB");
-    const arenatest::RefusingPort refusing;
+    const arena::test::RefusingPort refusing;
     const struct {
         QString url;
         QStringList events;

@@ -53,7 +53,7 @@ protected:
     static void cancelledRoad(TReportForm &w) { w.myRVE->SetExportState(10); }
 
     docsmithtest::CountingWaitClock clock;
-    arenatest::RecordingOpener opener;
+    arena::test::RecordingOpener opener;
 };
 
 TEST_F(ReportExportFlowTest, FinishedExportGoesToTheCallbackBetweenStartAndEnd) {

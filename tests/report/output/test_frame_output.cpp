@@ -41,7 +41,7 @@ struct FrameOutputFixture : ::testing::Test {
     TRVE_FrameOutput output{&frame};
     QTemporaryDir dir;
     platform::ScriptedDialogs dialogs;
-    arenatest::RecordingOpener opener;
+    arena::test::RecordingOpener opener;
 
     // A new last line in the given style, selected in the frame's editor.
     QTextCursor selectNewLine(const QString &text, int textStyle) {
