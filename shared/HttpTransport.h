@@ -24,6 +24,7 @@ public:
     HttpTransport &operator=(const HttpTransport &) = delete;
 
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    int timeoutMs() const { return m_timeoutMs; }
     void setConnectTimeoutMs(int ms) { m_connectTimeoutMs = ms; }
     void setProgressHook(std::function<void()> hook) { m_progress = std::move(hook); }
 

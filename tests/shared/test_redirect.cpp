@@ -31,9 +31,7 @@ protected:
     QString target(const QString &path) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(path);
     }
-    QString redirectorPort() const {
-        return redirector.url(QString()).section(u':', -1);
-    }
+    QString redirectorPort() const { return redirector.url(QString()).section(u':', -1); }
 
     fake::FakeServer server{fake::Keys{s(kTestSignKey), s(kTestCipherKey)}};
     arena::test::LoopbackServer redirector;
@@ -55,8 +53,9 @@ TEST_F(Redirect, IsAFailedRequestAndTheNamedAddressIsNotContacted) {
                   -999)
             << code;
         const QString signedPath = QUrl(engine->LastRequestUrl).path();
-        EXPECT_EQ(s(engine->GetLastErrorText()),
-                  s(QStringLiteral("Redirect refused: HTTP %1 to %2").arg(code).arg(target(signedPath))));
+        EXPECT_EQ(
+            s(engine->GetLastErrorText()),
+            s(QStringLiteral("Redirect refused: HTTP %1 to %2").arg(code).arg(target(signedPath))));
         EXPECT_EQ(engine->CallApp(0, QStringLiteral("127.0.0.1"), redirectorPort(),
                                   QStringLiteral("Fn"), QStringLiteral("x"), nullptr, false),
                   nullptr)
