@@ -5,12 +5,14 @@
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
 
+#include "Oracles.h"
 #include "RecordingOpener.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,7 @@ protected:
 };
 
 TEST_F(ReportExportFlowTest, FinishedExportGoesToTheCallbackBetweenStartAndEnd) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
     lib().oneCallExport(true, buildTable, exportPdf);
     ASSERT_EQ(calls().size(), 3u);
     EXPECT_EQ(calls()[0], "start");
@@ -65,9 +68,12 @@ TEST_F(ReportExportFlowTest, FinishedExportGoesToTheCallbackBetweenStartAndEnd) 
     EXPECT_EQ(calls()[1].substr(0, 7), "export:");
     EXPECT_TRUE(QFileInfo(file).isAbsolute());
     EXPECT_TRUE(file.endsWith(QStringLiteral("成绩表.pdf"))) << file.toStdString();
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("张三")) && text.contains(QStringLiteral("8.25")))
+        << text.toStdString();
     EXPECT_TRUE(opener.launched.isEmpty())
         << "a host with an export-end callback opens the file itself";
     EXPECT_EQ(clock.slept, 0) << "a finished road is not waited for";
