@@ -10,7 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libcurl4-openssl-dev libssl-dev rapidjson-dev
   libzip-dev libfreexl-dev libxlsxwriter-dev
-  # tests and benchmarks
+  # tests and benchmarks; the outside readers the tests check files with (tests/support/Oracles.h):
+  # pdftotext, pdfimages and pdffonts (poppler-utils), zbarimg (zbar-tools), soffice (below)
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   poppler-utils zbar-tools libzbar-dev
   # reports: CJK fonts for PDF and print, office conversions without a GUI

@@ -63,8 +63,8 @@ TEST_F(FileCommandsFixture, ExcelPageThatCannotBeWrittenEndsTheRoadAndOnlySaveAs
         bool showSaveError;
         QStringList expected;
     } cases[] = {
-        {true, {ReportFileCommands::saveFailedMessage()}}, // save-as
-        {false, {}},                                       // the folder export stays silent
+        {true, {QStringLiteral("保存出错!")}}, // save-as
+        {false, {}},                           // the folder export stays silent
     };
     for (const auto &c : cases) {
         messages.clear();
@@ -100,7 +100,7 @@ TEST_F(FileCommandsFixture, WritersThatFailShowSaveError) {
     const QString nowhere = dir.filePath("no/such/folder/r");
     for (SaveFileType type : {SaveFileType::Html, SaveFileType::OwnFormat, SaveFileType::Rtf})
         EXPECT_FALSE(ReportFileCommands::saveAs(type, nowhere, source, status, context));
-    EXPECT_EQ(messages, QStringList(3, ReportFileCommands::saveFailedMessage()));
+    EXPECT_EQ(messages, QStringList(3, QStringLiteral("保存出错!")));
 }
 
 TEST_F(FileCommandsFixture, OwnFormatSavesAndOpensIntoAScratchDocument) {
@@ -120,7 +120,7 @@ TEST_F(FileCommandsFixture, TheFilterIndexNotTheExtensionChoosesTheReader) {
     ReportStyleSheet sheet;
     // Under the Word filter the file goes to the office program, which is missing here.
     EXPECT_FALSE(ReportFileCommands::open(OpenFileType::Word, file, scratch, sheet, context));
-    EXPECT_EQ(messages, QStringList{ReportFileCommands::openFailedMessage()});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("导入文件出错")});
     EXPECT_TRUE(scratch.isEmpty());
 }
 

@@ -5,12 +5,14 @@
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
 
-#include "platform/DesktopOpener.h"
+#include "Oracles.h"
+#include "RecordingOpener.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,22 +26,6 @@ void writeFile(const QString &path, const QByteArray &bytes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-class RecordingOpener : public platform::DesktopOpener {
-public:
-    RecordingOpener() : m_previous(platform::DesktopOpener::install(this)) {}
-    ~RecordingOpener() override { platform::DesktopOpener::install(m_previous); }
-    QStringList opened;
-
-protected:
-    bool launch(const QUrl &target) override {
-        opened << target.toLocalFile();
-        return true;
-    }
-
-private:
-    platform::DesktopOpener *m_previous;
-};
 
 class ReportExportFlowTest : public ::testing::Test {
 protected:
@@ -69,10 +55,11 @@ protected:
     static void cancelledRoad(TReportForm &w) { w.myRVE->SetExportState(10); }
 
     docsmithtest::CountingWaitClock clock;
-    RecordingOpener opener;
+    arena::test::RecordingOpener opener;
 };
 
 TEST_F(ReportExportFlowTest, FinishedExportGoesToTheCallbackBetweenStartAndEnd) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
     lib().oneCallExport(true, buildTable, exportPdf);
     ASSERT_EQ(calls().size(), 3u);
     EXPECT_EQ(calls()[0], "start");
@@ -81,10 +68,13 @@ TEST_F(ReportExportFlowTest, FinishedExportGoesToTheCallbackBetweenStartAndEnd) 
     EXPECT_EQ(calls()[1].substr(0, 7), "export:");
     EXPECT_TRUE(QFileInfo(file).isAbsolute());
     EXPECT_TRUE(file.endsWith(QStringLiteral("成绩表.pdf"))) << file.toStdString();
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
-    EXPECT_TRUE(opener.opened.isEmpty())
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("张三")) && text.contains(QStringLiteral("8.25")))
+        << text.toStdString();
+    EXPECT_TRUE(opener.launched.isEmpty())
         << "a host with an export-end callback opens the file itself";
     EXPECT_EQ(clock.slept, 0) << "a finished road is not waited for";
     EXPECT_FALSE(lib().window()->isVisible()) << "the one-call export does not show the window";
@@ -93,8 +83,8 @@ TEST_F(ReportExportFlowTest, FinishedExportGoesToTheCallbackBetweenStartAndEnd) 
 TEST_F(ReportExportFlowTest, WithoutCallbackTheProducedFileIsOpened) {
     lib().exportEnd = nullptr;
     lib().oneCallExport(false, buildTable, exportPdf);
-    ASSERT_EQ(opener.opened.size(), 1);
-    EXPECT_TRUE(opener.opened[0].endsWith(QStringLiteral(".pdf")));
+    ASSERT_EQ(opener.launched.size(), 1);
+    EXPECT_TRUE(opener.files()[0].endsWith(QStringLiteral(".pdf")));
 }
 
 TEST_F(ReportExportFlowTest, WorkStartNeedsBothCallbacks) {
@@ -119,13 +109,13 @@ TEST_F(ReportExportFlowTest, StuckRoadDeliversAnEmptyNameAfterTheBound) {
     lib().exportEnd = nullptr;
     lib().oneCallExport(true, buildTable, stuckRoad);
     EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
-    EXPECT_TRUE(opener.opened.isEmpty()) << "an empty name opens nothing";
+    EXPECT_TRUE(opener.launched.isEmpty()) << "an empty name opens nothing";
 }
 
 TEST_F(ReportExportFlowTest, CancelledExportDeliversNothing) {
     lib().oneCallExport(true, buildTable, cancelledRoad);
     EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
-    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(opener.launched.isEmpty());
 }
 
 TEST_F(ReportExportFlowTest, FailingStepStillEndsTheWorkOnce) {
@@ -161,7 +151,7 @@ TEST_F(ReportExportFlowTest, WindowClosedMeanwhileCancelsTheExport) {
         [&](TReportForm &) { roadStarted = true; });
     EXPECT_FALSE(roadStarted) << "no export road runs on a closed window";
     EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
-    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(opener.launched.isEmpty());
 }
 
 TEST_F(ReportExportFlowTest, DocumentExportOpensThroughTheShellAndHides) {
@@ -169,7 +159,7 @@ TEST_F(ReportExportFlowTest, DocumentExportOpensThroughTheShellAndHides) {
     buildTable(*lib().window());
     lib().documentExport(exportPdf);
     EXPECT_TRUE(calls().empty()) << "document exports call no callback";
-    ASSERT_EQ(opener.opened.size(), 1);
+    ASSERT_EQ(opener.launched.size(), 1);
     EXPECT_FALSE(lib().window()->isVisible());
 }
 
@@ -177,7 +167,7 @@ TEST_F(ReportExportFlowTest, DocumentExportsNeedAWindow) {
     lib().documentExport(exportPdf);
     lib().pdfExportTo(QStringLiteral("/tmp/never.pdf"));
     EXPECT_EQ(lib().window(), nullptr);
-    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(opener.launched.isEmpty());
 }
 
 TEST_F(ReportExportFlowTest, PdfToFileReplacesAnExistingTarget) {
@@ -191,7 +181,7 @@ TEST_F(ReportExportFlowTest, PdfToFileReplacesAnExistingTarget) {
     QFile replaced(target);
     ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
     EXPECT_TRUE(replaced.read(5).startsWith("%PDF-"));
-    EXPECT_EQ(opener.opened, QStringList{target});
+    EXPECT_EQ(opener.files(), QStringList{target});
     EXPECT_FALSE(QFile::exists(target + QStringLiteral(".docsmith-old")));
 }
 

@@ -1,8 +1,10 @@
+#include "Oracles.h"
 #include "PreviewRules.h"
 #include "ReportPaginator.h"
 #include "ReportPrintService.h"
 #include "SampleDocuments.h"
 #include "TPreview_Form.h"
+#include "platform/Dialogs.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -77,13 +79,10 @@ namespace {
 
 struct PreviewFixture : ::testing::Test {
     TPreview_Form form;
-    QStringList errors;
+    platform::ScriptedDialogs dialogs;
     QStringList printed;
 
     void SetUp() override {
-        form.showZoomError = [this](const QString &text, const QString &caption) {
-            errors << caption + u':' + text;
-        };
         form.printPages = [this](const ReportPaginator &pages, const QString &title) {
             printed << QStringLiteral("%1/%2").arg(title).arg(pages.pageCount());
         };
@@ -130,7 +129,12 @@ TEST_F(PreviewFixture, TypedZoomAppliesOrShowsTheMessageAndKeepsTheZoom) {
         EXPECT_NEAR(form.rvpp->zoomFactor(), 1.2, 1e-9) << bad;
         EXPECT_EQ(form.zoomBoxText(), QString::fromUtf8(bad));
     }
-    EXPECT_EQ(errors, QStringList(6, QStringLiteral("训苑通办平台:请输入10到500之间的数字")));
+    ASSERT_EQ(dialogs.shown().size(), 6);
+    for (const platform::ScriptedDialogs::Shown &shown : dialogs.shown()) {
+        EXPECT_EQ(shown.kind, platform::ScriptedDialogs::Kind::Error);
+        EXPECT_EQ(shown.text, QStringLiteral("请输入10到500之间的数字"));
+        EXPECT_EQ(shown.caption, QStringLiteral("训苑通办平台"));
+    }
     typeZoom(QStringLiteral(" Full page "));
     EXPECT_EQ(form.rvpp->zoomMode(), QPrintPreviewWidget::FitInView);
 }
@@ -168,6 +172,7 @@ TEST(ReportPrintService, OrientationIsReadBackFromThePrinterConfirmedOrNot) {
 }
 
 TEST(ReportPrintService, PrintedPagesAgreeWithThePdfPages) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
     QTemporaryDir dir;
     auto doc = tableDocument(QStringLiteral("打印"), 120);
     QPrinter printer(QPrinter::HighResolution);

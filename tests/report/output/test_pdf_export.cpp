@@ -1,3 +1,4 @@
+#include "Oracles.h"
 #include "PdfExporter.h"
 #include "ReportPaginator.h"
 #include "SampleDocuments.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace report::output;
+using report::output::testing::isLowerCaseGuidName;
 using report::output::testing::runTool;
 using report::output::testing::tableDocument;
 
@@ -26,6 +28,7 @@ struct PdfFixture : ::testing::Test {
 } // namespace
 
 TEST_F(PdfFixture, EngineRoadWritesEveryPageWithTitleTableAndPageText) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
     auto doc = tableDocument(QStringLiteral("省运会报名表"), 140);
     ReportPageSettings page;
     QString printTitle = QStringLiteral("省运会名单");
@@ -51,6 +54,7 @@ TEST_F(PdfFixture, EngineRoadWritesEveryPageWithTitleTableAndPageText) {
 }
 
 TEST_F(PdfFixture, FontsAreEmbedded) {
+    ARENA_REQUIRE_ORACLE("pdffonts");
     auto doc = tableDocument(QStringLiteral("Fonts 字体"), 3);
     const QString file = dir.filePath("fonts.pdf");
     ASSERT_TRUE(PdfExporter::writePdf(*doc, {}, file));
@@ -69,8 +73,7 @@ TEST_F(PdfFixture, UntitledDocumentGetsLowerCaseGuidNameAndKeepsIt) {
     QString printTitle;
     PdfExporter::exportWithDocEngine(*doc, {}, printTitle, context, status);
     ASSERT_EQ(status.state, ExportDone);
-    EXPECT_EQ(printTitle.size(), 36);
-    EXPECT_EQ(printTitle, printTitle.toLower());
+    EXPECT_TRUE(isLowerCaseGuidName(printTitle)) << printTitle.toStdString();
     EXPECT_EQ(status.fileName, dir.filePath(printTitle + ".pdf"));
 }
 
@@ -96,8 +99,9 @@ TEST_F(PdfFixture, PrinterRoadsAnswerWithTheirFailure) {
     EXPECT_EQ(status.state, ExportWordRunning);
     EXPECT_TRUE(status.failed);
     PdfExporter::exportWithPrinterQueue(printTitle, context, status);
-    EXPECT_EQ(messages, (QStringList{PdfExporter::printerClassicMissingMessage(),
-                                     PdfExporter::printerQueueMissingMessage()}));
+    EXPECT_EQ(messages,
+              (QStringList{QStringLiteral("无法启动PDFCreator,可能尚未安装或文件已经损坏！"),
+                           QStringLiteral("PDFCreator.JobQueue: not available")}));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf")));
 }
 

@@ -1,5 +1,6 @@
 // What the report documents rely on in QTextDocument: built tables survive printing with their
 // heading rows repeated, per-side borders and stretched pictures.
+#include "Oracles.h"
 #include "ReportTestSupport.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,9 +21,7 @@ class TextDocTest : public FrameFixture {};
 } // namespace
 
 TEST_F(TextDocTest, PrintedTableRepeatsItsHeadingOnEveryPage) {
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ARENA_REQUIRE_ORACLE("pdftotext");
     ASSERT_TRUE(frame->SetupQueryTable(
         "Name;Unit;Photo;Cnt", QString::fromUtf8("姓名;单位\r名称;照片;人数"),
         "80C;120KL;60JC;40TC0", "", QString::fromUtf8("参赛名单"), "", "", 13, 8, 11, 1, 33, ""));
@@ -44,7 +42,7 @@ TEST_F(TextDocTest, PrintedTableRepeatsItsHeadingOnEveryPage) {
         doc()->print(&writer);
     }
     QProcess p;
-    p.start(pdftotext, {"-layout", pdf, "-"});
+    p.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(20000));
     const QStringList pages =
         QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);

@@ -1,4 +1,5 @@
 #include "OfficeExports.h"
+#include "Oracles.h"
 #include "ReportFileCommands.h"
 #include "ReportStyles.h"
 #include "SampleDocuments.h"
@@ -7,13 +8,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 using namespace report::output;
+using report::output::testing::isLowerCaseGuidName;
 using report::output::testing::tableDocument;
 
 namespace {
@@ -29,11 +30,6 @@ struct OfficeFixture : ::testing::Test {
         context.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
         context.messages = [this](ReportMessageKind, const QString &text) { messages << text; };
         context.opener = [this](const QString &file) { opened << file; };
-    }
-
-    void requireOffice() {
-        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
-            GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     }
 
     // Reads a produced file back through LibreOffice into UTF-8 text.
@@ -61,7 +57,7 @@ TemplateTable smallTable() {
 } // namespace
 
 TEST_F(OfficeFixture, WordRoadWritesADocThatReadsBackWithTheTable) {
-    requireOffice();
+    ARENA_REQUIRE_ORACLE("soffice");
     auto doc = tableDocument(QStringLiteral("省运会报名表"), 5);
     WordExportSource source{doc.get(), nullptr, QStringLiteral("省运会名单"), 0, 0, {}};
     const QString name = dir.filePath(QStringLiteral("名单"));
@@ -75,7 +71,7 @@ TEST_F(OfficeFixture, WordRoadWritesADocThatReadsBackWithTheTable) {
 }
 
 TEST_F(OfficeFixture, ExcelRoadWritesAnXlsThatReadsBackWithTheCells) {
-    requireOffice();
+    ARENA_REQUIRE_ORACLE("soffice");
     const QString base = dir.filePath(QStringLiteral("成绩"));
     ASSERT_TRUE(OfficeExports::writeTableHtml(smallTable(), base, QStringLiteral("成绩表"),
                                               TemplateFlavour::Main, false, &status, context));
@@ -102,8 +98,9 @@ TEST_F(OfficeFixture, MissingOfficeIsAReportedFailureWithoutFiles) {
                                               TemplateFlavour::Main, false, &excel, context));
     EXPECT_EQ(excel.state, ExportExcelRunning);
     EXPECT_TRUE(excel.failed);
-    EXPECT_EQ(messages, (QStringList{OfficeExports::wordMissingMessage(),
-                                     OfficeExports::excelMissingMessage()}));
+    EXPECT_EQ(messages,
+              (QStringList{QStringLiteral("无法启动Word或WPs,可能尚未安装或文件已经损坏！"),
+                           QStringLiteral("无法启动Excel或WPs,可能尚未安装或文件已经损坏！")}));
     EXPECT_FALSE(QFile::exists(dir.filePath("w.doc")));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.xls")));
     EXPECT_TRUE(QFile::exists(dir.filePath("x.htm"))); // the page stays when the workbook fails
@@ -120,20 +117,23 @@ TEST_F(OfficeFixture, ExistingFileSurvivesAFailedConversion) {
     auto doc = tableDocument(QStringLiteral("t"), 1);
     WordExportSource source{doc.get(), nullptr, QStringLiteral("t"), 0, 0, {}};
     EXPECT_FALSE(OfficeExports::exportWordCopy(source, target, false, status, context));
-    EXPECT_EQ(messages, QStringList{OfficeExports::wordFailedMessage()});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("转换为Word文档时出错！")});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old");
 }
 
 TEST_F(OfficeFixture, SaveAsWordLeavesOnlyTheDocAndSaveToExcelPicksTheRoad) {
-    requireOffice();
+    ARENA_REQUIRE_ORACLE("soffice");
     auto doc = tableDocument(QStringLiteral("自由表"), 2);
     SaveSource source;
     source.document = doc.get();
     source.printTitle = QStringLiteral("自由表");
+    const QString text = QStringLiteral("txt:Text (encoded):UTF8");
     ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Word, dir.filePath("report.doc"), source,
                                            status, context));
-    EXPECT_TRUE(QFile::exists(dir.filePath("report.doc")));
+    const QString saved = readBack(dir.filePath("report.doc"), text);
+    EXPECT_TRUE(saved.contains(QStringLiteral("自由表")) && saved.contains(QStringLiteral("选手2")))
+        << saved.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("report.htm")));
 
     // A free-form paper asked for Excel goes out as a Word file named after the print title.
@@ -141,7 +141,8 @@ TEST_F(OfficeFixture, SaveAsWordLeavesOnlyTheDocAndSaveToExcelPicksTheRoad) {
     ReportExportStatus paper;
     ReportFileCommands::saveToExcel(source, title, dir.filePath("folder"), paper, context);
     EXPECT_EQ(paper.state, ExportDone);
-    EXPECT_EQ(paper.fileName, dir.filePath(QStringLiteral("folder/自由表.doc")));
+    ASSERT_EQ(paper.fileName, dir.filePath(QStringLiteral("folder/自由表.doc")));
+    EXPECT_TRUE(readBack(paper.fileName, text).contains(QStringLiteral("单位2")));
 
     // An untitled query table gets a lower-case GUID name and a workbook.
     source.templateExportable = source.tableFilled = true;
@@ -149,13 +150,17 @@ TEST_F(OfficeFixture, SaveAsWordLeavesOnlyTheDocAndSaveToExcelPicksTheRoad) {
     QString untitled;
     ReportExportStatus table;
     ReportFileCommands::saveToExcel(source, untitled, dir.filePath("folder"), table, context);
-    EXPECT_EQ(untitled, untitled.toLower());
+    EXPECT_TRUE(isLowerCaseGuidName(untitled)) << untitled.toStdString();
     EXPECT_EQ(table.state, ExportDone);
-    EXPECT_EQ(table.fileName, dir.filePath("folder/" + untitled + ".xls"));
+    ASSERT_EQ(table.fileName, dir.filePath("folder/" + untitled + ".xls"));
+    const QString csv =
+        readBack(table.fileName, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"));
+    EXPECT_TRUE(csv.contains(QStringLiteral("李四")) && csv.contains(QStringLiteral("A&B")))
+        << csv.toStdString();
 }
 
 TEST_F(OfficeFixture, WordFileOpensIntoAScratchDocument) {
-    requireOffice();
+    ARENA_REQUIRE_ORACLE("soffice");
     auto doc = tableDocument(QStringLiteral("导入"), 2);
     WordExportSource source{doc.get(), nullptr, QStringLiteral("导入"), 0, 0, {}};
     ASSERT_TRUE(

@@ -1,3 +1,4 @@
+#include "LoopbackPorts.h"
 #include "LoopbackServer.h"
 
 #include "update/Downloadfile.h"
@@ -187,6 +188,7 @@ TEST_F(DownloadTest, StreamWithoutLengthCountsWhenItEndsNormally) {
 
 TEST_F(DownloadTest, FailuresAllEndInOnError) {
     const QString startNone = QStringLiteral("start 0 正在下载，开始下载0KB");
+    const arena::test::RefusingPort refusing;
     const struct {
         QString url;
         QStringList events;
@@ -194,7 +196,8 @@ TEST_F(DownloadTest, FailuresAllEndInOnError) {
         {m_server.url(QStringLiteral("/missing.bin")), {kAbort, QStringLiteral("error")}},
         {m_server.url(QStringLiteral("/flaky.bin")), {startNone, kAbort, QStringLiteral("error")}},
         {m_server.url(QStringLiteral("/grown.bin")), {startNone, kAbort, QStringLiteral("error")}},
-        {QStringLiteral("http://127.0.0.1:1/refused.bin"), {kAbort, QStringLiteral("error")}},
+        {QString::fromStdString(refusing.url()) + QStringLiteral("/refused.bin"),
+         {kAbort, QStringLiteral("error")}},
         {QStringLiteral("file:///etc/hostname"), {kAbort, QStringLiteral("error")}},
     };
     for (const auto &c : cases) {

@@ -1,5 +1,5 @@
-#include "RtfWriter.h"
 #include "OfficeExports.h"
+#include "RtfWriter.h"
 #include "SampleDocuments.h"
 
 #include <QTextCursor>

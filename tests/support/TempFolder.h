@@ -1,6 +1,6 @@
 #pragma once
 
-// Small helpers shared by the updater tests: a scratch folder and file access without Qt.
+// Small helpers for tests without Qt: a scratch folder and file access.
 
 #include <chrono>
 #include <cstdlib>

@@ -44,7 +44,7 @@ TemplateTable sampleTable() {
 
 TEST(TemplatePage, MatchesTheGoldenBytes) {
     const QByteArray page = composeWithShipped(sampleTable(), QStringLiteral("2024_省队_名单"));
-    const QString goldenPath = QStringLiteral(ARENA_OUTPUT_TEST_DATA "/template_page.golden.htm");
+    const QString goldenPath = QStringLiteral(ARENA_TEST_DATA "/report/template_page.golden.htm");
     if (qEnvironmentVariableIsSet("ARENA_UPDATE_GOLDEN")) {
         QFile out(goldenPath);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));

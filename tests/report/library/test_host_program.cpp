@@ -1,13 +1,14 @@
 // Drives libDocsmith.so from the plain-C host program (docsmith_host), one scenario per run, with
 // the fake server behind the library and the produced files read back with pdftotext.
 #include "DocsmithTestSupport.h"
+#include "Oracles.h"
 
 #include "FakeServer.h"
+#include "OfficeConverter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ protected:
                       .toUtf8());
     }
 
-    HostRun run(const QString &scenario) {
+    HostRun run(const QString &scenario,
+                const QString &hostProgram = QStringLiteral(ARENA_BIN_DIR "/docsmith_host")) {
         QProcess host;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ARENADESK_DEPLOYMENT"),
@@ -64,9 +66,8 @@ protected:
                    work.filePath(QStringLiteral("bin")) + ':' + env.value("PATH"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         host.setProcessEnvironment(env);
-        host.start(QStringLiteral(ARENA_BIN_DIR "/docsmith_host"),
-                   {QStringLiteral(ARENA_BIN_DIR "/libDocsmith.so"), scenario, work.path(),
-                    QString::number(server.port())});
+        host.start(hostProgram, {QStringLiteral(ARENA_BIN_DIR "/libDocsmith.so"), scenario,
+                                 work.path(), QString::number(server.port())});
         HostRun result;
         if (!host.waitForFinished(150000)) {
             host.kill();
@@ -86,10 +87,33 @@ protected:
         return QString::fromUtf8(pdftotext.readAllStandardOutput());
     }
 
-    void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "pdftotext is not installed";
+    // A workbook read back through LibreOffice as comma-separated text.
+    QString workbookText(const QString &file) {
+        const QString csv = work.filePath(QStringLiteral("readback.csv"));
+        report::output::OfficeConverter converter;
+        if (converter.convert(file, csv,
+                              QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76")) !=
+            report::output::OfficeResult::Converted)
+            return QStringLiteral("<read back failed: %1>").arg(converter.lastError());
+        QFile text(csv);
+        return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
     }
+
+    // The one-call Excel export as a host sees it: work start, the workbook, work end.
+    void expectWorkbookCallback(const HostRun &r) {
+        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.lines[0], QStringLiteral("start"));
+        EXPECT_EQ(r.lines[2], QStringLiteral("end"));
+        const QString file = r.lines[1].mid(7);
+        EXPECT_TRUE(file.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
+            << file.toStdString();
+        const QString cells = workbookText(file);
+        for (const char16_t *cell : {u"成绩表", u"姓名", u"张三", u"9.5", u"李四", u"8.25"})
+            EXPECT_TRUE(cells.contains(QString::fromUtf16(cell))) << cells.toStdString();
+    }
+
+    void SetUp() override { ARENA_REQUIRE_ORACLE("pdftotext"); }
 
     fake::FakeServer server;
     QTemporaryDir work;
@@ -147,18 +171,18 @@ TEST_F(DocsmithHostTest, TextPaperIsNamedByItsFileSafeTitle) {
 }
 
 TEST_F(DocsmithHostTest, StandardTableExcelCallsBackWithAWorkbook) {
-    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
-    const HostRun r = run(QStringLiteral("tableexcel"));
-    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
-    ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
-    EXPECT_EQ(r.lines[0], QStringLiteral("start"));
-    EXPECT_EQ(r.lines[2], QStringLiteral("end"));
-    const QString file = r.lines[1].mid(7);
-    EXPECT_TRUE(file.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive)) << file.toStdString();
-    QFile workbook(file);
-    ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
-    EXPECT_EQ(workbook.read(4), QByteArray("\xD0\xCF\x11\xE0", 4)) << "a binary workbook";
+    ARENA_REQUIRE_ORACLE("soffice");
+    expectWorkbookCallback(run(QStringLiteral("tableexcel")));
+}
+
+TEST_F(DocsmithHostTest, AHostInAnotherFolderGetsTheTemplatesBesideTheLibrary) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    // The host program lives in a folder without templates and loads the library by its path.
+    const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString host = elsewhere + QStringLiteral("/docsmith_host");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ARENA_BIN_DIR "/docsmith_host"), host));
+    expectWorkbookCallback(run(QStringLiteral("tableexcel"), host));
 }
 
 TEST_F(DocsmithHostTest, StandardCommonTableQueriesTheServer) {

@@ -1,16 +1,19 @@
-#include "../engine/ReportTestSupport.h"
 #include "ExportNames.h"
 #include "OfficeExports.h"
+#include "Oracles.h"
+#include "RecordingOpener.h"
 #include "ReportDocumentFile.h"
 #include "ReportEditToolbar.h"
 #include "ReportEditor.h"
 #include "ReportFileCommands.h"
 #include "ReportPaginator.h"
 #include "ReportStyles.h"
+#include "ReportTestSupport.h"
 #include "Rveframe.h"
 #include "SampleDocuments.h"
 #include "TPreview_Form.h"
 #include "TRVE_FrameOutput.h"
+#include "platform/Dialogs.h"
 #include "shared/GbkCodec.h"
 
 #include <QComboBox>
@@ -37,8 +40,8 @@ struct FrameOutputFixture : ::testing::Test {
     TRVE_Frame frame;
     TRVE_FrameOutput output{&frame};
     QTemporaryDir dir;
-    QStringList messages;
-    QStringList opened;
+    platform::ScriptedDialogs dialogs;
+    arena::test::RecordingOpener opener;
 
     // A new last line in the given style, selected in the frame's editor.
     QTextCursor selectNewLine(const QString &text, int textStyle) {
@@ -53,8 +56,6 @@ struct FrameOutputFixture : ::testing::Test {
     }
 
     void SetUp() override {
-        output.messages = [this](ReportMessageKind, const QString &text) { messages << text; };
-        output.opener = [this](const QString &file) { opened << file; };
         output.office.sofficePath = dir.filePath("missing/soffice");
         QJsonArray rows;
         for (int i = 1; i <= 3; ++i)
@@ -68,10 +69,11 @@ struct FrameOutputFixture : ::testing::Test {
 } // namespace
 
 TEST_F(FrameOutputFixture, PdfButtonExportsTheFramesReportAndOpensIt) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
     frame.SetPrnTitle(QStringLiteral("报名名单"));
     frame.btnToPDF->click();
-    ASSERT_EQ(frame.ExportState(), ExportDone) << messages.join("|").toStdString();
-    EXPECT_EQ(opened, QStringList{frame.ExportFileName()});
+    ASSERT_EQ(frame.ExportState(), ExportDone) << dialogs.messages().join("|").toStdString();
+    EXPECT_EQ(opener.files(), QStringList{frame.ExportFileName()});
     EXPECT_TRUE(frame.ExportFileName().endsWith(QStringLiteral("/报名名单.pdf")));
     const QString text = runTool("pdftotext", {frame.ExportFileName(), "-"});
     for (const char16_t *cell : {u"报名名单", u"选手3", u"单位2", u"第1页/共1页"})
@@ -82,7 +84,8 @@ TEST_F(FrameOutputFixture, UntitledExportKeepsItsGuidNameAsTitle) {
     frame.SetPrnTitle(QString());
     output.ExportPdf();
     ASSERT_EQ(frame.ExportState(), ExportDone);
-    EXPECT_EQ(frame.PrnTitle().size(), 36);
+    EXPECT_TRUE(report::output::testing::isLowerCaseGuidName(frame.PrnTitle()))
+        << frame.PrnTitle().toStdString();
     EXPECT_TRUE(frame.ExportFileName().endsWith(frame.PrnTitle() + ".pdf"));
 }
 
@@ -90,21 +93,16 @@ TEST_F(FrameOutputFixture, ExcelWithoutOfficeFailsAtOnceAndDeliversNoFile) {
     output.SaveToExcel();
     EXPECT_NE(frame.ExportState(), ExportDone);
     EXPECT_TRUE(output.lastRoadFailed());
-    EXPECT_EQ(messages, QStringList{OfficeExports::excelMissingMessage()});
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{QStringLiteral("无法启动Excel或WPs,可能尚未安装或文件已经损坏！")});
 }
 
 TEST_F(FrameOutputFixture, ExcelButtonsTakeTheirOwnRoads) {
-    output.saveDialog = [](const QString &, const QString &, const QString &, const QString &,
-                           int *) {
-        ADD_FAILURE() << "no save dialog on these roads";
-        return QString();
-    };
     // The details pane without a details table refuses at once.
     Q_EMIT frame.outputRequested(QStringLiteral("excel"), true);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("该表不支持保存为EXCEL格式!")});
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("该表不支持保存为EXCEL格式!")});
 
     // The main button writes into the report folder without asking and leaves the workbook open.
-    messages.clear();
     output.office.sofficePath = report::output::testing::fakeOfficeProgram(dir.path());
     output.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
     frame.SetPrnTitle(QStringLiteral("r8_excel_button_test"));
@@ -112,10 +110,9 @@ TEST_F(FrameOutputFixture, ExcelButtonsTakeTheirOwnRoads) {
     const QString workbook =
         QDir(frame.ReportFolder()).filePath(QStringLiteral("r8_excel_button_test.xls"));
     EXPECT_TRUE(frame.InteractiveExport());
-    EXPECT_EQ(opened, QStringList{workbook});
+    EXPECT_EQ(opener.files(), QStringList{workbook});
     EXPECT_EQ(frame.ExportState(), ExportExcelRunning);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
-    QFile::remove(workbook);
+    EXPECT_EQ(dialogs.shown().size(), 1) << "no file dialog on these roads, no second message";
 }
 
 TEST_F(FrameOutputFixture, PreviewAndPrintReadTheOrientationBack) {
@@ -154,14 +151,15 @@ TEST_F(FrameOutputFixture, DetailsExcelPageCarriesTheDetailsCaptionsAndCells) {
                                "", "Details", "");
     ASSERT_TRUE(frame.FillDetailsTable("select p", true));
     output.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
-    output.saveDialog = [&](const QString &, const QString &, const QString &, const QString &,
-                            int *index) {
-        *index = 1;
-        return dir.filePath("details.xls");
-    };
+    dialogs.nextAnswer(dir.filePath("details.xls"));
     Q_EMIT frame.outputRequested(QStringLiteral("excel"), true);
     // No office program here: the workbook fails and the page stays for a look.
-    EXPECT_EQ(messages, QStringList{OfficeExports::excelMissingMessage()});
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown()[0].kind, platform::ScriptedDialogs::Kind::SaveFile);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("选择保存类别及文件"));
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("EXCEL文档 (*.XLS)"));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{QStringLiteral("无法启动Excel或WPs,可能尚未安装或文件已经损坏！")});
     QFile page(dir.filePath("details.htm"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString html = fromGbk(page.readAll());
@@ -180,26 +178,19 @@ TEST_F(FrameOutputFixture, OpenedDocumentBringsItsAppendedStylesByNumber) {
     const int appended = ReportStyleSheet::StandardTextStyles;
     ASSERT_EQ(frame.StyleSheet().textStyleCount(), appended + 1);
 
-    const auto saveTo = [](TRVE_FrameOutput &out, const QString &file) {
-        out.saveDialog = [file](const QString &, const QString &, const QString &, const QString &,
-                                int *index) {
-            *index = int(SaveFileType::OwnFormat);
-            return file;
-        };
+    // The chosen file's extension picks the file type, as the dialogs give back a name only.
+    const auto saveTo = [this](TRVE_FrameOutput &out, const QString &file) {
+        dialogs.nextAnswer(file);
         out.btnSaveAsClick();
     };
-    const auto openFrom = [](TRVE_FrameOutput &out, const QString &file) {
-        out.openDialog = [file](const QString &, const QString &, int *index) {
-            *index = int(OpenFileType::OwnFormat);
-            return file;
-        };
+    const auto openFrom = [this](TRVE_FrameOutput &out, const QString &file) {
+        dialogs.nextAnswer(file);
         out.btnOpenClick();
     };
     saveTo(output, dir.filePath("first.rvf"));
 
     TRVE_Frame other;
     TRVE_FrameOutput otherOutput{&other};
-    otherOutput.messages = output.messages;
     openFrom(otherOutput, dir.filePath("first.rvf"));
     ASSERT_EQ(other.StyleSheet().textStyleCount(), appended + 1);
     EXPECT_TRUE(other.StyleSheet().textStyle(appended).bold);
@@ -225,16 +216,20 @@ TEST_F(FrameOutputFixture, OpenedDocumentBringsItsAppendedStylesByNumber) {
     openFrom(otherOutput, broken.fileName());
     EXPECT_EQ(other.rve->document(), shown);
     EXPECT_EQ(other.StyleSheet().textStyleCount(), appended + 1);
-    EXPECT_EQ(messages.last(), ReportFileCommands::openFailedMessage());
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("导入文件出错")});
+    EXPECT_EQ(dialogs.shown().first().caption,
+              QStringLiteral("Word文档 (*.Doc);;网页文档 (*.Htm);;EXCEL文档 (*.XLS);;"
+                             "内部格式文档 (*.rvf);;RTF格式文档 (*.rtf)"));
 }
 
 TEST_F(FrameOutputFixture, BulletinPdfLeavesHeaderAndMainDocumentInTheDetailsPane) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
     frame.SetBulletinMode();
     QTextCursor(frame.rveHeader->document()).insertText(QStringLiteral("成绩公告"));
     frame.rveDetails->setPlainText(QStringLiteral("旧明细"));
     frame.SetPrnTitle(QStringLiteral("bulletin"));
     output.ExportPdfOf(1); // the pane chosen, yet a bulletin renders its header and main document
-    ASSERT_EQ(frame.ExportState(), ExportDone) << messages.join("|").toStdString();
+    ASSERT_EQ(frame.ExportState(), ExportDone) << dialogs.messages().join("|").toStdString();
     const QString pane = frame.rveDetails->toPlainText();
     EXPECT_TRUE(pane.startsWith(QStringLiteral("成绩公告"))) << pane.toStdString();
     EXPECT_TRUE(pane.contains(QStringLiteral("选手3")));
