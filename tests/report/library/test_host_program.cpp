@@ -4,7 +4,7 @@
 #include "Oracles.h"
 
 #include "FakeServer.h"
-#include "OfficeConverter.h"
+#include "platform/OfficeConverter.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,10 +90,10 @@ protected:
     // A workbook read back through LibreOffice as comma-separated text.
     QString workbookText(const QString &file) {
         const QString csv = work.filePath(QStringLiteral("readback.csv"));
-        report::output::OfficeConverter converter;
+        platform::OfficeConverter converter;
         if (converter.convert(file, csv,
                               QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76")) !=
-            report::output::OfficeResult::Converted)
+            platform::OfficeResult::Converted)
             return QStringLiteral("<read back failed: %1>").arg(converter.lastError());
         QFile text(csv);
         return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
