@@ -5,11 +5,12 @@
 // Shape: TDMBase holds the state (every field of the session and the engine); each service
 // group is a class deriving virtually from it, declared in its own header and implemented in
 // its own sources (DmRequests: calls, getters and remote SQL; DmServices; DmSettings; DmFace;
-// DmUploads).
+// DmUploads; DmDevices).
 // A later subsystem adds its group the same way: a header here in client/core that declares
 // it without widget headers (forward declarations only) and sources in its own folder, and
 // one more base in the list below.
 
+#include "DmDevices.h"
 #include "DmFace.h"
 #include "DmServices.h"
 #include "DmSettings.h"
@@ -21,7 +22,8 @@
 class TDM final : public virtual TDMServices,
                   public TDMSettings,
                   public TDMFace,
-                  public TDMUploads {
+                  public TDMUploads,
+                  public TDMDevices {
 public:
     TDM();
     ~TDM() override;

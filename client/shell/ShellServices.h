@@ -1,6 +1,6 @@
 #pragma once
 // Data-module services the shell needs that the data module itself does not carry (they draw
-// into widgets or write files): the QR picture, the organisation logo download, the session
+// into widgets): the QR picture, the session
 // reset before a login, and the service credential of the user self-service requests. They
 // act on DM through its public call methods only.
 
@@ -17,11 +17,6 @@ namespace shell {
 // An empty text clears the picture to white; otherwise the text is drawn as a QR code with
 // 3-pixel modules and a 4-pixel border. A failed encoding leaves the picture white and says so.
 void DrawQRCode(const QString &text, QLabel *image);
-
-// Fetches a logo picture of the organisation ("Interface_Game_Info_Func", "orglogo") into the
-// folder of `path`; the extension becomes the answer's "addon" when given. On success `path`
-// holds the saved file's path. A failed save shows a message. Always 0.
-int DownloadOrgLogoFile(TDM &dm, const QString &orgId, int pictureKind, QString &path);
 
 // Puts every field a login fills back to its start value, so that nothing of an earlier user
 // survives the next login. Settings, folders, versions and the engine's keys stay.

@@ -31,11 +31,17 @@ TLoginForm *LoginForm = nullptr;
 
 namespace {
 
+// The logos of the organisation logged in, or before the login of the one last remembered.
+QString logoPath(int kind) {
+    if (!DM)
+        return {};
+    return TDM::OrgLogoCacheFile(DM->OrgID.isEmpty() ? DM->LogoOrgID : DM->OrgID, kind);
+}
 QString topLogoPath() {
-    return DM ? DM->BaseFolder + "/Tarveloc.png" : QString();
+    return logoPath(2);
 }
 QString leftLogoPath() {
-    return DM ? DM->BaseFolder + "/Tarveloc_Left.png" : QString();
+    return logoPath(3);
 }
 
 QLabel *linkLabel(const QString &text, const char *name, QWidget *parent) {
@@ -557,7 +563,7 @@ void TLoginForm::refreshLogos() {
     }
     for (auto [kind, path] : {std::pair{2, topLogoPath()}, std::pair{3, leftLogoPath()}})
         if (!QFile::exists(path))
-            shell::DownloadOrgLogoFile(*DM, DM->OrgID, kind, path);
+            DM->DownloadOrgLogoFile(DM->OrgID, kind, path);
     if (orgChanged)
         loadLogos();
 }

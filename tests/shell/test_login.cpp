@@ -288,7 +288,7 @@ TEST(OrganisationPreset, CutAtAWholeCharacterWithinNineteenBytes) {
     SetOrgPresetArgument({});
 }
 
-TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheBaseFolder) {
+TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheCacheFolder) {
     QImage logo(8, 8, QImage::Format_RGB32);
     logo.fill(Qt::red);
     QByteArray png;
@@ -306,9 +306,10 @@ TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheBaseFolder) {
                                               "returndoc", "functionpass", "userid", "mstaffid"}));
     EXPECT_EQ(sent[0].member("phototype"), "2");
     EXPECT_EQ(sent[1].member("phototype"), "3");
-    // The extension from the server names no folder.
-    EXPECT_TRUE(QFile::exists(QDir(DM->BaseFolder).filePath("Tarveloc.png")));
-    EXPECT_TRUE(QFile::exists(QDir(DM->BaseFolder).filePath("Tarveloc_Left.png")));
+    // An extension from the server that is no plain extension is not taken.
+    EXPECT_TRUE(QFile::exists(TDM::OrgLogoCacheFile("ORG1", 2)));
+    EXPECT_TRUE(QFile::exists(TDM::OrgLogoCacheFile("ORG1", 3)));
+    EXPECT_FALSE(QFile::exists(QDir(DM->BaseFolder).filePath("Tarveloc.png")));
     EXPECT_FALSE(LoginForm->Image1->pixmap().isNull());
     EXPECT_EQ(DM->LogoOrgID, "ORG1");
 
