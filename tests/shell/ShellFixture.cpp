@@ -32,24 +32,6 @@ int closedPort() {
 
 } // namespace
 
-QStringList bodyKeys(const fake::Received &request) {
-    QStringList keys;
-    const auto body = JsonValue::parse(QByteArray::fromStdString(request.json));
-    if (body)
-        for (int i = 0; i < body->size(); ++i)
-            keys << body->keyAt(i);
-    return keys;
-}
-
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server,
-                                       const std::string &function) {
-    std::vector<fake::Received> found;
-    for (const fake::Received &r : server.received())
-        if (r.function == function)
-            found.push_back(r);
-    return found;
-}
-
 void ShellFixture::SetUp() {
     DeploymentSettings::clearOverridesForTests();
     DeploymentSettings::setOverrideForTests("SignKey", SignKeyText);

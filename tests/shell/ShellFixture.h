@@ -4,6 +4,7 @@
 // the login answer names.
 
 #include "FakeServer.h"
+#include "ReceivedRequests.h"
 #include "platform/Dialogs.h"
 
 #include <QMap>
@@ -20,10 +21,8 @@ inline QString qs(const std::string &text) {
     return QString::fromStdString(text);
 }
 
-// Keys of a request body in the order they were sent.
-QStringList bodyKeys(const fake::Received &request);
-// The requests of one function, in arrival order.
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server, const std::string &function);
+using fake::bodyKeys;
+using fake::requestsOf;
 
 class ShellFixture : public ::testing::Test {
 protected:
