@@ -73,7 +73,7 @@ TfrrmImage::TfrrmImage(QWidget *parent) : QWidget(parent) {
     // The camera is let go when the system suspends the program and when it quits.
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::applicationStateChanged, this,
-                &TfrrmImage::handleApplicationState);
+                &TfrrmImage::HandleAppEvent);
         connect(application, &QCoreApplication::aboutToQuit, this, &TfrrmImage::StopCamera);
     }
     resize(688, 520);

@@ -190,7 +190,7 @@ private:
     void uploadComparedPhoto(const QString &base64);
     void compareFace(const QString &base64);
     void playSound(const QString &name);
-    void handleApplicationState(Qt::ApplicationState state);
+    void HandleAppEvent(Qt::ApplicationState state);
 
     std::unique_ptr<platform::FrameSource> m_camera;
     bool m_imageFillsArea = false;

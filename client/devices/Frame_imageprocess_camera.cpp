@@ -4,6 +4,7 @@
 
 #include "CropGeometry.h"
 #include "PictureView.h"
+#include "platform/Dialogs.h"
 #include "platform/media/FrameSource.h"
 
 #include <QComboBox>
@@ -32,7 +33,7 @@ void TfrrmImage::StopCamera() {
     setCameraActive(false);
 }
 
-void TfrrmImage::handleApplicationState(Qt::ApplicationState state) {
+void TfrrmImage::HandleAppEvent(Qt::ApplicationState state) {
     if (state == Qt::ApplicationSuspended)
         StopCamera();
 }
@@ -65,6 +66,11 @@ void TfrrmImage::applyResolution() {
 }
 
 void TfrrmImage::btnStartClick() {
+    // A machine without a camera offers no capture settings.
+    if (camera().captureSettings().isEmpty()) {
+        platform::Dialogs::instance().warning(QStringLiteral("未检测到摄像头！"));
+        return;
+    }
     btnStart->setEnabled(false);
     btnImport->setEnabled(false);
     Image2->hide();

@@ -158,6 +158,16 @@ TEST_F(CameraFrame, BoneAgeCollectionKeepsTheComparedPhoto) {
     EXPECT_EQ(QByteArray::fromBase64(QByteArray::fromStdString(r.extra)), cropFileBytes());
 }
 
+TEST_F(CameraFrame, WithoutACameraTheStartSaysSo) {
+    platform::FileFrameSources noCamera(QImage(), {});
+    frame.OpenCapture({}, {}, true, 120, 160, &target, &panel);
+    frame.btnStartClick();
+    EXPECT_EQ(dialogs.messages(), QStringList{"未检测到摄像头！"});
+    EXPECT_FALSE(frame.IsCameraActive());
+    EXPECT_TRUE(frame.btnStart->isEnabled());
+    EXPECT_TRUE(frame.btnImport->isEnabled());
+}
+
 TEST_F(CameraFrame, ImportShowsThePictureOnePixelAUnit) {
     QTemporaryDir folder;
     const QString file = QDir(folder.path()).filePath("photo.png");
