@@ -74,7 +74,7 @@ void TDM::DataModuleCreate() {
     ReadLoginSettings();
     DisablePdfPrinterUpdateCheck();
     SelectPlatformHost();
-    RefreshFaceApiToken();
+    // The face-service token is fetched when the first comparison needs it.
 }
 
 void TDM::DataModuleDestroy() {
