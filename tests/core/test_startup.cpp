@@ -106,8 +106,9 @@ TEST_F(Startup, CreateWithoutANetworkKeepsTheDefaults) {
 }
 
 // A platform server that takes every connection and never answers (a hung server, a proxy that
-// swallows requests) holds the start-up only for the probes' bounds: all four hosts are tried,
-// then the face-token fetch twice, and the data module is made with its defaults.
+// swallows requests) holds the start-up only for the probes' bounds: all four hosts are tried and
+// the data module is made with its defaults. The face token, fetched on first use, is bounded
+// the same way: two tries.
 TEST_F(Startup, ASilentServerHoldsTheStartOnlyForTheProbeBounds) {
     const arena::test::SilentServer silent;
     QTemporaryDir folder;
@@ -127,9 +128,14 @@ TEST_F(Startup, ASilentServerHoldsTheStartOnlyForTheProbeBounds) {
     EXPECT_EQ(dm->GetLastErrorCode(), -999);
     EXPECT_TRUE(dm->FaceApiToken.isEmpty());
     EXPECT_EQ(dm->Func->GetTimeout(), 300000) << "later requests keep their usual bound";
+    for (int i = 0; i < 100 && silent.connections() < 4; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(silent.connections(), 4) << "four platform probes";
+
+    EXPECT_TRUE(dm->RefreshFaceApiToken().isEmpty());
     for (int i = 0; i < 100 && silent.connections() < 6; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(silent.connections(), 6) << "four platform probes and two token tries";
+    EXPECT_EQ(silent.connections(), 6) << "and two token tries";
 
     DestroyDataModule();
     TDMServices::PlatformProbeTimeoutMs = probeBound;

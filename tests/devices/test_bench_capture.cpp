@@ -2,7 +2,7 @@
 
 #include "Frame_imageprocess.h"
 #include "PictureView.h"
-#include "modules/Uform_interfacetest.h"
+#include "modules/InterfaceBench.h"
 #include "platform/Dialogs.h"
 #include "platform/media/FileFrameSource.h"
 
@@ -19,7 +19,7 @@ TEST(BenchCapture, AddPicturePutsTheSavedCropAsTheOnlyLineOfTheMemo) {
     picture.fill(Qt::darkCyan);
     platform::FileFrameSources sources(picture);
     platform::ScriptedDialogs dialogs;
-    arena::modules::TFrmInterfaceTest bench(arena::modules::InterfaceTestContext{});
+    arena::modules::TInterfaceBench bench(arena::modules::InterfaceTestContext{});
     EXPECT_TRUE(bench.plPhoto->isHidden());
     bench.memoPhoto->setPlainText("earlier picture\n\nURL:http://127.0.0.1/x");
 

@@ -20,7 +20,7 @@ TEST_F(DemoCards, DevelopmentFixturesServeTheDemoCards) {
     std::string error;
     ASSERT_TRUE(settings.load(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini", error)) << error;
     ASSERT_TRUE(fixtures.load(ARENA_SOURCE_DIR "/tools/devserver/fixtures", error)) << error;
-    const devserver::DevServer server(settings, fixtures, {"127.0.0.1", org.port()});
+    const devserver::DevServer server(settings, std::move(fixtures), {"127.0.0.1", org.port()});
     org.on("Interface_Athlete_Info_Function",
            [&server](const fake::Received &r) { return server.answer(r); });
 
