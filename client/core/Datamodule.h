@@ -5,15 +5,19 @@
 // Shape: TDMBase holds the state (every field of the session and the engine); each service
 // group is a class deriving virtually from it, declared in its own header and implemented in
 // its own sources (DmRequests: calls, getters and remote SQL; DmServices; DmSettings; DmFace;
-// DmUploads).
+// DmUploads; DmReports: the report library; DmFinger: the fingerprint module; DmViews: fillers,
+// list requests, trees and icons).
 // A later subsystem adds its group the same way: a header here in client/core that declares
 // it without widget headers (forward declarations only) and sources in its own folder, and
 // one more base in the list below.
 
 #include "DmFace.h"
+#include "DmFinger.h"
+#include "DmReports.h"
 #include "DmServices.h"
 #include "DmSettings.h"
 #include "DmUploads.h"
+#include "DmViews.h"
 
 #include <functional>
 
@@ -21,7 +25,10 @@
 class TDM final : public virtual TDMServices,
                   public TDMSettings,
                   public TDMFace,
-                  public TDMUploads {
+                  public TDMUploads,
+                  public TDMReports,
+                  public TDMFinger,
+                  public TDMViews {
 public:
     TDM();
     ~TDM() override;

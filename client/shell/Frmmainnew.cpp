@@ -164,6 +164,8 @@ void TNewMainForm::FormCreate() {
         DM->SetWorkStartCallback([this] { OnWorkStart(); });
         DM->SetWorkEndCallback([this] { OnWorkEnd(); });
         DM->SetProgressCallback([this](int value) { OnWorkProgress(value); });
+        DM->SetFingerFormShowCallback([this] { OnFingerFormShow(); });
+        DM->SetFingerFormHideCallback([this] { OnFingerFormHide(); });
         CallbacksRegistered = true;
     }
     lbGameQRCode1->clear();
@@ -221,12 +223,8 @@ void TNewMainForm::handOverBounds() {
     const QRect bounds = geometry();
     if (FrmMainForm)
         FrmMainForm->SetHostBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
-    if (DM) {
-        DM->ReportLeft = bounds.left();
-        DM->ReportTop = bounds.top();
-        DM->ReportWidth = bounds.width();
-        DM->ReportHeight = bounds.height();
-    }
+    if (DM)
+        DM->SetReportPosition(bounds.left(), bounds.top(), bounds.width(), bounds.height());
 }
 
 void TNewMainForm::resizeEvent(QResizeEvent *event) {
