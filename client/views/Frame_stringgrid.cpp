@@ -102,6 +102,7 @@ TfrmStringGrid::TfrmStringGrid(QWidget *parent) : QWidget(parent) {
     myStringGrid->setShowGrid(true);
     myStringGrid->verticalHeader()->hide();
     myStringGrid->horizontalHeader()->setSectionsMovable(true);
+    myStringGrid->horizontalHeader()->setMinimumSectionSize(0); // a column without spec is 0 wide
     myStringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     myStringGrid->setEditTriggers(QAbstractItemView::DoubleClicked |
                                   QAbstractItemView::EditKeyPressed |

@@ -97,6 +97,7 @@ void TTwoLineList::mousePressEvent(QMouseEvent *event) {
     if (m_editMode && row &&
         TTwoLineDelegate::TickRect(visualItemRect(row)).contains(event->position().toPoint())) {
         row->SetChecked(!row->IsChecked()); // a tick is a choice, not a row click
+        m_pressedTick = true;
         event->accept();
         return;
     }
@@ -104,6 +105,10 @@ void TTwoLineList::mousePressEvent(QMouseEvent *event) {
 }
 
 void TTwoLineList::mouseReleaseEvent(QMouseEvent *event) {
+    if (std::exchange(m_pressedTick, false)) {
+        event->accept();
+        return;
+    }
     if (m_pressedButton) {
         TTwoLineListItem *pressed = std::exchange(m_pressedButton, nullptr);
         if (buttonAt(event->position().toPoint()) == pressed)
@@ -125,6 +130,11 @@ QRect TTwoLineDelegate::ButtonRect(const QRect &row, const QString &text,
     const int width = metrics.horizontalAdvance(text) + 4 * Padding;
     const int height = metrics.height() + 2 * Padding;
     return QRect(row.right() - Padding - width, row.center().y() - height / 2, width, height);
+}
+
+bool TTwoLineDelegate::editorEvent(QEvent *, QAbstractItemModel *, const QStyleOptionViewItem &,
+                                   const QModelIndex &) {
+    return false; // the list itself takes the ticks, and only in edit mode
 }
 
 QSize TTwoLineDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {

@@ -49,6 +49,7 @@ private:
 
     bool m_editMode = false;
     TTwoLineListItem *m_pressedButton = nullptr;
+    bool m_pressedTick = false;
 };
 
 // Paints a row: tick, text, detail and button.
@@ -59,6 +60,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
     static QRect ButtonRect(const QRect &row, const QString &text, const QFontMetrics &metrics);
     static QRect TickRect(const QRect &row);
 
