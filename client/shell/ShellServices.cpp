@@ -6,9 +6,6 @@
 
 namespace shell {
 
-std::function<void(const QString &, const QString &)> &newTextPaperHandler() {
-    static std::function<void(const QString &, const QString &)> handler;
-    return handler;
 }
 
 ServiceCredential serviceCredential() {
