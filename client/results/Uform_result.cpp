@@ -39,9 +39,7 @@ TFrmResult::TFrmResult(TDM &dm, QWidget *parent)
     BuildVerifyTab();
     BuildNoticeTab();
     BuildCoachPlanTab();
-    tabCommonDoc = new QWidget;
-    tabCommonDoc->setObjectName(QStringLiteral("tabCommonDoc"));
-    TabControl1->addTab(tabCommonDoc, QStringLiteral("公用文档"));
+    BuildCommonDocTab();
     ConnectOnSite();
     InstallLiveEntry();
     bind::onEvent(LayoutForm, QEvent::Hide, [this] { FormHide(); });

@@ -288,6 +288,7 @@ private:
     void BuildVerifyTab();
     void BuildNoticeTab();
     void BuildCoachPlanTab();
+    void BuildCommonDocTab();
     void BuildOnSiteTab();
     QWidget *BuildOnSiteLeft();
     QWidget *BuildScheduleEditor();
@@ -311,6 +312,7 @@ private:
     void ClearEditorFields();
     void FillEditorFromItem(const JsonValue &data);
     QTreeWidgetItem *AcceptedNode();
+    void ShowNodeMenu(const QPoint &at);
     void ApplyNodeData(QTreeWidgetItem *node, int level);
     void RefreshHeatNode(QTreeWidgetItem *node);
     void ShowNodeItems(QTreeWidgetItem *node, int level);
@@ -327,6 +329,8 @@ private:
     void ShowGameQRCode(int index);
     QString GameOrgID() const;
     void ShowListMenu(QMenu *menu, QListWidget *list, int dx, int dy);
+
+    QTreeWidgetItem *ClickedNode = nullptr; // the node whose view the grid shows
 };
 
 extern TFrmResult *FrmResult;

@@ -168,14 +168,31 @@ void TFrmResult::SetNodeItemShown(const QString &name, bool shown) {
         panel->setVisible(shown);
 }
 
-// The selected node, unless there is none or grid edits wait to be saved or dropped.
+// The selected node, unless there is none or grid edits wait to be saved or dropped; then the
+// selection goes back to the node whose view the grid shows.
 QTreeWidgetItem *TFrmResult::AcceptedNode() {
     QTreeWidgetItem *node = treeSchedlues->currentItem();
     if (node && ResultGrid_VRS->IsModified()) {
         platform::Dialogs::instance().information(kUnsavedEdits);
+        if (ClickedNode)
+            treeSchedlues->setCurrentItem(ClickedNode);
         return nullptr;
     }
     return node;
+}
+
+// The menu belongs to the node under the mouse: a node not clicked yet is clicked first.
+void TFrmResult::ShowNodeMenu(const QPoint &at) {
+    QTreeWidgetItem *item = treeSchedlues->itemAt(at);
+    if (!item)
+        return;
+    if (item != ClickedNode) {
+        treeSchedlues->setCurrentItem(item);
+        treeSchedluesClick();
+        if (item != ClickedNode)
+            return;
+    }
+    pmVRS->popup(treeSchedlues->viewport()->mapToGlobal(at));
 }
 
 void TFrmResult::treeSchedluesClick() {
@@ -186,6 +203,7 @@ void TFrmResult::treeSchedluesClick() {
     NodeReadOnly = 1;
     ResetNodeState();
     ApplyNodeData(node, NodeLevel(node));
+    ClickedNode = node;
 }
 
 void TFrmResult::ApplyNodeData(QTreeWidgetItem *node, int level) {

@@ -99,6 +99,7 @@ void TFrmResult::ResetOnSiteView() {
 }
 
 void TFrmResult::ShowTabFrame() {
+    ClickedNode = nullptr;
     treeSchedlues->clear();
     dtResultDoc->setEnabled(false);
     dtResultDoc2->setEnabled(false);

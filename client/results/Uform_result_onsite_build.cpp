@@ -276,6 +276,9 @@ QWidget *TFrmResult::BuildFunctionPanel() {
     distance->addWidget(btnDistanceNext);
     row->addWidget(plResultDistance);
     row->addStretch(1);
+    // Every panel here belongs to a kind of node and shows only while one is chosen.
+    for (QWidget *p : plResultFuntion->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        p->hide();
     return plResultFuntion;
 }
 
@@ -298,7 +301,7 @@ void TFrmResult::ConnectOnSite() {
     connect(treeSchedlues, &QTreeWidget::itemDoubleClicked, this,
             [this] { treeSchedluesDblClick(); });
     connect(treeSchedlues, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { pmVRS->popup(treeSchedlues->viewport()->mapToGlobal(at)); });
+            [this](const QPoint &at) { ShowNodeMenu(at); });
     views::onUserClick(btnAddSchedule_VRS, this, [this] { btnAddSchedule_VRSClick(); });
     views::onUserClick(btnSaveSchedule_VRS, this, [this] { btnSaveSchedule_VRSClick(); });
     views::onUserClick(btnDeleteSchdule_VRS, this, [this] { btnDeleteSchdule_VRSClick(); });

@@ -57,6 +57,19 @@ QMenu *menu(QWidget *parent, const char *name) {
     return m;
 }
 
+// Until its page is built, a tab shows the placeholder text in place of its controls.
+void showAsBuilding(QWidget *tab, QWidget *content) {
+    auto *page = new QVBoxLayout(tab);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(content, 1);
+    QLabel *building =
+        kit::label(tab, "lbPageBuilding", QStringLiteral("该功能正在努力开发中，敬请期待！"));
+    building->setAlignment(Qt::AlignCenter);
+    building->setStyleSheet(QStringLiteral("color: darkgreen; font-size: 16pt;"));
+    page->addWidget(building, 1);
+    content->hide();
+}
+
 } // namespace
 
 void TFrmResult::BuildTopBar() {
@@ -83,9 +96,7 @@ void TFrmResult::BuildResultDocTab() {
     sbResultInfo->setObjectName(QStringLiteral("sbResultInfo"));
     plResultInfo = panel(nullptr, "plResultInfo");
     sbResultInfo->setWidget(plResultInfo);
-    auto *page = new QVBoxLayout(tabResultDoc);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(sbResultInfo);
+    showAsBuilding(tabResultDoc, sbResultInfo);
 
     plDocFunc = panel(plResultInfo, "plDocFunc");
     QLabel *sportCaption = kit::label(plDocFunc, "lbGameSport", QStringLiteral("选择大项"));
@@ -155,10 +166,11 @@ void TFrmResult::BuildResultDocTab() {
 
 void TFrmResult::BuildVerifyTab() {
     tabVerify = tab(TabControl1, "tabVerify", QStringLiteral("身份验证"));
-    plVerify_Left = panel(tabVerify, "plVerify_Left");
+    QWidget *content = panel(tabVerify, "plVerifyPage");
+    plVerify_Left = panel(content, "plVerify_Left");
     plVerify_Left->setMinimumWidth(240);
-    plVerify_info = panel(tabVerify, "plVerify_info");
-    plVerify_Func = panel(tabVerify, "plVerify_Func");
+    plVerify_info = panel(content, "plVerify_info");
+    plVerify_Func = panel(content, "plVerify_Func");
     plFaceMatch = panel(plVerify_info, "plFaceMatch");
     btnMatchFinger = kit::button(plVerify_Func, "btnMatchFinger", QStringLiteral("已采指纹比对"));
     btnIDCardQuery =
@@ -170,33 +182,37 @@ void TFrmResult::BuildVerifyTab() {
     func->addWidget(btnMatchFinger);
     func->addStretch(1);
     (new QVBoxLayout(plVerify_info))->addWidget(plFaceMatch);
-    auto *row = new QHBoxLayout(tabVerify);
+    auto *row = new QHBoxLayout(content);
     row->addWidget(plVerify_Left);
     row->addWidget(plVerify_info, 1);
     row->addWidget(plVerify_Func);
+    showAsBuilding(tabVerify, content);
 }
 
 void TFrmResult::BuildNoticeTab() {
     tabNotice = tab(TabControl1, "tabNotice", QStringLiteral("通知"));
-    plFunc_Notice = panel(tabNotice, "plFunc_Notice");
+    QWidget *content = panel(tabNotice, "plNoticePage");
+    plFunc_Notice = panel(content, "plFunc_Notice");
     btnOpen_Notice =
         kit::button(plFunc_Notice, "btnOpen_Notice", QStringLiteral("查找通知文件并上传"));
     auto *func = new QHBoxLayout(plFunc_Notice);
     func->addWidget(btnOpen_Notice);
     func->addStretch(1);
-    plNoticeList = panel(tabNotice, "plNoticeList");
+    plNoticeList = panel(content, "plNoticeList");
     ListNotices = list(plNoticeList, "ListNotices", QStringLiteral("通知"));
     (new QVBoxLayout(plNoticeList))->addWidget(ListNotices);
-    auto *page = new QVBoxLayout(tabNotice);
+    auto *page = new QVBoxLayout(content);
     page->addWidget(plFunc_Notice);
     page->addWidget(plNoticeList, 1);
+    showAsBuilding(tabNotice, content);
     pmFunc_Notice = menu(this, "pmFunc_Notice");
     trackMouse(ListNotices, LastMouseX, LastMouseY);
 }
 
 void TFrmResult::BuildCoachPlanTab() {
     tabCoachPlan = tab(TabControl1, "tabCoachPlan", QStringLiteral("训练计划"));
-    plFunc_Plan = panel(tabCoachPlan, "plFunc_Plan");
+    QWidget *content = panel(tabCoachPlan, "plCoachPlanPage");
+    plFunc_Plan = panel(content, "plFunc_Plan");
     btnOpen_CoachPlan =
         kit::button(plFunc_Plan, "btnOpen_CoachPlan", QStringLiteral("查找计划或总结文件并上传"));
     rdOrderCoach = new QRadioButton(QStringLiteral("按教练姓名汇总排序"), plFunc_Plan);
@@ -208,14 +224,20 @@ void TFrmResult::BuildCoachPlanTab() {
     func->addWidget(rdOrderCoach);
     func->addWidget(raOrderYearMonth);
     func->addStretch(1);
-    plCoachPlan = panel(tabCoachPlan, "plCoachPlan");
+    plCoachPlan = panel(content, "plCoachPlan");
     plPlanList = panel(plCoachPlan, "plPlanList");
     ListCoachPlans = list(plPlanList, "ListCoachPlans", QStringLiteral("训练计划"));
     (new QVBoxLayout(plPlanList))->addWidget(ListCoachPlans);
     (new QVBoxLayout(plCoachPlan))->addWidget(plPlanList);
-    auto *page = new QVBoxLayout(tabCoachPlan);
+    auto *page = new QVBoxLayout(content);
     page->addWidget(plFunc_Plan);
     page->addWidget(plCoachPlan, 1);
+    showAsBuilding(tabCoachPlan, content);
     pmFunc_CoachPlan = menu(this, "pmFunc_CoachPlan");
     trackMouse(ListCoachPlans, LastMouseX, LastMouseY);
+}
+
+void TFrmResult::BuildCommonDocTab() {
+    tabCommonDoc = tab(TabControl1, "tabCommonDoc", QStringLiteral("公用文档"));
+    showAsBuilding(tabCommonDoc, panel(tabCommonDoc, "plCommonDocPage"));
 }

@@ -26,6 +26,7 @@ void TFrmResult::BuildScheduleTree(QTreeWidget *tree, const QString &match, int 
     ResetNodeState();
     tree->setCursor(Qt::WaitCursor);
     tree->setUpdatesEnabled(false);
+    ClickedNode = nullptr;
     tree->clear();
     ArrangeClient->GetSchedulesList(match);
     const results::ScheduleTreeSpec spec = results::BuildScheduleTreeSpec(

@@ -63,6 +63,22 @@ TEST_F(OnSiteNodes, AStartListNodeLoadsItsViewAndOffersItsItems) {
     EXPECT_TRUE(form->plLED->isHidden());
 }
 
+TEST_F(OnSiteNodes, TheTreeMenuBelongsToTheNodeUnderTheMouse) {
+    form->LayoutForm->resize(1200, 800);
+    form->LayoutForm->show();
+    click(node({"第一单元", "09:00", "秩序编排"}));
+    QTreeWidgetItem *ranks = node({"第一单元", "09:30", "小项名次"});
+    ranks->parent()->setExpanded(true);
+    Q_EMIT form->treeSchedlues->customContextMenuRequested(
+        form->treeSchedlues->visualItemRect(ranks).center());
+    EXPECT_EQ(form->NodeDocType, 9);
+    EXPECT_EQ(form->NodeScheduleID, 102);
+    EXPECT_TRUE(form->pmVRS->isVisible());
+    EXPECT_TRUE(form->mPublishEventRank->isVisible());
+    EXPECT_FALSE(form->mPublishStartList->isVisible());
+    form->pmVRS->hide();
+}
+
 TEST_F(OnSiteNodes, MatchAndScheduleItemNodesDriveTheEditor) {
     click(node({"第一单元"}));
     EXPECT_EQ(form->NodeScheduleID, -1);
@@ -102,6 +118,8 @@ TEST_F(OnSiteNodes, PendingGridEditsHoldTheNodeUntilSavedOrDropped) {
     click(node({"第一单元", "09:30"}));
     doubleClick(node({"第一单元", "09:00", "秩序编排"}));
     EXPECT_EQ(dialogs->messages(), QStringList({kUnsaved, kUnsaved}));
+    EXPECT_EQ(form->treeSchedlues->currentItem(), node({"第一单元", "09:00", "编排及录取计划"}))
+        << "the selection stays with the grid's node";
     EXPECT_EQ(form->NodeDocType, 3);
     EXPECT_EQ(form->NodeScheduleID, 101);
     EXPECT_TRUE(server.received().empty());

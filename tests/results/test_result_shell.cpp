@@ -50,6 +50,8 @@ TEST_F(ResultShell, AFreshFormShowsResultDocumentsWithoutAnyRequest) {
     EXPECT_EQ(form->PageMode, 4);
     EXPECT_EQ(form->EntryGameID, -1);
     EXPECT_FALSE(form->RectBtClose->icon().isNull());
+    // The node panels wait hidden: the page fits a 1280 wide screen beside the function list.
+    EXPECT_LT(form->LayoutForm->minimumSizeHint().width(), 1100);
     EXPECT_TRUE(server.received().empty());
 }
 
