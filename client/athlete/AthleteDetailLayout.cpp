@@ -1,0 +1,603 @@
+#include "AthleteDetailLayout.h"
+
+#include <initializer_list>
+
+namespace athlete {
+
+namespace {
+
+using K = ControlKind;
+
+// The designed places; labels are 26 high with their text right-aligned, inputs 24 high.
+const std::vector<DesignedControl> kDesigned = {
+    {"lbUnit_Athlete", K::Label, 32, 2, 65, 26, "注册单位"},
+    {"cmbUnit_Athlete", K::ComboEdit, 108, 3, 189, 24, ""},
+    {"btnSave_Athlete", K::Button, 312, 6, 81, 34, "保存资料"},
+    {"lbSport_Athlete", K::Label, 32, 30, 65, 26, "从训项目"},
+    {"cmbSport_Athlete", K::ComboEdit, 108, 30, 189, 24, ""},
+    {"chkAtSchool", K::Check, 297, 47, 129, 22, "是否在校生"},
+    {"lbName_Athlete", K::Label, 32, 56, 65, 26, "姓    名"},
+    {"edtName_Athlete", K::Edit, 108, 56, 190, 24, ""},
+    {"btnDeleteAthlete", K::Button, 312, 68, 81, 34, "删除资料"},
+    {"lbIDCard_Athlete", K::Label, 32, 82, 65, 26, "身份证号"},
+    {"edtIDCard_Athlete", K::Edit, 108, 82, 190, 24, ""},
+    {"lbAddress_Athlete", K::Label, 37, 108, 60, 26, "出生地点"},
+    {"edtAddress_Athlete", K::Edit, 108, 108, 284, 24, ""},
+    {"lbSchoolReg", K::Label, 8, 134, 89, 26, "学籍所在学校"},
+    {"edtSchoolReg", K::Edit, 108, 134, 284, 24, ""},
+    {"lbSchool", K::Label, 8, 160, 89, 26, "从训体校/学校"},
+    {"edtSchool_Athlete", K::Edit, 108, 160, 284, 24, ""},
+    {"lbSchoolTime", K::Label, 32, 186, 65, 26, "入校时间"},
+    {"edtSchool_Time", K::Edit, 108, 186, 110, 24, ""},
+    {"lbTrainingTime", K::Label, 208, 186, 69, 26, "从训时间"},
+    {"edtTrainingTime", K::Edit, 282, 186, 110, 24, ""},
+    {"lbSchoolCoach", K::Label, 32, 212, 65, 26, "带训教练"},
+    {"edtCoach_Athlete", K::Edit, 108, 212, 173, 24, ""},
+    {"plAthlete_Coach", K::Panel, 290, 212, 100, 46, ""},
+    {"plAthlete_Coach2", K::Panel, 398, 212, 100, 74, ""},
+    {"lbSchoolNum", K::Label, 32, 238, 65, 26, "学籍档案号"},
+    {"edtSchoolNum_Athlete", K::Edit, 108, 238, 173, 24, ""},
+    {"lbGrade_Athlete", K::Label, 32, 264, 65, 26, "学籍年级"},
+    {"cmbGrade_Athlete", K::ComboEdit, 108, 264, 110, 24, ""},
+    {"lbClassID", K::Label, 221, 264, 57, 26, "所属班级"},
+    {"cmbClassID", K::ComboEdit, 282, 264, 110, 24, ""},
+    {"lbNationEnrollNo", K::Label, 8, 290, 89, 26, "全国注册号"},
+    {"edtNationEnrollNo", K::Edit, 108, 290, 110, 24, ""},
+    {"lbNationFlag", K::Button, 224, 292, 169, 22, "无注册号的点击此处标记注册"},
+    {"lbNationTime", K::Label, 2, 316, 97, 26, "全国注册协议时间"},
+    {"edtNationTime", K::Edit, 108, 316, 110, 24, ""},
+    {"lbNationTime2", K::Label, 212, 316, 65, 26, "截止时间"},
+    {"edtNationTime2", K::Edit, 282, 316, 110, 24, ""},
+    {"lbPolice", K::Label, 32, 342, 65, 26, "所属派出所"},
+    {"edtPolice_Athlete", K::Edit, 108, 342, 284, 24, ""},
+    {"lbHousehold", K::Label, 8, 368, 89, 26, "户口簿编号"},
+    {"edtHousehold_Athlete", K::Edit, 108, 368, 110, 24, ""},
+    {"lbNativePlace_Athlete", K::Label, 216, 368, 60, 26, "籍贯"},
+    {"edtNativePlace_Athlete", K::Edit, 282, 368, 110, 24, ""},
+    {"lbParantName", K::Label, 32, 394, 65, 26, "家长姓名"},
+    {"edtParantName_Athlete", K::Edit, 108, 394, 110, 24, ""},
+    {"lbParantTele", K::Label, 212, 394, 65, 26, "家长电话"},
+    {"edtParantTele_Athlete", K::Edit, 282, 394, 110, 24, ""},
+    {"lbParantUnit", K::Label, 32, 420, 65, 26, "家长单位"},
+    {"edtParantUnit_Athlete", K::Edit, 108, 420, 284, 24, ""},
+    {"lbFamilyAddress", K::Label, 32, 446, 65, 26, "家庭住址"},
+    {"edtParantAddress_Athlete", K::Edit, 108, 446, 284, 24, ""},
+    {"lbUnitDeclare", K::Label, 24, 472, 73, 26, "所属二级单位"},
+    {"cmbUnitDeclare", K::Combo, 108, 472, 110, 24, ""},
+    {"edtUnitDeclare", K::Edit, 108, 472, 110, 24, ""},
+    {"lbRemark", K::Label, 226, 472, 51, 26, "备用信息"},
+    {"edtAddon", K::Edit, 282, 472, 110, 24, ""},
+    {"lbCounty", K::Label, 40, 498, 57, 26, "选送单位"},
+    {"cmbCounty", K::ComboEdit, 108, 498, 110, 24, ""},
+    {"lbQuality", K::Label, 214, 498, 66, 26, "自定义状态"},
+    {"cmbQuality", K::ComboEdit, 282, 498, 110, 24, ""},
+    {"lbTrainingStart", K::Label, 24, 524, 73, 26, "集训开始时间"},
+    {"edtTrainingStart", K::Edit, 108, 524, 110, 24, ""},
+    {"lbTrainingEnd", K::Label, 222, 524, 57, 26, "集训截止"},
+    {"edtTrainingEnd", K::Edit, 282, 524, 110, 24, ""},
+    {"lbBoardFeelType", K::Label, 32, 550, 65, 26, "伙食类别"},
+    {"cmbBoardFeelType", K::ComboEdit, 108, 550, 110, 24, ""},
+    {"lbBoardStandard", K::Label, 211, 550, 65, 26, "伙食标准"},
+    {"cmbBoardStandard", K::ComboEdit, 282, 550, 110, 24, ""},
+    {"lbDormBuildingNo", K::Label, 32, 576, 65, 26, "宿舍楼号"},
+    {"cmbDormBuildingNo", K::ComboEdit, 108, 576, 110, 24, ""},
+    {"lbDormRoomNo", K::Label, 211, 576, 65, 26, "宿舍房号"},
+    {"edtDormRoomNo", K::Edit, 282, 576, 110, 24, ""},
+    {"lbCultureResult", K::Label, 9, 602, 89, 26, "入学文化成绩"},
+    {"edtCultureResult", K::Edit, 108, 602, 110, 24, ""},
+    {"lbBedNo", K::Label, 211, 602, 65, 26, "床位号"},
+    {"edtBedNo", K::Edit, 282, 602, 110, 24, ""},
+    {"lbcmbAthleteFlag_Athlete", K::Label, 8, 628, 94, 26, "运动员类别标识"},
+    {"cmbAthleteFlag_Athlete", K::ComboEdit, 108, 628, 110, 24, ""},
+    {"lbNationality", K::Label, 216, 628, 60, 26, "民族"},
+    {"cmbNationality", K::ComboEdit, 282, 628, 110, 24, ""},
+    {"chkNonLocal", K::Check, 224, 628, 113, 22, "是否外地户籍"},
+    {"chkProfessional", K::Check, 334, 628, 120, 22, "是否专业运动员"},
+    {"lbGender", K::Label, 64, 654, 33, 26, "性别"},
+    {"edtGender_Athlete", K::Edit, 108, 654, 110, 24, ""},
+    {"lbBirthYear", K::Label, 224, 654, 50, 26, "参赛年龄"},
+    {"edtBirthYear", K::Edit, 282, 654, 110, 24, ""},
+    {"lbAthleteRemark", K::Label, 32, 680, 65, 26, "状态备注"},
+    {"edtAthleteRemark", K::Edit, 108, 680, 284, 24, ""},
+    {"lbStatus_Finger", K::Label, 24, 696, 380, 30, ""},
+    {"plAthlete_Guns", K::Panel, 0, 704, 440, 36, ""},
+    {"lbStatus_Athlete", K::Label, 24, 724, 380, 30, ""},
+    {"lbEnrollID", K::Label, 24, 739, 380, 30, ""},
+    {"plCoachHistory", K::Panel, 0, 800, 440, 280, ""},
+};
+
+struct Group {
+    const char *key;
+    int rowY; // the designed row; each control keeps its offset from it
+    std::initializer_list<const char *> controls;
+};
+
+const Group kGroups[] = {
+    {"schoolReg", 134, {"lbSchoolReg", "edtSchoolReg"}},
+    {"trainingSchool", 160, {"lbSchool", "edtSchool_Athlete"}},
+    {"schoolTime", 186, {"lbSchoolTime", "edtSchool_Time"}},
+    {"trainingTime", 186, {"lbTrainingTime", "edtTrainingTime"}},
+    {"coach", 212, {"lbSchoolCoach", "edtCoach_Athlete"}},
+    {"coachPanel", 212, {"plAthlete_Coach"}},
+    {"coachPanel2", 212, {"plAthlete_Coach2"}},
+    {"schoolNum", 238, {"lbSchoolNum", "edtSchoolNum_Athlete"}},
+    {"grade", 264, {"lbGrade_Athlete", "cmbGrade_Athlete"}},
+    {"class", 264, {"lbClassID", "cmbClassID"}},
+    {"nationReg", 290, {"lbNationEnrollNo", "edtNationEnrollNo", "lbNationFlag"}},
+    {"nationNumber", 290, {"lbNationEnrollNo", "edtNationEnrollNo"}},
+    {"nationPeriod", 316, {"lbNationTime", "edtNationTime", "lbNationTime2", "edtNationTime2"}},
+    {"police", 342, {"lbPolice", "edtPolice_Athlete"}},
+    {"household", 368, {"lbHousehold", "edtHousehold_Athlete"}},
+    {"nativePlace", 368, {"lbNativePlace_Athlete", "edtNativePlace_Athlete"}},
+    {"nationality", 628, {"lbNationality", "cmbNationality"}},
+    {"parentName", 394, {"lbParantName", "edtParantName_Athlete"}},
+    {"parentTele", 394, {"lbParantTele", "edtParantTele_Athlete"}},
+    {"parentUnit", 420, {"lbParantUnit", "edtParantUnit_Athlete"}},
+    {"familyAddress", 446, {"lbFamilyAddress", "edtParantAddress_Athlete"}},
+    {"unitDeclare", 472, {"lbUnitDeclare", "cmbUnitDeclare", "edtUnitDeclare"}},
+    {"spare", 472, {"lbRemark", "edtAddon"}},
+    {"sendingUnit", 498, {"lbCounty", "cmbCounty"}},
+    {"ownStatus", 498, {"lbQuality", "cmbQuality"}},
+    {"trainingPeriod", 524, {"lbTrainingStart", "edtTrainingStart", "lbTrainingEnd", "edtTrainingEnd"}},
+    {"boarding",
+     550,
+     {"lbBoardFeelType", "cmbBoardFeelType", "lbBoardStandard", "cmbBoardStandard",
+      "lbDormBuildingNo", "cmbDormBuildingNo", "lbDormRoomNo", "edtDormRoomNo", "lbCultureResult",
+      "edtCultureResult", "lbBedNo", "edtBedNo"}},
+    {"kindMark", 628, {"lbcmbAthleteFlag_Athlete", "cmbAthleteFlag_Athlete"}},
+    {"gender", 654, {"lbGender", "edtGender_Athlete"}},
+    {"birthYear", 654, {"lbBirthYear", "edtBirthYear"}},
+    {"statusRemark", 680, {"lbAthleteRemark", "edtAthleteRemark"}},
+    {"parents",
+     394,
+     {"lbParantName", "edtParantName_Athlete", "lbParantTele", "edtParantTele_Athlete",
+      "lbParantUnit", "edtParantUnit_Athlete", "lbFamilyAddress", "edtParantAddress_Athlete"}},
+    {"address", 108, {"lbAddress_Athlete", "edtAddress_Athlete"}},
+};
+
+const Group &group(const char *key) {
+    for (const Group &g : kGroups)
+        if (qstrcmp(g.key, key) == 0)
+            return g;
+    Q_ASSERT_X(false, "group", key);
+    return kGroups[0];
+}
+
+bool isLabel(const char *name) {
+    return qstrncmp(name, "lb", 2) == 0;
+}
+
+// Builds the change list of one arrangement in the order the rules give it.
+class Changes {
+public:
+    explicit Changes(std::vector<ControlChange> &out) : m_out(out) {}
+
+    ControlChange &of(const QString &name) {
+        m_out.push_back(ControlChange{name, {}, {}, {}, {}, {}, {}});
+        return m_out.back();
+    }
+    void caption(const char *name, const char *text) {
+        of(QString::fromLatin1(name)).caption = QString::fromUtf8(text);
+    }
+    void prompt(const char *name, const char *text) {
+        of(QString::fromLatin1(name)).prompt = QString::fromUtf8(text);
+    }
+    void show(const char *name, bool on = true) { of(QString::fromLatin1(name)).visible = on; }
+    void hide(std::initializer_list<const char *> keys) {
+        for (const char *key : keys)
+            for (const char *name : group(key).controls)
+                show(name, false);
+    }
+    void hideControls(std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            show(name, false);
+    }
+    // Shows a field's group on row y; x of the label and the input and the input's width when
+    // given.
+    void row(const char *key, int y, int labelX = -1, int inputX = -1, int width = -1) {
+        const Group &g = group(key);
+        bool inputSeen = false;
+        for (const char *name : g.controls) {
+            const DesignedControl *d = designedControl(QString::fromLatin1(name));
+            ControlChange &c = of(QString::fromLatin1(name));
+            c.visible = true;
+            c.y = y + (d->y - g.rowY);
+            if (isLabel(name) && labelX >= 0)
+                c.x = labelX;
+            if (!isLabel(name) && inputX >= 0)
+                c.x = inputX;
+            if (!isLabel(name) && !inputSeen && width >= 0)
+                c.width = width;
+            inputSeen = inputSeen || !isLabel(name);
+        }
+    }
+    void place(const char *name, int y, int x = -1) {
+        ControlChange &c = of(QString::fromLatin1(name));
+        c.visible = true;
+        c.y = y;
+        if (x >= 0)
+            c.x = x;
+    }
+    // The history list's place and title; whether it shows is decided with the athlete.
+    void history(int y, const char *title, bool periodPanel) {
+        of(QStringLiteral("plCoachHistory")).y = y;
+        caption("lbList_Title", title);
+        show("plCoachTime", periodPanel);
+    }
+
+private:
+    std::vector<ControlChange> &m_out;
+};
+
+constexpr char kCoachHistory[] = "运动员历任教练信息";
+
+void variantTeam(Changes &c) {
+    c.row("nativePlace", 108, 216, 282);
+    c.row("nationality", 108, 37, 108);
+    c.row("schoolTime", 134);
+    c.row("coach", 160, -1, -1, 173);
+    c.of(QStringLiteral("plAthlete_Coach2")).x = 290;
+    c.of(QStringLiteral("plAthlete_Coach2")).y = 160;
+    c.row("grade", 186);
+    c.caption("lbGrade_Athlete", "文化程度");
+    c.row("nationReg", 212);
+    c.show("lbNationFlag", false);
+    c.row("nationPeriod", 238);
+    c.row("trainingPeriod", 264);
+    c.row("sendingUnit", 290);
+    c.caption("lbCounty", "招收地区");
+    c.row("spare", 290, 226, 282);
+    c.row("ownStatus", 316);
+    c.row("kindMark", 316);
+    c.row("statusRemark", 342);
+    c.row("gender", 368);
+    c.row("birthYear", 368);
+    c.caption("lbBirthYear", "出生年份");
+    c.prompt("edtBirthYear", "无出生年月");
+    c.place("lbStatus_Athlete", 394);
+    c.place("chkProfessional", 394, 280);
+    c.caption("chkProfessional", "是否国家队");
+    c.history(424, kCoachHistory, true);
+    c.hideControls({"btnReadResultByID", "chkAtSchool", "chkNonLocal", "chkProfessional",
+                    "lbStatus_Finger", "lbEnrollID"});
+    c.hide({"schoolReg", "trainingSchool", "schoolNum", "police", "household", "parents", "class",
+            "unitDeclare", "boarding"});
+}
+
+void variantGuns(Changes &c, const Login &login) {
+    c.row("trainingSchool", 108);
+    c.row("coach", 134, -1, -1, 110);
+    c.row("trainingTime", 134);
+    c.row("statusRemark", 160);
+    c.row("gender", 190);
+    c.row("birthYear", 190);
+    c.caption("lbBirthYear", "出生年份");
+    c.prompt("edtBirthYear", "无出生年月");
+    c.place("chkProfessional", 220, 280);
+    c.caption("chkProfessional", "是否专业运动员");
+    int next = 250;
+    if (login.userFlag == 20) {
+        c.place("plAthlete_Guns", 250);
+        next = 250 + designedControl(QStringLiteral("plAthlete_Guns"))->height;
+    }
+    c.history(next, "运动员持枪信息", false);
+    c.hide({"schoolReg", "grade", "schoolNum", "police", "household", "parents", "nativePlace",
+            "schoolTime", "nationReg", "nationPeriod", "class", "unitDeclare", "spare",
+            "sendingUnit", "ownStatus", "boarding", "kindMark", "trainingPeriod"});
+    c.hideControls({"chkAtSchool", "chkNonLocal", "lbEnrollID"});
+    for (const char *status : {"lbStatus_Finger", "lbStatus_Athlete"}) {
+        c.of(QString::fromLatin1(status)).y = 250;
+        c.show(status, false);
+    }
+    c.caption("lbGrade_Athlete", "学籍年级");
+}
+
+void variantGame(Changes &c) {
+    c.row("trainingSchool", 108);
+    c.row("coach", 134, -1, -1, 173);
+    c.row("schoolNum", 160);
+    c.row("nationNumber", 190);
+    c.caption("lbNationEnrollNo", "注册号:");
+    c.row("gender", 220);
+    c.row("birthYear", 220);
+    c.caption("lbBirthYear", "出生年份");
+    c.prompt("edtBirthYear", "无出生年月");
+    c.place("lbStatus_Finger", 250);
+    c.place("lbStatus_Athlete", 280);
+    c.show("lbStatus_Athlete", false);
+    c.history(310, kCoachHistory, false);
+    c.hide({"schoolReg", "grade", "police", "household", "parents", "nativePlace", "schoolTime",
+            "trainingTime", "nationPeriod", "class", "unitDeclare", "spare", "sendingUnit",
+            "ownStatus", "boarding", "kindMark", "trainingPeriod"});
+    c.hideControls({"chkAtSchool", "chkNonLocal", "chkProfessional", "lbEnrollID"});
+    c.caption("lbGrade_Athlete", "学籍年级");
+}
+
+// The sports-school rows below the training period, by school administration and organisation.
+void schoolTail(Changes &c, const Login &login) {
+    const bool admin = login.schoolAdminMode > 0;
+    const bool schoolOrg = login.orgFuncType == 0;
+    if (admin)
+        c.row("boarding", 550);
+    else
+        c.hide({"boarding"});
+    int y = admin ? 628 : 550; // the status remark's row, else gender's
+    if (schoolOrg) {
+        c.row("statusRemark", y);
+        y += 26;
+    } else {
+        c.hide({"statusRemark"});
+    }
+    c.row("gender", y);
+    c.row("birthYear", y);
+    y += 30;
+    if (schoolOrg) {
+        c.hideControls({"chkNonLocal", "chkProfessional", "lbEnrollID"});
+    } else {
+        c.place("chkNonLocal", y, 108);
+        c.place("chkProfessional", y, 280);
+        y += 30;
+    }
+    c.place("lbStatus_Finger", y);
+    c.place("lbStatus_Athlete", y + 30);
+    y += 60;
+    if (!schoolOrg) {
+        c.place("lbEnrollID", y);
+        y += 30;
+    }
+    c.history(y, kCoachHistory, true);
+}
+
+void variantSchool(Changes &c, const Login &login) {
+    c.caption("lbBirthYear", "出生年份");
+    c.prompt("edtBirthYear", "无出生年月");
+    c.caption("lbGrade_Athlete", "学籍年级");
+    c.caption("lbCounty", "选送单位");
+    c.of(QStringLiteral("cmbGrade_Athlete")).width = 110;
+    for (const char *name : group("schoolReg").controls)
+        c.show(name);
+    c.row("trainingSchool", 160);
+    c.row("schoolTime", 186);
+    c.row("trainingTime", 186);
+    c.row("coach", 212, -1, -1, 173);
+    c.of(QStringLiteral("plAthlete_Coach")).x = 290;
+    c.of(QStringLiteral("plAthlete_Coach")).y = 212;
+    c.row("schoolNum", 238);
+    c.row("grade", 264);
+    c.row("nationReg", 290);
+    c.row("nationPeriod", 316);
+    c.row("police", 342);
+    c.row("household", 368);
+    c.row("nativePlace", 368);
+    c.row("parentName", 394);
+    c.row("parentTele", 394);
+    c.row("parentUnit", 420);
+    c.row("familyAddress", 446);
+    c.row("spare", 472, 226, 282);
+    c.row("kindMark", 472);
+    c.row("sendingUnit", 498);
+    c.row("ownStatus", 498);
+    c.row("trainingPeriod", 524);
+    for (const char *name : group("class").controls)
+        c.show(name);
+    c.hide({"unitDeclare"});
+    c.hideControls({"chkAtSchool"});
+    c.caption("chkProfessional", "是否优秀队");
+    schoolTail(c, login);
+}
+
+void variantRegistration(Changes &c, const Login &login) {
+    c.caption("lbBirthYear", "参赛年龄");
+    c.prompt("edtBirthYear", "无参赛年龄");
+    c.of(QStringLiteral("cmbGrade_Athlete")).width = 173;
+    c.row("trainingSchool", 134);
+    c.row("schoolTime", 160);
+    c.row("trainingTime", 160);
+    c.row("coach", 186, -1, -1, 173);
+    c.of(QStringLiteral("plAthlete_Coach")).x = 290;
+    c.of(QStringLiteral("plAthlete_Coach")).y = 186;
+    c.row("schoolNum", 212);
+    c.row("grade", 238);
+    c.row("nationReg", 264);
+    c.row("nationPeriod", 290);
+    c.row("police", 316);
+    c.row("household", 342);
+    c.row("nativePlace", 342);
+    c.row("parentName", 368);
+    c.row("parentTele", 368);
+    c.row("parentUnit", 394);
+    c.row("familyAddress", 420);
+    c.row("unitDeclare", 446);
+    const bool picks = login.userFlag == 20; // a registration unit picks the second-level unit
+    c.show(picks ? "edtUnitDeclare" : "cmbUnitDeclare", false);
+    c.row("spare", 446, 226, 282);
+    c.row("gender", 476);
+    c.row("birthYear", 476);
+    c.place("chkNonLocal", 506, 108);
+    c.place("chkProfessional", 506, 280);
+    c.place("lbStatus_Finger", 536);
+    c.place("lbStatus_Athlete", 566);
+    c.place("lbEnrollID", 596);
+    c.history(626, kCoachHistory, true);
+    c.hide({"schoolReg", "class", "sendingUnit", "ownStatus", "boarding", "statusRemark",
+            "kindMark", "trainingPeriod"});
+    c.hideControls({"chkAtSchool"});
+}
+
+DetailVariant variantOf(const TAthletePageState &page, int athleteType, const Login &login) {
+    if (login.orgFuncType == 6 || page.SystemKind == 6)
+        return DetailVariant::Team;
+    if (page.SystemKind == 5)
+        return DetailVariant::Guns;
+    if (athleteType == 22 || athleteType == 25 || page.SystemKind == 3)
+        return DetailVariant::Game;
+    if (athleteType == 12 || page.SystemKind == 2)
+        return DetailVariant::School;
+    return DetailVariant::Registration;
+}
+
+// The captions of the school rows outside the training teams.
+void schoolCaptions(Changes &c, const TAthletePageState &page, const Login &login) {
+    const bool sending = page.PageCode != 1 && page.PageCode != 2 &&
+                         (page.SystemKind == 2 || page.SystemKind == 6) &&
+                         (login.userFlag == 23 || login.userFlag == 30 || !page.SchoolID.isEmpty());
+    c.caption("lbSchool", sending ? "选送学校" : "训练/就读学校");
+    c.caption("lbSchoolCoach", sending ? "选送教练" : "带训教练");
+    c.caption("lbSchoolTime", "入校时间");
+}
+
+// Part one of the arrangement: columns and the captions that depend on the organisation.
+void arrangeColumns(DetailArrangement &a, Changes &c, const TAthletePageState &page,
+                    const Login &login) {
+    const bool team = login.orgFuncType == 6 || page.SystemKind == 6;
+    if (page.PageCode == 41) {
+        a.info1Visible = true;
+        a.leftCoachVisible = false;
+        a.imageAlign = ImageAlign::Right;
+        a.image1Width = 270;
+        a.leftWidth = 330;
+        a.arrange = true;
+        return;
+    }
+    if (page.PageCode == 31) {
+        a.info1Visible = true;
+        a.leftCoachVisible = true;
+        a.leftVisible = false;
+        a.leftCoachWidth = 360;
+        a.leftCoachText = QStringLiteral("点击赛事名称查询该赛事成绩明细");
+        a.leftBottomVisible = false;
+        a.gameResultTreeMenu = true;
+        return;
+    }
+    if (login.orgFuncType == 10 || page.SystemKind == 5) {
+        a.info1Visible = true;
+        a.leftCoachVisible = false;
+        a.imageAlign = ImageAlign::Right;
+        a.image1Width = 340;
+        a.leftWidth = 270;
+        a.arrange = true;
+        c.caption("lbSchool", "训练地点");
+        c.caption("lbSchoolCoach", "带训教练");
+        c.caption("lbTrainingTime", "从训时间");
+        c.row("trainingTime", 134);
+        c.hide({"nationality", "address"});
+        return;
+    }
+    if (team) {
+        a.leftVisible = true;
+        c.caption("lbQuality", "集训状态");
+        c.caption("lbSchoolTime", "入队时间");
+        c.caption("lbSchool", "训练/就读学校");
+        c.caption("lbSchoolCoach", "带训教练");
+        c.caption("lbNationEnrollNo", "全国注册单位");
+        c.prompt("edtNationEnrollNo", "已注册无单位填√标记");
+        a.info1Visible = true;
+        a.leftBottomVisible = true;
+        a.image1Width = 270;
+        a.arrange = true;
+        if (page.PageCode == 35) {
+            a.imageAlign = ImageAlign::Right;
+            a.leftCoachVisible = true;
+            a.leftCoachWidth = 160;
+            a.leftWidth = 300;
+        } else if ((login.userFlag == 23 && login.userPower == 0) ||
+                   (page.PageAccess == 3 && login.userPower < 6)) {
+            a.imageAlign = ImageAlign::Right;
+            a.leftCoachVisible = false;
+            a.leftWidth = 540;
+        } else {
+            a.imageAlign = ImageAlign::Fill;
+            a.leftCoachVisible = true;
+            a.leftCoachText = QStringLiteral(" 双击教练员姓名查询该教练员带训的运动员名单");
+            a.leftCoachWidth = 200;
+            a.leftWidth = 360;
+        }
+        c.hide({"address"});
+        c.caption("lbTrainingTime", "集训时间");
+        c.row("trainingTime", 134);
+        return;
+    }
+    a.leftVisible = true;
+    a.leftCoachVisible = false;
+    a.info1Visible = true;
+    a.imageAlign = ImageAlign::Right;
+    a.image1Width = 340;
+    a.leftWidth = 270;
+    a.arrange = true;
+    c.caption("lbQuality", "自定义状态");
+    const bool address = !(page.SystemKind == 3 || page.SystemKind == 5);
+    for (const char *name : group("address").controls)
+        c.show(name, address);
+    c.caption("lbNationEnrollNo", "全国注册号");
+    c.prompt("edtNationEnrollNo", "已注册无注册号填√标记");
+    schoolCaptions(c, page, login);
+    c.caption("lbTrainingTime", "从训时间");
+    c.row("trainingTime", 186);
+    c.hide({"nationality"});
+}
+
+} // namespace
+
+const std::vector<DesignedControl> &designedDetailControls() {
+    return kDesigned;
+}
+
+const DesignedControl *designedControl(const QString &name) {
+    for (const DesignedControl &d : kDesigned)
+        if (name == QLatin1String(d.name))
+            return &d;
+    return nullptr;
+}
+
+DetailArrangement detailArrangement(const TAthletePageState &page, int athleteType,
+                                    const Login &login) {
+    DetailArrangement a;
+    Changes c(a.changes);
+    arrangeColumns(a, c, page, login);
+    const bool team = login.orgFuncType == 6 || page.SystemKind == 6;
+    a.image1Visible = !team;
+    a.recordButtonsVisible = page.PageAccess == 3;
+    c.show("plCoachHistory", false);
+    a.variant = variantOf(page, athleteType, login);
+    switch (a.variant) {
+    case DetailVariant::Team:
+        variantTeam(c);
+        break;
+    case DetailVariant::Guns:
+        variantGuns(c, login);
+        break;
+    case DetailVariant::Game:
+        variantGame(c);
+        break;
+    case DetailVariant::School:
+        variantSchool(c, login);
+        break;
+    case DetailVariant::Registration:
+        variantRegistration(c, login);
+        break;
+    }
+    return a;
+}
+
+ControlChange foldedChange(const std::vector<ControlChange> &changes, const QString &name) {
+    ControlChange out{name, {}, {}, {}, {}, {}, {}};
+    for (const ControlChange &c : changes) {
+        if (c.name != name)
+            continue;
+        if (c.x)
+            out.x = c.x;
+        if (c.y)
+            out.y = c.y;
+        if (c.width)
+            out.width = c.width;
+        if (c.visible)
+            out.visible = c.visible;
+        if (c.caption)
+            out.caption = c.caption;
+        if (c.prompt)
+            out.prompt = c.prompt;
+    }
+    return out;
+}
+
+} // namespace athlete
