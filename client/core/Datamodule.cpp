@@ -54,6 +54,8 @@ TDM::TDM() {
     Func->SetSignKey(GetSignKey());
     Func->SetCipherKey(GetCipherKey());
     VersionInfoFile = QDir::current().filePath(QStringLiteral("VersionInfo.ini"));
+    CloseReportModuleHook = [this] { CloseReportBinding(); };
+    QuitFingerModuleHook = [this] { QuitFingerBinding(); };
 }
 
 TDM::~TDM() {
@@ -74,7 +76,7 @@ void TDM::DataModuleCreate() {
     ReadLoginSettings();
     DisablePdfPrinterUpdateCheck();
     SelectPlatformHost();
-    RefreshFaceApiToken();
+    // The face-service token is fetched when the first comparison needs it.
 }
 
 void TDM::DataModuleDestroy() {

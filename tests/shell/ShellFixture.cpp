@@ -35,24 +35,6 @@ RefusingPort::~RefusingPort() {
         close(m_fd);
 }
 
-QStringList bodyKeys(const fake::Received &request) {
-    QStringList keys;
-    const auto body = JsonValue::parse(QByteArray::fromStdString(request.json));
-    if (body)
-        for (int i = 0; i < body->size(); ++i)
-            keys << body->keyAt(i);
-    return keys;
-}
-
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server,
-                                       const std::string &function) {
-    std::vector<fake::Received> found;
-    for (const fake::Received &r : server.received())
-        if (r.function == function)
-            found.push_back(r);
-    return found;
-}
-
 void ShellFixture::SetUp() {
     // A fresh home for every test: settings, logos and saved files of an earlier test or run
     // cannot make a check pass. Its parent is fresh too, for names that try to climb out.

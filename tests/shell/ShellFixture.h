@@ -5,6 +5,7 @@
 
 #include "FakeServer.h"
 #include "platform/DesktopOpener.h"
+#include "ReceivedRequests.h"
 #include "platform/Dialogs.h"
 
 #include <QMap>
@@ -22,10 +23,8 @@ inline QString qs(const std::string &text) {
     return QString::fromStdString(text);
 }
 
-// Keys of a request body in the order they were sent.
-QStringList bodyKeys(const fake::Received &request);
-// The requests of one function, in arrival order.
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server, const std::string &function);
+using fake::bodyKeys;
+using fake::requestsOf;
 
 // A loopback port that refuses connections for as long as this object lives.
 class RefusingPort {
