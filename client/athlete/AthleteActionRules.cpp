@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace athlete {
+namespace athleteform {
 
 namespace {
 
@@ -108,8 +108,8 @@ void approveButtons(const ActionInputs &in, ActionRow &row) {
     const ShownRecord &r = in.record;
     const bool gameManager = l.userFlag == 22 && l.userPower > 8 && r.athleteType > 20;
     if (on(in.flags.enableApprove) && in.page.pageCode != 6) {
-        row.caption("btnApproveOK", l.userFlag == 20 ? QStringLiteral("确认资格")
-                                                     : QStringLiteral("审核通过"));
+        row.caption("btnApproveOK",
+                    l.userFlag == 20 ? QStringLiteral("确认资格") : QStringLiteral("审核通过"));
         row.place("btnApproveOK");
         if (l.userFlag == 22)
             row.place("btnApproveFail");
@@ -122,8 +122,8 @@ void approveButtons(const ActionInputs &in, ActionRow &row) {
         row.hide("btnApproveFail");
     }
     if (on(in.flags.enableApproveUndo) && r.athleteType <= 19 && in.page.pageCode != 6) {
-        row.caption("btnApproveUndo", l.userFlag == 20 ? QStringLiteral("取消资格")
-                                                       : QStringLiteral("取消审核"));
+        row.caption("btnApproveUndo",
+                    l.userFlag == 20 ? QStringLiteral("取消资格") : QStringLiteral("取消审核"));
         row.place("btnApproveUndo");
     } else if (gameManager && r.status > 3) {
         row.caption("btnApproveUndo", QStringLiteral("取消资格"));
@@ -353,4 +353,4 @@ void lateModifyRules(const ActionInputs &in, int schoolApproveType, ActionRow &r
         row.place("btnModify_Athlete");
 }
 
-} // namespace athlete
+} // namespace athleteform

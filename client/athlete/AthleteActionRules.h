@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace athlete {
+namespace athleteform {
 
 // The integer flags and values of the athlete row (a missing one reads 0).
 struct AthleteFlags {
@@ -93,4 +93,4 @@ inline constexpr int actionX(int slot) {
     return 4 + 92 * slot;
 }
 
-} // namespace athlete
+} // namespace athleteform

@@ -2,7 +2,7 @@
 
 #include "shared/SqlText.h"
 
-namespace athlete::sql {
+namespace athleteform::sql {
 
 namespace {
 // The one spelling of the school-status limit, so that lifting it finds what the pages send.
@@ -145,11 +145,11 @@ QString coachTreeQuery(const QString &orgId, const QString &schoolId,
 
 QString gameNodeCondition(const QString &gameName, const QString &gameClass, const QString &year,
                           bool byEnrollYear) {
-    QString condition = QStringLiteral("GameName=%1 and GameClass=%2")
-                            .arg(sqlText(gameName), sqlText(gameClass));
+    QString condition =
+        QStringLiteral("GameName=%1 and GameClass=%2").arg(sqlText(gameName), sqlText(gameClass));
     if (byEnrollYear)
         return condition + QStringLiteral(" and EnrollYear=") + sqlText(year);
     return condition + QStringLiteral(" and left(GameDate,4)=") + sqlText(year);
 }
 
-} // namespace athlete::sql
+} // namespace athleteform::sql

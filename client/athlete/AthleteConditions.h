@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace athlete::sql {
+namespace athleteform::sql {
 
 // The base condition of a page that has none.
 QString alwaysTrue();
@@ -27,10 +27,10 @@ QString schoolIs(const QString &schoolId);
 QString identityNumberPresent();
 QString completeMaterials();
 QString unitDeclareIs(const QString &unit);
-QString enrollTypeNew();          // first registrations, with the transfers and restarts
-QString enrollTypeNewRecorded();  // the same, not yet approved (recorded athletes' page)
+QString enrollTypeNew();         // first registrations, with the transfers and restarts
+QString enrollTypeNewRecorded(); // the same, not yet approved (recorded athletes' page)
 QString enrollTypeFirstOnly();
-QString enrollTypeConfirm();      // annual confirmations
+QString enrollTypeConfirm(); // annual confirmations
 QString requestTypeIs(int type);
 // A sport group: the sport itself or any team the school lists under the group.
 QString sportGroup(const QString &sport, const QString &schoolId);
@@ -51,4 +51,4 @@ QString coachTreeQuery(const QString &orgId, const QString &schoolId,
 QString gameNodeCondition(const QString &gameName, const QString &gameClass, const QString &year,
                           bool byEnrollYear);
 
-} // namespace athlete::sql
+} // namespace athleteform::sql

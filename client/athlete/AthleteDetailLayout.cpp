@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-namespace athlete {
+namespace athleteform {
 
 namespace {
 
@@ -138,7 +138,9 @@ const Group kGroups[] = {
     {"spare", 472, {"lbRemark", "edtAddon"}},
     {"sendingUnit", 498, {"lbCounty", "cmbCounty"}},
     {"ownStatus", 498, {"lbQuality", "cmbQuality"}},
-    {"trainingPeriod", 524, {"lbTrainingStart", "edtTrainingStart", "lbTrainingEnd", "edtTrainingEnd"}},
+    {"trainingPeriod",
+     524,
+     {"lbTrainingStart", "edtTrainingStart", "lbTrainingEnd", "edtTrainingEnd"}},
     {"boarding",
      550,
      {"lbBoardFeelType", "cmbBoardFeelType", "lbBoardStandard", "cmbBoardStandard",
@@ -538,7 +540,7 @@ void arrangeColumns(DetailArrangement &a, Changes &c, const TAthletePageState &p
 
 } // namespace
 
-const std::vector<DesignedControl> &designedDetailControls() {
+const std::vector<DesignedControl> &designedPageControls() {
     return kDesigned;
 }
 
@@ -600,4 +602,4 @@ ControlChange foldedChange(const std::vector<ControlChange> &changes, const QStr
     return out;
 }
 
-} // namespace athlete
+} // namespace athleteform

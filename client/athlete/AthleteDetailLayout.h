@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace athlete {
+namespace athleteform {
 
 enum class ControlKind { Label, Edit, Combo, ComboEdit, Check, Button, Panel };
 
@@ -23,7 +23,7 @@ struct DesignedControl {
     int x, y, width, height;
     const char *caption; // label, check box and button text; "" for inputs
 };
-const std::vector<DesignedControl> &designedDetailControls();
+const std::vector<DesignedControl> &designedPageControls();
 const DesignedControl *designedControl(const QString &name);
 
 // One change of one control; what is not set stays as it is.
@@ -58,4 +58,4 @@ DetailArrangement detailArrangement(const TAthletePageState &page, int athleteTy
 // The change list folded per control: the last value of each property wins.
 ControlChange foldedChange(const std::vector<ControlChange> &changes, const QString &name);
 
-} // namespace athlete
+} // namespace athleteform

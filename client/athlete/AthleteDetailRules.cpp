@@ -1,6 +1,6 @@
 #include "AthleteDetailRules.h"
 
-namespace athlete {
+namespace athleteform {
 
 QString scoreUnitText(const QString &unit, const QString &ratio, const QString &period) {
     if (unit.isEmpty() || (ratio.isEmpty() && period.isEmpty()))
@@ -14,7 +14,8 @@ QString scoreUnitText(const QString &unit, const QString &ratio, const QString &
 }
 
 QString fingerStatusText(int haveIdCard, const QString &fingerStatus) {
-    QString text = haveIdCard >= 1 ? QStringLiteral("已关联身份证") : QStringLiteral("未关联身份证");
+    QString text =
+        haveIdCard >= 1 ? QStringLiteral("已关联身份证") : QStringLiteral("未关联身份证");
     if (fingerStatus.isEmpty())
         return text + QStringLiteral("...未采集指纹");
     return text + QStringLiteral("...") + fingerStatus;
@@ -32,8 +33,8 @@ BirthField birthField(int systemKind, int athleteType, const QString &birthYear,
     if ((systemKind == 2 || systemKind == 6) && athleteType == 12)
         return {QStringLiteral("出生年月"), QStringLiteral("无出生年月"), {}, true};
     const QString head = idNumber.toUpper().left(2);
-    const bool passport = head == QLatin1String("P-") || head == QLatin1String("M-") ||
-                          head == QLatin1String("H-");
+    const bool passport =
+        head == QLatin1String("P-") || head == QLatin1String("M-") || head == QLatin1String("H-");
     if (birthYear.isEmpty() && passport)
         return {QStringLiteral("出生年月"), QStringLiteral("无出生年月"), {}, false};
     return {QStringLiteral("参赛年龄"), QStringLiteral("无参赛年龄"), birthYear, false};
@@ -55,8 +56,8 @@ FieldSet fieldSet(int pageCode, int systemKind, int athleteType, const QString &
         return FieldSet::SchoolMode;
     if (systemKind == 1 || pageCode == 1 || pageCode == 2)
         return FieldSet::Family;
-    const bool schoolUser = login.userFlag == 30 ||
-                            (login.userFlag == 23 && login.isSchoolCoach) || !schoolId.isEmpty();
+    const bool schoolUser = login.userFlag == 30 || (login.userFlag == 23 && login.isSchoolCoach) ||
+                            !schoolId.isEmpty();
     if (systemKind == 2 || (athleteType == 12 && schoolUser))
         return FieldSet::SportsSchool;
     if (systemKind == 3 || athleteType == 22 || athleteType == 25)
@@ -68,10 +69,10 @@ CoachHistoryRow coachHistoryRow(const QString &name, const QString &isMain, cons
                                 const QString &startDate, const QString &endDate) {
     const bool released = isDuty == QLatin1String("0");
     CoachHistoryRow row;
-    row.text = name +
-               (isMain == QLatin1String("0") ? QStringLiteral("\t次教练")
-                                             : QStringLiteral("\t主教练")) +
-               (released ? QStringLiteral("\t【已解除】") : QStringLiteral("\t【在教】"));
+    row.text =
+        name +
+        (isMain == QLatin1String("0") ? QStringLiteral("\t次教练") : QStringLiteral("\t主教练")) +
+        (released ? QStringLiteral("\t【已解除】") : QStringLiteral("\t【在教】"));
     row.detail = QStringLiteral("起始时间:") + startDate + QStringLiteral("\t截止时间:") + endDate;
     row.button = released ? QStringLiteral("恢复") : QStringLiteral("解除");
     return row;
@@ -79,9 +80,9 @@ CoachHistoryRow coachHistoryRow(const QString &name, const QString &isMain, cons
 
 CoachPanelCase coachPanelCase(int systemKind, int athleteType, int pageUserKind, int userPower) {
     const bool schoolSystem = systemKind == 2 || systemKind == 6;
-    if (schoolSystem && ((athleteType == 12 &&
-                          (pageUserKind == 30 || pageUserKind == 22 || pageUserKind == 20)) ||
-                         (pageUserKind == 23 && userPower == 3)))
+    if (schoolSystem &&
+        ((athleteType == 12 && (pageUserKind == 30 || pageUserKind == 22 || pageUserKind == 20)) ||
+         (pageUserKind == 23 && userPower == 3)))
         return CoachPanelCase::School;
     if (athleteType != 12 && (pageUserKind == 22 || pageUserKind == 20) && systemKind != 3 &&
         systemKind != 5)
@@ -93,8 +94,7 @@ bool mayChangeCoach(int pageAccess, int userPower) {
     return pageAccess == 3 && (userPower == 6 || userPower == 2 || userPower >= 9);
 }
 
-QString coachNodeText(const QString &name, const QString &professional,
-                      const QString &coachClass) {
+QString coachNodeText(const QString &name, const QString &professional, const QString &coachClass) {
     if (coachClass.isEmpty() && professional.isEmpty())
         return name;
     QString title = professional;
@@ -107,4 +107,4 @@ QString coachNodeText(const QString &name, const QString &professional,
     return name + QStringLiteral("【") + title + coachClass + QStringLiteral("】");
 }
 
-} // namespace athlete
+} // namespace athleteform

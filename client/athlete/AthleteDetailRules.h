@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace athlete {
+namespace athleteform {
 
 // U, or U【50% 协议到期 2023-12-31】 with the terms that are given; "" without a unit.
 QString scoreUnitText(const QString &unit, const QString &ratio, const QString &period);
@@ -51,4 +51,4 @@ bool mayChangeCoach(int pageAccess, int userPower);
 // A coach node: the name, with the shortened professional title and the class in 【】.
 QString coachNodeText(const QString &name, const QString &professional, const QString &coachClass);
 
-} // namespace athlete
+} // namespace athleteform

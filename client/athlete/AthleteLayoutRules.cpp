@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace athlete {
+namespace athleteform {
 
 QSize photoPanelSize(QSize layoutForm, QSize current) {
     QSize size = current;
@@ -49,4 +49,4 @@ ColumnWidths arrangedColumns(const ColumnInputs &in) {
     return {in.leftWidth, in.image1Width};
 }
 
-} // namespace athlete
+} // namespace athleteform

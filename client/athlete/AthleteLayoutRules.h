@@ -4,7 +4,7 @@
 
 #include <QSize>
 
-namespace athlete {
+namespace athleteform {
 
 // Camera panel from the form's size; the current size when the form is not big enough.
 QSize photoPanelSize(QSize layoutForm, QSize current);
@@ -34,4 +34,4 @@ struct ColumnInputs {
 // The widths that keep the detail box at its minimum; unchanged when nothing needs to give.
 ColumnWidths arrangedColumns(const ColumnInputs &in);
 
-} // namespace athlete
+} // namespace athleteform

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-namespace athlete {
+namespace athleteform {
 
 namespace {
 
@@ -67,8 +67,8 @@ Condition schoolCondition(const TAthletePageState &page, const ListQueryBar &bar
         return {bar.leaveSchool ? sql::withLeftSchool(base)
                                 : sql::andJoin(base, sql::atSchool(true))};
     if (!page.QuerySchoolID.isEmpty()) {
-        QString c = bar.leaveSchool ? sql::withLeftSchool(base)
-                                    : sql::andJoin(base, sql::atSchool(false));
+        QString c =
+            bar.leaveSchool ? sql::withLeftSchool(base) : sql::andJoin(base, sql::atSchool(false));
         if (login.userFlag == 20 || login.userFlag == 22)
             c = sql::andJoin(c, sql::schoolIs(page.QuerySchoolID));
         return {c};
@@ -182,10 +182,18 @@ QString groupCondition(const TAthletePageState &page, const ListQueryContext &co
 } // namespace
 
 const RowDataKey kListRowData[12] = {
-    {"athleteid", "athleteid"}, {"name", "name"},         {"athletetype", "athletetype"},
-    {"unit", "unit"},           {"sport", "sport"},       {"idcard", "idcard"},
-    {"birthyear", "birthyear"}, {"gender", "gender"},     {"coach", "coach"},
-    {"statusint", "statusint1"}, {"requestid", "requestid"}, {"enrolltype", "enrolltype"},
+    {"athleteid", "athleteid"},
+    {"name", "name"},
+    {"athletetype", "athletetype"},
+    {"unit", "unit"},
+    {"sport", "sport"},
+    {"idcard", "idcard"},
+    {"birthyear", "birthyear"},
+    {"gender", "gender"},
+    {"coach", "coach"},
+    {"statusint", "statusint1"},
+    {"requestid", "requestid"},
+    {"enrolltype", "enrolltype"},
 };
 
 ListQuery listQuery(const TAthletePageState &page, const ListQueryContext &context,
@@ -223,8 +231,8 @@ ListQuery listQuery(const TAthletePageState &page, const ListQueryContext &conte
         q.mode = ListQueryMode::Coach;
         b.add("athletetype", text(athleteTypeKey(page)));
         b.add("status", text(treeStatus(page, login)));
-        b.add("addon", sql::coachAthletes(login.orgId, context.coachFilter,
-                                          bar.allCoachedAthletes));
+        b.add("addon",
+              sql::coachAthletes(login.orgId, context.coachFilter, bar.allCoachedAthletes));
         q.showProgress = false;
     }
     return q;
@@ -277,11 +285,11 @@ ListItemText listItemText(const JsonValue &row, const TAthletePageState &page, c
     const bool schoolClass = intField(row, "athletetype") == 12 && page.SystemKind == 2;
     t.detail = field(row, schoolClass ? "classname" : "unit") + QLatin1Char('\t') +
                field(row, "sport") + QLatin1Char('\t') + field(row, "gender");
-    const bool birthYear = page.PageCode == 1 || page.PageCode == 2 ||
-                           ((page.PageUserKind == 20 || page.PageUserKind == 22) &&
-                            page.SchoolID.isEmpty());
+    const bool birthYear =
+        page.PageCode == 1 || page.PageCode == 2 ||
+        ((page.PageUserKind == 20 || page.PageUserKind == 22) && page.SchoolID.isEmpty());
     t.detail += QStringLiteral("  ") + field(row, birthYear ? "birthyear" : "coach");
     return t;
 }
 
-} // namespace athlete
+} // namespace athleteform

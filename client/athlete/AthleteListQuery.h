@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace athlete {
+namespace athleteform {
 
 // A picking box of the query bar: shown or not, its selected index and the text or id it gives.
 struct QueryPick {
@@ -56,7 +56,7 @@ enum class ListQueryMode { Filter, Group, Coach };
 
 struct ListQuery {
     bool stop = false;
-    QString message;      // the guard's text
+    QString message; // the guard's text
     bool showMessage = false;
     ListQueryMode mode = ListQueryMode::Filter;
     JsonValue body = JsonValue::object();
@@ -82,4 +82,4 @@ struct RowDataKey {
 };
 extern const RowDataKey kListRowData[12];
 
-} // namespace athlete
+} // namespace athleteform

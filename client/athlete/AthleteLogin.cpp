@@ -2,7 +2,7 @@
 
 #include "DmBase.h"
 
-namespace athlete {
+namespace athleteform {
 
 Login loginOf(const TDMBase &dm) {
     Login l;
@@ -27,4 +27,4 @@ Login loginOf(const TDMBase &dm) {
     return l;
 }
 
-} // namespace athlete
+} // namespace athleteform

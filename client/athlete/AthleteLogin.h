@@ -6,7 +6,7 @@
 
 class TDMBase;
 
-namespace athlete {
+namespace athleteform {
 
 struct Login {
     QString orgId, userId, staffId, functionPass, unit;
@@ -29,4 +29,4 @@ struct Login {
 
 Login loginOf(const TDMBase &dm);
 
-} // namespace athlete
+} // namespace athleteform

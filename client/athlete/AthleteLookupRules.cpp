@@ -1,6 +1,6 @@
 #include "AthleteLookupRules.h"
 
-namespace athlete {
+namespace athleteform {
 
 namespace {
 
@@ -50,8 +50,8 @@ const CodeList kCodeLists[8] = {
 };
 
 const SchoolParaList kSchoolParaLists[5] = {
-    {1, "cmbCounty", "cmbFromCounty"}, {3, "cmbQuality", nullptr},
-    {42, "cmbBoardFeelType", nullptr}, {41, "cmbBoardStandard", nullptr},
+    {1, "cmbCounty", "cmbFromCounty"},  {3, "cmbQuality", nullptr},
+    {42, "cmbBoardFeelType", nullptr},  {41, "cmbBoardStandard", nullptr},
     {43, "cmbDormBuildingNo", nullptr},
 };
 
@@ -96,8 +96,8 @@ QString entryGameSportParams(const QString &orgId, int gameId, const QString &st
     return params;
 }
 
-QString entryGameUnitParams(const QString &orgId, int gameId, const QString &staffId,
-                            int pageCode, int athleteType) {
+QString entryGameUnitParams(const QString &orgId, int gameId, const QString &staffId, int pageCode,
+                            int athleteType) {
     const QString params = joined({orgId, QString::number(gameId), staffId});
     if (pageCode == 8)
         return params + QStringLiteral("/1");
@@ -106,4 +106,4 @@ QString entryGameUnitParams(const QString &orgId, int gameId, const QString &sta
     return params;
 }
 
-} // namespace athlete
+} // namespace athleteform

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace athlete {
+namespace athleteform {
 
 enum class GameClassBox { Result, Training, LineUp };
 QStringList gameClasses(GameClassBox box, int orgFuncType);
@@ -40,8 +40,8 @@ QString trainingPlanParams(const QString &orgId, const QString &schoolId, const 
 // 0; units on page 8 end with "1" instead.
 QString entryGameSportParams(const QString &orgId, int gameId, const QString &staffId,
                              int athleteType);
-QString entryGameUnitParams(const QString &orgId, int gameId, const QString &staffId,
-                            int pageCode, int athleteType);
+QString entryGameUnitParams(const QString &orgId, int gameId, const QString &staffId, int pageCode,
+                            int athleteType);
 
 // School parameter lists: type and the boxes they fill, in order.
 struct SchoolParaList {
@@ -53,4 +53,4 @@ extern const SchoolParaList kSchoolParaLists[5];
 
 inline constexpr int kCourseBoxes = 20;
 
-} // namespace athlete
+} // namespace athleteform

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-namespace athlete {
+namespace athleteform {
 
 namespace {
 
@@ -82,8 +82,8 @@ void setQueryPanels(PagePlan &p, const TAthletePageState &page, int userKind, in
     show(QueryPanel::UnitDeclare,
          uf == 20 && page.SystemKind == 1 && athleteType != 16 && athleteType < 20);
     show(QueryPanel::School, page.PageCode == 25 || ((uf == 20 || uf == 22) && athleteType == 12));
-    show(QueryPanel::Game, (among(page.PageCode, {3, 9, 22, 2}) && page.AthleteType > 20) ||
-                               page.PageCode == 21);
+    show(QueryPanel::Game,
+         (among(page.PageCode, {3, 9, 22, 2}) && page.AthleteType > 20) || page.PageCode == 21);
 }
 
 void setEnrollTypePanel(PagePlan &p, const TAthletePageState &page, const Login &login) {
@@ -100,8 +100,8 @@ void setEnrollTypePanel(PagePlan &p, const TAthletePageState &page, const Login 
 
 void setAddButtons(PagePlan &p, const TAthletePageState &page, int userKind, int athleteType,
                    const Login &login) {
-    const bool registrationType = (athleteType >= 11 && athleteType <= 19) || athleteType == -2 ||
-                                  athleteType == -3;
+    const bool registrationType =
+        (athleteType >= 11 && athleteType <= 19) || athleteType == -2 || athleteType == -3;
     if (isStaffUser(userKind, login.userPower)) {
         if (athleteType > 0 || athleteType == -2 || athleteType == -3) {
             p.addAthleteVisible = page.CanAddAthletes;
@@ -253,8 +253,7 @@ void setResultTabs(PagePlan &p, const TAthletePageState &page, const Login &logi
         p.addOutlineEnabled = code == 36 && powerTwoOrSixUp(power);
         p.addTestResultEnabled = code == 33 && (power == 0 || powerTwoOrSixUp(power));
     }
-    p.medicalMenuVisible =
-        login.schoolAdminMode != 0 || power >= 99 || login.orgFuncType == 6;
+    p.medicalMenuVisible = login.schoolAdminMode != 0 || power >= 99 || login.orgFuncType == 6;
     p.medicalEditable =
         (login.userFlag == 30 && power == 1) || (power >= 9 && page.PageAccess == 3);
     p.backButtonsVisible = !among(code, {26, 28, 31, 38, 32, 33, 34});
@@ -264,9 +263,9 @@ void setResultTabs(PagePlan &p, const TAthletePageState &page, const Login &logi
 
 const char *queryPanelName(QueryPanel panel) {
     static constexpr const char *names[kQueryPanelCount] = {
-        "plQueryGame",         "plQuery_School",       "plQuery_School_Athlete",
-        "plQuery_EnrollType",  "plQuery_ApproveType",  "plQuery_RequestType",
-        "plQuery_Unit",        "plQuery_Unit_Declare", "plQuery_Sport",
+        "plQueryGame",        "plQuery_School",       "plQuery_School_Athlete",
+        "plQuery_EnrollType", "plQuery_ApproveType",  "plQuery_RequestType",
+        "plQuery_Unit",       "plQuery_Unit_Declare", "plQuery_Sport",
         "plbtnQuery"};
     return names[size_t(panel)];
 }
@@ -316,4 +315,4 @@ PagePlan pagePlan(const TAthletePageState &page, int userKind, int athleteType,
     return p;
 }
 
-} // namespace athlete
+} // namespace athleteform

@@ -12,7 +12,7 @@
 #include <array>
 #include <optional>
 
-namespace athlete {
+namespace athleteform {
 
 // The query bar's panels in the order they stand, left to right.
 enum class QueryPanel {
@@ -67,10 +67,10 @@ struct PagePlan {
     bool boneAgePhotoKind = false; // "骨龄采集照片" appended after the loaded kinds
 
     ListMode listMode = ListMode::Plain;
-    bool listEditMode = false;     // a tick per row
+    bool listEditMode = false; // a tick per row
     bool listSelectionShown = true;
-    bool listRowButton = false;    // the row's "操作" button
-    QString countsText;            // lbAthleteCounts
+    bool listRowButton = false; // the row's "操作" button
+    QString countsText;         // lbAthleteCounts
     bool allAthletesVisible = false;
     std::optional<QString> onlyToDoCaption;
     std::optional<bool> infoStatusVisible; // lbInfoStatus, width 120 when shown
@@ -98,4 +98,4 @@ PagePlan pagePlan(const TAthletePageState &page, int userKind, int athleteType, 
 // Staff users may add athletes and read identity cards on the pages that allow it.
 bool isStaffUser(int userKind, int userPower);
 
-} // namespace athlete
+} // namespace athleteform

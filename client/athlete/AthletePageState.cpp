@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace athlete {
+namespace athleteform {
 
 namespace {
 
@@ -41,8 +41,7 @@ bool athleteTypeChanges(int stored, int given) {
 int pageAccessFor(bool canAddAthletes, bool declarePage, int pageCode) {
     if (canAddAthletes || declarePage)
         return 3;
-    return std::find(kManagingPages.begin(), kManagingPages.end(), pageCode) !=
-                   kManagingPages.end()
+    return std::find(kManagingPages.begin(), kManagingPages.end(), pageCode) != kManagingPages.end()
                ? 3
                : 4;
 }
@@ -124,4 +123,4 @@ void TAthletePageState::ResetPageAfterSaveState(int userKind, const QString &sta
     PageCode = (userKind == 0 || userKind == 21) ? 0 : 9;
 }
 
-} // namespace athlete
+} // namespace athleteform

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace athlete {
+namespace athleteform {
 
 // The tab a page opens on.
 enum class StartTab {
@@ -82,4 +82,4 @@ int pageAccessFor(bool canAddAthletes, bool declarePage, int pageCode);
 // The start tab of a page code and the access it imposes (-1: the access stays).
 StartTabChoice startTabFor(int pageCode, int *access);
 
-} // namespace athlete
+} // namespace athleteform

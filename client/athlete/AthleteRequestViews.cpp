@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace athlete {
+namespace athleteform {
 
 namespace {
 
@@ -40,8 +40,8 @@ const ChangeTypeRow kChangeTypes[] = {
      "省外户籍变更"},
     {9, "原内容", "新内容", Source::OldValue, Source::NewValue, nullptr, false, " 修改学籍年级",
      "修改学籍年级"},
-    {10, nullptr, nullptr, Source::None, Source::None, "原因说明", false,
-     " 交流终止或到期返回申请", "交流终止"},
+    {10, nullptr, nullptr, Source::None, Source::None, "原因说明", false, " 交流终止或到期返回申请",
+     "交流终止"},
     {11, nullptr, nullptr, Source::None, Source::None, "原因说明", false,
      " 双计分或协议计分终止或到期取消申请", "双记分终止"},
     {12, "身份证号", "原因说明", Source::IDNumber, Source::NewValue, nullptr, false, " 退役申请",
@@ -236,8 +236,8 @@ SchoolRequestView schoolRequestView(const SchoolRequest &r) {
     ui.visible("edtRequestTeam", false);
     if (r.approveType < 0 || r.approveType > 8)
         return view;
-    ui.text("lbRequestTitle", r.approveTypeText + QStringLiteral("          申请人：") +
-                                  r.requestUser);
+    ui.text("lbRequestTitle",
+            r.approveTypeText + QStringLiteral("          申请人：") + r.requestUser);
     const SchoolTypeRow *row = nullptr;
     for (const SchoolTypeRow &t : kSchoolTypes)
         if (t.type == r.approveType)
@@ -262,4 +262,4 @@ SchoolRequestView schoolRequestView(const SchoolRequest &r) {
     return view;
 }
 
-} // namespace athlete
+} // namespace athleteform

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace athlete {
+namespace athleteform {
 
 // One control: its visibility, its text (a label's caption or an edit's text), enabled state.
 struct UiChange {
@@ -54,4 +54,4 @@ struct SchoolRequestView {
 };
 SchoolRequestView schoolRequestView(const SchoolRequest &request);
 
-} // namespace athlete
+} // namespace athleteform

@@ -6,8 +6,6 @@
 
 namespace shell {
 
-}
-
 ServiceCredential serviceCredential() {
     const QString value = DeploymentSettings::instance().value(QStringLiteral("ServiceCredential"));
     const int colon = value.indexOf(':');
