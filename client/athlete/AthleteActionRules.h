@@ -7,6 +7,7 @@
 #include "AthleteLogin.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
