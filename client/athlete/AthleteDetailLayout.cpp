@@ -165,6 +165,12 @@ const Group &group(const char *key) {
     return kGroups[0];
 }
 
+struct Spot {
+    const char *group;
+    int y;
+    int labelX = -1, inputX = -1, width = -1;
+};
+
 bool isLabel(const char *name) {
     return qstrncmp(name, "lb", 2) == 0;
 }
@@ -213,6 +219,10 @@ public:
             inputSeen = inputSeen || !isLabel(name);
         }
     }
+    template <size_t N> void rows(const Spot (&spots)[N]) {
+        for (const Spot &s : spots)
+            row(s.group, s.y, s.labelX, s.inputX, s.width);
+    }
     void place(const char *name, int y, int x = -1) {
         ControlChange &c = of(QString::fromLatin1(name));
         c.visible = true;
@@ -233,27 +243,64 @@ private:
 
 constexpr char kCoachHistory[] = "运动员历任教练信息";
 
+// Each variant's rows: the field, its row, and where given the x of label and input and the
+// input's width.
+const Spot kRegistrationRows[] = {
+    {"trainingSchool", 134},     {"schoolTime", 160},      {"trainingTime", 160},
+    {"coach", 186, -1, -1, 173}, {"schoolNum", 212},       {"grade", 238},
+    {"nationReg", 264},          {"nationPeriod", 290},    {"police", 316},
+    {"household", 342},          {"nativePlace", 342},     {"parentName", 368},
+    {"parentTele", 368},         {"parentUnit", 394},      {"familyAddress", 420},
+    {"unitDeclare", 446},        {"spare", 446, 226, 282}, {"gender", 476},
+    {"birthYear", 476},
+};
+
+const Spot kSchoolRows[] = {
+    {"trainingSchool", 160},     {"schoolTime", 186},     {"trainingTime", 186},
+    {"coach", 212, -1, -1, 173}, {"schoolNum", 238},      {"grade", 264},
+    {"nationReg", 290},          {"nationPeriod", 316},   {"police", 342},
+    {"household", 368},          {"nativePlace", 368},    {"parentName", 394},
+    {"parentTele", 394},         {"parentUnit", 420},     {"familyAddress", 446},
+    {"spare", 472, 226, 282},    {"kindMark", 472},       {"sendingUnit", 498},
+    {"ownStatus", 498},          {"trainingPeriod", 524},
+};
+
+const Spot kGameRows[] = {
+    {"trainingSchool", 108}, {"coach", 134, -1, -1, 173}, {"schoolNum", 160}, {"nationNumber", 190},
+    {"gender", 220},         {"birthYear", 220},
+};
+
+const Spot kGunsRows[] = {
+    {"trainingSchool", 108}, {"coach", 134, -1, -1, 110},
+    {"trainingTime", 134},   {"statusRemark", 160},
+    {"gender", 190},         {"birthYear", 190},
+};
+
+const Spot kTeamRows[] = {
+    {"nativePlace", 108, 216, 282},
+    {"nationality", 108, 37, 108},
+    {"schoolTime", 134},
+    {"coach", 160, -1, -1, 173},
+    {"grade", 186},
+    {"nationReg", 212},
+    {"nationPeriod", 238},
+    {"trainingPeriod", 264},
+    {"sendingUnit", 290},
+    {"spare", 290, 226, 282},
+    {"ownStatus", 316},
+    {"kindMark", 316},
+    {"statusRemark", 342},
+    {"gender", 368},
+    {"birthYear", 368},
+};
+
 void variantTeam(Changes &c) {
-    c.row("nativePlace", 108, 216, 282);
-    c.row("nationality", 108, 37, 108);
-    c.row("schoolTime", 134);
-    c.row("coach", 160, -1, -1, 173);
+    c.rows(kTeamRows);
     c.of(QStringLiteral("plAthlete_Coach2")).x = 290;
     c.of(QStringLiteral("plAthlete_Coach2")).y = 160;
-    c.row("grade", 186);
     c.caption("lbGrade_Athlete", "文化程度");
-    c.row("nationReg", 212);
     c.show("lbNationFlag", false);
-    c.row("nationPeriod", 238);
-    c.row("trainingPeriod", 264);
-    c.row("sendingUnit", 290);
     c.caption("lbCounty", "招收地区");
-    c.row("spare", 290, 226, 282);
-    c.row("ownStatus", 316);
-    c.row("kindMark", 316);
-    c.row("statusRemark", 342);
-    c.row("gender", 368);
-    c.row("birthYear", 368);
     c.caption("lbBirthYear", "出生年份");
     c.prompt("edtBirthYear", "无出生年月");
     c.place("lbStatus_Athlete", 394);
@@ -267,12 +314,7 @@ void variantTeam(Changes &c) {
 }
 
 void variantGuns(Changes &c, const Login &login) {
-    c.row("trainingSchool", 108);
-    c.row("coach", 134, -1, -1, 110);
-    c.row("trainingTime", 134);
-    c.row("statusRemark", 160);
-    c.row("gender", 190);
-    c.row("birthYear", 190);
+    c.rows(kGunsRows);
     c.caption("lbBirthYear", "出生年份");
     c.prompt("edtBirthYear", "无出生年月");
     c.place("chkProfessional", 220, 280);
@@ -295,13 +337,8 @@ void variantGuns(Changes &c, const Login &login) {
 }
 
 void variantGame(Changes &c) {
-    c.row("trainingSchool", 108);
-    c.row("coach", 134, -1, -1, 173);
-    c.row("schoolNum", 160);
-    c.row("nationNumber", 190);
+    c.rows(kGameRows);
     c.caption("lbNationEnrollNo", "注册号:");
-    c.row("gender", 220);
-    c.row("birthYear", 220);
     c.caption("lbBirthYear", "出生年份");
     c.prompt("edtBirthYear", "无出生年月");
     c.place("lbStatus_Finger", 250);
@@ -351,6 +388,7 @@ void schoolTail(Changes &c, const Login &login) {
 }
 
 void variantSchool(Changes &c, const Login &login) {
+    c.rows(kSchoolRows);
     c.caption("lbBirthYear", "出生年份");
     c.prompt("edtBirthYear", "无出生年月");
     c.caption("lbGrade_Athlete", "学籍年级");
@@ -358,28 +396,8 @@ void variantSchool(Changes &c, const Login &login) {
     c.of(QStringLiteral("cmbGrade_Athlete")).width = 110;
     for (const char *name : group("schoolReg").controls)
         c.show(name);
-    c.row("trainingSchool", 160);
-    c.row("schoolTime", 186);
-    c.row("trainingTime", 186);
-    c.row("coach", 212, -1, -1, 173);
     c.of(QStringLiteral("plAthlete_Coach")).x = 290;
     c.of(QStringLiteral("plAthlete_Coach")).y = 212;
-    c.row("schoolNum", 238);
-    c.row("grade", 264);
-    c.row("nationReg", 290);
-    c.row("nationPeriod", 316);
-    c.row("police", 342);
-    c.row("household", 368);
-    c.row("nativePlace", 368);
-    c.row("parentName", 394);
-    c.row("parentTele", 394);
-    c.row("parentUnit", 420);
-    c.row("familyAddress", 446);
-    c.row("spare", 472, 226, 282);
-    c.row("kindMark", 472);
-    c.row("sendingUnit", 498);
-    c.row("ownStatus", 498);
-    c.row("trainingPeriod", 524);
     for (const char *name : group("class").controls)
         c.show(name);
     c.hide({"unitDeclare"});
@@ -389,32 +407,14 @@ void variantSchool(Changes &c, const Login &login) {
 }
 
 void variantRegistration(Changes &c, const Login &login) {
+    c.rows(kRegistrationRows);
     c.caption("lbBirthYear", "参赛年龄");
     c.prompt("edtBirthYear", "无参赛年龄");
     c.of(QStringLiteral("cmbGrade_Athlete")).width = 173;
-    c.row("trainingSchool", 134);
-    c.row("schoolTime", 160);
-    c.row("trainingTime", 160);
-    c.row("coach", 186, -1, -1, 173);
     c.of(QStringLiteral("plAthlete_Coach")).x = 290;
     c.of(QStringLiteral("plAthlete_Coach")).y = 186;
-    c.row("schoolNum", 212);
-    c.row("grade", 238);
-    c.row("nationReg", 264);
-    c.row("nationPeriod", 290);
-    c.row("police", 316);
-    c.row("household", 342);
-    c.row("nativePlace", 342);
-    c.row("parentName", 368);
-    c.row("parentTele", 368);
-    c.row("parentUnit", 394);
-    c.row("familyAddress", 420);
-    c.row("unitDeclare", 446);
     const bool picks = login.userFlag == 20; // a registration unit picks the second-level unit
     c.show(picks ? "edtUnitDeclare" : "cmbUnitDeclare", false);
-    c.row("spare", 446, 226, 282);
-    c.row("gender", 476);
-    c.row("birthYear", 476);
     c.place("chkNonLocal", 506, 108);
     c.place("chkProfessional", 506, 280);
     c.place("lbStatus_Finger", 536);

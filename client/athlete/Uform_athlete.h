@@ -414,6 +414,8 @@ public:
 
     // A control of the page by its name (the variants and the action rules name them).
     QWidget *PageControl(const QString &name) const;
+    // The edits of the person and his family, in the panel's order (cleared and locked alike).
+    QList<QLineEdit *> PersonEdits() const;
     // The menu shown by the last row-button click (tests read it; no menu pops up offscreen).
     QMenu *LastRowMenu = nullptr;
 

@@ -34,28 +34,10 @@ void TFrmAthlete::ClearAthleteInfo() {
     cmbUnitDeclare->setCurrentIndex(-1);
     cmbUnitDeclare->setEnabled(false);
     CurScoreUnit.clear();
-    for (QLineEdit *edit : {edtName_Athlete,
-                            edtIDCard_Athlete,
-                            edtAddress_Athlete,
-                            edtSchool_Athlete,
-                            edtSchoolReg,
-                            edtSchool_Time,
-                            edtCoach_Athlete,
-                            edtTrainingTime,
-                            edtSchoolNum_Athlete,
-                            edtPolice_Athlete,
-                            edtHousehold_Athlete,
-                            edtParantName_Athlete,
-                            edtParantTele_Athlete,
-                            edtParantUnit_Athlete,
-                            edtNativePlace_Athlete,
-                            edtUnitDeclare,
-                            edtAddon,
-                            edtAthleteRemark,
-                            edtParantAddress_Athlete,
-                            edtGender_Athlete,
-                            edtBirthYear,
-                            edtCultureResult})
+    for (QLineEdit *edit :
+         PersonEdits() + QList<QLineEdit *>{edtNativePlace_Athlete, edtUnitDeclare, edtAddon,
+                                            edtAthleteRemark, edtParantAddress_Athlete,
+                                            edtGender_Athlete, edtBirthYear, edtCultureResult})
         edit->clear();
     edtUnitDeclare->setReadOnly(true);
     // The editing flags go first, so that resetting the boxes sends nothing.
@@ -143,6 +125,14 @@ void TFrmAthlete::ClearAthleteInfo() {
     InfoModified = EditMode = NewRecordPending = ResultAddPending = false;
     SchoolApproveType = -1;
     LockAthleteInfo();
+}
+
+QList<QLineEdit *> TFrmAthlete::PersonEdits() const {
+    return {edtName_Athlete,       edtIDCard_Athlete,    edtAddress_Athlete,
+            edtSchool_Athlete,     edtSchoolReg,         edtSchool_Time,
+            edtCoach_Athlete,      edtTrainingTime,      edtSchoolNum_Athlete,
+            edtPolice_Athlete,     edtHousehold_Athlete, edtParantName_Athlete,
+            edtParantTele_Athlete, edtParantUnit_Athlete};
 }
 
 void TFrmAthlete::RefreshAthleteListItem(const QString &athleteId, const QString &name,

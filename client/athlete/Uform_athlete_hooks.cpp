@@ -15,31 +15,11 @@ void TFrmAthlete::LockAthleteInfo() {
     ModifyMode = 0;
     cmbUnit_Athlete->setEnabled(false);
     cmbSport_Athlete->setEnabled(false);
-    for (QLineEdit *edit : {edtName_Athlete,
-                            edtIDCard_Athlete,
-                            edtAddress_Athlete,
-                            edtSchool_Athlete,
-                            edtSchoolReg,
-                            edtSchool_Time,
-                            edtCoach_Athlete,
-                            edtTrainingTime,
-                            edtSchoolNum_Athlete,
-                            edtPolice_Athlete,
-                            edtHousehold_Athlete,
-                            edtParantName_Athlete,
-                            edtParantTele_Athlete,
-                            edtParantUnit_Athlete,
-                            edtParantAddress_Athlete,
-                            edtNativePlace_Athlete,
-                            edtAddon,
-                            edtAthleteRemark,
-                            edtDormRoomNo,
-                            edtBedNo,
-                            edtTrainingStart,
-                            edtTrainingEnd,
-                            edtNationEnrollNo,
-                            edtNationTime,
-                            edtNationTime2})
+    for (QLineEdit *edit :
+         PersonEdits() + QList<QLineEdit *>{edtParantAddress_Athlete, edtNativePlace_Athlete,
+                                            edtAddon, edtAthleteRemark, edtDormRoomNo, edtBedNo,
+                                            edtTrainingStart, edtTrainingEnd, edtNationEnrollNo,
+                                            edtNationTime, edtNationTime2})
         edit->setReadOnly(true);
     for (QComboBox *box :
          {cmbNationality, cmbGrade_Athlete, cmbCounty, cmbQuality, cmbBoardFeelType,
