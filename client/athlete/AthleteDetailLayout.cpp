@@ -208,7 +208,10 @@ public:
         for (const char *name : g.controls) {
             const DesignedControl *d = designedControl(QString::fromLatin1(name));
             ControlChange &c = of(QString::fromLatin1(name));
-            c.visible = true;
+            // The registration-mark link moves with its row; the shown athlete decides whether
+            // it shows.
+            if (qstrcmp(name, "lbNationFlag") != 0)
+                c.visible = true;
             c.y = y + (d->y - g.rowY);
             if (isLabel(name) && labelX >= 0)
                 c.x = labelX;

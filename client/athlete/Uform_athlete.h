@@ -469,6 +469,7 @@ private:
     void appendEntryLine(QPlainTextEdit *memo, const QString &line);
     void showTeamManageButton();
     void setCurrentTab(QWidget *tab);
+    int infoColumnWidth() const;
 };
 
 extern TFrmAthlete *FrmAthlete;

@@ -58,15 +58,23 @@ void TFrmAthlete::buildForm() {
 }
 
 void TFrmAthlete::buildQueryBar(QWidget *parent) {
-    auto *bar = new QHBoxLayout(parent);
-    bar->setContentsMargins(8, 2, 8, 2);
+    // Two rows keep the bar within a screen's width: the list's kind (approval, registration,
+    // request filters) and the tools above, the picking boxes and the query button below.
+    auto *rows = new QVBoxLayout(parent);
+    rows->setContentsMargins(8, 2, 8, 2);
+    rows->setSpacing(2);
+    auto *kinds = new QHBoxLayout;
+    auto *bar = new QHBoxLayout;
+    kinds->setSpacing(6);
     bar->setSpacing(6);
+    rows->addLayout(kinds);
+    rows->addLayout(bar);
     plQuery_Left = panel(parent, "plQuery_Left");
     auto *left = new QHBoxLayout(plQuery_Left);
     left->setContentsMargins(0, 0, 0, 0);
     chkLeaveSchool = kit::checkBox(plQuery_Left, "chkLeaveSchool", QStringLiteral("包含已离校"));
     left->addWidget(chkLeaveSchool);
-    bar->addWidget(plQuery_Left);
+    kinds->addWidget(plQuery_Left);
 
     plQueryGame = captioned(parent, "plQueryGame", "选择报名赛事",
                             cmbEntryGame = comboBox(parent, "cmbEntryGame", false));
@@ -138,9 +146,13 @@ void TFrmAthlete::buildQueryBar(QWidget *parent) {
     btnQuery->setDefault(true);
     query->addWidget(btnQuery);
 
-    for (QWidget *w : {plQueryGame, plQuery_School, plQuery_School_Athlete, plQuery_EnrollType,
-                       plQuery_ApproveType, plQuery_RequestType, plQuery_Unit, plQuery_Unit_Declare,
-                       plQuery_Sport, plbtnQuery}) {
+    for (QWidget *w : {plQuery_EnrollType, plQuery_ApproveType, plQuery_RequestType}) {
+        kinds->addWidget(w);
+        w->hide();
+    }
+    kinds->addStretch(1);
+    for (QWidget *w : {plQueryGame, plQuery_School, plQuery_School_Athlete, plQuery_Unit,
+                       plQuery_Unit_Declare, plQuery_Sport, plbtnQuery}) {
         bar->addWidget(w);
         w->hide();
     }
@@ -159,7 +171,7 @@ void TFrmAthlete::buildQueryBar(QWidget *parent) {
         tools->addWidget(w);
         w->hide();
     }
-    bar->addWidget(plQueryTools);
+    kinds->addWidget(plQueryTools);
 }
 
 void TFrmAthlete::buildLeftColumn() {

@@ -83,22 +83,33 @@ void TFrmAthlete::plImageResize() {
     plSchoolCard->setFixedWidth(plImage->width() - 2);
 }
 
+// The detail box's width as the columns leave it: read from the widths the page set, not from
+// the box itself, whose geometry follows only when the layouts next run.
+int TFrmAthlete::infoColumnWidth() const {
+    auto *columns = Layout_Info->layout();
+    const QMargins m = columns->contentsMargins();
+    int width = Layout_Info->width() - m.left() - m.right();
+    for (const QWidget *w : {plLeft_Coach, plLeft})
+        if (!w->isHidden())
+            width -= w->minimumWidth() + columns->spacing();
+    if (!plImage1->isHidden())
+        width -= plImage1->minimumWidth() + tbEntry->layout()->spacing();
+    return width;
+}
+
 void TFrmAthlete::ArrangeInfoPanels() {
     ColumnInputs in;
     in.team = m_dm.OrgFuncType == 6 || SystemKind == 6;
-    in.leftCoachVisible = plLeft_Coach->isVisibleTo(LayoutForm);
-    in.info1Visible = plInfo1->isVisibleTo(LayoutForm);
-    in.info1Width = plInfo1->width();
-    in.leftWidth = plLeft->width();
-    in.image1Width = plImage1->width();
-    in.leftCoachWidth = plLeft_Coach->width();
+    in.leftCoachVisible = !plLeft_Coach->isHidden();
+    in.info1Visible = !plInfo1->isHidden();
+    in.info1Width = infoColumnWidth();
+    in.leftWidth = plLeft->minimumWidth();
+    in.image1Width = plImage1->minimumWidth();
+    in.leftCoachWidth = plLeft_Coach->minimumWidth();
     in.layoutInfoWidth = Layout_Info->width();
-    if (!Layout_Info->isVisible())
-        return; // an unshown page has no sizes yet; the resize event arranges it
     const ColumnWidths w = arrangedColumns(in);
     if (w.left != in.leftWidth && w.left > 0)
         plLeft->setFixedWidth(w.left);
     if (w.image1 != in.image1Width && w.image1 > 0)
         plImage1->setFixedWidth(w.image1);
-    Layout_Info->layout()->activate(); // the next call sees the widths it left
 }
