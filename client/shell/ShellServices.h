@@ -11,7 +11,6 @@ class TDM;
 
 namespace shell {
 
-
 // Puts every field a login fills back to its start value, so that nothing of an earlier user
 // survives the next login. Settings, folders, versions and the engine's keys stay.
 void ResetSessionDefaults(TDM &dm);

@@ -4,8 +4,8 @@
 // the login answer names.
 
 #include "FakeServer.h"
-#include "platform/DesktopOpener.h"
 #include "ReceivedRequests.h"
+#include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 
 #include <QMap>
