@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -92,7 +93,15 @@ void TFrmSchoolPara::bindHandlers() {
     pick(this, cmbTestType, &F::cmbTestTypeChange);
     pick(this, cmbTeam_Test, &F::cmbTeam_TestChange);
     pick(this, cmbTeam_Outline, &F::cmbTeam_OutlineChange);
+    // A combo box opens its list on the first press, so its double click seldom arrives; Delete
+    // and Backspace clear the team as well.
     bind::onDoubleClick(cmbTeam_CoachGroup, [this] { cmbTeam_CoachGroupDblClick(); });
+    bind::onEvent(cmbTeam_CoachGroup, QEvent::KeyPress, [this](QEvent *event) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace)
+            cmbTeam_CoachGroupDblClick();
+    });
+    cmbTeam_CoachGroup->setToolTip(QStringLiteral("双击或按Delete键清除所选队伍"));
     connect(ListCoachGroup, &QListWidget::itemDoubleClicked, this,
             [this] { ListCoachGroupDblClick(); });
     bind::onDoubleClick(Panel14, [this] { Panel14DblClick(); });

@@ -50,7 +50,8 @@ QList<QComboBox *> TFrmSchoolPara::teamSelectors() const {
 TTwoLineList *TFrmSchoolPara::listOfCode(int code) const {
     for (const schoolpara::ParaList &list : schoolpara::paraLists())
         if (list.code == code)
-            return findChild<TTwoLineList *>(QLatin1StringView(list.listName));
+            // The layout, not the form: the main window takes the layout into its page area.
+            return LayoutForm->findChild<TTwoLineList *>(QLatin1StringView(list.listName));
     return nullptr;
 }
 

@@ -138,6 +138,7 @@ void TFrmSchoolPara::btnDeleteSchoolClick(QObject *) {
     if (m_dm.ExecSql(schoolpara::deleteSchoolSql(EditSchoolID, m_dm.OrgID)) < 0)
         return showError();
     delete editedSchoolItem();
+    ListSchools->setCurrentItem(nullptr); // no other school looks picked
     EditSchoolID.clear();
     edtSchoolName->clear();
     cmbUnit->setCurrentIndex(-1);

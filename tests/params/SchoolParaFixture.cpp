@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QComboBox>
+#include <QVBoxLayout>
 
 namespace schooltest {
 
@@ -69,9 +70,19 @@ void SchoolParaFixture::SetUp() {
           "APP_School_Add_Course"})
         org.on(function, fake::Answer::rows("[]"));
     page = std::make_unique<TFrmSchoolPara>(*dm);
+    host = hostPage(*page);
+}
+
+std::unique_ptr<QWidget> hostPage(THostedForm &form) {
+    auto host = std::make_unique<QWidget>();
+    auto *area = new QVBoxLayout(host.get());
+    form.LayoutForm->setParent(host.get());
+    area->addWidget(form.LayoutForm);
+    return host;
 }
 
 void SchoolParaFixture::TearDown() {
+    host.reset(); // the page's layout goes with its host
     page.reset();
     dialogs.reset();
     DmFixture::TearDown();

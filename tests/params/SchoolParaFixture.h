@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <map>
 #include <memory>
@@ -60,6 +61,8 @@ protected:
 
     std::unique_ptr<platform::ScriptedDialogs> dialogs;
     std::unique_ptr<TFrmSchoolPara> page;
+    // The page area of a main window, which takes the page's layout as the real one does.
+    std::unique_ptr<QWidget> host;
 
 private:
     fake::Answer sqlAnswer(const fake::Received &request);
@@ -68,6 +71,9 @@ private:
     std::vector<std::pair<QString, fake::Answer>> m_sql;
     std::map<int, fake::Answer> m_lists;
 };
+
+// Takes the page's layout into a page area, as the main window does.
+std::unique_ptr<QWidget> hostPage(THostedForm &form);
 
 // Fixture rows of the parameter lists.
 inline const char TeamsJson[] =

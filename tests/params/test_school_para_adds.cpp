@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -250,6 +251,9 @@ TEST_F(SchoolParaAdds, DoubleClicksClearTheTeamOrCopyTheGroupName) {
     page->cmbTeam_CoachGroup->setCurrentIndex(0);
     page->cmbTeam_CoachGroupDblClick();
     EXPECT_EQ(page->cmbTeam_CoachGroup->currentIndex(), -1);
+    page->cmbTeam_CoachGroup->setCurrentIndex(1);
+    QTest::keyClick(page->cmbTeam_CoachGroup, Qt::Key_Delete);
+    EXPECT_EQ(page->cmbTeam_CoachGroup->currentIndex(), -1) << "the key that stands in for it";
     page->ListCoachGroupDblClick();
     EXPECT_EQ(page->edtCoachGroup->text(), "") << "no item selected";
     page->ListCoachGroup->setCurrentRow(0);

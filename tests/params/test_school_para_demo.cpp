@@ -48,8 +48,10 @@ protected:
         dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
         dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
         page = std::make_unique<TFrmSchoolPara>(*dm);
+        host = schooltest::hostPage(*page);
     }
     void TearDown() override {
+        host.reset();
         page.reset();
         dm.reset();
         DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
@@ -60,10 +62,10 @@ protected:
         const QString folder = qEnvironmentVariable("SCHOOLPARA_SHOTS");
         if (folder.isEmpty())
             return;
-        page->resize(1280, 760);
-        page->show();
+        host->resize(1280, 760);
+        host->show();
         QCoreApplication::processEvents();
-        page->grab().save(QDir(folder).filePath(QLatin1String(name) + ".png"));
+        host->grab().save(QDir(folder).filePath(QLatin1String(name) + ".png"));
     }
 
     QTemporaryDir files;
@@ -71,6 +73,7 @@ protected:
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<TDM> dm;
     std::unique_ptr<TFrmSchoolPara> page;
+    std::unique_ptr<QWidget> host;
 };
 
 TEST_F(SchoolParaDemo, TheSchoolAdministratorAddsAGradeATeamAndATestItemAndDeletesTheItem) {

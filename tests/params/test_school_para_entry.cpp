@@ -124,13 +124,13 @@ TEST_F(SchoolParaEntry, ReopeningClearsTheListsOfTheSchoolChosenBefore) {
 TEST_F(SchoolParaEntry, Tab2ScrollsSidewaysBelowItsWidthAndFillsAbove) {
     openAsAdmin();
     page->btnSchoolPara2Click();
-    page->resize(800, 600);
-    page->show();
+    host->resize(800, 600);
+    host->show();
     QCoreApplication::processEvents();
     page->HorzScrollBox1Resize();
     EXPECT_EQ(page->plInfo2->width(), 980);
     EXPECT_GT(page->HorzScrollBox1->horizontalScrollBar()->maximum(), 0);
-    page->resize(1600, 700);
+    host->resize(1600, 700);
     QCoreApplication::processEvents();
     page->HorzScrollBox1Resize();
     EXPECT_EQ(page->plInfo2->width(), page->HorzScrollBox1->viewport()->width());

@@ -77,7 +77,7 @@ TEST_F(SchoolParaLists, TheSearchBoxHidesOtherRowsAlsoAfterAReload) {
     answerList(9, TeamsJson);
     openAsAdmin();
     chooseSchool(0);
-    auto *search = page->findChild<QLineEdit *>("ListTeams_Search");
+    auto *search = page->LayoutForm->findChild<QLineEdit *>("ListTeams_Search");
     ASSERT_NE(search, nullptr);
     search->setText("武术");
     EXPECT_TRUE(page->ListTeams->isRowHidden(0));

@@ -162,6 +162,7 @@ TEST_F(SchoolParaSchools, ADeleteNeedsASchoolWithoutAthletesAndAYes) {
     EXPECT_EQ(statements(true), QStringList{"delete from school..Info_School where SchoolID='S2' "
                                             "and OrgID='org9'"});
     EXPECT_EQ(page->ListSchools->count(), 1);
+    EXPECT_EQ(page->ListSchools->currentItem(), nullptr) << "no other school looks picked";
     EXPECT_EQ(page->EditSchoolID, "");
     EXPECT_FALSE(page->plEditSchool->isEnabled());
 }
