@@ -5,7 +5,7 @@
 // courses, departments, awards) and its details; a school user sees the page for their own
 // school. Six tabs, reached through the buttons on the left.
 //
-// Split by concern: Uform_schoolpara.cpp (entry, user kinds, selector, tabs),
+// Split by concern: Uform_schoolpara.cpp (entry, user kinds, selector, tabs), _bind.cpp (events),
 // _build*.cpp (panels), _schools.cpp, _lists.cpp, _details.cpp, _adds.cpp, _items.cpp (test
 // and outline items, courses), _bulk.cpp, _deletes.cpp; the rules are in SchoolParaRules.h.
 
