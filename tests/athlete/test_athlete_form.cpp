@@ -94,6 +94,10 @@ TEST_F(AthleteFormTest, AppliedPageAsksItsListsInOrderAndOnceForTheCodeLists) {
     EXPECT_TRUE(functionsOf(platform).isEmpty()); // the code lists came back before
     EXPECT_FALSE(functionsOf(org).contains("APP_Get_ApproveMsg_List"));
     EXPECT_EQ(lastParams(requestsOf(org, "APP_Get_Delegation_Enroll").at(0), 3), "O1/0/S1");
+    dm->UserID = "U2"; // another login brings its own code lists
+    dm->StaffID = "S2";
+    openPage(2, -3);
+    EXPECT_TRUE(functionsOf(platform).contains("APP_Get_Nationality_List"));
 }
 
 TEST_F(AthleteFormTest, CodeListsThatFailAreAskedAgainAtTheNextPage) {
@@ -121,12 +125,8 @@ TEST_F(AthleteFormTest, SchoolListsWithTheirParameters) {
     for (const fake::Received &r : requestsOf(org, "APP_School_Get_ParaList"))
         paras << lastParams(r, 3);
     EXPECT_EQ(paras, QStringList({"O1/X1/1", "O1/X1/3", "O1/X1/42", "O1/X1/41", "O1/X1/43"}));
-    EXPECT_EQ(
-        requestsOf(org, "APP_School_Get_TrainingPlan").at(0).target.find("O1/X1%7CS1/2//2022") !=
-                std::string::npos ||
-            lastParams(requestsOf(org, "APP_School_Get_TrainingPlan").at(0), 5) ==
-                "O1/X1|S1/2//2022",
-        true);
+    EXPECT_EQ(lastParams(requestsOf(org, "APP_School_Get_TrainingPlan").at(0), 5),
+              "O1/X1|S1/2//2022");
     EXPECT_EQ(lastParams(requestsOf(org, "APP_Get_SportsList_Enroll").at(0), 5), "O1/0/S1/-3/X1");
     EXPECT_EQ(form->CourseNames.size(), 20);
     EXPECT_FALSE(form->CourseChecks.at(19)->isHidden());
