@@ -23,6 +23,11 @@ QueryPick pick(const QComboBox *box, const QString &value) {
     return {!box->isHidden(), box->currentIndex(), value};
 }
 
+// The chosen item's own text: an editable box may show a text typed over it.
+QString pickedText(const QComboBox *box) {
+    return box->itemText(box->currentIndex());
+}
+
 QueryCheck check(const QCheckBox *box) {
     return {!box->isHidden(), box->isChecked()};
 }
@@ -56,14 +61,14 @@ ListQueryBar TFrmAthlete::readQueryBar() const {
     bar.onlyNew = rbOnlyNew->isChecked();
     bar.onlyConfirm = rbOnlyConfirm->isChecked();
     bar.unitDeclarePanel = !plQuery_Unit_Declare->isHidden();
-    bar.unitDeclare = pick(cmbUnitDeclare_Title, cmbUnitDeclare_Title->currentText());
+    bar.unitDeclare = pick(cmbUnitDeclare_Title, pickedText(cmbUnitDeclare_Title));
     bar.requestTypePanel = !plQuery_RequestType->isHidden();
     bar.requestTypeIndex = cmbQueryRequestType->currentIndex();
     bar.leaveSchool = chkLeaveSchool->isChecked();
-    bar.fromCounty = pick(cmbFromCounty, cmbFromCounty->currentText());
+    bar.fromCounty = pick(cmbFromCounty, pickedText(cmbFromCounty));
     bar.athleteFlag = pick(cmbAthlete_Flag, at(AthleteFlagIDs, cmbAthlete_Flag->currentIndex()));
     bar.classBox = pick(cmbClass, at(ClassIDs, cmbClass->currentIndex()));
-    bar.coach = pick(cmbCoach, cmbCoach->currentText());
+    bar.coach = pick(cmbCoach, pickedText(cmbCoach));
     // The school boxes count as shown with their panel.
     for (QueryPick *p : {&bar.fromCounty, &bar.athleteFlag, &bar.classBox, &bar.coach})
         p->visible = p->visible && !plQuery_School_Athlete->isHidden();
@@ -271,7 +276,7 @@ void TFrmAthlete::cmbUnitClosePopup(QObject *) {
     cmbUnitDeclare_Title->clear();
     if (cmbUnit->currentIndex() >= 0) {
         const auto answer = m_dm.CallApp(QStringLiteral("APP_Get_UnitDeclare_List"),
-                                         m_dm.OrgID + QLatin1Char('/') + cmbUnit->currentText());
+                                         m_dm.OrgID + QLatin1Char('/') + pickedText(cmbUnit));
         const int count = answer ? m_dm.GetResultCount(answer) : 0;
         for (int row = 0; row < count; ++row)
             cmbUnitDeclare_Title->addItem(m_dm.GetResultText(answer, row, "unitname"));
