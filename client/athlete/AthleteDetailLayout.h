@@ -23,7 +23,7 @@ struct DesignedControl {
     int x, y, width, height;
     const char *caption; // label, check box and button text; "" for inputs
 };
-const std::vector<DesignedControl> &designedPageControls();
+const std::vector<DesignedControl> &designedDetailControls();
 const DesignedControl *designedControl(const QString &name);
 
 // One change of one control; what is not set stays as it is.

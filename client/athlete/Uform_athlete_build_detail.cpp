@@ -58,7 +58,7 @@ QWidget *makeControl(QWidget *parent, const DesignedControl &d) {
 
 // The label standing left of an input in the same row is the input's caption.
 void pairLabels(QWidget *parent) {
-    const auto &all = designedPageControls();
+    const auto &all = designedDetailControls();
     for (size_t i = 0; i + 1 < all.size(); ++i) {
         const DesignedControl &label = all[i];
         const DesignedControl &input = all[i + 1];
@@ -139,7 +139,7 @@ void TFrmAthlete::buildActionRow() {
 void TFrmAthlete::buildDetailPanel() {
     plAthlete_Info = panel(plInfo, "plAthlete_Info");
     plAthlete_Info->setGeometry(0, 44, 460, 1080);
-    for (const DesignedControl &d : designedPageControls())
+    for (const DesignedControl &d : designedDetailControls())
         makeControl(plAthlete_Info, d);
     pairLabels(plAthlete_Info);
     bindDetailMembers();
