@@ -114,68 +114,47 @@ bool processorHasAes() {
 
 #if defined(__x86_64__) || defined(__i386__)
 #define ARENA_AES_NI 1
-__attribute__((target("aes,sse2"))) void niEncrypt(const uint8_t (*keys)[16], uint8_t *data,
-                                                   int blocks) {
-    __m128i k[11];
-    for (int r = 0; r < 11; ++r)
-        k[r] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(keys[r]));
-    int b = 0;
-    // Four blocks at a time keep the unit's pipeline full: ECB blocks are independent.
-    for (; b + 4 <= blocks; b += 4) {
-        __m128i *p = reinterpret_cast<__m128i *>(data + 16 * b);
-        __m128i x0 = _mm_xor_si128(_mm_loadu_si128(p), k[0]);
-        __m128i x1 = _mm_xor_si128(_mm_loadu_si128(p + 1), k[0]);
-        __m128i x2 = _mm_xor_si128(_mm_loadu_si128(p + 2), k[0]);
-        __m128i x3 = _mm_xor_si128(_mm_loadu_si128(p + 3), k[0]);
-        for (int r = 1; r < 10; ++r) {
-            x0 = _mm_aesenc_si128(x0, k[r]);
-            x1 = _mm_aesenc_si128(x1, k[r]);
-            x2 = _mm_aesenc_si128(x2, k[r]);
-            x3 = _mm_aesenc_si128(x3, k[r]);
-        }
-        _mm_storeu_si128(p, _mm_aesenclast_si128(x0, k[10]));
-        _mm_storeu_si128(p + 1, _mm_aesenclast_si128(x1, k[10]));
-        _mm_storeu_si128(p + 2, _mm_aesenclast_si128(x2, k[10]));
-        _mm_storeu_si128(p + 3, _mm_aesenclast_si128(x3, k[10]));
-    }
-    for (; b < blocks; ++b) {
-        __m128i *p = reinterpret_cast<__m128i *>(data + 16 * b);
-        __m128i x = _mm_xor_si128(_mm_loadu_si128(p), k[0]);
-        for (int r = 1; r < 10; ++r)
-            x = _mm_aesenc_si128(x, k[r]);
-        _mm_storeu_si128(p, _mm_aesenclast_si128(x, k[10]));
-    }
+template <bool Decrypt>
+__attribute__((target("aes,sse2"))) inline __m128i niRound(__m128i x, __m128i key) {
+    if constexpr (Decrypt)
+        return _mm_aesdec_si128(x, key);
+    else
+        return _mm_aesenc_si128(x, key);
 }
 
-__attribute__((target("aes,sse2"))) void niDecrypt(const uint8_t (*keys)[16], uint8_t *data,
-                                                   int blocks) {
+template <bool Decrypt>
+__attribute__((target("aes,sse2"))) inline __m128i niLastRound(__m128i x, __m128i key) {
+    if constexpr (Decrypt)
+        return _mm_aesdeclast_si128(x, key);
+    else
+        return _mm_aesenclast_si128(x, key);
+}
+
+// Four blocks at a time keep the unit's pipeline full: ECB blocks are independent.
+template <bool Decrypt>
+__attribute__((target("aes,sse2"))) void niRun(const uint8_t (*keys)[16], uint8_t *data,
+                                               int blocks) {
     __m128i k[11];
     for (int r = 0; r < 11; ++r)
         k[r] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(keys[r]));
     int b = 0;
     for (; b + 4 <= blocks; b += 4) {
         __m128i *p = reinterpret_cast<__m128i *>(data + 16 * b);
-        __m128i x0 = _mm_xor_si128(_mm_loadu_si128(p), k[0]);
-        __m128i x1 = _mm_xor_si128(_mm_loadu_si128(p + 1), k[0]);
-        __m128i x2 = _mm_xor_si128(_mm_loadu_si128(p + 2), k[0]);
-        __m128i x3 = _mm_xor_si128(_mm_loadu_si128(p + 3), k[0]);
-        for (int r = 1; r < 10; ++r) {
-            x0 = _mm_aesdec_si128(x0, k[r]);
-            x1 = _mm_aesdec_si128(x1, k[r]);
-            x2 = _mm_aesdec_si128(x2, k[r]);
-            x3 = _mm_aesdec_si128(x3, k[r]);
-        }
-        _mm_storeu_si128(p, _mm_aesdeclast_si128(x0, k[10]));
-        _mm_storeu_si128(p + 1, _mm_aesdeclast_si128(x1, k[10]));
-        _mm_storeu_si128(p + 2, _mm_aesdeclast_si128(x2, k[10]));
-        _mm_storeu_si128(p + 3, _mm_aesdeclast_si128(x3, k[10]));
+        __m128i x[4];
+        for (int i = 0; i < 4; ++i)
+            x[i] = _mm_xor_si128(_mm_loadu_si128(p + i), k[0]);
+        for (int r = 1; r < 10; ++r)
+            for (int i = 0; i < 4; ++i)
+                x[i] = niRound<Decrypt>(x[i], k[r]);
+        for (int i = 0; i < 4; ++i)
+            _mm_storeu_si128(p + i, niLastRound<Decrypt>(x[i], k[10]));
     }
     for (; b < blocks; ++b) {
         __m128i *p = reinterpret_cast<__m128i *>(data + 16 * b);
         __m128i x = _mm_xor_si128(_mm_loadu_si128(p), k[0]);
         for (int r = 1; r < 10; ++r)
-            x = _mm_aesdec_si128(x, k[r]);
-        _mm_storeu_si128(p, _mm_aesdeclast_si128(x, k[10]));
+            x = niRound<Decrypt>(x, k[r]);
+        _mm_storeu_si128(p, niLastRound<Decrypt>(x, k[10]));
     }
 }
 
@@ -311,7 +290,7 @@ uint8_t *AES::EncryptBuffer(uint8_t *buffer, int length) const {
     const int blocks = length > 0 ? length / 16 : 0;
 #ifdef ARENA_AES_NI
     if (ProcessorInstructionsInUse()) {
-        niEncrypt(BlockKeys, buffer, blocks);
+        niRun<false>(BlockKeys, buffer, blocks);
         return buffer;
     }
 #endif
@@ -324,7 +303,7 @@ uint8_t *AES::DecryptBuffer(uint8_t *buffer, int length) const {
     const int blocks = length > 0 ? length / 16 : 0;
 #ifdef ARENA_AES_NI
     if (ProcessorInstructionsInUse()) {
-        niDecrypt(BlockDecKeys, buffer, blocks);
+        niRun<true>(BlockDecKeys, buffer, blocks);
         return buffer;
     }
 #endif
