@@ -171,8 +171,9 @@ public:
         return m_cells;
     }
 
-    // More cell records than the limit allows: the sheet is refused, not cut short.
-    bool overLimit() const { return m_overLimit; }
+    // Why the sheet is refused rather than cut short: more cell records than the limit allows,
+    // or a cell outside the format's sheet. Empty when it is not.
+    QString refusal() const { return m_refusal; }
 
 private:
     quint32 u(qsizetype at, int width) const { return littleEndian(m_biff, at, width); }
@@ -182,12 +183,16 @@ private:
     }
 
     bool append(int row, int column, const QString &text) {
-        if (m_cells.size() >= m_maxCells) {
-            m_overLimit = true;
+        if (!m_refusal.isEmpty())
             return false;
-        }
-        m_cells.append({row, column, text});
-        return true;
+        if (m_cells.size() >= m_maxCells)
+            m_refusal = QStringLiteral("工作表的单元格数超过上限");
+        else if (row > kXlsMaxRows || column > kXlsMaxColumns)
+            m_refusal =
+                QStringLiteral("单元格（第%1行第%2列）超出xls工作表的范围").arg(row).arg(column);
+        else
+            m_cells.append({row, column, text});
+        return m_refusal.isEmpty();
     }
 
     QString number(double value, quint32 xf) const {
@@ -266,7 +271,7 @@ private:
     QList<XlsCell> m_cells;
     qsizetype m_pendingString = -1;
     qint64 m_maxCells;
-    bool m_overLimit = false;
+    QString m_refusal;
 };
 
 } // namespace
@@ -292,8 +297,8 @@ XlsBiffSheet readXlsBiff(const QByteArray &file, qint64 maxCells) {
         SheetReader reader(biff, globals, maxCells);
         result.name = globals.sheets[tab].name;
         result.cells = reader.read(globals.sheets[tab].offset);
-        if (reader.overLimit()) {
-            result.failure = QStringLiteral("工作表的单元格数超过上限");
+        if (!reader.refusal().isEmpty()) {
+            result.failure = reader.refusal();
             result.cells.clear();
         }
     }

@@ -15,6 +15,11 @@
 
 namespace platform {
 
+// The sheet size of the format (BIFF8; BIFF5 has fewer rows): a sheet that names a cell beyond it
+// is damaged and refused.
+constexpr int kXlsMaxRows = 65'536;
+constexpr int kXlsMaxColumns = 256;
+
 struct XlsCell {
     int row = 0;    // from 1
     int column = 0; // from 1

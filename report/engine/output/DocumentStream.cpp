@@ -8,6 +8,7 @@
 #include <QTextLength>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -190,8 +191,8 @@ std::optional<QBrush> storableBrush(const QBrush &brush) {
     return QBrush(*storableColor(brush.color()), brush.style());
 }
 
-bool finite(double value) {
-    return std::isfinite(value);
+bool storableNumber(double value) {
+    return std::isfinite(value) && std::abs(value) <= kMaxFormatNumber;
 }
 
 std::optional<QVariant> storableValue(const QVariant &value, bool inList) {
@@ -201,12 +202,13 @@ std::optional<QVariant> storableValue(const QVariant &value, bool inList) {
     case QMetaType::QString:
         return value;
     case QMetaType::Double:
-        return finite(value.toDouble()) ? std::optional<QVariant>(value) : std::nullopt;
+        return storableNumber(value.toDouble()) ? std::optional<QVariant>(value) : std::nullopt;
     case QMetaType::QColor:
         return QVariant(*storableColor(value.value<QColor>()));
     case QMetaType::QTextLength:
-        return finite(value.value<QTextLength>().rawValue()) ? std::optional<QVariant>(value)
-                                                             : std::nullopt;
+        return storableNumber(value.value<QTextLength>().rawValue())
+                   ? std::optional<QVariant>(value)
+                   : std::nullopt;
     default:
         break;
     }
@@ -222,8 +224,10 @@ std::optional<QVariant> storableValue(const QVariant &value, bool inList) {
     case QMetaType::QPen: {
         QPen pen = value.value<QPen>();
         const auto brush = storableBrush(pen.brush());
-        if (!brush || !finite(pen.widthF()) || !finite(pen.miterLimit()) ||
-            !finite(pen.dashOffset()))
+        const QList<qreal> dashes = pen.dashPattern();
+        if (!brush || !storableNumber(pen.widthF()) || !storableNumber(pen.miterLimit()) ||
+            !storableNumber(pen.dashOffset()) ||
+            !std::all_of(dashes.begin(), dashes.end(), storableNumber))
             return std::nullopt;
         pen.setBrush(*brush);
         return QVariant(pen);
@@ -296,7 +300,7 @@ bool StrictReader::f64(double &value) {
         return false;
     const quint64 bits = quint64(high) << 32 | low;
     std::memcpy(&value, &bits, sizeof value);
-    return finite(value) || fail(QStringLiteral("数值无效"));
+    return storableNumber(value) || fail(QStringLiteral("数值超出范围"));
 }
 
 bool StrictReader::boolean(bool &value) {

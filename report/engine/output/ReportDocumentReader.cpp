@@ -322,6 +322,11 @@ private:
         m_cells += qint64(rows) * columns;
         if (m_cells > Limits::MaxCells)
             return in.fail(QStringLiteral("表格的单元格总数超过上限 %1").arg(Limits::MaxCells));
+        // The toolkit lays out header rows without asking whether the table has them.
+        const QVariant headerRows = format.property(QTextFormat::TableHeaderRowCount);
+        if (headerRows.isValid() && (headerRows.typeId() != QMetaType::Int ||
+                                     headerRows.toInt() < 0 || headerRows.toInt() > rows))
+            return in.fail(QStringLiteral("表头行数 %1 无效").arg(headerRows.toString()));
         format.clearProperty(QTextFormat::TableColumns);
         item.kind = Item::Kind::Table;
         item.frameFormat = format.toFrameFormat();

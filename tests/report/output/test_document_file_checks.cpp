@@ -128,6 +128,12 @@ QTextBlockFormat withProperty(int property, const QVariant &value) {
     return format;
 }
 
+QTextTableFormat headerRows(int rows) {
+    QTextTableFormat format;
+    format.setHeaderRowCount(rows);
+    return format;
+}
+
 Body nested(int frames) {
     Body body;
     for (int i = 0; i < frames; ++i)
@@ -181,6 +187,11 @@ QList<RefusedCase> refusedCases() {
          documentFile(Body().block(QTextBlockFormat(), {{QTextCharFormat(), "a\u2029b"}}).end()),
          "结构标记"},
         {"data after the end", valid + "E", "多余的数据"},
+        {"more header rows than rows",
+         documentFile(Body().table(headerRows(2), 1, 1).cell(0, 0).endTable().end()), "表头行数"},
+        {"distance no page holds",
+         documentFile(Body().block(withProperty(QTextFormat::BlockTopMargin, 1e9)).end()),
+         "超出范围"},
         {"other stream version", documentFile(Body().block().end(), {}, QDataStream::Qt_5_15),
          "数据版本"},
     };
