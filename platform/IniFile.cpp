@@ -71,6 +71,10 @@ IniFile::Encoding detectEncoding(const QByteArray &bytes) {
     return isValidUtf8(decisive) ? IniFile::Encoding::Utf8 : IniFile::Encoding::Gbk;
 }
 
+QString outOfMemoryText() {
+    return QStringLiteral("内存不足，无法处理INI文件");
+}
+
 QString decodeAs(IniFile::Encoding encoding, const QByteArray &bytes) {
     return encoding == IniFile::Encoding::Utf8 ? QString::fromUtf8(bytes) : fromGbk(bytes);
 }
@@ -88,7 +92,7 @@ bool IniFile::load() {
         parse(m_exists ? file.readAll() : QByteArray(), true);
     } catch (const std::bad_alloc &) {
         m_lines.clear();
-        m_error = QStringLiteral("内存不足，无法读取INI文件");
+        m_error = outOfMemoryText();
         return false;
     }
     return m_exists;
@@ -291,6 +295,15 @@ bool IniFile::save() {
     m_error.clear();
     if (m_pending.isEmpty())
         return true;
+    try {
+        return writePending();
+    } catch (const std::bad_alloc &) {
+        m_error = outOfMemoryText();
+        return false;
+    }
+}
+
+bool IniFile::writePending() {
     QFile current(m_path);
     QByteArray original;
     const bool existed = current.exists();

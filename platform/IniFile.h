@@ -39,7 +39,8 @@ public:
 
     explicit IniFile(QString path);
 
-    // Reads the file. False when it is missing or unreadable; the content is then empty.
+    // Reads the file. False when it is missing or unreadable, or too large for the memory left
+    // (errorText() then says so); the content is then empty.
     bool load();
     bool exists() const { return m_exists; }
     QString path() const { return m_path; }
@@ -87,6 +88,7 @@ private:
     // False when the next reading of `bytes` would decide another encoding and so read a line
     // that no edit touched differently.
     bool keepsItsReading(const QByteArray &bytes) const;
+    bool writePending();
     QString decode(const QByteArray &bytes) const;
     QByteArray encode(const QString &text) const;
     QByteArray lineEnd() const;
