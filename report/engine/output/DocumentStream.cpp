@@ -1,5 +1,7 @@
 #include "DocumentStream.h"
 
+#include "ReportDocumentFile.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFloat16>
@@ -192,7 +194,7 @@ std::optional<QBrush> storableBrush(const QBrush &brush) {
 }
 
 bool storableNumber(double value) {
-    return std::isfinite(value) && std::abs(value) <= kMaxFormatNumber;
+    return std::isfinite(value) && std::abs(value) <= ReportDocumentLimits::MaxFormatNumber;
 }
 
 std::optional<QVariant> storableValue(const QVariant &value, bool inList) {

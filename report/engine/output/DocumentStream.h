@@ -15,11 +15,6 @@ namespace report::output::docfile {
 // Marks of the body's items.
 enum ItemTag : quint8 { TagBlock = 'B', TagTable = 'T', TagFrame = 'F', TagEnd = 'E' };
 
-// Numbers in formats are distances in points, percentages and sizes: a report's page is under
-// 3 000 points wide. Beyond this magnitude a number is damage, and laying it out on pages could
-// take hours.
-constexpr double kMaxFormatNumber = 100'000;
-
 // The stream version every file is written with; the reader knows no other layout.
 constexpr int kStreamVersion = 20; // QDataStream::Qt_6_4
 
@@ -39,7 +34,7 @@ public:
     bool u16(quint16 &value);
     bool u32(quint32 &value);
     bool i32(qint32 &value);
-    bool f64(double &value); // finite numbers within kMaxFormatNumber only
+    bool f64(double &value); // finite, within ReportDocumentLimits::MaxFormatNumber
     bool boolean(bool &value);
     bool string(QString &value);
     bool bytes(QByteArrayView &value); // a view into the data, not a copy

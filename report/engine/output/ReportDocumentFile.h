@@ -40,6 +40,13 @@ struct ReportDocumentLimits {
     static constexpr qint64 MaxPicturePixels = 16'000'000;
     // All pictures together: 500 ID photos take 80 million pixels.
     static constexpr qint64 MaxTotalPicturePixels = 100'000'000;
+    // Numbers in formats are distances in points, percentages and sizes, and a report's page is
+    // under 3 000 points wide; laying out a larger number on pages could take hours.
+    static constexpr double MaxFormatNumber = 100'000;
+    // Text and paragraph styles: sizes, spacings and indents no one sets.
+    static constexpr int MaxFontPoints = 1'000;
+    static constexpr int MaxLineSpacingPercent = 1'000;
+    static constexpr int MaxLeftIndent = 10'000;
 };
 
 class ReportDocumentFile {

@@ -28,11 +28,6 @@ constexpr qint64 kMinParaStyleBytes = 4 + 4 + 4 + 4 + 1;
 constexpr qint64 kMinPictureBytes = 4 + 4;
 constexpr qint64 kMinFragmentBytes = 8 + 4;
 
-// Point sizes and spacings no one sets; a style outside them is damage.
-constexpr int kMaxFontPoints = 1000;
-constexpr int kMaxLineSpacingPercent = 1000;
-constexpr int kMaxLeftIndent = 10000;
-
 const QChar kObjectChar(QChar::ObjectReplacementCharacter);
 constexpr int kUnbound = -1;
 
@@ -128,7 +123,7 @@ private:
                 !in.boolean(s.strikeOut) || !readColor(in, s.color) ||
                 !readColor(in, s.backColor) || !in.boolean(s.isLink) || !in.boolean(s.standard))
                 return false;
-            if (size < 1 || size > kMaxFontPoints)
+            if (size < 1 || size > Limits::MaxFontPoints)
                 return in.fail(QStringLiteral("文字样式的字号 %1 无效").arg(size));
             s.size = size;
             if (i >= ReportStyleSheet::StandardTextStyles)
@@ -148,8 +143,8 @@ private:
                 !in.boolean(p.standard))
                 return false;
             if ((align & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) != 0 ||
-                spacing < 1 || spacing > kMaxLineSpacingPercent || indent < 0 ||
-                indent > kMaxLeftIndent)
+                spacing < 1 || spacing > Limits::MaxLineSpacingPercent || indent < 0 ||
+                indent > Limits::MaxLeftIndent)
                 return in.fail(QStringLiteral("段落样式无效"));
             p.alignment = Qt::Alignment(align);
             p.lineSpacingPercent = spacing;
