@@ -52,9 +52,16 @@ run() {
   local leaks=1
   if [ "$t" = rvf ]; then leaks=0; fi
   mkdir -p "$build/corpus/$t" "$build/findings/$t"
-  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=$leaks" "$build/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  # The files a target reads and writes, in memory where the machine has it.
+  local base=/dev/shm status=0 work
+  [ -d "$base" ] || base=${TMPDIR:-/tmp}
+  work=$(mktemp -d "$base/arena-fuzz-$t.XXXXXX")
+  ARENA_FUZZ_WORK="$work" ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=$leaks" \
+    "$build/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -detect_leaks=$leaks -print_final_stats=1 -artifact_prefix="$build/findings/$t/" \
-    "$build/corpus/$t" "tests/data/fuzz/$t" >"$build/fuzz-$t.log" 2>&1
+    "$build/corpus/$t" "tests/data/fuzz/$t" >"$build/fuzz-$t.log" 2>&1 || status=$?
+  rm -rf "$work"
+  return $status
 }
 
 # One line per target: executions, coverage (edges and features), corpus size, outcome.

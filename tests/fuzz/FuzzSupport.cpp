@@ -13,10 +13,13 @@ namespace fuzz {
 
 namespace {
 
-// RAM-backed when the machine has it: every input is written once. Removed at exit, and never
-// destroyed before that.
+// The folder scripts/fuzz.sh gives (it removes it, also after a crash), or one of this process,
+// RAM-backed when the machine has it and removed at exit. Never destroyed before that.
 const QString &folder() {
     static const QString *path = [] {
+        const QString given = qEnvironmentVariable("ARENA_FUZZ_WORK");
+        if (!given.isEmpty())
+            return new QString(given);
         const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
                                                                        : QDir::tempPath();
         auto *dir = new QString(base + QStringLiteral("/arena-fuzz-%1").arg(::getpid()));
