@@ -306,6 +306,10 @@ private:
     // Record-load parts.
     QString answerText(const char *field) const;
     void fillRecordFields();
+    void fillRecordIdentity();
+    void fillBaseFields();
+    void fillRecordChoices();
+    void fillPeriod();
     void fillPersonFields();
     void fillJudgeFields();
     void fillUnitDeclareChoices();
@@ -325,6 +329,8 @@ private:
     QPushButton *functionButton(const QString &name) const;
     bool sendShowingError(const QString &function, const JsonValue &body);
     void popupDeleteMenu(int tag);
+    struct DeleteTarget;
+    DeleteTarget deleteTarget(int tag);
     // Hooks of the staff photos, the password reset and the import.
     void bindAccountTools();
     void prepareImportTab();

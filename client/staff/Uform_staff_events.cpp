@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -47,7 +48,12 @@ void TFrmStaff::bindQueryEvents() {
     connect(edtName_Search, &QLineEdit::returnPressed, this, [this] { edtName_SearchKeyUp(); });
     bind::onDoubleClick(edtName_Search, [this] { edtName_SearchDblClick(); });
     connect(ListAthletes, &QListWidget::itemClicked, this, &TFrmStaff::ListAthletesItemClick);
-    connect(ListAthletes, &QListWidget::itemActivated, this, &TFrmStaff::ListAthletesItemClick);
+    // Enter loads the current row for keyboard users; a double click is two clicks already.
+    bind::onEvent(ListAthletes, QEvent::KeyPress, [this](QEvent *event) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ListAthletes->currentItem())
+            ListAthletesItemClick(ListAthletes->currentItem());
+    });
     connect(ListAthletes, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         if (!pmReport_Judge->isEmpty())
             pmReport_Judge->popup(ListAthletes->viewport()->mapToGlobal(at));

@@ -65,51 +65,9 @@ void TFrmStaff::LoadStaffRecord(const QString &staffId) {
 
 void TFrmStaff::fillRecordFields() {
     const int code = FunctionCode;
-    const bool accounts = isUserAccountPage(code);
-    CurSport = answerText("sport");
-    const QString kindText = answerText("stafftype");
-    CurUserKind = kindText.isEmpty() ? 23 : kindText.toInt();
-    const RecordBoxes boxes =
-        recordBoxes(CurUserKind, m_dm.UserPower, answerText("unit").isEmpty());
-    if (boxes.known) {
-        if (boxes.setUnit)
-            setComboText(cmbUnit_Staff, answerText("unit"));
-        cmbUnit_Staff->setVisible(boxes.unitVisible);
-        if (boxes.setSport)
-            setComboText(cmbSport_Staff, answerText("sport"));
-        cmbSport_Staff->setVisible(boxes.sportVisible);
-    }
-    CurUnit = answerText("unit");
-    CurUnitDeclare = answerText("unitdeclare");
-    edtName_Staff->setText(answerText("name"));
-    CurStaffName = edtName_Staff->text();
-    const struct {
-        QLineEdit *edit;
-        const char *field;
-    } always[] = {{edtIDCard_Staff, "idcard"},   {edtAddress_Staff, "address"},
-                  {edtDept_Staff, "department"}, {edtDuty_Staff, "duty"},
-                  {edtTele_Staff, "mobile"},     {edtPostcode_Staff, "postalcode"},
-                  {edtGender, "gender"},         {edtBirthday, "birthday"}};
-    for (const auto &f : always)
-        f.edit->setText(answerText(f.field));
-    CurStaffID = answerText("staffid");
-    CurUserPower = m_dm.GetResultInt(nullptr, 0, QStringLiteral("userpower"));
-    CurUserID = answerText("userid");
-    edtUnitTime->SetText(dateText(answerText("unittime")));
-    edtDutyTime->SetText(dateText(answerText("dutytime")));
-    setComboText(cmbDutyType, answerText("dutytype"));
-    setComboText(cmbDutyLevel, answerText("dutylevel"));
-    if (accounts)
-        cmbStaff_GroupNo->setCurrentIndex(qBound(0, answerText("groupno").toInt(), 9));
-    const QString foreign = answerText("isforeign");
-    chkIsForeign->setChecked(!foreign.isEmpty() && foreign.toInt() != 0);
-    const bool coach = kindText.toInt() == 23 && !kindText.isEmpty();
-    if (coach)
-        cmbCoachType->setCurrentIndex(coachTypeIndex(answerText("coachtypeint")));
-    for (QWidget *w : QList<QWidget *>{lbCoachType, edtPostcode_Staff, lbPostCode})
-        w->setEnabled(coach);
-    if (accounts || code == 10)
-        TDMViews::SelectComboItem(cmbUserPower_Staff, answerText("userpowertext"));
+    fillRecordIdentity();
+    fillBaseFields();
+    fillRecordChoices();
     lbStatus_Staff->setText(recordStatusLine(code, answerText("enrollstatus"),
                                              answerText("approvestatus"), answerText("status")));
     lbSchool->setText(answerText("schoolname"));
@@ -118,7 +76,70 @@ void TFrmStaff::fillRecordFields() {
         fillPersonFields();
     if (code == 2 || code == 22 || code == 23 || code == 8)
         fillJudgeFields();
-    const bool period = accounts && m_dm.UserFlag == 22 && m_dm.UserPower >= 9;
+    fillPeriod();
+}
+
+// The record state and its unit and sport boxes by the record's kind.
+void TFrmStaff::fillRecordIdentity() {
+    CurSport = answerText("sport");
+    const QString kindText = answerText("stafftype");
+    CurUserKind = kindText.isEmpty() ? 23 : kindText.toInt();
+    const QString unit = answerText("unit");
+    const RecordBoxes boxes = recordBoxes(CurUserKind, m_dm.UserPower, unit.isEmpty());
+    if (boxes.known) {
+        if (boxes.setUnit)
+            setComboText(cmbUnit_Staff, unit);
+        cmbUnit_Staff->setVisible(boxes.unitVisible);
+        if (boxes.setSport)
+            setComboText(cmbSport_Staff, CurSport);
+        cmbSport_Staff->setVisible(boxes.sportVisible);
+    }
+    CurUnit = unit;
+    CurUnitDeclare = answerText("unitdeclare");
+    CurStaffID = answerText("staffid");
+    CurUserPower = m_dm.GetResultInt(nullptr, 0, QStringLiteral("userpower"));
+    CurUserID = answerText("userid");
+}
+
+void TFrmStaff::fillBaseFields() {
+    edtName_Staff->setText(answerText("name"));
+    CurStaffName = edtName_Staff->text();
+    const struct {
+        QLineEdit *edit;
+        const char *field;
+    } texts[] = {{edtIDCard_Staff, "idcard"},   {edtAddress_Staff, "address"},
+                 {edtDept_Staff, "department"}, {edtDuty_Staff, "duty"},
+                 {edtTele_Staff, "mobile"},     {edtPostcode_Staff, "postalcode"},
+                 {edtGender, "gender"},         {edtBirthday, "birthday"}};
+    for (const auto &t : texts)
+        t.edit->setText(answerText(t.field));
+    edtUnitTime->SetText(dateText(answerText("unittime")));
+    edtDutyTime->SetText(dateText(answerText("dutytime")));
+    setComboText(cmbDutyType, answerText("dutytype"));
+    setComboText(cmbDutyLevel, answerText("dutylevel"));
+}
+
+// The group, the foreign tick, the coach type of a coach and the power of an account.
+void TFrmStaff::fillRecordChoices() {
+    const bool accounts = isUserAccountPage(FunctionCode);
+    if (accounts)
+        cmbStaff_GroupNo->setCurrentIndex(qBound(0, answerText("groupno").toInt(), 9));
+    const QString foreign = answerText("isforeign");
+    chkIsForeign->setChecked(!foreign.isEmpty() && foreign.toInt() != 0);
+    // A record without a kind counts as a coach, but not for the coach type.
+    const bool coach = answerText("stafftype").toInt() == 23;
+    if (coach)
+        cmbCoachType->setCurrentIndex(coachTypeIndex(answerText("coachtypeint")));
+    for (QWidget *w : QList<QWidget *>{lbCoachType, edtPostcode_Staff, lbPostCode})
+        w->setEnabled(coach);
+    if (accounts || FunctionCode == 10)
+        TDMViews::SelectComboItem(cmbUserPower_Staff, answerText("userpowertext"));
+}
+
+// Only an organisation administrator sets an account's authorised period.
+void TFrmStaff::fillPeriod() {
+    const bool period =
+        isUserAccountPage(FunctionCode) && m_dm.UserFlag == 22 && m_dm.UserPower >= 9;
     if (period) {
         edtStartTime_Impower->setText(answerText("impowerstarttime"));
         edtEndTime_Impower->setText(answerText("impowerendtime"));

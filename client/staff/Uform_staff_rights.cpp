@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <functional>
+
 using namespace staffpage;
 
 namespace {
@@ -198,49 +200,60 @@ void TFrmStaff::popupDeleteMenu(int tag) {
     pmDeleteList->popup(QCursor::pos());
 }
 
+// What deleting a row of each rights list asks, sends and reloads.
+struct TFrmStaff::DeleteTarget {
+    TTwoLineList *list;
+    const char16_t *what;
+    QString function, functitle;
+    QStringList sent; // body key = row value name, in order
+    std::function<void()> reload;
+};
+
+TFrmStaff::DeleteTarget TFrmStaff::deleteTarget(int tag) {
+    switch (tag) {
+    case UnitsTag:
+        return {ListResult,
+                u"该二级申报单位记录！",
+                OrgParaFunction,
+                QStringLiteral("deletesubunit"),
+                {QStringLiteral("unitname=unitname"), QStringLiteral("unitdeclare=unitdeclare")},
+                [this] {
+                    LoadUnitDeclareList(CurUnit);
+                    LoadedUnit.clear(); // the next record load refills the unit choices
+                }};
+    case SportsTag:
+        return {ListSports,
+                u"该用户设置的项目记录！",
+                StaffFunction,
+                QStringLiteral("sportdelete"),
+                {QStringLiteral("sport=sportname")},
+                [this] { LoadStaffSports(CurStaffID); }};
+    case GamesTag:
+        return {ListStaffGames,
+                u"该用户设置的赛事权限记录！",
+                StaffFunction,
+                QStringLiteral("gamedelete"),
+                {QStringLiteral("gameid=gameid"), QStringLiteral("gamename=gamename")},
+                [this] { LoadStaffGames(CurStaffID); }};
+    default:
+        return {nullptr, nullptr, {}, {}, {}, {}};
+    }
+}
+
 void TFrmStaff::mDeleteListItemClick() {
-    struct Target {
-        TTwoLineList *list;
-        QString question, functitle, function;
-    };
-    const auto question = [](const char16_t *what) {
-        return QStringLiteral("继续操作将删除") + QString::fromUtf16(what) +
-               QStringLiteral("\r\r删除以后不可恢复，请谨慎操作！\r\r是否继续操作？");
-    };
-    Target target;
-    if (m_deleteListTag == UnitsTag)
-        target = {ListResult, question(u"该二级申报单位记录！"), QStringLiteral("deletesubunit"),
-                  OrgParaFunction};
-    else if (m_deleteListTag == SportsTag)
-        target = {ListSports, question(u"该用户设置的项目记录！"), QStringLiteral("sportdelete"),
-                  StaffFunction};
-    else if (m_deleteListTag == GamesTag)
-        target = {ListStaffGames, question(u"该用户设置的赛事权限记录！"),
-                  QStringLiteral("gamedelete"), StaffFunction};
-    else
+    const DeleteTarget target = deleteTarget(m_deleteListTag);
+    TTwoLineListItem *row = target.list ? target.list->SelectedRow() : nullptr;
+    if (!row)
         return;
-    TTwoLineListItem *row = target.list->SelectedRow();
-    if (!row || m_dm.ConfirmYesNo(target.question) != 6)
+    const QString question = QStringLiteral("继续操作将删除") + QString::fromUtf16(target.what) +
+                             QStringLiteral("\r\r删除以后不可恢复，请谨慎操作！\r\r是否继续操作？");
+    if (m_dm.ConfirmYesNo(question) != 6)
         return;
     m_dm.RefreshFunctionPass();
     Keys keys;
-    if (m_deleteListTag == UnitsTag)
-        keys = {{QStringLiteral("unitname"), row->DataValue(QStringLiteral("unitname"))},
-                {QStringLiteral("unitdeclare"), row->DataValue(QStringLiteral("unitdeclare"))}};
-    else if (m_deleteListTag == SportsTag)
-        keys = {{QStringLiteral("sport"), row->DataValue(QStringLiteral("sportname"))}};
-    else
-        keys = {{QStringLiteral("gameid"), row->DataValue(QStringLiteral("gameid"))},
-                {QStringLiteral("gamename"), row->DataValue(QStringLiteral("gamename"))}};
-    if (!sendShowingError(target.function,
-                          recordActionBody(session(), CurStaffID, keys, target.functitle)))
-        return;
-    if (m_deleteListTag == UnitsTag) {
-        LoadUnitDeclareList(CurUnit);
-        LoadedUnit.clear();
-    } else if (m_deleteListTag == SportsTag) {
-        LoadStaffSports(CurStaffID);
-    } else {
-        LoadStaffGames(CurStaffID);
-    }
+    for (const QString &pair : target.sent)
+        keys.append({pair.section(u'=', 0, 0), row->DataValue(pair.section(u'=', 1))});
+    if (sendShowingError(target.function,
+                         recordActionBody(session(), CurStaffID, keys, target.functitle)))
+        target.reload();
 }
