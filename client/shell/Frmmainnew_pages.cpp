@@ -29,8 +29,9 @@ namespace {
 template <class... Fn> struct Overloaded : Fn... { using Fn::operator()...; };
 
 void openAthlete(const AthleteOpening &o) {
-    FrmAthlete->OpenPage(o.userKind, o.staffId, o.athleteType, o.unit, o.listFilter, o.listFlag,
-                         o.importFlag, o.editFlag, o.pageCode, o.listStart);
+    FrmAthlete->OpenPage(o.userKind, o.staffId, o.athleteType, o.entryGameId, o.baseListFilter,
+                         o.allowOpenQuery, o.canAddAthletes, o.declarePage, o.pageCode,
+                         o.listScope);
     FrmAthlete->SetBatchEditAllowed(o.batchEditAllowed);
     FrmAthlete->SetSystemKind(o.systemKind);
     FrmAthlete->ApplyPageMode(nullptr);
