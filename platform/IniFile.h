@@ -104,6 +104,7 @@ private:
     QList<Line> m_lines;
     QList<Change> m_pending;
     Encoding m_encoding = Encoding::Utf8;
+    Encoding m_plainEncoding = Encoding::Utf8;
     QByteArray m_lineEnd = QByteArrayLiteral("\r\n");
     bool m_exists = false;
     bool m_utf16 = false;
