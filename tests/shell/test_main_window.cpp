@@ -105,8 +105,8 @@ TEST_F(MainWindowTest, SwitcherHostsOnePageAndKeepsItsButtonDisabled) {
     button("btnNoticeManage")->click();
     EXPECT_TRUE(manage->isEnabled());
     EXPECT_TRUE(FrmAthlete->LayoutForm->isHidden());
-    EXPECT_EQ(FrmResult->ShownTab, "notices");
-    EXPECT_TRUE(FrmResult->ManageMode);
+    EXPECT_EQ(FrmResult->PageKind, 7); // notices
+    EXPECT_EQ(FrmResult->PageMode, 3); // manage
 
     // Back to the same page with the same arguments: nothing is reloaded.
     manage->click();
