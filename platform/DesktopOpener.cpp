@@ -10,7 +10,7 @@ const QStringList kDocumentSuffixes = {
     QStringLiteral("pdf"), QStringLiteral("doc"),  QStringLiteral("docx"), QStringLiteral("rtf"),
     QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("csv"),  QStringLiteral("html"),
     QStringLiteral("htm"), QStringLiteral("txt"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
-    QStringLiteral("png"), QStringLiteral("bmp"),  QStringLiteral("gif")};
+    QStringLiteral("png"), QStringLiteral("bmp"),  QStringLiteral("gif"),  QStringLiteral("xml")};
 
 bool refuse(QString *reason, const QString &why) {
     if (reason)

@@ -54,6 +54,8 @@ TDM::TDM() {
     Func->SetSignKey(GetSignKey());
     Func->SetCipherKey(GetCipherKey());
     VersionInfoFile = QDir::current().filePath(QStringLiteral("VersionInfo.ini"));
+    CloseReportModuleHook = [this] { CloseReportBinding(); };
+    QuitFingerModuleHook = [this] { QuitFingerBinding(); };
 }
 
 TDM::~TDM() {

@@ -178,6 +178,8 @@ void TNewMainForm::FormCreate() {
         m_dm.SetWorkStartCallback([this] { OnWorkStart(); });
         m_dm.SetWorkEndCallback([this] { OnWorkEnd(); });
         m_dm.SetProgressCallback([this](int value) { OnWorkProgress(value); });
+        m_dm.SetFingerFormShowCallback([this] { OnFingerFormShow(); });
+        m_dm.SetFingerFormHideCallback([this] { OnFingerFormHide(); });
         CallbacksRegistered = true;
     }
     lbGameQRCode1->clear();
@@ -233,10 +235,7 @@ void TNewMainForm::handOverBounds() {
     const QRect bounds = geometry();
     if (FrmMainForm)
         FrmMainForm->SetHostBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
-    m_dm.ReportLeft = bounds.left();
-    m_dm.ReportTop = bounds.top();
-    m_dm.ReportWidth = bounds.width();
-    m_dm.ReportHeight = bounds.height();
+    m_dm.SetReportPosition(bounds.left(), bounds.top(), bounds.width(), bounds.height());
 }
 
 void TNewMainForm::resizeEvent(QResizeEvent *event) {

@@ -49,11 +49,6 @@ int DownloadOrgLogoFile(TDM &dm, const QString &orgId, int pictureKind, QString 
     return 0;
 }
 
-std::function<void(const QString &, const QString &)> &newTextPaperHandler() {
-    static std::function<void(const QString &, const QString &)> handler;
-    return handler;
-}
-
 ServiceCredential serviceCredential() {
     const QString value = DeploymentSettings::instance().value(QStringLiteral("ServiceCredential"));
     const int colon = value.indexOf(':');

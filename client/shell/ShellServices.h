@@ -6,7 +6,6 @@
 #include "shared/FileNames.h"
 
 #include <QString>
-#include <functional>
 
 class TDM;
 
@@ -28,9 +27,5 @@ struct ServiceCredential {
     QString password;
 };
 ServiceCredential serviceCredential();
-
-// Lays a title and a text out as a paper and exports it as PDF; the report library binding
-// installs it. Empty until then.
-std::function<void(const QString &title, const QString &text)> &newTextPaperHandler();
 
 } // namespace shell

@@ -218,9 +218,8 @@ void TFrmHome::plHomeRightDblClick() {
 }
 
 void TFrmHome::btnPrnMsgClick() {
-    // Laying the text out as a paper belongs to the report library binding.
-    if (shell::newTextPaperHandler())
-        shell::newTextPaperHandler()(PdfTitle, PdfText);
+    if (DM)
+        DM->NewTextPaper(PdfTitle, PdfText);
 }
 
 void TFrmHome::btnSendMsgClick() {

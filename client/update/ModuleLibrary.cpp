@@ -11,6 +11,17 @@
 
 namespace arena::update {
 
+namespace {
+ModuleLibrary::LoadTrace &loadTrace() {
+    static ModuleLibrary::LoadTrace trace;
+    return trace;
+}
+} // namespace
+
+void ModuleLibrary::setLoadTraceForTests(LoadTrace trace) {
+    loadTrace() = std::move(trace);
+}
+
 QString programFolder() {
     return QCoreApplication::applicationDirPath();
 }
@@ -31,6 +42,8 @@ QString ModuleLibrary::filePath(const QString &folder) const {
 bool ModuleLibrary::load(const QString &folder) {
     unload();
     const QString path = filePath(folder);
+    if (loadTrace())
+        loadTrace()(path, nullptr);
     m_handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle) {
         const char *reason = ::dlerror();
@@ -38,8 +51,11 @@ bool ModuleLibrary::load(const QString &folder) {
         return false;
     }
     m_errorText.clear();
-    for (size_t i = 0; i < m_names.size(); ++i)
+    for (size_t i = 0; i < m_names.size(); ++i) {
+        if (loadTrace())
+            loadTrace()(path, m_names[i]);
         m_slots[i] = ::dlsym(m_handle, m_names[i]);
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
 
     // Calls export `name` with signature Fn when it is bound; returns whether it was called.
     //   lib.call<void (*)(int, int, int, int)>("SetPosition", x, y, w, h);
+    // Tests watch the loader: called with the file before it is opened (name null), then with
+    // each export name before it is looked up.
+    using LoadTrace = std::function<void(const QString &file, const char *exportName)>;
+    static void setLoadTraceForTests(LoadTrace trace);
+
     template <class Fn, class... Args> bool call(const char *name, Args &&...args) const {
         if (const auto fn = reinterpret_cast<Fn>(slot(name))) {
             fn(std::forward<Args>(args)...);

@@ -15,6 +15,8 @@ struct ModuleSession {
     QString serverIp;
     int serverPort = 0;
     QString localIp;
+
+    bool operator==(const ModuleSession &) const = default;
 };
 
 // Fingerprint windows are 210 x 330 and sit 10 points inside the lower right corner of the

@@ -52,11 +52,7 @@ bool TouchprintBridge::LoadTouchprintModule(const ModuleSession &s, const QRect 
         return false;
     HandOver("SetAfterFormHide", m_formHide);
     HandOver("SetAfterFormShow", m_formShow);
-    m_library.call<Touchprint::SetUser>("SetUser", toGbk(s.userId).constData(),
-                                        toGbk(s.staffId).constData(),
-                                        toGbk(s.functionPass).constData());
-    m_library.call<Touchprint::SetOrgServer>("SetOrgServer", toGbk(s.orgId).constData(),
-                                             toGbk(s.serverIp).constData(), int32_t(s.serverPort));
+    HandSession(s);
     const QRect r = fingerWindowRect(mainWindow);
     m_library.call<RectProc>("SetPosition", r.left(), r.top(), r.width(), r.height());
     if (const auto version =
@@ -71,6 +67,14 @@ bool TouchprintBridge::LoadTouchprintModule(const ModuleSession &s, const QRect 
     HandOver("SetAfterVerifyOK", m_verifyOk);
     HandOver("SetAfterVerifyFail", m_verifyFail);
     return true;
+}
+
+void TouchprintBridge::HandSession(const ModuleSession &s) const {
+    m_library.call<Touchprint::SetUser>("SetUser", toGbk(s.userId).constData(),
+                                        toGbk(s.staffId).constData(),
+                                        toGbk(s.functionPass).constData());
+    m_library.call<Touchprint::SetOrgServer>("SetOrgServer", toGbk(s.orgId).constData(),
+                                             toGbk(s.serverIp).constData(), int32_t(s.serverPort));
 }
 
 // Loads the module when needed, then shows its window for a finger of kind 1.

@@ -33,6 +33,8 @@ public:
                          const ModuleSession &session, const QRect &mainWindow);
     bool StartFingerMatch(const QString &athleteId, const QString &athleteName,
                           const ModuleSession &session, const QRect &mainWindow);
+    // Hands the user and the server to a loaded module again (after another login).
+    void HandSession(const ModuleSession &session) const;
     // At exit: QuitForm when loaded and bound. The module stays loaded.
     void QuitFingerModule();
 

@@ -1,5 +1,7 @@
 #include "ReportSpecs.h"
 
+#include "shared/ColumnSpecItem.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -88,58 +90,34 @@ void applyLetter(Reader reader, QChar letter, int index, Column &col, ColumnSet 
     }
 }
 
-bool isWholeNumber(const QString &text) {
-    if (text.isEmpty())
-        return false;
-    for (QChar ch : text)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-// The decimals part: at most 20 characters read as a whole number; n>0 decimals, 0 gives -1.
+// The decimals part as a whole number: n>0 decimals, 0 gives -1, no number gives 0.
 int readDecimals(const QString &part) {
-    bool ok = false;
-    const long long n = part.left(20).toLongLong(&ok);
-    if (!ok)
+    const std::optional<long long> n = ColumnSpecItem::ReadWhole(part);
+    if (!n)
         return 0;
-    if (n == 0)
+    if (*n == 0)
         return -1;
-    return int(qBound<long long>(-1000LL, n, 1000LL));
+    return int(qBound<long long>(-1000LL, *n, 1000LL));
 }
 
 } // namespace
 
 bool ParseColumnSpec(const QString &itemText, Reader reader, int index, Column &col,
                      ColumnSet &set) {
-    QString item = itemText;
-    for (QChar letter : letterSequence(reader)) {
-        const qsizetype upper = item.lastIndexOf(letter);
-        const qsizetype lower = item.lastIndexOf(letter.toLower());
-        const qsizetype at = qMax(upper, lower);
-        if (at > 0) {
-            item.remove(at, 1);
-            applyLetter(reader, letter, index, col, set);
-        }
-    }
-    static const QRegularExpression alignLetters(QStringLiteral("[LCRlcr]"));
-    const qsizetype alignAt = item.lastIndexOf(alignLetters);
-    QString widthPart = item;
-    QString decimalsPart;
-    if (alignAt > 0) {
-        widthPart = item.left(alignAt);
-        decimalsPart = item.mid(alignAt + 1);
-        const QChar a = item.at(alignAt).toUpper();
-        col.align = a == QLatin1Char('C')   ? AlignCentre
-                    : a == QLatin1Char('R') ? AlignRight
-                                            : AlignLeft;
-    }
-    if (!isWholeNumber(widthPart))
+    const ColumnSpecItem::Pieces pieces = ColumnSpecItem::Split(itemText, letterSequence(reader));
+    for (QChar letter : pieces.letters)
+        applyLetter(reader, letter, index, col, set);
+    if (!pieces.align.isNull())
+        col.align = pieces.align == u'C'   ? AlignCentre
+                    : pieces.align == u'R' ? AlignRight
+                                           : AlignLeft;
+    const std::optional<int> width = ColumnSpecItem::ReadWidth(pieces.widthText);
+    if (!width)
         return false;
-    col.width = widthPart.left(9).toInt();
+    col.width = *width;
     const bool readsDecimals = reader == Reader::Query || reader == Reader::Details;
-    if (readsDecimals && alignAt > 0 && !decimalsPart.isEmpty()) {
-        col.decimals = readDecimals(decimalsPart);
+    if (readsDecimals && !pieces.align.isNull() && !pieces.decimalsText.isEmpty()) {
+        col.decimals = readDecimals(pieces.decimalsText);
         if (col.decimals > 0)
             col.kind = KindDecimal;
         else if (col.isTotal && col.kind != KindInteger)

@@ -71,6 +71,7 @@ TEST(DesktopOpener, OpensOnlyLinksAndDocuments) {
     const auto plain = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QString report = writeFile(dir, QStringLiteral("报表.pdf"), plain);
     const QString script = writeFile(dir, QStringLiteral("run.sh"), plain);
+    const QString xmlDocument = writeFile(dir, QStringLiteral("文档.xml"), plain);
     const QString executablePdf =
         writeFile(dir, QStringLiteral("trick.pdf"), plain | QFileDevice::ExeOwner);
     const struct {
@@ -82,6 +83,7 @@ TEST(DesktopOpener, OpensOnlyLinksAndDocuments) {
         {QUrl(QStringLiteral("ftp://127.0.0.1/a.pdf")), false},
         {QUrl(QStringLiteral("javascript:alert(1)")), false},
         {QUrl::fromLocalFile(report), true},
+        {QUrl::fromLocalFile(xmlDocument), true},
         {QUrl::fromLocalFile(script), false},
         {QUrl::fromLocalFile(executablePdf), false},
         {QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing.pdf"))), false},
@@ -93,7 +95,7 @@ TEST(DesktopOpener, OpensOnlyLinksAndDocuments) {
         EXPECT_EQ(opener.open(c.target, &reason), c.allowed) << c.target.toString().toStdString();
         EXPECT_EQ(reason.isEmpty(), c.allowed) << c.target.toString().toStdString();
     }
-    EXPECT_EQ(opener.launched.size(), 3);
+    EXPECT_EQ(opener.launched.size(), 4);
 }
 
 TEST(Clock, ManualClockStandsInWhileItLives) {

@@ -51,6 +51,14 @@ TEST(WidgetDialogs, MessagesShowTheirTextAndCaption) {
     EXPECT_EQ(answerer.title, QStringLiteral("错误"));
 }
 
+TEST(WidgetDialogs, CarriageReturnsShowAsLineBreaks) {
+    platform::WidgetDialogs dialogs;
+    Answerer answerer;
+    answerer.press(QMessageBox::Ok);
+    dialogs.information(QStringLiteral("通用指纹采集模块启动异常！\r因为：a\r\nb"));
+    EXPECT_EQ(answerer.text, QStringLiteral("通用指纹采集模块启动异常！\n因为：a\nb"));
+}
+
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

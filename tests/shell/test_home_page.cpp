@@ -12,11 +12,19 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "StandinAccess.h"
 #include "platform/DesktopOpener.h"
 
 using namespace shelltest;
 
 namespace {
+
+QStringList standinCalls(const QString &file) {
+    QStringList calls;
+    for (const QByteArray &call : arena::test::standinCalls(file))
+        calls << QString::fromUtf8(call);
+    return calls;
+}
 
 class HomePageTest : public ShellFixture {
 protected:
@@ -111,6 +119,23 @@ TEST_F(HomePageTest, SmartMessageGoesToTheOrganisationAsTheUser) {
     FrmHome->btnSendMsgClick();
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.opened[0], QUrl("https://127.0.0.1/notice"));
+}
+
+TEST_F(HomePageTest, TheMessageIsSavedAsAPaperByTheReportLibrary) {
+    loginAs(22, 9, "[{}]");
+    DM->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
+    fake::Answer answer;
+    answer.msg = "共有运动员  128人";
+    answer.extraMembers = {{"Title", "\"注册统计\""}};
+    org.on("APP_Parse_Msg", answer);
+    FrmHome->edtMsg->setText("注册统计");
+    FrmHome->btnSendMsgClick();
+    ASSERT_FALSE(FrmHome->btnPrnMsg->isHidden());
+    FrmHome->btnPrnMsg->click();
+    const QStringList calls =
+        standinCalls(QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so"));
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.last(), "NewTextPaper(注册统计,共有运动员\t128人)");
 }
 
 TEST_F(HomePageTest, SmartMessageDocumentIsSavedUnderAPlainName) {

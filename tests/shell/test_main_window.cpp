@@ -2,6 +2,7 @@
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
 #include "ShellFixture.h"
+#include "StandinAccess.h"
 #include "Uform_athlete.h"
 #include "Uform_building.h"
 #include "Uform_home.h"
@@ -249,6 +250,27 @@ TEST_F(MainWindowTest, WaitingPanelAroundRequests) {
     NewMainForm->OnWorkEnd();
     EXPECT_TRUE(NewMainForm->plWaitingMsg->isHidden());
     EXPECT_TRUE(FrmAthlete->LayoutForm->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheFingerprintWindowDisablesThePageWhileItShows) {
+    loginAs(22, 9);
+    button("btnAthleteManage")->click();
+    DM->FingerModuleFolder = QStringLiteral(ARENA_TEST_MODULES "/full");
+    DM->StartFingerTake("A1", "Li", 0);
+    DM->IdleCounter = 12;
+    arena::test::standinCall<void (*)()>(arena::test::standinFile("libTouchprint.so"),
+                                         "StandinShowWindow");
+    EXPECT_FALSE(FrmAthlete->LayoutForm->isEnabled());
+    EXPECT_EQ(DM->IdleCounter, 0);
+    NewMainForm->OnFingerFormHide();
+    EXPECT_TRUE(FrmAthlete->LayoutForm->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheWindowsBoundsGoToTheReportWindow) {
+    loginAs(22, 9);
+    NewMainForm->setGeometry(40, 30, 1100, 700);
+    const QRect bounds = NewMainForm->geometry();
+    EXPECT_EQ(QRect(DM->ReportLeft, DM->ReportTop, DM->ReportWidth, DM->ReportHeight), bounds);
 }
 
 TEST_F(MainWindowTest, GameQRCodeIsDrawnAndSavedUnderAPlainName) {

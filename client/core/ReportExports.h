@@ -1,0 +1,79 @@
+#pragma once
+// The exports of the report library libDocsmith.so that the data module binds, in binding
+// order, and the C signatures it calls them with. Texts are zero-terminated UTF-8, rows and row
+// lists the JSON text of an array; the library's own header fixes those it already exports.
+
+#include "report/library/Docsmith.h"
+
+#include <array>
+
+namespace ReportExports {
+
+inline constexpr const char *WindowsName = "Docsmith.dll";
+
+// clang-format off
+inline constexpr std::array<const char *, 64> Names = {
+    "ReportCreateForm", "ReportShowForm", "ReportCloseForm", "ReportSetAfterWorkStart",
+    "ReportSetAfterWorkEnd", "ReportSetAfterExportEnd", "ReportVersion", "ReportSetPosition",
+    "ReportSetOrgServer", "ReportSetUserID", "ReportSaveToExcel", "ReportSaveToExcelDir",
+    "ReportSaveToDoc", "ReportSaveToPDF", "StandardTablePDF", "StandardTableExcel",
+    "StandardCommonTable", "StandardJumpTable", "StandardDetailsPaper", "NewTextPaper",
+    "AthletePaper", "AthletePaper_School", "AthletePaper_School_Approve",
+    "CoachPaper", "CoachPaper_Enroll", "AthleteLog", "CoachLog", "JudgeLog", "UserLog",
+    "GameList", "GameList_Result", "GameList_VRS", "GameSheet", "GameSheet_Result",
+    "GameSheet_VRS", "GameSheet_NoGroup", "GameSheet_Staff", "GameSheet_Delegation",
+    "Standard_AthleteList", "Standard_AthleteList_PageBreak", "Standard_TotalList",
+    "Standard_AthleteList_Report", "Standard_Report_Game", "Standard_Report_Athlete_Total",
+    "Standard_Report_Coach_Total", "Standard_Report_Athlete_Coach", "Standard_Report_VRS",
+    "Standard_Report_Log_Total", "Standard_PDF_Game", "Standard_PDF_Athlete_Total",
+    "Standard_PDF_Coach_Total", "Standard_PDF_Athlete_Coach", "Standard_PDF_VRS",
+    "Standard_PDF_Log_Total", "AddPageBreak", "FinishReport", "InitNewPaper",
+    "WriteTableToPaper", "AddTextLineToPaper", "AddRowToTable", "WriteTxtToTableRow",
+    "InitNewTableWithTitle", "InitNewEmptyTable", "ReportSetPrnTitle"};
+// clang-format on
+
+using Text = const char *;
+
+// Exports of the library's header.
+using ReportCreateForm = decltype(&::ReportCreateForm);
+using ReportShowForm = decltype(&::ReportShowForm);
+using ReportCloseForm = decltype(&::ReportCloseForm);
+using ReportSetAfterWorkStart = decltype(&::ReportSetAfterWorkStart);
+using ReportSetAfterWorkEnd = decltype(&::ReportSetAfterWorkEnd);
+using ReportSetAfterExportEnd = decltype(&::ReportSetAfterExportEnd);
+using ReportVersion = decltype(&::ReportVersion);
+using ReportSetPosition = decltype(&::ReportSetPosition);
+using ReportSetOrgServer = decltype(&::ReportSetOrgServer);
+using ReportSetUserID = decltype(&::ReportSetUserID);
+using ReportSetPrnTitle = decltype(&::ReportSetPrnTitle);
+using ReportSaveToExcel = decltype(&::ReportSaveToExcel);
+using StandardTablePDF = decltype(&::StandardTablePDF);
+using StandardTableExcel = decltype(&::StandardTableExcel);
+using StandardCommonTable = decltype(&::StandardCommonTable);
+using StandardJumpTable = decltype(&::StandardJumpTable);
+using StandardDetailsPaper = decltype(&::StandardDetailsPaper);
+using NewTextPaper = decltype(&::NewTextPaper);
+using InitNewPaper = decltype(&::InitNewPaper);
+using AddPageBreak = decltype(&::AddPageBreak);
+using FinishReport = decltype(&::FinishReport);
+using AddTextLineToPaper = decltype(&::AddTextLineToPaper);
+using InitNewTableWithTitle = decltype(&::InitNewTableWithTitle);
+using AddRowToTable = decltype(&::AddRowToTable);
+using WriteTableToPaper = decltype(&::WriteTableToPaper);
+
+// Exports the library does not have yet: their entries stay empty until it does.
+using AthletePaper_School = void (*)(Text orgId, Text athleteId);
+using AthletePaper_School_Approve = AthletePaper_School;
+using Standard_AthleteList = void (*)(Text, Text, Text, Text, Text, Text, int, int);
+using Standard_AthleteList_Report = void (*)(Text, Text, Text, Text, Text, Text, int, int, Text);
+using Standard_Report_Game = void (*)(int kind, Text orgId, int gameId, Text sportId, int testMode);
+using Standard_Report_Athlete_Total = void (*)(int kind, Text, Text, Text, Text, Text);
+using Standard_Report_Coach_Total = void (*)(int kind, Text, Text, Text, Text, Text, Text);
+using Standard_Report_Athlete_Coach = void (*)(int kind, Text orgId, Text personId);
+using Standard_Report_Log_Total = Standard_Report_Athlete_Total;
+using Standard_PDF_Game = Standard_Report_Game;
+using Standard_PDF_Athlete_Total = Standard_Report_Athlete_Total;
+using Standard_PDF_VRS = void (*)(int kind, Text orgId, int gameId, Text sport, int one,
+                                  int scheduleId, int heat);
+
+} // namespace ReportExports

@@ -1,0 +1,142 @@
+#include "NullableDateEdit.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString pattern(TNullableDateEdit::Format format) {
+    return format == TNullableDateEdit::Format::Day ? QStringLiteral("yyyy-MM-dd")
+                                                    : QStringLiteral("yyyy-MM");
+}
+
+} // namespace
+
+TNullableDateEdit::TNullableDateEdit(QWidget *parent, Format format)
+    : QWidget(parent), m_format(format) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_edit = new QLineEdit(this);
+    m_edit->setClearButtonEnabled(true);
+    m_edit->setPlaceholderText(pattern(format));
+    m_button = new QToolButton(this);
+    m_button->setText(QStringLiteral("▾"));
+    m_button->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(m_edit, 1);
+    row->addWidget(m_button);
+    setFocusProxy(m_edit);
+
+    m_popup = new QFrame(this, Qt::Popup);
+    m_popup->setFrameShape(QFrame::StyledPanel);
+    auto *box = new QVBoxLayout(m_popup);
+    box->setContentsMargins(1, 1, 1, 1);
+    m_calendar = new QCalendarWidget(m_popup);
+    box->addWidget(m_calendar);
+    m_popup->installEventFilter(this);
+
+    connect(m_button, &QToolButton::clicked, this, &TNullableDateEdit::ShowPopup);
+    connect(m_edit, &QLineEdit::editingFinished, this, &TNullableDateEdit::editFinished);
+    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
+        HidePopup();
+        userSets(FormatDate(date, m_format));
+    });
+    connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate date) {
+        HidePopup();
+        userSets(FormatDate(date, m_format));
+    });
+}
+
+QString TNullableDateEdit::FormatDate(const QDate &date, Format format) {
+    return date.isValid() ? date.toString(pattern(format)) : QString();
+}
+
+QDate TNullableDateEdit::ParseDate(const QString &text, Format format) {
+    const QString t = text.trimmed();
+    QDate date = QDate::fromString(t, pattern(format));
+    if (!date.isValid() && format == Format::Month) // a whole date names its month too
+        date = QDate::fromString(t, pattern(Format::Day));
+    return date;
+}
+
+void TNullableDateEdit::SetText(const QString &text) {
+    m_text = FormatDate(ParseDate(text, m_format), m_format);
+    markInvalid(false);
+    m_edit->setText(m_text);
+}
+
+QDate TNullableDateEdit::Date() const {
+    return ParseDate(m_text, m_format);
+}
+
+void TNullableDateEdit::SetDate(const QDate &date) {
+    SetText(FormatDate(date, m_format));
+}
+
+void TNullableDateEdit::SetDateFormat(Format format) {
+    const QDate date = Date();
+    m_format = format;
+    m_edit->setPlaceholderText(pattern(format));
+    SetDate(date);
+}
+
+void TNullableDateEdit::SetReadOnly(bool readOnly) {
+    m_edit->setReadOnly(readOnly);
+    m_button->setEnabled(!readOnly);
+}
+
+bool TNullableDateEdit::IsPopupOpen() const {
+    return m_popup->isVisible();
+}
+
+void TNullableDateEdit::ShowPopup() {
+    if (m_edit->isReadOnly() || IsPopupOpen())
+        return;
+    m_calendar->setSelectedDate(Date().isValid() ? Date() : QDate::currentDate());
+    m_popup->adjustSize();
+    m_popup->move(mapToGlobal(QPoint(0, height())));
+    m_popup->show();
+    m_calendar->setFocus();
+    Q_EMIT popupOpened();
+}
+
+void TNullableDateEdit::HidePopup() {
+    if (IsPopupOpen())
+        m_popup->hide(); // the event filter reports the close
+}
+
+bool TNullableDateEdit::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_popup && event->type() == QEvent::Hide)
+        Q_EMIT popupClosed();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TNullableDateEdit::markInvalid(bool invalid) {
+    m_edit->setStyleSheet(invalid ? QStringLiteral("color: red;") : QString());
+    m_edit->setToolTip(invalid ? QStringLiteral("日期无效，应为") + pattern(m_format) : QString());
+}
+
+void TNullableDateEdit::userSets(const QString &text) {
+    markInvalid(false);
+    m_edit->setText(text);
+    if (text == m_text)
+        return;
+    m_text = text;
+    Q_EMIT dateEdited(m_text);
+}
+
+// A typed text that is no date stays in the box, marked, and the box keeps its last date.
+void TNullableDateEdit::editFinished() {
+    const QString typed = m_edit->text().trimmed();
+    const QDate date = ParseDate(typed, m_format);
+    if (!typed.isEmpty() && !date.isValid()) {
+        markInvalid(true);
+        return;
+    }
+    userSets(FormatDate(date, m_format));
+}

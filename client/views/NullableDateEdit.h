@@ -1,0 +1,64 @@
+#pragma once
+// A date box that may stay empty: its text is "" or a date as "yyyy-MM-dd" (or, in month mode,
+// "yyyy-MM"). The user types a date or picks one from the calendar that the button opens, and
+// clears the box to leave the date empty; a typed text that is no date stays, marked red, and
+// the box keeps its last date. Setting the text by code sends nothing; a change by the user
+// sends dateEdited with the new text.
+
+#include <QDate>
+#include <QWidget>
+
+class QCalendarWidget;
+class QFrame;
+class QLineEdit;
+class QToolButton;
+
+class TNullableDateEdit : public QWidget {
+    Q_OBJECT
+public:
+    enum class Format { Day, Month };
+
+    explicit TNullableDateEdit(QWidget *parent = nullptr, Format format = Format::Day);
+
+    QString Text() const { return m_text; }
+    // "" or a valid date in the box's format (a day date in month mode keeps its month);
+    // anything else leaves the box empty. Sends nothing.
+    void SetText(const QString &text);
+    QDate Date() const;
+    void SetDate(const QDate &date);
+    Format DateFormat() const { return m_format; }
+    void SetDateFormat(Format format);
+    void SetReadOnly(bool readOnly);
+    bool IsPopupOpen() const;
+
+    // The text of a date in the box's format; "" for an invalid date.
+    static QString FormatDate(const QDate &date, Format format);
+    // The date of a typed text in the box's format; an invalid date when it is none.
+    static QDate ParseDate(const QString &text, Format format);
+
+    QLineEdit *edit() const { return m_edit; }
+
+public Q_SLOTS:
+    void ShowPopup();
+    void HidePopup();
+
+Q_SIGNALS:
+    void dateEdited(const QString &text);
+    void popupOpened();
+    void popupClosed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void userSets(const QString &text);
+    void markInvalid(bool invalid);
+    void editFinished();
+
+    Format m_format;
+    QString m_text;
+    QLineEdit *m_edit = nullptr;
+    QToolButton *m_button = nullptr;
+    QFrame *m_popup = nullptr;
+    QCalendarWidget *m_calendar = nullptr;
+};

@@ -1,0 +1,190 @@
+#include "TwoLineList.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int Padding = 4;
+constexpr int TickSize = 16;
+} // namespace
+
+TTwoLineListItem::TTwoLineListItem(const QString &text, const QString &detail)
+    : QListWidgetItem(text, nullptr, QListWidgetItem::UserType) {
+    SetDetail(detail);
+    setFlags(flags() | Qt::ItemIsUserCheckable);
+    setCheckState(Qt::Unchecked);
+}
+
+QString TTwoLineListItem::Detail() const {
+    return data(DetailRole).toString();
+}
+
+void TTwoLineListItem::SetDetail(const QString &detail) {
+    setData(DetailRole, detail);
+}
+
+QString TTwoLineListItem::ButtonText() const {
+    return data(ButtonTextRole).toString();
+}
+
+void TTwoLineListItem::SetButtonText(const QString &text) {
+    setData(ButtonTextRole, text);
+}
+
+QString TTwoLineListItem::DataValue(const QString &key) const {
+    return data(DataValuesRole).toMap().value(key).toString();
+}
+
+void TTwoLineListItem::SetDataValue(const QString &key, const QString &value) {
+    QVariantMap values = data(DataValuesRole).toMap();
+    values.insert(key, value);
+    setData(DataValuesRole, values);
+}
+
+TTwoLineList::TTwoLineList(QWidget *parent) : QListWidget(parent) {
+    setItemDelegate(new TTwoLineDelegate(this));
+    setUniformItemSizes(true);
+    setMouseTracking(true);
+}
+
+TTwoLineListItem *TTwoLineList::AddRow(const QString &text, const QString &detail) {
+    auto *item = new TTwoLineListItem(text, detail);
+    addItem(item);
+    return item;
+}
+
+TTwoLineListItem *TTwoLineList::Row(int index) const {
+    return dynamic_cast<TTwoLineListItem *>(item(index));
+}
+
+TTwoLineListItem *TTwoLineList::SelectedRow() const {
+    return dynamic_cast<TTwoLineListItem *>(currentItem());
+}
+
+void TTwoLineList::SetEditMode(bool on) {
+    m_editMode = on;
+    viewport()->update();
+}
+
+QList<TTwoLineListItem *> TTwoLineList::CheckedRows() const {
+    QList<TTwoLineListItem *> rows;
+    for (int i = 0; i < count(); ++i)
+        if (Row(i)->IsChecked())
+            rows << Row(i);
+    return rows;
+}
+
+QRect TTwoLineList::ButtonRect(const TTwoLineListItem *item) const {
+    if (!item || item->ButtonText().isEmpty())
+        return {};
+    return TTwoLineDelegate::ButtonRect(visualItemRect(item), item->ButtonText(), fontMetrics());
+}
+
+TTwoLineListItem *TTwoLineList::buttonAt(const QPoint &pos) const {
+    auto *row = dynamic_cast<TTwoLineListItem *>(itemAt(pos));
+    return row && ButtonRect(row).contains(pos) ? row : nullptr;
+}
+
+void TTwoLineList::mousePressEvent(QMouseEvent *event) {
+    m_pressedButton =
+        event->button() == Qt::LeftButton ? buttonAt(event->position().toPoint()) : nullptr;
+    if (m_pressedButton) {
+        event->accept();
+        return;
+    }
+    auto *row = dynamic_cast<TTwoLineListItem *>(itemAt(event->position().toPoint()));
+    if (m_editMode && row &&
+        TTwoLineDelegate::TickRect(visualItemRect(row)).contains(event->position().toPoint())) {
+        row->SetChecked(!row->IsChecked()); // a tick is a choice, not a row click
+        m_pressedTick = true;
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void TTwoLineList::mouseReleaseEvent(QMouseEvent *event) {
+    if (std::exchange(m_pressedTick, false)) {
+        event->accept();
+        return;
+    }
+    if (m_pressedButton) {
+        TTwoLineListItem *pressed = std::exchange(m_pressedButton, nullptr);
+        if (buttonAt(event->position().toPoint()) == pressed)
+            Q_EMIT buttonClicked(pressed);
+        event->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
+}
+
+TTwoLineDelegate::TTwoLineDelegate(TTwoLineList *list) : QStyledItemDelegate(list), m_list(list) {}
+
+QRect TTwoLineDelegate::TickRect(const QRect &row) {
+    return QRect(row.left() + Padding, row.center().y() - TickSize / 2, TickSize, TickSize);
+}
+
+QRect TTwoLineDelegate::ButtonRect(const QRect &row, const QString &text,
+                                   const QFontMetrics &metrics) {
+    const int width = metrics.horizontalAdvance(text) + 4 * Padding;
+    const int height = metrics.height() + 2 * Padding;
+    return QRect(row.right() - Padding - width, row.center().y() - height / 2, width, height);
+}
+
+bool TTwoLineDelegate::editorEvent(QEvent *, QAbstractItemModel *, const QStyleOptionViewItem &,
+                                   const QModelIndex &) {
+    return false; // the list itself takes the ticks, and only in edit mode
+}
+
+QSize TTwoLineDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
+    return QSize(200, 2 * option.fontMetrics.height() + 3 * Padding);
+}
+
+void TTwoLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);
+
+    QRect text = opt.rect.adjusted(Padding, Padding, -Padding, -Padding);
+    if (m_list->EditMode()) {
+        QStyleOptionViewItem tick = opt;
+        tick.rect = TickRect(opt.rect);
+        tick.state = tick.state & ~QStyle::State_HasFocus;
+        tick.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On
+                                                                            : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &tick, painter, opt.widget);
+        text.setLeft(tick.rect.right() + Padding);
+    }
+    const QString buttonText = index.data(TTwoLineListItem::ButtonTextRole).toString();
+    if (!buttonText.isEmpty()) {
+        QStyleOptionButton button;
+        button.rect = ButtonRect(opt.rect, buttonText, opt.fontMetrics);
+        button.text = buttonText;
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        style->drawControl(QStyle::CE_PushButton, &button, painter, opt.widget);
+        text.setRight(button.rect.left() - Padding);
+    }
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QPalette::ColorRole role = selected ? QPalette::HighlightedText : QPalette::Text;
+    painter->save();
+    QFont bold = opt.font;
+    bold.setBold(true);
+    painter->setFont(bold);
+    painter->setPen(opt.palette.color(role));
+    const int line = opt.fontMetrics.height();
+    painter->drawText(QRect(text.left(), text.top(), text.width(), line),
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, text.width()));
+    painter->setFont(opt.font);
+    painter->setPen(selected ? opt.palette.color(role)
+                             : opt.palette.color(QPalette::PlaceholderText));
+    QString detail = index.data(TTwoLineListItem::DetailRole).toString();
+    detail.replace(u'\t', QStringLiteral("  "));
+    painter->drawText(QRect(text.left(), text.top() + line + Padding, text.width(), line),
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      opt.fontMetrics.elidedText(detail, Qt::ElideRight, text.width()));
+    painter->restore();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A list whose rows show a text with a detail line below it, a tick in edit mode and, on the
+// right, a text button of their own; each row carries named data values ("athleteid", ...), a
+// missing one reading as "". A click on the button emits buttonClicked and is no row click.
+
+#include <QListWidget>
+#include <QStyledItemDelegate>
+
+class TTwoLineListItem : public QListWidgetItem {
+public:
+    enum Role { DetailRole = Qt::UserRole + 1, ButtonTextRole, DataValuesRole };
+
+    explicit TTwoLineListItem(const QString &text = {}, const QString &detail = {});
+
+    QString Detail() const;
+    void SetDetail(const QString &detail);
+    QString ButtonText() const;
+    void SetButtonText(const QString &text); // "" shows no button
+    bool IsChecked() const { return checkState() == Qt::Checked; }
+    void SetChecked(bool checked) { setCheckState(checked ? Qt::Checked : Qt::Unchecked); }
+    QString DataValue(const QString &key) const;
+    void SetDataValue(const QString &key, const QString &value);
+};
+
+class TTwoLineList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TTwoLineList(QWidget *parent = nullptr);
+
+    TTwoLineListItem *AddRow(const QString &text, const QString &detail = {});
+    TTwoLineListItem *Row(int index) const;
+    TTwoLineListItem *SelectedRow() const;
+    // Edit mode shows a tick on every row; the ticks are the user's choice of rows.
+    void SetEditMode(bool on);
+    bool EditMode() const { return m_editMode; }
+    QList<TTwoLineListItem *> CheckedRows() const;
+    // Where a row's button is drawn (empty when it has none); tests click there.
+    QRect ButtonRect(const TTwoLineListItem *item) const;
+
+Q_SIGNALS:
+    void buttonClicked(TTwoLineListItem *item);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    TTwoLineListItem *buttonAt(const QPoint &pos) const;
+
+    bool m_editMode = false;
+    TTwoLineListItem *m_pressedButton = nullptr;
+    bool m_pressedTick = false;
+};
+
+// Paints a row: tick, text, detail and button.
+class TTwoLineDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit TTwoLineDelegate(TTwoLineList *list);
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+    static QRect ButtonRect(const QRect &row, const QString &text, const QFontMetrics &metrics);
+    static QRect TickRect(const QRect &row);
+
+private:
+    TTwoLineList *m_list;
+};
