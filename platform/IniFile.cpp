@@ -41,8 +41,9 @@ bool IniFile::load() {
 
 void IniFile::parse(const QByteArray &bytes) {
     m_utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    m_encoding =
-        (bytes.startsWith(kUtf8Bom) || isValidUtf8(bytes)) ? Encoding::Utf8 : Encoding::Gbk;
+    m_encoding = bytes.isEmpty()                                      ? m_newFileEncoding
+                 : (bytes.startsWith(kUtf8Bom) || isValidUtf8(bytes)) ? Encoding::Utf8
+                                                                      : Encoding::Gbk;
     m_crlf = bytes.isEmpty() || bytes.contains("\r\n");
     m_lines.clear();
     qsizetype start = 0;

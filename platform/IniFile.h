@@ -18,8 +18,9 @@
 //
 // Encoding: a file with a UTF-8 byte order mark, or whose bytes are well-formed UTF-8, is UTF-8;
 // any other file is GBK (code page 936, what Chinese Windows writes). Changed values are encoded
-// in the file's encoding; a new file is UTF-8. UTF-16 files (byte order mark FF FE or FE FF) are
-// not read, and setValue() refuses to change them, so they are never damaged.
+// in the file's encoding; a new or empty file is UTF-8 unless setNewFileEncoding() says GBK (for
+// files that a Windows program outside this one reads). UTF-16 files (byte order mark FF FE or FE
+// FF) are not read, and setValue() refuses to change them, so they are never damaged.
 
 #include <QByteArray>
 #include <QList>
@@ -39,6 +40,8 @@ public:
     bool exists() const { return m_exists; }
     QString path() const { return m_path; }
     Encoding encoding() const { return m_encoding; }
+    // The encoding of the file when it is missing or empty; set before load().
+    void setNewFileEncoding(Encoding encoding) { m_newFileEncoding = encoding; }
 
     QString value(const QString &section, const QString &key, const QString &def = {}) const;
     // A decimal integer with optional sign, or hexadecimal with "0x" or "$"; anything else,
@@ -90,6 +93,7 @@ private:
     QList<Line> m_lines;
     QList<Change> m_pending;
     Encoding m_encoding = Encoding::Utf8;
+    Encoding m_newFileEncoding = Encoding::Utf8;
     bool m_crlf = true;
     bool m_exists = false;
     bool m_utf16 = false;

@@ -149,6 +149,19 @@ TEST(IniFile, GbkFileReadsAndKeepsItsEncoding) {
               comment + gbk(QStringLiteral("[Versions]\r\n名称=体育局\r\nA=运动\r\n")));
 }
 
+TEST(IniFile, NewFileTakesTheEncodingAskedFor) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.ini"));
+    writeAll(path, QByteArray()); // created empty, as the private-profile writers find it
+    IniFile ini(path);
+    ini.setNewFileEncoding(IniFile::Encoding::Gbk);
+    ASSERT_TRUE(ini.load());
+    ASSERT_TRUE(
+        ini.setValue(QStringLiteral("Game"), QStringLiteral("GameName"), QStringLiteral("运动会")));
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(readAll(path), gbk(QStringLiteral("[Game]\r\nGameName=运动会\r\n")));
+}
+
 TEST(IniFile, Utf16FileIsLeftAlone) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wide.ini"));

@@ -28,7 +28,7 @@ struct Scope {
     const Placeholders &self;
     TableStore &tables;
     std::map<std::string, std::string> captures;
-    Row last; // the row last inserted or updated by this request's effects
+    Row last;                 // the row last inserted or updated by this request's effects
     const Row *row = nullptr; // the outer row while a nested select runs
 };
 
