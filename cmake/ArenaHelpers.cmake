@@ -1,10 +1,12 @@
 # arena_test(NAME <exe> LABEL <area> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable per area, registered with CTest under its label. Tests run
-# offscreen and with their own HOME, so nothing touches the developer's settings.
+# offscreen, and each test in a fresh temporary home (tests/support/TestHome.h), so nothing
+# touches the developer's settings and nothing one test or run wrote is seen by another.
 function(arena_test)
   cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE arena_options GTest::gtest GTest::gmock ${T_LIBS})
+  target_link_libraries(${T_NAME} PRIVATE arena_options GTest::gtest GTest::gmock ${T_LIBS}
+      arena_testsupport arena_testhome)
   target_compile_definitions(${T_NAME} PRIVATE
       ARENA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
       ARENA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
@@ -15,8 +17,7 @@ function(arena_test)
   set_tests_properties(${T_NAME} PROPERTIES
       LABELS "${T_LABEL}"
       TIMEOUT ${T_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/test-home/${T_NAME};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${T_NAME}/.config;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-home/${T_NAME}/.cache;LANG=C.UTF-8")
-  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home/${T_NAME})
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
 endfunction()
 
 # arena_form_library(<target> <sources...>)

@@ -28,7 +28,8 @@ bool sameName(const QString &a, const QString &b) {
 
 } // namespace
 
-IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+IniFile::IniFile(QString path, Encoding plainEncoding)
+    : m_path(std::move(path)), m_encoding(plainEncoding), m_plainEncoding(plainEncoding) {}
 
 bool IniFile::load() {
     m_pending.clear();
@@ -41,9 +42,12 @@ bool IniFile::load() {
 
 void IniFile::parse(const QByteArray &bytes) {
     m_utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    m_encoding = bytes.isEmpty()                                      ? m_newFileEncoding
-                 : (bytes.startsWith(kUtf8Bom) || isValidUtf8(bytes)) ? Encoding::Utf8
-                                                                      : Encoding::Gbk;
+    if (bytes.startsWith(kUtf8Bom))
+        m_encoding = Encoding::Utf8;
+    else if (isPlainAscii(bytes))
+        m_encoding = m_plainEncoding;
+    else
+        m_encoding = isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Gbk;
     m_crlf = bytes.isEmpty() || bytes.contains("\r\n");
     m_lines.clear();
     qsizetype start = 0;

@@ -18,9 +18,10 @@
 //
 // Encoding: a file with a UTF-8 byte order mark, or whose bytes are well-formed UTF-8, is UTF-8;
 // any other file is GBK (code page 936, what Chinese Windows writes). Changed values are encoded
-// in the file's encoding; a new or empty file is UTF-8 unless setNewFileEncoding() says GBK (for
-// files that a Windows program outside this one reads). UTF-16 files (byte order mark FF FE or FE
-// FF) are not read, and setValue() refuses to change them, so they are never damaged.
+// in the file's encoding; a new file, and one of plain ASCII bytes, takes the encoding given to the
+// constructor (UTF-8 unless said otherwise; GBK for files that Windows-only programs read too).
+// UTF-16 files (byte order mark FF FE or FE FF) are not read, and setValue() refuses to change
+// them, so they are never damaged.
 
 #include <QByteArray>
 #include <QList>
@@ -33,15 +34,13 @@ class IniFile {
 public:
     enum class Encoding { Utf8, Gbk };
 
-    explicit IniFile(QString path);
+    explicit IniFile(QString path, Encoding plainEncoding = Encoding::Utf8);
 
     // Reads the file. False when it is missing or unreadable; the content is then empty.
     bool load();
     bool exists() const { return m_exists; }
     QString path() const { return m_path; }
     Encoding encoding() const { return m_encoding; }
-    // The encoding of the file when it is missing or empty; set before load().
-    void setNewFileEncoding(Encoding encoding) { m_newFileEncoding = encoding; }
 
     QString value(const QString &section, const QString &key, const QString &def = {}) const;
     // A decimal integer with optional sign, or hexadecimal with "0x" or "$"; anything else,
@@ -93,7 +92,7 @@ private:
     QList<Line> m_lines;
     QList<Change> m_pending;
     Encoding m_encoding = Encoding::Utf8;
-    Encoding m_newFileEncoding = Encoding::Utf8;
+    Encoding m_plainEncoding = Encoding::Utf8;
     bool m_crlf = true;
     bool m_exists = false;
     bool m_utf16 = false;

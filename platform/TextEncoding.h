@@ -9,5 +9,7 @@ namespace platform {
 
 // True when the bytes are well-formed UTF-8 (pure ASCII is well-formed).
 bool isValidUtf8(const QByteArray &bytes);
+// True when every byte is below 0x80: such a text reads the same in UTF-8 and in GBK.
+bool isPlainAscii(const QByteArray &bytes);
 
 } // namespace platform

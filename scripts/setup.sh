@@ -8,9 +8,12 @@ packages=(
   g++ cmake ninja-build ccache pkg-config clang-format git
   # libraries
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # camera and sound: Qt Multimedia, and the GStreamer elements its camera road uses (v4l2)
+  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libcurl4-openssl-dev libssl-dev rapidjson-dev
   libzip-dev libfreexl-dev libxlsxwriter-dev
-  # tests and benchmarks
+  # tests and benchmarks; the outside readers the tests check files with (tests/support/Oracles.h):
+  # pdftotext, pdfimages and pdffonts (poppler-utils), zbarimg (zbar-tools), soffice (below)
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   poppler-utils zbar-tools libzbar-dev
   # reports: CJK fonts for PDF and print, office conversions without a GUI

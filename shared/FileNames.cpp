@@ -18,6 +18,13 @@ QString plainFileName(const QString &name) {
     return cleaned;
 }
 
+QString idFileNamePart(const QString &id) {
+    QString out;
+    for (QChar c : id)
+        out += c.isLetterOrNumber() || c == QLatin1Char('_') ? c : QLatin1Char('_');
+    return out.isEmpty() ? QStringLiteral("_") : out;
+}
+
 bool isWebAddress(const QString &address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();

@@ -8,5 +8,9 @@
 // characters that a file name cannot hold. Empty when nothing usable is left.
 QString plainFileName(const QString &name);
 
+// An id from the server as part of a cache file name: letters, digits and "_" only, every other
+// character "_", so that it cannot leave the folder; "_" for an empty id.
+QString idFileNamePart(const QString &id);
+
 // True for absolute http and https addresses with a host: the only web addresses we open.
 bool isWebAddress(const QString &address);

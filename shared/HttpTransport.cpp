@@ -53,9 +53,8 @@ HttpTransport::Result HttpTransport::execute(const QByteArray &url, bool post,
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeoutMs));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_connectTimeoutMs));
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // The loopback never goes through a proxy from the environment.
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransport::onData);
@@ -88,6 +87,15 @@ HttpTransport::Result HttpTransport::execute(const QByteArray &url, bool post,
         return result;
     }
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    if (result.status >= 300 && result.status < 400) {
+        const char *location = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+        result.error = QStringLiteral("Redirect refused: HTTP %1 to %2")
+                           .arg(result.status)
+                           .arg(QString::fromUtf8(location ? location : ""));
+        m_received.clear();
+        return result;
+    }
     result.ok = true;
     result.body = std::move(m_received);
     m_received = QByteArray();

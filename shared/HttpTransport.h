@@ -7,10 +7,12 @@
 
 // One synchronous HTTP exchange at a time over a kept libcurl handle (the connection is reused
 // between requests). The progress hook runs on the calling thread while the transfer waits.
+// Redirects are not followed: a signed request, or one carrying credentials, goes only to the
+// address it was built for, and a redirect answer is a transport failure.
 class HttpTransport {
 public:
     struct Result {
-        bool ok = false; // an HTTP answer arrived (any status)
+        bool ok = false; // an HTTP answer arrived (any status but a redirect)
         long status = 0;
         QByteArray body;
         QString error; // the transport's message when !ok
@@ -22,6 +24,7 @@ public:
     HttpTransport &operator=(const HttpTransport &) = delete;
 
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    int timeoutMs() const { return m_timeoutMs; }
     void setConnectTimeoutMs(int ms) { m_connectTimeoutMs = ms; }
     void setProgressHook(std::function<void()> hook) { m_progress = std::move(hook); }
 

@@ -61,6 +61,10 @@ void TInterfaceFunc::SetTimeout(int milliseconds) {
     Http->setTimeoutMs(milliseconds);
 }
 
+int TInterfaceFunc::GetTimeout() const {
+    return Http->timeoutMs();
+}
+
 void TInterfaceFunc::SetConnectTimeout(int milliseconds) {
     Http->setConnectTimeoutMs(milliseconds);
 }

@@ -100,7 +100,8 @@ public:
     void SetWorkEndCallback(TWorkCallback cb) { WorkEndCallback = std::move(cb); }
     void SetProgressCallback(TRowProgressCallback cb) { ProgressCallback = std::move(cb); }
     void SetEventPump(TEventPumpCallback pump) { EventPump = std::move(pump); }
-    void SetTimeout(int milliseconds);        // whole exchange; 300000 by default
+    void SetTimeout(int milliseconds); // whole exchange; 300000 by default
+    int GetTimeout() const;
     void SetConnectTimeout(int milliseconds); // connection only; 0 = bounded by the time-out
     void SetServer(const QString &host, const QString &port);
     void SetServerForOrg(const QString &orgId, const QString &host, const QString &port);

@@ -56,6 +56,10 @@ TDM::TDM() {
     VersionInfoFile = QDir::current().filePath(QStringLiteral("VersionInfo.ini"));
     CloseReportModuleHook = [this] { CloseReportBinding(); };
     QuitFingerModuleHook = [this] { QuitFingerBinding(); };
+    SumSportScoreHook = [this](const QString &orgId, const QString &gameId,
+                               const QString &sportId) {
+        return SumSportScore(orgId, gameId, sportId);
+    };
 }
 
 TDM::~TDM() {
@@ -76,7 +80,7 @@ void TDM::DataModuleCreate() {
     ReadLoginSettings();
     DisablePdfPrinterUpdateCheck();
     SelectPlatformHost();
-    RefreshFaceApiToken();
+    // The face-service token is fetched when the first comparison needs it.
 }
 
 void TDM::DataModuleDestroy() {

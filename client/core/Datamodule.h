@@ -5,13 +5,15 @@
 // Shape: TDMBase holds the state (every field of the session and the engine); each service
 // group is a class deriving virtually from it, declared in its own header and implemented in
 // its own sources (DmRequests: calls, getters and remote SQL; DmServices; DmSettings; DmFace;
-// DmUploads; DmDrawing; DmImports: the spreadsheet and picture importers; DmReports: the report
-// library; DmFinger: the fingerprint module; DmViews: fillers, list requests, trees and icons).
+// DmUploads; DmDrawing; DmDevices: pictures, logos, card data and sounds; DmImports: the
+// spreadsheet and picture importers; DmReports: the report library; DmFinger: the fingerprint
+// module; DmViews: fillers, list requests, trees and icons).
 // A later subsystem adds its group the same way: header and sources here in client/core, and
 // one more base in the list below. A group whose operations take widgets (fillers of combos
 // and trees, drawing into an image) forward-declares the widget classes in its header; message
 // boxes and dialogs go only through platform::Dialogs.
 
+#include "DmDevices.h"
 #include "DmDrawing.h"
 #include "DmFace.h"
 #include "DmFinger.h"
@@ -31,6 +33,7 @@ class TDM final : public virtual TDMServices,
                   public TDMFace,
                   public TDMUploads,
                   public TDMDrawing,
+                  public TDMDevices,
                   public TDMImports,
                   public TDMReports,
                   public TDMFinger,

@@ -59,8 +59,8 @@ public:
     int ImportAthletePhotoFiles(const QString &file, const QString &orgId, const QString &schoolId,
                                 int athleteKind);
 
-    // The recount of a sport's team totals (organisation, game, sport ids); the program binds
-    // it to the shared views' SumSportScore. Unbound, the recount is skipped with a log note.
+    // The recount of a sport's team totals (organisation, game, sport ids): TDM binds it to
+    // SumSportScore of the shared views; tests put their own. Unbound, the recount is skipped.
     std::function<int(const QString &, const QString &, const QString &)> SumSportScoreHook;
     // The office program that writes marks into .xls workbooks.
     platform::OfficeSettings ImportOfficeSettings;

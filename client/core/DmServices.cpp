@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int ProbeConnectTimeoutMs = 5000;
 const QString ServerTimeFunction = QStringLiteral("APP_Get_FormatDataServerTime");
 const QString ServicePath = QStringLiteral("/datasnap/rest/TResult_ServerMethods1");
 
@@ -103,21 +102,22 @@ QString TDMServices::GetServerTimeText(const QString &format) {
 
 int TDMServices::SelectPlatformHost() {
     PlatformHostIndex = 0;
+    // Start-up must not hang without a network, nor on a host that takes the connection and
+    // never answers: each probe is given up after the short bound on its whole exchange.
+    const int usualTimeout = Func->GetTimeout();
+    Func->SetTimeout(PlatformProbeTimeoutMs);
     for (int index = 0; index < 4; ++index) {
         const QString host = PlatformHosts[size_t(index)].trimmed();
         if (host.isEmpty())
             continue;
-        // Start-up must not hang without a network: a host that cannot be reached is given
-        // up after the short connect time-out.
-        Func->SetConnectTimeout(ProbeConnectTimeoutMs);
         Func->CallApp(ServiceSelector::Result, host, platformPortText(), ServerTimeFunction,
                       QStringLiteral("yyyy-mm-dd"), nullptr, false);
-        Func->SetConnectTimeout(0);
         if (Func->GetLastErrorCode() != InterfaceErrorCodes::Transport) {
             PlatformHostIndex = index;
             break;
         }
     }
+    Func->SetTimeout(usualTimeout);
     return PlatformHostIndex;
 }
 

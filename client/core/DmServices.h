@@ -13,6 +13,9 @@ public:
     QString GetServerDate(QChar separator);
     QString GetServerTimeText(const QString &format);
     int SelectPlatformHost();
+    // Bound of each platform probe's whole exchange: a server that accepts and never answers
+    // holds the start-up for at most this per host. Tests shorten it.
+    static inline int PlatformProbeTimeoutMs = 5000;
     static int GetLocalAddress(QString &ip, QString &hostName);
     void SetParentClientUrl(const QString &host, const QString &port);
     void SetUnitClientUrl(const QString &host, const QString &port);

@@ -55,10 +55,11 @@ const JsonValue *TFaceService::PostTokenRequest(const QString &clientId,
                         QString::fromLatin1(QUrl::toPercentEncoding(clientId)) +
                         QStringLiteral("&client_secret=") +
                         QString::fromLatin1(QUrl::toPercentEncoding(clientSecret));
-    m_http.setConnectTimeoutMs(TokenConnectTimeoutMs);
+    const int usualTimeout = m_http.timeoutMs();
+    m_http.setTimeoutMs(TokenTimeoutMs);
     QString error;
     const bool answered = execute(url, false, {}, error);
-    m_http.setConnectTimeoutMs(0);
+    m_http.setTimeoutMs(usualTimeout);
     if (!answered) {
         m_engine.LastErrorText = error;
         return nullptr;

@@ -24,8 +24,9 @@ public:
     static int CheckFaceAnswer(const JsonValue *answer, QString &errorText);
     static const JsonValue *GetFaceResult(const JsonValue *answer);
 
-    // The token request must not hold the start-up without a network.
-    static constexpr int TokenConnectTimeoutMs = 5000;
+    // Bound of each token try's whole exchange: the start-up must not hang without a network
+    // or on a host that never answers. Tests shorten it.
+    static inline int TokenTimeoutMs = 5000;
 
 private:
     QString baseUrl(const QString &path) const;

@@ -2,6 +2,7 @@
 
 #include "InterfaceBench.h"
 
+#include "Frame_imageprocess.h"
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
 #include "update/ModuleLibrary.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -110,6 +112,14 @@ void TInterfaceBench::BuildInterfacePanel() {
     btnPostInterface =
         named(new QPushButton(QStringLiteral("执行接口调用"), p), "btnPostInterface");
     imgPhotoShow = named(new QLabel(p), "imgPhotoShow");
+    // The capture panel floats over the page, hidden until a picture is to be added.
+    plPhoto = named(new QFrame(this), "plPhoto");
+    static_cast<QFrame *>(plPhoto)->setFrameShape(QFrame::Box);
+    frrmImage1 = named(new TfrrmImage(plPhoto), "frrmImage1");
+    plPhoto->resize(frrmImage1->size());
+    plPhoto->hide();
+    OpenPhotoCapture();
+    frrmImage1->SetFileSavedCallback([this](const QString &text) { PhotoTextReceived(text); });
 
     auto *pair = new QHBoxLayout;
     pair->addWidget(edtJsonTitle);

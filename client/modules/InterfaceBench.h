@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class TfrrmImage;
 
 namespace arena::modules {
 
@@ -104,6 +105,8 @@ public:
     QCheckBox *chkAutoUser = nullptr;
     QLabel *imgPhoto = nullptr;
     QLabel *imgPhotoShow = nullptr;
+    QWidget *plPhoto = nullptr;
+    TfrrmImage *frrmImage1 = nullptr;
 
     QWidget *plTest_DLL = nullptr;
     QLineEdit *edtUserID = nullptr;
@@ -128,6 +131,7 @@ protected:
 private:
     void BuildInterfacePanel();
     void BuildModulePanel();
+    void OpenPhotoCapture();
     void ShowBodyText();
     void ShowVerdict(bool ok, const QString &text);
     void ShowAnswerPhoto(const JsonValue *rows);

@@ -2,9 +2,9 @@
 
 #include "InterfaceBench.h"
 
+#include "Frame_imageprocess.h"
 #include "platform/Dialogs.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -18,27 +18,14 @@ namespace {
 
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kGreen = 0xFF008000;
-constexpr int kPhotoWidth = 160;
-constexpr int kPhotoHeight = 120;
+// The bench's picture: a portrait crop, handed over as Base64 text instead of uploaded.
+constexpr int kPhotoWidth = 120;
+constexpr int kPhotoHeight = 160;
 
 QPixmap pixmapFromBase64(const QString &base64) {
     QImage image;
     image.loadFromData(QByteArray::fromBase64(base64.toLatin1()));
     return QPixmap::fromImage(image);
-}
-
-// The crop the camera frame would save: the middle of the picture at 160 x 120, as JPEG.
-QString photoBase64(const QImage &picture) {
-    const QImage scaled = picture.scaled(kPhotoWidth, kPhotoHeight, Qt::KeepAspectRatioByExpanding,
-                                         Qt::SmoothTransformation);
-    const QImage crop =
-        scaled.copy((scaled.width() - kPhotoWidth) / 2, (scaled.height() - kPhotoHeight) / 2,
-                    kPhotoWidth, kPhotoHeight);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    crop.save(&buffer, "JPG");
-    return QString::fromLatin1(bytes.toBase64());
 }
 
 } // namespace
@@ -106,21 +93,16 @@ void TInterfaceBench::ShowAnswerPhoto(const JsonValue *rows) {
         imgPhotoShow->setPixmap(pixmapFromBase64(photo));
 }
 
-// Without a camera on the bench, the picture comes from a file and is cropped as the camera
-// frame would crop it.
+void TInterfaceBench::OpenPhotoCapture() {
+    frrmImage1->OpenCapture({}, {}, false, kPhotoWidth, kPhotoHeight, imgPhoto, plPhoto);
+    frrmImage1->SetWorkMode(TfrrmImage::CropToCallback);
+}
+
 void TInterfaceBench::btnAddPicClick() {
-    const QString path = platform::Dialogs::instance().openFileName(
-        QStringLiteral("添加图片"), {}, QStringLiteral("图片文件 (*.jpg *.jpeg *.png *.bmp)"));
-    if (path.isEmpty())
-        return;
-    QImage picture;
-    if (!picture.load(path)) {
-        platform::Dialogs::instance().warning(QStringLiteral("无法读取图片文件：") + path);
-        return;
-    }
-    const QString base64 = photoBase64(picture);
-    imgPhoto->setPixmap(pixmapFromBase64(base64));
-    PhotoTextReceived(base64);
+    OpenPhotoCapture();
+    plPhoto->move((width() - plPhoto->width()) / 2, (height() - plPhoto->height()) / 2);
+    plPhoto->raise();
+    plPhoto->show();
 }
 
 } // namespace arena::modules

@@ -4,50 +4,7 @@
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QUrl>
-
 namespace shell {
-
-int DownloadOrgLogoFile(TDM &dm, const QString &orgId, int pictureKind, QString &path) {
-    JsonValue body = JsonValue::object();
-    body.add("orgid", orgId)
-        .add("phototype", QString::number(pictureKind))
-        .add("functype", "7")
-        .add("functitle", "orglogo")
-        .add("returndoc", "1")
-        .add("functionpass", dm.FunctionPass)
-        .add("userid", dm.UserID)
-        .add("mstaffid", dm.StaffID);
-    const JsonValue *answer =
-        dm.CallInterface(QStringLiteral("Interface_Game_Info_Func"), {}, &body);
-    if (!answer)
-        return 0;
-    const QByteArray picture =
-        QByteArray::fromBase64(dm.GetResultText(answer, 0, QStringLiteral("photo")).toLatin1());
-    if (picture.isEmpty())
-        return 0;
-    const QFileInfo target(path);
-    QString fileName = target.fileName();
-    // The extension comes from the server: letters and digits only, so it names no folder.
-    QString extension;
-    for (QChar c : dm.GetResultText(answer, 0, QStringLiteral("addon")))
-        if (c.isLetterOrNumber() && c.unicode() < 128)
-            extension += c;
-    if (!extension.isEmpty())
-        fileName = target.completeBaseName() + '.' + extension;
-    const QString saved = target.dir().filePath(fileName);
-    QFile file(saved);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(picture) != picture.size()) {
-        platform::Dialogs::instance().information(QStringLiteral("保存图片文件失败！"));
-        return 0;
-    }
-    path = saved;
-    return 0;
-}
 
 ServiceCredential serviceCredential() {
     const QString value = DeploymentSettings::instance().value(QStringLiteral("ServiceCredential"));

@@ -1,7 +1,7 @@
 #pragma once
-// Data-module services the shell needs that the data module itself does not carry: the
-// organisation logo download, the session reset before a login, and the service credential of
-// the user self-service requests. They act on the data module through its public methods only.
+// Data-module services the shell needs that the data module itself does not carry: the session
+// reset before a login, and the service credential of the user self-service requests. They act
+// on the data module through its public methods only.
 
 #include "shared/FileNames.h"
 
@@ -10,11 +10,6 @@
 class TDM;
 
 namespace shell {
-
-// Fetches a logo picture of the organisation ("Interface_Game_Info_Func", "orglogo") into the
-// folder of `path`; the extension becomes the answer's "addon" when given. On success `path`
-// holds the saved file's path. A failed save shows a message. Always 0.
-int DownloadOrgLogoFile(TDM &dm, const QString &orgId, int pictureKind, QString &path);
 
 // Puts every field a login fills back to its start value, so that nothing of an earlier user
 // survives the next login. Settings, folders, versions and the engine's keys stay.

@@ -32,12 +32,13 @@
 
 TLoginForm *LoginForm = nullptr;
 
+// The logos of the organisation logged in, or before the login of the one last remembered.
 QString TLoginForm::topLogoPath() const {
-    return m_dm.BaseFolder + "/Tarveloc.png";
+    return TDM::OrgLogoCacheFile(m_dm.OrgID.isEmpty() ? m_dm.LogoOrgID : m_dm.OrgID, 2);
 }
 
 QString TLoginForm::leftLogoPath() const {
-    return m_dm.BaseFolder + "/Tarveloc_Left.png";
+    return TDM::OrgLogoCacheFile(m_dm.OrgID.isEmpty() ? m_dm.LogoOrgID : m_dm.OrgID, 3);
 }
 
 TLoginForm::TLoginForm(TDM &dm, QWidget *parent) : QWidget(parent), m_dm(dm) {
@@ -525,7 +526,7 @@ void TLoginForm::refreshLogos() {
     }
     for (auto [kind, path] : {std::pair{2, topLogoPath()}, std::pair{3, leftLogoPath()}})
         if (!QFile::exists(path))
-            shell::DownloadOrgLogoFile(m_dm, m_dm.OrgID, kind, path);
+            m_dm.DownloadOrgLogoFile(m_dm.OrgID, kind, path);
     if (orgChanged)
         loadLogos();
 }

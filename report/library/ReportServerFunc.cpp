@@ -1,6 +1,7 @@
 #include "ReportServerFunc.h"
 
 #include "shared/CryptoText.h"
+#include "shared/FileNames.h"
 #include "shared/Interface_function.h"
 
 #include <QBuffer>
@@ -92,23 +93,12 @@ std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString 
     return toFrameRows(*parsed);
 }
 
-namespace {
-
-QString safeIdPart(const QString &id) {
-    QString out;
-    for (QChar ch : id)
-        out += ch.isLetterOrNumber() || ch == QLatin1Char('_') ? ch : QLatin1Char('_');
-    return out.isEmpty() ? QStringLiteral("_") : out;
-}
-
-} // namespace
-
 LogoFiles logoCacheFiles(const QString &orgId, const QString &gameId, const QString &sportId) {
     const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
                                .filePath(QStringLiteral("report-logos"));
     QDir().mkpath(folder);
-    const QString stem = safeIdPart(orgId) + QLatin1Char('-') + safeIdPart(gameId) +
-                         QLatin1Char('-') + safeIdPart(sportId);
+    const QString stem = idFileNamePart(orgId) + QLatin1Char('-') + idFileNamePart(gameId) +
+                         QLatin1Char('-') + idFileNamePart(sportId);
     return {QDir(folder).filePath(stem + QStringLiteral("-LeftPic.Jpg")),
             QDir(folder).filePath(stem + QStringLiteral("-RightPic.Jpg"))};
 }

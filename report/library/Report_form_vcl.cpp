@@ -1,19 +1,16 @@
 #include "Report_form_vcl.h"
 
+#include "LibraryFolder.h"
 #include "ReportExportWait.h"
 #include "ReportServerFunc.h"
 
-#include "ReportFileCommands.h"
 #include "Rveframe.h"
 #include "TRVE_FrameOutput.h"
 
-#include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,17 +21,6 @@
 namespace {
 
 QPointer<TReportForm> currentWindow;
-
-// The frame's filter form "text|pattern|text|pattern" has no index for a typed name: the
-// pattern whose suffix the chosen name carries wins, else the first.
-int filterIndexFor(const QString &filter, const QString &fileName) {
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (int i = 1; i < parts.size(); i += 2)
-        if (!suffix.isEmpty() && parts[i].toLower().contains(QLatin1String("*.") + suffix))
-            return i / 2 + 1;
-    return 1;
-}
 
 } // namespace
 
@@ -110,31 +96,9 @@ void TReportForm::buildControls() {
 }
 
 void TReportForm::wireOutput() {
-    using report::output::ReportMessageKind;
+    // Its messages and file prompts go through the dialogs service this library installs.
     Output = new TRVE_FrameOutput(myRVE);
-    Output->messages = [](ReportMessageKind kind, const QString &text) {
-        if (kind == ReportMessageKind::Error)
-            platform::Dialogs::instance().error(text);
-        else
-            platform::Dialogs::instance().information(text);
-    };
-    Output->opener = [](const QString &file) {
-        platform::DesktopOpener::instance().openFile(file);
-    };
-    Output->saveDialog = [](const QString &title, const QString &filter, const QString &folder,
-                            const QString &proposed, int *filterIndex) {
-        const QString name = platform::Dialogs::instance().saveFileName(
-            title, QDir(folder).filePath(proposed),
-            report::output::ReportFileCommands::toQtFilter(filter));
-        *filterIndex = filterIndexFor(filter, name);
-        return name;
-    };
-    Output->openDialog = [](const QString &title, const QString &filter, int *filterIndex) {
-        const QString name = platform::Dialogs::instance().openFileName(
-            title, QString(), report::output::ReportFileCommands::toQtFilter(filter));
-        *filterIndex = filterIndexFor(filter, name);
-        return name;
-    };
+    Output->templateFolder = reportTemplateFolder();
 }
 
 // ---- window ---------------------------------------------------------------------------------

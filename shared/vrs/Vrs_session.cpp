@@ -131,12 +131,12 @@ void TSQLServerFunc::OpenGameSessionByName(const QString &orgId, const QString &
     OrgID = orgId;
     OrgSet = true;
 
-    QString where = orgType == kParentOrgType
-                        ? QStringLiteral("OrgID in (select OrgID from Info_Org where "
-                                         "ParentOrgID=%1 and OrgType=%2)")
-                              .arg(sqlText(orgId))
-                              .arg(kChildOrgType)
-                        : QStringLiteral("OrgID=%1").arg(sqlText(orgId));
+    // The conditions stand on the game query itself: Info_Org is on the platform server, not on
+    // the organisation's server that runs this query.
+    QString where =
+        orgType == kParentOrgType
+            ? QStringLiteral("ParentOrgID=%1 and OrgType=%2").arg(sqlText(orgId)).arg(kChildOrgType)
+            : QStringLiteral("OrgID=%1").arg(sqlText(orgId));
     bool ok = false;
     const int gameNumber = game.toInt(&ok);
     if (ok && gameNumber >= 1)

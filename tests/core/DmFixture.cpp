@@ -1,28 +1,12 @@
 #include "DmFixture.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "LoopbackPorts.h"
 
 namespace coretest {
 
-int bindLoopback(int &port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
-    port = ntohs(address.sin_port);
-    return fd;
-}
-
-int closedPort() {
-    // Bind, read the port the system chose and close again: nobody listens there now.
-    int port = 0;
-    close(bindLoopback(port));
-    return port;
+int refusingPort() {
+    static const arena::test::RefusingPort refusing;
+    return refusing.port();
 }
 
 void setTestDeployment(int platformPort) {
@@ -33,7 +17,7 @@ void setTestDeployment(int platformPort) {
     DeploymentSettings::setOverrideForTests("PlatformHost1", "127.0.0.1");
     DeploymentSettings::setOverrideForTests("PlatformPort", QString::number(platformPort));
     DeploymentSettings::setOverrideForTests(
-        "FaceApiHost", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
+        "FaceApiHost", QStringLiteral("http://127.0.0.1:%1").arg(refusingPort()));
 }
 
 void DmFixture::SetUp() {

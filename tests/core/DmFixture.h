@@ -21,11 +21,9 @@ inline QString qs(const std::string &text) {
     return QString::fromStdString(text);
 }
 
-// A socket bound to a loopback port the system chose; the port goes to `port`.
-int bindLoopback(int &port);
-
-// A loopback port on which nothing listens: connections are refused at once.
-int closedPort();
+// A loopback port held for the whole run on which nothing listens: connections are refused at
+// once, and no other test can take the number meanwhile.
+int refusingPort();
 
 class DmFixture : public ::testing::Test {
 protected:

@@ -54,7 +54,7 @@ const QString LapKeys =
 class ExcelRows : public ::testing::Test {
 protected:
     void SetUp() override {
-        setTestDeployment(closedPort());
+        setTestDeployment(refusingPort());
         engine = std::make_unique<TInterfaceFunc>();
         engine->SetWorkStartCallback([this] { ++starts; });
         engine->SetWorkEndCallback([this] { ++ends; });

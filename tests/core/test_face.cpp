@@ -1,4 +1,5 @@
 #include "DmFixture.h"
+#include "LoopbackPorts.h"
 
 #include <httplib.h>
 
@@ -54,7 +55,7 @@ public:
 class DropFirstServer {
 public:
     DropFirstServer() {
-        fd = bindLoopback(port);
+        fd = arena::test::bindLoopback(port);
         listen(fd, 4);
         thread = std::thread([this] {
             for (int i = 0; i < 2; ++i) {
@@ -121,7 +122,7 @@ TEST_F(Face, TokenSecondTryAfterATransportFailure) {
 }
 
 TEST_F(Face, TokenFailingTwiceIsATransportFailure) {
-    useHost(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
+    useHost(QStringLiteral("http://127.0.0.1:%1").arg(refusingPort()));
     EXPECT_EQ(dm->RefreshFaceApiToken(), "");
     EXPECT_EQ(dm->GetLastErrorCode(), -999);
     EXPECT_FALSE(dm->GetLastErrorText().isEmpty());
@@ -171,7 +172,7 @@ TEST_F(Face, ComparisonCallbacksAndTransportFailure) {
     EXPECT_EQ(workStarts, 1);
     EXPECT_EQ(workEnds, 1);
 
-    useHost(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
+    useHost(QStringLiteral("http://127.0.0.1:%1").arg(refusingPort()));
     EXPECT_EQ(dm->FaceService().PostFaceRequest("match", pair(), true), nullptr);
     EXPECT_EQ(dm->GetLastErrorCode(), -999);
     EXPECT_TRUE(dm->GetLastErrorText().endsWith("【match】"));

@@ -382,12 +382,17 @@ TEST_F(ImporterTest, RecordListStopAtAFailureStillConfirms) {
         rows.append({"一中", "张三", "男", "50米", "25", "市纪录"});
     dialogs.nextAnswer(Yes);
     dialogs.nextAnswer(Yes);
+    org.on("Interface_VRS_Info_Func", "sum_sport_score", fake::Answer::rows("[]"));
     dm->ImportRecordListWorkbook(file("破记录表-1.xlsx", rows), "GO", "G7", "SP3", &progress);
     EXPECT_EQ(sent("APP_Add_VRS_RecordList").size(), 3u);
+    const auto recounts = sent("Interface_VRS_Info_Func"); // the data module's own recount
+    ASSERT_EQ(recounts.size(), 1u);
+    EXPECT_EQ(member(recounts[0], "orgid"), QStringLiteral("GO"));
+    EXPECT_EQ(member(recounts[0], "sportid"), QStringLiteral("SP3"));
     EXPECT_EQ(sent("APP_Confirm_VRS_ResultDoc").size(), 1u);
     EXPECT_EQ(dialogs.messages().last(),
               QStringLiteral("项目不存在\r\r破纪录信息添加失败，是否终止导入进程？"));
-    EXPECT_EQ(progress.last(), QStringLiteral("已完成上传")); // recount unbound: skipped
+    EXPECT_EQ(progress.last(), QStringLiteral("已完成上传"));
 }
 
 TEST_F(ImporterTest, ASecondImportWaitsForTheFirst) {

@@ -94,7 +94,7 @@ TEST_F(Services, ServerDateAndItsLocalFallback) {
     dm->GetServerDate(QChar(20));
     EXPECT_EQ(org.last().suffix.back(), "yyyymmdd");
 
-    dm->ServerPort = QString::number(closedPort());
+    dm->ServerPort = QString::number(refusingPort());
     const QString local = dm->GetServerDate(QChar(0));
     EXPECT_TRUE(QRegularExpression("^\\d{8}$").match(local).hasMatch()) << qPrintable(local);
     EXPECT_EQ(local.left(4).toInt(), QDate::currentDate().year());

@@ -23,7 +23,7 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 class Settings : public ::testing::Test {
 protected:
     void SetUp() override {
-        setTestDeployment(closedPort());
+        setTestDeployment(refusingPort());
         ASSERT_TRUE(folder.isValid());
         previous = QDir::currentPath();
         QDir::setCurrent(folder.path());

@@ -1,7 +1,12 @@
 #include "DmFixture.h"
+#include "FaceService.h"
+#include "LoopbackPorts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <thread>
 
 using namespace coretest;
 
@@ -16,7 +21,7 @@ protected:
 };
 
 TEST_F(Startup, ConstructorDefaults) {
-    setTestDeployment(closedPort());
+    setTestDeployment(refusingPort());
     SetOrgPresetArgument({});
     TDM dm;
     EXPECT_EQ(DM, &dm);
@@ -50,7 +55,7 @@ struct PresetCase {
 };
 
 TEST_F(Startup, OrganisationPreset) {
-    setTestDeployment(closedPort());
+    setTestDeployment(refusingPort());
     const PresetCase cases[] = {
         {"A0012", "A0012", false},
         {"INTERFACETEST", "", true},
@@ -71,7 +76,7 @@ TEST_F(Startup, CreateWithoutANetworkKeepsTheDefaults) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    const int dead = closedPort();
+    const int dead = refusingPort();
     setTestDeployment(dead);
     DeploymentSettings::setOverrideForTests("PlatformHost0", "127.0.0.2");
     DeploymentSettings::setOverrideForTests("PlatformHost1", "127.0.0.3");
@@ -97,6 +102,44 @@ TEST_F(Startup, CreateWithoutANetworkKeepsTheDefaults) {
     EXPECT_EQ(DM, nullptr);
     EXPECT_TRUE(reportClosed);
     EXPECT_TRUE(engineAliveWhenClosed);
+    QDir::setCurrent(previous);
+}
+
+// A platform server that takes every connection and never answers (a hung server, a proxy that
+// swallows requests) holds the start-up only for the probes' bounds: all four hosts are tried and
+// the data module is made with its defaults. The face token, fetched on first use, is bounded
+// the same way: two tries.
+TEST_F(Startup, ASilentServerHoldsTheStartOnlyForTheProbeBounds) {
+    const arena::test::SilentServer silent;
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    setTestDeployment(silent.port());
+    for (const char *host : {"PlatformHost2", "PlatformHost3"})
+        DeploymentSettings::setOverrideForTests(QString::fromLatin1(host), "127.0.0.1");
+    DeploymentSettings::setOverrideForTests("FaceApiHost", QString::fromStdString(silent.url()));
+    SetOrgPresetArgument({});
+    const int probeBound = std::exchange(TDMServices::PlatformProbeTimeoutMs, 200);
+    const int tokenBound = std::exchange(TFaceService::TokenTimeoutMs, 200);
+
+    TDM *dm = CreateDataModule();
+    ASSERT_EQ(DM, dm);
+    EXPECT_EQ(dm->PlatformHostIndex, 0);
+    EXPECT_EQ(dm->GetLastErrorCode(), -999);
+    EXPECT_TRUE(dm->FaceApiToken.isEmpty());
+    EXPECT_EQ(dm->Func->GetTimeout(), 300000) << "later requests keep their usual bound";
+    for (int i = 0; i < 100 && silent.connections() < 4; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(silent.connections(), 4) << "four platform probes";
+
+    EXPECT_TRUE(dm->RefreshFaceApiToken().isEmpty());
+    for (int i = 0; i < 100 && silent.connections() < 6; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(silent.connections(), 6) << "and two token tries";
+
+    DestroyDataModule();
+    TDMServices::PlatformProbeTimeoutMs = probeBound;
+    TFaceService::TokenTimeoutMs = tokenBound;
     QDir::setCurrent(previous);
 }
 

@@ -1,6 +1,6 @@
 // Writes the .xlsx fixtures of the workbook reader tests into the folder given as argument.
-// Run once by hand; its output is committed under tests/data/workbooks/ together with the .xls
-// and LibreOffice-written copies (see tests/data/workbooks/README.md).
+// Run once by hand; its output is committed under tests/data/platform/ together with the .xls
+// and LibreOffice-written copies (see tests/data/platform/README.md).
 
 #include <xlsxwriter.h>
 #include <zip.h>

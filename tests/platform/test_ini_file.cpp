@@ -149,17 +149,32 @@ TEST(IniFile, GbkFileReadsAndKeepsItsEncoding) {
               comment + gbk(QStringLiteral("[Versions]\r\n名称=体育局\r\nA=运动\r\n")));
 }
 
-TEST(IniFile, NewFileTakesTheEncodingAskedFor) {
+TEST(IniFile, PlainEncodingDecidesNewAndAsciiFilesOnly) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("new.ini"));
-    writeAll(path, QByteArray()); // created empty, as the private-profile writers find it
-    IniFile ini(path);
-    ini.setNewFileEncoding(IniFile::Encoding::Gbk);
-    ASSERT_TRUE(ini.load());
-    ASSERT_TRUE(
-        ini.setValue(QStringLiteral("Game"), QStringLiteral("GameName"), QStringLiteral("运动会")));
-    ASSERT_TRUE(ini.save());
-    EXPECT_EQ(readAll(path), gbk(QStringLiteral("[Game]\r\nGameName=运动会\r\n")));
+    const QString value = QStringLiteral("大屏.txt");
+    const struct {
+        const char *name;
+        QByteArray original;
+        IniFile::Encoding plain;
+        QByteArray expected;
+    } cases[] = {
+        {"new.ini", {}, IniFile::Encoding::Gbk, "[S]\r\nK=" + gbk(value) + "\r\n"},
+        {"new8.ini", {}, IniFile::Encoding::Utf8, "[S]\r\nK=" + value.toUtf8() + "\r\n"},
+        {"ascii.ini", "[S]\r\nA=1\r\n", IniFile::Encoding::Gbk,
+         "[S]\r\nA=1\r\nK=" + gbk(value) + "\r\n"},
+        {"utf8.ini", "[S]\r\nA=" + QStringLiteral("中").toUtf8() + "\r\n", IniFile::Encoding::Gbk,
+         "[S]\r\nA=" + QStringLiteral("中").toUtf8() + "\r\nK=" + value.toUtf8() + "\r\n"},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        if (!c.original.isEmpty())
+            writeAll(path, c.original);
+        IniFile ini(path, c.plain);
+        ini.load();
+        ASSERT_TRUE(ini.setValue(QStringLiteral("S"), QStringLiteral("K"), value));
+        ASSERT_TRUE(ini.save());
+        EXPECT_EQ(readAll(path), c.expected) << c.name;
+    }
 }
 
 TEST(IniFile, Utf16FileIsLeftAlone) {

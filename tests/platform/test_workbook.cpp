@@ -12,7 +12,7 @@ using platform::openWorkbook;
 namespace {
 
 QString fixture(const char *name) {
-    return QStringLiteral(ARENA_TEST_DATA "/workbooks/") + QString::fromUtf8(name);
+    return QStringLiteral(ARENA_TEST_DATA "/platform/") + QString::fromUtf8(name);
 }
 
 struct CellCase {

@@ -128,8 +128,8 @@ TEST_P(XlsxMarks, KeepEveryOtherEntryByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, XlsxMarks,
-                         ::testing::Values("imports/athletes.xlsx", "workbooks/cells_lo.xlsx",
-                                           "workbooks/second_active.xlsx"));
+                         ::testing::Values("imports/athletes.xlsx", "platform/cells_lo.xlsx",
+                                           "platform/second_active.xlsx"));
 
 TEST(XlsxMarks, SheetXmlEdits) {
     const struct {

@@ -34,7 +34,7 @@ class XlsOracle : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(XlsOracle, FreeXlReadsTheSameTexts) {
     const QString path =
-        QStringLiteral(ARENA_TEST_DATA "/workbooks/") + QString::fromUtf8(GetParam());
+        QStringLiteral(ARENA_TEST_DATA "/platform/") + QString::fromUtf8(GetParam());
     const auto ours = platform::openWorkbook(path);
     ASSERT_EQ(ours.code, 0) << ours.reason.toStdString();
 

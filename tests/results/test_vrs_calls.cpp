@@ -2,6 +2,9 @@
 // published reports and the opening of their addresses; row helpers.
 #include "VrsTestBed.h"
 
+#include "RecordingOpener.h"
+#include "platform/Dialogs.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -210,28 +213,10 @@ TEST_F(Calls, ReportLibraryServerAccess) {
     EXPECT_TRUE(TSQLServerFunc::DecodeBase64ToStream(QStringLiteral("not base64!")).isEmpty());
 }
 
-#ifdef ARENA_TEST_WORKBOOK_READER
-#include "platform/DesktopOpener.h"
-#include "platform/Dialogs.h"
-
-namespace {
-class RecordingOpener final : public platform::DesktopOpener {
-public:
-    QList<QUrl> launched;
-
-protected:
-    bool launch(const QUrl &target) override {
-        launched << target;
-        return true;
-    }
-};
-} // namespace
-
 TEST(Seams, ByDefaultThePlatformShowsMessagesAndOpensAddresses) {
     VrsTestBed bed;
     platform::ScriptedDialogs dialogs;
-    RecordingOpener opener;
-    platform::DesktopOpener *previous = platform::DesktopOpener::install(&opener);
+    arena::test::RecordingOpener opener;
     const std::unique_ptr<TSQLServerFunc> client = bed.makeClient();
     client->OpenGameSessionById(QStringLiteral("1001"), QStringLiteral("17"), {});
     bed.server().on("Interface_VRS_Arrange_Func", "get_published_report",
@@ -240,10 +225,8 @@ TEST(Seams, ByDefaultThePlatformShowsMessagesAndOpensAddresses) {
     bed.server().on("Interface_VRS_Arrange_Func", "get_published_report",
                     fake::Answer::rows(R"([{"docurl":"ftp://127.0.0.1/r.pdf"}])"));
     client->OpenPublishedReport(1, 5, 0, true);
-    platform::DesktopOpener::install(previous);
     ASSERT_EQ(opener.launched.size(), 1);
     EXPECT_EQ(opener.launched[0].toString(), QStringLiteral("https://127.0.0.1/r.pdf"));
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages()[0].endsWith(QStringLiteral("ftp://127.0.0.1/r.pdf")));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{QStringLiteral("报表地址无效，不能打开：ftp://127.0.0.1/r.pdf")});
 }
-#endif

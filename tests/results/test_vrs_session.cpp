@@ -110,7 +110,38 @@ TEST(SessionByName, BlankSportOpensWithoutSportAndQuotesAreEscaped) {
     EXPECT_TRUE(anyStatementHas(bed, "'O''Neil杯'"));
 }
 
-TEST(SessionByName, OrganisationOfTypeNineSearchesItsChildren) {
+TEST(SessionByName, StatementsForEachOrganisationType) {
+    // The game query carries its own conditions; Info_Org lives on the platform server only.
+    const std::string org = "select OrgID,OrgName,OrgType,APP_Server_Address,APP_Server_Port,"
+                            "Info_Web_Address from Info_Org where OrgID='1001'";
+    const std::string games =
+        "select OrgID,GameID,GameName,LanguageType,ResultStatus,EndDate from Info_Games where ";
+    const std::string sport = "select OrgID,GameID,SportID,SportName,SportEnroll from "
+                              "Info_Game_Sports where OrgID='1001' and GameID=17 and "
+                              "(SportName='游泳' or SportID='游泳')";
+    const struct {
+        int orgType;
+        const char *game;
+        std::string gameCondition;
+    } cases[] = {
+        {0, "春季赛", "OrgID='1001' and GameName='春季赛'"},
+        {8, "17", "OrgID='1001' and (GameName='17' or GameID=17)"},
+        {9, "春季赛", "ParentOrgID='1001' and OrgType=8 and GameName='春季赛'"},
+        {9, "17", "ParentOrgID='1001' and OrgType=8 and (GameName='17' or GameID=17)"},
+    };
+    for (const auto &k : cases) {
+        VrsTestBed bed;
+        bed.world().orgType = k.orgType;
+        bed.client().OpenGameSessionByName(QStringLiteral("1001"), QString::fromUtf8(k.game),
+                                           QStringLiteral("游泳"));
+        EXPECT_TRUE(bed.client().IsGameSessionOpen()) << k.orgType << " " << k.game;
+        EXPECT_EQ(bed.sqlStatements(),
+                  (std::vector<std::string>{org, games + k.gameCondition, sport}))
+            << k.orgType << " " << k.game;
+    }
+}
+
+TEST(SessionByName, OrganisationOfTypeNineTakesTheChildThatHoldsTheGame) {
     VrsTestBed bed;
     bed.world().orgType = 9;
     bed.world().gameOrgId = QStringLiteral("2002");
@@ -118,12 +149,13 @@ TEST(SessionByName, OrganisationOfTypeNineSearchesItsChildren) {
     c.OpenGameSessionByName(QStringLiteral("1001"), QStringLiteral("春季赛"),
                             QStringLiteral("游泳"));
     ASSERT_TRUE(c.IsGameSessionOpen());
-    EXPECT_TRUE(anyStatementHas(bed, "ParentOrgID='1001' and OrgType=8"));
     EXPECT_EQ(c.OrgID, QStringLiteral("2002"));
     EXPECT_EQ(c.GetArrangeWebUrl(),
               QStringLiteral("http://127.0.0.1/web/mainArrange?orgid=2002&gameid=17"));
-    // the sport is still looked up under the organisation given
-    EXPECT_TRUE(anyStatementHas(bed, "from Info_Game_Sports where OrgID='1001'"));
+    // The sport is still looked up under the organisation given.
+    ASSERT_EQ(bed.sqlStatements().size(), 3u);
+    EXPECT_NE(bed.sqlStatements()[2].find("from Info_Game_Sports where OrgID='1001' "),
+              std::string::npos);
 }
 
 TEST(SessionByName, Failures) {

@@ -153,16 +153,11 @@ std::vector<FixtureCase> fixtureCases() {
 class Uploads : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifndef ARENA_TEST_WORKBOOK_READER
-        GTEST_SKIP() << "built without the workbook reader";
-#endif
         bed.openSession();
         bed.answerAll();
         c().SetMessageSink([this](const QString &text) { messages << text; });
     }
-    TSQLServerFunc &c() {
-        return bed.client();
-    }
+    TSQLServerFunc &c() { return bed.client(); }
     VrsTestBed bed;
     QStringList messages;
 };
@@ -228,7 +223,8 @@ TEST_F(Uploads, ReaderFailuresSendNothing) {
     EXPECT_EQ(c().AddResultlistData(fixture("records.xlsx"), 1), -993);
     EXPECT_EQ(c().LastErrorText(), QStringLiteral("缺少必要的信息列！分组|小组|组次|HEAT"));
     EXPECT_EQ(c().AddScheduleDocument(fixture("no_such_file.xlsx")), -996);
-    EXPECT_TRUE(c().LastErrorText().endsWith(QStringLiteral(",打开Excel文件出错!")));
+    EXPECT_EQ(c().LastErrorText(),
+              fixture("no_such_file.xlsx") + QStringLiteral(",打开Excel文件出错!"));
     EXPECT_TRUE(bed.sent().empty());
 }
 

@@ -1,6 +1,7 @@
 // Request-side rules that show before or without an answer: refusals, callbacks, URLs, payloads.
-// Requests go to a closed port on the loopback, so they fail in transport after being built.
+// Requests go to a refusing port on the loopback, so they fail in transport after being built.
 #include "EngineTestSupport.h"
+#include "LoopbackPorts.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -10,7 +11,9 @@
 namespace {
 
 const QString kLoopback = QStringLiteral("127.0.0.1");
-const QString kClosedPort = QStringLiteral("1");
+// Held for the whole run: a port that refuses at once and that no other test can take.
+const arena::test::RefusingPort kRefusing;
+const QString kClosedPort = QString::number(kRefusing.port());
 
 // A body whose JSON text is exactly `length` characters long.
 JsonValue bodyOfLength(int length, const char *extraKey = nullptr,
@@ -167,7 +170,7 @@ TEST_F(LocalRequest, ARequestFromInsideARunningOneIsRefused) {
 TEST_F(LocalRequest, UrlsOfEverySelectorAndTheAppPaths) {
     engine.ClientAddressText = QStringLiteral("127.0.0.5|WIN32");
     engine.UserID = QStringLiteral("user 1");
-    const QString base = QStringLiteral("http://127.0.0.1:1/datasnap/rest/");
+    const QString base = QStringLiteral("http://127.0.0.1:%1/datasnap/rest/").arg(kClosedPort);
     const QString address = QString::fromLatin1(QUrl::toPercentEncoding(engine.GetClientAddress()));
 
     struct Case {

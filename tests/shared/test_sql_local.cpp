@@ -1,5 +1,6 @@
 // The bodies of remote SQL as they leave the engine (read back from the kept payload).
 #include "EngineTestSupport.h"
+#include "LoopbackPorts.h"
 
 #include "shared/SqlText.h"
 
@@ -8,7 +9,9 @@
 namespace {
 
 const QString kLoopback = QStringLiteral("127.0.0.1");
-const QString kClosedPort = QStringLiteral("1");
+// Held for the whole run: a port that refuses at once and that no other test can take.
+const arena::test::RefusingPort kRefusing;
+const QString kClosedPort = QString::number(kRefusing.port());
 
 class RemoteSqlBody : public ::testing::Test {
 protected:

@@ -10,48 +10,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace shelltest {
-
-RefusingPort::RefusingPort() {
-    m_fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    // Bound but never listening: the system refuses every connection, and while the socket is
-    // held no other program can take the port.
-    if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-        getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-        return;
-    m_port = ntohs(address.sin_port);
-}
-
-RefusingPort::~RefusingPort() {
-    if (m_fd >= 0)
-        close(m_fd);
-}
-
-QStringList bodyKeys(const fake::Received &request) {
-    QStringList keys;
-    const auto body = JsonValue::parse(QByteArray::fromStdString(request.json));
-    if (body)
-        for (int i = 0; i < body->size(); ++i)
-            keys << body->keyAt(i);
-    return keys;
-}
-
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server,
-                                       const std::string &function) {
-    std::vector<fake::Received> found;
-    for (const fake::Received &r : server.received())
-        if (r.function == function)
-            found.push_back(r);
-    return found;
-}
 
 void ShellFixture::SetUp() {
     // A fresh home for every test: settings, logos and saved files of an earlier test or run
@@ -74,7 +34,6 @@ void ShellFixture::SetUp() {
     DeploymentSettings::setOverrideForTests(
         "FaceApiHost", QStringLiteral("http://127.0.0.1:%1").arg(refusing.port()));
     dialogs = std::make_unique<platform::ScriptedDialogs>();
-    previousOpener = platform::DesktopOpener::install(&opener);
     // Every show of the login form checks the version: the installed one is the newest here.
     answerVersions("9.0.2022.0522");
     CreateApplicationForms(moduleFolder());
@@ -90,7 +49,6 @@ void ShellFixture::SetUp() {
 void ShellFixture::TearDown() {
     DestroyApplicationForms();
     dialogs.reset();
-    platform::DesktopOpener::install(previousOpener);
     DeploymentSettings::clearOverridesForTests();
     QDir::setCurrent(QDir::tempPath()); // the home goes with the fixture
 }

@@ -4,7 +4,9 @@
 // the login answer names.
 
 #include "FakeServer.h"
-#include "platform/DesktopOpener.h"
+#include "LoopbackPorts.h"
+#include "ReceivedRequests.h"
+#include "RecordingOpener.h"
 #include "platform/Dialogs.h"
 
 #include <QMap>
@@ -22,36 +24,8 @@ inline QString qs(const std::string &text) {
     return QString::fromStdString(text);
 }
 
-// Keys of a request body in the order they were sent.
-QStringList bodyKeys(const fake::Received &request);
-// The requests of one function, in arrival order.
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server, const std::string &function);
-
-// A loopback port that refuses connections for as long as this object lives.
-class RefusingPort {
-public:
-    RefusingPort();
-    ~RefusingPort();
-    RefusingPort(const RefusingPort &) = delete;
-    RefusingPort &operator=(const RefusingPort &) = delete;
-    int port() const { return m_port; }
-
-private:
-    int m_fd = -1;
-    int m_port = 0;
-};
-
-// Notes what would have been opened on the desktop instead of opening it.
-class RecordingOpener : public platform::DesktopOpener {
-public:
-    QList<QUrl> opened;
-
-protected:
-    bool launch(const QUrl &target) override {
-        opened << target;
-        return true;
-    }
-};
+using fake::bodyKeys;
+using fake::requestsOf;
 
 // Every test runs in a fresh home folder (also the current folder), removed afterwards.
 class ShellFixture : public ::testing::Test {
@@ -71,12 +45,11 @@ protected:
 
     QTemporaryDir root;
     QString home;
-    RefusingPort refusing; // the face service's host: nothing answers there
+    arena::test::RefusingPort refusing; // the face service's host: nothing answers there
     fake::FakeServer platform{fake::Keys{SignKeyText, CipherKeyText}};
     fake::FakeServer org{fake::Keys{SignKeyText, CipherKeyText}};
     std::unique_ptr<platform::ScriptedDialogs> dialogs;
-    RecordingOpener opener;
-    platform::DesktopOpener *previousOpener = nullptr;
+    arena::test::RecordingOpener opener;
 };
 
 } // namespace shelltest

@@ -112,13 +112,13 @@ TEST_F(HomePageTest, SmartMessageGoesToTheOrganisationAsTheUser) {
     EXPECT_EQ(FrmHome->PdfText, "第二行\t内容");
     EXPECT_FALSE(FrmHome->btnPrnMsg->isHidden());
     // Only web addresses are opened.
-    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(opener.launched.isEmpty());
 
     answer.extraMembers = {{"Title", "\"通知\""}, {"Url", "\"https://127.0.0.1/notice\""}};
     org.on("APP_Parse_Msg", answer);
     FrmHome->btnSendMsgClick();
-    ASSERT_EQ(opener.opened.size(), 1);
-    EXPECT_EQ(opener.opened[0], QUrl("https://127.0.0.1/notice"));
+    ASSERT_EQ(opener.launched.size(), 1);
+    EXPECT_EQ(opener.launched[0], QUrl("https://127.0.0.1/notice"));
 }
 
 TEST_F(HomePageTest, TheMessageIsSavedAsAPaperByTheReportLibrary) {
@@ -161,8 +161,8 @@ TEST_F(HomePageTest, WebLinkOpensOnlyWebAddresses) {
     loginAs(22, 9, "[{}]");
     DM->WebPage = "javascript:alert(1)";
     FrmHome->lbWebLinkClick();
-    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(opener.launched.isEmpty());
     DM->WebPage = "http://127.0.0.1/web";
     FrmHome->lbWebLinkClick();
-    ASSERT_EQ(opener.opened.size(), 1);
+    ASSERT_EQ(opener.launched.size(), 1);
 }

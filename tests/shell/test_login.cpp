@@ -290,7 +290,7 @@ TEST(OrganisationPreset, CutAtAWholeCharacterWithinNineteenBytes) {
     SetOrgPresetArgument({});
 }
 
-TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheBaseFolder) {
+TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheCacheFolder) {
     QImage logo(8, 8, QImage::Format_RGB32);
     logo.fill(Qt::red);
     QByteArray png;
@@ -308,14 +308,14 @@ TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheBaseFolder) {
                                               "returndoc", "functionpass", "userid", "mstaffid"}));
     EXPECT_EQ(sent[0].member("phototype"), "2");
     EXPECT_EQ(sent[1].member("phototype"), "3");
-    // The extension from the server names no folder; the files hold the served picture.
-    EXPECT_EQ(DM->BaseFolder, home);
-    for (const char *name : {"Tarveloc.png", "Tarveloc_Left.png"}) {
-        QFile saved(QDir(home).filePath(name));
-        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << name;
-        EXPECT_EQ(saved.readAll(), png) << name;
+    // An extension from the server that is no plain extension is not taken; the files hold the
+    // served picture, in the logo cache and nowhere else.
+    for (int kind : {2, 3}) {
+        QFile saved(TDM::OrgLogoCacheFile("ORG1", kind));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << kind;
+        EXPECT_EQ(saved.readAll(), png) << kind;
     }
-    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
+    EXPECT_FALSE(QFile::exists(QDir(DM->BaseFolder).filePath("Tarveloc.png")));
     EXPECT_FALSE(LoginForm->Image1->pixmap().isNull());
     EXPECT_EQ(DM->LogoOrgID, "ORG1");
 

@@ -288,7 +288,7 @@ TEST_F(MainWindowTest, GameQRCodeIsDrawnAndSavedUnderAPlainName) {
     // The symbol carries the text's GBK bytes.
     EXPECT_EQ(ReadQr(saved, true), toGbk(address));
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
-    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(home).filePath("赛事七.PNG"))});
+    EXPECT_EQ(opener.launched, QList<QUrl>{QUrl::fromLocalFile(QDir(home).filePath("赛事七.PNG"))});
     NewMainForm->ClearGameQRCode();
     EXPECT_TRUE(NewMainForm->imgGameQRCode1->pixmap().isNull());
 }

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -55,6 +56,15 @@ void cachePictures(QTextDocument &document) {
 }
 
 } // namespace
+
+int filterIndexFor(const QString &filter, const QString &fileName) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (int i = 1; i < parts.size(); i += 2)
+        if (!suffix.isEmpty() && parts[i].toLower().contains(QLatin1String("*.") + suffix))
+            return i / 2 + 1;
+    return 1;
+}
 
 QString saveDialogTitle() {
     return QStringLiteral("选择保存类别及文件");

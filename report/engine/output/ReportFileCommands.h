@@ -39,6 +39,9 @@ QString openFilter();
 QString excelFilter();
 // The same filters in Qt's form ("text;;text"), index-compatible with the above.
 QString toQtFilter(const QString &filter);
+// The 1-based index of the filter whose pattern matches the chosen file's extension; 1 when
+// none does. The file dialogs give back a name only, so the name decides the file type.
+int filterIndexFor(const QString &filter, const QString &fileName);
 
 QString saveFailedMessage(); // "保存出错!"
 QString openFailedMessage(); // "导入文件出错"

@@ -2,6 +2,7 @@
 
 #include "PreviewRules.h"
 #include "ReportPaginator.h"
+#include "platform/Dialogs.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -32,9 +32,6 @@ TPreview_Form::TPreview_Form(QWidget *owner)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         resize(width(), report::output::previewWindowHeight(screen->geometry().height()));
 
-    showZoomError = [this](const QString &text, const QString &caption) {
-        QMessageBox::critical(this, caption, text);
-    };
     printPages = [](const ReportPaginator &pages, const QString &title) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(title);
@@ -189,9 +186,8 @@ void TPreview_Form::ApplyZoomText() {
         rvppZoomChanged(); // the preview signals custom zooms only when it repaints
         break;
     case ZoomChoice::Invalid:
-        if (showZoomError)
-            showZoomError(QStringLiteral("请输入10到500之间的数字"),
-                          QStringLiteral("训苑通办平台"));
+        platform::Dialogs::instance().error(QStringLiteral("请输入10到500之间的数字"),
+                                            QStringLiteral("训苑通办平台"));
         break;
     }
 }

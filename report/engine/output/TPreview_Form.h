@@ -35,8 +35,7 @@ public:
     void attachPages(const report::output::ReportPaginator *pages);
     const report::output::ReportPaginator *pages() const { return m_pages; }
 
-    // Seams: the zoom message and the print job (tests replace them).
-    std::function<void(const QString &text, const QString &caption)> showZoomError;
+    // The print job (tests replace it); the zoom message goes through platform::Dialogs.
     std::function<void(const report::output::ReportPaginator &, const QString &title)> printPages;
 
     int currentPage() const;

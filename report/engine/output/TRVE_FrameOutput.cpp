@@ -9,40 +9,31 @@
 #include "ReportStyles.h"
 #include "Rveframe.h"
 #include "TPreview_Form.h"
+#include "platform/DesktopOpener.h"
+#include "platform/Dialogs.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
-#include <QUrl>
 
 using namespace report::output;
 
 namespace {
 
-// The frame's filter form "text|pattern|..." as a dialog filter and back to its 1-based index.
-QString runSaveDialog(const QString &title, const QString &filter, const QString &folder,
-                      const QString &proposed, int *filterIndex) {
-    const QString qtFilter = ReportFileCommands::toQtFilter(filter);
-    QString selected;
-    const QString name = QFileDialog::getSaveFileName(
-        nullptr, title, QDir(folder).filePath(proposed), qtFilter, &selected);
-    *filterIndex = int(qtFilter.split(QStringLiteral(";;")).indexOf(selected)) + 1;
-    return name;
+// Every message of the output roads, shown through the one dialogs service.
+void showMessage(ReportMessageKind kind, const QString &text) {
+    if (kind == ReportMessageKind::Error)
+        platform::Dialogs::instance().error(text);
+    else
+        platform::Dialogs::instance().information(text);
 }
 
-QString runOpenDialog(const QString &title, const QString &filter, int *filterIndex) {
-    const QString qtFilter = ReportFileCommands::toQtFilter(filter);
-    QString selected;
-    const QString name = QFileDialog::getOpenFileName(nullptr, title, {}, qtFilter, &selected);
-    *filterIndex = int(qtFilter.split(QStringLiteral(";;")).indexOf(selected)) + 1;
-    return name;
+void openProduced(const QString &file) {
+    platform::DesktopOpener::instance().openFile(file);
 }
 
 } // namespace
@@ -50,16 +41,6 @@ QString runOpenDialog(const QString &title, const QString &filter, int *filterIn
 TRVE_FrameOutput::TRVE_FrameOutput(TRVE_Frame *frame)
     : QObject(frame), m_frame(frame),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    messages = [](ReportMessageKind kind, const QString &text) {
-        if (kind == ReportMessageKind::Error)
-            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text,
-                                  QMessageBox::Yes);
-        else
-            QMessageBox::information(nullptr, QApplication::applicationDisplayName(), text);
-    };
-    opener = [](const QString &file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
-    saveDialog = runSaveDialog;
-    openDialog = runOpenDialog;
     setupDialog = ReportPrintService::defaultSetupDialog();
     connect(frame, &TRVE_Frame::outputRequested, this, &TRVE_FrameOutput::outputRequested);
     connect(frame->btnOpen, &QToolButton::clicked, this, &TRVE_FrameOutput::btnOpenClick);
@@ -90,7 +71,7 @@ void TRVE_FrameOutput::outputRequested(const QString &action, bool details) {
     else if (action == QLatin1String("copy"))
         btnCopyClick();
     else if (action == QLatin1String("copied"))
-        tell(ReportMessageKind::Plain, QStringLiteral("所有内容已复制到剪辑版！"));
+        showMessage(ReportMessageKind::Plain, QStringLiteral("所有内容已复制到剪辑版！"));
     else if (const auto it = handlers.constFind(action); it != handlers.constEnd())
         (this->*it.value())(details);
 }
@@ -114,7 +95,7 @@ ReportPageSettings TRVE_FrameOutput::pageSettings(bool details) const {
 }
 
 OfficeContext TRVE_FrameOutput::officeContext() const {
-    return {office, messages, opener, templateFolder};
+    return {office, showMessage, openProduced, templateFolder};
 }
 
 WordExportSource TRVE_FrameOutput::wordSource(bool details) const {
@@ -167,9 +148,20 @@ void TRVE_FrameOutput::endRoad() {
                                                 : m_frame->ExportFileName());
 }
 
-void TRVE_FrameOutput::tell(ReportMessageKind kind, const QString &text) const {
-    if (messages)
-        messages(kind, text);
+QString TRVE_FrameOutput::askSaveName(const QString &filter, const QString &folder,
+                                      const QString &proposed, int *filterIndex) const {
+    const QString name = platform::Dialogs::instance().saveFileName(
+        ReportFileCommands::saveDialogTitle(), QDir(folder).filePath(proposed),
+        ReportFileCommands::toQtFilter(filter));
+    *filterIndex = ReportFileCommands::filterIndexFor(filter, name);
+    return name;
+}
+
+QString TRVE_FrameOutput::askOpenName(const QString &filter, int *filterIndex) const {
+    const QString name = platform::Dialogs::instance().openFileName(
+        ReportFileCommands::openDialogTitle(), QString(), ReportFileCommands::toQtFilter(filter));
+    *filterIndex = ReportFileCommands::filterIndexFor(filter, name);
+    return name;
 }
 
 void TRVE_FrameOutput::ExportPdfOf(int selector) {
@@ -184,7 +176,7 @@ void TRVE_FrameOutput::ExportPdfOf(int selector) {
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PdfExporter::exportWithDocEngine(*document(details), pageSettings(details), title,
-                                     {m_frame->ReportFolder(), messages}, m_status);
+                                     {m_frame->ReportFolder(), showMessage}, m_status);
     QApplication::restoreOverrideCursor();
     if (title != m_frame->PrnTitle())
         m_frame->SetPrnTitle(title); // the GUID name of an untitled export stays its title
@@ -222,8 +214,7 @@ void TRVE_FrameOutput::SaveToExcel() {
 void TRVE_FrameOutput::SaveToExcelDir(const QString &folder) {
     int index = 0;
     const QString name =
-        saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::excelFilter(), folder,
-                   m_frame->PrnTitle(), &index);
+        askSaveName(ReportFileCommands::excelFilter(), folder, m_frame->PrnTitle(), &index);
     if (name.isEmpty())
         return;
     beginRoad();
@@ -236,8 +227,7 @@ void TRVE_FrameOutput::SaveToExcelDir(const QString &folder) {
 
 void TRVE_FrameOutput::btnOpenClick() {
     int index = 0;
-    const QString name =
-        openDialog(ReportFileCommands::openDialogTitle(), ReportFileCommands::openFilter(), &index);
+    const QString name = askOpenName(ReportFileCommands::openFilter(), &index);
     if (name.isEmpty())
         return;
     // The file goes into a document of its own, which replaces the shown one only when it loaded.
@@ -250,7 +240,7 @@ void TRVE_FrameOutput::btnOpenClick() {
     QApplication::restoreOverrideCursor();
     if (!loaded) {
         if (index < 1 || index > 2)
-            tell(ReportMessageKind::Plain, ReportFileCommands::openFailedMessage());
+            showMessage(ReportMessageKind::Plain, ReportFileCommands::openFailedMessage());
         delete scratch;
         return;
     }
@@ -269,9 +259,8 @@ void TRVE_FrameOutput::btnOpenClick() {
 
 void TRVE_FrameOutput::btnSaveAsClick() {
     int index = 0;
-    const QString name =
-        saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::saveFilter(),
-                   m_frame->ReportFolder(), m_frame->PrnTitle(), &index);
+    const QString name = askSaveName(ReportFileCommands::saveFilter(), m_frame->ReportFolder(),
+                                     m_frame->PrnTitle(), &index);
     if (name.isEmpty() || index < 1 || index > 5)
         return;
     beginRoad();
@@ -284,15 +273,14 @@ void TRVE_FrameOutput::btnSaveAsClick() {
 void TRVE_FrameOutput::btnCopyClick() {
     m_frame->rve->selectAll();
     m_frame->rve->copy();
-    tell(ReportMessageKind::Plain, QStringLiteral("所有内容已复制到剪辑版！"));
+    showMessage(ReportMessageKind::Plain, QStringLiteral("所有内容已复制到剪辑版！"));
 }
 
 void TRVE_FrameOutput::btnCopyToWordClick(bool details) {
     int index = 0;
     const QString proposed = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
-    const QString name =
-        saveDialog(ReportFileCommands::saveDialogTitle(), QStringLiteral("Word文档 (*.Doc)|*.Doc|"),
-                   m_frame->ReportFolder(), proposed, &index);
+    const QString name = askSaveName(QStringLiteral("Word文档 (*.Doc)|*.Doc|"),
+                                     m_frame->ReportFolder(), proposed, &index);
     if (name.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -332,8 +320,8 @@ void TRVE_FrameOutput::btnPrnClick(bool details) {
 
 void TRVE_FrameOutput::btnToPDFClick(bool details) {
     ExportPdfOf(details ? 1 : 0);
-    if (m_frame->ExportState() == ExportDone && opener)
-        opener(m_frame->ExportFileName());
+    if (m_frame->ExportState() == ExportDone)
+        openProduced(m_frame->ExportFileName());
 }
 
 void TRVE_FrameOutput::btnToExcelClick(bool details) {
@@ -344,13 +332,12 @@ void TRVE_FrameOutput::btnToExcelClick(bool details) {
         return;
     }
     if (!m_frame->DetTableBuilt()) {
-        tell(ReportMessageKind::Plain, QStringLiteral("该表不支持保存为EXCEL格式!"));
+        showMessage(ReportMessageKind::Plain, QStringLiteral("该表不支持保存为EXCEL格式!"));
         return;
     }
     int index = 0;
-    const QString name =
-        saveDialog(ReportFileCommands::saveDialogTitle(), ReportFileCommands::excelFilter(),
-                   m_frame->ReportFolder(), m_frame->DetailsTitle(), &index);
+    const QString name = askSaveName(ReportFileCommands::excelFilter(), m_frame->ReportFolder(),
+                                     m_frame->DetailsTitle(), &index);
     if (name.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -2,7 +2,8 @@
 // Connects the report frame's output buttons and programmatic exports to the output side:
 // print and preview, PDF, the Word and Excel roads, save-as and open; and its editing controls
 // to the editing tools. The frame's own files stay
-// untouched; this object listens to its `outputRequested` signal and reads its state.
+// untouched; this object listens to its `outputRequested` signal and reads its state. Messages
+// and file prompts go through platform::Dialogs, produced files to platform::DesktopOpener.
 
 #include "OfficeExports.h"
 #include "ReportFileCommands.h"
@@ -12,7 +13,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -27,15 +27,7 @@ public:
     explicit TRVE_FrameOutput(TRVE_Frame *frame);
     ~TRVE_FrameOutput() override;
 
-    // Seams for everything modal or outside; the defaults use Qt's dialogs and the desktop.
-    report::output::ReportMessageSink messages;
-    report::output::ReportFileOpener opener;
-    // Returns the chosen file ("" on cancel) and the 1-based index of the chosen filter.
-    std::function<QString(const QString &title, const QString &filter, const QString &folder,
-                          const QString &proposed, int *filterIndex)>
-        saveDialog;
-    std::function<QString(const QString &title, const QString &filter, int *filterIndex)>
-        openDialog;
+    // The printer set-up and the modal preview; tests answer them instead.
     report::output::ReportPrintService::SetupDialog setupDialog;
     report::output::ReportPrintService::ShowModal showPreview;
     report::output::OfficeSettings office;
@@ -74,7 +66,10 @@ private:
     void combineBulletinIntoDetails();
     void beginRoad();
     void endRoad();
-    void tell(report::output::ReportMessageKind kind, const QString &text) const;
+    // The chosen file ("" on cancel) and the 1-based index of its type in `filter`.
+    QString askSaveName(const QString &filter, const QString &folder, const QString &proposed,
+                        int *filterIndex) const;
+    QString askOpenName(const QString &filter, int *filterIndex) const;
 
     QPointer<TRVE_Frame> m_frame;
     report::output::ReportExportStatus m_status;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -48,6 +49,12 @@ std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows) {
                                                                  cellFormat);
     }
     return doc;
+}
+
+bool isLowerCaseGuidName(const QString &name) {
+    static const QRegularExpression guid(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    return guid.match(name).hasMatch();
 }
 
 QString runTool(const QString &program, const QStringList &args, int timeoutMs) {

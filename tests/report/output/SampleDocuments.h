@@ -14,6 +14,9 @@ namespace report::output::testing {
 // A titled table of `rows` data rows ("选手N", "单位N", N); the first two header cells merged.
 std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows);
 
+// True for the name an untitled export gets: a GUID in lower case, 8-4-4-4-12 hex digits.
+bool isLowerCaseGuidName(const QString &name);
+
 // Captured text of a program run, for the read-back tools; empty when it failed.
 QString runTool(const QString &program, const QStringList &args, int timeoutMs = 60000);
 

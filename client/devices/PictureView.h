@@ -1,0 +1,55 @@
+#pragma once
+// The two controls of the camera frame's picture area: the working picture, shown fitted into
+// its rectangle with its proportions kept and centred, and the crop frame that the user drags
+// and sizes with the mouse.
+
+#include <QImage>
+#include <QWidget>
+
+class TPictureView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPictureView(QWidget *parent = nullptr);
+
+    const QImage &picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+    void clearPicture() { setPicture({}); }
+
+Q_SIGNALS:
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QImage m_picture;
+};
+
+class TSelectionFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSelectionFrame(QWidget *parent = nullptr);
+    void setFrameColour(QColor colour);
+
+Q_SIGNALS:
+    // The user moved or sized the frame.
+    void changed();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool onGrip(QPoint position) const;
+
+    QColor m_colour;
+    QPoint m_pressed;
+    QRect m_startGeometry;
+    bool m_sizing = false;
+    bool m_dragging = false;
+};

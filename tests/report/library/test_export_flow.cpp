@@ -1,0 +1,200 @@
+// One-call and document exports: callback order, the bounded wait, cancellation, nesting, a
+// window closed while waiting, and the file hand-over.
+#include "DocsmithTestSupport.h"
+#include "ReportLibrary.h"
+#include "Report_form_vcl.h"
+#include "Rveframe.h"
+
+#include "Oracles.h"
+#include "RecordingOpener.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using docsmithtest::calls;
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class ReportExportFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        calls().clear();
+        lib().closeForm();
+        lib().workStart = docsmithtest::onWorkStart;
+        lib().workEnd = docsmithtest::onWorkEnd;
+        lib().exportEnd = docsmithtest::onExportEnd;
+    }
+    void TearDown() override {
+        lib().workStart = lib().workEnd = nullptr;
+        lib().exportEnd = nullptr;
+        lib().closeForm();
+    }
+    static ReportLibrary &lib() { return ReportLibrary::instance(); }
+
+    static void buildTable(TReportForm &w) {
+        QJsonArray rows;
+        rows.append(QJsonObject{{"name", "张三"}, {"score", "9.50"}});
+        rows.append(QJsonObject{{"name", "李四"}, {"score", "8.25"}});
+        w.StandardTableFromRows(&rows, "name;score", "姓名;成绩", "80;60", "", "成绩表", "", "", 0,
+                                0, 30);
+    }
+    static void exportPdf(TReportForm &w) { w.ExportPdf(); }
+    static void stuckRoad(TReportForm &w) { w.myRVE->SetExportState(2); }
+    static void cancelledRoad(TReportForm &w) { w.myRVE->SetExportState(10); }
+
+    docsmithtest::CountingWaitClock clock;
+    arena::test::RecordingOpener opener;
+};
+
+TEST_F(ReportExportFlowTest, FinishedExportGoesToTheCallbackBetweenStartAndEnd) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    lib().oneCallExport(true, buildTable, exportPdf);
+    ASSERT_EQ(calls().size(), 3u);
+    EXPECT_EQ(calls()[0], "start");
+    EXPECT_EQ(calls()[2], "end");
+    const QString file = QString::fromStdString(calls()[1].substr(7));
+    EXPECT_EQ(calls()[1].substr(0, 7), "export:");
+    EXPECT_TRUE(QFileInfo(file).isAbsolute());
+    EXPECT_TRUE(file.endsWith(QStringLiteral("成绩表.pdf"))) << file.toStdString();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("张三")) && text.contains(QStringLiteral("8.25")))
+        << text.toStdString();
+    EXPECT_TRUE(opener.launched.isEmpty())
+        << "a host with an export-end callback opens the file itself";
+    EXPECT_EQ(clock.slept, 0) << "a finished road is not waited for";
+    EXPECT_FALSE(lib().window()->isVisible()) << "the one-call export does not show the window";
+}
+
+TEST_F(ReportExportFlowTest, WithoutCallbackTheProducedFileIsOpened) {
+    lib().exportEnd = nullptr;
+    lib().oneCallExport(false, buildTable, exportPdf);
+    ASSERT_EQ(opener.launched.size(), 1);
+    EXPECT_TRUE(opener.files()[0].endsWith(QStringLiteral(".pdf")));
+}
+
+TEST_F(ReportExportFlowTest, WorkStartNeedsBothCallbacks) {
+    lib().workStart = docsmithtest::onWorkStart;
+    lib().workEnd = nullptr;
+    lib().exportEnd = nullptr;
+    lib().oneCallExport(true, buildTable, exportPdf);
+    EXPECT_TRUE(calls().empty());
+
+    lib().workStart = nullptr;
+    lib().workEnd = docsmithtest::onWorkEnd;
+    lib().oneCallExport(true, buildTable, exportPdf);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"end"}));
+}
+
+TEST_F(ReportExportFlowTest, StuckRoadDeliversAnEmptyNameAfterTheBound) {
+    lib().oneCallExport(true, buildTable, stuckRoad);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"start", "export:", "end"}));
+    EXPECT_EQ(clock.slept, (ReportExport::kMaxPolls + 1) * ReportExport::kPollMs);
+
+    calls().clear();
+    lib().exportEnd = nullptr;
+    lib().oneCallExport(true, buildTable, stuckRoad);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
+    EXPECT_TRUE(opener.launched.isEmpty()) << "an empty name opens nothing";
+}
+
+TEST_F(ReportExportFlowTest, CancelledExportDeliversNothing) {
+    lib().oneCallExport(true, buildTable, cancelledRoad);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
+    EXPECT_TRUE(opener.launched.isEmpty());
+}
+
+TEST_F(ReportExportFlowTest, FailingStepStillEndsTheWorkOnce) {
+    lib().oneCallExport(true, buildTable,
+                        [](TReportForm &) { throw std::runtime_error("road broke"); });
+    EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
+}
+
+TEST_F(ReportExportFlowTest, ExportAskedForWhileWaitingEndsAtOnce) {
+    clock.onPump = [] {
+        static bool nested = false;
+        if (std::exchange(nested, true))
+            return;
+        ReportLibrary::instance().oneCallExport(true, buildTable, exportPdf);
+        ReportLibrary::instance().window()->myRVE->SetExportState(9,
+                                                                  QStringLiteral("/tmp/outer.pdf"));
+    };
+    lib().oneCallExport(true, buildTable, stuckRoad);
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"start", "start", "end", "export:/tmp/outer.pdf", "end"}));
+}
+
+TEST_F(ReportExportFlowTest, WindowClosedMeanwhileCancelsTheExport) {
+    clock.onPump = [] { ReportLibrary::instance().closeForm(); };
+    lib().oneCallExport(true, buildTable, stuckRoad);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
+    EXPECT_EQ(lib().window(), nullptr);
+
+    calls().clear();
+    bool roadStarted = false;
+    lib().oneCallExport(
+        true, [](TReportForm &) { ReportLibrary::instance().closeForm(); },
+        [&](TReportForm &) { roadStarted = true; });
+    EXPECT_FALSE(roadStarted) << "no export road runs on a closed window";
+    EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end"}));
+    EXPECT_TRUE(opener.launched.isEmpty());
+}
+
+TEST_F(ReportExportFlowTest, DocumentExportOpensThroughTheShellAndHides) {
+    lib().showForm();
+    buildTable(*lib().window());
+    lib().documentExport(exportPdf);
+    EXPECT_TRUE(calls().empty()) << "document exports call no callback";
+    ASSERT_EQ(opener.launched.size(), 1);
+    EXPECT_FALSE(lib().window()->isVisible());
+}
+
+TEST_F(ReportExportFlowTest, DocumentExportsNeedAWindow) {
+    lib().documentExport(exportPdf);
+    lib().pdfExportTo(QStringLiteral("/tmp/never.pdf"));
+    EXPECT_EQ(lib().window(), nullptr);
+    EXPECT_TRUE(opener.launched.isEmpty());
+}
+
+TEST_F(ReportExportFlowTest, PdfToFileReplacesAnExistingTarget) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out.pdf"));
+    writeFile(target, "old");
+
+    lib().createForm();
+    buildTable(*lib().window());
+    lib().pdfExportTo(target);
+    QFile replaced(target);
+    ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(replaced.read(5).startsWith("%PDF-"));
+    EXPECT_EQ(opener.files(), QStringList{target});
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral(".docsmith-old")));
+}
+
+TEST(ReportFileReplace, KeepsTheTargetWhenTheMoveFails) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("t.pdf"));
+    writeFile(target, "keep");
+    QString error;
+    EXPECT_FALSE(replaceFileWith(dir.filePath(QStringLiteral("missing.pdf")), target, &error));
+    EXPECT_FALSE(error.isEmpty());
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// Drives libDocsmith.so from the plain-C host program (docsmith_host), one scenario per run, with
+// the fake server behind the library and the produced files read back with pdftotext.
+#include "DocsmithTestSupport.h"
+#include "Oracles.h"
+
+#include "FakeServer.h"
+#include "platform/OfficeConverter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    QStringList lines; // what the host printed: callbacks, then "done <n>"
+    QString errors;
+};
+
+class DocsmithHostTest : public ::testing::Test {
+protected:
+    DocsmithHostTest() : server(fake::Keys{docsmithtest::kSignKey, docsmithtest::kCipherKey}) {
+        const std::string port = std::to_string(server.port());
+        server.on("APP_Open_Sql", [port](const fake::Received &r) {
+            // The organisation look-up on the platform server names the organisation's server.
+            if (r.member("titles").find("app_server_address") != std::string::npos)
+                return fake::Answer::rows(
+                    R"([{"OrgID":"1001","APP_Server_Address":"127.0.0.1","APP_Server_Port":")" +
+                    port + R"(","OrgName":"测试机构","OrgSystemName":"x"}])");
+            return fake::Answer::rows(
+                R"([{"name":"周七","score":"12.75"},{"name":"吴八","score":"13.5"}])");
+        });
+        writeDeployment();
+        // Opening a file goes through the desktop's opener; here it only leaves a note.
+        const QString opener = work.filePath(QStringLiteral("bin/xdg-open"));
+        QDir().mkpath(work.filePath(QStringLiteral("bin")));
+        QFile script(opener);
+        script.open(QIODevice::WriteOnly);
+        script.write(
+            QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(work.filePath("opened.txt")).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void writeDeployment() {
+        QFile ini(work.filePath(QStringLiteral("deployment.ini")));
+        ini.open(QIODevice::WriteOnly);
+        ini.write(QString("[Deployment]\nSignKey=%1\nCipherKey=%2\nPlatformHost0=127.0.0."
+                          "1\nPlatformPort=%3\n")
+                      .arg(docsmithtest::kSignKey, docsmithtest::kCipherKey)
+                      .arg(server.port())
+                      .toUtf8());
+    }
+
+    HostRun run(const QString &scenario,
+                const QString &hostProgram = QStringLiteral(ARENA_BIN_DIR "/docsmith_host")) {
+        QProcess host;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ARENADESK_DEPLOYMENT"),
+                   work.filePath(QStringLiteral("deployment.ini")));
+        env.insert(QStringLiteral("PATH"),
+                   work.filePath(QStringLiteral("bin")) + ':' + env.value("PATH"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        host.setProcessEnvironment(env);
+        host.start(hostProgram, {QStringLiteral(ARENA_BIN_DIR "/libDocsmith.so"), scenario,
+                                 work.path(), QString::number(server.port())});
+        HostRun result;
+        if (!host.waitForFinished(150000)) {
+            host.kill();
+            host.waitForFinished();
+        }
+        result.exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
+        result.lines =
+            QString::fromUtf8(host.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        result.errors = QString::fromUtf8(host.readAllStandardError());
+        return result;
+    }
+
+    static QString pdfText(const QString &file) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        pdftotext.waitForFinished(30000);
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+
+    // A workbook read back through LibreOffice as comma-separated text.
+    QString workbookText(const QString &file) {
+        const QString csv = work.filePath(QStringLiteral("readback.csv"));
+        platform::OfficeConverter converter;
+        if (converter.convert(file, csv,
+                              QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76")) !=
+            platform::OfficeResult::Converted)
+            return QStringLiteral("<read back failed: %1>").arg(converter.lastError());
+        QFile text(csv);
+        return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
+    }
+
+    // The one-call Excel export as a host sees it: work start, the workbook, work end.
+    void expectWorkbookCallback(const HostRun &r) {
+        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.lines[0], QStringLiteral("start"));
+        EXPECT_EQ(r.lines[2], QStringLiteral("end"));
+        const QString file = r.lines[1].mid(7);
+        EXPECT_TRUE(file.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
+            << file.toStdString();
+        const QString cells = workbookText(file);
+        for (const char16_t *cell : {u"成绩表", u"姓名", u"张三", u"9.5", u"李四", u"8.25"})
+            EXPECT_TRUE(cells.contains(QString::fromUtf16(cell))) << cells.toStdString();
+    }
+
+    void SetUp() override { ARENA_REQUIRE_ORACLE("pdftotext"); }
+
+    fake::FakeServer server;
+    QTemporaryDir work;
+};
+
+TEST_F(DocsmithHostTest, ExportsAreBoundByNameAndTheWindowLivesAndDies) {
+    const HostRun r = run(QStringLiteral("window"));
+    EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_EQ(r.lines, QStringList{"done 0"}) << "window exports call no callback";
+    EXPECT_FALSE(r.errors.contains(QStringLiteral("secret"))) << "passwords are never logged";
+}
+
+TEST_F(DocsmithHostTest, PiecewiseTableBecomesAReadablePdf) {
+    const HostRun r = run(QStringLiteral("piecewise"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    const QString target = work.filePath(QStringLiteral("piecewise.pdf"));
+    const QString text = pdfText(target);
+    EXPECT_TRUE(text.contains(QStringLiteral("第一届全市运动会"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("王五")));
+    EXPECT_TRUE(text.contains(QStringLiteral("11.25")));
+    EXPECT_FALSE(text.contains(QStringLiteral("not json")));
+    // ReportSaveToPDF left its own copy in the report folder under the print title.
+    const QString folderCopy =
+        QDir::home().filePath(QStringLiteral("Documents/myReport/分段成绩单.pdf"));
+    EXPECT_TRUE(pdfText(folderCopy).contains(QStringLiteral("赵六"))) << folderCopy.toStdString();
+}
+
+TEST_F(DocsmithHostTest, StandardTablePdfCallsBackInOrder) {
+    const HostRun r = run(QStringLiteral("tablepdf"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+    EXPECT_EQ(r.lines[0], QStringLiteral("start"));
+    ASSERT_TRUE(r.lines[1].startsWith(QStringLiteral("export:/")));
+    EXPECT_EQ(r.lines[2], QStringLiteral("end"));
+    const QString file = r.lines[1].mid(7);
+    EXPECT_TRUE(file.endsWith(QStringLiteral(".pdf")));
+    const QString text = pdfText(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("张三"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("9.50"))) << "numbers keep their digits";
+    EXPECT_TRUE(text.contains(QStringLiteral("8.25")));
+    EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("opened.txt"))))
+        << "the host's callback had the file";
+}
+
+TEST_F(DocsmithHostTest, TextPaperIsNamedByItsFileSafeTitle) {
+    const HostRun r = run(QStringLiteral("paper"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+    EXPECT_EQ(r.lines[0], QStringLiteral("start"));
+    EXPECT_TRUE(r.lines[1].endsWith(QStringLiteral("/2024__省队_名单.pdf")))
+        << r.lines[1].toStdString();
+    EXPECT_EQ(r.lines[2], QStringLiteral("end"));
+    const QString text = pdfText(r.lines[1].mid(7));
+    EXPECT_TRUE(text.contains(QStringLiteral("无法生成报表"))) << text.toStdString();
+}
+
+TEST_F(DocsmithHostTest, StandardTableExcelCallsBackWithAWorkbook) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    expectWorkbookCallback(run(QStringLiteral("tableexcel")));
+}
+
+TEST_F(DocsmithHostTest, AHostInAnotherFolderGetsTheTemplatesBesideTheLibrary) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    // The host program lives in a folder without templates and loads the library by its path.
+    const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString host = elsewhere + QStringLiteral("/docsmith_host");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ARENA_BIN_DIR "/docsmith_host"), host));
+    expectWorkbookCallback(run(QStringLiteral("tableexcel"), host));
+}
+
+TEST_F(DocsmithHostTest, StandardCommonTableQueriesTheServer) {
+    const HostRun r = run(QStringLiteral("common"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    // Server and identity were given before any window existed: the new window got them.
+    int queries = 0;
+    for (const fake::Received &q : server.received()) {
+        if (q.function != "APP_Open_Sql" || q.member("titles") != "name;score")
+            continue;
+        ++queries;
+        EXPECT_TRUE(q.signatureOk);
+        EXPECT_EQ(q.member("sqlstr"), "select name,score from results");
+        EXPECT_EQ(q.member("orgid"), "1001");
+        EXPECT_EQ(q.member("userid"), "host-user");
+        EXPECT_EQ(q.member("mstaffid"), "host-staff");
+    }
+    EXPECT_EQ(queries, 1);
+    const QString text = pdfText(work.filePath(QStringLiteral("common.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("周七"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("13.5")));
+}
+
+TEST_F(DocsmithHostTest, JumpTableReplacesTheDocumentInTheShownWindow) {
+    const HostRun r = run(QStringLiteral("jump"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    const QString text = pdfText(work.filePath(QStringLiteral("jump.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("吴八"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("跳转成绩")));
+}
+
+} // namespace

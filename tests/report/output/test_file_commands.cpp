@@ -1,0 +1,146 @@
+#include "ReportFileCommands.h"
+#include "ReportStyles.h"
+#include "RtfWriter.h"
+#include "SampleDocuments.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace report::output;
+using report::output::testing::tableDocument;
+
+namespace {
+
+struct FileCommandsFixture : ::testing::Test {
+    QTemporaryDir dir;
+    QStringList messages;
+    OfficeContext context;
+    ReportExportStatus status;
+    std::unique_ptr<QTextDocument> doc = tableDocument(QStringLiteral("报名表"), 3);
+    SaveSource source;
+
+    void SetUp() override {
+        context.office.sofficePath = dir.filePath("missing/soffice");
+        context.messages = [this](ReportMessageKind, const QString &text) { messages << text; };
+        source.document = doc.get();
+        source.printTitle = QStringLiteral("名单");
+        source.documentTitle = QStringLiteral("查询结果");
+    }
+};
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(FileCommandsFixture, SaveAsWordCarriesThePageSetUpButNoHeaderOrFooter) {
+    context.office.sofficePath = report::output::testing::fakeOfficeProgram(dir.path());
+    QTemporaryDir out;
+    source.orientation = 1;
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Word, out.filePath("report.doc"), source,
+                                           status, context));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"report.doc"});
+    const QByteArray doc = readAll(out.filePath("report.doc"));
+    EXPECT_TRUE(doc.contains("\\margl800\\margr800\\margt1200\\margb1200\\landscape"));
+    EXPECT_TRUE(doc.contains(RtfWriter::escapeText(QStringLiteral("选手3"))));
+    EXPECT_FALSE(doc.contains("{\\header"));
+    EXPECT_FALSE(doc.contains("{\\footer"));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FileCommandsFixture, ExcelPageThatCannotBeWrittenEndsTheRoadAndOnlySaveAsSaysSo) {
+    const QString nowhere = dir.filePath("no/such/folder/r");
+    const struct {
+        bool showSaveError;
+        QStringList expected;
+    } cases[] = {
+        {true, {QStringLiteral("保存出错!")}}, // save-as
+        {false, {}},                           // the folder export stays silent
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        status = {};
+        ReportFileCommands::saveExcelTo(nowhere, source, status, context, c.showSaveError);
+        EXPECT_EQ(messages, c.expected);
+        EXPECT_TRUE(status.failed);
+        EXPECT_TRUE(status.fileName.isEmpty());
+    }
+}
+
+TEST_F(FileCommandsFixture, HtmlTypeWritesExactlyTheChosenFileWithTitleAndPictures) {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    doc->addResource(QTextDocument::ImageResource, QUrl("logo"), picture);
+    QTextImageFormat img;
+    img.setName("logo");
+    QTextCursor(doc.get()).insertImage(img);
+
+    const QString file = dir.filePath("report.htm");
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Html, file, source, status, context));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>查询结果</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("选手3")));
+    EXPECT_TRUE(html.contains(QStringLiteral("src=\"data:image/png;base64,")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.htm"});
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FileCommandsFixture, WritersThatFailShowSaveError) {
+    const QString nowhere = dir.filePath("no/such/folder/r");
+    for (SaveFileType type : {SaveFileType::Html, SaveFileType::OwnFormat, SaveFileType::Rtf})
+        EXPECT_FALSE(ReportFileCommands::saveAs(type, nowhere, source, status, context));
+    EXPECT_EQ(messages, QStringList(3, QStringLiteral("保存出错!")));
+}
+
+TEST_F(FileCommandsFixture, OwnFormatSavesAndOpensIntoAScratchDocument) {
+    const QString file = dir.filePath("r.rvf");
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::OwnFormat, file, source, status, context));
+    QTextDocument scratch;
+    ReportStyleSheet sheet;
+    ASSERT_TRUE(ReportFileCommands::open(OpenFileType::OwnFormat, file, scratch, sheet, context));
+    EXPECT_EQ(scratch.toPlainText(), doc->toPlainText());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FileCommandsFixture, TheFilterIndexNotTheExtensionChoosesTheReader) {
+    const QString file = dir.filePath("r.rvf");
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::OwnFormat, file, source, status, context));
+    QTextDocument scratch;
+    ReportStyleSheet sheet;
+    // Under the Word filter the file goes to the office program, which is missing here.
+    EXPECT_FALSE(ReportFileCommands::open(OpenFileType::Word, file, scratch, sheet, context));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("导入文件出错")});
+    EXPECT_TRUE(scratch.isEmpty());
+}
+
+TEST_F(FileCommandsFixture, TemplateTableWithoutRecordedCellsWritesNothing) {
+    source.templateExportable = true;
+    source.tableFilled = false;
+    ReportFileCommands::saveExcelTo(dir.filePath("x"), source, status, context);
+    EXPECT_EQ(status.state, ExportIdle);
+    EXPECT_TRUE(status.failed); // nothing is coming: a waiting export stops at once
+    status = {};
+    QString title = source.printTitle;
+    ReportFileCommands::saveToExcel(source, title, dir.path(), status, context);
+    EXPECT_TRUE(status.failed);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST(FileCommandsFilters, FrameFiltersBecomeQtFiltersInTheSameOrder) {
+    EXPECT_EQ(ReportFileCommands::toQtFilter(ReportFileCommands::openFilter()),
+              QStringLiteral("Word文档 (*.Doc);;内部格式文档 (*.rvf)"));
+    EXPECT_EQ(ReportFileCommands::toQtFilter(ReportFileCommands::saveFilter()).split(";;").size(),
+              5);
+}

@@ -1,0 +1,200 @@
+#include "OfficeExports.h"
+#include "Oracles.h"
+#include "ReportFileCommands.h"
+#include "ReportStyles.h"
+#include "SampleDocuments.h"
+#include "platform/OfficeConverter.h"
+#include "shared/DeploymentSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using namespace report::output;
+using report::output::testing::isLowerCaseGuidName;
+using report::output::testing::tableDocument;
+
+namespace {
+
+struct OfficeFixture : ::testing::Test {
+    QTemporaryDir dir;
+    QStringList messages;
+    QStringList opened;
+    OfficeContext context;
+    ReportExportStatus status;
+
+    void SetUp() override {
+        context.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
+        context.messages = [this](ReportMessageKind, const QString &text) { messages << text; };
+        context.opener = [this](const QString &file) { opened << file; };
+    }
+
+    // Reads a produced file back through LibreOffice into UTF-8 text.
+    QString readBack(const QString &file, const QString &format) {
+        const QString out = dir.filePath("readback." + format.section(u':', 0, 0));
+        OfficeConverter converter(context.office);
+        if (converter.convert(file, out, format) != OfficeResult::Converted)
+            return QStringLiteral("<read back failed: %1>").arg(converter.lastError());
+        QFile f(out);
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll());
+    }
+};
+
+TemplateTable smallTable() {
+    TemplateTable t;
+    t.columnCount = 3;
+    t.widths = {60, 60, 40};
+    t.captions = {QStringLiteral("姓名"), QStringLiteral("单位"), QStringLiteral("成绩")};
+    t.cellTexts = {QStringLiteral("张三"), QStringLiteral("省队"), QStringLiteral("10.5"),
+                   QStringLiteral("李四"), QStringLiteral("A&B"),  QStringLiteral("9.8")};
+    return t;
+}
+
+} // namespace
+
+TEST_F(OfficeFixture, WordRoadWritesADocThatReadsBackWithTheTable) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    auto doc = tableDocument(QStringLiteral("省运会报名表"), 5);
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("省运会名单"), 0, 0, {}};
+    const QString name = dir.filePath(QStringLiteral("名单"));
+    ASSERT_TRUE(OfficeExports::exportWordCopy(source, name, false, status, context))
+        << messages.join("|").toStdString();
+    EXPECT_EQ(status.state, ExportDone);
+    EXPECT_EQ(status.fileName, name + ".doc");
+    const QString text = readBack(status.fileName, QStringLiteral("txt:Text (encoded):UTF8"));
+    for (const char16_t *cell : {u"省运会报名表", u"选手与单位", u"选手5", u"单位3", u"Score"})
+        EXPECT_TRUE(text.contains(QString::fromUtf16(cell))) << text.toStdString();
+}
+
+TEST_F(OfficeFixture, ExcelRoadWritesAnXlsThatReadsBackWithTheCells) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    const QString base = dir.filePath(QStringLiteral("成绩"));
+    ASSERT_TRUE(OfficeExports::writeTableHtml(smallTable(), base, QStringLiteral("成绩表"),
+                                              TemplateFlavour::Main, false, &status, context));
+    ASSERT_EQ(status.state, ExportDone) << messages.join("|").toStdString();
+    EXPECT_EQ(status.fileName, base + ".xls");
+    EXPECT_FALSE(QFile::exists(base + ".htm")); // the page goes once the workbook exists
+    const QString csv =
+        readBack(status.fileName, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"));
+    for (const char16_t *cell : {u"成绩表", u"姓名", u"张三", u"省队", u"李四", u"A&B", u"9.8"})
+        EXPECT_TRUE(csv.contains(QString::fromUtf16(cell))) << csv.toStdString();
+}
+
+TEST_F(OfficeFixture, MissingOfficeIsAReportedFailureWithoutFiles) {
+    context.office.sofficePath = dir.filePath("no-such-dir/soffice");
+    auto doc = tableDocument(QStringLiteral("t"), 1);
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("t"), 0, 0, {}};
+
+    EXPECT_FALSE(OfficeExports::exportWordCopy(source, dir.filePath("w"), false, status, context));
+    EXPECT_EQ(status.state, ExportWordRunning);
+    EXPECT_TRUE(status.failed);
+
+    ReportExportStatus excel;
+    EXPECT_TRUE(OfficeExports::writeTableHtml(smallTable(), dir.filePath("x"), "c",
+                                              TemplateFlavour::Main, false, &excel, context));
+    EXPECT_EQ(excel.state, ExportExcelRunning);
+    EXPECT_TRUE(excel.failed);
+    EXPECT_EQ(messages,
+              (QStringList{QStringLiteral("无法启动Word或WPs,可能尚未安装或文件已经损坏！"),
+                           QStringLiteral("无法启动Excel或WPs,可能尚未安装或文件已经损坏！")}));
+    EXPECT_FALSE(QFile::exists(dir.filePath("w.doc")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.xls")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("x.htm"))); // the page stays when the workbook fails
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(OfficeFixture, ExistingFileSurvivesAFailedConversion) {
+    context.office.sofficePath = QStringLiteral("/bin/false"); // runs, produces nothing
+    const QString target = dir.filePath("keep.doc");
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    auto doc = tableDocument(QStringLiteral("t"), 1);
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("t"), 0, 0, {}};
+    EXPECT_FALSE(OfficeExports::exportWordCopy(source, target, false, status, context));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("转换为Word文档时出错！")});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+}
+
+TEST_F(OfficeFixture, SaveAsWordLeavesOnlyTheDocAndSaveToExcelPicksTheRoad) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    auto doc = tableDocument(QStringLiteral("自由表"), 2);
+    SaveSource source;
+    source.document = doc.get();
+    source.printTitle = QStringLiteral("自由表");
+    const QString text = QStringLiteral("txt:Text (encoded):UTF8");
+    ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Word, dir.filePath("report.doc"), source,
+                                           status, context));
+    const QString saved = readBack(dir.filePath("report.doc"), text);
+    EXPECT_TRUE(saved.contains(QStringLiteral("自由表")) && saved.contains(QStringLiteral("选手2")))
+        << saved.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("report.htm")));
+
+    // A free-form paper asked for Excel goes out as a Word file named after the print title.
+    QString title = source.printTitle;
+    ReportExportStatus paper;
+    ReportFileCommands::saveToExcel(source, title, dir.filePath("folder"), paper, context);
+    EXPECT_EQ(paper.state, ExportDone);
+    ASSERT_EQ(paper.fileName, dir.filePath(QStringLiteral("folder/自由表.doc")));
+    EXPECT_TRUE(readBack(paper.fileName, text).contains(QStringLiteral("单位2")));
+
+    // An untitled query table gets a lower-case GUID name and a workbook.
+    source.templateExportable = source.tableFilled = true;
+    source.table = smallTable();
+    QString untitled;
+    ReportExportStatus table;
+    ReportFileCommands::saveToExcel(source, untitled, dir.filePath("folder"), table, context);
+    EXPECT_TRUE(isLowerCaseGuidName(untitled)) << untitled.toStdString();
+    EXPECT_EQ(table.state, ExportDone);
+    ASSERT_EQ(table.fileName, dir.filePath("folder/" + untitled + ".xls"));
+    const QString csv =
+        readBack(table.fileName, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"));
+    EXPECT_TRUE(csv.contains(QStringLiteral("李四")) && csv.contains(QStringLiteral("A&B")))
+        << csv.toStdString();
+}
+
+TEST_F(OfficeFixture, WordFileOpensIntoAScratchDocument) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    auto doc = tableDocument(QStringLiteral("导入"), 2);
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("导入"), 0, 0, {}};
+    ASSERT_TRUE(
+        OfficeExports::exportWordCopy(source, dir.filePath("in.doc"), false, status, context));
+    QTextDocument scratch;
+    ReportStyleSheet sheet;
+    ASSERT_TRUE(ReportFileCommands::open(OpenFileType::Word, dir.filePath("in.doc"), scratch, sheet,
+                                         context));
+    EXPECT_TRUE(scratch.toPlainText().contains(QStringLiteral("选手2")));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST(OfficeSettings, ProgramAndTimeBoundComeFromTheDeploymentSettings) {
+    DeploymentSettings::clearOverridesForTests();
+    EXPECT_EQ(OfficeSettings{}.sofficePath, QStringLiteral("soffice"));
+    EXPECT_EQ(OfficeSettings{}.timeoutMs, 120000);
+    const struct {
+        const char *program, *seconds;
+        int timeoutMs;
+    } cases[] = {
+        {"/opt/office/program/soffice", "30", 30000},
+        {"libreoffice", " 45 ", 45000},
+        {"soffice", "abc", 120000}, // no number: the usual bound
+        {"soffice", "0", 120000},
+        {"soffice", "-5", 120000},
+    };
+    for (const auto &c : cases) {
+        DeploymentSettings::setOverrideForTests(QStringLiteral("OfficeProgram"),
+                                                QString::fromUtf8(c.program));
+        DeploymentSettings::setOverrideForTests(QStringLiteral("OfficeTimeoutSeconds"),
+                                                QString::fromUtf8(c.seconds));
+        const OfficeSettings settings;
+        EXPECT_EQ(settings.sofficePath, QString::fromUtf8(c.program));
+        EXPECT_EQ(settings.timeoutMs, c.timeoutMs) << c.seconds;
+    }
+    DeploymentSettings::clearOverridesForTests();
+}

@@ -1,0 +1,67 @@
+#include "OfficeExports.h"
+#include "RtfWriter.h"
+#include "SampleDocuments.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+using namespace report::output;
+using report::output::testing::tableDocument;
+
+TEST(RtfWriter, EscapesUnicodeAndControlCharacters) {
+    EXPECT_EQ(RtfWriter::escapeText(QStringLiteral("a{b}\\c\td")), "a\\{b\\}\\\\c\\tab d");
+    // 第 is U+7B2C (31532); 页 U+9875 is above 0x7FFF and written as a negative number.
+    EXPECT_EQ(RtfWriter::escapeText(QStringLiteral("第页")), "\\u31532?\\u-26507?");
+}
+
+TEST(RtfWriter, TablesKeepMergesBordersAndChineseFontCharset) {
+    auto doc = tableDocument(QStringLiteral("标题"), 2);
+    QTextTable *table = nullptr;
+    for (auto it = doc->rootFrame()->begin(); !it.atEnd() && !table; ++it)
+        table = qobject_cast<QTextTable *>(it.currentFrame());
+    ASSERT_TRUE(table);
+    table->mergeCells(2, 2, 2, 1); // a vertical merge in the data rows
+    QTextTableCellFormat noTop;
+    noTop.setTopBorder(0);
+    table->cellAt(1, 0).setFormat(noTop);
+
+    const QByteArray rtf = RtfWriter::write({doc.get()}, {});
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg936"));
+    EXPECT_TRUE(rtf.contains("\\fcharset134 \\'cb\\'ce\\'cc\\'e5;")); // 宋体 in GBK
+    EXPECT_EQ(rtf.count("\\row"), 4);
+    EXPECT_EQ(rtf.count("\\clvmgf"), 1);
+    EXPECT_EQ(rtf.count("\\clvmrg"), 1);
+    // The merged header cell is one wide cell: row 0 has two cell edges, the others three.
+    const QByteArray firstRow =
+        rtf.mid(rtf.indexOf("\\trowd"), rtf.indexOf("\\row") - rtf.indexOf("\\trowd"));
+    EXPECT_EQ(firstRow.count("\\cellx"), 2);
+    EXPECT_EQ(firstRow.count("\\clbrdrt\\brdrs"), 2);
+    const qsizetype second = rtf.indexOf("\\trowd", rtf.indexOf("\\row"));
+    const QByteArray secondRow = rtf.mid(second, rtf.indexOf("\\row", second) - second);
+    EXPECT_EQ(secondRow.count("\\clbrdrt\\brdrs"), 2); // the first cell has no top border
+    EXPECT_EQ(secondRow.count("\\clbrdrl\\brdrs"), 3);
+    EXPECT_TRUE(rtf.contains(RtfWriter::escapeText(QStringLiteral("选手与单位"))));
+}
+
+TEST(RtfWriter, WordExportCarriesPageSetUpHeaderAndFooterFields) {
+    auto doc = tableDocument(QStringLiteral("标题"), 1);
+    WordExportSource source;
+    source.document = doc.get();
+    source.printTitle = QStringLiteral("省队名单");
+    source.orientation = 1;
+    source.language = 1;
+    const QByteArray rtf = OfficeExports::wordRtf(source);
+    // The distances follow the section reset, which would otherwise put them back to 36 points.
+    EXPECT_TRUE(rtf.contains("\\paperw16838\\paperh11906\\margl800\\margr800\\margt1200\\margb1200"
+                             "\\landscape\\sectd\\lndscpsxn\\headery600\\footery600"));
+    EXPECT_EQ(rtf.count("\\sectd"), 1);
+    EXPECT_TRUE(rtf.contains("{\\header\\pard\\plain\\qr\\f0\\fs20 " +
+                             RtfWriter::escapeText(QStringLiteral("省队名单"))));
+    EXPECT_TRUE(rtf.contains("{\\footer\\pard\\plain\\qc\\f0\\fs18 Saved:"));
+    EXPECT_TRUE(rtf.contains("\\tab\\tab\\tab\\tab{\\field{\\*\\fldinst PAGE }"));
+    EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst NUMPAGES }"));
+    EXPECT_TRUE(rtf.contains("{\\f0\\fswiss\\fcharset0 Arial;}"));
+}
