@@ -303,6 +303,7 @@ void TFrmPara::buildGameSetters() {
     const auto add = [&](QWidget *control, Gate gate, FieldValues::Reader value) {
         GameSetters->Add(control, {gate, Failure::Shown, road, std::move(value), nullptr,
                                    [this, control] { reloadGameField(control); }});
+        GameFields << control;
     };
     for (const GameEdit &row : kGameEdits) {
         QLineEdit *edit = this->*row.member;
@@ -336,6 +337,7 @@ void TFrmPara::buildGameSetters() {
     Binding.WireCombo(cmbEntrySourceType, DirtyRule::Changed,
                       [this] { cmbEntrySourceTypeClosePopup(); });
     Binding.WireCombo(cmbEntryType, DirtyRule::Changed, [this] { cmbEntryTypeClosePopup(); });
+    GameFields << edtGameID << edtGameToken << chkRuleFlag << chkNoticeFlag << chkGuideFlag;
 
     // The fee amounts follow the fee switch when the user leaves it, and at once after a change.
     bind::onFocusOut(chkFeeFlag, [this] { chkFeeFlagExit(); });
