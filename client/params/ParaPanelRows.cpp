@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace panelrows {
 
@@ -40,6 +41,20 @@ void row(QVBoxLayout *box, std::initializer_list<Item> items) {
     if (!stretches)
         line->addStretch(1);
     box->addLayout(line);
+}
+
+QWidget *captioned(QWidget *picture, const QString &caption) {
+    auto *column = new QWidget(picture->parentWidget());
+    auto *box = new QVBoxLayout(column);
+    box->setContentsMargins(0, 0, 8, 0);
+    auto *label = new QLabel(caption, column);
+    label->setAlignment(Qt::AlignHCenter);
+    picture->setParent(column);
+    box->addWidget(picture, 0, Qt::AlignHCenter);
+    box->addWidget(label);
+    if (picture->accessibleName().isEmpty())
+        picture->setAccessibleName(caption);
+    return column;
 }
 
 void checks(QVBoxLayout *box, const QList<QCheckBox *> &boxes, int columns) {

@@ -27,6 +27,8 @@ struct Item {
 QVBoxLayout *section(QWidget *panel, const char *name, const QString &title);
 // One row; ends with a stretch unless a control stretches.
 void row(QVBoxLayout *box, std::initializer_list<Item> items);
+// A picture with its caption centred below it, as one item of a row; the caption names it.
+QWidget *captioned(QWidget *picture, const QString &caption);
 // Check boxes in columns.
 void checks(QVBoxLayout *box, const QList<QCheckBox *> &boxes, int columns);
 

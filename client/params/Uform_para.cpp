@@ -89,6 +89,7 @@ void TFrmPara::buildToolBar() {
     auto *gamesLabel = kit::label(plGame_Select, "lbGame_Select", QStringLiteral("选择赛事"));
     cmbGames = kit::combo(plGame_Select, "cmbGames");
     cmbGames->setMinimumWidth(320);
+    cmbGames->setPlaceholderText(QStringLiteral("请选择赛事"));
     cmbGames->setAccessibleName(gamesLabel->text());
     gamesLabel->setBuddy(cmbGames);
     select->addWidget(gamesLabel);
@@ -109,6 +110,7 @@ void TFrmPara::buildToolBar() {
         kit::label(plNewGame_Sport, "lbNewGame_Sport", QStringLiteral("单项赛事选择项目"));
     edtNewGame_Sport = kit::combo(plNewGame_Sport, "edtNewGame_Sport", {}, true);
     edtNewGame_Sport->setAccessibleName(sportLabel->text());
+    edtNewGame_Sport->setMinimumWidth(140);
     sportLabel->setBuddy(edtNewGame_Sport);
     sport->addWidget(sportLabel);
     sport->addWidget(edtNewGame_Sport);

@@ -235,6 +235,7 @@ public:
     QWidget *plGameInfo = nullptr, *plSportInfo = nullptr, *plSportInfoEntry = nullptr,
             *plGroupInfo = nullptr, *plEventInfo = nullptr, *plGroupAgeInfo = nullptr,
             *plDelegationInfo = nullptr, *plRankScore = nullptr, *plMsg = nullptr;
+    QLabel *lbRulesHint = nullptr;
     QLineEdit *edtMsg = nullptr;
     QPushButton *btnSendMsg = nullptr;
     QMenu *pmSportFunc = nullptr;

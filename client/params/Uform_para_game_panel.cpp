@@ -145,9 +145,14 @@ QPlainTextEdit *addressMemo(QWidget *parent, const char *name, const char *field
     return memo;
 }
 
-QLabel *image(QWidget *parent, const char *name, const QString &hint, QSize size) {
+// A picture box of a fixed size, or (for QR codes, whose size follows their text) a least one.
+QLabel *image(QWidget *parent, const char *name, const QString &hint, QSize size,
+              bool fixed = true) {
     QLabel *label = kit::label(parent, name);
-    label->setFixedSize(size);
+    if (fixed)
+        label->setFixedSize(size);
+    else
+        label->setMinimumSize(size);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::StyledPanel);
     label->setToolTip(hint);
@@ -166,6 +171,9 @@ void TFrmPara::buildGamePanel() {
             edit->setMaxLength(row.maxLength);
         if (QValidator *v = validatorFor(row.chars, edit))
             edit->setValidator(v);
+        if (row.maxLength > 0 && row.maxLength <= 6)
+            edit->setMaximumWidth(90); // a year, a time, a count or an amount
+
         this->*row.member = edit;
     }
     for (const GameDate &row : kGameDates) {
@@ -204,12 +212,12 @@ void TFrmPara::buildGamePanel() {
     edtEntry_Web_Address = addressMemo(plGameInfo, "edtEntry_Web_Address", "Entry_Web_Address");
     edtGame_Web_Staff = addressMemo(plGameInfo, "edtGame_Web_Staff", "Entry_Web_Address");
     const QSize qrSize(150, 150);
-    imgQRCode =
-        image(plGameInfo, "imgQRCode", QStringLiteral("赛事信息发布二维码，双击保存"), qrSize);
+    imgQRCode = image(plGameInfo, "imgQRCode", QStringLiteral("赛事信息发布二维码，双击保存"),
+                      qrSize, false);
     imgQRCode2 =
-        image(plGameInfo, "imgQRCode2", QStringLiteral("微信报名二维码，双击保存"), qrSize);
-    imgQRCode3 =
-        image(plGameInfo, "imgQRCode3", QStringLiteral("参会人员信息收集二维码，双击保存"), qrSize);
+        image(plGameInfo, "imgQRCode2", QStringLiteral("微信报名二维码，双击保存"), qrSize, false);
+    imgQRCode3 = image(plGameInfo, "imgQRCode3", QStringLiteral("参会人员信息收集二维码，双击保存"),
+                       qrSize, false);
     for (const Picture &p : kPictures) {
         QLabel *picture = image(plGameInfo, p.name, QString::fromUtf8(p.hint), QSize(180, 110));
         picture->setProperty("Tag", p.tag);
@@ -260,6 +268,7 @@ void TFrmPara::layOutGamePanel() {
         {"不需文化成绩年龄：小于或等于", edtMinCultureAge, "岁，或者大于", edtMaxCultureAge, "岁"});
     row(entry, {"需已在指定赛事中已报名才能报名", edtEntryFromGameID});
     edtEntryFromGameID->setPlaceholderText(QStringLiteral("输入对应得赛事代码"));
+    edtEntryFromGameID->setMaximumWidth(170);
     row(entry, {"个人项收费额", edtFeeSolo, "元", "双人项收费额", edtFeeDuet, "元", "多人项收费额",
                 edtFeeMulti, "元"});
 
@@ -274,14 +283,17 @@ void TFrmPara::layOutGamePanel() {
     row(web, {"信息发布地址", {edtGame_Web_Address, 1}});
     row(web, {"微信报名地址", {edtEntry_Web_Address, 1}});
     row(web, {"参会人员信息收集地址", {edtGame_Web_Staff, 1}});
-    row(web, {imgQRCode, imgQRCode2, imgQRCode3});
+    row(web, {panelrows::captioned(imgQRCode, QStringLiteral("赛事信息发布二维码")),
+              panelrows::captioned(imgQRCode2, QStringLiteral("微信报名二维码")),
+              panelrows::captioned(imgQRCode3, QStringLiteral("参会人员信息收集二维码"))});
 
     plGameLogo = new QWidget(plGameInfo);
     plGameLogo->setObjectName("plGameLogo");
     auto *logos = panelrows::section(plGameInfo, "plLogTitle",
                                      QStringLiteral("赛事图片（鼠标双击图片可设置或删除）"));
-    row(logos, {imgGameTitle, imgEmblem, imgMascot});
-    row(logos, {kPictures[0].title, kPictures[1].title, kPictures[2].title});
+    row(logos, {panelrows::captioned(imgGameTitle, QString::fromUtf8(kPictures[0].title)),
+                panelrows::captioned(imgEmblem, QString::fromUtf8(kPictures[1].title)),
+                panelrows::captioned(imgMascot, QString::fromUtf8(kPictures[2].title))});
 
     auto *docs = panelrows::section(plGameInfo, "plGameRuleDoc", QStringLiteral("竞赛规程文档"));
     dtRuleDoc->setMinimumHeight(56);

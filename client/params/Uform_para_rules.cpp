@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace {
@@ -96,6 +97,13 @@ void TFrmPara::buildRulesPage() {
     plEventInfo = panel(plGamePara, "plEventInfo");
     for (QWidget *w : {plGameInfo, plSportInfo, plGroupInfo, plEventInfo})
         main->addWidget(w);
+    // What a page without a game says, until the first panel shows.
+    lbRulesHint =
+        kit::label(plGamePara, "lbRulesHint",
+                   QStringLiteral("请在上方选择赛事，或输入新赛事名称后点击“添加新赛事”。"));
+    lbRulesHint->setAlignment(Qt::AlignCenter);
+    main->addSpacing(80);
+    main->addWidget(lbRulesHint);
     main->addStretch(1);
     plGroupAgeInfo = panel(plGamePara, "plGroupAgeInfo");
     plDelegationInfo = panel(plGamePara, "plDelegationInfo");
@@ -135,7 +143,8 @@ void TFrmPara::buildRulesPage() {
             treeGameInfoClick();
     });
     bind::onEnter(treeGameInfo, [this] { treeGameInfoMouseEnter(); });
-    bind::onEvent(plVBGamePara, QEvent::Resize, [this] { plVBGameParaResize(); });
+    // The viewport has its new size when it hears of it; the box itself hears first.
+    bind::onEvent(plVBGamePara->viewport(), QEvent::Resize, [this] { plVBGameParaResize(); });
     connect(btnSendMsg, &QPushButton::clicked, this, [this] { btnSendMsgClick(); });
 }
 
@@ -173,6 +182,8 @@ void TFrmPara::showOnlyPanel(QWidget *shown) {
     for (QWidget *w : {plGameInfo, plSportInfo, plGroupInfo, plEventInfo, plGroupAgeInfo,
                        plDelegationInfo, plRankScore})
         w->setVisible(w == shown);
+    lbRulesHint->hide();
+    plVBGamePara->verticalScrollBar()->setValue(0); // a panel opens at its top
     plVBGameParaResize();
 }
 

@@ -151,6 +151,7 @@ void TFrmPara::prepareRulesPage() {
     for (QWidget *panel : {plGameInfo, plSportInfo, plGroupInfo, plEventInfo, plGroupAgeInfo,
                            plDelegationInfo, plRankScore})
         panel->hide();
+    lbRulesHint->show();
     treeGameInfo->clear();
     CurrentRuleNode = nullptr;
     ClickedNode = nullptr;

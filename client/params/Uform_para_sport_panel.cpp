@@ -300,6 +300,8 @@ void TFrmPara::layOutSportPanel() {
                           edtDisableTeamEventGroup, edtDisableTeamEventRank, edtDisableGameType})
         w->setParent(plDisableEntry);
     edtDisableGameYear->setPlaceholderText(QStringLiteral("输入赛事年份"));
+    edtDisableGameYear->setMaximumWidth(110);
+    edtDisableGameType->setMinimumWidth(110);
     edtDisableIndivEventGroup->setPlaceholderText(QStringLiteral("年龄组(可为空)"));
     edtDisableTeamEventGroup->setPlaceholderText(QStringLiteral("年龄组(可为空)"));
     edtDisableIndivEventRank->setPlaceholderText(QStringLiteral("名次"));

@@ -27,10 +27,6 @@ const char kRuleList[] = R"([{"gamename":"市运会","sportcounts":"3","orgid":"
   {"sportname":"游泳","entrystartdate":"","entryenddate":"","groupcounts":"0","sportid":"2",
    "sportenroll":"游泳","groups":[]}]}])";
 
-QString record(const QTreeWidgetItem *item) {
-    return TDM::TreeNodeData(item).toJsonText();
-}
-
 TEST(RuleTree, NodeTextsAndRecordsFollowTheAnswer) {
     const auto rows = JsonValue::parse(QByteArray(kRuleList));
     ASSERT_TRUE(rows);
