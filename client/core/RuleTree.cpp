@@ -40,43 +40,52 @@ JsonValue record(std::initializer_list<std::pair<const char *, QString>> members
     return r;
 }
 
+// The keys that a group and its events share: their game, sport and group.
+JsonValue groupRecord(const JsonValue &game, const JsonValue &sport, const JsonValue &group) {
+    return record({{"OrgID", text(game, "orgid")},
+                   {"GameID", text(game, "gameid")},
+                   {"SportID", text(sport, "sportid")},
+                   {"GameType", text(game, "gametype")},
+                   {"SportEnroll", text(sport, "sportenroll")},
+                   {"GroupID", text(group, "groupid")}});
+}
+
+void addAll(JsonValue &r, const JsonValue &row,
+            std::initializer_list<std::pair<const char *, const char *>> keys) {
+    for (const auto &[key, field] : keys)
+        r.add(QString::fromLatin1(key), text(row, field));
+}
+
 Node eventNode(const JsonValue &game, const JsonValue &sport, const JsonValue &group,
                const JsonValue &event) {
-    return {text(event, "eventname"),
-            record({{"OrgID", text(game, "orgid")},
-                    {"GameID", text(game, "gameid")},
-                    {"SportID", text(sport, "sportid")},
-                    {"GameType", text(game, "gametype")},
-                    {"SportEnroll", text(sport, "sportenroll")},
-                    {"GroupID", text(group, "groupid")},
-                    {"GroupName", text(event, "groupname")},
-                    {"Gender", text(event, "gender")},
-                    {"EventID", text(event, "eventid")},
-                    {"EventName", text(event, "eventname")},
-                    {"EventTypeNo", text(event, "eventtypeno")},
-                    {"ScoreTypeNo", text(event, "scoretypeno")},
-                    {"EventClassNo", text(event, "eventclassno")}}),
-            {}};
+    JsonValue r = groupRecord(game, sport, group);
+    // An event's group name and gender are its own.
+    addAll(r, event,
+           {{"GroupName", "groupname"},
+            {"Gender", "gender"},
+            {"EventID", "eventid"},
+            {"EventName", "eventname"},
+            {"EventTypeNo", "eventtypeno"},
+            {"ScoreTypeNo", "scoretypeno"},
+            {"EventClassNo", "eventclassno"}});
+    return {text(event, "eventname"), r, {}};
 }
 
 Node groupNode(const JsonValue &game, const JsonValue &sport, const JsonValue &group) {
+    JsonValue r = groupRecord(game, sport, group);
+    addAll(r, group,
+           {{"GroupName", "groupname"},
+            {"Gender", "gender"},
+            {"StartBirthYear", "startbirthyear"},
+            {"EndBirthYear", "endbirthyear"},
+            {"StartDate", "startdate"},
+            {"EndDate", "enddate"},
+            {"AthletesLimited", "athleteslimited"},
+            {"SubstituteLimited", "substitutelimited"}});
     Node node{GenderWord(text(group, "gender")) + text(group, "groupname") + u' ' +
                   text(group, "startbirthyear") + u'~' + text(group, "endbirthyear") +
                   countMark(group, "eventcounts", QStringLiteral("项")),
-              record({{"OrgID", text(game, "orgid")},
-                      {"GameID", text(game, "gameid")},
-                      {"SportID", text(sport, "sportid")},
-                      {"GameType", text(game, "gametype")},
-                      {"SportEnroll", text(sport, "sportenroll")},
-                      {"GroupID", text(group, "groupid")},
-                      {"GroupName", text(group, "groupname")},
-                      {"Gender", text(group, "gender")},
-                      {"StartBirthYear", text(group, "startbirthyear")},
-                      {"EndBirthYear", text(group, "endbirthyear")},
-                      {"StartDate", text(group, "startdate")},
-                      {"EndDate", text(group, "enddate")},
-                      {"AthletesLimited", text(group, "athleteslimited")},
-                      {"SubstituteLimited", text(group, "substitutelimited")}}),
+              r,
               {}};
     for (const JsonValue *event : list(group, "events"))
         node.children << eventNode(game, sport, group, *event);

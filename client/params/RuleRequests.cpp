@@ -132,12 +132,16 @@ JsonValue PublishEntries(const Session &s, int gameId, const QString &sportId) {
                  {"functionpass", s.functionPass}});
 }
 
-JsonValue RuleConfigUpload(const Session &s, int gameId, const QString &content) {
-    return body({{"reporttype", QStringLiteral("801")},
+namespace {
+// A sport's rule configuration through the server-document function: up (801) with its content,
+// down (851) for a sport.
+JsonValue ruleConfig(const Session &s, const char *reportType, int gameId, const char *key,
+                     const QString &value) {
+    return body({{"reporttype", QString::fromLatin1(reportType)},
                  {"doctype", QStringLiteral("3")},
                  {"orgid", s.orgId},
                  {"gameid", number(gameId)},
-                 {"content", content},
+                 {key, value},
                  {"staffid", s.staffId},
                  {"functionpass", s.functionPass},
                  {"returndoc", QStringLiteral("1")},
@@ -145,19 +149,14 @@ JsonValue RuleConfigUpload(const Session &s, int gameId, const QString &content)
                  {"userid", s.userId},
                  {"mstaffid", s.staffId}});
 }
+} // namespace
+
+JsonValue RuleConfigUpload(const Session &s, int gameId, const QString &content) {
+    return ruleConfig(s, "801", gameId, "content", content);
+}
 
 JsonValue RuleConfigDownload(const Session &s, int gameId, const QString &sportId) {
-    return body({{"reporttype", QStringLiteral("851")},
-                 {"doctype", QStringLiteral("3")},
-                 {"orgid", s.orgId},
-                 {"gameid", number(gameId)},
-                 {"sportid", sportId},
-                 {"staffid", s.staffId},
-                 {"functionpass", s.functionPass},
-                 {"returndoc", QStringLiteral("1")},
-                 {"testmode", QStringLiteral("0")},
-                 {"userid", s.userId},
-                 {"mstaffid", s.staffId}});
+    return ruleConfig(s, "851", gameId, "sportid", sportId);
 }
 
 JsonValue SetOrgField(const Session &s, const QString &paraOrgId, const FieldChange &field) {

@@ -384,6 +384,9 @@ private:
     void uploadRuleConfig(const QString &path);
     // Uform_para_rule_panels.cpp
     void buildRulePanels();
+    // Uform_para_pictures.cpp
+    struct PictureActions;
+    void pictureDoubleClick(QLabel *image, const PictureActions &actions);
 
     RuleRequests::Session session() const; // the cached function password
     RuleRequests::Session freshSession();  // the password read again first

@@ -47,56 +47,66 @@ void TFrmPara::reloadGamePictures() {
         m_dm.LoadGameLogo(m_dm.OrgID, gameIdText(), image->property("Tag").toInt(), image);
 }
 
+// A double click on a picture: an empty one is set from a chosen file and shown as the server
+// now holds it; a shown one is cleared. Each step asks first; a refusal is told.
+struct TFrmPara::PictureActions {
+    QString setQuestion, clearQuestion;
+    std::function<int(const QString &file, QString &message)> set;
+    std::function<int(QString &message)> clear;
+    std::function<void()> load;
+};
+
+void TFrmPara::pictureDoubleClick(QLabel *image, const PictureActions &actions) {
+    QString message;
+    if (!empty(image)) {
+        if (ask(actions.clearQuestion) != platform::Dialogs::Yes)
+            return;
+        if (actions.clear(message) != 0)
+            tell(message);
+        else
+            image->clear();
+        return;
+    }
+    if (ask(actions.setQuestion) != platform::Dialogs::Yes)
+        return;
+    const QString file = pictureFile();
+    if (file.isEmpty())
+        return;
+    if (actions.set(file, message) != 0) {
+        image->clear();
+        tell(message);
+        return;
+    }
+    actions.load();
+}
+
 void TFrmPara::imgGameTitleDblClick(QLabel *sender) {
     if (CurrentGameID <= 0)
         return;
     const int type = sender->property("Tag").toInt();
     const PictureQuestion &q = questionOf(type);
-    QString message;
-    if (empty(sender)) {
-        if (ask(QString::fromUtf8(q.set)) != platform::Dialogs::Yes)
-            return;
-        const QString file = pictureFile();
-        if (file.isEmpty())
-            return;
-        if (m_dm.SetGameLogo(m_dm.OrgID, gameIdText(), file, type, message) != 0) {
-            sender->clear();
-            tell(message);
-            return;
-        }
-        m_dm.LoadGameLogo(m_dm.OrgID, gameIdText(), type, sender);
-        return;
-    }
-    if (ask(QString::fromUtf8(q.clear)) != platform::Dialogs::Yes)
-        return;
-    if (m_dm.ClearGameLogo(m_dm.OrgID, gameIdText(), type, message) != 0)
-        tell(message);
-    else
-        sender->clear();
+    pictureDoubleClick(sender,
+                       {QString::fromUtf8(q.set), QString::fromUtf8(q.clear),
+                        [&](const QString &file, QString &message) {
+                            return m_dm.SetGameLogo(m_dm.OrgID, gameIdText(), file, type, message);
+                        },
+                        [&](QString &message) {
+                            return m_dm.ClearGameLogo(m_dm.OrgID, gameIdText(), type, message);
+                        },
+                        [&] { m_dm.LoadGameLogo(m_dm.OrgID, gameIdText(), type, sender); }});
 }
 
 void TFrmPara::imgSportLogoDblClick() {
     if (CurrentGameID <= 0 || CurrentSportID.isEmpty())
         return;
-    QString message;
-    if (empty(imgSportLogo)) {
-        if (ask(QStringLiteral("是否设置该赛事大项图标？")) != platform::Dialogs::Yes)
-            return;
-        const QString file = pictureFile();
-        if (file.isEmpty())
-            return;
-        if (m_dm.SetSportLogo(m_dm.OrgID, gameIdText(), CurrentSportID, file, message) != 0) {
-            imgSportLogo->clear();
-            tell(message);
-            return;
-        }
-        m_dm.LoadSportLogo(m_dm.OrgID, gameIdText(), CurrentSportID, imgSportLogo);
-        return;
-    }
-    if (ask(QStringLiteral("是否删除该赛事大项图标？")) != platform::Dialogs::Yes)
-        return;
-    if (m_dm.ClearSportLogo(m_dm.OrgID, gameIdText(), CurrentSportID, message) != 0)
-        tell(message);
-    else
-        imgSportLogo->clear();
+    pictureDoubleClick(
+        imgSportLogo,
+        {QStringLiteral("是否设置该赛事大项图标？"), QStringLiteral("是否删除该赛事大项图标？"),
+         [&](const QString &file, QString &message) {
+             return m_dm.SetSportLogo(m_dm.OrgID, gameIdText(), CurrentSportID, file, message);
+         },
+         [&](QString &message) {
+             return m_dm.ClearSportLogo(m_dm.OrgID, gameIdText(), CurrentSportID, message);
+         },
+         [&] { m_dm.LoadSportLogo(m_dm.OrgID, gameIdText(), CurrentSportID, imgSportLogo); }});
 }
