@@ -173,6 +173,8 @@ void TFrmPara::FormCreate() {
         button->setIcon(m_dm.ImageList1.Icon(QStringLiteral("edit")));
     btnNewGame->setIcon(m_dm.ImageList1.Icon(QStringLiteral("add")));
     btnCopySport->setIcon(m_dm.ImageList1.Icon(QStringLiteral("add")));
+    btnGameLoadFile->setIcon(m_dm.ImageList1.Icon(QStringLiteral("export")));
+    btnSendMsg->setIcon(m_dm.ImageList1.Icon(QStringLiteral("request")));
     Control_OrgInfo->setCurrentWidget(tabEnrollYear);
 }
 
