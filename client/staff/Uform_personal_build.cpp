@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int ColumnWidth = 440;
-constexpr int PanelWidth = 380;
+constexpr int ColumnWidth = 400;
+constexpr int PanelWidth = 340;
 
 template <class W> W *named(W *widget, const char *name) {
     widget->setObjectName(QLatin1StringView(name));
@@ -75,10 +75,12 @@ TFrmPersonal::TFrmPersonal(TDM &dm, QWidget *parent)
     RectBtClose->setIcon(m_dm.ImageList1.Icon(QStringLiteral("close")));
     plPersonal = named(new QWidget, "plPersonal");
     plPersonal1 = scrollBox(LayoutForm, "plPersonal1", plPersonal);
+    // A narrow window scrolls sideways to the download codes while a panel is open.
+    plPersonal1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     PageBody->addWidget(plPersonal1, 1);
     auto *row = new QHBoxLayout(plPersonal);
-    row->setContentsMargins(16, 12, 16, 12);
-    row->setSpacing(16);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
     buildLeftColumn();
     buildSchoolPanel();
     buildPasswordPanel();
