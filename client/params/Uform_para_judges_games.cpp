@@ -50,9 +50,12 @@ void TFrmPara::buildJudgeGameSetters() {
                        ofShownGame(FieldValues::dateText(date)), nullptr, nullptr});
             Binding.WireDate(date, [this, date] { edtJudgeStartTimeClosePicker(date); });
         } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-            JudgeGameSetters->Add(combo, {Gate::Dirty, Failure::Silent,
-                                          road(RegRequests::JudgeField::Choice),
-                                          FieldValues::itemIndex(combo), nullptr, nullptr});
+            // A choice of no game or of no item is refused with a message (the road's).
+            JudgeGameSetters->Add(
+                combo,
+                {Gate::Dirty, Failure::Silent, road(RegRequests::JudgeField::Choice),
+                 [combo] { return std::optional<QString>(QString::number(combo->currentIndex())); },
+                 nullptr, nullptr});
             Binding.WireCombo(combo, DirtyRule::Changed,
                               [this, combo] { cmbEntryModeClosePopup(combo); });
         } else if (auto *edit = qobject_cast<QLineEdit *>(control); edit != edtJudgeGameID) {
@@ -71,6 +74,10 @@ bool TFrmPara::sendJudgeGameField(RegRequests::JudgeField kind, const THintField
     const QString gameId = trimmed(edtJudgeGameID);
     if (gameId.isEmpty()) {
         tell(QStringLiteral("请先选择执裁赛事！"));
+        return false;
+    }
+    if (kind == RegRequests::JudgeField::Choice && value == u"-1") {
+        tell(QStringLiteral("请先选择要设置的选项！"));
         return false;
     }
     if (!RegRequests::Send(m_dm, RegRequests::SetJudgeGame(freshSession(), gameId, kind,

@@ -123,7 +123,7 @@ void TFrmPara::edtUnitDeclareKeyUp(int key) {
 }
 
 void TFrmPara::edtUnitDeclareListDblClick() {
-    edtUnitDeclareList->setPlainText(QLatin1String(UnitRules::BatchPrompt));
+    edtUnitDeclareList->setPlainText(QString::fromUtf8(UnitRules::BatchPrompt));
 }
 
 void TFrmPara::ListUnitDeclareItemClick(TTwoLineListItem *item) {
