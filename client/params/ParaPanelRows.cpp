@@ -74,6 +74,12 @@ void grid(QVBoxLayout *box, const QList<QList<Item>> &rows) {
         }
         ++r;
     }
+    // Without a stretching column the last one takes the room left, so columns stay aligned.
+    bool stretches = false;
+    for (int c = 0; c < columns; ++c)
+        stretches = stretches || layout->columnStretch(c) > 0;
+    if (!stretches)
+        layout->setColumnStretch(columns - 1, 1);
     box->addLayout(layout);
 }
 

@@ -162,7 +162,7 @@ void TFrmPara::buildJudgeGamesPage() {
     QVBoxLayout *games = panelrows::section(left, "plJudgeGames", QStringLiteral("执裁赛事"));
     ListJudgeGames = itemList(games, "ListJudgeGames", QStringLiteral("执裁赛事"));
     static_cast<QVBoxLayout *>(left->layout())->setStretchFactor(games->parentWidget(), 1);
-    page->addWidget(left, 2);
+    page->addWidget(left, 1);
 
     auto *right = new QWidget(tabJudgeGames);
     new QVBoxLayout(right);
@@ -171,7 +171,7 @@ void TFrmPara::buildJudgeGamesPage() {
     right->layout()->addWidget(lbJudgeNameSelected);
     buildJudgeGameInfo(right);
     static_cast<QVBoxLayout *>(right->layout())->addStretch(1);
-    page->addWidget(right, 3);
+    page->addWidget(right, 1);
 
     connect(btnAddJudgeGame, &QPushButton::clicked, this, [this] { btnAddJudgeGameClick(); });
     connect(ListJudgeGames, &TTwoLineList::buttonClicked, this,
@@ -202,6 +202,7 @@ void TFrmPara::buildJudgeGameInfo(QWidget *parent) {
     for (const JudgeDate &d : kJudgeDates) {
         auto *date = new TNullableDateEdit(plJudgeGameInfo);
         date->setObjectName(d.name);
+        date->setFixedWidth(160);
         this->*d.member = date;
         SetHint(date, QString::fromLatin1(d.field));
         JudgeGameFields << date;
@@ -212,8 +213,8 @@ void TFrmPara::buildJudgeGameInfo(QWidget *parent) {
     SetHint(cmbNeedApprove, QStringLiteral("NeedApprove"));
     JudgeGameFields << cmbEntryMode << cmbNeedApprove;
 
-    QList<QList<panelrows::Item>> rows = {
-        {{"赛事代码"}, {edtJudgeGameID}, {"赛事名称"}, {edtJudgeGameName, 1}}};
+    QList<QList<panelrows::Item>> rows = {{{"赛事代码"}, {edtJudgeGameID}},
+                                          {{"赛事名称"}, {edtJudgeGameName, 1}}};
     for (int i = 0; i < int(std::size(kJudgeDates)); i += 2)
         rows.append(QList<panelrows::Item>{{kJudgeDates[i].label},
                                            {this->*kJudgeDates[i].member},

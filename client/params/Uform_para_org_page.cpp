@@ -59,6 +59,8 @@ void TFrmPara::buildOrgExtras() {
     bind::onDoubleClick(plGridButtons, [this] { plGridButtonsDblClick(); });
     plGridButtons->setToolTip(QStringLiteral("在机构参数页双击此处解锁机构参数的修改"));
     PageButtonOf(btnParaOrgs).load = [this] {
+        // The side column only holds what the power offers.
+        plOrgNew->parentWidget()->setVisible(!plOrgNew->isHidden() || !plOrgs->isHidden());
         LoadOrgInfo(m_dm.OrgID);
         LoadOrgPictures(m_dm.OrgID);
         if (m_dm.UserPower >= UserPower::System)

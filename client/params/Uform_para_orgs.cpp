@@ -130,6 +130,10 @@ void TFrmPara::buildOrgPage() {
     plOrgPara->layout()->addItem(policy);
     admin->setHorizontalSpacing(12);
     policy->setHorizontalSpacing(12);
+    for (int column = 1; column < PairsPerRow * 2; column += 2) {
+        admin->setColumnStretch(column, 1);
+        policy->setColumnStretch(column, 1);
+    }
     int adminAt = 0, policyAt = 0;
 
     edtOrgID = kit::edit(plOrgPara_Admin, "edtOrgID");

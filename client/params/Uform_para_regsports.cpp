@@ -56,6 +56,7 @@ QString text(const QLineEdit *edit) {
 void TFrmPara::buildSportsPage() {
     auto *page = new QVBoxLayout(tabSports);
     QVBoxLayout *box = panelrows::section(tabSports, "plOrgSports", QStringLiteral("注册申报项目"));
+    box->parentWidget()->setMaximumWidth(560);
     page->addWidget(box->parentWidget());
     cmbSportBase = kit::combo(box->parentWidget(), "cmbSportBase");
     cmbSportBase->setMinimumWidth(160);
@@ -63,7 +64,6 @@ void TFrmPara::buildSportsPage() {
     ListOrgSports = new TTwoLineList(box->parentWidget());
     ListOrgSports->setObjectName("ListOrgSports");
     ListOrgSports->setAccessibleName(QStringLiteral("注册申报项目"));
-    ListOrgSports->setMaximumWidth(520);
     SetUpItemList(ListOrgSports);
     box->addWidget(ListOrgSports, 1);
     connect(cmbSportBase, &QComboBox::activated, this, [this] { cmbSportBaseChange(); });

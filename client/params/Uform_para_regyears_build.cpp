@@ -41,6 +41,8 @@ const KindControls kKindControls[] = {
      "删除当前的裁判注册年度", "btnInitEnrollYearJudge", "初始化当前的裁判注册年度"},
 };
 
+constexpr int DateWidth = 160; // the pages keep their columns when dates come and go
+
 QString utf8(const char *text) {
     return QString::fromUtf8(text);
 }
@@ -89,6 +91,7 @@ void TEnrollYearPage::build(QWidget *tab) {
         auto *date = new TNullableDateEdit(left);
         date->setObjectName(name(field.control));
         date->SetDate(today);
+        date->setFixedWidth(DateWidth);
         SetHint(date, QLatin1String(field.field) + u'|' + utf8(field.title));
         Dates << date;
     }
@@ -188,6 +191,7 @@ void TEnrollYearPage::buildSportsPanel(QWidget *parent) {
     parent->layout()->addWidget(plEnrollSports);
     edtSportEndDate = new TNullableDateEdit(plEnrollSports);
     edtSportEndDate->setObjectName("edtSportEndDate");
+    edtSportEndDate->setFixedWidth(DateWidth);
     cmbEnrollSports = kit::combo(plEnrollSports, "cmbEnrollSports");
     cmbEnrollSports->setMinimumWidth(140);
     row(box, {{"项目截止日期"}, {edtSportEndDate}, {"选择项目添加"}, {cmbEnrollSports}});
