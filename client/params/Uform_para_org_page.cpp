@@ -93,6 +93,8 @@ void TFrmPara::LoadOrgInfo(const QString &orgId) {
 }
 
 void TFrmPara::LoadOrgs(TTwoLineList *list) {
+    SelectedUnitID.clear();
+    SelectedUnitName.clear();
     list->clear();
     const JsonValue *rows =
         m_dm.OpenPlatformSql(QStringLiteral("OrgID;OrgName;OrgFuncType;APP_Server_Address"),
