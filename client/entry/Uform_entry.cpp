@@ -221,7 +221,8 @@ void TFrmEntry::LayoutFormResize() {
 }
 
 void TFrmEntry::sbEntryInfoResize() {
-    Layout_AthleteInfo_Result->setFixedWidth(detailContentWidth(sbEntryInfo->width()));
+    // The box's client width: its own scroll bar is not room for the content.
+    Layout_AthleteInfo_Result->setFixedWidth(detailContentWidth(sbEntryInfo->viewport()->width()));
 }
 
 void TFrmEntry::TopToolBarDblClick() {

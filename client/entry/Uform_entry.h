@@ -328,6 +328,8 @@ private:
     void hideEntryMenu();
     TTwoLineListItem *addEventRow(const JsonValue *rows, int row, const QString &impowerFlag);
     void enableAthleteInfo(bool enabled);
+    // The event list's count line: the athlete's events and how many he is entered in.
+    void showEnteredCount();
 
     // The common ending of every entry change: the event row again, the tree keys, the panel.
     void refreshAfterEntry(const std::function<void()> &afterRowRefresh = {});

@@ -60,6 +60,7 @@ void TFrmEntry::runEntryAction(EntryAction action) {
     EntryID = entryId.isEmpty() ? -1 : entryId.toInt();
     ++EnteredEventCount;
     enableAthleteInfo(EnteredEventCount >= 1);
+    showEnteredCount();
     refreshAfterEntry(closePairing);
 }
 

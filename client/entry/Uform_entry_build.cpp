@@ -55,6 +55,7 @@ void TFrmEntry::buildToolBar() {
     gameLayout->setContentsMargins(0, 0, 0, 0);
     cmbEntryGame = kit::combo(plEntryGame, "cmbEntryGame");
     cmbEntryGame->setMinimumWidth(260);
+    cmbEntryGame->setPlaceholderText(QStringLiteral("请选择报名赛事"));
     cmbEntryGame->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lbSelectGame->setBuddy(cmbEntryGame);
     gameLayout->addWidget(cmbEntryGame);
@@ -117,6 +118,9 @@ void TFrmEntry::buildAthleteTab() {
     treeEntryAthletes->setObjectName("treeEntryAthletes");
     treeEntryAthletes->setAccessibleName(QStringLiteral("已报名名单"));
     treeEntryAthletes->setHeaderHidden(true);
+    // Long node texts scroll sideways instead of being cut.
+    treeEntryAthletes->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    treeEntryAthletes->header()->setStretchLastSection(false);
     treeEntryAthletes->setMinimumWidth(200);
     treeEntryAthletes->setToolTip(QStringLiteral("双击运动员可删除其报名"));
     tree->addWidget(heading(treeColumn, "lbEntryTree", QStringLiteral("已报名名单")));

@@ -48,6 +48,8 @@ QWidget *TFrmEntry::buildDetailColumn() {
     sbEntryInfo = new QScrollArea(plEntryInfoRight);
     sbEntryInfo->setObjectName("sbEntryInfo");
     sbEntryInfo->setFrameShape(QFrame::NoFrame);
+    // The content keeps its width by the resize rule; its height follows the parts shown.
+    sbEntryInfo->setWidgetResizable(true);
     outer->addWidget(sbEntryInfo);
 
     Layout_AthleteInfo_Result = panel(sbEntryInfo, "Layout_AthleteInfo_Result");

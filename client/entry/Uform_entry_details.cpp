@@ -230,9 +230,7 @@ void TFrmEntry::LoadAthleteEvents(int gameId, const QString &sportId, const QStr
         for (int i = 0; i < count; ++i)
             if (addEventRow(rows, i, firstImpower)->DataValue("entryflag") == QLatin1String("1"))
                 ++EnteredEventCount;
-        lbEntryCounts->setText(
-            AthleteName +
-            QStringLiteral(" 共有：%1 项/已报：%2 项").arg(count).arg(EnteredEventCount));
+        showEnteredCount();
         enableAthleteInfo(athleteInfoEditable(session(), *this));
     } else {
         lbEntryCounts->clear();
@@ -240,6 +238,12 @@ void TFrmEntry::LoadAthleteEvents(int gameId, const QString &sportId, const QStr
     }
     ListEntry->setUpdatesEnabled(true);
     closeBigImage();
+}
+
+void TFrmEntry::showEnteredCount() {
+    lbEntryCounts->setText(
+        AthleteName +
+        QStringLiteral(" 共有：%1 项/已报：%2 项").arg(ListEntry->count()).arg(EnteredEventCount));
 }
 
 TTwoLineListItem *TFrmEntry::addEventRow(const JsonValue *rows, int row,

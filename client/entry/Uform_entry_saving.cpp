@@ -41,6 +41,7 @@ void TFrmEntry::btnSaveEntryClick() {
     lbFeeStatus->setText(fee ? feeLine(text("feerequired"), text("feepaid")) : QString());
     ++EnteredEventCount;
     enableAthleteInfo(EnteredEventCount >= 1);
+    showEnteredCount();
     reselectEventRow();
     TreeGroupKey = TreeEventKey = QStringLiteral("XX");
     if (GameType == 48)

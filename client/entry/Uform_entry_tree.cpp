@@ -71,6 +71,7 @@ void TFrmEntry::afterTreeDeletion(const QString &athleteId, const QString &event
         return;
     }
     EnteredEventCount = qMax(0, EnteredEventCount - 1);
+    showEnteredCount();
     EventRowIndex = ListEntry->row(row);
     EventID = eventId;
     EntrySportID = SportID;

@@ -37,7 +37,7 @@ void TFrmEntry::wireEvents() {
     using views::onUserClick;
     using views::onUserPick;
     bind::onEvent(LayoutForm, QEvent::Resize, [this] { LayoutFormResize(); });
-    bind::onEvent(sbEntryInfo, QEvent::Resize, [this] { sbEntryInfoResize(); });
+    bind::onEvent(sbEntryInfo->viewport(), QEvent::Resize, [this] { sbEntryInfoResize(); });
     bind::onDoubleClick(TopToolBar, [this] { TopToolBarDblClick(); });
     bind::onDoubleClick(lbSelectGame, [this] { lbSelectGameDblClick(); });
     onUserPick(cmbEntryGame, this, [this](int) { cmbEntryGameClosePopup(); });
