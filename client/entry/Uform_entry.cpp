@@ -115,8 +115,10 @@ void TFrmEntry::ApplyPageMode(int) {
     else
         Tab_Entry->setCurrentWidget(EntryMode == 5 ? tabStaffEntry : tabAthleteEntry);
     if (NeedsReload) {
+        // Decided before the reset, which may itself choose and load the only game.
+        const bool loadGame = GameID > 0 || isJudgeMode(EntryMode);
         PreparePage();
-        if (GameID > 0 || isJudgeMode(EntryMode))
+        if (loadGame)
             LoadGame();
         NeedsReload = Dirty = false;
     }

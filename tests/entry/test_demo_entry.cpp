@@ -120,4 +120,30 @@ TEST_F(DemoEntry, ADeclaringUnitEntersAnAthleteSeesHimInTheTreeAndWithdrawsTheEn
               QStringList{"继续操作将取消该报项，请谨慎操作！\r\r是否继续取消？"});
 }
 
+TEST_F(DemoEntry, AMessageEntersATestEntryThatOnlyTheTestTreeShows) {
+    form->OpenPage(20, "S10020", 0, {}, 1, 1);
+    form->ApplyPageMode();
+    form->cmbEntryGame->setCurrentIndex(form->cmbEntryGame->findText("演示市第十届运动会"));
+    form->cmbEntryGameClosePopup();
+    form->ListSportsItemClick(rowNamed(form->ListSports, "田径"));
+    EXPECT_FALSE(form->ListSports->Row(0)->icon().isNull()) << "the sport's logo";
+    TTwoLineListItem *athlete = rowNamed(form->ListAthletes, "刘雨欣");
+    ASSERT_NE(athlete, nullptr);
+    form->ListAthletes->setCurrentItem(athlete);
+    form->ListAthletesItemClick(athlete);
+    // The live entries of the group are not the test entries.
+    EXPECT_FALSE(treeShows(*form->treeEntryAthletes, "陈静"));
+    TTwoLineListItem *event = rowNamed(form->ListEntry, "女子甲组100米");
+    ASSERT_NE(event, nullptr);
+    form->ListEntry->setCurrentItem(event);
+    form->ListEntryItemClick(event);
+    form->ListAthletesDblClick();
+    form->ListEntryDblClick();
+    EXPECT_EQ(form->edtMsg->text(), "【刘雨欣】测试报名田径女子甲组100米");
+    form->btnSendMsgClick();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    EXPECT_TRUE(treeShows(*form->treeEntryAthletes, "刘雨欣"));
+    EXPECT_EQ(event->Detail(), "已报名（消息报名）");
+}
+
 } // namespace
