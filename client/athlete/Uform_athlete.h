@@ -1,38 +1,475 @@
 #pragma once
-// The athlete page shell: its opening operations with the dirty rule. The athlete subsystem
-// fills the page itself.
+// The athlete form: one long-lived form that the main window opens in one of about forty page
+// modes. It sets itself up for the page (AthletePagePlan, AthleteDetailLayout), loads its choice
+// lists, queries the athlete list with the user's filters and shows one athlete with the actions
+// that the server's flags allow (AthleteActionRules, AthleteRequestViews).
+//
+// The class is split by concern over these sources:
+//   Uform_athlete.cpp            construction, creation, the four entry operations, closing
+//   Uform_athlete_build*.cpp     the panels: query bar and list, detail panel, photo column and
+//                                request panels, the record tabs and the menus
+//   Uform_athlete_setup.cpp      page set-up and the detail variant
+//   Uform_athlete_layout.cpp     the resize handlers and the column widths
+//   Uform_athlete_lookups.cpp    the lookup lists of the page and of a sports school
+//   Uform_athlete_list.cpp       the list query and the query bar's handlers
+//   Uform_athlete_listevents.cpp choosing, ticking and double-clicking list rows
+//   Uform_athlete_detail.cpp     the detail loader
+//   Uform_athlete_displays.cpp   the action buttons, pending requests, coaches, photo kinds and
+//                                the identity card of the shown athlete
+//   Uform_athlete_clear.cpp      clearing the detail, appending a saved athlete to the list
+//   Uform_athlete_coachtree.cpp  the coach tree
+//   Uform_athlete_hooks.cpp      the operations that editing, capture, records, imports and
+//                                team management fill in; each does nothing until then
 
+#include "AthleteLogin.h"
+#include "AthletePageState.h"
 #include "HostedForm.h"
 
-class TFrmAthlete : public THostedForm {
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TIDCard_Frame;
+class TTwoLineList;
+class TTwoLineListItem;
+class TfrmStringGrid;
+class TfrrmImage;
+class JsonValue;
+
+namespace athleteform {
+struct ActionInputs;
+struct DetailArrangement;
+class ActionRow;
+struct PagePlan;
+struct ListQueryBar;
+} // namespace athleteform
+
+class TFrmAthlete : public THostedForm, public athleteform::TAthletePageState {
     Q_OBJECT
 public:
     explicit TFrmAthlete(TDM &dm, QWidget *parent = nullptr);
     ~TFrmAthlete() override;
 
-    void OpenPage(int userKind, const QString &staffId, int athleteType, int unit,
-                  const QString &listFilter, bool listFlag, bool importFlag, bool editFlag,
-                  int pageCode, int listStart);
-    void SetBatchEditAllowed(bool allowed) { BatchEditAllowed = allowed; }
+    // ---- The main window's entry operations, in the order it calls them.
+    void OpenPage(int userKind, const QString &staffId, int athleteType, int entryGameId,
+                  const QString &baseListFilter, bool allowOpenQuery, bool canAddAthletes,
+                  bool declarePage, int pageCode, int listScope);
+    void SetBatchEditAllowed(bool allowed);
     void SetSystemKind(int kind);
     void ApplyPageMode(QObject *sender);
+    void FormCreate();
+    void FormClose();
+    void FormDestroy();
 
-    int UserKind = 0;
-    QString StaffID;
-    int AthleteType = 0;
-    int Unit = 0;
-    QString ListFilter;
-    bool ListFlag = false;
-    bool ImportFlag = false;
-    bool EditFlag = false;
-    int PageCode = -1;
-    int ListStart = -1;
-    bool BatchEditAllowed = false;
-    int SystemKind = 0;
-    int AccessMode = 4;
-    int SelectedTab = 0; // the page code of a tab of its own, 99 the batch import, 0 data entry
-    bool PreselectToDo = false; // "仅包含待审核"
-    bool BatchImportEnabled = false;
+    // ---- Page set-up, layout and lookups.
+    void SetupPageForFunction(int userKind, int athleteType);
+    void ArrangeInfoPanels();
+    void LayoutFormResize();
+    void Layout_InfoResize(QObject *sender);
+    void plInfo1Resize();
+    void plImage1Resize();
+    void plImageResize();
+    void LoadLookupLists(const QString &staffId);
+    void LoadSchoolLookupLists(const QString &schoolId);
+
+    // ---- The list and its query bar.
+    void QueryAthleteList();
+    void btnQueryClick(QObject *sender);
+    void cmbUnitDblClick(QObject *sender);
+    void cmbSportDblClick(QObject *sender);
+    void cmbUnitDeclare_TitleDblClick(QObject *sender);
+    void cmbClassDblClick(QObject *sender);
+    void cmbFromCountyDblClick(QObject *sender);
+    void cmbCoachDblClick(QObject *sender);
+    void cmbAthlete_FlagDblClick(QObject *sender);
+    void cmbQueryRequestTypeDblClick(QObject *sender);
+    void edtName_SearchDblClick(QObject *sender);
+    void edtName_SearchKeyUp(QObject *sender, int key);
+    void chkOnlyToDoChange(QObject *sender);
+    void chkOnlyFailChange(QObject *sender);
+    void chkOnlyOKChange(QObject *sender);
+    void cmbUnitClosePopup(QObject *sender);
+    void cmbQuerySchoolChange(QObject *sender);
+    void cmbEntryGameChange(QObject *sender);
+    void ListAthletesItemClick(QObject *sender, TTwoLineListItem *item);
+    void ListAthletesDblClick(QObject *sender);
+    void chkAllAthletesChange(QObject *sender);
+    void ListAthletesDeletingItem(QObject *sender, int index, bool &canDelete);
+    void ListAthletesButtonClick(QObject *sender, TTwoLineListItem *item);
+    void ListAthletesMouseMove(QObject *sender, double x, double y);
+    void btnToEntryClick(QObject *sender);
+
+    // ---- The shown athlete.
+    void ShowAthleteInfo(const QString &athleteId);
+    void ClearAthleteInfo();
+    void RefreshAthleteListItem(const QString &athleteId, const QString &name, const QString &unit,
+                                const QString &sport, int athleteType);
+
+    // ---- The coach tree.
+    void LoadCoachTree();
+    void treeCoachsClick(QObject *sender);
+    void treeCoachsDblClick(QObject *sender);
+    void treeCoachsMouseMove(QObject *sender, double x, double y);
+
+    // ---- Editing, declaration, approval and requests (filled by the editing functions).
+    void NewAthleteRecord();
+    void LockAthleteInfo();
+    void ResetPageAfterSave(int userKind, const QString &staffId);
+    void RefreshPhotoStatus(const QString &athleteId);
+    void ApproveFailWithReason(const QString &reason);
+    void mAgeErrorClick(QAction *item);
+    void btnCloseClick(QObject *sender);
+    // Action row and request panel slots: each button's click handler.
+    void btnSave_AthleteClick(QObject *sender);
+    void btnDeleteAthleteClick(QObject *sender);
+    void btnModify_AthleteClick(QObject *sender);
+    void btnAthleteModifyClick(QObject *sender);
+    void btnDeclareClick(QObject *sender);
+    void btnDeclareCancelClick(QObject *sender);
+    void btnApproveOKClick(QObject *sender);
+    void btnApproveFailClick(QObject *sender);
+    void btnApproveUndoClick(QObject *sender);
+    void btnDeclareNoIDCardClick(QObject *sender);
+    void btnInfoEntryClick(QObject *sender);
+    void btnRequestClick(QObject *sender);
+    void btnRequest_SchoolClick(QObject *sender);
+    void btnReturnSchoolClick(QObject *sender);
+    void btnToRecordClick(QObject *sender);
+    void btnAddAthleteClick(QObject *sender);
+    void btnApproveOK2Click(QObject *sender);
+    void btnApproveFail2Click(QObject *sender);
+    void btnRequestUndoClick(QObject *sender);
+    void btnApproveCancelClick(QObject *sender);
+    void btnRequestGoClick(QObject *sender);
+    void btnRequestApproveOKClick(QObject *sender);
+    void btnRequestApproveBackClick(QObject *sender);
+    void btnRequestApproveModifyClick(QObject *sender);
+    void btnRequestApproveReturnClick(QObject *sender);
+    void btnRequestApproveCancelClick(QObject *sender);
+    void cmbAthlete_CoachClosePopup(QObject *sender);
+    void btnCoachFUncClick(QObject *sender);
+    void ListCoachHistoryItemClick(QObject *sender, TTwoLineListItem *item);
+    void ListCoachHistoryButtonClick(QObject *sender, TTwoLineListItem *item);
+    void edtBirthYearKeyUp(QObject *sender, int key);
+    void btnReportClick(QObject *sender);
+    void btnQueryTotalClick(QObject *sender);
+    void btnTeamManageClick(QObject *sender);
+
+    // ---- Photos, fingerprints, identity and campus cards (filled by the capture functions).
+    void cmbPhotoTitlesChange(QObject *sender);
+    void btnPhotoTakeClick(QObject *sender);
+    void btnPhotoDeleteClick(QObject *sender);
+    void btnFinger1Click(QObject *sender);
+    void btnFinger2Click(QObject *sender);
+    void btnSetNoFingerClick(QObject *sender);
+    void btnMatchFingerClick(QObject *sender);
+    void btnStartIDCardClick(QObject *sender);
+    void btnStartCardClick(QObject *sender);
+    void btnDeleteCardClick(QObject *sender);
+    void mSyncIDCardNameClick(QObject *sender);
+    void mSyncIDCardGenderClick(QObject *sender);
+    // The frames' callbacks.
+    void AthleteFormCardRecordAdded(const QString &athleteId, const QString &name,
+                                    const QString &unit, const QString &sport);
+    void AthleteFormCardLinked(const QString &athleteId);
+    void AthleteFormCardDeclared(const QString &athleteId);
+    void AthleteFormCardFound(const QString &athleteId);
+    void OnPhotoSaved(const QString &athleteId, int photoKind);
+
+    // ---- Result and school records (filled by the record functions).
+    void mInfo_ResultGameClick(QObject *sender);
+    void mInfo_ResultCultureClick(QObject *sender);
+    void mInfo_ResultTestClick(QObject *sender);
+    void mInfo_AthleteMedicalClick(QObject *sender);
+    void mInfo_CultureClick(QObject *sender);
+    void ReloadGameResults(const QString &athleteId);
+    void LoadGameResults(const QString &athleteId, const QString &condition);
+    void LoadCultureResults(const QString &athleteId);
+    void LoadEnrollCultureResults(const QString &athleteId);
+    void LoadTestResults(const QString &athleteId);
+    void LoadOutlineResults(const QString &athleteId);
+    void cmbOutlineTypesChange(QObject *sender);
+    void LoadLevelList(const QString &athleteId);
+    void LoadResumeList(const QString &athleteId);
+    void LoadFamilyList(const QString &athleteId);
+    void LoadMedicalList(const QString &athleteId);
+
+    // ---- Imports, guns and training plans (filled by the team functions).
+    void plFunc_AthleteDblClick(QObject *sender);
+    void LoadGunList();
+    void LoadBuyPlanTotals();
+    void ShowGunInfo(const QString &gunId);
+    void LoadBuyPlans(const QString &enrollYear, const QString &unitName);
+    void LoadAthleteGuns(const QString &athleteId);
+    void LoadTrainingPlans(int planKind, const QString &group, const QString &filter);
+
+    // ---- State of the shown athlete (written by the detail loader, reset by the clearing).
+    QString CurAthleteID, CurAthleteName, CurGender, CurUnit, CurSport, CurCoachEnroll, CurCardNo,
+        CurSchoolGrade, CurIDNumber, CurTrainingPlace, CurBirthYear, CurScoreUnit, CurOldUnit,
+        CurClassName, CurUnitDeclare;
+    int CurAthleteType = 0, CurEnrollType = 0, CurStatus = 0, CurSchoolStatus = 0, CurRequestID = 0,
+        CurEnableFlag = 0, CurApproveBack = 0, NeedDiploma = 0, CurNonLocal = 0, CurHasIDCard = 0;
+    int CanTakePhoto = 0, CanTakeAddon = 0, CanTakeFinger = 0;
+    int ModifyMode = 0, InfoEntryMode = 0;
+    int HistoryListKind = 0; // ListCoachHistory holds 0 the coach history, 1 the athlete's guns
+    int CoachHistoryID = -1;
+    int ShownPictureKind = 0; // 0 none, 1 photo, 2 fingerprint image
+    bool NewRecordPending = false, EditMode = false, InfoModified = false;
+    bool ResultAddPending = false;
+    bool TemplatePickMode = false;
+    bool CoachPanelLoading = false;
+    // The editing handlers' per-control flags: armed when the user enters or changes a control,
+    // so that a value set by code sends nothing. Cleared with the detail.
+    bool NonLocalArmed = false, ProfessionalArmed = false, CoachChangeArmed = false,
+         CultureResultArmed = false, CultureResultChanged = false, UnitDeclareArmed = false,
+         IDCardEntered = false, IDCardTyped = false, AthleteFlagArmed = false,
+         ScoreTypeArmed = false;
+    // Values of the row kept for the later displays of the same load.
+    QString RowSchoolID, RowCoachName, RowSchoolCoach;
+    int RowHasIDCard = 0, RowFingerCounts = 0;
+    bool RowFingerPictureMissing = false;
+    int SchoolApproveType = -1; // of the pending sports-school request, -1 when none was shown
+
+    QString CoachFilter, CoachFilterName, QuerySport, TreePlanSport;
+    int TreeLeafLevel = 3;
+    QString TreeEnrollYear, TreeGameClass, TreeGameName;
+    int TrainingPlanKind = 1;
+    QString CurGunID;
+    int LastMouseX = 0, LastMouseY = 0;
+    QString UnitDeclareListUnit, TestTypeSport;
+    bool LookupsLoaded = false;
+    QString LookupsSession; // the organisation and user the code lists were loaded for
+
+    // Parallel id lists: string i belongs to item i of the box named beside it.
+    QStringList PhotoTitleIDs, PhotoTitleWidths, PhotoTitleHeights;
+    QStringList AthleteFlagIDs, ScoreTypeRatios, ApproveStatusIDs, ApproveStatusNames,
+        TrainingFlagIDs, TrainingFlagNames, FeedFlagIDs, FeedFlagNames, EntryGameIDs,
+        EntryGameAthleteTypes, QuerySchoolIDs, SportIDs, ClassIDs, ClassGrades, CourseFieldNames,
+        CourseNames, TestTypeNos, PlanGameClasses, PlanGameAddresses, CoachStaffIDs, OutlineTypeNos;
+    QList<QCheckBox *> CourseChecks, TestItemChecks, OutlineItemChecks;
+
+    // ---- Page frame.
+    QWidget *plQuery = nullptr, *plQuery_Left = nullptr, *plQueryTools = nullptr;
+    QWidget *plQueryGame = nullptr, *plQuery_School = nullptr, *plQuery_School_Athlete = nullptr,
+            *plQuery_EnrollType = nullptr, *plQuery_ApproveType = nullptr,
+            *plQuery_RequestType = nullptr, *plQuery_Unit = nullptr,
+            *plQuery_Unit_Declare = nullptr, *plQuery_Sport = nullptr, *plbtnQuery = nullptr,
+            *plTeamButtons = nullptr;
+    QCheckBox *chkLeaveSchool = nullptr, *chkOnlyToDo = nullptr, *chkOnlyFail = nullptr,
+              *chkOnlyOK = nullptr, *chkOnlyAllInfo = nullptr;
+    QRadioButton *rbAll = nullptr, *rbOnlyConfirm = nullptr, *rbOnlyNew = nullptr;
+    QComboBox *cmbQuerySchool = nullptr, *cmbClass = nullptr, *cmbFromCounty = nullptr,
+              *cmbCoach = nullptr, *cmbAthlete_Flag = nullptr, *cmbUnit = nullptr,
+              *cmbSport = nullptr, *cmbUnitDeclare_Title = nullptr, *cmbEntryGame = nullptr,
+              *cmbQueryRequestType = nullptr;
+    QLabel *lbClass = nullptr;
+    QLineEdit *edtName_Search = nullptr;
+    QPushButton *btnQuery = nullptr, *btnAddAthlete = nullptr, *btnStartIDCard = nullptr,
+                *btnImportNationEnroll = nullptr;
+
+    QWidget *Layout_Info = nullptr, *plLeft = nullptr, *plLeft_Coach = nullptr,
+            *plLeft_Bottom = nullptr, *plFunc_Gun_Athletes = nullptr;
+    QLabel *lbAthleteCounts = nullptr, *lbInfoStatus = nullptr, *lbLeft_Coach = nullptr;
+    QCheckBox *chkAllAthletes = nullptr, *chkNotInDuty = nullptr;
+    TTwoLineList *ListAthletes = nullptr;
+    QTreeWidget *treeCoachs = nullptr;
+    QComboBox *cmbGun_Athletes = nullptr;
+    QProgressBar *ProgressBar1 = nullptr, *ProgressBar2 = nullptr;
+
+    QTabWidget *TabControl1 = nullptr;
+    QWidget *tbEntry = nullptr, *tabGameResult = nullptr, *tabCultrueResult = nullptr,
+            *tabCultureResult_Enroll = nullptr, *tabTestResult = nullptr,
+            *tabOutlineResult = nullptr, *tabLevel = nullptr, *tabFamily = nullptr,
+            *tabResume = nullptr, *tabMedical = nullptr, *tabGuns = nullptr,
+            *tabGunBuyPlan = nullptr, *tabAthleteImport = nullptr, *tabTrainingGame = nullptr,
+            *tabTraining = nullptr, *tabGameTraining = nullptr, *tabReport = nullptr;
+
+    // ---- Detail tab.
+    QScrollArea *plInfo1 = nullptr, *plImage1 = nullptr;
+    QWidget *plInfo = nullptr, *plAthlete_Info = nullptr, *plFunc_Athlete = nullptr,
+            *plImage = nullptr;
+    QComboBox *cmbUnit_Athlete = nullptr, *cmbSport_Athlete = nullptr, *cmbGrade_Athlete = nullptr,
+              *cmbClassID = nullptr, *cmbUnitDeclare = nullptr, *cmbCounty = nullptr,
+              *cmbQuality = nullptr, *cmbBoardFeelType = nullptr, *cmbBoardStandard = nullptr,
+              *cmbDormBuildingNo = nullptr, *cmbAthleteFlag_Athlete = nullptr,
+              *cmbNationality = nullptr, *cmbAthlete_Coach = nullptr, *cmbAthlete_Coach2 = nullptr,
+              *cmbAthlete_Guns = nullptr;
+    QLineEdit *edtName_Athlete = nullptr, *edtIDCard_Athlete = nullptr,
+              *edtAddress_Athlete = nullptr, *edtSchoolReg = nullptr, *edtSchool_Athlete = nullptr,
+              *edtSchool_Time = nullptr, *edtTrainingTime = nullptr, *edtCoach_Athlete = nullptr,
+              *edtSchoolNum_Athlete = nullptr, *edtNationEnrollNo = nullptr,
+              *edtNationTime = nullptr, *edtNationTime2 = nullptr, *edtPolice_Athlete = nullptr,
+              *edtHousehold_Athlete = nullptr, *edtNativePlace_Athlete = nullptr,
+              *edtParantName_Athlete = nullptr, *edtParantTele_Athlete = nullptr,
+              *edtParantUnit_Athlete = nullptr, *edtParantAddress_Athlete = nullptr,
+              *edtUnitDeclare = nullptr, *edtAddon = nullptr, *edtTrainingStart = nullptr,
+              *edtTrainingEnd = nullptr, *edtDormRoomNo = nullptr, *edtCultureResult = nullptr,
+              *edtBedNo = nullptr, *edtGender_Athlete = nullptr, *edtBirthYear = nullptr,
+              *edtAthleteRemark = nullptr, *edtCoachStart = nullptr, *edtCoachEnd = nullptr;
+    QCheckBox *chkAtSchool = nullptr, *chkNonLocal = nullptr, *chkProfessional = nullptr;
+    QLabel *lbUnitDeclare = nullptr, *lbBirthYear = nullptr, *lbStatus_Finger = nullptr,
+           *lbStatus_Athlete = nullptr, *lbEnrollID = nullptr, *lbList_Title = nullptr,
+           *lbCoach_Change = nullptr, *lbCoach_Change2 = nullptr;
+    QPushButton *lbNationFlag = nullptr, *btnCoachFUnc = nullptr, *btnReadResultByID = nullptr;
+    QWidget *plAthlete_Coach = nullptr, *plAthlete_Coach2 = nullptr, *plAthlete_Guns = nullptr,
+            *plCoachHistory = nullptr, *plCoachTime = nullptr, *plRemark_Athlete = nullptr;
+    TTwoLineList *ListCoachHistory = nullptr;
+    // The action row, packed from the left by the detail loader.
+    QPushButton *btnSave_Athlete = nullptr, *btnDeleteAthlete = nullptr,
+                *btnModify_Athlete = nullptr, *btnAthleteModify = nullptr, *btnDeclare = nullptr,
+                *btnDeclareCancel = nullptr, *btnApproveOK = nullptr, *btnApproveFail = nullptr,
+                *btnApproveUndo = nullptr, *btnInfoEntry = nullptr, *btnRequest = nullptr,
+                *btnRequest_School = nullptr, *btnReport = nullptr, *btnQueryTotal = nullptr,
+                *btnReturnSchool = nullptr, *btnTeamManage = nullptr, *btnToRecord = nullptr,
+                *btnDeclareNoIDCard = nullptr, *btnClose = nullptr, *btnRequestApplying = nullptr;
+
+    // ---- Photo column and request panels.
+    QLabel *imgPhoto = nullptr, *lbPhotoStatus = nullptr;
+    QComboBox *cmbPhotoTitles = nullptr, *cmbFingers = nullptr;
+    QPushButton *btnPhotoTake = nullptr, *btnPhotoDelete = nullptr, *btnFinger1 = nullptr,
+                *btnFinger2 = nullptr, *btnSetNoFinger = nullptr, *btnMatchFinger = nullptr,
+                *btnStartCard = nullptr, *btnDeleteCard = nullptr;
+    QCheckBox *chkAutoShowPhoto = nullptr;
+    QWidget *plSchoolCard = nullptr, *plBigImage = nullptr, *plPhoto = nullptr,
+            *plLevel_Photo = nullptr;
+    QLineEdit *edtSchoolCardNo = nullptr;
+    TIDCard_Frame *myIDCardFrame = nullptr;
+    TfrrmImage *frrmImage1 = nullptr;
+    TfrmStringGrid *frmReportSheet = nullptr;
+
+    QWidget *plRequest2 = nullptr, *plRequestInfo2 = nullptr, *plApproveButtons2 = nullptr;
+    QLabel *lbRequestTitle3 = nullptr, *lbOld = nullptr, *lbNew = nullptr, *lbYear = nullptr,
+           *lbEnrollRequestType = nullptr;
+    QLineEdit *edtOld = nullptr, *edtNew = nullptr, *edtYear = nullptr;
+    QComboBox *cmbEnrollRequestType = nullptr;
+    QPushButton *btnApproveOK2 = nullptr, *btnApproveFail2 = nullptr, *btnRequestUndo = nullptr,
+                *btnApproveCancel = nullptr;
+    QWidget *plRequest = nullptr, *plRequestInfo = nullptr;
+    QLabel *lbRequestTitle = nullptr, *lbRequestStatus = nullptr, *lbStartTime = nullptr,
+           *lbEndTime = nullptr, *lbRequestType = nullptr, *lbRequestRemark = nullptr,
+           *lbRequestTeam = nullptr;
+    QLineEdit *edtStartTime = nullptr, *edtEndTime = nullptr, *edtRequestRemark = nullptr,
+              *edtRequestTeam = nullptr;
+    QComboBox *cmbRequestType = nullptr;
+    QPushButton *btnRequestGo = nullptr, *btnRequestApproveOK = nullptr,
+                *btnRequestApproveBack = nullptr, *btnRequestApproveModify = nullptr,
+                *btnRequestApproveReturn = nullptr, *btnRequestApproveCancel = nullptr;
+
+    // ---- Record tabs (their contents belong to the record, import and team functions).
+    QComboBox *cmbLevels = nullptr, *cmbAthleteFlag = nullptr, *cmbTrainingType = nullptr,
+              *cmbResult_GameClass = nullptr, *cmbTraining_GameClass = nullptr,
+              *cmbGameT_GameClass = nullptr, *cmbGameT_GameName = nullptr,
+              *edtResult_GameName = nullptr, *cmbSport_GameResult = nullptr,
+              *cmbGameType_Gun = nullptr, *cmbBuyPlan_GunType = nullptr, *cmbUnit_Gun = nullptr,
+              *cmbUnit_ByuPlan = nullptr, *cmbTestTypes = nullptr, *cmbOutlineTypes = nullptr,
+              *cmbGames = nullptr;
+    TTwoLineList *ListCulture = nullptr, *ListCulture_Enroll = nullptr, *ListFamily = nullptr,
+                 *ListResult = nullptr, *ListBuyPlan = nullptr, *ListGun_Athletes = nullptr,
+                 *ListLevel = nullptr, *ListMedical = nullptr, *ListOutlineReuslt = nullptr,
+                 *ListResume = nullptr, *ListTestResult = nullptr, *ListTraining = nullptr,
+                 *ListTrainingGame = nullptr;
+    QWidget *plResumeButtons = nullptr, *plFamilyButtons = nullptr, *plTestResult_Buttons = nullptr,
+            *plCultureButtons = nullptr, *plGameResultButtons = nullptr, *plLevelButtons = nullptr,
+            *plOutlineButtons = nullptr, *plGameResultEntry = nullptr, *plGameResultInfo = nullptr,
+            *plResultQuery = nullptr;
+    QPushButton *btnToEntry = nullptr, *btnToEntry2 = nullptr, *btnToEntry3 = nullptr,
+                *btnToEntry4 = nullptr, *btnToEntry5 = nullptr, *btnToEntry6 = nullptr,
+                *btnToEntry7 = nullptr, *btnToEntry9 = nullptr, *btnBackEntry = nullptr,
+                *CornerButton1 = nullptr, *CornerButton2 = nullptr, *CornerButton5 = nullptr,
+                *btnToEntry_Result = nullptr;
+    QPushButton *btnAddCultureResult = nullptr, *btnAddCulture_Enroll = nullptr,
+                *btnAddResult = nullptr, *btnAddOutline = nullptr, *btnAddTestResult = nullptr,
+                *btnSaveCoach = nullptr, *btnAddMedical = nullptr;
+    QLineEdit *edtResult_AthleteName = nullptr, *edtMedicalDate = nullptr;
+    QPlainTextEdit *edtResults = nullptr, *edtCulture = nullptr, *edtCulture_Enroll = nullptr,
+                   *edtTestResult = nullptr, *edtOutlineResult = nullptr;
+    QList<QPlainTextEdit *> MedicalMemos; // edtDescribed ... edtAdviced
+    QLabel *lbCutureResult = nullptr, *lbGameResult = nullptr;
+
+    // ---- Menus.
+    QMenu *pmApproveFail = nullptr, *pmRequest_Enroll = nullptr, *pmReport = nullptr,
+          *pmReport_School = nullptr, *pmTeamManage = nullptr, *pmInfoEntry_School = nullptr,
+          *pmReport_Training = nullptr, *pmReport_School_GameResult = nullptr,
+          *pmInfoFunctions = nullptr, *pmIDCard = nullptr;
+    QAction *mChangeUnit = nullptr, *mChangeOldUnit = nullptr, *mAthleteInfo = nullptr,
+            *mAthleteEntry = nullptr, *mAthleteResult = nullptr, *mAthleteInfo_School = nullptr,
+            *mAthleteInfo_School_Approve = nullptr, *mAthleteLog = nullptr,
+            *mInfo_Culture = nullptr, *mInfo_Fitness = nullptr, *mInfo_AthleteMedical = nullptr,
+            *mSyncIDCardName = nullptr, *mSyncIDCardGender = nullptr, *mTraining_Out = nullptr,
+            *mGame_Out = nullptr, *mTraining_From = nullptr;
+
+    // A control of the page by its name (the variants and the action rules name them).
+    QWidget *PageControl(const QString &name) const;
+    // The edits of the person and his family, in the panel's order (cleared and locked alike).
+    QList<QLineEdit *> PersonEdits() const;
+    // The menu shown by the last row-button click (tests read it; no menu pops up offscreen).
+    QMenu *LastRowMenu = nullptr;
+
+protected:
+    void ReloadPage() override {}
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildForm();
+    void buildQueryBar(QWidget *parent);
+    void buildLeftColumn();
+    void buildCoachColumn();
+    void buildDetailTab();
+    void buildDetailPanel();
+    void buildActionRow();
+    void buildPhotoColumn();
+    void buildRequestPanels(QWidget *parent);
+    void buildRecordTabs();
+    void buildMenus();
+    void bindDetailMembers();
+    void connectHandlers();
+    void connectActionSlots();
+
+    athleteform::Login login() const;
+    void applyPagePlan(const athleteform::PagePlan &plan, int athleteType);
+    void applyArrangement(const athleteform::DetailArrangement &arrangement);
+    void clearPageLists();
+    void loadPhotoKinds(int athleteType, bool boneAge);
+    void loadCodeLists();
+    void loadGameClasses();
+    void loadApproveReasons();
+    void loadGunLists();
+    void loadEntryGames();
+    void loadQuerySchools();
+    void loadPageUnitsAndSports(const QString &staffId);
+    void loadSchoolParameters(const QString &schoolId);
+    athleteform::ListQueryBar readQueryBar() const;
+    void fillAthleteList(const JsonValue *rows);
+    void fillDetailFields(const JsonValue *rows);
+    void fillPageExtras(const JsonValue *rows, athleteform::ActionInputs &inputs,
+                        athleteform::ActionRow &row);
+    void applyActionRow(const athleteform::ActionRow &row);
+    void showChangeRequest(const JsonValue *rows);
+    void showSchoolRequest();
+    void showCoachHistory(const JsonValue *rows);
+    void showCoachPanel();
+    void showPhotoKindsAndCard(const JsonValue *rows);
+    void showUnitDeclare(const JsonValue *rows);
+    void resetItemBoxes();
+    void openRecordTabForRow(TTwoLineListItem *item);
+    void appendEntryLine(QPlainTextEdit *memo, const QString &line);
+    void showTeamManageButton();
+    void setCurrentTab(QWidget *tab);
+    int infoColumnWidth() const;
 };
 
 extern TFrmAthlete *FrmAthlete;

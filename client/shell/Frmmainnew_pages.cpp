@@ -29,8 +29,9 @@ namespace {
 template <class... Fn> struct Overloaded : Fn... { using Fn::operator()...; };
 
 void openAthlete(const AthleteOpening &o) {
-    FrmAthlete->OpenPage(o.userKind, o.staffId, o.athleteType, o.unit, o.listFilter, o.listFlag,
-                         o.importFlag, o.editFlag, o.pageCode, o.listStart);
+    FrmAthlete->OpenPage(o.userKind, o.staffId, o.athleteType, o.entryGameId, o.baseListFilter,
+                         o.allowOpenQuery, o.canAddAthletes, o.declarePage, o.pageCode,
+                         o.listScope);
     FrmAthlete->SetBatchEditAllowed(o.batchEditAllowed);
     FrmAthlete->SetSystemKind(o.systemKind);
     FrmAthlete->ApplyPageMode(nullptr);
@@ -56,11 +57,11 @@ void openStaff(const StaffOpening &o) {
         break;
     case Opener::WithFlags:
         FrmStaff->OpenPageWithFlags(o.userKind, o.staffId, o.staffType, o.functionCode,
-                                    o.listFilter, o.editFlag);
+                                    o.listFilter, o.editFlag, false);
         break;
     case Opener::Query:
         FrmStaff->OpenPageQuery(o.userKind, o.staffId, o.staffType, o.functionCode, o.listFilter,
-                                o.editFlag, o.ownRecord, o.startMode);
+                                o.editFlag, false, o.ownRecord, o.startMode);
         break;
     }
     if (o.school == StaffOpening::School::After)

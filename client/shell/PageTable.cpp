@@ -15,8 +15,8 @@ bool always(C) {
     return true;
 }
 
-// Athlete pages: flags E (edit), I (import), L (list).
-enum AthleteFlag { FlagNone = 0, FlagE = 1, FlagI = 2, FlagL = 4 };
+// Athlete pages: flags D (declaration page), C (athletes may be added), A (open query).
+enum AthleteFlag { FlagNone = 0, FlagD = 1, FlagC = 2, FlagA = 4 };
 
 struct AthleteRow {
     int tag;
@@ -31,24 +31,24 @@ struct AthleteRow {
 };
 
 const AthleteRow kAthleteRows[] = {
-    {11, always, 3, -1, 11, FlagI, nullptr, true, 1},
-    {12, always, 1, -1, -3, FlagE, nullptr, false, 1},
+    {11, always, 3, -1, 11, FlagC, nullptr, true, 1},
+    {12, always, 1, -1, -3, FlagD, nullptr, false, 1},
     {13, always, 10, -1, -3, FlagNone, nullptr, true, 1},
-    {16, always, 4, -2, -3, FlagL, nullptr, true, 1},
+    {16, always, 4, -2, -3, FlagA, nullptr, true, 1},
     {17, always, 15, -1, -3, FlagNone, nullptr, true, 1},
     {18, always, 2, -1, 16, FlagNone, nullptr, false, 1},
-    {19, always, 11, -1, -3, FlagE, nullptr, false, 1},
-    {20, always, 12, -1, -3, FlagE, nullptr, false, 1},
+    {19, always, 11, -1, -3, FlagD, nullptr, false, 1},
+    {20, always, 12, -1, -3, FlagD, nullptr, false, 1},
     {22, always, 26, -1, -3, FlagNone, " a.Status=4 ", false, 1},
-    {24, always, 18, -1, 11, FlagI, nullptr, true, 1},
+    {24, always, 18, -1, 11, FlagC, nullptr, true, 1},
     {25, always, 5, -2, 11, FlagNone, nullptr, true, 1},
-    {26, always, 20, -2, -3, FlagL, nullptr, true, 1},
+    {26, always, 20, -2, -3, FlagA, nullptr, true, 1},
     {27, always, 8, -1, -3, FlagNone, nullptr, false, 1},
-    {31, [](C c) { return c.kind == UserKind::SportsSchool; }, 3, -1, 12, FlagI, nullptr, false, 2},
+    {31, [](C c) { return c.kind == UserKind::SportsSchool; }, 3, -1, 12, FlagC, nullptr, false, 2},
     {31, always, 9, -1, 12, FlagNone, nullptr, false, 2},
-    {32, always, 1, -1, -3, FlagE, nullptr, false, 1},
+    {32, always, 1, -1, -3, FlagD, nullptr, false, 1},
     {33, always, 7, -2, 12, FlagNone, nullptr, false, 2},
-    {35, always, 9, -1, -3, FlagE, nullptr, false, 1},
+    {35, always, 9, -1, -3, FlagD, nullptr, false, 1},
     {41, always, 33, -1, 12, FlagNone, nullptr, false, 2},
     {42, always, 32, -1, 12, FlagNone, nullptr, false, 2},
     {43, always, 36, -1, 12, FlagNone, nullptr, false, 2},
@@ -57,19 +57,19 @@ const AthleteRow kAthleteRows[] = {
     {51, [](C c) { return c.power >= UserPower::Full; }, 3, -1, -3, FlagNone, nullptr, true, 1},
     {51, always, 9, -1, -3, FlagNone, nullptr, true, 1},
     {52, always, 2, -1, -3, FlagNone, nullptr, false, 1},
-    {53, always, 6, -2, -3, FlagL, nullptr, true, 1},
+    {53, always, 6, -2, -3, FlagA, nullptr, true, 1},
     {58, always, 18, -1, -3, FlagNone, nullptr, true, 1},
     {59, always, 13, -1, -3, FlagNone, nullptr, false, 1},
     {60, always, 14, -1, -3, FlagNone, nullptr, false, 1},
-    {61, always, 16, -2, -3, FlagL, nullptr, false, 1},
+    {61, always, 16, -2, -3, FlagA, nullptr, false, 1},
     {62, always, 17, -2, -3, FlagNone, nullptr, false, 1},
     {63, always, 9, -1, 16, FlagNone, nullptr, false, 1},
     {71, [](C c) { return c.kind == UserKind::OrgManager || c.kind == UserKind::DeclaringUnit; }, 9,
-     -1, 28, FlagI, nullptr, true, 4},
-    {71, always, 21, -1, 28, FlagI, nullptr, true, 4},
+     -1, 28, FlagC, nullptr, true, 4},
+    {71, always, 21, -1, 28, FlagC, nullptr, true, 4},
     {111, [](C c) { return c.kind == UserKind::OrgManager && c.power >= UserPower::Full; }, 21, -1,
-     28, FlagL, nullptr, true, 4},
-    {111, always, 22, -1, 28, FlagL, nullptr, true, 4},
+     28, FlagA, nullptr, true, 4},
+    {111, always, 22, -1, 28, FlagA, nullptr, true, 4},
 };
 
 struct EntryRow {
@@ -191,13 +191,13 @@ AthleteOpening athleteOpening(const AthleteRow &r, C c) {
     o.userKind = c.kind;
     o.staffId = c.staffId;
     o.athleteType = r.athleteType;
-    o.unit = 0;
-    o.listFilter = r.fixedFilter ? QString::fromUtf8(r.fixedFilter) : c.hint;
-    o.listFlag = r.flags & FlagL;
-    o.importFlag = r.flags & FlagI;
-    o.editFlag = r.flags & FlagE;
+    o.entryGameId = 0;
+    o.baseListFilter = r.fixedFilter ? QString::fromUtf8(r.fixedFilter) : c.hint;
+    o.allowOpenQuery = r.flags & FlagA;
+    o.canAddAthletes = r.flags & FlagC;
+    o.declarePage = r.flags & FlagD;
     o.pageCode = r.pageCode;
-    o.listStart = r.listStart;
+    o.listScope = r.listStart;
     o.batchEditAllowed = r.batch;
     o.systemKind = r.system;
     return o;

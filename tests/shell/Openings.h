@@ -5,7 +5,7 @@
 
 namespace shelltest {
 
-// flags: any of "L" (list), "I" (import), "E" (edit).
+// flags: any of "L" (open query), "I" (athletes may be added), "E" (declaration page).
 inline shell::AthleteOpening athleteOpening(int kind, const QString &staffId, const QString &filter,
                                             int page, int start, int type, const char *flags,
                                             bool batch, int system) {

@@ -70,7 +70,7 @@ TEST_F(HomePageTest, TilesCarryTagAndFilterAndOpenTheirPage) {
     tiles[0]->click();
     EXPECT_EQ(NewMainForm->CurrentButton, tiles[0]);
     EXPECT_FALSE(tiles[0]->isEnabled());
-    EXPECT_EQ(FrmAthlete->ListFilter, " a.fType in (0,8) ");
+    EXPECT_EQ(FrmAthlete->BaseListFilter, " a.fType in (0,8) ");
     NewMainForm->btnHomeClick();
     EXPECT_TRUE(tiles[0]->isEnabled());
 }

@@ -160,10 +160,19 @@ TEST_F(MainWindowTest, RulesPageForAGame) {
 
 TEST_F(MainWindowTest, StaffPagesRunTheirQueryWhenAsked) {
     loginAs(22, 9, {{"enablecoachenroll", "1"}});
+    // A single coach sport is picked at once, so an organisation manager may list coaches.
+    org.on("Interface_Coach_Function", "sportlist",
+           fake::Answer::rows(R"([{"sportname":"田径"}])"));
+    const auto staffLists = [this] {
+        int lists = 0;
+        for (const auto &r : requestsOf(org, "Interface_Staff_Function"))
+            lists += r.functitle == "stafflist";
+        return lists;
+    };
     button("btnCoach_Approve")->click();
-    EXPECT_EQ(FrmStaff->QueryCount, 1);
+    EXPECT_EQ(staffLists(), 1);
     button("btnCoach_Info")->click();
-    EXPECT_EQ(FrmStaff->QueryCount, 1);
+    EXPECT_EQ(staffLists(), 1);
     EXPECT_EQ(FrmStaff->FunctionCode, 1);
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+// The size rules of the athlete form's panels, as plain functions of the current sizes: the
+// form's resize handlers read the sizes, call these and set the results.
+
+#include <QSize>
+
+namespace athleteform {
+
+// Camera panel from the form's size; the current size when the form is not big enough.
+QSize photoPanelSize(QSize layoutForm, QSize current);
+
+struct InfoHeights {
+    int athleteInfo; // plAthlete_Info
+    int image;       // plImage
+    int resultQuery; // plResultQuery
+};
+InfoHeights infoHeights(int layoutInfoHeight, int funcPanelHeight);
+
+// plInfo inside its scroll box plInfo1.
+QSize infoContentSize(QSize info1);
+// plImage inside its scroll box plImage1.
+QSize imageContentSize(QSize image1);
+
+struct ColumnWidths {
+    int left;   // plLeft
+    int image1; // plImage1
+};
+struct ColumnInputs {
+    bool team = false; // organisation function type or system kind 6
+    bool leftCoachVisible = false;
+    bool info1Visible = true;
+    int info1Width = 0, leftWidth = 0, image1Width = 0, leftCoachWidth = 0, layoutInfoWidth = 0;
+};
+// The widths that keep the detail box at its minimum; unchanged when nothing needs to give.
+ColumnWidths arrangedColumns(const ColumnInputs &in);
+
+} // namespace athleteform

@@ -1,0 +1,115 @@
+// The resize handlers of the athlete form and the width rule of its columns.
+#include "Uform_athlete.h"
+
+#include "AthleteLayoutRules.h"
+#include "Datamodule.h"
+#include "TwoLineList.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using namespace athleteform;
+
+namespace {
+// The lowest bottom edge of a panel's visible children, so that no shown row is cut off.
+int contentBottom(const QWidget *panel) {
+    int bottom = 0;
+    for (const QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(panel))
+            bottom = std::max(bottom, child->geometry().bottom() + 1);
+    return bottom + 8;
+}
+} // namespace
+
+bool TFrmAthlete::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == LayoutForm)
+            LayoutFormResize();
+        else if (watched == Layout_Info)
+            Layout_InfoResize(watched);
+        else if (watched == plInfo1->viewport())
+            plInfo1Resize();
+        else if (watched == plImage1->viewport())
+            plImage1Resize();
+        else if (watched == plImage)
+            plImageResize();
+    } else if (event->type() == QEvent::MouseMove) {
+        const QPointF at = static_cast<QMouseEvent *>(event)->position();
+        if (watched == ListAthletes->viewport())
+            ListAthletesMouseMove(ListAthletes, at.x(), at.y());
+        else if (watched == treeCoachs->viewport())
+            treeCoachsMouseMove(treeCoachs, at.x(), at.y());
+    }
+    return THostedForm::eventFilter(watched, event);
+}
+
+void TFrmAthlete::LayoutFormResize() {
+    const QSize size = photoPanelSize(LayoutForm->size(), plPhoto->size());
+    if (size != plPhoto->size()) {
+        plPhoto->resize(size);
+        plPhoto->move((LayoutForm->width() - size.width()) / 2, 80);
+    }
+}
+
+void TFrmAthlete::Layout_InfoResize(QObject *) {
+    const InfoHeights h = infoHeights(Layout_Info->height(), plFunc_Athlete->height());
+    plAthlete_Info->resize(plAthlete_Info->width(),
+                           std::max(h.athleteInfo, contentBottom(plAthlete_Info)));
+    plImage->resize(plImage->width(), std::max(h.image, plImage->sizeHint().height()));
+    plResultQuery->setFixedHeight(h.resultQuery);
+    plInfo1Resize();
+    ArrangeInfoPanels();
+}
+
+void TFrmAthlete::plInfo1Resize() {
+    const QSize size = infoContentSize(plInfo1->viewport()->size());
+    const int needed = plAthlete_Info->geometry().bottom() + 1;
+    plInfo->resize(size.width(), std::max(size.height(), needed));
+    plAthlete_Info->resize(size.width(), plAthlete_Info->height());
+    plFunc_Athlete->resize(size.width(), plFunc_Athlete->height());
+}
+
+void TFrmAthlete::plImage1Resize() {
+    const QSize size = imageContentSize(plImage1->viewport()->size());
+    plImage->resize(size.width(), std::max(size.height(), plImage->sizeHint().height()));
+}
+
+void TFrmAthlete::plImageResize() {
+    plSchoolCard->setFixedWidth(plImage->width() - 2);
+}
+
+// The detail box's width as the columns leave it: read from the widths the page set, not from
+// the box itself, whose geometry follows only when the layouts next run.
+int TFrmAthlete::infoColumnWidth() const {
+    auto *columns = Layout_Info->layout();
+    const QMargins m = columns->contentsMargins();
+    int width = Layout_Info->width() - m.left() - m.right();
+    for (const QWidget *w : {plLeft_Coach, plLeft})
+        if (!w->isHidden())
+            width -= w->minimumWidth() + columns->spacing();
+    if (!plImage1->isHidden())
+        width -= plImage1->minimumWidth() + tbEntry->layout()->spacing();
+    return width;
+}
+
+void TFrmAthlete::ArrangeInfoPanels() {
+    ColumnInputs in;
+    in.team = m_dm.OrgFuncType == 6 || SystemKind == 6;
+    in.leftCoachVisible = !plLeft_Coach->isHidden();
+    in.info1Visible = !plInfo1->isHidden();
+    in.info1Width = infoColumnWidth();
+    in.leftWidth = plLeft->minimumWidth();
+    in.image1Width = plImage1->minimumWidth();
+    in.leftCoachWidth = plLeft_Coach->minimumWidth();
+    in.layoutInfoWidth = Layout_Info->width();
+    const ColumnWidths w = arrangedColumns(in);
+    if (w.left != in.leftWidth && w.left > 0)
+        plLeft->setFixedWidth(w.left);
+    if (w.image1 != in.image1Width && w.image1 > 0)
+        plImage1->setFixedWidth(w.image1);
+}

@@ -1,0 +1,77 @@
+// The one loader of the school's parameter lists, and the reloads after a change.
+
+#include "Uform_schoolpara.h"
+
+#include "Datamodule.h"
+#include "SchoolParaRules.h"
+#include "TwoLineList.h"
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+
+void TFrmSchoolPara::LoadSchoolParaList(TTwoLineList *list, int code, const QString &condition) {
+    if (!schoolChosen() || CurSchoolID.isEmpty())
+        return;
+    if (code == 9)
+        for (QComboBox *team : teamSelectors())
+            team->clear();
+    list->setUpdatesEnabled(false);
+    list->clear();
+    const auto params =
+        schoolpara::pathParams({m_dm.OrgID, CurSchoolID, QString::number(code), condition});
+    if (!params)
+        platform::Dialogs::instance().information(schoolpara::SlashRefused);
+    const auto *answer =
+        params ? m_dm.CallApp(QStringLiteral("APP_School_Get_ParaList"), *params) : nullptr;
+    for (int row = 0; answer && row < m_dm.GetResultCount(answer); ++row) {
+        const schoolpara::ParaRow para = schoolpara::paraRowFrom(
+            [&](const QString &field) { return m_dm.GetResultText(answer, row, field); });
+        const schoolpara::ParaItem shown = schoolpara::paraItem(code, para, m_dm.OrgFuncType);
+        TTwoLineListItem *item = list->AddRow(shown.text, shown.detail);
+        for (const auto &[key, value] : shown.values)
+            item->SetDataValue(key, value);
+        item->SetButtonText(QStringLiteral("删除"));
+        if (code == 9)
+            for (QComboBox *team : teamSelectors())
+                team->addItem(para.paraname);
+    }
+    refilter(list);
+    list->setUpdatesEnabled(true);
+    // A grade load clears the teams' choice too; a team load leaves fresh items unchosen.
+    if (code == 5 || code == 9)
+        for (QComboBox *team : teamSelectors())
+            team->setCurrentIndex(-1);
+}
+
+QList<QComboBox *> TFrmSchoolPara::teamSelectors() const {
+    return {cmbTeam_CoachGroup, cmbTeam_TrainingGroup, cmbTeam_Outline, cmbTeam_Test};
+}
+
+TTwoLineList *TFrmSchoolPara::listOfCode(int code) const {
+    for (const schoolpara::ParaList &list : schoolpara::paraLists())
+        if (list.code == code)
+            // The layout, not the form: the main window takes the layout into its page area.
+            return LayoutForm->findChild<TTwoLineList *>(QLatin1StringView(list.listName));
+    return nullptr;
+}
+
+void TFrmSchoolPara::reload(int code, const QString &condition) {
+    LoadSchoolParaList(listOfCode(code), code, condition);
+}
+
+void TFrmSchoolPara::reloadDefault(int code) {
+    reload(code, schoolpara::defaultCondition(code));
+}
+
+QString TFrmSchoolPara::testCondition(bool withTeam) const {
+    const QString type = cmbTestType->currentIndex() >= 0 ? cmbTestType->currentText() : QString();
+    if (withTeam && cmbTeam_Test->currentIndex() >= 0)
+        return schoolpara::testTeamCondition(type, cmbTeam_Test->currentText());
+    return type.isEmpty() ? QString() : schoolpara::typeCondition(type);
+}
+
+QString TFrmSchoolPara::outlineCondition() const {
+    return cmbTeam_Outline->currentIndex() >= 0
+               ? schoolpara::outlineTeamCondition(cmbTeam_Outline->currentText())
+               : QString();
+}

@@ -1,0 +1,68 @@
+// The size rules of the athlete form's panels.
+#include "AthleteLayoutRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace athleteform;
+
+namespace {
+
+TEST(LayoutRules, InfoHeights) {
+    struct Case {
+        int layoutInfo, func, athleteInfo, image, resultQuery;
+    };
+    const Case cases[] = {
+        {700, 60, 632, 680, 320}, {680, 60, 620, 680, 320}, {689, 40, 641, 680, 320},
+        {690, 40, 642, 670, 320}, {720, 40, 672, 700, 320}, {721, 40, 673, 701, 400},
+    };
+    for (const Case &c : cases) {
+        const InfoHeights h = infoHeights(c.layoutInfo, c.func);
+        EXPECT_EQ(h.athleteInfo, c.athleteInfo) << c.layoutInfo;
+        EXPECT_EQ(h.image, c.image) << c.layoutInfo;
+        EXPECT_EQ(h.resultQuery, c.resultQuery) << c.layoutInfo;
+    }
+}
+
+TEST(LayoutRules, ScrollContents) {
+    EXPECT_EQ(infoContentSize({600, 900}), QSize(584, 980));
+    EXPECT_EQ(infoContentSize({600, 1000}), QSize(599, 999));
+    EXPECT_EQ(infoContentSize({400, 2000}).width(), 460);
+    EXPECT_EQ(imageContentSize({330, 700}), QSize(326, 680));
+    EXPECT_EQ(imageContentSize({329, 700}).width(), 330);
+}
+
+TEST(LayoutRules, PhotoPanel) {
+    EXPECT_EQ(photoPanelSize({1200, 1000}, {500, 400}), QSize(1000, 800));
+    EXPECT_EQ(photoPanelSize({1100, 760}, {500, 400}), QSize(900, 600));
+    EXPECT_EQ(photoPanelSize({1000, 700}, {500, 400}), QSize(500, 400));
+}
+
+TEST(LayoutRules, ColumnsGiveRoomToTheDetail) {
+    ColumnInputs team;
+    team.team = true;
+    team.leftCoachVisible = true;
+    team.info1Width = 380;
+    team.leftWidth = 360;
+    team.image1Width = 270;
+    ColumnWidths w = arrangedColumns(team);
+    EXPECT_EQ(w.left, 350);
+    EXPECT_EQ(w.image1, 240);
+    team.info1Width = 381; // 39 / 2 cut toward zero
+    w = arrangedColumns(team);
+    EXPECT_EQ(w.left, 351);
+    ColumnInputs tree;
+    tree.leftCoachVisible = true;
+    tree.info1Visible = false;
+    tree.layoutInfoWidth = 1400;
+    tree.leftCoachWidth = 300;
+    tree.leftWidth = 100;
+    EXPECT_EQ(arrangedColumns(tree).left, 770);
+    ColumnInputs wide;
+    wide.info1Width = 460;
+    wide.leftWidth = 270;
+    wide.image1Width = 340;
+    EXPECT_EQ(arrangedColumns(wide).left, 270);
+    EXPECT_EQ(arrangedColumns(wide).image1, 340);
+}
+
+} // namespace

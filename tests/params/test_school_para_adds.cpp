@@ -1,0 +1,264 @@
+// Adding parameters: the checks, the confirmations, the path fields of each kind and the lists
+// reloaded afterwards.
+
+#include "SchoolParaFixture.h"
+
+#include "NullableDateEdit.h"
+#include "TwoLineList.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using namespace schooltest;
+
+using Handler = void (TFrmSchoolPara::*)(QObject *);
+using Fill = std::function<void(TFrmSchoolPara &)>;
+
+class SchoolParaAdds : public SchoolParaFixture {
+protected:
+    void SetUp() override {
+        SchoolParaFixture::SetUp();
+        openSchool();
+    }
+    void run(const Fill &fill, Handler handler) {
+        fill(*page);
+        (page.get()->*handler)(nullptr);
+    }
+};
+
+void text(QLineEdit *box, const QString &value) {
+    box->setText(value);
+}
+
+TEST_F(SchoolParaAdds, EachKindSendsItsFieldsAndReloadsItsLists) {
+    struct Case {
+        const char *what;
+        Fill fill;
+        Handler handler;
+        QString question;
+        std::string function;
+        QString params;
+        QStringList reloads;
+    };
+    const QString head = "org9/s1|pass/S1/";
+    const Case cases[] = {
+        {"category",
+         [](TFrmSchoolPara &p) { text(p.edtQuality, " 一线 "); },
+         &TFrmSchoolPara::btnAddQualityClick,
+         "是否确定添加【 一线 】?",
+         "APP_School_Set_Para",
+         head + "3/-1/0/一线//",
+         {"S1/3/"}},
+        {"county",
+         [](TFrmSchoolPara &p) { text(p.edtFromCounty, "东区"); },
+         &TFrmSchoolPara::btnAddFromCountyClick,
+         "是否确定添加【东区】?",
+         "APP_School_Set_Para",
+         head + "1/-1/0/东区//",
+         {"S1/1/"}},
+        {"sub-unit",
+         [](TFrmSchoolPara &p) { text(p.edtSubUnit, "训练中心"); },
+         &TFrmSchoolPara::btnAddSubUnitClick,
+         "是否确定添加【训练中心】?",
+         "APP_School_Set_Para",
+         head + "2/-1/0/训练中心//",
+         {"S1/2/"}},
+        {"coach group",
+         [](TFrmSchoolPara &p) { text(p.edtCoachGroup, "田径中心"); },
+         &TFrmSchoolPara::btnAddCoachGroupClick,
+         "是否确定添加【田径中心】?",
+         "APP_School_Set_Para",
+         head + "4/-1/0/田径中心//",
+         {"S1/4/"}},
+        {"coach group with a team",
+         [](TFrmSchoolPara &p) {
+             text(p.edtCoachGroup, "田径中心");
+             p.cmbTeam_CoachGroup->setCurrentIndex(0);
+         },
+         &TFrmSchoolPara::btnAddCoachGroupClick,
+         "是否确定将【田径队】添加到教练组【田径中心】？",
+         "APP_School_Set_Para",
+         head + "4/-1/0/田径中心/田径队/",
+         {"S1/4/"}},
+        {"grade",
+         [](TFrmSchoolPara &p) { p.cmbGrade_Base->setCurrentIndex(1); },
+         &TFrmSchoolPara::btnAddGradeClick,
+         "是否确定添加【初二】?",
+         "APP_School_Set_Para",
+         head + "5/-1/0/初二//",
+         {"S1/5/"}},
+        {"class",
+         [](TFrmSchoolPara &p) {
+             p.cmbGrade->setCurrentIndex(0);
+             text(p.edtClassName, " 1班 ");
+         },
+         &TFrmSchoolPara::btnAddClassClick,
+         "是否确定添加【 1班 】?",
+         "APP_School_Set_Para",
+         head + "7/-1/0/1班/初一/",
+         {"S1/5/", "S1/7/ Graduated=0 "}},
+        {"training group",
+         [](TFrmSchoolPara &p) {
+             p.cmbTeam_TrainingGroup->setCurrentIndex(1);
+             text(p.edtTrainingGroup, "短跑组");
+         },
+         &TFrmSchoolPara::btnAddTrainingGroupClick,
+         "是否确定添加【短跑组】?",
+         "APP_School_Set_Para",
+         head + "31/-1/0/短跑组/武术队/",
+         {"S1/32/"}},
+        {"department",
+         [](TFrmSchoolPara &p) {
+             text(p.edtName_Dept, "办公室");
+             text(p.edtLeader_Dept, " 张明 ");
+             text(p.edtTele_Dept, "88000001");
+         },
+         &TFrmSchoolPara::btnAddDeptmentClick,
+         "是否确定添加【办公室】?",
+         "APP_School_Set_Para",
+         head + "37/-1/0/办公室/张明/88000001",
+         {"S1/37/"}},
+        {"award",
+         [](TFrmSchoolPara &p) {
+             text(p.edtAwardContent, "团体冠军");
+             text(p.edtAwardOrg, "省体育局");
+             p.edtAwardDate->SetText("2025-08-20");
+         },
+         &TFrmSchoolPara::btnAddAwardClick,
+         "是否确定添加【团体冠军】?",
+         "APP_School_Set_Para",
+         head + "38/-1/0/团体冠军/省体育局/2025-08-20",
+         {"S1/38/"}},
+        {"team",
+         [](TFrmSchoolPara &p) { p.cmbTeam_Base->setCurrentIndex(1); },
+         &TFrmSchoolPara::btnAddSportClick,
+         "是否确定添加【游泳队】?",
+         "APP_School_Add_Sport",
+         head + "游泳队",
+         {"S1/9/"}},
+    };
+    for (const Case &c : cases) {
+        forget();
+        const int shown = int(messages().size());
+        answer({platform::Dialogs::Yes});
+        run(c.fill, c.handler);
+        EXPECT_EQ(messages().mid(shown), QStringList{c.question}) << c.what;
+        EXPECT_EQ(paramsOf(c.function), QStringList{c.params}) << c.what;
+        EXPECT_EQ(listLoads(), c.reloads) << c.what;
+    }
+}
+
+TEST_F(SchoolParaAdds, SchoolStagesSendTheButtonsNumberAndReloadGradesAndClasses) {
+    for (int stage : {0, 6}) {
+        forget();
+        answer({platform::Dialogs::Yes});
+        page->btnAddGrade1Click(page->btnAddGrades[stage]);
+        EXPECT_EQ(paramsOf("APP_School_Add_Grade_Class"),
+                  QStringList{"org9/s1|pass/S1/" + QString::number(stage)});
+        EXPECT_EQ(listLoads(), (QStringList{"S1/5/", "S1/7/ Graduated=0 "}));
+    }
+    EXPECT_EQ(messages(),
+              (QStringList{"是否确定要【添加幼儿园班级】?", "是否确定要【添加大学年级班级】?"}));
+}
+
+TEST_F(SchoolParaAdds, AFailedCheckNamesWhatIsMissingAndSendsNothing) {
+    struct Case {
+        Fill fill;
+        Handler handler;
+        QString message;
+    };
+    const auto blank = [](TFrmSchoolPara &p) {
+        for (QLineEdit *box : {p.edtQuality, p.edtFromCounty, p.edtSubUnit, p.edtCoachGroup,
+                               p.edtTrainingGroup, p.edtClassName, p.edtName_Dept, p.edtLeader_Dept,
+                               p.edtTele_Dept, p.edtAwardContent, p.edtAwardOrg})
+            box->setText("  ");
+    };
+    const Case cases[] = {
+        {blank, &TFrmSchoolPara::btnAddGradeClick, "请选择年级！"},
+        {blank, &TFrmSchoolPara::btnAddClassClick, "请选择年级！"},
+        {[](TFrmSchoolPara &p) { p.cmbGrade->setCurrentIndex(0); },
+         &TFrmSchoolPara::btnAddClassClick, "请输入班级名称！"},
+        {blank, &TFrmSchoolPara::btnAddQualityClick, "请输入要添加的学生类别名称！"},
+        {blank, &TFrmSchoolPara::btnAddFromCountyClick, "请输入要添加的下属行政区名称！"},
+        {blank, &TFrmSchoolPara::btnAddSubUnitClick, "请输入要添加的二级单位名称！"},
+        {blank, &TFrmSchoolPara::btnAddCoachGroupClick, "请输入教练组名称！"},
+        {blank, &TFrmSchoolPara::btnAddTrainingGroupClick, "请选择队伍！"},
+        {[](TFrmSchoolPara &p) { p.cmbTeam_TrainingGroup->setCurrentIndex(0); },
+         &TFrmSchoolPara::btnAddTrainingGroupClick, "请输入训练组别名称！"},
+        {blank, &TFrmSchoolPara::btnAddDeptmentClick, "请输入部门名称！"},
+        {[](TFrmSchoolPara &p) { p.edtName_Dept->setText("办公室"); },
+         &TFrmSchoolPara::btnAddDeptmentClick, "请输入部门负责人姓名！"},
+        {[](TFrmSchoolPara &p) { p.edtLeader_Dept->setText("张明"); },
+         &TFrmSchoolPara::btnAddDeptmentClick, "请输入部门负责人电话！"},
+        {blank, &TFrmSchoolPara::btnAddAwardClick, "请输入获奖内容！"},
+        {[](TFrmSchoolPara &p) { p.edtAwardContent->setText("冠军"); },
+         &TFrmSchoolPara::btnAddAwardClick, "请输入颁奖单位！"},
+        {[](TFrmSchoolPara &p) {
+             p.edtAwardOrg->setText("省体育局");
+             p.edtAwardDate->SetText("");
+         },
+         &TFrmSchoolPara::btnAddAwardClick, "请输入获奖时间！"},
+    };
+    for (const Case &c : cases) {
+        run(c.fill, c.handler);
+        EXPECT_EQ(messages().last(), c.message);
+    }
+    EXPECT_EQ(messages().size(), std::size(cases)) << "no question was asked";
+    page->btnAddSportClick();
+    EXPECT_EQ(messages().size(), std::size(cases)) << "no team chosen: the team add says nothing";
+    EXPECT_TRUE(org.received().empty());
+}
+
+TEST_F(SchoolParaAdds, WithoutASchoolOrAYesNothingIsSent) {
+    page->edtQuality->setText("一线");
+    page->cmbSchools->setCurrentIndex(-1);
+    page->btnAddQualityClick();
+    page->btnAddGrade1Click(page->btnAddGrades[1]);
+    EXPECT_TRUE(messages().isEmpty());
+    chooseSchool(0);
+    forget();
+    answer({platform::Dialogs::No});
+    page->btnAddQualityClick();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_TRUE(org.received().empty());
+}
+
+TEST_F(SchoolParaAdds, ARefusedAddShowsTheServersWordsAndKeepsTheInputs) {
+    org.on("APP_School_Set_Para", fake::Answer::error(-12, "该学生类别已存在！"));
+    page->edtQuality->setText("一线");
+    answer({platform::Dialogs::Yes});
+    page->btnAddQualityClick();
+    EXPECT_EQ(messages().last(), "该学生类别已存在！");
+    EXPECT_EQ(page->edtQuality->text(), "一线");
+    EXPECT_TRUE(listLoads().isEmpty());
+
+    page->edtQuality->setText("田径/短跑");
+    answer({platform::Dialogs::Yes});
+    page->btnAddQualityClick();
+    EXPECT_EQ(messages().last(), "输入的内容不能包含字符“/”！");
+    EXPECT_EQ(paramsOf("APP_School_Set_Para").size(), 1) << "a slash never reaches the path";
+}
+
+TEST_F(SchoolParaAdds, DoubleClicksClearTheTeamOrCopyTheGroupName) {
+    answerList(4, R"([{"schoolid":"S1","paraid":"41","paraname":"田径中心","details":"田径队"}])");
+    page->btnSchoolPara4Click();
+    page->cmbTeam_CoachGroup->setCurrentIndex(0);
+    page->cmbTeam_CoachGroupDblClick();
+    EXPECT_EQ(page->cmbTeam_CoachGroup->currentIndex(), -1);
+    page->cmbTeam_CoachGroup->setCurrentIndex(1);
+    QTest::keyClick(page->cmbTeam_CoachGroup, Qt::Key_Delete);
+    EXPECT_EQ(page->cmbTeam_CoachGroup->currentIndex(), -1) << "the key that stands in for it";
+    page->ListCoachGroupDblClick();
+    EXPECT_EQ(page->edtCoachGroup->text(), "") << "no item selected";
+    page->ListCoachGroup->setCurrentRow(0);
+    page->ListCoachGroupDblClick();
+    EXPECT_EQ(page->edtCoachGroup->text(), "田径中心");
+}
+
+} // namespace

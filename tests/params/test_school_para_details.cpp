@@ -1,0 +1,107 @@
+// The school details of tab 6: read or created when shown, written field by field after a user
+// change, retried after a failed write.
+
+#include "SchoolParaFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace {
+
+using namespace schooltest;
+
+const char DetailsRow[] =
+    R"([{"IsZJBase":"1","IsZXBase":"0","IsSJBase":"","Address":"体育路8号","postalcode":"100001",)"
+    R"("TelephoneNo":"88000000","Governing":"市体育局","StartDate":"1985-09-01","Scale":"600",)"
+    R"("Area":"52000","Building":"18000","Teachers":"86"}])";
+
+class SchoolParaDetails : public SchoolParaFixture {
+protected:
+    void SetUp() override {
+        SchoolParaFixture::SetUp();
+        answerSql("from school..Info_SchoolDetails", fake::Answer::rows(DetailsRow));
+        openAsAdmin();
+        chooseSchool(0);
+    }
+    void showDetails() {
+        forget();
+        page->btnSchoolPara6Click();
+    }
+    // The user enters the box, types and leaves it.
+    void edit(QLineEdit *box, const QString &text, void (TFrmSchoolPara::*exit)(QObject *)) {
+        page->edtSchool_AddressEnter(box);
+        box->setText(text);
+        page->edtSchool_AddressChangeTracking(box);
+        (page.get()->*exit)(box);
+    }
+};
+
+TEST_F(SchoolParaDetails, ASchoolWithoutDetailsGetsTheirRowCreatedOnce) {
+    answerSql("from school..Info_SchoolDetails", fake::Answer::rows("[]"));
+    showDetails();
+    const QString select = "select * from school..Info_SchoolDetails where SchoolID='S1'";
+    EXPECT_EQ(statements(false), (QStringList{select, select}));
+    EXPECT_EQ(statements(true),
+              QStringList{"insert into school..Info_SchoolDetails (SchoolID,SchoolName,IsZJBase,"
+                          "IsZXBase,IsSJBase) values ('S1','一体校',0,0,0)"});
+    EXPECT_EQ(page->edtSchoolName_Details->text(), "一体校");
+    EXPECT_EQ(page->edtSchool_Address->text(), "");
+    EXPECT_TRUE(page->Panel45->isEnabled());
+}
+
+TEST_F(SchoolParaDetails, TheRowFillsTheBoxesAndOnlyNonZeroFlagsTick) {
+    showDetails();
+    EXPECT_EQ(fake::requestsOf(org, "APP_Open_Sql").back().member("titles"),
+              "iszjbase;iszxbase;issjbase;address;postalcode;telephoneno;governing;startdate;"
+              "scale;area;building;teachers");
+    EXPECT_EQ(page->edtSchool_Address->text(), "体育路8号");
+    EXPECT_EQ(page->edtSchool_Teachers->text(), "86");
+    EXPECT_TRUE(page->chkBase_ZJ->isChecked());
+    EXPECT_FALSE(page->chkBase_ZX->isChecked()) << "a stored 0 is no flag";
+    EXPECT_FALSE(page->chkBase_SJ->isChecked());
+    EXPECT_TRUE(statements(true).isEmpty()) << "filling writes nothing";
+}
+
+TEST_F(SchoolParaDetails, OnlyAChangedFieldIsWrittenWhenLeft) {
+    showDetails();
+    edit(page->edtSchool_Address, "  O'Brien路1号 ", &TFrmSchoolPara::edtSchool_AddressExit);
+    page->edtSchool_AddressEnter(page->edtSchool_Tele);
+    page->edtSchool_TeleExit();
+    edit(page->edtSchool_Area, "", &TFrmSchoolPara::edtSchool_AreaExit);
+    page->chkBase_ZJEnter(page->chkBase_ZX);
+    page->chkBase_ZX->setChecked(true);
+    page->chkBase_ZJChange(page->chkBase_ZX);
+    page->chkBase_ZXExit();
+    page->chkBase_ZJEnter(page->chkBase_ZJ);
+    page->chkBase_ZJExit();
+    const QString update = "update school..Info_SchoolDetails set %1 where SchoolID='S1'";
+    EXPECT_EQ(statements(true), (QStringList{update.arg("Address='O''Brien路1号'"),
+                                             update.arg("Area=''"), update.arg("IsZXBase=1")}));
+}
+
+TEST_F(SchoolParaDetails, AFailedWriteSaysSoAndLeavingTheFieldAgainRetries) {
+    showDetails();
+    answerSql("update school..Info_SchoolDetails", fake::Answer::error(-6, "保存失败！"));
+    edit(page->edtSchool_Scale, "800", &TFrmSchoolPara::edtSchool_ScaleExit);
+    EXPECT_EQ(messages(), QStringList{"保存失败！"});
+    answerSql("update school..Info_SchoolDetails", fake::Answer::rows("[]"));
+    for (int pass = 0; pass < 2; ++pass) {
+        page->edtSchool_AddressEnter(page->edtSchool_Scale);
+        page->edtSchool_ScaleExit();
+    }
+    const QString write = "update school..Info_SchoolDetails set Scale='800' where SchoolID='S1'";
+    EXPECT_EQ(statements(true), (QStringList{write, write})) << "retried once, then done";
+}
+
+TEST_F(SchoolParaDetails, AnotherSchoolShowsItsOwnFactsAndNothingIsWrittenForTheFirst) {
+    showDetails();
+    answerSql("SchoolID='S2'", fake::Answer::error(-1, "读取失败"));
+    chooseSchool(1);
+    page->btnSchoolPara6Click();
+    EXPECT_EQ(page->edtSchoolName_Details->text(), "二体校");
+    EXPECT_EQ(page->edtSchool_Address->text(), "") << "no facts of the school shown before";
+    EXPECT_FALSE(page->chkBase_ZJ->isChecked());
+    EXPECT_TRUE(statements(true).isEmpty());
+}
+
+} // namespace
