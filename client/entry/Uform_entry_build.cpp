@@ -121,7 +121,7 @@ void TFrmEntry::buildAthleteTab() {
     // Long node texts scroll sideways instead of being cut.
     treeEntryAthletes->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     treeEntryAthletes->header()->setStretchLastSection(false);
-    treeEntryAthletes->setMinimumWidth(200);
+    treeEntryAthletes->setMinimumWidth(150);
     treeEntryAthletes->setToolTip(QStringLiteral("双击运动员可删除其报名"));
     tree->addWidget(heading(treeColumn, "lbEntryTree", QStringLiteral("已报名名单")));
     tree->addWidget(treeEntryAthletes, 1);
@@ -134,7 +134,7 @@ void TFrmEntry::buildAthleteTab() {
 QWidget *TFrmEntry::buildAthleteColumn() {
     auto *box = new QWidget(tabAthleteEntry);
     box->setObjectName("plAthleteList");
-    box->setFixedWidth(230);
+    box->setFixedWidth(220);
     QVBoxLayout *layout = column(box);
     layout->addWidget(heading(box, "lbSelectAthlete", QStringLiteral("选择报名运动员")));
     edtEntryDelegations = kit::edit(box, "edtEntryDelegations", QStringLiteral("输入队伍名称"));
