@@ -178,7 +178,6 @@ public:
     QWidget *plEntryInfoRight = nullptr;
     QScrollArea *sbEntryInfo = nullptr;
     QWidget *Layout_AthleteInfo_Result = nullptr;
-    QWidget *Layout_Info = nullptr;
     QLabel *Panel10 = nullptr;
     QTreeWidget *treeEntryAthletes = nullptr;
 
@@ -311,6 +310,8 @@ private:
     bool loadGameFacts(); // false: the user may not enter in the game
     void fillSports(const JsonValue *answer);
     void loadSportGroups();
+    void takeSportRules(TTwoLineListItem *item);
+    void chooseJudgeSport(TTwoLineListItem *item);
     void showSportMenuItems();
     void hideEntryPanels();
     void closeBigImage();

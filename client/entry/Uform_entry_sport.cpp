@@ -41,33 +41,10 @@ void TFrmEntry::ListSportsItemClick(TTwoLineListItem *item) {
     TreeGroupKey.clear();
     TreeEventKey.clear();
 
-    NonQuotaTitle = item->DataValue(QStringLiteral("nonquotatitle"));
-    const QuotaCaptions nonQuota = nonQuotaCaptions(NonQuotaTitle);
-    mEntryNonquota->setText(nonQuota.menu);
-    chkNonQuota->setText(nonQuota.box);
-    SpecialTitle = item->DataValue(QStringLiteral("specialtitle"));
-    const QuotaCaptions special = specialCaptions(SpecialTitle);
-    mEntrySpecial->setText(special.menu);
-    chkSpecial->setText(special.box);
-    readSportRules(*this, [item](const QString &key) { return item->DataValue(key); });
-
+    takeSportRules(item);
     SelectedStaffID.clear();
-    if (isJudgeMode(EntryMode)) {
-        JudgeGameID = GameID = item->DataValue(QStringLiteral("gameid")).toInt();
-        cmbJudgeEntryType->clear();
-        JudgeDutyIDs.clear();
-        if (const auto answer = callEntry(judgeDutyListBody(session(), *this)))
-            for (int i = 0; i < m_dm.GetResultCount(answer); ++i) {
-                JudgeDutyIDs << m_dm.GetResultText(answer, i, QStringLiteral("dutyid"));
-                cmbJudgeEntryType->addItem(
-                    m_dm.GetResultText(answer, i, QStringLiteral("dutyname")));
-            }
-        cmbJudgeEntryType->setCurrentIndex(-1);
-        ListJudges->clear();
-        LoadJudgeList(GameID, SportID);
-        lbFormTitle->setText(sportTitle(*this));
-        return;
-    }
+    if (isJudgeMode(EntryMode))
+        return chooseJudgeSport(item);
     JudgeGameID = -1;
     treeEntryAthletes->clear();
     Tab_Entry->setCurrentWidget(EntryMode == 5 ? tabStaffEntry : tabAthleteEntry);
@@ -83,6 +60,34 @@ void TFrmEntry::ListSportsItemClick(TTwoLineListItem *item) {
     LoadAthleteList(GameID, SportID);
     hideEntryPanels();
     InfoComboArmed = false;
+}
+
+void TFrmEntry::takeSportRules(TTwoLineListItem *item) {
+    NonQuotaTitle = item->DataValue(QStringLiteral("nonquotatitle"));
+    const QuotaCaptions nonQuota = nonQuotaCaptions(NonQuotaTitle);
+    mEntryNonquota->setText(nonQuota.menu);
+    chkNonQuota->setText(nonQuota.box);
+    SpecialTitle = item->DataValue(QStringLiteral("specialtitle"));
+    const QuotaCaptions special = specialCaptions(SpecialTitle);
+    mEntrySpecial->setText(special.menu);
+    chkSpecial->setText(special.box);
+    readSportRules(*this, [item](const QString &key) { return item->DataValue(key); });
+}
+
+// The judge modes: the sport row names the game, and the sport's duties go with the judges.
+void TFrmEntry::chooseJudgeSport(TTwoLineListItem *item) {
+    JudgeGameID = GameID = item->DataValue(QStringLiteral("gameid")).toInt();
+    cmbJudgeEntryType->clear();
+    JudgeDutyIDs.clear();
+    if (const auto answer = callEntry(judgeDutyListBody(session(), *this)))
+        for (int i = 0; i < m_dm.GetResultCount(answer); ++i) {
+            JudgeDutyIDs << m_dm.GetResultText(answer, i, QStringLiteral("dutyid"));
+            cmbJudgeEntryType->addItem(m_dm.GetResultText(answer, i, QStringLiteral("dutyname")));
+        }
+    cmbJudgeEntryType->setCurrentIndex(-1);
+    ListJudges->clear();
+    LoadJudgeList(GameID, SportID);
+    lbFormTitle->setText(sportTitle(*this));
 }
 
 void TFrmEntry::loadSportGroups() {

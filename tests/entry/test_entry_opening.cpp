@@ -83,6 +83,27 @@ TEST_F(EntryOpening, TestEntryAsksForTestGamesAndTestSports) {
     EXPECT_EQ(form->lbFormTitle->text(), "市运会--【参赛报名测试】");
 }
 
+TEST_F(EntryOpening, JudgeWorkLoadsTheSportsOfAllGamesAndTheSportNamesTheGame) {
+    answer("sportlist", rows({{{"sportid", "S8"}, {"sportname", "游泳"}, {"gameid", "8"}}}));
+    answer("judgedutylist", rows({{{"dutyid", "1"}, {"dutyname", "裁判长"}}}));
+    open(3);
+    EXPECT_TRUE(platform.received().empty()); // no look-ups for judge work
+    EXPECT_TRUE(fake::requestsOf(org, "Interface_Get_GameList").empty());
+    EXPECT_TRUE(fake::requestsOf(org, "Interface_Game_Para_Function").empty());
+    EXPECT_TRUE(form->plQueryGame->isHidden());
+    EXPECT_EQ(form->Tab_Entry->currentWidget(), form->tabJudgeEntry);
+    const auto sports = sent("sportlist");
+    ASSERT_EQ(sports.size(), 1u);
+    EXPECT_EQ(member(sports[0], "gameid"), "0");
+    EXPECT_EQ(member(sports[0], "testmode"), "11");
+    form->ListSportsItemClick(form->ListSports->Row(0));
+    EXPECT_EQ(form->GameID, 8);
+    EXPECT_EQ(form->JudgeGameID, 8);
+    EXPECT_EQ(form->lbFormTitle->text(), "游泳--裁判员指派【游泳】");
+    EXPECT_EQ(form->JudgeDutyIDs, QStringList{"1"});
+    EXPECT_EQ(member(sent("judgedutylist")[0], "gameid"), "8");
+}
+
 TEST_F(EntryOpening, AGameOfClassOneIsForOnlyItsOwnUnit) {
     answerGames(rows(
         {{{"gamename", "校际赛"}, {"gameid", "9"}}, {{"gamename", "市运会"}, {"gameid", "7"}}}));
