@@ -83,7 +83,8 @@ TEST_F(DemoEntry, ADeclaringUnitEntersAnAthleteSeesHimInTheTreeAndWithdrawsTheEn
     form->cmbEntryGame->setCurrentIndex(form->cmbEntryGame->findText("演示市第十届运动会"));
     form->cmbEntryGameClosePopup();
     ASSERT_EQ(host.qrCodes.size(), 1);
-    EXPECT_TRUE(host.qrCodes[0][0].endsWith("orgid=DEV001&gameid=7")) << host.qrCodes[0][0].toStdString();
+    EXPECT_TRUE(host.qrCodes[0][0].endsWith("orgid=DEV001&gameid=7"))
+        << host.qrCodes[0][0].toStdString();
     ASSERT_EQ(form->ListSports->count(), 2);
 
     form->ListSportsItemClick(rowNamed(form->ListSports, "田径"));
