@@ -251,9 +251,10 @@ void TFrmResult::ShowVerifyAthlete(const JsonValue *answer) {
 
 // The card the server keeps for the athlete, and the start of the status line.
 void TFrmResult::ShowVerifyCard(const JsonValue *card) {
-    if (!card) {
+    // The last athlete's card leaves the view either way: a stored card may lack its photo.
+    myIDCardFrame->ClearCardView();
+    if (!card || !card->isObject()) {
         lbFinger->setText(QStringLiteral("无身份证,"));
-        myIDCardFrame->ClearCardView();
         m_dm.PlaySoundFile(QStringLiteral("no1.wav"));
         return;
     }
@@ -273,7 +274,7 @@ void TFrmResult::ShowVerifyFingers(const JsonValue *answer) {
     if (needFinger) {
         QStringList fingers;
         const JsonValue *list = m_dm.GetResultFieldArray(answer, 0, QStringLiteral("fingerlist"));
-        for (int i = 0; list && i < list->size(); ++i)
+        for (int i = 0; list && list->isArray() && i < list->size(); ++i)
             fingers << TDM::GetJsonArrayText(list, i, QStringLiteral("fingername"));
         fingers.removeAll(QString());
         lbFinger2->setText(fingers.isEmpty() ? QStringLiteral("未登记指纹") : fingers.join(u'/'));

@@ -87,7 +87,6 @@ QWidget *TFrmResult::BuildVerifyLeft() {
     left->setFixedWidth(250);
     QLabel *sportCaption = kit::label(left, "lbSport_Athlete", QStringLiteral("选择验证项目启动"));
     cmbSport_Athlete = kit::combo(left, "cmbSport_Athlete");
-    cmbSport_Athlete->setPlaceholderText(QStringLiteral("选择验证项目启动"));
     sportCaption->setBuddy(cmbSport_Athlete);
     QLabel *searchCaption = kit::label(left, "lbSearchNo", QStringLiteral("输入身份证号查找"));
     edtSearchNo = kit::edit(left, "edtSearchNo", QStringLiteral("卡号、身份证号、#注册号、!姓名"));

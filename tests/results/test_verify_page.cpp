@@ -187,19 +187,28 @@ TEST_F(VerifyPage, LookupShowsTheAthleteAndTheFingerprintRoadWaitsForItsAthlete)
 }
 
 TEST_F(VerifyPage, AthleteWithoutCardOrFingerprintsIsConfirmedByHand) {
-    answerLookupRow(R"({"athleteid":"A1","name":"王五","needfinger":"0","finger":"未采集"})");
     openEntryOnSport();
     form->edtSearchNo->setText("#DS001");
     form->edtSearchNoKeyUp();
+    ASSERT_EQ(form->myIDCardFrame->lbName->text(), "王五");
+    fingerCalls();
+    // A server that fills absent members with empty texts has no card and no fingers either.
+    answerLookupRow(R"({"athleteid":"A2","name":"赵六","needfinger":"0","finger":"未采集",)"
+                    R"("idcardinfo":"","fingerlist":""})");
+    form->edtSearchNo->setText("#DS002");
+    form->edtSearchNoKeyUp();
     EXPECT_EQ(form->lbFinger->text(), "无身份证,指纹：未采集");
+    EXPECT_TRUE(form->myIDCardFrame->lbName->text().isEmpty()) << "the last card leaves the view";
+    EXPECT_TRUE(form->myIDCardFrame->ImageID->pixmap().isNull());
     EXPECT_EQ(form->lbFinger2->text(), "标记无指纹⊙");
     EXPECT_EQ(outcomeSounds(), QStringList{"no1.wav"}) << "no card on record";
     EXPECT_FALSE(form->btnVerifyOK->isHidden());
     EXPECT_FALSE(form->btnMatchFinger->isEnabled());
     EXPECT_TRUE(form->btnMatchFace->isEnabled());
     EXPECT_FALSE(form->btnMatchFace1->isEnabled());
-    EXPECT_EQ(fingerCalls(), QStringList{"<not loaded>"}) << "no fingerprint to start";
+    EXPECT_TRUE(fingerCalls().isEmpty()) << "no fingerprint to start";
     EXPECT_FALSE(form->ConfirmInProgress);
+    server.clear();
 
     dialogs->nextAnswer(platform::Dialogs::No);
     form->btnVerifyOKClick();
