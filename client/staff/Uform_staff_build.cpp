@@ -6,6 +6,7 @@
 #include "FormKit.h"
 #include "Frame_imageprocess.h"
 #include "Idcardfmx.h"
+#include "RotatedImage.h"
 #include "StaffListQuery.h"
 #include "StaffWidgets.h"
 #include "TwoLineList.h"
@@ -211,8 +212,9 @@ void TFrmStaff::buildFloatingPanels() {
     buttons->addStretch(1);
     buttons->addWidget(btnCloseBigImage);
     big->addLayout(buttons);
-    ImageBig = kit::label(plBigImage, "ImageBig");
-    ImageBig->setAlignment(Qt::AlignCenter);
+    ImageBig = new TRotatedImage(plBigImage);
+    ImageBig->setObjectName("ImageBig");
+    ImageBig->setAccessibleName(QStringLiteral("放大的图片"));
     big->addWidget(ImageBig, 1);
     plBigImage->resize(640, 700);
     plBigImage->hide();
