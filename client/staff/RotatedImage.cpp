@@ -5,14 +5,7 @@
 
 #include <algorithm>
 
-TRotatedImage::TRotatedImage(QWidget *parent) : QWidget(parent) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void TRotatedImage::setPicture(const QPixmap &picture) {
-    m_picture = picture;
-    update();
-}
+TRotatedImage::TRotatedImage(QWidget *parent) : QLabel(parent) {}
 
 void TRotatedImage::setRotationAngle(double degrees) {
     m_angle = degrees;
@@ -20,16 +13,19 @@ void TRotatedImage::setRotationAngle(double degrees) {
 }
 
 void TRotatedImage::paintEvent(QPaintEvent *) {
-    if (m_picture.isNull())
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QPixmap picture = pixmap();
+    const QRectF area = contentsRect();
+    if (picture.isNull() || area.isEmpty())
         return;
     QTransform turn;
     turn.rotate(m_angle);
-    const QSizeF turned = turn.mapRect(QRectF(QPointF(), m_picture.size())).size();
-    const double scale = std::min(width() / turned.width(), height() / turned.height());
-    QPainter painter(this);
+    const QSizeF turned = turn.mapRect(QRectF(QPointF(), picture.size())).size();
+    const double scale = std::min(area.width() / turned.width(), area.height() / turned.height());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate(width() / 2.0, height() / 2.0);
+    painter.translate(area.center());
     painter.scale(scale, scale);
     painter.rotate(m_angle);
-    painter.drawPixmap(QPointF(-m_picture.width() / 2.0, -m_picture.height() / 2.0), m_picture);
+    painter.drawPixmap(QPointF(-picture.width() / 2.0, -picture.height() / 2.0), picture);
 }

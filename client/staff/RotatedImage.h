@@ -1,18 +1,15 @@
 #pragma once
-// A picture shown whole in the widget, scaled to fit with its proportions kept and turned by a
-// set angle: the staff form's enlarged photo view.
+// A picture label that shows its picture whole: scaled to fit inside the frame with its
+// proportions kept, centred, and turned by a set angle. pixmap() stays the picture as given,
+// so a copy taken from it is the full picture. The staff form's photo and its enlarged view.
 
-#include <QPixmap>
-#include <QWidget>
+#include <QLabel>
 
-class TRotatedImage : public QWidget {
+class TRotatedImage : public QLabel {
     Q_OBJECT
 public:
     explicit TRotatedImage(QWidget *parent = nullptr);
 
-    void setPicture(const QPixmap &picture);
-    void clearPicture() { setPicture({}); }
-    const QPixmap &picture() const { return m_picture; }
     // Degrees clockwise; the picture is turned to this angle, whatever it was turned to before.
     void setRotationAngle(double degrees);
     double rotationAngle() const { return m_angle; }
@@ -21,6 +18,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
     double m_angle = 0;
 };

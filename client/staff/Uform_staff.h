@@ -146,7 +146,7 @@ public:
 
     // ---- Photo column and floating panels ----
     QWidget *plImage = nullptr, *plPhoto = nullptr, *plBigImage = nullptr;
-    QLabel *imgPhoto = nullptr, *lbPhotoStatus = nullptr;
+    QLabel *imgPhoto = nullptr, *lbPhotoStatus = nullptr; // imgPhoto shows its picture whole
     TRotatedImage *ImageBig = nullptr;
     QComboBox *cmbPhotoTitles = nullptr;
     QPushButton *btnPhotoTake = nullptr, *btnCloseBigImage = nullptr, *btnTurnLeft = nullptr,
@@ -373,6 +373,7 @@ private:
     int selectedPhotoKind() const;
     bool photoShown() const;
     void loadSelectedPhoto();
+    void cameraPanelClosed();
     void prepareImportTab();
     QWidget *buildImportTab();
     QWidget *buildImportColumnBoxes(QWidget *parent);
@@ -392,6 +393,7 @@ private:
     QList<QPushButton *> m_functionButtons;
     QList<QWidget *> m_teachingPart;
     int m_deleteListTag = 0;
+    bool m_photoTaking = false; // the camera panel is open for a new picture
 };
 
 extern TFrmStaff *FrmStaff;

@@ -52,6 +52,7 @@ void TFrmStaff::bindAccountTools() {
         imgPhotoMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
         imgPhotoDblClick();
     });
+    connect(frrmImage1->btnCancel, &QPushButton::clicked, this, [this] { cameraPanelClosed(); });
     // The menu key opens the photo menu for keyboard users; a right click has done so already.
     imgPhoto->setFocusPolicy(Qt::StrongFocus);
     bind::onEvent(imgPhoto, QEvent::ContextMenu, [this](QEvent *event) {
@@ -108,7 +109,7 @@ void TFrmStaff::cmbPhotoTitlesChange() {
         return;
     if (!plBigImage->isHidden()) {
         plBigImage->hide();
-        ImageBig->clearPicture();
+        ImageBig->clear();
     }
     loadSelectedPhoto();
 }
@@ -137,10 +138,20 @@ void TFrmStaff::btnPhotoTakeClick() {
     plPhoto->move(std::max(0, (host->width() - plPhoto->width()) / 2),
                   std::max(0, (host->height() - plPhoto->height()) / 2));
     plPhoto->raise();
+    m_photoTaking = true;
     plPhoto->show();
 }
 
+// Cancelled: what the camera showed meanwhile is not the person's picture.
+void TFrmStaff::cameraPanelClosed() {
+    if (!m_photoTaking)
+        return;
+    m_photoTaking = false;
+    imgPhoto->clear();
+}
+
 void TFrmStaff::PhotoSavedCallback(const QString &ownerId, int photoKind) {
+    m_photoTaking = false;
     if (photoKind >= 20 && photoKind <= 22) {
         LoadPhotoStatus(ownerId);
     } else if (photoKind == 23) {
@@ -206,7 +217,7 @@ void TFrmStaff::mImageViewClick() {
         plBigImage->raise();
         plBigImage->show();
     }
-    ImageBig->setPicture(picture);
+    ImageBig->setPixmap(picture);
 }
 
 void TFrmStaff::btnTurnRightClick() {
@@ -221,6 +232,6 @@ void TFrmStaff::btnCloseBigImageClick() {
     if (plBigImage->isHidden())
         return;
     plBigImage->hide();
-    ImageBig->clearPicture();
+    ImageBig->clear();
     ImageBig->setRotationAngle(0);
 }

@@ -11,10 +11,13 @@
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -140,6 +143,18 @@ TEST_F(StaffPhotos, APictureTakenWithTheCameraIsUploadedAndTheStatusRefreshed) {
     EXPECT_TRUE(form->plPhoto->isHidden());
     EXPECT_FALSE(form->imgPhoto->pixmap().isNull());
     EXPECT_EQ(form->lbPhotoStatus->text(), "证件照、资格证书已录入");
+    EXPECT_FALSE(form->imgPhoto->pixmap().isNull()) << "the saved picture stays";
+
+    // Closed without saving, the live picture the camera showed goes.
+    pickKind(1, "[]");
+    form->btnPhotoTakeClick();
+    camera->btnStartClick();
+    ASSERT_TRUE(sources.last()->deliverFrame());
+    EXPECT_FALSE(form->imgPhoto->pixmap().isNull());
+    camera->btnCancel->click();
+    EXPECT_TRUE(form->imgPhoto->pixmap().isNull());
+    form->btnPhotoTakeClick();
+    EXPECT_FALSE(form->plPhoto->isHidden()) << "a new picture may be taken";
 }
 
 TEST_F(StaffPhotos, ThePhotoSavedCallbackActsByKind) {
@@ -228,29 +243,33 @@ TEST_F(StaffPhotos, TheEnlargedViewIsTurnedToAnAngleNotByIt) {
     EXPECT_FALSE(form->plBigImage->isHidden());
     EXPECT_EQ(form->plBigImage->pos(), QPoint(80, 20));
     TRotatedImage *big = form->ImageBig;
-    big->resize(100, 100);
-    const auto colourAt = [big](int x, int y) { return big->grab().toImage().pixelColor(x, y); };
-    EXPECT_EQ(colourAt(30, 50), QColor(Qt::red)) << "unturned, red is on the left";
+    // The colour a little left (-1), right (1), above (-1) or below (1) the view's centre.
+    const auto colourAt = [big](int dx, int dy) {
+        const QImage shown = big->grab().toImage();
+        const int step = std::min(shown.width(), shown.height()) / 8;
+        return shown.pixelColor(shown.width() / 2 + dx * step, shown.height() / 2 + dy * step);
+    };
+    EXPECT_EQ(colourAt(-1, 0), QColor(Qt::red)) << "unturned, red is on the left";
 
     form->btnTurnRightClick();
     form->btnTurnRightClick();
     EXPECT_EQ(big->rotationAngle(), 90);
-    EXPECT_EQ(colourAt(50, 25), QColor(Qt::red)) << "a quarter turn clockwise puts red on top";
-    EXPECT_EQ(colourAt(50, 75), QColor(Qt::blue));
+    EXPECT_EQ(colourAt(0, -1), QColor(Qt::red)) << "a quarter turn clockwise puts red on top";
+    EXPECT_EQ(colourAt(0, 1), QColor(Qt::blue));
     form->btnTurnLeftClick();
     form->btnTurnLeftClick();
     EXPECT_EQ(big->rotationAngle(), -90);
-    EXPECT_EQ(colourAt(50, 75), QColor(Qt::red));
+    EXPECT_EQ(colourAt(0, 1), QColor(Qt::red));
 
     pickKind(1, "[]");
     EXPECT_TRUE(form->plBigImage->isHidden());
-    EXPECT_TRUE(big->picture().isNull());
+    EXPECT_TRUE(big->pixmap().isNull());
     EXPECT_EQ(big->rotationAngle(), -90) << "another kind keeps the angle";
     pickKind(0, photoRows(halves()));
     form->mImageViewClick();
     form->btnCloseBigImageClick();
     EXPECT_TRUE(form->plBigImage->isHidden());
-    EXPECT_TRUE(big->picture().isNull());
+    EXPECT_TRUE(big->pixmap().isNull());
     EXPECT_EQ(big->rotationAngle(), 0);
     EXPECT_FALSE(form->imgPhoto->pixmap().isNull()) << "the view showed a copy";
 }
