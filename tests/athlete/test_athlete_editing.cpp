@@ -87,6 +87,8 @@ TEST_F(AthleteEditingTest, DeclarationTakesTheEnrolmentTypeTheServerAnswers) {
     EXPECT_TRUE(dialogs->messages().isEmpty());
     EXPECT_EQ(form->ListAthletes->Row(0)->text(), "张三\t\t确认待审核");
     EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("statusint"), "2");
+    const auto loads = athletetest::requestsOf(org, "Interface_Athlete_Info_Function");
+    EXPECT_EQ(member(loads.back(), "athleteid"), "A1"); // the shown athlete is loaded again
 
     form->TemplatePickMode = true; // ticks that pick a print are no batch
     form->ListAthletes->Row(0)->SetChecked(true);
