@@ -2,25 +2,17 @@
 // its key order and the modification body with the markers of fields that do not count.
 #include "AthleteEditRules.h"
 
+#include "BodyText.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 using namespace athleteform;
+using athletetest::keysOf;
+using athletetest::valueOf;
 
 namespace {
-
-QStringList keysOf(const JsonValue &body) {
-    QStringList keys;
-    for (int i = 0; i < body.size(); ++i)
-        keys << body.keyAt(i);
-    return keys;
-}
-
-QString valueOf(const JsonValue &body, const char *key) {
-    const JsonValue *v = body.value(QString::fromLatin1(key));
-    return v ? v->text() : QStringLiteral("<absent>");
-}
 
 RecordSnapshot filled(int athleteType) {
     RecordSnapshot r;

@@ -3,25 +3,17 @@
 #include "AthleteFlags.h"
 #include "AthleteRequestForms.h"
 
+#include "BodyText.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 using namespace athleteform;
+using athletetest::keysOf;
+using athletetest::valueOf;
 
 namespace {
-
-QStringList keysOf(const JsonValue &body) {
-    QStringList keys;
-    for (int i = 0; i < body.size(); ++i)
-        keys << body.keyAt(i);
-    return keys;
-}
-
-QString valueOf(const JsonValue &body, const char *key) {
-    const JsonValue *v = body.value(QString::fromLatin1(key));
-    return v ? v->text() : QStringLiteral("<absent>");
-}
 
 TEST(FlagsBody, EveryCodeOfTheForm) {
     const FlagSession s{"O1", "U1", "S1", "P1"};
