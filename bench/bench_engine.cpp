@@ -1,6 +1,9 @@
 // One request with answers of 1, 1 000 and 10 000 rows through the engine, against the fake
 // server on the loopback; beside it the same request bytes sent with plain libcurl, and a plain
 // RapidJSON parse of the answer bytes. RetArray 1 is the plain row array, 8 the AES text.
+// The decode alone (answer bytes to rows ready for the cursor: Base64, AES, parse) is set
+// against a plain RapidJSON parse of the rows' plaintext; the ratio is printed at the end.
+#include "BenchRatios.h"
 #include "shared/Interface_function.h"
 
 #include "FakeServer.h"
@@ -110,6 +113,29 @@ void BM_PlainRapidJson(benchmark::State &state) {
     }
 }
 
+// The engine's answer check and decoding of the answer bytes that came over the wire.
+void BM_Decode(benchmark::State &state) {
+    Setup &s = setupFor(int(state.range(0)), int(state.range(1)));
+    const QByteArray body = QByteArray::fromStdString(s.answer);
+    for (auto _ : state) {
+        auto parsed = JsonValue::parse(body);
+        if (!parsed || !s.engine.CheckResponse(std::make_unique<JsonValue>(std::move(*parsed))) ||
+            s.engine.RecordCount() != state.range(0))
+            state.SkipWithError("decoding failed");
+        benchmark::DoNotOptimize(s.engine.GetRowText(0, QStringLiteral("name")));
+    }
+}
+
+// RapidJSON's own parse of the rows as the server wrote them, before any encoding.
+void BM_PlainRapidJsonRows(benchmark::State &state) {
+    const std::string plain = rowsJson(int(state.range(0)));
+    for (auto _ : state) {
+        rapidjson::Document doc;
+        doc.Parse(plain.c_str(), plain.size());
+        benchmark::DoNotOptimize(doc.IsArray());
+    }
+}
+
 void rowArgs(benchmark::internal::Benchmark *b) {
     for (int retArray : {1, 8})
         for (int rows : {1, 1000, 10000})
@@ -120,7 +146,23 @@ void rowArgs(benchmark::internal::Benchmark *b) {
 BENCHMARK(BM_Engine)->Apply(rowArgs);
 BENCHMARK(BM_PlainCurl)->Apply(rowArgs);
 BENCHMARK(BM_PlainRapidJson)->Apply(rowArgs);
+BENCHMARK(BM_Decode)->Apply(rowArgs);
+BENCHMARK(BM_PlainRapidJsonRows)->Apply(rowArgs);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios({
+        {"decode 10 000 rows RetArray 8 / plain parse of the rows",
+         "BM_Decode/rows:10000/RetArray:8", "BM_PlainRapidJsonRows/rows:10000/RetArray:8", 3},
+        {"decode 10 000 rows RetArray 1 / plain parse of the rows",
+         "BM_Decode/rows:10000/RetArray:1", "BM_PlainRapidJsonRows/rows:10000/RetArray:1", 0},
+        {"request 10 000 rows RetArray 8 / bare round trip", "BM_Engine/rows:10000/RetArray:8",
+         "BM_PlainCurl/rows:10000/RetArray:8", 0},
+    });
+    benchmark::Shutdown();
+    return 0;
+}

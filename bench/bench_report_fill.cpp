@@ -1,5 +1,7 @@
 // A 10 000-row query table filled by the report frame, beside the same table written through
-// plain QTextCursor calls. Read the ratio of the two, not the absolute times.
+// plain QTextCursor calls, and the same fill into a frame on screen. Read the ratios printed at
+// the end, not the absolute times.
+#include "BenchRatios.h"
 #include "Rveframe.h"
 
 #include <QApplication>
@@ -100,6 +102,7 @@ BENCHMARK(BM_FrameFillShown)
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
+    ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
@@ -107,7 +110,14 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios({
+        {"shown fill 10 000 rows / hidden fill 10 000 rows", "BM_FrameFillShown/10000",
+         "BM_FrameFillQueryTable/10000", 3},
+        {"hidden fill 10 000 rows / plain cursor table 10 000 rows", "BM_FrameFillQueryTable/10000",
+         "BM_PlainCursorTable/10000", 0},
+    });
     benchmark::Shutdown();
     return 0;
 }

@@ -1,9 +1,9 @@
-# arena_test(NAME <exe> LABEL <area> SOURCES <files...> LIBS <targets...>)
+# arena_test(NAME <exe> LABEL <area> SOURCES <files...> LIBS <targets...> [ARGS <args...>])
 # One GoogleTest executable per area, registered with CTest under its label. Tests run
 # offscreen, and each test in a fresh temporary home (tests/support/TestHome.h), so nothing
 # touches the developer's settings and nothing one test or run wrote is seen by another.
 function(arena_test)
-  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;ARGS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE arena_options GTest::gtest GTest::gmock ${T_LIBS}
       arena_testsupport arena_testhome)
@@ -13,7 +13,7 @@ function(arena_test)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
   set_tests_properties(${T_NAME} PROPERTIES
       LABELS "${T_LABEL}"
       TIMEOUT ${T_TIMEOUT}

@@ -3,10 +3,14 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace platform {
 namespace {
 
 constexpr quint32 kMaxRegularSector = 0xFFFFFFFA;
+constexpr int kHeaderFatEntries = 109;
 
 class CompoundFile {
 public:
@@ -20,40 +24,32 @@ public:
         if (m_sectorShift < 7 || m_sectorShift > 16 || m_miniShift > m_sectorShift)
             return false;
         m_cutoff = u32(0x38);
-        QList<quint32> fatSectors;
-        for (int i = 0; i < 109; ++i)
-            fatSectors.append(u32(0x4C + 4 * i));
-        quint32 difat = u32(0x44);
+        // Every chain and list below is bounded by the sectors the file really has.
+        m_sectors = quint32(std::max<qint64>((m_data.size() >> m_sectorShift) - 1, 0));
+        const std::optional<QList<quint32>> fatSectors = fatSectorList();
+        if (!fatSectors)
+            return false;
         const int perSector = int(sectorSize() / 4);
-        for (int guard = 0; difat < kMaxRegularSector && guard < 1 << 16; ++guard) {
-            const qint64 at = sectorOffset(difat);
-            if (at < 0)
-                return false;
-            for (int i = 0; i < perSector - 1; ++i)
-                fatSectors.append(u32(at + 4 * i));
-            difat = u32(at + 4 * (perSector - 1));
-        }
-        for (quint32 sector : fatSectors) {
+        for (quint32 sector : *fatSectors) {
             if (sector >= kMaxRegularSector)
                 continue;
             const qint64 at = sectorOffset(sector);
             if (at < 0)
                 return false;
-            for (int i = 0; i < perSector; ++i)
+            for (int i = 0; i < perSector && quint32(m_fat.size()) < m_sectors; ++i)
                 m_fat.append(u32(at + 4 * i));
         }
         return true;
     }
 
     QByteArray stream(const QStringList &names) {
-        const QByteArray dir = chain(u32(0x30), m_fat, m_data, sectorSize(),
-                                     [this](quint32 s) { return sectorOffset(s); });
-        if (dir.size() < 128)
+        const std::optional<QByteArray> dir = regularChain(u32(0x30));
+        if (!dir || dir->size() < 128)
             return {};
-        for (qsizetype at = 0; at + 128 <= dir.size(); at += 128) {
-            const QString name = entryName(dir, at);
-            if (dir[at + 66] == 2 && names.contains(name))
-                return entryStream(dir, at);
+        for (qsizetype at = 0; at + 128 <= dir->size(); at += 128) {
+            const QString name = entryName(*dir, at);
+            if ((*dir)[at + 66] == 2 && names.contains(name))
+                return entryStream(*dir, at).value_or(QByteArray());
         }
         return {};
     }
@@ -76,51 +72,80 @@ private:
         return QString::fromUtf16(reinterpret_cast<const char16_t *>(dir.constData() + at), chars);
     }
 
-    // Follows a sector chain through `table`; a loop or a broken link ends it.
+    // The FAT's own sectors: 109 in the header, the rest in the DIFAT sector chain, whose last
+    // entry links on. No file has more FAT sectors than sectors; a DIFAT sector seen twice is
+    // damage.
+    std::optional<QList<quint32>> fatSectorList() const {
+        QList<quint32> sectors;
+        for (int i = 0; i < kHeaderFatEntries; ++i)
+            sectors.append(u32(0x4C + 4 * i));
+        const int perSector = int(sectorSize() / 4);
+        std::vector<bool> seen(m_sectors, false);
+        for (quint32 difat = u32(0x44); difat < kMaxRegularSector;) {
+            const qint64 at = sectorOffset(difat);
+            if (at < 0 || difat >= m_sectors || seen[difat] || quint32(sectors.size()) > m_sectors)
+                return std::nullopt;
+            seen[difat] = true;
+            for (int i = 0; i < perSector - 1; ++i)
+                sectors.append(u32(at + 4 * i));
+            difat = u32(at + 4 * (perSector - 1));
+        }
+        return sectors;
+    }
+
+    // Follows a chain of `unit`-sized pieces of `source` through `table`. A link outside the
+    // table ends it; a piece met twice means the chain loops, and the file is damaged.
     template <typename Offset>
-    static QByteArray chain(quint32 start, const QList<quint32> &table, const QByteArray &source,
-                            qint64 unit, Offset offsetOf) {
+    static std::optional<QByteArray> chain(quint32 start, const QList<quint32> &table,
+                                           const QByteArray &source, qint64 unit, Offset offsetOf) {
         QByteArray out;
-        quint32 sector = start;
-        for (qsizetype guard = 0; sector < kMaxRegularSector && guard <= table.size(); ++guard) {
+        std::vector<bool> seen(size_t(table.size()), false);
+        for (quint32 sector = start; sector < kMaxRegularSector; sector = table[sector]) {
             const qint64 at = offsetOf(sector);
             if (at < 0 || sector >= quint32(table.size()))
                 break;
+            if (seen[sector])
+                return std::nullopt;
+            seen[sector] = true;
             out.append(source.constData() + at, unit);
-            sector = table[sector];
         }
         return out;
     }
 
-    QByteArray entryStream(const QByteArray &dir, qsizetype at) {
+    std::optional<QByteArray> regularChain(quint32 start) const {
+        return chain(start, m_fat, m_data, sectorSize(),
+                     [this](quint32 s) { return sectorOffset(s); });
+    }
+
+    std::optional<QByteArray> entryStream(const QByteArray &dir, qsizetype at) const {
         const quint32 start = u32Of(dir, at + 116);
         const quint32 size = u32Of(dir, at + 120);
-        if (size >= m_cutoff)
-            return chain(start, m_fat, m_data, sectorSize(),
-                         [this](quint32 s) { return sectorOffset(s); })
-                .left(size);
+        if (size >= m_cutoff) {
+            const auto data = regularChain(start);
+            return data ? std::optional<QByteArray>(data->left(size)) : std::nullopt;
+        }
         // Small streams live in the mini stream, which is the root entry's own stream.
-        const QByteArray mini = chain(u32Of(dir, 116), m_fat, m_data, sectorSize(),
-                                      [this](quint32 s) { return sectorOffset(s); });
-        const QByteArray miniFatBytes = chain(u32(0x3C), m_fat, m_data, sectorSize(),
-                                              [this](quint32 s) { return sectorOffset(s); });
-        QList<quint32> miniFat;
-        for (qsizetype i = 0; i + 4 <= miniFatBytes.size(); i += 4)
-            miniFat.append(u32Of(miniFatBytes, i));
+        const auto mini = regularChain(u32Of(dir, 116));
+        const auto miniFatBytes = regularChain(u32(0x3C));
+        if (!mini || !miniFatBytes)
+            return std::nullopt;
         const qint64 unit = qint64(1) << m_miniShift;
-        return chain(start, miniFat, mini, unit,
-                     [&](quint32 s) {
-                         const qint64 off = qint64(s) * unit;
-                         return off + unit <= mini.size() ? off : -1;
-                     })
-            .left(size);
+        QList<quint32> miniFat;
+        for (qsizetype i = 0; i + 4 <= miniFatBytes->size() && i / 4 * unit < mini->size(); i += 4)
+            miniFat.append(u32Of(*miniFatBytes, i));
+        const auto data = chain(start, miniFat, *mini, unit, [&](quint32 s) {
+            const qint64 off = qint64(s) * unit;
+            return off + unit <= mini->size() ? off : -1;
+        });
+        return data ? std::optional<QByteArray>(data->left(size)) : std::nullopt;
     }
 
     const QByteArray &m_data;
     int m_sectorShift = 9;
     int m_miniShift = 6;
     quint32 m_cutoff = 4096;
-    QList<quint32> m_fat;
+    quint32 m_sectors = 0;
+    QList<quint32> m_fat; // one entry per sector of the file at the most
 };
 
 } // namespace

@@ -26,6 +26,59 @@ bool sameName(const QString &a, const QString &b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// CR LF, LF and a lone CR each end a line.
+qsizetype lineEndAt(const QByteArray &bytes, qsizetype from) {
+    qsizetype end = from;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+        ++end;
+    if (end == bytes.size())
+        return end;
+    return bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? end + 2
+                                                                                  : end + 1;
+}
+
+QByteArray fileLineEnd(const QByteArray &bytes) {
+    if (bytes.contains("\r\n") || (!bytes.contains('\n') && !bytes.contains('\r')))
+        return QByteArrayLiteral("\r\n");
+    return bytes.contains('\n') ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r");
+}
+
+bool isAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) < 0x80; });
+}
+
+// The encoding is decided by the bytes that edits never change, the names (section lines, keys,
+// comments), and only when those are plain ASCII by the values: so rewriting a value cannot turn
+// the file's other lines into another encoding. Line ends and '=' are never part of a multi-byte
+// character in GBK or UTF-8, so the split needs no decoding.
+IniFile::Encoding detectEncoding(const QByteArray &bytes) {
+    if (bytes.startsWith(kUtf8Bom))
+        return IniFile::Encoding::Utf8;
+    QByteArray names, values;
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype end = lineEndAt(bytes, start);
+        const QByteArrayView line(bytes.constData() + start, end - start);
+        const QByteArrayView body = line.trimmed();
+        const qsizetype eq = line.indexOf('=');
+        const bool keyLine = !body.isEmpty() && !body.startsWith(';') && !body.startsWith('#') &&
+                             !body.startsWith('[') && eq > 0;
+        names.append(keyLine ? line.first(eq) : line).append('\n');
+        if (keyLine)
+            values.append(line.sliced(eq + 1)).append('\n');
+        start = end;
+    }
+    const QByteArray &decisive = isAscii(names) ? values : names;
+    return isValidUtf8(decisive) ? IniFile::Encoding::Utf8 : IniFile::Encoding::Gbk;
+}
+
+QString outOfMemoryText() {
+    return QStringLiteral("内存不足，无法处理INI文件");
+}
+
+QString decodeAs(IniFile::Encoding encoding, const QByteArray &bytes) {
+    return encoding == IniFile::Encoding::Utf8 ? QString::fromUtf8(bytes) : fromGbk(bytes);
+}
+
 } // namespace
 
 IniFile::IniFile(QString path, Encoding plainEncoding)
@@ -36,24 +89,25 @@ bool IniFile::load() {
     m_error.clear();
     QFile file(m_path);
     m_exists = file.open(QIODevice::ReadOnly);
-    parse(m_exists ? file.readAll() : QByteArray());
+    try {
+        parse(m_exists ? file.readAll() : QByteArray(), true);
+    } catch (const std::bad_alloc &) {
+        m_lines.clear();
+        m_error = outOfMemoryText();
+        return false;
+    }
     return m_exists;
 }
 
-void IniFile::parse(const QByteArray &bytes) {
+void IniFile::parse(const QByteArray &bytes, bool decideEncoding) {
     m_utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    if (bytes.startsWith(kUtf8Bom))
-        m_encoding = Encoding::Utf8;
-    else if (isPlainAscii(bytes))
-        m_encoding = m_plainEncoding;
-    else
-        m_encoding = isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Gbk;
-    m_crlf = bytes.isEmpty() || bytes.contains("\r\n");
+    if (decideEncoding)
+        m_encoding = !bytes.startsWith(kUtf8Bom) && isPlainAscii(bytes) ? m_plainEncoding
+                                                                        : detectEncoding(bytes);
+    m_lineEnd = fileLineEnd(bytes);
     m_lines.clear();
-    qsizetype start = 0;
-    while (!m_utf16 && start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        end = end < 0 ? bytes.size() : end + 1;
+    for (qsizetype start = 0; !m_utf16 && start < bytes.size();) {
+        const qsizetype end = lineEndAt(bytes, start);
         m_lines.append(parseLine(bytes.mid(start, end - start)));
         start = end;
     }
@@ -84,7 +138,7 @@ IniFile::Line IniFile::parseLine(QByteArray raw) const {
 }
 
 QString IniFile::decode(const QByteArray &bytes) const {
-    return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : fromGbk(bytes);
+    return decodeAs(m_encoding, bytes);
 }
 
 QByteArray IniFile::encode(const QString &text) const {
@@ -92,7 +146,7 @@ QByteArray IniFile::encode(const QString &text) const {
 }
 
 QByteArray IniFile::lineEnd() const {
-    return m_crlf ? QByteArray("\r\n") : QByteArray("\n");
+    return m_lineEnd;
 }
 
 qsizetype IniFile::findSection(const QString &section) const {
@@ -198,7 +252,7 @@ void IniFile::apply(const Change &change) {
         qsizetype bodyEnd = raw.size();
         while (bodyEnd > cut && (raw[bodyEnd - 1] == '\n' || raw[bodyEnd - 1] == '\r'))
             --bodyEnd;
-        m_lines[at] = parseLine(raw.left(cut) + encode(change.value) + raw.mid(bodyEnd));
+        m_lines[at] = newLine(raw.left(cut) + encode(change.value) + raw.mid(bodyEnd));
         return;
     }
     const QByteArray entry = encode(change.key + u'=' + change.value) + lineEnd();
@@ -209,12 +263,18 @@ void IniFile::apply(const Change &change) {
             if (!m_lines[i].blank)
                 last = i;
         ensureLineEnd(last);
-        m_lines.insert(last + 1, parseLine(entry));
+        m_lines.insert(last + 1, newLine(entry));
         return;
     }
     ensureLineEnd(m_lines.size() - 1);
-    m_lines.append(parseLine(encode(u'[' + change.section + u']') + lineEnd()));
-    m_lines.append(parseLine(entry));
+    m_lines.append(newLine(encode(u'[' + change.section + u']') + lineEnd()));
+    m_lines.append(newLine(entry));
+}
+
+IniFile::Line IniFile::newLine(QByteArray raw) const {
+    Line line = parseLine(std::move(raw));
+    line.touched = true;
+    return line;
 }
 
 QByteArray IniFile::toBytes() const {
@@ -224,10 +284,28 @@ QByteArray IniFile::toBytes() const {
     return bytes;
 }
 
+bool IniFile::keepsItsReading(const QByteArray &bytes) const {
+    const Encoding next = detectEncoding(bytes);
+    if (next == m_encoding)
+        return true;
+    return std::all_of(m_lines.begin(), m_lines.end(), [&](const Line &line) {
+        return line.touched || decodeAs(next, line.raw) == decodeAs(m_encoding, line.raw);
+    });
+}
+
 bool IniFile::save() {
     m_error.clear();
     if (m_pending.isEmpty())
         return true;
+    try {
+        return writePending();
+    } catch (const std::bad_alloc &) {
+        m_error = outOfMemoryText();
+        return false;
+    }
+}
+
+bool IniFile::writePending() {
     QFile current(m_path);
     QByteArray original;
     const bool existed = current.exists();
@@ -239,7 +317,8 @@ bool IniFile::save() {
         original = current.readAll();
         current.close();
     }
-    parse(original);
+    // The encoding stays the one decided when the file was read.
+    parse(original, !m_exists);
     if (m_utf16) {
         m_error = QStringLiteral("不支持UTF-16编码的INI文件");
         return false;
@@ -247,6 +326,10 @@ bool IniFile::save() {
     for (const Change &change : std::as_const(m_pending))
         apply(change);
     const QByteArray bytes = toBytes();
+    if (!keepsItsReading(bytes)) {
+        m_error = QStringLiteral("修改后文件的其余内容会被当作另一种编码读取，未保存");
+        return false;
+    }
     if (existed && bytes == original) {
         m_pending.clear();
         return true;

@@ -26,6 +26,10 @@ QString workbookOpenErrorText(const QString &fileName) {
     return fileName + QStringLiteral(",打开Excel文件出错!");
 }
 
+QString outOfMemoryReason() {
+    return QStringLiteral("内存不足，无法读取工作簿");
+}
+
 WorkbookOpen openWorkbook(const QString &fileName, const WorkbookLimits &limits) {
     const QFileInfo info(fileName);
     if (!info.isFile())

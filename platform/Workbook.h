@@ -50,4 +50,8 @@ WorkbookOpen openWorkbook(const QString &fileName, const WorkbookLimits &limits 
 // The error text of a file that cannot be opened as a workbook.
 QString workbookOpenErrorText(const QString &fileName);
 
+// The reason given when reading a workbook ran out of memory: the readers turn an allocation
+// failure into an ordinary refusal.
+QString outOfMemoryReason();
+
 } // namespace platform

@@ -158,8 +158,9 @@ private:
 
 class SheetReader {
 public:
-    SheetReader(const QByteArray &biff, const Globals &globals)
-        : m_biff(biff), m_globals(globals), m_strings(readSharedStringTable(globals.sst)) {
+    SheetReader(const QByteArray &biff, const Globals &globals, qint64 maxCells)
+        : m_biff(biff), m_globals(globals), m_strings(readSharedStringTable(globals.sst)),
+          m_maxCells(maxCells) {
         for (int id : globals.xfFormats)
             m_formats.append(cell::classifyNumberFormat(id, globals.formats.value(id)));
     }
@@ -170,11 +171,28 @@ public:
         return m_cells;
     }
 
+    // Why the sheet is refused rather than cut short: more cell records than the limit allows,
+    // or a cell outside the format's sheet. Empty when it is not.
+    QString refusal() const { return m_refusal; }
+
 private:
     quint32 u(qsizetype at, int width) const { return littleEndian(m_biff, at, width); }
 
     void add(qsizetype data, const QString &text) {
-        m_cells.append({int(u(data, 2)) + 1, int(u(data + 2, 2)) + 1, text});
+        append(int(u(data, 2)) + 1, int(u(data + 2, 2)) + 1, text);
+    }
+
+    bool append(int row, int column, const QString &text) {
+        if (!m_refusal.isEmpty())
+            return false;
+        if (m_cells.size() >= m_maxCells)
+            m_refusal = QStringLiteral("工作表的单元格数超过上限");
+        else if (row > kXlsMaxRows || column > kXlsMaxColumns)
+            m_refusal =
+                QStringLiteral("单元格（第%1行第%2列）超出xls工作表的范围").arg(row).arg(column);
+        else
+            m_cells.append({row, column, text});
+        return m_refusal.isEmpty();
     }
 
     QString number(double value, quint32 xf) const {
@@ -208,9 +226,9 @@ private:
             const int row = int(u(data, 2)) + 1;
             const int first = int(u(data + 2, 2)) + 1;
             for (qsizetype i = 0; data + 4 + 6 * i + 6 <= end - 2; ++i)
-                m_cells.append(
-                    {row, first + int(i),
-                     number(rkValue(u(data + 4 + 6 * i + 2, 4)), u(data + 4 + 6 * i, 2))});
+                if (!append(row, first + int(i),
+                            number(rkValue(u(data + 4 + 6 * i + 2, 4)), u(data + 4 + 6 * i, 2))))
+                    break;
         } else if (type == BoolErr && length >= 8) {
             const quint32 value = u(data + 6, 1);
             add(data, u(data + 7, 1) ? errorText(value) : cell::booleanText(value != 0));
@@ -232,8 +250,8 @@ private:
         }
         switch (u(result, 1)) {
         case 0: // the text follows in a STRING record
-            add(data, QString());
-            m_pendingString = m_cells.size() - 1;
+            if (append(int(u(data, 2)) + 1, int(u(data + 2, 2)) + 1, QString()))
+                m_pendingString = m_cells.size() - 1;
             break;
         case 1:
             add(data, cell::booleanText(u(result + 2, 1) != 0));
@@ -252,11 +270,13 @@ private:
     QList<cell::NumberFormat> m_formats;
     QList<XlsCell> m_cells;
     qsizetype m_pendingString = -1;
+    qint64 m_maxCells;
+    QString m_refusal;
 };
 
 } // namespace
 
-XlsBiffSheet readXlsBiff(const QByteArray &file) {
+XlsBiffSheet readXlsBiff(const QByteArray &file, qint64 maxCells) {
     XlsBiffSheet result;
     const QByteArray biff =
         compoundFileStream(file, {QStringLiteral("Workbook"), QStringLiteral("Book")});
@@ -274,8 +294,13 @@ XlsBiffSheet readXlsBiff(const QByteArray &file) {
         result.failure =
             QStringLiteral("活动工作表“%1”不是数据工作表").arg(globals.sheets[tab].name);
     } else {
+        SheetReader reader(biff, globals, maxCells);
         result.name = globals.sheets[tab].name;
-        result.cells = SheetReader(biff, globals).read(globals.sheets[tab].offset);
+        result.cells = reader.read(globals.sheets[tab].offset);
+        if (!reader.refusal().isEmpty()) {
+            result.failure = reader.refusal();
+            result.cells.clear();
+        }
     }
     return result;
 }

@@ -7,11 +7,18 @@
 // Everything is bounds-checked against the stream; a damaged file gives a reason, never a read
 // outside it. (FreeXL, used before, crashes on damaged files, so it only checks us in the tests.)
 
+#include "platform/Workbook.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 namespace platform {
+
+// The sheet size of the format (BIFF8; BIFF5 has fewer rows): a sheet that names a cell beyond it
+// is damaged and refused.
+constexpr int kXlsMaxRows = 65'536;
+constexpr int kXlsMaxColumns = 256;
 
 struct XlsCell {
     int row = 0;    // from 1
@@ -25,7 +32,7 @@ struct XlsBiffSheet {
     QList<XlsCell> cells; // in record order; a later cell at the same place wins
 };
 
-// `file` is the whole .xls file.
-XlsBiffSheet readXlsBiff(const QByteArray &file);
+// `file` is the whole .xls file. A sheet with more than `maxCells` cell records is refused.
+XlsBiffSheet readXlsBiff(const QByteArray &file, qint64 maxCells = WorkbookLimits().maxCells);
 
 } // namespace platform

@@ -7,14 +7,16 @@
 
 namespace platform {
 
-std::unique_ptr<Workbook> readXls(const QString &fileName, const WorkbookLimits &limits,
-                                  QString &reason) {
+namespace {
+
+std::unique_ptr<Workbook> readSheet(const QString &fileName, const WorkbookLimits &limits,
+                                    QString &reason) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         reason = QStringLiteral("文件无法读取：%1").arg(file.errorString());
         return nullptr;
     }
-    const XlsBiffSheet biff = readXlsBiff(file.readAll());
+    const XlsBiffSheet biff = readXlsBiff(file.readAll(), limits.maxCells);
     if (!biff.failure.isEmpty()) {
         reason = biff.failure;
         return nullptr;
@@ -28,6 +30,18 @@ std::unique_ptr<Workbook> readXls(const QString &fileName, const WorkbookLimits 
         }
     }
     return sheet;
+}
+
+} // namespace
+
+std::unique_ptr<Workbook> readXls(const QString &fileName, const WorkbookLimits &limits,
+                                  QString &reason) {
+    try {
+        return readSheet(fileName, limits, reason);
+    } catch (const std::bad_alloc &) {
+        reason = outOfMemoryReason();
+        return nullptr;
+    }
 }
 
 } // namespace platform

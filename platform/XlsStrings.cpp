@@ -3,6 +3,8 @@
 #include "platform/CompoundFile.h"
 #include "shared/GbkCodec.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -21,7 +23,8 @@ public:
             return false;
         text.clear();
         bool wide = flags & 0x01;
-        if (count > 0 && m_sst.starts.contains(m_pos) && m_pos < m_sst.data.size())
+        if (count > 0 && std::binary_search(m_sst.starts.begin(), m_sst.starts.end(), m_pos) &&
+            m_pos < m_sst.data.size())
             wide = quint8(m_sst.data[m_pos++]) & 0x01; // the characters start in the next record
         qsizetype left = count;
         while (left > 0) {
@@ -49,11 +52,10 @@ private:
         return value;
     }
 
+    // The starts are in ascending order; a table of many CONTINUE records stays linear.
     qsizetype segmentEnd() const {
-        for (qsizetype start : m_sst.starts)
-            if (start > m_pos)
-                return start;
-        return m_sst.data.size();
+        const auto next = std::upper_bound(m_sst.starts.begin(), m_sst.starts.end(), m_pos);
+        return next == m_sst.starts.end() ? m_sst.data.size() : *next;
     }
 
     const ContinuedData &m_sst;

@@ -52,15 +52,20 @@ bool readPart(zip_t *zip, const QString &name, const WorkbookLimits &limits, Par
     return true;
 }
 
-// Undoes the "_xHHHH_" escapes that OOXML uses for control characters such as CR.
+// A cell reference such as "AB12"; false when it is none or lies outside the sheet's limits.
 bool parseReference(QStringView ref, int &row, int &column) {
     qsizetype i = 0;
     qint64 col = 0;
-    while (i < ref.size() && ref[i].isLetter() && col <= 16384)
-        col = col * 26 + (ref[i++].toUpper().unicode() - u'A' + 1);
+    while (i < ref.size() && col <= kXlsxMaxColumns) {
+        const char16_t letter = QChar::toUpper(ref[i].unicode());
+        if (letter < u'A' || letter > u'Z')
+            break;
+        col = col * 26 + (letter - u'A' + 1);
+        ++i;
+    }
     bool ok = false;
     const int r = ref.mid(i).toInt(&ok);
-    if (col < 1 || col > 16384 || !ok || r < 1)
+    if (col < 1 || col > kXlsxMaxColumns || !ok || r < 1 || r > kXlsxMaxRows)
         return false;
     row = r;
     column = int(col);
@@ -80,15 +85,16 @@ public:
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
             if (xml.name() == u"row") {
-                const int r = attribute(xml, u"r").toInt();
-                row = r > 0 ? r : row + 1;
+                if (!nextRow(attribute(xml, u"r"), row, reason))
+                    return false;
                 column = 0;
             } else if (xml.name() == u"c") {
                 int r = row;
                 int c = column + 1;
                 const QString ref = attribute(xml, u"r");
-                if (!ref.isEmpty() && !parseReference(ref, r, c)) {
-                    reason = QStringLiteral("单元格地址 %1 无效").arg(ref);
+                if (!ref.isEmpty() ? !parseReference(ref, r, c) : c > kXlsxMaxColumns) {
+                    reason = QStringLiteral("单元格地址 %1 无效或超出工作表的范围")
+                                 .arg(ref.isEmpty() ? QString::number(c) : ref);
                     return false;
                 }
                 row = r;
@@ -103,6 +109,20 @@ public:
     }
 
 private:
+    // A row's number: as written, or the one after the previous row.
+    static bool nextRow(const QString &written, int &row, QString &reason) {
+        bool ok = true;
+        const int next = written.isEmpty() ? row + 1 : written.toInt(&ok);
+        if (!ok || next < 1 || next > kXlsxMaxRows) {
+            reason = QStringLiteral("行号 %1 无效或超出工作表的范围 %2")
+                         .arg(written.isEmpty() ? QString::number(next) : written)
+                         .arg(kXlsxMaxRows);
+            return false;
+        }
+        row = next;
+        return true;
+    }
+
     QString readCell(QXmlStreamReader &xml) const {
         const QString type = attribute(xml, u"t");
         const int style = attribute(xml, u"s").toInt();
@@ -210,10 +230,8 @@ private:
     QString &m_reason;
 };
 
-} // namespace
-
-std::unique_ptr<Workbook> readXlsx(const QString &fileName, const WorkbookLimits &limits,
-                                   QString &reason) {
+std::unique_ptr<Workbook> readActiveSheet(const QString &fileName, const WorkbookLimits &limits,
+                                          QString &reason) {
     XlsxPackage package(limits, reason);
     Part part;
     if (!package.open(fileName) || !package.read(QStringLiteral("_rels/.rels"), part))
@@ -269,6 +287,18 @@ std::unique_ptr<Workbook> readXlsx(const QString &fileName, const WorkbookLimits
                           [&](QXmlStreamReader &xml) { return parser.parse(xml, *sheet, reason); }))
         return nullptr;
     return sheet;
+}
+
+} // namespace
+
+std::unique_ptr<Workbook> readXlsx(const QString &fileName, const WorkbookLimits &limits,
+                                   QString &reason) {
+    try {
+        return readActiveSheet(fileName, limits, reason);
+    } catch (const std::bad_alloc &) {
+        reason = outOfMemoryReason();
+        return nullptr;
+    }
 }
 
 } // namespace platform

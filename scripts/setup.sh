@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests and the program need.
+# Installs every Debian package that the build, the tests and the program need, and the packages
+# named as arguments (scripts/fuzz.sh adds its compiler that way).
 # Asks dpkg first, so a machine that has everything is done in a moment.
 set -euo pipefail
 
@@ -18,6 +19,7 @@ packages=(
   poppler-utils zbar-tools libzbar-dev
   # reports: CJK fonts for PDF and print, office conversions without a GUI
   fonts-noto-cjk libreoffice-writer-nogui libreoffice-calc-nogui
+  "$@"
 )
 
 missing=()

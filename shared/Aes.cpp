@@ -1,7 +1,12 @@
 #include "shared/Aes.h"
 
+#include <atomic>
 #include <bit>
 #include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -45,75 +50,136 @@ const uint8_t kInvSbox[256] = {
 
 const uint8_t kRcon[11] = {0x00, 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x1b, 0x36};
 
-// The state is held as its four rows, each a 32-bit word whose byte c (bits 8c..8c+7) is
-// column c. Row operations then act on all four columns at once: doubling in GF(2^8) with the
-// reduction byte 1B runs on four bytes in one step, and shifting a row is a rotation.
-struct State {
-    uint32_t row[4];
+uint8_t gmul(uint8_t b, uint8_t factor) {
+    uint8_t product = 0;
+    for (; factor; factor >>= 1) {
+        if (factor & 1)
+            product ^= b;
+        b = uint8_t((b << 1) ^ ((b & 0x80) ? 0x1b : 0));
+    }
+    return product;
+}
+
+// One round as table look-ups: a column word holds rows 0..3 in bytes 0..3, and Te0[x] is the
+// S-box value of x already multiplied by the mix-columns column {2,1,1,3}; the other rows are
+// the same table rotated. Td0 does the same for the inverse cipher with {14,9,13,11}.
+struct Tables {
+    uint32_t te[4][256];
+    uint32_t td[4][256];
+    Tables() {
+        for (int x = 0; x < 256; ++x) {
+            const uint8_t s = kSbox[x], v = kInvSbox[x];
+            const uint32_t e = uint32_t(gmul(s, 2)) | uint32_t(s) << 8 | uint32_t(s) << 16 |
+                               uint32_t(gmul(s, 3)) << 24;
+            const uint32_t d = uint32_t(gmul(v, 14)) | uint32_t(gmul(v, 9)) << 8 |
+                               uint32_t(gmul(v, 13)) << 16 | uint32_t(gmul(v, 11)) << 24;
+            for (int r = 0; r < 4; ++r) {
+                te[r][x] = std::rotl(e, 8 * r);
+                td[r][x] = std::rotl(d, 8 * r);
+            }
+        }
+    }
 };
 
-uint32_t xtime4(uint32_t x) {
-    return ((x & 0x7f7f7f7fu) << 1) ^ (((x >> 7) & 0x01010101u) * 0x1bu);
+const Tables &tables() {
+    static const Tables t;
+    return t;
 }
 
-uint32_t packRow(const uint8_t *bytes, int stride) {
-    return uint32_t(bytes[0]) | uint32_t(bytes[stride]) << 8 | uint32_t(bytes[2 * stride]) << 16 |
-           uint32_t(bytes[3 * stride]) << 24;
+uint32_t loadColumn(const uint8_t *p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-// Byte i of a block is row i mod 4, column i div 4.
-State load(const uint8_t *block) {
-    State s;
-    for (int r = 0; r < 4; ++r)
-        s.row[r] = packRow(block + r, 4);
-    return s;
+void storeColumn(uint8_t *p, uint32_t w) {
+    p[0] = uint8_t(w);
+    p[1] = uint8_t(w >> 8);
+    p[2] = uint8_t(w >> 16);
+    p[3] = uint8_t(w >> 24);
 }
 
-void store(const State &s, uint8_t *block) {
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            block[r + 4 * c] = uint8_t(s.row[r] >> (8 * c));
+uint8_t byteOf(uint32_t w, int row) {
+    return uint8_t(w >> (8 * row));
 }
 
-void addRoundKey(State &s, const uint8_t (&key)[4][4]) {
-    for (int r = 0; r < 4; ++r)
-        s.row[r] ^= packRow(key[r], 1);
+std::atomic<bool> gProcessorAllowed{true};
+
+bool processorHasAes() {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool has = __builtin_cpu_supports("aes") && __builtin_cpu_supports("sse2");
+    return has;
+#else
+    return false;
+#endif
 }
 
-void substitute(State &s, const uint8_t *table) {
-    for (uint32_t &w : s.row)
-        w = uint32_t(table[w & 0xff]) | uint32_t(table[(w >> 8) & 0xff]) << 8 |
-            uint32_t(table[(w >> 16) & 0xff]) << 16 | uint32_t(table[w >> 24]) << 24;
+#if defined(__x86_64__) || defined(__i386__)
+#define ARENA_AES_NI 1
+template <bool Decrypt>
+__attribute__((target("aes,sse2"))) inline __m128i niRound(__m128i x, __m128i key) {
+    if constexpr (Decrypt)
+        return _mm_aesdec_si128(x, key);
+    else
+        return _mm_aesenc_si128(x, key);
 }
 
-// Row r moves left by r positions (right when inverse).
-void shiftRows(State &s, bool inverse) {
-    for (int r = 1; r < 4; ++r)
-        s.row[r] = inverse ? std::rotl(s.row[r], 8 * r) : std::rotr(s.row[r], 8 * r);
+template <bool Decrypt>
+__attribute__((target("aes,sse2"))) inline __m128i niLastRound(__m128i x, __m128i key) {
+    if constexpr (Decrypt)
+        return _mm_aesdeclast_si128(x, key);
+    else
+        return _mm_aesenclast_si128(x, key);
 }
 
-// Columns times {2,3,1,1} in the rotating order of FIPS-197.
-void mixColumns(State &s) {
-    const uint32_t a0 = s.row[0], a1 = s.row[1], a2 = s.row[2], a3 = s.row[3];
-    const uint32_t all = a0 ^ a1 ^ a2 ^ a3;
-    s.row[0] = a0 ^ all ^ xtime4(a0 ^ a1);
-    s.row[1] = a1 ^ all ^ xtime4(a1 ^ a2);
-    s.row[2] = a2 ^ all ^ xtime4(a2 ^ a3);
-    s.row[3] = a3 ^ all ^ xtime4(a3 ^ a0);
+// Four blocks at a time keep the unit's pipeline full: ECB blocks are independent.
+template <bool Decrypt>
+__attribute__((target("aes,sse2"))) void niRun(const uint8_t (*keys)[16], uint8_t *data,
+                                               int blocks) {
+    __m128i k[11];
+    for (int r = 0; r < 11; ++r)
+        k[r] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(keys[r]));
+    int b = 0;
+    for (; b + 4 <= blocks; b += 4) {
+        __m128i *p = reinterpret_cast<__m128i *>(data + 16 * b);
+        __m128i x[4];
+        for (int i = 0; i < 4; ++i)
+            x[i] = _mm_xor_si128(_mm_loadu_si128(p + i), k[0]);
+        for (int r = 1; r < 10; ++r)
+            for (int i = 0; i < 4; ++i)
+                x[i] = niRound<Decrypt>(x[i], k[r]);
+        for (int i = 0; i < 4; ++i)
+            _mm_storeu_si128(p + i, niLastRound<Decrypt>(x[i], k[10]));
+    }
+    for (; b < blocks; ++b) {
+        __m128i *p = reinterpret_cast<__m128i *>(data + 16 * b);
+        __m128i x = _mm_xor_si128(_mm_loadu_si128(p), k[0]);
+        for (int r = 1; r < 10; ++r)
+            x = niRound<Decrypt>(x, k[r]);
+        _mm_storeu_si128(p, niLastRound<Decrypt>(x, k[10]));
+    }
 }
 
-// {14,11,13,9} equals {2,3,1,1} after adding 4*(a0^a2) to rows 0 and 2 and 4*(a1^a3) to 1 and 3.
-void invMixColumns(State &s) {
-    const uint32_t even = xtime4(xtime4(s.row[0] ^ s.row[2]));
-    const uint32_t odd = xtime4(xtime4(s.row[1] ^ s.row[3]));
-    s.row[0] ^= even;
-    s.row[1] ^= odd;
-    s.row[2] ^= even;
-    s.row[3] ^= odd;
-    mixColumns(s);
+// The decryption keys of the instructions: the encryption keys backwards, the inner ones put
+// through the inverse column mixing.
+__attribute__((target("aes,sse2"))) void niInverseKeys(const uint8_t (*enc)[16],
+                                                       uint8_t (*dec)[16]) {
+    for (int r = 0; r <= 10; ++r) {
+        __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(enc[10 - r]));
+        if (r != 0 && r != 10)
+            k = _mm_aesimc_si128(k);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dec[r]), k);
+    }
 }
+#endif
 
 } // namespace
+
+bool AES::SetProcessorInstructionsAllowed(bool allowed) {
+    return gProcessorAllowed.exchange(allowed);
+}
+
+bool AES::ProcessorInstructionsInUse() {
+    return gProcessorAllowed.load() && processorHasAes();
+}
 
 AES::AES(const uint8_t *key16) {
     std::memcpy(Sbox, kSbox, sizeof Sbox);
@@ -136,44 +202,112 @@ AES::AES(const uint8_t *key16) {
                 RoundKeys[round][r][c] = word[r] ^ RoundKeys[round - 1][r][c];
         }
     }
+    // The same schedule as column words for the tables, and as blocks for the instructions.
+    const Tables &t = tables();
+    for (int round = 0; round <= 10; ++round) {
+        for (int c = 0; c < 4; ++c) {
+            uint32_t w = 0;
+            for (int r = 0; r < 4; ++r) {
+                w |= uint32_t(RoundKeys[round][r][c]) << (8 * r);
+                BlockKeys[round][4 * c + r] = RoundKeys[round][r][c];
+            }
+            EncWords[4 * round + c] = w;
+        }
+    }
+    // Equivalent inverse cipher: round keys in reverse order, inner ones inverse-mixed (the
+    // S-box look-up cancels the inverse S-box inside Td).
+    for (int round = 0; round <= 10; ++round) {
+        for (int c = 0; c < 4; ++c) {
+            const uint32_t w = EncWords[4 * (10 - round) + c];
+            DecWords[4 * round + c] = round == 0 || round == 10 ? w
+                                                                : t.td[0][Sbox[byteOf(w, 0)]] ^
+                                                                      t.td[1][Sbox[byteOf(w, 1)]] ^
+                                                                      t.td[2][Sbox[byteOf(w, 2)]] ^
+                                                                      t.td[3][Sbox[byteOf(w, 3)]];
+        }
+    }
+#ifdef ARENA_AES_NI
+    if (processorHasAes())
+        niInverseKeys(BlockKeys, BlockDecKeys);
+#endif
+}
+
+void AES::encryptTables(uint8_t *block) const {
+    const Tables &t = tables();
+    const uint32_t *k = EncWords;
+    uint32_t s[4], n[4];
+    for (int c = 0; c < 4; ++c)
+        s[c] = loadColumn(block + 4 * c) ^ k[c];
+    for (int round = 1; round < 10; ++round) {
+        k += 4;
+        // Row r of the new column c comes from column c + r (the row shift).
+        for (int c = 0; c < 4; ++c)
+            n[c] = t.te[0][byteOf(s[c], 0)] ^ t.te[1][byteOf(s[(c + 1) & 3], 1)] ^
+                   t.te[2][byteOf(s[(c + 2) & 3], 2)] ^ t.te[3][byteOf(s[(c + 3) & 3], 3)] ^ k[c];
+        std::memcpy(s, n, sizeof s);
+    }
+    k += 4;
+    for (int c = 0; c < 4; ++c)
+        storeColumn(block + 4 * c, (uint32_t(Sbox[byteOf(s[c], 0)]) |
+                                    uint32_t(Sbox[byteOf(s[(c + 1) & 3], 1)]) << 8 |
+                                    uint32_t(Sbox[byteOf(s[(c + 2) & 3], 2)]) << 16 |
+                                    uint32_t(Sbox[byteOf(s[(c + 3) & 3], 3)]) << 24) ^
+                                       k[c]);
+}
+
+void AES::decryptTables(uint8_t *block) const {
+    const Tables &t = tables();
+    const uint32_t *k = DecWords;
+    uint32_t s[4], n[4];
+    for (int c = 0; c < 4; ++c)
+        s[c] = loadColumn(block + 4 * c) ^ k[c];
+    for (int round = 1; round < 10; ++round) {
+        k += 4;
+        // The inverse shift: row r of the new column c comes from column c - r.
+        for (int c = 0; c < 4; ++c)
+            n[c] = t.td[0][byteOf(s[c], 0)] ^ t.td[1][byteOf(s[(c + 3) & 3], 1)] ^
+                   t.td[2][byteOf(s[(c + 2) & 3], 2)] ^ t.td[3][byteOf(s[(c + 1) & 3], 3)] ^ k[c];
+        std::memcpy(s, n, sizeof s);
+    }
+    k += 4;
+    for (int c = 0; c < 4; ++c)
+        storeColumn(block + 4 * c, (uint32_t(InvSbox[byteOf(s[c], 0)]) |
+                                    uint32_t(InvSbox[byteOf(s[(c + 3) & 3], 1)]) << 8 |
+                                    uint32_t(InvSbox[byteOf(s[(c + 2) & 3], 2)]) << 16 |
+                                    uint32_t(InvSbox[byteOf(s[(c + 1) & 3], 3)]) << 24) ^
+                                       k[c]);
 }
 
 uint8_t *AES::EncryptBlock(uint8_t *block) const {
-    State s = load(block);
-    addRoundKey(s, RoundKeys[0]);
-    for (int round = 1; round <= 10; ++round) {
-        substitute(s, Sbox);
-        shiftRows(s, false);
-        if (round != 10)
-            mixColumns(s);
-        addRoundKey(s, RoundKeys[round]);
-    }
-    store(s, block);
-    return block;
+    return EncryptBuffer(block, 16);
 }
 
 uint8_t *AES::DecryptBlock(uint8_t *block) const {
-    State s = load(block);
-    addRoundKey(s, RoundKeys[10]);
-    for (int round = 9; round >= 0; --round) {
-        shiftRows(s, true);
-        substitute(s, InvSbox);
-        addRoundKey(s, RoundKeys[round]);
-        if (round != 0)
-            invMixColumns(s);
-    }
-    store(s, block);
-    return block;
+    return DecryptBuffer(block, 16);
 }
 
 uint8_t *AES::EncryptBuffer(uint8_t *buffer, int length) const {
-    for (int offset = 0; offset + 16 <= length; offset += 16)
-        EncryptBlock(buffer + offset);
+    const int blocks = length > 0 ? length / 16 : 0;
+#ifdef ARENA_AES_NI
+    if (ProcessorInstructionsInUse()) {
+        niRun<false>(BlockKeys, buffer, blocks);
+        return buffer;
+    }
+#endif
+    for (int b = 0; b < blocks; ++b)
+        encryptTables(buffer + 16 * b);
     return buffer;
 }
 
 uint8_t *AES::DecryptBuffer(uint8_t *buffer, int length) const {
-    for (int offset = 0; offset + 16 <= length; offset += 16)
-        DecryptBlock(buffer + offset);
+    const int blocks = length > 0 ? length / 16 : 0;
+#ifdef ARENA_AES_NI
+    if (ProcessorInstructionsInUse()) {
+        niRun<true>(BlockDecKeys, buffer, blocks);
+        return buffer;
+    }
+#endif
+    for (int b = 0; b < blocks; ++b)
+        decryptTables(buffer + 16 * b);
     return buffer;
 }

@@ -27,6 +27,10 @@ QString AesEncryptor::EncryptString(const QString &text) const {
 }
 
 QByteArray AesEncryptor::DecryptBytes(const QString &base64, bool *ok) const {
+    return DecryptBytes(QByteArrayView(base64.toLatin1()), ok);
+}
+
+QByteArray AesEncryptor::DecryptBytes(QByteArrayView base64, bool *ok) const {
     auto decoded = decodeBase64Strict(base64);
     const bool usable = decoded && decoded->size() % 16 == 0;
     if (ok)

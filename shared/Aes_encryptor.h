@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class AES;
@@ -20,6 +21,8 @@ public:
     QString DecryptString(const QString &base64, bool *ok = nullptr) const;
     // The same as UTF-8 bytes, for callers that parse them directly.
     QByteArray DecryptBytes(const QString &base64, bool *ok = nullptr) const;
+    // The same from the Base64 bytes themselves (answers keep their texts as UTF-8).
+    QByteArray DecryptBytes(QByteArrayView base64, bool *ok = nullptr) const;
 
 private:
     AES *Cipher;

@@ -11,19 +11,90 @@ QString base64EncodeText(const QString &text) {
     return base64EncodeBytes(text.toUtf8());
 }
 
+namespace {
+
+// Base64 digit values; kSkip for the blanks that wrapping servers put in, kBad for the rest.
+constexpr int8_t kSkip = -2, kBad = -1, kPad = -3;
+struct Base64Table {
+    int8_t value[256];
+    constexpr Base64Table() : value() {
+        for (int c = 0; c < 256; ++c)
+            value[c] = kBad;
+        const char *digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            value[uint8_t(digits[i])] = int8_t(i);
+        value[uint8_t('\r')] = value[uint8_t('\n')] = value[uint8_t(' ')] = value[uint8_t('\t')] =
+            kSkip;
+        value[uint8_t('=')] = kPad;
+    }
+};
+
+} // namespace
+
+std::optional<QByteArray> decodeBase64Strict(QByteArrayView base64) {
+    static constexpr Base64Table table;
+    const auto *in = reinterpret_cast<const uint8_t *>(base64.data());
+    const qsizetype n = base64.size();
+    QByteArray out(n / 4 * 3 + 3, Qt::Uninitialized);
+    auto *o = reinterpret_cast<uint8_t *>(out.data());
+    uint32_t group = 0;
+    int digits = 0, padding = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        // Whole groups of four digits, the common case, without a test per character.
+        if (digits == 0 && padding == 0) {
+            while (i + 4 <= n) {
+                const int a = table.value[in[i]], b = table.value[in[i + 1]],
+                          c = table.value[in[i + 2]], d = table.value[in[i + 3]];
+                if ((a | b | c | d) < 0)
+                    break;
+                const uint32_t v =
+                    uint32_t(a) << 18 | uint32_t(b) << 12 | uint32_t(c) << 6 | uint32_t(d);
+                o[0] = uint8_t(v >> 16);
+                o[1] = uint8_t(v >> 8);
+                o[2] = uint8_t(v);
+                o += 3;
+                i += 4;
+            }
+            if (i >= n)
+                break;
+        }
+        const int v = table.value[in[i++]];
+        if (v == kSkip)
+            continue;
+        if (v == kPad) {
+            ++padding;
+            continue;
+        }
+        if (v < 0 || padding > 0) // a foreign character, or a digit after the padding
+            return std::nullopt;
+        group = group << 6 | uint32_t(v);
+        if (++digits == 4) {
+            o[0] = uint8_t(group >> 16);
+            o[1] = uint8_t(group >> 8);
+            o[2] = uint8_t(group);
+            o += 3;
+            digits = 0;
+            group = 0;
+        }
+    }
+    // Padding may be left out, but a last group of one digit holds no whole byte; more padding
+    // than a group can have is no Base64 either.
+    if (digits == 1 || (padding > 0 && (digits == 0 || digits + padding > 4)))
+        return std::nullopt;
+    if (digits == 2) {
+        *o++ = uint8_t(group >> 4);
+    } else if (digits == 3) {
+        *o++ = uint8_t(group >> 10);
+        *o++ = uint8_t(group >> 2);
+    }
+    out.truncate(o - reinterpret_cast<uint8_t *>(out.data()));
+    return out;
+}
+
 std::optional<QByteArray> decodeBase64Strict(const QString &base64) {
-    // Characters outside Latin-1 become "?", which the strict decoder refuses like any other.
-    QByteArray ascii = base64.toLatin1();
-    ascii.removeIf([](char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\t'; });
-    // Padding may be left out, but a last group of one character holds no whole byte; the
-    // decoder would drop it silently and call the text valid.
-    if (ascii.size() % 4 == 1)
-        return std::nullopt;
-    auto result =
-        QByteArray::fromBase64Encoding(std::move(ascii), QByteArray::AbortOnBase64DecodingErrors);
-    if (!result)
-        return std::nullopt;
-    return std::move(result.decoded);
+    // Characters outside Latin-1 become "?", which the decoder refuses like any other.
+    return decodeBase64Strict(QByteArrayView(base64.toLatin1()));
 }
 
 QString base64DecodeText(const QString &base64) {

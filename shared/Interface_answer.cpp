@@ -140,10 +140,10 @@ const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
     } else if (kind == 8 || kind == 9) {
         if (data->isString()) {
             // The rule works on the UTF-8 bytes; "\\" is one byte there and in no multi-byte form.
-            QByteArray text = kind == 8 ? AesEncryptor(CipherKey).DecryptBytes(data->text())
-                                        : decodeBase64Strict(data->text()).value_or(QByteArray());
+            QByteArray text = kind == 8 ? AesEncryptor(CipherKey).DecryptBytes(data->utf8())
+                                        : decodeBase64Strict(data->utf8()).value_or(QByteArray());
             text.replace('\\', '_');
-            auto parsed = JsonValue::parse(text);
+            auto parsed = JsonValue::parse(std::move(text)); // parsed in place, no copy
             if (parsed && parsed->isArray())
                 rows = std::make_unique<JsonValue>(std::move(*parsed));
         }

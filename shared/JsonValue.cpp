@@ -2,7 +2,10 @@
 
 #include <QLocale>
 
-#include <rapidjson/memorystream.h>
+// SSE2 is part of every x86-64 processor; the parser then scans strings 16 bytes at a time.
+#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -53,23 +56,37 @@ bool isJsonNumber(const QString &s) {
 
 struct JsonValue::Children {
     std::vector<JsonValue> items;
-    QList<QString> keys; // objects only
+    QList<QString> keys; // objects only; rows with the same member names share one list
 };
 
-// Builds the tree from RapidJSON's SAX events; numbers arrive as their raw digits. Values wait on
-// one stack until their container closes, so each container is allocated once at its final size,
-// and the member names of a row set (the same few names thousands of times) share one QString.
+struct JsonValue::Buffer : QSharedData {
+    explicit Buffer(QByteArray b) : bytes(std::move(b)) {}
+    QByteArray bytes;
+};
+
+// Builds the tree from RapidJSON's SAX events over a text parsed in its own buffer: strings and
+// numbers arrive as slices of that buffer, which every value then shares. Values wait on one
+// stack until their container closes, so each container is allocated once at its final size; the
+// member names of a row set (the same few names thousands of times) are read once, and rows
+// with the same names in the same order share one key list.
 class JsonTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonTreeBuilder> {
 public:
+    explicit JsonTreeBuilder(JsonValue::Buffer *buffer) : m_buffer(buffer) {}
     JsonValue root() { return std::move(m_values.front()); }
 
     bool Null() { return put(JsonValue()); }
     bool Bool(bool b) { return put(JsonValue::boolean(b)); }
     bool RawNumber(const char *str, rapidjson::SizeType len, bool) {
-        return put(JsonValue::numberText(QString::fromLatin1(str, len)));
+        JsonValue v;
+        v.m_type = JsonValue::Type::Number;
+        v.setSlice(m_buffer, str, len);
+        return put(std::move(v));
     }
     bool String(const char *str, rapidjson::SizeType len, bool) {
-        return put(JsonValue(QString::fromUtf8(str, len)));
+        JsonValue v;
+        v.m_type = JsonValue::Type::String;
+        v.setSlice(m_buffer, str, len);
+        return put(std::move(v));
     }
     bool StartObject() { return open(); }
     bool Key(const char *str, rapidjson::SizeType len, bool) {
@@ -84,19 +101,40 @@ private:
     struct Frame {
         size_t values, keys;
     };
+    struct Name {
+        std::string_view bytes; // inside the parsed buffer, which outlives the builder
+        QString text;
+    };
+    JsonValue::Buffer *m_buffer;
     std::vector<JsonValue> m_values;
-    std::vector<QString> m_keys;
+    std::vector<int> m_keys; // indexes into m_names; -1: a name past the interned ones
+    std::vector<QString> m_extraKeys;
     std::vector<Frame> m_frames;
-    std::vector<std::pair<std::string, QString>> m_names;
+    std::vector<Name> m_names;
+    std::vector<int> m_lastKeys; // names of the object closed last, and their shared list
+    QList<QString> m_lastKeyList;
 
-    QString intern(std::string_view name) {
-        for (const auto &[bytes, text] : m_names)
-            if (bytes == name)
-                return text;
+    int intern(std::string_view name) {
+        // The member at this place of the previous row is nearly always the same name.
+        const size_t place = m_keys.size() - m_frames.back().keys;
+        if (place < m_lastKeys.size()) {
+            const int guess = m_lastKeys[place];
+            if (guess >= 0 && m_names[size_t(guess)].bytes == name)
+                return guess;
+        }
+        for (size_t i = 0; i < m_names.size(); ++i)
+            if (m_names[i].bytes == name)
+                return int(i);
         QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
-        if (m_names.size() < 64)
-            m_names.emplace_back(std::string(name), text);
-        return text;
+        if (m_names.size() < 64) {
+            m_names.push_back({name, text});
+            return int(m_names.size() - 1);
+        }
+        m_extraKeys.push_back(std::move(text));
+        return -1 - int(m_extraKeys.size() - 1);
+    }
+    const QString &keyText(int id) const {
+        return id >= 0 ? m_names[size_t(id)].text : m_extraKeys[size_t(-1 - id)];
     }
     bool put(JsonValue v) {
         m_values.push_back(std::move(v));
@@ -110,20 +148,33 @@ private:
         m_frames.push_back({m_values.size(), m_keys.size()});
         return true;
     }
+    QList<QString> keyList(size_t from) {
+        const size_t count = m_keys.size() - from;
+        const bool same =
+            count == m_lastKeys.size() &&
+            std::equal(m_keys.begin() + qsizetype(from), m_keys.end(), m_lastKeys.begin()) &&
+            std::none_of(m_lastKeys.begin(), m_lastKeys.end(), [](int id) { return id < 0; });
+        if (!same) {
+            m_lastKeys.assign(m_keys.begin() + qsizetype(from), m_keys.end());
+            m_lastKeyList.clear();
+            m_lastKeyList.reserve(qsizetype(count));
+            for (int id : m_lastKeys)
+                m_lastKeyList.append(keyText(id));
+        }
+        return m_lastKeyList;
+    }
     bool close(JsonValue container) {
         const Frame frame = m_frames.back();
-        m_frames.pop_back();
         JsonValue::Children &c = container.children();
         c.items.reserve(m_values.size() - frame.values);
         std::move(m_values.begin() + qsizetype(frame.values), m_values.end(),
                   std::back_inserter(c.items));
         m_values.resize(frame.values);
         if (container.isObject()) {
-            c.keys.reserve(qsizetype(m_keys.size() - frame.keys));
-            for (size_t i = frame.keys; i < m_keys.size(); ++i)
-                c.keys.append(std::move(m_keys[i]));
+            c.keys = keyList(frame.keys);
             m_keys.resize(frame.keys);
         }
+        m_frames.pop_back();
         return put(std::move(container));
     }
 };
@@ -131,11 +182,6 @@ private:
 namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
-
-void writeString(Writer &w, const QString &s) {
-    const QByteArray u = s.toUtf8();
-    w.String(u.constData(), rapidjson::SizeType(u.size()));
-}
 
 void writeValue(Writer &w, const JsonValue &v) {
     switch (v.type()) {
@@ -145,13 +191,11 @@ void writeValue(Writer &w, const JsonValue &v) {
     case JsonValue::Type::Bool:
         w.Bool(v.boolValue());
         break;
-    case JsonValue::Type::Number: {
-        const QByteArray digits = v.text().toLatin1();
-        w.RawValue(digits.constData(), digits.size(), rapidjson::kNumberType);
+    case JsonValue::Type::Number:
+        w.RawValue(v.utf8().data(), size_t(v.utf8().size()), rapidjson::kNumberType);
         break;
-    }
     case JsonValue::Type::String:
-        writeString(w, v.text());
+        w.String(v.utf8().data(), rapidjson::SizeType(v.utf8().size()));
         break;
     case JsonValue::Type::Array:
         w.StartArray();
@@ -179,8 +223,25 @@ JsonValue &JsonValue::operator=(JsonValue &&other) noexcept = default;
 JsonValue::~JsonValue() = default;
 
 JsonValue::JsonValue(const JsonValue &other)
-    : m_type(other.m_type), m_bool(other.m_bool), m_text(other.m_text),
+    : m_type(other.m_type), m_bool(other.m_bool), m_len(other.m_len), m_ptr(other.m_ptr),
+      m_buffer(other.m_buffer),
       m_children(other.m_children ? std::make_unique<Children>(*other.m_children) : nullptr) {}
+
+void JsonValue::setText(QByteArray utf8) {
+    m_buffer = new Buffer(std::move(utf8));
+    m_ptr = m_buffer->bytes.constData();
+    m_len = int(m_buffer->bytes.size());
+}
+
+void JsonValue::setSlice(Buffer *buffer, const char *ptr, qsizetype length) {
+    m_buffer = buffer;
+    m_ptr = ptr;
+    m_len = int(length);
+}
+
+bool JsonValue::sameText(const JsonValue &other) const {
+    return utf8() == other.utf8();
+}
 
 JsonValue &JsonValue::operator=(const JsonValue &other) {
     if (this != &other)
@@ -216,9 +277,13 @@ void JsonValue::reserve(int count) {
         children().keys.reserve(count);
 }
 
-JsonValue::JsonValue(const QString &text) : m_type(Type::String), m_text(text) {}
+JsonValue::JsonValue(const QString &text) : m_type(Type::String) {
+    setText(text.toUtf8());
+}
 
-JsonValue::JsonValue(const char *utf8) : m_type(Type::String), m_text(QString::fromUtf8(utf8)) {}
+JsonValue::JsonValue(const char *utf8) : m_type(Type::String) {
+    setText(QByteArray(utf8));
+}
 
 JsonValue JsonValue::boolean(bool value) {
     JsonValue v;
@@ -230,7 +295,7 @@ JsonValue JsonValue::boolean(bool value) {
 JsonValue JsonValue::number(qint64 value) {
     JsonValue v;
     v.m_type = Type::Number;
-    v.m_text = QString::number(value);
+    v.setText(QByteArray::number(value));
     return v;
 }
 
@@ -239,7 +304,7 @@ JsonValue JsonValue::number(double value) {
         return {};
     JsonValue v;
     v.m_type = Type::Number;
-    v.m_text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    v.setText(QString::number(value, 'g', QLocale::FloatingPointShortest).toLatin1());
     return v;
 }
 
@@ -248,7 +313,7 @@ JsonValue JsonValue::numberText(const QString &digits) {
         return {};
     JsonValue v;
     v.m_type = Type::Number;
-    v.m_text = digits;
+    v.setText(digits.toLatin1());
     return v;
 }
 
@@ -272,7 +337,7 @@ QString JsonValue::text() const {
         return m_bool ? QStringLiteral("true") : QStringLiteral("false");
     case Type::Number:
     case Type::String:
-        return m_text;
+        return QString::fromUtf8(m_ptr, m_len);
     case Type::Array:
     case Type::Object:
         break;
@@ -340,8 +405,15 @@ JsonValue JsonValue::withTextValues() const {
     Children &c = copy.children();
     c.keys = m_children->keys; // shared, not copied
     c.items.reserve(m_children->items.size());
-    for (const JsonValue &item : m_children->items)
-        c.items.emplace_back(item.text());
+    for (const JsonValue &item : m_children->items) {
+        if (item.isString() || item.isNumber()) {
+            JsonValue text = item; // the same bytes, shared
+            text.m_type = Type::String;
+            c.items.push_back(std::move(text));
+        } else {
+            c.items.emplace_back(item.text());
+        }
+    }
     return copy;
 }
 
@@ -357,20 +429,29 @@ QString JsonValue::toJsonText() const {
 }
 
 std::optional<JsonValue> JsonValue::parse(const QByteArray &utf8, QString *error) {
-    JsonTreeBuilder builder;
-    rapidjson::Reader reader;
-    // A memory stream reads by length, so a zero byte inside the text cannot end it early.
-    rapidjson::MemoryStream memory(utf8.constData(), size_t(utf8.size()));
-    const rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag>(
-            memory, builder);
-    if (result.IsError()) {
+    return parse(QByteArray(utf8.constData(), utf8.size()), error);
+}
+
+std::optional<JsonValue> JsonValue::parse(QByteArray &&utf8, QString *error) {
+    const auto fail = [error](int code, qsizetype offset) {
         if (error)
-            *error = QStringLiteral("JSON error %1 at offset %2")
-                         .arg(int(result.Code()))
-                         .arg(qulonglong(result.Offset()));
+            *error = QStringLiteral("JSON error %1 at offset %2").arg(code).arg(offset);
         return std::nullopt;
-    }
+    };
+    // The text is parsed where it stands, and that parser stops at a zero byte: a zero inside the
+    // text (never valid JSON) must not end it early.
+    if (const qsizetype zero = utf8.indexOf('\0'); zero >= 0)
+        return fail(rapidjson::kParseErrorValueInvalid, zero);
+    QExplicitlySharedDataPointer<Buffer> buffer(new Buffer(std::move(utf8)));
+    char *text = buffer->bytes.data(); // detached: the parser writes unescaped strings into it
+    JsonTreeBuilder builder(buffer.data());
+    rapidjson::Reader reader;
+    rapidjson::InsituStringStream stream(text);
+    const rapidjson::ParseResult result =
+        reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag |
+                     rapidjson::kParseInsituFlag>(stream, builder);
+    if (result.IsError())
+        return fail(int(result.Code()), qsizetype(result.Offset()));
     return builder.root();
 }
 
@@ -379,7 +460,7 @@ std::optional<JsonValue> JsonValue::parse(const QString &text, QString *error) {
 }
 
 bool JsonValue::operator==(const JsonValue &other) const {
-    if (m_type != other.m_type || m_bool != other.m_bool || m_text != other.m_text ||
+    if (m_type != other.m_type || m_bool != other.m_bool || !sameText(other) ||
         size() != other.size())
         return false;
     for (int i = 0; i < size(); ++i)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QString>
 
@@ -11,6 +13,9 @@
 // A JSON value that keeps what the server and the request bodies rely on and QJsonObject loses:
 // members stay in the order written, a key may occur more than once, and a number keeps its digits
 // exactly as written ("1.50" stays "1.50"). Parsing and writing go through RapidJSON.
+//
+// Strings and digits stay UTF-8 until a getter asks for text; the values of one parse share the
+// parsed buffer, so an answer of thousands of rows costs no copy per value.
 class JsonValue {
 public:
     enum class Type : quint8 { Null, Bool, Number, String, Array, Object };
@@ -45,6 +50,8 @@ public:
     // The text form used by the answer decoding: a string's content, a number's digits as
     // written, "true" / "false" / "null"; arrays and objects give their JSON text.
     QString text() const;
+    // The UTF-8 bytes of a string's content or a number's digits; empty for other types.
+    QByteArrayView utf8() const { return {m_ptr, m_len}; }
     bool boolValue() const { return m_bool; }
 
     // Arrays and objects: elements or members in order.
@@ -72,17 +79,26 @@ public:
     QString toJsonText() const; // the same as a QString
 
     static std::optional<JsonValue> parse(const QByteArray &utf8, QString *error = nullptr);
+    // Parses in the given buffer itself (no copy of the text); the values keep it.
+    static std::optional<JsonValue> parse(QByteArray &&utf8, QString *error = nullptr);
     static std::optional<JsonValue> parse(const QString &text, QString *error = nullptr);
 
     bool operator==(const JsonValue &other) const;
+
+    struct Buffer; // UTF-8 bytes shared by the values that point into them
 
 private:
     friend class JsonTreeBuilder;
     struct Children; // elements, and for objects one key per element
     Children &children();
+    void setText(QByteArray utf8);
+    void setSlice(Buffer *buffer, const char *ptr, qsizetype length);
+    bool sameText(const JsonValue &other) const;
 
     Type m_type = Type::Null;
     bool m_bool = false;
-    QString m_text;                       // string content or number digits
-    std::unique_ptr<Children> m_children; // containers only; scalars stay small
+    int m_len = 0;                                 // string content or number digits ...
+    const char *m_ptr = nullptr;                   // ... inside m_buffer
+    QExplicitlySharedDataPointer<Buffer> m_buffer; // strings and numbers only
+    std::unique_ptr<Children> m_children;          // containers only; scalars stay small
 };

@@ -56,11 +56,11 @@ void openStaff(const StaffOpening &o) {
         break;
     case Opener::WithFlags:
         FrmStaff->OpenPageWithFlags(o.userKind, o.staffId, o.staffType, o.functionCode,
-                                    o.listFilter, o.editFlag);
+                                    o.listFilter, o.editFlag, false);
         break;
     case Opener::Query:
         FrmStaff->OpenPageQuery(o.userKind, o.staffId, o.staffType, o.functionCode, o.listFilter,
-                                o.editFlag, o.ownRecord, o.startMode);
+                                o.editFlag, false, o.ownRecord, o.startMode);
         break;
     }
     if (o.school == StaffOpening::School::After)

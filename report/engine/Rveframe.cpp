@@ -202,7 +202,7 @@ void TRVE_Frame::buildControls() {
     for (const auto &[button, action] : outputs) {
         const bool details = button->parentWidget() == plButtons_Details;
         connect(button, &QToolButton::clicked, this,
-                [this, action, details] { Q_EMIT outputRequested(action, details); });
+                [this, action = action, details] { Q_EMIT outputRequested(action, details); });
     }
 }
 

@@ -11,9 +11,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -156,12 +158,23 @@ void TReportForm::SetOrgServer(const QString &address, int port) {
 }
 
 void TReportForm::SetUser(const QString &orgId, const QString &userId, const QString &staffId) {
-    myRVE->SetUserID(orgId, userId, staffId, QString());
+    SetUserWithPass(orgId, userId, staffId, QString());
 }
 
 void TReportForm::SetUserWithPass(const QString &orgId, const QString &userId,
                                   const QString &staffId, const QString &password) {
     myRVE->SetUserID(orgId, userId, staffId, password);
+    ShowOrganisationLogo(orgId);
+}
+
+void TReportForm::ShowOrganisationLogo(const QString &orgId) {
+    // The organisation's entry of the logo cache; no file, no logo on the pages.
+    const QString file =
+        orgId.isEmpty() ? QString() : ReportServerAccess::logoCacheFiles(orgId, {}, {}).left;
+    QPixmap logo;
+    if (!file.isEmpty() && QFileInfo(file).isFile())
+        logo.load(file);
+    myRVE->Image1->setPixmap(logo);
 }
 
 // ---- titles and export state ----------------------------------------------------------------

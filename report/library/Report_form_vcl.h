@@ -38,6 +38,8 @@ public:
     void SetUser(const QString &orgId, const QString &userId, const QString &staffId);
     void SetUserWithPass(const QString &orgId, const QString &userId, const QString &staffId,
                          const QString &password);
+    // The logo on the report pages: the organisation's picture in the report-logo cache, or none.
+    void ShowOrganisationLogo(const QString &orgId);
     void SetPrnTitle(const QString &title);
     void SetTitleText(const QString &text);
     void ShowPrintTitle();

@@ -62,6 +62,11 @@ const RewriteCase kRewriteCases[] = {
     {"first of two duplicate keys is the one rewritten", "[S]\nk=1\nK=2\n", "s", "k", "3",
      "[S]\nk=3\nK=2\n"},
     {"empty file gets CR LF", "", "Versions", "A", "1", "[Versions]\r\nA=1\r\n"},
+    {"a last line ending in a lone CR stays a line of its own", "[s]\r\nk=1\r", "s", "new", "2",
+     "[s]\r\nk=1\rnew=2\r\n"},
+    {"lone CRs end lines and are the line end of new ones", "[s]\ra=1\rb=2", "s", "b", "3",
+     "[s]\ra=1\rb=3"},
+    {"a file of lone CRs gets CR", "[s]\ra=1\r", "t", "c", "4", "[s]\ra=1\r[t]\rc=4\r"},
 };
 
 class IniRewrite : public ::testing::TestWithParam<RewriteCase> {};
@@ -175,6 +180,79 @@ TEST(IniFile, PlainEncodingDecidesNewAndAsciiFilesOnly) {
         ASSERT_TRUE(ini.save());
         EXPECT_EQ(readAll(path), c.expected) << c.name;
     }
+}
+
+namespace {
+
+struct EncodingCase {
+    const char *name;
+    QByteArray original;
+    IniFile::Encoding encoding;
+};
+
+// The names decide; only files with plain ASCII names leave it to their values.
+const EncodingCase kEncodingCases[] = {
+    {"UTF-8 names with a stray byte in a value", "[中文]\n键=\x94\xAE=\n", IniFile::Encoding::Utf8},
+    {"GBK names with a value that is well-formed UTF-8",
+     gbk(QStringLiteral("[版本]\n名称=")) + "\xE4\xB8\xAD\n", IniFile::Encoding::Gbk},
+    {"ASCII names with GBK values",
+     "[s]\nk=" + gbk(QStringLiteral("体育局")) + "\nm=" + gbk(QStringLiteral("运动")) + "\n",
+     IniFile::Encoding::Gbk},
+    {"ASCII names with a UTF-8 value", "[s]\nk=体育局\n", IniFile::Encoding::Utf8},
+    {"byte order mark", "\xEF\xBB\xBF[s]\nk=\xB0\n", IniFile::Encoding::Utf8},
+};
+
+class IniEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniEncoding, ::testing::ValuesIn(kEncodingCases));
+
+// Every entry as the file reads, to compare readings before and after an edit.
+QStringList readings(const IniFile &ini) {
+    QStringList out;
+    for (const QString &section : ini.sectionNames())
+        for (const QString &key : ini.keyNames(section))
+            out << section + u'/' + key + u'=' + ini.value(section, key);
+    return out;
+}
+
+} // namespace
+
+// Whichever value an edit rewrites, the file is read in the same encoding afterwards.
+TEST_P(IniEncoding, DecidedOnceAndKeptByEdits) {
+    const EncodingCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("e.ini"));
+    writeAll(path, c.original);
+    IniFile ini(path);
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.encoding(), c.encoding) << c.name;
+    QStringList expected = readings(ini);
+    const QString section = ini.sectionNames().first();
+    const QString key = ini.keyNames(section).first();
+    ASSERT_TRUE(ini.setValue(section, key, QStringLiteral("ascii")));
+    ASSERT_TRUE(ini.save()) << c.name << ": " << ini.errorText().toStdString();
+    expected.first() = section + u'/' + key + QStringLiteral("=ascii");
+    IniFile again(path);
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.encoding(), c.encoding) << c.name;
+    EXPECT_EQ(readings(again), expected) << c.name;
+}
+
+// With ASCII names the values decide; rewriting the only GBK value of a file whose other value
+// is well-formed UTF-8 would make the next reading take that value as UTF-8. The file is kept.
+TEST(IniFile, EditThatWouldChangeHowOtherLinesReadIsNotSaved) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mixed.ini"));
+    const QByteArray original = "[s]\na=" + gbk(QStringLiteral("体育")) + "\nb=\xE4\xB8\xAD\n";
+    writeAll(path, original);
+    IniFile ini(path);
+    ASSERT_TRUE(ini.load());
+    ASSERT_EQ(ini.encoding(), IniFile::Encoding::Gbk);
+    ASSERT_TRUE(ini.setValue(QStringLiteral("s"), QStringLiteral("a"), QStringLiteral("1")));
+    EXPECT_FALSE(ini.save());
+    EXPECT_FALSE(ini.errorText().isEmpty());
+    EXPECT_TRUE(ini.isModified());
+    EXPECT_EQ(readAll(path), original);
 }
 
 TEST(IniFile, Utf16FileIsLeftAlone) {

@@ -46,9 +46,28 @@ QString opensslPayload(const QByteArray &key16, const QString &text) {
 
 const QString kKeyText = QStringLiteral("Qk3xR9vT2mLp8sWz"); // test key, 16 Base64-alphabet chars
 
+// Every cipher test runs on both roads: the processor's instructions (where present) and the
+// table road, forced.
+class AesRoad : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        m_previous = AES::SetProcessorInstructionsAllowed(GetParam());
+        if (GetParam() && !AES::ProcessorInstructionsInUse())
+            GTEST_SKIP() << "this processor has no AES instructions";
+        ASSERT_EQ(AES::ProcessorInstructionsInUse(), GetParam());
+    }
+    void TearDown() override { AES::SetProcessorInstructionsAllowed(m_previous); }
+
+private:
+    bool m_previous = true;
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, AesRoad, ::testing::Values(true, false),
+                         [](const auto &info) { return info.param ? "Instructions" : "Tables"; });
+
 } // namespace
 
-TEST(Aes, Fips197VectorsEncryptAndDecrypt) {
+TEST_P(AesRoad, Fips197VectorsEncryptAndDecrypt) {
     for (const BlockVector &v : kFips) {
         const QByteArray key = hex(v.key);
         AES aes(reinterpret_cast<const uint8_t *>(key.constData()));
@@ -61,7 +80,7 @@ TEST(Aes, Fips197VectorsEncryptAndDecrypt) {
     }
 }
 
-TEST(Aes, BufferLeavesAPartialTailUntouched) {
+TEST_P(AesRoad, BufferLeavesAPartialTailUntouched) {
     const QByteArray key = hex(kFips[1].key);
     AES aes(reinterpret_cast<const uint8_t *>(key.constData()));
     QByteArray buffer = hex(kFips[1].plain) + QByteArray("tail");
@@ -70,7 +89,34 @@ TEST(Aes, BufferLeavesAPartialTailUntouched) {
     EXPECT_EQ(buffer.mid(16), QByteArray("tail"));
 }
 
-TEST(AesEncryptor, MatchesOpenSslForRandomTexts) {
+TEST_P(AesRoad, RandomBuffersMatchOpenSslBothWays) {
+    QRandomGenerator rng(20261218);
+    for (int round = 0; round < 200; ++round) {
+        QByteArray key(16, '\0'), plain(16 * int(1 + rng.bounded(40)), '\0');
+        rng.fillRange(reinterpret_cast<quint32 *>(key.data()), 4);
+        rng.fillRange(reinterpret_cast<quint32 *>(plain.data()), plain.size() / 4);
+        QByteArray expected(plain.size() + 16, '\0');
+        EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+        EVP_EncryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr,
+                           reinterpret_cast<const unsigned char *>(key.constData()), nullptr);
+        EVP_CIPHER_CTX_set_padding(ctx, 0);
+        int n = 0;
+        EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char *>(expected.data()), &n,
+                          reinterpret_cast<const unsigned char *>(plain.constData()),
+                          int(plain.size()));
+        EVP_CIPHER_CTX_free(ctx);
+        expected.resize(n);
+
+        AES aes(reinterpret_cast<const uint8_t *>(key.constData()));
+        QByteArray buffer = plain;
+        aes.EncryptBuffer(reinterpret_cast<uint8_t *>(buffer.data()), int(buffer.size()));
+        ASSERT_EQ(buffer.toHex(), expected.toHex()) << round;
+        aes.DecryptBuffer(reinterpret_cast<uint8_t *>(buffer.data()), int(buffer.size()));
+        ASSERT_EQ(buffer.toHex(), plain.toHex()) << round;
+    }
+}
+
+TEST_P(AesRoad, EncryptorMatchesOpenSslForRandomTexts) {
     QRandomGenerator rng(20261217);
     const QString alphabet = QStringLiteral("abcXYZ019 {}\":,中文运动员~!@#\\/\t");
     const QByteArray key = kKeyText.toUtf8();

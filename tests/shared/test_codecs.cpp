@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 TEST(Gbk, KnownBytesAndRoundTrips) {
@@ -147,4 +149,35 @@ TEST(EngineUtilities, EncodeFileBase64) {
     EXPECT_EQ(TInterfaceFunc::EncodeFileBase64(dir.filePath(QStringLiteral("missing"))), QString());
     EXPECT_EQ(TInterfaceFunc::EncodeFileBase64(dir.path()), QString());
     EXPECT_EQ(TInterfaceFunc::EncodeFileBase64(data), QStringLiteral("AP9hYmM="));
+}
+
+// The decoder of answers against Qt's strict one: wrapped, unpadded and damaged texts alike.
+TEST(Base64, AgreesWithQtStrictDecoderOnWrappedUnpaddedAndBrokenTexts) {
+    const auto reference = [](QByteArray text) -> std::optional<QByteArray> {
+        text.removeIf([](char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\t'; });
+        if (text.size() % 4 == 1)
+            return std::nullopt;
+        auto r = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+        return r ? std::optional<QByteArray>(r.decoded) : std::nullopt;
+    };
+    QRandomGenerator rng(42);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes(int(rng.bounded(60)), '\0');
+        for (char &b : bytes)
+            b = char(rng.bounded(256));
+        QByteArray text = bytes.toBase64();
+        if (rng.bounded(4) == 0)
+            while (text.endsWith('='))
+                text.chop(1);
+        for (int k = int(rng.bounded(3)); k > 0 && !text.isEmpty(); --k)
+            text.insert(int(rng.bounded(int(text.size()))), "\r\n \t"[rng.bounded(4)]);
+        if (rng.bounded(5) == 0 && !text.isEmpty())
+            text[int(rng.bounded(int(text.size())))] = char(32 + rng.bounded(95));
+        const auto ours = decodeBase64Strict(QByteArrayView(text));
+        const auto theirs = reference(text);
+        ASSERT_EQ(ours.has_value(), theirs.has_value()) << text.constData();
+        if (ours) {
+            ASSERT_EQ(*ours, *theirs) << text.constData();
+        }
+    }
 }

@@ -15,6 +15,15 @@ namespace report::output {
 
 namespace {
 
+// The writer names only a creator; the document information wants the report's author. The key
+// is renamed in place ("/Creator" and "/Author " have one length), so no offset moves.
+QByteArray nameAuthor(QByteArray pdf) {
+    const qsizetype info = pdf.indexOf("\n/Creator (");
+    if (info >= 0)
+        pdf.replace(info + 1, 8, "/Author ");
+    return pdf;
+}
+
 // Common start of every road: the name, the page title, the running state.
 QString startRoad(QString &printTitle, const QString &reportFolder, ReportExportStatus &status) {
     const QString fileName = PdfExporter::targetFileName(printTitle, reportFolder);
@@ -49,7 +58,7 @@ bool PdfExporter::writePdf(const QTextDocument &document, const ReportPageSettin
         QPdfWriter writer(&buffer);
         writer.setResolution(int(ReportPaginator::kUnitsPerInch));
         writer.setTitle(page.title);
-        writer.setCreator(QStringLiteral("Tarveloc"));
+        writer.setCreator(QStringLiteral("Tarveloc")); // becomes the author, see nameAuthor
         drawn = paginator.render(writer);
     }
     if (!drawn) {
@@ -57,7 +66,7 @@ bool PdfExporter::writePdf(const QTextDocument &document, const ReportPageSettin
             *error = QStringLiteral("the pages could not be drawn");
         return false;
     }
-    const QByteArray pdf = repairPdfTextMaps(buffer.data());
+    const QByteArray pdf = nameAuthor(repairPdfTextMaps(buffer.data()));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
         if (error)

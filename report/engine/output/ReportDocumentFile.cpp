@@ -1,6 +1,8 @@
 #include "ReportDocumentFile.h"
 
 #include "DocumentImages.h"
+#include "DocumentStream.h"
+#include "ReportDocumentReader.h"
 #include "ReportStyles.h"
 
 #include <QBuffer>
@@ -10,7 +12,6 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -20,35 +21,25 @@ namespace report::output {
 
 namespace {
 
-enum ItemTag : quint8 { TagBlock = 'B', TagTable = 'T', TagFrame = 'F', TagEnd = 'E' };
+using namespace docfile;
 
-constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+constexpr auto kDataVersion = QDataStream::Version(kStreamVersion);
+static_assert(kDataVersion == QDataStream::Qt_6_4);
+
+// Colours are stored as RGB, the only kind the reader takes.
+QColor storableColor(const QColor &color) {
+    return color.isValid() ? color.toRgb() : QColor();
+}
 
 QDataStream &operator<<(QDataStream &s, const ReportTextStyle &t) {
     return s << t.name << t.fontName << qint32(t.size) << t.bold << t.italic << t.underline
-             << t.strikeOut << t.color << t.backColor << t.isLink << t.standard;
-}
-
-QDataStream &operator>>(QDataStream &s, ReportTextStyle &t) {
-    qint32 size = 0;
-    s >> t.name >> t.fontName >> size >> t.bold >> t.italic >> t.underline >> t.strikeOut >>
-        t.color >> t.backColor >> t.isLink >> t.standard;
-    t.size = size;
-    return s;
+             << t.strikeOut << storableColor(t.color) << storableColor(t.backColor) << t.isLink
+             << t.standard;
 }
 
 QDataStream &operator<<(QDataStream &s, const ReportParaStyle &p) {
     return s << p.name << qint32(p.alignment) << qint32(p.lineSpacingPercent)
              << qint32(p.leftIndent) << p.standard;
-}
-
-QDataStream &operator>>(QDataStream &s, ReportParaStyle &p) {
-    qint32 align = 0, spacing = 0, indent = 0;
-    s >> p.name >> align >> spacing >> indent >> p.standard;
-    p.alignment = Qt::Alignment(align);
-    p.lineSpacingPercent = spacing;
-    p.leftIndent = indent;
-    return s;
 }
 
 class BodyWriter {
@@ -67,7 +58,7 @@ private:
                 if (auto *table = qobject_cast<QTextTable *>(child))
                     writeTable(table);
                 else {
-                    m_out << quint8(TagFrame) << child->frameFormat();
+                    m_out << quint8(TagFrame) << storableFormat(child->frameFormat());
                     frame(child);
                 }
             } else {
@@ -78,7 +69,8 @@ private:
     }
 
     void writeBlock(const QTextBlock &block) {
-        m_out << quint8(TagBlock) << block.blockFormat() << block.charFormat();
+        m_out << quint8(TagBlock) << storableFormat(block.blockFormat())
+              << storableFormat(block.charFormat());
         QList<QTextFragment> fragments;
         for (auto it = block.begin(); !it.atEnd(); ++it)
             if (it.fragment().isValid())
@@ -86,7 +78,7 @@ private:
         m_out << quint32(fragments.size());
         for (const QTextFragment &fragment : fragments) {
             const QTextCharFormat format = fragment.charFormat();
-            m_out << format << fragment.text();
+            m_out << storableFormat(format) << fragment.text();
             if (format.isImageFormat())
                 keepPicture(format.toImageFormat().name());
         }
@@ -101,7 +93,7 @@ private:
     }
 
     void writeTable(QTextTable *table) {
-        m_out << quint8(TagTable) << table->format() << qint32(table->rows())
+        m_out << quint8(TagTable) << storableFormat(table->format()) << qint32(table->rows())
               << qint32(table->columns());
         for (int r = 0; r < table->rows(); ++r) {
             for (int c = 0; c < table->columns(); ++c) {
@@ -109,7 +101,7 @@ private:
                 if (cell.row() != r || cell.column() != c)
                     continue; // covered by a merged cell
                 m_out << qint32(r) << qint32(c) << qint32(cell.rowSpan())
-                      << qint32(cell.columnSpan()) << cell.format();
+                      << qint32(cell.columnSpan()) << storableFormat(cell.format());
                 items(cell.begin(), cell.end());
             }
         }
@@ -121,128 +113,12 @@ private:
     QHash<QString, QImage> m_pictures;
 };
 
-class BodyReader {
-public:
-    BodyReader(QTextDocument &document, QDataStream &in) : m_document(document), m_in(in) {}
-
-    bool read() {
-        QTextCursor cursor(&m_document);
-        items(cursor, true);
-        return m_in.status() == QDataStream::Ok;
-    }
-
-private:
-    // `fresh`: the cursor stands in an empty block that the first paragraph takes over.
-    void items(QTextCursor &cursor, bool fresh) {
-        for (int guard = 0; guard < 10'000'000 && m_in.status() == QDataStream::Ok; ++guard) {
-            quint8 tag = 0;
-            m_in >> tag;
-            switch (tag) {
-            case TagBlock:
-                readBlock(cursor, fresh);
-                fresh = false;
-                break;
-            case TagTable:
-                readTable(cursor);
-                fresh = true;
-                break;
-            case TagFrame:
-                readFrame(cursor);
-                fresh = true;
-                break;
-            case TagEnd:
-                return;
-            default:
-                m_in.setStatus(QDataStream::ReadCorruptData);
-                return;
-            }
-        }
-    }
-
-    void readBlock(QTextCursor &cursor, bool fresh) {
-        QTextFormat blockFormat, charFormat;
-        quint32 count = 0;
-        m_in >> blockFormat >> charFormat >> count;
-        if (fresh) {
-            cursor.setBlockFormat(blockFormat.toBlockFormat());
-            cursor.setBlockCharFormat(charFormat.toCharFormat());
-        } else {
-            cursor.insertBlock(blockFormat.toBlockFormat(), charFormat.toCharFormat());
-        }
-        for (quint32 i = 0; i < count && m_in.status() == QDataStream::Ok; ++i) {
-            QTextFormat format;
-            QString text;
-            m_in >> format >> text;
-            if (format.isImageFormat())
-                cursor.insertImage(format.toImageFormat());
-            else
-                cursor.insertText(text, format.toCharFormat());
-        }
-    }
-
-    void readTable(QTextCursor &cursor) {
-        QTextFormat format;
-        qint32 rows = 0, columns = 0;
-        m_in >> format >> rows >> columns;
-        if (rows < 1 || columns < 1 || rows > 100000 || columns > 1000) {
-            m_in.setStatus(QDataStream::ReadCorruptData);
-            return;
-        }
-        QTextTable *table = cursor.insertTable(rows, columns, format.toTableFormat());
-        for (;;) {
-            qint32 r = -1, c = 0, rowSpan = 1, columnSpan = 1;
-            m_in >> r;
-            if (r < 0 || m_in.status() != QDataStream::Ok)
-                break;
-            QTextFormat cellFormat;
-            m_in >> c >> rowSpan >> columnSpan >> cellFormat;
-            if (r >= rows || c < 0 || c >= columns) {
-                m_in.setStatus(QDataStream::ReadCorruptData);
-                return;
-            }
-            if (rowSpan > 1 || columnSpan > 1)
-                table->mergeCells(r, c, rowSpan, columnSpan);
-            QTextTableCell cell = table->cellAt(r, c);
-            cell.setFormat(cellFormat.toCharFormat());
-            QTextCursor inCell = cell.firstCursorPosition();
-            items(inCell, true);
-        }
-        cursor = table->lastCursorPosition();
-        cursor.movePosition(QTextCursor::NextBlock);
-    }
-
-    void readFrame(QTextCursor &cursor) {
-        QTextFormat format;
-        m_in >> format;
-        QTextFrame *frame = cursor.insertFrame(format.toFrameFormat());
-        QTextCursor inFrame = frame->firstCursorPosition();
-        items(inFrame, true);
-        cursor = frame->lastCursorPosition();
-        cursor.movePosition(QTextCursor::NextBlock);
-    }
-
-    QTextDocument &m_document;
-    QDataStream &m_in;
-};
-
 // A style list: its count, then every style; the standard ones are read over, since the sheet
 // has them already, and the appended ones keep their numbers.
 template <typename Get> void writeStyles(QDataStream &out, int count, Get style) {
     out << qint32(count);
     for (int i = 0; i < count; ++i)
         out << style(i);
-}
-
-template <typename Style, typename Append>
-void readStyles(QDataStream &in, int standardCount, Append append) {
-    qint32 count = 0;
-    in >> count;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        Style style;
-        in >> style;
-        if (i >= standardCount)
-            append(style);
-    }
 }
 
 void setError(QString *error, const QString &text) {
@@ -258,7 +134,7 @@ bool ReportDocumentFile::save(const QString &fileName, const QTextDocument &docu
     QHash<QString, QImage> pictures;
     {
         QDataStream out(&body, QIODevice::WriteOnly);
-        out.setVersion(kStreamVersion);
+        out.setVersion(kDataVersion);
         BodyWriter writer(document, out);
         writer.frame(document.rootFrame());
         pictures = writer.pictures();
@@ -266,13 +142,9 @@ bool ReportDocumentFile::save(const QString &fileName, const QTextDocument &docu
     const ReportStyleSheet standard;
     const ReportStyleSheet &sheet = styles ? *styles : standard;
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    QDataStream out(&file);
-    out.setVersion(kStreamVersion);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kDataVersion);
     out << kMagic << kVersion << qint32(kStreamVersion);
     writeStyles(out, sheet.textStyleCount(), [&](int i) { return sheet.textStyle(i); });
     writeStyles(out, sheet.paraStyleCount(), [&](int i) { return sheet.paraStyle(i); });
@@ -285,7 +157,14 @@ bool ReportDocumentFile::save(const QString &fileName, const QTextDocument &docu
         out << it.key() << png;
     }
     out << body;
-    if (out.status() != QDataStream::Ok || !file.commit()) {
+    // A file that could not be opened again is not written at all.
+    QString reason;
+    if (!parse(bytes, reason)) {
+        setError(error, QStringLiteral("文档超出报表文档所能保存的范围：%1").arg(reason));
+        return false;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         setError(error, file.errorString());
         return false;
     }
@@ -299,44 +178,22 @@ bool ReportDocumentFile::load(const QString &fileName, QTextDocument &document,
         setError(error, file.errorString());
         return false;
     }
-    QDataStream in(&file);
-    in.setVersion(kStreamVersion);
-    quint32 magic = 0;
-    quint16 version = 0;
-    qint32 streamVersion = 0;
-    in >> magic >> version >> streamVersion;
-    if (magic != kMagic || version != kVersion ||
-        streamVersion > QDataStream::Qt_DefaultCompiledVersion) {
-        setError(error, QStringLiteral("not a report document of a known version"));
+    if (file.size() > ReportDocumentLimits::MaxFileBytes) {
+        setError(error, QStringLiteral("报表文档超过 %1 MB")
+                            .arg(ReportDocumentLimits::MaxFileBytes / (1024 * 1024)));
         return false;
     }
-    in.setVersion(streamVersion);
-
-    readStyles<ReportTextStyle>(
-        in, ReportStyleSheet::StandardTextStyles,
-        [&](const ReportTextStyle &style) { styles.appendTextStyle(style); });
-    readStyles<ReportParaStyle>(
-        in, ReportStyleSheet::StandardParaStyles,
-        [&](const ReportParaStyle &style) { styles.appendParaStyle(style); });
-    qint32 count = 0;
-    in >> count;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        QString name;
-        QByteArray png;
-        in >> name >> png;
-        document.addResource(QTextDocument::ImageResource, QUrl(name),
-                             QImage::fromData(png, "PNG"));
-    }
-    QByteArray body;
-    in >> body;
-    if (in.status() != QDataStream::Ok) {
-        setError(error, QStringLiteral("the report document is damaged"));
-        return false;
-    }
-    QDataStream bodyIn(body);
-    bodyIn.setVersion(in.version());
-    if (!BodyReader(document, bodyIn).read()) {
-        setError(error, QStringLiteral("the report document is damaged"));
+    try {
+        const QByteArray bytes = file.readAll();
+        QString reason;
+        const auto parsed = parse(bytes, reason);
+        if (!parsed) {
+            setError(error, QStringLiteral("报表文档已损坏：%1").arg(reason));
+            return false;
+        }
+        build(*parsed, document, styles);
+    } catch (const std::bad_alloc &) {
+        setError(error, QStringLiteral("内存不足，无法读取报表文档"));
         return false;
     }
     styles.attachTo(&document);

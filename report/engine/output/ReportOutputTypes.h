@@ -42,6 +42,9 @@ struct ReportPageSettings {
     int leftMarginMm = 8;
     int rightMarginMm = 8;
     int topMarginMm = 12;
+    // A table of at least this many rows is laid out by rows (LongTablePages) where it can be;
+    // shorter documents, and those it refuses, take the toolkit's own layout.
+    int longTableRows = 200;
 };
 
 enum class ReportMessageKind {

@@ -1,5 +1,6 @@
 #include "ReportPaginator.h"
 
+#include "LongTablePages.h"
 #include "ReportFonts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -75,6 +76,10 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
         if (headerBottom > m_body.top())
             m_body.setTop(headerBottom);
     }
+    m_rows = LongTablePages::build(document, m_body.size(), layoutDevice(),
+                                   m_settings.longTableRows, &m_whyNotRows);
+    if (m_rows)
+        return;
     m_document = layoutCopy(document, m_body.width());
     m_document->setPageSize(m_body.size());
 }
@@ -82,6 +87,8 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
 ReportPaginator::~ReportPaginator() = default;
 
 int ReportPaginator::pageCount() const {
+    if (m_rows)
+        return m_rows->pageCount();
     return m_document->isEmpty() ? 0 : m_document->pageCount();
 }
 
@@ -116,11 +123,16 @@ void ReportPaginator::paintPage(QPainter &painter, int pageNo) const {
         m_header->drawContents(&painter);
         painter.restore();
     }
-    const double height = m_body.height();
-    const QRectF pageRect(0, (pageNo - 1) * height, m_body.width(), height);
     painter.save();
-    painter.translate(m_body.left(), m_body.top() - pageRect.top());
-    m_document->drawContents(&painter, pageRect);
+    if (m_rows) {
+        painter.translate(m_body.left(), m_body.top());
+        m_rows->paintPage(painter, pageNo);
+    } else {
+        const double height = m_body.height();
+        const QRectF pageRect(0, (pageNo - 1) * height, m_body.width(), height);
+        painter.translate(m_body.left(), m_body.top() - pageRect.top());
+        m_document->drawContents(&painter, pageRect);
+    }
     painter.restore();
     paintDecorations(painter, pageNo);
     painter.restore();

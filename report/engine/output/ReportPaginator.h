@@ -28,6 +28,9 @@ public:
     ReportPaginator &operator=(const ReportPaginator &) = delete;
 
     int pageCount() const;
+    // Whether the pages are laid out by rows (LongTablePages), and else why not.
+    bool laidOutByRows() const { return m_rows != nullptr; }
+    QString whyNotByRows() const { return m_whyNotRows; }
     const ReportPageSettings &settings() const { return m_settings; }
     QSizeF paperSize() const { return m_paper; }
     // L, T, R, B of the page decorations.
@@ -60,8 +63,10 @@ private:
     QRectF m_printArea;
     QRectF m_body;
     double m_headerTop = 0;
-    std::unique_ptr<QTextDocument> m_document;
+    std::unique_ptr<QTextDocument> m_document; // the toolkit's road; null on the rows road
     std::unique_ptr<QTextDocument> m_header;
+    std::unique_ptr<class LongTablePages> m_rows;
+    QString m_whyNotRows;
 };
 
 } // namespace report::output

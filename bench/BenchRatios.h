@@ -1,0 +1,70 @@
+// The console report of Google Benchmark plus the ratios between runs of one process: the
+// figures to compare, since absolute times depend on the machine and its load.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Ratio {
+    std::string label;
+    std::string numerator; // run names as the console shows them
+    std::string denominator;
+    double target = 0; // the ratio must stay at or below it; 0: shown for information
+};
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                m_seconds[plainName(run.benchmark_name())] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    double seconds(const std::string &name) const {
+        const auto it = m_seconds.find(name);
+        return it == m_seconds.end() ? -1 : it->second;
+    }
+
+    // Prints one line per ratio; false when a ratio with a target misses it or lacks a side.
+    bool printRatios(const std::vector<Ratio> &ratios) const {
+        bool met = true;
+        std::printf("\nRatios (real time, one run)\n");
+        for (const Ratio &r : ratios) {
+            const double a = seconds(r.numerator), b = seconds(r.denominator);
+            if (a < 0 || b <= 0) {
+                std::printf("  %-64s  n/a (a side did not run)\n", r.label.c_str());
+                met = met && r.target == 0;
+                continue;
+            }
+            const double ratio = a / b;
+            std::printf("  %-64s  %8.3f", r.label.c_str(), ratio);
+            if (r.target > 0) {
+                const bool ok = ratio <= r.target;
+                met = met && ok;
+                std::printf("   target <= %g: %s", r.target, ok ? "met" : "MISSED");
+            }
+            std::printf("   (%.3f s / %.3f s)\n", a, b);
+        }
+        std::fflush(stdout);
+        return met;
+    }
+
+private:
+    // "BM_X/1000/iterations:1" -> "BM_X/1000": the ratios name runs by their arguments.
+    static std::string plainName(std::string name) {
+        const auto at = name.find("/iterations:");
+        return at == std::string::npos ? name : name.erase(at);
+    }
+
+    std::map<std::string, double> m_seconds;
+};
+
+} // namespace bench

@@ -1,0 +1,8 @@
+// The .xlsx reader behind openWorkbook(): any bytes as a file to import.
+#include "FuzzSupport.h"
+#include "WorkbookFuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    fuzz::openAsWorkbook(fuzz::bytes(data, size), ".xlsx");
+    return 0;
+}

@@ -1,0 +1,250 @@
+// Workbooks and INI files that users are handed damaged or made to harm: the compound-file
+// chains, the sheet limits of .xlsx, and the case files of tests/data/hostile.
+#include "platform/CompoundFile.h"
+#include "platform/IniFile.h"
+#include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <functional>
+
+using platform::openWorkbook;
+
+namespace {
+
+constexpr int kSector = 512;
+constexpr quint32 kEndOfChain = 0xFFFFFFFE;
+constexpr quint32 kFatSector = 0xFFFFFFFD;
+constexpr quint32 kFree = 0xFFFFFFFF;
+
+void put32(QByteArray &bytes, qsizetype at, quint32 value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+// A compound file of 512-byte sectors: sector 0 the FAT, 1 the directory, 2 to 9 the 4 096-byte
+// stream "Workbook" (large enough to live in regular sectors), 10 free for a DIFAT sector.
+struct CompoundFixture {
+    QByteArray bytes = QByteArray(kSector * 12, '\0');
+
+    CompoundFixture() {
+        bytes.replace(0, 8, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+        put32(bytes, 0x18, 0x0003003E); // minor, major version 3
+        put32(bytes, 0x1C, 0x0009FFFE); // byte order, sector shift 9
+        put32(bytes, 0x20, 0x00000006); // mini sector shift 6
+        put32(bytes, 0x2C, 1);          // FAT sectors
+        put32(bytes, 0x30, 1);          // directory start
+        put32(bytes, 0x38, 4096);       // mini stream cutoff
+        put32(bytes, 0x3C, kEndOfChain);
+        put32(bytes, 0x44, kEndOfChain); // no DIFAT sector
+        for (int i = 0; i < 109; ++i)
+            put32(bytes, 0x4C + 4 * i, i == 0 ? 0 : kFree);
+        for (int s = 0; s < kSector / 4; ++s)
+            fat(s, kFree);
+        fat(0, kFatSector);
+        fat(1, kEndOfChain);
+        for (int s = 2; s < 9; ++s)
+            fat(s, s + 1);
+        fat(9, kEndOfChain);
+        entry(0, u"Root Entry", 5, kEndOfChain, 0);
+        entry(1, u"Workbook", 2, 2, 4096);
+        for (int i = 0; i < 4096; ++i)
+            bytes[sectorAt(2) + i] = char(i % 251);
+    }
+
+    static qsizetype sectorAt(int sector) { return qsizetype(sector + 1) * kSector; }
+    void fat(int sector, quint32 next) { put32(bytes, sectorAt(0) + 4 * sector, next); }
+
+    void entry(int index, const char16_t *name, int type, quint32 start, quint32 size) {
+        const qsizetype at = sectorAt(1) + 128 * index;
+        const QString text = QString::fromUtf16(name);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            bytes[at + 2 * i] = char(text[i].unicode() & 0xFF);
+            bytes[at + 2 * i + 1] = char(text[i].unicode() >> 8);
+        }
+        bytes[at + 64] = char((text.size() + 1) * 2);
+        bytes[at + 66] = char(type);
+        put32(bytes, at + 116, start);
+        put32(bytes, at + 120, size);
+    }
+};
+
+struct ChainCase {
+    const char *name;
+    std::function<void(CompoundFixture &)> damage;
+    qsizetype streamSize; // 0: no stream
+};
+
+const ChainCase kChainCases[] = {
+    {"whole file", [](CompoundFixture &) {}, 4096},
+    {"stream chain loops back", [](CompoundFixture &f) { f.fat(9, 5); }, 0},
+    {"stream chain links to itself", [](CompoundFixture &f) { f.fat(4, 4); }, 0},
+    {"directory chain loops", [](CompoundFixture &f) { f.fat(1, 1); }, 0},
+    // A link beyond the file ends the chain: the stream comes short.
+    {"stream chain leaves the file", [](CompoundFixture &f) { f.fat(5, 5000); }, 4 * kSector},
+    {"DIFAT sector links to itself",
+     [](CompoundFixture &f) {
+         put32(f.bytes, 0x44, 10);
+         put32(f.bytes, CompoundFixture::sectorAt(10) + kSector - 4, 10);
+     },
+     0},
+};
+
+class CompoundChains : public ::testing::TestWithParam<ChainCase> {};
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A package with one worksheet whose sheetData is `rows`.
+QString writeXlsx(const QString &path, const QByteArray &rows) {
+    const QList<QPair<const char *, QByteArray>> parts = {
+        {"_rels/.rels", R"(<Relationships><Relationship Id="r1" Type="x/officeDocument" )"
+                        R"(Target="xl/workbook.xml"/></Relationships>)"},
+        {"xl/workbook.xml", R"(<workbook><sheets><sheet name="S" r:id="r1" xmlns:r="r"/>)"
+                            R"(</sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels", R"(<Relationships><Relationship Id="r1" )"
+                                       R"(Type="x/worksheet" Target="s.xml"/></Relationships>)"},
+        {"xl/s.xml", "<worksheet><sheetData>" + rows + "</sheetData></worksheet>"},
+    };
+    int error = 0;
+    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const auto &[name, data] : parts) {
+        zip_source_t *source = zip_source_buffer(zip, data.constData(), data.size(), 0);
+        zip_file_add(zip, name, source, ZIP_FL_OVERWRITE);
+    }
+    zip_close(zip); // reads the buffers, which live until here
+    return path;
+}
+
+struct SheetCase {
+    const char *name;
+    QByteArray rows;
+    int rowCount, columnCount; // -1: refused
+};
+
+const SheetCase kSheetCases[] = {
+    {"last cell of the sheet", R"(<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)", 1048576,
+     16384},
+    {"rows and cells without numbers follow on",
+     R"(<row r="3"><c r="B3"><v>1</v></c><c><v>2</v></c></row><row><c><v>3</v></c></row>)", 4, 3},
+    {"row beyond the sheet", R"(<row r="1048577"><c><v>1</v></c></row>)", -1, -1},
+    {"row number that overflows", R"(<row r="2147483647"/><row><c><v>1</v></c></row>)", -1, -1},
+    {"unnumbered row after the last", R"(<row r="1048576"/><row><c><v>1</v></c></row>)", -1, -1},
+    {"row number that is no number", R"(<row r="x"><c><v>1</v></c></row>)", -1, -1},
+    {"column beyond the sheet", R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)", -1, -1},
+    {"unnumbered cell after the last column",
+     R"(<row r="1"><c r="XFD1"><v>1</v></c><c><v>2</v></c></row>)", -1, -1},
+    {"reference with a letter outside A to Z", R"(<row r="1"><c r="É1"><v>1</v></c></row>)", -1,
+     -1},
+};
+
+class XlsxSheetLimits : public ::testing::TestWithParam<SheetCase> {};
+
+// Every key of every section, for comparing two readings of a file.
+QStringList entries(const platform::IniFile &ini) {
+    QStringList out;
+    for (const QString &section : ini.sectionNames())
+        for (const QString &key : ini.keyNames(section))
+            out << section + u'/' + key + u'=' + ini.value(section, key);
+    return out;
+}
+
+QStringList hostileFiles(const char *folder) {
+    const QDir dir(QStringLiteral(ARENA_TEST_DATA "/hostile/") + QString::fromUtf8(folder));
+    QStringList paths;
+    for (const QString &name : dir.entryList(QDir::Files))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+} // namespace
+
+TEST_P(CompoundChains, LoopsAreDamageAndNothingIsReadTwice) {
+    const ChainCase &c = GetParam();
+    CompoundFixture fixture;
+    c.damage(fixture);
+    const QByteArray stream =
+        platform::compoundFileStream(fixture.bytes, {QStringLiteral("Workbook")});
+    EXPECT_EQ(stream.size(), c.streamSize) << c.name;
+    if (c.streamSize > 0) {
+        EXPECT_EQ(stream, fixture.bytes.mid(CompoundFixture::sectorAt(2), c.streamSize)) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompoundChains, ::testing::ValuesIn(kChainCases));
+
+TEST_P(XlsxSheetLimits, CellsStayInsideTheFormatsSheet) {
+    const SheetCase &c = GetParam();
+    QTemporaryDir dir;
+    const auto opened = openWorkbook(writeXlsx(dir.filePath("s.xlsx"), c.rows));
+    if (c.rowCount < 0) {
+        EXPECT_EQ(opened.code, platform::kWorkbookOpenError) << c.name;
+        EXPECT_FALSE(opened.reason.isEmpty()) << c.name;
+        return;
+    }
+    ASSERT_EQ(opened.code, 0) << c.name << ": " << opened.reason.toStdString();
+    EXPECT_EQ(opened.workbook->rowCount(), c.rowCount) << c.name;
+    EXPECT_EQ(opened.workbook->columnCount(), c.columnCount) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XlsxSheetLimits, ::testing::ValuesIn(kSheetCases));
+
+TEST(HostileFiles, WorkbooksAreRefusedWithTheOpenError) {
+    QStringList files = hostileFiles("xls") + hostileFiles("xlsx");
+    ASSERT_GE(files.size(), 5);
+    for (const QString &path : files) {
+        const auto opened = openWorkbook(path);
+        EXPECT_EQ(opened.code, platform::kWorkbookOpenError) << path.toStdString();
+        EXPECT_EQ(opened.errorText, platform::workbookOpenErrorText(path));
+        EXPECT_FALSE(opened.reason.isEmpty()) << path.toStdString();
+    }
+}
+
+// Each INI case is read, gets a value changed and a key added, and reads back with only those
+// two differences.
+TEST(HostileFiles, IniFilesAreReadAndSavedRight) {
+    const QStringList files = hostileFiles("ini");
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &source : files) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("case.ini"));
+        ASSERT_TRUE(writeFile(path, readFile(source)));
+        platform::IniFile before(path);
+        ASSERT_TRUE(before.load());
+        const QString section = before.sectionNames().value(0);
+        const QString key = before.keyNames(section).value(0);
+        ASSERT_FALSE(key.isEmpty()) << source.toStdString();
+        platform::IniFile edited(path);
+        ASSERT_TRUE(edited.load());
+        ASSERT_TRUE(edited.setValue(section, key, QStringLiteral("changed")));
+        ASSERT_TRUE(edited.setValue(section, QStringLiteral("added"), QStringLiteral("new")));
+        ASSERT_TRUE(edited.save()) << edited.errorText().toStdString();
+
+        platform::IniFile after(path);
+        ASSERT_TRUE(after.load());
+        EXPECT_EQ(after.encoding(), before.encoding()) << source.toStdString();
+        QStringList expected = entries(before);
+        expected.replaceInStrings(
+            QRegularExpression(QStringLiteral("^(") +
+                               QRegularExpression::escape(section + u'/' + key) +
+                               QStringLiteral(")=.*$")),
+            QStringLiteral("\\1=changed"));
+        expected.insert(before.keyNames(section).size(), section + QStringLiteral("/added=new"));
+        EXPECT_EQ(entries(after), expected) << source.toStdString();
+    }
+}
