@@ -34,7 +34,6 @@ void TFrmAthlete::LockAthleteInfo() {
         edit->setEnabled(true); // read-only, yet selectable and copyable
 }
 
-void TFrmAthlete::RefreshPhotoStatus(const QString &) {}
 void TFrmAthlete::ApproveFailWithReason(const QString &) {}
 
 void TFrmAthlete::mAgeErrorClick(QAction *item) {
@@ -76,43 +75,6 @@ void TFrmAthlete::edtBirthYearKeyUp(QObject *, int) {}
 void TFrmAthlete::btnReportClick(QObject *) {}
 void TFrmAthlete::btnQueryTotalClick(QObject *) {}
 void TFrmAthlete::btnTeamManageClick(QObject *) {}
-
-// ---- Photos, fingerprints, identity and campus cards.
-
-void TFrmAthlete::cmbPhotoTitlesChange(QObject *) {}
-void TFrmAthlete::btnPhotoTakeClick(QObject *) {}
-void TFrmAthlete::btnPhotoDeleteClick(QObject *) {}
-void TFrmAthlete::btnFinger1Click(QObject *) {}
-void TFrmAthlete::btnFinger2Click(QObject *) {}
-void TFrmAthlete::btnSetNoFingerClick(QObject *) {}
-void TFrmAthlete::btnMatchFingerClick(QObject *) {}
-void TFrmAthlete::btnStartIDCardClick(QObject *) {}
-void TFrmAthlete::btnStartCardClick(QObject *) {}
-void TFrmAthlete::btnDeleteCardClick(QObject *) {}
-void TFrmAthlete::mSyncIDCardNameClick(QObject *) {}
-void TFrmAthlete::mSyncIDCardGenderClick(QObject *) {}
-
-void TFrmAthlete::AthleteFormCardRecordAdded(const QString &athleteId, const QString &name,
-                                             const QString &unit, const QString &sport) {
-    RefreshAthleteListItem(athleteId, name, unit, sport, AthleteType);
-}
-
-void TFrmAthlete::AthleteFormCardLinked(const QString &athleteId) {
-    ShowAthleteInfo(athleteId);
-}
-
-void TFrmAthlete::AthleteFormCardDeclared(const QString &athleteId) {
-    ShowAthleteInfo(athleteId);
-}
-
-void TFrmAthlete::AthleteFormCardFound(const QString &athleteId) {
-    ShowAthleteInfo(athleteId);
-}
-
-void TFrmAthlete::OnPhotoSaved(const QString &athleteId, int) {
-    RefreshPhotoStatus(athleteId);
-    ShownPictureKind = 1;
-}
 
 // ---- Result and school records.
 
