@@ -63,7 +63,6 @@ class ClassicModuleHost;
 
 namespace athleteform {
 struct ActionInputs;
-struct AthleteFlag;
 struct CardReading;
 struct DetailArrangement;
 class ActionRow;
@@ -181,6 +180,60 @@ public:
     void btnReportClick(QObject *sender);
     void btnQueryTotalClick(QObject *sender);
     void btnTeamManageClick(QObject *sender);
+
+    // Editing: new, lock and unlock, change tracking, Enter, identity check, delete and cancel.
+    void UnlockAthleteInfo();
+    void edtName_AthleteChange(QObject *sender); // shared by the 24 tracked edits
+    void edtIDCard_AthleteChangeTracking(QObject *sender);
+    void edtIDCard_AthleteEnter(QObject *sender);
+    void edtIDCard_AthleteExit(QObject *sender);
+    void edtName_AthleteExit(QObject *sender);         // also the address field's leave handler
+    void cmbDormBuildingNoClosePopup(QObject *sender); // shared by the tracked combos
+    void cmbUnit_AthleteClosePopup(QObject *sender);   // unit and sport: only with an item
+    void cmbClassIDClosePopup(QObject *sender);
+    void EntryFieldKeyUp(QObject *sender, int key); // Enter walks the entry fields
+    // Athlete facts written at once, and the national registration fields.
+    void edtBirthYearEnter(QObject *sender);
+    void chkNonLocalEnter(QObject *sender);
+    void chkProfessionalEnter(QObject *sender);
+    void chkNonLocalChange(QObject *sender);
+    void chkProfessionalChange(QObject *sender);
+    void chkAtSchoolChange(QObject *sender);
+    void edtCultureResultEnter(QObject *sender);
+    void edtCultureResultChange(QObject *sender);
+    void edtCultureResultExit(QObject *sender);
+    void cmbUnitDeclareEnter(QObject *sender);
+    void cmbUnitDeclareChange(QObject *sender);
+    void edtUnitDeclareEnter(QObject *sender);
+    void edtUnitDeclareKeyUp(QObject *sender, int key);
+    void lbNationFlagClick(QObject *sender);
+    void edtNationEnrollNoExit(QObject *sender);
+    // Coaches.
+    void cmbAthlete_Coach2ClosePopup(QObject *sender);
+    void mCoach_MainClick(QObject *sender);
+    void mCoach_SecondaryClick(QObject *sender);
+    void mCoach_CancelClick(QObject *sender);
+    void edtCoachStartEnter(QObject *sender);
+    void edtCoachStartChange(QObject *sender);
+    void edtCoachEndChange(QObject *sender);
+    // Business and sports-school requests.
+    void OpenBusinessRequest(int type); // the sixteen openers of pmRequest_Enroll
+    void mChangeUnitClick(QObject *sender);
+    void mChangeOldUnitClick(QObject *sender);
+    void btnRequestApplyingClick(QObject *sender);
+    void cmbEnrollRequestTypeEnter(QObject *sender);
+    void cmbEnrollRequestTypeChange(QObject *sender);
+    void edtOldDblClick(QObject *sender);
+    void OpenSchoolRequest(int type); // the openers of pmRequest
+    void pmRequestPopup(QObject *sender);
+    QMenu *pmRequest = nullptr, *pmCoachFunc = nullptr, *pmGunCancel = nullptr;
+    QAction *mStaySchool = nullptr, *mBoneAge = nullptr, *mCoach_Main = nullptr,
+            *mCoach_Secondary = nullptr, *mCoach_Cancel = nullptr, *mGunCancel = nullptr;
+    QString BirthYearOnEnter;
+    bool CoachDateArmed = false;
+    bool IDCardRefused = false; // the identity check refused the number as it stands
+    int VacationID = 0;
+    QMenu *LastPopupMenu = nullptr; // the menu a command opened last (tests read it)
 
     // ---- Photos, fingerprints, identity and campus cards (filled by the capture functions).
     void cmbPhotoTitlesChange(QObject *sender);
@@ -500,6 +553,23 @@ private:
     void bindDetailMembers();
     void connectHandlers();
     void connectActionSlots();
+    void connectEditHandlers();
+    void connectFlagHandlers();
+    void connectRequestHandlers();
+    void connectCoachHandlers();
+    void buildEditMenus();
+    void popupMenu(QMenu *menu, QWidget *beside, int dx, int dy);
+    void sendFlagAndReload(const QString &functype, const QString &value, const QString &remark);
+    bool sendAthleteFlag(const QString &functype, const QString &value, const QString &remark,
+                         const QString &dutyFlag = QString());
+    bool mayWriteFlag() const;
+    void endModificationAfterWrite();
+    void coachAction(const QString &dutyFlag);
+    void writeCoachDate(bool start);
+    void runRegistrationCommand(int operation, const QString &reason = QString());
+    void runRequestApproval(int operation);
+    void schoolApprove(const QString &functype);
+    bool sendAthleteRequest(const QString &functype, const QString &type, const QString &value);
 
     athleteform::Login login() const;
     void applyPagePlan(const athleteform::PagePlan &plan, int athleteType);
@@ -537,7 +607,7 @@ private:
     void takeFingers();
     void reloadShownAthlete();
     void startCardReading(const athleteform::CardReading &reading);
-    void syncFromCard(const athleteform::AthleteFlag &flag);
+    void syncFromCard(const QString &functype, const QString &value, const QString &remark);
     void popupCaptureMenu(QMenu *menu, QWidget *over, QPoint at);
     void showUnitDeclare(const JsonValue *rows);
     void resetItemBoxes();

@@ -45,6 +45,7 @@ void TFrmAthlete::buildForm() {
     buildDetailTab();
     buildRecordTabs();
     buildMenus();
+    buildEditMenus();
 
     plPhoto = panel(LayoutForm, "plPhoto");
     plPhoto->setAutoFillBackground(true);

@@ -108,27 +108,23 @@ void TFrmAthlete::mDeleteIDCardClick(QObject *) {
     reloadShownAthlete();
 }
 
-void TFrmAthlete::syncFromCard(const AthleteFlag &flag) {
-    if (CurAthleteID.isEmpty())
+// Takes the card's name or gender over into the record (a fact written at once).
+void TFrmAthlete::syncFromCard(const QString &functype, const QString &value,
+                               const QString &remark) {
+    if (!mayWriteFlag())
         return;
-    if (!btnSave_Athlete->isHidden() && btnSave_Athlete->isEnabled()) {
-        inform(QStringLiteral("已修改了其他信息，请先保存！"));
-        return;
-    }
     NonLocalArmed = false;
-    m_dm.RefreshFunctionPass();
-    const JsonValue body = athleteFlagsBody(login(), CurAthleteID, flag);
-    if (!m_dm.CallInterface(QStringLiteral("Interface_Athlete_Flags_Function"), QString(), &body))
-        inform(m_dm.GetLastErrorText());
-    reloadShownAthlete();
+    sendFlagAndReload(functype, value, remark);
 }
 
 void TFrmAthlete::mSyncIDCardNameClick(QObject *) {
-    syncFromCard(cardNameFlag(myIDCardFrame->GetCardName()));
+    syncFromCard(QStringLiteral("41"), myIDCardFrame->GetCardName(),
+                 QStringLiteral("根据身份证姓名修改"));
 }
 
 void TFrmAthlete::mSyncIDCardGenderClick(QObject *) {
-    syncFromCard(cardGenderFlag(myIDCardFrame->GetCardGender()));
+    syncFromCard(QStringLiteral("42"), myIDCardFrame->GetCardGender(),
+                 QStringLiteral("根据身份证性别修改"));
 }
 
 // ---- The campus card: a keyboard-like reader types its number into the edit.

@@ -76,10 +76,8 @@ void TFrmAthlete::OnFingerCheckMatchOK(const QString &, const QString &) {}
 void TFrmAthlete::OnFingerCheckMatchFail(const QString &, const QString &) {}
 
 void TFrmAthlete::reloadShownAthlete() {
-    // A copy: the loader clears the shown athlete's id before it asks for him.
-    const QString athleteId = CurAthleteID;
-    if (!athleteId.isEmpty())
-        ShowAthleteInfo(athleteId);
+    if (!CurAthleteID.isEmpty())
+        ShowAthleteInfo(CurAthleteID);
 }
 
 // ---- Taking and comparing prints.
@@ -113,11 +111,10 @@ void TFrmAthlete::btnMatchFingerClick(QObject *) {
 }
 
 void TFrmAthlete::DeleteFingerAfterMatchFail(const QString &athleteId, const QString &finger) {
-    const QString id = athleteId; // the reload below clears the shown athlete's id
-    const JsonValue body = photoDeleteBody(login(), id, FingerPictureKind, finger);
+    const JsonValue body = photoDeleteBody(login(), athleteId, FingerPictureKind, finger);
     if (!m_dm.CallInterface(QStringLiteral("Interface_Athlete_Info_Function"), QString(), &body))
         return;
-    ShowAthleteInfo(id);
+    ShowAthleteInfo(athleteId);
     inform(QStringLiteral("指纹比对失败！\r\r已自动删除录入的指纹！\r\r请重新录入！"));
 }
 
@@ -205,11 +202,6 @@ void TFrmAthlete::btnSetNoFingerClick(QObject *) {
             "继续操作将为该运动员设置指纹无法采集标志！\r\r设置以后，该运动员身份验证时将跳过指纹"
             "验证步骤。\r\r该操作具有风险，请谨慎使用！\r\r是否继续设置？")) != 6)
         return;
-    m_dm.RefreshFunctionPass();
-    const JsonValue body = athleteFlagsBody(login(), CurAthleteID, noFingerFlag());
-    if (!m_dm.CallInterface(QStringLiteral("Interface_Athlete_Flags_Function"), QString(), &body)) {
-        inform(m_dm.GetLastErrorText());
-        return;
-    }
-    reloadShownAthlete();
+    if (sendAthleteFlag(QStringLiteral("5"), QString(), QString()))
+        reloadShownAthlete();
 }

@@ -77,6 +77,7 @@ void TFrmAthlete::connectHandlers() {
     connect(pmApproveFail, &QMenu::triggered, this,
             [this](QAction *item) { mAgeErrorClick(item); });
     connectActionSlots();
+    connectEditHandlers();
     connectCaptureHandlers();
 }
 
@@ -139,10 +140,7 @@ void TFrmAthlete::connectActionSlots() {
     });
     connect(edtBirthYear, &QLineEdit::returnPressed, this,
             [this] { edtBirthYearKeyUp(edtBirthYear, Qt::Key_Return); });
-    // The report and request buttons open their menus; the entries' actions come with them.
+    // The report button opens its menu; the entries' actions come with them.
     connect(btnReport, &QPushButton::clicked, this,
             [this] { pmReport->popup(btnReport->mapToGlobal(QPoint(0, btnReport->height()))); });
-    connect(btnRequest, &QPushButton::clicked, this, [this] {
-        pmRequest_Enroll->popup(btnRequest->mapToGlobal(QPoint(0, btnRequest->height())));
-    });
 }

@@ -1,22 +1,155 @@
 #include "Uform_result.h"
 
+#include "Datamodule.h"
+#include "DropTarget.h"
+#include "EventBinding.h"
+#include "Idcardfmx.h"
+#include "shared/vrs/Vrs_function.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 
 TFrmResult *FrmResult = nullptr;
 
 TFrmResult::TFrmResult(TDM &dm, QWidget *parent)
-    : THostedForm(dm, "FrmResult", QStringLiteral("赛事成绩"), parent) {
+    : THostedForm(dm, "FrmResult", QStringLiteral("赛事成绩"), parent),
+      ArrangeClient(std::make_unique<TSQLServerFunc>()),
+      InfoClient(std::make_unique<TSQLServerFunc>()) {
     FrmResult = this;
+    for (TSQLServerFunc *client : {ArrangeClient.get(), InfoClient.get()}) {
+        client->SetSignKey(m_dm.GetSignKey());
+        client->SetCipherKey(m_dm.GetCipherKey());
+    }
+    TabControl1 = new QTabWidget(LayoutForm);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    // One page at a time: the entry points choose the tab, the user does not.
+    TabControl1->tabBar()->hide();
+    TabControl1->setDocumentMode(true);
+    PageBody->addWidget(TabControl1, 1);
+    BuildTopBar();
+    BuildResultDocTab();
+    BuildOnSiteTab();
+    BuildVerifyTab();
+    BuildNoticeTab();
+    BuildCoachPlanTab();
+    BuildCommonDocTab();
+    ConnectOnSite();
+    InstallLiveEntry();
+    bind::onEvent(LayoutForm, QEvent::Hide, [this] { FormHide(); });
+    bind::onEvent(TabControl1, QEvent::Resize, [this] { TabControl1Resize(); });
+    FormCreate();
 }
 
 TFrmResult::~TFrmResult() {
+    FormDestroy();
     if (FrmResult == this)
         FrmResult = nullptr;
 }
 
-void TFrmResult::open(const QString &tab, bool manage, const QString &title) {
-    ShownTab = tab;
-    ManageMode = manage;
-    lbFormTitle->setText(title);
+void TFrmResult::FormCreate() {
+    const TImageList &icons = m_dm.ImageList1;
+    RectBtClose->setIcon(icons.Icon(QStringLiteral("close")));
+    btnOpen_Notice->setIcon(icons.Icon(QStringLiteral("open")));
+    btnOpen_CoachPlan->setIcon(icons.Icon(QStringLiteral("open")));
+    btnMatchFinger->setIcon(icons.Icon(QStringLiteral("finger")));
+    btnIDCardQuery->setIcon(icons.Icon(QStringLiteral("card")));
+    plQueryGame->hide();
+    plFaceMatch->hide();
+    TabControl1->setCurrentWidget(tabResultDoc);
+    rdOrderCoach->setChecked(true);
+    raOrderYearMonth->setChecked(false);
+    lbTarget2_Title->setText(QStringLiteral(
+        "成绩文档命名规则：\r赛事项目(大项性别年龄组小项)及文档类别(秩序单成绩公告名次"
+        "公告)-赛程或场次标识(预赛决赛)-比赛日期-比赛时间.PDF"));
+    lbTarget1_Title->setText(QStringLiteral("未选定日程项"));
+    dtResultDoc2->setEnabled(false);
+    TimerSchoolScore->stop();
+    chkAutoSchoolScore->hide();
+    lbStaffGroupNo->hide();
+    PageKind = 0;
+}
+
+void TFrmResult::FormHide() {
+    if (TimerSchoolScore->isActive()) {
+        chkAutoSchoolScore->setChecked(false);
+        TimerSchoolScore->stop();
+    }
+    if (myIDCardFrame && myIDCardFrame->IsReading())
+        myIDCardFrame->StopAndReset();
+}
+
+// The page lives for the whole run inside the main window, so closing only stops what runs.
+void TFrmResult::FormClose() {
+    if (TimerSchoolScore->isActive())
+        TimerSchoolScore->stop();
+    if (myIDCardFrame)
+        myIDCardFrame->StopAndReset();
+}
+
+void TFrmResult::closeEvent(QCloseEvent *event) {
+    FormClose();
+    event->accept();
+}
+
+void TFrmResult::FormDestroy() {
+    InfoClient.reset();
+    ArrangeClient.reset();
+}
+
+// ---- entry points that keep their placeholder pages until their pages are built ----
+
+namespace {
+
+struct StandIn {
+    int kind;
+    int mode;
+    const char16_t *title; // null: the title the mode gives the tab
+};
+
+} // namespace
+
+static void openStandIn(TFrmResult &form, QWidget *tab, const StandIn &s) {
+    form.TabControl1->setCurrentWidget(tab);
+    form.plQueryGame->hide();
+    form.PageKind = s.kind;
+    form.SetManageMode(s.mode);
+    if (s.title)
+        form.lbFormTitle->setText(QString::fromUtf16(s.title));
+}
+
+void TFrmResult::OpenNoticesManage() {
+    openStandIn(*this, tabNotice, {7, 3, nullptr});
+    ReloadPage();
+}
+
+void TFrmResult::OpenNoticesQuery() {
+    openStandIn(*this, tabNotice, {7, 4, nullptr});
+    ReloadPage();
+}
+
+void TFrmResult::OpenResultDocManage() {
+    openStandIn(*this, tabResultDoc, {1, 3, nullptr});
+    ReloadPage();
+}
+
+void TFrmResult::OpenResultDocQuery() {
+    openStandIn(*this, tabResultDoc, {1, 4, nullptr});
+    ReloadPage();
+}
+
+void TFrmResult::OpenBoneAgeVerification() {
+    openStandIn(*this, tabVerify, {4, PageMode, u"骨龄采集身份验证"});
+    ReloadPage();
+}
+
+void TFrmResult::OpenEntryVerification() {
+    openStandIn(*this, tabVerify, {3, PageMode, u"运动员参赛身份验证"});
     ReloadPage();
 }

@@ -1,34 +1,336 @@
 #pragma once
-// The results page shell: which tab and mode the switcher opened; the results subsystems fill
-// the page.
+// TFrmResult, the results form: one working page with several tabs (result documents, on-site
+// arrangement and live results, identity checks, notices, coach training plans, shared
+// documents), one active at a time. The top bar carries the game chooser; the form owns two
+// results-service clients for its whole life, one per service.
+//
+// The class is split over files by concern:
+//   Uform_result.cpp                 construction, creation, hiding, closing, the stand-in entries
+//   Uform_result_pages.cpp           the tabs of the other pages and the top bar's game chooser
+//   Uform_result_shell.cpp           title, mode, notice category, result-document game, layouts
+//   Uform_result_game.cpp            the game chooser and the list-item action buttons
+//   Uform_result_onsite_build.cpp    the on-site tab's panels, grid, LED panel and tree menu
+//   Uform_result_onsite.cpp          on-site entry, game and sport set-up
+//   Uform_result_tree.cpp            the schedule tree
+//   Uform_result_nodes.cpp           node state, node click and double click
+//   Uform_result_views.cpp           loading a node's view into the grid, the grid's edit hook
+//   Uform_result_schedule.cpp        schedule editor and schedule workbook drop
+//   Uform_result_publish.cpp         published reports, rank publication, public links
+//   Uform_result_led.cpp             the LED panel's wiring
+//   Uform_result_hooks.cpp           hooks that the later pages of the form fill
+// Pure rules: ResultRules.h, ScheduleTree.h, NodeViews.h.
 
 #include "HostedForm.h"
+#include "NodeViews.h"
+#include "OnSiteNodeState.h"
 
-class TFrmResult : public THostedForm {
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class JsonValue;
+class TDropTarget;
+class TfrmStringGrid;
+class TIDCard_Frame;
+class TLedPanel;
+class TNullableDateEdit;
+class TSQLServerFunc;
+struct TLedSelection;
+
+class TFrmResult : public THostedForm, public TOnSiteNodeState {
     Q_OBJECT
 public:
     explicit TFrmResult(TDM &dm, QWidget *parent = nullptr);
     ~TFrmResult() override;
 
-    void SetNoticeCategory(int category) { NoticeCategory = category; }
-    void OpenNoticesManage() { open("notices", true, QStringLiteral("通知及文档模版")); }
-    void OpenNoticesQuery() { open("notices", false, QStringLiteral("通知及文档模版")); }
-    void OpenResultDocManage() {
-        open("resultdoc", true, QStringLiteral("综合成绩处理及赛事信息发布控制"));
-    }
-    void OpenResultDocQuery() {
-        open("resultdoc", false, QStringLiteral("综合成绩及赛事信息发布查询"));
-    }
-    void OpenLiveResults() { open("live", true, QStringLiteral("赛事编排及现场成绩处理")); }
-    void OpenBoneAgeVerification() { open("verify", true, QStringLiteral("-骨龄采集身份验证")); }
-    void OpenEntryVerification() { open("verify", true, QStringLiteral("运动员参赛身份验证")); }
+    // ---- entry points of the page switcher ----
+    void SetNoticeCategory(int category);
+    void OpenNoticesManage();
+    void OpenNoticesQuery();
+    void OpenResultDocManage();
+    void OpenResultDocQuery();
+    void OpenLiveResults();
+    void OpenBoneAgeVerification();
+    void OpenEntryVerification();
 
+    // ---- shell ----
+    void SetManageMode(int mode);
+    void SetResultDocGame(int gameId, const QString &gameName);
+    void UpdateTitle(const QString &suffix);
+
+    // ---- on-site page ----
+    void SetEntryGame(int gameId, const QString &gameName);
+    void ShowLiveResultsGame();
+    void ResetNodeState();
+    void BuildScheduleTree(QTreeWidget *tree, const QString &match, int &leafLevel);
+    void RefreshScheduleTree(QTreeWidget *tree, int &leafLevel);
+    void PublishNodeReport(int docType, int scheduleId, int heatNo);
+    void UnpublishNodeReport(int docType, int scheduleId, int heatNo);
+    // Loads the view of the node state's document kind into the grid (the read, the lists, the
+    // title, read-only as the node is); the live-entry saves reload through it.
+    void LoadNodeView();
+    // The lists of a document kind for the node state and the on-site sport.
+    results::NodeViewLists NodeViewListsOf(int docType) const;
+    // The tree level of a node (the root is 1); 0 for none.
+    static int NodeLevel(const QTreeWidgetItem *node);
+    // The LED feeds' view of the node state.
+    TLedSelection LedSelection() const;
+
+    // ---- hooks the later pages of the form fill; they do nothing yet ----
+    void ShowResultDocGameQuery();
+    void ShowResultDocGameManage();
+    void ShowEntryVerification();
+
+    // ---- form-wide state ----
+    int PageKind = 0; // 0 none, 1 result documents, 2 on-site, 3 entry check, 4 bone age, 7 notices
+    int PageMode = 4; // 3 manage, 4 query
     int NoticeCategory = 0;
-    QString ShownTab;
-    bool ManageMode = false;
+    std::unique_ptr<TSQLServerFunc> ArrangeClient; // on-site page, arrangement service
+    std::unique_ptr<TSQLServerFunc> InfoClient;    // result-document page, information service
+    int EntryGameID = -1;
+    QString EntryGameName;
+    QStringList GameIDs, GameOrgIDs, GameWebAddresses; // parallel to cmbEntryGame's items
+    QStringList GameSportIDs;                          // parallel to the sport list loaded last
+    int ScheduleLeafLevel = -1;
+    bool GameHasAwardEvents = false;
+    bool RankImportMode = false;
+    bool UserChangePending = false;
+    int LastMouseX = 0, LastMouseY = 0;
+    QStringList RankImportColumns;
+    int StaffGroupNo = 0;
+    bool IDCardFrameReady = false, FaceFrameReady = false;
+    int CoachGroupFlag = 1, CoachOnlyWithPlans = 1;
+    bool CoachListQueryMode = false, CoachListOptionTouched = false;
+    QString CoachPlanSchoolID, CoachTreeRootText;
+    int CoachTreePlanLevel = 0;
+    int DroppedDocKind = 0;
+    int DocScheduleID = -1;
+    QString DocNodeSportID;
+
+    // ---- on-site game and sport ----
+    int LiveGameID = 0;
+    QString LiveGameName;
+    QString LiveSportName, LiveSportID, LiveSportEnroll;
+    QString LiveEditorSportID; // the sport whose editor pick lists were loaded last
+    int LiveJudgePower = -1;
+
+    // ---- controls: tabs and game chooser ----
+    QTabWidget *TabControl1 = nullptr;
+    QWidget *tabResultDoc = nullptr, *tabResultVRS = nullptr, *tabVerify = nullptr,
+            *tabNotice = nullptr, *tabCoachPlan = nullptr, *tabCommonDoc = nullptr;
+    QWidget *plQueryGame = nullptr;
+    QComboBox *cmbEntryGame = nullptr;
+    QLabel *ImageSport = nullptr;
+
+    // ---- on-site tab ----
+    QWidget *plResultVRS_Left = nullptr, *Panel13 = nullptr;
+    QComboBox *cmbGameSport_VRS = nullptr;
+    QLabel *lbGameName_VRS = nullptr;
+    QTreeWidget *treeSchedlues = nullptr;
+    QLabel *imgQRCode = nullptr;
+    TDropTarget *dtScheduleList = nullptr;
+    QWidget *plResultVRS_ArrangeInfo = nullptr;
+    QComboBox *edtScheduleGender_VRS = nullptr, *edtScheduleGroup_VRS = nullptr,
+              *edtScheduleEvent_VRS = nullptr, *edtScheduleRound_VRS = nullptr;
+    QLineEdit *edtScheduleMatch_VRS = nullptr, *edtScheduleVenue_VRS = nullptr,
+              *edtScheduleTime_VRS = nullptr;
+    TNullableDateEdit *edtScheduleDate_VRS = nullptr;
+    QPushButton *btnAddSchedule_VRS = nullptr, *btnSaveSchedule_VRS = nullptr,
+                *btnDeleteSchdule_VRS = nullptr;
+    QWidget *plResultFuntion = nullptr;
+    // Panels of the function panel: the save panels are shown by the live-entry edit hook.
+    QWidget *plSavePlanList = nullptr, *plbtnStartList = nullptr, *plBtnCheckList = nullptr,
+            *plCheckAll = nullptr, *plBtnLapResult = nullptr, *plBtnLapResultNew = nullptr,
+            *plBtnHeatResult = nullptr, *plResultWind = nullptr, *plResultHeight = nullptr,
+            *plSaveResultHeight = nullptr, *plResultDistance = nullptr,
+            *plSaveResultDistance = nullptr;
+    QPushButton *btnSavePlanList = nullptr, *btnSaveStartList = nullptr,
+                *btnSaveCheckList = nullptr, *btnCheckAll = nullptr, *btnSaveLapResult = nullptr,
+                *btnNextLapNo = nullptr, *btnSaveResultHeat = nullptr, *btnSaveResultWind = nullptr,
+                *btnHeightNew = nullptr, *btnLastHeightNo = nullptr, *btnNextHeightNo = nullptr,
+                *btnSaveResultHeight = nullptr, *btnSumDistance = nullptr,
+                *btnDistanceNext = nullptr, *btnSaveResultDistance = nullptr;
+    QLineEdit *edtResultWind = nullptr, *edtNewHeight = nullptr;
+    TfrmStringGrid *ResultGrid_VRS = nullptr;
+    TLedPanel *plLED = nullptr;
+    QMenu *pmVRS = nullptr;
+    QAction *mArrangeAuto = nullptr, *mLaneExchange = nullptr, *mPublishStartList = nullptr,
+            *mUnPublishStartList = nullptr, *mSaveCheckList = nullptr,
+            *mConfirmResultRound = nullptr, *mPublishResultHeat = nullptr,
+            *mUnPublishResultHeat = nullptr, *mPublishResult = nullptr, *mUnPublishResult = nullptr,
+            *mResultListAllround = nullptr, *mPrintStartList = nullptr,
+            *mPrintStartListHeat = nullptr, *mPrintCheckList = nullptr,
+            *mPrintResultListHeat = nullptr, *mPrintResultList = nullptr,
+            *mPrintResultAllround = nullptr, *mPrintRankList = nullptr,
+            *mPublishReportStartlist = nullptr, *mUnPublishReportStartlist = nullptr,
+            *mPublishReportResultlist = nullptr, *mUnPublishReportResultlist = nullptr,
+            *mPublishReportResultlistA = nullptr, *mUnPublishReportResultlistA = nullptr,
+            *mPublishReportRanklist = nullptr, *mUnPublishReportRanklist = nullptr,
+            *mViewPublishedReport = nullptr, *mPublishEventRank = nullptr,
+            *mUnPublishEventRank = nullptr;
+
+    // ---- result-document tab (its page builds on these) ----
+    QScrollArea *sbResultInfo = nullptr;
+    QWidget *plResultInfo = nullptr, *plResultDoc_Right = nullptr, *plDocs = nullptr,
+            *plListResults = nullptr, *plRankImport = nullptr, *plDocFunc = nullptr,
+            *plResultArrange_Func = nullptr, *plResultDoc_ArrangeInfo = nullptr;
+    QListWidget *ListSchdules = nullptr, *ListResults = nullptr;
+    QLabel *lbTarget1_Title = nullptr, *lbTarget2_Title = nullptr;
+    TDropTarget *dtResultDoc = nullptr, *dtResultDoc2 = nullptr;
+    QPushButton *btnAddSchedule = nullptr, *btnSaveSchedule = nullptr;
+    QComboBox *cmbGameSport = nullptr;
+    QCheckBox *chkAutoSchoolScore = nullptr;
+    QTimer *TimerSchoolScore = nullptr;
+    QMenu *pmFunc_ResultDoc = nullptr;
+    QAction *mTeamScoreSport = nullptr, *mSchoolScore = nullptr;
+
+    // ---- identity-check tab (its page builds on these) ----
+    QWidget *plVerify_Left = nullptr, *plVerify_info = nullptr, *plVerify_Func = nullptr,
+            *plFaceMatch = nullptr;
+    QPushButton *btnMatchFinger = nullptr, *btnIDCardQuery = nullptr;
+    QLabel *lbStaffGroupNo = nullptr;
+    TIDCard_Frame *myIDCardFrame = nullptr; // made by the identity-check page
+
+    // ---- notices and coach-plan tabs (their pages build on these) ----
+    QWidget *plFunc_Notice = nullptr, *plNoticeList = nullptr;
+    QPushButton *btnOpen_Notice = nullptr;
+    QListWidget *ListNotices = nullptr;
+    QMenu *pmFunc_Notice = nullptr;
+    QWidget *plFunc_Plan = nullptr, *plCoachPlan = nullptr, *plPlanList = nullptr;
+    QPushButton *btnOpen_CoachPlan = nullptr;
+    QListWidget *ListCoachPlans = nullptr;
+    QRadioButton *rdOrderCoach = nullptr, *raOrderYearMonth = nullptr;
+    QMenu *pmFunc_CoachPlan = nullptr;
+
+public Q_SLOTS:
+    void FormCreate();
+    void FormHide();
+    void FormClose();
+    void FormDestroy();
+
+    // game chooser, list actions, layouts
+    void cmbEntryGameClosePopup();
+    void cmbEntryGameDblClick();
+    void ImageSportDblClick();
+    void ListSchdulesButtonClick();
+    void ListNoticesButtonClick();
+    void ListCoachPlansButtonClick();
+    void TabControl1Resize();
+    void sbResultInfoResize();
+
+    // on-site page
+    void cmbGameSport_VRSChange();
+    void treeSchedluesClick();
+    void treeSchedluesDblClick();
+    void btnAddSchedule_VRSClick();
+    void btnSaveSchedule_VRSClick();
+    void btnDeleteSchdule_VRSClick();
+    void dtScheduleListDragOver(const QStringList &files, Qt::DropAction &operation);
+    void dtScheduleListDragDrop(const QStringList &files);
+    void ResultGrid_VRSmyStringGridEditingDone(int column, int row);
+    void plResultFuntionDblClick();
+
+    // published reports, ranks and links
+    void mPublishReportStartlistClick();
+    void mUnPublishReportStartlistClick();
+    void mPublishReportResultlistClick();
+    void mUnPublishReportResultlistClick();
+    void mPublishReportResultlistAClick();
+    void mUnPublishReportResultlistAClick();
+    void mPublishReportRanklistClick();
+    void mUnPublishReportRanklistClick();
+    void mViewPublishedReportClick();
+    void mPrintRankListClick();
+    void mPublishEventRankClick();
+    void mUnPublishEventRankClick();
+    void lbGameName_VRSClick();
+    void imgQRCodeClick();
+
+    // hooks of the result-document, notice and plan pages; they do nothing yet
+    void cmbGameSportClosePopup();
+    void cmbImportTypeChange();
+    void btnChangeFuncClick();
+    void chkRankDelegationClick();
+    void chkRankDelegationChange();
+    void btnSave_TechnicalClick();
+    void btnSave_MedicalClick();
+    void btnSave_ManageClick();
+    void mDeleteRemark_TechnicalClick();
+    void mDeleteRemark_MedicalClick();
+    void mDeleteRemarkClick();
+    void edtRemark_ManageEnter();
+    void edtRemark_ManageChange();
+    void edtRemark_MedicalChange();
+    void edtRemark_TechnicalChange();
+    void edtPlanSportChange();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void open(const QString &tab, bool manage, const QString &title);
+    // construction, by panel
+    void BuildTopBar();
+    void BuildResultDocTab();
+    void BuildVerifyTab();
+    void BuildNoticeTab();
+    void BuildCoachPlanTab();
+    void BuildCommonDocTab();
+    void BuildOnSiteTab();
+    QWidget *BuildOnSiteLeft();
+    QWidget *BuildScheduleEditor();
+    QWidget *BuildFunctionPanel();
+    void BuildOnSiteMenu();
+    void BuildLedPanel();
+    void ConnectOnSite();
+    // The live-entry page wires its save panels, navigation buttons and menu items here.
+    void InstallLiveEntry();
+
+    // on-site helpers
+    void ResetOnSiteView();
+    void ShowTabFrame();
+    void SelectSingleSport();
+    void LoadLiveGameList();
+    QString ReadLiveGameName();
+    bool RestrictedToAssignedSports();
+    QString SportListSql(bool restricted) const;
+    void LoadEditorPickLists();
+    void SetEditorState(bool editor, bool add, bool save);
+    void ClearEditorFields();
+    void FillEditorFromItem(const JsonValue &data);
+    QTreeWidgetItem *AcceptedNode();
+    void ShowNodeMenu(const QPoint &at);
+    void ApplyNodeData(QTreeWidgetItem *node, int level);
+    void RefreshHeatNode(QTreeWidgetItem *node);
+    void ShowNodeItems(QTreeWidgetItem *node, int level);
+    void SetNodeItemShown(const QString &name, bool shown);
+    int ReadNodeView(results::NodeRead read);
+    void OpenPublicArrangePage();
+    // The public arrangement page of the open game; empty while no game is open.
+    QString ArrangePageAddress() const;
+    bool RetitleFromStatus(QTreeWidgetItem *node, int docType, int scheduleId, int heatNo);
+    void ShowClientError();
+    void HideLedPanel();
+    void ShowLedPanel();
+    // The game chooser's QR code through the window that hosts the page.
+    void ShowGameQRCode(int index);
+    QString GameOrgID() const;
+    void ShowListMenu(QMenu *menu, QListWidget *list, int dx, int dy);
+
+    QTreeWidgetItem *ClickedNode = nullptr; // the node whose view the grid shows
 };
 
 extern TFrmResult *FrmResult;

@@ -39,10 +39,11 @@ void openAthlete(const AthleteOpening &o) {
 
 void openEntry(const EntryOpening &o) {
     if (o.gameListMode)
-        FrmEntry->OpenPageEx(o.userKind, o.staffId, o.gameId, o.gameName, o.entryMode, o.testFlag,
-                             *o.gameListMode);
+        FrmEntry->OpenPageEx(o.userKind, o.staffId, o.gameId, o.gameName, o.entryMode,
+                             o.testFlag ? 1 : 0, *o.gameListMode);
     else
-        FrmEntry->OpenPage(o.userKind, o.staffId, o.gameId, o.gameName, o.entryMode, o.testFlag);
+        FrmEntry->OpenPage(o.userKind, o.staffId, o.gameId, o.gameName, o.entryMode,
+                           o.testFlag ? 1 : 0);
     FrmEntry->ApplyPageMode();
 }
 
@@ -56,11 +57,11 @@ void openStaff(const StaffOpening &o) {
         break;
     case Opener::WithFlags:
         FrmStaff->OpenPageWithFlags(o.userKind, o.staffId, o.staffType, o.functionCode,
-                                    o.listFilter, o.editFlag);
+                                    o.listFilter, o.editFlag, false);
         break;
     case Opener::Query:
         FrmStaff->OpenPageQuery(o.userKind, o.staffId, o.staffType, o.functionCode, o.listFilter,
-                                o.editFlag, o.ownRecord, o.startMode);
+                                o.editFlag, false, o.ownRecord, o.startMode);
         break;
     }
     if (o.school == StaffOpening::School::After)

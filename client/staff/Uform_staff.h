@@ -1,8 +1,49 @@
 #pragma once
-// The staff and user-account page shell: opening operations with the dirty rule; the staff
-// subsystem fills the page.
+// The staff form: the page through which an organisation manages user accounts and staff
+// records (accounts of every kind, coach and judge registration and approval, school staff,
+// game staff). One class over several sources, by concern:
+//   Uform_staff.cpp            state, creation, the entry operations, page mode, clearing
+//   Uform_staff_build*.cpp     the panels (query bar and columns; record panel and rights)
+//   Uform_staff_setup.cpp      the page set-up for a function code (StaffPagePlan)
+//   Uform_staff_params.cpp     the lookup lists of a page
+//   Uform_staff_list.cpp       the staff list query, the list click, the coach tree
+//   Uform_staff_record.cpp     loading one record with its rights (StaffRecordRules)
+//   Uform_staff_approve.cpp    approval;  Uform_staff_declare.cpp  declaration, school unlink
+//   Uform_staff_save.cpp       saving (StaffSaveRequest)
+//   Uform_staff_edit.cpp       add, close, modify, unlocking, panel height
+//   Uform_staff_period.cpp     the authorised period and the filter double-clicks
+//   Uform_staff_rights.cpp     the rights lists
+//   Uform_staff_filters.cpp    deleting, the query-bar filters, the foreign switch, widths
+//   Uform_staff_hooks.cpp      what the photo, password, import and record-tab work fills in
 
 #include "HostedForm.h"
+#include "StaffListQuery.h"
+#include "StaffPagePlan.h"
+#include "StaffSaveRequest.h"
+#include "StaffSession.h"
+
+#include <QStringList>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListWidgetItem;
+class QMenu;
+class QPoint;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QTreeWidget;
+class QVBoxLayout;
+class TIDCard_Frame;
+class TNullableDateEdit;
+class TTwoLineList;
+class TTwoLineListItem;
+class TfrrmImage;
 
 class TFrmStaff : public THostedForm {
     Q_OBJECT
@@ -10,27 +51,297 @@ public:
     explicit TFrmStaff(TDM &dm, QWidget *parent = nullptr);
     ~TFrmStaff() override;
 
-    void OpenPage(int userKind, const QString &staffId, int staffType, int functionCode,
-                  const QString &listFilter);
-    void OpenPageWithFlags(int userKind, const QString &staffId, int staffType, int functionCode,
-                           const QString &listFilter, bool editFlag);
-    void OpenPageQuery(int userKind, const QString &staffId, int staffType, int functionCode,
-                       const QString &listFilter, bool editFlag, bool ownRecord, int startMode);
+    // Entry operations: the main window stores a page with one of them, then applies it.
+    void OpenPage(int userKind, const QString &ownStaffId, int staffType, int functionCode,
+                  const QString &presetCondition);
+    void OpenPageWithFlags(int userKind, const QString &ownStaffId, int staffType, int functionCode,
+                           const QString &presetCondition, bool mayAdd, bool secondFlag);
+    void OpenPageEx(int userKind, const QString &ownStaffId, int staffType, int functionCode,
+                    const QString &presetCondition, bool mayAdd, bool secondFlag,
+                    bool ownRecordOnly);
+    void OpenPageQuery(int userKind, const QString &ownStaffId, int staffType, int functionCode,
+                       const QString &presetCondition, bool mayAdd, bool secondFlag,
+                       bool ownRecordOnly, int startMode);
     void SetSchool(const QString &schoolId, const QString &schoolName);
     void ApplyPageMode(QObject *sender);
 
+    void SetupForEntry(int staffType);
+    void LoadParameterLists(int staffType);
+    void ClearRecordPanel();
+    void LockRecordFields();
+    void UnlockRecordFields();
+    void FitRecordPanel();
+    void RunQuery();
+    void QueryStaffList(const QString &extraCondition);
+    void AddNewListItem(const QString &staffId, const QString &name, const QString &unit,
+                        const QString &sport);
+    void LoadStaffRecord(const QString &staffId);
+    void LoadStaffSports(const QString &staffId);
+    void LoadUnitDeclareList(const QString &unitName);
+    void LoadStaffGames(const QString &staffId);
+
+    // Filled by the coach and judge record tabs.
+    void ClearJudgeResumeForm();
+    void LoadJudgeResume(const QString &staffId);
+    // Filled by the staff photos.
+    void LoadPhotoStatus(const QString &staffId);
+    void PhotoSavedCallback(const QString &ownerId, int photoKind);
+
+    // ---- Form state ----
     int UserKind = 0;
-    QString StaffID;
-    int StaffType = 0;
+    QString OwnStaffID;
     int FunctionCode = -1;
-    QString ListFilter;
-    bool EditFlag = false;
-    bool OwnRecord = false;
-    int StartMode = -1;
-    int PageKind = 4; // 3 editable, 4 view
+    int StaffType = -1;
+    QString PresetCondition;
     QString SchoolID, SchoolName;
-    QString ShownTab; // "entry" (资料录入) or "resume"
-    int QueryCount = 0;
+    bool MayAdd = false;
+    bool OwnRecordOnly = false;
+    int StartMode = -1;
+    int PageMode = 0;
+    bool PageDirty = false;
+    int GameID = 0;
+    bool ImportTabReset = false;
+    int CoachTreeLeafLevel = 0;
+    QString CurStaffID, CurStaffName, CurSport, CurUnit, CurUnitDeclare, CurUserID;
+    int CurUserKind = 0, CurUserPower = 0;
+    QString LoadedUnit, UnitDeclareListUnit;
+    bool Adding = false, Modifying = false;
+    bool RecordModifiable = false;
+    bool UnitDeclareEntered = false, ColumnBoxClicked = false;
+    int PhotoTitlesKind = 0;
+    int MouseX = 0, MouseY = 0;
+    QString JudgeDutySport;
+    int ResumeCount = 0, TrainingCount = 0, PublishCount = 0;
+    QString CurResumeID, CurTrainingID, CurPublishID;
+    QString JudgeScoreThisYear, JudgeScoreTotal, JudgeScoreLastYear;
+    // Parallel to their controls: entry i belongs to item i.
+    QStringList ImportColumns, StaffTypeCodes, PhotoTitleIDs, PhotoTitleWidths, PhotoTitleHeights,
+        JudgeDutyIDs, UserKindList, QuerySchoolIDs;
+
+    // ---- Query bar ----
+    QWidget *plQuery_School = nullptr, *plQuery_ApproveType = nullptr, *plUserType = nullptr,
+            *plQuery_Other = nullptr, *plQuery_Unit = nullptr, *plQuery_Sport = nullptr,
+            *plbtnQuery = nullptr, *plBtnRepoort = nullptr;
+    QComboBox *cmbQuerySchool = nullptr, *cmbUserType = nullptr, *cmbUserPower = nullptr,
+              *cmbUnit = nullptr, *cmbSport = nullptr;
+    QCheckBox *chkOnlyToDo = nullptr, *chkOnlyFail = nullptr, *chkOnlyOK = nullptr;
+    QLabel *lbSport = nullptr;
+    QLineEdit *edtName_Search = nullptr;
+    QPushButton *btnQuery = nullptr, *btnReportTotal = nullptr;
+
+    // ---- Left columns ----
+    QWidget *plLeft = nullptr, *plLeft_Coach = nullptr;
+    QTreeWidget *treeCoachs = nullptr;
+    QPushButton *btnAddStaff = nullptr;
+    TTwoLineList *ListAthletes = nullptr;
+    QLabel *lbAthleteCounts = nullptr;
+    QMenu *pmReport_Judge = nullptr;
+
+    // ---- Photo column and floating panels ----
+    QWidget *plImage = nullptr, *plPhoto = nullptr, *plBigImage = nullptr;
+    QLabel *imgPhoto = nullptr, *lbPhotoStatus = nullptr, *ImageBig = nullptr;
+    QComboBox *cmbPhotoTitles = nullptr;
+    QPushButton *btnPhotoTake = nullptr, *btnCloseBigImage = nullptr, *btnTurnLeft = nullptr,
+                *btnTurnRight = nullptr;
+    TfrrmImage *frrmImage1 = nullptr;
+    TIDCard_Frame *myIDCardFrame = nullptr;
+
+    // ---- Record tabs ----
+    QWidget *plInfo = nullptr;
+    QTabWidget *TabStaffInfo = nullptr;
+    QWidget *tbEntry = nullptr, *tbResume_Judge = nullptr;
+    QScrollArea *Layout_Info = nullptr;
+    QWidget *plFunc_Athlete = nullptr, *plFuncButtons = nullptr;
+    QPushButton *btnModify_Staff = nullptr, *btnJudgeResume = nullptr, *btnFunc = nullptr,
+                *btnDeclare = nullptr, *btnDeclareCancel = nullptr, *btnApproveOK = nullptr,
+                *btnApproveFail = nullptr, *btnApproveUndo = nullptr, *btnReport = nullptr,
+                *btnInitPassword = nullptr, *btnSchoolCancel = nullptr, *btnSave_Coach = nullptr,
+                *btnDelete_Coach = nullptr, *btnClose = nullptr;
+
+    // ---- Record panel ----
+    QWidget *plCoach_Info = nullptr;
+    QWidget *Layout_Base = nullptr, *Layout_CoachType = nullptr, *Layout_CoachClass = nullptr,
+            *Layout_Coach = nullptr, *Layout_Judge = nullptr, *Layout_UserPass = nullptr,
+            *Layout_Impower = nullptr, *Layout_UnitDeclare = nullptr, *Layout_Status = nullptr;
+    QLineEdit *edtName_Staff = nullptr, *edtIDCard_Staff = nullptr, *edtAddress_Staff = nullptr,
+              *edtDept_Staff = nullptr, *edtDuty_Staff = nullptr, *edtTele_Staff = nullptr,
+              *edtPostcode_Staff = nullptr, *edtGender = nullptr, *edtBirthday = nullptr;
+    QComboBox *cmbUnit_Staff = nullptr, *cmbSport_Staff = nullptr, *cmbDutyType = nullptr,
+              *cmbDutyLevel = nullptr, *cmbNation2 = nullptr;
+    TNullableDateEdit *edtUnitTime = nullptr, *edtDutyTime = nullptr,
+                      *edtProfessionalTime = nullptr;
+    QCheckBox *chkIsForeign = nullptr;
+    QLabel *lbSchool = nullptr, *lbDuty_Staff = nullptr, *lbUnitTime = nullptr,
+           *lbDutyTime = nullptr, *lbPostCode = nullptr, *lbDutyType = nullptr,
+           *lbDutyLevel = nullptr, *lbNation2 = nullptr;
+    QComboBox *cmbCoachType = nullptr, *cmbCoachClass = nullptr;
+    QLabel *lbCoachType = nullptr, *lbCoachClass = nullptr;
+    QComboBox *cmbPolitical = nullptr, *cmbNation = nullptr, *cmbEducation = nullptr,
+              *edtDegree = nullptr, *cmbProfessional = nullptr;
+    QLineEdit *edtLocal = nullptr, *edtMajor = nullptr, *edtGraduateSchool = nullptr,
+              *edtGraduateTime = nullptr, *edtTeacherAge = nullptr, *edtEmail = nullptr,
+              *edtRemark = nullptr;
+    QLabel *lbGraduateTime = nullptr, *lbTeacherAge = nullptr, *lbProfessional = nullptr,
+           *lbProfessionalTime = nullptr, *lbEmail = nullptr, *lbRemark = nullptr;
+    QLineEdit *edtJudgeCardNo = nullptr, *edtJudgeCardDate = nullptr, *edtJudgeOrg = nullptr,
+              *edtHeight = nullptr, *edtWeight = nullptr, *edtShirtSize = nullptr,
+              *edtPantsSize = nullptr, *edtShoeSize = nullptr, *edtEmail2 = nullptr,
+              *edtRemark2 = nullptr;
+    QComboBox *cmbUserPower_Staff = nullptr;
+    QLineEdit *edtStartTime_Impower = nullptr, *edtEndTime_Impower = nullptr;
+    QComboBox *cmbStaff_GroupNo = nullptr, *cmbUnitDeclare = nullptr;
+    QLabel *lbSavedUser = nullptr, *lbStatus_Staff = nullptr;
+
+    // ---- Rights panels ----
+    QWidget *plStaffSports = nullptr, *plUnitDeclare = nullptr, *plStaffGames = nullptr;
+    QComboBox *cmbStaffSports = nullptr, *cmbStaffGame = nullptr;
+    TTwoLineList *ListSports = nullptr, *ListResult = nullptr, *ListStaffGames = nullptr;
+    QLineEdit *edtUnitDeclare = nullptr;
+    QPushButton *btnAddUnitDeclare = nullptr;
+    QMenu *pmDeleteList = nullptr;
+    QAction *mDeleteListItem = nullptr;
+
+    // ---- Judge officiating-record tab (its rows belong to the record tabs) ----
+    TTwoLineList *ListResume_Judge = nullptr;
+    QLabel *lbTitle_Judge = nullptr;
+    QWidget *plResumeEntry_Judge = nullptr;
+    QComboBox *edtGameName_Judge = nullptr, *cmbJudgeDuty = nullptr, *cmbJudgeGameClass = nullptr;
+    QPushButton *btnAdd_Judge = nullptr, *btnDelete_Judge = nullptr, *btnSave_Judge = nullptr,
+                *btnBackJudgeResume = nullptr;
+
+public Q_SLOTS:
+    void FormCreate();
+    void FormClose();
+    void btnQueryClick(QObject *sender = nullptr);
+    void ListAthletesItemClick(QListWidgetItem *item);
+    void treeCoachsDblClick();
+    void btnApproveOKClick();
+    void btnApproveFailClick();
+    void btnApproveUndoClick();
+    void btnSave_CoachClick();
+    void btnAddStaffClick(QObject *sender = nullptr);
+    void btnModify_StaffClick();
+    void btnCloseClick();
+    void Layout_InfoResize();
+    void edtStartTime_ImpowerDblClick();
+    void edtEndTime_ImpowerDblClick();
+    void edtEndTime_ImpowerKeyUp();
+    void cmbUnitDblClick();
+    void cmbSportDblClick();
+    void btnDeclareClick();
+    void btnDeclareCancelClick();
+    void btnSchoolCancelClick();
+    void cmbStaffSportsChange();
+    void btnAddUnitDeclareClick();
+    void cmbUnitDeclareEnter();
+    void cmbUnitDeclareChange();
+    void cmbUnitDeclareDblClick();
+    void cmbStaffGameChange();
+    void cmbStaff_GroupNoClosePopup();
+    void ListSportsButtonClick(TTwoLineListItem *item);
+    void ListResultButtonClick(TTwoLineListItem *item);
+    void ListStaffGamesButtonClick(TTwoLineListItem *item);
+    void ListResultMouseMove(QWidget *list, const QPoint &position);
+    void mDeleteListItemClick();
+    void btnDelete_CoachClick();
+    void cmbQuerySchoolChange();
+    void cmbQuerySchoolDblClick();
+    void cmbUserTypeDblClick();
+    void cmbUserPowerDblClick();
+    void chkOnlyToDoChange();
+    void chkOnlyFailChange();
+    void chkOnlyOKChange();
+    void edtName_SearchKeyUp();
+    void edtName_SearchDblClick();
+    void chkIsForeignChange();
+    void cmbSport_StaffDblClick();
+    // Filled by the record tabs and staff reports.
+    void btnFuncClick();
+    void btnReportClick();
+    void btnJudgeResumeClick();
+    void btnReportTotalClick();
+    void btnBackEntryClick();
+    // Filled by the password reset.
+    void btnInitPasswordClick();
+
+private:
+    staffpage::Session session() const;
+    // Panels.
+    void buildPage();
+    QWidget *buildQueryBar();
+    QWidget *buildLeftColumns();
+    QWidget *buildPhotoColumn();
+    QWidget *buildRecordTabs();
+    QWidget *buildButtonRow();
+    QWidget *buildRecordPanel();
+    QWidget *buildBaseGroup();
+    QWidget *buildCoachGroups();
+    QWidget *buildJudgeGroup();
+    QWidget *buildAccountGroups();
+    QWidget *buildRightsPanels();
+    QWidget *buildJudgeResumeTab();
+    void buildFloatingPanels();
+    void bindEvents();
+    void bindQueryEvents();
+    void bindRecordEvents();
+    void bindRightsEvents();
+    void giveButtonsTheirPictures();
+    // Set-up parts.
+    staffpage::PageContext pageContext() const;
+    void applyRecordPlan(const staffpage::PageContext &page);
+    void applyQueryPlan(const staffpage::PageContext &page);
+    void applyAccountPlan(const staffpage::PageContext &page);
+    void applyJudgeResumePlan();
+    QWidget *recordGroup(staffpage::RecordGroup group) const;
+    void tickApprovalFilter(QCheckBox *ticked);
+    void fillUserKinds();
+    void loadPhotoKinds(int staffType);
+    // Lookup-list parts.
+    void loadAccountLists(int staffType);
+    void loadUnitLists(int staffType);
+    void loadSportLists(int staffType);
+    void loadRecordChoiceLists();
+    void loadSportRightsChoices();
+    void loadSchoolChooser();
+    // Record-load parts.
+    QString answerText(const char *field) const;
+    void fillRecordFields();
+    void fillRecordIdentity();
+    void fillBaseFields();
+    void fillRecordChoices();
+    void fillPeriod();
+    void fillPersonFields();
+    void fillJudgeFields();
+    void fillUnitDeclareChoices();
+    void fillPhotoTitles();
+    void placeFunctionButtons();
+    void showRecordRights();
+    staffpage::ListQuery listQuery(const QString &extraCondition) const;
+    staffpage::SaveForm saveForm() const;
+    void linkAccountToRecord(const QString &staffId);
+    // Actions.
+    void runRecordAction(const QString &function, const QString &functitle);
+    void sendPeriod();
+    void reloadPeriod();
+    void refillUserPowers(int kind);
+    void reloadJudgeLists();
+    void sendUnitDeclare(const QString &unitDeclare);
+    QPushButton *functionButton(const QString &name) const;
+    bool sendShowingError(const QString &function, const JsonValue &body);
+    void popupDeleteMenu(int tag);
+    struct DeleteTarget;
+    DeleteTarget deleteTarget(int tag);
+    // Hooks of the staff photos, the password reset and the import.
+    void bindAccountTools();
+    void prepareImportTab();
+
+    QGridLayout *m_baseGrid = nullptr;
+    QVBoxLayout *m_recordStack = nullptr;
+    QHBoxLayout *m_queryBar = nullptr;
+    QList<QWidget *> m_queryPanels;
+    QList<QPushButton *> m_functionButtons;
+    QList<QWidget *> m_teachingPart;
+    int m_deleteListTag = 0;
 };
 
 extern TFrmStaff *FrmStaff;

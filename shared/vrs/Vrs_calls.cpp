@@ -235,11 +235,17 @@ QString TSQLServerFunc::OpenPublishedReport(int reportKind, int scheduleId, int 
     if (GetPublishedReport(reportKind, scheduleId, heatNo, QString(), QString(), QString()) != 0)
         return {};
     const QString address = Engine->GetRowText(0, QStringLiteral("docurl")).trimmed();
-    if (!open || address.isEmpty())
-        return address;
-    if (!isWebAddress(address))
-        ShowMessage(vrsText(VrsTexts::BadReportAddress) + address);
-    else if (UrlOpener)
-        UrlOpener(address);
+    if (open)
+        OpenWebAddress(address);
     return address;
+}
+
+bool TSQLServerFunc::OpenWebAddress(const QString &address) const {
+    if (address.isEmpty())
+        return false;
+    if (!isWebAddress(address)) {
+        ShowMessage(vrsText(VrsTexts::BadReportAddress) + address);
+        return false;
+    }
+    return UrlOpener && UrlOpener(address);
 }

@@ -136,6 +136,9 @@ public:
     int PublishUndoGameReport(int reportKind, int scheduleId, int heatNo, const QString &eventId,
                               const QString &round, const QString &eventClass);
     QString OpenPublishedReport(int reportKind, int scheduleId, int heatNo, bool open);
+    // Hands an address of the service to the desktop: nothing for an empty one, a message for
+    // one that is not an absolute http(s) address. True when it was handed on.
+    bool OpenWebAddress(const QString &address) const;
 
     // ---- batches ----
     int BeginScheduleBatch();

@@ -154,21 +154,6 @@ TEST(CaptureRequests, KeyOrders) {
     EXPECT_EQ(finger.value("phototype")->text(), "98");
     EXPECT_EQ(finger.value("functitle")->text(), "photodelete");
 
-    const QStringList flagKeys = {"orgid",  "athleteid",    "idcardno", "functype", "flagvalue",
-                                  "remark", "functionpass", "userid",   "mstaffid"};
-    EXPECT_EQ(keysOf(athleteFlagsBody(login(), "A1", noFingerFlag())),
-              flagKeys + QStringList{"functitle"});
-    const JsonValue name = athleteFlagsBody(login(), "A1", cardNameFlag("张三"));
-    EXPECT_EQ(keysOf(name), flagKeys); // the card's name and gender have no functitle
-    EXPECT_EQ(name.value("functype")->text(), "41");
-    EXPECT_EQ(name.value("flagvalue")->text(), "张三");
-    EXPECT_EQ(name.value("remark")->text(), QStringLiteral("根据身份证姓名修改"));
-    EXPECT_EQ(athleteFlagsBody(login(), "A1", cardGenderFlag("女")).value("remark")->text(),
-              QStringLiteral("根据身份证性别修改"));
-    EXPECT_EQ(keysOf(athleteFlagsBody(login(), "A1", {"6", "S9", {}, "coach", "1"})),
-              QStringList({"orgid", "athleteid", "idcardno", "functype", "flagvalue", "dutyflag",
-                           "remark", "functionpass", "userid", "mstaffid", "functitle"}));
-
     EXPECT_EQ(photoUploadParams(login(), "A1", 11), "U1|S1|P1/O1/A1/11");
     EXPECT_EQ(keysOf(cardUnlinkBody(login(), "A1")),
               QStringList({"orgid", "athleteid", "functype", "infotype", "functionpass"}));

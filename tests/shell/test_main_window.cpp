@@ -105,8 +105,8 @@ TEST_F(MainWindowTest, SwitcherHostsOnePageAndKeepsItsButtonDisabled) {
     button("btnNoticeManage")->click();
     EXPECT_TRUE(manage->isEnabled());
     EXPECT_TRUE(FrmAthlete->LayoutForm->isHidden());
-    EXPECT_EQ(FrmResult->ShownTab, "notices");
-    EXPECT_TRUE(FrmResult->ManageMode);
+    EXPECT_EQ(FrmResult->PageKind, 7); // notices
+    EXPECT_EQ(FrmResult->PageMode, 3); // manage
 
     // Back to the same page with the same arguments: nothing is reloaded.
     manage->click();
@@ -150,20 +150,29 @@ TEST_F(MainWindowTest, RulesPageForAGame) {
     loginAs(22, 9);
     NewMainForm->OpenGameRules(42);
     EXPECT_EQ(FrmPara->ParaMode, 3);
-    EXPECT_EQ(FrmPara->RulesGameID, 42);
+    EXPECT_EQ(FrmPara->CurrentGameID, 42);
     EXPECT_EQ(DM->PendingRulesGameID, 0);
     EXPECT_FALSE(button("btnGame_Rules")->isEnabled());
     button("btnUser_Query")->click();
     button("btnGame_Rules")->click();
-    EXPECT_EQ(FrmPara->RulesGameID, 0);
+    EXPECT_EQ(FrmPara->CurrentGameID, 0);
 }
 
 TEST_F(MainWindowTest, StaffPagesRunTheirQueryWhenAsked) {
     loginAs(22, 9, {{"enablecoachenroll", "1"}});
+    // A single coach sport is picked at once, so an organisation manager may list coaches.
+    org.on("Interface_Coach_Function", "sportlist",
+           fake::Answer::rows(R"([{"sportname":"田径"}])"));
+    const auto staffLists = [this] {
+        int lists = 0;
+        for (const auto &r : requestsOf(org, "Interface_Staff_Function"))
+            lists += r.functitle == "stafflist";
+        return lists;
+    };
     button("btnCoach_Approve")->click();
-    EXPECT_EQ(FrmStaff->QueryCount, 1);
+    EXPECT_EQ(staffLists(), 1);
     button("btnCoach_Info")->click();
-    EXPECT_EQ(FrmStaff->QueryCount, 1);
+    EXPECT_EQ(staffLists(), 1);
     EXPECT_EQ(FrmStaff->FunctionCode, 1);
 }
 

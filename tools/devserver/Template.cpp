@@ -81,6 +81,9 @@ const Form kForms[] = {
      },
      [](const std::string &arg, TemplateCheck &c) { return c.captures.count(arg) > 0; }},
     {"last.", [](const std::string &arg, Scope &s) { return s.last.text(arg); }, someArg},
+    {"row.", [](const std::string &arg, Scope &s) { return s.row ? s.row->text(arg) : ""; },
+     someArg},
+    {"extra", [](const std::string &, Scope &s) { return s.request.request().extra; }, anyArg},
     {"seq:", [](const std::string &arg, Scope &s) { return std::to_string(s.tables.nextSeq(arg)); },
      [](const std::string &arg, TemplateCheck &c) {
          c.seqTables.insert(arg);
@@ -151,9 +154,10 @@ bool TemplateCheck::all(const rapidjson::Value &value) {
         for (const auto &item : value.GetArray())
             if (!all(item))
                 return false;
+    // Member names may be templates too: an update's "set" may name its field by the request.
     if (value.IsObject())
         for (const auto &m : value.GetObject())
-            if (!all(m.value))
+            if (!text(std::string(m.name.GetString(), m.name.GetStringLength())) || !all(m.value))
                 return false;
     return true;
 }

@@ -4,6 +4,8 @@
 //   ${body.a.b} ${path.N}  the request          ${cap.NAME}            a route's capture
 //   ${seq:TABLE}           a new id             ${last.FIELD}          the row last written
 //   ${base64:EXPR}         EXPR (one of the above) decoded from Base64
+//   ${extra}               the request's extra parameter (a file sent beside the JSON)
+//   ${row.FIELD}           a field of the row that a nested select belongs to
 #include "RequestView.h"
 #include "Tables.h"
 
@@ -26,7 +28,8 @@ struct Scope {
     const Placeholders &self;
     TableStore &tables;
     std::map<std::string, std::string> captures;
-    Row last; // the row last inserted or updated by this request's effects
+    Row last;                 // the row last inserted or updated by this request's effects
+    const Row *row = nullptr; // the outer row while a nested select runs
 };
 
 // Fills in every placeholder of the text once: values that hold "${" stay as they are.

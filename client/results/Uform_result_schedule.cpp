@@ -1,0 +1,93 @@
+// Schedule maintenance on the on-site page: the editor's add, save and delete, and the schedule
+// or entry workbook dropped on dtScheduleList.
+#include "Uform_result.h"
+
+#include "Datamodule.h"
+#include "NullableDateEdit.h"
+#include "ResultRules.h"
+#include "platform/Dialogs.h"
+#include "shared/vrs/Vrs_function.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace results;
+
+void TFrmResult::btnAddSchedule_VRSClick() {
+    if (PageMode == 4)
+        return;
+    if (LiveEditorSportID.isEmpty() || LiveEditorSportID == u"XX")
+        return;
+    NodeScheduleID = -1;
+    ClearEditorFields();
+    edtScheduleDate_VRS->SetText(NodeGameDate);
+    SetEditorState(true, false, true);
+}
+
+void TFrmResult::btnSaveSchedule_VRSClick() {
+    if (PageMode == 4)
+        return;
+    const QString match = edtScheduleMatch_VRS->text().trimmed();
+    // Every save adds an item; the service knows no other.
+    const int code = ArrangeClient->AddArrangeEvent(
+        match, edtScheduleEvent_VRS->currentText().trimmed(),
+        edtScheduleGroup_VRS->currentText().trimmed(),
+        edtScheduleGender_VRS->currentText().trimmed(), match,
+        edtScheduleRound_VRS->currentText().trimmed(), edtScheduleDate_VRS->Text().trimmed(),
+        edtScheduleTime_VRS->text().trimmed(), edtScheduleVenue_VRS->text().trimmed());
+    if (code != 0)
+        ShowClientError();
+    else
+        RefreshScheduleTree(treeSchedlues, ScheduleLeafLevel);
+}
+
+void TFrmResult::btnDeleteSchdule_VRSClick() {
+    if (NodeScheduleID == -1)
+        return;
+    if (m_dm.ConfirmYesNo(QStringLiteral("继续操作将删除该项日程信息。\r请谨慎操作！\r"
+                                         "是否要继续操作？")) != 6)
+        return;
+    if (ArrangeClient->DeleteScheduleVrs(NodeScheduleID) != 0)
+        ShowClientError();
+    else
+        RefreshScheduleTree(treeSchedlues, ScheduleLeafLevel);
+}
+
+void TFrmResult::dtScheduleListDragOver(const QStringList &files, Qt::DropAction &operation) {
+    if (files.isEmpty())
+        return;
+    operation = IsWorkbookFile(files.first()) ? Qt::CopyAction : Qt::IgnoreAction;
+}
+
+void TFrmResult::dtScheduleListDragDrop(const QStringList &files) {
+    if (files.isEmpty())
+        return;
+    const QString path = files.first();
+    int code = 0;
+    switch (RouteScheduleDrop(path)) {
+    case ScheduleDrop::Refused:
+        platform::Dialogs::instance().information(QStringLiteral("暂不支持该类文档上传！"));
+        return;
+    case ScheduleDrop::Ignored:
+        return;
+    case ScheduleDrop::Schedule:
+        code = ArrangeClient->AddSessionScheduleDocument(path);
+        break;
+    case ScheduleDrop::Entries:
+        code = ArrangeClient->AddAthleteinfoData(path);
+        break;
+    }
+    if (code != 0)
+        ShowClientError();
+    else
+        RefreshScheduleTree(treeSchedlues, ScheduleLeafLevel);
+}
+
+// A request that succeeded without the answer the page needed leaves no text: no empty box then.
+void TFrmResult::ShowClientError() {
+    const QString text = ArrangeClient->LastErrorText();
+    if (!text.isEmpty())
+        platform::Dialogs::instance().information(text);
+}

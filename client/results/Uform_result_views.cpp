@@ -1,0 +1,92 @@
+// A node's document view in the grid: the arrangement service's read, the kind's lists, the
+// grid title; and the grid's edit hook and the way out of pending edits.
+#include "Uform_result.h"
+
+#include "Datamodule.h"
+#include "Frame_stringgrid.h"
+#include "shared/vrs/Vrs_function.h"
+
+#include <QTreeWidget>
+
+using namespace results;
+
+results::NodeViewLists TFrmResult::NodeViewListsOf(int docType) const {
+    NodeViewContext context;
+    context.sportEnroll = LiveSportEnroll;
+    context.isAllround = NodeIsAllround;
+    context.isHeight = NodeIsHeight;
+    context.isDistance = NodeIsDistance;
+    // A start list's heat column is editable once the round has more than one heat.
+    const JsonValue node = TDM::TreeNodeData(treeSchedlues->currentItem());
+    context.heatCounts = TDM::GetJsonObjectInt(&node, QStringLiteral("heatcounts"));
+    context.trialGroup = NodeTrialNo;
+    return ListsOfView(docType, context);
+}
+
+int TFrmResult::ReadNodeView(NodeRead read) {
+    TSQLServerFunc &c = *ArrangeClient;
+    const int id = NodeScheduleID, heat = NodeHeatNo;
+    switch (read) {
+    case NodeRead::EntryList:
+        return c.GetEventEntrylist(id, {}, {}, {});
+    case NodeRead::PlanList:
+        return c.GetPlanListTrack(id, {}, {}, {});
+    case NodeRead::StartList:
+        return c.GetEventStartlist(id, 0, {}, {}, {});
+    case NodeRead::RoundResults:
+        return c.GetEventResultlist(id, 0, {}, {}, {});
+    case NodeRead::RankList:
+        return c.GetEventRanklist(id, {});
+    case NodeRead::CheckList:
+        return c.GetEventChecklist(id, 0, {}, {}, {});
+    case NodeRead::HeatCheckList:
+        return c.GetEventChecklist(id, heat, {}, {}, {});
+    case NodeRead::HeatResults:
+        return c.GetEventResultlist(id, heat, {}, {}, {});
+    case NodeRead::HeatLaps:
+        return c.GetEventResultlistLap(id, heat, NodeLapNo, {}, {}, {});
+    case NodeRead::HeightTrials:
+        return c.GetEventStartlistHeight(id, heat, NodeTrialNo, {}, {}, {});
+    case NodeRead::DistanceTrials:
+        return c.GetEventStartlistDistance(id, heat, NodeTrialNo, {}, {}, {});
+    }
+    return -1;
+}
+
+void TFrmResult::LoadNodeView() {
+    const NodeView *view = FindNodeView(NodeDocType);
+    if (!view) {
+        ResultGrid_VRS->ClearGrid();
+        return;
+    }
+    const NodeViewLists lists = NodeViewListsOf(NodeDocType);
+    const int code = ReadNodeView(view->read);
+    GridTitleParts parts;
+    parts.eventTitle = NodeEventTitle;
+    parts.eventClass = NodeEventClass;
+    parts.round = NodeRound;
+    parts.heatNo = NodeHeatNo;
+    parts.readOk = code == 0;
+    parts.rowCount = ArrangeClient->RecordCount();
+    parts.errorText = ArrangeClient->LastErrorText();
+    parts.trialGroup = NodeTrialNo;
+    // The height view shows the height the service answered with, and stays on it.
+    if (code == 0 && NodeDocType == 12 && ArrangeClient->First()) {
+        parts.heightText = ArrangeClient->FieldByName(QStringLiteral("height"))->AsString();
+        NodeTrialNo = ArrangeClient->FieldAsInt(QStringLiteral("heightno"));
+        NodeHeight = ArrangeClient->FieldByName(QStringLiteral("height"))->AsFloat();
+    }
+    ResultGrid_VRS->LoadRowsEx(ArrangeClient->ResultArray(), lists.fields, lists.titles,
+                               lists.specs, NodeGridTitle(*view, parts), 24, NodeReadOnly != 0);
+}
+
+// The live-entry page shows the document kind's save panel here.
+void TFrmResult::ResultGrid_VRSmyStringGridEditingDone(int, int) {}
+
+void TFrmResult::plResultFuntionDblClick() {
+    if (!ResultGrid_VRS->IsModified())
+        return;
+    if (m_dm.ConfirmYesNo(QStringLiteral("继续操作将放弃当前已做的修改操作。\r请谨慎操作！\r"
+                                         "是否确认放弃？")) == 6)
+        ResultGrid_VRS->ClearModified();
+}

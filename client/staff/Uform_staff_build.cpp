@@ -1,0 +1,343 @@
+// The staff form's panels: the query bar in the title bar, the coach tree and the person list,
+// the record tabs with the button row, the photo column and the floating picture panels.
+#include "Uform_staff.h"
+
+#include "Datamodule.h"
+#include "FormKit.h"
+#include "Frame_imageprocess.h"
+#include "Idcardfmx.h"
+#include "StaffListQuery.h"
+#include "StaffWidgets.h"
+#include "TwoLineList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *queryPanel(QWidget *parent, const char *name, QHBoxLayout **row) {
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(name));
+    *row = new QHBoxLayout(panel);
+    (*row)->setContentsMargins(2, 0, 2, 0);
+    (*row)->setSpacing(4);
+    return panel;
+}
+
+QLabel *caption(QWidget *parent, QHBoxLayout *row, const QString &text, QWidget *buddy) {
+    QLabel *label = kit::label(parent, "", text);
+    label->setObjectName(buddy->objectName() + QStringLiteral("_Caption"));
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(text);
+    row->addWidget(label);
+    row->addWidget(buddy);
+    return label;
+}
+
+} // namespace
+
+void TFrmStaff::buildPage() {
+    // The query bar stands in its own row under the title, so that a page with many filters
+    // still fits a laptop screen.
+    PageBody->addWidget(buildQueryBar());
+
+    auto *columns = new QWidget(LayoutForm);
+    columns->setObjectName("plColumns");
+    auto *row = new QHBoxLayout(columns);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->setSpacing(6);
+    row->addWidget(buildLeftColumns());
+    row->addWidget(plLeft);
+    row->addWidget(buildRecordTabs(), 1);
+    row->addWidget(buildPhotoColumn());
+    PageBody->addWidget(columns, 1);
+    buildFloatingPanels();
+    // Long list items must not widen the page: boxes show what fits and pop up in full.
+    for (QComboBox *box : LayoutForm->findChildren<QComboBox *>()) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
+    }
+}
+
+QWidget *TFrmStaff::buildQueryBar() {
+    auto *holder = new QWidget(LayoutForm);
+    holder->setObjectName("plQueryBar");
+    m_queryBar = new QHBoxLayout(holder);
+    m_queryBar->setContentsMargins(8, 2, 8, 2);
+    m_queryBar->setSpacing(6);
+    QHBoxLayout *row = nullptr;
+
+    plQuery_School = queryPanel(holder, "plQuery_School", &row);
+    cmbQuerySchool = kit::combo(plQuery_School, "cmbQuerySchool");
+    caption(plQuery_School, row, QStringLiteral("选择查询学校"), cmbQuerySchool);
+
+    plQuery_ApproveType = queryPanel(holder, "plQuery_ApproveType", &row);
+    chkOnlyToDo = kit::checkBox(plQuery_ApproveType, "chkOnlyToDo", QStringLiteral("仅包含待审核"));
+    chkOnlyFail = kit::checkBox(plQuery_ApproveType, "chkOnlyFail", QStringLiteral("仅包含未通过"));
+    chkOnlyOK = kit::checkBox(plQuery_ApproveType, "chkOnlyOK", QStringLiteral("仅包含已通过"));
+    for (QCheckBox *box : {chkOnlyToDo, chkOnlyFail, chkOnlyOK})
+        row->addWidget(box);
+
+    plUserType = queryPanel(holder, "plUserType", &row);
+    cmbUserType = kit::combo(plUserType, "cmbUserType");
+    caption(plUserType, row, QStringLiteral("用户类别"), cmbUserType);
+
+    plQuery_Other = queryPanel(holder, "plQuery_Other", &row);
+    cmbUserPower = kit::combo(plQuery_Other, "cmbUserPower", staffpage::powerFilterItems());
+    caption(plQuery_Other, row, QStringLiteral("权限类别"), cmbUserPower);
+
+    plQuery_Unit = queryPanel(holder, "plQuery_Unit", &row);
+    cmbUnit = kit::combo(plQuery_Unit, "cmbUnit", {}, true);
+    cmbUnit->setMinimumWidth(130);
+    caption(plQuery_Unit, row, QStringLiteral("注册单位"), cmbUnit);
+
+    plQuery_Sport = queryPanel(holder, "plQuery_Sport", &row);
+    cmbSport = kit::combo(plQuery_Sport, "cmbSport", {}, true);
+    lbSport = caption(plQuery_Sport, row, QStringLiteral("注册项目"), cmbSport);
+    lbSport->setObjectName("lbSport");
+    edtName_Search = kit::edit(plQuery_Sport, "edtName_Search", QStringLiteral("姓名或身份证号"));
+    edtName_Search->setAccessibleName(QStringLiteral("姓名或身份证号"));
+    edtName_Search->setMinimumWidth(110);
+    row->addWidget(edtName_Search);
+
+    plbtnQuery = queryPanel(holder, "plbtnQuery", &row);
+    btnQuery = kit::button(plbtnQuery, "btnQuery", QStringLiteral("查  询"));
+    row->addWidget(btnQuery);
+
+    plBtnRepoort = queryPanel(holder, "plBtnRepoort", &row);
+    btnReportTotal = kit::button(plBtnRepoort, "btnReportTotal", QString());
+    row->addWidget(btnReportTotal);
+
+    m_queryPanels = {plQuery_School, plQuery_ApproveType, plUserType, plQuery_Other,
+                     plQuery_Unit,   plQuery_Sport,       plbtnQuery, plBtnRepoort};
+    for (QWidget *panel : m_queryPanels)
+        m_queryBar->addWidget(panel);
+    m_queryBar->addStretch(1);
+    return holder;
+}
+
+QWidget *TFrmStaff::buildLeftColumns() {
+    QVBoxLayout *column = nullptr;
+    plLeft_Coach = staffui::titledPanel(
+        LayoutForm, "plLeft_Coach", QStringLiteral(" 双击各类条目查询对应的教练员名单"), &column);
+    plLeft_Coach->setFixedWidth(260);
+    treeCoachs = new QTreeWidget(plLeft_Coach);
+    treeCoachs->setObjectName("treeCoachs");
+    treeCoachs->setAccessibleName(QStringLiteral("教练员统计"));
+    treeCoachs->header()->hide();
+    column->addWidget(treeCoachs, 1);
+
+    plLeft = new QWidget(LayoutForm);
+    plLeft->setObjectName("plLeft");
+    plLeft->setFixedWidth(260);
+    auto *list = new QVBoxLayout(plLeft);
+    list->setContentsMargins(0, 0, 0, 0);
+    btnAddStaff = kit::button(plLeft, "btnAddStaff", QStringLiteral("添加人员资料"));
+    list->addWidget(btnAddStaff);
+    ListAthletes = new TTwoLineList(plLeft);
+    ListAthletes->setObjectName("ListAthletes");
+    ListAthletes->setAccessibleName(QStringLiteral("人员名单"));
+    list->addWidget(ListAthletes, 1);
+    lbAthleteCounts = kit::label(plLeft, "lbAthleteCounts");
+    list->addWidget(lbAthleteCounts);
+    pmReport_Judge = new QMenu(this);
+    pmReport_Judge->setObjectName("pmReport_Judge");
+    return plLeft_Coach;
+}
+
+QWidget *TFrmStaff::buildPhotoColumn() {
+    plImage = new QWidget(LayoutForm);
+    plImage->setObjectName("plImage");
+    plImage->setFixedWidth(240);
+    auto *column = new QVBoxLayout(plImage);
+    column->setContentsMargins(4, 0, 4, 0);
+    imgPhoto = kit::label(plImage, "imgPhoto");
+    imgPhoto->setAccessibleName(QStringLiteral("照片"));
+    imgPhoto->setFixedSize(180, 236);
+    imgPhoto->setFrameShape(QFrame::Box);
+    imgPhoto->setAlignment(Qt::AlignCenter);
+    imgPhoto->setScaledContents(false);
+    column->addWidget(imgPhoto, 0, Qt::AlignHCenter);
+    auto *kinds = new QHBoxLayout;
+    cmbPhotoTitles = kit::combo(plImage, "cmbPhotoTitles");
+    caption(plImage, kinds, QStringLiteral("图片类别"), cmbPhotoTitles);
+    column->addLayout(kinds);
+    lbPhotoStatus = kit::label(plImage, "lbPhotoStatus");
+    lbPhotoStatus->setWordWrap(true);
+    column->addWidget(lbPhotoStatus);
+    btnPhotoTake = kit::button(plImage, "btnPhotoTake", QStringLiteral("照片登记"));
+    column->addWidget(btnPhotoTake);
+    myIDCardFrame = new TIDCard_Frame(plImage);
+    myIDCardFrame->setObjectName("myIDCardFrame");
+    myIDCardFrame->hide();
+    column->addStretch(1);
+    return plImage;
+}
+
+void TFrmStaff::buildFloatingPanels() {
+    plPhoto = new QWidget(LayoutForm);
+    plPhoto->setObjectName("plPhoto");
+    plPhoto->setAutoFillBackground(true);
+    auto *photo = new QVBoxLayout(plPhoto);
+    frrmImage1 = new TfrrmImage(plPhoto);
+    frrmImage1->setObjectName("frrmImage1");
+    photo->addWidget(frrmImage1);
+    plPhoto->resize(720, 560);
+    plPhoto->hide();
+
+    plBigImage = new QWidget(LayoutForm);
+    plBigImage->setObjectName("plBigImage");
+    plBigImage->setAutoFillBackground(true);
+    auto *big = new QVBoxLayout(plBigImage);
+    auto *buttons = new QHBoxLayout;
+    btnTurnLeft = kit::button(plBigImage, "btnTurnLeft", QStringLiteral("向左旋转"));
+    btnTurnRight = kit::button(plBigImage, "btnTurnRight", QStringLiteral("向右旋转"));
+    btnCloseBigImage = kit::button(plBigImage, "btnCloseBigImage", QStringLiteral("关闭"));
+    buttons->addWidget(btnTurnLeft);
+    buttons->addWidget(btnTurnRight);
+    buttons->addStretch(1);
+    buttons->addWidget(btnCloseBigImage);
+    big->addLayout(buttons);
+    ImageBig = kit::label(plBigImage, "ImageBig");
+    ImageBig->setAlignment(Qt::AlignCenter);
+    big->addWidget(ImageBig, 1);
+    plBigImage->resize(640, 700);
+    plBigImage->hide();
+}
+
+QWidget *TFrmStaff::buildRecordTabs() {
+    plInfo = new QWidget(LayoutForm);
+    plInfo->setObjectName("plInfo");
+    auto *column = new QVBoxLayout(plInfo);
+    column->setContentsMargins(0, 0, 0, 0);
+    TabStaffInfo = new QTabWidget(plInfo);
+    TabStaffInfo->setObjectName("TabStaffInfo");
+    TabStaffInfo->tabBar()->hide(); // only code changes the tab
+    column->addWidget(TabStaffInfo);
+
+    tbEntry = new QWidget;
+    tbEntry->setObjectName("tbEntry");
+    auto *entry = new QVBoxLayout(tbEntry);
+    entry->setContentsMargins(0, 0, 0, 0);
+    entry->addWidget(buildButtonRow());
+    Layout_Info = new QScrollArea(tbEntry);
+    Layout_Info->setObjectName("Layout_Info");
+    Layout_Info->setWidgetResizable(true);
+    Layout_Info->setFrameShape(QFrame::NoFrame);
+    Layout_Info->setWidget(buildRecordPanel());
+    entry->addWidget(Layout_Info, 1);
+    TabStaffInfo->addTab(tbEntry, QStringLiteral("资料录入"));
+    TabStaffInfo->addTab(buildJudgeResumeTab(), QStringLiteral("执裁简历"));
+    return plInfo;
+}
+
+QWidget *TFrmStaff::buildButtonRow() {
+    plFunc_Athlete = new QWidget(tbEntry);
+    plFunc_Athlete->setObjectName("plFunc_Athlete");
+    plFunc_Athlete->setFixedHeight(
+        44 + plFunc_Athlete->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    auto *row = new QHBoxLayout(plFunc_Athlete);
+    row->setContentsMargins(0, 2, 4, 2);
+    row->setAlignment(Qt::AlignTop);
+    // The function buttons stand where the record load places them; a narrow page scrolls
+    // the row instead of cutting buttons off.
+    auto *scroller = new QScrollArea(plFunc_Athlete);
+    scroller->setObjectName("plFuncScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for the scroll bar under the buttons, so that it never covers them.
+    scroller->setFixedHeight(40 + scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    plFuncButtons = new QWidget;
+    plFuncButtons->setObjectName("plFuncButtons");
+    plFuncButtons->setFixedSize(10, 38);
+    scroller->setWidget(plFuncButtons);
+    const auto make = [this](const char *name, const QString &text) {
+        QPushButton *b = kit::button(plFuncButtons, name, text);
+        b->setGeometry(10, 4, 86, 30);
+        m_functionButtons.append(b);
+        return b;
+    };
+    btnModify_Staff = make("btnModify_Staff", QStringLiteral("修改资料"));
+    btnJudgeResume = make("btnJudgeResume", QStringLiteral("执裁简历"));
+    btnFunc = make("btnFunc", QStringLiteral("关联资料"));
+    btnDeclare = make("btnDeclare", QStringLiteral("注册申报"));
+    btnDeclareCancel = make("btnDeclareCancel", QStringLiteral("取消申报"));
+    btnApproveOK = make("btnApproveOK", QStringLiteral("审核通过"));
+    btnApproveFail = make("btnApproveFail", QStringLiteral("审核否决"));
+    btnApproveUndo = make("btnApproveUndo", QStringLiteral("取消审核"));
+    btnReport = make("btnReport", QStringLiteral("注册报表"));
+    btnInitPassword = make("btnInitPassword", QStringLiteral("重置密码"));
+    btnSchoolCancel = make("btnSchoolCancel", QStringLiteral("解除体校关联"));
+    btnSchoolCancel->resize(124, 30);
+    row->addWidget(scroller, 1);
+    btnSave_Coach = kit::button(plFunc_Athlete, "btnSave_Coach", QStringLiteral("保存资料"));
+    btnDelete_Coach = kit::button(plFunc_Athlete, "btnDelete_Coach", QStringLiteral("删除资料"));
+    btnClose = kit::button(plFunc_Athlete, "btnClose", QStringLiteral("放弃编辑"));
+    btnClose->setToolTip(QStringLiteral("放弃未保存的新录入或修改"));
+    for (QPushButton *b : {btnSave_Coach, btnDelete_Coach, btnClose})
+        row->addWidget(b);
+    return plFunc_Athlete;
+}
+
+QWidget *TFrmStaff::buildJudgeResumeTab() {
+    tbResume_Judge = new QWidget;
+    tbResume_Judge->setObjectName("tbResume_Judge");
+    auto *column = new QVBoxLayout(tbResume_Judge);
+    auto *head = new QHBoxLayout;
+    lbTitle_Judge = kit::label(tbResume_Judge, "lbTitle_Judge", QStringLiteral("执裁简历"));
+    head->addWidget(lbTitle_Judge, 1);
+    btnAdd_Judge = kit::button(tbResume_Judge, "btnAdd_Judge", QStringLiteral("添加资料"));
+    btnSave_Judge = kit::button(tbResume_Judge, "btnSave_Judge", QStringLiteral("保存资料"));
+    btnDelete_Judge = kit::button(tbResume_Judge, "btnDelete_Judge", QStringLiteral("删除资料"));
+    btnBackJudgeResume =
+        kit::button(tbResume_Judge, "btnBackJudgeResume", QStringLiteral("返回资料界面"));
+    for (QPushButton *b : {btnAdd_Judge, btnSave_Judge, btnDelete_Judge, btnBackJudgeResume})
+        head->addWidget(b);
+    column->addLayout(head);
+    plResumeEntry_Judge = new QWidget(tbResume_Judge);
+    plResumeEntry_Judge->setObjectName("plResumeEntry_Judge");
+    QGridLayout *grid = staffui::grid(plResumeEntry_Judge);
+    edtGameName_Judge = kit::combo(plResumeEntry_Judge, "edtGameName_Judge", {}, true);
+    cmbJudgeDuty = kit::combo(plResumeEntry_Judge, "cmbJudgeDuty");
+    cmbJudgeGameClass = kit::combo(plResumeEntry_Judge, "cmbJudgeGameClass");
+    staffui::field(grid, 0, 0, QStringLiteral("赛事名称"), edtGameName_Judge, nullptr, true);
+    staffui::field(grid, 1, 0, QStringLiteral("执裁职务"), cmbJudgeDuty);
+    staffui::field(grid, 1, 1, QStringLiteral("赛事级别"), cmbJudgeGameClass);
+    column->addWidget(plResumeEntry_Judge);
+    ListResume_Judge = new TTwoLineList(tbResume_Judge);
+    ListResume_Judge->setObjectName("ListResume_Judge");
+    ListResume_Judge->setAccessibleName(QStringLiteral("执裁简历"));
+    column->addWidget(ListResume_Judge, 1);
+    return tbResume_Judge;
+}
+
+void TFrmStaff::giveButtonsTheirPictures() {
+    const struct {
+        QPushButton *button;
+        const char *role;
+    } pictures[] = {
+        {RectBtClose, "close"},       {btnClose, "close"},       {btnCloseBigImage, "close"},
+        {btnTurnLeft, "undo"},        {btnTurnRight, "rotate"},  {btnAddUnitDeclare, "add"},
+        {btnBackJudgeResume, "back"}, {btnSave_Coach, "save"},   {btnDelete_Coach, "delete"},
+        {btnAddStaff, "add"},         {btnModify_Staff, "edit"}, {btnApproveOK, "approve"},
+        {btnApproveFail, "refuse"},   {btnApproveUndo, "undo"},  {btnReport, "print"},
+        {btnFunc, "folder"},          {btnJudgeResume, "info"},  {btnSchoolCancel, "clear"},
+        {btnInitPassword, "refresh"}, {btnDeclare, "request"},   {btnDeclareCancel, "cancel"},
+        {btnQuery, "search"},         {btnPhotoTake, "photo"},
+    };
+    for (const auto &p : pictures)
+        p.button->setIcon(m_dm.ImageList1.Icon(QLatin1String(p.role)));
+}

@@ -1,0 +1,182 @@
+#include "ResultFormFixture.h"
+
+#include "ReceivedRequests.h"
+#include "shared/DeploymentSettings.h"
+#include "shared/JsonValue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+
+namespace resultstest {
+
+namespace {
+
+bool has(const std::string &text, const char *part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string rowJson(std::initializer_list<std::pair<const char *, QString>> fields) {
+    JsonValue row = JsonValue::object();
+    for (const auto &[k, v] : fields)
+        row.add(QString::fromLatin1(k), v);
+    return JsonValue::array().append(std::move(row)).toJson().toStdString();
+}
+
+std::string scheduleRows() {
+    QFile file(QStringLiteral(ARENA_TEST_DATA "/results/schedule_rows.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().toStdString();
+}
+
+} // namespace
+
+void copyLedTemplates(const QString &start) {
+    const QDir shipped(QStringLiteral(ARENA_SOURCE_DIR "/client/devices/templet"));
+    QDir(start).mkpath(QStringLiteral("templet"));
+    for (const QString &name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name),
+                    QDir(start).filePath(QStringLiteral("templet/") + name));
+}
+
+void ResultFormFixture::SetUp() {
+    coretest::setTestDeployment(server.port());
+    dialogs = std::make_unique<platform::ScriptedDialogs>();
+    opener = std::make_unique<arena::test::RecordingOpener>();
+    dm = std::make_unique<TDM>();
+    dm->ServerIP = QStringLiteral("127.0.0.1");
+    dm->ServerPort = QString::number(server.port());
+    dm->OrgID = QStringLiteral("DEV9");
+    dm->UserID = QStringLiteral("u1");
+    dm->StaffID = dm->LoginStaffID = QStringLiteral("S1");
+    dm->FunctionPass = QStringLiteral("FP1");
+    dm->UserFlag = 22;
+    dm->UserPower = 9;
+    dm->Sport = QStringLiteral("田径");
+    copyLedTemplates(base.path());
+    dm->BaseFolder = base.path();
+    // No report library here: prints say so.
+    dm->ReportModuleFolder = base.path();
+
+    answer("get_judge_power", fake::Answer::rows(R"([{"jusgepower":"9"}])"));
+    answer("get_schedules_list", fake::Answer::rows(scheduleRows()));
+    answer("get_sport_groupnames",
+           fake::Answer::rows(R"([{"groupname":"甲组"},{"groupname":"乙组"}])"));
+    answer("get_sport_eventnames",
+           fake::Answer::rows(R"([{"eventname":"100米"},{"eventname":"跳高"}])"));
+    server.on("APP_Open_Sql", [this](const fake::Received &r) { return sqlAnswer(r); });
+    server.on("Interface_VRS_Arrange_Func",
+              [this](const fake::Received &r) { return arrangeAnswer(r); });
+    server.on("Interface_Get_GameList",
+              [this](const fake::Received &) { return fake::Answer::rows(world.games); });
+
+    form = std::make_unique<TFrmResult>(*dm);
+    form->SetHost(&host);
+}
+
+void ResultFormFixture::TearDown() {
+    form.reset();
+    dm.reset();
+    opener.reset();
+    dialogs.reset();
+    DeploymentSettings::clearOverridesForTests();
+}
+
+void ResultFormFixture::answer(const std::string &functitle, fake::Answer a) {
+    std::lock_guard lock(m_mutex);
+    m_answers[functitle] = std::move(a);
+}
+
+fake::Answer ResultFormFixture::arrangeAnswer(const fake::Received &r) {
+    std::lock_guard lock(m_mutex);
+    const auto it = m_answers.find(r.functitle);
+    return it == m_answers.end() ? fake::Answer::rows("[]") : it->second;
+}
+
+fake::Answer ResultFormFixture::sqlAnswer(const fake::Received &r) {
+    const std::string sql = r.member("sqlstr");
+    const QString port = QString::number(server.port());
+    if (has(sql, "from Info_Org"))
+        return fake::Answer::rows(rowJson({{"OrgID", QString::fromStdString(r.member("orgid"))},
+                                           {"OrgName", QStringLiteral("测试局")},
+                                           {"APP_Server_Address", QStringLiteral("127.0.0.1")},
+                                           {"APP_Server_Port", port},
+                                           {"Info_Web_Address", world.webAddress}}));
+    if (has(sql, "FunctionPass"))
+        return fake::Answer::rows(R"([{"FunctionPass":"FP2"}])");
+    if (has(sql, "from Info_Games") && !world.gameFound)
+        return fake::Answer::rows("[]");
+    if (has(sql, "from Info_Games"))
+        return fake::Answer::rows(rowJson({{"OrgID", QStringLiteral("G01")},
+                                           {"GameID", QStringLiteral("7")},
+                                           {"GameName", world.gameName},
+                                           {"NeedSchoolScore", QStringLiteral("0")},
+                                           {"NeedCountyScore", QStringLiteral("0")}}));
+    if (has(sql, "from Info_Game_Sports") && has(sql, "SportID='"))
+        return fake::Answer::rows(rowJson({{"SportID", QStringLiteral("01")},
+                                           {"SportName", QStringLiteral("田径")},
+                                           {"SportEnroll", world.sportEnroll}}));
+    if (has(sql, "from Info_Game_Sports"))
+        return fake::Answer::rows(world.sports);
+    if (has(sql, "from Info_Staff_Sports"))
+        return fake::Answer::rows(rowJson({{"Counts", QString::number(world.staffSportCount)}}));
+    return fake::Answer::error(-1, "unknown statement");
+}
+
+void ResultFormFixture::openOnSite() {
+    form->OpenLiveResults();
+    ASSERT_EQ(form->treeSchedlues->topLevelItemCount(), 1) << "the tree of the only sport";
+    clearRequests();
+}
+
+namespace {
+QTreeWidgetItem *find(QTreeWidgetItem *at, const QStringList &path, int depth) {
+    if (depth == path.size())
+        return at;
+    for (int i = 0; i < at->childCount(); ++i)
+        if (at->child(i)->text(0).startsWith(path[depth]))
+            if (QTreeWidgetItem *found = find(at->child(i), path, depth + 1))
+                return found;
+    return nullptr;
+}
+} // namespace
+
+QTreeWidgetItem *ResultFormFixture::node(const QStringList &path) const {
+    QTreeWidgetItem *root = form->treeSchedlues->topLevelItem(0);
+    QTreeWidgetItem *found = root ? find(root, path, 0) : nullptr;
+    EXPECT_NE(found, nullptr) << path.join(u'/').toStdString();
+    return found;
+}
+
+void ResultFormFixture::click(QTreeWidgetItem *item) {
+    form->treeSchedlues->setCurrentItem(item);
+    form->treeSchedluesClick();
+}
+
+void ResultFormFixture::doubleClick(QTreeWidgetItem *item) {
+    form->treeSchedlues->setCurrentItem(item);
+    form->treeSchedluesDblClick();
+}
+
+std::vector<std::map<QString, QString>>
+ResultFormFixture::arranged(const std::string &functitle) const {
+    std::vector<std::map<QString, QString>> out;
+    for (const fake::Received &r : fake::requestsOf(server, "Interface_VRS_Arrange_Func")) {
+        if (!functitle.empty() && r.functitle != functitle)
+            continue;
+        std::map<QString, QString> body;
+        for (const auto &[k, v] : fake::memberTexts(r.json))
+            body[QString::fromStdString(k)] = QString::fromStdString(v);
+        out.push_back(std::move(body));
+    }
+    return out;
+}
+
+std::vector<std::string> ResultFormFixture::sqlStatements() const {
+    std::vector<std::string> out;
+    for (const fake::Received &r : fake::requestsOf(server, "APP_Open_Sql"))
+        out.push_back(r.member("sqlstr"));
+    return out;
+}
+
+} // namespace resultstest

@@ -1,0 +1,91 @@
+#pragma once
+// The result form offscreen against one fake server that plays the platform and the
+// organisation's server: the remote-SQL tables of the game chooser and the results-service
+// session, the game list and the arrangement service's answers by operation, with a scripted
+// dialog service, a recording desktop opener, a recording page host and an LED folder of its own.
+
+#include "QtPrinting.h"
+
+#include "Datamodule.h"
+#include "DmFixture.h"
+#include "FakeServer.h"
+#include "PageHost.h"
+#include "RecordingOpener.h"
+#include "Uform_result.h"
+#include "platform/Dialogs.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class QTreeWidgetItem;
+
+namespace resultstest {
+
+// What the page asked of the window that hosts it.
+class RecordingHost final : public TPageHost {
+public:
+    void ShowGameQRCode(const QString &text, const QString &caption,
+                        const QString &fileTitle) override {
+        qrCodes << QStringList{text, caption, fileTitle};
+    }
+    void OpenGameRules(int gameId) override { rulesOpened << gameId; }
+    QList<QStringList> qrCodes;
+    QList<int> rulesOpened;
+};
+
+// The LED settings and page templates that the program ships, in a start folder's LED folder.
+void copyLedTemplates(const QString &start);
+
+// The fake server's tables.
+struct World {
+    std::string games = R"([{"gameid":"7","gamename":"运动会","orgid":"G01",)"
+                        R"("webaddress":"http://127.0.0.1/m/game7"}])";
+    std::string sports = R"([{"SportID":"01","SportName":"田径"}])";
+    QString gameName = QStringLiteral("运动会");
+    QString sportEnroll = QStringLiteral("田径");
+    bool gameFound = true;
+    int staffSportCount = 0;
+    QString webAddress = QStringLiteral("http://127.0.0.1/info");
+};
+
+class ResultFormFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The arrangement service's answer to one operation (default: no rows).
+    void answer(const std::string &functitle, fake::Answer answer);
+    // The on-site page opened on the only game and its only sport, the tree built.
+    void openOnSite();
+    // The tree node reached by the texts' beginnings, from the root's children down.
+    QTreeWidgetItem *node(const QStringList &path) const;
+    // Selects the node and clicks it, as the user does.
+    void click(QTreeWidgetItem *item);
+    void doubleClick(QTreeWidgetItem *item);
+    // The arrangement service's requests of one operation, decoded; all of them for "".
+    std::vector<std::map<QString, QString>> arranged(const std::string &functitle = {}) const;
+    std::vector<std::string> sqlStatements() const;
+    void clearRequests() { server.clear(); }
+
+    fake::FakeServer server{coretest::testKeys()};
+    World world;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<platform::ScriptedDialogs> dialogs;
+    std::unique_ptr<arena::test::RecordingOpener> opener;
+    RecordingHost host;
+    QTemporaryDir base;
+    std::unique_ptr<TFrmResult> form;
+
+private:
+    fake::Answer arrangeAnswer(const fake::Received &r);
+    fake::Answer sqlAnswer(const fake::Received &r);
+    mutable std::mutex m_mutex;
+    std::map<std::string, fake::Answer> m_answers;
+};
+
+} // namespace resultstest

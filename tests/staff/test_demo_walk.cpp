@@ -1,0 +1,132 @@
+// The demo as a new user walks it, against the built devserver and its fixtures: the
+// administrator lists a unit's coaches, opens one, approves a pending registration and adds a
+// sport right; the coach changes his own record and saves it.
+
+#include "Datamodule.h"
+#include "DevServerProcess.h"
+#include "StaffFixture.h"
+#include "TwoLineList.h"
+#include "shared/DeploymentSettings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class DemoWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
+                                 QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"),
+                                 files.path()));
+        DeploymentSettings::clearOverridesForTests();
+        DeploymentSettings::reloadForTests(
+            QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
+        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
+        dm = std::make_unique<TDM>();
+        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
+        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
+        dm->OrgID = QStringLiteral("DEV001");
+        dm->OrgType = 2;
+        dm->OrgFuncType = 1;
+    }
+    void TearDown() override {
+        form.reset();
+        dm.reset();
+        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
+    }
+    // The session the login leaves for a demo user.
+    void logIn(const QString &id, int kind, int power) {
+        dm->UserID = id;
+        dm->StaffID = QStringLiteral("S") + id;
+        dm->FunctionPass = QStringLiteral("DEVFUNCPASS") + id;
+        dm->UserFlag = kind;
+        dm->UserPower = power;
+        form = std::make_unique<TFrmStaff>(*dm);
+    }
+    void open(int staffType, int code, bool own, int start) {
+        form->OpenPageQuery(dm->UserFlag, dm->StaffID, staffType, code, QString(), false, false,
+                            own, start);
+        form->ApplyPageMode(nullptr);
+    }
+    int row(const QString &name) const {
+        for (int i = 0; i < form->ListAthletes->count(); ++i)
+            if (form->ListAthletes->item(i)->text().startsWith(name + u'\t'))
+                return i;
+        return -1;
+    }
+    void click(int row) {
+        form->ListAthletes->setCurrentRow(row);
+        form->ListAthletesItemClick(form->ListAthletes->item(row));
+    }
+
+    QTemporaryDir files;
+    arena::test::DevServerProcess server;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TFrmStaff> form;
+};
+
+TEST_F(DemoWalk, TheAdministratorApprovesACoachAndGrantsASport) {
+    logIn(QStringLiteral("10001"), 22, 9);
+    open(23, 1, false, 0); // 教练资料管理
+    form->cmbUnit->setCurrentIndex(form->cmbUnit->findText(QStringLiteral("演示一区代表团")));
+    form->btnQueryClick();
+    ASSERT_GE(form->ListAthletes->count(), 3) << dialogs.messages().join(u'|').toStdString();
+    click(row(QStringLiteral("陈志强")));
+    EXPECT_EQ(form->edtName_Staff->text(), QStringLiteral("陈志强"));
+    EXPECT_EQ(form->cmbSport_Staff->currentText(), QStringLiteral("游泳"));
+
+    open(23, 7, false, -2); // 教练资料审核: an administrator names a unit or a sport first
+    EXPECT_EQ(dialogs.messages(), QStringList{"请先选择单位或项目！"});
+    form->cmbUnit->setCurrentIndex(form->cmbUnit->findText(QStringLiteral("演示一区代表团")));
+    form->btnQueryClick();
+    const int pending = row(QStringLiteral("王建国"));
+    ASSERT_GE(pending, 0);
+    click(pending);
+    ASSERT_FALSE(form->btnApproveOK->isHidden());
+    form->btnApproveOKClick();
+    EXPECT_TRUE(form->btnApproveOK->isHidden());
+    EXPECT_FALSE(form->btnApproveUndo->isHidden());
+    form->btnQueryClick();
+    EXPECT_EQ(row(QStringLiteral("王建国")), -1) << "no longer waiting";
+
+    open(-35, 9, false, 0); // 用户资料查询
+    form->cmbUserType->setCurrentIndex(form->cmbUserType->findText(QStringLiteral("教练用户")));
+    form->btnQueryClick();
+    click(row(QStringLiteral("王建国")));
+    const int sports = form->ListSports->count();
+    form->cmbStaffSports->setCurrentIndex(form->cmbStaffSports->findText(QStringLiteral("射击")));
+    form->cmbStaffSportsChange();
+    ASSERT_EQ(form->ListSports->count(), sports + 1) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(form->ListSports->Row(sports)->text(), QStringLiteral("射击"));
+    EXPECT_EQ(dialogs.messages().size(), 1) << dialogs.messages().join(u'|').toStdString();
+}
+
+TEST_F(DemoWalk, TheCoachChangesHisOwnRecord) {
+    logIn(QStringLiteral("10023"), 23, 0);
+    open(23, 1, true, 0); // 教练员资料申报
+    form->btnQueryClick();
+    ASSERT_EQ(form->ListAthletes->count(), 1) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(form->edtName_Staff->text(), QStringLiteral("李教练"));
+    EXPECT_TRUE(form->btnApproveOK->isHidden()) << "nobody approves himself";
+    ASSERT_FALSE(form->btnModify_Staff->isHidden());
+    form->btnModify_StaffClick();
+    form->edtTele_Staff->setText(QStringLiteral("13800138123"));
+    form->edtMajor->setText(QStringLiteral("运动训练（短跑）"));
+    form->btnSave_CoachClick();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_FALSE(form->Modifying);
+    EXPECT_EQ(form->edtTele_Staff->text(), QStringLiteral("13800138123"));
+    EXPECT_EQ(form->edtMajor->text(), QStringLiteral("运动训练（短跑）"));
+    EXPECT_TRUE(form->edtTele_Staff->isReadOnly());
+
+    form->btnDeclareClick();
+    EXPECT_EQ(form->lbStatus_Staff->text().section(QStringLiteral("||"), 0, 0),
+              QStringLiteral("待审核"));
+}
+
+} // namespace

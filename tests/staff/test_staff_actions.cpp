@@ -1,0 +1,356 @@
+// The record actions on the form: approval, declaration and school unlink, saving with the
+// account link, adding, modifying and closing, the authorised period, the rights lists,
+// deleting and the query-bar filters.
+
+#include "Datamodule.h"
+#include "StaffFixture.h"
+#include "TwoLineList.h"
+#include "platform/Clock.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace stafftest;
+using platform::Dialogs;
+
+const char Coach[] =
+    R"("staffid":"C1","name":"王一","stafftype":"23","unit":"一区","sport":"田径",)"
+    R"("userpower":"0","coachtypeint":"1","enablemodify":"1","enableapprove":"1",)"
+    R"("enabledeclare":"1","schoolname":"一校")";
+const char Account[] =
+    R"("staffid":"A1","name":"一区申报员","stafftype":"20","unit":"一区","userpower":"9",)"
+    R"("userpowertext":"单位管理员","impowerstarttime":"2026-01-01 00:00:00",)"
+    R"("impowerendtime":"2026-02-01 00:00:00")";
+
+class StaffActions : public StaffFixture {
+protected:
+    void SetUp() override {
+        StaffFixture::SetUp();
+        answer("Interface_Coach_Function", "sportlist", R"([{"sportname":"田径"}])");
+        answer("Interface_Common_Function_Portal", "coachtypes", R"([{"coachtype":"体校教练"}])");
+        record("C1", Coach);
+        record("A1", Account);
+    }
+    int loadsOf(const QString &staffId) {
+        int loads = 0;
+        for (const auto &r : titled(org, "Interface_Staff_Function", ""))
+            loads += QString::fromStdString(r.member("staffid")) == staffId;
+        return loads;
+    }
+};
+
+TEST_F(StaffActions, ApprovalGoesToTheEnrolmentFunctionAndReloads) {
+    openQueryPage(23, 7);
+    form->btnApproveOKClick();
+    EXPECT_TRUE(titled(org, "Interface_Coach_Enroll_Function", "approveok").empty())
+        << "nothing without a record";
+    form->LoadStaffRecord("C1");
+    answer("Interface_Coach_Enroll_Function", "approveok", "[]");
+    form->btnApproveOKClick();
+    const auto sent = titled(org, "Interface_Coach_Enroll_Function", "approveok");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(bodyLines(sent[0]),
+              QStringList({"orgid=org1", "userid=u1", "mstaffid=s1", "staffid=C1",
+                           "functionpass=fp1", "functitle=approveok"}));
+    EXPECT_EQ(loadsOf("C1"), 2);
+
+    answer("Interface_Coach_Enroll_Function", "approvefail", "已审核，不能否决！", -3);
+    form->btnApproveFailClick();
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("已审核，不能否决！"));
+    EXPECT_EQ(loadsOf("C1"), 2) << "no reload after a refusal";
+
+    openQueryPage(20, 0);
+    form->LoadStaffRecord("A1");
+    form->btnApproveUndoClick();
+    EXPECT_EQ(titled(org, "Interface_Staff_Function", "approveundo").size(), 1u);
+}
+
+TEST_F(StaffActions, DeclarationAndSchoolUnlink) {
+    openQueryPage(23, 1);
+    form->LoadStaffRecord("C1");
+    answer("Interface_Coach_Enroll_Function", "declareok", "[]");
+    form->btnDeclareClick();
+    EXPECT_EQ(titled(org, "Interface_Coach_Enroll_Function", "declareok").size(), 1u);
+    const int passReads = int(fake::requestsOf(org, "APP_Open_Sql").size());
+    dialogs->nextAnswer(Dialogs::No);
+    form->btnSchoolCancelClick();
+    EXPECT_TRUE(titled(org, "Interface_Staff_Function", "unlinkschool").empty());
+    EXPECT_EQ(int(fake::requestsOf(org, "APP_Open_Sql").size()), passReads)
+        << "No reads no function password";
+    dialogs->nextAnswer(Dialogs::Yes);
+    answer("Interface_Staff_Function", "unlinkschool", "[]");
+    form->btnSchoolCancelClick();
+    EXPECT_EQ(titled(org, "Interface_Staff_Function", "unlinkschool").size(), 1u);
+    EXPECT_EQ(dialogs->messages().at(0),
+              QStringLiteral("继续操作将解除该用户与体校的关联！\r\r与体校的关联解除以后不可恢复，"
+                             "请谨慎操作！\r\r是否继续操作？"));
+}
+
+TEST_F(StaffActions, ANewOwnRecordIsSavedListedAndLinkedToTheAccount) {
+    dm->StaffID = "__";
+    dm->UserFlag = 0;
+    answer("Interface_Coach_Function", "coachreg", R"([{"staffid":"C9"}])");
+    record("C9", R"("staffid":"C9","name":"新教练","stafftype":"23","sport":"田径")");
+    platform.on("APP_User_Athlete_Staff",
+                fake::Answer::rows(R"([{"userflag":"23","id":"C9"}])", 1));
+    openQueryPage(23, 21);
+    ASSERT_TRUE(form->Adding);
+    form->edtName_Staff->setText(" 新教练 ");
+    form->cmbSport_Staff->setEditText("田径");
+    form->btnSave_CoachClick();
+    EXPECT_EQ(dialogs->messages(), QStringList{"请选择教练类别"});
+    EXPECT_TRUE(titled(org, "Interface_Coach_Function", "coachreg").empty());
+
+    form->cmbCoachType->setCurrentIndex(0);
+    form->btnSave_CoachClick();
+    const auto sent = titled(org, "Interface_Coach_Function", "coachreg");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].member("staffid"), "__");
+    EXPECT_EQ(sent[0].member("name"), "新教练");
+    EXPECT_EQ(sent[0].member("power"), "");
+    EXPECT_FALSE(form->Adding);
+    EXPECT_EQ(form->OwnStaffID, QStringLiteral("C9"));
+    ASSERT_EQ(form->ListAthletes->count(), 1);
+    EXPECT_EQ(form->ListAthletes->item(0)->text(), QStringLiteral("新教练\t\t新添加"));
+    EXPECT_EQ(static_cast<TTwoLineListItem *>(form->ListAthletes->item(0))->Detail(),
+              QStringLiteral("所有单位\t田径"));
+    const auto links = fake::requestsOf(platform, "APP_User_Athlete_Staff");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].suffix.back(), "C9");
+    EXPECT_EQ(links[0].suffix.at(links[0].suffix.size() - 2), "23");
+    EXPECT_EQ(links[0].suffix.at(links[0].suffix.size() - 3), "org1");
+    EXPECT_EQ(std::tuple(dm->UserFlag, dm->AccountUserFlag, dm->StaffID, dm->LoginStaffID),
+              std::tuple(23, 23, QStringLiteral("C9"), QStringLiteral("C9")));
+    EXPECT_TRUE(dm->PersonalReloadPending);
+}
+
+TEST_F(StaffActions, AFailedAccountLinkIsShownAndTheRecordStays) {
+    dm->StaffID = "";
+    answer("Interface_Coach_Function", "coachreg", R"([{"staffid":"C9"}])");
+    platform.on("APP_User_Athlete_Staff", fake::Answer::error(-4, "帐号已关联其他人员！"));
+    openQueryPage(23, 21);
+    form->edtName_Staff->setText("新教练");
+    form->cmbSport_Staff->setEditText("田径");
+    form->cmbCoachType->setCurrentIndex(0);
+    form->btnSave_CoachClick();
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("帐号已关联其他人员！"));
+    EXPECT_EQ(form->ListAthletes->count(), 1);
+    EXPECT_TRUE(dm->StaffID.isEmpty());
+}
+
+TEST_F(StaffActions, AChangeReloadsTheRecordOrTheListAsTheServerAsks) {
+    openQueryPage(23, 1);
+    form->LoadStaffRecord("C1");
+    form->btnModify_StaffClick();
+    EXPECT_TRUE(form->Modifying);
+    EXPECT_FALSE(form->edtName_Staff->isReadOnly());
+    EXPECT_TRUE(form->btnDelete_Coach->isHidden()) << "an administrator of power 9 on code 1";
+    form->edtTele_Staff->setText("13911112222 ");
+    answer("Interface_Coach_Function", "infomodify", R"([{"needrefresh":"0"}])");
+    form->btnSave_CoachClick();
+    const auto sent = titled(org, "Interface_Coach_Function", "infomodify");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].member("mobile"), "13911112222");
+    EXPECT_EQ(sent[0].member("staffid"), "C1");
+    EXPECT_FALSE(form->Modifying);
+    EXPECT_TRUE(form->edtName_Staff->isReadOnly());
+    EXPECT_EQ(loadsOf("C1"), 2);
+
+    answer("Interface_Coach_Function", "infomodify", R"([{"needrefresh":"1"}])");
+    form->btnModify_StaffClick();
+    form->edtName_Search->setText("王");
+    form->btnSave_CoachClick();
+    EXPECT_EQ(titled(org, "Interface_Staff_Function", "stafflist").size(), 1u);
+}
+
+TEST_F(StaffActions, AddingModifyingAndClosing) {
+    answer("Interface_Coach_Function", "delegationlist", R"([{"delegationname":"一区"}])");
+    openQueryPage(-1, 1);
+    form->btnAddStaffClick();
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("类别不明，无法添加！"));
+    EXPECT_FALSE(form->Adding);
+
+    openQueryPage(23, 1);
+    form->btnAddStaffClick();
+    EXPECT_EQ(form->cmbUnit_Staff->currentText(), QStringLiteral("一区")) << "the only unit";
+    EXPECT_TRUE(form->chkIsForeign->isEnabled());
+    EXPECT_TRUE(form->cmbCoachType->isEnabled());
+    dialogs->nextAnswer(Dialogs::No);
+    form->btnCloseClick();
+    EXPECT_TRUE(form->Adding);
+    EXPECT_EQ(dialogs->messages().last(),
+              QStringLiteral("尚有新录入的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r"
+                             "是否继续？"));
+    dialogs->nextAnswer(Dialogs::Yes);
+    form->btnCloseClick();
+    EXPECT_FALSE(form->Adding);
+
+    logIn(22, 9);
+    openQueryPage(20, 0);
+    form->LoadStaffRecord("A1");
+    form->btnModify_StaffClick();
+    EXPECT_FALSE(form->btnDelete_Coach->isHidden()) << "an administrator over a unit user";
+    EXPECT_TRUE(form->edtStartTime_Impower->isEnabled());
+    EXPECT_FALSE(form->chkIsForeign->isEnabled());
+    dialogs->nextAnswer(Dialogs::Yes);
+    form->btnCloseClick();
+    EXPECT_FALSE(form->Modifying);
+}
+
+TEST_F(StaffActions, TheAuthorisedPeriodIsStampedAndSent) {
+    platform::ManualClock clock(QDateTime(QDate(2021, 12, 31), QTime(22, 15, 0)));
+    openQueryPage(20, 0);
+    form->LoadStaffRecord("A1");
+    answer("Interface_Staff_Function", "infomodify", "[]");
+    form->edtEndTime_ImpowerDblClick();
+    const auto sent = titled(org, "Interface_Staff_Function", "infomodify");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(bodyLines(sent[0]),
+              QStringList({"orgid=org1", "userid=u1", "mstaffid=s1", "staffid=A1",
+                           "functionpass=fp1", "impowerstarttime=2026-01-01 00:00:00",
+                           "impowerendtime=2022-01-01 02:15:00", "functitle=infomodify"}));
+
+    clock.set(QDateTime(QDate(2022, 3, 1), QTime(9, 30, 0)));
+    answer("Interface_Staff_Function", "infomodify", "授权时间无效！", -6);
+    form->edtStartTime_ImpowerDblClick();
+    EXPECT_EQ(
+        titled(org, "Interface_Staff_Function", "infomodify").back().member("impowerstarttime"),
+        "2022-03-01 09:30:00");
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("授权时间无效！"));
+    EXPECT_EQ(form->edtStartTime_Impower->text(), QStringLiteral("2026-01-01 00:00:00"))
+        << "the record's own period again";
+}
+
+TEST_F(StaffActions, SportAndGameRights) {
+    openQueryPage(20, 0);
+    form->cmbStaffSports->addItem("射击");
+    form->cmbStaffSports->setCurrentIndex(0);
+    form->cmbStaffSportsChange();
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("请先选择用户人员！"));
+    form->LoadStaffRecord("A1");
+    form->cmbStaffSports->setCurrentIndex(0);
+    answer("Interface_Staff_Function", "sportnew", "[]");
+    answer("Interface_Staff_Function", "staffsports", R"([{"sportname":"射击"}])");
+    form->cmbStaffSportsChange();
+    EXPECT_EQ(bodyLines(titled(org, "Interface_Staff_Function", "sportnew").at(0)),
+              QStringList({"orgid=org1", "userid=u1", "mstaffid=s1", "staffid=A1",
+                           "functionpass=fp1", "sport=射击", "functitle=sportnew"}));
+    ASSERT_EQ(form->ListSports->count(), 1);
+
+    form->cmbStaffGame->addItem("市运会|7");
+    form->cmbStaffGame->setCurrentIndex(0);
+    answer("Interface_Staff_Function", "gamenew", "[]");
+    form->cmbStaffGameChange();
+    EXPECT_EQ(bodyLines(titled(org, "Interface_Staff_Function", "gamenew").at(0)),
+              QStringList({"orgid=org1", "userid=u1", "mstaffid=s1", "functionpass=fp1",
+                           "staffid=A1", "gamename=市运会|7", "functitle=gamenew"}));
+
+    // The sport row's button opens the menu for the sport list, whatever opened it before.
+    form->ListResultButtonClick(nullptr);
+    form->ListSportsButtonClick(form->ListSports->Row(0));
+    dialogs->nextAnswer(Dialogs::Yes);
+    answer("Interface_Staff_Function", "sportdelete", "[]");
+    form->mDeleteListItemClick();
+    EXPECT_EQ(titled(org, "Interface_Staff_Function", "sportdelete").at(0).member("sport"), "射击");
+    EXPECT_EQ(dialogs->messages().last(),
+              QStringLiteral("继续操作将删除该用户设置的项目记录！\r\r删除以后不可恢复，请谨慎操作"
+                             "！\r\r是否继续操作？"));
+
+    form->cmbStaff_GroupNo->setCurrentIndex(9);
+    form->cmbStaff_GroupNoClosePopup();
+    EXPECT_EQ(titled(org, "Interface_Staff_Function", "setgroupno").at(0).member("groupno"), "9");
+}
+
+TEST_F(StaffActions, SecondLevelUnits) {
+    record("A2", QString::fromUtf8(Account).replace("A1", "A2") +
+                     R"(,"unitdeclare":"一中","unitdeclarelist":[{"unitname":"一中"},)"
+                     R"({"unitname":"二中"}])");
+    openQueryPage(20, 0);
+    form->LoadStaffRecord("A2");
+    form->cmbUnitDeclareEnter();
+    form->cmbUnitDeclare->setCurrentIndex(0);
+    form->cmbUnitDeclareChange();
+    EXPECT_TRUE(titled(org, "Interface_Staff_Function", "unitdeclare").empty());
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << "the unit it has";
+
+    form->cmbUnitDeclareEnter();
+    form->cmbUnitDeclare->setCurrentIndex(1);
+    dialogs->nextAnswer(Dialogs::Yes);
+    answer("Interface_Staff_Function", "unitdeclare", "[]");
+    form->cmbUnitDeclareChange();
+    EXPECT_EQ(titled(org, "Interface_Staff_Function", "unitdeclare").at(0).member("unitdeclare"),
+              "二中");
+
+    form->cmbUnitDeclareEnter();
+    form->cmbUnitDeclare->setCurrentIndex(0);
+    dialogs->nextAnswer(Dialogs::Yes);
+    form->cmbUnitDeclareChange();
+    EXPECT_EQ(titled(org, "Interface_Staff_Function", "unitdeclare").size(), 2u)
+        << "going back to the earlier unit is a change too";
+
+    const int loads = loadsOf("A2");
+    form->cmbUnitDeclareEnter();
+    dialogs->nextAnswer(Dialogs::No);
+    form->cmbUnitDeclareDblClick();
+    EXPECT_EQ(dialogs->messages().last(),
+              QStringLiteral("继续操作会清除该操作用户的二级申报单位设置！\r\r是否继续操作？"));
+    EXPECT_EQ(loadsOf("A2"), loads + 1) << "No puts the record's unit back";
+
+    form->edtUnitDeclare->setText("  ");
+    form->btnAddUnitDeclareClick();
+    EXPECT_TRUE(titled(org, "Interface_Org_Para_Function", "newsubunit").empty());
+    form->edtUnitDeclare->setText(" 三中 ");
+    answer("Interface_Org_Para_Function", "newsubunit", "[]");
+    form->btnAddUnitDeclareClick();
+    EXPECT_EQ(
+        bodyLines(titled(org, "Interface_Org_Para_Function", "newsubunit").at(0)),
+        QStringList({"orgid=org1", "userid=u1", "mstaffid=s1", "staffid=A2", "functionpass=fp1",
+                     "unitname=一区", "unitdeclare=三中", "functitle=newsubunit"}));
+    EXPECT_TRUE(form->edtUnitDeclare->text().isEmpty());
+}
+
+TEST_F(StaffActions, DeletingAPersonRemovesTheRowAndClearsThePanel) {
+    listRows(R"([{"name":"王一","staffid":"C1","stafftype":"23"}])");
+    dm->UserFlag = 20;
+    openQueryPage(23, 1);
+    form->btnQueryClick();
+    dialogs->nextAnswer(Dialogs::No);
+    form->btnDelete_CoachClick();
+    EXPECT_TRUE(titled(org, "Interface_Staff_Function", "infodelete").empty());
+    dialogs->nextAnswer(Dialogs::Yes);
+    answer("Interface_Staff_Function", "infodelete", "[]");
+    form->btnDelete_CoachClick();
+    EXPECT_EQ(titled(org, "Interface_Staff_Function", "infodelete").at(0).member("staffid"), "C1");
+    EXPECT_EQ(form->ListAthletes->count(), 0);
+    EXPECT_TRUE(form->edtName_Staff->text().isEmpty());
+    EXPECT_TRUE(form->CurStaffID.isEmpty());
+}
+
+TEST_F(StaffActions, QueryBarFilters) {
+    openQueryPage(23, 7);
+    EXPECT_TRUE(form->chkOnlyToDo->isChecked());
+    form->chkOnlyOK->setChecked(true);
+    form->chkOnlyOKChange();
+    EXPECT_EQ(std::tuple(form->chkOnlyToDo->isChecked(), form->chkOnlyFail->isChecked(),
+                         form->chkOnlyOK->isChecked()),
+              std::tuple(false, false, true));
+    form->chkOnlyOK->setChecked(false);
+    form->chkOnlyOKChange();
+    EXPECT_FALSE(form->chkOnlyToDo->isChecked() || form->chkOnlyFail->isChecked());
+
+    form->cmbUnit->addItem("一区");
+    form->cmbUnit->setCurrentIndex(0);
+    form->cmbUnitDblClick();
+    EXPECT_EQ(std::pair(form->cmbUnit->currentIndex(), form->cmbUnit->currentText()),
+              std::pair(-1, QString()));
+    form->edtName_Search->setText("王");
+    form->edtName_SearchDblClick();
+    EXPECT_TRUE(form->edtName_Search->text().isEmpty());
+    EXPECT_TRUE(titled(org, "Interface_Staff_Function", "stafflist").empty());
+}
+
+} // namespace
