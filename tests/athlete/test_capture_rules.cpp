@@ -4,19 +4,15 @@
 #include "AthleteCaptureRequests.h"
 #include "AthleteCardRules.h"
 #include "AthletePictureRules.h"
+#include "BodyText.h"
 
 #include <gtest/gtest.h>
 
 using namespace athleteform;
+using athletetest::keysOf;
+using athletetest::valueOf;
 
 namespace {
-
-QStringList keysOf(const JsonValue &body) {
-    QStringList keys;
-    for (int i = 0; i < body.size(); ++i)
-        keys << body.keyAt(i);
-    return keys;
-}
 
 Login login() {
     Login l;
@@ -151,8 +147,8 @@ TEST(CaptureRequests, KeyOrders) {
     const JsonValue finger = photoDeleteBody(login(), "A1", 98, "右手食指");
     EXPECT_EQ(keysOf(finger), QStringList({"orgid", "userid", "mstaffid", "athleteid",
                                            "functionpass", "phototype", "finger", "functitle"}));
-    EXPECT_EQ(finger.value("phototype")->text(), "98");
-    EXPECT_EQ(finger.value("functitle")->text(), "photodelete");
+    EXPECT_EQ(valueOf(finger, "phototype"), "98");
+    EXPECT_EQ(valueOf(finger, "functitle"), "photodelete");
 
     EXPECT_EQ(photoUploadParams(login(), "A1", 11), "U1|S1|P1/O1/A1/11");
     EXPECT_EQ(keysOf(cardUnlinkBody(login(), "A1")),
