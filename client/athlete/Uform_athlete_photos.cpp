@@ -61,7 +61,6 @@ void TFrmAthlete::buildBigImageView() {
     btnZoomDown = toolButton("btnZoomDown", "缩小显示");
     tools->addStretch(1);
     btnCloseBigImage = toolButton("btnCloseBigImage", "关闭");
-    btnCloseBigImage->setToolTip(QStringLiteral("关闭"));
     auto *scroll = new QScrollArea(plBigImage);
     scroll->setObjectName(QStringLiteral("sbImageView"));
     scroll->setAlignment(Qt::AlignCenter);
@@ -325,6 +324,7 @@ void TFrmAthlete::connectCaptureHandlers() {
     click(chkAutoShowPhoto, &TFrmAthlete::chkAutoShowPhotoChange);
     views::onUserPick(cmbFingers, this, [this](int) { cmbFingersChange(cmbFingers); });
 
+    myIDCardFrame->Image2->setCursor(Qt::PointingHandCursor); // its menu opens on a double click
     connect(myIDCardFrame->Image2, &TCardPicture::doubleClicked, this,
             [this] { myIDCardFrameImage2DblClick(myIDCardFrame->Image2); });
     connect(myIDCardFrame->Image2, &TCardPicture::mouseMoved, this, [this](const QPoint &at) {
