@@ -5,49 +5,10 @@
 
 // ---- Editing, declaration, approval and requests.
 
-void TFrmAthlete::RefreshPhotoStatus(const QString &) {}
-
 void TFrmAthlete::btnInfoEntryClick(QObject *) {}
 void TFrmAthlete::btnReportClick(QObject *) {}
 void TFrmAthlete::btnQueryTotalClick(QObject *) {}
 void TFrmAthlete::btnTeamManageClick(QObject *) {}
-
-// ---- Photos, fingerprints, identity and campus cards.
-
-void TFrmAthlete::cmbPhotoTitlesChange(QObject *) {}
-void TFrmAthlete::btnPhotoTakeClick(QObject *) {}
-void TFrmAthlete::btnPhotoDeleteClick(QObject *) {}
-void TFrmAthlete::btnFinger1Click(QObject *) {}
-void TFrmAthlete::btnFinger2Click(QObject *) {}
-void TFrmAthlete::btnSetNoFingerClick(QObject *) {}
-void TFrmAthlete::btnMatchFingerClick(QObject *) {}
-void TFrmAthlete::btnStartIDCardClick(QObject *) {}
-void TFrmAthlete::btnStartCardClick(QObject *) {}
-void TFrmAthlete::btnDeleteCardClick(QObject *) {}
-void TFrmAthlete::mSyncIDCardNameClick(QObject *) {}
-void TFrmAthlete::mSyncIDCardGenderClick(QObject *) {}
-
-void TFrmAthlete::AthleteFormCardRecordAdded(const QString &athleteId, const QString &name,
-                                             const QString &unit, const QString &sport) {
-    RefreshAthleteListItem(athleteId, name, unit, sport, AthleteType);
-}
-
-void TFrmAthlete::AthleteFormCardLinked(const QString &athleteId) {
-    ShowAthleteInfo(athleteId);
-}
-
-void TFrmAthlete::AthleteFormCardDeclared(const QString &athleteId) {
-    ShowAthleteInfo(athleteId);
-}
-
-void TFrmAthlete::AthleteFormCardFound(const QString &athleteId) {
-    ShowAthleteInfo(athleteId);
-}
-
-void TFrmAthlete::OnPhotoSaved(const QString &athleteId, int) {
-    RefreshPhotoStatus(athleteId);
-    ShownPictureKind = 1;
-}
 
 // ---- Result and school records.
 

@@ -76,15 +76,9 @@ void TFrmAthlete::connectHandlers() {
             [this] { treeCoachsDblClick(treeCoachs); });
     connect(pmApproveFail, &QMenu::triggered, this,
             [this](QAction *item) { mAgeErrorClick(item); });
-    connect(myIDCardFrame->Image2, &TCardPicture::doubleClicked, this, [this] {
-        if (mSyncIDCardName->isVisible() || mSyncIDCardGender->isVisible())
-            pmIDCard->popup(QCursor::pos());
-    });
-    connect(mSyncIDCardName, &QAction::triggered, this, [this] { mSyncIDCardNameClick(nullptr); });
-    connect(mSyncIDCardGender, &QAction::triggered, this,
-            [this] { mSyncIDCardGenderClick(nullptr); });
     connectActionSlots();
     connectEditHandlers();
+    connectCaptureHandlers();
 }
 
 void TFrmAthlete::connectActionSlots() {

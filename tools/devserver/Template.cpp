@@ -77,7 +77,7 @@ const Form kForms[] = {
      anyArg},
     {"now:", [](const std::string &arg, Scope &) { return now(arg); }, anyArg},
     {"body.", [](const std::string &arg, Scope &s) { return s.request.body(arg); }, someArg},
-    // The third element of an encrypted request: the picture of a photo upload.
+    // The text sent beside the encrypted body (a picture's Base64).
     {"extra", [](const std::string &, Scope &s) { return s.request.request().extra; }, anyArg},
     {"path.", [](const std::string &arg, Scope &s) { return s.request.path(std::stoi(arg)); },
      [](const std::string &arg, TemplateCheck &) { return isIndex(arg); }},
@@ -90,7 +90,6 @@ const Form kForms[] = {
     {"last.", [](const std::string &arg, Scope &s) { return s.last.text(arg); }, someArg},
     {"row.", [](const std::string &arg, Scope &s) { return s.row ? s.row->text(arg) : ""; },
      someArg},
-    {"extra", [](const std::string &, Scope &s) { return s.request.request().extra; }, anyArg},
     {"seq:", [](const std::string &arg, Scope &s) { return std::to_string(s.tables.nextSeq(arg)); },
      [](const std::string &arg, TemplateCheck &c) {
          c.seqTables.insert(arg);
