@@ -124,12 +124,12 @@ TEST_F(TablesTest, RequestTextsAreStoredAsTheyCame) {
     EXPECT_EQ(column(encrypted->dataJson, "name"), "${host} ${seq:athletes} a~$~b ~@~q~@~");
 }
 
-TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersBase64AndTheExtraText) {
+TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersBase64TheExtraTextAndTrim) {
     write("APP_Echo.json", R"({"routes":[{"answer":{"RetArray":1,"Data":[{
         "member":"${body.name}","nested":"${body.info.city}","number":"${body.n}",
         "item":"${body.list.1}","first":"${path.0}","last":"${path.-1}","outside":"${path.9}",
         "phone":"${base64:body.phone}","missing":"${body.nothing}${last.x}",
-        "extra":"${extra}"}]}}]})");
+        "extra":"${extra}","sport":"${trim:path.1}"}]}}]})");
     write("APP_Rows.json", R"({"routes":[{"answer":{"RetArray":1,"Data":[{
         "row0":"${body.0.name}","row1":"${body.1.name}"}]}}]})");
     const auto set = loaded();
@@ -138,12 +138,12 @@ TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersBase64AndTheExt
         "list":["a","b"],"phone":")" +
                             fake::base64Encode("13800138000") + R"("})",
                         0);
-    echo.suffix = {"127.0.0.1|WIN32", "10001", "DEV001"};
+    echo.suffix = {"127.0.0.1|WIN32", " 田径 ", "DEV001"};
     echo.extra = "/9j/4AAQ";
     EXPECT_EQ(set.answer(echo, self)->dataJson,
               R"([{"member":"甲","nested":"乙","number":"12.50","item":"b",)"
               R"("first":"127.0.0.1|WIN32","last":"DEV001","outside":"",)"
-              R"("phone":"13800138000","missing":"","extra":"/9j/4AAQ"}])");
+              R"("phone":"13800138000","missing":"","extra":"/9j/4AAQ","sport":"田径"}])");
     EXPECT_EQ(
         set.answer(request("APP_Rows", R"([{"name":"一"},{"name":"二"}])", 0), self)->dataJson,
         R"([{"row0":"一","row1":"二"}])");

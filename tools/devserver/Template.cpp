@@ -38,6 +38,13 @@ bool isIndex(const std::string &text) {
 
 std::string valueOf(const Placeholder &p, Scope &scope);
 
+std::string trimmed(const std::string &text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 std::string now(const std::string &format) {
     return formatServerTime(format, std::chrono::system_clock::now());
 }
@@ -83,7 +90,6 @@ const Form kForms[] = {
     {"last.", [](const std::string &arg, Scope &s) { return s.last.text(arg); }, someArg},
     {"row.", [](const std::string &arg, Scope &s) { return s.row ? s.row->text(arg) : ""; },
      someArg},
-    {"extra", [](const std::string &, Scope &s) { return s.request.request().extra; }, anyArg},
     {"seq:", [](const std::string &arg, Scope &s) { return std::to_string(s.tables.nextSeq(arg)); },
      [](const std::string &arg, TemplateCheck &c) {
          c.seqTables.insert(arg);
@@ -93,6 +99,9 @@ const Form kForms[] = {
      [](const std::string &arg, Scope &s) {
          return fake::base64Decode(valueOf(split(arg), s)).value_or(std::string());
      },
+     [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
+    // Path parameters may come with the blanks a client puts around them.
+    {"trim:", [](const std::string &arg, Scope &s) { return trimmed(valueOf(split(arg), s)); },
      [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
 };
 
