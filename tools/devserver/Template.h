@@ -4,6 +4,7 @@
 //   ${body.a.b} ${path.N}  the request          ${cap.NAME}            a route's capture
 //   ${seq:TABLE}           a new id             ${last.FIELD}          the row last written
 //   ${base64:EXPR}         EXPR (one of the above) decoded from Base64
+//   ${item.FIELD}          the item of an effect's "each"
 #include "RequestView.h"
 #include "Tables.h"
 
@@ -27,6 +28,7 @@ struct Scope {
     TableStore &tables;
     std::map<std::string, std::string> captures;
     Row last; // the row last inserted or updated by this request's effects
+    Row item; // the item an effect's "each" runs for
 };
 
 // Fills in every placeholder of the text once: values that hold "${" stay as they are.
