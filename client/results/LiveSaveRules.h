@@ -1,6 +1,6 @@
 #pragma once
 // The live-entry saves of the on-site grid as data: for each editable document kind its save
-// panel and button, whether it needs a heat, and how the reload after a successful save differs
+// panel, whether it needs a heat, and how the reload after a successful save differs
 // from the node's own view; the drawn start list's lists; and the round confirmation's mark.
 // The form reads these tables; the tests walk the same tables.
 
@@ -13,9 +13,8 @@ namespace results {
 
 struct LiveSaveKind {
     int docType;
-    const char *panel;  // the save panel, shown by the first edit
-    const char *button; // its one button
-    bool needsHeat;     // a heat of a round: the save needs a heat number above 0
+    const char *panel; // the save panel with its one button, shown by the first edit
+    bool needsHeat;    // a heat of a round: the save needs a heat number above 0
     bool titleWithRound;
     const char16_t *reloadSpecs; // the reload's column spec; null: the node view's own
 };

@@ -76,6 +76,25 @@ TEST_F(LiveSaves, ADiscardReloadsTheViewAndLeavesNothingToSave) {
     EXPECT_TRUE(arranged("add_result_heat").empty());
 }
 
+TEST_F(LiveSaves, MarkAllChecksEveryAthleteInAndTheSaveSendsThemAll) {
+    answer("get_event_checklist",
+           fake::Answer::rows(R"([{"heatno":"2","laneno":"3"},{"heatno":"2","laneno":"4"}])"));
+    click(node({"第一单元", "09:00", "检录结果", "第2组"}));
+    form->btnCheckAll->click();
+    EXPECT_TRUE(shown("plBtnCheckList"));
+    clearRequests();
+    form->btnSaveCheckList->click();
+    EXPECT_EQ(sentRows("add_check_heat"), R"([{"rowno":"1","laneno":"3","checkflag":"已检"},)"
+                                          R"({"rowno":"2","laneno":"4","checkflag":"已检"}])");
+
+    // While a typed mark waits, mark all writes nothing over it.
+    edit("检录结果", 1, "缺席");
+    form->btnCheckAllClick();
+    clearRequests();
+    form->btnSaveCheckList->click();
+    EXPECT_EQ(sentRows("add_check_heat"), R"([{"rowno":"1","laneno":"4","checkflag":"缺席"}])");
+}
+
 // Every save kind: the node, its list, the judge's edits, and what the service receives.
 struct SaveCase {
     const char *name;
