@@ -7,10 +7,12 @@ namespace platform {
 namespace {
 
 const QStringList kDocumentSuffixes = {
-    QStringLiteral("pdf"), QStringLiteral("doc"),  QStringLiteral("docx"), QStringLiteral("rtf"),
-    QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("csv"),  QStringLiteral("html"),
-    QStringLiteral("htm"), QStringLiteral("txt"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
-    QStringLiteral("png"), QStringLiteral("bmp"),  QStringLiteral("gif"),  QStringLiteral("xml")};
+    QStringLiteral("pdf"), QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("rtf"),
+    QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("csv"), QStringLiteral("html"),
+    QStringLiteral("htm"), QStringLiteral("txt"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+    QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("xml"),
+    // Configuration files we write for other programs (the judge terminal's), shown as text.
+    QStringLiteral("ini")};
 
 bool refuse(QString *reason, const QString &why) {
     if (reason)

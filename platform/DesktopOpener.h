@@ -3,9 +3,9 @@
 //
 // Only two kinds of target are ever opened: http/https links, and local document files (the
 // exports and downloads the program writes: pdf, doc, docx, rtf, xls, xlsx, csv, html, htm, txt,
-// jpg, jpeg, png, bmp, gif, xml) that exist, are regular files and carry no execute bit. Anything
-// else (other schemes, programs, scripts, folders) is refused, so that a file or link name coming
-// from the server can never make us run something.
+// jpg, jpeg, png, bmp, gif, xml, ini) that exist, are regular files and carry no execute bit.
+// Anything else (other schemes, programs, scripts, folders) is refused, so that a file or link name
+// coming from the server can never make us run something.
 
 #include "platform/ServiceSlot.h"
 

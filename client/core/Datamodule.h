@@ -7,7 +7,8 @@
 // its own sources (DmRequests: calls, getters and remote SQL; DmServices; DmSettings; DmFace;
 // DmUploads; DmDrawing; DmDevices: pictures, logos, card data and sounds; DmImports: the
 // spreadsheet and picture importers; DmReports: the report library; DmFinger: the fingerprint
-// module; DmViews: fillers, list requests, trees and icons).
+// module; DmViews: fillers, list requests, trees and icons; DmRules: the rule tree and rule
+// documents of the competition rules).
 // A later subsystem adds its group the same way: header and sources here in client/core, and
 // one more base in the list below. A group whose operations take widgets (fillers of combos
 // and trees, drawing into an image) forward-declares the widget classes in its header; message
@@ -19,6 +20,7 @@
 #include "DmFinger.h"
 #include "DmImports.h"
 #include "DmReports.h"
+#include "DmRules.h"
 #include "DmServices.h"
 #include "DmSettings.h"
 #include "DmUploads.h"
@@ -27,17 +29,18 @@
 #include <functional>
 
 // TDMServices is virtual here too: the uploads and imports build on it, and TDM must hold one
-// copy.
+// copy; so are the uploads, reports and views, on which the rules build.
 class TDM final : public virtual TDMServices,
                   public TDMSettings,
                   public TDMFace,
-                  public TDMUploads,
+                  public virtual TDMUploads,
                   public TDMDrawing,
                   public TDMDevices,
                   public TDMImports,
-                  public TDMReports,
+                  public virtual TDMReports,
                   public TDMFinger,
-                  public TDMViews {
+                  public virtual TDMViews,
+                  public TDMRules {
 public:
     TDM();
     ~TDM() override;

@@ -35,8 +35,11 @@ public:
     int UploadRuleNamedResultDocument(const QString &file, const QString &game,
                                       const QString &sport, int &scheduleId);
 
-private:
+protected:
+    // The session, keys, callbacks and message box of every one-shot results-service client.
     VrsStepContext uploadContext() const;
+
+private:
     int runScheduledStep(VrsUploadStep step, const QString &file, const QString &game,
                          const QString &sport, int &scheduleId, int workMode = 0);
     int runDocumentStep(VrsUploadStep step, const QString &file, const QString &game,

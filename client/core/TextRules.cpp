@@ -33,6 +33,11 @@ std::optional<qint64> partNumber(const QString &part) {
 
 int checkPasswordStrength(const QByteArray &bytes, QString &message) {
     message.clear();
+    // The server keeps a password's 8-bit form in 200 bytes with its terminator.
+    if (bytes.size() > MaxPasswordBytes) {
+        message = QStringLiteral("密码太长，不能超过199个字节（一个汉字算2个字节）！");
+        return PasswordRuleFailed;
+    }
     bool hasDigit = false;
     bool hasLetter = false;
     for (char c : bytes) {

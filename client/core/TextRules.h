@@ -11,10 +11,13 @@ namespace TextRules {
 
 // Result of a password that fails a rule.
 constexpr int PasswordRuleFailed = -82;
+// The longest password the rules take, in 8-bit bytes.
+constexpr int MaxPasswordBytes = 199;
 
 // Applies the password rules to the password's 8-bit bytes. Returns 0 or PasswordRuleFailed;
-// message is emptied and then holds the text of the last rule that failed. The whole
-// password is examined, whatever its length.
+// message is emptied and then holds the text of the last rule that failed. A password longer
+// than MaxPasswordBytes is refused with its own message before any rule runs; a shorter one is
+// examined whole.
 int checkPasswordStrength(const QByteArray &bytes, QString &message);
 
 // a.b.c.d -> a*10^10 + b*10^8 + c*10^4 + d. No value when a later part (or a text

@@ -1,19 +1,401 @@
 #pragma once
-// The parameter page shell: mode and title; the parameter subsystem fills the page.
+// TFrmPara, the parameter form: registration parameters (mode 1), judge registration (mode 2)
+// and the competition rules of one game at a time (mode 3). The main window shows it with
+// SetParaMode and InitParaForm; every list and record is read from the server when shown and
+// every change is sent at once, one field or one operation per request.
+//
+// One class over several sources, by concern:
+//   Uform_para.cpp               construction, the tool bar and the page frame
+//   Uform_para_shell.cpp         modes, page buttons, page changes and their look-ups
+//   Uform_para_pages.cpp         the frames of the registration and judge pages
+//   Uform_para_orgs.cpp          the organisation page's bound fields and their setters
+//   Uform_para_rules.cpp         the rules page: game choice, rule tree, panel switch, message
+//   Uform_para_game_panel.cpp    the game panel's controls and setter table
+//   Uform_para_game.cpp          loading the game, new game, token, QR pictures, fees
+//   Uform_para_pictures.cpp      the game pictures and the sport logo
+//   Uform_para_sport_panel.cpp   the sport panel's controls and setter table
+//   Uform_para_sport.cpp         loading the sport, Delete-key dates, token, logo
+//   Uform_para_sports.cpp        adding, deleting, copying, publishing sports; date commands
+//   Uform_para_documents.cpp     rule documents: drop targets, clearing, rule configurations
+//   Uform_para_judgeterminal.cpp the judge-terminal file
+//   Uform_para_rule_panels.cpp   the group, event, age-segment, delegation and rank-score frames
+// Pure rules beside them: FieldBinding, ParaShellRules, RuleCodes, RuleRequests,
+// RuleDocumentRules, RuleTreeNavigation, JudgeTerminalFile.
 
+#include "FieldBinding.h"
 #include "HostedForm.h"
+#include "RuleRequests.h"
 
-class TFrmPara : public THostedForm {
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDragMoveEvent;
+class QDropEvent;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TNullableDateEdit;
+
+class TFrmPara : public THostedForm, public TEditFlags {
     Q_OBJECT
 public:
     explicit TFrmPara(TDM &dm, QWidget *parent = nullptr);
     ~TFrmPara() override;
 
+    // ---- shell (Uform_para_shell.cpp) ----
     void SetParaMode(int mode) { ParaMode = mode; }
     void InitParaForm(QObject *sender);
+    void Control_OrgInfoChange();
+    void btnParaUnitGunClick();
+    void btnParaOrgsClick();
+    void btnDeclareTimeClick();
+    void btnParaUnitsClick();
+    void btnParaSportsClick();
+    void btnJudgeDutyClick();
+    void btnJudgeGamesClick();
+    void btnDeclareTime_CoachClick();
+    void btnDeclareTime_JudgeClick();
 
-    int ParaMode = 0;    // 1 registration, 2 judge registration, 3 competition rules
-    int RulesGameID = 0; // the game the rules page opened on, 0 for the whole list
+    // One page button: its title, its page, and what the page loads. The pages' own builders
+    // fill in `before` (runs before the page switch) and `load` (after it):
+    //     PageButtonOf(btnParaUnitGun).load = [this] { LoadGunUnits(); };
+    struct PageButton {
+        QPushButton *button;
+        QString title;
+        QWidget *page;
+        std::function<void()> before, load;
+    };
+    QList<PageButton> PageButtonTable;
+    PageButton &PageButtonOf(QPushButton *button);
+
+    // ---- organisation page fields (Uform_para_orgs.cpp) ----
+    void edtOrgNoExit(QWidget *sender);
+    void edtOrgNoValidate(QWidget *sender);
+    void cmbStatusClosePopup(QWidget *sender);
+    void chkOnlyAddAthleteByIDCardChange(QWidget *sender);
+
+    // ---- rules page (Uform_para_rules.cpp) ----
+    void cmbGamesClosePopup();
+    void cmbGamesChange();
+    void treeGameInfoClick();
+    void treeGameInfoMouseEnter();
+    void plVBGameParaResize();
+    void btnSendMsgClick();
+    // Rebuilds the tree, selects the sport (and group) being edited and opens it again.
+    void ReopenRuleNode(const QString &sportId, const QString &groupId = {});
+
+    // ---- game panel (Uform_para_game.cpp, Uform_para_pictures.cpp) ----
+    void LoadGameInfo(const QString &gameId);
+    void btnNewGameClick();
+    void edtGameIDExit(QWidget *sender);
+    void edtStartDateClosePicker(QWidget *sender);
+    void chkInfoStatusChange(QWidget *sender);
+    void chkNeedXMLApproveChange(QWidget *sender);
+    void chkStatusChange(QWidget *sender);
+    void cmbGameTypeClosePopup();
+    void cmbEntrySourceTypeClosePopup();
+    void cmbEntryTypeClosePopup();
+    void chkFeeFlagExit();
+    void edtGameTokenDblClick();
+    void imgGameTitleDblClick(QLabel *sender);
+    void imgQRCodeDblClick(QLabel *sender);
+    void imgQRCode2DblClick();
+
+    // ---- sport panel (Uform_para_sport.cpp, Uform_para_sports.cpp) ----
+    void LoadSportInfo(const QString &gameId, const QString &sportId);
+    void edtSportNameValidate(QWidget *sender);
+    void edtDelegationTeamsExit(QWidget *sender);
+    void edtVenueNameValidate();
+    void edtVenueNameExit();
+    void edtEntryStartDateClosePicker(QWidget *sender);
+    void chkNeedResultChange(QWidget *sender);
+    void cmbNationalEnrollTypeClosePopup(QWidget *sender);
+    void edtDisableGameTypeClosePopup();
+    // The Delete key in a date control of the sport panel clears that control's date.
+    void edtEntryStartDateKeyUp(TNullableDateEdit *sender, int key);
+    void imgSportLogoDblClick();
+    void edtSportTokenDblClick();
+    void mSportEntryTimeClick();
+    void mSportJudgeTimeClick();
+    void mClearEntryTimeClick();
+    void cmbSportEnrollClosePopup();
+    void plSportInfoEntryDblClick();
+    void mSportDeleteClick();
+    void btnCopySportClick();
+    void mSportToInfoClick();
+    void btnGameLoadFileClick();
+
+    // ---- rule documents (Uform_para_documents.cpp) ----
+    void dtRuleDocDragOver(QDragMoveEvent *event, bool gameTarget);
+    void dtRuleDocDragDrop(const QStringList &files);
+    void dtSportRuleDocDragDrop(const QStringList &files);
+    void mRuleDeleteClick();
+    void mNoticeDeleteClick();
+    void mGuideDeleteClick();
+    void mSportRuleDeleteClick();
+    void mSportNoticeDeleteClick();
+    void mExportSportRuleXmlClick();
+    void mImportmSportRuleXmlClick();
+    // Opens the document of the kind as the server holds it (the pop-up menus' view commands).
+    void ViewRuleDocument(int viewType, bool ofSport);
+
+    // ---- state shared by all pages ----
+    int ParaMode = 1; // 1 registration parameters, 2 judge registration, 3 competition rules
+    int SessionOrgType = 0, SessionOrgFuncType = 0;
+    int CurrentGameID = 0; // 0 = none
+    int CurrentGameType = 0;
+    QString CurrentGameName;
+    QStringList GameIDList;    // the GameID of each item of cmbGames
+    QStringList ScoreTypeList; // the ScoreTypeNo of each item of cmbScoreTypeNo
+    int RuleTreeState = 0, ScoreTreeState = 0, AgeTreeState = 0;
+    int CurrentScoreTypeNo = -1;
+    QTreeWidgetItem *CurrentRuleNode = nullptr; // the node of treeGameInfo last opened
+    QTreeWidgetItem *ClickedNode = nullptr;
+    QString CurrentSportID, CurrentGroupID, CurrentEventID, CurrentDelegationID;
+    QString CurrentSportEnroll, CurrentGender, CurrentGroupName;
+    QString SelectedUnitID, SelectedUnitName, OrgPrefix;
+    QString SegmentGroupID, SegmentStartYear, DelegationSegmentStartYear;
+    bool UnitCheckArmed = false;
+    int DeclareMenuX = 0, DeclareMenuY = 0;
+    int AthleteYearInitFlag = 0, CoachYearInitFlag = 0, JudgeYearInitFlag = 0;
+
+    TFieldBinding Binding{*this};
+    std::unique_ptr<TSetterTable> OrgSetters, GameSetters, SportSetters;
+    // The controls each panel's loader fills from its record, each by its Hint.
+    QList<QWidget *> GameFields, SportFields;
+
+    // The rules page's scroll rule: the panels' height for the scroll box's height.
+    static int GameParaHeight(int boxHeight);
+
+    // ---- tool bar and page frame ----
+    QWidget *plGame_Select = nullptr;
+    QComboBox *cmbGames = nullptr;
+    QWidget *plNewGame = nullptr;
+    QPushButton *btnNewGame = nullptr;
+    QLineEdit *edtNewGameName = nullptr;
+    QWidget *plNewGame_Sport = nullptr;
+    QComboBox *edtNewGame_Sport = nullptr; // a combo edit: a typed name is allowed
+    QWidget *Layout_Info = nullptr;
+    QTabWidget *Control_OrgInfo = nullptr;
+    QWidget *tabEnrollYear = nullptr, *tabUnits = nullptr, *tabSports = nullptr, *tabOrgs = nullptr,
+            *tabUnitGun = nullptr, *tabJudgeDuty = nullptr, *tabGames = nullptr,
+            *tabJudgeGames = nullptr, *tabEnrollYear_Coach = nullptr,
+            *tabEnrollYear_Judge = nullptr;
+    QWidget *plGridButtons1 = nullptr; // parking place of the page buttons not offered
+    QWidget *plGridButtons = nullptr;
+    QPushButton *btnParaOrgs = nullptr, *btnDeclareTime = nullptr, *btnParaSports = nullptr,
+                *btnParaUnitGun = nullptr, *btnParaUnits = nullptr, *btnJudgeDuty = nullptr,
+                *btnJudgeGames = nullptr, *btnDeclareTime_Coach = nullptr,
+                *btnDeclareTime_Judge = nullptr;
+
+    // ---- registration and judge pages: the parts the shell switches ----
+    QWidget *plEnrollYear = nullptr;
+    QWidget *plInfo_Unit = nullptr, *plAddUnit = nullptr, *plUnitRename = nullptr,
+            *plUnitMobile = nullptr, *plUnitOther = nullptr, *plAddUnitDeclare = nullptr,
+            *plSetUnitID = nullptr;
+    QComboBox *cmbSportBase = nullptr;
+    QWidget *plOrgPara_Admin = nullptr, *plOrgPara = nullptr, *plOrgNew = nullptr,
+            *plOrgs = nullptr;
+    QLineEdit *edtServerAddress = nullptr;
+    QComboBox *cmbSports_Duty = nullptr, *cmbSports_Duty2 = nullptr, *cmbDutyGameClass = nullptr;
+    QComboBox *cmbSports_Judge = nullptr, *cmbJudgeGameClass = nullptr;
+
+    // ---- organisation page: bound fields ----
+    QLineEdit *edtOrgID = nullptr;
+    QLineEdit *edtOrgName = nullptr, *edtOrgNo = nullptr, *edtOrgSystemName = nullptr,
+              *edtAPP_Server_Address = nullptr, *edtAPP_Server_Port = nullptr,
+              *edtParent_APP_Server_Address = nullptr, *edtParent_APP_Server_Port = nullptr,
+              *edtParentOrgID = nullptr, *edtParent_Unit = nullptr, *edtInfo_Web_Address = nullptr,
+              *edtApp_Web_Address = nullptr, *edtInfo_Web_Page = nullptr, *edtOrgKey = nullptr,
+              *edtLocalIDCardPrefix = nullptr, *edtOrgPrefix = nullptr, *edtMaxEnrollAge = nullptr,
+              *edtMaxEntryAge_Org = nullptr;
+    QComboBox *cmbOrgFuncType = nullptr, *cmbStatus = nullptr, *cmbAPPStatus = nullptr,
+              *cmbInfoStatus = nullptr, *cmbEnableFitness = nullptr,
+              *cmbEnableCoachEnroll = nullptr, *cmbEnableJudgeEnroll = nullptr,
+              *cmbFingerPrintFlag = nullptr, *cmbIDCardFlag = nullptr;
+    QList<QCheckBox *> OrgSwitches; // the 21 switches of plOrgPara, named by their fields
+    QList<QWidget *> AdminOnlyControls;
+
+    // ---- rules page ----
+    QTreeWidget *treeGameInfo = nullptr;
+    QScrollArea *plVBGamePara = nullptr;
+    QWidget *plGamePara = nullptr;
+    QWidget *plGameInfo = nullptr, *plSportInfo = nullptr, *plSportInfoEntry = nullptr,
+            *plGroupInfo = nullptr, *plEventInfo = nullptr, *plGroupAgeInfo = nullptr,
+            *plDelegationInfo = nullptr, *plRankScore = nullptr, *plMsg = nullptr;
+    QLabel *lbRulesHint = nullptr;
+    QLineEdit *edtMsg = nullptr;
+    QPushButton *btnSendMsg = nullptr;
+    QMenu *pmSportFunc = nullptr;
+    QAction *mImportmSportRuleXml = nullptr, *mSportDelete = nullptr, *mSportToInfo = nullptr,
+            *mSportEntryTime = nullptr, *mSportJudgeTime = nullptr, *mClearEntryTime = nullptr,
+            *mExportSportRuleXml = nullptr;
+    // The group, event, age-segment, delegation and rank-score pages fill these.
+    QPlainTextEdit *edtGroups = nullptr, *edtEvents = nullptr;
+    QCheckBox *chkMale = nullptr, *chkFemale = nullptr, *chkMix = nullptr;
+    QComboBox *cmbScoreTypeNo = nullptr, *cmbDelegationEnroll = nullptr;
+    QWidget *plAddDelegationEnroll = nullptr, *plAddDelegation = nullptr;
+    QPushButton *btnGroupAgeInfo = nullptr;
+    // The loader of a group node (level 3) and of an event node (level 4); empty until their
+    // pages are built.
+    std::function<void(const QString &gameId, const QString &sportId, const QString &id)>
+        LoadGroupInfo, LoadEventInfo;
+
+    // ---- game panel ----
+    QLineEdit *edtGameID = nullptr, *edtGameToken = nullptr;
+    QLineEdit *edtGameName = nullptr, *edtGameAddress = nullptr, *edtEnrollYear_Game = nullptr,
+              *edtMaxEntryAge = nullptr, *edtEntryStartTime = nullptr, *edtEntryEndTime = nullptr,
+              *edtStartYear = nullptr, *edtEntryTimes = nullptr, *edtEntryTimes2 = nullptr,
+              *edtMinCultureAge = nullptr, *edtMaxCultureAge = nullptr, *edtScoreCounts = nullptr,
+              *edtShowRankCounts = nullptr, *edtEntryDelayDays = nullptr,
+              *edtEntryFromGameID = nullptr, *edtFeeSolo = nullptr, *edtFeeDuet = nullptr,
+              *edtFeeMulti = nullptr;
+    TNullableDateEdit *edtStartDate = nullptr, *edtEndDate = nullptr, *edtInfoStartDate = nullptr,
+                      *edtInfoEndDate = nullptr, *edtCardInfoStartDate = nullptr,
+                      *edtCardInfoEndDate = nullptr;
+    QComboBox *cmbGameType = nullptr, *cmbEntrySourceType = nullptr, *cmbEntryType = nullptr;
+    QList<QCheckBox *> GameInfoSwitches;    // sent by chkInfoStatusChange
+    QList<QCheckBox *> GameApproveSwitches; // sent by chkNeedXMLApproveChange
+    QCheckBox *chkStatus = nullptr, *chkFeeFlag = nullptr, *chkEnableAutoAddDelegation = nullptr;
+    QCheckBox *chkRuleFlag = nullptr, *chkNoticeFlag = nullptr, *chkGuideFlag = nullptr;
+    QPlainTextEdit *edtGame_Web_Address = nullptr, *edtEntry_Web_Address = nullptr,
+                   *edtGame_Web_Staff = nullptr;
+    QLabel *imgQRCode = nullptr, *imgQRCode2 = nullptr, *imgQRCode3 = nullptr;
+    QWidget *plGameLogo = nullptr;
+    QLabel *imgGameTitle = nullptr, *imgEmblem = nullptr, *imgMascot = nullptr;
+    QLabel *dtRuleDoc = nullptr;
+    QMenu *pmRuleFunc = nullptr;
+    QAction *mRuleDelete = nullptr, *mNoticeDelete = nullptr, *mGuideDelete = nullptr;
+    QAction *mRuleView = nullptr, *mNoticeView = nullptr, *mGuideView = nullptr;
+    QWidget *plNewSport = nullptr;
+    QComboBox *cmbSportEnroll = nullptr;
+    QLineEdit *edtSportNameNew = nullptr;
+    QWidget *Panel12 = nullptr;
+    QLineEdit *edtSport_Year = nullptr, *edtSport_Type = nullptr, *edtSport_Name = nullptr;
+    QPushButton *btnCopySport = nullptr;
+
+    // ---- sport panel ----
+    QLineEdit *edtSportID = nullptr, *edtSportEnroll = nullptr, *edtSportName = nullptr,
+              *edtVenueName = nullptr, *edtSportToken = nullptr, *edtShowOrder = nullptr,
+              *edtDelegationTeams = nullptr, *edtNonLocalPercent = nullptr,
+              *edtEntryEventsLimited = nullptr, *edtSportAthletesLimited = nullptr,
+              *edtSportAthletesLimited_M = nullptr, *edtSportAthletesLimited_F = nullptr,
+              *edtEntryAthletesLimited = nullptr, *edtEntryAthletesLimited_M = nullptr,
+              *edtEntryAthletesLimited_F = nullptr, *edtEntryAthletesLimited_G = nullptr,
+              *edtEntryAthletesLimited_G_M = nullptr, *edtEntryAthletesLimited_G_F = nullptr,
+              *edtLeadersLimited = nullptr, *edtCoachsLimited = nullptr,
+              *edtStaffsLimited = nullptr, *edtScoreTitle = nullptr, *edtSameLimitedCode = nullptr,
+              *edtNonQuotaLimited = nullptr, *edtNonQuotaTitle = nullptr,
+              *edtSpecialLimited = nullptr, *edtSpecialTitle = nullptr, *edtResultTitle = nullptr,
+              *edtResultTitle2 = nullptr, *edtResultTitle3 = nullptr, *edtResultTitle4 = nullptr,
+              *edtNationalEnrollAge = nullptr, *edtGameEventRank = nullptr,
+              *edtDisableGameYear = nullptr, *edtDisableIndivEventGroup = nullptr,
+              *edtDisableIndivEventRank = nullptr, *edtDisableTeamEventGroup = nullptr,
+              *edtDisableTeamEventRank = nullptr;
+    TNullableDateEdit *edtEntryStartDate = nullptr, *edtEntryEndDate = nullptr,
+                      *edtTestStartDate = nullptr, *edtTestEndDate = nullptr,
+                      *edtEntryModifyDate = nullptr, *edtNationalEndDate = nullptr;
+    QComboBox *cmbNationalEnrollType = nullptr, *cmbDisableEntryType = nullptr;
+    QComboBox *edtDisableGameType = nullptr; // a pick list that takes typed text too
+    QList<QCheckBox *> SportFlags;           // the 34 boxes of the flag setter
+    QCheckBox *chkNeedResult = nullptr, *chkNeedResult2 = nullptr, *chkNeedResult3 = nullptr,
+              *chkNeedResult4 = nullptr, *chkNeedPosition = nullptr, *chkDisableEntryFlag = nullptr;
+    QCheckBox *chkSportRuleFlag = nullptr, *chkSportNoticeFlag = nullptr;
+    QWidget *plDisableEntry = nullptr;
+    QLabel *imgSportLogo = nullptr;
+    QPushButton *btnGameLoadFile = nullptr;
+    QLabel *dtSportRuleDoc = nullptr;
+    QMenu *pmSportRuleFunc = nullptr;
+    QAction *mSportRuleDelete = nullptr, *mSportNoticeDelete = nullptr;
+    QAction *mSportRuleView = nullptr, *mSportNoticeView = nullptr;
+
+private:
+    // Uform_para.cpp
+    void buildToolBar();
+    void buildPageFrame();
+    void FormCreate();
+    // Uform_para_shell.cpp
+    void openPageButton(QPushButton *button);
+    QPushButton *pageButtonNamed(const QString &name);
+    void placeButtons(const QStringList &offered);
+    void readOrgSwitches(bool &coachEnroll, bool &judgeEnroll);
+    void prepareOrgPageByPower();
+    void prepareRegistrationPages(bool orgAdmin);
+    void prepareRulesPage();
+    void loadRulesLookups();
+    void fillBaseSports(const QList<QComboBox *> &combos);
+    // Uform_para_pages.cpp
+    void buildRegistrationPages();
+    // Uform_para_orgs.cpp
+    void buildOrgPage();
+    bool sendOrgField(const THintField &field, const QString &value);
+    bool sendOrgSwitch(const THintField &field, const QString &value);
+    // Uform_para_rules.cpp
+    void buildRulesPage();
+    void buildRuleTreeMenu();
+    void showOnlyPanel(QWidget *panel);
+    void showLevelCommands(int level);
+    void openGame(int gameId, const QString &gameName);
+    void reloadGamePictures();
+    void putExampleLines();
+    void clearCurrentIds();
+    // Uform_para_game_panel.cpp
+    void buildGamePanel();
+    void layOutGamePanel();
+    void buildGameSetters();
+    // Uform_para_game.cpp
+    bool sendGameField(const THintField &field, const QString &value);
+    void fillGameControl(QWidget *control, const FieldFill::Reader &read);
+    void reloadGameField(QWidget *control);
+    void drawGameQRCodes();
+    void enableFees();
+    void saveQRPicture(QLabel *image, const QString &suffix);
+    void loadGameLists();
+    // Uform_para_sport_panel.cpp
+    void buildSportPanel();
+    void layOutSportPanel();
+    void buildSportSetters();
+    // Uform_para_sport.cpp
+    bool sendSportField(const THintField &field, const QString &value, bool venue = false);
+    void fillSportControl(QWidget *control, const FieldFill::Reader &read);
+    void reloadSportField(QWidget *control);
+    void enableNationalInputs();
+    void enableDisableEntry();
+    void enableResultTitles();
+    void reloadCurrentSport();
+    // Uform_para_sports.cpp
+    void copyDates(const RuleRequests::DatePair &dates, const QString &question, bool reopen);
+    int copySports(const QStringList &gameIds, const QStringList &sportIds, QString &lastSport);
+    // Uform_para_documents.cpp
+    void buildDocumentMenus();
+    void clearDocument(const char *command);
+    void uploadRuleConfig(const QString &path);
+    // Uform_para_rule_panels.cpp
+    void buildRulePanels();
+    // Uform_para_pictures.cpp
+    struct PictureActions;
+    void pictureDoubleClick(QLabel *image, const PictureActions &actions);
+
+    RuleRequests::Session session() const; // the cached function password
+    RuleRequests::Session freshSession();  // the password read again first
+    QString gameIdText() const { return QString::number(CurrentGameID); }
+    void tellLastError();
+    void tell(const QString &text);
+    int ask(const QString &question); // platform::Dialogs::Yes or No
+    // Fields of the first row of the engine's current answer.
+    FieldFill::Reader answerReader() const;
 };
 
 extern TFrmPara *FrmPara;

@@ -295,15 +295,7 @@ InputCheck checkPasswordChange(const PasswordChangeInput &in, PasswordRule stren
 }
 
 JsonValue buildPasswordChangeRequest(const PasswordChangeInput &in) {
-    const ServiceCredential credential = serviceCredential();
-    JsonValue body = JsonValue::object();
-    body.add("userid", base64Text(in.userId))
-        .add("oldpassword", passwordHash(in.oldPass))
-        .add("newpassword", passwordHash(in.newPass.trimmed()))
-        .add("adminuserid", credential.userId)
-        .add("adminpassword", credential.password)
-        .add("passmode", "7");
-    return body;
+    return selfservice::passwordChangeBody(in.userId, in.oldPass, in.newPass.trimmed());
 }
 
 JsonValue buildInitialPasswordRequest(const QString &trimmedUserId) {

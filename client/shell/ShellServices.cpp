@@ -2,17 +2,8 @@
 
 #include "Datamodule.h"
 #include "platform/Dialogs.h"
-#include "shared/DeploymentSettings.h"
 
 namespace shell {
-
-ServiceCredential serviceCredential() {
-    const QString value = DeploymentSettings::instance().value(QStringLiteral("ServiceCredential"));
-    const int colon = value.indexOf(':');
-    if (colon < 0)
-        return {value, {}};
-    return {value.left(colon), value.mid(colon + 1)};
-}
 
 void ResetSessionDefaults(TDM &dm) {
     dm.ServerPortNo = 6818;

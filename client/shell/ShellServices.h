@@ -1,8 +1,9 @@
 #pragma once
 // Data-module services the shell needs that the data module itself does not carry: the session
-// reset before a login, and the service credential of the user self-service requests. They act
-// on the data module through its public methods only.
+// reset before a login. It acts on the data module through its public methods only. The service
+// credential of the user self-service requests lives below the shell, where the forms reach it.
 
+#include "SelfService.h"
 #include "shared/FileNames.h"
 
 #include <QString>
@@ -15,12 +16,7 @@ namespace shell {
 // survives the next login. Settings, folders, versions and the engine's keys stay.
 void ResetSessionDefaults(TDM &dm);
 
-// The user id and password that identify this client to the platform's self-service
-// functions: the deployment setting "ServiceCredential" as "userid:password".
-struct ServiceCredential {
-    QString userId;
-    QString password;
-};
-ServiceCredential serviceCredential();
+using selfservice::ServiceCredential;
+using selfservice::serviceCredential;
 
 } // namespace shell

@@ -42,13 +42,15 @@ TNullableDateEdit::TNullableDateEdit(QWidget *parent, Format format)
 
     connect(m_button, &QToolButton::clicked, this, &TNullableDateEdit::ShowPopup);
     connect(m_edit, &QLineEdit::editingFinished, this, &TNullableDateEdit::editFinished);
+    // The picked date is the box's before the calendar closes, so that a handler of the close
+    // reads the new date.
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
-        HidePopup();
         userSets(FormatDate(date, m_format));
+        HidePopup();
     });
     connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate date) {
-        HidePopup();
         userSets(FormatDate(date, m_format));
+        HidePopup();
     });
 }
 

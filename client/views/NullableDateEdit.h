@@ -3,7 +3,8 @@
 // "yyyy-MM"). The user types a date or picks one from the calendar that the button opens, and
 // clears the box to leave the date empty; a typed text that is no date stays, marked red, and
 // the box keeps its last date. Setting the text by code sends nothing; a change by the user
-// sends dateEdited with the new text.
+// sends dateEdited with the new text; a date picked from the calendar is set (and dateEdited
+// sent) before popupClosed.
 
 #include <QDate>
 #include <QWidget>

@@ -50,25 +50,25 @@ void say(const VrsStepContext &context, const char *headline, const QString &rea
 }
 } // namespace
 
-int runVrsUploadStep(const VrsStepContext &context, VrsUploadStep step, const QString &file,
-                     const QString &game, const QString &sport, int &scheduleId, int workMode) {
-    const StepRow &row = rowOf(step);
+int runVrsSessionOperation(const VrsStepContext &context, bool byName, const QString &game,
+                           const QString &sport, const VrsSessionOperation &operation,
+                           int workMode) {
     TSQLServerFunc client;
     client.SetSignKey(context.signKey);
     client.SetCipherKey(context.cipherKey);
     if (context.prepare)
         context.prepare(client);
-    if (row.byName)
+    if (byName)
         client.OpenGameSessionByName(context.orgId, game, sport);
     else
         client.OpenGameSessionById(context.orgId, game, QString());
     // Read before the credentials: their organisation look-up would replace the set-up's reason.
     const QString setUpFailure = client.LastErrorText();
-    // Every step acts as the logged-in user, so that the service checks that user's rights;
-    // the by-id steps keep the organisation their set-up found.
-    client.SetCredentials(row.byName ? context.orgId : QString(), context.userId, context.staffId,
+    // Every operation acts as the logged-in user, so that the service checks that user's rights;
+    // the by-id sessions keep the organisation their set-up found.
+    client.SetCredentials(byName ? context.orgId : QString(), context.userId, context.staffId,
                           context.functionPass);
-    client.SetArrangeMode(step == VrsUploadStep::Schedule ? workMode : 0);
+    client.SetArrangeMode(workMode);
     if (!client.IsGameSessionOpen()) {
         say(context, VrsStepTexts::SetUpFailed, setUpFailure);
         return VrsCodes::Refused;
@@ -76,12 +76,24 @@ int runVrsUploadStep(const VrsStepContext &context, VrsUploadStep step, const QS
     client.SetProgressCallback(context.progress);
     if (context.workStart)
         context.workStart();
-    const int code = row.run(client, file, scheduleId);
+    const int code = operation(client);
     if (code != 0)
         say(context, VrsStepTexts::UploadFailed, client.LastErrorText());
-    else if (step == VrsUploadStep::RuleNamedDocument)
-        scheduleId = client.GetScheduleId();
     if (context.workEnd)
         context.workEnd();
     return code;
+}
+
+int runVrsUploadStep(const VrsStepContext &context, VrsUploadStep step, const QString &file,
+                     const QString &game, const QString &sport, int &scheduleId, int workMode) {
+    const StepRow &row = rowOf(step);
+    return runVrsSessionOperation(
+        context, row.byName, game, sport,
+        [&](TSQLServerFunc &client) {
+            const int code = row.run(client, file, scheduleId);
+            if (code == 0 && step == VrsUploadStep::RuleNamedDocument)
+                scheduleId = client.GetScheduleId();
+            return code;
+        },
+        step == VrsUploadStep::Schedule ? workMode : 0);
 }

@@ -45,6 +45,15 @@ inline constexpr char SetUpFailed[] = "接口初始化失败！";
 inline constexpr char UploadFailed[] = "上传失败！";
 } // namespace VrsStepTexts
 
+// The run behind every step: a fresh client with the context's keys and identity, a session for
+// the game (by name, or by id without sport), one operation, "接口初始化失败！" or "上传失败！"
+// with the service's reason through the context's message, the client freed. The operation's code,
+// or -999 when the session did not open. workMode is the client's arrangement mode.
+using VrsSessionOperation = std::function<int(TSQLServerFunc &client)>;
+int runVrsSessionOperation(const VrsStepContext &context, bool byName, const QString &game,
+                           const QString &sport, const VrsSessionOperation &operation,
+                           int workMode = 0);
+
 // game and sport: names or ids as text (by-id steps take the game id and ignore the sport).
 // scheduleId: in for the list steps, in and out for the rule-named document (written only on
 // success). Returns the operation's code, or -999 when the session did not open.

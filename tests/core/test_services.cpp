@@ -195,6 +195,10 @@ TEST_F(Services, PasswordRulesUseThe8BitForm) {
     EXPECT_EQ(dm->CheckPasswordStrength("密码a1", message), -82);
     EXPECT_EQ(message, "纯数字密码不能少于8位！");
     EXPECT_EQ(dm->CheckPasswordStrength("密码ab12", message), 0); // 8 bytes
+    // The limit counts GBK bytes: 98 Chinese characters and "a12" are 199 of them.
+    EXPECT_EQ(dm->CheckPasswordStrength(QString(98, QChar(0x5BC6)) + "a12", message), 0);
+    EXPECT_EQ(dm->CheckPasswordStrength(QString(98, QChar(0x5BC6)) + "a123", message), -82);
+    EXPECT_EQ(message, "密码太长，不能超过199个字节（一个汉字算2个字节）！");
 }
 
 TEST_F(Services, SplitBothVariantsAndBase64Texts) {

@@ -34,13 +34,17 @@ TEST(PasswordRules, TableOfCases) {
     }
 }
 
-TEST(PasswordRules, LongPasswordIsExaminedWhole) {
-    // A digit far beyond 200 bytes still counts.
-    QByteArray password(300, 'x');
+TEST(PasswordRules, LongPasswordIsExaminedWholeUpTo199Bytes) {
+    // The only digit in the last of 199 bytes still counts.
+    QByteArray password(199, 'x');
     password[0] = 'a';
-    password[299] = '7';
+    password[198] = '7';
     QString message;
     EXPECT_EQ(checkPasswordStrength(password, message), 0);
+    // One byte more is refused before any rule runs, even when every rule would pass.
+    password.append('9');
+    EXPECT_EQ(checkPasswordStrength(password, message), -82);
+    EXPECT_EQ(message, "密码太长，不能超过199个字节（一个汉字算2个字节）！");
 }
 
 TEST(VersionToNumber, RanksAndRejects) {

@@ -124,11 +124,12 @@ TEST_F(TablesTest, RequestTextsAreStoredAsTheyCame) {
     EXPECT_EQ(column(encrypted->dataJson, "name"), "${host} ${seq:athletes} a~$~b ~@~q~@~");
 }
 
-TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersAndBase64) {
+TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersBase64AndTheExtraText) {
     write("APP_Echo.json", R"({"routes":[{"answer":{"RetArray":1,"Data":[{
         "member":"${body.name}","nested":"${body.info.city}","number":"${body.n}",
         "item":"${body.list.1}","first":"${path.0}","last":"${path.-1}","outside":"${path.9}",
-        "phone":"${base64:body.phone}","missing":"${body.nothing}${last.x}"}]}}]})");
+        "phone":"${base64:body.phone}","missing":"${body.nothing}${last.x}",
+        "extra":"${extra}"}]}}]})");
     write("APP_Rows.json", R"({"routes":[{"answer":{"RetArray":1,"Data":[{
         "row0":"${body.0.name}","row1":"${body.1.name}"}]}}]})");
     const auto set = loaded();
@@ -138,10 +139,11 @@ TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersAndBase64) {
                             fake::base64Encode("13800138000") + R"("})",
                         0);
     echo.suffix = {"127.0.0.1|WIN32", "10001", "DEV001"};
+    echo.extra = "/9j/4AAQ";
     EXPECT_EQ(set.answer(echo, self)->dataJson,
               R"([{"member":"甲","nested":"乙","number":"12.50","item":"b",)"
               R"("first":"127.0.0.1|WIN32","last":"DEV001","outside":"",)"
-              R"("phone":"13800138000","missing":""}])");
+              R"("phone":"13800138000","missing":"","extra":"/9j/4AAQ"}])");
     EXPECT_EQ(
         set.answer(request("APP_Rows", R"([{"name":"一"},{"name":"二"}])", 0), self)->dataJson,
         R"([{"row0":"一","row1":"二"}])");
@@ -249,3 +251,45 @@ TEST_F(TablesTest, BadStatefulFixturesAreNamedWithTheReason) {
 }
 
 } // namespace
+
+// A game with its sports and each sport's groups in one answer, a field set by the name the
+// request gives, and a file that travels beside the JSON.
+TEST_F(TablesTest, NestedListsFieldsNamedByTheRequestAndTheExtraParameter) {
+    write("tables.games.json", R"({"tables":{
+        "games":[{"GameID":"7","GameName":"运动会"},{"GameID":"8","GameName":"锦标赛"}],
+        "sports":[{"SportID":"1","GameID":"7","SportName":"田径"},
+                  {"SportID":"2","GameID":"7","SportName":"游泳"},
+                  {"SportID":"3","GameID":"8","SportName":"射击"}],
+        "groups":[{"GroupID":"11","GameID":"7","SportID":"2","GroupName":"甲组"}],
+        "docs":[{"id":"1","content":""}]}})");
+    write("Interface_Game.json", R"({"routes":[
+        {"functitle":"tree","select":{"from":"games","where":{"GameID":"${body.gameid}"},
+            "nest":[{"as":"sports","count":"sportcounts","from":"sports",
+                     "where":{"GameID":"${row.GameID}"},"fields":["SportID","SportName"],
+                     "nest":[{"as":"groups","count":"groupcounts","from":"groups",
+                              "where":{"GameID":"${row.GameID}","SportID":"${row.SportID}"},
+                              "fields":["GroupName"]}]}]},"answer":{}},
+        {"functitle":"set","effects":[{"update":"games","where":{"GameID":"${body.gameid}"},
+            "set":{"${body.fieldname}":"${body.fieldvalue}"}}],"answer":{"Data":[]}},
+        {"functitle":"file","effects":[{"update":"docs","where":{"id":"1"},
+            "set":{"content":"${extra}"}}],"answer":{"Data":[{"content":"${last.content}"}]}}]})");
+    const auto set = loaded();
+    const auto ask = [&](const std::string &body) {
+        return set.answer(request("Interface_Game", body, 0), self)->dataJson;
+    };
+    EXPECT_EQ(ask(R"({"functitle":"tree","gameid":"7"})"),
+              R"([{"GameID":"7","GameName":"运动会","sports":[)"
+              R"({"SportID":"1","SportName":"田径","groups":[],"groupcounts":"0"},)"
+              R"({"SportID":"2","SportName":"游泳","groups":[{"GroupName":"甲组"}],)"
+              R"("groupcounts":"1"}],"sportcounts":"2"}])");
+
+    ask(R"({"functitle":"set","gameid":"8","fieldname":"GameName","fieldvalue":"冠军赛"})");
+    ask(R"({"functitle":"set","gameid":"8","fieldname":"GameToken","fieldvalue":"T1"})");
+    EXPECT_EQ(ask(R"({"functitle":"tree","gameid":"8"})"),
+              R"([{"GameID":"8","GameName":"冠军赛","GameToken":"T1","sports":[{"SportID":"3",)"
+              R"("SportName":"射击","groups":[],"groupcounts":"0"}],"sportcounts":"1"}])");
+
+    auto withFile = request("Interface_Game", R"({"functitle":"file"})", 0);
+    withFile.extra = "JVBERi0=";
+    EXPECT_EQ(set.answer(withFile, self)->dataJson, R"([{"content":"JVBERi0="}])");
+}

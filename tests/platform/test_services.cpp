@@ -72,6 +72,7 @@ TEST(DesktopOpener, OpensOnlyLinksAndDocuments) {
     const QString report = writeFile(dir, QStringLiteral("报表.pdf"), plain);
     const QString script = writeFile(dir, QStringLiteral("run.sh"), plain);
     const QString xmlDocument = writeFile(dir, QStringLiteral("文档.xml"), plain);
+    const QString terminalFile = writeFile(dir, QStringLiteral("GameLoad-a-b.ini"), plain);
     const QString executablePdf =
         writeFile(dir, QStringLiteral("trick.pdf"), plain | QFileDevice::ExeOwner);
     const struct {
@@ -84,6 +85,7 @@ TEST(DesktopOpener, OpensOnlyLinksAndDocuments) {
         {QUrl(QStringLiteral("javascript:alert(1)")), false},
         {QUrl::fromLocalFile(report), true},
         {QUrl::fromLocalFile(xmlDocument), true},
+        {QUrl::fromLocalFile(terminalFile), true},
         {QUrl::fromLocalFile(script), false},
         {QUrl::fromLocalFile(executablePdf), false},
         {QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing.pdf"))), false},
@@ -95,7 +97,7 @@ TEST(DesktopOpener, OpensOnlyLinksAndDocuments) {
         EXPECT_EQ(opener.open(c.target, &reason), c.allowed) << c.target.toString().toStdString();
         EXPECT_EQ(reason.isEmpty(), c.allowed) << c.target.toString().toStdString();
     }
-    EXPECT_EQ(opener.launched.size(), 4);
+    EXPECT_EQ(opener.launched.size(), 5);
 }
 
 TEST(Clock, ManualClockStandsInWhileItLives) {

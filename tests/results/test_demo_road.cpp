@@ -116,7 +116,7 @@ TEST_F(ResultsDemoRoad, TheAdministratorWalksFromTheGameToTheLedPage) {
     form->cmbGameSport_VRSChange();
 
     QTreeWidgetItem *root = form->treeSchedlues->topLevelItem(0);
-    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root, nullptr) << dialogs.messages().join(u'|').toStdString();
     EXPECT_EQ(root->text(0), "演示市第十届运动会-田径【共7项】");
     EXPECT_EQ(root->childCount(), 3);
     EXPECT_FALSE(form->imgQRCode->pixmap().isNull());

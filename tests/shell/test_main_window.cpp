@@ -150,12 +150,12 @@ TEST_F(MainWindowTest, RulesPageForAGame) {
     loginAs(22, 9);
     NewMainForm->OpenGameRules(42);
     EXPECT_EQ(FrmPara->ParaMode, 3);
-    EXPECT_EQ(FrmPara->RulesGameID, 42);
+    EXPECT_EQ(FrmPara->CurrentGameID, 42);
     EXPECT_EQ(DM->PendingRulesGameID, 0);
     EXPECT_FALSE(button("btnGame_Rules")->isEnabled());
     button("btnUser_Query")->click();
     button("btnGame_Rules")->click();
-    EXPECT_EQ(FrmPara->RulesGameID, 0);
+    EXPECT_EQ(FrmPara->CurrentGameID, 0);
 }
 
 TEST_F(MainWindowTest, StaffPagesRunTheirQueryWhenAsked) {

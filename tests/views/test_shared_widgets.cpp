@@ -103,11 +103,14 @@ TEST(NullableDateEdit, TheCalendarPopupPicksAndSaysWhenItOpensAndCloses) {
     QSignalSpy opened(&date, &TNullableDateEdit::popupOpened);
     QSignalSpy closed(&date, &TNullableDateEdit::popupClosed);
     QSignalSpy edited(&date, &TNullableDateEdit::dateEdited);
+    QString textWhenClosed;
+    QObject::connect(&date, &TNullableDateEdit::popupClosed, [&] { textWhenClosed = date.Text(); });
     date.ShowPopup();
     EXPECT_TRUE(date.IsPopupOpen());
     auto *calendar = date.findChild<QCalendarWidget *>();
     ASSERT_NE(calendar, nullptr);
     Q_EMIT calendar->clicked(QDate(2025, 11, 20));
+    EXPECT_EQ(textWhenClosed, "2025-11") << "the close is told after the pick";
     EXPECT_FALSE(date.IsPopupOpen());
     EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(closed.size(), 1);

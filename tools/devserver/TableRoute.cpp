@@ -72,14 +72,43 @@ bool readFields(const rapidjson::Value &select, SelectSpec &spec) {
     return readNames(select["fields"], spec.fields);
 }
 
+bool readSelect(const rapidjson::Value &v, SelectSpec &spec, std::string &error);
+
+// "nest": [{"as": "sports", "count": "sportcounts", "from": ..., "where": ...}, ...]
+bool readNests(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
+    if (!v.HasMember("nest"))
+        return true;
+    if (!v["nest"].IsArray()) {
+        error = "\"nest\" is a list of selects, each with its member name in \"as\"";
+        return false;
+    }
+    for (const auto &n : v["nest"].GetArray()) {
+        if (!n.IsObject() || !n.HasMember("as") || !n["as"].IsString() ||
+            (n.HasMember("count") && !n["count"].IsString())) {
+            error = "a nested select names its member in \"as\" (and its count in \"count\")";
+            return false;
+        }
+        rapidjson::Document inner;
+        inner.CopyFrom(n, inner.GetAllocator());
+        inner.RemoveMember("as");
+        inner.RemoveMember("count");
+        SelectSpec::Nest &nest = spec.nests.emplace_back();
+        nest.as = n["as"].GetString();
+        nest.count = n.HasMember("count") ? n["count"].GetString() : "";
+        if (!readSelect(inner, nest.select.emplace_back(), error))
+            return false;
+    }
+    return true;
+}
+
 bool readSelect(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
     if (!v.IsObject() || !v.HasMember("from") || !v["from"].IsString()) {
         error = "\"select\" is an object that names its table in \"from\"";
         return false;
     }
-    if (!onlyKnownMembers(v, {"from", "where", "contains", "optional", "fields", "order"},
+    if (!onlyKnownMembers(v, {"from", "where", "contains", "optional", "fields", "order", "nest"},
                           "\"select\"", error) ||
-        !readFilter(v, spec.filter, error))
+        !readFilter(v, spec.filter, error) || !readNests(v, spec, error))
         return false;
     spec.from = v["from"].GetString();
     if (readOptional(v, spec.filter) && readFields(v, spec) && readOrder(v, spec))
@@ -141,8 +170,7 @@ bool readEffect(const rapidjson::Value &v, EffectSpec &effect, std::string &erro
 Row expandRow(const std::vector<Field> &values, Scope &scope) {
     Row row;
     for (const Field &f : values)
-        row.fields.push_back(
-            {expand(f.name, scope), f.isString ? expand(f.text, scope) : f.text, f.isString});
+        row.set({expand(f.name, scope), f.isString ? expand(f.text, scope) : f.text, f.isString});
     return row;
 }
 
@@ -262,12 +290,20 @@ Filter FilterSpec::expand(Scope &scope) const {
     return filter;
 }
 
+namespace {
+void addTables(const SelectSpec &select, std::set<std::string> &tables) {
+    tables.insert(select.from);
+    for (const SelectSpec::Nest &nest : select.nests)
+        addTables(nest.select.front(), tables);
+}
+} // namespace
+
 bool TableRoute::read(const rapidjson::Value &route, TemplateCheck &check, std::string &error) {
     if (route.HasMember("select")) {
         select.emplace();
         if (!readSelect(route["select"], *select, error))
             return false;
-        tables.insert(select->from);
+        addTables(*select, tables);
     }
     if (route.HasMember("effects")) {
         if (!route["effects"].IsArray()) {
@@ -280,11 +316,6 @@ bool TableRoute::read(const rapidjson::Value &route, TemplateCheck &check, std::
             tables.insert(effects.back().table);
             if (!effects.back().eachTable.empty())
                 tables.insert(effects.back().eachTable);
-            for (const Field &f : effects.back().values)
-                if (!check.text(f.name)) {
-                    error = check.error;
-                    return false;
-                }
         }
     }
     for (const char *member : {"select", "effects"})
@@ -312,21 +343,49 @@ bool TableRoute::run(Scope &scope, std::string &error) const {
     return true;
 }
 
+namespace {
+// The selected rows, projected, each with its nested lists and their counts.
+std::vector<Row> selectRows(const SelectSpec &select, Scope &scope) {
+    std::vector<Row> rows = scope.tables.select(select.from, select.filter.expand(scope));
+    sortRows(rows, select.order);
+    const auto names = select.fieldsTemplate.empty()
+                           ? select.fields
+                           : splitNames(expand(select.fieldsTemplate, scope));
+    std::vector<Row> out;
+    for (const Row &row : rows) {
+        Row shown = project(row, names);
+        const Row *outer = scope.row;
+        scope.row = &row;
+        for (const SelectSpec::Nest &nest : select.nests) {
+            const std::vector<Row> inner = selectRows(nest.select.front(), scope);
+            rapidjson::StringBuffer sb;
+            rapidjson::Writer<rapidjson::StringBuffer> w(sb);
+            w.StartArray();
+            for (const Row &r : inner)
+                writeRow(w, r);
+            w.EndArray();
+            shown.set({nest.as, {sb.GetString(), sb.GetSize()}, false});
+            if (!nest.count.empty())
+                shown.set({nest.count, std::to_string(inner.size()), true});
+        }
+        scope.row = outer;
+        out.push_back(std::move(shown));
+    }
+    return out;
+}
+} // namespace
+
 std::string TableRoute::rowsJson(Scope &scope, bool asObject) const {
-    std::vector<Row> rows = scope.tables.select(select->from, select->filter.expand(scope));
-    sortRows(rows, select->order);
-    const auto names = select->fieldsTemplate.empty()
-                           ? select->fields
-                           : splitNames(expand(select->fieldsTemplate, scope));
+    const std::vector<Row> rows = selectRows(*select, scope);
     rapidjson::StringBuffer sb;
     rapidjson::Writer<rapidjson::StringBuffer> w(sb);
     if (asObject) {
-        writeRow(w, rows.empty() ? Row{} : project(rows.front(), names));
+        writeRow(w, rows.empty() ? Row{} : rows.front());
         return sb.GetString();
     }
     w.StartArray();
     for (const Row &row : rows)
-        writeRow(w, project(row, names));
+        writeRow(w, row);
     w.EndArray();
     return {sb.GetString(), sb.GetSize()};
 }

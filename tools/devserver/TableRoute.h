@@ -18,11 +18,18 @@ struct FilterSpec {
 };
 
 struct SelectSpec {
+    // Rows of another table put into each selected row as a list (a game's sports, a sport's
+    // groups), with their number; "${row.FIELD}" in the nested filter is a field of that row.
+    struct Nest {
+        std::string as, count;
+        std::vector<SelectSpec> select; // exactly one
+    };
     std::string from;
     FilterSpec filter;
     std::vector<std::string> fields; // the answer's members in order; empty: whole rows
     std::string fieldsTemplate;      // or a text such as "${body.titles}", split at ";" and ","
     std::vector<std::pair<std::string, bool>> order; // field, descending
+    std::vector<Nest> nests;
 };
 
 struct EffectSpec {

@@ -70,6 +70,8 @@ const Form kForms[] = {
      anyArg},
     {"now:", [](const std::string &arg, Scope &) { return now(arg); }, anyArg},
     {"body.", [](const std::string &arg, Scope &s) { return s.request.body(arg); }, someArg},
+    // The text sent beside the encrypted body (a picture's Base64).
+    {"extra", [](const std::string &, Scope &s) { return s.request.request().extra; }, anyArg},
     {"path.", [](const std::string &arg, Scope &s) { return s.request.path(std::stoi(arg)); },
      [](const std::string &arg, TemplateCheck &) { return isIndex(arg); }},
     {"cap.",
@@ -80,6 +82,9 @@ const Form kForms[] = {
      [](const std::string &arg, TemplateCheck &c) { return c.captures.count(arg) > 0; }},
     {"last.", [](const std::string &arg, Scope &s) { return s.last.text(arg); }, someArg},
     {"item.", [](const std::string &arg, Scope &s) { return s.item.text(arg); }, someArg},
+    {"row.", [](const std::string &arg, Scope &s) { return s.row ? s.row->text(arg) : ""; },
+     someArg},
+    {"extra", [](const std::string &, Scope &s) { return s.request.request().extra; }, anyArg},
     {"seq:", [](const std::string &arg, Scope &s) { return std::to_string(s.tables.nextSeq(arg)); },
      [](const std::string &arg, TemplateCheck &c) {
          c.seqTables.insert(arg);
@@ -150,9 +155,10 @@ bool TemplateCheck::all(const rapidjson::Value &value) {
         for (const auto &item : value.GetArray())
             if (!all(item))
                 return false;
+    // Member names may be templates too: an update's "set" may name its field by the request.
     if (value.IsObject())
         for (const auto &m : value.GetObject())
-            if (!all(m.value))
+            if (!text(std::string(m.name.GetString(), m.name.GetStringLength())) || !all(m.value))
                 return false;
     return true;
 }

@@ -1,0 +1,67 @@
+#include "ParaPanelRows.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace panelrows {
+
+QVBoxLayout *section(QWidget *panel, const char *name, const QString &title) {
+    auto *group = new QGroupBox(title, panel);
+    group->setObjectName(name);
+    panel->layout()->addWidget(group);
+    auto *box = new QVBoxLayout(group);
+    box->setSpacing(6);
+    return box;
+}
+
+void row(QVBoxLayout *box, std::initializer_list<Item> items) {
+    auto *line = new QHBoxLayout;
+    QWidget *owner = box->parentWidget();
+    QLabel *caption = nullptr;
+    bool stretches = false;
+    for (const Item &item : items) {
+        if (!item.control) {
+            caption = new QLabel(item.text, owner);
+            line->addWidget(caption);
+            continue;
+        }
+        if (caption && caption->buddy() == nullptr) {
+            caption->setBuddy(item.control);
+            if (item.control->accessibleName().isEmpty())
+                item.control->setAccessibleName(caption->text());
+        }
+        caption = nullptr;
+        line->addWidget(item.control, item.stretch);
+        stretches = stretches || item.stretch > 0;
+    }
+    if (!stretches)
+        line->addStretch(1);
+    box->addLayout(line);
+}
+
+QWidget *captioned(QWidget *picture, const QString &caption) {
+    auto *column = new QWidget(picture->parentWidget());
+    auto *box = new QVBoxLayout(column);
+    box->setContentsMargins(0, 0, 8, 0);
+    auto *label = new QLabel(caption, column);
+    label->setAlignment(Qt::AlignHCenter);
+    picture->setParent(column);
+    box->addWidget(picture, 0, Qt::AlignHCenter);
+    box->addWidget(label);
+    if (picture->accessibleName().isEmpty())
+        picture->setAccessibleName(caption);
+    return column;
+}
+
+void checks(QVBoxLayout *box, const QList<QCheckBox *> &boxes, int columns) {
+    auto *grid = new QGridLayout;
+    for (int i = 0; i < boxes.size(); ++i)
+        grid->addWidget(boxes[i], i / columns, i % columns);
+    box->addLayout(grid);
+}
+
+} // namespace panelrows
