@@ -88,6 +88,7 @@ const Form kForms[] = {
      },
      [](const std::string &arg, TemplateCheck &c) { return c.captures.count(arg) > 0; }},
     {"last.", [](const std::string &arg, Scope &s) { return s.last.text(arg); }, someArg},
+    {"item.", [](const std::string &arg, Scope &s) { return s.item.text(arg); }, someArg},
     {"row.", [](const std::string &arg, Scope &s) { return s.row ? s.row->text(arg) : ""; },
      someArg},
     {"seq:", [](const std::string &arg, Scope &s) { return std::to_string(s.tables.nextSeq(arg)); },
