@@ -152,11 +152,10 @@ void TIDCard_Frame::SetHostPanel(QWidget *panel) {
     HostPanel = panel;
 }
 
-// Pixels, like the card face's captions: at points an identity number overran its field.
 void TIDCard_Frame::SetLabelFontSize(int size) {
     for (QLabel *label : cardLabels()) {
         QFont font = label->font();
-        font.setPixelSize(std::max(1, size));
+        font.setPixelSize(std::max(1, size)); // hosts give the card's own pixel sizes
         label->setFont(font);
     }
 }

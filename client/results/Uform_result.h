@@ -18,9 +18,15 @@
 //   Uform_result_publish.cpp         published reports, rank publication, public links
 //   Uform_result_led.cpp             the LED panel's wiring
 //   Uform_result_hooks.cpp           hooks that the later pages of the form fill
+//   Uform_result_live.cpp            live entry: wiring, edit hook, discard, the shared saves
+//   Uform_result_live_arrange.cpp    arrangement plan, automatic draw, lanes, start lists
+//   Uform_result_live_heats.cpp      roll call, laps, heats, wind, confirmation, publication
+//   Uform_result_live_trials.cpp     height and distance trials
+//   Uform_result_live_prints.cpp     combined-event standings and the on-site prints
 //   Uform_result_verify*.cpp         the identity-check page: building, lookup, confirmation,
 //                                    reports (state and controls in VerifyPageState.h)
-// Pure rules: ResultRules.h, ScheduleTree.h, NodeViews.h, VerifyRules.h.
+// Pure rules: ResultRules.h, ScheduleTree.h, NodeViews.h, LiveSaveRules.h, LiveTrialRules.h,
+// LivePrintRules.h, VerifyRules.h.
 
 #include "HostedForm.h"
 #include "NodeViews.h"
@@ -87,8 +93,12 @@ public:
     // Loads the view of the node state's document kind into the grid (the read, the lists, the
     // title, read-only as the node is); the live-entry saves reload through it.
     void LoadNodeView();
+    // The same with the given lists, the round in the title or not; the read's code.
+    int LoadNodeView(const results::NodeViewLists &lists, bool withRound);
     // The lists of a document kind for the node state and the on-site sport.
     results::NodeViewLists NodeViewListsOf(int docType) const;
+    // What chooses among the variants of a view's lists, from the node state and the sport.
+    results::NodeViewContext NodeContext() const;
     // The tree level of a node (the root is 1); 0 for none.
     static int NodeLevel(const QTreeWidgetItem *node);
     // The LED feeds' view of the node state.
@@ -279,6 +289,40 @@ public Q_SLOTS:
     void lbGameName_VRSClick();
     void imgQRCodeClick();
 
+    // live result entry
+    void Panel13DblClick();
+    void btnSavePlanListClick();
+    void mArrangeAutoClick();
+    void btnSaveStartListClick();
+    void mPublishStartListClick();
+    void mUnPublishStartListClick();
+    void btnSaveCheckListClick();
+    void btnCheckAllClick();
+    void btnNextLapNoClick();
+    void btnSaveLapResultClick();
+    void btnSaveResultHeatClick();
+    void mConfirmResultRoundClick();
+    void mPublishResultClick();
+    void mUnPublishResultClick();
+    void mPublishResultHeatClick();
+    void mUnPublishResultHeatClick();
+    void edtResultWindValidating();
+    void edtResultWindValidate();
+    void btnSaveResultWindClick();
+    void btnHeightNewClick();
+    void btnSaveResultHeightClick();
+    void btnLastHeightNoClick();
+    void btnNextHeightNoClick();
+    void btnSaveResultDistanceClick();
+    void btnDistanceNextClick();
+    void mResultListAllroundClick();
+    void mPrintStartListClick();
+    void mPrintStartListHeatClick();
+    void mPrintCheckListClick();
+    void mPrintResultListHeatClick();
+    void mPrintResultListClick();
+    void mPrintResultAllroundClick();
+
     // hooks of the result-document, notice and plan pages; they do nothing yet
     void cmbGameSportClosePopup();
     void cmbImportTypeChange();
@@ -362,6 +406,18 @@ private:
     // The public arrangement page of the open game; empty while no game is open.
     QString ArrangePageAddress() const;
     bool RetitleFromStatus(QTreeWidgetItem *node, int docType, int scheduleId, int heatNo);
+    results::GridTitleParts ReadTitleParts(int code);
+    void ShowNodeRows(const results::NodeView &view, const results::NodeViewLists &lists,
+                      const results::GridTitleParts &parts);
+
+    // live-entry helpers
+    void SaveLiveRows(int docType);
+    int SendLiveRows(int docType, JsonValue &rows);
+    bool RefusedWhileEditing();
+    void LoadHeightStep(int heightNo);
+    void PublishStartList(bool publish);
+    void PublishResults(bool publish, int heatNo);
+    void PrintOnSite(const char *item);
     void ShowClientError();
     void HideLedPanel();
     void ShowLedPanel();
