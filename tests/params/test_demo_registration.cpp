@@ -4,7 +4,7 @@
 // "裁判管理参数设置" adds a judge game; reopening the pages finds all of it. With ARENA_SHOT_DIR
 // set, the pages are saved as pictures along the way.
 
-#include "DemoAdministrator.h"
+#include "DemoDataModule.h"
 #include "NullableDateEdit.h"
 #include "TwoLineList.h"
 #include "Uform_para.h"
@@ -34,12 +34,19 @@ QStringList texts(const TTwoLineList *list) {
 class DemoRegistration : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start(arena::test::DevSettings, arena::test::DevFixtures, files.path()));
-        dm = arena::test::DemoAdministrator(server);
+        dm = arena::test::startDemoDataModule(server, files.path());
+        ASSERT_NE(dm, nullptr);
+        // The demo administrator as the login leaves him.
+        dm->UserID = QStringLiteral("10001");
+        dm->StaffID = QStringLiteral("S10001");
+        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
+        dm->UserFlag = 22;
+        dm->UserPower = 9;
+        dm->OrgFuncType = 1;
     }
     void TearDown() override {
         dm.reset();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
+        arena::test::endDemo();
     }
 
     std::unique_ptr<TFrmPara> open(int mode) {
