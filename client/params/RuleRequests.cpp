@@ -177,13 +177,17 @@ JsonValue SetOrgSwitch(const Session &s, const QString &paraOrgId, const FieldCh
 }
 
 QString SportNameCondition(const QString &typed) {
+    return ContainsCondition(QStringLiteral("sportname"), typed);
+}
+
+QString ContainsCondition(const QString &column, const QString &typed) {
     QString literal;
     for (const QChar c : typed) {
         if (c == u'%' || c == u'_' || c == u'[' || c == u'\\')
             literal += u'\\';
         literal += c;
     }
-    return QStringLiteral("sportname like ") + sqlText(u'%' + literal + u'%') +
+    return column + QStringLiteral(" like ") + sqlText(u'%' + literal + u'%') +
            QStringLiteral(" escape '\\'");
 }
 

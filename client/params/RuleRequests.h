@@ -50,6 +50,8 @@ JsonValue SetOrgSwitch(const Session &s, const QString &paraOrgId, const FieldCh
 // The condition that the server adds to its own selection of sports to copy: the sport name
 // contains the typed text, which is matched literally ("%", "_", "[" and "\" escaped).
 QString SportNameCondition(const QString &typed);
+// The same for any column: `column like '%typed%' escape '\'`.
+QString ContainsCondition(const QString &column, const QString &typed);
 
 // The two date fields that a date command copies or clears.
 struct DatePair {

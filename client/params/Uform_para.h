@@ -9,6 +9,12 @@
 //   Uform_para_shell.cpp         modes, page buttons, page changes and their look-ups
 //   Uform_para_pages.cpp         the frames of the registration and judge pages
 //   Uform_para_orgs.cpp          the organisation page's bound fields and their setters
+//   Uform_para_org_page.cpp      loading, listing, unlocking and adding organisations
+//   Uform_para_org_pictures.cpp  the organisation's three pictures
+//   Uform_para_regyears*.cpp     the registration-year pages (TEnrollYearPage, one per kind)
+//   Uform_para_regsports.cpp     registration sports and gun units
+//   Uform_para_units*.cpp        units, governing units and second-level declaring units
+//   Uform_para_judges*.cpp       judge duties, duty scores and judge games
 //   Uform_para_rules.cpp         the rules page: game choice, rule tree, panel switch, message
 //   Uform_para_game_panel.cpp    the game panel's controls and setter table
 //   Uform_para_game.cpp          loading the game, new game, token, QR pictures, fees
@@ -20,10 +26,12 @@
 //   Uform_para_judgeterminal.cpp the judge-terminal file
 //   Uform_para_rule_panels.cpp   the group, event, age-segment, delegation and rank-score frames
 // Pure rules beside them: FieldBinding, ParaShellRules, RuleCodes, RuleRequests,
-// RuleDocumentRules, RuleTreeNavigation, JudgeTerminalFile.
+// RuleDocumentRules, RuleTreeNavigation, JudgeTerminalFile; for the registration and judge
+// pages OrgPageRules, EnrollYearRules, UnitRules, JudgeParaRules and RegistrationRequests.
 
 #include "FieldBinding.h"
 #include "HostedForm.h"
+#include "RegistrationRequests.h"
 #include "RuleRequests.h"
 
 #include <QStringList>
@@ -41,12 +49,17 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPoint;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TEnrollYearPage;
 class TNullableDateEdit;
+class TTwoLineList;
+class TTwoLineListItem;
 
 class TFrmPara : public THostedForm, public TEditFlags {
     Q_OBJECT
@@ -85,6 +98,148 @@ public:
     void edtOrgNoValidate(QWidget *sender);
     void cmbStatusClosePopup(QWidget *sender);
     void chkOnlyAddAthleteByIDCardChange(QWidget *sender);
+
+    // ---- registration and judge pages ----
+    // Gives a list of these pages its look: detail lines in dark blue, item buttons in sienna.
+    static void SetUpItemList(TTwoLineList *list);
+
+    // Organisations and their pictures (Uform_para_org_page.cpp, Uform_para_org_pictures.cpp).
+    void LoadOrgInfo(const QString &orgId);
+    void LoadOrgPictures(const QString &orgId);
+    void LoadOrgs(TTwoLineList *list);
+    void ListOrgsDblClick();
+    void plGridButtonsDblClick(); // unlocks the shown record as the user's power allows
+    void btnAddOrgClick();
+    void imgOrg_TitleDblClick();
+    void imgInterface_TitleDblClick();
+    void imgOrg_LogoDblClick();
+    void lbOrgTitleDblClick();
+    void lbInterfaceTitleDblClick();
+    void lbOrgLogoDblClick();
+    QLineEdit *edtNewOrgID = nullptr, *edtNewOrgName = nullptr, *edtNewOrgCode = nullptr;
+    QPushButton *btnAddOrg = nullptr;
+    TTwoLineList *ListOrgs = nullptr;
+    QLabel *imgOrg_Title = nullptr, *imgInterface_Title = nullptr, *imgOrg_Logo = nullptr;
+    QLabel *lbOrgTitle = nullptr, *lbInterfaceTitle = nullptr, *lbOrgLogo = nullptr;
+    QLabel *lbOrgLocked = nullptr; // tells how to unlock the shown record
+
+    // Registration years (Uform_para_regyears*.cpp): one page of each kind.
+    TEnrollYearPage *AthleteYear = nullptr, *CoachYear = nullptr, *JudgeYear = nullptr;
+    void LoadEnrollYear();
+    void LoadEnrollYearCoach();
+    void LoadEnrollYearJudge();
+
+    // Registration sports and gun units (Uform_para_regsports.cpp).
+    void LoadOrgSports(TTwoLineList *list);
+    void cmbSportBaseChange();
+    void ListOrgSportsButtonClick(TTwoLineListItem *item);
+    void LoadGunUnits();
+    void ListUnitsItemClick(TTwoLineListItem *item);
+    void edtUnitFullNameExit();
+    void btnSaveUnitInfoClick();
+    TTwoLineList *ListOrgSports = nullptr, *ListUnits = nullptr;
+    QWidget *plUnitInfo = nullptr;
+    QLineEdit *edtUnitFullName = nullptr, *edtUnitAddress = nullptr, *edtName_Legal = nullptr,
+              *edtTele_Legal = nullptr, *edtName_Manager = nullptr, *edtTele_Manager = nullptr,
+              *edtName_Linkman = nullptr, *edtTele_Linkman = nullptr, *edtAthleteCounts1 = nullptr,
+              *edtAthleteCounts2 = nullptr, *edtGunCounts = nullptr, *edtRemark = nullptr;
+    QPushButton *btnSaveUnitInfo = nullptr;
+
+    // Registration and participating units (Uform_para_units.cpp), governing units and
+    // second-level declaring units (Uform_para_units_declare.cpp).
+    void LoadOrgUnits(TTwoLineList *list);
+    void ListOrgUnitsItemClick(TTwoLineListItem *item);
+    void ListOrgUnitsButtonClick(TTwoLineListItem *item);
+    void btnAddUnitClick();
+    void btnRenameUnitClick();
+    void btnSaveUnitIDClick();
+    void btnSaveFullNameClick();
+    void edtSearchNameValidate();
+    void btnSearchUnitClick();
+    void LoadUnitDeclares(const QString &unitName);
+    void btnSaveAdminUnitClick();
+    void btnSetAdminUNitClick();
+    void btnSaveAdminMobileClick();
+    void chkEnableSubunitClick(); // a user's click arms the two switches' change handlers
+    void chkEnableSubunitChange();
+    void chkEnableUnitDeclareChange();
+    void btnAddUnitDeclareClick();
+    void edtUnitDeclareKeyUp(int key);
+    void edtUnitDeclareListDblClick(); // resets the batch memo to its prompt line
+    void ListUnitDeclareItemClick(TTwoLineListItem *item);
+    void btnRenameUnit2Click();
+    void ListUnitDeclareMouseMove(const QPoint &position);
+    void ListUnitDeclareButtonClick(TTwoLineListItem *item);
+    void mDeleteListItemClick();
+    TTwoLineList *ListOrgUnits = nullptr, *ListUnitDeclare = nullptr;
+    QLineEdit *edtSearchName = nullptr, *edtOrgUnitName = nullptr, *edtShortName = nullptr,
+              *edtOldUnitName = nullptr, *edtNewUnitName = nullptr, *edtNewShortName = nullptr,
+              *edtFullName = nullptr, *edtOldUnitID = nullptr, *edtNewUnitID = nullptr,
+              *edtOldAdminUnit = nullptr, *edtNewAdminUnit = nullptr, *edtOldAdminMobile = nullptr,
+              *edtNewAdminMobile = nullptr, *edtUnitDeclare = nullptr, *edtOldUnitName2 = nullptr,
+              *edtNewUnitName2 = nullptr;
+    QComboBox *cmbUnitType = nullptr;
+    QPushButton *btnAddUnit = nullptr, *btnRenameUnit = nullptr, *btnSaveFullName = nullptr,
+                *btnSaveUnitID = nullptr, *btnSaveAdminUnit = nullptr, *btnSetAdminUNit = nullptr,
+                *btnSaveAdminMobile = nullptr, *btnAddUnitDeclare = nullptr,
+                *btnRenameUnit2 = nullptr;
+    QCheckBox *chkEnableSubunit = nullptr, *chkEnableUnitDeclare = nullptr;
+    QPlainTextEdit *edtUnitDeclareList = nullptr;
+    QMenu *pmDeleteList = nullptr;
+    QAction *mDeleteListItem = nullptr;
+
+    // Judge duties and their scores (Uform_para_judges.cpp).
+    void LoadJudgeDutys(TTwoLineList *list, const QString &sport);
+    void LoadDutyScores(const QString &sport, const QString &dutyId, TTwoLineList *list);
+    void btnAddDutyClick();
+    void ListDutysButtonClick(TTwoLineListItem *item);
+    void ListDutysItemClick(TTwoLineListItem *item);
+    void ListDutysDblClick();
+    void btnDutyScoreClick();
+    void ListDutyScoresButtonClick(TTwoLineListItem *item);
+    void cmbSports_Duty2ClosePopup();
+    QWidget *plJudgeDuty = nullptr, *plJudgeDutyScore = nullptr, *plJudgeInfo = nullptr,
+            *plDutyInfo = nullptr, *plDutyScoreInfo = nullptr;
+    TTwoLineList *ListDutys = nullptr, *ListDutyScores = nullptr;
+    QLineEdit *edtDutyName = nullptr, *edtDutyScore = nullptr;
+    QPushButton *btnAddDuty = nullptr, *btnDutyScore = nullptr;
+    QLabel *lbDutySelected = nullptr;
+
+    // Judge games (Uform_para_judges_games.cpp).
+    void LoadJudgeGames(TTwoLineList *list, const QString &sport);
+    void LoadJudgeGameInfo(const QString &orgId, const QString &gameId);
+    void btnAddJudgeGameClick();
+    void ListJudgeGamesButtonClick(TTwoLineListItem *item);
+    void ListJudgeGamesItemClick(TTwoLineListItem *item);
+    void edtJudgeStartTimeClosePicker(QWidget *sender);
+    void edtJudgeGameNameExit(QWidget *sender);
+    void edtJudgeGameNameValidate(QWidget *sender);
+    void cmbEntryModeClosePopup(QWidget *sender);
+    void btnCopyFromGameClick();
+    void cmbSports_JudgeClosePopup();
+    void Panel22DblClick();
+    void mEntryDateClick();
+    void mApproveDateClick();
+    TTwoLineList *ListJudgeGames = nullptr;
+    QWidget *plJudgeGameInfo = nullptr, *plAddJudgeGame = nullptr, *Panel22 = nullptr,
+            *Panel18 = nullptr;
+    QLabel *lbJudgeNameSelected = nullptr;
+    QLineEdit *edtJudgeGameID = nullptr, *edtJudgeGameName = nullptr,
+              *edtJudgeGameAddress = nullptr, *edtCheckInAddress = nullptr,
+              *edtContacterName = nullptr, *edtContacterTele = nullptr, *edtCheckInTime = nullptr,
+              *edtJudgeRemark = nullptr, *edtFromGameName = nullptr;
+    TNullableDateEdit *edtJudgeStartTime = nullptr, *edtJudgeEndTime = nullptr,
+                      *edtJudgeEntryStartTime = nullptr, *edtJudgeEntryEndTime = nullptr,
+                      *edtApproveStartTime = nullptr, *edtApproveEndTime = nullptr;
+    QComboBox *cmbEntryMode = nullptr, *cmbNeedApprove = nullptr;
+    QLineEdit *edtGameName_Judge = nullptr, *edtGame_Year = nullptr, *edtGame_Type = nullptr,
+              *edtGame_Sport = nullptr;
+    QPushButton *btnAddJudgeGame = nullptr, *btnCopyFromGame = nullptr;
+    QProgressBar *pbImportToJudge = nullptr;
+    QMenu *pmJudgeGames = nullptr;
+    QAction *mEntryDate = nullptr, *mApproveDate = nullptr;
+    std::unique_ptr<TSetterTable> JudgeGameSetters;
+    QList<QWidget *> JudgeGameFields; // the controls the game's loader fills
 
     // ---- rules page (Uform_para_rules.cpp) ----
     void cmbGamesClosePopup();
@@ -342,6 +497,31 @@ private:
     void buildOrgPage();
     bool sendOrgField(const THintField &field, const QString &value);
     bool sendOrgSwitch(const THintField &field, const QString &value);
+    // Uform_para_org_page.cpp, Uform_para_org_pictures.cpp
+    void buildOrgExtras();
+    void buildOrgPictures();
+    QLabel *orgImage(int index) const; // the picture of kind index + 1
+    void orgPictureDblClick(int index);
+    void orgPictureLabelDblClick(int index);
+    // Uform_para_regsports.cpp, Uform_para_units_build.cpp, Uform_para_judges_build.cpp
+    void buildSportsPage();
+    void buildGunPage();
+    void buildUnitsPage();
+    void buildUnitEditors(QWidget *panel);
+    void buildDeclarePanel();
+    void buildJudgeDutyPage();
+    void buildJudgeGamesPage();
+    void buildJudgeGameInfo(QWidget *panel);
+    void buildJudgeGameSetters();
+    // Uform_para_units.cpp, Uform_para_units_declare.cpp
+    bool sendUnitRequest(const RegRequests::Request &request);
+    void clearUnitInputs();
+    void unitSwitchChanged(QCheckBox *box, RegRequests::UnitSwitch which);
+    // Uform_para_judges*.cpp
+    int ownSportsCount();
+    bool sendJudgeGameField(RegRequests::JudgeField kind, const THintField &field,
+                            const QString &value);
+    void syncJudgePeriod(bool assignment);
     // Uform_para_rules.cpp
     void buildRulesPage();
     void buildRuleTreeMenu();
