@@ -124,17 +124,14 @@ BENCHMARK(BM_FrameFillShownComplete)->Arg(10000)->Unit(benchmark::kMillisecond)-
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({
-        {"shown fill 10 000 rows / hidden fill 10 000 rows", "BM_FrameFillShown/10000",
-         "BM_FrameFillQueryTable/10000", 3},
-        {"shown fill, every row laid out / hidden fill 10 000 rows",
-         "BM_FrameFillShownComplete/10000", "BM_FrameFillQueryTable/10000", 0},
-        {"hidden fill 10 000 rows / plain cursor table 10 000 rows", "BM_FrameFillQueryTable/10000",
-         "BM_PlainCursorTable/10000", 0},
-    });
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(
+        &argc, argv,
+        {
+            {"shown fill 10 000 rows / hidden fill 10 000 rows", "BM_FrameFillShown/10000",
+             "BM_FrameFillQueryTable/10000", 3},
+            {"shown fill, every row laid out / hidden fill 10 000 rows",
+             "BM_FrameFillShownComplete/10000", "BM_FrameFillQueryTable/10000", 0},
+            {"hidden fill 10 000 rows / plain cursor table 10 000 rows",
+             "BM_FrameFillQueryTable/10000", "BM_PlainCursorTable/10000", 0},
+        });
 }
