@@ -609,7 +609,9 @@ void ReportRowLayout::documentChanged(int from, int charsRemoved, int charsAdded
         return;
     const int length = m->doc->characterCount();
     if (m->doc->pageSize().isNull()) {
-        m->reset(); // laid out once the editor gives the document its width
+        // Laid out once the editor gives the document its width, from the top.
+        m->reset();
+        m->seenBottom = 0;
         return;
     }
     const bool whole = from == 0 && charsRemoved == 0 && charsAdded == length;
