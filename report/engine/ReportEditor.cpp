@@ -135,7 +135,6 @@ void TRichEditor::chooseLayout(QTextDocument *doc) {
                 useToolkitLayout(owner);
         },
         Qt::QueuedConnection);
-    connect(layout, &ReportRowLayout::completed, this, &TRichEditor::layoutCompleted);
     doc->setDocumentLayout(layout);
 }
 

@@ -59,9 +59,6 @@ Q_SIGNALS:
     void entered();
     void wheeled();
 
-Q_SIGNALS:
-    void layoutCompleted();
-
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -107,7 +107,7 @@ struct ReportRowLayout::Model {
     int placed = 0;        // items with their place; the last may be a table with rows to lay out
     double growth = 0;     // of the completed tables against the copy
     double seenBottom = 0; // lowest point the editor drew: laid out again at once after a change
-    QHash<int, bool> plainCellFormats, plainBlockFormats;
+    QHash<int, bool> plainCellFormats; // by format index
     QBasicTimer timer;
 
     void reset();
