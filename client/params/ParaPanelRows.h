@@ -10,6 +10,7 @@
 #include <QString>
 
 class QCheckBox;
+class QLineEdit;
 class QVBoxLayout;
 class QWidget;
 
@@ -31,5 +32,8 @@ void row(QVBoxLayout *box, std::initializer_list<Item> items);
 QWidget *captioned(QWidget *picture, const QString &caption);
 // Check boxes in columns.
 void checks(QVBoxLayout *box, const QList<QCheckBox *> &boxes, int columns);
+// At most maxLength characters of `allowed` (any character for an empty one); a short input
+// is drawn narrow.
+void limit(QLineEdit *edit, int maxLength, const QString &allowed = {});
 
 } // namespace panelrows

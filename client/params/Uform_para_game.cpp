@@ -108,8 +108,12 @@ void TFrmPara::drawGameQRCodes() {
 }
 
 void TFrmPara::loadGameLists() {
+    // "不计分" (no points) first, then the game's types.
+    cmbScoreTypeNo->clear();
+    cmbScoreTypeNo->addItem(QStringLiteral("不计分"));
+    ScoreTypeList = QStringList{QStringLiteral("0")};
     m_dm.LoadComboAndListFromSql(cmbScoreTypeNo, QStringLiteral("ScoreTypeName"),
-                                 RuleRequests::ScoreTypesSql(m_dm.OrgID, CurrentGameID), false,
+                                 RuleRequests::ScoreTypesSql(m_dm.OrgID, CurrentGameID), true,
                                  QStringLiteral("ScoreTypeNo"), &ScoreTypeList);
     m_dm.LoadComboFromSql(cmbDelegationEnroll, QStringLiteral("fUnitName"),
                           RuleRequests::RegistrationUnitsSql(m_dm.OrgID), false);

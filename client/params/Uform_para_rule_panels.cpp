@@ -1,11 +1,14 @@
 // The frames of the rules page's group, event, age-segment, delegation and rank-score panels,
-// and the inputs of theirs that the game and sport loaders already fill. Their pages build the
-// rest into these frames, show the inputs and set the level loaders (LoadGroupInfo,
-// LoadEventInfo) of the rule tree.
+// the inputs of theirs that the game and sport loaders fill, and the builders of each panel.
+// The group and event panels open from the rule tree's levels 3 and 4; the side panels from the
+// game panel's two buttons and the group panel's segment button.
 
 #include "Uform_para.h"
 
+#include "Datamodule.h"
 #include "FormKit.h"
+#include "ParaPanelRows.h"
+#include "TwoLineList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,12 +29,11 @@ QPlainTextEdit *memo(QWidget *parent, const char *name) {
 void TFrmPara::buildRulePanels() {
     for (QWidget *panel : {plGroupInfo, plEventInfo, plGroupAgeInfo, plDelegationInfo, plRankScore})
         new QVBoxLayout(panel);
-    // New groups of a sport: the genders offered and the import memo.
     chkMale = kit::checkBox(plSportInfo, "chkMale", QStringLiteral("男子"));
     chkFemale = kit::checkBox(plSportInfo, "chkFemale", QStringLiteral("女子"));
     chkMix = kit::checkBox(plSportInfo, "chkMix", QStringLiteral("混合"));
     edtGroups = memo(plSportInfo, "edtGroups");
-    btnGroupAgeInfo = kit::button(plSportInfo, "btnGroupAgeInfo", {});
+    btnGroupAgeInfo = kit::button(plGroupInfo, "btnGroupAgeInfo", {});
     edtEvents = memo(plGroupInfo, "edtEvents");
     cmbScoreTypeNo = kit::combo(plEventInfo, "cmbScoreTypeNo");
     plAddDelegationEnroll = new QWidget(plDelegationInfo);
@@ -39,7 +41,27 @@ void TFrmPara::buildRulePanels() {
     cmbDelegationEnroll = kit::combo(plAddDelegationEnroll, "cmbDelegationEnroll");
     plAddDelegation = new QWidget(plDelegationInfo);
     plAddDelegation->setObjectName("plAddDelegation");
-    for (QWidget *w : QList<QWidget *>{chkMale, chkFemale, chkMix, edtGroups, btnGroupAgeInfo,
-                                       edtEvents, cmbScoreTypeNo, cmbDelegationEnroll})
-        w->hide();
+
+    buildNewGroupInputs();
+    buildGroupPanel();
+    buildEventPanel();
+    buildSegmentPanel();
+    buildDelegationPanel();
+    buildRankScorePanel();
+    LoadGroupInfo = [this](const QString &gameId, const QString &sportId, const QString &id) {
+        loadGroupRecord(gameId, sportId, id);
+    };
+    LoadEventInfo = [this](const QString &gameId, const QString &sportId, const QString &id) {
+        loadEventRecord(gameId, sportId, id);
+    };
+
+    // The game panel opens the delegation and rank-score panels beside it.
+    btnGoDelegation = kit::button(plGameInfo, "btnGoDelegation", QStringLiteral("参赛队伍设置"));
+    btnGoRankScore = kit::button(plGameInfo, "btnGoRankScore", QStringLiteral("名次计分设置"));
+    btnGoDelegation->setIcon(m_dm.ImageList1.Icon(QStringLiteral("user")));
+    btnGoRankScore->setIcon(m_dm.ImageList1.Icon(QStringLiteral("edit")));
+    auto *side = panelrows::section(plGameInfo, "plGameSide", QStringLiteral("参赛队伍与名次计分"));
+    panelrows::row(side, {btnGoDelegation, btnGoRankScore});
+    connect(btnGoDelegation, &QPushButton::clicked, this, [this] { btnGoDelegationClick(); });
+    connect(btnGoRankScore, &QPushButton::clicked, this, [this] { btnGoRankScoreClick(); });
 }

@@ -48,6 +48,18 @@ const MenuCommand kTreeCommands[] = {
      &TFrmPara::mClearEntryTimeClick},
     {&TFrmPara::mExportSportRuleXml, "mExportSportRuleXml", "导出单项规程配置文件",
      &TFrmPara::mExportSportRuleXmlClick},
+    {&TFrmPara::mGroupDelete, "mGroupDelete", "删除当前年龄组", &TFrmPara::mGroupDeleteClick},
+    {&TFrmPara::mGroupDeleteEvent, "mGroupDeleteEvent", "删除该年龄组所有小项设置",
+     &TFrmPara::mGroupDeleteEventClick},
+    {&TFrmPara::mEventDelete, "mEventDelete", "删除当前小项", &TFrmPara::mEventDeleteClick},
+    {&TFrmPara::mEventScoreType, "mEventScoreType", "本组小项全部设置为当前项计分模式",
+     &TFrmPara::mEventScoreTypeClick},
+    {&TFrmPara::mEventLimited, "mEventLimited", "本组小项全部设置为当前项限报人数",
+     &TFrmPara::mEventLimitedClick},
+    {&TFrmPara::mEventResultType, "mEventResultType", "本组小项全部设置为当前项报名成绩格式",
+     &TFrmPara::mEventResultTypeClick},
+    {&TFrmPara::mEventLimitedSport, "mEventLimitedSport", "该大项所有小项全部设置为当前项限报人数",
+     &TFrmPara::mEventLimitedSportClick},
 };
 
 // The example lines of the two import memos.
@@ -215,6 +227,7 @@ void TFrmPara::openGame(int gameId, const QString &gameName) {
         RuleTreeState = 4;
     reloadGamePictures();
     LoadGameInfo(gameIdText());
+    refreshSidePanels();
 }
 
 void TFrmPara::clearCurrentIds() {

@@ -16,7 +16,9 @@ public:
             {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--settings"), settings,
              QStringLiteral("--fixtures"), fixtures, QStringLiteral("--files"), files});
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.setStandardErrorFile(qEnvironmentVariableIsSet("ARENA_DEVSERVER_LOG") ? qEnvironmentVariable("ARENA_DEVSERVER_LOG") : QProcess::nullDevice());
+        m_process.setStandardErrorFile(qEnvironmentVariableIsSet("ARENA_DEVSERVER_LOG")
+                                           ? qEnvironmentVariable("ARENA_DEVSERVER_LOG")
+                                           : QProcess::nullDevice());
         m_process.start();
         if (!m_process.waitForStarted() || !m_process.waitForReadyRead(10000))
             return false;
