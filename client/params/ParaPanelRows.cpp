@@ -72,8 +72,10 @@ void limit(QLineEdit *edit, int maxLength, const QString &allowed) {
         edit->setValidator(new QRegularExpressionValidator(
             QRegularExpression(u'[' + QRegularExpression::escape(allowed) + QStringLiteral("]*")),
             edit));
-    if (maxLength <= 4)
+    if (maxLength <= 4) {
+        edit->setMinimumWidth(56);
         edit->setMaximumWidth(70);
+    }
 }
 
 } // namespace panelrows

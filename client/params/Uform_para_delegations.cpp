@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -148,6 +150,7 @@ void TFrmPara::btnGoDelegationClick() {
     plDelegationInfo->show();
     plDelegationInfo->raise();
     plVBGameParaResize();
+    plVBGamePara->verticalScrollBar()->setValue(0); // the panel opens at its top
     LoadDelegations(listDelegations, CurrentGameID);
 }
 

@@ -133,7 +133,11 @@ void TFrmPara::layOutEventPanel() {
     row(team, {"全能项设置", {edtSubEventNames, 1}});
 
     auto *flags = panelrows::section(p, "plEventFlags", QStringLiteral("报名控制"));
-    panelrows::checks(flags, EventSwitches, 2);
+    // The single-gender boxes last: only mixed events show them, and no gap is left.
+    QList<QCheckBox *> shown = EventSwitches;
+    for (QCheckBox *box : {chkOnlyMaleFlag, chkOnlyFemaleFlag})
+        shown.append(shown.takeAt(shown.indexOf(box)));
+    panelrows::checks(flags, shown, 2);
     static_cast<QVBoxLayout *>(p->layout())->addStretch(1);
 }
 

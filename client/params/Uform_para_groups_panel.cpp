@@ -130,7 +130,8 @@ void TFrmPara::buildGroupPanel() {
     edtGroupNameUp->setPlaceholderText(QStringLiteral("多个年龄组名称用；隔开"));
     panelrows::limit(edtEndDateUp, 10, QStringLiteral("0123456789-"));
     edtEndDateUp->setPlaceholderText(QStringLiteral("格式：yyyy-mm-dd"));
-    edtEndDateUp->setMaximumWidth(110);
+    edtEndDateUp->setMaximumWidth(140);
+    edtEndDateUp->setMinimumWidth(130);
     edtGroupID = boundEdit(p, "edtGroupID", "GroupID");
     edtGroupID->setEnabled(false);
     edtGroupStartDate = boundDate(p, "edtGroupStartDate", "StartDate");
@@ -155,8 +156,8 @@ void TFrmPara::layOutGroupPanel() {
     auto *base = panelrows::section(p, "plGroupBase", QStringLiteral("年龄组设置"));
     row(base,
         {"组别代码", edtGroupID, "组别名称", {edtGroupName, 1}, "显示顺序号", edtGroupShowOrder});
-    row(base, {"起始出生年份", edtStartBirthYear, "截止出生年份 ", edtEndBirthYear, "起始出生日期",
-               edtGroupStartDate, "截止出生日期", edtGroupEndDate});
+    row(base, {"起始出生年份", edtStartBirthYear, "截止出生年份 ", edtEndBirthYear});
+    row(base, {"起始出生日期", edtGroupStartDate, "截止出生日期", edtGroupEndDate});
     row(base, {"运动员资料模式", {cmbGroupEntrySourceType, 1}});
 
     auto *limits = panelrows::section(p, "plGroupLimits", QStringLiteral("报名限制"));
@@ -250,13 +251,17 @@ void TFrmPara::buildNewGroupInputs() {
     edtGroups->setAccessibleName(QStringLiteral("年龄组导入列表"));
     edtGroups->setMinimumHeight(110);
 
-    auto *add = panelrows::section(plSportInfo, "plGroupNew", QStringLiteral("添加年龄组"));
+    // Inset like the sport's own sections above them.
+    auto *holder = new QWidget(plSportInfo);
+    new QVBoxLayout(holder);
+    plSportInfo->layout()->addWidget(holder);
+    auto *add = panelrows::section(holder, "plGroupNew", QStringLiteral("添加年龄组"));
     plGroupNew = add->parentWidget();
     row(add, {"年龄组名称", {edtGroupNewName, 1}, chkMale, chkFemale, chkMix});
     row(add, {"起始出生年份", edtGroupNewStartYear, "截止出生年份", edtGroupNewEndYear, "限报人数",
               edtGroupLimitedAthletes, "限报项数", edtGroupLimitedEvents, btnGroupNew});
     auto *import =
-        panelrows::section(plSportInfo, "plGroupAdd", QStringLiteral("智能导入年龄组（每行一组）"));
+        panelrows::section(holder, "plGroupAdd", QStringLiteral("智能导入年龄组（每行一组）"));
     plGroupAdd = import->parentWidget();
     row(import, {{edtGroups, 1}});
     row(import, {btnImportGroup});

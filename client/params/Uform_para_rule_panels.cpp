@@ -62,6 +62,9 @@ void TFrmPara::buildRulePanels() {
     btnGoRankScore->setIcon(m_dm.ImageList1.Icon(QStringLiteral("edit")));
     auto *side = panelrows::section(plGameInfo, "plGameSide", QStringLiteral("参赛队伍与名次计分"));
     panelrows::row(side, {btnGoDelegation, btnGoRankScore});
+    // At the top, beside where the two panels open.
+    auto *game = static_cast<QVBoxLayout *>(plGameInfo->layout());
+    game->insertWidget(0, game->takeAt(game->count() - 1)->widget());
     connect(btnGoDelegation, &QPushButton::clicked, this, [this] { btnGoDelegationClick(); });
     connect(btnGoRankScore, &QPushButton::clicked, this, [this] { btnGoRankScoreClick(); });
 }

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -218,6 +220,7 @@ void TFrmPara::btnGoRankScoreClick() {
     plRankScore->show();
     plRankScore->raise();
     plVBGameParaResize();
+    plVBGamePara->verticalScrollBar()->setValue(0); // the panel opens at its top
     ClickedNode = nullptr;
     m_dm.LoadScoreTypeTree(treeScoreTypes, m_dm.OrgID, CurrentGameID);
 }

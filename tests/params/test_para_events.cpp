@@ -122,8 +122,8 @@ TEST_F(EventPanel, AddingAndDeletingReopenTheGroup) {
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(fake::bodyKeys(added[0]),
               (QStringList{"orgid", "gameid", "sportid", "gender", "groupname", "eventname",
-                           "eventtype", "resulttype", "limited", "reservelimited",
-                           "functionpass", "userid", "mstaffid", "functitle"}));
+                           "eventtype", "resulttype", "limited", "reservelimited", "functionpass",
+                           "userid", "mstaffid", "functitle"}));
     EXPECT_EQ(member(added[0], "eventname"), QStringLiteral("200米"));
     EXPECT_EQ(member(added[0], "gender"), "M");
     EXPECT_EQ(member(added[0], "groupname"), QStringLiteral("甲组"));
@@ -191,8 +191,8 @@ TEST_F(EventImport, TheLinesAreCheckedBeforeTheGroupIsCleared) {
     yes();
     form->btnEventImportClick();
     EXPECT_EQ(writes(), std::vector<QString>{"delete from Info_Game_Sport_Events where "
-                                              "OrgID='DEV001' and GameID=7 and SportID='1' and "
-                                              "GroupID='11'"});
+                                             "OrgID='DEV001' and GameID=7 and SportID='1' and "
+                                             "GroupID='11'"});
     const auto added = ops("newevent");
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(fake::bodyKeys(added[0]),
@@ -214,21 +214,24 @@ TEST_F(EventImport, AllRoundLinesGoOneByOneUntilTheUserStops) {
     form->btnAllRoundImportClick();
     const auto added = ops("newallaroundevent");
     ASSERT_EQ(added.size(), 1u);
-    EXPECT_EQ(fake::bodyKeys(added[0]),
-              (QStringList{"paratype", "orgid", "gameid", "sportid", "gender", "groupname",
-                           "groupid", "eventtitle", "functionpass", "userid", "mstaffid",
-                           "functitle"}));
-    EXPECT_EQ(dialogs.messages().last(),
-              QStringLiteral("五项全能 100米 跳远\r添加全能小项数据失败！\r小项不存在\r\r 是否终止添加后续记录？"));
+    EXPECT_EQ(
+        fake::bodyKeys(added[0]),
+        (QStringList{"paratype", "orgid", "gameid", "sportid", "gender", "groupname", "groupid",
+                     "eventtitle", "functionpass", "userid", "mstaffid", "functitle"}));
+    EXPECT_EQ(
+        dialogs.messages().last(),
+        QStringLiteral(
+            "五项全能 100米 跳远\r添加全能小项数据失败！\r小项不存在\r\r 是否终止添加后续记录？"));
     EXPECT_TRUE(writes().empty()) << "the all-round import deletes nothing";
     EXPECT_FALSE(form->chkAutoClearEvents->isChecked());
     EXPECT_EQ(ops("rulelist").size(), 1u);
 }
 
 TEST_F(EventImport, EventsReadBackInTheirUnits) {
-    org.on("APP_Open_Sql", fake::Answer::rows(
-                               R"([{"EventName":"4×100米接力","EntriesLimited":"2","EventTypeNo":"4",)"
-                               R"("EntryReservesLimited":"2","SportEnroll":"田径"}])"));
+    org.on(
+        "APP_Open_Sql",
+        fake::Answer::rows(R"([{"EventName":"4×100米接力","EntriesLimited":"2","EventTypeNo":"4",)"
+                           R"("EntryReservesLimited":"2","SportEnroll":"田径"}])"));
     form->edtEvents->clear();
     yes();
     form->edtEventsDblClick();

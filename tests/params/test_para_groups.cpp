@@ -59,10 +59,10 @@ TEST_F(GroupPanel, SettersSendOneFieldOnceAndTheNameRenewsTheTree) {
     focus(form->edtGroupName, QEvent::FocusOut);
     auto set = ops("setgroup");
     ASSERT_EQ(set.size(), 1u);
-    EXPECT_EQ(fake::bodyKeys(set[0]), (QStringList{"orgid", "gameid", "sportid", "groupid",
-                                                   "mstaffid", "functype", "paratype", "fieldname",
-                                                   "fieldvalue", "fieldtitle", "functionpass",
-                                                   "userid", "functitle"}));
+    EXPECT_EQ(fake::bodyKeys(set[0]),
+              (QStringList{"orgid", "gameid", "sportid", "groupid", "mstaffid", "functype",
+                           "paratype", "fieldname", "fieldvalue", "fieldtitle", "functionpass",
+                           "userid", "functitle"}));
     EXPECT_EQ(member(set[0], "fieldvalue"), QStringLiteral("甲组A"));
     EXPECT_EQ(member(set[0], "functype"), "23");
     EXPECT_EQ(member(set[0], "functionpass"), "p2") << "read again before the write";
@@ -156,7 +156,8 @@ TEST_F(GroupPanel, TheImportSendsRealLinesAsTypedAndAsksWhetherToStopAtAFailure)
                            "functionpass", "intelligentmode", "userid", "mstaffid", "functitle"}));
     EXPECT_EQ(member(sentLines[1], "grouptitle"), QStringLiteral("丁组 女子2007以后 "));
     EXPECT_EQ(dialogs.messages().last(),
-              QStringLiteral("丁组 女子2007以后 \r添加年龄组数据失败！\r格式不对\r\r 是否终止添加后续记录？"));
+              QStringLiteral(
+                  "丁组 女子2007以后 \r添加年龄组数据失败！\r格式不对\r\r 是否终止添加后续记录？"));
     EXPECT_EQ(ops("rulelist").size(), 1u);
 
     org.clear();
@@ -169,8 +170,9 @@ TEST_F(GroupPanel, TheImportSendsRealLinesAsTypedAndAsksWhetherToStopAtAFailure)
 
 TEST_F(GroupPanel, GroupsReadBackAfterTheMemosLines) {
     org.on("APP_Open_Sql", [](const fake::Received &) {
-        return fake::Answer::rows(R"([{"Gender":"M","GroupName":"甲组","StartDate":"2010",)"
-                                  R"("EndDate":"2011","AthletesLimited":"3","EventsLimited":"2"}])");
+        return fake::Answer::rows(
+            R"([{"Gender":"M","GroupName":"甲组","StartDate":"2010",)"
+            R"("EndDate":"2011","AthletesLimited":"3","EventsLimited":"2"}])");
     });
     form->CurrentSportID = "1";
     form->edtGroups->setPlainText(QStringLiteral("旧行"));

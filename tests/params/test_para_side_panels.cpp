@@ -115,11 +115,11 @@ TEST_F(SidePanels, ASegmentIsCheckedInOrderAndSentTrimmed) {
     form->btnGroupAgeNewClick();
     const auto sentSegments = ops("newgroupage");
     ASSERT_EQ(sentSegments.size(), 1u);
-    EXPECT_EQ(fake::bodyKeys(sentSegments[0]),
-              (QStringList{"orgid", "gameid", "sportid", "gender", "groupname", "startyear",
-                           "endyear", "athleteslimited", "eventslimited", "athleteslimitedevent",
-                           "athletespercent", "athletegender", "functionpass", "userid",
-                           "mstaffid", "functitle"}));
+    EXPECT_EQ(
+        fake::bodyKeys(sentSegments[0]),
+        (QStringList{"orgid", "gameid", "sportid", "gender", "groupname", "startyear", "endyear",
+                     "athleteslimited", "eventslimited", "athleteslimitedevent", "athletespercent",
+                     "athletegender", "functionpass", "userid", "mstaffid", "functitle"}));
     EXPECT_EQ(member(sentSegments[0], "gender"), QStringLiteral("混合"));
     EXPECT_EQ(member(sentSegments[0], "groupname"), "");
     EXPECT_EQ(member(sentSegments[0], "athleteslimited"), "-1");
@@ -153,8 +153,8 @@ TEST_F(SidePanels, RemovingASegmentZeroesItOnceAndForgetsItsKeys) {
     ASSERT_EQ(gone.size(), 1u);
     EXPECT_EQ(fake::bodyKeys(gone[0]),
               (QStringList{"orgid", "gameid", "sportid", "delegationname", "startyear", "endyear",
-                           "athleteslimited", "eventslimited", "functionpass", "userid",
-                           "mstaffid", "functitle"}));
+                           "athleteslimited", "eventslimited", "functionpass", "userid", "mstaffid",
+                           "functitle"}));
     EXPECT_EQ(member(gone[0], "delegationname"), QStringLiteral("一中"));
     EXPECT_TRUE(form->CurrentDelegationID.isEmpty());
 }
@@ -298,13 +298,28 @@ TEST_F(RankScorePanel, ATypeSavesItsThirteenFieldsUnderTheirHintsInLowerCase) {
     form->btnSaveScoreTypeClick();
     const auto saved = ops("newscoretype");
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(fake::bodyKeys(saved[0]),
-              (QStringList{"orgid", "gameid", "funcmode", "scoretypename", "scoretypeno",
-                           "maxrank", "scorerank1", "scorediff1", "scorediff2", "scoremulti",
-                           "medalratio", "agreementscore", "agreementmedal", "doublescore",
-                           "doublemedal", "tiedscoretype", "agreementscoretype",
-                           "doublescoretype", "functionpass", "userid", "mstaffid",
-                           "functitle"}));
+    EXPECT_EQ(fake::bodyKeys(saved[0]), (QStringList{"orgid",
+                                                     "gameid",
+                                                     "funcmode",
+                                                     "scoretypename",
+                                                     "scoretypeno",
+                                                     "maxrank",
+                                                     "scorerank1",
+                                                     "scorediff1",
+                                                     "scorediff2",
+                                                     "scoremulti",
+                                                     "medalratio",
+                                                     "agreementscore",
+                                                     "agreementmedal",
+                                                     "doublescore",
+                                                     "doublemedal",
+                                                     "tiedscoretype",
+                                                     "agreementscoretype",
+                                                     "doublescoretype",
+                                                     "functionpass",
+                                                     "userid",
+                                                     "mstaffid",
+                                                     "functitle"}));
     EXPECT_EQ(member(saved[0], "scoretypeno"), "2");
     EXPECT_EQ(member(saved[0], "scorerank1"), "9");
     EXPECT_EQ(member(saved[0], "tiedscoretype"), "1");
@@ -324,10 +339,10 @@ TEST_F(RankScorePanel, PlacesSaveAloneAndTheRootOrAnotherGameForgetTheType) {
     yes();
     form->btnSaveScorePlaceClick();
     const auto place = ops("newscoretype").at(0);
-    EXPECT_EQ(fake::bodyKeys(place),
-              (QStringList{"orgid", "gameid", "funcmode", "scoretypeno", "place", "score",
-                           "medalamount", "medaltype", "functionpass", "userid", "mstaffid",
-                           "functitle"}));
+    EXPECT_EQ(
+        fake::bodyKeys(place),
+        (QStringList{"orgid", "gameid", "funcmode", "scoretypeno", "place", "score", "medalamount",
+                     "medaltype", "functionpass", "userid", "mstaffid", "functitle"}));
     EXPECT_EQ(member(place, "score"), "98");
     EXPECT_EQ(member(place, "medaltype"), "-1") << "5 is no medal kind";
 

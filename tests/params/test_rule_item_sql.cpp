@@ -62,8 +62,10 @@ TEST(ItemSql, ReadsAndDeletesNameTheirRowsWithEveryValueQuoted) {
               "left join Info_Game_Sports b on a.OrgID=b.OrgID and a.GameID=b.GameID and "
               "a.SportID=b.SportID where a.OrgID='DEV001' and a.GameID=7 and a.SportID='1' and "
               "a.GroupID='11'");
-    EXPECT_TRUE(GroupLinesSql("DEV001", 7, "1").endsWith(
-        "from Info_Game_Sport_Groups where OrgID='DEV001' and GameID=7 and SportID='1'"));
+    EXPECT_TRUE(
+        GroupLinesSql("DEV001", 7, "1")
+            .endsWith(
+                "from Info_Game_Sport_Groups where OrgID='DEV001' and GameID=7 and SportID='1'"));
     EXPECT_EQ(DelegationsSql("D'1", 7),
               "select a.* from Info_Game_Delegations a where a.orgid='D''1' and a.GameID=7 "
               "order by a.DelegationEnroll,a.DelegationName");

@@ -22,9 +22,9 @@ TEST(ReadBackLines, GroupsReadAsTheImportWritesThem) {
       {"Gender":"F","GroupName":"乙组","StartDate":"2010-01-01","EndDate":"",
        "AthletesLimited":"","EventsLimited":"x","AthletesPerEvent":"1"},
       {"Gender":"","GroupName":"混合组","StartDate":"2004","EndDate":"2005"}])");
-    EXPECT_EQ(GroupLines(groups), (QStringList{"男子甲组，2001至2003，限报3人，每人限报2项",
-                                               "女子乙组，2010-01-01至，每项限报1人",
-                                               "混合混合组，2004至2005"}));
+    EXPECT_EQ(GroupLines(groups),
+              (QStringList{"男子甲组，2001至2003，限报3人，每人限报2项",
+                           "女子乙组，2010-01-01至，每项限报1人", "混合混合组，2004至2005"}));
 }
 
 TEST(ReadBackLines, EventLimitsCountPersonsPairsTeamsOrBoats) {
@@ -66,16 +66,22 @@ TEST(ReadBackLines, EventLimitsCountPersonsPairsTeamsOrBoats) {
 
 TEST(ImportLines, GroupLinesSkipTheExamplesAndBlanks) {
     const QStringList memo{"【例如：甲组 男子女子2001-2003，限报3人，每人限报2项】",
-                           "甲组 男子2010-2011，限报3人", " ", "", "例如 乙组",
-                           "  乙组【新】 女子2012", "丙组 混合2013 "};
-    EXPECT_EQ(GroupImportLines(memo), (QStringList{"甲组 男子2010-2011，限报3人", "丙组 混合2013 "}));
+                           "甲组 男子2010-2011，限报3人",
+                           " ",
+                           "",
+                           "例如 乙组",
+                           "  乙组【新】 女子2012",
+                           "丙组 混合2013 "};
+    EXPECT_EQ(GroupImportLines(memo),
+              (QStringList{"甲组 男子2010-2011，限报3人", "丙组 混合2013 "}));
     EXPECT_EQ(MemoLines(""), QStringList());
     EXPECT_EQ(MemoLines("a\n b"), (QStringList{"a", " b"}));
 }
 
 TEST(ImportLines, EventLinesNeedALineAfterTheHeaders) {
     const QString format1 = QStringLiteral("【单项名称 限报人数 替补人数】添加单项格式");
-    const QString format2 = QStringLiteral("【全能名称 小项1 小项2 小项3 小项4 小项5】全能设置格式");
+    const QString format2 =
+        QStringLiteral("【全能名称 小项1 小项2 小项3 小项4 小项5】全能设置格式");
     const struct {
         QStringList memo;
         std::optional<QStringList> sent;

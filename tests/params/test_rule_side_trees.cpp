@@ -30,9 +30,10 @@ QStringList texts(const RuleTree::Node &node) {
 TEST(ScoreTypeTree, TypesCountTheirPlacesAndPlacesShowScoreAndMedals) {
     const RuleTree::Node root =
         RuleTree::ScoreTypeTree(*JsonValue::parse(QByteArray(kScoreRows)), "DEV001");
-    EXPECT_EQ(texts(root), (QStringList{"计分模式设置", "个人项目(1)-2项", "第1名:计9.0分;默认方式计牌",
-                                        "第2名:计10.0分;计银牌0.5枚", "集体项目(2)",
-                                        "接力(3)-1项", "第1名:计0.0分;无效计牌类别1.0枚"}));
+    EXPECT_EQ(texts(root),
+              (QStringList{"计分模式设置", "个人项目(1)-2项", "第1名:计9.0分;默认方式计牌",
+                           "第2名:计10.0分;计银牌0.5枚", "集体项目(2)", "接力(3)-1项",
+                           "第1名:计0.0分;无效计牌类别1.0枚"}));
     EXPECT_EQ(root.children[0].record.toJsonText(),
               R"({"OrgID":"DEV001","GameID":"7","ScoreTypeName":"个人项目","ScoreTypeNo":"1"})");
     EXPECT_EQ(root.children[0].children[1].record.toJsonText(),
@@ -58,9 +59,9 @@ const char kAgeRows[] = R"([
 
 TEST(GroupAgeTree, GroupsAndSegmentsCountWhatTheyHold) {
     const RuleTree::Node root = RuleTree::GroupAgeTree(*JsonValue::parse(QByteArray(kAgeRows)));
-    EXPECT_EQ(texts(root), (QStringList{"年龄组分段设置【2组】", "男子甲组【2段】",
-                                        "2010~2011年【2代表团分段】", "一中 2010~2011",
-                                        "体校 2010~2011", "2012年", "女子乙组"}));
+    EXPECT_EQ(texts(root),
+              (QStringList{"年龄组分段设置【2组】", "男子甲组【2段】", "2010~2011年【2代表团分段】",
+                           "一中 2010~2011", "体校 2010~2011", "2012年", "女子乙组"}));
     const RuleTree::Node &group = root.children[0];
     EXPECT_EQ(group.record.toJsonText(),
               R"({"OrgID":"DEV001","GameID":"7","SportID":"1","GroupID":"11","GroupName":"甲组",)"
@@ -130,8 +131,9 @@ TEST_F(SideTreesOnServer, TheScoreTreeComesFromOneQueryAllOpenOrNotAtAll) {
 TEST_F(SideTreesOnServer, TheAgeTreeAsksForTheSportAndLeavesNothingOnFailure) {
     org.on("Interface_Game_Para_Function", "groupagetree", fake::Answer::rows(kAgeRows));
     dm->LoadGroupAgeTree(&tree, "DEV001", 7, "1");
-    EXPECT_EQ(org.last().json, R"({"orgid":"DEV001","functitle":"groupagetree","gameid":"7",)"
-                               R"("sportid":"1","functionpass":"p1","userid":"u1","mstaffid":"s1"})");
+    EXPECT_EQ(org.last().json,
+              R"({"orgid":"DEV001","functitle":"groupagetree","gameid":"7",)"
+              R"("sportid":"1","functionpass":"p1","userid":"u1","mstaffid":"s1"})");
     EXPECT_EQ(shown(tree).size(), 7);
     EXPECT_TRUE(shown(tree).filter(QRegularExpression("^-")).isEmpty()) << "all open";
     EXPECT_EQ(workStarts, 1);
