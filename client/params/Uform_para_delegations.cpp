@@ -151,6 +151,7 @@ void TFrmPara::btnGoDelegationClick() {
     plDelegationInfo->raise();
     plVBGameParaResize();
     plVBGamePara->verticalScrollBar()->setValue(0); // the panel opens at its top
+    plVBGamePara->horizontalScrollBar()->setValue(plVBGamePara->horizontalScrollBar()->maximum());
     LoadDelegations(listDelegations, CurrentGameID);
 }
 

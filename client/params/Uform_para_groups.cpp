@@ -70,6 +70,10 @@ void TFrmPara::loadGroupRecord(const QString &gameId, const QString &sportId,
     edtGroupEndDate->setEnabled(months);
     enableNonLocalYears();
     Loading = false;
+    if (!plGroupAgeInfo->isHidden()) { // the segments shown are those of the group's sport
+        rebuildGroupAgeTree();
+        ClearGroupAgeInputs();
+    }
 }
 
 void TFrmPara::fillItemControl(QWidget *control, const FieldFill::Reader &read) {

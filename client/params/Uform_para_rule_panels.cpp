@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,6 +43,9 @@ void TFrmPara::buildRulePanels() {
     plAddDelegation = new QWidget(plDelegationInfo);
     plAddDelegation->setObjectName("plAddDelegation");
 
+    // Beside a side panel a record panel keeps the width its rows need; the box scrolls instead.
+    for (QWidget *panel : {plGameInfo, plSportInfo, plGroupInfo, plEventInfo})
+        panel->setMinimumWidth(760);
     buildNewGroupInputs();
     buildGroupPanel();
     buildEventPanel();
@@ -61,7 +65,12 @@ void TFrmPara::buildRulePanels() {
     btnGoDelegation->setIcon(m_dm.ImageList1.Icon(QStringLiteral("user")));
     btnGoRankScore->setIcon(m_dm.ImageList1.Icon(QStringLiteral("edit")));
     auto *side = panelrows::section(plGameInfo, "plGameSide", QStringLiteral("参赛队伍与名次计分"));
-    panelrows::row(side, {btnGoDelegation, btnGoRankScore});
+    // At the right, next to the panels they open, also while the box scrolls sideways.
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnGoDelegation);
+    buttons->addWidget(btnGoRankScore);
+    side->addLayout(buttons);
     // At the top, beside where the two panels open.
     auto *game = static_cast<QVBoxLayout *>(plGameInfo->layout());
     game->insertWidget(0, game->takeAt(game->count() - 1)->widget());

@@ -97,7 +97,8 @@ void TFrmPara::buildRulesPage() {
     plVBGamePara = new QScrollArea(tabGames);
     plVBGamePara->setObjectName("plVBGamePara");
     plVBGamePara->setWidgetResizable(false);
-    plVBGamePara->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Sideways only while a side panel leaves the record panel less than its least width.
+    plVBGamePara->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     plGamePara = panel(nullptr, "plGamePara");
     auto *para = new QHBoxLayout(plGamePara);
     para->setContentsMargins(4, 0, 4, 0);
@@ -293,13 +294,15 @@ void TFrmPara::ReopenRuleNode(const QString &sportId, const QString &groupId) {
 void TFrmPara::treeGameInfoMouseEnter() {
     plDelegationInfo->hide();
     plRankScore->hide();
+    plVBGameParaResize();
 }
 
 void TFrmPara::plVBGameParaResize() {
     const int height = GameParaHeight(plVBGamePara->height());
     // Panels taller than the rule's height are reached by scrolling, never cut.
-    plGamePara->resize(plVBGamePara->viewport()->width(),
-                       qMax(height, plGamePara->sizeHint().height()));
+    plGamePara->resize(
+        qMax(plVBGamePara->viewport()->width(), plGamePara->minimumSizeHint().width()),
+        qMax(height, plGamePara->sizeHint().height()));
 }
 
 void TFrmPara::btnSendMsgClick() {

@@ -221,6 +221,7 @@ void TFrmPara::btnGoRankScoreClick() {
     plRankScore->raise();
     plVBGameParaResize();
     plVBGamePara->verticalScrollBar()->setValue(0); // the panel opens at its top
+    plVBGamePara->horizontalScrollBar()->setValue(plVBGamePara->horizontalScrollBar()->maximum());
     ClickedNode = nullptr;
     m_dm.LoadScoreTypeTree(treeScoreTypes, m_dm.OrgID, CurrentGameID);
 }

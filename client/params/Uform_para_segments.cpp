@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -77,6 +79,7 @@ void TFrmPara::buildSegmentPanel() {
     edtGroupAge_AthleteGender->setPlaceholderText(QStringLiteral("男或女"));
     cmbGroupAge_Gender = kit::combo(p, "cmbGroupAge_Gender", RuleCodes::GroupAgeGenderItems());
     SetHint(cmbGroupAge_Gender, QStringLiteral("GenderTitle"));
+    cmbGroupAge_Gender->setMinimumWidth(76);
     chkGroupAge_NoEntry =
         kit::checkBox(p, "chkGroupAge_NoEntry", QStringLiteral("限制该年龄段运动员不能报名"));
     btnGroupAgeNew = kit::button(p, "btnGroupAgeNew", QStringLiteral("添加年龄段设置"));
@@ -118,6 +121,8 @@ void TFrmPara::btnGroupAgeInfoClick() {
     if (CurrentGameID <= 0 || CurrentGroupID.isEmpty() || !plGroupAgeInfo->isHidden())
         return;
     plGroupAgeInfo->show();
+    plVBGameParaResize();
+    plVBGamePara->horizontalScrollBar()->setValue(plVBGamePara->horizontalScrollBar()->maximum());
     rebuildGroupAgeTree();
     ClearGroupAgeInputs();
 }

@@ -156,7 +156,8 @@ TEST_F(DemoRuleItems, GroupsEventsADelegationAndAScoreTypeShowInTheTree) {
     EXPECT_EQ(type->child(0)->text(0), QStringLiteral("第1名:计9.0分;默认方式计牌"));
     EXPECT_EQ(form->cmbScoreTypeNo->count(), 2) << "the events may score by it";
     shoot(*form, "items-5-score-type");
-    EXPECT_TRUE(dialogs.messages().filter(QStringLiteral("失败")).isEmpty()) << told().toStdString();
+    EXPECT_TRUE(dialogs.messages().filter(QStringLiteral("失败")).isEmpty())
+        << told().toStdString();
 
     // A second visit finds all of it on the server.
     form.reset();
