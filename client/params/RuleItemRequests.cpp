@@ -60,6 +60,14 @@ JsonValue lineEvent(const Session &s, const GroupKey &group, const QString &line
     return b;
 }
 
+// A group's or an event's record: the sport's request with its own title and key.
+JsonValue recordInfo(const Session &s, const char *functitle, int gameId, const QString &sportId,
+                     const char *key, const QString &id) {
+    JsonValue b = SportInfo(s, gameId, sportId);
+    b.set(QStringLiteral("functitle"), QString::fromLatin1(functitle));
+    return b.add(QString::fromLatin1(key), id);
+}
+
 // The rows of one group of one sport of one game of the organisation.
 QString groupCondition(const QString &prefix, const QString &orgId, const GroupKey &group) {
     return QStringLiteral("%1OrgID=%2 and %1GameID=%3 and %1SportID=%4 and %1GroupID=%5")
@@ -110,25 +118,11 @@ JsonValue DeleteGroupEvents(const Session &s, const GroupKey &group) {
 }
 
 JsonValue GroupInfo(const Session &s, int gameId, const QString &sportId, const QString &groupId) {
-    return Body({{"functitle", QStringLiteral("groupinfo")},
-                 {"orgid", s.orgId},
-                 {"userid", s.userId},
-                 {"mstaffid", s.staffId},
-                 {"functionpass", s.functionPass},
-                 {"gameid", number(gameId)},
-                 {"sportid", sportId},
-                 {"groupid", groupId}});
+    return recordInfo(s, "groupinfo", gameId, sportId, "groupid", groupId);
 }
 
 JsonValue EventInfo(const Session &s, int gameId, const QString &sportId, const QString &eventId) {
-    return Body({{"functitle", QStringLiteral("eventinfo")},
-                 {"orgid", s.orgId},
-                 {"userid", s.userId},
-                 {"mstaffid", s.staffId},
-                 {"functionpass", s.functionPass},
-                 {"gameid", number(gameId)},
-                 {"sportid", sportId},
-                 {"eventid", eventId}});
+    return recordInfo(s, "eventinfo", gameId, sportId, "eventid", eventId);
 }
 
 JsonValue SetEvent(const Session &s, const GroupKey &group, const QString &eventId,

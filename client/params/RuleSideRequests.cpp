@@ -61,30 +61,36 @@ JsonValue NewGroupAge(const Session &s, int gameId, const QString &sportId,
     return closeBody(b, s, "newgroupage");
 }
 
-JsonValue NewGroupAgeDelegation(const Session &s, int gameId, const QString &sportId,
-                                const QString &delegationName, const QString &startYear,
-                                const QString &endYear, const QString &athletes) {
+namespace {
+// A delegation's segment; its removal is the same form without an end year, with nothing to
+// enter and no events.
+JsonValue delegationSegment(const Session &s, int gameId, const QString &sportId,
+                            const QString &name, const QString &startYear, const QString &endYear,
+                            const QString &athletes, bool removal) {
     JsonValue b = Body({{"orgid", s.orgId},
                         {"gameid", number(gameId)},
                         {"sportid", sportId},
-                        {"delegationname", delegationName},
+                        {"delegationname", name},
                         {"startyear", startYear},
                         {"endyear", endYear},
                         {"athleteslimited", athletes}});
+    if (removal)
+        b.add(QStringLiteral("eventslimited"), "0");
     return closeBody(b, s, "newgroupagedelegation");
+}
+} // namespace
+
+JsonValue NewGroupAgeDelegation(const Session &s, int gameId, const QString &sportId,
+                                const QString &delegationName, const QString &startYear,
+                                const QString &endYear, const QString &athletes) {
+    return delegationSegment(s, gameId, sportId, delegationName, startYear, endYear, athletes,
+                             false);
 }
 
 JsonValue RemoveGroupAgeDelegation(const Session &s, int gameId, const QString &sportId,
                                    const QString &delegationName, const QString &startYear) {
-    JsonValue b = Body({{"orgid", s.orgId},
-                        {"gameid", number(gameId)},
-                        {"sportid", sportId},
-                        {"delegationname", delegationName},
-                        {"startyear", startYear},
-                        {"endyear", QString()},
-                        {"athleteslimited", QStringLiteral("0")},
-                        {"eventslimited", QStringLiteral("0")}});
-    return closeBody(b, s, "newgroupagedelegation");
+    return delegationSegment(s, gameId, sportId, delegationName, startYear, QString(),
+                             QStringLiteral("0"), true);
 }
 
 JsonValue GroupAgeInfo(const Session &s, const QString &gameId, const QString &sportId,

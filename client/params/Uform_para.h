@@ -567,6 +567,14 @@ private:
     void uploadRuleConfig(const QString &path);
     // Uform_para_rule_panels.cpp
     void buildRulePanels();
+    // One request of "Interface_Game_Para_Function"; a failure told or not.
+    bool sendRules(const JsonValue &request, bool tellFailure);
+    // A record's request: on success the edit flags cleared and Loading set, for the loader to
+    // fill its controls from answerReader() and clear Loading; a failure told.
+    bool openRecord(const JsonValue &request);
+    // After a refused change the control shows again what the server holds.
+    using ControlFill = void (TFrmPara::*)(QWidget *, const FieldFill::Reader &);
+    void readFieldBack(QWidget *control, const JsonValue &request, ControlFill fill);
     // A setter that shows a refusal and reads the field back; afterEither follows both.
     static TSetter ReadBackSetter(Gate gate,
                                   std::function<bool(const THintField &, const QString &)> road,
@@ -608,7 +616,6 @@ private:
     // Uform_para_segments.cpp
     void rebuildGroupAgeTree();
     void lockSegmentAddress(bool locked);
-    bool sendSegment(const JsonValue &body);
     // Uform_para_delegations.cpp
     bool delegationOpen() const;
     bool addDelegation(const QString &enroll, const QString &name); // password as cached

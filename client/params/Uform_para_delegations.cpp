@@ -25,8 +25,6 @@ namespace {
 
 using panelrows::row;
 
-const QString GameFunction = QStringLiteral("Interface_Game_Para_Function");
-
 struct DelegationSwitch {
     QCheckBox *TFrmPara::*member;
     const char *name, *field, *caption;
@@ -184,15 +182,9 @@ void TFrmPara::LoadDelegations(TTwoLineList *list, int gameId) {
 }
 
 void TFrmPara::LoadDelegationInfo(const QString &gameId, const QString &delegationId) {
-    const JsonValue body = RuleRequests::DelegationInfo(session(), gameId, delegationId);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!openRecord(RuleRequests::DelegationInfo(session(), gameId, delegationId)))
         return;
-    }
     const FieldFill::Reader read = answerReader();
-    EditDirty = false;
-    EditEntered = false;
-    Loading = true;
     for (QWidget *control : std::as_const(DelegationFields))
         fillItemControl(control, read);
     Loading = false;
@@ -207,8 +199,7 @@ void TFrmPara::listDelegationsItemClick(QListWidgetItem *item) {
 }
 
 bool TFrmPara::addDelegation(const QString &enroll, const QString &name) {
-    const JsonValue body = RuleRequests::NewDelegation(session(), CurrentGameID, enroll, name);
-    return m_dm.CallInterfaceEx(GameFunction, QString(), &body, false) != nullptr;
+    return sendRules(RuleRequests::NewDelegation(session(), CurrentGameID, enroll, name), false);
 }
 
 void TFrmPara::btnAddDelegationEnrollClick() {
@@ -280,10 +271,8 @@ void TFrmPara::listDelegationsButtonClick(QListWidgetItem *item) {
         return;
     const JsonValue body = RuleRequests::DeleteDelegation(
         freshSession(), CurrentGameID, row->DataValue(QStringLiteral("DelegationID")));
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!sendRules(body, true))
         return;
-    }
     LoadDelegations(listDelegations, CurrentGameID);
 }
 
@@ -294,18 +283,14 @@ bool TFrmPara::delegationOpen() const {
 bool TFrmPara::sendDelegationField(const THintField &field, const QString &value) {
     const JsonValue body = RuleRequests::SetDelegation(
         freshSession(), CurrentGameID, CurrentDelegationID, {field.name, field.title, value});
-    return m_dm.CallInterfaceEx(GameFunction, QString(), &body, false) != nullptr;
+    return sendRules(body, false);
 }
 
 // After a refused change the control shows again what the server holds.
 void TFrmPara::reloadDelegationField(QWidget *control) {
-    const JsonValue body =
-        RuleRequests::DelegationInfo(session(), gameIdText(), CurrentDelegationID);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false))
-        return; // the refusal has been told; the server is not reachable now
-    Loading = true;
-    fillItemControl(control, answerReader());
-    Loading = false;
+    readFieldBack(control,
+                  RuleRequests::DelegationInfo(session(), gameIdText(), CurrentDelegationID),
+                  &TFrmPara::fillItemControl);
 }
 
 void TFrmPara::edtDelegationNameExit(QWidget *sender) {

@@ -12,27 +12,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-const QString GameFunction = QStringLiteral("Interface_Game_Para_Function");
-
-} // namespace
-
 bool TFrmPara::eventOpen() const {
     return CurrentGameID > 0 && !CurrentSportID.isEmpty() && !CurrentEventID.isEmpty();
 }
 
 void TFrmPara::loadEventRecord(const QString &gameId, const QString &sportId,
                                const QString &eventId) {
-    const JsonValue body = RuleRequests::EventInfo(session(), gameId.toInt(), sportId, eventId);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!openRecord(RuleRequests::EventInfo(session(), gameId.toInt(), sportId, eventId)))
         return;
-    }
     const FieldFill::Reader read = answerReader();
-    EditDirty = false;
-    EditEntered = false;
-    Loading = true;
     EventGender = read(QStringLiteral("Gender")).toUpper();
     EventKind = FieldFill::integer(read(QStringLiteral("EventTypeNo")));
     for (QWidget *control : std::as_const(EventFields))
@@ -69,20 +57,16 @@ void TFrmPara::enableEventInputs() {
 
 // After a refused change the control shows again what the server holds.
 void TFrmPara::reloadEventField(QWidget *control) {
-    const JsonValue body =
-        RuleRequests::EventInfo(session(), CurrentGameID, CurrentSportID, CurrentEventID);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false))
-        return; // the refusal has been told; the server is not reachable now
-    Loading = true;
-    fillItemControl(control, answerReader());
-    Loading = false;
+    readFieldBack(control,
+                  RuleRequests::EventInfo(session(), CurrentGameID, CurrentSportID, CurrentEventID),
+                  &TFrmPara::fillItemControl);
 }
 
 bool TFrmPara::sendEventField(const THintField &field, const QString &value) {
     const JsonValue body = RuleRequests::SetEvent(freshSession(), groupKey(), CurrentEventID,
                                                   RuleRequests::ItemOperation::SetField,
                                                   {field.name, field.title, value});
-    return m_dm.CallInterfaceEx(GameFunction, QString(), &body, false) != nullptr;
+    return sendRules(body, false);
 }
 
 void TFrmPara::edtEventNameExit(QWidget *sender) {
@@ -132,10 +116,8 @@ void TFrmPara::mEventDeleteClick() {
         return;
     const JsonValue body = RuleRequests::SetEvent(freshSession(), groupKey(), CurrentEventID,
                                                   RuleRequests::ItemOperation::Delete, {});
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!sendRules(body, true))
         return;
-    }
     ReopenRuleNode(CurrentSportID, CurrentGroupID);
 }
 
@@ -150,9 +132,7 @@ void TFrmPara::btnEventNewClick() {
     const RuleRequests::Session s = freshSession();
     const int limit = FieldFill::integer(edtNewEventLimited->text());
     const JsonValue body = RuleRequests::NewEvent(s, groupKey(), name, limit);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!sendRules(body, true))
         return;
-    }
     ReopenRuleNode(CurrentSportID, CurrentGroupID);
 }

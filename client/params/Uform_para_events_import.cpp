@@ -11,12 +11,6 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
-namespace {
-
-const QString GameFunction = QStringLiteral("Interface_Game_Para_Function");
-
-} // namespace
-
 void TFrmPara::btnEventImportClick() {
     importEventLines(false);
 }
@@ -54,7 +48,7 @@ void TFrmPara::importEventLines(bool allAround) {
     for (const QString &line : *lines) {
         const JsonValue body = allAround ? RuleRequests::NewAllAroundEventFromLine(s, group, line)
                                          : RuleRequests::NewEventFromLine(s, group, line);
-        if (m_dm.CallInterfaceEx(GameFunction, QString(), &body, false))
+        if (sendRules(body, false))
             continue;
         if (ask(line + failed + m_dm.GetLastErrorText() +
                 QStringLiteral("\r\r 是否终止添加后续记录？")) == platform::Dialogs::Yes)

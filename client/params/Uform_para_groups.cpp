@@ -15,12 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace {
-
-const QString GameFunction = QStringLiteral("Interface_Game_Para_Function");
-
-} // namespace
-
 TSetter TFrmPara::ReadBackSetter(Gate gate,
                                  std::function<bool(const THintField &, const QString &)> road,
                                  FieldValues::Reader value, std::function<void()> reload,
@@ -53,15 +47,9 @@ bool TFrmPara::groupOpen() const {
 
 void TFrmPara::loadGroupRecord(const QString &gameId, const QString &sportId,
                                const QString &groupId) {
-    const JsonValue body = RuleRequests::GroupInfo(session(), gameId.toInt(), sportId, groupId);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!openRecord(RuleRequests::GroupInfo(session(), gameId.toInt(), sportId, groupId)))
         return;
-    }
     const FieldFill::Reader read = answerReader();
-    EditDirty = false;
-    EditEntered = false;
-    Loading = true;
     for (QWidget *control : std::as_const(GroupFields))
         fillItemControl(control, read);
     // Birth dates bound a group only where ages count to the month.
@@ -100,20 +88,16 @@ void TFrmPara::fillItemControl(QWidget *control, const FieldFill::Reader &read) 
 
 // After a refused change the control shows again what the server holds.
 void TFrmPara::reloadGroupField(QWidget *control) {
-    const JsonValue body =
-        RuleRequests::GroupInfo(session(), CurrentGameID, CurrentSportID, CurrentGroupID);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false))
-        return; // the refusal has been told; the server is not reachable now
-    Loading = true;
-    fillItemControl(control, answerReader());
-    Loading = false;
+    readFieldBack(control,
+                  RuleRequests::GroupInfo(session(), CurrentGameID, CurrentSportID, CurrentGroupID),
+                  &TFrmPara::fillItemControl);
 }
 
 bool TFrmPara::sendGroupField(const THintField &field, const QString &value) {
     const JsonValue body =
         RuleRequests::SetGroup(freshSession(), groupKey(), RuleRequests::ItemOperation::SetField,
                                {field.name, field.title, value});
-    return m_dm.CallInterfaceEx(GameFunction, QString(), &body, false) != nullptr;
+    return sendRules(body, false);
 }
 
 void TFrmPara::enableNonLocalYears() {
@@ -181,8 +165,7 @@ void TFrmPara::btnGroupNewClick() {
     for (const QString &gender : std::as_const(genders)) {
         const JsonValue body =
             RuleRequests::NewGroup(s, CurrentGameID, CurrentSportID, gender, inputs);
-        if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false))
-            tellLastError();
+        sendRules(body, true);
     }
     ReopenRuleNode(CurrentSportID);
     for (QCheckBox *box : {chkMale, chkFemale, chkMix})
@@ -204,7 +187,7 @@ void TFrmPara::btnImportGroupClick() {
     for (const QString &line : RuleItemTexts::GroupImportLines(memo)) {
         const JsonValue body = RuleRequests::NewGroupFromLine(s, CurrentGameID, CurrentSportID,
                                                               CurrentSportEnroll, line);
-        if (m_dm.CallInterfaceEx(GameFunction, QString(), &body, false))
+        if (sendRules(body, false))
             continue;
         if (ask(line + QStringLiteral("\r添加年龄组数据失败！\r") + m_dm.GetLastErrorText() +
                 QStringLiteral("\r\r 是否终止添加后续记录？")) == platform::Dialogs::Yes)
@@ -242,10 +225,8 @@ void TFrmPara::mGroupDeleteClick() {
         return;
     const JsonValue body =
         RuleRequests::SetGroup(freshSession(), groupKey(), RuleRequests::ItemOperation::Delete, {});
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!sendRules(body, true))
         return;
-    }
     ReopenRuleNode(CurrentSportID);
 }
 
@@ -256,9 +237,7 @@ void TFrmPara::mGroupDeleteEventClick() {
                            "是否真的删除？")) != platform::Dialogs::Yes)
         return;
     const JsonValue body = RuleRequests::DeleteGroupEvents(freshSession(), groupKey());
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!sendRules(body, true))
         return;
-    }
     ReopenRuleNode(CurrentSportID, CurrentGroupID);
 }

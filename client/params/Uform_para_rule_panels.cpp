@@ -19,6 +19,8 @@
 
 namespace {
 
+const QString GameFunction = QStringLiteral("Interface_Game_Para_Function");
+
 QPlainTextEdit *memo(QWidget *parent, const char *name) {
     auto *m = new QPlainTextEdit(parent);
     m->setObjectName(name);
@@ -76,4 +78,29 @@ void TFrmPara::buildRulePanels() {
     game->insertWidget(0, game->takeAt(game->count() - 1)->widget());
     connect(btnGoDelegation, &QPushButton::clicked, this, [this] { btnGoDelegationClick(); });
     connect(btnGoRankScore, &QPushButton::clicked, this, [this] { btnGoRankScoreClick(); });
+}
+
+bool TFrmPara::sendRules(const JsonValue &request, bool tellFailure) {
+    if (m_dm.CallInterfaceEx(GameFunction, QString(), &request, false))
+        return true;
+    if (tellFailure)
+        tellLastError();
+    return false;
+}
+
+bool TFrmPara::openRecord(const JsonValue &request) {
+    if (!sendRules(request, true))
+        return false;
+    EditDirty = false;
+    EditEntered = false;
+    Loading = true;
+    return true;
+}
+
+void TFrmPara::readFieldBack(QWidget *control, const JsonValue &request, ControlFill fill) {
+    if (!sendRules(request, false))
+        return; // the refusal has been told; the server is not reachable now
+    Loading = true;
+    (this->*fill)(control, answerReader());
+    Loading = false;
 }

@@ -25,8 +25,6 @@ namespace {
 
 using panelrows::row;
 
-const QString GameFunction = QStringLiteral("Interface_Game_Para_Function");
-
 struct ScoreEdit {
     QLineEdit *TFrmPara::*member;
     const char *name, *field;
@@ -260,15 +258,9 @@ void TFrmPara::treeScoreTypesClick() {
 }
 
 void TFrmPara::LoadScoreTypeInfo(const QString &gameId, const QString &typeNo) {
-    const JsonValue body = RuleRequests::ScoreTypeInfo(session(), gameId, typeNo);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!openRecord(RuleRequests::ScoreTypeInfo(session(), gameId, typeNo)))
         return;
-    }
     const FieldFill::Reader read = answerReader();
-    EditDirty = false;
-    EditEntered = false;
-    Loading = true;
     for (QWidget *control : std::as_const(ScoreTypeFields))
         fillItemControl(control, read);
     Loading = false;
@@ -277,15 +269,9 @@ void TFrmPara::LoadScoreTypeInfo(const QString &gameId, const QString &typeNo) {
 
 void TFrmPara::LoadScorePlaceInfo(const QString &gameId, const QString &typeNo,
                                   const QString &place) {
-    const JsonValue body = RuleRequests::ScorePlaceInfo(session(), gameId, typeNo, place);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!openRecord(RuleRequests::ScorePlaceInfo(session(), gameId, typeNo, place)))
         return;
-    }
     const FieldFill::Reader read = answerReader();
-    EditDirty = false;
-    EditEntered = false;
-    Loading = true;
     for (QWidget *control : std::as_const(ScorePlaceFields))
         fillItemControl(control, read);
     Loading = false;
@@ -308,10 +294,8 @@ RuleRequests::ScoreFields TFrmPara::scoreFields(const QList<QWidget *> &controls
 
 // A change of the game's types shows in the tree and in the events' list of score types.
 bool TFrmPara::sendScoreRequest(const JsonValue &body) {
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!sendRules(body, true))
         return false;
-    }
     ClickedNode = nullptr;
     m_dm.LoadScoreTypeTree(treeScoreTypes, m_dm.OrgID, CurrentGameID);
     loadGameLists();

@@ -26,8 +26,6 @@ namespace {
 
 using panelrows::row;
 
-const QString GameFunction = QStringLiteral("Interface_Game_Para_Function");
-
 struct SegmentInput {
     QLineEdit *TFrmPara::*member;
     const char *name, *field;
@@ -202,16 +200,9 @@ void TFrmPara::treeGroupAgesClick() {
 
 void TFrmPara::LoadGroupAgeInfo(const QString &gameId, const QString &sportId,
                                 const QString &groupId, const QString &startYear) {
-    const JsonValue body =
-        RuleRequests::GroupAgeInfo(session(), gameId, sportId, groupId, startYear);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!openRecord(RuleRequests::GroupAgeInfo(session(), gameId, sportId, groupId, startYear)))
         return;
-    }
     const FieldFill::Reader read = answerReader();
-    EditDirty = false;
-    EditEntered = false;
-    Loading = true;
     for (QLineEdit *edit : {edtGroupAge_Name, edtGroupAge_Start, edtGroupAge_End,
                             edtGroupAge_Athletes, edtGroupAge_Percent, edtGroupAge_AthletesEvent,
                             edtGroupAge_Events, edtGroupAge_AthleteGender})
@@ -226,16 +217,10 @@ void TFrmPara::LoadGroupAgeInfo(const QString &gameId, const QString &sportId,
 
 void TFrmPara::LoadGroupAgeDelegation(const QString &gameId, const QString &sportId,
                                       const QString &delegationId, const QString &startYear) {
-    const JsonValue body =
-        RuleRequests::GroupAgeDelegation(session(), gameId, sportId, delegationId, startYear);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!openRecord(
+            RuleRequests::GroupAgeDelegation(session(), gameId, sportId, delegationId, startYear)))
         return;
-    }
     const FieldFill::Reader read = answerReader();
-    EditDirty = false;
-    EditEntered = false;
-    Loading = true;
     for (QLineEdit *edit :
          {edtGroupAge_D_Start, edtGroupAge_D_End, edtGroupAge_D_Name, edtGroupAge_D_Athletes})
         FieldFill::text(edit, read);
@@ -243,13 +228,6 @@ void TFrmPara::LoadGroupAgeDelegation(const QString &gameId, const QString &spor
     edtGroupAge_D_Name->setEnabled(false);
     btnGroupAgeDelete_D->setEnabled(true);
     Loading = false;
-}
-
-bool TFrmPara::sendSegment(const JsonValue &body) {
-    if (m_dm.CallInterfaceEx(GameFunction, QString(), &body, false))
-        return true;
-    tellLastError();
-    return false;
 }
 
 void TFrmPara::btnGroupAgeNewClick() {
@@ -283,8 +261,9 @@ void TFrmPara::btnGroupAgeNewClick() {
         typed(edtGroupAge_AthletesEvent),
         typed(edtGroupAge_Percent),
         typed(edtGroupAge_AthleteGender)};
-    if (!sendSegment(
-            RuleRequests::NewGroupAge(freshSession(), CurrentGameID, CurrentSportID, segment)))
+    if (!sendRules(
+            RuleRequests::NewGroupAge(freshSession(), CurrentGameID, CurrentSportID, segment),
+            true))
         return;
     rebuildGroupAgeTree();
     ClearGroupAgeInputs();
@@ -305,8 +284,9 @@ void TFrmPara::btnGroupAgeDeleteClick() {
         return;
     const RuleRequests::AgeSegment removal = RuleRequests::SegmentRemoval(
         cmbGroupAge_Gender->currentText(), typed(edtGroupAge_Name), typed(edtGroupAge_Start));
-    if (!sendSegment(
-            RuleRequests::NewGroupAge(freshSession(), CurrentGameID, CurrentSportID, removal)))
+    if (!sendRules(
+            RuleRequests::NewGroupAge(freshSession(), CurrentGameID, CurrentSportID, removal),
+            true))
         return;
     rebuildGroupAgeTree();
     ClearGroupAgeInputs();
@@ -331,9 +311,11 @@ void TFrmPara::btnGroupAgeNew_DClick() {
             tell(QString::fromUtf8(check.message));
             return;
         }
-    if (!sendSegment(RuleRequests::NewGroupAgeDelegation(
-            freshSession(), CurrentGameID, CurrentSportID, typed(edtGroupAge_D_Name),
-            typed(edtGroupAge_D_Start), typed(edtGroupAge_D_End), typed(edtGroupAge_D_Athletes))))
+    if (!sendRules(RuleRequests::NewGroupAgeDelegation(
+                       freshSession(), CurrentGameID, CurrentSportID, typed(edtGroupAge_D_Name),
+                       typed(edtGroupAge_D_Start), typed(edtGroupAge_D_End),
+                       typed(edtGroupAge_D_Athletes)),
+                   true))
         return;
     rebuildGroupAgeTree();
     ClearGroupAgeInputs();
@@ -351,9 +333,10 @@ void TFrmPara::btnGroupAgeDelete_DClick() {
     if (ask(QStringLiteral("继续操作将修改删除该项代表队年龄分段设置！\r\r\r请谨慎操作！\n\n"
                            "是否继续执行？")) != platform::Dialogs::Yes)
         return;
-    if (!sendSegment(RuleRequests::RemoveGroupAgeDelegation(
-            freshSession(), CurrentGameID, CurrentSportID, typed(edtGroupAge_D_Name),
-            typed(edtGroupAge_D_Start))))
+    if (!sendRules(RuleRequests::RemoveGroupAgeDelegation(freshSession(), CurrentGameID,
+                                                          CurrentSportID, typed(edtGroupAge_D_Name),
+                                                          typed(edtGroupAge_D_Start)),
+                   true))
         return;
     rebuildGroupAgeTree();
     ClearGroupAgeInputs();

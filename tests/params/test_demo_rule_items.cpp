@@ -5,70 +5,26 @@
 // and the rule tree shows them with their counts, also on a second visit. With ARENA_SHOT_DIR
 // set, the page is saved as pictures along the way.
 
-#include "Datamodule.h"
-#include "DevServerProcess.h"
-#include "RecordingOpener.h"
+#include "DemoRulesFixture.h"
 #include "TwoLineList.h"
-#include "Uform_para.h"
-#include "platform/Dialogs.h"
-#include "shared/DeploymentSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QTemporaryDir>
 #include <QTreeWidget>
-
-#include <gtest/gtest.h>
 
 namespace {
 
-const QString Settings = QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini");
-
-class DemoRuleItems : public ::testing::Test {
+class DemoRuleItems : public paramstest::DemoRulesFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(server.start(
-            Settings, QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"), files.path()));
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(Settings);
-        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
-        dm = std::make_unique<TDM>();
-        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
-        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
-        dm->OrgID = QStringLiteral("DEV001"); // the demo administrator as the login leaves him
-        dm->UserID = QStringLiteral("10001");
-        dm->StaffID = QStringLiteral("S10001");
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
-        dm->UserFlag = 22;
-        dm->UserPower = 9;
-        dm->DocumentsFolder = documents.path();
-    }
-    void TearDown() override {
-        dm.reset();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
-    }
-
     std::unique_ptr<TFrmPara> openRules(const QString &game) {
-        auto form = std::make_unique<TFrmPara>(*dm);
-        form->resize(1500, 950);
-        form->SetParaMode(3);
-        form->InitParaForm(nullptr);
+        auto form = DemoRulesFixture::openRules();
         form->cmbGames->setCurrentIndex(form->cmbGames->findText(game));
         form->cmbGamesClosePopup();
         return form;
-    }
-    void shoot(TFrmPara &form, const char *name) {
-        const QString folder = qEnvironmentVariable("ARENA_SHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        form.show();
-        form.LayoutForm->grab().save(QDir(folder).filePath(QLatin1String(name) + ".png"));
-        form.plGamePara->grab().save(QDir(folder).filePath(QLatin1String(name) + "-panel.png"));
     }
     static void open(TFrmPara &form, QTreeWidgetItem *node) {
         ASSERT_NE(node, nullptr);
@@ -85,11 +41,6 @@ protected:
     void yes() { dialogs.nextAnswer(platform::Dialogs::Yes); }
 
     const QString game = QStringLiteral("演示市青少年田径锦标赛");
-    QTemporaryDir files, documents;
-    arena::test::DevServerProcess server;
-    platform::ScriptedDialogs dialogs;
-    arena::test::RecordingOpener opener;
-    std::unique_ptr<TDM> dm;
 };
 
 TEST_F(DemoRuleItems, GroupsEventsADelegationAndAScoreTypeShowInTheTree) {
