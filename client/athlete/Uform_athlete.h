@@ -18,16 +18,22 @@
 //                                the identity card of the shown athlete
 //   Uform_athlete_clear.cpp      clearing the detail, appending a saved athlete to the list
 //   Uform_athlete_coachtree.cpp  the coach tree
-//   Uform_athlete_hooks.cpp      the operations that editing, capture, records, imports and
-//                                team management fill in; each does nothing until then
+//   Uform_athlete_photos.cpp     the photo area, its menu and the enlarged view
+//   Uform_athlete_finger.cpp     fingerprints through the two fingerprint modules
+//   Uform_athlete_cards.cpp      the identity card and the campus card
+//   Uform_athlete_hooks.cpp      the operations that editing, records, imports and team
+//                                management fill in; each does nothing until then
 
 #include "AthleteLogin.h"
 #include "AthletePageState.h"
 #include "HostedForm.h"
 
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QStringList>
+
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -44,14 +50,20 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TIDCard_Frame;
+class TPictureView;
 class TTwoLineList;
 class TTwoLineListItem;
 class TfrmStringGrid;
 class TfrrmImage;
 class JsonValue;
 
+namespace arena::update {
+class ClassicModuleHost;
+}
+
 namespace athleteform {
 struct ActionInputs;
+struct CardReading;
 struct DetailArrangement;
 class ActionRow;
 struct PagePlan;
@@ -169,6 +181,60 @@ public:
     void btnQueryTotalClick(QObject *sender);
     void btnTeamManageClick(QObject *sender);
 
+    // Editing: new, lock and unlock, change tracking, Enter, identity check, delete and cancel.
+    void UnlockAthleteInfo();
+    void edtName_AthleteChange(QObject *sender); // shared by the 24 tracked edits
+    void edtIDCard_AthleteChangeTracking(QObject *sender);
+    void edtIDCard_AthleteEnter(QObject *sender);
+    void edtIDCard_AthleteExit(QObject *sender);
+    void edtName_AthleteExit(QObject *sender);         // also the address field's leave handler
+    void cmbDormBuildingNoClosePopup(QObject *sender); // shared by the tracked combos
+    void cmbUnit_AthleteClosePopup(QObject *sender);   // unit and sport: only with an item
+    void cmbClassIDClosePopup(QObject *sender);
+    void EntryFieldKeyUp(QObject *sender, int key); // Enter walks the entry fields
+    // Athlete facts written at once, and the national registration fields.
+    void edtBirthYearEnter(QObject *sender);
+    void chkNonLocalEnter(QObject *sender);
+    void chkProfessionalEnter(QObject *sender);
+    void chkNonLocalChange(QObject *sender);
+    void chkProfessionalChange(QObject *sender);
+    void chkAtSchoolChange(QObject *sender);
+    void edtCultureResultEnter(QObject *sender);
+    void edtCultureResultChange(QObject *sender);
+    void edtCultureResultExit(QObject *sender);
+    void cmbUnitDeclareEnter(QObject *sender);
+    void cmbUnitDeclareChange(QObject *sender);
+    void edtUnitDeclareEnter(QObject *sender);
+    void edtUnitDeclareKeyUp(QObject *sender, int key);
+    void lbNationFlagClick(QObject *sender);
+    void edtNationEnrollNoExit(QObject *sender);
+    // Coaches.
+    void cmbAthlete_Coach2ClosePopup(QObject *sender);
+    void mCoach_MainClick(QObject *sender);
+    void mCoach_SecondaryClick(QObject *sender);
+    void mCoach_CancelClick(QObject *sender);
+    void edtCoachStartEnter(QObject *sender);
+    void edtCoachStartChange(QObject *sender);
+    void edtCoachEndChange(QObject *sender);
+    // Business and sports-school requests.
+    void OpenBusinessRequest(int type); // the sixteen openers of pmRequest_Enroll
+    void mChangeUnitClick(QObject *sender);
+    void mChangeOldUnitClick(QObject *sender);
+    void btnRequestApplyingClick(QObject *sender);
+    void cmbEnrollRequestTypeEnter(QObject *sender);
+    void cmbEnrollRequestTypeChange(QObject *sender);
+    void edtOldDblClick(QObject *sender);
+    void OpenSchoolRequest(int type); // the openers of pmRequest
+    void pmRequestPopup(QObject *sender);
+    QMenu *pmRequest = nullptr, *pmCoachFunc = nullptr, *pmGunCancel = nullptr;
+    QAction *mStaySchool = nullptr, *mBoneAge = nullptr, *mCoach_Main = nullptr,
+            *mCoach_Secondary = nullptr, *mCoach_Cancel = nullptr, *mGunCancel = nullptr;
+    QString BirthYearOnEnter;
+    bool CoachDateArmed = false;
+    bool IDCardRefused = false; // the identity check refused the number as it stands
+    int VacationID = 0;
+    QMenu *LastPopupMenu = nullptr; // the menu a command opened last (tests read it)
+
     // ---- Photos, fingerprints, identity and campus cards (filled by the capture functions).
     void cmbPhotoTitlesChange(QObject *sender);
     void btnPhotoTakeClick(QObject *sender);
@@ -182,6 +248,37 @@ public:
     void btnDeleteCardClick(QObject *sender);
     void mSyncIDCardNameClick(QObject *sender);
     void mSyncIDCardGenderClick(QObject *sender);
+    // The picture area, its menu and the enlarged view.
+    void mImageDeleteClick(QObject *sender);
+    void imgPhotoDblClick(QObject *sender);
+    void imgPhotoMouseDown(QObject *sender, Qt::MouseButton button, double x, double y);
+    void imgPhotoMouseMove(QObject *sender, double x, double y);
+    void pmImageFuncPopup(QObject *sender);
+    void mImageViewClick(QObject *sender);
+    void btnCloseBigImageClick(QObject *sender);
+    void btnTurnLeftClick(QObject *sender);
+    void btnTurnRightClick(QObject *sender);
+    void btnZoomUpClick(QObject *sender);
+    void btnZoomDownClick(QObject *sender);
+    void chkAutoShowPhotoChange(QObject *sender);
+    // Fingerprints.
+    void cmbFingersChange(QObject *sender);
+    void mFingerTypeClick(QObject *sender);
+    void DeleteFingerAfterMatchFail(const QString &athleteId, const QString &finger);
+    // What the fingerprint modules call back, from any thread; each reaches the form on its own
+    // thread, and a report about another athlete than the shown one changes nothing.
+    static void OnFingerWorkEnd();
+    static void OnFingerTakeMatchOK(const QString &athleteId, const QString &finger);
+    static void OnFingerTakeMatchFail(const QString &athleteId, const QString &finger);
+    static void OnFingerCheckMatchOK(const QString &athleteId, const QString &finger);
+    static void OnFingerCheckMatchFail(const QString &athleteId, const QString &finger);
+    // The identity card and the campus card.
+    void btnIDCardDeclareClick(QObject *sender);
+    void btnIDCardQueryClick(QObject *sender);
+    void myIDCardFrameImage2DblClick(QObject *sender);
+    void myIDCardFrameImage2MouseMove(QObject *sender, double x, double y);
+    void mDeleteIDCardClick(QObject *sender);
+    void edtSchoolCardNoKeyUp(QObject *sender, int key);
     // The frames' callbacks.
     void AthleteFormCardRecordAdded(const QString &athleteId, const QString &name,
                                     const QString &unit, const QString &sport);
@@ -253,6 +350,17 @@ public:
     QString UnitDeclareListUnit, TestTypeSport;
     bool LookupsLoaded = false;
     QString LookupsSession; // the organisation and user the code lists were loaded for
+
+    // ---- Capture state: the last mouse positions over the photo and the card picture (where
+    // their menus open), the enlarged view's angle, and the classic window's picture-to-template
+    // fingerprint module with its loader, which the program's start-up hands over.
+    int PhotoMouseX = 0, PhotoMouseY = 0, IDCardPopupX = 0, IDCardPopupY = 0;
+    int BigImageAngle = 0;
+    QImage BigImagePicture;
+    arena::update::ClassicModuleHost *FingerPictureModule = nullptr;
+    std::function<void()> LoadFingerPictureModule;
+    // The picture or card menu opened last (tests read it; no menu pops up offscreen).
+    QMenu *LastCaptureMenu = nullptr;
 
     // Parallel id lists: string i belongs to item i of the box named beside it.
     QStringList PhotoTitleIDs, PhotoTitleWidths, PhotoTitleHeights;
@@ -347,6 +455,11 @@ public:
     QWidget *plSchoolCard = nullptr, *plBigImage = nullptr, *plPhoto = nullptr,
             *plLevel_Photo = nullptr;
     QLineEdit *edtSchoolCardNo = nullptr;
+    QLabel *lbPhotoFunc = nullptr;
+    QWidget *plIDCardFunc = nullptr, *plImageView = nullptr;
+    QPushButton *btnCloseBigImage = nullptr, *btnTurnLeft = nullptr, *btnTurnRight = nullptr,
+                *btnZoomUp = nullptr, *btnZoomDown = nullptr;
+    TPictureView *ImageBig = nullptr;
     TIDCard_Frame *myIDCardFrame = nullptr;
     TfrrmImage *frrmImage1 = nullptr;
     TfrmStringGrid *frmReportSheet = nullptr;
@@ -404,13 +517,15 @@ public:
     QMenu *pmApproveFail = nullptr, *pmRequest_Enroll = nullptr, *pmReport = nullptr,
           *pmReport_School = nullptr, *pmTeamManage = nullptr, *pmInfoEntry_School = nullptr,
           *pmReport_Training = nullptr, *pmReport_School_GameResult = nullptr,
-          *pmInfoFunctions = nullptr, *pmIDCard = nullptr;
+          *pmInfoFunctions = nullptr, *pmIDCardFunc = nullptr, *pmImageFunc = nullptr;
     QAction *mChangeUnit = nullptr, *mChangeOldUnit = nullptr, *mAthleteInfo = nullptr,
             *mAthleteEntry = nullptr, *mAthleteResult = nullptr, *mAthleteInfo_School = nullptr,
             *mAthleteInfo_School_Approve = nullptr, *mAthleteLog = nullptr,
             *mInfo_Culture = nullptr, *mInfo_Fitness = nullptr, *mInfo_AthleteMedical = nullptr,
-            *mSyncIDCardName = nullptr, *mSyncIDCardGender = nullptr, *mTraining_Out = nullptr,
-            *mGame_Out = nullptr, *mTraining_From = nullptr;
+            *mSyncIDCardName = nullptr, *mSyncIDCardGender = nullptr, *mDeleteIDCard = nullptr,
+            *mImageView = nullptr, *mImageDelete = nullptr, *mFingerDelete = nullptr,
+            *mFingerType = nullptr, *mTraining_Out = nullptr, *mGame_Out = nullptr,
+            *mTraining_From = nullptr;
 
     // A control of the page by its name (the variants and the action rules name them).
     QWidget *PageControl(const QString &name) const;
@@ -438,6 +553,23 @@ private:
     void bindDetailMembers();
     void connectHandlers();
     void connectActionSlots();
+    void connectEditHandlers();
+    void connectFlagHandlers();
+    void connectRequestHandlers();
+    void connectCoachHandlers();
+    void buildEditMenus();
+    void popupMenu(QMenu *menu, QWidget *beside, int dx, int dy);
+    void sendFlagAndReload(const QString &functype, const QString &value, const QString &remark);
+    bool sendAthleteFlag(const QString &functype, const QString &value, const QString &remark,
+                         const QString &dutyFlag = QString());
+    bool mayWriteFlag() const;
+    void endModificationAfterWrite();
+    void coachAction(const QString &dutyFlag);
+    void writeCoachDate(bool start);
+    void runRegistrationCommand(int operation, const QString &reason = QString());
+    void runRequestApproval(int operation);
+    void schoolApprove(const QString &functype);
+    bool sendAthleteRequest(const QString &functype, const QString &type, const QString &value);
 
     athleteform::Login login() const;
     void applyPagePlan(const athleteform::PagePlan &plan, int athleteType);
@@ -463,6 +595,20 @@ private:
     void showCoachHistory(const JsonValue *rows);
     void showCoachPanel();
     void showPhotoKindsAndCard(const JsonValue *rows);
+    // Capture (Uform_athlete_photos.cpp, _finger.cpp, _cards.cpp).
+    void buildBigImageView();
+    void connectCaptureHandlers();
+    int chosenPhotoKind() const;
+    void showPhotoButtons(int kind, bool shown);
+    void closeBigImage();
+    void showBigImage();
+    void deleteShownPhoto();
+    void deleteShownFinger();
+    void takeFingers();
+    void reloadShownAthlete();
+    void startCardReading(const athleteform::CardReading &reading);
+    void syncFromCard(const QString &functype, const QString &value, const QString &remark);
+    void popupCaptureMenu(QMenu *menu, QWidget *over, QPoint at);
     void showUnitDeclare(const JsonValue *rows);
     void resetItemBoxes();
     void openRecordTabForRow(TTwoLineListItem *item);

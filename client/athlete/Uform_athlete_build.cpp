@@ -45,6 +45,7 @@ void TFrmAthlete::buildForm() {
     buildDetailTab();
     buildRecordTabs();
     buildMenus();
+    buildEditMenus();
 
     plPhoto = panel(LayoutForm, "plPhoto");
     plPhoto->setAutoFillBackground(true);
@@ -161,13 +162,11 @@ void TFrmAthlete::buildQueryBar(QWidget *parent) {
     auto *tools = new QHBoxLayout(plQueryTools);
     tools->setContentsMargins(0, 0, 0, 0);
     btnAddAthlete = kit::button(plQueryTools, "btnAddAthlete", QStringLiteral("添加运动员"));
-    btnStartIDCard = kit::button(plQueryTools, "btnStartIDCard", QStringLiteral("刷身份证录入"));
     btnImportNationEnroll =
         kit::button(plQueryTools, "btnImportNationEnroll", QStringLiteral("导入全国注册号"));
     plTeamButtons = panel(plQueryTools, "plTeamButtons");
-    for (QWidget *w :
-         {static_cast<QWidget *>(btnAddAthlete), static_cast<QWidget *>(btnStartIDCard),
-          static_cast<QWidget *>(btnImportNationEnroll), plTeamButtons}) {
+    for (QWidget *w : {static_cast<QWidget *>(btnAddAthlete),
+                       static_cast<QWidget *>(btnImportNationEnroll), plTeamButtons}) {
         tools->addWidget(w);
         w->hide();
     }

@@ -5,6 +5,7 @@
 #include "AthleteBuildKit.h"
 #include "FormKit.h"
 #include "Idcardfmx.h"
+#include "PictureView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,7 +54,8 @@ void TFrmAthlete::buildPhotoColumn() {
     column->setSpacing(4);
 
     auto *photoRow = row(column);
-    imgPhoto = kit::label(plImage, "imgPhoto");
+    imgPhoto = new TFittedImage(plImage);
+    imgPhoto->setObjectName(QStringLiteral("imgPhoto"));
     imgPhoto->setFixedSize(150, 200);
     imgPhoto->setFrameShape(QFrame::Box);
     imgPhoto->setAlignment(Qt::AlignCenter);
@@ -65,13 +67,15 @@ void TFrmAthlete::buildPhotoColumn() {
     lbPhotoStatus->setWordWrap(true);
     photoSide->addWidget(lbPhotoStatus);
     cmbPhotoTitles = comboBox(plImage, "cmbPhotoTitles", false);
-    photoSide->addWidget(buddyLabel(plImage, "lbPhotoTitles", "图片类别", cmbPhotoTitles));
+    lbPhotoFunc = buddyLabel(plImage, "lbPhotoFunc", "选择图片类别", cmbPhotoTitles);
+    photoSide->addWidget(lbPhotoFunc);
     photoSide->addWidget(cmbPhotoTitles);
     btnPhotoTake = kit::button(plImage, "btnPhotoTake", QStringLiteral("上传图片"));
     btnPhotoDelete = kit::button(plImage, "btnPhotoDelete", QStringLiteral("删除图片"));
     photoSide->addWidget(btnPhotoTake);
     photoSide->addWidget(btnPhotoDelete);
-    chkAutoShowPhoto = kit::checkBox(plImage, "chkAutoShowPhoto", QStringLiteral("自动显示照片"));
+    chkAutoShowPhoto =
+        kit::checkBox(plImage, "chkAutoShowPhoto", QStringLiteral("自动显示运动员照片"));
     photoSide->addWidget(chkAutoShowPhoto);
     photoSide->addStretch(1);
     btnPhotoTake->hide();
@@ -81,8 +85,8 @@ void TFrmAthlete::buildPhotoColumn() {
     cmbFingers = comboBox(plImage, "cmbFingers", false);
     fingers->addWidget(buddyLabel(plImage, "lbFingers", "已采指纹", cmbFingers));
     fingers->addWidget(cmbFingers, 1);
-    btnFinger1 = buttonInto(plImage, fingers, "btnFinger1", "采集指纹一");
-    btnFinger2 = buttonInto(plImage, fingers, "btnFinger2", "采集指纹二");
+    btnFinger1 = buttonInto(plImage, fingers, "btnFinger1", "第一指纹采集");
+    btnFinger2 = buttonInto(plImage, fingers, "btnFinger2", "第二指纹采集");
     auto *fingerMore = row(column);
     btnMatchFinger = buttonInto(plImage, fingerMore, "btnMatchFinger", "已采指纹比对");
     btnSetNoFinger = buttonInto(plImage, fingerMore, "btnSetNoFinger", "标记为所有手指均无法采集");
@@ -92,14 +96,23 @@ void TFrmAthlete::buildPhotoColumn() {
     myIDCardFrame = new TIDCard_Frame(plImage);
     myIDCardFrame->setObjectName("myIDCardFrame");
     column->addWidget(myIDCardFrame, 0, Qt::AlignHCenter);
+    plIDCardFunc = panel(plImage, "plIDCardFunc");
+    auto *cardFunc = new QHBoxLayout(plIDCardFunc);
+    cardFunc->setContentsMargins(0, 0, 0, 0);
+    btnStartIDCard =
+        buttonInto(plIDCardFunc, cardFunc, "btnStartIDCard", "刷身份证登记或申报或更新");
+    btnStartIDCard->hide();
+    column->addWidget(plIDCardFunc);
 
     plSchoolCard = panel(plImage, "plSchoolCard");
     auto *card = new QHBoxLayout(plSchoolCard);
     card->setContentsMargins(0, 0, 0, 0);
     edtSchoolCardNo =
-        labelledInto(card, plSchoolCard, "校园卡号", kit::edit(plSchoolCard, "edtSchoolCardNo"));
-    btnStartCard = buttonInto(plSchoolCard, card, "btnStartCard", "读校园卡");
-    btnDeleteCard = buttonInto(plSchoolCard, card, "btnDeleteCard", "删除校园卡");
+        labelledInto(card, plSchoolCard, "关联校园卡", kit::edit(plSchoolCard, "edtSchoolCardNo"));
+    edtSchoolCardNo->setPlaceholderText(QStringLiteral("刷卡后自动关联"));
+    edtSchoolCardNo->setEnabled(false);
+    btnStartCard = buttonInto(plSchoolCard, card, "btnStartCard", "启动刷卡");
+    btnDeleteCard = buttonInto(plSchoolCard, card, "btnDeleteCard", "清除已有卡号");
     column->addWidget(plSchoolCard);
     plSchoolCard->hide();
 
@@ -115,6 +128,7 @@ void TFrmAthlete::buildPhotoColumn() {
 
     plBigImage = panel(tbEntry, "plBigImage");
     plBigImage->setAutoFillBackground(true);
+    buildBigImageView();
     plBigImage->hide();
 }
 

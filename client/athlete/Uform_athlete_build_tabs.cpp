@@ -319,9 +319,15 @@ void TFrmAthlete::buildMenus() {
     mInfo_Culture = action(pmInfoFunctions, "mInfo_Culture", "文化测试成绩");
     mInfo_Fitness = action(pmInfoFunctions, "mInfo_Fitness", "体能测试成绩");
     mInfo_AthleteMedical = action(pmInfoFunctions, "mInfo_AthleteMedical", "医务监督");
-    pmIDCard = menu(this, "pmIDCard");
-    mSyncIDCardName = action(pmIDCard, "mSyncIDCardName", "以身份证姓名更正运动员姓名");
-    mSyncIDCardGender = action(pmIDCard, "mSyncIDCardGender", "以身份证性别更正运动员性别");
+    pmIDCardFunc = menu(this, "pmIDCardFunc");
+    mDeleteIDCard = action(pmIDCardFunc, "mDeleteIDCard", "解除已关联的身份证");
+    mSyncIDCardName = action(pmIDCardFunc, "mSyncIDCardName", "同步修改资料为身份证姓名");
+    mSyncIDCardGender = action(pmIDCardFunc, "mSyncIDCardGender", "同步修改资料为身份证性别");
     mSyncIDCardName->setVisible(false);
     mSyncIDCardGender->setVisible(false);
+    pmImageFunc = menu(this, "pmImageFunc");
+    mImageView = action(pmImageFunc, "mImageView", "放大查看");
+    mImageDelete = action(pmImageFunc, "mImageDelete", "删除图片");
+    mFingerDelete = action(pmImageFunc, "mFingerDelete", "删除指纹");
+    mFingerType = action(pmImageFunc, "mFingerType", "转换指纹模版");
 }

@@ -51,7 +51,8 @@ AthleteFlags flagsOf(const JsonValue *rows) {
 
 } // namespace
 
-void TFrmAthlete::ShowAthleteInfo(const QString &athleteId) {
+void TFrmAthlete::ShowAthleteInfo(const QString &shownId) {
+    const QString athleteId = shownId; // callers pass CurAthleteID, which the clearing empties
     ClearAthleteInfo();
     if (PageUserKind == 0)
         return;

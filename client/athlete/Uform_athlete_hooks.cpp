@@ -1,118 +1,14 @@
 // Operations of the athlete form that belong to its editing, capture, record, import and team
 // functions. The list and the detail already call them where those functions hook in; each does
-// nothing until its function is built, except locking the detail, which the clearing needs now.
+// nothing until its function is built.
 #include "Uform_athlete.h"
-
-#include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
 
 // ---- Editing, declaration, approval and requests.
 
-void TFrmAthlete::NewAthleteRecord() {}
-
-void TFrmAthlete::LockAthleteInfo() {
-    ModifyMode = 0;
-    cmbUnit_Athlete->setEnabled(false);
-    cmbSport_Athlete->setEnabled(false);
-    for (QLineEdit *edit :
-         PersonEdits() + QList<QLineEdit *>{edtParantAddress_Athlete, edtNativePlace_Athlete,
-                                            edtAddon, edtAthleteRemark, edtDormRoomNo, edtBedNo,
-                                            edtTrainingStart, edtTrainingEnd, edtNationEnrollNo,
-                                            edtNationTime, edtNationTime2})
-        edit->setReadOnly(true);
-    for (QComboBox *box :
-         {cmbNationality, cmbGrade_Athlete, cmbCounty, cmbQuality, cmbBoardFeelType,
-          cmbBoardStandard, cmbDormBuildingNo, cmbClassID, cmbAthleteFlag_Athlete})
-        if (box->lineEdit())
-            box->lineEdit()->setReadOnly(true);
-    for (QLineEdit *edit :
-         {edtName_Athlete, edtIDCard_Athlete, edtAddress_Athlete, edtSchool_Athlete, edtSchoolReg,
-          edtSchool_Time, edtCoach_Athlete, edtSchoolNum_Athlete, edtPolice_Athlete,
-          edtHousehold_Athlete, edtParantName_Athlete, edtParantTele_Athlete, edtParantUnit_Athlete,
-          edtParantAddress_Athlete, edtDormRoomNo, edtBedNo, edtTrainingStart, edtTrainingEnd})
-        edit->setEnabled(true); // read-only, yet selectable and copyable
-}
-
-void TFrmAthlete::RefreshPhotoStatus(const QString &) {}
-void TFrmAthlete::ApproveFailWithReason(const QString &) {}
-
-void TFrmAthlete::mAgeErrorClick(QAction *item) {
-    ApproveFailWithReason(item->text());
-}
-
-void TFrmAthlete::btnCloseClick(QObject *) {}
-void TFrmAthlete::btnSave_AthleteClick(QObject *) {}
-void TFrmAthlete::btnDeleteAthleteClick(QObject *) {}
-void TFrmAthlete::btnModify_AthleteClick(QObject *) {}
-void TFrmAthlete::btnAthleteModifyClick(QObject *) {}
-void TFrmAthlete::btnDeclareClick(QObject *) {}
-void TFrmAthlete::btnDeclareCancelClick(QObject *) {}
-void TFrmAthlete::btnApproveOKClick(QObject *) {}
-void TFrmAthlete::btnApproveFailClick(QObject *) {}
-void TFrmAthlete::btnApproveUndoClick(QObject *) {}
-void TFrmAthlete::btnDeclareNoIDCardClick(QObject *) {}
 void TFrmAthlete::btnInfoEntryClick(QObject *) {}
-void TFrmAthlete::btnRequestClick(QObject *) {}
-void TFrmAthlete::btnRequest_SchoolClick(QObject *) {}
-void TFrmAthlete::btnReturnSchoolClick(QObject *) {}
-void TFrmAthlete::btnToRecordClick(QObject *) {}
-void TFrmAthlete::btnAddAthleteClick(QObject *) {}
-void TFrmAthlete::btnApproveOK2Click(QObject *) {}
-void TFrmAthlete::btnApproveFail2Click(QObject *) {}
-void TFrmAthlete::btnRequestUndoClick(QObject *) {}
-void TFrmAthlete::btnApproveCancelClick(QObject *) {}
-void TFrmAthlete::btnRequestGoClick(QObject *) {}
-void TFrmAthlete::btnRequestApproveOKClick(QObject *) {}
-void TFrmAthlete::btnRequestApproveBackClick(QObject *) {}
-void TFrmAthlete::btnRequestApproveModifyClick(QObject *) {}
-void TFrmAthlete::btnRequestApproveReturnClick(QObject *) {}
-void TFrmAthlete::btnRequestApproveCancelClick(QObject *) {}
-void TFrmAthlete::cmbAthlete_CoachClosePopup(QObject *) {}
-void TFrmAthlete::btnCoachFUncClick(QObject *) {}
-void TFrmAthlete::ListCoachHistoryItemClick(QObject *, TTwoLineListItem *) {}
-void TFrmAthlete::ListCoachHistoryButtonClick(QObject *, TTwoLineListItem *) {}
-void TFrmAthlete::edtBirthYearKeyUp(QObject *, int) {}
 void TFrmAthlete::btnReportClick(QObject *) {}
 void TFrmAthlete::btnQueryTotalClick(QObject *) {}
 void TFrmAthlete::btnTeamManageClick(QObject *) {}
-
-// ---- Photos, fingerprints, identity and campus cards.
-
-void TFrmAthlete::cmbPhotoTitlesChange(QObject *) {}
-void TFrmAthlete::btnPhotoTakeClick(QObject *) {}
-void TFrmAthlete::btnPhotoDeleteClick(QObject *) {}
-void TFrmAthlete::btnFinger1Click(QObject *) {}
-void TFrmAthlete::btnFinger2Click(QObject *) {}
-void TFrmAthlete::btnSetNoFingerClick(QObject *) {}
-void TFrmAthlete::btnMatchFingerClick(QObject *) {}
-void TFrmAthlete::btnStartIDCardClick(QObject *) {}
-void TFrmAthlete::btnStartCardClick(QObject *) {}
-void TFrmAthlete::btnDeleteCardClick(QObject *) {}
-void TFrmAthlete::mSyncIDCardNameClick(QObject *) {}
-void TFrmAthlete::mSyncIDCardGenderClick(QObject *) {}
-
-void TFrmAthlete::AthleteFormCardRecordAdded(const QString &athleteId, const QString &name,
-                                             const QString &unit, const QString &sport) {
-    RefreshAthleteListItem(athleteId, name, unit, sport, AthleteType);
-}
-
-void TFrmAthlete::AthleteFormCardLinked(const QString &athleteId) {
-    ShowAthleteInfo(athleteId);
-}
-
-void TFrmAthlete::AthleteFormCardDeclared(const QString &athleteId) {
-    ShowAthleteInfo(athleteId);
-}
-
-void TFrmAthlete::AthleteFormCardFound(const QString &athleteId) {
-    ShowAthleteInfo(athleteId);
-}
-
-void TFrmAthlete::OnPhotoSaved(const QString &athleteId, int) {
-    RefreshPhotoStatus(athleteId);
-    ShownPictureKind = 1;
-}
 
 // ---- Result and school records.
 

@@ -76,14 +76,9 @@ void TFrmAthlete::connectHandlers() {
             [this] { treeCoachsDblClick(treeCoachs); });
     connect(pmApproveFail, &QMenu::triggered, this,
             [this](QAction *item) { mAgeErrorClick(item); });
-    connect(myIDCardFrame->Image2, &TCardPicture::doubleClicked, this, [this] {
-        if (mSyncIDCardName->isVisible() || mSyncIDCardGender->isVisible())
-            pmIDCard->popup(QCursor::pos());
-    });
-    connect(mSyncIDCardName, &QAction::triggered, this, [this] { mSyncIDCardNameClick(nullptr); });
-    connect(mSyncIDCardGender, &QAction::triggered, this,
-            [this] { mSyncIDCardGenderClick(nullptr); });
     connectActionSlots();
+    connectEditHandlers();
+    connectCaptureHandlers();
 }
 
 void TFrmAthlete::connectActionSlots() {
@@ -145,10 +140,7 @@ void TFrmAthlete::connectActionSlots() {
     });
     connect(edtBirthYear, &QLineEdit::returnPressed, this,
             [this] { edtBirthYearKeyUp(edtBirthYear, Qt::Key_Return); });
-    // The report and request buttons open their menus; the entries' actions come with them.
+    // The report button opens its menu; the entries' actions come with them.
     connect(btnReport, &QPushButton::clicked, this,
             [this] { pmReport->popup(btnReport->mapToGlobal(QPoint(0, btnReport->height()))); });
-    connect(btnRequest, &QPushButton::clicked, this, [this] {
-        pmRequest_Enroll->popup(btnRequest->mapToGlobal(QPoint(0, btnRequest->height())));
-    });
 }

@@ -155,7 +155,7 @@ void TIDCard_Frame::SetHostPanel(QWidget *panel) {
 void TIDCard_Frame::SetLabelFontSize(int size) {
     for (QLabel *label : cardLabels()) {
         QFont font = label->font();
-        font.setPointSize(std::max(1, size));
+        font.setPixelSize(std::max(1, size)); // hosts give the card's own pixel sizes
         label->setFont(font);
     }
 }

@@ -88,3 +88,20 @@ void TSelectionFrame::mouseReleaseEvent(QMouseEvent *) {
 void TSelectionFrame::mouseDoubleClickEvent(QMouseEvent *) {
     Q_EMIT doubleClicked();
 }
+
+void TFittedImage::paintEvent(QPaintEvent *event) {
+    const QPixmap shown = pixmap();
+    if (shown.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect area = contentsRect();
+    const QSize fitted = shown.size().scaled(area.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(area.x() + (area.width() - fitted.width()) / 2,
+                             area.y() + (area.height() - fitted.height()) / 2, fitted.width(),
+                             fitted.height()),
+                       shown);
+}

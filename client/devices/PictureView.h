@@ -1,9 +1,10 @@
 #pragma once
 // The two controls of the camera frame's picture area: the working picture, shown fitted into
 // its rectangle with its proportions kept and centred, and the crop frame that the user drags
-// and sizes with the mouse.
+// and sizes with the mouse. And the hosts' image that receives a crop or a stored photo.
 
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 class TPictureView : public QWidget {
@@ -52,4 +53,15 @@ private:
     QRect m_startGeometry;
     bool m_sizing = false;
     bool m_dragging = false;
+};
+
+// A host's image control: its pixmap is shown fitted into the frame, proportions kept and
+// centred, while pixmap() stays the picture as it came (for enlarging and saving).
+class TFittedImage : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };

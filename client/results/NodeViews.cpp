@@ -300,7 +300,8 @@ QString NodeGridTitle(const NodeView &view, const GridTitleParts &p) {
     QString title = p.eventTitle;
     if (!p.eventClass.isEmpty())
         title += QStringLiteral("（") + p.eventClass + QStringLiteral("）");
-    title += u'-' + p.round;
+    if (p.withRound)
+        title += u'-' + p.round;
     // A whole round's label ends in "，共" and stands only before a count.
     if (view.heatKind)
         title += QString::fromUtf16(view.label) + QString::number(p.heatNo) + u'组';

@@ -70,11 +70,13 @@ struct GridTitleParts {
     bool readOk = true;
     int rowCount = 0;
     QString errorText;
-    QString heightText; // height trials: the first row's height, empty without rows
-    int trialGroup = 1; // distance trials
+    QString heightText;    // height trials: the first row's height, empty without rows
+    int trialGroup = 1;    // distance trials
+    bool withRound = true; // some reloads of the live entry leave the round out
 };
 
-// Event title, "（event class）", "-round", the label and the outcome: "，共N行" after a read,
+// Event title, "（event class）", "-round" (unless left out), the label and the outcome: "，共N行"
+// after a read,
 // "-读取数据失败-" and the error text after a failed one.
 QString NodeGridTitle(const NodeView &view, const GridTitleParts &parts);
 

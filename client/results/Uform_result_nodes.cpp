@@ -5,6 +5,7 @@
 #include "Datamodule.h"
 #include "Frame_ledpanel.h"
 #include "Frame_stringgrid.h"
+#include "LiveSaveRules.h"
 #include "NullableDateEdit.h"
 #include "ResultRules.h"
 #include "platform/Dialogs.h"
@@ -65,9 +66,6 @@ const char *const kNodeItems[] = {
     "plResultWind",
     "plbtnStartList",
 };
-
-const QString kUnsavedEdits =
-    QStringLiteral("请先保存已修改数据。\r或者双击右侧空白区域主动放弃修改。");
 
 // The node data's values, read as the node click reads them.
 class NodeData {
@@ -173,7 +171,7 @@ void TFrmResult::SetNodeItemShown(const QString &name, bool shown) {
 QTreeWidgetItem *TFrmResult::AcceptedNode() {
     QTreeWidgetItem *node = treeSchedlues->currentItem();
     if (node && ResultGrid_VRS->IsModified()) {
-        platform::Dialogs::instance().information(kUnsavedEdits);
+        platform::Dialogs::instance().information(QString::fromUtf16(kUnsavedEdits));
         if (ClickedNode)
             treeSchedlues->setCurrentItem(ClickedNode);
         return nullptr;

@@ -85,8 +85,7 @@ void TFrmResult::mViewPublishedReportClick() {
 }
 
 void TFrmResult::mPrintRankListClick() {
-    if (NodeScheduleID != -1)
-        m_dm.Standard_PDF_VRS(9, m_dm.OrgID, LiveGameID, LiveSportID, NodeScheduleID, -1);
+    PrintOnSite("mPrintRankList");
 }
 
 void TFrmResult::mPublishEventRankClick() {

@@ -1,5 +1,5 @@
 // A node's document view in the grid: the arrangement service's read, the kind's lists, the
-// grid title; and the grid's edit hook and the way out of pending edits.
+// grid title.
 #include "Uform_result.h"
 
 #include "Datamodule.h"
@@ -11,6 +11,10 @@
 using namespace results;
 
 results::NodeViewLists TFrmResult::NodeViewListsOf(int docType) const {
+    return ListsOfView(docType, NodeContext());
+}
+
+results::NodeViewContext TFrmResult::NodeContext() const {
     NodeViewContext context;
     context.sportEnroll = LiveSportEnroll;
     context.isAllround = NodeIsAllround;
@@ -20,7 +24,7 @@ results::NodeViewLists TFrmResult::NodeViewListsOf(int docType) const {
     const JsonValue node = TDM::TreeNodeData(treeSchedlues->currentItem());
     context.heatCounts = TDM::GetJsonObjectInt(&node, QStringLiteral("heatcounts"));
     context.trialGroup = NodeTrialNo;
-    return ListsOfView(docType, context);
+    return context;
 }
 
 int TFrmResult::ReadNodeView(NodeRead read) {
@@ -54,13 +58,23 @@ int TFrmResult::ReadNodeView(NodeRead read) {
 }
 
 void TFrmResult::LoadNodeView() {
+    LoadNodeView(NodeViewListsOf(NodeDocType), true);
+}
+
+int TFrmResult::LoadNodeView(const NodeViewLists &lists, bool withRound) {
     const NodeView *view = FindNodeView(NodeDocType);
     if (!view) {
         ResultGrid_VRS->ClearGrid();
-        return;
+        return -1;
     }
-    const NodeViewLists lists = NodeViewListsOf(NodeDocType);
     const int code = ReadNodeView(view->read);
+    GridTitleParts parts = ReadTitleParts(code);
+    parts.withRound = withRound;
+    ShowNodeRows(*view, lists, parts);
+    return code;
+}
+
+GridTitleParts TFrmResult::ReadTitleParts(int code) {
     GridTitleParts parts;
     parts.eventTitle = NodeEventTitle;
     parts.eventClass = NodeEventClass;
@@ -76,17 +90,11 @@ void TFrmResult::LoadNodeView() {
         NodeTrialNo = ArrangeClient->FieldAsInt(QStringLiteral("heightno"));
         NodeHeight = ArrangeClient->FieldByName(QStringLiteral("height"))->AsFloat();
     }
-    ResultGrid_VRS->LoadRowsEx(ArrangeClient->ResultArray(), lists.fields, lists.titles,
-                               lists.specs, NodeGridTitle(*view, parts), 24, NodeReadOnly != 0);
+    return parts;
 }
 
-// The live-entry page shows the document kind's save panel here.
-void TFrmResult::ResultGrid_VRSmyStringGridEditingDone(int, int) {}
-
-void TFrmResult::plResultFuntionDblClick() {
-    if (!ResultGrid_VRS->IsModified())
-        return;
-    if (m_dm.ConfirmYesNo(QStringLiteral("继续操作将放弃当前已做的修改操作。\r请谨慎操作！\r"
-                                         "是否确认放弃？")) == 6)
-        ResultGrid_VRS->ClearModified();
+void TFrmResult::ShowNodeRows(const NodeView &view, const NodeViewLists &lists,
+                              const GridTitleParts &parts) {
+    ResultGrid_VRS->LoadRowsEx(ArrangeClient->ResultArray(), lists.fields, lists.titles,
+                               lists.specs, NodeGridTitle(view, parts), 24, NodeReadOnly != 0);
 }

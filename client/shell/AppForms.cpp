@@ -50,6 +50,9 @@ void CreateApplicationForms(const QString &moduleFolder) {
     FrmMainForm = new arena::modules::TFrmMainForm(
         arena::modules::classicHostContextOf(dm, LoginForm->Updater), moduleFolder);
     forms.push_back(FrmMainForm);
+    // The athlete form has prints taken from fingerprint pictures by the classic window's module.
+    FrmAthlete->FingerPictureModule = &FrmMainForm->FingerModule;
+    FrmAthlete->LoadFingerPictureModule = [] { FrmMainForm->LoadFingerModule(); };
     forms.push_back(
         new TFrmInterfaceTest(dm, arena::modules::interfaceTestContextOf(dm), moduleFolder));
 }

@@ -39,10 +39,11 @@ void openAthlete(const AthleteOpening &o) {
 
 void openEntry(const EntryOpening &o) {
     if (o.gameListMode)
-        FrmEntry->OpenPageEx(o.userKind, o.staffId, o.gameId, o.gameName, o.entryMode, o.testFlag,
-                             *o.gameListMode);
+        FrmEntry->OpenPageEx(o.userKind, o.staffId, o.gameId, o.gameName, o.entryMode,
+                             o.testFlag ? 1 : 0, *o.gameListMode);
     else
-        FrmEntry->OpenPage(o.userKind, o.staffId, o.gameId, o.gameName, o.entryMode, o.testFlag);
+        FrmEntry->OpenPage(o.userKind, o.staffId, o.gameId, o.gameName, o.entryMode,
+                           o.testFlag ? 1 : 0);
     FrmEntry->ApplyPageMode();
 }
 

@@ -14,9 +14,13 @@
 //   Uform_staff_period.cpp     the authorised period and the filter double-clicks
 //   Uform_staff_rights.cpp     the rights lists
 //   Uform_staff_filters.cpp    deleting, the query-bar filters, the foreign switch, widths
-//   Uform_staff_hooks.cpp      what the photo, password, import and record-tab work fills in
+//   Uform_staff_photos.cpp     the photo kinds, taking, deleting and the enlarged view
+//   Uform_staff_reset.cpp      the password reset (StaffPasswordReset)
+//   Uform_staff_import*.cpp    the import tab and the import of pasted rows (StaffImport)
+//   Uform_staff_hooks.cpp      what the record-tab work fills in
 
 #include "HostedForm.h"
+#include "StaffImport.h"
 #include "StaffListQuery.h"
 #include "StaffPagePlan.h"
 #include "StaffSaveRequest.h"
@@ -33,7 +37,9 @@ class QLabel;
 class QLineEdit;
 class QListWidgetItem;
 class QMenu;
+class QPlainTextEdit;
 class QPoint;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
@@ -41,6 +47,7 @@ class QTreeWidget;
 class QVBoxLayout;
 class TIDCard_Frame;
 class TNullableDateEdit;
+class TRotatedImage;
 class TTwoLineList;
 class TTwoLineListItem;
 class TfrrmImage;
@@ -139,12 +146,15 @@ public:
 
     // ---- Photo column and floating panels ----
     QWidget *plImage = nullptr, *plPhoto = nullptr, *plBigImage = nullptr;
-    QLabel *imgPhoto = nullptr, *lbPhotoStatus = nullptr, *ImageBig = nullptr;
+    QLabel *imgPhoto = nullptr, *lbPhotoStatus = nullptr; // imgPhoto shows its picture whole
+    TRotatedImage *ImageBig = nullptr;
     QComboBox *cmbPhotoTitles = nullptr;
     QPushButton *btnPhotoTake = nullptr, *btnCloseBigImage = nullptr, *btnTurnLeft = nullptr,
                 *btnTurnRight = nullptr;
     TfrrmImage *frrmImage1 = nullptr;
     TIDCard_Frame *myIDCardFrame = nullptr;
+    QMenu *pmImageFunc = nullptr;
+    QAction *mImageView = nullptr, *mImageDelete = nullptr;
 
     // ---- Record tabs ----
     QWidget *plInfo = nullptr;
@@ -200,6 +210,15 @@ public:
     QPushButton *btnAddUnitDeclare = nullptr;
     QMenu *pmDeleteList = nullptr;
     QAction *mDeleteListItem = nullptr;
+
+    // ---- Import tab: the column boxes in the order of staffpage::ImportColumnTable ----
+    QWidget *tbStaffImport = nullptr;
+    QList<QCheckBox *> ImportColumnBoxes;
+    QCheckBox *chkInfoIDCard = nullptr, *chkBirthDay = nullptr, *chkGender = nullptr;
+    QComboBox *cmbStaffType = nullptr;
+    QPlainTextEdit *edtAthleteInfo = nullptr;
+    QProgressBar *ProgressBar2 = nullptr;
+    QPushButton *btnStaffImport = nullptr;
 
     // ---- Judge officiating-record tab (its rows belong to the record tabs) ----
     TTwoLineList *ListResume_Judge = nullptr;
@@ -261,8 +280,25 @@ public Q_SLOTS:
     void btnJudgeResumeClick();
     void btnReportTotalClick();
     void btnBackEntryClick();
-    // Filled by the password reset.
+    // Staff photos.
+    void cmbPhotoTitlesChange();
+    void btnPhotoTakeClick();
+    void imgPhotoDblClick();
+    void imgPhotoMouseDown(Qt::MouseButton button, const QPoint &position);
+    void imgPhotoMouseMove(const QPoint &position);
+    void mImageViewClick();
+    void mImageDeleteClick();
+    void btnCloseBigImageClick();
+    void btnTurnRightClick();
+    void btnTurnLeftClick();
+    // Password reset.
     void btnInitPasswordClick();
+    // Staff import.
+    void plFunc_AthleteDblClick();
+    void chkAddressClick();
+    void chkAddressChange(QCheckBox *box);
+    void chkInfoIDCardChange();
+    void btnStaffImportClick();
 
 private:
     staffpage::Session session() const;
@@ -331,9 +367,24 @@ private:
     void popupDeleteMenu(int tag);
     struct DeleteTarget;
     DeleteTarget deleteTarget(int tag);
-    // Hooks of the staff photos, the password reset and the import.
+    // Staff photos, password reset and import.
     void bindAccountTools();
+    void buildPhotoMenu();
+    int selectedPhotoKind() const;
+    bool photoShown() const;
+    void loadSelectedPhoto();
+    void cameraPanelClosed();
     void prepareImportTab();
+    QWidget *buildImportTab();
+    QWidget *buildImportColumnBoxes(QWidget *parent);
+    void bindImportEvents();
+    void showImportTitles(bool fromIdCard);
+    QStringList importLines() const;
+    staffpage::ImportOutcome runImport(const QStringList &lines,
+                                       const staffpage::ImportContext &context);
+    bool importRow(const QString &line, const QStringList &cells,
+                   const staffpage::ImportContext &context, staffpage::ImportOutcome &outcome,
+                   int number);
 
     QGridLayout *m_baseGrid = nullptr;
     QVBoxLayout *m_recordStack = nullptr;
@@ -342,6 +393,7 @@ private:
     QList<QPushButton *> m_functionButtons;
     QList<QWidget *> m_teachingPart;
     int m_deleteListTag = 0;
+    bool m_photoTaking = false; // the camera panel is open for a new picture
 };
 
 extern TFrmStaff *FrmStaff;

@@ -6,6 +6,7 @@
 #include "FormKit.h"
 #include "Frame_imageprocess.h"
 #include "Idcardfmx.h"
+#include "RotatedImage.h"
 #include "StaffListQuery.h"
 #include "StaffWidgets.h"
 #include "TwoLineList.h"
@@ -164,12 +165,12 @@ QWidget *TFrmStaff::buildPhotoColumn() {
     plImage->setFixedWidth(240);
     auto *column = new QVBoxLayout(plImage);
     column->setContentsMargins(4, 0, 4, 0);
-    imgPhoto = kit::label(plImage, "imgPhoto");
+    // Shows a stored picture whole, however large; pixmap() keeps it at full size.
+    imgPhoto = new TRotatedImage(plImage);
+    imgPhoto->setObjectName("imgPhoto");
     imgPhoto->setAccessibleName(QStringLiteral("照片"));
     imgPhoto->setFixedSize(180, 236);
     imgPhoto->setFrameShape(QFrame::Box);
-    imgPhoto->setAlignment(Qt::AlignCenter);
-    imgPhoto->setScaledContents(false);
     column->addWidget(imgPhoto, 0, Qt::AlignHCenter);
     auto *kinds = new QHBoxLayout;
     cmbPhotoTitles = kit::combo(plImage, "cmbPhotoTitles");
@@ -188,17 +189,24 @@ QWidget *TFrmStaff::buildPhotoColumn() {
 }
 
 void TFrmStaff::buildFloatingPanels() {
-    plPhoto = new QWidget(LayoutForm);
+    auto *photoFrame = new QFrame(LayoutForm);
+    photoFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    photoFrame->setLineWidth(2);
+    plPhoto = photoFrame;
     plPhoto->setObjectName("plPhoto");
     plPhoto->setAutoFillBackground(true);
     auto *photo = new QVBoxLayout(plPhoto);
+    photo->addWidget(kit::label(plPhoto, "lbPhotoTitle", QStringLiteral("照片登记")));
     frrmImage1 = new TfrrmImage(plPhoto);
     frrmImage1->setObjectName("frrmImage1");
-    photo->addWidget(frrmImage1);
+    photo->addWidget(frrmImage1, 1);
     plPhoto->resize(720, 560);
     plPhoto->hide();
 
-    plBigImage = new QWidget(LayoutForm);
+    auto *bigFrame = new QFrame(LayoutForm);
+    bigFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bigFrame->setLineWidth(2);
+    plBigImage = bigFrame;
     plBigImage->setObjectName("plBigImage");
     plBigImage->setAutoFillBackground(true);
     auto *big = new QVBoxLayout(plBigImage);
@@ -211,8 +219,11 @@ void TFrmStaff::buildFloatingPanels() {
     buttons->addStretch(1);
     buttons->addWidget(btnCloseBigImage);
     big->addLayout(buttons);
-    ImageBig = kit::label(plBigImage, "ImageBig");
-    ImageBig->setAlignment(Qt::AlignCenter);
+    ImageBig = new TRotatedImage(plBigImage);
+    ImageBig->setObjectName("ImageBig");
+    ImageBig->setAccessibleName(QStringLiteral("放大的图片"));
+    // The picture's own size must not size the panel.
+    ImageBig->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     big->addWidget(ImageBig, 1);
     plBigImage->resize(640, 700);
     plBigImage->hide();

@@ -55,6 +55,9 @@ public:
 
     bool IsModified() const { return EditPending; }
     void ClearModified();
+    // Edits pending again while rows are marked changed: a save that collected them and then
+    // failed keeps them from being dropped by the next load.
+    void RestoreModified();
     // Writes the text into one editable column of the shown page; with mark, marks those rows.
     void SetColumnValue(const QString &title, const QString &text, bool mark);
     // Replaces the array's content with one object per changed row (all pages), keyed by field

@@ -26,6 +26,11 @@ void TfrmStringGrid::ClearModified() {
     EditPending = false;
 }
 
+void TfrmStringGrid::RestoreModified() {
+    if (!ChangedMarks.isEmpty())
+        EditPending = true;
+}
+
 void TfrmStringGrid::SetColumnValue(const QString &title, const QString &text, bool mark) {
     if (EditPending)
         return;

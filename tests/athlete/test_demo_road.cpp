@@ -9,11 +9,14 @@
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -142,6 +145,78 @@ TEST_F(AthleteDemoRoad, DeclaringUnitSeesOnlyItsOwnAthletes) {
     EXPECT_EQ(form->btnApproveOK->text(), QStringLiteral("确认资格"));
     EXPECT_TRUE(form->btnApproveFail->isHidden());
     shoot("unit_athlete.png");
+}
+
+TEST_F(AthleteDemoRoad, UnitRegistersAndDeclaresTheAdministratorApprovesAndReturns) {
+    logIn("10020", 20, 1, "第一中学");
+    open(3, 11, true); // 注册资料管理
+    form->btnAddAthleteClick(form->btnAddAthlete);
+    ASSERT_TRUE(form->NewRecordPending) << dialogs.messages().join('|').toStdString();
+    form->cmbUnit_Athlete->setCurrentIndex(
+        form->cmbUnit_Athlete->findText(QStringLiteral("第一中学")));
+    form->cmbSport_Athlete->setCurrentIndex(
+        form->cmbSport_Athlete->findText(QStringLiteral("田径")));
+    form->cmbGrade_Athlete->setEditText(QStringLiteral("初一"));
+    form->edtName_Athlete->setText(QStringLiteral("周新宇"));
+    form->edtIDCard_AthleteEnter(form->edtIDCard_Athlete);
+    form->edtIDCard_Athlete->setText(QStringLiteral("110101201205060033"));
+    form->edtIDCard_AthleteChangeTracking(form->edtIDCard_Athlete);
+    form->edtIDCard_AthleteExit(form->edtIDCard_Athlete); // a number nobody holds
+    form->edtAddress_Athlete->setText(QStringLiteral("演示市城关镇"));
+    EXPECT_TRUE(form->btnSave_Athlete->isEnabled());
+    shoot("unit_new.png");
+    form->btnSave_AthleteClick(form->btnSave_Athlete);
+    ASSERT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    const QString newId = form->CurAthleteID;
+    EXPECT_TRUE(newId.startsWith('A')) << newId.toStdString();
+    EXPECT_EQ(form->edtName_Athlete->text(), QStringLiteral("周新宇"));
+    EXPECT_FALSE(form->btnDeclare->isHidden());
+    shoot("unit_registered.png");
+
+    open(1, -3, false); // 注册申报
+    form->cmbSport->setCurrentIndex(form->cmbSport->findText(QStringLiteral("田径")));
+    form->btnQueryClick(form->btnQuery);
+    TTwoLineListItem *mine = nullptr;
+    for (int i = 0; i < form->ListAthletes->count(); ++i)
+        if (form->ListAthletes->Row(i)->DataValue(QStringLiteral("athleteid")) == newId)
+            mine = form->ListAthletes->Row(i);
+    ASSERT_TRUE(mine) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(mine->text(), QStringLiteral("周新宇\t\t注册未申报"));
+    mine->SetChecked(true);
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->btnDeclareClick(form->btnDeclare);
+    EXPECT_EQ(mine->text(), QStringLiteral("周新宇\t\t注册待审核"));
+    EXPECT_EQ(dialogs.messages().size(), 1); // the batch question only
+    shoot("unit_declared.png");
+
+    logIn("10000", 22, 2, "");
+    open(2, -3, false); // 注册资料审核
+    form->chkOnlyToDo->setChecked(true);
+    form->btnQueryClick(form->btnQuery);
+    QStringList names;
+    for (int i = 0; i < form->ListAthletes->count(); ++i)
+        names << form->ListAthletes->Row(i)->DataValue(QStringLiteral("name"));
+    ASSERT_TRUE(names.contains(QStringLiteral("周新宇"))) << names.join(',').toStdString();
+    ASSERT_TRUE(names.contains(QStringLiteral("王子涵")));
+    TTwoLineListItem *declared = form->ListAthletes->Row(names.indexOf(QStringLiteral("周新宇")));
+    TTwoLineListItem *other = form->ListAthletes->Row(names.indexOf(QStringLiteral("王子涵")));
+    form->ListAthletes->setCurrentItem(declared);
+    form->ListAthletesItemClick(form->ListAthletes, declared);
+    EXPECT_FALSE(form->btnApproveOK->isHidden());
+    form->btnApproveOKClick(form->btnApproveOK);
+    EXPECT_EQ(declared->text(), QStringLiteral("周新宇\t\t注册已审核"));
+    form->ListAthletes->setCurrentItem(other);
+    form->ListAthletesItemClick(form->ListAthletes, other);
+    form->btnApproveFailClick(form->btnApproveFail);
+    ASSERT_EQ(form->LastPopupMenu, form->pmApproveFail);
+    QAction *reason = form->pmApproveFail->actions().at(1);
+    EXPECT_EQ(reason->text(), QStringLiteral("照片不清晰"));
+    reason->trigger();
+    EXPECT_EQ(other->text(), QStringLiteral("王子涵\t\t注册未通过"));
+    EXPECT_EQ(form->lbStatus_Athlete->text(), QStringLiteral("未通过"))
+        << dialogs.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogs.messages().size(), 1) << dialogs.messages().join('|').toStdString();
+    shoot("admin_approved.png");
 }
 
 } // namespace

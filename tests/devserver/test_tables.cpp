@@ -124,11 +124,12 @@ TEST_F(TablesTest, RequestTextsAreStoredAsTheyCame) {
     EXPECT_EQ(column(encrypted->dataJson, "name"), "${host} ${seq:athletes} a~$~b ~@~q~@~");
 }
 
-TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersAndBase64) {
+TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersBase64TheExtraTextAndTrim) {
     write("APP_Echo.json", R"({"routes":[{"answer":{"RetArray":1,"Data":[{
         "member":"${body.name}","nested":"${body.info.city}","number":"${body.n}",
         "item":"${body.list.1}","first":"${path.0}","last":"${path.-1}","outside":"${path.9}",
-        "phone":"${base64:body.phone}","missing":"${body.nothing}${last.x}"}]}}]})");
+        "phone":"${base64:body.phone}","missing":"${body.nothing}${last.x}",
+        "extra":"${extra}","sport":"${trim:path.1}"}]}}]})");
     write("APP_Rows.json", R"({"routes":[{"answer":{"RetArray":1,"Data":[{
         "row0":"${body.0.name}","row1":"${body.1.name}"}]}}]})");
     const auto set = loaded();
@@ -137,14 +138,44 @@ TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersAndBase64) {
         "list":["a","b"],"phone":")" +
                             fake::base64Encode("13800138000") + R"("})",
                         0);
-    echo.suffix = {"127.0.0.1|WIN32", "10001", "DEV001"};
+    echo.suffix = {"127.0.0.1|WIN32", " 田径 ", "DEV001"};
+    echo.extra = "/9j/4AAQ";
     EXPECT_EQ(set.answer(echo, self)->dataJson,
               R"([{"member":"甲","nested":"乙","number":"12.50","item":"b",)"
               R"("first":"127.0.0.1|WIN32","last":"DEV001","outside":"",)"
-              R"("phone":"13800138000","missing":""}])");
+              R"("phone":"13800138000","missing":"","extra":"/9j/4AAQ","sport":"田径"}])");
     EXPECT_EQ(
         set.answer(request("APP_Rows", R"([{"name":"一"},{"name":"二"}])", 0), self)->dataJson,
         R"([{"row0":"一","row1":"二"}])");
+}
+
+// A batch of rows in one request: an effect runs once per item of a Base64 JSON array or of a
+// table, and the item may name the member it sets.
+TEST_F(TablesTest, EachRunsTheEffectOncePerItem) {
+    write("Interface_Batch.json", R"({"routes":[
+        {"functitle":"marks","effects":[{"update":"athletes","each":"${base64:body.rows}",
+            "where":{"athleteid":"${item.id}"},"set":{"mark${item.n}":"${item.v}"}}],"answer":{}},
+        {"functitle":"copy","effects":[{"insert":"athletes",
+            "each":{"from":"athletes","where":{"unit":"${body.unit}"}},
+            "values":{"athleteid":"${seq:athletes}","name":"${item.name}","unit":"${body.to}"}}],
+            "answer":{}},
+        {"functitle":"one","select":{"from":"athletes","where":{"athleteid":"${body.id}"}},
+            "answer":{}}]})");
+    const auto set = loaded();
+    const auto ask = [&](const std::string &body) {
+        return set.answer(request("Interface_Batch", body, 0), self).value();
+    };
+    const std::string rows = R"([{"id":"1001","n":"1","v":"A"},{"id":"1002","n":"2","v":"B"},)"
+                             R"({"id":"9999","n":"1","v":"C"},"not an object"])";
+    EXPECT_EQ(ask(R"({"functitle":"marks","rows":")" + fake::base64Encode(rows) + R"("})").ret, 0);
+    EXPECT_EQ(column(ask(R"({"functitle":"one","id":"1001"})").dataJson, "mark1"), "A");
+    EXPECT_EQ(column(ask(R"({"functitle":"one","id":"1002"})").dataJson, "mark2"), "B");
+    // A text that is no array runs the effect for no item.
+    EXPECT_EQ(ask(R"({"functitle":"marks","rows":"bm8="})").ret, 0);
+
+    EXPECT_EQ(ask(R"({"functitle":"copy","unit":"第一中学","to":"第三中学"})").ret, 0);
+    EXPECT_EQ(ids(set, "第三中学"), "1004,1005");
+    EXPECT_EQ(ids(set, "第一中学"), "1001,1002");
 }
 
 TEST_F(TablesTest, StaticRoutesBesideTablesAnswerAsBefore) {
@@ -202,6 +233,11 @@ TEST_F(TablesTest, BadStatefulFixturesAreNamedWithTheReason) {
         {R"({"routes":[{"effects":[{"insert":"athletes"}],"answer":{}}]})", "an effect is"},
         {R"j({"routes":[{"capture":{"sqlstr":"(?<id>\\d+"},"answer":{}}]})j", "capture \"sqlstr\""},
         {R"j({"routes":[{"capture":{"sqlstr":"(?<i-d>x)"},"answer":{}}]})j", "group name"},
+        {R"({"routes":[{"effects":[{"delete":"athletes","each":5}],"answer":{}}]})", "\"each\""},
+        {R"({"routes":[{"effects":[{"delete":"athletes","each":{"from":"nosuch"}}],"answer":{}}]})",
+         "\"nosuch\""},
+        {R"({"routes":[{"effects":[{"update":"athletes","set":{"${itm.n}":"1"}}],"answer":{}}]})",
+         "${itm.n}"},
         {R"({"tables":{"athletes":[]}})", "declared twice"},
         {R"({"tables":{"bad name":[]}})", "table \"bad name\""},
         {R"({"tables":{"t":[1,2]}})", "row objects"},

@@ -87,8 +87,17 @@ void ResultFormFixture::answer(const std::string &functitle, fake::Answer a) {
     m_answers[functitle] = std::move(a);
 }
 
+void ResultFormFixture::answerWhen(const std::string &functitle, const std::string &member,
+                                   const std::string &value, fake::Answer a) {
+    std::lock_guard lock(m_mutex);
+    m_when.push_back({functitle, member, value, std::move(a)});
+}
+
 fake::Answer ResultFormFixture::arrangeAnswer(const fake::Received &r) {
     std::lock_guard lock(m_mutex);
+    for (const When &w : m_when)
+        if (w.functitle == r.functitle && r.member(w.member) == w.value)
+            return w.answer;
     const auto it = m_answers.find(r.functitle);
     return it == m_answers.end() ? fake::Answer::rows("[]") : it->second;
 }

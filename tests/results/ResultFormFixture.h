@@ -60,6 +60,9 @@ protected:
 
     // The arrangement service's answer to one operation (default: no rows).
     void answer(const std::string &functitle, fake::Answer answer);
+    // The same for the requests whose body member has that text; it goes before answer().
+    void answerWhen(const std::string &functitle, const std::string &member,
+                    const std::string &value, fake::Answer answer);
     // The on-site page opened on the only game and its only sport, the tree built.
     void openOnSite();
     // The tree node reached by the texts' beginnings, from the root's children down.
@@ -86,6 +89,11 @@ private:
     fake::Answer sqlAnswer(const fake::Received &r);
     mutable std::mutex m_mutex;
     std::map<std::string, fake::Answer> m_answers;
+    struct When {
+        std::string functitle, member, value;
+        fake::Answer answer;
+    };
+    std::vector<When> m_when;
 };
 
 } // namespace resultstest

@@ -14,12 +14,14 @@
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -66,6 +68,32 @@ protected:
         ASSERT_NE(item, nullptr);
         form->treeSchedlues->setCurrentItem(item);
         form->treeSchedluesClick();
+    }
+    // The demo game's athletics tree, as the administrator opens it.
+    QTreeWidgetItem *openAthletics() {
+        form->OpenLiveResults();
+        form->cmbEntryGame->setCurrentIndex(0);
+        form->cmbEntryGameClosePopup();
+        form->cmbGameSport_VRS->setCurrentIndex(0);
+        form->cmbGameSport_VRSChange();
+        return form->treeSchedlues->topLevelItem(0);
+    }
+    QTreeWidgetItem *item(const QStringList &path) {
+        QTreeWidgetItem *at = form->treeSchedlues->topLevelItem(0);
+        for (const QString &start : path)
+            at = child(at, start);
+        return at;
+    }
+    // A finished edit of a grid cell, as the judge types it.
+    void type(const char *title, int row, const char *text) {
+        QAbstractItemModel *model = form->ResultGrid_VRS->myStringGrid->model();
+        const int column = form->ResultGrid_VRS->FindColumn(QString::fromUtf8(title));
+        ASSERT_TRUE(model->setData(model->index(row, column), QString::fromUtf8(text)));
+    }
+    QString cell(const char *title, int row) const {
+        const QAbstractItemModel *model = form->ResultGrid_VRS->myStringGrid->model();
+        const int column = form->ResultGrid_VRS->FindColumn(QString::fromUtf8(title));
+        return model->index(row, column).data().toString();
     }
 
     QTemporaryDir files, start;
@@ -124,6 +152,122 @@ TEST_F(ResultsDemoRoad, TheAdministratorWalksFromTheGameToTheLedPage) {
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->btnDeleteSchdule_VRSClick();
     EXPECT_EQ(form->treeSchedlues->topLevelItem(0)->text(0), "演示市第十届运动会-田径【共7项】");
+}
+
+TEST_F(ResultsDemoRoad, TheAdministratorEntersAHeatConfirmsTheRoundAndPublishesIt) {
+    ASSERT_NE(openAthletics(), nullptr);
+    const QStringList sprint{"第一单元", "09:00 男子甲组100米"};
+    click(item(sprint + QStringList{"轮次汇总成绩", "第2组"}));
+    ASSERT_EQ(form->ResultGrid_VRS->GetRowCount(), 4);
+    EXPECT_EQ(cell("成绩", 0), "");
+    type("成绩", 0, "10.91");
+    type("反应时", 0, "0.141");
+    type("成绩", 1, "11.05");
+    ASSERT_FALSE(form->plBtnHeatResult->isHidden());
+    form->btnSaveResultHeat->click();
+    EXPECT_TRUE(form->plBtnHeatResult->isHidden());
+    EXPECT_EQ(cell("成绩", 0), "10.91") << "the reloaded heat shows what was saved";
+    EXPECT_EQ(cell("反应时", 0), "0.141");
+    EXPECT_EQ(cell("成绩", 1), "11.05");
+    EXPECT_EQ(form->ResultGrid_VRS->lbGridTitle->text(),
+              "男子甲组100米-预赛-小项小组成绩-第2组，共4行");
+
+    QTreeWidgetItem *round = item(sprint + QStringList{"轮次汇总成绩"});
+    click(round);
+    ASSERT_TRUE(form->mConfirmResultRound->isVisible());
+    ASSERT_TRUE(form->mPublishResult->isVisible());
+    form->mConfirmResultRound->trigger();
+    EXPECT_EQ(round->text(0), "轮次汇总成绩（已确认）");
+    form->mPublishResult->trigger();
+    EXPECT_EQ(round->text(0), "轮次汇总成绩（已确认）【已发布：成绩信息】");
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+
+    // The rebuilt tree shows the confirmed, published round as the service keeps it.
+    form->Panel13DblClick();
+    EXPECT_EQ(item(sprint + QStringList{"轮次汇总成绩"})->text(0),
+              "轮次汇总成绩（已确认）【已发布：成绩信息】");
+}
+
+// Every live save of the demo: what the judge saved is what the reload shows.
+TEST_F(ResultsDemoRoad, EverySaveKindKeepsWhatWasSaved) {
+    ASSERT_NE(openAthletics(), nullptr);
+    const struct {
+        QStringList path;
+        const char *column;
+        int row;
+        const char *text;
+        QPushButton *TFrmResult::*save;
+    } cases[] = {
+        {{"第一单元", "09:00", "编排及录取计划"},
+         "按成绩录取数",
+         0,
+         "4",
+         &TFrmResult::btnSavePlanList},
+        {{"第一单元", "09:00", "秩序编排"}, "道次", 0, "2", &TFrmResult::btnSaveStartList},
+        {{"第一单元", "09:00", "检录结果", "第1组"},
+         "检录结果",
+         0,
+         "缺席",
+         &TFrmResult::btnSaveCheckList},
+        {{"第二单元", "15:30", "轮次汇总成绩", "第1组"},
+         "成绩",
+         0,
+         "16.05",
+         &TFrmResult::btnSaveLapResult},
+        {{"第一单元", "09:30", "轮次汇总成绩", "第1组"},
+         "第二次",
+         0,
+         "X",
+         &TFrmResult::btnSaveResultHeight},
+        {{"第一单元", "10:00", "轮次汇总成绩", "第1组"},
+         "第1轮",
+         0,
+         "6.48",
+         &TFrmResult::btnSaveResultDistance},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.join(u'/').toStdString());
+        click(item(c.path));
+        type(c.column, c.row, c.text);
+        (form.get()->*c.save)->click();
+        EXPECT_FALSE(form->ResultGrid_VRS->IsModified());
+        EXPECT_EQ(cell(c.column, c.row), QString::fromUtf8(c.text));
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
+// The steps and the wind of the demo: a new bar height, the laps up to the last, the wind.
+TEST_F(ResultsDemoRoad, HeightsLapsAndWindFollowTheService) {
+    ASSERT_NE(openAthletics(), nullptr);
+    click(item({"第一单元", "09:30", "轮次汇总成绩", "第1组"}));
+    EXPECT_EQ(form->NodeTrialNo, 3);
+    form->edtNewHeight->setText("1,65");
+    form->btnHeightNew->click();
+    EXPECT_EQ(form->NodeTrialNo, 4);
+    EXPECT_EQ(cell("高度", 0), "1.65");
+    EXPECT_EQ(cell("第一次", 0), "");
+    form->btnLastHeightNo->click();
+    EXPECT_EQ(cell("高度", 0), "1.6");
+    EXPECT_EQ(cell("第一次", 0), "O");
+
+    click(item({"第二单元", "15:30", "轮次汇总成绩", "第1组"}));
+    for (int step = 1; step <= 16; ++step)
+        form->btnNextLapNo->click();
+    EXPECT_EQ(form->NodeLapNo, 800);
+    EXPECT_EQ(cell("成绩", 0), "2:15.32");
+    form->btnNextLapNo->click(); // past the finish the laps start again
+    EXPECT_EQ(form->NodeLapNo, 0);
+
+    click(item({"第一单元", "09:00", "轮次汇总成绩", "第1组"}));
+    ASSERT_FALSE(form->plResultWind->isHidden());
+    EXPECT_EQ(form->edtResultWind->text(), "+0.8");
+    form->edtResultWind->setText("-0.4");
+    form->edtResultWind->setModified(true);
+    Q_EMIT form->edtResultWind->editingFinished();
+    EXPECT_FALSE(form->btnSaveResultWind->isEnabled());
+    click(item({"第一单元", "09:00", "轮次汇总成绩", "第1组"}));
+    EXPECT_EQ(form->edtResultWind->text(), "-0.4");
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
 }
 
 } // namespace

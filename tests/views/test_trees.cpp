@@ -1,6 +1,7 @@
 // Trees and counts: the school game-result tree, the search of game trees, the sport counts.
 
 #include "GameResultTree.h"
+#include "TreeLines.h"
 #include "ViewsFixture.h"
 
 #include <QFile>
@@ -11,17 +12,7 @@ namespace {
 using namespace viewstest;
 
 // The tree's texts, one line per node, indented by level.
-QStringList treeLines(const QTreeWidget &tree) {
-    QStringList lines;
-    std::function<void(QTreeWidgetItem *, int)> walk = [&](QTreeWidgetItem *node, int level) {
-        lines << QString(level * 2, u' ') + node->text(0);
-        for (int i = 0; i < node->childCount(); ++i)
-            walk(node->child(i), level + 1);
-    };
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        walk(tree.topLevelItem(i), 0);
-    return lines;
-}
+using arena::test::treeLines;
 
 std::string fixture(const char *name) {
     QFile file(QStringLiteral(ARENA_TEST_DATA "/views/") + QLatin1String(name));

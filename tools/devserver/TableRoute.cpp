@@ -126,6 +126,23 @@ constexpr EffectShape kEffects[] = {{"insert", "values", EffectSpec::Kind::Inser
                                     {"update", "set", EffectSpec::Kind::Update},
                                     {"delete", nullptr, EffectSpec::Kind::Delete}};
 
+// "each": a text (a JSON array of objects once expanded) or {"from": table, "where": {...}}.
+bool readEach(const rapidjson::Value &v, EffectSpec &effect, std::string &error) {
+    if (!v.HasMember("each"))
+        return true;
+    const auto &each = v["each"];
+    error = "\"each\" is a text or {\"from\": table, \"where\": {...}}";
+    if (each.IsString() && each.GetStringLength() > 0) {
+        effect.eachText = each.GetString();
+        return true;
+    }
+    if (!each.IsObject() || !each.HasMember("from") || !each["from"].IsString() ||
+        !onlyKnownMembers(each, {"from", "where", "contains"}, "\"each\"", error))
+        return false;
+    effect.eachTable = each["from"].GetString();
+    return readFilter(each, effect.eachFilter, error);
+}
+
 bool readEffect(const rapidjson::Value &v, EffectSpec &effect, std::string &error) {
     const EffectShape *shape = nullptr;
     for (const auto &s : kEffects)
@@ -139,13 +156,15 @@ bool readEffect(const rapidjson::Value &v, EffectSpec &effect, std::string &erro
     effect.table = v[shape->verb].GetString();
     using Kind = EffectSpec::Kind;
     const bool known =
-        shape->kind == Kind::Insert ? onlyKnownMembers(v, {"insert", "values"}, "an insert", error)
+        shape->kind == Kind::Insert
+            ? onlyKnownMembers(v, {"insert", "values", "each"}, "an insert", error)
         : shape->kind == Kind::Update
-            ? onlyKnownMembers(v, {"update", "where", "contains", "set"}, "an update", error)
-            : onlyKnownMembers(v, {"delete", "where", "contains"}, "a delete", error);
+            ? onlyKnownMembers(v, {"update", "where", "contains", "set", "each"}, "an update",
+                               error)
+            : onlyKnownMembers(v, {"delete", "where", "contains", "each"}, "a delete", error);
     if (!known || (shape->values && !readValues(v, shape->values, effect.values)))
         return false;
-    return readFilter(v, effect.filter, error);
+    return readFilter(v, effect.filter, error) && readEach(v, effect, error);
 }
 
 Row expandRow(const std::vector<Field> &values, Scope &scope) {
@@ -153,6 +172,45 @@ Row expandRow(const std::vector<Field> &values, Scope &scope) {
     for (const Field &f : values)
         row.set({expand(f.name, scope), f.isString ? expand(f.text, scope) : f.text, f.isString});
     return row;
+}
+
+// The items an effect's "each" runs for: the objects of the expanded JSON array text (other
+// values skipped; a text that is no array gives none), or the table's matching rows.
+std::vector<Row> eachItems(const EffectSpec &e, Scope &scope) {
+    if (!e.eachTable.empty())
+        return scope.tables.select(e.eachTable, e.eachFilter.expand(scope));
+    rapidjson::Document items;
+    items.Parse(expand(e.eachText, scope).c_str());
+    std::vector<Row> rows;
+    if (items.HasParseError() || !items.IsArray())
+        return rows;
+    for (const auto &item : items.GetArray()) {
+        if (!item.IsObject())
+            continue;
+        Row &row = rows.emplace_back();
+        for (const auto &m : item.GetObject())
+            row.fields.push_back({m.name.GetString(), fake::textOf(m.value), m.value.IsString()});
+    }
+    return rows;
+}
+
+bool runOnce(const EffectSpec &e, Scope &scope, std::string &error) {
+    const Filter filter = e.filter.expand(scope);
+    switch (e.kind) {
+    case EffectSpec::Kind::Insert: {
+        Row row = expandRow(e.values, scope);
+        if (!scope.tables.insert(e.table, row, error))
+            return false;
+        scope.last = std::move(row);
+        return true;
+    }
+    case EffectSpec::Kind::Update:
+        return scope.tables.update(e.table, filter, expandRow(e.values, scope), scope.last, error);
+    case EffectSpec::Kind::Delete:
+        scope.tables.remove(e.table, filter);
+        return true;
+    }
+    return true;
 }
 
 bool numberOf(const std::string &text, double &value) {
@@ -256,6 +314,8 @@ bool TableRoute::read(const rapidjson::Value &route, TemplateCheck &check, std::
             if (!readEffect(e, effects.emplace_back(), error))
                 return false;
             tables.insert(effects.back().table);
+            if (!effects.back().eachTable.empty())
+                tables.insert(effects.back().eachTable);
         }
     }
     for (const char *member : {"select", "effects"})
@@ -268,24 +328,17 @@ bool TableRoute::read(const rapidjson::Value &route, TemplateCheck &check, std::
 
 bool TableRoute::run(Scope &scope, std::string &error) const {
     for (const EffectSpec &e : effects) {
-        const Filter filter = e.filter.expand(scope);
-        switch (e.kind) {
-        case EffectSpec::Kind::Insert: {
-            Row row = expandRow(e.values, scope);
-            if (!scope.tables.insert(e.table, row, error))
+        if (!e.repeated()) {
+            if (!runOnce(e, scope, error))
                 return false;
-            scope.last = std::move(row);
-            break;
+            continue;
         }
-        case EffectSpec::Kind::Update:
-            if (!scope.tables.update(e.table, filter, expandRow(e.values, scope), scope.last,
-                                     error))
+        for (Row &item : eachItems(e, scope)) {
+            scope.item = std::move(item);
+            if (!runOnce(e, scope, error))
                 return false;
-            break;
-        case EffectSpec::Kind::Delete:
-            scope.tables.remove(e.table, filter);
-            break;
         }
+        scope.item = {};
     }
     return true;
 }

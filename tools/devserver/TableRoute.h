@@ -36,7 +36,15 @@ struct EffectSpec {
     enum class Kind { Insert, Update, Delete } kind = Kind::Insert;
     std::string table;
     FilterSpec filter;
-    std::vector<Field> values; // "values" of an insert, "set" of an update; texts are templates
+    std::vector<Field> values; // "values" of an insert, "set" of an update; names and texts are
+                               // templates
+    // "each": the effect runs once per item, ${item.NAME} standing for the item's members: the
+    // objects of a JSON array text (eachText, such as "${base64:body.resultdata}") or the rows
+    // of a table (eachTable with eachFilter).
+    std::string eachText;
+    std::string eachTable;
+    FilterSpec eachFilter;
+    bool repeated() const { return !eachText.empty() || !eachTable.empty(); }
 };
 
 struct TableRoute {

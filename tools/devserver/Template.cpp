@@ -38,6 +38,13 @@ bool isIndex(const std::string &text) {
 
 std::string valueOf(const Placeholder &p, Scope &scope);
 
+std::string trimmed(const std::string &text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 std::string now(const std::string &format) {
     return formatServerTime(format, std::chrono::system_clock::now());
 }
@@ -70,6 +77,8 @@ const Form kForms[] = {
      anyArg},
     {"now:", [](const std::string &arg, Scope &) { return now(arg); }, anyArg},
     {"body.", [](const std::string &arg, Scope &s) { return s.request.body(arg); }, someArg},
+    // The text sent beside the encrypted body (a picture's Base64).
+    {"extra", [](const std::string &, Scope &s) { return s.request.request().extra; }, anyArg},
     {"path.", [](const std::string &arg, Scope &s) { return s.request.path(std::stoi(arg)); },
      [](const std::string &arg, TemplateCheck &) { return isIndex(arg); }},
     {"cap.",
@@ -79,9 +88,9 @@ const Form kForms[] = {
      },
      [](const std::string &arg, TemplateCheck &c) { return c.captures.count(arg) > 0; }},
     {"last.", [](const std::string &arg, Scope &s) { return s.last.text(arg); }, someArg},
+    {"item.", [](const std::string &arg, Scope &s) { return s.item.text(arg); }, someArg},
     {"row.", [](const std::string &arg, Scope &s) { return s.row ? s.row->text(arg) : ""; },
      someArg},
-    {"extra", [](const std::string &, Scope &s) { return s.request.request().extra; }, anyArg},
     {"seq:", [](const std::string &arg, Scope &s) { return std::to_string(s.tables.nextSeq(arg)); },
      [](const std::string &arg, TemplateCheck &c) {
          c.seqTables.insert(arg);
@@ -91,6 +100,9 @@ const Form kForms[] = {
      [](const std::string &arg, Scope &s) {
          return fake::base64Decode(valueOf(split(arg), s)).value_or(std::string());
      },
+     [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
+    // Path parameters may come with the blanks a client puts around them.
+    {"trim:", [](const std::string &arg, Scope &s) { return trimmed(valueOf(split(arg), s)); },
      [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
 };
 

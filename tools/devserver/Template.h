@@ -4,6 +4,7 @@
 //   ${body.a.b} ${path.N}  the request          ${cap.NAME}            a route's capture
 //   ${seq:TABLE}           a new id             ${last.FIELD}          the row last written
 //   ${base64:EXPR}         EXPR (one of the above) decoded from Base64
+//   ${item.FIELD}          the item of an effect's "each"
 //   ${extra}               the request's extra parameter (a file sent beside the JSON)
 //   ${row.FIELD}           a field of the row that a nested select belongs to
 #include "RequestView.h"
@@ -30,6 +31,7 @@ struct Scope {
     std::map<std::string, std::string> captures;
     Row last;                 // the row last inserted or updated by this request's effects
     const Row *row = nullptr; // the outer row while a nested select runs
+    Row item;                 // the item an effect's "each" runs for
 };
 
 // Fills in every placeholder of the text once: values that hold "${" stay as they are.

@@ -27,6 +27,8 @@ Notify g_formHide = nullptr;
 Notify g_formShow = nullptr;
 Notify g_formClose = nullptr;
 TextPair g_matchOk = nullptr;
+TextPair g_matchFail = nullptr;
+Notify g_workEnd = nullptr;
 
 std::string piece(int32_t value) {
     return std::to_string(value);
@@ -96,6 +98,14 @@ EXPORT void StandinMatch(u16 athleteId, u16 finger) {
     if (g_matchOk)
         g_matchOk(athleteId, finger);
 }
+EXPORT void StandinMatchFail(u16 athleteId, u16 finger) {
+    if (g_matchFail)
+        g_matchFail(athleteId, finger);
+}
+EXPORT void StandinWorkEnd() {
+    if (g_workEnd)
+        g_workEnd();
+}
 
 // clang-format off
 EXPORT void ShowForm() { record("ShowForm"); }
@@ -104,7 +114,7 @@ EXPORT void SetFingerType(int32_t kind) { record("SetFingerType", kind); }
 EXPORT void SetAfterFormHide(Notify fn) { record("SetAfterFormHide", g_formHide = fn); }
 EXPORT void SetAfterFormShow(Notify fn) { record("SetAfterFormShow", g_formShow = fn); }
 EXPORT void SetAfterWorkStart(Notify fn) { record("SetAfterWorkStart", fn); }
-EXPORT void SetAfterWorkEnd(Notify fn) { record("SetAfterWorkEnd", fn); }
+EXPORT void SetAfterWorkEnd(Notify fn) { record("SetAfterWorkEnd", g_workEnd = fn); }
 #if !defined(STANDIN_PARTIAL)
 EXPORT void SetPosition(int32_t x, int32_t y, int32_t w, int32_t h) { record("SetPosition", x, y, w, h); }
 #endif
@@ -112,7 +122,7 @@ EXPORT void SetPosition(int32_t x, int32_t y, int32_t w, int32_t h) { record("Se
 // Fingerprint modules
 #if defined(STANDIN_TOUCHPRINT) || defined(STANDIN_RIDGECAP)
 EXPORT void SetAfterMatchOK(TextPair fn) { record("SetAfterMatchOK", g_matchOk = fn); }
-EXPORT void SetAfterMatchFail(TextPair fn) { record("SetAfterMatchFail", fn); }
+EXPORT void SetAfterMatchFail(TextPair fn) { record("SetAfterMatchFail", g_matchFail = fn); }
 EXPORT void SetAfterVerifyOK(TextPair fn) { record("SetAfterVerifyOK", fn); }
 EXPORT void SetAfterVerifyFail(TextPair fn) { record("SetAfterVerifyFail", fn); }
 #endif

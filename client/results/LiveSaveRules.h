@@ -1,0 +1,51 @@
+#pragma once
+// The live-entry saves of the on-site grid as data: for each editable document kind its save
+// panel, whether it needs a heat, and how the reload after a successful save differs
+// from the node's own view; the drawn start list's lists; and the round confirmation's mark.
+// The form reads these tables; the tests walk the same tables.
+
+#include "NodeViews.h"
+
+#include <optional>
+#include <span>
+
+namespace results {
+
+struct LiveSaveKind {
+    int docType;
+    const char *panel; // the save panel with its one button, shown by the first edit
+    bool needsHeat;    // a heat of a round: the save needs a heat number above 0
+    bool titleWithRound;
+    const char16_t *reloadSpecs; // the reload's column spec; null: the node view's own
+};
+
+// The seven kinds: arrangement plan, start list, roll call, laps, heat results, heights,
+// distances.
+std::span<const LiveSaveKind> LiveSaveKinds();
+// The save of a document kind; null for a kind that takes no edits.
+const LiveSaveKind *FindLiveSave(int docType);
+// The lists a save reloads its kind with.
+NodeViewLists LiveReloadLists(int docType, const NodeViewContext &context);
+
+// The start list the service has just drawn: "花样游泳" shows seven fields, without the bib
+// numbers.
+NodeViewLists DrawnStartListLists(const QString &sportEnroll);
+
+// What a node click or a step says while grid edits wait to be saved or dropped.
+inline constexpr char16_t kUnsavedEdits[] =
+    u"请先保存已修改数据。\r或者双击右侧空白区域主动放弃修改。";
+
+// The mark a confirmed round's results node carries.
+inline constexpr char16_t kConfirmedMark[] = u"（已确认）";
+
+// The node text after a confirmation of the round `scheduleId`: the mark appended when the
+// node is that round's results node (level 4, kind 8) and carries no mark yet; none otherwise.
+struct ConfirmedNode {
+    int level = 0;
+    int scheduleId = -1;
+    int docType = 0;
+    QString text;
+};
+std::optional<QString> ConfirmedNodeText(const ConfirmedNode &node, int scheduleId);
+
+} // namespace results

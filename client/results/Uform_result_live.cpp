@@ -1,0 +1,140 @@
+// Live result entry on the on-site page: the wiring of its buttons and menu items, the grid's
+// edit hook that shows the kind's save panel, dropping pending edits, and the save steps that
+// every save button shares.
+#include "Uform_result.h"
+
+#include "Datamodule.h"
+#include "EventBinding.h"
+#include "FormEvents.h"
+#include "Frame_stringgrid.h"
+#include "LiveSaveRules.h"
+#include "platform/Dialogs.h"
+#include "shared/vrs/Vrs_function.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace results;
+
+void TFrmResult::InstallLiveEntry() {
+    using Handler = void (TFrmResult::*)();
+    const std::pair<QPushButton *, Handler> buttons[] = {
+        {btnSavePlanList, &TFrmResult::btnSavePlanListClick},
+        {btnSaveStartList, &TFrmResult::btnSaveStartListClick},
+        {btnSaveCheckList, &TFrmResult::btnSaveCheckListClick},
+        {btnCheckAll, &TFrmResult::btnCheckAllClick},
+        {btnNextLapNo, &TFrmResult::btnNextLapNoClick},
+        {btnSaveLapResult, &TFrmResult::btnSaveLapResultClick},
+        {btnSaveResultHeat, &TFrmResult::btnSaveResultHeatClick},
+        {btnSaveResultWind, &TFrmResult::btnSaveResultWindClick},
+        {btnHeightNew, &TFrmResult::btnHeightNewClick},
+        {btnSaveResultHeight, &TFrmResult::btnSaveResultHeightClick},
+        {btnLastHeightNo, &TFrmResult::btnLastHeightNoClick},
+        {btnNextHeightNo, &TFrmResult::btnNextHeightNoClick},
+        {btnSaveResultDistance, &TFrmResult::btnSaveResultDistanceClick},
+        {btnDistanceNext, &TFrmResult::btnDistanceNextClick},
+    };
+    for (const auto &[button, handler] : buttons)
+        views::onUserClick(button, this, [this, handler = handler] { (this->*handler)(); });
+    const std::pair<QAction *, Handler> items[] = {
+        {mArrangeAuto, &TFrmResult::mArrangeAutoClick},
+        {mPublishStartList, &TFrmResult::mPublishStartListClick},
+        {mUnPublishStartList, &TFrmResult::mUnPublishStartListClick},
+        {mConfirmResultRound, &TFrmResult::mConfirmResultRoundClick},
+        {mPublishResult, &TFrmResult::mPublishResultClick},
+        {mUnPublishResult, &TFrmResult::mUnPublishResultClick},
+        {mPublishResultHeat, &TFrmResult::mPublishResultHeatClick},
+        {mUnPublishResultHeat, &TFrmResult::mUnPublishResultHeatClick},
+        {mResultListAllround, &TFrmResult::mResultListAllroundClick},
+        {mPrintStartList, &TFrmResult::mPrintStartListClick},
+        {mPrintStartListHeat, &TFrmResult::mPrintStartListHeatClick},
+        {mPrintCheckList, &TFrmResult::mPrintCheckListClick},
+        {mPrintResultListHeat, &TFrmResult::mPrintResultListHeatClick},
+        {mPrintResultList, &TFrmResult::mPrintResultListClick},
+        {mPrintResultAllround, &TFrmResult::mPrintResultAllroundClick},
+    };
+    for (const auto &[action, handler] : items)
+        connect(action, &QAction::triggered, this, handler);
+    // A typed wind is validated when the judge presses Enter or leaves the box.
+    views::onEditDone(edtResultWind, this, [this] {
+        if (!edtResultWind->isModified())
+            return;
+        edtResultWind->setModified(false);
+        edtResultWindValidating();
+        edtResultWindValidate();
+    });
+    bind::onDoubleClick(Panel13, [this] { Panel13DblClick(); });
+}
+
+void TFrmResult::ResultGrid_VRSmyStringGridEditingDone(int, int) {
+    if (const LiveSaveKind *kind = FindLiveSave(NodeDocType))
+        SetNodeItemShown(QString::fromLatin1(kind->panel), true);
+}
+
+void TFrmResult::plResultFuntionDblClick() {
+    if (!ResultGrid_VRS->IsModified())
+        return;
+    if (m_dm.ConfirmYesNo(QStringLiteral("继续操作将放弃当前已做的修改操作。\r请谨慎操作！\r"
+                                         "是否确认放弃？")) != 6)
+        return;
+    ResultGrid_VRS->ClearModified();
+    // The cells show the service's values again, so nothing is left to save.
+    if (const LiveSaveKind *kind = FindLiveSave(NodeDocType))
+        SetNodeItemShown(QString::fromLatin1(kind->panel), false);
+    LoadNodeView();
+}
+
+void TFrmResult::Panel13DblClick() {
+    cmbGameSport_VRSChange();
+}
+
+bool TFrmResult::RefusedWhileEditing() {
+    if (!ResultGrid_VRS->IsModified())
+        return false;
+    platform::Dialogs::instance().information(QString::fromUtf16(kUnsavedEdits));
+    return true;
+}
+
+void TFrmResult::SaveLiveRows(int docType) {
+    const LiveSaveKind *kind = FindLiveSave(docType);
+    if (!kind || NodeScheduleID == -1 || (kind->needsHeat && NodeHeatNo <= 0))
+        return;
+    JsonValue rows = JsonValue::array();
+    ResultGrid_VRS->CollectChangedRows(&rows);
+    if (rows.size() == 0) {
+        platform::Dialogs::instance().information(QStringLiteral("没有要提交的数据！"));
+        return;
+    }
+    if (SendLiveRows(docType, rows) != 0) {
+        // The rows stay marked and pending: the next press sends them again, and no node click
+        // or step drops them unsaved.
+        ResultGrid_VRS->RestoreModified();
+        ShowClientError();
+        return;
+    }
+    SetNodeItemShown(QString::fromLatin1(kind->panel), false);
+    LoadNodeView(LiveReloadLists(docType, NodeContext()), kind->titleWithRound);
+}
+
+int TFrmResult::SendLiveRows(int docType, JsonValue &rows) {
+    TSQLServerFunc &c = *ArrangeClient;
+    const int id = NodeScheduleID, heat = NodeHeatNo;
+    switch (docType) {
+    case 3: // the plan rows carry their own event and round
+        return c.AddQualifyPlanData(&rows);
+    case 5:
+        return c.SaveStartlistLaneChanges(id, &rows);
+    case 11:
+        return c.SaveCheckHeat(id, heat, &rows);
+    case 7:
+        return c.SaveResultHeatLaps(id, heat, NodeLapNo, &rows);
+    case 6:
+        return c.SaveResultHeat(id, heat, &rows);
+    case 12:
+        return c.SaveResultHeight(id, heat, NodeHeight, &rows);
+    case 13:
+        return c.SaveResultDistance(id, heat, NodeTrialNo, &rows);
+    }
+    return -1;
+}

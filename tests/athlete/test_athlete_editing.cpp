@@ -1,0 +1,246 @@
+// The editing functions of the athlete form offscreen against the fake server: the batch
+// engine, the armed flag controls, saving a new record, the identity check's refusal, delete,
+// the coach dates and the request approval's road.
+#include "AthleteFixture.h"
+
+#include "ReceivedRequests.h"
+#include "TwoLineList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace athletetest;
+
+namespace {
+
+fake::Answer app(const char *rows) {
+    return fake::Answer::rows(rows, 1);
+}
+
+const char *kShown = R"([{"athleteid":"A1","name":"张三","unit":"一中","sport":"田径",
+    "athletetype":"11","enrolltype":"0","statusint":"0","isprofessional":"1","isnonlocal":"0",
+    "enabledeclare":"1","enablemodify":"1"}])";
+
+class AthleteEditingTest : public AthleteFixture {
+protected:
+    void SetUp() override {
+        AthleteFixture::SetUp();
+        form->PageUserKind = 22;
+        form->AthleteType = 11;
+        org.on("Interface_Athlete_Info_Function", "athleteinfo", fake::Answer::rows(kShown));
+    }
+
+    TTwoLineListItem *row(const char *id, const char *name) {
+        TTwoLineListItem *item = form->ListAthletes->AddRow(QString::fromUtf8(name));
+        item->SetDataValue("athleteid", id);
+        item->SetDataValue("name", QString::fromUtf8(name));
+        item->SetDataValue("athletetype", "11");
+        item->SetDataValue("enrolltype", "0");
+        return item;
+    }
+};
+
+TEST_F(AthleteEditingTest, BatchOfThreeWhoseSecondFails) {
+    org.on("APP_Athlete_Approve_Func", [](const fake::Received &r) {
+        return r.member("athleteid") == "A2" ? fake::Answer::error(-9, "资料不全") : app("[]");
+    });
+    form->ListAthletes->SetEditMode(true);
+    for (auto [id, name] : {std::pair{"A1", "张三"}, {"A2", "李四"}, {"A3", "王五"}})
+        row(id, name)->SetChecked(true);
+    row("A4", "赵六"); // not ticked: skipped
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->btnApproveOKClick(form->btnApproveOK);
+
+    const auto sent = athletetest::requestsOf(org, "APP_Athlete_Approve_Func");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(member(sent[0], "athleteid"), "A1");
+    EXPECT_EQ(member(sent[2], "athleteid"), "A3");
+    EXPECT_EQ(fake::bodyKeys(sent[1]),
+              QStringList({"orgid", "athleteid", "functype", "remark", "functionpass"}));
+    EXPECT_EQ(lastParams(sent[0], 1), "S1");
+    ASSERT_EQ(dialogs->messages().size(), 2); // the confirmation and one failure
+    EXPECT_EQ(dialogs->messages().at(0),
+              "是否审核通过所有勾选运动员？\r\r批量操作具有风险，请谨慎操作！\r\r是否继续操作？");
+    EXPECT_EQ(dialogs->messages().at(1), "李四审核通过未成功！因为：\r\r资料不全");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(form->ListAthletes->Row(i)->IsChecked()) << i;
+    EXPECT_EQ(form->ProgressBar1->value(), 3);
+    EXPECT_TRUE(form->ProgressBar1->isHidden());
+    EXPECT_TRUE(form->ListAthletes->isEnabled());
+    EXPECT_EQ(form->ListAthletes->Row(0)->text(), "张三\t\t注册已审核");
+    EXPECT_EQ(form->ListAthletes->Row(1)->text(), "李四"); // failed: unchanged
+}
+
+TEST_F(AthleteEditingTest, DeclarationTakesTheEnrolmentTypeTheServerAnswers) {
+    org.on("APP_Athlete_Declare_Func", app(R"([{"enrolltype":"1"}])"));
+    form->ListAthletes->SetEditMode(true);
+    row("A1", "张三");
+    form->ListAthletes->setCurrentRow(0);
+    form->ShowAthleteInfo("A1"); // shown athlete, no tick: single mode without a question
+    form->btnDeclareClick(form->btnDeclare);
+    ASSERT_EQ(athletetest::requestsOf(org, "APP_Athlete_Declare_Func").size(), 1u);
+    EXPECT_EQ(fake::bodyKeys(athletetest::requestsOf(org, "APP_Athlete_Declare_Func")[0]),
+              QStringList({"orgid", "athleteid", "functype", "functionpass"}));
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(form->ListAthletes->Row(0)->text(), "张三\t\t确认待审核");
+    EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("statusint"), "2");
+    const auto loads = athletetest::requestsOf(org, "Interface_Athlete_Info_Function");
+    EXPECT_EQ(member(loads.back(), "athleteid"), "A1"); // the shown athlete is loaded again
+
+    form->TemplatePickMode = true; // ticks that pick a print are no batch
+    form->ListAthletes->Row(0)->SetChecked(true);
+    org.clear();
+    form->btnDeclareCancelClick(form->btnDeclareCancel);
+    EXPECT_EQ(athletetest::requestsOf(org, "APP_Athlete_Declare_Func").size(), 1u);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(AthleteEditingTest, RequestApprovalKeepsTheBlankOfItsName) {
+    org.on("APP_ Athlete_Request_Approve", app("[]"));
+    form->ListAthletes->SetEditMode(true);
+    row("A1", "张三");
+    form->ListAthletes->setCurrentRow(0);
+    form->ShowAthleteInfo("A1");
+    form->btnApproveFail2Click(form->btnApproveFail2);
+    const auto sent = athletetest::requestsOf(org, "APP_ Athlete_Request_Approve");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].target.find("/APP_%20Athlete_Request_Approve/"), std::string::npos)
+        << sent[0].target;
+    EXPECT_EQ(member(sent[0], "functype"), "2");
+}
+
+TEST_F(AthleteEditingTest, LoadingSendsNothingAndOneTickSendsOneRequest) {
+    org.on("Interface_Athlete_Flags_Function", fake::Answer::rows("[]"));
+    form->chkProfessionalEnter(form->chkProfessional); // the user tabbed in before
+    form->ShowAthleteInfo("A1");
+    form->ShowAthleteInfo("A1");
+    EXPECT_TRUE(form->chkProfessional->isChecked());
+    EXPECT_TRUE(athletetest::requestsOf(org, "Interface_Athlete_Flags_Function").empty());
+
+    form->chkProfessional->setEnabled(true);
+    form->chkProfessionalEnter(form->chkProfessional);
+    form->chkProfessional->click();
+    const auto sent = athletetest::requestsOf(org, "Interface_Athlete_Flags_Function");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(member(sent[0], "functype"), "3");
+    EXPECT_EQ(member(sent[0], "flagvalue"), "0");
+    EXPECT_EQ(member(sent[0], "functitle"), "firstclass");
+    EXPECT_TRUE(sent[0].signatureOk); // the encrypted, signed road
+}
+
+TEST_F(AthleteEditingTest, FlagWaitsWhileOtherChangesWaitForTheSave) {
+    form->ShowAthleteInfo("A1");
+    form->btnSave_Athlete->show();
+    form->btnSave_Athlete->setEnabled(true);
+    form->chkNonLocal->setEnabled(true);
+    form->chkNonLocalEnter(form->chkNonLocal);
+    form->chkNonLocal->click();
+    EXPECT_TRUE(athletetest::requestsOf(org, "Interface_Athlete_Flags_Function").empty());
+    EXPECT_EQ(dialogs->messages(), QStringList{"已修改了其他信息，请先保存！"});
+    EXPECT_TRUE(form->chkNonLocal->isChecked());
+    EXPECT_TRUE(form->NonLocalArmed);
+}
+
+TEST_F(AthleteEditingTest, NewRecordIsRegisteredAndListed) {
+    org.on("APP_Athlete_Registration", app(R"([{"athleteid":"A99"}])"));
+    form->cmbUnit_Athlete->addItem("一中");
+    form->cmbSport_Athlete->addItem("田径");
+    form->NewAthleteRecord();
+    EXPECT_TRUE(form->NewRecordPending);
+    EXPECT_FALSE(form->btnSave_Athlete->isEnabled());
+    form->cmbUnit_Athlete->setCurrentIndex(0);
+    form->cmbSport_Athlete->setCurrentIndex(0);
+    form->cmbGrade_Athlete->setEditText("初一");
+    form->edtName_Athlete->setText("新同学");
+    form->edtIDCard_Athlete->setText("110101201201010011");
+    form->edtName_AthleteExit(form->edtName_Athlete);
+    EXPECT_TRUE(form->btnSave_Athlete->isEnabled());
+    form->btnSave_AthleteClick(form->btnSave_Athlete);
+    const auto sent = athletetest::requestsOf(org, "APP_Athlete_Registration");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(member(sent[0], "name"), "新同学");
+    EXPECT_EQ(member(sent[0], "type"), "11");
+    EXPECT_FALSE(form->NewRecordPending);
+    EXPECT_TRUE(dm->PersonalReloadPending);
+    ASSERT_EQ(form->ListAthletes->count(), 1);
+    EXPECT_EQ(form->ListAthletes->Row(0)->text(), "新同学\t\t新添加");
+    EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("athleteid"), "A99");
+}
+
+TEST_F(AthleteEditingTest, RefusedNumberKeepsTheSaveDisabledUntilRetyped) {
+    org.on("APP_Get_IDCardNo_Status",
+           app(R"([{"idcardstatus":"1","unit":"二中","sport":"田径","athletetype":"11"}])"));
+    form->cmbUnit_Athlete->addItem("一中");
+    form->NewAthleteRecord();
+    form->cmbUnit_Athlete->setCurrentIndex(0);
+    form->edtName_Athlete->setText("新同学");
+    form->edtIDCard_AthleteEnter(form->edtIDCard_Athlete);
+    form->edtIDCard_Athlete->setText("110101201201010011");
+    form->edtIDCard_AthleteChangeTracking(form->edtIDCard_Athlete);
+    form->edtIDCard_AthleteExit(form->edtIDCard_Athlete);
+    const auto sent = athletetest::requestsOf(org, "APP_Get_IDCardNo_Status");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].suffix.size(), 11u); // "/" and the ten parameters
+    EXPECT_EQ(dialogs->messages().value(0),
+              "该身份证已经注册登记!\r登记单位：二中\r登记项目：田径\r\r该运动员资料将无法保存，"
+              "请修改身份证号！");
+    form->edtName_AthleteExit(form->edtName_Athlete);
+    EXPECT_FALSE(form->btnSave_Athlete->isEnabled());
+    form->edtIDCard_AthleteExit(form->edtIDCard_Athlete); // left again untouched: no query
+    EXPECT_EQ(athletetest::requestsOf(org, "APP_Get_IDCardNo_Status").size(), 1u);
+}
+
+TEST_F(AthleteEditingTest, DeleteRemovesTheDeletedAthletesRow) {
+    org.on("APP_Delete_Athlete_Info", app("[]"));
+    row("A7", "其他");
+    row("A1", "张三");
+    form->ListAthletes->setCurrentRow(0); // another row selected meanwhile
+    form->ShowAthleteInfo("A1");
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->btnDeleteAthleteClick(form->btnDeleteAthlete);
+    const auto sent = athletetest::requestsOf(org, "APP_Delete_Athlete_Info");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(fake::bodyKeys(sent[0]), QStringList({"orgid", "athleteid", "functionpass"}));
+    ASSERT_EQ(form->ListAthletes->count(), 1);
+    EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("athleteid"), "A7");
+    EXPECT_TRUE(form->CurAthleteID.isEmpty());
+    EXPECT_TRUE(form->edtName_Athlete->text().isEmpty());
+}
+
+TEST_F(AthleteEditingTest, CoachDateIsWrittenOnceAsAQuotedLiteralWhereCoachesMayChange) {
+    org.on("APP_Open_Sql", app("[]"));
+    TTwoLineListItem *history = form->ListCoachHistory->AddRow("王教练\t主教练\t【已解除】");
+    history->SetDataValue("id", "42");
+    history->SetDataValue("isduty", "0");
+    history->SetDataValue("startdate", "2020-01-01");
+    history->SetDataValue("enddate", "2021-01-01");
+    form->ListCoachHistory->setCurrentItem(history);
+    form->ListCoachHistoryItemClick(form->ListCoachHistory, history);
+    EXPECT_TRUE(form->edtCoachEnd->isEnabled()); // an ended relation has an end to correct
+    form->PageAccess = 4;                        // no right to change coaches: nothing written
+    form->edtCoachStartEnter(form->edtCoachStart);
+    form->edtCoachStart->setText("2020-02-01");
+    form->edtCoachStartChange(form->edtCoachStart);
+    EXPECT_TRUE(athletetest::requestsOf(org, "APP_Open_Sql").empty());
+
+    form->PageAccess = 3;
+    form->edtCoachStartEnter(form->edtCoachStart);
+    form->edtCoachStart->setText("2020-02'01"); // not a date: refused before any SQL
+    form->edtCoachStartChange(form->edtCoachStart);
+    EXPECT_TRUE(athletetest::requestsOf(org, "APP_Open_Sql").empty());
+    form->edtCoachStartEnter(form->edtCoachStart);
+    form->edtCoachStart->setText("2020-02-01");
+    form->edtCoachStartChange(form->edtCoachStart);
+    form->edtCoachStartChange(form->edtCoachStart); // one entry writes once
+    const auto sent = athletetest::requestsOf(org, "APP_Open_Sql");
+    ASSERT_EQ(sent.size(), 1u);
+    const QString sql = QString::fromUtf8(
+        QByteArray::fromBase64(QByteArray::fromStdString(sent[0].member("sqlstr"))));
+    EXPECT_EQ(sql, "update Info_Athlete_Staff set StartDate='2020-02-01' where ID=42");
+    EXPECT_EQ(history->Detail(), "起始时间:2020-02-01\t截止时间:2021-01-01");
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+// The capture functions tried as a new user would, against the built devserver and the
+// project's fixtures: the demo administrator replaces an athlete's photo by an imported and
+// cropped picture and sees it again after reloading, and a card on the simulated reader
+// registers a new athlete. With ATHLETE_SCREENSHOTS set to a folder, the pages are saved there.
+
+#include "DemoDataModule.h"
+#include "Frame_imageprocess.h"
+#include "Idcardfmx.h"
+#include "TwoLineList.h"
+#include "Uform_athlete.h"
+#include "platform/Dialogs.h"
+#include "platform/IdCardSimulator.h"
+#include "platform/Timers.h"
+#include "platform/media/SoundPlayer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CaptureDemoRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dm = arena::test::startDemoDataModule(server, files.path());
+        ASSERT_TRUE(dm);
+        dm->OrgFuncType = 1;
+        dm->IDCardFlag = 1;
+        // The demo administrator, as his login leaves the session.
+        dm->UserID = QStringLiteral("10001");
+        dm->StaffID = QStringLiteral("S10001");
+        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
+        dm->UserFlag = 22;
+        dm->UserPower = 9;
+        dm->OrgType = 2;
+        form = std::make_unique<TFrmAthlete>(*dm);
+        form->resize(1400, 860);
+        form->show();
+        form->OpenPage(22, dm->StaffID, -3, 0, QString(), false, false, false, 3, -1);
+        form->SetBatchEditAllowed(true);
+        form->SetSystemKind(1);
+        form->ApplyPageMode(nullptr);
+        form->cmbUnit->setCurrentIndex(form->cmbUnit->findText(QStringLiteral("第一中学")));
+        form->cmbUnitClosePopup(form->cmbUnit);
+    }
+    void TearDown() override {
+        form.reset();
+        dm.reset();
+        arena::test::endDemo();
+    }
+
+    void shoot(QWidget *widget, const char *name) {
+        const QString folder = qEnvironmentVariable("ATHLETE_SCREENSHOTS");
+        QApplication::processEvents(); // the layouts settle as under the event loop
+        if (!folder.isEmpty())
+            widget->grab().save(QDir(folder).filePath(QString::fromLatin1(name)));
+    }
+    void choosePhotoKind(const QString &title) {
+        form->cmbPhotoTitles->setCurrentIndex(form->cmbPhotoTitles->findText(title));
+        form->cmbPhotoTitlesChange(form->cmbPhotoTitles);
+    }
+    int rowOf(const QString &athleteId) const {
+        for (int i = 0; i < form->ListAthletes->count(); ++i)
+            if (form->ListAthletes->Row(i)->DataValue(QStringLiteral("athleteid")) == athleteId)
+                return i;
+        return -1;
+    }
+
+    platform::ManualTimers timers; // before the form, whose card frame makes its timers
+    platform::RecordingSoundPlayer sounds;
+    QTemporaryDir files;
+    arena::test::DevServerProcess server;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TFrmAthlete> form;
+};
+
+TEST_F(CaptureDemoRoad, AdministratorReplacesAPhotoAndSeesItAfterReloading) {
+    form->btnQueryClick(form->btnQuery);
+    const int row = rowOf(QStringLiteral("A10001"));
+    ASSERT_GE(row, 0) << dialogs.messages().join('|').toStdString();
+    form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(row));
+    ASSERT_EQ(form->edtName_Athlete->text(), QStringLiteral("张小明"));
+    choosePhotoKind(QStringLiteral("证件照"));
+    ASSERT_FALSE(form->imgPhoto->pixmap().isNull()); // the demo's portrait
+    shoot(form->LayoutForm, "capture_photo_shown.png");
+
+    dialogs.nextAnswer(6);
+    form->btnPhotoDeleteClick(form->btnPhotoDelete);
+    EXPECT_TRUE(form->imgPhoto->pixmap().isNull());
+    ASSERT_TRUE(form->btnPhotoTake->isEnabled());
+
+    // A picture file of the user's: a figure on a light ground.
+    QTemporaryDir pictures;
+    const QString file = pictures.filePath(QStringLiteral("新照片.png"));
+    QImage picture(900, 1200, QImage::Format_RGB32);
+    picture.fill(QColor(0xf2, 0xf2, 0xea));
+    QPainter painter(&picture);
+    painter.setBrush(QColor(0x8a, 0x5a, 0x3c));
+    painter.drawEllipse(QPoint(450, 480), 220, 280);
+    painter.end();
+    ASSERT_TRUE(picture.save(file));
+
+    form->btnPhotoTakeClick(form->btnPhotoTake);
+    ASSERT_FALSE(form->plPhoto->isHidden());
+    dialogs.nextAnswer(file);
+    form->frrmImage1->btnImportClick();
+    form->frrmImage1->btnSelectionZoomOutClick(); // the user settles the crop frame
+    shoot(form->LayoutForm, "capture_photo_crop.png");
+    form->frrmImage1->btnSaveClick();
+    ASSERT_TRUE(form->plPhoto->isHidden()) << dialogs.messages().join('|').toStdString();
+    const QSize cropped = form->imgPhoto->pixmap().size();
+    ASSERT_FALSE(cropped.isEmpty());
+    EXPECT_EQ(form->lbPhotoStatus->text(), QStringLiteral("已录入图片资料"));
+
+    form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(row)); // reload
+    EXPECT_TRUE(form->imgPhoto->pixmap().isNull());
+    choosePhotoKind(QStringLiteral("证件照"));
+    EXPECT_EQ(form->imgPhoto->pixmap().size(), cropped);
+    EXPECT_EQ(form->ShownPictureKind, 1);
+    EXPECT_FALSE(form->btnPhotoDelete->isHidden());
+    shoot(form->LayoutForm, "capture_photo_reloaded.png");
+    form->mImageViewClick(form->mImageView);
+    shoot(form->LayoutForm, "capture_photo_enlarged.png");
+    EXPECT_TRUE(dialogs.messages().size() == 1) << dialogs.messages().join('|').toStdString();
+}
+
+TEST_F(CaptureDemoRoad, SimulatedCardRegistersANewAthlete) {
+    QTemporaryDir cards;
+    for (const char *name : {"0001.txt", "0001.jpg"})
+        QFile::copy(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/cards/") + name,
+                    QDir(cards.path()).filePath(QString::fromLatin1(name)));
+    platform::IdCardSimulator reader(cards.path());
+    platform::IdCardReader *previous = platform::IdCardReader::install(&reader);
+    ASSERT_FALSE(form->btnStartIDCard->isHidden());
+    form->cmbSport->setCurrentIndex(form->cmbSport->findText(QStringLiteral("田径")));
+    form->btnStartIDCardClick(form->btnStartIDCard);
+    ASSERT_TRUE(form->myIDCardFrame->IsReading()) << dialogs.messages().join('|').toStdString();
+    timers.advance(3000);
+
+    ASSERT_GE(form->ListAthletes->count(), 1) << dialogs.messages().join('|').toStdString();
+    TTwoLineListItem *added = form->ListAthletes->Row(form->ListAthletes->count() - 1);
+    EXPECT_TRUE(added->text().startsWith(QStringLiteral("张小明\t\t新添加")));
+    const QString id = added->DataValue(QStringLiteral("athleteid"));
+    EXPECT_TRUE(id.startsWith(QStringLiteral("A9000")));
+    EXPECT_EQ(form->CurAthleteID, id);
+    EXPECT_EQ(form->edtName_Athlete->text(), QStringLiteral("张小明"));
+    EXPECT_EQ(form->edtIDCard_Athlete->text(), QStringLiteral("110101201005120019"));
+    shoot(form->LayoutForm, "capture_card_registered.png");
+    form->myIDCardFrame->StopAndReset();
+
+    // The card stays with him: shown again when he is chosen later.
+    form->ListAthletesItemClick(form->ListAthletes, added);
+    EXPECT_EQ(form->myIDCardFrame->GetCardName(), QStringLiteral("张小明"));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    platform::IdCardReader::install(previous);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// The entry walk of a new user through the whole program against the built devserver with the
+// project's fixtures: the declaring unit (13800138020) logs in, opens "运动员参赛报名", chooses a
+// game and a sport, enters an athlete in an event, sees him in the entry tree, and withdraws
+// the entry after the question. With ARENA_SCREENSHOTS naming a folder, the main window is
+// saved there at each step.
+
+#include "DevServerProcess.h"
+#include "TreeLines.h"
+#include "Uform_entry.h"
+
+#include "AppForms.h"
+#include "Datamodule.h"
+#include "Frmmainnew.h"
+#include "TwoLineList.h"
+#include "Ulogin.h"
+#include "platform/Dialogs.h"
+#include "shared/DeploymentSettings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using arena::test::treeLines;
+
+TTwoLineListItem *rowNamed(TTwoLineList *list, const QString &text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->Row(i)->text().startsWith(text))
+            return list->Row(i);
+    return nullptr;
+}
+
+bool treeShows(const QTreeWidget &tree, const QString &name) {
+    const QStringList lines = treeLines(tree);
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString &line) { return line.trimmed().startsWith(name); });
+}
+
+class NewUserWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
+                                 QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"),
+                                 files.path()));
+        DeploymentSettings::clearOverridesForTests();
+        DeploymentSettings::reloadForTests(
+            QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
+        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
+        CreateApplicationForms();
+    }
+    void TearDown() override {
+        DestroyApplicationForms();
+        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
+    }
+
+    void snapshot(const char *name) {
+        const QString folder = qEnvironmentVariable("ARENA_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QApplication::processEvents();
+        // The page itself: the function list may lie over it on a narrow virtual screen.
+        FrmEntry->LayoutForm->grab().save(QDir(folder).filePath(QLatin1String(name) + ".png"));
+    }
+
+    QTemporaryDir files;
+    arena::test::DevServerProcess server;
+    platform::ScriptedDialogs dialogs;
+};
+
+TEST_F(NewUserWalk, TheDeclaringUnitEntersAnAthleteAndWithdrawsTheEntry) {
+    LoginForm->edtuser->setEditText(QStringLiteral("13800138020"));
+    LoginForm->edtpwd->setText(QStringLiteral("Arena2026"));
+    LoginForm->btnLoginClick();
+    ASSERT_EQ(DM->UserFlag, 20) << dialogs.messages().join('|').toStdString();
+    NewMainForm->resize(1440, 900);
+    NewMainForm->show();
+    QPushButton *entryButton = NewMainForm->Buttons.value(QStringLiteral("btnAthlete_Entry"));
+    ASSERT_NE(entryButton, nullptr);
+    ASSERT_EQ(entryButton->text(), QStringLiteral("运动员参赛报名"));
+    entryButton->click();
+    ASSERT_EQ(NewMainForm->CurrentPageLayout, FrmEntry->LayoutForm);
+    snapshot("1-page");
+
+    FrmEntry->cmbEntryGame->setCurrentIndex(
+        FrmEntry->cmbEntryGame->findText(QStringLiteral("演示市第十届运动会")));
+    FrmEntry->cmbEntryGameClosePopup();
+    FrmEntry->ListSportsItemClick(rowNamed(FrmEntry->ListSports, QStringLiteral("田径")));
+    TTwoLineListItem *athlete = rowNamed(FrmEntry->ListAthletes, QStringLiteral("李强"));
+    ASSERT_NE(athlete, nullptr);
+    FrmEntry->ListAthletes->setCurrentItem(athlete);
+    FrmEntry->ListAthletesItemClick(athlete);
+    TTwoLineListItem *event = rowNamed(FrmEntry->ListEntry, QStringLiteral("男子甲组100米"));
+    ASSERT_NE(event, nullptr);
+    FrmEntry->ListEntry->setCurrentItem(event);
+    FrmEntry->ListEntryItemClick(event);
+    snapshot("2-event");
+    FrmEntry->mEntryNewClick();
+    EXPECT_TRUE(treeShows(*FrmEntry->treeEntryAthletes, QStringLiteral("李强")));
+    EXPECT_EQ(event->Detail(), QStringLiteral("已报名"));
+    snapshot("3-entered");
+
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    FrmEntry->btnDeleteEntryClick();
+    EXPECT_FALSE(treeShows(*FrmEntry->treeEntryAthletes, QStringLiteral("李强")));
+    snapshot("4-withdrawn");
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{QStringLiteral("继续操作将取消该报项，请谨慎操作！\r\r是否继续取消？")});
+}
+
+} // namespace

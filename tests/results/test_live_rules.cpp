@@ -1,0 +1,127 @@
+// The live-entry rules without widgets: the reload lists of the saves, the drawn start list,
+// the confirmation mark, the trial steps, the bar height typed by a judge and the combined-event
+// columns.
+#include "LivePrintRules.h"
+#include "LiveSaveRules.h"
+#include "LiveTrialRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace results;
+
+namespace {
+
+// The fields of a list whose spec marks them editable.
+QStringList editableFields(const NodeViewLists &lists) {
+    const QStringList fields = lists.fields.split(u';');
+    const QStringList specs = lists.specs.split(u';');
+    QStringList out;
+    for (int i = 0; i < fields.size() && i < specs.size(); ++i)
+        if (specs[i].contains(u'E'))
+            out << fields[i];
+    return out;
+}
+
+TEST(LiveSaveRules, EachSaveReloadsWithItsKindsEditableColumns) {
+    NodeViewContext context;
+    context.sportEnroll = QStringLiteral("田径");
+    context.heatCounts = 3; // the click's start list lets the heat be changed too
+    const struct {
+        int docType;
+        QStringList editable;
+    } cases[] = {
+        {3, {"heatcounts", "placecounts", "resultcounts"}},
+        {5, {"laneno"}},
+        {11, {"checkstatus"}},
+        {7, {"lapno", "result", "place"}},
+        {6, {"result", "reactiontime"}},
+        {12, {"trial1", "trial2", "trial3"}},
+        {13, {"trial1", "wind1", "trial2", "wind2", "trial3", "wind3"}},
+    };
+    ASSERT_EQ(LiveSaveKinds().size(), std::size(cases));
+    for (const auto &c : cases) {
+        const NodeViewLists lists = LiveReloadLists(c.docType, context);
+        EXPECT_EQ(editableFields(lists), c.editable) << c.docType;
+        EXPECT_EQ(lists.fields.count(u';'), lists.titles.count(u';')) << c.docType;
+        ASSERT_NE(FindLiveSave(c.docType), nullptr);
+    }
+    EXPECT_EQ(editableFields(ListsOfView(5, context)), QStringList({"heatno", "laneno"}));
+    for (int kind : {1, 2, 8, 9, 10})
+        EXPECT_EQ(FindLiveSave(kind), nullptr) << kind;
+}
+
+TEST(LiveSaveRules, TheSynchroSwimmingDrawShowsSevenFieldsWithoutBibNumbers) {
+    const NodeViewLists synchro = DrawnStartListLists(QStringLiteral("花样游泳"));
+    EXPECT_EQ(synchro.fields.split(u';').size(), 7);
+    EXPECT_EQ(synchro.titles.split(u';').size(), 7);
+    EXPECT_FALSE(synchro.fields.contains(QStringLiteral("athletenumbers")));
+    EXPECT_EQ(synchro.fields.split(u';').last(), "arrangeid");
+    EXPECT_EQ(synchro.titles.split(u';').last(), "编排码");
+    const NodeViewLists other = DrawnStartListLists(QStringLiteral("游泳"));
+    EXPECT_EQ(other.fields.split(u';').size(), 8);
+    EXPECT_TRUE(other.fields.contains(QStringLiteral("athletenumbers")));
+}
+
+TEST(LiveSaveRules, OnlyTheRoundsResultsNodeIsMarkedConfirmedAndOnce) {
+    const struct {
+        ConfirmedNode node;
+        const char *expected; // nullptr: unchanged
+    } cases[] = {
+        {{4, 101, 8, "轮次汇总成绩"}, "轮次汇总成绩（已确认）"},
+        {{4, 101, 8, "轮次汇总成绩【已发布：成绩信息】"},
+         "轮次汇总成绩【已发布：成绩信息】（已确认）"},
+        {{4, 101, 8, "轮次汇总成绩（已确认）"}, nullptr},
+        {{5, 101, 6, "第1组小组成绩，可录入"}, nullptr},
+        {{4, 102, 8, "轮次汇总成绩"}, nullptr},
+        {{4, 101, 5, "秩序编排"}, nullptr},
+    };
+    for (const auto &c : cases) {
+        const auto text = ConfirmedNodeText(c.node, 101);
+        if (c.expected)
+            EXPECT_EQ(text.value_or("<none>"), QString::fromUtf8(c.expected));
+        else
+            EXPECT_FALSE(text) << c.node.text.toStdString();
+    }
+}
+
+TEST(LiveTrialRules, LapMarksStepByFiftyAndFailuresGoBack) {
+    EXPECT_EQ(LapMarkAfterStep(0, 0), 50);
+    EXPECT_EQ(LapMarkAfterStep(100, 0), 150);
+    EXPECT_EQ(LapMarkAfterStep(100, -2), 100);
+    EXPECT_EQ(LapMarkAfterStep(0, -999), 0);
+    EXPECT_EQ(LapMarkAfterStep(300, kLapsRestart), 0);
+}
+
+TEST(LiveTrialRules, BarHeightsAreReadWithoutTheDesktopsLanguage) {
+    const struct {
+        const char *typed;
+        std::optional<double> height;
+    } cases[] = {
+        {"1.85", 1.85},          {" 1,85 ", 1.85},      {"2", 2.0},
+        {"1.80", 1.8},           {"abc", std::nullopt}, {"1.8.5", std::nullopt},
+        {"1 85", std::nullopt},  {"inf", std::nullopt}, {"nan", std::nullopt},
+        {"1.85m", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ParseBarHeight(QString::fromUtf8(c.typed)), c.height) << c.typed;
+}
+
+TEST(LiveTrialRules, TrialGroupsCycleThroughThree) {
+    EXPECT_EQ(NextTrialGroup(1), 2);
+    EXPECT_EQ(NextTrialGroup(2), 3);
+    EXPECT_EQ(NextTrialGroup(3), 1);
+    EXPECT_EQ(NextTrialGroup(0), 1);
+    EXPECT_EQ(NextTrialGroup(5), 5);
+}
+
+TEST(LivePrintRules, EventColumnsKeepTheirPositionsWhenANameIsBlank) {
+    const NodeViewLists lists = AllroundLists({"A", " ", "B"});
+    EXPECT_TRUE(lists.fields.endsWith(QStringLiteral(";score;score1;score3")));
+    EXPECT_TRUE(lists.titles.endsWith(QStringLiteral(";全能分;A;B")));
+    EXPECT_TRUE(lists.specs.endsWith(QStringLiteral(";60;60;60")));
+    EXPECT_EQ(AllroundLists({}).fields.split(u';').size(), 7);
+    EXPECT_EQ(AllroundTitle(QStringLiteral("十项全能"), QStringLiteral("决赛"), 3),
+              "十项全能-决赛-全能成绩单，共3行");
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+// The save cycle of the on-site grid: an edit shows the kind's save panel, the save sends the
+// changed rows and reloads the kind's list; a failed save keeps the edits; a discard reloads.
+#include "LiveEntryFixture.h"
+
+#include "platform/Dialogs.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace resultstest;
+
+const char kUnsaved[] = "请先保存已修改数据。\r或者双击右侧空白区域主动放弃修改。";
+const char kHeatRows[] = R"([{"heatno":"1","laneno":"3","athletenames":"张伟","result":""},)"
+                         R"({"heatno":"1","laneno":"4","athletenames":"王磊","result":""}])";
+
+class LiveSaves : public LiveEntryFixture {};
+
+TEST_F(LiveSaves, HeatResultsAreSavedAndTheHeatReloaded) {
+    answer("get_event_resultlist", fake::Answer::rows(kHeatRows));
+    click(node({"第一单元", "09:00", "轮次汇总成绩", "第1组"}));
+    EXPECT_FALSE(shown("plBtnHeatResult"));
+    edit("成绩", 0, "10.95");
+    edit("反应时", 1, "0.150");
+    EXPECT_TRUE(shown("plBtnHeatResult"));
+
+    // A refused save keeps the edits pending: the tree holds the node until they are saved.
+    answer("add_result_heat", fake::Answer::error(-5, "该组成绩已确认，不能修改！"));
+    clearRequests();
+    form->btnSaveResultHeat->click();
+    EXPECT_EQ(dialogs->messages(), QStringList({"该组成绩已确认，不能修改！"}));
+    EXPECT_TRUE(form->ResultGrid_VRS->IsModified());
+    EXPECT_TRUE(shown("plBtnHeatResult"));
+    EXPECT_TRUE(arranged("get_event_resultlist").empty()) << "no reload after a failure";
+    click(node({"第一单元", "09:00", "秩序编排"}));
+    EXPECT_EQ(dialogs->messages().last(), kUnsaved);
+
+    // The next press sends the same rows again and reloads the heat.
+    answer("add_result_heat", fake::Answer::rows("[]"));
+    answer("get_event_resultlist", fake::Answer::rows(R"([{"laneno":"3","result":"10.95"}])"));
+    clearRequests();
+    form->btnSaveResultHeat->click();
+    const auto saves = arranged("add_result_heat");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].at("scheduleid"), "101");
+    EXPECT_EQ(saves[0].at("heatno"), "1");
+    EXPECT_EQ(sentRows("add_result_heat"),
+              R"([{"rowno":"1","laneno":"3","result":"10.95","place":"0","reaction":""},)"
+              R"({"rowno":"2","laneno":"4","result":"","place":"0","reaction":"0.150"}])");
+    EXPECT_FALSE(shown("plBtnHeatResult"));
+    EXPECT_FALSE(form->ResultGrid_VRS->IsModified());
+    ASSERT_EQ(arranged("get_event_resultlist").size(), 1u);
+    EXPECT_EQ(arranged("get_event_resultlist")[0].at("heatno"), "1");
+    EXPECT_EQ(gridTitle(), "男子甲组100米-预赛-小项小组成绩-第1组，共1行");
+}
+
+TEST_F(LiveSaves, ADiscardReloadsTheViewAndLeavesNothingToSave) {
+    answer("get_event_resultlist", fake::Answer::rows(kHeatRows));
+    click(node({"第一单元", "09:00", "轮次汇总成绩", "第1组"}));
+    form->plResultFuntionDblClick(); // nothing pending: no question
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+
+    edit("成绩", 0, "9.99");
+    clearRequests();
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->plResultFuntionDblClick();
+    EXPECT_FALSE(form->ResultGrid_VRS->IsModified());
+    EXPECT_FALSE(shown("plBtnHeatResult"));
+    EXPECT_EQ(arranged("get_event_resultlist").size(), 1u);
+    const QModelIndex cell = form->ResultGrid_VRS->myStringGrid->model()->index(
+        0, form->ResultGrid_VRS->FindColumn(QStringLiteral("成绩")));
+    EXPECT_EQ(cell.data().toString(), "") << "the service's value is back";
+    form->btnSaveResultHeatClick();
+    EXPECT_EQ(dialogs->messages().last(), "没有要提交的数据！");
+    EXPECT_TRUE(arranged("add_result_heat").empty());
+}
+
+TEST_F(LiveSaves, MarkAllChecksEveryAthleteInAndTheSaveSendsThemAll) {
+    answer("get_event_checklist",
+           fake::Answer::rows(R"([{"heatno":"2","laneno":"3"},{"heatno":"2","laneno":"4"}])"));
+    click(node({"第一单元", "09:00", "检录结果", "第2组"}));
+    form->btnCheckAll->click();
+    EXPECT_TRUE(shown("plBtnCheckList"));
+    clearRequests();
+    form->btnSaveCheckList->click();
+    EXPECT_EQ(sentRows("add_check_heat"), R"([{"rowno":"1","laneno":"3","checkflag":"已检"},)"
+                                          R"({"rowno":"2","laneno":"4","checkflag":"已检"}])");
+
+    // While a typed mark waits, mark all writes nothing over it.
+    edit("检录结果", 1, "缺席");
+    form->btnCheckAllClick();
+    clearRequests();
+    form->btnSaveCheckList->click();
+    EXPECT_EQ(sentRows("add_check_heat"), R"([{"rowno":"1","laneno":"4","checkflag":"缺席"}])");
+}
+
+// Every save kind: the node, its list, the judge's edits, and what the service receives.
+struct SaveCase {
+    const char *name;
+    QStringList path;
+    const char *read;
+    const char *rows;
+    std::vector<std::tuple<const char *, int, const char *>> edits;
+    const char *panel;
+    QPushButton *TFrmResult::*button;
+    const char *save;
+    std::pair<const char *, const char *> bodyValue; // one of the save's own keys
+    const char *sent;
+};
+
+const SaveCase kSaveCases[] = {
+    {"plan",
+     {"第一单元", "09:00", "编排及录取计划"},
+     "get_plan_list_track",
+     R"([{"eventid":"E1","eventtitle":"男子甲组100米","eventclass":"","round":"预赛",)"
+     R"("heatcounts":"3","placecounts":"2","resultcounts":"2"}])",
+     {{"每组按名次录取", 0, "3"}},
+     "plSavePlanList",
+     &TFrmResult::btnSavePlanList,
+     "add_qualify_Plan_data",
+     {"testmode", "8"},
+     R"([{"rowno":"1","eventid":"E1","eventclass":"","round":"预赛","heatcounts":"3",)"
+     R"("placecounts":"3","resultcounts":"2"}])"},
+    {"lanes",
+     {"第一单元", "09:00", "秩序编排"},
+     "get_event_startlist",
+     R"([{"heatno":"1","laneno":"3","arrangeid":"7001"},{"heatno":"1","laneno":"4","arrangeid":"7002"}])",
+     {{"道次", 1, "6"}, {"组次", 1, "2"}},
+     "plbtnStartList",
+     &TFrmResult::btnSaveStartList,
+     "modify_startlist_lane",
+     {"scheduleid", "101"},
+     R"([{"rowno":"1","arrangeid":"7002","heatno":"2","laneno":"6"}])"},
+    {"roll call",
+     {"第一单元", "09:00", "检录结果", "第2组"},
+     "get_event_checklist",
+     R"([{"heatno":"2","laneno":"5","checkstatus":""}])",
+     {{"检录结果", 0, "缺席"}},
+     "plBtnCheckList",
+     &TFrmResult::btnSaveCheckList,
+     "add_check_heat",
+     {"heatno", "2"},
+     R"([{"rowno":"1","laneno":"5","checkflag":"缺席"}])"},
+    {"laps",
+     {"第一单元", "10:30", "轮次汇总成绩", "第1组"},
+     "get_event_resultlist_lap",
+     R"([{"heatno":"1","laneno":"2","lapno":"0"}])",
+     {{"成绩", 0, "1:02.5"}, {"名次", 0, "1"}},
+     "plBtnLapResult",
+     &TFrmResult::btnSaveLapResult,
+     "add_result_heat_laps",
+     {"lapno", "0"},
+     R"([{"rowno":"1","laneno":"2","result":"1:02.5","place":"1"}])"},
+    // A lane number above 10000 is the athlete's bib number plus 10000.
+    {"heights",
+     {"第一单元", "09:30", "轮次汇总成绩", "第1组"},
+     "get_event_startlist_height",
+     R"([{"laneno":"10023","heightno":"3","height":"2.00"},{"laneno":"4","heightno":"3","height":"2.00"}])",
+     {{"第一次", 0, "O"}, {"第二次", 1, "X"}},
+     "plSaveResultHeight",
+     &TFrmResult::btnSaveResultHeight,
+     "add_result_height",
+     {"height", "2"},
+     R"([{"rowno":"1","bibnumber":"23","trialno":"1","result":"O"},)"
+     R"({"rowno":"2","laneno":"4","trialno":"2","result":"X"}])"},
+    {"distances",
+     {"第一单元", "11:00", "轮次汇总成绩", "第1组"},
+     "get_event_startlist_distance",
+     R"([{"laneno":"1"},{"laneno":"10007"}])",
+     {{"第2轮", 0, "7.01"}, {"风速2", 0, "+1.2"}, {"第3轮", 1, "X"}},
+     "plSaveResultDistance",
+     &TFrmResult::btnSaveResultDistance,
+     "add_result_distance",
+     {"trialround", "1"},
+     R"([{"rowno":"1","laneno":"1","trialno":"2","result":"7.01","wind":"+1.2","remark":""},)"
+     R"({"rowno":"2","bibnumber":"7","trialno":"3","result":"X","wind":"","remark":""}])"},
+};
+
+TEST_F(LiveSaves, EverySaveKindSendsItsChangedRows) {
+    for (const SaveCase &c : kSaveCases) {
+        SCOPED_TRACE(c.name);
+        answer(c.read, fake::Answer::rows(c.rows));
+        click(node(c.path));
+        for (const auto &[title, row, text] : c.edits)
+            edit(title, row, QString::fromUtf8(text));
+        EXPECT_TRUE(shown(c.panel));
+        clearRequests();
+        (form.get()->*c.button)->click();
+        const auto saves = arranged(c.save);
+        ASSERT_EQ(saves.size(), 1u);
+        EXPECT_EQ(saves[0].at(QString::fromLatin1(c.bodyValue.first)), c.bodyValue.second);
+        EXPECT_EQ(sentRows(c.save), QString::fromUtf8(c.sent));
+        EXPECT_FALSE(shown(c.panel));
+        EXPECT_EQ(arranged(c.read).size(), 1u) << "reloaded";
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    }
+}
+
+} // namespace
