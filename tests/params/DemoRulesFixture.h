@@ -3,12 +3,10 @@
 // runs it, for the demo administrator as the login leaves him. With ARENA_SHOT_DIR set, shoot()
 // saves the page and its whole panel column as pictures.
 
-#include "Datamodule.h"
-#include "DevServerProcess.h"
+#include "DemoDataModule.h"
 #include "RecordingOpener.h"
 #include "Uform_para.h"
 #include "platform/Dialogs.h"
-#include "shared/DeploymentSettings.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,16 +18,8 @@ namespace paramstest {
 class DemoRulesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString settings = QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini");
-        ASSERT_TRUE(server.start(
-            settings, QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"), files.path()));
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(settings);
-        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
-        dm = std::make_unique<TDM>();
-        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
-        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
-        dm->OrgID = QStringLiteral("DEV001");
+        dm = arena::test::startDemoDataModule(server, files.path());
+        ASSERT_TRUE(dm);
         dm->UserID = QStringLiteral("10001");
         dm->StaffID = QStringLiteral("S10001");
         dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
@@ -40,7 +30,7 @@ protected:
     }
     void TearDown() override {
         dm.reset();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
+        arena::test::endDemo();
     }
 
     // The form in its rules mode, as the menu's "竞赛规程设置" opens it.
