@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace panelrows {
@@ -102,6 +104,18 @@ void checks(QVBoxLayout *box, const QList<QCheckBox *> &boxes, int columns) {
     for (int i = 0; i < boxes.size(); ++i)
         grid->addWidget(boxes[i], i / columns, i % columns);
     box->addLayout(grid);
+}
+
+void limit(QLineEdit *edit, int maxLength, const QString &allowed) {
+    edit->setMaxLength(maxLength);
+    if (!allowed.isEmpty())
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(u'[' + QRegularExpression::escape(allowed) + QStringLiteral("]*")),
+            edit));
+    if (maxLength <= 4) {
+        edit->setMinimumWidth(56);
+        edit->setMaximumWidth(70);
+    }
 }
 
 } // namespace panelrows

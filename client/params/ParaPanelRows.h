@@ -10,6 +10,7 @@
 #include <QString>
 
 class QCheckBox;
+class QLineEdit;
 class QVBoxLayout;
 class QWidget;
 
@@ -34,5 +35,8 @@ QWidget *captioned(QWidget *picture, const QString &caption);
 void grid(QVBoxLayout *box, const QList<QList<Item>> &rows);
 // Check boxes in columns.
 void checks(QVBoxLayout *box, const QList<QCheckBox *> &boxes, int columns);
+// At most maxLength characters of `allowed` (any character for an empty one); a short input
+// is drawn narrow.
+void limit(QLineEdit *edit, int maxLength, const QString &allowed = {});
 
 } // namespace panelrows

@@ -25,14 +25,24 @@
 //   Uform_para_documents.cpp     rule documents: drop targets, clearing, rule configurations
 //   Uform_para_judgeterminal.cpp the judge-terminal file
 //   Uform_para_rule_panels.cpp   the group, event, age-segment, delegation and rank-score frames
-// Pure rules beside them: FieldBinding, ParaShellRules, RuleCodes, RuleRequests,
-// RuleDocumentRules, RuleTreeNavigation, JudgeTerminalFile; for the registration and judge
-// pages OrgPageRules, EnrollYearRules, UnitRules, JudgeParaRules and RegistrationRequests.
+//   Uform_para_groups_panel.cpp  the group panel, the new-group inputs and the group setters
+//   Uform_para_groups.cpp        loading a group, its setters, new and imported groups, deletes
+//   Uform_para_events_panel.cpp  the event panel and the event setters
+//   Uform_para_events.cpp        loading an event, its setters, adding and deleting events
+//   Uform_para_events_import.cpp event and all-round imports, read-back, group-wide updates
+//   Uform_para_segments.cpp      the age-segment panel: its tree, loaders, adds and removals
+//   Uform_para_delegations.cpp   the delegation panel: its list, loaders, adds and setters
+//   Uform_para_scores.cpp        the rank-score panel: its tree, loaders and saves
+// Pure rules beside them: FieldBinding, ParaShellRules, RuleCodes, EventCodes, RuleRequests,
+// RuleItemRequests, RuleSideRequests, RuleItemTexts, RuleDocumentRules, RuleTreeNavigation,
+// JudgeTerminalFile; for the registration and judge pages OrgPageRules, EnrollYearRules,
+// UnitRules, JudgeParaRules and RegistrationRequests.
 
 #include "FieldBinding.h"
 #include "HostedForm.h"
 #include "RegistrationRequests.h"
-#include "RuleRequests.h"
+#include "RuleItemRequests.h"
+#include "RuleSideRequests.h"
 
 #include <QStringList>
 
@@ -47,6 +57,7 @@ class QDropEvent;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidgetItem;
 class QMenu;
 class QPlainTextEdit;
 class QPoint;
@@ -476,6 +487,177 @@ public:
     QAction *mSportRuleDelete = nullptr, *mSportNoticeDelete = nullptr;
     QAction *mSportRuleView = nullptr, *mSportNoticeView = nullptr;
 
+    // ==== age groups, events, age segments, delegations and rank-score types ====
+    // ---- age groups (Uform_para_groups_panel.cpp, Uform_para_groups.cpp) ----
+    void btnGroupNewClick();
+    void btnImportGroupClick();
+    void edtGroupsDblClick();
+    void edtGroupNameExit(QWidget *sender);
+    void edtGroupNameValidate(QWidget *sender);
+    void edtGroupStartDateClosePicker(QWidget *sender);
+    void cmbGroupEntrySourceTypeClosePopup();
+    void chkNonLocalGroupsAgeChange(QWidget *sender);
+    void plGroupInfoEntryDblClick();
+    void mGroupDeleteClick();
+    void mGroupDeleteEventClick();
+
+    // ---- events (Uform_para_events_panel.cpp, Uform_para_events.cpp,
+    //      Uform_para_events_import.cpp) ----
+    void edtEventNameExit(QWidget *sender);
+    void edtEventNameValidate(QWidget *sender);
+    void cmbEventTypeNoClosePopup();
+    void cmbEventClassNoClosePopup();
+    void cmbScoreTypeNoClosePopup();
+    void cmbHaveToEntryFlagClosePopup();
+    void chkNeedTeamEventChange(QWidget *sender);
+    void plEventInfoDblClick();
+    void mEventDeleteClick();
+    void btnEventNewClick();
+    void btnEventImportClick();
+    void btnAllRoundImportClick();
+    void edtEventsDblClick();
+    void mEventScoreTypeClick();
+    void mEventLimitedClick();
+    void mEventResultTypeClick();
+    void mEventLimitedSportClick();
+
+    // ---- age segments (Uform_para_segments.cpp) ----
+    void btnGroupAgeInfoClick();
+    void treeGroupAgesClick();
+    void btnGroupAgeNewClick();
+    void btnGroupAgeDeleteClick();
+    void btnGroupAgeNew_DClick();
+    void btnGroupAgeDelete_DClick();
+    void LoadGroupAgeInfo(const QString &gameId, const QString &sportId, const QString &groupId,
+                          const QString &startYear);
+    void LoadGroupAgeDelegation(const QString &gameId, const QString &sportId,
+                                const QString &delegationId, const QString &startYear);
+    void ClearGroupAgeInputs();
+    void ClearGroupAgeDelegationInputs();
+
+    // ---- delegations (Uform_para_delegations.cpp) ----
+    void btnGoDelegationClick();
+    void listDelegationsItemClick(QListWidgetItem *item);
+    void listDelegationsButtonClick(QListWidgetItem *item);
+    void btnAddDelegationEnrollClick();
+    void btnAllDelegationEnrollClick();
+    void btnDelegationNewClick();
+    void edtDelegationNameExit(QWidget *sender);
+    void edtDelegationNameValidate(QWidget *sender);
+    void chkAutoDoubleScoreChange(QWidget *sender);
+    void LoadDelegations(TTwoLineList *list, int gameId);
+    void LoadDelegationInfo(const QString &gameId, const QString &delegationId);
+
+    // ---- rank-score types (Uform_para_scores.cpp) ----
+    void btnGoRankScoreClick();
+    void treeScoreTypesClick();
+    void btnAddScoreTypeClick();
+    void btnSaveScoreTypeClick();
+    void btnSaveScorePlaceClick();
+    void btnDeleteScoreTypeClick();
+    void edtScoreTypeNameEnter();
+    void edtScoreTypeNameValidating();
+    void edtScoreValidating();
+    void LoadScoreTypeInfo(const QString &gameId, const QString &typeNo);
+    void LoadScorePlaceInfo(const QString &gameId, const QString &typeNo, const QString &place);
+
+    std::unique_ptr<TSetterTable> GroupSetters, EventSetters, DelegationSetters;
+    QList<QWidget *> GroupFields, EventFields, DelegationFields;
+    QString EventGender; // the open event's gender, upper-cased ("X": mixed)
+    int EventKind = 0;   // its EventTypeNo, also one the kind list has no item for
+
+    // ---- sport panel: new groups ----
+    QWidget *plGroupNew = nullptr, *plGroupAdd = nullptr;
+    QLineEdit *edtGroupNewName = nullptr, *edtGroupNewStartYear = nullptr,
+              *edtGroupNewEndYear = nullptr, *edtGroupLimitedAthletes = nullptr,
+              *edtGroupLimitedEvents = nullptr;
+    QPushButton *btnGroupNew = nullptr, *btnImportGroup = nullptr;
+    // ---- game panel: the side panels' buttons ----
+    QPushButton *btnGoDelegation = nullptr, *btnGoRankScore = nullptr;
+
+    // ---- group panel ----
+    QWidget *plGroupInfoEntry = nullptr;
+    QLineEdit *edtGroupID = nullptr, *edtGroupName = nullptr, *edtStartBirthYear = nullptr,
+              *edtEndBirthYear = nullptr, *edtAthletesLimited = nullptr,
+              *edtAthletesAllLimited = nullptr, *edtSubstituteLimited = nullptr,
+              *edtNamesakeLimited = nullptr, *edtNamesakeGenderLimited = nullptr,
+              *edtSameGenderLimited = nullptr, *edtEventsLimited = nullptr,
+              *edtNonlocalEventsLimited = nullptr, *edtAthletesPerEvent = nullptr,
+              *edtAllEventsLimited = nullptr, *edtRelayEventsLimited = nullptr,
+              *edtAthletesNoLess = nullptr, *edtNonLocalStartBirthYear = nullptr,
+              *edtNonLocalEndBirthYear = nullptr, *edtGroupNonLocalPercent = nullptr,
+              *edtAthletesTypeLimited = nullptr, *edtGroupTypeCode = nullptr,
+              *edtGroupShowOrder = nullptr, *edtGroupNameUp = nullptr, *edtEndDateUp = nullptr,
+              *edtSameGroupAge = nullptr, *edtAthletesAllPerEvent = nullptr,
+              *edtSpecialEvents = nullptr, *edtAthletesSpecialPerEvent = nullptr;
+    TNullableDateEdit *edtGroupStartDate = nullptr, *edtGroupEndDate = nullptr,
+                      *edtEndDateUp1 = nullptr;
+    QComboBox *cmbGroupEntrySourceType = nullptr;
+    QList<QCheckBox *> GroupSwitches; // the six boxes of the group setter
+    QCheckBox *chkNonLocalGroupsAge = nullptr;
+    QWidget *plEventNew = nullptr, *plEventAdd = nullptr;
+    QLineEdit *edtNewEventName = nullptr, *edtNewEventLimited = nullptr;
+    QPushButton *btnEventNew = nullptr, *btnEventImport = nullptr, *btnAllRoundImport = nullptr;
+    QCheckBox *chkAutoClearEvents = nullptr;
+    QAction *mGroupDelete = nullptr, *mGroupDeleteEvent = nullptr;
+
+    // ---- event panel ----
+    QLineEdit *edtEventID = nullptr, *edtEventName = nullptr, *edtEntriesLimited = nullptr,
+              *edtEntriesTypeLimited = nullptr, *edtEntryIDCode = nullptr,
+              *edtEntryAthletesLimited_Event = nullptr, *edtEntryAthletesMale = nullptr,
+              *edtEntryAthletesFemale = nullptr, *edtEntryAthletesNoLess = nullptr,
+              *edtOnlyOneCode = nullptr, *edtOnlyOneExclude = nullptr,
+              *edtTeamAthletesLimited = nullptr, *edtTeamEventName = nullptr,
+              *edtEntryReservesLimited = nullptr, *edtSubEventNames = nullptr;
+    QLabel *lbEntriesLimited = nullptr;
+    QComboBox *cmbHaveToEntryFlag = nullptr, *cmbEventTypeNo = nullptr, *cmbEventClassNo = nullptr;
+    QList<QCheckBox *> EventSwitches; // the 16 boxes of the event setter
+    QCheckBox *chkNeedTeamEvent = nullptr, *chkIsOnlyOne = nullptr, *chkOnlyMaleFlag = nullptr,
+              *chkOnlyFemaleFlag = nullptr;
+    QAction *mEventDelete = nullptr, *mEventScoreType = nullptr, *mEventLimited = nullptr,
+            *mEventResultType = nullptr, *mEventLimitedSport = nullptr;
+
+    // ---- age-segment panel ----
+    QTreeWidget *treeGroupAges = nullptr;
+    QWidget *plGroupAgeEntry = nullptr, *plGroupAgeDelegation = nullptr;
+    QComboBox *cmbGroupAge_Gender = nullptr;
+    QLineEdit *edtGroupAge_Name = nullptr, *edtGroupAge_Start = nullptr, *edtGroupAge_End = nullptr,
+              *edtGroupAge_Athletes = nullptr, *edtGroupAge_Percent = nullptr,
+              *edtGroupAge_AthletesEvent = nullptr, *edtGroupAge_Events = nullptr,
+              *edtGroupAge_AthleteGender = nullptr;
+    QCheckBox *chkGroupAge_NoEntry = nullptr;
+    QPushButton *btnGroupAgeNew = nullptr, *btnGroupAgeDelete = nullptr;
+    QLineEdit *edtGroupAge_D_Start = nullptr, *edtGroupAge_D_End = nullptr,
+              *edtGroupAge_D_Name = nullptr, *edtGroupAge_D_Athletes = nullptr;
+    QPushButton *btnGroupAgeNew_D = nullptr, *btnGroupAgeDelete_D = nullptr;
+
+    // ---- delegation panel ----
+    QPushButton *btnAddDelegationEnroll = nullptr, *btnAllDelegationEnroll = nullptr,
+                *btnDelegationNew = nullptr;
+    QLineEdit *edtDelegationNameNew = nullptr, *edtTeamName = nullptr;
+    TTwoLineList *listDelegations = nullptr;
+    QLineEdit *edtDelegationID = nullptr, *edtDelegationEnroll = nullptr,
+              *edtDelegationName = nullptr, *edtShortNameDelgation = nullptr,
+              *edtShowOrderDelegation = nullptr;
+    QCheckBox *chkNoScorePlace = nullptr, *chkAutoDoubleScore = nullptr,
+              *chkAutoDoubleMedal = nullptr;
+
+    // ---- rank-score panel ----
+    QTreeWidget *treeScoreTypes = nullptr;
+    QWidget *Panel17 = nullptr, *plScoreTypeEntry = nullptr, *Panel19 = nullptr;
+    QLineEdit *edtScoreTypeNameNew = nullptr;
+    QPushButton *btnAddScoreType = nullptr;
+    QLineEdit *edtScoreTypeName = nullptr, *edtMaxRank = nullptr, *edtScoreRank1 = nullptr,
+              *edtScoreDiff1 = nullptr, *edtScoreDiff2 = nullptr, *edtScoreMulti = nullptr,
+              *edtMedalRatio = nullptr, *edtAgreementScore = nullptr, *edtAgreementMedal = nullptr,
+              *edtDoubleScore = nullptr, *edtDoubleMedal = nullptr;
+    QComboBox *cmbTiedScoreType = nullptr, *cmbAgreementScoreType = nullptr,
+              *cmbDoubleScoreType = nullptr;
+    QPushButton *btnSaveScoreType = nullptr, *btnDeleteScoreType = nullptr;
+    QLineEdit *edtPlace = nullptr, *edtScore = nullptr, *edtMedalAmount = nullptr;
+    QComboBox *cmbMedalType = nullptr;
+    QPushButton *btnSaveScorePlace = nullptr;
+
 private:
     // Uform_para.cpp
     void buildToolBar();
@@ -564,6 +746,67 @@ private:
     void uploadRuleConfig(const QString &path);
     // Uform_para_rule_panels.cpp
     void buildRulePanels();
+    // One request of "Interface_Game_Para_Function"; a failure told or not.
+    bool sendRules(const JsonValue &request, bool tellFailure);
+    // A record's request: on success the edit flags cleared and Loading set, for the loader to
+    // fill its controls from answerReader() and clear Loading; a failure told.
+    bool openRecord(const JsonValue &request);
+    // After a refused change the control shows again what the server holds.
+    using ControlFill = void (TFrmPara::*)(QWidget *, const FieldFill::Reader &);
+    void readFieldBack(QWidget *control, const JsonValue &request, ControlFill fill);
+    // A setter that shows a refusal and reads the field back; afterEither follows both.
+    static TSetter ReadBackSetter(Gate gate,
+                                  std::function<bool(const THintField &, const QString &)> road,
+                                  FieldValues::Reader value, std::function<void()> reload,
+                                  std::function<void()> afterSuccess,
+                                  std::function<void()> afterEither);
+    void buildGroupPanel();
+    void layOutGroupPanel();
+    void buildGroupSetters();
+    void buildNewGroupInputs();
+    void buildEventPanel();
+    void layOutEventPanel();
+    void buildEventSetters();
+    void buildEventInputs();
+    void buildSegmentPanel();
+    void buildDelegationPanel();
+    void buildDelegationSetters();
+    void buildRankScorePanel();
+    void wireRankScoreInputs();
+    // Uform_para_groups.cpp
+    RuleRequests::GroupKey groupKey() const;
+    bool groupOpen() const;
+    void loadGroupRecord(const QString &gameId, const QString &sportId, const QString &groupId);
+    void fillItemControl(QWidget *control, const FieldFill::Reader &read);
+    void reloadGroupField(QWidget *control);
+    bool sendGroupField(const THintField &field, const QString &value);
+    void enableNonLocalYears();
+    void showGroupName();
+    // Uform_para_events.cpp
+    bool eventOpen() const;
+    void loadEventRecord(const QString &gameId, const QString &sportId, const QString &eventId);
+    void reloadEventField(QWidget *control);
+    bool sendEventField(const THintField &field, const QString &value);
+    void layOutEventKind();
+    void enableEventInputs();
+    // Uform_para_events_import.cpp
+    void importEventLines(bool allAround);
+    void spreadEventSetting(const QString &command);
+    // Uform_para_segments.cpp
+    void rebuildGroupAgeTree();
+    void lockSegmentAddress(bool locked);
+    // Uform_para_delegations.cpp
+    bool delegationOpen() const;
+    bool addDelegation(const QString &enroll, const QString &name); // password as cached
+    bool sendDelegationField(const THintField &field, const QString &value);
+    void reloadDelegationField(QWidget *control);
+    void refreshSidePanels();
+    // Uform_para_scores.cpp
+    void ResetRankScore();
+    void clearScoreTypeInputs();
+    bool sendScoreRequest(const JsonValue &body);
+    RuleRequests::ScoreFields scoreFields(const QList<QWidget *> &controls) const;
+    QList<QWidget *> ScoreTypeFields, ScorePlaceFields;
     // Uform_para_pictures.cpp
     struct PictureActions;
     void pictureDoubleClick(QLabel *image, const PictureActions &actions);
