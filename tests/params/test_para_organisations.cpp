@@ -25,7 +25,7 @@ protected:
         // Each organisation's record by its id: the own one, a child elsewhere and one here.
         handle(platform, "orginfo", [](const fake::Received &r) {
             const std::string id = r.member("orgid");
-            const std::string server = id == "CHILD01" ? "10.0.0.9" : "127.0.0.1";
+            const std::string server = id == "CHILD01" ? "127.0.0.9" : "127.0.0.1";
             return fake::Answer::rows(
                 R"([{"OrgID":")" + id + R"(","OrgName":"机构)" + id + R"(","OrgPrefix":")" +
                 id.substr(0, 2) + R"(","APP_Server_Address":")" + server +

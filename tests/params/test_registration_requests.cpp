@@ -25,9 +25,9 @@ TEST(RegistrationRequests, RoadsAndKeyOrders) {
     const Case cases[] = {
         {"orginfo", OrgInfo(s, "C9"), Road::Platform,
          R"({"orgid":"C9","userid":"U1","mstaffid":"S1","functionpass":"P1","functitle":"orginfo"})"},
-        {"neworg", NewOrg(s, "DEV101", "区局", "区", "10.0.0.1"), Road::Platform,
+        {"neworg", NewOrg(s, "DEV101", "区局", "区", "127.0.0.21"), Road::Platform,
          R"({"orgid":"O1","mstaffid":"S1","functype":"9","neworgid":"DEV101","orgname":"区局",)"
-         R"("shortname":"区","serverip":"10.0.0.1","paratype":"0","functionpass":"P1","functitle":"neworg"})"},
+         R"("shortname":"区","serverip":"127.0.0.21","paratype":"0","functionpass":"P1","functitle":"neworg"})"},
         {"athlete year add", EnrollYear(s, YearKind::Athlete, Y::Add, "2027"), Road::Organisation,
          R"({"orgid":"O1","mstaffid":"S1","enrollyear":"2027","enrolltype":"0","functionpass":"P1",)"
          R"("functitle":"newenrollyear","functype":"21"})"},
