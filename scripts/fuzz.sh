@@ -44,7 +44,7 @@ cmake --build "$build" --parallel "$jobs" --target "${targets[@]/#/fuzz_}"
 # Qt keeps font and glyph caches for the life of the process, so the report target does not
 # look for leaks; the others do.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/fuzz/ubsan.supp}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/support/ubsan.supp}
 export QT_QPA_PLATFORM=offscreen
 
 run() {

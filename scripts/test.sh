@@ -21,7 +21,7 @@ if [ "${ARENA_SANITIZE:-0}" = 1 ]; then
   extra=(-DARENA_SANITIZE=ON -DARENA_BUILD_BENCH=OFF)
   # Qt and fontconfig keep caches for the life of the process; leaks are not what we look for.
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$PWD/tests/support/ubsan.supp}
 else
   build=${ARENA_BUILD_DIR:-build}
   extra=()

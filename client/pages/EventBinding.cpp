@@ -10,6 +10,15 @@ namespace bind {
 
 namespace {
 
+const char *const kClosing = "arenaFormClosing";
+
+bool insideClosingForm(const QObject *object) {
+    for (; object; object = object->parent())
+        if (object->property(kClosing).toBool())
+            return true;
+    return false;
+}
+
 // One filter per target, a child of it, holding all of the target's bindings.
 class Bindings final : public QObject {
 public:
@@ -27,7 +36,9 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override {
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (insideClosingForm(watched))
+            return false;
         // A handler may add bindings while it runs: walk by index over a stable count.
         const size_t count = m_handlers.size();
         for (size_t i = 0; i < count; ++i)
@@ -85,6 +96,11 @@ void onEnter(QObject *target, std::function<void()> handler) {
 
 void onLeave(QObject *target, std::function<void()> handler) {
     onEvent(target, QEvent::Leave, std::move(handler));
+}
+
+void markClosing(QObject *form) {
+    if (form)
+        form->setProperty(kClosing, true);
 }
 
 } // namespace bind

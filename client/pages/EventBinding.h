@@ -6,6 +6,9 @@
 //     bind::onFocusOut(edtuser->lineEdit(), [this] { plMsg->hide(); });
 //
 // The binding lives as long as the widget; the event still reaches the widget afterwards.
+// Once a form's destructor has begun (markClosing), the bindings inside it run no more: the
+// children's teardown still sends focus and leave events, and their handlers would call into a
+// form whose own parts are already gone.
 
 #include <QEvent>
 #include <functional>
@@ -26,5 +29,8 @@ void onFocusOut(QObject *target, std::function<void()> handler);
 // The mouse enters or leaves the widget.
 void onEnter(QObject *target, std::function<void()> handler);
 void onLeave(QObject *target, std::function<void()> handler);
+
+// Called first in a form's destructor, for the form and any part of it hosted elsewhere.
+void markClosing(QObject *form);
 
 } // namespace bind

@@ -1,5 +1,7 @@
 #include "HostedForm.h"
 
+#include "EventBinding.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -49,4 +51,10 @@ THostedForm::THostedForm(TDM &dm, const QString &name, const QString &caption, Q
 TPageHost &THostedForm::Host() const {
     static TPageHost nowhere;
     return m_host ? *m_host : nowhere;
+}
+
+THostedForm::~THostedForm() {
+    // The page's own parts are gone; its hosted layout may live on in the main window until then.
+    bind::markClosing(this);
+    bind::markClosing(LayoutForm);
 }

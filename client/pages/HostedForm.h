@@ -21,6 +21,7 @@ class THostedForm : public QWidget {
     Q_OBJECT
 public:
     THostedForm(TDM &dm, const QString &name, const QString &caption, QWidget *parent = nullptr);
+    ~THostedForm() override;
 
     QWidget *LayoutForm = nullptr;
     QWidget *TopToolBar = nullptr;

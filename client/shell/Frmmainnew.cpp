@@ -59,6 +59,7 @@ TNewMainForm::TNewMainForm(TDM &dm, QWidget *parent) : QWidget(parent), m_dm(dm)
 }
 
 TNewMainForm::~TNewMainForm() {
+    bind::markClosing(this);
     if (NewMainForm == this)
         NewMainForm = nullptr;
 }

@@ -68,6 +68,7 @@ TLoginForm::TLoginForm(TDM &dm, QWidget *parent) : QWidget(parent), m_dm(dm) {
 }
 
 TLoginForm::~TLoginForm() {
+    bind::markClosing(this);
     if (LoginForm == this)
         LoginForm = nullptr;
 }

@@ -1,32 +1,13 @@
 #include "FormEvents.h"
 
+#include "EventBinding.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 
 namespace views {
-
-namespace {
-
-// Lives as the watched widget's child, so it goes with the widget.
-class FocusOutFilter : public QObject {
-public:
-    FocusOutFilter(QWidget *widget, std::function<void()> handler)
-        : QObject(widget), m_handler(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::FocusOut)
-            m_handler();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
-} // namespace
 
 QMetaObject::Connection onUserClick(QAbstractButton *button, QObject *context,
                                     std::function<void()> handler) {
@@ -50,7 +31,7 @@ QMetaObject::Connection onEditDone(QLineEdit *edit, QObject *context,
 }
 
 void onFocusOut(QWidget *widget, std::function<void()> handler) {
-    widget->installEventFilter(new FocusOutFilter(widget, std::move(handler)));
+    bind::onFocusOut(widget, std::move(handler));
 }
 
 } // namespace views
