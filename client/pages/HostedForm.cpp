@@ -15,6 +15,7 @@ THostedForm::THostedForm(TDM &dm, const QString &name, const QString &caption, Q
 
     LayoutForm = new QWidget(this);
     LayoutForm->setObjectName("LayoutForm");
+    m_layoutForm = LayoutForm;
     formLayout->addWidget(LayoutForm);
     auto *pageLayout = new QVBoxLayout(LayoutForm);
     pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -56,5 +57,5 @@ TPageHost &THostedForm::Host() const {
 THostedForm::~THostedForm() {
     // The page's own parts are gone; its hosted layout may live on in the main window until then.
     bind::markClosing(this);
-    bind::markClosing(LayoutForm);
+    bind::markClosing(m_layoutForm.data());
 }

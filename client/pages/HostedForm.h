@@ -9,6 +9,7 @@
 
 #include "PageHost.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -49,4 +50,6 @@ private:
     std::function<void()> m_closeHandler;
     TPageHost *m_host = nullptr;
     int m_reloads = 0;
+    // LayoutForm is handed to the main window, which may delete it before the page.
+    QPointer<QWidget> m_layoutForm;
 };
