@@ -57,7 +57,7 @@ void TFrmEntry::buildToolBar() {
     cmbEntryGame->setMinimumWidth(260);
     cmbEntryGame->setPlaceholderText(QStringLiteral("请选择报名赛事"));
     cmbEntryGame->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    lbSelectGame->setBuddy(cmbEntryGame);
+    kit::setLabelFor(lbSelectGame, cmbEntryGame);
     gameLayout->addWidget(cmbEntryGame);
     chooser->addWidget(lbSelectGame);
     chooser->addWidget(plEntryGame);

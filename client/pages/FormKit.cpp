@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 
 namespace kit {
 
@@ -62,6 +63,35 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &text, bool
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text) {
     return named(new QPushButton(text, parent), name);
+}
+
+QLabel *labelFor(QWidget *parent, const char *name, const QString &text, QWidget *input) {
+    QLabel *caption = label(parent, name, text);
+    setLabelFor(caption, input);
+    return caption;
+}
+
+void setLabelFor(QLabel *label, QWidget *input) {
+    label->setBuddy(input);
+    // A buddy keeps following the label's text; a fixed name is only for where it cannot reach.
+    const QString caption = captionOf(label);
+    if (label->parentWidget() != input->parentWidget())
+        input->setAccessibleName(caption);
+    if (QWidget *proxy = input->focusProxy()) {
+        input->setAccessibleName(caption);
+        proxy->setAccessibleName(caption);
+    }
+}
+
+QString captionOf(const QLabel *label) {
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(u'&');
+    text.replace(QLatin1String("\x01"), QLatin1String("&"));
+    return text.simplified();
 }
 
 QListWidgetItem *listItem(QListWidget *list, const QString &text, const QString &detail) {

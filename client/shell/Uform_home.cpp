@@ -122,6 +122,7 @@ void TFrmHome::buildLayout() {
     edtMsg = new QLineEdit(plMsg);
     edtMsg->setObjectName("edtMsg");
     edtMsg->setPlaceholderText(QStringLiteral("输入格式化消息"));
+    label3->setBuddy(edtMsg);
     btnSendMsg = new QPushButton(QStringLiteral("发送消息"), plMsg);
     btnSendMsg->setObjectName("btnSendMsg");
     bar->addWidget(label3);

@@ -105,8 +105,6 @@ void TLoginForm::buildLoginPanel() {
     rcContent = new QWidget(rcmain);
     rcContent->setGeometry(0, 0, 440, 340);
 
-    for (auto [text, y] : {std::pair{"机构", 10}, std::pair{"手机号", 50}, std::pair{"密码", 90}})
-        kit::label(rcContent, "", QString::fromUtf8(text))->setGeometry(10, y, 60, 30);
     edtOrgKey = kit::combo(rcContent, "edtOrgKey", {}, true);
     edtOrgKey->setGeometry(70, 10, 330, 30);
     edtOrgKey->lineEdit()->setPlaceholderText(QStringLiteral("机构关键字（可不输）"));
@@ -115,6 +113,11 @@ void TLoginForm::buildLoginPanel() {
     edtuser->lineEdit()->setPlaceholderText(QStringLiteral("请输入用户手机号"));
     edtpwd = kit::passwordEdit(rcContent, "edtpwd", QStringLiteral("请输入用户登录密码"));
     edtpwd->setGeometry(70, 90, 330, 30);
+    const std::pair<const char *, QWidget *> captions[] = {
+        {"机构", edtOrgKey}, {"手机号", edtuser}, {"密码", edtpwd}};
+    for (auto [text, input] : captions)
+        kit::labelFor(rcContent, "", QString::fromUtf8(text), input)
+            ->setGeometry(10, input->y(), 60, 30);
 
     GroupBox1 = new QGroupBox(QStringLiteral("指定想要登录的用户类别（可不选）"), rcContent);
     GroupBox1->setObjectName("GroupBox1");
