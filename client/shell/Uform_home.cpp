@@ -111,6 +111,9 @@ void TFrmHome::buildLayout() {
     lbQrcode->setObjectName("lbQrcode");
     rightLayout->addWidget(imgQrcode, 0, Qt::AlignHCenter);
     rightLayout->addWidget(lbQrcode, 0, Qt::AlignHCenter);
+    // No public-account picture ships with the program: its caption would point at nothing.
+    imgQrcode->hide();
+    lbQrcode->hide();
     rightLayout->addStretch(1);
     middle->addWidget(plHomeRight);
 

@@ -19,12 +19,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScreen>
 #include <QSequentialAnimationGroup>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,6 +53,8 @@ TLoginForm::TLoginForm(TDM &dm, QWidget *parent) : QWidget(parent), m_dm(dm) {
         "#LoginForm { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f5f8b, stop:1 "
         "#e8f0f8); }"
         "#rcmain, #plUserReg, #plChangePass { background: white; border-radius: 8px; }"
+        // The password panel lies over the login panel: its edge tells the two apart.
+        "#plChangePass { border: 1px solid #7f9fb8; }"
         "#logintop { color: white; font-size: 20px; font-weight: bold; }"
         "#plMsg { background: #fff8d0; border: 1px solid #c8b060; border-radius: 4px; }"));
     buildLoginPanel();
@@ -201,6 +205,8 @@ void TLoginForm::FormCreate() {
     plChangePass->move(35, 140);
     SaveBoxArmed = false;
     setFixedHeight(600);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     lbVersion->move(16, 560);
     plUpgrade->hide();
     loadLogos();
@@ -384,8 +390,11 @@ void TLoginForm::btnsettingClick() {
 }
 
 void TLoginForm::showHint(const QString &text, int y) {
+    // The bubble heights (110, 150, 190) were made for a panel 26 pixels higher than this one:
+    // shifted, the bubble stands under its input instead of over the text being typed.
+    constexpr int PanelShift = 26;
     InputMsg->setText(text);
-    plMsg->move(plMsg->x(), y);
+    plMsg->move(plMsg->x(), y + PanelShift);
     plMsg->show();
     plMsg->raise();
 }

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,10 @@ void TLoginForm::buildPasswordPanel() {
     plChangePass = new QFrame(this);
     plChangePass->setObjectName("plChangePass");
     plChangePass->setGeometry(35, 140, 400, 260);
+    auto *shadow = new QGraphicsDropShadowEffect(plChangePass);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 2);
+    plChangePass->setGraphicsEffect(shadow);
     auto *grid = new QGridLayout(plChangePass);
     edtNewUserID = kit::edit(plChangePass, "edtNewUserID");
     edtNewUserID->setInputMask(QStringLiteral("99999999999;_"));
