@@ -25,6 +25,8 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QStackedWidget;
+class QTabWidget;
 class QWidget;
 
 namespace kit {
@@ -49,6 +51,11 @@ QLabel *labelFor(QWidget *parent, const char *name, const QString &text, QWidget
 void setLabelFor(QLabel *label, QWidget *input);
 // The caption a label shows: its text without markup and mnemonic marks, blanks simplified.
 QString captionOf(const QLabel *label);
+
+// A tab widget or page stack asks only for the room of the page it shows: a large hidden tab does
+// not make the page wider or taller than the window. Call it once all tabs are in.
+void fitCurrentTab(QTabWidget *tabs);
+void fitCurrentTab(QStackedWidget *pages);
 
 // Appends an item showing `text` with `detail` as its second line.
 QListWidgetItem *listItem(QListWidget *list, const QString &text, const QString &detail = {});

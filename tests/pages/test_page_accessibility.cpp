@@ -23,10 +23,13 @@
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,6 +59,24 @@ const PageRule Pages[] = {
     {"parameters (TFrmPara)", []() -> THostedForm * { return FrmPara; }, ExtendedElsewhere},
     {"results (TFrmResult)", []() -> THostedForm * { return FrmResult; }, ExtendedElsewhere},
 };
+
+const QSize LaptopScreen(1366, 768);
+
+// A page wider than the room the main window gives it: it would scroll sideways there, with
+// its right-hand controls out of sight. Taller pages scroll down, as the page area is meant to.
+QStringList overflow(const QWidget *page) {
+    QApplication::processEvents();
+    const int room = TNewMainForm::WindowSizeFor(LaptopScreen).width() -
+                     NewMainForm->VBFuncList->minimumWidth() -
+                     NewMainForm->Splitter1->handleWidth();
+    const int need = page->minimumSizeHint().width();
+    if (need <= room)
+        return {};
+    return {QStringLiteral("the page needs %1 wide, a %2 wide screen gives it %3")
+                .arg(need)
+                .arg(LaptopScreen.width())
+                .arg(room)};
+}
 
 const PageRule *ruleOfHostedPage() {
     for (const PageRule &rule : Pages)
@@ -99,6 +120,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(arena::test::startDemoServer(server, files.path()));
         CreateApplicationForms();
+        // A laptop screen, the smallest the window is laid out for with its function list.
+        NewMainForm->SetScreenSize(LaptopScreen);
+        NewMainForm->setWindowState(Qt::WindowNoState);
+        NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
     }
     void TearDown() override {
         DestroyApplicationForms();
@@ -159,6 +184,20 @@ TEST_P(PagesOfDemoUser, EveryPageNamesItsInputsAndItsRowsCarryTheirText) {
         const PageRule *rule = ruleOfHostedPage();
         if (rule && !rule->notEnforcedYet)
             findings.add(rule->page, opening, a11y::offenders(rule->form()->LayoutForm));
+    });
+    EXPECT_TRUE(findings.empty()) << findings.report();
+}
+
+TEST_P(PagesOfDemoUser, EveryPageFitsTheWidthOfALaptopScreen) {
+    logIn(QString::fromLatin1(GetParam()));
+    // Shown, so that the layouts follow the pages as they do on a screen.
+    NewMainForm->show();
+    NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+    Findings findings;
+    openEveryPage([&](const QString &opening) {
+        const PageRule *rule = ruleOfHostedPage();
+        if (rule && !rule->notEnforcedYet)
+            findings.add(rule->page, opening, overflow(rule->form()->LayoutForm));
     });
     EXPECT_TRUE(findings.empty()) << findings.report();
 }
