@@ -67,4 +67,14 @@ private:
     std::map<std::string, double> m_seconds;
 };
 
+// Runs the benchmarks the command line names, then prints the ratios between their runs.
+inline int runWithRatios(int *argc, char **argv, const std::vector<Ratio> &ratios) {
+    benchmark::Initialize(argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios(ratios);
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace bench

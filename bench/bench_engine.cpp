@@ -152,17 +152,14 @@ BENCHMARK(BM_PlainRapidJsonRows)->Apply(rowArgs);
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({
-        {"decode 10 000 rows RetArray 8 / plain parse of the rows",
-         "BM_Decode/rows:10000/RetArray:8", "BM_PlainRapidJsonRows/rows:10000/RetArray:8", 3},
-        {"decode 10 000 rows RetArray 1 / plain parse of the rows",
-         "BM_Decode/rows:10000/RetArray:1", "BM_PlainRapidJsonRows/rows:10000/RetArray:1", 0},
-        {"request 10 000 rows RetArray 8 / bare round trip", "BM_Engine/rows:10000/RetArray:8",
-         "BM_PlainCurl/rows:10000/RetArray:8", 0},
-    });
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(
+        &argc, argv,
+        {
+            {"decode 10 000 rows RetArray 8 / plain parse of the rows",
+             "BM_Decode/rows:10000/RetArray:8", "BM_PlainRapidJsonRows/rows:10000/RetArray:8", 3},
+            {"decode 10 000 rows RetArray 1 / plain parse of the rows",
+             "BM_Decode/rows:10000/RetArray:1", "BM_PlainRapidJsonRows/rows:10000/RetArray:1", 0},
+            {"request 10 000 rows RetArray 8 / bare round trip", "BM_Engine/rows:10000/RetArray:8",
+             "BM_PlainCurl/rows:10000/RetArray:8", 0},
+        });
 }

@@ -2,6 +2,7 @@
 // plain QTextCursor calls, and the same fill into a frame on screen. Read the ratios printed at
 // the end, not the absolute times.
 #include "BenchRatios.h"
+#include "ReportEditor.h"
 #include "Rveframe.h"
 
 #include <QApplication>
@@ -32,34 +33,47 @@ QJsonArray makeRows(int count) {
     return rows;
 }
 
+int fill(TRVE_Frame &frame, const QJsonArray &rows) {
+    frame.SetupQueryTable("Unit;Name;Sex;Born;Ok;Score", "单位;姓名;性别;出生日期;合格;成绩",
+                          "100KOC;80C;40C;90C;40BC;50TC1", "", "成绩表", "", "", 13, 8, 11, 1, 33,
+                          "");
+    return frame.FillQueryTable(&rows, true, false, false, true);
+}
+
 void BM_FrameFillQueryTable(benchmark::State &state) {
     const QJsonArray rows = makeRows(int(state.range(0)));
     TRVE_Frame frame;
     frame.SetPumpMessages(false);
-    for (auto _ : state) {
-        frame.SetupQueryTable("Unit;Name;Sex;Born;Ok;Score", "单位;姓名;性别;出生日期;合格;成绩",
-                              "100KOC;80C;40C;90C;40BC;50TC1", "", "成绩表", "", "", 13, 8, 11, 1,
-                              33, "");
-        benchmark::DoNotOptimize(frame.FillQueryTable(&rows, true, false, false, true));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fill(frame, rows));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The same fill into a frame on screen: Qt lays the whole table out when it is inserted.
-void BM_FrameFillShown(benchmark::State &state) {
+// The same fill into a frame on screen, until its first screen is drawn (`complete` false) or
+// until every row is laid out: the editor lays out the rows in view at once and the others in
+// slices while it stays responsive.
+void fillShown(benchmark::State &state, bool complete) {
     const QJsonArray rows = makeRows(int(state.range(0)));
     TRVE_Frame frame;
     frame.SetPumpMessages(false);
     frame.resize(1000, 700);
     frame.show();
     for (auto _ : state) {
-        frame.SetupQueryTable("Unit;Name;Sex;Born;Ok;Score", "单位;姓名;性别;出生日期;合格;成绩",
-                              "100KOC;80C;40C;90C;40BC;50TC1", "", "成绩表", "", "", 13, 8, 11, 1,
-                              33, "");
-        frame.FillQueryTable(&rows, true, false, false, true);
+        fill(frame, rows);
         QCoreApplication::processEvents();
+        while (complete && !frame.rve->layoutComplete())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        frame.rve->viewport()->repaint();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_FrameFillShown(benchmark::State &state) {
+    fillShown(state, false);
+}
+
+void BM_FrameFillShownComplete(benchmark::State &state) {
+    fillShown(state, true);
 }
 
 void BM_PlainCursorTable(benchmark::State &state) {
@@ -105,19 +119,19 @@ BENCHMARK(BM_FrameFillShown)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_FrameFillShownComplete)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({
-        {"shown fill 10 000 rows / hidden fill 10 000 rows", "BM_FrameFillShown/10000",
-         "BM_FrameFillQueryTable/10000", 3},
-        {"hidden fill 10 000 rows / plain cursor table 10 000 rows", "BM_FrameFillQueryTable/10000",
-         "BM_PlainCursorTable/10000", 0},
-    });
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(
+        &argc, argv,
+        {
+            {"shown fill 10 000 rows / hidden fill 10 000 rows", "BM_FrameFillShown/10000",
+             "BM_FrameFillQueryTable/10000", 3},
+            {"shown fill, every row laid out / hidden fill 10 000 rows",
+             "BM_FrameFillShownComplete/10000", "BM_FrameFillQueryTable/10000", 0},
+            {"hidden fill 10 000 rows / plain cursor table 10 000 rows",
+             "BM_FrameFillQueryTable/10000", "BM_PlainCursorTable/10000", 0},
+        });
 }

@@ -144,17 +144,14 @@ int main(int argc, char **argv) {
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({
-        {"StandardTablePDF 10 000 rows / plain print 10 000 rows", "BM_StandardTablePDF/10000",
-         "BM_PlainTextDocumentPrint/10000", 0.1},
-        {"StandardTablePDF 10 000 rows / StandardTablePDF 1 000 rows", "BM_StandardTablePDF/10000",
-         "BM_StandardTablePDF/1000", 12},
-        {"StandardTablePDF 1 000 rows / plain print 1 000 rows", "BM_StandardTablePDF/1000",
-         "BM_PlainTextDocumentPrint/1000", 0},
-    });
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(
+        &argc, argv,
+        {
+            {"StandardTablePDF 10 000 rows / plain print 10 000 rows", "BM_StandardTablePDF/10000",
+             "BM_PlainTextDocumentPrint/10000", 0.1},
+            {"StandardTablePDF 10 000 rows / StandardTablePDF 1 000 rows",
+             "BM_StandardTablePDF/10000", "BM_StandardTablePDF/1000", 12},
+            {"StandardTablePDF 1 000 rows / plain print 1 000 rows", "BM_StandardTablePDF/1000",
+             "BM_PlainTextDocumentPrint/1000", 0},
+        });
 }

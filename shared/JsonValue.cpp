@@ -443,6 +443,9 @@ std::optional<JsonValue> JsonValue::parse(QByteArray &&utf8, QString *error) {
     if (const qsizetype zero = utf8.indexOf('\0'); zero >= 0)
         return fail(rapidjson::kParseErrorValueInvalid, zero);
     QExplicitlySharedDataPointer<Buffer> buffer(new Buffer(std::move(utf8)));
+    // The vector scan reads whole aligned 16-byte blocks, up to 15 bytes past the closing zero:
+    // those bytes must belong to the buffer.
+    buffer->bytes.reserve(buffer->bytes.size() + 16);
     char *text = buffer->bytes.data(); // detached: the parser writes unescaped strings into it
     JsonTreeBuilder builder(buffer.data());
     rapidjson::Reader reader;

@@ -7,8 +7,9 @@
 // its own sources (DmRequests: calls, getters and remote SQL; DmServices; DmSettings; DmFace;
 // DmUploads; DmDrawing; DmDevices: pictures, logos, card data and sounds; DmImports: the
 // spreadsheet and picture importers; DmReports: the report library; DmFinger: the fingerprint
-// module; DmViews: fillers, list requests, trees and icons; DmRules: the rule tree and rule
-// documents of the competition rules).
+// module; DmVerify: the identity checks' log and bone-age numbers; DmViews: fillers, list
+// requests, trees and icons; DmRules: the rule tree and rule documents of the competition
+// rules).
 // A later subsystem adds its group the same way: header and sources here in client/core, and
 // one more base in the list below. A group whose operations take widgets (fillers of combos
 // and trees, drawing into an image) forward-declares the widget classes in its header; message
@@ -24,6 +25,7 @@
 #include "DmServices.h"
 #include "DmSettings.h"
 #include "DmUploads.h"
+#include "DmVerify.h"
 #include "DmViews.h"
 
 #include <functional>
@@ -39,6 +41,7 @@ class TDM final : public virtual TDMServices,
                   public TDMImports,
                   public virtual TDMReports,
                   public TDMFinger,
+                  public TDMVerify,
                   public virtual TDMViews,
                   public TDMRules {
 public:

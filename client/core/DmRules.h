@@ -1,7 +1,8 @@
 #pragma once
 // The data module's share of the competition rules: the rule tree of a game, built from one
 // "rulelist" answer with one record per node (TDMViews::TreeNodeData), put back on the sport or
-// age group being edited after a rebuild, and the published documents of a game and its sports:
+// age group being edited after a rebuild; the rank-score and age-segment trees beside it; and
+// the published documents of a game and its sports:
 // opened through the server-document receiver, uploaded and cleared through a results-service
 // session made for the one upload.
 
@@ -24,6 +25,13 @@ public:
                                         const QString &sportId, const QString &groupId);
     QTreeWidgetItem *SelectRuleTreeSport(QTreeWidget *tree, const QString &gameId,
                                          const QString &sportId);
+    // The rank-score types of a game with their places, all expanded; a failed query leaves
+    // the tree empty (no root), without a message.
+    void LoadScoreTypeTree(QTreeWidget *tree, const QString &orgId, int gameId);
+    // The age segments of every group of a sport, all expanded; nothing for an empty
+    // organisation id; a failed request leaves the tree empty, without a message.
+    void LoadGroupAgeTree(QTreeWidget *tree, const QString &orgId, int gameId,
+                          const QString &sportId);
 
     // Asks the server for the current document (report type 95 to 99) and saves and opens it,
     // or opens its address; 0 when the server answered, else the last error code (told).

@@ -1,7 +1,8 @@
-// The rule tree of a game: one request, one bulk fill, one record per node.
+// The rule tree of a game and the rank-score and age-segment trees: one request each, one bulk
+// fill, one record per node.
 
 #include "DmRules.h"
-#include "RuleTree.h"
+#include "RuleSideTrees.h"
 
 #include <QTreeWidget>
 
@@ -20,6 +21,19 @@ void collapseBelow(QTreeWidgetItem *item) {
         collapseBelow(item->child(i));
         item->child(i)->setExpanded(false);
     }
+}
+
+// The tree emptied, then the root and all below it, every node expanded.
+void fillExpanded(QTreeWidget *tree, const RuleTree::Node *root) {
+    tree->setUpdatesEnabled(false);
+    tree->clear();
+    if (root) {
+        auto *item = new QTreeWidgetItem(tree, {root->text});
+        TDMViews::SetTreeNodeData(item, root->record);
+        addChildren(item, root->children);
+        tree->expandAll();
+    }
+    tree->setUpdatesEnabled(true);
 }
 
 } // namespace
@@ -66,4 +80,34 @@ QTreeWidgetItem *TDMRules::SelectRuleTreeNode(QTreeWidget *tree, const QString &
 QTreeWidgetItem *TDMRules::SelectRuleTreeSport(QTreeWidget *tree, const QString &gameId,
                                                const QString &sportId) {
     return SelectRuleTreeNode(tree, gameId, sportId, QString());
+}
+
+void TDMRules::LoadScoreTypeTree(QTreeWidget *tree, const QString &orgId, int gameId) {
+    if (!tree)
+        return;
+    fillExpanded(tree, nullptr);
+    const JsonValue *rows =
+        OpenSql(RuleTree::ScoreTypeTreeFields(), RuleTree::ScoreTypeTreeSql(orgId, gameId));
+    if (!rows || !rows->isArray())
+        return;
+    const RuleTree::Node root = RuleTree::ScoreTypeTree(*rows, orgId);
+    fillExpanded(tree, &root);
+}
+
+void TDMRules::LoadGroupAgeTree(QTreeWidget *tree, const QString &orgId, int gameId,
+                                const QString &sportId) {
+    if (!tree || orgId.isEmpty())
+        return;
+    tree->setCursor(Qt::WaitCursor);
+    fillExpanded(tree, nullptr);
+    const JsonValue body =
+        RuleTree::GroupAgeTreeRequest(orgId, gameId, sportId, FunctionPass, UserID, StaffID);
+    const Answer answer =
+        CallInterfaceEx(QStringLiteral("Interface_Game_Para_Function"), QString(), &body, true);
+    const JsonValue *rows = answer ? DecodeAnswer(answer) : nullptr;
+    if (rows && rows->isArray()) {
+        const RuleTree::Node root = RuleTree::GroupAgeTree(*rows);
+        fillExpanded(tree, &root);
+    }
+    tree->unsetCursor();
 }

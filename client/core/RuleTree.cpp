@@ -5,55 +5,20 @@
 namespace RuleTree {
 namespace {
 
-QString text(const JsonValue &row, const char *key) {
-    const JsonValue *v = TInterfaceFunc::FindField(&row, QString::fromLatin1(key));
-    return v && !v->isArray() && !v->isObject() ? TInterfaceFunc::UndoEscapeTokens(v->text())
-                                                : QString();
-}
-
-int count(const JsonValue &row, const char *key) {
-    bool ok = false;
-    const int n = text(row, key).trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
-QList<const JsonValue *> list(const JsonValue &row, const char *key) {
-    QList<const JsonValue *> out;
-    const JsonValue *v = TInterfaceFunc::FindField(&row, QString::fromLatin1(key));
-    for (int i = 0; v && v->isArray() && i < v->size(); ++i)
-        if (v->at(i).isObject())
-            out << &v->at(i);
-    return out;
-}
-
-// "【" count unit "】" when the count reads as a non-zero integer.
-QString countMark(const JsonValue &row, const char *key, const QString &unit) {
-    const int n = count(row, key);
-    return n != 0 ? QStringLiteral("【%1%2】").arg(n).arg(unit) : QString();
-}
-
-// A record: the given keys, each taken from the row under the key of the same name.
-JsonValue record(std::initializer_list<std::pair<const char *, QString>> members) {
-    JsonValue r = JsonValue::object();
-    for (const auto &[key, value] : members)
-        r.add(QString::fromLatin1(key), value);
-    return r;
-}
-
 // The keys that a group and its events share: their game, sport and group.
 JsonValue groupRecord(const JsonValue &game, const JsonValue &sport, const JsonValue &group) {
-    return record({{"OrgID", text(game, "orgid")},
-                   {"GameID", text(game, "gameid")},
-                   {"SportID", text(sport, "sportid")},
-                   {"GameType", text(game, "gametype")},
-                   {"SportEnroll", text(sport, "sportenroll")},
-                   {"GroupID", text(group, "groupid")}});
+    return Record({{"OrgID", FieldText(game, "orgid")},
+                   {"GameID", FieldText(game, "gameid")},
+                   {"SportID", FieldText(sport, "sportid")},
+                   {"GameType", FieldText(game, "gametype")},
+                   {"SportEnroll", FieldText(sport, "sportenroll")},
+                   {"GroupID", FieldText(group, "groupid")}});
 }
 
 void addAll(JsonValue &r, const JsonValue &row,
             std::initializer_list<std::pair<const char *, const char *>> keys) {
     for (const auto &[key, field] : keys)
-        r.add(QString::fromLatin1(key), text(row, field));
+        r.add(QString::fromLatin1(key), FieldText(row, field));
 }
 
 Node eventNode(const JsonValue &game, const JsonValue &sport, const JsonValue &group,
@@ -68,7 +33,7 @@ Node eventNode(const JsonValue &game, const JsonValue &sport, const JsonValue &g
             {"EventTypeNo", "eventtypeno"},
             {"ScoreTypeNo", "scoretypeno"},
             {"EventClassNo", "eventclassno"}});
-    return {text(event, "eventname"), r, {}};
+    return {FieldText(event, "eventname"), r, {}};
 }
 
 Node groupNode(const JsonValue &game, const JsonValue &sport, const JsonValue &group) {
@@ -82,37 +47,65 @@ Node groupNode(const JsonValue &game, const JsonValue &sport, const JsonValue &g
             {"EndDate", "enddate"},
             {"AthletesLimited", "athleteslimited"},
             {"SubstituteLimited", "substitutelimited"}});
-    Node node{GenderWord(text(group, "gender")) + text(group, "groupname") + u' ' +
-                  text(group, "startbirthyear") + u'~' + text(group, "endbirthyear") +
-                  countMark(group, "eventcounts", QStringLiteral("项")),
+    Node node{GenderWord(FieldText(group, "gender")) + FieldText(group, "groupname") + u' ' +
+                  FieldText(group, "startbirthyear") + u'~' + FieldText(group, "endbirthyear") +
+                  CountMark(group, "eventcounts", QStringLiteral("项")),
               r,
               {}};
-    for (const JsonValue *event : list(group, "events"))
+    for (const JsonValue *event : FieldRows(group, "events"))
         node.children << eventNode(game, sport, group, *event);
     return node;
 }
 
 Node sportNode(const JsonValue &game, const JsonValue &sport) {
-    const QString start = text(sport, "entrystartdate");
-    const QString end = text(sport, "entryenddate");
-    Node node{text(sport, "sportname") + u' ' +
+    const QString start = FieldText(sport, "entrystartdate");
+    const QString end = FieldText(sport, "entryenddate");
+    Node node{FieldText(sport, "sportname") + u' ' +
                   (start.isEmpty() && end.isEmpty() ? QString() : start + u'~' + end) +
-                  countMark(sport, "groupcounts", QStringLiteral("组")),
-              record({{"OrgID", text(game, "orgid")},
-                      {"GameID", text(game, "gameid")},
-                      {"GameType", text(game, "gametype")},
-                      {"SportID", text(sport, "sportid")},
-                      {"SportName", text(sport, "sportname")},
-                      {"SportEnroll", text(sport, "sportenroll")},
+                  CountMark(sport, "groupcounts", QStringLiteral("组")),
+              Record({{"OrgID", FieldText(game, "orgid")},
+                      {"GameID", FieldText(game, "gameid")},
+                      {"GameType", FieldText(game, "gametype")},
+                      {"SportID", FieldText(sport, "sportid")},
+                      {"SportName", FieldText(sport, "sportname")},
+                      {"SportEnroll", FieldText(sport, "sportenroll")},
                       {"EntryStartDate", start},
                       {"EntryEndDate", end}}),
               {}};
-    for (const JsonValue *group : list(sport, "groups"))
+    for (const JsonValue *group : FieldRows(sport, "groups"))
         node.children << groupNode(game, sport, *group);
     return node;
 }
 
 } // namespace
+
+QString FieldText(const JsonValue &row, const char *key) {
+    const JsonValue *v = TInterfaceFunc::FindField(&row, QString::fromLatin1(key));
+    return v && !v->isArray() && !v->isObject() ? TInterfaceFunc::UndoEscapeTokens(v->text())
+                                                : QString();
+}
+
+QList<const JsonValue *> FieldRows(const JsonValue &row, const char *key) {
+    QList<const JsonValue *> out;
+    const JsonValue *v = TInterfaceFunc::FindField(&row, QString::fromLatin1(key));
+    for (int i = 0; v && v->isArray() && i < v->size(); ++i)
+        if (v->at(i).isObject())
+            out << &v->at(i);
+    return out;
+}
+
+QString CountMark(const JsonValue &row, const char *key, const QString &unit) {
+    bool ok = false;
+    const int n = FieldText(row, key).trimmed().toInt(&ok);
+    return ok && n != 0 ? QStringLiteral("【%1%2】").arg(n).arg(unit) : QString();
+}
+
+JsonValue Record(std::initializer_list<std::pair<const char *, QString>> members) {
+    JsonValue r = JsonValue::object();
+    for (const auto &[key, value] : members)
+        r.add(QString::fromLatin1(key), value);
+    return r;
+}
 
 QString GenderWord(const QString &code) {
     if (code == u"M")
@@ -125,17 +118,17 @@ QString GenderWord(const QString &code) {
 }
 
 Node Build(const JsonValue &game) {
-    Node node{text(game, "gamename") + QStringLiteral("【") + text(game, "sportcounts") +
+    Node node{FieldText(game, "gamename") + QStringLiteral("【") + FieldText(game, "sportcounts") +
                   QStringLiteral("项】"),
-              record({{"OrgID", text(game, "orgid")},
-                      {"GameID", text(game, "gameid")},
-                      {"GameType", text(game, "gametype")},
-                      {"GameName", text(game, "gamename")},
-                      {"GameAddress", text(game, "gameaddress")},
-                      {"GameCode", text(game, "gamecode")},
-                      {"EnrollYear", text(game, "enrollyear")}}),
+              Record({{"OrgID", FieldText(game, "orgid")},
+                      {"GameID", FieldText(game, "gameid")},
+                      {"GameType", FieldText(game, "gametype")},
+                      {"GameName", FieldText(game, "gamename")},
+                      {"GameAddress", FieldText(game, "gameaddress")},
+                      {"GameCode", FieldText(game, "gamecode")},
+                      {"EnrollYear", FieldText(game, "enrollyear")}}),
               {}};
-    for (const JsonValue *sport : list(game, "sports"))
+    for (const JsonValue *sport : FieldRows(game, "sports"))
         node.children << sportNode(game, *sport);
     return node;
 }

@@ -17,6 +17,15 @@ struct Node {
     QList<Node> children;
 };
 
+// Readers of answer rows, shared by the rules page's trees: the key as written, then in lower and
+// upper case; a missing key reads as "" (a count as 0, a list as empty).
+QString FieldText(const JsonValue &row, const char *key);
+QList<const JsonValue *> FieldRows(const JsonValue &row, const char *key);
+// "【" count unit "】" when the count reads as a non-zero integer, else "".
+QString CountMark(const JsonValue &row, const char *key, const QString &unit);
+// A record: the given keys with their values, in this order.
+JsonValue Record(std::initializer_list<std::pair<const char *, QString>> members);
+
 // "男子" for "M", "女子" for "F", "男女混合" for "X", "" for anything else.
 QString GenderWord(const QString &code);
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QCheckBox;
+class QLineEdit;
 class QVBoxLayout;
 class QWidget;
 
@@ -29,7 +30,13 @@ QVBoxLayout *section(QWidget *panel, const char *name, const QString &title);
 void row(QVBoxLayout *box, std::initializer_list<Item> items);
 // A picture with its caption centred below it, as one item of a row; the caption names it.
 QWidget *captioned(QWidget *picture, const QString &caption);
+// Rows of captions and controls in aligned columns; a row's last control, when it stretches,
+// spans the columns that longer rows use. Captions are buddies and accessible names as in row().
+void grid(QVBoxLayout *box, const QList<QList<Item>> &rows);
 // Check boxes in columns.
 void checks(QVBoxLayout *box, const QList<QCheckBox *> &boxes, int columns);
+// At most maxLength characters of `allowed` (any character for an empty one); a short input
+// is drawn narrow.
+void limit(QLineEdit *edit, int maxLength, const QString &allowed = {});
 
 } // namespace panelrows

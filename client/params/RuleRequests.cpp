@@ -3,16 +3,15 @@
 #include "shared/SqlText.h"
 
 namespace RuleRequests {
-namespace {
 
-using Pairs = std::initializer_list<std::pair<const char *, QString>>;
-
-JsonValue body(Pairs members) {
+JsonValue Body(Members members) {
     JsonValue b = JsonValue::object();
     for (const auto &[key, value] : members)
         b.add(QString::fromLatin1(key), value);
     return b;
 }
+
+namespace {
 
 QString number(int value) {
     return QString::number(value);
@@ -22,7 +21,7 @@ QString number(int value) {
 
 JsonValue NewGame(const Session &s, const QString &enrollYear, const QString &gameName, int orgType,
                   const QString &sportEnroll) {
-    return body({{"userid", s.userId},
+    return Body({{"userid", s.userId},
                  {"mstaffid", s.staffId},
                  {"orgid", s.orgId},
                  {"enrollyear", enrollYear},
@@ -37,7 +36,7 @@ JsonValue NewGame(const Session &s, const QString &enrollYear, const QString &ga
 }
 
 JsonValue SetGame(const Session &s, int gameId, const FieldChange &field) {
-    return body({{"orgid", s.orgId},
+    return Body({{"orgid", s.orgId},
                  {"gameid", number(gameId)},
                  {"mstaffid", s.staffId},
                  {"functype", QStringLiteral("21")},
@@ -51,7 +50,7 @@ JsonValue SetGame(const Session &s, int gameId, const FieldChange &field) {
 }
 
 JsonValue GameInfo(const Session &s, int gameId) {
-    return body({{"functitle", QStringLiteral("gameinfo")},
+    return Body({{"functitle", QStringLiteral("gameinfo")},
                  {"orgid", s.orgId},
                  {"userid", s.userId},
                  {"mstaffid", s.staffId},
@@ -62,7 +61,7 @@ JsonValue GameInfo(const Session &s, int gameId) {
 JsonValue SetSport(const Session &s, int gameId, const QString &sportId, SportOperation operation,
                    const FieldChange &field) {
     const bool venue = operation == SportOperation::SetVenue;
-    return body({{"orgid", s.orgId},
+    return Body({{"orgid", s.orgId},
                  {"gameid", number(gameId)},
                  {"sportid", sportId},
                  {"mstaffid", s.staffId},
@@ -78,7 +77,7 @@ JsonValue SetSport(const Session &s, int gameId, const QString &sportId, SportOp
 }
 
 JsonValue SportInfo(const Session &s, int gameId, const QString &sportId) {
-    return body({{"functitle", QStringLiteral("sportinfo")},
+    return Body({{"functitle", QStringLiteral("sportinfo")},
                  {"orgid", s.orgId},
                  {"userid", s.userId},
                  {"mstaffid", s.staffId},
@@ -89,7 +88,7 @@ JsonValue SportInfo(const Session &s, int gameId, const QString &sportId) {
 
 JsonValue NewSport(const Session &s, int gameId, const QString &sportEnroll,
                    const QString &sportName) {
-    return body({{"userid", s.userId},
+    return Body({{"userid", s.userId},
                  {"mstaffid", s.staffId},
                  {"orgid", s.orgId},
                  {"gameid", number(gameId)},
@@ -101,7 +100,7 @@ JsonValue NewSport(const Session &s, int gameId, const QString &sportEnroll,
 
 JsonValue GameSportList(const Session &s, const QString &year, const QString &gameType,
                         const QString &nameFilter) {
-    JsonValue b = body({{"userid", s.userId},
+    JsonValue b = Body({{"userid", s.userId},
                         {"mstaffid", s.staffId},
                         {"orgid", s.orgId},
                         {"enrollyear", year},
@@ -115,7 +114,7 @@ JsonValue GameSportList(const Session &s, const QString &year, const QString &ga
 
 JsonValue NewSportFrom(const Session &s, int gameId, const QString &fromGameId,
                        const QString &fromSportId) {
-    return body({{"orgid", s.orgId},
+    return Body({{"orgid", s.orgId},
                  {"gameid", number(gameId)},
                  {"fromgameid", fromGameId},
                  {"fromsportid", fromSportId},
@@ -126,7 +125,7 @@ JsonValue NewSportFrom(const Session &s, int gameId, const QString &fromGameId,
 }
 
 JsonValue PublishEntries(const Session &s, int gameId, const QString &sportId) {
-    return body({{"orgid", s.orgId},
+    return Body({{"orgid", s.orgId},
                  {"gameid", number(gameId)},
                  {"sportid", sportId},
                  {"functionpass", s.functionPass}});
@@ -137,7 +136,7 @@ namespace {
 // down (851) for a sport.
 JsonValue ruleConfig(const Session &s, const char *reportType, int gameId, const char *key,
                      const QString &value) {
-    return body({{"reporttype", QString::fromLatin1(reportType)},
+    return Body({{"reporttype", QString::fromLatin1(reportType)},
                  {"doctype", QStringLiteral("3")},
                  {"orgid", s.orgId},
                  {"gameid", number(gameId)},
@@ -160,7 +159,7 @@ JsonValue RuleConfigDownload(const Session &s, int gameId, const QString &sportI
 }
 
 JsonValue SetOrgField(const Session &s, const QString &paraOrgId, const FieldChange &field) {
-    return body({{"orgid", s.orgId},
+    return Body({{"orgid", s.orgId},
                  {"paraorgid", paraOrgId},
                  {"mstaffid", s.staffId},
                  {"functype", QStringLiteral("1")},
@@ -177,13 +176,17 @@ JsonValue SetOrgSwitch(const Session &s, const QString &paraOrgId, const FieldCh
 }
 
 QString SportNameCondition(const QString &typed) {
+    return ContainsCondition(QStringLiteral("sportname"), typed);
+}
+
+QString ContainsCondition(const QString &column, const QString &typed) {
     QString literal;
     for (const QChar c : typed) {
         if (c == u'%' || c == u'_' || c == u'[' || c == u'\\')
             literal += u'\\';
         literal += c;
     }
-    return QStringLiteral("sportname like ") + sqlText(u'%' + literal + u'%') +
+    return column + QStringLiteral(" like ") + sqlText(u'%' + literal + u'%') +
            QStringLiteral(" escape '\\'");
 }
 
@@ -216,9 +219,9 @@ QString OrgTypeSql(const QString &orgId) {
 }
 
 QString ScoreTypesSql(const QString &orgId, int gameId) {
-    return QStringLiteral("select '不计分' as ScoreTypeName,0 as ScoreTypeNo union select "
-                          "ScoreTypeName,ScoreTypeNo from Info_Rank_ScoreType where OrgID=%1 and "
-                          "GameID=%2 order by ScoreTypeNo")
+    return QStringLiteral(
+               "select ScoreTypeName,ScoreTypeNo from Info_Rank_ScoreType where OrgID=%1 "
+               "and GameID=%2 order by ScoreTypeNo")
         .arg(sqlText(orgId), number(gameId));
 }
 

@@ -18,6 +18,10 @@ struct FieldChange {
     QString name, title, value;
 };
 
+// A body of texts with its keys in the order given.
+using Members = std::initializer_list<std::pair<const char *, QString>>;
+JsonValue Body(Members members);
+
 JsonValue NewGame(const Session &s, const QString &enrollYear, const QString &gameName, int orgType,
                   const QString &sportEnroll);
 JsonValue SetGame(const Session &s, int gameId, const FieldChange &field);
@@ -50,6 +54,8 @@ JsonValue SetOrgSwitch(const Session &s, const QString &paraOrgId, const FieldCh
 // The condition that the server adds to its own selection of sports to copy: the sport name
 // contains the typed text, which is matched literally ("%", "_", "[" and "\" escaped).
 QString SportNameCondition(const QString &typed);
+// The same for any column: `column like '%typed%' escape '\'`.
+QString ContainsCondition(const QString &column, const QString &typed);
 
 // The two date fields that a date command copies or clears.
 struct DatePair {
@@ -69,7 +75,7 @@ QString CopyDatesSql(const QString &orgId, int gameId, const DatePair &dates, co
 QString ClearEntryDatesSql(const QString &orgId, int gameId, const QString &sportId);
 
 QString OrgTypeSql(const QString &orgId); // fields "OrgName;OrgType"
-// The game's rank-score types after "不计分" (fields "ScoreTypeName;ScoreTypeNo").
+// The game's rank-score types (fields "ScoreTypeName;ScoreTypeNo"); the list puts "不计分" first.
 QString ScoreTypesSql(const QString &orgId, int gameId);
 // The organisation's registration units (fields "OrgID;fUnitID;fUnitName;fUnitShortName").
 QString RegistrationUnitsSql(const QString &orgId);

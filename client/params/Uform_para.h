@@ -9,6 +9,12 @@
 //   Uform_para_shell.cpp         modes, page buttons, page changes and their look-ups
 //   Uform_para_pages.cpp         the frames of the registration and judge pages
 //   Uform_para_orgs.cpp          the organisation page's bound fields and their setters
+//   Uform_para_org_page.cpp      loading, listing, unlocking and adding organisations
+//   Uform_para_org_pictures.cpp  the organisation's three pictures
+//   Uform_para_regyears*.cpp     the registration-year pages (TEnrollYearPage, one per kind)
+//   Uform_para_regsports.cpp     registration sports and gun units
+//   Uform_para_units*.cpp        units, governing units and second-level declaring units
+//   Uform_para_judges*.cpp       judge duties, duty scores and judge games
 //   Uform_para_rules.cpp         the rules page: game choice, rule tree, panel switch, message
 //   Uform_para_game_panel.cpp    the game panel's controls and setter table
 //   Uform_para_game.cpp          loading the game, new game, token, QR pictures, fees
@@ -19,12 +25,24 @@
 //   Uform_para_documents.cpp     rule documents: drop targets, clearing, rule configurations
 //   Uform_para_judgeterminal.cpp the judge-terminal file
 //   Uform_para_rule_panels.cpp   the group, event, age-segment, delegation and rank-score frames
-// Pure rules beside them: FieldBinding, ParaShellRules, RuleCodes, RuleRequests,
-// RuleDocumentRules, RuleTreeNavigation, JudgeTerminalFile.
+//   Uform_para_groups_panel.cpp  the group panel, the new-group inputs and the group setters
+//   Uform_para_groups.cpp        loading a group, its setters, new and imported groups, deletes
+//   Uform_para_events_panel.cpp  the event panel and the event setters
+//   Uform_para_events.cpp        loading an event, its setters, adding and deleting events
+//   Uform_para_events_import.cpp event and all-round imports, read-back, group-wide updates
+//   Uform_para_segments.cpp      the age-segment panel: its tree, loaders, adds and removals
+//   Uform_para_delegations.cpp   the delegation panel: its list, loaders, adds and setters
+//   Uform_para_scores.cpp        the rank-score panel: its tree, loaders and saves
+// Pure rules beside them: FieldBinding, ParaShellRules, RuleCodes, EventCodes, RuleRequests,
+// RuleItemRequests, RuleSideRequests, RuleItemTexts, RuleDocumentRules, RuleTreeNavigation,
+// JudgeTerminalFile; for the registration and judge pages OrgPageRules, EnrollYearRules,
+// UnitRules, JudgeParaRules and RegistrationRequests.
 
 #include "FieldBinding.h"
 #include "HostedForm.h"
-#include "RuleRequests.h"
+#include "RegistrationRequests.h"
+#include "RuleItemRequests.h"
+#include "RuleSideRequests.h"
 
 #include <QStringList>
 
@@ -39,14 +57,20 @@ class QDropEvent;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidgetItem;
 class QMenu;
 class QPlainTextEdit;
+class QPoint;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TEnrollYearPage;
 class TNullableDateEdit;
+class TTwoLineList;
+class TTwoLineListItem;
 
 class TFrmPara : public THostedForm, public TEditFlags {
     Q_OBJECT
@@ -85,6 +109,148 @@ public:
     void edtOrgNoValidate(QWidget *sender);
     void cmbStatusClosePopup(QWidget *sender);
     void chkOnlyAddAthleteByIDCardChange(QWidget *sender);
+
+    // ---- registration and judge pages ----
+    // Gives a list of these pages its look: detail lines in dark blue, item buttons in sienna.
+    static void SetUpItemList(TTwoLineList *list);
+
+    // Organisations and their pictures (Uform_para_org_page.cpp, Uform_para_org_pictures.cpp).
+    void LoadOrgInfo(const QString &orgId);
+    void LoadOrgPictures(const QString &orgId);
+    void LoadOrgs(TTwoLineList *list);
+    void ListOrgsDblClick();
+    void plGridButtonsDblClick(); // unlocks the shown record as the user's power allows
+    void btnAddOrgClick();
+    void imgOrg_TitleDblClick();
+    void imgInterface_TitleDblClick();
+    void imgOrg_LogoDblClick();
+    void lbOrgTitleDblClick();
+    void lbInterfaceTitleDblClick();
+    void lbOrgLogoDblClick();
+    QLineEdit *edtNewOrgID = nullptr, *edtNewOrgName = nullptr, *edtNewOrgCode = nullptr;
+    QPushButton *btnAddOrg = nullptr;
+    TTwoLineList *ListOrgs = nullptr;
+    QLabel *imgOrg_Title = nullptr, *imgInterface_Title = nullptr, *imgOrg_Logo = nullptr;
+    QLabel *lbOrgTitle = nullptr, *lbInterfaceTitle = nullptr, *lbOrgLogo = nullptr;
+    QLabel *lbOrgLocked = nullptr; // tells how to unlock the shown record
+
+    // Registration years (Uform_para_regyears*.cpp): one page of each kind.
+    TEnrollYearPage *AthleteYear = nullptr, *CoachYear = nullptr, *JudgeYear = nullptr;
+    void LoadEnrollYear();
+    void LoadEnrollYearCoach();
+    void LoadEnrollYearJudge();
+
+    // Registration sports and gun units (Uform_para_regsports.cpp).
+    void LoadOrgSports(TTwoLineList *list);
+    void cmbSportBaseChange();
+    void ListOrgSportsButtonClick(TTwoLineListItem *item);
+    void LoadGunUnits();
+    void ListUnitsItemClick(TTwoLineListItem *item);
+    void edtUnitFullNameExit();
+    void btnSaveUnitInfoClick();
+    TTwoLineList *ListOrgSports = nullptr, *ListUnits = nullptr;
+    QWidget *plUnitInfo = nullptr;
+    QLineEdit *edtUnitFullName = nullptr, *edtUnitAddress = nullptr, *edtName_Legal = nullptr,
+              *edtTele_Legal = nullptr, *edtName_Manager = nullptr, *edtTele_Manager = nullptr,
+              *edtName_Linkman = nullptr, *edtTele_Linkman = nullptr, *edtAthleteCounts1 = nullptr,
+              *edtAthleteCounts2 = nullptr, *edtGunCounts = nullptr, *edtRemark = nullptr;
+    QPushButton *btnSaveUnitInfo = nullptr;
+
+    // Registration and participating units (Uform_para_units.cpp), governing units and
+    // second-level declaring units (Uform_para_units_declare.cpp).
+    void LoadOrgUnits(TTwoLineList *list);
+    void ListOrgUnitsItemClick(TTwoLineListItem *item);
+    void ListOrgUnitsButtonClick(TTwoLineListItem *item);
+    void btnAddUnitClick();
+    void btnRenameUnitClick();
+    void btnSaveUnitIDClick();
+    void btnSaveFullNameClick();
+    void edtSearchNameValidate();
+    void btnSearchUnitClick();
+    void LoadUnitDeclares(const QString &unitName);
+    void btnSaveAdminUnitClick();
+    void btnSetAdminUNitClick();
+    void btnSaveAdminMobileClick();
+    void chkEnableSubunitClick(); // a user's click arms the two switches' change handlers
+    void chkEnableSubunitChange();
+    void chkEnableUnitDeclareChange();
+    void btnAddUnitDeclareClick();
+    void edtUnitDeclareKeyUp(int key);
+    void edtUnitDeclareListDblClick(); // resets the batch memo to its prompt line
+    void ListUnitDeclareItemClick(TTwoLineListItem *item);
+    void btnRenameUnit2Click();
+    void ListUnitDeclareMouseMove(const QPoint &position);
+    void ListUnitDeclareButtonClick(TTwoLineListItem *item);
+    void mDeleteListItemClick();
+    TTwoLineList *ListOrgUnits = nullptr, *ListUnitDeclare = nullptr;
+    QLineEdit *edtSearchName = nullptr, *edtOrgUnitName = nullptr, *edtShortName = nullptr,
+              *edtOldUnitName = nullptr, *edtNewUnitName = nullptr, *edtNewShortName = nullptr,
+              *edtFullName = nullptr, *edtOldUnitID = nullptr, *edtNewUnitID = nullptr,
+              *edtOldAdminUnit = nullptr, *edtNewAdminUnit = nullptr, *edtOldAdminMobile = nullptr,
+              *edtNewAdminMobile = nullptr, *edtUnitDeclare = nullptr, *edtOldUnitName2 = nullptr,
+              *edtNewUnitName2 = nullptr;
+    QComboBox *cmbUnitType = nullptr;
+    QPushButton *btnAddUnit = nullptr, *btnRenameUnit = nullptr, *btnSaveFullName = nullptr,
+                *btnSaveUnitID = nullptr, *btnSaveAdminUnit = nullptr, *btnSetAdminUNit = nullptr,
+                *btnSaveAdminMobile = nullptr, *btnAddUnitDeclare = nullptr,
+                *btnRenameUnit2 = nullptr;
+    QCheckBox *chkEnableSubunit = nullptr, *chkEnableUnitDeclare = nullptr;
+    QPlainTextEdit *edtUnitDeclareList = nullptr;
+    QMenu *pmDeleteList = nullptr;
+    QAction *mDeleteListItem = nullptr;
+
+    // Judge duties and their scores (Uform_para_judges.cpp).
+    void LoadJudgeDutys(TTwoLineList *list, const QString &sport);
+    void LoadDutyScores(const QString &sport, const QString &dutyId, TTwoLineList *list);
+    void btnAddDutyClick();
+    void ListDutysButtonClick(TTwoLineListItem *item);
+    void ListDutysItemClick(TTwoLineListItem *item);
+    void ListDutysDblClick();
+    void btnDutyScoreClick();
+    void ListDutyScoresButtonClick(TTwoLineListItem *item);
+    void cmbSports_Duty2ClosePopup();
+    QWidget *plJudgeDuty = nullptr, *plJudgeDutyScore = nullptr, *plJudgeInfo = nullptr,
+            *plDutyInfo = nullptr, *plDutyScoreInfo = nullptr;
+    TTwoLineList *ListDutys = nullptr, *ListDutyScores = nullptr;
+    QLineEdit *edtDutyName = nullptr, *edtDutyScore = nullptr;
+    QPushButton *btnAddDuty = nullptr, *btnDutyScore = nullptr;
+    QLabel *lbDutySelected = nullptr;
+
+    // Judge games (Uform_para_judges_games.cpp).
+    void LoadJudgeGames(TTwoLineList *list, const QString &sport);
+    void LoadJudgeGameInfo(const QString &orgId, const QString &gameId);
+    void btnAddJudgeGameClick();
+    void ListJudgeGamesButtonClick(TTwoLineListItem *item);
+    void ListJudgeGamesItemClick(TTwoLineListItem *item);
+    void edtJudgeStartTimeClosePicker(QWidget *sender);
+    void edtJudgeGameNameExit(QWidget *sender);
+    void edtJudgeGameNameValidate(QWidget *sender);
+    void cmbEntryModeClosePopup(QWidget *sender);
+    void btnCopyFromGameClick();
+    void cmbSports_JudgeClosePopup();
+    void Panel22DblClick();
+    void mEntryDateClick();
+    void mApproveDateClick();
+    TTwoLineList *ListJudgeGames = nullptr;
+    QWidget *plJudgeGameInfo = nullptr, *plAddJudgeGame = nullptr, *Panel22 = nullptr,
+            *Panel18 = nullptr;
+    QLabel *lbJudgeNameSelected = nullptr;
+    QLineEdit *edtJudgeGameID = nullptr, *edtJudgeGameName = nullptr,
+              *edtJudgeGameAddress = nullptr, *edtCheckInAddress = nullptr,
+              *edtContacterName = nullptr, *edtContacterTele = nullptr, *edtCheckInTime = nullptr,
+              *edtJudgeRemark = nullptr, *edtFromGameName = nullptr;
+    TNullableDateEdit *edtJudgeStartTime = nullptr, *edtJudgeEndTime = nullptr,
+                      *edtJudgeEntryStartTime = nullptr, *edtJudgeEntryEndTime = nullptr,
+                      *edtApproveStartTime = nullptr, *edtApproveEndTime = nullptr;
+    QComboBox *cmbEntryMode = nullptr, *cmbNeedApprove = nullptr;
+    QLineEdit *edtGameName_Judge = nullptr, *edtGame_Year = nullptr, *edtGame_Type = nullptr,
+              *edtGame_Sport = nullptr;
+    QPushButton *btnAddJudgeGame = nullptr, *btnCopyFromGame = nullptr;
+    QProgressBar *pbImportToJudge = nullptr;
+    QMenu *pmJudgeGames = nullptr;
+    QAction *mEntryDate = nullptr, *mApproveDate = nullptr;
+    std::unique_ptr<TSetterTable> JudgeGameSetters;
+    QList<QWidget *> JudgeGameFields; // the controls the game's loader fills
 
     // ---- rules page (Uform_para_rules.cpp) ----
     void cmbGamesClosePopup();
@@ -321,6 +487,177 @@ public:
     QAction *mSportRuleDelete = nullptr, *mSportNoticeDelete = nullptr;
     QAction *mSportRuleView = nullptr, *mSportNoticeView = nullptr;
 
+    // ==== age groups, events, age segments, delegations and rank-score types ====
+    // ---- age groups (Uform_para_groups_panel.cpp, Uform_para_groups.cpp) ----
+    void btnGroupNewClick();
+    void btnImportGroupClick();
+    void edtGroupsDblClick();
+    void edtGroupNameExit(QWidget *sender);
+    void edtGroupNameValidate(QWidget *sender);
+    void edtGroupStartDateClosePicker(QWidget *sender);
+    void cmbGroupEntrySourceTypeClosePopup();
+    void chkNonLocalGroupsAgeChange(QWidget *sender);
+    void plGroupInfoEntryDblClick();
+    void mGroupDeleteClick();
+    void mGroupDeleteEventClick();
+
+    // ---- events (Uform_para_events_panel.cpp, Uform_para_events.cpp,
+    //      Uform_para_events_import.cpp) ----
+    void edtEventNameExit(QWidget *sender);
+    void edtEventNameValidate(QWidget *sender);
+    void cmbEventTypeNoClosePopup();
+    void cmbEventClassNoClosePopup();
+    void cmbScoreTypeNoClosePopup();
+    void cmbHaveToEntryFlagClosePopup();
+    void chkNeedTeamEventChange(QWidget *sender);
+    void plEventInfoDblClick();
+    void mEventDeleteClick();
+    void btnEventNewClick();
+    void btnEventImportClick();
+    void btnAllRoundImportClick();
+    void edtEventsDblClick();
+    void mEventScoreTypeClick();
+    void mEventLimitedClick();
+    void mEventResultTypeClick();
+    void mEventLimitedSportClick();
+
+    // ---- age segments (Uform_para_segments.cpp) ----
+    void btnGroupAgeInfoClick();
+    void treeGroupAgesClick();
+    void btnGroupAgeNewClick();
+    void btnGroupAgeDeleteClick();
+    void btnGroupAgeNew_DClick();
+    void btnGroupAgeDelete_DClick();
+    void LoadGroupAgeInfo(const QString &gameId, const QString &sportId, const QString &groupId,
+                          const QString &startYear);
+    void LoadGroupAgeDelegation(const QString &gameId, const QString &sportId,
+                                const QString &delegationId, const QString &startYear);
+    void ClearGroupAgeInputs();
+    void ClearGroupAgeDelegationInputs();
+
+    // ---- delegations (Uform_para_delegations.cpp) ----
+    void btnGoDelegationClick();
+    void listDelegationsItemClick(QListWidgetItem *item);
+    void listDelegationsButtonClick(QListWidgetItem *item);
+    void btnAddDelegationEnrollClick();
+    void btnAllDelegationEnrollClick();
+    void btnDelegationNewClick();
+    void edtDelegationNameExit(QWidget *sender);
+    void edtDelegationNameValidate(QWidget *sender);
+    void chkAutoDoubleScoreChange(QWidget *sender);
+    void LoadDelegations(TTwoLineList *list, int gameId);
+    void LoadDelegationInfo(const QString &gameId, const QString &delegationId);
+
+    // ---- rank-score types (Uform_para_scores.cpp) ----
+    void btnGoRankScoreClick();
+    void treeScoreTypesClick();
+    void btnAddScoreTypeClick();
+    void btnSaveScoreTypeClick();
+    void btnSaveScorePlaceClick();
+    void btnDeleteScoreTypeClick();
+    void edtScoreTypeNameEnter();
+    void edtScoreTypeNameValidating();
+    void edtScoreValidating();
+    void LoadScoreTypeInfo(const QString &gameId, const QString &typeNo);
+    void LoadScorePlaceInfo(const QString &gameId, const QString &typeNo, const QString &place);
+
+    std::unique_ptr<TSetterTable> GroupSetters, EventSetters, DelegationSetters;
+    QList<QWidget *> GroupFields, EventFields, DelegationFields;
+    QString EventGender; // the open event's gender, upper-cased ("X": mixed)
+    int EventKind = 0;   // its EventTypeNo, also one the kind list has no item for
+
+    // ---- sport panel: new groups ----
+    QWidget *plGroupNew = nullptr, *plGroupAdd = nullptr;
+    QLineEdit *edtGroupNewName = nullptr, *edtGroupNewStartYear = nullptr,
+              *edtGroupNewEndYear = nullptr, *edtGroupLimitedAthletes = nullptr,
+              *edtGroupLimitedEvents = nullptr;
+    QPushButton *btnGroupNew = nullptr, *btnImportGroup = nullptr;
+    // ---- game panel: the side panels' buttons ----
+    QPushButton *btnGoDelegation = nullptr, *btnGoRankScore = nullptr;
+
+    // ---- group panel ----
+    QWidget *plGroupInfoEntry = nullptr;
+    QLineEdit *edtGroupID = nullptr, *edtGroupName = nullptr, *edtStartBirthYear = nullptr,
+              *edtEndBirthYear = nullptr, *edtAthletesLimited = nullptr,
+              *edtAthletesAllLimited = nullptr, *edtSubstituteLimited = nullptr,
+              *edtNamesakeLimited = nullptr, *edtNamesakeGenderLimited = nullptr,
+              *edtSameGenderLimited = nullptr, *edtEventsLimited = nullptr,
+              *edtNonlocalEventsLimited = nullptr, *edtAthletesPerEvent = nullptr,
+              *edtAllEventsLimited = nullptr, *edtRelayEventsLimited = nullptr,
+              *edtAthletesNoLess = nullptr, *edtNonLocalStartBirthYear = nullptr,
+              *edtNonLocalEndBirthYear = nullptr, *edtGroupNonLocalPercent = nullptr,
+              *edtAthletesTypeLimited = nullptr, *edtGroupTypeCode = nullptr,
+              *edtGroupShowOrder = nullptr, *edtGroupNameUp = nullptr, *edtEndDateUp = nullptr,
+              *edtSameGroupAge = nullptr, *edtAthletesAllPerEvent = nullptr,
+              *edtSpecialEvents = nullptr, *edtAthletesSpecialPerEvent = nullptr;
+    TNullableDateEdit *edtGroupStartDate = nullptr, *edtGroupEndDate = nullptr,
+                      *edtEndDateUp1 = nullptr;
+    QComboBox *cmbGroupEntrySourceType = nullptr;
+    QList<QCheckBox *> GroupSwitches; // the six boxes of the group setter
+    QCheckBox *chkNonLocalGroupsAge = nullptr;
+    QWidget *plEventNew = nullptr, *plEventAdd = nullptr;
+    QLineEdit *edtNewEventName = nullptr, *edtNewEventLimited = nullptr;
+    QPushButton *btnEventNew = nullptr, *btnEventImport = nullptr, *btnAllRoundImport = nullptr;
+    QCheckBox *chkAutoClearEvents = nullptr;
+    QAction *mGroupDelete = nullptr, *mGroupDeleteEvent = nullptr;
+
+    // ---- event panel ----
+    QLineEdit *edtEventID = nullptr, *edtEventName = nullptr, *edtEntriesLimited = nullptr,
+              *edtEntriesTypeLimited = nullptr, *edtEntryIDCode = nullptr,
+              *edtEntryAthletesLimited_Event = nullptr, *edtEntryAthletesMale = nullptr,
+              *edtEntryAthletesFemale = nullptr, *edtEntryAthletesNoLess = nullptr,
+              *edtOnlyOneCode = nullptr, *edtOnlyOneExclude = nullptr,
+              *edtTeamAthletesLimited = nullptr, *edtTeamEventName = nullptr,
+              *edtEntryReservesLimited = nullptr, *edtSubEventNames = nullptr;
+    QLabel *lbEntriesLimited = nullptr;
+    QComboBox *cmbHaveToEntryFlag = nullptr, *cmbEventTypeNo = nullptr, *cmbEventClassNo = nullptr;
+    QList<QCheckBox *> EventSwitches; // the 16 boxes of the event setter
+    QCheckBox *chkNeedTeamEvent = nullptr, *chkIsOnlyOne = nullptr, *chkOnlyMaleFlag = nullptr,
+              *chkOnlyFemaleFlag = nullptr;
+    QAction *mEventDelete = nullptr, *mEventScoreType = nullptr, *mEventLimited = nullptr,
+            *mEventResultType = nullptr, *mEventLimitedSport = nullptr;
+
+    // ---- age-segment panel ----
+    QTreeWidget *treeGroupAges = nullptr;
+    QWidget *plGroupAgeEntry = nullptr, *plGroupAgeDelegation = nullptr;
+    QComboBox *cmbGroupAge_Gender = nullptr;
+    QLineEdit *edtGroupAge_Name = nullptr, *edtGroupAge_Start = nullptr, *edtGroupAge_End = nullptr,
+              *edtGroupAge_Athletes = nullptr, *edtGroupAge_Percent = nullptr,
+              *edtGroupAge_AthletesEvent = nullptr, *edtGroupAge_Events = nullptr,
+              *edtGroupAge_AthleteGender = nullptr;
+    QCheckBox *chkGroupAge_NoEntry = nullptr;
+    QPushButton *btnGroupAgeNew = nullptr, *btnGroupAgeDelete = nullptr;
+    QLineEdit *edtGroupAge_D_Start = nullptr, *edtGroupAge_D_End = nullptr,
+              *edtGroupAge_D_Name = nullptr, *edtGroupAge_D_Athletes = nullptr;
+    QPushButton *btnGroupAgeNew_D = nullptr, *btnGroupAgeDelete_D = nullptr;
+
+    // ---- delegation panel ----
+    QPushButton *btnAddDelegationEnroll = nullptr, *btnAllDelegationEnroll = nullptr,
+                *btnDelegationNew = nullptr;
+    QLineEdit *edtDelegationNameNew = nullptr, *edtTeamName = nullptr;
+    TTwoLineList *listDelegations = nullptr;
+    QLineEdit *edtDelegationID = nullptr, *edtDelegationEnroll = nullptr,
+              *edtDelegationName = nullptr, *edtShortNameDelgation = nullptr,
+              *edtShowOrderDelegation = nullptr;
+    QCheckBox *chkNoScorePlace = nullptr, *chkAutoDoubleScore = nullptr,
+              *chkAutoDoubleMedal = nullptr;
+
+    // ---- rank-score panel ----
+    QTreeWidget *treeScoreTypes = nullptr;
+    QWidget *Panel17 = nullptr, *plScoreTypeEntry = nullptr, *Panel19 = nullptr;
+    QLineEdit *edtScoreTypeNameNew = nullptr;
+    QPushButton *btnAddScoreType = nullptr;
+    QLineEdit *edtScoreTypeName = nullptr, *edtMaxRank = nullptr, *edtScoreRank1 = nullptr,
+              *edtScoreDiff1 = nullptr, *edtScoreDiff2 = nullptr, *edtScoreMulti = nullptr,
+              *edtMedalRatio = nullptr, *edtAgreementScore = nullptr, *edtAgreementMedal = nullptr,
+              *edtDoubleScore = nullptr, *edtDoubleMedal = nullptr;
+    QComboBox *cmbTiedScoreType = nullptr, *cmbAgreementScoreType = nullptr,
+              *cmbDoubleScoreType = nullptr;
+    QPushButton *btnSaveScoreType = nullptr, *btnDeleteScoreType = nullptr;
+    QLineEdit *edtPlace = nullptr, *edtScore = nullptr, *edtMedalAmount = nullptr;
+    QComboBox *cmbMedalType = nullptr;
+    QPushButton *btnSaveScorePlace = nullptr;
+
 private:
     // Uform_para.cpp
     void buildToolBar();
@@ -342,6 +679,31 @@ private:
     void buildOrgPage();
     bool sendOrgField(const THintField &field, const QString &value);
     bool sendOrgSwitch(const THintField &field, const QString &value);
+    // Uform_para_org_page.cpp, Uform_para_org_pictures.cpp
+    void buildOrgExtras();
+    void buildOrgPictures();
+    QLabel *orgImage(int index) const; // the picture of kind index + 1
+    void orgPictureDblClick(int index);
+    void orgPictureLabelDblClick(int index);
+    // Uform_para_regsports.cpp, Uform_para_units_build.cpp, Uform_para_judges_build.cpp
+    void buildSportsPage();
+    void buildGunPage();
+    void buildUnitsPage();
+    void buildUnitEditors(QWidget *panel);
+    void buildDeclarePanel();
+    void buildJudgeDutyPage();
+    void buildJudgeGamesPage();
+    void buildJudgeGameInfo(QWidget *panel);
+    void buildJudgeGameSetters();
+    // Uform_para_units.cpp, Uform_para_units_declare.cpp
+    bool sendUnitRequest(const RegRequests::Request &request);
+    void clearUnitInputs();
+    void unitSwitchChanged(QCheckBox *box, RegRequests::UnitSwitch which);
+    // Uform_para_judges*.cpp
+    int ownSportsCount();
+    bool sendJudgeGameField(RegRequests::JudgeField kind, const THintField &field,
+                            const QString &value);
+    void syncJudgePeriod(bool assignment);
     // Uform_para_rules.cpp
     void buildRulesPage();
     void buildRuleTreeMenu();
@@ -384,6 +746,67 @@ private:
     void uploadRuleConfig(const QString &path);
     // Uform_para_rule_panels.cpp
     void buildRulePanels();
+    // One request of "Interface_Game_Para_Function"; a failure told or not.
+    bool sendRules(const JsonValue &request, bool tellFailure);
+    // A record's request: on success the edit flags cleared and Loading set, for the loader to
+    // fill its controls from answerReader() and clear Loading; a failure told.
+    bool openRecord(const JsonValue &request);
+    // After a refused change the control shows again what the server holds.
+    using ControlFill = void (TFrmPara::*)(QWidget *, const FieldFill::Reader &);
+    void readFieldBack(QWidget *control, const JsonValue &request, ControlFill fill);
+    // A setter that shows a refusal and reads the field back; afterEither follows both.
+    static TSetter ReadBackSetter(Gate gate,
+                                  std::function<bool(const THintField &, const QString &)> road,
+                                  FieldValues::Reader value, std::function<void()> reload,
+                                  std::function<void()> afterSuccess,
+                                  std::function<void()> afterEither);
+    void buildGroupPanel();
+    void layOutGroupPanel();
+    void buildGroupSetters();
+    void buildNewGroupInputs();
+    void buildEventPanel();
+    void layOutEventPanel();
+    void buildEventSetters();
+    void buildEventInputs();
+    void buildSegmentPanel();
+    void buildDelegationPanel();
+    void buildDelegationSetters();
+    void buildRankScorePanel();
+    void wireRankScoreInputs();
+    // Uform_para_groups.cpp
+    RuleRequests::GroupKey groupKey() const;
+    bool groupOpen() const;
+    void loadGroupRecord(const QString &gameId, const QString &sportId, const QString &groupId);
+    void fillItemControl(QWidget *control, const FieldFill::Reader &read);
+    void reloadGroupField(QWidget *control);
+    bool sendGroupField(const THintField &field, const QString &value);
+    void enableNonLocalYears();
+    void showGroupName();
+    // Uform_para_events.cpp
+    bool eventOpen() const;
+    void loadEventRecord(const QString &gameId, const QString &sportId, const QString &eventId);
+    void reloadEventField(QWidget *control);
+    bool sendEventField(const THintField &field, const QString &value);
+    void layOutEventKind();
+    void enableEventInputs();
+    // Uform_para_events_import.cpp
+    void importEventLines(bool allAround);
+    void spreadEventSetting(const QString &command);
+    // Uform_para_segments.cpp
+    void rebuildGroupAgeTree();
+    void lockSegmentAddress(bool locked);
+    // Uform_para_delegations.cpp
+    bool delegationOpen() const;
+    bool addDelegation(const QString &enroll, const QString &name); // password as cached
+    bool sendDelegationField(const THintField &field, const QString &value);
+    void reloadDelegationField(QWidget *control);
+    void refreshSidePanels();
+    // Uform_para_scores.cpp
+    void ResetRankScore();
+    void clearScoreTypeInputs();
+    bool sendScoreRequest(const JsonValue &body);
+    RuleRequests::ScoreFields scoreFields(const QList<QWidget *> &controls) const;
+    QList<QWidget *> ScoreTypeFields, ScorePlaceFields;
     // Uform_para_pictures.cpp
     struct PictureActions;
     void pictureDoubleClick(QLabel *image, const PictureActions &actions);

@@ -30,15 +30,9 @@ int integerOf(const FieldFill::Reader &read, const char *field) {
 } // namespace
 
 void TFrmPara::LoadGameInfo(const QString &gameId) {
-    const JsonValue body = RuleRequests::GameInfo(session(), gameId.toInt());
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!openRecord(RuleRequests::GameInfo(session(), gameId.toInt())))
         return;
-    }
     const FieldFill::Reader read = answerReader();
-    EditDirty = false;
-    EditEntered = false;
-    Loading = true;
     for (QWidget *control : std::as_const(GameFields))
         fillGameControl(control, read);
     edtGame_Web_Address->setPlainText(read(QStringLiteral("Info_Web_Address")));
@@ -88,12 +82,8 @@ void TFrmPara::fillGameControl(QWidget *control, const FieldFill::Reader &read) 
 
 // After a refused change the control shows again what the server holds.
 void TFrmPara::reloadGameField(QWidget *control) {
-    const JsonValue body = RuleRequests::GameInfo(session(), CurrentGameID);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false))
-        return; // the refusal has been told; the server is not reachable now
-    Loading = true;
-    fillGameControl(control, answerReader());
-    Loading = false;
+    readFieldBack(control, RuleRequests::GameInfo(session(), CurrentGameID),
+                  &TFrmPara::fillGameControl);
     if (control == chkFeeFlag)
         enableFees();
 }
@@ -108,8 +98,12 @@ void TFrmPara::drawGameQRCodes() {
 }
 
 void TFrmPara::loadGameLists() {
+    // "不计分" (no points) first, then the game's types.
+    cmbScoreTypeNo->clear();
+    cmbScoreTypeNo->addItem(QStringLiteral("不计分"));
+    ScoreTypeList = QStringList{QStringLiteral("0")};
     m_dm.LoadComboAndListFromSql(cmbScoreTypeNo, QStringLiteral("ScoreTypeName"),
-                                 RuleRequests::ScoreTypesSql(m_dm.OrgID, CurrentGameID), false,
+                                 RuleRequests::ScoreTypesSql(m_dm.OrgID, CurrentGameID), true,
                                  QStringLiteral("ScoreTypeNo"), &ScoreTypeList);
     m_dm.LoadComboFromSql(cmbDelegationEnroll, QStringLiteral("fUnitName"),
                           RuleRequests::RegistrationUnitsSql(m_dm.OrgID), false);
@@ -118,7 +112,7 @@ void TFrmPara::loadGameLists() {
 bool TFrmPara::sendGameField(const THintField &field, const QString &value) {
     const JsonValue body =
         RuleRequests::SetGame(freshSession(), CurrentGameID, {field.name, field.title, value});
-    return m_dm.CallInterfaceEx(GameFunction, QString(), &body, false) != nullptr;
+    return sendRules(body, false);
 }
 
 void TFrmPara::edtGameIDExit(QWidget *sender) {
@@ -195,8 +189,7 @@ void TFrmPara::edtGameTokenDblClick() {
         return;
     const JsonValue body = RuleRequests::SetGame(
         freshSession(), CurrentGameID, {QStringLiteral("GameToken"), QString(), QString()});
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false))
-        tellLastError();
+    sendRules(body, true);
     LoadGameInfo(gameIdText()); // the token the server holds now
 }
 

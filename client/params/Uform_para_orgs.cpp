@@ -5,6 +5,7 @@
 
 #include "Datamodule.h"
 #include "FormKit.h"
+#include "OrgPageRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,14 +58,12 @@ struct OrgCombo {
     QComboBox *TFrmPara::*member;
     const char *name, *field, *label;
     bool adminOnly;
-    const char *items; // "|"-separated
+    const char *items; // "|"-separated; none: the function types
 };
 
 const OrgCombo kOrgCombos[] = {
     {&TFrmPara::cmbOrgFuncType, "cmbOrgFuncType", "OrgFuncType", "机构代功能模式", true,
-     "仅体校管理功能|仅赛事管理（报名+成绩处理）功能|仅运动员注册管理功能|运动员注册+体校管理功能|"
-     "运动员注册+体校+赛事报名功能|运动员注册+体校+赛事报名及成绩处理功能|训练基地管理模式|"
-     "运动员注册+赛事报名功能|运动员注册+赛事报名及成绩处理功能|公开赛事类别"},
+     nullptr}, // the function types
     {&TFrmPara::cmbStatus, "cmbStatus", "Status", "机构状态", false, "关闭|正常"},
     {&TFrmPara::cmbAPPStatus, "cmbAPPStatus", "APPStatus", "APP功能状态", false, "关闭|开启"},
     {&TFrmPara::cmbInfoStatus, "cmbInfoStatus", "InfoStatus", "赛事信息发布功能", true,
@@ -129,6 +128,12 @@ void TFrmPara::buildOrgPage() {
     auto *policy = new QGridLayout;
     plOrgPara_Admin->layout()->addItem(admin);
     plOrgPara->layout()->addItem(policy);
+    admin->setHorizontalSpacing(12);
+    policy->setHorizontalSpacing(12);
+    for (int column = 1; column < PairsPerRow * 2; column += 2) {
+        admin->setColumnStretch(column, 1);
+        policy->setColumnStretch(column, 1);
+    }
     int adminAt = 0, policyAt = 0;
 
     edtOrgID = kit::edit(plOrgPara_Admin, "edtOrgID");
@@ -151,8 +156,9 @@ void TFrmPara::buildOrgPage() {
             [this, edit] { edtOrgNoExit(edit); });
     }
     for (const OrgCombo &row : kOrgCombos) {
-        QComboBox *combo =
-            kit::combo(plOrgPara_Admin, row.name, QString::fromUtf8(row.items).split(u'|'));
+        QComboBox *combo = kit::combo(plOrgPara_Admin, row.name,
+                                      row.items ? QString::fromUtf8(row.items).split(u'|')
+                                                : OrgRules::FuncTypeTexts());
         this->*row.member = combo;
         SetHint(combo, QString::fromLatin1(row.field));
         addPair(admin, combo, QString::fromUtf8(row.label), adminAt);
@@ -177,6 +183,8 @@ void TFrmPara::buildOrgPage() {
                               nullptr, nullptr});
         Binding.WireCheck(box, [this, box] { chkOnlyAddAthleteByIDCardChange(box); });
     }
+    buildOrgPictures();
+    buildOrgExtras();
 }
 
 void TFrmPara::edtOrgNoExit(QWidget *sender) {

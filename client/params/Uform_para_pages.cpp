@@ -1,78 +1,94 @@
-// The frames of the registration and judge pages: the panels and look-up lists that the shell
-// shows, hides and fills. Each page's own builder puts its controls into these frames.
+// The frames of the registration and judge pages: each page's layout, and the panels and look-up
+// lists that the shell shows, hides and fills. The pages' own builders fill them.
 
 #include "Uform_para.h"
 
 #include "FormKit.h"
+#include "TwoLineList.h"
+#include "Uform_para_regyears.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
-QWidget *panel(QWidget *page, const char *name) {
-    auto *p = new QWidget(page);
-    p->setObjectName(name);
-    p->setLayout(new QVBoxLayout);
-    p->layout()->setContentsMargins(0, 0, 0, 0);
-    page->layout()->addWidget(p);
-    return p;
-}
+// Detail lines and item buttons of the parameter lists.
+const QColor DetailColour(0x00, 0x00, 0x8B);
+const QColor ButtonColour(0xA0, 0x52, 0x2D);
 
-// A labelled look-up list of a page.
-QComboBox *lookup(QFormLayout *form, QWidget *parent, const char *name, const char *label) {
-    QComboBox *combo = kit::combo(parent, name);
-    auto *caption = kit::label(parent, "", QString::fromUtf8(label));
-    caption->setBuddy(combo);
-    combo->setAccessibleName(caption->text());
-    form->addRow(caption, combo);
-    return combo;
+QWidget *panel(QWidget *parent, const char *name) {
+    auto *p = new QWidget(parent);
+    p->setObjectName(name);
+    auto *box = new QVBoxLayout(p);
+    box->setContentsMargins(0, 0, 0, 0);
+    return p;
 }
 
 } // namespace
 
+void TFrmPara::SetUpItemList(TTwoLineList *list) {
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::PlaceholderText, DetailColour);
+    palette.setColor(QPalette::ButtonText, ButtonColour);
+    list->setPalette(palette);
+    list->SetEditMode(false);
+}
+
 void TFrmPara::buildRegistrationPages() {
-    for (QWidget *page : {tabEnrollYear, tabUnits, tabSports, tabOrgs, tabUnitGun, tabJudgeDuty,
-                          tabJudgeGames, tabEnrollYear_Coach, tabEnrollYear_Judge})
+    for (QWidget *page : {tabEnrollYear, tabEnrollYear_Coach, tabEnrollYear_Judge})
         new QVBoxLayout(page);
-    plEnrollYear = panel(tabEnrollYear, "plEnrollYear");
+    AthleteYear = new TEnrollYearPage(*this, m_dm, TEnrollYearPage::Kind::Athlete, tabEnrollYear,
+                                      AthleteYearInitFlag);
+    CoachYear = new TEnrollYearPage(*this, m_dm, TEnrollYearPage::Kind::Coach, tabEnrollYear_Coach,
+                                    CoachYearInitFlag);
+    JudgeYear = new TEnrollYearPage(*this, m_dm, TEnrollYearPage::Kind::Judge, tabEnrollYear_Judge,
+                                    JudgeYearInitFlag);
+    plEnrollYear = AthleteYear->plEnrollYear;
+    PageButtonOf(btnDeclareTime).load = [this] { LoadEnrollYear(); };
+    PageButtonOf(btnDeclareTime_Coach).load = [this] { LoadEnrollYearCoach(); };
+    PageButtonOf(btnDeclareTime_Judge).load = [this] { LoadEnrollYearJudge(); };
 
-    plInfo_Unit = panel(tabUnits, "plInfo_Unit");
-    for (auto [member, name] : {std::pair{&TFrmPara::plAddUnit, "plAddUnit"},
-                                {&TFrmPara::plUnitRename, "plUnitRename"},
-                                {&TFrmPara::plUnitMobile, "plUnitMobile"},
-                                {&TFrmPara::plAddUnitDeclare, "plAddUnitDeclare"},
-                                {&TFrmPara::plSetUnitID, "plSetUnitID"},
-                                {&TFrmPara::plUnitOther, "plUnitOther"}})
-        this->*member = panel(plInfo_Unit, name);
+    // The organisation page: the record and its policies scroll on the left, the new
+    // organisation and the list of organisations stand on the right.
+    auto *orgs = new QHBoxLayout(tabOrgs);
+    auto *scroll = new QScrollArea(tabOrgs);
+    scroll->setObjectName("sbOrgPara");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *record = panel(scroll, "plOrgRecord");
+    plOrgPara_Admin = panel(record, "plOrgPara_Admin");
+    plOrgPara = panel(record, "plOrgPara");
+    record->layout()->addWidget(plOrgPara_Admin);
+    record->layout()->addWidget(plOrgPara);
+    static_cast<QVBoxLayout *>(record->layout())->addStretch(1);
+    scroll->setWidget(record);
+    auto *right = panel(tabOrgs, "plOrgSide");
+    right->setFixedWidth(380);
+    plOrgNew = panel(right, "plOrgNew");
+    plOrgs = panel(right, "plOrgs");
+    right->layout()->addWidget(plOrgNew);
+    right->layout()->addWidget(plOrgs);
+    static_cast<QVBoxLayout *>(right->layout())->setStretchFactor(plOrgs, 1);
+    orgs->addWidget(scroll, 1);
+    orgs->addWidget(right);
 
-    auto *sports = new QFormLayout;
-    tabSports->layout()->addItem(sports);
-    cmbSportBase = lookup(sports, tabSports, "cmbSportBase", "选择项目添加");
+    buildUnitsPage();
+    buildSportsPage();
+    buildGunPage();
+    buildJudgeDutyPage();
+    buildJudgeGamesPage();
+}
 
-    plOrgPara_Admin = panel(tabOrgs, "plOrgPara_Admin");
-    plOrgPara = panel(tabOrgs, "plOrgPara");
-    plOrgNew = panel(tabOrgs, "plOrgNew");
-    auto *newOrg = new QFormLayout;
-    plOrgNew->layout()->addItem(newOrg);
-    edtServerAddress = kit::edit(plOrgNew, "edtServerAddress");
-    edtServerAddress->setAccessibleName(QStringLiteral("服务器地址"));
-    newOrg->addRow(QStringLiteral("服务器地址"), edtServerAddress);
-    plOrgs = panel(tabOrgs, "plOrgs");
+void TFrmPara::LoadEnrollYear() {
+    AthleteYear->LoadEnrollYear();
+}
 
-    auto *duty = new QFormLayout;
-    tabJudgeDuty->layout()->addItem(duty);
-    cmbSports_Duty = lookup(duty, tabJudgeDuty, "cmbSports_Duty", "执裁项目");
-    cmbSports_Duty2 = lookup(duty, tabJudgeDuty, "cmbSports_Duty2", "计分项目");
-    cmbDutyGameClass = lookup(duty, tabJudgeDuty, "cmbDutyGameClass", "赛事级别");
-    auto *judgeGames = new QFormLayout;
-    tabJudgeGames->layout()->addItem(judgeGames);
-    cmbSports_Judge = lookup(judgeGames, tabJudgeGames, "cmbSports_Judge", "执裁项目");
-    cmbJudgeGameClass = lookup(judgeGames, tabJudgeGames, "cmbJudgeGameClass", "赛事级别");
-    for (QWidget *page : {tabEnrollYear, tabUnits, tabSports, tabOrgs, tabUnitGun, tabJudgeDuty,
-                          tabJudgeGames, tabEnrollYear_Coach, tabEnrollYear_Judge})
-        static_cast<QVBoxLayout *>(page->layout())->addStretch(1);
+void TFrmPara::LoadEnrollYearCoach() {
+    CoachYear->LoadEnrollYear();
+}
+
+void TFrmPara::LoadEnrollYearJudge() {
+    JudgeYear->LoadEnrollYear();
 }

@@ -48,6 +48,18 @@ const MenuCommand kTreeCommands[] = {
      &TFrmPara::mClearEntryTimeClick},
     {&TFrmPara::mExportSportRuleXml, "mExportSportRuleXml", "导出单项规程配置文件",
      &TFrmPara::mExportSportRuleXmlClick},
+    {&TFrmPara::mGroupDelete, "mGroupDelete", "删除当前年龄组", &TFrmPara::mGroupDeleteClick},
+    {&TFrmPara::mGroupDeleteEvent, "mGroupDeleteEvent", "删除该年龄组所有小项设置",
+     &TFrmPara::mGroupDeleteEventClick},
+    {&TFrmPara::mEventDelete, "mEventDelete", "删除当前小项", &TFrmPara::mEventDeleteClick},
+    {&TFrmPara::mEventScoreType, "mEventScoreType", "本组小项全部设置为当前项计分模式",
+     &TFrmPara::mEventScoreTypeClick},
+    {&TFrmPara::mEventLimited, "mEventLimited", "本组小项全部设置为当前项限报人数",
+     &TFrmPara::mEventLimitedClick},
+    {&TFrmPara::mEventResultType, "mEventResultType", "本组小项全部设置为当前项报名成绩格式",
+     &TFrmPara::mEventResultTypeClick},
+    {&TFrmPara::mEventLimitedSport, "mEventLimitedSport", "该大项所有小项全部设置为当前项限报人数",
+     &TFrmPara::mEventLimitedSportClick},
 };
 
 // The example lines of the two import memos.
@@ -85,7 +97,8 @@ void TFrmPara::buildRulesPage() {
     plVBGamePara = new QScrollArea(tabGames);
     plVBGamePara->setObjectName("plVBGamePara");
     plVBGamePara->setWidgetResizable(false);
-    plVBGamePara->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Sideways only while a side panel leaves the record panel less than its least width.
+    plVBGamePara->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     plGamePara = panel(nullptr, "plGamePara");
     auto *para = new QHBoxLayout(plGamePara);
     para->setContentsMargins(4, 0, 4, 0);
@@ -215,6 +228,7 @@ void TFrmPara::openGame(int gameId, const QString &gameName) {
         RuleTreeState = 4;
     reloadGamePictures();
     LoadGameInfo(gameIdText());
+    refreshSidePanels();
 }
 
 void TFrmPara::clearCurrentIds() {
@@ -280,13 +294,15 @@ void TFrmPara::ReopenRuleNode(const QString &sportId, const QString &groupId) {
 void TFrmPara::treeGameInfoMouseEnter() {
     plDelegationInfo->hide();
     plRankScore->hide();
+    plVBGameParaResize();
 }
 
 void TFrmPara::plVBGameParaResize() {
     const int height = GameParaHeight(plVBGamePara->height());
     // Panels taller than the rule's height are reached by scrolling, never cut.
-    plGamePara->resize(plVBGamePara->viewport()->width(),
-                       qMax(height, plGamePara->sizeHint().height()));
+    plGamePara->resize(
+        qMax(plVBGamePara->viewport()->width(), plGamePara->minimumSizeHint().width()),
+        qMax(height, plGamePara->sizeHint().height()));
 }
 
 void TFrmPara::btnSendMsgClick() {

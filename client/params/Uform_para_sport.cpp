@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString GameFunction = QStringLiteral("Interface_Game_Para_Function");
-
 // The Delete key of a date box clears that box's own date, after a question naming it.
 struct DateClearing {
     TNullableDateEdit *TFrmPara::*control;
@@ -35,15 +33,9 @@ const DateClearing kDateClearings[] = {
 } // namespace
 
 void TFrmPara::LoadSportInfo(const QString &gameId, const QString &sportId) {
-    const JsonValue body = RuleRequests::SportInfo(session(), gameId.toInt(), sportId);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false)) {
-        tellLastError();
+    if (!openRecord(RuleRequests::SportInfo(session(), gameId.toInt(), sportId)))
         return;
-    }
     const FieldFill::Reader read = answerReader();
-    EditDirty = false;
-    EditEntered = false;
-    Loading = true;
     chkNeedPosition->setText(CurrentGameType == RuleCodes::CultureTestGameType
                                  ? QStringLiteral("需要报考试地点")
                                  : QStringLiteral("需要报场上位置"));
@@ -72,28 +64,17 @@ void TFrmPara::LoadSportInfo(const QString &gameId, const QString &sportId) {
 }
 
 void TFrmPara::fillSportControl(QWidget *control, const FieldFill::Reader &read) {
-    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-        FieldFill::text(edit, read);
-    } else if (auto *date = qobject_cast<TNullableDateEdit *>(control)) {
-        FieldFill::date(date, read);
-    } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
-        FieldFill::check(box, read);
-    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        if (combo->isEditable())
-            combo->setEditText(read(HintOf(combo)));
-        else
-            FieldFill::index(combo, read);
-    }
+    auto *combo = qobject_cast<QComboBox *>(control);
+    if (combo && combo->isEditable()) // a pick list that takes typed text too
+        combo->setEditText(read(HintOf(combo)));
+    else
+        fillItemControl(control, read);
 }
 
 // After a refused change the control shows again what the server holds.
 void TFrmPara::reloadSportField(QWidget *control) {
-    const JsonValue body = RuleRequests::SportInfo(session(), CurrentGameID, CurrentSportID);
-    if (!m_dm.CallInterfaceEx(GameFunction, QString(), &body, false))
-        return; // the refusal has been told; the server is not reachable now
-    Loading = true;
-    fillSportControl(control, answerReader());
-    Loading = false;
+    readFieldBack(control, RuleRequests::SportInfo(session(), CurrentGameID, CurrentSportID),
+                  &TFrmPara::fillSportControl);
     enableNationalInputs();
 }
 
@@ -132,7 +113,7 @@ bool TFrmPara::sendSportField(const THintField &field, const QString &value, boo
     const JsonValue body = RuleRequests::SetSport(freshSession(), CurrentGameID, CurrentSportID,
                                                   venue ? Op::SetVenue : Op::SetField,
                                                   {field.name, field.title, value});
-    return m_dm.CallInterfaceEx(GameFunction, QString(), &body, false) != nullptr;
+    return sendRules(body, false);
 }
 
 void TFrmPara::edtSportNameValidate(QWidget *sender) {

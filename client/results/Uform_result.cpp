@@ -143,13 +143,3 @@ void TFrmResult::OpenResultDocQuery() {
     openStandIn(*this, tabResultDoc, {1, 4, nullptr});
     ReloadPage();
 }
-
-void TFrmResult::OpenBoneAgeVerification() {
-    openStandIn(*this, tabVerify, {4, PageMode, u"骨龄采集身份验证"});
-    ReloadPage();
-}
-
-void TFrmResult::OpenEntryVerification() {
-    openStandIn(*this, tabVerify, {3, PageMode, u"运动员参赛身份验证"});
-    ReloadPage();
-}

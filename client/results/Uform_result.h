@@ -18,17 +18,21 @@
 //   Uform_result_publish.cpp         published reports, rank publication, public links
 //   Uform_result_led.cpp             the LED panel's wiring
 //   Uform_result_hooks.cpp           hooks that the later pages of the form fill
-//   Uform_result_live.cpp            live entry: wiring, edit hook, discard, the shared save steps
-//   Uform_result_live_arrange.cpp    arrangement plan, automatic draw, lanes, start-list
-//   publication Uform_result_live_heats.cpp      roll call, laps, heat results, wind, confirmation,
-//   publication Uform_result_live_trials.cpp     height and distance trials
+//   Uform_result_live.cpp            live entry: wiring, edit hook, discard, the shared saves
+//   Uform_result_live_arrange.cpp    arrangement plan, automatic draw, lanes, start lists
+//   Uform_result_live_heats.cpp      roll call, laps, heats, wind, confirmation, publication
+//   Uform_result_live_trials.cpp     height and distance trials
 //   Uform_result_live_prints.cpp     combined-event standings and the on-site prints
+//   Uform_result_verify*.cpp         the identity-check page: building, lookup, confirmation,
+//                                    reports (state and controls in VerifyPageState.h)
 // Pure rules: ResultRules.h, ScheduleTree.h, NodeViews.h, LiveSaveRules.h, LiveTrialRules.h,
-// LivePrintRules.h.
+// LivePrintRules.h, VerifyRules.h.
 
 #include "HostedForm.h"
 #include "NodeViews.h"
 #include "OnSiteNodeState.h"
+#include "VerifyPageState.h"
+#include "VerifyRules.h"
 
 #include <QStringList>
 
@@ -57,7 +61,7 @@ class TNullableDateEdit;
 class TSQLServerFunc;
 struct TLedSelection;
 
-class TFrmResult : public THostedForm, public TOnSiteNodeState {
+class TFrmResult : public THostedForm, public TOnSiteNodeState, public TVerifyPageState {
     Q_OBJECT
 public:
     explicit TFrmResult(TDM &dm, QWidget *parent = nullptr);
@@ -103,7 +107,6 @@ public:
     // ---- hooks the later pages of the form fill; they do nothing yet ----
     void ShowResultDocGameQuery();
     void ShowResultDocGameManage();
-    void ShowEntryVerification();
 
     // ---- form-wide state ----
     int PageKind = 0; // 0 none, 1 result documents, 2 on-site, 3 entry check, 4 bone age, 7 notices
@@ -208,12 +211,28 @@ public:
     QMenu *pmFunc_ResultDoc = nullptr;
     QAction *mTeamScoreSport = nullptr, *mSchoolScore = nullptr;
 
-    // ---- identity-check tab (its page builds on these) ----
-    QWidget *plVerify_Left = nullptr, *plVerify_info = nullptr, *plVerify_Func = nullptr,
-            *plFaceMatch = nullptr;
-    QPushButton *btnMatchFinger = nullptr, *btnIDCardQuery = nullptr;
-    QLabel *lbStaffGroupNo = nullptr;
-    TIDCard_Frame *myIDCardFrame = nullptr; // made by the identity-check page
+    // ---- identity-check page (controls and state in TVerifyPageState) ----
+    // Fills the page for the game chosen in the entry check.
+    void ShowEntryVerification();
+    // The card frame's callbacks.
+    void VerifyCardRead(const QString &idNumber);
+    void VerifyReaderStarted();
+    void VerifyReaderStopped();
+    void VerifyCardAbsent();
+    void LookupByCardNumber(const QString &idNumber);
+    void SearchVerifyAthlete();
+    void LoadVerifyAthlete(const QString &idCardNo, const QString &cardNo, const QString &enrollId,
+                           const QString &name, const QString &unit, const QString &sport,
+                           const QString &schoolId);
+    void ClearVerifyAthlete();
+    // Outcomes of the confirmation roads. The fingerprint module enters with code 0, the manual
+    // confirmation with 5; only the finger text is read.
+    void FingerVerifySucceeded(int code, const QString &athleteId, const QString &finger);
+    void FingerVerifyFailed(int code, const QString &athleteId, const QString &finger);
+    void FaceVerifySucceeded(const QString &athleteId, int referenceKind, int attempts);
+    void FaceVerifyFailed(const QString &athleteId, int referenceKind, int attempts);
+    // The face frame's comparison; 0 when the faces match.
+    int CompareVerifyFace(const QString &athleteId, int referenceKind, const QString &livePicture);
 
     // ---- notices and coach-plan tabs (their pages build on these) ----
     QWidget *plFunc_Notice = nullptr, *plNoticeList = nullptr;
@@ -322,6 +341,27 @@ public Q_SLOTS:
     void edtRemark_TechnicalChange();
     void edtPlanSportChange();
 
+    // identity-check page
+    void cmbSport_AthleteClosePopup();
+    void cmbSport_AthleteDblClick();
+    void edtSearchNoKeyUp();
+    void btnIDCardQueryClick();
+    void cmbFingersClosePopup();
+    void imgPhotoDblClick();
+    void plVerify_PhotoDblClick();
+    void rbFirstFingerChange();
+    void rbFirstPhotoIDCardChange();
+    void rbFirstPhotoChange();
+    void btnMatchFingerClick();
+    void btnMatchFaceClick();
+    void btnMatchFace1Click();
+    void btnVerifyOKClick();
+    void pmVerify_ReportPopup();
+    void mVerifyLog_TodayClick();
+    void mVerifyLog_AllClick();
+    void mBoneageNoTodayClick();
+    void mBoneageNoClick();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -385,6 +425,28 @@ private:
     void ShowGameQRCode(int index);
     QString GameOrgID() const;
     void ShowListMenu(QMenu *menu, QListWidget *list, int dx, int dy);
+    // The game chooser filled from the game list of one page; false when it was not answered.
+    bool LoadGameChooser(const QString &functitle, const QString &listMode);
+
+    // identity-check helpers
+    QWidget *BuildVerifyLeft();
+    QWidget *BuildVerifyInfo();
+    QWidget *BuildVerifyFunc();
+    void ConnectVerify();
+    void SetUpVerifyFrames();
+    void StartVerifyReader();
+    void ShowVerifyAthlete(const JsonValue *answer);
+    void ShowVerifyCard(const JsonValue *card);
+    void ShowVerifyFingers(const JsonValue *answer);
+    void StartPreferredRoad(bool fingerFirst);
+    void StartFaceRoad(int referenceKind);
+    void ConfirmSucceeded(results::verify::Road road, const QString &method);
+    void ShowOutcome(const results::verify::OutcomeLine &line);
+    void ShowVerifyError(const QString &text);
+    void EndConfirmation();
+    int GroupOrGame() const;
+    void ShowVerifyLog(bool wholeList);
+    void ShowBoneAgeNumbers(bool today);
 
     QTreeWidgetItem *ClickedNode = nullptr; // the node whose view the grid shows
 };

@@ -1,9 +1,10 @@
-// The game chooser of the top bar: choosing, clearing, the rules shortcut of the sport image,
-// and the action buttons of the list items.
+// The game chooser of the top bar: filling it from a page's game list, choosing, clearing, the
+// rules shortcut of the sport image, and the action buttons of the list items.
 #include "Uform_result.h"
 
 #include "Datamodule.h"
 #include "UserKinds.h"
+#include "shared/JsonValue.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -11,6 +12,32 @@
 
 QString TFrmResult::GameOrgID() const {
     return m_dm.CurrentGameID; // the organisation of the game chosen here
+}
+
+bool TFrmResult::LoadGameChooser(const QString &functitle, const QString &listMode) {
+    cmbEntryGame->clear();
+    GameIDs.clear();
+    GameOrgIDs.clear();
+    GameWebAddresses.clear();
+    JsonValue body = JsonValue::object();
+    body.add(QStringLiteral("orgid"), m_dm.OrgID)
+        .add(QStringLiteral("userid"), m_dm.UserID)
+        .add(QStringLiteral("mstaffid"), m_dm.StaffID)
+        .add(QStringLiteral("functype"), QStringLiteral("0"))
+        .add(QStringLiteral("functitle"), functitle)
+        .add(QStringLiteral("listmode"), listMode)
+        .add(QStringLiteral("functionpass"), m_dm.FunctionPass);
+    const TDM::Answer answer =
+        m_dm.CallInterface(QStringLiteral("Interface_Get_GameList"), QString(), &body);
+    if (!answer)
+        return false;
+    for (int i = 0, n = m_dm.GetResultCount(answer); i < n; ++i) {
+        cmbEntryGame->addItem(m_dm.GetResultText(answer, i, QStringLiteral("gamename")));
+        GameIDs << m_dm.GetResultText(answer, i, QStringLiteral("gameid"));
+        GameOrgIDs << m_dm.GetResultText(answer, i, QStringLiteral("orgid"));
+        GameWebAddresses << m_dm.GetResultText(answer, i, QStringLiteral("webaddress"));
+    }
+    return true;
 }
 
 void TFrmResult::cmbEntryGameClosePopup() {

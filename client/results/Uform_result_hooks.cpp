@@ -1,11 +1,9 @@
-// Hooks that the later pages of the form fill: the result-document and identity-check game
-// loaders, the paste import and the review remarks of training plans. Until then they do
-// nothing.
+// Hooks that the later pages of the form fill: the result-document game loaders, the paste
+// import and the review remarks of training plans. Until then they do nothing.
 #include "Uform_result.h"
 
 void TFrmResult::ShowResultDocGameQuery() {}
 void TFrmResult::ShowResultDocGameManage() {}
-void TFrmResult::ShowEntryVerification() {}
 
 void TFrmResult::cmbGameSportClosePopup() {}
 void TFrmResult::cmbImportTypeChange() {}

@@ -65,25 +65,7 @@ void TFrmResult::OpenLiveResults() {
 }
 
 void TFrmResult::LoadLiveGameList() {
-    JsonValue body = JsonValue::object();
-    body.add(QStringLiteral("orgid"), m_dm.OrgID);
-    body.add(QStringLiteral("userid"), m_dm.UserID);
-    body.add(QStringLiteral("mstaffid"), m_dm.StaffID);
-    body.add(QStringLiteral("functype"), QStringLiteral("0"));
-    body.add(QStringLiteral("functitle"), QStringLiteral("resultgamelist"));
-    body.add(QStringLiteral("listmode"), QStringLiteral("6"));
-    body.add(QStringLiteral("functionpass"), m_dm.FunctionPass);
-    const TDM::Answer answer =
-        m_dm.CallInterface(QStringLiteral("Interface_Get_GameList"), QString(), &body);
-    if (!answer)
-        return;
-    const int count = m_dm.GetResultCount(answer);
-    for (int i = 0; i < count; ++i) {
-        cmbEntryGame->addItem(m_dm.GetResultText(answer, i, QStringLiteral("gamename")));
-        GameIDs << m_dm.GetResultText(answer, i, QStringLiteral("gameid"));
-        GameOrgIDs << m_dm.GetResultText(answer, i, QStringLiteral("orgid"));
-        GameWebAddresses << m_dm.GetResultText(answer, i, QStringLiteral("webaddress"));
-    }
+    LoadGameChooser(QStringLiteral("resultgamelist"), QStringLiteral("6"));
 }
 
 // The reset that opens the page and every game taken over.

@@ -164,31 +164,6 @@ void TFrmResult::BuildResultDocTab() {
     trackMouse(ListSchdules, LastMouseX, LastMouseY);
 }
 
-void TFrmResult::BuildVerifyTab() {
-    tabVerify = tab(TabControl1, "tabVerify", QStringLiteral("身份验证"));
-    QWidget *content = panel(tabVerify, "plVerifyPage");
-    plVerify_Left = panel(content, "plVerify_Left");
-    plVerify_Left->setMinimumWidth(240);
-    plVerify_info = panel(content, "plVerify_info");
-    plVerify_Func = panel(content, "plVerify_Func");
-    plFaceMatch = panel(plVerify_info, "plFaceMatch");
-    btnMatchFinger = kit::button(plVerify_Func, "btnMatchFinger", QStringLiteral("已采指纹比对"));
-    btnIDCardQuery =
-        kit::button(plVerify_Func, "btnIDCardQuery", QStringLiteral("启动身份证阅读器"));
-    lbStaffGroupNo = kit::label(plVerify_Func, "lbStaffGroupNo");
-    auto *func = new QVBoxLayout(plVerify_Func);
-    func->addWidget(lbStaffGroupNo);
-    func->addWidget(btnIDCardQuery);
-    func->addWidget(btnMatchFinger);
-    func->addStretch(1);
-    (new QVBoxLayout(plVerify_info))->addWidget(plFaceMatch);
-    auto *row = new QHBoxLayout(content);
-    row->addWidget(plVerify_Left);
-    row->addWidget(plVerify_info, 1);
-    row->addWidget(plVerify_Func);
-    showAsBuilding(tabVerify, content);
-}
-
 void TFrmResult::BuildNoticeTab() {
     tabNotice = tab(TabControl1, "tabNotice", QStringLiteral("通知"));
     QWidget *content = panel(tabNotice, "plNoticePage");

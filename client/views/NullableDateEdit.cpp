@@ -32,26 +32,8 @@ TNullableDateEdit::TNullableDateEdit(QWidget *parent, Format format)
     row->addWidget(m_button);
     setFocusProxy(m_edit);
 
-    m_popup = new QFrame(this, Qt::Popup);
-    m_popup->setFrameShape(QFrame::StyledPanel);
-    auto *box = new QVBoxLayout(m_popup);
-    box->setContentsMargins(1, 1, 1, 1);
-    m_calendar = new QCalendarWidget(m_popup);
-    box->addWidget(m_calendar);
-    m_popup->installEventFilter(this);
-
     connect(m_button, &QToolButton::clicked, this, &TNullableDateEdit::ShowPopup);
     connect(m_edit, &QLineEdit::editingFinished, this, &TNullableDateEdit::editFinished);
-    // The picked date is the box's before the calendar closes, so that a handler of the close
-    // reads the new date.
-    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
-        userSets(FormatDate(date, m_format));
-        HidePopup();
-    });
-    connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate date) {
-        userSets(FormatDate(date, m_format));
-        HidePopup();
-    });
 }
 
 QString TNullableDateEdit::FormatDate(const QDate &date, Format format) {
@@ -93,12 +75,36 @@ void TNullableDateEdit::SetReadOnly(bool readOnly) {
 }
 
 bool TNullableDateEdit::IsPopupOpen() const {
-    return m_popup->isVisible();
+    return m_popup && m_popup->isVisible();
+}
+
+// The calendar is made on first use: forms hold dozens of date boxes.
+void TNullableDateEdit::createPopup() {
+    m_popup = new QFrame(this, Qt::Popup);
+    m_popup->setFrameShape(QFrame::StyledPanel);
+    auto *box = new QVBoxLayout(m_popup);
+    box->setContentsMargins(1, 1, 1, 1);
+    m_calendar = new QCalendarWidget(m_popup);
+    box->addWidget(m_calendar);
+    m_popup->installEventFilter(this);
+
+    // The picked date is the box's before the calendar closes, so that a handler of the close
+    // reads the new date.
+    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
+        userSets(FormatDate(date, m_format));
+        HidePopup();
+    });
+    connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate date) {
+        userSets(FormatDate(date, m_format));
+        HidePopup();
+    });
 }
 
 void TNullableDateEdit::ShowPopup() {
     if (m_edit->isReadOnly() || IsPopupOpen())
         return;
+    if (!m_popup)
+        createPopup();
     m_calendar->setSelectedDate(Date().isValid() ? Date() : QDate::currentDate());
     m_popup->adjustSize();
     m_popup->move(mapToGlobal(QPoint(0, height())));

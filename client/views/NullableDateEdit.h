@@ -55,6 +55,7 @@ private:
     void userSets(const QString &text);
     void markInvalid(bool invalid);
     void editFinished();
+    void createPopup();
 
     Format m_format;
     QString m_text;

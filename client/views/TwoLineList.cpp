@@ -163,6 +163,7 @@ void TTwoLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         QStyleOptionButton button;
         button.rect = ButtonRect(opt.rect, buttonText, opt.fontMetrics);
         button.text = buttonText;
+        button.palette = opt.palette; // a list may colour its buttons' text (ButtonText)
         button.state = QStyle::State_Enabled | QStyle::State_Raised;
         style->drawControl(QStyle::CE_PushButton, &button, painter, opt.widget);
         text.setRight(button.rect.left() - Padding);

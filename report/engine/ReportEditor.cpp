@@ -1,10 +1,13 @@
 #include "ReportEditor.h"
 
+#include "ReportRowLayout.h"
 #include "ReportStyles.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -70,6 +73,83 @@ void ConvertSelectionTextStyles(QTextEdit *editor, ReportStyleSheet &sheet, int 
 TRichEditor::TRichEditor(QWidget *parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     document()->setUndoRedoEnabled(false);
+}
+
+void TRichEditor::holdLayout() {
+    // Without a page size the document is not laid out, whatever its layout.
+    if (m_holds++ == 0)
+        document()->setPageSize(QSizeF(0, 0));
+}
+
+void TRichEditor::releaseLayout() {
+    if (m_holds == 0 || --m_holds > 0)
+        return;
+    document()->setPageSize(QSizeF(0, 0)); // also after a resize while held
+    chooseLayout(document());
+    // A hidden editor lays its document out when it is shown.
+    if (isVisible())
+        layOutAtWidth();
+}
+
+void TRichEditor::layOutAtWidth() {
+    // The editor's own relayout at its width, with its scroll bar rules.
+    setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
+    ensureCursorVisible(); // as setting the caret while held would have
+}
+
+void TRichEditor::showEvent(QShowEvent *event) {
+    QTextEdit::showEvent(event);
+    if (m_holds == 0 && document()->pageSize().isNull())
+        layOutAtWidth();
+}
+
+void TRichEditor::showDocument(QTextDocument *doc) {
+    // Chosen before the editor gives the document its width, which lays it out.
+    doc->setPageSize(QSizeF(0, 0));
+    chooseLayout(doc);
+    setDocument(doc);
+}
+
+bool TRichEditor::layoutComplete() const {
+    const auto *rows = qobject_cast<const ReportRowLayout *>(document()->documentLayout());
+    return !rows || rows->isComplete();
+}
+
+void TRichEditor::chooseLayout(QTextDocument *doc) {
+    const bool byRows = ReportRowLayout::tableRows(*doc) >= kRowLayoutMinRows;
+    const bool hasRows = qobject_cast<ReportRowLayout *>(doc->documentLayout()) != nullptr;
+    if (byRows == hasRows)
+        return;
+    if (!byRows) {
+        useToolkitLayout(doc);
+        return;
+    }
+    auto *layout = new ReportRowLayout(doc);
+    const QPointer<ReportRowLayout> guard(layout);
+    const QPointer<QTextDocument> owner(doc);
+    // Later, outside the layout's own calls: replacing a layout deletes it.
+    connect(
+        layout, &ReportRowLayout::refused, this,
+        [this, guard, owner] {
+            if (guard && owner && owner->documentLayout() == guard)
+                useToolkitLayout(owner);
+        },
+        Qt::QueuedConnection);
+    doc->setDocumentLayout(layout);
+}
+
+void TRichEditor::useToolkitLayout(QTextDocument *doc) {
+    // The toolkit's own layout comes back only as the document's default. Made quietly, or the
+    // editor would take it up twice; then the editor is told once.
+    {
+        const QSignalBlocker quiet(doc);
+        doc->setDocumentLayout(nullptr);
+        doc->documentLayout();
+    }
+    Q_EMIT doc->documentLayoutChanged();
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    Q_EMIT layout->documentSizeChanged(layout->documentSize());
+    Q_EMIT layout->update();
 }
 
 int TRichEditor::linkIdAt(const QPoint &viewportPos) const {

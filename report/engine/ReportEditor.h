@@ -28,6 +28,29 @@ class TRichEditor : public QTextEdit {
 public:
     explicit TRichEditor(QWidget *parent = nullptr);
 
+    // Documents whose tables hold this many rows are laid out by rows (ReportRowLayout), others
+    // the toolkit's way.
+    static constexpr int kRowLayoutMinRows = 100;
+
+    // A document built in steps is laid out once, when it is complete: while held, the editor's
+    // document is not laid out; the last release lays it out by the layout that suits it.
+    void holdLayout();
+    void releaseLayout();
+    class LayoutHold {
+    public:
+        explicit LayoutHold(TRichEditor *editor) : m_editor(editor) { m_editor->holdLayout(); }
+        ~LayoutHold() { m_editor->releaseLayout(); }
+        LayoutHold(const LayoutHold &) = delete;
+        LayoutHold &operator=(const LayoutHold &) = delete;
+
+    private:
+        TRichEditor *m_editor;
+    };
+    // Shows another document, laid out by the layout that suits it.
+    void showDocument(QTextDocument *document);
+    // Whether every part of the document is laid out (rows may still be laid out in slices).
+    bool layoutComplete() const;
+
     // The link id under a document position of the viewport, -1 when there is none.
     int linkIdAt(const QPoint &viewportPos) const;
 
@@ -41,4 +64,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void layOutAtWidth();
+    void chooseLayout(QTextDocument *document);
+    void useToolkitLayout(QTextDocument *document);
+
+    int m_holds = 0;
 };

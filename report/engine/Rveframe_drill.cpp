@@ -139,6 +139,7 @@ QString TRVE_Frame::detailsTotalText(int c, const QList<double> &totals) const {
 }
 
 bool TRVE_Frame::FillDetailsTable(const QString &sql, bool numberColumn) {
+    const TRichEditor::LayoutHold hold(rveDetails);
     rveDetails->clear();
     m_detCellTextList.clear();
     const QJsonArray *rows = OpenSql(m_detFieldListText, sql);

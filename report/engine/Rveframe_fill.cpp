@@ -139,6 +139,8 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
                                bool append, bool moveToTop) {
     if (!m_setupValid)
         return 0; // the refused set-up's failure paper stands
+    // The editor lays the document out once, when the fill is done.
+    const TRichEditor::LayoutHold hold(rve);
     rve->setReadOnly(false);
     m_interactiveExport = false;
     if (m_bulletinMode)

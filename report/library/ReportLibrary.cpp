@@ -1,6 +1,7 @@
 #include "ReportLibrary.h"
 
 #include "ReportExportWait.h"
+#include "ReportServerFunc.h"
 #include "Report_form_vcl.h"
 
 #include "platform/DesktopOpener.h"
@@ -99,8 +100,11 @@ void ReportLibrary::setPosition(int left, int top, int width, int height) {
 void ReportLibrary::setOrgServer(const QString &address, int port) {
     settings.serverAddress = address;
     settings.serverPort = port;
-    if (m_window)
+    fetchOrganisationLogo();
+    if (m_window) {
         m_window->SetOrgServer(address, port);
+        m_window->ShowOrganisationLogo(settings.orgId);
+    }
 }
 
 void ReportLibrary::setUserId(const QString &orgId, const QString &userId, const QString &staffId,
@@ -109,8 +113,33 @@ void ReportLibrary::setUserId(const QString &orgId, const QString &userId, const
     settings.userId = userId;
     settings.staffId = staffId;
     settings.functionPass = password;
+    fetchOrganisationLogo();
     if (m_window)
-        m_window->SetUserWithPass(orgId, userId, staffId, password);
+        m_window->SetUserWithPass(orgId, userId, staffId, password); // shows the logo
+}
+
+void ReportLibrary::fetchOrganisationLogo() {
+    const QString &org = settings.orgId;
+    if (org.isEmpty() || settings.serverAddress.isEmpty())
+        return;
+    // Once for an organisation at a server, answered or not; a cached logo is not asked again.
+    const QString asked = org + QLatin1Char('\n') + settings.serverAddress + QLatin1Char(':') +
+                          QString::number(settings.serverPort);
+    if (m_logosAsked.contains(asked))
+        return;
+    m_logosAsked.insert(asked);
+    const ReportServerAccess::LogoFiles files = ReportServerAccess::logoCacheFiles(org, {}, {});
+    if (QFileInfo(files.left).isFile())
+        return;
+    // The logo is optional on the pages: a failed request leaves them without one, silently.
+    guarded("fetching the organisation logo", [&] {
+        TReportServerFunc client;
+        client.SetSignKey(settings.signKey);
+        client.SetCipherKey(settings.cipherKey);
+        client.SetServerAddress(settings.serverAddress, QString::number(settings.serverPort));
+        client.SetCredentials(org, settings.userId, settings.staffId, settings.functionPass);
+        client.FetchOrganisationLogos(files.left, files.right);
+    });
 }
 
 void ReportLibrary::withWindow(const WindowStep &step) {

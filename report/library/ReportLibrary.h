@@ -6,6 +6,7 @@
 #include "ReportLibrarySettings.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -70,9 +71,13 @@ private:
     // The state after the wait; a window closed meanwhile counts as a cancelled export.
     int waitForWindowExport(const QPointer<TReportForm> &window);
     void callWorkEnd();
+    // Fills the report-logo cache with the organisation's logo when the library first knows
+    // the organisation and its server.
+    void fetchOrganisationLogo();
 
     QPointer<TReportForm> m_window;
-    bool m_exporting = false; // an export runs (or waits); host events may call in meanwhile
+    QSet<QString> m_logosAsked; // organisation and server
+    bool m_exporting = false;   // an export runs (or waits); host events may call in meanwhile
 };
 
 // Moves `produced` onto `target`, keeping an existing target until the move succeeded.

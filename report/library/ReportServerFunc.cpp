@@ -3,6 +3,7 @@
 #include "shared/CryptoText.h"
 #include "shared/FileNames.h"
 #include "shared/Interface_function.h"
+#include "shared/vrs/Vrs_operations.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -113,32 +114,40 @@ void TReportServerFunc::SetServerAddress(const QString &address, const QString &
     GetEngine()->SetServer(address, port);
 }
 
+int TReportServerFunc::refuseCall(const QString &text) {
+    ErrorText = text;
+    ErrorCode = -999;
+    SetLastError(-999, text);
+    return -999;
+}
+
 int TReportServerFunc::resultsServiceCall(const char *title, std::initializer_list<OwnKey> keys,
                                           bool arrange) {
-    const auto refuse = [this](const QString &text) {
-        ErrorText = text;
-        ErrorCode = -999;
-        SetLastError(-999, text);
-        return -999;
-    };
     if (!OrgSet)
-        return refuse(QStringLiteral("赛事机构未设置！"));
+        return refuseCall(QStringLiteral("赛事机构未设置！"));
     if (!GameSet)
-        return refuse(QStringLiteral("赛事未设置！"));
+        return refuseCall(QStringLiteral("赛事未设置！"));
+    const JsonValue body = resultsBody(title, GameID, SportID, keys);
+    return arrange ? CallArrangeFunc(body) : CallInfoFunc(body);
+}
+
+JsonValue TReportServerFunc::resultsBody(const char *title, const QString &gameId,
+                                         const QString &sportId,
+                                         std::initializer_list<OwnKey> keys) const {
     JsonValue body = JsonValue::object();
     body.add(QStringLiteral("functitle"), QString::fromLatin1(title))
         .add(QStringLiteral("userid"), UserID)
         .add(QStringLiteral("mstaffid"), StaffID)
         .add(QStringLiteral("functionpass"), FunctionPass)
         .add(QStringLiteral("orgid"), OrgID)
-        .add(QStringLiteral("gameid"), GameID)
-        .add(QStringLiteral("sportid"), SportID);
+        .add(QStringLiteral("gameid"), gameId)
+        .add(QStringLiteral("sportid"), sportId);
     for (const OwnKey &key : keys)
         body.add(QString::fromLatin1(key.name), key.value);
     body.add(QStringLiteral("datamode"), QStringLiteral("6"));
     if (!GameToken.isEmpty())
         body.add(QStringLiteral("gametoken"), GameToken);
-    return arrange ? CallArrangeFunc(body) : CallInfoFunc(body);
+    return body;
 }
 
 int TReportServerFunc::GetEventSchedule(int scheduleId, int heatNo) {
@@ -170,8 +179,25 @@ void writeLogo(const QByteArray &bytes, const QString &path) {
 
 int TReportServerFunc::FetchReportLogos(const QString &leftPath, const QString &rightPath) {
     const int code = resultsServiceCall("get_report_logo", {}, true);
-    if (code != 0)
-        return code;
+    if (code == 0)
+        writeLogos(leftPath, rightPath);
+    return code;
+}
+
+int TReportServerFunc::FetchOrganisationLogos(const QString &leftPath, const QString &rightPath) {
+    if (!OrgSet || ServerAddress.isEmpty())
+        return refuseCall(QStringLiteral("赛事机构未设置！"));
+    // No game session to check: straight to the organisation's results service.
+    const JsonValue body = resultsBody("get_report_logo", QString(), QString(), {});
+    const int code = GetEngine()->CallInterfaceAt(ServerAddress, ServerPort,
+                                                  QString::fromLatin1(VrsFunctionNames::Arrange),
+                                                  QString(), &body, QString(), false);
+    if (code == 0)
+        writeLogos(leftPath, rightPath);
+    return code;
+}
+
+void TReportServerFunc::writeLogos(const QString &leftPath, const QString &rightPath) {
     // An answer without a row has no field to read: nothing is written.
     const auto logoText = [this](const QString &field) {
         const TSQLFieldFunc *value = FieldByName(field);
@@ -179,7 +205,6 @@ int TReportServerFunc::FetchReportLogos(const QString &leftPath, const QString &
     };
     writeLogo(DecodeBase64ToStream(logoText(QStringLiteral("leftlogo"))), leftPath);
     writeLogo(DecodeBase64ToStream(logoText(QStringLiteral("rightlogo"))), rightPath);
-    return code;
 }
 
 int TReportServerFunc::ExecSql(const QString &sql) {

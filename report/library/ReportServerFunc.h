@@ -58,6 +58,8 @@ public:
     // Writes the answer's "leftlogo" and "rightlogo" as JPEG files (raw bytes when they are no
     // readable picture; nothing for an empty one); the request's code.
     int FetchReportLogos(const QString &leftPath, const QString &rightPath);
+    // The same request for the organisation alone, without a game or sport: its own logos.
+    int FetchOrganisationLogos(const QString &leftPath, const QString &rightPath);
 
     // -999 without a server address; otherwise the statement's code from the server.
     int ExecSql(const QString &sql);
@@ -76,6 +78,10 @@ private:
         QString value;
     };
     int resultsServiceCall(const char *title, std::initializer_list<OwnKey> keys, bool arrange);
+    JsonValue resultsBody(const char *title, const QString &gameId, const QString &sportId,
+                          std::initializer_list<OwnKey> keys) const;
+    int refuseCall(const QString &text);
+    void writeLogos(const QString &leftPath, const QString &rightPath);
 
     int m_serviceKind = 0;
 };

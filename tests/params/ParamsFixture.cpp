@@ -54,7 +54,7 @@ void ParamsFixture::SetUp() {
         if (titled(r, "OrgName;OrgType"))
             return fake::Answer::rows(R"([{"OrgName":"演示市体育局","OrgType":"9"}])");
         if (titled(r, "ScoreTypeName;ScoreTypeNo"))
-            return fake::Answer::rows(R"([{"ScoreTypeName":"不计分","ScoreTypeNo":"0"}])");
+            return fake::Answer::rows(scoreTypesJson);
         if (titled(r, "EntryStartDate;EntryEndDate"))
             return fake::Answer::rows(R"([{"EntryStartDate":"2026-06-01","EntryEndDate":""}])");
         if (titled(r, "OrgID;GameID;GameName;ResultStatus;EndDate"))

@@ -53,6 +53,7 @@ protected:
     fake::Answer sportAnswer = fake::Answer::rows(SportRow);
     std::function<fake::Answer(const fake::Received &)> copyAnswer;
     std::string gamesJson = R"([{"GameName":"市运会","GameID":"7"}])";
+    std::string scoreTypesJson = "[]"; // the game's types; the list puts "不计分" first
     std::string orgSwitchesJson = R"([{"EnableCoachEnroll":"0","EnableJudgeEnroll":"1"}])";
 };
 

@@ -4,14 +4,9 @@
 // from the server; a second visit finds all of it. With ARENA_SHOT_DIR set, the page is saved
 // as pictures along the way.
 
-#include "Datamodule.h"
-#include "DevServerProcess.h"
+#include "DemoRulesFixture.h"
 #include "NullableDateEdit.h"
-#include "RecordingOpener.h"
-#include "Uform_para.h"
 #include "UserInput.h"
-#include "platform/Dialogs.h"
-#include "shared/DeploymentSettings.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -20,57 +15,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QTemporaryDir>
 #include <QTreeWidget>
-
-#include <gtest/gtest.h>
 
 namespace {
 
-const QString Settings = QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini");
-
-class DemoRules : public ::testing::Test {
+class DemoRules : public paramstest::DemoRulesFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(server.start(
-            Settings, QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"), files.path()));
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(Settings);
-        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
-        dm = std::make_unique<TDM>();
-        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
-        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
-        // The demo administrator as the login leaves him.
-        dm->OrgID = QStringLiteral("DEV001");
-        dm->UserID = QStringLiteral("10001");
-        dm->StaffID = QStringLiteral("S10001");
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
-        dm->UserFlag = 22;
-        dm->UserPower = 9;
-        dm->OrgFuncType = 0;
-        dm->DocumentsFolder = documents.path();
-    }
-    void TearDown() override {
-        dm.reset();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
-    }
-
-    std::unique_ptr<TFrmPara> openRules() {
-        auto form = std::make_unique<TFrmPara>(*dm);
-        form->resize(1500, 950);
-        dm->PendingRulesGameID = 0; // the menu's "竞赛规程设置"
-        form->SetParaMode(3);
-        form->InitParaForm(nullptr);
-        return form;
-    }
-    void shoot(TFrmPara &form, const char *name) {
-        const QString folder = qEnvironmentVariable("ARENA_SHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        form.show();
-        form.LayoutForm->grab().save(QDir(folder).filePath(QLatin1String(name) + ".png"));
-        form.plGamePara->grab().save(QDir(folder).filePath(QLatin1String(name) + "-panel.png"));
-    }
     static void pick(TNullableDateEdit *date, QDate day) {
         date->ShowPopup();
         Q_EMIT date->findChild<QCalendarWidget *>()->clicked(day);
@@ -79,12 +29,6 @@ protected:
         QTreeWidgetItem *game = form.treeGameInfo->topLevelItem(0);
         return game && game->childCount() > 0 ? game->child(0) : nullptr;
     }
-
-    QTemporaryDir files, documents;
-    arena::test::DevServerProcess server;
-    platform::ScriptedDialogs dialogs;
-    arena::test::RecordingOpener opener;
-    std::unique_ptr<TDM> dm;
 };
 
 TEST_F(DemoRules, ANewGameWithASportItsDatesAndItsRulesDocument) {

@@ -52,7 +52,7 @@ TEST(NodeViews, VariantsFollowSportFamilyEventKindHeatsAndTrialGroup) {
         int docType;
         NodeViewContext context;
         const char *fields; // the start of the field list
-        const char *specs;  // the spec list, or its end
+        const char *specs;  // the column-spec list, or its end
     };
     const Case cases[] = {
         // Synchronised swimming lists its entries without results.

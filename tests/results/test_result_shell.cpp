@@ -115,6 +115,7 @@ TEST_F(ResultShell, ChoosingAGameStoresItAndContinuesThePageOfItsKind) {
         EXPECT_EQ(dm->CurrentGameID, "G01") << kind;
     }
     EXPECT_EQ(host.qrCodes.size(), 1);
+    clearRequests(); // the entry check's loader asked for the game's sports
 
     // Clearing the chooser keeps the stored game; closing it without a choice changes nothing.
     form->cmbEntryGameDblClick();
@@ -172,10 +173,6 @@ TEST_F(ResultShell, PlaceholderEntriesSetTheirPageKindAndMode) {
     form->OpenResultDocQuery();
     EXPECT_EQ(form->PageKind, 1);
     EXPECT_EQ(form->lbFormTitle->text(), "竞赛成绩文档查询");
-    form->OpenEntryVerification();
-    EXPECT_EQ(form->TabControl1->currentWidget(), form->tabVerify);
-    EXPECT_EQ(form->PageKind, 3);
-    EXPECT_TRUE(form->plQueryGame->isHidden());
     EXPECT_TRUE(server.received().empty());
 }
 

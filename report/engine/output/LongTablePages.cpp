@@ -1,5 +1,7 @@
 #include "LongTablePages.h"
 
+#include "ReportRowRules.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
@@ -25,20 +27,6 @@ struct Parts {
     QTextTable *table = nullptr;
 };
 
-bool plainBlock(const QTextBlock &block, bool inCell) {
-    const QTextBlockFormat f = block.blockFormat();
-    const auto type = QTextBlockFormat::LineHeightTypes(f.lineHeightType());
-    if (type != QTextBlockFormat::SingleHeight && type != QTextBlockFormat::ProportionalHeight)
-        return false;
-    if (f.topMargin() != 0 || f.bottomMargin() != 0 || f.textIndent() != 0 || f.indent() != 0 ||
-        block.textList())
-        return false;
-    if (inCell && (f.leftMargin() != 0 || f.rightMargin() != 0 || f.pageBreakPolicy() != 0))
-        return false;
-    // Pictures and other objects are drawn by the toolkit's own layout only.
-    return !block.text().contains(QChar::ObjectReplacementCharacter);
-}
-
 std::optional<Parts> split(const QTextDocument &document, QString *why) {
     Parts parts;
     QTextFrame *root = document.rootFrame();
@@ -53,7 +41,7 @@ std::optional<Parts> split(const QTextDocument &document, QString *why) {
             continue;
         }
         const QTextBlock block = it.currentBlock();
-        if (!plainBlock(block, false) ||
+        if (!ReportRowRules::plainBlock(block, false) ||
             block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto) {
             *why = QStringLiteral("a text line the rules do not cover");
             return std::nullopt;
@@ -85,40 +73,6 @@ bool plainTable(const QTextTable *table, QString *why) {
 
 QTextCharFormat::VerticalAlignment cellAlignment(const QTextTableCellFormat &f) {
     return f.verticalAlignment();
-}
-
-bool plainCellFormat(const QTextTableCellFormat &f) {
-    static const int borderProperties[] = {
-        QTextFormat::TableCellTopBorder,       QTextFormat::TableCellBottomBorder,
-        QTextFormat::TableCellLeftBorder,      QTextFormat::TableCellRightBorder,
-        QTextFormat::TableCellTopPadding,      QTextFormat::TableCellBottomPadding,
-        QTextFormat::TableCellLeftPadding,     QTextFormat::TableCellRightPadding,
-        QTextFormat::TableCellTopBorderBrush,  QTextFormat::TableCellBottomBorderBrush,
-        QTextFormat::TableCellLeftBorderBrush, QTextFormat::TableCellRightBorderBrush,
-        QTextFormat::BackgroundBrush,
-    };
-    if (f.tableCellRowSpan() != 1 || f.tableCellColumnSpan() != 1)
-        return false;
-    return std::none_of(std::begin(borderProperties), std::end(borderProperties),
-                        [&](int p) { return f.hasProperty(p); });
-}
-
-// Copies a block's paragraph and character formats and its text into the cursor's block.
-void copyBlock(QTextCursor &cursor, const QTextBlock &block) {
-    cursor.setBlockFormat(block.blockFormat());
-    cursor.setBlockCharFormat(block.charFormat());
-    for (auto it = block.begin(); !it.atEnd(); ++it)
-        cursor.insertText(it.fragment().text(), it.fragment().charFormat());
-}
-
-std::vector<QTextBlock> cellBlocks(const QTextTableCell &cell) {
-    std::vector<QTextBlock> blocks;
-    for (auto it = cell.begin(); !it.atEnd(); ++it) {
-        if (it.currentFrame())
-            return {};
-        blocks.push_back(it.currentBlock());
-    }
-    return blocks;
 }
 
 std::vector<QTextBlock> rootBlocks(const QTextDocument &document, bool afterTable) {
@@ -174,25 +128,14 @@ struct LongTablePages::Model {
     void layCell(CellText &cell, const std::vector<QTextBlock> &blocks, double width,
                  const QTextOption &base) const;
     bool layRow(Row &row, const QTextTable &table, int r, const QTextOption &base) const;
-    std::unique_ptr<QTextDocument> probeDocument(const QTextDocument &source, const Parts &parts,
-                                                 int bodyRows, double pageHeight) const;
+    std::unique_ptr<QTextDocument> probeDocument(const QTextDocument &source, int bodyRows,
+                                                 double pageHeight) const;
     void paintRow(QPainter &painter, const Row &row, double top, double inner) const;
     void paintGrid(QPainter &painter, double top, double bottom,
                    const std::vector<double> &lines) const;
 };
 
 namespace {
-
-double lineHeightOf(const QTextBlockFormat &f, const QTextLine &line) {
-    if (f.lineHeightType() == QTextBlockFormat::ProportionalHeight)
-        return line.height() * f.lineHeight() / 100.0;
-    return line.height();
-}
-
-// Page heights as the toolkit's layout holds them: in 64ths, cut towards zero.
-double fixedLength(double length) {
-    return std::trunc(length * 64) / 64;
-}
 
 double blockTop(const QTextDocument &doc, const QTextBlock &block) {
     return doc.documentLayout()->blockBoundingRect(block).y();
@@ -203,7 +146,6 @@ double blockTop(const QTextDocument &doc, const QTextBlock &block) {
 void LongTablePages::Model::layCell(CellText &cell, const std::vector<QTextBlock> &blocks,
                                     double width, const QTextOption &base) const {
     double y = 0;
-    bool first = true;
     for (const QTextBlock &block : blocks) {
         QList<QTextLayout::FormatRange> formats;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -214,27 +156,13 @@ void LongTablePages::Model::layCell(CellText &cell, const std::vector<QTextBlock
         auto layout =
             std::make_unique<QTextLayout>(block.text(), block.charFormat().font(), device);
         layout->setFormats(formats);
-        QTextOption option = base;
-        const QTextBlockFormat f = block.blockFormat();
-        option.setAlignment(f.hasProperty(QTextFormat::BlockAlignment) ? f.alignment()
-                                                                       : base.alignment());
-        option.setTextDirection(Qt::LeftToRight);
-        option.setTabs(f.tabPositions());
-        layout->setTextOption(option);
+        layout->setTextOption(ReportRowRules::blockOption(base, block));
         layout->setCacheEnabled(true);
-        layout->beginLayout();
-        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLeadingIncluded(true);
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, y));
-            if (first) {
-                cell.firstLine = line.height();
-                first = false;
-            }
-            y += lineHeightOf(f, line);
-        }
-        layout->endLayout();
-        layout->setPosition(QPointF(0, 0));
+        const bool first = cell.paragraphs.empty();
+        const double height = ReportRowRules::layLines(*layout, block.blockFormat(), width,
+                                                       first ? &cell.firstLine : nullptr);
+        layout->setPosition(QPointF(0, y));
+        y += height;
         cell.paragraphs.push_back(std::move(layout));
     }
     cell.height = y;
@@ -248,11 +176,12 @@ bool LongTablePages::Model::layRow(Row &row, const QTextTable &table, int r,
     for (int c = 0; c < columns; ++c) {
         const QTextTableCell cell = table.cellAt(r, c);
         const QTextTableCellFormat format = cell.format().toTableCellFormat();
-        if (!plainCellFormat(format))
+        if (!ReportRowRules::plainCellFormat(format))
             return false;
-        const std::vector<QTextBlock> blocks = cellBlocks(cell);
-        if (blocks.empty() || !std::all_of(blocks.begin(), blocks.end(),
-                                           [](const QTextBlock &b) { return plainBlock(b, true); }))
+        const std::vector<QTextBlock> blocks = ReportRowRules::cellBlocks(cell);
+        if (blocks.empty() || !std::all_of(blocks.begin(), blocks.end(), [](const QTextBlock &b) {
+                return ReportRowRules::plainBlock(b, true);
+            }))
             return false;
         CellText &text = row.cells[size_t(c)];
         text.align = cellAlignment(format);
@@ -264,44 +193,10 @@ bool LongTablePages::Model::layRow(Row &row, const QTextTable &table, int r,
 }
 
 std::unique_ptr<QTextDocument> LongTablePages::Model::probeDocument(const QTextDocument &source,
-                                                                    const Parts &parts,
                                                                     int bodyRows,
                                                                     double pageHeight) const {
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setDefaultFont(source.defaultFont());
-    doc->setDefaultTextOption(source.defaultTextOption());
-    doc->setUseDesignMetrics(source.useDesignMetrics());
-    doc->setIndentWidth(source.indentWidth());
+    auto doc = ReportRowRules::copyWithShortTables(source, bodyRows);
     doc->setDocumentMargin(0);
-    QTextCursor cursor(doc.get());
-    for (size_t i = 0; i < parts.before.size(); ++i) {
-        if (i)
-            cursor.insertBlock();
-        copyBlock(cursor, parts.before[i]);
-    }
-    const QTextTable &table = *parts.table;
-    QTextTable *copy = cursor.insertTable(bodyRows + 1, table.columns(), table.format());
-    for (int r = 0; r <= bodyRows; ++r) {
-        for (int c = 0; c < table.columns(); ++c) {
-            const QTextTableCell from = table.cellAt(r, c);
-            QTextTableCell to = copy->cellAt(r, c);
-            to.setFormat(from.format());
-            QTextCursor in = to.firstCursorPosition();
-            bool first = true;
-            for (const QTextBlock &block : cellBlocks(from)) {
-                if (!first)
-                    in.insertBlock();
-                copyBlock(in, block);
-                first = false;
-            }
-        }
-    }
-    cursor.movePosition(QTextCursor::End);
-    for (size_t i = 0; i < parts.after.size(); ++i) {
-        if (i)
-            cursor.insertBlock();
-        copyBlock(cursor, parts.after[i]);
-    }
     doc->documentLayout()->setPaintDevice(device);
     doc->setPageSize(QSizeF(body.width(), pageHeight));
     return doc;
@@ -358,14 +253,14 @@ std::unique_ptr<LongTablePages> LongTablePages::build(const QTextDocument &docum
     Model &m = *pages->m;
     m.device = device;
     m.body = body;
-    m.pageH = fixedLength(body.height());
+    m.pageH = ReportRowRules::fixedLength(body.height());
 
     // The first probe: the text lines and the first rows, as the toolkit lays them out.
     int probeRows = std::min(bodyRows, kFirstProbe);
     std::unique_ptr<QTextDocument> probe;
     QTextTable *probeTable = nullptr;
     for (;;) {
-        probe = m.probeDocument(document, *parts, probeRows, m.pageH);
+        probe = m.probeDocument(document, probeRows, m.pageH);
         probeTable = onlyTable(*probe);
         probe->pageCount(); // lays it out
         const double lastTop = measuredTop(*probe, *probeTable, probeRows);
@@ -418,7 +313,7 @@ std::unique_ptr<LongTablePages> LongTablePages::build(const QTextDocument &docum
     // behind stretches to the page end), and further down it starts past the table's page end
     // (it moves on, nothing stretches).
     {
-        auto small = m.probeDocument(document, *parts, std::min(bodyRows, 5), 1e9);
+        auto small = m.probeDocument(document, std::min(bodyRows, 5), 1e9);
         QTextTable *t = onlyTable(*small);
         small->pageCount();
         const double top2 = measuredTop(*small, *t, 2), top3 = measuredTop(*small, *t, 3);
@@ -429,7 +324,7 @@ std::unique_ptr<LongTablePages> LongTablePages::build(const QTextDocument &docum
         };
         const auto moved = [&](double height) {
             layAt(height);
-            return measuredTop(*small, *t, 3) >= fixedLength(height);
+            return measuredTop(*small, *t, 3) >= ReportRowRules::fixedLength(height);
         };
         // How far the row left behind reaches: its tallest middle cell is centred in it.
         const auto reach = [&](double height) {
@@ -453,22 +348,23 @@ std::unique_ptr<LongTablePages> LongTablePages::build(const QTextDocument &docum
         if (!moved(lo) || moved(hi))
             return refuse("the page rule could not be measured");
         std::tie(lo, hi) = search(lo, hi, moved);
-        m.startSlack = fixedLength(hi) - (top3 + r3.firstLine);
+        m.startSlack = ReportRowRules::fixedLength(hi) - (top3 + r3.firstLine);
         const double stretchedAt = lo;
         const double inner = reach(stretchedAt);
         if (inner < r2.height + kSame)
             return refuse("no middle cell shows the page end");
-        m.pageEndOffset = fixedLength(stretchedAt) - (top2 + inner);
-        m.pageTopOffset = measuredTop(*small, *t, 3) - fixedLength(stretchedAt);
+        m.pageEndOffset = ReportRowRules::fixedLength(stretchedAt) - (top2 + inner);
+        m.pageTopOffset = measuredTop(*small, *t, 3) - ReportRowRules::fixedLength(stretchedAt);
         const auto stretches = [&](double height) { return reach(height) > r2.height + kSame; };
         // Just tall enough for the second row to stay: the third surely starts past the end.
         double lo2 = top2 + r2.firstLine + m.startSlack + kDoubt, hi2 = stretchedAt;
         if (stretches(lo2) || !stretches(hi2))
             return refuse("the table's page end could not be measured");
         std::tie(lo2, hi2) = search(lo2, hi2, [&](double h) { return !stretches(h); });
-        m.startReach = fixedLength(hi2) - top3;
+        m.startReach = ReportRowRules::fixedLength(hi2) - top3;
         layAt(lo2);
-        if (std::abs(measuredTop(*small, *t, 3) - fixedLength(lo2) - m.pageTopOffset) > kSame)
+        if (std::abs(measuredTop(*small, *t, 3) - ReportRowRules::fixedLength(lo2) -
+                     m.pageTopOffset) > kSame)
             return refuse("the two page rules start the next page apart");
     }
 

@@ -1,6 +1,7 @@
 #include "TPreview_Form.h"
 
 #include "PreviewRules.h"
+#include "ReportPageView.h"
 #include "ReportPaginator.h"
 #include "platform/Dialogs.h"
 
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -23,8 +23,7 @@
 using report::output::ReportPaginator;
 using report::output::ZoomChoice;
 
-TPreview_Form::TPreview_Form(QWidget *owner)
-    : QDialog(owner), m_printer(new QPrinter(QPrinter::ScreenResolution)) {
+TPreview_Form::TPreview_Form(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Preview_Form"));
     setWindowTitle(QStringLiteral("打印预览"));
     buildControls();
@@ -41,10 +40,7 @@ TPreview_Form::TPreview_Form(QWidget *owner)
     };
 }
 
-TPreview_Form::~TPreview_Form() {
-    delete rvpp; // before the printer it previews on
-    delete m_printer;
-}
+TPreview_Form::~TPreview_Form() = default;
 
 void TPreview_Form::buildControls() {
     Panel1 = new QWidget(this);
@@ -104,16 +100,12 @@ void TPreview_Form::buildControls() {
     bar->addWidget(Label1);
     bar->addStretch(1);
 
-    rvpp = new QPrintPreviewWidget(m_printer, this);
+    rvpp = new ReportPageView(this);
     rvpp->setObjectName(QStringLiteral("rvpp"));
-    connect(rvpp, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
-        if (m_pages)
-            m_pages->render(*printer, ReportPaginator::Guides::Margins);
-    });
     // The page view is the preview's scroll area; its wheel scrolls a fixed step.
     if (auto *view = rvpp->findChild<QAbstractScrollArea *>())
         view->viewport()->installEventFilter(this);
-    connect(rvpp, &QPrintPreviewWidget::previewChanged, this, &TPreview_Form::rvppZoomChanged);
+    connect(rvpp, &ReportPageView::previewChanged, this, &TPreview_Form::rvppZoomChanged);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -128,7 +120,7 @@ void TPreview_Form::SetPrintButtonVisible(bool visible) {
 
 void TPreview_Form::attachPages(const ReportPaginator *pages) {
     m_pages = pages;
-    rvpp->updatePreview();
+    rvpp->setPages(pages);
 }
 
 int TPreview_Form::currentPage() const {

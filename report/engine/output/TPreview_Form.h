@@ -2,6 +2,8 @@
 // The modal print preview of the report library: pages through a formatted report, zooms by
 // fixed steps, a typed percentage, page width or whole page, and prints.
 
+#include "ReportPageView.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -9,8 +11,6 @@
 
 class QComboBox;
 class QLabel;
-class QPrintPreviewWidget;
-class QPrinter;
 class QPushButton;
 class QWidget;
 
@@ -50,7 +50,7 @@ public:
     QPushButton *btnPrn = nullptr;
     QPushButton *RzBitBtn5 = nullptr;
     QLabel *Label1 = nullptr;
-    QPrintPreviewWidget *rvpp = nullptr;
+    ReportPageView *rvpp = nullptr;
 
 public Q_SLOTS:
     void Button1Click();
@@ -72,6 +72,5 @@ private:
     void goToPage(int page);
     void buildControls();
 
-    QPrinter *m_printer = nullptr;
     const report::output::ReportPaginator *m_pages = nullptr;
 };

@@ -250,7 +250,7 @@ void TRVE_FrameOutput::btnOpenClick() {
     // sheet keeps its address, so the header and details panes stay bound to it.
     m_frame->StyleSheet() = styles;
     m_frame->StyleSheet().attachTo(scratch);
-    m_frame->rve->setDocument(scratch);
+    m_frame->rve->showDocument(scratch);
     if (old && old->parent() == m_frame->rve)
         old->deleteLater();
     m_frame->SetExportState(ExportIdle, m_frame->ExportFileName());

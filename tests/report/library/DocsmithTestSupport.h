@@ -4,10 +4,24 @@
 
 #include "ReportExportWait.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include <string>
 #include <vector>
 
 namespace docsmithtest {
+
+// A JPEG picture as the server sends logos: Base64 text.
+inline std::string jpegBase64(QSize size, Qt::GlobalColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes.toBase64().toStdString();
+}
 
 inline const char kSignKey[] = "QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVphYmNkZWZnaGlq";
 inline const char kCipherKey[] = "0123456789abcdef";

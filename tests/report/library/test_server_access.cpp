@@ -7,7 +7,6 @@
 #include "FakeServer.h"
 #include "shared/Interface_function.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QStandardPaths>
@@ -16,16 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string jpegBase64() {
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes.toBase64().toStdString();
-}
 
 class ReportServerAccessTest : public ::testing::Test {
 protected:
@@ -144,7 +133,9 @@ TEST_F(ReportServerAccessTest, LogosAreWrittenOnlyWhenSent) {
     const QString left = dir.filePath(QStringLiteral("l.Jpg")),
                   right = dir.filePath(QStringLiteral("r.Jpg"));
     server.on("Interface_VRS_Arrange_Func", "get_report_logo",
-              fake::Answer::rows(R"([{"leftlogo":" )" + jpegBase64() + R"( ","rightlogo":""}])"));
+              fake::Answer::rows(R"([{"leftlogo":" )" +
+                                 docsmithtest::jpegBase64(QSize(4, 4), Qt::red) +
+                                 R"( ","rightlogo":""}])"));
     EXPECT_EQ(client.FetchReportLogos(left, right), 0);
     EXPECT_FALSE(QImage(left, "JPEG").isNull());
     EXPECT_FALSE(QFile::exists(right));

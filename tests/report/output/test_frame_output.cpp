@@ -7,6 +7,7 @@
 #include "ReportEditor.h"
 #include "ReportFileCommands.h"
 #include "ReportPaginator.h"
+#include "ReportRowLayout.h"
 #include "ReportStyles.h"
 #include "ReportTestSupport.h"
 #include "Rveframe.h"
@@ -17,12 +18,14 @@
 #include "shared/GbkCodec.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -220,6 +223,28 @@ TEST_F(FrameOutputFixture, OpenedDocumentBringsItsAppendedStylesByNumber) {
     EXPECT_EQ(dialogs.shown().first().caption,
               QStringLiteral("Word文档 (*.Doc);;网页文档 (*.Htm);;EXCEL文档 (*.XLS);;"
                              "内部格式文档 (*.rvf);;RTF格式文档 (*.rtf)"));
+}
+
+TEST_F(FrameOutputFixture, ALongOpenedDocumentIsLaidOutByRows) {
+    QJsonArray rows;
+    for (int i = 1; i <= 400; ++i)
+        rows.append(QJsonObject{{"name", QStringLiteral("选手%1").arg(i)}});
+    frame.StandardTableFromRows(&rows, "name", QStringLiteral("姓名"), "60L", "", "名单", "", "", 0,
+                                0, 30);
+    dialogs.nextAnswer(dir.filePath("long.rvf"));
+    output.btnSaveAsClick();
+
+    TRVE_Frame other;
+    TRVE_FrameOutput otherOutput{&other};
+    other.resize(800, 600);
+    other.show();
+    dialogs.nextAnswer(dir.filePath("long.rvf"));
+    otherOutput.btnOpenClick();
+    EXPECT_NE(qobject_cast<ReportRowLayout *>(other.rve->document()->documentLayout()), nullptr);
+    for (int i = 0; i < 5000 && !other.rve->layoutComplete(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(other.rve->layoutComplete());
+    EXPECT_GT(other.rve->verticalScrollBar()->maximum(), 400 * 10);
 }
 
 TEST_F(FrameOutputFixture, BulletinPdfLeavesHeaderAndMainDocumentInTheDetailsPane) {

@@ -266,3 +266,33 @@ TEST(ReportPaginator, MarginGuidesAreADottedFrameAroundTheBody) {
     EXPECT_GT(best, body.width() / 5);  // a line along the top margin ...
     EXPECT_LT(best, body.width() - 10); // ... with gaps: dotted
 }
+
+TEST_F(PreviewFixture, OpeningALongDocumentDrawsOnlyThePagesInView) {
+    auto big = tableDocument(QStringLiteral("大"), 500);
+    const ReportPaginator pages(*big, {});
+    const int count = pages.pageCount();
+    ASSERT_GE(count, 8);
+    QList<int> drawn;
+    QObject::connect(form.rvpp, &ReportPageView::pageDrawn, [&](int page) { drawn.append(page); });
+    form.attachPages(&pages);
+    form.Button1Click();
+    form.show();
+    const QImage first = form.rvpp->grab().toImage();
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(drawn.first(), 1);
+    EXPECT_LE(drawn.size(), 2) << "one page fills the window's width";
+
+    drawn.clear();
+    form.Button4Click();
+    const QImage last = form.rvpp->grab().toImage();
+    EXPECT_TRUE(drawn.contains(count));
+    EXPECT_LE(drawn.size(), 2);
+    EXPECT_NE(first, last);
+
+    // Pages seen before are replayed, not drawn again.
+    drawn.clear();
+    form.Button1Click();
+    form.rvpp->grab();
+    EXPECT_TRUE(drawn.isEmpty());
+    form.hide();
+}

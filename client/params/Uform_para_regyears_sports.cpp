@@ -1,0 +1,78 @@
+// The supplementary declaration sports of the athlete year on show: the sports that may be
+// opened, the opened ones with their deadlines, opening and removing one.
+
+#include "Uform_para_regyears.h"
+
+#include "Datamodule.h"
+#include "NullableDateEdit.h"
+#include "RegistrationCalls.h"
+#include "TwoLineList.h"
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void TEnrollYearPage::loadSportChoices() {
+    edtSportEndDate->SetText(QString());
+    cmbEnrollSports->clear();
+    if (RegRequests::Send(m_dm, RegRequests::SportChoices(session())))
+        for (int i = 0; i < m_dm.GetResultCount(nullptr); ++i)
+            cmbEnrollSports->addItem(m_dm.GetResultText(nullptr, i, QStringLiteral("sportname")));
+    cmbEnrollSports->setCurrentIndex(-1);
+    LoadSportsAddon(year());
+}
+
+void TEnrollYearPage::LoadSportsAddon(const QString &year) {
+    const bool listed = RegRequests::Send(m_dm, RegRequests::SportsAddon(session(), year));
+    ListSports->clear();
+    if (!listed)
+        return;
+    const auto field = [this](int row, const char *name) {
+        return m_dm.GetResultText(nullptr, row, QString::fromLatin1(name));
+    };
+    for (int i = 0; i < m_dm.GetResultCount(nullptr); ++i) {
+        TTwoLineListItem *item =
+            ListSports->AddRow(QStringLiteral("补充申报项目：") + field(i, "sportname"),
+                               QStringLiteral("申报截止日期：") + field(i, "enddate"));
+        item->SetDataValue(QStringLiteral("sportname"), field(i, "sportname"));
+        item->SetDataValue(QStringLiteral("enrollyear"), field(i, "enrollyear"));
+        item->SetButtonText(QStringLiteral("删除"));
+    }
+}
+
+void TEnrollYearPage::cmbEnrollSportsClosePopup() {
+    if (cmbEnrollSports->currentIndex() < 0)
+        return;
+    const QString endDate = edtSportEndDate->Text().trimmed();
+    if (endDate.isEmpty()) {
+        tell(QStringLiteral("请先选择项目截止日期！"));
+        return;
+    }
+    if (year().isEmpty()) {
+        tell(noYearText());
+        return;
+    }
+    m_dm.FunctionPass = m_dm.QueryFunctionPass(m_dm.OrgID, m_dm.StaffID);
+    if (!RegRequests::Send(m_dm, RegRequests::NewSportAddon(
+                                     session(), cmbEnrollSports->currentText(), endDate, year()))) {
+        tellLastError();
+        return;
+    }
+    LoadSportsAddon(year());
+}
+
+void TEnrollYearPage::ListSportsButtonClick(TTwoLineListItem *item) {
+    if (!item)
+        return;
+    const QString sport = item->DataValue(QStringLiteral("sportname"));
+    const QString itemYear = item->DataValue(QStringLiteral("enrollyear"));
+    if (m_dm.ConfirmYesNo(QStringLiteral("继续操作将删除该延长注册项目记录！\r\r删除以后不可恢复，"
+                                         "请谨慎操作！\r\r是否继续操作？")) !=
+        platform::Dialogs::Yes)
+        return;
+    if (!RegRequests::Send(m_dm, RegRequests::DeleteSportAddon(session(), sport, itemYear))) {
+        tellLastError();
+        return;
+    }
+    LoadSportsAddon(year());
+}

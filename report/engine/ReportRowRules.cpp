@@ -1,0 +1,154 @@
+#include "ReportRowRules.h"
+
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ReportRowRules {
+
+bool plainBlock(const QTextBlock &block, bool inCell) {
+    const QTextBlockFormat f = block.blockFormat();
+    const auto type = QTextBlockFormat::LineHeightTypes(f.lineHeightType());
+    if (type != QTextBlockFormat::SingleHeight && type != QTextBlockFormat::ProportionalHeight)
+        return false;
+    if (f.topMargin() != 0 || f.bottomMargin() != 0 || f.textIndent() != 0 || f.indent() != 0 ||
+        block.textList())
+        return false;
+    if (inCell && (f.leftMargin() != 0 || f.rightMargin() != 0 || f.pageBreakPolicy() != 0))
+        return false;
+    // Pictures and other objects are drawn by the toolkit's own layout only.
+    return !block.text().contains(QChar::ObjectReplacementCharacter);
+}
+
+bool plainCellFormat(const QTextTableCellFormat &f) {
+    static const int ownProperties[] = {
+        QTextFormat::TableCellTopBorder,       QTextFormat::TableCellBottomBorder,
+        QTextFormat::TableCellLeftBorder,      QTextFormat::TableCellRightBorder,
+        QTextFormat::TableCellTopPadding,      QTextFormat::TableCellBottomPadding,
+        QTextFormat::TableCellLeftPadding,     QTextFormat::TableCellRightPadding,
+        QTextFormat::TableCellTopBorderBrush,  QTextFormat::TableCellBottomBorderBrush,
+        QTextFormat::TableCellLeftBorderBrush, QTextFormat::TableCellRightBorderBrush,
+        QTextFormat::BackgroundBrush,
+    };
+    if (f.tableCellRowSpan() != 1 || f.tableCellColumnSpan() != 1)
+        return false;
+    return std::none_of(std::begin(ownProperties), std::end(ownProperties),
+                        [&](int p) { return f.hasProperty(p); });
+}
+
+std::vector<QTextBlock> cellBlocks(const QTextTableCell &cell) {
+    std::vector<QTextBlock> blocks;
+    for (auto it = cell.begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame())
+            return {};
+        blocks.push_back(it.currentBlock());
+    }
+    return blocks;
+}
+
+double fixedLength(double length) {
+    return std::trunc(length * 64) / 64;
+}
+
+double lineAdvance(const QTextBlockFormat &format, const QTextLine &line) {
+    const double whole = std::ceil(line.ascent() + line.descent() + line.leading());
+    if (format.lineHeightType() == QTextBlockFormat::ProportionalHeight)
+        return fixedLength(whole * format.lineHeight() / 100.0);
+    return whole;
+}
+
+QTextOption blockOption(const QTextOption &documentOption, const QTextBlock &block) {
+    const QTextBlockFormat f = block.blockFormat();
+    QTextOption option = documentOption;
+    const Qt::LayoutDirection direction = block.textDirection();
+    option.setTextDirection(direction);
+    option.setTabs(f.tabPositions());
+    const Qt::Alignment alignment =
+        f.hasProperty(QTextFormat::BlockAlignment) ? f.alignment() : documentOption.alignment();
+    option.setAlignment(QStyle::visualAlignment(direction, alignment));
+    if (f.nonBreakableLines())
+        option.setWrapMode(QTextOption::ManualWrap);
+    return option;
+}
+
+double layLines(QTextLayout &layout, const QTextBlockFormat &format, double width,
+                double *firstLine) {
+    double y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        if (firstLine && line.lineNumber() == 0)
+            *firstLine = line.height();
+        y += lineAdvance(format, line);
+    }
+    layout.endLayout();
+    return y;
+}
+
+void copyBlock(QTextCursor &cursor, const QTextBlock &block) {
+    cursor.setBlockFormat(block.blockFormat());
+    cursor.setBlockCharFormat(block.charFormat());
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        cursor.insertText(it.fragment().text(), it.fragment().charFormat());
+}
+
+namespace {
+
+QTextTable *copyTable(QTextCursor &cursor, const QTextTable &table, int bodyRows) {
+    const int rows = std::min(table.rows(), bodyRows + 1);
+    QTextTable *copy = cursor.insertTable(rows, table.columns(), table.format());
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell from = table.cellAt(r, c);
+            QTextTableCell to = copy->cellAt(r, c);
+            to.setFormat(from.format());
+            QTextCursor in = to.firstCursorPosition();
+            bool first = true;
+            for (const QTextBlock &block : cellBlocks(from)) {
+                if (!first)
+                    in.insertBlock();
+                copyBlock(in, block);
+                first = false;
+            }
+        }
+    }
+    return copy;
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> copyWithShortTables(const QTextDocument &source, int bodyRows) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(source.defaultFont());
+    doc->setDefaultTextOption(source.defaultTextOption());
+    doc->setUseDesignMetrics(source.useDesignMetrics());
+    doc->setIndentWidth(source.indentWidth());
+    doc->setDocumentMargin(source.documentMargin());
+    QTextCursor cursor(doc.get());
+    bool intoCurrent = true; // the document's first block, and the one a table leaves after it
+    for (auto it = source.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame *frame = it.currentFrame()) {
+            if (const auto *table = qobject_cast<QTextTable *>(frame)) {
+                const QTextTable *copy = copyTable(cursor, *table, bodyRows);
+                cursor.setPosition(copy->lastPosition() + 1);
+                intoCurrent = true;
+            }
+            continue;
+        }
+        if (!intoCurrent)
+            cursor.insertBlock();
+        copyBlock(cursor, it.currentBlock());
+        intoCurrent = false;
+    }
+    return doc;
+}
+
+} // namespace ReportRowRules

@@ -1,0 +1,49 @@
+#pragma once
+// The toolkit's layout rules for plain paragraphs and plain table cells, as the row layouts of
+// long tables (the editor's and the pages') repeat them: which paragraphs and cells they cover,
+// how a paragraph's lines are laid out, and a copy of a document with its tables cut short, which
+// the toolkit lays out quickly to show where everything else goes.
+
+#include <QTextOption>
+
+#include <memory>
+#include <vector>
+
+class QTextBlock;
+class QTextBlockFormat;
+class QTextCursor;
+class QTextDocument;
+class QTextLayout;
+class QTextLine;
+class QTextTableCell;
+class QTextTableCellFormat;
+
+namespace ReportRowRules {
+
+// Text lines only: single or proportional line height, no margins, indents, list or embedded
+// object; in a cell also no page break.
+bool plainBlock(const QTextBlock &block, bool inCell);
+// No spans, and no borders, paddings or background of its own.
+bool plainCellFormat(const QTextTableCellFormat &format);
+// The cell's paragraphs; none when it holds a frame.
+std::vector<QTextBlock> cellBlocks(const QTextTableCell &cell);
+
+// Lengths as the toolkit's layout keeps them: in 64ths, cut towards zero.
+double fixedLength(double length);
+// How far a line moves the next one down: its whole pixels, scaled by a proportional spacing.
+double lineAdvance(const QTextBlockFormat &format, const QTextLine &line);
+// The option the toolkit lays a paragraph out with: the document's, aligned and tabbed as the
+// paragraph says.
+QTextOption blockOption(const QTextOption &documentOption, const QTextBlock &block);
+// Lays out every line of a plain paragraph at `width`, the first at the layout's top; the
+// height of the lines. `firstLine` gets the first line's height.
+double layLines(QTextLayout &layout, const QTextBlockFormat &format, double width,
+                double *firstLine = nullptr);
+
+// Copies a block's paragraph and character formats and its text into the cursor's block.
+void copyBlock(QTextCursor &cursor, const QTextBlock &block);
+// A copy of the root flow (paragraphs and tables, formats and texts) in which every table keeps
+// its first `bodyRows` rows after the heading row. Nested frames are not copied.
+std::unique_ptr<QTextDocument> copyWithShortTables(const QTextDocument &source, int bodyRows);
+
+} // namespace ReportRowRules

@@ -1,0 +1,61 @@
+#pragma once
+// The rules page against the built devserver with the project's fixtures, as scripts/run.sh
+// runs it, for the demo administrator as the login leaves him. With ARENA_SHOT_DIR set, shoot()
+// saves the page and its whole panel column as pictures.
+
+#include "DemoDataModule.h"
+#include "RecordingOpener.h"
+#include "Uform_para.h"
+#include "platform/Dialogs.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace paramstest {
+
+class DemoRulesFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dm = arena::test::startDemoDataModule(server, files.path());
+        ASSERT_TRUE(dm);
+        dm->UserID = QStringLiteral("10001");
+        dm->StaffID = QStringLiteral("S10001");
+        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
+        dm->UserFlag = 22;
+        dm->UserPower = 9;
+        dm->OrgFuncType = 0;
+        dm->DocumentsFolder = documents.path();
+    }
+    void TearDown() override {
+        dm.reset();
+        arena::test::endDemo();
+    }
+
+    // The form in its rules mode, as the menu's "竞赛规程设置" opens it.
+    std::unique_ptr<TFrmPara> openRules() {
+        auto form = std::make_unique<TFrmPara>(*dm);
+        form->resize(1500, 950);
+        dm->PendingRulesGameID = 0;
+        form->SetParaMode(3);
+        form->InitParaForm(nullptr);
+        return form;
+    }
+    void shoot(TFrmPara &form, const char *name) {
+        const QString folder = qEnvironmentVariable("ARENA_SHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        form.show();
+        form.LayoutForm->grab().save(QDir(folder).filePath(QLatin1String(name) + ".png"));
+        form.plGamePara->grab().save(QDir(folder).filePath(QLatin1String(name) + "-panel.png"));
+    }
+
+    QTemporaryDir files, documents;
+    arena::test::DevServerProcess server;
+    platform::ScriptedDialogs dialogs;
+    arena::test::RecordingOpener opener;
+    std::unique_ptr<TDM> dm;
+};
+
+} // namespace paramstest

@@ -1,0 +1,155 @@
+// The registration and judge parameter pages tried as a new user would, against the built
+// devserver with the project's fixtures as scripts/run.sh runs it: the demo administrator opens
+// "注册参数设置", adds a registration year and sets its dates, adds a participating unit, and on
+// "裁判管理参数设置" adds a judge game; reopening the pages finds all of it. With ARENA_SHOT_DIR
+// set, the pages are saved as pictures along the way.
+
+#include "DemoDataModule.h"
+#include "NullableDateEdit.h"
+#include "TwoLineList.h"
+#include "Uform_para.h"
+#include "Uform_para_regyears.h"
+#include "platform/Dialogs.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList texts(const TTwoLineList *list) {
+    QStringList found;
+    for (int i = 0; i < list->count(); ++i)
+        found << list->item(i)->text();
+    return found;
+}
+
+class DemoRegistration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dm = arena::test::startDemoDataModule(server, files.path());
+        ASSERT_NE(dm, nullptr);
+        // The demo administrator as the login leaves him.
+        dm->UserID = QStringLiteral("10001");
+        dm->StaffID = QStringLiteral("S10001");
+        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
+        dm->UserFlag = 22;
+        dm->UserPower = 9;
+        dm->OrgFuncType = 1;
+    }
+    void TearDown() override {
+        dm.reset();
+        arena::test::endDemo();
+    }
+
+    std::unique_ptr<TFrmPara> open(int mode) {
+        auto form = std::make_unique<TFrmPara>(*dm);
+        form->resize(1500, 950);
+        form->SetParaMode(mode);
+        form->InitParaForm(nullptr);
+        return form;
+    }
+    void shoot(TFrmPara &form, const char *name) {
+        const QString folder = qEnvironmentVariable("ARENA_SHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        form.show();
+        form.LayoutForm->grab().save(QDir(folder).filePath(QLatin1String(name) + ".png"));
+    }
+    static void pick(TNullableDateEdit *date, QDate day) {
+        date->ShowPopup();
+        Q_EMIT date->findChild<QCalendarWidget *>()->clicked(day);
+    }
+    std::string shown() const { return dialogs.messages().join('|').toStdString(); }
+
+    QTemporaryDir files;
+    arena::test::DevServerProcess server;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<TDM> dm;
+};
+
+TEST_F(DemoRegistration, AYearWithItsDatesAndAParticipatingUnitStayAfterReopening) {
+    auto form = open(1);
+    TEnrollYearPage &year = *form->AthleteYear;
+    ASSERT_EQ(year.edtEnrollYear->text(), "2026") << shown();
+    EXPECT_EQ(year.ListSports->count(), 1);
+    shoot(*form, "reg-1-year");
+
+    year.edtEnrollYear_New->setText(QStringLiteral("2027"));
+    year.btnEnrollYear_AddClick();
+    ASSERT_EQ(year.edtEnrollYear->text(), "2027") << shown();
+    EXPECT_TRUE(dialogs.messages().contains(QStringLiteral("注册年度已添加！")));
+    EXPECT_FALSE(year.btnEnrollYear_Delete->isHidden()) << "a new year can be deleted";
+    pick(year.DateOf("SBStartDate"), QDate(2027, 1, 10));
+    pick(year.DateOf("SBEndDate"), QDate(2027, 3, 31));
+    shoot(*form, "reg-2-new-year");
+
+    form->btnParaUnitsClick();
+    ASSERT_GT(form->ListOrgUnits->count(), 3) << shown();
+    form->edtOrgUnitName->setText(QStringLiteral("演示市田径俱乐部"));
+    form->edtShortName->setText(QStringLiteral("田径俱乐部"));
+    form->cmbUnitType->setCurrentIndex(1);
+    form->btnAddUnitClick();
+    EXPECT_TRUE(texts(form->ListOrgUnits).contains(QStringLiteral("演示市田径俱乐部【参赛单位】")))
+        << shown();
+    shoot(*form, "reg-3-units");
+
+    form.reset();
+    auto again = open(1);
+    EXPECT_EQ(again->AthleteYear->edtEnrollYear->text(), "2027");
+    EXPECT_EQ(again->AthleteYear->DateOf("SBStartDate")->Text(), "2027-01-10");
+    EXPECT_EQ(again->AthleteYear->DateOf("SBEndDate")->Text(), "2027-03-31");
+    again->btnParaUnitsClick();
+    EXPECT_TRUE(
+        texts(again->ListOrgUnits).contains(QStringLiteral("演示市田径俱乐部【参赛单位】")));
+    again->btnParaOrgsClick();
+    EXPECT_EQ(again->edtOrgName->text(), QStringLiteral("演示市体育局"));
+    shoot(*again, "reg-4-orgs");
+    again->btnParaSportsClick();
+    EXPECT_EQ(again->ListOrgSports->count(), 4);
+    shoot(*again, "reg-5-sports");
+    again->btnDeclareTime_CoachClick();
+    shoot(*again, "reg-6-coach-year");
+    EXPECT_TRUE(dialogs.messages().filter(QStringLiteral("失败")).isEmpty()) << shown();
+}
+
+TEST_F(DemoRegistration, AJudgeGameStaysAfterReopening) {
+    auto form = open(2);
+    ASSERT_EQ(form->Control_OrgInfo->currentWidget(), form->tabJudgeGames);
+    ASSERT_GE(form->ListJudgeGames->count(), 2) << shown();
+    form->ListJudgeGames->setCurrentRow(0);
+    form->ListJudgeGamesItemClick(form->ListJudgeGames->Row(0));
+    EXPECT_TRUE(form->plJudgeGameInfo->isEnabled());
+    shoot(*form, "judge-1-games");
+
+    form->edtGameName_Judge->setText(QStringLiteral("演示市秋季田径裁判员选拔赛"));
+    form->cmbSports_Judge->setCurrentIndex(form->cmbSports_Judge->findText(QStringLiteral("田径")));
+    form->cmbJudgeGameClass->setCurrentIndex(
+        form->cmbJudgeGameClass->findText(QStringLiteral("市级比赛")));
+    form->btnAddJudgeGameClick();
+    const QString added = QStringLiteral("演示市秋季田径裁判员选拔赛【市级比赛】-田径");
+    EXPECT_TRUE(texts(form->ListJudgeGames).contains(added)) << shown();
+
+    form->btnJudgeDutyClick();
+    ASSERT_GE(form->ListDutys->count(), 4) << shown();
+    const int starter = int(texts(form->ListDutys).indexOf(QStringLiteral("田径-发令员")));
+    ASSERT_GE(starter, 0);
+    form->ListDutys->setCurrentRow(starter);
+    form->ListDutysItemClick(form->ListDutys->Row(starter));
+    EXPECT_EQ(form->ListDutyScores->count(), 2);
+    shoot(*form, "judge-2-duties");
+
+    form.reset();
+    auto again = open(2);
+    EXPECT_TRUE(texts(again->ListJudgeGames).contains(added));
+    EXPECT_TRUE(dialogs.messages().filter(QStringLiteral("失败")).isEmpty()) << shown();
+}
+
+} // namespace

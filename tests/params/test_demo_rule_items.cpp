@@ -1,0 +1,138 @@
+// The rules page's groups, events, delegations and rank-score types tried as a new user would,
+// against the built devserver with the project's fixtures as scripts/run.sh runs it: the demo
+// administrator opens the rules of the youth championship, imports two age groups from lines
+// written like the examples, adds events with their limits, a delegation and a rank-score type,
+// and the rule tree shows them with their counts, also on a second visit. With ARENA_SHOT_DIR
+// set, the page is saved as pictures along the way.
+
+#include "DemoRulesFixture.h"
+#include "TwoLineList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTreeWidget>
+
+namespace {
+
+class DemoRuleItems : public paramstest::DemoRulesFixture {
+protected:
+    std::unique_ptr<TFrmPara> openRules(const QString &game) {
+        auto form = DemoRulesFixture::openRules();
+        form->cmbGames->setCurrentIndex(form->cmbGames->findText(game));
+        form->cmbGamesClosePopup();
+        return form;
+    }
+    static void open(TFrmPara &form, QTreeWidgetItem *node) {
+        ASSERT_NE(node, nullptr);
+        form.treeGameInfo->setCurrentItem(node);
+        form.treeGameInfoClick();
+    }
+    static QTreeWidgetItem *node(TFrmPara &form, std::initializer_list<int> path) {
+        QTreeWidgetItem *item = form.treeGameInfo->topLevelItem(0);
+        for (int index : path)
+            item = item ? item->child(index) : nullptr;
+        return item;
+    }
+    QString told() const { return dialogs.messages().join(u'|'); }
+    void yes() { dialogs.nextAnswer(platform::Dialogs::Yes); }
+
+    const QString game = QStringLiteral("演示市青少年田径锦标赛");
+};
+
+TEST_F(DemoRuleItems, GroupsEventsADelegationAndAScoreTypeShowInTheTree) {
+    auto form = openRules(game);
+    ASSERT_EQ(form->CurrentGameID, 8) << told().toStdString();
+    open(*form, node(*form, {0}));
+    ASSERT_FALSE(form->plSportInfo->isHidden());
+
+    form->edtGroups->appendPlainText(QStringLiteral("甲组 男子2010-2011，限报3人，每人限报2项"));
+    form->edtGroups->appendPlainText(QStringLiteral("甲组 女子2010以后，限报2人，每人限报2项"));
+    shoot(*form, "items-1-group-lines");
+    yes();
+    form->btnImportGroupClick();
+    ASSERT_EQ(node(*form, {0})->childCount(), 2) << told().toStdString();
+    EXPECT_EQ(node(*form, {0})->text(0), QStringLiteral("田径 2026-04-01~2026-04-20【2组】"));
+    EXPECT_EQ(node(*form, {0, 0})->text(0), QStringLiteral("男子甲组 2010~2011"));
+    EXPECT_EQ(node(*form, {0, 1})->text(0), QStringLiteral("女子甲组 2010~"));
+
+    open(*form, node(*form, {0, 0}));
+    EXPECT_EQ(form->edtAthletesLimited->text(), "3");
+    form->edtNewEventName->setText(QStringLiteral("100米"));
+    form->edtNewEventLimited->setText("2");
+    form->btnEventNewClick();
+    form->edtEvents->setPlainText(QStringLiteral("【单项名称 限报人数 替补人数】添加单项格式\n"
+                                                 "4×100米接力 1 2\n跳远 2"));
+    yes();
+    form->btnEventImportClick();
+    EXPECT_EQ(node(*form, {0, 0})->text(0), QStringLiteral("男子甲组 2010~2011【3项】"))
+        << told().toStdString();
+    ASSERT_EQ(node(*form, {0, 0})->childCount(), 3);
+    EXPECT_EQ(node(*form, {0, 0, 1})->text(0), QStringLiteral("4×100米接力"));
+    shoot(*form, "items-2-group-events");
+
+    open(*form, node(*form, {0, 0, 1}));
+    EXPECT_EQ(form->edtEntriesLimited->text(), "1");
+    EXPECT_EQ(form->edtEntryReservesLimited->text(), "2");
+    shoot(*form, "items-3-event");
+
+    // A delegation from the registration units and a rank-score type of the game.
+    open(*form, node(*form, {}));
+    form->btnGoDelegationClick();
+    form->cmbDelegationEnroll->setCurrentIndex(
+        form->cmbDelegationEnroll->findText(QStringLiteral("演示市第一中学")));
+    yes();
+    form->btnAddDelegationEnrollClick();
+    ASSERT_EQ(form->listDelegations->count(), 1) << told().toStdString();
+    EXPECT_EQ(form->listDelegations->Row(0)->Detail(), QStringLiteral("演示市第一中学"));
+    shoot(*form, "items-4-delegation");
+
+    form->btnGoRankScoreClick();
+    form->edtScoreTypeNameNew->setText(QStringLiteral("青少年前八名计分"));
+    yes();
+    form->btnAddScoreTypeClick();
+    QTreeWidgetItem *type = form->treeScoreTypes->topLevelItem(0)->child(0);
+    ASSERT_NE(type, nullptr) << told().toStdString();
+    form->treeScoreTypes->setCurrentItem(type);
+    form->treeScoreTypesClick();
+    form->edtScoreRank1->setText("9");
+    form->edtMaxRank->setText("8");
+    yes();
+    form->btnSaveScoreTypeClick();
+    type = form->treeScoreTypes->topLevelItem(0)->child(0);
+    EXPECT_TRUE(type->text(0).endsWith(QStringLiteral(")-1项"))) << type->text(0).toStdString();
+    EXPECT_EQ(type->child(0)->text(0), QStringLiteral("第1名:计9.0分;默认方式计牌"));
+    EXPECT_EQ(form->cmbScoreTypeNo->count(), 2) << "the events may score by it";
+    shoot(*form, "items-5-score-type");
+    EXPECT_TRUE(dialogs.messages().filter(QStringLiteral("失败")).isEmpty())
+        << told().toStdString();
+
+    // A second visit finds all of it on the server.
+    form.reset();
+    auto again = openRules(game);
+    EXPECT_EQ(node(*again, {0})->text(0), QStringLiteral("田径 2026-04-01~2026-04-20【2组】"));
+    EXPECT_EQ(node(*again, {0, 0})->text(0), QStringLiteral("男子甲组 2010~2011【3项】"));
+    again->btnGoDelegationClick();
+    EXPECT_EQ(again->listDelegations->count(), 1);
+}
+
+TEST_F(DemoRuleItems, TheGamesAgeSegmentsShowForItsGroups) {
+    auto form = openRules(QStringLiteral("演示市第十届运动会"));
+    open(*form, node(*form, {0, 0}));
+    form->btnGroupAgeInfoClick();
+    QTreeWidgetItem *root = form->treeGroupAges->topLevelItem(0);
+    ASSERT_NE(root, nullptr) << told().toStdString();
+    EXPECT_EQ(root->text(0), QStringLiteral("年龄组分段设置【3组】"));
+    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("男子甲组【2段】"));
+    EXPECT_EQ(root->child(0)->child(0)->text(0),
+              QStringLiteral("2010~2010年出生 限报2人【1代表团分段】"));
+    form->treeGroupAges->setCurrentItem(root->child(0)->child(1));
+    form->treeGroupAgesClick();
+    EXPECT_TRUE(form->chkGroupAge_NoEntry->isChecked());
+    shoot(*form, "items-6-age-segments");
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+// The registration sports (listed from the organisation, added and removed on the platform) and
+// the gun units (a declaring unit sees its own; a changed record is saved as one path text).
+
+#include "RegistrationFixture.h"
+#include "UserInput.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace paramstest;
+
+class SportsAndGuns : public RegistrationFixture {};
+
+TEST_F(SportsAndGuns, SportsAreAddedAndRemovedOnThePlatformAfterAQuestion) {
+    answerSql("OrgID;fEventOrder;fEventName;fEventID",
+              R"([{"OrgID":"DEV001","fEventOrder":"3","fEventName":"田径","fEventID":"12"}])");
+    open(1);
+    form->btnParaSportsClick();
+    EXPECT_EQ(texts(form->ListOrgSports), QStringList{QStringLiteral("田径")});
+    EXPECT_EQ(details(form->ListOrgSports), QStringList{"3\t(12)"});
+    EXPECT_TRUE(
+        statements(org).last().contains("from Info_Sports where OrgID='DEV001' and Type=0"));
+
+    form->cmbSportBase->setCurrentIndex(1);
+    dialogs.nextAnswer(platform::Dialogs::No);
+    form->cmbSportBaseChange();
+    EXPECT_TRUE(operations(platform, "newsport").empty());
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->cmbSportBaseChange();
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->ListOrgSportsButtonClick(form->ListOrgSports->Row(0));
+    const auto sports = operations(platform, "newsport");
+    ASSERT_EQ(sports.size(), 2u) << shown();
+    EXPECT_EQ(member(sports[0], "sportname"), QStringLiteral("游泳"));
+    EXPECT_EQ(member(sports[0], "paratype"), "0");
+    EXPECT_EQ(member(sports[1], "sportname"), QStringLiteral("田径"));
+    EXPECT_EQ(member(sports[1], "paratype"), "9");
+    EXPECT_TRUE(operations(org, "newsport").empty());
+}
+
+TEST_F(SportsAndGuns, ADeclaringUnitSavesItsOwnGunRecord) {
+    dm->UserFlag = 20;
+    dm->Unit = QStringLiteral("射击队");
+    dm->OrgFuncType = 10;
+    answerSql("OrgID;fUnitID;fUnitName",
+              R"([{"OrgID":"DEV001","fUnitID":"4","fUnitName":"射击队"}])");
+    org.on("APP_Gun_Set_UnitInfo", fake::Answer::rows("[]", 1));
+    open(1);
+    form->btnParaUnitGunClick(); // the user lands on the units page, whose list clears the choice
+    EXPECT_TRUE(statements(org)
+                    .filter("from Info_Unit where")
+                    .first()
+                    .contains(QStringLiteral("and fUnitName='射击队'")));
+    ASSERT_EQ(texts(form->ListUnits), QStringList{QStringLiteral("射击队")});
+    EXPECT_EQ(form->SelectedUnitName, QStringLiteral("射击队")) << "its record shows at once";
+    EXPECT_TRUE(form->edtUnitFullName->text().isEmpty()) << "no gun record yet";
+    EXPECT_FALSE(form->btnSaveUnitInfo->isEnabled());
+
+    focus(form->edtUnitFullName, QEvent::FocusIn);
+    typeText(form->edtUnitFullName, QStringLiteral("演示射击/射箭队"));
+    focus(form->edtUnitFullName, QEvent::FocusOut);
+    EXPECT_TRUE(form->btnSaveUnitInfo->isEnabled());
+    form->btnSaveUnitInfoClick();
+    EXPECT_TRUE(dialogs.messages().last().contains(QStringLiteral("演示射击/射箭队")));
+    EXPECT_TRUE(fake::requestsOf(org, "APP_Gun_Set_UnitInfo").empty());
+
+    form->edtUnitFullName->setText(QStringLiteral("演示射击射箭队"));
+    form->btnSaveUnitInfoClick();
+    const auto saved = fake::requestsOf(org, "APP_Gun_Set_UnitInfo");
+    ASSERT_EQ(saved.size(), 1u) << shown();
+    const std::vector<std::string> tail(saved[0].suffix.end() - 4, saved[0].suffix.end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"DEV001", "s1|p2", "射击队", "演示射击射箭队|||||||||||"}));
+    EXPECT_FALSE(form->btnSaveUnitInfo->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// The identity check of the demo end to end, as scripts/run.sh runs it: the built devserver
+// with the project's fixtures, the demo administrator on "赛场身份验证", a demo card on the
+// simulated reader, and the manual confirmation that lands in the devserver's verification log.
+
+#include "Datamodule.h"
+#include "DevServerProcess.h"
+#include "Idcardfmx.h"
+#include "QtPrinting.h"
+#include "Uform_result.h"
+#include "VerifyRules.h"
+#include "platform/Dialogs.h"
+#include "platform/IdCardSimulator.h"
+#include "platform/Timers.h"
+#include "platform/media/SoundPlayer.h"
+#include "shared/DeploymentSettings.h"
+#include "shared/JsonValue.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace results::verify;
+
+class VerifyDemoRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.startDemo(QStringLiteral(ARENA_SOURCE_DIR), files.path()));
+        // Only 李小红's card lies on the reader.
+        const QDir demo(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/cards"));
+        for (const char *name : {"0002.txt", "0002.jpg"})
+            ASSERT_TRUE(QFile::copy(demo.filePath(QLatin1StringView(name)),
+                                    QDir(cards.path()).filePath(QLatin1StringView(name))));
+        previous = platform::IdCardReader::install(&reader);
+        dm = std::make_unique<TDM>();
+        // The demo administrator as the login leaves him.
+        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
+        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
+        dm->OrgID = QStringLiteral("DEV001");
+        dm->OrgName = QStringLiteral("演示市体育局");
+        dm->UserID = QStringLiteral("10001");
+        dm->StaffID = dm->LoginStaffID = QStringLiteral("S10001");
+        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
+        dm->UserFlag = 22;
+        dm->UserPower = 9;
+        dm->EnrollYear = QStringLiteral("2026");
+        dm->BaseFolder = start.path();
+        form = std::make_unique<TFrmResult>(*dm);
+    }
+    void TearDown() override {
+        form.reset();
+        dm.reset();
+        platform::IdCardReader::install(previous);
+        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
+    }
+
+    QTemporaryDir files, start, cards;
+    arena::test::DevServerProcess server;
+    platform::ScriptedDialogs dialogs;
+    platform::ManualTimers timers;
+    platform::RecordingSoundPlayer sounds;
+    platform::IdCardSimulator reader{cards.path()};
+    platform::IdCardReader *previous = nullptr;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TFrmResult> form;
+};
+
+TEST_F(VerifyDemoRoad, ACardShowsItsAthleteAndAManualConfirmationIsLogged) {
+    form->OpenEntryVerification();
+    ASSERT_EQ(form->cmbEntryGame->count(), 2) << dialogs.messages().join(u'|').toStdString();
+    form->cmbEntryGame->setCurrentIndex(0);
+    form->cmbEntryGameClosePopup();
+    EXPECT_EQ(form->lbFormTitle->text(), "演示市第十届运动会-运动员参赛身份验证");
+    const int swimming = form->cmbSport_Athlete->findText("游泳");
+    ASSERT_GE(swimming, 0);
+    form->cmbSport_Athlete->setCurrentIndex(swimming);
+    form->cmbSport_AthleteClosePopup();
+
+    timers.advance(3000);
+    EXPECT_EQ(form->lbAthlete_Name->text(), "李小红");
+    EXPECT_EQ(form->lbAthlete_Unit->text(), "第一中学");
+    EXPECT_EQ(form->lbFinger->text(), "身份证√,指纹：已采集2枚指纹");
+    EXPECT_EQ(form->lbFinger2->text(), "标记无指纹⊙");
+    EXPECT_EQ(form->myIDCardFrame->lbID->text(), "110101201108230026");
+    ASSERT_FALSE(form->btnVerifyOK->isHidden());
+
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->btnVerifyOKClick();
+    EXPECT_EQ(form->lbErrorMsg->text(), "证件核验通过！");
+
+    // The verification list of the day reads the entry back from the server.
+    LogQuery today;
+    today.orgId = dm->OrgID;
+    today.gameId = 7;
+    today.sport = QStringLiteral("游泳");
+    today.day = dm->GetServerDate(u'-');
+    const ColumnSet columns = LogColumns(EntryKind, dm->UserPower);
+    const JsonValue *rows = dm->OpenSql(columns.fields, VerifyLogSql(today));
+    ASSERT_NE(rows, nullptr) << dm->GetLastErrorText().toStdString();
+    ASSERT_EQ(rows->size(), 1);
+    EXPECT_EQ(TDM::GetJsonArrayText(rows, 0, "fxm"), "李小红");
+    EXPECT_EQ(TDM::GetJsonArrayText(rows, 0, "finger"), "⊙");
+    EXPECT_EQ(TDM::GetJsonArrayText(rows, 0, "Result"), "成功");
+    EXPECT_EQ(TDM::GetJsonArrayText(rows, 0, "StaffName"), "演示管理员");
+    EXPECT_TRUE(dialogs.messages().size() == 1) << dialogs.messages().join(u'|').toStdString();
+}
+
+} // namespace
