@@ -9,6 +9,8 @@ packages=(
   g++ cmake ninja-build ccache pkg-config clang-format git
   # libraries
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt's own texts (context menus, file dialogs) in Chinese
+  qt6-translations-l10n
   # camera and sound: Qt Multimedia, and the GStreamer elements its camera road uses (v4l2)
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libcurl4-openssl-dev libssl-dev rapidjson-dev

@@ -6,11 +6,19 @@
 #include "platform/widgets/WidgetDialogs.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <exception>
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    // Qt's own texts (the edit boxes' menus, the file dialogs) in the program's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
     const QStringList arguments = QCoreApplication::arguments();
     SetOrgPresetArgument(arguments.size() > 1 ? arguments.at(1) : QString());
     static platform::WidgetDialogs dialogs;

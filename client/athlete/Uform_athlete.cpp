@@ -1,6 +1,7 @@
 #include "Uform_athlete.h"
 
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "Frame_imageprocess.h"
 #include "Idcardfmx.h"
 #include "TwoLineList.h"
@@ -19,6 +20,7 @@ TFrmAthlete::TFrmAthlete(TDM &dm, QWidget *parent)
     : THostedForm(dm, "FrmAthlete", QStringLiteral("运动员"), parent) {
     FrmAthlete = this;
     buildForm();
+    kit::fitCurrentTab(TabControl1);
     connectHandlers();
     FormCreate();
 }

@@ -59,17 +59,19 @@ void TFrmAthlete::buildForm() {
 }
 
 void TFrmAthlete::buildQueryBar(QWidget *parent) {
-    // Two rows keep the bar within a screen's width: the list's kind (approval, registration,
-    // request filters) and the tools above, the picking boxes and the query button below.
+    // Three rows keep the bar within a laptop screen's width: the list's kind (approval,
+    // registration, request filters) and the tools, the game or school the list is of, and the
+    // picking boxes with the query button. A row whose panels are all hidden takes no room.
     auto *rows = new QVBoxLayout(parent);
     rows->setContentsMargins(8, 2, 8, 2);
     rows->setSpacing(2);
     auto *kinds = new QHBoxLayout;
+    auto *choices = new QHBoxLayout;
     auto *bar = new QHBoxLayout;
-    kinds->setSpacing(6);
-    bar->setSpacing(6);
-    rows->addLayout(kinds);
-    rows->addLayout(bar);
+    for (QHBoxLayout *row : {kinds, choices, bar}) {
+        row->setSpacing(6);
+        rows->addLayout(row);
+    }
     plQuery_Left = panel(parent, "plQuery_Left");
     auto *left = new QHBoxLayout(plQuery_Left);
     left->setContentsMargins(0, 0, 0, 0);
@@ -85,7 +87,6 @@ void TFrmAthlete::buildQueryBar(QWidget *parent) {
     plQuery_School->setFixedWidth(200);
 
     plQuery_School_Athlete = panel(parent, "plQuery_School_Athlete");
-    plQuery_School_Athlete->setFixedWidth(360);
     auto *schoolRow = new QHBoxLayout(plQuery_School_Athlete);
     schoolRow->setContentsMargins(0, 0, 0, 0);
     cmbClass = comboBox(plQuery_School_Athlete, "cmbClass", false);
@@ -152,8 +153,12 @@ void TFrmAthlete::buildQueryBar(QWidget *parent) {
         w->hide();
     }
     kinds->addStretch(1);
-    for (QWidget *w : {plQueryGame, plQuery_School, plQuery_School_Athlete, plQuery_Unit,
-                       plQuery_Unit_Declare, plQuery_Sport, plbtnQuery}) {
+    for (QWidget *w : {plQueryGame, plQuery_School, plQuery_School_Athlete}) {
+        choices->addWidget(w);
+        w->hide();
+    }
+    choices->addStretch(1);
+    for (QWidget *w : {plQuery_Unit, plQuery_Unit_Declare, plQuery_Sport, plbtnQuery}) {
         bar->addWidget(w);
         w->hide();
     }

@@ -143,6 +143,8 @@ void TFrmAthlete::buildDetailPanel() {
         makeControl(plAthlete_Info, d);
     pairLabels(plAthlete_Info);
     bindDetailMembers();
+    // The typed unit stands where the unit list stands, under the same caption.
+    edtUnitDeclare->setAccessibleName(kit::captionOf(lbUnitDeclare));
     btnReadResultByID = kit::button(plAthlete_Info, "btnReadResultByID",
                                     QStringLiteral("按身份证号查询注册系统成绩"));
     btnReadResultByID->hide();

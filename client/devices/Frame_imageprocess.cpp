@@ -134,6 +134,9 @@ void TfrrmImage::buildMatchPanel() {
     auto *column = new QVBoxLayout(plMatchFunc);
     column->setContentsMargins(4, 4, 4, 4);
     cbResolutions = named(new QComboBox(plMatchFunc), "cbResolutions");
+    // No caption shows beside the box: its name says what it picks.
+    cbResolutions->setAccessibleName(QStringLiteral("摄像头分辨率"));
+    cbResolutions->setToolTip(cbResolutions->accessibleName());
     lbMatchResult = named(new QLabel(plMatchFunc), "lbMatchResult");
     lbMatchResult->setWordWrap(true);
     btnSave1 = button(plMatchFunc, "btnSave1", QStringLiteral("抓拍比对"));

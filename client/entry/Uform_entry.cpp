@@ -6,6 +6,7 @@
 #include "EntryRequests.h"
 #include "EntryWidgets.h"
 #include "EventBinding.h"
+#include "FormKit.h"
 #include "Frame_imageprocess.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
@@ -30,6 +31,7 @@ TFrmEntry::TFrmEntry(TDM &dm, QWidget *parent)
     buildSportColumn();
     buildAthleteTab();
     buildHookTabs();
+    kit::fitCurrentTab(Tab_Entry);
     buildMenus();
     buildOverlays();
     wireEvents();

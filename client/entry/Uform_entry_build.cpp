@@ -57,7 +57,7 @@ void TFrmEntry::buildToolBar() {
     cmbEntryGame->setMinimumWidth(260);
     cmbEntryGame->setPlaceholderText(QStringLiteral("请选择报名赛事"));
     cmbEntryGame->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    lbSelectGame->setBuddy(cmbEntryGame);
+    kit::setLabelFor(lbSelectGame, cmbEntryGame);
     gameLayout->addWidget(cmbEntryGame);
     chooser->addWidget(lbSelectGame);
     chooser->addWidget(plEntryGame);
@@ -121,7 +121,7 @@ void TFrmEntry::buildAthleteTab() {
     // Long node texts scroll sideways instead of being cut.
     treeEntryAthletes->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     treeEntryAthletes->header()->setStretchLastSection(false);
-    treeEntryAthletes->setMinimumWidth(150);
+    treeEntryAthletes->setMinimumWidth(120);
     treeEntryAthletes->setToolTip(QStringLiteral("双击运动员可删除其报名"));
     tree->addWidget(heading(treeColumn, "lbEntryTree", QStringLiteral("已报名名单")));
     tree->addWidget(treeEntryAthletes, 1);

@@ -42,7 +42,8 @@ QLabel *buddyLabel(QWidget *parent, const char *name, const QString &text, QWidg
 
 QWidget *TFrmEntry::buildDetailColumn() {
     plEntryInfoRight = panel(Layout_EntryInfo, "plEntryInfoRight");
-    plEntryInfoRight->setMinimumWidth(270);
+    // Narrower than its content on a laptop screen: the box then scrolls sideways.
+    plEntryInfoRight->setMinimumWidth(120);
     auto *outer = new QVBoxLayout(plEntryInfoRight);
     outer->setContentsMargins(0, 0, 0, 0);
     sbEntryInfo = new QScrollArea(plEntryInfoRight);

@@ -97,6 +97,9 @@ void TInterfaceBench::BuildInterfacePanel() {
     edtJsonTitle->setPlaceholderText(QStringLiteral("Json_Title"));
     edtJsonValue = named(new QLineEdit(p), "edtJsonValue");
     edtJsonValue->setPlaceholderText(QStringLiteral("Json_Value"));
+    // The pair row has no label: its prompts are the captions.
+    for (QLineEdit *e : {edtJsonTitle, edtJsonValue})
+        e->setAccessibleName(e->placeholderText());
     btnAddPair = named(new QPushButton(QStringLiteral("添加Json对"), p), "btnAddPair");
     chkAesEncode = named(new QCheckBox(QStringLiteral("采用AES加密编码"), p), "chkAesEncode");
     chkAesEncode->setChecked(true);

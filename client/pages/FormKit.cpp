@@ -3,9 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
 
 namespace kit {
 
@@ -31,6 +35,8 @@ QLabel *linkLabel(QWidget *parent, const char *name, const QString &text) {
     QLabel *link =
         label(parent, name, QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()));
     link->setTextFormat(Qt::RichText);
+    // Tab reaches the link and Enter follows it, as a click does.
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     return link;
 }
 
@@ -62,6 +68,62 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &text, bool
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text) {
     return named(new QPushButton(text, parent), name);
+}
+
+QLabel *labelFor(QWidget *parent, const char *name, const QString &text, QWidget *input) {
+    QLabel *caption = label(parent, name, text);
+    setLabelFor(caption, input);
+    return caption;
+}
+
+void setLabelFor(QLabel *label, QWidget *input) {
+    label->setBuddy(input);
+    // A buddy keeps following the label's text; a fixed name is only for where it cannot reach.
+    const QString caption = captionOf(label);
+    if (label->parentWidget() != input->parentWidget())
+        input->setAccessibleName(caption);
+    if (QWidget *proxy = input->focusProxy()) {
+        input->setAccessibleName(caption);
+        proxy->setAccessibleName(caption);
+    }
+}
+
+QString captionOf(const QLabel *label) {
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(u'&');
+    text.replace(QLatin1String("\x01"), QLatin1String("&"));
+    return text.simplified();
+}
+
+namespace {
+
+template <class Pages> void fitCurrent(Pages *pages) {
+    const auto fit = [pages](int current) {
+        for (int i = 0; i < pages->count(); ++i) {
+            const auto policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            pages->widget(i)->setSizePolicy(policy, policy);
+        }
+        // A hidden page does not tell its stack that its size changed: the stack asks again.
+        if (QWidget *page = pages->widget(current); page && page->parentWidget()->layout())
+            page->parentWidget()->layout()->invalidate();
+        pages->updateGeometry();
+    };
+    QObject::connect(pages, &Pages::currentChanged, pages, fit);
+    fit(pages->currentIndex());
+}
+
+} // namespace
+
+void fitCurrentTab(QTabWidget *tabs) {
+    fitCurrent(tabs);
+}
+
+void fitCurrentTab(QStackedWidget *pages) {
+    fitCurrent(pages);
 }
 
 QListWidgetItem *listItem(QListWidget *list, const QString &text, const QString &detail) {

@@ -7,6 +7,12 @@
 //
 // Lists show items with a text and a detail line under it, and keep named data values per
 // item (kit::listItem, kit::itemData).
+//
+// Keyboard and screen-reader users find a control by its name: every input gets its caption
+// label as buddy (kit::labelFor), or, where no label shows, an accessible name equal to the
+// caption it has on screen (its prompt, the column head above it). List rows and tree nodes
+// keep their text as the item's own text (Qt::DisplayRole); a delegate may paint more.
+// tests/pages (pages_a11y_tests) walks every page for this.
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +25,8 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QStackedWidget;
+class QTabWidget;
 class QWidget;
 
 namespace kit {
@@ -34,6 +42,20 @@ QComboBox *combo(QWidget *parent, const char *name, const QStringList &items = {
                  bool editable = false);
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &text, bool checked = false);
 QPushButton *button(QWidget *parent, const char *name, const QString &text);
+
+// A label that is the caption of `input`: its buddy (Alt+mnemonic, and the name screen readers
+// read). Screen readers look for a buddy only beside the input and never reach the typing box
+// of a composite, so those also get the caption as accessible name.
+QLabel *labelFor(QWidget *parent, const char *name, const QString &text, QWidget *input);
+// The same for a label that exists.
+void setLabelFor(QLabel *label, QWidget *input);
+// The caption a label shows: its text without markup and mnemonic marks, blanks simplified.
+QString captionOf(const QLabel *label);
+
+// A tab widget or page stack asks only for the room of the page it shows: a large hidden tab does
+// not make the page wider or taller than the window. Call it once all tabs are in.
+void fitCurrentTab(QTabWidget *tabs);
+void fitCurrentTab(QStackedWidget *pages);
 
 // Appends an item showing `text` with `detail` as its second line.
 QListWidgetItem *listItem(QListWidget *list, const QString &text, const QString &detail = {});

@@ -193,9 +193,11 @@ QWidget *TFrmSchoolPara::buildDetailsPanel(QWidget *parent) {
         QLineEdit *box = kit::edit(Panel45, text.control, QString::fromUtf8(text.prompt));
         const QString unit = QString::fromUtf8(text.unit);
         QLabel *label = kit::label(Panel45, "", QString::fromUtf8(text.label));
-        label->setBuddy(box);
-        form->addRow(label, unit.isEmpty() ? static_cast<QWidget *>(box)
-                                           : row(Panel45, {box, kit::label(Panel45, "", unit)}));
+        QWidget *field = unit.isEmpty() ? static_cast<QWidget *>(box)
+                                        : row(Panel45, {box, kit::label(Panel45, "", unit)});
+        // After the row took the box: a box in a row needs its caption as a name.
+        kit::setLabelFor(label, box);
+        form->addRow(label, field);
     }
     for (const schoolpara::DetailFlag &flag : schoolpara::detailFlags())
         form->addRow(QString(),

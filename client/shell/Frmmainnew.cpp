@@ -48,6 +48,7 @@ TNewMainForm::TNewMainForm(TDM &dm, QWidget *parent) : QWidget(parent), m_dm(dm)
     main->addWidget(Splitter1, 1);
     buildFunctionList();
     buildPageArea();
+    setFunctionListWidth(136);
     buildStatusBar(main);
     InterfaceTimer = new QTimer(this);
     InterfaceTimer->setObjectName("InterfaceTimer");
@@ -108,15 +109,16 @@ void TNewMainForm::buildTitleBar(QVBoxLayout *main) {
 }
 
 void TNewMainForm::buildPageArea() {
-    Viewport3DForm = new QWidget(Splitter1);
+    // A page larger than the area scrolls in it instead of growing the window past the screen.
+    Viewport3DForm = new QScrollArea(Splitter1);
     Viewport3DForm->setObjectName("Viewport3DForm");
-    auto *area = new QVBoxLayout(Viewport3DForm);
-    area->setContentsMargins(0, 0, 0, 0);
-    RectForm = new QWidget(Viewport3DForm);
+    Viewport3DForm->setFrameShape(QFrame::NoFrame);
+    Viewport3DForm->setWidgetResizable(true);
+    RectForm = new QWidget;
     RectForm->setObjectName("RectForm");
     auto *host = new QVBoxLayout(RectForm);
     host->setContentsMargins(0, 0, 0, 0);
-    area->addWidget(RectForm);
+    Viewport3DForm->setWidget(RectForm);
     Splitter1->addWidget(Viewport3DForm);
     Splitter1->setStretchFactor(1, 1);
 
@@ -173,6 +175,8 @@ QSize TNewMainForm::WindowSizeFor(const QSize &screen) {
 
 void TNewMainForm::FormCreate() {
     resize(WindowSizeFor(ScreenSize));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     plDisabledButtons->hide();
     plWaitingMsg->hide();
     if (!CallbacksRegistered) {
@@ -402,12 +406,18 @@ void TNewMainForm::imgGameQRCode1DblClick() {
 
 void TNewMainForm::narrowListEnter() {
     if (width() <= 800)
-        VBFuncList->setFixedWidth(130);
+        setFunctionListWidth(130);
 }
 
 void TNewMainForm::narrowListLeave() {
     if (width() <= 800 && !HomePageShown)
-        VBFuncList->setFixedWidth(50);
+        setFunctionListWidth(50);
+}
+
+void TNewMainForm::setFunctionListWidth(int width) {
+    VBFuncList->setFixedWidth(width);
+    // The splitter sizes its panes by their hints: without this a gap opens beside the list.
+    Splitter1->setSizes({width, Splitter1->width()});
 }
 
 void TNewMainForm::bindNarrowList(QWidget *widget) {

@@ -60,7 +60,7 @@ public:
     QLabel *lbGameQRCode1 = nullptr;
     QLabel *imgGameQRCode1 = nullptr;
     QSplitter *Splitter1 = nullptr;
-    QWidget *Viewport3DForm = nullptr;
+    QScrollArea *Viewport3DForm = nullptr;
     QWidget *plWaitingMsg = nullptr;
     QLabel *lbWaiting = nullptr;
     QLabel *lbWaitingSeconds = nullptr;
@@ -131,6 +131,7 @@ private:
     void showHiddenFunctionList();
     void narrowListEnter();
     void narrowListLeave();
+    void setFunctionListWidth(int width);
 
     TDM &m_dm;
     QSize ScreenSize;

@@ -16,7 +16,6 @@ using namespace shell;
 void TNewMainForm::buildFunctionList() {
     VBFuncList = new QScrollArea(Splitter1);
     VBFuncList->setObjectName("VBFuncList");
-    VBFuncList->setFixedWidth(136);
     VBFuncList->setWidgetResizable(true);
     VBFuncList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     plMainFunc = new QWidget;
@@ -65,6 +64,8 @@ void TNewMainForm::buildFunctionList() {
     plGameQRCode = new QWidget(plFuncButtons);
     plGameQRCode->setObjectName("plGameQRCode");
     auto *qr = new QVBoxLayout(plGameQRCode);
+    // The 116-wide code with the layout's default margins would be wider than the list.
+    qr->setContentsMargins(0, 4, 0, 4);
     lbGameQRCode1 = new QLabel(QStringLiteral("赛事信息发布二维码"), plGameQRCode);
     lbGameQRCode1->setObjectName("lbGameQRCode1");
     lbGameQRCode1->setWordWrap(true);

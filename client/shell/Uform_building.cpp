@@ -14,6 +14,7 @@ TFrmBuilding::TFrmBuilding(TDM &dm, QWidget *parent)
     lbBuildingMsg = new QLabel(QStringLiteral("该功能正在努力开发中，敬请期待！"), Panel1);
     lbBuildingMsg->setObjectName("lbBuildingMsg");
     lbBuildingMsg->setAlignment(Qt::AlignCenter);
+    lbBuildingMsg->setWordWrap(true);
     lbBuildingMsg->setStyleSheet(QStringLiteral("color: darkgreen;"));
     QFont font(QStringLiteral("微软雅黑"));
     font.setPointSize(32);
@@ -29,6 +30,7 @@ TFrmBuilding::~TFrmBuilding() {
 }
 
 void TFrmBuilding::FormCreate() {
+    // Three lines with an empty line between: a label breaks lines at \n only.
     lbBuildingMsg->setText(
-        QStringLiteral("该功能正在努力开发中...\r\r将在升级版本中提供，\r\r敬请期待！"));
+        QStringLiteral("该功能正在努力开发中...\n\n将在升级版本中提供，\n\n敬请期待！"));
 }

@@ -111,6 +111,9 @@ void TFrmHome::buildLayout() {
     lbQrcode->setObjectName("lbQrcode");
     rightLayout->addWidget(imgQrcode, 0, Qt::AlignHCenter);
     rightLayout->addWidget(lbQrcode, 0, Qt::AlignHCenter);
+    // No public-account picture ships with the program: its caption would point at nothing.
+    imgQrcode->hide();
+    lbQrcode->hide();
     rightLayout->addStretch(1);
     middle->addWidget(plHomeRight);
 
@@ -122,6 +125,7 @@ void TFrmHome::buildLayout() {
     edtMsg = new QLineEdit(plMsg);
     edtMsg->setObjectName("edtMsg");
     edtMsg->setPlaceholderText(QStringLiteral("输入格式化消息"));
+    label3->setBuddy(edtMsg);
     btnSendMsg = new QPushButton(QStringLiteral("发送消息"), plMsg);
     btnSendMsg->setObjectName("btnSendMsg");
     bar->addWidget(label3);

@@ -19,12 +19,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScreen>
 #include <QSequentialAnimationGroup>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,6 +53,8 @@ TLoginForm::TLoginForm(TDM &dm, QWidget *parent) : QWidget(parent), m_dm(dm) {
         "#LoginForm { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f5f8b, stop:1 "
         "#e8f0f8); }"
         "#rcmain, #plUserReg, #plChangePass { background: white; border-radius: 8px; }"
+        // The password panel lies over the login panel: its edge tells the two apart.
+        "#plChangePass { border: 1px solid #7f9fb8; }"
         "#logintop { color: white; font-size: 20px; font-weight: bold; }"
         "#plMsg { background: #fff8d0; border: 1px solid #c8b060; border-radius: 4px; }"));
     buildLoginPanel();
@@ -106,8 +110,6 @@ void TLoginForm::buildLoginPanel() {
     rcContent = new QWidget(rcmain);
     rcContent->setGeometry(0, 0, 440, 340);
 
-    for (auto [text, y] : {std::pair{"机构", 10}, std::pair{"手机号", 50}, std::pair{"密码", 90}})
-        kit::label(rcContent, "", QString::fromUtf8(text))->setGeometry(10, y, 60, 30);
     edtOrgKey = kit::combo(rcContent, "edtOrgKey", {}, true);
     edtOrgKey->setGeometry(70, 10, 330, 30);
     edtOrgKey->lineEdit()->setPlaceholderText(QStringLiteral("机构关键字（可不输）"));
@@ -116,6 +118,11 @@ void TLoginForm::buildLoginPanel() {
     edtuser->lineEdit()->setPlaceholderText(QStringLiteral("请输入用户手机号"));
     edtpwd = kit::passwordEdit(rcContent, "edtpwd", QStringLiteral("请输入用户登录密码"));
     edtpwd->setGeometry(70, 90, 330, 30);
+    const std::pair<const char *, QWidget *> captions[] = {
+        {"机构", edtOrgKey}, {"手机号", edtuser}, {"密码", edtpwd}};
+    for (auto [text, input] : captions)
+        kit::labelFor(rcContent, "", QString::fromUtf8(text), input)
+            ->setGeometry(10, input->y(), 60, 30);
 
     GroupBox1 = new QGroupBox(QStringLiteral("指定想要登录的用户类别（可不选）"), rcContent);
     GroupBox1->setObjectName("GroupBox1");
@@ -199,6 +206,8 @@ void TLoginForm::FormCreate() {
     plChangePass->move(35, 140);
     SaveBoxArmed = false;
     setFixedHeight(600);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     lbVersion->move(16, 560);
     plUpgrade->hide();
     loadLogos();
@@ -382,8 +391,11 @@ void TLoginForm::btnsettingClick() {
 }
 
 void TLoginForm::showHint(const QString &text, int y) {
+    // The bubble heights (110, 150, 190) were made for a panel 26 pixels higher than this one:
+    // shifted, the bubble stands under its input instead of over the text being typed.
+    constexpr int PanelShift = 26;
     InputMsg->setText(text);
-    plMsg->move(plMsg->x(), y);
+    plMsg->move(plMsg->x(), y + PanelShift);
     plMsg->show();
     plMsg->raise();
 }

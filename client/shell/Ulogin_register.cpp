@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,23 +47,28 @@ void TLoginForm::buildRegistrationPanel() {
     edtUserUnit = kit::edit(plUserReg, "edtUserUnit");
     lbUserSport = kit::label(plUserReg, "lbUserSport", QStringLiteral("用户项目"));
     edtUserSport = kit::edit(plUserReg, "edtUserSport");
+    for (auto [label, input] : {std::pair{lbOrgKey, edtOrgKey1}, std::pair{lbUserUnit, edtUserUnit},
+                                std::pair{lbUserSport, edtUserSport}})
+        kit::setLabelFor(label, input);
     lbOrgKeyRule = kit::label(plUserReg, "lbOrgKeyRule", QString());
     lbOrgKeyRule->setWordWrap(true);
     btnUserReg = kit::button(plUserReg, "btnUserReg", QStringLiteral("提交资料注册新用户"));
     btnCancelReg = kit::button(plUserReg, "btnCancelReg", QStringLiteral("退出"));
 
     int row = 0;
-    grid->addWidget(kit::label(plUserReg, "", QStringLiteral("选择用户类别")), row, 0);
+    grid->addWidget(kit::labelFor(plUserReg, "", QStringLiteral("选择用户类别"), cmbStaffType), row,
+                    0);
     grid->addWidget(cmbStaffType, row++, 1, 1, 2);
-    grid->addWidget(kit::label(plUserReg, "", QStringLiteral("手机号")), row, 0);
+    grid->addWidget(kit::labelFor(plUserReg, "", QStringLiteral("手机号"), edtUserID), row, 0);
     grid->addWidget(edtUserID, row++, 1, 1, 2);
-    grid->addWidget(kit::label(plUserReg, "", QStringLiteral("手机验证码")), row, 0);
+    grid->addWidget(kit::labelFor(plUserReg, "", QStringLiteral("手机验证码"), edtVerifyCode), row,
+                    0);
     grid->addWidget(edtVerifyCode, row, 1);
     grid->addWidget(btnVerifyCode, row++, 2);
     for (auto [text, field] :
          {std::pair{"用户姓名", edtUserName}, std::pair{"身份证号", edtIDCard},
           std::pair{"用户密码", edtPassWord}, std::pair{"重复用户密码", edtPassWord2}}) {
-        grid->addWidget(kit::label(plUserReg, "", QString::fromUtf8(text)), row, 0);
+        grid->addWidget(kit::labelFor(plUserReg, "", QString::fromUtf8(text), field), row, 0);
         grid->addWidget(field, row++, 1, 1, 2);
     }
     grid->addWidget(lbOrgKey, row, 0);
@@ -102,6 +108,10 @@ void TLoginForm::buildPasswordPanel() {
     plChangePass = new QFrame(this);
     plChangePass->setObjectName("plChangePass");
     plChangePass->setGeometry(35, 140, 400, 260);
+    auto *shadow = new QGraphicsDropShadowEffect(plChangePass);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 2);
+    plChangePass->setGraphicsEffect(shadow);
     auto *grid = new QGridLayout(plChangePass);
     edtNewUserID = kit::edit(plChangePass, "edtNewUserID");
     edtNewUserID->setInputMask(QStringLiteral("99999999999;_"));
@@ -112,15 +122,16 @@ void TLoginForm::buildPasswordPanel() {
     btnChangePassword =
         kit::button(plChangePass, "btnChangePassword", QStringLiteral("确认修改密码"));
     btnCancelPass = kit::button(plChangePass, "btnCancelPass", QStringLiteral("退出"));
-    grid->addWidget(kit::label(plChangePass, "", QStringLiteral("输入用户手机号")), 0, 0);
-    grid->addWidget(edtNewUserID, 0, 1);
+    const std::pair<const char *, QLineEdit *> rows[] = {{"输入用户手机号", edtNewUserID},
+                                                         {"验证码或原密码", edtOldPass},
+                                                         {"输入新密码", edtNewPass},
+                                                         {"重复新密码", edtNewPass2}};
+    for (int row = 0; row < 4; ++row) {
+        auto [text, input] = rows[row];
+        grid->addWidget(kit::labelFor(plChangePass, "", QString::fromUtf8(text), input), row, 0);
+        grid->addWidget(input, row, 1, 1, row == 0 ? 1 : 2);
+    }
     grid->addWidget(btnSendVC, 0, 2);
-    grid->addWidget(kit::label(plChangePass, "", QStringLiteral("验证码或原密码")), 1, 0);
-    grid->addWidget(edtOldPass, 1, 1, 1, 2);
-    grid->addWidget(kit::label(plChangePass, "", QStringLiteral("输入新密码")), 2, 0);
-    grid->addWidget(edtNewPass, 2, 1, 1, 2);
-    grid->addWidget(kit::label(plChangePass, "", QStringLiteral("重复新密码")), 3, 0);
-    grid->addWidget(edtNewPass2, 3, 1, 1, 2);
     grid->addWidget(btnChangePassword, 4, 0, 1, 2);
     grid->addWidget(btnCancelPass, 4, 2);
     connect(btnSendVC, &QPushButton::clicked, this, &TLoginForm::btnSendVCClick);

@@ -130,6 +130,7 @@ void TFrmPersonal::buildLeftColumn() {
     lbUserPower->setEnabled(false);
     column->addWidget(lbUserPower);
     cmbUserFlag = kit::combo(plPersonalLeft, "cmbUserFlag");
+    cmbUserFlag->setAccessibleName(QStringLiteral("用户类别"));
     cmbUserFlag->hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "CoachStatTree.h"
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "Frame_imageprocess.h"
 #include "Idcardfmx.h"
 #include "NullableDateEdit.h"
@@ -41,6 +42,7 @@ void TFrmStaff::FormCreate() {
     frrmImage1->SetPhotoSavedCallback(
         [this](const QString &ownerId, int photoKind) { PhotoSavedCallback(ownerId, photoKind); });
     prepareImportTab();
+    kit::fitCurrentTab(TabStaffInfo);
     SetupForEntry(0);
 }
 

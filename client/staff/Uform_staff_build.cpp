@@ -69,7 +69,7 @@ void TFrmStaff::buildPage() {
     // Long list items must not widen the page: boxes show what fits and pop up in full.
     for (QComboBox *box : LayoutForm->findChildren<QComboBox *>()) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(6);
+        box->setMinimumContentsLength(4);
     }
 }
 
@@ -78,7 +78,7 @@ QWidget *TFrmStaff::buildQueryBar() {
     holder->setObjectName("plQueryBar");
     m_queryBar = new QHBoxLayout(holder);
     m_queryBar->setContentsMargins(8, 2, 8, 2);
-    m_queryBar->setSpacing(6);
+    m_queryBar->setSpacing(4);
     QHBoxLayout *row = nullptr;
 
     plQuery_School = queryPanel(holder, "plQuery_School", &row);
@@ -102,7 +102,7 @@ QWidget *TFrmStaff::buildQueryBar() {
 
     plQuery_Unit = queryPanel(holder, "plQuery_Unit", &row);
     cmbUnit = kit::combo(plQuery_Unit, "cmbUnit", {}, true);
-    cmbUnit->setMinimumWidth(130);
+    cmbUnit->setMinimumWidth(100);
     caption(plQuery_Unit, row, QStringLiteral("注册单位"), cmbUnit);
 
     plQuery_Sport = queryPanel(holder, "plQuery_Sport", &row);

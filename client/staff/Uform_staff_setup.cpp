@@ -54,6 +54,8 @@ void TFrmStaff::SetupForEntry(int staffType) {
     ListAthletes->setUpdatesEnabled(false);
     ListAthletes->clear();
     ListAthletes->setUpdatesEnabled(true);
+    // The count of the list before would stand under an empty list.
+    lbAthleteCounts->clear();
     for (QWidget *w : {Layout_Judge, Layout_CoachType, Layout_CoachClass, Layout_UserPass,
                        Layout_Coach, Layout_Status, Layout_Impower, Layout_UnitDeclare})
         w->hide();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 
 TEST(FormKit, ControlsAreNamedAndCombosStartWithoutSelection) {
@@ -27,4 +28,11 @@ TEST(FormKit, ListItemsShowTwoLinesAndKeepNamedValues) {
     EXPECT_FALSE(kit::itemData(gun, "athleteid").isValid());
     EXPECT_EQ(plain->text(), "李四");
     EXPECT_TRUE(kit::itemDetail(plain).isEmpty());
+}
+
+TEST(FormKit, LinkLabelsAreReachedByTheKeyboard) {
+    QWidget form;
+    QLabel *link = kit::linkLabel(&form, "lbRegNew", "新用户注册");
+    EXPECT_TRUE(link->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(link->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
 }

@@ -15,6 +15,7 @@ namespace {
 struct Answerer {
     QString text;
     QString title;
+    QStringList buttons;
 
     void press(QMessageBox::StandardButton button) {
         QTimer::singleShot(0, [this, button] {
@@ -22,6 +23,10 @@ struct Answerer {
             ASSERT_NE(box, nullptr);
             text = box->text();
             title = box->windowTitle();
+            buttons.clear();
+            for (QAbstractButton *shown : box->buttons())
+                buttons << shown->text();
+            buttons.sort();
             box->button(button)->click();
         });
     }
@@ -36,6 +41,7 @@ TEST(WidgetDialogs, ConfirmationReturnsTheModalResult) {
     EXPECT_EQ(dialogs.confirmYesNo(QStringLiteral("确定要删除吗？")), platform::Dialogs::Yes);
     EXPECT_EQ(answerer.text, QStringLiteral("确定要删除吗？"));
     EXPECT_EQ(answerer.title, QStringLiteral("确认"));
+    EXPECT_EQ(answerer.buttons, QStringList({QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")}));
     answerer.press(QMessageBox::No);
     EXPECT_EQ(dialogs.confirmYesNo(QStringLiteral("再次确认？"), QStringLiteral("删除")),
               platform::Dialogs::No);
@@ -49,6 +55,7 @@ TEST(WidgetDialogs, MessagesShowTheirTextAndCaption) {
     dialogs.error(QStringLiteral("保存失败"));
     EXPECT_EQ(answerer.text, QStringLiteral("保存失败"));
     EXPECT_EQ(answerer.title, QStringLiteral("错误"));
+    EXPECT_EQ(answerer.buttons, QStringList{QStringLiteral("确定")});
 }
 
 TEST(WidgetDialogs, CarriageReturnsShowAsLineBreaks) {

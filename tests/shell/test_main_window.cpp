@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, PlaceholderCountsAsHomeAndTagTenShowsNothing) {
     EXPECT_EQ(NewMainForm->CurrentPageLayout, FrmBuilding->LayoutForm);
     EXPECT_TRUE(NewMainForm->HomePageShown);
     EXPECT_EQ(FrmBuilding->lbBuildingMsg->text(),
-              "该功能正在努力开发中...\r\r将在升级版本中提供，\r\r敬请期待！");
+              "该功能正在努力开发中...\n\n将在升级版本中提供，\n\n敬请期待！");
 
     QPushButton none;
     none.setProperty("Tag", 10);

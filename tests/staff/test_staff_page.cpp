@@ -109,6 +109,17 @@ TEST_F(StaffPage, OpeningRunsTheQueryOrStartsANewRecordAsThePageAsks) {
     EXPECT_EQ(titled(org, "Interface_Staff_Function", "stafflist").size(), 1u);
 }
 
+TEST_F(StaffPage, AnotherPageEmptiesTheListAndItsCount) {
+    listRows(R"([{"name":"王一","staffid":"C1","stafftype":"23"}])");
+    dm->UserFlag = 20;
+    openQueryPage(23, 7, false, false, -2);
+    ASSERT_EQ(form->ListAthletes->count(), 1);
+    ASSERT_EQ(form->lbAthleteCounts->text(), QStringLiteral("共有：1 人"));
+    openQueryPage(23, 1);
+    EXPECT_EQ(form->ListAthletes->count(), 0);
+    EXPECT_TRUE(form->lbAthleteCounts->text().isEmpty());
+}
+
 TEST_F(StaffPage, UserQueryPageShowsItsFiltersInOrder) {
     openQueryPage(-35, 9);
     showPage();
