@@ -3,7 +3,7 @@
 // cropped picture and sees it again after reloading, and a card on the simulated reader
 // registers a new athlete. With ATHLETE_SCREENSHOTS set to a folder, the pages are saved there.
 
-#include "DemoDataModule.h"
+#include "DemoSession.h"
 #include "Frame_imageprocess.h"
 #include "Idcardfmx.h"
 #include "TwoLineList.h"
@@ -30,16 +30,11 @@ namespace {
 class CaptureDemoRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        dm = arena::test::startDemoDataModule(server, files.path());
-        ASSERT_TRUE(dm);
+        ASSERT_TRUE(demo.start(files.path()));
+        dm = demo.dataModule();
         dm->OrgFuncType = 1;
         dm->IDCardFlag = 1;
-        // The demo administrator, as his login leaves the session.
-        dm->UserID = QStringLiteral("10001");
-        dm->StaffID = QStringLiteral("S10001");
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
-        dm->UserFlag = 22;
-        dm->UserPower = 9;
+        arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22); // the demo administrator
         dm->OrgType = 2;
         form = std::make_unique<TFrmAthlete>(*dm);
         form->resize(1400, 860);
@@ -54,7 +49,6 @@ protected:
     void TearDown() override {
         form.reset();
         dm.reset();
-        arena::test::endDemo();
     }
 
     void shoot(QWidget *widget, const char *name) {
@@ -77,7 +71,7 @@ protected:
     platform::ManualTimers timers; // before the form, whose card frame makes its timers
     platform::RecordingSoundPlayer sounds;
     QTemporaryDir files;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<TDM> dm;
     std::unique_ptr<TFrmAthlete> form;

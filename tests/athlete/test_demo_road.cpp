@@ -2,12 +2,10 @@
 // fixtures: the demo administrator queries a unit's athletes and opens one, the declaring unit
 // sees only its own. With ATHLETE_SCREENSHOTS set to a folder, the pages are saved there.
 
-#include "Datamodule.h"
-#include "DevServerProcess.h"
+#include "DemoSession.h"
 #include "TwoLineList.h"
 #include "Uform_athlete.h"
 #include "platform/Dialogs.h"
-#include "shared/DeploymentSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,33 +26,19 @@ namespace {
 class AthleteDemoRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
-                                 QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"),
-                                 files.path()));
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(
-            QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
-        dm = std::make_unique<TDM>();
-        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
-        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
-        dm->OrgID = QStringLiteral("DEV001");
+        ASSERT_TRUE(demo.start(files.path()));
+        dm = demo.dataModule();
         dm->OrgFuncType = 1;
         dm->IDCardFlag = 1;
     }
     void TearDown() override {
         form.reset();
         dm.reset();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
     }
 
     // The session as the login answer of the demo user leaves it.
     void logIn(const char *userId, int userFlag, int orgType, const char *unit) {
-        dm->UserID = QString::fromLatin1(userId);
-        dm->StaffID = QStringLiteral("S") + dm->UserID;
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS") + dm->UserID;
-        dm->UserFlag = userFlag;
-        dm->UserPower = 9;
+        arena::test::logInDemoUser(*dm, QString::fromLatin1(userId), userFlag);
         dm->OrgType = orgType;
         dm->Unit = QString::fromUtf8(unit);
         form = std::make_unique<TFrmAthlete>(*dm);
@@ -86,7 +70,7 @@ protected:
     }
 
     QTemporaryDir files;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<TDM> dm;
     std::unique_ptr<TFrmAthlete> form;
