@@ -97,4 +97,8 @@ private:
                   QString &message);
     void loadLogo(const QString &function, const JsonValue &body, const QString &field,
                   QLabel *image);
+    // An organisation logo's request body up to its "functype".
+    static JsonValue orgLogoBody(const QString &orgId, int pictureKind, const char *functype);
+    // The session keys "functionpass", "userid" and "mstaffid", in that order.
+    JsonValue &addSessionKeys(JsonValue &body) const;
 };

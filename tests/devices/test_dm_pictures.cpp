@@ -215,6 +215,37 @@ TEST_F(Pictures, LogoUploadsAndClearing) {
     EXPECT_TRUE(org.received().empty());
 }
 
+// The logo requests share their leading keys and the session keys, each in its own order.
+TEST_F(Pictures, LogoRequestsKeepTheirKeyOrder) {
+    org.on("Interface_Game_Info_Func", fake::Answer::rows("[]"));
+    org.on("Interface_Game_Para_Function", fake::Answer::rows("[]"));
+    QString path = "logo.png", message;
+    QLabel image;
+    struct Case {
+        const char *what;
+        std::function<void()> call;
+        QStringList keys;
+    } cases[] = {
+        {"download",
+         [&] { dm->DownloadOrgLogoFile("O9", 3, path); },
+         {"orgid", "phototype", "functype", "functitle", "returndoc", "functionpass", "userid",
+          "mstaffid"}},
+        {"load",
+         [&] { dm->LoadOrgLogo("O9", 3, &image); },
+         {"orgid", "phototype", "functype", "functionpass", "userid", "mstaffid", "functitle",
+          "returndoc"}},
+        {"clear game",
+         [&] { dm->ClearGameLogo("O9", "G1", 2, message); },
+         {"orgid", "gameid", "phototype", "functype", "functionpass", "userid", "mstaffid",
+          "functitle"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.call();
+        EXPECT_EQ(bodyKeys(org.last()), c.keys);
+    }
+}
+
 TEST_F(Pictures, GameAndSportLogosShowTheSessionOrganisation) {
     const QString png = base64Of(pictureBytes("PNG"));
     org.on("Interface_Game_Info_Func", "sportlogo",
