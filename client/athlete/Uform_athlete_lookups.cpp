@@ -277,20 +277,25 @@ void TFrmAthlete::loadPageUnitsAndSports(const QString &staffId) {
     cmbUnit->setCurrentIndex(cmbUnit->count() == 1 ? 0 : -1);
     cmbUnitClosePopup(nullptr);
     noSelection({cmbUnit_Athlete, cmbUnit_Gun, cmbUnit_ByuPlan});
+    loadSportLists(sportParams(m_dm.OrgID, staffId, PageCode, PageUserKind, AthleteType));
+    noSelection({cmbSport_Athlete, cmbSport_GameResult});
+}
+
+void TFrmAthlete::loadSportLists(const std::optional<QString> &params) {
     clearAll({cmbSport, cmbSport_Athlete, cmbSport_GameResult});
     SportIDs.clear();
-    if (const auto params = sportParams(m_dm.OrgID, staffId, PageCode, PageUserKind, AthleteType))
+    if (params)
         fillFrom(
             m_dm, m_dm.CallApp(QStringLiteral("APP_Get_SportsList_Enroll"), *params),
             {{"sportname", {into(cmbSport), into(cmbSport_Athlete), into(cmbSport_GameResult)}},
              {"sportid", {into(SportIDs)}}});
+    // A single sport is the query's sport at once.
     if (cmbSport->count() == 1) {
         cmbSport->setCurrentIndex(0);
         QuerySport = cmbSport->currentText();
     } else {
         cmbSport->setCurrentIndex(-1);
     }
-    noSelection({cmbSport_Athlete, cmbSport_GameResult});
 }
 
 void TFrmAthlete::LoadSchoolLookupLists(const QString &schoolId) {
@@ -309,19 +314,7 @@ void TFrmAthlete::LoadSchoolLookupLists(const QString &schoolId) {
             box->setChecked(false);
         }
     }
-    clearAll({cmbSport, cmbSport_Athlete, cmbSport_GameResult});
-    SportIDs.clear();
-    fillFrom(m_dm,
-             m_dm.CallApp(QStringLiteral("APP_Get_SportsList_Enroll"),
-                          schoolSportParams(m_dm.OrgID, m_dm.StaffID, AthleteType, SchoolID)),
-             {{"sportname", {into(cmbSport), into(cmbSport_Athlete), into(cmbSport_GameResult)}},
-              {"sportid", {into(SportIDs)}}});
-    if (cmbSport->count() == 1) {
-        cmbSport->setCurrentIndex(0);
-        QuerySport = cmbSport->currentText();
-    } else {
-        cmbSport->setCurrentIndex(-1);
-    }
+    loadSportLists(schoolSportParams(m_dm.OrgID, m_dm.StaffID, AthleteType, SchoolID));
     noSelection({cmbSport_Athlete, cmbSport_GameResult, cmbQuality, cmbCounty, cmbBoardFeelType,
                  cmbBoardStandard, cmbDormBuildingNo, cmbClass, cmbFromCounty});
 }
