@@ -164,19 +164,27 @@ int TDMDevices::ClearOrgLogo(const QString &orgId, int pictureKind, QString &mes
     return clearLogo(OrgParaFunction, body, true, message);
 }
 
-int TDMDevices::SetGameLogo(const QString &orgId, const QString &gameId, const QString &path,
-                            int pictureKind, QString &message) {
+int TDMDevices::uploadGameLogo(const QString &orgId, const QString &gameId,
+                               const std::optional<QString> &sportId, const QString &pictureKind,
+                               const QString &path, bool showProgress, QString &message) {
     JsonValue body = JsonValue::object();
-    body.add("orgid", orgId)
-        .add("gameid", gameId)
-        .add("phototype", QString::number(pictureKind))
+    body.add("orgid", orgId).add("gameid", gameId);
+    if (sportId)
+        body.add("sportid", *sportId);
+    body.add("phototype", pictureKind)
         .add("functype", "51")
         .add("filename", QFileInfo(path).fileName())
         .add("userid", UserID)
         .add("mstaffid", StaffID)
         .add("functitle", "setgamelogo")
         .add("functionpass", FunctionPass);
-    return uploadLogo(GameParaFunction, path, body, true, message);
+    return uploadLogo(GameParaFunction, path, body, showProgress, message);
+}
+
+int TDMDevices::SetGameLogo(const QString &orgId, const QString &gameId, const QString &path,
+                            int pictureKind, QString &message) {
+    return uploadGameLogo(orgId, gameId, std::nullopt, QString::number(pictureKind), path, true,
+                          message);
 }
 
 int TDMDevices::ClearGameLogo(const QString &orgId, const QString &gameId, int pictureKind,
@@ -192,18 +200,7 @@ int TDMDevices::ClearGameLogo(const QString &orgId, const QString &gameId, int p
 
 int TDMDevices::SetSportLogo(const QString &orgId, const QString &gameId, const QString &sportId,
                              const QString &path, QString &message) {
-    JsonValue body = JsonValue::object();
-    body.add("orgid", orgId)
-        .add("gameid", gameId)
-        .add("sportid", sportId)
-        .add("phototype", "9")
-        .add("functype", "51")
-        .add("filename", QFileInfo(path).fileName())
-        .add("userid", UserID)
-        .add("mstaffid", StaffID)
-        .add("functitle", "setgamelogo")
-        .add("functionpass", FunctionPass);
-    return uploadLogo(GameParaFunction, path, body, false, message);
+    return uploadGameLogo(orgId, gameId, sportId, QStringLiteral("9"), path, false, message);
 }
 
 int TDMDevices::ClearSportLogo(const QString &orgId, const QString &gameId, const QString &sportId,

@@ -219,6 +219,12 @@ TEST_F(Pictures, LogoUploadsAndClearing) {
 TEST_F(Pictures, LogoRequestsKeepTheirKeyOrder) {
     org.on("Interface_Game_Info_Func", fake::Answer::rows("[]"));
     org.on("Interface_Game_Para_Function", fake::Answer::rows("[]"));
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath("emblem.png");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(pictureBytes("PNG"));
+    out.close();
     QString path = "logo.png", message;
     QLabel image;
     struct Case {
@@ -238,6 +244,14 @@ TEST_F(Pictures, LogoRequestsKeepTheirKeyOrder) {
          [&] { dm->ClearGameLogo("O9", "G1", 2, message); },
          {"orgid", "gameid", "phototype", "functype", "functionpass", "userid", "mstaffid",
           "functitle"}},
+        {"set game",
+         [&] { dm->SetGameLogo("O9", "G1", file, 2, message); },
+         {"orgid", "gameid", "phototype", "functype", "filename", "userid", "mstaffid", "functitle",
+          "functionpass"}},
+        {"set sport",
+         [&] { dm->SetSportLogo("O9", "G1", "SP1", file, message); },
+         {"orgid", "gameid", "sportid", "phototype", "functype", "filename", "userid", "mstaffid",
+          "functitle", "functionpass"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
