@@ -3,6 +3,7 @@
 // dialog service; a logged-in organisation manager unless a test says otherwise.
 
 #include "DmFixture.h"
+#include "ReceivedRequests.h"
 #include "Uform_athlete.h"
 #include "platform/Dialogs.h"
 
@@ -31,7 +32,7 @@ protected:
 
 // The functions the server received, in order.
 QStringList functionsOf(const fake::FakeServer &server);
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server, const std::string &function);
+using fake::requestsOf;
 // The last n path parameters of a request joined by "/".
 QString lastParams(const fake::Received &request, size_t n);
 QString member(const fake::Received &request, const char *key);

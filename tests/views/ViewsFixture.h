@@ -4,6 +4,7 @@
 // documents folder.
 
 #include "DmFixture.h"
+#include "ReceivedRequests.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 
@@ -59,9 +60,7 @@ protected:
     QTemporaryDir documents;
 };
 
-// The requests of one function that the server received, in arrival order.
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server, const std::string &function);
-// The keys of a request body, in the order sent.
-QStringList bodyKeys(const fake::Received &request);
+using fake::bodyKeys;
+using fake::requestsOf;
 
 } // namespace viewstest

@@ -5,6 +5,7 @@
 #include "ReportTextHelpers.h"
 
 #include "FakeServer.h"
+#include "ReceivedRequests.h"
 #include "shared/Interface_function.h"
 
 #include <QBuffer>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using fake::bodyKeys;
 
 std::string jpegBase64() {
     QImage image(4, 4, QImage::Format_RGB32);
@@ -47,14 +50,6 @@ protected:
         client.StaffID = QStringLiteral("m1");
         client.FunctionPass = QStringLiteral("fp");
     }
-    static QStringList bodyKeys(const fake::Received &r) {
-        QStringList keys;
-        const auto body = JsonValue::parse(QByteArray::fromStdString(r.json));
-        for (int i = 0; body && i < body->size(); ++i)
-            keys << body->keyAt(i);
-        return keys;
-    }
-
     fake::FakeServer server;
     TReportServerFunc client;
 };
