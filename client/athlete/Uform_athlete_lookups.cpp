@@ -5,6 +5,7 @@
 #include "AthleteConditions.h"
 #include "AthleteLookupRules.h"
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "platform/Clock.h"
 
 #include <QAction>
@@ -222,12 +223,8 @@ void TFrmAthlete::loadEntryGames() {
              {{"gamename", {into(cmbEntryGame)}},
               {"gameid", {into(EntryGameIDs)}},
               {"enrollathletetype", {into(EntryGameAthleteTypes)}}});
-    if (cmbEntryGame->count() == 1) {
-        cmbEntryGame->setCurrentIndex(0);
+    if (kit::chooseOnlyItem(cmbEntryGame))
         cmbEntryGameChange(nullptr);
-    } else {
-        cmbEntryGame->setCurrentIndex(-1);
-    }
 }
 
 void TFrmAthlete::loadQuerySchools() {
@@ -274,7 +271,7 @@ void TFrmAthlete::loadPageUnitsAndSports(const QString &staffId) {
         box->addItems(units);
         box->setUpdatesEnabled(true);
     }
-    cmbUnit->setCurrentIndex(cmbUnit->count() == 1 ? 0 : -1);
+    kit::chooseOnlyItem(cmbUnit);
     cmbUnitClosePopup(nullptr);
     noSelection({cmbUnit_Athlete, cmbUnit_Gun, cmbUnit_ByuPlan});
     loadSportLists(sportParams(m_dm.OrgID, staffId, PageCode, PageUserKind, AthleteType));
@@ -290,12 +287,8 @@ void TFrmAthlete::loadSportLists(const std::optional<QString> &params) {
             {{"sportname", {into(cmbSport), into(cmbSport_Athlete), into(cmbSport_GameResult)}},
              {"sportid", {into(SportIDs)}}});
     // A single sport is the query's sport at once.
-    if (cmbSport->count() == 1) {
-        cmbSport->setCurrentIndex(0);
+    if (kit::chooseOnlyItem(cmbSport))
         QuerySport = cmbSport->currentText();
-    } else {
-        cmbSport->setCurrentIndex(-1);
-    }
 }
 
 void TFrmAthlete::LoadSchoolLookupLists(const QString &schoolId) {
