@@ -4,20 +4,15 @@
 #include "ViewsFixture.h"
 
 #include "DemoSession.h"
+#include "PdfText.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 
 using namespace viewstest;
 
-QString pdfText(const QString &file) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    pdftotext.waitForFinished(30000);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
+using arena::test::pdfText;
 
 class DemoRoad : public ::testing::Test {
 protected:
