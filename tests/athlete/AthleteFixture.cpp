@@ -51,8 +51,4 @@ QString lastParams(const fake::Received &request, size_t n) {
     return parts.join('/');
 }
 
-QString member(const fake::Received &request, const char *key) {
-    return QString::fromStdString(request.member(key));
-}
-
 } // namespace athletetest

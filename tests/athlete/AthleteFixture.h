@@ -3,16 +3,13 @@
 // dialog service; a logged-in organisation manager unless a test says otherwise.
 
 #include "DmFixture.h"
+#include "QStringPrinting.h"
 #include "ReceivedRequests.h"
 #include "Uform_athlete.h"
 #include "platform/Dialogs.h"
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace athletetest {
 
@@ -35,6 +32,6 @@ QStringList functionsOf(const fake::FakeServer &server);
 using fake::requestsOf;
 // The last n path parameters of a request joined by "/".
 QString lastParams(const fake::Received &request, size_t n);
-QString member(const fake::Received &request, const char *key);
+using fake::member;
 
 } // namespace athletetest

@@ -19,9 +19,7 @@ namespace {
 constexpr int Yes = platform::Dialogs::Yes;
 constexpr int No = platform::Dialogs::No;
 
-QString member(const fake::Received &r, const char *key) {
-    return QString::fromStdString(r.member(key));
-}
+using fake::member;
 
 class ImporterTest : public DmFixture {
 protected:

@@ -4,6 +4,7 @@
 // documents folder.
 
 #include "DmFixture.h"
+#include "QStringPrinting.h"
 #include "ReceivedRequests.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
@@ -13,11 +14,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace viewstest {
 
