@@ -18,6 +18,15 @@ std::string photoRow(const QString &photo) {
     return R"([{"photo":")" + photo.toStdString() + R"("}])";
 }
 
+// A PNG logo file in the folder; empty when it could not be written.
+QString emblemIn(const QTemporaryDir &folder) {
+    const QString file = QDir(folder.path()).filePath("emblem.png");
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(pictureBytes("PNG")) <= 0)
+        return {};
+    return file;
+}
+
 class Pictures : public DevicesFixture {};
 
 TEST_F(Pictures, PhotoRequestsCarryTheirKeys) {
@@ -182,11 +191,8 @@ TEST_F(Pictures, OrganisationLogoDownloadTakesOnlyAPlainExtension) {
 
 TEST_F(Pictures, LogoUploadsAndClearing) {
     QTemporaryDir folder;
-    const QString file = QDir(folder.path()).filePath("emblem.png");
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(pictureBytes("PNG"));
-    out.close();
+    const QString file = emblemIn(folder);
+    ASSERT_FALSE(file.isEmpty());
     org.on("Interface_Org_Para_Function", fake::Answer::rows("[]"));
     platform.on("Interface_Org_Para_Function", fake::Answer::error(-12, "清除失败"));
 
@@ -220,11 +226,8 @@ TEST_F(Pictures, LogoRequestsKeepTheirKeyOrder) {
     org.on("Interface_Game_Info_Func", fake::Answer::rows("[]"));
     org.on("Interface_Game_Para_Function", fake::Answer::rows("[]"));
     QTemporaryDir folder;
-    const QString file = QDir(folder.path()).filePath("emblem.png");
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(pictureBytes("PNG"));
-    out.close();
+    const QString file = emblemIn(folder);
+    ASSERT_FALSE(file.isEmpty());
     QString path = "logo.png", message;
     QLabel image;
     struct Case {
