@@ -1,6 +1,7 @@
 // The library's own server access against the fake server: path requests, the bulletin
 // requests and their refusals, logo files, statements, row conversion for the frame.
 #include "DocsmithTestSupport.h"
+#include "PictureBytes.h"
 #include "ReportServerFunc.h"
 #include "ReportTextHelpers.h"
 
@@ -21,13 +22,7 @@ namespace {
 using fake::bodyKeys;
 
 std::string jpegBase64() {
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes.toBase64().toStdString();
+    return arena::test::pictureBytes("JPEG", {4, 4}, Qt::red).toBase64().toStdString();
 }
 
 class ReportServerAccessTest : public ::testing::Test {
