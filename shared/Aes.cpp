@@ -101,6 +101,32 @@ uint8_t byteOf(uint32_t w, int row) {
     return uint8_t(w >> (8 * row));
 }
 
+// One block through the ten rounds of the tables. Row r of a new column c comes from column
+// c + Shift * r: Shift 1 is the row shift of the cipher, 3 the inverse shift of the inverse
+// cipher. `round` holds the round tables, `last` the S-box of the last round.
+template <int Shift>
+void tableBlock(uint8_t *block, const uint32_t *k, const uint32_t (&round)[4][256],
+                const uint8_t *last) {
+    const auto from = [](int c, int r) { return (c + Shift * r) & 3; };
+    uint32_t s[4], n[4];
+    for (int c = 0; c < 4; ++c)
+        s[c] = loadColumn(block + 4 * c) ^ k[c];
+    for (int i = 1; i < 10; ++i) {
+        k += 4;
+        for (int c = 0; c < 4; ++c)
+            n[c] = round[0][byteOf(s[c], 0)] ^ round[1][byteOf(s[from(c, 1)], 1)] ^
+                   round[2][byteOf(s[from(c, 2)], 2)] ^ round[3][byteOf(s[from(c, 3)], 3)] ^ k[c];
+        std::memcpy(s, n, sizeof s);
+    }
+    k += 4;
+    for (int c = 0; c < 4; ++c)
+        storeColumn(block + 4 * c, (uint32_t(last[byteOf(s[c], 0)]) |
+                                    uint32_t(last[byteOf(s[from(c, 1)], 1)]) << 8 |
+                                    uint32_t(last[byteOf(s[from(c, 2)], 2)]) << 16 |
+                                    uint32_t(last[byteOf(s[from(c, 3)], 3)]) << 24) ^
+                                       k[c]);
+}
+
 std::atomic<bool> gProcessorAllowed{true};
 
 bool processorHasAes() {
@@ -232,52 +258,6 @@ AES::AES(const uint8_t *key16) {
 #endif
 }
 
-void AES::encryptTables(uint8_t *block) const {
-    const Tables &t = tables();
-    const uint32_t *k = EncWords;
-    uint32_t s[4], n[4];
-    for (int c = 0; c < 4; ++c)
-        s[c] = loadColumn(block + 4 * c) ^ k[c];
-    for (int round = 1; round < 10; ++round) {
-        k += 4;
-        // Row r of the new column c comes from column c + r (the row shift).
-        for (int c = 0; c < 4; ++c)
-            n[c] = t.te[0][byteOf(s[c], 0)] ^ t.te[1][byteOf(s[(c + 1) & 3], 1)] ^
-                   t.te[2][byteOf(s[(c + 2) & 3], 2)] ^ t.te[3][byteOf(s[(c + 3) & 3], 3)] ^ k[c];
-        std::memcpy(s, n, sizeof s);
-    }
-    k += 4;
-    for (int c = 0; c < 4; ++c)
-        storeColumn(block + 4 * c, (uint32_t(Sbox[byteOf(s[c], 0)]) |
-                                    uint32_t(Sbox[byteOf(s[(c + 1) & 3], 1)]) << 8 |
-                                    uint32_t(Sbox[byteOf(s[(c + 2) & 3], 2)]) << 16 |
-                                    uint32_t(Sbox[byteOf(s[(c + 3) & 3], 3)]) << 24) ^
-                                       k[c]);
-}
-
-void AES::decryptTables(uint8_t *block) const {
-    const Tables &t = tables();
-    const uint32_t *k = DecWords;
-    uint32_t s[4], n[4];
-    for (int c = 0; c < 4; ++c)
-        s[c] = loadColumn(block + 4 * c) ^ k[c];
-    for (int round = 1; round < 10; ++round) {
-        k += 4;
-        // The inverse shift: row r of the new column c comes from column c - r.
-        for (int c = 0; c < 4; ++c)
-            n[c] = t.td[0][byteOf(s[c], 0)] ^ t.td[1][byteOf(s[(c + 3) & 3], 1)] ^
-                   t.td[2][byteOf(s[(c + 2) & 3], 2)] ^ t.td[3][byteOf(s[(c + 1) & 3], 3)] ^ k[c];
-        std::memcpy(s, n, sizeof s);
-    }
-    k += 4;
-    for (int c = 0; c < 4; ++c)
-        storeColumn(block + 4 * c, (uint32_t(InvSbox[byteOf(s[c], 0)]) |
-                                    uint32_t(InvSbox[byteOf(s[(c + 3) & 3], 1)]) << 8 |
-                                    uint32_t(InvSbox[byteOf(s[(c + 2) & 3], 2)]) << 16 |
-                                    uint32_t(InvSbox[byteOf(s[(c + 1) & 3], 3)]) << 24) ^
-                                       k[c]);
-}
-
 uint8_t *AES::EncryptBlock(uint8_t *block) const {
     return EncryptBuffer(block, 16);
 }
@@ -286,28 +266,29 @@ uint8_t *AES::DecryptBlock(uint8_t *block) const {
     return DecryptBuffer(block, 16);
 }
 
-uint8_t *AES::EncryptBuffer(uint8_t *buffer, int length) const {
+// The table road runs one block at a time; the instructions take the whole buffer.
+template <bool Decrypt> uint8_t *AES::runBuffer(uint8_t *buffer, int length) const {
     const int blocks = length > 0 ? length / 16 : 0;
 #ifdef ARENA_AES_NI
     if (ProcessorInstructionsInUse()) {
-        niRun<false>(BlockKeys, buffer, blocks);
+        niRun<Decrypt>(Decrypt ? BlockDecKeys : BlockKeys, buffer, blocks);
         return buffer;
     }
 #endif
-    for (int b = 0; b < blocks; ++b)
-        encryptTables(buffer + 16 * b);
+    const Tables &t = tables();
+    for (int b = 0; b < blocks; ++b) {
+        if constexpr (Decrypt)
+            tableBlock<3>(buffer + 16 * b, DecWords, t.td, InvSbox);
+        else
+            tableBlock<1>(buffer + 16 * b, EncWords, t.te, Sbox);
+    }
     return buffer;
 }
 
+uint8_t *AES::EncryptBuffer(uint8_t *buffer, int length) const {
+    return runBuffer<false>(buffer, length);
+}
+
 uint8_t *AES::DecryptBuffer(uint8_t *buffer, int length) const {
-    const int blocks = length > 0 ? length / 16 : 0;
-#ifdef ARENA_AES_NI
-    if (ProcessorInstructionsInUse()) {
-        niRun<true>(BlockDecKeys, buffer, blocks);
-        return buffer;
-    }
-#endif
-    for (int b = 0; b < blocks; ++b)
-        decryptTables(buffer + 16 * b);
-    return buffer;
+    return runBuffer<true>(buffer, length);
 }

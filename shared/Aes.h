@@ -22,8 +22,7 @@ public:
     static bool ProcessorInstructionsInUse();
 
 private:
-    void encryptTables(uint8_t *block) const;
-    void decryptTables(uint8_t *block) const;
+    template <bool Decrypt> uint8_t *runBuffer(uint8_t *buffer, int length) const;
 
     uint8_t Sbox[256];
     uint8_t InvSbox[256];

@@ -1,5 +1,7 @@
 #include "AthleteActionRules.h"
 
+#include "shared/OneOf.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -8,13 +10,6 @@
 namespace athleteform {
 
 namespace {
-
-bool among(int value, std::initializer_list<int> values) {
-    for (int v : values)
-        if (v == value)
-            return true;
-    return false;
-}
 
 bool on(int flag) {
     return flag >= 1;
@@ -96,7 +91,7 @@ int modifyCase(const ActionInputs &in) {
         if (l.userPower == 4)
             return 4;
         const bool managing = in.page.pageAccess == 3 || r.approveBack > 0;
-        return among(l.userPower, {2, 6}) || l.userPower > 8 ? (managing ? 7 : 0) : 0;
+        return oneOf(l.userPower, {2, 6}) || l.userPower > 8 ? (managing ? 7 : 0) : 0;
     }
     const bool refused = r.athleteType > 19 || r.status < 2 || l.userFlag != 22 ||
                          !(l.userPower == 6 || l.userPower >= 9);
@@ -149,7 +144,7 @@ void linkedData(const ActionInputs &in, ActionRow &row, ActionModes &m) {
         placeIt = on(in.flags.enableAttachEnroll);
         mode = 1;
     } else if ((in.page.systemKind == 2 || in.page.systemKind == 6) &&
-               among(r.enrollType, {0, 1, 3, 4, 5, 8})) {
+               oneOf(r.enrollType, {0, 1, 3, 4, 5, 8})) {
         placeIt = declaringOrSchoolUser(in.login) || in.login.userPower >= 99;
         mode = 2;
     }
@@ -171,7 +166,7 @@ bool requestRefused(const ActionInputs &in) {
     const ShownRecord &r = in.record;
     const int kind = r.enrollType;
     return in.flags.changeDeclare == 2 || (kind == 0 && r.status < 4) ||
-           (kind == 1 && (r.status == 1 || r.status == 3)) || among(kind, {3, 6, 7, 8, 9}) ||
+           (kind == 1 && (r.status == 1 || r.status == 3)) || oneOf(kind, {3, 6, 7, 8, 9}) ||
            (in.page.pageCode == 1 && kind != 0 && kind != 1) ||
            (r.athleteType == 12 && r.status < 2);
 }
@@ -215,7 +210,7 @@ void schoolRequest(const ActionInputs &in, ActionRow &row) {
 void reportButton(const ActionInputs &in, ActionRow &row) {
     const int kind = in.page.userKind;
     const int power = in.login.userPower;
-    if (among(kind, {20, 34, 24, 22})) {
+    if (oneOf(kind, {20, 34, 24, 22})) {
         row.place("btnReport");
     } else if (kind == 30 && power != 3) {
         row.place("btnReport");
@@ -329,10 +324,10 @@ void lateActionRules(const ActionInputs &in, ActionRow &row) {
     const Login &l = in.login;
     if (in.page.pageCode != 8) {
         reportButton(in, row);
-        if (in.page.systemKind == 2 && among(in.page.userKind, {30, 22, 20}))
+        if (in.page.systemKind == 2 && oneOf(in.page.userKind, {30, 22, 20}))
             row.place("btnQueryTotal");
-        if (in.page.systemKind == 2 && among(in.record.schoolStatus, {8, 9, 10}) &&
-            in.page.userKind == 30 && (among(l.userPower, {2, 6}) || l.userPower > 8))
+        if (in.page.systemKind == 2 && oneOf(in.record.schoolStatus, {8, 9, 10}) &&
+            in.page.userKind == 30 && (oneOf(l.userPower, {2, 6}) || l.userPower > 8))
             row.place("btnReturnSchool");
     }
     const bool declares = l.userFlag == 20 || (l.userFlag == 22 && l.userPower >= 9);
@@ -341,7 +336,7 @@ void lateActionRules(const ActionInputs &in, ActionRow &row) {
 }
 
 void lateModifyRules(const ActionInputs &in, int schoolApproveType, ActionRow &row) {
-    if (among(in.page.pageCode, {1, 2, 8, 35}) || row.isVisible("btnModify_Athlete"))
+    if (oneOf(in.page.pageCode, {1, 2, 8, 35}) || row.isVisible("btnModify_Athlete"))
         return;
     const QString power = in.login.userPowerText;
     if (in.record.athleteType == 12 && in.record.requestID > 0 && schoolApproveType == 0 &&

@@ -1,5 +1,7 @@
 #include "AthleteCardRules.h"
 
+#include "shared/OneOf.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -9,10 +11,6 @@ namespace {
 
 const QString UnknownType = QStringLiteral("运动员类别不明，无法执行！");
 const QString NoUnit = QStringLiteral("请先选择申报单位！");
-
-bool oneOf(int value, std::initializer_list<int> set) {
-    return std::ranges::find(set, value) != set.end();
-}
 
 // Sports-school athletes (type 12) are registered without a unit.
 bool unitMissing(int pageAthleteType, const QString &unit) {

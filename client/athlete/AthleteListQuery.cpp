@@ -1,5 +1,7 @@
 #include "AthleteListQuery.h"
 
+#include "shared/OneOf.h"
+
 #include "AthleteConditions.h"
 
 #include <initializer_list>
@@ -7,13 +9,6 @@
 namespace athleteform {
 
 namespace {
-
-bool among(int value, std::initializer_list<int> values) {
-    for (int v : values)
-        if (v == value)
-            return true;
-    return false;
-}
 
 bool registrationType(int athleteType) {
     return (athleteType >= 11 && athleteType <= 19) || athleteType == -2 || athleteType == -3;
@@ -82,10 +77,10 @@ void approvalBoxes(Condition &c, const TAthletePageState &page, const ListQueryB
         return;
     const int code = page.PageCode;
     if (bar.onlyToDo.on()) {
-        if (among(code, {1, 11, 12})) {
+        if (oneOf(code, {1, 11, 12})) {
             c.status = 0;
             c.text = sql::andJoin(c.text, sql::identityNumberPresent());
-        } else if (among(code, {2, 13, 14, 16, 17})) {
+        } else if (oneOf(code, {2, 13, 14, 16, 17})) {
             c.status = 2;
         } else if ((code == 3 || code == 9) && login.userFlag == 22) {
             c.status = 2;
@@ -97,7 +92,7 @@ void approvalBoxes(Condition &c, const TAthletePageState &page, const ListQueryB
         c.status = 3;
     if (bar.onlyOK.on())
         c.status = 4;
-    if (bar.onlyAllInfo.on() && among(code, {1, 2, 11, 12, 13, 14}))
+    if (bar.onlyAllInfo.on() && oneOf(code, {1, 2, 11, 12, 13, 14}))
         c.text = sql::andJoin(c.text, sql::completeMaterials());
 }
 
@@ -106,7 +101,7 @@ void enrollKind(Condition &c, const TAthletePageState &page, const ListQueryBar 
     if (!bar.enrollTypePanel)
         return;
     if (bar.onlyNew) {
-        if (page.PageCode == 3 && among(login.userFlag, {20, 30, 34}))
+        if (page.PageCode == 3 && oneOf(login.userFlag, {20, 30, 34}))
             c.text = sql::andJoin(c.text, sql::enrollTypeNew());
         else if (page.PageCode == 18)
             c.text = sql::andJoin(c.text, sql::enrollTypeNewRecorded());
@@ -277,7 +272,7 @@ ListItemText listItemText(const JsonValue &row, const TAthletePageState &page, c
         return squadText(row);
     ListItemText t;
     t.text = field(row, "name") + QStringLiteral("\t\t");
-    if (among(page.PageCode, {1, 2, 9, 10, 11, 12, 13, 14, 16, 17}))
+    if (oneOf(page.PageCode, {1, 2, 9, 10, 11, 12, 13, 14, 16, 17}))
         t.text += statusText(intField(row, "athletetype"), intField(row, "enrolltype"),
                              intField(row, "statusint1"));
     else

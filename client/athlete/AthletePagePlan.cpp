@@ -1,17 +1,12 @@
 #include "AthletePagePlan.h"
 
+#include "shared/OneOf.h"
+
 #include <initializer_list>
 
 namespace athleteform {
 
 namespace {
-
-bool among(int value, std::initializer_list<int> values) {
-    for (int v : values)
-        if (v == value)
-            return true;
-    return false;
-}
 
 struct ApprovalTitle {
     int page;
@@ -28,9 +23,9 @@ constexpr ApprovalTitle kApprovalTitles[] = {
 };
 
 ListMode listModeOf(int pageCode, const Login &login, int systemKind) {
-    if (among(pageCode, {1, 11, 12}))
+    if (oneOf(pageCode, {1, 11, 12}))
         return ListMode::Declaration;
-    if (among(pageCode, {2, 13, 14, 16, 17}))
+    if (oneOf(pageCode, {2, 13, 14, 16, 17}))
         return ListMode::Approval;
     if (pageCode == 6)
         return ListMode::RequestApproval;
@@ -83,18 +78,18 @@ void setQueryPanels(PagePlan &p, const TAthletePageState &page, int userKind, in
          uf == 20 && page.SystemKind == 1 && athleteType != 16 && athleteType < 20);
     show(QueryPanel::School, page.PageCode == 25 || ((uf == 20 || uf == 22) && athleteType == 12));
     show(QueryPanel::Game,
-         (among(page.PageCode, {3, 9, 22, 2}) && page.AthleteType > 20) || page.PageCode == 21);
+         (oneOf(page.PageCode, {3, 9, 22, 2}) && page.AthleteType > 20) || page.PageCode == 21);
 }
 
 void setEnrollTypePanel(PagePlan &p, const TAthletePageState &page, const Login &login) {
-    if (!among(login.userFlag, {20, 34, 22, 30}) || page.SystemKind != 1)
+    if (!oneOf(login.userFlag, {20, 34, 22, 30}) || page.SystemKind != 1)
         return;
     bool shown;
     if (login.userFlag == 22 && login.userPower >= 9 && page.PageCode == 3 &&
         page.AthleteType == -3)
         shown = true;
     else
-        shown = !among(page.PageCode, {11, 12, 13, 14, 16, 17, 3, 18, 6});
+        shown = !oneOf(page.PageCode, {11, 12, 13, 14, 16, 17, 3, 18, 6});
     p.queryPanels[size_t(QueryPanel::EnrollType)] = shown;
 }
 
@@ -256,7 +251,7 @@ void setResultTabs(PagePlan &p, const TAthletePageState &page, const Login &logi
     p.medicalMenuVisible = login.schoolAdminMode != 0 || power >= 99 || login.orgFuncType == 6;
     p.medicalEditable =
         (login.userFlag == 30 && power == 1) || (power >= 9 && page.PageAccess == 3);
-    p.backButtonsVisible = !among(code, {26, 28, 31, 38, 32, 33, 34});
+    p.backButtonsVisible = !oneOf(code, {26, 28, 31, 38, 32, 33, 34});
 }
 
 } // namespace
@@ -271,7 +266,7 @@ const char *queryPanelName(QueryPanel panel) {
 }
 
 bool isStaffUser(int userKind, int userPower) {
-    if (among(userKind, {20, 34, 24}))
+    if (oneOf(userKind, {20, 34, 24}))
         return userPower != 8;
     if (userKind == 22 || userKind == 23)
         return true;

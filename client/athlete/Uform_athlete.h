@@ -34,6 +34,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -584,6 +585,8 @@ private:
     void loadQuerySchools();
     void loadPageUnitsAndSports(const QString &staffId);
     void loadSchoolParameters(const QString &schoolId);
+    // The three sport lists from the enrolment sport list (left empty without params).
+    void loadSportLists(const std::optional<QString> &params);
     athleteform::ListQueryBar readQueryBar() const;
     void fillAthleteList(const JsonValue *rows);
     void fillDetailFields(const JsonValue *rows);

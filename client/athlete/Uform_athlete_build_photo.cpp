@@ -36,6 +36,17 @@ QLabel *titleLabel(QWidget *parent, const char *name) {
     return l;
 }
 
+// A caption beside its input on each row, the captions right-aligned.
+void addLabelledRows(QGridLayout *grid,
+                     std::initializer_list<std::pair<QLabel *, QWidget *>> rows) {
+    int r = 0;
+    for (const auto &[label, input] : rows) {
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(input, r++, 1);
+    }
+}
+
 } // namespace
 
 void TFrmAthlete::buildPhotoColumn() {
@@ -150,16 +161,10 @@ void TFrmAthlete::buildRequestPanels(QWidget *parent) {
     lbYear = buddyLabel(plRequestInfo2, "lbYear", "截止时间", edtYear);
     lbEnrollRequestType =
         buddyLabel(plRequestInfo2, "lbEnrollRequestType", "计分方式", cmbEnrollRequestType);
-    const std::pair<QLabel *, QWidget *> pairs[] = {{lbEnrollRequestType, cmbEnrollRequestType},
-                                                    {lbOld, edtOld},
-                                                    {lbNew, edtNew},
-                                                    {lbYear, edtYear}};
-    int r = 0;
-    for (const auto &[label, input] : pairs) {
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(label, r, 0);
-        grid->addWidget(input, r++, 1);
-    }
+    addLabelledRows(grid, {{lbEnrollRequestType, cmbEnrollRequestType},
+                           {lbOld, edtOld},
+                           {lbNew, edtNew},
+                           {lbYear, edtYear}});
     change->addWidget(plRequestInfo2);
     plApproveButtons2 = panel(plRequest2, "plApproveButtons2");
     auto *approve = new QHBoxLayout(plApproveButtons2);
@@ -189,17 +194,11 @@ void TFrmAthlete::buildRequestPanels(QWidget *parent) {
     lbRequestType = buddyLabel(plRequestInfo, "lbRequestType", "申请类别", cmbRequestType);
     lbRequestRemark = buddyLabel(plRequestInfo, "lbRequestRemark", "说明", edtRequestRemark);
     lbRequestTeam = buddyLabel(plRequestInfo, "lbRequestTeam", "集训队伍", edtRequestTeam);
-    const std::pair<QLabel *, QWidget *> fields[] = {{lbStartTime, edtStartTime},
-                                                     {lbEndTime, edtEndTime},
-                                                     {lbRequestType, cmbRequestType},
-                                                     {lbRequestRemark, edtRequestRemark},
-                                                     {lbRequestTeam, edtRequestTeam}};
-    r = 0;
-    for (const auto &[label, input] : fields) {
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        info->addWidget(label, r, 0);
-        info->addWidget(input, r++, 1);
-    }
+    addLabelledRows(info, {{lbStartTime, edtStartTime},
+                           {lbEndTime, edtEndTime},
+                           {lbRequestType, cmbRequestType},
+                           {lbRequestRemark, edtRequestRemark},
+                           {lbRequestTeam, edtRequestTeam}});
     school->addWidget(plRequestInfo);
     lbRequestStatus = kit::label(plRequest, "lbRequestStatus");
     school->addWidget(lbRequestStatus);
@@ -214,15 +213,11 @@ void TFrmAthlete::buildRequestPanels(QWidget *parent) {
         kit::button(plRequest, "btnRequestApproveReturn", QStringLiteral("追回重审"));
     btnRequestApproveCancel =
         kit::button(plRequest, "btnRequestApproveCancel", QStringLiteral("撤销申请"));
-    const QPushButton *order[] = {btnRequestGo,
-                                  btnRequestApproveOK,
-                                  btnRequestApproveBack,
-                                  btnRequestApproveModify,
-                                  btnRequestApproveReturn,
-                                  btnRequestApproveCancel};
-    r = 0;
-    for (const QPushButton *b : order) {
-        buttons->addWidget(const_cast<QPushButton *>(b), r / 3, r % 3);
+    int r = 0;
+    for (QPushButton *b :
+         {btnRequestGo, btnRequestApproveOK, btnRequestApproveBack, btnRequestApproveModify,
+          btnRequestApproveReturn, btnRequestApproveCancel}) {
+        buttons->addWidget(b, r / 3, r % 3);
         ++r;
     }
     school->addLayout(buttons);

@@ -2,6 +2,7 @@
 // to the list.
 #include "Uform_athlete.h"
 
+#include "FormKit.h"
 #include "Idcardfmx.h"
 #include "TwoLineList.h"
 
@@ -23,10 +24,8 @@ void TFrmAthlete::ClearAthleteInfo() {
                                           btnClose})
         w->hide();
     CurEnableFlag = CanTakeFinger = CurHasIDCard = NeedDiploma = CanTakePhoto = CanTakeAddon = 0;
-    cmbUnit_Athlete->setCurrentIndex(-1);
-    if (cmbUnit_Athlete->count() == 1)
-        cmbUnit_Athlete->setCurrentIndex(0);
-    cmbSport_Athlete->setCurrentIndex(cmbSport_Athlete->count() == 1 ? 0 : -1);
+    kit::chooseOnlyItem(cmbUnit_Athlete);
+    kit::chooseOnlyItem(cmbSport_Athlete);
     if (cmbUnit_Athlete->currentIndex() < 0)
         cmbUnit_Athlete->setEditText(QString());
     if (cmbSport_Athlete->currentIndex() < 0)

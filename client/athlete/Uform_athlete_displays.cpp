@@ -8,6 +8,7 @@
 #include "AthleteDetailRules.h"
 #include "AthleteRequestViews.h"
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "Idcardfmx.h"
 #include "TwoLineList.h"
 
@@ -339,12 +340,7 @@ void TFrmAthlete::resetItemBoxes() {
         cmbOutlineTypes->addItem(m_dm.GetResultText(answer, row, QStringLiteral("typename")));
         OutlineTypeNos << m_dm.GetResultText(answer, row, QStringLiteral("typeno"));
     }
-    if (cmbOutlineTypes->count() == 1) {
-        cmbOutlineTypes->setCurrentIndex(0);
+    // An empty list clears the items as a single type fills them.
+    if (kit::chooseOnlyItem(cmbOutlineTypes) || cmbOutlineTypes->count() == 0)
         cmbOutlineTypesChange(nullptr);
-    } else {
-        cmbOutlineTypes->setCurrentIndex(-1);
-        if (cmbOutlineTypes->count() == 0)
-            cmbOutlineTypesChange(nullptr);
-    }
 }

@@ -4,6 +4,7 @@
 #include "AthleteListQuery.h"
 #include "AthleteLookupRules.h"
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
 
@@ -300,41 +301,23 @@ void TFrmAthlete::cmbEntryGameChange(QObject *) {
         return;
     EntryGameID = at(EntryGameIDs, index).toInt();
     AthleteType = at(EntryGameAthleteTypes, index).toInt();
-    for (QComboBox *box : {cmbSport, cmbSport_Athlete, cmbSport_GameResult})
-        box->clear();
-    SportIDs.clear();
-    auto answer =
-        m_dm.CallApp(QStringLiteral("APP_Get_SportsList_Enroll"),
-                     entryGameSportParams(m_dm.OrgID, EntryGameID, m_dm.StaffID, AthleteType));
-    int count = answer ? m_dm.GetResultCount(answer) : 0;
-    for (int row = 0; row < count; ++row) {
-        const QString sport = m_dm.GetResultText(answer, row, QStringLiteral("sportname"));
-        for (QComboBox *box : {cmbSport, cmbSport_Athlete, cmbSport_GameResult})
-            box->addItem(sport);
-        SportIDs << m_dm.GetResultText(answer, row, QStringLiteral("sportid"));
-    }
-    if (cmbSport->count() == 1) {
-        cmbSport->setCurrentIndex(0);
-        QuerySport = cmbSport->currentText();
-    } else {
-        cmbSport->setCurrentIndex(-1);
-    }
+    loadSportLists(entryGameSportParams(m_dm.OrgID, EntryGameID, m_dm.StaffID, AthleteType));
     cmbSport_Athlete->setCurrentIndex(-1);
     cmbSport_GameResult->setCurrentIndex(-1);
 
     cmbUnit->setCurrentIndex(-1);
     cmbUnit->clear();
     cmbUnit_Athlete->clear();
-    answer = m_dm.CallApp(
+    const auto answer = m_dm.CallApp(
         QStringLiteral("APP_Get_Delegation_Enroll"),
         entryGameUnitParams(m_dm.OrgID, EntryGameID, m_dm.StaffID, PageCode, AthleteType));
-    count = answer ? m_dm.GetResultCount(answer) : 0;
+    const int count = answer ? m_dm.GetResultCount(answer) : 0;
     QStringList units;
     for (int row = 0; row < count; ++row)
         units << m_dm.GetResultText(answer, row, QStringLiteral("delegationname"));
     cmbUnit->addItems(units);
     cmbUnit_Athlete->addItems(units);
-    cmbUnit->setCurrentIndex(cmbUnit->count() == 1 ? 0 : -1);
+    kit::chooseOnlyItem(cmbUnit);
     cmbUnitClosePopup(nullptr);
     cmbUnit_Athlete->setCurrentIndex(-1);
 }

@@ -5,6 +5,7 @@
 #include "AthleteConditions.h"
 #include "AthleteLookupRules.h"
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "platform/Clock.h"
 
 #include <QAction>
@@ -222,12 +223,8 @@ void TFrmAthlete::loadEntryGames() {
              {{"gamename", {into(cmbEntryGame)}},
               {"gameid", {into(EntryGameIDs)}},
               {"enrollathletetype", {into(EntryGameAthleteTypes)}}});
-    if (cmbEntryGame->count() == 1) {
-        cmbEntryGame->setCurrentIndex(0);
+    if (kit::chooseOnlyItem(cmbEntryGame))
         cmbEntryGameChange(nullptr);
-    } else {
-        cmbEntryGame->setCurrentIndex(-1);
-    }
 }
 
 void TFrmAthlete::loadQuerySchools() {
@@ -274,23 +271,24 @@ void TFrmAthlete::loadPageUnitsAndSports(const QString &staffId) {
         box->addItems(units);
         box->setUpdatesEnabled(true);
     }
-    cmbUnit->setCurrentIndex(cmbUnit->count() == 1 ? 0 : -1);
+    kit::chooseOnlyItem(cmbUnit);
     cmbUnitClosePopup(nullptr);
     noSelection({cmbUnit_Athlete, cmbUnit_Gun, cmbUnit_ByuPlan});
+    loadSportLists(sportParams(m_dm.OrgID, staffId, PageCode, PageUserKind, AthleteType));
+    noSelection({cmbSport_Athlete, cmbSport_GameResult});
+}
+
+void TFrmAthlete::loadSportLists(const std::optional<QString> &params) {
     clearAll({cmbSport, cmbSport_Athlete, cmbSport_GameResult});
     SportIDs.clear();
-    if (const auto params = sportParams(m_dm.OrgID, staffId, PageCode, PageUserKind, AthleteType))
+    if (params)
         fillFrom(
             m_dm, m_dm.CallApp(QStringLiteral("APP_Get_SportsList_Enroll"), *params),
             {{"sportname", {into(cmbSport), into(cmbSport_Athlete), into(cmbSport_GameResult)}},
              {"sportid", {into(SportIDs)}}});
-    if (cmbSport->count() == 1) {
-        cmbSport->setCurrentIndex(0);
+    // A single sport is the query's sport at once.
+    if (kit::chooseOnlyItem(cmbSport))
         QuerySport = cmbSport->currentText();
-    } else {
-        cmbSport->setCurrentIndex(-1);
-    }
-    noSelection({cmbSport_Athlete, cmbSport_GameResult});
 }
 
 void TFrmAthlete::LoadSchoolLookupLists(const QString &schoolId) {
@@ -309,19 +307,7 @@ void TFrmAthlete::LoadSchoolLookupLists(const QString &schoolId) {
             box->setChecked(false);
         }
     }
-    clearAll({cmbSport, cmbSport_Athlete, cmbSport_GameResult});
-    SportIDs.clear();
-    fillFrom(m_dm,
-             m_dm.CallApp(QStringLiteral("APP_Get_SportsList_Enroll"),
-                          schoolSportParams(m_dm.OrgID, m_dm.StaffID, AthleteType, SchoolID)),
-             {{"sportname", {into(cmbSport), into(cmbSport_Athlete), into(cmbSport_GameResult)}},
-              {"sportid", {into(SportIDs)}}});
-    if (cmbSport->count() == 1) {
-        cmbSport->setCurrentIndex(0);
-        QuerySport = cmbSport->currentText();
-    } else {
-        cmbSport->setCurrentIndex(-1);
-    }
+    loadSportLists(schoolSportParams(m_dm.OrgID, m_dm.StaffID, AthleteType, SchoolID));
     noSelection({cmbSport_Athlete, cmbSport_GameResult, cmbQuality, cmbCounty, cmbBoardFeelType,
                  cmbBoardStandard, cmbDormBuildingNo, cmbClass, cmbFromCounty});
 }

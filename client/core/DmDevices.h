@@ -6,6 +6,8 @@
 
 #include "DmServices.h"
 
+#include <optional>
+
 class QLabel;
 struct IDCardDataStru;
 
@@ -97,4 +99,12 @@ private:
                   QString &message);
     void loadLogo(const QString &function, const JsonValue &body, const QString &field,
                   QLabel *image);
+    // A game's logo, or with a sport id a sport's logo of the game, up to the server.
+    int uploadGameLogo(const QString &orgId, const QString &gameId,
+                       const std::optional<QString> &sportId, const QString &pictureKind,
+                       const QString &path, bool showProgress, QString &message);
+    // An organisation logo's request body up to its "functype".
+    static JsonValue orgLogoBody(const QString &orgId, int pictureKind, const char *functype);
+    // The session keys "functionpass", "userid" and "mstaffid", in that order.
+    JsonValue &addSessionKeys(JsonValue &body) const;
 };

@@ -35,6 +35,18 @@ QString pictureExtension(QString addon) {
 
 } // namespace
 
+JsonValue TDMDevices::orgLogoBody(const QString &orgId, int pictureKind, const char *functype) {
+    JsonValue body = JsonValue::object();
+    body.add("orgid", orgId)
+        .add("phototype", QString::number(pictureKind))
+        .add("functype", functype);
+    return body;
+}
+
+JsonValue &TDMDevices::addSessionKeys(JsonValue &body) const {
+    return body.add("functionpass", FunctionPass).add("userid", UserID).add("mstaffid", StaffID);
+}
+
 QString TDMDevices::OrgLogoCacheFile(const QString &orgId, int pictureKind) {
     const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
                                .filePath(QStringLiteral("org-logos"));
@@ -44,15 +56,8 @@ QString TDMDevices::OrgLogoCacheFile(const QString &orgId, int pictureKind) {
 }
 
 int TDMDevices::DownloadOrgLogoFile(const QString &orgId, int pictureKind, QString &path) {
-    JsonValue body = JsonValue::object();
-    body.add("orgid", orgId)
-        .add("phototype", QString::number(pictureKind))
-        .add("functype", "7")
-        .add("functitle", "orglogo")
-        .add("returndoc", "1")
-        .add("functionpass", FunctionPass)
-        .add("userid", UserID)
-        .add("mstaffid", StaffID);
+    JsonValue body = orgLogoBody(orgId, pictureKind, "7");
+    addSessionKeys(body.add("functitle", "orglogo").add("returndoc", "1"));
     const Answer answer = CallInterfaceEx(GameInfoFunction, {}, &body, true);
     if (!answer)
         return 0;
@@ -88,15 +93,8 @@ void TDMDevices::loadLogo(const QString &function, const JsonValue &body, const 
 }
 
 int TDMDevices::LoadOrgLogo(const QString &orgId, int pictureKind, QLabel *image) {
-    JsonValue body = JsonValue::object();
-    body.add("orgid", orgId)
-        .add("phototype", QString::number(pictureKind))
-        .add("functype", "7")
-        .add("functionpass", FunctionPass)
-        .add("userid", UserID)
-        .add("mstaffid", StaffID)
-        .add("functitle", "orglogo")
-        .add("returndoc", "1");
+    JsonValue body = orgLogoBody(orgId, pictureKind, "7");
+    addSessionKeys(body).add("functitle", "orglogo").add("returndoc", "1");
     loadLogo(GameInfoFunction, body, QStringLiteral("photo"), image);
     return 0;
 }
@@ -154,44 +152,39 @@ int TDMDevices::clearLogo(const QString &function, const JsonValue &body, bool t
 
 int TDMDevices::SetOrgLogo(const QString &orgId, const QString &userOrgId, const QString &path,
                            int pictureKind, QString &message) {
-    JsonValue body = JsonValue::object();
-    body.add("orgid", orgId)
-        .add("phototype", QString::number(pictureKind))
-        .add("functype", "31")
-        .add("filename", QFileInfo(path).fileName())
-        .add("userorgid", userOrgId)
-        .add("functionpass", FunctionPass)
-        .add("userid", UserID)
-        .add("mstaffid", StaffID)
-        .add("functitle", "setorglogo");
+    JsonValue body = orgLogoBody(orgId, pictureKind, "31");
+    body.add("filename", QFileInfo(path).fileName()).add("userorgid", userOrgId);
+    addSessionKeys(body).add("functitle", "setorglogo");
     return uploadLogo(OrgParaFunction, path, body, true, message);
 }
 
 int TDMDevices::ClearOrgLogo(const QString &orgId, int pictureKind, QString &message) {
-    JsonValue body = JsonValue::object();
-    body.add("orgid", orgId)
-        .add("phototype", QString::number(pictureKind))
-        .add("functype", "32")
-        .add("functionpass", FunctionPass)
-        .add("userid", UserID)
-        .add("mstaffid", StaffID)
-        .add("functitle", "clearorglogo");
+    JsonValue body = orgLogoBody(orgId, pictureKind, "32");
+    addSessionKeys(body).add("functitle", "clearorglogo");
     return clearLogo(OrgParaFunction, body, true, message);
 }
 
-int TDMDevices::SetGameLogo(const QString &orgId, const QString &gameId, const QString &path,
-                            int pictureKind, QString &message) {
+int TDMDevices::uploadGameLogo(const QString &orgId, const QString &gameId,
+                               const std::optional<QString> &sportId, const QString &pictureKind,
+                               const QString &path, bool showProgress, QString &message) {
     JsonValue body = JsonValue::object();
-    body.add("orgid", orgId)
-        .add("gameid", gameId)
-        .add("phototype", QString::number(pictureKind))
+    body.add("orgid", orgId).add("gameid", gameId);
+    if (sportId)
+        body.add("sportid", *sportId);
+    body.add("phototype", pictureKind)
         .add("functype", "51")
         .add("filename", QFileInfo(path).fileName())
         .add("userid", UserID)
         .add("mstaffid", StaffID)
         .add("functitle", "setgamelogo")
         .add("functionpass", FunctionPass);
-    return uploadLogo(GameParaFunction, path, body, true, message);
+    return uploadLogo(GameParaFunction, path, body, showProgress, message);
+}
+
+int TDMDevices::SetGameLogo(const QString &orgId, const QString &gameId, const QString &path,
+                            int pictureKind, QString &message) {
+    return uploadGameLogo(orgId, gameId, std::nullopt, QString::number(pictureKind), path, true,
+                          message);
 }
 
 int TDMDevices::ClearGameLogo(const QString &orgId, const QString &gameId, int pictureKind,
@@ -200,28 +193,14 @@ int TDMDevices::ClearGameLogo(const QString &orgId, const QString &gameId, int p
     body.add("orgid", orgId)
         .add("gameid", gameId)
         .add("phototype", QString::number(pictureKind))
-        .add("functype", "52")
-        .add("functionpass", FunctionPass)
-        .add("userid", UserID)
-        .add("mstaffid", StaffID)
-        .add("functitle", "cleargamelogo");
+        .add("functype", "52");
+    addSessionKeys(body).add("functitle", "cleargamelogo");
     return clearLogo(GameParaFunction, body, false, message);
 }
 
 int TDMDevices::SetSportLogo(const QString &orgId, const QString &gameId, const QString &sportId,
                              const QString &path, QString &message) {
-    JsonValue body = JsonValue::object();
-    body.add("orgid", orgId)
-        .add("gameid", gameId)
-        .add("sportid", sportId)
-        .add("phototype", "9")
-        .add("functype", "51")
-        .add("filename", QFileInfo(path).fileName())
-        .add("userid", UserID)
-        .add("mstaffid", StaffID)
-        .add("functitle", "setgamelogo")
-        .add("functionpass", FunctionPass);
-    return uploadLogo(GameParaFunction, path, body, false, message);
+    return uploadGameLogo(orgId, gameId, sportId, QStringLiteral("9"), path, false, message);
 }
 
 int TDMDevices::ClearSportLogo(const QString &orgId, const QString &gameId, const QString &sportId,

@@ -93,7 +93,7 @@ void TDMFinger::SetFingerFormHideCallback(FingerNotify callback) {
         m_bridge->SetFingerFormHideCallback(procFor(FingerFormHideCallback, &formHideProc));
 }
 
-ModuleSession TDMFinger::fingerSession() const {
+ModuleSession TDMFinger::moduleSession() const {
     ModuleSession session;
     session.orgId = OrgID;
     session.userId = UserID;
@@ -114,7 +114,7 @@ bool TDMFinger::IsTouchprintLoaded() const {
 }
 
 void TDMFinger::afterLoad() {
-    m_handed = std::make_unique<ModuleSession>(fingerSession());
+    m_handed = std::make_unique<ModuleSession>(moduleSession());
     if (m_bridge->Library().isBound("GetDLLVersion"))
         TouchprintVersion = m_bridge->Version();
 }
@@ -122,12 +122,12 @@ void TDMFinger::afterLoad() {
 void TDMFinger::LoadTouchprintModule() {
     if (IsTouchprintLoaded())
         return;
-    if (bridge().LoadTouchprintModule(fingerSession(), mainWindow()))
+    if (bridge().LoadTouchprintModule(moduleSession(), mainWindow()))
         afterLoad();
 }
 
 void TDMFinger::handChangedSession() {
-    const ModuleSession now = fingerSession();
+    const ModuleSession now = moduleSession();
     if (m_handed && *m_handed == now)
         return;
     m_bridge->HandSession(now);
@@ -147,12 +147,12 @@ bool TDMFinger::readyForStart() {
 
 void TDMFinger::StartFingerTake(const QString &athleteId, const QString &athleteName, int value) {
     if (readyForStart())
-        m_bridge->StartFingerTake(athleteId, athleteName, value, fingerSession(), mainWindow());
+        m_bridge->StartFingerTake(athleteId, athleteName, value, moduleSession(), mainWindow());
 }
 
 void TDMFinger::StartFingerMatch(const QString &athleteId, const QString &athleteName) {
     if (readyForStart())
-        m_bridge->StartFingerMatch(athleteId, athleteName, fingerSession(), mainWindow());
+        m_bridge->StartFingerMatch(athleteId, athleteName, moduleSession(), mainWindow());
 }
 
 void TDMFinger::QuitFingerBinding() {

@@ -49,9 +49,11 @@ public:
     FingerNotify FingerFormShowCallback, FingerFormHideCallback, FingerWorkEndCallback;
     FingerResult FingerMatchOKCallback, FingerMatchFailCallback;
 
+    // The login and server as the maker's module libraries are handed them.
+    arena::update::ModuleSession moduleSession() const;
+
 private:
     arena::update::TouchprintBridge &bridge();
-    arena::update::ModuleSession fingerSession() const;
     // Before a start on a loaded module: a changed login or server is handed over again.
     void handChangedSession();
     // Loads the module or hands it a changed session; says so when it cannot start.

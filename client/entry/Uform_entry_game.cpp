@@ -5,6 +5,7 @@
 #include "Datamodule.h"
 #include "EntryModes.h"
 #include "EntryRequests.h"
+#include "FormKit.h"
 #include "TwoLineList.h"
 #include "shared/DeploymentSettings.h"
 
@@ -30,12 +31,8 @@ void TFrmEntry::loadGameList(bool refresh) {
             cmbEntryGame->addItem(m_dm.GetResultText(answer, i, QStringLiteral("gamename")));
             GameIDs << m_dm.GetResultText(answer, i, QStringLiteral("gameid"));
         }
-    if (cmbEntryGame->count() == 1) {
-        cmbEntryGame->setCurrentIndex(0);
+    if (kit::chooseOnlyItem(cmbEntryGame))
         cmbEntryGameClosePopup();
-    } else {
-        cmbEntryGame->setCurrentIndex(-1);
-    }
 }
 
 void TFrmEntry::cmbEntryGameClosePopup() {

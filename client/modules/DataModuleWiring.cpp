@@ -78,17 +78,7 @@ UpdateHooks updateVersionHooksOf(TDM &dm) {
 
 ClassicHostContext classicHostContextOf(TDM &dm, TUpdateController *controller) {
     ClassicHostContext context;
-    context.session = [&dm] {
-        ModuleSession s;
-        s.orgId = dm.OrgID;
-        s.userId = dm.UserID;
-        s.staffId = dm.StaffID;
-        s.functionPass = dm.FunctionPass;
-        s.serverIp = dm.ServerIP;
-        s.serverPort = dm.ServerPortNo;
-        s.localIp = dm.LocalIP;
-        return s;
-    };
+    context.session = [&dm] { return dm.moduleSession(); };
     context.installedVersion = [&dm](int kind) {
         const QString *field = versionField(dm, kind);
         return field ? *field : QString();

@@ -60,6 +60,12 @@ QComboBox *combo(QWidget *parent, const char *name, const QStringList &items, bo
     return c;
 }
 
+bool chooseOnlyItem(QComboBox *box) {
+    const bool only = box->count() == 1;
+    box->setCurrentIndex(only ? 0 : -1);
+    return only;
+}
+
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &text, bool checked) {
     QCheckBox *c = named(new QCheckBox(text, parent), name);
     c->setChecked(checked);

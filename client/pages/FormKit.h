@@ -40,6 +40,8 @@ QLineEdit *passwordEdit(QWidget *parent, const char *name, const QString &prompt
 // No item is selected at first.
 QComboBox *combo(QWidget *parent, const char *name, const QStringList &items = {},
                  bool editable = false);
+// Chooses the only item of a combo box, or none: true when it holds exactly one item.
+bool chooseOnlyItem(QComboBox *box);
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &text, bool checked = false);
 QPushButton *button(QWidget *parent, const char *name, const QString &text);
 

@@ -5,6 +5,7 @@
 
 #include "Datamodule.h"
 #include "DropTarget.h"
+#include "FormKit.h"
 #include "Frame_led.h"
 #include "Frame_ledpanel.h"
 #include "Frame_stringgrid.h"
@@ -55,12 +56,8 @@ void TFrmResult::OpenLiveResults() {
     GameOrgIDs.clear();
     GameWebAddresses.clear();
     LoadLiveGameList();
-    if (cmbEntryGame->count() == 1) {
-        cmbEntryGame->setCurrentIndex(0);
+    if (kit::chooseOnlyItem(cmbEntryGame))
         cmbEntryGameClosePopup();
-    } else {
-        cmbEntryGame->setCurrentIndex(-1);
-    }
     cmbGameSport->clear();
 }
 

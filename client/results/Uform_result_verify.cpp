@@ -4,6 +4,7 @@
 #include "Uform_result.h"
 
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "Frame_imageprocess.h"
 #include "Idcardfmx.h"
 #include "platform/Dialogs.h"
@@ -75,12 +76,8 @@ void TFrmResult::OpenEntryVerification() {
     VerifySport.clear();
     plQueryGame->show();
     LoadGameChooser(QStringLiteral("verifygamelist"), QStringLiteral("7"));
-    if (cmbEntryGame->count() == 1) {
-        cmbEntryGame->setCurrentIndex(0);
+    if (kit::chooseOnlyItem(cmbEntryGame))
         cmbEntryGameClosePopup();
-    } else {
-        cmbEntryGame->setCurrentIndex(-1);
-    }
 }
 
 void TFrmResult::ShowEntryVerification() {

@@ -1,6 +1,7 @@
 #include "FunctionGroupTable.h"
 
 #include "UserKinds.h"
+#include "shared/OneOf.h"
 
 namespace shell {
 
@@ -144,23 +145,17 @@ bool p9(S s) {
 bool below9(S s) {
     return s.power < UserPower::Full;
 }
-bool in(int p, std::initializer_list<int> set) {
-    for (int v : set)
-        if (p == v)
-            return true;
-    return false;
-}
 // Powers 1, 3 and 4 (and 6, 9 and 2 in the lists) count only with the empowerment flag.
 // Game verification for organisation users: full power, or empowered checkers.
 bool verifyPower(S s) {
-    return s.power >= UserPower::Full || (in(s.power, {6, 3, 4}) && s.imPower);
+    return s.power >= UserPower::Full || (oneOf(s.power, {6, 3, 4}) && s.imPower);
 }
 bool resultPower(S s) {
     return s.power >= UserPower::Full || s.power == UserPower::Unit ||
-           (in(s.power, {6, 1}) && s.imPower);
+           (oneOf(s.power, {6, 1}) && s.imPower);
 }
 bool livePower(S s) {
-    return s.power >= UserPower::System || (in(s.power, {9, 2, 1, 6}) && s.imPower);
+    return s.power >= UserPower::System || (oneOf(s.power, {9, 2, 1, 6}) && s.imPower);
 }
 bool secondary(S s) {
     return s.secondaryPlatform;
@@ -170,7 +165,7 @@ bool unitReport(S s) {
            s.power == UserPower::JudgeOffice;
 }
 bool unitVerify(S s) {
-    return s.power >= UserPower::Full || in(s.power, {6, 3, 4});
+    return s.power >= UserPower::Full || oneOf(s.power, {6, 3, 4});
 }
 bool schoolQuery22(S s) {
     return s.schoolFunctions && s.power >= UserPower::Manager && s.power != UserPower::JudgeOffice;

@@ -1,5 +1,7 @@
 #include "LoginSession.h"
 
+#include "shared/OneOf.h"
+
 #include "Datamodule.h"
 #include "ShellServices.h"
 #include "UserKinds.h"
@@ -64,10 +66,6 @@ void readKeys(TDM &dm, const JsonValue *row, std::initializer_list<KeyRule> rule
             break;
         }
     }
-}
-
-bool oneOf(int value, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), value) != set.end();
 }
 
 } // namespace

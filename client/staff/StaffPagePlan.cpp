@@ -1,15 +1,13 @@
 #include "StaffPagePlan.h"
 
+#include "shared/OneOf.h"
+
 #include <algorithm>
 #include <initializer_list>
 
 namespace staffpage {
 
 namespace {
-
-bool oneOf(int value, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
 
 // Rule S: the school coach's own school, else the page's school, else the default text.
 QString schoolTitle(const PageContext &p, const char16_t *manage, const char16_t *query,

@@ -1,5 +1,7 @@
 #include "StaffRecordRules.h"
 
+#include "shared/OneOf.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -8,9 +10,6 @@
 namespace staffpage {
 
 namespace {
-bool oneOf(int value, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
 bool accountPage(int code) {
     return code == 0 || code == 9;
 }

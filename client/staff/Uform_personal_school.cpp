@@ -5,6 +5,7 @@
 
 #include "Datamodule.h"
 #include "FormEvents.h"
+#include "FormKit.h"
 #include "PersonalRules.h"
 #include "UserKinds.h"
 
@@ -58,8 +59,7 @@ void TFrmPersonal::btnGetSchoolListClick() {
         cmbSchoolList->addItem(m_dm.GetResultText(answer, row, QStringLiteral("schoolname")));
         SchoolIDs << m_dm.GetResultText(answer, row, QStringLiteral("schoolid"));
     }
-    cmbSchoolList->setCurrentIndex(cmbSchoolList->count() == 1 ? 0 : -1);
-    if (cmbSchoolList->count() == 1)
+    if (kit::chooseOnlyItem(cmbSchoolList))
         cmbSchoolListChange();
 }
 

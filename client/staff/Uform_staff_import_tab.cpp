@@ -116,7 +116,7 @@ void TFrmStaff::plFunc_AthleteDblClick() {
     chkBirthDay->setEnabled(true);
     chkGender->setEnabled(true);
     edtAthleteInfo->clear();
-    cmbStaffType->setCurrentIndex(cmbStaffType->count() == 1 ? 0 : -1);
+    kit::chooseOnlyItem(cmbStaffType);
     ImportTabReset = true;
 }
 

@@ -43,25 +43,12 @@ QStringList functionsOf(const fake::FakeServer &server) {
     return out;
 }
 
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server,
-                                       const std::string &function) {
-    std::vector<fake::Received> out;
-    for (const fake::Received &r : server.received())
-        if (r.function == function)
-            out.push_back(r);
-    return out;
-}
-
 QString lastParams(const fake::Received &request, size_t n) {
     QStringList parts;
     const size_t from = request.suffix.size() > n ? request.suffix.size() - n : 0;
     for (size_t i = from; i < request.suffix.size(); ++i)
         parts << QString::fromStdString(request.suffix[i]);
     return parts.join('/');
-}
-
-QString member(const fake::Received &request, const char *key) {
-    return QString::fromStdString(request.member(key));
 }
 
 } // namespace athletetest

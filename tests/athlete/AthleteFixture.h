@@ -3,15 +3,13 @@
 // dialog service; a logged-in organisation manager unless a test says otherwise.
 
 #include "DmFixture.h"
+#include "QStringPrinting.h"
+#include "ReceivedRequests.h"
 #include "Uform_athlete.h"
 #include "platform/Dialogs.h"
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace athletetest {
 
@@ -31,9 +29,9 @@ protected:
 
 // The functions the server received, in order.
 QStringList functionsOf(const fake::FakeServer &server);
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server, const std::string &function);
+using fake::requestsOf;
 // The last n path parameters of a request joined by "/".
 QString lastParams(const fake::Received &request, size_t n);
-QString member(const fake::Received &request, const char *key);
+using fake::member;
 
 } // namespace athletetest

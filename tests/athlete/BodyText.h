@@ -1,17 +1,13 @@
 #pragma once
 // Reading a request body built by the athlete rules: its keys in order and a member's text.
+#include "JsonKeys.h"
 #include "shared/JsonValue.h"
 
 #include <QStringList>
 
 namespace athletetest {
 
-inline QStringList keysOf(const JsonValue &body) {
-    QStringList keys;
-    for (int i = 0; i < body.size(); ++i)
-        keys << body.keyAt(i);
-    return keys;
-}
+using arena::test::keysOf;
 
 // The member's text, or "<absent>" when the body has no such key.
 inline QString valueOf(const JsonValue &body, const char *key) {

@@ -1,17 +1,13 @@
 #include "CaptureFixture.h"
 
+#include "PictureBytes.h"
+
 #include <QBuffer>
 
 namespace athletetest {
 
 QByteArray pictureBytes(QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return arena::test::pictureBytes("PNG", size, colour);
 }
 
 QString base64Of(const QByteArray &bytes) {

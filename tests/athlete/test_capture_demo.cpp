@@ -3,7 +3,7 @@
 // cropped picture and sees it again after reloading, and a card on the simulated reader
 // registers a new athlete. With ATHLETE_SCREENSHOTS set to a folder, the pages are saved there.
 
-#include "DemoDataModule.h"
+#include "AthleteDemoFixture.h"
 #include "Frame_imageprocess.h"
 #include "Idcardfmx.h"
 #include "TwoLineList.h"
@@ -27,60 +27,24 @@
 
 namespace {
 
-class CaptureDemoRoad : public ::testing::Test {
+class CaptureDemoRoad : public athletetest::AthleteDemo {
 protected:
     void SetUp() override {
-        dm = arena::test::startDemoDataModule(server, files.path());
-        ASSERT_TRUE(dm);
-        dm->OrgFuncType = 1;
-        dm->IDCardFlag = 1;
-        // The demo administrator, as his login leaves the session.
-        dm->UserID = QStringLiteral("10001");
-        dm->StaffID = QStringLiteral("S10001");
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
-        dm->UserFlag = 22;
-        dm->UserPower = 9;
-        dm->OrgType = 2;
-        form = std::make_unique<TFrmAthlete>(*dm);
-        form->resize(1400, 860);
-        form->show();
-        form->OpenPage(22, dm->StaffID, -3, 0, QString(), false, false, false, 3, -1);
-        form->SetBatchEditAllowed(true);
-        form->SetSystemKind(1);
-        form->ApplyPageMode(nullptr);
+        AthleteDemo::SetUp();
+        if (HasFatalFailure())
+            return;
+        logIn("10001", 22, 2, ""); // the demo administrator
+        open(3, -3, false);
         form->cmbUnit->setCurrentIndex(form->cmbUnit->findText(QStringLiteral("第一中学")));
         form->cmbUnitClosePopup(form->cmbUnit);
-    }
-    void TearDown() override {
-        form.reset();
-        dm.reset();
-        arena::test::endDemo();
-    }
-
-    void shoot(QWidget *widget, const char *name) {
-        const QString folder = qEnvironmentVariable("ATHLETE_SCREENSHOTS");
-        QApplication::processEvents(); // the layouts settle as under the event loop
-        if (!folder.isEmpty())
-            widget->grab().save(QDir(folder).filePath(QString::fromLatin1(name)));
     }
     void choosePhotoKind(const QString &title) {
         form->cmbPhotoTitles->setCurrentIndex(form->cmbPhotoTitles->findText(title));
         form->cmbPhotoTitlesChange(form->cmbPhotoTitles);
     }
-    int rowOf(const QString &athleteId) const {
-        for (int i = 0; i < form->ListAthletes->count(); ++i)
-            if (form->ListAthletes->Row(i)->DataValue(QStringLiteral("athleteid")) == athleteId)
-                return i;
-        return -1;
-    }
 
     platform::ManualTimers timers; // before the form, whose card frame makes its timers
     platform::RecordingSoundPlayer sounds;
-    QTemporaryDir files;
-    arena::test::DevServerProcess server;
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
-    std::unique_ptr<TFrmAthlete> form;
 };
 
 TEST_F(CaptureDemoRoad, AdministratorReplacesAPhotoAndSeesItAfterReloading) {
@@ -91,7 +55,7 @@ TEST_F(CaptureDemoRoad, AdministratorReplacesAPhotoAndSeesItAfterReloading) {
     ASSERT_EQ(form->edtName_Athlete->text(), QStringLiteral("张小明"));
     choosePhotoKind(QStringLiteral("证件照"));
     ASSERT_FALSE(form->imgPhoto->pixmap().isNull()); // the demo's portrait
-    shoot(form->LayoutForm, "capture_photo_shown.png");
+    shoot("capture_photo_shown.png");
 
     dialogs.nextAnswer(6);
     form->btnPhotoDeleteClick(form->btnPhotoDelete);
@@ -114,7 +78,7 @@ TEST_F(CaptureDemoRoad, AdministratorReplacesAPhotoAndSeesItAfterReloading) {
     dialogs.nextAnswer(file);
     form->frrmImage1->btnImportClick();
     form->frrmImage1->btnSelectionZoomOutClick(); // the user settles the crop frame
-    shoot(form->LayoutForm, "capture_photo_crop.png");
+    shoot("capture_photo_crop.png");
     form->frrmImage1->btnSaveClick();
     ASSERT_TRUE(form->plPhoto->isHidden()) << dialogs.messages().join('|').toStdString();
     const QSize cropped = form->imgPhoto->pixmap().size();
@@ -127,9 +91,9 @@ TEST_F(CaptureDemoRoad, AdministratorReplacesAPhotoAndSeesItAfterReloading) {
     EXPECT_EQ(form->imgPhoto->pixmap().size(), cropped);
     EXPECT_EQ(form->ShownPictureKind, 1);
     EXPECT_FALSE(form->btnPhotoDelete->isHidden());
-    shoot(form->LayoutForm, "capture_photo_reloaded.png");
+    shoot("capture_photo_reloaded.png");
     form->mImageViewClick(form->mImageView);
-    shoot(form->LayoutForm, "capture_photo_enlarged.png");
+    shoot("capture_photo_enlarged.png");
     EXPECT_TRUE(dialogs.messages().size() == 1) << dialogs.messages().join('|').toStdString();
 }
 
@@ -154,7 +118,7 @@ TEST_F(CaptureDemoRoad, SimulatedCardRegistersANewAthlete) {
     EXPECT_EQ(form->CurAthleteID, id);
     EXPECT_EQ(form->edtName_Athlete->text(), QStringLiteral("张小明"));
     EXPECT_EQ(form->edtIDCard_Athlete->text(), QStringLiteral("110101201005120019"));
-    shoot(form->LayoutForm, "capture_card_registered.png");
+    shoot("capture_card_registered.png");
     form->myIDCardFrame->StopAndReset();
 
     // The card stays with him: shown again when he is chosen later.

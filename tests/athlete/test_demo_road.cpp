@@ -2,12 +2,10 @@
 // fixtures: the demo administrator queries a unit's athletes and opens one, the declaring unit
 // sees only its own. With ATHLETE_SCREENSHOTS set to a folder, the pages are saved there.
 
-#include "Datamodule.h"
-#include "DevServerProcess.h"
+#include "AthleteDemoFixture.h"
 #include "TwoLineList.h"
 #include "Uform_athlete.h"
 #include "platform/Dialogs.h"
-#include "shared/DeploymentSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,71 +23,14 @@
 
 namespace {
 
-class AthleteDemoRoad : public ::testing::Test {
+class AthleteDemoRoad : public athletetest::AthleteDemo {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(server.start(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
-                                 QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"),
-                                 files.path()));
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(
-            QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
-        dm = std::make_unique<TDM>();
-        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
-        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
-        dm->OrgID = QStringLiteral("DEV001");
-        dm->OrgFuncType = 1;
-        dm->IDCardFlag = 1;
-    }
-    void TearDown() override {
-        form.reset();
-        dm.reset();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
-    }
-
-    // The session as the login answer of the demo user leaves it.
-    void logIn(const char *userId, int userFlag, int orgType, const char *unit) {
-        dm->UserID = QString::fromLatin1(userId);
-        dm->StaffID = QStringLiteral("S") + dm->UserID;
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS") + dm->UserID;
-        dm->UserFlag = userFlag;
-        dm->UserPower = 9;
-        dm->OrgType = orgType;
-        dm->Unit = QString::fromUtf8(unit);
-        form = std::make_unique<TFrmAthlete>(*dm);
-        form->resize(1400, 860);
-        form->show();
-    }
-
-    // The main window's four calls for one of its athlete entries.
-    void open(int pageCode, int athleteType, bool canAdd) {
-        form->OpenPage(dm->UserFlag, dm->StaffID, athleteType, 0, QString(), false, canAdd, false,
-                       pageCode, -1);
-        form->SetBatchEditAllowed(true);
-        form->SetSystemKind(1);
-        form->ApplyPageMode(nullptr);
-    }
-
-    void shoot(const char *name) {
-        const QString folder = qEnvironmentVariable("ATHLETE_SCREENSHOTS");
-        QApplication::processEvents(); // the layouts settle as under the event loop
-        if (!folder.isEmpty())
-            form->LayoutForm->grab().save(QDir(folder).filePath(QString::fromLatin1(name)));
-    }
-
     QStringList rowUnits() const {
         QStringList units;
         for (int i = 0; i < form->ListAthletes->count(); ++i)
             units << form->ListAthletes->Row(i)->DataValue(QStringLiteral("unit"));
         return units;
     }
-
-    QTemporaryDir files;
-    arena::test::DevServerProcess server;
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
-    std::unique_ptr<TFrmAthlete> form;
 };
 
 TEST_F(AthleteDemoRoad, AdministratorQueriesAUnitAndOpensAnAthlete) {
@@ -176,11 +117,9 @@ TEST_F(AthleteDemoRoad, UnitRegistersAndDeclaresTheAdministratorApprovesAndRetur
     open(1, -3, false); // 注册申报
     form->cmbSport->setCurrentIndex(form->cmbSport->findText(QStringLiteral("田径")));
     form->btnQueryClick(form->btnQuery);
-    TTwoLineListItem *mine = nullptr;
-    for (int i = 0; i < form->ListAthletes->count(); ++i)
-        if (form->ListAthletes->Row(i)->DataValue(QStringLiteral("athleteid")) == newId)
-            mine = form->ListAthletes->Row(i);
-    ASSERT_TRUE(mine) << dialogs.messages().join('|').toStdString();
+    const int row = rowOf(newId);
+    ASSERT_GE(row, 0) << dialogs.messages().join('|').toStdString();
+    TTwoLineListItem *mine = form->ListAthletes->Row(row);
     EXPECT_EQ(mine->text(), QStringLiteral("周新宇\t\t注册未申报"));
     mine->SetChecked(true);
     dialogs.nextAnswer(platform::Dialogs::Yes);

@@ -1,6 +1,7 @@
 // The athlete list request: guards, the three modes, the keys in their order and the "addon"
 // condition, and the texts of a listed athlete.
 #include "AthleteListQuery.h"
+#include "JsonKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,7 @@ TAthletePageState page(int code, int athleteType, int userKind = 22) {
     return s;
 }
 
-QStringList keys(const JsonValue &body) {
-    QStringList out;
-    for (int i = 0; i < body.size(); ++i)
-        out << body.keyAt(i);
-    return out;
-}
+using arena::test::keysOf;
 
 QString member(const JsonValue &body, const char *key) {
     const JsonValue *v = body.value(QString::fromLatin1(key));
@@ -60,7 +56,7 @@ TEST(ListQuery, FilterModeKeysAndAddonWithAQuoteInTheUnit) {
     ASSERT_FALSE(q.stop);
     EXPECT_EQ(q.mode, ListQueryMode::Filter);
     const QStringList filterKeys{"declareflag", "athletetype", "status", "unit", "sport", "addon"};
-    EXPECT_EQ(keys(q.body), kSession + filterKeys);
+    EXPECT_EQ(keysOf(q.body), kSession + filterKeys);
     EXPECT_EQ(member(q.body, "unit"), "O'Hara 体校"); // typed text travels only in keys
     EXPECT_EQ(member(q.body, "status"), "2");
     EXPECT_EQ(member(q.body, "declareflag"), "2");
@@ -94,7 +90,7 @@ TEST(ListQuery, GroupAndCoachModes) {
     const ListQuery group = listQuery(page(35, 12), {"XX", "射击组"}, {}, coach);
     EXPECT_EQ(group.mode, ListQueryMode::Group);
     const QStringList treeKeys{"athletetype", "status", "addon"};
-    EXPECT_EQ(keys(group.body), kSession + treeKeys);
+    EXPECT_EQ(keysOf(group.body), kSession + treeKeys);
     EXPECT_EQ(member(group.body, "athletetype"), "12");
     EXPECT_EQ(member(group.body, "addon"),
               "(a.fCSXM='射击组' or a.fCSXM in (select distinct d.TeamName from "

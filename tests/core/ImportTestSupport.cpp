@@ -9,14 +9,6 @@
 
 namespace importtest {
 
-QStringList keysOf(const fake::Received &request) {
-    QStringList keys;
-    const auto body = JsonValue::parse(QByteArray::fromStdString(request.json));
-    for (int i = 0; body && i < body->size(); ++i)
-        keys << body->keyAt(i);
-    return keys;
-}
-
 std::unique_ptr<platform::WorkbookSheet> sheetOf(const Rows &rows, int firstRow) {
     auto sheet = std::make_unique<platform::WorkbookSheet>(QStringLiteral("名单"));
     for (int r = 0; r < rows.size(); ++r)

@@ -4,6 +4,7 @@
 
 #include "FakeServer.h"
 #include "ImportFrame.h"
+#include "ReceivedRequests.h"
 
 #include "platform/ProgressText.h"
 #include "platform/WorkbookSheet.h"
@@ -19,8 +20,7 @@ using Rows = QList<QStringList>;
 // Row i of `rows` is sheet row firstRow + i; column j is column j + 1.
 std::unique_ptr<platform::WorkbookSheet> sheetOf(const Rows &rows, int firstRow = 1);
 
-// The members of a request body, in their order.
-QStringList keysOf(const fake::Received &request);
+using fake::bodyKeys;
 
 // The same rows as an .xlsx file (all cells strings); the path written.
 QString writeXlsx(const QString &path, const Rows &rows, int firstRow = 1);

@@ -2,14 +2,13 @@
 // devserver answers from its fixtures, one row is refused, and the refusal ends up beside that
 // row in the workbook, which LibreOffice then opens.
 
-#include "DevServerProcess.h"
+#include "DemoSession.h"
 #include "ImportTestSupport.h"
 
 #include "Datamodule.h"
 #include "platform/Dialogs.h"
 #include "platform/OfficeConverter.h"
 #include "platform/Workbook.h"
-#include "shared/DeploymentSettings.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -19,8 +18,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini");
-const QString kFixtures = QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures");
 const QString kExample = QStringLiteral(ARENA_TEST_DATA "/imports/athletes.xlsx");
 const QString kRefusal =
     QStringLiteral("身份证号110101201111202345已在演示市游泳队注册，不能重复注册！");
@@ -28,26 +25,16 @@ const QString kRefusal =
 class DevServerSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start(kSettings, kFixtures, files.path()));
-        const auto keys =
-            DeploymentSettings::readIniSection(kSettings, QStringLiteral("Deployment"));
-        for (auto it = keys.begin(); it != keys.end(); ++it)
-            DeploymentSettings::setOverrideForTests(it.key(), it.value());
-        dm = std::make_unique<TDM>();
-        dm->ServerIP = QStringLiteral("127.0.0.1");
-        dm->ServerPort = server.portText();
-        // The demo user of the devserver's login answer.
-        dm->OrgID = QStringLiteral("DEV001");
+        ASSERT_TRUE(demo.start(files.path()));
+        dm = demo.dataModule();
+        // The demo user of the devserver's login answer; the import asks for his function pass.
         dm->UserID = QStringLiteral("10020");
         dm->StaffID = QStringLiteral("S10020");
     }
-    void TearDown() override {
-        dm.reset();
-        DeploymentSettings::clearOverridesForTests();
-    }
+    void TearDown() override { dm.reset(); }
 
-    arena::test::DevServerProcess server;
     QTemporaryDir files;
+    arena::test::DemoSession demo;
     std::unique_ptr<TDM> dm;
 };
 

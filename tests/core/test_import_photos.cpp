@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 using namespace coretest;
-using importtest::keysOf;
+using importtest::bodyKeys;
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST_F(PhotoTest, EachMemberNamesTheFileInItsOwnKeyOrder) {
         workStarts = workEnds = 0;
         EXPECT_EQ(c.upload(*dm), 0) << c.name;
         const fake::Received r = org.last();
-        EXPECT_EQ(keysOf(r), c.keys) << c.name;
+        EXPECT_EQ(bodyKeys(r), c.keys) << c.name;
         EXPECT_EQ(r.member("filename"), "张三 110101.JPG") << c.name;
         EXPECT_EQ(r.member("importflag"), "1") << c.name;
         for (const auto &[key, value] : c.values)

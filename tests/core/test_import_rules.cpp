@@ -6,6 +6,7 @@
 #include "DmImports_records.h"
 #include "DmImports_rows.h"
 #include "ImportTestSupport.h"
+#include "JsonKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -142,13 +143,8 @@ TEST(AthleteList, RegistrationBodyKeyOrder) {
         "quality",       "trainingstart", "trainingend",    "remark",       "nation",
         "doubleunit",    "agreementunit", "agreementratio", "enrollid",     "nonlocalflag",
         "result",        "rankno",        "partner",        "athleteflag",  "functitle"};
-    auto keys = [](const JsonValue &body) {
-        QStringList list;
-        for (int i = 0; i < body.size(); ++i)
-            list << body.keyAt(i);
-        return list;
-    };
-    EXPECT_EQ(keys(athletes::registrationBody(values, session)), registration12);
+    using arena::test::keysOf;
+    EXPECT_EQ(keysOf(athletes::registrationBody(values, session)), registration12);
 
     // With an identity number no birth or gender; other types send one school; no flag
     // outside the new-training mode of a type-6 organisation.
@@ -159,12 +155,12 @@ TEST(AthleteList, RegistrationBodyKeyOrder) {
     for (const char *gone : {"birth", "gender", "schoolreg", "athleteflag"})
         registration11.removeOne(QString::fromLatin1(gone));
     const JsonValue body = athletes::registrationBody(values, session);
-    EXPECT_EQ(keys(body), registration11);
+    EXPECT_EQ(keysOf(body), registration11);
     EXPECT_EQ(body.value("rankno")->text(), QString());
     EXPECT_EQ(body.value("type")->text(), QStringLiteral("11"));
 
     session.schoolId = QStringLiteral("SC1");
-    EXPECT_EQ(keys(athletes::leavingBody(values, session)),
+    EXPECT_EQ(keysOf(athletes::leavingBody(values, session)),
               (QStringList{"orgid", "userid", "mstaffid", "functionpass", "functype", "name",
                            "idcard", "sport", "unit", "remark", "athleteflag"}));
     session.orgFuncType = 6;

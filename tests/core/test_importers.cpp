@@ -19,9 +19,7 @@ namespace {
 constexpr int Yes = platform::Dialogs::Yes;
 constexpr int No = platform::Dialogs::No;
 
-QString member(const fake::Received &r, const char *key) {
-    return QString::fromStdString(r.member(key));
-}
+using fake::member;
 
 class ImporterTest : public DmFixture {
 protected:
@@ -95,7 +93,7 @@ TEST_F(ImporterTest, AthleteListRegistersRowsAndMarksTheRefusedOne) {
     EXPECT_EQ(member(rows[0], "unit"), QStringLiteral("某市"));
     EXPECT_EQ(member(rows[1], "unit"), QStringLiteral("体育局训练中心"));
     EXPECT_EQ(member(rows[0], "functitle"), QStringLiteral("athletereg"));
-    EXPECT_FALSE(keysOf(rows[0]).contains("gender"));
+    EXPECT_FALSE(bodyKeys(rows[0]).contains("gender"));
     EXPECT_EQ(member(rows[2], "gender"), QString()); // empty cell: no gender, not 女
     EXPECT_EQ(member(rows[2], "birth"), QStringLiteral("2013-07-01"));
     // The second refresh, after the confirmation, gives every row its password.
@@ -157,7 +155,7 @@ TEST_F(ImporterTest, LeavingListsSetTheFlag) {
         "SC1", 11, &progress);
     const auto rows = sent("Interface_Athlete_Flags_Function");
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(keysOf(rows[0]),
+    EXPECT_EQ(bodyKeys(rows[0]),
               (QStringList{"orgid", "userid", "mstaffid", "functionpass", "functype", "name",
                            "idcard", "sport", "unit", "remark", "schoolid", "athleteflag"}));
     EXPECT_EQ(member(rows[0], "functype"), QStringLiteral("10"));
@@ -176,7 +174,7 @@ TEST_F(ImporterTest, NationalRegistrationDates) {
     EXPECT_EQ(dm->ImportNationalRegistrationDates(path, "ORG", "", &progress), 0);
     const auto rows = sent("Interface_Athlete_Flags_Function");
     ASSERT_EQ(rows.size(), 2u); // the row without dates is skipped
-    EXPECT_EQ(keysOf(rows[0]),
+    EXPECT_EQ(bodyKeys(rows[0]),
               (QStringList{"functype", "athletetype", "orgid", "athleteid", "idcardno", "flagvalue",
                            "starttime", "endtime", "athletename", "sport", "remark", "functionpass",
                            "userid", "mstaffid", "importflag"}));
@@ -196,7 +194,7 @@ TEST_F(ImporterTest, BoneAgeFromTheIdentityNumber) {
     dm->ImportBoneAgeResults(path, "O1", "", &progress);
     const auto rows = sent("Interface_Athlete_Flags_Function");
     ASSERT_EQ(rows.size(), 1u); // a number too short gives no result: skipped
-    EXPECT_EQ(keysOf(rows[0]),
+    EXPECT_EQ(bodyKeys(rows[0]),
               (QStringList{"functype", "athletetype", "orgid", "userid", "mstaffid", "athleteid",
                            "idcardno", "flagvalue", "athletename", "workmode", "remark",
                            "functionpass", "functitle"}));
@@ -212,7 +210,7 @@ TEST_F(ImporterTest, CultureAndFitnessTests) {
     dm->ImportCultureTestResults(file("文化考试不合格名单.xlsx", noResult), "O1", &progress);
     auto rows = sent("Interface_Athlete_Flags_Function");
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(keysOf(rows[0]),
+    EXPECT_EQ(bodyKeys(rows[0]),
               (QStringList{"athletetype", "orgid", "userid", "mstaffid", "athleteid", "idcardno",
                            "flagvalue", "athletename", "remark", "functionpass", "functitle"}));
     EXPECT_EQ(member(rows[0], "flagvalue"), QStringLiteral("1"));
@@ -233,7 +231,7 @@ TEST_F(ImporterTest, CultureAndFitnessTests) {
         &progress);
     rows = sent("Interface_Athlete_Flags_Function");
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(keysOf(rows[0]).first(), QStringLiteral("functype"));
+    EXPECT_EQ(bodyKeys(rows[0]).first(), QStringLiteral("functype"));
     EXPECT_EQ(member(rows[0], "functype"), QStringLiteral("17"));
     EXPECT_EQ(member(rows[0], "flagvalue"), QStringLiteral("0"));
 }
@@ -249,9 +247,10 @@ TEST_F(ImporterTest, CardNumbers) {
     dm->ImportRegistrationCardNumbers(path, "O1", "SCH", &progress);
     const auto rows = sent("Interface_Athlete_Flags_Function");
     ASSERT_EQ(rows.size(), 1u); // 李四 skipped; the row with only an identity number ends
-    EXPECT_EQ(keysOf(rows[0]), (QStringList{"functype", "orgid", "athleteid", "idcard", "enrollid",
-                                            "cardno", "schoolid", "athletename", "unit", "sport",
-                                            "functionpass", "userid", "mstaffid", "importflag"}));
+    EXPECT_EQ(bodyKeys(rows[0]),
+              (QStringList{"functype", "orgid", "athleteid", "idcard", "enrollid", "cardno",
+                           "schoolid", "athletename", "unit", "sport", "functionpass", "userid",
+                           "mstaffid", "importflag"}));
     EXPECT_EQ(member(rows[0], "cardno"), QStringLiteral("C9"));
     EXPECT_EQ(member(rows[0], "unit"), QStringLiteral("某市"));
     EXPECT_EQ(member(rows[0], "schoolid"), QStringLiteral("SCH"));
@@ -280,7 +279,7 @@ TEST_F(ImporterTest, EligibilityConditionFollowsTheGroupCounts) {
             0, 2, &progress);
         const auto rows = sent("Interface_Game_Para_Function");
         ASSERT_EQ(rows.size(), 1u) << c.name;
-        EXPECT_EQ(keysOf(rows[0]),
+        EXPECT_EQ(bodyKeys(rows[0]),
                   (QStringList{"rowno", "orgid", "gameid", "listtype", "type", "athletetype",
                                "remark", "name", "sportid", "idcardno", "addon", "functionpass",
                                "userid", "mstaffid", "functitle"}))
@@ -304,7 +303,7 @@ TEST_F(ImporterTest, ParticipatingUnitListsSendTheUnitAndFailuresNameTheRow) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(member(rows[0], "unit"), QStringLiteral("某市"));
     EXPECT_EQ(member(rows[0], "name"), QString());
-    EXPECT_FALSE(keysOf(rows[0]).contains("addon"));
+    EXPECT_FALSE(bodyKeys(rows[0]).contains("addon"));
     EXPECT_TRUE(sqls.isEmpty()); // no sport: no counts
     EXPECT_EQ(
         dialogs.messages().last(),
@@ -342,7 +341,7 @@ TEST_F(ImporterTest, RecordListConfirmsEachScheduleOnceAndRecounts) {
 
     const auto rows = sent("APP_Add_VRS_RecordList");
     ASSERT_EQ(rows.size(), 4u); // the row without names is skipped
-    EXPECT_EQ(keysOf(rows[0]),
+    EXPECT_EQ(bodyKeys(rows[0]),
               (QStringList{"orgid", "gameid", "sportid", "groupname", "gender", "eventname",
                            "delegationname", "round", "phase", "result", "oldresult", "recordbreak",
                            "gamedate", "resulttime", "matchcode", "athletenames", "athleteids",
@@ -360,7 +359,7 @@ TEST_F(ImporterTest, RecordListConfirmsEachScheduleOnceAndRecounts) {
     ASSERT_EQ(confirms.size(), 2u); // 501 and 502 once each; "x" names none
     EXPECT_EQ(member(confirms[0], "scheduleid"), QStringLiteral("501"));
     EXPECT_EQ(member(confirms[1], "scheduleid"), QStringLiteral("502"));
-    EXPECT_EQ(keysOf(confirms[0]),
+    EXPECT_EQ(bodyKeys(confirms[0]),
               (QStringList{"orgid", "gameid", "sportid", "scheduleid", "doctype", "disableautosum",
                            "disableautorank", "functionpass"}));
     EXPECT_EQ(recounts, QStringList{"GO/G7/SP3"});

@@ -3,6 +3,7 @@
 // dialog service and a sound recorder, plus small helpers over what the servers received.
 
 #include "DmFixture.h"
+#include "PictureBytes.h"
 #include "ReceivedRequests.h"
 
 #include "platform/Dialogs.h"
@@ -18,7 +19,7 @@ using fake::bodyKeys;
 using fake::requestsOf;
 
 // A small picture file's bytes in the given format.
-QByteArray pictureBytes(const char *format, QSize size = {8, 6}, QColor colour = Qt::blue);
+using arena::test::pictureBytes;
 QString base64Of(const QByteArray &bytes);
 
 class DevicesFixture : public coretest::DmFixture {

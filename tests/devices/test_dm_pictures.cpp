@@ -18,6 +18,15 @@ std::string photoRow(const QString &photo) {
     return R"([{"photo":")" + photo.toStdString() + R"("}])";
 }
 
+// A PNG logo file in the folder; empty when it could not be written.
+QString emblemIn(const QTemporaryDir &folder) {
+    const QString file = QDir(folder.path()).filePath("emblem.png");
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(pictureBytes("PNG")) <= 0)
+        return {};
+    return file;
+}
+
 class Pictures : public DevicesFixture {};
 
 TEST_F(Pictures, PhotoRequestsCarryTheirKeys) {
@@ -182,11 +191,8 @@ TEST_F(Pictures, OrganisationLogoDownloadTakesOnlyAPlainExtension) {
 
 TEST_F(Pictures, LogoUploadsAndClearing) {
     QTemporaryDir folder;
-    const QString file = QDir(folder.path()).filePath("emblem.png");
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(pictureBytes("PNG"));
-    out.close();
+    const QString file = emblemIn(folder);
+    ASSERT_FALSE(file.isEmpty());
     org.on("Interface_Org_Para_Function", fake::Answer::rows("[]"));
     platform.on("Interface_Org_Para_Function", fake::Answer::error(-12, "清除失败"));
 
@@ -213,6 +219,48 @@ TEST_F(Pictures, LogoUploadsAndClearing) {
     EXPECT_EQ(dm->SetSportLogo("O9", "G1", "SP1", file + ".missing", message), TDM::FileNotRead);
     EXPECT_EQ(message, "文件读入错误！");
     EXPECT_TRUE(org.received().empty());
+}
+
+// The logo requests share their leading keys and the session keys, each in its own order.
+TEST_F(Pictures, LogoRequestsKeepTheirKeyOrder) {
+    org.on("Interface_Game_Info_Func", fake::Answer::rows("[]"));
+    org.on("Interface_Game_Para_Function", fake::Answer::rows("[]"));
+    QTemporaryDir folder;
+    const QString file = emblemIn(folder);
+    ASSERT_FALSE(file.isEmpty());
+    QString path = "logo.png", message;
+    QLabel image;
+    struct Case {
+        const char *what;
+        std::function<void()> call;
+        QStringList keys;
+    } cases[] = {
+        {"download",
+         [&] { dm->DownloadOrgLogoFile("O9", 3, path); },
+         {"orgid", "phototype", "functype", "functitle", "returndoc", "functionpass", "userid",
+          "mstaffid"}},
+        {"load",
+         [&] { dm->LoadOrgLogo("O9", 3, &image); },
+         {"orgid", "phototype", "functype", "functionpass", "userid", "mstaffid", "functitle",
+          "returndoc"}},
+        {"clear game",
+         [&] { dm->ClearGameLogo("O9", "G1", 2, message); },
+         {"orgid", "gameid", "phototype", "functype", "functionpass", "userid", "mstaffid",
+          "functitle"}},
+        {"set game",
+         [&] { dm->SetGameLogo("O9", "G1", file, 2, message); },
+         {"orgid", "gameid", "phototype", "functype", "filename", "userid", "mstaffid", "functitle",
+          "functionpass"}},
+        {"set sport",
+         [&] { dm->SetSportLogo("O9", "G1", "SP1", file, message); },
+         {"orgid", "gameid", "sportid", "phototype", "functype", "filename", "userid", "mstaffid",
+          "functitle", "functionpass"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.call();
+        EXPECT_EQ(bodyKeys(org.last()), c.keys);
+    }
 }
 
 TEST_F(Pictures, GameAndSportLogosShowTheSessionOrganisation) {

@@ -15,10 +15,6 @@ std::string rows(std::initializer_list<Row> list) {
     return array.toJson().toStdString();
 }
 
-QString member(const fake::Received &request, const char *key) {
-    return QString::fromStdString(request.member(key));
-}
-
 void EntryForm::SetUp() {
     DmFixture::SetUp();
     dialogs = std::make_unique<platform::ScriptedDialogs>();

@@ -3,6 +3,7 @@
 // unit, a scripted dialog service, a recording main window and a desktop opener that records.
 
 #include "DmFixture.h"
+#include "QStringPrinting.h"
 #include "ReceivedRequests.h"
 #include "RecordingHost.h"
 #include "RecordingOpener.h"
@@ -19,11 +20,6 @@
 
 class TTwoLineListItem;
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace entrytest {
 
 using Row = std::initializer_list<std::pair<const char *, const char *>>;
@@ -31,8 +27,7 @@ using Row = std::initializer_list<std::pair<const char *, const char *>>;
 // Rows as the JSON text of an answer.
 std::string rows(std::initializer_list<Row> rows);
 
-// The texts a request carried under its keys.
-QString member(const fake::Received &request, const char *key);
+using fake::member;
 
 class EntryForm : public coretest::DmFixture {
 protected:

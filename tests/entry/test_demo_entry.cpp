@@ -2,15 +2,13 @@
 // declaring-unit user (13800138020) does it with scripts/run.sh: game, sport, athlete, event,
 // entry, the entry tree, and the withdrawal after the question.
 
-#include "DevServerProcess.h"
+#include "DemoSession.h"
 #include "RecordingHost.h"
 #include "TreeLines.h"
 #include "Uform_entry.h"
+#include "WalkLists.h"
 
-#include "Datamodule.h"
-#include "TwoLineList.h"
 #include "platform/Dialogs.h"
-#include "shared/DeploymentSettings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,41 +20,16 @@
 
 namespace {
 
-using arena::test::treeLines;
-
-TTwoLineListItem *rowNamed(TTwoLineList *list, const QString &text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->Row(i)->text().startsWith(text))
-            return list->Row(i);
-    return nullptr;
-}
-
-bool treeShows(const QTreeWidget &tree, const QString &name) {
-    const QStringList lines = treeLines(tree);
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const QString &line) { return line.trimmed().startsWith(name); });
-}
+using arena::test::treeShows;
+using entrytest::rowNamed;
 
 class DemoEntry : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
-                                 QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"),
-                                 files.path()));
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(
-            QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
-        dm = std::make_unique<TDM>();
-        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
-        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
+        ASSERT_TRUE(demo.start(files.path()));
+        dm = demo.dataModule();
         // The declaring unit as its login leaves the session.
-        dm->OrgID = QStringLiteral("DEV001");
-        dm->UserID = QStringLiteral("10020");
-        dm->StaffID = QStringLiteral("S10020");
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10020");
-        dm->UserFlag = 20;
-        dm->UserPower = 9;
+        arena::test::logInDemoUser(*dm, QStringLiteral("10020"), 20);
         dm->Unit = QStringLiteral("第一中学");
         dm->EnrollYear = QStringLiteral("2026");
         form = std::make_unique<TFrmEntry>(*dm);
@@ -65,11 +38,10 @@ protected:
     void TearDown() override {
         form.reset();
         dm.reset();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
     }
 
     QTemporaryDir files;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
     entrytest::RecordingHost host;
     std::unique_ptr<TDM> dm;

@@ -4,17 +4,16 @@
 // the entry after the question. With ARENA_SCREENSHOTS naming a folder, the main window is
 // saved there at each step.
 
-#include "DevServerProcess.h"
+#include "DemoSession.h"
 #include "TreeLines.h"
 #include "Uform_entry.h"
+#include "WalkLists.h"
 
 #include "AppForms.h"
 #include "Datamodule.h"
 #include "Frmmainnew.h"
-#include "TwoLineList.h"
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
-#include "shared/DeploymentSettings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,37 +27,16 @@
 
 namespace {
 
-using arena::test::treeLines;
-
-TTwoLineListItem *rowNamed(TTwoLineList *list, const QString &text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->Row(i)->text().startsWith(text))
-            return list->Row(i);
-    return nullptr;
-}
-
-bool treeShows(const QTreeWidget &tree, const QString &name) {
-    const QStringList lines = treeLines(tree);
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const QString &line) { return line.trimmed().startsWith(name); });
-}
+using arena::test::treeShows;
+using entrytest::rowNamed;
 
 class NewUserWalk : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
-                                 QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"),
-                                 files.path()));
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(
-            QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
+        ASSERT_TRUE(demo.start(files.path()));
         CreateApplicationForms();
     }
-    void TearDown() override {
-        DestroyApplicationForms();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
-    }
+    void TearDown() override { DestroyApplicationForms(); }
 
     void snapshot(const char *name) {
         const QString folder = qEnvironmentVariable("ARENA_SCREENSHOTS");
@@ -70,7 +48,7 @@ protected:
     }
 
     QTemporaryDir files;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
 };
 

@@ -3,6 +3,7 @@
 
 #include "EntryRequests.h"
 #include "EntryTexts.h"
+#include "JsonKeys.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -11,12 +12,7 @@ namespace {
 
 using namespace entrypage;
 
-QStringList keysOf(const JsonValue &body) {
-    QStringList keys;
-    for (int i = 0; i < body.size(); ++i)
-        keys << body.keyAt(i);
-    return keys;
-}
+using arena::test::keysOf;
 
 QString valueOf(const JsonValue &body, const char *key) {
     const JsonValue *v = body.value(QLatin1String(key));

@@ -3,6 +3,7 @@
 #include "StandinAccess.h"
 
 #include "FakeServer.h"
+#include "PictureBytes.h"
 #include "modules/InterfaceBench.h"
 
 #include "platform/Dialogs.h"
@@ -24,13 +25,7 @@ namespace {
 const fake::Keys kKeys{"bench-sign-key-for-tests", "BenchCipherKey16"};
 
 QString pngBase64() {
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(bytes.toBase64());
+    return QString::fromLatin1(pictureBytes("PNG", {4, 3}, Qt::blue).toBase64());
 }
 
 class InterfaceBench : public ::testing::Test {

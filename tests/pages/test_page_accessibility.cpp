@@ -3,7 +3,7 @@
 // in every page mode a function code gives.
 
 #include "AccessibilityCheck.h"
-#include "DemoDataModule.h"
+#include "DemoSession.h"
 
 #include "AppForms.h"
 #include "Datamodule.h"
@@ -118,17 +118,14 @@ private:
 class PageAccessibility : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(arena::test::startDemoServer(server, files.path()));
+        ASSERT_TRUE(demo.start(files.path()));
         CreateApplicationForms();
         // A laptop screen, the smallest the window is laid out for with its function list.
         NewMainForm->SetScreenSize(LaptopScreen);
         NewMainForm->setWindowState(Qt::WindowNoState);
         NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
     }
-    void TearDown() override {
-        DestroyApplicationForms();
-        arena::test::endDemo();
-    }
+    void TearDown() override { DestroyApplicationForms(); }
 
     void logIn(const QString &phone) {
         LoginForm->edtuser->setEditText(phone);
@@ -162,7 +159,7 @@ protected:
     }
 
     QTemporaryDir files;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
 };
 

@@ -6,7 +6,7 @@
 //   ARENA_SCREENSHOTS=/tmp/shots xvfb-run -a -s "-screen 0 1366x768x24" \
 //       env QT_QPA_PLATFORM=xcb build/bin/pages_a11y_tests --gtest_filter='PageTour*'
 
-#include "DemoDataModule.h"
+#include "DemoSession.h"
 
 #include "AppForms.h"
 #include "Datamodule.h"
@@ -121,14 +121,13 @@ protected:
         if (folder.isEmpty())
             GTEST_SKIP() << "set ARENA_SCREENSHOTS to a folder to take the tour";
         QDir().mkpath(folder);
-        ASSERT_TRUE(arena::test::startDemoServer(server, files.path()));
+        ASSERT_TRUE(demo.start(files.path()));
         CreateApplicationForms();
     }
     void TearDown() override {
         if (folder.isEmpty())
             return;
         DestroyApplicationForms();
-        arena::test::endDemo();
     }
 
     void save(const QString &name, QWidget *page) {
@@ -160,7 +159,7 @@ protected:
 
     QString folder;
     QTemporaryDir files;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
     int m_seen = 0;
 };

@@ -3,7 +3,7 @@
 // runs it, for the demo administrator as the login leaves him. With ARENA_SHOT_DIR set, shoot()
 // saves the page and its whole panel column as pictures.
 
-#include "DemoDataModule.h"
+#include "DemoSession.h"
 #include "RecordingOpener.h"
 #include "Uform_para.h"
 #include "platform/Dialogs.h"
@@ -18,20 +18,14 @@ namespace paramstest {
 class DemoRulesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dm = arena::test::startDemoDataModule(server, files.path());
-        ASSERT_TRUE(dm);
-        dm->UserID = QStringLiteral("10001");
-        dm->StaffID = QStringLiteral("S10001");
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
-        dm->UserFlag = 22;
-        dm->UserPower = 9;
+        ASSERT_TRUE(demo.start(files.path()));
+        dm = demo.dataModule();
+        // The demo administrator as the login leaves him.
+        arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
         dm->OrgFuncType = 0;
         dm->DocumentsFolder = documents.path();
     }
-    void TearDown() override {
-        dm.reset();
-        arena::test::endDemo();
-    }
+    void TearDown() override { dm.reset(); }
 
     // The form in its rules mode, as the menu's "竞赛规程设置" opens it.
     std::unique_ptr<TFrmPara> openRules() {
@@ -52,7 +46,7 @@ protected:
     }
 
     QTemporaryDir files, documents;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
     arena::test::RecordingOpener opener;
     std::unique_ptr<TDM> dm;

@@ -4,7 +4,7 @@
 // "裁判管理参数设置" adds a judge game; reopening the pages finds all of it. With ARENA_SHOT_DIR
 // set, the pages are saved as pictures along the way.
 
-#include "DemoDataModule.h"
+#include "DemoSession.h"
 #include "NullableDateEdit.h"
 #include "TwoLineList.h"
 #include "Uform_para.h"
@@ -34,20 +34,13 @@ QStringList texts(const TTwoLineList *list) {
 class DemoRegistration : public ::testing::Test {
 protected:
     void SetUp() override {
-        dm = arena::test::startDemoDataModule(server, files.path());
-        ASSERT_NE(dm, nullptr);
+        ASSERT_TRUE(demo.start(files.path()));
+        dm = demo.dataModule();
         // The demo administrator as the login leaves him.
-        dm->UserID = QStringLiteral("10001");
-        dm->StaffID = QStringLiteral("S10001");
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
-        dm->UserFlag = 22;
-        dm->UserPower = 9;
+        arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
         dm->OrgFuncType = 1;
     }
-    void TearDown() override {
-        dm.reset();
-        arena::test::endDemo();
-    }
+    void TearDown() override { dm.reset(); }
 
     std::unique_ptr<TFrmPara> open(int mode) {
         auto form = std::make_unique<TFrmPara>(*dm);
@@ -70,7 +63,7 @@ protected:
     std::string shown() const { return dialogs.messages().join('|').toStdString(); }
 
     QTemporaryDir files;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<TDM> dm;
 };

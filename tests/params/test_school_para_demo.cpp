@@ -4,9 +4,8 @@
 
 #include "SchoolParaFixture.h"
 
-#include "DevServerProcess.h"
+#include "DemoSession.h"
 #include "TwoLineList.h"
-#include "shared/DeploymentSettings.h"
 #include "shared/JsonValue.h"
 
 #include <QComboBox>
@@ -37,16 +36,8 @@ TTwoLineListItem *rowNamed(const TTwoLineList *list, const QString &name) {
 class SchoolParaDemo : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
-                                 QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"),
-                                 files.path()));
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(
-            QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
-        dm = std::make_unique<TDM>();
-        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
-        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
+        ASSERT_TRUE(demo.start(files.path()));
+        dm = demo.dataModule();
         page = std::make_unique<TFrmSchoolPara>(*dm);
         host = schooltest::hostPage(*page);
     }
@@ -54,7 +45,6 @@ protected:
         host.reset();
         page.reset();
         dm.reset();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
     }
     void yes() { dialogs.nextAnswer(platform::Dialogs::Yes); }
     // With SCHOOLPARA_SHOTS naming a folder, the page as the user sees it at each step.
@@ -69,7 +59,7 @@ protected:
     }
 
     QTemporaryDir files;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<TDM> dm;
     std::unique_ptr<TFrmSchoolPara> page;

@@ -1,6 +1,7 @@
 #include "VerifyFormFixture.h"
 
 #include "Idcardfmx.h"
+#include "PictureBytes.h"
 #include "ReceivedRequests.h"
 #include "StandinAccess.h"
 #include "shared/DeploymentSettings.h"
@@ -18,16 +19,6 @@ namespace verifytest {
 
 namespace {
 
-QByteArray jpeg(QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
 QStringList lines(const QList<QByteArray> &calls) {
     QStringList out;
     for (const QByteArray &call : calls)
@@ -40,7 +31,7 @@ const QString kDocsmith = QStringLiteral(ARENA_TEST_MODULES "/docsmith/full/libD
 } // namespace
 
 std::string picture64() {
-    return jpeg({30, 40}, Qt::darkCyan).toBase64().toStdString();
+    return arena::test::pictureBytes("JPG", {30, 40}, Qt::darkCyan).toBase64().toStdString();
 }
 
 std::string athleteRow(std::initializer_list<std::pair<const char *, std::string>> members) {
@@ -162,7 +153,7 @@ void VerifyFormFixture::putCard(const QString &name, const QString &idNumber) {
                    .toUtf8());
     QFile photo(QDir(cards.path()).filePath(name + ".jpg"));
     ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
-    photo.write(jpeg({60, 80}, Qt::blue));
+    photo.write(arena::test::pictureBytes("JPG", {60, 80}, Qt::blue));
 }
 
 std::vector<Body> VerifyFormFixture::bodies(const std::string &function,

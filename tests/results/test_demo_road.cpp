@@ -4,15 +4,13 @@
 
 #include "ResultFormFixture.h"
 
-#include "Datamodule.h"
-#include "DevServerProcess.h"
+#include "DemoSession.h"
 #include "Frame_led.h"
 #include "Frame_ledpanel.h"
 #include "Frame_stringgrid.h"
 #include "RecordingOpener.h"
 #include "Uform_result.h"
 #include "platform/Dialogs.h"
-#include "shared/DeploymentSettings.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -38,31 +36,16 @@ QTreeWidgetItem *child(QTreeWidgetItem *parent, const QString &start) {
 class ResultsDemoRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
-                                 QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"),
-                                 files.path()));
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(
-            QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
+        ASSERT_TRUE(demo.start(files.path()));
         resultstest::copyLedTemplates(start.path());
-        dm = std::make_unique<TDM>();
-        // The demo administrator as the login leaves him.
-        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
-        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
-        dm->OrgID = QStringLiteral("DEV001");
-        dm->UserID = QStringLiteral("10001");
-        dm->StaffID = dm->LoginStaffID = QStringLiteral("S10001");
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
-        dm->UserFlag = 22;
-        dm->UserPower = 9;
+        dm = demo.dataModule();
+        arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22); // the demo administrator
         dm->BaseFolder = start.path();
         form = std::make_unique<TFrmResult>(*dm);
     }
     void TearDown() override {
         form.reset();
         dm.reset();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
     }
     void click(QTreeWidgetItem *item) {
         ASSERT_NE(item, nullptr);
@@ -97,7 +80,7 @@ protected:
     }
 
     QTemporaryDir files, start;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
     arena::test::RecordingOpener opener;
     std::unique_ptr<TDM> dm;

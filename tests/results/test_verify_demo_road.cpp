@@ -2,8 +2,7 @@
 // with the project's fixtures, the demo administrator on "赛场身份验证", a demo card on the
 // simulated reader, and the manual confirmation that lands in the devserver's verification log.
 
-#include "Datamodule.h"
-#include "DevServerProcess.h"
+#include "DemoSession.h"
 #include "Idcardfmx.h"
 #include "QtPrinting.h"
 #include "Uform_result.h"
@@ -12,7 +11,6 @@
 #include "platform/IdCardSimulator.h"
 #include "platform/Timers.h"
 #include "platform/media/SoundPlayer.h"
-#include "shared/DeploymentSettings.h"
 #include "shared/JsonValue.h"
 
 #include <QComboBox>
@@ -30,24 +28,16 @@ using namespace results::verify;
 class VerifyDemoRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.startDemo(QStringLiteral(ARENA_SOURCE_DIR), files.path()));
+        ASSERT_TRUE(demo.start(files.path()));
         // Only 李小红's card lies on the reader.
-        const QDir demo(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/cards"));
+        const QDir demoCards(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/cards"));
         for (const char *name : {"0002.txt", "0002.jpg"})
-            ASSERT_TRUE(QFile::copy(demo.filePath(QLatin1StringView(name)),
+            ASSERT_TRUE(QFile::copy(demoCards.filePath(QLatin1StringView(name)),
                                     QDir(cards.path()).filePath(QLatin1StringView(name))));
         previous = platform::IdCardReader::install(&reader);
-        dm = std::make_unique<TDM>();
-        // The demo administrator as the login leaves him.
-        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
-        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
-        dm->OrgID = QStringLiteral("DEV001");
+        dm = demo.dataModule();
         dm->OrgName = QStringLiteral("演示市体育局");
-        dm->UserID = QStringLiteral("10001");
-        dm->StaffID = dm->LoginStaffID = QStringLiteral("S10001");
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
-        dm->UserFlag = 22;
-        dm->UserPower = 9;
+        arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22); // the demo administrator
         dm->EnrollYear = QStringLiteral("2026");
         dm->BaseFolder = start.path();
         form = std::make_unique<TFrmResult>(*dm);
@@ -56,11 +46,10 @@ protected:
         form.reset();
         dm.reset();
         platform::IdCardReader::install(previous);
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
     }
 
     QTemporaryDir files, start, cards;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
     platform::ManualTimers timers;
     platform::RecordingSoundPlayer sounds;

@@ -1,11 +1,9 @@
 #pragma once
 // The staff form against the built devserver and its fixtures, with a demo user's session.
 
-#include "Datamodule.h"
-#include "DevServerProcess.h"
+#include "DemoSession.h"
 #include "StaffFixture.h"
 #include "TwoLineList.h"
-#include "shared/DeploymentSettings.h"
 
 #include <QTemporaryDir>
 
@@ -14,32 +12,18 @@ namespace stafftest {
 class DemoWalk : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
-                                 QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"),
-                                 files.path()));
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(
-            QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
-        dm = std::make_unique<TDM>();
-        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
-        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
-        dm->OrgID = QStringLiteral("DEV001");
+        ASSERT_TRUE(demo.start(files.path()));
+        dm = demo.dataModule();
         dm->OrgType = 2;
         dm->OrgFuncType = 1;
     }
     void TearDown() override {
         form.reset();
         dm.reset();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
     }
     // The session the login leaves for a demo user.
     void logIn(const QString &id, int kind, int power) {
-        dm->UserID = id;
-        dm->StaffID = QStringLiteral("S") + id;
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS") + id;
-        dm->UserFlag = kind;
-        dm->UserPower = power;
+        arena::test::logInDemoUser(*dm, id, kind, power);
         form = std::make_unique<TFrmStaff>(*dm);
     }
     void open(int staffType, int code, bool own, int start) {
@@ -59,7 +43,7 @@ protected:
     }
 
     QTemporaryDir files;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<TDM> dm;
     std::unique_ptr<TFrmStaff> form;

@@ -4,6 +4,7 @@
 
 #include "DmFixture.h"
 #include "PageHost.h"
+#include "QStringPrinting.h"
 #include "ReceivedRequests.h"
 #include "Uform_personal.h"
 #include "platform/Dialogs.h"
@@ -15,11 +16,6 @@
 #include <ostream>
 
 class QComboBox;
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace personaltest {
 

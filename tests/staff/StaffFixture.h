@@ -3,6 +3,7 @@
 // service, and a router that answers the staff functions from rows the test sets.
 
 #include "DmFixture.h"
+#include "QStringPrinting.h"
 #include "ReceivedRequests.h"
 #include "Uform_staff.h"
 #include "platform/Dialogs.h"
@@ -11,10 +12,6 @@
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace stafftest {
 

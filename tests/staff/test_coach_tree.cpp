@@ -4,6 +4,7 @@
 #include "CoachStatTree.h"
 #include "Datamodule.h"
 #include "StaffFixture.h"
+#include "TreeLines.h"
 
 #include <QFile>
 #include <QTreeWidget>
@@ -12,22 +13,11 @@ namespace {
 
 using namespace coachtree;
 using namespace stafftest;
+using arena::test::treeLines;
 
 std::string fixture(const char *name) {
     QFile file(QStringLiteral(ARENA_TEST_DATA "/staff/") + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("[]");
-}
-
-QStringList treeLines(const QTreeWidget &tree) {
-    QStringList lines;
-    std::function<void(QTreeWidgetItem *, int)> walk = [&](QTreeWidgetItem *node, int level) {
-        lines << QString(level * 2, u' ') + node->text(0);
-        for (int i = 0; i < node->childCount(); ++i)
-            walk(node->child(i), level + 1);
-    };
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        walk(tree.topLevelItem(i), 0);
-    return lines;
 }
 
 Scope school() {

@@ -1,6 +1,7 @@
 // The staff list query: power codes, the guards, the "stafflist" request with its list
 // condition for the four cases, and the list item of an answer row.
 
+#include "JsonKeys.h"
 #include "StaffFixture.h"
 #include "StaffListQuery.h"
 
@@ -27,12 +28,7 @@ QString addonOf(const JsonValue &body) {
     return addon ? addon->text() : QStringLiteral("(none)");
 }
 
-QStringList keysOf(const JsonValue &body) {
-    QStringList keys;
-    for (int i = 0; i < body.size(); ++i)
-        keys << body.keyAt(i);
-    return keys;
-}
+using arena::test::keysOf;
 
 TEST(ListQuery, PowerTextsMapToTheirCodes) {
     const struct {

@@ -5,7 +5,7 @@
 
 #include "AppForms.h"
 #include "Datamodule.h"
-#include "DevServerProcess.h"
+#include "DemoSession.h"
 #include "Frmmainnew.h"
 #include "LoopbackPorts.h"
 #include "Uform_personal.h"
@@ -25,24 +25,15 @@
 
 namespace {
 
-const QString Settings = QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini");
-
 class PersonalWalk : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start(
-            Settings, QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"), files.path()));
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(Settings);
-        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
+        ASSERT_TRUE(demo.start(files.path()));
         DeploymentSettings::setOverrideForTests(
             "FaceApiHost", QStringLiteral("http://127.0.0.1:%1").arg(refusing.port()));
         CreateApplicationForms();
     }
-    void TearDown() override {
-        DestroyApplicationForms();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
-    }
+    void TearDown() override { DestroyApplicationForms(); }
     void login(const QString &password) {
         LoginForm->edtuser->setEditText(QStringLiteral("13800138023"));
         LoginForm->edtpwd->setText(password);
@@ -67,7 +58,7 @@ protected:
     }
 
     QTemporaryDir files;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     arena::test::RefusingPort refusing;
     platform::ScriptedDialogs dialogs;
 };

@@ -15,6 +15,11 @@ inline QStringList bodyKeys(const Received &received) {
     return keys;
 }
 
+// The text a request carried under a key of its body.
+inline QString member(const Received &received, const char *key) {
+    return QString::fromStdString(received.member(key));
+}
+
 // The requests of one function, in arrival order.
 inline std::vector<Received> requestsOf(const FakeServer &server, const std::string &function) {
     std::vector<Received> found;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace arena::test {
@@ -18,6 +19,13 @@ inline QStringList treeLines(const QTreeWidget &tree) {
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
         walk(tree.topLevelItem(i), 0);
     return lines;
+}
+
+// Whether a node of the tree reads `start` at its beginning.
+inline bool treeShows(const QTreeWidget &tree, const QString &start) {
+    const QStringList lines = treeLines(tree);
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString &line) { return line.trimmed().startsWith(start); });
 }
 
 } // namespace arena::test

@@ -59,20 +59,4 @@ void ViewsFixture::logIn(const QString &userId) {
     dm->FunctionPass = QStringLiteral("pass-") + userId;
 }
 
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server,
-                                       const std::string &function) {
-    std::vector<fake::Received> out;
-    for (const fake::Received &r : server.received())
-        if (r.function == function)
-            out.push_back(r);
-    return out;
-}
-
-QStringList bodyKeys(const fake::Received &request) {
-    QStringList keys;
-    for (const auto &[key, value] : fake::memberTexts(request.json))
-        keys << QString::fromStdString(key);
-    return keys;
-}
-
 } // namespace viewstest

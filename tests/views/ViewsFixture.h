@@ -4,6 +4,8 @@
 // documents folder.
 
 #include "DmFixture.h"
+#include "QStringPrinting.h"
+#include "ReceivedRequests.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 
@@ -12,11 +14,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace viewstest {
 
@@ -59,9 +56,7 @@ protected:
     QTemporaryDir documents;
 };
 
-// The requests of one function that the server received, in arrival order.
-std::vector<fake::Received> requestsOf(const fake::FakeServer &server, const std::string &function);
-// The keys of a request body, in the order sent.
-QStringList bodyKeys(const fake::Received &request);
+using fake::bodyKeys;
+using fake::requestsOf;
 
 } // namespace viewstest

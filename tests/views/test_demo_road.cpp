@@ -3,51 +3,30 @@
 
 #include "ViewsFixture.h"
 
-#include "DevServerProcess.h"
-#include "shared/DeploymentSettings.h"
+#include "DemoSession.h"
+#include "PdfText.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 
 using namespace viewstest;
 
-QString pdfText(const QString &file) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    pdftotext.waitForFinished(30000);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
+using arena::test::pdfText;
 
 class DemoRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
-                                 QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"),
-                                 files.path()));
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(
-            QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        DeploymentSettings::setOverrideForTests("PlatformPort", server.portText());
-        dm = std::make_unique<TDM>();
-        // The demo administrator as the login leaves him.
-        dm->SetServer(QStringLiteral("127.0.0.1"), server.port());
-        dm->Func->SetServer(dm->ServerIP, dm->ServerPort);
-        dm->OrgID = QStringLiteral("DEV001");
-        dm->UserID = QStringLiteral("10001");
-        dm->StaffID = QStringLiteral("S10001");
-        dm->FunctionPass = QStringLiteral("DEVFUNCPASS10001");
+        ASSERT_TRUE(demo.start(files.path()));
+        dm = demo.dataModule();
+        arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22); // the demo administrator
         dm->ReportModuleFolder = QStringLiteral(ARENA_BIN_DIR);
         dm->DocumentsFolder = documents.path();
     }
-    void TearDown() override {
-        dm.reset();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
-    }
+    void TearDown() override { dm.reset(); }
 
     QTemporaryDir files, documents;
-    arena::test::DevServerProcess server;
+    arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
     RecordingOpener opener;
     std::unique_ptr<TDM> dm;

@@ -2,6 +2,7 @@
 // the fake server behind the library and the produced files read back with pdftotext.
 #include "DocsmithTestSupport.h"
 #include "Oracles.h"
+#include "PdfText.h"
 
 #include "FakeServer.h"
 #include "platform/OfficeConverter.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using arena::test::pdfText;
 
 struct HostRun {
     int exitCode = -1;
@@ -78,13 +81,6 @@ protected:
             QString::fromUtf8(host.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         result.errors = QString::fromUtf8(host.readAllStandardError());
         return result;
-    }
-
-    static QString pdfText(const QString &file) {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-        pdftotext.waitForFinished(30000);
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
     }
 
     // A workbook read back through LibreOffice as comma-separated text.

@@ -1,10 +1,12 @@
 // The library's own server access against the fake server: path requests, the bulletin
 // requests and their refusals, logo files, statements, row conversion for the frame.
 #include "DocsmithTestSupport.h"
+#include "PictureBytes.h"
 #include "ReportServerFunc.h"
 #include "ReportTextHelpers.h"
 
 #include "FakeServer.h"
+#include "ReceivedRequests.h"
 #include "shared/Interface_function.h"
 
 #include <QFile>
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using fake::bodyKeys;
 
 class ReportServerAccessTest : public ::testing::Test {
 protected:
@@ -36,14 +40,6 @@ protected:
         client.StaffID = QStringLiteral("m1");
         client.FunctionPass = QStringLiteral("fp");
     }
-    static QStringList bodyKeys(const fake::Received &r) {
-        QStringList keys;
-        const auto body = JsonValue::parse(QByteArray::fromStdString(r.json));
-        for (int i = 0; body && i < body->size(); ++i)
-            keys << body->keyAt(i);
-        return keys;
-    }
-
     fake::FakeServer server;
     TReportServerFunc client;
 };

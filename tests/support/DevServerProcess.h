@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shared/DeploymentSettings.h"
-
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -32,17 +30,6 @@ public:
     ~DevServerProcess() {
         m_process.terminate();
         m_process.waitForFinished();
-    }
-    // The demo as scripts/run.sh runs it: the project's fixtures, and the program's deployment
-    // settings taken from the devserver's file with the platform on this server's port.
-    bool startDemo(const QString &sourceDir, const QString &files) {
-        const QString settings = sourceDir + QStringLiteral("/tools/devserver/deployment.ini");
-        if (!start(settings, sourceDir + QStringLiteral("/tools/devserver/fixtures"), files))
-            return false;
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(settings);
-        DeploymentSettings::setOverrideForTests("PlatformPort", portText());
-        return true;
     }
     int port() const { return m_port; }
     QString portText() const { return QString::number(m_port); }
