@@ -34,9 +34,11 @@ TLedPanel::TLedPanel(QWidget *parent, TfrmLED *led) : QWidget(parent), myLED(led
     edtLEDWidth = new QLineEdit(plLEDSettings);
     edtLEDWidth->setObjectName(QStringLiteral("edtLEDWidth"));
     edtLEDWidth->setPlaceholderText(QStringLiteral("宽"));
+    edtLEDWidth->setAccessibleName(edtLEDWidth->placeholderText());
     edtLEDHeight = new QLineEdit(plLEDSettings);
     edtLEDHeight->setObjectName(QStringLiteral("edtLEDHeight"));
     edtLEDHeight->setPlaceholderText(QStringLiteral("高"));
+    edtLEDHeight->setAccessibleName(edtLEDHeight->placeholderText());
     btnSetLEDSize = new QPushButton(QStringLiteral("设置大屏尺寸"), plLEDSettings);
     btnSetLEDSize->setObjectName(QStringLiteral("btnSetLEDSize"));
     lbLEDFileName = new QLabel(QStringLiteral("大屏接口文件"), plLEDSettings);

@@ -1,4 +1,5 @@
 #include "ParaPanelRows.h"
+#include "FormKit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -32,7 +33,7 @@ void row(QVBoxLayout *box, std::initializer_list<Item> items) {
             continue;
         }
         if (caption && caption->buddy() == nullptr) {
-            caption->setBuddy(item.control);
+            kit::setLabelFor(caption, item.control);
             if (item.control->accessibleName().isEmpty())
                 item.control->setAccessibleName(caption->text());
         }
@@ -63,7 +64,7 @@ void grid(QVBoxLayout *box, const QList<QList<Item>> &rows) {
                 continue;
             }
             if (caption) {
-                caption->setBuddy(item.control);
+                kit::setLabelFor(caption, item.control);
                 if (item.control->accessibleName().isEmpty())
                     item.control->setAccessibleName(caption->text());
             }

@@ -88,10 +88,10 @@ void TFrmPara::buildToolBar() {
     select->setContentsMargins(0, 0, 0, 0);
     auto *gamesLabel = kit::label(plGame_Select, "lbGame_Select", QStringLiteral("选择赛事"));
     cmbGames = kit::combo(plGame_Select, "cmbGames");
-    cmbGames->setMinimumWidth(320);
+    cmbGames->setMinimumWidth(220);
     cmbGames->setPlaceholderText(QStringLiteral("请选择赛事"));
     cmbGames->setAccessibleName(gamesLabel->text());
-    gamesLabel->setBuddy(cmbGames);
+    kit::setLabelFor(gamesLabel, cmbGames);
     select->addWidget(gamesLabel);
     select->addWidget(cmbGames);
 
@@ -101,7 +101,7 @@ void TFrmPara::buildToolBar() {
     newGame->setContentsMargins(12, 0, 0, 0);
     edtNewGameName = kit::edit(plNewGame, "edtNewGameName", QStringLiteral("输入新赛事名称"));
     edtNewGameName->setAccessibleName(QStringLiteral("新赛事名称"));
-    edtNewGameName->setMinimumWidth(220);
+    edtNewGameName->setMinimumWidth(160);
     plNewGame_Sport = new QWidget(plNewGame);
     plNewGame_Sport->setObjectName("plNewGame_Sport");
     auto *sport = new QHBoxLayout(plNewGame_Sport);
@@ -110,8 +110,8 @@ void TFrmPara::buildToolBar() {
         kit::label(plNewGame_Sport, "lbNewGame_Sport", QStringLiteral("单项赛事选择项目"));
     edtNewGame_Sport = kit::combo(plNewGame_Sport, "edtNewGame_Sport", {}, true);
     edtNewGame_Sport->setAccessibleName(sportLabel->text());
-    edtNewGame_Sport->setMinimumWidth(140);
-    sportLabel->setBuddy(edtNewGame_Sport);
+    edtNewGame_Sport->setMinimumWidth(110);
+    kit::setLabelFor(sportLabel, edtNewGame_Sport);
     sport->addWidget(sportLabel);
     sport->addWidget(edtNewGame_Sport);
     btnNewGame = kit::button(plNewGame, "btnNewGame", QStringLiteral("添加新赛事"));

@@ -89,7 +89,7 @@ void TFrmPara::buildEventPanel() {
     edtEventID->setEnabled(false);
     edtSubEventNames->setReadOnly(true);
     lbEntriesLimited = kit::label(p, "lbEntriesLimited", QStringLiteral("每单位限报人数"));
-    lbEntriesLimited->setBuddy(edtEntriesLimited);
+    kit::setLabelFor(lbEntriesLimited, edtEntriesLimited);
     SetHint(cmbScoreTypeNo, QStringLiteral("ScoreTypeNo"));
     cmbHaveToEntryFlag = kit::combo(p, "cmbHaveToEntryFlag", RuleCodes::HaveToEntryItems());
     SetHint(cmbHaveToEntryFlag, QStringLiteral("HaveToEntryFlag"));

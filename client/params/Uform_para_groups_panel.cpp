@@ -138,6 +138,8 @@ void TFrmPara::buildGroupPanel() {
     edtGroupEndDate = boundDate(p, "edtGroupEndDate", "EndDate");
     edtEndDateUp1 = boundDate(p, "edtEndDateUp1", "EndDateUp");
     edtEndDateUp1->hide(); // the typed date above is the one shown
+    for (QWidget *named : {static_cast<QWidget *>(edtEndDateUp1), edtEndDateUp1->focusProxy()})
+        named->setAccessibleName(QStringLiteral("升组截止出生日期"));
     cmbGroupEntrySourceType =
         kit::combo(p, "cmbGroupEntrySourceType", RuleCodes::EntrySourceTypeCodes().texts());
     SetHint(cmbGroupEntrySourceType, QStringLiteral("EntrySourceType"));

@@ -110,7 +110,7 @@ const OrgSwitch kOrgSwitches[] = {
 // Places a caption and its control at the next free pair of the grid.
 void addPair(QGridLayout *grid, QWidget *control, const QString &caption, int &at) {
     auto *label = new QLabel(caption, control->parentWidget());
-    label->setBuddy(control);
+    kit::setLabelFor(label, control);
     control->setAccessibleName(caption);
     grid->addWidget(label, at / PairsPerRow, (at % PairsPerRow) * 2);
     grid->addWidget(control, at / PairsPerRow, (at % PairsPerRow) * 2 + 1);

@@ -41,7 +41,7 @@ const KindControls kKindControls[] = {
      "删除当前的裁判注册年度", "btnInitEnrollYearJudge", "初始化当前的裁判注册年度"},
 };
 
-constexpr int DateWidth = 160; // the pages keep their columns when dates come and go
+constexpr int DateWidth = 130; // the pages keep their columns when dates come and go
 
 QString utf8(const char *text) {
     return QString::fromUtf8(text);
@@ -164,7 +164,7 @@ QWidget *TEnrollYearPage::buildYearButtons(QWidget *parent) {
     auto *line = new QHBoxLayout(box);
     edtEnrollYear_New = yearEdit(box, k.newName);
     auto *caption = kit::label(box, "", QStringLiteral("新的年度"));
-    caption->setBuddy(edtEnrollYear_New);
+    kit::setLabelFor(caption, edtEnrollYear_New);
     edtEnrollYear_New->setAccessibleName(caption->text());
     btnEnrollYear_Add = kit::button(box, k.addName, utf8(k.addCaption));
     btnEnrollYear_Delete = kit::button(box, k.deleteName, utf8(k.deleteCaption));
@@ -193,7 +193,7 @@ void TEnrollYearPage::buildSportsPanel(QWidget *parent) {
     edtSportEndDate->setObjectName("edtSportEndDate");
     edtSportEndDate->setFixedWidth(DateWidth);
     cmbEnrollSports = kit::combo(plEnrollSports, "cmbEnrollSports");
-    cmbEnrollSports->setMinimumWidth(140);
+    cmbEnrollSports->setMinimumWidth(120);
     row(box, {{"项目截止日期"}, {edtSportEndDate}, {"选择项目添加"}, {cmbEnrollSports}});
     ListSports = new TTwoLineList(plEnrollSports);
     ListSports->setObjectName("ListSports");

@@ -133,7 +133,7 @@ void TFrmPara::buildRulesPage() {
     auto *msgLabel = kit::label(plMsg, "lbMsg", QStringLiteral("智能消息操作"));
     edtMsg = kit::edit(plMsg, "edtMsg");
     edtMsg->setAccessibleName(msgLabel->text());
-    msgLabel->setBuddy(edtMsg);
+    kit::setLabelFor(msgLabel, edtMsg);
     btnSendMsg = kit::button(plMsg, "btnSendMsg", QStringLiteral("发送消息"));
     msg->addWidget(msgLabel);
     msg->addWidget(edtMsg, 1);

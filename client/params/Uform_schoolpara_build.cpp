@@ -69,7 +69,7 @@ void TFrmSchoolPara::buildPage() {
     cmbSchools = kit::combo(TopToolBar, "cmbSchools");
     cmbSchools->setPlaceholderText(QStringLiteral("请选择体校"));
     cmbSchools->setMinimumWidth(240);
-    lbSchools->setBuddy(cmbSchools);
+    kit::setLabelFor(lbSchools, cmbSchools);
     bar->insertWidget(1, lbSchools);
     bar->insertWidget(2, cmbSchools);
 

@@ -37,7 +37,7 @@ QWidget *panel(QWidget *parent, const char *name) {
 // A label above its editor in the editor grid.
 void addLabelled(QGridLayout *grid, int row, int column, const QString &caption, QWidget *editor) {
     auto *label = new QLabel(caption, editor->parentWidget());
-    label->setBuddy(editor);
+    kit::setLabelFor(label, editor);
     editor->setAccessibleName(caption);
     grid->addWidget(label, row, column);
     grid->addWidget(editor, row + 1, column);
@@ -130,7 +130,7 @@ QWidget *TFrmResult::BuildOnSiteLeft() {
     Panel13 = panel(plResultVRS_Left, "Panel13");
     QLabel *caption = kit::label(Panel13, "lbGameSport_VRS", QStringLiteral("竞赛大项"));
     cmbGameSport_VRS = kit::combo(Panel13, "cmbGameSport_VRS");
-    caption->setBuddy(cmbGameSport_VRS);
+    kit::setLabelFor(caption, cmbGameSport_VRS);
     auto *sport = new QHBoxLayout(Panel13);
     sport->setContentsMargins(0, 0, 0, 0);
     sport->addWidget(caption);
@@ -242,7 +242,7 @@ QWidget *TFrmResult::BuildFunctionPanel() {
     auto *wind = new QHBoxLayout(plResultWind);
     wind->setContentsMargins(0, 0, 0, 0);
     auto *windLabel = new QLabel(QStringLiteral("本组风速"), plResultWind);
-    windLabel->setBuddy(edtResultWind);
+    kit::setLabelFor(windLabel, edtResultWind);
     wind->addWidget(windLabel);
     wind->addWidget(edtResultWind);
     wind->addWidget(btnSaveResultWind);

@@ -78,7 +78,7 @@ void TFrmResult::BuildTopBar() {
     cmbEntryGame = kit::combo(plQueryGame, "cmbEntryGame");
     cmbEntryGame->setMinimumWidth(280);
     cmbEntryGame->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    caption->setBuddy(cmbEntryGame);
+    kit::setLabelFor(caption, cmbEntryGame);
     ImageSport = kit::label(plQueryGame, "ImageSport");
     ImageSport->setFixedSize(32, 32);
     ImageSport->setToolTip(QStringLiteral("双击打开赛事规程"));
@@ -101,7 +101,7 @@ void TFrmResult::BuildResultDocTab() {
     plDocFunc = panel(plResultInfo, "plDocFunc");
     QLabel *sportCaption = kit::label(plDocFunc, "lbGameSport", QStringLiteral("选择大项"));
     cmbGameSport = kit::combo(plDocFunc, "cmbGameSport");
-    sportCaption->setBuddy(cmbGameSport);
+    kit::setLabelFor(sportCaption, cmbGameSport);
     chkAutoSchoolScore =
         kit::checkBox(plDocFunc, "chkAutoSchoolScore", QStringLiteral("自动同步学校组总分"));
     auto *func = new QHBoxLayout(plDocFunc);

@@ -87,10 +87,10 @@ QWidget *TFrmResult::BuildVerifyLeft() {
     left->setFixedWidth(250);
     QLabel *sportCaption = kit::label(left, "lbSport_Athlete", QStringLiteral("选择验证项目启动"));
     cmbSport_Athlete = kit::combo(left, "cmbSport_Athlete");
-    sportCaption->setBuddy(cmbSport_Athlete);
+    kit::setLabelFor(sportCaption, cmbSport_Athlete);
     QLabel *searchCaption = kit::label(left, "lbSearchNo", QStringLiteral("输入身份证号查找"));
     edtSearchNo = kit::edit(left, "edtSearchNo", QStringLiteral("卡号、身份证号、#注册号、!姓名"));
-    searchCaption->setBuddy(edtSearchNo);
+    kit::setLabelFor(searchCaption, edtSearchNo);
     chkDisableBoneageNo =
         kit::checkBox(left, "chkDisableBoneageNo", QStringLiteral("不需要生成骨龄采集序号"));
     gbMatchMode = new QGroupBox(QStringLiteral("选择优先使用的验证方式"), left);
@@ -161,7 +161,7 @@ QWidget *TFrmResult::BuildVerifyInfo() {
         *member = kit::label(facts, named.first);
         (*member)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         QLabel *caption = kit::label(facts, "", QString::fromUtf16(named.second));
-        caption->setBuddy(*member);
+        kit::setLabelFor(caption, *member);
         form->addRow(caption, *member);
     }
     pointSize(lbAthlete_Name, 16, true);
@@ -188,7 +188,7 @@ QWidget *TFrmResult::BuildVerifyInfo() {
     QLabel *fingerCaption =
         kit::label(plVerify_Photo, "lbFingers", QStringLiteral("查看指纹图片："));
     cmbFingers = kit::combo(plVerify_Photo, "cmbFingers");
-    fingerCaption->setBuddy(cmbFingers);
+    kit::setLabelFor(fingerCaption, cmbFingers);
     auto *photo = new QVBoxLayout(plVerify_Photo);
     photo->addWidget(imgPhoto);
     photo->addWidget(fingerCaption);
@@ -204,7 +204,7 @@ QWidget *TFrmResult::BuildVerifyInfo() {
         l->setWordWrap(true);
     lbTitleBoneageNo = kit::label(info, "lbTitleBoneageNo", QStringLiteral("骨龄序号："));
     lbBoneageNo = kit::label(info, "lbBoneageNo");
-    lbTitleBoneageNo->setBuddy(lbBoneageNo);
+    kit::setLabelFor(lbTitleBoneageNo, lbBoneageNo);
     pointSize(lbTitleBoneageNo, 16);
     pointSize(lbBoneageNo, 28, true);
     auto *number = new QHBoxLayout;

@@ -40,24 +40,20 @@ namespace {
 struct PageRule {
     const char *page;
     THostedForm *(*form)();
-    // Why the page is walked but not held to the rule yet; null once it is.
-    const char *notEnforcedYet;
 };
 
-const char ExtendedElsewhere[] = "being extended on other branches; switch on after their merges";
-
 const PageRule Pages[] = {
-    {"home", []() -> THostedForm * { return FrmHome; }, nullptr},
-    {"placeholder", []() -> THostedForm * { return FrmBuilding; }, nullptr},
-    {"interface bench", []() -> THostedForm * { return FrmInterfaceTest; }, nullptr},
-    {"athlete", []() -> THostedForm * { return FrmAthlete; }, nullptr},
-    {"entry", []() -> THostedForm * { return FrmEntry; }, nullptr},
-    {"staff", []() -> THostedForm * { return FrmStaff; }, nullptr},
-    {"personal centre", []() -> THostedForm * { return FrmPersonal; }, nullptr},
-    {"school parameters", []() -> THostedForm * { return FrmSchoolPara; }, nullptr},
-    {"statistics", []() -> THostedForm * { return FrmTotal; }, nullptr},
-    {"parameters (TFrmPara)", []() -> THostedForm * { return FrmPara; }, ExtendedElsewhere},
-    {"results (TFrmResult)", []() -> THostedForm * { return FrmResult; }, ExtendedElsewhere},
+    {"home", []() -> THostedForm * { return FrmHome; }},
+    {"placeholder", []() -> THostedForm * { return FrmBuilding; }},
+    {"interface bench", []() -> THostedForm * { return FrmInterfaceTest; }},
+    {"athlete", []() -> THostedForm * { return FrmAthlete; }},
+    {"entry", []() -> THostedForm * { return FrmEntry; }},
+    {"staff", []() -> THostedForm * { return FrmStaff; }},
+    {"personal centre", []() -> THostedForm * { return FrmPersonal; }},
+    {"school parameters", []() -> THostedForm * { return FrmSchoolPara; }},
+    {"statistics", []() -> THostedForm * { return FrmTotal; }},
+    {"parameters (TFrmPara)", []() -> THostedForm * { return FrmPara; }},
+    {"results (TFrmResult)", []() -> THostedForm * { return FrmResult; }},
 };
 
 const QSize LaptopScreen(1366, 768);
@@ -179,7 +175,7 @@ TEST_P(PagesOfDemoUser, EveryPageNamesItsInputsAndItsRowsCarryTheirText) {
     Findings findings;
     openEveryPage([&](const QString &opening) {
         const PageRule *rule = ruleOfHostedPage();
-        if (rule && !rule->notEnforcedYet)
+        if (rule)
             findings.add(rule->page, opening, a11y::offenders(rule->form()->LayoutForm));
     });
     EXPECT_TRUE(findings.empty()) << findings.report();
@@ -193,7 +189,7 @@ TEST_P(PagesOfDemoUser, EveryPageFitsTheWidthOfALaptopScreen) {
     Findings findings;
     openEveryPage([&](const QString &opening) {
         const PageRule *rule = ruleOfHostedPage();
-        if (rule && !rule->notEnforcedYet)
+        if (rule)
             findings.add(rule->page, opening, overflow(rule->form()->LayoutForm));
     });
     EXPECT_TRUE(findings.empty()) << findings.report();
@@ -204,21 +200,5 @@ TEST_P(PagesOfDemoUser, EveryPageFitsTheWidthOfALaptopScreen) {
 INSTANTIATE_TEST_SUITE_P(DemoUsers, PagesOfDemoUser,
                          ::testing::Values("13800138000", "13800138020", "13800138023",
                                            "13800138027", "13800138039"));
-
-TEST_F(PageAccessibility, PagesNotEnforcedYetAreWalkedAndReported) {
-    logIn(QStringLiteral("13800138000"));
-    Findings findings;
-    QStringList reasons;
-    openEveryPage([&](const QString &opening) {
-        const PageRule *rule = ruleOfHostedPage();
-        if (rule && rule->notEnforcedYet)
-            findings.add(rule->page, opening, a11y::offenders(rule->form()->LayoutForm));
-    });
-    for (const PageRule &rule : Pages)
-        if (rule.notEnforcedYet)
-            reasons << QStringLiteral("%1: %2").arg(rule.page, rule.notEnforcedYet);
-    if (!reasons.isEmpty())
-        GTEST_SKIP() << reasons.join("; ").toStdString() << '\n' << findings.report();
-}
 
 } // namespace
