@@ -1,7 +1,7 @@
 #pragma once
 // The rules page against the built devserver with the project's fixtures, as scripts/run.sh
 // runs it, for the demo administrator as the login leaves him. With ARENA_SHOT_DIR set, shoot()
-// saves the page and its whole panel column as pictures.
+// saves the page, and on the rules page its whole panel column, as pictures.
 
 #include "DemoSession.h"
 #include "RecordingOpener.h"
@@ -27,14 +27,18 @@ protected:
     }
     void TearDown() override { dm.reset(); }
 
-    // The form in its rules mode, as the menu's "竞赛规程设置" opens it.
-    std::unique_ptr<TFrmPara> openRules() {
+    // The form in page `mode`, as the menu opens it.
+    std::unique_ptr<TFrmPara> open(int mode) {
         auto form = std::make_unique<TFrmPara>(*dm);
         form->resize(1500, 950);
-        dm->PendingRulesGameID = 0;
-        form->SetParaMode(3);
+        form->SetParaMode(mode);
         form->InitParaForm(nullptr);
         return form;
+    }
+    // The form in its rules mode, as the menu's "竞赛规程设置" opens it.
+    std::unique_ptr<TFrmPara> openRules() {
+        dm->PendingRulesGameID = 0;
+        return open(3);
     }
     void shoot(TFrmPara &form, const char *name) {
         const QString folder = qEnvironmentVariable("ARENA_SHOT_DIR");
@@ -42,7 +46,8 @@ protected:
             return;
         form.show();
         form.LayoutForm->grab().save(QDir(folder).filePath(QLatin1String(name) + ".png"));
-        form.plGamePara->grab().save(QDir(folder).filePath(QLatin1String(name) + "-panel.png"));
+        if (form.plGamePara->isVisible())
+            form.plGamePara->grab().save(QDir(folder).filePath(QLatin1String(name) + "-panel.png"));
     }
 
     QTemporaryDir files, documents;

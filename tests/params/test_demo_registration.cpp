@@ -4,7 +4,7 @@
 // "裁判管理参数设置" adds a judge game; reopening the pages finds all of it. With ARENA_SHOT_DIR
 // set, the pages are saved as pictures along the way.
 
-#include "DemoSession.h"
+#include "DemoRulesFixture.h"
 #include "NullableDateEdit.h"
 #include "TwoLineList.h"
 #include "Uform_para.h"
@@ -31,41 +31,17 @@ QStringList texts(const TTwoLineList *list) {
     return found;
 }
 
-class DemoRegistration : public ::testing::Test {
+class DemoRegistration : public paramstest::DemoRulesFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(demo.start(files.path()));
-        dm = demo.dataModule();
-        // The demo administrator as the login leaves him.
-        arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+        DemoRulesFixture::SetUp();
         dm->OrgFuncType = 1;
-    }
-    void TearDown() override { dm.reset(); }
-
-    std::unique_ptr<TFrmPara> open(int mode) {
-        auto form = std::make_unique<TFrmPara>(*dm);
-        form->resize(1500, 950);
-        form->SetParaMode(mode);
-        form->InitParaForm(nullptr);
-        return form;
-    }
-    void shoot(TFrmPara &form, const char *name) {
-        const QString folder = qEnvironmentVariable("ARENA_SHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        form.show();
-        form.LayoutForm->grab().save(QDir(folder).filePath(QLatin1String(name) + ".png"));
     }
     static void pick(TNullableDateEdit *date, QDate day) {
         date->ShowPopup();
         Q_EMIT date->findChild<QCalendarWidget *>()->clicked(day);
     }
     std::string shown() const { return dialogs.messages().join('|').toStdString(); }
-
-    QTemporaryDir files;
-    arena::test::DemoSession demo;
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
 };
 
 TEST_F(DemoRegistration, AYearWithItsDatesAndAParticipatingUnitStayAfterReopening) {
