@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -43,7 +44,15 @@ void TNewMainForm::buildFunctionList() {
         connect(group, &TFunctionGroup::headerClicked, this, &TNewMainForm::gbAthleteClick);
         Groups.insert(def.name, group);
         for (const FunctionButtonDef &b : def.buttons) {
-            auto *button = new QPushButton(QString::fromUtf8(b.caption).simplified(), group->Grid);
+            // A run of spaces in a caption is where its line breaks in the narrow list.
+            const QString caption =
+                QString::fromUtf8(b.caption)
+                    .replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("\n"))
+                    .trimmed();
+            auto *button = new QPushButton(caption, group->Grid);
+            button->setAccessibleName(QString(caption).replace(u'\n', u' '));
+            // The list keeps its width; a caption longer than a line never widens it.
+            button->setSizePolicy(QSizePolicy::Ignored, button->sizePolicy().verticalPolicy());
             button->setObjectName(b.name);
             button->setProperty("Tag", b.tag);
             button->setMinimumHeight(40);
