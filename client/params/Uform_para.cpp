@@ -88,7 +88,7 @@ void TFrmPara::buildToolBar() {
     select->setContentsMargins(0, 0, 0, 0);
     auto *gamesLabel = kit::label(plGame_Select, "lbGame_Select", QStringLiteral("选择赛事"));
     cmbGames = kit::combo(plGame_Select, "cmbGames");
-    cmbGames->setMinimumWidth(220);
+    cmbGames->setMinimumWidth(200);
     cmbGames->setPlaceholderText(QStringLiteral("请选择赛事"));
     cmbGames->setAccessibleName(gamesLabel->text());
     kit::setLabelFor(gamesLabel, cmbGames);

@@ -77,7 +77,7 @@ QWidget *TFrmStaff::buildQueryBar() {
     auto *holder = new QWidget(LayoutForm);
     holder->setObjectName("plQueryBar");
     m_queryBar = new QHBoxLayout(holder);
-    m_queryBar->setContentsMargins(8, 2, 8, 2);
+    m_queryBar->setContentsMargins(4, 2, 4, 2);
     m_queryBar->setSpacing(4);
     QHBoxLayout *row = nullptr;
 
@@ -102,7 +102,7 @@ QWidget *TFrmStaff::buildQueryBar() {
 
     plQuery_Unit = queryPanel(holder, "plQuery_Unit", &row);
     cmbUnit = kit::combo(plQuery_Unit, "cmbUnit", {}, true);
-    cmbUnit->setMinimumWidth(100);
+    cmbUnit->setMinimumWidth(90);
     caption(plQuery_Unit, row, QStringLiteral("注册单位"), cmbUnit);
 
     plQuery_Sport = queryPanel(holder, "plQuery_Sport", &row);

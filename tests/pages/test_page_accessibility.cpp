@@ -29,6 +29,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -62,9 +63,12 @@ const QSize LaptopScreen(1366, 768);
 // its right-hand controls out of sight. Taller pages scroll down, as the page area is meant to.
 QStringList overflow(const QWidget *page) {
     QApplication::processEvents();
+    // The page area scrolls down on a laptop screen, so its scroll bar takes room too.
     const int room = TNewMainForm::WindowSizeFor(LaptopScreen).width() -
                      NewMainForm->VBFuncList->minimumWidth() -
-                     NewMainForm->Splitter1->handleWidth();
+                     NewMainForm->Splitter1->handleWidth() -
+                     NewMainForm->Viewport3DForm->verticalScrollBar()->sizeHint().width() -
+                     2 * NewMainForm->Viewport3DForm->frameWidth();
     const int need = page->minimumSizeHint().width();
     if (need <= room)
         return {};
