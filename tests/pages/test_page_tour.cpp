@@ -123,6 +123,11 @@ protected:
         QDir().mkpath(folder);
         ASSERT_TRUE(demo.start(files.path()));
         CreateApplicationForms();
+        // A laptop screen, the smallest the window is laid out for.
+        const QSize laptop(1366, 768);
+        NewMainForm->SetScreenSize(laptop);
+        NewMainForm->setWindowState(Qt::WindowNoState);
+        NewMainForm->resize(TNewMainForm::WindowSizeFor(laptop));
     }
     void TearDown() override {
         if (folder.isEmpty())
