@@ -45,6 +45,13 @@ const CodeList &EntrySourceTypeCodes() {
     return list;
 }
 
+QStringList GroupEntrySourceTypeItems() {
+    QStringList texts = EntrySourceTypeCodes().texts();
+    texts[EntrySourceTypeCodes().indexOfCode(23)] =
+        QStringLiteral("非注册标准资料模式(需审核才可报名)");
+    return texts;
+}
+
 QStringList EntryTypeItems() {
     return {QStringLiteral("仅申报单位或参赛单位可报名"),
             QStringLiteral("运动员、家长及带训教练可报名"),

@@ -29,6 +29,8 @@ private:
 
 const CodeList &GameTypeCodes();        // "8-全运会" ... "49-体能测试"
 const CodeList &EntrySourceTypeCodes(); // "注册系统运动员资料模式" (0) ... (16)
+// The age group's own captions of the same codes: its item 6 (code 23) reads without "审核".
+QStringList GroupEntrySourceTypeItems();
 
 // Lists whose value is the item number.
 QStringList EntryTypeItems();          // who may enter athletes, 0-3

@@ -141,7 +141,7 @@ void TFrmPara::buildGroupPanel() {
     for (QWidget *named : {static_cast<QWidget *>(edtEndDateUp1), edtEndDateUp1->focusProxy()})
         named->setAccessibleName(QStringLiteral("升组截止出生日期"));
     cmbGroupEntrySourceType =
-        kit::combo(p, "cmbGroupEntrySourceType", RuleCodes::EntrySourceTypeCodes().texts());
+        kit::combo(p, "cmbGroupEntrySourceType", RuleCodes::GroupEntrySourceTypeItems());
     SetHint(cmbGroupEntrySourceType, QStringLiteral("EntrySourceType"));
     for (const Switch &s : kGroupSwitches) {
         QCheckBox *box = kit::checkBox(p, s.name, QString::fromUtf8(s.caption));
