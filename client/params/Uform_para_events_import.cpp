@@ -19,8 +19,9 @@ void TFrmPara::btnAllRoundImportClick() {
     importEventLines(true);
 }
 
-// The lines are checked before the group's events are cleared, so a memo without lines costs
-// the group nothing; a failed clearing stops the import. The tree shows the outcome afterwards.
+// The lines are checked before the group's events are cleared, so a memo without lines (only
+// its format lines and blanks) costs the group nothing; a failed clearing stops the import. The
+// tree shows the outcome afterwards.
 void TFrmPara::importEventLines(bool allAround) {
     if (CurrentGameID < 1 || CurrentSportID.isEmpty() || CurrentGroupID.isEmpty())
         return;
@@ -35,7 +36,7 @@ void TFrmPara::importEventLines(bool allAround) {
     }
     const RuleRequests::Session s = freshSession();
     const RuleRequests::GroupKey group = groupKey();
-    if (chkAutoClearEvents->isChecked()) {
+    if (chkAutoClearEvents->isChecked() && !lines->isEmpty()) {
         if (!allAround && m_dm.ExecSql(RuleRequests::ClearGroupEventsSql(m_dm.OrgID, group)) < 0) {
             tellLastError();
             ReopenRuleNode(group.sportId, group.groupId);

@@ -203,6 +203,20 @@ TEST_F(EventImport, TheLinesAreCheckedBeforeTheGroupIsCleared) {
     EXPECT_FALSE(form->chkAutoClearEvents->isChecked());
 }
 
+TEST_F(EventImport, TheMemoAsAGameLeavesItClearsNothing) {
+    // The two format lines and a line of one blank: nothing to send, so nothing to replace.
+    form->chkAutoClearEvents->setChecked(true);
+    form->edtEvents->setPlainText(
+        QStringLiteral("【单项名称 限报人数 替补人数】添加单项格式\n"
+                       "【全能名称 小项1 小项2 小项3 小项4 小项5】全能设置格式\n "));
+    yes();
+    form->btnEventImportClick();
+    EXPECT_TRUE(writes().empty()) << "the group keeps its events";
+    EXPECT_TRUE(ops("newevent").empty());
+    EXPECT_TRUE(form->chkAutoClearEvents->isChecked());
+    EXPECT_EQ(ops("rulelist").size(), 1u) << "the tree is rebuilt as after any import";
+}
+
 TEST_F(EventImport, AllRoundLinesGoOneByOneUntilTheUserStops) {
     form->chkAutoClearEvents->setChecked(true);
     form->edtEvents->setPlainText(
