@@ -47,6 +47,10 @@ const GunEdit kGunEdits[] = {
     {&TFrmPara::edtRemark, "edtRemark", "remark", "Email", "", Chars::Any},
 };
 
+// On the page each telephone stands under the person it belongs to.
+constexpr int kGunPageOrder[] = {0, 2, 1, 3, 6, 7, 8, 9, 4, 5, 10, 11};
+static_assert(std::size(kGunPageOrder) == std::size(kGunEdits));
+
 QString text(const QLineEdit *edit) {
     return edit->text().trimmed();
 }
@@ -141,13 +145,16 @@ void TFrmPara::buildGunPage() {
         Binding.WireEdit(edit, DirtyRule::ChangedWhileLoading, nullptr,
                          [this] { edtUnitFullNameExit(); });
     }
-    for (int i = 0; i < int(std::size(kGunEdits)); ++i) {
+    for (const int i : kGunPageOrder) {
         const GunEdit &row = kGunEdits[i];
         if (*row.unit)
             panelrows::row(info, {{row.label}, {this->*row.member}, {row.unit}});
         else
             panelrows::row(info, {{row.label}, {this->*row.member, 1}});
     }
+    for (qsizetype k = 1; k < qsizetype(std::size(kGunPageOrder)); ++k) // Tab follows the page
+        QWidget::setTabOrder(this->*kGunEdits[kGunPageOrder[k - 1]].member,
+                             this->*kGunEdits[kGunPageOrder[k]].member);
     btnSaveUnitInfo = kit::button(plUnitInfo, "btnSaveUnitInfo", QStringLiteral("保存单位信息"));
     btnSaveUnitInfo->setIcon(m_dm.ImageList1.Icon(QStringLiteral("save")));
     btnSaveUnitInfo->setEnabled(false);

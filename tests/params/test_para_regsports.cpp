@@ -5,6 +5,8 @@
 #include "UserInput.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -75,6 +77,29 @@ TEST_F(SportsAndGuns, ADeclaringUnitSavesItsOwnGunRecord) {
     EXPECT_EQ(tail,
               (std::vector<std::string>{"DEV001", "s1|p2", "射击队", "演示射击射箭队|||||||||||"}));
     EXPECT_FALSE(form->btnSaveUnitInfo->isEnabled());
+}
+
+TEST_F(SportsAndGuns, EachTelephoneStandsAndIsTabbedToUnderItsPerson) {
+    open(1);
+    QLayout *rows = form->plUnitInfo->layout();
+    const auto rowOf = [rows](QWidget *edit) {
+        for (int i = 0; i < rows->count(); ++i)
+            if (QLayout *line = rows->itemAt(i)->layout(); line && line->indexOf(edit) >= 0)
+                return i;
+        return -1;
+    };
+    const std::pair<QLineEdit *, QLineEdit *> people[] = {
+        {form->edtName_Legal, form->edtTele_Legal},
+        {form->edtName_Manager, form->edtTele_Manager},
+        {form->edtName_Linkman, form->edtTele_Linkman}};
+    for (const auto &[person, telephone] : people) {
+        ASSERT_GE(rowOf(person), 0) << person->objectName().toStdString();
+        EXPECT_EQ(rowOf(telephone), rowOf(person) + 1) << telephone->objectName().toStdString();
+        QWidget *next = person->nextInFocusChain();
+        while (next && next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, telephone) << person->objectName().toStdString();
+    }
 }
 
 } // namespace
