@@ -178,6 +178,8 @@ void TFrmPara::LoadDelegations(TTwoLineList *list, int gameId) {
         edit->clear();
     for (QCheckBox *box : {chkNoScorePlace, chkAutoDoubleScore, chkAutoDoubleMedal})
         box->setChecked(false);
+    // The emptied fields show no delegation: leaving one must not blank the one clicked before.
+    CurrentDelegationID.clear();
     Loading = false;
 }
 

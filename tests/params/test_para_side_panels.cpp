@@ -219,6 +219,26 @@ TEST_F(DelegationPanel, TheListShowsEachDelegationAndAClickLoadsIt) {
     EXPECT_EQ(member(deleted[2], "delegationid"), "5");
 }
 
+TEST_F(DelegationPanel, AReloadedListEditsNoDelegationUntilOneIsClicked) {
+    form->listDelegationsItemClick(form->listDelegations->Row(0));
+    ASSERT_EQ(form->edtDelegationName->text(), QStringLiteral("一中"));
+    form->edtDelegationNameNew->setText(QStringLiteral("演示区体育局"));
+    yes();
+    form->btnDelegationNewClick(); // the list reloads and its detail fields empty
+    ASSERT_EQ(ops("newdelegation").size(), 1u);
+    ASSERT_TRUE(form->edtDelegationName->text().isEmpty());
+    focus(form->edtDelegationName, QEvent::FocusIn);
+    focus(form->edtDelegationName, QEvent::FocusOut);
+    form->chkAutoDoubleScore->click();
+    EXPECT_TRUE(ops("setdelegation").empty()) << "nothing sent for a delegation not shown";
+    form->listDelegationsItemClick(form->listDelegations->Row(0));
+    focus(form->edtDelegationName, QEvent::FocusIn);
+    focus(form->edtDelegationName, QEvent::FocusOut);
+    const auto set = ops("setdelegation");
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(member(set[0], "fieldvalue"), QStringLiteral("一中"));
+}
+
 TEST_F(DelegationPanel, AddingAllUnitsStopsWhenTheClearingFailsAndListsFailedUnits) {
     form->edtDelegationNameNew->setText(QStringLiteral(" 演示区体育局 "));
     yes();
