@@ -98,6 +98,24 @@ TEST_F(AthleteEditingTest, DeclarationTakesTheEnrolmentTypeTheServerAnswers) {
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+TEST_F(AthleteEditingTest, SingleModeUpdatesTheShownAthletesRowNotTheSelectedOne) {
+    org.on("APP_Athlete_Approve_Func", app("[]"));
+    row("A1", "张三");
+    row("A2", "李四");
+    form->ListAthletes->setCurrentRow(0);
+    form->ShowAthleteInfo("A1");
+    form->ListAthletes->setCurrentRow(1); // the selection moved, the detail still shows 张三
+    form->ApproveFailWithReason("照片不清晰");
+    const auto sent = athletetest::requestsOf(org, "APP_Athlete_Approve_Func");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(member(sent[0], "athleteid"), "A1");
+    EXPECT_EQ(member(sent[0], "remark"), "照片不清晰");
+    EXPECT_EQ(form->ListAthletes->Row(0)->text(), "张三\t\t注册未通过");
+    EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("statusint"), "3");
+    EXPECT_EQ(form->ListAthletes->Row(1)->text(), "李四");
+    EXPECT_TRUE(form->ListAthletes->Row(1)->DataValue("statusint").isEmpty());
+}
+
 TEST_F(AthleteEditingTest, RequestApprovalKeepsTheBlankOfItsName) {
     org.on("APP_ Athlete_Request_Approve", app("[]"));
     form->ListAthletes->SetEditMode(true);
