@@ -188,6 +188,20 @@ TEST_F(AthleteEditingTest, NewRecordIsRegisteredAndListed) {
     EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("athleteid"), "A99");
 }
 
+TEST_F(AthleteEditingTest, NewRecordAfterALockedModificationCanTakeGradeAndTrainingTime) {
+    logIn(22, 6); // a manager of power 6 may change none of the record's fields
+    form->ShowAthleteInfo("A1");
+    form->btnModify_AthleteClick(form->btnModify_Athlete);
+    EXPECT_FALSE(form->cmbGrade_Athlete->isEnabled());
+    EXPECT_FALSE(form->edtTrainingTime->isEnabled());
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->btnCloseClick(form->btnClose);
+    form->NewAthleteRecord();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             form->cmbGrade_Athlete, form->edtTrainingTime, form->edtName_Athlete})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
 TEST_F(AthleteEditingTest, RefusedNumberKeepsTheSaveDisabledUntilRetyped) {
     org.on("APP_Get_IDCardNo_Status",
            app(R"([{"idcardstatus":"1","unit":"二中","sport":"田径","athletetype":"11"}])"));
