@@ -795,6 +795,7 @@ private:
     // Uform_para_segments.cpp
     void rebuildGroupAgeTree();
     void lockSegmentAddress(bool locked);
+    void forgetSegment();
     // Uform_para_delegations.cpp
     bool delegationOpen() const;
     bool addDelegation(const QString &enroll, const QString &name); // password as cached

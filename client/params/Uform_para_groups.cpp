@@ -60,7 +60,7 @@ void TFrmPara::loadGroupRecord(const QString &gameId, const QString &sportId,
     Loading = false;
     if (!plGroupAgeInfo->isHidden()) { // the segments shown are those of the group's sport
         rebuildGroupAgeTree();
-        ClearGroupAgeInputs();
+        forgetSegment();
     }
 }
 

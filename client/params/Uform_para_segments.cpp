@@ -122,7 +122,20 @@ void TFrmPara::btnGroupAgeInfoClick() {
     plVBGameParaResize();
     plVBGamePara->horizontalScrollBar()->setValue(plVBGamePara->horizontalScrollBar()->maximum());
     rebuildGroupAgeTree();
+    forgetSegment();
+}
+
+// A rebuilt tree with nothing chosen: no segment of before (perhaps of another sport) stays in
+// the inputs or the keys, so neither delete button can reach it.
+void TFrmPara::forgetSegment() {
     ClearGroupAgeInputs();
+    ClearGroupAgeDelegationInputs();
+    SegmentGroupID.clear();
+    SegmentStartYear.clear();
+    DelegationSegmentStartYear.clear();
+    CurrentDelegationID.clear();
+    lockSegmentAddress(false);
+    plGroupAgeEntry->setEnabled(true);
 }
 
 void TFrmPara::rebuildGroupAgeTree() {
@@ -165,18 +178,12 @@ void TFrmPara::treeGroupAgesClick() {
     };
     const int level = RuleTreeNavigation::LevelOf(ClickedNode);
     if (level <= 2) { // the root, or a group: a new segment
-        ClearGroupAgeInputs();
-        ClearGroupAgeDelegationInputs();
-        SegmentGroupID = level == 2 ? node("GroupID") : QString();
-        SegmentStartYear.clear();
-        DelegationSegmentStartYear.clear();
-        CurrentDelegationID.clear();
+        forgetSegment();
         if (level == 2) {
+            SegmentGroupID = node("GroupID");
             edtGroupAge_Name->setText(node("GroupName"));
             TDM::SelectComboItem(cmbGroupAge_Gender, node("GenderTitle"));
         }
-        lockSegmentAddress(false);
-        plGroupAgeEntry->setEnabled(true);
     } else if (level == 3) {
         ClearGroupAgeDelegationInputs();
         SegmentGroupID = node("GroupID");

@@ -96,6 +96,21 @@ TEST_F(SidePanels, SegmentNodesFillTheInputsAndLockWhatAddressesThem) {
     EXPECT_TRUE(dialogs.messages().isEmpty()) << "no keys, no question";
 }
 
+TEST_F(SidePanels, AReopenedPanelKeepsNoSegmentOfBefore) {
+    form->btnGroupAgeInfoClick();
+    click(form->treeGroupAges, ageNode(0, 0, 0), &TFrmPara::treeGroupAgesClick);
+    ASSERT_EQ(form->edtGroupAge_D_Name->text(), QStringLiteral("一中"));
+    form->plGroupAgeInfo->hide(); // another panel came up, as a click in the rule tree does
+    form->btnGroupAgeInfoClick(); // the panel again, perhaps for another sport
+    EXPECT_TRUE(form->edtGroupAge_D_Name->text().isEmpty());
+    EXPECT_TRUE(form->edtGroupAge_D_Name->isEnabled() && form->plGroupAgeEntry->isEnabled());
+    EXPECT_TRUE(form->CurrentDelegationID.isEmpty() && form->SegmentStartYear.isEmpty());
+    form->btnGroupAgeDelete_DClick();
+    form->btnGroupAgeDeleteClick();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "nothing chosen, nothing to remove";
+    EXPECT_TRUE(ops("newgroupagedelegation").empty() && ops("newgroupage").empty());
+}
+
 TEST_F(SidePanels, ASegmentIsCheckedInOrderAndSentTrimmed) {
     form->btnGroupAgeInfoClick();
     form->btnGroupAgeNewClick();
