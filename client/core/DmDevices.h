@@ -98,7 +98,7 @@ private:
     int clearLogo(const QString &function, const JsonValue &body, bool toPlatform,
                   QString &message);
     void loadLogo(const QString &function, const JsonValue &body, const QString &field,
-                  QLabel *image);
+                  QLabel *image, bool showProgress);
     // A game's logo, or with a sport id a sport's logo of the game, up to the server.
     int uploadGameLogo(const QString &orgId, const QString &gameId,
                        const std::optional<QString> &sportId, const QString &pictureKind,

@@ -81,10 +81,10 @@ int TDMDevices::DownloadOrgLogoFile(const QString &orgId, int pictureKind, QStri
 }
 
 void TDMDevices::loadLogo(const QString &function, const JsonValue &body, const QString &field,
-                          QLabel *image) {
+                          QLabel *image, bool showProgress) {
     if (image)
         image->clear();
-    const Answer answer = CallInterfaceEx(function, {}, &body, false);
+    const Answer answer = CallInterfaceEx(function, {}, &body, showProgress);
     if (!answer || !image)
         return;
     const QString picture = GetResultText(answer, 0, field);
@@ -95,7 +95,8 @@ void TDMDevices::loadLogo(const QString &function, const JsonValue &body, const 
 int TDMDevices::LoadOrgLogo(const QString &orgId, int pictureKind, QLabel *image) {
     JsonValue body = orgLogoBody(orgId, pictureKind, "7");
     addSessionKeys(body).add("functitle", "orglogo").add("returndoc", "1");
-    loadLogo(GameInfoFunction, body, QStringLiteral("photo"), image);
+    // The same request as the download, waiting panel included.
+    loadLogo(GameInfoFunction, body, QStringLiteral("photo"), image, true);
     return 0;
 }
 
@@ -106,7 +107,7 @@ int TDMDevices::LoadSportLogo(const QString &, const QString &gameId, const QStr
         .add("gameid", gameId)
         .add("sportid", sportId)
         .add("functitle", "sportlogo");
-    loadLogo(GameInfoFunction, body, QStringLiteral("sportlogo"), image);
+    loadLogo(GameInfoFunction, body, QStringLiteral("sportlogo"), image, false);
     return 0;
 }
 
@@ -117,7 +118,7 @@ int TDMDevices::LoadGameLogo(const QString &, const QString &gameId, int logoKin
         .add("logotype", QString::number(logoKind))
         .add("returndoc", "1")
         .add("functitle", "gamelogo");
-    loadLogo(GameInfoFunction, body, QStringLiteral("photo"), image);
+    loadLogo(GameInfoFunction, body, QStringLiteral("photo"), image, false);
     return 0;
 }
 

@@ -53,6 +53,9 @@ TEST_F(CaptureDemoRoad, AdministratorReplacesAPhotoAndSeesItAfterReloading) {
     ASSERT_GE(row, 0) << dialogs.messages().join('|').toStdString();
     form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(row));
     ASSERT_EQ(form->edtName_Athlete->text(), QStringLiteral("张小明"));
+    // His linked card is on view with its photo, as the server keeps it.
+    EXPECT_EQ(form->myIDCardFrame->lbID->text(), QStringLiteral("110101201003150011"));
+    EXPECT_FALSE(form->myIDCardFrame->ImageID->pixmap().isNull());
     choosePhotoKind(QStringLiteral("证件照"));
     ASSERT_FALSE(form->imgPhoto->pixmap().isNull()); // the demo's portrait
     shoot("capture_photo_shown.png");

@@ -280,6 +280,29 @@ TEST_F(Pictures, GameAndSportLogosShowTheSessionOrganisation) {
     EXPECT_TRUE(image.pixmap().isNull());
 }
 
+// The organisation logo is loaded by the download's request, waiting panel included; the game
+// and sport logos load without it.
+TEST_F(Pictures, OnlyTheOrganisationLogoShowsTheWaitingPanel) {
+    const QString png = base64Of(pictureBytes("PNG"));
+    org.on("Interface_Game_Info_Func", fake::Answer::rows(photoRow(png)));
+    QLabel image;
+    struct Case {
+        const char *what;
+        std::function<int()> load;
+        int waits;
+    } cases[] = {
+        {"organisation", [&] { return dm->LoadOrgLogo("O9", 3, &image); }, 1},
+        {"game", [&] { return dm->LoadGameLogo("O9", "G1", 5, &image); }, 0},
+        {"sport", [&] { return dm->LoadSportLogo("O9", "G1", "SP1", &image); }, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        workStarts = 0;
+        EXPECT_EQ(c.load(), 0);
+        EXPECT_EQ(workStarts, c.waits);
+    }
+}
+
 TEST_F(Pictures, CampusCardNumber) {
     struct Case {
         const char *typed, *sent;
