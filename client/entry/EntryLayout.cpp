@@ -18,7 +18,8 @@ PageSizes pageSizes(QSize page) {
 }
 
 int detailContentWidth(int scrollBoxWidth) {
-    return scrollBoxWidth < 260 ? 260 : scrollBoxWidth - 10;
+    return scrollBoxWidth < DetailDesignWidth ? DetailDesignWidth
+                                              : scrollBoxWidth - DetailWidthMargin;
 }
 
 QList<DetailRow> detailRows(const EntryPageState &s, bool enableUnit2) {

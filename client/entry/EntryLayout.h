@@ -21,7 +21,9 @@ struct PageSizes {
 };
 PageSizes pageSizes(QSize layoutForm);
 
-// The width of the detail column's content for the width of its scroll box.
+// The width of the detail column's content for the width of its scroll box: never below the
+// design width, else the box less its margin.
+constexpr int DetailDesignWidth = 260, DetailWidthMargin = 10;
 int detailContentWidth(int scrollBoxWidth);
 
 // The optional rows of the athlete's detail area, in the order they are placed.

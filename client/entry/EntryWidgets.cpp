@@ -1,5 +1,6 @@
 #include "EntryWidgets.h"
 
+#include "EntryLayout.h"
 #include "TwoLineList.h"
 
 #include <QPainter>
@@ -66,6 +67,10 @@ void TPopupCombo::showPopup() {
 void TPopupCombo::hidePopup() {
     QComboBox::hidePopup();
     Q_EMIT popupClosed();
+}
+
+QSize TDetailScrollBox::sizeHint() const {
+    return {DetailDesignWidth + DetailWidthMargin, QScrollArea::sizeHint().height()};
 }
 
 } // namespace entrypage

@@ -2,11 +2,13 @@
 // Small widgets of the entry page: the enlarged picture, drawn turned by its rotation angle and
 // fitted into the widget with its proportions kept (the picture itself is never turned); the
 // thumbnail, which keeps the whole picture and shows it fitted; and a combo box that tells when
-// its drop-down list opens and closes.
+// its drop-down list opens and closes; and the scroll box of the entry details, which asks for
+// the room its content needs.
 
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
 #include <QWidget>
 
 class TTwoLineList;
@@ -55,6 +57,15 @@ public:
 Q_SIGNALS:
     void popupOpened();
     void popupClosed();
+};
+
+// Asks for the width at which the width rule gives the content its whole design width, so the
+// detail fields show uncut wherever the page has the room.
+class TDetailScrollBox : public QScrollArea {
+    Q_OBJECT
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override;
 };
 
 } // namespace entrypage

@@ -46,7 +46,7 @@ QWidget *TFrmEntry::buildDetailColumn() {
     plEntryInfoRight->setMinimumWidth(120);
     auto *outer = new QVBoxLayout(plEntryInfoRight);
     outer->setContentsMargins(0, 0, 0, 0);
-    sbEntryInfo = new QScrollArea(plEntryInfoRight);
+    sbEntryInfo = new entrypage::TDetailScrollBox(plEntryInfoRight);
     sbEntryInfo->setObjectName("sbEntryInfo");
     sbEntryInfo->setFrameShape(QFrame::NoFrame);
     // The content keeps its width by the resize rule; its height follows the parts shown.
@@ -54,7 +54,7 @@ QWidget *TFrmEntry::buildDetailColumn() {
     outer->addWidget(sbEntryInfo);
 
     Layout_AthleteInfo_Result = panel(sbEntryInfo, "Layout_AthleteInfo_Result");
-    Layout_AthleteInfo_Result->setFixedWidth(260);
+    Layout_AthleteInfo_Result->setFixedWidth(entrypage::DetailDesignWidth);
     QVBoxLayout *layout = stack(Layout_AthleteInfo_Result);
     Panel10 = kit::label(Layout_AthleteInfo_Result, "Panel10",
                          QStringLiteral("修改报名成绩或运动员信息"));

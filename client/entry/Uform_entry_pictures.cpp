@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSaveFile>
 
 using namespace entrypage;
 
@@ -113,9 +114,10 @@ void TFrmEntry::btnSaveImageClick() {
         if (!QDir().mkpath(folder))
             return say(QStringLiteral("建立导出文件存储目录失败！"));
     const QString file = QDir(levels.last()).filePath(pictureFileName(AthleteName, AthleteID));
-    const QImage picture = ImageBig->Picture();
-    QFile::remove(file);
-    if (!picture.save(file, "PNG", 100))
+    // Written under a temporary name: a failed save leaves an earlier picture as it was.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || !ImageBig->Picture().save(&out, "PNG", 100) ||
+        !out.commit())
         return say(QStringLiteral("图片保存失败：") + file);
     btnCloseBigImageClick();
     platform::DesktopOpener::instance().openFile(file);

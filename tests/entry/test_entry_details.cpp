@@ -224,6 +224,13 @@ TEST_F(EntryDetails, TheStoredCertificateOpensEnlargedAndIsSavedUnderPlainNames)
     EXPECT_EQ(QImage(file).size(), QSize(2000, 1500)); // unturned, whatever the viewer shows
     EXPECT_EQ(opener.files(), QStringList{file});
     EXPECT_TRUE(form->plBigImage->isHidden());
+
+    // A save that fails says so and keeps the picture saved before.
+    form->ImageBig->Clear();
+    form->btnSaveImageClick();
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("图片保存失败：") + file);
+    EXPECT_EQ(QImage(file).size(), QSize(2000, 1500));
+    EXPECT_EQ(opener.files(), QStringList{file});
 }
 
 TEST_F(EntryDetails, AnUploadPreparesTheCameraPanelForTheAthletesPicture) {

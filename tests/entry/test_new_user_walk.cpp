@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -45,6 +46,25 @@ protected:
         QApplication::processEvents();
         // The page itself: the function list may lie over it on a narrow virtual screen.
         FrmEntry->LayoutForm->grab().save(QDir(folder).filePath(QLatin1String(name) + ".png"));
+    }
+
+    // Every detail field lies whole inside each box that holds it, up to the detail box's
+    // visible area: no box cuts its right edge.
+    static void expectDetailFieldsWhole(int windowWidth) {
+        NewMainForm->resize(windowWidth, 900);
+        QApplication::processEvents();
+        const QWidget *viewport = FrmEntry->sbEntryInfo->viewport();
+        for (const QWidget *field : std::initializer_list<const QWidget *>{
+                 FrmEntry->edtName, FrmEntry->edtResult[0], FrmEntry->btnDeleteEntry}) {
+            const QPoint rightEdge(field->width(), 0);
+            for (const QWidget *box = field->parentWidget(); box; box = box->parentWidget()) {
+                EXPECT_LE(field->mapTo(box, rightEdge).x(), box->width())
+                    << field->objectName().toStdString() << " cut by "
+                    << box->objectName().toStdString() << " at window width " << windowWidth;
+                if (box == viewport)
+                    break;
+            }
+        }
     }
 
     QTemporaryDir files;
@@ -83,6 +103,9 @@ TEST_F(NewUserWalk, TheDeclaringUnitEntersAnAthleteAndWithdrawsTheEntry) {
     EXPECT_TRUE(treeShows(*FrmEntry->treeEntryAthletes, QStringLiteral("李强")));
     EXPECT_EQ(event->Detail(), QStringLiteral("已报名"));
     snapshot("3-entered");
+    for (const int windowWidth : {1440, 1920})
+        expectDetailFieldsWhole(windowWidth);
+    NewMainForm->resize(1440, 900);
 
     dialogs.nextAnswer(platform::Dialogs::Yes);
     FrmEntry->btnDeleteEntryClick();
