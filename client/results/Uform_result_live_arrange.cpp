@@ -19,7 +19,8 @@ void TFrmResult::btnSaveStartListClick() {
 }
 
 void TFrmResult::mArrangeAutoClick() {
-    if (NodeScheduleID == -1)
+    // Pending lane changes would keep the grid on the old list while the service redraws it.
+    if (NodeScheduleID == -1 || RefusedWhileEditing())
         return;
     if (ArrangeClient->CreateStartlistLane(NodeScheduleID, {}, {}, {}) != 0)
         return ShowClientError();

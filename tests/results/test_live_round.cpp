@@ -172,6 +172,18 @@ TEST_F(LiveRound, TheAutomaticDrawShowsTheDrawnListAndRebuildsTheMatch) {
     EXPECT_TRUE(arranged("get_schedules_list").empty());
 }
 
+TEST_F(LiveRound, AnAutomaticDrawWaitsForPendingLaneChanges) {
+    answer("get_event_startlist", fake::Answer::rows(R"([{"arrangeid":"7001","laneno":"3"}])"));
+    click(node({"第一单元", "09:00", "秩序编排"}));
+    edit("道次", 0, "5");
+    clearRequests();
+    form->mArrangeAuto->trigger();
+    EXPECT_EQ(dialogs->messages(),
+              QStringList({"请先保存已修改数据。\r或者双击右侧空白区域主动放弃修改。"}));
+    EXPECT_TRUE(server.received().empty()) << "nothing is drawn under the judge's edits";
+    EXPECT_EQ(form->NodeScheduleID, 101) << "the node stays chosen";
+}
+
 TEST_F(LiveRound, CombinedEventStandingsGetOneColumnPerNamedEvent) {
     click(node({"第二单元", "14:00", "轮次汇总成绩"}));
     const struct {
