@@ -33,8 +33,9 @@ void TFrmResult::mArrangeAutoClick() {
     BuildScheduleTree(treeSchedlues, match, ScheduleLeafLevel);
 }
 
+// The public would get the list the service holds, not the lanes typed but not saved.
 void TFrmResult::PublishStartList(bool publish) {
-    if (NodeScheduleID == -1)
+    if (NodeScheduleID == -1 || RefusedWhileEditing())
         return;
     TSQLServerFunc &c = *ArrangeClient;
     const int code = publish ? c.PublishEventStartlist(NodeScheduleID, 0, {}, {}, {})
