@@ -3,12 +3,12 @@
 #include <QLocale>
 
 // SSE2 is part of every x86-64 processor; the parser then scans strings 16 bytes at a time.
+// Only the reader: the writer's vector scan lets control characters through unescaped, so
+// writing lives in JsonValue_write.cpp, compiled without it.
 #if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
 #define RAPIDJSON_SSE2
 #endif
 #include <rapidjson/reader.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <cmath>
 #include <iterator>
@@ -178,44 +178,6 @@ private:
         return put(std::move(container));
     }
 };
-
-namespace {
-
-using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
-
-void writeValue(Writer &w, const JsonValue &v) {
-    switch (v.type()) {
-    case JsonValue::Type::Null:
-        w.Null();
-        break;
-    case JsonValue::Type::Bool:
-        w.Bool(v.boolValue());
-        break;
-    case JsonValue::Type::Number:
-        w.RawValue(v.utf8().data(), size_t(v.utf8().size()), rapidjson::kNumberType);
-        break;
-    case JsonValue::Type::String:
-        w.String(v.utf8().data(), rapidjson::SizeType(v.utf8().size()));
-        break;
-    case JsonValue::Type::Array:
-        w.StartArray();
-        for (int i = 0; i < v.size(); ++i)
-            writeValue(w, v.at(i));
-        w.EndArray();
-        break;
-    case JsonValue::Type::Object:
-        w.StartObject();
-        for (int i = 0; i < v.size(); ++i) {
-            const QByteArray key = v.keyAt(i).toUtf8();
-            w.Key(key.constData(), rapidjson::SizeType(key.size()));
-            writeValue(w, v.at(i));
-        }
-        w.EndObject();
-        break;
-    }
-}
-
-} // namespace
 
 JsonValue::JsonValue() = default;
 JsonValue::JsonValue(JsonValue &&other) noexcept = default;
@@ -415,13 +377,6 @@ JsonValue JsonValue::withTextValues() const {
         }
     }
     return copy;
-}
-
-QByteArray JsonValue::toJson() const {
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writeValue(writer, *this);
-    return QByteArray(buffer.GetString(), qsizetype(buffer.GetSize()));
 }
 
 QString JsonValue::toJsonText() const {

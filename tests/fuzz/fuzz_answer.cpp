@@ -44,7 +44,7 @@ void readRows(TInterfaceFunc &e) {
     int row = 0;
     for (bool more = e.First(); more && !e.Eof(); more = e.Next(), ++row) {
         const JsonValue *object = rows ? rows->item(row) : nullptr;
-        for (int i = 0; object && i < object->size(); ++i) {
+        for (int i = 0; object && object->isObject() && i < object->size(); ++i) {
             TSQLFieldFunc *field = e.FieldByName(object->keyAt(i));
             if (!field)
                 continue;

@@ -17,6 +17,33 @@ TEST(JsonValue, WritesBackOrderDuplicatesAndDigitsAsRead) {
     }
 }
 
+// Control characters mixed with multi-byte characters, wherever they fall in a 16-byte block: the
+// written text escapes every one of them and reads back as it was.
+TEST(JsonValue, ControlCharactersBesideMultiByteCharactersAreEscapedAtEveryPlace) {
+    const char *const texts[] = {
+        "\xc3\xa9\x1a\x1a\\\\\t\x7f\xc3\xa9\\a\xf0\x9f\x98\x80\\\"a",
+        "\xc3\xa9\x1a\xe4\xb8\xad\x1a\x1a\x7f\"\x7f\xe4\xb8\xad"
+        "a\\\\",
+        "\x1a\x7f\xc3\xa9\x1a\xf0\x9f\x98\x80\x1a\"\t\\a\xc3\xa9\xe4\xb8\xad"
+        "a",
+        "运动员\t\x1a\n\x01\t\t\t\t\t\t\t\t\t\t\t\t",
+    };
+    for (const char *text : texts) {
+        for (int lead = 0; lead < 32; ++lead) {
+            const QString typed = QString(lead, u'x') + QString::fromUtf8(text);
+            JsonValue body = JsonValue::object();
+            body.add(QStringLiteral("memo"), typed);
+            const QByteArray json = body.toJson();
+            for (const char c : json)
+                ASSERT_GE(static_cast<unsigned char>(c), 0x20)
+                    << "lead " << lead << ": " << json.toHex().constData();
+            const auto again = JsonValue::parse(json);
+            ASSERT_TRUE(again) << json.toHex().constData();
+            EXPECT_EQ(again->value(QStringLiteral("memo"))->text(), typed) << "lead " << lead;
+        }
+    }
+}
+
 TEST(JsonValue, MemberLookupTakesTheFirstOfDuplicates) {
     const auto v = JsonValue::parse(QByteArray(R"({"k":"first","K":"upper","k":"second"})"));
     ASSERT_TRUE(v);
