@@ -9,6 +9,14 @@ namespace athleteform {
 
 namespace {
 
+// The shown athlete's own row: the selection may have moved to another row meanwhile.
+TTwoLineListItem *rowOf(const TTwoLineList *list, const QString &athleteId) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->Row(i)->DataValue(QStringLiteral("athleteid")) == athleteId)
+            return list->Row(i);
+    return nullptr;
+}
+
 void runShown(const BatchCommand &c, const BatchList &l, const QString &athleteId) {
     if (athleteId.isEmpty() || !l.list->SelectedRow())
         return;
@@ -18,7 +26,7 @@ void runShown(const BatchCommand &c, const BatchList &l, const QString &athleteI
         return;
     }
     if (c.rowSucceeded)
-        c.rowSucceeded(l.list->SelectedRow());
+        c.rowSucceeded(rowOf(l.list, athleteId));
     if (c.shownSucceeded)
         c.shownSucceeded();
 }

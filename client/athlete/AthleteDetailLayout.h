@@ -21,7 +21,9 @@ struct DesignedControl {
     const char *name;
     ControlKind kind;
     int x, y, width, height;
-    const char *caption; // label, check box and button text; "" for inputs
+    const char *caption;          // label, check box and button text; "" for inputs
+    const char *prompt = nullptr; // an edit's placeholder
+    int maxLength = 0;            // an edit's longest text; 0 for no limit
 };
 const std::vector<DesignedControl> &designedDetailControls();
 const DesignedControl *designedControl(const QString &name);

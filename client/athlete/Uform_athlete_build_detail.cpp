@@ -33,9 +33,13 @@ QWidget *makeControl(QWidget *parent, const DesignedControl &d) {
         w = label;
         break;
     }
-    case ControlKind::Edit:
-        w = kit::edit(parent, d.name);
+    case ControlKind::Edit: {
+        QLineEdit *edit = kit::edit(parent, d.name, QString::fromUtf8(d.prompt));
+        if (d.maxLength > 0)
+            edit->setMaxLength(d.maxLength);
+        w = edit;
         break;
+    }
     case ControlKind::Combo:
         w = comboBox(parent, d.name, false);
         break;

@@ -55,31 +55,15 @@ void TFrmAthlete::NewAthleteRecord() {
         return;
     }
     ClearAthleteInfo();
-    for (QWidget *w : std::initializer_list<QWidget *>{cmbUnit_Athlete,
-                                                       cmbSport_Athlete,
-                                                       edtName_Athlete,
-                                                       edtIDCard_Athlete,
-                                                       edtAddress_Athlete,
-                                                       edtSchool_Athlete,
-                                                       edtSchoolReg,
-                                                       edtSchool_Time,
-                                                       edtCoach_Athlete,
-                                                       cmbClassID,
-                                                       edtSchoolNum_Athlete,
-                                                       edtPolice_Athlete,
-                                                       edtHousehold_Athlete,
-                                                       edtParantName_Athlete,
-                                                       edtParantTele_Athlete,
-                                                       edtParantUnit_Athlete,
-                                                       edtParantAddress_Athlete,
-                                                       edtAddon,
-                                                       cmbCounty,
-                                                       cmbQuality,
-                                                       cmbBoardFeelType,
-                                                       cmbBoardStandard,
-                                                       cmbDormBuildingNo,
-                                                       edtDormRoomNo,
-                                                       cmbAthleteFlag_Athlete})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             cmbUnit_Athlete, cmbSport_Athlete, edtName_Athlete, edtIDCard_Athlete,
+             edtAddress_Athlete, edtSchool_Athlete, edtSchoolReg, edtSchool_Time, edtCoach_Athlete,
+             cmbClassID, edtSchoolNum_Athlete, edtPolice_Athlete, edtHousehold_Athlete,
+             edtParantName_Athlete, edtParantTele_Athlete, edtParantUnit_Athlete,
+             edtParantAddress_Athlete, edtAddon, cmbCounty, cmbQuality, cmbBoardFeelType,
+             cmbBoardStandard, cmbDormBuildingNo, edtDormRoomNo, cmbAthleteFlag_Athlete,
+             // a modification opened before may have disabled these two, which a new record needs
+             cmbGrade_Athlete, edtTrainingTime})
         w->setEnabled(true);
     cmbUnitDeclare->setCurrentIndex(-1);
     cmbUnitDeclare->setEnabled(false);

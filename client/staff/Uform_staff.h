@@ -355,6 +355,7 @@ private:
     staffpage::ListQuery listQuery(const QString &extraCondition) const;
     staffpage::SaveForm saveForm() const;
     void linkAccountToRecord(const QString &staffId);
+    void showSelectedAgain();
     // Actions.
     void runRecordAction(const QString &function, const QString &functitle);
     void sendPeriod();

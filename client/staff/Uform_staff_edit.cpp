@@ -59,12 +59,21 @@ void TFrmStaff::btnCloseClick() {
     };
     if (Adding && dropped(u"新录入")) {
         Adding = false;
-        ListAthletesItemClick(ListAthletes->currentItem());
+        showSelectedAgain();
     }
     if (Modifying && dropped(u"修改")) {
         Modifying = false;
-        ListAthletesItemClick(ListAthletes->currentItem());
+        showSelectedAgain();
     }
+}
+
+// The input is thrown away: the selected person shows again, or, with none selected (a page
+// that opened straight into a new record), the panel is emptied and locked.
+void TFrmStaff::showSelectedAgain() {
+    if (QListWidgetItem *row = ListAthletes->currentItem())
+        ListAthletesItemClick(row);
+    else
+        ClearRecordPanel();
 }
 
 void TFrmStaff::UnlockRecordFields() {

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -98,6 +99,24 @@ TEST_F(AthleteEditingTest, DeclarationTakesTheEnrolmentTypeTheServerAnswers) {
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+TEST_F(AthleteEditingTest, SingleModeUpdatesTheShownAthletesRowNotTheSelectedOne) {
+    org.on("APP_Athlete_Approve_Func", app("[]"));
+    row("A1", "张三");
+    row("A2", "李四");
+    form->ListAthletes->setCurrentRow(0);
+    form->ShowAthleteInfo("A1");
+    form->ListAthletes->setCurrentRow(1); // the selection moved, the detail still shows 张三
+    form->ApproveFailWithReason("照片不清晰");
+    const auto sent = athletetest::requestsOf(org, "APP_Athlete_Approve_Func");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(member(sent[0], "athleteid"), "A1");
+    EXPECT_EQ(member(sent[0], "remark"), "照片不清晰");
+    EXPECT_EQ(form->ListAthletes->Row(0)->text(), "张三\t\t注册未通过");
+    EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("statusint"), "3");
+    EXPECT_EQ(form->ListAthletes->Row(1)->text(), "李四");
+    EXPECT_TRUE(form->ListAthletes->Row(1)->DataValue("statusint").isEmpty());
+}
+
 TEST_F(AthleteEditingTest, RequestApprovalKeepsTheBlankOfItsName) {
     org.on("APP_ Athlete_Request_Approve", app("[]"));
     form->ListAthletes->SetEditMode(true);
@@ -110,6 +129,42 @@ TEST_F(AthleteEditingTest, RequestApprovalKeepsTheBlankOfItsName) {
     EXPECT_NE(sent[0].target.find("/APP_%20Athlete_Request_Approve/"), std::string::npos)
         << sent[0].target;
     EXPECT_EQ(member(sent[0], "functype"), "2");
+}
+
+TEST_F(AthleteEditingTest, BusinessRequestIsFiledFromItsPanelAndWithdrawn) {
+    org.on("APP_Athlete_Request_Func", app("[]"));
+    form->ShowAthleteInfo("A1");
+    form->OpenBusinessRequest(3); // training place: old place shown, new place and end date typed
+    EXPECT_FALSE(form->plRequest2->isHidden());
+    EXPECT_TRUE(form->plApproveButtons2->isHidden());
+    EXPECT_FALSE(form->btnRequestApplying->isHidden());
+    EXPECT_EQ(form->lbRequestTitle3->text(), "运动员训练地点申报");
+    EXPECT_FALSE(form->edtOld->isEnabled());
+    EXPECT_EQ(form->edtYear->maxLength(), 10);
+    form->edtNew->setText("新基地 ");
+    form->edtYear->setText("2026-12-31");
+    form->btnRequestApplyingClick(form->btnRequestApplying);
+    auto sent = athletetest::requestsOf(org, "APP_Athlete_Request_Func");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(fake::bodyKeys(sent[0]), QStringList({"orgid", "athleteid", "functype", "requesttype",
+                                                    "requestvalue", "remark", "functionpass"}));
+    EXPECT_EQ(member(sent[0], "athleteid"), "A1");
+    EXPECT_EQ(member(sent[0], "requesttype"), "3");
+    EXPECT_EQ(member(sent[0], "requestvalue"), "新基地 |2026-12-31");
+
+    form->OpenBusinessRequest(1);
+    form->edtNew->setText("A|B");
+    form->btnRequestApplyingClick(form->btnRequestApplying); // the bar would split the value
+    EXPECT_EQ(athletetest::requestsOf(org, "APP_Athlete_Request_Func").size(), 1u);
+    EXPECT_EQ(dialogs->messages().back(), "申请内容中不能包含字符“|”，请修改后再提交！");
+
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->btnRequestUndoClick(form->btnRequestUndo);
+    sent = athletetest::requestsOf(org, "APP_Athlete_Request_Func");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(member(sent[1], "functype"), "9");
+    EXPECT_EQ(member(sent[1], "requesttype"), "");
+    EXPECT_EQ(member(sent[1], "requestvalue"), "");
 }
 
 TEST_F(AthleteEditingTest, LoadingSendsNothingAndOneTickSendsOneRequest) {
@@ -168,6 +223,20 @@ TEST_F(AthleteEditingTest, NewRecordIsRegisteredAndListed) {
     ASSERT_EQ(form->ListAthletes->count(), 1);
     EXPECT_EQ(form->ListAthletes->Row(0)->text(), "新同学\t\t新添加");
     EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("athleteid"), "A99");
+}
+
+TEST_F(AthleteEditingTest, NewRecordAfterALockedModificationCanTakeGradeAndTrainingTime) {
+    logIn(22, 6); // a manager of power 6 may change none of the record's fields
+    form->ShowAthleteInfo("A1");
+    form->btnModify_AthleteClick(form->btnModify_Athlete);
+    EXPECT_FALSE(form->cmbGrade_Athlete->isEnabled());
+    EXPECT_FALSE(form->edtTrainingTime->isEnabled());
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->btnCloseClick(form->btnClose);
+    form->NewAthleteRecord();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             form->cmbGrade_Athlete, form->edtTrainingTime, form->edtName_Athlete})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
 TEST_F(AthleteEditingTest, RefusedNumberKeepsTheSaveDisabledUntilRetyped) {

@@ -240,3 +240,38 @@ TEST_F(AthleteFormTest, QueryButtonGuardsAndEmptyAnswers) {
 }
 
 } // namespace
+
+TEST_F(AthleteFormTest, EntryFieldsShowTheirCaptionsPromptsAndLimits) {
+    struct Case {
+        const char *control, *caption, *prompt;
+    };
+    const Case cases[] = {
+        {"edtIDCard_Athlete", "身份证号", "18位数字，最后1位可为X"},
+        {"edtAddress_Athlete", "出生地点", "需包含省市县区街道乡镇等字样"},
+        {"edtSchool_Time", "入校时间", "格式:yyyy-mm"},
+        {"edtTrainingTime", "从训时间", "格式:yyyy-mm"},
+        {"edtPolice_Athlete", "户口派出所", "需包含省市县区街道乡镇等字样"},
+        {"edtHousehold_Athlete", "户口本号", ""},
+        {"edtParantAddress_Athlete", "家庭住址", "需包含省市县区街道乡镇等字样"},
+        {"cmbBoardFeelType", "伙食费类别", ""},
+        {"cmbDormBuildingNo", "宿舍栋次", ""},
+        {"edtDormRoomNo", "宿舍房号", "数字房间号"},
+        {"edtBedNo", "床位号", "数字床位号"},
+        {"edtTrainingStart", "集训开始时间", "格式:yyyy-mm-dd"},
+        {"edtTrainingEnd", "集训截止", "格式:yyyy-mm-dd"},
+        {"edtAddon", "备用信息", "不超过20字符"},
+        {"edtNationTime", "全国注册协议时间", "格式:yyyy-mm"},
+        {"edtNationTime2", "截止时间", "格式:yyyy-mm"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        auto *w = form->findChild<QWidget *>(QString::fromLatin1(c.control));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.caption));
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            EXPECT_EQ(edit->placeholderText(), QString::fromUtf8(c.prompt));
+    }
+    EXPECT_EQ(form->chkAtSchool->text(), "学籍在选送学校");
+    form->edtAddon->setText(QString(25, QChar('x')));
+    EXPECT_EQ(form->edtAddon->text().size(), 20);
+}

@@ -185,9 +185,14 @@ TEST_F(StaffActions, AddingModifyingAndClosing) {
     EXPECT_EQ(dialogs->messages().last(),
               QStringLiteral("尚有新录入的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r"
                              "是否继续？"));
+    form->edtName_Staff->setText("张三");
     dialogs->nextAnswer(Dialogs::Yes);
     form->btnCloseClick();
     EXPECT_FALSE(form->Adding);
+    // No person selected to show again: the typed input goes and nothing is left to save.
+    EXPECT_TRUE(form->edtName_Staff->text().isEmpty());
+    EXPECT_TRUE(form->edtName_Staff->isReadOnly());
+    EXPECT_TRUE(form->btnSave_Coach->isHidden());
 
     logIn(22, 9);
     openQueryPage(20, 0);
