@@ -19,7 +19,8 @@ void TFrmResult::btnSaveStartListClick() {
 }
 
 void TFrmResult::mArrangeAutoClick() {
-    if (NodeScheduleID == -1)
+    // Pending lane changes would keep the grid on the old list while the service redraws it.
+    if (NodeScheduleID == -1 || RefusedWhileEditing())
         return;
     if (ArrangeClient->CreateStartlistLane(NodeScheduleID, {}, {}, {}) != 0)
         return ShowClientError();
@@ -32,8 +33,9 @@ void TFrmResult::mArrangeAutoClick() {
     BuildScheduleTree(treeSchedlues, match, ScheduleLeafLevel);
 }
 
+// The public would get the list the service holds, not the lanes typed but not saved.
 void TFrmResult::PublishStartList(bool publish) {
-    if (NodeScheduleID == -1)
+    if (NodeScheduleID == -1 || RefusedWhileEditing())
         return;
     TSQLServerFunc &c = *ArrangeClient;
     const int code = publish ? c.PublishEventStartlist(NodeScheduleID, 0, {}, {}, {})

@@ -71,7 +71,10 @@ void TFrmResult::mConfirmResultRoundClick() {
     TDM::SetTreeNodeData(node, data);
 }
 
+// The public would get the results the service holds, not those typed but not saved.
 void TFrmResult::PublishResults(bool publish, int heatNo) {
+    if (RefusedWhileEditing())
+        return;
     TSQLServerFunc &c = *ArrangeClient;
     const int code = publish ? c.PublishEventResultlist(NodeScheduleID, heatNo, {}, {}, {})
                              : c.PublishUndoResultlist(NodeScheduleID, heatNo, {}, {}, {});

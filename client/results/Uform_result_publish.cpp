@@ -22,6 +22,8 @@ void TFrmResult::PublishNodeReport(int docType, int scheduleId, int heatNo) {
     const int kind = ReportKindOfNode(docType);
     if (kind == 0)
         return unsupportedKind();
+    if (RefusedWhileEditing())
+        return;
     if (ArrangeClient->PublishGameReport(kind, scheduleId, heatNo, {}, {}, {}) != 0)
         return ShowClientError();
     ArrangeClient->First();
@@ -34,6 +36,8 @@ void TFrmResult::UnpublishNodeReport(int docType, int scheduleId, int heatNo) {
     const int kind = ReportKindOfNode(docType);
     if (kind == 0)
         return unsupportedKind();
+    if (RefusedWhileEditing())
+        return;
     if (ArrangeClient->PublishUndoGameReport(kind, scheduleId, heatNo, {}, {}, {}) != 0)
         return ShowClientError();
     treeSchedluesDblClick();

@@ -27,7 +27,8 @@ void TFrmResult::btnAddSchedule_VRSClick() {
 }
 
 void TFrmResult::btnSaveSchedule_VRSClick() {
-    if (PageMode == 4)
+    // The rebuilt tree leaves no node for the grid's unsaved edits to be saved under.
+    if (PageMode == 4 || RefusedWhileEditing())
         return;
     const QString match = edtScheduleMatch_VRS->text().trimmed();
     // Every save adds an item; the service knows no other.
@@ -44,7 +45,7 @@ void TFrmResult::btnSaveSchedule_VRSClick() {
 }
 
 void TFrmResult::btnDeleteSchdule_VRSClick() {
-    if (NodeScheduleID == -1)
+    if (NodeScheduleID == -1 || RefusedWhileEditing())
         return;
     if (m_dm.ConfirmYesNo(QStringLiteral("继续操作将删除该项日程信息。\r请谨慎操作！\r"
                                          "是否要继续操作？")) != 6)
@@ -65,20 +66,16 @@ void TFrmResult::dtScheduleListDragDrop(const QStringList &files) {
     if (files.isEmpty())
         return;
     const QString path = files.first();
-    int code = 0;
-    switch (RouteScheduleDrop(path)) {
-    case ScheduleDrop::Refused:
+    const ScheduleDrop route = RouteScheduleDrop(path);
+    if (route == ScheduleDrop::Refused) {
         platform::Dialogs::instance().information(QStringLiteral("暂不支持该类文档上传！"));
         return;
-    case ScheduleDrop::Ignored:
-        return;
-    case ScheduleDrop::Schedule:
-        code = ArrangeClient->AddSessionScheduleDocument(path);
-        break;
-    case ScheduleDrop::Entries:
-        code = ArrangeClient->AddAthleteinfoData(path);
-        break;
     }
+    if (route == ScheduleDrop::Ignored || RefusedWhileEditing())
+        return;
+    const int code = route == ScheduleDrop::Schedule
+                         ? ArrangeClient->AddSessionScheduleDocument(path)
+                         : ArrangeClient->AddAthleteinfoData(path);
     if (code != 0)
         ShowClientError();
     else

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <vector>
+
 namespace {
 
 using namespace resultstest;
@@ -113,6 +115,43 @@ TEST_F(LiveRound, PublicationsSendTheHeatOrTheWholeRoundAndRetitleTheNode) {
     EXPECT_TRUE(arranged("get_schedule_status").empty());
 }
 
+// Typed values not yet saved would not be what the public gets.
+TEST_F(LiveRound, PublicationsWaitForPendingEdits) {
+    using Handler = void (TFrmResult::*)();
+    const struct {
+        QStringList path;
+        const char *column;
+        std::vector<Handler> publications;
+    } nodes[] = {
+        {{"第一单元", "09:00", "轮次汇总成绩", "第2组"},
+         "成绩",
+         {&TFrmResult::mPublishResultHeatClick, &TFrmResult::mUnPublishResultHeatClick,
+          &TFrmResult::mPublishReportResultlistClick,
+          &TFrmResult::mUnPublishReportResultlistClick}},
+        {{"第一单元", "09:00", "秩序编排"},
+         "道次",
+         {&TFrmResult::mPublishStartListClick, &TFrmResult::mUnPublishStartListClick,
+          &TFrmResult::mPublishReportStartlistClick}},
+    };
+    const char *const rows = R"([{"heatno":"2","laneno":"3","arrangeid":"7001"}])";
+    answer("get_event_resultlist", fake::Answer::rows(rows));
+    answer("get_event_startlist", fake::Answer::rows(rows));
+    for (const auto &n : nodes) {
+        SCOPED_TRACE(n.column);
+        form->ResultGrid_VRS->ClearModified();
+        click(node(n.path));
+        edit(n.column, 0, "5");
+        for (Handler publication : n.publications) {
+            clearRequests();
+            const qsizetype shownBefore = dialogs->messages().size();
+            (form.get()->*publication)();
+            EXPECT_EQ(dialogs->messages().mid(shownBefore),
+                      QStringList({"请先保存已修改数据。\r或者双击右侧空白区域主动放弃修改。"}));
+            EXPECT_TRUE(server.received().empty());
+        }
+    }
+}
+
 TEST_F(LiveRound, AWindIsSavedWhenTheBoxValidatesIt) {
     answer("get_schedule_status", fake::Answer::rows(R"([{"eventdistance":"100","wind":"+0.3"}])"));
     click(node({"第一单元", "09:00", "轮次汇总成绩", "第1组"}));
@@ -170,6 +209,18 @@ TEST_F(LiveRound, TheAutomaticDrawShowsTheDrawnListAndRebuildsTheMatch) {
     form->mArrangeAutoClick();
     EXPECT_EQ(dialogs->messages(), QStringList({"报名数据未确认！"}));
     EXPECT_TRUE(arranged("get_schedules_list").empty());
+}
+
+TEST_F(LiveRound, AnAutomaticDrawWaitsForPendingLaneChanges) {
+    answer("get_event_startlist", fake::Answer::rows(R"([{"arrangeid":"7001","laneno":"3"}])"));
+    click(node({"第一单元", "09:00", "秩序编排"}));
+    edit("道次", 0, "5");
+    clearRequests();
+    form->mArrangeAuto->trigger();
+    EXPECT_EQ(dialogs->messages(),
+              QStringList({"请先保存已修改数据。\r或者双击右侧空白区域主动放弃修改。"}));
+    EXPECT_TRUE(server.received().empty()) << "nothing is drawn under the judge's edits";
+    EXPECT_EQ(form->NodeScheduleID, 101) << "the node stays chosen";
 }
 
 TEST_F(LiveRound, CombinedEventStandingsGetOneColumnPerNamedEvent) {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 using namespace resultstest;
@@ -74,6 +76,27 @@ TEST_F(LiveSaves, ADiscardReloadsTheViewAndLeavesNothingToSave) {
     form->btnSaveResultHeatClick();
     EXPECT_EQ(dialogs->messages().last(), "没有要提交的数据！");
     EXPECT_TRUE(arranged("add_result_heat").empty());
+}
+
+// Changes that rebuild the tree would leave typed results with no node to be saved under.
+TEST_F(LiveSaves, ScheduleChangesWaitForPendingResults) {
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"save schedule", [this] { form->btnSaveSchedule_VRSClick(); }},
+        {"delete schedule", [this] { form->btnDeleteSchdule_VRSClick(); }},
+        {"drop workbook",
+         [this] { form->dtScheduleListDragDrop({QStringLiteral("/nowhere/日程.xlsx")}); }},
+    };
+    answer("get_event_resultlist", fake::Answer::rows(kHeatRows));
+    click(node({"第一单元", "09:00", "轮次汇总成绩", "第1组"}));
+    edit("成绩", 0, "9.99");
+    for (const auto &[name, change] : changes) {
+        clearRequests();
+        const qsizetype shownBefore = dialogs->messages().size();
+        change();
+        EXPECT_EQ(dialogs->messages().mid(shownBefore), QStringList({kUnsaved})) << name;
+        EXPECT_TRUE(server.received().empty()) << name;
+        EXPECT_TRUE(shown("plBtnHeatResult")) << name << ": the results can still be saved";
+    }
 }
 
 TEST_F(LiveSaves, MarkAllChecksEveryAthleteInAndTheSaveSendsThemAll) {
