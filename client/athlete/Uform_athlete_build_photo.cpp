@@ -54,7 +54,8 @@ void TFrmAthlete::buildPhotoColumn() {
     plImage1->setObjectName("plImage1");
     plImage1->setFrameShape(QFrame::NoFrame);
     plImage1->setFixedWidth(340);
-    plImage1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The content keeps at least 330 wide: a narrower column scrolls sideways to reach it.
+    plImage1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     plImage = panel(nullptr, "plImage");
     plImage->resize(336, 680);
     plImage1->setWidget(plImage);
