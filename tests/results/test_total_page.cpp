@@ -1,0 +1,291 @@
+// The statistics page offscreen against the fake server: opening and lookups, a classified
+// list and its refused twin, a report through the server road with the switches, the
+// competition ages of the listed rows, and the drop target's messages.
+
+#include "ClassifiedLists.h"
+#include "Datamodule.h"
+#include "DmFixture.h"
+#include "FakeServer.h"
+#include "Frame_stringgrid.h"
+#include "RecordingOpener.h"
+#include "Uform_total.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "shared/DeploymentSettings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool has(const std::string &text, const char *part) {
+    return text.find(part) != std::string::npos;
+}
+
+class TotalPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        coretest::setTestDeployment(server.port());
+        dm = std::make_unique<TDM>();
+        dm->ServerIP = "127.0.0.1";
+        dm->ServerPort = QString::number(server.port());
+        dm->OrgID = "DEV1";
+        dm->OrgName = "演示局";
+        dm->UserID = "u1";
+        dm->StaffID = "S1";
+        dm->FunctionPass = "FP1";
+        dm->UserFlag = 22;
+        dm->UserPower = 9;
+        dm->EnrollYear = "2026";
+        dm->DocumentsFolder = documents.path();
+        server.on("APP_Open_Sql", [this](const fake::Received &r) { return sql(r); });
+        server.on("Interface_Athlete_Info_Function", "delegationlist",
+                  fake::Answer::rows(R"([{"delegationname":"一区"}])"));
+        server.on("Interface_Athlete_Info_Function", "sportlist",
+                  fake::Answer::rows(R"([{"sportname":"田径"},{"sportname":"游泳"}])"));
+        server.on("Interface_Athlete_Info_Function", "citylist",
+                  fake::Answer::rows(R"([{"unitname":"城关"},{"unitname":"东郊"}])"));
+        server.on("Interface_Athlete_Flags_Function", [this](const fake::Received &r) {
+            return r.member("athleteid") == failingAthlete ? fake::Answer::error(-5, "保存失败")
+                                                           : fake::Answer::rows("[]");
+        });
+        form = std::make_unique<TFrmTotal>(*dm);
+    }
+    void TearDown() override {
+        form.reset();
+        dm.reset();
+        DeploymentSettings::clearOverridesForTests();
+    }
+
+    fake::Answer sql(const fake::Received &r) {
+        const std::string s = r.member("sqlstr");
+        if (has(s, "from Info_EnrollPara"))
+            return fake::Answer::rows(R"([{"EnrollYear":"2026"},{"EnrollYear":"2025"}])");
+        if (has(s, "FunctionPass"))
+            return fake::Answer::rows(R"([{"FunctionPass":"FP2"}])");
+        if (has(s, "from tbAthlete_Info a"))
+            return fake::Answer::rows(listRows);
+        return fake::Answer::error(-1, "unknown statement");
+    }
+    std::vector<fake::Received> requests(const char *function, const char *functitle = "") const {
+        std::vector<fake::Received> out;
+        for (const fake::Received &r : server.received())
+            if (r.function == function && (!*functitle || r.functitle == functitle))
+                out.push_back(r);
+        return out;
+    }
+    void click(const char *item) {
+        QAction *action = form->menuItem(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+
+    fake::FakeServer server{coretest::testKeys()};
+    std::unique_ptr<TDM> dm;
+    platform::ScriptedDialogs dialogs;
+    arena::test::RecordingOpener opener;
+    platform::ManualClock clock{QDateTime(QDate(2026, 3, 5), QTime(9, 0))};
+    QTemporaryDir documents;
+    std::unique_ptr<TFrmTotal> form;
+    std::string listRows = R"([{"fglid":"A1","fxm":"张三","idcardno":"110101201003150011"},)"
+                           R"({"fglid":"A2","fxm":"李四","idcardno":"110101100315001"},)"
+                           R"({"fglid":"A3","fxm":"王五","idcardno":"110101201107200022"},)"
+                           R"({"fglid":"A4","fxm":"赵六","idcardno":"110101201208010033"}])";
+    std::string failingAthlete;
+};
+
+TEST_F(TotalPage, OpeningLoadsTheLookupsOnceAndKeepsTheConditions) {
+    form->OpenAthleteStatistics();
+    EXPECT_EQ(form->lbFormTitle->text(), "运动员注册统计查询");
+    EXPECT_EQ(form->cmbEnrollYear->count(), 2);
+    EXPECT_EQ(form->cmbEnrollYear->currentIndex(), -1);
+    EXPECT_EQ(form->cmbSport->currentIndex(), -1);
+    // The only unit is chosen at once, with its second-level units.
+    EXPECT_EQ(form->cmbUnit->currentText(), "一区");
+    EXPECT_EQ(form->cmbUnitDeclare_Title->count(), 2);
+    EXPECT_FALSE(form->plQuery_Unit_Declare->isVisibleTo(form->LayoutForm));
+    const auto units = requests("Interface_Athlete_Info_Function", "delegationlist");
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units[0].member("athletetype"), "-3");
+    EXPECT_EQ(units[0].member("gameid"), "0");
+    EXPECT_EQ(requests("Interface_Athlete_Info_Function", "citylist")[0].member("unit"), "一区");
+    const auto years = requests("APP_Open_Sql");
+    ASSERT_EQ(years.size(), 1u);
+    EXPECT_TRUE(has(years[0].member("sqlstr"), "select top 10 EnrollYear from Info_EnrollPara "
+                                               "where orgid='DEV1' order by EnrollYear desc"));
+
+    form->cmbSport->setCurrentIndex(1);
+    click("mEnroll_List_New");
+    EXPECT_GT(form->frmTotalSheet->GetRowCount(), 0);
+    server.clear();
+    form->OpenAthleteStatistics();
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_EQ(form->cmbSport->currentText(), "游泳");
+    EXPECT_EQ(form->frmTotalSheet->GetRowCount(), 0);
+}
+
+TEST_F(TotalPage, AClassifiedListFillsTheGridAndAStoppedOneSendsNothing) {
+    form->OpenAthleteStatistics();
+    form->cmbEnrollYear->setCurrentIndex(1); // 2025
+    form->cmbUnit->setEditText("一区");
+    server.clear();
+    click("mEnroll_List_New");
+    const auto lists = requests("APP_Open_Sql");
+    ASSERT_EQ(lists.size(), 1u);
+    const std::string sql = lists[0].member("sqlstr");
+    EXPECT_TRUE(has(sql, "left outer join tbAthlete_Declared_2025 b on"));
+    EXPECT_TRUE(has(sql, "where a.OrgID='DEV1' and a.AthleteType in (11,12,13)"));
+    EXPECT_TRUE(has(sql, "and a.fDBDW='一区' order by a.fDBDW,a.fCSXM,a.fXM"));
+    EXPECT_EQ(lists[0].member("titles").rfind("fxm;fdbdw;", 0), 0u);
+    EXPECT_EQ(form->frmTotalSheet->GetRowCount(), 4);
+    EXPECT_TRUE(form->frmTotalSheet->isVisibleTo(form->LayoutForm));
+    EXPECT_EQ(form->frmTotalSheet->lbGridTitle->text(), "2025年度演示局首次注册申报名单_一区");
+
+    // The refused twin: the year message, no request, the grid as it was.
+    server.clear();
+    click("mEnroll_List_New_1");
+    EXPECT_EQ(dialogs.messages().value(0), "该功能不支持往年数据查询！");
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_EQ(form->frmTotalSheet->GetRowCount(), 4);
+}
+
+TEST_F(TotalPage, AFailedListShowsTheErrorAsTitle) {
+    listRows.clear();
+    form->OpenAthleteStatistics();
+    server.on("APP_Open_Sql", fake::Answer::error(-9, "查询语句错误"));
+    form->ShowAthleteList(2, "名单", {});
+    EXPECT_EQ(form->frmTotalSheet->GetRowCount(), 0);
+    EXPECT_TRUE(form->frmTotalSheet->lbGridTitle->text().contains("查询语句错误"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(TotalPage, ASpreadsheetExportThroughTheServerClearsBothSwitches) {
+    server.on("Interface_Report_Function",
+              fake::Answer::rows(R"([{"returndoc":"1","doctype":"2","title":"申报汇总",)"
+                                 R"("content":"UEsDBAo=","docurl":""}])"));
+    form->OpenAthleteStatistics();
+    form->cmbUnit->setEditText(" 一区 ");
+    form->chkReportServer->setChecked(true);
+    form->chkReportXls->setChecked(true);
+    click("MenuItem182");
+    const auto reports = requests("Interface_Report_Function");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].member("reporttype"), "102");
+    EXPECT_EQ(reports[0].member("doctype"), "2");
+    EXPECT_EQ(reports[0].member("unit"), "一区");
+    EXPECT_EQ(reports[0].member("enrollyear"), "");
+    EXPECT_FALSE(form->chkReportXls->isChecked());
+    EXPECT_FALSE(form->chkReportServer->isChecked());
+    EXPECT_EQ(opener.launched.size(), 1);
+    EXPECT_FALSE(form->frmTotalSheet->isVisibleTo(form->LayoutForm));
+
+    // A school-group report sends its unit only inside the extra condition.
+    form->chkReportServer->setChecked(true);
+    click("MenuItem15");
+    const auto school = requests("Interface_Report_Function").back();
+    EXPECT_EQ(school.member("reporttype"), "184");
+    EXPECT_EQ(school.member("unit"), "");
+    EXPECT_EQ(school.member("addon"), " and h.AdminUnit='一区'");
+    EXPECT_TRUE(form->chkReportServer->isChecked());
+}
+
+TEST_F(TotalPage, CompetitionAgesAreSetOncePerValidRow) {
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    ASSERT_TRUE(form->plFunction->isVisibleTo(form->LayoutForm));
+    form->chkNoneBoneage->setChecked(true);
+    form->btnAthleteQueryClick();
+    EXPECT_TRUE(form->AthleteQueryDone);
+    EXPECT_TRUE(form->btnSetBonage->isVisibleTo(form->LayoutForm));
+    EXPECT_EQ(form->lbCounts->text(), "共4行");
+    const std::string sql = requests("APP_Open_Sql").back().member("sqlstr");
+    EXPECT_TRUE(has(sql, "and a.Have_BoneAge=0"));
+    EXPECT_EQ(requests("APP_Open_Sql").back().member("titles").substr(0, 7), "fdbdw;f");
+
+    failingAthlete = "A4";
+    server.clear();
+    form->btnSetBonageClick();
+    const auto sets = requests("Interface_Athlete_Flags_Function", "boneage");
+    ASSERT_EQ(sets.size(), 3u); // the 15-digit number is skipped
+    EXPECT_EQ(sets[0].member("athleteid"), "A1");
+    EXPECT_EQ(sets[0].member("flagvalue"), "2010");
+    EXPECT_EQ(sets[0].member("functionpass"), "FP2");
+    EXPECT_EQ(sets[1].member("flagvalue"), "2011");
+    EXPECT_TRUE(form->lbCounts->text().contains("保存失败")); // the last row failed
+    EXPECT_EQ(form->ProgressBar1->value(), 4);
+    EXPECT_EQ(dialogs.messages().value(0),
+              "参赛年龄设置完成：2行已设置，1行设置失败，1行没有管理号或身份证号中没有有效的出生"
+              "年份，未设置。");
+    EXPECT_FALSE(form->AthleteQueryDone);
+    EXPECT_TRUE(form->btnFuncClose->isVisibleTo(form->LayoutForm));
+
+    server.clear();
+    form->btnSetBonageClick(); // a second click does nothing
+    EXPECT_TRUE(server.received().empty());
+}
+
+TEST_F(TotalPage, TheCounterShowsRowAndTotal) {
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    form->btnAthleteQueryClick();
+    form->btnSetBonageClick();
+    EXPECT_EQ(form->lbCounts->text(), "4/4");
+}
+
+TEST_F(TotalPage, AttachedListWithoutReferenceGameRunsNoList) {
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    form->cmbSport->setEditText("田径");
+    form->cmbNationalEnrollType->setCurrentIndex(3);
+    form->edtGameEventRank->setText("3");
+    server.clear();
+    form->btnAthleteQueryClick(); // the reference-game query is answered with an error
+    EXPECT_EQ(dialogs.messages().value(0), "未找到参照赛事或名次限定无效！")
+        << dialogs.messages().join("|").toStdString();
+    ASSERT_EQ(requests("APP_Open_Sql").size(), 1u);
+    EXPECT_TRUE(has(requests("APP_Open_Sql")[0].member("sqlstr"), "from Info_Games a"));
+    EXPECT_FALSE(form->AthleteQueryDone);
+}
+
+TEST_F(TotalPage, ThePanelAndGovernedMenusFollowTheUser) {
+    dm->UserPower = 8;
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    EXPECT_FALSE(form->plFunction->isVisibleTo(form->LayoutForm));
+    form->pmList_Athlete_EnrollPopup();
+    EXPECT_TRUE(form->submenu("mListEnroll")->isEnabled());
+    dm->UserPower = 7;
+    form->pmList_Athlete_EnrollPopup();
+    EXPECT_FALSE(form->submenu("mListAthlete")->isEnabled());
+    EXPECT_FALSE(form->menuItem("mBonageList")->isEnabled());
+    EXPECT_TRUE(form->submenu("mRequestList")->isEnabled());
+    form->pmReport_Athlete_EnrollPopup();
+    EXPECT_TRUE(form->submenu("mListEnrollTotal")->menuAction()->isVisible());
+    EXPECT_FALSE(form->submenu("mAthleteList_UnitDeclare")->menuAction()->isVisible());
+}
+
+TEST_F(TotalPage, DropsTellWhatTheyCannotImport) {
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    Qt::DropAction operation = Qt::IgnoreAction;
+    form->dtResultDoc2DragOver({"/tmp/a.xls", "/tmp/b.xls"}, operation);
+    EXPECT_EQ(operation, Qt::CopyAction);
+    form->dtResultDoc2DragDrop({"/tmp/a.xls", "/tmp/b.xls"});
+    EXPECT_EQ(dialogs.messages().value(0), "只能拖入单一文件！");
+    form->dtResultDoc2DragOver({"/tmp/a.csv"}, operation);
+    EXPECT_EQ(operation, Qt::IgnoreAction);
+    EXPECT_EQ(form->DropAccepted, 0);
+    form->dtResultDoc2DragDrop({"/tmp/a.csv", "/tmp/运动员注册名单.xls"});
+    EXPECT_EQ(dialogs.messages().value(1), "暂不支持该文件导入！");
+    EXPECT_EQ(dialogs.messages().size(), 2);
+}
+
+} // namespace
