@@ -44,7 +44,8 @@ public:
     bool AthleteQueryDone = false;
     int DropAccepted = 0;
 
-    // Top bar.
+    // Top bar: the conditions in its second row.
+    QWidget *plQueryBar = nullptr;
     QWidget *plEnrollYear = nullptr;
     QComboBox *cmbEnrollYear = nullptr;
     QWidget *plQuery_Unit = nullptr;

@@ -52,38 +52,41 @@ QComboBox *barCombo(QWidget *panel, const char *name, const char *labelName, con
 } // namespace
 
 void TFrmTotal::buildToolBar() {
-    auto *bar = static_cast<QHBoxLayout *>(TopToolBar->layout());
-    bar->setStretchFactor(lbFormTitle, 0);
+    // The conditions stand in a second row of the top bar, so that the page fits a laptop
+    // screen beside the main window's menu; a double-click on either row opens the side panel.
+    plQueryBar = new QWidget(LayoutForm);
+    plQueryBar->setObjectName("plQueryBar");
+    auto *bar = new QHBoxLayout(plQueryBar);
+    bar->setContentsMargins(12, 2, 12, 2);
     bar->setSpacing(4);
-    int at = bar->indexOf(lbFormTitle) + 1;
-    const auto add = [&](QWidget *w) { bar->insertWidget(at++, w); };
+    PageBody->addWidget(plQueryBar);
 
-    plEnrollYear = barPanel(TopToolBar, "plEnrollYear");
+    plEnrollYear = barPanel(plQueryBar, "plEnrollYear");
     cmbEnrollYear = barCombo(plEnrollYear, "cmbEnrollYear", "lbEnrollYear",
                              QStringLiteral("选择注册年份"), false, 72);
     cmbEnrollYear->setPlaceholderText(QStringLiteral("当前年度"));
-    plQuery_Unit = barPanel(TopToolBar, "plQuery_Unit");
+    plQuery_Unit = barPanel(plQueryBar, "plQuery_Unit");
     cmbUnit = barCombo(plQuery_Unit, "cmbUnit", "lbUnit", QStringLiteral("注册单位(双击清除)"),
                        true, 130);
-    plQuery_Unit_Declare = barPanel(TopToolBar, "plQuery_Unit_Declare");
+    plQuery_Unit_Declare = barPanel(plQueryBar, "plQuery_Unit_Declare");
     cmbUnitDeclare_Title =
         barCombo(plQuery_Unit_Declare, "cmbUnitDeclare_Title", "lbUnitDeclare_Title",
                  QStringLiteral("二级申报单位"), true, 110);
     lbUnitDeclare_Title = plQuery_Unit_Declare->findChild<QLabel *>("lbUnitDeclare_Title");
     plQuery_Unit_Declare->hide();
-    plQuery_Sport = barPanel(TopToolBar, "plQuery_Sport");
+    plQuery_Sport = barPanel(plQueryBar, "plQuery_Sport");
     cmbSport = barCombo(plQuery_Sport, "cmbSport", "lbSport", QStringLiteral("注册项目(双击清除)"),
                         true, 100);
-    plBtnQuery = barPanel(TopToolBar, "plBtnQuery");
+    plBtnQuery = barPanel(plQueryBar, "plBtnQuery");
     btnListQuery = kit::button(plBtnQuery, "btnListQuery", QStringLiteral("分类名单查询"));
     plBtnQuery->layout()->addWidget(btnListQuery);
-    plBtnRepoort = barPanel(TopToolBar, "plBtnRepoort");
+    plBtnRepoort = barPanel(plQueryBar, "plBtnRepoort");
     btnReport = kit::button(plBtnRepoort, "btnReport", QStringLiteral("统计报表导出"));
     plBtnRepoort->layout()->addWidget(btnReport);
     for (QWidget *w : {plEnrollYear, plQuery_Unit, plQuery_Unit_Declare, plQuery_Sport, plBtnQuery,
                        plBtnRepoort})
-        add(w);
-    bar->insertStretch(at++, 1);
+        bar->addWidget(w);
+    bar->addStretch(1);
 
     plReportType = barPanel(TopToolBar, "plReportType");
     chkReportXls =
@@ -92,7 +95,8 @@ void TFrmTotal::buildToolBar() {
         kit::checkBox(plReportType, "chkReportServer", QStringLiteral("导出平台端标准报表"));
     plReportType->layout()->addWidget(chkReportXls);
     plReportType->layout()->addWidget(chkReportServer);
-    add(plReportType);
+    auto *top = static_cast<QHBoxLayout *>(TopToolBar->layout());
+    top->insertWidget(top->indexOf(RectBtClose), plReportType);
 }
 
 void TFrmTotal::buildSheet() {
@@ -243,6 +247,7 @@ void TFrmTotal::buildReportMenu() {
 
 void TFrmTotal::bindEvents() {
     bind::onDoubleClick(TopToolBar, [this] { TopToolBarDblClick(); });
+    bind::onDoubleClick(plQueryBar, [this] { TopToolBarDblClick(); });
     bind::onDoubleClick(plFunction, [this] { plFunctionDblClick(); });
     bind::onDoubleClick(cmbEnrollYear, [this] { cmbEnrollYearDblClick(); });
     bind::onDoubleClick(cmbGender, [this] { cmbEnrollYearDblClick(); });

@@ -79,6 +79,7 @@ void TFrmTotal::setAgesRunning(bool running) {
     m_agesRunning = running;
     plSheet->setEnabled(!running);
     TopToolBar->setEnabled(!running);
+    plQueryBar->setEnabled(!running);
     plFunction->setEnabled(!running);
 }
 
