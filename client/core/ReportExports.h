@@ -60,19 +60,21 @@ using AddTextLineToPaper = decltype(&::AddTextLineToPaper);
 using InitNewTableWithTitle = decltype(&::InitNewTableWithTitle);
 using AddRowToTable = decltype(&::AddRowToTable);
 using WriteTableToPaper = decltype(&::WriteTableToPaper);
+using Standard_Report_Athlete_Total = decltype(&::Standard_Report_Athlete_Total);
+using Standard_PDF_Athlete_Total = decltype(&::Standard_PDF_Athlete_Total);
+using Standard_Report_Coach_Total = decltype(&::Standard_Report_Coach_Total);
+using Standard_PDF_Coach_Total = decltype(&::Standard_PDF_Coach_Total);
+using Standard_AthleteList = decltype(&::Standard_AthleteList);
+using Standard_AthleteList_PageBreak = decltype(&::Standard_AthleteList_PageBreak);
+using Standard_AthleteList_Report = decltype(&::Standard_AthleteList_Report);
 
 // Exports the library does not have yet: their entries stay empty until it does.
 using AthletePaper_School = void (*)(Text orgId, Text athleteId);
 using AthletePaper_School_Approve = AthletePaper_School;
-using Standard_AthleteList = void (*)(Text, Text, Text, Text, Text, Text, int, int);
-using Standard_AthleteList_Report = void (*)(Text, Text, Text, Text, Text, Text, int, int, Text);
 using Standard_Report_Game = void (*)(int kind, Text orgId, int gameId, Text sportId, int testMode);
-using Standard_Report_Athlete_Total = void (*)(int kind, Text, Text, Text, Text, Text);
-using Standard_Report_Coach_Total = void (*)(int kind, Text, Text, Text, Text, Text, Text);
 using Standard_Report_Athlete_Coach = void (*)(int kind, Text orgId, Text personId);
-using Standard_Report_Log_Total = Standard_Report_Athlete_Total;
+using Standard_Report_Log_Total = void (*)(int kind, Text, Text, Text, Text, Text);
 using Standard_PDF_Game = Standard_Report_Game;
-using Standard_PDF_Athlete_Total = Standard_Report_Athlete_Total;
 using Standard_PDF_VRS = void (*)(int kind, Text orgId, int gameId, Text sport, int one,
                                   int scheduleId, int heat);
 

@@ -42,6 +42,29 @@ void WriteTableToPaper(int headingRows);
 void FinishReport(void);
 void AddPageBreak(void);
 
+/* registration reports by report-type code: athletes 100 to 193, coaches and judges 210 to 331;
+ * the PDF twins build in the hidden window, export (code + 2000: spreadsheet) and deliver */
+void Standard_Report_Athlete_Total(int code, const char *orgId, const char *enrollYear,
+                                   const char *unit, const char *sport, const char *addon);
+void Standard_PDF_Athlete_Total(int code, const char *orgId, const char *enrollYear,
+                                const char *unit, const char *sport, const char *addon);
+void Standard_Report_Coach_Total(int code, const char *orgId, const char *enrollYear,
+                                 const char *unit, const char *sport, const char *schoolId,
+                                 const char *addon);
+void Standard_PDF_Coach_Total(int code, const char *orgId, const char *enrollYear, const char *unit,
+                              const char *sport, const char *schoolId, const char *addon);
+
+/* athlete register lists: exported as PDF and delivered, or shown (_Report) */
+void Standard_AthleteList(const char *orgId, const char *unit, const char *sport, const char *addon,
+                          const char *enrollYear, const char *title, int athleteType,
+                          int columnSet);
+void Standard_AthleteList_PageBreak(const char *orgId, const char *unit, const char *sport,
+                                    const char *addon, const char *enrollYear, const char *title,
+                                    int athleteType, int columnSet, const char *groupField);
+void Standard_AthleteList_Report(const char *orgId, const char *unit, const char *sport,
+                                 const char *addon, const char *enrollYear, const char *title,
+                                 int athleteType, int columnSet, const char *groupField);
+
 /* one-call text paper */
 void NewTextPaper(const char *title, const char *text);
 

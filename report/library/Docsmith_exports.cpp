@@ -2,6 +2,7 @@
 // a widget application exists, converts its arguments and hands over to the library.
 #include "Docsmith.h"
 
+#include "RegistrationDispatch.h"
 #include "ReportLibrary.h"
 #include "ReportServerFunc.h"
 #include "Report_form_vcl.h"
@@ -10,6 +11,7 @@
 #include <QLoggingCategory>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDocsmith)
@@ -99,6 +101,37 @@ void oneCallTable(const char *what, const char *rowsJson, const TableTexts &t, i
                                             orientation, numberWidth);
                 },
                 [excel](TReportForm &w) { excel ? w.SaveToExcel() : w.ExportPdf(); });
+        },
+        Needs::Work);
+}
+
+namespace RD = RegistrationDispatch;
+
+// A report of a registration code in the shown window; the title label follows the print title
+// also when the generator failed.
+void shownDispatch(const char *what, const std::function<void(TReportForm &)> &dispatch) {
+    run(what, [&](ReportLibrary &lib) {
+        lib.withShownWindow([&](TReportForm &w) {
+            try {
+                dispatch(w);
+            } catch (const std::exception &e) {
+                qCWarning(lcDocsmith, "%s: the report failed: %s", what, e.what());
+            }
+            w.ShowPrintTitle();
+        });
+    });
+}
+
+// A report of a registration code built in the hidden window, exported and delivered.
+void exportedDispatch(const char *what, int code,
+                      const std::function<void(TReportForm &, int)> &dispatch) {
+    run(
+        what,
+        [&](ReportLibrary &lib) {
+            const RD::ExportCode reduced = RD::reduceExportCode(code);
+            lib.oneCallExport(
+                true, [&](TReportForm &w) { dispatch(w, reduced.code); },
+                [&](TReportForm &w) { reduced.excel ? w.SaveToExcel() : w.ExportPdf(); });
         },
         Needs::Work);
 }
@@ -345,6 +378,81 @@ void StandardTableExcel(const char *rowsJson, const char *fields, const char *ca
                  {text(fields), text(captions), text(columnSpecs), text(sectionFields), text(title),
                   text(subtitle), text(footer)},
                  append, orientation, numberWidth, true);
+}
+
+// ---- registration reports -------------------------------------------------------------------
+
+void Standard_Report_Athlete_Total(int code, const char *orgId, const char *enrollYear,
+                                   const char *unit, const char *sport, const char *addon) {
+    const RD::Arguments a{text(orgId), text(enrollYear), text(unit), text(sport), {}, text(addon)};
+    shownDispatch("Standard_Report_Athlete_Total",
+                  [&](TReportForm &w) { RD::dispatchAthlete(w, code, RD::Variant::Shown, a); });
+}
+
+void Standard_PDF_Athlete_Total(int code, const char *orgId, const char *enrollYear,
+                                const char *unit, const char *sport, const char *addon) {
+    const RD::Arguments a{text(orgId), text(enrollYear), text(unit), text(sport), {}, text(addon)};
+    exportedDispatch("Standard_PDF_Athlete_Total", code, [&](TReportForm &w, int reduced) {
+        RD::dispatchAthlete(w, reduced, RD::Variant::Exported, a);
+    });
+}
+
+void Standard_Report_Coach_Total(int code, const char *orgId, const char *enrollYear,
+                                 const char *unit, const char *sport, const char *schoolId,
+                                 const char *addon) {
+    const RD::Arguments a{text(orgId), text(enrollYear), text(unit),
+                          text(sport), text(schoolId),   text(addon)};
+    shownDispatch("Standard_Report_Coach_Total",
+                  [&](TReportForm &w) { RD::dispatchCoach(w, code, RD::Variant::Shown, a); });
+}
+
+void Standard_PDF_Coach_Total(int code, const char *orgId, const char *enrollYear, const char *unit,
+                              const char *sport, const char *schoolId, const char *addon) {
+    const RD::Arguments a{text(orgId), text(enrollYear), text(unit),
+                          text(sport), text(schoolId),   text(addon)};
+    exportedDispatch("Standard_PDF_Coach_Total", code, [&](TReportForm &w, int reduced) {
+        RD::dispatchCoach(w, reduced, RD::Variant::Exported, a);
+    });
+}
+
+// ---- athlete register lists -----------------------------------------------------------------
+
+void Standard_AthleteList(const char *orgId, const char *unit, const char *sport, const char *addon,
+                          const char *enrollYear, const char *title, int athleteType,
+                          int columnSet) {
+    Standard_AthleteList_PageBreak(orgId, unit, sport, addon, enrollYear, title, athleteType,
+                                   columnSet, nullptr);
+}
+
+void Standard_AthleteList_PageBreak(const char *orgId, const char *unit, const char *sport,
+                                    const char *addon, const char *enrollYear, const char *title,
+                                    int athleteType, int columnSet, const char *groupField) {
+    run(
+        "Standard_AthleteList",
+        [&](ReportLibrary &lib) {
+            lib.oneCallExport(
+                true,
+                [&](TReportForm &w) {
+                    w.StandardAthleteListPaged(text(orgId), text(unit), text(sport), text(addon),
+                                               text(enrollYear), text(title), athleteType,
+                                               columnSet, text(groupField));
+                },
+                [](TReportForm &w) { w.ExportPdf(); });
+        },
+        Needs::Work);
+}
+
+void Standard_AthleteList_Report(const char *orgId, const char *unit, const char *sport,
+                                 const char *addon, const char *enrollYear, const char *title,
+                                 int athleteType, int columnSet, const char *groupField) {
+    run("Standard_AthleteList_Report", [&](ReportLibrary &lib) {
+        lib.withShownWindow([&](TReportForm &w) {
+            w.StandardAthleteListPaged(text(orgId), text(unit), text(sport), text(addon),
+                                       text(enrollYear), text(title), athleteType, columnSet,
+                                       text(groupField));
+            w.ShowPrintTitle();
+        });
+    });
 }
 
 } // extern "C"

@@ -96,6 +96,68 @@ public:
     void ExportPdf();
     void LogProgress(const QString &) {}
 
+    // --- registration report generators (report/generators) ---------------------------
+    // Each replaces the document by its report, or by the failure page "无法生成报表".
+    // Arguments: organisation, kind, registration year ("2024", "-1", or anything else for the
+    // current one), unit, sport, additional condition appended to the row selection.
+#define ARENA_KIND_GENERATOR(Name)                                                                 \
+    void Name(const QString &orgId, int kind, const QString &year, const QString &unit,            \
+              const QString &sport, const QString &addon);
+    ARENA_KIND_GENERATOR(BuildJudgeList)
+    ARENA_KIND_GENERATOR(BuildCoachCountOverview)
+    ARENA_KIND_GENERATOR(BuildCoachCountTable)
+    ARENA_KIND_GENERATOR(BuildJudgeCountOverview)
+    ARENA_KIND_GENERATOR(BuildJudgeCountTable)
+    ARENA_KIND_GENERATOR(BuildDeclaredCountsBySport)
+    ARENA_KIND_GENERATOR(BuildDeclaredCountsByUnit)
+    ARENA_KIND_GENERATOR(BuildQualifiedCountsBySport)
+    ARENA_KIND_GENERATOR(BuildQualifiedCountsByUnit)
+    ARENA_KIND_GENERATOR(BuildYouthQualifiedCounts)
+    ARENA_KIND_GENERATOR(BuildYouthRegistrationCounts)
+    ARENA_KIND_GENERATOR(BuildDoubleScoringRequests)
+    ARENA_KIND_GENERATOR(BuildExchangeRequests)
+    ARENA_KIND_GENERATOR(BuildSportChangeRequests)
+    ARENA_KIND_GENERATOR(BuildSchoolApprovalResults)
+    ARENA_KIND_GENERATOR(BuildSchoolApprovedList)
+    ARENA_KIND_GENERATOR(BuildSchoolDeclaredSummary)
+    ARENA_KIND_GENERATOR(BuildSchoolIncompleteList)
+    ARENA_KIND_GENERATOR(BuildSchoolNonLocalList)
+    ARENA_KIND_GENERATOR(BuildSchoolPendingList)
+    ARENA_KIND_GENERATOR(BuildSchoolReturnedList)
+    ARENA_KIND_GENERATOR(BuildYouthApprovalResults)
+    ARENA_KIND_GENERATOR(BuildYouthApprovedList)
+    ARENA_KIND_GENERATOR(BuildYouthDeclaredSummary)
+    ARENA_KIND_GENERATOR(BuildYouthIncompleteList)
+    ARENA_KIND_GENERATOR(BuildYouthPendingList)
+    ARENA_KIND_GENERATOR(BuildYouthReturnedList)
+#undef ARENA_KIND_GENERATOR
+    // The second-level unit lists take no kind; the operator's staff record decides the rows.
+    void BuildSubUnitDeclaredSummary(const QString &orgId, const QString &year, const QString &unit,
+                                     const QString &sport, const QString &addon);
+    void BuildSubUnitIncompleteList(const QString &orgId, const QString &year, const QString &unit,
+                                    const QString &sport, const QString &addon);
+    void BuildSubUnitEligibleList(const QString &orgId, const QString &year, const QString &unit,
+                                  const QString &sport, const QString &addon);
+    void BuildSubUnitNonLocalList(const QString &orgId, const QString &year, const QString &unit,
+                                  const QString &sport, const QString &addon);
+    // Kinds 1 to 14 of the current registration year's summaries.
+    void BuildNonLocalAthleteSummary(const QString &orgId, int kind, const QString &unit,
+                                     const QString &sport, const QString &addon);
+    // Coach lists: 1 declared, 2 registered; a school id keeps one sports school's coaches.
+    void BuildCoachList(const QString &orgId, int kind, const QString &year, const QString &unit,
+                        const QString &sport, const QString &schoolId, const QString &addon);
+    // The athlete register list in the columns of `columnSet`; a grouping field beginning
+    // "fcsxm" or "fdbdw" gives each sport or unit its own page.
+    void BuildAthleteRegisterList(const QString &orgId, const QString &unit, const QString &sport,
+                                  const QString &addon, const QString &year, const QString &title,
+                                  int athleteType, int columnSet, const QString &groupField);
+    void StandardAthleteList(const QString &orgId, const QString &unit, const QString &sport,
+                             const QString &addon, const QString &year, const QString &title,
+                             int athleteType, int columnSet);
+    void StandardAthleteListPaged(const QString &orgId, const QString &unit, const QString &sport,
+                                  const QString &addon, const QString &year, const QString &title,
+                                  int athleteType, int columnSet, const QString &groupField);
+
     // The cells of the row a generator is about to write.
     QStringList RowCells;
 

@@ -156,6 +156,28 @@ static int scenario_jump(const char *out, int port) {
     return 0;
 }
 
+/* A registration report by code, exported as PDF and delivered to the export-end callback. */
+static int scenario_registration(int coach, int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(Standard_PDF_Athlete_Total);
+    BIND(Standard_PDF_Coach_Total);
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1", "secret");
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    if (coach)
+        pStandard_PDF_Coach_Total(311, "1001", "", "", "", "", "");
+    else
+        pStandard_PDF_Athlete_Total(102, "1001", "", "", "", "");
+    return 0;
+}
+
 int main(int argc, char **argv) {
     if (argc < 4) {
         fprintf(stderr, "usage: %s <library> <scenario> <output folder> [server port]\n", argv[0]);
@@ -185,6 +207,10 @@ int main(int argc, char **argv) {
         result = scenario_common(out, port);
     else if (strcmp(scenario, "jump") == 0)
         result = scenario_jump(out, port);
+    else if (strcmp(scenario, "athletetotal") == 0)
+        result = scenario_registration(0, port);
+    else if (strcmp(scenario, "coachtotal") == 0)
+        result = scenario_registration(1, port);
     printf("done %d\n", result);
     fflush(stdout);
     /* The library stays loaded: its application object lives until the process ends. */

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using arena::test::pdfText;
@@ -208,6 +210,55 @@ TEST_F(DocsmithHostTest, JumpTableReplacesTheDocumentInTheShownWindow) {
     const QString text = pdfText(work.filePath(QStringLiteral("jump.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("吴八"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("跳转成绩")));
+}
+
+// Answers the registration reports' statements by what they ask for.
+fake::Answer registrationAnswer(const fake::Received &r) {
+    std::string titles = r.member("titles");
+    std::transform(titles.begin(), titles.end(), titles.begin(),
+                   ::tolower); // the library sends them so
+    const std::string sql = r.member("sqlstr");
+    auto has = [&sql](const char *text) { return sql.find(text) != std::string::npos; };
+    if (titles == "orgid;enrollyear")
+        return fake::Answer::rows(R"([{"OrgID":"1001","EnrollYear":"2024"}])");
+    if (titles == "orgname;nonlocal_title")
+        return fake::Answer::rows(R"([{"OrgName":"演示体育局","NonLocal_Title":"外地户籍"}])");
+    if (titles == "stafftype;unit;unitdeclare;orgschoolid")
+        return fake::Answer::rows(
+            R"([{"StaffType":"1","Unit":"","UnitDeclare":"","OrgSchoolID":""}])");
+    if (titles == "rowcount")
+        return fake::Answer::rows(R"([{"RowCount":"2"}])");
+    if (has("a.StaffType=27"))
+        return fake::Answer::rows(
+            R"([{"JudgeSport":"田径","unit":"第一中学","Name":"周正","gender":"男","ClassJudge":"国家级"}])");
+    if (has("tbAthlete_Declared_2024"))
+        return fake::Answer::rows(
+            R"([{"fxm":"张小明","fdbdw":"第一中学","fcsxm":"田径","fxb":"男"},)"
+            R"({"fxm":"李小红","fdbdw":"第二中学","fcsxm":"游泳","fxb":"女"}])");
+    return fake::Answer::error(-1, "unexpected statement");
+}
+
+TEST_F(DocsmithHostTest, RegistrationReportsByCodeBecomePdfs) {
+    server.on("APP_Open_Sql", registrationAnswer);
+    struct Case {
+        const char *scenario;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"athletetotal", {"青少年运动员首次注册申报汇总表", "张小明", "李小红", "游泳"}},
+        {"coachtotal", {"演示体育局裁判员名单", "周正", "国家级"}},
+    };
+    for (const Case &c : cases) {
+        const HostRun r = run(QString::fromUtf8(c.scenario));
+        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.lines[0], QStringLiteral("start"));
+        EXPECT_EQ(r.lines[2], QStringLiteral("end"));
+        const QString text = pdfText(r.lines[1].mid(7));
+        for (const QString &expected : c.shown)
+            EXPECT_TRUE(text.contains(expected)) << c.scenario << ": " << text.toStdString();
+        EXPECT_FALSE(r.errors.contains(QStringLiteral("secret")));
+    }
 }
 
 } // namespace

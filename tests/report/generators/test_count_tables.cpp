@@ -1,0 +1,92 @@
+// Count tables: grouped server counts summed into rows, a total column and value columns, and
+// the count generators' documents and failures.
+#include "CountTable.h"
+#include "GeneratorTestKit.h"
+#include "RegistrationCounts.h"
+
+using namespace gentest;
+
+namespace {
+
+TEST(CountTableBuild, SumsGroupedCountsIntoRowsAndColumns) {
+    const QJsonArray counted =
+        rows({"RowKey", "Gender", "Grade", "Num"}, {{"二中", "男", "一级", "2"},
+                                                    {"一中", "女", "二级", "3"},
+                                                    {"一中", "男", "一级", "4"},
+                                                    {"一中", "男", "", "1"},
+                                                    {"三中", "女", "二级", "x"}});
+    const CountTable::Table t = CountTable::build(
+        &counted, {QStringLiteral("RowKey"),
+                   QStringLiteral("单位"),
+                   {QStringLiteral("一中"), QStringLiteral("四中")},
+                   {{QStringLiteral("Gender"), {"男", "女"}}, {QStringLiteral("Grade")}}});
+    EXPECT_EQ(t.captions, (QStringList{"单位", "合计", "男", "女", "一级", "二级", "其他"}));
+    ASSERT_EQ(t.rows.size(), 5);
+    EXPECT_EQ(t.rows[0], (QStringList{"一中", "8", "5", "3", "4", "3", "1"}));
+    EXPECT_EQ(t.rows[1], (QStringList{"四中", "0", "0", "0", "0", "0", "0"}))
+        << "units asked for show without records";
+    EXPECT_EQ(t.rows[2], (QStringList{"二中", "2", "2", "0", "2", "0", "0"}));
+    EXPECT_EQ(t.rows[3], (QStringList{"三中", "0", "0", "0", "0", "0", "0"}))
+        << "a count that is no number counts nothing";
+    EXPECT_EQ(t.rows[4], (QStringList{"合计", "10", "7", "3", "6", "3", "1"}));
+}
+
+class CountReportTest : public GeneratorTest {};
+
+TEST_F(CountReportTest, OverviewWithoutUnitsIsRefused) {
+    currentYear(QStringLiteral("2024"));
+    window->BuildCoachCountOverview(QStringLiteral("1001"), 0, QString(), QString(), QString(),
+                                    QString());
+    EXPECT_EQ(document(), failurePage(QStringLiteral("系统中无注册单位设置！")));
+}
+
+TEST_F(CountReportTest, JudgeOverviewCountsEverySportByUnit) {
+    currentYear(QStringLiteral("2024"));
+    server->answerFields(QStringLiteral("fUnitName"), rows({"fUnitName"}, {{"一中"}, {"二中"}}));
+    server->answerFields(
+        QStringLiteral("Unit;Sport;Num"),
+        rows({"Unit", "Sport", "Num"}, {{"一中", "田径", "3"}, {"二中", "游泳", "2"}}));
+    window->BuildJudgeCountOverview(QStringLiteral("1001"), 4, QString(), QString(), QString(),
+                                    QString());
+    const QStringList doc = document();
+    EXPECT_EQ(doc.value(0), QStringLiteral("裁判员注册人数（审核通过）统计表"));
+    EXPECT_EQ(doc.value(2), QStringLiteral("单位|合计|游泳|田径"));
+    EXPECT_EQ(doc.value(3), QStringLiteral("一中|3|0|3"));
+    EXPECT_EQ(doc.value(5), QStringLiteral("合计|5|2|3"));
+    const QString sql = server->statementWith(QStringLiteral("count(*) as Num"));
+    EXPECT_TRUE(sql.contains(QStringLiteral("a.StaffType=27 and f.EnrollStatus=4 and "
+                                            "f.EnrollYear='2024'")))
+        << sql.toStdString();
+}
+
+TEST_F(CountReportTest, CoachTableOfAUnitIsBrokenDownBySport) {
+    currentYear(QStringLiteral("2024"));
+    server->answerFields(QStringLiteral("RowKey;Gender;Grade;Education;Num"),
+                         rows({"RowKey", "Gender", "Grade", "Education", "Num"},
+                              {{"田径", "男", "高级", "本科", "2"}}));
+    window->BuildCoachCountTable(QStringLiteral("1001"), 2, QString(), QStringLiteral("一中"),
+                                 QString(), QString());
+    const QStringList doc = document();
+    EXPECT_EQ(doc.value(0), QStringLiteral("教练员注册人数（审核通过）统计表"));
+    EXPECT_EQ(doc.value(2), QStringLiteral("项目|合计|男|女|高级|本科"));
+    const QString sql = server->statementWith(QStringLiteral("count(*) as Num"));
+    EXPECT_TRUE(sql.contains(QStringLiteral("a.Sport as RowKey"))) << sql.toStdString();
+    EXPECT_TRUE(sql.contains(QStringLiteral("a.EnrollStatus=4 and a.EnrollYear<='2024' and "
+                                            "a.Unit='一中'")));
+}
+
+TEST(CountHeadings, ByKind) {
+    using namespace RegistrationCounts;
+    EXPECT_EQ(overviewHeading(Person::Coach, 2), QStringLiteral("教练员成功注册人数统计表"));
+    EXPECT_EQ(tableHeading(Person::Judge, 3), QStringLiteral("裁判员注册申报人数统计表"));
+    EXPECT_EQ(athleteHeading(AthleteCount::DeclaredByUnit, 1),
+              QStringLiteral("青少年运动员年度确申报统计表（单位统计）"));
+    EXPECT_EQ(athleteHeading(AthleteCount::Qualified, 2),
+              QStringLiteral("青少年运动员年度报名参赛人数统计表"));
+    EXPECT_EQ(athleteHeading(AthleteCount::Registration, 9),
+              QStringLiteral("青少年运动员退役人数统计表"));
+    EXPECT_EQ(athleteHeading(AthleteCount::Registration, -1),
+              QStringLiteral("青少年运动员年度注册申报及审核统计表"));
+}
+
+} // namespace
