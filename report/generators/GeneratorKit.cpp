@@ -28,6 +28,24 @@ WaitCursor::~WaitCursor() {
     QApplication::restoreOverrideCursor();
 }
 
+namespace {
+bool generatorRunning = false;
+} // namespace
+
+GeneratorRun::GeneratorRun() : m_refused(generatorRunning) {
+    generatorRunning = true;
+}
+
+GeneratorRun::~GeneratorRun() {
+    if (!m_refused)
+        generatorRunning = false;
+}
+
+void pumpEvents(const TRVE_Frame &frame) {
+    if (frame.PumpMessages())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 YearArgument readYearArgument(const QString &text) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);

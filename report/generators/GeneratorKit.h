@@ -34,6 +34,25 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
+// One generator run: the wait cursor for its life, and no second run of a generator while one
+// runs (host events are processed inside long generators).
+class GeneratorRun {
+public:
+    GeneratorRun();
+    ~GeneratorRun();
+    GeneratorRun(const GeneratorRun &) = delete;
+    GeneratorRun &operator=(const GeneratorRun &) = delete;
+    // Another generator already runs: this one must return at once.
+    bool refused() const { return m_refused; }
+
+private:
+    WaitCursor m_wait;
+    bool m_refused;
+};
+
+// Lets pending events other than user input run, when the frame asks for it.
+void pumpEvents(const TRVE_Frame &frame);
+
 // The registration-year argument of the exports: a whole number of 2000 or more names that year;
 // -1 to -20 count back from the current one; anything else means the current year.
 struct YearArgument {

@@ -158,6 +158,17 @@ public:
                                   const QString &addon, const QString &year, const QString &title,
                                   int athleteType, int columnSet, const QString &groupField);
 
+    // --- game entry reports (report/generators) ------------------------------------------
+    // Arguments: organisation, game, sport, entry-source selector (0 live, 8 VRS, 9 IRS, other
+    // test copies), then append (continue after a page break) and finish (lock the document).
+    void BuildDelegationEntryList(const QString &orgId, int gameId, const QString &sportId,
+                                  int entrySource, bool append, bool finish);
+    void BuildEventEntryList(const QString &orgId, int gameId, const QString &sportId,
+                             int entrySource, bool append, bool finish);
+    // An empty (or blank) sport id counts every sport of the game.
+    void BuildEntryHeadcount(const QString &orgId, int gameId, const QString &sportId,
+                             int entrySource, bool append, bool finish);
+
     // The cells of the row a generator is about to write.
     QStringList RowCells;
 

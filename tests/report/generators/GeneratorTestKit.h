@@ -37,6 +37,26 @@ public:
     QList<QPair<QString, QJsonArray>> byFields;
     QStringList statements;
     QStringList fieldLists;
+    // Server functions: rows answered by name and path; every call is recorded as "name path".
+    QList<QPair<QString, QJsonArray>> functionRows;
+    QStringList calls;
+
+    void answerFunction(const QString &nameAndPath, const QJsonArray &rows) {
+        functionRows.prepend({nameAndPath, rows});
+    }
+    std::optional<QJsonObject> CallFunction(const QString &name, const QString &path) override {
+        const QString call = name + QLatin1Char(' ') + path;
+        calls << call;
+        for (const auto &rule : functionRows)
+            if (rule.first == call)
+                return QJsonObject{{QStringLiteral("rows"), rule.second}};
+        return std::nullopt;
+    }
+    std::optional<QJsonArray> AnswerRows(const QJsonObject &answer) const override {
+        if (!answer.contains(QStringLiteral("rows")))
+            return std::nullopt;
+        return answer.value(QStringLiteral("rows")).toArray();
+    }
 
     void answerFields(const QString &fields, const QJsonArray &rows) {
         byFields.prepend({fields, rows});

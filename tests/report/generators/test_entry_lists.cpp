@@ -1,0 +1,244 @@
+// The game entry reports as documents: the delegation entry list in its layouts, the event entry
+// list with team entries, and the head counts of one sport and of all sports.
+#include "GeneratorTestKit.h"
+#include "Oracles.h"
+#include "PdfText.h"
+
+using namespace gentest;
+
+namespace {
+
+const QStringList kSettingsFields = {"GameName",       "EntrySourceType", "SportName",
+                                     "NeedResult",     "SportEnroll",     "EntryListType",
+                                     "NeedBibID",      "NonQuotaLimited", "NonQuotaTitle",
+                                     "NonLocal_Title", "GameClass",       "GameUnit"};
+const QStringList kAthleteFields = {
+    "DelegationID", "DelegationName", "EntryDelegationName", "ShortName",
+    "Name",         "GroupName",      "GroupGender",         "Bone",
+    "EventName",    "EventID",        "EventTypeNo",         "AthletesLimited",
+    "IsFirstClass", "IsNonQuota",     "IsNonQuotab",         "IsReserved",
+    "IsNonLocal",   "BibID",          "EntriesLimited",      "EntryID",
+    "EntryName",    "Result"};
+
+class EntryListTest : public GeneratorTest {
+protected:
+    void SetUp() override {
+        GeneratorTest::SetUp();
+        server->answerFields(
+            QStringLiteral("Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit;SchoolName;"
+                           "UnitDeclare"),
+            rows({"Name", "StaffType", "Unit"}, {{"管理员", "22", ""}}));
+    }
+    void sport(const QString &listType, const QString &enroll = QStringLiteral("田径"),
+               const QString &needBib = QString()) {
+        server->answerSql(QStringLiteral("from Info_Game_Sports a left outer join Info_Org b"),
+                          rows(kSettingsFields, {{"全市运动会", "0", "田径", "1", enroll, listType,
+                                                  needBib, "1", "", "", "2", ""}}));
+    }
+    // Athlete rows: delegation, name, group, gender, event, event type.
+    void athletes(const QList<QStringList> &values) {
+        QList<QStringList> full;
+        for (const QStringList &v : values)
+            full << QStringList{v[0],
+                                v[1],
+                                v[1],
+                                v[1].left(1),
+                                v[2],
+                                v[3],
+                                v[4],
+                                "2012",
+                                v[5],
+                                v[5],
+                                v.value(6, "0"),
+                                "6",
+                                "0",
+                                "0",
+                                "0",
+                                "",
+                                "",
+                                "7",
+                                "1",
+                                "1",
+                                "",
+                                ""};
+        server->answerSql(QStringLiteral("d.EventTypeNo,EntriesLimited"),
+                          rows(kAthleteFields, full));
+    }
+};
+
+TEST_F(EntryListTest, FourAthletesToARowWithStaffLinesAndTheLegend) {
+    sport(QStringLiteral("0")); // 0 lays out like list type 4
+    athletes({{"D1", "一区代表团", "张一", "甲组", "M", "100米"},
+              {"D1", "一区代表团", "张二", "甲组", "M", "100米"},
+              {"D1", "一区代表团", "张三", "甲组", "M", "100米"},
+              {"D1", "一区代表团", "张四", "甲组", "M", "100米"},
+              {"D1", "一区代表团", "张五", "甲组", "M", "100米"},
+              {"D2", "二区代表团", "李一", "乙组", "F", "跳远"}});
+    second->answerSql(
+        QStringLiteral("a.DelegationID='D1'"),
+        rows({"Name", "StaffType", "Gender"}, {{"赵领队", "1", "M"}, {"钱教练", "2", "F"}}));
+    window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 1, false,
+                                     true);
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_各代表队报名清单_测试"));
+    const QStringList doc = document();
+    const QStringList expected = {"全市运动会田径【测试】",
+                                  "各 代 表 队 名 单",
+                                  "一区代表团",
+                                  "领    队：赵领队",
+                                  "教    练：钱教练(女)",
+                                  "队    医：",
+                                  "运 动 员：",
+                                  "甲组男子",
+                                  "|张一 (2012)|张二 (2012)|张三 (2012)|张四 (2012)|",
+                                  "|张五 (2012)||||",
+                                  "二区代表团",
+                                  "领    队：",
+                                  "教    练：",
+                                  "队    医：",
+                                  "运 动 员：",
+                                  "乙组女子",
+                                  "|李一 (2012)||||"};
+    ASSERT_GE(doc.size(), expected.size()) << doc.join('\n').toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(doc[i], expected[i]) << i << '\n' << doc.join('\n').toStdString();
+    EXPECT_TRUE(doc.last().contains(QStringLiteral("△特别名额")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral(" union "))
+                    .contains(QStringLiteral("Entry_Game_Event_Athletes_Test a")))
+        << "list type 4 joins single and mixed groups";
+}
+
+TEST_F(EntryListTest, OneAthletePerRowContinuesHisEvents) {
+    sport(QStringLiteral("1"), QStringLiteral("游泳"), QStringLiteral("1"));
+    server->answerFields(QStringLiteral("Counts"), rows({"Counts"}, {{"0"}}));
+    QList<QStringList> events;
+    for (int e = 1; e <= 6; ++e)
+        events << QStringList{"D1", "一区", "周游", "甲组", "男", QStringLiteral("项目%1").arg(e)};
+    athletes(events);
+    window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
+                                     false);
+    const QStringList doc = document();
+    const qsizetype at = doc.indexOf(QStringLiteral("甲组男子"));
+    ASSERT_GE(at, 0) << doc.join('\n').toStdString();
+    EXPECT_EQ(doc.value(at + 1), QStringLiteral("|  7|周游 |(2012)| 项目1|项目2|项目3|项目4|"));
+    EXPECT_EQ(doc.value(at + 2), QStringLiteral("||||项目5|项目6|||"));
+    EXPECT_TRUE(second->calls.isEmpty() && server->calls.isEmpty())
+        << "no athlete without a bib number: no numbering";
+}
+
+TEST_F(EntryListTest, MissingBibNumbersAreGivenFirst) {
+    sport(QStringLiteral("2"), QStringLiteral("游泳"), QStringLiteral("1"));
+    server->answerFields(QStringLiteral("Counts"), rows({"Counts"}, {{"3"}}));
+    athletes({{"D1", "一区", "周游", "甲组", "男", "50米"}});
+    window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 9, false,
+                                     false);
+    EXPECT_EQ(server->calls, QStringList{"APP_Game_Set_BibID 1001/7/S1/9"});
+}
+
+TEST_F(EntryListTest, NoOperatorRowNoList) {
+    window->myRVE->SetUserIds(QStringLiteral("1001"), QStringLiteral("u1"), QString());
+    sport(QStringLiteral("4"));
+    window->myRVE->NewTextPaper(QStringLiteral("之前"), QStringLiteral("留着"));
+    window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
+                                     false);
+    EXPECT_EQ(document(), (QStringList{"之前", "留着"})) << "nothing cleared, nothing written";
+}
+
+TEST_F(EntryListTest, EventListCountsTeamsAndAthletes) {
+    sport(QStringLiteral("4"), QStringLiteral("篮球"));
+    second->answerFields(QStringLiteral("Counts"), rows({"Counts"}, {{"2"}}));
+    QList<QStringList> values;
+    for (int m = 0; m < 9; ++m)
+        values << QStringList{"D1",     "北京", "北京", "京",   QStringLiteral("队员%1").arg(m),
+                              "成年组", "M",    "2000", "篮球", "E1",
+                              "4",      "0",    "0",    "0",    "0",
+                              "",       "",     "0",    "1",    "11",
+                              "一队",   "12"};
+    values << QStringList{"D2",   "上海", "上海", "沪", "沪员", "成年组", "M", "2000",
+                          "篮球", "E1",   "4",    "0",  "0",    "0",      "0", "",
+                          "",     "0",    "1",    "21", "一队", ""};
+    server->answerSql(QStringLiteral("d.EventTypeNo,EntriesLimited"), rows(kAthleteFields, values));
+    window->BuildEventEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, true, false);
+    EXPECT_TRUE(document().isEmpty()) << "a team sport has no event list in the booklet";
+    window->BuildEventEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false, true);
+    const QStringList doc = document();
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_各项目参赛运动员名单"));
+    EXPECT_TRUE(doc.contains(QStringLiteral("成年组男子"))) << doc.join('\n').toStdString();
+    EXPECT_TRUE(doc.contains(QStringLiteral("篮球(2队)")));
+    EXPECT_TRUE(doc.contains(QStringLiteral("|北京队[12](9人)|上海队(1人)|||")))
+        << doc.join('\n').toStdString();
+    EXPECT_TRUE(second->statementWith(QStringLiteral("Count(distinct a.DelegationID)")).size())
+        << "one entry per delegation counts delegations";
+}
+
+TEST_F(EntryListTest, HeadcountOfOneSportFromTheServersCounts) {
+    server->answerFields(
+        QStringLiteral("GameName;EntrySourceType;SportName;GameClass;GameUnit"),
+        rows({"GameName", "SportName", "GameClass"}, {{"全市运动会", "田径", "2"}}));
+    server->answerFields(QStringLiteral("GroupName;Counts;Gender"),
+                         rows({"GroupName"}, {{"甲组"}, {"乙组"}}));
+    server->answerFields(
+        QStringLiteral("ShowOrder;DelegationID;DelegationName"),
+        rows({"DelegationID", "DelegationName"}, {{"D1", "一区"}, {"D2", "二区"}}));
+    server->answerFunction(QStringLiteral("APP_Get_Game_Entry_Total 1001/7/S1///0/0/0/D1"),
+                           QJsonArray{QJsonObject{{"领队", "1|1|0"},
+                                                  {"教练", "2|1|1"},
+                                                  {"工作人员", "3|2|1"},
+                                                  {"运动员总数", "12|7|5"},
+                                                  {"一区甲组", "8|5|3"},
+                                                  {"一区乙组", "4|2|2"}}});
+    server->answerFunction(
+        QStringLiteral("APP_Get_Game_Entry_Total 1001/7/S1///0/0/0/9"),
+        QJsonArray{QJsonObject{
+            {"领队", "1"}, {"教练", "2|1"}, {"运动员总数", "12|7|5"}, {"甲组", "8|5|3"}}});
+    window->BuildEntryHeadcount(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false, false);
+    const QStringList doc = document();
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名人数统计表"));
+    EXPECT_EQ(doc.value(0), QStringLiteral("全市运动会各代表队报名人数统计表"));
+    EXPECT_EQ(doc.value(1), QStringLiteral("田径"));
+    EXPECT_TRUE(doc.contains(QStringLiteral("一区|1|2(1)| |3(1)|12|7|5|[5](3)|[2](2)")))
+        << doc.join('\n').toStdString();
+    EXPECT_FALSE(doc.join('\n').contains(QStringLiteral("二区"))) << "no answer, no row";
+    EXPECT_TRUE(doc.contains(QStringLiteral("总计|1|2(0)| | |12|7|5|[5](3)| ")))
+        << doc.join('\n').toStdString();
+    EXPECT_EQ(window->myRVE->Orientation(), 1) << "two age groups turn the page";
+}
+
+TEST_F(EntryListTest, HeadcountOfAllSportsBySQL) {
+    server->answerFields(QStringLiteral("GameName;EntrySourceType;SportName;GameClass;GameUnit"),
+                         rows({"GameName", "SportName", "GameClass"}, {{"全市运动会", " ", "1"}}));
+    server->answerSql(
+        QStringLiteral("as Counts_Female"),
+        rows({"SportName", "SportID", "DelegationID", "DelegationName", "Gender", "Counts"},
+             {{"田径", "S1", "D1", "一区", "男", "3"},
+              {"田径", "S1", "D1", "一区", "女", "2"},
+              {"游泳", "S2", "D1", "一区", "F", "4"}}));
+    second->answerFields(
+        QStringLiteral("Counts;StaffType;Counts_F"),
+        rows({"StaffType", "Counts", "Counts_F"}, {{"1", "1", "0"}, {"8", "2", "1"}}));
+    window->BuildEntryHeadcount(QStringLiteral("1001"), 7, QStringLiteral("  "), 0, false, true);
+    const QStringList doc = document();
+    EXPECT_EQ(doc.value(1), QStringLiteral("所有项目"));
+    EXPECT_TRUE(doc.contains(QStringLiteral("田径|一区|1(0)|2(1)|||3(1)|5|3|2")))
+        << doc.join('\n').toStdString();
+    EXPECT_TRUE(doc.contains(QStringLiteral("游泳|一区|1(0)|2(1)|||3(1)|4||4")));
+    EXPECT_TRUE(doc.contains(QStringLiteral("总  计| |2(0)|4(2)|||6(2)|9|3|6")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("as Counts_Female"))
+                    .contains(QStringLiteral("select AthleteID from Entry_Game_Event_Athletes")));
+}
+
+TEST_F(EntryListTest, DelegationListBecomesAReadablePdf) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    sport(QStringLiteral("4"));
+    athletes({{"D1", "一区代表团", "张小明", "甲组", "M", "100米"}});
+    second->answerSql(QStringLiteral("a.DelegationID='D1'"),
+                      rows({"Name", "StaffType"}, {{"赵领队", "1"}}));
+    window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
+                                     true);
+    window->ExportPdf();
+    ASSERT_EQ(window->GetExportState(), 9);
+    const QString text = arena::test::pdfText(window->GetExportFileName());
+    for (const char *expected : {"全市运动会田径", "一区代表团", "赵领队", "张小明", "甲组男子"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << text.toStdString();
+}
+
+} // namespace
