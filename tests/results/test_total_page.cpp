@@ -14,6 +14,7 @@
 #include "shared/DeploymentSettings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -130,6 +131,43 @@ TEST_F(TotalPage, OpeningLoadsTheLookupsOnceAndKeepsTheConditions) {
     EXPECT_TRUE(server.received().empty());
     EXPECT_EQ(form->cmbSport->currentText(), "游泳");
     EXPECT_EQ(form->frmTotalSheet->GetRowCount(), 0);
+}
+
+TEST_F(TotalPage, ClosingTheUnitListLoadsItsSecondLevelUnits) {
+    server.on("Interface_Athlete_Info_Function", "delegationlist",
+              fake::Answer::rows(R"([{"delegationname":"一区"},{"delegationname":"二区"}])"));
+    form->OpenAthleteStatistics();
+    ASSERT_EQ(form->cmbUnitDeclare_Title->count(), 0);
+    form->LayoutForm->show();
+    form->cmbUnit->showPopup();
+    form->cmbUnit->setCurrentIndex(1);
+    form->cmbUnit->hidePopup();
+    QApplication::processEvents();
+    const auto cities = requests("Interface_Athlete_Info_Function", "citylist");
+    ASSERT_EQ(cities.size(), 1u);
+    EXPECT_EQ(cities[0].member("unit"), "二区");
+    EXPECT_EQ(form->cmbUnitDeclare_Title->count(), 2);
+    EXPECT_EQ(form->cmbUnitDeclare_Title->currentIndex(), -1);
+
+    // Typed text only: the list of second-level units empties.
+    form->cmbUnit->setEditText("三区");
+    form->cmbUnitClosePopup();
+    EXPECT_EQ(form->cmbUnitDeclare_Title->count(), 0);
+}
+
+TEST_F(TotalPage, AnotherLoginStartsThePageAfresh) {
+    form->OpenAthleteStatistics();
+    form->cmbSport->setCurrentIndex(1);
+    form->chkReportServer->setChecked(true);
+    dm->UserID = "u2";
+    dm->UserFlag = 20;
+    dm->UserPower = 2;
+    server.clear();
+    form->OpenAthleteStatistics();
+    EXPECT_EQ(requests("Interface_Athlete_Info_Function", "sportlist").size(), 1u);
+    EXPECT_EQ(form->cmbSport->currentIndex(), -1);
+    EXPECT_FALSE(form->chkReportServer->isChecked());
+    EXPECT_TRUE(form->plQuery_Unit_Declare->isVisibleTo(form->LayoutForm));
 }
 
 TEST_F(TotalPage, AClassifiedListFillsTheGridAndAStoppedOneSendsNothing) {
