@@ -5,8 +5,10 @@
 #include "ClassifiedLists.h"
 #include "Datamodule.h"
 #include "DmFixture.h"
+#include "DropTarget.h"
 #include "FakeServer.h"
 #include "Frame_stringgrid.h"
+#include "ImportTestSupport.h"
 #include "RecordingOpener.h"
 #include "Uform_total.h"
 #include "platform/Clock.h"
@@ -324,6 +326,23 @@ TEST_F(TotalPage, DropsTellWhatTheyCannotImport) {
     form->dtResultDoc2DragDrop({"/tmp/a.csv", "/tmp/运动员注册名单.xls"});
     EXPECT_EQ(dialogs.messages().value(1), "暂不支持该文件导入！");
     EXPECT_EQ(dialogs.messages().size(), 2);
+}
+
+TEST_F(TotalPage, ARoutedSpreadsheetReachesItsImporter) {
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    const QString path = importtest::writeXlsx(documents.filePath("骨龄检测结果名单.xlsx"),
+                                               {{"序号", "姓名", "身份证号", "骨龄结果", "备注"},
+                                                {"1", "张三", "110101201203051234", "U14组", ""}});
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    server.clear();
+    form->dtResultDoc2DragDrop({path});
+    const auto sent = requests("Interface_Athlete_Flags_Function");
+    ASSERT_EQ(sent.size(), 1u) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(sent[0].member("idcardno"), "110101201203051234");
+    EXPECT_EQ(sent[0].member("orgid"), "DEV1");
+    EXPECT_FALSE(form->lbCounts->text().isEmpty());
+    EXPECT_TRUE(form->dtResultDoc2->isEnabled()); // waited only while the import ran
 }
 
 } // namespace
