@@ -8,6 +8,7 @@
 #include "shared/SqlText.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,9 +37,32 @@ TFrmTotal::~TFrmTotal() {
 }
 
 void TFrmTotal::OpenAthleteStatistics() {
+    // Another login starts the page afresh: its lookups, rights and conditions are its own.
+    const QString login =
+        QStringList{m_dm.OrgID, m_dm.UserID, m_dm.StaffID, QString::number(m_dm.UserFlag),
+                    QString::number(m_dm.UserPower)}
+            .join(QLatin1Char('/'));
+    if (login != m_login) {
+        m_login = login;
+        PageMode = 0;
+        resetConditions();
+    }
     SetPageMode(1);
     frmTotalSheet->ClearGrid();
     ReloadPage();
+}
+
+void TFrmTotal::resetConditions() {
+    chkReportXls->setChecked(false);
+    chkReportServer->setChecked(false);
+    plFunctionDblClick();
+    chkAthleteNew->setChecked(false);
+    chkNoneBoneage->setChecked(false);
+    chkApproveOK->setChecked(true);
+    chkIsLocal->setChecked(true);
+    btnSetBonage->hide();
+    AthleteQueryDone = false;
+    DropAccepted = 0;
 }
 
 void TFrmTotal::SetPageMode(int mode) {

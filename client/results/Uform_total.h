@@ -127,8 +127,10 @@ private:
     void exportReport(int tag, bool school);
     void importDropped(const QString &path);
     void setAgesRunning(bool running);
+    void resetConditions();
     total::Session session() const;
     bool m_agesRunning = false;
+    QString m_login; // the login the page was last opened for
 };
 
 extern TFrmTotal *FrmTotal;

@@ -12,6 +12,7 @@
 #include "NullableDateEdit.h"
 #include "TotalExports.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -255,7 +256,10 @@ void TFrmTotal::bindEvents() {
     bind::onDoubleClick(cmbSport->lineEdit(), [this] { cmbSportDblClick(); });
     bind::onDoubleClick(cmbUnitDeclare_Title->lineEdit(),
                         [this] { cmbUnitDeclare_TitleDblClick(); });
-    connect(cmbUnit, &QComboBox::activated, this, [this] { cmbUnitClosePopup(); });
+    // When the unit list closes: after the combo box has taken the chosen item.
+    bind::onEvent(cmbUnit->view()->window(), QEvent::Hide, [this] {
+        QMetaObject::invokeMethod(this, &TFrmTotal::cmbUnitClosePopup, Qt::QueuedConnection);
+    });
     connect(btnFuncClose, &QPushButton::clicked, this, &TFrmTotal::btnFuncCloseClick);
     connect(btnListQuery, &QPushButton::clicked, this, &TFrmTotal::btnListQueryClick);
     connect(btnReport, &QPushButton::clicked, this, &TFrmTotal::btnReportClick);

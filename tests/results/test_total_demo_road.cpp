@@ -60,6 +60,9 @@ TEST(TotalDemoRoad, ListExportAndCompetitionAges) {
     EXPECT_TRUE(form.lbCounts->text().contains(QLatin1Char('/')))
         << form.lbCounts->text().toStdString();
     EXPECT_TRUE(dialogs.messages().last().startsWith(QStringLiteral("参赛年龄设置完成")));
+    // The ages are on the server: the athletes without one are gone from the next query.
+    form.btnAthleteQueryClick();
+    EXPECT_EQ(form.frmTotalSheet->GetRowCount(), 0);
 }
 
 } // namespace

@@ -52,6 +52,22 @@ TEST(StatisticsReports, SwitchesAndArguments) {
     }
 }
 
+TEST(StatisticsReports, SchoolGroupReportsPutTheUnitIntoTheirCondition) {
+    int school = 0;
+    for (const total::ReportGroup &g : total::ReportGroups())
+        for (const total::ReportEntry &e : g.entries) {
+            if (!g.school)
+                continue;
+            ++school;
+            const total::ReportExport x =
+                total::PlanReportExport(e.tag, true, "一区", "", "2025", false, false);
+            EXPECT_EQ(x.unit, "") << e.name;
+            EXPECT_EQ(x.condition, " and h.AdminUnit='一区'") << e.name;
+            EXPECT_EQ(x.year, "2025");
+        }
+    EXPECT_EQ(school, 7);
+}
+
 TEST(SpreadsheetDrop, RoutesByWordsOfTheWholePath) {
     using I = total::DropImporter;
     struct Case {

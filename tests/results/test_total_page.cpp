@@ -5,8 +5,10 @@
 #include "ClassifiedLists.h"
 #include "Datamodule.h"
 #include "DmFixture.h"
+#include "DropTarget.h"
 #include "FakeServer.h"
 #include "Frame_stringgrid.h"
+#include "ImportTestSupport.h"
 #include "RecordingOpener.h"
 #include "Uform_total.h"
 #include "platform/Clock.h"
@@ -14,6 +16,7 @@
 #include "shared/DeploymentSettings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -130,6 +133,43 @@ TEST_F(TotalPage, OpeningLoadsTheLookupsOnceAndKeepsTheConditions) {
     EXPECT_TRUE(server.received().empty());
     EXPECT_EQ(form->cmbSport->currentText(), "游泳");
     EXPECT_EQ(form->frmTotalSheet->GetRowCount(), 0);
+}
+
+TEST_F(TotalPage, ClosingTheUnitListLoadsItsSecondLevelUnits) {
+    server.on("Interface_Athlete_Info_Function", "delegationlist",
+              fake::Answer::rows(R"([{"delegationname":"一区"},{"delegationname":"二区"}])"));
+    form->OpenAthleteStatistics();
+    ASSERT_EQ(form->cmbUnitDeclare_Title->count(), 0);
+    form->LayoutForm->show();
+    form->cmbUnit->showPopup();
+    form->cmbUnit->setCurrentIndex(1);
+    form->cmbUnit->hidePopup();
+    QApplication::processEvents();
+    const auto cities = requests("Interface_Athlete_Info_Function", "citylist");
+    ASSERT_EQ(cities.size(), 1u);
+    EXPECT_EQ(cities[0].member("unit"), "二区");
+    EXPECT_EQ(form->cmbUnitDeclare_Title->count(), 2);
+    EXPECT_EQ(form->cmbUnitDeclare_Title->currentIndex(), -1);
+
+    // Typed text only: the list of second-level units empties.
+    form->cmbUnit->setEditText("三区");
+    form->cmbUnitClosePopup();
+    EXPECT_EQ(form->cmbUnitDeclare_Title->count(), 0);
+}
+
+TEST_F(TotalPage, AnotherLoginStartsThePageAfresh) {
+    form->OpenAthleteStatistics();
+    form->cmbSport->setCurrentIndex(1);
+    form->chkReportServer->setChecked(true);
+    dm->UserID = "u2";
+    dm->UserFlag = 20;
+    dm->UserPower = 2;
+    server.clear();
+    form->OpenAthleteStatistics();
+    EXPECT_EQ(requests("Interface_Athlete_Info_Function", "sportlist").size(), 1u);
+    EXPECT_EQ(form->cmbSport->currentIndex(), -1);
+    EXPECT_FALSE(form->chkReportServer->isChecked());
+    EXPECT_TRUE(form->plQuery_Unit_Declare->isVisibleTo(form->LayoutForm));
 }
 
 TEST_F(TotalPage, AClassifiedListFillsTheGridAndAStoppedOneSendsNothing) {
@@ -286,6 +326,23 @@ TEST_F(TotalPage, DropsTellWhatTheyCannotImport) {
     form->dtResultDoc2DragDrop({"/tmp/a.csv", "/tmp/运动员注册名单.xls"});
     EXPECT_EQ(dialogs.messages().value(1), "暂不支持该文件导入！");
     EXPECT_EQ(dialogs.messages().size(), 2);
+}
+
+TEST_F(TotalPage, ARoutedSpreadsheetReachesItsImporter) {
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    const QString path = importtest::writeXlsx(documents.filePath("骨龄检测结果名单.xlsx"),
+                                               {{"序号", "姓名", "身份证号", "骨龄结果", "备注"},
+                                                {"1", "张三", "110101201203051234", "U14组", ""}});
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    server.clear();
+    form->dtResultDoc2DragDrop({path});
+    const auto sent = requests("Interface_Athlete_Flags_Function");
+    ASSERT_EQ(sent.size(), 1u) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(sent[0].member("idcardno"), "110101201203051234");
+    EXPECT_EQ(sent[0].member("orgid"), "DEV1");
+    EXPECT_FALSE(form->lbCounts->text().isEmpty());
+    EXPECT_TRUE(form->dtResultDoc2->isEnabled()); // waited only while the import ran
 }
 
 } // namespace

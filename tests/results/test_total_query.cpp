@@ -89,6 +89,12 @@ TEST(AthleteQuery, ReferenceGamesAndRankListsByAttachedList) {
          "a.GameID>=5",
          " and d.EnrollYear<='2025' and ((d.GameType=11 and b.Place<=8) or (d.GameType in (12,13) "
          "and b.Place<=3))"},
+        {3, " and a.EnrollYear='2025' and a.GameType in (12,13) order by GameID", "a.GameID>=5",
+         " and d.GameType in (12,13) and d.EnrollYear='2025' and b.Place<=3"},
+        {5, " and a.EnrollYear='2024' and a.GameType in (12,13) order by GameID", "a.GameID>=5",
+         " and d.GameType in (12,13) and d.EnrollYear='2024' and b.Place<=3"},
+        {6, " and a.EnrollYear='2025' and a.GameType in (12,13) order by GameID", "a.GameID>=5",
+         " and d.GameType in (12,13) and d.EnrollYear='2025' and b.Place<=3"},
         {7, " and a.EnrollYear='2024' and a.GameType in (12,13) order by GameID", "a.GameID>=5",
          " and d.GameType in (12,13) and d.EnrollYear='2024' and b.Place<=3"},
     };
