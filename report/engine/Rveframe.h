@@ -121,6 +121,11 @@ public:
     void WriteCellText(const QString &text, int row, int col, int textStyle, int paraStyle);
     void WritePhotoCell(const QString &jpegFile, int row, int col, int paraStyle);
     void WriteTableToPaper(int headingRows);
+    // The page header of a bulletin: shown above the report at `height` pixels and emptied; the
+    // current table and lines go into it instead of the document.
+    void BeginPageHeader(int height);
+    void WriteTableToHeader();
+    void AddTextLineToHeader(const QString &text, int textStyle, int paraStyle);
     TReportTable *CurrentTable() const { return m_tableWritten ? nullptr : m_table.get(); }
 
     // --- query tables ---------------------------------------------------------------------

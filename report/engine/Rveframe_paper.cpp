@@ -181,6 +181,31 @@ void TRVE_Frame::WritePhotoCell(const QString &jpegFile, int row, int column, in
     m_table->addPicture(row, column, image, shown, paraStyle, QStringLiteral("photo"));
 }
 
+void TRVE_Frame::BeginPageHeader(int height) {
+    rveHeader->setFixedHeight(height);
+    rveHeader->show();
+    rveHeader->setReadOnly(false);
+    rveHeader->document()->clear();
+}
+
+void TRVE_Frame::WriteTableToHeader() {
+    if (!CurrentTable())
+        return;
+    m_table->setHeadingRowCount(0);
+    QTextCursor cur(rveHeader->document());
+    cur.movePosition(QTextCursor::End);
+    m_table->insertAt(cur, rvs);
+    m_tableWritten = true;
+}
+
+void TRVE_Frame::AddTextLineToHeader(const QString &text, int textStyle, int paraStyle) {
+    QTextCursor cur(rveHeader->document());
+    cur.movePosition(QTextCursor::End);
+    insertLine(cur, text + QLatin1Char('\r'), textStyle, paraStyle);
+    rveHeader->moveCursor(QTextCursor::Start);
+    rveHeader->setReadOnly(true);
+}
+
 void TRVE_Frame::WriteTableToPaper(int headingRows) {
     if (!CurrentTable())
         return;

@@ -169,6 +169,12 @@ public:
     void BuildEntryHeadcount(const QString &orgId, int gameId, const QString &sportId,
                              int entrySource, bool append, bool finish);
 
+    // A results bulletin of the results service (kinds 1 to 4, 9, 10) under the game-report
+    // header; the sport text is "<sport id>|<event id>", the fifth argument is not used.
+    void BuildResultsBulletin(const QString &orgId, const QString &gameId,
+                              const QString &sportAndEvent, int kind, int unused, int scheduleId,
+                              int heatNo);
+
     // The cells of the row a generator is about to write.
     QStringList RowCells;
 

@@ -1,0 +1,62 @@
+#pragma once
+// The results bulletins of one event from the competition-results service: order of play,
+// check-in list, results, all-round results and rank lists, each under the game-report header.
+
+#include "GameReportFrame.h"
+
+#include <QString>
+
+class TRVE_Frame;
+class TReportServerFunc;
+
+namespace ResultsBulletin {
+
+// The event the header read: height, distance and all-round events lay their results out apart.
+struct EventKind {
+    bool height = false;
+    bool distance = false;
+    bool allRound = false;
+};
+
+// The kinds 1, 2, 3, 4, 9 and 10 and their header titles; empty for any other kind.
+QString kindTitle(int kind);
+
+struct Columns {
+    QString fields, captions, specs;
+    int cellStyle = 11;
+};
+
+// The fixed columns of kinds 1, 3, 9 and 10.
+Columns fixedColumns(int kind);
+// The results of kind 2: leading columns by event and heat, the trial columns from the answer's
+// notice text ("|"-separated trial names), the trailing columns.
+Columns resultColumns(const EventKind &event, int heatNo, const QString &trialNames,
+                      bool distanceLayout);
+// The all-round results: each event's points over its result, then the total.
+Columns allRoundColumns(const QString &eventNames);
+// The cell text style by the number of trials or events.
+int cellStyleFor(int pieces);
+
+// The note at the foot of every page of a results bulletin.
+QString resultsLegend(int heatNo, const QString &sportEnroll);
+
+// What the header shows and the print title is made of.
+struct HeaderTexts {
+    QString gameName, sportName, title, eventTitle, eventClass, round, venue, gameDate, startTime;
+    int heatNo = 0;
+};
+QString printTitle(const HeaderTexts &h);
+// Row 2, column 1 of the header: the class, the round and the heat.
+QString roundText(const HeaderTexts &h);
+
+// Writes the 3×3 header with the two logos into the frame's page header and sets the print
+// title: 0, -999 without a server object, -998 without organisation, -997 without game session,
+// or the failed schedule request's code (with a failure paper).
+int DrawGameReportHeader(TRVE_Frame &frame, TReportServerFunc *server, int scheduleId, int heatNo,
+                         const QString &title, EventKind &event, GameReport::Flavour flavour);
+
+// The bulletin of an open game session; kind as of the results-service codes less 500.
+void build(TRVE_Frame &frame, TReportServerFunc *server, int kind, int scheduleId, int heatNo,
+           const QString &eventId, GameReport::Flavour flavour);
+
+} // namespace ResultsBulletin

@@ -1,0 +1,175 @@
+// Results bulletins: the columns of each kind and trial layout, legends, the print title, and a
+// whole bulletin against the fake results service, header with logos included.
+#include "GeneratorTestKit.h"
+#include "ResultsBulletin.h"
+
+#include "../library/DocsmithTestSupport.h"
+#include "FakeServer.h"
+#include "ReportServerFunc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+using namespace ResultsBulletin;
+
+namespace {
+
+TEST(BulletinColumns, FixedSetsAndRunningEvents) {
+    EXPECT_EQ(fixedColumns(3).fields,
+              QStringLiteral("heatno;laneno;delegation;athletenames;athletenumbers;checkstatus;"
+                             "checktime;remark"));
+    EXPECT_EQ(fixedColumns(10).captions, QStringLiteral("名次;单位;姓名;成绩;备注"));
+    const Columns heat = resultColumns({}, 3, QString(), false);
+    EXPECT_EQ(heat.fields, QStringLiteral("heatplace;heatno;laneno;delegation;athletenames;"
+                                          "athletenumbers;reactiontime;result;resultdiff;remark"));
+    EXPECT_EQ(heat.specs, QStringLiteral("30;30;30;60;60;40;60R;60R;40R;40R"));
+    EXPECT_EQ(heat.cellStyle, 19);
+    EXPECT_TRUE(resultColumns({}, 0, QString(), false).fields.startsWith(QStringLiteral("place;")));
+}
+
+TEST(BulletinColumns, TrialLayouts) {
+    struct Case {
+        bool distanceFlag;
+        const char *trials;
+        const char *trialFields;   // the fields between the leading and trailing columns
+        const char *trialCaptions; // their captions
+        int style;
+    };
+    const Case cases[] = {
+        {false, "", "", "", 19},
+        {false, "第一跳|第二跳|第三跳", "result_1;result_2;result_3", "第一跳;第二跳;第三跳", 19},
+        {false, "A||C", "result_1;result_3", "A;C", 19},
+        {true, "A|B|C", "result_1;wind_1;result_2;wind_2;result_3;wind_3",
+         "A;风速1;B;风速2;C;风速3", 19},
+        {true, "A|B|C|D|E|F",
+         "result_1\rwind_1;result_2\rwind_2;result_3\rwind_3;result_4\rwind_4;result_5\rwind_5;"
+         "result_6\rwind_6",
+         "A\r风速1;B\r风速2;C\r风速3;D\r风速4;E\r风速5;F\r风速6", 35},
+        {false, "1|2|3|4|5|6|7|8|9|10",
+         "result_1\rresult_9;result_2\rresult_10;result_3;result_4;result_5;result_6;result_7;"
+         "result_8",
+         "1\r9;2\r10;3;4;5;6;7;8", 36},
+    };
+    const EventKind distance{false, true, false};
+    const QString lead = QStringLiteral("place;delegation;athletenames;athletenumbers;");
+    const QString leadCaptions = QStringLiteral("排名;单位;姓名;参赛号;");
+    for (const Case &c : cases) {
+        const Columns columns =
+            resultColumns(distance, 0, QString::fromUtf8(c.trials), c.distanceFlag);
+        const QString trials = QString::fromUtf8(c.trialFields);
+        EXPECT_EQ(columns.fields, lead + trials + (trials.isEmpty() ? "" : ";") + "result;remark")
+            << c.trials;
+        EXPECT_EQ(columns.captions, leadCaptions + QString::fromUtf8(c.trialCaptions) +
+                                        (trials.isEmpty() ? "" : ";") + "成绩;备注")
+            << c.trials;
+        EXPECT_EQ(columns.cellStyle, c.style) << c.trials;
+    }
+    const Columns allRound = resultColumns({false, false, true}, 0, QStringLiteral("A"), false);
+    EXPECT_TRUE(allRound.fields.endsWith(QStringLiteral("result_1;result;point;remark")));
+    const Columns combined = allRoundColumns(QStringLiteral("100米|跳远||铅球"));
+    EXPECT_EQ(combined.fields,
+              QStringLiteral("place;delegation;athletenames;athletenumbers;"
+                             "score1\rresult1;score2\rresult2;score4\rresult4;score"));
+    EXPECT_EQ(combined.captions, QStringLiteral("排名;单位;姓名;参赛号;100米;跳远;铅球;总分"));
+    EXPECT_EQ(combined.cellStyle, 35);
+}
+
+TEST(BulletinTexts, LegendsAndPrintTitle) {
+    EXPECT_EQ(resultsLegend(2, "田径"), QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩"));
+    EXPECT_TRUE(resultsLegend(0, "田径").endsWith(QStringLiteral("JPR-省少甲纪录")));
+    EXPECT_TRUE(resultsLegend(0, "蹼泳").contains(QStringLiteral("Q-晋级")));
+    EXPECT_EQ(resultsLegend(0, "举重"), QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩"));
+    HeaderTexts h{"全市田径运动会", "田径",   "成绩公告",   "男子100米", "甲组",
+                  "决赛",           "体育场", "2026-05-10", "09:30",     3};
+    EXPECT_EQ(printTitle(h),
+              QStringLiteral("全市田径运动会男子100米成绩公告-甲组决赛第3组-20260510-0930"));
+    EXPECT_EQ(roundText(h), QStringLiteral("甲组-决赛-第3组"));
+    h.gameName = QStringLiteral("全市运动会");
+    h.startTime = QStringLiteral("9");
+    h.heatNo = 0;
+    EXPECT_EQ(printTitle(h), QStringLiteral("全市运动会田径男子100米成绩公告-甲组决赛-20260510-9"));
+    EXPECT_EQ(kindTitle(5), QString());
+}
+
+class BulletinTest : public ::testing::Test {
+protected:
+    BulletinTest() : server(fake::Keys{docsmithtest::kSignKey, docsmithtest::kCipherKey}) {}
+    void SetUp() override {
+        window = std::make_unique<TReportForm>();
+        window->myRVE->SetPumpMessages(false);
+        window->SetKeys(QString::fromLatin1(docsmithtest::kSignKey),
+                        QString::fromLatin1(docsmithtest::kCipherKey));
+        window->SetOrgServer(QStringLiteral("127.0.0.1"), server.port());
+        link = dynamic_cast<TReportQueryLink *>(window->myRVE->FirstClient());
+        ASSERT_NE(link, nullptr);
+        TReportServerFunc &s = link->server();
+        s.GetEngine()->SetTimeout(10000);
+        s.OrgSet = s.GameSet = true;
+        s.OrgID = QStringLiteral("DEVB");
+        s.GameID = QStringLiteral("7");
+        s.SportID = QStringLiteral("S1");
+        s.OrgName = QStringLiteral("演示市体育局");
+        s.GameName = QStringLiteral("全市运动会");
+        s.SportName = QStringLiteral("田径");
+        s.SportEnroll = QStringLiteral("田径");
+    }
+    QStringList document() const { return gentest::dump(window->myRVE->rve->document()); }
+    QStringList header() const { return gentest::dump(window->myRVE->rveHeader->document()); }
+
+    fake::FakeServer server;
+    std::unique_ptr<TReportForm> window;
+    TReportQueryLink *link = nullptr;
+};
+
+TEST_F(BulletinTest, ResultsOfAHeatUnderTheHeader) {
+    server.on("Interface_VRS_Arrange_Func", "get_event_schedule",
+              fake::Answer::rows(R"([{"eventtitle":"男子100米","eventclass":"甲组","round":"决赛",)"
+                                 R"("venue":"体育场","gamedate":"2026-05-10","starttime":"09:30",)"
+                                 R"("isheight":"0","isdistance":"0","isallround":"0"}])"));
+    server.on("Interface_VRS_Arrange_Func", "get_report_logo",
+              fake::Answer::rows("[{\"leftlogo\":\"" + docsmithtest::jpegBase64({60, 60}, Qt::red) +
+                                 "\",\"rightlogo\":\"\"}]"));
+    server.on("Interface_VRS_Arrange_Func", "get_schedule_status",
+              fake::Answer::rows(R"([{"wind":"+1.2","isdistance":"0"}])"));
+    fake::Answer results = fake::Answer::rows(
+        R"([{"heatplace":"1","heatno":"3","laneno":"4","delegation":"一区","athletenames":"张小明",)"
+        R"("athletenumbers":"101","reactiontime":"0.15","result":"11.02","resultdiff":"","remark":""}])");
+    server.on("Interface_VRS_Arrange_Func", "get_event_resultlist", results);
+    build(*window->myRVE, &link->server(), 2, 12, 3, QString(), GameReport::Flavour::Docsmith);
+
+    EXPECT_EQ(window->myRVE->PrnTitle(),
+              QStringLiteral("全市运动会田径男子100米成绩公告-甲组决赛第3组-20260510-0930"));
+    const QStringList head = header();
+    ASSERT_GE(head.size(), 3) << head.join('\n').toStdString();
+    EXPECT_EQ(head[0], QStringLiteral("\uFFFC| \n全市运动会\n \n成绩公告|"))
+        << "the left logo, the game and title; the right logo was empty";
+    EXPECT_EQ(head[1], QStringLiteral("田径||2026-05-10 09:30"));
+    EXPECT_EQ(head[2], QStringLiteral("男子100米|甲组-决赛-第3组|体育场"));
+    const QString doc = document().join('\n');
+    EXPECT_TRUE(doc.contains(QStringLiteral("张小明"))) << doc.toStdString();
+    EXPECT_TRUE(doc.contains(QStringLiteral("11.02")));
+    EXPECT_EQ(window->myRVE->BulletinMode(), 1);
+    const ReportServerAccess::LogoFiles logos = ReportServerAccess::logoCacheFiles(
+        QStringLiteral("DEVB"), QStringLiteral("7"), QStringLiteral("S1"));
+    EXPECT_TRUE(QFile::exists(logos.left));
+    EXPECT_FALSE(QFile::exists(logos.right)) << "no picture, no file";
+}
+
+TEST_F(BulletinTest, FailuresBecomePapers) {
+    build(*window->myRVE, &link->server(), 5, 12, 1, QString(), GameReport::Flavour::Docsmith);
+    EXPECT_EQ(document(), (QStringList{"澜岳汇垣报表服务", "无效的报表类别！"}));
+    server.on("Interface_VRS_Arrange_Func", "get_event_schedule",
+              fake::Answer::error(-4, "赛程不存在"));
+    build(*window->myRVE, &link->server(), 1, 12, 1, QString(), GameReport::Flavour::Docsmith);
+    EXPECT_EQ(document(), (QStringList{"演示市体育局", "赛程不存在"}));
+    link->server().GameSet = false;
+    build(*window->myRVE, &link->server(), 1, 12, 1, QString(), GameReport::Flavour::Docsmith);
+    EXPECT_EQ(document(), (QStringList{"演示市体育局", "请先指定报表赛事！"}));
+    link->server().OrgSet = false;
+    window->myRVE->NewTextPaper(QStringLiteral("之前"), QStringLiteral("的报表"));
+    build(*window->myRVE, &link->server(), 1, 12, 1, QString(), GameReport::Flavour::Docsmith);
+    EXPECT_EQ(document(), (QStringList{"之前", "的报表"})) << "no organisation: nothing written";
+}
+
+} // namespace
