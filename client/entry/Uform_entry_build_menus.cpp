@@ -58,12 +58,12 @@ void TFrmEntry::buildMenus() {
         menuItem(pmPairingDo, "mPairingReserve", QStringLiteral("作为该项的替补队员报名"));
     mEntryCancel = menuItem(pmPairingDo, "mEntryCancel", QStringLiteral("取消操作"));
 
-    // Their items come with the staff, judge and report work of the page.
     pmSport = menu(this, "pmSport");
     pmSport_Judge = menu(this, "pmSport_Judge");
     pmReport_Game = menu(this, "pmReport_Game");
     pmSportEntry = menu(this, "pmSportEntry");
     SportListMenu = pmSportEntry;
+    buildReportMenus();
 }
 
 void TFrmEntry::buildOverlays() {
