@@ -38,6 +38,10 @@ class TTwoLineListItem;
 class TfrrmImage;
 
 namespace entrypage {
+enum class AccreditationKind;
+enum class GameWideList;
+struct ExportScope;
+struct TableExport;
 struct JudgeListQuery;
 struct JudgeListSpec;
 class TPopupCombo;
@@ -177,6 +181,12 @@ public:
 
     // The judge lists of the judge pages' sport menu.
     void JudgeListClick(const entrypage::JudgeListSpec &spec);
+
+    // Entry list exports and accreditation exports.
+    void mListSports2Click();
+    void mTotalGradeClick();
+    void mListPaymentClick();
+    void mExportAthleteListClick();
 
     // Black and white lists.
     void cmbListTypeChange();
@@ -338,6 +348,15 @@ private:
     void buildMenus();
     void buildReportMenus();
     void wireJudgeLists();
+    void wireExports();
+    entrypage::ExportScope exportScope() const;
+    void showTable(const entrypage::TableExport &table, const QString &sql, const QString &title,
+                   const QString &subtitle, int orientation, int numberWidth);
+    void exportGameWideList(entrypage::GameWideList list);
+    QString preparedAccreditationFolder(entrypage::AccreditationKind kind, const QString &failure);
+    void exportAccreditationList(entrypage::AccreditationKind kind);
+    void exportAccreditationPhotos(entrypage::AccreditationKind kind);
+    int savePhoto(entrypage::AccreditationKind kind, const QString &person, const QString &path);
     bool sourceGameList(const entrypage::JudgeListQuery &q, QString &title, QString &subtitle,
                         QString &sql);
     void buildOverlays();

@@ -59,6 +59,7 @@ void TFrmEntry::buildReportMenus() {
     connect(reportAction("mDelegationEntryGo"), &QAction::triggered, this,
             [this] { mDelegationEntryGoClick(); });
     wireJudgeLists();
+    wireExports();
 }
 
 QAction *TFrmEntry::reportAction(const char *name) const {
