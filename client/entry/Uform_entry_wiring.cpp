@@ -146,14 +146,18 @@ void TFrmEntry::wireStaffTabs() {
     bind::onFocusIn(cmbJudgeEntryType, [this] { cmbStaffEntryTypeEnter(); });
     connect(cmbStaffEntryType, &entrypage::TPopupCombo::popupOpened, this,
             [this] { cmbStaffEntryTypePopup(); });
-    connect(cmbStaffEntryType, &entrypage::TPopupCombo::popupClosed, this,
-            [this] { cmbStaffEntryTypeClosePopup(); });
+    // The list closes before the pick is taken: the handlers run after it.
+    connect(
+        cmbStaffEntryType, &entrypage::TPopupCombo::popupClosed, this,
+        [this] { cmbStaffEntryTypeClosePopup(); }, Qt::QueuedConnection);
     connect(cmbJudgeEntryType, &entrypage::TPopupCombo::popupOpened, this,
             [this] { cmbJudgeEntryTypePopup(); });
-    connect(cmbJudgeEntryType, &entrypage::TPopupCombo::popupClosed, this,
-            [this] { cmbJudgeEntryTypeClosePopup(); });
-    connect(cmbDelegation_Staff, &entrypage::TPopupCombo::popupClosed, this,
-            [this] { cmbDelegation_StaffClosePopup(); });
+    connect(
+        cmbJudgeEntryType, &entrypage::TPopupCombo::popupClosed, this,
+        [this] { cmbJudgeEntryTypeClosePopup(); }, Qt::QueuedConnection);
+    connect(
+        cmbDelegation_Staff, &entrypage::TPopupCombo::popupClosed, this,
+        [this] { cmbDelegation_StaffClosePopup(); }, Qt::QueuedConnection);
     onUserClick(btnDeleteStaffEntry, this, [this] { btnDeleteStaffEntryClick(); });
     onUserClick(btnDeleteJudgeEntry, this, [this] { btnDeleteJudgeEntryClick(); });
     dtStaffphoto->OnDragOver = [this](const QStringList &files, Qt::DropAction &operation) {
