@@ -158,6 +158,10 @@ void TFrmEntry::wireStaffTabs() {
     connect(
         cmbDelegation_Staff, &entrypage::TPopupCombo::popupClosed, this,
         [this] { cmbDelegation_StaffClosePopup(); }, Qt::QueuedConnection);
+    // The athlete list offers the game reports as the title does.
+    ListAthletes->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListAthletes, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { popupAt(pmReport_Game, ListAthletes->viewport(), pos); });
     onUserClick(btnDeleteStaffEntry, this, [this] { btnDeleteStaffEntryClick(); });
     onUserClick(btnDeleteJudgeEntry, this, [this] { btnDeleteJudgeEntryClick(); });
     dtStaffphoto->OnDragOver = [this](const QStringList &files, Qt::DropAction &operation) {

@@ -204,12 +204,25 @@ TEST_F(EntryExports, TheServerMakesTheAthleteListOfTheSportAndItOpensFromTheDocu
     EXPECT_TRUE(opener.files()[0].endsWith("/田径运动员名单.pdf"))
         << opener.files()[0].toStdString();
 
+    // The answer's document type names the extension, whatever was asked for.
+    for (const auto &[docType, extension] :
+         {std::pair{"1", ".doc"}, std::pair{"2", ".xls"}, std::pair{"7", ".xml"}}) {
+        org.on("APP_Create_Report", fake::Answer::rows(rows({{{"returndoc", "1"},
+                                                              {"doctype", docType},
+                                                              {"title", "名单"},
+                                                              {"content", "JVBERi0xLjQK"}}})));
+        item("mExportAthleteList")->trigger();
+        EXPECT_TRUE(opener.files().last().endsWith(QStringLiteral("/名单") + extension))
+            << opener.files().last().toStdString();
+    }
+
+    opener.launched.clear();
     org.clear();
     org.on("APP_Create_Report",
            fake::Answer::rows(rows({{{"returndoc", "0"}, {"docurl", "file:///etc/passwd"}}})));
     item("mExportAthleteList")->trigger();
-    EXPECT_EQ(dialogs->messages().size(), 1);
-    EXPECT_EQ(opener.launched.size(), 1);
+    EXPECT_EQ(dialogs->messages().size(), 1); // no web address: nothing opens
+    EXPECT_TRUE(opener.launched.isEmpty());
     form->SportID.clear();
     org.clear();
     item("mExportAthleteList")->trigger();
@@ -284,6 +297,24 @@ TEST_F(EntryExports, PhotosAreSavedUnderTheirNamesAndThePersonWithoutOneCountsAs
     EXPECT_TRUE(calls[0].contains(R"("PhotoFile":"")")) << calls[0].toStdString();
     EXPECT_TRUE(calls[0].contains("市运会一中报名运动员制证信息名单,项目：田径,"))
         << calls[0].toStdString();
+}
+
+TEST_F(EntryExports, TheOrganisation570NamesAthletePhotosByGroupGenderBirthMonthAndNumber) {
+    dm->OrgID = QStringLiteral("570");
+    org.on("APP_Open_Sql", fake::Answer::rows(rows({{{"PersonID", "A1"},
+                                                     {"fDBDW", "一中"},
+                                                     {"fCSXM", "田径"},
+                                                     {"fXM", "张三"},
+                                                     {"GroupName", "甲组"},
+                                                     {"fXB", "男"},
+                                                     {"BirthDay", "2010-03-15"},
+                                                     {"EnrollID", "R0001"}}})));
+    org.on("Interface_Athlete_Info_Function",
+           fake::Answer::rows(
+               rows({{{"photo", arena::test::pictureBytes("PNG").toBase64().constData()}}})));
+    item("mPhoto_Athelte")->trigger();
+    EXPECT_EQ(QDir(folder("运动员_田径")).entryList(QDir::Files),
+              QStringList{"一中_甲组_男子_张三_2010-03_R0001.Jpg"});
 }
 
 TEST_F(EntryExports, TheExamSiteExportOfAUnitUserNeedsNoSportAndGoesToHisUnitsFolder) {

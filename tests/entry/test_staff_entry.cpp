@@ -250,6 +250,16 @@ TEST_F(StaffPage, OnlyOneJpegOrPngFileIsTakenAsThePersonsPhoto) {
     EXPECT_EQ(dialogs->messages(), QStringList{"只能拖入单一文件！"});
     EXPECT_TRUE(org.received().empty());
 
+    // A file that is no picture is refused with a message and not sent.
+    const QString fake = documents.filePath("fake.jpg");
+    QFile text(fake);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    form->dtStaffphotoDragDrop({fake});
+    EXPECT_EQ(dialogs->messages().size(), 2);
+    EXPECT_TRUE(fake::requestsOf(org, "Interface_Photo_Function").empty());
+
     const QString file = documents.filePath("photo.png");
     QFile png(file);
     ASSERT_TRUE(png.open(QIODevice::WriteOnly));
@@ -261,7 +271,8 @@ TEST_F(StaffPage, OnlyOneJpegOrPngFileIsTakenAsThePersonsPhoto) {
     EXPECT_EQ(member(uploads[0], "athleteid"), "T1");
     EXPECT_EQ(member(uploads[0], "stafftype"), "1");
     EXPECT_EQ(member(uploads[0], "phototype"), "20");
-    EXPECT_EQ(fake::requestsOf(org, "Interface_Coach_Function").size(), 1u); // shown again
+    // The photo is shown again after each drop, refused or not.
+    EXPECT_EQ(fake::requestsOf(org, "Interface_Coach_Function").size(), 2u);
 }
 
 class JudgePage : public StaffPage {
