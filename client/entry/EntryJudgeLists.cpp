@@ -188,14 +188,18 @@ const QList<JudgeListSpec> &judgeListSpecs() {
     using N = JudgeListNeed;
     using S = JudgeSubtitle;
     static const QList<JudgeListSpec> specs = {
-        {"mListJudges", N::JudgeGame, u"推荐裁判名单", S::UnitOrSport, true, true, false, 32},
-        {"mListJudges_None", N::Sport, u"未推荐裁判员名单", S::UnitOrSport, false, false, false,
-         40},
-        {"mListJudges_Approved", N::Sport, u"裁判指派名单", S::UnitOrSport, true, false, false, 40},
-        {"mListJudges_Reg", N::Sport, u"注册裁判员名单", S::UnitOrSport, false, false, false, 40},
-        {"mListJudgesPublic", N::Sport, u"推荐裁判公示名单", S::Sport, true, true, false, 32},
+        {"mListJudges", N::JudgeGame, u"推荐裁判名单", S::UnitOrSport, true, true, false, 32,
+         recommendedJudgesSql},
+        {"mListJudges_None", N::Sport, u"未推荐裁判员名单", S::UnitOrSport, false, false, false, 40,
+         judgesNotRecommendedSql},
+        {"mListJudges_Approved", N::Sport, u"裁判指派名单", S::UnitOrSport, true, false, false, 40,
+         approvedJudgesSql},
+        {"mListJudges_Reg", N::Sport, u"注册裁判员名单", S::UnitOrSport, false, false, false, 40,
+         registeredJudgesSql},
+        {"mListJudgesPublic", N::Sport, u"推荐裁判公示名单", S::Sport, true, true, false, 32,
+         recommendedJudgesSql},
         {"mListJudgesPublic_Game", N::JudgeGame, u"推荐裁判公示名单", S::SourceGame, true, true,
-         true, 32},
+         true, 32, nullptr},
     };
     return specs;
 }

@@ -57,6 +57,8 @@ struct JudgeListSpec {
     bool spec100; // spec 100, else spec 80
     bool bySport; // a section per sport
     int numberWidth;
+    // The list's query; null for the summary list, whose query needs its lookups first.
+    QString (*sql)(const JudgeListQuery &q);
 };
 const QList<JudgeListSpec> &judgeListSpecs();
 QString judgeListFields(bool fieldsA);

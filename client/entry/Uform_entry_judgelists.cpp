@@ -26,15 +26,8 @@ void TFrmEntry::JudgeListClick(const JudgeListSpec &spec) {
     QString title = GameName + QString::fromUtf16(spec.titleWords);
     QString subtitle = q.unit ? QStringLiteral("单位：") + m_dm.Unit + u' ' : sportLine;
     QString sql;
-    const QString item = QLatin1String(spec.item);
-    if (item == QLatin1String("mListJudges") || item == QLatin1String("mListJudgesPublic"))
-        sql = recommendedJudgesSql(q);
-    else if (item == QLatin1String("mListJudges_None"))
-        sql = judgesNotRecommendedSql(q);
-    else if (item == QLatin1String("mListJudges_Approved"))
-        sql = approvedJudgesSql(q);
-    else if (item == QLatin1String("mListJudges_Reg"))
-        sql = registeredJudgesSql(q);
+    if (spec.sql)
+        sql = spec.sql(q);
     else if (!sourceGameList(q, title, subtitle, sql))
         return;
     m_dm.StandardCommonTableEx(sql, judgeListFields(spec.fieldsA), judgeListCaptions(),
