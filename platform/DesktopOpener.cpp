@@ -44,6 +44,15 @@ bool DesktopOpener::open(const QUrl &target, QString *reason) {
     return launch(target) ? true : refuse(reason, QStringLiteral("没有可打开此文档的程序"));
 }
 
+bool DesktopOpener::openFolder(const QString &path, QString *reason) {
+    const QFileInfo info(path);
+    if (!info.isAbsolute() || !info.isDir() || info.isSymLink())
+        return refuse(reason, QStringLiteral("文件夹不存在：%1").arg(path));
+    return launch(QUrl::fromLocalFile(info.absoluteFilePath()))
+               ? true
+               : refuse(reason, QStringLiteral("没有可打开此文件夹的程序"));
+}
+
 bool DesktopOpener::launch(const QUrl &target) {
     return QDesktopServices::openUrl(target);
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Opening a document or a web link with the desktop's default program.
 //
-// Only two kinds of target are ever opened: http/https links, and local document files (the
+// open() takes only two kinds of target: http/https links, and local document files (the
 // exports and downloads the program writes: pdf, doc, docx, rtf, xls, xlsx, csv, html, htm, txt,
 // jpg, jpeg, png, bmp, gif, xml, ini) that exist, are regular files and carry no execute bit.
-// Anything else (other schemes, programs, scripts, folders) is refused, so that a file or link name
-// coming from the server can never make us run something.
+// Anything else (other schemes, programs, scripts, folders) is refused by open(), so that a file or
+// link name coming from the server can never make us run something.
 
 #include "platform/ServiceSlot.h"
 
@@ -23,6 +23,9 @@ public:
     bool openFile(const QString &path, QString *reason = nullptr) {
         return open(QUrl::fromLocalFile(path), reason);
     }
+    // A folder the program made itself (an export's): shown in the file manager. Only an
+    // absolute path of an existing folder that is no link is opened.
+    bool openFolder(const QString &path, QString *reason = nullptr);
     static bool isAllowed(const QUrl &target, QString *reason = nullptr);
 
     static DesktopOpener &instance() { return ServiceSlot<DesktopOpener>::get(); }

@@ -295,4 +295,87 @@ JsonValue pictureQueryBody(const EntrySession &s, const EntryPageState &state,
                          {"functitle", functitle}});
 }
 
+QString judgeFlagOfMode(int entryMode) {
+    if (entryMode == 2)
+        return QStringLiteral("10");
+    return entryMode == 3 ? QStringLiteral("11") : QStringLiteral("0");
+}
+
+JsonValue staffListBody(const EntrySession &s, const EntryPageState &state, int gameId,
+                        const QString &sportId) {
+    return operation(s, "12", "stafflist",
+                     {{"gameid", number(gameId)},
+                      {"sportid", sportId},
+                      {"queryflag", queryFlagOfMode(state.EntryMode)},
+                      {"judgeflag", judgeFlagOfMode(state.EntryMode)}});
+}
+
+JsonValue staffInfoBody(const EntrySession &s, const EntryPageState &state) {
+    return operation(s, "13", "staffinfo",
+                     {{"gameid", number(state.GameID)},
+                      {"sportid", state.SportID},
+                      {"staffid", state.SelectedStaffID}});
+}
+
+JsonValue judgeInfoBody(const EntrySession &s, const EntryPageState &state) {
+    return operation(s, "13", "staffinfo",
+                     {{"gameid", number(state.JudgeGameID)},
+                      {"sportid", state.SportID},
+                      {"staffid", state.SelectedStaffID},
+                      {"delegationid", state.PersonDelegationID},
+                      {"judgeflag", judgeFlagOfMode(state.EntryMode)}});
+}
+
+JsonValue entryStaffBody(const EntrySession &s, const EntryPageState &state,
+                         const QString &kindId) {
+    return operation(s, "15", "entrystaff",
+                     {{"gameid", number(state.GameID)},
+                      {"stafftype", kindId},
+                      {"sportid", state.SportID},
+                      {"delegationid", state.PersonDelegationID},
+                      {"staffid", state.SelectedStaffID},
+                      {"testmode", "0"}});
+}
+
+JsonValue entryStaffUndoBody(const EntrySession &s, const EntryPageState &state) {
+    return operation(s, "18", "entrystaffundo",
+                     {{"gameid", number(state.GameID)},
+                      {"sportid", state.SportID},
+                      {"staffid", state.SelectedStaffID},
+                      {"delegationid", state.PersonDelegationID}});
+}
+
+JsonValue entryJudgeBody(const EntrySession &s, const EntryPageState &state,
+                         const QString &dutyName) {
+    return operation(s, "25", "entryjudge",
+                     {{"gameid", number(state.JudgeGameID)},
+                      {"dutyname", dutyName},
+                      {"staffid", state.SelectedStaffID},
+                      {"testmode", "0"}});
+}
+
+JsonValue staffPhotoBody(const EntrySession &s, const QString &staffId) {
+    return operation(s, "3", "photo",
+                     {{"staffid", staffId}, {"phototype", "20"}, {"photoid", "0"}});
+}
+
+QString personRowText(const QString &name, const QString &status) {
+    return name + u'\t' + status;
+}
+
+QString staffRowDetail(const QString &unit, const QString &sport, const QString &gender) {
+    return unit + u'\t' + sport + u'\t' + gender;
+}
+
+QString judgeRowDetail(const QString &unit, const QString &sport, const QString &gender,
+                       const QString &judgeClass) {
+    return staffRowDetail(unit, sport, gender) + u'\t' + judgeClass;
+}
+
+const QStringList &personRowKeys() {
+    static const QStringList keys = {"staffid", "name",   "stafftype",      "unit",
+                                     "sport",   "gender", "entrystafftype", "status"};
+    return keys;
+}
+
 } // namespace entrypage

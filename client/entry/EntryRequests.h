@@ -86,4 +86,29 @@ JsonValue entryInfoBody(const EntrySession &s, const EntryPageState &state,
 JsonValue pictureQueryBody(const EntrySession &s, const EntryPageState &state,
                            const QString &functitle);
 
+// The staff and judge tabs. "judgeflag" tells the server the judge mode: "10" recommendation,
+// "11" assignment, "0" otherwise.
+QString judgeFlagOfMode(int entryMode);
+// The candidates of a sport (staff) or of the judge game (judges).
+JsonValue staffListBody(const EntrySession &s, const EntryPageState &state, int gameId,
+                        const QString &sportId);
+JsonValue staffInfoBody(const EntrySession &s, const EntryPageState &state);
+JsonValue judgeInfoBody(const EntrySession &s, const EntryPageState &state);
+// Entering with a kind id, and withdrawing; staff entries always go out as normal entries.
+JsonValue entryStaffBody(const EntrySession &s, const EntryPageState &state, const QString &kindId);
+JsonValue entryStaffUndoBody(const EntrySession &s, const EntryPageState &state);
+// Recording a duty by its name; the name "取消" cancels the duty.
+JsonValue entryJudgeBody(const EntrySession &s, const EntryPageState &state,
+                         const QString &dutyName);
+inline const QString CancelDutyName = QStringLiteral("取消");
+// "Interface_Coach_Function": the staff photo.
+JsonValue staffPhotoBody(const EntrySession &s, const QString &staffId);
+
+// The row of a staff or judge list: its text, its second line and the values it keeps.
+QString personRowText(const QString &name, const QString &status);
+QString staffRowDetail(const QString &unit, const QString &sport, const QString &gender);
+QString judgeRowDetail(const QString &unit, const QString &sport, const QString &gender,
+                       const QString &judgeClass);
+const QStringList &personRowKeys();
+
 } // namespace entrypage

@@ -50,6 +50,16 @@ struct EntryPageState {
     QString SportID, SportName, SportEnroll, NonQuotaTitle, SpecialTitle;
     int JudgeGameID = 0;
     QString SelectedStaffID;
+    // The person shown on the staff or judge tab: the kind the list row gives, the delegation
+    // of his entry ("XX": none yet), whether his photo showed, and the delegations offered.
+    int PersonStaffType = 0;
+    QString PersonDelegationID;
+    int PersonHasPhoto = 0;
+    QStringList StaffDelegationIDs;
+    // Set when the user enters or opens a kind or duty box; only then does a pick send.
+    bool EntryKindEditing = false;
+    // The list tab's verdict of the last drag over its drop target.
+    int ListDropAccepted = 0;
     int SportInEntryTime = 0, SportTeams = 0, SportEnableNonQuota = 0, SportEnableSpecial = 0,
         SportEnablePrepare = 0, SportNeedSchoolGrade = 0, SportNeedSchool = 0, SportNeedShirtNo = 0,
         SportNeedBoatNo = 0, SportNeedWeight = 0, SportNeedGoalKeeper = 0, SportNeedGeneralNo = 0,

@@ -261,13 +261,17 @@ void LoadEntryTree(TDM &dm, QTreeWidget *tree, const QString &orgId, int gameId,
     const JsonValue *rows = dm.OpenSql(QLatin1String(EntryTreeFields), entryTreeSql(q));
     const EntryTreeNode root = buildEntryTree(
         rows, entryTreeRootTitle(dm.UserFlag, dm.SchoolName, delegationFilter), nonQuotaTitle);
+    showTree(tree, root);
+    tree->unsetCursor();
+}
+
+void showTree(QTreeWidget *tree, const EntryTreeNode &root) {
     tree->setUpdatesEnabled(false);
     tree->clear();
     auto *top = new QTreeWidgetItem(tree, {root.text});
     addItems(top, root);
     tree->setUpdatesEnabled(true);
     tree->expandAll();
-    tree->unsetCursor();
 }
 
 } // namespace entrypage

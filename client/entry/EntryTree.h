@@ -49,6 +49,9 @@ QString athleteNodeText(const JsonValue *rows, int row, const QString &nonQuotaT
 EntryTreeNode buildEntryTree(const JsonValue *rows, const QString &rootTitle,
                              const QString &nonQuotaTitle);
 
+// Replaces the tree view's content with the node and its children, all expanded.
+void showTree(QTreeWidget *tree, const EntryTreeNode &root);
+
 // Replaces the tree view's content with the entries; nothing at all for an empty organisation.
 void LoadEntryTree(TDM &dm, QTreeWidget *tree, const QString &orgId, int gameId,
                    const QString &sportId, const QString &groupId, const QString &eventId,

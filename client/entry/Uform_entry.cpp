@@ -166,7 +166,6 @@ void TFrmEntry::applyModeLayout() {
     const FilterVisibility filters = resetFilters(m_dm.UserFlag, m_dm.UserPower);
     edtEntryDelegations->setVisible(filters.delegationName);
     cmbEntryGroups->setVisible(filters.groups);
-    showSportMenuItems();
     SportListMenu = kindHasSportMenu(PageUserKind) ? pmSport : nullptr;
     hideEntryPanels();
 }

@@ -22,6 +22,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidgetItem;
@@ -31,11 +32,18 @@ class QScrollArea;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TDropTarget;
 class TTwoLineList;
 class TTwoLineListItem;
 class TfrrmImage;
 
 namespace entrypage {
+enum class AccreditationKind;
+enum class GameWideList;
+struct ExportScope;
+struct TableExport;
+struct JudgeListQuery;
+struct JudgeListSpec;
 class TPopupCombo;
 class TRotatedImage;
 enum class EntryAction;
@@ -142,10 +150,48 @@ public:
     void TopToolBarDblClick();
     void FormClose() {}
 
-    // The staff, judge and list tabs: filled by a later part of the page; until then they
-    // load nothing.
-    void LoadJudgeList(int gameId, const QString &sportId);
+    // Team and delegation staff.
+    void mStaffEntryGoClick();
+    void mDelegationEntryGoClick();
     void LoadStaffList(int gameId, const QString &sportId);
+    void ListStaffsItemClick(TTwoLineListItem *item);
+    void ShowStaffPhoto(const QString &staffId, int &shown);
+    void cmbDelegation_StaffClosePopup();
+    void cmbStaffEntryTypeEnter(); // also the duty box's
+    void cmbStaffEntryTypePopup();
+    void cmbStaffEntryTypeClosePopup();
+    void btnDeleteStaffEntryClick();
+    void SpeedButton1Click(); // both close buttons
+    void dtStaffphotoDragOver(const QStringList &files, Qt::DropAction &operation);
+    void dtStaffphotoDragDrop(const QStringList &files);
+
+    // Judge recommendation and assignment.
+    void LoadJudgeList(int gameId, const QString &sportId);
+    void ListJudgesItemClick(TTwoLineListItem *item);
+    void cmbJudgeEntryTypePopup();
+    void cmbJudgeEntryTypeClosePopup();
+    void btnDeleteJudgeEntryClick();
+
+    // The report menus: which items show, and the game reports of their print items (the
+    // item's Tag is the report number).
+    void pmSportPopup();
+    void pmReport_GamePopup();
+    void ReportItemClick(QAction *item);
+    QAction *reportAction(const char *name) const;
+
+    // The judge lists of the judge pages' sport menu.
+    void JudgeListClick(const entrypage::JudgeListSpec &spec);
+
+    // Entry list exports and accreditation exports.
+    void mListSports2Click();
+    void mTotalGradeClick();
+    void mListPaymentClick();
+    void mExportAthleteListClick();
+
+    // Black and white lists.
+    void cmbListTypeChange();
+    void dtResultDoc2DragOver(const QStringList &files, Qt::DropAction &operation);
+    void dtResultDoc2DragDrop(const QStringList &files);
 
     // Tool bar.
     QLabel *ImageSport = nullptr;
@@ -257,18 +303,32 @@ public:
 
     // Staff, judge and list tabs.
     QWidget *plMsg_StaffDelegation = nullptr, *plMsg_StaffType = nullptr;
-    QComboBox *cmbStaffEntryType = nullptr, *cmbDelegation_Staff = nullptr;
+    // One person's details on the staff or judge tab.
+    struct PersonBoxes {
+        QLineEdit *name = nullptr, *gender = nullptr, *unit = nullptr, *birthday = nullptr,
+                  *idCard = nullptr, *duty = nullptr, *telephone = nullptr, *address = nullptr,
+                  *postCode = nullptr;
+    };
+    PersonBoxes StaffBoxes, JudgeBoxes;
+    entrypage::TPopupCombo *cmbStaffEntryType = nullptr, *cmbDelegation_Staff = nullptr;
     QLabel *lbStaffCounts = nullptr;
     TTwoLineList *ListStaffs = nullptr;
-    QWidget *plStaff_Entry_Info = nullptr;
-    QPushButton *SpeedButton1 = nullptr;
+    QWidget *plStaff_Entry_Info = nullptr, *plStaff_Delegation = nullptr;
+    QPushButton *SpeedButton1 = nullptr, *btnDeleteStaffEntry = nullptr;
+    QLabel *imgPhoto = nullptr;
+    TDropTarget *dtStaffphoto = nullptr;
     QWidget *plJudgeList = nullptr;
-    QComboBox *cmbJudgeEntryType = nullptr;
+    entrypage::TPopupCombo *cmbJudgeEntryType = nullptr;
     QLabel *lbJudgeCounts = nullptr;
     TTwoLineList *ListJudges = nullptr;
     QWidget *plJudgeEntryInfo = nullptr;
-    QPushButton *SpeedButton2 = nullptr;
+    QPushButton *SpeedButton2 = nullptr, *btnDeleteJudgeEntry = nullptr;
     QComboBox *cmbListType = nullptr;
+    QTreeWidget *treeBlackList = nullptr;
+    TDropTarget *dtResultDoc2 = nullptr;
+    QLabel *lbTarget1_Title = nullptr;
+    // The photo export's notice: the photo being saved.
+    QLabel *imgDownloadPhoto = nullptr;
 
 private:
     // Building, one panel each.
@@ -286,9 +346,42 @@ private:
     QWidget *buildPairingPanel();
     QWidget *buildMessageRow();
     void buildMenus();
+    void buildReportMenus();
+    void wireJudgeLists();
+    void wireExports();
+    entrypage::ExportScope exportScope() const;
+    void showTable(const entrypage::TableExport &table, const QString &sql, const QString &title,
+                   const QString &subtitle, int orientation, int numberWidth);
+    void exportGameWideList(entrypage::GameWideList list);
+    QString preparedAccreditationFolder(entrypage::AccreditationKind kind, const QString &failure);
+    void exportAccreditationList(entrypage::AccreditationKind kind);
+    void exportAccreditationPhotos(entrypage::AccreditationKind kind);
+    int savePhoto(entrypage::AccreditationKind kind, const QString &person, const QString &path);
+    bool sourceGameList(const entrypage::JudgeListQuery &q, QString &title, QString &subtitle,
+                        QString &sql);
     void buildOverlays();
     void buildBigImage();
     void buildHookTabs();
+    void buildStaffTab();
+    void buildJudgeTab();
+    void buildListTab();
+    void buildPersonBoxes(QWidget *parent, QFormLayout *form, const char *suffix,
+                          PersonBoxes &boxes);
+    void wireStaffTabs();
+    // Staff and judge tab steps.
+    void openStaffPage(const QString &kindsFunction);
+    struct PersonListControls {
+        TTwoLineList *list;
+        QLabel *counts;
+        QWidget *details;
+        QPushButton *withdraw;
+    };
+    using RowDetail = std::function<QString(const std::function<QString(const QString &)> &text)>;
+    void loadPersonList(const PersonListControls &controls, int gameId, const QString &sportId,
+                        const RowDetail &detail);
+    void showPersonDetails(PersonBoxes &boxes, const JsonValue *answer);
+    void setSelectedPersonStatus(TTwoLineList *list, const QString &status);
+    bool refusedWithoutDelegation();
     void wireEvents();
     void wireDetailFields();
     void FormCreate();
@@ -312,7 +405,6 @@ private:
     void loadSportGroups();
     void takeSportRules(TTwoLineListItem *item);
     void chooseJudgeSport(TTwoLineListItem *item);
-    void showSportMenuItems();
     void hideEntryPanels();
     void closeBigImage();
     void clearPictures();

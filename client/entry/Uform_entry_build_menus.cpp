@@ -58,12 +58,12 @@ void TFrmEntry::buildMenus() {
         menuItem(pmPairingDo, "mPairingReserve", QStringLiteral("作为该项的替补队员报名"));
     mEntryCancel = menuItem(pmPairingDo, "mEntryCancel", QStringLiteral("取消操作"));
 
-    // Their items come with the staff, judge and report work of the page.
     pmSport = menu(this, "pmSport");
     pmSport_Judge = menu(this, "pmSport_Judge");
     pmReport_Game = menu(this, "pmReport_Game");
     pmSportEntry = menu(this, "pmSportEntry");
     SportListMenu = pmSportEntry;
+    buildReportMenus();
 }
 
 void TFrmEntry::buildOverlays() {
@@ -75,13 +75,22 @@ void TFrmEntry::buildOverlays() {
     frrmImage1->setObjectName("frrmImage1");
     photo->addWidget(frrmImage1);
 
+    // The photo export's strip at the far left: the photo being saved over the notice.
     plDownloadPhotos = overlay(LayoutForm, "plDownloadPhotos");
-    plDownloadPhotos->setGeometry(300, 200, 320, 80);
+    plDownloadPhotos->setGeometry(0, 0, 210, 360);
     auto *notice = new QVBoxLayout(plDownloadPhotos);
-    QLabel *text =
-        kit::label(plDownloadPhotos, "lbDownloadPhotos", QStringLiteral("正在导出照片，请等待"));
+    notice->setContentsMargins(0, 0, 0, 0);
+    imgDownloadPhoto = kit::label(plDownloadPhotos, "imgDownloadPhoto");
+    imgDownloadPhoto->setAccessibleName(QStringLiteral("正在导出的照片"));
+    imgDownloadPhoto->setFixedSize(210, 280);
+    imgDownloadPhoto->setScaledContents(true);
+    QLabel *text = kit::label(plDownloadPhotos, "Text8", QStringLiteral("正在导出照片，请等待"));
     text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("color: brown; font-size: 14pt;"));
+    notice->addWidget(imgDownloadPhoto);
     notice->addWidget(text);
+    notice->addStretch(1);
     buildBigImage();
 }
 

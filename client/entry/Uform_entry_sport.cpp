@@ -5,6 +5,7 @@
 #include "Datamodule.h"
 #include "EntryModes.h"
 #include "EntryRequests.h"
+#include "EntryWidgets.h"
 #include "TwoLineList.h"
 
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 // fills by code never run a handler (client/views/FormEvents.h).
 #include "Uform_entry.h"
 
+#include "DropTarget.h"
 #include "EntryWidgets.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
@@ -126,10 +127,52 @@ void TFrmEntry::wireEvents() {
                   [this] { imgShowSchoolCardMouseDown(); });
     bind::onDoubleClick(imgShowSchoolCard, [this] { imgShowSchoolCardDblClick(); });
 
-    // The close buttons of the staff and judge tabs go back to the list of the mode.
-    for (QPushButton *close : {SpeedButton1, SpeedButton2})
-        onUserClick(close, this, [this] { ListSportsItemClick(ListSports->SelectedRow()); });
+    wireStaffTabs();
     wireDetailFields();
+}
+
+void TFrmEntry::wireStaffTabs() {
+    using views::onUserClick;
+    // The close buttons of the staff and judge tabs reload the list of the chosen sport.
+    for (QPushButton *close : {SpeedButton1, SpeedButton2})
+        onUserClick(close, this, [this] { SpeedButton1Click(); });
+    connect(ListStaffs, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        ListStaffsItemClick(static_cast<TTwoLineListItem *>(item));
+    });
+    connect(ListJudges, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        ListJudgesItemClick(static_cast<TTwoLineListItem *>(item));
+    });
+    bind::onFocusIn(cmbStaffEntryType, [this] { cmbStaffEntryTypeEnter(); });
+    bind::onFocusIn(cmbJudgeEntryType, [this] { cmbStaffEntryTypeEnter(); });
+    connect(cmbStaffEntryType, &entrypage::TPopupCombo::popupOpened, this,
+            [this] { cmbStaffEntryTypePopup(); });
+    // The list closes before the pick is taken: the handlers run after it.
+    connect(
+        cmbStaffEntryType, &entrypage::TPopupCombo::popupClosed, this,
+        [this] { cmbStaffEntryTypeClosePopup(); }, Qt::QueuedConnection);
+    connect(cmbJudgeEntryType, &entrypage::TPopupCombo::popupOpened, this,
+            [this] { cmbJudgeEntryTypePopup(); });
+    connect(
+        cmbJudgeEntryType, &entrypage::TPopupCombo::popupClosed, this,
+        [this] { cmbJudgeEntryTypeClosePopup(); }, Qt::QueuedConnection);
+    connect(
+        cmbDelegation_Staff, &entrypage::TPopupCombo::popupClosed, this,
+        [this] { cmbDelegation_StaffClosePopup(); }, Qt::QueuedConnection);
+    // The athlete list offers the game reports as the title does.
+    ListAthletes->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListAthletes, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { popupAt(pmReport_Game, ListAthletes->viewport(), pos); });
+    onUserClick(btnDeleteStaffEntry, this, [this] { btnDeleteStaffEntryClick(); });
+    onUserClick(btnDeleteJudgeEntry, this, [this] { btnDeleteJudgeEntryClick(); });
+    dtStaffphoto->OnDragOver = [this](const QStringList &files, Qt::DropAction &operation) {
+        dtStaffphotoDragOver(files, operation);
+    };
+    dtStaffphoto->OnDragDrop = [this](const QStringList &files) { dtStaffphotoDragDrop(files); };
+    dtResultDoc2->OnDragOver = [this](const QStringList &files, Qt::DropAction &operation) {
+        dtResultDoc2DragOver(files, operation);
+    };
+    dtResultDoc2->OnDragDrop = [this](const QStringList &files) { dtResultDoc2DragDrop(files); };
+    views::onUserPick(cmbListType, this, [this](int) { cmbListTypeChange(); });
 }
 
 void TFrmEntry::wireDetailFields() {

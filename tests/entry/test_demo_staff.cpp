@@ -1,0 +1,152 @@
+// The demo's staff, judge and export walk against the built devserver with the project's
+// fixtures, as a new user does it with scripts/run.sh: the declaring unit (13800138020) enters a
+// team leader for athletics; the administrator (13800138000) assigns a judge a duty, has the
+// server make a game list and exports the athletes' accreditation photos.
+
+#include "DemoSession.h"
+#include "EntryWidgets.h"
+#include "RecordingHost.h"
+#include "RecordingOpener.h"
+#include "TreeLines.h"
+#include "Uform_entry.h"
+#include "WalkLists.h"
+
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using entrytest::rowNamed;
+
+class DemoStaff : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(demo.start(files.path()));
+        dm = demo.dataModule();
+        dm->DocumentsFolder = documents.path();
+    }
+    void TearDown() override {
+        form.reset();
+        dm.reset();
+    }
+    void open(const char *userId, int kind, int mode, const char *unit) {
+        arena::test::logInDemoUser(*dm, QString::fromLatin1(userId), kind);
+        dm->Unit = QString::fromUtf8(unit);
+        dm->EnrollYear = QStringLiteral("2026");
+        form = std::make_unique<TFrmEntry>(*dm);
+        form->SetHost(&host);
+        form->OpenPage(kind, QStringLiteral("S") + userId, 0, {}, mode, 0);
+        form->ApplyPageMode();
+    }
+    void chooseGameAndSport() {
+        const int game = form->cmbEntryGame->findText("演示市第十届运动会");
+        if (game >= 0) {
+            form->cmbEntryGame->setCurrentIndex(game);
+            form->cmbEntryGameClosePopup();
+        }
+        TTwoLineListItem *sport = rowNamed(form->ListSports, "田径");
+        ASSERT_NE(sport, nullptr);
+        form->ListSports->setCurrentItem(sport);
+        form->ListSportsItemClick(sport);
+    }
+
+    QTemporaryDir files, documents;
+    arena::test::DemoSession demo;
+    platform::ScriptedDialogs dialogs;
+    arena::test::RecordingOpener opener;
+    entrytest::RecordingHost host;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TFrmEntry> form;
+};
+
+TEST_F(DemoStaff, ADeclaringUnitEntersATeamLeaderForAthletics) {
+    open("10020", 20, 5, "第一中学");
+    chooseGameAndSport();
+    EXPECT_EQ(form->lbFormTitle->text(), "演示市第十届运动会--工作人员参赛报名【田径】");
+    EXPECT_EQ(form->lbStaffCounts->text(), "田径 共有：3 人");
+    ASSERT_GE(form->cmbStaffEntryType->count(), 1);
+
+    TTwoLineListItem *coach = rowNamed(form->ListStaffs, "吴晓梅");
+    ASSERT_NE(coach, nullptr);
+    form->ListStaffs->setCurrentItem(coach);
+    form->ListStaffsItemClick(coach);
+    EXPECT_EQ(form->StaffBoxes.duty->text(), "第一中学 田径教练");
+    EXPECT_TRUE(form->btnDeleteStaffEntry->isHidden());
+    form->cmbStaffEntryType->setCurrentIndex(form->cmbStaffEntryType->findText("领队"));
+    form->cmbStaffEntryTypePopup();
+    form->cmbStaffEntryTypeClosePopup();
+    EXPECT_EQ(dialogs.messages(), QStringList());
+    EXPECT_EQ(coach->text(), "吴晓梅\t已报名");
+    EXPECT_FALSE(form->btnDeleteStaffEntry->isHidden());
+
+    // The entry stays on the server: the list shows it after a reload.
+    form->SpeedButton1Click();
+    EXPECT_EQ(rowNamed(form->ListStaffs, "吴晓梅")->text(), "吴晓梅\t已报名");
+
+    // A person without delegation picks one first.
+    TTwoLineListItem *doctor = rowNamed(form->ListStaffs, "郑国强");
+    form->ListStaffs->setCurrentItem(doctor);
+    form->ListStaffsItemClick(doctor);
+    EXPECT_FALSE(form->plStaff_Delegation->isHidden());
+    EXPECT_EQ(form->cmbDelegation_Staff->count(), 2);
+}
+
+TEST_F(DemoStaff, TheAdministratorAssignsAJudgeADuty) {
+    open("10001", 22, 3, "");
+    chooseGameAndSport();
+    EXPECT_EQ(form->lbJudgeCounts->text(), "田径 共有：3 人");
+    EXPECT_EQ(form->cmbJudgeEntryType->count(), 4);
+    TTwoLineListItem *judge = rowNamed(form->ListJudges, "马振东");
+    ASSERT_NE(judge, nullptr);
+    form->ListJudges->setCurrentItem(judge);
+    form->ListJudgesItemClick(judge);
+    EXPECT_EQ(form->cmbJudgeEntryType->currentIndex(), -1);
+    form->cmbJudgeEntryType->setCurrentIndex(form->cmbJudgeEntryType->findText("裁判长"));
+    form->cmbJudgeEntryTypePopup();
+    form->cmbJudgeEntryTypeClosePopup();
+    EXPECT_EQ(judge->text(), "马振东\t已指派：裁判长");
+    form->ListJudgesItemClick(judge);
+    EXPECT_EQ(form->cmbJudgeEntryType->currentText(), "裁判长");
+    EXPECT_FALSE(form->btnDeleteJudgeEntry->isHidden());
+}
+
+TEST_F(DemoStaff, TheAdministratorPrintsAGameListAndExportsAccreditationPhotos) {
+    open("10001", 22, 1, "");
+    chooseGameAndSport();
+    form->reportAction("mReport_GameList")->trigger();
+    ASSERT_EQ(opener.files().size(), 1);
+    EXPECT_TRUE(opener.files()[0].endsWith("/演示市第十届运动会运动员报名表.pdf"));
+
+    Q_EMIT form->pmSport->aboutToShow();
+    form->reportAction("mPhoto_Athelte")->trigger();
+    const QString folder = documents.filePath("参赛人员制证信息/演示市第十届运动会/运动员_田径");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 7);
+    EXPECT_TRUE(QFile::exists(folder + "/第一中学_田径_张小明_20100315.Jpg"));
+    EXPECT_EQ(dialogs.messages().last(), "共8人，成功7张，失败1张");
+    ASSERT_EQ(opener.launched.size(), 2);
+    EXPECT_EQ(opener.launched[1].toLocalFile(), folder);
+}
+
+TEST_F(DemoStaff, TheAdministratorSeesTheGamesEligibilityLists) {
+    open("10001", 22, 1, "");
+    chooseGameAndSport();
+    form->TopToolBarDblClick();
+    form->cmbListType->setCurrentIndex(0);
+    form->cmbListTypeChange();
+    EXPECT_EQ(arena::test::treeLines(*form->treeBlackList),
+              (QStringList{"该类别不可报名的名单【共3人】", "  游泳【共1单位，1人】",
+                           "    第四中学【共1人】", "      王芳-未注册", "  田径【共1单位，2人】",
+                           "    第三中学【共2人】", "      李明[110103201104040021]",
+                           "      陈小龙[110103201002020013]-年龄不符"}));
+}
+
+} // namespace
