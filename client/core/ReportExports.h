@@ -67,6 +67,8 @@ using Standard_PDF_Coach_Total = decltype(&::Standard_PDF_Coach_Total);
 using Standard_AthleteList = decltype(&::Standard_AthleteList);
 using Standard_AthleteList_PageBreak = decltype(&::Standard_AthleteList_PageBreak);
 using Standard_AthleteList_Report = decltype(&::Standard_AthleteList_Report);
+using Standard_Report_VRS = decltype(&::Standard_Report_VRS);
+using Standard_PDF_VRS = decltype(&::Standard_PDF_VRS);
 
 // Exports the library does not have yet: their entries stay empty until it does.
 using AthletePaper_School = void (*)(Text orgId, Text athleteId);
@@ -75,7 +77,5 @@ using Standard_Report_Game = void (*)(int kind, Text orgId, int gameId, Text spo
 using Standard_Report_Athlete_Coach = void (*)(int kind, Text orgId, Text personId);
 using Standard_Report_Log_Total = void (*)(int kind, Text, Text, Text, Text, Text);
 using Standard_PDF_Game = Standard_Report_Game;
-using Standard_PDF_VRS = void (*)(int kind, Text orgId, int gameId, Text sport, int one,
-                                  int scheduleId, int heat);
 
 } // namespace ReportExports

@@ -54,6 +54,13 @@ void Standard_Report_Coach_Total(int code, const char *orgId, const char *enroll
 void Standard_PDF_Coach_Total(int code, const char *orgId, const char *enrollYear, const char *unit,
                               const char *sport, const char *schoolId, const char *addon);
 
+/* results-service bulletins, codes 501 to 510 (PDF twin: code + 1000 document, + 2000 workbook);
+ * sportId may be "<sport id>|<event id>"; `reserved` is not read */
+void Standard_Report_VRS(int code, const char *orgId, int gameId, const char *sportId, int reserved,
+                         int scheduleId, int heatNo);
+void Standard_PDF_VRS(int code, const char *orgId, int gameId, const char *sportId, int reserved,
+                      int scheduleId, int heatNo);
+
 /* athlete register lists: exported as PDF and delivered, or shown (_Report) */
 void Standard_AthleteList(const char *orgId, const char *unit, const char *sport, const char *addon,
                           const char *enrollYear, const char *title, int athleteType,

@@ -2,6 +2,7 @@
 // a widget application exists, converts its arguments and hands over to the library.
 #include "Docsmith.h"
 
+#include "GameDispatch.h"
 #include "RegistrationDispatch.h"
 #include "ReportLibrary.h"
 #include "ReportServerFunc.h"
@@ -413,6 +414,62 @@ void Standard_PDF_Coach_Total(int code, const char *orgId, const char *enrollYea
     exportedDispatch("Standard_PDF_Coach_Total", code, [&](TReportForm &w, int reduced) {
         RD::dispatchCoach(w, reduced, RD::Variant::Exported, a);
     });
+}
+
+// ---- results-service bulletins --------------------------------------------------------------
+
+namespace {
+
+void bulletinOrFailure(TReportForm &w, int code, const char *orgId, int gameId, const char *sportId,
+                       int reserved, int scheduleId, int heatNo) {
+    if (const std::optional<int> kind = GameDispatch::bulletinKind(code))
+        w.BuildResultsBulletin(text(orgId), QString::number(gameId), text(sportId), *kind, reserved,
+                               scheduleId, heatNo);
+    else
+        w.NewTextPaper(QStringLiteral("报表参数错误"), QStringLiteral("传入的报表类别未定义！"));
+}
+
+} // namespace
+
+void Standard_Report_VRS(int code, const char *orgId, int gameId, const char *sportId, int reserved,
+                         int scheduleId, int heatNo) {
+    run("Standard_Report_VRS", [&](ReportLibrary &lib) {
+        lib.withShownWindow([&](TReportForm &w) {
+            try {
+                lib.reapplyServerAndIdentity(w);
+                bulletinOrFailure(w, code, orgId, gameId, sportId, reserved, scheduleId, heatNo);
+            } catch (const std::exception &e) {
+                qCWarning(lcDocsmith, "Standard_Report_VRS: the bulletin failed: %s", e.what());
+            }
+            w.ShowPrintTitle();
+        });
+    });
+}
+
+void Standard_PDF_VRS(int code, const char *orgId, int gameId, const char *sportId, int reserved,
+                      int scheduleId, int heatNo) {
+    run(
+        "Standard_PDF_VRS",
+        [&](ReportLibrary &lib) {
+            const GameDispatch::ExportCode reduced = GameDispatch::reduceBulletinCode(code);
+            lib.oneCallExport(
+                true,
+                [&](TReportForm &w) {
+                    bulletinOrFailure(w, reduced.code, orgId, gameId, sportId, reserved, scheduleId,
+                                      heatNo);
+                },
+                [&](TReportForm &w) {
+                    switch (reduced.format) {
+                    case GameDispatch::Format::Excel:
+                        return w.SaveToExcel();
+                    case GameDispatch::Format::Word:
+                        return w.SaveToDoc();
+                    case GameDispatch::Format::Pdf:
+                        return w.ExportPdf();
+                    }
+                });
+        },
+        Needs::Work);
 }
 
 // ---- athlete register lists -----------------------------------------------------------------

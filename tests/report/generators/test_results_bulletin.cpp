@@ -1,5 +1,6 @@
 // Results bulletins: the columns of each kind and trial layout, legends, the print title, and a
 // whole bulletin against the fake results service, header with logos included.
+#include "GameDispatch.h"
 #include "GeneratorTestKit.h"
 #include "ResultsBulletin.h"
 
@@ -73,6 +74,28 @@ TEST(BulletinColumns, TrialLayouts) {
                              "score1\rresult1;score2\rresult2;score4\rresult4;score"));
     EXPECT_EQ(combined.captions, QStringLiteral("排名;单位;姓名;参赛号;100米;跳远;铅球;总分"));
     EXPECT_EQ(combined.cellStyle, 35);
+}
+
+TEST(BulletinCodes, KindsAndFormats) {
+    for (int code = 495; code <= 515; ++code) {
+        const bool defined = (code >= 501 && code <= 504) || code == 509 || code == 510;
+        const auto kind = GameDispatch::bulletinKind(code);
+        EXPECT_EQ(kind.has_value(), defined) << code;
+        if (kind)
+            EXPECT_EQ(*kind, code - 500);
+    }
+    struct Case {
+        int code, reduced;
+        GameDispatch::Format format;
+    };
+    using F = GameDispatch::Format;
+    const Case cases[] = {{502, 502, F::Pdf},   {1502, 502, F::Word}, {2502, 502, F::Excel},
+                          {2000, 1000, F::Word}, {1000, 1000, F::Pdf}, {3502, 1502, F::Excel}};
+    for (const Case &c : cases) {
+        const GameDispatch::ExportCode e = GameDispatch::reduceBulletinCode(c.code);
+        EXPECT_EQ(e.code, c.reduced) << c.code;
+        EXPECT_EQ(e.format, c.format) << c.code;
+    }
 }
 
 TEST(BulletinTexts, LegendsAndPrintTitle) {

@@ -178,6 +178,24 @@ static int scenario_registration(int coach, int port) {
     return 0;
 }
 
+/* The results bulletin of one heat, exported as PDF. */
+static int scenario_bulletin(int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(Standard_PDF_VRS);
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1", "secret");
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    pStandard_PDF_VRS(502, "1001", 7, "S01", 1, 12, 3);
+    return 0;
+}
+
 int main(int argc, char **argv) {
     if (argc < 4) {
         fprintf(stderr, "usage: %s <library> <scenario> <output folder> [server port]\n", argv[0]);
@@ -211,6 +229,8 @@ int main(int argc, char **argv) {
         result = scenario_registration(0, port);
     else if (strcmp(scenario, "coachtotal") == 0)
         result = scenario_registration(1, port);
+    else if (strcmp(scenario, "bulletin") == 0)
+        result = scenario_bulletin(port);
     printf("done %d\n", result);
     fflush(stdout);
     /* The library stays loaded: its application object lives until the process ends. */

@@ -261,4 +261,38 @@ TEST_F(DocsmithHostTest, RegistrationReportsByCodeBecomePdfs) {
     }
 }
 
+TEST_F(DocsmithHostTest, ResultsBulletinOfAHeatBecomesAPdf) {
+    const std::string port = std::to_string(server.port());
+    server.on("APP_Open_Sql", [port](const fake::Received &r) {
+        std::string titles = r.member("titles");
+        std::transform(titles.begin(), titles.end(), titles.begin(), ::tolower);
+        if (titles.find("app_server_address") != std::string::npos)
+            return fake::Answer::rows(R"([{"OrgID":"1001","OrgName":"测试机构",)"
+                                      R"("APP_Server_Address":"127.0.0.1","APP_Server_Port":")" +
+                                      port + R"("}])");
+        if (titles.find("sportenroll") != std::string::npos)
+            return fake::Answer::rows(R"([{"OrgID":"1001","GameID":"7","SportID":"S01",)"
+                                      R"("SportName":"田径","SportEnroll":"田径"}])");
+        if (titles.find("gamename") != std::string::npos)
+            return fake::Answer::rows(R"([{"OrgID":"1001","GameID":"7","GameName":"全市运动会"}])");
+        return fake::Answer::rows("[]");
+    });
+    server.on(
+        "Interface_VRS_Arrange_Func", "get_event_schedule",
+        fake::Answer::rows(R"([{"eventtitle":"男子100米","round":"决赛","gamedate":"2026-05-10",)"
+                           R"("starttime":"09:30","venue":"体育场"}])"));
+    server.on("Interface_VRS_Arrange_Func", "get_event_resultlist",
+              fake::Answer::rows(R"([{"heatplace":"1","delegation":"一区","athletenames":"张小明",)"
+                                 R"("result":"11.02"}])"));
+    server.on("Interface_VRS_Arrange_Func", fake::Answer::rows("[]"));
+    const HostRun r = run(QStringLiteral("bulletin"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+    EXPECT_EQ(r.lines[0], QStringLiteral("start"));
+    const QString text = pdfText(r.lines[1].mid(7));
+    for (const char *expected :
+         {"全市运动会", "成绩公告", "男子100米", "张小明", "11.02", "DNF-中退"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << text.toStdString();
+}
+
 } // namespace
