@@ -175,6 +175,16 @@ public:
                               const QString &sportAndEvent, int kind, int unused, int scheduleId,
                               int heatNo);
 
+    // The identity checks of a game (organisation managers with the identity-check power): the
+    // log, the summary per operator, athlete and day, and per athlete and day. The date is empty
+    // (all days), "XX" (today), "YY" (yesterday) or a day "yyyy-mm-dd".
+    void BuildVerificationLog(const QString &orgId, int gameId, const QString &sportId,
+                              const QString &date);
+    void BuildVerificationSummary(const QString &orgId, int gameId, const QString &sportId,
+                                  const QString &date);
+    void BuildVerificationAthleteSummary(const QString &orgId, int gameId, const QString &sportId,
+                                         const QString &date);
+
     // The cells of the row a generator is about to write.
     QStringList RowCells;
 

@@ -89,7 +89,7 @@ TEST(BulletinCodes, KindsAndFormats) {
         GameDispatch::Format format;
     };
     using F = GameDispatch::Format;
-    const Case cases[] = {{502, 502, F::Pdf},   {1502, 502, F::Word}, {2502, 502, F::Excel},
+    const Case cases[] = {{502, 502, F::Pdf},    {1502, 502, F::Word}, {2502, 502, F::Excel},
                           {2000, 1000, F::Word}, {1000, 1000, F::Pdf}, {3502, 1502, F::Excel}};
     for (const Case &c : cases) {
         const GameDispatch::ExportCode e = GameDispatch::reduceBulletinCode(c.code);
