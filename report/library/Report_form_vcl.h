@@ -185,6 +185,19 @@ public:
     void BuildVerificationAthleteSummary(const QString &orgId, int gameId, const QString &sportId,
                                          const QString &date);
 
+    // One-table game sheets: the delegation staff and a sport's staff entry forms (the live
+    // staff table whatever the selector), the entry sheets by sub-event and by delegation, and
+    // the event athlete roster.
+    void BuildDelegationStaffForm(const QString &orgId, int gameId, int entrySource);
+    void BuildStaffEntryForm(const QString &orgId, int gameId, const QString &sportId,
+                             int entrySource);
+    void BuildSubEventEntrySheet(const QString &orgId, int gameId, const QString &sportId,
+                                 int entrySource);
+    void BuildTeamEntrySheet(const QString &orgId, int gameId, const QString &sportId,
+                             int entrySource);
+    void BuildEventAthleteRoster(const QString &orgId, int gameId, const QString &sportId,
+                                 int entrySource);
+
     // The cells of the row a generator is about to write.
     QStringList RowCells;
 
