@@ -61,6 +61,10 @@ void Standard_Report_VRS(int code, const char *orgId, int gameId, const char *sp
 void Standard_PDF_VRS(int code, const char *orgId, int gameId, const char *sportId, int reserved,
                       int scheduleId, int heatNo);
 
+/* the staff entry forms of a game's sport and of its delegations, exported as PDF */
+void GameSheet_Staff(const char *orgId, int gameId, const char *sportId);
+void GameSheet_Delegation(const char *orgId, int gameId);
+
 /* athlete register lists: exported as PDF and delivered, or shown (_Report) */
 void Standard_AthleteList(const char *orgId, const char *unit, const char *sport, const char *addon,
                           const char *enrollYear, const char *title, int athleteType,

@@ -472,6 +472,33 @@ void Standard_PDF_VRS(int code, const char *orgId, int gameId, const char *sport
         Needs::Work);
 }
 
+// ---- game papers ----------------------------------------------------------------------------
+
+namespace {
+
+// A paper of the live entry tables exported as PDF, under the identity the window holds.
+void gamePaper(const char *what, const std::function<void(TReportForm &)> &build) {
+    run(
+        what,
+        [&](ReportLibrary &lib) {
+            lib.oneCallExport(false, build, [](TReportForm &w) { w.ExportPdf(); });
+        },
+        Needs::Work);
+}
+
+} // namespace
+
+void GameSheet_Staff(const char *orgId, int gameId, const char *sportId) {
+    gamePaper("GameSheet_Staff", [&](TReportForm &w) {
+        w.BuildStaffEntryForm(text(orgId), gameId, text(sportId), 0);
+    });
+}
+
+void GameSheet_Delegation(const char *orgId, int gameId) {
+    gamePaper("GameSheet_Delegation",
+              [&](TReportForm &w) { w.BuildDelegationStaffForm(text(orgId), gameId, 0); });
+}
+
 // ---- athlete register lists -----------------------------------------------------------------
 
 void Standard_AthleteList(const char *orgId, const char *unit, const char *sport, const char *addon,
