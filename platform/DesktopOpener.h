@@ -5,7 +5,8 @@
 // exports and downloads the program writes: pdf, doc, docx, rtf, xls, xlsx, csv, html, htm, txt,
 // jpg, jpeg, png, bmp, gif, xml, ini) that exist, are regular files and carry no execute bit.
 // Anything else (other schemes, programs, scripts, folders) is refused, so that a file or link name
-// coming from the server can never make us run something.
+// coming from the server can never make us run something. The one folder road shows the export
+// folders below the user's documents folder.
 
 #include "platform/ServiceSlot.h"
 
@@ -24,6 +25,12 @@ public:
         return open(QUrl::fromLocalFile(path), reason);
     }
     static bool isAllowed(const QUrl &target, QString *reason = nullptr);
+    // A folder the program made below the user's documents folder (where an export collected its
+    // files), shown in the file manager; any other folder is refused.
+    bool openDocumentsSubfolder(const QString &folder, const QString &documentsFolder,
+                                QString *reason = nullptr);
+    static bool isDocumentsSubfolder(const QString &folder, const QString &documentsFolder,
+                                     QString *reason = nullptr);
 
     static DesktopOpener &instance() { return ServiceSlot<DesktopOpener>::get(); }
     static DesktopOpener *install(DesktopOpener *opener) {

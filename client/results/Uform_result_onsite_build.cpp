@@ -11,6 +11,7 @@
 #include "Frame_ledpanel.h"
 #include "Frame_stringgrid.h"
 #include "NullableDateEdit.h"
+#include "ResultFormKit.h"
 #include "ResultRules.h"
 
 #include <QAction>
@@ -141,12 +142,8 @@ QWidget *TFrmResult::BuildOnSiteLeft() {
     lbGameName_VRS->setStyleSheet(QStringLiteral("color: #1f5fa8; font-weight: bold;"));
     lbGameName_VRS->setToolTip(QStringLiteral("打开赛事编排信息网页"));
 
-    treeSchedlues = new QTreeWidget(plResultVRS_Left);
-    treeSchedlues->setObjectName(QStringLiteral("treeSchedlues"));
-    treeSchedlues->setAccessibleName(QStringLiteral("竞赛日程"));
-    treeSchedlues->setHeaderHidden(true);
-    treeSchedlues->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    treeSchedlues->header()->setStretchLastSection(false);
+    treeSchedlues =
+        resultkit::textTree(plResultVRS_Left, "treeSchedlues", QStringLiteral("竞赛日程"));
     treeSchedlues->setContextMenuPolicy(Qt::CustomContextMenu);
 
     imgQRCode = kit::label(plResultVRS_Left, "imgQRCode");
