@@ -104,6 +104,9 @@ fake::Answer ResultFormFixture::arrangeAnswer(const fake::Received &r) {
 
 fake::Answer ResultFormFixture::sqlAnswer(const fake::Received &r) {
     const std::string sql = r.member("sqlstr");
+    if (extraSql)
+        if (std::optional<fake::Answer> answer = extraSql(sql))
+            return *answer;
     const QString port = QString::number(server.port());
     if (has(sql, "from Info_Org"))
         return fake::Answer::rows(rowJson({{"OrgID", QString::fromStdString(r.member("orgid"))},

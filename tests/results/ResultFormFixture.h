@@ -17,8 +17,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,9 @@ protected:
     std::vector<std::map<QString, QString>> arranged(const std::string &functitle = {}) const;
     std::vector<std::string> sqlStatements() const;
     void clearRequests() { server.clear(); }
+
+    // Statements a test answers itself, asked before the fixture's own tables.
+    std::function<std::optional<fake::Answer>(const std::string &sql)> extraSql;
 
     fake::FakeServer server{coretest::testKeys()};
     World world;
