@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace resultstest {
@@ -39,6 +40,10 @@ public:
     QList<QStringList> qrCodes;
     QList<int> rulesOpened;
 };
+
+// The node of a tree reached from its first top node by the children whose texts begin with the
+// steps of `path`, in order; null when a step finds none.
+QTreeWidgetItem *nodeAt(const QTreeWidget *tree, const QStringList &path);
 
 // The LED settings and page templates that the program ships, in a start folder's LED folder.
 void copyLedTemplates(const QString &start);

@@ -36,14 +36,7 @@ protected:
     }
     QString messages() const { return dialogs.messages().join(u'|'); }
     void click(const QStringList &path) {
-        QTreeWidgetItem *at = form->treeDocCatalog->topLevelItem(0);
-        for (const QString &step : path) {
-            QTreeWidgetItem *next = nullptr;
-            for (int i = 0; at && i < at->childCount(); ++i)
-                if (at->child(i)->text(0).startsWith(step))
-                    next = at->child(i);
-            at = next;
-        }
+        QTreeWidgetItem *at = resultstest::nodeAt(form->treeDocCatalog, path);
         ASSERT_NE(at, nullptr) << path.join(u'/').toStdString();
         form->treeDocCatalog->setCurrentItem(at);
         form->treeDocCatalogClick();
@@ -151,14 +144,8 @@ TEST_F(DocsDemoRoad, TheSportsSchoolReadsAndReviewsItsCoachesPlans) {
     const QStringList tree = arena::test::treeLines(*form->treeCoachs);
     ASSERT_GT(tree.size(), 5) << messages().toStdString();
     EXPECT_EQ(tree[0], "演示市体育运动学校【共16篇】");
-    QTreeWidgetItem *leaf = form->treeCoachs->topLevelItem(0);
-    for (const char *step : {"田径组", "周计划", "王建国", "202603"}) {
-        QTreeWidgetItem *next = nullptr;
-        for (int i = 0; leaf && i < leaf->childCount(); ++i)
-            if (leaf->child(i)->text(0).startsWith(QString::fromUtf8(step)))
-                next = leaf->child(i);
-        leaf = next;
-    }
+    QTreeWidgetItem *leaf =
+        resultstest::nodeAt(form->treeCoachs, {"田径组", "周计划", "王建国", "202603"});
     ASSERT_NE(leaf, nullptr);
     form->treeCoachs->setCurrentItem(leaf);
     form->treeCoachsClick();

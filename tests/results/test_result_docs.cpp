@@ -102,14 +102,7 @@ protected:
     }
 
     void clickItem(const QStringList &path) {
-        QTreeWidgetItem *at = form->treeDocCatalog->topLevelItem(0);
-        for (const QString &step : path) {
-            QTreeWidgetItem *next = nullptr;
-            for (int i = 0; at && i < at->childCount(); ++i)
-                if (at->child(i)->text(0).startsWith(step))
-                    next = at->child(i);
-            at = next;
-        }
+        QTreeWidgetItem *at = resultstest::nodeAt(form->treeDocCatalog, path);
         ASSERT_NE(at, nullptr) << path.join(u'/').toStdString();
         form->treeDocCatalog->setCurrentItem(at);
         form->treeDocCatalogClick();
