@@ -9,7 +9,7 @@ namespace results::circulation {
 
 namespace {
 
-using Row = FieldRow;
+using Row = AnswerRow;
 
 bool hasExtension(const QString &path, const QStringList &extensions) {
     return extensions.contains(QFileInfo(path).suffix().toUpper());

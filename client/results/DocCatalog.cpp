@@ -67,8 +67,9 @@ void AddListRow(TTwoLineList *list, const docs::ListRow &row) {
     item->SetButtonText(row.button);
     for (const auto &[key, value] : row.values)
         item->SetDataValue(key, value);
-    // Screen readers read the row's text and its detail line.
+    // Screen readers read the row's text and its detail line; the tip shows what the row cuts off.
     item->setData(Qt::AccessibleDescriptionRole, row.detail);
+    item->setToolTip(row.text + u'\n' + row.detail);
 }
 
 void LoadProcessingDocList(TDM &dm, TTwoLineList *list, const QString &orgId, const QString &gameId,

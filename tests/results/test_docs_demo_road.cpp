@@ -153,6 +153,8 @@ TEST_F(DocsDemoRoad, TheSportsSchoolReadsAndReviewsItsCoachesPlans) {
     form->ListCoachPlans->setCurrentRow(0);
     form->ListCoachPlansItemClick();
     EXPECT_EQ(form->edtRemark_Medical->toPlainText(), "王同学踝关节旧伤，跳跃训练量减半。");
+    // This remark's Base64 holds "/", which the server sends as an escape token.
+    EXPECT_EQ(form->edtRemark_Manage->toPlainText(), "训练负荷安排合理，注意周末恢复课。");
     EXPECT_TRUE(form->edtRemark_Manage->isReadOnly());
 
     form->ListCoachPlans->setCurrentRow(1);
