@@ -7,6 +7,7 @@
 #include "DocCatalog.h"
 #include "DropTarget.h"
 #include "NullableDateEdit.h"
+#include "PictureBytes.h"
 #include "ReceivedRequests.h"
 #include "TreeLines.h"
 #include "TwoLineList.h"
@@ -317,6 +318,35 @@ TEST_F(ResultDocs, DropsAreJudgedByExtensionCountAndTheChosenItem) {
     EXPECT_EQ(dialogs->messages().size(), shown);
 }
 
+TEST_F(ResultDocs, DroppedPicturesLeaveWhenAcceptedAndKeepTheReasonWhenRefused) {
+    form->OpenResultDocManage();
+    server.on("Interface_Photo_Function", [](const fake::Received &r) {
+        return r.member("filename").find("b.png") != std::string::npos
+                   ? fake::Answer::error(-6, "证件号不存在/已注销")
+                   : fake::Answer::rows("[]");
+    });
+    QTemporaryDir files;
+    const auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile f(files.filePath(QString::fromUtf8(name)));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QStringList pictures = {write("a.jpg", arena::test::pictureBytes("JPG")),
+                                  write("b.png", arena::test::pictureBytes("PNG")),
+                                  write("c.jpg", "not a picture")};
+    write("b.png.证件号不存在_已注销", "an earlier refusal");
+    Qt::DropAction op = Qt::IgnoreAction;
+    form->dtResultDocDragOver(pictures, op);
+    EXPECT_EQ(op, Qt::MoveAction);
+    form->dtResultDocDragDrop(pictures);
+    const auto sent = fake::requestsOf(server, "Interface_Photo_Function");
+    ASSERT_EQ(sent.size(), 2u) << "the unreadable picture is not sent";
+    EXPECT_EQ(sent[0].member("gameid"), "7");
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files),
+              QStringList({"b.png.证件号不存在_已注销", "b.png.证件号不存在_已注销(2)", "c.jpg"}));
+}
+
 TEST_F(ResultDocs, TheScheduleEditorAddsSavesAndDeletesThroughTheInformationService) {
     form->OpenResultDocManage();
     form->EditorSportID = QStringLiteral("XX");
@@ -334,6 +364,21 @@ TEST_F(ResultDocs, TheScheduleEditorAddsSavesAndDeletesThroughTheInformationServ
     form->edtScheduleEvent->setEditText("   ");
     form->btnSaveScheduleClick();
     EXPECT_TRUE(fake::requestsOf(server, "Interface_VRS_Info_Func").empty()) << "no event";
+
+    server.on("Interface_VRS_Info_Func", "add_schedule_data",
+              fake::Answer::error(-8, "该日程项已存在！"));
+    form->edtScheduleEvent->setEditText(" 跳远 ");
+    form->btnSaveScheduleClick();
+    EXPECT_EQ(dialogs->messages().back(), "该日程项已存在！");
+    EXPECT_TRUE(form->btnSaveSchedule->isEnabled()) << "still editing";
+    const auto adds = fake::requestsOf(server, "Interface_VRS_Info_Func");
+    ASSERT_EQ(adds.size(), 1u);
+    EXPECT_EQ(adds[0].functitle, "add_schedule_data");
+    server.on("Interface_VRS_Info_Func", "add_schedule_data", fake::Answer::rows("[]"));
+    clearRequests();
+    form->btnSaveScheduleClick();
+    EXPECT_EQ(statementsWith("from Info_Game_Sports c left outer join"), 1) << "rebuilt";
+    EXPECT_FALSE(form->plResultDoc_ArrangeInfo->isEnabled());
 
     dialogs->nextAnswer(platform::Dialogs::No);
     form->DocScheduleID = -1;
