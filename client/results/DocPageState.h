@@ -33,6 +33,8 @@ struct TDocPageState {
                               SelectedDocScheduleID = QStringLiteral("-1"),
                               SelectedDocType = QStringLiteral("-1");
     int SelectedDocStatus = 0, SelectedDocHasRecord = 0;
+    // The login the page was filled for.
+    QString DocPageLogin;
     // The chosen game's score options, read by its loader.
     bool GameNeedsSchoolScore = false, GameNeedsCountyScore = false;
 

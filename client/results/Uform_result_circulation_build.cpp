@@ -153,6 +153,7 @@ void TFrmResult::BuildCoachPlanTab() {
         action(pmFunc_CoachPlan, "mCoachPlan_Delete", QStringLiteral("删除该计划或总结文档"));
     mDeleteRemark =
         action(pmFunc_CoachPlan, "mDeleteRemark", QStringLiteral("清除本人已批注的工作意见"));
+    mDeleteRemark->setVisible(false);
     trackMouse(ListCoachPlans, LastMouseX, LastMouseY);
     ConnectCoachPlans();
 }
@@ -213,6 +214,7 @@ QWidget *TFrmResult::BuildRemarkPanels(QWidget *parent) {
         this->*a.memo = memo;
         this->*a.save = save;
         this->*a.clear = clear;
+        clear->setVisible(false); // shown to a remark's writer only
         area->hide();
         row->addWidget(area, 1);
     }

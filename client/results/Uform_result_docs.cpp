@@ -30,8 +30,11 @@ void TFrmResult::OpenResultDocQuery() {
 
 void TFrmResult::OpenResultDocPage(int mode) {
     TabControl1->setCurrentWidget(tabResultDoc);
-    if (PageKind == 1 && PageMode == mode)
+    // The page keeps its game when entered again in its mode, but never for another login.
+    const QString login = m_dm.OrgID + u'|' + m_dm.UserID + u'|' + m_dm.StaffID;
+    if (PageKind == 1 && PageMode == mode && DocPageLogin == login)
         return;
+    DocPageLogin = login;
     plQueryGame->hide();
     EntryGameID = 0;
     PageKind = 1;

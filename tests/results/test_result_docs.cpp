@@ -144,6 +144,11 @@ TEST_F(ResultDocs, TheManageEntryLoadsTheGameItsSportAndTheCatalogueOnce) {
     clearRequests();
     form->OpenResultDocManage();
     EXPECT_TRUE(server.received().empty()) << "the page keeps its game";
+    dm->UserID = QStringLiteral("u2");
+    form->OpenResultDocManage();
+    EXPECT_EQ(fake::requestsOf(server, "Interface_Get_GameList").size(), 1u)
+        << "another login starts afresh";
+    clearRequests();
     form->OpenResultDocQuery();
     EXPECT_EQ(fake::requestsOf(server, "Interface_Get_GameList").at(0).member("listmode"), "2");
 }
