@@ -127,6 +127,10 @@ bool TFrmResult::UploadNoticeFile(const QString &path) {
         UpdateTitle(circ::uploadTooLargeText());
         return false;
     }
+    if (!file.open(QIODevice::ReadOnly)) {
+        UpdateTitle(QStringLiteral("文件打开失败！"));
+        return false;
+    }
     m_dm.RefreshFunctionPass();
     JsonValue body = noticeBody(m_dm, "newnotice", "1");
     body.add(QStringLiteral("commonflag"), circ::noticeCommonFlag(NoticeCategory))
@@ -140,8 +144,7 @@ bool TFrmResult::UploadNoticeFile(const QString &path) {
     UpdateTitle(QStringLiteral("正在上传，请稍候......"));
     ListNotices->setCursor(Qt::WaitCursor);
     const QString docId = m_dm.GetResultText(made, 0, QStringLiteral("docid"));
-    const QString content =
-        file.open(QIODevice::ReadOnly) ? TDM::EncodeStreamBase64(&file) : QString();
+    const QString content = TDM::EncodeStreamBase64(&file);
     JsonValue upload = noticeBody(m_dm, "uploadnotice", "2");
     upload.add(QStringLiteral("docid"), docId);
     const bool sent = m_dm.CallInterfaceWithExtra(QStringLiteral("Interface_Notice_Function"),

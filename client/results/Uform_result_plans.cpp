@@ -324,6 +324,10 @@ bool TFrmResult::UploadPlanFile(const QString &path, const QString &newName) {
         UpdateTitle(circ::uploadTooLargeText());
         return false;
     }
+    if (!file.open(QIODevice::ReadOnly)) {
+        UpdateTitle(QStringLiteral("文件打开失败！"));
+        return false;
+    }
     UpdateTitle(QString());
     m_dm.RefreshFunctionPass();
     JsonValue body = sessionBody(m_dm, "newplan");
@@ -344,8 +348,7 @@ bool TFrmResult::UploadPlanFile(const QString &path, const QString &newName) {
                     ? QStringLiteral("计划或总结已存在，正在覆盖上传，请稍候......")
                     : QStringLiteral("正在上传，请稍候......"));
     ListCoachPlans->setCursor(Qt::WaitCursor);
-    const QString content =
-        file.open(QIODevice::ReadOnly) ? TDM::EncodeStreamBase64(&file) : QString();
+    const QString content = TDM::EncodeStreamBase64(&file);
     JsonValue upload = sessionBody(m_dm, "uploadplan");
     upload.add(QStringLiteral("staffid"), PlanStaffID)
         .add(QStringLiteral("filename"), QFileInfo(path).fileName())
