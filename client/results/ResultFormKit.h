@@ -3,10 +3,15 @@
 // two-line lists whose last mouse position places their row menus.
 
 #include "EventBinding.h"
+#include "FormKit.h"
 #include "TwoLineList.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -52,6 +57,37 @@ inline TTwoLineList *twoLineList(QWidget *parent, const char *name, const QStrin
     l->setObjectName(QLatin1StringView(name));
     l->setAccessibleName(caption);
     return l;
+}
+
+// An editor with its caption above it, in a grid of such pairs.
+inline void addLabelled(QGridLayout *grid, int row, int column, const QString &caption,
+                        QWidget *editor) {
+    auto *label = new QLabel(caption, editor->parentWidget());
+    kit::setLabelFor(label, editor);
+    editor->setAccessibleName(caption);
+    grid->addWidget(label, row, column);
+    grid->addWidget(editor, row + 1, column);
+}
+
+// A captioned combo box filling a row of its own panel.
+inline QComboBox *captionedCombo(QWidget *row, const char *labelName, const QString &caption,
+                                 const char *comboName) {
+    QLabel *label = kit::label(row, labelName, caption);
+    QComboBox *combo = kit::combo(row, comboName);
+    kit::setLabelFor(label, combo);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(combo, 1);
+    return combo;
+}
+
+// The heading of a page's left column: the chosen game (and sport) in bold blue.
+inline QLabel *gameHeading(QWidget *parent, const char *name) {
+    QLabel *heading = kit::label(parent, name);
+    heading->setWordWrap(true);
+    heading->setStyleSheet(QStringLiteral("color: #1f5fa8; font-weight: bold;"));
+    return heading;
 }
 
 // A tree of one column without header, as wide as its texts.

@@ -44,6 +44,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFile;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -518,6 +519,13 @@ private:
     // A list's row click, its row button's menu and its context menu.
     void WireListMenu(TTwoLineList *list, QMenu *menu, void (TFrmResult::*itemClick)(),
                       void (TFrmResult::*buttonClick)());
+    // A file picked in the shared open dialog, the title note cleared; "" when cancelled.
+    QString PickUploadFile(const QString &caption, const QString &filter);
+    // Opens a file to upload, within the size limit; false after the title note says why not.
+    bool OpenUploadFile(QFile &file, const QString &missingNote);
+    // A drag over an upload box: the note cleared, a copy when the first file is of its kind.
+    void JudgeUploadDrag(const QStringList &files, Qt::DropAction &operation,
+                         bool (*accepts)(const QString &));
     bool StaffRestricted(int maxPower);
     void LoadGameSports(bool restricted);
     void ResetDocPage(int leftWidth);

@@ -47,14 +47,6 @@ TDropTarget *dropBox(QWidget *parent, const char *name, const QString &instructi
     return box;
 }
 
-void addLabelled(QGridLayout *grid, int row, int column, const QString &caption, QWidget *editor) {
-    auto *label = new QLabel(caption, editor->parentWidget());
-    kit::setLabelFor(label, editor);
-    editor->setAccessibleName(caption);
-    grid->addWidget(label, row, column);
-    grid->addWidget(editor, row + 1, column);
-}
-
 } // namespace
 
 void TFrmResult::BuildResultDocTab() {
@@ -138,16 +130,9 @@ QWidget *TFrmResult::BuildResultDocLeft() {
     plResult_Left->setFixedWidth(330);
     Layout8 = panel(plResult_Left, "Layout8");
     Layout8->setToolTip(QStringLiteral("查询时双击显示全部项目"));
-    QLabel *caption = kit::label(Layout8, "lbGameSport", QStringLiteral("选择赛事项目"));
-    cmbGameSport = kit::combo(Layout8, "cmbGameSport");
-    kit::setLabelFor(caption, cmbGameSport);
-    auto *row = new QHBoxLayout(Layout8);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(caption);
-    row->addWidget(cmbGameSport, 1);
-    lbGameName = kit::label(plResult_Left, "lbGameName");
-    lbGameName->setWordWrap(true);
-    lbGameName->setStyleSheet(QStringLiteral("color: #1f5fa8; font-weight: bold;"));
+    cmbGameSport =
+        captionedCombo(Layout8, "lbGameSport", QStringLiteral("选择赛事项目"), "cmbGameSport");
+    lbGameName = gameHeading(plResult_Left, "lbGameName");
     treeDocCatalog = textTree(plResult_Left, "treeDocCatalog", QStringLiteral("赛事日程目录"));
     treeDocCatalog->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *column = new QVBoxLayout(plResult_Left);

@@ -117,20 +117,23 @@ void TFrmResult::LoadNoticeList(const QString &unit, int funcmode) {
         platform::Dialogs::instance().information(m_dm.GetLastErrorText());
 }
 
+bool TFrmResult::OpenUploadFile(QFile &file, const QString &missingNote) {
+    QString note;
+    if (!QFileInfo(file.fileName()).isFile())
+        note = missingNote;
+    else if (file.size() > circ::MaxUploadBytes)
+        note = circ::uploadTooLargeText();
+    else if (!file.open(QIODevice::ReadOnly))
+        note = QStringLiteral("文件打开失败！");
+    if (!note.isEmpty())
+        UpdateTitle(note);
+    return note.isEmpty();
+}
+
 bool TFrmResult::UploadNoticeFile(const QString &path) {
-    if (!QFileInfo(path).isFile()) {
-        UpdateTitle(QStringLiteral("文件不存在！"));
-        return false;
-    }
     QFile file(path);
-    if (file.size() > circ::MaxUploadBytes) {
-        UpdateTitle(circ::uploadTooLargeText());
+    if (!OpenUploadFile(file, QStringLiteral("文件不存在！")))
         return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        UpdateTitle(QStringLiteral("文件打开失败！"));
-        return false;
-    }
     m_dm.RefreshFunctionPass();
     JsonValue body = noticeBody(m_dm, "newnotice", "1");
     body.add(QStringLiteral("commonflag"), circ::noticeCommonFlag(NoticeCategory))
@@ -159,20 +162,30 @@ bool TFrmResult::UploadNoticeFile(const QString &path) {
     return true;
 }
 
-void TFrmResult::btnOpen_NoticeClick() {
-    const QString path = platform::Dialogs::instance().openFileName(
-        QStringLiteral("选择通知文件"), m_dm.DocumentsFolder, kNoticeFilter);
-    if (path.isEmpty())
-        return;
-    UpdateTitle(QString());
-    UploadNoticeFile(path);
+QString TFrmResult::PickUploadFile(const QString &caption, const QString &filter) {
+    const QString path =
+        platform::Dialogs::instance().openFileName(caption, m_dm.DocumentsFolder, filter);
+    if (!path.isEmpty())
+        UpdateTitle(QString());
+    return path;
 }
 
-void TFrmResult::DropTarget1DragOver(const QStringList &files, Qt::DropAction &operation) {
+void TFrmResult::JudgeUploadDrag(const QStringList &files, Qt::DropAction &operation,
+                                 bool (*accepts)(const QString &)) {
     if (files.isEmpty())
         return;
     UpdateTitle(QString());
-    operation = circ::isNoticeFile(files.front()) ? Qt::CopyAction : Qt::IgnoreAction;
+    operation = accepts(files.front()) ? Qt::CopyAction : Qt::IgnoreAction;
+}
+
+void TFrmResult::btnOpen_NoticeClick() {
+    const QString path = PickUploadFile(QStringLiteral("选择通知文件"), kNoticeFilter);
+    if (!path.isEmpty())
+        UploadNoticeFile(path);
+}
+
+void TFrmResult::DropTarget1DragOver(const QStringList &files, Qt::DropAction &operation) {
+    JudgeUploadDrag(files, operation, circ::isNoticeFile);
 }
 
 void TFrmResult::DropTarget1DragDrop(const QStringList &files) {

@@ -280,19 +280,13 @@ void TFrmResult::mCoachPlan_DeleteClick() {
 }
 
 void TFrmResult::btnOpen_CoachPlanClick() {
-    const QString path = platform::Dialogs::instance().openFileName(
-        QStringLiteral("选择计划或总结文件"), m_dm.DocumentsFolder, kPlanFilter);
-    if (path.isEmpty())
-        return;
-    UpdateTitle(QString());
-    PreparePlanUpload(path);
+    const QString path = PickUploadFile(QStringLiteral("选择计划或总结文件"), kPlanFilter);
+    if (!path.isEmpty())
+        PreparePlanUpload(path);
 }
 
 void TFrmResult::dtPlansDragOver(const QStringList &files, Qt::DropAction &operation) {
-    if (files.isEmpty())
-        return;
-    UpdateTitle(QString());
-    operation = circ::isPlanFile(files.front()) ? Qt::CopyAction : Qt::IgnoreAction;
+    JudgeUploadDrag(files, operation, circ::isPlanFile);
 }
 
 void TFrmResult::dtPlansDragDrop(const QStringList &files) {
@@ -315,19 +309,9 @@ void TFrmResult::PreparePlanUpload(const QString &path) {
 }
 
 bool TFrmResult::UploadPlanFile(const QString &path, const QString &newName) {
-    if (!QFileInfo(path).isFile()) {
-        UpdateTitle(QStringLiteral("上传文件不存在！"));
-        return false;
-    }
     QFile file(path);
-    if (file.size() > circ::MaxUploadBytes) {
-        UpdateTitle(circ::uploadTooLargeText());
+    if (!OpenUploadFile(file, QStringLiteral("上传文件不存在！")))
         return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        UpdateTitle(QStringLiteral("文件打开失败！"));
-        return false;
-    }
     UpdateTitle(QString());
     m_dm.RefreshFunctionPass();
     JsonValue body = sessionBody(m_dm, "newplan");
