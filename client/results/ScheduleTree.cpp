@@ -1,5 +1,6 @@
 #include "ScheduleTree.h"
 
+#include "FieldRow.h"
 #include "ResultRules.h"
 #include "shared/Interface_function.h"
 
@@ -11,22 +12,7 @@ namespace {
 
 using Names = std::initializer_list<const char *>;
 
-// One schedule row read as the client's cursor reads it.
-class Row {
-public:
-    explicit Row(const JsonValue *row) : m_row(row) {}
-    QString text(const char *name) const { return field(name).AsString(); }
-    int integer(const char *name) const { return field(name).AsInteger(); }
-    bool boolean(const char *name) const { return field(name).AsBoolean(); }
-
-private:
-    TSQLFieldFunc field(const char *name) const {
-        TSQLFieldFunc f;
-        f.SetValue(TInterfaceFunc::FindField(m_row, QString::fromLatin1(name)));
-        return f;
-    }
-    const JsonValue *m_row;
-};
+using Row = FieldRow;
 
 constexpr Names kMatchKeys = {"matchid", "matchname", "gamedate"};
 constexpr Names kItemKeys = {
