@@ -1,4 +1,5 @@
 #include "Uform_staff.h"
+#include "Uform_staff_tabs.h"
 
 #include "CoachStatTree.h"
 #include "Datamodule.h"
