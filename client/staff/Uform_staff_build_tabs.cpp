@@ -29,8 +29,13 @@ namespace {
 QWidget *makeField(QWidget *parent, const RecordField &f) {
     const QByteArray name = f.control.toLatin1();
     switch (f.kind) {
-    case FieldKind::Date:
-        return staffui::dateBox(parent, name.constData());
+    case FieldKind::Date: {
+        TNullableDateEdit *box = staffui::dateBox(parent, name.constData());
+        // A whole date shows, with room for the calendar button.
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-31")) +
+                             48);
+        return box;
+    }
     case FieldKind::Choice:
         return kit::combo(parent, name.constData(), f.items);
     case FieldKind::TypedChoice:
@@ -86,6 +91,9 @@ QWidget *TFrmStaff::buildRecordTab(RecordTab &tab) {
     tab.entry = new QWidget(page);
     tab.entry->setObjectName(QLatin1String(tab.entryName));
     QGridLayout *grid = staffui::grid(tab.entry);
+    // The tabs share the record column with their list: captions take only their own width.
+    grid->setColumnMinimumWidth(0, 0);
+    grid->setColumnMinimumWidth(2, 0);
     for (int i = 0; i < spec.fields.size(); ++i) {
         const RecordField &f = spec.fields[i];
         QWidget *control = makeField(tab.entry, f);
@@ -239,6 +247,12 @@ void TFrmStaff::bindRecordTabEvents() {
         connect(menu, &QMenu::aboutToShow, this, [this] { pmReport_CoachPopup(); });
     for (QMenu *menu : {pmReport_Judge, pmReport_Judge_Total})
         connect(menu, &QMenu::aboutToShow, this, [this] { pmReport_JudgePopup(); });
+    // The training and research tabs show their record's picture where the person's photo
+    // column stands, so that their lists have the room of their texts.
+    connect(TabStaffInfo, &QTabWidget::currentChanged, this, [this] {
+        const QWidget *shown = TabStaffInfo->currentWidget();
+        plImage->setVisible(plLeft_Coach->isHidden() && shown != tbTraining && shown != tbPublish);
+    });
     for (QPushButton *back : {btnBackEntry, btnBackJudgeResume, btnCloseTraining, btnClosePublish})
         onUserClick(back, this, [this] { btnBackEntryClick(); });
 
