@@ -273,6 +273,58 @@ TEST_F(RecordTabsPage, ATrainingPictureIsTakenEnlargedAndCleared) {
     EXPECT_EQ(sent("photodelete"), 1u) << "an empty image asks nothing";
 }
 
+TEST_F(RecordTabsPage, WithoutTheChangeRightEveryTabIsReadOnly) {
+    record("C1", QString(Coach).replace(R"("enablemodify":"1")", R"("enablemodify":"0")"));
+    form->LoadStaffRecord("C1");
+    ASSERT_FALSE(form->RecordModifiable);
+    for (const char *list : {"coachresume", "training", "research"})
+        answer("Interface_Coach_Function", list, "[]");
+    const struct {
+        void (TFrmStaff::*open)();
+        QList<QPushButton *> buttons;
+    } tabs[] = {
+        {&TFrmStaff::mResumeClick,
+         {form->btnAdd_Resume, form->btnSave_Resume, form->btnDelete_Resume}},
+        {&TFrmStaff::mTrainingClick,
+         {form->btnAdd_Training, form->btnSave_Training, form->btnDelete_Training,
+          form->btnAddPic_Training, form->btnDelPic_Training}},
+        {&TFrmStaff::mPublishClick,
+         {form->btnAdd_Publish, form->btnSave_Publish, form->btnDelete_Publish,
+          form->btnAddPic_Publish, form->btnDelPic_Publish}},
+    };
+    for (const auto &tab : tabs) {
+        (form.get()->*tab.open)();
+        for (QPushButton *b : tab.buttons)
+            EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    }
+    // The research tab starts a new record without taking the focus or the add button.
+    form->btnAdd_PublishClick();
+    EXPECT_TRUE(form->plPublishEntry->isEnabled());
+    EXPECT_TRUE(form->btnAdd_Publish->isEnabled());
+}
+
+TEST_F(RecordTabsPage, OnAJudgePageTheTabFollowsTheChangeRightAndLoadsTheJudgesLists) {
+    record("J2", R"("staffid":"J2","name":"林静","stafftype":"27","sport":"游泳",)"
+                 R"("enablemodify":"1")");
+    answer("Interface_Entry_Function", "judgedutylist", R"([{"dutyname":"计时员","dutyid":"3"}])");
+    answer("Interface_Coach_Function", "judgeresume",
+           R"([{"resumeid":"5","dutyname":"计时员","gamename":"游泳赛","gameclass":"",)"
+           R"("sportenroll":"游泳"}])");
+    openQueryPage(27, 2);
+    form->LoadStaffRecord("J2");
+    ASSERT_FALSE(form->btnJudgeResume->isHidden());
+    form->btnJudgeResumeClick();
+    EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbResume_Judge);
+    EXPECT_FALSE(form->btnAdd_Judge->isHidden());
+    EXPECT_TRUE(form->btnAdd_Judge->isEnabled());
+    EXPECT_EQ(form->cmbJudgeDuty->count(), 1) << "the duties of the judge's sport";
+    form->ListResume_JudgeItemClick(form->ListResume_Judge->item(0));
+    EXPECT_FALSE(form->btnDelete_Judge->isEnabled()) << "deleting needs the add right";
+    EXPECT_EQ(form->cmbJudgeGameClass->currentIndex(), -1);
+    form->btnBackEntryClick();
+    EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbEntry);
+}
+
 class JudgeRecordPage : public StaffFixture {
 protected:
     void SetUp() override {
