@@ -14,26 +14,10 @@
 
 using namespace staffpage;
 
+// Each menu carries its name from the menu table.
 QMenu *TFrmStaff::reportMenu(ReportMenu menu) const {
-    switch (menu) {
-    case ReportMenu::User:
-        return pmReport_User;
-    case ReportMenu::Coach:
-        return pmReport_Coach;
-    case ReportMenu::Judge:
-        return pmReport_Judge;
-    case ReportMenu::Register:
-        return pmReport;
-    case ReportMenu::CoachTotal:
-        return pmReport_Coach_Total;
-    case ReportMenu::JudgeTotal:
-        return pmReport_Judge_Total;
-    case ReportMenu::UserManage:
-        return pmReport_UserManage;
-    case ReportMenu::None:
-        break;
-    }
-    return nullptr;
+    return menu == ReportMenu::None ? nullptr
+                                    : findChild<QMenu *>(QLatin1String(reportMenuName(menu)));
 }
 
 void TFrmStaff::btnReportClick() {
