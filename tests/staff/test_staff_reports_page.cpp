@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
 
 namespace {
 
@@ -41,6 +42,38 @@ protected:
         item->trigger();
     }
 };
+
+TEST_F(StaffReportsPage, TheButtonsOpenTheMenuOfThePage) {
+    const struct {
+        int staffType, code;
+        const char *person, *summary; // "" : no menu
+    } pages[] = {
+        {-35, 9, "pmReport_User", "pmReport_UserManage"},
+        {23, 1, "pmReport_Coach", "pmReport_Coach_Total"},
+        {23, 3, "pmReport_Coach", ""},
+        {27, 8, "pmReport_Judge", "pmReport_Judge_Total"},
+        {27, 22, "pmReport", ""},
+        {31, 4, "", ""},
+        {27, 23, "", ""},
+    };
+    const auto opened = [&] {
+        QStringList shown;
+        for (QMenu *menu : form->findChildren<QMenu *>())
+            if (menu->isVisible()) {
+                shown << menu->objectName();
+                menu->hide();
+            }
+        return shown.join(u',');
+    };
+    for (const auto &p : pages) {
+        openQueryPage(p.staffType, p.code);
+        form->Adding = false;
+        form->btnReportClick();
+        EXPECT_EQ(opened(), QString::fromUtf8(p.person)) << p.code;
+        form->btnReportTotalClick();
+        EXPECT_EQ(opened(), QString::fromUtf8(p.summary)) << p.code;
+    }
+}
 
 TEST_F(StaffReportsPage, PersonalReportsAskForTheShownPerson) {
     openQueryPage(23, 1);
