@@ -213,6 +213,10 @@ void TFrmStaff::showEnlarged(const QPixmap &picture) {
     if (picture.width() < 1 || picture.height() < 1)
         return;
     if (plBigImage->isHidden()) {
+        // Within the page, also on a laptop screen.
+        const QWidget *host = plBigImage->parentWidget();
+        const QSize room = host->size() - QSize(80, 20);
+        plBigImage->resize(QSize(640, 700).boundedTo(room).expandedTo(QSize(320, 240)));
         plBigImage->move(80, 20);
         plBigImage->raise();
         plBigImage->show();
