@@ -469,6 +469,7 @@ private:
     void buildRecordMenus();
     QMenu *buildReportMenu(staffpage::ReportMenu menu);
     void bindRecordTabEvents();
+    void clearRecordTabs();
     void clearTabFields(RecordTab &tab);
     void showTabItem(RecordTab &tab, QListWidgetItem *item);
     std::optional<int> loadTabList(RecordTab &tab, const QString &staffId);

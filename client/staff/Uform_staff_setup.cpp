@@ -56,6 +56,7 @@ void TFrmStaff::SetupForEntry(int staffType) {
     ListAthletes->setUpdatesEnabled(true);
     // The count of the list before would stand under an empty list.
     lbAthleteCounts->clear();
+    clearRecordTabs();
     for (QWidget *w : {Layout_Judge, Layout_CoachType, Layout_CoachClass, Layout_UserPass,
                        Layout_Coach, Layout_Status, Layout_Impower, Layout_UnitDeclare})
         w->hide();

@@ -56,6 +56,25 @@ void focus(QWidget *w) {
 
 } // namespace
 
+// A new page set-up: no tab keeps the records of a person shown before.
+void TFrmStaff::clearRecordTabs() {
+    for (RecordTab *tab :
+         {m_resumeTab.get(), m_judgeTab.get(), m_trainingTab.get(), m_publishTab.get()}) {
+        tab->list->clear();
+        tab->title->clear();
+        clearTabFields(*tab);
+        if (tab->image)
+            tab->image->clear();
+    }
+    ResumeCount = TrainingCount = PublishCount = 0;
+    CurResumeID.clear();
+    CurTrainingID.clear();
+    CurPublishID.clear();
+    JudgeScoreThisYear.clear();
+    JudgeScoreLastYear.clear();
+    JudgeScoreTotal.clear();
+}
+
 void TFrmStaff::clearTabFields(RecordTab &tab) {
     for (QWidget *w : std::as_const(tab.fields))
         setValue(w, QString());

@@ -408,4 +408,14 @@ TEST_F(JudgeRecordPage, FailedPointsReadZeroAndAFailedListSaysSo) {
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+TEST_F(JudgeRecordPage, ANewLoginShowsNothingOfTheLastOnesRecords) {
+    ASSERT_EQ(form->ListResume_Judge->count(), 1);
+    form->OpenPageWithFlags(27, "s2", 27, 23, QString(), true, false);
+    form->ApplyPageMode(nullptr);
+    EXPECT_EQ(form->ListAthletes->count(), 0);
+    EXPECT_EQ(form->ListResume_Judge->count(), 0);
+    EXPECT_TRUE(form->lbTitle_Judge->text().isEmpty());
+    EXPECT_TRUE(form->JudgeScoreTotal.isEmpty());
+}
+
 } // namespace
