@@ -83,6 +83,9 @@ void TFrmStaff::SetupForEntry(int staffType) {
     applyQueryPlan(page);
     if (isUserAccountPage(FunctionCode))
         applyAccountPlan(page);
+    // The judge report menu is the person list's own only on the officiating-record page.
+    if (FunctionCode != 23)
+        ListAthletes->setContextMenuPolicy(Qt::DefaultContextMenu);
     if (FunctionCode == 23)
         applyJudgeResumePlan();
     else if (FunctionCode == 2 || FunctionCode == 22 || FunctionCode == 8)

@@ -53,8 +53,8 @@ TEST_F(StaffReportsPage, TheButtonsOpenTheMenuOfThePage) {
         {23, 3, "pmReport_Coach", ""},
         {27, 8, "pmReport_Judge", "pmReport_Judge_Total"},
         {27, 22, "pmReport", ""},
-        {31, 4, "", ""},
         {27, 23, "", ""},
+        {31, 4, "", ""},
     };
     const auto opened = [&] {
         QStringList shown;
@@ -72,6 +72,8 @@ TEST_F(StaffReportsPage, TheButtonsOpenTheMenuOfThePage) {
         EXPECT_EQ(opened(), QString::fromUtf8(p.person)) << p.code;
         form->btnReportTotalClick();
         EXPECT_EQ(opened(), QString::fromUtf8(p.summary)) << p.code;
+        EXPECT_EQ(form->ListAthletes->contextMenuPolicy() == Qt::CustomContextMenu, p.code == 23)
+            << "the judge menu on the person list: " << p.code;
     }
 }
 
