@@ -172,6 +172,10 @@ void TFrmStaff::LoadJudgeResume(const QString &staffId) {
     if (staffId.isEmpty())
         return;
     ClearJudgeResumeForm();
+    // On the officiating-record page too, only a record the user may change takes records.
+    if (FunctionCode == 23)
+        for (QPushButton *b : {btnAdd_Judge, btnSave_Judge, btnDelete_Judge})
+            b->setVisible(RecordModifiable && PageMode == 3);
     const JsonValue body = personBody(session(), staffId, {}, QStringLiteral("judgescore"));
     if (const auto answer = m_dm.CallInterfaceEx(CoachFunction, {}, &body, false)) {
         JudgeScoreThisYear = m_dm.GetResultText(answer, 0, QStringLiteral("judgescore1"));

@@ -418,4 +418,14 @@ TEST_F(JudgeRecordPage, ANewLoginShowsNothingOfTheLastOnesRecords) {
     EXPECT_TRUE(form->JudgeScoreTotal.isEmpty());
 }
 
+TEST_F(JudgeRecordPage, ARecordTheUserMayNotChangeTakesNoOfficiatingRecords) {
+    EXPECT_FALSE(form->btnAdd_Judge->isHidden());
+    record("J3", R"("staffid":"J3","name":"吴刚","stafftype":"27","sport":"田径",)"
+                 R"("enablemodify":"0")");
+    form->AddNewListItem("J3", "吴刚", "二区", "田径");
+    for (QPushButton *b : {form->btnAdd_Judge, form->btnSave_Judge, form->btnDelete_Judge})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_EQ(form->ListResume_Judge->count(), 1) << "his records can still be read";
+}
+
 } // namespace
