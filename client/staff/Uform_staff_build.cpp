@@ -308,14 +308,14 @@ void TFrmStaff::giveButtonsTheirPictures() {
         QPushButton *button;
         const char *role;
     } pictures[] = {
-        {RectBtClose, "close"},    {btnClose, "close"},          {btnCloseBigImage, "close"},
-        {btnTurnLeft, "undo"},     {btnTurnRight, "rotate"},     {btnAddUnitDeclare, "add"},
-        {btnSave_Coach, "save"},   {btnDelete_Coach, "delete"},  {btnAddStaff, "add"},
-        {btnModify_Staff, "edit"}, {btnApproveOK, "approve"},    {btnApproveFail, "refuse"},
-        {btnApproveUndo, "undo"},  {btnReport, "print"},         {btnFunc, "folder"},
-        {btnJudgeResume, "info"},  {btnSchoolCancel, "clear"},   {btnInitPassword, "refresh"},
-        {btnDeclare, "request"},   {btnDeclareCancel, "cancel"}, {btnQuery, "search"},
-        {btnPhotoTake, "photo"},
+        {RectBtClose, "close"},       {btnClose, "close"},       {btnCloseBigImage, "close"},
+        {btnTurnLeft, "undo"},        {btnTurnRight, "rotate"},  {btnAddUnitDeclare, "add"},
+        {btnBackJudgeResume, "back"}, {btnSave_Coach, "save"},   {btnDelete_Coach, "delete"},
+        {btnAddStaff, "add"},         {btnModify_Staff, "edit"}, {btnApproveOK, "approve"},
+        {btnApproveFail, "refuse"},   {btnApproveUndo, "undo"},  {btnReport, "print"},
+        {btnFunc, "folder"},          {btnJudgeResume, "info"},  {btnSchoolCancel, "clear"},
+        {btnInitPassword, "refresh"}, {btnDeclare, "request"},   {btnDeclareCancel, "cancel"},
+        {btnQuery, "search"},         {btnPhotoTake, "photo"},
     };
     for (const auto &p : pictures)
         p.button->setIcon(m_dm.ImageList1.Icon(QLatin1String(p.role)));
