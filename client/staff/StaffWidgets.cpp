@@ -2,6 +2,8 @@
 
 #include "FormKit.h"
 #include "NullableDateEdit.h"
+#include "StaffListQuery.h"
+#include "TwoLineList.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -69,6 +71,13 @@ QGridLayout *grid(QWidget *owner) {
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     return g;
+}
+
+TTwoLineListItem *addListItem(TTwoLineList *list, const staffpage::ListItem &item) {
+    TTwoLineListItem *row = list->AddRow(item.text, item.detail);
+    for (const auto &[key, value] : item.data)
+        row->SetDataValue(key, value);
+    return row;
 }
 
 } // namespace staffui
