@@ -169,6 +169,24 @@ public:
     void BuildEntryHeadcount(const QString &orgId, int gameId, const QString &sportId,
                              int entrySource, bool append, bool finish);
 
+    // The combined entry form of one sport: all groups (empty selection), one group id, or "|"
+    // and a group name; true when a form was written. Append adds it after a page break.
+    bool BuildCombinedEntryForm(const QString &orgId, int gameId, const QString &sportId,
+                                const QString &groupSelection, const QString &notice,
+                                int entrySource, bool append, bool unitSections, bool moveToTop);
+    // The entry forms of a sport, one per group or group name after the entry-rule check, or
+    // (`combined`) one form of all groups.
+    void BuildEntryForm(const QString &orgId, int gameId, const QString &sportId, int entrySource,
+                        bool combined);
+    void GameSheet(const QString &orgId, int gameId, const QString &sportId, int entrySource);
+    void BuildEventEntryStatistics(const QString &orgId, int gameId, const QString &sportId,
+                                   int entrySource, bool append, bool finish);
+    // The order-of-play booklet: entry lists, head counts, statistics and the contact list.
+    void BuildOrderOfPlay(const QString &orgId, int gameId, const QString &sportId,
+                          int entrySource);
+    void BuildContactList(const QString &orgId, int gameId, const QString &sportId, int entrySource,
+                          bool moveToTop);
+
     // The cells of the row a generator is about to write.
     QStringList RowCells;
 
