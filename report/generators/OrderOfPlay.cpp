@@ -9,6 +9,7 @@
 #include "shared/SqlText.h"
 
 #include <QJsonArray>
+#include <QtDebug>
 
 using namespace GameReport;
 using namespace ReportGen;
@@ -44,15 +45,36 @@ QString bookletTitle(const QString &gameName, const QString &sportName, const QS
 
 } // namespace OrderOfPlay
 
+namespace {
+void writeOrderOfPlay(TReportForm &w, const QString &orgId, int gameId, const QString &sportId,
+                      int entrySource);
+} // namespace
+
 void TReportForm::BuildOrderOfPlay(const QString &orgId, int gameId, const QString &sportId,
                                    int entrySource) {
+    try {
+        writeOrderOfPlay(*this, orgId, gameId, sportId, entrySource);
+    } catch (const ConversionError &error) {
+        // A number the booklet needs could not be read: it ends there, keeping what it wrote,
+        // and says so instead of ending without a word.
+        const QString reason = QString::fromStdString(error.what());
+        qWarning().noquote() << "order of play left unfinished:" << reason;
+        myRVE->AddTextLineToPaper(QStringLiteral("报名秩序单未完整生成：") + reason, 11, 0);
+        myRVE->FinishReport();
+    }
+}
+
+namespace {
+
+void writeOrderOfPlay(TReportForm &w, const QString &orgId, int gameId, const QString &sportId,
+                      int entrySource) {
     {
         // The sections guard themselves; none may start while another generator runs.
         const GeneratorRun probe;
         if (probe.refused())
             return;
     }
-    TRVE_Frame &f = *myRVE;
+    TRVE_Frame &f = *w.myRVE;
     f.ClearDocument();
     if (sportId.isEmpty())
         return;
@@ -96,11 +118,11 @@ void TReportForm::BuildOrderOfPlay(const QString &orgId, int gameId, const QStri
 
     bool append = false;
     if (entrySource == 0) {
-        LogProgress(QStringLiteral("秩序单-开始报名规则检查-") + names);
+        w.LogProgress(QStringLiteral("秩序单-开始报名规则检查-") + names);
         const auto answer =
             f.CallServerFunction(QStringLiteral("APP_Game_Check_Entry"),
                                  entryCheckPath(orgId, f.StaffId(), gameId, sportId));
-        LogProgress(QStringLiteral("秩序单-完成报名规则检查-") + names);
+        w.LogProgress(QStringLiteral("秩序单-完成报名规则检查-") + names);
         if (!answer) {
             f.SetPrnTitle(title);
             f.ClearDocument();
@@ -110,26 +132,28 @@ void TReportForm::BuildOrderOfPlay(const QString &orgId, int gameId, const QStri
             append = true;
         }
     }
-    LogProgress(QStringLiteral("秩序单-开始运动员名单-") + names);
-    BuildDelegationEntryList(orgId, gameId, sportId, entrySource, append, false);
-    LogProgress(QStringLiteral("秩序单-开始报项名单-") + names);
-    BuildEventEntryList(orgId, gameId, sportId, entrySource, true, false);
-    LogProgress(QStringLiteral("秩序单-开始代表队统计-") + names);
-    BuildEntryHeadcount(orgId, gameId, sportId, entrySource, true, false);
-    LogProgress(QStringLiteral("秩序单-开始项目统计-") + names);
+    w.LogProgress(QStringLiteral("秩序单-开始运动员名单-") + names);
+    w.BuildDelegationEntryList(orgId, gameId, sportId, entrySource, append, false);
+    w.LogProgress(QStringLiteral("秩序单-开始报项名单-") + names);
+    w.BuildEventEntryList(orgId, gameId, sportId, entrySource, true, false);
+    w.LogProgress(QStringLiteral("秩序单-开始代表队统计-") + names);
+    w.BuildEntryHeadcount(orgId, gameId, sportId, entrySource, true, false);
+    w.LogProgress(QStringLiteral("秩序单-开始项目统计-") + names);
     if (sourceType != 0 && kind == 22) {
-        BuildEventEntryStatistics(orgId, gameId, sportId, entrySource, true, false);
-        LogProgress(QStringLiteral("秩序单-完成项目统计-") + names);
-        BuildContactList(orgId, gameId, sportId, entrySource, true);
-        LogProgress(QStringLiteral("秩序单-完成参赛单位联系表-") + names);
+        w.BuildEventEntryStatistics(orgId, gameId, sportId, entrySource, true, false);
+        w.LogProgress(QStringLiteral("秩序单-完成项目统计-") + names);
+        w.BuildContactList(orgId, gameId, sportId, entrySource, true);
+        w.LogProgress(QStringLiteral("秩序单-完成参赛单位联系表-") + names);
     } else {
-        BuildEventEntryStatistics(orgId, gameId, sportId, entrySource, true, true);
-        LogProgress(QStringLiteral("秩序单-已完成项目统计-") + names);
+        w.BuildEventEntryStatistics(orgId, gameId, sportId, entrySource, true, true);
+        w.LogProgress(QStringLiteral("秩序单-已完成项目统计-") + names);
     }
-    LogProgress(QStringLiteral("秩序单-完成-") + names);
+    w.LogProgress(QStringLiteral("秩序单-完成-") + names);
     f.SetPrnTitle(title);
     f.SetPageOrientation(0);
 }
+
+} // namespace
 
 void TReportForm::BuildContactList(const QString &orgId, int gameId, const QString &sportId, int,
                                    bool moveToTop) {

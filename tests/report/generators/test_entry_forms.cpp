@@ -357,4 +357,10 @@ TEST_F(OrderOfPlayTest, ASingleUnitGetsNoContactListAndAnEmptySportNoBooklet) {
     EXPECT_TRUE(document().isEmpty());
 }
 
+TEST_F(OrderOfPlayTest, AnUnreadableStaffTypeEndsTheBookletWithANote) {
+    operatorKind(QStringLiteral("管理"));
+    booklet(8);
+    EXPECT_EQ(document(), (QStringList{"报名秩序单未完整生成：'管理' is not a whole number"}));
+}
+
 } // namespace
