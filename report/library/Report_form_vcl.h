@@ -181,6 +181,10 @@ public:
     void GameSheet(const QString &orgId, int gameId, const QString &sportId, int entrySource);
     void BuildEventEntryStatistics(const QString &orgId, int gameId, const QString &sportId,
                                    int entrySource, bool append, bool finish);
+    // The entry summary of a game: kind below 10 the athletes of that entry source, 27 the
+    // judges, 10 and more the staff of the last digit's entry source.
+    void BuildEntrySummary(const QString &orgId, int gameId, int kind, bool closedOnly,
+                           bool shortForm);
     // The order-of-play booklet: entry lists, head counts, statistics and the contact list.
     void BuildOrderOfPlay(const QString &orgId, int gameId, const QString &sportId,
                           int entrySource);
