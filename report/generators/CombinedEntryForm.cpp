@@ -617,18 +617,18 @@ bool writeBody(Form &m) {
 
 } // namespace
 
-bool TReportForm::BuildCombinedEntryForm(const QString &orgId, int gameId, const QString &sportId,
-                                         const QString &groupSelection, const QString &notice,
-                                         int entrySource, bool append, bool unitSections,
-                                         bool moveToTop) {
-    Form m(*this);
+bool EntryForm::writeCombinedForm(TReportForm &w, const QString &orgId, int gameId,
+                                  const QString &sportId, int entrySource, const FormCall &call) {
+    const QString &groupSelection = call.selection;
+    const bool append = call.append;
+    Form m(w);
     m.orgId = orgId;
     m.gameId = gameId;
     m.sportId = sportId;
-    m.notice = notice;
+    m.notice = call.notice;
     m.selector = entrySource;
     m.append = append;
-    m.unitSections = unitSections;
+    m.unitSections = call.unitSections;
     m.tables = &entrySourceTables(entrySource);
     const qsizetype bar = groupSelection.indexOf(QLatin1Char('|'));
     if (bar < 0)
@@ -644,11 +644,11 @@ bool TReportForm::BuildCombinedEntryForm(const QString &orgId, int gameId, const
         const QString reason = QString::fromStdString(error.what());
         qWarning().noquote() << "entry form: a count could not be read:" << reason;
         if (append) {
-            myRVE->AddPageBreak();
-            myRVE->AddTextLineToPaper(kFailureTitle, 8, 1);
-            myRVE->AddTextLineToPaper(reason, 11, 0);
+            w.myRVE->AddPageBreak();
+            w.myRVE->AddTextLineToPaper(kFailureTitle, 8, 1);
+            w.myRVE->AddTextLineToPaper(reason, 11, 0);
         } else {
-            failurePaper(*this, reason);
+            failurePaper(w, reason);
         }
         return false;
     }
@@ -662,11 +662,22 @@ bool TReportForm::BuildCombinedEntryForm(const QString &orgId, int gameId, const
         } catch (const std::exception &error) {
             const QString reason = QString::fromStdString(error.what());
             qWarning().noquote() << "entry form left unfinished:" << reason;
-            myRVE->AddTextLineToPaper(QStringLiteral("报名表未完整生成：") + reason, 11, 0);
+            w.myRVE->AddTextLineToPaper(QStringLiteral("报名表未完整生成：") + reason, 11, 0);
         }
     }
-    myRVE->FinishReport();
-    if (moveToTop)
-        myRVE->MoveToTop();
+    w.myRVE->FinishReport();
+    if (call.moveToTop)
+        w.myRVE->MoveToTop();
     return true;
+}
+
+bool TReportForm::BuildCombinedEntryForm(const QString &orgId, int gameId, const QString &sportId,
+                                         const QString &groupSelection, const QString &notice,
+                                         int entrySource, bool append, bool unitSections,
+                                         bool moveToTop) {
+    const GeneratorRun run;
+    if (run.refused())
+        return false;
+    return writeCombinedForm(*this, orgId, gameId, sportId, entrySource,
+                             {groupSelection, notice, append, unitSections, moveToTop});
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QJsonArray;
+class TReportForm;
 
 namespace EntryForm {
 
@@ -143,6 +144,11 @@ struct FormScope {
 };
 FormScope formScope(const GameReport::OperatorRow &op, int gameClass, int entrySourceType,
                     int selector);
+
+// Writes one combined entry form into the window's document (the driver's and the window's
+// call alike); true when a form was written.
+bool writeCombinedForm(TReportForm &w, const QString &orgId, int gameId, const QString &sportId,
+                       int entrySource, const FormCall &call);
 
 // Whether an answer row's flag is set: a cell present and neither blank nor "0".
 bool rowFlag(const QJsonArray *rows, int row, const QString &field);

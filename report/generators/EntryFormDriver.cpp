@@ -86,8 +86,7 @@ void TReportForm::BuildEntryForm(const QString &orgId, int gameId, const QString
     }
 
     auto form = [&](const FormCall &c) {
-        return BuildCombinedEntryForm(orgId, gameId, sportId, c.selection, c.notice, entrySource,
-                                      c.append, c.unitSections, c.moveToTop);
+        return writeCombinedForm(*this, orgId, gameId, sportId, entrySource, c);
     };
     if (combined) {
         form(driverCall(DriverCase::Combined, QString(), notice, false));
