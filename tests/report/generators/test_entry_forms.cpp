@@ -177,6 +177,37 @@ TEST_F(EntryFormTest, UnitFormWithSealStaffMedicalAndJointTeams) {
                     .contains(QStringLiteral("e.DelegationEnroll='一区体育局'")));
 }
 
+TEST_F(EntryFormTest, CountyCellBeforeTheBibNumberAndNoCountyCellWithTheSchool) {
+    const QString gameFields = QStringLiteral("GameName;EntrySourceType;GameType;NonLocal_Title;"
+                                              "GameClass;GameUnit;NeedSchoolGrade;NeedCountyScore");
+    const QStringList names = gameFields.split(';');
+    server->answerSql(QStringLiteral("from Info_Game_Sport_Groups a left outer join Info_Games"),
+                      rows({"GroupID", "Gender", "GroupName", "GameName", "SportName",
+                            "SportEnroll", "NeedBibID"},
+                           {{"G1", "M", "甲组", "全市运动会", "田径", "田径", "1"}}));
+    count(QStringLiteral("a.BibID=0"), "2");
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}});
+    struct Case {
+        const char *school, *county, *captions, *row;
+    };
+    const Case cases[] = {
+        {"0", "1", "队伍|姓名|注册号|年龄组别|参赛\n年龄|所属\n县区|比赛号|100米|跳远",
+         "一区|张一|R-A1|男子甲组|15|||√| "},
+        {"1", "1", "队伍|姓名|就读学校|年龄组别|参赛\n年龄|比赛号|100米|跳远",
+         "一区|张一||男子甲组|15||√| "},
+    };
+    for (const Case &c : cases) {
+        server->answerFields(
+            gameFields, rows(names, {{"全市运动会", "0", "10", "", "2", "", c.school, c.county}}));
+        ASSERT_TRUE(form());
+        const QStringList doc = document();
+        EXPECT_TRUE(doc.contains(QString::fromUtf8(c.captions))) << doc.join('\n').toStdString();
+        EXPECT_TRUE(doc.contains(QString::fromUtf8(c.row))) << doc.join('\n').toStdString();
+    }
+    // Missing bib numbers are assigned by the server before the rows are read.
+    EXPECT_EQ(server->calls.count(QStringLiteral("APP_Game_Set_BibID 1001/7/S1/0")), 2);
+}
+
 TEST_F(EntryFormTest, NoEntriesGivesTheNoDataPageOrNothingWhenAppended) {
     count(QStringLiteral("count(*) as Counts from Entry_Game_Event_Athletes"), "0");
     EXPECT_FALSE(form());
@@ -328,6 +359,22 @@ TEST_F(OrderOfPlayTest, CheckPageSectionsAndContactListForTheOrganiser) {
     EXPECT_TRUE(doc.join('\n').contains(QStringLiteral("钱联络")));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名秩序单"));
     EXPECT_EQ(window->myRVE->Orientation(), 0);
+    // The sections ask for their rows in the booklet's order.
+    auto first = [this](const char *fields) {
+        for (qsizetype i = 0; i < server->fieldLists.size(); ++i)
+            if (server->fieldLists[i].startsWith(QString::fromLatin1(fields)))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype order[] = {first("AthleteID;IsReserved;IsTeamMember;IsNonQuota;IsNonQuotab"),
+                               first("AthleteID;EventID;"),
+                               first("GameName;EntrySourceType;SportName;GameClass;GameUnit"),
+                               first("EventName;IsTeamMember;"), first("fUnitName;")};
+    for (qsizetype i = 0; i < 5; ++i) {
+        EXPECT_GE(order[i], 0) << i;
+        if (i > 0)
+            EXPECT_GT(order[i], order[i - 1]) << i;
+    }
 }
 
 TEST_F(OrderOfPlayTest, NoContactListForAUnitOrAGameWithoutEntrySourceType) {
