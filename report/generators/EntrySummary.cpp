@@ -86,7 +86,7 @@ QString staffRowPath(const Form &f, const QString &orgId, int gameId, const QStr
     return path(items);
 }
 
-Columns columns(Mode mode, const QStringList &middleCaptions) {
+Columns columns(Mode mode, const QStringList &middleCaptions, Flavour) {
     Columns c;
     c.captions = QStringLiteral("项目");
     c.specs = mode == Mode::Judges ? QStringLiteral("60C") : QStringLiteral("100C");
@@ -163,7 +163,7 @@ QStringList staffRowCells(Mode mode, int staffIndex, const QJsonObject &answer,
     return cells;
 }
 
-QString heading(const Form &f, const QString &gameName) {
+QString heading(const Form &f, const QString &gameName, Flavour) {
     const QString closed = f.closed ? QStringLiteral("【已截止报名项目】") : QString();
     if (f.mode == Mode::Judges)
         return gameName + QStringLiteral("裁判员推荐及指派统计汇总表") + closed;
@@ -173,14 +173,14 @@ QString heading(const Form &f, const QString &gameName) {
            closed;
 }
 
-QString printTitle(const Form &f, const QString &gameName) {
+QString printTitle(const Form &f, const QString &gameName, Flavour) {
     if (f.mode == Mode::Judges)
         return heading(f, gameName);
     return heading(f, gameName) +
            QString::fromUtf8(GameReport::entrySourceTables(f.selector).printTitleTag);
 }
 
-QString legend(Mode mode) {
+QString legend(Mode mode, Flavour) {
     switch (mode) {
     case Mode::Judges:
         return QStringLiteral(

@@ -2,6 +2,8 @@
 // The entry summary of a game as pure rules: the form a kind asks for, the server requests of
 // its rows, the cells taken from the server's answers, its titles and legends.
 
+#include "GameReportFrame.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,8 @@
 #include <optional>
 
 namespace EntrySummary {
+
+using GameReport::Flavour;
 
 // The athlete entry summary, the staff entry summary, or the judge summary.
 enum class Mode { Athletes = 0, Staff = 1, Judges = 2 };
@@ -49,7 +53,7 @@ inline constexpr StaffRow kStaffRows[] = {
 struct Columns {
     QString captions, specs;
 };
-Columns columns(Mode mode, const QStringList &middleCaptions);
+Columns columns(Mode mode, const QStringList &middleCaptions, Flavour flavour = Flavour::Docsmith);
 int textStyle(int columnKeys);
 
 // A cell of an answer row: the member as text, "|" breaking it into lines (unless `asIs`); a
@@ -65,9 +69,9 @@ QStringList staffRowCells(Mode mode, int staffIndex, const QJsonObject &answer,
                           const QStringList &columnKeys);
 
 // The print title (with the entry source's tag) and the heading (without).
-QString printTitle(const Form &f, const QString &gameName);
-QString heading(const Form &f, const QString &gameName);
+QString printTitle(const Form &f, const QString &gameName, Flavour flavour = Flavour::Docsmith);
+QString heading(const Form &f, const QString &gameName, Flavour flavour = Flavour::Docsmith);
 // The legend of the full forms.
-QString legend(Mode mode);
+QString legend(Mode mode, Flavour flavour = Flavour::Docsmith);
 
 } // namespace EntrySummary

@@ -1,5 +1,6 @@
 // The order-of-play booklet of a sport: the entry lists of the delegations and of the events, the
 // head counts, the entry statistics and, for the organiser, the contact list of the units.
+#include "OrderOfPlay.h"
 #include "GameReportFrame.h"
 #include "GeneratorKit.h"
 
@@ -33,7 +34,7 @@ QString contactUnits(const QString &orgId, int gameId, const QString &sportId) {
 namespace OrderOfPlay {
 
 QString bookletTitle(const QString &gameName, const QString &sportName, const QString &unit,
-                     int selector) {
+                     int selector, Flavour) {
     QString title = gameName + QLatin1Char('_');
     if (!sportInGameName(gameName, sportName))
         title += sportName + QLatin1Char('_');
@@ -179,10 +180,8 @@ void TReportForm::BuildContactList(const QString &orgId, int gameId, const QStri
                            "a.AdminMobile=b.OrgUserID and b.StaffType=24") +
             units.mid(units.indexOf(QStringLiteral(" where "))) +
             QStringLiteral(" order by a.fUnitName"),
-        QStringLiteral("fUnitName;fUnitShortName;Name;AdminMobile"),
-        QStringLiteral("参赛单位名称;参赛单位简称;联系人姓名;联系电话"),
-        QStringLiteral("160C;160C;60C;60C"), QString(),
-        sport->gameName + QStringLiteral("参赛单位联系人名单"),
+        OrderOfPlay::kContactFields, OrderOfPlay::kContactCaptions, OrderOfPlay::kContactSpecs,
+        QString(), sport->gameName + QStringLiteral("参赛单位联系人名单"),
         QStringLiteral("项目：") + sport->sportName + QLatin1Char(' '), QString(), 1, 1, 40,
         moveToTop ? 1 : 0);
 }

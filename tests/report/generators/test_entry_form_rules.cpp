@@ -2,6 +2,7 @@
 // event cells, the legend, staff, medical and joint-team lines, titles, the operator's scope and
 // the driver's calls.
 #include "EntryForm.h"
+#include "OrderOfPlay.h"
 
 #include "../ReportTestSupport.h"
 
@@ -297,6 +298,25 @@ TEST(EntryFormDriver, SportsThatPrintByGroupName) {
         EXPECT_TRUE(printsByGroupName(QString::fromUtf8(sport))) << sport;
     for (const char *sport : {"篮球", "田径赛", "", "沙滩排球"})
         EXPECT_FALSE(printsByGroupName(QString::fromUtf8(sport))) << sport;
+}
+
+TEST(OrderOfPlayTitle, SportAndUnitOnlyWhereTheyAdd) {
+    struct Case {
+        const char *game, *sport, *unit;
+        int selector;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"全市运动会", "田径", "", 0, "全市运动会_田径_报名秩序单"},
+        {"全市田径运动会", "田径", "", 1, "全市田径运动会_报名秩序单_测试"},
+        {"全市运动会", "田径", " 一区 ", 8, "全市运动会_田径_一区_报名秩序单_VRS成绩"},
+        {"全市运动会", "", "", 9, "全市运动会__报名秩序单_IRS成绩"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(OrderOfPlay::bookletTitle(QString::fromUtf8(c.game), QString::fromUtf8(c.sport),
+                                            QString::fromUtf8(c.unit), c.selector),
+                  QString::fromUtf8(c.title))
+            << c.title;
 }
 
 } // namespace

@@ -27,8 +27,9 @@ TEST(EntrySummaryRequests, PathsOfTheReportCodes) {
         const CodeArguments a = *codeArguments(c.code, c.selector);
         const Form f = formOf(a.kind, a.closed, a.shortForm);
         EXPECT_EQ(sportRowPath(f, "1001", 7, "S1"), QString::fromUtf8(c.sportRow)) << c.code;
-        if (f.mode == Mode::Athletes)
+        if (f.mode == Mode::Athletes) {
             EXPECT_EQ(athleteTotalPath(f, "1001", 7), QString::fromUtf8(c.totalRow)) << c.code;
+        }
         EXPECT_EQ(staffRowPath(f, "1001", 7, "领队"), QString::fromUtf8(c.staffRow)) << c.code;
     }
     const CodeArguments judges = *codeArguments(10, 9);
