@@ -69,6 +69,13 @@ using Standard_AthleteList_PageBreak = decltype(&::Standard_AthleteList_PageBrea
 using Standard_AthleteList_Report = decltype(&::Standard_AthleteList_Report);
 using Standard_Report_VRS = decltype(&::Standard_Report_VRS);
 using Standard_PDF_VRS = decltype(&::Standard_PDF_VRS);
+using GameList = decltype(&::GameList);
+using GameList_Result = decltype(&::GameList_Result);
+using GameList_VRS = decltype(&::GameList_VRS);
+using GameSheet = decltype(&::GameSheet);
+using GameSheet_Result = decltype(&::GameSheet_Result);
+using GameSheet_VRS = decltype(&::GameSheet_VRS);
+using GameSheet_NoGroup = decltype(&::GameSheet_NoGroup);
 
 // Exports the library does not have yet: their entries stay empty until it does.
 using AthletePaper_School = void (*)(Text orgId, Text athleteId);

@@ -79,6 +79,17 @@ void Standard_AthleteList_Report(const char *orgId, const char *unit, const char
 /* one-call text paper */
 void NewTextPaper(const char *title, const char *text);
 
+/* game papers, exported as PDF and delivered: the order-of-play booklet and the entry forms of a
+ * sport, from the live entries, the IRS copies (_Result) or the VRS copies (_VRS) */
+void GameList(const char *orgId, int gameId, const char *sportId);
+void GameList_Result(const char *orgId, int gameId, const char *sportId);
+void GameList_VRS(const char *orgId, int gameId, const char *sportId);
+void GameSheet(const char *orgId, int gameId, const char *sportId);
+void GameSheet_Result(const char *orgId, int gameId, const char *sportId);
+void GameSheet_VRS(const char *orgId, int gameId, const char *sportId);
+/* one entry form of all groups of a sport */
+void GameSheet_NoGroup(const char *orgId, int gameId, const char *sportId);
+
 /* shown tables */
 void StandardCommonTable(const char *sql, const char *fields, const char *captions,
                          const char *columnSpecs, const char *sectionFields, const char *title,

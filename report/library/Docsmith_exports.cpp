@@ -106,6 +106,31 @@ void oneCallTable(const char *what, const char *rowsJson, const TableTexts &t, i
         Needs::Work);
 }
 
+// A game paper: built in the window as it stands (server and identity are not re-applied),
+// exported as PDF and delivered.
+template <typename F> void gamePaper(const char *what, F &&build) {
+    run(
+        what,
+        [&](ReportLibrary &lib) {
+            lib.oneCallExport(false, build, [](TReportForm &w) { w.ExportPdf(); });
+        },
+        Needs::Work);
+}
+
+void orderOfPlay(const char *what, const char *orgId, int gameId, const char *sportId,
+                 int entrySource) {
+    gamePaper(what, [&](TReportForm &w) {
+        w.BuildOrderOfPlay(text(orgId), gameId, text(sportId), entrySource);
+    });
+}
+
+void entryForms(const char *what, const char *orgId, int gameId, const char *sportId,
+                int entrySource) {
+    gamePaper(what, [&](TReportForm &w) {
+        w.GameSheet(text(orgId), gameId, text(sportId), entrySource);
+    });
+}
+
 namespace RD = RegistrationDispatch;
 
 // A report of a registration code in the shown window; the title label follows the print title
@@ -285,6 +310,39 @@ void NewTextPaper(const char *title, const char *message) {
                 [](TReportForm &w) { w.ExportPdf(); });
         },
         Needs::Work);
+}
+
+// ---- game papers ----------------------------------------------------------------------------
+
+void GameList(const char *orgId, int gameId, const char *sportId) {
+    orderOfPlay("GameList", orgId, gameId, sportId, 0);
+}
+
+void GameList_Result(const char *orgId, int gameId, const char *sportId) {
+    orderOfPlay("GameList_Result", orgId, gameId, sportId, 9);
+}
+
+void GameList_VRS(const char *orgId, int gameId, const char *sportId) {
+    orderOfPlay("GameList_VRS", orgId, gameId, sportId, 8);
+}
+
+void GameSheet(const char *orgId, int gameId, const char *sportId) {
+    entryForms("GameSheet", orgId, gameId, sportId, 0);
+}
+
+void GameSheet_Result(const char *orgId, int gameId, const char *sportId) {
+    entryForms("GameSheet_Result", orgId, gameId, sportId, 9);
+}
+
+void GameSheet_VRS(const char *orgId, int gameId, const char *sportId) {
+    entryForms("GameSheet_VRS", orgId, gameId, sportId, 8);
+}
+
+void GameSheet_NoGroup(const char *orgId, int gameId, const char *sportId) {
+    gamePaper("GameSheet_NoGroup", [&](TReportForm &w) {
+        w.BuildCombinedEntryForm(text(orgId), gameId, text(sportId), QString(), QString(), 0, false,
+                                 false, true);
+    });
 }
 
 // ---- shown tables ---------------------------------------------------------------------------
@@ -472,21 +530,7 @@ void Standard_PDF_VRS(int code, const char *orgId, int gameId, const char *sport
         Needs::Work);
 }
 
-// ---- game papers ----------------------------------------------------------------------------
-
-namespace {
-
-// A paper of the live entry tables exported as PDF, under the identity the window holds.
-void gamePaper(const char *what, const std::function<void(TReportForm &)> &build) {
-    run(
-        what,
-        [&](ReportLibrary &lib) {
-            lib.oneCallExport(false, build, [](TReportForm &w) { w.ExportPdf(); });
-        },
-        Needs::Work);
-}
-
-} // namespace
+// ---- staff papers ---------------------------------------------------------------------------
 
 void GameSheet_Staff(const char *orgId, int gameId, const char *sportId) {
     gamePaper("GameSheet_Staff", [&](TReportForm &w) {

@@ -198,6 +198,28 @@ public:
     void BuildEventAthleteRoster(const QString &orgId, int gameId, const QString &sportId,
                                  int entrySource);
 
+    // The combined entry form of one sport: all groups (empty selection), one group id, or "|"
+    // and a group name; true when a form was written. Append adds it after a page break.
+    bool BuildCombinedEntryForm(const QString &orgId, int gameId, const QString &sportId,
+                                const QString &groupSelection, const QString &notice,
+                                int entrySource, bool append, bool unitSections, bool moveToTop);
+    // The entry forms of a sport, one per group or group name after the entry-rule check, or
+    // (`combined`) one form of all groups.
+    void BuildEntryForm(const QString &orgId, int gameId, const QString &sportId, int entrySource,
+                        bool combined);
+    void GameSheet(const QString &orgId, int gameId, const QString &sportId, int entrySource);
+    void BuildEventEntryStatistics(const QString &orgId, int gameId, const QString &sportId,
+                                   int entrySource, bool append, bool finish);
+    // The entry summary of a game: kind below 10 the athletes of that entry source, 27 the
+    // judges, 10 and more the staff of the last digit's entry source.
+    void BuildEntrySummary(const QString &orgId, int gameId, int kind, bool closedOnly,
+                           bool shortForm);
+    // The order-of-play booklet: entry lists, head counts, statistics and the contact list.
+    void BuildOrderOfPlay(const QString &orgId, int gameId, const QString &sportId,
+                          int entrySource);
+    void BuildContactList(const QString &orgId, int gameId, const QString &sportId, int entrySource,
+                          bool moveToTop);
+
     // The cells of the row a generator is about to write.
     QStringList RowCells;
 

@@ -196,6 +196,32 @@ static int scenario_bulletin(int port) {
     return 0;
 }
 
+/* A game paper: the entry form of all groups, or the order-of-play booklet, exported as PDF and
+ * delivered to the export-end callback. */
+static int scenario_game(int booklet, int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(ReportCreateForm);
+    BIND(GameSheet_NoGroup);
+    BIND(GameList);
+
+    /* These papers use the window as the host set it up: server and identity are not re-applied */
+    pReportCreateForm();
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1", "secret");
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    if (booklet)
+        pGameList("1001", 7, "S1");
+    else
+        pGameSheet_NoGroup("1001", 7, "S1");
+    return 0;
+}
+
 int main(int argc, char **argv) {
     if (argc < 4) {
         fprintf(stderr, "usage: %s <library> <scenario> <output folder> [server port]\n", argv[0]);
@@ -231,6 +257,10 @@ int main(int argc, char **argv) {
         result = scenario_registration(1, port);
     else if (strcmp(scenario, "bulletin") == 0)
         result = scenario_bulletin(port);
+    else if (strcmp(scenario, "entryform") == 0)
+        result = scenario_game(0, port);
+    else if (strcmp(scenario, "booklet") == 0)
+        result = scenario_game(1, port);
     printf("done %d\n", result);
     fflush(stdout);
     /* The library stays loaded: its application object lives until the process ends. */

@@ -97,6 +97,20 @@ protected:
         return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
     }
 
+    // A one-call PDF export as a host sees it: work start, the file, work end; the file shows
+    // every text of `shown`, and the function password appears in no message.
+    void expectDeliveredPdf(const char *scenario, const QStringList &shown) {
+        const HostRun r = run(QString::fromUtf8(scenario));
+        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.lines[0], QStringLiteral("start"));
+        EXPECT_EQ(r.lines[2], QStringLiteral("end"));
+        const QString text = pdfText(r.lines[1].mid(7));
+        for (const QString &expected : shown)
+            EXPECT_TRUE(text.contains(expected)) << scenario << ": " << text.toStdString();
+        EXPECT_FALSE(r.errors.contains(QStringLiteral("secret")));
+    }
+
     // The one-call Excel export as a host sees it: work start, the workbook, work end.
     void expectWorkbookCallback(const HostRun &r) {
         ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
@@ -248,17 +262,64 @@ TEST_F(DocsmithHostTest, RegistrationReportsByCodeBecomePdfs) {
         {"athletetotal", {"青少年运动员首次注册申报汇总表", "张小明", "李小红", "游泳"}},
         {"coachtotal", {"演示体育局裁判员名单", "周正", "国家级"}},
     };
-    for (const Case &c : cases) {
-        const HostRun r = run(QString::fromUtf8(c.scenario));
-        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
-        ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
-        EXPECT_EQ(r.lines[0], QStringLiteral("start"));
-        EXPECT_EQ(r.lines[2], QStringLiteral("end"));
-        const QString text = pdfText(r.lines[1].mid(7));
-        for (const QString &expected : c.shown)
-            EXPECT_TRUE(text.contains(expected)) << c.scenario << ": " << text.toStdString();
-        EXPECT_FALSE(r.errors.contains(QStringLiteral("secret")));
-    }
+    for (const Case &c : cases)
+        expectDeliveredPdf(c.scenario, c.shown);
+}
+
+// Answers the entry form's and the booklet's statements by their field lists.
+fake::Answer gameAnswer(const fake::Received &r) {
+    std::string titles = r.member("titles");
+    std::transform(titles.begin(), titles.end(), titles.begin(), ::tolower);
+    const std::string sql = r.member("sqlstr");
+    auto has = [&sql](const char *text) { return sql.find(text) != std::string::npos; };
+    auto starts = [&titles](const char *text) { return titles.rfind(text, 0) == 0; };
+    if (starts("name;orgschoolid;stafftype"))
+        return fake::Answer::rows(R"([{"Name":"管理员","StaffType":"22","Unit":""}])");
+    if (starts("gamename;entrysourcetype;gametype"))
+        return fake::Answer::rows(R"([{"GameName":"全市运动会","GameType":"10","GameClass":"2"}])");
+    if (starts("gamename;sportname;needresult"))
+        return fake::Answer::rows(
+            R"([{"GameName":"全市运动会","SportName":"田径","EntrySourceType":"0"}])");
+    if (starts("gamename;entrysourcetype;sportname"))
+        return fake::Answer::rows(R"([{"GameName":"全市运动会","SportName":"田径",)"
+                                  R"("SportEnroll":"田径","GameClass":"2","EntryListType":"4"}])");
+    if (titles == "counts")
+        return fake::Answer::rows(has("distinct Gender") ? R"([{"Counts":"1"}])"
+                                                         : R"([{"Counts":"2"}])");
+    if (starts("groupid;gender;groupname"))
+        return fake::Answer::rows(
+            R"([{"GroupID":"G1","Gender":"M","GroupName":"甲组",)"
+            R"("GameName":"全市运动会","SportName":"田径","SportEnroll":"田径"}])");
+    if (titles == "eventid;eventname")
+        return fake::Answer::rows(
+            R"([{"EventID":"E1","EventName":"100米"},{"EventID":"E2","EventName":"跳远"}])");
+    if (starts("athleteid;isreserved;isteammember;isnonquota;isgenderx"))
+        return fake::Answer::rows(
+            R"([{"AthleteID":"A1","Name":"张小明","DelegationName":"一区","GroupID":"G1",)"
+            R"("GroupName1":"男子甲组","EventName":"100米","EventTypeNo":"1"},)"
+            R"({"AthleteID":"A2","Name":"李小刚","DelegationName":"二区","GroupID":"G1",)"
+            R"("GroupName1":"男子甲组","EventName":"跳远","EventTypeNo":"1"}])");
+    if (starts("eventname;isteammember"))
+        return fake::Answer::rows(
+            R"([{"EventName":"跳远","IsTeamMember":"","Gender":"M",)"
+            R"("GroupName":"甲组","Athlete_Counts":"4","Entry_Counts":"4"}])");
+    if (titles == "delegationname;eventid;entryname;eventtitle;entryid" || titles == "groupname")
+        return fake::Answer::rows("[]");
+    return fake::Answer::error(-1, "unexpected statement");
+}
+
+TEST_F(DocsmithHostTest, EntryFormAndBookletBecomePdfs) {
+    server.on("APP_Open_Sql", gameAnswer);
+    struct Case {
+        const char *scenario;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"entryform", {"全市运动会报名表", "张小明", "李小刚", "跳远", "备注"}},
+        {"booklet", {"全市运动会_田径_报名秩序单", "各项目报名统计表", "总计(项次、人次)"}},
+    };
+    for (const Case &c : cases)
+        expectDeliveredPdf(c.scenario, c.shown);
 }
 
 TEST_F(DocsmithHostTest, ResultsBulletinOfAHeatBecomesAPdf) {
