@@ -372,8 +372,9 @@ TEST_F(OrderOfPlayTest, CheckPageSectionsAndContactListForTheOrganiser) {
                                first("EventName;IsTeamMember;"), first("fUnitName;")};
     for (qsizetype i = 0; i < 5; ++i) {
         EXPECT_GE(order[i], 0) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(order[i], order[i - 1]) << i;
+        }
     }
 }
 

@@ -81,8 +81,9 @@ TEST(BulletinCodes, KindsAndFormats) {
         const bool defined = (code >= 501 && code <= 504) || code == 509 || code == 510;
         const auto kind = GameDispatch::bulletinKind(code);
         EXPECT_EQ(kind.has_value(), defined) << code;
-        if (kind)
+        if (kind) {
             EXPECT_EQ(*kind, code - 500);
+        }
     }
     struct Case {
         int code, reduced;
