@@ -68,6 +68,10 @@ using Standard_AthleteList = decltype(&::Standard_AthleteList);
 using Standard_AthleteList_PageBreak = decltype(&::Standard_AthleteList_PageBreak);
 using Standard_AthleteList_Report = decltype(&::Standard_AthleteList_Report);
 using Standard_Report_VRS = decltype(&::Standard_Report_VRS);
+using Standard_Report_Game = decltype(&::Standard_Report_Game);
+using Standard_PDF_Game = decltype(&::Standard_PDF_Game);
+using GameSheet_Staff = decltype(&::GameSheet_Staff);
+using GameSheet_Delegation = decltype(&::GameSheet_Delegation);
 using Standard_PDF_VRS = decltype(&::Standard_PDF_VRS);
 using GameList = decltype(&::GameList);
 using GameList_Result = decltype(&::GameList_Result);
@@ -80,9 +84,7 @@ using GameSheet_NoGroup = decltype(&::GameSheet_NoGroup);
 // Exports the library does not have yet: their entries stay empty until it does.
 using AthletePaper_School = void (*)(Text orgId, Text athleteId);
 using AthletePaper_School_Approve = AthletePaper_School;
-using Standard_Report_Game = void (*)(int kind, Text orgId, int gameId, Text sportId, int testMode);
 using Standard_Report_Athlete_Coach = void (*)(int kind, Text orgId, Text personId);
 using Standard_Report_Log_Total = void (*)(int kind, Text, Text, Text, Text, Text);
-using Standard_PDF_Game = Standard_Report_Game;
 
 } // namespace ReportExports

@@ -54,6 +54,11 @@ void Standard_Report_Coach_Total(int code, const char *orgId, const char *enroll
 void Standard_PDF_Coach_Total(int code, const char *orgId, const char *enrollYear, const char *unit,
                               const char *sport, const char *schoolId, const char *addon);
 
+/* game reports by code 1 to 29 (PDF twin: code + 2000 workbook); testMode is the entry source */
+void Standard_Report_Game(int code, const char *orgId, int gameId, const char *sportId,
+                          int testMode);
+void Standard_PDF_Game(int code, const char *orgId, int gameId, const char *sportId, int testMode);
+
 /* results-service bulletins, codes 501 to 510 (PDF twin: code + 1000 document, + 2000 workbook);
  * sportId may be "<sport id>|<event id>"; `reserved` is not read */
 void Standard_Report_VRS(int code, const char *orgId, int gameId, const char *sportId, int reserved,

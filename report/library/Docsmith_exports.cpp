@@ -474,6 +474,31 @@ void Standard_PDF_Coach_Total(int code, const char *orgId, const char *enrollYea
     });
 }
 
+// ---- game reports by code -------------------------------------------------------------------
+
+void Standard_Report_Game(int code, const char *orgId, int gameId, const char *sportId,
+                          int testMode) {
+    shownDispatch("Standard_Report_Game", [&](TReportForm &w) {
+        GameDispatch::dispatchGame(w, code, text(orgId), gameId, text(sportId), testMode);
+    });
+}
+
+void Standard_PDF_Game(int code, const char *orgId, int gameId, const char *sportId, int testMode) {
+    run(
+        "Standard_PDF_Game",
+        [&](ReportLibrary &lib) {
+            const GameDispatch::SheetCode reduced = GameDispatch::reduceGameCode(code);
+            lib.oneCallExport(
+                true,
+                [&](TReportForm &w) {
+                    GameDispatch::dispatchGame(w, reduced.code, text(orgId), gameId, text(sportId),
+                                               testMode);
+                },
+                [&](TReportForm &w) { reduced.excel ? w.SaveToExcel() : w.ExportPdf(); });
+        },
+        Needs::Work);
+}
+
 // ---- results-service bulletins --------------------------------------------------------------
 
 namespace {

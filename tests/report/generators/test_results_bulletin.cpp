@@ -99,6 +99,65 @@ TEST(BulletinCodes, KindsAndFormats) {
     }
 }
 
+TEST(GameCodes, GeneratorsAndFixedArguments) {
+    using G = GameDispatch::Generator;
+    struct Case {
+        int code;
+        G generator;
+        bool withSport;
+        const char *date;
+    };
+    const Case cases[] = {
+        {1, G::GameSheet, true, ""},
+        {2, G::OrderOfPlay, true, ""},
+        {3, G::StaffEntryForm, true, ""},
+        {4, G::DelegationStaffForm, false, ""},
+        {5, G::EntrySummary, false, ""},
+        {10, G::EntrySummary, false, ""},
+        {12, G::EventAthleteRoster, true, ""},
+        {13, G::TeamEntrySheet, true, ""},
+        {14, G::SubEventEntrySheet, true, ""},
+        {15, G::CombinedEntryForm, true, ""},
+        {21, G::VerificationLog, true, ""},
+        {22, G::VerificationLog, false, "XX"},
+        {23, G::VerificationLog, false, "YY"},
+        {24, G::VerificationSummary, true, ""},
+        {26, G::VerificationSummary, false, "YY"},
+        {27, G::VerificationAthleteSummary, true, ""},
+        {28, G::VerificationAthleteSummary, false, "XX"},
+    };
+    for (const Case &c : cases) {
+        const auto call = GameDispatch::gameCall(c.code);
+        ASSERT_TRUE(call) << c.code;
+        EXPECT_EQ(call->generator, c.generator) << c.code;
+        EXPECT_EQ(call->withSport, c.withSport) << c.code;
+        EXPECT_EQ(call->date, QString::fromLatin1(c.date)) << c.code;
+    }
+    for (int code : {-1, 0, 11, 16, 17, 18, 19, 20, 30, 2001})
+        EXPECT_FALSE(GameDispatch::gameCall(code)) << code;
+    struct Offset {
+        int code, reduced;
+        bool excel;
+    };
+    for (const Offset &o :
+         {Offset{2001, 1, true}, Offset{2011, 11, true}, Offset{2000, 2000, false},
+          Offset{1500, 1500, false}, Offset{4001, 2001, true}}) {
+        EXPECT_EQ(GameDispatch::reduceGameCode(o.code).code, o.reduced) << o.code;
+        EXPECT_EQ(GameDispatch::reduceGameCode(o.code).excel, o.excel) << o.code;
+    }
+}
+
+class GameCodeDocuments : public gentest::GeneratorTest {};
+
+TEST_F(GameCodeDocuments, UndefinedCodesAndTheVerificationDays) {
+    GameDispatch::dispatchGame(*window, 16, "1001", 7, "S1", 0);
+    EXPECT_EQ(document(), (QStringList{"报表参数错误", "传入的报表类别未定义！"}));
+    GameDispatch::dispatchGame(*window, 21, "1001", 7, "", 0);
+    EXPECT_EQ(document(), (QStringList{"需要指定项目或者日期查询"}));
+    GameDispatch::dispatchGame(*window, 22, "1001", 7, "", 0);
+    EXPECT_EQ(document(), (QStringList{"用户没有查询权限"})) << "today needs no sport";
+}
+
 TEST(BulletinTexts, LegendsAndPrintTitle) {
     EXPECT_EQ(resultsLegend(2, "田径"), QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩"));
     EXPECT_TRUE(resultsLegend(0, "田径").endsWith(QStringLiteral("JPR-省少甲纪录")));

@@ -196,8 +196,8 @@ static int scenario_bulletin(int port) {
     return 0;
 }
 
-/* A game paper: the entry form of all groups, or the order-of-play booklet, exported as PDF and
- * delivered to the export-end callback. */
+/* A game paper: the entry form of all groups, or the order-of-play booklet (as a paper, or by its
+ * game code), exported as PDF and delivered to the export-end callback. */
 static int scenario_game(int booklet, int port) {
     BIND(ReportSetOrgServer);
     BIND(ReportSetUserID);
@@ -207,6 +207,7 @@ static int scenario_game(int booklet, int port) {
     BIND(ReportCreateForm);
     BIND(GameSheet_NoGroup);
     BIND(GameList);
+    BIND(Standard_PDF_Game);
 
     /* These papers use the window as the host set it up: server and identity are not re-applied */
     pReportCreateForm();
@@ -215,7 +216,9 @@ static int scenario_game(int booklet, int port) {
     pReportSetAfterWorkStart(on_work_start);
     pReportSetAfterWorkEnd(on_work_end);
     pReportSetAfterExportEnd(on_export_end);
-    if (booklet)
+    if (booklet == 2)
+        pStandard_PDF_Game(2, "1001", 7, "S1", 0);
+    else if (booklet)
         pGameList("1001", 7, "S1");
     else
         pGameSheet_NoGroup("1001", 7, "S1");
@@ -261,6 +264,8 @@ int main(int argc, char **argv) {
         result = scenario_game(0, port);
     else if (strcmp(scenario, "booklet") == 0)
         result = scenario_game(1, port);
+    else if (strcmp(scenario, "gamecode2") == 0)
+        result = scenario_game(2, port);
     printf("done %d\n", result);
     fflush(stdout);
     /* The library stays loaded: its application object lives until the process ends. */

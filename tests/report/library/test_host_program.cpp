@@ -317,6 +317,7 @@ TEST_F(DocsmithHostTest, EntryFormAndBookletBecomePdfs) {
     const Case cases[] = {
         {"entryform", {"全市运动会报名表", "张小明", "李小刚", "跳远", "备注"}},
         {"booklet", {"全市运动会_田径_报名秩序单", "各项目报名统计表", "总计(项次、人次)"}},
+        {"gamecode2", {"全市运动会_田径_报名秩序单", "各项目报名统计表", "总计(项次、人次)"}},
     };
     for (const Case &c : cases)
         expectDeliveredPdf(c.scenario, c.shown);
