@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace athleteform::build {
 
@@ -15,6 +16,16 @@ QWidget *panel(QWidget *parent, const char *name) {
     auto *w = new QWidget(parent);
     w->setObjectName(QString::fromLatin1(name));
     return w;
+}
+
+RecordTabParts recordTab(QTabWidget *tabs, const char *name, const char *title) {
+    QWidget *tab = panel(tabs, name);
+    tabs->addTab(tab, QString::fromUtf8(title));
+    auto *column = new QVBoxLayout(tab);
+    column->setContentsMargins(4, 4, 4, 4);
+    auto *top = new QHBoxLayout;
+    column->addLayout(top);
+    return {tab, top, column};
 }
 
 QComboBox *comboBox(QWidget *parent, const char *name, bool editable, const QStringList &items) {

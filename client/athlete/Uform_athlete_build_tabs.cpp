@@ -23,21 +23,7 @@ using namespace athleteform::build;
 
 namespace {
 
-struct TabParts {
-    QWidget *tab;
-    QHBoxLayout *top;
-    QVBoxLayout *body;
-};
-
-TabParts recordTab(QTabWidget *tabs, const char *name, const char *title) {
-    QWidget *tab = panel(tabs, name);
-    tabs->addTab(tab, QString::fromUtf8(title));
-    auto *column = new QVBoxLayout(tab);
-    column->setContentsMargins(4, 4, 4, 4);
-    auto *top = new QHBoxLayout;
-    column->addLayout(top);
-    return {tab, top, column};
-}
+using TabParts = RecordTabParts;
 
 QPushButton *backButton(TabParts &t, const char *name) {
     QPushButton *b = kit::button(t.tab, name, QStringLiteral("返回资料界面"));
@@ -111,31 +97,7 @@ QMenu *menu(QWidget *parent, const char *name) {
 } // namespace
 
 void TFrmAthlete::buildRecordTabs() {
-    TabParts game = recordTab(TabControl1, "tabGameResult", "参赛成绩");
-    btnToEntry = backButton(game, "btnToEntry");
-    plGameResultButtons = buttonPanel(game, "plGameResultButtons");
-    btnAddResult = addButton(plGameResultButtons, "btnAddResult", "添加成绩");
-    cmbResult_GameClass = topCombo(game, "cmbResult_GameClass", "赛事级别");
-    cmbSport_GameResult = topCombo(game, "cmbSport_GameResult", "参赛项目");
-    edtResult_GameName = topCombo(game, "edtResult_GameName", "赛事名称", true);
-    btnToEntry_Result = kit::button(game.tab, "btnToEntry_Result", QString());
-    game.top->addWidget(btnToEntry_Result);
-    game.top->addStretch(1);
-    plResultQuery = panel(game.tab, "plResultQuery");
-    game.body->addWidget(plResultQuery);
-    plGameResultEntry = panel(game.tab, "plGameResultEntry");
-    auto *entry = new QHBoxLayout(plGameResultEntry);
-    plGameResultInfo = panel(plGameResultEntry, "plGameResultInfo");
-    auto *info = new QHBoxLayout(plGameResultInfo);
-    edtResult_AthleteName = labelledInto(info, plGameResultInfo, "运动员",
-                                         kit::edit(plGameResultInfo, "edtResult_AthleteName"));
-    entry->addWidget(plGameResultInfo);
-    game.body->addWidget(plGameResultEntry);
-    edtResults = memo(game, "edtResults", "成绩录入");
-    ListResult = list(game, "ListResult", "参赛成绩");
-    lbGameResult = kit::label(game.tab, "lbGameResult");
-    game.body->addWidget(lbGameResult);
-    tabGameResult = game.tab;
+    buildGameResultTab();
 
     TabParts culture = recordTab(TabControl1, "tabCultrueResult", "文化课成绩");
     btnToEntry3 = backButton(culture, "btnToEntry3");
@@ -182,52 +144,7 @@ void TFrmAthlete::buildRecordTabs() {
     ListOutlineReuslt = list(outline, "ListOutlineReuslt", "大纲考核成绩");
     tabOutlineResult = outline.tab;
 
-    TabParts level = recordTab(TabControl1, "tabLevel", "运动等级");
-    btnToEntry6 = backButton(level, "btnToEntry6");
-    plLevelButtons = buttonPanel(level, "plLevelButtons");
-    cmbLevels = topCombo(level, "cmbLevels", "运动等级");
-    level.top->addStretch(1);
-    ListLevel = list(level, "ListLevel", "运动等级");
-    tabLevel = level.tab;
-
-    TabParts family = recordTab(TabControl1, "tabFamily", "家庭成员");
-    btnToEntry7 = backButton(family, "btnToEntry7");
-    plFamilyButtons = buttonPanel(family, "plFamilyButtons");
-    family.top->addStretch(1);
-    ListFamily = list(family, "ListFamily", "家庭成员");
-    tabFamily = family.tab;
-
-    TabParts resume = recordTab(TabControl1, "tabResume", "个人简历");
-    btnBackEntry = backButton(resume, "btnBackEntry");
-    plResumeButtons = buttonPanel(resume, "plResumeButtons");
-    resume.top->addStretch(1);
-    ListResume = list(resume, "ListResume", "个人简历");
-    tabResume = resume.tab;
-
-    TabParts medical = recordTab(TabControl1, "tabMedical", "医务监督");
-    btnToEntry9 = backButton(medical, "btnToEntry9");
-    edtMedicalDate = labelledInto(medical.top, medical.tab, "检查日期",
-                                  kit::edit(medical.tab, "edtMedicalDate"));
-    btnAddMedical = kit::button(medical.tab, "btnAddMedical", QStringLiteral("添加记录"));
-    medical.top->addWidget(btnAddMedical);
-    medical.top->addStretch(1);
-    const std::pair<const char *, const char *> memos[] = {
-        {"edtDescribed", "主诉"},         {"edtChecked", "检查"},  {"edtSpecial", "专项检查"},
-        {"edtPhysiological", "生理生化"}, {"edtDiagnose", "诊断"}, {"edtAdviced", "建议"}};
-    auto *memoGrid = new QGridLayout;
-    int i = 0;
-    for (const auto &[name, caption] : memos) {
-        auto *m = new QPlainTextEdit(medical.tab);
-        m->setObjectName(QString::fromLatin1(name));
-        m->setMaximumHeight(60);
-        memoGrid->addWidget(buddyLabel(medical.tab, "", caption, m), i / 2, (i % 2) * 2);
-        memoGrid->addWidget(m, i / 2, (i % 2) * 2 + 1);
-        MedicalMemos << m;
-        ++i;
-    }
-    medical.body->addLayout(memoGrid);
-    ListMedical = list(medical, "ListMedical", "医务监督记录");
-    tabMedical = medical.tab;
+    buildSchoolRecordTabs();
 
     TabParts guns = recordTab(TabControl1, "tabGuns", "枪支登记");
     cmbGameType_Gun = topCombo(guns, "cmbGameType_Gun", "枪支类型");
@@ -259,8 +176,6 @@ void TFrmAthlete::buildRecordTabs() {
     CornerButton2 = backButton(training, "CornerButton2");
     cmbTraining_GameClass = topCombo(training, "cmbTraining_GameClass", "赛事级别");
     cmbTrainingType = topCombo(training, "cmbTrainingType", "集训类别");
-    btnSaveCoach = kit::button(training.tab, "btnSaveCoach", QStringLiteral("保存"));
-    training.top->addWidget(btnSaveCoach);
     training.top->addStretch(1);
     ListTraining = list(training, "ListTraining", "集训记录");
     tabTraining = training.tab;
@@ -306,19 +221,11 @@ void TFrmAthlete::buildMenus() {
     mTraining_Out = action(pmTeamManage, "mTraining_Out", "外训计划登记");
     mGame_Out = action(pmTeamManage, "mGame_Out", "年度赛事计划登记");
     mTraining_From = action(pmTeamManage, "mTraining_From", "外来训练单位登记");
-    pmInfoEntry_School = menu(this, "pmInfoEntry_School");
-    action(pmInfoEntry_School, "mInfoEntry_Test", "身体机能素质测试成绩管理");
     pmReport_Training = menu(this, "pmReport_Training");
     action(pmReport_Training, "mReport_Training_Info", "该运动员基本信息表");
     pmReport_School_GameResult = menu(this, "pmReport_School_GameResult");
     action(pmReport_School_GameResult, "mReport_GameResult", "打印赛事成绩");
-    pmInfoFunctions = menu(this, "pmInfoFunctions");
-    action(pmInfoFunctions, "mInfo_ResultGame", "参赛成绩");
-    action(pmInfoFunctions, "mInfo_ResultCulture", "文化课成绩");
-    action(pmInfoFunctions, "mInfo_ResultTest", "身体机能测试成绩");
-    mInfo_Culture = action(pmInfoFunctions, "mInfo_Culture", "文化测试成绩");
-    mInfo_Fitness = action(pmInfoFunctions, "mInfo_Fitness", "体能测试成绩");
-    mInfo_AthleteMedical = action(pmInfoFunctions, "mInfo_AthleteMedical", "医务监督");
+    buildRecordMenus();
     pmIDCardFunc = menu(this, "pmIDCardFunc");
     mDeleteIDCard = action(pmIDCardFunc, "mDeleteIDCard", "解除已关联的身份证");
     mSyncIDCardName = action(pmIDCardFunc, "mSyncIDCardName", "同步修改资料为身份证姓名");
