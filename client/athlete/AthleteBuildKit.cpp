@@ -1,6 +1,7 @@
 #include "AthleteBuildKit.h"
 
 #include "FormKit.h"
+#include "TwoLineList.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -26,6 +27,14 @@ RecordTabParts recordTab(QTabWidget *tabs, const char *name, const char *title) 
     auto *top = new QHBoxLayout;
     column->addLayout(top);
     return {tab, top, column};
+}
+
+TTwoLineList *recordList(QWidget *parent, QBoxLayout *into, const char *name, const char *caption) {
+    auto *l = new TTwoLineList(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAccessibleName(QString::fromUtf8(caption));
+    into->addWidget(l, 1);
+    return l;
 }
 
 QComboBox *comboBox(QWidget *parent, const char *name, bool editable, const QStringList &items) {

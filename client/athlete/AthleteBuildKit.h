@@ -9,6 +9,7 @@ class QBoxLayout;
 class QHBoxLayout;
 class QTabWidget;
 class QVBoxLayout;
+class TTwoLineList;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -40,6 +41,8 @@ struct RecordTabParts {
     QVBoxLayout *body;
 };
 RecordTabParts recordTab(QTabWidget *tabs, const char *name, const char *title);
+// A record list that fills the rest of a column.
+TTwoLineList *recordList(QWidget *parent, QBoxLayout *into, const char *name, const char *caption);
 
 template <typename W>
 W *labelledInto(QBoxLayout *row, QWidget *parent, const char *caption, W *input) {

@@ -27,6 +27,7 @@
 #include "AthleteLogin.h"
 #include "AthletePageState.h"
 #include "HostedForm.h"
+#include "shared/JsonValue.h"
 
 #include <QImage>
 #include <QList>
@@ -57,7 +58,6 @@ class TTwoLineList;
 class TTwoLineListItem;
 class TfrmStringGrid;
 class TfrrmImage;
-class JsonValue;
 
 namespace arena::update {
 class ClassicModuleHost;
@@ -351,6 +351,17 @@ public:
     void MedicalTextChange(int number); // the six memos' change, exit and Save handlers
     void MedicalTextExit(int number);
     void SaveMedicalText(int number);
+    // The culture tabs.
+    void btnAddTitleClick(QObject *sender);
+    void btnAddCultureResultClick(QObject *sender);
+    void btnAddTitle_EnrollClick(QObject *sender);
+    void btnAddCulture_EnrollClick(QObject *sender);
+    QStringList CultureGameIDs; // the game of each item of cmbGames
+    QComboBox *cmbResultYear = nullptr, *cmbResultTerm = nullptr;
+    QPushButton *btnAddTitle = nullptr, *btnAddTitle_Enroll = nullptr;
+    QLabel *lbCulture_Enroll = nullptr, *lbLineNo = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+    QWidget *plCultureList = nullptr, *plCultureList2 = nullptr;
     int LevelApproveStatus = 0; // 9 the level register, 0 the level declaration
     QString MedicalOrgID, MedicalSchoolID, MedicalAthleteID, MedicalDate;
     bool MedicalRecordSelected = false;
@@ -678,8 +689,34 @@ private:
     void clearMedicalTexts();
     QList<QWidget *> gameResultInputs() const;
     void showGameResult(TTwoLineListItem *item);
-    void fillRecordList(TTwoLineList *list, const JsonValue *rows,
-                        athleteform::RecordRow (*make)(const athleteform::RowColumn &));
+    // Reads a record list from remote SQL, one row each through `make`.
+    void loadRecordList(
+        TTwoLineList *list, const QString &fields, const QString &sql,
+        const std::function<athleteform::RecordRow(const athleteform::RowColumn &)> &make);
+    static void addRecordRow(TTwoLineList *list, const athleteform::RecordRow &row);
+    // Culture tabs and the pasted-table import (Uform_athlete_culture.cpp).
+    void buildCultureTabs();
+    void buildEnrollCultureTab();
+    void connectCultureTabs();
+    // What one tab's import of a pasted score table needs; the steps are the same for all.
+    struct PastedImport {
+        QPlainTextEdit *memo = nullptr;
+        QList<QPair<std::function<bool()>, QString>> preChecks; // failed check, its message
+        std::function<void()> beforeQuestion;
+        bool queryPassFirst = false;  // read the function password right after the question
+        bool refreshEachLine = false; // else once before the first line
+        QList<QPair<QString, QString>> titleReplacements;
+        QString failureText;
+        QLabel *lineCounter = nullptr; // shows the line being sent and names it on failure
+        std::function<JsonValue(const QString &athlete, const QString &course,
+                                const QString &result)>
+            body;
+        std::function<void()> reload, completion;
+    };
+    void runPastedImport(const PastedImport &import);
+    static QStringList memoLines(const QPlainTextEdit *memo);
+    static void setMemoLines(QPlainTextEdit *memo, const QStringList &lines);
+    static void addChosen(JsonValue &body, const char *key, const QComboBox *box);
     // `enter`: entering the list stores its code; `doubleClick`: a double click pops up the menu.
     void bindRecordList(TTwoLineList *list, std::function<int()> code, bool enter = true,
                         bool doubleClick = true);

@@ -99,28 +99,7 @@ QMenu *menu(QWidget *parent, const char *name) {
 void TFrmAthlete::buildRecordTabs() {
     buildGameResultTab();
 
-    TabParts culture = recordTab(TabControl1, "tabCultrueResult", "文化课成绩");
-    btnToEntry3 = backButton(culture, "btnToEntry3");
-    plCultureButtons = buttonPanel(culture, "plCultureButtons");
-    btnAddCultureResult = addButton(plCultureButtons, "btnAddCultureResult", "添加成绩");
-    culture.top->addStretch(1);
-    CourseChecks = checkGrid(culture, "chkCourse%02d", 20);
-    edtCulture = memo(culture, "edtCulture", "文化课成绩录入");
-    ListCulture = list(culture, "ListCulture", "文化课成绩");
-    lbCutureResult = kit::label(culture.tab, "lbCutureResult");
-    culture.body->addWidget(lbCutureResult);
-    tabCultrueResult = culture.tab;
-
-    TabParts enroll = recordTab(TabControl1, "tabCultureResult_Enroll", "文化测试成绩");
-    btnToEntry2 = backButton(enroll, "btnToEntry2");
-    cmbGames = topCombo(enroll, "cmbGames", "赛事");
-    btnAddCulture_Enroll =
-        kit::button(enroll.tab, "btnAddCulture_Enroll", QStringLiteral("添加成绩"));
-    enroll.top->addWidget(btnAddCulture_Enroll);
-    enroll.top->addStretch(1);
-    edtCulture_Enroll = memo(enroll, "edtCulture_Enroll", "文化测试成绩录入");
-    ListCulture_Enroll = list(enroll, "ListCulture_Enroll", "文化测试成绩");
-    tabCultureResult_Enroll = enroll.tab;
+    buildCultureTabs();
 
     TabParts test = recordTab(TabControl1, "tabTestResult", "身体机能测试");
     btnToEntry4 = backButton(test, "btnToEntry4");

@@ -252,11 +252,7 @@ void TFrmAthlete::LoadGameResults(const QString &athleteId, const QString &condi
     const QString sql = gameResultsSql(q);
     if (sql.isEmpty())
         return;
-    ListResult->setUpdatesEnabled(false);
-    ListResult->clear();
-    const JsonValue *rows = m_dm.OpenSql(gameResultFields(), sql);
-    fillRecordList(ListResult, rows, gameResultRow);
-    ListResult->setUpdatesEnabled(true);
+    loadRecordList(ListResult, gameResultFields(), sql, gameResultRow);
     ResultLinkMode = 0;
     EditEntered = EditModified = false;
     ClearGameResultForm();
@@ -276,18 +272,24 @@ void TFrmAthlete::LoadGameResults(const QString &athleteId, const QString &condi
     lbGameResult->setText(CurAthleteName + QStringLiteral(" 已登记的参赛成绩列表"));
 }
 
-void TFrmAthlete::fillRecordList(TTwoLineList *list, const JsonValue *rows,
-                                 RecordRow (*make)(const RowColumn &)) {
+void TFrmAthlete::loadRecordList(TTwoLineList *list, const QString &fields, const QString &sql,
+                                 const std::function<RecordRow(const RowColumn &)> &make) {
+    list->setUpdatesEnabled(false);
+    list->clear();
+    const JsonValue *rows = m_dm.OpenSql(fields, sql);
     const int count = rows ? rows->size() : 0;
-    for (int i = 0; i < count; ++i) {
-        const RecordRow row =
-            make([rows, i](const QString &c) { return TDM::GetJsonArrayText(rows, i, c); });
-        TTwoLineListItem *item = list->AddRow(row.text, row.detail);
-        item->SetButtonText(row.button);
-        for (const auto &[key, value] : row.data)
-            item->SetDataValue(key, value);
-        item->setToolTip(row.detail);
-    }
+    for (int i = 0; i < count; ++i)
+        addRecordRow(
+            list, make([rows, i](const QString &c) { return TDM::GetJsonArrayText(rows, i, c); }));
+    list->setUpdatesEnabled(true);
+}
+
+void TFrmAthlete::addRecordRow(TTwoLineList *list, const RecordRow &row) {
+    TTwoLineListItem *item = list->AddRow(row.text, row.detail);
+    item->SetButtonText(row.button);
+    for (const auto &[key, value] : row.data)
+        item->SetDataValue(key, value);
+    item->setToolTip(row.detail);
 }
 
 void TFrmAthlete::ClearGameResultForm() {
@@ -302,13 +304,9 @@ void TFrmAthlete::ClearGameResultForm() {
 }
 
 void TFrmAthlete::btnReadResultByIDClick(QObject *) {
-    ListResult->setUpdatesEnabled(false);
-    ListResult->clear();
-    const JsonValue *rows =
-        m_dm.OpenSql(linkableResultFields(), linkableResultsSql(m_dm.OrgID, CurIDNumber,
-                                                                CurAthleteID, m_dm.SchoolOnlyMode));
-    fillRecordList(ListResult, rows, linkableResultRow);
-    ListResult->setUpdatesEnabled(true);
+    loadRecordList(ListResult, linkableResultFields(),
+                   linkableResultsSql(m_dm.OrgID, CurIDNumber, CurAthleteID, m_dm.SchoolOnlyMode),
+                   linkableResultRow);
     ResultLinkMode = 1;
     {
         const QSignalBlocker quiet(edtResultCoach);

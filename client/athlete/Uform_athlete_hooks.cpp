@@ -11,11 +11,7 @@ void TFrmAthlete::btnTeamManageClick(QObject *) {}
 
 // ---- Result and school records.
 
-void TFrmAthlete::mInfo_ResultCultureClick(QObject *) {}
 void TFrmAthlete::mInfo_ResultTestClick(QObject *) {}
-void TFrmAthlete::mInfo_CultureClick(QObject *) {}
-void TFrmAthlete::LoadCultureResults(const QString &) {}
-void TFrmAthlete::LoadEnrollCultureResults(const QString &) {}
 void TFrmAthlete::LoadTestResults(const QString &) {}
 void TFrmAthlete::LoadOutlineResults(const QString &) {}
 void TFrmAthlete::cmbOutlineTypesChange(QObject *) {}

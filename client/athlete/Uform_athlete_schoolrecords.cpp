@@ -29,14 +29,6 @@ using namespace athleteform::build;
 
 namespace {
 
-TTwoLineList *recordList(QWidget *parent, QBoxLayout *into, const char *name, const char *caption) {
-    auto *l = new TTwoLineList(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAccessibleName(QString::fromUtf8(caption));
-    into->addWidget(l, 1);
-    return l;
-}
-
 // An entry panel: the inputs in a grid of two columns of captioned fields.
 struct EntryGrid {
     QWidget *panel;
@@ -233,6 +225,7 @@ void TFrmAthlete::buildMedicalTab() {
 
 void TFrmAthlete::connectRecordTabs() {
     connectGameResultTab();
+    connectCultureTabs();
     auto click = [this](QPushButton *b, void (TFrmAthlete::*h)(QObject *)) {
         views::onUserClick(b, this, [this, b, h] { (this->*h)(b); });
     };
@@ -315,12 +308,9 @@ void TFrmAthlete::loadSchoolRecordList(const SchoolRecordKind &kind, const QStri
                      QStringList{m_dm.OrgID, SchoolID, athleteId}.join(u'/'))) {
         const JsonValue *rows = m_dm.GetResultRows();
         for (int i = 0; rows && i < rows->size(); ++i) {
-            const RecordRow row = schoolRecordRow(
-                kind, [rows, i](const QString &c) { return TDM::GetJsonArrayText(rows, i, c); });
-            TTwoLineListItem *item = list->AddRow(row.text, row.detail);
-            item->SetButtonText(row.button);
-            for (const auto &[key, value] : row.data)
-                item->SetDataValue(key, value);
+            addRecordRow(list, schoolRecordRow(kind, [rows, i](const QString &c) {
+                             return TDM::GetJsonArrayText(rows, i, c);
+                         }));
         }
     }
     list->setUpdatesEnabled(true);

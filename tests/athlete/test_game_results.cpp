@@ -192,10 +192,7 @@ protected:
     void SetUp() override {
         AthleteFixture::SetUp();
         dm->SchoolOnlyMode = true;
-        form->SchoolID = "X1";
-        form->CurAthleteID = "A1";
-        form->CurAthleteName = "张三";
-        form->PageAccess = 3;
+        showRecordAthlete();
         org.on("APP_Open_Sql", [](const fake::Received &r) {
             const QString sql = sqlOf(r);
             if (sql.contains("IRS_GameResult_Athlete_Coach"))

@@ -46,10 +46,7 @@ class SchoolRecordTabTest : public AthleteFixture {
 protected:
     void SetUp() override {
         AthleteFixture::SetUp();
-        form->SchoolID = "X1";
-        form->CurAthleteID = "A1";
-        form->CurAthleteName = "张三";
-        form->PageAccess = 3;
+        showRecordAthlete();
         form->cmbLevels->addItems({"一级运动员", "二级运动员"});
         form->cmbLevels->setCurrentIndex(-1);
         org.on("APP_School_Get_LevelList",
