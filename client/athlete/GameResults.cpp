@@ -188,8 +188,9 @@ JsonValue addResultBody(const GameResultEntry &e, const GameResultSession &s) {
         .add("datatype", s.schoolOnly ? "1" : "0")
         .add("orgid", s.orgId)
         .add("athleteid", e.athlete);
-    if (!s.sportName.isEmpty())
-        body.add("sportname", s.sportName);
+    const QString sport = e.sport.isEmpty() ? s.sportName : e.sport;
+    if (!sport.isEmpty())
+        body.add("sportname", sport);
     body.add("gamename", e.gameName)
         .add("gameclass", e.gameClass)
         .add("gameaddress", e.gameAddress)
@@ -200,8 +201,8 @@ JsonValue addResultBody(const GameResultEntry &e, const GameResultSession &s) {
         .add("place", e.place)
         .add("recordtype", e.recordType)
         .add("remark", e.remark)
-        .add("coach", "")
-        .add("gender", "")
+        .add("coach", e.coach)
+        .add("gender", e.gender)
         .add("functionpass", s.functionPass)
         .add("schoolid", s.schoolId);
     return body;

@@ -53,10 +53,12 @@ QString gameResultButton(int type);
 struct GameResultEntry {
     QString athlete, gameName, gameClass, gameAddress, gameDate, group, event, result, place,
         recordType, remark;
+    QString coach, gender; // the pasted tables' columns; the record panel sends them empty
+    QString sport;         // the line's own sport; empty: the session's
 };
 struct GameResultSession {
     QString orgId, functionPass, schoolId;
-    QString sportName; // "" sends no sport at all
+    QString sportName; // "" sends no sport at all (unless the entry names its own)
     bool schoolOnly = false;
 };
 JsonValue addResultBody(const GameResultEntry &entry, const GameResultSession &session);

@@ -36,13 +36,15 @@ QStringList pastedTitleColumns(const QString &line, const QList<QPair<QString, Q
     return blankPieces(replaceAll(text, extra));
 }
 
-bool isSkippedPastedLine(const QString &line) {
-    if (isPastedTitleRow(line))
-        return true;
+bool isBlankPastedLine(const QString &line) {
     for (QChar c : line)
         if (!isBlankOrControl(c))
             return false;
     return true;
+}
+
+bool isSkippedPastedLine(const QString &line) {
+    return isPastedTitleRow(line) || isBlankPastedLine(line);
 }
 
 QStringList pastedLineCells(const QString &line) {

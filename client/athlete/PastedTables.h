@@ -15,6 +15,8 @@ bool isPastedTitleRow(const QString &line);
 // The column names of the title row; `extra` replaces further texts after the common ones.
 QStringList pastedTitleColumns(const QString &line,
                                const QList<QPair<QString, QString>> &extra = {});
+// A line of blanks and control characters only (a full-width blank is text).
+bool isBlankPastedLine(const QString &line);
 // A line that repeats a title (holds "【" or "姓名") or holds only blanks and control characters.
 bool isSkippedPastedLine(const QString &line);
 // The cells of a record line: tabs and runs of blanks separate them, and no cell is empty.

@@ -65,6 +65,8 @@ class ClassicModuleHost;
 
 namespace athleteform {
 struct RecordRow;
+struct ResultImportHeader;
+struct GameResultEntry;
 struct SchoolRecordKind;
 using RowColumn = std::function<QString(const QString &column)>;
 struct RecordListState;
@@ -335,6 +337,14 @@ public:
     void edtResult_GameNameChange(QObject *sender);
     void edtResult_GameNameExit(QObject *sender);
     bool EditEntered = false, EditModified = false; // the record panels' edit tracking
+    // The import mode of the game-result tab (Uform_athlete_resultimport.cpp).
+    void chkGameSportChange(QObject *sender); // the column boxes' change
+    void btnAddResultClick(QObject *sender);
+    void ImportGameResults(); // the column layout
+    QStringList ResultTitleList; // the ticked column captions, in ticking order
+    bool ResultColumnMode = false;
+    QList<QCheckBox *> ResultColumnChecks; // chkGameSport ... chkGameRemark
+    QLabel *Text13 = nullptr;
     // Levels, resume, family and the medical file (Uform_athlete_schoolrecords.cpp).
     void btnAdd_LevelClick(QObject *sender);
     void btnSave_LevelClick(QObject *sender);
@@ -669,6 +679,13 @@ private:
     void buildGameResultTab();
     void buildResultImportPanel(QVBoxLayout *column);
     void buildGameResultEntry(QVBoxLayout *column);
+    void connectResultImport();
+    void resetResultImport();
+    void importPlainResults();
+    athleteform::ResultImportHeader resultImportHeader(const QComboBox *sport) const;
+    static bool isResultTitleLine(const QString &line, bool orName);
+    bool sendImportedResult(const athleteform::GameResultEntry &entry, const QString &line);
+    void refreshAfterResultImport();
     void connectGameResultTab();
     void buildSchoolRecordTabs();
     void buildLevelTab();

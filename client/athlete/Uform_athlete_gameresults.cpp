@@ -87,43 +87,6 @@ void TFrmAthlete::buildGameResultTab() {
     buildGameResultEntry(column);
 }
 
-void TFrmAthlete::buildResultImportPanel(QVBoxLayout *column) {
-    plResultEntry = panel(tabGameResult, "plResultEntry");
-    auto *row = new QHBoxLayout(plResultEntry);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *body = new QVBoxLayout;
-    auto *header = new QHBoxLayout;
-    cmbGameClass = labelledInto(header, plResultEntry, "赛事类别",
-                                comboBox(plResultEntry, "cmbGameClass", true));
-    edtGameName =
-        labelledInto(header, plResultEntry, "赛事名称", kit::edit(plResultEntry, "edtGameName"));
-    edtGameAddr =
-        labelledInto(header, plResultEntry, "比赛地点", kit::edit(plResultEntry, "edtGameAddr"));
-    edtGameDate =
-        labelledInto(header, plResultEntry, "比赛时间",
-                     kit::edit(plResultEntry, "edtGameDate", QStringLiteral("yyyy-mm-dd")));
-    cmbSport_GameResult = labelledInto(header, plResultEntry, "参赛项目",
-                                       comboBox(plResultEntry, "cmbSport_GameResult", false));
-    plGameResultButtons = panel(plResultEntry, "plGameResultButtons");
-    auto *buttons = new QHBoxLayout(plGameResultButtons);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    btnAddResult = kit::button(plGameResultButtons, "btnAddResult", QStringLiteral("添加成绩"));
-    buttons->addWidget(btnAddResult);
-    header->addWidget(plGameResultButtons);
-    body->addLayout(header);
-    edtResults = new QPlainTextEdit(plResultEntry);
-    edtResults->setObjectName(QStringLiteral("edtResults"));
-    edtResults->setAccessibleName(QStringLiteral("成绩录入"));
-    body->addWidget(edtResults, 1);
-    row->addLayout(body, 1);
-    btnToEntry_Result = kit::button(plResultEntry, "btnToEntry_Result", QString());
-    btnToEntry_Result->setAccessibleName(QStringLiteral("切换到传统录入模式"));
-    btnToEntry_Result->setMaximumWidth(36);
-    btnToEntry_Result->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    row->addWidget(btnToEntry_Result);
-    column->addWidget(plResultEntry, 1);
-}
-
 void TFrmAthlete::buildGameResultEntry(QVBoxLayout *column) {
     plGameResultEntry = panel(tabGameResult, "plGameResultEntry");
     auto *entry = new QVBoxLayout(plGameResultEntry);
@@ -180,6 +143,7 @@ QList<QWidget *> TFrmAthlete::gameResultInputs() const {
 }
 
 void TFrmAthlete::connectGameResultTab() {
+    connectResultImport();
     connect(ListResult, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         ListResultItemClick(ListResult, static_cast<TTwoLineListItem *>(item));
     });
@@ -228,7 +192,7 @@ void TFrmAthlete::mInfo_ResultGameClick(QObject *) {
     if (TabControl1->currentWidget() != tabGameResult)
         setCurrentTab(tabGameResult);
     if (!ResultPagePrepared) {
-        edtResults->setPlainText(QStringLiteral("【】\n "));
+        resetResultImport();
         ResultPagePrepared = true;
         if (m_dm.OrgFuncType == 6)
             btnToEntry_ResultClick(nullptr);

@@ -89,13 +89,29 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     EXPECT_EQ(rowTexts(form->ListResult).first(), QStringLiteral("演示市第五届运动会"));
     shoot("records_game_result_added.png");
 
-    // Deleting the new one after the question.
-    form->ListResult->setCurrentRow(0);
+    // Three more pasted in import mode under one game header.
+    form->btnToImport_GameResultClick(form->btnToImport_GameResult);
+    form->cmbGameClass->setCurrentIndex(form->cmbGameClass->findText(QStringLiteral("市运会")));
+    form->edtGameName->setText(QStringLiteral("演示市第五届运动会"));
+    form->edtGameAddr->setText(QStringLiteral("市体育场"));
+    form->edtGameDate->setText(QStringLiteral("2026-09-21"));
+    form->edtResults->setPlainText(QStringLiteral("【】\n"
+                                                  "赵一鸣|A10006\t男子甲组\t400米\t50.12\t1\n"
+                                                  "赵一鸣|A10006\t男子甲组\t4x100米\t43.80\t2\n"
+                                                  "赵一鸣|A10006\t男子甲组\t三级跳远\t14.02\t3"));
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->btnAddResultClick(form->btnAddResult);
+    ASSERT_EQ(form->ListResult->count(), 8) << dialogs.messages().join('|').toStdString();
+    shoot("records_game_results_pasted.png");
+
+    // Deleting the one entered by hand after the question.
+    form->ListResult->setCurrentRow(3);
+    ASSERT_EQ(form->ListResult->Row(3)->DataValue(QStringLiteral("eventname")), QStringLiteral("跳远"));
     form->RecordListButtonClick(form->ListResult, 3);
     ASSERT_EQ(form->LastPopupMenu, form->pmDeleteList);
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->mDeleteListItem->trigger();
-    EXPECT_EQ(form->ListResult->count(), 4);
+    EXPECT_EQ(form->ListResult->count(), 7);
     EXPECT_EQ(dialogs.messages().last(),
               QStringLiteral("继续操作将删除该项成绩记录！\r\r删除以后不可恢复，请谨慎操作！\r\r"
                              "是否继续操作？"));
