@@ -10,8 +10,11 @@ const QString kAthleteColumn = QStringLiteral("运动员姓名");
 
 // The gender words, tried in order; the first found is removed (every occurrence) from the part.
 QString takeGender(QString &part) {
-    const std::pair<const char *, const char *> words[] = {
-        {"男子", "男子"}, {"女子", "女子"}, {"男女混合", "混合"}, {"混合", "混合"}, {"男女", "混合"}};
+    const std::pair<const char *, const char *> words[] = {{"男子", "男子"},
+                                                           {"女子", "女子"},
+                                                           {"男女混合", "混合"},
+                                                           {"混合", "混合"},
+                                                           {"男女", "混合"}};
     for (const auto &[word, gender] : words) {
         const QString w = QString::fromUtf8(word);
         if (part.contains(w)) {
@@ -33,9 +36,9 @@ QString blankPlaceholder(const QString &text) {
 // The column layout cuts its own way: "!" marks an empty cell and slashes become dashes, so a
 // date 2019/5/3 arrives as 2019-5-3.
 QStringList columnParts(QString line) {
-    const std::pair<const char *, const char *> steps[] = {
-        {"\t", " "}, {"!", "~"}, {"！", "~"}, {"    ", " "}, {"   ", " "},
-        {"  ", " "}, {"\\", "-"}, {"/", "-"}};
+    const std::pair<const char *, const char *> steps[] = {{"\t", " "},   {"!", "~"},   {"！", "~"},
+                                                           {"    ", " "}, {"   ", " "}, {"  ", " "},
+                                                           {"\\", "-"},   {"/", "-"}};
     for (const auto &[from, to] : steps)
         line.replace(QString::fromUtf8(from), QString::fromUtf8(to));
     QStringList parts = line.split(u' ', Qt::SkipEmptyParts);

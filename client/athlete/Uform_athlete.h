@@ -340,7 +340,7 @@ public:
     // The import mode of the game-result tab (Uform_athlete_resultimport.cpp).
     void chkGameSportChange(QObject *sender); // the column boxes' change
     void btnAddResultClick(QObject *sender);
-    void ImportGameResults(); // the column layout
+    void ImportGameResults();    // the column layout
     QStringList ResultTitleList; // the ticked column captions, in ticking order
     bool ResultColumnMode = false;
     QList<QCheckBox *> ResultColumnChecks; // chkGameSport ... chkGameRemark

@@ -43,8 +43,9 @@ void TFrmAthlete::buildResultImportPanel(QVBoxLayout *column) {
     row->setContentsMargins(0, 0, 0, 0);
     auto *body = new QVBoxLayout;
     auto *header = new QHBoxLayout;
-    cmbGameClass = labelledInto(header, plResultEntry, "赛事类别",
-                                comboBox(plResultEntry, "cmbGameClass", false, importGameClasses()));
+    cmbGameClass =
+        labelledInto(header, plResultEntry, "赛事类别",
+                     comboBox(plResultEntry, "cmbGameClass", false, importGameClasses()));
     edtGameName =
         labelledInto(header, plResultEntry, "赛事名称", kit::edit(plResultEntry, "edtGameName"));
     edtGameAddr =
@@ -189,7 +190,8 @@ bool TFrmAthlete::sendImportedResult(const GameResultEntry &entry, const QString
     const JsonValue body = addResultBody(entry, s);
     if (m_dm.CallAppPost(QStringLiteral("APP_School_Add_Result"), m_dm.StaffID, &body))
         return true;
-    const QString question = line + QStringLiteral("\r添加成绩数据失败！\r") + m_dm.GetLastErrorText() +
+    const QString question = line + QStringLiteral("\r添加成绩数据失败！\r") +
+                             m_dm.GetLastErrorText() +
                              QStringLiteral("\r\r 是否终止添加后续记录？");
     return m_dm.ConfirmYesNo(question) != platform::Dialogs::Yes;
 }

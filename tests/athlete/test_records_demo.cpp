@@ -26,8 +26,13 @@ protected:
         dm->SchoolID = QStringLiteral("SCH01");
         dm->SchoolName = QStringLiteral("演示市体育运动学校");
         dm->IsSchoolCoach = true; // the login names his school
-        // 运动员资料管理 of a sports school, as the main window opens it for him.
-        form->OpenPage(dm->UserFlag, dm->StaffID, 12, 0, QString(), false, true, false, 3, -1);
+        openPage(3);              // 运动员资料管理 of a sports school
+    }
+
+    // A page as the main window opens it for him, with 赵一鸣 chosen in the list.
+    void openPage(int pageCode) {
+        form->OpenPage(dm->UserFlag, dm->StaffID, 12, 0, QString(), false, pageCode == 3, false,
+                       pageCode, -1);
         form->SetBatchEditAllowed(false);
         form->SetSystemKind(2);
         form->ApplyPageMode(nullptr);
@@ -89,7 +94,12 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     EXPECT_EQ(rowTexts(form->ListResult).first(), QStringLiteral("演示市第五届运动会"));
     shoot("records_game_result_added.png");
 
-    // Three more pasted in import mode under one game header.
+    // Three more pasted on the game-result page ("参赛成绩登记"), where a school may import.
+    EXPECT_FALSE(form->btnAddResult->isEnabled());
+    openPage(38);
+    ASSERT_EQ(form->TabControl1->currentWidget(), form->tabGameResult);
+    ASSERT_EQ(form->ListResult->count(), 5);
+    ASSERT_TRUE(form->btnAddResult->isEnabled());
     form->btnToImport_GameResultClick(form->btnToImport_GameResult);
     form->cmbGameClass->setCurrentIndex(form->cmbGameClass->findText(QStringLiteral("市运会")));
     form->edtGameName->setText(QStringLiteral("演示市第五届运动会"));
@@ -106,7 +116,8 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
 
     // Deleting the one entered by hand after the question.
     form->ListResult->setCurrentRow(3);
-    ASSERT_EQ(form->ListResult->Row(3)->DataValue(QStringLiteral("eventname")), QStringLiteral("跳远"));
+    ASSERT_EQ(form->ListResult->Row(3)->DataValue(QStringLiteral("eventname")),
+              QStringLiteral("跳远"));
     form->RecordListButtonClick(form->ListResult, 3);
     ASSERT_EQ(form->LastPopupMenu, form->pmDeleteList);
     dialogs.nextAnswer(platform::Dialogs::Yes);

@@ -45,7 +45,8 @@ TEST(ResultImportPlain, PartsByCountAndText) {
     } cases[] = {
         {"张三 男子甲组 100米 12.5 1", {"张三", "男子", "甲组", "100米", "12.5", "1", "", ""}},
         {"张三\t100米\t女子乙组\t8", {"张三", "女子", "乙组", "100米", "", "8", "", ""}},
-        {"张三 甲组 100米 第一名 王教练", {"张三", "", "甲组", "100米", "", "第一名", "王教练", ""}},
+        {"张三 甲组 100米 第一名 王教练",
+         {"张三", "", "甲组", "100米", "", "第一名", "王教练", ""}},
         {"张三 甲组 100米 3 王教练", {"张三", "", "甲组", "100米", "", "3", "王教练", ""}},
         {"张三 甲组 100米 12 王教练", {"张三", "", "甲组", "100米", "", "12", "王教练", ""}},
         {"张三 甲组 100米 二 王教练", {"张三", "", "甲组", "100米", "", "二", "王教练", ""}},
@@ -117,14 +118,15 @@ protected:
 } // namespace
 
 TEST_F(ResultImportTest, PlainLayoutSendsEveryLineAndStopsWhenAsked) {
-    form->edtResults->setPlainText("【】\n张三|A1 男子甲组 100米 12.5 1\n李四 甲组 跳远 5.1 2\n王五 甲组 跳远 5.0 3");
+    form->edtResults->setPlainText(
+        "【】\n张三|A1 男子甲组 100米 12.5 1\n李四 甲组 跳远 5.1 2\n王五 甲组 跳远 5.0 3");
     form->btnAddResultClick(form->btnAddResult);
     EXPECT_EQ(dialogs->messages().last(), "请先在查询栏选择注册项目，导入的成绩都记在该项目下！");
     form->cmbSport->addItem("田径");
     form->cmbSport->setCurrentIndex(0);
     org.on("APP_School_Add_Result", [](const fake::Received &r) {
         return member(r, "athleteid") == "李四" ? fake::Answer::error(-4, "查无此人")
-                                                 : fake::Answer::rows("[]", 1);
+                                                : fake::Answer::rows("[]", 1);
     });
     org.clear();
     dialogs->nextAnswer(platform::Dialogs::Yes); // import
@@ -151,7 +153,8 @@ TEST_F(ResultImportTest, ColumnLayoutFromTickedBoxes) {
     };
     for (const char *name : {"chkGameAthlete", "chkGameGroup", "chkGameEvent", "chkGameResult"})
         tick(name);
-    EXPECT_EQ(form->edtResults->toPlainText().section('\n', 0, 0), "【运动员姓名 年龄组别 参赛小项 获得成绩】");
+    EXPECT_EQ(form->edtResults->toPlainText().section('\n', 0, 0),
+              "【运动员姓名 年龄组别 参赛小项 获得成绩】");
     form->edtResults->appendPlainText("张三|A1 男子甲组 100米 12.5\n李四 乙组 跳远 5.1");
     form->btnAddResultClick(form->btnAddResult);
     EXPECT_EQ(dialogs->messages().last(), "请先选择导入项目！");
