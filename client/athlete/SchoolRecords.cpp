@@ -59,6 +59,23 @@ JsonValue schoolRecordBody(const SchoolRecordKind &kind, const QString &orgId,
     return body;
 }
 
+RecordRow assessmentRow(bool outline, const RowColumn &c) {
+    RecordRow row;
+    row.text = c(QStringLiteral("title"));
+    if (row.text.isEmpty()) {
+        QStringList parts{c(QStringLiteral("typename")), c(QStringLiteral("sport")),
+                          c(QStringLiteral("testdate"))};
+        if (outline)
+            parts << c(QStringLiteral("generalscore")) << c(QStringLiteral("evaluation"));
+        row.text = parts.join(u'\t');
+    }
+    row.detail = c(QStringLiteral("details"));
+    row.button = QStringLiteral("删除");
+    for (const char *key : {"athleteid", "typeno", "schoolid", "testdate"})
+        row.data.append({QString::fromLatin1(key), c(QString::fromLatin1(key))});
+    return row;
+}
+
 const QList<MedicalText> &medicalTexts() {
     static const QList<MedicalText> texts = {
         {"Described", "edtDescribed", "主  诉：", "btnSaveDescribed"},

@@ -26,6 +26,10 @@ JsonValue schoolRecordBody(const SchoolRecordKind &kind, const QString &orgId,
                            const QString &athleteId, const QStringList &values,
                            const QString &functionPass);
 
+// A fitness-test or outline-exam result: the server's "title", or its type, sport and date (and
+// for an outline exam the score and verdict); the keys that delete it.
+RecordRow assessmentRow(bool outline, const RowColumn &column);
+
 // The six texts of a medical record, numbered 1 to 6 in this order.
 struct MedicalText {
     const char *field, *memo, *caption, *saveButton;

@@ -361,6 +361,15 @@ public:
     void MedicalTextChange(int number); // the six memos' change, exit and Save handlers
     void MedicalTextExit(int number);
     void SaveMedicalText(int number);
+    // Fitness tests and outline exams (Uform_athlete_assessments.cpp).
+    void cmbTestTypesChange(QObject *sender);
+    void btnAddTestTitleClick(QObject *sender);
+    void btnAddOutlineTitleClick(QObject *sender);
+    void btnAddTestResultClick(QObject *sender);
+    void btnAddOutlineClick(QObject *sender);
+    QLabel *lbTestResult = nullptr, *lbOutlineResult = nullptr;
+    QPushButton *btnAddTestTitle = nullptr, *btnAddOutlineTitle = nullptr;
+    QLineEdit *edtTestDate = nullptr, *edtOutlineDate = nullptr;
     // The culture tabs.
     void btnAddTitleClick(QObject *sender);
     void btnAddCultureResultClick(QObject *sender);
@@ -715,6 +724,16 @@ private:
     void buildCultureTabs();
     void buildEnrollCultureTab();
     void connectCultureTabs();
+    void buildAssessmentTabs();
+    void connectAssessmentTabs();
+    static void hideItemBoxes(const QList<QCheckBox *> &boxes);
+    void loadOutlineTypes();
+    void loadAssessmentList(bool outline, const QString &athleteId);
+    void fillItemBoxes(const QList<QCheckBox *> &boxes, const QString &function,
+                       const QString &params);
+    void writeItemTitle(QPlainTextEdit *memo, const QList<QCheckBox *> &boxes,
+                        const QString &closing);
+    void importAssessment(bool outline);
     // What one tab's import of a pasted score table needs; the steps are the same for all.
     struct PastedImport {
         QPlainTextEdit *memo = nullptr;

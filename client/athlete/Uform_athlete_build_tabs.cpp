@@ -31,55 +31,10 @@ QPushButton *backButton(TabParts &t, const char *name) {
     return b;
 }
 
-QWidget *buttonPanel(TabParts &t, const char *name) {
-    QWidget *p = panel(t.tab, name);
-    auto *row = new QHBoxLayout(p);
-    row->setContentsMargins(0, 0, 0, 0);
-    t.top->addWidget(p);
-    return p;
-}
-
-QPushButton *addButton(QWidget *parent, const char *name, const char *caption) {
-    QPushButton *b = kit::button(parent, name, QString::fromUtf8(caption));
-    if (parent->layout())
-        parent->layout()->addWidget(b);
-    return b;
-}
-
-TTwoLineList *list(TabParts &t, const char *name, const char *caption) {
-    auto *l = new TTwoLineList(t.tab);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAccessibleName(QString::fromUtf8(caption));
-    t.body->addWidget(l, 1);
-    return l;
-}
-
-QPlainTextEdit *memo(TabParts &t, const char *name, const char *caption) {
-    auto *m = new QPlainTextEdit(t.tab);
-    m->setObjectName(QString::fromLatin1(name));
-    m->setAccessibleName(QString::fromUtf8(caption));
-    m->setMaximumHeight(120);
-    t.body->addWidget(m);
-    return m;
-}
-
 QComboBox *topCombo(TabParts &t, const char *name, const char *caption, bool editable = false) {
     QComboBox *box = comboBox(t.tab, name, editable);
     labelledInto(t.top, t.tab, caption, box);
     return box;
-}
-
-QList<QCheckBox *> checkGrid(TabParts &t, const char *pattern, int count) {
-    auto *grid = new QGridLayout;
-    QList<QCheckBox *> boxes;
-    for (int i = 1; i <= count; ++i) {
-        const QByteArray name = QString::asprintf(pattern, i).toLatin1();
-        QCheckBox *box = kit::checkBox(t.tab, name.constData(), QString());
-        grid->addWidget(box, (i - 1) / 6, (i - 1) % 6);
-        boxes << box;
-    }
-    t.body->addLayout(grid);
-    return boxes;
 }
 
 QAction *action(QMenu *menu, const char *name, const char *text) {
@@ -101,42 +56,21 @@ void TFrmAthlete::buildRecordTabs() {
 
     buildCultureTabs();
 
-    TabParts test = recordTab(TabControl1, "tabTestResult", "身体机能测试");
-    btnToEntry4 = backButton(test, "btnToEntry4");
-    plTestResult_Buttons = buttonPanel(test, "plTestResult_Buttons");
-    btnAddTestResult = addButton(plTestResult_Buttons, "btnAddTestResult", "添加成绩");
-    cmbTestTypes = topCombo(test, "cmbTestTypes", "测试类别");
-    test.top->addStretch(1);
-    TestItemChecks = checkGrid(test, "chkTest_%02d", 24);
-    edtTestResult = memo(test, "edtTestResult", "测试成绩录入");
-    ListTestResult = list(test, "ListTestResult", "身体机能测试成绩");
-    tabTestResult = test.tab;
-
-    TabParts outline = recordTab(TabControl1, "tabOutlineResult", "大纲考核");
-    btnToEntry5 = backButton(outline, "btnToEntry5");
-    plOutlineButtons = buttonPanel(outline, "plOutlineButtons");
-    btnAddOutline = addButton(plOutlineButtons, "btnAddOutline", "添加成绩");
-    cmbOutlineTypes = topCombo(outline, "cmbOutlineTypes", "考核类别");
-    outline.top->addStretch(1);
-    OutlineItemChecks = checkGrid(outline, "chkOutline_%02d", 24);
-    edtOutlineResult = memo(outline, "edtOutlineResult", "考核成绩录入");
-    ListOutlineReuslt = list(outline, "ListOutlineReuslt", "大纲考核成绩");
-    tabOutlineResult = outline.tab;
-
+    buildAssessmentTabs();
     buildSchoolRecordTabs();
 
     TabParts guns = recordTab(TabControl1, "tabGuns", "枪支登记");
     cmbGameType_Gun = topCombo(guns, "cmbGameType_Gun", "枪支类型");
     cmbUnit_Gun = topCombo(guns, "cmbUnit_Gun", "所属单位", true);
     guns.top->addStretch(1);
-    ListGun_Athletes = list(guns, "ListGun_Athletes", "持枪运动员");
+    ListGun_Athletes = recordList(guns.tab, guns.body, "ListGun_Athletes", "持枪运动员");
     tabGuns = guns.tab;
 
     TabParts plan = recordTab(TabControl1, "tabGunBuyPlan", "购枪计划");
     cmbBuyPlan_GunType = topCombo(plan, "cmbBuyPlan_GunType", "购置类型");
     cmbUnit_ByuPlan = topCombo(plan, "cmbUnit_ByuPlan", "所属单位", true);
     plan.top->addStretch(1);
-    ListBuyPlan = list(plan, "ListBuyPlan", "购枪计划");
+    ListBuyPlan = recordList(plan.tab, plan.body, "ListBuyPlan", "购枪计划");
     tabGunBuyPlan = plan.tab;
 
     TabParts import = recordTab(TabControl1, "tabAthleteImport", "批量导入");
@@ -148,7 +82,8 @@ void TFrmAthlete::buildRecordTabs() {
     TabParts trainingGame = recordTab(TabControl1, "tabTrainingGame", "外训外赛");
     CornerButton1 = backButton(trainingGame, "CornerButton1");
     trainingGame.top->addStretch(1);
-    ListTrainingGame = list(trainingGame, "ListTrainingGame", "外训外赛计划");
+    ListTrainingGame =
+        recordList(trainingGame.tab, trainingGame.body, "ListTrainingGame", "外训外赛计划");
     tabTrainingGame = trainingGame.tab;
 
     TabParts training = recordTab(TabControl1, "tabTraining", "集训记录");
@@ -156,7 +91,7 @@ void TFrmAthlete::buildRecordTabs() {
     cmbTraining_GameClass = topCombo(training, "cmbTraining_GameClass", "赛事级别");
     cmbTrainingType = topCombo(training, "cmbTrainingType", "集训类别");
     training.top->addStretch(1);
-    ListTraining = list(training, "ListTraining", "集训记录");
+    ListTraining = recordList(training.tab, training.body, "ListTraining", "集训记录");
     tabTraining = training.tab;
 
     TabParts lineUp = recordTab(TabControl1, "tabGameTraining", "参赛阵容");

@@ -410,7 +410,10 @@ void TFrmAthlete::btnSave_GameResultClick(QObject *) {
                       t(edtResult_GameResult->text()),
                       t(cmbResult_GameRank->currentText()),
                       t(cmbResult_GameRecord->currentText()),
-                      t(edtResult_Remark->text())};
+                      t(edtResult_Remark->text()),
+                      QString(),
+                      QString(),
+                      QString()};
     GameResultSession s;
     s.orgId = m_dm.OrgID;
     s.functionPass = m_dm.FunctionPass;

@@ -11,11 +11,6 @@ void TFrmAthlete::btnTeamManageClick(QObject *) {}
 
 // ---- Result and school records.
 
-void TFrmAthlete::mInfo_ResultTestClick(QObject *) {}
-void TFrmAthlete::LoadTestResults(const QString &) {}
-void TFrmAthlete::LoadOutlineResults(const QString &) {}
-void TFrmAthlete::cmbOutlineTypesChange(QObject *) {}
-void TFrmAthlete::mInfo_ResultLevelClick(QObject *) {}
 void TFrmAthlete::mInfo_FitnessClick(QObject *) {}
 
 // ---- Imports, guns and training plans.

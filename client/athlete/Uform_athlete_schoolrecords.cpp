@@ -226,6 +226,7 @@ void TFrmAthlete::buildMedicalTab() {
 void TFrmAthlete::connectRecordTabs() {
     connectGameResultTab();
     connectCultureTabs();
+    connectAssessmentTabs();
     auto click = [this](QPushButton *b, void (TFrmAthlete::*h)(QObject *)) {
         views::onUserClick(b, this, [this, b, h] { (this->*h)(b); });
     };

@@ -156,8 +156,9 @@ TEST(GameResultRows, CoachTextSkipsTitleAndBlankLines) {
 }
 
 TEST(GameResultRows, AddBodyInKeyOrderWithoutSportWhenNone) {
-    const GameResultEntry e{"张三|A1", "省运会", "省运会", "省城",     "2024-05-03", "男子甲组",
-                            "100米",   "11.02",  "2",      "破省纪录", "补录"};
+    const GameResultEntry e{"张三|A1",  "省运会", "省运会", "省城", "2024-05-03",
+                            "男子甲组", "100米",  "11.02",  "2",    "破省纪录",
+                            "补录",     "",       "",       ""};
     GameResultSession s{"O1", "P1", "X1", {}, true};
     const JsonValue body = addResultBody(e, s);
     EXPECT_EQ(body.toJsonText(),
