@@ -490,6 +490,10 @@ public:
     QImage BigImagePicture;
     arena::update::ClassicModuleHost *FingerPictureModule = nullptr;
     std::function<void()> LoadFingerPictureModule;
+    // The classic window's registration-control module with its loader (the annual-game
+    // fitness page), handed over the same way.
+    arena::update::ClassicModuleHost *EnrollModule = nullptr;
+    std::function<void()> LoadEnrollModule;
     // The picture or card menu opened last (tests read it; no menu pops up offscreen).
     QMenu *LastCaptureMenu = nullptr;
 

@@ -11,8 +11,6 @@ void TFrmAthlete::btnTeamManageClick(QObject *) {}
 
 // ---- Result and school records.
 
-void TFrmAthlete::mInfo_FitnessClick(QObject *) {}
-
 // ---- Imports, guns and training plans.
 
 void TFrmAthlete::plFunc_AthleteDblClick(QObject *) {}

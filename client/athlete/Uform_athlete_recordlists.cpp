@@ -4,9 +4,12 @@
 
 #include "Datamodule.h"
 #include "EventBinding.h"
+#include "FitnessUser.h"
 #include "RecordLists.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
+#include "update/ClassicModuleHost.h"
+#include "update/ModuleCalls.h"
 
 #include <QAction>
 #include <QMenu>
@@ -323,4 +326,39 @@ void TFrmAthlete::pmInfoEntry_EnrollPopup(QObject *) {
     SchoolMenuAction("mInfo_AthleteLevel")->setVisible(!team);
     mBreaker_Info_1->setVisible(!team);
     SchoolMenuAction("mRequest_AthleteLevel")->setVisible(team);
+}
+
+// ---- The annual-game fitness page of the registration-control module.
+
+void TFrmAthlete::mInfo_FitnessClick(QObject *) {
+    if (ListAthletes->count() == 0)
+        return;
+    QStringList ids;
+    for (int i = 0; i < ListAthletes->count(); ++i)
+        ids << ListAthletes->Row(i)->DataValue(QStringLiteral("athleteid"));
+    if (!EnrollModule)
+        return;
+    if (!EnrollModule->IsLoaded() && LoadEnrollModule)
+        LoadEnrollModule();
+    if (!EnrollModule->IsLoaded())
+        return; // the loader said what there was to say
+    arena::update::ModuleSession session;
+    session.orgId = m_dm.OrgID;
+    session.userId = m_dm.UserID;
+    session.serverIp = m_dm.ServerIP;
+    session.serverPort = m_dm.ServerPortNo;
+    const auto user = fitnessUser(
+        {m_dm.UserFlag, m_dm.UserPower, m_dm.Unit, m_dm.SchoolID, m_dm.SchoolName, m_dm.StaffID});
+    arena::update::FitnessRequest request;
+    request.userText = user.text;
+    request.level = user.powerCode;
+    request.enrollYear = m_dm.EnrollYear;
+    request.unitName = m_dm.OrgName;
+    // The classic window mirrors the main window's bounds.
+    request.mainWindow = window()->geometry();
+    request.queryAddon = arena::update::fitnessQueryAddon(ids);
+    request.page = arena::update::FitnessPage::AthleteResults;
+    request.mode = BatchEditAllowed || m_dm.UserPower > 9 ? 3 : 4;
+    request.athleteId = CurAthleteID;
+    arena::update::openFitnessResults(*EnrollModule, session, request);
 }

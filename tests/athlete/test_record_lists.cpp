@@ -1,7 +1,9 @@
 // The record lists' delete, link and unlink dispatcher over plain values, and the record menus'
 // tables.
+#include "FitnessUser.h"
 #include "QStringPrinting.h"
 #include "RecordLists.h"
+#include "update/ModuleCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -234,4 +236,18 @@ TEST(RecordMenus, SchoolMenuEnablingByUserKindAndPower) {
         EXPECT_EQ(enabledSchoolMenuItems(r.kind, r.power), r.enabled) << r.kind << "/" << r.power;
     EXPECT_EQ(enabledSchoolMenuItems(23, 0).size(), 10);
     EXPECT_EQ(enabledSchoolMenuItems(30, 9).size(), 10);
+}
+
+TEST(FitnessPage, FilterAndIdentityOfTheUser) {
+    EXPECT_EQ(arena::update::fitnessQueryAddon({"A1"}), " a.fGlid in ('A1' )");
+    EXPECT_EQ(arena::update::fitnessQueryAddon({"A1", "A2", "A3"}),
+              " a.fGlid in ('A1','A2','A3' )");
+    const FitnessUser unit = fitnessUser({20, 3, "一中", "X1", "体校", "S1"});
+    EXPECT_EQ(unit.text, "一中|||S1");
+    EXPECT_EQ(unit.powerCode, 83);
+    const FitnessUser school = fitnessUser({30, 0, "一中", "X1", "体校", "S1"});
+    EXPECT_EQ(school.text, "一中|X1|体校|S1");
+    EXPECT_EQ(school.powerCode, 70);
+    EXPECT_EQ(fitnessUser({25, 1, "", "", "", "S1"}).powerCode, 51);
+    EXPECT_EQ(fitnessUser({25, 1, "", "", "", "S1", false}).powerCode, 1);
 }
