@@ -7,6 +7,7 @@
 #include "TwoLineList.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,4 +150,25 @@ TEST_F(RecordsDemo, AMedicalRecordIsAddedAndReopened) {
     form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(0));
     form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(2));
     EXPECT_EQ(form->MedicalMemos[0]->toPlainText(), QStringLiteral("赛后左踝扭伤。\n肿胀明显。"));
+}
+
+TEST_F(RecordsDemo, AFitnessTestIsPastedUnderItsItems) {
+    form->btnInfoEntryClick(form->btnInfoEntry);
+    form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
+    schoolItem("mInfo_ResultTest")->trigger();
+    ASSERT_EQ(form->TabControl1->currentWidget(), form->tabTestResult);
+    ASSERT_EQ(form->ListTestResult->count(), 1);
+    form->cmbTestTypes->setCurrentIndex(0);
+    form->cmbTestTypesChange(form->cmbTestTypes);
+    ASSERT_FALSE(form->TestItemChecks[5]->isHidden());
+    form->TestItemChecks[0]->setChecked(true);
+    form->TestItemChecks[1]->setChecked(true);
+    form->btnAddTestTitleClick(form->btnAddTestTitle);
+    form->edtTestResult->setPlainText(form->edtTestResult->toPlainText().section('\n', 0, 0) +
+                                      QStringLiteral("\n赵一鸣|A10006\t4.08\t2.66"));
+    form->edtTestDate->setText(QStringLiteral("2026-09-10"));
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->btnAddTestResultClick(form->btnAddTestResult);
+    EXPECT_EQ(form->ListTestResult->count(), 2) << dialogs.messages().join('|').toStdString();
+    shoot("records_fitness_tests.png");
 }
