@@ -87,10 +87,12 @@ AssessmentTab buildAssessmentTab(QTabWidget *tabs, const AssessmentNames &n) {
     a.date->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     a.date->setMaximumWidth(110);
     a.add = buttonInto(a.buttons, bar, n.add, "批量添加成绩记录");
-    bar->addWidget(kit::label(
-        a.buttons, "", QStringLiteral("录入测试成绩前先选择测试类别，然后选择测试项目，更新标题")));
     bar->addStretch(1);
     t.body->addWidget(a.buttons);
+    QLabel *hint2 = kit::label(
+        t.tab, "", QStringLiteral("录入测试成绩前先选择测试类别，然后选择测试项目，更新标题"));
+    hint2->setWordWrap(true);
+    t.body->addWidget(hint2);
     auto *row = new QHBoxLayout;
     a.memo = new QPlainTextEdit(t.tab);
     a.memo->setObjectName(QString::fromLatin1(n.memo));
