@@ -388,7 +388,7 @@ public:
     QWidget *plLevelEntry = nullptr, *plResumeEntry = nullptr, *plFamilyEntry = nullptr,
             *plMedical = nullptr;
     QLabel *lbTitle_Level = nullptr, *lbTitle_Resume = nullptr, *lbTitle_Family = nullptr,
-           *lbMedical = nullptr;
+           *lbMedical = nullptr, *lbMedicalDate = nullptr;
     QPushButton *btnAdd_Level = nullptr, *btnSave_Level = nullptr, *btnAdd_Resume = nullptr,
                 *btnSave_Resume = nullptr, *btnAdd_Family = nullptr, *btnSave_Family = nullptr;
     QComboBox *edtLevel_Rank = nullptr, *cmbFamilyType = nullptr;

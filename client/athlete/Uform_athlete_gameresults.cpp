@@ -48,6 +48,7 @@ void TFrmAthlete::buildGameResultTab() {
     TabControl1->addTab(tabGameResult, QStringLiteral("参赛成绩"));
     auto *column = new QVBoxLayout(tabGameResult);
     column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(2);
 
     plGameResultTitle = panel(tabGameResult, "plGameResultTitle");
     auto *title = new QHBoxLayout(plGameResultTitle);
@@ -66,11 +67,16 @@ void TFrmAthlete::buildGameResultTab() {
     ListResult->setObjectName(QStringLiteral("ListResult"));
     ListResult->setAccessibleName(QStringLiteral("参赛成绩"));
     query->addWidget(ListResult, 1);
+    // The list and the memos take the room the window has and ask for none: a low window
+    // shows fewer rows instead of scrolling the whole page.
+    ListResult->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto *side = new QVBoxLayout;
     edtResultCoach = new QPlainTextEdit(plResultQuery);
     edtResultCoach->setObjectName(QStringLiteral("edtResultCoach"));
     edtResultCoach->setAccessibleName(QStringLiteral("相关的教练"));
     edtResultCoach->setMaximumWidth(200);
+    edtResultCoach->setMinimumHeight(40);
+    edtResultCoach->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     side->addWidget(edtResultCoach, 1);
     btnSaveCoach = kit::button(plResultQuery, "btnSaveCoach", QStringLiteral("修改相关的教练"));
     btnSaveCoach->setEnabled(false);
@@ -81,7 +87,7 @@ void TFrmAthlete::buildGameResultTab() {
     Text2->setWordWrap(true);
     side->addWidget(Text2);
     query->addLayout(side);
-    column->addWidget(plResultQuery);
+    column->addWidget(plResultQuery, 3);
 
     buildResultImportPanel(column);
     buildGameResultEntry(column);
@@ -130,7 +136,7 @@ void TFrmAthlete::buildGameResultEntry(QVBoxLayout *column) {
     place("备注", edtResult_Remark = kit::edit(p, "edtResult_Remark"));
     entry->addWidget(plGameResultInfo);
     entry->addStretch(1);
-    column->addWidget(plGameResultEntry, 1);
+    column->addWidget(plGameResultEntry, 2);
     for (QComboBox *box :
          {edtResult_GameName, cmbResult_GameClass, cmbResult_GameRank, cmbResult_GameRecord})
         box->setCurrentIndex(-1);

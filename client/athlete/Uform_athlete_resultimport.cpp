@@ -67,6 +67,7 @@ void TFrmAthlete::buildResultImportPanel(QVBoxLayout *column) {
     boxesRow->addStretch(1);
     body->addLayout(boxesRow);
     auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(0);
     int i = 0;
     for (const ResultColumn &c : resultColumns()) {
         QCheckBox *box = kit::checkBox(plResultEntry, c.box, QString::fromUtf8(c.caption));
@@ -79,6 +80,8 @@ void TFrmAthlete::buildResultImportPanel(QVBoxLayout *column) {
     edtResults->setObjectName(QStringLiteral("edtResults"));
     edtResults->setAccessibleName(QStringLiteral("成绩录入"));
     edtResults->setPlainText(QStringLiteral("【】\n \n"));
+    edtResults->setMinimumHeight(48);
+    edtResults->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     body->addWidget(edtResults, 1);
     row->addLayout(body, 1);
     btnToEntry_Result = kit::button(plResultEntry, "btnToEntry_Result", QString());
@@ -86,7 +89,7 @@ void TFrmAthlete::buildResultImportPanel(QVBoxLayout *column) {
     btnToEntry_Result->setMaximumWidth(36);
     btnToEntry_Result->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     row->addWidget(btnToEntry_Result);
-    column->addWidget(plResultEntry, 1);
+    column->addWidget(plResultEntry, 2);
 }
 
 void TFrmAthlete::connectResultImport() {

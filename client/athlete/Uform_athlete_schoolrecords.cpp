@@ -190,7 +190,9 @@ void TFrmAthlete::buildMedicalTab() {
     edtMedicalDate = kit::edit(t.tab, "edtMedicalDate", QStringLiteral("yyyy-mm-dd"));
     edtMedicalDate->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     edtMedicalDate->setMaximumWidth(110);
-    labelledInto(t.top, t.tab, "选择医疗日期", edtMedicalDate);
+    lbMedicalDate = buddyLabel(t.tab, "lbMedicalDate", "选择医疗日期", edtMedicalDate);
+    t.top->addWidget(lbMedicalDate);
+    t.top->addWidget(edtMedicalDate);
     btnAddMedical = buttonInto(t.tab, t.top, "btnAddMedical", "添加新的医疗记录");
     auto *row = new QHBoxLayout;
     plMedical = panel(t.tab, "plMedical");
@@ -521,6 +523,7 @@ void TFrmAthlete::LoadMedicalList(const QString &athleteId) {
     MedicalAthleteID.clear();
     MedicalDate.clear();
     lbMedical->setText(CurAthleteName + QStringLiteral(" 医疗记录列表"));
+    lbMedicalDate->setVisible(!edtMedicalDate->isHidden()); // the page shows both or neither
 }
 
 void TFrmAthlete::btnAddMedicalClick(QObject *) {

@@ -23,11 +23,11 @@ protected:
     void SetUp() override {
         AthleteDemo::SetUp();
         logIn("10030", 30, 2, "市体育运动学校");
-        dm->UserPower = 2;
         dm->SchoolID = QStringLiteral("SCH01");
         dm->SchoolName = QStringLiteral("演示市体育运动学校");
-        dm->IsSchoolCoach = true; // the login names his school
-        openPage(3);              // 运动员资料管理 of a sports school
+        dm->IsSchoolCoach = true; // the login names his school, whose records he keeps
+        dm->SchoolAdminMode = 1;
+        openPage(3); // 运动员资料管理 of a sports school
     }
 
     // A page as the main window opens it for him, with 赵一鸣 chosen in the list.
