@@ -204,7 +204,15 @@ void TFrmAthlete::runPastedImport(const PastedImport &p) {
         platform::Dialogs::instance().information(QStringLiteral("没有标题行，无法导入！"));
         return;
     }
-    const QString course = pastedTitleColumns(lines.constFirst(), p.titleReplacements).join(u'|');
+    // Columns and values travel "|"-joined and the server pairs them by position: a "|" inside
+    // one would shift every later value into the wrong column.
+    const QStringList columns = pastedTitleColumns(lines.constFirst(), p.titleReplacements);
+    if (columns.join(QString()).contains(u'|')) {
+        platform::Dialogs::instance().information(
+            QStringLiteral("标题行的列名中不能含有“|”，请修改后再导入！"));
+        return;
+    }
+    const QString course = columns.join(u'|');
     if (!p.refreshEachLine)
         m_dm.RefreshFunctionPass();
     for (int i = 1; i < lines.size(); ++i) {
@@ -217,11 +225,16 @@ void TFrmAthlete::runPastedImport(const PastedImport &p) {
         const QString lineNo = QStringLiteral("第%1行").arg(i);
         if (p.lineCounter)
             p.lineCounter->setText(lineNo);
-        const JsonValue body = p.body(cells.constFirst(), course, cells.mid(1).join(u'|'));
-        if (!m_dm.CallAppPost(QStringLiteral("APP_School_Add_Result"), m_dm.StaffID, &body)) {
+        const QStringList values = cells.mid(1);
+        const bool splitsValues = values.join(QString()).contains(u'|');
+        const JsonValue body = p.body(cells.constFirst(), course, values.join(u'|'));
+        if (splitsValues ||
+            !m_dm.CallAppPost(QStringLiteral("APP_School_Add_Result"), m_dm.StaffID, &body)) {
+            const QString why =
+                splitsValues ? QStringLiteral("成绩中不能含有“|”。") : m_dm.GetLastErrorText();
             const QString question =
                 line + (p.lineCounter ? QStringLiteral("\r") + lineNo : QString()) + p.failureText +
-                m_dm.GetLastErrorText() + QStringLiteral("\r\r 是否终止添加后续记录？");
+                why + QStringLiteral("\r\r 是否终止添加后续记录？");
             if (m_dm.ConfirmYesNo(question) == platform::Dialogs::Yes)
                 return;
         }

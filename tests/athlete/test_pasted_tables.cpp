@@ -157,3 +157,25 @@ TEST_F(CultureImportTest, CourseImportChecksItsChoicesAndTheTitleRow) {
     EXPECT_EQ(dialogs->messages().last(), "没有标题行，无法导入！");
     EXPECT_TRUE(requestsOf(org, "APP_School_Add_Result").empty());
 }
+
+TEST_F(CultureImportTest, AValueHoldingTheSeparatorIsRefusedForItsLineOnly) {
+    form->mInfo_CultureClick(nullptr);
+    form->edtCulture_Enroll->setPlainText("【姓名\t语文\t数学】\n张三\t9|0\t85\n李四\t88\t70");
+    org.on("APP_School_Add_Result", fake::Answer::rows("[]", 1));
+    org.clear();
+    dialogs->nextAnswer(platform::Dialogs::Yes); // the import
+    dialogs->nextAnswer(platform::Dialogs::No);  // go on after 张三
+    form->btnAddCulture_EnrollClick(form->btnAddCulture_Enroll);
+    const auto sent = requestsOf(org, "APP_School_Add_Result");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(member(sent[0], "athleteid"), "李四");
+    EXPECT_EQ(dialogs->messages().at(1),
+              "张三\t9|0\t85\r第1行\r添加成绩数据失败！\r成绩中不能含有“|”。\r\r "
+              "是否终止添加后续记录？");
+    form->edtCulture_Enroll->setPlainText("【姓名\t语|文】\n张三\t90");
+    org.clear();
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->btnAddCulture_EnrollClick(form->btnAddCulture_Enroll);
+    EXPECT_EQ(dialogs->messages().last(), "标题行的列名中不能含有“|”，请修改后再导入！");
+    EXPECT_TRUE(requestsOf(org, "APP_School_Add_Result").empty());
+}
