@@ -250,11 +250,15 @@ void TFrmAthlete::connectRecordTabs() {
                                  edtLevel_Rank,  edtLevel_Org,  edtLevel_Remark};
     for (int i = 0; i + 1 < chain.size(); ++i) {
         QWidget *next = chain.at(i + 1);
-        bind::onEvent(chain.at(i), QEvent::KeyPress, [next](QEvent *e) {
+        auto onEnter = [next](QEvent *e) {
             const int key = static_cast<QKeyEvent *>(e)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 next->setFocus();
-        });
+        };
+        bind::onEvent(chain.at(i), QEvent::KeyPress, onEnter);
+        // A combo box with a typing box may hand its keys on to it.
+        if (auto *box = qobject_cast<QComboBox *>(chain.at(i)); box && box->lineEdit())
+            bind::onEvent(box->lineEdit(), QEvent::KeyPress, onEnter);
     }
     connect(ListMedical, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         ListMedicalItemClick(ListMedical, static_cast<TTwoLineListItem *>(item));

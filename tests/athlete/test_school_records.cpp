@@ -4,7 +4,9 @@
 #include "SchoolRecords.h"
 #include "TwoLineList.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -183,4 +185,22 @@ TEST_F(SchoolRecordTabTest, MedicalRightsInQueryMode) {
     org.clear();
     form->btnAddMedicalClick(form->btnAddMedical);
     EXPECT_EQ(requestsOf(org, "APP_School_Save_Medical").size(), 1u);
+}
+
+TEST_F(SchoolRecordTabTest, EnterWalksTheLevelPanelToTheRemark) {
+    form->show();
+    QApplication::setActiveWindow(form.get()); // focus moves only in the active window
+    form->mInfo_AthleteLevelClick(nullptr);
+    form->btnAdd_LevelClick(form->btnAdd_Level);
+    QWidget *const chain[] = {form->edtLevel_Event,  form->edtLevel_Game, form->edtLevel_Date,
+                              form->edtLevel_Result, form->edtLevel_Rank, form->edtLevel_Org,
+                              form->edtLevel_Remark};
+    for (size_t i = 0; i + 1 < std::size(chain); ++i) {
+        chain[i]->setFocus();
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << i;
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(chain[i + 1]->hasFocus()) << i;
+    }
 }
