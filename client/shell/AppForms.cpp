@@ -53,6 +53,8 @@ void CreateApplicationForms(const QString &moduleFolder) {
     // The athlete form has prints taken from fingerprint pictures by the classic window's module.
     FrmAthlete->FingerPictureModule = &FrmMainForm->FingerModule;
     FrmAthlete->LoadFingerPictureModule = [] { FrmMainForm->LoadFingerModule(); };
+    FrmAthlete->EnrollModule = &FrmMainForm->EnrollModule;
+    FrmAthlete->LoadEnrollModule = [] { FrmMainForm->LoadEnrollModule(); };
     forms.push_back(
         new TFrmInterfaceTest(dm, arena::modules::interfaceTestContextOf(dm), moduleFolder));
 }
