@@ -25,10 +25,10 @@ void showMessage(const QString &text) {
 }
 
 TTwoLineListItem *addItem(TTwoLineList *list, const ListItem &item) {
-    TTwoLineListItem *row = list->AddRow(item.text, item.detail);
+    QVariantMap values;
     for (const auto &[key, value] : item.data)
-        row->SetDataValue(key, value);
-    return row;
+        values.insert(key, value);
+    return list->AddRow(item.text, item.detail, values);
 }
 
 } // namespace
@@ -103,8 +103,11 @@ void TFrmStaff::QueryStaffList(const QString &extraCondition) {
         const int count = rows && rows->isArray() ? rows->size() : 0;
         lbAthleteCounts->setText(QStringLiteral("共有：") + QString::number(count) +
                                  QStringLiteral(" 人"));
-        for (int i = 0; i < count; ++i)
-            addItem(ListAthletes, staffListItem(rows, i, FunctionCode));
+        {
+            const TTwoLineListFill fill(ListAthletes);
+            for (int i = 0; i < count; ++i)
+                addItem(ListAthletes, staffListItem(rows, i, FunctionCode));
+        }
         edtName_Search->clear(); // a search applies to one query only
         ListAthletes->setUpdatesEnabled(true);
     }
