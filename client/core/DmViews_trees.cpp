@@ -24,8 +24,14 @@ void TDMViews::SetTreeNodeData(QTreeWidgetItem *item, const JsonValue &data) {
     item->setData(0, NodeDataRole, QVariant::fromValue(data));
 }
 
+void TDMViews::SetTreeNodeData(QTreeWidgetItem *item, NodeRecord data) {
+    item->setData(0, NodeDataRole, QVariant::fromValue(std::move(data)));
+}
+
 JsonValue TDMViews::TreeNodeData(const QTreeWidgetItem *item) {
     const QVariant data = item ? item->data(0, NodeDataRole) : QVariant();
+    if (data.metaType() == QMetaType::fromType<NodeRecord>())
+        return data.value<NodeRecord>().toJson();
     return data.canConvert<JsonValue>() ? data.value<JsonValue>() : JsonValue::object();
 }
 
