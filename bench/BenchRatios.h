@@ -9,6 +9,15 @@
 #include <string>
 #include <vector>
 
+// One timed run each at 1 000, 10 000 and 100 000 rows, the sizes of a large organisation.
+#define BENCH_AT_ROW_COUNTS(function)                                                              \
+    BENCHMARK(function)                                                                            \
+        ->Arg(1000)                                                                                \
+        ->Arg(10000)                                                                               \
+        ->Arg(100000)                                                                              \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Iterations(1)
+
 namespace bench {
 
 struct Ratio {
@@ -16,6 +25,7 @@ struct Ratio {
     std::string numerator; // run names as the console shows them
     std::string denominator;
     double target = 0; // the ratio must stay at or below it; 0: shown for information
+    double scale = 1;  // the quotient times this, e.g. 10 000 / 65 000 for a cost per row
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -44,7 +54,7 @@ public:
                 met = met && r.target == 0;
                 continue;
             }
-            const double ratio = a / b;
+            const double ratio = a / b * r.scale;
             std::printf("  %-64s  %8.3f", r.label.c_str(), ratio);
             if (r.target > 0) {
                 const bool ok = ratio <= r.target;
@@ -66,6 +76,19 @@ private:
 
     std::map<std::string, double> m_seconds;
 };
+
+// One figure measured outside the benchmarks (memory, say) beside its baseline.
+inline bool printFigure(const char *label, double value, double baseline, double target,
+                        const char *unit) {
+    const double ratio = baseline > 0 ? value / baseline : -1;
+    const bool ok = ratio >= 0 && (target == 0 || ratio <= target);
+    std::printf("  %-64s  %8.3f", label, ratio);
+    if (target > 0)
+        std::printf("   target <= %g: %s", target, ok ? "met" : "MISSED");
+    std::printf("   (%.1f %s / %.1f %s)\n", value, unit, baseline, unit);
+    std::fflush(stdout);
+    return ok;
+}
 
 // Runs the benchmarks the command line names, then prints the ratios between their runs.
 inline int runWithRatios(int *argc, char **argv, const std::vector<Ratio> &ratios) {
