@@ -4,10 +4,12 @@
 #include "NullableDateEdit.h"
 #include "TwoLineList.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,18 @@ TEST(ImageList, EveryRoleHasAnIconOfTheThemeOrTheStyle) {
     for (const QString &role : roles)
         EXPECT_FALSE(icons.Icon(role).isNull()) << role.toStdString();
     EXPECT_TRUE(icons.Icon(QStringLiteral("no-such-role")).isNull());
+}
+
+TEST(ImageList, EachRoleIsDecodedOnceUntilTheStyleChanges) {
+    const TImageList icons, other;
+    const qint64 save = icons.Icon(QStringLiteral("save")).cacheKey();
+    EXPECT_EQ(other.Icon(QStringLiteral("save")).cacheKey(), save) << "one icon for every button";
+    EXPECT_NE(icons.Icon(QStringLiteral("add")).cacheKey(), save);
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    EXPECT_NE(icons.Icon(QStringLiteral("save")).cacheKey(), save)
+        << "made again for the new style";
+    QApplication::setStyle(style);
 }
 
 } // namespace
