@@ -8,12 +8,13 @@
 #include "Uform_result.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QThreadPool>
 #include <QTreeWidget>
 
 #include <functional>
+#include <malloc.h>
 #include <map>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -164,22 +165,37 @@ void BM_BareTreeFillDetached(benchmark::State &state) {
     timeFill(state, fillBareDetached);
 }
 
-// Peak resident memory of a child that fills a tree, less that of a child that makes the tree
-// and its rows but does not fill it.
+// Resident memory a child process gains by filling a tree. The child first hands the free
+// memory it inherited back to the system, so that what the fill takes shows.
 double extraMegabytes(const std::function<void(QTreeWidget *)> &fill) {
-    const auto peak = [](const std::function<void(QTreeWidget *)> &work) {
-        const pid_t child = fork();
-        if (child == 0) {
-            QTreeWidget tree;
-            work(&tree);
-            _exit(0);
-        }
-        int status = 0;
-        struct rusage usage = {};
-        wait4(child, &status, 0, &usage);
-        return double(usage.ru_maxrss) / 1024.0;
+    const auto residentMegabytes = [] {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return 0.0;
+        const QList<QByteArray> fields = statm.readAll().split(' ');
+        return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0
+                                 : 0.0;
     };
-    return std::max(0.0, peak(fill) - peak([](QTreeWidget *) {}));
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        malloc_trim(0);
+        QTreeWidget tree;
+        const double before = residentMegabytes();
+        fill(&tree);
+        const double extra = residentMegabytes() - before;
+        [[maybe_unused]] const auto written = write(pipeEnds[1], &extra, sizeof extra);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    double extra = 0;
+    if (read(pipeEnds[0], &extra, sizeof extra) != sizeof extra)
+        extra = 0;
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    return extra;
 }
 
 } // namespace
@@ -201,7 +217,7 @@ int main(int argc, char **argv) {
         treeTexts(count); // both children start with the rows and the texts made
         const double page = extraMegabytes([count](QTreeWidget *t) { fillPage(t, count); });
         const double bare = extraMegabytes([count](QTreeWidget *t) { fillBare(t, count); });
-        std::printf("Memory (peak resident, one child process each)\n");
+        std::printf("Memory (resident, one child process each)\n");
         bench::printFigure("tree memory 100 000 rows / bare fill", page, bare, 2, "MB");
     }
     const int status = bench::runWithRatios(
