@@ -21,6 +21,7 @@ KeyRegistry &registry() {
 }
 
 constexpr qsizetype kPointerBytes = sizeof(const NodeKeys *);
+static_assert(alignof(NodeKeys) >= 2, "the lowest bit of a key list's address is free");
 
 } // namespace
 
@@ -69,30 +70,59 @@ void NodeRecord::Builder::add(const JsonValue *value) {
         add(value->text());
 }
 
+namespace {
+
+// The block starts with the key list's address; its lowest bit, free since the address is
+// aligned, tells that the ends are 16-bit numbers (values of up to 64 KiB in all), else 32-bit.
+constexpr quintptr kNarrowEnds = 1;
+
+struct Header {
+    const NodeKeys *keys = nullptr;
+    bool narrow = false;
+};
+
+Header headerOf(const QByteArray &block) {
+    Header h;
+    if (block.size() < kPointerBytes)
+        return h;
+    quintptr word = 0;
+    std::memcpy(&word, block.constData(), kPointerBytes);
+    h.narrow = word & kNarrowEnds;
+    h.keys = reinterpret_cast<const NodeKeys *>(word & ~kNarrowEnds);
+    return h;
+}
+
+} // namespace
+
 NodeRecord NodeRecord::Builder::take() {
     if (!m_keys)
         return {};
     const int count = m_keys->size();
     while (m_ends.size() < count)
         m_ends.append(quint32(m_bytes.size()));
+    const bool narrow = m_bytes.size() <= 0xFFFF;
+    const qsizetype endBytes = narrow ? sizeof(quint16) : sizeof(quint32);
+    const qsizetype header = kPointerBytes + qsizetype(count) * endBytes;
     NodeRecord record;
-    const qsizetype header = kPointerBytes + qsizetype(count) * qsizetype(sizeof(quint32));
     record.m_block.resize(header + m_bytes.size());
     char *out = record.m_block.data();
-    const NodeKeys *keys = m_keys;
-    std::memcpy(out, &keys, kPointerBytes);
-    std::memcpy(out + kPointerBytes, m_ends.constData(), size_t(count) * sizeof(quint32));
+    const quintptr word = reinterpret_cast<quintptr>(m_keys) | (narrow ? kNarrowEnds : 0);
+    std::memcpy(out, &word, kPointerBytes);
+    for (int i = 0; i < count; ++i) {
+        if (narrow) {
+            const quint16 end = quint16(m_ends[i]);
+            std::memcpy(out + kPointerBytes + i * endBytes, &end, sizeof end);
+        } else {
+            std::memcpy(out + kPointerBytes + i * endBytes, &m_ends[i], sizeof(quint32));
+        }
+    }
     std::memcpy(out + header, m_bytes.constData(), size_t(m_bytes.size()));
     start(*m_keys);
     return record;
 }
 
 const NodeKeys *NodeRecord::keys() const {
-    if (m_block.size() < kPointerBytes)
-        return nullptr;
-    const NodeKeys *keys = nullptr;
-    std::memcpy(&keys, m_block.constData(), kPointerBytes);
-    return keys;
+    return headerOf(m_block).keys;
 }
 
 int NodeRecord::size() const {
@@ -101,16 +131,27 @@ int NodeRecord::size() const {
 }
 
 QByteArrayView NodeRecord::utf8(int i) const {
-    const int count = size();
+    const Header h = headerOf(m_block);
+    const int count = h.keys ? h.keys->size() : 0;
     if (i < 0 || i >= count)
         return {};
+    const qsizetype endBytes = h.narrow ? sizeof(quint16) : sizeof(quint32);
     const char *ends = m_block.constData() + kPointerBytes;
-    quint32 end = 0, begin = 0;
-    std::memcpy(&end, ends + i * sizeof(quint32), sizeof(quint32));
-    if (i > 0)
-        std::memcpy(&begin, ends + (i - 1) * sizeof(quint32), sizeof(quint32));
-    const qsizetype header = kPointerBytes + qsizetype(count) * qsizetype(sizeof(quint32));
-    return QByteArrayView(m_block.constData() + header + begin, qsizetype(end - begin));
+    const auto endAt = [&](int at) -> qsizetype {
+        if (at < 0)
+            return 0;
+        if (h.narrow) {
+            quint16 end = 0;
+            std::memcpy(&end, ends + at * endBytes, sizeof end);
+            return end;
+        }
+        quint32 end = 0;
+        std::memcpy(&end, ends + at * endBytes, sizeof end);
+        return qsizetype(end);
+    };
+    const qsizetype begin = endAt(i - 1), end = endAt(i);
+    const qsizetype header = kPointerBytes + qsizetype(count) * endBytes;
+    return QByteArrayView(m_block.constData() + header + begin, end - begin);
 }
 
 bool NodeRecord::contains(QStringView key) const {

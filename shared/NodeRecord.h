@@ -71,7 +71,7 @@ public:
     bool operator==(const NodeRecord &other) const { return m_block == other.m_block; }
 
 private:
-    // [const NodeKeys *][quint32 end of each value][the values' bytes]
+    // [const NodeKeys *, its lowest bit set for 16-bit ends][the end of each value][the values]
     QByteArray m_block;
 };
 

@@ -3,13 +3,12 @@
 #include "DmViews.h"
 #include "GameResultTree.h"
 
+#include "shared/NodeRecord.h"
 #include "shared/SqlText.h"
 
 #include <QTreeWidget>
 
 namespace {
-
-constexpr int NodeDataRole = Qt::UserRole;
 
 // The tree shows the wait cursor of database work for the length of one query.
 struct WaitCursor {
@@ -22,10 +21,6 @@ struct WaitCursor {
 
 void TDMViews::SetTreeNodeData(QTreeWidgetItem *item, const JsonValue &data) {
     item->setData(0, NodeDataRole, QVariant::fromValue(data));
-}
-
-void TDMViews::SetTreeNodeData(QTreeWidgetItem *item, NodeRecord data) {
-    item->setData(0, NodeDataRole, QVariant::fromValue(std::move(data)));
 }
 
 JsonValue TDMViews::TreeNodeData(const QTreeWidgetItem *item) {

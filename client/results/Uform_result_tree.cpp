@@ -15,6 +15,28 @@
 
 namespace {
 
+// A schedule item holds its node's record itself and gives it as its node data; data set on it
+// later (a confirmed title) takes the record's place.
+class ScheduleItem : public QTreeWidgetItem {
+public:
+    ScheduleItem(QTreeWidgetItem *parent, const QString &text, NodeRecord &&record)
+        : QTreeWidgetItem(parent, QStringList(text)), m_record(std::move(record)) {}
+
+    QVariant data(int column, int role) const override {
+        if (column == 0 && role == TDM::NodeDataRole && !m_record.isNull())
+            return QVariant::fromValue(m_record);
+        return QTreeWidgetItem::data(column, role);
+    }
+    void setData(int column, int role, const QVariant &value) override {
+        if (column == 0 && role == TDM::NodeDataRole)
+            m_record = {};
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+private:
+    NodeRecord m_record;
+};
+
 // Makes the tree's items below a root that is not in the view yet.
 class ItemSink : public results::ScheduleTreeSink {
 public:
@@ -22,9 +44,7 @@ public:
     void node(int depth, const QString &text, NodeRecord &&data) override {
         if (depth < 1 || depth >= int(m_parents.size()))
             return;
-        auto *item = new QTreeWidgetItem(m_parents[depth - 1], QStringList(text));
-        TDM::SetTreeNodeData(item, std::move(data));
-        m_parents[depth] = item;
+        m_parents[depth] = new ScheduleItem(m_parents[depth - 1], text, std::move(data));
     }
 
 private:

@@ -78,6 +78,14 @@ TEST(NodeRecord, RecordsOfOneShapeShareTheirKeysAndOneBuilderServesMany) {
     b.add(&null);
     b.add(static_cast<const JsonValue *>(nullptr));
     EXPECT_EQ(b.take().toJson().toJson(), R"({"n":"1.50","t":"true","z":"null","none":""})");
+    // Values past 64 KiB in all are kept whole as well.
+    b.start(NodeKeys::of({"big", "after"}));
+    const QByteArray big(70000, 'x');
+    b.add(big);
+    b.add(QByteArray("end"));
+    const NodeRecord wide = b.take();
+    EXPECT_EQ(wide.utf8(0), big);
+    EXPECT_EQ(wide.text(u"after"), "end");
     EXPECT_TRUE(NodeRecord().isNull());
     EXPECT_EQ(NodeRecord().toJson().toJson(), "{}");
 }
