@@ -94,6 +94,13 @@ Header headerOf(const QByteArray &block) {
 
 } // namespace
 
+void NodeRecord::Builder::addAll(const Builder &values) {
+    const quint32 base = quint32(m_bytes.size());
+    m_bytes.append(values.m_bytes.constData(), values.m_bytes.size());
+    for (const quint32 end : values.m_ends)
+        m_ends.append(base + end);
+}
+
 NodeRecord NodeRecord::Builder::take() {
     if (!m_keys)
         return {};

@@ -49,8 +49,9 @@ public:
         void add(QByteArrayView utf8);
         void add(const QByteArray &utf8) { add(QByteArrayView(utf8)); }
         void add(const QString &text) { add(QByteArrayView(text.toUtf8())); }
-        void add(const JsonValue *value); // its text form; "" when there is none
-        NodeRecord take();                // the keys that got no value read as ""
+        void add(const JsonValue *value);   // its text form; "" when there is none
+        void addAll(const Builder &values); // the values another builder collected
+        NodeRecord take();                  // the keys that got no value read as ""
 
     private:
         const NodeKeys *m_keys = nullptr;

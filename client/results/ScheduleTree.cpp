@@ -6,9 +6,12 @@
 #include <QHash>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <deque>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 namespace results {
@@ -145,7 +148,7 @@ private:
 // the upper-cased name), every member looked at once.
 class Row {
 public:
-    Row(const JsonValue *row, RowLayout &layout) {
+    Row(const JsonValue *row, RowLayout &layout) : m_source(row) {
         m_values.fill(nullptr);
         if (!row || !row->isObject())
             return;
@@ -163,9 +166,28 @@ public:
             if (!m_values[f])
                 m_values[f] = upper[f];
     }
+    const JsonValue *source() const { return m_source; }
     const JsonValue *field(Field f) const { return m_values[f]; }
     QString text(Field f) const { return cursor(f).AsString(); }
-    int integer(Field f) const { return cursor(f).AsInteger(); }
+    int integer(Field f) const {
+        // Plain digits, as schedule rows carry them, are read in place; anything else as the
+        // cursor reads it.
+        const JsonValue *v = m_values[f];
+        if (v && (v->isString() || v->isNumber())) {
+            const QByteArrayView digits = v->utf8();
+            const bool negative = !digits.isEmpty() && digits.front() == '-';
+            const QByteArrayView rest = digits.sliced(negative ? 1 : 0);
+            if (!rest.isEmpty() && rest.size() <= 9 &&
+                std::all_of(rest.begin(), rest.end(),
+                            [](char c) { return c >= '0' && c <= '9'; })) {
+                int n = 0;
+                for (const char c : rest)
+                    n = n * 10 + (c - '0');
+                return negative ? -n : n;
+            }
+        }
+        return cursor(f).AsInteger();
+    }
     bool boolean(Field f) const { return cursor(f).AsBoolean(); }
 
 private:
@@ -174,6 +196,7 @@ private:
         c.SetValue(m_values[f]);
         return c;
     }
+    const JsonValue *m_source;
     std::array<const JsonValue *, FieldCount> m_values;
 };
 
@@ -226,10 +249,25 @@ QByteArrayView digits(int n, std::array<char, 16> &buffer) {
     return QByteArrayView(buffer.data(), end - buffer.data());
 }
 
+// A document node's title with its UTF-8 form for the record, both made once.
+struct Title {
+    explicit Title(const QString &text) : text(text), utf8(text.toUtf8()) {}
+    QString text;
+    QByteArray utf8;
+};
+
+const Title &title(const char16_t *text) {
+    static std::map<const char16_t *, Title> titles;
+    auto found = titles.find(text);
+    if (found == titles.end())
+        found = titles.emplace(text, Title(QString::fromUtf16(text))).first;
+    return found->second;
+}
+
 // What one document-kind or heat node is made of. `further` is one of the lists above, so
 // that its key list is made once.
 struct DocNode {
-    QString title;
+    const Title &title;
     QString marker;
     int docType = 0;
     Fields further;
@@ -254,23 +292,32 @@ public:
     void docNode(int depth, const Row &row, const DocNode &d) {
         std::array<char, 16> buffer;
         m_builder.start(keys(d.further, d.heatNo > 0));
-        addFields(m_builder, row, kDocKeys);
+        if (m_docRow != row.source()) { // the row's values that every document node repeats
+            static const NodeKeys &docKeys = NodeKeys::of(keyList(kDocKeys));
+            m_docValues.start(docKeys);
+            addFields(m_docValues, row, kDocKeys);
+            m_docRow = row.source();
+        }
+        m_builder.addAll(m_docValues);
         m_builder.add(digits(d.docType, buffer));
         m_builder.add(QByteArrayView(MayModify(power, d.docType) ? "1" : "0"));
-        m_builder.add(d.title);
+        m_builder.add(QByteArrayView(d.title.utf8));
         addFields(m_builder, row, d.further);
         if (d.heatNo > 0)
             m_builder.add(digits(d.heatNo, buffer));
-        sink.node(depth, d.marker.isEmpty() ? d.title : d.title + d.marker, m_builder.take());
+        sink.node(depth, d.marker.isEmpty() ? d.title.text : d.title.text + d.marker,
+                  m_builder.take());
     }
 
     // "第n组" and the heat's kind, made once per number and kind.
-    const QString &heatText(int n, const char16_t *what) {
+    const Title &heatText(int n, const char16_t *what) {
         for (const HeatText &h : m_heatTexts)
             if (h.n == n && h.what == what)
-                return h.text;
-        m_heatTexts.append({n, what, QStringLiteral("第%1组").arg(n) + QString::fromUtf16(what)});
-        return m_heatTexts.last().text;
+                return h.title;
+        return m_heatTexts
+            .emplace_back(HeatText{
+                n, what, Title(QStringLiteral("第%1组").arg(n) + QString::fromUtf16(what))})
+            .title;
     }
 
 private:
@@ -291,11 +338,13 @@ private:
     struct HeatText {
         int n;
         const char16_t *what;
-        QString text;
+        Title title;
     };
     QVarLengthArray<Shape, 16> m_shapes;
-    QList<HeatText> m_heatTexts;
+    std::deque<HeatText> m_heatTexts; // titles stay where they are while more are added
     NodeRecord::Builder m_builder;
+    NodeRecord::Builder m_docValues;
+    const JsonValue *m_docRow = nullptr;
 };
 
 int heatCountOf(const Row &row) {
@@ -314,42 +363,40 @@ std::pair<int, const char16_t *> resultHeatKind(const Row &row) {
 }
 
 void checkNode(Walk &walk, const Row &row, int heats) {
-    static const QString title = QStringLiteral("检录结果");
+    const Title &check = title(u"检录结果");
     if (heats == 1)
-        return walk.docNode(3, row, {title, {}, 11, kStateKeys, 1});
-    walk.docNode(3, row, {title, {}, 10, kStateKeys});
+        return walk.docNode(3, row, {check, {}, 11, kStateKeys, 1});
+    walk.docNode(3, row, {check, {}, 10, kStateKeys});
     for (int n = 1; heats > 1 && n <= heats; ++n)
         walk.docNode(4, row, {walk.heatText(n, u"检录，可录入"), {}, 11, kCheckHeatKeys, n});
 }
 
 void resultNode(Walk &walk, const Row &row, int heats) {
-    QString title = QStringLiteral("轮次汇总成绩");
-    if (row.integer(ConfirmStatus) > 0)
-        title += QStringLiteral("（已确认）");
+    const Title &round =
+        title(row.integer(ConfirmStatus) > 0 ? u"轮次汇总成绩（已确认）" : u"轮次汇总成绩");
     const QString marker = TreeMarker(MarkedNode::RoundResults, row.integer(ResultPublished),
                                       row.integer(ResultListPublished));
-    walk.docNode(3, row, {title, marker, 8, kResultKeys});
+    walk.docNode(3, row, {round, marker, 8, kResultKeys});
     const auto [kind, what] = resultHeatKind(row);
     for (int n = 1; n <= heats; ++n)
         walk.docNode(4, row, {walk.heatText(n, what), {}, kind, kResultHeatKeys, n});
 }
 
 void startListNode(Walk &walk, const Row &row) {
-    QString title = QStringLiteral("秩序编排");
-    if (row.integer(ArrangeStatus) > 0)
-        title += QStringLiteral("（已编排）");
+    const Title &startList =
+        title(row.integer(ArrangeStatus) > 0 ? u"秩序编排（已编排）" : u"秩序编排");
     const QString marker = TreeMarker(MarkedNode::StartList, row.integer(ArrangePublished),
                                       row.integer(StartListPublished));
-    walk.docNode(3, row, {title, marker, 5, kStartListKeys});
+    walk.docNode(3, row, {startList, marker, 5, kStartListKeys});
 }
 
 void rankNode(Walk &walk, const Row &row) {
     const bool allround = row.boolean(IsAllround);
-    const QString title = allround ? QStringLiteral("全能名次") : QStringLiteral("小项名次");
+    const Title &ranks = title(allround ? u"全能名次" : u"小项名次");
     const QString marker = allround ? QString()
                                     : TreeMarker(MarkedNode::Ranks, row.integer(RankPublished),
                                                  row.integer(RankListPublished));
-    walk.docNode(3, row, {title, marker, 9, kAllround});
+    walk.docNode(3, row, {ranks, marker, 9, kAllround});
 }
 
 QString itemText(const Row &row) {
@@ -369,11 +416,11 @@ void scheduleItem(Walk &walk, const Row &row) {
     const int heats = heatCountOf(row);
     const int roundNo = row.integer(RoundNo);
     if (row.integer(NeedPlan) > 0)
-        walk.docNode(3, row, {QStringLiteral("编排及录取计划"), {}, 3, kNoFurther});
+        walk.docNode(3, row, {title(u"编排及录取计划"), {}, 3, kNoFurther});
     if (roundNo == 0 || row.integer(IsAllround) > 0)
-        walk.docNode(3, row, {QStringLiteral("参赛名单"), {}, 1, kAllround});
+        walk.docNode(3, row, {title(u"参赛名单"), {}, 1, kAllround});
     else
-        walk.docNode(3, row, {QStringLiteral("参赛或录取名单"), {}, 2, kAllround});
+        walk.docNode(3, row, {title(u"参赛或录取名单"), {}, 2, kAllround});
     if (row.integer(ArrangeStatus) >= 0)
         startListNode(walk, row);
     if (row.integer(NeedCheck) > 0)

@@ -62,6 +62,30 @@ TEST(ScheduleItems, EveryItemCarriesItsNodesTextAndDataAndARefreshReplacesThem) 
     QThreadPool::globalInstance()->waitForDone();
 }
 
+// Each schedule item's documents and heats carry the item's own row, not a neighbour's.
+void expectRowOfItem(const results::ScheduleNode &node, const results::ScheduleNode &item) {
+    for (const char *key : {"matchid", "scheduleid", "eventid", "round", "roundno", "eventtitle"})
+        EXPECT_EQ(node.data.value(QString::fromLatin1(key))->text(),
+                  item.data.value(QString::fromLatin1(key))->text())
+            << node.text.toStdString() << " " << key;
+    for (const results::ScheduleNode &child : node.children)
+        expectRowOfItem(child, item);
+}
+
+TEST(ScheduleItems, DocumentsCarryTheRowOfTheirItem) {
+    const JsonValue rows = scheduleRows();
+    const results::ScheduleTreeSpec spec =
+        results::BuildScheduleTreeSpec(&rows, QStringLiteral("运动会"), QStringLiteral("田径"), 9);
+    int items = 0;
+    for (const results::ScheduleNode &match : spec.matches)
+        for (const results::ScheduleNode &item : match.children) {
+            ++items;
+            for (const results::ScheduleNode &doc : item.children)
+                expectRowOfItem(doc, item);
+        }
+    EXPECT_EQ(items, rows.size());
+}
+
 TEST(ScheduleItems, MembersAreFoundAsTheAnswerCursorFindsThem) {
     // The exact name first, else the upper-cased one; of two members of one name the first.
     const auto rows = JsonValue::parse(QByteArray(R"([
