@@ -26,29 +26,35 @@ struct Ratio {
     std::string denominator;
     double target = 0; // the ratio must stay at or below it; 0: shown for information
     double scale = 1;  // the quotient times this, e.g. 10 000 / 65 000 for a cost per row
+    // The time compared: the wall clock, or the benchmark thread's processor time, which a
+    // machine busy with other work disturbs less (not for work done in other processes).
+    enum class Clock { Real, Cpu } clock = Clock::Real;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_seconds[plainName(run.benchmark_name())] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+                const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+                m_seconds[plainName(run.benchmark_name())] = run.GetAdjustedRealTime() / unit;
+                m_cpuSeconds[plainName(run.benchmark_name())] = run.GetAdjustedCPUTime() / unit;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    double seconds(const std::string &name) const {
-        const auto it = m_seconds.find(name);
-        return it == m_seconds.end() ? -1 : it->second;
+    double seconds(const std::string &name, Ratio::Clock clock = Ratio::Clock::Real) const {
+        const auto &times = clock == Ratio::Clock::Cpu ? m_cpuSeconds : m_seconds;
+        const auto it = times.find(name);
+        return it == times.end() ? -1 : it->second;
     }
 
     // Prints one line per ratio; false when a ratio with a target misses it or lacks a side.
     bool printRatios(const std::vector<Ratio> &ratios) const {
         bool met = true;
-        std::printf("\nRatios (real time, one run)\n");
+        std::printf("\nRatios (one run; real time unless marked \"cpu\")\n");
         for (const Ratio &r : ratios) {
-            const double a = seconds(r.numerator), b = seconds(r.denominator);
+            const double a = seconds(r.numerator, r.clock), b = seconds(r.denominator, r.clock);
             if (a < 0 || b <= 0) {
                 std::printf("  %-64s  n/a (a side did not run)\n", r.label.c_str());
                 met = met && r.target == 0;
@@ -61,7 +67,8 @@ public:
                 met = met && ok;
                 std::printf("   target <= %g: %s", r.target, ok ? "met" : "MISSED");
             }
-            std::printf("   (%.3f s / %.3f s)\n", a, b);
+            std::printf("   (%.3f s / %.3f s%s)\n", a, b,
+                        r.clock == Ratio::Clock::Cpu ? ", cpu" : "");
         }
         std::fflush(stdout);
         return met;
@@ -74,7 +81,7 @@ private:
         return at == std::string::npos ? name : name.erase(at);
     }
 
-    std::map<std::string, double> m_seconds;
+    std::map<std::string, double> m_seconds, m_cpuSeconds;
 };
 
 // One figure measured outside the benchmarks (memory, say) beside its baseline.

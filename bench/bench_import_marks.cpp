@@ -108,15 +108,16 @@ BENCH_AT_ROW_COUNTS(BM_PlainRewrite);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    return bench::runWithRatios(&argc, argv,
-                                {
-                                    {"marks 100 000 rows / plain rewrite 100 000 rows",
-                                     "BM_ImportMarks/100000", "BM_PlainRewrite/100000", 2},
-                                    {"marks 100 000 rows / marks 10 000 rows",
-                                     "BM_ImportMarks/100000", "BM_ImportMarks/10000", 12},
-                                    {"marks 10 000 rows / plain rewrite 10 000 rows",
-                                     "BM_ImportMarks/10000", "BM_PlainRewrite/10000", 0},
-                                    {"marks 1 000 rows / plain rewrite 1 000 rows",
-                                     "BM_ImportMarks/1000", "BM_PlainRewrite/1000", 0},
-                                });
+    return bench::runWithRatios(
+        &argc, argv,
+        {
+            {"marks 100 000 rows / plain rewrite 100 000 rows", "BM_ImportMarks/100000",
+             "BM_PlainRewrite/100000", 2, 1, bench::Ratio::Clock::Cpu},
+            {"marks 100 000 rows / marks 10 000 rows", "BM_ImportMarks/100000",
+             "BM_ImportMarks/10000", 12, 1, bench::Ratio::Clock::Cpu},
+            {"marks 10 000 rows / plain rewrite 10 000 rows", "BM_ImportMarks/10000",
+             "BM_PlainRewrite/10000", 0},
+            {"marks 1 000 rows / plain rewrite 1 000 rows", "BM_ImportMarks/1000",
+             "BM_PlainRewrite/1000", 0},
+        });
 }

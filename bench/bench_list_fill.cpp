@@ -94,37 +94,46 @@ RowItem entryRow(const JsonValue *rows, int i) {
     return item;
 }
 
-// The page's way: the list cleared, then every row added whole while the fill blocks it.
-void fillTwoLine(benchmark::State &state, const RowReader &read) {
+// The page's way: every row added whole while the fill blocks the list.
+void fillTwoLineOnce(TTwoLineList &list, const JsonValue &rows, const RowReader &read) {
+    list.clear();
+    const TTwoLineListFill fill(&list);
+    for (int i = 0; i < rows.size(); ++i) {
+        const RowItem item = read(&rows, i);
+        list.AddRow(item.text, item.detail, item.values);
+    }
+}
+
+void fillBareOnce(QListWidget &list, const JsonValue &rows, const RowReader &read) {
+    list.clear();
+    for (int i = 0; i < rows.size(); ++i) {
+        const RowItem item = read(&rows, i);
+        auto *row = new QListWidgetItem(item.text);
+        row->setData(Qt::UserRole, item.values);
+        list.addItem(row);
+    }
+}
+
+// One untimed fill first, so that both sides start from a heap a fill of this size has used.
+template <typename List>
+void timeFill(benchmark::State &state, const RowReader &read,
+              void (*fillOnce)(List &, const JsonValue &, const RowReader &)) {
     const JsonValue &rows = answerRows(int(state.range(0)));
-    TTwoLineList list;
+    List list;
     list.resize(600, 700);
     list.show();
-    for (auto _ : state) {
-        list.clear();
-        const TTwoLineListFill fill(&list);
-        for (int i = 0; i < rows.size(); ++i) {
-            const RowItem item = read(&rows, i);
-            list.AddRow(item.text, item.detail, item.values);
-        }
-    }
+    fillOnce(list, rows, read);
+    for (auto _ : state)
+        fillOnce(list, rows, read);
     state.counters["rows"] = list.count();
 }
 
+void fillTwoLine(benchmark::State &state, const RowReader &read) {
+    timeFill<TTwoLineList>(state, read, fillTwoLineOnce);
+}
+
 void fillBare(benchmark::State &state, const RowReader &read) {
-    const JsonValue &rows = answerRows(int(state.range(0)));
-    QListWidget list;
-    list.resize(600, 700);
-    list.show();
-    for (auto _ : state) {
-        list.clear();
-        for (int i = 0; i < rows.size(); ++i) {
-            const RowItem item = read(&rows, i);
-            auto *row = new QListWidgetItem(item.text);
-            row->setData(Qt::UserRole, item.values);
-            list.addItem(row);
-        }
-    }
+    timeFill<QListWidget>(state, read, fillBareOnce);
 }
 
 } // namespace
@@ -144,11 +153,11 @@ int main(int argc, char **argv) {
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
         ratios.push_back({name + " list 100 000 rows / bare fill", "BM_" + name + "List/100000",
-                          "BM_" + name + "Bare/100000", 1.3});
+                          "BM_" + name + "Bare/100000", 1.3, 1, bench::Ratio::Clock::Cpu});
         ratios.push_back({name + " list 100 000 rows / 10 000 rows", "BM_" + name + "List/100000",
-                          "BM_" + name + "List/10000", 0});
+                          "BM_" + name + "List/10000", 0, 1, bench::Ratio::Clock::Cpu});
         ratios.push_back({name + " list 1 000 rows / bare fill", "BM_" + name + "List/1000",
-                          "BM_" + name + "Bare/1000", 0});
+                          "BM_" + name + "Bare/1000", 0, 1, bench::Ratio::Clock::Cpu});
     }
     return bench::runWithRatios(&argc, argv, ratios);
 }

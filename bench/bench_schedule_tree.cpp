@@ -224,9 +224,9 @@ int main(int argc, char **argv) {
         &argc, argv,
         {
             {"tree 100 000 rows / bare fill", "BM_ScheduleTreeBuild/100000",
-             "BM_BareTreeFill/100000", 1.5},
+             "BM_BareTreeFill/100000", 1.5, 1, bench::Ratio::Clock::Cpu},
             {"tree refresh 100 000 rows / first build", "BM_ScheduleTreeRefresh/100000",
-             "BM_ScheduleTreeBuild/100000", 1},
+             "BM_ScheduleTreeBuild/100000", 1, 1, bench::Ratio::Clock::Cpu},
             {"tree 10 000 rows / bare fill", "BM_ScheduleTreeBuild/10000", "BM_BareTreeFill/10000",
              0},
             {"tree 100 000 rows / bare fill made away from the view", "BM_ScheduleTreeBuild/100000",

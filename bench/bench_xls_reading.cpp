@@ -63,13 +63,14 @@ BENCHMARK(BM_ReadXlsx)->Arg(1000)->Arg(10000)->Arg(65000)->Unit(benchmark::kMill
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    return bench::runWithRatios(&argc, argv,
-                                {
-                                    {"xls per row, 65 000 rows / 10 000 rows", "BM_ReadXls/65000",
-                                     "BM_ReadXls/10000", 1.2, 10000.0 / 65000},
-                                    {"xls per row, 10 000 rows / 1 000 rows", "BM_ReadXls/10000",
-                                     "BM_ReadXls/1000", 0, 1000.0 / 10000},
-                                    {"xlsx per row, 65 000 rows / 10 000 rows", "BM_ReadXlsx/65000",
-                                     "BM_ReadXlsx/10000", 0, 10000.0 / 65000},
-                                });
+    return bench::runWithRatios(
+        &argc, argv,
+        {
+            {"xls per row, 65 000 rows / 10 000 rows", "BM_ReadXls/65000", "BM_ReadXls/10000", 1.2,
+             10000.0 / 65000, bench::Ratio::Clock::Cpu},
+            {"xls per row, 10 000 rows / 1 000 rows", "BM_ReadXls/10000", "BM_ReadXls/1000", 0,
+             1000.0 / 10000, bench::Ratio::Clock::Cpu},
+            {"xlsx per row, 65 000 rows / 10 000 rows", "BM_ReadXlsx/65000", "BM_ReadXlsx/10000", 0,
+             10000.0 / 65000, bench::Ratio::Clock::Cpu},
+        });
 }
