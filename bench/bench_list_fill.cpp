@@ -151,7 +151,7 @@ int main(int argc, char **argv) {
                 ->Arg(10000)
                 ->Arg(100000)
                 ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
+                ->Iterations(3); // fills of a few hundred milliseconds: the mean of three
         ratios.push_back({name + " list 100 000 rows / bare fill", "BM_" + name + "List/100000",
                           "BM_" + name + "Bare/100000", 1.3, 1, bench::Ratio::Clock::Cpu});
         ratios.push_back({name + " list 100 000 rows / 10 000 rows", "BM_" + name + "List/100000",
