@@ -97,6 +97,9 @@ public:
     void ResetNodeState();
     void BuildScheduleTree(QTreeWidget *tree, const QString &match, int &leafLevel);
     void RefreshScheduleTree(QTreeWidget *tree, int &leafLevel);
+    // Replaces what the schedule tree holds by the tree of the schedule list's rows.
+    static void FillScheduleTree(QTreeWidget *tree, const JsonValue *rows, const QString &gameName,
+                                 const QString &sportName, int judgePower);
     void PublishNodeReport(int docType, int scheduleId, int heatNo);
     void UnpublishNodeReport(int docType, int scheduleId, int heatNo);
     // Loads the view of the node state's document kind into the grid (the read, the lists, the

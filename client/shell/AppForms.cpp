@@ -19,7 +19,9 @@
 #include "modules/Frmmain.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QTimer>
 #include <vector>
 
 arena::modules::TFrmMainForm *FrmMainForm = nullptr;
@@ -29,6 +31,11 @@ std::vector<QWidget *> &createdForms() {
     static std::vector<QWidget *> forms;
     return forms;
 }
+
+QString &pageModuleFolder() {
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 void CreateApplicationForms() {
@@ -36,17 +43,37 @@ void CreateApplicationForms() {
 }
 
 void CreateApplicationForms(const QString &moduleFolder) {
+    CreateLoginForms(moduleFolder);
+    EnsurePageForms();
+}
+
+void CreateLoginForms() {
+    CreateLoginForms(QString());
+}
+
+void CreateLoginForms(const QString &moduleFolder) {
     TDM &dm = *CreateDataModule();
     // While a request blocks, windows repaint but take no input: no handler re-enters the engine.
     dm.Func->SetEventPump(
         [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    pageModuleFolder() = moduleFolder;
     auto &forms = createdForms();
-    forms = {new TLoginForm(dm), new TNewMainForm(dm)};
+    forms = {new TLoginForm(dm)};
     LoginForm->SetUpdateController(newUpdateController(dm, LoginForm));
+}
+
+void EnsurePageForms() {
+    static bool creating = false;
+    if (FrmMainForm || creating || !DM)
+        return;
+    creating = true;
+    TDM &dm = *DM;
+    const QString &moduleFolder = pageModuleFolder();
+    auto &forms = createdForms();
     forms.insert(forms.end(),
-                 {new TFrmHome(dm), new TFrmAthlete(dm), new TFrmBuilding(dm), new TFrmEntry(dm),
-                  new TFrmPara(dm), new TFrmTotal(dm), new TFrmStaff(dm), new TFrmPersonal(dm),
-                  new TFrmResult(dm), new TFrmSchoolPara(dm)});
+                 {new TNewMainForm(dm), new TFrmHome(dm), new TFrmAthlete(dm), new TFrmBuilding(dm),
+                  new TFrmEntry(dm), new TFrmPara(dm), new TFrmTotal(dm), new TFrmStaff(dm),
+                  new TFrmPersonal(dm), new TFrmResult(dm), new TFrmSchoolPara(dm)});
     FrmMainForm = new arena::modules::TFrmMainForm(
         arena::modules::classicHostContextOf(dm, LoginForm->Updater), moduleFolder);
     forms.push_back(FrmMainForm);
@@ -57,6 +84,43 @@ void CreateApplicationForms(const QString &moduleFolder) {
     FrmAthlete->LoadEnrollModule = [] { FrmMainForm->LoadEnrollModule(); };
     forms.push_back(
         new TFrmInterfaceTest(dm, arena::modules::interfaceTestContextOf(dm), moduleFolder));
+    creating = false;
+}
+
+namespace {
+
+// Builds the page forms after the first paint of the login window, from the event loop and
+// never while a request waits (its event pump takes no new work).
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(QWidget *window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { createWhenIdle(); });
+        }
+        return false;
+    }
+
+private:
+    void createWhenIdle() {
+        if (DM && DM->Func->IsBusy()) {
+            QTimer::singleShot(50, this, [this] { createWhenIdle(); });
+            return;
+        }
+        EnsurePageForms();
+        deleteLater();
+    }
+};
+
+} // namespace
+
+void CreatePageFormsAfterPaint(QWidget *loginForm) {
+    new AfterFirstPaint(loginForm);
 }
 
 arena::modules::TUpdateController *newUpdateController(TDM &dm, QWidget *loginForm) {

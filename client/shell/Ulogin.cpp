@@ -1,5 +1,6 @@
 #include "Ulogin.h"
 
+#include "AppForms.h"
 #include "Datamodule.h"
 #include "EventBinding.h"
 #include "FormKit.h"
@@ -522,6 +523,7 @@ void TLoginForm::finishLogin() {
                 m_dm.SetUnitClientUrl(m_dm.UnitServerIP, m_dm.UnitServerPort);
         }
     }
+    EnsurePageForms();
     hide();
     if (NewMainForm) {
         NewMainForm->ArrangeFunctionGroups();

@@ -74,10 +74,10 @@ QGridLayout *grid(QWidget *owner) {
 }
 
 TTwoLineListItem *addListItem(TTwoLineList *list, const staffpage::ListItem &item) {
-    TTwoLineListItem *row = list->AddRow(item.text, item.detail);
+    QVariantMap values; // one map per row: the list stores it in one call
     for (const auto &[key, value] : item.data)
-        row->SetDataValue(key, value);
-    return row;
+        values.insert(key, value);
+    return list->AddRow(item.text, item.detail, values);
 }
 
 } // namespace staffui

@@ -97,8 +97,11 @@ void TFrmStaff::QueryStaffList(const QString &extraCondition) {
         const int count = rows && rows->isArray() ? rows->size() : 0;
         lbAthleteCounts->setText(QStringLiteral("共有：") + QString::number(count) +
                                  QStringLiteral(" 人"));
-        for (int i = 0; i < count; ++i)
-            staffui::addListItem(ListAthletes, staffListItem(rows, i, FunctionCode));
+        {
+            const TTwoLineListFill fill(ListAthletes);
+            for (int i = 0; i < count; ++i)
+                staffui::addListItem(ListAthletes, staffListItem(rows, i, FunctionCode));
+        }
         edtName_Search->clear(); // a search applies to one query only
         ListAthletes->setUpdatesEnabled(true);
     }

@@ -36,7 +36,7 @@ void ShellFixture::SetUp() {
     dialogs = std::make_unique<platform::ScriptedDialogs>();
     // Every show of the login form checks the version: the installed one is the newest here.
     answerVersions("9.0.2022.0522");
-    CreateApplicationForms(moduleFolder());
+    createForms();
     // A fake server stopped before its accept loop ran never stops: one exchange with each.
     for (fake::FakeServer *server : {&platform, &org})
         DM->Func->CallAppBare(0, "127.0.0.1", QString::number(server->port()), "APP_Ready", "",
@@ -44,6 +44,10 @@ void ShellFixture::SetUp() {
     DM->Func->SetLastError(0, {});
     platform.clear();
     org.clear();
+}
+
+void ShellFixture::createForms() {
+    CreateApplicationForms(moduleFolder());
 }
 
 void ShellFixture::TearDown() {
