@@ -71,8 +71,8 @@ public:
     const JsonValue *value(const QString &key) const;
     JsonValue *value(const QString &key);
     bool contains(const QString &key) const { return value(key) != nullptr; }
-    // A copy of a container whose elements are strings holding their text forms (keys kept);
-    // a scalar gives its text form as a string.
+    // A copy of a container whose elements are strings holding their text forms (keys kept, a
+    // null element empty); a scalar gives its text form as a string.
     JsonValue withTextValues() const;
 
     QByteArray toJson() const;  // compact UTF-8 JSON text, member order kept
