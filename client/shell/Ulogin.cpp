@@ -303,9 +303,10 @@ void TLoginForm::FormShow() {
     RoleBoxArmed = false;
     for (QCheckBox *box : {chkAsJudge, chkAsGame, chkAsSchool, chkAsCoach, chkAsDeclare, chkAsOrg})
         box->setChecked(false);
-    // Blocks until the platform answers, before the user can type.
-    if (Updater)
-        Updater->FormShown();
+    // The version check waits for the first paint: the window never waits on the network unseen.
+    VersionCheckPending = Updater != nullptr;
+    if (VersionCheckPending)
+        QTimer::singleShot(0, this, [this] { runVersionCheck(50); });
     SaveBoxArmed = false;
     edtOrgKey->setCurrentIndex(-1);
     edtOrgKey->setEditText({});
@@ -320,6 +321,23 @@ void TLoginForm::FormShow() {
     if (FloatAnimation2->state() != QAbstractAnimation::Running && m_animationTag == 0 &&
         rcmain->maximumHeight() < 340)
         FloatAnimation2->start();
+}
+
+// Runs once the window is on the screen and painted; a window the system never exposes (none
+// within a second) gets its check all the same.
+void TLoginForm::runVersionCheck(int triesLeft) {
+    if (!VersionCheckPending || !isVisible())
+        return;
+    const QWindow *window = windowHandle();
+    // A request of the user's that is running takes the engine first.
+    if (m_dm.Func->IsBusy() || (window && !window->isExposed() && triesLeft > 0)) {
+        QTimer::singleShot(20, this, [this, triesLeft] { runVersionCheck(triesLeft - 1); });
+        return;
+    }
+    repaint();
+    VersionCheckPending = false;
+    if (Updater)
+        Updater->FormShown();
 }
 
 void TLoginForm::hideEvent(QHideEvent *event) {
@@ -433,8 +451,10 @@ QString TLoginForm::roleKind() const {
     return {};
 }
 
+// Qt reports the change before the click: the click itself applies the first tick.
 void TLoginForm::chkSaveUserPassClick() {
     SaveBoxArmed = true;
+    chkSaveUserPassChange(chkSaveUserPass->isChecked());
 }
 
 void TLoginForm::chkSaveUserPassChange(bool ticked) {

@@ -77,7 +77,7 @@ TEST_F(HomePageTest, TilesCarryTagAndFilterAndOpenTheirPage) {
 
 TEST_F(HomePageTest, KindsWithoutCountersAskNothing) {
     for (int kind : {23, 27}) {
-        LoginForm->show();
+        showLogin();
         loginAs(kind, 0, "[{}]");
         EXPECT_TRUE(requestsOf(org, "Interface_Athlete_Enroll_Function").empty()) << kind;
         EXPECT_TRUE(visibleTiles().isEmpty());
