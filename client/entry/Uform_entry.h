@@ -270,6 +270,9 @@ public:
     QPushButton *SpeedButton2 = nullptr;
     QComboBox *cmbListType = nullptr;
 
+protected:
+    void ForgetRecords() override;
+
 private:
     // Building, one panel each.
     void buildToolBar();

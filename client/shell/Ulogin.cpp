@@ -531,7 +531,7 @@ void TLoginForm::finishLogin() {
                           kind == UserKind::CompetingUnit;
     if (m_dm.OrgType == 1 && unitKind && !m_dm.Unit.isEmpty()) {
         if (const JsonValue *answer = m_dm.CallPlatformApp(QStringLiteral("APP_Get_Unit_Org_Para"),
-                                                           m_dm.OrgID + "/" + m_dm.Unit)) {
+                                                           QStringList{m_dm.OrgID, m_dm.Unit})) {
             m_dm.UnitOrgID = m_dm.GetResultText(answer, 0, QStringLiteral("orgid"));
             m_dm.UnitOrgName = m_dm.GetResultText(answer, 0, QStringLiteral("orgname"));
             m_dm.UnitServerIP = m_dm.GetResultText(answer, 0, QStringLiteral("serverip"));
@@ -544,6 +544,10 @@ void TLoginForm::finishLogin() {
     }
     hide();
     if (NewMainForm) {
+        // The forms live for the run; nothing of the last login may show or be written.
+        if (SessionShown)
+            NewMainForm->ForgetAllPages();
+        SessionShown = true;
         NewMainForm->ArrangeFunctionGroups();
         NewMainForm->show();
     }

@@ -81,6 +81,7 @@ public:
     int RegUserKind = 0;
     int RegPower = 0;
     int RegShortNameMode = 0;
+    bool SessionShown = false; // a login of this run reached the main window
 
 public Q_SLOTS:
     // Binds the update road to the upgrade link, the upgrade panel and the controls an update

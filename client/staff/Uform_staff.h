@@ -300,6 +300,9 @@ public Q_SLOTS:
     void chkInfoIDCardChange();
     void btnStaffImportClick();
 
+protected:
+    void ForgetRecords() override;
+
 private:
     staffpage::Session session() const;
     // Panels.
