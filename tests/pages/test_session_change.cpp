@@ -6,6 +6,7 @@
 #include "AppForms.h"
 #include "Datamodule.h"
 #include "Frmmainnew.h"
+#include "TreeLines.h"
 #include "TwoLineList.h"
 #include "Uform_para.h"
 #include "Uform_staff.h"
@@ -21,10 +22,7 @@
 namespace {
 
 QStringList texts(const TTwoLineList *list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
+    return arena::test::listLines(*list);
 }
 
 class SessionChange : public ::testing::Test {
