@@ -29,7 +29,7 @@ const EscapeToken kEscapeTokens[] = {
 // would shift every row number a caller uses.
 // The text of an answer member; a null one reads as empty, as a missing one does.
 QString memberText(const JsonValue *v) {
-    return v && !v->isNull() ? v->text() : QString();
+    return v ? v->valueText() : QString();
 }
 
 bool isArrayOfObjects(const JsonValue *data) {
@@ -244,7 +244,7 @@ const JsonValue *TInterfaceFunc::GetRowValueAlt(int row, const QString &field) c
 QString TInterfaceFunc::GetArrayText(const JsonValue *array, int row, const QString &field) {
     const JsonValue *object = array && array->isArray() ? array->item(row) : nullptr;
     const JsonValue *v = FindField(object, field);
-    return v ? UndoEscapeTokens(v->text()) : QString();
+    return v ? UndoEscapeTokens(v->valueText()) : QString();
 }
 
 int TInterfaceFunc::GetArrayInt(const JsonValue *array, int row, const QString &field) {

@@ -136,7 +136,7 @@ QString TInterfaceFunc::GetJsonText(const JsonValue *object, const QString &key)
     if (!object || key.isEmpty())
         return {};
     const JsonValue *v = FindField(object, key);
-    return v ? v->text() : QString();
+    return v ? v->valueText() : QString();
 }
 
 QString TInterfaceFunc::UnixTimeText() {

@@ -80,7 +80,7 @@ public:
     void SetValue(const JsonValue *value) { Value = value; }
     void Clear() { Value = nullptr; }
 
-    QString AsString() const; // text form, no escape token undone; empty without a value
+    QString AsString() const; // text form, no escape token undone; empty without a value or null
     int AsInteger() const;    // 0 when not a decimal integer
     double AsFloat() const;   // 0 when not a number ("." as decimal separator)
     bool AsBoolean() const;   // false for none, blank, "0", "FALSE" (any case), integer 0

@@ -497,6 +497,10 @@ void TLoginForm::btnLoginClick() {
         loginFailed();
         return;
     }
+    if (!shell::usableLoginRow(m_dm.GetFirstResultRow(answer))) {
+        dialogs.information(shell::UnusableLoginAnswer);
+        return;
+    }
     shell::readLoginAnswer(m_dm, m_dm.GetFirstResultRow(answer));
     m_dm.Func->SetServer(m_dm.ServerIP, m_dm.ServerPort);
     m_dm.Func->SetUser(m_dm.OrgID, m_dm.UserID, m_dm.StaffID, m_dm.FunctionPass);

@@ -194,6 +194,40 @@ TEST_F(LoginTest, RefusalsKeepTheFormOpen) {
     EXPECT_TRUE(LoginForm->btnLogin->isEnabled());
 }
 
+TEST_F(LoginTest, AnAnswerWithoutAUsableUserRowIsAFailedLogin) {
+    const auto raw = [](const char *element) {
+        fake::Answer a;
+        a.raw = std::string(R"({"result":[)") + element + "]}";
+        return a;
+    };
+    fake::Answer noData = fake::Answer::rows("[]");
+    noData.dataJson.clear();
+    const QString unusable = "登录失败：服务器未返回有效的用户资料！";
+    const struct {
+        const char *name;
+        fake::Answer answer;
+        QString message;
+    } cases[] = {
+        {"no rows", fake::Answer::rows("[]"), unusable},
+        {"no Data", noData, unusable},
+        {"null values", fake::Answer::rows(R"([{"orgid":null,"orgname":null,"userflag":null}])"),
+         unusable},
+        {"cipher text that does not decrypt",
+         raw(R"({"Ret":0,"Msg":"OK","RetArray":8,"Data":"bm90IGNpcGhlcg=="})"), "数据解密失败"},
+        {"Base64 of no JSON", fake::Answer::rows("[broken", 9), "无效的接口数据！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.on("Interface_User_Login", c.answer);
+        const qsizetype before = dialogs->messages().size();
+        login();
+        ASSERT_EQ(dialogs->messages().size(), before + 1);
+        EXPECT_EQ(dialogs->messages().last(), c.message);
+        EXPECT_FALSE(NewMainForm->isVisible());
+        EXPECT_TRUE(LoginForm->btnLogin->isEnabled());
+    }
+}
+
 TEST_F(LoginTest, SecondLoginKeepsNothingOfTheFirstUser) {
     answerLogin({{"userflag", "22"},
                  {"statusint", "4"},
