@@ -100,6 +100,25 @@ TEST_F(AthleteFormTest, AppliedPageAsksItsListsInOrderAndOnceForTheCodeLists) {
     EXPECT_TRUE(functionsOf(platform).contains("APP_Get_Nationality_List"));
 }
 
+TEST_F(AthleteFormTest, UnitAndSportListsThatFailAreAskedAgainWhenTheSamePageOpens) {
+    // The server away at the first opening, back at the second.
+    org.on("APP_Get_Delegation_Enroll", fake::Answer::error(-999, "连接中断"));
+    org.on("APP_Get_SportsList_Enroll", fake::Answer::error(-999, "连接中断"));
+    openPage(8, -3);
+    EXPECT_EQ(form->cmbUnit->count(), 0);
+    EXPECT_EQ(form->cmbSport->count(), 0);
+    org.on("APP_Get_Delegation_Enroll", app(R"([{"delegationname":"一中"}])"));
+    org.on("APP_Get_SportsList_Enroll", app(R"([{"sportname":"田径","sportid":"1"}])"));
+    org.clear();
+    openPage(8, -3);
+    EXPECT_EQ(requestsOf(org, "APP_Get_Delegation_Enroll").size(), 1u);
+    EXPECT_EQ(form->cmbUnit->count(), 1);
+    EXPECT_EQ(form->cmbSport->count(), 1);
+    org.clear();
+    openPage(8, -3); // everything came back: the same page again asks nothing
+    EXPECT_TRUE(functionsOf(org).isEmpty());
+}
+
 TEST_F(AthleteFormTest, CodeListsThatFailAreAskedAgainAtTheNextPage) {
     platform.on("APP_Get_Nationality_List", fake::Answer::error(-5, "维护中"));
     openPage(8, -3);

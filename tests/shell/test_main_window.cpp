@@ -91,6 +91,15 @@ TEST_F(MainWindowTest, LoginShowsTheHomePageAndTheKindsGroups) {
 }
 
 TEST_F(MainWindowTest, SwitcherHostsOnePageAndKeepsItsButtonDisabled) {
+    // Every list of the athlete page comes back, so a second opening has nothing to ask again.
+    for (const char *list :
+         {"APP_Get_AthleteLevel_List", "APP_Get_AthleteFlag_List", "APP_Get_AthleteScoreType_List",
+          "APP_Get_EnrollGrade_List", "APP_Get_Nationality_List"})
+        platform.on(list, fake::Answer::rows("[]", 1));
+    for (const char *list :
+         {"APP_School_Get_ApproveStatusList", "APP_School_Get_TrainTypeList",
+          "APP_School_Get_FeedTypeList", "APP_Get_Delegation_Enroll", "APP_Get_SportsList_Enroll"})
+        org.on(list, fake::Answer::rows("[]", 1));
     loginAs(22, 9);
     QPushButton *manage = button("btnAthleteManage");
     manage->click();
