@@ -277,6 +277,11 @@ private:
     std::unique_ptr<JsonValue> ResultRows;
     std::unique_ptr<TSQLFieldFunc> FieldAccessor;
     QString DataFault; // why the last answer's rows could not be read; empty when they could
+    // The running request: when it started, whether the waiting panel shows, whether it pumped.
+    static qint64 SteadyClockMs();
+    qint64 RequestStartMs = 0;
+    bool PanelShown = false;
+    bool Pumped = false;
     QString SqlPassPhrase;
     QString SqlQueryNumber;
     bool Busy = false;

@@ -163,12 +163,15 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
         Http = std::make_unique<HttpTransport>();
     BusyMark busy(Busy);
 
-    const bool withCallbacks = showProgress || CallbackWeight(selector, body) > 1024;
-    if (withCallbacks && WorkStartCallback)
+    PanelShown = showProgress || CallbackWeight(selector, body) > 1024;
+    Pumped = false;
+    RequestStartMs = SteadyClockMs();
+    if (PanelShown && WorkStartCallback)
         WorkStartCallback();
     auto endWork = [&] {
-        if (withCallbacks && WorkEndCallback)
+        if (PanelShown && WorkEndCallback)
             WorkEndCallback();
+        PanelShown = false;
     };
 
     const QString time = UnixTimeText();
@@ -182,6 +185,9 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
     LastRequestUrl = QString::fromUtf8(url);
     HttpTransport::Result answer =
         Http->execute(url, request.post, request.contentType, request.body);
+    // Input given while the request waited goes now, still refused, instead of running after.
+    if (Pumped && EventPump)
+        EventPump();
     endWork();
     NoticeText.clear();
     if (answer.ok && answer.status != 200) {
