@@ -194,6 +194,18 @@ TEST_F(AthleteFormTest, AthleteAnswerFillsTheRegistrationVariantAndItsActions) {
     EXPECT_EQ(form->PhotoTitleIDs, QStringList({"12", "92"}));
 }
 
+TEST_F(AthleteFormTest, AnAnswerForAnotherAthleteIsRefusedAndNothingOfItShows) {
+    openPage(3, -3, 1, true);
+    ASSERT_EQ(form->CurAthleteID, "A1");
+    // The server answers with A1's record (张三) while A2 (李四) is the chosen row.
+    form->ListAthletes->setCurrentRow(1);
+    form->ShowAthleteInfo("A2");
+    EXPECT_EQ(dialogs->messages().back(), "服务器返回的不是所选记录的资料，请重新选择！");
+    EXPECT_TRUE(form->CurAthleteID.isEmpty()) << "a save has no record to write to";
+    EXPECT_TRUE(form->edtName_Athlete->text().isEmpty());
+    EXPECT_TRUE(form->btnModify_Athlete->isHidden());
+}
+
 TEST_F(AthleteFormTest, FailedLoadLeavesAClearedDetail) {
     openPage(3, -3, 1, true);
     ASSERT_EQ(form->CurAthleteID, "A1");
