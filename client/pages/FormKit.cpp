@@ -163,4 +163,10 @@ bool answerIsFor(const QString &answeredId, const QString &askedId) {
     return answered.isEmpty() || asked.isEmpty() || answered == asked;
 }
 
+QString clippedText(const QString &text, qsizetype maxChars) {
+    if (text.size() <= maxChars)
+        return text;
+    return text.left(maxChars - 1) + u'…';
+}
+
 } // namespace kit
