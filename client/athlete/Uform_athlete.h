@@ -352,7 +352,7 @@ public:
     QString UnitDeclareListUnit, TestTypeSport;
     bool LookupsLoaded = false;
     bool ListsPending = false; // a list of the last application did not come back
-    QString LookupsSession; // the organisation and user the code lists were loaded for
+    QString LookupsSession;    // the organisation and user the code lists were loaded for
 
     // ---- Capture state: the last mouse positions over the photo and the card picture (where
     // their menus open), the enlarged view's angle, and the classic window's picture-to-template
