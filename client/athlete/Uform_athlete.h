@@ -104,7 +104,8 @@ public:
     void plInfo1Resize();
     void plImage1Resize();
     void plImageResize();
-    void LoadLookupLists(const QString &staffId);
+    // False when a list did not come back: the page then loads them again at its next opening.
+    bool LoadLookupLists(const QString &staffId);
     void LoadSchoolLookupLists(const QString &schoolId);
 
     // ---- The list and its query bar.
@@ -480,7 +481,8 @@ public:
     int LastMouseX = 0, LastMouseY = 0;
     QString UnitDeclareListUnit, TestTypeSport;
     bool LookupsLoaded = false;
-    QString LookupsSession; // the organisation and user the code lists were loaded for
+    bool ListsPending = false; // a list of the last application did not come back
+    QString LookupsSession;    // the organisation and user the code lists were loaded for
 
     // ---- Capture state: the last mouse positions over the photo and the card picture (where
     // their menus open), the enlarged view's angle, and the classic window's picture-to-template
@@ -671,6 +673,7 @@ public:
 
 protected:
     void ReloadPage() override {}
+    void ForgetRecords() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -794,10 +797,10 @@ private:
     void loadGunLists();
     void loadEntryGames();
     void loadQuerySchools();
-    void loadPageUnitsAndSports(const QString &staffId);
+    bool loadPageUnitsAndSports(const QString &staffId);
     void loadSchoolParameters(const QString &schoolId);
     // The three sport lists from the enrolment sport list (left empty without params).
-    void loadSportLists(const std::optional<QString> &params);
+    bool loadSportLists(const std::optional<QString> &params);
     athleteform::ListQueryBar readQueryBar() const;
     void fillAthleteList(const JsonValue *rows);
     void fillDetailFields(const JsonValue *rows);

@@ -213,12 +213,10 @@ void TFrmAthlete::showCoachPanel() {
         if (school)
             cmbAthlete_Coach2->clear();
         CoachStaffIDs.clear();
-        const QString params =
-            school
-                ? QStringList{m_dm.OrgID, SchoolID, "-1", CurSport, {}, sql::coachStatusFilter()}
-                      .join('/')
-                : QStringList{m_dm.OrgID, CurUnit, {}, "-1", CurSport, {}, sql::coachStatusFilter()}
-                      .join('/');
+        const QStringList params =
+            school ? QStringList{m_dm.OrgID, SchoolID, "-1", CurSport, {}, sql::coachStatusFilter()}
+                   : QStringList{
+                         m_dm.OrgID, CurUnit, {}, "-1", CurSport, {}, sql::coachStatusFilter()};
         const auto answer = m_dm.CallApp(school ? QStringLiteral("APP_School_Get_CoachList")
                                                 : QStringLiteral("APP_Get_CoachList"),
                                          params);

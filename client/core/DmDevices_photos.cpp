@@ -177,9 +177,8 @@ int TDMDevices::SaveMedicalRecordImage(const QString &athleteId, const QString &
         return BadArguments;
     const QByteArray text = MedicalTextBytes(*lines);
     RefreshFunctionPass();
-    const QString params = QStringList{OrgID, StaffID + u'|' + FunctionPass, athleteId, recordDate,
-                                       QString::number(section)}
-                               .join(u'/');
+    const QStringList params = {OrgID, StaffID + u'|' + FunctionPass, athleteId, recordDate,
+                                QString::number(section)};
     if (!CallAppWithExtra(QStringLiteral("APP_School_Save_Medical"), params,
                           QString::fromLatin1(text.toBase64()))) {
         showMessage(GetLastErrorText());

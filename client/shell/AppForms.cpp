@@ -27,6 +27,47 @@
 arena::modules::TFrmMainForm *FrmMainForm = nullptr;
 
 namespace {
+
+// A click or key given while a request waits is dropped: run after the answer, it would act on
+// what the answer just replaced.
+class DropUserInput : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::HoverMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// While a request blocks, windows repaint and the input given meanwhile is dropped, so no
+// handler re-enters the engine and none runs late.
+void pumpDroppingInput() {
+    static DropUserInput dropper;
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(&dropper);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    app->removeEventFilter(&dropper);
+}
+
 std::vector<QWidget *> &createdForms() {
     static std::vector<QWidget *> forms;
     return forms;
@@ -54,8 +95,7 @@ void CreateLoginForms() {
 void CreateLoginForms(const QString &moduleFolder) {
     TDM &dm = *CreateDataModule();
     // While a request blocks, windows repaint but take no input: no handler re-enters the engine.
-    dm.Func->SetEventPump(
-        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    dm.Func->SetEventPump(pumpDroppingInput);
     pageModuleFolder() = moduleFolder;
     auto &forms = createdForms();
     forms = {new TLoginForm(dm)};

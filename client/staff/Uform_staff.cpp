@@ -199,3 +199,11 @@ void TFrmStaff::LockRecordFields() {
                            cmbEducation, edtDegree, cmbProfessional})
         box->setEnabled(false);
 }
+
+void TFrmStaff::ForgetRecords() {
+    PageDirty = true; // the parameter lists of the next opening come from the new session
+    for (QString *text : {&CurStaffID, &CurStaffName, &CurSport, &CurUnit, &CurUnitDeclare,
+                          &CurUserID, &CurResumeID, &CurTrainingID, &CurPublishID})
+        text->clear();
+    CurUserKind = CurUserPower = 0;
+}

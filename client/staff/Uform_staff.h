@@ -375,6 +375,9 @@ public Q_SLOTS:
     void chkInfoIDCardChange();
     void btnStaffImportClick();
 
+protected:
+    void ForgetRecords() override;
+
 private:
     staffpage::Session session() const;
     // Panels.

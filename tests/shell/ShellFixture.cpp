@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace shelltest {
 
@@ -79,6 +80,11 @@ void ShellFixture::answerVersions(const QString &client) {
 
 void ShellFixture::answerLogin(const QMap<QString, QString> &keys) {
     platform.on("Interface_User_Login", fake::Answer::rows(loginRow(keys)));
+}
+
+void ShellFixture::showLogin() {
+    LoginForm->show();
+    QTest::qWaitFor([] { return !LoginForm->VersionCheckPending; }, 10000);
 }
 
 void ShellFixture::login(const QString &phone, const QString &password) {
