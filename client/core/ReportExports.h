@@ -69,13 +69,19 @@ using Standard_AthleteList_PageBreak = decltype(&::Standard_AthleteList_PageBrea
 using Standard_AthleteList_Report = decltype(&::Standard_AthleteList_Report);
 using Standard_Report_VRS = decltype(&::Standard_Report_VRS);
 using Standard_PDF_VRS = decltype(&::Standard_PDF_VRS);
+using Standard_Report_Athlete_Coach = decltype(&::Standard_Report_Athlete_Coach);
+using Standard_PDF_Athlete_Coach = decltype(&::Standard_PDF_Athlete_Coach);
+using Standard_Report_Log_Total = decltype(&::Standard_Report_Log_Total);
+using Standard_PDF_Log_Total = decltype(&::Standard_PDF_Log_Total);
+using AthleteLog = decltype(&::AthleteLog);
+using CoachLog = decltype(&::CoachLog);
+using JudgeLog = decltype(&::JudgeLog);
+using UserLog = decltype(&::UserLog);
 
 // Exports the library does not have yet: their entries stay empty until it does.
 using AthletePaper_School = void (*)(Text orgId, Text athleteId);
 using AthletePaper_School_Approve = AthletePaper_School;
 using Standard_Report_Game = void (*)(int kind, Text orgId, int gameId, Text sportId, int testMode);
-using Standard_Report_Athlete_Coach = void (*)(int kind, Text orgId, Text personId);
-using Standard_Report_Log_Total = void (*)(int kind, Text, Text, Text, Text, Text);
 using Standard_PDF_Game = Standard_Report_Game;
 
 } // namespace ReportExports

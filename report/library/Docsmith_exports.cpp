@@ -3,6 +3,7 @@
 #include "Docsmith.h"
 
 #include "GameDispatch.h"
+#include "PersonDispatch.h"
 #include "RegistrationDispatch.h"
 #include "ReportLibrary.h"
 #include "ReportServerFunc.h"
@@ -414,6 +415,87 @@ void Standard_PDF_Coach_Total(int code, const char *orgId, const char *enrollYea
     exportedDispatch("Standard_PDF_Coach_Total", code, [&](TReportForm &w, int reduced) {
         RD::dispatchCoach(w, reduced, RD::Variant::Exported, a);
     });
+}
+
+// ---- person and operation-log reports -------------------------------------------------------
+
+namespace {
+
+namespace PD = PersonDispatch;
+
+// The shown person and log reports run under the stored server and identity.
+void shownPersonDispatch(const char *what, const std::function<void(TReportForm &)> &dispatch) {
+    run(what, [&](ReportLibrary &lib) {
+        lib.withShownWindow([&](TReportForm &w) {
+            try {
+                lib.reapplyServerAndIdentity(w);
+                dispatch(w);
+            } catch (const std::exception &e) {
+                qCWarning(lcDocsmith, "%s: the report failed: %s", what, e.what());
+            }
+            w.ShowPrintTitle();
+        });
+    });
+}
+
+// A person's log as a PDF paper.
+void personLogPaper(const char *what, const char *orgId, const char *personId, int kind) {
+    run(
+        what,
+        [&](ReportLibrary &lib) {
+            const QString org = text(orgId), person = text(personId);
+            lib.oneCallExport(
+                false, [&](TReportForm &w) { w.BuildPersonalLog(org, kind, person, false); },
+                [](TReportForm &w) { w.ExportPdf(); });
+        },
+        Needs::Work);
+}
+
+} // namespace
+
+void Standard_Report_Athlete_Coach(int code, const char *orgId, const char *personId) {
+    const QString org = text(orgId), person = text(personId);
+    shownPersonDispatch("Standard_Report_Athlete_Coach", [&](TReportForm &w) {
+        PD::dispatchPerson(w, code, PD::Variant::Shown, org, person);
+    });
+}
+
+void Standard_PDF_Athlete_Coach(int code, const char *orgId, const char *personId) {
+    const QString org = text(orgId), person = text(personId);
+    exportedDispatch("Standard_PDF_Athlete_Coach", code, [&](TReportForm &w, int reduced) {
+        PD::dispatchPerson(w, reduced, PD::Variant::Exported, org, person);
+    });
+}
+
+void Standard_Report_Log_Total(int code, const char *orgId, const char *operationClass,
+                               const char *unit, const char *start, const char *end) {
+    const PD::LogArguments a{text(orgId), text(operationClass), text(unit), text(start), text(end)};
+    shownDispatch("Standard_Report_Log_Total",
+                  [&](TReportForm &w) { PD::dispatchLog(w, code, PD::Variant::Shown, a); });
+}
+
+void Standard_PDF_Log_Total(int code, const char *orgId, const char *operationClass,
+                            const char *unit, const char *start, const char *end) {
+    const PD::LogArguments a{text(orgId), text(operationClass), text(unit), text(start), text(end)};
+    exportedDispatch("Standard_PDF_Log_Total", code, [&](TReportForm &w, int reduced) {
+        PD::dispatchLog(w, reduced, PD::Variant::Exported, a);
+    });
+}
+
+void AthleteLog(const char *orgId, const char *athleteId) {
+    personLogPaper("AthleteLog", orgId, athleteId, 0);
+}
+
+void CoachLog(const char *orgId, const char *staffId) {
+    personLogPaper("CoachLog", orgId, staffId, 1);
+}
+
+void JudgeLog(const char *orgId, const char *staffId) {
+    personLogPaper("JudgeLog", orgId, staffId, 2);
+}
+
+void UserLog(const char *orgId, const char *staffId) {
+    personLogPaper("UserLog", orgId, staffId, 3);
 }
 
 // ---- results-service bulletins --------------------------------------------------------------

@@ -158,6 +158,22 @@ public:
                                   const QString &addon, const QString &year, const QString &title,
                                   int athleteType, int columnSet, const QString &groupField);
 
+    // --- person reports and operation logs (report/generators) ---------------------------
+    // An athlete's game entries (kind 1) or results (kind 2).
+    void BuildAthleteGameRecords(const QString &orgId, int kind, const QString &athleteId);
+    // Operation counts per user unit over a period of registration years or days; each count
+    // lists its log entries in the details pane.
+    void BuildOperationStatistics(const QString &orgId, const QString &start, const QString &end,
+                                  const QString &unit);
+    // The newest 2000 log entries of one operation class.
+    void BuildOperationJournal(const QString &orgId, const QString &operationClass,
+                               const QString &start, const QString &end, const QString &unit);
+    // The log of one person: 0 athlete, 1 coach, 2 judge, 3 a user's own operations, 4 a user's
+    // record; `full` adds the source column and the entries hidden otherwise.
+    void BuildPersonalLog(const QString &orgId, int kind, const QString &personId, bool full);
+    void BuildJudgeDutyResume(const QString &orgId, int kind, const QString &judgeId, int flag);
+    // A coach's trainees (kind 1) or their game results (kind 3).
+    void BuildCoachTraineeList(const QString &orgId, int kind, const QString &coachId, int flag);
     // --- game entry reports (report/generators) ------------------------------------------
     // Arguments: organisation, game, sport, entry-source selector (0 live, 8 VRS, 9 IRS, other
     // test copies), then append (continue after a page break) and finish (lock the document).
