@@ -73,6 +73,7 @@ using Standard_Report_Athlete_Coach = decltype(&::Standard_Report_Athlete_Coach)
 using Standard_PDF_Athlete_Coach = decltype(&::Standard_PDF_Athlete_Coach);
 using Standard_Report_Log_Total = decltype(&::Standard_Report_Log_Total);
 using Standard_PDF_Log_Total = decltype(&::Standard_PDF_Log_Total);
+using AthletePaper = decltype(&::AthletePaper);
 using AthleteLog = decltype(&::AthleteLog);
 using CoachLog = decltype(&::CoachLog);
 using JudgeLog = decltype(&::JudgeLog);

@@ -1,5 +1,5 @@
 #pragma once
-// The report-type codes of the person reports (athletes 161 to 164, coaches 202 to 204, judges
+// The report-type codes of the person reports (athletes 160 to 164, coaches 202 to 204, judges
 // 302 and 330, users 401 and 402) and of the operation-log reports (408 and 409). Resolving a
 // code is a table look-up; running the call is the window's.
 
@@ -16,6 +16,7 @@ namespace PersonDispatch {
 using RegistrationDispatch::Variant;
 
 enum class Generator {
+    AthleteForm,
     PersonalLog,
     AthleteGameRecords,
     CoachTrainees,

@@ -64,6 +64,9 @@ void Standard_Report_Log_Total(int code, const char *orgId, const char *operatio
 void Standard_PDF_Log_Total(int code, const char *orgId, const char *operationClass,
                             const char *unit, const char *start, const char *end);
 
+/* the athlete registration form with the photo, exported as PDF */
+void AthletePaper(const char *orgId, const char *athleteId);
+
 /* a person's registration log exported as PDF: athlete, coach, judge, a user's operations */
 void AthleteLog(const char *orgId, const char *athleteId);
 void CoachLog(const char *orgId, const char *staffId);

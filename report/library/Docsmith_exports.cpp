@@ -482,6 +482,18 @@ void Standard_PDF_Log_Total(int code, const char *orgId, const char *operationCl
     });
 }
 
+void AthletePaper(const char *orgId, const char *athleteId) {
+    run(
+        "AthletePaper",
+        [&](ReportLibrary &lib) {
+            const QString org = text(orgId), athlete = text(athleteId);
+            lib.oneCallExport(
+                false, [&](TReportForm &w) { w.AthletePaper(org, athlete, true); },
+                [](TReportForm &w) { w.ExportPdf(); });
+        },
+        Needs::Work);
+}
+
 void AthleteLog(const char *orgId, const char *athleteId) {
     personLogPaper("AthleteLog", orgId, athleteId, 0);
 }

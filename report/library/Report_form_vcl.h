@@ -174,6 +174,11 @@ public:
     void BuildJudgeDutyResume(const QString &orgId, int kind, const QString &judgeId, int flag);
     // A coach's trainees (kind 1) or their game results (kind 3).
     void BuildCoachTraineeList(const QString &orgId, int kind, const QString &coachId, int flag);
+    // The youth athlete registration form, with the photo when asked; the builder can follow a
+    // page break in the current document and leaves the caret at the start when asked.
+    void AthletePaper(const QString &orgId, const QString &athleteId, bool withPhoto);
+    void BuildAthleteRegistrationForm(const QString &orgId, const QString &athleteId,
+                                      bool withPhoto, bool append, bool moveToTop);
     // --- game entry reports (report/generators) ------------------------------------------
     // Arguments: organisation, game, sport, entry-source selector (0 live, 8 VRS, 9 IRS, other
     // test copies), then append (continue after a page break) and finish (lock the document).

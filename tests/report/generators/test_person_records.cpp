@@ -61,12 +61,12 @@ TEST(PersonCodes, EveryCodeInBothVariantsAndTheExportOffset) {
         int kind, flag;
     };
     const std::map<int, Expected> defined = {
-        {161, {Generator::PersonalLog, 0, 0}},        {162, {Generator::AthleteGameRecords, 1, 0}},
-        {163, {Generator::AthleteGameRecords, 2, 0}}, {164, {Generator::PersonalLog, 0, 1}},
-        {202, {Generator::PersonalLog, 1, 0}},        {203, {Generator::CoachTrainees, 1, 0}},
-        {204, {Generator::CoachTrainees, 3, 0}},      {302, {Generator::PersonalLog, 2, 0}},
-        {330, {Generator::JudgeDutyResume, 1, 1}},    {401, {Generator::PersonalLog, 4, 0}},
-        {402, {Generator::PersonalLog, 3, 0}}};
+        {160, {Generator::AthleteForm, 0, 1}},        {161, {Generator::PersonalLog, 0, 0}},
+        {162, {Generator::AthleteGameRecords, 1, 0}}, {163, {Generator::AthleteGameRecords, 2, 0}},
+        {164, {Generator::PersonalLog, 0, 1}},        {202, {Generator::PersonalLog, 1, 0}},
+        {203, {Generator::CoachTrainees, 1, 0}},      {204, {Generator::CoachTrainees, 3, 0}},
+        {302, {Generator::PersonalLog, 2, 0}},        {330, {Generator::JudgeDutyResume, 1, 1}},
+        {401, {Generator::PersonalLog, 4, 0}},        {402, {Generator::PersonalLog, 3, 0}}};
     for (int code = 100; code <= 500; ++code) {
         for (Variant v : {Variant::Shown, Variant::Exported}) {
             const auto call = PersonDispatch::personCall(code, v);
@@ -80,7 +80,7 @@ TEST(PersonCodes, EveryCodeInBothVariantsAndTheExportOffset) {
             EXPECT_EQ(call->flag, it->second.flag) << code;
         }
     }
-    for (int code : {2161, 2330, 2402}) {
+    for (int code : {2160, 2161, 2330, 2402}) {
         const auto reduced = RegistrationDispatch::reduceExportCode(code);
         EXPECT_TRUE(reduced.excel);
         EXPECT_TRUE(PersonDispatch::personCall(reduced.code, Variant::Exported)) << code;

@@ -26,6 +26,13 @@ struct HostRun {
     QString errors;
 };
 
+// One-call PDF scenarios as a host sees them: work start, the file, work end; the file's text
+// shows every expected piece and the log keeps the password out.
+struct PdfCase {
+    const char *scenario;
+    QStringList shown;
+};
+
 class DocsmithHostTest : public ::testing::Test {
 protected:
     DocsmithHostTest() : server(fake::Keys{docsmithtest::kSignKey, docsmithtest::kCipherKey}) {
@@ -112,6 +119,8 @@ protected:
     }
 
     void SetUp() override { ARENA_REQUIRE_ORACLE("pdftotext"); }
+
+    void expectPdfs(const QList<PdfCase> &cases);
 
     fake::FakeServer server;
     QTemporaryDir work;
@@ -238,17 +247,8 @@ fake::Answer registrationAnswer(const fake::Received &r) {
     return fake::Answer::error(-1, "unexpected statement");
 }
 
-TEST_F(DocsmithHostTest, RegistrationReportsByCodeBecomePdfs) {
-    server.on("APP_Open_Sql", registrationAnswer);
-    struct Case {
-        const char *scenario;
-        QStringList shown;
-    };
-    const Case cases[] = {
-        {"athletetotal", {"青少年运动员首次注册申报汇总表", "张小明", "李小红", "游泳"}},
-        {"coachtotal", {"演示体育局裁判员名单", "周正", "国家级"}},
-    };
-    for (const Case &c : cases) {
+void DocsmithHostTest::expectPdfs(const QList<PdfCase> &cases) {
+    for (const PdfCase &c : cases) {
         const HostRun r = run(QString::fromUtf8(c.scenario));
         ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
         ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
@@ -256,9 +256,50 @@ TEST_F(DocsmithHostTest, RegistrationReportsByCodeBecomePdfs) {
         EXPECT_EQ(r.lines[2], QStringLiteral("end"));
         const QString text = pdfText(r.lines[1].mid(7));
         for (const QString &expected : c.shown)
-            EXPECT_TRUE(text.contains(expected)) << c.scenario << ": " << text.toStdString();
+            EXPECT_TRUE(text.contains(expected))
+                << c.scenario << ": " << expected.toStdString() << " in " << text.toStdString();
         EXPECT_FALSE(r.errors.contains(QStringLiteral("secret")));
     }
+}
+
+TEST_F(DocsmithHostTest, RegistrationReportsByCodeBecomePdfs) {
+    server.on("APP_Open_Sql", registrationAnswer);
+    expectPdfs({
+        {"athletetotal", {"青少年运动员首次注册申报汇总表", "张小明", "李小红", "游泳"}},
+        {"coachtotal", {"演示体育局裁判员名单", "周正", "国家级"}},
+    });
+}
+
+fake::Answer personAnswer(const fake::Received &r) {
+    std::string titles = r.member("titles");
+    std::transform(titles.begin(), titles.end(), titles.begin(), ::tolower);
+    const std::string sql = r.member("sqlstr");
+    if (titles == "orgname;nonlocal_title")
+        return fake::Answer::rows(R"([{"OrgName":"演示体育局","NonLocal_Title":"外地户籍"}])");
+    if (titles.rfind("fglid;fxm;fxb;", 0) == 0)
+        return fake::Answer::rows(
+            R"([{"fglid":"A1","fxm":"张小明","fxb":"男","fdbdw":"第一中学","fcsxm":"田径",)"
+            R"("fSFSWHJ":"0","OrgName":"演示体育局"}])");
+    if (titles == "fglid;pageno;attachmentpic")
+        return fake::Answer::rows(R"([{"fglid":"A1","PageNo":"0","AttachmentPic":"0"}])");
+    if (titles == "orgid;name;unit;sport;stafftype;schoolname")
+        return fake::Answer::rows(
+            R"([{"OrgID":"1001","Name":"王教练","Unit":"第一中学","Sport":"游泳","StaffType":"23"}])");
+    if (sql.find("from tbAthlete_ProcessLog a") != std::string::npos)
+        return fake::Answer::rows(
+            R"([{"FuncUser":"admin","FuncTime":"2024-03-09 10:15","Name":"王教练",)"
+            R"("FuncName":"教练注册","FieldName":"职称","OldValue":"二级","NewValue":"一级"}])");
+    return fake::Answer::error(-1, "unexpected statement");
+}
+
+TEST_F(DocsmithHostTest, PersonPapersBecomePdfs) {
+    server.on("APP_Open_Sql", personAnswer);
+    expectPdfs({
+        {"athletepaper",
+         {"演示体育局青少年运动员注册登记表", "管理号：", "张小明", "代表单位", "第一中学",
+          "单位盖章："}},
+        {"coachlog", {"演示体育局教练员个人注册档案", "教练员:王教练", "教练注册", "一级"}},
+    });
 }
 
 TEST_F(DocsmithHostTest, ResultsBulletinOfAHeatBecomesAPdf) {
