@@ -142,12 +142,8 @@ void TReportForm::BuildAthleteRegistrationForm(const QString &orgId, const QStri
     if (withPhoto) {
         const QJsonArray *photos =
             frame.OpenSql(QStringLiteral("fglid;pageno;AttachmentPic"), photoSql(athleteId));
-        const std::optional<QImage> photo = FormKit::decodePhoto(
-            TRVE_Frame::GetRowText(photos, 0, QStringLiteral("AttachmentPic")), false);
-        if (photo && !photo->isNull())
-            table->addPicture(0, 6, *photo, QSize(120, 160), 1, QStringLiteral("fxp"));
-        else if (photo)
-            FormKit::caption(*table, 0, 6, FormKit::kNoPhotoText);
+        FormKit::photoCell(*table, 0, 6, photos, QStringLiteral("AttachmentPic"), false,
+                           QSize(120, 160), QStringLiteral("fxp"));
     }
     frame.WriteTableToPaper(0);
     frame.AddTextLineToPaper(QStringLiteral(" "), 8, 2);

@@ -40,7 +40,7 @@ QSize scaledPhotoSize(QSize size) {
 
 std::optional<QImage> decodePhoto(const QString &storedText, bool scaled) {
     const QString text = storedText.trimmed();
-    if (text.isEmpty() || text == QStringLiteral("0"))
+    if (text == QStringLiteral("0"))
         return std::nullopt;
     QByteArray base64 = text.toLatin1();
     base64.replace('\r', QByteArray()).replace('\n', QByteArray()).replace(' ', QByteArray());
@@ -55,6 +55,18 @@ std::optional<QImage> decodePhoto(const QString &storedText, bool scaled) {
     if (scaled && reader.size().isValid())
         reader.setScaledSize(scaledPhotoSize(reader.size()));
     return reader.read(); // null when the bytes are no JPEG picture
+}
+
+void photoCell(TReportTable &table, int row, int col, const QJsonArray *rows, const QString &field,
+               bool scaled, QSize shown, const QString &name) {
+    if (!rows || rows->isEmpty())
+        return;
+    const std::optional<QImage> photo = decodePhoto(TRVE_Frame::GetRowText(rows, 0, field), scaled);
+    if (!photo)
+        return;
+    if (photo->isNull())
+        return caption(table, row, col, kNoPhotoText);
+    table.addPicture(row, col, *photo, shown.isEmpty() ? photo->size() : shown, 1, name);
 }
 
 void caption(TReportTable &table, int row, int col, const QString &text) {

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QJsonArray;
+
 class TReportTable;
 class TRVE_Frame;
 struct ReportTableLook;
@@ -24,11 +26,17 @@ int photoScale(int width);
 // The decoded size: each side divided by the scale, rounded up.
 QSize scaledPhotoSize(QSize size);
 
-// The photo of a stored text: none for "0" or an empty text; a null image for a text that is no
-// Base64 of a picture. `scaled` decodes it by the photo scale, otherwise at full size.
+// The photo of a stored text: none for "0"; a null image for a text that is no Base64 of a
+// picture, an empty one included. `scaled` decodes it by the photo scale, otherwise at full size.
 std::optional<QImage> decodePhoto(const QString &storedText, bool scaled);
 
 inline const QString kNoPhotoText = QStringLiteral("照片获取失败");
+
+// Puts the photo of `field` in the first of `rows` into a cell, as a picture named `name` shown
+// at `shown` (at its decoded size when that is empty), or "照片获取失败" when it cannot be
+// decoded; nothing without a row or for the text "0".
+void photoCell(TReportTable &table, int row, int col, const QJsonArray *rows, const QString &field,
+               bool scaled, QSize shown, const QString &name);
 
 // A caption (centred) and a value (left) of a form cell, in the plain text style.
 void caption(TReportTable &table, int row, int col, const QString &text);

@@ -18,8 +18,9 @@ struct PersonCode {
 constexpr PersonCode kPersonCodes[] = {
     {160, {G::AthleteForm, 0, 1}, false},        {161, {G::PersonalLog, 0, 0}, false},
     {162, {G::AthleteGameRecords, 1, 0}, false}, {163, {G::AthleteGameRecords, 2, 0}, false},
-    {164, {G::PersonalLog, 0, 1}, true},         {202, {G::PersonalLog, 1, 0}, false},
-    {203, {G::CoachTrainees, 1, 0}, false},      {204, {G::CoachTrainees, 3, 0}, false},
+    {164, {G::PersonalLog, 0, 1}, true},         {201, {G::StaffForm, 0, 1}, false},
+    {202, {G::PersonalLog, 1, 0}, false},        {203, {G::CoachTrainees, 1, 0}, false},
+    {204, {G::CoachTrainees, 3, 0}, false},      {301, {G::StaffForm, 0, 1}, false},
     {302, {G::PersonalLog, 2, 0}, false},        {330, {G::JudgeDutyResume, 1, 1}, false},
     {401, {G::PersonalLog, 4, 0}, false},        {402, {G::PersonalLog, 3, 0}, false},
 };
@@ -52,6 +53,8 @@ void dispatchPerson(TReportForm &window, int code, Variant variant, const QStrin
     switch (call->generator) {
     case G::AthleteForm:
         return window.AthletePaper(orgId, personId, call->flag != 0);
+    case G::StaffForm:
+        return window.CoachPaperEnroll(orgId, personId, call->flag != 0);
     case G::PersonalLog:
         return window.BuildPersonalLog(orgId, call->kind, personId, call->flag != 0);
     case G::AthleteGameRecords:

@@ -1,6 +1,6 @@
 #pragma once
-// The report-type codes of the person reports (athletes 160 to 164, coaches 202 to 204, judges
-// 302 and 330, users 401 and 402) and of the operation-log reports (408 and 409). Resolving a
+// The report-type codes of the person reports (athletes 160 to 164, coaches 201 to 204, judges
+// 301, 302 and 330, users 401 and 402) and of the operation-log reports (408 and 409). Resolving a
 // code is a table look-up; running the call is the window's.
 
 #include "RegistrationDispatch.h"
@@ -17,6 +17,7 @@ using RegistrationDispatch::Variant;
 
 enum class Generator {
     AthleteForm,
+    StaffForm,
     PersonalLog,
     AthleteGameRecords,
     CoachTrainees,

@@ -64,8 +64,11 @@ void Standard_Report_Log_Total(int code, const char *orgId, const char *operatio
 void Standard_PDF_Log_Total(int code, const char *orgId, const char *operationClass,
                             const char *unit, const char *start, const char *end);
 
-/* the athlete registration form with the photo, exported as PDF */
+/* one-person forms with the photo, exported as PDF: the athlete registration form, the staff
+ * data form and the staff registration form (staffId may carry "_" and a suffix) */
 void AthletePaper(const char *orgId, const char *athleteId);
+void CoachPaper(const char *orgId, const char *staffId);
+void CoachPaper_Enroll(const char *orgId, const char *staffId);
 
 /* a person's registration log exported as PDF: athlete, coach, judge, a user's operations */
 void AthleteLog(const char *orgId, const char *athleteId);

@@ -438,17 +438,26 @@ void shownPersonDispatch(const char *what, const std::function<void(TReportForm 
     });
 }
 
-// A person's log as a PDF paper.
-void personLogPaper(const char *what, const char *orgId, const char *personId, int kind) {
+// A paper about one person (organisation and person id), exported as PDF.
+void personPaper(
+    const char *what, const char *orgId, const char *personId,
+    const std::function<void(TReportForm &, const QString &, const QString &)> &build) {
     run(
         what,
         [&](ReportLibrary &lib) {
             const QString org = text(orgId), person = text(personId);
             lib.oneCallExport(
-                false, [&](TReportForm &w) { w.BuildPersonalLog(org, kind, person, false); },
+                false, [&](TReportForm &w) { build(w, org, person); },
                 [](TReportForm &w) { w.ExportPdf(); });
         },
         Needs::Work);
+}
+
+// A person's registration log of `kind` as a PDF paper.
+void personLogPaper(const char *what, const char *orgId, const char *personId, int kind) {
+    personPaper(what, orgId, personId, [kind](TReportForm &w, const QString &o, const QString &p) {
+        w.BuildPersonalLog(o, kind, p, false);
+    });
 }
 
 } // namespace
@@ -483,15 +492,21 @@ void Standard_PDF_Log_Total(int code, const char *orgId, const char *operationCl
 }
 
 void AthletePaper(const char *orgId, const char *athleteId) {
-    run(
-        "AthletePaper",
-        [&](ReportLibrary &lib) {
-            const QString org = text(orgId), athlete = text(athleteId);
-            lib.oneCallExport(
-                false, [&](TReportForm &w) { w.AthletePaper(org, athlete, true); },
-                [](TReportForm &w) { w.ExportPdf(); });
-        },
-        Needs::Work);
+    personPaper(
+        "AthletePaper", orgId, athleteId,
+        [](TReportForm &w, const QString &o, const QString &p) { w.AthletePaper(o, p, true); });
+}
+
+void CoachPaper(const char *orgId, const char *staffId) {
+    personPaper(
+        "CoachPaper", orgId, staffId,
+        [](TReportForm &w, const QString &o, const QString &p) { w.CoachPaper(o, p, true); });
+}
+
+void CoachPaper_Enroll(const char *orgId, const char *staffId) {
+    personPaper(
+        "CoachPaper_Enroll", orgId, staffId,
+        [](TReportForm &w, const QString &o, const QString &p) { w.CoachPaperEnroll(o, p, true); });
 }
 
 void AthleteLog(const char *orgId, const char *athleteId) {

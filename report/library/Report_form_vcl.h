@@ -179,6 +179,13 @@ public:
     void AthletePaper(const QString &orgId, const QString &athleteId, bool withPhoto);
     void BuildAthleteRegistrationForm(const QString &orgId, const QString &athleteId,
                                       bool withPhoto, bool append, bool moveToTop);
+    // The staff form of a coach, judge, game staff, school staff or user ("<staff id>_..."): in
+    // enrolment mode a registered coach or judge gets the registration form with its
+    // declaration page, everybody else the data form.
+    void CoachPaperEnroll(const QString &orgId, const QString &staffText, bool withPhoto);
+    void CoachPaper(const QString &orgId, const QString &staffText, bool withPhoto);
+    void BuildStaffRegistrationForm(const QString &orgId, const QString &staffText, bool withPhoto,
+                                    bool enrolment);
     // --- game entry reports (report/generators) ------------------------------------------
     // Arguments: organisation, game, sport, entry-source selector (0 live, 8 VRS, 9 IRS, other
     // test copies), then append (continue after a page break) and finish (lock the document).

@@ -2,26 +2,17 @@
 // cells of the form as a document, the photo shown at 120 x 160, appended forms and failures.
 #include "AthleteForm.h"
 #include "FormKit.h"
+#include "FormTestKit.h"
 #include "GeneratorTestKit.h"
 #include "ReportEditor.h"
 
-#include <QBuffer>
 #include <QTextBlock>
 #include <QTextImageFormat>
 
 using namespace gentest;
+using formtest::jpegBase64;
 
 namespace {
-
-QString jpegBase64(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return QString::fromLatin1(bytes.toBase64());
-}
 
 TEST(FormPhoto, ScaleByWidthRoundingUp) {
     const std::pair<int, int> widths[] = {{99, 99},  {100, 50},  {299, 150}, {300, 75},
@@ -33,7 +24,7 @@ TEST(FormPhoto, ScaleByWidthRoundingUp) {
         EXPECT_EQ(photo->width(), shown) << width;
     }
     EXPECT_FALSE(FormKit::decodePhoto(QStringLiteral("0"), true));
-    EXPECT_FALSE(FormKit::decodePhoto(QString(), true));
+    EXPECT_TRUE(FormKit::decodePhoto(QString(), true)->isNull());
     const auto broken = FormKit::decodePhoto(QStringLiteral("bm90IGEgcGljdHVyZQ=="), false);
     ASSERT_TRUE(broken);
     EXPECT_TRUE(broken->isNull());
@@ -57,10 +48,8 @@ protected:
                              rows({"fglid", "PageNo", "AttachmentPic"}, {{"A1", "0", text}}));
     }
     QTextTable *formTable() const {
-        for (auto it = window->myRVE->rve->document()->rootFrame()->begin(); !it.atEnd(); ++it)
-            if (auto *t = qobject_cast<QTextTable *>(it.currentFrame()))
-                return t;
-        return nullptr;
+        const QList<QTextTable *> all = formtest::tables(window->myRVE->rve->document());
+        return all.isEmpty() ? nullptr : all.first();
     }
     QList<QSize> pictures() const {
         QList<QSize> sizes;
@@ -88,15 +77,7 @@ TEST_F(AthleteFormTest, NineteenRowsWithTheirMergesAndThePhoto) {
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows(), 19);
     EXPECT_EQ(table->columns(), 7);
-    int merged = 0;
-    for (int r = 0; r < 19; ++r)
-        for (int c = 0; c < 7; ++c) {
-            const QTextTableCell cell = table->cellAt(r, c);
-            if (cell.row() == r && cell.column() == c &&
-                (cell.rowSpan() > 1 || cell.columnSpan() > 1))
-                ++merged;
-        }
-    EXPECT_EQ(merged, 27);
+    EXPECT_EQ(formtest::mergedCells(table), 27);
     EXPECT_EQ(table->cellAt(0, 6).rowSpan(), 4);
     EXPECT_EQ(table->cellAt(6, 1).columnSpan(), 6);
     EXPECT_EQ(doc[2], "姓名|李雷|曾用名|foldxm值|性别|fxb值|\xEF\xBF\xBC");
@@ -112,7 +93,7 @@ TEST_F(AthleteFormTest, NonLocalFlagAndPhotoCases) {
         const char *flag, *photoText, *shown, *photoCell;
     } cases[] = {
         {"0", "0", "否", ""},
-        {"", "", "否", ""},
+        {"", "", "否", "照片获取失败"},
         {"-1", "!!!", "是", "照片获取失败"},
         {"x", "bm90IGEgcGljdHVyZQ==", "否", "照片获取失败"},
     };

@@ -63,7 +63,8 @@ TEST(PersonCodes, EveryCodeInBothVariantsAndTheExportOffset) {
     const std::map<int, Expected> defined = {
         {160, {Generator::AthleteForm, 0, 1}},        {161, {Generator::PersonalLog, 0, 0}},
         {162, {Generator::AthleteGameRecords, 1, 0}}, {163, {Generator::AthleteGameRecords, 2, 0}},
-        {164, {Generator::PersonalLog, 0, 1}},        {202, {Generator::PersonalLog, 1, 0}},
+        {164, {Generator::PersonalLog, 0, 1}},        {201, {Generator::StaffForm, 0, 1}},
+        {301, {Generator::StaffForm, 0, 1}},          {202, {Generator::PersonalLog, 1, 0}},
         {203, {Generator::CoachTrainees, 1, 0}},      {204, {Generator::CoachTrainees, 3, 0}},
         {302, {Generator::PersonalLog, 2, 0}},        {330, {Generator::JudgeDutyResume, 1, 1}},
         {401, {Generator::PersonalLog, 4, 0}},        {402, {Generator::PersonalLog, 3, 0}}};
