@@ -74,6 +74,8 @@ using Standard_PDF_Athlete_Coach = decltype(&::Standard_PDF_Athlete_Coach);
 using Standard_Report_Log_Total = decltype(&::Standard_Report_Log_Total);
 using Standard_PDF_Log_Total = decltype(&::Standard_PDF_Log_Total);
 using AthletePaper = decltype(&::AthletePaper);
+using AthletePaper_School = decltype(&::AthletePaper_School);
+using AthletePaper_School_Approve = decltype(&::AthletePaper_School_Approve);
 using CoachPaper = decltype(&::CoachPaper);
 using CoachPaper_Enroll = decltype(&::CoachPaper_Enroll);
 using AthleteLog = decltype(&::AthleteLog);
@@ -82,8 +84,6 @@ using JudgeLog = decltype(&::JudgeLog);
 using UserLog = decltype(&::UserLog);
 
 // Exports the library does not have yet: their entries stay empty until it does.
-using AthletePaper_School = void (*)(Text orgId, Text athleteId);
-using AthletePaper_School_Approve = AthletePaper_School;
 using Standard_Report_Game = void (*)(int kind, Text orgId, int gameId, Text sportId, int testMode);
 using Standard_PDF_Game = Standard_Report_Game;
 

@@ -1,12 +1,8 @@
 // The youth athlete registration form: nineteen rows of captions and values with the photo in
 // the top right corner, and the unit's seal line under it.
 #include "AthleteForm.h"
-#include "FormKit.h"
-#include "GeneratorKit.h"
 
-#include "ReportTable.h"
 #include "Report_form_vcl.h"
-#include "Rveframe.h"
 
 #include "shared/SqlText.h"
 
@@ -75,12 +71,6 @@ QString athleteSql(const QString &orgId, const QString &athleteId) {
         .arg(sqlText(orgId), sqlText(athleteId));
 }
 
-QString photoSql(const QString &athleteId) {
-    return QStringLiteral("select fglid,PageNo,AttachmentPic from tbAthlete_Attachment where "
-                          "fglid=%1 and PageNo=0")
-        .arg(sqlText(athleteId));
-}
-
 } // namespace AthleteForm
 
 using namespace AthleteForm;
@@ -91,63 +81,19 @@ void TReportForm::AthletePaper(const QString &orgId, const QString &athleteId, b
 
 void TReportForm::BuildAthleteRegistrationForm(const QString &orgId, const QString &athleteId,
                                                bool withPhoto, bool append, bool moveToTop) {
-    const ReportGen::GeneratorRun run;
-    if (run.refused())
-        return;
-    TRVE_Frame &frame = *myRVE;
-    FormKit::openEditor(frame);
-    const QJsonArray *rows = frame.OpenSql(fieldList(), athleteSql(orgId, athleteId));
-    const bool found = rows && !rows->isEmpty();
-    if (!append)
-        frame.ClearDocument();
-    if (!found) {
-        if (!append)
-            frame.AddTextLineToPaper(QStringLiteral("读取运动员数据失败！ "), 2, 1);
-        return frame.LockDocument();
-    }
-    if (append)
-        frame.AddPageBreak();
-    const auto text = [rows](const QString &field) {
-        return TRVE_Frame::GetRowText(rows, 0, field);
-    };
-    const QString orgName = text(QStringLiteral("OrgName"));
-    const QString title = orgName + QStringLiteral("青少年运动员注册登记表");
-    if (!append)
-        frame.SetPrnTitle(title + QLatin1Char('-') + text(QStringLiteral("fxm")));
-    frame.AddTextLineToPaper(title + QLatin1Char(' '), 2, 1);
-    frame.AddTextLineToPaper(QStringLiteral("注册类别：省青少年运动员        管理号：") +
-                                 text(QStringLiteral("fglid")),
-                             0, 1);
-
-    TReportTable *table = frame.BeginEmptyTable(withPhoto ? QStringLiteral("90;80;80;80;90;80;100")
-                                                          : QStringLiteral("90;80;80;80;90;80;80"),
-                                                kRows, kColumns, 0, 1, 1, 0);
-    if (!table)
-        return frame.LockDocument();
-    table->setLook(FormKit::formLook());
-    for (const Merge &m : kMerges)
-        table->mergeCells(m.row, m.col, m.colSpan, m.rowSpan);
-    for (int i = 0; i < kCellCount; ++i) {
-        const Cell &c = kCells[i];
-        const QString name = QString::fromUtf8(c.text);
-        if (c.isCaption)
-            FormKit::caption(*table, c.row, c.col, name);
-        else if (name.startsWith(QLatin1Char('*')))
-            FormKit::value(*table, c.row, c.col,
-                           TRVE_Frame::GetRowInt(rows, 0, name.mid(1)) != 0 ? QStringLiteral("是")
-                                                                            : QStringLiteral("否"));
-        else
-            FormKit::value(*table, c.row, c.col, text(name));
-    }
-    if (withPhoto) {
-        const QJsonArray *photos =
-            frame.OpenSql(QStringLiteral("fglid;pageno;AttachmentPic"), photoSql(athleteId));
-        FormKit::photoCell(*table, 0, 6, photos, QStringLiteral("AttachmentPic"), false,
-                           QSize(120, 160), QStringLiteral("fxp"));
-    }
-    frame.WriteTableToPaper(0);
-    frame.AddTextLineToPaper(QStringLiteral(" "), 8, 2);
-    frame.AddTextLineToPaper(QStringLiteral(" "), 8, 2);
-    frame.AddTextLineToPaper(QStringLiteral(" 单位盖章：                "), 8, 2);
-    FormKit::endForm(frame, moveToTop);
+    AthleteSheet::Layout layout;
+    layout.fields = fieldList();
+    layout.sql = athleteSql(orgId, athleteId);
+    layout.heading = QStringLiteral("OrgName");
+    layout.title = layout.fileName = QStringLiteral("青少年运动员注册登记表");
+    layout.kindLine = QStringLiteral("注册类别：省青少年运动员");
+    layout.rows = kRows;
+    layout.cells = kCells;
+    layout.cellCount = kCellCount;
+    layout.merges = kMerges;
+    layout.mergeCount = kMergeCount;
+    layout.photoShown = QSize(120, 160);
+    layout.closingLines = {QStringLiteral(" "), QStringLiteral(" "),
+                           QStringLiteral(" 单位盖章：                ")};
+    AthleteSheet::build(*this, layout, athleteId, withPhoto, append, moveToTop);
 }

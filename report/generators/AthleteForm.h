@@ -1,23 +1,19 @@
 #pragma once
 // The youth athlete registration form: its query and its cells as data.
 
+#include "AthleteSheet.h"
+
 #include <QString>
 
 namespace AthleteForm {
 
+using AthleteSheet::Cell;
+using AthleteSheet::Merge;
+
 inline constexpr int kRows = 19;
 inline constexpr int kColumns = 7;
 
-// One written cell: a caption, or the value of a field ("*fSFSWHJ" shows 是 or 否).
-struct Cell {
-    int row, col;
-    const char *text;
-    bool isCaption;
-};
-// Every cell of the form in writing order, and the merges (row, column, columns, rows).
-struct Merge {
-    int row, col, colSpan, rowSpan;
-};
+// Every cell of the form in writing order, and its merges.
 extern const Cell kCells[];
 extern const int kCellCount;
 extern const Merge kMerges[];
@@ -25,6 +21,5 @@ extern const int kMergeCount;
 
 QString fieldList();
 QString athleteSql(const QString &orgId, const QString &athleteId);
-QString photoSql(const QString &athleteId);
 
 } // namespace AthleteForm

@@ -64,9 +64,11 @@ void Standard_Report_Log_Total(int code, const char *orgId, const char *operatio
 void Standard_PDF_Log_Total(int code, const char *orgId, const char *operationClass,
                             const char *unit, const char *start, const char *end);
 
-/* one-person forms with the photo, exported as PDF: the athlete registration form, the staff
- * data form and the staff registration form (staffId may carry "_" and a suffix) */
+/* one-person forms with the photo, exported as PDF: the athlete forms, the staff data form and the
+ * staff registration form (staffId may carry "_" and a suffix) */
 void AthletePaper(const char *orgId, const char *athleteId);
+void AthletePaper_School(const char *orgId, const char *athleteId);         /* data sheet */
+void AthletePaper_School_Approve(const char *orgId, const char *athleteId); /* join/leave */
 void CoachPaper(const char *orgId, const char *staffId);
 void CoachPaper_Enroll(const char *orgId, const char *staffId);
 

@@ -497,6 +497,20 @@ void AthletePaper(const char *orgId, const char *athleteId) {
         [](TReportForm &w, const QString &o, const QString &p) { w.AthletePaper(o, p, true); });
 }
 
+void AthletePaper_School(const char *orgId, const char *athleteId) {
+    personPaper("AthletePaper_School", orgId, athleteId,
+                [](TReportForm &w, const QString &o, const QString &p) {
+                    w.AthletePaperSchool(o, p, true);
+                });
+}
+
+void AthletePaper_School_Approve(const char *orgId, const char *athleteId) {
+    personPaper("AthletePaper_School_Approve", orgId, athleteId,
+                [](TReportForm &w, const QString &o, const QString &p) {
+                    w.AthletePaperSchoolApprove(o, p, true);
+                });
+}
+
 void CoachPaper(const char *orgId, const char *staffId) {
     personPaper(
         "CoachPaper", orgId, staffId,

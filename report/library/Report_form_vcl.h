@@ -179,6 +179,14 @@ public:
     void AthletePaper(const QString &orgId, const QString &athleteId, bool withPhoto);
     void BuildAthleteRegistrationForm(const QString &orgId, const QString &athleteId,
                                       bool withPhoto, bool append, bool moveToTop);
+    // The sports-school athlete's team join and leave application and data sheet, built like
+    // the registration form.
+    void AthletePaperSchoolApprove(const QString &orgId, const QString &athleteId, bool withPhoto);
+    void BuildTeamChangeApplication(const QString &orgId, const QString &athleteId, bool withPhoto,
+                                    bool append, bool moveToTop);
+    void AthletePaperSchool(const QString &orgId, const QString &athleteId, bool withPhoto);
+    void BuildAthleteDataSheet(const QString &orgId, const QString &athleteId, bool withPhoto,
+                               bool append, bool moveToTop);
     // The staff form of a coach, judge, game staff, school staff or user ("<staff id>_..."): in
     // enrolment mode a registered coach or judge gets the registration form with its
     // declaration page, everybody else the data form.
