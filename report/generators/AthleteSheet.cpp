@@ -93,6 +93,7 @@ void build(TReportForm &window, const Layout &layout, const QString &athleteId, 
     if (layout.grow)
         layout.grow(frame, *table);
     frame.WriteTableToPaper(0);
+    frame.NoPageDecoration = false;
     if (layout.follow)
         layout.follow(frame);
     for (const QString &line : layout.closingLines)

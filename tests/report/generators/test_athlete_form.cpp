@@ -67,7 +67,9 @@ protected:
 TEST_F(AthleteFormTest, NineteenRowsWithTheirMergesAndThePhoto) {
     athlete("A1", "李雷", "1");
     photo(jpegBase64(QSize(300, 400)));
+    window->myRVE->NoPageDecoration = true;
     window->AthletePaper("1001", "A1", true);
+    EXPECT_FALSE(window->myRVE->NoPageDecoration) << "the form prints with header and footer";
     const QStringList doc = document();
     ASSERT_GE(doc.size(), 21) << doc.join('\n').toStdString();
     EXPECT_EQ(doc[0], "演示体育局青少年运动员注册登记表 ");
