@@ -95,5 +95,5 @@ void TReportForm::BuildAthleteRegistrationForm(const QString &orgId, const QStri
     layout.photoShown = QSize(120, 160);
     layout.closingLines = {QStringLiteral(" "), QStringLiteral(" "),
                            QStringLiteral(" 单位盖章：                ")};
-    AthleteSheet::build(*this, layout, athleteId, withPhoto, append, moveToTop);
+    AthleteSheet::build(*myRVE, layout, athleteId, withPhoto, append, moveToTop);
 }

@@ -4,7 +4,6 @@
 #include "GeneratorKit.h"
 
 #include "ReportTable.h"
-#include "Report_form_vcl.h"
 #include "Rveframe.h"
 
 #include "shared/SqlText.h"
@@ -37,12 +36,11 @@ QString cellValue(const QJsonArray *rows, const QString &name) {
 
 } // namespace
 
-void build(TReportForm &window, const Layout &layout, const QString &athleteId, bool withPhoto,
+void build(TRVE_Frame &frame, const Layout &layout, const QString &athleteId, bool withPhoto,
            bool append, bool moveToTop) {
     const ReportGen::GeneratorRun run;
     if (run.refused())
         return;
-    TRVE_Frame &frame = *window.myRVE;
     FormKit::openEditor(frame);
     const QJsonArray *rows = frame.OpenSql(layout.fields, layout.sql);
     const bool found = rows && !rows->isEmpty();

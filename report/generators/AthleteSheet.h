@@ -11,7 +11,6 @@
 
 #include <functional>
 
-class TReportForm;
 class TReportTable;
 class TRVE_Frame;
 
@@ -58,9 +57,9 @@ QString trainingStatus(int code);
 // The athlete's photo: attachment page 0.
 QString photoSql(const QString &athleteId);
 
-// Builds the form of `layout` in the window. A missing athlete gives the line
-// "读取运动员数据失败！" in a new document, and adds nothing when appending.
-void build(TReportForm &window, const Layout &layout, const QString &athleteId, bool withPhoto,
+// Builds the form of `layout` in the frame's document (of either library's window). A missing
+// athlete gives the line "读取运动员数据失败！" in a new document, and adds nothing when appending.
+void build(TRVE_Frame &frame, const Layout &layout, const QString &athleteId, bool withPhoto,
            bool append, bool moveToTop);
 
 } // namespace AthleteSheet

@@ -328,7 +328,7 @@ void TReportForm::BuildTeamChangeApplication(const QString &orgId, const QString
         opinion(t, 17, 5, {QString()});
         opinion(t, 18, 1, {QString()});
     };
-    AthleteSheet::build(*this, layout, athleteId, withPhoto, append, moveToTop);
+    AthleteSheet::build(*myRVE, layout, athleteId, withPhoto, append, moveToTop);
 }
 
 void TReportForm::AthletePaperSchool(const QString &orgId, const QString &athleteId,
@@ -358,5 +358,5 @@ void TReportForm::BuildAthleteDataSheet(const QString &orgId, const QString &ath
         historyRows(frame, t, orgId, athleteId, schoolId);
     };
     layout.follow = [&](TRVE_Frame &frame) { parentTable(frame, athleteId, schoolId); };
-    AthleteSheet::build(*this, layout, athleteId, withPhoto, append, moveToTop);
+    AthleteSheet::build(*myRVE, layout, athleteId, withPhoto, append, moveToTop);
 }

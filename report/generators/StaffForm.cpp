@@ -402,13 +402,18 @@ void TReportForm::CoachPaper(const QString &orgId, const QString &staffText, boo
 
 void TReportForm::BuildStaffRegistrationForm(const QString &orgId, const QString &staffText,
                                              bool withPhoto, bool enrolment) {
+    StaffForm::build(*myRVE, orgId, staffText, withPhoto, enrolment, StaffForm::Flavour());
+}
+
+void StaffForm::build(TRVE_Frame &frame, const QString &orgId, const QString &staffText,
+                      bool withPhoto, bool enrolment, const Flavour &flavour) {
     const ReportGen::GeneratorRun run;
     if (run.refused())
         return;
-    TRVE_Frame &frame = *myRVE;
     FormKit::openEditor(frame);
     frame.ClearDocument();
-    const QString staffId = PersonRecords::judgeKey(staffText);
+    const QString staffId =
+        flavour.staffIdBeforeSuffix ? PersonRecords::judgeKey(staffText) : staffText;
     const QJsonArray *rows = frame.OpenSql(personFields(), personSql(orgId, staffId));
     if (!rows || rows->isEmpty()) {
         frame.AddTextLineToPaper(QStringLiteral("无此教练员数据 "), 2, 1);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class TRVE_Frame;
+
 namespace StaffForm {
 
 // What the form needs to know of the person to choose its variant.
@@ -29,6 +31,16 @@ QString coachCategory(int code);
 
 // "8" as "8年"; a text holding "年" stays as it is.
 QString teachingYears(const QString &text);
+
+// How a library builds the form: the report library takes the staff id before a "_" of its
+// staff text, the print library the whole text.
+struct Flavour {
+    bool staffIdBeforeSuffix = true;
+};
+// Builds the form in the frame's document (of either library's window); `enrolment` gives a
+// registered coach or judge the registration form with its declaration page.
+void build(TRVE_Frame &frame, const QString &orgId, const QString &staffText, bool withPhoto,
+           bool enrolment, const Flavour &flavour);
 
 QString personFields();
 QString personSql(const QString &orgId, const QString &staffId);

@@ -155,6 +155,21 @@ TEST_F(StaffFormTest, ForeignJudgeLayoutWithoutTraining) {
     EXPECT_TRUE(second->statementWith("PhotoType").isEmpty());
 }
 
+TEST_F(StaffFormTest, TheStaffIdRuleOfEachFlavour) {
+    struct Case {
+        bool beforeSuffix;
+        const char *text, *id;
+    } cases[] = {
+        {true, "1001_2021", "1001"}, {true, "_1001", "1001"}, {false, "1001_2021", "1001_2021"}};
+    for (const Case &c : cases) {
+        server->statements.clear();
+        StaffForm::build(*window->myRVE, "1001", c.text, false, true, {c.beforeSuffix});
+        EXPECT_TRUE(server->statementWith("from Info_Staff a")
+                        .contains(QStringLiteral("a.StaffID='%1'").arg(c.id)))
+            << c.text;
+    }
+}
+
 TEST_F(StaffFormTest, UnknownPersonAndUndecodablePhoto) {
     window->CoachPaperEnroll("1001", "404", true);
     EXPECT_EQ(document(), QStringList{"无此教练员数据 "});
