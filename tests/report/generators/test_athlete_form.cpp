@@ -5,6 +5,7 @@
 #include "FormTestKit.h"
 #include "GeneratorTestKit.h"
 #include "ReportEditor.h"
+#include "ReportTable.h"
 
 #include <QTextBlock>
 #include <QTextImageFormat>
@@ -28,6 +29,26 @@ TEST(FormPhoto, ScaleByWidthRoundingUp) {
     const auto broken = FormKit::decodePhoto(QStringLiteral("bm90IGEgcGljdHVyZQ=="), false);
     ASSERT_TRUE(broken);
     EXPECT_TRUE(broken->isNull());
+}
+
+// Merged cells keep their place when rows go in above them, and the grid written holds them.
+TEST(FormTable, MergesMoveWithInsertedRows) {
+    TReportForm window;
+    TRVE_Frame &frame = *window.myRVE;
+    TReportTable *table = frame.BeginEmptyTable("40;40;40", 2, 3, 0, 1, 1, 0);
+    ASSERT_TRUE(table);
+    table->mergeCells(1, 0, 3, 1);
+    table->mergeCells(0, 2, 1, 2);
+    table->insertRows(1);
+    table->addText(2, 0, "整行", 0, 1, 1);
+    frame.WriteTableToPaper(0);
+    const QList<QTextTable *> written = formtest::tables(frame.rve->document());
+    ASSERT_EQ(written.size(), 1);
+    QTextTable *t = written.first();
+    EXPECT_EQ(t->rows(), 3);
+    EXPECT_EQ(t->cellAt(2, 1).columnSpan(), 3) << "the row merge moved down with its row";
+    EXPECT_EQ(t->cellAt(2, 0).firstCursorPosition().block().text(), "整行");
+    EXPECT_EQ(t->cellAt(0, 2).rowSpan(), 2) << "a merge above the new row stays";
 }
 
 class AthleteFormTest : public GeneratorTest {
