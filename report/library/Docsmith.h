@@ -59,6 +59,30 @@ void Standard_Report_Game(int code, const char *orgId, int gameId, const char *s
                           int testMode);
 void Standard_PDF_Game(int code, const char *orgId, int gameId, const char *sportId, int testMode);
 
+/* person reports by report-type code (athletes 161 to 164, coaches 202 to 204, judges 302
+ * and 330, users 401 and 402) and operation-log reports (408 journal, 409 statistics); the PDF
+ * twins build in the hidden window, export (code + 2000: spreadsheet) and deliver */
+void Standard_Report_Athlete_Coach(int code, const char *orgId, const char *personId);
+void Standard_PDF_Athlete_Coach(int code, const char *orgId, const char *personId);
+void Standard_Report_Log_Total(int code, const char *orgId, const char *operationClass,
+                               const char *unit, const char *start, const char *end);
+void Standard_PDF_Log_Total(int code, const char *orgId, const char *operationClass,
+                            const char *unit, const char *start, const char *end);
+
+/* one-person forms with the photo, exported as PDF: the athlete forms, the staff data form and the
+ * staff registration form (staffId may carry "_" and a suffix) */
+void AthletePaper(const char *orgId, const char *athleteId);
+void AthletePaper_School(const char *orgId, const char *athleteId);         /* data sheet */
+void AthletePaper_School_Approve(const char *orgId, const char *athleteId); /* join/leave */
+void CoachPaper(const char *orgId, const char *staffId);
+void CoachPaper_Enroll(const char *orgId, const char *staffId);
+
+/* a person's registration log exported as PDF: athlete, coach, judge, a user's operations */
+void AthleteLog(const char *orgId, const char *athleteId);
+void CoachLog(const char *orgId, const char *staffId);
+void JudgeLog(const char *orgId, const char *staffId);
+void UserLog(const char *orgId, const char *staffId);
+
 /* results-service bulletins, codes 501 to 510 (PDF twin: code + 1000 document, + 2000 workbook);
  * sportId may be "<sport id>|<event id>"; `reserved` is not read */
 void Standard_Report_VRS(int code, const char *orgId, int gameId, const char *sportId, int reserved,

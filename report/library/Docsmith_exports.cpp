@@ -3,6 +3,7 @@
 #include "Docsmith.h"
 
 #include "GameDispatch.h"
+#include "PersonDispatch.h"
 #include "RegistrationDispatch.h"
 #include "ReportLibrary.h"
 #include "ReportServerFunc.h"
@@ -497,6 +498,128 @@ void Standard_PDF_Game(int code, const char *orgId, int gameId, const char *spor
                 [&](TReportForm &w) { reduced.excel ? w.SaveToExcel() : w.ExportPdf(); });
         },
         Needs::Work);
+}
+
+// ---- person and operation-log reports -------------------------------------------------------
+
+namespace {
+
+namespace PD = PersonDispatch;
+
+// The shown person and log reports run under the stored server and identity.
+void shownPersonDispatch(const char *what, const std::function<void(TReportForm &)> &dispatch) {
+    run(what, [&](ReportLibrary &lib) {
+        lib.withShownWindow([&](TReportForm &w) {
+            try {
+                lib.reapplyServerAndIdentity(w);
+                dispatch(w);
+            } catch (const std::exception &e) {
+                qCWarning(lcDocsmith, "%s: the report failed: %s", what, e.what());
+            }
+            w.ShowPrintTitle();
+        });
+    });
+}
+
+// A paper about one person (organisation and person id), exported as PDF.
+void personPaper(
+    const char *what, const char *orgId, const char *personId,
+    const std::function<void(TReportForm &, const QString &, const QString &)> &build) {
+    run(
+        what,
+        [&](ReportLibrary &lib) {
+            const QString org = text(orgId), person = text(personId);
+            lib.oneCallExport(
+                false, [&](TReportForm &w) { build(w, org, person); },
+                [](TReportForm &w) { w.ExportPdf(); });
+        },
+        Needs::Work);
+}
+
+// A person's registration log of `kind` as a PDF paper.
+void personLogPaper(const char *what, const char *orgId, const char *personId, int kind) {
+    personPaper(what, orgId, personId, [kind](TReportForm &w, const QString &o, const QString &p) {
+        w.BuildPersonalLog(o, kind, p, false);
+    });
+}
+
+} // namespace
+
+void Standard_Report_Athlete_Coach(int code, const char *orgId, const char *personId) {
+    const QString org = text(orgId), person = text(personId);
+    shownPersonDispatch("Standard_Report_Athlete_Coach", [&](TReportForm &w) {
+        PD::dispatchPerson(w, code, PD::Variant::Shown, org, person);
+    });
+}
+
+void Standard_PDF_Athlete_Coach(int code, const char *orgId, const char *personId) {
+    const QString org = text(orgId), person = text(personId);
+    exportedDispatch("Standard_PDF_Athlete_Coach", code, [&](TReportForm &w, int reduced) {
+        PD::dispatchPerson(w, reduced, PD::Variant::Exported, org, person);
+    });
+}
+
+void Standard_Report_Log_Total(int code, const char *orgId, const char *operationClass,
+                               const char *unit, const char *start, const char *end) {
+    const PD::LogArguments a{text(orgId), text(operationClass), text(unit), text(start), text(end)};
+    shownDispatch("Standard_Report_Log_Total",
+                  [&](TReportForm &w) { PD::dispatchLog(w, code, PD::Variant::Shown, a); });
+}
+
+void Standard_PDF_Log_Total(int code, const char *orgId, const char *operationClass,
+                            const char *unit, const char *start, const char *end) {
+    const PD::LogArguments a{text(orgId), text(operationClass), text(unit), text(start), text(end)};
+    exportedDispatch("Standard_PDF_Log_Total", code, [&](TReportForm &w, int reduced) {
+        PD::dispatchLog(w, reduced, PD::Variant::Exported, a);
+    });
+}
+
+void AthletePaper(const char *orgId, const char *athleteId) {
+    personPaper(
+        "AthletePaper", orgId, athleteId,
+        [](TReportForm &w, const QString &o, const QString &p) { w.AthletePaper(o, p, true); });
+}
+
+void AthletePaper_School(const char *orgId, const char *athleteId) {
+    personPaper("AthletePaper_School", orgId, athleteId,
+                [](TReportForm &w, const QString &o, const QString &p) {
+                    w.AthletePaperSchool(o, p, true);
+                });
+}
+
+void AthletePaper_School_Approve(const char *orgId, const char *athleteId) {
+    personPaper("AthletePaper_School_Approve", orgId, athleteId,
+                [](TReportForm &w, const QString &o, const QString &p) {
+                    w.AthletePaperSchoolApprove(o, p, true);
+                });
+}
+
+void CoachPaper(const char *orgId, const char *staffId) {
+    personPaper(
+        "CoachPaper", orgId, staffId,
+        [](TReportForm &w, const QString &o, const QString &p) { w.CoachPaper(o, p, true); });
+}
+
+void CoachPaper_Enroll(const char *orgId, const char *staffId) {
+    personPaper(
+        "CoachPaper_Enroll", orgId, staffId,
+        [](TReportForm &w, const QString &o, const QString &p) { w.CoachPaperEnroll(o, p, true); });
+}
+
+void AthleteLog(const char *orgId, const char *athleteId) {
+    personLogPaper("AthleteLog", orgId, athleteId, 0);
+}
+
+void CoachLog(const char *orgId, const char *staffId) {
+    personLogPaper("CoachLog", orgId, staffId, 1);
+}
+
+void JudgeLog(const char *orgId, const char *staffId) {
+    personLogPaper("JudgeLog", orgId, staffId, 2);
+}
+
+void UserLog(const char *orgId, const char *staffId) {
+    personLogPaper("UserLog", orgId, staffId, 3);
 }
 
 // ---- results-service bulletins --------------------------------------------------------------

@@ -158,6 +158,42 @@ public:
                                   const QString &addon, const QString &year, const QString &title,
                                   int athleteType, int columnSet, const QString &groupField);
 
+    // --- person reports and operation logs (report/generators) ---------------------------
+    // An athlete's game entries (kind 1) or results (kind 2).
+    void BuildAthleteGameRecords(const QString &orgId, int kind, const QString &athleteId);
+    // Operation counts per user unit over a period of registration years or days; each count
+    // lists its log entries in the details pane.
+    void BuildOperationStatistics(const QString &orgId, const QString &start, const QString &end,
+                                  const QString &unit);
+    // The newest 2000 log entries of one operation class.
+    void BuildOperationJournal(const QString &orgId, const QString &operationClass,
+                               const QString &start, const QString &end, const QString &unit);
+    // The log of one person: 0 athlete, 1 coach, 2 judge, 3 a user's own operations, 4 a user's
+    // record; `full` adds the source column and the entries hidden otherwise.
+    void BuildPersonalLog(const QString &orgId, int kind, const QString &personId, bool full);
+    void BuildJudgeDutyResume(const QString &orgId, int kind, const QString &judgeId, int flag);
+    // A coach's trainees (kind 1) or their game results (kind 3).
+    void BuildCoachTraineeList(const QString &orgId, int kind, const QString &coachId, int flag);
+    // The youth athlete registration form, with the photo when asked; the builder can follow a
+    // page break in the current document and leaves the caret at the start when asked.
+    void AthletePaper(const QString &orgId, const QString &athleteId, bool withPhoto);
+    void BuildAthleteRegistrationForm(const QString &orgId, const QString &athleteId,
+                                      bool withPhoto, bool append, bool moveToTop);
+    // The sports-school athlete's team join and leave application and data sheet, built like
+    // the registration form.
+    void AthletePaperSchoolApprove(const QString &orgId, const QString &athleteId, bool withPhoto);
+    void BuildTeamChangeApplication(const QString &orgId, const QString &athleteId, bool withPhoto,
+                                    bool append, bool moveToTop);
+    void AthletePaperSchool(const QString &orgId, const QString &athleteId, bool withPhoto);
+    void BuildAthleteDataSheet(const QString &orgId, const QString &athleteId, bool withPhoto,
+                               bool append, bool moveToTop);
+    // The staff form of a coach, judge, game staff, school staff or user ("<staff id>_..."): in
+    // enrolment mode a registered coach or judge gets the registration form with its
+    // declaration page, everybody else the data form.
+    void CoachPaperEnroll(const QString &orgId, const QString &staffText, bool withPhoto);
+    void CoachPaper(const QString &orgId, const QString &staffText, bool withPhoto);
+    void BuildStaffRegistrationForm(const QString &orgId, const QString &staffText, bool withPhoto,
+                                    bool enrolment);
     // --- game entry reports (report/generators) ------------------------------------------
     // Arguments: organisation, game, sport, entry-source selector (0 live, 8 VRS, 9 IRS, other
     // test copies), then append (continue after a page break) and finish (lock the document).

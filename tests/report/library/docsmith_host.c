@@ -178,6 +178,28 @@ static int scenario_registration(int coach, int port) {
     return 0;
 }
 
+/* A one-call person paper: the athlete registration form or a coach's registration log. */
+static int scenario_person_paper(int log, int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(AthletePaper);
+    BIND(CoachLog);
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1", "secret");
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    if (log)
+        pCoachLog("1001", "C1");
+    else
+        pAthletePaper("1001", "A1");
+    return 0;
+}
+
 /* The results bulletin of one heat, exported as PDF. */
 static int scenario_bulletin(int port) {
     BIND(ReportSetOrgServer);
@@ -258,6 +280,10 @@ int main(int argc, char **argv) {
         result = scenario_registration(0, port);
     else if (strcmp(scenario, "coachtotal") == 0)
         result = scenario_registration(1, port);
+    else if (strcmp(scenario, "athletepaper") == 0)
+        result = scenario_person_paper(0, port);
+    else if (strcmp(scenario, "coachlog") == 0)
+        result = scenario_person_paper(1, port);
     else if (strcmp(scenario, "bulletin") == 0)
         result = scenario_bulletin(port);
     else if (strcmp(scenario, "entryform") == 0)

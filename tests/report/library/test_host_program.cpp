@@ -323,6 +323,36 @@ TEST_F(DocsmithHostTest, EntryFormAndBookletBecomePdfs) {
         expectDeliveredPdf(c.scenario, c.shown);
 }
 
+fake::Answer personAnswer(const fake::Received &r) {
+    std::string titles = r.member("titles");
+    std::transform(titles.begin(), titles.end(), titles.begin(), ::tolower);
+    const std::string sql = r.member("sqlstr");
+    if (titles == "orgname;nonlocal_title")
+        return fake::Answer::rows(R"([{"OrgName":"演示体育局","NonLocal_Title":"外地户籍"}])");
+    if (titles.rfind("fglid;fxm;fxb;", 0) == 0)
+        return fake::Answer::rows(
+            R"([{"fglid":"A1","fxm":"张小明","fxb":"男","fdbdw":"第一中学","fcsxm":"田径",)"
+            R"("fSFSWHJ":"0","OrgName":"演示体育局"}])");
+    if (titles == "fglid;pageno;attachmentpic")
+        return fake::Answer::rows(R"([{"fglid":"A1","PageNo":"0","AttachmentPic":"0"}])");
+    if (titles == "orgid;name;unit;sport;stafftype;schoolname")
+        return fake::Answer::rows(
+            R"([{"OrgID":"1001","Name":"王教练","Unit":"第一中学","Sport":"游泳","StaffType":"23"}])");
+    if (sql.find("from tbAthlete_ProcessLog a") != std::string::npos)
+        return fake::Answer::rows(
+            R"([{"FuncUser":"admin","FuncTime":"2024-03-09 10:15","Name":"王教练",)"
+            R"("FuncName":"教练注册","FieldName":"职称","OldValue":"二级","NewValue":"一级"}])");
+    return fake::Answer::error(-1, "unexpected statement");
+}
+
+TEST_F(DocsmithHostTest, PersonPapersBecomePdfs) {
+    server.on("APP_Open_Sql", personAnswer);
+    expectDeliveredPdf("athletepaper", {"演示体育局青少年运动员注册登记表", "管理号：", "张小明",
+                                        "代表单位", "第一中学", "单位盖章："});
+    expectDeliveredPdf("coachlog",
+                       {"演示体育局教练员个人注册档案", "教练员:王教练", "教练注册", "一级"});
+}
+
 TEST_F(DocsmithHostTest, ResultsBulletinOfAHeatBecomesAPdf) {
     const std::string port = std::to_string(server.port());
     server.on("APP_Open_Sql", [port](const fake::Received &r) {
