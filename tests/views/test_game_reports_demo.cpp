@@ -91,4 +91,32 @@ TEST_F(GameReportsDemo, TheResultsPrintOfAHeatIsABulletinWithHeaderAndLegend) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
 }
 
+TEST_F(GameReportsDemo, TheAdministratorPrintsTheBookletTheSummaryARosterAndTheSheets) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    struct Case {
+        int code;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {2,
+         {"演示市第十届运动会田径", "各代表队名单", "张小明 (16)", "各项目参赛运动员名单",
+          "男子100米(3人)", "孙浩 [二中 11.52]", "各代表队报名人数统计表", "各项目报名统计表",
+          "总计(项次、人次)"}},
+        {6,
+         {"演示市第十届运动会参赛报名统计汇总表", "第一中学代表", "田径", "游泳", "运动员总计",
+          "教练人数"}},
+        {12, {"演示市第十届运动会田径项目参赛运动员名单", "刘雨欣", "110101201001050011", "30.00"}},
+        {13, {"演示市第十届运动会田径项目各代表队报名清单", "男子100米", "张小明", "11.86"}},
+        {14, {"演示市第十届运动会田径项目各小项报名清单", "女子跳高", "1.52"}},
+        {3, {"演示市第十届运动会工作人员报名表", "周建华", "体育组长", "何志远"}},
+    };
+    for (const Case &c : cases) {
+        const QString text = gameReport(c.code);
+        for (const QString &shown : c.shown)
+            EXPECT_TRUE(text.contains(shown)) << c.code << ": " << shown.toStdString() << "\n"
+                                              << text.toStdString();
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
 } // namespace
