@@ -10,6 +10,7 @@
 #include "PdfText.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
         if (!source.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly))
             return;
         settings.write(QString::fromUtf8(source.readAll())
-                           .replace(QStringLiteral("PlatformPort=6818"),
+                           .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
                                     QStringLiteral("PlatformPort=") + demo->portText())
                            .toUtf8());
         settings.close();
