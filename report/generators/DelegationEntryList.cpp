@@ -209,7 +209,8 @@ private:
         in.isFirstClass = strict(rows, r, "IsFirstClass");
         in.isNonQuotab = text(rows, r, "IsNonQuotab");
         in.isNonQuota = strict(rows, r, "IsNonQuota");
-        in.isFetchin = TRVE_Frame::HasRowText(rows, r, QStringLiteral("IsFetchin"));
+        in.isFetchin =
+            EntryCells::flagSet(TRVE_Frame::GetRowText(rows, r, QStringLiteral("IsFetchin")));
         in.negativeLimitSeen = m_negativeLimit;
         return EntryCells::delegationListMarks(in, Flavour::Docsmith);
     }
@@ -225,7 +226,7 @@ private:
         return {};
     }
     QString reservePart(const QJsonArray *rows, int r) const {
-        return text(rows, r, "IsReserved").isEmpty() ? QString() : QStringLiteral("(R)");
+        return EntryCells::flagSet(text(rows, r, "IsReserved")) ? QStringLiteral("(R)") : QString();
     }
 
     void newAthlete(const QJsonArray *rows, int r, int eventType) {
@@ -278,7 +279,7 @@ private:
                 : quota == 19 ? QStringLiteral("(测)")
                 : quota == 5  ? QStringLiteral("◇")
                               : QString();
-        if (TRVE_Frame::HasRowText(rows, r, QStringLiteral("IsFetchin")))
+        if (EntryCells::flagSet(TRVE_Frame::GetRowText(rows, r, QStringLiteral("IsFetchin"))))
             cell += QStringLiteral("Θ");
         if (w.RowCells.size() == 8) {
             writeRow();

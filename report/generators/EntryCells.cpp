@@ -21,7 +21,7 @@ QString scoreMark(const MarkInput &in) {
 }
 
 QString nonLocalMark(const MarkInput &in) {
-    return in.isNonLocal.trimmed().isEmpty() ? QString() : QStringLiteral("*");
+    return flagSet(in.isNonLocal) ? QStringLiteral("*") : QString();
 }
 
 bool isFemale(const QString &gender) {
@@ -33,6 +33,11 @@ bool isMale(const QString &gender) {
 }
 
 } // namespace
+
+bool flagSet(const QString &value) {
+    const QString v = value.trimmed();
+    return !v.isEmpty() && v != QStringLiteral("0");
+}
 
 QString delegationListMarks(const MarkInput &in, GameReport::Flavour) {
     QString marks = scoreMark(in) + nonLocalMark(in);

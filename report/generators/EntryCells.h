@@ -26,6 +26,10 @@ struct MarkInput {
     bool negativeLimitSeen = false;
 };
 
+// A flag of an entry row: set when it holds more than blanks and is not "0" (a server that sends
+// 0 for an unset flag must not mark every athlete).
+bool flagSet(const QString &value);
+
 // Score mark, non-local mark, quota mark and the Hong Kong and Macao mark of the delegation
 // entry list.
 QString delegationListMarks(const MarkInput &in, GameReport::Flavour flavour);

@@ -210,7 +210,8 @@ private:
         in.marks.isNonLocal = text(rows, r, "IsNonLocal");
         in.marks.isNonQuota = number(rows, r, "IsNonQuota");
         in.marks.isNonQuotaText = TRVE_Frame::GetRowText(rows, r, QStringLiteral("IsNonQuota"));
-        in.marks.isFetchin = TRVE_Frame::HasRowText(rows, r, QStringLiteral("IsFetchin"));
+        in.marks.isFetchin =
+            EntryCells::flagSet(TRVE_Frame::GetRowText(rows, r, QStringLiteral("IsFetchin")));
         in.marks.negativeLimitSeen = m_noLimit;
         in.name = text(rows, r, "Name");
         in.shortName = text(rows, r, "ShortName");
@@ -222,7 +223,7 @@ private:
         in.resultsShown = m_resultsShown;
         const QString reserve = text(rows, r, "IsReserved");
         in.reserve = !reserve.isEmpty() && reserve != QStringLiteral("0");
-        in.teamMember = !text(rows, r, "IsTeamMember").isEmpty();
+        in.teamMember = EntryCells::flagSet(text(rows, r, "IsTeamMember"));
         w.RowCells << EntryCells::eventListCell(in, Flavour::Docsmith);
         m_pending.clear();
         if (m_cells % 4 == 0)

@@ -44,6 +44,17 @@ TEST(DelegationMarks, OneMarkOfEachKindInOrder) {
     }
 }
 
+TEST(EntryFlags, ZeroIsUnset) {
+    for (const char *unset : {"", " ", "0", " 0 "})
+        EXPECT_FALSE(flagSet(QString::fromUtf8(unset))) << unset;
+    for (const char *set : {"1", "2", "Y"})
+        EXPECT_TRUE(flagSet(QString::fromUtf8(set))) << set;
+    MarkInput zero;
+    zero.isNonLocal = QStringLiteral("0");
+    EXPECT_EQ(delegationListMarks(zero, Flavour::Docsmith), QStringLiteral(" "))
+        << "a non-local flag of 0 adds no mark";
+}
+
 TEST(EventCells, TheExamplesOfAPairsEvent) {
     EventCellInput in;
     in.name = QStringLiteral("李明");
