@@ -17,7 +17,8 @@
 //   Uform_result_schedule.cpp        schedule editor and schedule workbook drop
 //   Uform_result_publish.cpp         published reports, rank publication, public links
 //   Uform_result_led.cpp             the LED panel's wiring
-//   Uform_result_hooks.cpp           hooks that the later pages of the form fill
+//   Uform_result_import.cpp          the pasted result-table import of the result-document page
+//   Uform_result_templists.cpp       a document's temporary rank and record lists
 //   Uform_result_live.cpp            live entry: wiring, edit hook, discard, the shared saves
 //   Uform_result_live_arrange.cpp    arrangement plan, automatic draw, lanes, start lists
 //   Uform_result_live_heats.cpp      roll call, laps, heats, wind, confirmation, publication
@@ -34,11 +35,13 @@
 #include "HostedForm.h"
 #include "NodeViews.h"
 #include "OnSiteNodeState.h"
+#include "RankImportRules.h"
 #include "VerifyPageState.h"
 #include "VerifyRules.h"
 
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -239,6 +242,14 @@ public:
     QTimer *TimerSchoolScore = nullptr;
     QMenu *pmFunc_ResultDoc = nullptr;
     QAction *mTeamScoreSport = nullptr, *mSchoolScore = nullptr;
+    // The import panel: kind, columns in tick order (RankImportColumns), the pasted table.
+    QComboBox *cmbImportType = nullptr;
+    QPushButton *btnAddRank = nullptr, *btnChangeFunc = nullptr;
+    QWidget *Panel7 = nullptr;
+    QPlainTextEdit *edtResults = nullptr;
+    std::array<QCheckBox *, results::rankimport::ColumnBoxCount> RankImportBoxes{};
+    bool ColumnClickFlag = false;
+    bool RankImportBusy = false;
 
     // ---- identity-check page (controls and state in TVerifyPageState) ----
     // Fills the page for the game chosen in the entry check.
@@ -374,13 +385,19 @@ public Q_SLOTS:
     void mResultDoc_CancelClick();
     void mRankList_ConfirmClick();
     void mRankList_CancelClick();
+    void mRankList_TempClick();
+    void mRecordList_TempClick();
+    void mRankListFromResultClick();
+    void mRecordListFromResultClick();
     void mResultDocPDFClick();
 
-    // hooks of the paste import; they do nothing yet
+    // the pasted result-table import
     void cmbImportTypeChange();
     void btnChangeFuncClick();
-    void chkRankDelegationClick();
-    void chkRankDelegationChange();
+    void chkRankDelegationClick(QCheckBox *box);
+    void chkRankDelegationChange(QCheckBox *box);
+    void Panel7DblClick();
+    void btnAddRankClick();
 
     // notices
     void btnOpen_NoticeClick();
@@ -454,6 +471,13 @@ private:
     QWidget *BuildDocEditor();
     void BuildResultDocMenus();
     void ConnectResultDoc();
+    QWidget *BuildRankImport();
+    // The memo's line 0 made the title line of the column list.
+    void WriteImportTitle();
+    // Unticks the columns the page openers clear and chooses the first kind.
+    void PresetRankImport();
+    // Asks whether to stop after a refused line; true for Yes.
+    bool AskStopImport(const QString &message);
     QWidget *BuildRemarkPanels(QWidget *parent);
     void ConnectNotices();
     void ConnectCoachPlans();
@@ -538,6 +562,10 @@ private:
     void Publish(results::docs::Publication member);
     void DropPictures(const QStringList &files);
     results::docs::Login DocLogin() const;
+    results::docs::DocKeys SelectedDocKeys() const;
+    // Clears the clicked document's temporary rows after the question; reloads its rows.
+    void ClearTempList(const QString &question, bool rankRows);
+    void DeriveFromResults(const QString &function);
     // Writes a downloaded file into a folder and opens it; false after saying why not.
     bool SaveAndOpen(const QString &folder, const QString &serverName, const QString &base64);
 

@@ -101,7 +101,7 @@ void TFrmResult::ResetDocPage(int leftWidth) {
     RankImportMode = false;
     SetDocEditorState(false);
     btnDeleteSchdule->setEnabled(false);
-    cmbImportTypeChange();
+    PresetRankImport();
 }
 
 void TFrmResult::ResetDocQuery() {

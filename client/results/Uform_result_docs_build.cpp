@@ -83,12 +83,14 @@ void TFrmResult::BuildResultDocTab() {
     btnAddSchedule = kit::button(Panel1, "btnAddSchedule", QStringLiteral("添加新的日程项"));
     btnSaveSchedule = kit::button(Panel1, "btnSaveSchedule", QStringLiteral("保存日程信息"));
     btnDeleteSchdule = kit::button(Panel1, "btnDeleteSchdule", QStringLiteral("删除该日程项"));
+    btnChangeFunc = kit::button(Panel1, "btnChangeFunc", QStringLiteral("切换到导入模式"));
     auto *buttons = new QHBoxLayout(Panel1);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addWidget(btnAddSchedule);
     buttons->addWidget(btnSaveSchedule);
     buttons->addWidget(btnDeleteSchdule);
     buttons->addStretch(1);
+    buttons->addWidget(btnChangeFunc);
     (new QVBoxLayout(plResultArrange_Func))->addWidget(Panel1);
     plResultArrange_Func->layout()->setContentsMargins(0, 0, 0, 0);
 
@@ -101,6 +103,7 @@ void TFrmResult::BuildResultDocTab() {
     (new QVBoxLayout(plListResults))->addWidget(ListResults);
     plRankImport = panel(plResultDoc_Right, "plRankImport");
     plRankImport->hide();
+    BuildRankImport();
     auto *lists = new QHBoxLayout(plResultDoc_Right);
     lists->setContentsMargins(0, 0, 0, 0);
     lists->addWidget(plDocs, 1);
@@ -182,8 +185,7 @@ void TFrmResult::BuildResultDocMenus() {
     mResultDoc_Cancel = action(m, "mResultDoc_Cancel", QStringLiteral("取消发布该项成绩文档"));
     mRankList_Confirm = action(m, "mRankList_Confirm", QStringLiteral("确认发布该项成绩信息"));
     mRankList_Cancel = action(m, "mRankList_Cancel", QStringLiteral("取消发布该项成绩信息"));
-    // The temporary lists, award points and extractions belong to the score pages, which
-    // connect these entries; the document click already decides when they show.
+    // The document click decides when the temporary-list and extraction entries show.
     mRankList_Temp = action(m, "mRankList_Temp", QStringLiteral("清除该项临时名次数据"));
     mRecordList_Temp = action(m, "mRecordList_Temp", QStringLiteral("清除该项临时破纪录数据"));
     mBreaker1 = separator(m, "mBreaker1");
@@ -197,8 +199,7 @@ void TFrmResult::BuildResultDocMenus() {
     m->addSeparator();
     mTeamScoreSport = action(m, "mTeamScoreSport", QStringLiteral("重新统计本单项团体总分"));
     mSchoolScore = action(m, "mSchoolScore", QStringLiteral("同步学校组团体总分"));
-    for (QAction *a : {mRankList_Temp, mRecordList_Temp, mShowAwardSport, mDeleteAwardSport,
-                       mRankListFromResult, mRecordListFromResult, mTeamScoreSport, mSchoolScore})
+    for (QAction *a : {mShowAwardSport, mDeleteAwardSport, mTeamScoreSport, mSchoolScore})
         a->setEnabled(false);
     for (QAction *a : m->actions())
         a->setVisible(a == mResultDoc_Download);
@@ -247,9 +248,15 @@ void TFrmResult::ConnectResultDoc() {
     connect(mResultDoc_Cancel, &QAction::triggered, this, [this] { mResultDoc_CancelClick(); });
     connect(mRankList_Confirm, &QAction::triggered, this, [this] { mRankList_ConfirmClick(); });
     connect(mRankList_Cancel, &QAction::triggered, this, [this] { mRankList_CancelClick(); });
+    connect(mRankList_Temp, &QAction::triggered, this, [this] { mRankList_TempClick(); });
+    connect(mRecordList_Temp, &QAction::triggered, this, [this] { mRecordList_TempClick(); });
+    connect(mRankListFromResult, &QAction::triggered, this, [this] { mRankListFromResultClick(); });
+    connect(mRecordListFromResult, &QAction::triggered, this,
+            [this] { mRecordListFromResultClick(); });
     connect(btnAddSchedule, &QPushButton::clicked, this, [this] { btnAddScheduleClick(); });
     connect(btnSaveSchedule, &QPushButton::clicked, this, [this] { btnSaveScheduleClick(); });
     connect(btnDeleteSchdule, &QPushButton::clicked, this, [this] { btnDeleteSchduleClick(); });
+    connect(btnChangeFunc, &QPushButton::clicked, this, [this] { btnChangeFuncClick(); });
     bind::onEvent(Panel1, QEvent::MouseButtonDblClick, [this] { Panel1DblClick(); });
     bind::onEvent(Panel1, QEvent::MouseMove, [this](QEvent *e) {
         const QPoint at = static_cast<QMouseEvent *>(e)->position().toPoint();
