@@ -19,6 +19,7 @@
 //   Uform_result_led.cpp             the LED panel's wiring
 //   Uform_result_import.cpp          the pasted result-table import of the result-document page
 //   Uform_result_templists.cpp       a document's temporary rank and record lists
+//   Uform_result_teamscore.cpp       team-score tables, the sport recount, the school-score sync
 //   Uform_result_live.cpp            live entry: wiring, edit hook, discard, the shared saves
 //   Uform_result_live_arrange.cpp    arrangement plan, automatic draw, lanes, start lists
 //   Uform_result_live_heats.cpp      roll call, laps, heats, wind, confirmation, publication
@@ -27,7 +28,7 @@
 //   Uform_result_verify*.cpp         the identity-check page: building, lookup, confirmation,
 //                                    reports (state and controls in VerifyPageState.h)
 // Pure rules: ResultRules.h, ScheduleTree.h, NodeViews.h, LiveSaveRules.h, LiveTrialRules.h,
-// LivePrintRules.h, VerifyRules.h.
+// LivePrintRules.h, VerifyRules.h, RankImportRules.h, TeamScoreRules.h.
 
 #include "CirculationRules.h"
 #include "DocPageState.h"
@@ -69,6 +70,12 @@ class TSQLServerFunc;
 class TTwoLineList;
 class TTwoLineListItem;
 struct TLedSelection;
+
+namespace results {
+// Has the server sum the school-group team totals of a game: 0, or the error code after its text
+// was shown.
+int SyncSchoolScore(TDM &dm, const QString &orgId, const QString &gameId);
+} // namespace results
 
 class TFrmResult : public THostedForm,
                    public TOnSiteNodeState,
@@ -250,6 +257,9 @@ public:
     std::array<QCheckBox *, results::rankimport::ColumnBoxCount> RankImportBoxes{};
     bool ColumnClickFlag = false;
     bool RankImportBusy = false;
+    // Set while a school-score sync (and its error box) is under way.
+    bool SchoolSyncRunning = false;
+    QAction *mScoreTableGeneral = nullptr, *mScoreTableSport = nullptr;
 
     // ---- identity-check page (controls and state in TVerifyPageState) ----
     // Fills the page for the game chosen in the entry check.
@@ -398,6 +408,15 @@ public Q_SLOTS:
     void chkRankDelegationChange(QCheckBox *box);
     void Panel7DblClick();
     void btnAddRankClick();
+
+    // team scores
+    void PrintTeamScoreTable(const QString &sportId, const QString &sportName, int kind);
+    void mScoreTableGeneralClick();
+    void mScoreTableSportClick();
+    void mTeamScoreSportClick();
+    void mSchoolScoreClick();
+    void chkAutoSchoolScoreChange();
+    void TimerSchoolScoreTimer();
 
     // notices
     void btnOpen_NoticeClick();
@@ -566,6 +585,11 @@ private:
     // Clears the clicked document's temporary rows after the question; reloads its rows.
     void ClearTempList(const QString &question, bool rankRows);
     void DeriveFromResults(const QString &function);
+    // The sport of the score prints: the catalogue's, else the sport chooser's; its name only
+    // from the catalogue.
+    QString ScoreSportID() const;
+    QString ScoreSportName() const;
+    int RunSchoolSync();
     // Writes a downloaded file into a folder and opens it; false after saying why not.
     bool SaveAndOpen(const QString &folder, const QString &serverName, const QString &base64);
 

@@ -199,7 +199,7 @@ void TFrmResult::BuildResultDocMenus() {
     m->addSeparator();
     mTeamScoreSport = action(m, "mTeamScoreSport", QStringLiteral("重新统计本单项团体总分"));
     mSchoolScore = action(m, "mSchoolScore", QStringLiteral("同步学校组团体总分"));
-    for (QAction *a : {mShowAwardSport, mDeleteAwardSport, mTeamScoreSport, mSchoolScore})
+    for (QAction *a : {mShowAwardSport, mDeleteAwardSport})
         a->setEnabled(false);
     for (QAction *a : m->actions())
         a->setVisible(a == mResultDoc_Download);
@@ -210,6 +210,10 @@ void TFrmResult::BuildResultDocMenus() {
     mSchduleModify = action(pmFunc_Schedule, "mSchduleModify", QStringLiteral("修改该项日程信息"));
 
     pmReport = menu(this, "pmReport");
+    mScoreTableGeneral =
+        action(pmReport, "mScoreTableGeneral", QStringLiteral("打印综合团体总分榜"));
+    mScoreTableSport = action(pmReport, "mScoreTableSport", QStringLiteral("打印本单项团体总分榜"));
+    pmReport->addSeparator();
     mResultDocPDF = action(pmReport, "mResultDocPDF", QStringLiteral("导出本单项所有PDF成绩报表"));
 }
 
@@ -248,6 +252,12 @@ void TFrmResult::ConnectResultDoc() {
     connect(mResultDoc_Cancel, &QAction::triggered, this, [this] { mResultDoc_CancelClick(); });
     connect(mRankList_Confirm, &QAction::triggered, this, [this] { mRankList_ConfirmClick(); });
     connect(mRankList_Cancel, &QAction::triggered, this, [this] { mRankList_CancelClick(); });
+    connect(mScoreTableGeneral, &QAction::triggered, this, [this] { mScoreTableGeneralClick(); });
+    connect(mScoreTableSport, &QAction::triggered, this, [this] { mScoreTableSportClick(); });
+    connect(mTeamScoreSport, &QAction::triggered, this, [this] { mTeamScoreSportClick(); });
+    connect(mSchoolScore, &QAction::triggered, this, [this] { mSchoolScoreClick(); });
+    connect(chkAutoSchoolScore, &QCheckBox::toggled, this, [this] { chkAutoSchoolScoreChange(); });
+    connect(TimerSchoolScore, &QTimer::timeout, this, [this] { TimerSchoolScoreTimer(); });
     connect(mRankList_Temp, &QAction::triggered, this, [this] { mRankList_TempClick(); });
     connect(mRecordList_Temp, &QAction::triggered, this, [this] { mRecordList_TempClick(); });
     connect(mRankListFromResult, &QAction::triggered, this, [this] { mRankListFromResultClick(); });

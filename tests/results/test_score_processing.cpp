@@ -1,10 +1,12 @@
-// The pasted result-table import offscreen: import mode, the column boxes and the title line,
-// the refusals, a rank import line by line, the stop questions and the single-heat request; the
-// document's temporary lists cleared and derived.
+// Score processing on the result-document page offscreen: the pasted import (import mode, the
+// column boxes and the title line, the refusals, a rank import line by line, the stop questions,
+// the single-heat request), the document's temporary lists, and the team-score tables with the
+// sport recount and the school-score sync of the menu and the timer.
 
 #include "ResultFormFixture.h"
 
 #include "ReceivedRequests.h"
+#include "StandinAccess.h"
 #include "TwoLineList.h"
 
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -27,7 +30,7 @@ const char kCatalogRows[] = R"([
    "StartTime":"09:30","gender":"M","groupName":"甲组","Eventname":"100米","Round":"决赛",
    "Matchno":" ","grouping":" ","Isfinal":"1","Arrange_No":"11","EventID":"E1"}])";
 
-class RankImport : public ResultFormFixture {
+class ScoreProcessing : public ResultFormFixture {
 protected:
     void SetUp() override {
         ResultFormFixture::SetUp();
@@ -93,7 +96,7 @@ protected:
     std::string docRows = "[]";
 };
 
-TEST_F(RankImport, TicksBuildTheTitleLineAndThePageOpenerPresetsTheKind) {
+TEST_F(ScoreProcessing, TicksBuildTheTitleLineAndThePageOpenerPresetsTheKind) {
     openImport();
     EXPECT_TRUE(form->plRankImport->isVisible() || !form->plRankImport->isHidden());
     EXPECT_TRUE(form->plListResults->isHidden());
@@ -125,7 +128,7 @@ TEST_F(RankImport, TicksBuildTheTitleLineAndThePageOpenerPresetsTheKind) {
     EXPECT_EQ(form->edtResults->toPlainText(), "【】\n ");
 }
 
-TEST_F(RankImport, RefusalsShowTheirMessageAndSendNothing) {
+TEST_F(ScoreProcessing, RefusalsShowTheirMessageAndSendNothing) {
     const struct {
         bool onItem;
         int kind;
@@ -155,7 +158,7 @@ TEST_F(RankImport, RefusalsShowTheirMessageAndSendNothing) {
     }
 }
 
-TEST_F(RankImport, ARankTableGoesLineByLineAndReloadsTheDocuments) {
+TEST_F(ScoreProcessing, ARankTableGoesLineByLineAndReloadsTheDocuments) {
     openImport();
     click({"名次", "队伍或单位", "参赛运动员", "比赛成绩"});
     paste(QStringLiteral("1 一中 张三 10.5\n只有 两格\n\n2 二中 ! 10.8"));
@@ -178,7 +181,7 @@ TEST_F(RankImport, ARankTableGoesLineByLineAndReloadsTheDocuments) {
     EXPECT_TRUE(form->btnAddRank->isEnabled());
 }
 
-TEST_F(RankImport, AFailedLineAsksWhetherToStop) {
+TEST_F(ScoreProcessing, AFailedLineAsksWhetherToStop) {
     server.on("APP_Add_VRS_RankList", fake::Answer::error(-1, "重复记录"));
     openImport();
     click({"名次", "队伍或单位", "比赛成绩"});
@@ -204,7 +207,7 @@ TEST_F(RankImport, AFailedLineAsksWhetherToStop) {
     EXPECT_EQ(dialogs->messages().size(), 2) << "no completion after a stop";
 }
 
-TEST_F(RankImport, TheHeatKindSendsItsLanesOnceEvenAfterAStop) {
+TEST_F(ScoreProcessing, TheHeatKindSendsItsLanesOnceEvenAfterAStop) {
     openImport();
     form->cmbImportType->setCurrentIndex(1);
     click({"组次", "道次或出场序", "队伍或单位", "名次", "比赛成绩"});
@@ -227,7 +230,7 @@ const char kRankDoc[] = R"([
    "DocTypeName":"名次信息","DocTime":"t1","DocSize":"2","DocStatus":"1","SportName":"田径",
    "Gender":"M","GroupName":"甲组","EventName":"100米","remark":"决赛","HasRecord":"0"}])";
 
-TEST_F(RankImport, TemporaryListsAreClearedOnTheirRoadsAfterTheQuestion) {
+TEST_F(ScoreProcessing, TemporaryListsAreClearedOnTheirRoadsAfterTheQuestion) {
     docRows = kRankDoc;
     server.on("Interface_VRS_Info_Func", "delete_ranklist_temp", fake::Answer::rows("[]"));
     server.on("APP_Delete_VRS_Temp", fake::Answer::error(-1, "无临时数据"));
@@ -269,6 +272,83 @@ TEST_F(RankImport, TemporaryListsAreClearedOnTheirRoadsAfterTheQuestion) {
     ASSERT_EQ(derive.size(), 1u);
     EXPECT_EQ(derive[0].member("fromdoctype"), "16");
     EXPECT_EQ(docListReads, reads + 1) << "the schedule item's documents rebuilt";
+}
+
+// Plays a user who leaves each message box open while the timer ticks once more.
+class BoxOpenDuringTick final : public platform::Dialogs {
+public:
+    explicit BoxOpenDuringTick(std::function<void()> tick)
+        : m_tick(std::move(tick)), m_previous(install(this)) {}
+    ~BoxOpenDuringTick() override { install(m_previous); }
+    void information(const QString &text, const QString &) override {
+        shown << text;
+        m_tick();
+    }
+    void warning(const QString &text, const QString &c) override { information(text, c); }
+    void error(const QString &text, const QString &c) override { information(text, c); }
+    int confirmYesNo(const QString &, const QString &) override { return No; }
+    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList shown;
+
+private:
+    std::function<void()> m_tick;
+    platform::Dialogs *m_previous;
+};
+
+TEST_F(ScoreProcessing, TheSchoolSyncSendsStaffAndPasswordInOneSegmentAndTicksWithoutPilingBoxes) {
+    server.on("APP_Get_SchoolScore", fake::Answer::rows("[]"));
+    openImport();
+    form->chkAutoSchoolScore->setChecked(true);
+    EXPECT_TRUE(form->TimerSchoolScore->isActive());
+    EXPECT_EQ(form->TimerSchoolScore->interval(), 300000);
+
+    clearRequests();
+    dm->FunctionPass = QStringLiteral("FP9");
+    form->TimerSchoolScoreTimer();
+    auto syncs = fake::requestsOf(server, "APP_Get_SchoolScore");
+    ASSERT_EQ(syncs.size(), 1u);
+    const std::vector<std::string> tail(syncs[0].suffix.end() - 3, syncs[0].suffix.end());
+    EXPECT_EQ(tail, std::vector<std::string>({"G01", "7", "S1|FP9"})) << "the password as held";
+
+    server.on("APP_Get_SchoolScore", fake::Answer::error(-5, "同步失败"));
+    clearRequests();
+    {
+        dialogs.reset();
+        BoxOpenDuringTick box([this] { form->TimerSchoolScoreTimer(); });
+        form->TimerSchoolScoreTimer();
+        EXPECT_EQ(fake::requestsOf(server, "APP_Get_SchoolScore").size(), 1u)
+            << "no tick while the box is open";
+        EXPECT_EQ(box.shown, QStringList({"同步失败"}));
+    }
+    dialogs = std::make_unique<platform::ScriptedDialogs>();
+    form->chkAutoSchoolScore->setChecked(false);
+    EXPECT_FALSE(form->TimerSchoolScore->isActive());
+}
+
+TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
+    const QString library = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so");
+    dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
+    server.on("Interface_VRS_Info_Func", "sum_sport_score", fake::Answer::rows("[]"));
+    openImport();
+    arena::test::standinCalls(library);
+    clearRequests();
+    form->mTeamScoreSport->trigger();
+    const auto sums = fake::requestsOf(server, "Interface_VRS_Info_Func");
+    ASSERT_EQ(sums.size(), 1u);
+    EXPECT_EQ(sums[0].member("sportid"), "01");
+    EXPECT_EQ(sums[0].member("gameid"), "7");
+    QStringList prints;
+    for (const QByteArray &call : arena::test::standinCalls(library))
+        if (call.startsWith("Standard"))
+            prints << QString::fromUtf8(call.left(call.indexOf('(')));
+    EXPECT_EQ(prints, QStringList({"StandardJumpTable", "StandardDetailsPaper"}));
+
+    form->mScoreTableGeneral->trigger();
+    const QList<QByteArray> calls = arena::test::standinCalls(library);
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(calls.first()).contains("运动会团体总分表"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
 }
 
 } // namespace

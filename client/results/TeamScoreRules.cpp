@@ -1,0 +1,293 @@
+#include "TeamScoreRules.h"
+
+#include "shared/SqlText.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace results::teamscore {
+
+namespace {
+
+const Layout kGame = {
+    "ShortName;Golden;Silver;Bronze;Forth;Fifth;Sixth;Seventh;Eighth;TotalMedals;RankScore;"
+    "OtherScores;RecordScore;AwardScoreSport;AwardScore;TotalScore;Place_Score;Place_Golden",
+    "代表团;金牌;银牌;铜牌;第四名;第五名;第六名;第七名;第八名;奖牌\r总数;名次分;双计分;破纪录分;"
+    "参赛分;大赛分;总积分;总分排名;金牌排名",
+    "60GC;40HTC3;40HTC3;40HTC3;40HTC1;40HTC1;40HTC1;40HTC1;40HTC1;40HTC3;50HTC3;40HTC3;40HTC1;"
+    "40HTC1;40TC1;50HTC3;40C;40C",
+    "a.DelegationID=%DelegationID%;#a.MedalType=1&U1 ;#a.MedalType=2&U1 ;#a.MedalType=3&U1 ;"
+    "#a.Place=4&U1;#a.Place=5&U1;#a.Place=6&U1;#a.Place=7&U1;#a.Place=8&U1;#a.Place<=3&U1;"
+    "#a.Place<=12&U1;#1=1&U2-U5;#1=1&U6-U6;#1=1&U7-U7;;#1=1"};
+
+const Layout kSport = {
+    "ShortName;Golden;Silver;Bronze;Forth;Fifth;Sixth;Seventh;Eighth;TotalMedals;AwardScore;"
+    "TotalScore;Place_Score;Place_Golden",
+    "代表团;金牌;银牌;铜牌;第四名;第五名;第六名;第七名;第八名;奖牌\r总数;参赛分;总积分;总分排名;"
+    "金牌排名",
+    "60GC;40HTC3;40HTC3;40HTC3;40HTC1;40HTC1;40HTC1;40HTC1;40HTC1;40HTC3;40TC1;60HTC3;40C;40C",
+    "a.DelegationID=%DelegationID%;#a.MedalType=1&U1 ;#a.MedalType=2&U1 ;#a.MedalType=3&U1 ;"
+    "#a.Place=4&U1;#a.Place=5&U1;#a.Place=6&U1;#a.Place=7&U1;#a.Place=8&U1;#a.Place<=3&U1;;#1=1"};
+
+const Layout kPlaces = {
+    "ShortName;Golden;Silver;Bronze;Forth;Fifth;Sixth;Seventh;Eighth;TotalMedals;TotalScore;"
+    "Place_Score;SchoolScore;MergedScore;Place_Merged",
+    "代表团;金牌;银牌;铜牌;第四名;第五名;第六名;第七名;第八名;奖牌\r总数;竞技组总分;竞技组排名;"
+    "学校组总分;合并总分;合并排名",
+    "60GC;40HTC3;40HTC3;40HTC3;40HTC1;40HTC1;40HTC1;40HTC1;40HTC1;40HTC2;40HTC2;40C;40HTC2;"
+    "40HTC2;40C",
+    "a.DelegationID=%DelegationID%;#a.Place=1&U1 ;#a.Place=2&U1 ;#a.Place=3&U1 ;#a.Place=4&U1;"
+    "#a.Place=5&U1;#a.Place=6&U1;#a.Place=7&U1;#a.Place=8&U1;#a.Place<=3&U1;#1=1&U7"};
+
+const Layout kDetails = {
+    "M_EventName;GroupName;Gender;EventName;GameDate;Place;MedalType;Medals;Score;RecordScore;"
+    "AgreementScore;MedalsAdd;ScoreAdd;RecordType;DelegationName;names",
+    "大项;年龄组;性别;小项;比赛日期;获得\r名次;获得\r奖牌;奖牌数;名次\r计分;破纪录\r加分;"
+    "协议分\r双计分;加牌数;加分数;纪录\r类别;单位;运动员",
+    "60KC;60KC;40KC;100C;60C;60C;60C;60TC1;60TC1;60TC1;60TC2;60TC1;60TC1;40C;60C;60C", ""};
+
+// The columns of a details row, in the order every part selects them.
+constexpr int kColumnCount = 23;
+const std::array<const char *, kColumnCount> kColumns = {
+    "type",           "TypeName",       "ScoreAdd",    "groupID",    "M_EventID",  "M_EventName",
+    "DelegationName", "GameDate",       "EventID",     "EventName",  "Arrange_No", "Place",
+    "Score",          "AgreementScore", "RecordScore", "RecordType", "RankNo",     "MedalType",
+    "Medals",         "MedalsAdd",      "names",       "GroupName",  "Gender"};
+
+const char kMedalOfType[] = "case a.MedalType when 1 then '金牌' when 2 then '银牌' "
+                            "when 3 then '铜牌' else ' ' end";
+const char kGender[] = "case upper(g.Gender) when 'M' then '男子' when 'F' then '女子' "
+                       "when 'X' then '混合' else ' ' end";
+
+QString on(const char *alias, const char *table, const char *keys) {
+    QString join =
+        QStringLiteral(" left outer join %1 %2 on %2.OrgID=a.OrgID and %2.GameID=a.GameID")
+            .arg(QLatin1String(table), QLatin1String(alias));
+    for (const QString &key : QString::fromLatin1(keys).split(u',', Qt::SkipEmptyParts))
+        join += QStringLiteral(" and %1.%2=a.%2").arg(QLatin1String(alias), key);
+    return join;
+}
+
+const QString &sportJoins() {
+    static const QString joins = on("s", "Info_Game_Sports", "SportID");
+    return joins;
+}
+const QString &groupEventJoins() {
+    static const QString joins = on("g", "Info_Game_Sport_Groups", "SportID,GroupID") +
+                                 on("e", "Info_Game_Sport_Events", "SportID,EventID");
+    return joins;
+}
+const QString &delegationJoin() {
+    static const QString join = on("d", "Info_Game_Delegations", "DelegationID");
+    return join;
+}
+
+// One part: its values by column, its source table and joins, and whether it needs a score.
+struct Part {
+    std::array<QString, kColumnCount> values;
+    QString from;
+    bool scoreAboveZero;
+};
+
+// The values of a part from the source types 0 to 6 (rows of an event and an age group).
+std::array<QString, kColumnCount> eventValues(int type, const char *typeName) {
+    return {QString::number(type),
+            QStringLiteral("'%1'").arg(QString::fromUtf8(typeName)),
+            QStringLiteral("0"),
+            QStringLiteral("g.GroupID"),
+            QStringLiteral("a.SportID"),
+            QStringLiteral("s.SportName"),
+            QStringLiteral("d.ShortName"),
+            QStringLiteral("a.GameDate"),
+            QStringLiteral("a.EventID"),
+            QStringLiteral("e.EventName"),
+            QStringLiteral("a.Arrange_No"),
+            QStringLiteral("a.Place"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("''"),
+            QStringLiteral("a.RankNo"),
+            QString::fromUtf8(kMedalOfType),
+            QStringLiteral("0"),
+            QStringLiteral("a.Medals"),
+            QStringLiteral("''"),
+            QStringLiteral("g.GroupName"),
+            QString::fromUtf8(kGender)};
+}
+
+// The values of an award part: no age group, date or event.
+std::array<QString, kColumnCount> awardValues(int type, const char *typeName, const char *eventName,
+                                              bool withSport) {
+    return {QString::number(type),
+            QStringLiteral("'%1'").arg(QString::fromUtf8(typeName)),
+            QStringLiteral("a.AwardScore"),
+            QStringLiteral("'01'"),
+            withSport ? QStringLiteral("a.SportID") : QStringLiteral("''"),
+            withSport ? QStringLiteral("s.SportName") : QStringLiteral("''"),
+            QStringLiteral("d.ShortName"),
+            QStringLiteral("''"),
+            QStringLiteral("''"),
+            QStringLiteral("'%1'").arg(QString::fromUtf8(eventName)),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("''"),
+            QStringLiteral("0"),
+            QStringLiteral("case when a.AwardGolden>0 then '金牌' else ' ' end"),
+            QStringLiteral("0"),
+            QStringLiteral("a.AwardGolden"),
+            QStringLiteral("''"),
+            QStringLiteral("''"),
+            QStringLiteral("' '")};
+}
+
+enum Col {
+    ScoreAdd = 2,
+    Score = 12,
+    Agreement,
+    Record,
+    RecordType,
+    RankNo,
+    Medal,
+    Medals,
+    Add,
+    Names
+};
+
+std::vector<Part> parts(bool withGameAward) {
+    std::vector<Part> out;
+    const QString eventFrom = sportJoins() + groupEventJoins() + delegationJoin();
+
+    Part rank{eventValues(0, "名次分"), {}, true};
+    rank.values[Score] = QStringLiteral("a.Score");
+    rank.values[RecordType] = QStringLiteral("a.RecordType");
+    rank.values[Medals] = QStringLiteral("a.Medals");
+    rank.values[Add] = QStringLiteral("0");
+    rank.values[Names] = QStringLiteral("n.names");
+    rank.from = QStringLiteral("IRS_Result_RankList a") + eventFrom +
+                on("n", "IRS_Result_RankList_Athlete_Names", "SportID,EventID,Arrange_No,RankNo");
+    out.push_back(rank);
+
+    const struct {
+        const char *name;
+        int scoreTypeNo;
+        bool record;
+    } extras[] = {{"协议分", 0, false},
+                  {"双计分", 1, false},
+                  {"联合组队", 4, false},
+                  {"破纪录\r协议", 2, true},
+                  {"破纪录\r双计", 3, true}};
+    for (int i = 0; i < 5; ++i) {
+        Part p{eventValues(i + 1, extras[i].name), {}, true};
+        p.values[extras[i].record ? Record : Agreement] = QStringLiteral("a.Score");
+        p.values[Names] = QStringLiteral("t.Name");
+        p.from = QStringLiteral("IRS_Result_Agreement_Double_Score a") + eventFrom +
+                 QStringLiteral(" left outer join Entry_Game_AthleteInfo_IRS t on "
+                                "t.OrgID=a.OrgID and t.GameID=a.GameID and t.SportID=a.SportID "
+                                "and t.AthleteID=a.RegistrationID") +
+                 QStringLiteral(" where a.ScoreTypeNo=%1").arg(extras[i].scoreTypeNo);
+        out.push_back(p);
+    }
+
+    Part record{eventValues(6, "破纪录\r加分"), {}, true};
+    record.values[10] = record.values[RankNo] = QStringLiteral("a.RecordNo");
+    record.values[11] = QStringLiteral("0");
+    record.values[Record] = QStringLiteral("a.Score");
+    record.values[RecordType] = QStringLiteral("r.RecordType");
+    record.values[Medal] = QStringLiteral("case when a.Medals>0 then '金牌' else ' ' end");
+    record.values[Names] = QStringLiteral("rn.Names");
+    record.from = QStringLiteral("IRS_Result_Record_score a") + eventFrom +
+                  QStringLiteral(" left outer join Info_Record_Type r on "
+                                 "r.RecordTypeID=a.RecordTypeID") +
+                  on("rn", "IRS_Result_Record_Athlete_Names", "SportID,EventID,RecordNo");
+    out.push_back(record);
+
+    out.push_back({awardValues(7, "单项加\r牌加分", "单项加分", true),
+                   QStringLiteral("Info_Game_Award_Event a") + sportJoins() + delegationJoin(),
+                   false});
+    if (withGameAward)
+        out.push_back({awardValues(8, "大赛加分", "大赛加分", false),
+                       QStringLiteral("Info_Game_Award a") + delegationJoin(), false});
+    return out;
+}
+
+QString partSql(const Part &p, const QString &filter) {
+    QStringList columns;
+    for (int i = 0; i < kColumnCount; ++i)
+        columns << p.values[i] + QStringLiteral(" as ") + QLatin1String(kColumns[i]);
+    QString sql =
+        QStringLiteral("select ") + columns.join(u',') + QStringLiteral(" from ") + p.from;
+    sql += p.from.contains(QStringLiteral(" where ")) ? QStringLiteral(" and ")
+                                                      : QStringLiteral(" where ");
+    sql += filter;
+    if (p.scoreAboveZero)
+        sql += QStringLiteral(" and a.Score>0.0");
+    return sql;
+}
+
+bool sportScoped(int kind, const QString &sportId) {
+    return kind == SportTable && !sportId.trimmed().isEmpty();
+}
+
+} // namespace
+
+const char DetailsOrderBy[] = " order by M_EventName,GroupID,EventID ,GameDate,type,Place";
+const char DetailsTitle[] = "该单位计分明细";
+
+const Layout &MainLayout(int kind) {
+    return kind == SportTable ? kSport : kind == PlacesTable ? kPlaces : kGame;
+}
+
+const Layout &DetailsLayout() {
+    return kDetails;
+}
+
+QString Title(int kind, const QString &gameName, const QString &sportName) {
+    switch (kind) {
+    case SportTable:
+        return gameName + sportName + QStringLiteral("项目团体总分表");
+    case PlacesTable:
+        return gameName + QStringLiteral("各代表团获得名次汇总");
+    default:
+        return gameName + QStringLiteral("团体总分表");
+    }
+}
+
+QString MainSql(int kind, const QString &orgId, int gameId, const QString &sportId) {
+    const bool sport = sportScoped(kind, sportId);
+    QString sql = QStringLiteral(
+        "select a.*,(a.GoldenM+a.SilverM+a.BronzeM) as MedalsM,"
+        "(a.GoldenF+a.SilverF+a.BronzeF) as MedalsF,(a.GoldenX+a.SilverX+a.BronzeX) as MedalsX,"
+        "(a.AwardGolden+a.RecordMedals) as AddMedals,"
+        "(a.AgreementScore+a.DoubledScore+a.OtherScore) as OtherScores,b.ShortName from ");
+    sql += sport ? QStringLiteral("IRS_Result_Medals_Score_Event")
+                 : QStringLiteral("IRS_Result_Medals_Score");
+    sql += QStringLiteral(" a left outer join Info_Game_Delegations b on b.OrgID=a.OrgID and "
+                          "b.GameID=a.GameID and b.DelegationID=a.DelegationID where a.GameID=") +
+           QString::number(gameId) + QStringLiteral(" and a.OrgID=") + sqlText(orgId);
+    if (sport)
+        sql += QStringLiteral(" and a.SportID=") + sqlText(sportId);
+    return sql + QStringLiteral(" order by a.Place_Score,a.Golden desc");
+}
+
+QString DetailsSql(int kind, const QString &orgId, int gameId, const QString &sportId) {
+    QString filter = QStringLiteral("a.GameID=") + QString::number(gameId) +
+                     QStringLiteral(" and a.OrgID=") + sqlText(orgId);
+    if (kind == SportTable)
+        filter += QStringLiteral(" and a.SportID=") + sqlText(sportId);
+    QStringList selects;
+    for (const Part &p : parts(kind != SportTable))
+        selects << partSql(p, filter);
+    return selects.join(QStringLiteral(" union "));
+}
+
+QString SchoolScorePath(const QString &orgId, const QString &gameId, const QString &staffId,
+                        const QString &functionPass) {
+    return orgId + u'/' + gameId + u'/' + staffId + u'|' + functionPass;
+}
+
+} // namespace results::teamscore

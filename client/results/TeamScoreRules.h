@@ -1,0 +1,36 @@
+#pragma once
+// The team-score tables of the result-document page without widgets: the statements the server
+// runs for the main table and its scoring details (one UNION part per score source), the
+// layouts and link definitions of the three table kinds, and the school-score sync's path.
+//
+// The server keeps every total and rank; these statements only read them.
+
+#include <QString>
+
+namespace results::teamscore {
+
+// 8: the whole game; 4: one sport; 9: the ranks with the school-group merge.
+enum Kind { GameTable = 8, SportTable = 4, PlacesTable = 9 };
+
+struct Layout {
+    const char *fields, *captions, *specs, *links;
+};
+// The main table's layout of a kind (4, 8 or 9).
+const Layout &MainLayout(int kind);
+// The scoring details' layout, its order-by text and title.
+const Layout &DetailsLayout();
+extern const char DetailsOrderBy[];
+extern const char DetailsTitle[];
+
+QString Title(int kind, const QString &gameName, const QString &sportName);
+// The delegations' totals, by total-score place then gold medals.
+QString MainSql(int kind, const QString &orgId, int gameId, const QString &sportId);
+// The scoring details: parts for the source types 0 to 7 (and 8, the big-game award points, for
+// kinds 8 and 9) joined by UNION, without ORDER BY; part t + 1 holds type t.
+QString DetailsSql(int kind, const QString &orgId, int gameId, const QString &sportId);
+
+// "org/game/staff|password": the staff id and the password travel in one path segment.
+QString SchoolScorePath(const QString &orgId, const QString &gameId, const QString &staffId,
+                        const QString &functionPass);
+
+} // namespace results::teamscore

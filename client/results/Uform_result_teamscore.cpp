@@ -1,0 +1,92 @@
+// The team-score tables of the result-document page: the game, sport and places tables with
+// their scoring details, the recount of a sport, and the school-group sync from the menu and
+// from the five-minute timer.
+#include "Uform_result.h"
+
+#include "Datamodule.h"
+#include "TeamScoreRules.h"
+#include "platform/Dialogs.h"
+
+#include <QCheckBox>
+#include <QTimer>
+
+namespace ts = results::teamscore;
+
+namespace results {
+
+int SyncSchoolScore(TDM &dm, const QString &orgId, const QString &gameId) {
+    const QString path = ts::SchoolScorePath(orgId, gameId, dm.StaffID, dm.FunctionPass);
+    if (dm.CallAppEx(QStringLiteral("APP_Get_SchoolScore"), path, true))
+        return 0;
+    platform::Dialogs::instance().information(dm.GetLastErrorText());
+    return dm.GetLastErrorCode();
+}
+
+} // namespace results
+
+QString TFrmResult::ScoreSportID() const {
+    return DocNodeSportID.isEmpty() ? DocSportID : DocNodeSportID;
+}
+
+QString TFrmResult::ScoreSportName() const {
+    return DocNodeSportID.isEmpty() ? QString() : DocNodeSportName;
+}
+
+void TFrmResult::PrintTeamScoreTable(const QString &sportId, const QString &sportName, int kind) {
+    if (EntryGameID < 1)
+        return;
+    const ts::Layout &main = ts::MainLayout(kind);
+    const QString title = ts::Title(kind, EntryGameName, sportName);
+    const auto text = [](const char *utf8) { return QString::fromUtf8(utf8); };
+    m_dm.StandardJumpTable(ts::MainSql(kind, GameOrgID(), EntryGameID, sportId), text(main.fields),
+                           text(main.captions), text(main.specs), QString(), title, QString(),
+                           QString(), 1, text(main.links));
+    const ts::Layout &details = ts::DetailsLayout();
+    m_dm.StandardDetailsPaper(ts::DetailsSql(kind, GameOrgID(), EntryGameID, sportId),
+                              text(details.fields), text(details.captions), text(details.specs),
+                              text(ts::DetailsOrderBy), text(ts::DetailsTitle), QString(), 1);
+}
+
+void TFrmResult::mScoreTableGeneralClick() {
+    PrintTeamScoreTable(QString(), QString(), ts::GameTable);
+}
+
+void TFrmResult::mScoreTableSportClick() {
+    if (!ScoreSportID().isEmpty())
+        PrintTeamScoreTable(ScoreSportID(), ScoreSportName(), ts::SportTable);
+}
+
+// The sport table follows whatever the recount answered: it shows what the server now holds.
+void TFrmResult::mTeamScoreSportClick() {
+    if (ScoreSportID().isEmpty())
+        return;
+    m_dm.SumSportScore(GameOrgID(), QString::number(EntryGameID), ScoreSportID());
+    PrintTeamScoreTable(ScoreSportID(), ScoreSportName(), ts::SportTable);
+}
+
+void TFrmResult::mSchoolScoreClick() {
+    RunSchoolSync();
+    PrintTeamScoreTable(ScoreSportID(), ScoreSportName(), ts::PlacesTable);
+}
+
+void TFrmResult::chkAutoSchoolScoreChange() {
+    if (chkAutoSchoolScore->isChecked() && !TimerSchoolScore->isActive())
+        TimerSchoolScore->start();
+    else if (!chkAutoSchoolScore->isChecked() && TimerSchoolScore->isActive())
+        TimerSchoolScore->stop();
+}
+
+// A tick while the last tick's error box is still open, or while an import runs, waits for the
+// next one: the ticks never pile up boxes.
+void TFrmResult::TimerSchoolScoreTimer() {
+    if (SchoolSyncRunning || RankImportBusy)
+        return;
+    RunSchoolSync();
+}
+
+int TFrmResult::RunSchoolSync() {
+    SchoolSyncRunning = true;
+    const int code = results::SyncSchoolScore(m_dm, GameOrgID(), QString::number(EntryGameID));
+    SchoolSyncRunning = false;
+    return code;
+}
