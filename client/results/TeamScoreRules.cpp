@@ -158,7 +158,9 @@ enum Col {
     Names
 };
 
-std::vector<Part> parts(bool withGameAward) {
+// The parts of source types 0 to 8; the medal details label joint teams apart and count the
+// per-sport award points as score, where the team tables keep them in ScoreAdd.
+std::vector<Part> parts(bool withGameAward, bool teamScore = true) {
     std::vector<Part> out;
     const QString eventFrom = sportJoins() + groupEventJoins() + delegationJoin();
 
@@ -178,7 +180,7 @@ std::vector<Part> parts(bool withGameAward) {
         bool record;
     } extras[] = {{"协议分", 0, false},
                   {"双计分", 1, false},
-                  {"联合组队", 4, false},
+                  {teamScore ? "联合组队" : "联合组队\r计分", 4, false},
                   {"破纪录\r协议", 2, true},
                   {"破纪录\r双计", 3, true}};
     for (int i = 0; i < 5; ++i) {
@@ -209,16 +211,19 @@ std::vector<Part> parts(bool withGameAward) {
     out.push_back({awardValues(7, "单项加\r牌加分", "单项加分", true),
                    QStringLiteral("Info_Game_Award_Event a") + sportJoins() + delegationJoin(),
                    false});
+    if (!teamScore)
+        out.back().values[Score] = QStringLiteral("a.AwardScore");
     if (withGameAward)
         out.push_back({awardValues(8, "大赛加分", "大赛加分", false),
                        QStringLiteral("Info_Game_Award a") + delegationJoin(), false});
     return out;
 }
 
-QString partSql(const Part &p, const QString &filter) {
+QString partSql(const Part &p, const QString &filter, bool teamScore = true) {
     QStringList columns;
     for (int i = 0; i < kColumnCount; ++i)
-        columns << p.values[i] + QStringLiteral(" as ") + QLatin1String(kColumns[i]);
+        if (teamScore || i != ScoreAdd)
+            columns << p.values[i] + QStringLiteral(" as ") + QLatin1String(kColumns[i]);
     QString sql =
         QStringLiteral("select ") + columns.join(u',') + QStringLiteral(" from ") + p.from;
     sql += p.from.contains(QStringLiteral(" where ")) ? QStringLiteral(" and ")
@@ -227,6 +232,11 @@ QString partSql(const Part &p, const QString &filter) {
     if (p.scoreAboveZero)
         sql += QStringLiteral(" and a.Score>0.0");
     return sql;
+}
+
+QString gameFilter(const QString &orgId, int gameId) {
+    return QStringLiteral("a.GameID=") + QString::number(gameId) + QStringLiteral(" and a.OrgID=") +
+           sqlText(orgId);
 }
 
 bool sportScoped(int kind, const QString &sportId) {
@@ -275,14 +285,103 @@ QString MainSql(int kind, const QString &orgId, int gameId, const QString &sport
 }
 
 QString DetailsSql(int kind, const QString &orgId, int gameId, const QString &sportId) {
-    QString filter = QStringLiteral("a.GameID=") + QString::number(gameId) +
-                     QStringLiteral(" and a.OrgID=") + sqlText(orgId);
+    QString filter = gameFilter(orgId, gameId);
     if (kind == SportTable)
         filter += QStringLiteral(" and a.SportID=") + sqlText(sportId);
     QStringList selects;
     for (const Part &p : parts(kind != SportTable))
         selects << partSql(p, filter);
     return selects.join(QStringLiteral(" union "));
+}
+
+// ---- medal-and-points details ----
+
+namespace {
+
+struct PrintSpec {
+    int lastType;
+    unsigned scoreTypes; // bit per type whose rows need a score above 0
+    const char *filterKey;
+};
+constexpr unsigned kAllButJoint = 0x77; // types 0, 1, 2, 4, 5, 6
+const std::array<PrintSpec, 4> kPrints = {{{7, kAllButJoint, nullptr},
+                                           {6, 0x7f, "GameDate"},
+                                           {6, 0, "EventID"},
+                                           {6, kAllButJoint, "GameDate"}}};
+
+const char kFieldsWithGroups[] = "GroupName;Gender;EventName;GameDate;Place;MedalType;Medals;Score;"
+                                 "RecordScore;AgreementScore;MedalsAdd;RecordType;DelegationName;"
+                                 "names";
+const char kTitlesWithGroups[] =
+    "年龄组;性别;项目;比赛日期;获得\r名次;获得\r奖牌;奖牌数;名次\r计分;"
+    "破纪录\r加分;协议分\r双计分;加牌数;纪录\r类别;代表队;运动员";
+
+QString withoutFirst(const QString &list) {
+    return list.section(u';', 1);
+}
+
+} // namespace
+
+QString MedalDetailsSql(MedalPrint print, const QString &orgId, int gameId, const QString &sportId,
+                        const QString &value, bool withGroups) {
+    const PrintSpec &spec = kPrints[print];
+    QString filter = gameFilter(orgId, gameId);
+    if (print != DatePrint)
+        filter += QStringLiteral(" and a.SportID=") + sqlText(sportId);
+    if (spec.filterKey)
+        filter += QStringLiteral(" and a.%1=").arg(QLatin1String(spec.filterKey)) + sqlText(value);
+    QStringList selects;
+    std::vector<Part> all = parts(false, false);
+    for (int t = 0; t <= spec.lastType; ++t) {
+        all[t].scoreAboveZero = (spec.scoreTypes >> t) & 1u;
+        selects << partSql(all[t], filter, false);
+    }
+    QString order;
+    if (print == DatePrint)
+        order = QStringLiteral("M_EventID,groupID,");
+    else if (withGroups)
+        order = QStringLiteral("groupID,");
+    return selects.join(QStringLiteral(" union ")) + QStringLiteral(" order by ") + order +
+           QStringLiteral("Gender,GameDate,EventID,type,Place,RankNo");
+}
+
+MedalLayout MedalDetailsLayout(MedalPrint print, bool withGroups) {
+    MedalLayout l;
+    const QString source = QStringLiteral(";TypeName"), caption = QStringLiteral(";计分\r来源"),
+                  spec = QStringLiteral(";60C");
+    if (print == DatePrint) {
+        l.fields = QStringLiteral("M_EventName;") + QString::fromUtf8(kFieldsWithGroups);
+        l.captions = QStringLiteral("大项;") + QString::fromUtf8(kTitlesWithGroups);
+        l.specs = QStringLiteral("60QKC;60QKC;40QKC;120QKC;100KC;60C0;60C;60TC2;60TC2;60TC2;"
+                                 "60TC2;60TC;40C;60C;60C");
+    } else {
+        l.fields = QString::fromUtf8(kFieldsWithGroups);
+        l.captions = QString::fromUtf8(kTitlesWithGroups);
+        if (print == EventPrint)
+            l.specs = withGroups ? QStringLiteral("60KC;40KC;120KC;100KC;60C0;60C;60TC3;60TC3;"
+                                                  "60TC3;60TC3;60TC3;40C;60C;60C")
+                                 : QStringLiteral("60KC;40KC;120KC;100KC;60C0;60C;60TC2;60TC3;"
+                                                  "60TC3;60TC3;60TC3;40C;60C;60C");
+        else
+            l.specs = QStringLiteral("60QKC;40QKC;120QKC;100KC;60C0;60C;60TC3;60TC3;60TC3;60TC3;"
+                                     "60TC3;40C;60C;60C");
+        if (!withGroups) {
+            l.fields = withoutFirst(l.fields);
+            l.captions = withoutFirst(l.captions);
+            l.specs = withoutFirst(l.specs);
+        }
+    }
+    l.fields += source;
+    l.captions += caption;
+    l.specs += spec;
+    return l;
+}
+
+QString MedalDetailsTitle(MedalPrint print, const QString &gameName, const QString &sportName,
+                          const QString &gameDate) {
+    if (print == DatePrint)
+        return gameName + QStringLiteral("计牌计分明细表【") + gameDate + u'】';
+    return gameName + sportName + QStringLiteral("项目计牌计分明细表");
 }
 
 QString SchoolScorePath(const QString &orgId, const QString &gameId, const QString &staffId,

@@ -29,6 +29,21 @@ QString MainSql(int kind, const QString &orgId, int gameId, const QString &sport
 // kinds 8 and 9) joined by UNION, without ORDER BY; part t + 1 holds type t.
 QString DetailsSql(int kind, const QString &orgId, int gameId, const QString &sportId);
 
+// ---- medal-and-points details: every source of medals and points, row by row ----
+
+// The whole sport, the sport on a date, one event, all sports of a date.
+enum MedalPrint { SportPrint, DateSportPrint, EventPrint, DatePrint };
+// `value` is the date (date prints) or the event id (event print); `withGroups` when the sport
+// has two or more age groups (ignored by the all-sports print).
+QString MedalDetailsSql(MedalPrint print, const QString &orgId, int gameId, const QString &sportId,
+                        const QString &value, bool withGroups);
+struct MedalLayout {
+    QString fields, captions, specs;
+};
+MedalLayout MedalDetailsLayout(MedalPrint print, bool withGroups);
+QString MedalDetailsTitle(MedalPrint print, const QString &gameName, const QString &sportName,
+                          const QString &gameDate);
+
 // "org/game/staff|password": the staff id and the password travel in one path segment.
 QString SchoolScorePath(const QString &orgId, const QString &gameId, const QString &staffId,
                         const QString &functionPass);

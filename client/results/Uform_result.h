@@ -259,7 +259,10 @@ public:
     bool RankImportBusy = false;
     // Set while a school-score sync (and its error box) is under way.
     bool SchoolSyncRunning = false;
-    QAction *mScoreTableGeneral = nullptr, *mScoreTableSport = nullptr;
+    QAction *mScoreTableGeneral = nullptr, *mScoreTableSport = nullptr,
+            *mScoreDetailsSport = nullptr, *mScoreDetailsDateSport = nullptr,
+            *mScoreDetailsDate = nullptr, *mScoreDetailsEvent = nullptr,
+            *mRecordDetailsSport = nullptr;
 
     // ---- identity-check page (controls and state in TVerifyPageState) ----
     // Fills the page for the game chosen in the entry check.
@@ -417,6 +420,10 @@ public Q_SLOTS:
     void mSchoolScoreClick();
     void chkAutoSchoolScoreChange();
     void TimerSchoolScoreTimer();
+    void mScoreDetailsSportClick();
+    void mScoreDetailsDateSportClick();
+    void mScoreDetailsEventClick();
+    void mScoreDetailsDateClick();
 
     // notices
     void btnOpen_NoticeClick();
@@ -590,6 +597,8 @@ private:
     QString ScoreSportID() const;
     QString ScoreSportName() const;
     int RunSchoolSync();
+    // One of the four medal-and-points prints (results::teamscore::MedalPrint).
+    void PrintMedalDetails(int print);
     // Writes a downloaded file into a folder and opens it; false after saying why not.
     bool SaveAndOpen(const QString &folder, const QString &serverName, const QString &base64);
 

@@ -214,6 +214,19 @@ void TFrmResult::BuildResultDocMenus() {
         action(pmReport, "mScoreTableGeneral", QStringLiteral("打印综合团体总分榜"));
     mScoreTableSport = action(pmReport, "mScoreTableSport", QStringLiteral("打印本单项团体总分榜"));
     pmReport->addSeparator();
+    mScoreDetailsSport =
+        action(pmReport, "mScoreDetailsSport", QStringLiteral("打印本单项计牌计分明细"));
+    mScoreDetailsDateSport =
+        action(pmReport, "mScoreDetailsDateSport", QStringLiteral("打印本单项当日计牌计分明细"));
+    mScoreDetailsDate =
+        action(pmReport, "mScoreDetailsDate", QStringLiteral("打印当日所有计牌计分明细"));
+    mScoreDetailsEvent =
+        action(pmReport, "mScoreDetailsEvent", QStringLiteral("打印小项计牌计分明细"));
+    // It has nothing to print: the entry stays hidden.
+    mRecordDetailsSport =
+        action(pmReport, "mRecordDetailsSport", QStringLiteral("打印单项破纪录汇总"));
+    mRecordDetailsSport->setVisible(false);
+    pmReport->addSeparator();
     mResultDocPDF = action(pmReport, "mResultDocPDF", QStringLiteral("导出本单项所有PDF成绩报表"));
 }
 
@@ -254,6 +267,11 @@ void TFrmResult::ConnectResultDoc() {
     connect(mRankList_Cancel, &QAction::triggered, this, [this] { mRankList_CancelClick(); });
     connect(mScoreTableGeneral, &QAction::triggered, this, [this] { mScoreTableGeneralClick(); });
     connect(mScoreTableSport, &QAction::triggered, this, [this] { mScoreTableSportClick(); });
+    connect(mScoreDetailsSport, &QAction::triggered, this, [this] { mScoreDetailsSportClick(); });
+    connect(mScoreDetailsDateSport, &QAction::triggered, this,
+            [this] { mScoreDetailsDateSportClick(); });
+    connect(mScoreDetailsDate, &QAction::triggered, this, [this] { mScoreDetailsDateClick(); });
+    connect(mScoreDetailsEvent, &QAction::triggered, this, [this] { mScoreDetailsEventClick(); });
     connect(mTeamScoreSport, &QAction::triggered, this, [this] { mTeamScoreSportClick(); });
     connect(mSchoolScore, &QAction::triggered, this, [this] { mSchoolScoreClick(); });
     connect(chkAutoSchoolScore, &QCheckBox::toggled, this, [this] { chkAutoSchoolScoreChange(); });

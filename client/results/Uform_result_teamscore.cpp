@@ -90,3 +90,39 @@ int TFrmResult::RunSchoolSync() {
     SchoolSyncRunning = false;
     return code;
 }
+
+// ---- medal-and-points details ----
+
+void TFrmResult::PrintMedalDetails(int print) {
+    const auto kind = static_cast<ts::MedalPrint>(print);
+    const QString sportId = ScoreSportID();
+    const QString value = kind == ts::EventPrint ? DocNodeEventID : DocNodeGameDate;
+    if (sportId.isEmpty() || (kind != ts::SportPrint && value.isEmpty()))
+        return;
+    // The all-sports print always shows the sport and age-group columns.
+    const bool groups =
+        kind == ts::DatePrint || m_dm.CountSportGroups(GameOrgID(), EntryGameID, sportId) >= 2;
+    const QString sql = ts::MedalDetailsSql(kind, GameOrgID(), EntryGameID, sportId, value, groups);
+    const ts::MedalLayout l = ts::MedalDetailsLayout(kind, groups);
+    const QString title = ts::MedalDetailsTitle(kind, EntryGameName, ScoreSportName(), value);
+    if (kind == ts::DatePrint)
+        m_dm.StandardTablePDF(sql, l.fields, l.captions, l.specs, title, QString(), 1);
+    else
+        m_dm.StandardCommonTable(sql, l.fields, l.captions, l.specs, title, QString(), 1);
+}
+
+void TFrmResult::mScoreDetailsSportClick() {
+    PrintMedalDetails(ts::SportPrint);
+}
+
+void TFrmResult::mScoreDetailsDateSportClick() {
+    PrintMedalDetails(ts::DateSportPrint);
+}
+
+void TFrmResult::mScoreDetailsEventClick() {
+    PrintMedalDetails(ts::EventPrint);
+}
+
+void TFrmResult::mScoreDetailsDateClick() {
+    PrintMedalDetails(ts::DatePrint);
+}

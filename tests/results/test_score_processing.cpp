@@ -348,6 +348,18 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     const QList<QByteArray> calls = arena::test::standinCalls(library);
     ASSERT_FALSE(calls.isEmpty());
     EXPECT_TRUE(QString::fromUtf8(calls.first()).contains("运动会团体总分表"));
+
+    // The medal details: the event print needs the clicked item's event.
+    form->mScoreDetailsEvent->trigger();
+    QList<QByteArray> details = arena::test::standinCalls(library);
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_TRUE(details[0].startsWith("StandardCommonTable("));
+    EXPECT_TRUE(details[0].contains("a.EventID='E1'"));
+    EXPECT_TRUE(QString::fromUtf8(details[0]).contains("运动会田径项目计牌计分明细表"));
+    form->DocNodeEventID.clear();
+    form->mScoreDetailsEvent->trigger();
+    EXPECT_TRUE(arena::test::standinCalls(library).isEmpty());
+    EXPECT_FALSE(form->mRecordDetailsSport->isVisible());
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
 }
 

@@ -87,4 +87,70 @@ TEST(TeamScoreLayouts, LinksKeepTheirTrailingBlanksAndTitlesTheirKind) {
     EXPECT_EQ(SchoolScorePath("G01", "7", "S1", "FP1"), "G01/7/S1|FP1");
 }
 
+TEST(MedalDetailsSql, EachPrintKeepsItsBranchesFiltersAndScoreConditions) {
+    const struct {
+        MedalPrint print;
+        const char *value;
+        int parts;
+        const char *filter;
+        const char *scored; // per part: '1' when its rows need a score above 0
+        const char *order;
+    } cases[] = {
+        {SportPrint, "", 8, "a.GameID=7 and a.OrgID='G01' and a.SportID='01'", "11101110",
+         " order by groupID,Gender,GameDate,EventID,type,Place,RankNo"},
+        {DateSportPrint, "2026-05-20", 7,
+         "a.GameID=7 and a.OrgID='G01' and a.SportID='01' and a.GameDate='2026-05-20'", "1111111",
+         " order by groupID,Gender,GameDate,EventID,type,Place,RankNo"},
+        {EventPrint, "E'1", 7,
+         "a.GameID=7 and a.OrgID='G01' and a.SportID='01' and a.EventID='E''1'", "0000000",
+         " order by groupID,Gender,GameDate,EventID,type,Place,RankNo"},
+        {DatePrint, "2026-05-20", 7, "a.GameID=7 and a.OrgID='G01' and a.GameDate='2026-05-20'",
+         "1110111", " order by M_EventID,groupID,Gender,GameDate,EventID,type,Place,RankNo"},
+    };
+    for (const auto &c : cases) {
+        const QString sql = MedalDetailsSql(c.print, "G01", 7, "01", c.value, true);
+        const qsizetype at = sql.indexOf(" order by ");
+        EXPECT_EQ(sql.mid(at), c.order) << c.print;
+        const QStringList parts = sql.left(at).split(" union ");
+        ASSERT_EQ(parts.size(), c.parts) << c.print;
+        for (int t = 0; t < c.parts; ++t) {
+            EXPECT_TRUE(parts[t].startsWith(QStringLiteral("select %1 as type,'").arg(t)));
+            EXPECT_FALSE(parts[t].contains(" as ScoreAdd")) << "no award column here";
+            const bool scored = c.scored[t] == '1';
+            EXPECT_TRUE(parts[t].endsWith(QString::fromLatin1(c.filter) +
+                                          (scored ? " and a.Score>0.0" : "")))
+                << c.print << " part " << t << ": " << parts[t].right(120).toStdString();
+        }
+    }
+    EXPECT_TRUE(MedalDetailsSql(SportPrint, "G01", 7, "01", "", false)
+                    .endsWith(" order by Gender,GameDate,EventID,type,Place,RankNo"));
+    const QStringList sport =
+        MedalDetailsSql(SportPrint, "G01", 7, "01", "", true).split(" union ");
+    EXPECT_TRUE(sport[3].contains("'联合组队\r计分' as TypeName"));
+    EXPECT_TRUE(sport[7].contains("a.AwardScore as Score"));
+}
+
+TEST(MedalDetailsLayouts, OneAgeGroupDropsItsColumnAndTheSourceComesLast) {
+    MedalLayout two = MedalDetailsLayout(SportPrint, true),
+                one = MedalDetailsLayout(SportPrint, false);
+    EXPECT_EQ(two.fields, "GroupName;Gender;EventName;GameDate;Place;MedalType;Medals;Score;"
+                          "RecordScore;AgreementScore;MedalsAdd;RecordType;DelegationName;names;"
+                          "TypeName");
+    EXPECT_EQ(one.fields, two.fields.section(u';', 1));
+    EXPECT_EQ(one.captions.section(u';', 0, 0), "性别");
+    EXPECT_TRUE(two.captions.endsWith(";运动员;计分\r来源"));
+    EXPECT_EQ(two.specs, "60QKC;40QKC;120QKC;100KC;60C0;60C;60TC3;60TC3;60TC3;60TC3;60TC3;40C;"
+                         "60C;60C;60C");
+    EXPECT_EQ(MedalDetailsLayout(EventPrint, false).specs,
+              "40KC;120KC;100KC;60C0;60C;60TC2;60TC3;60TC3;60TC3;60TC3;40C;60C;60C;60C");
+    const MedalLayout all = MedalDetailsLayout(DatePrint, false);
+    EXPECT_TRUE(all.fields.startsWith("M_EventName;GroupName;"));
+    EXPECT_EQ(all.specs, "60QKC;60QKC;40QKC;120QKC;100KC;60C0;60C;60TC2;60TC2;60TC2;60TC2;60TC;40C;"
+                         "60C;60C;60C");
+    EXPECT_EQ(MedalDetailsTitle(DatePrint, "运动会", "田径", "2026-05-20"),
+              "运动会计牌计分明细表【2026-05-20】");
+    EXPECT_EQ(MedalDetailsTitle(EventPrint, "运动会", "田径", "E1"),
+              "运动会田径项目计牌计分明细表");
+}
+
 } // namespace
