@@ -239,6 +239,8 @@ QString gameFilter(const QString &orgId, int gameId) {
            sqlText(orgId);
 }
 
+const char kScoreOrder[] = " order by a.Place_Score,a.Golden desc";
+
 bool sportScoped(int kind, const QString &sportId) {
     return kind == SportTable && !sportId.trimmed().isEmpty();
 }
@@ -281,7 +283,7 @@ QString MainSql(int kind, const QString &orgId, int gameId, const QString &sport
            QString::number(gameId) + QStringLiteral(" and a.OrgID=") + sqlText(orgId);
     if (sport)
         sql += QStringLiteral(" and a.SportID=") + sqlText(sportId);
-    return sql + QStringLiteral(" order by a.Place_Score,a.Golden desc");
+    return sql + QLatin1String(kScoreOrder);
 }
 
 QString DetailsSql(int kind, const QString &orgId, int gameId, const QString &sportId) {
@@ -292,6 +294,52 @@ QString DetailsSql(int kind, const QString &orgId, int gameId, const QString &sp
     for (const Part &p : parts(kind != SportTable))
         selects << partSql(p, filter);
     return selects.join(QStringLiteral(" union "));
+}
+
+// ---- county team scores ----
+
+namespace {
+
+const Layout kCounty = {
+    "Unit2;Golden;Silver;Bronze;Forth;Fifth;Sixth;Seventh;Eighth;RecordMedals;RecordScore;"
+    "TotalMedals;TotalScore;Place_Score;Place_Golden",
+    "县区名称;金牌;银牌;铜牌;第四名;第五名;第六名;第七名;第八名;破纪录\r加牌;破纪录\r加分;"
+    "奖牌\r总数;团体总分;总分排名;金牌排名",
+    "60GC;40HTC3;40HTC3;40HTC3;40HTC1;40HTC1;40HTC1;40HTC1;40HTC1;40HTC1;40HTC3;40HTC3;50HTC3;40C;"
+    "40C",
+    ""};
+
+} // namespace
+
+const Layout &CountyLayout() {
+    return kCounty;
+}
+
+QString CountyTitle(int kind, const QString &gameName, const QString &sportName) {
+    return kind == SportTable ? gameName + sportName + QStringLiteral("项目县区团体总分表")
+                              : gameName + QStringLiteral("县区团体总分表");
+}
+
+QString CountySql(int kind, const QString &orgId, int gameId, const QString &sportId) {
+    const bool sport = sportScoped(kind, sportId);
+    QString sql = QStringLiteral("select a.* from ") +
+                  (sport ? QStringLiteral("IRS_Result_Score_Event_Unit2")
+                         : QStringLiteral("IRS_Result_Score_Unit2")) +
+                  QStringLiteral(" a where ") + gameFilter(orgId, gameId);
+    if (sport)
+        sql += QStringLiteral(" and a.SportID=") + sqlText(sportId);
+    return sql + QLatin1String(kScoreOrder);
+}
+
+JsonValue CountyRecountBody(const QString &orgId, const QString &gameId, const QString &sportId,
+                            const QString &functionPass) {
+    JsonValue body = JsonValue::object();
+    body.add(QStringLiteral("orgid"), orgId)
+        .add(QStringLiteral("gameid"), gameId)
+        .add(QStringLiteral("sportid"), sportId)
+        .add(QStringLiteral("eventid"), QString())
+        .add(QStringLiteral("functionpass"), functionPass);
+    return body;
 }
 
 // ---- medal-and-points details ----

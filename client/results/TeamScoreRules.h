@@ -5,6 +5,8 @@
 //
 // The server keeps every total and rank; these statements only read them.
 
+#include "shared/JsonValue.h"
+
 #include <QString>
 
 namespace results::teamscore {
@@ -28,6 +30,17 @@ QString MainSql(int kind, const QString &orgId, int gameId, const QString &sport
 // The scoring details: parts for the source types 0 to 7 (and 8, the big-game award points, for
 // kinds 8 and 9) joined by UNION, without ORDER BY; part t + 1 holds type t.
 QString DetailsSql(int kind, const QString &orgId, int gameId, const QString &sportId);
+
+// ---- county team scores: the counties (second-level units) of the delegations ----
+
+const Layout &CountyLayout();
+QString CountyTitle(int kind, const QString &gameName, const QString &sportName);
+// Kind 4 reads the sport's county totals (the game's when the sport id is blank), kind 8 the
+// game's; by total-score place then gold medals.
+QString CountySql(int kind, const QString &orgId, int gameId, const QString &sportId);
+// The body of "APP_VRS_SumScore_County", the recount of a sport's county totals.
+JsonValue CountyRecountBody(const QString &orgId, const QString &gameId, const QString &sportId,
+                            const QString &functionPass);
 
 // ---- medal-and-points details: every source of medals and points, row by row ----
 

@@ -262,7 +262,8 @@ public:
     QAction *mScoreTableGeneral = nullptr, *mScoreTableSport = nullptr,
             *mScoreDetailsSport = nullptr, *mScoreDetailsDateSport = nullptr,
             *mScoreDetailsDate = nullptr, *mScoreDetailsEvent = nullptr,
-            *mRecordDetailsSport = nullptr;
+            *mRecordDetailsSport = nullptr, *mSumScoreCounty = nullptr, *mPrnScoreCounty = nullptr,
+            *mPrnGeneralScoreCounty = nullptr;
 
     // ---- identity-check page (controls and state in TVerifyPageState) ----
     // Fills the page for the game chosen in the entry check.
@@ -424,6 +425,10 @@ public Q_SLOTS:
     void mScoreDetailsDateSportClick();
     void mScoreDetailsEventClick();
     void mScoreDetailsDateClick();
+    void PrintCountyScoreTable(const QString &sportId, const QString &sportName, int kind);
+    void mSumScoreCountyClick();
+    void mPrnScoreCountyClick();
+    void mPrnGeneralScoreCountyClick();
 
     // notices
     void btnOpen_NoticeClick();

@@ -227,6 +227,13 @@ void TFrmResult::BuildResultDocMenus() {
         action(pmReport, "mRecordDetailsSport", QStringLiteral("打印单项破纪录汇总"));
     mRecordDetailsSport->setVisible(false);
     pmReport->addSeparator();
+    mSumScoreCounty = action(pmReport, "mSumScoreCounty", QStringLiteral("统计本单项县区团体分"));
+    mPrnScoreCounty = action(pmReport, "mPrnScoreCounty", QStringLiteral("打印本单项县区团体分"));
+    mPrnGeneralScoreCounty =
+        action(pmReport, "mPrnGeneralScoreCounty", QStringLiteral("打印县区综合团体分表"));
+    for (QAction *a : {mSumScoreCounty, mPrnScoreCounty, mPrnGeneralScoreCounty})
+        a->setVisible(false); // until a game that ranks its counties is loaded
+    pmReport->addSeparator();
     mResultDocPDF = action(pmReport, "mResultDocPDF", QStringLiteral("导出本单项所有PDF成绩报表"));
 }
 
@@ -272,6 +279,10 @@ void TFrmResult::ConnectResultDoc() {
             [this] { mScoreDetailsDateSportClick(); });
     connect(mScoreDetailsDate, &QAction::triggered, this, [this] { mScoreDetailsDateClick(); });
     connect(mScoreDetailsEvent, &QAction::triggered, this, [this] { mScoreDetailsEventClick(); });
+    connect(mSumScoreCounty, &QAction::triggered, this, [this] { mSumScoreCountyClick(); });
+    connect(mPrnScoreCounty, &QAction::triggered, this, [this] { mPrnScoreCountyClick(); });
+    connect(mPrnGeneralScoreCounty, &QAction::triggered, this,
+            [this] { mPrnGeneralScoreCountyClick(); });
     connect(mTeamScoreSport, &QAction::triggered, this, [this] { mTeamScoreSportClick(); });
     connect(mSchoolScore, &QAction::triggered, this, [this] { mSchoolScoreClick(); });
     connect(chkAutoSchoolScore, &QCheckBox::toggled, this, [this] { chkAutoSchoolScoreChange(); });

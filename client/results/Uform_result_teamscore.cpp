@@ -126,3 +126,46 @@ void TFrmResult::mScoreDetailsEventClick() {
 void TFrmResult::mScoreDetailsDateClick() {
     PrintMedalDetails(ts::DatePrint);
 }
+
+// ---- county team scores ----
+
+void TFrmResult::PrintCountyScoreTable(const QString &sportId, const QString &sportName, int kind) {
+    if (EntryGameID < 1)
+        return;
+    const ts::Layout &l = ts::CountyLayout();
+    m_dm.StandardCommonTable(ts::CountySql(kind, GameOrgID(), EntryGameID, sportId),
+                             QString::fromUtf8(l.fields), QString::fromUtf8(l.captions),
+                             QString::fromUtf8(l.specs),
+                             ts::CountyTitle(kind, EntryGameName, sportName), QString(), 1);
+}
+
+// Without a clicked node the recount goes for the chosen game and its organisation, never with
+// empty keys.
+void TFrmResult::mSumScoreCountyClick() {
+    const QString sportId = ScoreSportID();
+    if (sportId.isEmpty())
+        return;
+    if (m_dm.ConfirmYesNo(
+            QStringLiteral("继续操作将重新统计项目县区总分。\r请谨慎操作！\r是否要继续操作？")) !=
+        platform::Dialogs::Yes)
+        return;
+    const QString orgId = DocNodeOrgID.isEmpty() ? GameOrgID() : DocNodeOrgID;
+    const QString gameId = DocNodeGameID.isEmpty() ? QString::number(EntryGameID) : DocNodeGameID;
+    const JsonValue body =
+        ts::CountyRecountBody(orgId, gameId, sportId, m_dm.RefreshFunctionPass());
+    if (!m_dm.CallAppPost(QStringLiteral("APP_VRS_SumScore_County"), orgId + u'/' + m_dm.StaffID,
+                          &body)) {
+        platform::Dialogs::instance().information(m_dm.GetLastErrorText());
+        return;
+    }
+    PrintCountyScoreTable(sportId, ScoreSportName(), ts::SportTable);
+}
+
+void TFrmResult::mPrnScoreCountyClick() {
+    if (!ScoreSportID().isEmpty())
+        PrintCountyScoreTable(ScoreSportID(), ScoreSportName(), ts::SportTable);
+}
+
+void TFrmResult::mPrnGeneralScoreCountyClick() {
+    PrintCountyScoreTable(ScoreSportID(), ScoreSportName(), ts::GameTable);
+}

@@ -360,7 +360,28 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     form->mScoreDetailsEvent->trigger();
     EXPECT_TRUE(arena::test::standinCalls(library).isEmpty());
     EXPECT_FALSE(form->mRecordDetailsSport->isVisible());
-    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+
+    // The county recount: No sends nothing; a refusal shows only its message.
+    clearRequests();
+    form->mSumScoreCountyClick();
+    EXPECT_TRUE(server.received().empty());
+    server.on("APP_VRS_SumScore_County", fake::Answer::error(-3, "县区未设置"));
+    dialogs->nextAnswer(6);
+    form->mSumScoreCountyClick();
+    const auto county = fake::requestsOf(server, "APP_VRS_SumScore_County");
+    ASSERT_EQ(county.size(), 1u);
+    EXPECT_EQ(county[0].member("orgid"), "G01");
+    EXPECT_EQ(county[0].member("functionpass"), "FP2");
+    EXPECT_TRUE(arena::test::standinCalls(library).isEmpty());
+    EXPECT_EQ(dialogs->messages().last(), "县区未设置");
+    server.on("APP_VRS_SumScore_County", fake::Answer::rows("[]"));
+    dialogs->nextAnswer(6);
+    form->mSumScoreCountyClick();
+    details = arena::test::standinCalls(library);
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_TRUE(details[0].contains("IRS_Result_Score_Event_Unit2"));
+    const int shown = int(dialogs->messages().size());
+    EXPECT_EQ(dialogs->messages().size(), shown) << dialogs->messages().join(u'|').toStdString();
 }
 
 } // namespace

@@ -87,6 +87,19 @@ TEST(TeamScoreLayouts, LinksKeepTheirTrailingBlanksAndTitlesTheirKind) {
     EXPECT_EQ(SchoolScorePath("G01", "7", "S1", "FP1"), "G01/7/S1|FP1");
 }
 
+TEST(CountyScores, TheCountyTablesAndTheRecountBody) {
+    EXPECT_EQ(CountySql(SportTable, "G01", 7, "01"),
+              "select a.* from IRS_Result_Score_Event_Unit2 a where a.GameID=7 and a.OrgID='G01' "
+              "and a.SportID='01' order by a.Place_Score,a.Golden desc");
+    EXPECT_EQ(CountySql(GameTable, "G01", 7, "01"),
+              "select a.* from IRS_Result_Score_Unit2 a where a.GameID=7 and a.OrgID='G01' "
+              "order by a.Place_Score,a.Golden desc");
+    EXPECT_EQ(CountyTitle(SportTable, "运动会", ""), "运动会项目县区团体总分表");
+    EXPECT_EQ(CountyTitle(GameTable, "运动会", "田径"), "运动会县区团体总分表");
+    EXPECT_EQ(CountyRecountBody("G01", "7", "01", "fp").toJsonText(),
+              R"({"orgid":"G01","gameid":"7","sportid":"01","eventid":"","functionpass":"fp"})");
+}
+
 TEST(MedalDetailsSql, EachPrintKeepsItsBranchesFiltersAndScoreConditions) {
     const struct {
         MedalPrint print;
