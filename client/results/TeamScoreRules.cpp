@@ -8,6 +8,16 @@
 
 namespace results::teamscore {
 
+QString LeftJoin(const char *table, const char *alias, const char *keys, const char *outer) {
+    QString join =
+        QStringLiteral(" left outer join %1 %2 on %2.OrgID=%3.OrgID and %2.GameID=%3.GameID")
+            .arg(QLatin1String(table), QLatin1String(alias), QLatin1String(outer));
+    for (const QString &key : QString::fromLatin1(keys).split(u',', Qt::SkipEmptyParts))
+        join +=
+            QStringLiteral(" and %1.%2=%3.%2").arg(QLatin1String(alias), key, QLatin1String(outer));
+    return join;
+}
+
 namespace {
 
 const Layout kGame = {
@@ -61,12 +71,7 @@ const char kGender[] = "case upper(g.Gender) when 'M' then '男子' when 'F' the
                        "when 'X' then '混合' else ' ' end";
 
 QString on(const char *alias, const char *table, const char *keys) {
-    QString join =
-        QStringLiteral(" left outer join %1 %2 on %2.OrgID=a.OrgID and %2.GameID=a.GameID")
-            .arg(QLatin1String(table), QLatin1String(alias));
-    for (const QString &key : QString::fromLatin1(keys).split(u',', Qt::SkipEmptyParts))
-        join += QStringLiteral(" and %1.%2=a.%2").arg(QLatin1String(alias), key);
-    return join;
+    return LeftJoin(table, alias, keys, "a");
 }
 
 const QString &sportJoins() {

@@ -11,6 +11,10 @@
 
 namespace results::teamscore {
 
+// " left outer join TABLE ALIAS on" the same organisation and game as OUTER, and the same value
+// of each of the comma-separated keys.
+QString LeftJoin(const char *table, const char *alias, const char *keys, const char *outer);
+
 // 8: the whole game; 4: one sport; 9: the ranks with the school-group merge.
 enum Kind { GameTable = 8, SportTable = 4, PlacesTable = 9 };
 

@@ -19,7 +19,9 @@
 //   Uform_result_led.cpp             the LED panel's wiring
 //   Uform_result_import.cpp          the pasted result-table import of the result-document page
 //   Uform_result_templists.cpp       a document's temporary rank and record lists
-//   Uform_result_teamscore.cpp       team-score tables, the sport recount, the school-score sync
+//   Uform_result_teamscore.cpp       team-score tables, the sport recount, the school-score sync,
+//                                    county tables, medal-and-points details
+//   Uform_result_ranksummary.cpp     the rank summary of a sport group
 //   Uform_result_live.cpp            live entry: wiring, edit hook, discard, the shared saves
 //   Uform_result_live_arrange.cpp    arrangement plan, automatic draw, lanes, start lists
 //   Uform_result_live_heats.cpp      roll call, laps, heats, wind, confirmation, publication
@@ -28,7 +30,8 @@
 //   Uform_result_verify*.cpp         the identity-check page: building, lookup, confirmation,
 //                                    reports (state and controls in VerifyPageState.h)
 // Pure rules: ResultRules.h, ScheduleTree.h, NodeViews.h, LiveSaveRules.h, LiveTrialRules.h,
-// LivePrintRules.h, VerifyRules.h, RankImportRules.h, TeamScoreRules.h.
+// LivePrintRules.h, VerifyRules.h, RankImportRules.h, TeamScoreRules.h,
+// RankSummaryRules.h.
 
 #include "CirculationRules.h"
 #include "DocPageState.h"
@@ -263,7 +266,7 @@ public:
             *mScoreDetailsSport = nullptr, *mScoreDetailsDateSport = nullptr,
             *mScoreDetailsDate = nullptr, *mScoreDetailsEvent = nullptr,
             *mRecordDetailsSport = nullptr, *mSumScoreCounty = nullptr, *mPrnScoreCounty = nullptr,
-            *mPrnGeneralScoreCounty = nullptr;
+            *mPrnGeneralScoreCounty = nullptr, *mRankList = nullptr, *mRankListAll = nullptr;
 
     // ---- identity-check page (controls and state in TVerifyPageState) ----
     // Fills the page for the game chosen in the entry check.
@@ -429,6 +432,10 @@ public Q_SLOTS:
     void mSumScoreCountyClick();
     void mPrnScoreCountyClick();
     void mPrnGeneralScoreCountyClick();
+    void PrintRankSummary(const QString &orgId, const QString &gameId, const QString &group,
+                          bool first);
+    void mRankListClick();
+    void mRankListAllClick();
 
     // notices
     void btnOpen_NoticeClick();

@@ -213,6 +213,8 @@ void TFrmResult::BuildResultDocMenus() {
     mScoreTableGeneral =
         action(pmReport, "mScoreTableGeneral", QStringLiteral("打印综合团体总分榜"));
     mScoreTableSport = action(pmReport, "mScoreTableSport", QStringLiteral("打印本单项团体总分榜"));
+    mRankList = action(pmReport, "mRankList", QStringLiteral("打印本单项名次汇总表"));
+    mRankListAll = action(pmReport, "mRankListAll", QStringLiteral("打印全部单项名次汇总表"));
     pmReport->addSeparator();
     mScoreDetailsSport =
         action(pmReport, "mScoreDetailsSport", QStringLiteral("打印本单项计牌计分明细"));
@@ -283,6 +285,8 @@ void TFrmResult::ConnectResultDoc() {
     connect(mPrnScoreCounty, &QAction::triggered, this, [this] { mPrnScoreCountyClick(); });
     connect(mPrnGeneralScoreCounty, &QAction::triggered, this,
             [this] { mPrnGeneralScoreCountyClick(); });
+    connect(mRankList, &QAction::triggered, this, [this] { mRankListClick(); });
+    connect(mRankListAll, &QAction::triggered, this, [this] { mRankListAllClick(); });
     connect(mTeamScoreSport, &QAction::triggered, this, [this] { mTeamScoreSportClick(); });
     connect(mSchoolScore, &QAction::triggered, this, [this] { mSchoolScoreClick(); });
     connect(chkAutoSchoolScore, &QCheckBox::toggled, this, [this] { chkAutoSchoolScoreChange(); });

@@ -41,6 +41,9 @@ protected:
                 return fake::Answer::rows(R"([{"Counts":"0"}])");
             if (has(sql, "from Info_Game_Sports c left outer join (IRS_Arrange_Event"))
                 return fake::Answer::rows(kCatalogRows);
+            for (const auto &[part, rows] : summary)
+                if (has(sql, part.c_str()))
+                    return fake::Answer::rows(rows);
             if (has(sql, "from IRS_Processing_Docs a")) {
                 ++docListReads;
                 return fake::Answer::rows(docRows);
@@ -94,6 +97,8 @@ protected:
 
     int docListReads = 0;
     std::string docRows = "[]";
+    // The rank summary's statements by a part of their text, in the order they are tried.
+    std::vector<std::pair<std::string, std::string>> summary;
 };
 
 TEST_F(ScoreProcessing, TicksBuildTheTitleLineAndThePageOpenerPresetsTheKind) {
@@ -382,6 +387,64 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     EXPECT_TRUE(details[0].contains("IRS_Result_Score_Event_Unit2"));
     const int shown = int(dialogs->messages().size());
     EXPECT_EQ(dialogs->messages().size(), shown) << dialogs->messages().join(u'|').toStdString();
+}
+
+TEST_F(ScoreProcessing, TheRankSummaryWritesItsTablesThroughThePrimitives) {
+    const QString library = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so");
+    dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
+    const std::string row =
+        R"({"EventID":"E1","EventTitle":"甲组男子100米","DelegationName":"一中",)"
+        R"("place":"%d","Result":"10.5","Names":"王浩","RankNo":"%d"})";
+    const auto rowAt = [&](int place) {
+        char text[256];
+        std::snprintf(text, sizeof text, row.c_str(), place, place);
+        return std::string(text);
+    };
+    openImport();
+    const struct {
+        const char *top, *places;
+        std::string rows, later;
+        QStringList calls;
+    } cases[] = {
+        {R"([{"place":"4"}])",
+         R"([{"place":"1"},{"place":"2"},{"place":"4"}])",
+         "[" + rowAt(1) + "," + rowAt(2) + "," + rowAt(4) + "]",
+         "[]",
+         {"ReportShowForm()", "InitNewPaper(测试局运动会名次汇总表)",
+          "AddTextLineToPaper(田径,8,1)",
+          "InitNewTableWithTitle(组别项目;第1名;第2名;第4名,80C;60C;60C;60C,4,1,3)",
+          "AddRowToTable([\"甲组男子100米\",\"一中\\r10.5\\r王浩\",\"一中\\r10.5\\r王浩\","
+          "\"一中\\r10.5\\r王浩\"],1)",
+          "WriteTableToPaper(1)", "ReportSetPrnTitle(测试局运动会名次汇总表)"}},
+        {R"([{"place":"10"}])",
+         R"([{"place":"1"},{"place":"9"},{"place":"10"}])",
+         "[" + rowAt(1) + "]",
+         "[" + rowAt(10) + "]",
+         {"ReportShowForm()", "InitNewPaper(测试局运动会名次汇总表)",
+          "AddTextLineToPaper(田径,8,1)", "InitNewTableWithTitle(组别项目;第1名,80C;60C,4,1,3)",
+          "AddRowToTable([\"甲组男子100米\",\"一中\\r10.5\\r王浩\"],1)", "WriteTableToPaper(1)",
+          "ReportSetPrnTitle(测试局运动会名次汇总表)", "AddPageBreak()",
+          "AddTextLineToPaper(田径【9-12名】,8,1)",
+          "InitNewTableWithTitle(组别项目;第9名;第10名,80C;60C;60C,4,1,3)",
+          "AddRowToTable([\"甲组男子100米\",\" \",\"一中\\r10.5\\r王浩\"],1)",
+          "WriteTableToPaper(1)"}},
+    };
+    for (const auto &c : cases) {
+        summary = {{"from Info_Games a left outer join Info_Org",
+                    R"([{"OrgName":"测试局","GameName":"运动会"}])"},
+                   {"select a.SportEnroll", R"([{"SportEnroll":"田径"}])"},
+                   {"select max(b.Place)", c.top},
+                   {"select distinct b.Place", c.places},
+                   {"b.Place>=9 and b.Place<=12", c.later},
+                   {"b.Place>=1 and b.Place<=", c.rows}};
+        arena::test::standinCalls(library);
+        form->mRankList->trigger();
+        QStringList calls;
+        for (const QByteArray &call : arena::test::standinCalls(library))
+            calls << QString::fromUtf8(call);
+        calls = calls.mid(calls.indexOf("ReportShowForm()")); // the library's start-up before
+        EXPECT_EQ(calls, c.calls);
+    }
 }
 
 } // namespace
