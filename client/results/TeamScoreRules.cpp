@@ -336,15 +336,94 @@ QString CountySql(int kind, const QString &orgId, int gameId, const QString &spo
     return sql + QLatin1String(kScoreOrder);
 }
 
-JsonValue CountyRecountBody(const QString &orgId, const QString &gameId, const QString &sportId,
-                            const QString &functionPass) {
+namespace {
+
+// A sport's request: organisation, game, sport, one member of its own, the password.
+JsonValue sportBody(const QString &orgId, const QString &gameId, const QString &sportId,
+                    const char *key, const QString &value, const QString &functionPass) {
     JsonValue body = JsonValue::object();
     body.add(QStringLiteral("orgid"), orgId)
         .add(QStringLiteral("gameid"), gameId)
         .add(QStringLiteral("sportid"), sportId)
-        .add(QStringLiteral("eventid"), QString())
+        .add(QString::fromLatin1(key), value)
         .add(QStringLiteral("functionpass"), functionPass);
     return body;
+}
+
+} // namespace
+
+JsonValue CountyRecountBody(const QString &orgId, const QString &gameId, const QString &sportId,
+                            const QString &functionPass) {
+    return sportBody(orgId, gameId, sportId, "eventid", QString(), functionPass);
+}
+
+// ---- award and contribution points ----
+
+namespace {
+
+const Layout kAwardTable = {
+    "DelegationName;AwardScore;AwardGolden;AwardScore1;AwardScore2;AwardGolden2;AwardScore3;"
+    "AwardGolden3;AwardScore4;AwardGolden4;AwardScore6;AwardGolden6;AwardScore8;AwardGolden8;"
+    "AwardScore9;AwardGolden9",
+    "单位;总加分;总加牌;报名人\r数加分;年度锦标\r赛加分;年度锦标\r赛加牌;奥运会\r加分;奥运会\r加牌;"
+    "世锦赛\r加分;世锦赛\r加牌;亚运会\r加分;亚运会\r加牌;全运会\r加分;全运会\r加牌;全国赛\r加分;"
+    "全国赛\r加牌",
+    "60C;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;"
+    "60TC2",
+    ""};
+
+const Layout kContributionTable = {
+    "DelegationName;AwardScore;AwardGolden;AwardScore3;AwardGolden3;AwardScore4;AwardGolden4;"
+    "AwardScore6;AwardGolden6;AwardScore8;AwardGolden8;AwardScore10",
+    "单位;总分;总金牌;奥运会\r奖励分;奥运会\r金牌;世锦赛\r奖励分;世锦赛\r金牌;亚运会\r奖励分;"
+    "亚运会\r金牌;全运会\r奖励分;全运会\r金牌;输送运动\r员奖励分",
+    "60C;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2;60TC2", ""};
+
+QString withDelegation(const char *table, const QString &where) {
+    return QStringLiteral("select a.*,d.DelegationName from ") + QLatin1String(table) +
+           QStringLiteral(" a") + LeftJoin("Info_Game_Delegations", "d", "DelegationID", "a") +
+           QStringLiteral(" where ") + where + QStringLiteral(" order by a.DelegationID");
+}
+
+} // namespace
+
+const char AwardPointFields[] =
+    "OrgID;GameID;SportID;DelegationID;DelegationName;AwardScore;AwardGolden;remark";
+
+QString AwardPointsSql(const QString &orgId, const QString &gameId, const QString &sportId) {
+    return withDelegation(
+        "Info_Game_Award_Event",
+        QStringLiteral("a.OrgID=%1 and a.GameID=%2 and a.SportID=%3")
+            .arg(sqlText(orgId), QString::number(gameId.toInt()), sqlText(sportId)));
+}
+
+QString AwardDetail(double score, double golden) {
+    QString detail;
+    if (score > 0)
+        detail = QStringLiteral("加分:") + QString::number(score, 'f', 2);
+    if (golden > 0)
+        detail += QStringLiteral("\t加牌:") + QString::number(golden, 'f', 1);
+    return detail;
+}
+
+JsonValue AwardClearBody(const QString &orgId, const QString &gameId, const QString &sportId,
+                         const QString &functionPass) {
+    return sportBody(orgId, gameId, sportId, "doctype", QStringLiteral("99"), functionPass);
+}
+
+const Layout &AwardTableLayout(bool contribution) {
+    return contribution ? kContributionTable : kAwardTable;
+}
+
+QString AwardTableSql(bool contribution, const QString &orgId, int gameId) {
+    return withDelegation(contribution ? "Info_Game_Contribution" : "Info_Game_Award",
+                          QStringLiteral("a.GameID=%1 and a.OrgID=%2")
+                              .arg(sqlText(QString::number(gameId)), sqlText(orgId)));
+}
+
+QString AwardTableTitle(bool contribution, const QString &gameName) {
+    return gameName +
+           (contribution ? QStringLiteral("贡献奖明细表") : QStringLiteral("加牌加分明细表"));
 }
 
 // ---- medal-and-points details ----

@@ -46,6 +46,21 @@ QString CountySql(int kind, const QString &orgId, int gameId, const QString &spo
 JsonValue CountyRecountBody(const QString &orgId, const QString &gameId, const QString &sportId,
                             const QString &functionPass);
 
+// ---- award and contribution points ----
+
+// A sport's participation points by delegation (one quoted game id: the list's own statement).
+QString AwardPointsSql(const QString &orgId, const QString &gameId, const QString &sportId);
+extern const char AwardPointFields[];
+// "加分:12.50" when there are points, then "\t加牌:1.0" when there are added gold medals.
+QString AwardDetail(double score, double golden);
+// The clearing of a sport's participation points ("doctype" 99).
+JsonValue AwardClearBody(const QString &orgId, const QString &gameId, const QString &sportId,
+                         const QString &functionPass);
+// The game's award-point table (contribution false) or contribution table.
+const Layout &AwardTableLayout(bool contribution);
+QString AwardTableSql(bool contribution, const QString &orgId, int gameId);
+QString AwardTableTitle(bool contribution, const QString &gameName);
+
 // ---- medal-and-points details: every source of medals and points, row by row ----
 
 // The whole sport, the sport on a date, one event, all sports of a date.

@@ -78,6 +78,9 @@ namespace results {
 // Has the server sum the school-group team totals of a game: 0, or the error code after its text
 // was shown.
 int SyncSchoolScore(TDM &dm, const QString &orgId, const QString &gameId);
+// Refills the list with a sport's participation points by delegation; the first one selected.
+void LoadAwardPointList(TDM &dm, TTwoLineList *list, const QString &orgId, const QString &gameId,
+                        const QString &sportId);
 } // namespace results
 
 class TFrmResult : public THostedForm,
@@ -266,7 +269,8 @@ public:
             *mScoreDetailsSport = nullptr, *mScoreDetailsDateSport = nullptr,
             *mScoreDetailsDate = nullptr, *mScoreDetailsEvent = nullptr,
             *mRecordDetailsSport = nullptr, *mSumScoreCounty = nullptr, *mPrnScoreCounty = nullptr,
-            *mPrnGeneralScoreCounty = nullptr, *mRankList = nullptr, *mRankListAll = nullptr;
+            *mPrnGeneralScoreCounty = nullptr, *mRankList = nullptr, *mRankListAll = nullptr,
+            *mListAwardScore = nullptr, *mListContribution = nullptr;
 
     // ---- identity-check page (controls and state in TVerifyPageState) ----
     // Fills the page for the game chosen in the entry check.
@@ -436,6 +440,11 @@ public Q_SLOTS:
                           bool first);
     void mRankListClick();
     void mRankListAllClick();
+    void mShowAwardSportClick();
+    void mDeleteAwardSportClick();
+    void PrintAwardTable(bool contribution);
+    void mListAwardScoreClick();
+    void mListContributionClick();
 
     // notices
     void btnOpen_NoticeClick();

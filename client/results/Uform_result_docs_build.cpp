@@ -189,8 +189,8 @@ void TFrmResult::BuildResultDocMenus() {
     mRankList_Temp = action(m, "mRankList_Temp", QStringLiteral("清除该项临时名次数据"));
     mRecordList_Temp = action(m, "mRecordList_Temp", QStringLiteral("清除该项临时破纪录数据"));
     mBreaker1 = separator(m, "mBreaker1");
-    mShowAwardSport = action(m, "mShowAwardSport", QStringLiteral("查看本单项大赛加分"));
-    mDeleteAwardSport = action(m, "mDeleteAwardSport", QStringLiteral("清除本单项大赛加分"));
+    mShowAwardSport = action(m, "mShowAwardSport", QStringLiteral("查看本单项参赛分"));
+    mDeleteAwardSport = action(m, "mDeleteAwardSport", QStringLiteral("清除本单项参赛分"));
     mBreaker2 = separator(m, "mBreaker2");
     mRankListFromResult =
         action(m, "mRankListFromResult", QStringLiteral("从该项即时成绩提取名次信息"));
@@ -199,8 +199,6 @@ void TFrmResult::BuildResultDocMenus() {
     m->addSeparator();
     mTeamScoreSport = action(m, "mTeamScoreSport", QStringLiteral("重新统计本单项团体总分"));
     mSchoolScore = action(m, "mSchoolScore", QStringLiteral("同步学校组团体总分"));
-    for (QAction *a : {mShowAwardSport, mDeleteAwardSport})
-        a->setEnabled(false);
     for (QAction *a : m->actions())
         a->setVisible(a == mResultDoc_Download);
 
@@ -213,6 +211,8 @@ void TFrmResult::BuildResultDocMenus() {
     mScoreTableGeneral =
         action(pmReport, "mScoreTableGeneral", QStringLiteral("打印综合团体总分榜"));
     mScoreTableSport = action(pmReport, "mScoreTableSport", QStringLiteral("打印本单项团体总分榜"));
+    mListAwardScore = action(pmReport, "mListAwardScore", QStringLiteral("打印加牌加分明细表"));
+    mListContribution = action(pmReport, "mListContribution", QStringLiteral("打印贡献奖明细表"));
     mRankList = action(pmReport, "mRankList", QStringLiteral("打印本单项名次汇总表"));
     mRankListAll = action(pmReport, "mRankListAll", QStringLiteral("打印全部单项名次汇总表"));
     pmReport->addSeparator();
@@ -285,6 +285,10 @@ void TFrmResult::ConnectResultDoc() {
     connect(mPrnScoreCounty, &QAction::triggered, this, [this] { mPrnScoreCountyClick(); });
     connect(mPrnGeneralScoreCounty, &QAction::triggered, this,
             [this] { mPrnGeneralScoreCountyClick(); });
+    connect(mShowAwardSport, &QAction::triggered, this, [this] { mShowAwardSportClick(); });
+    connect(mDeleteAwardSport, &QAction::triggered, this, [this] { mDeleteAwardSportClick(); });
+    connect(mListAwardScore, &QAction::triggered, this, [this] { mListAwardScoreClick(); });
+    connect(mListContribution, &QAction::triggered, this, [this] { mListContributionClick(); });
     connect(mRankList, &QAction::triggered, this, [this] { mRankListClick(); });
     connect(mRankListAll, &QAction::triggered, this, [this] { mRankListAllClick(); });
     connect(mTeamScoreSport, &QAction::triggered, this, [this] { mTeamScoreSportClick(); });

@@ -4,9 +4,11 @@
 #include "Uform_result.h"
 
 #include "Datamodule.h"
+#include "DocCatalog.h"
 #include "TeamScoreRules.h"
 #include "platform/Dialogs.h"
 
+#include "TwoLineList.h"
 #include <QCheckBox>
 #include <QTimer>
 
@@ -168,4 +170,74 @@ void TFrmResult::mPrnScoreCountyClick() {
 
 void TFrmResult::mPrnGeneralScoreCountyClick() {
     PrintCountyScoreTable(ScoreSportID(), ScoreSportName(), ts::GameTable);
+}
+
+// ---- award and contribution points ----
+
+namespace results {
+
+void LoadAwardPointList(TDM &dm, TTwoLineList *list, const QString &orgId, const QString &gameId,
+                        const QString &sportId) {
+    list->setUpdatesEnabled(false);
+    list->clear();
+    const QString fields = QString::fromLatin1(ts::AwardPointFields);
+    const JsonValue *rows = dm.OpenSql(fields, ts::AwardPointsSql(orgId, gameId, sportId));
+    for (int i = 0; rows && rows->isArray() && i < rows->size(); ++i) {
+        const auto text = [&](const char *field) {
+            return dm.GetJsonArrayText(rows, i, QString::fromLatin1(field));
+        };
+        docs::ListRow row;
+        row.text = text("DelegationName");
+        row.detail = ts::AwardDetail(dm.GetJsonArrayFloat(rows, i, QStringLiteral("AwardScore")),
+                                     dm.GetJsonArrayFloat(rows, i, QStringLiteral("AwardGolden")));
+        const char *keys[][2] = {{"orgid", "OrgID"},           {"gameid", "GameID"},
+                                 {"sportid", "SportID"},       {"delegationid", "DelegationID"},
+                                 {"awardscore", "AwardScore"}, {"awardgolden", "AwardGolden"}};
+        for (const auto &[key, field] : keys)
+            row.values.append({QString::fromLatin1(key), text(field)});
+        AddListRow(list, row);
+    }
+    list->setUpdatesEnabled(true);
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+}
+
+} // namespace results
+
+void TFrmResult::mShowAwardSportClick() {
+    if (!SelectedDocSportID.isEmpty())
+        results::LoadAwardPointList(m_dm, ListResults, SelectedDocOrgID, SelectedDocGameID,
+                                    SelectedDocSportID);
+}
+
+void TFrmResult::mDeleteAwardSportClick() {
+    if (SelectedDocSportID.isEmpty())
+        return;
+    if (m_dm.ConfirmYesNo(
+            QStringLiteral("继续操作将清除该单项的所有参赛分。\r请谨慎操作！\r是否要继续操作？")) !=
+        platform::Dialogs::Yes)
+        return;
+    const JsonValue body = ts::AwardClearBody(SelectedDocOrgID, SelectedDocGameID,
+                                              SelectedDocSportID, m_dm.RefreshFunctionPass());
+    if (m_dm.CallAppPost(QStringLiteral("APP_Delete_VRS_Temp"),
+                         SelectedDocOrgID + u'/' + m_dm.StaffID, &body))
+        mShowAwardSportClick();
+    else
+        platform::Dialogs::instance().information(m_dm.GetLastErrorText());
+}
+
+void TFrmResult::PrintAwardTable(bool contribution) {
+    const ts::Layout &l = ts::AwardTableLayout(contribution);
+    m_dm.StandardCommonTable(ts::AwardTableSql(contribution, GameOrgID(), EntryGameID),
+                             QString::fromUtf8(l.fields), QString::fromUtf8(l.captions),
+                             QString::fromUtf8(l.specs),
+                             ts::AwardTableTitle(contribution, EntryGameName), QString(), 1);
+}
+
+void TFrmResult::mListAwardScoreClick() {
+    PrintAwardTable(false);
+}
+
+void TFrmResult::mListContributionClick() {
+    PrintAwardTable(true);
 }

@@ -35,15 +35,15 @@ protected:
     void SetUp() override {
         ResultFormFixture::SetUp();
         extraSql = [this](const std::string &sql) -> std::optional<fake::Answer> {
+            for (const auto &[part, rows] : summary)
+                if (has(sql, part.c_str()))
+                    return fake::Answer::rows(rows);
             if (has(sql, "count(distinct SportID)"))
                 return fake::Answer::rows(R"([{"Counts":"2"}])");
             if (has(sql, "from Info_Game_Award_Event"))
                 return fake::Answer::rows(R"([{"Counts":"0"}])");
             if (has(sql, "from Info_Game_Sports c left outer join (IRS_Arrange_Event"))
                 return fake::Answer::rows(kCatalogRows);
-            for (const auto &[part, rows] : summary)
-                if (has(sql, part.c_str()))
-                    return fake::Answer::rows(rows);
             if (has(sql, "from IRS_Processing_Docs a")) {
                 ++docListReads;
                 return fake::Answer::rows(docRows);
@@ -300,6 +300,38 @@ private:
     std::function<void()> m_tick;
     platform::Dialogs *m_previous;
 };
+
+TEST_F(ScoreProcessing, ParticipationPointsAreListedAndClearedForTheClickedDocument) {
+    docRows = kRankDoc;
+    summary = {{"from Info_Game_Award_Event a left outer join",
+                R"([{"OrgID":"G01","GameID":"7","SportID":"01","DelegationID":"D1",)"
+                R"("DelegationName":"一中","AwardScore":"12.5","AwardGolden":"1"},)"
+                R"({"OrgID":"G01","GameID":"7","SportID":"01","DelegationID":"D2",)"
+                R"("DelegationName":"二中","AwardScore":"0","AwardGolden":"0"}])"}};
+    server.on("APP_Get_RankList_Data", fake::Answer::rows("[]"));
+    server.on("APP_Delete_VRS_Temp", fake::Answer::rows("[]"));
+    openImport();
+    form->ListSchdules->setCurrentRow(0);
+    form->ListSchdulesItemClick();
+    form->mShowAwardSport->trigger();
+    ASSERT_EQ(form->ListResults->count(), 2);
+    EXPECT_EQ(form->ListResults->Row(0)->text(), "一中");
+    EXPECT_EQ(form->ListResults->Row(0)->Detail(), "加分:12.50\t加牌:1.0");
+    EXPECT_EQ(form->ListResults->Row(0)->DataValue("delegationid"), "D1");
+    EXPECT_EQ(form->ListResults->Row(1)->Detail(), "");
+
+    clearRequests();
+    form->mDeleteAwardSportClick(); // No
+    EXPECT_TRUE(server.received().empty());
+    dialogs->nextAnswer(6);
+    summary[0].second = "[]";
+    form->mDeleteAwardSportClick();
+    const auto cleared = fake::requestsOf(server, "APP_Delete_VRS_Temp");
+    ASSERT_EQ(cleared.size(), 1u);
+    EXPECT_EQ(cleared[0].member("doctype"), "99");
+    EXPECT_EQ(cleared[0].member("sportid"), "01");
+    EXPECT_EQ(form->ListResults->count(), 0) << "reloaded: all points gone";
+}
 
 TEST_F(ScoreProcessing, TheSchoolSyncSendsStaffAndPasswordInOneSegmentAndTicksWithoutPilingBoxes) {
     server.on("APP_Get_SchoolScore", fake::Answer::rows("[]"));

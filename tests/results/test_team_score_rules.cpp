@@ -100,6 +100,31 @@ TEST(CountyScores, TheCountyTablesAndTheRecountBody) {
               R"({"orgid":"G01","gameid":"7","sportid":"01","eventid":"","functionpass":"fp"})");
 }
 
+TEST(AwardPoints, DetailLinesTablesAndTheClearingBody) {
+    const struct {
+        double score, golden;
+        const char *detail;
+    } cases[] = {{12.5, 1, "加分:12.50\t加牌:1.0"},
+                 {12.5, 0, "加分:12.50"},
+                 {0, 2, "\t加牌:2.0"},
+                 {0, 0, ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(AwardDetail(c.score, c.golden), QString::fromUtf8(c.detail));
+    EXPECT_EQ(AwardPointsSql("G01", "7", "01"),
+              "select a.*,d.DelegationName from Info_Game_Award_Event a left outer join "
+              "Info_Game_Delegations d on d.OrgID=a.OrgID and d.GameID=a.GameID and "
+              "d.DelegationID=a.DelegationID where a.OrgID='G01' and a.GameID=7 and "
+              "a.SportID='01' order by a.DelegationID");
+    EXPECT_TRUE(AwardTableSql(true, "G01", 7)
+                    .startsWith("select a.*,d.DelegationName from Info_Game_Contribution a "));
+    EXPECT_TRUE(AwardTableSql(false, "G01", 7)
+                    .endsWith(" where a.GameID='7' and a.OrgID='G01' order by a.DelegationID"));
+    EXPECT_EQ(QString::fromUtf8(AwardTableLayout(false).specs).count(u';'), 15);
+    EXPECT_EQ(AwardTableTitle(true, "运动会"), "运动会贡献奖明细表");
+    EXPECT_EQ(AwardClearBody("G01", "7", "01", "fp").toJsonText(),
+              R"({"orgid":"G01","gameid":"7","sportid":"01","doctype":"99","functionpass":"fp"})");
+}
+
 TEST(MedalDetailsSql, EachPrintKeepsItsBranchesFiltersAndScoreConditions) {
     const struct {
         MedalPrint print;
