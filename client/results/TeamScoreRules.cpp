@@ -426,6 +426,81 @@ QString AwardTableTitle(bool contribution, const QString &gameName) {
            (contribution ? QStringLiteral("贡献奖明细表") : QStringLiteral("加牌加分明细表"));
 }
 
+// ---- result-document upload statistics ----
+
+namespace {
+
+const Layout kUploadTotals = {
+    "Gamedate;ProcessedUser;M_EventName;DocTypeName;Counts;Counts_Unconfirmed;Counts_confirmed",
+    "比赛日期;处理用户;比赛项目;上传类别;上传数量;待审核数;已审核数",
+    "80KC;80KC;80C;80C;80TC;80TC;80TC", ""};
+
+const Layout kUploadDetails = {
+    "Gamedate;M_EventName;EventName;StartTime;DocTypeName;SavedTime;ProcessTime;UsedTime;"
+    "ProcessedUser;Status;ProcessIP",
+    "比赛日期;比赛项目;比赛小项;比赛时间;上传类别;上传时间;确认时间;审核耗时\r(分钟);处理用户;状态;"
+    "审核IP",
+    "80KC;60KC;180C;60C;60C;80C;80C;60C;80C;60C;80C", ""};
+
+QString uploadFilter(const char *alias, const QString &orgId, int gameId, const QString &sportId,
+                     const QString &gameDate) {
+    const QString a = QLatin1String(alias);
+    QString filter = QStringLiteral("%1.GameID=%2 and %1.OrgID=%3")
+                         .arg(a, sqlText(QString::number(gameId)), sqlText(orgId));
+    return filter + (gameDate.isEmpty()
+                         ? QStringLiteral(" and %1.SportID=%2").arg(a, sqlText(sportId))
+                         : QStringLiteral(" and %1.Gamedate=%2").arg(a, sqlText(gameDate)));
+}
+
+const char kUnprocessed[] =
+    "(case when isnull(a.ProcessedUser,'')='' then ' 未处理' else a.ProcessedUser end)";
+
+} // namespace
+
+QString UploadTotalsSql(const QString &orgId, int gameId, const QString &sportId,
+                        const QString &gameDate) {
+    const QString user = QString::fromUtf8(kUnprocessed);
+    return QStringLiteral("select a.Gamedate,") + user +
+           QStringLiteral(" as ProcessedUser,max(c.SportName) as M_EventName,a.DocType,"
+                          "max(t.DocTypeName) as DocTypeName,count(*) as Counts,sum(case when "
+                          "a.DocStatus<11 then 1 else 0 end) as Counts_Unconfirmed,sum(case when "
+                          "a.DocStatus<11 then 0 else 1 end) as Counts_confirmed from "
+                          "IRS_Processing_Docs a") +
+           LeftJoin("Info_Game_Sports", "c", "SportID", "a") +
+           LeftJoin("Info_Game_Sport_Events", "e", "SportID,EventID", "a") +
+           QStringLiteral(" left outer join Info_Doc_Type t on t.DocType=a.DocType where ") +
+           uploadFilter("a", orgId, gameId, sportId, gameDate) +
+           QStringLiteral(" group by a.Gamedate,") + user +
+           QStringLiteral(",a.SportID,a.DocType order by a.Gamedate,") + user +
+           QStringLiteral(",max(c.SportName),a.DocType");
+}
+
+QString UploadDetailsSql(const QString &orgId, int gameId, const QString &sportId,
+                         const QString &gameDate) {
+    return QStringLiteral(
+               "select q.Gamedate,r.StartTime,s.SportName as M_EventName,(case upper(g.Gender) "
+               "when 'M' then '男子' when 'F' then '女子' when 'X' then '混合' else '' "
+               "end)+e.EventName+r.Round+isnull(r.Grouping,' ')+isnull(r.MatchNo,' ') as "
+               "EventName,q.DocType,t.DocTypeName,d.ProcessedUser,d.DocTime as "
+               "SavedTime,d.ProcessTime,(case when d.DocStatus=11 then '已确认' else '待确认' end) "
+               "as Status,q.ProcessIP,datediff(minute,d.DocTime,d.ProcessTime) as UsedTime from "
+               "IRS_Processing_Queue q") +
+           LeftJoin("IRS_Processing_Docs", "d", "SportID,Arrange_No,DocType", "q") +
+           LeftJoin("Info_Game_Sports", "s", "SportID", "q") +
+           LeftJoin("Info_Game_Sport_Events", "e", "SportID,EventID", "q") +
+           QStringLiteral(" left outer join Info_Game_Sport_Groups g on g.OrgID=e.OrgID and "
+                          "g.GameID=e.GameID and g.SportID=e.SportID and g.GroupID=e.GroupID "
+                          "left outer join Info_Doc_Type t on t.DocType=q.DocType") +
+           LeftJoin("IRS_Arrange_Event", "r", "SportID,Arrange_No", "q") +
+           QStringLiteral(" where ") + uploadFilter("q", orgId, gameId, sportId, gameDate) +
+           QStringLiteral(" order by q.Gamedate desc,s.SportName,e.EventName,r.StartTime,"
+                          "q.Arrange_No,q.DocType desc");
+}
+
+const Layout &UploadLayout(bool details) {
+    return details ? kUploadDetails : kUploadTotals;
+}
+
 // ---- medal-and-points details ----
 
 namespace {

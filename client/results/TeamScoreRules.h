@@ -61,6 +61,15 @@ const Layout &AwardTableLayout(bool contribution);
 QString AwardTableSql(bool contribution, const QString &orgId, int gameId);
 QString AwardTableTitle(bool contribution, const QString &gameName);
 
+// ---- result-document upload statistics ----
+
+// All sports of the date when a date is chosen, else every date of the sport.
+QString UploadTotalsSql(const QString &orgId, int gameId, const QString &sportId,
+                        const QString &gameDate);
+QString UploadDetailsSql(const QString &orgId, int gameId, const QString &sportId,
+                         const QString &gameDate);
+const Layout &UploadLayout(bool details);
+
 // ---- medal-and-points details: every source of medals and points, row by row ----
 
 // The whole sport, the sport on a date, one event, all sports of a date.

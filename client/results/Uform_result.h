@@ -270,7 +270,8 @@ public:
             *mScoreDetailsDate = nullptr, *mScoreDetailsEvent = nullptr,
             *mRecordDetailsSport = nullptr, *mSumScoreCounty = nullptr, *mPrnScoreCounty = nullptr,
             *mPrnGeneralScoreCounty = nullptr, *mRankList = nullptr, *mRankListAll = nullptr,
-            *mListAwardScore = nullptr, *mListContribution = nullptr;
+            *mListAwardScore = nullptr, *mListContribution = nullptr, *mDocTotalDate = nullptr,
+            *mDocDetailsDate = nullptr;
 
     // ---- identity-check page (controls and state in TVerifyPageState) ----
     // Fills the page for the game chosen in the entry check.
@@ -445,6 +446,9 @@ public Q_SLOTS:
     void PrintAwardTable(bool contribution);
     void mListAwardScoreClick();
     void mListContributionClick();
+    void PrintUploadStatistics(bool details);
+    void mDocTotalDateClick();
+    void mDocDetailsDateClick();
 
     // notices
     void btnOpen_NoticeClick();

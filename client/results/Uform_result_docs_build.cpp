@@ -213,6 +213,10 @@ void TFrmResult::BuildResultDocMenus() {
     mScoreTableSport = action(pmReport, "mScoreTableSport", QStringLiteral("打印本单项团体总分榜"));
     mListAwardScore = action(pmReport, "mListAwardScore", QStringLiteral("打印加牌加分明细表"));
     mListContribution = action(pmReport, "mListContribution", QStringLiteral("打印贡献奖明细表"));
+    mDocTotalDate =
+        action(pmReport, "mDocTotalDate", QStringLiteral("打印单项或当日成绩文档统计表"));
+    mDocDetailsDate =
+        action(pmReport, "mDocDetailsDate", QStringLiteral("打印单项或当日成绩文档明细表"));
     mRankList = action(pmReport, "mRankList", QStringLiteral("打印本单项名次汇总表"));
     mRankListAll = action(pmReport, "mRankListAll", QStringLiteral("打印全部单项名次汇总表"));
     pmReport->addSeparator();
@@ -289,6 +293,8 @@ void TFrmResult::ConnectResultDoc() {
     connect(mDeleteAwardSport, &QAction::triggered, this, [this] { mDeleteAwardSportClick(); });
     connect(mListAwardScore, &QAction::triggered, this, [this] { mListAwardScoreClick(); });
     connect(mListContribution, &QAction::triggered, this, [this] { mListContributionClick(); });
+    connect(mDocTotalDate, &QAction::triggered, this, [this] { mDocTotalDateClick(); });
+    connect(mDocDetailsDate, &QAction::triggered, this, [this] { mDocDetailsDateClick(); });
     connect(mRankList, &QAction::triggered, this, [this] { mRankListClick(); });
     connect(mRankListAll, &QAction::triggered, this, [this] { mRankListAllClick(); });
     connect(mTeamScoreSport, &QAction::triggered, this, [this] { mTeamScoreSportClick(); });

@@ -241,3 +241,28 @@ void TFrmResult::mListAwardScoreClick() {
 void TFrmResult::mListContributionClick() {
     PrintAwardTable(true);
 }
+
+// ---- result-document upload statistics ----
+
+void TFrmResult::PrintUploadStatistics(bool details) {
+    const QString sportId = ScoreSportID();
+    if (sportId.isEmpty())
+        return;
+    const QString sql =
+        details ? ts::UploadDetailsSql(GameOrgID(), EntryGameID, sportId, DocNodeGameDate)
+                : ts::UploadTotalsSql(GameOrgID(), EntryGameID, sportId, DocNodeGameDate);
+    const ts::Layout &l = ts::UploadLayout(details);
+    m_dm.StandardCommonTable(sql, QString::fromUtf8(l.fields), QString::fromUtf8(l.captions),
+                             QString::fromUtf8(l.specs),
+                             EntryGameName + (details ? QStringLiteral("成绩上传明细表")
+                                                      : QStringLiteral("成绩上传统计表")),
+                             QString(), 1);
+}
+
+void TFrmResult::mDocTotalDateClick() {
+    PrintUploadStatistics(false);
+}
+
+void TFrmResult::mDocDetailsDateClick() {
+    PrintUploadStatistics(true);
+}

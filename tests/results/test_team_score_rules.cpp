@@ -125,6 +125,29 @@ TEST(AwardPoints, DetailLinesTablesAndTheClearingBody) {
               R"({"orgid":"G01","gameid":"7","sportid":"01","doctype":"99","functionpass":"fp"})");
 }
 
+TEST(UploadStatistics, ADateScopesAllSportsElseTheSportScopesAllDates) {
+    const QString bySport = UploadTotalsSql("G01", 7, "01", "");
+    EXPECT_TRUE(
+        bySport.contains(" where a.GameID='7' and a.OrgID='G01' and a.SportID='01' group by"));
+    const QString byDate = UploadTotalsSql("G01", 7, "01", "2026-05-20");
+    EXPECT_TRUE(byDate.contains(" and a.Gamedate='2026-05-20' group by"));
+    EXPECT_FALSE(byDate.contains("a.SportID='01'"));
+    EXPECT_TRUE(bySport.contains("(case when isnull(a.ProcessedUser,'')='' then ' 未处理' else "
+                                 "a.ProcessedUser end) as ProcessedUser"));
+    EXPECT_TRUE(bySport.contains("sum(case when a.DocStatus<11 then 0 else 1 end) as "
+                                 "Counts_confirmed"))
+        << "a missing status counts as confirmed";
+    const QString details = UploadDetailsSql("G01", 7, "01", "2026-05-20");
+    EXPECT_TRUE(
+        details.contains("(case when d.DocStatus=11 then '已确认' else '待确认' end) as Status"));
+    EXPECT_TRUE(
+        details.contains(" where q.GameID='7' and q.OrgID='G01' and q.Gamedate='2026-05-20'"));
+    EXPECT_TRUE(details.endsWith(" order by q.Gamedate desc,s.SportName,e.EventName,r.StartTime,"
+                                 "q.Arrange_No,q.DocType desc"));
+    EXPECT_EQ(QString::fromUtf8(UploadLayout(true).fields).split(u';').size(),
+              QString::fromUtf8(UploadLayout(true).specs).split(u';').size());
+}
+
 TEST(MedalDetailsSql, EachPrintKeepsItsBranchesFiltersAndScoreConditions) {
     const struct {
         MedalPrint print;
