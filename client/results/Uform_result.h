@@ -22,6 +22,7 @@
 //   Uform_result_teamscore.cpp       team-score tables, the sport recount, the school-score sync,
 //                                    county tables, medal-and-points details
 //   Uform_result_ranksummary.cpp     the rank summary of a sport group
+//   Uform_result_completion.cpp      completion tables and top-eight lists
 //   Uform_result_live.cpp            live entry: wiring, edit hook, discard, the shared saves
 //   Uform_result_live_arrange.cpp    arrangement plan, automatic draw, lanes, start lists
 //   Uform_result_live_heats.cpp      roll call, laps, heats, wind, confirmation, publication
@@ -31,7 +32,7 @@
 //                                    reports (state and controls in VerifyPageState.h)
 // Pure rules: ResultRules.h, ScheduleTree.h, NodeViews.h, LiveSaveRules.h, LiveTrialRules.h,
 // LivePrintRules.h, VerifyRules.h, RankImportRules.h, TeamScoreRules.h,
-// RankSummaryRules.h.
+// RankSummaryRules.h, CompletionRules.h.
 
 #include "CirculationRules.h"
 #include "DocPageState.h"
@@ -271,7 +272,8 @@ public:
             *mRecordDetailsSport = nullptr, *mSumScoreCounty = nullptr, *mPrnScoreCounty = nullptr,
             *mPrnGeneralScoreCounty = nullptr, *mRankList = nullptr, *mRankListAll = nullptr,
             *mListAwardScore = nullptr, *mListContribution = nullptr, *mDocTotalDate = nullptr,
-            *mDocDetailsDate = nullptr;
+            *mDocDetailsDate = nullptr, *mResultTotal_Sport = nullptr, *mResultTotal = nullptr,
+            *mResultAthleteList_Sport = nullptr, *mResultAthleteList = nullptr;
 
     // ---- identity-check page (controls and state in TVerifyPageState) ----
     // Fills the page for the game chosen in the entry check.
@@ -449,6 +451,13 @@ public Q_SLOTS:
     void PrintUploadStatistics(bool details);
     void mDocTotalDateClick();
     void mDocDetailsDateClick();
+    void PrintResultCompletionTable(const QString &orgId, const QString &gameId,
+                                    const QString &sportId, int append);
+    void mResultTotal_SportClick();
+    void mResultTotalClick();
+    void PrintTopEight(const QString &sportId);
+    void mResultAthleteList_SportClick();
+    void mResultAthleteListClick();
 
     // notices
     void btnOpen_NoticeClick();

@@ -241,6 +241,15 @@ void TFrmResult::BuildResultDocMenus() {
         a->setVisible(false); // until a game that ranks its counties is loaded
     pmReport->addSeparator();
     mResultDocPDF = action(pmReport, "mResultDocPDF", QStringLiteral("导出本单项所有PDF成绩报表"));
+    pmReport->addSeparator();
+    mResultTotal_Sport =
+        action(pmReport, "mResultTotal_Sport", QStringLiteral("打印本单项成绩处理统计表"));
+    mResultTotal =
+        action(pmReport, "mResultTotal", QStringLiteral("打印全部单项成绩处理汇总统计表"));
+    mResultAthleteList_Sport =
+        action(pmReport, "mResultAthleteList_Sport", QStringLiteral("打印本单项前8名运动员清单"));
+    mResultAthleteList =
+        action(pmReport, "mResultAthleteList", QStringLiteral("打印全部单项前8名运动员清单"));
 }
 
 void TFrmResult::WireListMenu(TTwoLineList *list, QMenu *menu, void (TFrmResult::*itemClick)(),
@@ -295,6 +304,11 @@ void TFrmResult::ConnectResultDoc() {
     connect(mListContribution, &QAction::triggered, this, [this] { mListContributionClick(); });
     connect(mDocTotalDate, &QAction::triggered, this, [this] { mDocTotalDateClick(); });
     connect(mDocDetailsDate, &QAction::triggered, this, [this] { mDocDetailsDateClick(); });
+    connect(mResultTotal_Sport, &QAction::triggered, this, [this] { mResultTotal_SportClick(); });
+    connect(mResultTotal, &QAction::triggered, this, [this] { mResultTotalClick(); });
+    connect(mResultAthleteList_Sport, &QAction::triggered, this,
+            [this] { mResultAthleteList_SportClick(); });
+    connect(mResultAthleteList, &QAction::triggered, this, [this] { mResultAthleteListClick(); });
     connect(mRankList, &QAction::triggered, this, [this] { mRankListClick(); });
     connect(mRankListAll, &QAction::triggered, this, [this] { mRankListAllClick(); });
     connect(mTeamScoreSport, &QAction::triggered, this, [this] { mTeamScoreSportClick(); });

@@ -479,4 +479,44 @@ TEST_F(ScoreProcessing, TheRankSummaryWritesItsTablesThroughThePrimitives) {
     }
 }
 
+TEST_F(ScoreProcessing, TheCompletionTableDropsItsTemporaryTableAfterAFailingReport) {
+    summary = {{"select b.OrgName,a.GameName,c.SportName",
+                R"([{"OrgName":"测试局","GameName":"运动会","SportName":"田径"}])"}};
+    openImport();
+    clearRequests();
+    form->mResultTotal_SportClick(); // no report library here: the report fails
+    std::vector<std::string> writes; // the writes travel in Base64
+    for (const fake::Received &r : fake::requestsOf(server, "APP_Open_Sql"))
+        if (r.member("sqltype") == "1")
+            writes.push_back(QByteArray::fromBase64(QByteArray::fromStdString(r.member("sqlstr")))
+                                 .toStdString());
+    ASSERT_EQ(writes.size(), 2u);
+    const std::size_t from = writes[0].find("into [") + 6;
+    const std::string name = writes[0].substr(from, writes[0].find(']', from) - from);
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(writes[1], "drop table [" + name + "]");
+    EXPECT_FALSE(dialogs->messages().isEmpty()) << "the report's failure is shown";
+}
+
+TEST_F(ScoreProcessing, TheTopEightListTakesTheServersYear) {
+    const QString library = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so");
+    dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
+    summary = {{"from Info_Games a left outer join Info_Org",
+                R"([{"OrgName":"测试局","GameName":"运动会"}])"}};
+    server.on("APP_Get_FormatDataServerTime",
+              fake::Answer::rows(R"([{"datetimestr":"2031-03-04"}])"));
+    openImport();
+    arena::test::standinCalls(library);
+    form->mResultAthleteList->trigger();
+    QList<QByteArray> calls;
+    for (const QByteArray &call : arena::test::standinCalls(library))
+        if (call.startsWith("Standard"))
+            calls << call;
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_TRUE(calls[0].startsWith("StandardCommonTable")) << calls[0].left(60).toStdString();
+    EXPECT_TRUE(calls[0].contains(",DelegationName,")) << "one section per unit";
+    EXPECT_TRUE(calls[0].contains(">='2031' then"));
+    EXPECT_TRUE(QString::fromUtf8(calls[0]).contains("测试局运动会获得前8名的运动员名单"));
+}
+
 } // namespace
