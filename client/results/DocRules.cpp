@@ -512,13 +512,23 @@ JsonValue publicationBody(const PublicationMember &m, const DocKeys &doc, const 
     return body;
 }
 
-JsonValue resultDocDownloadBody(const QString &loginOrgId, const DocKeys &doc, const Login &login) {
+namespace {
+
+// The login's part of an information-service request: organisation, user, staff, password.
+JsonValue loginBody(const QString &loginOrgId, const Login &login) {
     JsonValue body = JsonValue::object();
     body.add(QStringLiteral("orgid"), loginOrgId)
         .add(QStringLiteral("userid"), login.userId)
         .add(QStringLiteral("mstaffid"), login.staffId)
-        .add(QStringLiteral("functionpass"), login.functionPass)
-        .add(QStringLiteral("gameid"), doc.gameId)
+        .add(QStringLiteral("functionpass"), login.functionPass);
+    return body;
+}
+
+} // namespace
+
+JsonValue resultDocDownloadBody(const QString &loginOrgId, const DocKeys &doc, const Login &login) {
+    JsonValue body = loginBody(loginOrgId, login);
+    body.add(QStringLiteral("gameid"), doc.gameId)
         .add(QStringLiteral("sportid"), doc.sportId)
         .add(QStringLiteral("scheduleid"), doc.scheduleId)
         .add(QStringLiteral("doctype"), doc.docType)
@@ -526,6 +536,39 @@ JsonValue resultDocDownloadBody(const QString &loginOrgId, const DocKeys &doc, c
         .add(QStringLiteral("returndoc"), QStringLiteral("0"))
         .add(QStringLiteral("functitle"), QStringLiteral("resultdoc"));
     return body;
+}
+
+JsonValue rankTempClearBody(const QString &loginOrgId, const DocKeys &doc, const Login &login) {
+    JsonValue body = loginBody(loginOrgId, login);
+    body.add(QStringLiteral("staffid"), login.staffId)
+        .add(QStringLiteral("gameid"), doc.gameId)
+        .add(QStringLiteral("sportid"), doc.sportId)
+        .add(QStringLiteral("scheduleid"), doc.scheduleId)
+        .add(QStringLiteral("functitle"), QStringLiteral("delete_ranklist_temp"));
+    return body;
+}
+
+namespace {
+
+JsonValue docBody(const DocKeys &doc, const char *typeKey, const QString &functionPass) {
+    JsonValue body = JsonValue::object();
+    body.add(QStringLiteral("orgid"), doc.orgId)
+        .add(QStringLiteral("gameid"), doc.gameId)
+        .add(QStringLiteral("sportid"), doc.sportId)
+        .add(QStringLiteral("scheduleid"), doc.scheduleId)
+        .add(QString::fromLatin1(typeKey), doc.docType)
+        .add(QStringLiteral("functionpass"), functionPass);
+    return body;
+}
+
+} // namespace
+
+JsonValue recordTempClearBody(const DocKeys &doc, const QString &functionPass) {
+    return docBody(doc, "doctype", functionPass);
+}
+
+JsonValue deriveFromResultsBody(const DocKeys &doc, const QString &functionPass) {
+    return docBody(doc, "fromdoctype", functionPass);
 }
 
 // ---- PDF collection ----

@@ -144,6 +144,16 @@ struct Login {
 JsonValue publicationBody(const PublicationMember &m, const DocKeys &doc, const Login &login);
 JsonValue resultDocDownloadBody(const QString &loginOrgId, const DocKeys &doc, const Login &login);
 
+// ---- temporary rank and record lists of a document ----
+
+// "delete_ranklist_temp" of the information service, for the login's organisation.
+JsonValue rankTempClearBody(const QString &loginOrgId, const DocKeys &doc, const Login &login);
+// "APP_Delete_VRS_Temp": the document's temporary record-breaking rows.
+JsonValue recordTempClearBody(const DocKeys &doc, const QString &functionPass);
+// "APP_Add_VRS_RankList" / "APP_Add_VRS_RecordList" without rows: the server derives them from
+// the live results of the document kind.
+JsonValue deriveFromResultsBody(const DocKeys &doc, const QString &functionPass);
+
 // ---- PDF collection ----
 
 // A game, sport or document name as one plain path component ("_" for what a name cannot hold).

@@ -17,7 +17,12 @@
 //   Uform_result_schedule.cpp        schedule editor and schedule workbook drop
 //   Uform_result_publish.cpp         published reports, rank publication, public links
 //   Uform_result_led.cpp             the LED panel's wiring
-//   Uform_result_hooks.cpp           hooks that the later pages of the form fill
+//   Uform_result_import.cpp          the pasted result-table import of the result-document page
+//   Uform_result_templists.cpp       a document's temporary rank and record lists
+//   Uform_result_teamscore.cpp       team-score tables, the sport recount, the school-score sync,
+//                                    county tables, medal-and-points details
+//   Uform_result_ranksummary.cpp     the rank summary of a sport group
+//   Uform_result_completion.cpp      completion tables and top-eight lists
 //   Uform_result_live.cpp            live entry: wiring, edit hook, discard, the shared saves
 //   Uform_result_live_arrange.cpp    arrangement plan, automatic draw, lanes, start lists
 //   Uform_result_live_heats.cpp      roll call, laps, heats, wind, confirmation, publication
@@ -26,7 +31,8 @@
 //   Uform_result_verify*.cpp         the identity-check page: building, lookup, confirmation,
 //                                    reports (state and controls in VerifyPageState.h)
 // Pure rules: ResultRules.h, ScheduleTree.h, NodeViews.h, LiveSaveRules.h, LiveTrialRules.h,
-// LivePrintRules.h, VerifyRules.h.
+// LivePrintRules.h, VerifyRules.h, RankImportRules.h, TeamScoreRules.h,
+// RankSummaryRules.h, CompletionRules.h.
 
 #include "CirculationRules.h"
 #include "DocPageState.h"
@@ -34,11 +40,13 @@
 #include "HostedForm.h"
 #include "NodeViews.h"
 #include "OnSiteNodeState.h"
+#include "RankImportRules.h"
 #include "VerifyPageState.h"
 #include "VerifyRules.h"
 
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -66,6 +74,15 @@ class TSQLServerFunc;
 class TTwoLineList;
 class TTwoLineListItem;
 struct TLedSelection;
+
+namespace results {
+// Has the server sum the school-group team totals of a game: 0, or the error code after its text
+// was shown.
+int SyncSchoolScore(TDM &dm, const QString &orgId, const QString &gameId);
+// Refills the list with a sport's participation points by delegation; the first one selected.
+void LoadAwardPointList(TDM &dm, TTwoLineList *list, const QString &orgId, const QString &gameId,
+                        const QString &sportId);
+} // namespace results
 
 class TFrmResult : public THostedForm,
                    public TOnSiteNodeState,
@@ -242,6 +259,24 @@ public:
     QTimer *TimerSchoolScore = nullptr;
     QMenu *pmFunc_ResultDoc = nullptr;
     QAction *mTeamScoreSport = nullptr, *mSchoolScore = nullptr;
+    // The import panel: kind, columns in tick order (RankImportColumns), the pasted table.
+    QComboBox *cmbImportType = nullptr;
+    QPushButton *btnAddRank = nullptr, *btnChangeFunc = nullptr;
+    QWidget *Panel7 = nullptr;
+    QPlainTextEdit *edtResults = nullptr;
+    std::array<QCheckBox *, results::rankimport::ColumnBoxCount> RankImportBoxes{};
+    bool ColumnClickFlag = false;
+    bool RankImportBusy = false;
+    // Set while a school-score sync (and its error box) is under way.
+    bool SchoolSyncRunning = false;
+    QAction *mScoreTableGeneral = nullptr, *mScoreTableSport = nullptr,
+            *mScoreDetailsSport = nullptr, *mScoreDetailsDateSport = nullptr,
+            *mScoreDetailsDate = nullptr, *mScoreDetailsEvent = nullptr,
+            *mRecordDetailsSport = nullptr, *mSumScoreCounty = nullptr, *mPrnScoreCounty = nullptr,
+            *mPrnGeneralScoreCounty = nullptr, *mRankList = nullptr, *mRankListAll = nullptr,
+            *mListAwardScore = nullptr, *mListContribution = nullptr, *mDocTotalDate = nullptr,
+            *mDocDetailsDate = nullptr, *mResultTotal_Sport = nullptr, *mResultTotal = nullptr,
+            *mResultAthleteList_Sport = nullptr, *mResultAthleteList = nullptr;
 
     // ---- identity-check page (controls and state in TVerifyPageState) ----
     // Fills the page for the game chosen in the entry check.
@@ -377,13 +412,55 @@ public Q_SLOTS:
     void mResultDoc_CancelClick();
     void mRankList_ConfirmClick();
     void mRankList_CancelClick();
+    void mRankList_TempClick();
+    void mRecordList_TempClick();
+    void mRankListFromResultClick();
+    void mRecordListFromResultClick();
     void mResultDocPDFClick();
 
-    // hooks of the paste import; they do nothing yet
+    // the pasted result-table import
     void cmbImportTypeChange();
     void btnChangeFuncClick();
-    void chkRankDelegationClick();
-    void chkRankDelegationChange();
+    void chkRankDelegationClick(QCheckBox *box);
+    void chkRankDelegationChange(QCheckBox *box);
+    void Panel7DblClick();
+    void btnAddRankClick();
+
+    // team scores
+    void PrintTeamScoreTable(const QString &sportId, const QString &sportName, int kind);
+    void mScoreTableGeneralClick();
+    void mScoreTableSportClick();
+    void mTeamScoreSportClick();
+    void mSchoolScoreClick();
+    void chkAutoSchoolScoreChange();
+    void TimerSchoolScoreTimer();
+    void mScoreDetailsSportClick();
+    void mScoreDetailsDateSportClick();
+    void mScoreDetailsEventClick();
+    void mScoreDetailsDateClick();
+    void PrintCountyScoreTable(const QString &sportId, const QString &sportName, int kind);
+    void mSumScoreCountyClick();
+    void mPrnScoreCountyClick();
+    void mPrnGeneralScoreCountyClick();
+    void PrintRankSummary(const QString &orgId, const QString &gameId, const QString &group,
+                          bool first);
+    void mRankListClick();
+    void mRankListAllClick();
+    void mShowAwardSportClick();
+    void mDeleteAwardSportClick();
+    void PrintAwardTable(bool contribution);
+    void mListAwardScoreClick();
+    void mListContributionClick();
+    void PrintUploadStatistics(bool details);
+    void mDocTotalDateClick();
+    void mDocDetailsDateClick();
+    void PrintResultCompletionTable(const QString &orgId, const QString &gameId,
+                                    const QString &sportId, int append);
+    void mResultTotal_SportClick();
+    void mResultTotalClick();
+    void PrintTopEight(const QString &sportId);
+    void mResultAthleteList_SportClick();
+    void mResultAthleteListClick();
 
     // notices
     void btnOpen_NoticeClick();
@@ -457,6 +534,13 @@ private:
     QWidget *BuildDocEditor();
     void BuildResultDocMenus();
     void ConnectResultDoc();
+    QWidget *BuildRankImport();
+    // The memo's line 0 made the title line of the column list.
+    void WriteImportTitle();
+    // Unticks the columns the page openers clear and chooses the first kind.
+    void PresetRankImport();
+    // Asks whether to stop after a refused line; true for Yes.
+    bool AskStopImport(const QString &message);
     QWidget *BuildRemarkPanels(QWidget *parent);
     void ConnectNotices();
     void ConnectCoachPlans();
@@ -541,6 +625,17 @@ private:
     void Publish(results::docs::Publication member);
     void DropPictures(const QStringList &files);
     results::docs::Login DocLogin() const;
+    results::docs::DocKeys SelectedDocKeys() const;
+    // Clears the clicked document's temporary rows after the question; reloads its rows.
+    void ClearTempList(const QString &question, bool rankRows);
+    void DeriveFromResults(const QString &function);
+    // The sport of the score prints: the catalogue's, else the sport chooser's; its name only
+    // from the catalogue.
+    QString ScoreSportID() const;
+    QString ScoreSportName() const;
+    int RunSchoolSync();
+    // One of the four medal-and-points prints (results::teamscore::MedalPrint).
+    void PrintMedalDetails(int print);
     // Writes a downloaded file into a folder and opens it; false after saying why not.
     bool SaveAndOpen(const QString &folder, const QString &serverName, const QString &base64);
 

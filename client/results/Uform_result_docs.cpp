@@ -86,6 +86,9 @@ void TFrmResult::ApplyScoreMenus() {
                                    m_dm.UserPower >= UserPower::System);
     mSchoolScore->setVisible(manage && GameNeedsSchoolScore);
     mTeamScoreSport->setVisible(manage);
+    mSumScoreCounty->setVisible(manage && GameNeedsCountyScore);
+    mPrnScoreCounty->setVisible(GameNeedsCountyScore);
+    mPrnGeneralScoreCounty->setVisible(GameNeedsCountyScore);
 }
 
 // The page as a game or a mode leaves it: nothing chosen, the result list shown.
@@ -101,7 +104,7 @@ void TFrmResult::ResetDocPage(int leftWidth) {
     RankImportMode = false;
     SetDocEditorState(false);
     btnDeleteSchdule->setEnabled(false);
-    cmbImportTypeChange();
+    PresetRankImport();
 }
 
 void TFrmResult::ResetDocQuery() {

@@ -83,12 +83,14 @@ void TFrmResult::BuildResultDocTab() {
     btnAddSchedule = kit::button(Panel1, "btnAddSchedule", QStringLiteral("添加新的日程项"));
     btnSaveSchedule = kit::button(Panel1, "btnSaveSchedule", QStringLiteral("保存日程信息"));
     btnDeleteSchdule = kit::button(Panel1, "btnDeleteSchdule", QStringLiteral("删除该日程项"));
+    btnChangeFunc = kit::button(Panel1, "btnChangeFunc", QStringLiteral("切换到导入模式"));
     auto *buttons = new QHBoxLayout(Panel1);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addWidget(btnAddSchedule);
     buttons->addWidget(btnSaveSchedule);
     buttons->addWidget(btnDeleteSchdule);
     buttons->addStretch(1);
+    buttons->addWidget(btnChangeFunc);
     (new QVBoxLayout(plResultArrange_Func))->addWidget(Panel1);
     plResultArrange_Func->layout()->setContentsMargins(0, 0, 0, 0);
 
@@ -101,6 +103,7 @@ void TFrmResult::BuildResultDocTab() {
     (new QVBoxLayout(plListResults))->addWidget(ListResults);
     plRankImport = panel(plResultDoc_Right, "plRankImport");
     plRankImport->hide();
+    BuildRankImport();
     auto *lists = new QHBoxLayout(plResultDoc_Right);
     lists->setContentsMargins(0, 0, 0, 0);
     lists->addWidget(plDocs, 1);
@@ -182,13 +185,12 @@ void TFrmResult::BuildResultDocMenus() {
     mResultDoc_Cancel = action(m, "mResultDoc_Cancel", QStringLiteral("取消发布该项成绩文档"));
     mRankList_Confirm = action(m, "mRankList_Confirm", QStringLiteral("确认发布该项成绩信息"));
     mRankList_Cancel = action(m, "mRankList_Cancel", QStringLiteral("取消发布该项成绩信息"));
-    // The temporary lists, award points and extractions belong to the score pages, which
-    // connect these entries; the document click already decides when they show.
+    // The document click decides when the temporary-list and extraction entries show.
     mRankList_Temp = action(m, "mRankList_Temp", QStringLiteral("清除该项临时名次数据"));
     mRecordList_Temp = action(m, "mRecordList_Temp", QStringLiteral("清除该项临时破纪录数据"));
     mBreaker1 = separator(m, "mBreaker1");
-    mShowAwardSport = action(m, "mShowAwardSport", QStringLiteral("查看本单项大赛加分"));
-    mDeleteAwardSport = action(m, "mDeleteAwardSport", QStringLiteral("清除本单项大赛加分"));
+    mShowAwardSport = action(m, "mShowAwardSport", QStringLiteral("查看本单项参赛分"));
+    mDeleteAwardSport = action(m, "mDeleteAwardSport", QStringLiteral("清除本单项参赛分"));
     mBreaker2 = separator(m, "mBreaker2");
     mRankListFromResult =
         action(m, "mRankListFromResult", QStringLiteral("从该项即时成绩提取名次信息"));
@@ -197,9 +199,6 @@ void TFrmResult::BuildResultDocMenus() {
     m->addSeparator();
     mTeamScoreSport = action(m, "mTeamScoreSport", QStringLiteral("重新统计本单项团体总分"));
     mSchoolScore = action(m, "mSchoolScore", QStringLiteral("同步学校组团体总分"));
-    for (QAction *a : {mRankList_Temp, mRecordList_Temp, mShowAwardSport, mDeleteAwardSport,
-                       mRankListFromResult, mRecordListFromResult, mTeamScoreSport, mSchoolScore})
-        a->setEnabled(false);
     for (QAction *a : m->actions())
         a->setVisible(a == mResultDoc_Download);
 
@@ -209,7 +208,48 @@ void TFrmResult::BuildResultDocMenus() {
     mSchduleModify = action(pmFunc_Schedule, "mSchduleModify", QStringLiteral("修改该项日程信息"));
 
     pmReport = menu(this, "pmReport");
+    mScoreTableGeneral =
+        action(pmReport, "mScoreTableGeneral", QStringLiteral("打印综合团体总分榜"));
+    mScoreTableSport = action(pmReport, "mScoreTableSport", QStringLiteral("打印本单项团体总分榜"));
+    mListAwardScore = action(pmReport, "mListAwardScore", QStringLiteral("打印加牌加分明细表"));
+    mListContribution = action(pmReport, "mListContribution", QStringLiteral("打印贡献奖明细表"));
+    mDocTotalDate =
+        action(pmReport, "mDocTotalDate", QStringLiteral("打印单项或当日成绩文档统计表"));
+    mDocDetailsDate =
+        action(pmReport, "mDocDetailsDate", QStringLiteral("打印单项或当日成绩文档明细表"));
+    mRankList = action(pmReport, "mRankList", QStringLiteral("打印本单项名次汇总表"));
+    mRankListAll = action(pmReport, "mRankListAll", QStringLiteral("打印全部单项名次汇总表"));
+    pmReport->addSeparator();
+    mScoreDetailsSport =
+        action(pmReport, "mScoreDetailsSport", QStringLiteral("打印本单项计牌计分明细"));
+    mScoreDetailsDateSport =
+        action(pmReport, "mScoreDetailsDateSport", QStringLiteral("打印本单项当日计牌计分明细"));
+    mScoreDetailsDate =
+        action(pmReport, "mScoreDetailsDate", QStringLiteral("打印当日所有计牌计分明细"));
+    mScoreDetailsEvent =
+        action(pmReport, "mScoreDetailsEvent", QStringLiteral("打印小项计牌计分明细"));
+    // It has nothing to print: the entry stays hidden.
+    mRecordDetailsSport =
+        action(pmReport, "mRecordDetailsSport", QStringLiteral("打印单项破纪录汇总"));
+    mRecordDetailsSport->setVisible(false);
+    pmReport->addSeparator();
+    mSumScoreCounty = action(pmReport, "mSumScoreCounty", QStringLiteral("统计本单项县区团体分"));
+    mPrnScoreCounty = action(pmReport, "mPrnScoreCounty", QStringLiteral("打印本单项县区团体分"));
+    mPrnGeneralScoreCounty =
+        action(pmReport, "mPrnGeneralScoreCounty", QStringLiteral("打印县区综合团体分表"));
+    for (QAction *a : {mSumScoreCounty, mPrnScoreCounty, mPrnGeneralScoreCounty})
+        a->setVisible(false); // until a game that ranks its counties is loaded
+    pmReport->addSeparator();
     mResultDocPDF = action(pmReport, "mResultDocPDF", QStringLiteral("导出本单项所有PDF成绩报表"));
+    pmReport->addSeparator();
+    mResultTotal_Sport =
+        action(pmReport, "mResultTotal_Sport", QStringLiteral("打印本单项成绩处理统计表"));
+    mResultTotal =
+        action(pmReport, "mResultTotal", QStringLiteral("打印全部单项成绩处理汇总统计表"));
+    mResultAthleteList_Sport =
+        action(pmReport, "mResultAthleteList_Sport", QStringLiteral("打印本单项前8名运动员清单"));
+    mResultAthleteList =
+        action(pmReport, "mResultAthleteList", QStringLiteral("打印全部单项前8名运动员清单"));
 }
 
 void TFrmResult::WireListMenu(TTwoLineList *list, QMenu *menu, void (TFrmResult::*itemClick)(),
@@ -247,9 +287,43 @@ void TFrmResult::ConnectResultDoc() {
     connect(mResultDoc_Cancel, &QAction::triggered, this, [this] { mResultDoc_CancelClick(); });
     connect(mRankList_Confirm, &QAction::triggered, this, [this] { mRankList_ConfirmClick(); });
     connect(mRankList_Cancel, &QAction::triggered, this, [this] { mRankList_CancelClick(); });
+    connect(mScoreTableGeneral, &QAction::triggered, this, [this] { mScoreTableGeneralClick(); });
+    connect(mScoreTableSport, &QAction::triggered, this, [this] { mScoreTableSportClick(); });
+    connect(mScoreDetailsSport, &QAction::triggered, this, [this] { mScoreDetailsSportClick(); });
+    connect(mScoreDetailsDateSport, &QAction::triggered, this,
+            [this] { mScoreDetailsDateSportClick(); });
+    connect(mScoreDetailsDate, &QAction::triggered, this, [this] { mScoreDetailsDateClick(); });
+    connect(mScoreDetailsEvent, &QAction::triggered, this, [this] { mScoreDetailsEventClick(); });
+    connect(mSumScoreCounty, &QAction::triggered, this, [this] { mSumScoreCountyClick(); });
+    connect(mPrnScoreCounty, &QAction::triggered, this, [this] { mPrnScoreCountyClick(); });
+    connect(mPrnGeneralScoreCounty, &QAction::triggered, this,
+            [this] { mPrnGeneralScoreCountyClick(); });
+    connect(mShowAwardSport, &QAction::triggered, this, [this] { mShowAwardSportClick(); });
+    connect(mDeleteAwardSport, &QAction::triggered, this, [this] { mDeleteAwardSportClick(); });
+    connect(mListAwardScore, &QAction::triggered, this, [this] { mListAwardScoreClick(); });
+    connect(mListContribution, &QAction::triggered, this, [this] { mListContributionClick(); });
+    connect(mDocTotalDate, &QAction::triggered, this, [this] { mDocTotalDateClick(); });
+    connect(mDocDetailsDate, &QAction::triggered, this, [this] { mDocDetailsDateClick(); });
+    connect(mResultTotal_Sport, &QAction::triggered, this, [this] { mResultTotal_SportClick(); });
+    connect(mResultTotal, &QAction::triggered, this, [this] { mResultTotalClick(); });
+    connect(mResultAthleteList_Sport, &QAction::triggered, this,
+            [this] { mResultAthleteList_SportClick(); });
+    connect(mResultAthleteList, &QAction::triggered, this, [this] { mResultAthleteListClick(); });
+    connect(mRankList, &QAction::triggered, this, [this] { mRankListClick(); });
+    connect(mRankListAll, &QAction::triggered, this, [this] { mRankListAllClick(); });
+    connect(mTeamScoreSport, &QAction::triggered, this, [this] { mTeamScoreSportClick(); });
+    connect(mSchoolScore, &QAction::triggered, this, [this] { mSchoolScoreClick(); });
+    connect(chkAutoSchoolScore, &QCheckBox::toggled, this, [this] { chkAutoSchoolScoreChange(); });
+    connect(TimerSchoolScore, &QTimer::timeout, this, [this] { TimerSchoolScoreTimer(); });
+    connect(mRankList_Temp, &QAction::triggered, this, [this] { mRankList_TempClick(); });
+    connect(mRecordList_Temp, &QAction::triggered, this, [this] { mRecordList_TempClick(); });
+    connect(mRankListFromResult, &QAction::triggered, this, [this] { mRankListFromResultClick(); });
+    connect(mRecordListFromResult, &QAction::triggered, this,
+            [this] { mRecordListFromResultClick(); });
     connect(btnAddSchedule, &QPushButton::clicked, this, [this] { btnAddScheduleClick(); });
     connect(btnSaveSchedule, &QPushButton::clicked, this, [this] { btnSaveScheduleClick(); });
     connect(btnDeleteSchdule, &QPushButton::clicked, this, [this] { btnDeleteSchduleClick(); });
+    connect(btnChangeFunc, &QPushButton::clicked, this, [this] { btnChangeFuncClick(); });
     bind::onEvent(Panel1, QEvent::MouseButtonDblClick, [this] { Panel1DblClick(); });
     bind::onEvent(Panel1, QEvent::MouseMove, [this](QEvent *e) {
         const QPoint at = static_cast<QMouseEvent *>(e)->position().toPoint();

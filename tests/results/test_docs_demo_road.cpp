@@ -10,6 +10,7 @@
 #include "Uform_result.h"
 #include "platform/Dialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -106,6 +107,37 @@ TEST_F(DocsDemoRoad, TheAdministratorUploadsConfirmsAndDownloadsAResultDocument)
     form->ListSchdulesItemClick();
     EXPECT_EQ(form->ListResults->count(), 3);
     EXPECT_EQ(dialogs.messages().size(), asked + 1) << messages().toStdString();
+}
+
+TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    form->OpenResultDocManage();
+    form->cmbEntryGame->setCurrentIndex(0);
+    form->cmbEntryGameClosePopup();
+    form->cmbGameSport->setCurrentIndex(0);
+    form->cmbGameSportClosePopup();
+    click({"田径", "2026-05-20", "09:00"});
+    form->btnChangeFuncClick();
+    for (const char *caption : {"名次", "队伍或单位", "参赛运动员", "比赛成绩"})
+        for (QCheckBox *box : form->RankImportBoxes)
+            if (box->text() == QString::fromUtf8(caption))
+                box->click();
+    form->edtResults->setPlainText(
+        form->edtResults->toPlainText().section(u'\n', 0, 0) +
+        QStringLiteral("\n4\t第三中学\t孙明\t11.10\n5\t第四中学\t周涛\t11.25"));
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->btnAddRankClick();
+    EXPECT_EQ(dialogs.messages().size(), 2) << messages().toStdString();
+    EXPECT_TRUE(messages().endsWith("请自行确认所导入的成绩，完成成绩发布！"));
+
+    form->ListSchdules->setCurrentRow(rowOf(form->ListSchdules, "名次信息"));
+    form->ListSchdulesItemClick();
+    EXPECT_TRUE(form->plRankImport->isHidden());
+    EXPECT_EQ(form->ListResults->count(), 5) << "three rows of the demo and two pasted";
+    EXPECT_EQ(form->ListResults->Row(4)->text(), "第5名  周涛");
+
+    form->mTeamScoreSportClick();
+    EXPECT_EQ(dialogs.messages().size(), 2) << messages().toStdString();
 }
 
 TEST_F(DocsDemoRoad, ANoticeUploadedByTheAdministratorReachesTheDeclaringUnit) {

@@ -151,6 +151,8 @@ TEST_F(ResultShell, TheSportImageOpensTheRulesOnlyForFullPowerManagersWithAGame)
 
 TEST_F(ResultShell, HidingThePageStopsTheSchoolScoreTimer) {
     form->chkAutoSchoolScore->setChecked(true);
+    EXPECT_TRUE(form->TimerSchoolScore->isActive()) << "the box starts the timer";
+    form->TimerSchoolScore->stop();
     form->FormHide(); // timer off: nothing changes
     EXPECT_TRUE(form->chkAutoSchoolScore->isChecked());
     form->TimerSchoolScore->start();

@@ -1,0 +1,240 @@
+// The pasted result-table import without widgets: the line normaliser, the values by column
+// order, the bodies of every kind in key order, the heat collector and the boxes per kind.
+
+#include "JsonKeys.h"
+#include "QStringPrinting.h"
+#include "RankImportRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace results::rankimport;
+
+TEST(RankImportLines, TheNormaliserSplitsCellsAsThePastedTablesNeed) {
+    const struct {
+        const char *line;
+        QStringList cells;
+    } cases[] = {
+        {"2022/5/28 一中 10.5", {"2022-5-28", "一中", "10.5"}},
+        {"1/8赛\t一中\t张三", {"1-8赛", "一中", "张三"}},
+        {"a!b 一中 c\\d", {"a~b", "一中", "c-d"}},
+        {"1 ! 一中  ！   10.5", {"1", "", "一中", "", "10.5"}},
+        {"张\u3000三 一中 10.5", {"张\u3000三", "一中", "10.5"}},
+        {"  1     一中        10.5  ", {"1", "一中", "10.5"}},
+        {"1 一中", {}},
+        {"【名次 队伍或单位 比赛成绩】", {}},
+        {" \t ", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LineCells(QString::fromUtf8(c.line)), c.cells) << c.line;
+}
+
+TEST(RankImportLines, CellsFeedTheColumnsByTheirTickOrder) {
+    const QStringList columns = {"名次", "队伍或单位", "参赛运动员", "比赛成绩", "性别"};
+    LineValues v = ValuesOf(LineCells(QStringLiteral("1 一中 ! 10.5 女")), columns);
+    EXPECT_EQ(v[Place], "1");
+    EXPECT_EQ(v[Team], "一中");
+    EXPECT_EQ(v[Athletes], "") << "a lone exclamation mark is an empty cell";
+    EXPECT_EQ(v[Result], "10.5");
+    EXPECT_EQ(v[Gender], "女子");
+    v = ValuesOf(LineCells(QStringLiteral("1 一中 张三；李四")), columns);
+    EXPECT_EQ(v[Athletes], "张三;李四");
+    EXPECT_EQ(v[Result], "") << "the line has no fourth cell";
+
+    const struct {
+        const char *in, *out;
+    } genders[] = {{"男", "男子"}, {"女", "女子"},   {"男女", "混合"},
+                   {"混", "混合"}, {"男子", "男子"}, {"其他", "其他"}};
+    for (const auto &g : genders)
+        EXPECT_EQ(MappedGender(QString::fromUtf8(g.in)), QString::fromUtf8(g.out));
+}
+
+LineValues sample() {
+    LineValues v;
+    for (int i = 0; i < DataColumnCount; ++i)
+        v[i] = QStringLiteral("v%1").arg(i);
+    return v;
+}
+
+const RunContext kRun{"G01", "7", "01", "S1", "fp", 11};
+
+TEST(RankImportBodies, EveryKindSendsItsKeysInOrder) {
+    const struct {
+        int kind;
+        const char *keys;
+    } cases[] = {
+        {0, "orgid,gameid,sportid,groupname,gender,scheduleid,eventname,delegationname,gamedate,"
+            "resulttime,result,place,recordstatus,recordtype,venue,athletenames,athleteids,"
+            "functionpass"},
+        {2, "orgid,gameid,sportid,groupname,gender,scheduleid,eventname,delegationname,deleteflag,"
+            "round,phase,heatno,laneno,lotno,lotcode,lotno_against,lotcode_against,gamedate,"
+            "starttime,venue,matchcode,delegationname_against,athletenames,athletenames_against,"
+            "athleteids,functionpass"},
+        {3, "orgid,gameid,sportid,groupname,gender,eventname,delegationname,gamedate,"
+            "resulttime,result,place,recordstatus,recordtype,venue,athletenames,athleteids,"
+            "functionpass"},
+        {4, "orgid,gameid,sportid,groupname,gender,eventname,round,phase,delegationname,heatno,"
+            "laneno,lotno,lotcode,lotno_against,lotcode_against,result,place,place_group,"
+            "recordStatus,recordtype,result1,result2,winflag,place_against,gamedate,starttime,"
+            "venue,matchcode,detailsinfo,delegationname_against,athletenames,"
+            "athletenames_against,athleteids,functionpass"},
+        {5, "orgid,gameid,sportid,groupname,gender,eventname,delegationname,deleteflag,round,"
+            "phase,heatno,laneno,lotno,lotcode,lotno_against,lotcode_against,gamedate,starttime,"
+            "venue,matchcode,delegationname_against,athletenames,athletenames_against,athleteids,"
+            "functionpass"},
+        {6, "orgid,gameid,sportid,groupname,gender,eventname,gamedate,starttime,round,phase,"
+            "venue,isfinal,functionpass"},
+        {7, "orgid,gameid,sportid,groupname,gender,delegationname,athleteid,name,birthyear,"
+            "height,weight,schollgrade,shirtno,bibid,idcardno,regid,eventname,functionpass"},
+        {8, "orgid,gameid,sportid,groupname,gender,eventname,delegationname,round,phase,result,"
+            "resultold,recordbreak,gamedate,resulttime,athletenames,functionpass"},
+        {9, "orgid,staffid,gameid,sportid,groupname,gender,eventname,round,phase,scheduleid,"
+            "heatno,orderno,delegationname,athletenames,result,place,recordbreak,titles,details,"
+            "gamedate,resulttime,venue,allplaces,functionpass"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(arena::test::keysOf(LineBody(c.kind, kRun, sample())).join(u','),
+                  QString::fromLatin1(c.keys))
+            << "kind " << c.kind;
+}
+
+TEST(RankImportBodies, ValuesFollowTheirColumnsAndTheRecordStatusItsType) {
+    LineValues v = sample();
+    JsonValue body = LineBody(0, kRun, v);
+    EXPECT_EQ(body.value("scheduleid")->text(), "11");
+    EXPECT_EQ(body.value("resulttime")->text(), "v9");
+    EXPECT_EQ(body.value("recordstatus")->text(), "1");
+    EXPECT_EQ(body.value("recordtype")->text(), "v3");
+    EXPECT_EQ(body.value("functionpass")->text(), "fp");
+    v[RecordType].clear();
+    EXPECT_EQ(LineBody(4, kRun, v).value("recordStatus")->text(), "0");
+    EXPECT_EQ(LineBody(4, kRun, v).value("starttime")->text(), "v9");
+    EXPECT_EQ(LineBody(7, kRun, v).value("name")->text(), "v4");
+    body = LineBody(9, kRun, v);
+    EXPECT_EQ(body.value("heatno")->text(), "1");
+    EXPECT_EQ(body.value("orderno")->text(), "v13");
+    v[Places].clear();
+    EXPECT_FALSE(LineBody(9, kRun, v).contains("allplaces")) << "an empty place update stays out";
+}
+
+LineValues lane(const char *heat, const char *laneNo, const char *team, const char *titles = "",
+                const char *details = "") {
+    LineValues v;
+    v[Heat] = QString::fromUtf8(heat);
+    v[Lane] = QString::fromUtf8(laneNo);
+    v[Team] = QString::fromUtf8(team);
+    v[Place] = QStringLiteral("1");
+    v[Result] = QStringLiteral("10.5");
+    v[Event] = QStringLiteral("100米");
+    v[Titles] = QString::fromUtf8(titles);
+    v[Details] = QString::fromUtf8(details);
+    return v;
+}
+
+TEST(RankImportHeat, LanesCollectIntoOneRequestTheLaterLineWinning) {
+    HeatCollector heat;
+    EXPECT_EQ(heat.Add(lane("1", "3", "一中", "反应时", "0.15")).kind, Verdict::Go);
+    EXPECT_EQ(heat.Add(lane("1", "5", "二中")).kind, Verdict::Go);
+    EXPECT_EQ(heat.Add(lane("1", "3", "三中", "反应时", "0.16")).kind, Verdict::Go);
+    const JsonValue body = heat.Body(kRun, LineValues{});
+    EXPECT_EQ(arena::test::keysOf(body).join(u','),
+              "orgid,staffid,gameid,sportid,groupname,gender,eventname,round,phase,scheduleid,"
+              "heatno,titles,lane3,details3,lane5,details5,gamedate,resulttime,venue,functionpass");
+    EXPECT_EQ(body.value("lane3")->text(), "1|三中||10.5|") << "no record type ends in a bar";
+    EXPECT_EQ(body.value("details3")->text(), "0.16");
+    EXPECT_EQ(body.value("details5")->text(), "");
+    EXPECT_EQ(body.value("heatno")->text(), "1");
+    EXPECT_EQ(body.value("eventname")->text(), "100米") << "from the last line given a lane";
+    EXPECT_EQ(body.value("titles")->text(), "反应时");
+}
+
+TEST(RankImportHeat, RefusedLinesAskOrStop) {
+    const struct {
+        std::vector<LineValues> lines;
+        Verdict::Kind last;
+        const char *reason;
+    } cases[] = {
+        {{lane("1", "100", "一中")},
+         Verdict::Stop,
+         "\r添加成绩数据失败！\r\r道次信息不符合规范要求！"},
+        {{lane("1", "a", "一中")}, Verdict::Ask, "\r添加成绩数据失败！\r道次信息必须为数字类别！"},
+        {{lane("x", "1", "一中")}, Verdict::Ask, "\r添加成绩数据失败！\r组次信息必须为数字类别！"},
+        {{lane("1", "1", "一中"), lane("2", "2", "二中")},
+         Verdict::Stop,
+         "\r添加成绩数据失败！\r\r该操作类别只接受同一组次的成绩！"},
+        {{lane("0", "1", "一中"), lane("2", "2", "二中")}, Verdict::Go, ""},
+        {{lane("1", "1", "一中", "A"), lane("1", "2", "二中", "B")},
+         Verdict::Stop,
+         "\r添加成绩数据失败！\r\r各道次明细标题必须一致！"},
+    };
+    for (const auto &c : cases) {
+        HeatCollector heat;
+        Verdict v;
+        for (const LineValues &line : c.lines)
+            v = heat.Add(line);
+        EXPECT_EQ(v.kind, c.last) << c.reason;
+        EXPECT_EQ(v.reason, QString::fromUtf8(c.reason));
+    }
+}
+
+TEST(RankImportHeat, AnEmptyRunSendsHeatMinusOneWithoutLanes) {
+    HeatCollector heat;
+    const JsonValue body = heat.Body(kRun, LineValues{});
+    EXPECT_EQ(body.value("heatno")->text(), "-1");
+    EXPECT_FALSE(arena::test::keysOf(body).join(u',').contains("lane"));
+
+    QString titles;
+    EXPECT_EQ(CheckOrderLine(lane("1", "100", "一中"), titles).reason,
+              "\r添加成绩数据失败！\r\r出场序号信息不符合规范要求！");
+    EXPECT_EQ(CheckOrderLine(lane("1", "1", "一中", "A"), titles).kind, Verdict::Go);
+    EXPECT_EQ(CheckOrderLine(lane("1", "2", "一中", "B"), titles).reason,
+              "\r添加成绩数据失败！\r\r各序号明细标题必须一致！");
+}
+
+TEST(RankImportColumns, EachKindOffersItsBoxes) {
+    const struct {
+        int kind;
+        const char *captions;
+    } cases[] = {
+        {-1, ""},
+        {0, "队伍或单位 名次 比赛成绩 破纪录类别 参赛运动员"},
+        {1, "队伍或单位 名次 比赛成绩 破纪录类别 参赛运动员 组次 道次或出场序 明细标题 成绩明细"},
+        {2, "队伍或单位 名次 比赛成绩 破纪录类别 参赛运动员 组次 道次或出场序"},
+        {3,
+         "队伍或单位 名次 比赛成绩 破纪录类别 参赛运动员 性别 年龄组 参赛小项 比赛日期 比赛时间"},
+        {4, "队伍或单位 名次 比赛成绩 破纪录类别 参赛运动员 性别 年龄组 参赛小项 比赛日期 比赛时间 "
+            "赛程赛次 比赛场次 组次 道次或出场序"},
+        {5, "队伍或单位 名次 比赛成绩 破纪录类别 参赛运动员 性别 年龄组 参赛小项 比赛日期 比赛时间 "
+            "赛程赛次 比赛场次 组次 道次或出场序"},
+        {6, "性别 年龄组 参赛小项 比赛日期 比赛时间 赛程赛次 比赛场次"},
+        {7, "队伍或单位 参赛运动员 性别 年龄组 参赛小项 身份证号 注册号 出生日期"},
+        {8, "队伍或单位 比赛成绩 破纪录类别 参赛运动员 性别 年龄组 参赛小项 比赛日期 比赛时间 "
+            "赛程赛次 比赛场次 原纪录"},
+        {9,
+         "队伍或单位 名次 比赛成绩 破纪录类别 参赛运动员 道次或出场序 明细标题 成绩明细 名次更新"},
+    };
+    for (const auto &c : cases) {
+        QStringList enabled;
+        for (const ColumnBox &box : ColumnBoxes()) {
+            if (box.column < 0)
+                EXPECT_TRUE(BoxEnabled(c.kind, box.column)) << "skip boxes always";
+            else if (BoxEnabled(c.kind, box.column))
+                enabled << QString::fromUtf8(box.caption);
+        }
+        EXPECT_EQ(enabled.join(u' '), QString::fromUtf8(c.captions)) << "kind " << c.kind;
+    }
+}
+
+TEST(RankImportColumns, TicksBuildTheTitleLineInTickOrder) {
+    QStringList columns;
+    columns = TickedColumns(columns, "名次", true);
+    columns = TickedColumns(columns, "队伍或单位", true);
+    columns = TickedColumns(columns, "比赛成绩", true);
+    EXPECT_EQ(TitleLine(columns), "【名次 队伍或单位 比赛成绩】");
+    EXPECT_EQ(TitleLine(TickedColumns(columns, "名次", false)), "【队伍或单位 比赛成绩】");
+    EXPECT_EQ(TitleLine(TickedColumns(columns, "名次", true)), "【队伍或单位 比赛成绩 名次】");
+    EXPECT_EQ(TitleLine({}), "【】");
+}
+
+} // namespace

@@ -1,0 +1,522 @@
+// Score processing on the result-document page offscreen: the pasted import (import mode, the
+// column boxes and the title line, the refusals, a rank import line by line, the stop questions,
+// the single-heat request), the document's temporary lists, and the team-score tables with the
+// sport recount and the school-score sync of the menu and the timer.
+
+#include "ResultFormFixture.h"
+
+#include "ReceivedRequests.h"
+#include "StandinAccess.h"
+#include "TwoLineList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace resultstest;
+
+bool has(const std::string &text, const char *part) {
+    return text.find(part) != std::string::npos;
+}
+
+const char kCatalogRows[] = R"([
+  {"OrgID":"G01","GameID":"7","SportID":"01","SportName":"田径","GameDate":"2026-05-20",
+   "StartTime":"09:30","gender":"M","groupName":"甲组","Eventname":"100米","Round":"决赛",
+   "Matchno":" ","grouping":" ","Isfinal":"1","Arrange_No":"11","EventID":"E1"}])";
+
+class ScoreProcessing : public ResultFormFixture {
+protected:
+    void SetUp() override {
+        ResultFormFixture::SetUp();
+        extraSql = [this](const std::string &sql) -> std::optional<fake::Answer> {
+            for (const auto &[part, rows] : summary)
+                if (has(sql, part.c_str()))
+                    return fake::Answer::rows(rows);
+            if (has(sql, "count(distinct SportID)"))
+                return fake::Answer::rows(R"([{"Counts":"2"}])");
+            if (has(sql, "from Info_Game_Award_Event"))
+                return fake::Answer::rows(R"([{"Counts":"0"}])");
+            if (has(sql, "from Info_Game_Sports c left outer join (IRS_Arrange_Event"))
+                return fake::Answer::rows(kCatalogRows);
+            if (has(sql, "from IRS_Processing_Docs a")) {
+                ++docListReads;
+                return fake::Answer::rows(docRows);
+            }
+            if (has(sql, "distinct GroupName") || has(sql, "distinct EventName") ||
+                has(sql, "from IRS_Arrange_Event a left outer join"))
+                return fake::Answer::rows("[]");
+            return std::nullopt;
+        };
+        for (const char *f : {"APP_Add_VRS_RankList", "APP_Add_VRS_RecordList",
+                              "APP_Add_VRS_ResultList_Heat", "APP_Add_VRS_ResultList_Order"})
+            server.on(f, fake::Answer::rows("[]"));
+    }
+
+    // The manage page on its only schedule item, in import mode.
+    void openImport(bool onItem = true) {
+        form->OpenResultDocManage();
+        if (onItem) {
+            QTreeWidgetItem *at = nodeAt(form->treeDocCatalog, {"田径", "2026-05-20", "09:30"});
+            ASSERT_NE(at, nullptr);
+            form->treeDocCatalog->setCurrentItem(at);
+            form->treeDocCatalogClick();
+        }
+        form->btnChangeFuncClick();
+    }
+
+    QCheckBox *box(const char *caption) const {
+        for (QCheckBox *b : form->RankImportBoxes)
+            if (b->text() == QString::fromUtf8(caption))
+                return b;
+        return nullptr;
+    }
+
+    // Ticks (or unticks) the boxes as the user clicks them.
+    void click(std::initializer_list<const char *> captions) {
+        for (const char *caption : captions) {
+            QCheckBox *b = box(caption);
+            b->setEnabled(true);
+            b->click();
+        }
+    }
+
+    void paste(const QString &lines) {
+        form->edtResults->setPlainText(form->edtResults->toPlainText().section(u'\n', 0, 0) +
+                                       u'\n' + lines);
+    }
+
+    std::vector<fake::Received> sent(const char *function) const {
+        return fake::requestsOf(server, function);
+    }
+
+    int docListReads = 0;
+    std::string docRows = "[]";
+    // The rank summary's statements by a part of their text, in the order they are tried.
+    std::vector<std::pair<std::string, std::string>> summary;
+};
+
+TEST_F(ScoreProcessing, TicksBuildTheTitleLineAndThePageOpenerPresetsTheKind) {
+    openImport();
+    EXPECT_TRUE(form->plRankImport->isVisible() || !form->plRankImport->isHidden());
+    EXPECT_TRUE(form->plListResults->isHidden());
+    EXPECT_EQ(form->cmbImportType->currentIndex(), 0) << "the opener chooses kind 0";
+    EXPECT_FALSE(box("性别")->isEnabled());
+    EXPECT_TRUE(box("不导入列3")->isEnabled());
+
+    paste(QStringLiteral("1 一中 10.5"));
+    form->edtResults->setPlainText(QStringLiteral("data line\n1 一中 10.5"));
+    click({"名次", "队伍或单位", "比赛成绩"});
+    EXPECT_EQ(form->edtResults->toPlainText(), "【名次 队伍或单位 比赛成绩】\n1 一中 10.5")
+        << "line 0 becomes the title line whatever it held";
+    click({"名次"});
+    EXPECT_EQ(form->RankImportColumns, QStringList({"队伍或单位", "比赛成绩"}));
+    box("参赛运动员")->setChecked(true);
+    EXPECT_EQ(form->RankImportColumns.size(), 2) << "a tick set by code changes nothing";
+
+    form->cmbImportType->setCurrentIndex(3);
+    EXPECT_TRUE(box("性别")->isEnabled());
+    form->cmbImportType->setCurrentIndex(0);
+    EXPECT_TRUE(box("比赛成绩")->isChecked()) << "the kind leaves the ticks";
+
+    form->Panel7DblClick();
+    EXPECT_TRUE(form->RankImportColumns.isEmpty());
+    EXPECT_FALSE(box("比赛成绩")->isChecked());
+    EXPECT_EQ(form->edtResults->toPlainText().section(u'\n', 0, 0), "【】");
+    form->edtResults->clear();
+    form->Panel7DblClick();
+    EXPECT_EQ(form->edtResults->toPlainText(), "【】\n ");
+}
+
+TEST_F(ScoreProcessing, RefusalsShowTheirMessageAndSendNothing) {
+    const struct {
+        bool onItem;
+        int kind;
+        std::initializer_list<const char *> columns;
+        const char *message;
+    } cases[] = {
+        {true, -1, {"队伍或单位", "名次", "比赛成绩"}, "请选择成绩类别"},
+        {false, 0, {"队伍或单位", "名次", "比赛成绩"}, "请选择合适的日程项"},
+        {true, 0, {"名次", "比赛成绩", "不导入列1"}, "导入的资料项必须包含有队伍或单位！"},
+        {true, 0, {"队伍或单位", "名次"}, "选择的资料项太少！"},
+        {false, 8, {"队伍或单位", "名次", "比赛成绩"}, "导入的资料项必须包含有破纪录类别！"},
+    };
+    for (const auto &c : cases) {
+        form.reset();
+        form = std::make_unique<TFrmResult>(*dm);
+        form->SetHost(&host);
+        openImport(c.onItem);
+        form->cmbImportType->setCurrentIndex(c.kind);
+        click(c.columns);
+        paste(QStringLiteral("1 一中 10.5"));
+        clearRequests();
+        dialogs.reset();
+        dialogs = std::make_unique<platform::ScriptedDialogs>();
+        form->btnAddRankClick();
+        EXPECT_EQ(dialogs->messages(), QStringList({QString::fromUtf8(c.message)}));
+        EXPECT_TRUE(server.received().empty()) << c.message;
+    }
+}
+
+TEST_F(ScoreProcessing, ARankTableGoesLineByLineAndReloadsTheDocuments) {
+    openImport();
+    click({"名次", "队伍或单位", "参赛运动员", "比赛成绩"});
+    paste(QStringLiteral("1 一中 张三 10.5\n只有 两格\n\n2 二中 ! 10.8"));
+    const int readsBefore = docListReads;
+    dialogs->nextAnswer(6);
+    form->btnAddRankClick();
+
+    const auto rows = sent("APP_Add_VRS_RankList");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].suffix.at(rows[0].suffix.size() - 2), "G01");
+    EXPECT_EQ(rows[0].suffix.back(), "S1") << "organisation and staff";
+    EXPECT_EQ(rows[0].member("scheduleid"), "11");
+    EXPECT_EQ(rows[0].member("athletenames"), "张三");
+    EXPECT_EQ(rows[0].member("functionpass"), "FP2") << "refreshed for the line";
+    EXPECT_EQ(rows[1].member("athletenames"), "");
+    EXPECT_EQ(rows[1].member("result"), "10.8");
+    EXPECT_EQ(form->lbTarget1_Title->text(), "已导入第4行数据！");
+    EXPECT_EQ(docListReads, readsBefore + 1);
+    EXPECT_EQ(dialogs->messages().last(), "导入完成！\r\r请自行确认所导入的成绩，完成成绩发布！");
+    EXPECT_TRUE(form->btnAddRank->isEnabled());
+}
+
+TEST_F(ScoreProcessing, AFailedLineAsksWhetherToStop) {
+    server.on("APP_Add_VRS_RankList", fake::Answer::error(-1, "重复记录"));
+    openImport();
+    click({"名次", "队伍或单位", "比赛成绩"});
+    paste(QStringLiteral("1 一中 10.5\n2 二中 10.8"));
+
+    dialogs->nextAnswer(6); // import
+    dialogs->nextAnswer(7); // go on
+    dialogs->nextAnswer(7);
+    form->btnAddRankClick();
+    EXPECT_EQ(sent("APP_Add_VRS_RankList").size(), 2u);
+    QStringList messages = dialogs->messages();
+    EXPECT_TRUE(messages[1].startsWith("1 一中 10.5\r添加成绩数据失败！\r"));
+    EXPECT_TRUE(messages[1].endsWith("\r\r 是否终止添加后续记录？"));
+    EXPECT_TRUE(messages.last().startsWith("导入完成！"));
+
+    clearRequests();
+    dialogs.reset();
+    dialogs = std::make_unique<platform::ScriptedDialogs>();
+    dialogs->nextAnswer(6);
+    dialogs->nextAnswer(6); // stop
+    form->btnAddRankClick();
+    EXPECT_EQ(sent("APP_Add_VRS_RankList").size(), 1u);
+    EXPECT_EQ(dialogs->messages().size(), 2) << "no completion after a stop";
+}
+
+TEST_F(ScoreProcessing, TheHeatKindSendsItsLanesOnceEvenAfterAStop) {
+    openImport();
+    form->cmbImportType->setCurrentIndex(1);
+    click({"组次", "道次或出场序", "队伍或单位", "名次", "比赛成绩"});
+    paste(QStringLiteral("1 1 一中 3 10.9\n1 2 二中 1 10.5\n1 3 三中 2 10.7\n1 4 四中 4 11.0\n"
+                         "2 1 五中 1 10.4\n1 5 六中 5 11.2"));
+    dialogs->nextAnswer(6);
+    form->btnAddRankClick();
+    const auto heats = sent("APP_Add_VRS_ResultList_Heat");
+    ASSERT_EQ(heats.size(), 1u);
+    EXPECT_EQ(heats[0].member("heatno"), "1");
+    EXPECT_EQ(heats[0].member("lane4"), "4|四中||11.0|");
+    EXPECT_EQ(heats[0].member("lane5"), "") << "no line after the stop";
+    EXPECT_EQ(heats[0].member("staffid"), "S1");
+    EXPECT_EQ(dialogs->messages().last(),
+              "2 1 五中 1 10.4\r添加成绩数据失败！\r\r该操作类别只接受同一组次的成绩！");
+}
+
+const char kRankDoc[] = R"([
+  {"OrgID":"G01","GameID":"7","SportID":"01","Arrange_No":"11","DocType":"16",
+   "DocTypeName":"名次信息","DocTime":"t1","DocSize":"2","DocStatus":"1","SportName":"田径",
+   "Gender":"M","GroupName":"甲组","EventName":"100米","remark":"决赛","HasRecord":"0"}])";
+
+TEST_F(ScoreProcessing, TemporaryListsAreClearedOnTheirRoadsAfterTheQuestion) {
+    docRows = kRankDoc;
+    server.on("Interface_VRS_Info_Func", "delete_ranklist_temp", fake::Answer::rows("[]"));
+    server.on("APP_Delete_VRS_Temp", fake::Answer::error(-1, "无临时数据"));
+    server.on("APP_Get_RankList_Data", fake::Answer::rows("[]"));
+    openImport();
+    form->ListSchdules->setCurrentRow(0);
+    form->ListSchdulesItemClick();
+    EXPECT_TRUE(form->plRankImport->isHidden()) << "a document click leaves import mode";
+    EXPECT_TRUE(form->mRankList_Temp->isVisible() && form->mRankList_Temp->isEnabled());
+
+    clearRequests();
+    form->mRankList_TempClick(); // No
+    EXPECT_TRUE(server.received().empty());
+
+    dialogs->nextAnswer(6);
+    form->mRankList_TempClick();
+    const auto clear = fake::requestsOf(server, "Interface_VRS_Info_Func");
+    ASSERT_EQ(clear.size(), 1u);
+    EXPECT_EQ(clear[0].member("orgid"), "DEV9") << "the login's organisation";
+    EXPECT_EQ(clear[0].member("staffid"), "S1");
+    EXPECT_EQ(clear[0].member("scheduleid"), "11");
+    EXPECT_EQ(fake::requestsOf(server, "APP_Get_RankList_Data").size(), 1u) << "rows reloaded";
+
+    clearRequests();
+    dialogs->nextAnswer(6);
+    form->mRecordList_TempClick();
+    const auto record = fake::requestsOf(server, "APP_Delete_VRS_Temp");
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0].suffix.at(record[0].suffix.size() - 2), "G01");
+    EXPECT_EQ(record[0].member("doctype"), "16");
+    EXPECT_EQ(record[0].member("functionpass"), "FP2") << "refreshed first";
+    EXPECT_EQ(dialogs->messages().last(), "无临时数据");
+    EXPECT_TRUE(fake::requestsOf(server, "APP_Get_RankList_Data").empty());
+
+    clearRequests();
+    const int reads = docListReads;
+    form->mRecordListFromResultClick();
+    const auto derive = fake::requestsOf(server, "APP_Add_VRS_RecordList");
+    ASSERT_EQ(derive.size(), 1u);
+    EXPECT_EQ(derive[0].member("fromdoctype"), "16");
+    EXPECT_EQ(docListReads, reads + 1) << "the schedule item's documents rebuilt";
+}
+
+// Plays a user who leaves each message box open while the timer ticks once more.
+class BoxOpenDuringTick final : public platform::Dialogs {
+public:
+    explicit BoxOpenDuringTick(std::function<void()> tick)
+        : m_tick(std::move(tick)), m_previous(install(this)) {}
+    ~BoxOpenDuringTick() override { install(m_previous); }
+    void information(const QString &text, const QString &) override {
+        shown << text;
+        m_tick();
+    }
+    void warning(const QString &text, const QString &c) override { information(text, c); }
+    void error(const QString &text, const QString &c) override { information(text, c); }
+    int confirmYesNo(const QString &, const QString &) override { return No; }
+    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList shown;
+
+private:
+    std::function<void()> m_tick;
+    platform::Dialogs *m_previous;
+};
+
+TEST_F(ScoreProcessing, ParticipationPointsAreListedAndClearedForTheClickedDocument) {
+    docRows = kRankDoc;
+    summary = {{"from Info_Game_Award_Event a left outer join",
+                R"([{"OrgID":"G01","GameID":"7","SportID":"01","DelegationID":"D1",)"
+                R"("DelegationName":"一中","AwardScore":"12.5","AwardGolden":"1"},)"
+                R"({"OrgID":"G01","GameID":"7","SportID":"01","DelegationID":"D2",)"
+                R"("DelegationName":"二中","AwardScore":"0","AwardGolden":"0"}])"}};
+    server.on("APP_Get_RankList_Data", fake::Answer::rows("[]"));
+    server.on("APP_Delete_VRS_Temp", fake::Answer::rows("[]"));
+    openImport();
+    form->ListSchdules->setCurrentRow(0);
+    form->ListSchdulesItemClick();
+    form->mShowAwardSport->trigger();
+    ASSERT_EQ(form->ListResults->count(), 2);
+    EXPECT_EQ(form->ListResults->Row(0)->text(), "一中");
+    EXPECT_EQ(form->ListResults->Row(0)->Detail(), "加分:12.50\t加牌:1.0");
+    EXPECT_EQ(form->ListResults->Row(0)->DataValue("delegationid"), "D1");
+    EXPECT_EQ(form->ListResults->Row(1)->Detail(), "");
+
+    clearRequests();
+    form->mDeleteAwardSportClick(); // No
+    EXPECT_TRUE(server.received().empty());
+    dialogs->nextAnswer(6);
+    summary[0].second = "[]";
+    form->mDeleteAwardSportClick();
+    const auto cleared = fake::requestsOf(server, "APP_Delete_VRS_Temp");
+    ASSERT_EQ(cleared.size(), 1u);
+    EXPECT_EQ(cleared[0].member("doctype"), "99");
+    EXPECT_EQ(cleared[0].member("sportid"), "01");
+    EXPECT_EQ(form->ListResults->count(), 0) << "reloaded: all points gone";
+}
+
+TEST_F(ScoreProcessing, TheSchoolSyncSendsStaffAndPasswordInOneSegmentAndTicksWithoutPilingBoxes) {
+    server.on("APP_Get_SchoolScore", fake::Answer::rows("[]"));
+    openImport();
+    form->chkAutoSchoolScore->setChecked(true);
+    EXPECT_TRUE(form->TimerSchoolScore->isActive());
+    EXPECT_EQ(form->TimerSchoolScore->interval(), 300000);
+
+    clearRequests();
+    dm->FunctionPass = QStringLiteral("FP9");
+    form->TimerSchoolScoreTimer();
+    auto syncs = fake::requestsOf(server, "APP_Get_SchoolScore");
+    ASSERT_EQ(syncs.size(), 1u);
+    const std::vector<std::string> tail(syncs[0].suffix.end() - 3, syncs[0].suffix.end());
+    EXPECT_EQ(tail, std::vector<std::string>({"G01", "7", "S1|FP9"})) << "the password as held";
+
+    server.on("APP_Get_SchoolScore", fake::Answer::error(-5, "同步失败"));
+    clearRequests();
+    {
+        dialogs.reset();
+        BoxOpenDuringTick box([this] { form->TimerSchoolScoreTimer(); });
+        form->TimerSchoolScoreTimer();
+        EXPECT_EQ(fake::requestsOf(server, "APP_Get_SchoolScore").size(), 1u)
+            << "no tick while the box is open";
+        EXPECT_EQ(box.shown, QStringList({"同步失败"}));
+    }
+    dialogs = std::make_unique<platform::ScriptedDialogs>();
+    form->chkAutoSchoolScore->setChecked(false);
+    EXPECT_FALSE(form->TimerSchoolScore->isActive());
+}
+
+TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
+    const QString library = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so");
+    dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
+    server.on("Interface_VRS_Info_Func", "sum_sport_score", fake::Answer::rows("[]"));
+    openImport();
+    arena::test::standinCalls(library);
+    clearRequests();
+    form->mTeamScoreSport->trigger();
+    const auto sums = fake::requestsOf(server, "Interface_VRS_Info_Func");
+    ASSERT_EQ(sums.size(), 1u);
+    EXPECT_EQ(sums[0].member("sportid"), "01");
+    EXPECT_EQ(sums[0].member("gameid"), "7");
+    QStringList prints;
+    for (const QByteArray &call : arena::test::standinCalls(library))
+        if (call.startsWith("Standard"))
+            prints << QString::fromUtf8(call.left(call.indexOf('(')));
+    EXPECT_EQ(prints, QStringList({"StandardJumpTable", "StandardDetailsPaper"}));
+
+    form->mScoreTableGeneral->trigger();
+    const QList<QByteArray> calls = arena::test::standinCalls(library);
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(calls.first()).contains("运动会团体总分表"));
+
+    // The medal details: the event print needs the clicked item's event.
+    form->mScoreDetailsEvent->trigger();
+    QList<QByteArray> details = arena::test::standinCalls(library);
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_TRUE(details[0].startsWith("StandardCommonTable("));
+    EXPECT_TRUE(details[0].contains("a.EventID='E1'"));
+    EXPECT_TRUE(QString::fromUtf8(details[0]).contains("运动会田径项目计牌计分明细表"));
+    form->DocNodeEventID.clear();
+    form->mScoreDetailsEvent->trigger();
+    EXPECT_TRUE(arena::test::standinCalls(library).isEmpty());
+    EXPECT_FALSE(form->mRecordDetailsSport->isVisible());
+
+    // The county recount: No sends nothing; a refusal shows only its message.
+    clearRequests();
+    form->mSumScoreCountyClick();
+    EXPECT_TRUE(server.received().empty());
+    server.on("APP_VRS_SumScore_County", fake::Answer::error(-3, "县区未设置"));
+    dialogs->nextAnswer(6);
+    form->mSumScoreCountyClick();
+    const auto county = fake::requestsOf(server, "APP_VRS_SumScore_County");
+    ASSERT_EQ(county.size(), 1u);
+    EXPECT_EQ(county[0].member("orgid"), "G01");
+    EXPECT_EQ(county[0].member("functionpass"), "FP2");
+    EXPECT_TRUE(arena::test::standinCalls(library).isEmpty());
+    EXPECT_EQ(dialogs->messages().last(), "县区未设置");
+    server.on("APP_VRS_SumScore_County", fake::Answer::rows("[]"));
+    dialogs->nextAnswer(6);
+    form->mSumScoreCountyClick();
+    details = arena::test::standinCalls(library);
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_TRUE(details[0].contains("IRS_Result_Score_Event_Unit2"));
+    const int shown = int(dialogs->messages().size());
+    EXPECT_EQ(dialogs->messages().size(), shown) << dialogs->messages().join(u'|').toStdString();
+}
+
+TEST_F(ScoreProcessing, TheRankSummaryWritesItsTablesThroughThePrimitives) {
+    const QString library = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so");
+    dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
+    const std::string row =
+        R"({"EventID":"E1","EventTitle":"甲组男子100米","DelegationName":"一中",)"
+        R"("place":"%d","Result":"10.5","Names":"王浩","RankNo":"%d"})";
+    const auto rowAt = [&](int place) {
+        char text[256];
+        std::snprintf(text, sizeof text, row.c_str(), place, place);
+        return std::string(text);
+    };
+    openImport();
+    const struct {
+        const char *top, *places;
+        std::string rows, later;
+        QStringList calls;
+    } cases[] = {
+        {R"([{"place":"4"}])",
+         R"([{"place":"1"},{"place":"2"},{"place":"4"}])",
+         "[" + rowAt(1) + "," + rowAt(2) + "," + rowAt(4) + "]",
+         "[]",
+         {"ReportShowForm()", "InitNewPaper(测试局运动会名次汇总表)",
+          "AddTextLineToPaper(田径,8,1)",
+          "InitNewTableWithTitle(组别项目;第1名;第2名;第4名,80C;60C;60C;60C,4,1,3)",
+          "AddRowToTable([\"甲组男子100米\",\"一中\\r10.5\\r王浩\",\"一中\\r10.5\\r王浩\","
+          "\"一中\\r10.5\\r王浩\"],1)",
+          "WriteTableToPaper(1)", "ReportSetPrnTitle(测试局运动会名次汇总表)"}},
+        {R"([{"place":"10"}])",
+         R"([{"place":"1"},{"place":"9"},{"place":"10"}])",
+         "[" + rowAt(1) + "]",
+         "[" + rowAt(10) + "]",
+         {"ReportShowForm()", "InitNewPaper(测试局运动会名次汇总表)",
+          "AddTextLineToPaper(田径,8,1)", "InitNewTableWithTitle(组别项目;第1名,80C;60C,4,1,3)",
+          "AddRowToTable([\"甲组男子100米\",\"一中\\r10.5\\r王浩\"],1)", "WriteTableToPaper(1)",
+          "ReportSetPrnTitle(测试局运动会名次汇总表)", "AddPageBreak()",
+          "AddTextLineToPaper(田径【9-12名】,8,1)",
+          "InitNewTableWithTitle(组别项目;第9名;第10名,80C;60C;60C,4,1,3)",
+          "AddRowToTable([\"甲组男子100米\",\" \",\"一中\\r10.5\\r王浩\"],1)",
+          "WriteTableToPaper(1)"}},
+    };
+    for (const auto &c : cases) {
+        summary = {{"from Info_Games a left outer join Info_Org",
+                    R"([{"OrgName":"测试局","GameName":"运动会"}])"},
+                   {"select a.SportEnroll", R"([{"SportEnroll":"田径"}])"},
+                   {"select max(b.Place)", c.top},
+                   {"select distinct b.Place", c.places},
+                   {"b.Place>=9 and b.Place<=12", c.later},
+                   {"b.Place>=1 and b.Place<=", c.rows}};
+        arena::test::standinCalls(library);
+        form->mRankList->trigger();
+        QStringList calls;
+        for (const QByteArray &call : arena::test::standinCalls(library))
+            calls << QString::fromUtf8(call);
+        calls = calls.mid(calls.indexOf("ReportShowForm()")); // the library's start-up before
+        EXPECT_EQ(calls, c.calls);
+    }
+}
+
+TEST_F(ScoreProcessing, TheCompletionTableDropsItsTemporaryTableAfterAFailingReport) {
+    summary = {{"select b.OrgName,a.GameName,c.SportName",
+                R"([{"OrgName":"测试局","GameName":"运动会","SportName":"田径"}])"}};
+    openImport();
+    clearRequests();
+    form->mResultTotal_SportClick(); // no report library here: the report fails
+    std::vector<std::string> writes; // the writes travel in Base64
+    for (const fake::Received &r : fake::requestsOf(server, "APP_Open_Sql"))
+        if (r.member("sqltype") == "1")
+            writes.push_back(QByteArray::fromBase64(QByteArray::fromStdString(r.member("sqlstr")))
+                                 .toStdString());
+    ASSERT_EQ(writes.size(), 2u);
+    const std::size_t from = writes[0].find("into [") + 6;
+    const std::string name = writes[0].substr(from, writes[0].find(']', from) - from);
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(writes[1], "drop table [" + name + "]");
+    EXPECT_FALSE(dialogs->messages().isEmpty()) << "the report's failure is shown";
+}
+
+TEST_F(ScoreProcessing, TheTopEightListTakesTheServersYear) {
+    const QString library = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so");
+    dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
+    summary = {{"from Info_Games a left outer join Info_Org",
+                R"([{"OrgName":"测试局","GameName":"运动会"}])"}};
+    server.on("APP_Get_FormatDataServerTime",
+              fake::Answer::rows(R"([{"datetimestr":"2031-03-04"}])"));
+    openImport();
+    arena::test::standinCalls(library);
+    form->mResultAthleteList->trigger();
+    QList<QByteArray> calls;
+    for (const QByteArray &call : arena::test::standinCalls(library))
+        if (call.startsWith("Standard"))
+            calls << call;
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_TRUE(calls[0].startsWith("StandardCommonTable")) << calls[0].left(60).toStdString();
+    EXPECT_TRUE(calls[0].contains(",DelegationName,")) << "one section per unit";
+    EXPECT_TRUE(calls[0].contains(">='2031' then"));
+    EXPECT_TRUE(QString::fromUtf8(calls[0]).contains("测试局运动会获得前8名的运动员名单"));
+}
+
+} // namespace
