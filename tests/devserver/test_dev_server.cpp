@@ -114,6 +114,7 @@ TEST_F(DevServerTest, BusinessCallsWithoutDataAndGuardedSql) {
 
 TEST_F(DevServerTest, LogsOneLinePerRequestWithoutSecrets) {
     login(kDemoPhoneBase64, "Arena2026");
+    login(kDemoPhoneBase64, "Arena2026", "not-the-sign-key");
     const std::string log = server.logText();
     EXPECT_NE(log.find("Interface_User_Login -> Ret 0"), std::string::npos) << log;
     EXPECT_NE(log.find("-> refused: signature"), std::string::npos) << log;
