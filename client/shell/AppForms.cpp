@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLocale>
 #include <vector>
 
 arena::modules::TFrmMainForm *FrmMainForm = nullptr;
@@ -86,4 +87,8 @@ void DestroyApplicationForms() {
     forms.clear();
     FrmMainForm = nullptr;
     DestroyDataModule();
+}
+
+void SetProgramLocale() {
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 }

@@ -12,6 +12,9 @@ void CreateApplicationForms(const QString &moduleFolder);
 void CreateApplicationForms();
 // Frees the forms in reverse order, then the data module.
 void DestroyApplicationForms();
+// The toolkit's own widgets (the date pickers' calendars, number formats) in the program's
+// language, whatever the machine's locale; before the first form is made.
+void SetProgramLocale();
 
 namespace arena::modules {
 class TFrmMainForm;

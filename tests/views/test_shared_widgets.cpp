@@ -4,6 +4,7 @@
 #include "NullableDateEdit.h"
 #include "TwoLineList.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -47,6 +48,20 @@ TEST(TwoLineList, TheRowButtonHasItsOwnSignalAndIsNoRowClick) {
     EXPECT_EQ(first->DataValue("athleteid"), "a1");
     EXPECT_EQ(first->DataValue("unit"), "") << "a missing value reads empty";
     EXPECT_TRUE(list.ButtonRect(list.Row(1)).isEmpty()) << "no button text, no button";
+}
+
+TEST(TwoLineList, AScreenReaderGetsTheRowsTextAndItsSecondLine) {
+    TTwoLineList list;
+    TTwoLineListItem *row = list.AddRow(QStringLiteral("100米"), QStringLiteral("【奥运项目】"));
+    list.show();
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_TRUE(rows);
+    QAccessibleInterface *first = rows->child(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("100米"));
+    EXPECT_EQ(first->text(QAccessible::Description), QStringLiteral("【奥运项目】"));
+    row->SetDetail(QStringLiteral("【非奥项目】"));
+    EXPECT_EQ(rows->child(0)->text(QAccessible::Description), QStringLiteral("【非奥项目】"));
 }
 
 TEST(TwoLineList, TicksAreChosenInEditModeOnly) {
