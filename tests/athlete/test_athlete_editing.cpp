@@ -231,12 +231,28 @@ TEST_F(AthleteEditingTest, NewRecordAfterALockedModificationCanTakeGradeAndTrain
     form->btnModify_AthleteClick(form->btnModify_Athlete);
     EXPECT_FALSE(form->cmbGrade_Athlete->isEnabled());
     EXPECT_FALSE(form->edtTrainingTime->isEnabled());
-    dialogs->nextAnswer(platform::Dialogs::Yes);
-    form->btnCloseClick(form->btnClose);
+    form->btnCloseClick(form->btnClose); // nothing changed: closed without a question
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_FALSE(form->EditMode);
     form->NewAthleteRecord();
     for (QWidget *w : std::initializer_list<QWidget *>{
              form->cmbGrade_Athlete, form->edtTrainingTime, form->edtName_Athlete})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(AthleteEditingTest, GivingUpAChangedRecordAsksFirst) {
+    form->PageAccess = 3;
+    form->ShowAthleteInfo("A1");
+    form->btnModify_AthleteClick(form->btnModify_Athlete);
+    form->edtAddress_Athlete->setText("演示市");
+    form->edtName_AthleteChange(form->edtAddress_Athlete); // what a typed change reports
+    dialogs->nextAnswer(platform::Dialogs::No);
+    form->btnCloseClick(form->btnClose);
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{
+                  "尚有修改的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r是否继续？"});
+    EXPECT_TRUE(form->EditMode);
+    EXPECT_EQ(form->edtAddress_Athlete->text(), "演示市");
 }
 
 TEST_F(AthleteEditingTest, RefusedNumberKeepsTheSaveDisabledUntilRetyped) {

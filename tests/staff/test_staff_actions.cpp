@@ -201,6 +201,19 @@ TEST_F(StaffActions, AddingModifyingAndClosing) {
     EXPECT_FALSE(form->btnDelete_Coach->isHidden()) << "an administrator over a unit user";
     EXPECT_TRUE(form->edtStartTime_Impower->isEnabled());
     EXPECT_FALSE(form->chkIsForeign->isEnabled());
+    const qsizetype asked = dialogs->messages().size();
+    form->btnCloseClick(); // nothing changed: closed without a question
+    EXPECT_FALSE(form->Modifying);
+    EXPECT_EQ(dialogs->messages().size(), asked);
+
+    form->btnModify_StaffClick();
+    form->edtTele_Staff->setText("13911112222");
+    dialogs->nextAnswer(Dialogs::No);
+    form->btnCloseClick();
+    EXPECT_TRUE(form->Modifying);
+    EXPECT_EQ(dialogs->messages().last(),
+              QStringLiteral("尚有修改的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r"
+                             "是否继续？"));
     dialogs->nextAnswer(Dialogs::Yes);
     form->btnCloseClick();
     EXPECT_FALSE(form->Modifying);
