@@ -34,6 +34,14 @@ protected:
         org.on("Interface_Athlete_Info_Function", "athleteinfo", fake::Answer::rows(kShown));
     }
 
+    // The shown athlete's record as the server holds it after the command.
+    void shownAfterwards(const char *statusMembers) {
+        org.on("Interface_Athlete_Info_Function", "athleteinfo",
+               fake::Answer::rows(std::string(R"([{"athleteid":"A1","name":"张三","unit":"一中",)"
+                                              R"("sport":"田径","athletetype":"11",)") +
+                                  statusMembers + "}]"));
+    }
+
     TTwoLineListItem *row(const char *id, const char *name) {
         TTwoLineListItem *item = form->ListAthletes->AddRow(QString::fromUtf8(name));
         item->SetDataValue("athleteid", id);
@@ -81,6 +89,7 @@ TEST_F(AthleteEditingTest, DeclarationTakesTheEnrolmentTypeTheServerAnswers) {
     row("A1", "张三");
     form->ListAthletes->setCurrentRow(0);
     form->ShowAthleteInfo("A1"); // shown athlete, no tick: single mode without a question
+    shownAfterwards(R"("enrolltype":"1","statusint":"2")");
     form->btnDeclareClick(form->btnDeclare);
     ASSERT_EQ(athletetest::requestsOf(org, "APP_Athlete_Declare_Func").size(), 1u);
     EXPECT_EQ(fake::bodyKeys(athletetest::requestsOf(org, "APP_Athlete_Declare_Func")[0]),
@@ -106,6 +115,7 @@ TEST_F(AthleteEditingTest, SingleModeUpdatesTheShownAthletesRowNotTheSelectedOne
     form->ListAthletes->setCurrentRow(0);
     form->ShowAthleteInfo("A1");
     form->ListAthletes->setCurrentRow(1); // the selection moved, the detail still shows 张三
+    shownAfterwards(R"("enrolltype":"0","statusint":"3")");
     form->ApproveFailWithReason("照片不清晰");
     const auto sent = athletetest::requestsOf(org, "APP_Athlete_Approve_Func");
     ASSERT_EQ(sent.size(), 1u);
@@ -115,6 +125,19 @@ TEST_F(AthleteEditingTest, SingleModeUpdatesTheShownAthletesRowNotTheSelectedOne
     EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("statusint"), "3");
     EXPECT_EQ(form->ListAthletes->Row(1)->text(), "李四");
     EXPECT_TRUE(form->ListAthletes->Row(1)->DataValue("statusint").isEmpty());
+}
+
+TEST_F(AthleteEditingTest, TheShownRowTakesTheStatusTheServerNowHolds) {
+    logIn(30, 9); // not the organisation's manager: no status of the row's own reckoning
+    org.on("APP_Athlete_Approve_Func", app("[]"));
+    row("A1", "张三");
+    form->ListAthletes->setCurrentRow(0);
+    form->ShowAthleteInfo("A1");
+    shownAfterwards(R"("enrolltype":"0","statusint":"4")");
+    form->btnApproveOKClick(form->btnApproveOK);
+    ASSERT_EQ(athletetest::requestsOf(org, "APP_Athlete_Approve_Func").size(), 1u);
+    EXPECT_EQ(form->ListAthletes->Row(0)->text(), "张三\t\t注册已审核");
+    EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("statusint"), "4");
 }
 
 TEST_F(AthleteEditingTest, RequestApprovalKeepsTheBlankOfItsName) {

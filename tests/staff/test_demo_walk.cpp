@@ -31,9 +31,13 @@ TEST_F(DemoWalk, TheAdministratorApprovesACoachAndGrantsASport) {
     ASSERT_GE(pending, 0);
     click(pending);
     ASSERT_FALSE(form->btnApproveOK->isHidden());
+    const QString before = form->ListAthletes->item(pending)->text();
     form->btnApproveOKClick();
     EXPECT_TRUE(form->btnApproveOK->isHidden());
     EXPECT_FALSE(form->btnApproveUndo->isHidden());
+    // The row shows the status the server now holds.
+    EXPECT_EQ(form->ListAthletes->item(pending)->text(), QStringLiteral("王建国\t审核通过"))
+        << before.toStdString();
     form->btnQueryClick();
     EXPECT_EQ(row(QStringLiteral("王建国")), -1) << "no longer waiting";
 
