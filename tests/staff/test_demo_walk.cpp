@@ -17,6 +17,10 @@ TEST_F(DemoWalk, TheAdministratorApprovesACoachAndGrantsASport) {
     logIn(QStringLiteral("10001"), 22, 9);
     open(23, 1, false, 0); // 教练资料管理
     form->cmbUnit->setCurrentIndex(form->cmbUnit->findText(QStringLiteral("演示一区代表团")));
+    // The chosen unit shows whole.
+    EXPECT_GT(form->cmbUnit->minimumSizeHint().width(),
+              form->cmbUnit->fontMetrics().horizontalAdvance(QStringLiteral("演示一区代表团")) +
+                  16);
     form->btnQueryClick();
     ASSERT_GE(form->ListAthletes->count(), 3) << dialogs.messages().join(u'|').toStdString();
     click(row(QStringLiteral("陈志强")));
