@@ -25,6 +25,9 @@ TEST_F(DemoWalk, TheAdministratorApprovesACoachAndGrantsASport) {
     ASSERT_GE(form->ListAthletes->count(), 3) << dialogs.messages().join(u'|').toStdString();
     click(row(QStringLiteral("陈志强")));
     EXPECT_EQ(form->edtName_Staff->text(), QStringLiteral("陈志强"));
+    EXPECT_GE(form->edtIDCard_Staff->minimumWidth(),
+              form->edtIDCard_Staff->fontMetrics().horizontalAdvance(form->edtIDCard_Staff->text()))
+        << "the whole identity number shows";
     EXPECT_EQ(form->cmbSport_Staff->currentText(), QStringLiteral("游泳"));
 
     open(23, 7, false, -2); // 教练资料审核: an administrator names a unit or a sport first
