@@ -1,7 +1,14 @@
 #include "platform/DesktopOpener.h"
 
+#include "platform/Dialogs.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace platform {
 namespace {
@@ -41,8 +48,37 @@ bool DesktopOpener::isAllowed(const QUrl &target, QString *reason) {
 bool DesktopOpener::open(const QUrl &target, QString *reason) {
     if (!isAllowed(target, reason))
         return false;
-    return launch(target) ? true : refuse(reason, QStringLiteral("没有可打开此文档的程序"));
+    if (launch(target))
+        return true;
+    // The file is written all the same: the user learns where, to open it himself.
+    if (target.isLocalFile() && screenShown())
+        Dialogs::instance().information(
+            QStringLiteral("文件已保存在：\r%1\r\r本机没有可打开该文件的程序，请自行打开。")
+                .arg(QDir::toNativeSeparators(target.toLocalFile())));
+    return refuse(reason, QStringLiteral("没有可打开此文档的程序"));
 }
+
+namespace {
+
+// Whether the desktop names a program for the file's type. The desktop's opener starts even
+// when there is none and then fails out of sight, so it is asked first, briefly; without the
+// desktop's own query tool the opener is tried as it is.
+bool desktopHasProgramFor(const QString &path) {
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (query.isEmpty())
+        return true;
+    QProcess process;
+    process.start(query, {QStringLiteral("query"), QStringLiteral("default"),
+                          QMimeDatabase().mimeTypeForFile(path).name()});
+    if (!process.waitForFinished(2000)) {
+        process.kill();
+        process.waitForFinished(500);
+        return true;
+    }
+    return !process.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
 
 bool DesktopOpener::isDocumentsSubfolder(const QString &folder, const QString &documentsFolder,
                                          QString *reason) {
@@ -65,7 +101,13 @@ bool DesktopOpener::openDocumentsSubfolder(const QString &folder, const QString 
 }
 
 bool DesktopOpener::launch(const QUrl &target) {
+    if (target.isLocalFile() && !desktopHasProgramFor(target.toLocalFile()))
+        return false;
     return QDesktopServices::openUrl(target);
+}
+
+bool DesktopOpener::screenShown() const {
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
 DesktopOpener &DesktopOpener::fallback() {

@@ -41,6 +41,9 @@ public:
 protected:
     // Hands an allowed target to the desktop (QDesktopServices by default); tests record instead.
     virtual bool launch(const QUrl &target);
+    // Whether a person sees the screen, to be told where a file that did not open was written;
+    // not on the offscreen platform of the tests and background runs.
+    virtual bool screenShown() const;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything and runs all tests.
 # Extra arguments go to ctest, e.g. scripts/test.sh -L core
 # ARENA_SANITIZE=1 builds and runs the tests with AddressSanitizer + UBSan in build-asan/.
+# ARENA_BUILD_TARGETS names the targets to build instead of all of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +28,7 @@ else
   extra=()
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}"
-cmake --build "$build" --parallel "$(nproc)"
+read -r -a targets <<<"${ARENA_BUILD_TARGETS:-all}"
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" "$@"

@@ -15,6 +15,7 @@
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    SetProgramLocale();
     // Qt's own texts (the edit boxes' menus, the file dialogs) in the program's language.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),

@@ -782,6 +782,8 @@ private:
     void coachAction(const QString &dutyFlag);
     void writeCoachDate(bool start);
     void runRegistrationCommand(int operation, const QString &reason = QString());
+    // The shown athlete's row takes the status the server answered with his record.
+    void showLoadedStatusInRow();
     void runRequestApproval(int operation);
     void schoolApprove(const QString &functype);
     bool sendAthleteRequest(const QString &functype, const QString &type, const QString &value);

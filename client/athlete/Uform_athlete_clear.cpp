@@ -118,8 +118,11 @@ void TFrmAthlete::ClearAthleteInfo() {
     RowSchoolCoach.clear();
     RowHasIDCard = RowFingerCounts = 0;
     RowFingerPictureMissing = false;
-    for (QLineEdit *edit : {edtOld, edtNew, edtYear})
+    // A request's fields belong to the athlete it was shown or typed for.
+    for (QLineEdit *edit :
+         {edtOld, edtNew, edtYear, edtStartTime, edtEndTime, edtRequestRemark, edtRequestTeam})
         edit->clear();
+    cmbRequestType->setCurrentIndex(-1);
     lbRequestTitle3->clear();
     InfoModified = EditMode = NewRecordPending = ResultAddPending = false;
     SchoolApproveType = -1;

@@ -89,6 +89,10 @@ void TFrmAthlete::ListCoachHistoryItemClick(QObject *, TTwoLineListItem *item) {
     edtCoachEnd->setText(item->DataValue(QStringLiteral("enddate")));
     edtCoachStart->setEnabled(true);
     edtCoachEnd->setEnabled(item->DataValue(QStringLiteral("isduty")) == QLatin1String("0"));
+    // Shown to everyone, changeable only by whom the dates are written for.
+    const bool changeable = mayChangeCoach(PageAccess, m_dm.UserPower);
+    edtCoachStart->setReadOnly(!changeable);
+    edtCoachEnd->setReadOnly(!changeable);
     plCoachTime->show();
 }
 

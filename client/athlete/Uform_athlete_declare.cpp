@@ -102,8 +102,24 @@ void TFrmAthlete::runRegistrationCommand(int operation, const QString &reason) {
                              numberOf(row->DataValue(QStringLiteral("athletetype"))),
                              numberOf(enrollType), op.newStatus));
         };
-    c.shownSucceeded = [this] { ShowAthleteInfo(CurAthleteID); };
+    c.shownSucceeded = [this] {
+        ShowAthleteInfo(CurAthleteID);
+        showLoadedStatusInRow();
+    };
     runBatchCommand(c, {ListAthletes, ProgressBar1, TemplatePickMode}, CurAthleteID);
+}
+
+void TFrmAthlete::showLoadedStatusInRow() {
+    if (CurAthleteID.isEmpty())
+        return; // the record did not load: the row keeps what it showed
+    for (int i = 0; i < ListAthletes->count(); ++i) {
+        TTwoLineListItem *row = ListAthletes->Row(i);
+        if (row->DataValue(QStringLiteral("athleteid")) != CurAthleteID)
+            continue;
+        row->SetDataValue(QStringLiteral("statusint"), QString::number(CurStatus));
+        row->setText(row->DataValue(QStringLiteral("name")) + QStringLiteral("\t\t") +
+                     TDM::GetRegistrationStatusText(CurAthleteType, CurEnrollType, CurStatus));
+    }
 }
 
 void TFrmAthlete::btnDeclareClick(QObject *) {

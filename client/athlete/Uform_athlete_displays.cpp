@@ -208,9 +208,12 @@ void TFrmAthlete::showCoachPanel() {
     const QString changeCaption = QStringLiteral("变更带训教练");
     const QString plainCaption = QStringLiteral("带训教练");
     const bool school = which == CoachPanelCase::School;
+    // The second choice list serves the schools and the registration of system kind 6; its
+    // items stand in step with CoachStaffIDs as the first list's do.
+    const bool secondList = school || SystemKind == 6;
     if (CoachListSport != CurSport) {
         cmbAthlete_Coach->clear();
-        if (school)
+        if (secondList)
             cmbAthlete_Coach2->clear();
         CoachStaffIDs.clear();
         const QStringList params =
@@ -224,7 +227,7 @@ void TFrmAthlete::showCoachPanel() {
         for (int row = 0; row < count; ++row) {
             const QString name = m_dm.GetResultText(answer, row, QStringLiteral("name"));
             cmbAthlete_Coach->addItem(name);
-            if (school)
+            if (secondList)
                 cmbAthlete_Coach2->addItem(name);
             CoachStaffIDs << m_dm.GetResultText(answer, row, QStringLiteral("staffid"));
         }

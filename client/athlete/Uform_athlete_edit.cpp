@@ -211,9 +211,11 @@ void TFrmAthlete::btnCloseClick(QObject *) {
         NewRecordPending = false;
         reload();
     }
+    // Only a change the user made is worth a question; an untouched record just closes.
     if (EditMode &&
-        m_dm.ConfirmYesNo(QStringLiteral("尚有修改的资料未保存！\r\r继续操作将丢失这些资料！"
-                                         "请谨慎操作！\r\r是否继续？")) == platform::Dialogs::Yes) {
+        (!InfoModified || m_dm.ConfirmYesNo(QStringLiteral(
+                              "尚有修改的资料未保存！\r\r继续操作将丢失这些资料！"
+                              "请谨慎操作！\r\r是否继续？")) == platform::Dialogs::Yes)) {
         EditMode = false;
         reload();
     }

@@ -65,8 +65,9 @@ void TFrmAthlete::OnFingerTakeMatchOK(const QString &, const QString &) {}
 
 void TFrmAthlete::OnFingerTakeMatchFail(const QString &athleteId, const QString &finger) {
     onFormThread([athleteId, finger](TFrmAthlete &form) {
-        // The module may report on an athlete the user has left meanwhile: his print stays.
-        if (!athleteId.isEmpty() && athleteId == form.CurAthleteID)
+        // The module names the athlete whose print failed; the user may have left him meanwhile,
+        // and his unusable print goes all the same.
+        if (!athleteId.isEmpty())
             form.DeleteFingerAfterMatchFail(athleteId, finger);
     });
 }
@@ -114,7 +115,8 @@ void TFrmAthlete::DeleteFingerAfterMatchFail(const QString &athleteId, const QSt
     const JsonValue body = photoDeleteBody(login(), athleteId, FingerPictureKind, finger);
     if (!m_dm.CallInterface(QStringLiteral("Interface_Athlete_Info_Function"), QString(), &body))
         return;
-    ShowAthleteInfo(athleteId);
+    if (athleteId == CurAthleteID)
+        ShowAthleteInfo(athleteId);
     inform(QStringLiteral("指纹比对失败！\r\r已自动删除录入的指纹！\r\r请重新录入！"));
 }
 

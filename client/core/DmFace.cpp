@@ -94,12 +94,16 @@ const JsonValue *TDMFace::callFace(const QString &function, const JsonValue &bod
         return alternative ? FaceService().PostFaceRequestAlt(function, body, showProgress)
                            : FaceService().PostFaceRequest(function, body, showProgress);
     };
-    if (Func->FaceToken.isEmpty())
-        RefreshFaceApiToken();
-    const JsonValue *result = post();
-    if (!result && isTokenRefusal(GetLastErrorCode())) {
-        RefreshFaceApiToken();
-        result = post();
+    // At most one token request per comparison, and no comparison sent without a token.
+    bool refreshed = false;
+    if (Func->FaceToken.isEmpty()) {
+        refreshed = true;
+        if (RefreshFaceApiToken().isEmpty())
+            return nullptr;
     }
+    const JsonValue *result = post();
+    if (!result && !refreshed && isTokenRefusal(GetLastErrorCode()) &&
+        !RefreshFaceApiToken().isEmpty())
+        result = post();
     return result;
 }

@@ -37,13 +37,10 @@ QString TFaceService::GetFaceServiceToken() {
 }
 
 QString TFaceService::RequestFaceToken(const QString &clientId, const QString &clientSecret) {
+    // One bounded try: a comparison waits on it, and the next comparison asks again.
     const JsonValue *answer = PostTokenRequest(clientId, clientSecret);
-    if (!answer) {
-        answer = PostTokenRequest(clientId, clientSecret);
-        // Only the second failure in transport is the engine's code; the first leaves its text.
-        if (!answer && m_transportFailed)
-            m_engine.LastErrorCode = InterfaceErrorCodes::Transport;
-    }
+    if (!answer && m_transportFailed)
+        m_engine.LastErrorCode = InterfaceErrorCodes::Transport;
     m_engine.FaceToken = TInterfaceFunc::GetJsonText(answer, QStringLiteral("access_token"));
     return m_engine.FaceToken;
 }

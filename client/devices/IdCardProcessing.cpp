@@ -59,7 +59,8 @@ void storeAndDeclareRow(const CardContext &c, const StatusRow &row, bool update,
             messages << Updated;
     } else if (row.cardStatus == 2) {
         if (actions.storeCard(row.athleteId) != 0) {
-            messages << linkFailed(actions);
+            // Told at once, with the server's reason still the last error.
+            actions.showMessage(linkFailed(actions));
             return;
         }
         actions.cardLinked(row.athleteId);

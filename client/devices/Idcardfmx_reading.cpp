@@ -43,8 +43,7 @@ void TIDCard_Frame::StartReading(bool continuous) {
         if (ReaderPort == 0) {
             Card.StatusText = QStringLiteral("未安装身份证阅读器！");
             lbStatus->setText(Card.StatusText);
-            // Nothing reads, so nothing is left to close.
-            AutoCloseTimer->setActive(false);
+            // The auto-close timer stays armed: it still ends the page's card mode in time.
             return;
         }
         reader.SetPhotoType(0);

@@ -79,9 +79,9 @@ void TFrmEntry::refreshAfterEntry(const std::function<void()> &afterRowRefresh) 
     ListEntryItemClick(ListEntry->SelectedRow());
 }
 
+// The menu item is itself the deliberate choice; only the button asks first.
 void TFrmEntry::mEntryDeleteClick() {
-    if (confirm(DeleteQuestion))
-        deleteEntry();
+    deleteEntry();
 }
 
 void TFrmEntry::btnDeleteEntryClick() {

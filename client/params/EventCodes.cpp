@@ -71,4 +71,23 @@ EventKindLayout EventKindLayoutOf(int kind, const QString &gender) {
     return {QStringLiteral("每单位限报数"), true, mixed, reserves};
 }
 
+EventKindLayout EventKindLayoutAfterSave(int kind, const QString &gender) {
+    static constexpr struct {
+        int kind;
+        const char16_t *caption;
+        bool limits;
+    } kSaved[] = {
+        {0, u"每单位限报人数", false}, {1, u"每单位限报人数", false}, {2, u"每单位限报对数", false},
+        {3, u"每单位限报对数", false}, {4, u"每单位限报队数", false}, {5, u"每单位限报队数", true},
+        {8, u"每单位限报队数", true},  {9, u"每单位限报数", true},    {10, u"每单位限报数", true},
+    };
+    EventKindLayout look = EventKindLayoutOf(kind, gender);
+    for (const auto &row : kSaved)
+        if (row.kind == kind) {
+            look.caption = QString::fromUtf16(row.caption);
+            look.memberLimits = look.genderLimits = row.limits;
+        }
+    return look;
+}
+
 } // namespace RuleCodes

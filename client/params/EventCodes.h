@@ -25,5 +25,9 @@ struct EventKindLayout {
     bool memberLimits, genderLimits, reserves;
 };
 EventKindLayout EventKindLayoutOf(int kind, const QString &gender);
+// The panel right after a new kind was saved, which has a rule of its own: the four member
+// limits open or close together (a relay's stay closed until it is opened again) and the
+// gender plays no part. Kinds without an item fall back to the loader's rule.
+EventKindLayout EventKindLayoutAfterSave(int kind, const QString &gender);
 
 } // namespace RuleCodes

@@ -790,7 +790,8 @@ private:
     void loadEventRecord(const QString &gameId, const QString &sportId, const QString &eventId);
     void reloadEventField(QWidget *control);
     bool sendEventField(const THintField &field, const QString &value);
-    void layOutEventKind();
+    // The caption and inputs by the event's kind: the loader's rule, or the one right after a save.
+    void layOutEventKind(bool afterSave);
     void enableEventInputs();
     // Uform_para_events_import.cpp
     void importEventLines(bool allAround);

@@ -29,16 +29,18 @@ void TFrmPara::loadEventRecord(const QString &gameId, const QString &sportId,
     const bool mixed = EventGender == u"X";
     chkOnlyMaleFlag->setVisible(mixed);
     chkOnlyFemaleFlag->setVisible(mixed);
-    layOutEventKind();
+    layOutEventKind(false);
     Loading = false;
 }
 
 // The caption of the limit per unit and which member limits take input, by the event's kind
 // (the stored code, also where the list has no item for it) and gender.
-void TFrmPara::layOutEventKind() {
+void TFrmPara::layOutEventKind(bool afterSave) {
     if (cmbEventTypeNo->currentIndex() >= 0)
         EventKind = RuleCodes::EventTypeCodes().codeAt(cmbEventTypeNo->currentIndex());
-    const RuleCodes::EventKindLayout look = RuleCodes::EventKindLayoutOf(EventKind, EventGender);
+    const RuleCodes::EventKindLayout look =
+        afterSave ? RuleCodes::EventKindLayoutAfterSave(EventKind, EventGender)
+                  : RuleCodes::EventKindLayoutOf(EventKind, EventGender);
     lbEntriesLimited->setText(look.caption);
     edtEntriesLimited->setAccessibleName(look.caption);
     for (QLineEdit *edit : {edtEntryAthletesLimited_Event, edtEntryAthletesNoLess})

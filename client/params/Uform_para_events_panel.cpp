@@ -147,11 +147,12 @@ void TFrmPara::buildEventSetters() {
         return sendEventField(f, v);
     };
     const auto add = [&](QWidget *control, Gate gate, FieldValues::Reader value,
-                         std::function<void()> afterEither = {}) {
+                         std::function<void()> afterEither = {},
+                         std::function<void()> afterSuccess = {}) {
         EventSetters->Add(control, ReadBackSetter(
                                        gate, road, std::move(value),
-                                       [this, control] { reloadEventField(control); }, nullptr,
-                                       std::move(afterEither)));
+                                       [this, control] { reloadEventField(control); },
+                                       std::move(afterSuccess), std::move(afterEither)));
     };
     for (const EventEdit &e : kEventEdits) {
         QLineEdit *edit = this->*e.member;
@@ -173,8 +174,8 @@ void TFrmPara::buildEventSetters() {
         return ScoreTypeList[index];
     });
     add(cmbHaveToEntryFlag, Gate::Dirty, FieldValues::itemIndex(cmbHaveToEntryFlag));
-    add(cmbEventTypeNo, Gate::Dirty, codeOf(RuleCodes::EventTypeCodes(), cmbEventTypeNo),
-        [this] { layOutEventKind(); });
+    add(cmbEventTypeNo, Gate::Dirty, codeOf(RuleCodes::EventTypeCodes(), cmbEventTypeNo), {},
+        [this] { layOutEventKind(true); });
     add(cmbEventClassNo, Gate::Dirty, codeOf(RuleCodes::EventClassCodes(), cmbEventClassNo));
     EventFields << cmbScoreTypeNo << cmbHaveToEntryFlag << cmbEventTypeNo << cmbEventClassNo;
     Binding.WireCombo(cmbScoreTypeNo, DirtyRule::Changed, [this] { cmbScoreTypeNoClosePopup(); });

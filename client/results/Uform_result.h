@@ -567,6 +567,8 @@ private:
     void ClearEditorFields();
     void FillEditorFromItem(const JsonValue &data);
     QTreeWidgetItem *AcceptedNode();
+    void RetitleNode(QTreeWidgetItem *node);
+    void RetitleCurrentNode();
     void ShowNodeMenu(const QPoint &at);
     void ApplyNodeData(QTreeWidgetItem *node, int level);
     void RefreshHeatNode(QTreeWidgetItem *node);

@@ -35,14 +35,14 @@ void TFrmResult::mArrangeAutoClick() {
 
 // The public would get the list the service holds, not the lanes typed but not saved.
 void TFrmResult::PublishStartList(bool publish) {
-    if (NodeScheduleID == -1 || RefusedWhileEditing())
+    if (NodeScheduleID == -1 || (publish && RefusedWhileEditing()))
         return;
     TSQLServerFunc &c = *ArrangeClient;
     const int code = publish ? c.PublishEventStartlist(NodeScheduleID, 0, {}, {}, {})
                              : c.PublishUndoStartlist(NodeScheduleID, 0, {}, {}, {});
     if (code != 0)
         return ShowClientError();
-    treeSchedluesDblClick();
+    RetitleCurrentNode();
 }
 
 void TFrmResult::mPublishStartListClick() {

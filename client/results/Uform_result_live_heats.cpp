@@ -73,14 +73,14 @@ void TFrmResult::mConfirmResultRoundClick() {
 
 // The public would get the results the service holds, not those typed but not saved.
 void TFrmResult::PublishResults(bool publish, int heatNo) {
-    if (RefusedWhileEditing())
+    if (publish && RefusedWhileEditing())
         return;
     TSQLServerFunc &c = *ArrangeClient;
     const int code = publish ? c.PublishEventResultlist(NodeScheduleID, heatNo, {}, {}, {})
                              : c.PublishUndoResultlist(NodeScheduleID, heatNo, {}, {}, {});
     if (code != 0)
         return ShowClientError();
-    treeSchedluesDblClick();
+    RetitleCurrentNode();
 }
 
 void TFrmResult::mPublishResultClick() {

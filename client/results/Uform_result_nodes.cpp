@@ -298,9 +298,18 @@ void TFrmResult::RefreshHeatNode(QTreeWidgetItem *node) {
 }
 
 void TFrmResult::treeSchedluesDblClick() {
-    QTreeWidgetItem *node = AcceptedNode();
-    if (!node)
-        return;
+    if (QTreeWidgetItem *node = AcceptedNode())
+        RetitleNode(node);
+}
+
+// After a publication or a withdrawal: the node's title follows the state the service now
+// holds, whatever the grid still has pending.
+void TFrmResult::RetitleCurrentNode() {
+    if (QTreeWidgetItem *node = treeSchedlues->currentItem())
+        RetitleNode(node);
+}
+
+void TFrmResult::RetitleNode(QTreeWidgetItem *node) {
     const int level = NodeLevel(node);
     if (level != 4 && level != 5)
         return;

@@ -29,18 +29,17 @@ void TFrmResult::PublishNodeReport(int docType, int scheduleId, int heatNo) {
     ArrangeClient->First();
     const TSQLFieldFunc *url = ArrangeClient->FieldByName(QStringLiteral("docurl"));
     ArrangeClient->OpenWebAddress(url ? url->AsString().trimmed() : QString());
-    treeSchedluesDblClick();
+    RetitleCurrentNode();
 }
 
 void TFrmResult::UnpublishNodeReport(int docType, int scheduleId, int heatNo) {
     const int kind = ReportKindOfNode(docType);
     if (kind == 0)
         return unsupportedKind();
-    if (RefusedWhileEditing())
-        return;
+    // A withdrawal takes nothing from the grid, so pending edits do not hold it.
     if (ArrangeClient->PublishUndoGameReport(kind, scheduleId, heatNo, {}, {}, {}) != 0)
         return ShowClientError();
-    treeSchedluesDblClick();
+    RetitleCurrentNode();
 }
 
 // The report items follow the node's own kind, whichever of them is chosen.
@@ -97,7 +96,7 @@ void TFrmResult::mPublishEventRankClick() {
         return;
     if (ArrangeClient->PublishEventRanklist(NodeScheduleID, {}, {}) != 0)
         return ShowClientError();
-    treeSchedluesDblClick();
+    RetitleCurrentNode();
 }
 
 void TFrmResult::mUnPublishEventRankClick() {
@@ -105,7 +104,7 @@ void TFrmResult::mUnPublishEventRankClick() {
         return;
     if (ArrangeClient->PublishUndoRanklist(NodeScheduleID, {}, {}) != 0)
         return ShowClientError();
-    treeSchedluesDblClick();
+    RetitleCurrentNode();
 }
 
 void TFrmResult::OpenPublicArrangePage() {

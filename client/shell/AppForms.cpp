@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QLocale>
 #include <QTimer>
 #include <vector>
 
@@ -192,4 +193,8 @@ void DestroyApplicationForms() {
     forms.clear();
     FrmMainForm = nullptr;
     DestroyDataModule();
+}
+
+void SetProgramLocale() {
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 }

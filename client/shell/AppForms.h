@@ -21,6 +21,9 @@ void CreatePageFormsAfterPaint(QWidget *loginForm);
 void EnsurePageForms();
 // Frees the forms in reverse order, then the data module.
 void DestroyApplicationForms();
+// The toolkit's own widgets (the date pickers' calendars, number formats) in the program's
+// language, whatever the machine's locale; before the first form is made.
+void SetProgramLocale();
 
 namespace arena::modules {
 class TFrmMainForm;

@@ -30,6 +30,16 @@
 
 TNewMainForm *NewMainForm = nullptr;
 
+namespace {
+
+// A button that shows a symbol: its tool tip says what it does, and a screen reader says it too.
+void nameSymbolButton(QPushButton *button, const QString &name) {
+    button->setToolTip(name);
+    button->setAccessibleName(name);
+}
+
+} // namespace
+
 TNewMainForm::TNewMainForm(TDM &dm, QWidget *parent) : QWidget(parent), m_dm(dm) {
     NewMainForm = this;
     setObjectName("NewMainForm");
@@ -76,6 +86,7 @@ void TNewMainForm::buildTitleBar(QVBoxLayout *main) {
     bar->setContentsMargins(6, 2, 6, 2);
     btnChangeState = new QPushButton(QStringLiteral("□"), TopToolBar);
     btnChangeState->setObjectName("btnChangeState");
+    nameSymbolButton(btnChangeState, QStringLiteral("最大化"));
     btnPersonal = new QPushButton(QStringLiteral("个人中心"), TopToolBar);
     btnPersonal->setObjectName("btnPersonal");
     btnPersonal->setProperty("Tag", 7);
@@ -90,6 +101,7 @@ void TNewMainForm::buildTitleBar(QVBoxLayout *main) {
     btnHome->setObjectName("btnHome");
     btnClose = new QPushButton(QStringLiteral("✕"), TopToolBar);
     btnClose->setObjectName("btnClose");
+    nameSymbolButton(btnClose, QStringLiteral("关闭"));
     bar->addWidget(btnChangeState);
     bar->addWidget(btnPersonal);
     bar->addWidget(lbTitle, 1);
@@ -286,9 +298,11 @@ void TNewMainForm::btnChangeStateClick() {
     if (isMaximized()) {
         showNormal();
         btnChangeState->setText(QStringLiteral("□"));
+        nameSymbolButton(btnChangeState, QStringLiteral("最大化"));
     } else {
         setWindowState(windowState() | Qt::WindowMaximized);
         btnChangeState->setText(QStringLiteral("❐"));
+        nameSymbolButton(btnChangeState, QStringLiteral("还原"));
     }
 }
 

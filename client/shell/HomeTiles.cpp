@@ -1,6 +1,7 @@
 #include "HomeTiles.h"
 
 #include "UserKinds.h"
+#include "shared/SqlText.h"
 
 #include <initializer_list>
 
@@ -371,12 +372,6 @@ QString captionPart(const QString &part, int kind, const AnswerText &answer, con
     return kind == forKind ? part.mid(colon + 1, bar - colon - 1) : part.mid(bar + 1);
 }
 
-QString sqlText(const QString &value) {
-    QString quoted = value;
-    quoted.replace('\'', QStringLiteral("''"));
-    return quoted;
-}
-
 HomeTile buildTile(const TileDef &def, const SequenceRow &row, HS s, const AnswerText &answer) {
     HomeTile tile;
     tile.tag = def.tag;
@@ -399,7 +394,7 @@ HomeTile buildTile(const TileDef &def, const SequenceRow &row, HS s, const Answe
                         : answer(QStringLiteral("addonuser"));
         break;
     case HintRule::SchoolAthletes:
-        tile.hint = " a.fType in (0,4) and a.SchoolID='" + sqlText(s.schoolId) + "' ";
+        tile.hint = " a.fType in (0,4) and a.SchoolID=" + sqlText(s.schoolId) + ' ';
         break;
     }
     if (row.hintOverride) {

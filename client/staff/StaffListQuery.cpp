@@ -172,16 +172,21 @@ QString kindLabel(int kind) {
     }
 }
 
+QString staffRowText(const std::function<QString(const char *)> &text, int functionCode) {
+    const bool registration = functionCode == 1 || functionCode == 2 || functionCode == 23;
+    QString line = text("name") + u'\t' + text(registration ? "enrollstatus" : "status");
+    if (isUserAccountPage(functionCode))
+        line += kindLabel(text("stafftype").trimmed().toInt());
+    return line;
+}
+
 ListItem staffListItem(const JsonValue *rows, int row, int functionCode) {
     const auto text = [&](const char *field) {
         return TDMRequests::GetJsonArrayText(rows, row, QLatin1String(field));
     };
     const int kind = TDMRequests::GetJsonArrayInt(rows, row, QStringLiteral("stafftype"));
-    const bool registration = functionCode == 1 || functionCode == 2 || functionCode == 23;
     ListItem item;
-    item.text = text("name") + u'\t' + text(registration ? "enrollstatus" : "status");
-    if (isUserAccountPage(functionCode))
-        item.text += kindLabel(kind);
+    item.text = staffRowText(text, functionCode);
     const QChar tab = u'\t';
     item.detail = kind >= 30 && kind <= 33
                       ? text("schoolname") + tab + text("birthday")

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <functional>
 
 namespace staffpage {
 
@@ -49,6 +50,8 @@ struct ListItem {
 };
 // The list item of answer row `row`.
 ListItem staffListItem(const JsonValue *rows, int row, int functionCode);
+// A row's text from a person's fields (read by `text`): the name and the status of the page.
+QString staffRowText(const std::function<QString(const char *)> &text, int functionCode);
 // The item of a person just saved as new.
 ListItem newStaffListItem(const QString &staffId, const QString &name, const QString &unit,
                           const QString &sport, int staffType);

@@ -122,6 +122,7 @@ public:
     int CurUserKind = 0, CurUserPower = 0;
     QString LoadedUnit, UnitDeclareListUnit;
     bool Adding = false, Modifying = false;
+    QString ModifyStartBody; // what a save would have sent when the change began
     bool RecordModifiable = false;
     bool UnitDeclareEntered = false, ColumnBoxClicked = false;
     int PhotoTitlesKind = 0;
@@ -431,6 +432,8 @@ private:
     void showRecordRights();
     staffpage::ListQuery listQuery(const QString &extraCondition) const;
     staffpage::SaveForm saveForm() const;
+    // The body a save of the record's changes would send now, to tell a real change.
+    QString modificationBody() const;
     void linkAccountToRecord(const QString &staffId);
     void showSelectedAgain();
     // Actions.

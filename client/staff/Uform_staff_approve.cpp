@@ -3,7 +3,9 @@
 #include "Uform_staff.h"
 
 #include "Datamodule.h"
+#include "StaffListQuery.h"
 #include "StaffRequests.h"
+#include "TwoLineList.h"
 #include "platform/Dialogs.h"
 
 using namespace staffpage;
@@ -25,9 +27,19 @@ void TFrmStaff::btnApproveUndoClick() {
 void TFrmStaff::runRecordAction(const QString &function, const QString &functitle) {
     if (CurStaffID.isEmpty())
         return;
-    const JsonValue body = recordActionBody(session(), CurStaffID, {}, functitle);
-    if (sendShowingError(function, body))
-        LoadStaffRecord(CurStaffID);
+    const QString id = CurStaffID;
+    const JsonValue body = recordActionBody(session(), id, {}, functitle);
+    if (!sendShowingError(function, body))
+        return;
+    LoadStaffRecord(id);
+    if (CurStaffID != id)
+        return; // the record did not load: the row keeps what it showed
+    // The person's row shows the status the server holds now.
+    for (int i = 0; i < ListAthletes->count(); ++i)
+        if (TTwoLineListItem *row = ListAthletes->Row(i);
+            row && row->DataValue(QStringLiteral("staffid")) == id)
+            row->setText(staffRowText([this](const char *field) { return answerText(field); },
+                                      FunctionCode));
 }
 
 bool TFrmStaff::sendShowingError(const QString &function, const JsonValue &body) {

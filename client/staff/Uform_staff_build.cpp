@@ -11,6 +11,9 @@
 #include "StaffWidgets.h"
 #include "TwoLineList.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -69,7 +72,7 @@ void TFrmStaff::buildPage() {
     // Long list items must not widen the page: boxes show what fits and pop up in full.
     for (QComboBox *box : LayoutForm->findChildren<QComboBox *>()) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(4);
+        box->setMinimumContentsLength(std::max(4, box->minimumContentsLength()));
     }
 }
 
@@ -103,6 +106,9 @@ QWidget *TFrmStaff::buildQueryBar() {
     plQuery_Unit = queryPanel(holder, "plQuery_Unit", &row);
     cmbUnit = kit::combo(plQuery_Unit, "cmbUnit", {}, true);
     cmbUnit->setMinimumWidth(90);
+    // Unit names such as "演示一区代表团" show whole, in the box and in its list.
+    cmbUnit->setMinimumContentsLength(16); // Latin letters: about eight Chinese characters
+    cmbUnit->view()->setTextElideMode(Qt::ElideNone);
     caption(plQuery_Unit, row, QStringLiteral("注册单位"), cmbUnit);
 
     plQuery_Sport = queryPanel(holder, "plQuery_Sport", &row);

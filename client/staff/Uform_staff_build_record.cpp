@@ -67,6 +67,10 @@ QWidget *TFrmStaff::buildBaseGroup() {
     QGridLayout *g = m_baseGrid = staffui::grid(Layout_Base);
     edtName_Staff = edit(Layout_Base, "edtName_Staff");
     edtIDCard_Staff = edit(Layout_Base, "edtIDCard_Staff");
+    // All eighteen characters of an identity number show.
+    edtIDCard_Staff->setMinimumWidth(
+        edtIDCard_Staff->fontMetrics().horizontalAdvance(QStringLiteral("11010219900621002X")) +
+        12);
     cmbUnit_Staff = choice(Layout_Base, "cmbUnit_Staff", true);
     cmbSport_Staff = choice(Layout_Base, "cmbSport_Staff", true);
     edtGender = edit(Layout_Base, "edtGender");

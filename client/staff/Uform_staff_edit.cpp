@@ -5,6 +5,7 @@
 #include "Datamodule.h"
 #include "NullableDateEdit.h"
 #include "StaffEditRules.h"
+#include "StaffSaveRequest.h"
 #include "StaffWidgets.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
@@ -48,7 +49,12 @@ void TFrmStaff::btnModify_StaffClick() {
     }
     Adding = false;
     Modifying = true;
+    ModifyStartBody = modificationBody();
     edtName_Staff->setFocus();
+}
+
+QString TFrmStaff::modificationBody() const {
+    return staffSaveRequest(saveForm(), session()).body.toJsonText();
 }
 
 void TFrmStaff::btnCloseClick() {
@@ -61,7 +67,8 @@ void TFrmStaff::btnCloseClick() {
         Adding = false;
         showSelectedAgain();
     }
-    if (Modifying && dropped(u"修改")) {
+    // A record whose values are as they were when the change began has nothing to lose.
+    if (Modifying && (modificationBody() == ModifyStartBody || dropped(u"修改"))) {
         Modifying = false;
         showSelectedAgain();
     }

@@ -27,6 +27,8 @@ TNullableDateEdit::TNullableDateEdit(QWidget *parent, Format format)
     m_edit->setPlaceholderText(pattern(format));
     m_button = new QToolButton(this);
     m_button->setText(QStringLiteral("▾"));
+    m_button->setToolTip(QStringLiteral("选择日期"));
+    m_button->setAccessibleName(m_button->toolTip());
     m_button->setFocusPolicy(Qt::NoFocus);
     row->addWidget(m_edit, 1);
     row->addWidget(m_button);

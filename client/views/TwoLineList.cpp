@@ -22,6 +22,7 @@ QString TTwoLineListItem::Detail() const {
 
 void TTwoLineListItem::SetDetail(const QString &detail) {
     setData(DetailRole, detail);
+    setData(Qt::AccessibleDescriptionRole, detail); // a screen reader's second line
 }
 
 QString TTwoLineListItem::ButtonText() const {

@@ -133,15 +133,15 @@ void TSQLServerFunc::OpenGameSessionByName(const QString &orgId, const QString &
 
     // The conditions stand on the game query itself: Info_Org is on the platform server, not on
     // the organisation's server that runs this query.
-    QString where =
-        orgType == kParentOrgType
-            ? QStringLiteral("ParentOrgID=%1 and OrgType=%2").arg(sqlText(orgId)).arg(kChildOrgType)
-            : QStringLiteral("OrgID=%1").arg(sqlText(orgId));
+    QString where = orgType == kParentOrgType
+                        ? QStringLiteral("ParentOrgID=%1 and OrgType=%2")
+                              .arg(sqlText(orgId), QString::number(kChildOrgType))
+                        : QStringLiteral("OrgID=%1").arg(sqlText(orgId));
     bool ok = false;
     const int gameNumber = game.toInt(&ok);
     if (ok && gameNumber >= 1)
-        where +=
-            QStringLiteral(" and (GameName=%1 or GameID=%2)").arg(sqlText(game)).arg(gameNumber);
+        where += QStringLiteral(" and (GameName=%1 or GameID=%2)")
+                     .arg(sqlText(game), QString::number(gameNumber));
     else
         where += QStringLiteral(" and GameName=%1").arg(sqlText(game));
     const JsonValue *gameRow = QueryGame(where);

@@ -34,6 +34,14 @@ protected:
         org.on("Interface_Athlete_Info_Function", "athleteinfo", fake::Answer::rows(kShown));
     }
 
+    // The shown athlete's record as the server holds it after the command.
+    void shownAfterwards(const char *statusMembers) {
+        org.on("Interface_Athlete_Info_Function", "athleteinfo",
+               fake::Answer::rows(std::string(R"([{"athleteid":"A1","name":"张三","unit":"一中",)"
+                                              R"("sport":"田径","athletetype":"11",)") +
+                                  statusMembers + "}]"));
+    }
+
     TTwoLineListItem *row(const char *id, const char *name) {
         TTwoLineListItem *item = form->ListAthletes->AddRow(QString::fromUtf8(name));
         item->SetDataValue("athleteid", id);
@@ -81,6 +89,7 @@ TEST_F(AthleteEditingTest, DeclarationTakesTheEnrolmentTypeTheServerAnswers) {
     row("A1", "张三");
     form->ListAthletes->setCurrentRow(0);
     form->ShowAthleteInfo("A1"); // shown athlete, no tick: single mode without a question
+    shownAfterwards(R"("enrolltype":"1","statusint":"2")");
     form->btnDeclareClick(form->btnDeclare);
     ASSERT_EQ(athletetest::requestsOf(org, "APP_Athlete_Declare_Func").size(), 1u);
     EXPECT_EQ(fake::bodyKeys(athletetest::requestsOf(org, "APP_Athlete_Declare_Func")[0]),
@@ -106,6 +115,7 @@ TEST_F(AthleteEditingTest, SingleModeUpdatesTheShownAthletesRowNotTheSelectedOne
     form->ListAthletes->setCurrentRow(0);
     form->ShowAthleteInfo("A1");
     form->ListAthletes->setCurrentRow(1); // the selection moved, the detail still shows 张三
+    shownAfterwards(R"("enrolltype":"0","statusint":"3")");
     form->ApproveFailWithReason("照片不清晰");
     const auto sent = athletetest::requestsOf(org, "APP_Athlete_Approve_Func");
     ASSERT_EQ(sent.size(), 1u);
@@ -115,6 +125,19 @@ TEST_F(AthleteEditingTest, SingleModeUpdatesTheShownAthletesRowNotTheSelectedOne
     EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("statusint"), "3");
     EXPECT_EQ(form->ListAthletes->Row(1)->text(), "李四");
     EXPECT_TRUE(form->ListAthletes->Row(1)->DataValue("statusint").isEmpty());
+}
+
+TEST_F(AthleteEditingTest, TheShownRowTakesTheStatusTheServerNowHolds) {
+    logIn(30, 9); // not the organisation's manager: no status of the row's own reckoning
+    org.on("APP_Athlete_Approve_Func", app("[]"));
+    row("A1", "张三");
+    form->ListAthletes->setCurrentRow(0);
+    form->ShowAthleteInfo("A1");
+    shownAfterwards(R"("enrolltype":"0","statusint":"4")");
+    form->btnApproveOKClick(form->btnApproveOK);
+    ASSERT_EQ(athletetest::requestsOf(org, "APP_Athlete_Approve_Func").size(), 1u);
+    EXPECT_EQ(form->ListAthletes->Row(0)->text(), "张三\t\t注册已审核");
+    EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("statusint"), "4");
 }
 
 TEST_F(AthleteEditingTest, RequestApprovalKeepsTheBlankOfItsName) {
@@ -231,12 +254,28 @@ TEST_F(AthleteEditingTest, NewRecordAfterALockedModificationCanTakeGradeAndTrain
     form->btnModify_AthleteClick(form->btnModify_Athlete);
     EXPECT_FALSE(form->cmbGrade_Athlete->isEnabled());
     EXPECT_FALSE(form->edtTrainingTime->isEnabled());
-    dialogs->nextAnswer(platform::Dialogs::Yes);
-    form->btnCloseClick(form->btnClose);
+    form->btnCloseClick(form->btnClose); // nothing changed: closed without a question
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_FALSE(form->EditMode);
     form->NewAthleteRecord();
     for (QWidget *w : std::initializer_list<QWidget *>{
              form->cmbGrade_Athlete, form->edtTrainingTime, form->edtName_Athlete})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(AthleteEditingTest, GivingUpAChangedRecordAsksFirst) {
+    form->PageAccess = 3;
+    form->ShowAthleteInfo("A1");
+    form->btnModify_AthleteClick(form->btnModify_Athlete);
+    form->edtAddress_Athlete->setText("演示市");
+    form->edtName_AthleteChange(form->edtAddress_Athlete); // what a typed change reports
+    dialogs->nextAnswer(platform::Dialogs::No);
+    form->btnCloseClick(form->btnClose);
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{
+                  "尚有修改的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r是否继续？"});
+    EXPECT_TRUE(form->EditMode);
+    EXPECT_EQ(form->edtAddress_Athlete->text(), "演示市");
 }
 
 TEST_F(AthleteEditingTest, RefusedNumberKeepsTheSaveDisabledUntilRetyped) {
@@ -287,15 +326,20 @@ TEST_F(AthleteEditingTest, CoachDateIsWrittenOnceAsAQuotedLiteralWhereCoachesMay
     history->SetDataValue("startdate", "2020-01-01");
     history->SetDataValue("enddate", "2021-01-01");
     form->ListCoachHistory->setCurrentItem(history);
+    form->PageAccess = 4; // no right to change coaches: the dates show read-only
     form->ListCoachHistoryItemClick(form->ListCoachHistory, history);
     EXPECT_TRUE(form->edtCoachEnd->isEnabled()); // an ended relation has an end to correct
-    form->PageAccess = 4;                        // no right to change coaches: nothing written
+    EXPECT_TRUE(form->edtCoachStart->isReadOnly());
+    EXPECT_TRUE(form->edtCoachEnd->isReadOnly());
     form->edtCoachStartEnter(form->edtCoachStart);
     form->edtCoachStart->setText("2020-02-01");
     form->edtCoachStartChange(form->edtCoachStart);
     EXPECT_TRUE(athletetest::requestsOf(org, "APP_Open_Sql").empty());
 
     form->PageAccess = 3;
+    form->ListCoachHistoryItemClick(form->ListCoachHistory, history);
+    EXPECT_FALSE(form->edtCoachStart->isReadOnly());
+    EXPECT_FALSE(form->edtCoachEnd->isReadOnly());
     form->edtCoachStartEnter(form->edtCoachStart);
     form->edtCoachStart->setText("2020-02'01"); // not a date: refused before any SQL
     form->edtCoachStartChange(form->edtCoachStart);
@@ -310,6 +354,131 @@ TEST_F(AthleteEditingTest, CoachDateIsWrittenOnceAsAQuotedLiteralWhereCoachesMay
         QByteArray::fromBase64(QByteArray::fromStdString(sent[0].member("sqlstr"))));
     EXPECT_EQ(sql, "update Info_Athlete_Staff set StartDate='2020-02-01' where ID=42");
     EXPECT_EQ(history->Detail(), "起始时间:2020-02-01\t截止时间:2021-01-01");
+}
+
+TEST_F(AthleteEditingTest, CoachChoiceOfSystemKindSixListsTheCoachesInStepWithTheirIds) {
+    org.on("Interface_Athlete_Info_Function", "athleteinfo",
+           fake::Answer::rows(R"([{"athleteid":"A1","name":"张三","unit":"一中","sport":"田径",
+               "athletetype":"11","enrolltype":"0","coachstaffname":"王教练"}])"));
+    org.on("APP_Get_CoachList",
+           app(R"([{"name":"李教练","staffid":"S7"},{"name":"王教练","staffid":"S8"}])"));
+    form->SystemKind = 6;
+    form->ShowAthleteInfo("A1");
+    EXPECT_FALSE(form->plAthlete_Coach2->isHidden());
+    ASSERT_EQ(form->cmbAthlete_Coach2->count(), 2);
+    EXPECT_EQ(form->cmbAthlete_Coach2->itemText(0), "李教练");
+    EXPECT_EQ(form->cmbAthlete_Coach2->currentText(), "王教练");
+    EXPECT_EQ(form->CoachStaffIDs.value(form->cmbAthlete_Coach2->currentIndex()), "S8");
+}
+
+TEST_F(AthleteEditingTest, ARequestOfTheAthleteBeforeIsNotCarriedToTheNext) {
+    form->ShowAthleteInfo("A1");
+    form->OpenSchoolRequest(3); // return from a camp: the team field shows
+    form->edtRequestTeam->setText("集训一队");
+    form->edtRequestRemark->setText("省队");
+    form->ClearAthleteInfo();
+    EXPECT_TRUE(form->edtRequestTeam->text().isEmpty());
+    EXPECT_TRUE(form->edtRequestRemark->text().isEmpty());
+    form->ShowAthleteInfo("A1");
+    form->OpenSchoolRequest(4);
+    EXPECT_TRUE(form->edtRequestTeam->text().isEmpty());
+}
+
+// Every field of the shown athlete typed with its own value, as the modification save sends it.
+class AthleteModificationSave : public AthleteEditingTest {
+protected:
+    void SetUp() override {
+        AthleteEditingTest::SetUp();
+        form->PageAccess = 3; // a page where records may be changed
+        form->ShowAthleteInfo("A1");
+        form->btnModify_AthleteClick(form->btnModify_Athlete);
+        for (auto [edit, value] : std::initializer_list<std::pair<QLineEdit *, const char *>>{
+                 {form->edtName_Athlete, "名1"},
+                 {form->edtIDCard_Athlete, "110101201003150011"},
+                 {form->edtAddress_Athlete, "址2"},
+                 {form->edtSchool_Athlete, "校3"},
+                 {form->edtSchoolReg, "籍4"},
+                 {form->edtSchool_Time, "2020-09-05"},
+                 {form->edtTrainingTime, "2021-06"},
+                 {form->edtCoach_Athlete, "练7"},
+                 {form->edtSchoolNum_Athlete, "号8"},
+                 {form->edtPolice_Athlete, "所9"},
+                 {form->edtNativePlace_Athlete, "贯10"},
+                 {form->edtHousehold_Athlete, "户11"},
+                 {form->edtParantAddress_Athlete, "家12"},
+                 {form->edtParantName_Athlete, "亲13"},
+                 {form->edtParantUnit_Athlete, "单14"},
+                 {form->edtParantTele_Athlete, "1390000015"},
+                 {form->edtAddon, "补16"},
+                 {form->edtAthleteRemark, "注17"},
+                 {form->edtNationEnrollNo, "N19"},
+                 {form->edtNationTime, "2022-01-20"},
+                 {form->edtNationTime2, "2026-01-21"},
+             })
+            edit->setText(QString::fromUtf8(value));
+        form->cmbGrade_Athlete->setEditText("初二");
+        form->cmbNationality->setEditText("国18");
+    }
+    int loads() {
+        return int(athletetest::requestsOf(org, "Interface_Athlete_Info_Function").size());
+    }
+};
+
+TEST_F(AthleteModificationSave, SendsEveryFieldUnderItsOwnKey) {
+    org.on("APP_Athlete_Modify", app("[]"));
+    const int before = loads();
+    form->btnSave_AthleteClick(form->btnSave_Athlete);
+    const auto sent = athletetest::requestsOf(org, "APP_Athlete_Modify");
+    ASSERT_EQ(sent.size(), 1u) << dialogs->messages().join('|').toStdString();
+    const QStringList expected = {"orgid=O1",
+                                  "athleteid=A1",
+                                  "unit=一中",
+                                  "sport=田径",
+                                  "unit2=__",
+                                  "name=名1",
+                                  "idcard=110101201003150011",
+                                  "adress=址2",
+                                  "school=校3",
+                                  "schoolreg=籍4",
+                                  "schooltime=2020-09-05",
+                                  "trainingtime=2021-06",
+                                  "coach=__",
+                                  "schoolenrollid=号8",
+                                  "schoolgrade=初二",
+                                  "policestation=所9",
+                                  "native=贯10",
+                                  "householdno=户11",
+                                  "familyaddress=家12",
+                                  "parentname=亲13",
+                                  "parentunit=单14",
+                                  "parenttele=1390000015",
+                                  "addon=补16",
+                                  "remark=注17",
+                                  "nation=国18",
+                                  "nenrollid=N19",
+                                  "nenrollstart=2022-01-20",
+                                  "nenrollend=2026-01-21"};
+    EXPECT_EQ(fake::bodyLines(sent[0]).join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_FALSE(form->EditMode);
+    EXPECT_TRUE(form->btnSave_Athlete->isHidden());
+    EXPECT_EQ(loads(), before + 1); // the saved record is shown as the server now holds it
+}
+
+TEST_F(AthleteModificationSave, ARefusalKeepsTheRecordOpenWithItsValues) {
+    org.on("APP_Athlete_Modify", fake::Answer::error(-7, "该运动员资料已锁定"));
+    const int before = loads();
+    form->btnSave_AthleteClick(form->btnSave_Athlete);
+    ASSERT_EQ(athletetest::requestsOf(org, "APP_Athlete_Modify").size(), 1u);
+    EXPECT_EQ(dialogs->messages(), QStringList{"该运动员资料已锁定"});
+    EXPECT_TRUE(form->EditMode);
+    EXPECT_FALSE(form->btnSave_Athlete->isHidden());
+    EXPECT_TRUE(form->edtParantUnit_Athlete->isEnabled());
+    EXPECT_EQ(form->edtParantUnit_Athlete->text(), "单14");
+    EXPECT_EQ(form->edtParantTele_Athlete->text(), "1390000015");
+    EXPECT_EQ(form->cmbGrade_Athlete->currentText(), "初二");
+    EXPECT_FALSE(dm->PersonalReloadPending);
+    EXPECT_EQ(loads(), before); // nothing reloaded over the typed values
 }
 
 } // namespace

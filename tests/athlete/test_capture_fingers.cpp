@@ -89,19 +89,23 @@ TEST_F(CaptureFingers, FailedMatchAfterATakeDeletesThatPrintOnTheFormsThread) {
     EXPECT_TRUE(withTitle("Interface_Athlete_Info_Function", "photodelete").empty());
     QCoreApplication::processEvents();
 
+    // Each print goes for the athlete the module names; only the one shown is loaded again.
     const auto deletions = withTitle("Interface_Athlete_Info_Function", "photodelete");
-    ASSERT_EQ(deletions.size(), 1u); // the report about another athlete changed nothing
+    ASSERT_EQ(deletions.size(), 2u);
     EXPECT_EQ(member(deletions[0], "athleteid"), "A1");
     EXPECT_EQ(member(deletions[0], "phototype"), "98");
     EXPECT_EQ(member(deletions[0], "finger"), "右手食指");
+    EXPECT_EQ(member(deletions[1], "athleteid"), "A2");
+    EXPECT_EQ(member(deletions[1], "finger"), "左手食指");
     EXPECT_EQ(withTitle("Interface_Athlete_Info_Function", "athleteinfo").size(),
               size_t(loads + 1));
+    EXPECT_EQ(form->CurAthleteID, "A1");
     EXPECT_EQ(dialogs->messages(),
-              QStringList{"指纹比对失败！\r\r已自动删除录入的指纹！\r\r请重新录入！"});
+              QStringList(2, "指纹比对失败！\r\r已自动删除录入的指纹！\r\r请重新录入！"));
 
     org.on("Interface_Athlete_Info_Function", "photodelete", fake::Answer::error(-5, "失败"));
     standinCall<TextPair>(Touchprint, "StandinMatchFail", u"A1", u"右手食指");
-    EXPECT_EQ(dialogs->messages().size(), 1); // a failed deletion shows nothing
+    EXPECT_EQ(dialogs->messages().size(), 2); // a failed deletion shows nothing
 
     standinCall<void (*)()>(Touchprint, "StandinWorkEnd"); // the end of the work reloads him
     EXPECT_EQ(withTitle("Interface_Athlete_Info_Function", "athleteinfo").size(),
@@ -110,7 +114,7 @@ TEST_F(CaptureFingers, FailedMatchAfterATakeDeletesThatPrintOnTheFormsThread) {
 
     form->btnMatchFingerClick(form->btnMatchFinger); // a comparison's failure deletes nothing
     standinCall<TextPair>(Touchprint, "StandinMatchFail", u"A1", u"右手食指");
-    EXPECT_EQ(withTitle("Interface_Athlete_Info_Function", "photodelete").size(), 2u);
+    EXPECT_EQ(withTitle("Interface_Athlete_Info_Function", "photodelete").size(), 3u);
 }
 
 TEST_F(CaptureFingers, StoredFingerPicturesShowAndDelete) {

@@ -64,6 +64,30 @@ TEST_F(AthleteDemoRoad, AdministratorQueriesAUnitAndOpensAnAthlete) {
     shoot("admin_athlete.png");
 }
 
+TEST_F(AthleteDemoRoad, AChangedRecordIsWhatTheServerShowsOnReopening) {
+    logIn("10001", 22, 2, "");
+    open(3, -3, false);
+    form->cmbUnit->setCurrentIndex(form->cmbUnit->findText(QStringLiteral("第一中学")));
+    form->cmbUnitClosePopup(form->cmbUnit);
+    form->btnQueryClick(form->btnQuery);
+    ASSERT_GT(form->ListAthletes->count(), 0) << dialogs.messages().join('|').toStdString();
+    const QString id = form->CurAthleteID;
+    const QString birthPlace = form->edtAddress_Athlete->text();
+    form->btnModify_AthleteClick(form->btnModify_Athlete);
+    form->edtParantUnit_Athlete->setText(QStringLiteral("演示市自来水公司"));
+    form->edtParantTele_Athlete->setText(QStringLiteral("13900009999"));
+    form->cmbGrade_Athlete->setEditText(QStringLiteral("初三"));
+    form->btnSave_AthleteClick(form->btnSave_Athlete);
+    ASSERT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+
+    form->ClearAthleteInfo();
+    form->ShowAthleteInfo(id);
+    EXPECT_EQ(form->edtParantUnit_Athlete->text(), QStringLiteral("演示市自来水公司"));
+    EXPECT_EQ(form->edtParantTele_Athlete->text(), QStringLiteral("13900009999"));
+    EXPECT_EQ(form->cmbGrade_Athlete->currentText(), QStringLiteral("初三"));
+    EXPECT_EQ(form->edtAddress_Athlete->text(), birthPlace);
+}
+
 TEST_F(AthleteDemoRoad, DeclaringUnitSeesOnlyItsOwnAthletes) {
     logIn("10020", 20, 1, "第一中学");
     open(3, 11, true); // 注册资料管理 of the registration group

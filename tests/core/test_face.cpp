@@ -6,10 +6,6 @@
 #include <atomic>
 #include <thread>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using namespace coretest;
 
 namespace {
@@ -23,10 +19,11 @@ public:
             lastQuery = req.get_param_value("client_id") + "|" +
                         req.get_param_value("client_secret") + "|" +
                         req.get_param_value("grant_type");
-            res.set_content(R"({"access_token":"tok-1","expires_in":2592000})", "application/json");
+            res.set_content(tokenAnswer, "application/json");
         });
         server.Post("/rest/2.0/face/v3/match",
                     [this](const httplib::Request &req, httplib::Response &res) {
+                        ++matchRequests;
                         lastToken = req.get_param_value("access_token");
                         lastBody = req.body;
                         res.set_content(answer, "application/json");
@@ -46,44 +43,10 @@ public:
     httplib::Server server;
     std::thread thread;
     int port = 0;
-    std::atomic<int> tokenRequests{0};
+    std::atomic<int> tokenRequests{0}, matchRequests{0};
+    std::string tokenAnswer = R"({"access_token":"tok-1","expires_in":2592000})";
     std::string lastQuery, lastToken, lastBody;
     std::string answer = R"({"error_code":0,"error_msg":"SUCCESS","result":{"score":88.5}})";
-};
-
-// Drops the first connection without a word, then answers like the token endpoint.
-class DropFirstServer {
-public:
-    DropFirstServer() {
-        fd = arena::test::bindLoopback(port);
-        listen(fd, 4);
-        thread = std::thread([this] {
-            for (int i = 0; i < 2; ++i) {
-                const int client = accept(fd, nullptr, nullptr);
-                if (client < 0)
-                    return;
-                char buffer[4096];
-                (void)read(client, buffer, sizeof buffer);
-                if (i == 1) {
-                    const std::string body = R"({"access_token":"tok-2"})";
-                    const std::string reply =
-                        "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                        "Connection: close\r\nContent-Length: " +
-                        std::to_string(body.size()) + "\r\n\r\n" + body;
-                    (void)write(client, reply.data(), reply.size());
-                }
-                close(client);
-            }
-        });
-    }
-    ~DropFirstServer() {
-        shutdown(fd, SHUT_RDWR);
-        close(fd);
-        thread.join();
-    }
-    int port = 0;
-    int fd = -1;
-    std::thread thread;
 };
 
 class Face : public DmFixture {
@@ -113,19 +76,39 @@ TEST_F(Face, TokenFromTheService) {
               "TestClientIdOfTwentyFour|testsecret0123456789abcdefghijkl|client_credentials");
 }
 
-TEST_F(Face, TokenSecondTryAfterATransportFailure) {
-    DropFirstServer server;
-    useHost(QStringLiteral("http://127.0.0.1:%1").arg(server.port));
-    EXPECT_EQ(dm->RefreshFaceApiToken(), "tok-2");
-    EXPECT_EQ(dm->GetLastErrorCode(), 0); // the first failure leaves its text only
-    EXPECT_FALSE(dm->GetLastErrorText().isEmpty());
-}
-
-TEST_F(Face, TokenFailingTwiceIsATransportFailure) {
+TEST_F(Face, ATokenThatFailsInTransportIsTriedOnce) {
     useHost(QStringLiteral("http://127.0.0.1:%1").arg(refusingPort()));
     EXPECT_EQ(dm->RefreshFaceApiToken(), "");
     EXPECT_EQ(dm->GetLastErrorCode(), -999);
     EXPECT_FALSE(dm->GetLastErrorText().isEmpty());
+}
+
+// A comparison waits on at most one token request, and sends nothing without a token.
+TEST_F(Face, EachComparisonAsksForATokenAtMostOnce) {
+    FakeFaceService service;
+    useHost(service.url());
+    const struct {
+        const char *name, *tokenAnswer, *storedToken, *matchAnswer;
+        int tokenRequests, matchRequests;
+    } cases[] = {
+        {"no token given", R"({"error":"invalid_client"})", "", "", 1, 0},
+        {"a new token refused", R"({"access_token":"tok-1"})", "",
+         R"({"error_code":110,"error_msg":"Access token invalid"})", 1, 1},
+        {"a stored token that works", R"({"access_token":"tok-1"})", "tok-0",
+         R"({"error_code":0,"result":{"score":90}})", 0, 1},
+        {"a stored token expired", R"({"access_token":"tok-1"})", "tok-0",
+         R"({"error_code":111,"error_msg":"Access token expired"})", 1, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        service.tokenAnswer = c.tokenAnswer;
+        service.answer = c.matchAnswer;
+        service.tokenRequests = service.matchRequests = 0;
+        dm->Func->FaceToken = QString::fromLatin1(c.storedToken);
+        dm->CompareFace("AAAA", "BBBB", TDMFace::IDCardPhoto);
+        EXPECT_EQ(service.tokenRequests, c.tokenRequests);
+        EXPECT_EQ(service.matchRequests, c.matchRequests);
+    }
 }
 
 struct CompareCase {

@@ -108,7 +108,7 @@ TEST_F(Startup, CreateWithoutANetworkKeepsTheDefaults) {
 // A platform server that takes every connection and never answers (a hung server, a proxy that
 // swallows requests) holds the start-up only for the probes' bounds: all four hosts are tried and
 // the data module is made with its defaults. The face token, fetched on first use, is bounded
-// the same way: two tries.
+// the same way: one try.
 TEST_F(Startup, ASilentServerHoldsTheStartOnlyForTheProbeBounds) {
     const arena::test::SilentServer silent;
     QTemporaryDir folder;
@@ -133,9 +133,9 @@ TEST_F(Startup, ASilentServerHoldsTheStartOnlyForTheProbeBounds) {
     EXPECT_EQ(silent.connections(), 4) << "four platform probes";
 
     EXPECT_TRUE(dm->RefreshFaceApiToken().isEmpty());
-    for (int i = 0; i < 100 && silent.connections() < 6; ++i)
+    for (int i = 0; i < 100 && silent.connections() < 5; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(silent.connections(), 6) << "and two token tries";
+    EXPECT_EQ(silent.connections(), 5) << "and one token try";
 
     DestroyDataModule();
     TDMServices::PlatformProbeTimeoutMs = probeBound;

@@ -177,18 +177,23 @@ TEST_F(CardFrame, AutoCloseEndsAnIdleReadingAfter110Seconds) {
     EXPECT_EQ(cardsRead.last(), "110101200901010037");
 }
 
-TEST_F(CardFrame, WithoutAReaderTheStartShowsWhyAndArmsNothing) {
+TEST_F(CardFrame, WithoutAReaderTheStartShowsWhyAndTheAutoCloseStillEndsTheMode) {
     platform::IdCardSimulator none(cards.path() + "/missing");
     platform::IdCardReader::install(&none);
     int started = 0;
     frame->SetReadingStartedCallback([&started](TIDCard_Frame *) { ++started; });
+    frame->SetWorkMode(4);
     frame->StartReading(true);
     EXPECT_FALSE(frame->IsReading());
     EXPECT_EQ(frame->lbStatus->text(), "未安装身份证阅读器！");
-    EXPECT_FALSE(frame->AutoCloseTimer->isActive());
+    EXPECT_TRUE(frame->AutoCloseTimer->isActive());
     EXPECT_FALSE(frame->ReadIDCardTimer->isActive());
     EXPECT_EQ(started, 0);
     EXPECT_TRUE(sounds.played.isEmpty());
+    tick(10 * 10); // ten ticks of ten seconds: still the mode chosen
+    EXPECT_EQ(frame->WorkMode, 4);
+    tick(10); // the eleventh
+    EXPECT_EQ(frame->WorkMode, 0);
     platform::IdCardReader::install(&reader);
 }
 

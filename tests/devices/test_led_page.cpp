@@ -85,6 +85,18 @@ TEST_F(LedPage, ContentSizeFitsTheRowsToFit) {
     }
 }
 
+// At 246 pixels high the rows have 105 of them, five rows of 21 exactly: they fit, a sixth
+// overflows and makes the page move.
+TEST_F(LedPage, RowsThatFillTheScreenExactlyDoNotMove) {
+    bench.UseScreen(384, 246);
+    for (const auto &[rows, moves] : {std::pair{5, false}, std::pair{6, true}}) {
+        Write(StartListRows(rows), 0);
+        SCOPED_TRACE(rows);
+        EXPECT_EQ(led().ContentSize, 17);
+        EXPECT_EQ(bench.PageLines().value(3) == QStringLiteral("<move-7>"), moves);
+    }
+}
+
 TEST_F(LedPage, TitleSizeFollowsTheScreen) {
     const struct {
         int width, height;

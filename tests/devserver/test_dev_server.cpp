@@ -84,14 +84,15 @@ TEST_F(DevServerTest, AnswersServerTimeInTheRequestedFormat) {
     }
 }
 
-TEST_F(DevServerTest, BusinessCallsWithoutDataAndGuardedSql) {
+TEST_F(DevServerTest, CallsWithoutARouteFailAndSqlIsGuarded) {
+    // A business call no route expects fails as a real server would refuse it, naming itself.
     Call unknown;
     unknown.function = "Interface_Nothing_Yet";
     unknown.bodyJson = R"({"functitle":"list"})";
-    const Reply empty = client.send(unknown);
-    EXPECT_EQ(empty.ret, 0);
-    EXPECT_EQ(empty.retArray, 8);
-    EXPECT_EQ(empty.data, "[]");
+    const Reply refused = client.send(unknown);
+    EXPECT_LT(refused.ret, 0);
+    EXPECT_EQ(refused.msg, "开发服务器没有该功能的数据：Interface_Nothing_Yet [list]");
+    EXPECT_TRUE(refused.data.empty());
 
     Call versions;
     versions.function = "Interface_Common_Function_Portal";
@@ -114,6 +115,7 @@ TEST_F(DevServerTest, BusinessCallsWithoutDataAndGuardedSql) {
 
 TEST_F(DevServerTest, LogsOneLinePerRequestWithoutSecrets) {
     login(kDemoPhoneBase64, "Arena2026");
+    login(kDemoPhoneBase64, "Arena2026", "not-the-sign-key");
     const std::string log = server.logText();
     EXPECT_NE(log.find("Interface_User_Login -> Ret 0"), std::string::npos) << log;
     EXPECT_NE(log.find("-> refused: signature"), std::string::npos) << log;

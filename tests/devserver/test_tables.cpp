@@ -24,7 +24,10 @@ constexpr const char *kRoutes = R"({"routes":[
     {"functitle":"declare","effects":[{"update":"athletes","where":{"athleteid":"${body.athleteid}"},
         "set":{"status":"1"}}],"answer":{"Data":[{"status":"${last.status}"}]}},
     {"functitle":"remove","effects":[{"delete":"athletes","where":{"athleteid":"${body.athleteid}"}}],
-        "answer":{"Data":[]}}]})";
+        "answer":{"Data":[]}},
+    {"functitle":"modify","effects":[{"update":"athletes","where":{"athleteid":"${body.athleteid}"},
+        "keep":"__","set":{"name":"${body.name}","unit":"${body.unit}"}}],
+        "answer":{"Data":[{"name":"${last.name}","unit":"${last.unit}"}]}}]})";
 
 // One column of the answer's rows, joined by ",".
 std::string column(const std::string &rowsJson, const char *field) {
@@ -106,12 +109,24 @@ TEST_F(TablesTest, UpdateAndDeleteTouchOnlyTheMatchingRows) {
 
     EXPECT_EQ(call(set, R"({"functitle":"remove","athleteid":"1002"})").ret, 0);
     EXPECT_EQ(ids(set, "第一中学"), "1001");
-    // No match changes nothing and is no error; an empty key matches no row.
-    for (const char *body :
-         {R"({"functitle":"remove","athleteid":"9999"})",
-          R"({"functitle":"remove","athleteid":""})", R"({"functitle":"declare"})"})
+    // No match changes nothing and is no error; an empty key matches no row; a body without
+    // the key is not the request the route answers.
+    for (const char *body : {R"({"functitle":"remove","athleteid":"9999"})",
+                             R"({"functitle":"remove","athleteid":""})"})
         EXPECT_EQ(call(set, body).ret, 0) << body;
+    EXPECT_FALSE(set.answer(request("Interface_Athlete", R"({"functitle":"declare"})"), self));
     EXPECT_EQ(ids(set, "第一中学") + "|" + ids(set, "第二中学"), "1001|1003");
+}
+
+TEST_F(TablesTest, AnUpdateKeepsTheFieldsMarkedAsUnchanged) {
+    const auto set = loaded();
+    EXPECT_EQ(
+        call(set, R"({"functitle":"modify","athleteid":"1001","name":"__","unit":"第三中学"})")
+            .dataJson,
+        R"([{"name":"张小明","unit":"第三中学"}])");
+    EXPECT_EQ(call(set, R"({"functitle":"modify","athleteid":"1001","name":"张明","unit":"__"})")
+                  .dataJson,
+              R"([{"name":"张明","unit":"第三中学"}])");
 }
 
 TEST_F(TablesTest, RequestTextsAreStoredAsTheyCame) {
@@ -128,7 +143,7 @@ TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersBase64TheExtraT
     write("APP_Echo.json", R"({"routes":[{"answer":{"RetArray":1,"Data":[{
         "member":"${body.name}","nested":"${body.info.city}","number":"${body.n}",
         "item":"${body.list.1}","first":"${path.0}","last":"${path.-1}","outside":"${path.9}",
-        "phone":"${base64:body.phone}","missing":"${body.nothing}${last.x}",
+        "phone":"${base64:body.phone}","missing":"${last.x}",
         "extra":"${extra}","sport":"${trim:path.1}"}]}}]})");
     write("APP_Rows.json", R"({"routes":[{"answer":{"RetArray":1,"Data":[{
         "row0":"${body.0.name}","row1":"${body.1.name}"}]}}]})");
@@ -147,6 +162,8 @@ TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersBase64TheExtraT
     EXPECT_EQ(
         set.answer(request("APP_Rows", R"([{"name":"一"},{"name":"二"}])", 0), self)->dataJson,
         R"([{"row0":"一","row1":"二"}])");
+    // A body without a member the answer reads is not the request the route was written for.
+    EXPECT_FALSE(set.answer(request("APP_Rows", R"([{"name":"一"}])", 0), self));
 }
 
 // A batch of rows in one request: an effect runs once per item of a Base64 JSON array or of a

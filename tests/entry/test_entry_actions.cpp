@@ -87,12 +87,12 @@ TEST_F(EntryActions, NothingIsSentWithoutAGameOrADelegationAndAFailureChangesNot
     EXPECT_EQ(form->TreeGroupKey, "G1");
 }
 
-TEST_F(EntryActions, TheMenusDeletionAsksAsTheButtonDoesThenReloadsTheAthleteAndTheTree) {
+TEST_F(EntryActions, TheButtonAsksBeforeTheDeletionThenReloadsTheAthleteAndTheTree) {
     answer("eventinfo", EnteredRow);
     answer("entryundo", "[]");
     form->ListEntry->Row(0)->SetDataValue("entryflag", "1");
     dialogs->nextAnswer(platform::Dialogs::No);
-    form->mEntryDeleteClick();
+    form->btnDeleteEntryClick();
     EXPECT_TRUE(org.received().empty());
     dialogs->nextAnswer(platform::Dialogs::Yes);
     form->btnDeleteEntryClick();
@@ -107,6 +107,15 @@ TEST_F(EntryActions, TheMenusDeletionAsksAsTheButtonDoesThenReloadsTheAthleteAnd
     EXPECT_EQ(asked(), (QStringList{"entryundo", "athleteinfo", "eventlist", "APP_Open_Sql",
                                     "APP_Open_Sql"}));
     EXPECT_EQ(form->TreeGroupKey, "G1");
+}
+
+TEST_F(EntryActions, TheMenusDeletionSendsAtOnce) {
+    answer("eventinfo", EnteredRow);
+    answer("entryundo", "[]");
+    form->ListEntry->Row(0)->SetDataValue("entryflag", "1");
+    form->mEntryDeleteClick();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(sent("entryundo").size(), 1u);
 }
 
 TEST_F(EntryActions, ADoubleClickOnAnAthleteNodeWithdrawsHisEntryAndRebuildsTheTree) {

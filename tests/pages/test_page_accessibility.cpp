@@ -158,6 +158,26 @@ protected:
         }
     }
 
+    // Every page opened, checked by `check`; a hosted page without a rule is a finding. Returns
+    // the pages visited, sorted.
+    QStringList walkPages(Findings &findings,
+                          const std::function<QStringList(const PageRule &)> &check) {
+        std::set<QString> visited;
+        openEveryPage([&](const QString &opening) {
+            const PageRule *rule = ruleOfHostedPage();
+            if (!rule) {
+                const QWidget *hosted = NewMainForm->CurrentPageLayout;
+                findings.add("unknown page", opening,
+                             {QStringLiteral("the hosted page %1 has no rule in this walk")
+                                  .arg(hosted ? hosted->objectName() : QStringLiteral("(none)"))});
+                return;
+            }
+            visited.insert(QString::fromLatin1(rule->page));
+            findings.add(rule->page, opening, check(*rule));
+        });
+        return QStringList(visited.begin(), visited.end());
+    }
+
     QTemporaryDir files;
     arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
@@ -174,15 +194,22 @@ TEST_F(PageAccessibility, TheLoginFormAndTheMainWindowNameEveryInput) {
 class PagesOfDemoUser : public PageAccessibility,
                         public ::testing::WithParamInterface<const char *> {};
 
+// Every function code is pressed, so every user reaches every page of the table: a page the walk
+// never saw would go unchecked.
+std::string everyPage() {
+    std::set<QString> names;
+    for (const PageRule &rule : Pages)
+        names.insert(QString::fromLatin1(rule.page));
+    return QStringList(names.begin(), names.end()).join(", ").toStdString();
+}
+
 TEST_P(PagesOfDemoUser, EveryPageNamesItsInputsAndItsRowsCarryTheirText) {
     logIn(QString::fromLatin1(GetParam()));
     Findings findings;
-    openEveryPage([&](const QString &opening) {
-        const PageRule *rule = ruleOfHostedPage();
-        if (rule)
-            findings.add(rule->page, opening, a11y::offenders(rule->form()->LayoutForm));
-    });
+    const QStringList visited = walkPages(
+        findings, [](const PageRule &rule) { return a11y::offenders(rule.form()->LayoutForm); });
     EXPECT_TRUE(findings.empty()) << findings.report();
+    EXPECT_EQ(visited.join(", ").toStdString(), everyPage());
 }
 
 TEST_P(PagesOfDemoUser, EveryPageFitsTheWidthOfALaptopScreen) {
@@ -191,12 +218,10 @@ TEST_P(PagesOfDemoUser, EveryPageFitsTheWidthOfALaptopScreen) {
     NewMainForm->show();
     NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
     Findings findings;
-    openEveryPage([&](const QString &opening) {
-        const PageRule *rule = ruleOfHostedPage();
-        if (rule)
-            findings.add(rule->page, opening, overflow(rule->form()->LayoutForm));
-    });
+    const QStringList visited =
+        walkPages(findings, [](const PageRule &rule) { return overflow(rule.form()->LayoutForm); });
     EXPECT_TRUE(findings.empty()) << findings.report();
+    EXPECT_EQ(visited.join(", ").toStdString(), everyPage());
 }
 
 // The organisation administrator, the declaring unit, the coach, the judge and the

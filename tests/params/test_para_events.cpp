@@ -94,13 +94,13 @@ TEST_F(EventPanel, SettersFollowTheirGates) {
     EXPECT_EQ(member(set[1], "fieldname"), "ScoreTypeNo");
     EXPECT_EQ(member(set[1], "fieldvalue"), "0") << "不计分";
 
-    // A relay: sent as 4, counted in teams, its member limits open as a load would open them.
+    // A relay: sent as 4, counted in teams, its member limits closed until it is opened again.
     focus(form->cmbEventTypeNo, QEvent::FocusIn);
     form->cmbEventTypeNo->setCurrentIndex(4);
     Q_EMIT form->cmbEventTypeNo->activated(4);
     EXPECT_EQ(member(ops("setevent").back(), "fieldvalue"), "4");
     EXPECT_EQ(form->lbEntriesLimited->text(), QStringLiteral("每单位限报队数"));
-    EXPECT_EQ(enabled(), "11001");
+    EXPECT_EQ(enabled(), "00001");
 
     form->chkNeedTeamEvent->click();
     EXPECT_EQ(member(ops("setevent").back(), "fieldvalue"), "1");

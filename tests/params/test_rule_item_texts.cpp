@@ -142,6 +142,22 @@ TEST(EventKinds, CaptionAndInputsFollowTheKindAndGender) {
         EXPECT_EQ(look.genderLimits, c.genders) << c.kind << c.gender;
         EXPECT_EQ(look.reserves, c.reserves) << c.kind;
     }
+    // Right after a save: the four member limits together, by the kind alone.
+    const struct {
+        int kind;
+        const char *caption;
+        bool limits;
+    } saved[] = {
+        {0, "每单位限报人数", false}, {1, "每单位限报人数", false}, {2, "每单位限报对数", false},
+        {3, "每单位限报对数", false}, {4, "每单位限报队数", false}, {5, "每单位限报队数", true},
+        {8, "每单位限报队数", true},  {9, "每单位限报数", true},    {10, "每单位限报数", true},
+    };
+    for (const auto &c : saved) {
+        const RuleCodes::EventKindLayout look = RuleCodes::EventKindLayoutAfterSave(c.kind, "M");
+        EXPECT_EQ(look.caption, QString::fromUtf8(c.caption)) << c.kind;
+        EXPECT_EQ(look.memberLimits, c.limits) << c.kind;
+        EXPECT_EQ(look.genderLimits, c.limits) << c.kind;
+    }
     EXPECT_EQ(RuleCodes::EventClassCodes().indexOfCode(6), 2);
     EXPECT_EQ(RuleCodes::EventClassCodes().indexOfCode(2), 3);
     EXPECT_EQ(RuleCodes::EventTypeCodes().indexOfCode(7), -1);

@@ -46,12 +46,14 @@ namespace {
 class RecordingOpener final : public DesktopOpener {
 public:
     QList<QUrl> launched;
+    bool desktopHasViewer = true;
 
 protected:
     bool launch(const QUrl &target) override {
         launched.append(target);
-        return true;
+        return desktopHasViewer;
     }
+    bool screenShown() const override { return true; }
 };
 
 QString writeFile(const QTemporaryDir &dir, const QString &name,
@@ -130,6 +132,23 @@ TEST(DesktopOpener, OpensFoldersOnlyBelowTheDocumentsFolder) {
     }
     ASSERT_EQ(opener.launched.size(), 2);
     EXPECT_EQ(opener.launched[0], QUrl::fromLocalFile(QDir(made).canonicalPath()));
+}
+
+TEST(DesktopOpener, AFileNoProgramOpensIsToldWithWhereItWasWritten) {
+    QTemporaryDir dir;
+    const QString report = writeFile(dir, QStringLiteral("报表.pdf"),
+                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    RecordingOpener opener;
+    opener.desktopHasViewer = false;
+    ScriptedDialogs dialogs;
+    QString reason;
+    EXPECT_FALSE(opener.openFile(report, &reason));
+    EXPECT_EQ(reason, QStringLiteral("没有可打开此文档的程序"));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().at(0).contains(QDir::toNativeSeparators(report)))
+        << dialogs.messages().at(0).toStdString();
+    EXPECT_FALSE(opener.open(QUrl(QStringLiteral("https://127.0.0.1/a"))));
+    EXPECT_EQ(dialogs.messages().size(), 1) << "a link has no file to point to";
 }
 
 TEST(Clock, ManualClockStandsInWhileItLives) {

@@ -163,6 +163,10 @@ TEST(XlsxMarks, SheetXmlEdits) {
          R"(<worksheet><sheetData><row><c><v>1</v></c><c><v>2</v></c><c><v>3</v></c></row></sheetData></worksheet>)",
          {{1, 2, "乙"}},
          R"(<worksheet><sheetData><row><c><v>1</v></c><c r="B1" t="inlineStr"><is><t xml:space="preserve">乙</t></is></c><c><v>3</v></c></row></sheetData></worksheet>)"},
+        {"past column Z, before a later two-letter cell",
+         R"(<worksheet><sheetData><row r="7"><c r="Z7"><v>1</v></c><c r="AB7"><v>2</v></c></row></sheetData></worksheet>)",
+         {{7, 27, "乙"}},
+         R"(<worksheet><sheetData><row r="7"><c r="Z7"><v>1</v></c><c r="AA7" t="inlineStr"><is><t xml:space="preserve">乙</t></is></c><c r="AB7"><v>2</v></c></row></sheetData></worksheet>)"},
     };
     for (const auto &c : cases) {
         QString reason;
@@ -173,6 +177,16 @@ TEST(XlsxMarks, SheetXmlEdits) {
     QString reason;
     EXPECT_FALSE(insertInlineCells("<worksheet><sheetData><row>", {{1, 1, "x"}}, reason));
     EXPECT_FALSE(insertInlineCells("<worksheet/>", {{1, 1, "x"}}, reason));
+}
+
+TEST(XlsxMarks, CellReferencesRollOverAtEveryTwentySixColumns) {
+    const struct {
+        int column;
+        const char *expected;
+    } cases[] = {{1, "A3"},   {26, "Z3"},   {27, "AA3"},   {52, "AZ3"},
+                 {53, "BA3"}, {702, "ZZ3"}, {703, "AAA3"}, {16384, "XFD3"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(cellReference(3, c.column), c.expected) << c.column;
 }
 
 TEST(XlsxMarks, FailedSaveLeavesTheFileUntouched) {

@@ -115,23 +115,24 @@ TEST_F(LiveRound, PublicationsSendTheHeatOrTheWholeRoundAndRetitleTheNode) {
     EXPECT_TRUE(arranged("get_schedule_status").empty());
 }
 
-// Typed values not yet saved would not be what the public gets.
-TEST_F(LiveRound, PublicationsWaitForPendingEdits) {
+// Typed values not yet saved would not be what the public gets; a withdrawal takes nothing
+// from the grid and goes through, the edits staying pending.
+TEST_F(LiveRound, PublicationsWaitForPendingEditsWithdrawalsDoNot) {
     using Handler = void (TFrmResult::*)();
     const struct {
         QStringList path;
         const char *column;
-        std::vector<Handler> publications;
+        std::vector<Handler> publications, withdrawals;
     } nodes[] = {
         {{"第一单元", "09:00", "轮次汇总成绩", "第2组"},
          "成绩",
-         {&TFrmResult::mPublishResultHeatClick, &TFrmResult::mUnPublishResultHeatClick,
-          &TFrmResult::mPublishReportResultlistClick,
+         {&TFrmResult::mPublishResultHeatClick, &TFrmResult::mPublishReportResultlistClick},
+         {&TFrmResult::mUnPublishResultHeatClick, &TFrmResult::mUnPublishResultClick,
           &TFrmResult::mUnPublishReportResultlistClick}},
         {{"第一单元", "09:00", "秩序编排"},
          "道次",
-         {&TFrmResult::mPublishStartListClick, &TFrmResult::mUnPublishStartListClick,
-          &TFrmResult::mPublishReportStartlistClick}},
+         {&TFrmResult::mPublishStartListClick, &TFrmResult::mPublishReportStartlistClick},
+         {&TFrmResult::mUnPublishStartListClick}},
     };
     const char *const rows = R"([{"heatno":"2","laneno":"3","arrangeid":"7001"}])";
     answer("get_event_resultlist", fake::Answer::rows(rows));
@@ -148,6 +149,14 @@ TEST_F(LiveRound, PublicationsWaitForPendingEdits) {
             EXPECT_EQ(dialogs->messages().mid(shownBefore),
                       QStringList({"请先保存已修改数据。\r或者双击右侧空白区域主动放弃修改。"}));
             EXPECT_TRUE(server.received().empty());
+        }
+        for (Handler withdrawal : n.withdrawals) {
+            clearRequests();
+            const qsizetype shownBefore = dialogs->messages().size();
+            (form.get()->*withdrawal)();
+            EXPECT_EQ(dialogs->messages().mid(shownBefore), QStringList());
+            EXPECT_FALSE(server.received().empty());
+            EXPECT_TRUE(form->ResultGrid_VRS->IsModified());
         }
     }
 }

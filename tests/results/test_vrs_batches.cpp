@@ -119,16 +119,19 @@ TEST_F(Batches, TrialsGoOutOnePerFilledTrialWithLaneOrBib) {
               QStringLiteral(R"({"rowno":"3","bibnumber":"1","trialno":"2","result":"XO"})"));
 
     bed.clear();
-    const JsonValue distances =
-        VrsTestBed::rows(R"([{"laneno":"2","trial2":"7.10","wind2":"+1.2","wind1":"9"}])");
+    // Six distance trials: the sixth goes out, a seventh column is no trial.
+    const JsonValue distances = VrsTestBed::rows(
+        R"([{"laneno":"2","trial2":"7.10","wind2":"+1.2","wind1":"9","trial6":"7.25","trial7":"8"}])");
     ASSERT_EQ(c().SaveResultDistance(5, 1, 2, &distances), 0);
     EXPECT_EQ(bed.sent().at(0).value("trialround"), QStringLiteral("2"));
     sent = sentRows();
-    ASSERT_EQ(sent.size(), 1);
+    ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(
         sent.at(0).toJsonText(),
         QStringLiteral(
             R"({"rowno":"1","laneno":"2","trialno":"2","result":"7.10","wind":"+1.2","remark":""})"));
+    EXPECT_EQ(field(sent, 1, "trialno"), QStringLiteral("6"));
+    EXPECT_EQ(field(sent, 1, "result"), QStringLiteral("7.25"));
 }
 
 TEST_F(Batches, TrialSaveWithoutTrialsEndsClosedWithTheNoRowsMessage) {

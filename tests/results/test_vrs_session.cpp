@@ -141,6 +141,14 @@ TEST(SessionByName, StatementsForEachOrganisationType) {
     }
 }
 
+TEST(SessionByName, APlaceholderInAnIdStaysAsTyped) {
+    VrsTestBed bed;
+    bed.world().orgType = 9;
+    bed.client().OpenGameSessionByName(QStringLiteral("10%2"), QStringLiteral("17"), QString());
+    EXPECT_TRUE(
+        anyStatementHas(bed, "ParentOrgID='10%2' and OrgType=8 and (GameName='17' or GameID=17)"));
+}
+
 TEST(SessionByName, OrganisationOfTypeNineTakesTheChildThatHoldsTheGame) {
     VrsTestBed bed;
     bed.world().orgType = 9;

@@ -1,7 +1,9 @@
+#include "AppForms.h"
 #include "Datamodule.h"
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
 #include "LoopbackPorts.h"
+#include "NullableDateEdit.h"
 #include "ShellFixture.h"
 #include "StandinAccess.h"
 #include "Uform_athlete.h"
@@ -19,6 +21,7 @@
 #include "shared/GbkCodec.h"
 
 #include <QCoreApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace shelltest;
 
@@ -56,6 +60,39 @@ TEST(MainWindowRules, WindowSizeForTheScreen) {
                           Case{{1440, 900}, {1300, 820}}, Case{{1400, 1050}, {1200, 970}},
                           Case{{1024, 768}, {1024, 688}}})
         EXPECT_EQ(TNewMainForm::WindowSizeFor(c.screen), c.window) << c.screen.width();
+}
+
+TEST(ProgramLocale, TheDatePickersCalendarSpeaksChineseOnAnyMachine) {
+    const QLocale machine;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    SetProgramLocale();
+    TNullableDateEdit date;
+    date.show();
+    date.ShowPopup();
+    auto *calendar = date.findChild<QCalendarWidget *>();
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->locale().monthName(3), QStringLiteral("三月"));
+    EXPECT_EQ(calendar->locale().dayName(1, QLocale::ShortFormat), QStringLiteral("周一"));
+    auto *drop = date.findChild<QToolButton *>();
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->accessibleName(), QStringLiteral("选择日期"));
+    QLocale::setDefault(machine);
+}
+
+TEST_F(MainWindowTest, TheSymbolButtonsSayWhatTheyDo) {
+    EXPECT_EQ(NewMainForm->btnClose->accessibleName(), QStringLiteral("关闭"));
+    EXPECT_EQ(NewMainForm->btnClose->toolTip(), QStringLiteral("关闭"));
+    // The size button says what a click on it does now, and changes with the window's state.
+    QPushButton *size = NewMainForm->btnChangeState;
+    const auto nameOf = [](const QString &symbol) {
+        return symbol == u"□" ? QStringLiteral("最大化") : QStringLiteral("还原");
+    };
+    const QString before = size->accessibleName();
+    EXPECT_EQ(before, nameOf(size->text()));
+    NewMainForm->btnChangeStateClick();
+    EXPECT_EQ(size->accessibleName(), nameOf(size->text()));
+    EXPECT_NE(size->accessibleName(), before);
+    EXPECT_EQ(size->toolTip(), size->accessibleName());
 }
 
 TEST_F(MainWindowTest, TitleRules) {

@@ -4,13 +4,6 @@
 
 namespace stafftest {
 
-QStringList bodyLines(const fake::Received &request) {
-    QStringList lines;
-    for (const auto &[key, value] : fake::memberTexts(request.json))
-        lines << QString::fromStdString(key + "=" + value);
-    return lines;
-}
-
 std::vector<fake::Received> titled(const fake::FakeServer &server, const std::string &function,
                                    const std::string &functitle) {
     std::vector<fake::Received> found;

@@ -15,8 +15,7 @@
 
 namespace stafftest {
 
-// The keys and values of a request body in the order sent, as "key=value" lines.
-QStringList bodyLines(const fake::Received &request);
+using fake::bodyLines;
 // Requests of one function and title, in arrival order.
 std::vector<fake::Received> titled(const fake::FakeServer &server, const std::string &function,
                                    const std::string &functitle);

@@ -17,10 +17,17 @@ TEST_F(DemoWalk, TheAdministratorApprovesACoachAndGrantsASport) {
     logIn(QStringLiteral("10001"), 22, 9);
     open(23, 1, false, 0); // 教练资料管理
     form->cmbUnit->setCurrentIndex(form->cmbUnit->findText(QStringLiteral("演示一区代表团")));
+    // The chosen unit shows whole.
+    EXPECT_GT(form->cmbUnit->minimumSizeHint().width(),
+              form->cmbUnit->fontMetrics().horizontalAdvance(QStringLiteral("演示一区代表团")) +
+                  16);
     form->btnQueryClick();
     ASSERT_GE(form->ListAthletes->count(), 3) << dialogs.messages().join(u'|').toStdString();
     click(row(QStringLiteral("陈志强")));
     EXPECT_EQ(form->edtName_Staff->text(), QStringLiteral("陈志强"));
+    EXPECT_GE(form->edtIDCard_Staff->minimumWidth(),
+              form->edtIDCard_Staff->fontMetrics().horizontalAdvance(form->edtIDCard_Staff->text()))
+        << "the whole identity number shows";
     EXPECT_EQ(form->cmbSport_Staff->currentText(), QStringLiteral("游泳"));
 
     open(23, 7, false, -2); // 教练资料审核: an administrator names a unit or a sport first
@@ -31,9 +38,13 @@ TEST_F(DemoWalk, TheAdministratorApprovesACoachAndGrantsASport) {
     ASSERT_GE(pending, 0);
     click(pending);
     ASSERT_FALSE(form->btnApproveOK->isHidden());
+    const QString before = form->ListAthletes->item(pending)->text();
     form->btnApproveOKClick();
     EXPECT_TRUE(form->btnApproveOK->isHidden());
     EXPECT_FALSE(form->btnApproveUndo->isHidden());
+    // The row shows the status the server now holds.
+    EXPECT_EQ(form->ListAthletes->item(pending)->text(), QStringLiteral("王建国\t审核通过"))
+        << before.toStdString();
     form->btnQueryClick();
     EXPECT_EQ(row(QStringLiteral("王建国")), -1) << "no longer waiting";
 

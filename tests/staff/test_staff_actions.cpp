@@ -214,6 +214,19 @@ TEST_F(StaffActions, AddingModifyingAndClosing) {
     EXPECT_FALSE(form->btnDelete_Coach->isHidden()) << "an administrator over a unit user";
     EXPECT_TRUE(form->edtStartTime_Impower->isEnabled());
     EXPECT_FALSE(form->chkIsForeign->isEnabled());
+    const qsizetype asked = dialogs->messages().size();
+    form->btnCloseClick(); // nothing changed: closed without a question
+    EXPECT_FALSE(form->Modifying);
+    EXPECT_EQ(dialogs->messages().size(), asked);
+
+    form->btnModify_StaffClick();
+    form->edtTele_Staff->setText("13911112222");
+    dialogs->nextAnswer(Dialogs::No);
+    form->btnCloseClick();
+    EXPECT_TRUE(form->Modifying);
+    EXPECT_EQ(dialogs->messages().last(),
+              QStringLiteral("尚有修改的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r"
+                             "是否继续？"));
     dialogs->nextAnswer(Dialogs::Yes);
     form->btnCloseClick();
     EXPECT_FALSE(form->Modifying);
@@ -372,3 +385,95 @@ TEST_F(StaffActions, QueryBarFilters) {
 }
 
 } // namespace
+
+// A judge's record opened for change with every field typed its own value.
+class JudgeModification : public StaffActions {
+protected:
+    void SetUp() override {
+        StaffActions::SetUp();
+        record("J1", R"("staffid":"J1","name":"裁判甲","stafftype":"27","unit":"一区",)"
+                     R"("sport":"田径","enablemodify":"1")");
+        openQueryPage(27, 2);
+        form->LoadStaffRecord("J1");
+        form->btnModify_StaffClick();
+        for (auto [edit, value] : std::initializer_list<std::pair<QLineEdit *, const char *>>{
+                 {form->edtName_Staff, "名1"},
+                 {form->edtIDCard_Staff, "110101198001010022"},
+                 {form->edtAddress_Staff, "址3"},
+                 {form->edtDept_Staff, "部4"},
+                 {form->edtDuty_Staff, "职5"},
+                 {form->edtTele_Staff, "13900000006"},
+                 {form->edtPostcode_Staff, "100007"},
+                 {form->edtJudgeCardNo, "证8"},
+                 {form->edtJudgeCardDate, "2019-09-09"},
+                 {form->edtJudgeOrg, "会10"},
+                 {form->edtHeight, "181"},
+                 {form->edtWeight, "72"},
+                 {form->edtShirtSize, "XL"},
+                 {form->edtPantsSize, "L"},
+                 {form->edtShoeSize, "43"},
+                 {form->edtEmail2, "j16@example.org"},
+                 {form->edtRemark2, "注17"},
+             })
+            edit->setText(QString::fromUtf8(value));
+    }
+};
+
+TEST_F(JudgeModification, SendsEveryFieldUnderItsOwnKey) {
+    answer("Interface_Coach_Function", "infomodify", R"([{"needrefresh":"0"}])");
+    form->btnSave_CoachClick();
+    const auto sent = titled(org, "Interface_Coach_Function", "infomodify");
+    ASSERT_EQ(sent.size(), 1u) << dialogs->messages().join('|').toStdString();
+    EXPECT_EQ(bodyLines(sent[0]), QStringList({"orgid=org1",
+                                               "userid=u1",
+                                               "mstaffid=s1",
+                                               "staffid=J1",
+                                               "unit=一区",
+                                               "sport=田径",
+                                               "name=名1",
+                                               "idcard=110101198001010022",
+                                               "adress=址3",
+                                               "department=部4",
+                                               "duty=职5",
+                                               "mobile=13900000006",
+                                               "postalcode=100007",
+                                               "coachtype=0",
+                                               "isforeign=0",
+                                               "gender=",
+                                               "birthday=",
+                                               "unittime=",
+                                               "dutytime=",
+                                               "dutytype=",
+                                               "dutylevel=",
+                                               "remark=注17",
+                                               "class=",
+                                               "impowertime=|",
+                                               "judgecardno=证8",
+                                               "judgecarddate=2019-09-09",
+                                               "judgeorg=会10",
+                                               "height=181",
+                                               "weight=72",
+                                               "shirtsize=XL",
+                                               "pantssize=L",
+                                               "shoesize=43",
+                                               "nation=",
+                                               "email=j16@example.org",
+                                               "remark=注17",
+                                               "functionpass=fp1",
+                                               "functitle=infomodify"}));
+    EXPECT_FALSE(form->Modifying);
+    EXPECT_EQ(loadsOf("J1"), 2);
+}
+
+TEST_F(JudgeModification, ARefusalKeepsTheRecordOpenWithItsValues) {
+    answer("Interface_Coach_Function", "infomodify", "裁判证号已被使用", -5);
+    form->btnSave_CoachClick();
+    ASSERT_EQ(titled(org, "Interface_Coach_Function", "infomodify").size(), 1u);
+    EXPECT_EQ(dialogs->messages(), QStringList{"裁判证号已被使用"});
+    EXPECT_TRUE(form->Modifying);
+    EXPECT_FALSE(form->btnSave_Coach->isHidden());
+    EXPECT_FALSE(form->edtHeight->isReadOnly());
+    EXPECT_EQ(form->edtHeight->text(), "181");
+    EXPECT_EQ(form->edtWeight->text(), "72");
+    EXPECT_EQ(loadsOf("J1"), 1); // nothing reloaded over the typed values
+}

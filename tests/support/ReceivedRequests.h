@@ -15,6 +15,14 @@ inline QStringList bodyKeys(const Received &received) {
     return keys;
 }
 
+// The keys and values of a request body in the order sent, as "key=value" lines.
+inline QStringList bodyLines(const Received &received) {
+    QStringList lines;
+    for (const auto &[key, value] : memberTexts(received.json))
+        lines << QString::fromStdString(key + "=" + value);
+    return lines;
+}
+
 // The text a request carried under a key of its body.
 inline QString member(const Received &received, const char *key) {
     return QString::fromStdString(received.member(key));

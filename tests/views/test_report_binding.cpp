@@ -1,6 +1,5 @@
 // The data module's binding of the report library, against the recording stand-in.
 
-#include "ReportExports.h"
 #include "ViewsFixture.h"
 
 #include "StandinAccess.h"
@@ -48,11 +47,72 @@ TEST_F(ReportBinding, FirstReportLoadsOnceBindsInListOrderAndSetsUp) {
     LoadTrace trace;
     dm->NewTextPaper(QStringLiteral("通知"), QStringLiteral("第一行"));
     EXPECT_EQ(trace.opens, 1);
-    QStringList expected;
-    for (const char *name : ReportExports::Names)
-        expected << QString::fromLatin1(name);
+    // Written out here: a name dropped or moved in the loader's list must show.
+    const QStringList expected = {"ReportCreateForm",
+                                  "ReportShowForm",
+                                  "ReportCloseForm",
+                                  "ReportSetAfterWorkStart",
+                                  "ReportSetAfterWorkEnd",
+                                  "ReportSetAfterExportEnd",
+                                  "ReportVersion",
+                                  "ReportSetPosition",
+                                  "ReportSetOrgServer",
+                                  "ReportSetUserID",
+                                  "ReportSaveToExcel",
+                                  "ReportSaveToExcelDir",
+                                  "ReportSaveToDoc",
+                                  "ReportSaveToPDF",
+                                  "StandardTablePDF",
+                                  "StandardTableExcel",
+                                  "StandardCommonTable",
+                                  "StandardJumpTable",
+                                  "StandardDetailsPaper",
+                                  "NewTextPaper",
+                                  "AthletePaper",
+                                  "AthletePaper_School",
+                                  "AthletePaper_School_Approve",
+                                  "CoachPaper",
+                                  "CoachPaper_Enroll",
+                                  "AthleteLog",
+                                  "CoachLog",
+                                  "JudgeLog",
+                                  "UserLog",
+                                  "GameList",
+                                  "GameList_Result",
+                                  "GameList_VRS",
+                                  "GameSheet",
+                                  "GameSheet_Result",
+                                  "GameSheet_VRS",
+                                  "GameSheet_NoGroup",
+                                  "GameSheet_Staff",
+                                  "GameSheet_Delegation",
+                                  "Standard_AthleteList",
+                                  "Standard_AthleteList_PageBreak",
+                                  "Standard_TotalList",
+                                  "Standard_AthleteList_Report",
+                                  "Standard_Report_Game",
+                                  "Standard_Report_Athlete_Total",
+                                  "Standard_Report_Coach_Total",
+                                  "Standard_Report_Athlete_Coach",
+                                  "Standard_Report_VRS",
+                                  "Standard_Report_Log_Total",
+                                  "Standard_PDF_Game",
+                                  "Standard_PDF_Athlete_Total",
+                                  "Standard_PDF_Coach_Total",
+                                  "Standard_PDF_Athlete_Coach",
+                                  "Standard_PDF_VRS",
+                                  "Standard_PDF_Log_Total",
+                                  "AddPageBreak",
+                                  "FinishReport",
+                                  "InitNewPaper",
+                                  "WriteTableToPaper",
+                                  "AddTextLineToPaper",
+                                  "AddRowToTable",
+                                  "WriteTxtToTableRow",
+                                  "InitNewTableWithTitle",
+                                  "InitNewEmptyTable",
+                                  "ReportSetPrnTitle"};
     EXPECT_EQ(trace.names, expected);
-    EXPECT_EQ(trace.names.size(), 64);
     EXPECT_EQ(reportCalls(), setupCalls(QString::number(org.port()), "u1", "0,0,800,600")
                                  << "NewTextPaper(通知,第一行)");
     EXPECT_EQ(dm->DocsmithVersion, QStringLiteral("报表 9.1"));

@@ -5,6 +5,7 @@
 #include "TwoLineList.h"
 
 #include <QApplication>
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -87,6 +88,20 @@ TEST(TwoLineList, AFillAddsWholeRowsQuietlyAndTheListSignalsAgainAfterIt) {
     { const TTwoLineListFill fill(&list); }
     EXPECT_TRUE(list.signalsBlocked());
     EXPECT_FALSE(list.updatesEnabled());
+}
+
+TEST(TwoLineList, AScreenReaderGetsTheRowsTextAndItsSecondLine) {
+    TTwoLineList list;
+    TTwoLineListItem *row = list.AddRow(QStringLiteral("100米"), QStringLiteral("【奥运项目】"));
+    list.show();
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_TRUE(rows);
+    QAccessibleInterface *first = rows->child(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("100米"));
+    EXPECT_EQ(first->text(QAccessible::Description), QStringLiteral("【奥运项目】"));
+    row->SetDetail(QStringLiteral("【非奥项目】"));
+    EXPECT_EQ(rows->child(0)->text(QAccessible::Description), QStringLiteral("【非奥项目】"));
 }
 
 TEST(TwoLineList, TicksAreChosenInEditModeOnly) {

@@ -23,10 +23,12 @@ fake::Answer DevServer::answer(const fake::Received &request) const {
         return fake::Answer::error(-103, "无权执行SQL语句！");
     if (auto fixture = fixtures_.answer(request, self_))
         return *fixture;
-    // Business calls without data succeed empty, so the program's pages open on a bare server.
-    if (request.function.rfind("Interface_", 0) == 0)
-        return fake::Answer::rows("[]", 8);
-    return fake::Answer::error(-1, "开发服务器没有该功能的数据：" + request.function);
+    // No route is no success: a call the fixtures do not expect, or one whose body lacks what
+    // its route compares, fails as a real server would refuse it.
+    std::string what = request.function;
+    if (!request.functitle.empty())
+        what += " [" + request.functitle + "]";
+    return fake::Answer::error(-1, "开发服务器没有该功能的数据：" + what);
 }
 
 std::string DevServer::logLine(const fake::Received &request, const std::string &verdict) {

@@ -198,6 +198,18 @@ bool FixtureSet::readRoute(const rapidjson::Value &r, Route &route, std::string 
         return false;
     }
     route.table.tables.insert(check.seqTables.begin(), check.seqTables.end());
+    // The members that pick the rows a route changes, and those its answer echoes, must be in
+    // the body: without them the request is not the one the route was written for. A list's
+    // filters and the values stored may be left out, and read as "".
+    TemplateCheck picked;
+    picked.captures = check.captures;
+    picked.all(r["answer"]);
+    if (r.HasMember("effects"))
+        for (const auto &e : r["effects"].GetArray())
+            for (const char *member : {"where", "each"})
+                if (e.HasMember(member))
+                    picked.all(e[member]);
+    route.needs.assign(picked.bodyPaths.begin(), picked.bodyPaths.end());
     if (r.HasMember("functitle"))
         route.functitle = fake::textOf(r["functitle"]);
     if (r.HasMember("functype"))
@@ -222,7 +234,10 @@ bool FixtureSet::matches(const Route &route, const RequestView &request,
                         return request.body(m.first).find(m.second) != std::string::npos;
                     }) &&
         route.suffix.size() <= r.suffix.size() &&
-        std::equal(route.suffix.rbegin(), route.suffix.rend(), r.suffix.rbegin());
+        std::equal(route.suffix.rbegin(), route.suffix.rend(), r.suffix.rbegin()) &&
+        // A body without a member the route reads is not the request the route was written for.
+        std::all_of(route.needs.begin(), route.needs.end(),
+                    [&](const std::string &path) { return request.has(path); });
     if (!plain)
         return false;
     captures.clear();

@@ -37,6 +37,7 @@ private:
         Pairs match, contains;
         std::vector<Capture> captures;
         std::vector<std::string> suffix;
+        std::vector<std::string> needs; // the body members its answer and effects read
         TableRoute table;
         std::string answer; // JSON text of the route's "answer" object
         std::string source; // file name, for error messages

@@ -49,6 +49,14 @@ std::string RequestView::body(const std::string &path) const {
     return fake::textOf(*value);
 }
 
+bool RequestView::has(const std::string &path) const {
+    const rapidjson::Value *value = &body_;
+    for (const auto &name : fake::splitText(path, '.'))
+        if (!(value = step(*value, name)))
+            return false;
+    return true;
+}
+
 std::string RequestView::path(int index) const {
     const auto &suffix = request_.suffix;
     const long at = index < 0 ? static_cast<long>(suffix.size()) + index : index;

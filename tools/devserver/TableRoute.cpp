@@ -159,18 +159,29 @@ bool readEffect(const rapidjson::Value &v, EffectSpec &effect, std::string &erro
         shape->kind == Kind::Insert
             ? onlyKnownMembers(v, {"insert", "values", "each"}, "an insert", error)
         : shape->kind == Kind::Update
-            ? onlyKnownMembers(v, {"update", "where", "contains", "set", "each"}, "an update",
-                               error)
+            ? onlyKnownMembers(v, {"update", "where", "contains", "set", "each", "keep"},
+                               "an update", error)
             : onlyKnownMembers(v, {"delete", "where", "contains", "each"}, "a delete", error);
     if (!known || (shape->values && !readValues(v, shape->values, effect.values)))
         return false;
+    if (v.HasMember("keep")) {
+        if (!v["keep"].IsString() || v["keep"].GetStringLength() == 0) {
+            error = "\"keep\" is the text of a value not to write";
+            return false;
+        }
+        effect.keep = v["keep"].GetString();
+    }
     return readFilter(v, effect.filter, error) && readEach(v, effect, error);
 }
 
-Row expandRow(const std::vector<Field> &values, Scope &scope) {
+// The fields filled in; those whose text comes out as `keep` (when given) are left out.
+Row expandRow(const std::vector<Field> &values, Scope &scope, const std::string &keep = {}) {
     Row row;
-    for (const Field &f : values)
-        row.set({expand(f.name, scope), f.isString ? expand(f.text, scope) : f.text, f.isString});
+    for (const Field &f : values) {
+        const std::string text = f.isString ? expand(f.text, scope) : f.text;
+        if (keep.empty() || !f.isString || text != keep)
+            row.set({expand(f.name, scope), text, f.isString});
+    }
     return row;
 }
 
@@ -205,7 +216,8 @@ bool runOnce(const EffectSpec &e, Scope &scope, std::string &error) {
         return true;
     }
     case EffectSpec::Kind::Update:
-        return scope.tables.update(e.table, filter, expandRow(e.values, scope), scope.last, error);
+        return scope.tables.update(e.table, filter, expandRow(e.values, scope, e.keep), scope.last,
+                                   error);
     case EffectSpec::Kind::Delete:
         scope.tables.remove(e.table, filter);
         return true;

@@ -38,6 +38,8 @@ struct EffectSpec {
     FilterSpec filter;
     std::vector<Field> values; // "values" of an insert, "set" of an update; names and texts are
                                // templates
+    std::string keep; // "keep" of an update: a set value that comes out as this text is not
+                      // written (the client's mark of a field it does not change)
     // "each": the effect runs once per item, ${item.NAME} standing for the item's members: the
     // objects of a JSON array text (eachText, such as "${base64:body.resultdata}") or the rows
     // of a table (eachTable with eachFilter).

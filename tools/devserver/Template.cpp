@@ -76,7 +76,11 @@ const Form kForms[] = {
      },
      anyArg},
     {"now:", [](const std::string &arg, Scope &) { return now(arg); }, anyArg},
-    {"body.", [](const std::string &arg, Scope &s) { return s.request.body(arg); }, someArg},
+    {"body.", [](const std::string &arg, Scope &s) { return s.request.body(arg); },
+     [](const std::string &arg, TemplateCheck &c) {
+         c.bodyPaths.insert(arg);
+         return !arg.empty();
+     }},
     // The text sent beside the encrypted body (a picture's Base64).
     {"extra", [](const std::string &, Scope &s) { return s.request.request().extra; }, anyArg},
     {"path.", [](const std::string &arg, Scope &s) { return s.request.path(std::stoi(arg)); },

@@ -43,6 +43,7 @@ void expandAll(rapidjson::Value &value, rapidjson::Document::AllocatorType &allo
 struct TemplateCheck {
     std::set<std::string> captures;  // the capture names of the route
     std::set<std::string> seqTables; // filled: the tables that ${seq:...} names
+    std::set<std::string> bodyPaths; // filled: the request members ${body....} reads
     std::string error;               // the first unknown placeholder
     bool text(const std::string &text);
     bool all(const rapidjson::Value &value);

@@ -1,10 +1,8 @@
-// A new user's tour of the pages for a person to look at: with ARENA_SCREENSHOTS naming a
-// folder, each demo user logs in, the main window shows on the real screen, and every
-// function button the user has is pressed; the window is saved there after each, with a text
-// file per page that lists its controls cut off or out of the window and its tab order.
-// Run it under Xvfb at the screen size to look at:
-//   ARENA_SCREENSHOTS=/tmp/shots xvfb-run -a -s "-screen 0 1366x768x24" \
-//       env QT_QPA_PLATFORM=xcb build/bin/pages_a11y_tests --gtest_filter='PageTour*'
+// A new user's tour of the pages for a person to look at, run by scripts/tour.sh: with
+// ARENA_SCREENSHOTS naming a folder, each demo user logs in, the main window shows on the real
+// screen, and every function button the user has is pressed; the window is saved there after
+// each, with a text file per page that lists its controls cut off or out of the window and its
+// tab order.
 
 #include "DemoSession.h"
 
@@ -119,7 +117,7 @@ protected:
     void SetUp() override {
         folder = qEnvironmentVariable("ARENA_SCREENSHOTS");
         if (folder.isEmpty())
-            GTEST_SKIP() << "set ARENA_SCREENSHOTS to a folder to take the tour";
+            FAIL() << "set ARENA_SCREENSHOTS to a folder to take the tour (scripts/tour.sh does)";
         QDir().mkpath(folder);
         ASSERT_TRUE(demo.start(files.path()));
         CreateApplicationForms();
