@@ -580,6 +580,8 @@ private:
     QString ArrangePageAddress() const;
     bool RetitleFromStatus(QTreeWidgetItem *node, int docType, int scheduleId, int heatNo);
     results::GridTitleParts ReadTitleParts(int code);
+    // Whether the read's rows are all for the node state's schedule item (and heat).
+    bool RowsAreForNode(const results::NodeView &view) const;
     void ShowNodeRows(const results::NodeView &view, const results::NodeViewLists &lists,
                       const results::GridTitleParts &parts);
 

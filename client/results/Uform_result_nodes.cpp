@@ -235,7 +235,8 @@ void TFrmResult::ApplyNodeData(QTreeWidgetItem *node, int level) {
     else if (NodeDocType == 13)
         NodeTrialNo = 1;
     LoadNodeView();
-    ShowNodeItems(node, level);
+    if (NodeScheduleID != -1) // an answer for another node leaves no node current
+        ShowNodeItems(node, level);
 }
 
 void TFrmResult::ShowNodeItems(QTreeWidgetItem *node, int level) {

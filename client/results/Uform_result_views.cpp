@@ -3,7 +3,9 @@
 #include "Uform_result.h"
 
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "Frame_stringgrid.h"
+#include "platform/Dialogs.h"
 #include "shared/vrs/Vrs_function.h"
 
 #include <QTreeWidget>
@@ -68,10 +70,38 @@ int TFrmResult::LoadNodeView(const NodeViewLists &lists, bool withRound) {
         return -1;
     }
     const int code = ReadNodeView(view->read);
+    if (code == 0 && !RowsAreForNode(*view)) {
+        // A late or crossed answer for another node: nothing of it is shown, and no node is
+        // left current for a save to write to.
+        ResultGrid_VRS->ClearGrid();
+        ResetNodeState();
+        platform::Dialogs::instance().information(kit::OtherRecordAnswer);
+        return -1;
+    }
     GridTitleParts parts = ReadTitleParts(code);
     parts.withRound = withRound;
     ShowNodeRows(*view, lists, parts);
     return code;
+}
+
+// Every row names the schedule item it belongs to, and a heat view's rows their heat; rows that
+// name none are taken as the node's.
+bool TFrmResult::RowsAreForNode(const NodeView &view) const {
+    const JsonValue *rows = ArrangeClient->ResultArray();
+    const QString scheduleId = QString::number(NodeScheduleID);
+    const QString heatNo =
+        view.heatKind && NodeHeatNo > 0 ? QString::number(NodeHeatNo) : QString();
+    const auto field = [](const JsonValue *row, const char *name) {
+        const JsonValue *value = row->value(QLatin1StringView(name));
+        return value ? value->valueText() : QString();
+    };
+    for (int i = 0; rows && i < rows->size(); ++i) {
+        const JsonValue *row = rows->item(i);
+        if (!kit::answerIsFor(field(row, "scheduleid"), scheduleId) ||
+            !kit::answerIsFor(field(row, "heatno"), heatNo))
+            return false;
+    }
+    return true;
 }
 
 GridTitleParts TFrmResult::ReadTitleParts(int code) {

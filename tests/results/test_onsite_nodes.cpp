@@ -198,6 +198,58 @@ TEST_F(OnSiteNodes, HeightAndDistanceNodesOpenOnTheCurrentHeightAndTheFirstTrial
     EXPECT_TRUE(form->plResultHeight->isHidden());
 }
 
+// A node's rows must be the rows of the schedule item (and heat) it asked for: a late or crossed
+// answer for another node shows nothing and leaves no node for a save or an arrangement.
+TEST_F(OnSiteNodes, RowsOfAnotherNodeAreRefusedAndLeaveNoNodeCurrent) {
+    const char kOther[] = "服务器返回的不是所选记录的资料，请重新选择！";
+    struct Case {
+        QStringList path;
+        std::string read;
+        const char *rows;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {{"第一单元", "09:00", "秩序编排"},
+         "get_event_startlist",
+         R"([{"scheduleid":"101","heatno":"1"},{"scheduleid":"101","heatno":"2"}])",
+         true},
+        {{"第一单元", "09:00", "秩序编排"},
+         "get_event_startlist",
+         R"([{"scheduleid":"101","heatno":"1"},{"scheduleid":"102","heatno":"1"}])",
+         false},
+        {{"第一单元", "09:30", "轮次汇总成绩", "第1组"},
+         "get_event_startlist_height",
+         R"([{"scheduleid":"102","heatno":"1","heightno":"3","height":"1.60"}])",
+         true},
+        {{"第一单元", "09:30", "轮次汇总成绩", "第1组"},
+         "get_event_startlist_height",
+         R"([{"scheduleid":"102","heatno":"2","heightno":"3","height":"1.60"}])",
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rows);
+        click(node({"第一单元"})); // from no document node
+        const qsizetype before = dialogs->messages().size();
+        answer(c.read, fake::Answer::rows(c.rows));
+        click(node(c.path));
+        ASSERT_EQ(arranged(c.read).empty(), false);
+        if (c.accepted) {
+            EXPECT_EQ(dialogs->messages().size(), before);
+            EXPECT_NE(form->NodeScheduleID, -1);
+            EXPECT_GT(form->ResultGrid_VRS->GetRowCount(), 0);
+            continue;
+        }
+        EXPECT_EQ(dialogs->messages().mid(before), QStringList({kOther}));
+        EXPECT_EQ(form->NodeScheduleID, -1);
+        EXPECT_EQ(form->ResultGrid_VRS->GetRowCount(), 0);
+        EXPECT_EQ(gridColumns(), 0);
+        EXPECT_TRUE(shownItems().isEmpty());
+        EXPECT_TRUE(form->plResultHeight->isHidden());
+        form->mArrangeAuto->trigger();
+        EXPECT_TRUE(arranged("create_startlist_lane").empty());
+    }
+}
+
 TEST_F(OnSiteNodes, AFailedReadStillShowsTheColumnsAndSaysWhyInTheTitle) {
     answer("get_event_entrylist", fake::Answer::error(-7, "赛程不存在！"));
     click(node({"第一单元", "09:00", "参赛名单"}));

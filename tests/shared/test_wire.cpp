@@ -352,3 +352,67 @@ TEST_F(Wire, PumpRunsWhileWaitingAndCannotReenter) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(server.received().size(), 1u); // the inner request never went out
 }
+
+// The follow-ups of a new judge game (its record, field writes, reopening) as they can happen:
+// the add waits on a slow server while the waiting panel pumps input, a second engine sends
+// meanwhile, the busy engine refuses a nested request, and the writes follow after the wait.
+// Each request is signed for its own second at sending, so none arrives outside the window.
+TEST_F(Wire, OverlappingAndDelayedSignedRequestsAreEachSignedForTheirOwnTime) {
+    server.on("Interface_Org_Para_Function", [](const fake::Received &r) {
+        if (r.functitle == "newjudgegame")
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        return fake::Answer::rows(R"([{"gameid":"77"}])");
+    });
+    auto other = makeTestEngine();
+    const auto call = [&](TInterfaceFunc &e, const char *functitle, const char *value = "") {
+        JsonValue body = JsonValue::object();
+        body.add(QStringLiteral("gameid"), QStringLiteral("77"))
+            .add(QStringLiteral("fieldvalue"), QString::fromUtf8(value))
+            .add(QStringLiteral("functitle"), QString::fromUtf8(functitle));
+        return e.CallInterfaceAt(host, port, QStringLiteral("Interface_Org_Para_Function"),
+                                 QString(), &body, QString(), false);
+    };
+    int nested = 0, overlapping = -1;
+    engine->SetEventPump([&] {
+        if (nested++ == 0) {
+            EXPECT_EQ(call(*engine, "setjudgegame", "refused"), -997);
+            overlapping = call(*other, "judgegameinfo");
+        }
+    });
+    ASSERT_EQ(call(*engine, "newjudgegame"), 0) << s(engine->GetLastErrorText());
+    engine->SetEventPump({});
+    EXPECT_EQ(overlapping, 0) << s(other->GetLastErrorText());
+    for (const char *value : {"体育路1/2号", "张三", "13800000000"})
+        EXPECT_EQ(call(*engine, "setjudgegame", value), 0) << s(engine->GetLastErrorText());
+    EXPECT_EQ(call(*engine, "judgegameinfo"), 0);
+
+    const std::vector<fake::Received> sent = server.received();
+    ASSERT_EQ(sent.size(), 6u) << "the nested request is never sent";
+    for (const fake::Received &r : sent) {
+        SCOPED_TRACE(r.functitle + " " + r.member("fieldvalue"));
+        EXPECT_TRUE(r.signatureOk);
+        ASSERT_GE(r.suffix.size(), 2u);
+        EXPECT_TRUE(isRecentTime(r.suffix[1])) << r.suffix[1];
+        EXPECT_NE(r.member("fieldvalue"), "refused");
+    }
+    // The server records a request once answered: the overlapping one was answered while the
+    // add waited, and the writes after the wait carry a later second than the add (no time text
+    // is kept from one request for another).
+    EXPECT_EQ(sent[0].functitle, "judgegameinfo");
+    EXPECT_EQ(sent[1].functitle, "newjudgegame");
+    EXPECT_GT(std::stoll(sent[2].suffix[1]), std::stoll(sent[1].suffix[1]));
+
+    // The server's replay guard: the same envelope is taken up to the window's end, not after.
+    const fake::Received &write = sent[2];
+    const fake::Inbound in{write.method, write.target, write.contentType, write.body};
+    const std::time_t signedAt = std::stoll(write.suffix[1]);
+    for (const auto &[offset, verdict] :
+         {std::pair{fake::kTimeWindowSeconds, fake::Verdict::Accepted},
+          {-fake::kTimeWindowSeconds, fake::Verdict::Accepted},
+          {fake::kTimeWindowSeconds + 1, fake::Verdict::BadSignature}})
+        EXPECT_EQ(fake::checkRequest(in, fake::Keys{s(kTestSignKey), s(kTestCipherKey)},
+                                     signedAt + offset)
+                      .verdict,
+                  verdict)
+            << offset;
+}
