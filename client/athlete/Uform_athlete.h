@@ -436,6 +436,19 @@ public:
 
     // ---- Imports, guns and training plans (filled by the team functions).
     void plFunc_AthleteDblClick(QObject *sender);
+    void chkInfoNameChange(QObject *sender);
+    void chkInfoIDCardChange(QObject *sender);
+    void btnImportAthleteInfoClick(QObject *sender);
+    void btnImportNationEnrollClick(QObject *sender);
+    // The import tab (Uform_athlete_import.cpp): the ticked captions in ticking order name the
+    // pasted table's columns.
+    QStringList AthleteColumnTitles;
+    QList<QCheckBox *> ImportColumnChecks;
+    QPlainTextEdit *edtAthleteInfo = nullptr;
+    QLabel *lbAthleteFlag = nullptr, *lbImportCounts = nullptr;
+    QCheckBox *chkErrorMsg = nullptr;
+    QPushButton *btnImportAthleteInfo = nullptr;
+    bool ImportRunning = false;
     void LoadGunList();
     void LoadBuyPlanTotals();
     void ShowGunInfo(const QString &gunId);
@@ -690,6 +703,10 @@ private:
     void connectRecordLists();
     void connectRecordTabs();
     void buildGameResultTab();
+    void buildImportTab();
+    void connectImportTab();
+    QCheckBox *importColumnBox(const char *name) const;
+    void setImportRunning(bool running, int lineCount = 0);
     void buildResultImportPanel(QVBoxLayout *column);
     void buildGameResultEntry(QVBoxLayout *column);
     void connectResultImport();

@@ -73,11 +73,7 @@ void TFrmAthlete::buildRecordTabs() {
     ListBuyPlan = recordList(plan.tab, plan.body, "ListBuyPlan", "购枪计划");
     tabGunBuyPlan = plan.tab;
 
-    TabParts import = recordTab(TabControl1, "tabAthleteImport", "批量导入");
-    cmbAthleteFlag = topCombo(import, "cmbAthleteFlag", "学生类别");
-    import.top->addStretch(1);
-    import.body->addStretch(1);
-    tabAthleteImport = import.tab;
+    buildImportTab();
 
     TabParts trainingGame = recordTab(TabControl1, "tabTrainingGame", "外训外赛");
     CornerButton1 = backButton(trainingGame, "CornerButton1");

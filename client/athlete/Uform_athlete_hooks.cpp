@@ -13,7 +13,6 @@ void TFrmAthlete::btnTeamManageClick(QObject *) {}
 
 // ---- Imports, guns and training plans.
 
-void TFrmAthlete::plFunc_AthleteDblClick(QObject *) {}
 void TFrmAthlete::LoadGunList() {}
 void TFrmAthlete::LoadBuyPlanTotals() {}
 void TFrmAthlete::ShowGunInfo(const QString &) {}

@@ -82,6 +82,7 @@ void TFrmAthlete::connectHandlers() {
     connectRecordMenus();
     connectRecordLists();
     connectRecordTabs();
+    connectImportTab();
 }
 
 void TFrmAthlete::connectActionSlots() {
