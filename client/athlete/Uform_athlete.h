@@ -38,6 +38,8 @@
 #include <optional>
 
 class QAction;
+class QBoxLayout;
+class TDropTarget;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -59,6 +61,9 @@ class TTwoLineListItem;
 class TfrmStringGrid;
 class TfrrmImage;
 
+namespace platform {
+class ProgressText;
+}
 namespace arena::update {
 class ClassicModuleHost;
 }
@@ -449,6 +454,15 @@ public:
     QCheckBox *chkErrorMsg = nullptr;
     QPushButton *btnImportAthleteInfo = nullptr;
     bool ImportRunning = false;
+    // The drop targets (Uform_athlete_drops.cpp).
+    void dtResultDoc2DragOver(const QStringList &files, Qt::DropAction &operation);
+    void dtResultDoc2DragDrop(const QStringList &files);
+    void DropTarget2DragOver(const QStringList &files, Qt::DropAction &operation);
+    void DropTarget2DragDrop(const QStringList &files);
+    TDropTarget *dtResultDoc2 = nullptr, *DropTarget2 = nullptr;
+    QLabel *lbTarget1_Title = nullptr, *lbTarget2_Title = nullptr;
+    int DropFileKind = 0; // of the last drag: 1 a workbook, 2 a picture, 0 anything else
+    bool DropRunning = false;
     void LoadGunList();
     void LoadBuyPlanTotals();
     void ShowGunInfo(const QString &gunId);
@@ -704,6 +718,10 @@ private:
     void connectRecordTabs();
     void buildGameResultTab();
     void buildImportTab();
+    void buildDropTargets(QBoxLayout *importColumn);
+    bool beginDrop(const QStringList &files);
+    void endDrop();
+    void routeWorkbook(const QString &path, platform::ProgressText *progress);
     void connectImportTab();
     QCheckBox *importColumnBox(const char *name) const;
     void setImportRunning(bool running, int lineCount = 0);

@@ -70,6 +70,7 @@ void TFrmAthlete::buildImportTab() {
     edtAthleteInfo->setPlainText(QStringLiteral("【姓名】"));
     edtAthleteInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     t.body->addWidget(edtAthleteInfo, 1);
+    buildDropTargets(t.body);
 }
 
 void TFrmAthlete::connectImportTab() {
