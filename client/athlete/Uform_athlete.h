@@ -463,6 +463,26 @@ public:
     QLabel *lbTarget1_Title = nullptr, *lbTarget2_Title = nullptr;
     int DropFileKind = 0; // of the last drag: 1 a workbook, 2 a picture, 0 anything else
     bool DropRunning = false;
+    // The gun register (Uform_athlete_guns.cpp).
+    void ClearGunForm();
+    void LoadGunHolders(const QString &gunId);
+    void btnAddGunClick(QObject *sender);
+    void btnSaveGunClick(QObject *sender);
+    void btnDeleteGunClick(QObject *sender);
+    void cmbUnit_GunExit(QObject *sender);
+    void btnAddGun_AthleteClick(QObject *sender);
+    void ListGun_AthletesButtonClick(TTwoLineListItem *item);
+    void mGunCancelClick(QObject *sender);
+    void cmbAthlete_GunsChange(QObject *sender);
+    QWidget *plGunInfo = nullptr;
+    QList<QWidget *> GunInputs; // the panel's 13 controls
+    QComboBox *cmbMadein_Gun = nullptr;
+    QLineEdit *edtGunID_Gun = nullptr, *edtBrand_Gun = nullptr, *edtModel_Gun = nullptr,
+              *edtPrice_Gun = nullptr, *edtBuyDate_Gun = nullptr, *edtEquipDate = nullptr,
+              *edtScrapDate = nullptr, *edtLicenceNo = nullptr, *edtLicenceDate = nullptr,
+              *edtRemark_Gun = nullptr;
+    QPushButton *btnAddGun = nullptr, *btnSaveGun = nullptr, *btnDeleteGun = nullptr,
+                *btnAddGun_Athlete = nullptr;
     void LoadGunList();
     void LoadBuyPlanTotals();
     void ShowGunInfo(const QString &gunId);
@@ -718,6 +738,9 @@ private:
     void connectRecordTabs();
     void buildGameResultTab();
     void buildImportTab();
+    void buildGunTab();
+    void connectGunTab();
+    bool gunCall(const QString &function, const QString &params);
     void buildDropTargets(QBoxLayout *importColumn);
     bool beginDrop(const QStringList &files);
     void endDrop();
@@ -759,6 +782,8 @@ private:
         TTwoLineList *list, const QString &fields, const QString &sql,
         const std::function<athleteform::RecordRow(const athleteform::RowColumn &)> &make);
     static void addRecordRow(TTwoLineList *list, const athleteform::RecordRow &row);
+    // Empties edits and takes the choice and text off combo boxes.
+    static void clearInputs(const QList<QWidget *> &inputs);
     // Culture tabs and the pasted-table import (Uform_athlete_culture.cpp).
     void buildCultureTabs();
     void buildEnrollCultureTab();

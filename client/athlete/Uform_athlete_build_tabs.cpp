@@ -59,12 +59,7 @@ void TFrmAthlete::buildRecordTabs() {
     buildAssessmentTabs();
     buildSchoolRecordTabs();
 
-    TabParts guns = recordTab(TabControl1, "tabGuns", "枪支登记");
-    cmbGameType_Gun = topCombo(guns, "cmbGameType_Gun", "枪支类型");
-    cmbUnit_Gun = topCombo(guns, "cmbUnit_Gun", "所属单位", true);
-    guns.top->addStretch(1);
-    ListGun_Athletes = recordList(guns.tab, guns.body, "ListGun_Athletes", "持枪运动员");
-    tabGuns = guns.tab;
+    buildGunTab();
 
     TabParts plan = recordTab(TabControl1, "tabGunBuyPlan", "购枪计划");
     cmbBuyPlan_GunType = topCombo(plan, "cmbBuyPlan_GunType", "购置类型");

@@ -13,11 +13,8 @@ void TFrmAthlete::btnTeamManageClick(QObject *) {}
 
 // ---- Imports, guns and training plans.
 
-void TFrmAthlete::LoadGunList() {}
 void TFrmAthlete::LoadBuyPlanTotals() {}
-void TFrmAthlete::ShowGunInfo(const QString &) {}
 void TFrmAthlete::LoadBuyPlans(const QString &, const QString &) {}
-void TFrmAthlete::LoadAthleteGuns(const QString &) {}
 void TFrmAthlete::LoadTrainingPlans(int, const QString &, const QString &) {}
 void TFrmAthlete::LoadTrainingList(int, const QString &, const QString &) {}
 void TFrmAthlete::LoadGameLineup(const QString &, const QString &) {}

@@ -83,6 +83,7 @@ void TFrmAthlete::connectHandlers() {
     connectRecordLists();
     connectRecordTabs();
     connectImportTab();
+    connectGunTab();
 }
 
 void TFrmAthlete::connectActionSlots() {
