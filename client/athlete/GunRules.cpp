@@ -27,12 +27,21 @@ QString gunSaveParams(const QString &orgId, const QString &staffId, const QStrin
         .join(u'/');
 }
 
-QString gunFieldsProblem(const GunFields &g) {
-    for (const QString &f : {g.gunId, g.unit, g.gunType, g.madeIn, g.brand, g.model, g.price,
-                             g.buyDate, g.equipDate, g.licenceNo, g.licenceDate, g.remark})
+namespace {
+
+// A "|" or "/" inside a part would shift the parts the server reads.
+QString pathPartsProblem(const QStringList &parts) {
+    for (const QString &f : parts)
         if (f.contains(u'|') || f.contains(u'/'))
-            return QStringLiteral("枪支资料中不能含有“|”或“/”，请修改后再保存！");
+            return QStringLiteral("资料中不能含有“|”或“/”，请修改后再保存！");
     return {};
+}
+
+} // namespace
+
+QString gunFieldsProblem(const GunFields &g) {
+    return pathPartsProblem({g.gunId, g.unit, g.gunType, g.madeIn, g.brand, g.model, g.price,
+                             g.buyDate, g.equipDate, g.licenceNo, g.licenceDate, g.remark});
 }
 
 QString gunDeleteParams(const QString &orgId, const QString &staffId, const QString &functionPass,
@@ -93,6 +102,104 @@ RecordRow gunHoldingRow(const RowColumn &column) {
                 {QStringLiteral("startdate"), column("StartDate")},
                 {QStringLiteral("enddate"), column("EndDate")},
                 {QStringLiteral("isinduty"), active ? QStringLiteral("1") : QStringLiteral("0")}};
+    return row;
+}
+
+QString buyPlanTotalFields() {
+    return QStringLiteral("EnrollYear;UnitName;Total");
+}
+
+QString buyPlanTotalsSql(const QString &orgId, const BuyPlanScope &scope) {
+    QString condition;
+    if (scope.userFlag == 20)
+        condition = QStringLiteral("UnitName=") + sqlText(scope.userUnit);
+    else if (scope.userFlag == 22 && scope.chosenUnit)
+        condition = QStringLiteral("UnitName=") + sqlText(*scope.chosenUnit);
+    else
+        condition = QStringLiteral("EnrollYear>=") + sqlText(QString::number(scope.serverYear - 3));
+    return QStringLiteral("select EnrollYear,UnitName,sum(Total) as Total from Info_Gun_BuyPlan "
+                          "where OrgID=%1 and %2 group by EnrollYear,UnitName "
+                          "order by EnrollYear desc,UnitName")
+        .arg(sqlText(orgId), condition);
+}
+
+QString buyPlanFields() {
+    return QStringLiteral(
+        "EnrollYear;UnitName;PlanType;GunType;Madein;Brand;Model;Price;Counts;Producer;Status;"
+        "GunUnit;PlanID");
+}
+
+QString buyPlansSql(const QString &orgId, const QString &year, const QString &unit) {
+    return QStringLiteral("select * from Info_Gun_BuyPlan where OrgID=%1 and EnrollYear=%2 and "
+                          "UnitName=%3 order by PlanType,GunType")
+        .arg(sqlText(orgId), sqlText(year), sqlText(unit));
+}
+
+QString oneBuyPlanFields() {
+    return buyPlanFields() + QStringLiteral(";Remark");
+}
+
+QString oneBuyPlanSql(const QString &orgId, int planId) {
+    return QStringLiteral("select * from Info_Gun_BuyPlan where OrgID=%1 and PlanID=%2")
+        .arg(sqlText(orgId), QString::number(planId));
+}
+
+QString buyPlanSaveParams(const QString &orgId, const QString &staffId, const QString &functionPass,
+                          int planId, const BuyPlanFields &p) {
+    const QStringList parts{p.unit,
+                            p.gunType.trimmed(),
+                            p.madeIn.trimmed(),
+                            p.brand.trimmed(),
+                            p.model.trimmed(),
+                            p.producer.trimmed(),
+                            p.counts.trimmed(),
+                            p.price.trimmed(),
+                            p.remark.trimmed()};
+    return QStringList{orgId, staffId + u'|' + functionPass, QString::number(planId),
+                       parts.join(u'|')}
+        .join(u'/');
+}
+
+QString buyPlanFieldsProblem(const BuyPlanFields &p) {
+    return pathPartsProblem(
+        {p.unit, p.gunType, p.madeIn, p.brand, p.model, p.producer, p.counts, p.price, p.remark});
+}
+
+QString buyPlanDeleteParams(const QString &orgId, const QString &staffId,
+                            const QString &functionPass, const QString &planId) {
+    return QStringList{orgId, staffId + u'|' + functionPass, planId}.join(u'/');
+}
+
+QString planPriceText(const QString &price) {
+    const std::optional<double> value = parseFiniteNumber(price);
+    return value ? QString::asprintf("%.2f", *value) : price;
+}
+
+QString planCountUnit(int gunTypeIndex) {
+    return gunTypeIndex == 0 ? QStringLiteral("万发") : QStringLiteral("支");
+}
+
+RecordRow buyPlanTotalsRow(const RowColumn &column) {
+    RecordRow row;
+    row.text = column("EnrollYear") + u'\t' + column("UnitName");
+    row.detail = QStringLiteral("总采购金额：") + column("Total") + QStringLiteral(" 元");
+    row.data = {{QStringLiteral("enrollyear"), column("EnrollYear")},
+                {QStringLiteral("unitname"), column("UnitName")}};
+    return row;
+}
+
+RecordRow buyPlanRow(const RowColumn &column) {
+    RecordRow row;
+    row.text = column("EnrollYear") + u'\t' + column("UnitName") + u'\t' + column("GunType") +
+               u'(' + column("Madein") + u')';
+    row.detail = column("Brand") + u'\t' + column("Model") + QStringLiteral("\t\t数量：") +
+                 column("Counts") + column("GunUnit") + QStringLiteral("\t单价：") +
+                 planPriceText(column("Price")) + QStringLiteral("元");
+    row.button = QStringLiteral("操作");
+    row.data = {{QStringLiteral("planid"), column("PlanID")},
+                {QStringLiteral("status"), column("Status")},
+                {QStringLiteral("enrollyear"), column("EnrollYear")},
+                {QStringLiteral("unitname"), column("UnitName")}};
     return row;
 }
 

@@ -481,6 +481,26 @@ public:
               *edtPrice_Gun = nullptr, *edtBuyDate_Gun = nullptr, *edtEquipDate = nullptr,
               *edtScrapDate = nullptr, *edtLicenceNo = nullptr, *edtLicenceDate = nullptr,
               *edtRemark_Gun = nullptr;
+    // Gun purchase plans (Uform_athlete_buyplans.cpp).
+    void ClearBuyPlanForm();
+    void btnAddBuyPlanClick(QObject *sender);
+    void btnSaveBuyPlanClick(QObject *sender);
+    void edtButPlan_MadeinExit(QObject *sender);
+    void cmbBuyPlan_GunTypeChange(QObject *sender);
+    void ListBuyPlanClick(QObject *sender);
+    void ListBuyPlanButtonClick(TTwoLineListItem *item);
+    void mDeleteBuyPlanClick(QObject *sender);
+    QWidget *plBuyPlanInfo = nullptr;
+    QList<QWidget *> BuyPlanInputs; // the panel's 9 controls
+    QComboBox *edtButPlan_Madein = nullptr;
+    QLineEdit *edtBuyPlan_Model = nullptr, *edtBuyPlan_Brand = nullptr,
+              *edtBuyPlan_Producer = nullptr, *edtBuyPlan_Counts = nullptr,
+              *edtBuyPlan_Price = nullptr, *edtBuyPlan_Remark = nullptr;
+    QLabel *lbPlanUnit = nullptr;
+    QPushButton *btnAddBuyPlan = nullptr, *btnSaveBuyPlan = nullptr;
+    QMenu *pmDeleteBuyPlan = nullptr;
+    QAction *mDeleteBuyPlan = nullptr;
+    int CurrentPlanID = -1;
     QPushButton *btnAddGun = nullptr, *btnSaveGun = nullptr, *btnDeleteGun = nullptr,
                 *btnAddGun_Athlete = nullptr;
     void LoadGunList();
@@ -739,6 +759,8 @@ private:
     void buildGameResultTab();
     void buildImportTab();
     void buildGunTab();
+    void buildBuyPlanTab();
+    void connectBuyPlanTab();
     void connectGunTab();
     bool gunCall(const QString &function, const QString &params);
     void buildDropTargets(QBoxLayout *importColumn);

@@ -61,12 +61,7 @@ void TFrmAthlete::buildRecordTabs() {
 
     buildGunTab();
 
-    TabParts plan = recordTab(TabControl1, "tabGunBuyPlan", "购枪计划");
-    cmbBuyPlan_GunType = topCombo(plan, "cmbBuyPlan_GunType", "购置类型");
-    cmbUnit_ByuPlan = topCombo(plan, "cmbUnit_ByuPlan", "所属单位", true);
-    plan.top->addStretch(1);
-    ListBuyPlan = recordList(plan.tab, plan.body, "ListBuyPlan", "购枪计划");
-    tabGunBuyPlan = plan.tab;
+    buildBuyPlanTab();
 
     buildImportTab();
 

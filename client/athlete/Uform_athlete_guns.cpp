@@ -31,7 +31,6 @@ void TFrmAthlete::buildGunTab() {
     btnDeleteGun = buttonInto(t.tab, t.top, "btnDeleteGun", "删除枪支");
     t.top->addStretch(1);
     plGunInfo = panel(t.tab, "plGunInfo");
-    auto *grid = new QGridLayout(plGunInfo);
     edtGunID_Gun = kit::edit(plGunInfo, "edtGunID_Gun");
     cmbUnit_Gun = comboBox(plGunInfo, "cmbUnit_Gun", false);
     cmbGameType_Gun = comboBox(plGunInfo, "cmbGameType_Gun", true);
@@ -47,19 +46,21 @@ void TFrmAthlete::buildGunTab() {
     edtLicenceNo = kit::edit(plGunInfo, "edtLicenceNo");
     edtLicenceDate = kit::edit(plGunInfo, "edtLicenceDate", QStringLiteral("yyyy-mm"));
     edtRemark_Gun = kit::edit(plGunInfo, "edtRemark_Gun");
-    const std::pair<const char *, QWidget *> fields[] = {
-        {"枪号", edtGunID_Gun},       {"持枪单位", cmbUnit_Gun},    {"枪支类型", cmbGameType_Gun},
-        {"国产/进口", cmbMadein_Gun}, {"品牌", edtBrand_Gun},       {"型号", edtModel_Gun},
-        {"购买价格", edtPrice_Gun},   {"购买时间", edtBuyDate_Gun}, {"到货时间", edtEquipDate},
-        {"报废时间", edtScrapDate},   {"持枪证号", edtLicenceNo},   {"持枪证时间", edtLicenceDate},
-        {"备注", edtRemark_Gun}};
-    int i = 0;
-    for (const auto &[caption, input] : fields) {
-        grid->addWidget(buddyLabel(plGunInfo, "", caption, input), i / 3, (i % 3) * 2);
-        grid->addWidget(input, i / 3, (i % 3) * 2 + 1);
-        GunInputs << input;
-        ++i;
-    }
+    fieldGrid(plGunInfo,
+              {{"枪号", edtGunID_Gun},
+               {"持枪单位", cmbUnit_Gun},
+               {"枪支类型", cmbGameType_Gun},
+               {"国产/进口", cmbMadein_Gun},
+               {"品牌", edtBrand_Gun},
+               {"型号", edtModel_Gun},
+               {"购买价格", edtPrice_Gun},
+               {"购买时间", edtBuyDate_Gun},
+               {"到货时间", edtEquipDate},
+               {"报废时间", edtScrapDate},
+               {"持枪证号", edtLicenceNo},
+               {"持枪证时间", edtLicenceDate},
+               {"备注", edtRemark_Gun}},
+              3, 2, GunInputs);
     t.body->addWidget(plGunInfo);
     ListGun_Athletes = recordList(t.tab, t.body, "ListGun_Athletes", "持枪运动员");
     btnAddGun_Athlete =
@@ -73,16 +74,7 @@ void TFrmAthlete::connectGunTab() {
     views::onUserClick(btnDeleteGun, this, [this] { btnDeleteGunClick(btnDeleteGun); });
     views::onUserClick(btnAddGun_Athlete, this,
                        [this] { btnAddGun_AthleteClick(btnAddGun_Athlete); });
-    for (QWidget *input : GunInputs) {
-        if (auto *edit = qobject_cast<QLineEdit *>(input))
-            views::onUserEdit(edit, this, [this](const QString &) { cmbUnit_GunExit(nullptr); });
-        else if (auto *box = qobject_cast<QComboBox *>(input)) {
-            views::onUserPick(box, this, [this](int) { cmbUnit_GunExit(nullptr); });
-            if (box->isEditable())
-                views::onUserEdit(box->lineEdit(), this,
-                                  [this](const QString &) { cmbUnit_GunExit(nullptr); });
-        }
-    }
+    onInputsChanged(GunInputs, this, [this](QComboBox *) { cmbUnit_GunExit(nullptr); });
     connect(edtGunID_Gun, &QLineEdit::returnPressed, this, [this] { cmbGameType_Gun->setFocus(); });
     connect(ListGun_Athletes, &TTwoLineList::buttonClicked, this,
             [this](TTwoLineListItem *item) { ListGun_AthletesButtonClick(item); });

@@ -13,8 +13,6 @@ void TFrmAthlete::btnTeamManageClick(QObject *) {}
 
 // ---- Imports, guns and training plans.
 
-void TFrmAthlete::LoadBuyPlanTotals() {}
-void TFrmAthlete::LoadBuyPlans(const QString &, const QString &) {}
 void TFrmAthlete::LoadTrainingPlans(int, const QString &, const QString &) {}
 void TFrmAthlete::LoadTrainingList(int, const QString &, const QString &) {}
 void TFrmAthlete::LoadGameLineup(const QString &, const QString &) {}

@@ -84,6 +84,7 @@ void TFrmAthlete::connectHandlers() {
     connectRecordTabs();
     connectImportTab();
     connectGunTab();
+    connectBuyPlanTab();
 }
 
 void TFrmAthlete::connectActionSlots() {

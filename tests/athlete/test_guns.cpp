@@ -145,3 +145,84 @@ TEST_F(GunTab, HoldingStartsAndEnds) {
     form->ListGun_AthletesButtonClick(form->ListGun_Athletes->Row(0));
     EXPECT_EQ(form->LastPopupMenu, nullptr);
 }
+
+TEST(BuyPlanRules, TotalsScopeByUserKind) {
+    const struct {
+        BuyPlanScope scope;
+        const char *condition;
+    } cases[] = {
+        {{20, "市射击队", QString("区射击队"), 2022}, "UnitName='市射击队'"},
+        {{22, "市射击队", QString("区射击队"), 2022}, "UnitName='区射击队'"},
+        {{22, "市射击队", std::nullopt, 2022}, "EnrollYear>='2019'"},
+        {{10, "", QString("区射击队"), 2026}, "EnrollYear>='2023'"},
+    };
+    for (const auto &c : cases) {
+        const QString sql = buyPlanTotalsSql("O1", c.scope);
+        EXPECT_TRUE(sql.contains(QString("where OrgID='O1' and ") + QString::fromUtf8(c.condition) +
+                                 " group by"))
+            << sql.toStdString();
+        EXPECT_TRUE(sql.endsWith("order by EnrollYear desc,UnitName"));
+    }
+}
+
+TEST(BuyPlanRules, SaveParametersAndPrices) {
+    const BuyPlanFields p{"市射击队", " 子弹 ", "国产", "星火", "5.6mm", "", "2", "12.5", ""};
+    EXPECT_EQ(buyPlanSaveParams("O1", "S1", "P1", -1, p),
+              "O1/S1|P1/-1/市射击队|子弹|国产|星火|5.6mm||2|12.5|");
+    EXPECT_TRUE(buyPlanSaveParams("O1", "S1", "P1", 7, p).startsWith("O1/S1|P1/7/"));
+    BuyPlanFields bar = p;
+    bar.remark = "a|b";
+    EXPECT_FALSE(buyPlanFieldsProblem(bar).isEmpty());
+    EXPECT_EQ(planPriceText("12.5"), "12.50");
+    EXPECT_EQ(planPriceText("待定"), "待定");
+    EXPECT_EQ(planCountUnit(0), "万发");
+    EXPECT_EQ(planCountUnit(-1), "支");
+    EXPECT_EQ(planCountUnit(2), "支");
+    EXPECT_EQ(oneBuyPlanSql("O1", 7),
+              "select * from Info_Gun_BuyPlan where OrgID='O1' and PlanID=7");
+}
+
+TEST_F(GunTab, NewPurchasePlanFirstOfItsLineReloadsTheTotals) {
+    org.on("APP_Open_Sql", [](const fake::Received &r) {
+        const QString sql = member(r, "sqlstr");
+        if (sql.contains("sum(Total)"))
+            return fake::Answer::rows(
+                R"([{"EnrollYear":"2026","UnitName":"市射击队","Total":"16000"}])", 1);
+        if (sql.contains("from Info_Gun_BuyPlan where"))
+            return fake::Answer::rows(
+                R"([{"EnrollYear":"2026","UnitName":"市射击队","GunType":"气步枪","Madein":"国产",)"
+                R"("Brand":"星火","Model":"M1","Counts":"2","GunUnit":"支","Price":"8000",)"
+                R"("PlanID":"1"}])",
+                1);
+        return fake::Answer::rows("[]", 1);
+    });
+    org.on("APP_Gun_Save_BuyPlan",
+           fake::Answer::rows(R"([{"enrollyear":"2026","unitname":"市射击队","planid":"1"}])", 1));
+    form->cmbUnit_ByuPlan->addItem("市射击队");
+    form->LoadBuyPlanTotals();
+    ASSERT_EQ(form->ListAthletes->count(), 1);
+    EXPECT_EQ(form->ListAthletes->Row(0)->Detail(), "总采购金额：16000 元");
+    ASSERT_EQ(form->ListBuyPlan->count(), 1);
+    EXPECT_TRUE(form->ListBuyPlan->Row(0)->Detail().endsWith("单价：8000.00元"));
+    EXPECT_FALSE(form->plBuyPlanInfo->isEnabled());
+
+    form->btnAddBuyPlanClick(nullptr);
+    form->cmbUnit_ByuPlan->setCurrentIndex(0);
+    form->cmbBuyPlan_GunType->setEditText("气步枪");
+    form->edtButPlan_Madein->setEditText("国产");
+    form->edtBuyPlan_Model->setText("M1");
+    form->edtBuyPlan_Brand->setText("星火");
+    form->edtButPlan_MadeinExit(nullptr);
+    ASSERT_TRUE(form->btnSaveBuyPlan->isEnabled());
+    org.clear();
+    form->btnSaveBuyPlanClick(nullptr);
+    const auto saved = requestsOf(org, "APP_Gun_Save_BuyPlan");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(lastParams(saved[0], 4), "O1/S1|P1/-1/市射击队|气步枪|国产|星火|M1||||");
+    QStringList sql;
+    for (const fake::Received &r : requestsOf(org, "APP_Open_Sql"))
+        sql << member(r, "sqlstr");
+    ASSERT_EQ(sql.size(), 3); // the totals, then the plans of the first line and of the answer
+    EXPECT_TRUE(sql[0].contains("sum(Total)"));
+    EXPECT_FALSE(form->NewRecordPending);
+}
