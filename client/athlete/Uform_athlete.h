@@ -481,6 +481,23 @@ public:
               *edtPrice_Gun = nullptr, *edtBuyDate_Gun = nullptr, *edtEquipDate = nullptr,
               *edtScrapDate = nullptr, *edtLicenceNo = nullptr, *edtLicenceDate = nullptr,
               *edtRemark_Gun = nullptr;
+    // Training and game plans (Uform_athlete_trainingplans.cpp).
+    void OpenTrainingPlans(int kind);
+    void ClearTrainingPlanForm();
+    void ListTrainingGameItemClick(TTwoLineListItem *item);
+    void btnAdd_TrainingGameClick(QObject *sender);
+    void btnSave_TrainingGameClick(QObject *sender);
+    QWidget *plTrainingGameInfo = nullptr;
+    QList<QWidget *> TrainingPlanInputs;
+    QLabel *lbTitle_TrainingGame = nullptr;
+    QLineEdit *edtCoachGroup = nullptr, *edtTraningTeam = nullptr, *edtTrainingGameName = nullptr,
+              *edtTrainingAddress = nullptr, *edtTrainingStartDate = nullptr,
+              *edtTrainingEndtDate = nullptr, *edtAthleteCounts = nullptr,
+              *detCoachCounts = nullptr, *detStaffCounts = nullptr, *edtTRainingRemark = nullptr;
+    QCheckBox *chkFinished = nullptr;
+    QPushButton *btnAdd_TrainingGame = nullptr, *btnSave_TrainingGame = nullptr;
+    int TrainingPlanID = -1;
+    bool TrainingPlanModified = false;
     // Gun purchase plans (Uform_athlete_buyplans.cpp).
     void ClearBuyPlanForm();
     void btnAddBuyPlanClick(QObject *sender);
@@ -760,6 +777,9 @@ private:
     void buildImportTab();
     void buildGunTab();
     void buildBuyPlanTab();
+    void buildTrainingPlanTab();
+    void connectTrainingPlanTab();
+    void trainingPlanChanged();
     void connectBuyPlanTab();
     void connectGunTab();
     bool gunCall(const QString &function, const QString &params);

@@ -65,12 +65,7 @@ void TFrmAthlete::buildRecordTabs() {
 
     buildImportTab();
 
-    TabParts trainingGame = recordTab(TabControl1, "tabTrainingGame", "外训外赛");
-    CornerButton1 = backButton(trainingGame, "CornerButton1");
-    trainingGame.top->addStretch(1);
-    ListTrainingGame =
-        recordList(trainingGame.tab, trainingGame.body, "ListTrainingGame", "外训外赛计划");
-    tabTrainingGame = trainingGame.tab;
+    buildTrainingPlanTab();
 
     TabParts training = recordTab(TabControl1, "tabTraining", "集训记录");
     CornerButton2 = backButton(training, "CornerButton2");

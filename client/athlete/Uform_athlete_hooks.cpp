@@ -7,12 +7,10 @@
 
 void TFrmAthlete::btnReportClick(QObject *) {}
 void TFrmAthlete::btnQueryTotalClick(QObject *) {}
-void TFrmAthlete::btnTeamManageClick(QObject *) {}
 
 // ---- Result and school records.
 
 // ---- Imports, guns and training plans.
 
-void TFrmAthlete::LoadTrainingPlans(int, const QString &, const QString &) {}
 void TFrmAthlete::LoadTrainingList(int, const QString &, const QString &) {}
 void TFrmAthlete::LoadGameLineup(const QString &, const QString &) {}

@@ -85,6 +85,7 @@ void TFrmAthlete::connectHandlers() {
     connectImportTab();
     connectGunTab();
     connectBuyPlanTab();
+    connectTrainingPlanTab();
 }
 
 void TFrmAthlete::connectActionSlots() {
