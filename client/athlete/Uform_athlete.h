@@ -483,6 +483,10 @@ public:
               *edtRemark_Gun = nullptr;
     // Training and game plans (Uform_athlete_trainingplans.cpp).
     void OpenTrainingPlans(int kind);
+    void pmTeamManagePopup(QObject *sender);
+    QAction *mSportLevel = nullptr, *mGameDeclare = nullptr, *mTraining_Nation = nullptr,
+            *mVactionRequest = nullptr, *mAthlete_GameResult = nullptr;
+    QList<QAction *> TeamWorkEntries; // the eight entries the popup shows and enables
     void ClearTrainingPlanForm();
     void ListTrainingGameItemClick(TTwoLineListItem *item);
     void btnAdd_TrainingGameClick(QObject *sender);
@@ -778,6 +782,7 @@ private:
     void buildGunTab();
     void buildBuyPlanTab();
     void buildTrainingPlanTab();
+    void buildTeamMenu();
     void connectTrainingPlanTab();
     void trainingPlanChanged();
     void connectBuyPlanTab();

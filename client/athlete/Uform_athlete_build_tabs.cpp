@@ -112,10 +112,7 @@ void TFrmAthlete::buildMenus() {
     pmReport_School = menu(this, "pmReport_School");
     action(pmReport_School, "mReport_School_Info", "体校运动员资料表");
     pmTeamManage = menu(this, "pmTeamManage");
-    action(pmTeamManage, "mLevelDeclare", "运动等级申报");
-    mTraining_Out = action(pmTeamManage, "mTraining_Out", "外训计划登记");
-    mGame_Out = action(pmTeamManage, "mGame_Out", "年度赛事计划登记");
-    mTraining_From = action(pmTeamManage, "mTraining_From", "外来训练单位登记");
+    buildTeamMenu();
     pmReport_Training = menu(this, "pmReport_Training");
     action(pmReport_Training, "mReport_Training_Info", "该运动员基本信息表");
     pmReport_School_GameResult = menu(this, "pmReport_School_GameResult");

@@ -82,6 +82,13 @@ void TFrmAthlete::connectTrainingPlanTab() {
         const int kind = item == mTraining_Out ? 1 : item == mGame_Out ? 2 : 3;
         connect(item, &QAction::triggered, this, [this, kind] { OpenTrainingPlans(kind); });
     }
+    connect(pmTeamManage, &QMenu::aboutToShow, this, [this] { pmTeamManagePopup(pmTeamManage); });
+    connect(mSportLevel, &QAction::triggered, this,
+            [this] { mRequest_AthleteLevelClick(mSportLevel); });
+    connect(mAthlete_GameResult, &QAction::triggered, this,
+            [this] { mInfo_ResultGameClick(mAthlete_GameResult); });
+    connect(mVactionRequest, &QAction::triggered, this,
+            [] { platform::Dialogs::instance().information(QStringLiteral("暂未提供")); });
     views::onUserClick(btnAdd_TrainingGame, this,
                        [this] { btnAdd_TrainingGameClick(btnAdd_TrainingGame); });
     views::onUserClick(btnSave_TrainingGame, this,
@@ -223,15 +230,56 @@ void TFrmAthlete::btnSave_TrainingGameClick(QObject *) {
     plTrainingGameInfo->setEnabled(false);
 }
 
-// The team menu's work entries show for sports schools (organisation kind 6) off the team page,
-// whose button panel offers them instead; in query mode they need the full power.
-void TFrmAthlete::btnTeamManageClick(QObject *) {
+// The team menu: its work entries, then the print entries that the athlete reports fill in
+// (hidden until they do). Entries of pages not built yet stay hidden.
+void TFrmAthlete::buildTeamMenu() {
+    const auto item = [this](const char *name, const char *text) {
+        QAction *a = pmTeamManage->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    mSportLevel = item("mSportLevel", "运动等级申报");
+    mGameDeclare = item("mGameDeclare", "备战阵容申报");
+    mTraining_Nation = item("mTraining_Nation", "国家队集训登记");
+    mTraining_Out = item("mTraining_Out", "外训计划登记");
+    mGame_Out = item("mGame_Out", "年度赛事计划登记");
+    mTraining_From = item("mTraining_From", "外来训练单位登记");
+    mVactionRequest = item("mVactionRequest", "赛后调整休假安排");
+    mAthlete_GameResult = item("mAthlete_GameResult", "运动员参赛成绩登记");
+    TeamWorkEntries = {mSportLevel,    mGameDeclare,    mTraining_Nation, mTraining_Out,
+                       mTraining_From, mVactionRequest, mGame_Out,        mAthlete_GameResult};
+    const std::pair<const char *, const char *> prints[] = {
+        {"mAthleteTotal_Training", "打印国家队集训人员名单"},
+        {"mList_GameTraining", "打印年度备战阵容汇总表"},
+        {"mTotalGame_Out", "打印年度赛事计划汇总表"},
+        {"mTotalTraining_Out", "打印年度外训计划汇总表"},
+        {"mTotal_TrainingFrom", "打印外来训练单位登记清单"},
+        {"mTotal_Vaction", "打印赛后调整休假安排表"},
+        {"mResultCert", "打印运动员成绩证明"},
+        {"mLevelTotal_This", "打印本年度等级申请汇总表"},
+        {"mResultTotal_This", "打印本年度成绩汇总表"},
+        {"mResultBook_This", "打印本年度成绩册"},
+        {"mLevelTotal_Last", "打印上年度等级申请汇总表"},
+        {"mResultTotal_Last", "打印上年度成绩汇总表"},
+        {"mResultBook_Last", "打印上年度成绩册"}};
+    for (const auto &[name, text] : prints)
+        item(name, text)->setVisible(false);
+}
+
+// The work entries show for sports schools (organisation kind 6) off the team page, whose
+// button panel offers them instead; in query mode they need the full power.
+void TFrmAthlete::pmTeamManagePopup(QObject *) {
     const bool shown = m_dm.OrgFuncType == 6 && PageCode != 35;
     const bool enabled = !(PageAccess == 4 && m_dm.UserPower < 9);
-    for (QAction *item : pmTeamManage->actions()) {
-        item->setVisible(shown);
-        item->setEnabled(enabled);
+    for (QAction *entry : TeamWorkEntries) {
+        const bool built = entry != mGameDeclare && entry != mTraining_Nation;
+        entry->setVisible(shown && built);
+        entry->setEnabled(enabled);
     }
+}
+
+void TFrmAthlete::btnTeamManageClick(QObject *) {
+    pmTeamManagePopup(pmTeamManage);
     LastPopupMenu = pmTeamManage;
     popupMenu(pmTeamManage, btnTeamManage, 40, 20);
 }

@@ -5,9 +5,11 @@
 #include "TrainingPlans.h"
 #include "TwoLineList.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace athleteform;
@@ -81,4 +83,29 @@ TEST_F(TrainingPlanPage, NewPlanGoesOutAsMinusOneAndTheListedOneWithItsId) {
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(member(saved[0], "trainingid"), "7");
     EXPECT_EQ(member(saved[0], "isfinished"), "1");
+}
+
+TEST_F(TrainingPlanPage, TeamMenuShowsItsWorkEntriesToSportsSchoolsOnly) {
+    const auto visible = [this] {
+        QStringList names;
+        for (QAction *a : form->pmTeamManage->actions())
+            if (a->isVisible())
+                names << a->objectName();
+        return names;
+    };
+    dm->OrgFuncType = 1;
+    form->btnTeamManageClick(nullptr);
+    EXPECT_TRUE(visible().isEmpty());
+    dm->OrgFuncType = 6;
+    form->btnTeamManageClick(nullptr);
+    EXPECT_EQ(visible(), QStringList({"mSportLevel", "mTraining_Out", "mGame_Out", "mTraining_From",
+                                      "mVactionRequest", "mAthlete_GameResult"}));
+    org.clear();
+    for (QAction *a : form->pmTeamManage->actions())
+        if (a->objectName() == "mTraining_From")
+            a->trigger();
+    EXPECT_EQ(form->TrainingPlanKind, 3);
+    EXPECT_EQ(lastParams(requestsOf(org, "APP_School_Get_TrainingPlan").at(0), 5),
+              "O1/X1/3/射击中心/");
+    EXPECT_TRUE(form->chkFinished->isHidden());
 }
