@@ -487,6 +487,7 @@ public:
     QAction *mSportLevel = nullptr, *mGameDeclare = nullptr, *mTraining_Nation = nullptr,
             *mVactionRequest = nullptr, *mAthlete_GameResult = nullptr;
     QList<QAction *> TeamWorkEntries; // the eight entries the popup shows and enables
+    QList<QPushButton *> TeamButtons; // the team page's buttons, in the panel's order
     void ClearTrainingPlanForm();
     void ListTrainingGameItemClick(TTwoLineListItem *item);
     void btnAdd_TrainingGameClick(QObject *sender);
@@ -783,6 +784,7 @@ private:
     void buildBuyPlanTab();
     void buildTrainingPlanTab();
     void buildTeamMenu();
+    void buildTeamButtons();
     void connectTrainingPlanTab();
     void trainingPlanChanged();
     void connectBuyPlanTab();

@@ -71,6 +71,7 @@ void TFrmAthlete::buildImportTab() {
     edtAthleteInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     t.body->addWidget(edtAthleteInfo, 1);
     buildDropTargets(t.body);
+    buildTeamButtons();
 }
 
 void TFrmAthlete::connectImportTab() {

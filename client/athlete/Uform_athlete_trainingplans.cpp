@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -77,7 +78,31 @@ void TFrmAthlete::buildTrainingPlanTab() {
     ListTrainingGame = recordList(t.tab, t.body, "ListTrainingGame", "外训外赛计划");
 }
 
+// The team page's buttons, before its list drop target; the national-team and line-up buttons
+// wait for their pages.
+void TFrmAthlete::buildTeamButtons() {
+    auto *row = qobject_cast<QBoxLayout *>(plTeamButtons->layout());
+    const std::pair<const char *, const char *> buttons[] = {
+        {"Button1", "外训计划登记"}, {"Button2", "年度赛事计划"}, {"Button3", "外来训练登记"},
+        {"Button5", "赛后休假安排"}, {"Button6", "运动等级申报"}, {"Button7", "参赛成绩登记"}};
+    int at = 0;
+    for (const auto &[name, text] : buttons) {
+        QPushButton *b = kit::button(plTeamButtons, name, QString::fromUtf8(text));
+        row->insertWidget(at++, b);
+        TeamButtons << b;
+    }
+}
+
 void TFrmAthlete::connectTrainingPlanTab() {
+    const std::function<void()> actions[] = {
+        [this] { OpenTrainingPlans(1); },
+        [this] { OpenTrainingPlans(2); },
+        [this] { OpenTrainingPlans(3); },
+        [] { platform::Dialogs::instance().information(QStringLiteral("暂未提供")); },
+        [this] { mRequest_AthleteLevelClick(nullptr); },
+        [this] { mInfo_ResultGameClick(nullptr); }};
+    for (int i = 0; i < TeamButtons.size(); ++i)
+        views::onUserClick(TeamButtons.at(i), this, actions[i]);
     for (QAction *item : {mTraining_Out, mGame_Out, mTraining_From}) {
         const int kind = item == mTraining_Out ? 1 : item == mGame_Out ? 2 : 3;
         connect(item, &QAction::triggered, this, [this, kind] { OpenTrainingPlans(kind); });

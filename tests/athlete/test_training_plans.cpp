@@ -108,4 +108,6 @@ TEST_F(TrainingPlanPage, TeamMenuShowsItsWorkEntriesToSportsSchoolsOnly) {
     EXPECT_EQ(lastParams(requestsOf(org, "APP_School_Get_TrainingPlan").at(0), 5),
               "O1/X1/3/射击中心/");
     EXPECT_TRUE(form->chkFinished->isHidden());
+    form->findChild<QPushButton *>("Button2")->click(); // the team page's own button
+    EXPECT_EQ(form->TrainingPlanKind, 2);
 }
