@@ -1,12 +1,15 @@
 #include "AthleteBuildKit.h"
 
+#include "FormEvents.h"
 #include "FormKit.h"
 #include "TwoLineList.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -86,6 +89,32 @@ QPushButton *buttonInto(QWidget *parent, QBoxLayout *row, const char *name, cons
     QPushButton *button = kit::button(parent, name, QString::fromUtf8(caption));
     row->addWidget(button);
     return button;
+}
+
+void fieldGrid(QWidget *panel, std::initializer_list<std::pair<const char *, QWidget *>> fields,
+               int perRow, int span, QList<QWidget *> &inputs) {
+    auto *grid = new QGridLayout(panel);
+    int i = 0;
+    for (const auto &[caption, input] : fields) {
+        grid->addWidget(buddyLabel(panel, "", caption, input), i / perRow, (i % perRow) * span);
+        grid->addWidget(input, i / perRow, (i % perRow) * span + 1);
+        inputs << input;
+        ++i;
+    }
+}
+
+void onInputsChanged(const QList<QWidget *> &inputs, QObject *context,
+                     const std::function<void(QComboBox *picked)> &changed) {
+    for (QWidget *input : inputs) {
+        if (auto *edit = qobject_cast<QLineEdit *>(input)) {
+            views::onUserEdit(edit, context, [changed](const QString &) { changed(nullptr); });
+        } else if (auto *box = qobject_cast<QComboBox *>(input)) {
+            views::onUserPick(box, context, [changed, box](int) { changed(box); });
+            if (box->isEditable())
+                views::onUserEdit(box->lineEdit(), context,
+                                  [changed](const QString &) { changed(nullptr); });
+        }
+    }
 }
 
 } // namespace athleteform::build

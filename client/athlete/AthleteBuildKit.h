@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 class QBoxLayout;
 class QHBoxLayout;
 class QTabWidget;
@@ -12,6 +15,7 @@ class QVBoxLayout;
 class TTwoLineList;
 class QCheckBox;
 class QComboBox;
+class QObject;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -43,6 +47,15 @@ struct RecordTabParts {
 RecordTabParts recordTab(QTabWidget *tabs, const char *name, const char *title);
 // A record list that fills the rest of a column.
 TTwoLineList *recordList(QWidget *parent, QBoxLayout *into, const char *name, const char *caption);
+
+// A panel's captioned inputs in a grid, `perRow` to a row, each pair `span` columns apart (the
+// columns between hold what the caller adds); the inputs are appended to `inputs`.
+void fieldGrid(QWidget *panel, std::initializer_list<std::pair<const char *, QWidget *>> fields,
+               int perRow, int span, QList<QWidget *> &inputs);
+// Runs `changed` after every change the user makes to one of the edits or combo boxes, with the
+// combo box when one was picked from.
+void onInputsChanged(const QList<QWidget *> &inputs, QObject *context,
+                     const std::function<void(QComboBox *picked)> &changed);
 
 template <typename W>
 W *labelledInto(QBoxLayout *row, QWidget *parent, const char *caption, W *input) {

@@ -2,14 +2,14 @@
 
 namespace athleteform {
 
-namespace {
-
 QStringList utf8(std::initializer_list<const char *> texts) {
     QStringList out;
     for (const char *t : texts)
         out << QString::fromUtf8(t);
     return out;
 }
+
+namespace {
 
 QStringList commonClasses() {
     return utf8({"奥运会", "青年奥运会", "世界锦标(杯)赛", "世界青年锦标赛", "世界运动会", "亚运会",

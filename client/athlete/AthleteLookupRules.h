@@ -10,6 +10,9 @@
 
 namespace athleteform {
 
+// UTF-8 literals as a list of texts.
+QStringList utf8(std::initializer_list<const char *> texts);
+
 enum class GameClassBox { Result, Training, LineUp };
 QStringList gameClasses(GameClassBox box, int orgFuncType);
 

@@ -33,21 +33,6 @@ QString blankPlaceholder(const QString &text) {
     return isPlaceholder(text) ? QString() : text;
 }
 
-// The column layout cuts its own way: "!" marks an empty cell and slashes become dashes, so a
-// date 2019/5/3 arrives as 2019-5-3.
-QStringList columnParts(QString line) {
-    const std::pair<const char *, const char *> steps[] = {{"\t", " "},   {"!", "~"},   {"！", "~"},
-                                                           {"    ", " "}, {"   ", " "}, {"  ", " "},
-                                                           {"\\", "-"},   {"/", "-"}};
-    for (const auto &[from, to] : steps)
-        line.replace(QString::fromUtf8(from), QString::fromUtf8(to));
-    QStringList parts = line.split(u' ', Qt::SkipEmptyParts);
-    for (QString &p : parts)
-        if (p == u"~")
-            p.clear();
-    return parts;
-}
-
 QString normalGender(const QString &gender) {
     if (gender == u"男")
         return QStringLiteral("男子");
@@ -144,7 +129,7 @@ std::optional<GameResultEntry> columnResultLine(const QString &line, const QStri
                                                 const ResultImportHeader &h) {
     if (line.contains(QStringLiteral("【")) || isBlankPastedLine(line))
         return std::nullopt;
-    const QStringList parts = columnParts(line);
+    const QStringList parts = markedLineCells(line);
     if (parts.size() < 4)
         return std::nullopt;
     auto ticked = [&titles](const char *caption) {

@@ -54,6 +54,21 @@ QStringList pastedLineCells(const QString &line) {
                                          {QStringLiteral("  "), QStringLiteral(" ")}}));
 }
 
+QStringList markedLineCells(const QString &line, bool dropCarriageReturns) {
+    QList<QPair<QString, QString>> steps = {
+        {QStringLiteral("\t"), QStringLiteral(" ")},  {QStringLiteral("!"), QStringLiteral("~")},
+        {QStringLiteral("！"), QStringLiteral("~")},  {QStringLiteral("    "), QStringLiteral(" ")},
+        {QStringLiteral("   "), QStringLiteral(" ")}, {QStringLiteral("  "), QStringLiteral(" ")},
+        {QStringLiteral("\\"), QStringLiteral("-")},  {QStringLiteral("/"), QStringLiteral("-")}};
+    if (dropCarriageReturns)
+        steps.append({QStringLiteral("\r"), QString()});
+    QStringList cells = blankPieces(replaceAll(line, steps));
+    for (QString &c : cells)
+        if (c == u"~")
+            c.clear();
+    return cells;
+}
+
 QString pastedTitleRow(const QStringList &columns, const QString &closing) {
     QString title = QStringLiteral("【姓名");
     for (const QString &c : columns)

@@ -22,6 +22,10 @@ bool isSkippedPastedLine(const QString &line);
 // The cells of a record line: tabs and runs of blanks separate them, and no cell is empty.
 // A full-width blank stays inside its cell.
 QStringList pastedLineCells(const QString &line);
+// The cells of a column-box table line: tabs and runs of blanks separate them, a cell written
+// "!" or "！" is empty (so later cells keep their columns), and slashes and backslashes become
+// dashes, so a date 2019/5/3 arrives as 2019-5-3. `dropCarriageReturns` also removes every "\r".
+QStringList markedLineCells(const QString &line, bool dropCarriageReturns = false);
 // "【姓名", a tab before each column, then the closing text.
 QString pastedTitleRow(const QStringList &columns, const QString &closing = QStringLiteral("】"));
 // The memo's lines with line 0 replaced by the title (or the title as the only line); with

@@ -38,6 +38,8 @@
 #include <optional>
 
 class QAction;
+class QBoxLayout;
+class TDropTarget;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -59,6 +61,9 @@ class TTwoLineListItem;
 class TfrmStringGrid;
 class TfrrmImage;
 
+namespace platform {
+class ProgressText;
+}
 namespace arena::update {
 class ClassicModuleHost;
 }
@@ -437,6 +442,90 @@ public:
 
     // ---- Imports, guns and training plans (filled by the team functions).
     void plFunc_AthleteDblClick(QObject *sender);
+    void chkInfoNameChange(QObject *sender);
+    void chkInfoIDCardChange(QObject *sender);
+    void btnImportAthleteInfoClick(QObject *sender);
+    void btnImportNationEnrollClick(QObject *sender);
+    // The import tab (Uform_athlete_import.cpp): the ticked captions in ticking order name the
+    // pasted table's columns.
+    QStringList AthleteColumnTitles;
+    QList<QCheckBox *> ImportColumnChecks;
+    QPlainTextEdit *edtAthleteInfo = nullptr;
+    QLabel *lbAthleteFlag = nullptr, *lbImportCounts = nullptr;
+    QCheckBox *chkErrorMsg = nullptr;
+    QPushButton *btnImportAthleteInfo = nullptr;
+    bool ImportRunning = false;
+    // The drop targets (Uform_athlete_drops.cpp).
+    void dtResultDoc2DragOver(const QStringList &files, Qt::DropAction &operation);
+    void dtResultDoc2DragDrop(const QStringList &files);
+    void DropTarget2DragOver(const QStringList &files, Qt::DropAction &operation);
+    void DropTarget2DragDrop(const QStringList &files);
+    TDropTarget *dtResultDoc2 = nullptr, *DropTarget2 = nullptr;
+    QLabel *lbTarget1_Title = nullptr, *lbTarget2_Title = nullptr;
+    int DropFileKind = 0; // of the last drag: 1 a workbook, 2 a picture, 0 anything else
+    bool DropRunning = false;
+    // The gun register (Uform_athlete_guns.cpp).
+    void ClearGunForm();
+    void LoadGunHolders(const QString &gunId);
+    void btnAddGunClick(QObject *sender);
+    void btnSaveGunClick(QObject *sender);
+    void btnDeleteGunClick(QObject *sender);
+    void cmbUnit_GunExit(QObject *sender);
+    void btnAddGun_AthleteClick(QObject *sender);
+    void ListGun_AthletesButtonClick(TTwoLineListItem *item);
+    void mGunCancelClick(QObject *sender);
+    void cmbAthlete_GunsChange(QObject *sender);
+    QWidget *plGunInfo = nullptr;
+    QList<QWidget *> GunInputs; // the panel's 13 controls
+    QComboBox *cmbMadein_Gun = nullptr;
+    QLineEdit *edtGunID_Gun = nullptr, *edtBrand_Gun = nullptr, *edtModel_Gun = nullptr,
+              *edtPrice_Gun = nullptr, *edtBuyDate_Gun = nullptr, *edtEquipDate = nullptr,
+              *edtScrapDate = nullptr, *edtLicenceNo = nullptr, *edtLicenceDate = nullptr,
+              *edtRemark_Gun = nullptr;
+    // Training and game plans (Uform_athlete_trainingplans.cpp).
+    void OpenTrainingPlans(int kind);
+    void pmTeamManagePopup(QObject *sender);
+    QAction *mSportLevel = nullptr, *mGameDeclare = nullptr, *mTraining_Nation = nullptr,
+            *mVactionRequest = nullptr, *mAthlete_GameResult = nullptr;
+    QList<QAction *> TeamWorkEntries; // the eight entries the popup shows and enables
+    QList<QPushButton *> TeamButtons; // the team page's buttons, in the panel's order
+    void ClearTrainingPlanForm();
+    void ListTrainingGameItemClick(TTwoLineListItem *item);
+    void btnAdd_TrainingGameClick(QObject *sender);
+    void btnSave_TrainingGameClick(QObject *sender);
+    QWidget *plTrainingGameInfo = nullptr;
+    QList<QWidget *> TrainingPlanInputs;
+    QLabel *lbTitle_TrainingGame = nullptr;
+    QLineEdit *edtCoachGroup = nullptr, *edtTraningTeam = nullptr, *edtTrainingGameName = nullptr,
+              *edtTrainingAddress = nullptr, *edtTrainingStartDate = nullptr,
+              *edtTrainingEndtDate = nullptr, *edtAthleteCounts = nullptr,
+              *detCoachCounts = nullptr, *detStaffCounts = nullptr, *edtTRainingRemark = nullptr;
+    QCheckBox *chkFinished = nullptr;
+    QPushButton *btnAdd_TrainingGame = nullptr, *btnSave_TrainingGame = nullptr;
+    int TrainingPlanID = -1;
+    bool TrainingPlanModified = false;
+    // Gun purchase plans (Uform_athlete_buyplans.cpp).
+    void ClearBuyPlanForm();
+    void btnAddBuyPlanClick(QObject *sender);
+    void btnSaveBuyPlanClick(QObject *sender);
+    void edtButPlan_MadeinExit(QObject *sender);
+    void cmbBuyPlan_GunTypeChange(QObject *sender);
+    void ListBuyPlanClick(QObject *sender);
+    void ListBuyPlanButtonClick(TTwoLineListItem *item);
+    void mDeleteBuyPlanClick(QObject *sender);
+    QWidget *plBuyPlanInfo = nullptr;
+    QList<QWidget *> BuyPlanInputs; // the panel's 9 controls
+    QComboBox *edtButPlan_Madein = nullptr;
+    QLineEdit *edtBuyPlan_Model = nullptr, *edtBuyPlan_Brand = nullptr,
+              *edtBuyPlan_Producer = nullptr, *edtBuyPlan_Counts = nullptr,
+              *edtBuyPlan_Price = nullptr, *edtBuyPlan_Remark = nullptr;
+    QLabel *lbPlanUnit = nullptr;
+    QPushButton *btnAddBuyPlan = nullptr, *btnSaveBuyPlan = nullptr;
+    QMenu *pmDeleteBuyPlan = nullptr;
+    QAction *mDeleteBuyPlan = nullptr;
+    int CurrentPlanID = -1;
+    QPushButton *btnAddGun = nullptr, *btnSaveGun = nullptr, *btnDeleteGun = nullptr,
+                *btnAddGun_Athlete = nullptr;
     void LoadGunList();
     void LoadBuyPlanTotals();
     void ShowGunInfo(const QString &gunId);
@@ -693,6 +782,24 @@ private:
     void connectRecordLists();
     void connectRecordTabs();
     void buildGameResultTab();
+    void buildImportTab();
+    void buildGunTab();
+    void buildBuyPlanTab();
+    void buildTrainingPlanTab();
+    void buildTeamMenu();
+    void buildTeamButtons();
+    void connectTrainingPlanTab();
+    void trainingPlanChanged();
+    void connectBuyPlanTab();
+    void connectGunTab();
+    bool gunCall(const QString &function, const QString &params);
+    void buildDropTargets(QBoxLayout *importColumn);
+    bool beginDrop(const QStringList &files);
+    void endDrop();
+    void routeWorkbook(const QString &path, platform::ProgressText *progress);
+    void connectImportTab();
+    QCheckBox *importColumnBox(const char *name) const;
+    void setImportRunning(bool running, int lineCount = 0);
     void buildResultImportPanel(QVBoxLayout *column);
     void buildGameResultEntry(QVBoxLayout *column);
     void connectResultImport();
@@ -727,6 +834,8 @@ private:
         TTwoLineList *list, const QString &fields, const QString &sql,
         const std::function<athleteform::RecordRow(const athleteform::RowColumn &)> &make);
     static void addRecordRow(TTwoLineList *list, const athleteform::RecordRow &row);
+    // Empties edits and takes the choice and text off combo boxes.
+    static void clearInputs(const QList<QWidget *> &inputs);
     // Culture tabs and the pasted-table import (Uform_athlete_culture.cpp).
     void buildCultureTabs();
     void buildEnrollCultureTab();

@@ -167,11 +167,8 @@ void TFrmAthlete::buildQueryBar(QWidget *parent) {
     auto *tools = new QHBoxLayout(plQueryTools);
     tools->setContentsMargins(0, 0, 0, 0);
     btnAddAthlete = kit::button(plQueryTools, "btnAddAthlete", QStringLiteral("添加运动员"));
-    btnImportNationEnroll =
-        kit::button(plQueryTools, "btnImportNationEnroll", QStringLiteral("导入全国注册号"));
     plTeamButtons = panel(plQueryTools, "plTeamButtons");
-    for (QWidget *w : {static_cast<QWidget *>(btnAddAthlete),
-                       static_cast<QWidget *>(btnImportNationEnroll), plTeamButtons}) {
+    for (QWidget *w : {static_cast<QWidget *>(btnAddAthlete), plTeamButtons}) {
         tools->addWidget(w);
         w->hide();
     }

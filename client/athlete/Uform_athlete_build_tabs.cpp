@@ -59,32 +59,13 @@ void TFrmAthlete::buildRecordTabs() {
     buildAssessmentTabs();
     buildSchoolRecordTabs();
 
-    TabParts guns = recordTab(TabControl1, "tabGuns", "枪支登记");
-    cmbGameType_Gun = topCombo(guns, "cmbGameType_Gun", "枪支类型");
-    cmbUnit_Gun = topCombo(guns, "cmbUnit_Gun", "所属单位", true);
-    guns.top->addStretch(1);
-    ListGun_Athletes = recordList(guns.tab, guns.body, "ListGun_Athletes", "持枪运动员");
-    tabGuns = guns.tab;
+    buildGunTab();
 
-    TabParts plan = recordTab(TabControl1, "tabGunBuyPlan", "购枪计划");
-    cmbBuyPlan_GunType = topCombo(plan, "cmbBuyPlan_GunType", "购置类型");
-    cmbUnit_ByuPlan = topCombo(plan, "cmbUnit_ByuPlan", "所属单位", true);
-    plan.top->addStretch(1);
-    ListBuyPlan = recordList(plan.tab, plan.body, "ListBuyPlan", "购枪计划");
-    tabGunBuyPlan = plan.tab;
+    buildBuyPlanTab();
 
-    TabParts import = recordTab(TabControl1, "tabAthleteImport", "批量导入");
-    cmbAthleteFlag = topCombo(import, "cmbAthleteFlag", "学生类别");
-    import.top->addStretch(1);
-    import.body->addStretch(1);
-    tabAthleteImport = import.tab;
+    buildImportTab();
 
-    TabParts trainingGame = recordTab(TabControl1, "tabTrainingGame", "外训外赛");
-    CornerButton1 = backButton(trainingGame, "CornerButton1");
-    trainingGame.top->addStretch(1);
-    ListTrainingGame =
-        recordList(trainingGame.tab, trainingGame.body, "ListTrainingGame", "外训外赛计划");
-    tabTrainingGame = trainingGame.tab;
+    buildTrainingPlanTab();
 
     TabParts training = recordTab(TabControl1, "tabTraining", "集训记录");
     CornerButton2 = backButton(training, "CornerButton2");
@@ -131,10 +112,7 @@ void TFrmAthlete::buildMenus() {
     pmReport_School = menu(this, "pmReport_School");
     action(pmReport_School, "mReport_School_Info", "体校运动员资料表");
     pmTeamManage = menu(this, "pmTeamManage");
-    action(pmTeamManage, "mLevelDeclare", "运动等级申报");
-    mTraining_Out = action(pmTeamManage, "mTraining_Out", "外训计划登记");
-    mGame_Out = action(pmTeamManage, "mGame_Out", "年度赛事计划登记");
-    mTraining_From = action(pmTeamManage, "mTraining_From", "外来训练单位登记");
+    buildTeamMenu();
     pmReport_Training = menu(this, "pmReport_Training");
     action(pmReport_Training, "mReport_Training_Info", "该运动员基本信息表");
     pmReport_School_GameResult = menu(this, "pmReport_School_GameResult");

@@ -262,8 +262,8 @@ void TFrmAthlete::addRecordRow(TTwoLineList *list, const RecordRow &row) {
     item->setToolTip(row.detail);
 }
 
-void TFrmAthlete::ClearGameResultForm() {
-    for (QWidget *input : gameResultInputs()) {
+void TFrmAthlete::clearInputs(const QList<QWidget *> &inputs) {
+    for (QWidget *input : inputs) {
         if (auto *edit = qobject_cast<QLineEdit *>(input))
             edit->clear();
         else if (auto *box = qobject_cast<QComboBox *>(input)) {
@@ -271,6 +271,10 @@ void TFrmAthlete::ClearGameResultForm() {
             box->setEditText(QString());
         }
     }
+}
+
+void TFrmAthlete::ClearGameResultForm() {
+    clearInputs(gameResultInputs());
 }
 
 void TFrmAthlete::btnReadResultByIDClick(QObject *) {

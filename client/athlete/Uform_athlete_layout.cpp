@@ -38,6 +38,8 @@ bool TFrmAthlete::eventFilter(QObject *watched, QEvent *event) {
             plImage1Resize();
         else if (watched == plImage)
             plImageResize();
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == plFunc_Athlete) {
+        plFunc_AthleteDblClick(plFunc_Athlete);
     } else if (event->type() == QEvent::MouseMove) {
         const QPointF at = static_cast<QMouseEvent *>(event)->position();
         if (watched == ListAthletes->viewport())

@@ -82,6 +82,10 @@ void TFrmAthlete::connectHandlers() {
     connectRecordMenus();
     connectRecordLists();
     connectRecordTabs();
+    connectImportTab();
+    connectGunTab();
+    connectBuyPlanTab();
+    connectTrainingPlanTab();
 }
 
 void TFrmAthlete::connectActionSlots() {

@@ -6,6 +6,7 @@
 #include "Datamodule.h"
 #include "DocCatalog.h"
 #include "DropTarget.h"
+#include "DroppedPictures.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
 #include "platform/widgets/LabelProgressText.h"
@@ -96,17 +97,8 @@ void TFrmResult::dtResultDoc2DragDrop(const QStringList &files) {
 void TFrmResult::DropPictures(const QStringList &files) {
     for (const QString &file : files) {
         const int code = m_dm.ImportGamePhotoFiles(file, m_dm.OrgID, QString::number(EntryGameID));
-        if (code == 0) {
-            if (!QFile::moveToTrash(file))
-                QFile::remove(file);
-        } else if (code != -92) {
-            const QString marked = docs::markedPictureName(file, m_dm.GetLastErrorText());
-            QString target = marked;
-            for (int n = 2; !target.isEmpty() && QFileInfo::exists(target); ++n)
-                target = marked + u'(' + QString::number(n) + u')';
-            if (!target.isEmpty())
-                QFile::rename(file, target);
-        }
+        views::settleImportedPicture(file, code,
+                                     docs::markedPictureName(file, m_dm.GetLastErrorText()));
     }
 }
 

@@ -1,0 +1,228 @@
+// The gun register: the path parameters and statements as tables, then the register, its
+// holders and the end of a holding offscreen against the fake server.
+#include "AthleteFixture.h"
+#include "GunRules.h"
+#include "TwoLineList.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace athleteform;
+using namespace athletetest;
+
+TEST(GunRules, PathParameters) {
+    EXPECT_EQ(gunListParams("U1", "S1", "O1", "", "枪支管理"), "U1|S1/O1///枪支管理");
+    EXPECT_EQ(gunListParams("U1", "S1", "O1", "市射击队", "T"), "U1|S1/O1/市射击队//T");
+    const GunFields g{" G-1 ",  "市射击队 ",  " 步枪",      "国产", "星火",    "M1",
+                      " 8000 ", "2024-01-02", "2024-02-03", "Z123", "2024-03", " 备用 "};
+    const QString params = gunSaveParams("O1", "S1", "P1", g);
+    const QStringList parts = params.section(u'/', 3).split(u'|');
+    EXPECT_EQ(params.section(u'/', 0, 2), "O1/S1|P1/G-1");
+    ASSERT_EQ(parts.size(), 12);
+    EXPECT_EQ(parts, QStringList({"市射击队 ", "步枪", "国产", "星火", "M1", "8000", "",
+                                  "2024-01-02", "2024-02-03", "Z123", "2024-03", "备用"}));
+    EXPECT_EQ(gunFieldsProblem(g), "");
+    GunFields slash = g;
+    slash.model = "M1/2";
+    EXPECT_FALSE(gunFieldsProblem(slash).isEmpty());
+    EXPECT_EQ(gunDeleteParams("O1", "S1", "P1", "G1"), "O1/S1|P1/G1");
+    EXPECT_EQ(gunHoldingParams("O1", "S1", "P1", "A9", "G1", -1), "O1/S1|P1/A9/G1/-1");
+    EXPECT_EQ(gunHoldingParams("O1", "S1", "P1", "张三|A1", "G1", 1), "O1/S1|P1/张三|A1/G1/1");
+}
+
+TEST(GunRules, StatementsQuoteTheirValuesAndRowsTellEndedHoldings) {
+    EXPECT_TRUE(oneGunSql("O1", "G'1").endsWith("GunID='G''1'"));
+    EXPECT_TRUE(gunHoldingsSql("O1", "A1", true).endsWith("h.AthleteID='A1'"));
+    EXPECT_TRUE(gunHoldingsSql("O1", "G1", false).endsWith("h.GunID='G1'"));
+    const auto row = [](const char *inDuty) {
+        return gunHoldingRow([inDuty](const QString &c) -> QString {
+            if (c == "IsInDuty")
+                return QString::fromUtf8(inDuty);
+            return c == "GunID" ? "G1" : c == "GunType" ? "步枪" : c == "AthleteName" ? "张三" : c;
+        });
+    };
+    const RecordRow active = row("1"), ended = row("  ");
+    EXPECT_EQ(active.text, "张三\t步枪(G1)");
+    EXPECT_FALSE(active.detail.endsWith("已解除"));
+    EXPECT_TRUE(ended.detail.endsWith("\t已解除"));
+    EXPECT_EQ(ended.data.last(), qMakePair(QString("isinduty"), QString("0")));
+}
+
+namespace {
+
+const char *kGunList = R"([{"gunid":"G1","guntype":"气步枪","status":"在用","unit":"市射击队",)"
+                       R"("enrollyear":"2024","madein":"国产"}])";
+const char *kGun = R"([{"GunID":"G1","GunType":"气步枪","UnitName":"市射击队","Madein":"国产",)"
+                   R"("Brand":"星火","Price":"待定","ScrapDate":"2030-01-01"}])";
+
+class GunTab : public AthleteFixture {
+protected:
+    void SetUp() override {
+        AthleteFixture::SetUp();
+        logIn(20, 1);
+        org.on("APP_Gun_Get_List", fake::Answer::rows(kGunList, 1));
+        org.on("APP_Gun_SetAthlete", fake::Answer::rows("[]", 1));
+        org.on("APP_Gun_Save_GunInfo", fake::Answer::rows("[]", 1));
+        org.on("APP_Open_Sql", [this](const fake::Received &r) {
+            const QString sql = member(r, "sqlstr");
+            if (sql.contains("from Info_Athlete_Gun"))
+                return fake::Answer::rows(holdings.toStdString(), 1);
+            if (sql.contains("from Info_Guns where"))
+                return fake::Answer::rows(kGun, 1);
+            return fake::Answer::rows("[]", 1);
+        });
+        openPage(41, 3, 1, false, true);
+        form->cmbUnit_Gun->addItem("市射击队");
+        form->cmbGun_Athletes->addItem("张三|A1");
+        form->LoadGunList();
+    }
+    QString holdings =
+        R"([{"GunID":"G1","AthleteID":"A1","AthleteName":"张三","Unit":"市射击队",)"
+        R"("StartDate":"2024-05-01","EndDate":"","IsInDuty":"1","GunType":"气步枪"}])";
+};
+
+} // namespace
+
+TEST_F(GunTab, ListShowsTheFirstGunAndItsHolders) {
+    EXPECT_EQ(form->lbAthleteCounts->text(), "共有：1 支枪");
+    EXPECT_EQ(form->CurGunID, "G1");
+    EXPECT_EQ(form->edtBrand_Gun->text(), "星火");
+    EXPECT_EQ(form->edtPrice_Gun->text(), "待定"); // shown as stored
+    EXPECT_EQ(form->cmbUnit_Gun->currentText(), "市射击队");
+    ASSERT_EQ(form->ListGun_Athletes->count(), 1);
+    EXPECT_EQ(form->ListGun_Athletes->Row(0)->DataValue("isinduty"), "1");
+    EXPECT_FALSE(form->btnSaveGun->isEnabled());
+    EXPECT_FALSE(form->edtGunID_Gun->isEnabled());
+}
+
+TEST_F(GunTab, NewGunIsSavedWithItsUnitAndTheListReloads) {
+    form->btnAddGunClick(nullptr);
+    EXPECT_TRUE(form->edtGunID_Gun->isEnabled());
+    EXPECT_TRUE(form->CurGunID.isEmpty());
+    form->edtGunID_Gun->setText("G2");
+    form->cmbGameType_Gun->setEditText("手枪");
+    form->cmbMadein_Gun->setEditText("进口");
+    form->edtBrand_Gun->setText("雷鸣");
+    form->cmbUnit_GunExit(nullptr);
+    EXPECT_TRUE(form->btnSaveGun->isEnabled());
+    org.clear();
+    form->btnSaveGunClick(nullptr);
+    EXPECT_EQ(dialogs->messages().last(), "请先选择单位！");
+    EXPECT_TRUE(requestsOf(org, "APP_Gun_Save_GunInfo").empty());
+    form->cmbUnit_Gun->setCurrentIndex(0);
+    form->btnSaveGunClick(nullptr);
+    const auto saved = requestsOf(org, "APP_Gun_Save_GunInfo");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(lastParams(saved[0], 4), "O1/S1|P1/G2/市射击队|手枪|进口|雷鸣||||||||");
+    EXPECT_FALSE(requestsOf(org, "APP_Gun_Get_List").empty()); // a new gun reloads the list
+    EXPECT_FALSE(form->NewRecordPending);
+}
+
+TEST_F(GunTab, HoldingStartsAndEnds) {
+    org.clear();
+    form->cmbGun_Athletes->setCurrentIndex(0);
+    form->btnAddGun_AthleteClick(nullptr);
+    auto set = requestsOf(org, "APP_Gun_SetAthlete");
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(lastParams(set[0], 5), "O1/S1|P1/张三|A1/G1/1");
+    EXPECT_EQ(form->cmbGun_Athletes->currentIndex(), -1);
+
+    form->ListGun_Athletes->setCurrentRow(0);
+    form->ListGun_AthletesButtonClick(form->ListGun_Athletes->Row(0));
+    EXPECT_EQ(form->LastPopupMenu, form->pmGunCancel);
+    org.clear();
+    holdings.replace(R"("IsInDuty":"1")", R"("IsInDuty":"")");
+    form->mGunCancelClick(nullptr);
+    set = requestsOf(org, "APP_Gun_SetAthlete");
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(lastParams(set[0], 5), "O1/S1|P1/A1/G1/-1");
+    ASSERT_EQ(form->ListGun_Athletes->count(), 1);
+    EXPECT_TRUE(form->ListGun_Athletes->Row(0)->Detail().endsWith("已解除"));
+    // An ended holding opens no menu.
+    form->LastPopupMenu = nullptr;
+    form->ListGun_AthletesButtonClick(form->ListGun_Athletes->Row(0));
+    EXPECT_EQ(form->LastPopupMenu, nullptr);
+}
+
+TEST(BuyPlanRules, TotalsScopeByUserKind) {
+    const struct {
+        BuyPlanScope scope;
+        const char *condition;
+    } cases[] = {
+        {{20, "市射击队", QString("区射击队"), 2022}, "UnitName='市射击队'"},
+        {{22, "市射击队", QString("区射击队"), 2022}, "UnitName='区射击队'"},
+        {{22, "市射击队", std::nullopt, 2022}, "EnrollYear>='2019'"},
+        {{10, "", QString("区射击队"), 2026}, "EnrollYear>='2023'"},
+    };
+    for (const auto &c : cases) {
+        const QString sql = buyPlanTotalsSql("O1", c.scope);
+        EXPECT_TRUE(sql.contains(QString("where OrgID='O1' and ") + QString::fromUtf8(c.condition) +
+                                 " group by"))
+            << sql.toStdString();
+        EXPECT_TRUE(sql.endsWith("order by EnrollYear desc,UnitName"));
+    }
+}
+
+TEST(BuyPlanRules, SaveParametersAndPrices) {
+    const BuyPlanFields p{"市射击队", " 子弹 ", "国产", "星火", "5.6mm", "", "2", "12.5", ""};
+    EXPECT_EQ(buyPlanSaveParams("O1", "S1", "P1", -1, p),
+              "O1/S1|P1/-1/市射击队|子弹|国产|星火|5.6mm||2|12.5|");
+    EXPECT_TRUE(buyPlanSaveParams("O1", "S1", "P1", 7, p).startsWith("O1/S1|P1/7/"));
+    BuyPlanFields bar = p;
+    bar.remark = "a|b";
+    EXPECT_FALSE(buyPlanFieldsProblem(bar).isEmpty());
+    EXPECT_EQ(planPriceText("12.5"), "12.50");
+    EXPECT_EQ(planPriceText("待定"), "待定");
+    EXPECT_EQ(planCountUnit(0), "万发");
+    EXPECT_EQ(planCountUnit(-1), "支");
+    EXPECT_EQ(planCountUnit(2), "支");
+    EXPECT_EQ(oneBuyPlanSql("O1", 7),
+              "select * from Info_Gun_BuyPlan where OrgID='O1' and PlanID=7");
+}
+
+TEST_F(GunTab, NewPurchasePlanFirstOfItsLineReloadsTheTotals) {
+    org.on("APP_Open_Sql", [](const fake::Received &r) {
+        const QString sql = member(r, "sqlstr");
+        if (sql.contains("sum(Total)"))
+            return fake::Answer::rows(
+                R"([{"EnrollYear":"2026","UnitName":"市射击队","Total":"16000"}])", 1);
+        if (sql.contains("from Info_Gun_BuyPlan where"))
+            return fake::Answer::rows(
+                R"([{"EnrollYear":"2026","UnitName":"市射击队","GunType":"气步枪","Madein":"国产",)"
+                R"("Brand":"星火","Model":"M1","Counts":"2","GunUnit":"支","Price":"8000",)"
+                R"("PlanID":"1"}])",
+                1);
+        return fake::Answer::rows("[]", 1);
+    });
+    org.on("APP_Gun_Save_BuyPlan",
+           fake::Answer::rows(R"([{"enrollyear":"2026","unitname":"市射击队","planid":"1"}])", 1));
+    form->cmbUnit_ByuPlan->addItem("市射击队");
+    form->LoadBuyPlanTotals();
+    ASSERT_EQ(form->ListAthletes->count(), 1);
+    EXPECT_EQ(form->ListAthletes->Row(0)->Detail(), "总采购金额：16000 元");
+    ASSERT_EQ(form->ListBuyPlan->count(), 1);
+    EXPECT_TRUE(form->ListBuyPlan->Row(0)->Detail().endsWith("单价：8000.00元"));
+    EXPECT_FALSE(form->plBuyPlanInfo->isEnabled());
+
+    form->btnAddBuyPlanClick(nullptr);
+    form->cmbUnit_ByuPlan->setCurrentIndex(0);
+    form->cmbBuyPlan_GunType->setEditText("气步枪");
+    form->edtButPlan_Madein->setEditText("国产");
+    form->edtBuyPlan_Model->setText("M1");
+    form->edtBuyPlan_Brand->setText("星火");
+    form->edtButPlan_MadeinExit(nullptr);
+    ASSERT_TRUE(form->btnSaveBuyPlan->isEnabled());
+    org.clear();
+    form->btnSaveBuyPlanClick(nullptr);
+    const auto saved = requestsOf(org, "APP_Gun_Save_BuyPlan");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(lastParams(saved[0], 4), "O1/S1|P1/-1/市射击队|气步枪|国产|星火|M1||||");
+    QStringList sql;
+    for (const fake::Received &r : requestsOf(org, "APP_Open_Sql"))
+        sql << member(r, "sqlstr");
+    ASSERT_EQ(sql.size(), 3); // the totals, then the plans of the first line and of the answer
+    EXPECT_TRUE(sql[0].contains("sum(Total)"));
+    EXPECT_FALSE(form->NewRecordPending);
+}
