@@ -140,10 +140,33 @@ QString grownDimension(const QString &tag, int lastRow, int lastColumn) {
     return out;
 }
 
+// A piece of the sheet replaced by new text. A start tag rewritten in place carries the
+// closing tag that makes it a whole element, and the attributes it must keep: all of the
+// original's but the one the rewrite may change.
 struct Edit {
     qsizetype from, to;
     QString text;
+    QString closer = {};
+    QString element = {}; // the rewritten tag's name, empty for new pieces
+    QStringView changes = {};
+    QList<QXmlStreamAttribute> kept = {};
 };
+
+QList<QXmlStreamAttribute> attributesBut(const QXmlStreamAttributes &attributes, QStringView name) {
+    QList<QXmlStreamAttribute> kept;
+    kept.reserve(attributes.size());
+    for (const QXmlStreamAttribute &attribute : attributes)
+        if (attribute.qualifiedName() != name)
+            kept.append(attribute);
+    return kept;
+}
+
+bool sameAttributes(const QList<QXmlStreamAttribute> &a, const QList<QXmlStreamAttribute> &b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const QXmlStreamAttribute &x, const QXmlStreamAttribute &y) {
+                          return x.qualifiedName() == y.qualifiedName() && x.value() == y.value();
+                      });
+}
 
 class SheetEditor {
 public:
@@ -190,11 +213,15 @@ private:
         const QStringView name = xml.name();
         if (!m_inSheetData && name == u"dimension") {
             m_edits.append(
-                {start, end,
-                 grownDimension(m_xml.mid(start, end - start), m_lastRow, m_lastColumn)});
+                {start, end, grownDimension(m_xml.mid(start, end - start), m_lastRow, m_lastColumn),
+                 selfClosing(start, end)
+                     ? QString()
+                     : QStringLiteral("</") + xml.qualifiedName().toString() + u'>',
+                 xml.qualifiedName().toString(), u"ref", attributesBut(xml.attributes(), u"ref")});
         } else if (!m_inSheetData && name == u"sheetData") {
             m_inSheetData = m_sawSheetData = true;
             m_prefix = xml.prefix().toString();
+            m_sheetDataAttributes = attributesBut(xml.attributes(), {});
             m_tagStart = start;
             m_tagEnd = end;
             m_tagSelfClosing = selfClosing(start, end);
@@ -246,6 +273,7 @@ private:
             m_rowCells = std::move(found->second);
             m_pending.erase(found);
             m_rowEdited = true;
+            m_rowAttributes = attributesBut(xml.attributes(), u"spans");
         } else {
             m_rowEdited = false;
         }
@@ -258,14 +286,16 @@ private:
                 return;
             const QString rest = cellsXml(m_rowPrefix, m_row, m_rowCells, INT_MAX);
             QString tag = withoutSpans(m_xml.mid(m_tagStart, m_tagEnd - m_tagStart));
+            const QString closer = QStringLiteral("</") + qualified(m_rowPrefix, "row") + u'>';
             if (m_tagSelfClosing) {
                 tag = tag.trimmed();
                 tag.chop(2);
-                tag += u'>' + rest + QStringLiteral("</") + qualified(m_rowPrefix, "row") + u'>';
+                tag += u'>' + rest + closer;
             } else if (!rest.isEmpty()) {
                 m_edits.append({start, start, rest});
             }
-            m_edits.append({m_tagStart, m_tagEnd, tag});
+            m_edits.append({m_tagStart, m_tagEnd, tag, m_tagSelfClosing ? QString() : closer,
+                            qualified(m_rowPrefix, "row"), u"spans", std::move(m_rowAttributes)});
         } else if (m_inSheetData && !m_inRow && xml.name() == u"sheetData") {
             m_inSheetData = false;
             QString rows;
@@ -275,9 +305,14 @@ private:
             if (m_tagSelfClosing) {
                 QString tag = m_xml.mid(m_tagStart, m_tagEnd - m_tagStart).trimmed();
                 tag.chop(2);
-                m_edits.append({m_tagStart, m_tagEnd,
+                m_edits.append({m_tagStart,
+                                m_tagEnd,
                                 tag + u'>' + rows + QStringLiteral("</") +
-                                    qualified(m_prefix, "sheetData") + u'>'});
+                                    qualified(m_prefix, "sheetData") + u'>',
+                                {},
+                                qualified(m_prefix, "sheetData"),
+                                {},
+                                std::move(m_sheetDataAttributes)});
             } else if (!rows.isEmpty()) {
                 m_edits.append({start, start, rows});
             }
@@ -294,6 +329,57 @@ private:
             m_edits.append({at, at, rows});
     }
 
+public:
+    // The sheet read well-formed, so the edited sheet does too when every new piece is
+    // well-formed where it goes: the new cells and rows whole elements (their prefixes are the
+    // ones in force where they go), and every rewritten start tag the same element with the
+    // same attributes but the one it changes. All pieces are read in one small document, each
+    // in its own wrapper; a false answer only means the whole result must be read again.
+    bool editsStayWellFormed() const {
+        qsizetype size = 32;
+        for (const Edit &edit : m_edits)
+            size += edit.text.size() + edit.closer.size() + 7;
+        QString pieces;
+        pieces.reserve(size);
+        pieces += u"<edits>";
+        for (const Edit &edit : m_edits) {
+            pieces += u"<e>";
+            pieces += edit.text;
+            pieces += edit.closer;
+            pieces += u"</e>";
+        }
+        pieces += u"</edits>";
+        QXmlStreamReader xml(pieces);
+        xml.setNamespaceProcessing(false);
+        qsizetype index = -1;
+        int depth = 0;
+        bool first = false;
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::EndElement) {
+                --depth;
+                continue;
+            }
+            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+                return false;
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            if (++depth == 2) {
+                ++index;
+                first = true;
+            } else if (depth == 3 && first) {
+                first = false;
+                const Edit &edit = m_edits[index];
+                if (!edit.element.isEmpty() &&
+                    (xml.qualifiedName() != edit.element ||
+                     !sameAttributes(attributesBut(xml.attributes(), edit.changes), edit.kept)))
+                    return false;
+            }
+        }
+        return !xml.hasError() && index + 1 == m_edits.size();
+    }
+
+private:
     // One pass over the sheet: the edits in document order, each piece of the sheet copied
     // once. At one place the insertions come before what replaces the element there, later
     // insertions in front of earlier ones.
@@ -329,6 +415,7 @@ private:
     std::map<int, RowCells> m_pending;
     QList<Edit> m_edits;
     RowCells m_rowCells;
+    QList<QXmlStreamAttribute> m_rowAttributes, m_sheetDataAttributes;
     QString m_prefix, m_rowPrefix;
     qsizetype m_tagStart = 0, m_tagEnd = 0;
     int m_lastRow = 0, m_lastColumn = 0;
@@ -403,15 +490,19 @@ std::optional<QByteArray> insertInlineCells(const QByteArray &sheetXml,
     const bool bom = sheetXml.startsWith("\xEF\xBB\xBF");
     const QString xml = QString::fromUtf8(bom ? sheetXml.mid(3) : sheetXml);
     QString edited;
-    if (!SheetEditor(xml, cells).run(edited, reason))
+    SheetEditor editor(xml, cells);
+    if (!editor.run(edited, reason))
         return std::nullopt;
-    // What goes back into the package must read again as the same kind of document.
-    QXmlStreamReader check(edited);
-    while (!check.atEnd())
-        check.readNext();
-    if (check.hasError()) {
-        reason = QStringLiteral("写入后的工作表无效：%1").arg(check.errorString());
-        return std::nullopt;
+    // What goes back into the package must read again as the same kind of document: it does
+    // when the new pieces do, and otherwise the whole result is read again to tell.
+    if (!editor.editsStayWellFormed()) {
+        QXmlStreamReader check(edited);
+        while (!check.atEnd())
+            check.readNext();
+        if (check.hasError()) {
+            reason = QStringLiteral("写入后的工作表无效：%1").arg(check.errorString());
+            return std::nullopt;
+        }
     }
     return (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + edited.toUtf8();
 }

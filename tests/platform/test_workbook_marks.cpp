@@ -189,6 +189,36 @@ TEST(XlsxMarks, CellReferencesRollOverAtEveryTwentySixColumns) {
         EXPECT_EQ(cellReference(3, c.column), c.expected) << c.column;
 }
 
+// Tags the quick check cannot vouch for are read again whole: a sound one is written, a broken
+// one refused.
+TEST(XlsxMarks, RewrittenTagsStayWellFormed) {
+    const struct {
+        const char *name;
+        const char *xml;
+        const char *expected; // empty: refused
+    } cases[] = {
+        {"a row that declares a namespace",
+         R"(<worksheet><sheetData><row r="1" xmlns:q="u" q:h="2" spans="1:2"><c r="A1"><v>1</v></c></row></sheetData></worksheet>)",
+         R"(<worksheet><sheetData><row r="1" xmlns:q="u" q:h="2"><c r="A1"><v>1</v></c><c r="B1" t="inlineStr"><is><t xml:space="preserve">x</t></is></c></row></sheetData></worksheet>)"},
+        {"a range look-alike inside another value",
+         R"(<worksheet><dimension x='a ref="Q9"' ref="A1"/><sheetData/></worksheet>)",
+         R"(<worksheet><dimension x='a ref="Q9:Q9"' ref="A1"/><sheetData><row r="1"><c r="B1" t="inlineStr"><is><t xml:space="preserve">x</t></is></c></row></sheetData></worksheet>)"},
+        {"a rewrite that would break the tag",
+         R"(<worksheet><dimension x="a ref='Q9'" ref="A1"/><sheetData/></worksheet>)", ""},
+    };
+    for (const auto &c : cases) {
+        QString reason;
+        const auto edited = insertInlineCells(QByteArray(c.xml), {{1, 2, "x"}}, reason);
+        if (*c.expected) {
+            ASSERT_TRUE(edited) << c.name << ": " << reason.toStdString();
+            EXPECT_EQ(edited->toStdString(), c.expected) << c.name;
+        } else {
+            EXPECT_FALSE(edited) << c.name;
+            EXPECT_TRUE(reason.startsWith(QStringLiteral("写入后的工作表无效"))) << c.name;
+        }
+    }
+}
+
 TEST(XlsxMarks, FailedSaveLeavesTheFileUntouched) {
     QTemporaryDir dir;
     const QString path = copyInto(dir, fixture(QStringLiteral("imports/athletes.xlsx")));
