@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -39,6 +40,9 @@ struct TRVE_FrameVariant {
     bool noColumnsMessage = false;             // a fill without columns writes "没有数据 \r"
 
     static TRVE_FrameVariant Docsmith() { return {}; }
+    // The print library's frame: titles kept as given, the print title never takes the subtitle,
+    // "总计" always in the first data column, a fill without columns says so.
+    static TRVE_FrameVariant Paperline() { return {false, false, true, true}; }
 };
 
 class TRVE_Frame : public QWidget {
@@ -83,6 +87,16 @@ public:
     void ShowOutputButtons();
     void ClearDocument();
     void SetPrnTitle(const QString &title);
+    // Called with the print title whenever it is set, and when the report title is.
+    using TitleCallback = std::function<void(const QString &)>;
+    void SetTitleCallback(TitleCallback callback) { m_titleCallback = std::move(callback); }
+    // The table title a later fill prints; every query-table set-up replaces it.
+    void SetReportTitle(const QString &text);
+    QString ReportTitle() const { return m_tableTitle; }
+    // The key-cell setting: showing at creation and after every query-table set-up.
+    void ShowKeyCells() { m_keyCellsHidden = false; }
+    void HideKeyCells() { m_keyCellsHidden = true; }
+    bool KeyCellsHidden() const { return m_keyCellsHidden; }
     void LockDocument();
     void FinishReport();
     void AddPageBreak();
@@ -320,6 +334,8 @@ private:
     QString m_exportFileName;
     QString m_reportFolder;
     int m_bulletinMode = 0;
+    bool m_keyCellsHidden = false;
+    TitleCallback m_titleCallback;
     int m_bottomMarginMM = 12;
     QString m_pageNote;
     int m_reportLanguage = 0;

@@ -172,15 +172,20 @@ void TRVE_FrameOutput::ExportPdfOf(int selector) {
     const bool details = !bulletin && selector != 0;
     if (bulletin)
         combineBulletinIntoDetails();
-    QString title = m_frame->PrnTitle();
+    QString title = fileTitle();
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PdfExporter::exportWithDocEngine(*document(details), pageSettings(details), title,
                                      {m_frame->ReportFolder(), showMessage}, m_status);
     QApplication::restoreOverrideCursor();
-    if (title != m_frame->PrnTitle())
+    if (title != fileTitle())
         m_frame->SetPrnTitle(title); // the GUID name of an untitled export stays its title
     endRoad();
+}
+
+QString TRVE_FrameOutput::fileTitle() const {
+    // A print title kept as given (the print library's) still proposes a clean file name.
+    return ReportText::FileSafeTitle(m_frame->PrnTitle());
 }
 
 void TRVE_FrameOutput::combineBulletinIntoDetails() {
@@ -192,21 +197,21 @@ void TRVE_FrameOutput::combineBulletinIntoDetails() {
 }
 
 void TRVE_FrameOutput::SaveToDoc() {
-    QString title = m_frame->PrnTitle();
+    QString title = fileTitle();
     beginRoad();
     OfficeExports::saveToDoc(wordSource(false), title, m_frame->ReportFolder(),
                              m_frame->InteractiveExport(), m_status, officeContext());
-    if (title != m_frame->PrnTitle())
+    if (title != fileTitle())
         m_frame->SetPrnTitle(title);
     endRoad();
 }
 
 void TRVE_FrameOutput::SaveToExcel() {
-    QString title = m_frame->PrnTitle();
+    QString title = fileTitle();
     beginRoad();
     ReportFileCommands::saveToExcel(saveSource(), title, m_frame->ReportFolder(), m_status,
                                     officeContext());
-    if (title != m_frame->PrnTitle())
+    if (title != fileTitle())
         m_frame->SetPrnTitle(title);
     endRoad();
 }
@@ -214,7 +219,7 @@ void TRVE_FrameOutput::SaveToExcel() {
 void TRVE_FrameOutput::SaveToExcelDir(const QString &folder) {
     int index = 0;
     const QString name =
-        askSaveName(ReportFileCommands::excelFilter(), folder, m_frame->PrnTitle(), &index);
+        askSaveName(ReportFileCommands::excelFilter(), folder, fileTitle(), &index);
     if (name.isEmpty())
         return;
     beginRoad();
@@ -259,8 +264,8 @@ void TRVE_FrameOutput::btnOpenClick() {
 
 void TRVE_FrameOutput::btnSaveAsClick() {
     int index = 0;
-    const QString name = askSaveName(ReportFileCommands::saveFilter(), m_frame->ReportFolder(),
-                                     m_frame->PrnTitle(), &index);
+    const QString name =
+        askSaveName(ReportFileCommands::saveFilter(), m_frame->ReportFolder(), fileTitle(), &index);
     if (name.isEmpty() || index < 1 || index > 5)
         return;
     beginRoad();
@@ -278,7 +283,7 @@ void TRVE_FrameOutput::btnCopyClick() {
 
 void TRVE_FrameOutput::btnCopyToWordClick(bool details) {
     int index = 0;
-    const QString proposed = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
+    const QString proposed = details ? m_frame->DetailsTitle() : fileTitle();
     const QString name = askSaveName(QStringLiteral("Word文档 (*.Doc)|*.Doc|"),
                                      m_frame->ReportFolder(), proposed, &index);
     if (name.isEmpty())

@@ -64,6 +64,7 @@ private:
     report::output::SaveSource saveSource() const;
     report::output::TemplateTable templateTable(bool details) const;
     void combineBulletinIntoDetails();
+    QString fileTitle() const; // the print title cleaned for a file name
     void beginRoad();
     void endRoad();
     // The chosen file ("" on cancel) and the 1-based index of its type in `filter`.
