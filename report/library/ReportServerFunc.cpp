@@ -128,7 +128,28 @@ int TReportServerFunc::resultsServiceCall(const char *title, std::initializer_li
     if (!GameSet)
         return refuseCall(QStringLiteral("赛事未设置！"));
     const JsonValue body = resultsBody(title, GameID, SportID, keys);
+    if (m_plainResults)
+        return plainResultsCall(body);
     return arrange ? CallArrangeFunc(body) : CallInfoFunc(body);
+}
+
+int TReportServerFunc::plainResultsCall(const JsonValue &body) {
+    if (ServerAddress.isEmpty())
+        return refuseCall(QStringLiteral("服务器地址没有初始化！"));
+    TInterfaceFunc &engine = *GetEngine();
+    const JsonValue *answer =
+        engine.CallApp(ServiceSelector::Result, ServerAddress, ServerPort,
+                       QStringLiteral("APP_VRS_Arrange_Function"), QString(), &body, false);
+    if (!answer) {
+        const int code = engine.GetLastErrorCode();
+        SetLastError(code, engine.GetLastErrorText());
+        return code != 0 ? code : InterfaceErrorCodes::Transport;
+    }
+    const int code = TInterfaceFunc::GetAnswerRet(answer);
+    if (code == 0)
+        engine.DecodeAnswerData(answer);
+    SetLastError(code, engine.GetLastErrorText());
+    return code;
 }
 
 JsonValue TReportServerFunc::resultsBody(const char *title, const QString &gameId,
@@ -145,7 +166,7 @@ JsonValue TReportServerFunc::resultsBody(const char *title, const QString &gameI
     for (const OwnKey &key : keys)
         body.add(QString::fromLatin1(key.name), key.value);
     body.add(QStringLiteral("datamode"), QStringLiteral("6"));
-    if (!GameToken.isEmpty())
+    if (!GameToken.isEmpty() && !m_plainResults)
         body.add(QStringLiteral("gametoken"), GameToken);
     return body;
 }

@@ -49,6 +49,10 @@ LogoFiles logoCacheFiles(const QString &orgId, const QString &gameId, const QStr
 class TReportServerFunc : public TSQLServerFunc {
 public:
     void SetServiceKind(int kind) { m_serviceKind = kind; }
+    // The print library's results service: every results request goes as a plain JSON body to
+    // "APP_VRS_Arrange_Function" (suffix "<client address>/<user id>"), without a game token.
+    void SetPlainResultsService(bool on) { m_plainResults = on; }
+    bool PlainResultsService() const { return m_plainResults; }
     int ServiceKind() const { return m_serviceKind; }
     void SetServerAddress(const QString &address, const QString &port);
 
@@ -81,9 +85,11 @@ private:
     JsonValue resultsBody(const char *title, const QString &gameId, const QString &sportId,
                           std::initializer_list<OwnKey> keys) const;
     int refuseCall(const QString &text);
+    int plainResultsCall(const JsonValue &body);
     void writeLogos(const QString &leftPath, const QString &rightPath);
 
     int m_serviceKind = 0;
+    bool m_plainResults = false;
 };
 
 // The report frame's view of one server client of the library.

@@ -98,6 +98,8 @@ void TReportForm::buildControls() {
     auto second = std::make_unique<TReportQueryLink>();
     m_links[0] = first.get();
     m_links[1] = second.get();
+    for (TReportQueryLink *link : m_links)
+        link->server().SetPlainResultsService(m_flavour == Flavour::Paperline);
     myRVE->SetQueryClients(std::move(first), std::move(second));
 }
 

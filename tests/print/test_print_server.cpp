@@ -1,0 +1,130 @@
+// The print library's server client against the fake server: its results-service road (plain
+// JSON to "APP_VRS_Arrange_Function", no game token), its refusals, and the payload key it takes
+// from a key text of any length.
+#include "ReportServerFunc.h"
+
+#include "FakeServer.h"
+#include "ReceivedRequests.h"
+#include "shared/Aes_encryptor.h"
+#include "shared/Interface_function.h"
+
+#include <openssl/evp.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fake::bodyKeys;
+
+const char kSignKey[] = "QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVphYmNkZWZnaGlq";
+const char kCipherKey[] = "0123456789abcdef";
+
+class PrintServerTest : public ::testing::Test {
+protected:
+    PrintServerTest() : server(fake::Keys{kSignKey, kCipherKey}) {
+        client.SetPlainResultsService(true);
+        client.SetSignKey(QString::fromLatin1(kSignKey));
+        client.SetCipherKey(QString::fromLatin1(kCipherKey));
+        client.SetServerAddress(QStringLiteral("127.0.0.1"), QString::number(server.port()));
+        client.GetEngine()->SetTimeout(10000);
+        client.GetEngine()->ClientAddressText = QStringLiteral("127.1.2.3");
+        client.GetEngine()->UserID = QStringLiteral("u1");
+    }
+    void openSession() {
+        client.OrgSet = client.GameSet = true;
+        client.OrgID = QStringLiteral("1001");
+        client.GameID = QStringLiteral("17");
+        client.SportID = QStringLiteral("S01");
+        client.UserID = QStringLiteral("u1");
+        client.StaffID = QStringLiteral("m1");
+        client.FunctionPass = QStringLiteral("fp");
+        client.GameToken = QStringLiteral("tok"); // the print library never sends it
+    }
+    fake::FakeServer server;
+    TReportServerFunc client;
+};
+
+TEST_F(PrintServerTest, ResultsRequestsArePlainJsonWithoutAGameToken) {
+    openSession();
+    server.on("APP_VRS_Arrange_Function", "get_event_schedule",
+              fake::Answer::rows(R"([{"eventname":"男子100米","wind":"+1.2"}])", 1));
+    server.on("APP_VRS_Arrange_Function", "get_event_ranklist", fake::Answer::rows("[]", 1));
+
+    ASSERT_EQ(client.GetEventSchedule(12, 3), 0) << client.LastErrorText().toStdString();
+    const fake::Received r = server.last();
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.service, "TResult_ServerMethods1");
+    EXPECT_EQ(r.bodyMode, 0) << "no encryption, no signature";
+    EXPECT_EQ(r.suffix, (std::vector<std::string>{"127.1.2.3", "u1"}));
+    EXPECT_EQ(bodyKeys(r), QStringList({"functitle", "userid", "mstaffid", "functionpass", "orgid",
+                                        "gameid", "sportid", "scheduleid", "heatno", "datamode"}));
+    EXPECT_EQ(r.member("heatno"), "3");
+    EXPECT_EQ(r.member("functionpass"), "fp");
+    EXPECT_EQ(r.member("datamode"), "6");
+    const TSQLFieldFunc *name = client.FieldByName(QStringLiteral("eventname"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->AsString(), QStringLiteral("男子100米"));
+
+    EXPECT_EQ(client.GetEventRanklistEx(-1, QStringLiteral("E9"), 0), 0)
+        << "the print library has one results function, whatever the service flag";
+    EXPECT_EQ(server.last().function, "APP_VRS_Arrange_Function");
+    EXPECT_EQ(server.last().member("eventid"), "E9");
+    EXPECT_EQ(client.FieldByName(QStringLiteral("eventname")), nullptr) << "no rows, no field";
+}
+
+TEST_F(PrintServerTest, RefusalsAndServerErrorsCarryTheirTexts) {
+    EXPECT_EQ(client.GetEventSchedule(5, 1), -999);
+    EXPECT_EQ(client.LastErrorText(), QStringLiteral("赛事机构未设置！"));
+    client.OrgSet = true;
+    EXPECT_EQ(client.GetEventSchedule(5, 1), -999);
+    EXPECT_EQ(client.LastErrorText(), QStringLiteral("赛事未设置！"));
+    openSession();
+    client.SetServerAddress(QString(), QStringLiteral("6818"));
+    EXPECT_EQ(client.GetEventSchedule(5, 1), -999);
+    EXPECT_EQ(client.LastErrorText(), QStringLiteral("服务器地址没有初始化！"));
+    EXPECT_TRUE(server.received().empty()) << "a refused request sends nothing";
+
+    client.SetServerAddress(QStringLiteral("127.0.0.1"), QString::number(server.port()));
+    server.on("APP_VRS_Arrange_Function", fake::Answer::error(-12, "日程不存在"));
+    EXPECT_EQ(client.GetEventSchedule(5, 1), -12);
+    EXPECT_EQ(client.LastErrorText(), QStringLiteral("日程不存在"));
+}
+
+// AES-128-ECB of the text with zero padding under exactly these 16 key bytes, as Base64.
+QString referenceCipher(const QByteArray &key16, const QByteArray &plain) {
+    QByteArray padded = plain;
+    padded.append(16 - plain.size() % 16, '\0');
+    QByteArray out(padded.size() + 16, '\0');
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    int written = 0, tail = 0;
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr,
+                       reinterpret_cast<const unsigned char *>(key16.constData()), nullptr);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char *>(out.data()), &written,
+                      reinterpret_cast<const unsigned char *>(padded.constData()),
+                      int(padded.size()));
+    EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(out.data()) + written, &tail);
+    EVP_CIPHER_CTX_free(ctx);
+    return QString::fromLatin1(out.left(written + tail).toBase64());
+}
+
+TEST(PrintPayloadKey, TheKeyIsTheFirstSixteenBytesOfTheKeyTextZeroFilled) {
+    const QByteArray plain = R"({"sqlstr":"select 1"})";
+    struct Case {
+        const char *keyText;
+        QByteArray key16;
+    };
+    const Case cases[] = {
+        {"0123456789abcdefQUJDREVGR0hJSktMTU5PUFFSU1RVVldY", "0123456789abcdef"}, // 48
+        {"abcde", QByteArray("abcde").append(11, '\0')},
+        {"", QByteArray(16, '\0')},
+    };
+    for (const Case &c : cases) {
+        const AesEncryptor encryptor{QString::fromLatin1(c.keyText)};
+        const QString sent = encryptor.EncryptString(QString::fromUtf8(plain));
+        EXPECT_EQ(sent, referenceCipher(c.key16, plain)) << "key text of " << strlen(c.keyText);
+        EXPECT_EQ(encryptor.DecryptString(sent), QString::fromUtf8(plain));
+    }
+}
+
+} // namespace
