@@ -38,11 +38,14 @@ struct TRVE_FrameVariant {
     bool subtitleJoinsPrintTitle = true; // a query table's print title is title + "_" + subtitle
     bool totalsLabelInFirstDataColumn = false; // else in the first key column
     bool noColumnsMessage = false;             // a fill without columns writes "没有数据 \r"
+    // The Word and Excel saves ask for their file; the Excel save of a document without a query
+    // table is the Word save.
+    bool savesAskForFile = false;
 
     static TRVE_FrameVariant Docsmith() { return {}; }
     // The print library's frame: titles kept as given, the print title never takes the subtitle,
     // "总计" always in the first data column, a fill without columns says so.
-    static TRVE_FrameVariant Paperline() { return {false, false, true, true}; }
+    static TRVE_FrameVariant Paperline() { return {false, false, true, true, true}; }
 };
 
 class TRVE_Frame : public QWidget {
@@ -233,6 +236,7 @@ public:
     QString ExportFileName() const { return m_exportFileName; }
     QString ReportFolder() const { return m_reportFolder; }
     int BulletinMode() const { return m_bulletinMode; }
+    const TRVE_FrameVariant &Variant() const { return m_variant; }
     int BottomMarginMM() const { return m_bottomMarginMM; }
     QString PageNote() const { return m_pageNote; }
     int ReportLanguage() const { return m_reportLanguage; }

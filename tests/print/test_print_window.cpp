@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -216,6 +217,30 @@ TEST_F(PrintWindowTest, AYearlyPlanIsForTheFirstFourCharactersOfItsDate) {
     for (const auto &[date, year] : cases)
         EXPECT_EQ(PaperlineLibrary::planYear(QString::fromUtf8(date)), QString::fromUtf8(year))
             << date;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintWindowTest, SavesAskForTheirFileAndAPaperWithoutQueryTableGoesToWord) {
+    auto &dialogs = static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
+    lib().createForm();
+    TReportForm *w = lib().window();
+    w->NewTextPaper(QStringLiteral("通知: 检录"), QStringLiteral("明日八点检录"));
+    const qsizetype before = dialogs.shown().size();
+    w->SaveToExcel(); // cancelled: nothing else is asked
+    dialogs.nextAnswer(QDir::home().filePath(QStringLiteral("通知.xls")));
+    w->SaveToExcel(); // a file named: the Word save asks next, and is cancelled
+    const QList<platform::ScriptedDialogs::Shown> shown = dialogs.shown().mid(before);
+    ASSERT_EQ(shown.size(), 3);
+    for (const auto &s : shown) {
+        EXPECT_EQ(s.kind, platform::ScriptedDialogs::Kind::SaveFile);
+        EXPECT_EQ(s.text, QStringLiteral("选择保存类别及文件"));
+    }
+    EXPECT_TRUE(shown[0].caption.contains(QStringLiteral("xls"), Qt::CaseInsensitive));
+    EXPECT_TRUE(shown[2].caption.contains(QStringLiteral("doc"), Qt::CaseInsensitive));
+    EXPECT_EQ(w->myRVE->PrnTitle(), QStringLiteral("通知: 检录")) << "the title stays as given";
 }
 
 } // namespace

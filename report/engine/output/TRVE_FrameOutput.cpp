@@ -197,6 +197,10 @@ void TRVE_FrameOutput::combineBulletinIntoDetails() {
 }
 
 void TRVE_FrameOutput::SaveToDoc() {
+    if (m_frame->Variant().savesAskForFile) {
+        btnCopyToWordClick(false);
+        return;
+    }
     QString title = fileTitle();
     beginRoad();
     OfficeExports::saveToDoc(wordSource(false), title, m_frame->ReportFolder(),
@@ -207,6 +211,10 @@ void TRVE_FrameOutput::SaveToDoc() {
 }
 
 void TRVE_FrameOutput::SaveToExcel() {
+    if (m_frame->Variant().savesAskForFile) {
+        SaveToExcelOrWord();
+        return;
+    }
     QString title = fileTitle();
     beginRoad();
     ReportFileCommands::saveToExcel(saveSource(), title, m_frame->ReportFolder(), m_status,
@@ -217,11 +225,23 @@ void TRVE_FrameOutput::SaveToExcel() {
 }
 
 void TRVE_FrameOutput::SaveToExcelDir(const QString &folder) {
+    saveExcelAsked(folder, false);
+}
+
+void TRVE_FrameOutput::SaveToExcelOrWord() {
+    saveExcelAsked(m_frame->ReportFolder(), true);
+}
+
+void TRVE_FrameOutput::saveExcelAsked(const QString &folder, bool wordWithoutQueryTable) {
     int index = 0;
     const QString name =
         askSaveName(ReportFileCommands::excelFilter(), folder, fileTitle(), &index);
     if (name.isEmpty())
         return;
+    if (wordWithoutQueryTable && !m_frame->TemplateExportable()) {
+        SaveToDoc(); // no query table: the document goes to Word, through its own dialog
+        return;
+    }
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ReportFileCommands::saveExcelTo(fileNameBase(name), saveSource(), m_status, officeContext(),

@@ -40,6 +40,9 @@ public:
     void SaveToDoc();
     void SaveToExcel();
     void SaveToExcelDir(const QString &folder);
+    // The Excel save that asks for its file in the report folder; a document without a query
+    // table goes to the Word save instead.
+    void SaveToExcelOrWord();
     bool lastRoadFailed() const { return m_status.failed; }
 
     // The editing toolbar's behaviour, on the frame's own controls.
@@ -65,6 +68,7 @@ private:
     report::output::TemplateTable templateTable(bool details) const;
     void combineBulletinIntoDetails();
     QString fileTitle() const; // the print title cleaned for a file name
+    void saveExcelAsked(const QString &folder, bool wordWithoutQueryTable);
     void beginRoad();
     void endRoad();
     // The chosen file ("" on cancel) and the 1-based index of its type in `filter`.
