@@ -241,6 +241,14 @@ TEST_F(PrintWindowTest, SavesAskForTheirFileAndAPaperWithoutQueryTableGoesToWord
     EXPECT_TRUE(shown[0].caption.contains(QStringLiteral("xls"), Qt::CaseInsensitive));
     EXPECT_TRUE(shown[2].caption.contains(QStringLiteral("doc"), Qt::CaseInsensitive));
     EXPECT_EQ(w->myRVE->PrnTitle(), QStringLiteral("通知: 检录")) << "the title stays as given";
+
+    // A target name of 200 bytes or more is refused with a message, and nothing else is asked.
+    const qsizetype messages = dialogs.messages().size();
+    dialogs.nextAnswer(QDir::home().filePath(QString(70, QChar(0x957f)) + QStringLiteral(".xls")));
+    w->SaveToExcel();
+    EXPECT_EQ(dialogs.messages().mid(messages),
+              QStringList{QStringLiteral("文件名太长，请选择较短的文件名！")});
+    EXPECT_EQ(dialogs.shown().size(), before + 5) << "its dialog and the message, no Word dialog";
 }
 
 } // namespace

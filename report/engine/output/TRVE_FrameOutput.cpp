@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QTextCursor>
@@ -183,6 +184,17 @@ void TRVE_FrameOutput::ExportPdfOf(int selector) {
     endRoad();
 }
 
+bool TRVE_FrameOutput::refusedAsTooLong(const QString &target) const {
+    // The print library's office roads take target names below 200 bytes, extension included.
+    if (!m_frame->Variant().savesAskForFile)
+        return false;
+    const int extension = QFileInfo(target).suffix().isEmpty() ? 4 : 0;
+    if (target.toUtf8().size() + extension < 200)
+        return false;
+    showMessage(ReportMessageKind::Plain, QStringLiteral("文件名太长，请选择较短的文件名！"));
+    return true;
+}
+
 QString TRVE_FrameOutput::fileTitle() const {
     // A print title kept as given (the print library's) still proposes a clean file name.
     return ReportText::FileSafeTitle(m_frame->PrnTitle());
@@ -236,7 +248,7 @@ void TRVE_FrameOutput::saveExcelAsked(const QString &folder, bool wordWithoutQue
     int index = 0;
     const QString name =
         askSaveName(ReportFileCommands::excelFilter(), folder, fileTitle(), &index);
-    if (name.isEmpty())
+    if (name.isEmpty() || refusedAsTooLong(name))
         return;
     if (wordWithoutQueryTable && !m_frame->TemplateExportable()) {
         SaveToDoc(); // no query table: the document goes to Word, through its own dialog
@@ -306,7 +318,7 @@ void TRVE_FrameOutput::btnCopyToWordClick(bool details) {
     const QString proposed = details ? m_frame->DetailsTitle() : fileTitle();
     const QString name = askSaveName(QStringLiteral("Word文档 (*.Doc)|*.Doc|"),
                                      m_frame->ReportFolder(), proposed, &index);
-    if (name.isEmpty())
+    if (name.isEmpty() || refusedAsTooLong(name))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (details) {

@@ -69,6 +69,8 @@ private:
     void combineBulletinIntoDetails();
     QString fileTitle() const; // the print title cleaned for a file name
     void saveExcelAsked(const QString &folder, bool wordWithoutQueryTable);
+    // A target name too long for the print library's office roads: said, and true.
+    bool refusedAsTooLong(const QString &target) const;
     void beginRoad();
     void endRoad();
     // The chosen file ("" on cancel) and the 1-based index of its type in `filter`.
