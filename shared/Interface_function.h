@@ -147,6 +147,8 @@ public:
 
     // ---- answer and outcome ----
     int GetLastErrorCode() const { return LastErrorCode; }
+    // The last request failed before it left this machine (no connection): safe to send again.
+    bool LastRequestNotSent() const { return LastNotSent; }
     QString GetLastErrorText() const { return LastErrorText; }
     void SetLastError(int code, const QString &text);
     QString GetNoticeText() const { return NoticeText; }
@@ -233,6 +235,7 @@ public:
     QString CipherKey;
     QString FaceToken;
     int LastErrorCode = 0;
+    bool LastNotSent = false;
     QString LastErrorText;
     QString NoticeText;
     QString LastRequestUrl;

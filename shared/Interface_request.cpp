@@ -154,6 +154,7 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
                                                 const QString &functionName, const QString &suffix,
                                                 const JsonValue *body, const QString &extra,
                                                 int bodyMode, bool showProgress) {
+    LastNotSent = false;
     if (RefuseWhileBusy())
         return nullptr;
     ResetForRequest();
@@ -183,6 +184,7 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
     LastRequestUrl = QString::fromUtf8(url);
     HttpTransport::Result answer =
         Http->execute(url, request.post, request.contentType, request.body);
+    LastNotSent = !answer.ok && answer.notSent;
     endWork();
     NoticeText.clear();
     if (!answer.ok) {

@@ -236,7 +236,15 @@ int TReportServerFunc::ExecSql(const QString &sql) {
 
 const JsonValue *TReportServerFunc::CallFunction(const QString &, const QString &,
                                                  const QString &function, const QString &pathArgs) {
-    return ReportServerAccess::CallAppGet(*GetEngine(), function, pathArgs);
+    TInterfaceFunc &engine = *GetEngine();
+    const JsonValue *answer = ReportServerAccess::CallAppGet(engine, function, pathArgs);
+    if (answer || !m_plainResults || !engine.LastRequestNotSent())
+        return answer; // a request that may have reached the server is never sent twice
+    answer = ReportServerAccess::CallAppGet(engine, function, pathArgs);
+    if (!answer && engine.LastRequestNotSent())
+        SetLastError(InterfaceErrorCodes::Transport,
+                     QStringLiteral("用户机构数据服务器连接失败！"));
+    return answer;
 }
 
 QByteArray TReportServerFunc::DecodeBase64ToStream(const QString &base64) {

@@ -49,10 +49,12 @@ LogoFiles logoCacheFiles(const QString &orgId, const QString &gameId, const QStr
 class TReportServerFunc : public TSQLServerFunc {
 public:
     void SetServiceKind(int kind) { m_serviceKind = kind; }
-    // The print library's results service: every results request goes as a plain JSON body to
-    // "APP_VRS_Arrange_Function" (suffix "<client address>/<user id>"), without a game token.
-    void SetPlainResultsService(bool on) { m_plainResults = on; }
-    bool PlainResultsService() const { return m_plainResults; }
+    // The print library's roads: every results request goes as a plain JSON body to
+    // "APP_VRS_Arrange_Function" (suffix "<client address>/<user id>"), without a game token; a
+    // path request that never left is sent once more, and a second such failure reads
+    // "用户机构数据服务器连接失败！".
+    void SetPrintLibraryRoads(bool on) { m_plainResults = on; }
+    bool PrintLibraryRoads() const { return m_plainResults; }
     int ServiceKind() const { return m_serviceKind; }
     void SetServerAddress(const QString &address, const QString &port);
 

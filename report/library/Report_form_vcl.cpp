@@ -99,7 +99,7 @@ void TReportForm::buildControls() {
     m_links[0] = first.get();
     m_links[1] = second.get();
     for (TReportQueryLink *link : m_links)
-        link->server().SetPlainResultsService(m_flavour == Flavour::Paperline);
+        link->server().SetPrintLibraryRoads(m_flavour == Flavour::Paperline);
     myRVE->SetQueryClients(std::move(first), std::move(second));
 }
 

@@ -4,6 +4,7 @@
 #include "ReportServerFunc.h"
 
 #include "FakeServer.h"
+#include "LoopbackPorts.h"
 #include "ReceivedRequests.h"
 #include "shared/Aes_encryptor.h"
 #include "shared/Interface_function.h"
@@ -22,7 +23,7 @@ const char kCipherKey[] = "0123456789abcdef";
 class PrintServerTest : public ::testing::Test {
 protected:
     PrintServerTest() : server(fake::Keys{kSignKey, kCipherKey}) {
-        client.SetPlainResultsService(true);
+        client.SetPrintLibraryRoads(true);
         client.SetSignKey(QString::fromLatin1(kSignKey));
         client.SetCipherKey(QString::fromLatin1(kCipherKey));
         client.SetServerAddress(QStringLiteral("127.0.0.1"), QString::number(server.port()));
@@ -88,6 +89,28 @@ TEST_F(PrintServerTest, RefusalsAndServerErrorsCarryTheirTexts) {
     server.on("APP_VRS_Arrange_Function", fake::Answer::error(-12, "日程不存在"));
     EXPECT_EQ(client.GetEventSchedule(5, 1), -12);
     EXPECT_EQ(client.LastErrorText(), QStringLiteral("日程不存在"));
+}
+
+TEST_F(PrintServerTest, APathRequestThatNeverLeftIsSentOnceMoreAndOnlyThen) {
+    server.on("APP_Get_Image", fake::Answer::error(-4, "无此照片"));
+    EXPECT_EQ(client.CallFunction({}, {}, QStringLiteral("APP_Get_Image"), QStringLiteral("A1")),
+              nullptr);
+    EXPECT_EQ(server.received().size(), 1u) << "an answered request is not sent again";
+    EXPECT_EQ(server.last().suffix, (std::vector<std::string>{"127.1.2.3", "u1", "A1"}));
+
+    arena::test::RefusingPort refusing;
+    client.SetServerAddress(QStringLiteral("127.0.0.1"), QString::number(refusing.port()));
+    EXPECT_EQ(client.CallFunction({}, {}, QStringLiteral("APP_Get_Image"), QStringLiteral("A1")),
+              nullptr);
+    EXPECT_EQ(client.LastErrorText(), QStringLiteral("用户机构数据服务器连接失败！"));
+
+    arena::test::SilentServer silent;
+    client.SetServerAddress(QStringLiteral("127.0.0.1"), QString::number(silent.port()));
+    client.GetEngine()->SetTimeout(300);
+    EXPECT_EQ(client.CallFunction({}, {}, QStringLiteral("APP_Get_Image"), QStringLiteral("A1")),
+              nullptr);
+    EXPECT_EQ(silent.connections(), 1) << "a request that timed out may have arrived: never twice";
+    EXPECT_NE(client.LastErrorText(), QStringLiteral("用户机构数据服务器连接失败！"));
 }
 
 // AES-128-ECB of the text with zero padding under exactly these 16 key bytes, as Base64.
