@@ -104,6 +104,8 @@ public:
     int GetTimeout() const;
     void SetConnectTimeout(int milliseconds); // connection only; 0 = bounded by the time-out
     void SetServer(const QString &host, const QString &port);
+    // Remote SQL in the print library's form (see OpenSql).
+    void SetPrintLibrarySql(bool on) { PrintLibrarySql = on; }
     void SetServerForOrg(const QString &orgId, const QString &host, const QString &port);
     void SetUser(const QString &orgId, const QString &userId, const QString &staffId,
                  const QString &functionPass);
@@ -236,6 +238,7 @@ public:
     QString FaceToken;
     int LastErrorCode = 0;
     bool LastNotSent = false;
+    bool PrintLibrarySql = false;
     QString LastErrorText;
     QString NoticeText;
     QString LastRequestUrl;

@@ -53,7 +53,11 @@ public:
     // "APP_VRS_Arrange_Function" (suffix "<client address>/<user id>"), without a game token; a
     // path request that never left is sent once more, and a second such failure reads
     // "用户机构数据服务器连接失败！".
-    void SetPrintLibraryRoads(bool on) { m_plainResults = on; }
+    // Remote SQL goes in the print library's form (organisation "XXXX", the identity hash).
+    void SetPrintLibraryRoads(bool on) {
+        m_plainResults = on;
+        GetEngine()->SetPrintLibrarySql(on);
+    }
     bool PrintLibraryRoads() const { return m_plainResults; }
     int ServiceKind() const { return m_serviceKind; }
     void SetServerAddress(const QString &address, const QString &port);

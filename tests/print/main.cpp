@@ -17,6 +17,12 @@ int main(int argc, char **argv) {
                                             QStringLiteral("0123456789abcdef"));
     DeploymentSettings::setOverrideForTests(QStringLiteral("PlatformHost0"),
                                             QStringLiteral("127.0.0.1"));
+    DeploymentSettings::setOverrideForTests(QStringLiteral("IdentityText"),
+                                            QStringLiteral("arenadesk#test;identity@2026&loop"));
+    DeploymentSettings::setOverrideForTests(QStringLiteral("SqlPassPhrase"),
+                                            QStringLiteral("ArenaTest2026"));
+    DeploymentSettings::setOverrideForTests(QStringLiteral("SqlQueryNumber"),
+                                            QStringLiteral("602618"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -9,6 +9,8 @@
 #include "shared/Aes_encryptor.h"
 #include "shared/Interface_function.h"
 
+#include <QCryptographicHash>
+
 #include <openssl/evp.h>
 
 #include <gtest/gtest.h>
@@ -89,6 +91,35 @@ TEST_F(PrintServerTest, RefusalsAndServerErrorsCarryTheirTexts) {
     server.on("APP_VRS_Arrange_Function", fake::Answer::error(-12, "日程不存在"));
     EXPECT_EQ(client.GetEventSchedule(5, 1), -12);
     EXPECT_EQ(client.LastErrorText(), QStringLiteral("日程不存在"));
+}
+
+QString md5(const char *text) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray(text), QCryptographicHash::Md5).toHex());
+}
+
+TEST_F(PrintServerTest, RemoteSqlGoesInThePrintLibrarysForm) {
+    server.on("APP_Open_Sql", fake::Answer::rows(R"([{"Name":"甲","Score":"9.5"}])"));
+    client.SetCredentials(QString(), QStringLiteral("u9"), QStringLiteral("S9"), QString());
+    ASSERT_EQ(client.OpenQuery(QStringLiteral("Name;Score"), QStringLiteral("select 1")), 0)
+        << client.LastErrorText().toStdString();
+    const fake::Received r = server.last();
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.bodyMode, 2) << "encrypted with the payload key";
+    EXPECT_TRUE(r.signatureOk);
+    ASSERT_EQ(r.suffix.size(), 2u);
+    EXPECT_FALSE(r.suffix[1].empty());
+    EXPECT_EQ(r.suffix[1].find_first_not_of("0123456789"), std::string::npos) << "the Unix time";
+    EXPECT_EQ(bodyKeys(r), QStringList({"orgid", "userid", "mstaffid", "functionpass", "sqltype",
+                                        "encoding", "titles", "sqlstr"}));
+    EXPECT_EQ(r.member("orgid"), "XXXX") << "whoever the user is";
+    EXPECT_EQ(r.member("userid"), "u9");
+    EXPECT_EQ(QString::fromStdString(r.member("mstaffid")),
+              md5("arenadesk#test;identity@2026&loop"));
+    EXPECT_EQ(QString::fromStdString(r.member("functionpass")).toLower(), md5("ArenaTest2026"));
+    EXPECT_EQ(r.member("encoding"), "602618");
+    EXPECT_EQ(r.member("titles"), "Name;Score") << "the field list as the caller wrote it";
+    EXPECT_EQ(r.member("sqlstr"), "select 1");
 }
 
 TEST_F(PrintServerTest, APathRequestThatNeverLeftIsSentOnceMoreAndOnlyThen) {
