@@ -257,6 +257,36 @@ const JsonValue *TReportServerFunc::GetAnswerRows(const JsonValue *answer) {
     return answer ? GetEngine()->DecodeAnswerData(answer) : nullptr;
 }
 
+namespace {
+
+const JsonValue *printLibraryField(const JsonValue *rows, int row, const QString &field) {
+    const JsonValue *object = rows && rows->isArray() ? rows->item(row) : nullptr;
+    if (!object || !object->isObject())
+        return nullptr;
+    const JsonValue *value = object->value(field);
+    return value ? value : object->value(field.toUpper());
+}
+
+} // namespace
+
+QString TReportServerFunc::GetArrayText(const JsonValue *rows, int row,
+                                        const QString &field) const {
+    const JsonValue *value = printLibraryField(rows, row, field);
+    if (!value || value->isNull())
+        return {};
+    QString text = value->text();
+    if (m_serviceKind == 9)
+        text.replace(QLatin1Char(';'), QLatin1Char('\r'));
+    return text;
+}
+
+int TReportServerFunc::GetArrayInt(const JsonValue *rows, int row, const QString &field) const {
+    const JsonValue *value = printLibraryField(rows, row, field);
+    bool ok = false;
+    const int number = value ? value->text().trimmed().toInt(&ok) : 0;
+    return ok ? number : 0;
+}
+
 // ---- TReportQueryLink -----------------------------------------------------------------------
 
 TReportQueryLink::TReportQueryLink() {

@@ -82,6 +82,11 @@ public:
     }
     const JsonValue *GetAnswerRows(const JsonValue *answer);
 
+    // The print library's row readers: the field as named, else its upper-case form; no rows,
+    // row or field reads "" (and 0). With service kind 9 every ";" of a text becomes "\r".
+    QString GetArrayText(const JsonValue *rows, int row, const QString &field) const;
+    int GetArrayInt(const JsonValue *rows, int row, const QString &field) const;
+
 private:
     struct OwnKey {
         const char *name;

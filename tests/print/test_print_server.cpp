@@ -144,6 +144,35 @@ TEST_F(PrintServerTest, APathRequestThatNeverLeftIsSentOnceMoreAndOnlyThen) {
     EXPECT_NE(client.LastErrorText(), QStringLiteral("用户机构数据服务器连接失败！"));
 }
 
+TEST(PrintRowReaders, FieldAsNamedThenUpperCaseAndLinesForServiceKindNine) {
+    const auto rows = JsonValue::parse(QByteArray(
+        R"([{"Name":"甲;乙;丙","SCORE":"12","low":"x","note":"a;b"},{"Name":"丁","Score":"n/a"}])"));
+    ASSERT_TRUE(rows);
+    TReportServerFunc server;
+    struct Case {
+        int kind, row;
+        const char *field, *text;
+        int number;
+    };
+    const Case cases[] = {
+        {9, 0, "Name", "甲\r乙\r丙", 0}, // kind 9: each ";" a line
+        {0, 0, "Name", "甲;乙;丙", 0},   // other kinds: unchanged
+        {9, 0, "score", "12", 12},       // the upper-case form is found
+        {9, 0, "LOW", "", 0},            // the lower-case form is not
+        {9, 1, "Score", "n/a", 0},       // no number reads 0
+        {9, 2, "Name", "", 0},           // no such row
+        {9, 0, "missing", "", 0},        // no such field
+    };
+    for (const Case &c : cases) {
+        server.SetServiceKind(c.kind);
+        const QString field = QString::fromLatin1(c.field);
+        EXPECT_EQ(server.GetArrayText(&*rows, c.row, field), QString::fromUtf8(c.text))
+            << c.kind << " " << c.row << " " << c.field;
+        EXPECT_EQ(server.GetArrayInt(&*rows, c.row, field), c.number) << c.field;
+    }
+    EXPECT_EQ(server.GetArrayText(nullptr, 0, QStringLiteral("Name")), QString());
+}
+
 // AES-128-ECB of the text with zero padding under exactly these 16 key bytes, as Base64.
 QString referenceCipher(const QByteArray &key16, const QByteArray &plain) {
     QByteArray padded = plain;
