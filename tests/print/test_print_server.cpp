@@ -75,6 +75,27 @@ TEST_F(PrintServerTest, ResultsRequestsArePlainJsonWithoutAGameToken) {
     EXPECT_EQ(client.FieldByName(QStringLiteral("eventname")), nullptr) << "no rows, no field";
 }
 
+TEST_F(PrintServerTest, EveryRetArrayFormOfTheAnswerGivesItsRows) {
+    openSession();
+    struct Case {
+        int retArray;
+        const char *data;
+    };
+    const Case cases[] = {
+        {0, R"({"venue":"体育场"})"},   // one object
+        {8, R"([{"venue":"体育场"}])"}, // encrypted with the payload key
+        {9, R"([{"venue":"体育场"}])"}, // Base64
+        {1, R"([{"venue":"体育场"}])"}, // a plain array
+    };
+    for (const Case &c : cases) {
+        server.on("APP_VRS_Arrange_Function", fake::Answer::rows(c.data, c.retArray));
+        ASSERT_EQ(client.GetEventSchedule(1, 1), 0) << c.retArray;
+        const TSQLFieldFunc *venue = client.FieldByName(QStringLiteral("venue"));
+        ASSERT_NE(venue, nullptr) << c.retArray;
+        EXPECT_EQ(venue->AsString(), QStringLiteral("体育场")) << c.retArray;
+    }
+}
+
 TEST_F(PrintServerTest, RefusalsAndServerErrorsCarryTheirTexts) {
     EXPECT_EQ(client.GetEventSchedule(5, 1), -999);
     EXPECT_EQ(client.LastErrorText(), QStringLiteral("赛事机构未设置！"));
@@ -91,6 +112,12 @@ TEST_F(PrintServerTest, RefusalsAndServerErrorsCarryTheirTexts) {
     server.on("APP_VRS_Arrange_Function", fake::Answer::error(-12, "日程不存在"));
     EXPECT_EQ(client.GetEventSchedule(5, 1), -12);
     EXPECT_EQ(client.LastErrorText(), QStringLiteral("日程不存在"));
+
+    fake::Answer notANumber;
+    notANumber.raw = R"({"result":[{"Ret":"ok","Msg":"日程已关闭","Data":[]}]})";
+    server.on("APP_VRS_Arrange_Function", notANumber);
+    EXPECT_EQ(client.GetEventSchedule(5, 1), -1) << "a Ret that is no integer is a failure";
+    EXPECT_EQ(client.LastErrorText(), QStringLiteral("日程已关闭"));
 }
 
 QString md5(const char *text) {
