@@ -139,8 +139,21 @@ QString TInterfaceFunc::GetJsonText(const JsonValue *object, const QString &key)
     return v ? v->text() : QString();
 }
 
+namespace {
+QString &pinnedTimeText() {
+    static QString text;
+    return text;
+}
+} // namespace
+
 QString TInterfaceFunc::UnixTimeText() {
+    if (!pinnedTimeText().isEmpty())
+        return pinnedTimeText();
     return QString::number(QDateTime::currentSecsSinceEpoch());
+}
+
+void TInterfaceFunc::SetTimeTextForTests(const QString &text) {
+    pinnedTimeText() = text;
 }
 
 QString TInterfaceFunc::HmacSignature(const QString &text) const {

@@ -198,6 +198,8 @@ public:
     // ---- supporting operations ----
     static QString GetJsonText(const JsonValue *object, const QString &key);
     static QString UnixTimeText();
+    // Tests pin the time text of the requests; an empty text goes back to the clock.
+    static void SetTimeTextForTests(const QString &text);
     QString HmacSignature(const QString &text) const;
     QString EncryptText(const QString &text) const;
     QString DecryptText(const QString &base64) const;

@@ -7,9 +7,11 @@
 #include "LoopbackPorts.h"
 #include "ReceivedRequests.h"
 #include "shared/Aes_encryptor.h"
+#include "shared/CryptoText.h"
 #include "shared/Interface_function.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 
 #include <openssl/evp.h>
 
@@ -128,15 +130,27 @@ QString md5(const char *text) {
 TEST_F(PrintServerTest, RemoteSqlGoesInThePrintLibrarysForm) {
     server.on("APP_Open_Sql", fake::Answer::rows(R"([{"Name":"甲","Score":"9.5"}])"));
     client.SetCredentials(QString(), QStringLiteral("u9"), QStringLiteral("S9"), QString());
-    ASSERT_EQ(client.OpenQuery(QStringLiteral("Name;Score"), QStringLiteral("select 1")), 0)
-        << client.LastErrorText().toStdString();
+    // A pinned time the server still takes as fresh.
+    const QString time = QString::number(QDateTime::currentSecsSinceEpoch() - 5);
+    TInterfaceFunc::SetTimeTextForTests(time);
+    const int code = client.OpenQuery(QStringLiteral("Name;Score"), QStringLiteral("select 1"));
+    TInterfaceFunc::SetTimeTextForTests(QString());
+    ASSERT_EQ(code, 0) << client.LastErrorText().toStdString();
     const fake::Received r = server.last();
+    // The bytes of the request for a fixed time and key: payload, signature, the time suffix.
+    EXPECT_EQ(r.target.rfind("/datasnap/rest/TResult_ServerMethods1/APP_Open_Sql/", 0), 0u)
+        << r.target;
+    EXPECT_EQ(QString::fromStdString(r.payload),
+              AesEncryptor(QString::fromLatin1(kCipherKey))
+                  .EncryptString(QString::fromStdString(r.json)));
+    EXPECT_EQ(QString::fromStdString(r.signature),
+              hmacSha256Hex(QByteArray(kSignKey),
+                            time.toLatin1() + QByteArray::fromStdString(r.payload)));
     EXPECT_EQ(r.method, "POST");
     EXPECT_EQ(r.bodyMode, 2) << "encrypted with the payload key";
     EXPECT_TRUE(r.signatureOk);
     ASSERT_EQ(r.suffix.size(), 2u);
-    EXPECT_FALSE(r.suffix[1].empty());
-    EXPECT_EQ(r.suffix[1].find_first_not_of("0123456789"), std::string::npos) << "the Unix time";
+    EXPECT_EQ(QString::fromStdString(r.suffix[1]), time) << "the time of the request";
     EXPECT_EQ(bodyKeys(r), QStringList({"orgid", "userid", "mstaffid", "functionpass", "sqltype",
                                         "encoding", "titles", "sqlstr"}));
     EXPECT_EQ(r.member("orgid"), "XXXX") << "whoever the user is";
