@@ -57,6 +57,12 @@ double extraMegabytes(const Reader &read, const QString &path) {
 }
 
 void registerFile(const std::string &name, const Reader &read, const QString &path) {
+    if (!QFileInfo::exists(path)) { // a missing baseline would time a failed open
+        benchmark::RegisterBenchmark(name.c_str(), [path](benchmark::State &state) {
+            state.SkipWithError(("missing file " + path.toStdString()).c_str());
+        });
+        return;
+    }
     const double extra = extraMegabytes(read, path);
     benchmark::RegisterBenchmark(name.c_str(), [read, path, extra](benchmark::State &state) {
         for (auto _ : state)
@@ -76,9 +82,9 @@ int main(int argc, char **argv) {
         Reader read;
         const char *good; // a good file of the same kind, the baseline
     } kinds[] = {
-        {"rvf", readReport, "/report/output/data/previous_writer_report.rvf"},
-        {"xls", readWorkbook, "/data/workbooks/cells.xls"},
-        {"xlsx", readWorkbook, "/data/workbooks/cells.xlsx"},
+        {"rvf", readReport, "/data/fuzz/rvf/previous_writer_report.rvf"},
+        {"xls", readWorkbook, "/data/fuzz/xls/cells.xls"},
+        {"xlsx", readWorkbook, "/data/fuzz/xlsx/cells.xlsx"},
         {"ini", readIni, "/data/fuzz/ini/version_info.ini"},
     };
     for (const auto &kind : kinds) {

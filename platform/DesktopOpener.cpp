@@ -44,11 +44,22 @@ bool DesktopOpener::open(const QUrl &target, QString *reason) {
     return launch(target) ? true : refuse(reason, QStringLiteral("没有可打开此文档的程序"));
 }
 
-bool DesktopOpener::openFolder(const QString &path, QString *reason) {
-    const QFileInfo info(path);
-    if (!info.isAbsolute() || !info.isDir() || info.isSymLink())
-        return refuse(reason, QStringLiteral("文件夹不存在：%1").arg(path));
-    return launch(QUrl::fromLocalFile(info.absoluteFilePath()))
+bool DesktopOpener::isDocumentsSubfolder(const QString &folder, const QString &documentsFolder,
+                                         QString *reason) {
+    const QFileInfo info(folder);
+    const QString root = QFileInfo(documentsFolder).canonicalFilePath();
+    const QString path = info.canonicalFilePath();
+    if (!info.isDir() || info.isSymLink() || root.isEmpty() ||
+        !path.startsWith(root + QLatin1Char('/')))
+        return refuse(reason, QStringLiteral("不是可打开的文件夹：%1").arg(folder));
+    return true;
+}
+
+bool DesktopOpener::openDocumentsSubfolder(const QString &folder, const QString &documentsFolder,
+                                           QString *reason) {
+    if (!isDocumentsSubfolder(folder, documentsFolder, reason))
+        return false;
+    return launch(QUrl::fromLocalFile(QFileInfo(folder).canonicalFilePath()))
                ? true
                : refuse(reason, QStringLiteral("没有可打开此文件夹的程序"));
 }

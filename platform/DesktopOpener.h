@@ -4,8 +4,9 @@
 // open() takes only two kinds of target: http/https links, and local document files (the
 // exports and downloads the program writes: pdf, doc, docx, rtf, xls, xlsx, csv, html, htm, txt,
 // jpg, jpeg, png, bmp, gif, xml, ini) that exist, are regular files and carry no execute bit.
-// Anything else (other schemes, programs, scripts, folders) is refused by open(), so that a file or
-// link name coming from the server can never make us run something.
+// Anything else (other schemes, programs, scripts, folders) is refused, so that a file or link name
+// coming from the server can never make us run something. The one folder road shows the export
+// folders below the user's documents folder.
 
 #include "platform/ServiceSlot.h"
 
@@ -23,10 +24,13 @@ public:
     bool openFile(const QString &path, QString *reason = nullptr) {
         return open(QUrl::fromLocalFile(path), reason);
     }
-    // A folder the program made itself (an export's): shown in the file manager. Only an
-    // absolute path of an existing folder that is no link is opened.
-    bool openFolder(const QString &path, QString *reason = nullptr);
     static bool isAllowed(const QUrl &target, QString *reason = nullptr);
+    // A folder the program made below the user's documents folder (where an export collected its
+    // files), shown in the file manager; any other folder is refused.
+    bool openDocumentsSubfolder(const QString &folder, const QString &documentsFolder,
+                                QString *reason = nullptr);
+    static bool isDocumentsSubfolder(const QString &folder, const QString &documentsFolder,
+                                     QString *reason = nullptr);
 
     static DesktopOpener &instance() { return ServiceSlot<DesktopOpener>::get(); }
     static DesktopOpener *install(DesktopOpener *opener) {

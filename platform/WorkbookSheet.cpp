@@ -5,14 +5,18 @@ namespace platform {
 bool WorkbookSheet::setCell(int row, int column, const QString &text) {
     if (row < 1 || column < 1 || text.isEmpty())
         return true;
-    m_cells.insert(key(row, column), text);
-    m_rows = std::max(m_rows, row);
+    bool added = false;
+    KeyedRun<QString> &cells = m_rows.slot(row, added);
+    cells.slot(column, added) = text;
+    m_cellCount += added ? 1 : 0;
     m_columns = std::max(m_columns, column);
-    return m_cells.size() <= m_maxCells;
+    return m_cellCount <= m_maxCells;
 }
 
 QString WorkbookSheet::cellText(int row, int column) const {
-    return m_cells.value(key(row, column));
+    const KeyedRun<QString> *cells = m_rows.find(row);
+    const QString *text = cells ? cells->find(column) : nullptr;
+    return text ? *text : QString();
 }
 
 } // namespace platform

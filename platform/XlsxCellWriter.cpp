@@ -294,15 +294,34 @@ private:
             m_edits.append({at, at, rows});
     }
 
-    // Later places first; at one place a replacement before an insertion, so that inserted
-    // text lands in front of what replaces the element there.
+    // One pass over the sheet: the edits in document order, each piece of the sheet copied
+    // once. At one place the insertions come before what replaces the element there, later
+    // insertions in front of earlier ones.
     QString apply() {
-        std::stable_sort(m_edits.begin(), m_edits.end(), [](const Edit &a, const Edit &b) {
-            return a.from != b.from ? a.from > b.from : a.to > b.to;
+        QList<qsizetype> order(m_edits.size());
+        for (qsizetype i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [this](qsizetype a, qsizetype b) {
+            const Edit &x = m_edits[a], &y = m_edits[b];
+            if (x.from != y.from)
+                return x.from < y.from;
+            if (x.to != y.to)
+                return x.to < y.to;
+            return a > b;
         });
-        QString out = m_xml;
+        qsizetype size = m_xml.size();
         for (const Edit &edit : m_edits)
-            out.replace(edit.from, edit.to - edit.from, edit.text);
+            size += edit.text.size() - (edit.to - edit.from);
+        QString out;
+        out.reserve(size);
+        qsizetype at = 0;
+        for (const qsizetype i : order) {
+            const Edit &edit = m_edits[i];
+            out += QStringView(m_xml).mid(at, edit.from - at);
+            out += edit.text;
+            at = edit.to;
+        }
+        out += QStringView(m_xml).mid(at);
         return out;
     }
 

@@ -27,6 +27,11 @@ const EscapeToken kEscapeTokens[] = {
 
 // One stray element makes the whole "Data" unreadable: rows silently dropped from the middle
 // would shift every row number a caller uses.
+// The text of an answer member; a null one reads as empty, as a missing one does.
+QString memberText(const JsonValue *v) {
+    return v ? v->valueText() : QString();
+}
+
 bool isArrayOfObjects(const JsonValue *data) {
     if (!data->isArray())
         return false;
@@ -46,8 +51,7 @@ int TInterfaceFunc::GetAnswerRet(const JsonValue *answer) {
 }
 
 QString TInterfaceFunc::GetAnswerMsg(const JsonValue *answer) {
-    const JsonValue *msg = answer ? answer->value(QStringLiteral("Msg")) : nullptr;
-    return msg ? msg->text() : QString();
+    return memberText(answer ? answer->value(QStringLiteral("Msg")) : nullptr);
 }
 
 int TInterfaceFunc::CheckAnswer(const JsonValue *answer, QString &errorText) {
@@ -68,8 +72,7 @@ int TInterfaceFunc::GetLastRetArray() const {
 }
 
 QString TInterfaceFunc::GetAnswerItem(const QString &key) const {
-    const JsonValue *item = LastAnswer ? LastAnswer->value(key) : nullptr;
-    return item ? item->text() : QString();
+    return memberText(LastAnswer ? LastAnswer->value(key) : nullptr);
 }
 
 const JsonValue *TInterfaceFunc::CheckResponse(std::unique_ptr<JsonValue> response) {
@@ -90,7 +93,12 @@ const JsonValue *TInterfaceFunc::CheckResponse(std::unique_ptr<JsonValue> respon
     }
     const int ret = CheckAnswer(answer, LastErrorText);
     if (ret < 0) {
-        SetLastError(ret, GetAnswerMsg(answer));
+        const QString msg = GetAnswerMsg(answer);
+        int given = 0;
+        const bool integerRet = readInt(answer->value(QStringLiteral("Ret")), given);
+        SetLastError(ret, msg.isEmpty() && !integerRet
+                              ? QString::fromUtf8(InterfaceErrorTexts::NoResult)
+                              : msg);
         return nullptr;
     }
     LastErrorCode = InterfaceErrorCodes::Success;
@@ -100,6 +108,13 @@ const JsonValue *TInterfaceFunc::CheckResponse(std::unique_ptr<JsonValue> respon
     LastAnswer = answer;
     ResultKind = 0;
     DecodeAnswerData(answer);
+    if (!DataFault.isEmpty()) {
+        // Rows that cannot be read are a failed request, never an empty list.
+        const QString fault = DataFault;
+        ResetAnswerState();
+        SetLastError(InterfaceErrorCodes::InvalidAnswer, fault);
+        return nullptr;
+    }
     return answer;
 }
 
@@ -116,9 +131,37 @@ void TInterfaceFunc::SetRowsState(const JsonValue *rows) {
     }
 }
 
+// Encrypted (8) or Base64 (9) rows; a text that does not decode to an array sets DataFault.
+std::unique_ptr<JsonValue> TInterfaceFunc::DecodeRowsText(int kind, QByteArrayView data) {
+    bool decoded = true;
+    QByteArray text;
+    if (kind == 8) {
+        text = AesEncryptor(CipherKey).DecryptBytes(data, &decoded);
+        decoded = decoded && QUtf8StringView(text).isValidUtf8();
+    } else {
+        const auto bytes = decodeBase64Strict(data);
+        decoded = bytes.has_value();
+        text = bytes.value_or(QByteArray());
+    }
+    if (!decoded) {
+        DataFault = QString::fromUtf8(kind == 8 ? InterfaceErrorTexts::DecryptFailed
+                                                : InterfaceErrorTexts::NotJson);
+        return nullptr;
+    }
+    // The rule works on the UTF-8 bytes; "\\" is one byte there and in no multi-byte form.
+    text.replace('\\', '_');
+    auto parsed = JsonValue::parse(std::move(text)); // parsed in place, no copy
+    if (!parsed || !parsed->isArray()) {
+        DataFault = QString::fromUtf8(InterfaceErrorTexts::NotJson);
+        return nullptr;
+    }
+    return std::make_unique<JsonValue>(std::move(*parsed));
+}
+
 const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
     if (RowsDecoded)
         return ResultRows.get();
+    DataFault.clear();
     ResultRows.reset();
     FieldAccessor->Clear();
     if (!answer) {
@@ -128,25 +171,22 @@ const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
         return nullptr;
     }
     int kind = 1;
-    if (!readInt(answer->value(QStringLiteral("RetArray")), kind))
+    const JsonValue *kindValue = answer->value(QStringLiteral("RetArray"));
+    if (!readInt(kindValue, kind)) {
         kind = 1;
+        if (kindValue && !kindValue->isNull())
+            DataFault = QString::fromUtf8(InterfaceErrorTexts::NotJson);
+    }
     const JsonValue *data = answer->value(QStringLiteral("Data"));
     std::unique_ptr<JsonValue> rows;
-    if (!data) {
+    if (!data || !DataFault.isEmpty()) {
         // no rows
     } else if (kind == 0) {
         if (data->isObject())
             rows = std::make_unique<JsonValue>(JsonValue::array().append(data->withTextValues()));
     } else if (kind == 8 || kind == 9) {
-        if (data->isString()) {
-            // The rule works on the UTF-8 bytes; "\\" is one byte there and in no multi-byte form.
-            QByteArray text = kind == 8 ? AesEncryptor(CipherKey).DecryptBytes(data->utf8())
-                                        : decodeBase64Strict(data->utf8()).value_or(QByteArray());
-            text.replace('\\', '_');
-            auto parsed = JsonValue::parse(std::move(text)); // parsed in place, no copy
-            if (parsed && parsed->isArray())
-                rows = std::make_unique<JsonValue>(std::move(*parsed));
-        }
+        if (data->isString() && !data->utf8().isEmpty())
+            rows = DecodeRowsText(kind, data->utf8());
     } else if (isArrayOfObjects(data)) {
         rows = std::make_unique<JsonValue>(JsonValue::array());
         rows->reserve(data->size());
@@ -204,7 +244,7 @@ const JsonValue *TInterfaceFunc::GetRowValueAlt(int row, const QString &field) c
 QString TInterfaceFunc::GetArrayText(const JsonValue *array, int row, const QString &field) {
     const JsonValue *object = array && array->isArray() ? array->item(row) : nullptr;
     const JsonValue *v = FindField(object, field);
-    return v ? UndoEscapeTokens(v->text()) : QString();
+    return v ? UndoEscapeTokens(v->valueText()) : QString();
 }
 
 int TInterfaceFunc::GetArrayInt(const JsonValue *array, int row, const QString &field) {

@@ -19,7 +19,7 @@ QString trimControls(const QString &text) {
 } // namespace
 
 QString TSQLFieldFunc::AsString() const {
-    return Value ? Value->text() : QString();
+    return Value ? Value->valueText() : QString();
 }
 
 int TSQLFieldFunc::AsInteger() const {

@@ -21,13 +21,15 @@ const char kClientPlatformMark[] = "|WIN32"; // the server parses the platform f
 const char kLoopback[] = "127.0.0.1";
 constexpr int kDefaultTimeoutMs = 300000;
 constexpr qint64 kPumpIntervalMs = 20;
+// A request without the waiting panel gets it once it has waited this long.
+constexpr qint64 kLatePanelMs = 400;
 
-qint64 steadyMs() {
+} // namespace
+
+qint64 TInterfaceFunc::SteadyClockMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
-
-} // namespace
 
 TInterfaceFunc::TInterfaceFunc() {
     const DeploymentSettings &settings = DeploymentSettings::instance();
@@ -46,9 +48,14 @@ TInterfaceFunc::TInterfaceFunc() {
     Http->setProgressHook([this, last = qint64(0)]() mutable {
         if (!EventPump)
             return;
-        const qint64 now = steadyMs();
+        const qint64 now = SteadyClockMs();
         if (now - last >= kPumpIntervalMs) {
             last = now;
+            Pumped = true;
+            if (Busy && !PanelShown && now - RequestStartMs >= kLatePanelMs && WorkStartCallback) {
+                PanelShown = true;
+                WorkStartCallback();
+            }
             EventPump();
         }
     });
@@ -136,7 +143,7 @@ QString TInterfaceFunc::GetJsonText(const JsonValue *object, const QString &key)
     if (!object || key.isEmpty())
         return {};
     const JsonValue *v = FindField(object, key);
-    return v ? v->text() : QString();
+    return v ? v->valueText() : QString();
 }
 
 namespace {

@@ -11,6 +11,7 @@
 // belong to the engine and are valid only until the next request, query or import through it.
 
 #include "shared/JsonValue.h"
+#include "shared/PathValues.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,8 +49,10 @@ inline constexpr char NoCipherKey[] = "请先设置加密密钥！";
 inline constexpr char NoSignKey[] = "请先设置签名密钥！";
 inline constexpr char Busy[] = "上一个请求尚未完成，请稍候再试！";
 inline constexpr char NotJson[] = "无效的接口数据！";
+inline constexpr char DecryptFailed[] = "数据解密失败";
 inline constexpr char NoResult[] = "无效的接口返回值！";
 inline constexpr char ReportConnectPrefix[] = "服务器连接失败！\r ";
+inline constexpr char ConnectPrefix[] = "无法连接服务器：";
 inline constexpr char NoHost[] = "服务器地址未初始化！";
 inline constexpr char OrgCodeWrong[] = "机构代码错误！";
 } // namespace InterfaceErrorTexts
@@ -77,7 +80,7 @@ public:
     void SetValue(const JsonValue *value) { Value = value; }
     void Clear() { Value = nullptr; }
 
-    QString AsString() const; // text form, no escape token undone; empty without a value
+    QString AsString() const; // text form, no escape token undone; empty without a value or null
     int AsInteger() const;    // 0 when not a decimal integer
     double AsFloat() const;   // 0 when not a number ("." as decimal separator)
     bool AsBoolean() const;   // false for none, blank, "0", "FALSE" (any case), integer 0
@@ -119,23 +122,23 @@ public:
     // ---- requests (null on failure; code and text then in LastErrorCode / LastErrorText) ----
     const JsonValue *ExecuteRequest(int selector, const QString &clientAddress, const QString &host,
                                     const QString &port, const QString &functionName,
-                                    const QString &suffix, const JsonValue *body,
+                                    const PathValues &suffix, const JsonValue *body,
                                     const QString &extra, int bodyMode, bool showProgress);
     const JsonValue *SendRequest(int selector, const QString &host, const QString &port,
-                                 const QString &functionName, const QString &suffix,
+                                 const QString &functionName, const PathValues &suffix,
                                  const JsonValue *body, const QString &extra, int bodyMode,
                                  bool showProgress);
     int CallInterfaceAt(const QString &host, const QString &port, const QString &functionName,
-                        const QString &suffix, const JsonValue *body, const QString &extra,
+                        const PathValues &suffix, const JsonValue *body, const QString &extra,
                         bool showProgress);
     const JsonValue *CallApp(int selector, const QString &host, const QString &port,
-                             const QString &functionName, const QString &parameters,
+                             const QString &functionName, const PathValues &parameters,
                              const JsonValue *body, bool showProgress);
     const JsonValue *CallAppBare(int selector, const QString &host, const QString &port,
-                                 const QString &functionName, const QString &parameters,
+                                 const QString &functionName, const PathValues &parameters,
                                  const JsonValue *body, bool showProgress);
     const JsonValue *CallAppWithExtra(int selector, const QString &host, const QString &port,
-                                      const QString &functionName, const QString &parameters,
+                                      const QString &functionName, const PathValues &parameters,
                                       const QString &extra, bool showProgress);
     const JsonValue *ParseMessage(const QString &message, bool showProgress);
 
@@ -267,6 +270,7 @@ private:
     void ResetForRequest();
     void ResetAnswerState();
     void SetRowsState(const JsonValue *rows);
+    std::unique_ptr<JsonValue> DecodeRowsText(int kind, QByteArrayView data);
     const JsonValue *RunQuery(const QString &host, const QString &port, const QString &fieldList,
                               const QString &sql);
     const JsonValue *CursorQuery(const QString &host, const QString &port, const QString &fieldList,
@@ -280,7 +284,29 @@ private:
     const JsonValue *LastAnswer = nullptr;
     std::unique_ptr<JsonValue> ResultRows;
     std::unique_ptr<TSQLFieldFunc> FieldAccessor;
+    QString DataFault; // why the last answer's rows could not be read; empty when they could
+    // The running request: when it started, whether the waiting panel shows, whether it pumped.
+    static qint64 SteadyClockMs();
+    qint64 RequestStartMs = 0;
+    bool PanelShown = false;
+    bool Pumped = false;
     QString SqlPassPhrase;
     QString SqlQueryNumber;
     bool Busy = false;
+};
+
+// A shorter bound on every exchange of an engine while it lives; the usual one comes back after.
+class TimeoutBound {
+public:
+    TimeoutBound(TInterfaceFunc &engine, int milliseconds)
+        : m_engine(engine), m_usual(engine.GetTimeout()) {
+        engine.SetTimeout(milliseconds);
+    }
+    ~TimeoutBound() { m_engine.SetTimeout(m_usual); }
+    TimeoutBound(const TimeoutBound &) = delete;
+    TimeoutBound &operator=(const TimeoutBound &) = delete;
+
+private:
+    TInterfaceFunc &m_engine;
+    int m_usual;
 };

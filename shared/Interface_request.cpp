@@ -27,15 +27,16 @@ const Service *findService(int selector) {
     return nullptr;
 }
 
-// Each "/"-separated value is percent-encoded on its own, so a value can add no path segment
-// and no query; plain values stay as they are.
-QByteArray encodePath(const QString &path) {
+// Each value is percent-encoded on its own, so a value can add, remove or split no path segment
+// and add no query.
+QByteArray encodeSegments(const QStringList &segments) {
     QByteArray out;
-    const QStringList segments = path.split(u'/');
     for (qsizetype i = 0; i < segments.size(); ++i) {
         if (i)
             out += '/';
-        out += QUrl::toPercentEncoding(segments[i]);
+        // "." and ".." would be taken as steps of the path and removed on the way.
+        const bool dots = segments[i] == u"." || segments[i] == u"..";
+        out += QUrl::toPercentEncoding(segments[i], {}, dots ? "." : "");
     }
     return out;
 }
@@ -98,18 +99,15 @@ struct TInterfaceFunc::Prepared {
 namespace {
 
 QByteArray requestUrl(const Service &service, const QString &clientAddress, const QString &host,
-                      const QString &port, const QString &functionName, const QString &suffix,
+                      const QString &port, const QString &functionName, const PathValues &suffix,
                       const QString &time) {
-    QString fullSuffix = suffix;
-    if (service.addressAndTimeSuffix) {
-        fullSuffix = clientAddress + u'/' + time;
-        if (!suffix.isEmpty())
-            fullSuffix += u'/' + suffix;
-    }
+    const QStringList segments = service.addressAndTimeSuffix
+                                     ? suffix.withHead({clientAddress, time}).values()
+                                     : suffix.values();
     QByteArray url = "http://" + host.toUtf8() + ':' + port.toUtf8() + service.path + '/' +
-                     encodePath(functionName);
-    if (!fullSuffix.isEmpty())
-        url += '/' + encodePath(fullSuffix);
+                     QUrl::toPercentEncoding(functionName);
+    if (!segments.isEmpty())
+        url += '/' + encodeSegments(segments);
     return url;
 }
 
@@ -151,9 +149,10 @@ bool TInterfaceFunc::PrepareBody(const JsonValue *body, const QString &extra, in
 
 const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &clientAddress,
                                                 const QString &host, const QString &port,
-                                                const QString &functionName, const QString &suffix,
-                                                const JsonValue *body, const QString &extra,
-                                                int bodyMode, bool showProgress) {
+                                                const QString &functionName,
+                                                const PathValues &suffix, const JsonValue *body,
+                                                const QString &extra, int bodyMode,
+                                                bool showProgress) {
     LastNotSent = false;
     if (RefuseWhileBusy())
         return nullptr;
@@ -165,12 +164,15 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
         Http = std::make_unique<HttpTransport>();
     BusyMark busy(Busy);
 
-    const bool withCallbacks = showProgress || CallbackWeight(selector, body) > 1024;
-    if (withCallbacks && WorkStartCallback)
+    PanelShown = showProgress || CallbackWeight(selector, body) > 1024;
+    Pumped = false;
+    RequestStartMs = SteadyClockMs();
+    if (PanelShown && WorkStartCallback)
         WorkStartCallback();
     auto endWork = [&] {
-        if (withCallbacks && WorkEndCallback)
+        if (PanelShown && WorkEndCallback)
             WorkEndCallback();
+        PanelShown = false;
     };
 
     const QString time = UnixTimeText();
@@ -185,12 +187,21 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
     HttpTransport::Result answer =
         Http->execute(url, request.post, request.contentType, request.body);
     LastNotSent = !answer.ok && answer.notSent;
+    // Input given while the request waited goes now, still refused, instead of running after.
+    if (Pumped && EventPump)
+        EventPump();
     endWork();
     NoticeText.clear();
+    if (answer.ok && answer.status != 200) {
+        // A server that failed answers with another status, whatever its body says.
+        answer.ok = false;
+        answer.error = QStringLiteral("HTTP %1").arg(answer.status);
+    }
     if (!answer.ok) {
-        const QString prefix = selector == ServiceSelector::Report
-                                   ? QString::fromUtf8(InterfaceErrorTexts::ReportConnectPrefix)
-                                   : QString();
+        const QString prefix =
+            selector == ServiceSelector::Report
+                ? QString::fromUtf8(InterfaceErrorTexts::ReportConnectPrefix)
+                : QString::fromUtf8(InterfaceErrorTexts::ConnectPrefix) + host + u':' + port + u' ';
         SetLastError(InterfaceErrorCodes::Transport, prefix + answer.error);
         return nullptr;
     }
@@ -199,7 +210,7 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
 }
 
 const JsonValue *TInterfaceFunc::SendRequest(int selector, const QString &host, const QString &port,
-                                             const QString &functionName, const QString &suffix,
+                                             const QString &functionName, const PathValues &suffix,
                                              const JsonValue *body, const QString &extra,
                                              int bodyMode, bool showProgress) {
     return ExecuteRequest(selector, GetClientAddress(), host, port, functionName, suffix, body,
@@ -207,7 +218,7 @@ const JsonValue *TInterfaceFunc::SendRequest(int selector, const QString &host, 
 }
 
 int TInterfaceFunc::CallInterfaceAt(const QString &host, const QString &port,
-                                    const QString &functionName, const QString &suffix,
+                                    const QString &functionName, const PathValues &suffix,
                                     const JsonValue *body, const QString &extra,
                                     bool showProgress) {
     SendRequest(ServiceSelector::ResultSigned, host, port, functionName, suffix, body, extra,
@@ -215,36 +226,28 @@ int TInterfaceFunc::CallInterfaceAt(const QString &host, const QString &port,
     return LastErrorCode;
 }
 
-namespace {
-QString joinSuffix(QString head, const QString &parameters) {
-    if (!parameters.isEmpty())
-        head += u'/' + parameters;
-    return head;
-}
-} // namespace
-
 const JsonValue *TInterfaceFunc::CallApp(int selector, const QString &host, const QString &port,
-                                         const QString &functionName, const QString &parameters,
+                                         const QString &functionName, const PathValues &parameters,
                                          const JsonValue *body, bool showProgress) {
     return SendRequest(selector, host, port, functionName,
-                       joinSuffix(ClientAddressText + u'/' + UserID, parameters), body, QString(),
+                       parameters.withHead({ClientAddressText, UserID}), body, QString(),
                        BodyMode::PlainJson, showProgress);
 }
 
 const JsonValue *TInterfaceFunc::CallAppBare(int selector, const QString &host, const QString &port,
-                                             const QString &functionName, const QString &parameters,
-                                             const JsonValue *body, bool showProgress) {
-    return SendRequest(selector, host, port, functionName,
-                       joinSuffix(ClientAddressText, parameters), body, QString(),
-                       BodyMode::PlainJson, showProgress);
+                                             const QString &functionName,
+                                             const PathValues &parameters, const JsonValue *body,
+                                             bool showProgress) {
+    return SendRequest(selector, host, port, functionName, parameters.withHead({ClientAddressText}),
+                       body, QString(), BodyMode::PlainJson, showProgress);
 }
 
 const JsonValue *TInterfaceFunc::CallAppWithExtra(int selector, const QString &host,
                                                   const QString &port, const QString &functionName,
-                                                  const QString &parameters, const QString &extra,
-                                                  bool showProgress) {
+                                                  const PathValues &parameters,
+                                                  const QString &extra, bool showProgress) {
     return SendRequest(selector, host, port, functionName,
-                       joinSuffix(ClientAddressText + u'/' + UserID, parameters), nullptr, extra,
+                       parameters.withHead({ClientAddressText, UserID}), nullptr, extra,
                        BodyMode::PlainJson, showProgress);
 }
 

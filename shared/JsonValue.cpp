@@ -373,7 +373,8 @@ JsonValue JsonValue::withTextValues() const {
             text.m_type = Type::String;
             c.items.push_back(std::move(text));
         } else {
-            c.items.emplace_back(item.text());
+            // A null member has no value: it reads as the empty text, as a missing one does.
+            c.items.emplace_back(item.isNull() ? QString() : item.text());
         }
     }
     return copy;

@@ -50,6 +50,8 @@ public:
     // The text form used by the answer decoding: a string's content, a number's digits as
     // written, "true" / "false" / "null"; arrays and objects give their JSON text.
     QString text() const;
+    // The text as a value read from an answer: a null stands for no value and is empty.
+    QString valueText() const { return isNull() ? QString() : text(); }
     // The UTF-8 bytes of a string's content or a number's digits; empty for other types.
     QByteArrayView utf8() const { return {m_ptr, m_len}; }
     bool boolValue() const { return m_bool; }
@@ -71,8 +73,8 @@ public:
     const JsonValue *value(const QString &key) const;
     JsonValue *value(const QString &key);
     bool contains(const QString &key) const { return value(key) != nullptr; }
-    // A copy of a container whose elements are strings holding their text forms (keys kept);
-    // a scalar gives its text form as a string.
+    // A copy of a container whose elements are strings holding their text forms (keys kept, a
+    // null element empty); a scalar gives its text form as a string.
     JsonValue withTextValues() const;
 
     QByteArray toJson() const;  // compact UTF-8 JSON text, member order kept

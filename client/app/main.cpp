@@ -1,5 +1,6 @@
 // Program entry: the organisation preset from the first argument, the data module and the
-// forms in their creation order, then the event loop until the application ends.
+// forms in their creation order (the page forms once the login window shows), then the event
+// loop until the application ends.
 #include "AppForms.h"
 #include "Datamodule.h"
 #include "Ulogin.h"
@@ -24,8 +25,9 @@ int main(int argc, char **argv) {
     static platform::WidgetDialogs dialogs;
     platform::Dialogs::install(&dialogs);
     try {
-        CreateApplicationForms();
+        CreateLoginForms();
         LoginForm->show();
+        CreatePageFormsAfterPaint(LoginForm);
         app.exec();
         DestroyApplicationForms();
     } catch (const std::exception &error) {

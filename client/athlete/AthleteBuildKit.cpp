@@ -1,6 +1,7 @@
 #include "AthleteBuildKit.h"
 
 #include "FormKit.h"
+#include "TwoLineList.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace athleteform::build {
 
@@ -15,6 +17,24 @@ QWidget *panel(QWidget *parent, const char *name) {
     auto *w = new QWidget(parent);
     w->setObjectName(QString::fromLatin1(name));
     return w;
+}
+
+RecordTabParts recordTab(QTabWidget *tabs, const char *name, const char *title) {
+    QWidget *tab = panel(tabs, name);
+    tabs->addTab(tab, QString::fromUtf8(title));
+    auto *column = new QVBoxLayout(tab);
+    column->setContentsMargins(4, 4, 4, 4);
+    auto *top = new QHBoxLayout;
+    column->addLayout(top);
+    return {tab, top, column};
+}
+
+TTwoLineList *recordList(QWidget *parent, QBoxLayout *into, const char *name, const char *caption) {
+    auto *l = new TTwoLineList(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAccessibleName(QString::fromUtf8(caption));
+    into->addWidget(l, 1);
+    return l;
 }
 
 QComboBox *comboBox(QWidget *parent, const char *name, bool editable, const QStringList &items) {

@@ -6,6 +6,10 @@
 #include <QStringList>
 
 class QBoxLayout;
+class QHBoxLayout;
+class QTabWidget;
+class QVBoxLayout;
+class TTwoLineList;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -29,6 +33,16 @@ QWidget *captioned(QWidget *parent, const char *name, const char *caption, QWidg
 QRadioButton *radio(QWidget *parent, QBoxLayout *row, const char *name, const char *caption);
 QCheckBox *checkInto(QWidget *parent, QBoxLayout *row, const char *name, const char *caption);
 QPushButton *buttonInto(QWidget *parent, QBoxLayout *row, const char *name, const char *caption);
+
+// A record tab of the form: a column with a row on top for its title and buttons.
+struct RecordTabParts {
+    QWidget *tab;
+    QHBoxLayout *top;
+    QVBoxLayout *body;
+};
+RecordTabParts recordTab(QTabWidget *tabs, const char *name, const char *title);
+// A record list that fills the rest of a column.
+TTwoLineList *recordList(QWidget *parent, QBoxLayout *into, const char *name, const char *caption);
 
 template <typename W>
 W *labelledInto(QBoxLayout *row, QWidget *parent, const char *caption, W *input) {

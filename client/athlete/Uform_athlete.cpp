@@ -139,11 +139,13 @@ void TFrmAthlete::SetSystemKind(int kind) {
 }
 
 void TFrmAthlete::ApplyPageMode(QObject *sender) {
-    if (!PageDirty)
+    if (!PageDirty && !ListsPending)
         return;
     THostedForm::ReloadPage(); // counts the applications
     SetupPageForFunction(PageUserKind, AthleteType);
-    LoadLookupLists(PageUserKind == 0 || PageUserKind == 21 ? QString() : UserStaffID);
+    // Lists that did not come back (a server away) are asked for again at the next opening.
+    ListsPending =
+        !LoadLookupLists(PageUserKind == 0 || PageUserKind == 21 ? QString() : UserStaffID);
     PageDirty = Dirty = false;
     Layout_InfoResize(sender);
     switch (PageCode) {
@@ -200,4 +202,17 @@ void TFrmAthlete::ResetPageAfterSave(int userKind, const QString &staffId) {
 
 void TFrmAthlete::setCurrentTab(QWidget *tab) {
     TabControl1->setCurrentWidget(tab);
+}
+
+void TFrmAthlete::ForgetRecords() {
+    PageDirty = true;
+    UserStaffID.clear(); // the next opening takes its user afresh, and with it a reload
+    LookupsLoaded = false;
+    for (QString *text :
+         {&CurAthleteID, &CurAthleteName, &CurGender, &CurUnit, &CurSport, &CurCoachEnroll,
+          &CurCardNo, &CurSchoolGrade, &CurIDNumber, &CurTrainingPlace, &CurBirthYear,
+          &CurScoreUnit, &CurOldUnit, &CurClassName, &CurUnitDeclare})
+        text->clear();
+    CurAthleteType = CurEnrollType = CurStatus = CurSchoolStatus = CurRequestID = 0;
+    CurEnableFlag = CurApproveBack = CurNonLocal = CurHasIDCard = 0;
 }

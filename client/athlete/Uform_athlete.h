@@ -27,6 +27,7 @@
 #include "AthleteLogin.h"
 #include "AthletePageState.h"
 #include "HostedForm.h"
+#include "shared/JsonValue.h"
 
 #include <QImage>
 #include <QList>
@@ -50,19 +51,26 @@ class QScrollArea;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class TIDCard_Frame;
 class TPictureView;
 class TTwoLineList;
 class TTwoLineListItem;
 class TfrmStringGrid;
 class TfrrmImage;
-class JsonValue;
 
 namespace arena::update {
 class ClassicModuleHost;
 }
 
 namespace athleteform {
+struct RecordRow;
+struct ResultImportHeader;
+struct GameResultEntry;
+struct SchoolRecordKind;
+using RowColumn = std::function<QString(const QString &column)>;
+struct RecordListState;
+struct RecordStep;
 struct ActionInputs;
 struct CardReading;
 struct DetailArrangement;
@@ -96,7 +104,8 @@ public:
     void plInfo1Resize();
     void plImage1Resize();
     void plImageResize();
-    void LoadLookupLists(const QString &staffId);
+    // False when a list did not come back: the page then loads them again at its next opening.
+    bool LoadLookupLists(const QString &staffId);
     void LoadSchoolLookupLists(const QString &schoolId);
 
     // ---- The list and its query bar.
@@ -305,6 +314,126 @@ public:
     void LoadResumeList(const QString &athleteId);
     void LoadFamilyList(const QString &athleteId);
     void LoadMedicalList(const QString &athleteId);
+    void mInfo_ResultLevelClick(QObject *sender);
+    void mInfo_AthleteLevelClick(QObject *sender);
+    void mRequest_AthleteLevelClick(QObject *sender);
+    void mInfo_AthleteResumeClick(QObject *sender);
+    void mInfo_AthleteFamilyClick(QObject *sender);
+    void mInfo_FitnessClick(QObject *sender);
+    // The game-result tab (Uform_athlete_gameresults.cpp).
+    void ClearGameResultForm();
+    void ListResultItemClick(QObject *sender, TTwoLineListItem *item);
+    void ListResultDblClick(QObject *sender);
+    void btnReadResultByIDClick(QObject *sender);
+    void edtResultCoachChange(QObject *sender);
+    void btnSaveCoachClick(QObject *sender);
+    void btnToEntry_ResultClick(QObject *sender);
+    void btnToImport_GameResultClick(QObject *sender);
+    void btnAdd_GameResultClick(QObject *sender);
+    void btnSave_GameResultClick(QObject *sender);
+    void edtResult_AthleteNameDblClick(QObject *sender);
+    void edtResult_GameName1Enter(QObject *sender);
+    void edtResult_GameName1Change(QObject *sender);
+    void edtResult_GameName1Exit(QObject *sender);
+    void edtResult_GameNameChange(QObject *sender);
+    void edtResult_GameNameExit(QObject *sender);
+    bool EditEntered = false, EditModified = false; // the record panels' edit tracking
+    // The import mode of the game-result tab (Uform_athlete_resultimport.cpp).
+    void chkGameSportChange(QObject *sender); // the column boxes' change
+    void btnAddResultClick(QObject *sender);
+    void ImportGameResults();    // the column layout
+    QStringList ResultTitleList; // the ticked column captions, in ticking order
+    bool ResultColumnMode = false;
+    QList<QCheckBox *> ResultColumnChecks; // chkGameSport ... chkGameRemark
+    QLabel *Text13 = nullptr;
+    // Levels, resume, family and the medical file (Uform_athlete_schoolrecords.cpp).
+    void btnAdd_LevelClick(QObject *sender);
+    void btnSave_LevelClick(QObject *sender);
+    void btnAdd_ResumeClick(QObject *sender);
+    void btnSave_ResumeClick(QObject *sender);
+    void btnAdd_FamilyClick(QObject *sender);
+    void btnSave_FamilyClick(QObject *sender);
+    void cmbLevelsChange(QObject *sender); // also the exit of edtLevel_Event
+    void edtResume_EventExit(QObject *sender);
+    void cmbFamilyTypeChange(QObject *sender);
+    void edtFamily_NameExit(QObject *sender);
+    void btnAddMedicalClick(QObject *sender);
+    void ListMedicalItemClick(QObject *sender, TTwoLineListItem *item);
+    void MedicalTextChange(int number); // the six memos' change, exit and Save handlers
+    void MedicalTextExit(int number);
+    void SaveMedicalText(int number);
+    // Fitness tests and outline exams (Uform_athlete_assessments.cpp).
+    void cmbTestTypesChange(QObject *sender);
+    void btnAddTestTitleClick(QObject *sender);
+    void btnAddOutlineTitleClick(QObject *sender);
+    void btnAddTestResultClick(QObject *sender);
+    void btnAddOutlineClick(QObject *sender);
+    QLabel *lbTestResult = nullptr, *lbOutlineResult = nullptr;
+    QPushButton *btnAddTestTitle = nullptr, *btnAddOutlineTitle = nullptr;
+    QLineEdit *edtTestDate = nullptr, *edtOutlineDate = nullptr;
+    // The culture tabs.
+    void btnAddTitleClick(QObject *sender);
+    void btnAddCultureResultClick(QObject *sender);
+    void btnAddTitle_EnrollClick(QObject *sender);
+    void btnAddCulture_EnrollClick(QObject *sender);
+    QStringList CultureGameIDs; // the game of each item of cmbGames
+    QComboBox *cmbResultYear = nullptr, *cmbResultTerm = nullptr;
+    QPushButton *btnAddTitle = nullptr, *btnAddTitle_Enroll = nullptr;
+    QLabel *lbCulture_Enroll = nullptr, *lbLineNo = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+    QWidget *plCultureList = nullptr, *plCultureList2 = nullptr;
+    int LevelApproveStatus = 0; // 9 the level register, 0 the level declaration
+    QString MedicalOrgID, MedicalSchoolID, MedicalAthleteID, MedicalDate;
+    bool MedicalRecordSelected = false;
+    bool MedicalLoading = false; // the memos are being filled by the form
+    QWidget *plLevelEntry = nullptr, *plResumeEntry = nullptr, *plFamilyEntry = nullptr,
+            *plMedical = nullptr;
+    QLabel *lbTitle_Level = nullptr, *lbTitle_Resume = nullptr, *lbTitle_Family = nullptr,
+           *lbMedical = nullptr, *lbMedicalDate = nullptr;
+    QPushButton *btnAdd_Level = nullptr, *btnSave_Level = nullptr, *btnAdd_Resume = nullptr,
+                *btnSave_Resume = nullptr, *btnAdd_Family = nullptr, *btnSave_Family = nullptr;
+    QComboBox *edtLevel_Rank = nullptr, *cmbFamilyType = nullptr;
+    QLineEdit *edtLevel_Event = nullptr, *edtLevel_Game = nullptr, *edtLevel_Date = nullptr,
+              *edtLevel_Result = nullptr, *edtLevel_Org = nullptr, *edtLevel_Remark = nullptr,
+              *edtResume_Startdate = nullptr, *edtResume_Enddate = nullptr,
+              *edtResume_Unit = nullptr, *edtResume_Event = nullptr, *edtResume_Coach = nullptr,
+              *edtResume_Result = nullptr, *edtResume_Remark = nullptr, *edtResume_Place = nullptr,
+              *edtAppellation = nullptr, *edtFamily_Name = nullptr, *edtFamily_Birthday = nullptr,
+              *edtFamily_Unit = nullptr, *edtFamily_Tele = nullptr, *edtFamily_Duty = nullptr,
+              *edtFamily_Height = nullptr, *edtFamily_Weight = nullptr,
+              *edtFamily_Healthy = nullptr;
+    QList<QPushButton *> MedicalSaveButtons; // btnSaveDescribed ... btnSaveAdviced
+    QWidget *plGameResultTitle = nullptr, *plResultEntry = nullptr;
+    QComboBox *cmbGameClass = nullptr, *cmbResult_GameRank = nullptr,
+              *cmbResult_GameRecord = nullptr;
+    QLineEdit *edtGameName = nullptr, *edtGameAddr = nullptr, *edtGameDate = nullptr,
+              *edtResult_GameAddr = nullptr, *edtResult_GameDate = nullptr,
+              *edtResult_GameGroup = nullptr, *edtResult_GameEvent = nullptr,
+              *edtResult_GameResult = nullptr, *edtResult_Remark = nullptr;
+    QPlainTextEdit *edtResultCoach = nullptr;
+    QPushButton *btnSave_GameResult = nullptr, *btnAdd_GameResult = nullptr,
+                *btnToImport_GameResult = nullptr;
+    QLabel *Text2 = nullptr;
+
+    // ---- Record lists (Uform_athlete_recordlists.cpp): every list stores its code on the
+    // delete menu item when entered or pressed; the item then acts on that list's row.
+    void mDeleteListItemClick(QObject *sender);
+    void pmInfoEntry_SchoolPopup(QObject *sender);
+    void pmInfoEntry_EnrollPopup(QObject *sender);
+    void StoreListCode(int code);
+    void RecordListButtonClick(TTwoLineList *list, int code);
+    TTwoLineList *RecordList(int code) const;
+    void ReloadRecordList(int code, const QString &sportName);
+    QAction *SchoolMenuAction(const char *name) const;
+    QMenu *pmDeleteList = nullptr, *pmInfoEntry_Enroll = nullptr;
+    QAction *mDeleteListItem = nullptr, *mBreaker_Info_1 = nullptr, *mAthleteImport = nullptr,
+            *mAthleteImport2 = nullptr;
+    int ListMouseX = 0, ListMouseY = 0; // the last mouse position over any record list
+    int ResultLinkMode = 0;             // 1 while ListResult shows the linkable results
+    bool CoachMemoEntered = false;
+    // The team pages' state that their deletes read.
+    QString GroupSport, TrainingAthleteID;
+    int TrainingType = 0;
 
     // ---- Imports, guns and training plans (filled by the team functions).
     void plFunc_AthleteDblClick(QObject *sender);
@@ -314,6 +443,8 @@ public:
     void LoadBuyPlans(const QString &enrollYear, const QString &unitName);
     void LoadAthleteGuns(const QString &athleteId);
     void LoadTrainingPlans(int planKind, const QString &group, const QString &filter);
+    void LoadTrainingList(int trainingType, const QString &group, const QString &filter);
+    void LoadGameLineup(const QString &sportName, const QString &enrollYear);
 
     // ---- State of the shown athlete (written by the detail loader, reset by the clearing).
     QString CurAthleteID, CurAthleteName, CurGender, CurUnit, CurSport, CurCoachEnroll, CurCardNo,
@@ -350,7 +481,8 @@ public:
     int LastMouseX = 0, LastMouseY = 0;
     QString UnitDeclareListUnit, TestTypeSport;
     bool LookupsLoaded = false;
-    QString LookupsSession; // the organisation and user the code lists were loaded for
+    bool ListsPending = false; // a list of the last application did not come back
+    QString LookupsSession;    // the organisation and user the code lists were loaded for
 
     // ---- Capture state: the last mouse positions over the photo and the card picture (where
     // their menus open), the enlarged view's angle, and the classic window's picture-to-template
@@ -360,6 +492,10 @@ public:
     QImage BigImagePicture;
     arena::update::ClassicModuleHost *FingerPictureModule = nullptr;
     std::function<void()> LoadFingerPictureModule;
+    // The classic window's registration-control module with its loader (the annual-game
+    // fitness page), handed over the same way.
+    arena::update::ClassicModuleHost *EnrollModule = nullptr;
+    std::function<void()> LoadEnrollModule;
     // The picture or card menu opened last (tests read it; no menu pops up offscreen).
     QMenu *LastCaptureMenu = nullptr;
 
@@ -518,7 +654,7 @@ public:
     QMenu *pmApproveFail = nullptr, *pmRequest_Enroll = nullptr, *pmReport = nullptr,
           *pmReport_School = nullptr, *pmTeamManage = nullptr, *pmInfoEntry_School = nullptr,
           *pmReport_Training = nullptr, *pmReport_School_GameResult = nullptr,
-          *pmInfoFunctions = nullptr, *pmIDCardFunc = nullptr, *pmImageFunc = nullptr;
+          *pmIDCardFunc = nullptr, *pmImageFunc = nullptr;
     QAction *mChangeUnit = nullptr, *mChangeOldUnit = nullptr, *mAthleteInfo = nullptr,
             *mAthleteEntry = nullptr, *mAthleteResult = nullptr, *mAthleteInfo_School = nullptr,
             *mAthleteInfo_School_Approve = nullptr, *mAthleteLog = nullptr,
@@ -537,6 +673,7 @@ public:
 
 protected:
     void ReloadPage() override {}
+    void ForgetRecords() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -551,6 +688,83 @@ private:
     void buildRequestPanels(QWidget *parent);
     void buildRecordTabs();
     void buildMenus();
+    void buildRecordMenus();
+    void connectRecordMenus();
+    void connectRecordLists();
+    void connectRecordTabs();
+    void buildGameResultTab();
+    void buildResultImportPanel(QVBoxLayout *column);
+    void buildGameResultEntry(QVBoxLayout *column);
+    void connectResultImport();
+    void resetResultImport();
+    void importPlainResults();
+    athleteform::ResultImportHeader resultImportHeader(const QComboBox *sport) const;
+    static bool isResultTitleLine(const QString &line, bool orName);
+    bool sendImportedResult(const athleteform::GameResultEntry &entry, const QString &line);
+    void refreshAfterResultImport();
+    void connectGameResultTab();
+    void buildSchoolRecordTabs();
+    void buildLevelTab();
+    void buildResumeTab();
+    void buildFamilyTab();
+    void buildMedicalTab();
+    struct SchoolRecordWidgets {
+        QWidget *entry;
+        QPushButton *add, *save;
+        QLabel *title;
+    };
+    void loadSchoolRecordList(const athleteform::SchoolRecordKind &kind, const QString &athleteId);
+    TTwoLineList *schoolRecordList(const athleteform::SchoolRecordKind &kind) const;
+    SchoolRecordWidgets schoolRecordWidgets(const athleteform::SchoolRecordKind &kind) const;
+    void saveSchoolRecord(const athleteform::SchoolRecordKind &kind, const QStringList &values);
+    QList<QLineEdit *> familyEdits() const;
+    bool mayEditMedical() const;
+    void clearMedicalTexts();
+    QList<QWidget *> gameResultInputs() const;
+    void showGameResult(TTwoLineListItem *item);
+    // Reads a record list from remote SQL, one row each through `make`.
+    void loadRecordList(
+        TTwoLineList *list, const QString &fields, const QString &sql,
+        const std::function<athleteform::RecordRow(const athleteform::RowColumn &)> &make);
+    static void addRecordRow(TTwoLineList *list, const athleteform::RecordRow &row);
+    // Culture tabs and the pasted-table import (Uform_athlete_culture.cpp).
+    void buildCultureTabs();
+    void buildEnrollCultureTab();
+    void connectCultureTabs();
+    void buildAssessmentTabs();
+    void connectAssessmentTabs();
+    static void hideItemBoxes(const QList<QCheckBox *> &boxes);
+    void loadOutlineTypes();
+    void loadAssessmentList(bool outline, const QString &athleteId);
+    void fillItemBoxes(const QList<QCheckBox *> &boxes, const QString &function,
+                       const QString &params);
+    void writeItemTitle(QPlainTextEdit *memo, const QList<QCheckBox *> &boxes,
+                        const QString &closing);
+    void importAssessment(bool outline);
+    // What one tab's import of a pasted score table needs; the steps are the same for all.
+    struct PastedImport {
+        QPlainTextEdit *memo = nullptr;
+        QList<QPair<std::function<bool()>, QString>> preChecks; // failed check, its message
+        std::function<void()> beforeQuestion;
+        bool queryPassFirst = false;  // read the function password right after the question
+        bool refreshEachLine = false; // else once before the first line
+        QList<QPair<QString, QString>> titleReplacements;
+        QString failureText;
+        QLabel *lineCounter = nullptr; // shows the line being sent and names it on failure
+        std::function<JsonValue(const QString &athlete, const QString &course,
+                                const QString &result)>
+            body;
+        std::function<void()> reload, completion;
+    };
+    void runPastedImport(const PastedImport &import);
+    static QStringList memoLines(const QPlainTextEdit *memo);
+    static void setMemoLines(QPlainTextEdit *memo, const QStringList &lines);
+    static void addChosen(JsonValue &body, const char *key, const QComboBox *box);
+    // `enter`: entering the list stores its code; `doubleClick`: a double click pops up the menu.
+    void bindRecordList(TTwoLineList *list, std::function<int()> code, bool enter = true,
+                        bool doubleClick = true);
+    athleteform::RecordListState recordListState() const;
+    bool runRecordSteps(const QList<athleteform::RecordStep> &steps);
     void bindDetailMembers();
     void connectHandlers();
     void connectActionSlots();
@@ -583,10 +797,10 @@ private:
     void loadGunLists();
     void loadEntryGames();
     void loadQuerySchools();
-    void loadPageUnitsAndSports(const QString &staffId);
+    bool loadPageUnitsAndSports(const QString &staffId);
     void loadSchoolParameters(const QString &schoolId);
     // The three sport lists from the enrolment sport list (left empty without params).
-    void loadSportLists(const std::optional<QString> &params);
+    bool loadSportLists(const std::optional<QString> &params);
     athleteform::ListQueryBar readQueryBar() const;
     void fillAthleteList(const JsonValue *rows);
     void fillDetailFields(const JsonValue *rows);

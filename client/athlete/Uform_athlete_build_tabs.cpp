@@ -23,21 +23,7 @@ using namespace athleteform::build;
 
 namespace {
 
-struct TabParts {
-    QWidget *tab;
-    QHBoxLayout *top;
-    QVBoxLayout *body;
-};
-
-TabParts recordTab(QTabWidget *tabs, const char *name, const char *title) {
-    QWidget *tab = panel(tabs, name);
-    tabs->addTab(tab, QString::fromUtf8(title));
-    auto *column = new QVBoxLayout(tab);
-    column->setContentsMargins(4, 4, 4, 4);
-    auto *top = new QHBoxLayout;
-    column->addLayout(top);
-    return {tab, top, column};
-}
+using TabParts = RecordTabParts;
 
 QPushButton *backButton(TabParts &t, const char *name) {
     QPushButton *b = kit::button(t.tab, name, QStringLiteral("返回资料界面"));
@@ -45,55 +31,10 @@ QPushButton *backButton(TabParts &t, const char *name) {
     return b;
 }
 
-QWidget *buttonPanel(TabParts &t, const char *name) {
-    QWidget *p = panel(t.tab, name);
-    auto *row = new QHBoxLayout(p);
-    row->setContentsMargins(0, 0, 0, 0);
-    t.top->addWidget(p);
-    return p;
-}
-
-QPushButton *addButton(QWidget *parent, const char *name, const char *caption) {
-    QPushButton *b = kit::button(parent, name, QString::fromUtf8(caption));
-    if (parent->layout())
-        parent->layout()->addWidget(b);
-    return b;
-}
-
-TTwoLineList *list(TabParts &t, const char *name, const char *caption) {
-    auto *l = new TTwoLineList(t.tab);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAccessibleName(QString::fromUtf8(caption));
-    t.body->addWidget(l, 1);
-    return l;
-}
-
-QPlainTextEdit *memo(TabParts &t, const char *name, const char *caption) {
-    auto *m = new QPlainTextEdit(t.tab);
-    m->setObjectName(QString::fromLatin1(name));
-    m->setAccessibleName(QString::fromUtf8(caption));
-    m->setMaximumHeight(120);
-    t.body->addWidget(m);
-    return m;
-}
-
 QComboBox *topCombo(TabParts &t, const char *name, const char *caption, bool editable = false) {
     QComboBox *box = comboBox(t.tab, name, editable);
     labelledInto(t.top, t.tab, caption, box);
     return box;
-}
-
-QList<QCheckBox *> checkGrid(TabParts &t, const char *pattern, int count) {
-    auto *grid = new QGridLayout;
-    QList<QCheckBox *> boxes;
-    for (int i = 1; i <= count; ++i) {
-        const QByteArray name = QString::asprintf(pattern, i).toLatin1();
-        QCheckBox *box = kit::checkBox(t.tab, name.constData(), QString());
-        grid->addWidget(box, (i - 1) / 6, (i - 1) % 6);
-        boxes << box;
-    }
-    t.body->addLayout(grid);
-    return boxes;
 }
 
 QAction *action(QMenu *menu, const char *name, const char *text) {
@@ -111,136 +52,25 @@ QMenu *menu(QWidget *parent, const char *name) {
 } // namespace
 
 void TFrmAthlete::buildRecordTabs() {
-    TabParts game = recordTab(TabControl1, "tabGameResult", "参赛成绩");
-    btnToEntry = backButton(game, "btnToEntry");
-    plGameResultButtons = buttonPanel(game, "plGameResultButtons");
-    btnAddResult = addButton(plGameResultButtons, "btnAddResult", "添加成绩");
-    cmbResult_GameClass = topCombo(game, "cmbResult_GameClass", "赛事级别");
-    cmbSport_GameResult = topCombo(game, "cmbSport_GameResult", "参赛项目");
-    edtResult_GameName = topCombo(game, "edtResult_GameName", "赛事名称", true);
-    btnToEntry_Result = kit::button(game.tab, "btnToEntry_Result", QString());
-    game.top->addWidget(btnToEntry_Result);
-    game.top->addStretch(1);
-    plResultQuery = panel(game.tab, "plResultQuery");
-    game.body->addWidget(plResultQuery);
-    plGameResultEntry = panel(game.tab, "plGameResultEntry");
-    auto *entry = new QHBoxLayout(plGameResultEntry);
-    plGameResultInfo = panel(plGameResultEntry, "plGameResultInfo");
-    auto *info = new QHBoxLayout(plGameResultInfo);
-    edtResult_AthleteName = labelledInto(info, plGameResultInfo, "运动员",
-                                         kit::edit(plGameResultInfo, "edtResult_AthleteName"));
-    entry->addWidget(plGameResultInfo);
-    game.body->addWidget(plGameResultEntry);
-    edtResults = memo(game, "edtResults", "成绩录入");
-    ListResult = list(game, "ListResult", "参赛成绩");
-    lbGameResult = kit::label(game.tab, "lbGameResult");
-    game.body->addWidget(lbGameResult);
-    tabGameResult = game.tab;
+    buildGameResultTab();
 
-    TabParts culture = recordTab(TabControl1, "tabCultrueResult", "文化课成绩");
-    btnToEntry3 = backButton(culture, "btnToEntry3");
-    plCultureButtons = buttonPanel(culture, "plCultureButtons");
-    btnAddCultureResult = addButton(plCultureButtons, "btnAddCultureResult", "添加成绩");
-    culture.top->addStretch(1);
-    CourseChecks = checkGrid(culture, "chkCourse%02d", 20);
-    edtCulture = memo(culture, "edtCulture", "文化课成绩录入");
-    ListCulture = list(culture, "ListCulture", "文化课成绩");
-    lbCutureResult = kit::label(culture.tab, "lbCutureResult");
-    culture.body->addWidget(lbCutureResult);
-    tabCultrueResult = culture.tab;
+    buildCultureTabs();
 
-    TabParts enroll = recordTab(TabControl1, "tabCultureResult_Enroll", "文化测试成绩");
-    btnToEntry2 = backButton(enroll, "btnToEntry2");
-    cmbGames = topCombo(enroll, "cmbGames", "赛事");
-    btnAddCulture_Enroll =
-        kit::button(enroll.tab, "btnAddCulture_Enroll", QStringLiteral("添加成绩"));
-    enroll.top->addWidget(btnAddCulture_Enroll);
-    enroll.top->addStretch(1);
-    edtCulture_Enroll = memo(enroll, "edtCulture_Enroll", "文化测试成绩录入");
-    ListCulture_Enroll = list(enroll, "ListCulture_Enroll", "文化测试成绩");
-    tabCultureResult_Enroll = enroll.tab;
-
-    TabParts test = recordTab(TabControl1, "tabTestResult", "身体机能测试");
-    btnToEntry4 = backButton(test, "btnToEntry4");
-    plTestResult_Buttons = buttonPanel(test, "plTestResult_Buttons");
-    btnAddTestResult = addButton(plTestResult_Buttons, "btnAddTestResult", "添加成绩");
-    cmbTestTypes = topCombo(test, "cmbTestTypes", "测试类别");
-    test.top->addStretch(1);
-    TestItemChecks = checkGrid(test, "chkTest_%02d", 24);
-    edtTestResult = memo(test, "edtTestResult", "测试成绩录入");
-    ListTestResult = list(test, "ListTestResult", "身体机能测试成绩");
-    tabTestResult = test.tab;
-
-    TabParts outline = recordTab(TabControl1, "tabOutlineResult", "大纲考核");
-    btnToEntry5 = backButton(outline, "btnToEntry5");
-    plOutlineButtons = buttonPanel(outline, "plOutlineButtons");
-    btnAddOutline = addButton(plOutlineButtons, "btnAddOutline", "添加成绩");
-    cmbOutlineTypes = topCombo(outline, "cmbOutlineTypes", "考核类别");
-    outline.top->addStretch(1);
-    OutlineItemChecks = checkGrid(outline, "chkOutline_%02d", 24);
-    edtOutlineResult = memo(outline, "edtOutlineResult", "考核成绩录入");
-    ListOutlineReuslt = list(outline, "ListOutlineReuslt", "大纲考核成绩");
-    tabOutlineResult = outline.tab;
-
-    TabParts level = recordTab(TabControl1, "tabLevel", "运动等级");
-    btnToEntry6 = backButton(level, "btnToEntry6");
-    plLevelButtons = buttonPanel(level, "plLevelButtons");
-    cmbLevels = topCombo(level, "cmbLevels", "运动等级");
-    level.top->addStretch(1);
-    ListLevel = list(level, "ListLevel", "运动等级");
-    tabLevel = level.tab;
-
-    TabParts family = recordTab(TabControl1, "tabFamily", "家庭成员");
-    btnToEntry7 = backButton(family, "btnToEntry7");
-    plFamilyButtons = buttonPanel(family, "plFamilyButtons");
-    family.top->addStretch(1);
-    ListFamily = list(family, "ListFamily", "家庭成员");
-    tabFamily = family.tab;
-
-    TabParts resume = recordTab(TabControl1, "tabResume", "个人简历");
-    btnBackEntry = backButton(resume, "btnBackEntry");
-    plResumeButtons = buttonPanel(resume, "plResumeButtons");
-    resume.top->addStretch(1);
-    ListResume = list(resume, "ListResume", "个人简历");
-    tabResume = resume.tab;
-
-    TabParts medical = recordTab(TabControl1, "tabMedical", "医务监督");
-    btnToEntry9 = backButton(medical, "btnToEntry9");
-    edtMedicalDate = labelledInto(medical.top, medical.tab, "检查日期",
-                                  kit::edit(medical.tab, "edtMedicalDate"));
-    btnAddMedical = kit::button(medical.tab, "btnAddMedical", QStringLiteral("添加记录"));
-    medical.top->addWidget(btnAddMedical);
-    medical.top->addStretch(1);
-    const std::pair<const char *, const char *> memos[] = {
-        {"edtDescribed", "主诉"},         {"edtChecked", "检查"},  {"edtSpecial", "专项检查"},
-        {"edtPhysiological", "生理生化"}, {"edtDiagnose", "诊断"}, {"edtAdviced", "建议"}};
-    auto *memoGrid = new QGridLayout;
-    int i = 0;
-    for (const auto &[name, caption] : memos) {
-        auto *m = new QPlainTextEdit(medical.tab);
-        m->setObjectName(QString::fromLatin1(name));
-        m->setMaximumHeight(60);
-        memoGrid->addWidget(buddyLabel(medical.tab, "", caption, m), i / 2, (i % 2) * 2);
-        memoGrid->addWidget(m, i / 2, (i % 2) * 2 + 1);
-        MedicalMemos << m;
-        ++i;
-    }
-    medical.body->addLayout(memoGrid);
-    ListMedical = list(medical, "ListMedical", "医务监督记录");
-    tabMedical = medical.tab;
+    buildAssessmentTabs();
+    buildSchoolRecordTabs();
 
     TabParts guns = recordTab(TabControl1, "tabGuns", "枪支登记");
     cmbGameType_Gun = topCombo(guns, "cmbGameType_Gun", "枪支类型");
     cmbUnit_Gun = topCombo(guns, "cmbUnit_Gun", "所属单位", true);
     guns.top->addStretch(1);
-    ListGun_Athletes = list(guns, "ListGun_Athletes", "持枪运动员");
+    ListGun_Athletes = recordList(guns.tab, guns.body, "ListGun_Athletes", "持枪运动员");
     tabGuns = guns.tab;
 
     TabParts plan = recordTab(TabControl1, "tabGunBuyPlan", "购枪计划");
     cmbBuyPlan_GunType = topCombo(plan, "cmbBuyPlan_GunType", "购置类型");
     cmbUnit_ByuPlan = topCombo(plan, "cmbUnit_ByuPlan", "所属单位", true);
     plan.top->addStretch(1);
-    ListBuyPlan = list(plan, "ListBuyPlan", "购枪计划");
+    ListBuyPlan = recordList(plan.tab, plan.body, "ListBuyPlan", "购枪计划");
     tabGunBuyPlan = plan.tab;
 
     TabParts import = recordTab(TabControl1, "tabAthleteImport", "批量导入");
@@ -252,17 +82,16 @@ void TFrmAthlete::buildRecordTabs() {
     TabParts trainingGame = recordTab(TabControl1, "tabTrainingGame", "外训外赛");
     CornerButton1 = backButton(trainingGame, "CornerButton1");
     trainingGame.top->addStretch(1);
-    ListTrainingGame = list(trainingGame, "ListTrainingGame", "外训外赛计划");
+    ListTrainingGame =
+        recordList(trainingGame.tab, trainingGame.body, "ListTrainingGame", "外训外赛计划");
     tabTrainingGame = trainingGame.tab;
 
     TabParts training = recordTab(TabControl1, "tabTraining", "集训记录");
     CornerButton2 = backButton(training, "CornerButton2");
     cmbTraining_GameClass = topCombo(training, "cmbTraining_GameClass", "赛事级别");
     cmbTrainingType = topCombo(training, "cmbTrainingType", "集训类别");
-    btnSaveCoach = kit::button(training.tab, "btnSaveCoach", QStringLiteral("保存"));
-    training.top->addWidget(btnSaveCoach);
     training.top->addStretch(1);
-    ListTraining = list(training, "ListTraining", "集训记录");
+    ListTraining = recordList(training.tab, training.body, "ListTraining", "集训记录");
     tabTraining = training.tab;
 
     TabParts lineUp = recordTab(TabControl1, "tabGameTraining", "参赛阵容");
@@ -306,19 +135,11 @@ void TFrmAthlete::buildMenus() {
     mTraining_Out = action(pmTeamManage, "mTraining_Out", "外训计划登记");
     mGame_Out = action(pmTeamManage, "mGame_Out", "年度赛事计划登记");
     mTraining_From = action(pmTeamManage, "mTraining_From", "外来训练单位登记");
-    pmInfoEntry_School = menu(this, "pmInfoEntry_School");
-    action(pmInfoEntry_School, "mInfoEntry_Test", "身体机能素质测试成绩管理");
     pmReport_Training = menu(this, "pmReport_Training");
     action(pmReport_Training, "mReport_Training_Info", "该运动员基本信息表");
     pmReport_School_GameResult = menu(this, "pmReport_School_GameResult");
     action(pmReport_School_GameResult, "mReport_GameResult", "打印赛事成绩");
-    pmInfoFunctions = menu(this, "pmInfoFunctions");
-    action(pmInfoFunctions, "mInfo_ResultGame", "参赛成绩");
-    action(pmInfoFunctions, "mInfo_ResultCulture", "文化课成绩");
-    action(pmInfoFunctions, "mInfo_ResultTest", "身体机能测试成绩");
-    mInfo_Culture = action(pmInfoFunctions, "mInfo_Culture", "文化测试成绩");
-    mInfo_Fitness = action(pmInfoFunctions, "mInfo_Fitness", "体能测试成绩");
-    mInfo_AthleteMedical = action(pmInfoFunctions, "mInfo_AthleteMedical", "医务监督");
+    buildRecordMenus();
     pmIDCardFunc = menu(this, "pmIDCardFunc");
     mDeleteIDCard = action(pmIDCardFunc, "mDeleteIDCard", "解除已关联的身份证");
     mSyncIDCardName = action(pmIDCardFunc, "mSyncIDCardName", "同步修改资料为身份证姓名");

@@ -6,6 +6,7 @@
 #include "AthleteActionRules.h"
 #include "AthleteDetailRules.h"
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -69,6 +70,9 @@ void TFrmAthlete::ShowAthleteInfo(const QString &shownId) {
         platform::Dialogs::instance().information(m_dm.GetLastErrorText());
         return;
     }
+    // An answer for another athlete is never shown under this one's row, nor saved to.
+    if (!kit::answerIsFor(text(decoded, "athleteid"), athleteId))
+        return platform::Dialogs::instance().information(kit::OtherRecordAnswer);
     // The engine's rows are replaced by the next request: the loader works on its own copy.
     const JsonValue rows = *decoded;
     fillDetailFields(&rows);

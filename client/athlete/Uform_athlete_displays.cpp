@@ -213,12 +213,10 @@ void TFrmAthlete::showCoachPanel() {
         if (school)
             cmbAthlete_Coach2->clear();
         CoachStaffIDs.clear();
-        const QString params =
-            school
-                ? QStringList{m_dm.OrgID, SchoolID, "-1", CurSport, {}, sql::coachStatusFilter()}
-                      .join('/')
-                : QStringList{m_dm.OrgID, CurUnit, {}, "-1", CurSport, {}, sql::coachStatusFilter()}
-                      .join('/');
+        const QStringList params =
+            school ? QStringList{m_dm.OrgID, SchoolID, "-1", CurSport, {}, sql::coachStatusFilter()}
+                   : QStringList{
+                         m_dm.OrgID, CurUnit, {}, "-1", CurSport, {}, sql::coachStatusFilter()};
         const auto answer = m_dm.CallApp(school ? QStringLiteral("APP_School_Get_CoachList")
                                                 : QStringLiteral("APP_Get_CoachList"),
                                          params);
@@ -323,24 +321,8 @@ void TFrmAthlete::resetItemBoxes() {
         return;
     cmbTestTypes->setCurrentIndex(-1);
     TestTypeSport = CurSport;
-    for (const QList<QCheckBox *> *boxes : {&TestItemChecks, &OutlineItemChecks})
-        for (QCheckBox *box : *boxes) {
-            box->setChecked(false);
-            box->hide();
-        }
-    if (TabControl1->currentWidget() != tabOutlineResult)
-        return;
-    cmbOutlineTypes->clear();
-    OutlineTypeNos.clear();
-    const auto answer =
-        m_dm.CallApp(QStringLiteral("APP_School_Get_OutlineTypes"),
-                     QStringList{m_dm.OrgID, SchoolID, CurSport}.join(QLatin1Char('/')));
-    const int count = answer ? m_dm.GetResultCount(answer) : 0;
-    for (int row = 0; row < count; ++row) {
-        cmbOutlineTypes->addItem(m_dm.GetResultText(answer, row, QStringLiteral("typename")));
-        OutlineTypeNos << m_dm.GetResultText(answer, row, QStringLiteral("typeno"));
-    }
-    // An empty list clears the items as a single type fills them.
-    if (kit::chooseOnlyItem(cmbOutlineTypes) || cmbOutlineTypes->count() == 0)
-        cmbOutlineTypesChange(nullptr);
+    hideItemBoxes(TestItemChecks);
+    hideItemBoxes(OutlineItemChecks);
+    if (TabControl1->currentWidget() == tabOutlineResult)
+        loadOutlineTypes();
 }

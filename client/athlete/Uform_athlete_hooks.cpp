@@ -5,31 +5,11 @@
 
 // ---- Editing, declaration, approval and requests.
 
-void TFrmAthlete::btnInfoEntryClick(QObject *) {}
 void TFrmAthlete::btnReportClick(QObject *) {}
 void TFrmAthlete::btnQueryTotalClick(QObject *) {}
 void TFrmAthlete::btnTeamManageClick(QObject *) {}
 
 // ---- Result and school records.
-
-void TFrmAthlete::mInfo_ResultGameClick(QObject *) {}
-void TFrmAthlete::mInfo_ResultCultureClick(QObject *) {}
-void TFrmAthlete::mInfo_ResultTestClick(QObject *) {}
-void TFrmAthlete::mInfo_AthleteMedicalClick(QObject *) {}
-void TFrmAthlete::mInfo_CultureClick(QObject *) {}
-void TFrmAthlete::ReloadGameResults(const QString &athleteId) {
-    LoadGameResults(athleteId, QString());
-}
-void TFrmAthlete::LoadGameResults(const QString &, const QString &) {}
-void TFrmAthlete::LoadCultureResults(const QString &) {}
-void TFrmAthlete::LoadEnrollCultureResults(const QString &) {}
-void TFrmAthlete::LoadTestResults(const QString &) {}
-void TFrmAthlete::LoadOutlineResults(const QString &) {}
-void TFrmAthlete::cmbOutlineTypesChange(QObject *) {}
-void TFrmAthlete::LoadLevelList(const QString &) {}
-void TFrmAthlete::LoadResumeList(const QString &) {}
-void TFrmAthlete::LoadFamilyList(const QString &) {}
-void TFrmAthlete::LoadMedicalList(const QString &) {}
 
 // ---- Imports, guns and training plans.
 
@@ -40,3 +20,5 @@ void TFrmAthlete::ShowGunInfo(const QString &) {}
 void TFrmAthlete::LoadBuyPlans(const QString &, const QString &) {}
 void TFrmAthlete::LoadAthleteGuns(const QString &) {}
 void TFrmAthlete::LoadTrainingPlans(int, const QString &, const QString &) {}
+void TFrmAthlete::LoadTrainingList(int, const QString &, const QString &) {}
+void TFrmAthlete::LoadGameLineup(const QString &, const QString &) {}

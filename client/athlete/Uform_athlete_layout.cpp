@@ -61,7 +61,8 @@ void TFrmAthlete::Layout_InfoResize(QObject *) {
     plAthlete_Info->resize(plAthlete_Info->width(),
                            std::max(h.athleteInfo, contentBottom(plAthlete_Info)));
     plImage->resize(plImage->width(), std::max(h.image, plImage->sizeHint().height()));
-    plResultQuery->setFixedHeight(h.resultQuery);
+    plResultQuery->setMaximumHeight(h.resultQuery); // less when the window is low
+
     plInfo1Resize();
     ArrangeInfoPanels();
 }

@@ -132,13 +132,15 @@ void TFrmAthlete::fillAthleteList(const JsonValue *rows) {
         lbAthleteCounts->setText(QStringLiteral("共有：%1 人").arg(rows->size()));
         const Login l = login();
         const bool rowButton = ListAthletes->property("RowButton").toBool();
+        const TTwoLineListFill fill(ListAthletes);
         for (int i = 0; i < rows->size(); ++i) {
             const JsonValue &row = rows->at(i);
             const ListItemText t = listItemText(row, *this, l, &TDM::GetRegistrationStatusText);
-            TTwoLineListItem *item = ListAthletes->AddRow(t.text, t.detail);
+            QVariantMap values;
             for (const RowDataKey &key : kListRowData)
-                item->SetDataValue(QString::fromLatin1(key.key),
-                                   TDM::GetJsonArrayText(rows, i, QString::fromLatin1(key.field)));
+                values.insert(QString::fromLatin1(key.key),
+                              TDM::GetJsonArrayText(rows, i, QString::fromLatin1(key.field)));
+            TTwoLineListItem *item = ListAthletes->AddRow(t.text, t.detail, values);
             if (rowButton)
                 item->SetButtonText(QStringLiteral("操作"));
             if (ListAthletes->EditMode())

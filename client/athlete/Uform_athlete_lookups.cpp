@@ -63,7 +63,7 @@ bool wholeAboveZero(const QString &text) {
 
 } // namespace
 
-void TFrmAthlete::LoadLookupLists(const QString &staffId) {
+bool TFrmAthlete::LoadLookupLists(const QString &staffId) {
     const QString session = m_dm.OrgID + QLatin1Char('/') + m_dm.UserID;
     if (session != LookupsSession)
         LookupsLoaded = false; // a new login or organisation has its own code lists
@@ -86,14 +86,16 @@ void TFrmAthlete::LoadLookupLists(const QString &staffId) {
         box->setUpdatesEnabled(false);
         box->clear();
     }
+    bool listsAnswered = true;
     if (!plQueryGame->isHidden())
         loadEntryGames();
     else if (!plQuery_School->isHidden() || m_dm.UserFlag == 30)
         loadQuerySchools();
     else
-        loadPageUnitsAndSports(staffId);
+        listsAnswered = loadPageUnitsAndSports(staffId);
     for (QComboBox *box : {cmbUnit, cmbUnit_Athlete, cmbUnit_Gun, cmbUnit_ByuPlan})
         box->setUpdatesEnabled(true);
+    return listsAnswered && LookupsLoaded;
 }
 
 void TFrmAthlete::loadGameClasses() {
@@ -256,17 +258,20 @@ void TFrmAthlete::loadQuerySchools() {
     cmbQuerySchool->setCurrentIndex(-1);
 }
 
-void TFrmAthlete::loadPageUnitsAndSports(const QString &staffId) {
+bool TFrmAthlete::loadPageUnitsAndSports(const QString &staffId) {
     noSelection({cmbEntryGame, cmbQuerySchool});
     EntryGameID = 0;
     SchoolID.clear();
     QuerySchoolID.clear();
     QStringList units;
-    if (PageUserKind != 21)
-        fillFrom(m_dm,
-                 m_dm.CallApp(QStringLiteral("APP_Get_Delegation_Enroll"),
-                              delegationParams(m_dm.OrgID, staffId, PageCode, AthleteType)),
-                 {{"delegationname", {into(units)}}});
+    bool unitsAnswered = true;
+    if (PageUserKind != 21) {
+        const Answer answer =
+            m_dm.CallApp(QStringLiteral("APP_Get_Delegation_Enroll"),
+                         delegationParams(m_dm.OrgID, staffId, PageCode, AthleteType));
+        unitsAnswered = answer != nullptr;
+        fillFrom(m_dm, answer, {{"delegationname", {into(units)}}});
+    }
     for (QComboBox *box : {cmbUnit, cmbUnit_Athlete, cmbUnit_Gun, cmbUnit_ByuPlan}) {
         box->addItems(units);
         box->setUpdatesEnabled(true);
@@ -274,21 +279,24 @@ void TFrmAthlete::loadPageUnitsAndSports(const QString &staffId) {
     kit::chooseOnlyItem(cmbUnit);
     cmbUnitClosePopup(nullptr);
     noSelection({cmbUnit_Athlete, cmbUnit_Gun, cmbUnit_ByuPlan});
-    loadSportLists(sportParams(m_dm.OrgID, staffId, PageCode, PageUserKind, AthleteType));
+    const bool sportsAnswered =
+        loadSportLists(sportParams(m_dm.OrgID, staffId, PageCode, PageUserKind, AthleteType));
     noSelection({cmbSport_Athlete, cmbSport_GameResult});
+    return unitsAnswered && sportsAnswered;
 }
 
-void TFrmAthlete::loadSportLists(const std::optional<QString> &params) {
+bool TFrmAthlete::loadSportLists(const std::optional<QString> &params) {
     clearAll({cmbSport, cmbSport_Athlete, cmbSport_GameResult});
     SportIDs.clear();
-    if (params)
-        fillFrom(
-            m_dm, m_dm.CallApp(QStringLiteral("APP_Get_SportsList_Enroll"), *params),
-            {{"sportname", {into(cmbSport), into(cmbSport_Athlete), into(cmbSport_GameResult)}},
-             {"sportid", {into(SportIDs)}}});
+    const Answer answer =
+        params ? m_dm.CallApp(QStringLiteral("APP_Get_SportsList_Enroll"), *params) : nullptr;
+    fillFrom(m_dm, answer,
+             {{"sportname", {into(cmbSport), into(cmbSport_Athlete), into(cmbSport_GameResult)}},
+              {"sportid", {into(SportIDs)}}});
     // A single sport is the query's sport at once.
     if (kit::chooseOnlyItem(cmbSport))
         QuerySport = cmbSport->currentText();
+    return !params || answer != nullptr;
 }
 
 void TFrmAthlete::LoadSchoolLookupLists(const QString &schoolId) {

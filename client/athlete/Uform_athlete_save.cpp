@@ -229,9 +229,8 @@ void TFrmAthlete::edtIDCard_AthleteExit(QObject *) {
     }
     if (m_dm.ConfirmYesNo(decision.message) == platform::Dialogs::Yes) {
         m_dm.FunctionPass = m_dm.QueryFunctionPass(m_dm.OrgID, m_dm.StaffID);
-        const QString params = QStringList{m_dm.OrgID, m_dm.StaffID + '|' + m_dm.FunctionPass,
-                                           a.athleteId, m_dm.SchoolID}
-                                   .join('/');
+        const QStringList params = {m_dm.OrgID, m_dm.StaffID + '|' + m_dm.FunctionPass, a.athleteId,
+                                    m_dm.SchoolID};
         if (const auto moved = m_dm.CallApp(QStringLiteral("APP_Set_Athlete_School"), params)) {
             auto field = [&](const char *key) {
                 return m_dm.GetResultText(moved, 0, QString::fromLatin1(key));

@@ -79,6 +79,9 @@ void TFrmAthlete::connectHandlers() {
     connectActionSlots();
     connectEditHandlers();
     connectCaptureHandlers();
+    connectRecordMenus();
+    connectRecordLists();
+    connectRecordTabs();
 }
 
 void TFrmAthlete::connectActionSlots() {

@@ -42,6 +42,10 @@ public:
     int LoadMedicalRecordImage(const QString &athleteId, const QString &recordDate, int section,
                                QStringList *lines);
     static QString MedicalSectionField(int section); // "" outside 1..6
+    // The stored form of a text: GBK lines each ended by CR LF; read back, a byte-order mark
+    // selects UTF-8 or UTF-16 (texts other clients stored).
+    static QByteArray MedicalTextBytes(const QStringList &lines);
+    static QStringList MedicalTextLines(const QByteArray &bytes);
 
     // An empty text leaves the image as it is.
     int LoadImageFromBase64(const QString &base64, QLabel *image);

@@ -22,24 +22,6 @@ const QString MedicalFields[] = {
     QStringLiteral("Described"),     QStringLiteral("Checked"),  QStringLiteral("Special"),
     QStringLiteral("Physiological"), QStringLiteral("Diagnose"), QStringLiteral("Adviced"),
 };
-
-// Lines as a text file of the memo: each line ends with CR LF; a byte-order mark selects the
-// encoding, otherwise GBK.
-QStringList linesOfTextFile(const QByteArray &bytes) {
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        text = QString::fromUtf8(bytes.mid(3));
-    else if (bytes.startsWith("\xFF\xFE"))
-        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
-                                  (bytes.size() - 2) / 2);
-    else
-        text = fromGbk(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text.isEmpty() ? QStringList() : text.split(u'\n');
-}
-
 } // namespace
 
 JsonValue TDMDevices::sessionBody() const {
@@ -167,17 +149,36 @@ QString TDMDevices::MedicalSectionField(int section) {
     return section >= 1 && section <= 6 ? MedicalFields[section - 1] : QString();
 }
 
+QStringList TDMDevices::MedicalTextLines(const QByteArray &bytes) {
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        text = QString::fromUtf8(bytes.mid(3));
+    else if (bytes.startsWith("\xFF\xFE"))
+        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                                  (bytes.size() - 2) / 2);
+    else
+        text = fromGbk(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+QByteArray TDMDevices::MedicalTextBytes(const QStringList &lines) {
+    QByteArray text;
+    for (const QString &line : lines)
+        text += toGbk(line) + "\r\n";
+    return text;
+}
+
 int TDMDevices::SaveMedicalRecordImage(const QString &athleteId, const QString &recordDate,
                                        int section, const QStringList *lines) {
     if (!lines || MedicalSectionField(section).isEmpty())
         return BadArguments;
-    QByteArray text;
-    for (const QString &line : *lines)
-        text += toGbk(line) + "\r\n";
+    const QByteArray text = MedicalTextBytes(*lines);
     RefreshFunctionPass();
-    const QString params = QStringList{OrgID, StaffID + u'|' + FunctionPass, athleteId, recordDate,
-                                       QString::number(section)}
-                               .join(u'/');
+    const QStringList params = {OrgID, StaffID + u'|' + FunctionPass, athleteId, recordDate,
+                                QString::number(section)};
     if (!CallAppWithExtra(QStringLiteral("APP_School_Save_Medical"), params,
                           QString::fromLatin1(text.toBase64()))) {
         showMessage(GetLastErrorText());
@@ -211,6 +212,6 @@ int TDMDevices::LoadMedicalRecordImage(const QString &athleteId, const QString &
         return GetLastErrorCode();
     const QString photo = GetResultText(answer, 0, QStringLiteral("photo"));
     if (!photo.isEmpty())
-        *lines = linesOfTextFile(decodeBase64(photo));
+        *lines = MedicalTextLines(decodeBase64(photo));
     return 0;
 }

@@ -31,26 +31,27 @@ public:
                                     bool showProgress);
 
     // Path parameters (selector 0, body mode 0); a body makes the call a plain JSON POST.
-    Answer CallApp(const QString &function, const QString &params);
-    Answer CallAppEx(const QString &function, const QString &params, bool showProgress);
-    Answer CallAppPost(const QString &function, const QString &params, const JsonValue *body);
-    Answer CallAppPostEx(const QString &function, const QString &params, const JsonValue *body,
+    Answer CallApp(const QString &function, const PathValues &params);
+    Answer CallAppEx(const QString &function, const PathValues &params, bool showProgress);
+    Answer CallAppPost(const QString &function, const PathValues &params, const JsonValue *body);
+    Answer CallAppPostEx(const QString &function, const PathValues &params, const JsonValue *body,
                          bool showProgress);
-    Answer CallAppBare(const QString &function, const QString &params);
-    Answer CallAppBareRaw(const QString &function, const QString &params, bool showProgress);
-    Answer CallAppWithExtra(const QString &function, const QString &params, const QString &extra);
-    Answer CallAppWithExtraEx(const QString &function, const QString &params, const QString &extra,
-                              bool showProgress);
-    Answer CallParentApp(const QString &function, const QString &params);
-    Answer CallPlatformApp(const QString &function, const QString &params);
-    Answer CallPlatformAppPost(const QString &function, const QString &params,
+    Answer CallAppBare(const QString &function, const PathValues &params);
+    Answer CallAppBareRaw(const QString &function, const PathValues &params, bool showProgress);
+    Answer CallAppWithExtra(const QString &function, const PathValues &params,
+                            const QString &extra);
+    Answer CallAppWithExtraEx(const QString &function, const PathValues &params,
+                              const QString &extra, bool showProgress);
+    Answer CallParentApp(const QString &function, const PathValues &params);
+    Answer CallPlatformApp(const QString &function, const PathValues &params);
+    Answer CallPlatformAppPost(const QString &function, const PathValues &params,
                                const JsonValue *body);
-    Answer CallPlatformAppRaw(const QString &function, const QString &params, const JsonValue *body,
-                              bool showProgress);
-    Answer CallPlatformAppBare(const QString &function, const QString &params);
-    Answer CallPlatformAppBarePost(const QString &function, const QString &params,
+    Answer CallPlatformAppRaw(const QString &function, const PathValues &params,
+                              const JsonValue *body, bool showProgress);
+    Answer CallPlatformAppBare(const QString &function, const PathValues &params);
+    Answer CallPlatformAppBarePost(const QString &function, const PathValues &params,
                                    const JsonValue *body);
-    Answer CallPlatformAppBareRaw(const QString &function, const QString &params,
+    Answer CallPlatformAppBareRaw(const QString &function, const PathValues &params,
                                   const JsonValue *body, bool showProgress);
 
     // "APP_Parse_Msg": the waiting panel shows for the kinds of work that take long.
@@ -109,6 +110,6 @@ private:
     Answer sendEncrypted(Road road, const QString &function, const QString &suffix,
                          const JsonValue *body, const QString &extra, int bodyMode,
                          bool showProgress);
-    Answer sendPath(Road road, bool withUser, const QString &function, const QString &params,
+    Answer sendPath(Road road, bool withUser, const QString &function, const PathValues &params,
                     const JsonValue *body, bool showProgress);
 };

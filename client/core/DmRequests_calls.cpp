@@ -49,7 +49,7 @@ TDMRequests::Answer TDMRequests::sendEncrypted(Road road, const QString &functio
 }
 
 TDMRequests::Answer TDMRequests::sendPath(Road road, bool withUser, const QString &function,
-                                          const QString &params, const JsonValue *body,
+                                          const PathValues &params, const JsonValue *body,
                                           bool showProgress) {
     const QString host = roadHost(road);
     const QString port = roadPort(road);
@@ -110,78 +110,82 @@ TDMRequests::Answer TDMRequests::CallPlatformInterfaceRaw(const QString &functio
     return sendEncrypted(Road::Platform, function, suffix, body, extra, bodyMode, showProgress);
 }
 
-TDMRequests::Answer TDMRequests::CallApp(const QString &function, const QString &params) {
+TDMRequests::Answer TDMRequests::CallApp(const QString &function, const PathValues &params) {
     return sendPath(Road::Organisation, true, function, params, nullptr, false);
 }
 
-TDMRequests::Answer TDMRequests::CallAppEx(const QString &function, const QString &params,
+TDMRequests::Answer TDMRequests::CallAppEx(const QString &function, const PathValues &params,
                                            bool showProgress) {
     return sendPath(Road::Organisation, true, function, params, nullptr, showProgress);
 }
 
-TDMRequests::Answer TDMRequests::CallAppPost(const QString &function, const QString &params,
+TDMRequests::Answer TDMRequests::CallAppPost(const QString &function, const PathValues &params,
                                              const JsonValue *body) {
     return sendPath(Road::Organisation, true, function, params, body, false);
 }
 
-TDMRequests::Answer TDMRequests::CallAppPostEx(const QString &function, const QString &params,
+TDMRequests::Answer TDMRequests::CallAppPostEx(const QString &function, const PathValues &params,
                                                const JsonValue *body, bool showProgress) {
     return sendPath(Road::Organisation, true, function, params, body, showProgress);
 }
 
-TDMRequests::Answer TDMRequests::CallAppBare(const QString &function, const QString &params) {
+TDMRequests::Answer TDMRequests::CallAppBare(const QString &function, const PathValues &params) {
     return sendPath(Road::Organisation, false, function, params, nullptr, false);
 }
 
-TDMRequests::Answer TDMRequests::CallAppBareRaw(const QString &function, const QString &params,
+TDMRequests::Answer TDMRequests::CallAppBareRaw(const QString &function, const PathValues &params,
                                                 bool showProgress) {
     return sendPath(Road::Organisation, false, function, params, nullptr, showProgress);
 }
 
-TDMRequests::Answer TDMRequests::CallAppWithExtra(const QString &function, const QString &params,
+TDMRequests::Answer TDMRequests::CallAppWithExtra(const QString &function, const PathValues &params,
                                                   const QString &extra) {
     return CallAppWithExtraEx(function, params, extra, false);
 }
 
-TDMRequests::Answer TDMRequests::CallAppWithExtraEx(const QString &function, const QString &params,
-                                                    const QString &extra, bool showProgress) {
+TDMRequests::Answer TDMRequests::CallAppWithExtraEx(const QString &function,
+                                                    const PathValues &params, const QString &extra,
+                                                    bool showProgress) {
     const QString host = roadHost(Road::Organisation);
     const QString port = roadPort(Road::Organisation);
     countRequest();
     return Func->CallAppWithExtra(PathSelector, host, port, function, params, extra, showProgress);
 }
 
-TDMRequests::Answer TDMRequests::CallParentApp(const QString &function, const QString &params) {
+TDMRequests::Answer TDMRequests::CallParentApp(const QString &function, const PathValues &params) {
     return sendPath(Road::Parent, true, function, params, nullptr, false);
 }
 
-TDMRequests::Answer TDMRequests::CallPlatformApp(const QString &function, const QString &params) {
+TDMRequests::Answer TDMRequests::CallPlatformApp(const QString &function,
+                                                 const PathValues &params) {
     return sendPath(Road::Platform, true, function, params, nullptr, false);
 }
 
-TDMRequests::Answer TDMRequests::CallPlatformAppPost(const QString &function, const QString &params,
+TDMRequests::Answer TDMRequests::CallPlatformAppPost(const QString &function,
+                                                     const PathValues &params,
                                                      const JsonValue *body) {
     return sendPath(Road::Platform, true, function, params, body, false);
 }
 
-TDMRequests::Answer TDMRequests::CallPlatformAppRaw(const QString &function, const QString &params,
-                                                    const JsonValue *body, bool showProgress) {
+TDMRequests::Answer TDMRequests::CallPlatformAppRaw(const QString &function,
+                                                    const PathValues &params, const JsonValue *body,
+                                                    bool showProgress) {
     return sendPath(Road::Platform, true, function, params, body, showProgress);
 }
 
 TDMRequests::Answer TDMRequests::CallPlatformAppBare(const QString &function,
-                                                     const QString &params) {
+                                                     const PathValues &params) {
     return sendPath(Road::Platform, false, function, params, nullptr, false);
 }
 
 TDMRequests::Answer TDMRequests::CallPlatformAppBarePost(const QString &function,
-                                                         const QString &params,
+                                                         const PathValues &params,
                                                          const JsonValue *body) {
     return sendPath(Road::Platform, false, function, params, body, false);
 }
 
 TDMRequests::Answer TDMRequests::CallPlatformAppBareRaw(const QString &function,
-                                                        const QString &params,
+                                                        const PathValues &params,
                                                         const JsonValue *body, bool showProgress) {
     return sendPath(Road::Platform, false, function, params, body, showProgress);
 }

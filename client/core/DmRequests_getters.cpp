@@ -50,7 +50,7 @@ int TDMRequests::ParseAnswerRet(Answer answer, QString &message) {
         return -2;
     }
     if (const JsonValue *msg = answer->value(QStringLiteral("Msg")))
-        message = msg->text();
+        message = msg->valueText();
     return *code;
 }
 
@@ -142,7 +142,7 @@ QString TDMRequests::GetAnswerItem(Answer, const QString &key) const {
 
 QString TDMRequests::GetJsonArrayText(const JsonValue *rows, int row, const QString &field) {
     const JsonValue *value = rowField(rows, row, field);
-    return value ? value->text() : QString();
+    return value ? value->valueText() : QString();
 }
 
 QString TDMRequests::GetJsonArrayTextChecked(const JsonValue *rows, int row, const QString &field,
@@ -170,7 +170,7 @@ bool TDMRequests::HasJsonArrayText(const JsonValue *rows, int row, const QString
 
 QString TDMRequests::GetJsonObjectText(const JsonValue *object, const QString &key) {
     const JsonValue *value = member(object, key);
-    return value ? value->text() : QString();
+    return value ? value->valueText() : QString();
 }
 
 QString TDMRequests::GetJsonObjectTextChecked(const JsonValue *object, const QString &key,

@@ -104,8 +104,7 @@ int TDMServices::SelectPlatformHost() {
     PlatformHostIndex = 0;
     // Start-up must not hang without a network, nor on a host that takes the connection and
     // never answers: each probe is given up after the short bound on its whole exchange.
-    const int usualTimeout = Func->GetTimeout();
-    Func->SetTimeout(PlatformProbeTimeoutMs);
+    const TimeoutBound bound(*Func, PlatformProbeTimeoutMs);
     for (int index = 0; index < 4; ++index) {
         const QString host = PlatformHosts[size_t(index)].trimmed();
         if (host.isEmpty())
@@ -117,7 +116,6 @@ int TDMServices::SelectPlatformHost() {
             break;
         }
     }
-    Func->SetTimeout(usualTimeout);
     return PlatformHostIndex;
 }
 

@@ -3,13 +3,12 @@
 #include "DmViews.h"
 #include "GameResultTree.h"
 
+#include "shared/NodeRecord.h"
 #include "shared/SqlText.h"
 
 #include <QTreeWidget>
 
 namespace {
-
-constexpr int NodeDataRole = Qt::UserRole;
 
 // The tree shows the wait cursor of database work for the length of one query.
 struct WaitCursor {
@@ -26,6 +25,8 @@ void TDMViews::SetTreeNodeData(QTreeWidgetItem *item, const JsonValue &data) {
 
 JsonValue TDMViews::TreeNodeData(const QTreeWidgetItem *item) {
     const QVariant data = item ? item->data(0, NodeDataRole) : QVariant();
+    if (data.metaType() == QMetaType::fromType<NodeRecord>())
+        return data.value<NodeRecord>().toJson();
     return data.canConvert<JsonValue>() ? data.value<JsonValue>() : JsonValue::object();
 }
 

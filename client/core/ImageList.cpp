@@ -1,6 +1,7 @@
 #include "ImageList.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QStyle>
 
 namespace {
@@ -56,18 +57,45 @@ constexpr IconRole IconRoles[] = {
 
 } // namespace
 
+namespace {
+
+// The decoded icons by role, for the style and icon theme they were made under.
+struct IconCache {
+    const QStyle *style = nullptr;
+    QString theme;
+    QHash<QString, QIcon> icons;
+};
+
+QIcon decodedIcon(const IconRole &r) {
+    const QIcon themed = QIcon::fromTheme(QLatin1String(r.themeName));
+    if (!themed.isNull())
+        return themed;
+    // The style's icons need a widget application.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return {};
+    return QApplication::style()->standardIcon(r.fallback);
+}
+
+} // namespace
+
+// Every button of every form asks for its icon: each role is decoded once, and again only when
+// the style or the icon theme changes.
 QIcon TImageList::Icon(const QString &role) const {
-    for (const IconRole &r : IconRoles) {
-        if (role != QLatin1String(r.role))
-            continue;
-        const QIcon themed = QIcon::fromTheme(QLatin1String(r.themeName));
-        if (!themed.isNull())
-            return themed;
-        // The style's icons need a widget application.
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-            return {};
-        return QApplication::style()->standardIcon(r.fallback);
+    static IconCache cache;
+    const QStyle *style = qobject_cast<QApplication *>(QCoreApplication::instance())
+                              ? QApplication::style()
+                              : nullptr;
+    if (cache.style != style || cache.theme != QIcon::themeName()) {
+        cache.icons.clear();
+        cache.style = style;
+        cache.theme = QIcon::themeName();
     }
+    const auto found = cache.icons.constFind(role);
+    if (found != cache.icons.constEnd())
+        return *found;
+    for (const IconRole &r : IconRoles)
+        if (role == QLatin1String(r.role))
+            return cache.icons.insert(role, decodedIcon(r)).value();
     return {};
 }
 

@@ -67,15 +67,33 @@ using Standard_PDF_Coach_Total = decltype(&::Standard_PDF_Coach_Total);
 using Standard_AthleteList = decltype(&::Standard_AthleteList);
 using Standard_AthleteList_PageBreak = decltype(&::Standard_AthleteList_PageBreak);
 using Standard_AthleteList_Report = decltype(&::Standard_AthleteList_Report);
+using Standard_Report_VRS = decltype(&::Standard_Report_VRS);
+using Standard_Report_Game = decltype(&::Standard_Report_Game);
+using Standard_PDF_Game = decltype(&::Standard_PDF_Game);
+using GameSheet_Staff = decltype(&::GameSheet_Staff);
+using GameSheet_Delegation = decltype(&::GameSheet_Delegation);
+using Standard_PDF_VRS = decltype(&::Standard_PDF_VRS);
+using GameList = decltype(&::GameList);
+using GameList_Result = decltype(&::GameList_Result);
+using GameList_VRS = decltype(&::GameList_VRS);
+using GameSheet = decltype(&::GameSheet);
+using GameSheet_Result = decltype(&::GameSheet_Result);
+using GameSheet_VRS = decltype(&::GameSheet_VRS);
+using GameSheet_NoGroup = decltype(&::GameSheet_NoGroup);
 
-// Exports the library does not have yet: their entries stay empty until it does.
-using AthletePaper_School = void (*)(Text orgId, Text athleteId);
-using AthletePaper_School_Approve = AthletePaper_School;
-using Standard_Report_Game = void (*)(int kind, Text orgId, int gameId, Text sportId, int testMode);
-using Standard_Report_Athlete_Coach = void (*)(int kind, Text orgId, Text personId);
-using Standard_Report_Log_Total = void (*)(int kind, Text, Text, Text, Text, Text);
-using Standard_PDF_Game = Standard_Report_Game;
-using Standard_PDF_VRS = void (*)(int kind, Text orgId, int gameId, Text sport, int one,
-                                  int scheduleId, int heat);
+using Standard_Report_Athlete_Coach = decltype(&::Standard_Report_Athlete_Coach);
+using Standard_PDF_Athlete_Coach = decltype(&::Standard_PDF_Athlete_Coach);
+using Standard_Report_Log_Total = decltype(&::Standard_Report_Log_Total);
+using Standard_PDF_Log_Total = decltype(&::Standard_PDF_Log_Total);
+using AthletePaper = decltype(&::AthletePaper);
+using AthletePaper_School = decltype(&::AthletePaper_School);
+using AthletePaper_School_Approve = decltype(&::AthletePaper_School_Approve);
+using CoachPaper = decltype(&::CoachPaper);
+using CoachPaper_Enroll = decltype(&::CoachPaper_Enroll);
+using AthleteLog = decltype(&::AthleteLog);
+using CoachLog = decltype(&::CoachLog);
+using JudgeLog = decltype(&::JudgeLog);
+using UserLog = decltype(&::UserLog);
+
 
 } // namespace ReportExports

@@ -248,3 +248,16 @@ void TFrmEntry::clearPictures() {
           static_cast<QWidget *>(imgShowSchoolCard)})
         w->hide();
 }
+
+void TFrmEntry::ForgetRecords() {
+    // An opening with an empty staff id always reloads the page (applyOpening).
+    PageStaffID.clear();
+    NeedsReload = true;
+    GameID = JudgeGameID = EntryID = 0;
+    for (QString *text :
+         {&GameName, &SportID, &SportName, &SelectedStaffID, &AthleteID, &AthleteName,
+          &DelegationID, &AthleteGroupID, &EntrySportID, &EventID, &EventGroupID, &EventGameID})
+        text->clear();
+    TreeGroupKey = TreeEventKey = QStringLiteral("XX");
+    MessageAthletes.clear();
+}

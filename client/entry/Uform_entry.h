@@ -330,6 +330,9 @@ public:
     // The photo export's notice: the photo being saved.
     QLabel *imgDownloadPhoto = nullptr;
 
+protected:
+    void ForgetRecords() override;
+
 private:
     // Building, one panel each.
     void buildToolBar();

@@ -46,15 +46,18 @@ void TFrmEntry::LoadAthleteList(int gameId, const QString &sportId) {
     if (answer) {
         int count = 0;
         const JsonValue *rows = answerRows(answer, count);
+        const TTwoLineListFill fill(ListAthletes);
         for (int i = 0; i < count; ++i) {
             const auto text = [&](const char *key) {
                 return TDMRequests::GetJsonArrayText(rows, i, QLatin1String(key));
             };
-            TTwoLineListItem *row = ListAthletes->AddRow(
-                athleteRowText(text("name"), text("groupname"), text("idcard")),
-                athleteRowDetail(text("unit"), text("sport"), text("birthyear"), text("gender")));
+            QVariantMap values;
             for (const QString &key : athleteRowKeys())
-                row->SetDataValue(key, TDMRequests::GetJsonArrayText(rows, i, key));
+                values.insert(key, TDMRequests::GetJsonArrayText(rows, i, key));
+            ListAthletes->AddRow(
+                athleteRowText(text("name"), text("groupname"), text("idcard")),
+                athleteRowDetail(text("unit"), text("sport"), text("birthyear"), text("gender")),
+                values);
         }
         lbAthleteCounts->setText(SportName + QStringLiteral(" 共有：%1 人").arg(count));
     } else {

@@ -227,6 +227,7 @@ void TFrmEntry::LoadAthleteEvents(int gameId, const QString &sportId, const QStr
         int count = 0;
         const JsonValue *rows = answerRows(answer, count);
         const QString firstImpower = TDMRequests::GetJsonArrayText(rows, 0, "impowerflag");
+        const TTwoLineListFill fill(ListEntry);
         for (int i = 0; i < count; ++i)
             if (addEventRow(rows, i, firstImpower)->DataValue("entryflag") == QLatin1String("1"))
                 ++EnteredEventCount;
@@ -251,13 +252,13 @@ TTwoLineListItem *TFrmEntry::addEventRow(const JsonValue *rows, int row,
     const auto text = [rows, row](const QString &key) {
         return TDMRequests::GetJsonArrayText(rows, row, key);
     };
-    TTwoLineListItem *item = ListEntry->AddRow(text("eventtitle"), text("statustitle"));
+    QVariantMap values;
     for (const QString &key : eventRowKeys())
-        item->SetDataValue(key, text(key));
+        values.insert(key, text(key));
     // The flag is read per event; a row without one takes the list's first value.
     if (text("impowerflag").isEmpty())
-        item->SetDataValue(QStringLiteral("impowerflag"), firstImpower);
-    return item;
+        values.insert(QStringLiteral("impowerflag"), firstImpower);
+    return ListEntry->AddRow(text("eventtitle"), text("statustitle"), values);
 }
 
 void TFrmEntry::LoadEventEntryInfo(TTwoLineListItem *row) {
@@ -271,8 +272,10 @@ void TFrmEntry::LoadEventEntryInfo(TTwoLineListItem *row) {
         };
         row->setText(text("eventtitle"));
         row->SetDetail(text("statustitle"));
+        QVariantMap values;
         for (const QString &key : eventInfoKeys())
-            row->SetDataValue(key, text(key));
+            values.insert(key, text(key));
+        row->SetDataValues(values);
         enableAthleteInfo(EnteredEventCount >= 1);
         ListEntry->setCurrentItem(row);
     } else {

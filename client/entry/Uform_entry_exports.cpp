@@ -169,7 +169,7 @@ void TFrmEntry::exportAccreditationPhotos(AccreditationKind kind) {
     }
     plDownloadPhotos->hide();
     say(photoExportSummary(rows.size(), saved));
-    platform::DesktopOpener::instance().openFolder(folder);
+    platform::DesktopOpener::instance().openDocumentsSubfolder(folder, m_dm.DocumentsFolder);
 }
 
 // A person without a photo gets no file: the savers write only a picture they received.

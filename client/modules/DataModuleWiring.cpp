@@ -34,6 +34,9 @@ UpdateServer updateServerOf(TDM &dm) {
     server.versions = [&dm](VersionAnswer &answer) {
         JsonValue body = JsonValue::object();
         body.add(QStringLiteral("functitle"), JsonValue("checkversion"));
+        // Asked while the login window shows: bounded like the platform probe, and a check
+        // without an answer is a failed one.
+        const TimeoutBound bound(*dm.Func, TDM::PlatformProbeTimeoutMs);
         const auto reply =
             dm.CallPlatformInterface(QStringLiteral("Interface_Common_Function_Portal"), {}, &body);
         if (!reply)

@@ -157,4 +157,16 @@ QVariant itemData(const QListWidgetItem *item, const QString &name) {
     return item->data(ValuesRole).toMap().value(name);
 }
 
+bool answerIsFor(const QString &answeredId, const QString &askedId) {
+    const QString answered = answeredId.trimmed();
+    const QString asked = askedId.trimmed();
+    return answered.isEmpty() || asked.isEmpty() || answered == asked;
+}
+
+QString clippedText(const QString &text, qsizetype maxChars) {
+    if (text.size() <= maxChars)
+        return text;
+    return text.left(maxChars - 1) + u'…';
+}
+
 } // namespace kit

@@ -67,4 +67,16 @@ void setItemData(QListWidgetItem *item, const QString &name, const QVariant &val
 // Invalid when the item has no value of that name.
 QVariant itemData(const QListWidgetItem *item, const QString &name);
 
+// A server's text for a place of limited room: one past `maxChars` (a runaway value) is cut
+// there and ends in "…", so that it cannot widen the window past the screen nor take seconds to
+// lay out.
+QString clippedText(const QString &text, qsizetype maxChars);
+
+// An answer for one record must be for the id that was asked: one naming another record (a
+// late or crossed answer) is refused and nothing of it is shown or saved. An answer that names
+// no id, or a request that named none, is taken as matching.
+bool answerIsFor(const QString &answeredId, const QString &askedId);
+inline const QString OtherRecordAnswer =
+    QStringLiteral("服务器返回的不是所选记录的资料，请重新选择！");
+
 } // namespace kit

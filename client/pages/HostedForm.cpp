@@ -4,7 +4,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 THostedForm::THostedForm(TDM &dm, const QString &name, const QString &caption, QWidget *parent)
     : QWidget(parent), m_dm(dm) {
@@ -58,4 +62,34 @@ THostedForm::~THostedForm() {
     // The page's own parts are gone; its hosted layout may live on in the main window until then.
     bind::markClosing(this);
     bind::markClosing(m_layoutForm.data());
+}
+
+namespace {
+
+// Lists, trees and tables are filled by the openings; emptied quietly, so that no handler of a
+// selection change runs for a row that is going away.
+template <typename View> void emptyViews(QWidget *root, void (*empty)(View *)) {
+    for (View *view : root->findChildren<View *>()) {
+        const QSignalBlocker quiet(view);
+        empty(view);
+    }
+}
+
+void emptyViewsUnder(QWidget *root) {
+    if (!root)
+        return;
+    emptyViews<QTableWidget>(root, [](QTableWidget *t) { t->setRowCount(0); });
+    emptyViews<QListWidget>(root, [](QListWidget *l) { l->clear(); });
+    emptyViews<QTreeWidget>(root, [](QTreeWidget *t) { t->clear(); });
+}
+
+} // namespace
+
+void THostedForm::ForgetSession() {
+    Dirty = true;
+    emptyViewsUnder(this);
+    // The page layout may live in the main window by now.
+    if (m_layoutForm && !isAncestorOf(m_layoutForm))
+        emptyViewsUnder(m_layoutForm);
+    ForgetRecords();
 }

@@ -37,6 +37,10 @@ public:
     bool IsDirty() const { return Dirty; }
     // How often the page rebuilt its content; the page bodies count here.
     int ReloadCount() const { return m_reloads; }
+    // A login of another session leaves nothing of this one: the page is marked dirty, its lists
+    // and trees are emptied and ForgetRecords drops its records and current ids, so that its
+    // next opening loads afresh and nothing is sent for a record of the earlier session.
+    void ForgetSession();
 
 protected:
     TDM &m_dm;
@@ -45,6 +49,8 @@ protected:
     bool Dirty = true;
     // Rebuilds the content for the stored arguments; the subsystems that own the page fill it.
     virtual void ReloadPage() { ++m_reloads; }
+    // The page's own records and current ids; called by ForgetSession.
+    virtual void ForgetRecords() {}
 
 private:
     std::function<void()> m_closeHandler;

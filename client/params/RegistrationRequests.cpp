@@ -130,13 +130,12 @@ Request GunUnit(const Session &s, const QString &unitName, const GunUnitRecord &
                                 r.contact,       r.contactTele,    r.gunCounts, r.remark};
     Request request{QStringLiteral("APP_Gun_Set_UnitInfo"), Road::Path, {}, {}, {}};
     for (const QString &value : values + QStringList{unitName})
-        if (value.contains(u'/') || value.contains(u'|') || value.contains(u'\\')) {
-            request.refusal = QStringLiteral("单位信息中不能含有“/”、“|”或“\\”：%1").arg(value);
+        if (value.contains(u'|') || value.contains(u'\\')) {
+            request.refusal = QStringLiteral("单位信息中不能含有“|”或“\\”：%1").arg(value);
             return request;
         }
     request.path =
-        QStringList{s.orgId, s.staffId + u'|' + s.functionPass, unitName, values.join(u'|')}.join(
-            u'/');
+        QStringList{s.orgId, s.staffId + u'|' + s.functionPass, unitName, values.join(u'|')};
     return request;
 }
 

@@ -4,6 +4,7 @@
 // the server expects. Pure builders: no widgets, nothing sent (RegistrationCalls sends them).
 
 #include "RuleRequests.h"
+#include "shared/PathValues.h"
 
 #include <QStringList>
 
@@ -22,7 +23,7 @@ struct Request {
     QString function;
     Road road = Road::Organisation;
     JsonValue body;  // empty for a path call
-    QString path;    // the "/"-joined path parameters of a path call
+    PathValues path; // the path parameters of a path call
     QString refusal; // not empty: the request cannot be built and must not be sent
 };
 
@@ -53,7 +54,7 @@ struct GunUnitRecord {
         managerTele, contact, contactTele, gunCounts, remark;
 };
 // "APP_Gun_Set_UnitInfo": organisation / staff|password / unit name / full name|... . Values that
-// hold a separator ("/", "|" or "\") would shift the parts the server reads: refused.
+// hold a separator of the record ("|" or "\") would shift the parts the server reads: refused.
 Request GunUnit(const Session &s, const QString &unitName, const GunUnitRecord &record);
 
 // ---- registration and participating units ----

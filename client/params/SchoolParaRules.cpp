@@ -79,13 +79,6 @@ ParaItem layout(int code, const ParaRow &row, int orgFuncType) {
 
 } // namespace
 
-std::optional<QString> pathParams(const QStringList &fields) {
-    for (const QString &field : fields)
-        if (field.contains(u'/'))
-            return std::nullopt;
-    return fields.join(u'/');
-}
-
 QString staffPassField(const QString &staffId, const QString &functionPass) {
     return staffId + u'|' + functionPass;
 }

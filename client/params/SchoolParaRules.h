@@ -16,12 +16,8 @@ namespace schoolpara {
 
 // ----- Path calls
 
-// The fields joined by "/", empty ones kept (so a last empty field leaves a trailing "/").
-// Nullopt when a field holds a "/": the request engine would send it as two fields.
-std::optional<QString> pathParams(const QStringList &fields);
 // The staff id and the function password travel as one field.
 QString staffPassField(const QString &staffId, const QString &functionPass);
-inline const QString SlashRefused = QStringLiteral("输入的内容不能包含字符“/”！");
 
 // ----- Schools
 

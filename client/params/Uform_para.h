@@ -658,6 +658,9 @@ public:
     QComboBox *cmbMedalType = nullptr;
     QPushButton *btnSaveScorePlace = nullptr;
 
+protected:
+    void ForgetRecords() override;
+
 private:
     // Uform_para.cpp
     void buildToolBar();

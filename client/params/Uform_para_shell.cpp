@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -260,4 +261,33 @@ void TFrmPara::loadRulesLookups() {
         cmbGames->setCurrentIndex(0);
         cmbGamesChange();
     }
+}
+
+void TFrmPara::ForgetRecords() {
+    CurrentGameID = 0;
+    CurrentGameType = 0;
+    CurrentScoreTypeNo = -1;
+    CurrentRuleNode = ClickedNode = nullptr;
+    for (QString *text : {&CurrentGameName, &CurrentSportID, &CurrentGroupID, &CurrentEventID,
+                          &CurrentDelegationID, &CurrentSportEnroll, &CurrentGender,
+                          &CurrentGroupName, &SelectedUnitID, &SelectedUnitName})
+        text->clear();
+    GameIDList.clear();
+    {
+        const QSignalBlocker quiet(cmbGames);
+        cmbGames->clear();
+    }
+    // The record panels show nothing, and an edit there has no record to be sent for.
+    for (const QList<QWidget *> *fields : {&JudgeGameFields, &GameFields, &SportFields})
+        for (QWidget *field : *fields)
+            if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+                const QSignalBlocker quiet(edit);
+                edit->clear();
+            }
+    {
+        const QSignalBlocker quiet(edtJudgeGameID);
+        edtJudgeGameID->clear();
+    }
+    plJudgeGameInfo->setEnabled(false);
+    EditEntered = EditDirty = false;
 }

@@ -113,9 +113,8 @@ void TFrmSchoolPara::loadBaseLists() {
 void TFrmSchoolPara::loadUnits() {
     cmbUnit->clear();
     cmbUnit_Add->clear();
-    const auto params = schoolpara::pathParams({m_dm.OrgID, QStringLiteral("0"), m_dm.StaffID});
-    const auto *answer =
-        params ? m_dm.CallApp(QStringLiteral("APP_Get_Delegation_Enroll"), *params) : nullptr;
+    const auto *answer = m_dm.CallApp(QStringLiteral("APP_Get_Delegation_Enroll"),
+                                      {m_dm.OrgID, QStringLiteral("0"), m_dm.StaffID});
     for (int row = 0; answer && row < m_dm.GetResultCount(answer); ++row) {
         const QString unit = m_dm.GetResultText(answer, row, QStringLiteral("delegationname"));
         cmbUnit->addItem(unit);
@@ -127,9 +126,8 @@ void TFrmSchoolPara::loadUnits() {
 
 void TFrmSchoolPara::loadSchools() {
     ListSchools->clear();
-    const auto params = schoolpara::pathParams({m_dm.OrgID, m_dm.StaffID, QString()});
-    const auto *answer =
-        params ? m_dm.CallApp(QStringLiteral("APP_School_Get_SchoolList"), *params) : nullptr;
+    const auto *answer = m_dm.CallApp(QStringLiteral("APP_School_Get_SchoolList"),
+                                      {m_dm.OrgID, m_dm.StaffID, QString()});
     for (int row = 0; answer && row < m_dm.GetResultCount(answer); ++row) {
         const auto field = [&](const char *name) {
             return m_dm.GetResultText(answer, row, QString::fromLatin1(name));

@@ -50,12 +50,7 @@ bool TFrmSchoolPara::confirmed(const QString &question) {
 }
 
 bool TFrmSchoolPara::callSchool(const QString &function, const QStringList &fields) {
-    const auto params = schoolpara::pathParams(fields);
-    if (!params) {
-        inform(schoolpara::SlashRefused);
-        return false;
-    }
-    if (m_dm.CallApp(function, *params))
+    if (m_dm.CallApp(function, fields))
         return true;
     showError();
     return false;

@@ -30,11 +30,9 @@ void TFrmSchoolPara::takeFromAthletes(const schoolpara::BulkKind &bulk) {
         return;
     QStringList failures;
     for (const QString &name : candidates) {
-        const auto params = schoolpara::pathParams(schoolpara::setParaFields(
-            m_dm.OrgID, sessionFields().at(1), CurSchoolID, bulk.kind, name));
-        if (!params)
-            failures << name + QStringLiteral("：") + schoolpara::SlashRefused;
-        else if (!m_dm.CallApp(QStringLiteral("APP_School_Set_Para"), *params))
+        const QStringList fields = schoolpara::setParaFields(m_dm.OrgID, sessionFields().at(1),
+                                                             CurSchoolID, bulk.kind, name);
+        if (!m_dm.CallApp(QStringLiteral("APP_School_Set_Para"), fields))
             failures << name + QStringLiteral("：") + m_dm.GetLastErrorText();
     }
     reloadDefault(bulk.listCode);

@@ -17,12 +17,8 @@ void TFrmSchoolPara::LoadSchoolParaList(TTwoLineList *list, int code, const QStr
             team->clear();
     list->setUpdatesEnabled(false);
     list->clear();
-    const auto params =
-        schoolpara::pathParams({m_dm.OrgID, CurSchoolID, QString::number(code), condition});
-    if (!params)
-        platform::Dialogs::instance().information(schoolpara::SlashRefused);
-    const auto *answer =
-        params ? m_dm.CallApp(QStringLiteral("APP_School_Get_ParaList"), *params) : nullptr;
+    const auto *answer = m_dm.CallApp(QStringLiteral("APP_School_Get_ParaList"),
+                                      {m_dm.OrgID, CurSchoolID, QString::number(code), condition});
     for (int row = 0; answer && row < m_dm.GetResultCount(answer); ++row) {
         const schoolpara::ParaRow para = schoolpara::paraRowFrom(
             [&](const QString &field) { return m_dm.GetResultText(answer, row, field); });

@@ -28,6 +28,9 @@
 // Pure rules: ResultRules.h, ScheduleTree.h, NodeViews.h, LiveSaveRules.h, LiveTrialRules.h,
 // LivePrintRules.h, VerifyRules.h.
 
+#include "CirculationRules.h"
+#include "DocPageState.h"
+#include "DocRules.h"
 #include "HostedForm.h"
 #include "NodeViews.h"
 #include "OnSiteNodeState.h"
@@ -41,6 +44,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFile;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -59,9 +63,14 @@ class TIDCard_Frame;
 class TLedPanel;
 class TNullableDateEdit;
 class TSQLServerFunc;
+class TTwoLineList;
+class TTwoLineListItem;
 struct TLedSelection;
 
-class TFrmResult : public THostedForm, public TOnSiteNodeState, public TVerifyPageState {
+class TFrmResult : public THostedForm,
+                   public TOnSiteNodeState,
+                   public TVerifyPageState,
+                   public TDocPageState {
     Q_OBJECT
 public:
     explicit TFrmResult(TDM &dm, QWidget *parent = nullptr);
@@ -88,6 +97,9 @@ public:
     void ResetNodeState();
     void BuildScheduleTree(QTreeWidget *tree, const QString &match, int &leafLevel);
     void RefreshScheduleTree(QTreeWidget *tree, int &leafLevel);
+    // Replaces what the schedule tree holds by the tree of the schedule list's rows.
+    static void FillScheduleTree(QTreeWidget *tree, const JsonValue *rows, const QString &gameName,
+                                 const QString &sportName, int judgePower);
     void PublishNodeReport(int docType, int scheduleId, int heatNo);
     void UnpublishNodeReport(int docType, int scheduleId, int heatNo);
     // Loads the view of the node state's document kind into the grid (the read, the lists, the
@@ -104,9 +116,31 @@ public:
     // The LED feeds' view of the node state.
     TLedSelection LedSelection() const;
 
-    // ---- hooks the later pages of the form fill; they do nothing yet ----
+    // ---- result-document page ----
     void ShowResultDocGameQuery();
     void ShowResultDocGameManage();
+    // A rule-named document (empty schedule id) or one for the chosen schedule item; true when
+    // the file existed and was handed on.
+    bool UploadRuleNamedFile(const QString &path, const QString &scheduleId);
+    // A workbook handed to its upload or import by the keywords of its name.
+    int UploadWorkbookByKeyword(const QString &path, const QString &scheduleId);
+    // The score menus' visibility for the chosen game; the score pages add their entries here.
+    void ApplyScoreMenus();
+
+    // ---- notices ----
+    void RefreshNoticeList();
+    void LoadNotices(const QString &unit);
+    void LoadNoticeList(const QString &unit, int funcmode);
+    bool UploadNoticeFile(const QString &path);
+
+    // ---- coach plans ----
+    // Shows the coach-plan page in a mode for one school, its tree under that root caption.
+    void OpenCoachPlans(int mode, const QString &schoolId, const QString &rootCaption);
+    void LoadCoachPlanTree(const QString &schoolId, int groupFlag, int onlyWithPlans);
+    void LoadPlanList(const QString &schoolId, const QString &staffId, const QString &planYear,
+                      const QString &planMonth, int docClass, int docType);
+    void PreparePlanUpload(const QString &path);
+    bool UploadPlanFile(const QString &path, const QString &newName);
 
     // ---- form-wide state ----
     int PageKind = 0; // 0 none, 1 result documents, 2 on-site, 3 entry check, 4 bone age, 7 notices
@@ -131,8 +165,6 @@ public:
     QString CoachPlanSchoolID, CoachTreeRootText;
     int CoachTreePlanLevel = 0;
     int DroppedDocKind = 0;
-    int DocScheduleID = -1;
-    QString DocNodeSportID;
 
     // ---- on-site game and sport ----
     int LiveGameID = 0;
@@ -201,7 +233,7 @@ public:
     QWidget *plResultInfo = nullptr, *plResultDoc_Right = nullptr, *plDocs = nullptr,
             *plListResults = nullptr, *plRankImport = nullptr, *plDocFunc = nullptr,
             *plResultArrange_Func = nullptr, *plResultDoc_ArrangeInfo = nullptr;
-    QListWidget *ListSchdules = nullptr, *ListResults = nullptr;
+    TTwoLineList *ListSchdules = nullptr, *ListResults = nullptr;
     QLabel *lbTarget1_Title = nullptr, *lbTarget2_Title = nullptr;
     TDropTarget *dtResultDoc = nullptr, *dtResultDoc2 = nullptr;
     QPushButton *btnAddSchedule = nullptr, *btnSaveSchedule = nullptr;
@@ -237,11 +269,11 @@ public:
     // ---- notices and coach-plan tabs (their pages build on these) ----
     QWidget *plFunc_Notice = nullptr, *plNoticeList = nullptr;
     QPushButton *btnOpen_Notice = nullptr;
-    QListWidget *ListNotices = nullptr;
+    TTwoLineList *ListNotices = nullptr;
     QMenu *pmFunc_Notice = nullptr;
     QWidget *plFunc_Plan = nullptr, *plCoachPlan = nullptr, *plPlanList = nullptr;
     QPushButton *btnOpen_CoachPlan = nullptr;
-    QListWidget *ListCoachPlans = nullptr;
+    TTwoLineList *ListCoachPlans = nullptr;
     QRadioButton *rdOrderCoach = nullptr, *raOrderYearMonth = nullptr;
     QMenu *pmFunc_CoachPlan = nullptr;
 
@@ -323,12 +355,60 @@ public Q_SLOTS:
     void mPrintResultListClick();
     void mPrintResultAllroundClick();
 
-    // hooks of the result-document, notice and plan pages; they do nothing yet
+    // result-document page
     void cmbGameSportClosePopup();
+    void Layout8DblClick();
+    void cmbGameSportDblClick();
+    void treeDocCatalogClick();
+    void mResultDoc_DownloadClick();
+    void ListSchdulesItemClick();
+    void pmFunc_ResultDocPopup();
+    void btnAddScheduleClick();
+    void btnSaveScheduleClick();
+    void Panel1DblClick();
+    void mScheduleDeleteClick();
+    void mSchduleModifyClick();
+    void dtResultDocDragOver(const QStringList &files, Qt::DropAction &operation);
+    void dtResultDocDragDrop(const QStringList &files);
+    void dtResultDoc2DragOver(const QStringList &files, Qt::DropAction &operation);
+    void dtResultDoc2DragDrop(const QStringList &files);
+    void btnDeleteSchduleClick();
+    void mResultDoc_ConfirmClick();
+    void mResultDoc_CancelClick();
+    void mRankList_ConfirmClick();
+    void mRankList_CancelClick();
+    void mResultDocPDFClick();
+
+    // hooks of the paste import; they do nothing yet
     void cmbImportTypeChange();
     void btnChangeFuncClick();
     void chkRankDelegationClick();
     void chkRankDelegationChange();
+
+    // notices
+    void btnOpen_NoticeClick();
+    void DropTarget1DragOver(const QStringList &files, Qt::DropAction &operation);
+    void DropTarget1DragDrop(const QStringList &files);
+    void ListNoticesItemClick();
+    void pmFunc_NoticePopup();
+    void mNotice_DownloadClick();
+    void mNotice_DeleteClick();
+    void chkAllNoticesChange();
+
+    // coach plans and their review remarks
+    void treeCoachsClick();
+    void ListCoachPlansItemClick();
+    void pmFunc_CoachPlanPopup();
+    void mCoachPlan_ViewClick();
+    void mCoachPlan_DeleteClick();
+    void btnOpen_CoachPlanClick();
+    void dtPlansDragOver(const QStringList &files, Qt::DropAction &operation);
+    void dtPlansDragDrop(const QStringList &files);
+    void chkOnlyHaveEnter();
+    void rdOrderCoachEnter();
+    void chkOnlyHaveChange();
+    void rdOrderCoachChange();
+    void raOrderYearMonthChange();
     void btnSave_TechnicalClick();
     void btnSave_MedicalClick();
     void btnSave_ManageClick();
@@ -373,6 +453,13 @@ private:
     void BuildNoticeTab();
     void BuildCoachPlanTab();
     void BuildCommonDocTab();
+    QWidget *BuildResultDocLeft();
+    QWidget *BuildDocEditor();
+    void BuildResultDocMenus();
+    void ConnectResultDoc();
+    QWidget *BuildRemarkPanels(QWidget *parent);
+    void ConnectNotices();
+    void ConnectCoachPlans();
     void BuildOnSiteTab();
     QWidget *BuildOnSiteLeft();
     QWidget *BuildScheduleEditor();
@@ -427,6 +514,42 @@ private:
     void ShowListMenu(QMenu *menu, QListWidget *list, int dx, int dy);
     // The game chooser filled from the game list of one page; false when it was not answered.
     bool LoadGameChooser(const QString &functitle, const QString &listMode);
+
+    // result-document helpers
+    void OpenResultDocPage(int mode);
+    void SetUpClient(TSQLServerFunc &client, int workMode);
+    void OpenNotices(int mode);
+    // A list's row click, its row button's menu and its context menu.
+    void WireListMenu(TTwoLineList *list, QMenu *menu, void (TFrmResult::*itemClick)(),
+                      void (TFrmResult::*buttonClick)());
+    // A file picked in the shared open dialog, the title note cleared; "" when cancelled.
+    QString PickUploadFile(const QString &caption, const QString &filter);
+    // Opens a file to upload, within the size limit; false after the title note says why not.
+    bool OpenUploadFile(QFile &file, const QString &missingNote);
+    // A drag over an upload box: the note cleared, a copy when the first file is of its kind.
+    void JudgeUploadDrag(const QStringList &files, Qt::DropAction &operation,
+                         bool (*accepts)(const QString &));
+    bool StaffRestricted(int maxPower);
+    void LoadGameSports(bool restricted);
+    void ResetDocPage(int leftWidth);
+    void ResetDocQuery();
+    void SetDocEditorState(bool editing);
+    void RefreshScheduleEditor();
+    void LoadEditorPickLists(const QString &orgId, int gameId, const QString &sportId);
+    void RebuildCatalog(const QString &sportId);
+    void ReloadChosenDocuments();
+    void Publish(results::docs::Publication member);
+    void DropPictures(const QStringList &files);
+    results::docs::Login DocLogin() const;
+    // Writes a downloaded file into a folder and opens it; false after saying why not.
+    bool SaveAndOpen(const QString &folder, const QString &serverName, const QString &base64);
+
+    // coach-plan helpers
+    void ShowRemarks(TTwoLineListItem *item);
+    void SaveRemark(results::circulation::RemarkArea area);
+    void ClearRemark(const QString &code);
+    void SendRemark(const QString &code, const QString *content);
+    void RemarkChanged(QPushButton *save);
 
     // identity-check helpers
     QWidget *BuildVerifyLeft();

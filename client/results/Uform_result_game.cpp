@@ -3,6 +3,7 @@
 #include "Uform_result.h"
 
 #include "Datamodule.h"
+#include "TwoLineList.h"
 #include "UserKinds.h"
 #include "shared/JsonValue.h"
 

@@ -38,14 +38,7 @@ void TFrmResult::OpenLiveResults() {
     PageKind = 2;
     SetManageMode(3);
     cmbGameSport->clear();
-    ArrangeClient->SetArrangeMode(1);
-    ArrangeClient->SetCredentials(m_dm.OrgID, m_dm.UserID, m_dm.StaffID, m_dm.FunctionPass);
-    if (m_dm.WorkProgressCallback)
-        ArrangeClient->SetProgressCallback(m_dm.WorkProgressCallback);
-    if (m_dm.WorkStartCallback)
-        ArrangeClient->SetWorkStartCallback(m_dm.WorkStartCallback);
-    if (m_dm.WorkEndCallback)
-        ArrangeClient->SetWorkEndCallback(m_dm.WorkEndCallback);
+    SetUpClient(*ArrangeClient, 1);
     ResetOnSiteView();
     lbFormTitle->setText(QStringLiteral("赛事编排及现场成绩处理"));
     ShowTabFrame();

@@ -11,6 +11,7 @@
 #include "Frame_ledpanel.h"
 #include "Frame_stringgrid.h"
 #include "NullableDateEdit.h"
+#include "ResultFormKit.h"
 #include "ResultRules.h"
 
 #include <QAction>
@@ -26,22 +27,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using resultkit::addLabelled;
+using resultkit::panel;
+
 namespace {
-
-QWidget *panel(QWidget *parent, const char *name) {
-    auto *w = new QWidget(parent);
-    w->setObjectName(QLatin1StringView(name));
-    return w;
-}
-
-// A label above its editor in the editor grid.
-void addLabelled(QGridLayout *grid, int row, int column, const QString &caption, QWidget *editor) {
-    auto *label = new QLabel(caption, editor->parentWidget());
-    kit::setLabelFor(label, editor);
-    editor->setAccessibleName(caption);
-    grid->addWidget(label, row, column);
-    grid->addWidget(editor, row + 1, column);
-}
 
 struct MenuItem {
     QAction *TFrmResult::*member;
@@ -128,25 +117,14 @@ QWidget *TFrmResult::BuildOnSiteLeft() {
     plResultVRS_Left = panel(tabResultVRS, "plResultVRS_Left");
     plResultVRS_Left->setFixedWidth(330);
     Panel13 = panel(plResultVRS_Left, "Panel13");
-    QLabel *caption = kit::label(Panel13, "lbGameSport_VRS", QStringLiteral("竞赛大项"));
-    cmbGameSport_VRS = kit::combo(Panel13, "cmbGameSport_VRS");
-    kit::setLabelFor(caption, cmbGameSport_VRS);
-    auto *sport = new QHBoxLayout(Panel13);
-    sport->setContentsMargins(0, 0, 0, 0);
-    sport->addWidget(caption);
-    sport->addWidget(cmbGameSport_VRS, 1);
+    cmbGameSport_VRS = resultkit::captionedCombo(Panel13, "lbGameSport_VRS",
+                                                 QStringLiteral("竞赛大项"), "cmbGameSport_VRS");
 
-    lbGameName_VRS = kit::label(plResultVRS_Left, "lbGameName_VRS");
-    lbGameName_VRS->setWordWrap(true);
-    lbGameName_VRS->setStyleSheet(QStringLiteral("color: #1f5fa8; font-weight: bold;"));
+    lbGameName_VRS = resultkit::gameHeading(plResultVRS_Left, "lbGameName_VRS");
     lbGameName_VRS->setToolTip(QStringLiteral("打开赛事编排信息网页"));
 
-    treeSchedlues = new QTreeWidget(plResultVRS_Left);
-    treeSchedlues->setObjectName(QStringLiteral("treeSchedlues"));
-    treeSchedlues->setAccessibleName(QStringLiteral("竞赛日程"));
-    treeSchedlues->setHeaderHidden(true);
-    treeSchedlues->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    treeSchedlues->header()->setStretchLastSection(false);
+    treeSchedlues =
+        resultkit::textTree(plResultVRS_Left, "treeSchedlues", QStringLiteral("竞赛日程"));
     treeSchedlues->setContextMenuPolicy(Qt::CustomContextMenu);
 
     imgQRCode = kit::label(plResultVRS_Left, "imgQRCode");

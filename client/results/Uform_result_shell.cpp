@@ -5,6 +5,7 @@
 #include "Datamodule.h"
 #include "DropTarget.h"
 #include "ResultRules.h"
+#include "TwoLineList.h"
 
 #include <QAction>
 #include <QLabel>

@@ -19,15 +19,63 @@
 #include "modules/Frmmain.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QTimer>
 #include <vector>
 
 arena::modules::TFrmMainForm *FrmMainForm = nullptr;
 
 namespace {
+
+// A click or key given while a request waits is dropped: run after the answer, it would act on
+// what the answer just replaced.
+class DropUserInput : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::HoverMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// While a request blocks, windows repaint and the input given meanwhile is dropped, so no
+// handler re-enters the engine and none runs late.
+void pumpDroppingInput() {
+    static DropUserInput dropper;
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(&dropper);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    app->removeEventFilter(&dropper);
+}
+
 std::vector<QWidget *> &createdForms() {
     static std::vector<QWidget *> forms;
     return forms;
+}
+
+QString &pageModuleFolder() {
+    static QString folder;
+    return folder;
 }
 } // namespace
 
@@ -36,25 +84,83 @@ void CreateApplicationForms() {
 }
 
 void CreateApplicationForms(const QString &moduleFolder) {
+    CreateLoginForms(moduleFolder);
+    EnsurePageForms();
+}
+
+void CreateLoginForms() {
+    CreateLoginForms(QString());
+}
+
+void CreateLoginForms(const QString &moduleFolder) {
     TDM &dm = *CreateDataModule();
     // While a request blocks, windows repaint but take no input: no handler re-enters the engine.
-    dm.Func->SetEventPump(
-        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    dm.Func->SetEventPump(pumpDroppingInput);
+    pageModuleFolder() = moduleFolder;
     auto &forms = createdForms();
-    forms = {new TLoginForm(dm), new TNewMainForm(dm)};
+    forms = {new TLoginForm(dm)};
     LoginForm->SetUpdateController(newUpdateController(dm, LoginForm));
+}
+
+void EnsurePageForms() {
+    static bool creating = false;
+    if (FrmMainForm || creating || !DM)
+        return;
+    creating = true;
+    TDM &dm = *DM;
+    const QString &moduleFolder = pageModuleFolder();
+    auto &forms = createdForms();
     forms.insert(forms.end(),
-                 {new TFrmHome(dm), new TFrmAthlete(dm), new TFrmBuilding(dm), new TFrmEntry(dm),
-                  new TFrmPara(dm), new TFrmTotal(dm), new TFrmStaff(dm), new TFrmPersonal(dm),
-                  new TFrmResult(dm), new TFrmSchoolPara(dm)});
+                 {new TNewMainForm(dm), new TFrmHome(dm), new TFrmAthlete(dm), new TFrmBuilding(dm),
+                  new TFrmEntry(dm), new TFrmPara(dm), new TFrmTotal(dm), new TFrmStaff(dm),
+                  new TFrmPersonal(dm), new TFrmResult(dm), new TFrmSchoolPara(dm)});
     FrmMainForm = new arena::modules::TFrmMainForm(
         arena::modules::classicHostContextOf(dm, LoginForm->Updater), moduleFolder);
     forms.push_back(FrmMainForm);
     // The athlete form has prints taken from fingerprint pictures by the classic window's module.
     FrmAthlete->FingerPictureModule = &FrmMainForm->FingerModule;
     FrmAthlete->LoadFingerPictureModule = [] { FrmMainForm->LoadFingerModule(); };
+    FrmAthlete->EnrollModule = &FrmMainForm->EnrollModule;
+    FrmAthlete->LoadEnrollModule = [] { FrmMainForm->LoadEnrollModule(); };
     forms.push_back(
         new TFrmInterfaceTest(dm, arena::modules::interfaceTestContextOf(dm), moduleFolder));
+    creating = false;
+}
+
+namespace {
+
+// Builds the page forms after the first paint of the login window, from the event loop and
+// never while a request waits (its event pump takes no new work).
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(QWidget *window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { createWhenIdle(); });
+        }
+        return false;
+    }
+
+private:
+    void createWhenIdle() {
+        if (DM && DM->Func->IsBusy()) {
+            QTimer::singleShot(50, this, [this] { createWhenIdle(); });
+            return;
+        }
+        EnsurePageForms();
+        deleteLater();
+    }
+};
+
+} // namespace
+
+void CreatePageFormsAfterPaint(QWidget *loginForm) {
+    new AfterFirstPaint(loginForm);
 }
 
 arena::modules::TUpdateController *newUpdateController(TDM &dm, QWidget *loginForm) {

@@ -10,6 +10,15 @@ class TDM;
 // looked for in `moduleFolder`, the program's folder when empty.
 void CreateApplicationForms(const QString &moduleFolder);
 void CreateApplicationForms();
+
+// Start-up in two steps, in the same order: the data module and the login window first; the
+// main window, the page forms, the classic window and the interface test window once the login
+// window has painted (CreatePageFormsAfterPaint), and at the latest when a login ends
+// (EnsurePageForms, which does nothing once they exist).
+void CreateLoginForms(const QString &moduleFolder);
+void CreateLoginForms();
+void CreatePageFormsAfterPaint(QWidget *loginForm);
+void EnsurePageForms();
 // Frees the forms in reverse order, then the data module.
 void DestroyApplicationForms();
 

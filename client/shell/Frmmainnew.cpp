@@ -3,6 +3,7 @@
 #include "AppForms.h"
 #include "Datamodule.h"
 #include "EventBinding.h"
+#include "FormKit.h"
 #include "FunctionGroup.h"
 #include "FunctionGroupTable.h"
 #include "ShellServices.h"
@@ -193,6 +194,11 @@ void TNewMainForm::FormCreate() {
         btnChangeStateClick();
 }
 
+namespace {
+// The title bar's room: an organisation or unit name from the server beyond it is cut.
+constexpr qsizetype kTitleChars = 48;
+} // namespace
+
 QString TNewMainForm::TitleFor(const TDM &dm) {
     const int kind = dm.UserFlag;
     const bool declaring = kind == UserKind::DeclaringUnit || kind == UserKind::CountyUnit;
@@ -214,7 +220,7 @@ QString TNewMainForm::TitleFor(const TDM &dm) {
 }
 
 void TNewMainForm::UpdateTitle() {
-    lbTitle->setText(TitleFor(m_dm));
+    lbTitle->setText(kit::clippedText(TitleFor(m_dm), kTitleChars));
 }
 
 void TNewMainForm::showEvent(QShowEvent *event) {

@@ -35,6 +35,8 @@ public:
                         const QString &fileTitle) override;
     void OpenGameRules(int gameId) override;
     void HideAllPages() override;
+    // Every working form forgets the session that logged out (THostedForm::ForgetSession).
+    void ForgetAllPages();
     void OpenFunctionPage(QWidget *pressed) override;
     void ReturnToLogin() override;
 

@@ -231,6 +231,13 @@ void TNewMainForm::HideAllPages() {
     });
 }
 
+void TNewMainForm::ForgetAllPages() {
+    forEachPageFactory(PageFactories, [](auto &factory) {
+        if (THostedForm *form = factory.form ? factory.form() : nullptr)
+            form->ForgetSession();
+    });
+}
+
 void TNewMainForm::OpenGameRules(int gameId) {
     if (CurrentPageLayout)
         CurrentPageLayout->hide();

@@ -92,6 +92,10 @@ JsonValue buildLoginRequest(const LoginInput &in) {
     return body;
 }
 
+bool usableLoginRow(const JsonValue *row) {
+    return row && !TDM::GetJsonObjectText(row, "orgid").trimmed().isEmpty();
+}
+
 void readLoginAnswer(TDM &dm, const JsonValue *row) {
     readKeys(dm, row, {text("orgid", &TDMBase::OrgID), text("orgname", &TDMBase::OrgName)});
     dm.SetServer(TDM::GetJsonObjectText(row, "serverip"),

@@ -29,6 +29,10 @@ JsonValue buildLoginRequest(const LoginInput &input);
 // including the derived fields, the endpoints of the organisation and parent clients and the
 // status rule. The row may be null (everything then reads as empty).
 void readLoginAnswer(TDM &dm, const JsonValue *row);
+// A login answer opens a session only with a user row that names its organisation; any other
+// answer with "Ret" 0 is a failed login with this message.
+bool usableLoginRow(const JsonValue *row);
+inline const QString UnusableLoginAnswer = QStringLiteral("登录失败：服务器未返回有效的用户资料！");
 
 // The kind rule of the registration panel, decided on the item's text.
 struct RegistrationKind {

@@ -1,5 +1,6 @@
 #include "PageTable.h"
 
+#include "FitnessUser.h"
 #include "UserKinds.h"
 
 #include <tuple>
@@ -235,17 +236,9 @@ StaffOpening staffOpening(const StaffRow &r, C c) {
 
 // SetUserID's staff text and power code for the user's kind; Tag 40 knows fewer kinds.
 std::pair<QString, int> fitnessUser(C c) {
-    const QString schoolText = c.unit + "|" + c.schoolId + "|" + c.schoolName + "|" + c.staffId;
-    const bool registration = c.tag == 21;
-    if (c.kind == UserKind::FitnessUser && registration)
-        return {c.staffId, c.power + 50};
-    if (c.kind == UserKind::DeclaringUnit || (c.kind == UserKind::CountyUnit && registration))
-        return {c.unit + "|||" + c.staffId, c.power + 80};
-    if (c.kind == UserKind::SportsSchool)
-        return {schoolText, c.power + 70};
-    if (c.kind == UserKind::Coach)
-        return {schoolText, c.power + 90};
-    return {c.staffId, c.power};
+    const auto u =
+        ::fitnessUser({c.kind, c.power, c.unit, c.schoolId, c.schoolName, c.staffId, c.tag == 21});
+    return {u.text, u.powerCode};
 }
 
 HomeOpening fitnessOpening(C c) {

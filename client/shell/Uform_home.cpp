@@ -1,5 +1,7 @@
 #include "Uform_home.h"
 
+#include "FormKit.h"
+
 #include "Datamodule.h"
 #include "EventBinding.h"
 #include "HomeTiles.h"
@@ -172,8 +174,9 @@ void TFrmHome::RefreshHome(QObject *) {
         lbStatistics->setText(m_dm.GetLastErrorText());
         return;
     }
+    // Each value has a few characters of room in its sentence.
     const shell::AnswerText text = [this, answer](const QString &key) {
-        return m_dm.GetResultText(answer, 0, key);
+        return kit::clippedText(m_dm.GetResultText(answer, 0, key), 40);
     };
     const QString year = text("enrollyear");
     if (!year.isEmpty())

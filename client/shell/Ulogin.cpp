@@ -1,5 +1,6 @@
 #include "Ulogin.h"
 
+#include "AppForms.h"
 #include "Datamodule.h"
 #include "EventBinding.h"
 #include "FormKit.h"
@@ -303,9 +304,10 @@ void TLoginForm::FormShow() {
     RoleBoxArmed = false;
     for (QCheckBox *box : {chkAsJudge, chkAsGame, chkAsSchool, chkAsCoach, chkAsDeclare, chkAsOrg})
         box->setChecked(false);
-    // Blocks until the platform answers, before the user can type.
-    if (Updater)
-        Updater->FormShown();
+    // The version check waits for the first paint: the window never waits on the network unseen.
+    VersionCheckPending = Updater != nullptr;
+    if (VersionCheckPending)
+        QTimer::singleShot(0, this, [this] { runVersionCheck(50); });
     SaveBoxArmed = false;
     edtOrgKey->setCurrentIndex(-1);
     edtOrgKey->setEditText({});
@@ -320,6 +322,23 @@ void TLoginForm::FormShow() {
     if (FloatAnimation2->state() != QAbstractAnimation::Running && m_animationTag == 0 &&
         rcmain->maximumHeight() < 340)
         FloatAnimation2->start();
+}
+
+// Runs once the window is on the screen and painted; a window the system never exposes (none
+// within a second) gets its check all the same.
+void TLoginForm::runVersionCheck(int triesLeft) {
+    if (!VersionCheckPending || !isVisible())
+        return;
+    const QWindow *window = windowHandle();
+    // A request of the user's that is running takes the engine first.
+    if (m_dm.Func->IsBusy() || (window && !window->isExposed() && triesLeft > 0)) {
+        QTimer::singleShot(20, this, [this, triesLeft] { runVersionCheck(triesLeft - 1); });
+        return;
+    }
+    repaint();
+    VersionCheckPending = false;
+    if (Updater)
+        Updater->FormShown();
 }
 
 void TLoginForm::hideEvent(QHideEvent *event) {
@@ -433,8 +452,10 @@ QString TLoginForm::roleKind() const {
     return {};
 }
 
+// Qt reports the change before the click: the click itself applies the first tick.
 void TLoginForm::chkSaveUserPassClick() {
     SaveBoxArmed = true;
+    chkSaveUserPassChange(chkSaveUserPass->isChecked());
 }
 
 void TLoginForm::chkSaveUserPassChange(bool ticked) {
@@ -477,6 +498,10 @@ void TLoginForm::btnLoginClick() {
         loginFailed();
         return;
     }
+    if (!shell::usableLoginRow(m_dm.GetFirstResultRow(answer))) {
+        dialogs.information(shell::UnusableLoginAnswer);
+        return;
+    }
     shell::readLoginAnswer(m_dm, m_dm.GetFirstResultRow(answer));
     m_dm.Func->SetServer(m_dm.ServerIP, m_dm.ServerPort);
     m_dm.Func->SetUser(m_dm.OrgID, m_dm.UserID, m_dm.StaffID, m_dm.FunctionPass);
@@ -511,7 +536,7 @@ void TLoginForm::finishLogin() {
                           kind == UserKind::CompetingUnit;
     if (m_dm.OrgType == 1 && unitKind && !m_dm.Unit.isEmpty()) {
         if (const JsonValue *answer = m_dm.CallPlatformApp(QStringLiteral("APP_Get_Unit_Org_Para"),
-                                                           m_dm.OrgID + "/" + m_dm.Unit)) {
+                                                           QStringList{m_dm.OrgID, m_dm.Unit})) {
             m_dm.UnitOrgID = m_dm.GetResultText(answer, 0, QStringLiteral("orgid"));
             m_dm.UnitOrgName = m_dm.GetResultText(answer, 0, QStringLiteral("orgname"));
             m_dm.UnitServerIP = m_dm.GetResultText(answer, 0, QStringLiteral("serverip"));
@@ -522,8 +547,13 @@ void TLoginForm::finishLogin() {
                 m_dm.SetUnitClientUrl(m_dm.UnitServerIP, m_dm.UnitServerPort);
         }
     }
+    EnsurePageForms();
     hide();
     if (NewMainForm) {
+        // The forms live for the run; nothing of the last login may show or be written.
+        if (SessionShown)
+            NewMainForm->ForgetAllPages();
+        SessionShown = true;
         NewMainForm->ArrangeFunctionGroups();
         NewMainForm->show();
     }

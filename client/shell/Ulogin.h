@@ -77,9 +77,11 @@ public:
 
     bool RoleBoxArmed = false;
     bool SaveBoxArmed = false;
+    bool VersionCheckPending = false; // shown, the version check still to run after the paint
     int RegUserKind = 0;
     int RegPower = 0;
     int RegShortNameMode = 0;
+    bool SessionShown = false; // a login of this run reached the main window
 
 public Q_SLOTS:
     // Binds the update road to the upgrade link, the upgrade panel and the controls an update
@@ -125,6 +127,7 @@ private:
     void buildUpgradePanel();
     // A pending automatic update must not start while the user logs in or registers.
     void stopVersionTimer();
+    void runVersionCheck(int triesLeft);
     void setUpdateBusy(bool running);
     void showHint(const QString &text, int y);
     void roleBoxChanged(QCheckBox *box);

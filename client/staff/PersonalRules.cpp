@@ -23,13 +23,6 @@ int columnHeight(int boxHeight) {
     return boxHeight < 600 ? 600 : boxHeight - 1;
 }
 
-std::optional<QString> pathParams(const QStringList &fields) {
-    for (const QString &field : fields)
-        if (field.contains(u'/'))
-            return std::nullopt;
-    return fields.join(u'/');
-}
-
 QString passwordChangeRefusal(const QString &newPassword, const QString &repeated,
                               const PasswordRule &rule) {
     if (newPassword != repeated)

@@ -22,11 +22,6 @@ SchoolRow schoolRowFor(int accountKind, const QString &schoolId, const QString &
 // The page and its left column fill their scroll box, but are never lower than 600.
 int columnHeight(int boxHeight);
 
-// The fields joined by "/", empty ones kept. Nullopt when a field holds a "/": the request
-// would carry it as two fields.
-std::optional<QString> pathParams(const QStringList &fields);
-inline const QString SlashRefused = QStringLiteral("输入的内容不能包含字符“/”！");
-
 // The data module's password rules: 0 when the password passes, otherwise the message.
 using PasswordRule = std::function<int(const QString &password, QString &message)>;
 // Why a password change may not be sent, or empty: the two new boxes are compared as typed,

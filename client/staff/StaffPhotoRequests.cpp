@@ -1,31 +1,18 @@
 #include "StaffPhotoRequests.h"
 
+#include "StaffRequests.h"
+
 namespace staffpage {
 
-namespace {
-JsonValue photoHead(const Session &s, const QString &staffId) {
-    JsonValue body = JsonValue::object();
-    body.add(QStringLiteral("orgid"), s.orgId)
-        .add(QStringLiteral("userid"), s.userId)
-        .add(QStringLiteral("mstaffid"), s.staffId)
-        .add(QStringLiteral("functionpass"), s.functionPass)
-        .add(QStringLiteral("staffid"), staffId);
-    return body;
-}
-} // namespace
-
 JsonValue photoStatusBody(const Session &session, const QString &staffId) {
-    JsonValue body = photoHead(session, staffId);
-    body.add(QStringLiteral("functitle"), QStringLiteral("photostatus"));
-    return body;
+    return personBody(session, staffId, {}, QStringLiteral("photostatus"));
 }
 
 JsonValue photoDeleteBody(const Session &session, const QString &staffId, const QString &kindId) {
-    JsonValue body = photoHead(session, staffId);
-    body.add(QStringLiteral("phototype"), kindId)
-        .add(QStringLiteral("photoid"), QStringLiteral("0"))
-        .add(QStringLiteral("functitle"), QStringLiteral("photodelete"));
-    return body;
+    return personBody(
+        session, staffId,
+        {{QStringLiteral("phototype"), kindId}, {QStringLiteral("photoid"), QStringLiteral("0")}},
+        QStringLiteral("photodelete"));
 }
 
 QString photoUploadParams(const QString &orgId, const QString &staffId, const QString &kindId) {

@@ -25,6 +25,30 @@ JsonValue recordActionBody(const Session &session, const QString &staffId, const
     return body;
 }
 
+JsonValue personBody(const Session &session, const QString &staffId, const Keys &extra,
+                     const QString &functitle) {
+    JsonValue body = sessionHead(session);
+    body.add(QStringLiteral("functionpass"), session.functionPass)
+        .add(QStringLiteral("staffid"), staffId);
+    for (const auto &[key, value] : extra)
+        body.add(key, value);
+    body.add(QStringLiteral("functitle"), functitle);
+    return body;
+}
+
+JsonValue recordBody(const Session &session, const QString &staffId, const Keys &values,
+                     const QString &functitle) {
+    JsonValue body = JsonValue::object();
+    body.add(QStringLiteral("orgid"), session.orgId).add(QStringLiteral("staffid"), staffId);
+    for (const auto &[key, value] : values)
+        body.add(key, value);
+    body.add(QStringLiteral("functionpass"), session.functionPass)
+        .add(QStringLiteral("userid"), session.userId)
+        .add(QStringLiteral("mstaffid"), session.staffId)
+        .add(QStringLiteral("functitle"), functitle);
+    return body;
+}
+
 JsonValue gameRightBody(const Session &session, const QString &staffId, const QString &gameItem) {
     JsonValue body = sessionHead(session);
     body.add(QStringLiteral("functionpass"), session.functionPass)

@@ -23,6 +23,15 @@ inline const QString OrgParaFunction = QStringLiteral("Interface_Org_Para_Functi
 // "functitle": the shape of every action on the record shown.
 JsonValue recordActionBody(const Session &session, const QString &staffId, const Keys &extra,
                            const QString &functitle);
+// "orgid", "userid", "mstaffid", "functionpass", "staffid", the extra keys, "functitle": the record
+// tabs' lists, the resume delete and the picture requests.
+JsonValue personBody(const Session &session, const QString &staffId, const Keys &extra,
+                     const QString &functitle);
+// "orgid", "staffid", the values, "functionpass", "userid", "mstaffid", "functitle": the save
+// requests and the other deletes.
+JsonValue recordBody(const Session &session, const QString &staffId, const Keys &values,
+                     const QString &functitle);
+
 // The game right goes with "functionpass" ahead of "staffid"; the item names the game as
 // name|id.
 JsonValue gameRightBody(const Session &session, const QString &staffId, const QString &gameItem);

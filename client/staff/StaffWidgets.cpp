@@ -2,6 +2,8 @@
 
 #include "FormKit.h"
 #include "NullableDateEdit.h"
+#include "StaffListQuery.h"
+#include "TwoLineList.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -69,6 +71,13 @@ QGridLayout *grid(QWidget *owner) {
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     return g;
+}
+
+TTwoLineListItem *addListItem(TTwoLineList *list, const staffpage::ListItem &item) {
+    QVariantMap values; // one map per row: the list stores it in one call
+    for (const auto &[key, value] : item.data)
+        values.insert(key, value);
+    return list->AddRow(item.text, item.detail, values);
 }
 
 } // namespace staffui

@@ -9,6 +9,12 @@ class QLabel;
 class QVBoxLayout;
 class QWidget;
 class TNullableDateEdit;
+class TTwoLineList;
+class TTwoLineListItem;
+
+namespace staffpage {
+struct ListItem;
+}
 
 namespace staffui {
 
@@ -22,5 +28,7 @@ void setReadOnly(TNullableDateEdit *box, bool readOnly);
 // A panel with a bold title line and a column layout below it.
 QWidget *titledPanel(QWidget *parent, const char *name, const QString &title, QVBoxLayout **layout);
 QGridLayout *grid(QWidget *owner);
+// Appends a list row with its text, detail line and data values.
+TTwoLineListItem *addListItem(TTwoLineList *list, const staffpage::ListItem &item);
 
 } // namespace staffui

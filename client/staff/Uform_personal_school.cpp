@@ -42,15 +42,10 @@ void TFrmPersonal::btnGetSchoolListClick() {
         edtKey->setFocus();
         return;
     }
-    const auto params = personal::pathParams({m_dm.OrgID, m_dm.StaffID, keyword});
-    if (!params) {
-        inform(personal::SlashRefused);
-        edtKey->setFocus();
-        return;
-    }
     cmbSchoolList->clear();
     SchoolIDs.clear();
-    const auto *answer = m_dm.CallApp(QStringLiteral("APP_School_Get_SchoolList"), *params);
+    const auto *answer = m_dm.CallApp(QStringLiteral("APP_School_Get_SchoolList"),
+                                      {m_dm.OrgID, m_dm.StaffID, keyword});
     if (!answer) {
         inform(m_dm.GetLastErrorText());
         return;
@@ -75,11 +70,11 @@ void TFrmPersonal::cmbSchoolListChange() {
 void TFrmPersonal::loadUserPowers(const QString &schoolId) {
     cmbUserPower->clear();
     const bool coach = m_dm.UserFlag == UserKind::Coach;
-    const auto params = coach ? personal::pathParams({QString::number(m_dm.UserFlag), m_dm.OrgID})
-                              : personal::pathParams({m_dm.OrgID, schoolId});
+    const QStringList params = coach ? QStringList{QString::number(m_dm.UserFlag), m_dm.OrgID}
+                                     : QStringList{m_dm.OrgID, schoolId};
     const QString function = coach ? QStringLiteral("APP_Get_UserPower_List")
                                    : QStringLiteral("APP_School_Get_UserPower_List");
-    const auto *answer = params ? m_dm.CallApp(function, *params) : nullptr;
+    const auto *answer = m_dm.CallApp(function, params);
     for (int row = 0; answer && row < m_dm.GetResultCount(answer); ++row)
         cmbUserPower->addItem(m_dm.GetResultText(answer, row, QStringLiteral("userpower")));
     cmbUserPower->setCurrentIndex(-1);
@@ -91,12 +86,10 @@ void TFrmPersonal::btnSchoolLinkGoClick() {
         return inform(QStringLiteral("请选择要关联的体校名称！"));
     if (cmbUserPower->currentIndex() < 0)
         return inform(QStringLiteral("请选择用户类别！"));
-    const auto params =
-        personal::pathParams({m_dm.OrgID, m_dm.StaffID, SchoolIDs.at(school),
-                              edtSchoolPass->text().trimmed(), cmbUserPower->currentText()});
-    if (!params)
-        return inform(personal::SlashRefused);
-    const auto *answer = m_dm.CallApp(QStringLiteral("APP_School_User_Attach"), *params);
+    const auto *answer =
+        m_dm.CallApp(QStringLiteral("APP_School_User_Attach"),
+                     {m_dm.OrgID, m_dm.StaffID, SchoolIDs.at(school),
+                      edtSchoolPass->text().trimmed(), cmbUserPower->currentText()});
     if (!answer)
         return inform(m_dm.GetLastErrorText());
     m_dm.UserPower = m_dm.GetResultInt(answer, 0, QStringLiteral("userpower"));

@@ -1,4 +1,5 @@
 #include "Uform_staff.h"
+#include "Uform_staff_tabs.h"
 
 #include "CoachStatTree.h"
 #include "Datamodule.h"
@@ -77,7 +78,8 @@ void TFrmStaff::OpenPageQuery(int userKind, const QString &ownStaffId, int staff
                               int functionCode, const QString &presetCondition, bool mayAdd,
                               bool /*secondFlag*/, bool ownRecordOnly, int startMode) {
     GameID = 0;
-    if (functionCode != FunctionCode || staffType != StaffType)
+    // Another page, or the page of another user after a new login: nothing of the last stays.
+    if (functionCode != FunctionCode || staffType != StaffType || ownStaffId != OwnStaffID)
         PageDirty = true;
     OwnStaffID = ownStaffId;
     UserKind = userKind;
@@ -196,4 +198,12 @@ void TFrmStaff::LockRecordFields() {
     for (QComboBox *box : {cmbDutyType, cmbDutyLevel, cmbCoachClass, cmbNation, cmbPolitical,
                            cmbEducation, edtDegree, cmbProfessional})
         box->setEnabled(false);
+}
+
+void TFrmStaff::ForgetRecords() {
+    PageDirty = true; // the parameter lists of the next opening come from the new session
+    for (QString *text : {&CurStaffID, &CurStaffName, &CurSport, &CurUnit, &CurUnitDeclare,
+                          &CurUserID, &CurResumeID, &CurTrainingID, &CurPublishID})
+        text->clear();
+    CurUserKind = CurUserPower = 0;
 }

@@ -17,16 +17,25 @@
 //   Uform_staff_photos.cpp     the photo kinds, taking, deleting and the enlarged view
 //   Uform_staff_reset.cpp      the password reset (StaffPasswordReset)
 //   Uform_staff_import*.cpp    the import tab and the import of pasted rows (StaffImport)
-//   Uform_staff_hooks.cpp      what the record-tab work fills in
+//   Uform_staff_build_tabs.cpp the record tabs and the record and report menus
+//   Uform_staff_tabs.cpp       what the record tabs share (StaffRecordTabs)
+//   Uform_staff_hooks.cpp      the record menu, the coaching resume and the officiating record
+//   Uform_staff_training.cpp   the training and research tabs with their pictures
+//   Uform_staff_reports.cpp    the report menus (StaffReports)
 
 #include "HostedForm.h"
 #include "StaffImport.h"
 #include "StaffListQuery.h"
 #include "StaffPagePlan.h"
+#include "StaffRecordTabs.h"
+#include "StaffReports.h"
 #include "StaffSaveRequest.h"
 #include "StaffSession.h"
 
 #include <QStringList>
+
+#include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -87,7 +96,7 @@ public:
     void LoadUnitDeclareList(const QString &unitName);
     void LoadStaffGames(const QString &staffId);
 
-    // Filled by the coach and judge record tabs.
+    // The officiating record, also driven by the page core.
     void ClearJudgeResumeForm();
     void LoadJudgeResume(const QString &staffId);
     // Filled by the staff photos.
@@ -220,13 +229,37 @@ public:
     QProgressBar *ProgressBar2 = nullptr;
     QPushButton *btnStaffImport = nullptr;
 
-    // ---- Judge officiating-record tab (its rows belong to the record tabs) ----
+    // ---- Judge officiating-record tab ----
     TTwoLineList *ListResume_Judge = nullptr;
     QLabel *lbTitle_Judge = nullptr;
     QWidget *plResumeEntry_Judge = nullptr;
     QComboBox *edtGameName_Judge = nullptr, *cmbJudgeDuty = nullptr, *cmbJudgeGameClass = nullptr;
+    QLineEdit *edtGameAddress_Judge = nullptr, *edtSport_Judge = nullptr;
+    TNullableDateEdit *edtStardate_Judge = nullptr, *edtEnddate_Judge = nullptr;
     QPushButton *btnAdd_Judge = nullptr, *btnDelete_Judge = nullptr, *btnSave_Judge = nullptr,
                 *btnBackJudgeResume = nullptr;
+
+    // ---- Coaching resume, training and research tabs; the record menu ----
+    QWidget *tbResume = nullptr, *tbTraining = nullptr, *tbPublish = nullptr;
+    TTwoLineList *ListResume = nullptr, *ListTraining = nullptr, *ListPublish = nullptr;
+    QLabel *lbTitle_Resume = nullptr, *lbTitle_Training = nullptr, *lbTitle_Publish = nullptr;
+    QWidget *plResumeEntry = nullptr, *plTrainingEntry = nullptr, *plPublishEntry = nullptr;
+    QPushButton *btnSave_Resume = nullptr, *btnAdd_Resume = nullptr, *btnDelete_Resume = nullptr,
+                *btnBackEntry = nullptr;
+    QPushButton *btnSave_Training = nullptr, *btnAdd_Training = nullptr,
+                *btnDelete_Training = nullptr, *btnAddPic_Training = nullptr,
+                *btnDelPic_Training = nullptr, *btnCloseTraining = nullptr;
+    QPushButton *btnSave_Publish = nullptr, *btnAdd_Publish = nullptr, *btnDelete_Publish = nullptr,
+                *btnAddPic_Publish = nullptr, *btnDelPic_Publish = nullptr,
+                *btnClosePublish = nullptr;
+    QLabel *Image_Training = nullptr, *Image_Publish = nullptr;
+    QMenu *pmFunc_Coach = nullptr;
+    QAction *mResume = nullptr, *mResume_Judge = nullptr, *mTraining = nullptr, *mPublish = nullptr;
+
+    // ---- Report menus (pmReport_Judge above) ----
+    QMenu *pmReport_User = nullptr, *pmReport_Coach = nullptr, *pmReport = nullptr,
+          *pmReport_Coach_Total = nullptr, *pmReport_Judge_Total = nullptr,
+          *pmReport_UserManage = nullptr;
 
 public Q_SLOTS:
     void FormCreate();
@@ -274,12 +307,54 @@ public Q_SLOTS:
     void edtName_SearchDblClick();
     void chkIsForeignChange();
     void cmbSport_StaffDblClick();
-    // Filled by the record tabs and staff reports.
+    // Record tabs and staff reports.
     void btnFuncClick();
     void btnReportClick();
     void btnJudgeResumeClick();
     void btnReportTotalClick();
     void btnBackEntryClick();
+    void pmFunc_CoachPopup();
+    void mResumeClick();
+    void mResume_JudgeClick();
+    void mTrainingClick();
+    void mPublishClick();
+    void LoadCoachResume(const QString &staffId);
+    void ResetCoachResumeEntry();
+    void ListResumeItemClick(QListWidgetItem *item);
+    void btnAdd_ResumeClick();
+    void btnSave_ResumeClick();
+    void btnDelete_ResumeClick();
+    void edtEnddate_ResumeExit();
+    void edtUnit_ResumeExit();
+    void ListResume_JudgeItemClick(QListWidgetItem *item);
+    void btnAdd_JudgeClick();
+    void btnSave_JudgeClick();
+    void btnDelete_JudgeClick();
+    void edtGameName_JudgeExit();
+    void ResetTrainingEntry();
+    void ResetPublishEntry();
+    void LoadTrainingList(const QString &staffId);
+    void LoadPublishList(const QString &staffId);
+    void ListTrainingItemClick(QListWidgetItem *item);
+    void ListPublishItemClick(QListWidgetItem *item);
+    void btnAdd_TrainingClick();
+    void btnAdd_PublishClick();
+    void edtName_TrainingExit();
+    void edtName_PublishExit();
+    void btnSave_TrainingClick();
+    void btnSave_PublishClick();
+    void btnDelete_TrainingClick();
+    void btnDelete_PublishClick();
+    void btnAddPic_TrainingClick();
+    void btnAddPic_PublishClick();
+    void Image_TrainingDblClick();
+    void Image_PublishDblClick();
+    void btnDelPic_TrainingClick();
+    void btnDelPic_PublishClick();
+    void pmReport_CoachPopup();
+    void pmReport_JudgePopup();
+    // Every report menu item runs this with its own entry.
+    void reportItemClick(const staffpage::ReportMenuItem &item);
     // Staff photos.
     void cmbPhotoTitlesChange();
     void btnPhotoTakeClick();
@@ -300,6 +375,9 @@ public Q_SLOTS:
     void chkInfoIDCardChange();
     void btnStaffImportClick();
 
+protected:
+    void ForgetRecords() override;
+
 private:
     staffpage::Session session() const;
     // Panels.
@@ -315,7 +393,6 @@ private:
     QWidget *buildJudgeGroup();
     QWidget *buildAccountGroups();
     QWidget *buildRightsPanels();
-    QWidget *buildJudgeResumeTab();
     void buildFloatingPanels();
     void bindEvents();
     void bindQueryEvents();
@@ -386,6 +463,48 @@ private:
     bool importRow(const QString &line, const QStringList &cells,
                    const staffpage::ImportContext &context, staffpage::ImportOutcome &outcome,
                    int number);
+
+    // The record tabs: each tab's controls, its fields by request key, and its table.
+    struct RecordTab;
+    void addRecordTabs();
+    QWidget *buildRecordTab(RecordTab &tab);
+    void nameRecordTabControls();
+    void buildRecordMenus();
+    QMenu *buildReportMenu(staffpage::ReportMenu menu);
+    void bindRecordTabEvents();
+    void clearRecordTabs();
+    void clearTabFields(RecordTab &tab);
+    void showTabItem(RecordTab &tab, QListWidgetItem *item);
+    std::optional<int> loadTabList(RecordTab &tab, const QString &staffId);
+    bool tabFieldsComplete(RecordTab &tab);
+    bool saveTabRecord(RecordTab &tab, const QString &recordId);
+    bool deleteTabRecord(RecordTab &tab, const QString &recordId);
+    bool removeTabLine(RecordTab &tab, const QString &recordId);
+    void setTabTitle(RecordTab &tab, staffpage::TitleState state, int count);
+    void openPictureTab(RecordTab &tab);
+    void resetPictureTab(RecordTab &tab);
+    void loadPictureList(RecordTab &tab, const QString &staffId);
+    void showPictureRecord(RecordTab &tab, QListWidgetItem *item);
+    void startPictureRecord(RecordTab &tab);
+    void savePictureRecord(RecordTab &tab);
+    void deletePictureRecord(RecordTab &tab);
+    void addRecordPicture(RecordTab &tab);
+    void viewRecordPicture(RecordTab &tab);
+    void clearRecordPicture(RecordTab &tab);
+    void recordPictureSaved(int photoType);
+    void showEnlarged(const QPixmap &picture);
+    QString edtTrimmed(const RecordTab &tab, const char *key) const;
+    QString &pictureTabId(RecordTab &tab);
+    int &pictureTabCount(RecordTab &tab);
+    void popupAt(QMenu *menu, QWidget *button);
+    QMenu *reportMenu(staffpage::ReportMenu menu) const;
+    void showEntitledItems(staffpage::ReportMenu menu);
+    void printTable(const staffpage::TableReport &report);
+    void summaryReport(const staffpage::ReportMenuItem &item);
+    void listReport(staffpage::ReportAction action);
+    void judgeSportReport(staffpage::ReportAction action);
+    staffpage::ListReportContext listReportContext() const;
+    std::unique_ptr<RecordTab> m_resumeTab, m_judgeTab, m_trainingTab, m_publishTab;
 
     QGridLayout *m_baseGrid = nullptr;
     QVBoxLayout *m_recordStack = nullptr;

@@ -251,7 +251,7 @@ QWidget *TFrmStaff::buildRecordTabs() {
     Layout_Info->setWidget(buildRecordPanel());
     entry->addWidget(Layout_Info, 1);
     TabStaffInfo->addTab(tbEntry, QStringLiteral("资料录入"));
-    TabStaffInfo->addTab(buildJudgeResumeTab(), QStringLiteral("执裁简历"));
+    addRecordTabs();
     return plInfo;
 }
 
@@ -301,38 +301,6 @@ QWidget *TFrmStaff::buildButtonRow() {
     for (QPushButton *b : {btnSave_Coach, btnDelete_Coach, btnClose})
         row->addWidget(b);
     return plFunc_Athlete;
-}
-
-QWidget *TFrmStaff::buildJudgeResumeTab() {
-    tbResume_Judge = new QWidget;
-    tbResume_Judge->setObjectName("tbResume_Judge");
-    auto *column = new QVBoxLayout(tbResume_Judge);
-    auto *head = new QHBoxLayout;
-    lbTitle_Judge = kit::label(tbResume_Judge, "lbTitle_Judge", QStringLiteral("执裁简历"));
-    head->addWidget(lbTitle_Judge, 1);
-    btnAdd_Judge = kit::button(tbResume_Judge, "btnAdd_Judge", QStringLiteral("添加资料"));
-    btnSave_Judge = kit::button(tbResume_Judge, "btnSave_Judge", QStringLiteral("保存资料"));
-    btnDelete_Judge = kit::button(tbResume_Judge, "btnDelete_Judge", QStringLiteral("删除资料"));
-    btnBackJudgeResume =
-        kit::button(tbResume_Judge, "btnBackJudgeResume", QStringLiteral("返回资料界面"));
-    for (QPushButton *b : {btnAdd_Judge, btnSave_Judge, btnDelete_Judge, btnBackJudgeResume})
-        head->addWidget(b);
-    column->addLayout(head);
-    plResumeEntry_Judge = new QWidget(tbResume_Judge);
-    plResumeEntry_Judge->setObjectName("plResumeEntry_Judge");
-    QGridLayout *grid = staffui::grid(plResumeEntry_Judge);
-    edtGameName_Judge = kit::combo(plResumeEntry_Judge, "edtGameName_Judge", {}, true);
-    cmbJudgeDuty = kit::combo(plResumeEntry_Judge, "cmbJudgeDuty");
-    cmbJudgeGameClass = kit::combo(plResumeEntry_Judge, "cmbJudgeGameClass");
-    staffui::field(grid, 0, 0, QStringLiteral("赛事名称"), edtGameName_Judge, nullptr, true);
-    staffui::field(grid, 1, 0, QStringLiteral("执裁职务"), cmbJudgeDuty);
-    staffui::field(grid, 1, 1, QStringLiteral("赛事级别"), cmbJudgeGameClass);
-    column->addWidget(plResumeEntry_Judge);
-    ListResume_Judge = new TTwoLineList(tbResume_Judge);
-    ListResume_Judge->setObjectName("ListResume_Judge");
-    ListResume_Judge->setAccessibleName(QStringLiteral("执裁简历"));
-    column->addWidget(ListResume_Judge, 1);
-    return tbResume_Judge;
 }
 
 void TFrmStaff::giveButtonsTheirPictures() {

@@ -31,6 +31,7 @@ void TFrmStaff::bindEvents() {
     bindRecordEvents();
     bindRightsEvents();
     bindAccountTools();
+    bindRecordTabEvents();
 }
 
 void TFrmStaff::bindQueryEvents() {
@@ -82,7 +83,6 @@ void TFrmStaff::bindRecordEvents() {
         {btnReport, &TFrmStaff::btnReportClick},
         {btnJudgeResume, &TFrmStaff::btnJudgeResumeClick},
         {btnInitPassword, &TFrmStaff::btnInitPasswordClick},
-        {btnBackJudgeResume, &TFrmStaff::btnBackEntryClick},
     };
     for (const auto &c : clicks)
         onUserClick(c.button, this, [this, handler = c.handler] { (this->*handler)(); });

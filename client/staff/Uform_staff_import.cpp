@@ -87,7 +87,7 @@ ImportOutcome TFrmStaff::runImport(const QStringList &lines, const ImportContext
 bool TFrmStaff::importRow(const QString &line, const QStringList &cells,
                           const ImportContext &context, ImportOutcome &outcome, int number) {
     const QStringList registration = registrationParams(context, ImportColumns, cells);
-    const auto registered = m_dm.CallAppBare(RegistrationFunction, registration.join(u'/'));
+    const auto registered = m_dm.CallAppBare(RegistrationFunction, registration);
     if (!registered) {
         outcome.skipped.append({number, line, QStringLiteral("添加失败")});
         outcome.stopped = operatorStops(m_dm, line, QStringLiteral("添加失败！"));
@@ -98,7 +98,7 @@ bool TFrmStaff::importRow(const QString &line, const QStringList &cells,
     const QString staffId =
         m_dm.GetFirstResultTextEx(registered, QStringLiteral("staffid"), message);
     const QStringList record = recordParams(context, staffId, ImportColumns, cells);
-    if (!m_dm.CallAppBare(RecordFunction, record.join(u'/'))) {
+    if (!m_dm.CallAppBare(RecordFunction, record)) {
         outcome.incomplete.append({number, line, QStringLiteral("更新部分信息失败")});
         outcome.stopped = operatorStops(m_dm, line, QStringLiteral("更新部分信息失败！"));
     }

@@ -5,6 +5,7 @@
 #include "Datamodule.h"
 #include "StaffListQuery.h"
 #include "StaffRequests.h"
+#include "StaffWidgets.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
 
@@ -22,13 +23,6 @@ namespace {
 
 void showMessage(const QString &text) {
     platform::Dialogs::instance().information(text);
-}
-
-TTwoLineListItem *addItem(TTwoLineList *list, const ListItem &item) {
-    TTwoLineListItem *row = list->AddRow(item.text, item.detail);
-    for (const auto &[key, value] : item.data)
-        row->SetDataValue(key, value);
-    return row;
 }
 
 } // namespace
@@ -103,8 +97,11 @@ void TFrmStaff::QueryStaffList(const QString &extraCondition) {
         const int count = rows && rows->isArray() ? rows->size() : 0;
         lbAthleteCounts->setText(QStringLiteral("共有：") + QString::number(count) +
                                  QStringLiteral(" 人"));
-        for (int i = 0; i < count; ++i)
-            addItem(ListAthletes, staffListItem(rows, i, FunctionCode));
+        {
+            const TTwoLineListFill fill(ListAthletes);
+            for (int i = 0; i < count; ++i)
+                staffui::addListItem(ListAthletes, staffListItem(rows, i, FunctionCode));
+        }
         edtName_Search->clear(); // a search applies to one query only
         ListAthletes->setUpdatesEnabled(true);
     }
@@ -118,7 +115,7 @@ void TFrmStaff::QueryStaffList(const QString &extraCondition) {
 void TFrmStaff::AddNewListItem(const QString &staffId, const QString &name, const QString &unit,
                                const QString &sport) {
     TTwoLineListItem *row =
-        addItem(ListAthletes, newStaffListItem(staffId, name, unit, sport, StaffType));
+        staffui::addListItem(ListAthletes, newStaffListItem(staffId, name, unit, sport, StaffType));
     ListAthletes->setCurrentItem(row);
     ListAthletesItemClick(row);
 }

@@ -154,12 +154,8 @@ void TFrmStaff::PhotoSavedCallback(const QString &ownerId, int photoKind) {
     m_photoTaking = false;
     if (photoKind >= 20 && photoKind <= 22) {
         LoadPhotoStatus(ownerId);
-    } else if (photoKind == 23) {
-        // The training tab's picture buttons belong to the record tabs, found by their names.
-        if (auto *add = findChild<QPushButton *>(QStringLiteral("btnAddPic_Training")))
-            add->setEnabled(false);
-        if (auto *clear = findChild<QPushButton *>(QStringLiteral("btnDelPic_Training")))
-            clear->setEnabled(true);
+    } else if (photoKind == 23 || photoKind == 24) {
+        recordPictureSaved(photoKind); // a training or research record's picture
     }
 }
 
@@ -209,10 +205,18 @@ void TFrmStaff::mImageDeleteClick() {
 }
 
 void TFrmStaff::mImageViewClick() {
-    const QPixmap picture = imgPhoto->pixmap();
+    showEnlarged(imgPhoto->pixmap());
+}
+
+// The enlarged view of a picture; an open view keeps its place and takes the new picture.
+void TFrmStaff::showEnlarged(const QPixmap &picture) {
     if (picture.width() < 1 || picture.height() < 1)
         return;
     if (plBigImage->isHidden()) {
+        // Within the page, also on a laptop screen.
+        const QWidget *host = plBigImage->parentWidget();
+        const QSize room = host->size() - QSize(80, 20);
+        plBigImage->resize(QSize(640, 700).boundedTo(room).expandedTo(QSize(320, 240)));
         plBigImage->move(80, 20);
         plBigImage->raise();
         plBigImage->show();

@@ -3,6 +3,7 @@
 #include "Uform_staff.h"
 
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "NullableDateEdit.h"
 #include "StaffRecordRules.h"
 #include "StaffRequests.h"
@@ -47,6 +48,9 @@ void TFrmStaff::LoadStaffRecord(const QString &staffId) {
         platform::Dialogs::instance().information(m_dm.GetLastErrorText());
         return;
     }
+    // An answer for another person is never shown under this one's row, nor saved to.
+    if (!kit::answerIsFor(answerText("staffid"), id))
+        return platform::Dialogs::instance().information(kit::OtherRecordAnswer);
     fillRecordFields();
     placeFunctionButtons();
     const int kind = CurUserKind;

@@ -56,6 +56,7 @@ void TFrmStaff::SetupForEntry(int staffType) {
     ListAthletes->setUpdatesEnabled(true);
     // The count of the list before would stand under an empty list.
     lbAthleteCounts->clear();
+    clearRecordTabs();
     for (QWidget *w : {Layout_Judge, Layout_CoachType, Layout_CoachClass, Layout_UserPass,
                        Layout_Coach, Layout_Status, Layout_Impower, Layout_UnitDeclare})
         w->hide();
@@ -82,6 +83,9 @@ void TFrmStaff::SetupForEntry(int staffType) {
     applyQueryPlan(page);
     if (isUserAccountPage(FunctionCode))
         applyAccountPlan(page);
+    // The judge report menu is the person list's own only on the officiating-record page.
+    if (FunctionCode != 23)
+        ListAthletes->setContextMenuPolicy(Qt::DefaultContextMenu);
     if (FunctionCode == 23)
         applyJudgeResumePlan();
     else if (FunctionCode == 2 || FunctionCode == 22 || FunctionCode == 8)

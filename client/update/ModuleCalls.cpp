@@ -1,6 +1,9 @@
 #include "ModuleCalls.h"
 
 #include "ModuleExports.h"
+#include "shared/SqlText.h"
+
+#include <QStringList>
 
 namespace arena::update {
 
@@ -58,6 +61,13 @@ void openFitnessResults(const ClassicModuleHost &signupmod, const ModuleSession 
         lib.call<IntProc>("GoFitnessResult_School", int32_t(r.mode));
         break;
     }
+}
+
+QString fitnessQueryAddon(const QStringList &athleteIds) {
+    QStringList quoted;
+    for (const QString &id : athleteIds)
+        quoted << sqlText(id);
+    return QStringLiteral(" a.fGlid in (") + quoted.join(u',') + QStringLiteral(" )");
 }
 
 } // namespace arena::update

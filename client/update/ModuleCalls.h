@@ -41,4 +41,7 @@ struct FitnessRequest {
 void openFitnessResults(const ClassicModuleHost &signupmod, const ModuleSession &session,
                         const FitnessRequest &request);
 
+// The module's filter to the listed athletes: " a.fGlid in ('A1','A2' )", each id quoted.
+QString fitnessQueryAddon(const QStringList &athleteIds);
+
 } // namespace arena::update

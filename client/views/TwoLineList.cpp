@@ -42,6 +42,27 @@ void TTwoLineListItem::SetDataValue(const QString &key, const QString &value) {
     setData(DataValuesRole, values);
 }
 
+void TTwoLineListItem::SetDataValues(const QVariantMap &values) {
+    QVariantMap merged = data(DataValuesRole).toMap();
+    if (merged.isEmpty()) {
+        setData(DataValuesRole, values);
+        return;
+    }
+    for (auto it = values.begin(); it != values.end(); ++it)
+        merged.insert(it.key(), it.value());
+    setData(DataValuesRole, merged);
+}
+
+TTwoLineListFill::TTwoLineListFill(TTwoLineList *list)
+    : m_list(list), m_blocked(list->blockSignals(true)), m_updates(list->updatesEnabled()) {
+    m_list->setUpdatesEnabled(false);
+}
+
+TTwoLineListFill::~TTwoLineListFill() {
+    m_list->setUpdatesEnabled(m_updates);
+    m_list->blockSignals(m_blocked);
+}
+
 TTwoLineList::TTwoLineList(QWidget *parent) : QListWidget(parent) {
     setItemDelegate(new TTwoLineDelegate(this));
     setUniformItemSizes(true);
@@ -50,6 +71,14 @@ TTwoLineList::TTwoLineList(QWidget *parent) : QListWidget(parent) {
 
 TTwoLineListItem *TTwoLineList::AddRow(const QString &text, const QString &detail) {
     auto *item = new TTwoLineListItem(text, detail);
+    addItem(item);
+    return item;
+}
+
+TTwoLineListItem *TTwoLineList::AddRow(const QString &text, const QString &detail,
+                                       const QVariantMap &values) {
+    auto *item = new TTwoLineListItem(text, detail);
+    item->SetDataValues(values);
     addItem(item);
     return item;
 }

@@ -20,6 +20,8 @@ public:
     void SetChecked(bool checked) { setCheckState(checked ? Qt::Checked : Qt::Unchecked); }
     QString DataValue(const QString &key) const;
     void SetDataValue(const QString &key, const QString &value);
+    // Sets many values in one call (one change of the row instead of one per key).
+    void SetDataValues(const QVariantMap &values);
 };
 
 class TTwoLineList : public QListWidget {
@@ -28,6 +30,8 @@ public:
     explicit TTwoLineList(QWidget *parent = nullptr);
 
     TTwoLineListItem *AddRow(const QString &text, const QString &detail = {});
+    // A row with its data values, complete before it joins the list.
+    TTwoLineListItem *AddRow(const QString &text, const QString &detail, const QVariantMap &values);
     TTwoLineListItem *Row(int index) const;
     TTwoLineListItem *SelectedRow() const;
     // Edit mode shows a tick on every row; the ticks are the user's choice of rows.
@@ -50,6 +54,21 @@ private:
     bool m_editMode = false;
     TTwoLineListItem *m_pressedButton = nullptr;
     bool m_pressedTick = false;
+};
+
+// Blocks the list's signals and painting while a query fills it: a fill of many rows then costs
+// about what the rows themselves cost. The list paints and signals again when it goes.
+class TTwoLineListFill {
+public:
+    explicit TTwoLineListFill(TTwoLineList *list);
+    ~TTwoLineListFill();
+    TTwoLineListFill(const TTwoLineListFill &) = delete;
+    TTwoLineListFill &operator=(const TTwoLineListFill &) = delete;
+
+private:
+    TTwoLineList *m_list;
+    bool m_blocked;
+    bool m_updates;
 };
 
 // Paints a row: tick, text, detail and button.

@@ -21,6 +21,9 @@ void TReportTable::insertRows(int index, int count) {
     index = qBound(0, index, rowCount());
     for (int i = 0; i < count; ++i)
         m_rows.insert(index, QList<ReportCell>(m_columns));
+    for (Merge &m : m_merges)
+        if (m.row >= index)
+            m.row += qMax(0, count);
 }
 
 ReportCell &TReportTable::at(int row, int col) {
@@ -255,6 +258,8 @@ QTextTable *TReportTable::insertAt(QTextCursor &cursor, const ReportStyleSheet &
             }
         }
     }
+    for (const Merge &m : m_merges)
+        table->mergeCells(m.row, m.col, m.rowSpan, m.colSpan);
     cursor.setPosition(table->lastPosition() + 1);
     cursor.endEditBlock();
     return table;

@@ -53,9 +53,20 @@ class TReportTable {
 public:
     TReportTable(int rows, int columns, const ReportTableLook &look);
 
+    // A rectangle of cells joined into its top-left one when the table is written.
+    struct Merge {
+        int row, col, colSpan, rowSpan;
+    };
+
     int rowCount() const { return int(m_rows.size()); }
     int columnCount() const { return m_columns; }
     const ReportTableLook &look() const { return m_look; }
+    void setLook(const ReportTableLook &look) { m_look = look; }
+    // Rows inserted later move the merges below them along.
+    void mergeCells(int row, int col, int colSpan, int rowSpan) {
+        m_merges.append({row, col, colSpan, rowSpan});
+    }
+    const QList<Merge> &merges() const { return m_merges; }
 
     void insertRows(int index, int count = 1);
     void appendRow() { insertRows(rowCount()); }
@@ -90,5 +101,6 @@ private:
     QList<QList<ReportCell>> m_rows;
     QList<int> m_widths;
     ReportTableLook m_look;
+    QList<Merge> m_merges;
     int m_headingRows = 0;
 };

@@ -182,10 +182,13 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
     run.offset = numberColumn ? 1 : 0;
 
     run.cur.beginEditBlock();
+    bool sectionsLeftOut = false;
     for (run.rowIndex = 0; run.rowIndex < rows->size(); ++run.rowIndex) {
         if (run.sectionChanged()) {
-            if (run.tableCount == kMaxTables)
-                break; // rows of further sections are not shown
+            if (run.tableCount == kMaxTables) {
+                sectionsLeftOut = true; // rows of further sections are not shown
+                break;
+            }
             run.startTable();
         }
         run.insertDataRow(run.rowPos);
@@ -213,6 +216,8 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
         }
     }
     run.closeTable();
+    if (sectionsLeftOut) // the reader learns that the report is not whole
+        insertLine(run.cur, QStringLiteral("仅显示前%1个分组\r").arg(kMaxTables), 1, 1);
     run.cur.endEditBlock();
     setCaret(run.cur);
     rve->document()->setModified(true);

@@ -117,6 +117,7 @@ std::optional<OperatorRow> readOperator(TRVE_Frame &frame, const QString &orgId,
         return TRVE_Frame::GetRowText(rows, 0, QString::fromLatin1(field)).trimmed();
     };
     OperatorRow op;
+    op.staffId = staffId;
     op.staffType = strictInt(text("StaffType"));
     op.unit = text("Unit");
     op.unitDeclare = text("UnitDeclare");

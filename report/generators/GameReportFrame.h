@@ -31,6 +31,7 @@ const EntrySourceTables &entrySourceTables(int selector);
 struct OperatorRow {
     int staffType = 22; // organisation management, also for an empty staff id
     QString unit, unitDeclare, schoolName, schoolId;
+    QString staffId;
 };
 
 // "Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit;SchoolName;UnitDeclare" of the staff id

@@ -29,21 +29,20 @@ WaitCursor::~WaitCursor() {
 }
 
 namespace {
-bool generatorRunning = false;
+// Host events run inside long generators; a report asked for meanwhile must not start.
+bool pumping = false;
 } // namespace
 
-GeneratorRun::GeneratorRun() : m_refused(generatorRunning) {
-    generatorRunning = true;
-}
+GeneratorRun::GeneratorRun() : m_refused(pumping) {}
 
-GeneratorRun::~GeneratorRun() {
-    if (!m_refused)
-        generatorRunning = false;
-}
+GeneratorRun::~GeneratorRun() = default;
 
 void pumpEvents(const TRVE_Frame &frame) {
-    if (frame.PumpMessages())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!frame.PumpMessages() || pumping)
+        return;
+    pumping = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    pumping = false;
 }
 
 YearArgument readYearArgument(const QString &text) {

@@ -34,8 +34,8 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-// One generator run: the wait cursor for its life, and no second run of a generator while one
-// runs (host events are processed inside long generators).
+// One generator run: the wait cursor for its life. A generator asked for while another one lets
+// host events run is refused; composite reports call their sections directly and are not.
 class GeneratorRun {
 public:
     GeneratorRun();

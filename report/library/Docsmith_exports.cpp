@@ -2,7 +2,9 @@
 // a widget application exists, converts its arguments and hands over to the library.
 #include "Docsmith.h"
 
+#include "GameDispatch.h"
 #include "LibraryExports.h"
+#include "PersonDispatch.h"
 #include "RegistrationDispatch.h"
 #include "ReportLibrary.h"
 #include "ReportServerFunc.h"
@@ -78,6 +80,31 @@ void oneCallTable(const char *what, const char *rowsJson, const TableTexts &t, i
                 [excel](TReportForm &w) { excel ? w.SaveToExcel() : w.ExportPdf(); });
         },
         Needs::Work);
+}
+
+// A game paper: built in the window as it stands (server and identity are not re-applied),
+// exported as PDF and delivered.
+template <typename F> void gamePaper(const char *what, F &&build) {
+    run(
+        what,
+        [&](ReportLibrary &lib) {
+            lib.oneCallExport(false, build, [](TReportForm &w) { w.ExportPdf(); });
+        },
+        Needs::Work);
+}
+
+void orderOfPlay(const char *what, const char *orgId, int gameId, const char *sportId,
+                 int entrySource) {
+    gamePaper(what, [&](TReportForm &w) {
+        w.BuildOrderOfPlay(text(orgId), gameId, text(sportId), entrySource);
+    });
+}
+
+void entryForms(const char *what, const char *orgId, int gameId, const char *sportId,
+                int entrySource) {
+    gamePaper(what, [&](TReportForm &w) {
+        w.GameSheet(text(orgId), gameId, text(sportId), entrySource);
+    });
 }
 
 namespace RD = RegistrationDispatch;
@@ -261,6 +288,39 @@ void NewTextPaper(const char *title, const char *message) {
         Needs::Work);
 }
 
+// ---- game papers ----------------------------------------------------------------------------
+
+void GameList(const char *orgId, int gameId, const char *sportId) {
+    orderOfPlay("GameList", orgId, gameId, sportId, 0);
+}
+
+void GameList_Result(const char *orgId, int gameId, const char *sportId) {
+    orderOfPlay("GameList_Result", orgId, gameId, sportId, 9);
+}
+
+void GameList_VRS(const char *orgId, int gameId, const char *sportId) {
+    orderOfPlay("GameList_VRS", orgId, gameId, sportId, 8);
+}
+
+void GameSheet(const char *orgId, int gameId, const char *sportId) {
+    entryForms("GameSheet", orgId, gameId, sportId, 0);
+}
+
+void GameSheet_Result(const char *orgId, int gameId, const char *sportId) {
+    entryForms("GameSheet_Result", orgId, gameId, sportId, 9);
+}
+
+void GameSheet_VRS(const char *orgId, int gameId, const char *sportId) {
+    entryForms("GameSheet_VRS", orgId, gameId, sportId, 8);
+}
+
+void GameSheet_NoGroup(const char *orgId, int gameId, const char *sportId) {
+    gamePaper("GameSheet_NoGroup", [&](TReportForm &w) {
+        w.BuildCombinedEntryForm(text(orgId), gameId, text(sportId), QString(), QString(), 0, false,
+                                 false, true);
+    });
+}
+
 // ---- shown tables ---------------------------------------------------------------------------
 
 void StandardCommonTable(const char *sql, const char *fields, const char *captions,
@@ -388,6 +448,222 @@ void Standard_PDF_Coach_Total(int code, const char *orgId, const char *enrollYea
     exportedDispatch("Standard_PDF_Coach_Total", code, [&](TReportForm &w, int reduced) {
         RD::dispatchCoach(w, reduced, RD::Variant::Exported, a);
     });
+}
+
+// ---- game reports by code -------------------------------------------------------------------
+
+void Standard_Report_Game(int code, const char *orgId, int gameId, const char *sportId,
+                          int testMode) {
+    shownDispatch("Standard_Report_Game", [&](TReportForm &w) {
+        GameDispatch::dispatchGame(w, code, text(orgId), gameId, text(sportId), testMode);
+    });
+}
+
+void Standard_PDF_Game(int code, const char *orgId, int gameId, const char *sportId, int testMode) {
+    run(
+        "Standard_PDF_Game",
+        [&](ReportLibrary &lib) {
+            const GameDispatch::SheetCode reduced = GameDispatch::reduceGameCode(code);
+            lib.oneCallExport(
+                true,
+                [&](TReportForm &w) {
+                    GameDispatch::dispatchGame(w, reduced.code, text(orgId), gameId, text(sportId),
+                                               testMode);
+                },
+                [&](TReportForm &w) { reduced.excel ? w.SaveToExcel() : w.ExportPdf(); });
+        },
+        Needs::Work);
+}
+
+// ---- person and operation-log reports -------------------------------------------------------
+
+namespace {
+
+namespace PD = PersonDispatch;
+
+// The shown person and log reports run under the stored server and identity.
+void shownPersonDispatch(const char *what, const std::function<void(TReportForm &)> &dispatch) {
+    run(what, [&](ReportLibrary &lib) {
+        lib.withShownWindow([&](TReportForm &w) {
+            try {
+                lib.reapplyServerAndIdentity(w);
+                dispatch(w);
+            } catch (const std::exception &e) {
+                qCWarning(lcDocsmith, "%s: the report failed: %s", what, e.what());
+            }
+            w.ShowPrintTitle();
+        });
+    });
+}
+
+// A paper about one person (organisation and person id), exported as PDF.
+void personPaper(
+    const char *what, const char *orgId, const char *personId,
+    const std::function<void(TReportForm &, const QString &, const QString &)> &build) {
+    run(
+        what,
+        [&](ReportLibrary &lib) {
+            const QString org = text(orgId), person = text(personId);
+            lib.oneCallExport(
+                false, [&](TReportForm &w) { build(w, org, person); },
+                [](TReportForm &w) { w.ExportPdf(); });
+        },
+        Needs::Work);
+}
+
+// A person's registration log of `kind` as a PDF paper.
+void personLogPaper(const char *what, const char *orgId, const char *personId, int kind) {
+    personPaper(what, orgId, personId, [kind](TReportForm &w, const QString &o, const QString &p) {
+        w.BuildPersonalLog(o, kind, p, false);
+    });
+}
+
+} // namespace
+
+void Standard_Report_Athlete_Coach(int code, const char *orgId, const char *personId) {
+    const QString org = text(orgId), person = text(personId);
+    shownPersonDispatch("Standard_Report_Athlete_Coach", [&](TReportForm &w) {
+        PD::dispatchPerson(w, code, PD::Variant::Shown, org, person);
+    });
+}
+
+void Standard_PDF_Athlete_Coach(int code, const char *orgId, const char *personId) {
+    const QString org = text(orgId), person = text(personId);
+    exportedDispatch("Standard_PDF_Athlete_Coach", code, [&](TReportForm &w, int reduced) {
+        PD::dispatchPerson(w, reduced, PD::Variant::Exported, org, person);
+    });
+}
+
+void Standard_Report_Log_Total(int code, const char *orgId, const char *operationClass,
+                               const char *unit, const char *start, const char *end) {
+    const PD::LogArguments a{text(orgId), text(operationClass), text(unit), text(start), text(end)};
+    shownDispatch("Standard_Report_Log_Total",
+                  [&](TReportForm &w) { PD::dispatchLog(w, code, PD::Variant::Shown, a); });
+}
+
+void Standard_PDF_Log_Total(int code, const char *orgId, const char *operationClass,
+                            const char *unit, const char *start, const char *end) {
+    const PD::LogArguments a{text(orgId), text(operationClass), text(unit), text(start), text(end)};
+    exportedDispatch("Standard_PDF_Log_Total", code, [&](TReportForm &w, int reduced) {
+        PD::dispatchLog(w, reduced, PD::Variant::Exported, a);
+    });
+}
+
+void AthletePaper(const char *orgId, const char *athleteId) {
+    personPaper(
+        "AthletePaper", orgId, athleteId,
+        [](TReportForm &w, const QString &o, const QString &p) { w.AthletePaper(o, p, true); });
+}
+
+void AthletePaper_School(const char *orgId, const char *athleteId) {
+    personPaper("AthletePaper_School", orgId, athleteId,
+                [](TReportForm &w, const QString &o, const QString &p) {
+                    w.AthletePaperSchool(o, p, true);
+                });
+}
+
+void AthletePaper_School_Approve(const char *orgId, const char *athleteId) {
+    personPaper("AthletePaper_School_Approve", orgId, athleteId,
+                [](TReportForm &w, const QString &o, const QString &p) {
+                    w.AthletePaperSchoolApprove(o, p, true);
+                });
+}
+
+void CoachPaper(const char *orgId, const char *staffId) {
+    personPaper(
+        "CoachPaper", orgId, staffId,
+        [](TReportForm &w, const QString &o, const QString &p) { w.CoachPaper(o, p, true); });
+}
+
+void CoachPaper_Enroll(const char *orgId, const char *staffId) {
+    personPaper(
+        "CoachPaper_Enroll", orgId, staffId,
+        [](TReportForm &w, const QString &o, const QString &p) { w.CoachPaperEnroll(o, p, true); });
+}
+
+void AthleteLog(const char *orgId, const char *athleteId) {
+    personLogPaper("AthleteLog", orgId, athleteId, 0);
+}
+
+void CoachLog(const char *orgId, const char *staffId) {
+    personLogPaper("CoachLog", orgId, staffId, 1);
+}
+
+void JudgeLog(const char *orgId, const char *staffId) {
+    personLogPaper("JudgeLog", orgId, staffId, 2);
+}
+
+void UserLog(const char *orgId, const char *staffId) {
+    personLogPaper("UserLog", orgId, staffId, 3);
+}
+
+// ---- results-service bulletins --------------------------------------------------------------
+
+namespace {
+
+void bulletinOrFailure(TReportForm &w, int code, const char *orgId, int gameId, const char *sportId,
+                       int reserved, int scheduleId, int heatNo) {
+    if (const std::optional<int> kind = GameDispatch::bulletinKind(code))
+        w.BuildResultsBulletin(text(orgId), QString::number(gameId), text(sportId), *kind, reserved,
+                               scheduleId, heatNo);
+    else
+        w.NewTextPaper(QStringLiteral("报表参数错误"), QStringLiteral("传入的报表类别未定义！"));
+}
+
+} // namespace
+
+void Standard_Report_VRS(int code, const char *orgId, int gameId, const char *sportId, int reserved,
+                         int scheduleId, int heatNo) {
+    run("Standard_Report_VRS", [&](ReportLibrary &lib) {
+        lib.withShownWindow([&](TReportForm &w) {
+            try {
+                lib.reapplyServerAndIdentity(w);
+                bulletinOrFailure(w, code, orgId, gameId, sportId, reserved, scheduleId, heatNo);
+            } catch (const std::exception &e) {
+                qCWarning(lcDocsmith, "Standard_Report_VRS: the bulletin failed: %s", e.what());
+            }
+            w.ShowPrintTitle();
+        });
+    });
+}
+
+void Standard_PDF_VRS(int code, const char *orgId, int gameId, const char *sportId, int reserved,
+                      int scheduleId, int heatNo) {
+    run(
+        "Standard_PDF_VRS",
+        [&](ReportLibrary &lib) {
+            const GameDispatch::ExportCode reduced = GameDispatch::reduceBulletinCode(code);
+            lib.oneCallExport(
+                true,
+                [&](TReportForm &w) {
+                    bulletinOrFailure(w, reduced.code, orgId, gameId, sportId, reserved, scheduleId,
+                                      heatNo);
+                },
+                [&](TReportForm &w) {
+                    switch (reduced.format) {
+                    case GameDispatch::Format::Excel:
+                        return w.SaveToExcel();
+                    case GameDispatch::Format::Word:
+                        return w.SaveToDoc();
+                    case GameDispatch::Format::Pdf:
+                        return w.ExportPdf();
+                    }
+                });
+        },
+        Needs::Work);
+}
+
+// ---- staff papers ---------------------------------------------------------------------------
+
+void GameSheet_Staff(const char *orgId, int gameId, const char *sportId) {
+    gamePaper("GameSheet_Staff", [&](TReportForm &w) {
+        w.BuildStaffEntryForm(text(orgId), gameId, text(sportId), 0);
+    });
+}
+
+void GameSheet_Delegation(const char *orgId, int gameId) {
+    gamePaper("GameSheet_Delegation",
+              [&](TReportForm &w) { w.BuildDelegationStaffForm(text(orgId), gameId, 0); });
 }
 
 // ---- athlete register lists -----------------------------------------------------------------

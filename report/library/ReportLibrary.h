@@ -37,6 +37,8 @@ public:
     void setUserId(const QString &orgId, const QString &userId, const QString &staffId,
                    const QString &password);
 
+    // Gives the window the stored server and the full stored identity again.
+    void reapplyServerAndIdentity(TReportForm &window);
     // Runs `step` on the window when there is one.
     void withWindow(const WindowStep &step);
     // Shows the window (creating it when missing), then runs `step` on it.
@@ -65,7 +67,6 @@ private:
     // Runs an export road on the existing window and hides it; with `wait`, waits for the road's
     // end. None when there is no window or another export runs.
     std::optional<RoadEnd> documentRoad(const WindowStep &startRoad, bool wait);
-    void reapplyServerAndIdentity(TReportForm &window);
     // The window is still the library's: not closed by the host or the user meanwhile.
     bool isOpen(const QPointer<TReportForm> &window) const;
     // The state after the wait; a window closed meanwhile counts as a cancelled export.

@@ -186,6 +186,42 @@ public:
                                   const QString &addon, const QString &year, const QString &title,
                                   int athleteType, int columnSet, const QString &groupField);
 
+    // --- person reports and operation logs (report/generators) ---------------------------
+    // An athlete's game entries (kind 1) or results (kind 2).
+    void BuildAthleteGameRecords(const QString &orgId, int kind, const QString &athleteId);
+    // Operation counts per user unit over a period of registration years or days; each count
+    // lists its log entries in the details pane.
+    void BuildOperationStatistics(const QString &orgId, const QString &start, const QString &end,
+                                  const QString &unit);
+    // The newest 2000 log entries of one operation class.
+    void BuildOperationJournal(const QString &orgId, const QString &operationClass,
+                               const QString &start, const QString &end, const QString &unit);
+    // The log of one person: 0 athlete, 1 coach, 2 judge, 3 a user's own operations, 4 a user's
+    // record; `full` adds the source column and the entries hidden otherwise.
+    void BuildPersonalLog(const QString &orgId, int kind, const QString &personId, bool full);
+    void BuildJudgeDutyResume(const QString &orgId, int kind, const QString &judgeId, int flag);
+    // A coach's trainees (kind 1) or their game results (kind 3).
+    void BuildCoachTraineeList(const QString &orgId, int kind, const QString &coachId, int flag);
+    // The youth athlete registration form, with the photo when asked; the builder can follow a
+    // page break in the current document and leaves the caret at the start when asked.
+    void AthletePaper(const QString &orgId, const QString &athleteId, bool withPhoto);
+    void BuildAthleteRegistrationForm(const QString &orgId, const QString &athleteId,
+                                      bool withPhoto, bool append, bool moveToTop);
+    // The sports-school athlete's team join and leave application and data sheet, built like
+    // the registration form.
+    void AthletePaperSchoolApprove(const QString &orgId, const QString &athleteId, bool withPhoto);
+    void BuildTeamChangeApplication(const QString &orgId, const QString &athleteId, bool withPhoto,
+                                    bool append, bool moveToTop);
+    void AthletePaperSchool(const QString &orgId, const QString &athleteId, bool withPhoto);
+    void BuildAthleteDataSheet(const QString &orgId, const QString &athleteId, bool withPhoto,
+                               bool append, bool moveToTop);
+    // The staff form of a coach, judge, game staff, school staff or user ("<staff id>_..."): in
+    // enrolment mode a registered coach or judge gets the registration form with its
+    // declaration page, everybody else the data form.
+    void CoachPaperEnroll(const QString &orgId, const QString &staffText, bool withPhoto);
+    void CoachPaper(const QString &orgId, const QString &staffText, bool withPhoto);
+    void BuildStaffRegistrationForm(const QString &orgId, const QString &staffText, bool withPhoto,
+                                    bool enrolment);
     // --- game entry reports (report/generators) ------------------------------------------
     // Arguments: organisation, game, sport, entry-source selector (0 live, 8 VRS, 9 IRS, other
     // test copies), then append (continue after a page break) and finish (lock the document).
@@ -206,6 +242,51 @@ public:
     // pane, logos, print title) from a schedule, heat and title word.
     void BeginGameReport(const QString &orgId, const QString &gameId, const QString &sportId,
                          const QString &title, int scheduleId, int heatNo);
+
+    // The identity checks of a game (organisation managers with the identity-check power): the
+    // log, the summary per operator, athlete and day, and per athlete and day. The date is empty
+    // (all days), "XX" (today), "YY" (yesterday) or a day "yyyy-mm-dd".
+    void BuildVerificationLog(const QString &orgId, int gameId, const QString &sportId,
+                              const QString &date);
+    void BuildVerificationSummary(const QString &orgId, int gameId, const QString &sportId,
+                                  const QString &date);
+    void BuildVerificationAthleteSummary(const QString &orgId, int gameId, const QString &sportId,
+                                         const QString &date);
+
+    // One-table game sheets: the delegation staff and a sport's staff entry forms (the live
+    // staff table whatever the selector), the entry sheets by sub-event and by delegation, and
+    // the event athlete roster.
+    void BuildDelegationStaffForm(const QString &orgId, int gameId, int entrySource);
+    void BuildStaffEntryForm(const QString &orgId, int gameId, const QString &sportId,
+                             int entrySource);
+    void BuildSubEventEntrySheet(const QString &orgId, int gameId, const QString &sportId,
+                                 int entrySource);
+    void BuildTeamEntrySheet(const QString &orgId, int gameId, const QString &sportId,
+                             int entrySource);
+    void BuildEventAthleteRoster(const QString &orgId, int gameId, const QString &sportId,
+                                 int entrySource);
+
+    // The combined entry form of one sport: all groups (empty selection), one group id, or "|"
+    // and a group name; true when a form was written. Append adds it after a page break.
+    bool BuildCombinedEntryForm(const QString &orgId, int gameId, const QString &sportId,
+                                const QString &groupSelection, const QString &notice,
+                                int entrySource, bool append, bool unitSections, bool moveToTop);
+    // The entry forms of a sport, one per group or group name after the entry-rule check, or
+    // (`combined`) one form of all groups.
+    void BuildEntryForm(const QString &orgId, int gameId, const QString &sportId, int entrySource,
+                        bool combined);
+    void GameSheet(const QString &orgId, int gameId, const QString &sportId, int entrySource);
+    void BuildEventEntryStatistics(const QString &orgId, int gameId, const QString &sportId,
+                                   int entrySource, bool append, bool finish);
+    // The entry summary of a game: kind below 10 the athletes of that entry source, 27 the
+    // judges, 10 and more the staff of the last digit's entry source.
+    void BuildEntrySummary(const QString &orgId, int gameId, int kind, bool closedOnly,
+                           bool shortForm);
+    // The order-of-play booklet: entry lists, head counts, statistics and the contact list.
+    void BuildOrderOfPlay(const QString &orgId, int gameId, const QString &sportId,
+                          int entrySource);
+    void BuildContactList(const QString &orgId, int gameId, const QString &sportId, int entrySource,
+                          bool moveToTop);
 
     // The cells of the row a generator is about to write.
     QStringList RowCells;

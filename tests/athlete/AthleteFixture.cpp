@@ -27,6 +27,13 @@ void AthleteFixture::logIn(int userFlag, int power) {
     dm->OrgType = 1;
 }
 
+void AthleteFixture::showRecordAthlete() {
+    form->SchoolID = "X1";
+    form->CurAthleteID = "A1";
+    form->CurAthleteName = "张三";
+    form->PageAccess = 3;
+}
+
 void AthleteFixture::openPage(int pageCode, int athleteType, int systemKind, bool allowOpenQuery,
                               bool canAdd) {
     form->OpenPage(dm->UserFlag, dm->StaffID, athleteType, 0, QString(), allowOpenQuery, canAdd,

@@ -19,6 +19,8 @@ protected:
     void TearDown() override;
 
     void logIn(int userFlag, int power);
+    // The record tabs' athlete: 张三 (A1) of school X1, on a page that may edit records.
+    void showRecordAthlete();
     // OpenPage, SetBatchEditAllowed, SetSystemKind and ApplyPageMode, as the main window does.
     void openPage(int pageCode, int athleteType, int systemKind = 1, bool allowOpenQuery = false,
                   bool canAdd = false);

@@ -100,6 +100,25 @@ TEST_F(AthleteFormTest, AppliedPageAsksItsListsInOrderAndOnceForTheCodeLists) {
     EXPECT_TRUE(functionsOf(platform).contains("APP_Get_Nationality_List"));
 }
 
+TEST_F(AthleteFormTest, UnitAndSportListsThatFailAreAskedAgainWhenTheSamePageOpens) {
+    // The server away at the first opening, back at the second.
+    org.on("APP_Get_Delegation_Enroll", fake::Answer::error(-999, "连接中断"));
+    org.on("APP_Get_SportsList_Enroll", fake::Answer::error(-999, "连接中断"));
+    openPage(8, -3);
+    EXPECT_EQ(form->cmbUnit->count(), 0);
+    EXPECT_EQ(form->cmbSport->count(), 0);
+    org.on("APP_Get_Delegation_Enroll", app(R"([{"delegationname":"一中"}])"));
+    org.on("APP_Get_SportsList_Enroll", app(R"([{"sportname":"田径","sportid":"1"}])"));
+    org.clear();
+    openPage(8, -3);
+    EXPECT_EQ(requestsOf(org, "APP_Get_Delegation_Enroll").size(), 1u);
+    EXPECT_EQ(form->cmbUnit->count(), 1);
+    EXPECT_EQ(form->cmbSport->count(), 1);
+    org.clear();
+    openPage(8, -3); // everything came back: the same page again asks nothing
+    EXPECT_TRUE(functionsOf(org).isEmpty());
+}
+
 TEST_F(AthleteFormTest, CodeListsThatFailAreAskedAgainAtTheNextPage) {
     platform.on("APP_Get_Nationality_List", fake::Answer::error(-5, "维护中"));
     openPage(8, -3);
@@ -173,6 +192,18 @@ TEST_F(AthleteFormTest, AthleteAnswerFillsTheRegistrationVariantAndItsActions) {
     EXPECT_EQ(form->edtNew->text(), "二中");
     EXPECT_EQ(form->cmbPhotoTitles->count(), 2); // the answer's kind and the bone-age kind
     EXPECT_EQ(form->PhotoTitleIDs, QStringList({"12", "92"}));
+}
+
+TEST_F(AthleteFormTest, AnAnswerForAnotherAthleteIsRefusedAndNothingOfItShows) {
+    openPage(3, -3, 1, true);
+    ASSERT_EQ(form->CurAthleteID, "A1");
+    // The server answers with A1's record (张三) while A2 (李四) is the chosen row.
+    form->ListAthletes->setCurrentRow(1);
+    form->ShowAthleteInfo("A2");
+    EXPECT_EQ(dialogs->messages().back(), "服务器返回的不是所选记录的资料，请重新选择！");
+    EXPECT_TRUE(form->CurAthleteID.isEmpty()) << "a save has no record to write to";
+    EXPECT_TRUE(form->edtName_Athlete->text().isEmpty());
+    EXPECT_TRUE(form->btnModify_Athlete->isHidden());
 }
 
 TEST_F(AthleteFormTest, FailedLoadLeavesAClearedDetail) {

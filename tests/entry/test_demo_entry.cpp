@@ -99,6 +99,7 @@ TEST_F(DemoEntry, AMessageEntersATestEntryThatOnlyTheTestTreeShows) {
     form->cmbEntryGame->setCurrentIndex(form->cmbEntryGame->findText("演示市第十届运动会"));
     form->cmbEntryGameClosePopup();
     form->ListSportsItemClick(rowNamed(form->ListSports, "田径"));
+    ASSERT_GT(form->ListSports->count(), 0);
     EXPECT_FALSE(form->ListSports->Row(0)->icon().isNull()) << "the sport's logo";
     TTwoLineListItem *athlete = rowNamed(form->ListAthletes, "刘雨欣");
     ASSERT_NE(athlete, nullptr);

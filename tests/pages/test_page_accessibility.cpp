@@ -200,9 +200,10 @@ TEST_P(PagesOfDemoUser, EveryPageFitsTheWidthOfALaptopScreen) {
 }
 
 // The organisation administrator, the declaring unit, the coach, the judge and the
-// administrator of an organisation with sports schools.
+// administrator of an organisation with sports schools, and the staff of a sports school.
 INSTANTIATE_TEST_SUITE_P(DemoUsers, PagesOfDemoUser,
                          ::testing::Values("13800138000", "13800138020", "13800138023",
-                                           "13800138027", "13800138039"));
+                                           "13800138027", "13800138039", "13800138030",
+                                           "13800138031"));
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "UserInput.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +107,21 @@ TEST_F(DemoRegistration, AJudgeGameStaysAfterReopening) {
     form->btnAddJudgeGameClick();
     const QString added = QStringLiteral("演示市秋季田径裁判员选拔赛【市级比赛】-田径");
     EXPECT_TRUE(texts(form->ListJudgeGames).contains(added)) << shown();
+    {
+        // The follow-up requests of a new judge game: its record, then a write per field.
+        const int at = int(texts(form->ListJudgeGames).indexOf(added));
+        ASSERT_GE(at, 0);
+        form->ListJudgeGames->setCurrentRow(at);
+        form->ListJudgeGamesItemClick(form->ListJudgeGames->Row(at));
+        for (QLineEdit *edit :
+             {form->edtJudgeGameAddress, form->edtCheckInAddress, form->edtContacterName,
+              form->edtContacterTele, form->edtJudgeRemark}) {
+            paramstest::focus(edit, QEvent::FocusIn);
+            paramstest::typeText(edit, QStringLiteral("体育路1/2号"));
+            paramstest::focus(edit, QEvent::FocusOut);
+        }
+        form->ListJudgeGamesItemClick(form->ListJudgeGames->Row(at));
+    }
 
     form->btnJudgeDutyClick();
     ASSERT_GE(form->ListDutys->count(), 4) << shown();
@@ -118,6 +135,13 @@ TEST_F(DemoRegistration, AJudgeGameStaysAfterReopening) {
     form.reset();
     auto again = open(2);
     EXPECT_TRUE(texts(again->ListJudgeGames).contains(added));
+    // The follow-up writes after the add were taken (none refused), a slash kept in its value.
+    const int at = int(texts(again->ListJudgeGames).indexOf(added));
+    ASSERT_GE(at, 0);
+    again->ListJudgeGames->setCurrentRow(at);
+    again->ListJudgeGamesItemClick(again->ListJudgeGames->Row(at));
+    EXPECT_EQ(again->edtJudgeGameAddress->text(), QStringLiteral("体育路1/2号"));
+    EXPECT_EQ(again->edtJudgeRemark->text(), QStringLiteral("体育路1/2号"));
     EXPECT_TRUE(dialogs.messages().filter(QStringLiteral("失败")).isEmpty()) << shown();
 }
 

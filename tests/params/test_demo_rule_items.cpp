@@ -94,6 +94,7 @@ TEST_F(DemoRuleItems, GroupsEventsADelegationAndAScoreTypeShowInTheTree) {
     form->edtScoreTypeNameNew->setText(QStringLiteral("青少年前八名计分"));
     yes();
     form->btnAddScoreTypeClick();
+    ASSERT_NE(form->treeScoreTypes->topLevelItem(0), nullptr) << told().toStdString();
     QTreeWidgetItem *type = form->treeScoreTypes->topLevelItem(0)->child(0);
     ASSERT_NE(type, nullptr) << told().toStdString();
     form->treeScoreTypes->setCurrentItem(type);
@@ -102,8 +103,11 @@ TEST_F(DemoRuleItems, GroupsEventsADelegationAndAScoreTypeShowInTheTree) {
     form->edtMaxRank->setText("8");
     yes();
     form->btnSaveScoreTypeClick();
+    ASSERT_NE(form->treeScoreTypes->topLevelItem(0), nullptr) << told().toStdString();
     type = form->treeScoreTypes->topLevelItem(0)->child(0);
+    ASSERT_NE(type, nullptr) << told().toStdString();
     EXPECT_TRUE(type->text(0).endsWith(QStringLiteral(")-1项"))) << type->text(0).toStdString();
+    ASSERT_NE(type->child(0), nullptr);
     EXPECT_EQ(type->child(0)->text(0), QStringLiteral("第1名:计9.0分;默认方式计牌"));
     EXPECT_EQ(form->cmbScoreTypeNo->count(), 2) << "the events may score by it";
     shoot(*form, "items-5-score-type");
@@ -126,7 +130,9 @@ TEST_F(DemoRuleItems, TheGamesAgeSegmentsShowForItsGroups) {
     QTreeWidgetItem *root = form->treeGroupAges->topLevelItem(0);
     ASSERT_NE(root, nullptr) << told().toStdString();
     EXPECT_EQ(root->text(0), QStringLiteral("年龄组分段设置【3组】"));
+    ASSERT_EQ(root->childCount(), 3) << told().toStdString();
     EXPECT_EQ(root->child(0)->text(0), QStringLiteral("男子甲组【2段】"));
+    ASSERT_EQ(root->child(0)->childCount(), 2) << told().toStdString();
     EXPECT_EQ(root->child(0)->child(0)->text(0),
               QStringLiteral("2010~2010年出生 限报2人【1代表团分段】"));
     form->treeGroupAges->setCurrentItem(root->child(0)->child(1));

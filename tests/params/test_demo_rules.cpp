@@ -42,6 +42,7 @@ TEST_F(DemoRules, ANewGameWithASportItsDatesAndItsRulesDocument) {
     form->btnNewGameClick();
     ASSERT_GT(form->CurrentGameID, 8) << dialogs.messages().join('|').toStdString();
     const int gameId = form->CurrentGameID;
+    ASSERT_NE(form->treeGameInfo->topLevelItem(0), nullptr);
     EXPECT_EQ(form->treeGameInfo->topLevelItem(0)->text(0),
               QStringLiteral("演示市秋季田径联赛【0项】"));
     EXPECT_EQ(form->edtGameName->text(), QStringLiteral("演示市秋季田径联赛"));

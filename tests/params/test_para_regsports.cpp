@@ -62,20 +62,22 @@ TEST_F(SportsAndGuns, ADeclaringUnitSavesItsOwnGunRecord) {
     EXPECT_FALSE(form->btnSaveUnitInfo->isEnabled());
 
     focus(form->edtUnitFullName, QEvent::FocusIn);
-    typeText(form->edtUnitFullName, QStringLiteral("演示射击/射箭队"));
+    typeText(form->edtUnitFullName, QStringLiteral("演示射击|射箭队"));
     focus(form->edtUnitFullName, QEvent::FocusOut);
     EXPECT_TRUE(form->btnSaveUnitInfo->isEnabled());
     form->btnSaveUnitInfoClick();
-    EXPECT_TRUE(dialogs.messages().last().contains(QStringLiteral("演示射击/射箭队")));
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(dialogs.messages().last().contains(QStringLiteral("演示射击|射箭队")));
     EXPECT_TRUE(fake::requestsOf(org, "APP_Gun_Set_UnitInfo").empty());
 
-    form->edtUnitFullName->setText(QStringLiteral("演示射击射箭队"));
+    form->edtUnitFullName->setText(QStringLiteral("演示射击/射箭队"));
     form->btnSaveUnitInfoClick();
     const auto saved = fake::requestsOf(org, "APP_Gun_Set_UnitInfo");
     ASSERT_EQ(saved.size(), 1u) << shown();
     const std::vector<std::string> tail(saved[0].suffix.end() - 4, saved[0].suffix.end());
     EXPECT_EQ(tail,
-              (std::vector<std::string>{"DEV001", "s1|p2", "射击队", "演示射击射箭队|||||||||||"}));
+              (std::vector<std::string>{"DEV001", "s1|p2", "射击队", "演示射击/射箭队|||||||||||"}))
+        << "a slash stays inside its field";
     EXPECT_FALSE(form->btnSaveUnitInfo->isEnabled());
 }
 

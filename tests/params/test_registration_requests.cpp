@@ -199,29 +199,31 @@ TEST(RegistrationRequests, CompetitionSportsGoToTheGameFunctionOfTheOrganisation
               QStringLiteral("sportname like '%O''田%' escape '\\'"));
 }
 
-TEST(RegistrationRequests, TheGunUnitTravelsAsOnePathTextAndRefusesSeparators) {
+TEST(RegistrationRequests, TheGunUnitTravelsAsFourFieldsAndRefusesRecordSeparators) {
     GunUnitRecord record{"演示射击队", "张三", "体育路1号", "0531-1", "12", "30",
                          "李四",       "138",  "王五",      "139",    "8",  "a@b.cn"};
     const Request saved = GunUnit(s, "射击队", record);
     EXPECT_EQ(saved.function, "APP_Gun_Set_UnitInfo");
     EXPECT_EQ(saved.road, Road::Path);
     EXPECT_TRUE(saved.refusal.isEmpty());
-    EXPECT_EQ(saved.path,
-              QStringLiteral("O1/S1|P1/射击队/演示射击队|张三|体育路1号|0531-1|12|30|李四|"
-                             "138|王五|139|8|a@b.cn"));
+    EXPECT_EQ(saved.path.values(),
+              QStringList({"O1", "S1|P1", "射击队",
+                           "演示射击队|张三|体育路1号|0531-1|12|30|李四|138|王五|139|8|a@b.cn"}));
     GunUnitRecord named;
     named.fullName = "新队";
-    EXPECT_EQ(GunUnit(s, "射击队", named).path, QStringLiteral("O1/S1|P1/射击队/新队|||||||||||"))
+    EXPECT_EQ(GunUnit(s, "射击队", named).path.values().last(), QStringLiteral("新队|||||||||||"))
         << "eleven empty parts";
 
-    for (QString bad : {"体育路1/2号", "a|b", "c\\d"}) {
+    for (QString bad : {"a|b", "c\\d"}) {
         GunUnitRecord wrong = record;
         wrong.address = bad;
         const Request refused = GunUnit(s, "射击队", wrong);
         EXPECT_TRUE(refused.path.isEmpty()) << bad.toStdString();
         EXPECT_TRUE(refused.refusal.contains(bad)) << refused.refusal.toStdString();
     }
-    EXPECT_FALSE(GunUnit(s, "一/队", record).refusal.isEmpty()) << "the unit name is a part too";
+    EXPECT_FALSE(GunUnit(s, "一|队", record).refusal.isEmpty()) << "the unit name is a part too";
+    record.address = "体育路1/2号";
+    EXPECT_EQ(GunUnit(s, "一/队", record).path.values().size(), 4) << "a slash stays in its field";
 }
 
 } // namespace

@@ -237,12 +237,18 @@ TEST_F(SchoolParaAdds, ARefusedAddShowsTheServersWordsAndKeepsTheInputs) {
     EXPECT_EQ(messages().last(), "该学生类别已存在！");
     EXPECT_EQ(page->edtQuality->text(), "一线");
     EXPECT_TRUE(listLoads().isEmpty());
+}
 
-    page->edtQuality->setText("田径/短跑");
+TEST_F(SchoolParaAdds, ASlashTravelsInsideItsOwnField) {
+    page->edtQuality->setText(" A/B 组 ");
     answer({platform::Dialogs::Yes});
     page->btnAddQualityClick();
-    EXPECT_EQ(messages().last(), "输入的内容不能包含字符“/”！");
-    EXPECT_EQ(paramsOf("APP_School_Set_Para").size(), 1) << "a slash never reaches the path";
+    const auto sent = fake::requestsOf(org, "APP_School_Set_Para");
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].suffix.size(), 11u) << "address, user and nine fields";
+    EXPECT_EQ(sent[0].suffix[8], "A/B 组");
+    EXPECT_NE(sent[0].target.find("/A%2FB%20%E7%BB%84//"), std::string::npos) << sent[0].target;
+    EXPECT_EQ(listLoads().size(), 1) << "the list is reloaded as after any add";
 }
 
 TEST_F(SchoolParaAdds, DoubleClicksClearTheTeamOrCopyTheGroupName) {

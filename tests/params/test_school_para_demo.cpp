@@ -111,6 +111,12 @@ TEST_F(SchoolParaDemo, TheSchoolAdministratorAddsAGradeATeamAndATestItemAndDelet
     page->btnSchoolPara3Click();
     EXPECT_EQ(texts(page->ListCounty), (QStringList{"东城区", "西城区"}));
     shot("3-categories");
+    // A slash stays inside its own value: the category is saved and listed whole.
+    page->edtQuality->setText("A/B 组");
+    yes();
+    page->btnAddQualityClick();
+    EXPECT_TRUE(rowNamed(page->ListQuality, "A/B 组"))
+        << dialogs.messages().join('|').toStdString();
     page->btnSchoolPara4Click();
     EXPECT_EQ(page->ListTrainingGroup->count(), 3);
     shot("4-groups");

@@ -17,17 +17,12 @@ namespace {
 
 using namespace schoolpara;
 
-TEST(SchoolParaPaths, FieldsKeepTheirEmptyPlacesAndRefuseASlash) {
-    EXPECT_EQ(pathParams(setParaFields("org", staffPassField("staff", "pass"), "school", 31, "t1",
-                                       "t2", "t3")),
-              "org/staff|pass/school/31/-1/0/t1/t2/t3");
-    EXPECT_EQ(pathParams(setParaFields("org", "staff|pass", "school", 3, "一线")),
-              "org/staff|pass/school/3/-1/0/一线//")
+TEST(SchoolParaPaths, FieldsKeepTheirEmptyPlaces) {
+    EXPECT_EQ(setParaFields("org", staffPassField("staff", "pass"), "school", 31, "t1", "t2", "t3"),
+              QStringList({"org", "staff|pass", "school", "31", "-1", "0", "t1", "t2", "t3"}));
+    EXPECT_EQ(setParaFields("org", "staff|pass", "school", 3, "一线"),
+              QStringList({"org", "staff|pass", "school", "3", "-1", "0", "一线", "", ""}))
         << "a kind with one text ends in two empty fields";
-    EXPECT_EQ(pathParams({"org", "staff", ""}), "org/staff/");
-    EXPECT_EQ(pathParams({"org", "0", "staff"}), "org/0/staff");
-    EXPECT_EQ(pathParams({"org", "school", "7", GraduatedCondition}), "org/school/7/ Graduated=0 ");
-    EXPECT_EQ(pathParams({"org", "田径/短跑"}), std::nullopt) << "a slash would split the field";
 }
 
 struct ItemCase {

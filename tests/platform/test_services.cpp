@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ProcessStarter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -98,6 +99,37 @@ TEST(DesktopOpener, OpensOnlyLinksAndDocuments) {
         EXPECT_EQ(reason.isEmpty(), c.allowed) << c.target.toString().toStdString();
     }
     EXPECT_EQ(opener.launched.size(), 5);
+}
+
+TEST(DesktopOpener, OpensFoldersOnlyBelowTheDocumentsFolder) {
+    QTemporaryDir documents, elsewhere;
+    QDir(documents.path()).mkpath(QStringLiteral("成绩报表汇总/运动会"));
+    const QString made = documents.filePath(QStringLiteral("成绩报表汇总/运动会"));
+    QFile::link(elsewhere.path(), documents.filePath(QStringLiteral("link")));
+    const struct {
+        QString folder;
+        bool allowed;
+    } cases[] = {
+        {made, true},
+        {made + QStringLiteral("/.."), true},
+        {documents.path(), false},
+        {made + QStringLiteral("/../../.."), false},
+        {elsewhere.path(), false},
+        {documents.filePath(QStringLiteral("link")), false},
+        {documents.filePath(QStringLiteral("missing")), false},
+        {writeFile(documents, QStringLiteral("a.pdf"),
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner),
+         false},
+    };
+    RecordingOpener opener;
+    for (const auto &c : cases) {
+        QString reason;
+        EXPECT_EQ(opener.openDocumentsSubfolder(c.folder, documents.path(), &reason), c.allowed)
+            << c.folder.toStdString();
+        EXPECT_EQ(reason.isEmpty(), c.allowed) << c.folder.toStdString();
+    }
+    ASSERT_EQ(opener.launched.size(), 2);
+    EXPECT_EQ(opener.launched[0], QUrl::fromLocalFile(QDir(made).canonicalPath()));
 }
 
 TEST(Clock, ManualClockStandsInWhileItLives) {

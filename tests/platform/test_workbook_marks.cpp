@@ -2,6 +2,7 @@
 // (every other package entry copied byte for byte), .xls through the office program, HTML and
 // XML sheets left alone; a failure never leaves the file changed.
 
+#include "platform/OfficeConverter.h"
 #include "platform/Workbook.h"
 #include "platform/WorkbookWriter.h"
 
@@ -154,6 +155,10 @@ TEST(XlsxMarks, SheetXmlEdits) {
          R"(<worksheet><sheetData/></worksheet>)",
          {{2, 1, "\x01"}},
          R"(<worksheet><sheetData><row r="2"><c r="A2" t="inlineStr"><is><t xml:space="preserve">_x0001_</t></is></c></row></sheetData></worksheet>)"},
+        {"at one place new rows and cells come before what replaces the element there",
+         R"(<worksheet><sheetData><row r="2" spans="1:3"><c r="C2"><v>3</v></c></row></sheetData></worksheet>)",
+         {{2, 3, "c"}, {1, 1, "x"}, {2, 2, "b"}},
+         R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t xml:space="preserve">x</t></is></c></row><row r="2"><c r="B2" t="inlineStr"><is><t xml:space="preserve">b</t></is></c><c r="C2" t="inlineStr"><is><t xml:space="preserve">c</t></is></c></row></sheetData></worksheet>)"},
         {"cells without references count from the left",
          R"(<worksheet><sheetData><row><c><v>1</v></c><c><v>2</v></c><c><v>3</v></c></row></sheetData></worksheet>)",
          {{1, 2, "乙"}},
@@ -182,6 +187,32 @@ TEST(XlsxMarks, FailedSaveLeavesTheFileUntouched) {
     EXPECT_EQ(save.status, WorkbookSaveStatus::Failed);
     EXPECT_EQ(bytesOf(path), original);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"athletes.xlsx"});
+}
+
+// A mark on every row, written in one pass, reads back through the office program as it was
+// written, beside every cell the file had.
+TEST(XlsxMarks, TheOfficeProgramReadsAMarkOnEveryRowBack) {
+    if (!officeAvailable())
+        GTEST_SKIP() << "soffice missing";
+    QTemporaryDir dir;
+    const QString path = copyInto(dir, fixture(QStringLiteral("imports/athletes.xlsx")));
+    auto cells = cellsOf(path);
+    const WorkbookOpen opened = openWorkbook(path);
+    ASSERT_EQ(opened.code, 0);
+    const int rows = opened.workbook->rowCount(), column = opened.workbook->columnCount() + 1;
+    QList<CellWrite> marks;
+    for (int r = rows; r >= 1; --r) // the order given does not matter
+        marks.append({r, column, QStringLiteral("第%1行：号码<错>&误").arg(r)});
+    marks.append({rows + 2, 2, QStringLiteral("末行")});
+    ASSERT_EQ(writeWorkbookCells(path, marks).status, WorkbookSaveStatus::Saved);
+
+    OfficeConverter office{OfficeSettings{}};
+    const QString readBack = dir.filePath(QStringLiteral("read_back.xls"));
+    ASSERT_EQ(office.convert(path, readBack, QStringLiteral("xls")), OfficeResult::Converted)
+        << office.lastError().toStdString();
+    for (const CellWrite &mark : marks)
+        cells[{mark.row, mark.column}] = mark.text;
+    EXPECT_EQ(cellsOf(readBack), cells);
 }
 
 TEST(XlsMarks, GoThroughTheOfficeProgramAndReplaceTheFileWhole) {

@@ -31,6 +31,18 @@ std::string scheduleRows() {
 
 } // namespace
 
+QTreeWidgetItem *nodeAt(const QTreeWidget *tree, const QStringList &path) {
+    QTreeWidgetItem *at = tree->topLevelItem(0);
+    for (const QString &step : path) {
+        QTreeWidgetItem *next = nullptr;
+        for (int i = 0; at && i < at->childCount() && !next; ++i)
+            if (at->child(i)->text(0).startsWith(step))
+                next = at->child(i);
+        at = next;
+    }
+    return at;
+}
+
 void copyLedTemplates(const QString &start) {
     const QDir shipped(QStringLiteral(ARENA_SOURCE_DIR "/client/devices/templet"));
     QDir(start).mkpath(QStringLiteral("templet"));
@@ -104,6 +116,9 @@ fake::Answer ResultFormFixture::arrangeAnswer(const fake::Received &r) {
 
 fake::Answer ResultFormFixture::sqlAnswer(const fake::Received &r) {
     const std::string sql = r.member("sqlstr");
+    if (extraSql)
+        if (std::optional<fake::Answer> answer = extraSql(sql))
+            return *answer;
     const QString port = QString::number(server.port());
     if (has(sql, "from Info_Org"))
         return fake::Answer::rows(rowJson({{"OrgID", QString::fromStdString(r.member("orgid"))},

@@ -17,11 +17,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace resultstest {
@@ -37,6 +40,10 @@ public:
     QList<QStringList> qrCodes;
     QList<int> rulesOpened;
 };
+
+// The node of a tree reached from its first top node by the children whose texts begin with the
+// steps of `path`, in order; null when a step finds none.
+QTreeWidgetItem *nodeAt(const QTreeWidget *tree, const QStringList &path);
 
 // The LED settings and page templates that the program ships, in a start folder's LED folder.
 void copyLedTemplates(const QString &start);
@@ -74,6 +81,9 @@ protected:
     std::vector<std::map<QString, QString>> arranged(const std::string &functitle = {}) const;
     std::vector<std::string> sqlStatements() const;
     void clearRequests() { server.clear(); }
+
+    // Statements a test answers itself, asked before the fixture's own tables.
+    std::function<std::optional<fake::Answer>(const std::string &sql)> extraSql;
 
     fake::FakeServer server{coretest::testKeys()};
     World world;

@@ -4,6 +4,7 @@
 #include "ResultFormFixture.h"
 
 #include "DropTarget.h"
+#include "TwoLineList.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -101,8 +102,9 @@ TEST_F(ResultShell, ChoosingAGameStoresItAndContinuesThePageOfItsKind) {
     EXPECT_EQ(form->EntryGameName, "锦标赛");
     EXPECT_EQ(dm->CurrentGameID, "G02");
     EXPECT_EQ(form->ListSchdules->count(), 0);
-    EXPECT_FALSE(form->btnAddSchedule->isEnabled());
-    EXPECT_EQ(form->ScheduleLeafLevel, -1);
+    // The manage loader ran: its only sport chosen, the catalogue built, the editor browsing.
+    EXPECT_TRUE(form->btnAddSchedule->isEnabled());
+    EXPECT_EQ(form->ScheduleLeafLevel, 4);
     ASSERT_EQ(host.qrCodes.size(), 1);
     EXPECT_EQ(host.qrCodes[0],
               QStringList({"http://127.0.0.1/m/8", "微信扫码查询", "锦标赛-手机信息查询-二维码"}));
@@ -163,7 +165,7 @@ TEST_F(ResultShell, ResultDocumentsKeepTheirMinimumSizeInsideTheScrollBox) {
     EXPECT_EQ(form->plResultInfo->size(), QSize(1184, 680));
 }
 
-TEST_F(ResultShell, PlaceholderEntriesSetTheirPageKindAndMode) {
+TEST_F(ResultShell, EntriesSetTheirPageKindModeAndTitle) {
     form->SetNoticeCategory(0);
     form->OpenNoticesManage();
     EXPECT_EQ(form->TabControl1->currentWidget(), form->tabNotice);
@@ -172,8 +174,7 @@ TEST_F(ResultShell, PlaceholderEntriesSetTheirPageKindAndMode) {
     EXPECT_EQ(form->lbFormTitle->text(), "注册及竞赛通知发布管理");
     form->OpenResultDocQuery();
     EXPECT_EQ(form->PageKind, 1);
-    EXPECT_EQ(form->lbFormTitle->text(), "竞赛成绩文档查询");
-    EXPECT_TRUE(server.received().empty());
+    EXPECT_EQ(form->lbFormTitle->text(), "运动会-综合成绩及赛事信息发布查询") << "its only game";
 }
 
 } // namespace

@@ -39,6 +39,11 @@ TEST_F(AnswerTable, EnvelopeCodesTextsNoticesAndRowCounts) {
         {"no ret", envelope(R"({"Msg":"m","Data":[{"a":"1"}]})"), false, -1, "m", "", 0},
         {"ret not whole", envelope(R"({"Ret":"1.5","Msg":"m"})"), false, -1, "m", "", 0},
         {"ret is an object", envelope(R"({"Ret":{},"Msg":"m"})"), false, -1, "m", "", 0},
+        {"ret not an integer, no msg", envelope(R"({"Ret":true})"), false, -1, "无效的接口返回值！",
+         "", 0},
+        {"ret null, msg null", envelope(R"({"Ret":null,"Msg":null})"), false, -1,
+         "无效的接口返回值！", "", 0},
+        {"null msg reads as empty", envelope(R"({"Ret":0,"Msg":null})"), true, 0, "", "", 0},
         {"empty result", R"({"result":[]})", false, -998, "无效的接口返回值！", "", 0},
         {"no result", R"({"other":1})", false, -998, "无效的接口返回值！", "", 0},
         {"result element not object", R"({"result":[[1]]})", false, -998, "无效的接口返回值！", "",
@@ -69,7 +74,8 @@ TEST_F(AnswerTable, DataEncodingsGiveRows) {
         QByteArray element;
         int rows; // -1: no rows array at all (the shape of "Data" is wrong or it is missing)
         const char *field;
-        const char *text; // row 0
+        const char *text;            // row 0
+        const char *fault = nullptr; // the failed request's text; "*" any text
     } cases[] = {
         {"RetArray 0 object", R"({"Ret":0,"RetArray":0,"Data":{"a":1.50,"b":"x"}})", 1, "a",
          "1.50"},
@@ -90,24 +96,55 @@ TEST_F(AnswerTable, DataEncodingsGiveRows) {
          R"({"Ret":0,"RetArray":9,"Data":")" + QByteArray(R"([{"p":"C:\\dir"}])").toBase64() +
              "\"}",
          1, "p", "C:__dir"},
-        {"RetArray 9 not Base64", R"({"Ret":0,"RetArray":9,"Data":"%%%"})", -1, "p", ""},
+        {"RetArray 9 not Base64", R"({"Ret":0,"RetArray":9,"Data":"%%%"})", -1, "p", "",
+         "无效的接口数据！"},
         {"RetArray 9 not an array",
          R"({"Ret":0,"RetArray":9,"Data":")" + QByteArray(R"({"p":1})").toBase64() + "\"}", -1, "p",
-         ""},
+         "", "无效的接口数据！"},
+        {"RetArray 9 nested past the parser's limit",
+         R"({"Ret":0,"RetArray":9,"Data":")" +
+             (QByteArray(100000, '[') + QByteArray(100000, ']')).toBase64() + "\"}",
+         -1, "p", "", "无效的接口数据！"},
+        {"RetArray 8 not cipher text", R"({"Ret":0,"RetArray":8,"Data":"bm90IGNpcGhlcg=="})", -1,
+         "p", "", "数据解密失败"},
+        {"RetArray 8 another key",
+         R"({"Ret":0,"RetArray":8,"Data":")" +
+             AesEncryptor(QStringLiteral("AnotherKey123456"))
+                 .EncryptString(QStringLiteral(R"([{"p":"中文中文中文"}])"))
+                 .toLatin1() +
+             "\"}",
+         -1, "p", "", "*"},
+        {"RetArray not a number", R"({"Ret":0,"RetArray":"many","Data":[{"a":1}]})", -1, "a", "",
+         "无效的接口数据！"},
+        {"RetArray null counts as 1", R"({"Ret":0,"RetArray":null,"Data":[{"a":1}]})", 1, "a", "1"},
+        {"RetArray 8 empty text", R"({"Ret":0,"RetArray":8,"Data":""})", -1, "p", ""},
         {"RetArray 8 AES",
          R"({"Ret":0,"RetArray":8,"Data":")" + encryptedRows(R"([{"p":"中~#~文"},{"p":"2"}])") +
              "\"}",
          2, "p", "中'文"},
         {"RetArray 8 backslash rule",
          R"({"Ret":0,"RetArray":8,"Data":")" + encryptedRows(R"([{"p":"a\"b"}])") + "\"}", -1, "p",
-         ""},
+         "", "无效的接口数据！"},
         {"RetArray 8 empty array",
          R"({"Ret":0,"RetArray":8,"Data":")" + encryptedRows("[]") + "\"}", 0, "p", ""},
         {"no Data", R"({"Ret":0,"RetArray":8})", -1, "p", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NE(feedAnswer(engine, envelope(c.element)), nullptr);
+        const JsonValue *answer = feedAnswer(engine, envelope(c.element));
+        if (c.fault) {
+            // Rows that cannot be read fail the request: no answer, no rows, the reason kept.
+            EXPECT_EQ(answer, nullptr);
+            EXPECT_EQ(engine.GetLastErrorCode(), -998);
+            if (QByteArray(c.fault) == "*")
+                EXPECT_FALSE(engine.GetLastErrorText().isEmpty());
+            else
+                EXPECT_EQ(engine.GetLastErrorText(), QString::fromUtf8(c.fault));
+            EXPECT_EQ(engine.GetResultArray(), nullptr);
+            EXPECT_EQ(engine.GetLastAnswer(), nullptr);
+            continue;
+        }
+        ASSERT_NE(answer, nullptr);
         EXPECT_TRUE(engine.RowsDecoded);
         EXPECT_EQ(engine.GetResultArray() != nullptr, c.rows >= 0);
         EXPECT_EQ(engine.RecordCount(), std::max(c.rows, 0));

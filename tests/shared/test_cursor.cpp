@@ -17,7 +17,7 @@ TEST(SqlField, AsBooleanTable) {
         {R"("00")", false}, {"0", false},        {"false", false},      {R"("\t0\n")", false},
         {R"("1")", true},   {R"("true")", true}, {R"("Y")", true},      {R"("no")", true},
         {R"("0.0")", true}, {"1", true},         {"true", true},        {R"("-1")", true},
-        {"null", true},
+        {"null", false}, // a null is no value, as a missing member is
     };
     TSQLFieldFunc field;
     EXPECT_FALSE(field.AsBoolean()); // no value

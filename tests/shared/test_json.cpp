@@ -109,6 +109,6 @@ TEST(JsonValue, WithTextValuesKeepsKeysAndTurnsElementsIntoTheirTexts) {
         JsonValue::parse(QByteArray(R"({"n":1.50,"b":true,"z":null,"s":"x","a":[1],"n":2})"));
     ASSERT_TRUE(v);
     EXPECT_EQ(v->withTextValues().toJson(),
-              QByteArray(R"({"n":"1.50","b":"true","z":"null","s":"x","a":"[1]","n":"2"})"));
+              QByteArray(R"({"n":"1.50","b":"true","z":"","s":"x","a":"[1]","n":"2"})"));
     EXPECT_EQ(JsonValue::numberText(QStringLiteral("7")).withTextValues(), JsonValue("7"));
 }

@@ -55,7 +55,8 @@ TEST_F(Redirect, IsAFailedRequestAndTheNamedAddressIsNotContacted) {
         const QString signedPath = QUrl(engine->LastRequestUrl).path();
         EXPECT_EQ(
             s(engine->GetLastErrorText()),
-            s(QStringLiteral("Redirect refused: HTTP %1 to %2").arg(code).arg(target(signedPath))));
+            s("无法连接服务器：127.0.0.1:" + redirectorPort() + " " +
+              QStringLiteral("Redirect refused: HTTP %1 to %2").arg(code).arg(target(signedPath))));
         EXPECT_EQ(engine->CallApp(0, QStringLiteral("127.0.0.1"), redirectorPort(),
                                   QStringLiteral("Fn"), QStringLiteral("x"), nullptr, false),
                   nullptr)

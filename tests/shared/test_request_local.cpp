@@ -105,9 +105,10 @@ TEST_F(LocalRequest, TransportFailureTextAndTheReportPrefix) {
         EXPECT_EQ(send(selector, nullptr, 0, true), nullptr);
         EXPECT_EQ(engine.GetLastErrorCode(), -999);
         const QString text = engine.GetLastErrorText();
-        const QString prefix = QStringLiteral("服务器连接失败！\r ");
-        EXPECT_EQ(text.startsWith(prefix), selector == 1) << selector;
-        EXPECT_GT(text.size(), selector == 1 ? prefix.size() : 0);
+        const QString prefix = selector == 1 ? QStringLiteral("服务器连接失败！\r ")
+                                             : "无法连接服务器：127.0.0.1:" + kClosedPort + " ";
+        EXPECT_TRUE(text.startsWith(prefix)) << selector << text.toStdString();
+        EXPECT_GT(text.size(), prefix.size()) << "the transport's own words follow";
         EXPECT_EQ(starts, 1);
         EXPECT_EQ(ends, 1);
     }
@@ -222,6 +223,15 @@ TEST_F(LocalRequest, UrlsOfEverySelectorAndTheAppPaths) {
         EXPECT_EQ(engine.LastRequestUrl,
                   base + QStringLiteral("TResult_ServerMethods1") + QString::fromUtf8(c.expected));
     }
+
+    // Values given as a list are one segment each, whatever they hold.
+    engine.CallApp(0, kLoopback, kClosedPort, QStringLiteral("Fn"),
+                   QStringList{QStringLiteral("A/B"), QString(), QStringLiteral("x?y#z"),
+                               QStringLiteral("..")},
+                   nullptr, false);
+    EXPECT_EQ(engine.LastRequestUrl,
+              base + QStringLiteral("TResult_ServerMethods1/Fn/127.0.0.5%7CWIN32/user%201/"
+                                    "A%2FB//x%3Fy%23z/%2E%2E"));
 }
 
 TEST_F(LocalRequest, SignatureIsHmacOfTimeTextAndPayload) {

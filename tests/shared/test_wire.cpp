@@ -213,6 +213,17 @@ TEST_F(Wire, RefusalsAndBrokenAnswersOfTheServer) {
     raw.raw = "<html>busy</html>";
     raw.httpStatus = 503;
     server.on("Interface_Q", raw);
+    EXPECT_EQ(call(), -999);
+    EXPECT_EQ(engine->GetLastErrorText(), "无法连接服务器：127.0.0.1:" + port + " HTTP 503");
+    // Another status than 200 is a failure even when the body is a good answer.
+    fake::Answer failedWithRows = fake::Answer::rows(R"([{"a":"1"}])", 1);
+    failedWithRows.httpStatus = 500;
+    server.on("Interface_Q", failedWithRows);
+    EXPECT_EQ(call(), -999);
+    EXPECT_EQ(engine->RecordCount(), 0);
+    raw.raw = "<html>busy</html>";
+    raw.httpStatus = 200;
+    server.on("Interface_Q", raw);
     EXPECT_EQ(call(), -998);
     EXPECT_EQ(engine->GetLastErrorText(), QStringLiteral("无效的接口数据！"));
     server.on("Interface_Q", fake::Answer::error(-134, "请修改密码！"));

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace shelltest {
 
@@ -36,7 +37,7 @@ void ShellFixture::SetUp() {
     dialogs = std::make_unique<platform::ScriptedDialogs>();
     // Every show of the login form checks the version: the installed one is the newest here.
     answerVersions("9.0.2022.0522");
-    CreateApplicationForms(moduleFolder());
+    createForms();
     // A fake server stopped before its accept loop ran never stops: one exchange with each.
     for (fake::FakeServer *server : {&platform, &org})
         DM->Func->CallAppBare(0, "127.0.0.1", QString::number(server->port()), "APP_Ready", "",
@@ -44,6 +45,10 @@ void ShellFixture::SetUp() {
     DM->Func->SetLastError(0, {});
     platform.clear();
     org.clear();
+}
+
+void ShellFixture::createForms() {
+    CreateApplicationForms(moduleFolder());
 }
 
 void ShellFixture::TearDown() {
@@ -75,6 +80,11 @@ void ShellFixture::answerVersions(const QString &client) {
 
 void ShellFixture::answerLogin(const QMap<QString, QString> &keys) {
     platform.on("Interface_User_Login", fake::Answer::rows(loginRow(keys)));
+}
+
+void ShellFixture::showLogin() {
+    LoginForm->show();
+    QTest::qWaitFor([] { return !LoginForm->VersionCheckPending; }, 10000);
 }
 
 void ShellFixture::login(const QString &phone, const QString &password) {

@@ -40,6 +40,10 @@ protected:
     void answerVersions(const QString &client);
     // Where the program's forms look for the module libraries; the program's folder when empty.
     virtual QString moduleFolder() const { return {}; }
+    // Every form of the program, in its order; a test of the start-up makes fewer.
+    virtual void createForms();
+    // Shows the login form and lets its version check, which follows the first paint, run.
+    void showLogin();
     // Types the credentials and presses the login button.
     void login(const QString &phone = "13800138000", const QString &password = "Secret#2026");
 

@@ -75,9 +75,28 @@ TEST_F(HomePageTest, TilesCarryTagAndFilterAndOpenTheirPage) {
     EXPECT_TRUE(tiles[0]->isEnabled());
 }
 
+TEST_F(HomePageTest, RunawayTextsAreCutAndNullsReadEmpty) {
+    const std::string huge(1 << 20, '9');
+    answerLogin({{"userflag", "20"},
+                 {"userpower", "9"},
+                 {"statusint", "4"},
+                 {"orgname", QString(1 << 20, u'局')}});
+    org.on("Interface_Athlete_Enroll_Function", "approvetotal",
+           fake::Answer::rows(R"([{"enrollyear":"2027","enternewall":")" + huge +
+                              R"(","totakeall":null}])"));
+    login();
+    ASSERT_TRUE(NewMainForm->isVisible());
+    EXPECT_LE(NewMainForm->lbTitle->text().size(), 48);
+    EXPECT_TRUE(NewMainForm->lbTitle->text().endsWith(u'…'));
+    const QString statistics = FrmHome->lbStatistics->text();
+    EXPECT_LT(statistics.size(), 2000);
+    EXPECT_FALSE(statistics.contains("null"));
+    EXPECT_LT(NewMainForm->lbTitle->sizeHint().width(), 1366) << "fits a laptop screen";
+}
+
 TEST_F(HomePageTest, KindsWithoutCountersAskNothing) {
     for (int kind : {23, 27}) {
-        LoginForm->show();
+        showLogin();
         loginAs(kind, 0, "[{}]");
         EXPECT_TRUE(requestsOf(org, "Interface_Athlete_Enroll_Function").empty()) << kind;
         EXPECT_TRUE(visibleTiles().isEmpty());

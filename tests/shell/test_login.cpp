@@ -1,5 +1,6 @@
 #include "Datamodule.h"
 #include "Frmmainnew.h"
+#include "LoopbackPorts.h"
 #include "ShellFixture.h"
 #include "Ulogin.h"
 #include "modules/UpdateController.h"
@@ -16,6 +17,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
+
+#include <chrono>
 
 using namespace shelltest;
 
@@ -86,7 +90,7 @@ TEST_F(LoginTest, SessionByKindAndTheStatusRule) {
         if (!c.kind.isEmpty())
             keys["userflag"] = c.kind;
         answerLogin(keys);
-        LoginForm->show();
+        showLogin();
         login();
         EXPECT_EQ(DM->UserFlag, c.userFlag);
         EXPECT_EQ(DM->AccountUserFlag, c.accountFlag);
@@ -114,7 +118,7 @@ TEST_F(LoginTest, DerivedOrganisationFlags) {
         if (!c.funcType.isEmpty())
             keys["orgfunctype"] = c.funcType;
         answerLogin(keys);
-        LoginForm->show();
+        showLogin();
         login();
         EXPECT_EQ(DM->SchoolOnlyMode, c.schoolOnly) << c.funcType.toStdString();
         EXPECT_EQ(DM->HasSchoolFunctions, c.schoolFunctions) << c.funcType.toStdString();
@@ -190,6 +194,40 @@ TEST_F(LoginTest, RefusalsKeepTheFormOpen) {
     EXPECT_TRUE(LoginForm->btnLogin->isEnabled());
 }
 
+TEST_F(LoginTest, AnAnswerWithoutAUsableUserRowIsAFailedLogin) {
+    const auto raw = [](const char *element) {
+        fake::Answer a;
+        a.raw = std::string(R"({"result":[)") + element + "]}";
+        return a;
+    };
+    fake::Answer noData = fake::Answer::rows("[]");
+    noData.dataJson.clear();
+    const QString unusable = "登录失败：服务器未返回有效的用户资料！";
+    const struct {
+        const char *name;
+        fake::Answer answer;
+        QString message;
+    } cases[] = {
+        {"no rows", fake::Answer::rows("[]"), unusable},
+        {"no Data", noData, unusable},
+        {"null values", fake::Answer::rows(R"([{"orgid":null,"orgname":null,"userflag":null}])"),
+         unusable},
+        {"cipher text that does not decrypt",
+         raw(R"({"Ret":0,"Msg":"OK","RetArray":8,"Data":"bm90IGNpcGhlcg=="})"), "数据解密失败"},
+        {"Base64 of no JSON", fake::Answer::rows("[broken", 9), "无效的接口数据！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.on("Interface_User_Login", c.answer);
+        const qsizetype before = dialogs->messages().size();
+        login();
+        ASSERT_EQ(dialogs->messages().size(), before + 1);
+        EXPECT_EQ(dialogs->messages().last(), c.message);
+        EXPECT_FALSE(NewMainForm->isVisible());
+        EXPECT_TRUE(LoginForm->btnLogin->isEnabled());
+    }
+}
+
 TEST_F(LoginTest, SecondLoginKeepsNothingOfTheFirstUser) {
     answerLogin({{"userflag", "22"},
                  {"statusint", "4"},
@@ -208,7 +246,7 @@ TEST_F(LoginTest, SecondLoginKeepsNothingOfTheFirstUser) {
     login();
     ASSERT_TRUE(DM->IsImPower);
     NewMainForm->hide();
-    LoginForm->show();
+    showLogin();
 
     answerLogin({{"userflag", "27"}, {"statusint", "4"}, {"userpower", "0"}, {"serverport", ""}});
     login("13900139000", "Judge#2026");
@@ -244,7 +282,7 @@ TEST_F(LoginTest, RememberedLoginShowsThePhoneOnly) {
     EXPECT_EQ(DM->SavedUserID, "MTM4MDAxMzgwMDA=");
     EXPECT_EQ(DM->SavedPassword, md5Upper("Secret#2026"));
     NewMainForm->hide();
-    LoginForm->show();
+    showLogin();
     EXPECT_EQ(LoginForm->edtuser->currentText(), "13800138000");
     EXPECT_TRUE(LoginForm->edtpwd->text().isEmpty());
 }
@@ -321,7 +359,7 @@ TEST_F(LoginTest, LogosOfANewOrganisationAreFetchedIntoTheCacheFolder) {
 
     // The same organisation again: the files stay and nothing is fetched.
     NewMainForm->hide();
-    LoginForm->show();
+    showLogin();
     org.clear();
     login();
     EXPECT_TRUE(requestsOf(org, "Interface_Game_Info_Func").empty());
@@ -335,7 +373,7 @@ TEST_F(LoginTest, UpgradeLinkFollowsTheVersionCheck) {
     for (const Case &c : {Case{"9.0.2022.0522", false}, Case{"9.1.2023.0101", true}}) {
         SCOPED_TRACE(c.offered.toStdString());
         answerVersions(c.offered);
-        LoginForm->show();
+        showLogin();
         EXPECT_EQ(LoginForm->lbUpgrade->isVisible(), c.link);
         // The automatic update waits for the user; logging in calls it off.
         EXPECT_EQ(LoginForm->Updater->CheckVersion_Timer.isActive(), c.link);
@@ -347,7 +385,7 @@ TEST_F(LoginTest, UpgradeLinkFollowsTheVersionCheck) {
 
 TEST_F(LoginTest, RunningUpdateLocksLoginAndRegistration) {
     answerVersions("9.1.2023.0101");
-    LoginForm->show();
+    showLogin();
     ASSERT_TRUE(LoginForm->lbUpgrade->isVisible());
     QWidget *locked[] = {LoginForm->btnLogin, LoginForm->lbRegNew, LoginForm->lbRegUnit,
                          LoginForm->lbRegSchool, LoginForm->lbUpgrade};
@@ -369,4 +407,38 @@ TEST_F(LoginTest, RunningUpdateLocksLoginAndRegistration) {
     Q_EMIT updater->busyChanged(false);
     for (QWidget *w : locked)
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(LoginTest, ASilentPlatformNeitherHidesNorHoldsTheLoginWindow) {
+    const arena::test::SilentServer silent;
+    DM->PlatformPort = silent.port();
+    const int usualBound = TDM::PlatformProbeTimeoutMs;
+    TDM::PlatformProbeTimeoutMs = 300; // the shape of the 5 s bound, without the wait
+    const auto started = std::chrono::steady_clock::now();
+    LoginForm->show();
+    // Shown and exposed before any request went out; the check follows the paint.
+    EXPECT_TRUE(LoginForm->isVisible());
+    EXPECT_TRUE(LoginForm->VersionCheckPending);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(LoginForm));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !LoginForm->VersionCheckPending; }, 10000));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    TDM::PlatformProbeTimeoutMs = usualBound;
+    // No answer is a failed check: no upgrade offered, the usual bound back, the form usable.
+    EXPECT_FALSE(LoginForm->lbUpgrade->isVisible());
+    EXPECT_FALSE(LoginForm->Updater->CheckVersion_Timer.isActive());
+    EXPECT_EQ(DM->Func->GetTimeout(), 300000);
+    EXPECT_TRUE(LoginForm->btnLogin->isEnabled());
+}
+
+TEST_F(LoginTest, OneClickOnRememberSavesTheSetting) {
+    showLogin();
+    DM->SaveUserPass = 0;
+    LoginForm->chkSaveUserPass->setChecked(false);
+    QTest::mouseClick(LoginForm->chkSaveUserPass, Qt::LeftButton, {},
+                      QPoint(8, LoginForm->chkSaveUserPass->height() / 2));
+    EXPECT_TRUE(LoginForm->chkSaveUserPass->isChecked());
+    EXPECT_EQ(DM->SaveUserPass, 1);
+    QTest::mouseClick(LoginForm->chkSaveUserPass, Qt::LeftButton, {},
+                      QPoint(8, LoginForm->chkSaveUserPass->height() / 2));
+    EXPECT_EQ(DM->SaveUserPass, 0);
 }

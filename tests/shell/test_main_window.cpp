@@ -1,6 +1,7 @@
 #include "Datamodule.h"
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
+#include "LoopbackPorts.h"
 #include "ShellFixture.h"
 #include "StandinAccess.h"
 #include "Uform_athlete.h"
@@ -17,9 +18,12 @@
 #include "platform/DesktopOpener.h"
 #include "shared/GbkCodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -91,6 +95,15 @@ TEST_F(MainWindowTest, LoginShowsTheHomePageAndTheKindsGroups) {
 }
 
 TEST_F(MainWindowTest, SwitcherHostsOnePageAndKeepsItsButtonDisabled) {
+    // Every list of the athlete page comes back, so a second opening has nothing to ask again.
+    for (const char *list :
+         {"APP_Get_AthleteLevel_List", "APP_Get_AthleteFlag_List", "APP_Get_AthleteScoreType_List",
+          "APP_Get_EnrollGrade_List", "APP_Get_Nationality_List"})
+        platform.on(list, fake::Answer::rows("[]", 1));
+    for (const char *list :
+         {"APP_School_Get_ApproveStatusList", "APP_School_Get_TrainTypeList",
+          "APP_School_Get_FeedTypeList", "APP_Get_Delegation_Enroll", "APP_Get_SportsList_Enroll"})
+        org.on(list, fake::Answer::rows("[]", 1));
     loginAs(22, 9);
     QPushButton *manage = button("btnAthleteManage");
     manage->click();
@@ -337,4 +350,26 @@ TEST_F(MainWindowTest, LogOutHidesEverythingAndShowsTheLogin) {
     EXPECT_TRUE(FrmHome->LayoutForm->isHidden());
     EXPECT_TRUE(LoginForm->isVisible());
     EXPECT_TRUE(NewMainForm->InterfaceTimer->isActive());
+}
+
+TEST_F(MainWindowTest, InputGivenWhileARequestWaitsIsDroppedAndTheWaitShowsThePanel) {
+    loginAs(22, 9);
+    const arena::test::SilentServer silent;
+    QLineEdit typed;
+    typed.show();
+    typed.setFocus();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::postEvent(
+            &typed, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+    bool panelShown = false;
+    QTimer::singleShot(900, [&] { panelShown = NewMainForm->plWaitingMsg->isVisible(); });
+    const TimeoutBound bound(*DM->Func, 1500);
+    EXPECT_EQ(DM->Func->CallAppBare(0, "127.0.0.1", QString::number(silent.port()), "APP_Wait",
+                                    QString(), nullptr, false),
+              nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(typed.text(), "") << "typed during the wait, so never applied";
+    EXPECT_TRUE(panelShown) << "a request that waits shows the waiting panel";
+    EXPECT_FALSE(NewMainForm->plWaitingMsg->isVisible());
+    EXPECT_TRUE(DM->Func->GetLastErrorText().startsWith("无法连接服务器："));
 }

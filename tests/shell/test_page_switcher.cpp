@@ -20,6 +20,7 @@
 
 #include "StandinAccess.h"
 
+#include "TwoLineList.h"
 #include <QCoreApplication>
 #include <QPushButton>
 #include <set>
@@ -310,4 +311,37 @@ TEST_F(FitnessPagesTest, FitnessCodesDriveTheRegistrationControlModuleOverTheHom
         EXPECT_TRUE(NewMainForm->HomePageShown);
     }
     EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(FitnessPagesTest, AthleteFormOpensTheFitnessPageForItsListedAthletes) {
+    FrmAthlete->ListAthletes->clear();
+    FrmAthlete->mInfo_FitnessClick(nullptr); // an empty list: the module is not even loaded
+    EXPECT_FALSE(FrmMainForm->EnrollModule.IsLoaded());
+    for (const char *id : {"A1", "A'2", "A3"})
+        FrmAthlete->ListAthletes->AddRow(QStringLiteral("运动员"))->SetDataValue("athleteid", id);
+    FrmAthlete->CurAthleteID = QStringLiteral("A3");
+    const struct {
+        int kind, power;
+        QByteArray user, mode;
+    } cases[] = {
+        {20, 3, "U1|||S1,83)", "GoFitnessResult_Athlete(4,A3)"},
+        {30, 0, "U1|SC1|一校|S1,70)", "GoFitnessResult_Athlete(4,A3)"},
+        {22, 10, "S1,10)", "GoFitnessResult_Athlete(3,A3)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        DM->UserFlag = c.kind;
+        DM->UserPower = c.power;
+        FrmAthlete->mInfo_FitnessClick(nullptr);
+        QList<QByteArray> calls = arena::test::standinCalls(module);
+        const QByteArray server = "SetOrgServer(127.0.0.1," + QByteArray::number(org.port()) + ")";
+        calls = calls.mid(calls.indexOf(server));
+        ASSERT_EQ(calls.size(), 7) << calls.join('\n').toStdString();
+        EXPECT_EQ(calls[1], "SetUserID(ORG1," + DM->UserID.toUtf8() + "," + c.user);
+        EXPECT_EQ(calls[2], "SetGame(0,,2026)");
+        EXPECT_TRUE(calls[3].startsWith("SetTitle(") &&
+                    calls[3].endsWith("--身体机能素质测试成绩管理)"));
+        EXPECT_EQ(calls[5], "SetQueryAddon( a.fGlid in ('A1','A''2','A3' ))");
+        EXPECT_EQ(calls[6], c.mode);
+    }
 }

@@ -46,12 +46,6 @@ TEST(PersonalRules, ColumnsFillTheirBoxButNeverBelow600) {
         EXPECT_EQ(columnHeight(box), height) << box;
 }
 
-TEST(PersonalRules, PathParamsRefuseASlashAndKeepEmptyFields) {
-    EXPECT_EQ(pathParams({"org9", "S23", "体校"}), "org9/S23/体校");
-    EXPECT_EQ(pathParams({"org9", "S23", "2101", "", "体校教练员"}), "org9/S23/2101//体校教练员");
-    EXPECT_EQ(pathParams({"org9", "a/b"}), std::nullopt);
-}
-
 TEST(PersonalRules, PasswordChangeComparesAsTypedAndTestsTrimmed) {
     struct Case {
         const char *typed, *repeated;

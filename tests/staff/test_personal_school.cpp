@@ -66,8 +66,6 @@ TEST_F(SchoolLink, KeywordIsRequiredAndSentTrimmed) {
         EXPECT_EQ(messages().last(),
                   "请输入体校名称包含的关键字,如‘广州’、‘中山’等,以缩小选取范围！");
     }
-    search("a/b");
-    EXPECT_EQ(messages().last(), "输入的内容不能包含字符“/”！");
     EXPECT_TRUE(org.received().empty());
 
     search(" 体校 ");
@@ -128,12 +126,25 @@ TEST_F(SchoolLink, AttachmentChecksInOrder) {
     page->btnSchoolLinkGoClick();
     pick(0);
     page->btnSchoolLinkGoClick();
-    page->edtSchoolPass->setText("a/b");
-    page->cmbUserPower->setCurrentIndex(0);
-    page->btnSchoolLinkGoClick();
     EXPECT_EQ(messages(), QStringList({"请选择要关联的体校名称！", "请选择要关联的体校名称！",
-                                       "请选择用户类别！", "输入的内容不能包含字符“/”！"}));
+                                       "请选择用户类别！"}));
     EXPECT_TRUE(fake::requestsOf(org, "APP_School_User_Attach").empty());
+}
+
+TEST_F(SchoolLink, SlashesInTheKeywordAndPasswordStayInTheirFields) {
+    search("体/校");
+    page->edtSchoolPass->setText("a/b");
+    pick(0, 0);
+    page->btnSchoolLinkGoClick();
+    const auto searches = fake::requestsOf(org, "APP_School_Get_SchoolList");
+    const auto attaches = fake::requestsOf(org, "APP_School_User_Attach");
+    ASSERT_EQ(searches.size(), 1u);
+    ASSERT_EQ(attaches.size(), 1u);
+    EXPECT_EQ(searches[0].suffix.size(), 5u);
+    EXPECT_EQ(searches[0].suffix.back(), "体/校");
+    ASSERT_EQ(attaches[0].suffix.size(), 7u);
+    EXPECT_EQ(attaches[0].suffix[5], "a/b");
+    EXPECT_NE(attaches[0].target.find("/a%2Fb/"), std::string::npos) << attaches[0].target;
 }
 
 TEST_F(SchoolLink, RefusalShowsTheServerTextAndKeepsTheInputs) {

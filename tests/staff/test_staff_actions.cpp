@@ -43,6 +43,19 @@ protected:
     }
 };
 
+TEST_F(StaffActions, AnAnswerForAnotherPersonIsRefusedAndNothingIsSavedToIt) {
+    openQueryPage(23, 7);
+    answer("Interface_Staff_Function", "",
+           R"([{"staffid":"C9","name":"张小明","stafftype":"23","unit":"一中"}])");
+    form->LoadStaffRecord("C1");
+    EXPECT_EQ(dialogs->messages().last(), "服务器返回的不是所选记录的资料，请重新选择！");
+    EXPECT_TRUE(form->CurStaffID.isEmpty());
+    EXPECT_TRUE(form->edtName_Staff->text().isEmpty());
+    answer("Interface_Coach_Enroll_Function", "approveok", "[]");
+    form->btnApproveOKClick();
+    EXPECT_TRUE(titled(org, "Interface_Coach_Enroll_Function", "approveok").empty());
+}
+
 TEST_F(StaffActions, ApprovalGoesToTheEnrolmentFunctionAndReloads) {
     openQueryPage(23, 7);
     form->btnApproveOKClick();

@@ -158,23 +158,29 @@ TEST_F(StaffPhotos, APictureTakenWithTheCameraIsUploadedAndTheStatusRefreshed) {
 }
 
 TEST_F(StaffPhotos, ThePhotoSavedCallbackActsByKind) {
-    auto *addPicture = new QPushButton(form.get());
-    addPicture->setObjectName("btnAddPic_Training");
-    auto *clearPicture = new QPushButton(form.get());
-    clearPicture->setObjectName("btnDelPic_Training");
-    clearPicture->setEnabled(false);
     const struct {
         int kind;
         size_t statusReads;
-        bool trainingButtonsSwapped;
-    } cases[] = {{20, 1, false}, {22, 1, false}, {23, 0, true}, {24, 0, false}, {0, 0, false}};
+        bool trainingSwapped, researchSwapped; // add picture off, clear picture on
+    } cases[] = {{20, 1, false, false},
+                 {22, 1, false, false},
+                 {23, 0, true, false},
+                 {24, 0, false, true},
+                 {0, 0, false, false}};
+    const auto swapped = [](QPushButton *add, QPushButton *clear) {
+        return !add->isEnabled() && clear->isEnabled();
+    };
     for (const auto &c : cases) {
         org.clear();
-        addPicture->setEnabled(true);
-        clearPicture->setEnabled(false);
+        for (QPushButton *add : {form->btnAddPic_Training, form->btnAddPic_Publish})
+            add->setEnabled(true);
+        for (QPushButton *clear : {form->btnDelPic_Training, form->btnDelPic_Publish})
+            clear->setEnabled(false);
         form->PhotoSavedCallback("C7", c.kind);
         EXPECT_EQ(sent("photostatus"), c.statusReads) << c.kind;
-        EXPECT_EQ(!addPicture->isEnabled() && clearPicture->isEnabled(), c.trainingButtonsSwapped)
+        EXPECT_EQ(swapped(form->btnAddPic_Training, form->btnDelPic_Training), c.trainingSwapped)
+            << c.kind;
+        EXPECT_EQ(swapped(form->btnAddPic_Publish, form->btnDelPic_Publish), c.researchSwapped)
             << c.kind;
     }
     form->PhotoSavedCallback("C7", 21);

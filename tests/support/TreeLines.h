@@ -1,6 +1,8 @@
 #pragma once
-// A tree view's texts for comparing in tests: one line per node, indented two blanks a level.
+// A tree view's texts for comparing in tests: one line per node, indented two blanks a level;
+// a list view's: one line per row.
 
+#include <QListWidget>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -18,6 +20,13 @@ inline QStringList treeLines(const QTreeWidget &tree) {
     };
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
         walk(tree.topLevelItem(i), 0);
+    return lines;
+}
+
+inline QStringList listLines(const QListWidget &list) {
+    QStringList lines;
+    for (int i = 0; i < list.count(); ++i)
+        lines << list.item(i)->text();
     return lines;
 }
 

@@ -4,10 +4,12 @@
 #include "NullableDateEdit.h"
 #include "TwoLineList.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,44 @@ TEST(TwoLineList, TheRowButtonHasItsOwnSignalAndIsNoRowClick) {
     EXPECT_EQ(first->DataValue("athleteid"), "a1");
     EXPECT_EQ(first->DataValue("unit"), "") << "a missing value reads empty";
     EXPECT_TRUE(list.ButtonRect(list.Row(1)).isEmpty()) << "no button text, no button";
+}
+
+TEST(TwoLineList, AFillAddsWholeRowsQuietlyAndTheListSignalsAgainAfterIt) {
+    TTwoLineList list;
+    list.show();
+    QSignalSpy changes(list.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy itemChanges(&list, &QListWidget::itemChanged);
+    {
+        const TTwoLineListFill fill(&list);
+        EXPECT_TRUE(list.signalsBlocked());
+        EXPECT_FALSE(list.updatesEnabled());
+        for (int i = 0; i < 3; ++i)
+            list.AddRow(QStringLiteral("运动员%1").arg(i), QStringLiteral("一中"),
+                        {{"athleteid", QStringLiteral("A%1").arg(i)}, {"unit", "一中"}});
+        list.Row(0)->SetChecked(true);
+    }
+    EXPECT_FALSE(list.signalsBlocked());
+    EXPECT_TRUE(list.updatesEnabled());
+    EXPECT_EQ(changes.size(), 1) << "rows join the list whole: only the tick changed one";
+    EXPECT_EQ(itemChanges.size(), 0);
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.Row(2)->DataValue("athleteid"), "A2");
+    EXPECT_EQ(list.Row(2)->Detail(), "一中");
+
+    // Values set in one call join those the row has; a later value of a key wins.
+    TTwoLineListItem *row = list.Row(1);
+    row->SetDataValues({{"unit", "二中"}, {"sport", "田径"}});
+    EXPECT_EQ(row->DataValue("athleteid"), "A1");
+    EXPECT_EQ(row->DataValue("unit"), "二中");
+    EXPECT_EQ(row->DataValue("sport"), "田径");
+    EXPECT_EQ(itemChanges.size(), 1);
+
+    // A fill inside a list that was already quiet leaves it quiet.
+    list.setUpdatesEnabled(false);
+    list.blockSignals(true);
+    { const TTwoLineListFill fill(&list); }
+    EXPECT_TRUE(list.signalsBlocked());
+    EXPECT_FALSE(list.updatesEnabled());
 }
 
 TEST(TwoLineList, TicksAreChosenInEditModeOnly) {
@@ -131,6 +171,18 @@ TEST(ImageList, EveryRoleHasAnIconOfTheThemeOrTheStyle) {
     for (const QString &role : roles)
         EXPECT_FALSE(icons.Icon(role).isNull()) << role.toStdString();
     EXPECT_TRUE(icons.Icon(QStringLiteral("no-such-role")).isNull());
+}
+
+TEST(ImageList, EachRoleIsDecodedOnceUntilTheStyleChanges) {
+    const TImageList icons, other;
+    const qint64 save = icons.Icon(QStringLiteral("save")).cacheKey();
+    EXPECT_EQ(other.Icon(QStringLiteral("save")).cacheKey(), save) << "one icon for every button";
+    EXPECT_NE(icons.Icon(QStringLiteral("add")).cacheKey(), save);
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    EXPECT_NE(icons.Icon(QStringLiteral("save")).cacheKey(), save)
+        << "made again for the new style";
+    QApplication::setStyle(style);
 }
 
 } // namespace

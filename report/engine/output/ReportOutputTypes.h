@@ -30,9 +30,10 @@ struct ReportExportStatus {
 
 // What the frame knows about the pages it prints: the decorations are drawn from this alone.
 struct ReportPageSettings {
-    QString title;         // page-header title (ordinary pages), PDF title
-    int orientation = 0;   // 0 portrait, otherwise landscape
-    bool bulletin = false; // results bulletin: header document, note box, moved footer
+    QString title;           // page-header title (ordinary pages), PDF title
+    int orientation = 0;     // 0 portrait, otherwise landscape
+    bool bulletin = false;   // results bulletin: header document, note box, moved footer
+    bool decorations = true; // false: no page header and footer at all
     int bottomMarginMm = 12;
     QString pageNote; // drawn on bulletin pages only
     int language = 0; // 0 Chinese texts and fonts, otherwise English

@@ -139,6 +139,8 @@ void ReportPaginator::paintPage(QPainter &painter, int pageNo) const {
 }
 
 void ReportPaginator::paintDecorations(QPainter &painter, int pageNo) const {
+    if (!m_settings.decorations)
+        return;
     const double L = m_printArea.left(), T = m_printArea.top();
     const double R = m_printArea.right(), B = m_printArea.bottom();
     const int language = m_settings.language;

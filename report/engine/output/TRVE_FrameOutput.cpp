@@ -86,6 +86,7 @@ ReportPageSettings TRVE_FrameOutput::pageSettings(bool details) const {
     page.title = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
     page.orientation = details ? (m_frame->DetailsLandscape() ? 1 : 0) : m_frame->Orientation();
     page.bulletin = m_frame->BulletinMode() != 0;
+    page.decorations = details || !m_frame->NoPageDecoration;
     page.bottomMarginMm = m_frame->BottomMarginMM();
     page.pageNote = m_frame->PageNote();
     page.language = m_frame->ReportLanguage();

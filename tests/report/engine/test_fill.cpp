@@ -166,6 +166,7 @@ TEST_F(FillTest, SectionsStartNewTablesAndStopAt100) {
     EXPECT_EQ(lines.mid(0, 2), (QStringList{"Title", "0\tsub"}));
     EXPECT_TRUE(lines.contains("foot "));
     EXPECT_FALSE(lines.contains("100\tsub"));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("仅显示前100个分组"))) << "the cut is said";
     EXPECT_EQ(frame->PrnTitle(), "Title_sub");
     // Tables after the first start on a new page.
     EXPECT_EQ(tables.at(1)->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore, 0);

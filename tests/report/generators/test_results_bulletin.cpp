@@ -1,5 +1,6 @@
 // Results bulletins: the columns of each kind and trial layout, legends, the print title, and a
 // whole bulletin against the fake results service, header with logos included.
+#include "GameDispatch.h"
 #include "GeneratorTestKit.h"
 #include "ResultsBulletin.h"
 
@@ -73,6 +74,88 @@ TEST(BulletinColumns, TrialLayouts) {
                              "score1\rresult1;score2\rresult2;score4\rresult4;score"));
     EXPECT_EQ(combined.captions, QStringLiteral("排名;单位;姓名;参赛号;100米;跳远;铅球;总分"));
     EXPECT_EQ(combined.cellStyle, 35);
+}
+
+TEST(BulletinCodes, KindsAndFormats) {
+    for (int code = 495; code <= 515; ++code) {
+        const bool defined = (code >= 501 && code <= 504) || code == 509 || code == 510;
+        const auto kind = GameDispatch::bulletinKind(code);
+        EXPECT_EQ(kind.has_value(), defined) << code;
+        if (kind) {
+            EXPECT_EQ(*kind, code - 500);
+        }
+    }
+    struct Case {
+        int code, reduced;
+        GameDispatch::Format format;
+    };
+    using F = GameDispatch::Format;
+    const Case cases[] = {{502, 502, F::Pdf},    {1502, 502, F::Word}, {2502, 502, F::Excel},
+                          {2000, 1000, F::Word}, {1000, 1000, F::Pdf}, {3502, 1502, F::Excel}};
+    for (const Case &c : cases) {
+        const GameDispatch::ExportCode e = GameDispatch::reduceBulletinCode(c.code);
+        EXPECT_EQ(e.code, c.reduced) << c.code;
+        EXPECT_EQ(e.format, c.format) << c.code;
+    }
+}
+
+TEST(GameCodes, GeneratorsAndFixedArguments) {
+    using G = GameDispatch::Generator;
+    struct Case {
+        int code;
+        G generator;
+        bool withSport;
+        const char *date;
+    };
+    const Case cases[] = {
+        {1, G::GameSheet, true, ""},
+        {2, G::OrderOfPlay, true, ""},
+        {3, G::StaffEntryForm, true, ""},
+        {4, G::DelegationStaffForm, false, ""},
+        {5, G::EntrySummary, false, ""},
+        {10, G::EntrySummary, false, ""},
+        {12, G::EventAthleteRoster, true, ""},
+        {13, G::TeamEntrySheet, true, ""},
+        {14, G::SubEventEntrySheet, true, ""},
+        {15, G::CombinedEntryForm, true, ""},
+        {21, G::VerificationLog, true, ""},
+        {22, G::VerificationLog, false, "XX"},
+        {23, G::VerificationLog, false, "YY"},
+        {24, G::VerificationSummary, true, ""},
+        {26, G::VerificationSummary, false, "YY"},
+        {27, G::VerificationAthleteSummary, true, ""},
+        {28, G::VerificationAthleteSummary, false, "XX"},
+    };
+    for (const Case &c : cases) {
+        const auto call = GameDispatch::gameCall(c.code);
+        ASSERT_TRUE(call) << c.code;
+        EXPECT_EQ(call->generator, c.generator) << c.code;
+        EXPECT_EQ(call->withSport, c.withSport) << c.code;
+        EXPECT_EQ(call->date, QString::fromLatin1(c.date)) << c.code;
+    }
+    for (int code : {-1, 0, 11, 16, 17, 18, 19, 20, 30, 2001})
+        EXPECT_FALSE(GameDispatch::gameCall(code)) << code;
+    struct Offset {
+        int code, reduced;
+        bool excel;
+    };
+    for (const Offset &o :
+         {Offset{2001, 1, true}, Offset{2011, 11, true}, Offset{2000, 2000, false},
+          Offset{1500, 1500, false}, Offset{4001, 2001, true}}) {
+        EXPECT_EQ(GameDispatch::reduceGameCode(o.code).code, o.reduced) << o.code;
+        EXPECT_EQ(GameDispatch::reduceGameCode(o.code).excel, o.excel) << o.code;
+    }
+}
+
+class GameCodeDocuments : public gentest::GeneratorTest {};
+
+TEST_F(GameCodeDocuments, UndefinedCodesAndTheVerificationDays) {
+    GameDispatch::dispatchGame(*window, 16, "1001", 7, "S1", 0);
+    EXPECT_EQ(document(), (QStringList{"报表参数错误", "传入的报表类别未定义！"}));
+    GameDispatch::dispatchGame(*window, 21, "1001", 7, "", 0);
+    EXPECT_EQ(document(), (QStringList{"需要指定项目或者日期查询"}));
+    GameDispatch::dispatchGame(*window, 22, "1001", 7, "", 0);
+    EXPECT_EQ(document(), (QStringList{"用户没有查询权限"})) << "today needs no sport";
 }
 
 TEST(BulletinTexts, LegendsAndPrintTitle) {

@@ -178,6 +178,75 @@ static int scenario_registration(int coach, int port) {
     return 0;
 }
 
+/* A one-call person paper: the athlete registration form or a coach's registration log. */
+static int scenario_person_paper(int log, int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(AthletePaper);
+    BIND(CoachLog);
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1", "secret");
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    if (log)
+        pCoachLog("1001", "C1");
+    else
+        pAthletePaper("1001", "A1");
+    return 0;
+}
+
+/* The results bulletin of one heat, exported as PDF. */
+static int scenario_bulletin(int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(Standard_PDF_VRS);
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1", "secret");
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    pStandard_PDF_VRS(502, "1001", 7, "S01", 1, 12, 3);
+    return 0;
+}
+
+/* A game paper: the entry form of all groups, or the order-of-play booklet (as a paper, or by its
+ * game code), exported as PDF and delivered to the export-end callback. */
+static int scenario_game(int booklet, int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(ReportCreateForm);
+    BIND(GameSheet_NoGroup);
+    BIND(GameList);
+    BIND(Standard_PDF_Game);
+
+    /* These papers use the window as the host set it up: server and identity are not re-applied */
+    pReportCreateForm();
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1", "secret");
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    if (booklet == 2)
+        pStandard_PDF_Game(2, "1001", 7, "S1", 0);
+    else if (booklet)
+        pGameList("1001", 7, "S1");
+    else
+        pGameSheet_NoGroup("1001", 7, "S1");
+    return 0;
+}
+
 int main(int argc, char **argv) {
     if (argc < 4) {
         fprintf(stderr, "usage: %s <library> <scenario> <output folder> [server port]\n", argv[0]);
@@ -211,6 +280,18 @@ int main(int argc, char **argv) {
         result = scenario_registration(0, port);
     else if (strcmp(scenario, "coachtotal") == 0)
         result = scenario_registration(1, port);
+    else if (strcmp(scenario, "athletepaper") == 0)
+        result = scenario_person_paper(0, port);
+    else if (strcmp(scenario, "coachlog") == 0)
+        result = scenario_person_paper(1, port);
+    else if (strcmp(scenario, "bulletin") == 0)
+        result = scenario_bulletin(port);
+    else if (strcmp(scenario, "entryform") == 0)
+        result = scenario_game(0, port);
+    else if (strcmp(scenario, "booklet") == 0)
+        result = scenario_game(1, port);
+    else if (strcmp(scenario, "gamecode2") == 0)
+        result = scenario_game(2, port);
     printf("done %d\n", result);
     fflush(stdout);
     /* The library stays loaded: its application object lives until the process ends. */

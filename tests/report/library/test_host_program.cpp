@@ -66,6 +66,20 @@ protected:
         return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
     }
 
+    // A one-call PDF export as a host sees it: work start, the file, work end; the file shows
+    // every text of `shown`, and the function password appears in no message.
+    void expectDeliveredPdf(const char *scenario, const QStringList &shown) {
+        const HostRun r = run(QString::fromUtf8(scenario));
+        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.lines[0], QStringLiteral("start"));
+        EXPECT_EQ(r.lines[2], QStringLiteral("end"));
+        const QString text = pdfText(r.lines[1].mid(7));
+        for (const QString &expected : shown)
+            EXPECT_TRUE(text.contains(expected)) << scenario << ": " << text.toStdString();
+        EXPECT_FALSE(r.errors.contains(QStringLiteral("secret")));
+    }
+
     // The one-call Excel export as a host sees it: work start, the workbook, work end.
     void expectWorkbookCallback(const HostRun &r) {
         ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
@@ -217,17 +231,129 @@ TEST_F(DocsmithHostTest, RegistrationReportsByCodeBecomePdfs) {
         {"athletetotal", {"青少年运动员首次注册申报汇总表", "张小明", "李小红", "游泳"}},
         {"coachtotal", {"演示体育局裁判员名单", "周正", "国家级"}},
     };
-    for (const Case &c : cases) {
-        const HostRun r = run(QString::fromUtf8(c.scenario));
-        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
-        ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
-        EXPECT_EQ(r.lines[0], QStringLiteral("start"));
-        EXPECT_EQ(r.lines[2], QStringLiteral("end"));
-        const QString text = pdfText(r.lines[1].mid(7));
-        for (const QString &expected : c.shown)
-            EXPECT_TRUE(text.contains(expected)) << c.scenario << ": " << text.toStdString();
-        EXPECT_FALSE(r.errors.contains(QStringLiteral("secret")));
-    }
+    for (const Case &c : cases)
+        expectDeliveredPdf(c.scenario, c.shown);
+}
+
+// Answers the entry form's and the booklet's statements by their field lists.
+fake::Answer gameAnswer(const fake::Received &r) {
+    std::string titles = r.member("titles");
+    std::transform(titles.begin(), titles.end(), titles.begin(), ::tolower);
+    const std::string sql = r.member("sqlstr");
+    auto has = [&sql](const char *text) { return sql.find(text) != std::string::npos; };
+    auto starts = [&titles](const char *text) { return titles.rfind(text, 0) == 0; };
+    if (starts("name;orgschoolid;stafftype"))
+        return fake::Answer::rows(R"([{"Name":"管理员","StaffType":"22","Unit":""}])");
+    if (starts("gamename;entrysourcetype;gametype"))
+        return fake::Answer::rows(R"([{"GameName":"全市运动会","GameType":"10","GameClass":"2"}])");
+    if (starts("gamename;sportname;needresult"))
+        return fake::Answer::rows(
+            R"([{"GameName":"全市运动会","SportName":"田径","EntrySourceType":"0"}])");
+    if (starts("gamename;entrysourcetype;sportname"))
+        return fake::Answer::rows(R"([{"GameName":"全市运动会","SportName":"田径",)"
+                                  R"("SportEnroll":"田径","GameClass":"2","EntryListType":"4"}])");
+    if (titles == "counts")
+        return fake::Answer::rows(has("distinct Gender") ? R"([{"Counts":"1"}])"
+                                                         : R"([{"Counts":"2"}])");
+    if (starts("groupid;gender;groupname"))
+        return fake::Answer::rows(
+            R"([{"GroupID":"G1","Gender":"M","GroupName":"甲组",)"
+            R"("GameName":"全市运动会","SportName":"田径","SportEnroll":"田径"}])");
+    if (titles == "eventid;eventname")
+        return fake::Answer::rows(
+            R"([{"EventID":"E1","EventName":"100米"},{"EventID":"E2","EventName":"跳远"}])");
+    if (starts("athleteid;isreserved;isteammember;isnonquota;isgenderx"))
+        return fake::Answer::rows(
+            R"([{"AthleteID":"A1","Name":"张小明","DelegationName":"一区","GroupID":"G1",)"
+            R"("GroupName1":"男子甲组","EventName":"100米","EventTypeNo":"1"},)"
+            R"({"AthleteID":"A2","Name":"李小刚","DelegationName":"二区","GroupID":"G1",)"
+            R"("GroupName1":"男子甲组","EventName":"跳远","EventTypeNo":"1"}])");
+    if (starts("eventname;isteammember"))
+        return fake::Answer::rows(
+            R"([{"EventName":"跳远","IsTeamMember":"","Gender":"M",)"
+            R"("GroupName":"甲组","Athlete_Counts":"4","Entry_Counts":"4"}])");
+    if (titles == "delegationname;eventid;entryname;eventtitle;entryid" || titles == "groupname")
+        return fake::Answer::rows("[]");
+    return fake::Answer::error(-1, "unexpected statement");
+}
+
+TEST_F(DocsmithHostTest, EntryFormAndBookletBecomePdfs) {
+    server.on("APP_Open_Sql", gameAnswer);
+    struct Case {
+        const char *scenario;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"entryform", {"全市运动会报名表", "张小明", "李小刚", "跳远", "备注"}},
+        {"booklet", {"全市运动会_田径_报名秩序单", "各项目报名统计表", "总计(项次、人次)"}},
+        {"gamecode2", {"全市运动会_田径_报名秩序单", "各项目报名统计表", "总计(项次、人次)"}},
+    };
+    for (const Case &c : cases)
+        expectDeliveredPdf(c.scenario, c.shown);
+}
+
+fake::Answer personAnswer(const fake::Received &r) {
+    std::string titles = r.member("titles");
+    std::transform(titles.begin(), titles.end(), titles.begin(), ::tolower);
+    const std::string sql = r.member("sqlstr");
+    if (titles == "orgname;nonlocal_title")
+        return fake::Answer::rows(R"([{"OrgName":"演示体育局","NonLocal_Title":"外地户籍"}])");
+    if (titles.rfind("fglid;fxm;fxb;", 0) == 0)
+        return fake::Answer::rows(
+            R"([{"fglid":"A1","fxm":"张小明","fxb":"男","fdbdw":"第一中学","fcsxm":"田径",)"
+            R"("fSFSWHJ":"0","OrgName":"演示体育局"}])");
+    if (titles == "fglid;pageno;attachmentpic")
+        return fake::Answer::rows(R"([{"fglid":"A1","PageNo":"0","AttachmentPic":"0"}])");
+    if (titles == "orgid;name;unit;sport;stafftype;schoolname")
+        return fake::Answer::rows(
+            R"([{"OrgID":"1001","Name":"王教练","Unit":"第一中学","Sport":"游泳","StaffType":"23"}])");
+    if (sql.find("from tbAthlete_ProcessLog a") != std::string::npos)
+        return fake::Answer::rows(
+            R"([{"FuncUser":"admin","FuncTime":"2024-03-09 10:15","Name":"王教练",)"
+            R"("FuncName":"教练注册","FieldName":"职称","OldValue":"二级","NewValue":"一级"}])");
+    return fake::Answer::error(-1, "unexpected statement");
+}
+
+TEST_F(DocsmithHostTest, PersonPapersBecomePdfs) {
+    server.on("APP_Open_Sql", personAnswer);
+    expectDeliveredPdf("athletepaper", {"演示体育局青少年运动员注册登记表", "管理号：", "张小明",
+                                        "代表单位", "第一中学", "单位盖章："});
+    expectDeliveredPdf("coachlog",
+                       {"演示体育局教练员个人注册档案", "教练员:王教练", "教练注册", "一级"});
+}
+
+TEST_F(DocsmithHostTest, ResultsBulletinOfAHeatBecomesAPdf) {
+    const std::string port = std::to_string(server.port());
+    server.on("APP_Open_Sql", [port](const fake::Received &r) {
+        std::string titles = r.member("titles");
+        std::transform(titles.begin(), titles.end(), titles.begin(), ::tolower);
+        if (titles.find("app_server_address") != std::string::npos)
+            return fake::Answer::rows(R"([{"OrgID":"1001","OrgName":"测试机构",)"
+                                      R"("APP_Server_Address":"127.0.0.1","APP_Server_Port":")" +
+                                      port + R"("}])");
+        if (titles.find("sportenroll") != std::string::npos)
+            return fake::Answer::rows(R"([{"OrgID":"1001","GameID":"7","SportID":"S01",)"
+                                      R"("SportName":"田径","SportEnroll":"田径"}])");
+        if (titles.find("gamename") != std::string::npos)
+            return fake::Answer::rows(R"([{"OrgID":"1001","GameID":"7","GameName":"全市运动会"}])");
+        return fake::Answer::rows("[]");
+    });
+    server.on(
+        "Interface_VRS_Arrange_Func", "get_event_schedule",
+        fake::Answer::rows(R"([{"eventtitle":"男子100米","round":"决赛","gamedate":"2026-05-10",)"
+                           R"("starttime":"09:30","venue":"体育场"}])"));
+    server.on("Interface_VRS_Arrange_Func", "get_event_resultlist",
+              fake::Answer::rows(R"([{"heatplace":"1","delegation":"一区","athletenames":"张小明",)"
+                                 R"("result":"11.02"}])"));
+    server.on("Interface_VRS_Arrange_Func", fake::Answer::rows("[]"));
+    const HostRun r = run(QStringLiteral("bulletin"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+    EXPECT_EQ(r.lines[0], QStringLiteral("start"));
+    const QString text = pdfText(r.lines[1].mid(7));
+    for (const char *expected :
+         {"全市运动会", "成绩公告", "男子100米", "张小明", "11.02", "DNF-中退"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << text.toStdString();
 }
 
 } // namespace

@@ -93,6 +93,20 @@ TEST_F(PdfFixture, FailedDrawingLeavesTheOldFileAndReportsNothing) {
     EXPECT_EQ(f.readAll(), "old");
 }
 
+TEST_F(PdfFixture, PagesWithoutDecorationsHaveNoHeaderNorFooter) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    auto doc = tableDocument(QStringLiteral("报名表"), 3);
+    ReportPageSettings page;
+    page.decorations = false;
+    QString printTitle = QStringLiteral("无页眉");
+    PdfExporter::exportWithDocEngine(*doc, page, printTitle, context, status, nullptr);
+    ASSERT_EQ(status.state, ExportDone);
+    const QString text = runTool("pdftotext", {status.fileName, "-"});
+    EXPECT_TRUE(text.contains(QStringLiteral("报名表"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("生成时间:")));
+    EXPECT_FALSE(text.contains(QStringLiteral("第1页")));
+}
+
 TEST_F(PdfFixture, PrinterRoadsAnswerWithTheirFailure) {
     QString printTitle = QStringLiteral("x");
     PdfExporter::exportWithPrinterClassic(printTitle, context, status);

@@ -1,0 +1,365 @@
+// Game results: the statements of both storage modes, the rows, the add body and the
+// game-class keywords as plain values; then the tab offscreen against the fake server.
+#include "AthleteFixture.h"
+#include "GameResults.h"
+#include "TwoLineList.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <QMap>
+
+using namespace athleteform;
+using namespace athletetest;
+
+namespace {
+
+RowColumn columns(const QMap<QString, QString> &row) {
+    return [row](const QString &c) { return row.value(c); };
+}
+
+const QString kPlatformSelect =
+    "select a.Type,a.athleteID,b.fxm as Name,a.ResultID,a.gameClass,a.gameName,a.gameDate,"
+    "a.gameAddr,a.GameGroup,a.EventName,a.GameGroup+a.EventName as EventName1,a.gameResult,"
+    "a.gameRank,a.RecordType,a.Ismain,a.Remark,a.SchoolID,a.SportName from IRS_GameResult_Athlete "
+    "a left outer join tbAthlete_info b on a.OrgID=b.OrgID and a.AthleteID=b.fGlid ";
+
+} // namespace
+
+namespace athletetest {
+// The statement of a remote-SQL request; writes travel in Base64.
+QString sqlOf(const fake::Received &r) {
+    const QString raw = member(r, "sqlstr");
+    return member(r, "sqltype") == "1" ? QString::fromUtf8(QByteArray::fromBase64(raw.toUtf8()))
+                                       : raw;
+}
+} // namespace athletetest
+
+TEST(GameResultStatements, BothStorageModesWithTheSamePersonsOtherResults) {
+    GameResultQuery q{"O1", "X1", "A'1", "110101200501011234", {}, true};
+    EXPECT_EQ(
+        gameResultsSql(q),
+        kPlatformSelect +
+            "where a.OrgID='O1' and a.SchoolID='X1' and a.Type in (0,1) and a.AthleteID='A''1' "
+            "union " +
+            kPlatformSelect +
+            "where a.OrgID='O1' and a.IDCardNo='110101200501011234' and a.AthleteID<>'A''1' "
+            "and a.Type=2 order by ResultID desc");
+    q.schoolOnly = false;
+    q.idCardNo.clear(); // no identity number: no union
+    EXPECT_EQ(
+        gameResultsSql(q),
+        "select 0 as Type,a.athleteID,b.fxm as Name,a.id as ResultID,a.gameClass,a.gameName,"
+        "a.gameDate,a.gameAddr,a.GameGroup,a.EventName,a.GameGroup+a.EventName as EventName1,"
+        "a.gameResult,a.gameRank,a.RecordType,a.Ismain,a.Remark,a.SchoolID,c.TeamName as "
+        "SportName from school..Result_Game a left outer join tbAthlete_info b on "
+        "a.SchoolID=b.SchoolID and a.AthleteID=b.fGlid left outer join school..Info_Team c on "
+        "a.SchoolID=c.SchoolID and a.TeamID=c.TeamID where a.SchoolID='X1' and "
+        "a.AthleteID='A''1' order by gameDate desc,ResultID desc");
+    q.idCardNo = "ID9";
+    EXPECT_TRUE(
+        gameResultsSql(q).contains("a.IDCardNo='ID9' and a.AthleteID<>'A''1' and a.Type in (1,2) "
+                                   "order by gameDate desc,ResultID desc"));
+    // A game of the coach tree: its condition, and no union without an athlete.
+    GameResultQuery game{"O1", "X1", {}, "ID9", "GameName='省运会'", true};
+    EXPECT_TRUE(gameResultsSql(game).endsWith(
+        "a.Type in (0,1) and GameName='省运会' order by ResultID desc"));
+    EXPECT_TRUE(gameResultsSql(GameResultQuery{"O1", "X1", {}, "ID9", {}, true}).isEmpty());
+
+    EXPECT_EQ(
+        linkableResultsSql("O1", "ID'9", "A1", true),
+        "select Type,athleteID,ResultID,gameClass,gameName,gameDate,gameAddr,GameGroup+EventName "
+        "as EventName,gameResult,gameRank,RecordType,Ismain,SchoolID,SportName from "
+        "IRS_GameResult_Athlete where OrgID='O1' and IDCardNo='ID''9' and Type in (1,2) and "
+        "AthleteID<>'A1' order by ResultID desc");
+    EXPECT_FALSE(linkableResultsSql("O1", "ID9", "A1", false).contains("AthleteID<>"));
+    EXPECT_EQ(*resultCoachesSql("O1", "X1", "15", true),
+              "select b.StaffID,b.Name from IRS_GameResult_Athlete_Coach a left outer join "
+              "Info_Staff b on a.StaffID=b.StaffID and a.OrgID=b.OrgID and b.StaffType=23 where "
+              "a.OrgID='O1' and a.ResultID=15");
+    EXPECT_EQ(
+        *resultCoachesSql("O1", "X'1", "15", false),
+        "select b.StaffID,b.Name from school..Result_Game_Master a left outer join Info_Staff "
+        "b on a.masterID=b.StaffID and b.OrgID='O1' and b.StaffType=23 where "
+        "a.SchoolID='X''1' and a.ID=15");
+    EXPECT_FALSE(resultCoachesSql("O1", "X1", "15;drop", true));
+}
+
+TEST(GameResultRows, TextsButtonsAndValuesByType) {
+    QMap<QString, QString> row{{"Type", "0"},
+                               {"athleteID", "A1"},
+                               {"Name", "张三"},
+                               {"ResultID", "15"},
+                               {"gameClass", "省运会"},
+                               {"gameName", "省第十届运动会"},
+                               {"gameDate", "2024-05-03"},
+                               {"gameAddr", "省体育中心"},
+                               {"GameGroup", "男子甲组"},
+                               {"EventName", "100米"},
+                               {"EventName1", "男子甲组100米"},
+                               {"gameResult", "11.02"},
+                               {"gameRank", "2"},
+                               {"RecordType", ""},
+                               {"SchoolID", "X1"},
+                               {"SportName", "田径"},
+                               {"Remark", ""}};
+    RecordRow r = gameResultRow(columns(row));
+    EXPECT_EQ(r.text, "省第十届运动会\t省运会\t2024-05-03\t省体育中心");
+    EXPECT_EQ(r.detail, "张三\t田径\t男子甲组100米\t11.02\t第2名\t");
+    EXPECT_EQ(r.button, "删除");
+    EXPECT_EQ(r.data.size(), 16);
+    EXPECT_EQ(r.data.at(2), qMakePair(QString("resultid"), QString("15")));
+    row["Remark"] = "补录";
+    row["Type"] = "1";
+    r = gameResultRow(columns(row));
+    EXPECT_TRUE(r.text.endsWith("省体育中心\t【补录】"));
+    EXPECT_EQ(r.button, "外部成绩");
+    row["Type"] = "2";
+    EXPECT_EQ(gameResultRow(columns(row)).button, "解除");
+
+    row["EventName"] = "男子甲组100米"; // the linkable statement joins them already
+    row["Type"] = "1";
+    r = linkableResultRow(columns(row));
+    EXPECT_EQ(r.text, "省第十届运动会\t省运会\t2024-05-03");
+    EXPECT_EQ(r.detail, "田径\t男子甲组100米\t11.02\t第2名\t");
+    EXPECT_EQ(r.button, "关联");
+    row["Type"] = "2";
+    EXPECT_EQ(linkableResultRow(columns(row)).button, "解除");
+}
+
+TEST(GameResultRows, GameClassKeywordsFirstMatchWins) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"第十四届全国运动会", "全运会"},
+        {"世界青年锦标赛", "世界青年锦标赛"},
+        {"亚洲杯", "亚洲杯"},
+        {"青年奥运会", "奥运会"},
+        {"国际乒联分站赛", "国际分站赛"},
+        {"市中学生田径赛", "市级比赛"},
+        {"区运会", ""},
+        {"全国射击冠军赛", "全国冠军赛"},
+        {"第二届全国青年运动会", ""},
+        {"省青少年锦标赛", "省级锦标赛"},
+    };
+    for (const auto &[name, cls] : cases)
+        EXPECT_EQ(gameClassFor(QString::fromUtf8(name)), QString::fromUtf8(cls)) << name;
+    EXPECT_EQ(gameClassKeywords().size(), 18);
+}
+
+TEST(GameResultRows, CoachTextSkipsTitleAndBlankLines) {
+    EXPECT_EQ(*coachText({"【相关的教练】", "王教练", "", "李教练"}), "王教练;李教练");
+    EXPECT_EQ(*coachText({"【相关的教练】"}), "");
+    EXPECT_EQ(*coachText({"  ", "王教练"}), "王教练");
+    EXPECT_FALSE(coachText({"王/李"}));
+}
+
+TEST(GameResultRows, AddBodyInKeyOrderWithoutSportWhenNone) {
+    const GameResultEntry e{"张三|A1",  "省运会", "省运会", "省城", "2024-05-03",
+                            "男子甲组", "100米",  "11.02",  "2",    "破省纪录",
+                            "补录",     "",       "",       ""};
+    GameResultSession s{"O1", "P1", "X1", {}, true};
+    const JsonValue body = addResultBody(e, s);
+    EXPECT_EQ(body.toJsonText(),
+              R"({"functype":"3","datatype":"1","orgid":"O1","athleteid":"张三|A1",)"
+              R"("gamename":"省运会","gameclass":"省运会","gameaddress":"省城",)"
+              R"("gamedate":"2024-05-03","groupname":"男子甲组","eventname":"100米",)"
+              R"("result":"11.02","place":"2","recordtype":"破省纪录","remark":"补录",)"
+              R"("coach":"","gender":"","functionpass":"P1","schoolid":"X1"})");
+    s.sportName = "田径";
+    s.schoolOnly = false;
+    const QString withSport = addResultBody(e, s).toJsonText();
+    EXPECT_TRUE(withSport.contains(R"("datatype":"0")"));
+    EXPECT_TRUE(withSport.contains(R"("athleteid":"张三|A1","sportname":"田径","gamename")"));
+}
+
+// ---- The tab offscreen.
+
+namespace {
+
+const char *kResults = R"([
+ {"Type":"0","athleteID":"A1","Name":"张三","ResultID":"15","gameClass":"省运会",
+  "gameName":"省第十届运动会","gameDate":"2024-05-03","gameAddr":"省体育中心","GameGroup":"男子甲组",
+  "EventName":"100米","EventName1":"男子甲组100米","gameResult":"11.02","gameRank":"2",
+  "RecordType":"","SchoolID":"X1","SportName":"田径","Remark":""},
+ {"Type":"2","athleteID":"B7","Name":"张三","ResultID":"9","gameClass":"全国比赛",
+  "gameName":"全国青少年锦标赛","gameDate":"2023-08-01","gameAddr":"北京","GameGroup":"男子",
+  "EventName":"200米","EventName1":"男子200米","gameResult":"22.5","gameRank":"5",
+  "RecordType":"","SchoolID":"X2","SportName":"田径","Remark":""}])";
+
+class GameResultTabTest : public AthleteFixture {
+protected:
+    void SetUp() override {
+        AthleteFixture::SetUp();
+        dm->SchoolOnlyMode = true;
+        showRecordAthlete();
+        org.on("APP_Open_Sql", [](const fake::Received &r) {
+            const QString sql = sqlOf(r);
+            if (sql.contains("IRS_GameResult_Athlete_Coach"))
+                return fake::Answer::rows(R"([{"StaffID":"S5","Name":"王教练"}])", 1);
+            if (sql.contains("from IRS_GameResult_Athlete"))
+                return fake::Answer::rows(kResults, 1);
+            return fake::Answer::rows("[]", 1);
+        });
+    }
+    QStringList sqlSent() const {
+        QStringList out;
+        for (const fake::Received &r : requestsOf(org, "APP_Open_Sql"))
+            out << sqlOf(r);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(GameResultTabTest, OpeningListsTheResultsAndShowsTheFirstWithItsCoaches) {
+    form->mInfo_ResultGameClick(nullptr);
+    EXPECT_EQ(form->TabControl1->currentWidget(), form->tabGameResult);
+    ASSERT_EQ(form->ListResult->count(), 2);
+    EXPECT_EQ(form->ListResult->Row(1)->ButtonText(), "解除");
+    EXPECT_EQ(form->lbGameResult->text(), "张三 已登记的参赛成绩列表");
+    EXPECT_EQ(form->edtResult_AthleteName->text(), "张三|A1");
+    EXPECT_EQ(form->edtResult_GameName->currentText(), "省第十届运动会");
+    EXPECT_TRUE(form->plGameResultInfo->isEnabled());
+    EXPECT_EQ(form->edtResultCoach->toPlainText(), "【相关的教练】\n王教练");
+    EXPECT_FALSE(form->btnSaveCoach->isEnabled());
+    const QStringList sql = sqlSent();
+    ASSERT_EQ(sql.size(), 2);
+    EXPECT_TRUE(sql[1].contains("a.ResultID=15"));
+    // A linked result of another registration is not loaded into the panel.
+    form->ListResultItemClick(form->ListResult, form->ListResult->Row(1));
+    EXPECT_FALSE(form->plGameResultInfo->isEnabled());
+    EXPECT_TRUE(form->edtResult_AthleteName->text().isEmpty());
+}
+
+TEST_F(GameResultTabTest, SavingANewResultSendsTheWholeBodyAndReloads) {
+    form->mInfo_ResultGameClick(nullptr);
+    org.on("APP_School_Add_Result", fake::Answer::rows("[]", 1));
+    form->btnAdd_GameResultClick(form->btnAdd_GameResult);
+    EXPECT_TRUE(form->ResultAddPending);
+    form->edtResult_AthleteNameDblClick(form->edtResult_AthleteName);
+    form->edtResult_GameName->setEditText(" 市第五届运动会 ");
+    form->cmbResult_GameClass->setEditText("市运会");
+    form->edtResult_GameAddr->setText("市体育场");
+    form->edtResult_GameDate->setText("2024-06-01");
+    form->edtResult_GameGroup->setText("男子乙组");
+    form->edtResult_GameEvent->setText("跳远");
+    form->edtResult_GameResult->setText("6.12");
+    form->cmbResult_GameRank->setEditText("1");
+    form->cmbResult_GameRecord->setEditText("破市纪录");
+    form->edtResult_Remark->setText("雨天");
+    form->CurSport = "田径";
+    org.clear();
+    form->btnSave_GameResultClick(form->btnSave_GameResult);
+    const auto sent = requestsOf(org, "APP_School_Add_Result");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(lastParams(sent[0], 1), "S1");
+    EXPECT_EQ(fake::bodyKeys(sent[0]),
+              QStringList({"functype", "datatype", "orgid", "athleteid", "sportname", "gamename",
+                           "gameclass", "gameaddress", "gamedate", "groupname", "eventname",
+                           "result", "place", "recordtype", "remark", "coach", "gender",
+                           "functionpass", "schoolid"}));
+    EXPECT_EQ(member(sent[0], "athleteid"), "张三|A1");
+    EXPECT_EQ(member(sent[0], "gamename"), "市第五届运动会");
+    EXPECT_EQ(member(sent[0], "place"), "1");
+    EXPECT_EQ(member(sent[0], "remark"), "雨天");
+    EXPECT_EQ(member(sent[0], "sportname"), "田径");
+    EXPECT_FALSE(form->ResultAddPending);
+    EXPECT_EQ(functionsOf(org).last(), "APP_Open_Sql"); // the list was read again
+}
+
+TEST_F(GameResultTabTest, ARefusedSaveKeepsTheValuesAndReloadsNothing) {
+    form->mInfo_ResultGameClick(nullptr);
+    org.on("APP_School_Add_Result", fake::Answer::error(-5, "比赛时间无效"));
+    form->btnAdd_GameResultClick(form->btnAdd_GameResult);
+    form->edtResult_GameName->setEditText("市运会");
+    form->edtResult_GameDate->setText("2024-13-01");
+    org.clear();
+    form->btnSave_GameResultClick(form->btnSave_GameResult);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_EQ(dialogs->messages().last(), "\r保存成绩数据失败！\r比赛时间无效");
+    EXPECT_TRUE(form->ResultAddPending);
+    EXPECT_EQ(form->edtResult_GameDate->text(), "2024-13-01");
+    for (const QString &sql : sqlSent()) // the function password only
+        EXPECT_FALSE(sql.contains("IRS_GameResult_Athlete")) << sql.toStdString();
+}
+
+TEST_F(GameResultTabTest, DeletingAskedThenBothStatementsThenTheReload) {
+    form->mInfo_ResultGameClick(nullptr);
+    form->ListResult->setCurrentRow(0);
+    form->RecordListButtonClick(form->ListResult, 3);
+    EXPECT_EQ(form->LastPopupMenu, form->pmDeleteList);
+    org.clear();
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->mDeleteListItemClick(form->mDeleteListItem);
+    const QStringList sql = sqlSent();
+    ASSERT_GE(sql.size(), 3);
+    EXPECT_EQ(sql[0], "delete from IRS_GameResult_Athlete where OrgID='O1' and ResultID=15");
+    EXPECT_EQ(sql[1], "delete from IRS_GameResult_Athlete_Coach where OrgID='O1' and ResultID=15");
+    EXPECT_TRUE(sql[2].startsWith("select a.Type"));
+    EXPECT_EQ(dialogs->messages().first(),
+              "继续操作将删除该项成绩记录！\r\r删除以后不可恢复，请谨慎操作！\r\r是否继续操作？");
+}
+
+TEST_F(GameResultTabTest, AFailedFirstStatementStopsTheSecondAndIsShown) {
+    form->mInfo_ResultGameClick(nullptr);
+    form->ListResult->setCurrentRow(0);
+    form->StoreListCode(3);
+    org.on("APP_Open_Sql", "", "", fake::Answer::error(-7, "数据库忙"));
+    org.clear();
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->mDeleteListItemClick(form->mDeleteListItem);
+    EXPECT_EQ(requestsOf(org, "APP_Open_Sql").size(), 2u); // the delete, then the reload
+    EXPECT_EQ(dialogs->messages().last(), "数据库忙");
+}
+
+TEST_F(GameResultTabTest, QueryModeStoresTheCodeAndOpensNoMenu) {
+    form->PageAccess = 4;
+    form->mInfo_ResultGameClick(nullptr);
+    form->StoreListCode(7);
+    form->LastPopupMenu = nullptr;
+    form->RecordListButtonClick(form->ListResult, 3);
+    EXPECT_EQ(form->mDeleteListItem->data().toInt(), 3);
+    EXPECT_EQ(form->LastPopupMenu, nullptr);
+}
+
+TEST_F(GameResultTabTest, LinkableResultsLinkAndUnlinkInPlace) {
+    org.on("APP_Open_Sql", [](const fake::Received &r) {
+        const QString sql = sqlOf(r);
+        if (sql.startsWith("select Type"))
+            return fake::Answer::rows(R"([{"Type":"1","ResultID":"31","gameName":"省锦标赛",
+                "athleteID":"B7","SchoolID":"X2"}])",
+                                      1);
+        return fake::Answer::rows("[]", 1);
+    });
+    form->CurIDNumber = "110101200501011234";
+    form->btnReadResultByIDClick(form->btnReadResultByID);
+    EXPECT_EQ(form->lbGameResult->text(), "张三 系统内可关联的成绩信息列表");
+    ASSERT_EQ(form->ListResult->count(), 1);
+    TTwoLineListItem *item = form->ListResult->Row(0);
+    EXPECT_EQ(item->ButtonText(), "关联");
+    form->StoreListCode(3);
+    org.clear();
+    form->mDeleteListItemClick(form->mDeleteListItem);
+    EXPECT_EQ(item->ButtonText(), "解除");
+    EXPECT_EQ(item->DataValue("resulttype"), "2");
+    form->mDeleteListItemClick(form->mDeleteListItem);
+    EXPECT_EQ(item->ButtonText(), "关联");
+    EXPECT_EQ(requestsOf(org, "APP_Open_Sql").size(), 2u); // no reload
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(GameResultTabTest, LeavingTheGameNameDerivesTheClassOnce) {
+    form->btnAdd_GameResultClick(form->btnAdd_GameResult);
+    form->edtResult_GameName1Enter(form->edtResult_GameName);
+    form->edtResult_GameName->setEditText("第十四届全国运动会");
+    form->edtResult_GameNameChange(form->edtResult_GameName);
+    form->edtResult_GameNameExit(form->edtResult_GameName);
+    EXPECT_EQ(form->cmbResult_GameClass->currentText(), "全运会");
+    EXPECT_TRUE(form->btnSave_GameResult->isEnabled());
+    EXPECT_FALSE(form->btnAdd_GameResult->isEnabled());
+    form->edtResult_GameName->setEditText("亚洲杯");
+    form->edtResult_GameNameExit(form->edtResult_GameName);
+    EXPECT_EQ(form->cmbResult_GameClass->currentText(), "全运会"); // a class stays
+}

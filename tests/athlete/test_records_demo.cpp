@@ -1,0 +1,174 @@
+// The record tabs tried as the sports-school demo user would, against the built devserver and
+// the project's fixtures: "关联资料" opens an athlete's game results, he adds one, pastes more,
+// deletes one after confirming, and adds a medical record that he reopens. With
+// ATHLETE_SCREENSHOTS set to a folder, the pages are saved there.
+
+#include "AthleteDemoFixture.h"
+#include "TwoLineList.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class RecordsDemo : public athletetest::AthleteDemo {
+protected:
+    void SetUp() override {
+        AthleteDemo::SetUp();
+        logIn("10031", 30, 2, "市体育运动学校");
+        dm->SchoolID = QStringLiteral("SCH01");
+        dm->SchoolName = QStringLiteral("演示市体育运动学校");
+        dm->IsSchoolCoach = true; // the login names his school, whose records he keeps
+        dm->SchoolAdminMode = 1;
+        openPage(3); // 运动员资料管理 of a sports school
+    }
+
+    // A page as the main window opens it for him, with 赵一鸣 chosen in the list.
+    void openPage(int pageCode) {
+        form->OpenPage(dm->UserFlag, dm->StaffID, 12, 0, QString(), false, pageCode == 3, false,
+                       pageCode, -1);
+        form->SetBatchEditAllowed(false);
+        form->SetSystemKind(2);
+        form->ApplyPageMode(nullptr);
+        form->cmbSport->setCurrentIndex(form->cmbSport->findText(QStringLiteral("田径")));
+        EXPECT_GE(form->cmbSport->currentIndex(), 0) << form->cmbSport->count();
+        form->btnQueryClick(form->btnQuery);
+        const int row = rowOf(QStringLiteral("A10006"));
+        EXPECT_GE(row, 0) << dialogs.messages().join('|').toStdString();
+        if (row >= 0) {
+            form->ListAthletes->setCurrentRow(row);
+            form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(row));
+        }
+    }
+
+    QStringList rowTexts(const TTwoLineList *list) const {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->Row(i)->text().section('\t', 0, 0);
+        return out;
+    }
+
+    QAction *schoolItem(const char *name) const { return form->SchoolMenuAction(name); }
+};
+
+} // namespace
+
+TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
+    ASSERT_EQ(form->CurAthleteID, QStringLiteral("A10006"));
+    ASSERT_FALSE(form->btnInfoEntry->isHidden());
+    form->btnInfoEntryClick(form->btnInfoEntry);
+    ASSERT_EQ(form->LastPopupMenu, form->pmInfoEntry_School);
+    form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
+    ASSERT_TRUE(schoolItem("mInfo_ResultGame")->isEnabled());
+    schoolItem("mInfo_ResultGame")->trigger();
+    ASSERT_EQ(form->TabControl1->currentWidget(), form->tabGameResult);
+    // His three results and the one of his earlier registration, newest first.
+    EXPECT_EQ(rowTexts(form->ListResult),
+              QStringList({"演示省第十六届运动会", "演示市青少年田径锦标赛", "全国青少年田径冠军赛",
+                           "演示市中学生运动会"}));
+    EXPECT_EQ(form->ListResult->Row(3)->ButtonText(), QStringLiteral("解除"));
+    EXPECT_EQ(form->edtResultCoach->toPlainText(), QStringLiteral("【相关的教练】\n王建华\n孙海"));
+    shoot("records_game_results.png");
+
+    // One result through the record panel.
+    form->btnToEntry_ResultClick(form->btnToEntry_Result);
+    form->btnAdd_GameResultClick(form->btnAdd_GameResult);
+    form->edtResult_AthleteNameDblClick(form->edtResult_AthleteName);
+    form->edtResult_GameName->setEditText(QStringLiteral("演示市第五届运动会"));
+    form->cmbResult_GameClass->setEditText(QStringLiteral("市运会"));
+    form->edtResult_GameAddr->setText(QStringLiteral("市体育场"));
+    form->edtResult_GameDate->setText(QStringLiteral("2026-09-20"));
+    form->edtResult_GameGroup->setText(QStringLiteral("男子甲组"));
+    form->edtResult_GameEvent->setText(QStringLiteral("跳远"));
+    form->edtResult_GameResult->setText(QStringLiteral("6.88"));
+    form->cmbResult_GameRank->setEditText(QStringLiteral("1"));
+    form->btnSave_GameResultClick(form->btnSave_GameResult);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    ASSERT_EQ(form->ListResult->count(), 5);
+    EXPECT_EQ(rowTexts(form->ListResult).first(), QStringLiteral("演示市第五届运动会"));
+    shoot("records_game_result_added.png");
+
+    // Three more pasted on the game-result page ("参赛成绩登记"), where a school may import.
+    EXPECT_FALSE(form->btnAddResult->isEnabled());
+    openPage(38);
+    ASSERT_EQ(form->TabControl1->currentWidget(), form->tabGameResult);
+    ASSERT_EQ(form->ListResult->count(), 5);
+    ASSERT_TRUE(form->btnAddResult->isEnabled());
+    form->btnToImport_GameResultClick(form->btnToImport_GameResult);
+    form->cmbGameClass->setCurrentIndex(form->cmbGameClass->findText(QStringLiteral("市运会")));
+    form->edtGameName->setText(QStringLiteral("演示市第五届运动会"));
+    form->edtGameAddr->setText(QStringLiteral("市体育场"));
+    form->edtGameDate->setText(QStringLiteral("2026-09-21"));
+    form->edtResults->setPlainText(QStringLiteral("【】\n"
+                                                  "赵一鸣|A10006\t男子甲组\t400米\t50.12\t1\n"
+                                                  "赵一鸣|A10006\t男子甲组\t4x100米\t43.80\t2\n"
+                                                  "赵一鸣|A10006\t男子甲组\t三级跳远\t14.02\t3"));
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->btnAddResultClick(form->btnAddResult);
+    ASSERT_EQ(form->ListResult->count(), 8) << dialogs.messages().join('|').toStdString();
+    shoot("records_game_results_pasted.png");
+
+    // Deleting the one entered by hand after the question.
+    form->ListResult->setCurrentRow(3);
+    ASSERT_EQ(form->ListResult->Row(3)->DataValue(QStringLiteral("eventname")),
+              QStringLiteral("跳远"));
+    form->RecordListButtonClick(form->ListResult, 3);
+    ASSERT_EQ(form->LastPopupMenu, form->pmDeleteList);
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->mDeleteListItem->trigger();
+    EXPECT_EQ(form->ListResult->count(), 7);
+    EXPECT_EQ(dialogs.messages().last(),
+              QStringLiteral("继续操作将删除该项成绩记录！\r\r删除以后不可恢复，请谨慎操作！\r\r"
+                             "是否继续操作？"));
+}
+
+TEST_F(RecordsDemo, AMedicalRecordIsAddedAndReopened) {
+    form->btnInfoEntryClick(form->btnInfoEntry);
+    form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
+    schoolItem("mInfo_AthleteMedical")->trigger();
+    ASSERT_EQ(form->TabControl1->currentWidget(), form->tabMedical);
+    ASSERT_EQ(form->ListMedical->count(), 2);
+    form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(0));
+    EXPECT_EQ(form->MedicalMemos[0]->toPlainText(),
+              QStringLiteral("训练后右膝前侧疼痛两周，上下楼梯加重。"));
+    shoot("records_medical.png");
+
+    form->edtMedicalDate->setText(QStringLiteral("2026-09-01"));
+    form->btnAddMedicalClick(form->btnAddMedical);
+    ASSERT_EQ(form->ListMedical->count(), 3);
+    form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(2));
+    form->MedicalMemos[0]->setPlainText(QStringLiteral("赛后左踝扭伤。\n肿胀明显。"));
+    form->SaveMedicalText(1);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(0));
+    form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(2));
+    EXPECT_EQ(form->MedicalMemos[0]->toPlainText(), QStringLiteral("赛后左踝扭伤。\n肿胀明显。"));
+}
+
+TEST_F(RecordsDemo, AFitnessTestIsPastedUnderItsItems) {
+    form->btnInfoEntryClick(form->btnInfoEntry);
+    form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
+    schoolItem("mInfo_ResultTest")->trigger();
+    ASSERT_EQ(form->TabControl1->currentWidget(), form->tabTestResult);
+    ASSERT_EQ(form->ListTestResult->count(), 1);
+    form->cmbTestTypes->setCurrentIndex(0);
+    form->cmbTestTypesChange(form->cmbTestTypes);
+    ASSERT_FALSE(form->TestItemChecks[5]->isHidden());
+    form->TestItemChecks[0]->setChecked(true);
+    form->TestItemChecks[1]->setChecked(true);
+    form->btnAddTestTitleClick(form->btnAddTestTitle);
+    form->edtTestResult->setPlainText(form->edtTestResult->toPlainText().section('\n', 0, 0) +
+                                      QStringLiteral("\n赵一鸣|A10006\t4.08\t2.66"));
+    form->edtTestDate->setText(QStringLiteral("2026-09-10"));
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->btnAddTestResultClick(form->btnAddTestResult);
+    EXPECT_EQ(form->ListTestResult->count(), 2) << dialogs.messages().join('|').toStdString();
+    shoot("records_fitness_tests.png");
+}

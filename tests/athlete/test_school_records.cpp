@@ -1,0 +1,206 @@
+// Levels, resume, family and the medical file: the rows, bodies and the medical text codec as
+// plain values, then the tabs offscreen against the fake server.
+#include "AthleteFixture.h"
+#include "SchoolRecords.h"
+#include "TwoLineList.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace athleteform;
+using namespace athletetest;
+
+TEST(SchoolRecordValues, BodiesInKeyOrder) {
+    const JsonValue body = schoolRecordBody(
+        resumeRecords(), "O1", "A1",
+        {"2020-09-01", "2022-07-01", "田径", "市体校", "市体育场", "王教练", "市运会第三", "无"},
+        "P1");
+    EXPECT_EQ(body.toJsonText(),
+              R"({"orgid":"O1","athleteid":"A1","starttime":"2020-09-01","endtime":"2022-07-01",)"
+              R"("trainingevent":"田径","trainingunit":"市体校","trainingplace":"市体育场",)"
+              R"("teachername":"王教练","result":"市运会第三","remark":"无","functionpass":"P1"})");
+    EXPECT_EQ(familyRecords().bodyKeys.size(), 9);
+    EXPECT_EQ(levelRecords().bodyKeys.last(), "approvestatus");
+}
+
+TEST(SchoolRecordValues, MedicalTextsRoundTripThroughTheirStoredForm) {
+    const QStringList cases[] = {{"主诉：右膝疼痛两周", "训练后加重"}, {}, {""}};
+    for (const QStringList &lines : cases) {
+        const QByteArray bytes = TDM::MedicalTextBytes(lines);
+        EXPECT_EQ(TDM::MedicalTextLines(bytes).join('\n'), lines.join('\n'))
+            << lines.join(QStringLiteral("|")).toStdString();
+    }
+    EXPECT_EQ(TDM::MedicalTextBytes({"膝", ""}), QByteArray("\xcf\xa5\r\n\r\n"));
+    // A text another client stored as UTF-8 with a byte-order mark.
+    EXPECT_EQ(TDM::MedicalTextLines("\xEF\xBB\xBF\xE8\x86\x9D\r\nB\r\n"), QStringList({"膝", "B"}));
+    EXPECT_EQ(charactersOutsideGbk({"膝关节 ok", "emoji 😀 and ☃ é"}), "😀☃");
+    EXPECT_TRUE(charactersOutsideGbk({"？?", ""}).isEmpty());
+}
+
+namespace {
+
+class SchoolRecordTabTest : public AthleteFixture {
+protected:
+    void SetUp() override {
+        AthleteFixture::SetUp();
+        showRecordAthlete();
+        form->cmbLevels->addItems({"一级运动员", "二级运动员"});
+        form->cmbLevels->setCurrentIndex(-1);
+        org.on("APP_School_Get_LevelList",
+               fake::Answer::rows(R"([{"title":"一级运动员\t100米","details":"省运会\t第2名",
+                   "schoolid":"X1","athleteid":"A1","levelname":"一级运动员","levelevent":"100米",
+                   "approvestatus":"9"}])",
+                                  1));
+        org.on("APP_School_Get_MedicalList",
+               fake::Answer::rows(R"([{"orgid":"O1","schoolid":"X1","athleteid":"A1",
+                   "trainingdate":"2024-03-02","details":"右膝疼痛"}])",
+                                  1));
+    }
+};
+
+} // namespace
+
+TEST_F(SchoolRecordTabTest, LevelDeclarationSavesTheWholeBodyAndReloads) {
+    form->mRequest_AthleteLevelClick(nullptr);
+    EXPECT_EQ(form->TabControl1->currentWidget(), form->tabLevel);
+    ASSERT_EQ(form->ListLevel->count(), 1);
+    EXPECT_EQ(form->ListLevel->Row(0)->DataValue("levelevent"), "100米");
+    EXPECT_EQ(form->lbTitle_Level->text(), "张三 已登记的运动等级评定记录");
+    EXPECT_FALSE(form->plLevelEntry->isEnabled());
+    form->btnAdd_LevelClick(form->btnAdd_Level);
+    form->cmbLevels->setCurrentIndex(1);
+    form->edtLevel_Event->setText(" 跳远 ");
+    form->cmbLevelsChange(form->edtLevel_Event);
+    EXPECT_TRUE(form->btnSave_Level->isEnabled());
+    form->edtLevel_Game->setText("市运会");
+    form->edtLevel_Date->setText("2024-06-01");
+    form->edtLevel_Result->setText("6.12");
+    form->edtLevel_Rank->setEditText("第1名");
+    form->edtLevel_Org->setText("市体育局");
+    form->edtLevel_Remark->setText("待批");
+    org.on("APP_School_Athlete_SetLevel", fake::Answer::rows("[]", 1));
+    org.clear();
+    form->btnSave_LevelClick(form->btnSave_Level);
+    const auto sent = requestsOf(org, "APP_School_Athlete_SetLevel");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(lastParams(sent[0], 1), "S1");
+    EXPECT_EQ(fake::bodyKeys(sent[0]),
+              QStringList({"orgid", "athleteid", "levelname", "levelevent", "leveldate",
+                           "levelgame", "levelresult", "levelorg", "levelrank", "remark",
+                           "approvestatus", "functionpass"}));
+    EXPECT_EQ(member(sent[0], "levelname"), "二级运动员");
+    EXPECT_EQ(member(sent[0], "levelevent"), "跳远");
+    EXPECT_EQ(member(sent[0], "leveldate"), "2024-06-01");
+    EXPECT_EQ(member(sent[0], "levelgame"), "市运会");
+    EXPECT_EQ(member(sent[0], "levelresult"), "6.12");
+    EXPECT_EQ(member(sent[0], "levelorg"), "市体育局");
+    EXPECT_EQ(member(sent[0], "levelrank"), "第1名");
+    EXPECT_EQ(member(sent[0], "remark"), "待批");
+    EXPECT_EQ(member(sent[0], "approvestatus"), "0"); // the declaration, not the register
+    EXPECT_EQ(functionsOf(org).last(), "APP_School_Get_LevelList");
+    EXPECT_FALSE(form->btnSave_Level->isEnabled());
+}
+
+TEST_F(SchoolRecordTabTest, ARefusedFamilySaveKeepsTheEntry) {
+    org.on("APP_School_Get_FamilyList", fake::Answer::rows("[]", 1));
+    org.on("APP_School_Athlete_SetFamily", fake::Answer::error(-3, "称呼已存在"));
+    form->mInfo_AthleteFamilyClick(nullptr);
+    form->btnAdd_FamilyClick(form->btnAdd_Family);
+    form->cmbFamilyType->setCurrentIndex(0);
+    form->cmbFamilyTypeChange(form->cmbFamilyType);
+    EXPECT_EQ(form->edtAppellation->text(), "父亲");
+    EXPECT_FALSE(form->edtAppellation->isEnabled());
+    form->edtFamily_Name->setText("张大山");
+    form->edtFamily_NameExit(form->edtFamily_Name);
+    ASSERT_TRUE(form->btnSave_Family->isEnabled());
+    org.clear();
+    form->btnSave_FamilyClick(form->btnSave_Family);
+    EXPECT_EQ(dialogs->messages().last(), "称呼已存在");
+    EXPECT_EQ(form->edtFamily_Name->text(), "张大山");
+    EXPECT_TRUE(form->btnSave_Family->isEnabled());
+    EXPECT_TRUE(requestsOf(org, "APP_School_Get_FamilyList").empty());
+    // "其他" frees the appellation for typing.
+    form->cmbFamilyType->setCurrentIndex(2);
+    form->cmbFamilyTypeChange(form->cmbFamilyType);
+    EXPECT_TRUE(form->edtAppellation->text().isEmpty());
+    EXPECT_TRUE(form->edtAppellation->isEnabled());
+}
+
+TEST_F(SchoolRecordTabTest, MedicalRecordIsAddedSelectedAndATextSaved) {
+    org.on("APP_School_Save_Medical", fake::Answer::rows("[]", 1));
+    org.on("Interface_Image_Func", [](const fake::Received &r) {
+        const bool described = member(r, "imagefield") == "Described";
+        const QByteArray text = described ? QByteArray("\xd3\xd2\xcf\xa5\r\n") : QByteArray();
+        return fake::Answer::rows("[{\"photo\":\"" + text.toBase64().toStdString() + "\"}]", 8);
+    });
+    form->mInfo_AthleteMedicalClick(nullptr);
+    ASSERT_EQ(form->ListMedical->count(), 1);
+    EXPECT_EQ(form->ListMedical->Row(0)->text(), "医疗日期：2024-03-02");
+    form->edtMedicalDate->setText("2024-04-05");
+    org.clear();
+    form->btnAddMedicalClick(form->btnAddMedical);
+    const auto created = requestsOf(org, "APP_School_Save_Medical");
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(lastParams(created[0], 3), "A1/2024-04-05/0");
+
+    form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(0));
+    EXPECT_TRUE(form->MedicalRecordSelected);
+    EXPECT_EQ(form->MedicalMemos[0]->toPlainText(), "右膝");
+    EXPECT_TRUE(form->MedicalMemos[1]->toPlainText().isEmpty());
+    EXPECT_FALSE(form->MedicalSaveButtons[0]->isEnabled());
+
+    form->MedicalMemos[4]->setPlainText("冰敷\n休息三天");
+    EXPECT_TRUE(form->MedicalSaveButtons[4]->isEnabled());
+    org.clear();
+    form->MedicalTextExit(5);
+    const auto saved = requestsOf(org, "APP_School_Save_Medical");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(lastParams(saved[0], 3), "A1/2024-03-02/5");
+    EXPECT_FALSE(form->MedicalSaveButtons[4]->isEnabled());
+
+    // A character GBK cannot hold is refused before anything is sent.
+    form->MedicalMemos[5]->setPlainText("多喝水😀");
+    org.clear();
+    form->SaveMedicalText(6);
+    EXPECT_TRUE(requestsOf(org, "APP_School_Save_Medical").empty());
+    EXPECT_EQ(dialogs->messages().last(), "以下字符无法保存，请修改后再提交：😀");
+    EXPECT_TRUE(form->MedicalSaveButtons[5]->isEnabled());
+}
+
+TEST_F(SchoolRecordTabTest, MedicalRightsInQueryMode) {
+    form->PageAccess = 4;
+    form->mInfo_AthleteMedicalClick(nullptr);
+    form->btnAddMedicalClick(form->btnAddMedical);
+    EXPECT_EQ(dialogs->messages().last(), "查询模式，不能添加");
+    form->ListMedical->setCurrentRow(0);
+    form->RecordListButtonClick(form->ListMedical, 6); // power 9 of an organisation: no menu
+    EXPECT_NE(form->LastPopupMenu, form->pmDeleteList);
+    logIn(30, 1);
+    org.on("APP_School_Save_Medical", fake::Answer::rows("[]", 1));
+    org.clear();
+    form->btnAddMedicalClick(form->btnAddMedical);
+    EXPECT_EQ(requestsOf(org, "APP_School_Save_Medical").size(), 1u);
+}
+
+TEST_F(SchoolRecordTabTest, EnterWalksTheLevelPanelToTheRemark) {
+    form->show();
+    QApplication::setActiveWindow(form.get()); // focus moves only in the active window
+    form->mInfo_AthleteLevelClick(nullptr);
+    form->btnAdd_LevelClick(form->btnAdd_Level);
+    QWidget *const chain[] = {form->edtLevel_Event,  form->edtLevel_Game, form->edtLevel_Date,
+                              form->edtLevel_Result, form->edtLevel_Rank, form->edtLevel_Org,
+                              form->edtLevel_Remark};
+    for (size_t i = 0; i + 1 < std::size(chain); ++i) {
+        chain[i]->setFocus();
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << i;
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(chain[i + 1]->hasFocus()) << i;
+    }
+}

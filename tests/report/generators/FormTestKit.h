@@ -1,0 +1,46 @@
+#pragma once
+// What the one-person form tests share: a stored photo text, the document's tables and the
+// merged cells of a table.
+
+#include <QBuffer>
+#include <QImage>
+#include <QList>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace formtest {
+
+// The Base64 text of a JPEG picture of `size`, as photos are stored.
+inline QString jpegBase64(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+inline QList<QTextTable *> tables(QTextDocument *document) {
+    QList<QTextTable *> list;
+    for (auto it = document->rootFrame()->begin(); !it.atEnd(); ++it)
+        if (auto *t = qobject_cast<QTextTable *>(it.currentFrame()))
+            list << t;
+    return list;
+}
+
+// The cells that span more than one row or column.
+inline int mergedCells(QTextTable *table) {
+    int count = 0;
+    for (int r = 0; r < table->rows(); ++r)
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() == r && cell.column() == c &&
+                (cell.rowSpan() > 1 || cell.columnSpan() > 1))
+                ++count;
+        }
+    return count;
+}
+
+} // namespace formtest

@@ -1,0 +1,165 @@
+// The one-person form kit and the athlete registration form: the photo scale, the merges and
+// cells of the form as a document, the photo shown at 120 x 160, appended forms and failures.
+#include "AthleteForm.h"
+#include "FormKit.h"
+#include "FormTestKit.h"
+#include "GeneratorTestKit.h"
+#include "ReportEditor.h"
+#include "ReportTable.h"
+
+#include <QTextBlock>
+#include <QTextImageFormat>
+
+using namespace gentest;
+using formtest::jpegBase64;
+
+namespace {
+
+TEST(FormPhoto, ScaleByWidthRoundingUp) {
+    const std::pair<int, int> widths[] = {{99, 99},  {100, 50},  {299, 150}, {300, 75},
+                                          {301, 76}, {599, 150}, {600, 75},  {640, 80}};
+    for (const auto &[width, shown] : widths) {
+        EXPECT_EQ(FormKit::scaledPhotoSize(QSize(width, 3)).width(), shown) << width;
+        const auto photo = FormKit::decodePhoto(jpegBase64(QSize(width, 40)), true);
+        ASSERT_TRUE(photo && !photo->isNull()) << width;
+        EXPECT_EQ(photo->width(), shown) << width;
+    }
+    EXPECT_FALSE(FormKit::decodePhoto(QStringLiteral("0"), true));
+    EXPECT_TRUE(FormKit::decodePhoto(QString(), true)->isNull());
+    const auto broken = FormKit::decodePhoto(QStringLiteral("bm90IGEgcGljdHVyZQ=="), false);
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(broken->isNull());
+}
+
+// Merged cells keep their place when rows go in above them, and the grid written holds them.
+TEST(FormTable, MergesMoveWithInsertedRows) {
+    TReportForm window;
+    TRVE_Frame &frame = *window.myRVE;
+    TReportTable *table = frame.BeginEmptyTable("40;40;40", 2, 3, 0, 1, 1, 0);
+    ASSERT_TRUE(table);
+    table->mergeCells(1, 0, 3, 1);
+    table->mergeCells(0, 2, 1, 2);
+    table->insertRows(1);
+    table->addText(2, 0, "整行", 0, 1, 1);
+    frame.WriteTableToPaper(0);
+    const QList<QTextTable *> written = formtest::tables(frame.rve->document());
+    ASSERT_EQ(written.size(), 1);
+    QTextTable *t = written.first();
+    EXPECT_EQ(t->rows(), 3);
+    EXPECT_EQ(t->cellAt(2, 1).columnSpan(), 3) << "the row merge moved down with its row";
+    EXPECT_EQ(t->cellAt(2, 0).firstCursorPosition().block().text(), "整行");
+    EXPECT_EQ(t->cellAt(0, 2).rowSpan(), 2) << "a merge above the new row stays";
+}
+
+class AthleteFormTest : public GeneratorTest {
+protected:
+    void athlete(const QString &id, const QString &name, const QString &nonLocal) {
+        const QStringList fields = AthleteForm::fieldList().split(';');
+        QStringList values;
+        for (const QString &f : fields)
+            values << (f == "fxm"       ? name
+                       : f == "fglid"   ? id
+                       : f == "OrgName" ? QStringLiteral("演示体育局")
+                       : f == "fSFSWHJ" ? nonLocal
+                                        : f + "值");
+        server->answerSql("a.fglid='" + id + "'", rows(fields, {values}));
+    }
+    void photo(const QString &text) {
+        server->answerFields("fglid;pageno;AttachmentPic",
+                             rows({"fglid", "PageNo", "AttachmentPic"}, {{"A1", "0", text}}));
+    }
+    QTextTable *formTable() const {
+        const QList<QTextTable *> all = formtest::tables(window->myRVE->rve->document());
+        return all.isEmpty() ? nullptr : all.first();
+    }
+    QList<QSize> pictures() const {
+        QList<QSize> sizes;
+        QTextDocument *d = window->myRVE->rve->document();
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                    sizes << QSize(int(f.width()), int(f.height()));
+                }
+        return sizes;
+    }
+};
+
+TEST_F(AthleteFormTest, NineteenRowsWithTheirMergesAndThePhoto) {
+    athlete("A1", "李雷", "1");
+    photo(jpegBase64(QSize(300, 400)));
+    window->myRVE->NoPageDecoration = true;
+    window->AthletePaper("1001", "A1", true);
+    EXPECT_FALSE(window->myRVE->NoPageDecoration) << "the form prints with header and footer";
+    const QStringList doc = document();
+    ASSERT_GE(doc.size(), 21) << doc.join('\n').toStdString();
+    EXPECT_EQ(doc[0], "演示体育局青少年运动员注册登记表 ");
+    EXPECT_EQ(doc[1], "注册类别：省青少年运动员        管理号：A1");
+    EXPECT_EQ(printTitle(), "演示体育局青少年运动员注册登记表-李雷");
+    QTextTable *table = formTable();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), 19);
+    EXPECT_EQ(table->columns(), 7);
+    EXPECT_EQ(formtest::mergedCells(table), 27);
+    EXPECT_EQ(table->cellAt(0, 6).rowSpan(), 4);
+    EXPECT_EQ(table->cellAt(6, 1).columnSpan(), 6);
+    EXPECT_EQ(doc[2], "姓名|李雷|曾用名|foldxm值|性别|fxb值|\xEF\xBF\xBC");
+    EXPECT_EQ(doc[14], "是否省外户籍|是|是|是|代表单位居住\n开始时间|fJZKSSJ值|fJZKSSJ值");
+    EXPECT_EQ(doc[15], "户口所在地\n派出所|fFKBCS值|fFKBCS值|fFKBCS值|fFKBCS值|fFKBCS值|fFKBCS值");
+    EXPECT_EQ(pictures(), (QList<QSize>{QSize(120, 160)}));
+    EXPECT_EQ(doc.last(), " 单位盖章：                ");
+    EXPECT_TRUE(window->myRVE->rve->isReadOnly());
+}
+
+TEST_F(AthleteFormTest, NonLocalFlagAndPhotoCases) {
+    struct Case {
+        const char *flag, *photoText, *shown, *photoCell;
+    } cases[] = {
+        {"0", "0", "否", ""},
+        {"", "", "否", "照片获取失败"},
+        {"-1", "!!!", "是", "照片获取失败"},
+        {"x", "bm90IGEgcGljdHVyZQ==", "否", "照片获取失败"},
+    };
+    for (const Case &c : cases) {
+        athlete("A1", "李雷", c.flag);
+        photo(c.photoText);
+        window->AthletePaper("1001", "A1", true);
+        const QStringList doc = document();
+        ASSERT_GE(doc.size(), 15);
+        EXPECT_TRUE(doc[14].startsWith(QStringLiteral("是否省外户籍|") + c.shown)) << c.flag;
+        EXPECT_TRUE(doc[2].endsWith(QStringLiteral("|") + c.photoCell)) << c.photoText;
+        EXPECT_TRUE(pictures().isEmpty());
+    }
+    server->statements.clear();
+    window->AthletePaper("1001", "A1", false);
+    EXPECT_TRUE(server->statementWith("tbAthlete_Attachment").isEmpty());
+}
+
+TEST_F(AthleteFormTest, AppendedFormsFollowAPageBreakUnderTheFirstTitle) {
+    athlete("A1", "李雷", "0");
+    athlete("A2", "韩梅", "0");
+    photo("0");
+    window->AthletePaper("1001", "A1", true);
+    window->BuildAthleteRegistrationForm("1001", "A2", true, true, true);
+    window->BuildAthleteRegistrationForm("1001", "A404", true, true, true);
+    const QString doc = document().join('\n');
+    EXPECT_EQ(doc.count("青少年运动员注册登记表"), 2) << doc.toStdString();
+    EXPECT_TRUE(doc.contains("管理号：A2"));
+    EXPECT_EQ(printTitle(), "演示体育局青少年运动员注册登记表-李雷");
+    int breaks = 0;
+    QTextDocument *d = window->myRVE->rve->document();
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            ++breaks;
+    for (auto it = d->rootFrame()->begin(); !it.atEnd(); ++it)
+        if (auto *t = qobject_cast<QTextTable *>(it.currentFrame()))
+            if (t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                ++breaks;
+    EXPECT_EQ(breaks, 1);
+
+    window->AthletePaper("1001", "A404", true);
+    EXPECT_EQ(document(), QStringList{"读取运动员数据失败！ "});
+    EXPECT_TRUE(window->myRVE->rve->isReadOnly());
+}
+
+} // namespace

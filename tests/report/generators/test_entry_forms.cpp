@@ -1,0 +1,414 @@
+// The combined entry form, its driver and the order-of-play booklet as documents, against rows
+// keyed by field list or statement text.
+#include "GeneratorTestKit.h"
+
+using namespace gentest;
+
+namespace {
+
+const QString kOperatorFields =
+    QStringLiteral("Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit;SchoolName;UnitDeclare");
+const QString kShortOperatorFields =
+    QStringLiteral("Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit");
+const QStringList kAthleteFields = {"AthleteID",
+                                    "IsReserved",
+                                    "IsTeamMember",
+                                    "IsNonQuota",
+                                    "IsGenderX",
+                                    "fZJZCH",
+                                    "Name",
+                                    "Gender",
+                                    "DelegationName",
+                                    "EnrollID",
+                                    "Bone",
+                                    "SchoolGrade",
+                                    "School",
+                                    "IsNonQuotab",
+                                    "Unit2",
+                                    "EntryIsNonQuota",
+                                    "IsCrossDelegation",
+                                    "Height",
+                                    "Weight",
+                                    "IsNonLocal",
+                                    "IsFirstClass",
+                                    "ScoreType",
+                                    "Result",
+                                    "RankNo",
+                                    "EntryName",
+                                    "EntryID",
+                                    "EntryNo",
+                                    "EventID",
+                                    "EventName",
+                                    "EventTypeNo",
+                                    "EntriesLimited",
+                                    "IsFetchin",
+                                    "AgreementDelegationID",
+                                    "DoubleDelegationID",
+                                    "ShirtNo",
+                                    "Position",
+                                    "LeftRight",
+                                    "HandleType",
+                                    "HitNo",
+                                    "BibID",
+                                    "IsGoalKeeper",
+                                    "ResultTitle",
+                                    "Result2",
+                                    "ResultTitle2",
+                                    "Result3",
+                                    "ResultTitle3",
+                                    "Result4",
+                                    "ResultTitle4",
+                                    "Result5",
+                                    "ResultTitle5",
+                                    "GroupID",
+                                    "GroupName",
+                                    "GroupName1"};
+
+class EntryFormTest : public GeneratorTest {
+protected:
+    void SetUp() override {
+        GeneratorTest::SetUp();
+        operatorKind(QStringLiteral("22"));
+        server->answerFields(QStringLiteral("GameName;EntrySourceType;GameType;NonLocal_Title;"
+                                            "GameClass;GameUnit;NeedSchoolGrade;NeedCountyScore"),
+                             rows({"GameName", "EntrySourceType", "GameType", "NonLocal_Title",
+                                   "GameClass", "GameUnit", "NeedSchoolGrade", "NeedCountyScore"},
+                                  {{"全市运动会", "0", "10", "", "2", "", "0", ""}}));
+        count(QStringLiteral("count(*) as Counts from Entry_Game_Event_Athletes"), "3");
+        count(QStringLiteral("count(distinct a.DelegationID)"), "1");
+        count(QStringLiteral("count(distinct Gender)"), "2");
+        count(QStringLiteral("count(distinct EventName)"), "2");
+        server->answerSql(
+            QStringLiteral("from Info_Game_Sport_Groups a left outer join Info_Games"),
+            rows({"GroupID", "Gender", "GroupName", "GameName", "SportName", "SportEnroll",
+                  "NeedRank", "NeedResult", "NonQuotaLimited", "NonQuotaTitle"},
+                 {{"G1", "M", "甲组", "全市运动会", "田径", "田径", "1", "0", "1", ""}}));
+        server->answerFields(QStringLiteral("EventID;EventName"),
+                             rows({"EventID", "EventName"}, {{"E1", "100米"}, {"E2", "跳远"}}));
+        server->answerFields(QStringLiteral("DelegationName;EventID;EntryName;EventTitle;EntryID"),
+                             QJsonArray());
+    }
+    void operatorKind(const QString &kind, const QString &unit = QString()) {
+        for (const QString &fields : {kOperatorFields, kShortOperatorFields})
+            server->answerFields(fields,
+                                 rows({"Name", "StaffType", "Unit"}, {{"操作员", kind, unit}}));
+    }
+    void count(const QString &contained, const char *value) {
+        server->answerSql(contained, rows({"Counts"}, {{QString::fromUtf8(value)}}));
+    }
+    // Athlete rows: id, name, delegation, group, event, event type, rank, non-local.
+    void athletes(const QList<QStringList> &values) {
+        QList<QStringList> full;
+        for (const QStringList &v : values) {
+            QStringList row(kAthleteFields.size());
+            auto set = [&](const char *field, const QString &value) {
+                row[kAthleteFields.indexOf(QString::fromLatin1(field))] = value;
+            };
+            set("AthleteID", v[0]);
+            set("Name", v[1]);
+            set("Gender", QStringLiteral("M"));
+            set("DelegationName", v[2]);
+            set("GroupID", v[3]);
+            set("GroupName1", QStringLiteral("男子") + v[3]);
+            set("EventName", v[4]);
+            set("EventTypeNo", v.value(5, QStringLiteral("1")));
+            set("RankNo", v.value(6));
+            set("IsNonLocal", v.value(7, QStringLiteral("0")));
+            set("EnrollID", QStringLiteral("R-") + v[0]);
+            set("Bone", QStringLiteral("15"));
+            full << row;
+        }
+        server->answerFields(kAthleteFields.join(QLatin1Char(';')), rows(kAthleteFields, full));
+    }
+    bool form(const QString &selection = QString(), bool append = false, bool unitSections = true) {
+        return window->BuildCombinedEntryForm(QStringLiteral("1001"), 7, QStringLiteral("S1"),
+                                              selection, QStringLiteral("规则检查：缺少领队\r"), 0,
+                                              append, unitSections, true);
+    }
+};
+
+TEST_F(EntryFormTest, AllGroupsOneRowPerAthleteAndGroupWithLegend) {
+    athletes({{"A1", "张一", "一区", "甲组", "100米", "1", "2", "1"},
+              {"A1", "张一", "一区", "甲组", "跳远"},
+              {"A1", "张一", "一区", "乙组", "跳远"},
+              {"A2", "张二", "一区", "乙组", "100米"},
+              {"A3", "李三", "二区", "乙组", "跳远"}});
+    ASSERT_TRUE(form());
+    EXPECT_EQ(document(),
+              (QStringList{"全市运动会报名表", "田径  ", "规则检查：缺少领队",
+                           "队伍|姓名|注册号|年龄组别|参赛\n年龄|100米|跳远",
+                           "一区|张一*|R-A1|男子甲组|15|√[P2]|√", "一区|张一|R-A1|男子乙组|15| |√",
+                           "|张二|R-A2|男子乙组|15|√| ", "二区|李三|R-A3|男子乙组|15| |√", " ",
+                           "【备注：*:外地户籍,☆优秀队,#示范基地,◎解放军双计,Θ港澳籍,★不占名额,"
+                           "□获名次不占名额,※自费,△特别名额, ◇候补,(R)替补队员,(T)参加团体】"}));
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径__报名表"));
+    // The organiser sees every unit: no unit or coach condition in the athlete query.
+    const QString query = server->statementWith(QStringLiteral("as GroupName1"));
+    EXPECT_FALSE(query.contains(QStringLiteral("DelegationEnroll")));
+    EXPECT_TRUE(query.contains(QStringLiteral("from Entry_Game_Event_Athletes a")));
+}
+
+TEST_F(EntryFormTest, UnitFormWithSealStaffMedicalAndJointTeams) {
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}});
+    server->answerSql(QStringLiteral("TypeOrder from Entry_Game_Staff"),
+                      rows({"DelegationName", "Gender", "Name", "StaffType", "TypeOrder"},
+                           {{"一区", "M", "赵领队", "1", "3"}, {"一区", "F", "钱教练", "2", "4"}}));
+    server->answerSql(QStringLiteral("a.StaffType in (3,4,9)"),
+                      rows({"DelegationName", "Gender", "Name", "StaffType", "Telephone"},
+                           {{"一区", "M", "孙医生", "3", ""}}));
+    server->answerFields(
+        QStringLiteral("DelegationName;EventID;EntryName;EventTitle;EntryID"),
+        rows({"DelegationName", "EntryName", "EventTitle"},
+             {{"一区", "联队", "男子甲组100米"}, {"二区", "联队", "男子甲组100米"}}));
+    ASSERT_TRUE(form(QStringLiteral("G1")));
+    const QStringList doc = document();
+    ASSERT_GE(doc.size(), 10) << doc.join('\n').toStdString();
+    EXPECT_EQ(doc.mid(0, 4), (QStringList{"全市运动会报名表", "一区体育局 田径  男子甲组",
+                                          "规则检查：缺少领队", "单位盖章:一区体育局"}));
+    EXPECT_EQ(doc[4], QStringLiteral("领队:赵领队\t\t教练:钱教练(女)"));
+    EXPECT_EQ(doc[5], QStringLiteral("姓名|注册号|性别|参赛\n年龄|100米|跳远"));
+    EXPECT_EQ(doc[6], QStringLiteral("张一|R-A1|M子|15|√| "));
+    EXPECT_EQ(doc[7], QStringLiteral("一区\t\t医务单位盖章:\t\t医生:孙医生"));
+    EXPECT_EQ(doc.mid(doc.size() - 2),
+              (QStringList{"【联合组队说明】", "男子甲组100米\t\t联队\t\t一区、二区"}));
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_一区体育局_男子甲组报名表"));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
+                    .contains(QStringLiteral("e.DelegationEnroll='一区体育局'")));
+}
+
+TEST_F(EntryFormTest, CountyCellBeforeTheBibNumberAndNoCountyCellWithTheSchool) {
+    const QString gameFields = QStringLiteral("GameName;EntrySourceType;GameType;NonLocal_Title;"
+                                              "GameClass;GameUnit;NeedSchoolGrade;NeedCountyScore");
+    const QStringList names = gameFields.split(';');
+    server->answerSql(QStringLiteral("from Info_Game_Sport_Groups a left outer join Info_Games"),
+                      rows({"GroupID", "Gender", "GroupName", "GameName", "SportName",
+                            "SportEnroll", "NeedBibID"},
+                           {{"G1", "M", "甲组", "全市运动会", "田径", "田径", "1"}}));
+    count(QStringLiteral("a.BibID=0"), "2");
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}});
+    struct Case {
+        const char *school, *county, *captions, *row;
+    };
+    const Case cases[] = {
+        {"0", "1", "队伍|姓名|注册号|年龄组别|参赛\n年龄|所属\n县区|比赛号|100米|跳远",
+         "一区|张一|R-A1|男子甲组|15|||√| "},
+        {"1", "1", "队伍|姓名|就读学校|年龄组别|参赛\n年龄|比赛号|100米|跳远",
+         "一区|张一||男子甲组|15||√| "},
+    };
+    for (const Case &c : cases) {
+        server->answerFields(
+            gameFields, rows(names, {{"全市运动会", "0", "10", "", "2", "", c.school, c.county}}));
+        ASSERT_TRUE(form());
+        const QStringList doc = document();
+        EXPECT_TRUE(doc.contains(QString::fromUtf8(c.captions))) << doc.join('\n').toStdString();
+        EXPECT_TRUE(doc.contains(QString::fromUtf8(c.row))) << doc.join('\n').toStdString();
+    }
+    // Missing bib numbers are assigned by the server before the rows are read.
+    EXPECT_EQ(server->calls.count(QStringLiteral("APP_Game_Set_BibID 1001/7/S1/0")), 2);
+}
+
+TEST_F(EntryFormTest, NoEntriesGivesTheNoDataPageOrNothingWhenAppended) {
+    count(QStringLiteral("count(*) as Counts from Entry_Game_Event_Athletes"), "0");
+    EXPECT_FALSE(form());
+    EXPECT_EQ(document(), (QStringList{"全市运动会报名表", "没有报名数据！"}));
+    window->myRVE->AddTextLineToPaper(QStringLiteral("前一张表"), 11, 0);
+    EXPECT_FALSE(form(QStringLiteral("G2"), true));
+    EXPECT_EQ(document().last(), QStringLiteral("前一张表"));
+}
+
+TEST_F(EntryFormTest, AnUnreadableCountShowsTheServersReason) {
+    server->bySql.removeIf([](const auto &rule) {
+        return rule.first.contains(QStringLiteral("count(distinct Gender)"));
+    });
+    EXPECT_FALSE(form());
+    EXPECT_EQ(document(), failurePage(QStringLiteral("测试服务器拒绝了查询")));
+}
+
+TEST_F(EntryFormTest, AFailedQueryInTheBodyFinishesTheFormWithANote) {
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}});
+    server->byFields.removeIf([](const auto &rule) {
+        return rule.first == QStringLiteral("DelegationName;EventID;EntryName;EventTitle;EntryID");
+    });
+    EXPECT_TRUE(form());
+    const QStringList doc = document();
+    EXPECT_EQ(doc.last(), QStringLiteral("报名表未完整生成：测试服务器拒绝了查询"));
+    EXPECT_TRUE(doc.contains(QStringLiteral("一区|张一|R-A1|男子甲组|15|√| ")));
+}
+
+} // namespace
+
+namespace {
+
+class EntryDriverTest : public EntryFormTest {
+protected:
+    void SetUp() override {
+        EntryFormTest::SetUp();
+        server->answerFields(
+            QStringLiteral("GameName;SportName;SportEnroll"),
+            rows({"GameName", "SportName", "SportEnroll"}, {{"全市运动会", "田径", "田径"}}));
+        count(QStringLiteral("upper(a.Gender)='X'"), "0");
+        athletes({{"A1", "张一", "一区", "甲组", "100米"}});
+    }
+    void groupNames(const QStringList &names) {
+        QList<QStringList> values;
+        for (const QString &n : names)
+            values << QStringList{n};
+        server->answerFields(QStringLiteral("GroupName"), rows({"GroupName"}, values));
+    }
+    void sheet(int selector) {
+        window->GameSheet(QStringLiteral("1001"), 7, QStringLiteral("S1"), selector);
+    }
+    QStringList headings() const {
+        QStringList found;
+        for (const QString &line : document())
+            if (line.startsWith(QStringLiteral("田径  ")) ||
+                line.contains(QStringLiteral(" 田径  ")))
+                found << line;
+        return found;
+    }
+};
+
+TEST_F(EntryDriverTest, FormsByGroupNameTheNoticeOnTheFirstFormWritten) {
+    groupNames({"少年组", "青年组", "成年组"});
+    count(QStringLiteral("GroupName='少年组')"), "0");
+    sheet(0);
+    EXPECT_TRUE(server->calls.contains(QStringLiteral("APP_Game_Check_Entry 1001/S1/7/S1//0/1")));
+    EXPECT_EQ(headings(), (QStringList{"田径  青年组", "田径  成年组"}));
+    // The check's failure travels to the first form that has entries, and only there.
+    EXPECT_EQ(document().count(QStringLiteral("测试服务器拒绝了查询")), 1);
+    EXPECT_EQ(document()[2], QStringLiteral("测试服务器拒绝了查询"));
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名表"));
+}
+
+TEST_F(EntryDriverTest, AUnitWithFewAthletesGetsOneFormOfAllGroupsWithoutTheCheck) {
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    server->answerFields(QStringLiteral("Counts;GroupCounts"),
+                         rows({"Counts", "GroupCounts"}, {{"9", "2"}}));
+    count(QStringLiteral("count(*) as Counts from VRS_Entry_Game_Event_Athletes"), "9");
+    sheet(8);
+    EXPECT_TRUE(server->calls.isEmpty()) << server->calls.join('|').toStdString();
+    // The results copies are not restricted to the unit, whoever prints them.
+    EXPECT_EQ(headings(), (QStringList{"田径  【VRS成绩】"}));
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径__报名表_VRS成绩"));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("count(distinct a.AthleteID)"))
+                    .contains(QStringLiteral("from VRS_Entry_Game_Event_Athletes a")));
+}
+
+TEST_F(EntryDriverTest, ACoachGetsFormsByGroupNameAndNoCheck) {
+    operatorKind(QStringLiteral("23"));
+    groupNames({"少年组"});
+    sheet(0);
+    EXPECT_TRUE(server->calls.isEmpty());
+    EXPECT_EQ(headings(), (QStringList{"田径  少年组"}));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
+                    .contains(QStringLiteral("RelationType=23")));
+}
+
+TEST_F(EntryDriverTest, NoGroupToPrintReplacesTheDocumentByTheNoDataPage) {
+    window->myRVE->AddTextLineToPaper(QStringLiteral("上一份报表"), 11, 0);
+    count(QStringLiteral("upper(a.Gender)='X'"), "1");
+    groupNames({});
+    sheet(9);
+    EXPECT_EQ(document(), (QStringList{"全市运动会报名表", "没有报名数据！"}));
+}
+
+class OrderOfPlayTest : public EntryFormTest {
+protected:
+    void SetUp() override {
+        EntryFormTest::SetUp();
+        game(QStringLiteral("1"));
+        server->answerSql(QStringLiteral("from Info_Game_Sports a left outer join Info_Org b"),
+                          rows({"GameName", "SportName", "SportEnroll", "EntrySourceType",
+                                "GameClass", "EntryListType"},
+                               {{"全市运动会", "田径", "田径", "1", "2", "4"}}));
+        count(QStringLiteral("count(distinct Gender)"), "1");
+        server->answerFields(QStringLiteral("GroupName;Counts;Gender"), QJsonArray());
+        server->answerFields(
+            QStringLiteral("EventName;IsTeamMember;Gender;GroupName;Athlete_Counts;Entry_Counts"),
+            rows({"EventName", "IsTeamMember", "Gender", "GroupName", "Athlete_Counts",
+                  "Entry_Counts"},
+                 {{"100米", "0", "M", "甲组", "5", "5"}}));
+        count(QStringLiteral("from Info_Unit a"), "2");
+        server->answerSql(QStringLiteral("select a.fUnitName"),
+                          rows({"fUnitName", "fUnitShortName", "Name", "AdminMobile"},
+                               {{"一区体育局", "一区", "赵联络", "13900000001"},
+                                {"二区体育局", "二区", "钱联络", "13900000002"}}));
+    }
+    void game(const QString &sourceType) {
+        server->answerFields(QStringLiteral("GameName;SportName;NeedResult;SportEnroll;"
+                                            "EntryListType;NeedBibID;EntrySourceType"),
+                             rows({"GameName", "SportName", "EntrySourceType"},
+                                  {{"全市运动会", "田径", sourceType}}));
+    }
+    void booklet(int selector) {
+        window->BuildOrderOfPlay(QStringLiteral("1001"), 7, QStringLiteral("S1"), selector);
+    }
+};
+
+TEST_F(OrderOfPlayTest, CheckPageSectionsAndContactListForTheOrganiser) {
+    booklet(0);
+    const QStringList doc = document();
+    ASSERT_GE(doc.size(), 3);
+    EXPECT_EQ(doc.mid(0, 2), (QStringList{"全市运动会_田径_报名秩序单", "测试服务器拒绝了查询"}));
+    const qsizetype statistics = doc.indexOf(QStringLiteral("全市运动会各项目报名统计表"));
+    const qsizetype contacts = doc.indexOf(QStringLiteral("全市运动会参赛单位联系人名单"));
+    ASSERT_GT(statistics, 1) << doc.join('\n').toStdString();
+    EXPECT_GT(contacts, statistics) << doc.join('\n').toStdString();
+    EXPECT_TRUE(doc.contains(QStringLiteral("100米|5|5")));
+    EXPECT_TRUE(doc.join('\n').contains(QStringLiteral("钱联络")));
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名秩序单"));
+    EXPECT_EQ(window->myRVE->Orientation(), 0);
+    // The sections ask for their rows in the booklet's order.
+    auto first = [this](const char *fields) {
+        for (qsizetype i = 0; i < server->fieldLists.size(); ++i)
+            if (server->fieldLists[i].startsWith(QString::fromLatin1(fields)))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype order[] = {first("AthleteID;IsReserved;IsTeamMember;IsNonQuota;IsNonQuotab"),
+                               first("AthleteID;EventID;"),
+                               first("GameName;EntrySourceType;SportName;GameClass;GameUnit"),
+                               first("EventName;IsTeamMember;"), first("fUnitName;")};
+    for (qsizetype i = 0; i < 5; ++i) {
+        EXPECT_GE(order[i], 0) << i;
+        if (i > 0) {
+            EXPECT_GT(order[i], order[i - 1]) << i;
+        }
+    }
+}
+
+TEST_F(OrderOfPlayTest, NoContactListForAUnitOrAGameWithoutEntrySourceType) {
+    struct Case {
+        const char *kind, *sourceType;
+    };
+    for (const Case c : {Case{"24", "1"}, Case{"22", "0"}}) {
+        operatorKind(QString::fromLatin1(c.kind), QStringLiteral("一区体育局"));
+        game(QString::fromLatin1(c.sourceType));
+        server->answerFunction(QStringLiteral("APP_Game_Check_Entry 1001/S1/7/S1//0/1"),
+                               QJsonArray());
+        booklet(0);
+        const QStringList doc = document();
+        EXPECT_FALSE(doc.contains(QStringLiteral("全市运动会参赛单位联系人名单"))) << c.kind;
+        EXPECT_FALSE(doc.contains(QStringLiteral("测试服务器拒绝了查询"))) << c.kind;
+    }
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名秩序单"));
+}
+
+TEST_F(OrderOfPlayTest, ASingleUnitGetsNoContactListAndAnEmptySportNoBooklet) {
+    count(QStringLiteral("from Info_Unit a"), "1");
+    booklet(9);
+    EXPECT_TRUE(server->calls.isEmpty());
+    EXPECT_FALSE(document().contains(QStringLiteral("全市运动会参赛单位联系人名单")));
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名秩序单_IRS成绩"));
+    window->BuildOrderOfPlay(QStringLiteral("1001"), 7, QString(), 0);
+    EXPECT_TRUE(document().isEmpty());
+}
+
+TEST_F(OrderOfPlayTest, AnUnreadableStaffTypeEndsTheBookletWithANote) {
+    operatorKind(QStringLiteral("管理"));
+    booklet(8);
+    EXPECT_EQ(document(), (QStringList{"报名秩序单未完整生成：'管理' is not a whole number"}));
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+// The demo's result-document, notice and coach-plan roads end to end against the built devserver
+// with the project's fixtures, as scripts/run.sh serves them.
+
+#include "ResultFormFixture.h"
+
+#include "DemoSession.h"
+#include "RecordingOpener.h"
+#include "TreeLines.h"
+#include "TwoLineList.h"
+#include "Uform_result.h"
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DocsDemoRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(demo.start(files.path()));
+        dm = demo.dataModule();
+        dm->BaseFolder = start.path();
+        dm->DocumentsFolder = documents.path();
+        form = std::make_unique<TFrmResult>(*dm);
+    }
+    void TearDown() override {
+        form.reset();
+        dm.reset();
+    }
+    QString messages() const { return dialogs.messages().join(u'|'); }
+    void click(const QStringList &path) {
+        QTreeWidgetItem *at = resultstest::nodeAt(form->treeDocCatalog, path);
+        ASSERT_NE(at, nullptr) << path.join(u'/').toStdString();
+        form->treeDocCatalog->setCurrentItem(at);
+        form->treeDocCatalogClick();
+    }
+    int rowOf(TTwoLineList *list, const QString &start) const {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->Row(i)->text().startsWith(start))
+                return i;
+        return -1;
+    }
+
+    QTemporaryDir files, start, documents, drops;
+    arena::test::DemoSession demo;
+    platform::ScriptedDialogs dialogs;
+    arena::test::RecordingOpener opener;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TFrmResult> form;
+};
+
+TEST_F(DocsDemoRoad, TheAdministratorUploadsConfirmsAndDownloadsAResultDocument) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    form->OpenResultDocManage();
+    ASSERT_EQ(form->cmbEntryGame->count(), 2) << messages().toStdString();
+    form->cmbEntryGame->setCurrentIndex(0);
+    form->cmbEntryGameClosePopup();
+    ASSERT_EQ(form->cmbGameSport->count(), 2) << messages().toStdString();
+    form->cmbGameSport->setCurrentIndex(0);
+    form->cmbGameSportClosePopup();
+    EXPECT_EQ(form->lbGameName->text(), "演示市第十届运动会【田径】");
+    EXPECT_EQ(form->treeDocCatalog->topLevelItem(0)->text(0), "演示市第十届运动会【共8项】");
+
+    const QString pdf = drops.filePath("男子甲组100米-决赛-成绩公告-20260520-1500.pdf");
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n% demo\n");
+    file.close();
+    Qt::DropAction op = Qt::IgnoreAction;
+    form->dtResultDocDragOver({pdf}, op);
+    EXPECT_EQ(op, Qt::CopyAction);
+    form->dtResultDocDragDrop({pdf});
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << messages().toStdString();
+    const int uploaded = rowOf(form->ListSchdules, "成绩公告\t");
+    ASSERT_GE(uploaded, 0) << "the uploaded item's documents are listed";
+    EXPECT_TRUE(form->ListSchdules->Row(uploaded)->Detail().startsWith("待审核"));
+
+    click({"田径", "2026-05-20", "15:00"});
+    form->ListSchdules->setCurrentRow(rowOf(form->ListSchdules, "成绩公告\t"));
+    form->ListSchdulesItemClick();
+    EXPECT_TRUE(form->mResultDoc_Confirm->isVisible());
+    const int asked = dialogs.messages().size();
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->mResultDoc_ConfirmClick();
+    const int confirmed = rowOf(form->ListSchdules, "成绩公告\t");
+    ASSERT_GE(confirmed, 0);
+    EXPECT_TRUE(form->ListSchdules->Row(confirmed)->Detail().startsWith("已确认"));
+
+    form->ListSchdules->setCurrentRow(confirmed);
+    form->ListSchdulesItemClick();
+    form->mResultDoc_DownloadClick();
+    const QString saved = start.filePath("Export/男子甲组100米-决赛-成绩公告-20260520-1500.pdf");
+    EXPECT_TRUE(QFile::exists(saved)) << messages().toStdString();
+    EXPECT_EQ(opener.files(), QStringList({saved}));
+
+    // A rank list's rows show beside the documents.
+    click({"田径", "2026-05-20", "09:00"});
+    form->ListSchdules->setCurrentRow(rowOf(form->ListSchdules, "名次信息"));
+    form->ListSchdulesItemClick();
+    EXPECT_EQ(form->ListResults->count(), 3);
+    EXPECT_EQ(dialogs.messages().size(), asked + 1) << messages().toStdString();
+}
+
+TEST_F(DocsDemoRoad, ANoticeUploadedByTheAdministratorReachesTheDeclaringUnit) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    form->SetNoticeCategory(0);
+    form->OpenNoticesManage();
+    const int before = form->ListNotices->count();
+    EXPECT_GE(before, 3);
+    const QString notice = drops.filePath("第十届运动会补充通知.pdf");
+    QFile file(notice);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n% notice\n");
+    file.close();
+    EXPECT_TRUE(form->UploadNoticeFile(notice)) << form->lbFormTitle->text().toStdString();
+    EXPECT_EQ(form->ListNotices->count(), before + 1);
+
+    arena::test::logInDemoUser(*dm, QStringLiteral("10020"), 20, 9);
+    form->OpenNoticesQuery();
+    const int row = rowOf(form->ListNotices, "第十届运动会补充通知.pdf");
+    ASSERT_GE(row, 0);
+    form->ListNotices->setCurrentRow(row);
+    form->ListNoticesItemClick();
+    form->mNotice_DownloadClick();
+    const QString saved = documents.filePath("myNotice/第十届运动会补充通知.pdf");
+    QFile back(saved);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly)) << messages().toStdString();
+    EXPECT_EQ(back.readAll(), "%PDF-1.4\n% notice\n");
+    EXPECT_EQ(opener.files(), QStringList({saved}));
+}
+
+TEST_F(DocsDemoRoad, TheSportsSchoolReadsAndReviewsItsCoachesPlans) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10030"), 30, 6);
+    dm->SchoolID = QStringLiteral("SCH01");
+    dm->UserName = QStringLiteral("周科长");
+    form->OpenCoachPlans(3, dm->SchoolID, QStringLiteral("演示市体育运动学校"));
+    const QStringList tree = arena::test::treeLines(*form->treeCoachs);
+    ASSERT_GT(tree.size(), 5) << messages().toStdString();
+    EXPECT_EQ(tree[0], "演示市体育运动学校【共16篇】");
+    QTreeWidgetItem *leaf =
+        resultstest::nodeAt(form->treeCoachs, {"田径组", "周计划", "王建国", "202603"});
+    ASSERT_NE(leaf, nullptr);
+    form->treeCoachs->setCurrentItem(leaf);
+    form->treeCoachsClick();
+    ASSERT_EQ(form->ListCoachPlans->count(), 2) << messages().toStdString();
+    form->ListCoachPlans->setCurrentRow(0);
+    form->ListCoachPlansItemClick();
+    EXPECT_EQ(form->edtRemark_Medical->toPlainText(), "王同学踝关节旧伤，跳跃训练量减半。");
+    // This remark's Base64 holds "/", which the server sends as an escape token.
+    EXPECT_EQ(form->edtRemark_Manage->toPlainText(), "训练负荷安排合理，注意周末恢复课。");
+    EXPECT_TRUE(form->edtRemark_Manage->isReadOnly());
+
+    form->ListCoachPlans->setCurrentRow(1);
+    form->ListCoachPlansItemClick();
+    ASSERT_FALSE(form->edtRemark_Manage->isReadOnly()) << "the school's manager reviews";
+    form->edtRemark_ManageEnter();
+    form->edtRemark_Manage->setPlainText("同意，按计划执行。");
+    form->btnSave_ManageClick();
+    form->ListCoachPlans->setCurrentRow(1);
+    form->ListCoachPlansItemClick();
+    EXPECT_EQ(form->edtRemark_Manage->toPlainText(), "同意，按计划执行。");
+    EXPECT_TRUE(form->ListCoachPlans->Row(1)->text().contains("队伍意见【周科长】"));
+    EXPECT_TRUE(form->mDeleteRemark->isVisible());
+    form->mCoachPlan_ViewClick();
+    EXPECT_EQ(opener.files().size(), 1) << messages().toStdString();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << messages().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,418 @@
+// The result-document page offscreen: its entries and game loaders, the catalogue click with the
+// schedule editor, the document click with its menu, download, publication, drops and the PDF
+// collection.
+
+#include "ResultFormFixture.h"
+
+#include "DocCatalog.h"
+#include "DropTarget.h"
+#include "NullableDateEdit.h"
+#include "PictureBytes.h"
+#include "ReceivedRequests.h"
+#include "TreeLines.h"
+#include "TwoLineList.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace resultstest;
+
+bool has(const std::string &text, const char *part) {
+    return text.find(part) != std::string::npos;
+}
+
+const char kCatalogRows[] = R"([
+  {"OrgID":"G01","GameID":"7","SportID":"01","SportName":"田径","GameDate":"2026-05-20",
+   "StartTime":"09:30","gender":"M","groupName":"甲组","Eventname":"100米","Round":"决赛",
+   "Matchno":" ","grouping":" ","Isfinal":"1","Arrange_No":"11","EventID":"E1"},
+  {"OrgID":"G01","GameID":"7","SportID":"01","SportName":"田径","GameDate":"2026-05-20",
+   "StartTime":"10:00","gender":"F","groupName":"乙组","Eventname":"跳高","Round":"预赛",
+   "Matchno":" ","grouping":" ","Arrange_No":"12","EventID":"E2"}])";
+
+const char kDocRows[] = R"([
+  {"OrgID":"G01","GameID":"7","SportID":"01","Arrange_No":"11","DocType":"16",
+   "DocTypeName":"名次信息","DocTime":"t1","DocSize":"2","DocStatus":"1","SportName":"田径",
+   "Gender":"M","GroupName":"甲组","EventName":"100米","remark":"决赛","HasRecord":"0"},
+  {"OrgID":"G01","GameID":"7","SportID":"01","Arrange_No":"11","DocType":"35",
+   "DocTypeName":"成绩公告","FileName":"决赛.pdf","DocTime":"t2","DocSize":"40",
+   "DocStatus":"11","SportName":"田径","Gender":"M","GroupName":"甲组","EventName":"100米",
+   "remark":"决赛","HasRecord":"0"}])";
+
+class ResultDocs : public ResultFormFixture {
+protected:
+    std::vector<fake::Received> downloads() const {
+        std::vector<fake::Received> out;
+        for (const fake::Received &r : fake::requestsOf(server, "Interface_Game_Info_Func"))
+            if (r.functitle == "resultdoc")
+                out.push_back(r);
+        return out;
+    }
+
+    void SetUp() override {
+        ResultFormFixture::SetUp();
+        extraSql = [this](const std::string &sql) -> std::optional<fake::Answer> {
+            if (has(sql, "count(distinct SportID)"))
+                return fake::Answer::rows(R"([{"Counts":")" + std::to_string(arrangedSports) +
+                                          R"("}])");
+            if (has(sql, "from Info_Game_Award_Event"))
+                return fake::Answer::rows(R"([{"Counts":"1"}])");
+            if (has(sql, "from Info_Game_Sports c left outer join (IRS_Arrange_Event"))
+                return fake::Answer::rows(kCatalogRows);
+            if (has(sql, "a.DocType>30 and a.DocType<40"))
+                return fake::Answer::rows(pdfRows);
+            if (has(sql, "from IRS_Processing_Docs a"))
+                return fake::Answer::rows(kDocRows);
+            if (has(sql, "distinct GroupName"))
+                return fake::Answer::rows(R"([{"GroupName":"甲组"},{"GroupName":"乙组"}])");
+            if (has(sql, "distinct EventName"))
+                return fake::Answer::rows(R"([{"EventName":"100米"}])");
+            if (has(sql, "from IRS_Arrange_Event a left outer join Info_Game_Sport_Groups b"))
+                return fake::Answer::rows(R"([{"GroupGender":"m","GroupName":"甲组",
+                    "EventName":"100米","Round":"决赛","Gamedate":"2026-05-20",
+                    "StartTime":"09:30","MatchNo":"A1","VenueName":"主场","IsFinal":"1",
+                    "IsScheduleFinal":"1"}])");
+            return std::nullopt;
+        };
+        server.on("APP_Get_RankList_Data",
+                  fake::Answer::rows(R"([{"title":"第1名 张三","details":"一中"}])"));
+        server.on("Interface_VRS_Info_Func", "confirm_result_doc", fake::Answer::rows("[]"));
+        server.on("Interface_VRS_Info_Func", "undo_result_doc", fake::Answer::rows("[]"));
+        server.on("Interface_Game_Info_Func", "resultdoc",
+                  fake::Answer::rows(R"([{"returndoc":"1","filename":"../决赛.pdf",
+                                         "content":"JVBERi0xLjQK"}])"));
+    }
+
+    // The manage page with its only game and sport chosen and the first item clicked.
+    void openOnItem(int mode = 3) {
+        if (mode == 3)
+            form->OpenResultDocManage();
+        else
+            form->OpenResultDocQuery();
+        clickItem({"田径", "2026-05-20", "09:30"});
+    }
+
+    void clickItem(const QStringList &path) {
+        QTreeWidgetItem *at = resultstest::nodeAt(form->treeDocCatalog, path);
+        ASSERT_NE(at, nullptr) << path.join(u'/').toStdString();
+        form->treeDocCatalog->setCurrentItem(at);
+        form->treeDocCatalogClick();
+    }
+
+    void clickDocument(int row) {
+        form->ListSchdules->setCurrentRow(row);
+        form->ListSchdulesItemClick();
+    }
+
+    int statementsWith(const char *part) const {
+        int n = 0;
+        for (const std::string &sql : sqlStatements())
+            n += has(sql, part);
+        return n;
+    }
+
+    int arrangedSports = 2;
+    std::string pdfRows = "[]";
+};
+
+TEST_F(ResultDocs, TheManageEntryLoadsTheGameItsSportAndTheCatalogueOnce) {
+    form->OpenResultDocManage();
+    const fake::Received list = fake::requestsOf(server, "Interface_Get_GameList").at(0);
+    EXPECT_EQ(list.member("functitle"), "resultgamelist");
+    EXPECT_EQ(list.member("listmode"), "6");
+    EXPECT_EQ(form->lbFormTitle->text(), "运动会-综合成绩处理及赛事信息发布控制");
+    EXPECT_EQ(form->DocSportID, "01");
+    EXPECT_EQ(form->lbGameName->text(), "运动会【田径】");
+    EXPECT_TRUE(form->dtResultDoc->isEnabled());
+    EXPECT_FALSE(form->dtResultDoc2->isEnabled());
+    EXPECT_TRUE(form->GameHasAwardEvents);
+    EXPECT_EQ(arena::test::treeLines(*form->treeDocCatalog),
+              QStringList({"运动会【共2项】", "  田径【共2项】", "    2026-05-20【共2项】",
+                           "      09:30 男子甲组100米决赛  ★", "      10:00 女子乙组跳高预赛  "}));
+    EXPECT_EQ(form->edtScheduleGroup->count(), 2) << "the sport's pick lists";
+
+    clearRequests();
+    form->OpenResultDocManage();
+    EXPECT_TRUE(server.received().empty()) << "the page keeps its game";
+    dm->UserID = QStringLiteral("u2");
+    form->OpenResultDocManage();
+    EXPECT_EQ(fake::requestsOf(server, "Interface_Get_GameList").size(), 1u)
+        << "another login starts afresh";
+    clearRequests();
+    form->OpenResultDocQuery();
+    EXPECT_EQ(fake::requestsOf(server, "Interface_Get_GameList").at(0).member("listmode"), "2");
+}
+
+TEST_F(ResultDocs, TheQueryLoaderShowsTheWholeGameUpToFiveArrangedSports) {
+    world.sports = R"([{"SportID":"01","SportName":"田径"},{"SportID":"02","SportName":"游泳"}])";
+    form->OpenResultDocQuery();
+    EXPECT_EQ(form->cmbGameSport->count(), 0);
+    EXPECT_EQ(form->treeDocCatalog->topLevelItemCount(), 1);
+    EXPECT_EQ(form->plResult_Left->width(), 400);
+    EXPECT_FALSE(form->btnAddSchedule->isEnabled());
+
+    arrangedSports = 6;
+    form->OpenResultDocManage();
+    form->OpenResultDocQuery();
+    EXPECT_EQ(form->cmbGameSport->count(), 2);
+    EXPECT_EQ(form->treeDocCatalog->topLevelItemCount(), 0);
+}
+
+TEST_F(ResultDocs, ACatalogueItemFillsTheListsAndTheEditorWhichCachesItsItem) {
+    openOnItem();
+    EXPECT_EQ(form->DocNodeScheduleID, "11");
+    EXPECT_EQ(form->DocScheduleID, 11);
+    EXPECT_EQ(form->DocNodeEventTitle, "男子甲组100米");
+    EXPECT_TRUE(form->dtResultDoc2->isEnabled());
+    EXPECT_EQ(form->lbTarget1_Title->text(), "09:30 男子甲组100米决赛  ★");
+    ASSERT_EQ(form->ListSchdules->count(), 2);
+    EXPECT_EQ(form->ListSchdules->Row(0)->Detail(),
+              "待审核\t上传时间:t1\t大小:2K\t(田径男子甲组100米 决赛)");
+    EXPECT_EQ(form->ListSchdules->Row(0)->ButtonText(), "确认");
+    const auto rankCalls = fake::requestsOf(server, "APP_Get_RankList_Data");
+    ASSERT_EQ(rankCalls.size(), 1u);
+    const std::vector<std::string> tail(rankCalls[0].suffix.end() - 6, rankCalls[0].suffix.end());
+    EXPECT_EQ(tail, std::vector<std::string>({"DEV9", "7", "01", "11", "", "1"}))
+        << "the login's organisation first";
+    EXPECT_EQ(form->ListResults->count(), 1);
+    EXPECT_EQ(form->edtScheduleGender->currentText(), "男子");
+    EXPECT_EQ(form->edtScheduleMatch->text(), "A1");
+    EXPECT_EQ(form->edtScheduleDate->Text(), "2026-05-20");
+    EXPECT_TRUE(form->chkScheduleIsFinal->isChecked());
+    EXPECT_FALSE(form->plResultDoc_ArrangeInfo->isEnabled());
+    EXPECT_TRUE(form->btnDeleteSchdule->isEnabled());
+    EXPECT_EQ(form->SelectedDocScheduleID, "-1") << "the first row is no click";
+
+    clearRequests();
+    clickItem({"田径", "2026-05-20", "09:30"});
+    EXPECT_EQ(statementsWith("from IRS_Processing_Docs"), 1) << "the lists reload";
+    EXPECT_EQ(statementsWith("distinct GroupName"), 0) << "the editor keeps its item";
+    EXPECT_EQ(statementsWith("Info_Game_Sport_Venue"), 0);
+    clickItem({"田径", "2026-05-20", "10:00"});
+    EXPECT_EQ(statementsWith("distinct GroupName"), 0) << "same sport: only the item";
+    EXPECT_EQ(statementsWith("Info_Game_Sport_Venue"), 1);
+
+    clickItem({"田径", "2026-05-20"});
+    EXPECT_EQ(form->DocNodeGameDate, "2026-05-20");
+    EXPECT_EQ(form->DocNodeScheduleID, "-1");
+    EXPECT_EQ(form->ListSchdules->count(), 0);
+    EXPECT_EQ(form->lbTarget1_Title->text(), "未选定日程项");
+    clickItem({});
+    EXPECT_EQ(form->DocNodeSportID, "");
+    EXPECT_EQ(form->DocNodeSportName, "田径") << "the root keeps the sport name";
+}
+
+TEST_F(ResultDocs, TheDocumentMenuFollowsModeKindAndStatus) {
+    openOnItem();
+    clickDocument(0); // rank list awaiting review
+    EXPECT_TRUE(form->mRankList_Confirm->isVisible());
+    EXPECT_TRUE(form->mRankList_Temp->isVisible());
+    EXPECT_TRUE(form->mShowAwardSport->isVisible()) << "the game has award events";
+    EXPECT_FALSE(form->mResultDoc_Confirm->isVisible());
+    EXPECT_FALSE(form->mResultDoc_Download->isEnabled());
+    clickDocument(1); // a published file
+    EXPECT_TRUE(form->mResultDoc_Cancel->isVisible());
+    EXPECT_FALSE(form->mRankList_Confirm->isVisible());
+    EXPECT_TRUE(form->mResultDoc_Download->isEnabled());
+    EXPECT_EQ(form->ListResults->count(), 0);
+
+    form->OpenResultDocQuery();
+    clickItem({"田径", "2026-05-20", "09:30"});
+    clickDocument(0);
+    for (QAction *a : {form->mRankList_Confirm, form->mRankList_Cancel, form->mRankList_Temp,
+                       form->mResultDoc_Confirm, form->mResultDoc_Cancel, form->mShowAwardSport})
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+}
+
+TEST_F(ResultDocs, ADownloadLandsInTheExportFolderOrOpensTheLink) {
+    openOnItem();
+    form->mResultDoc_DownloadClick();
+    EXPECT_TRUE(downloads().empty()) << "no document clicked yet";
+    clickDocument(1);
+    form->mResultDoc_DownloadClick();
+    const fake::Received asked = downloads().at(0);
+    EXPECT_EQ(fake::bodyKeys(asked),
+              QStringList({"orgid", "userid", "mstaffid", "functionpass", "gameid", "sportid",
+                           "scheduleid", "doctype", "mode", "returndoc", "functitle"}));
+    EXPECT_EQ(asked.member("orgid"), "DEV9");
+    const QString path = QDir(base.path()).filePath("Export/决赛.pdf");
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(opener->files(), QStringList({path}));
+    EXPECT_EQ(form->lbFormTitle->text(), "竞赛成绩文档管理") << "the note removed";
+
+    server.on("Interface_Game_Info_Func", "resultdoc",
+              fake::Answer::rows(R"([{"returndoc":"0","docurl":"http://127.0.0.1/doc/1"}])"));
+    form->mResultDoc_DownloadClick();
+    EXPECT_EQ(opener->launched.back(), QUrl("http://127.0.0.1/doc/1"));
+    server.on("Interface_Game_Info_Func", "resultdoc",
+              fake::Answer::rows(R"([{"returndoc":"0","docurl":"file:///etc/passwd"}])"));
+    form->mResultDoc_DownloadClick();
+    EXPECT_EQ(dialogs->messages().back(), "报表地址无效，不能打开：file:///etc/passwd");
+}
+
+TEST_F(ResultDocs, PublicationAsksSendsTheDocumentAndReloadsTheList) {
+    openOnItem();
+    form->mRankList_ConfirmClick();
+    EXPECT_TRUE(fake::requestsOf(server, "Interface_VRS_Info_Func").empty()) << "no document";
+    clickDocument(0);
+    dialogs->nextAnswer(platform::Dialogs::No);
+    form->mRankList_ConfirmClick();
+    EXPECT_TRUE(fake::requestsOf(server, "Interface_VRS_Info_Func").empty());
+
+    clearRequests();
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->mRankList_ConfirmClick();
+    const fake::Received sent = fake::requestsOf(server, "Interface_VRS_Info_Func").at(0);
+    EXPECT_EQ(sent.member("functitle"), "confirm_result_doc");
+    EXPECT_EQ(sent.member("approveflag"), "1");
+    EXPECT_EQ(sent.member("orgid"), "G01") << "the document's organisation";
+    EXPECT_EQ(sent.member("functionpass"), "FP2") << "renewed";
+    EXPECT_EQ(statementsWith("a.DocStatus>=1"), 1) << "the list reloads in manage mode";
+
+    clickDocument(1);
+    server.on("Interface_VRS_Info_Func", "undo_result_doc", fake::Answer::error(-5, "已锁定！"));
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->mResultDoc_CancelClick();
+    EXPECT_EQ(dialogs->messages().back(), "已锁定！");
+    EXPECT_EQ(fake::requestsOf(server, "Interface_VRS_Info_Func").back().member("approveflag"), "");
+}
+
+TEST_F(ResultDocs, DropsAreJudgedByExtensionCountAndTheChosenItem) {
+    form->OpenResultDocManage();
+    QTemporaryDir files;
+    const auto make = [&](const char *name) {
+        const QString path = files.filePath(QString::fromUtf8(name));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+        return path;
+    };
+    Qt::DropAction op = Qt::IgnoreAction;
+    form->dtResultDocDragOver({make("a.pdf"), make("b.pdf")}, op);
+    EXPECT_EQ(op, Qt::CopyAction);
+    form->dtResultDocDragDrop({files.filePath("a.pdf"), files.filePath("b.pdf")});
+    EXPECT_EQ(dialogs->messages().back(), "只能拖入单一文件！");
+    form->dtResultDocDragOver({make("a.txt")}, op);
+    EXPECT_EQ(op, Qt::IgnoreAction);
+    form->dtResultDocDragDrop({files.filePath("a.txt")});
+    EXPECT_EQ(dialogs->messages().back(), "暂不支持该类文档上传！");
+
+    clearRequests();
+    form->dtResultDocDragDrop({make("Recordbreak_2022.xlsx")});
+    EXPECT_EQ(dialogs->messages().back(), "不支持该类别文档上传！");
+    EXPECT_EQ(statementsWith("from Info_Game_Sports c left outer join"), 1)
+        << "the catalogue is rebuilt all the same";
+
+    form->UploadRuleNamedFile(files.filePath("gone.pdf"), QString());
+    EXPECT_TRUE(form->lbFormTitle->text().endsWith("--上传文件不存在！"));
+
+    clearRequests();
+    const int shown = dialogs->messages().size();
+    form->dtResultDoc2DragDrop({make("c.pdf")});
+    EXPECT_TRUE(server.received().empty()) << "no schedule item chosen";
+    EXPECT_EQ(dialogs->messages().size(), shown);
+}
+
+TEST_F(ResultDocs, DroppedPicturesLeaveWhenAcceptedAndKeepTheReasonWhenRefused) {
+    form->OpenResultDocManage();
+    server.on("Interface_Photo_Function", [](const fake::Received &r) {
+        return r.member("filename").find("b.png") != std::string::npos
+                   ? fake::Answer::error(-6, "证件号不存在/已注销")
+                   : fake::Answer::rows("[]");
+    });
+    QTemporaryDir files;
+    const auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile f(files.filePath(QString::fromUtf8(name)));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QStringList pictures = {write("a.jpg", arena::test::pictureBytes("JPG")),
+                                  write("b.png", arena::test::pictureBytes("PNG")),
+                                  write("c.jpg", "not a picture")};
+    write("b.png.证件号不存在_已注销", "an earlier refusal");
+    Qt::DropAction op = Qt::IgnoreAction;
+    form->dtResultDocDragOver(pictures, op);
+    EXPECT_EQ(op, Qt::MoveAction);
+    form->dtResultDocDragDrop(pictures);
+    const auto sent = fake::requestsOf(server, "Interface_Photo_Function");
+    ASSERT_EQ(sent.size(), 2u) << "the unreadable picture is not sent";
+    EXPECT_EQ(sent[0].member("gameid"), "7");
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files),
+              QStringList({"b.png.证件号不存在_已注销", "b.png.证件号不存在_已注销(2)", "c.jpg"}));
+}
+
+TEST_F(ResultDocs, TheScheduleEditorAddsSavesAndDeletesThroughTheInformationService) {
+    form->OpenResultDocManage();
+    form->EditorSportID = QStringLiteral("XX");
+    form->btnAddScheduleClick();
+    EXPECT_FALSE(form->plResultDoc_ArrangeInfo->isEnabled()) << "no item clicked since loading";
+    clickItem({"田径", "2026-05-20", "09:30"});
+    form->btnAddScheduleClick();
+    EXPECT_TRUE(form->plResultDoc_ArrangeInfo->isEnabled());
+    EXPECT_EQ(form->DocScheduleID, -1);
+    EXPECT_EQ(form->edtScheduleMatch->text(), "");
+
+    clearRequests();
+    form->edtScheduleGender->setEditText("男子");
+    form->edtScheduleGroup->setEditText("甲组");
+    form->edtScheduleEvent->setEditText("   ");
+    form->btnSaveScheduleClick();
+    EXPECT_TRUE(fake::requestsOf(server, "Interface_VRS_Info_Func").empty()) << "no event";
+
+    server.on("Interface_VRS_Info_Func", "add_schedule_data",
+              fake::Answer::error(-8, "该日程项已存在！"));
+    form->edtScheduleEvent->setEditText(" 跳远 ");
+    form->btnSaveScheduleClick();
+    EXPECT_EQ(dialogs->messages().back(), "该日程项已存在！");
+    EXPECT_TRUE(form->btnSaveSchedule->isEnabled()) << "still editing";
+    const auto adds = fake::requestsOf(server, "Interface_VRS_Info_Func");
+    ASSERT_EQ(adds.size(), 1u);
+    EXPECT_EQ(adds[0].functitle, "add_schedule_data");
+    server.on("Interface_VRS_Info_Func", "add_schedule_data", fake::Answer::rows("[]"));
+    clearRequests();
+    form->btnSaveScheduleClick();
+    EXPECT_EQ(statementsWith("from Info_Game_Sports c left outer join"), 1) << "rebuilt";
+    EXPECT_FALSE(form->plResultDoc_ArrangeInfo->isEnabled());
+
+    dialogs->nextAnswer(platform::Dialogs::No);
+    form->DocScheduleID = -1;
+    form->mScheduleDeleteClick();
+    EXPECT_EQ(dialogs->pendingAnswers(), 1) << "nothing chosen: nothing asked";
+}
+
+TEST_F(ResultDocs, ThePdfCollectionWritesNamedFilesAndShowsTheFolder) {
+    QTemporaryDir docs;
+    dm->DocumentsFolder = docs.path();
+    pdfRows =
+        R"([{"Arrange_No":"11","DocType":"35","FileName1":"成绩/公告_男子甲组100米决赛_20260520_0930",
+                   "FileName":"ab/xyz.pdf"},
+                  {"Arrange_No":"12","DocType":"31","FileName1":"秩序单_女子乙组跳高预赛_20260520_1000",
+                   "FileName":"noextname"}])";
+    form->OpenResultDocQuery();
+    form->mResultDocPDFClick();
+    EXPECT_TRUE(downloads().empty()) << "no sport";
+
+    clickItem({"田径"});
+    form->mResultDocPDFClick();
+    const QDir folder(docs.filePath("成绩报表汇总/运动会/田径项目"));
+    EXPECT_EQ(folder.entryList(QDir::Files),
+              QStringList({"成绩#公告_男子甲组100米决赛_20260520_0930.pdf",
+                           "秩序单_女子乙组跳高预赛_20260520_1000.PDF"}));
+    EXPECT_EQ(opener->launched.back(), QUrl::fromLocalFile(folder.canonicalPath()));
+    EXPECT_EQ(form->lbTarget1_Title->text(), "正在导出：2/2");
+    EXPECT_TRUE(form->sbResultInfo->isEnabled());
+    EXPECT_TRUE(form->plDocFunc->isHidden()) << "query mode hides it again";
+}
+
+} // namespace

@@ -1,0 +1,431 @@
+// The record tabs on the form: the record menu, the coaching resume from opening to deleting, the
+// officiating record on its own page with the points, the checks before saving, and a training
+// record's picture taken through the file-fed camera, enlarged and cleared.
+
+#include "Datamodule.h"
+#include "Frame_imageprocess.h"
+#include "NullableDateEdit.h"
+#include "RotatedImage.h"
+#include "StaffFixture.h"
+#include "TwoLineList.h"
+#include "platform/media/FileFrameSource.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+using namespace stafftest;
+using platform::Dialogs;
+
+const char Coach[] = R"("staffid":"C1","name":"王一","stafftype":"23","unit":"一区",)"
+                     R"("sport":"田径","enablemodify":"1")";
+
+const char ResumeRows[] =
+    R"([{"resumeid":"R1","startdate":"2010-09-01","enddate":"2015-07-31","years":"5",)"
+    R"("unit":"一中","sport":"田径","event":"短跑","post":"主教练","bestresult":"省赛第一"},)"
+    R"({"resumeid":"R2","startdate":"2015-09-01","enddate":"2020-07-31","years":"",)"
+    R"("unit":"二中","sport":"","event":"","post":"助理","bestresult":""}])";
+
+class RecordTabsPage : public StaffFixture {
+protected:
+    void SetUp() override {
+        StaffFixture::SetUp();
+        record("C1", Coach);
+        openQueryPage(23, 1);
+        form->LoadStaffRecord("C1");
+        ASSERT_TRUE(form->RecordModifiable);
+    }
+    template <class T> T *control(const char *name) const {
+        T *found = form->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit *edit(const char *name) const { return control<QLineEdit>(name); }
+    TNullableDateEdit *date(const char *name) const { return control<TNullableDateEdit>(name); }
+    QComboBox *combo(const char *name) const { return control<QComboBox>(name); }
+    size_t sent(const char *functitle) const {
+        return titled(org, "Interface_Coach_Function", functitle).size();
+    }
+    QStringList lastBody(const char *functitle) const {
+        const auto found = titled(org, "Interface_Coach_Function", functitle);
+        return found.empty() ? QStringList() : bodyLines(found.back());
+    }
+    void click(TTwoLineList *list, int row) {
+        list->setCurrentRow(row);
+        Q_EMIT list->itemClicked(list->item(row));
+    }
+};
+
+TEST_F(RecordTabsPage, TheRecordMenuFollowsThePersonAndThePage) {
+    form->pmFunc_CoachPopup();
+    const auto shown = [&] {
+        return QList<bool>{form->mResume->isVisible(), form->mResume_Judge->isVisible(),
+                           form->mTraining->isVisible(), form->mPublish->isVisible()};
+    };
+    EXPECT_EQ(shown(), QList<bool>({true, false, true, true}));
+    form->CurUserKind = 27;
+    form->pmFunc_CoachPopup();
+    EXPECT_EQ(shown(), QList<bool>({false, true, true, true}));
+    form->CurUserKind = 20;
+    form->pmFunc_CoachPopup();
+    EXPECT_EQ(shown(), QList<bool>({false, false, false, false}));
+
+    form->FunctionCode = 10;
+    form->btnFuncClick();
+    EXPECT_FALSE(form->pmFunc_Coach->isVisible()) << "no record menu for game staff";
+
+    form->FunctionCode = 1;
+    form->mTrainingClick();
+    EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbTraining);
+    form->btnBackEntryClick();
+    EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbEntry);
+    form->CurStaffID.clear();
+    form->mResumeClick();
+    EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbEntry) << "no person, no tab";
+}
+
+TEST_F(RecordTabsPage, ACoachingResumeIsListedAddedAndDeleted) {
+    answer("Interface_Coach_Function", "coachresume", ResumeRows);
+    form->mResumeClick();
+    EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbResume);
+    EXPECT_EQ(form->lbTitle_Resume->text(), "王一 执教简历 资料 共有：2 条");
+    ASSERT_EQ(form->ListResume->count(), 2);
+    EXPECT_EQ(form->ListResume->Row(1)->text(), "2015-09-01\t\t2020-07-31\t\t二中【--年】");
+    EXPECT_EQ(form->ListResume->Row(1)->Detail(), "田径\t\t----\t\t助理\t\t");
+    EXPECT_FALSE(form->plResumeEntry->isEnabled());
+    EXPECT_TRUE(form->btnAdd_Resume->isEnabled());
+    EXPECT_FALSE(form->btnSave_Resume->isEnabled());
+
+    click(form->ListResume, 0);
+    EXPECT_EQ(form->CurResumeID, "R1");
+    EXPECT_EQ(date("edtStardate_Resume")->Text(), "2010-09-01");
+    EXPECT_EQ(edit("edtResult_Resume")->text(), "省赛第一");
+    EXPECT_TRUE(form->btnDelete_Resume->isEnabled());
+    EXPECT_FALSE(form->plResumeEntry->isEnabled()) << "a saved entry is only shown";
+
+    form->btnAdd_ResumeClick();
+    EXPECT_TRUE(form->plResumeEntry->isEnabled());
+    EXPECT_TRUE(form->CurResumeID.isEmpty());
+    EXPECT_TRUE(edit("edtResult_Resume")->text().isEmpty());
+    date("edtStardate_Resume")->SetText("2016-09-01");
+    date("edtEnddate_Resume")->SetText("2021-07-31");
+    form->edtEnddate_ResumeExit();
+    EXPECT_EQ(edit("edtYears_Resume")->text(), "5");
+    edit("edtUnit_Resume")->setText(" 三中 ");
+    form->edtUnit_ResumeExit();
+    EXPECT_TRUE(form->btnSave_Resume->isEnabled());
+    edit("edtSport_Resume")->setText("篮球");
+    edit("edtEvent_Resume")->setText("三分球");
+    edit("edtPost_Resume")->setText("领队");
+    edit("edtResult_Resume")->setText("市赛第二");
+
+    // Refused: the message, the entry still open with its values, nothing reloaded.
+    answer("Interface_Coach_Function", "coachresumenew", "执教简历保存失败！", -7);
+    form->btnSave_ResumeClick();
+    EXPECT_EQ(dialogs->messages().last(), "执教简历保存失败！");
+    EXPECT_TRUE(form->plResumeEntry->isEnabled());
+    EXPECT_EQ(edit("edtPost_Resume")->text(), "领队");
+    EXPECT_EQ(sent("coachresume"), 1u);
+
+    answer("Interface_Coach_Function", "coachresumenew", "[]");
+    form->btnSave_ResumeClick();
+    EXPECT_EQ(lastBody("coachresumenew"),
+              QStringList({"orgid=org1", "staffid=C1", "startdate=2016-09-01", "enddate=2021-07-31",
+                           "sport=篮球", "event=三分球", "post=领队", "years=5",
+                           "bestresult=市赛第二", "unit=三中", "functionpass=fp1", "userid=u1",
+                           "mstaffid=s1", "functitle=coachresumenew"}));
+    EXPECT_EQ(sent("coachresume"), 2u) << "the list is loaded again";
+    EXPECT_FALSE(form->btnSave_Resume->isEnabled());
+    EXPECT_TRUE(form->plResumeEntry->isEnabled()) << "the typed values stay for a next entry";
+
+    click(form->ListResume, 1);
+    form->btnDelete_ResumeClick();
+    EXPECT_TRUE(lastBody("coachresumedelete").isEmpty()) << "declined";
+    dialogs->nextAnswer(Dialogs::Yes);
+    answer("Interface_Coach_Function", "coachresumedelete", "[]");
+    form->btnDelete_ResumeClick();
+    EXPECT_EQ(lastBody("coachresumedelete"),
+              QStringList({"orgid=org1", "userid=u1", "mstaffid=s1", "functionpass=fp1",
+                           "staffid=C1", "infoid=R2", "functitle=coachresumedelete"}));
+    EXPECT_EQ(form->ListResume->count(), 1);
+    EXPECT_EQ(form->ListResume->Row(0)->DataValue("resumeid"), "R1") << "only that line goes";
+    EXPECT_EQ(form->lbTitle_Resume->text(), "王一 执教简历 资料 共有：1 条");
+    EXPECT_TRUE(form->CurResumeID.isEmpty());
+    EXPECT_FALSE(form->btnDelete_Resume->isEnabled());
+    EXPECT_EQ(sent("coachresume"), 2u) << "no reload after a delete";
+}
+
+TEST_F(RecordTabsPage, ATrainingRecordIsCheckedFieldByFieldBeforeItIsSent) {
+    answer("Interface_Coach_Function", "training", "[]");
+    form->mTrainingClick();
+    EXPECT_EQ(form->lbTitle_Training->text(), "王一 培训经历 资料 共有：0 条");
+    form->btnAdd_TrainingClick();
+    EXPECT_FALSE(form->btnAdd_Training->isEnabled());
+    const auto fillAll = [&] {
+        date("edtStart_Training")->SetText("2024-03-01");
+        date("edtEnd_Training")->SetText("2024-02-01"); // before the start: accepted
+        edit("edtUnit_Training")->setText("省体育局");
+        edit("edtName_Training")->setText("教练员进修班");
+        edit("edtPlace_Training")->setText("省城");
+        edit("edtTeacher_Training")->setText("李教授");
+        combo("cmbType_Training")->setCurrentIndex(1);
+        combo("cmbClass_Training")->setCurrentIndex(0);
+        edit("edtResult_Training")->clear();
+    };
+    const struct {
+        std::function<void()> blank;
+        const char *message;
+    } cases[] = {
+        {[&] { date("edtStart_Training")->SetText(""); }, "请输入开始日期"},
+        {[&] { date("edtEnd_Training")->SetText(""); }, "请输入结束日期"},
+        {[&] { edit("edtUnit_Training")->setText("  "); }, "请输入培训举办单位"},
+        {[&] { edit("edtName_Training")->clear(); }, "请输入培训班名称"},
+        {[&] { edit("edtPlace_Training")->clear(); }, "请输入培训地点"},
+        {[&] { edit("edtTeacher_Training")->clear(); }, "请输入培训教师"},
+        {[&] { combo("cmbType_Training")->setCurrentIndex(-1); }, "请选择培训形式"},
+        {[&] { combo("cmbClass_Training")->setCurrentIndex(-1); }, "请选择培训级别"},
+    };
+    for (const auto &c : cases) {
+        fillAll();
+        c.blank();
+        form->btnSave_TrainingClick();
+        EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(sent("trainingnew"), 0u);
+
+    fillAll();
+    answer("Interface_Coach_Function", "trainingnew", "[]");
+    form->edtName_TrainingExit();
+    form->btnSave_TrainingClick();
+    EXPECT_EQ(lastBody("trainingnew"),
+              QStringList({"orgid=org1", "staffid=C1", "startdate=2024-03-01", "enddate=2024-02-01",
+                           "unit=省体育局", "trainingclass=教练员进修班", "trainingmode=在职",
+                           "trainingtype=国家级", "teacher=李教授", "place=省城",
+                           "result=", "functionpass=fp1", "userid=u1", "mstaffid=s1",
+                           "functitle=trainingnew"}));
+    EXPECT_EQ(sent("training"), 2u);
+
+    answer("Interface_Coach_Function", "research", "服务器忙", -9);
+    form->mPublishClick();
+    EXPECT_EQ(form->lbTitle_Publish->text(), "王一 科研成果  资料 暂无记录");
+    EXPECT_EQ(form->ListPublish->count(), 0);
+}
+
+TEST_F(RecordTabsPage, ATrainingPictureIsTakenEnlargedAndCleared) {
+    answer("Interface_Coach_Function", "training",
+           R"([{"trainingid":"15","startdate":"2024-03-01","enddate":"2024-03-10",)"
+           R"("unit":"省体育局","trainingclass":"进修班","trainingtype":"其它级",)"
+           R"("trainingmode":"脱产","teacher":"李教授","place":"省城","result":"优秀"}])");
+    answer("Interface_Coach_Function", "photo", R"([{"photo":"0"}])");
+    form->mTrainingClick();
+    click(form->ListTraining, 0);
+    EXPECT_EQ(combo("cmbType_Training")->currentText(), "脱产");
+    EXPECT_EQ(combo("cmbClass_Training")->currentIndex(), -1) << "no such level among the items";
+    const auto photo = titled(org, "Interface_Coach_Function", "photo");
+    ASSERT_EQ(photo.size(), 1u);
+    EXPECT_EQ(photo[0].member("phototype"), "23");
+    EXPECT_EQ(photo[0].member("photoid"), "15");
+    EXPECT_TRUE(form->btnAddPic_Training->isEnabled()) << "no picture yet: one may be added";
+    EXPECT_FALSE(form->btnDelPic_Training->isEnabled());
+
+    platform::FileFrameSources sources(QImage(800, 600, QImage::Format_RGB32), {{800, 600, 30}});
+    form->btnAddPic_TrainingClick();
+    TfrrmImage *camera = form->frrmImage1;
+    EXPECT_EQ(camera->UploadPathParams, "org1/C1/23/15");
+    EXPECT_EQ(QSize(camera->CropWidth, camera->CropHeight), QSize(640, 480));
+    EXPECT_EQ(camera->TargetImage, form->Image_Training);
+    EXPECT_EQ(std::tuple(camera->PhotoType, camera->PhotoId), std::tuple(23, 15));
+    EXPECT_FALSE(form->plPhoto->isHidden());
+    camera->btnStartClick();
+    ASSERT_TRUE(sources.last() && sources.last()->deliverFrame());
+    camera->btnCaptureClick();
+    org.on("Interface_Photo_Function", fake::Answer::rows("[]"));
+    camera->btnSaveClick();
+    ASSERT_EQ(fake::requestsOf(org, "Interface_Photo_Function").size(), 1u)
+        << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(form->plPhoto->isHidden());
+    EXPECT_FALSE(form->Image_Training->pixmap().isNull());
+    EXPECT_FALSE(form->btnAddPic_Training->isEnabled());
+    EXPECT_TRUE(form->btnDelPic_Training->isEnabled());
+
+    form->btnAddPic_TrainingClick();
+    EXPECT_EQ(dialogs->messages().last(), "需要先删除原有图片才能录入！");
+    form->Image_TrainingDblClick();
+    EXPECT_FALSE(form->plBigImage->isHidden());
+    EXPECT_EQ(form->ImageBig->pixmap().size(), form->Image_Training->pixmap().size());
+
+    dialogs->nextAnswer(Dialogs::Yes);
+    answer("Interface_Coach_Function", "photodelete", "[]");
+    form->btnDelPic_TrainingClick();
+    EXPECT_EQ(lastBody("photodelete"),
+              QStringList({"orgid=org1", "userid=u1", "mstaffid=s1", "functionpass=fp1",
+                           "staffid=C1", "phototype=23", "photoid=15", "functitle=photodelete"}));
+    EXPECT_TRUE(form->Image_Training->pixmap().isNull());
+    EXPECT_TRUE(form->btnAddPic_Training->isEnabled());
+    EXPECT_FALSE(form->btnDelPic_Training->isEnabled());
+    form->btnDelPic_TrainingClick();
+    EXPECT_EQ(sent("photodelete"), 1u) << "an empty image asks nothing";
+}
+
+TEST_F(RecordTabsPage, WithoutTheChangeRightEveryTabIsReadOnly) {
+    record("C1", QString(Coach).replace(R"("enablemodify":"1")", R"("enablemodify":"0")"));
+    form->LoadStaffRecord("C1");
+    ASSERT_FALSE(form->RecordModifiable);
+    for (const char *list : {"coachresume", "training", "research"})
+        answer("Interface_Coach_Function", list, "[]");
+    const struct {
+        void (TFrmStaff::*open)();
+        QList<QPushButton *> buttons;
+    } tabs[] = {
+        {&TFrmStaff::mResumeClick,
+         {form->btnAdd_Resume, form->btnSave_Resume, form->btnDelete_Resume}},
+        {&TFrmStaff::mTrainingClick,
+         {form->btnAdd_Training, form->btnSave_Training, form->btnDelete_Training,
+          form->btnAddPic_Training, form->btnDelPic_Training}},
+        {&TFrmStaff::mPublishClick,
+         {form->btnAdd_Publish, form->btnSave_Publish, form->btnDelete_Publish,
+          form->btnAddPic_Publish, form->btnDelPic_Publish}},
+    };
+    for (const auto &tab : tabs) {
+        (form.get()->*tab.open)();
+        for (QPushButton *b : tab.buttons)
+            EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    }
+    // The research tab starts a new record without taking the focus or the add button.
+    form->btnAdd_PublishClick();
+    EXPECT_TRUE(form->plPublishEntry->isEnabled());
+    EXPECT_TRUE(form->btnAdd_Publish->isEnabled());
+}
+
+TEST_F(RecordTabsPage, OnAJudgePageTheTabFollowsTheChangeRightAndLoadsTheJudgesLists) {
+    record("J2", R"("staffid":"J2","name":"林静","stafftype":"27","sport":"游泳",)"
+                 R"("enablemodify":"1")");
+    answer("Interface_Entry_Function", "judgedutylist", R"([{"dutyname":"计时员","dutyid":"3"}])");
+    answer("Interface_Coach_Function", "judgeresume",
+           R"([{"resumeid":"5","dutyname":"计时员","gamename":"游泳赛","gameclass":"",)"
+           R"("sportenroll":"游泳"}])");
+    openQueryPage(27, 2);
+    form->LoadStaffRecord("J2");
+    ASSERT_FALSE(form->btnJudgeResume->isHidden());
+    form->btnJudgeResumeClick();
+    EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbResume_Judge);
+    EXPECT_FALSE(form->btnAdd_Judge->isHidden());
+    EXPECT_TRUE(form->btnAdd_Judge->isEnabled());
+    EXPECT_EQ(form->cmbJudgeDuty->count(), 1) << "the duties of the judge's sport";
+    form->ListResume_JudgeItemClick(form->ListResume_Judge->item(0));
+    EXPECT_FALSE(form->btnDelete_Judge->isEnabled()) << "deleting needs the add right";
+    EXPECT_EQ(form->cmbJudgeGameClass->currentIndex(), -1);
+    form->btnBackEntryClick();
+    EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbEntry);
+}
+
+class JudgeRecordPage : public StaffFixture {
+protected:
+    void SetUp() override {
+        StaffFixture::SetUp();
+        record("J1", R"("staffid":"J1","name":"张三","stafftype":"27","unit":"一区",)"
+                     R"("sport":"田径","enablemodify":"1")");
+        answer("Interface_Common_Function_Portal", "judgegameclasses",
+               R"([{"gameclass":"市级"},{"gameclass":"省级"}])");
+        answer("Interface_Entry_Function", "judgedutylist",
+               R"([{"dutyname":"主裁判","dutyid":"1"},{"dutyname":"记录员","dutyid":"2"}])");
+        answer("Interface_Coach_Function", "gamelist", R"([{"gamename":"市运会"}])");
+        answer("Interface_Coach_Function", "judgescore",
+               R"([{"judgescore1":"8","judgescore":"30","judgescore2":"5"}])");
+        answer("Interface_Coach_Function", "judgeresume",
+               R"([{"resumeid":"9","dutyname":"主裁判","gamename":"市运会","gameclass":"市级",)"
+               R"("sportenroll":"田径","startdate":"2026-05-01","enddate":"2026-05-03",)"
+               R"("address":"体育中心","dutydays":"3","dutyscore":"2","score":"6"}])");
+        openQueryPage(27, 23, true);
+        form->AddNewListItem("J1", "张三", "一区", "田径");
+    }
+};
+
+TEST_F(JudgeRecordPage, TheJudgeSeesHisPointsAndAddsARecord) {
+    EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbResume_Judge);
+    EXPECT_EQ(form->lbTitle_Judge->text(), "张三 执裁简历资料 共有：1 条，上年度积分：5分，"
+                                           "本年度积分：8分，个人总积分：30分");
+    ASSERT_EQ(form->ListResume_Judge->count(), 1);
+    EXPECT_EQ(form->ListResume_Judge->Row(0)->Detail(),
+              "2026-05-01至2026-05-03\t共3天\t每天2分\t共计6分");
+    EXPECT_EQ(form->cmbJudgeDuty->count(), 2);
+    EXPECT_TRUE(form->btnAdd_Judge->isEnabled());
+
+    form->ListResume_JudgeItemClick(form->ListResume_Judge->item(0));
+    EXPECT_EQ(form->cmbJudgeDuty->currentText(), "主裁判");
+    EXPECT_EQ(form->edtGameAddress_Judge->text(), "体育中心");
+    EXPECT_TRUE(form->btnDelete_Judge->isEnabled());
+
+    form->btnAdd_JudgeClick();
+    EXPECT_EQ(form->edtSport_Judge->text(), "田径");
+    EXPECT_TRUE(form->plResumeEntry_Judge->isEnabled());
+    EXPECT_FALSE(form->btnAdd_Judge->isEnabled());
+    form->edtStardate_Judge->SetText("2026-06-01");
+    form->edtEnddate_Judge->SetText("2026-06-02");
+    form->edtGameName_Judge->setEditText("市青少年锦标赛");
+    form->edtGameAddress_Judge->setText("二中操场");
+    form->edtGameName_JudgeExit();
+    EXPECT_TRUE(form->btnSave_Judge->isEnabled());
+    form->cmbJudgeGameClass->setCurrentIndex(1);
+    form->btnSave_JudgeClick();
+    EXPECT_EQ(dialogs->messages().last(), "请选择裁判岗位");
+    EXPECT_TRUE(titled(org, "Interface_Coach_Function", "judgeresumenew").empty());
+
+    form->cmbJudgeDuty->setCurrentIndex(1);
+    answer("Interface_Coach_Function", "judgeresumenew", "赛事日期不在注册年度内！", -4);
+    form->btnSave_JudgeClick();
+    EXPECT_EQ(dialogs->messages().last(), "赛事日期不在注册年度内！");
+    EXPECT_TRUE(form->plResumeEntry_Judge->isEnabled());
+    EXPECT_EQ(form->edtGameAddress_Judge->text(), "二中操场");
+
+    answer("Interface_Coach_Function", "judgeresumenew", "[]");
+    form->btnSave_JudgeClick();
+    const auto saved = titled(org, "Interface_Coach_Function", "judgeresumenew");
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(bodyLines(saved.back()),
+              QStringList({"orgid=org1", "staffid=J1", "startdate=2026-06-01", "enddate=2026-06-02",
+                           "sport=田径", "gamename=市青少年锦标赛", "address=二中操场",
+                           "gameclass=省级", "dutyname=记录员", "id=", "functionpass=fp1",
+                           "userid=u1", "mstaffid=s1", "functitle=judgeresumenew"}));
+    EXPECT_EQ(titled(org, "Interface_Coach_Function", "judgeresume").size(), 2u);
+    EXPECT_FALSE(form->plResumeEntry_Judge->isEnabled());
+    EXPECT_TRUE(form->btnAdd_Judge->isEnabled());
+}
+
+TEST_F(JudgeRecordPage, FailedPointsReadZeroAndAFailedListSaysSo) {
+    answer("Interface_Coach_Function", "judgescore", "无积分", -2);
+    answer("Interface_Coach_Function", "judgeresume", "无记录", -2);
+    form->LoadJudgeResume("J1");
+    EXPECT_EQ(form->JudgeScoreTotal, "0");
+    EXPECT_EQ(form->lbTitle_Judge->text(), "张三 执裁简历 资料 暂无记录");
+    EXPECT_EQ(form->ListResume_Judge->count(), 0);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(JudgeRecordPage, ANewLoginShowsNothingOfTheLastOnesRecords) {
+    ASSERT_EQ(form->ListResume_Judge->count(), 1);
+    form->OpenPageWithFlags(27, "s2", 27, 23, QString(), true, false);
+    form->ApplyPageMode(nullptr);
+    EXPECT_EQ(form->ListAthletes->count(), 0);
+    EXPECT_EQ(form->ListResume_Judge->count(), 0);
+    EXPECT_TRUE(form->lbTitle_Judge->text().isEmpty());
+    EXPECT_TRUE(form->JudgeScoreTotal.isEmpty());
+}
+
+TEST_F(JudgeRecordPage, ARecordTheUserMayNotChangeTakesNoOfficiatingRecords) {
+    EXPECT_FALSE(form->btnAdd_Judge->isHidden());
+    record("J3", R"("staffid":"J3","name":"吴刚","stafftype":"27","sport":"田径",)"
+                 R"("enablemodify":"0")");
+    form->AddNewListItem("J3", "吴刚", "二区", "田径");
+    for (QPushButton *b : {form->btnAdd_Judge, form->btnSave_Judge, form->btnDelete_Judge})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_EQ(form->ListResume_Judge->count(), 1) << "his records can still be read";
+}
+
+} // namespace

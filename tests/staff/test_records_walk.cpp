@@ -1,0 +1,83 @@
+// The record tabs as a new user walks them against the built devserver: the judge adds an
+// officiating record and sees his points, the administrator opens a coach's training with its
+// picture and adds a training record.
+
+#include "DemoWalk.h"
+#include "NullableDateEdit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+using stafftest::DemoWalk;
+
+TEST_F(DemoWalk, TheJudgeAddsAnOfficiatingRecordAndSeesHisPoints) {
+    logIn(QStringLiteral("10027"), 27, 0);
+    form->OpenPageWithFlags(dm->UserFlag, dm->StaffID, 27, 23, QString(), true, false);
+    form->ApplyPageMode(nullptr); // 裁判执裁简历录入
+    form->btnQueryClick();
+    ASSERT_GE(row(QStringLiteral("王裁判")), 0) << dialogs.messages().join(u'|').toStdString();
+    click(row(QStringLiteral("王裁判")));
+    EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbResume_Judge);
+    EXPECT_EQ(form->lbTitle_Judge->text(),
+              QStringLiteral("王裁判 执裁简历资料 共有：2 条，上年度积分：6分，本年度积分：8分，"
+                             "个人总积分：26分"));
+    const int before = form->ListResume_Judge->count();
+
+    form->btnAdd_JudgeClick();
+    EXPECT_EQ(form->edtSport_Judge->text(), QStringLiteral("游泳"));
+    form->edtStardate_Judge->SetText(QStringLiteral("2026-06-20"));
+    form->edtEnddate_Judge->SetText(QStringLiteral("2026-06-21"));
+    ASSERT_GT(form->edtGameName_Judge->count(), 0) << "the games of his sport";
+    form->edtGameName_Judge->setCurrentIndex(0);
+    form->edtGameAddress_Judge->setText(QStringLiteral("演示市游泳馆"));
+    form->edtGameName_JudgeExit();
+    form->cmbJudgeGameClass->setCurrentIndex(0);
+    ASSERT_GT(form->cmbJudgeDuty->count(), 0) << "the duties of his sport";
+    form->cmbJudgeDuty->setCurrentIndex(0);
+    form->btnSave_JudgeClick();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(form->ListResume_Judge->count(), before + 1);
+    EXPECT_TRUE(form->lbTitle_Judge->text().contains(QStringLiteral("个人总积分：26分")));
+}
+
+TEST_F(DemoWalk, TheAdministratorAddsATrainingRecordToACoach) {
+    logIn(QStringLiteral("10001"), 22, 9);
+    open(23, 1, false, 0); // 教练资料管理
+    form->cmbUnit->setCurrentIndex(form->cmbUnit->findText(QStringLiteral("演示一区代表团")));
+    form->btnQueryClick();
+    ASSERT_GE(row(QStringLiteral("李教练")), 0) << dialogs.messages().join(u'|').toStdString();
+    click(row(QStringLiteral("李教练")));
+    ASSERT_TRUE(form->RecordModifiable);
+    form->mTrainingClick();
+    EXPECT_EQ(form->lbTitle_Training->text(), QStringLiteral("李教练 培训经历 资料 共有：2 条"));
+    form->ListTrainingItemClick(form->ListTraining->item(0));
+    EXPECT_FALSE(form->Image_Training->pixmap().isNull()) << "the course's certificate";
+    EXPECT_TRUE(form->btnDelPic_Training->isEnabled());
+
+    form->btnAdd_TrainingClick();
+    const auto edit = [&](const char *name) {
+        return form->findChild<QLineEdit *>(QLatin1String(name));
+    };
+    form->findChild<TNullableDateEdit *>("edtStart_Training")->SetText("2026-07-06");
+    form->findChild<TNullableDateEdit *>("edtEnd_Training")->SetText("2026-07-10");
+    edit("edtUnit_Training")->setText(QStringLiteral("演示市体育局"));
+    edit("edtName_Training")->setText(QStringLiteral("体能训练专题研修班"));
+    edit("edtPlace_Training")->setText(QStringLiteral("演示市体校"));
+    edit("edtTeacher_Training")->setText(QStringLiteral("王强"));
+    form->findChild<QComboBox *>("cmbType_Training")->setCurrentIndex(0);
+    form->findChild<QComboBox *>("cmbClass_Training")->setCurrentIndex(2);
+    form->edtName_TrainingExit();
+    form->btnSave_TrainingClick();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(form->lbTitle_Training->text(), QStringLiteral("李教练 培训经历 资料 共有：3 条"));
+    form->ListTrainingItemClick(form->ListTraining->item(2));
+    EXPECT_TRUE(form->Image_Training->pixmap().isNull());
+    EXPECT_TRUE(form->btnAddPic_Training->isEnabled()) << "a picture may be added to it";
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// The game reports on the demo's road: the built devserver with the project's fixtures answers
+// the statements of the built report library libDocsmith.so, as with scripts/run.sh. The library
+// reads its deployment settings once, at its first use, so this program has its own process and
+// one server for all its tests: the settings name that server as the platform.
+
+#include "ViewsFixture.h"
+
+#include "DemoSession.h"
+#include "Oracles.h"
+#include "PdfText.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+using namespace viewstest;
+
+using arena::test::pdfText;
+
+class GameReportsDemo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        files = new QTemporaryDir;
+        demo = new arena::test::DemoSession;
+        if (!demo->start(files->path()))
+            return;
+        QFile source(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
+        QFile settings(files->filePath(QStringLiteral("deployment.ini")));
+        if (!source.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly))
+            return;
+        settings.write(QString::fromUtf8(source.readAll())
+                           .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
+                                    QStringLiteral("PlatformPort=") + demo->portText())
+                           .toUtf8());
+        settings.close();
+        qputenv("ARENADESK_DEPLOYMENT", settings.fileName().toUtf8());
+        started = true;
+    }
+    static void TearDownTestSuite() {
+        delete demo;
+        delete files;
+    }
+    void SetUp() override {
+        ARENA_REQUIRE_ORACLE("pdftotext");
+        ASSERT_TRUE(started);
+        dm = demo->dataModule();
+        dm->ReportModuleFolder = QStringLiteral(ARENA_BIN_DIR);
+        dm->DocumentsFolder = documents.path();
+    }
+    void TearDown() override { dm.reset(); }
+
+    // The text of the document that the library made, or what went wrong.
+    QString documentText() {
+        if (opener.launched.size() != 1)
+            return QStringLiteral("<no document: %1>").arg(dialogs.messages().join(u'|'));
+        const QString pdf = opener.launched.takeFirst().toLocalFile();
+        return pdfText(pdf);
+    }
+    // Game report `code` of the demo game's athletics, as the entry page's menus ask for it.
+    QString gameReport(int code) {
+        dm->Standard_PDF_Game(code, dm->OrgID, 7, QStringLiteral("1"), 0, false);
+        return documentText();
+    }
+
+    static inline QTemporaryDir *files = nullptr;
+    static inline arena::test::DemoSession *demo = nullptr;
+    static inline bool started = false;
+    QTemporaryDir documents;
+    platform::ScriptedDialogs dialogs;
+    RecordingOpener opener;
+    std::unique_ptr<TDM> dm;
+};
+
+TEST_F(GameReportsDemo, TheDeclaringUnitPrintsTheEntryFormOfItsSport) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10020"), 20);
+    const QString text = gameReport(1);
+    for (const char *shown : {"演示市第十届运动会报名表", "第一中学 田径", "单位盖章:第一中学",
+                              "领队:周建华", "男子100米", "女子跳高", "张小明", "男子甲组", "11.86",
+                              "郭医生【电话:13901010003】", "【备注："})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("孙浩"))) << "another school's athlete";
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
+TEST_F(GameReportsDemo, TheResultsPrintOfAHeatIsABulletinWithHeaderAndLegend) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    dm->Standard_PDF_VRS(2, dm->OrgID, 7, QStringLiteral("1"), 101, 1);
+    const QString text = documentText();
+    for (const char *shown : {"演示市第十届运动会", "成绩公告", "男子甲组100米", "预赛-第1组",
+                              "市体育中心田径场", "10.95", "本组风速", "DNF-中退"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+}
+
+TEST_F(GameReportsDemo, TheAdministratorPrintsTheBookletTheSummaryARosterAndTheSheets) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    struct Case {
+        int code;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {2,
+         {"演示市第十届运动会田径", "各代表队名单", "张小明 (16)", "各项目参赛运动员名单",
+          "男子100米(3人)", "孙浩 [二中 11.52]", "各代表队报名人数统计表", "各项目报名统计表",
+          "总计(项次、人次)"}},
+        {6,
+         {"演示市第十届运动会参赛报名统计汇总表", "第一中学代表", "田径", "游泳", "运动员总计",
+          "教练人数"}},
+        {12, {"演示市第十届运动会田径项目参赛运动员名单", "刘雨欣", "110101201001050011", "30.00"}},
+        {13, {"演示市第十届运动会田径项目各代表队报名清单", "男子100米", "张小明", "11.86"}},
+        {14, {"演示市第十届运动会田径项目各小项报名清单", "女子跳高", "1.52"}},
+        {3, {"演示市第十届运动会工作人员报名表", "周建华", "体育组长", "何志远"}},
+    };
+    for (const Case &c : cases) {
+        const QString text = gameReport(c.code);
+        for (const QString &shown : c.shown)
+            EXPECT_TRUE(text.contains(shown)) << c.code << ": " << shown.toStdString() << "\n"
+                                              << text.toStdString();
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
+} // namespace
