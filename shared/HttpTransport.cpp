@@ -84,6 +84,8 @@ HttpTransport::Result HttpTransport::execute(const QByteArray &url, bool post,
     curl_slist_free_all(headers);
     if (rc != CURLE_OK) {
         result.error = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
+        result.notSent = rc == CURLE_COULDNT_RESOLVE_PROXY || rc == CURLE_COULDNT_RESOLVE_HOST ||
+                         rc == CURLE_COULDNT_CONNECT;
         return result;
     }
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);

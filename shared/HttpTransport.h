@@ -15,7 +15,8 @@ public:
         bool ok = false; // an HTTP answer arrived (any status but a redirect)
         long status = 0;
         QByteArray body;
-        QString error; // the transport's message when !ok
+        QString error;        // the transport's message when !ok
+        bool notSent = false; // failed before the request left: no connection was made
     };
 
     HttpTransport();

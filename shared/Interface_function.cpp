@@ -146,8 +146,21 @@ QString TInterfaceFunc::GetJsonText(const JsonValue *object, const QString &key)
     return v ? v->valueText() : QString();
 }
 
+namespace {
+QString &pinnedTimeText() {
+    static QString text;
+    return text;
+}
+} // namespace
+
 QString TInterfaceFunc::UnixTimeText() {
+    if (!pinnedTimeText().isEmpty())
+        return pinnedTimeText();
     return QString::number(QDateTime::currentSecsSinceEpoch());
+}
+
+void TInterfaceFunc::SetTimeTextForTests(const QString &text) {
+    pinnedTimeText() = text;
 }
 
 QString TInterfaceFunc::HmacSignature(const QString &text) const {

@@ -107,6 +107,8 @@ public:
     int GetTimeout() const;
     void SetConnectTimeout(int milliseconds); // connection only; 0 = bounded by the time-out
     void SetServer(const QString &host, const QString &port);
+    // Remote SQL in the print library's form (see OpenSql).
+    void SetPrintLibrarySql(bool on) { PrintLibrarySql = on; }
     void SetServerForOrg(const QString &orgId, const QString &host, const QString &port);
     void SetUser(const QString &orgId, const QString &userId, const QString &staffId,
                  const QString &functionPass);
@@ -150,6 +152,8 @@ public:
 
     // ---- answer and outcome ----
     int GetLastErrorCode() const { return LastErrorCode; }
+    // The last request failed before it left this machine (no connection): safe to send again.
+    bool LastRequestNotSent() const { return LastNotSent; }
     QString GetLastErrorText() const { return LastErrorText; }
     void SetLastError(int code, const QString &text);
     QString GetNoticeText() const { return NoticeText; }
@@ -197,6 +201,8 @@ public:
     // ---- supporting operations ----
     static QString GetJsonText(const JsonValue *object, const QString &key);
     static QString UnixTimeText();
+    // Tests pin the time text of the requests; an empty text goes back to the clock.
+    static void SetTimeTextForTests(const QString &text);
     QString HmacSignature(const QString &text) const;
     QString EncryptText(const QString &text) const;
     QString DecryptText(const QString &base64) const;
@@ -236,6 +242,8 @@ public:
     QString CipherKey;
     QString FaceToken;
     int LastErrorCode = 0;
+    bool LastNotSent = false;
+    bool PrintLibrarySql = false;
     QString LastErrorText;
     QString NoticeText;
     QString LastRequestUrl;

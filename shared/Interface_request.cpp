@@ -153,6 +153,7 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
                                                 const PathValues &suffix, const JsonValue *body,
                                                 const QString &extra, int bodyMode,
                                                 bool showProgress) {
+    LastNotSent = false;
     if (RefuseWhileBusy())
         return nullptr;
     ResetForRequest();
@@ -185,6 +186,7 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
     LastRequestUrl = QString::fromUtf8(url);
     HttpTransport::Result answer =
         Http->execute(url, request.post, request.contentType, request.body);
+    LastNotSent = !answer.ok && answer.notSent;
     // Input given while the request waited goes now, still refused, instead of running after.
     if (Pumped && EventPump)
         EventPump();

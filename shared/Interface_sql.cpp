@@ -35,10 +35,20 @@ const JsonValue *TInterfaceFunc::OpenSql(const QString &host, const QString &por
     if (RefuseWhileBusy())
         return nullptr;
     ResultKind = 0;
-    JsonValue body = SqlIdentity(false);
+    JsonValue body = JsonValue::object();
+    if (PrintLibrarySql) {
+        // The print library's form: the query organisation and the identity hash in lower case,
+        // whoever the user is, and the field list as the caller wrote it.
+        body.add(QStringLiteral("orgid"), QString::fromLatin1(kQueryAnonymousOrg))
+            .add(QStringLiteral("userid"), UserID)
+            .add(QStringLiteral("mstaffid"), GetDefaultIdentityHash().toLower())
+            .add(QStringLiteral("functionpass"), SqlPassHash());
+    } else {
+        body = SqlIdentity(false);
+    }
     body.add(QStringLiteral("sqltype"), QStringLiteral("0"))
         .add(QStringLiteral("encoding"), SqlQueryNumber)
-        .add(QStringLiteral("titles"), fieldList.toLower())
+        .add(QStringLiteral("titles"), PrintLibrarySql ? fieldList : fieldList.toLower())
         .add(QStringLiteral("sqlstr"), sql);
     const JsonValue *answer = SendRequest(ServiceSelector::ResultSigned, host, port,
                                           QString::fromLatin1(kOpenSqlFunction), QString(), &body,

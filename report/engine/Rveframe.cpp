@@ -277,6 +277,14 @@ void TRVE_Frame::ClearDocument() {
 void TRVE_Frame::SetPrnTitle(const QString &title) {
     m_prnTitle = m_variant.fileSafeTitle ? ReportText::FileSafeTitle(title) : title;
     m_docTitle = m_prnTitle;
+    if (m_titleCallback)
+        m_titleCallback(m_prnTitle);
+}
+
+void TRVE_Frame::SetReportTitle(const QString &text) {
+    m_tableTitle = text;
+    if (m_titleCallback)
+        m_titleCallback(m_prnTitle); // the window shows the print title, not this text
 }
 
 void TRVE_Frame::LockDocument() {

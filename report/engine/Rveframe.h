@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -37,8 +38,14 @@ struct TRVE_FrameVariant {
     bool subtitleJoinsPrintTitle = true; // a query table's print title is title + "_" + subtitle
     bool totalsLabelInFirstDataColumn = false; // else in the first key column
     bool noColumnsMessage = false;             // a fill without columns writes "没有数据 \r"
+    // The Word and Excel saves ask for their file; the Excel save of a document without a query
+    // table is the Word save.
+    bool savesAskForFile = false;
 
     static TRVE_FrameVariant Docsmith() { return {}; }
+    // The print library's frame: titles kept as given, the print title never takes the subtitle,
+    // "总计" always in the first data column, a fill without columns says so.
+    static TRVE_FrameVariant Paperline() { return {false, false, true, true, true}; }
 };
 
 class TRVE_Frame : public QWidget {
@@ -86,6 +93,16 @@ public:
     void ShowOutputButtons();
     void ClearDocument();
     void SetPrnTitle(const QString &title);
+    // Called with the print title whenever it is set, and when the report title is.
+    using TitleCallback = std::function<void(const QString &)>;
+    void SetTitleCallback(TitleCallback callback) { m_titleCallback = std::move(callback); }
+    // The table title a later fill prints; every query-table set-up replaces it.
+    void SetReportTitle(const QString &text);
+    QString ReportTitle() const { return m_tableTitle; }
+    // The key-cell setting: showing at creation and after every query-table set-up.
+    void ShowKeyCells() { m_keyCellsHidden = false; }
+    void HideKeyCells() { m_keyCellsHidden = true; }
+    bool KeyCellsHidden() const { return m_keyCellsHidden; }
     void LockDocument();
     void FinishReport();
     void AddPageBreak();
@@ -222,6 +239,7 @@ public:
     QString ExportFileName() const { return m_exportFileName; }
     QString ReportFolder() const { return m_reportFolder; }
     int BulletinMode() const { return m_bulletinMode; }
+    const TRVE_FrameVariant &Variant() const { return m_variant; }
     int BottomMarginMM() const { return m_bottomMarginMM; }
     QString PageNote() const { return m_pageNote; }
     int ReportLanguage() const { return m_reportLanguage; }
@@ -323,6 +341,8 @@ private:
     QString m_exportFileName;
     QString m_reportFolder;
     int m_bulletinMode = 0;
+    bool m_keyCellsHidden = false;
+    TitleCallback m_titleCallback;
     int m_bottomMarginMM = 12;
     QString m_pageNote;
     int m_reportLanguage = 0;

@@ -52,6 +52,7 @@ bool TRVE_Frame::SetupQueryTable(const QString &fields, const QString &captions,
     m_subtitleParaStyle = subtitleParaStyle;
     m_linkTextStyle = linkStyle;
     m_tableTitle = title;
+    m_keyCellsHidden = false;
     m_docTitle = title;
     m_tableSubtitle = subtitle;
     m_tableFooter = footer;

@@ -3,6 +3,7 @@
 #include "Docsmith.h"
 
 #include "GameDispatch.h"
+#include "LibraryExports.h"
 #include "PersonDispatch.h"
 #include "RegistrationDispatch.h"
 #include "ReportLibrary.h"
@@ -20,19 +21,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcDocsmith)
 
 namespace {
 
-// A host without a Qt application gets one; a host with a non-widget one cannot show reports.
-bool haveWidgetApplication() {
-    static int argc = 1;
-    static char name[] = "Docsmith";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QApplication(argc, argv); // lives for the process, as the host's would
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return true;
-    qCWarning(lcDocsmith, "the host runs no widget application; reports are unavailable");
-    return false;
-}
-
 enum class Needs {
     Window,  // nothing to do without widgets
     Nothing, // settings: kept for a window made later
@@ -41,7 +29,8 @@ enum class Needs {
 
 template <typename F> void run(const char *what, F &&body, Needs needs = Needs::Window) {
     try {
-        const bool widgets = haveWidgetApplication(); // first: the library may need the application
+        // first: the library may need the application
+        const bool widgets = LibraryExports::haveWidgetApplication("Docsmith");
         ReportLibrary &library = ReportLibrary::instance();
         if (widgets || needs == Needs::Nothing)
             body(library);
@@ -54,24 +43,10 @@ template <typename F> void run(const char *what, F &&body, Needs needs = Needs::
     }
 }
 
-QString text(const char *utf8) {
-    return utf8 ? QString::fromUtf8(utf8) : QString();
-}
+using LibraryExports::text;
 
-// A row list: the JSON text of an array of texts. None for a null pointer or bad JSON.
 std::optional<QStringList> rowList(const char *json, const char *what) {
-    if (!json)
-        return std::nullopt;
-    QString error;
-    const auto rows = ReportServerAccess::frameRowsFromJsonText(QByteArray(json), &error);
-    if (!rows) {
-        qCWarning(lcDocsmith, "%s: the row list is no JSON array (%s)", what, qPrintable(error));
-        return std::nullopt;
-    }
-    QStringList cells;
-    for (const QJsonValue &cell : *rows)
-        cells << cell.toString();
-    return cells;
+    return LibraryExports::cellList(json, what);
 }
 
 // Table rows: the JSON text of an array of row objects; none gives the fill's failure paper.

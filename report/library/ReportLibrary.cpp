@@ -1,13 +1,12 @@
 #include "ReportLibrary.h"
 
+#include "LibraryExports.h"
 #include "ReportExportWait.h"
 #include "ReportServerFunc.h"
 #include "Report_form_vcl.h"
 
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
-#include "platform/widgets/WidgetDialogs.h"
-#include "shared/DeploymentSettings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,14 +46,11 @@ ReportLibrary &ReportLibrary::instance() {
 }
 
 ReportLibrary::ReportLibrary() {
-    const DeploymentSettings &deployment = DeploymentSettings::instance();
-    settings.signKey = deployment.value(QStringLiteral("SignKey"));
-    settings.cipherKey = deployment.value(QStringLiteral("CipherKey"));
-    settings.serverAddress = deployment.value(QStringLiteral("PlatformHost0"));
-    // The library's own dialogs, unless its host module (a test) installed others first.
-    static platform::WidgetDialogs widgetDialogs;
-    if (&platform::Dialogs::instance() == &platform::Dialogs::fallback())
-        platform::Dialogs::install(&widgetDialogs);
+    const LibraryExports::DeploymentDefaults defaults = LibraryExports::deploymentDefaults();
+    settings.signKey = defaults.signKey;
+    settings.cipherKey = defaults.cipherKey;
+    settings.serverAddress = defaults.serverAddress;
+    LibraryExports::installLibraryDialogs();
 }
 
 void ReportLibrary::createForm() {

@@ -128,7 +128,28 @@ int TReportServerFunc::resultsServiceCall(const char *title, std::initializer_li
     if (!GameSet)
         return refuseCall(QStringLiteral("赛事未设置！"));
     const JsonValue body = resultsBody(title, GameID, SportID, keys);
+    if (m_plainResults)
+        return plainResultsCall(body);
     return arrange ? CallArrangeFunc(body) : CallInfoFunc(body);
+}
+
+int TReportServerFunc::plainResultsCall(const JsonValue &body) {
+    if (ServerAddress.isEmpty())
+        return refuseCall(QStringLiteral("服务器地址没有初始化！"));
+    TInterfaceFunc &engine = *GetEngine();
+    const JsonValue *answer =
+        engine.CallApp(ServiceSelector::Result, ServerAddress, ServerPort,
+                       QStringLiteral("APP_VRS_Arrange_Function"), QString(), &body, false);
+    if (!answer) {
+        const int code = engine.GetLastErrorCode();
+        SetLastError(code, engine.GetLastErrorText());
+        return code != 0 ? code : InterfaceErrorCodes::Transport;
+    }
+    const int code = TInterfaceFunc::GetAnswerRet(answer);
+    if (code == 0)
+        engine.DecodeAnswerData(answer);
+    SetLastError(code, engine.GetLastErrorText());
+    return code;
 }
 
 JsonValue TReportServerFunc::resultsBody(const char *title, const QString &gameId,
@@ -145,7 +166,7 @@ JsonValue TReportServerFunc::resultsBody(const char *title, const QString &gameI
     for (const OwnKey &key : keys)
         body.add(QString::fromLatin1(key.name), key.value);
     body.add(QStringLiteral("datamode"), QStringLiteral("6"));
-    if (!GameToken.isEmpty())
+    if (!GameToken.isEmpty() && !m_plainResults)
         body.add(QStringLiteral("gametoken"), GameToken);
     return body;
 }
@@ -215,7 +236,15 @@ int TReportServerFunc::ExecSql(const QString &sql) {
 
 const JsonValue *TReportServerFunc::CallFunction(const QString &, const QString &,
                                                  const QString &function, const QString &pathArgs) {
-    return ReportServerAccess::CallAppGet(*GetEngine(), function, pathArgs);
+    TInterfaceFunc &engine = *GetEngine();
+    const JsonValue *answer = ReportServerAccess::CallAppGet(engine, function, pathArgs);
+    if (answer || !m_plainResults || !engine.LastRequestNotSent())
+        return answer; // a request that may have reached the server is never sent twice
+    answer = ReportServerAccess::CallAppGet(engine, function, pathArgs);
+    if (!answer && engine.LastRequestNotSent())
+        SetLastError(InterfaceErrorCodes::Transport,
+                     QStringLiteral("用户机构数据服务器连接失败！"));
+    return answer;
 }
 
 QByteArray TReportServerFunc::DecodeBase64ToStream(const QString &base64) {
@@ -226,6 +255,36 @@ QByteArray TReportServerFunc::DecodeBase64ToStream(const QString &base64) {
 
 const JsonValue *TReportServerFunc::GetAnswerRows(const JsonValue *answer) {
     return answer ? GetEngine()->DecodeAnswerData(answer) : nullptr;
+}
+
+namespace {
+
+const JsonValue *printLibraryField(const JsonValue *rows, int row, const QString &field) {
+    const JsonValue *object = rows && rows->isArray() ? rows->item(row) : nullptr;
+    if (!object || !object->isObject())
+        return nullptr;
+    const JsonValue *value = object->value(field);
+    return value ? value : object->value(field.toUpper());
+}
+
+} // namespace
+
+QString TReportServerFunc::GetArrayText(const JsonValue *rows, int row,
+                                        const QString &field) const {
+    const JsonValue *value = printLibraryField(rows, row, field);
+    if (!value || value->isNull())
+        return {};
+    QString text = value->text();
+    if (m_serviceKind == 9)
+        text.replace(QLatin1Char(';'), QLatin1Char('\r'));
+    return text;
+}
+
+int TReportServerFunc::GetArrayInt(const JsonValue *rows, int row, const QString &field) const {
+    const JsonValue *value = printLibraryField(rows, row, field);
+    bool ok = false;
+    const int number = value ? value->text().trimmed().toInt(&ok) : 0;
+    return ok ? number : 0;
 }
 
 // ---- TReportQueryLink -----------------------------------------------------------------------

@@ -49,6 +49,16 @@ LogoFiles logoCacheFiles(const QString &orgId, const QString &gameId, const QStr
 class TReportServerFunc : public TSQLServerFunc {
 public:
     void SetServiceKind(int kind) { m_serviceKind = kind; }
+    // The print library's roads: every results request goes as a plain JSON body to
+    // "APP_VRS_Arrange_Function" (suffix "<client address>/<user id>"), without a game token; a
+    // path request that never left is sent once more, and a second such failure reads
+    // "用户机构数据服务器连接失败！".
+    // Remote SQL goes in the print library's form (organisation "XXXX", the identity hash).
+    void SetPrintLibraryRoads(bool on) {
+        m_plainResults = on;
+        GetEngine()->SetPrintLibrarySql(on);
+    }
+    bool PrintLibraryRoads() const { return m_plainResults; }
     int ServiceKind() const { return m_serviceKind; }
     void SetServerAddress(const QString &address, const QString &port);
 
@@ -72,6 +82,11 @@ public:
     }
     const JsonValue *GetAnswerRows(const JsonValue *answer);
 
+    // The print library's row readers: the field as named, else its upper-case form; no rows,
+    // row or field reads "" (and 0). With service kind 9 every ";" of a text becomes "\r".
+    QString GetArrayText(const JsonValue *rows, int row, const QString &field) const;
+    int GetArrayInt(const JsonValue *rows, int row, const QString &field) const;
+
 private:
     struct OwnKey {
         const char *name;
@@ -81,9 +96,11 @@ private:
     JsonValue resultsBody(const char *title, const QString &gameId, const QString &sportId,
                           std::initializer_list<OwnKey> keys) const;
     int refuseCall(const QString &text);
+    int plainResultsCall(const JsonValue &body);
     void writeLogos(const QString &leftPath, const QString &rightPath);
 
     int m_serviceKind = 0;
+    bool m_plainResults = false;
 };
 
 // The report frame's view of one server client of the library.

@@ -14,8 +14,10 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,7 +28,8 @@ QPointer<TReportForm> currentWindow;
 
 } // namespace
 
-TReportForm::TReportForm(QWidget *owner) : QWidget(owner, Qt::Window | Qt::FramelessWindowHint) {
+TReportForm::TReportForm(QWidget *owner, Flavour flavour)
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), m_flavour(flavour) {
     setObjectName(QStringLiteral("ReportForm"));
     setWindowTitle(QStringLiteral("报表管理模块"));
     setAttribute(Qt::WA_DeleteOnClose); // the window frees itself, and its frame, once closed
@@ -87,13 +90,16 @@ void TReportForm::buildControls() {
     bar->addWidget(btnHide);
     connect(btnHide, &QToolButton::clicked, this, &TReportForm::btnHideClick);
 
-    myRVE = new TRVE_Frame(Panel1);
+    myRVE = new TRVE_Frame(Panel1, m_flavour == Flavour::Paperline ? TRVE_FrameVariant::Paperline()
+                                                                   : TRVE_FrameVariant::Docsmith());
     myRVE->setObjectName(QStringLiteral("myRVE"));
     inner->addWidget(myRVE, 1);
     auto first = std::make_unique<TReportQueryLink>();
     auto second = std::make_unique<TReportQueryLink>();
     m_links[0] = first.get();
     m_links[1] = second.get();
+    for (TReportQueryLink *link : m_links)
+        link->server().SetPrintLibraryRoads(m_flavour == Flavour::Paperline);
     myRVE->SetQueryClients(std::move(first), std::move(second));
 }
 
@@ -112,6 +118,8 @@ void TReportForm::btnHideClick() {
 }
 
 void TReportForm::HideWindow() {
+    if (m_flavour == Flavour::Paperline && !isVisible())
+        return; // a hidden window is left alone
     btnHideClick();
 }
 
@@ -132,12 +140,31 @@ bool TReportForm::eventFilter(QObject *watched, QEvent *event) {
 
 void TReportForm::closeEvent(QCloseEvent *event) {
     // Once: a second close of a window on its way out must not tell the library again.
+    m_closing = true;
     if (CloseCallback callback = std::exchange(m_closeCallback, nullptr))
         callback();
     RowCells.clear();
     if (currentWindow == this)
         currentWindow = nullptr;
     event->accept();
+}
+
+void TReportForm::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!m_afterShow)
+        return;
+    myRVE->SetTitleCallback([](const QString &title) {
+        if (TReportForm *window = CurrentWindow())
+            window->ShowTitle(title);
+    });
+    m_afterShow();
+}
+
+void TReportForm::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    // A hide of the window, not a minimise by the desktop nor the hide on the way out.
+    if (m_afterHide && !event->spontaneous() && !m_closing)
+        m_afterHide();
 }
 
 void TReportForm::SetPosition(int left, int top, int width, int height) {
@@ -181,6 +208,26 @@ void TReportForm::ShowOrganisationLogo(const QString &orgId) {
 
 void TReportForm::SetPrnTitle(const QString &title) {
     myRVE->SetPrnTitle(title);
+}
+
+void TReportForm::SetTitle(const QString &text) {
+    myRVE->SetReportTitle(text);
+}
+
+void TReportForm::SetEnrollYear(const QString &year) {
+    myRVE->SetEnrollYear(year);
+}
+
+void TReportForm::SetPageOrientation(int orientation) {
+    myRVE->SetPageOrientation(orientation);
+}
+
+void TReportForm::SetShowKeyCells() {
+    myRVE->ShowKeyCells();
+}
+
+void TReportForm::SetNotShowKeyCells() {
+    myRVE->HideKeyCells();
 }
 
 void TReportForm::SetTitleText(const QString &text) {

@@ -1,7 +1,8 @@
 #pragma once
 // TReportForm: the report library's one report window, a title bar over the report frame
 // `myRVE`. Its operations hand the host's requests to the frame and to the frame's two server
-// clients; the window itself reports nothing.
+// clients; the window itself reports nothing. The print library builds the same window in its
+// own flavour: its frame variant, the host's show and hide callbacks, the work values it keeps.
 
 #include <QJsonArray>
 #include <QPointer>
@@ -22,8 +23,11 @@ class TReportForm : public QWidget {
     Q_OBJECT
 public:
     using CloseCallback = std::function<void()>;
+    using HostCallback = void (*)();
+    enum class Flavour { Docsmith, Paperline };
 
-    explicit TReportForm(QWidget *owner = nullptr);
+    explicit TReportForm(QWidget *owner = nullptr, Flavour flavour = Flavour::Docsmith);
+    Flavour flavour() const { return m_flavour; }
     ~TReportForm() override;
 
     // The window the library works with; recorded at creation.
@@ -31,7 +35,24 @@ public:
     static void SetCurrentWindow(TReportForm *window);
 
     void SetCloseCallback(CloseCallback callback) { m_closeCallback = std::move(callback); }
+    void SetAfterFormClose(CloseCallback callback) { SetCloseCallback(std::move(callback)); }
+    // Called after each show and each hide of the window; a show with one installs the frame's
+    // title routine, so the title strip follows the print title from then on.
+    void SetAfterFormShow(HostCallback callback) { m_afterShow = callback; }
+    void SetAfterFormHide(HostCallback callback) { m_afterHide = callback; }
+    // Values a host may leave with the window; nothing acts on them.
+    void SetAfterWorkStart(int value) { m_workStartValue = value; }
+    void SetAfterWorkEnd(int value) { m_workEndValue = value; }
+    int AfterWorkStart() const { return m_workStartValue; }
+    int AfterWorkEnd() const { return m_workEndValue; }
     void HideWindow();
+    void QuitWindow() { close(); }
+    void ShowTitle(const QString &text) { SetTitleText(text); }
+    void SetTitle(const QString &text);
+    void SetEnrollYear(const QString &year);
+    void SetPageOrientation(int orientation);
+    void SetShowKeyCells();
+    void SetNotShowKeyCells();
     void SetPosition(int left, int top, int width, int height);
     void SetKeys(const QString &signKey, const QString &cipherKey);
     void SetOrgServer(const QString &address, int port);
@@ -56,6 +77,13 @@ public:
                                const QString &specs, const QString &sectionFields,
                                const QString &title, const QString &subtitle, const QString &footer,
                                int append, int orientation, int numberWidth, int moveToTop);
+    void ShowTableWithNext(const QString &sql, const QString &fields, const QString &captions,
+                           const QString &specs, const QString &sectionFields, const QString &title,
+                           const QString &subtitle, const QString &footer, int append,
+                           int orientation, int numberWidth, int moveToTop) {
+        StandardCommonTableEx(sql, fields, captions, specs, sectionFields, title, subtitle, footer,
+                              append, orientation, numberWidth, moveToTop);
+    }
     void StandardCommonTableNarrow(const QString &sql, const QString &fields,
                                    const QString &captions, const QString &specs,
                                    const QString &sectionFields, const QString &title,
@@ -210,6 +238,10 @@ public:
     void BuildResultsBulletin(const QString &orgId, const QString &gameId,
                               const QString &sportAndEvent, int kind, int unused, int scheduleId,
                               int heatNo);
+    // Opens the game context and draws the game-report header of the print library (page-header
+    // pane, logos, print title) from a schedule, heat and title word.
+    void BeginGameReport(const QString &orgId, const QString &gameId, const QString &sportId,
+                         const QString &title, int scheduleId, int heatNo);
 
     // The identity checks of a game (organisation managers with the identity-check power): the
     // log, the summary per operator, athlete and day, and per athlete and day. The date is empty
@@ -273,12 +305,20 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
     void wireOutput();
 
+    Flavour m_flavour;
     CloseCallback m_closeCallback;
+    HostCallback m_afterShow = nullptr;
+    HostCallback m_afterHide = nullptr;
+    int m_workStartValue = 0;
+    int m_workEndValue = 0;
+    bool m_closing = false;
     TReportQueryLink *m_links[2] = {nullptr, nullptr}; // owned by the frame
 };

@@ -11,7 +11,7 @@ namespace {
 const char kOrgFieldsByName[] =
     "OrgID;OrgName;OrgType;APP_Server_Address;APP_Server_Port;Info_Web_Address";
 const char kOrgFieldsById[] = "OrgID;OrgName;APP_Server_Address;APP_Server_Port;Info_Web_Address";
-const char kGameFields[] = "OrgID;GameID;GameName;ResultStatus;EndDate";
+const char kGameFields[] = "OrgID;GameID;GameName;LanguageType;ResultStatus;EndDate";
 const char kSportFields[] = "OrgID;GameID;SportID;SportName;SportEnroll";
 const char kGameColumns[] =
     "select OrgID,GameID,GameName,LanguageType,ResultStatus,EndDate from Info_Games where ";

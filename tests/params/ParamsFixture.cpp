@@ -57,7 +57,7 @@ void ParamsFixture::SetUp() {
             return fake::Answer::rows(scoreTypesJson);
         if (titled(r, "EntryStartDate;EntryEndDate"))
             return fake::Answer::rows(R"([{"EntryStartDate":"2026-06-01","EntryEndDate":""}])");
-        if (titled(r, "OrgID;GameID;GameName;ResultStatus;EndDate"))
+        if (titled(r, "OrgID;GameID;GameName;LanguageType;ResultStatus;EndDate"))
             return fake::Answer::rows(R"([{"OrgID":"DEV001","GameID":"7","GameName":"市运会"}])");
         return fake::Answer::rows("[]");
     });

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QTextCursor>
@@ -173,15 +174,31 @@ void TRVE_FrameOutput::ExportPdfOf(int selector) {
     const bool details = !bulletin && selector != 0;
     if (bulletin)
         combineBulletinIntoDetails();
-    QString title = m_frame->PrnTitle();
+    QString title = fileTitle();
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PdfExporter::exportWithDocEngine(*document(details), pageSettings(details), title,
                                      {m_frame->ReportFolder(), showMessage}, m_status);
     QApplication::restoreOverrideCursor();
-    if (title != m_frame->PrnTitle())
+    if (title != fileTitle())
         m_frame->SetPrnTitle(title); // the GUID name of an untitled export stays its title
     endRoad();
+}
+
+bool TRVE_FrameOutput::refusedAsTooLong(const QString &target) const {
+    // The print library's office roads take target names below 200 bytes, extension included.
+    if (!m_frame->Variant().savesAskForFile)
+        return false;
+    const int extension = QFileInfo(target).suffix().isEmpty() ? 4 : 0;
+    if (target.toUtf8().size() + extension < 200)
+        return false;
+    showMessage(ReportMessageKind::Plain, QStringLiteral("文件名太长，请选择较短的文件名！"));
+    return true;
+}
+
+QString TRVE_FrameOutput::fileTitle() const {
+    // A print title kept as given (the print library's) still proposes a clean file name.
+    return ReportText::FileSafeTitle(m_frame->PrnTitle());
 }
 
 void TRVE_FrameOutput::combineBulletinIntoDetails() {
@@ -193,31 +210,51 @@ void TRVE_FrameOutput::combineBulletinIntoDetails() {
 }
 
 void TRVE_FrameOutput::SaveToDoc() {
-    QString title = m_frame->PrnTitle();
+    if (m_frame->Variant().savesAskForFile) {
+        btnCopyToWordClick(false);
+        return;
+    }
+    QString title = fileTitle();
     beginRoad();
     OfficeExports::saveToDoc(wordSource(false), title, m_frame->ReportFolder(),
                              m_frame->InteractiveExport(), m_status, officeContext());
-    if (title != m_frame->PrnTitle())
+    if (title != fileTitle())
         m_frame->SetPrnTitle(title);
     endRoad();
 }
 
 void TRVE_FrameOutput::SaveToExcel() {
-    QString title = m_frame->PrnTitle();
+    if (m_frame->Variant().savesAskForFile) {
+        SaveToExcelOrWord();
+        return;
+    }
+    QString title = fileTitle();
     beginRoad();
     ReportFileCommands::saveToExcel(saveSource(), title, m_frame->ReportFolder(), m_status,
                                     officeContext());
-    if (title != m_frame->PrnTitle())
+    if (title != fileTitle())
         m_frame->SetPrnTitle(title);
     endRoad();
 }
 
 void TRVE_FrameOutput::SaveToExcelDir(const QString &folder) {
+    saveExcelAsked(folder, false);
+}
+
+void TRVE_FrameOutput::SaveToExcelOrWord() {
+    saveExcelAsked(m_frame->ReportFolder(), true);
+}
+
+void TRVE_FrameOutput::saveExcelAsked(const QString &folder, bool wordWithoutQueryTable) {
     int index = 0;
     const QString name =
-        askSaveName(ReportFileCommands::excelFilter(), folder, m_frame->PrnTitle(), &index);
-    if (name.isEmpty())
+        askSaveName(ReportFileCommands::excelFilter(), folder, fileTitle(), &index);
+    if (name.isEmpty() || refusedAsTooLong(name))
         return;
+    if (wordWithoutQueryTable && !m_frame->TemplateExportable()) {
+        SaveToDoc(); // no query table: the document goes to Word, through its own dialog
+        return;
+    }
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ReportFileCommands::saveExcelTo(fileNameBase(name), saveSource(), m_status, officeContext(),
@@ -260,8 +297,8 @@ void TRVE_FrameOutput::btnOpenClick() {
 
 void TRVE_FrameOutput::btnSaveAsClick() {
     int index = 0;
-    const QString name = askSaveName(ReportFileCommands::saveFilter(), m_frame->ReportFolder(),
-                                     m_frame->PrnTitle(), &index);
+    const QString name =
+        askSaveName(ReportFileCommands::saveFilter(), m_frame->ReportFolder(), fileTitle(), &index);
     if (name.isEmpty() || index < 1 || index > 5)
         return;
     beginRoad();
@@ -279,10 +316,10 @@ void TRVE_FrameOutput::btnCopyClick() {
 
 void TRVE_FrameOutput::btnCopyToWordClick(bool details) {
     int index = 0;
-    const QString proposed = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
+    const QString proposed = details ? m_frame->DetailsTitle() : fileTitle();
     const QString name = askSaveName(QStringLiteral("Word文档 (*.Doc)|*.Doc|"),
                                      m_frame->ReportFolder(), proposed, &index);
-    if (name.isEmpty())
+    if (name.isEmpty() || refusedAsTooLong(name))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (details) {

@@ -40,6 +40,9 @@ public:
     void SaveToDoc();
     void SaveToExcel();
     void SaveToExcelDir(const QString &folder);
+    // The Excel save that asks for its file in the report folder; a document without a query
+    // table goes to the Word save instead.
+    void SaveToExcelOrWord();
     bool lastRoadFailed() const { return m_status.failed; }
 
     // The editing toolbar's behaviour, on the frame's own controls.
@@ -64,6 +67,10 @@ private:
     report::output::SaveSource saveSource() const;
     report::output::TemplateTable templateTable(bool details) const;
     void combineBulletinIntoDetails();
+    QString fileTitle() const; // the print title cleaned for a file name
+    void saveExcelAsked(const QString &folder, bool wordWithoutQueryTable);
+    // A target name too long for the print library's office roads: said, and true.
+    bool refusedAsTooLong(const QString &target) const;
     void beginRoad();
     void endRoad();
     // The chosen file ("" on cancel) and the 1-based index of its type in `filter`.

@@ -399,20 +399,36 @@ TEST_F(FillTest, ClickingALinkCellOpensItsDetails) {
     EXPECT_TRUE(frame->plDetails->isVisible());
 }
 
-TEST(FrameVariant, OlderFrameKeepsTitlesAndPutsTheTotalsLabelFirst) {
-    TRVE_FrameVariant older;
-    older.fileSafeTitle = false;
-    older.subtitleJoinsPrintTitle = false;
-    older.totalsLabelInFirstDataColumn = true;
-    TRVE_Frame frame(nullptr, older);
-    frame.SetPumpMessages(false);
-    ASSERT_TRUE(frame.SetupQueryTable("A;K;V", "A;K;V", "40TC0;40KC;40TC0", "", "a: b", "sub", "",
-                                      13, 8, 11, 1, 33, ""));
-    EXPECT_EQ(frame.PrnTitle(), "a: b");
-    const QJsonArray rows = makeRows({"A", "K", "V"}, {{"1", "k", "2"}});
-    frame.FillQueryTable(&rows, false, false, false, true);
-    EXPECT_EQ(tableRows(tablesOf(frame.rve->document()).value(0)).last(),
-              QString::fromUtf8("总计||2"));
+// The frame of both libraries: one query table in each, and a row for every place they differ.
+TEST(FrameVariant, TheTwoLibrariesFramesDifferOnlyWhereTheirSwitchesSay) {
+    struct Flavour {
+        const char *name;
+        TRVE_FrameVariant variant;
+        const char *printTitle; // set-up with title "a: b" and subtitle "sub"
+        const char *totalsRow;  // columns A (total), K (key), V (total)
+        const char *noColumns;  // first line of a fill without columns
+    };
+    const Flavour flavours[] = {
+        {"report library", TRVE_FrameVariant::Docsmith(), "a__b_sub", "|总计|2", ""},
+        {"print library", TRVE_FrameVariant::Paperline(), "a: b", "总计||2", "没有数据 "},
+    };
+    for (const Flavour &f : flavours) {
+        SCOPED_TRACE(f.name);
+        TRVE_Frame frame(nullptr, f.variant);
+        frame.SetPumpMessages(false);
+        ASSERT_TRUE(frame.SetupQueryTable("A;K;V", "A;K;V", "40TC0;40KC;40TC0", "", "a: b", "sub",
+                                          "", 13, 8, 11, 1, 33, ""));
+        EXPECT_EQ(frame.PrnTitle(), QString::fromUtf8(f.printTitle));
+        const QJsonArray rows = makeRows({"A", "K", "V"}, {{"1", "k", "2"}});
+        frame.FillQueryTable(&rows, false, false, false, true);
+        EXPECT_EQ(tableRows(tablesOf(frame.rve->document()).value(0)).last(),
+                  QString::fromUtf8(f.totalsRow));
+
+        TRVE_Frame empty(nullptr, f.variant);
+        empty.SetPumpMessages(false);
+        empty.FillQueryTable(&rows, false, false, false, true);
+        EXPECT_EQ(looseLines(empty.rve->document()).value(0), QString::fromUtf8(f.noColumns));
+    }
 }
 
 TEST_F(FillTest, DetailsPercentagesTotalsAndLandscapeDocking) {

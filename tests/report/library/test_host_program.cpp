@@ -1,6 +1,7 @@
 // Drives libDocsmith.so from the plain-C host program (docsmith_host), one scenario per run, with
 // the fake server behind the library and the produced files read back with pdftotext.
 #include "DocsmithTestSupport.h"
+#include "LibraryHost.h"
 #include "Oracles.h"
 #include "PdfText.h"
 
@@ -20,11 +21,7 @@ namespace {
 
 using arena::test::pdfText;
 
-struct HostRun {
-    int exitCode = -1;
-    QStringList lines; // what the host printed: callbacks, then "done <n>"
-    QString errors;
-};
+using arena::test::HostRun;
 
 class DocsmithHostTest : public ::testing::Test {
 protected:
@@ -41,48 +38,20 @@ protected:
         });
         writeDeployment();
         // Opening a file goes through the desktop's opener; here it only leaves a note.
-        const QString opener = work.filePath(QStringLiteral("bin/xdg-open"));
-        QDir().mkpath(work.filePath(QStringLiteral("bin")));
-        QFile script(opener);
-        script.open(QIODevice::WriteOnly);
-        script.write(
-            QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(work.filePath("opened.txt")).toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        arena::test::writeOpenerNote(work.path());
     }
 
     void writeDeployment() {
-        QFile ini(work.filePath(QStringLiteral("deployment.ini")));
-        ini.open(QIODevice::WriteOnly);
-        ini.write(QString("[Deployment]\nSignKey=%1\nCipherKey=%2\nPlatformHost0=127.0.0."
-                          "1\nPlatformPort=%3\n")
-                      .arg(docsmithtest::kSignKey, docsmithtest::kCipherKey)
-                      .arg(server.port())
-                      .toUtf8());
+        arena::test::writeDeploymentFile(work.path(), docsmithtest::kSignKey,
+                                         docsmithtest::kCipherKey, server.port());
     }
 
     HostRun run(const QString &scenario,
                 const QString &hostProgram = QStringLiteral(ARENA_BIN_DIR "/docsmith_host")) {
-        QProcess host;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ARENADESK_DEPLOYMENT"),
-                   work.filePath(QStringLiteral("deployment.ini")));
-        env.insert(QStringLiteral("PATH"),
-                   work.filePath(QStringLiteral("bin")) + ':' + env.value("PATH"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        host.setProcessEnvironment(env);
-        host.start(hostProgram, {QStringLiteral(ARENA_BIN_DIR "/libDocsmith.so"), scenario,
-                                 work.path(), QString::number(server.port())});
-        HostRun result;
-        if (!host.waitForFinished(150000)) {
-            host.kill();
-            host.waitForFinished();
-        }
-        result.exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
-        result.lines =
-            QString::fromUtf8(host.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        result.errors = QString::fromUtf8(host.readAllStandardError());
-        return result;
+        return arena::test::runLibraryHost(hostProgram,
+                                           {QStringLiteral(ARENA_BIN_DIR "/libDocsmith.so"),
+                                            scenario, work.path(), QString::number(server.port())},
+                                           work.path());
     }
 
     // A workbook read back through LibreOffice as comma-separated text.

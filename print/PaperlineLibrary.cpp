@@ -1,0 +1,178 @@
+#include "PaperlineLibrary.h"
+
+#include "LibraryExports.h"
+#include "ReportExportWait.h"
+#include "Report_form_vcl.h"
+#include "Rveframe.h"
+
+#include "platform/DesktopOpener.h"
+
+#include "platform/Dialogs.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcPaperline, "arena.paperline")
+
+PaperlineLibrary &PaperlineLibrary::instance() {
+    static PaperlineLibrary library;
+    return library;
+}
+
+PaperlineLibrary::PaperlineLibrary() {
+    const LibraryExports::DeploymentDefaults defaults = LibraryExports::deploymentDefaults();
+    settings.signKey = defaults.signKey;
+    settings.cipherKey = defaults.cipherKey;
+    settings.serverAddress = defaults.serverAddress;
+    LibraryExports::installLibraryDialogs();
+}
+
+void PaperlineLibrary::createForm() {
+    if (m_window)
+        return;
+    auto *window = new TReportForm(nullptr, TReportForm::Flavour::Paperline);
+    m_window = window;
+    // The library forgets a closed window before the host hears of the close.
+    window->SetAfterFormClose([this] { forgetReportWindow(); });
+    if (settings.afterShow)
+        window->SetAfterFormShow(settings.afterShow);
+    if (settings.afterHide)
+        window->SetAfterFormHide(settings.afterHide);
+    if (settings.workStart != 0)
+        window->SetAfterWorkStart(settings.workStart);
+    if (settings.workEnd != 0)
+        window->SetAfterWorkEnd(settings.workEnd);
+    const QRect &r = settings.windowRect;
+    window->SetPosition(r.x(), r.y(), r.width(), r.height());
+    window->SetKeys(settings.signKey, settings.cipherKey);
+    window->SetOrgServer(settings.serverAddress, settings.serverPort);
+    window->SetUser(settings.orgId, settings.userId, settings.staffId);
+    TReportForm::SetCurrentWindow(window);
+}
+
+void PaperlineLibrary::showForm() {
+    createForm(); // an existing window keeps its rectangle
+    m_window->show();
+    m_window->raise();
+}
+
+void PaperlineLibrary::closeForm() {
+    if (m_window)
+        m_window->HideWindow();
+}
+
+void PaperlineLibrary::quitForm() {
+    if (TReportForm *window = m_window.data())
+        window->QuitWindow(); // its close routine forgets it; the window frees itself
+}
+
+void PaperlineLibrary::forgetReportWindow() {
+    m_window = nullptr;
+    if (settings.afterClose)
+        settings.afterClose();
+}
+
+void PaperlineLibrary::setAfterFormShow(PaperlineSettings::HostCallback callback) {
+    settings.afterShow = callback;
+    if (m_window)
+        m_window->SetAfterFormShow(callback);
+}
+
+void PaperlineLibrary::setAfterFormHide(PaperlineSettings::HostCallback callback) {
+    settings.afterHide = callback;
+    if (m_window)
+        m_window->SetAfterFormHide(callback);
+}
+
+void PaperlineLibrary::setAfterFormClose(PaperlineSettings::HostCallback callback) {
+    settings.afterClose = callback; // the window's own close routine stays forgetReportWindow
+}
+
+void PaperlineLibrary::setAfterWorkStart(int value) {
+    settings.workStart = value;
+    if (m_window)
+        m_window->SetAfterWorkStart(value);
+}
+
+void PaperlineLibrary::setAfterWorkEnd(int value) {
+    settings.workEnd = value;
+    if (m_window)
+        m_window->SetAfterWorkEnd(value);
+}
+
+void PaperlineLibrary::setPosition(int left, int top, int width, int height) {
+    settings.windowRect = QRect(left, top, width, height);
+    if (m_window)
+        m_window->SetPosition(left, top, width, height);
+}
+
+void PaperlineLibrary::setOrgServer(const QString &address, int port) {
+    settings.serverAddress = address;
+    settings.serverPort = port;
+    if (m_window)
+        m_window->SetOrgServer(address, port);
+}
+
+void PaperlineLibrary::setUserId(const QString &orgId, const QString &userId,
+                                 const QString &staffId) {
+    settings.orgId = orgId;
+    settings.userId = userId;
+    settings.staffId = staffId;
+    if (m_window)
+        m_window->SetUser(orgId, userId, staffId); // with an empty function password
+}
+
+void PaperlineLibrary::withWindow(const WindowStep &step) {
+    TReportForm *window = m_window.data();
+    if (!window)
+        return;
+    try {
+        step(*window);
+    } catch (const std::exception &e) {
+        qCWarning(lcPaperline, "report step failed: %s", e.what());
+    } catch (...) {
+        qCWarning(lcPaperline, "report step failed");
+    }
+}
+
+void PaperlineLibrary::saveDocument(const WindowStep &startRoad) {
+    QPointer<TReportForm> window = m_window;
+    if (!window)
+        return;
+    // A save cancelled in its dialog must not open the file of an earlier one.
+    window->myRVE->SetExportState(ReportExport::Idle);
+    withWindow(startRoad);
+    // The user may close the window while a conversion runs: that ends the wait.
+    const auto outcome = ReportExport::waitForExport(
+        [&] { return window ? window->GetExportState() : int(ReportExport::Cancelled); },
+        [&] { return window && window->ExportRoadFailed(); });
+    const QString file = window ? window->GetExportFileName() : QString();
+    if (ReportExport::documentDelivery(outcome.state, file) == ReportExport::Delivery::Open)
+        platform::DesktopOpener::instance().openFile(file);
+}
+
+QString PaperlineLibrary::planYear(const QString &date) {
+    const QString year = date.left(4);
+    return year.isEmpty() ? QStringLiteral("2017") : year;
+}
+
+void PaperlineLibrary::createCoachPlan(const QString &, const QString &, const QString &,
+                                       int kind) {
+    switch (kind) {
+    case 4:
+    case 6:
+    case 7:
+        platform::Dialogs::instance().information(QStringLiteral("暂未提供！"));
+        return;
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+        // The lesson, weekly and annual plans and the annual summary are not made yet.
+        qCWarning(lcPaperline, "coach plan kind %d is not available in this version", kind);
+        return;
+    default:
+        return;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The state of the loaded print library: its stored settings and its one report window, which
+// it creates lazily, replays the settings onto, hides on request and forgets when it closes.
+
+#include "PaperlineSettings.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class TReportForm;
+
+class PaperlineLibrary {
+public:
+    using WindowStep = std::function<void(TReportForm &)>;
+
+    static PaperlineLibrary &instance();
+
+    PaperlineSettings settings;
+
+    TReportForm *window() const { return m_window.data(); }
+    void createForm();
+    void showForm();
+    void closeForm(); // hides
+    void quitForm();  // closes and frees
+    // The window's after-close routine: forgets the window, then tells the host.
+    void forgetReportWindow();
+
+    void setAfterFormShow(PaperlineSettings::HostCallback callback);
+    void setAfterFormHide(PaperlineSettings::HostCallback callback);
+    void setAfterFormClose(PaperlineSettings::HostCallback callback);
+    void setAfterWorkStart(int value);
+    void setAfterWorkEnd(int value);
+    void setPosition(int left, int top, int width, int height);
+    void setOrgServer(const QString &address, int port);
+    void setUserId(const QString &orgId, const QString &userId, const QString &staffId);
+
+    // Runs `step` on the window when there is one; nothing thrown leaves it.
+    void withWindow(const WindowStep &step);
+
+    // A save of the window's document (its own save dialog), waited for; the produced file is
+    // then opened for the user. Nothing is handed back to the host.
+    void saveDocument(const WindowStep &startRoad);
+
+    // The coach-plan dispatch: kinds 1, 2, 3, 5 build a plan and offer it as a Word file, kinds
+    // 4, 6, 7 answer "暂未提供！", any other does nothing.
+    void createCoachPlan(const QString &orgId, const QString &staffId, const QString &date,
+                         int kind);
+    // The year a yearly plan is for: the first four characters of the date, "2017" for none.
+    static QString planYear(const QString &date);
+
+private:
+    PaperlineLibrary();
+
+    QPointer<TReportForm> m_window;
+};

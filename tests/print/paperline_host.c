@@ -1,0 +1,277 @@
+/* A host program written in plain C: loads libPaperline.so (and, for "both", libDocsmith.so
+ * beside it) by path, binds the exports by name and drives one scenario. It prints what it sees,
+ * one item per line ("version <text>", "show", "hide", "close", "export:<file>"), and exits 0
+ * when the scenario ran to its end.
+ *
+ * usage: paperline_host <library folder> <scenario> <output folder> [server port] */
+#include "Paperline.h"
+
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+static void *library;
+
+static void *bind_in(void *from, const char *name) {
+    void *symbol = dlsym(from, name);
+    if (!symbol) {
+        fprintf(stderr, "missing export %s\n", name);
+        exit(3);
+    }
+    return symbol;
+}
+
+#define BIND(name) __typeof__(name) *const p##name = (__typeof__(name) *)bind_in(library, #name)
+
+static void say(const char *what) {
+    printf("%s\n", what);
+    fflush(stdout);
+}
+static void on_show(void) {
+    say("show");
+}
+static void on_hide(void) {
+    say("hide");
+}
+static void on_close(void) {
+    say("close");
+}
+static void on_export(const char *name) {
+    printf("export:%s\n", name ? name : "<null>");
+    fflush(stdout);
+}
+
+static void *open_library(const char *folder, const char *file) {
+    char path[4096];
+    snprintf(path, sizeof path, "%s/%s", folder, file);
+    void *handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        fprintf(stderr, "%s\n", dlerror());
+        exit(2);
+    }
+    return handle;
+}
+
+/* Every one of the 66 exports, in the order a host would call them. Calls that would wait for a
+ * user (save dialogs, message boxes) come while there is no window, where they do nothing; the
+ * coach plans asked for are the ones that are not offered yet without a message. */
+static int scenario_all(const char *out, int port) {
+    BIND(ReportGetDLLVersion);
+    BIND(ReportSetAfterFormShow);
+    BIND(ReportSetAfterFormHide);
+    BIND(ReportSetAfterFormClose);
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetPosition);
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportCreateForm);
+    BIND(ReportShowForm);
+    BIND(ReportCloseForm);
+    BIND(ReportQuitForm);
+    BIND(ReportSetTitle);
+    BIND(ReportShowString);
+    BIND(ReportSetPrnTitle);
+    BIND(ReportSetEnrollYear);
+    BIND(ReportMoveToTop);
+    BIND(SetPageOrientation);
+    BIND(SetDetailsPageOrientation);
+    BIND(SetShowKeyCells);
+    BIND(SetNotShowKeyCells);
+    BIND(StandardTable);
+    BIND(StandardTableWithNext);
+    BIND(StandardJumpTable);
+    BIND(InitDetailsPaper);
+    BIND(InitNewEmptyTable);
+    BIND(InitNewTableWithTitle);
+    BIND(WriteTxtToTableRow);
+    BIND(AddRowToTable);
+    BIND(WriteTableToPaper);
+    BIND(InitNewPaper);
+    BIND(AddTextLineToPaper);
+    BIND(AddPageBreak);
+    BIND(FinishReport);
+    BIND(NewTextPaper);
+    BIND(ReportSaveToExcel);
+    BIND(ReportSaveToExcelDir);
+    BIND(ReportSaveToDoc);
+    BIND(ReportSaveToPDF);
+    BIND(Print_Standard_AthleteList);
+    BIND(Print_Standard_AthleteList_PageBreak);
+    BIND(Print_Standard_TotalList);
+    BIND(PrnAthletePaper);
+    BIND(PrnAthletePaper_WithNext);
+    BIND(PrnAthletePaper_School);
+    BIND(PrnAthletePaper_School_WithNext);
+    BIND(PrnAthletePaper_School_Approve);
+    BIND(PrnAthletePaper_School_Approve_WithNext);
+    BIND(PrnCoachPaper);
+    BIND(PrnCoachPaper_Enroll);
+    BIND(Create_Game_Report);
+    BIND(New_Game_Report);
+    BIND(PrintGameList);
+    BIND(PrintGameList_Result);
+    BIND(PrintGameList_VRS);
+    BIND(Print_GameSheet);
+    BIND(Print_GameSheet_Result);
+    BIND(Print_GameSheet_VRS);
+    BIND(Print_GameSheet_NoGroup);
+    BIND(Print_Game_EntryTotal);
+    BIND(Print_Game_Judge_EntryTotal);
+    BIND(Print_Game_Staff_EntryTotal);
+    BIND(CreateCoachPlan);
+    BIND(Print_Medical_Paper);
+    BIND(Print_Gun_Paper);
+    (void)out;
+
+    printf("version %s\n", pReportGetDLLVersion());
+    /* no window yet: nothing happens, nothing is remembered for a later window */
+    pReportSaveToExcel();
+    pReportSaveToDoc();
+    pReportSaveToPDF();
+    pReportSaveToExcelDir(out);
+    pReportSetTitle("not kept");
+    pReportShowString(NULL);
+    pReportSetPrnTitle("not kept");
+    pReportSetEnrollYear("2024");
+    pAddRowToTable("[\"before any window\"]", 0);
+    pReportCloseForm();
+    pReportQuitForm();
+    pCreateCoachPlan("1001", "S1", "", 2);
+
+    pReportSetAfterFormShow(on_show);
+    pReportSetAfterFormHide(on_hide);
+    pReportSetAfterFormClose(on_close);
+    pReportSetAfterWorkStart(7);
+    pReportSetAfterWorkEnd(8);
+    pReportSetPosition(10, 20, 640, 480);
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("", "host-user", "host-staff");
+    pReportCreateForm();
+    pReportShowForm();
+    pReportSetPrnTitle("打印: 标题");
+    pReportSetTitle("表格标题");
+    pReportShowString("表格标题");
+    pReportSetEnrollYear("2024");
+    pSetPageOrientation(1);
+    pSetDetailsPageOrientation(0);
+    pSetNotShowKeyCells();
+    pSetShowKeyCells();
+
+    pInitNewPaper("分段成绩单");
+    pAddTextLineToPaper("第一届全市运动会", 2, 1);
+    pInitNewTableWithTitle("姓名;成绩", "80;60", 3, 1, 0);
+    pAddRowToTable("[\"王五\",\"10.5\"]", 0);
+    pAddRowToTable("not json", 0); /* refused, nothing written */
+    pWriteTableToPaper(1);
+    pAddPageBreak();
+    pInitNewEmptyTable("80;60", 2, 2, 0, 1, 0);
+    pWriteTxtToTableRow("[\"赵六\",\"11.25\"]", 0, 256); /* 256: only the lowest byte counts */
+    pWriteTableToPaper(0);
+    pFinishReport();
+    pReportMoveToTop();
+    pNewTextPaper("通知", "明日八点检录");
+    pStandardTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "",
+                   "查询成绩", "", "", 0, 0, 30);
+    pStandardTableWithNext("select name,score from results", "name;score", "姓名;成绩", "80;60", "",
+                           "续表", "", "", 1, 0, 30);
+    pInitDetailsPaper("name;score", "姓名;成绩", "80;60", "select name,score from details",
+                      " order by name", "明细", "");
+    pStandardJumpTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "",
+                       "跳转成绩", "", "", 0, 0, 30, 33, "");
+
+    /* the documents of later versions: accepted, the window stays */
+    pPrint_Standard_AthleteList("1001", "", "", "", "2024", "名册", 0, 0);
+    pPrint_Standard_AthleteList_PageBreak("1001", "", "", "", "2024", "名册", 0, 0, "fcsxm");
+    pPrint_Standard_TotalList("1001", "", "", "", "", "", 0, 0, 0);
+    pPrnAthletePaper("1001", "A1", 1);
+    pPrnAthletePaper_WithNext("1001", "A1", 1, 1, 0);
+    pPrnAthletePaper_School("1001", "A1", 0);
+    pPrnAthletePaper_School_WithNext("1001", "A1", 0, 1, 0);
+    pPrnAthletePaper_School_Approve("1001", "A1", 0);
+    pPrnAthletePaper_School_Approve_WithNext("1001", "A1", 0, 1, 0);
+    pPrnCoachPaper("1001", "S1", 1);
+    pPrnCoachPaper_Enroll("1001", "S1", 1);
+    pCreate_Game_Report("1001", "G1", "01", 2, 0, 5, 1);
+    pNew_Game_Report("", "", "", "成绩公告", 5, 1); /* no game: the header says so in the page */
+    pPrintGameList("1001", 7, "01");
+    pPrintGameList_Result("1001", 7, "01");
+    pPrintGameList_VRS("1001", 7, "01");
+    pPrint_GameSheet("1001", 7, "01");
+    pPrint_GameSheet_Result("1001", 7, "01");
+    pPrint_GameSheet_VRS("1001", 7, "01");
+    pPrint_GameSheet_NoGroup("1001", 7, "01");
+    pPrint_Game_EntryTotal("1001", 7, 256, 0);
+    pPrint_Game_Judge_EntryTotal("1001", 7, 0, 1);
+    pPrint_Game_Staff_EntryTotal("1001", 7, 0, 1);
+    pCreateCoachPlan("1001", "S1", "2024-05-01", 1);
+    pCreateCoachPlan("1001", "S1", "2024-05-01", 99);
+    pPrint_Medical_Paper("1001", "A1", "2024-05-01", 1);
+    pPrint_Gun_Paper("1001", "射击队", "2024");
+
+    pReportCloseForm(); /* hide: "hide" */
+    pReportCloseForm(); /* already hidden: nothing */
+    pReportShowForm();  /* the same window again: "show" */
+    pReportQuitForm();  /* "close", after the library forgot the window */
+    pReportQuitForm();  /* no window: nothing */
+    pReportShowForm();  /* a new window from the stored settings: "show" */
+    pReportQuitForm();
+    printf("version %s\n", pReportGetDLLVersion());
+    return 0;
+}
+
+/* Both libraries in one process: a one-call PDF of libDocsmith.so delivered to the callback,
+ * and a paper of libPaperline.so saved as PDF into its report folder. */
+static int scenario_both(const char *folder) {
+    void *docsmith = open_library(folder, "libDocsmith.so");
+    typedef void (*ExportEnd)(const char *);
+    void (*dSetExportEnd)(ExportEnd) =
+        (void (*)(ExportEnd))bind_in(docsmith, "ReportSetAfterExportEnd");
+    void (*dNewTextPaper)(const char *, const char *) =
+        (void (*)(const char *, const char *))bind_in(docsmith, "NewTextPaper");
+    const char *(*dVersion)(void) = (const char *(*)(void))bind_in(docsmith, "ReportVersion");
+    BIND(ReportGetDLLVersion);
+    BIND(ReportCreateForm);
+    BIND(InitNewPaper);
+    BIND(AddTextLineToPaper);
+    BIND(FinishReport);
+    BIND(ReportSaveToPDF);
+    BIND(ReportQuitForm);
+
+    printf("version %s\n", dVersion());
+    printf("version %s\n", pReportGetDLLVersion());
+    dSetExportEnd(on_export);
+    dNewTextPaper("报表库通知", "报表库的文字");
+    pReportCreateForm();
+    pInitNewPaper("打印库成绩单");
+    pAddTextLineToPaper("打印库的文字", 2, 1);
+    pFinishReport();
+    pReportSaveToPDF();
+    pReportQuitForm();
+    return 0;
+}
+
+int main(int argc, char **argv) {
+    if (argc < 4) {
+        fprintf(stderr, "usage: %s <library folder> <scenario> <output folder> [port]\n", argv[0]);
+        return 2;
+    }
+    alarm(120); /* a window waiting on a dialog nobody answers must not hang the test */
+    const char *scenario = argv[2];
+    const char *out = argv[3];
+    const int port = argc > 4 ? atoi(argv[4]) : 0;
+    int result = 4;
+    if (strcmp(scenario, "both") == 0) {
+        library = open_library(argv[1], "libPaperline.so");
+        result = scenario_both(argv[1]);
+    } else if (strcmp(scenario, "all") == 0) {
+        library = open_library(argv[1], "libPaperline.so");
+        result = scenario_all(out, port);
+    }
+    printf("done %d\n", result);
+    fflush(stdout);
+    /* The libraries stay loaded: their application object lives until the process ends. */
+    _exit(result);
+}

@@ -1,0 +1,254 @@
+// The print library's one report window: its stored settings and their replay onto every new
+// window, hiding against quitting, the order of forgetting and telling the host, the host's show
+// and hide callbacks with the title routine, and the coach-plan dispatch.
+#include "PaperlineLibrary.h"
+#include "ReportServerFunc.h"
+#include "Report_form_vcl.h"
+#include "Rveframe.h"
+
+#include "ReportEditor.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> &events() {
+    static std::vector<std::string> list;
+    return list;
+}
+void onShow() {
+    events().push_back("show");
+}
+void onHide() {
+    events().push_back("hide");
+}
+void onClose() {
+    // The library has forgotten the window before the host hears of the close.
+    events().push_back(PaperlineLibrary::instance().window() ? "close with window" : "close");
+}
+
+class PrintWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lib().settings.afterClose = nullptr;
+        lib().quitForm();
+        QApplication::processEvents();
+        const QString sign = lib().settings.signKey, cipher = lib().settings.cipherKey;
+        const QString host = lib().settings.serverAddress;
+        lib().settings = PaperlineSettings{};
+        lib().settings.signKey = sign;
+        lib().settings.cipherKey = cipher;
+        lib().settings.serverAddress = host;
+        events().clear();
+    }
+    void TearDown() override {
+        lib().settings.afterClose = nullptr;
+        lib().quitForm();
+        QApplication::processEvents();
+    }
+    static PaperlineLibrary &lib() { return PaperlineLibrary::instance(); }
+    static TReportQueryLink *link(TReportForm *w, int which) {
+        return dynamic_cast<TReportQueryLink *>(which == 0 ? w->myRVE->FirstClient()
+                                                           : w->myRVE->SecondClient());
+    }
+    static QString documentText(TReportForm *w) { return w->myRVE->rve->toPlainText(); }
+};
+
+TEST_F(PrintWindowTest, ANewWindowGetsTheDefaultsWhenTheHostSetNothing) {
+    EXPECT_STREQ(PaperlineSettings::Version, "1.3.2021.0210");
+    lib().createForm();
+    TReportForm *w = lib().window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->flavour(), TReportForm::Flavour::Paperline);
+    EXPECT_FALSE(w->isVisible()) << "creating does not show";
+    EXPECT_EQ(w->geometry(), QRect(200, 100, 190, 320));
+    EXPECT_EQ(w->myRVE->ServerAddress(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(w->myRVE->ServerPort(), 6818);
+    EXPECT_EQ(w->myRVE->UserId(), QStringLiteral("Anonymous"));
+    EXPECT_TRUE(w->myRVE->OrgId().isEmpty());
+    EXPECT_TRUE(w->myRVE->StaffId().isEmpty());
+    EXPECT_EQ(w->AfterWorkStart(), 0);
+    EXPECT_EQ(TReportForm::CurrentWindow(), w);
+}
+
+TEST_F(PrintWindowTest, StoredSettingsAreReplayedOntoEveryNewWindow) {
+    lib().setPosition(10, 20, 640, 480);
+    lib().setOrgServer(QStringLiteral("127.0.0.1"), 1234);
+    lib().setUserId(QString(), QStringLiteral("u7"), QStringLiteral("s7"));
+    lib().setAfterWorkStart(7);
+    lib().setAfterWorkEnd(-3);
+    for (int round = 0; round < 2; ++round) {
+        lib().createForm();
+        TReportForm *w = lib().window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), QRect(10, 20, 640, 480));
+        EXPECT_EQ(w->AfterWorkStart(), 7);
+        EXPECT_EQ(w->AfterWorkEnd(), -3);
+        EXPECT_EQ(w->myRVE->ServerPort(), 1234);
+        for (int i = 0; i < 2; ++i) {
+            TReportServerFunc &server = link(w, i)->server();
+            EXPECT_EQ(server.ServerPort, QStringLiteral("1234"));
+            EXPECT_EQ(server.UserID, QStringLiteral("u7"));
+            EXPECT_EQ(server.StaffID, QStringLiteral("s7"));
+            EXPECT_TRUE(server.FunctionPass.isEmpty()) << "the print library sends no password";
+            EXPECT_FALSE(server.CipherKey.isEmpty()) << "keys come from the deployment settings";
+        }
+        lib().quitForm();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(PrintWindowTest, ShowingAgainKeepsTheRectangleALaterSetPositionMovesIt) {
+    lib().showForm();
+    TReportForm *w = lib().window();
+    w->setGeometry(30, 40, 300, 200); // the user moved it
+    lib().showForm();
+    EXPECT_EQ(w->geometry(), QRect(30, 40, 300, 200));
+    lib().setPosition(50, 60, 500, 400);
+    EXPECT_EQ(w->geometry(), QRect(50, 60, 500, 400));
+}
+
+TEST_F(PrintWindowTest, HidingKeepsTheDocumentQuittingForgetsBeforeTheHostHears) {
+    lib().setAfterFormClose(onClose);
+    lib().setAfterFormHide(onHide);
+    lib().showForm();
+    TReportForm *w = lib().window();
+    w->NewTextPaper(QStringLiteral("通知"), QStringLiteral("明日八点检录"));
+    lib().closeForm();
+    lib().closeForm(); // hidden already: no second hide
+    EXPECT_EQ(lib().window(), w);
+    EXPECT_FALSE(w->isVisible());
+    lib().showForm();
+    EXPECT_EQ(lib().window(), w) << "the same window, with its document";
+    EXPECT_TRUE(documentText(w).contains(QStringLiteral("明日八点检录")));
+    lib().quitForm();
+    QApplication::processEvents();
+    EXPECT_EQ(lib().window(), nullptr);
+    EXPECT_EQ(events(), (std::vector<std::string>{"hide", "close"}))
+        << "closing is no hide for the host; the close comes after forgetting";
+    lib().quitForm(); // no window: nothing
+    lib().showForm();
+    ASSERT_NE(lib().window(), nullptr);
+    EXPECT_FALSE(documentText(lib().window()).contains(QStringLiteral("明日八点检录")));
+    EXPECT_EQ(events().size(), 2u);
+}
+
+TEST_F(PrintWindowTest, TitleDoubleClickClosesOnlyOnYes) {
+    auto &dialogs = static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
+    lib().setAfterFormClose(onClose);
+    lib().showForm();
+    TReportForm *w = lib().window();
+    dialogs.nextAnswer(platform::Dialogs::No);
+    w->lbTitleDblClick();
+    EXPECT_EQ(lib().window(), w);
+    EXPECT_TRUE(events().empty());
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    w->lbTitleDblClick();
+    QApplication::processEvents();
+    EXPECT_EQ(lib().window(), nullptr);
+    EXPECT_EQ(events(), std::vector<std::string>{"close"}) << "the host hears of it once";
+}
+
+TEST_F(PrintWindowTest, TheTitleStripFollowsThePrintTitleOnlyAfterAShowWithACallback) {
+    lib().showForm();
+    TReportForm *w = lib().window();
+    const QString before = w->lbTitle->text();
+    w->SetPrnTitle(QStringLiteral("无回调"));
+    EXPECT_EQ(w->lbTitle->text(), before) << "no after-show callback: no title routine";
+
+    lib().setAfterFormShow(onShow);
+    lib().closeForm();
+    lib().showForm();
+    EXPECT_EQ(events(), std::vector<std::string>{"show"});
+    w->SetPrnTitle(QStringLiteral("2024: 省队 名单"));
+    EXPECT_EQ(w->lbTitle->text(), QStringLiteral("2024: 省队 名单"))
+        << "the print library keeps the title as given";
+    w->SetTitle(QStringLiteral("表格标题"));
+    EXPECT_EQ(w->lbTitle->text(), QStringLiteral("2024: 省队 名单"))
+        << "the report title shows the print title";
+    EXPECT_EQ(w->myRVE->ReportTitle(), QStringLiteral("表格标题"));
+}
+
+TEST_F(PrintWindowTest, WindowOperationsReachTheFrame) {
+    lib().createForm();
+    TReportForm *w = lib().window();
+    w->SetEnrollYear(QStringLiteral("2023"));
+    w->SetPageOrientation(1);
+    w->SetNotShowKeyCells();
+    EXPECT_EQ(w->myRVE->EnrollYear(), QStringLiteral("2023"));
+    EXPECT_EQ(w->myRVE->Orientation(), 1);
+    EXPECT_TRUE(w->myRVE->KeyCellsHidden());
+    w->SetShowKeyCells();
+    EXPECT_FALSE(w->myRVE->KeyCellsHidden());
+}
+
+TEST_F(PrintWindowTest, CoachPlansNotOfferedSayISoAndTheOthersSayNothing) {
+    auto &dialogs = static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
+    struct Case {
+        int kind;
+        bool message;
+    };
+    const Case cases[] = {{1, false}, {2, false}, {3, false}, {4, true},  {5, false},
+                          {6, true},  {7, true},  {0, false}, {8, false}, {-1, false}};
+    for (const bool withWindow : {false, true}) {
+        if (withWindow)
+            lib().createForm();
+        for (const Case &c : cases) {
+            const qsizetype before = dialogs.messages().size();
+            lib().createCoachPlan(QStringLiteral("1001"), QStringLiteral("S1"), QString(), c.kind);
+            const QStringList shown = dialogs.messages().mid(before);
+            EXPECT_EQ(shown, c.message ? QStringList{QStringLiteral("暂未提供！")} : QStringList{})
+                << "kind " << c.kind << (withWindow ? " with" : " without") << " a window";
+        }
+    }
+}
+
+TEST_F(PrintWindowTest, AYearlyPlanIsForTheFirstFourCharactersOfItsDate) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"", "2017"}, {"2024-05-01", "2024"}, {"24", "24"}, {"2023", "2023"}};
+    for (const auto &[date, year] : cases)
+        EXPECT_EQ(PaperlineLibrary::planYear(QString::fromUtf8(date)), QString::fromUtf8(year))
+            << date;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintWindowTest, SavesAskForTheirFileAndAPaperWithoutQueryTableGoesToWord) {
+    auto &dialogs = static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
+    lib().createForm();
+    TReportForm *w = lib().window();
+    w->NewTextPaper(QStringLiteral("通知: 检录"), QStringLiteral("明日八点检录"));
+    const qsizetype before = dialogs.shown().size();
+    w->SaveToExcel(); // cancelled: nothing else is asked
+    dialogs.nextAnswer(QDir::home().filePath(QStringLiteral("通知.xls")));
+    w->SaveToExcel(); // a file named: the Word save asks next, and is cancelled
+    const QList<platform::ScriptedDialogs::Shown> shown = dialogs.shown().mid(before);
+    ASSERT_EQ(shown.size(), 3);
+    for (const auto &s : shown) {
+        EXPECT_EQ(s.kind, platform::ScriptedDialogs::Kind::SaveFile);
+        EXPECT_EQ(s.text, QStringLiteral("选择保存类别及文件"));
+    }
+    EXPECT_TRUE(shown[0].caption.contains(QStringLiteral("xls"), Qt::CaseInsensitive));
+    EXPECT_TRUE(shown[2].caption.contains(QStringLiteral("doc"), Qt::CaseInsensitive));
+    EXPECT_EQ(w->myRVE->PrnTitle(), QStringLiteral("通知: 检录")) << "the title stays as given";
+
+    // A target name of 200 bytes or more is refused with a message, and nothing else is asked.
+    const qsizetype messages = dialogs.messages().size();
+    dialogs.nextAnswer(QDir::home().filePath(QString(70, QChar(0x957f)) + QStringLiteral(".xls")));
+    w->SaveToExcel();
+    EXPECT_EQ(dialogs.messages().mid(messages),
+              QStringList{QStringLiteral("文件名太长，请选择较短的文件名！")});
+    EXPECT_EQ(dialogs.shown().size(), before + 5) << "its dialog and the message, no Word dialog";
+}
+
+} // namespace
