@@ -95,5 +95,4 @@ using CoachLog = decltype(&::CoachLog);
 using JudgeLog = decltype(&::JudgeLog);
 using UserLog = decltype(&::UserLog);
 
-
 } // namespace ReportExports

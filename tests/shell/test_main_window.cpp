@@ -20,8 +20,8 @@
 #include "platform/DesktopOpener.h"
 #include "shared/GbkCodec.h"
 
-#include <QCoreApplication>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 #include "NullableDateEdit.h"
 #include "TwoLineList.h"
 
-#include <QApplication>
 #include <QAccessible>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
