@@ -288,6 +288,14 @@ public:
     void BuildContactList(const QString &orgId, int gameId, const QString &sportId, int entrySource,
                           bool moveToTop);
 
+    // The registration totals of the frame's registration year (`SetEnrollYear`): qualified
+    // (declared 0) or declared athletes grouped by unit (0), sport (1), grade (2) or birth year
+    // (3), with men and women in per cent, first registrations, confirmations and those fit to
+    // compete.
+    void StandardTotalList(const QString &orgId, const QString &unit, const QString &sport,
+                           const QString &addon, const QString &title, const QString &subtitle,
+                           int athleteType, int groupBy, int declared);
+
     // The cells of the row a generator is about to write.
     QStringList RowCells;
 

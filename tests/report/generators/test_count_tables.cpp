@@ -75,6 +75,24 @@ TEST_F(CountReportTest, CoachTableOfAUnitIsBrokenDownBySport) {
                                             "a.Unit='一中'")));
 }
 
+TEST_F(CountReportTest, TotalsOfTheFramesYearBySport) {
+    window->StandardTotalList("1001", "", "", "", "", "", 11, 1, 0);
+    EXPECT_EQ(document(), failurePage(QStringLiteral("系统中尚未设置注册年度！")))
+        << "the totals read the year the host set";
+    window->myRVE->SetEnrollYear(QStringLiteral("2026"));
+    server->answerSql(QStringLiteral("as GroupKey"),
+                      rows({"GroupKey", "Counts", "Male", "Female"}, {{"田径", "5", "3", "2"}}));
+    window->StandardTotalList("1001", "一中", "", " and a.fxb<>''", "", "", 11, 1, 0);
+    const QString sql = server->statementWith(QStringLiteral("as GroupKey"));
+    EXPECT_TRUE(sql.contains(QStringLiteral("inner join tbAthlete_Declared_2026 b")))
+        << sql.toStdString();
+    EXPECT_TRUE(sql.contains(QStringLiteral(
+        "b.fOK<>0 and a.AthleteType=11 and a.fDBDW='一中' and a.fxb<>'' group by a.fCSXM")));
+    EXPECT_EQ(document().value(0), QStringLiteral("2026年度注册合格运动员人数统计表"));
+    EXPECT_TRUE(document().join('\n').contains(QStringLiteral("田径|5|3|2")))
+        << document().join('\n').toStdString();
+}
+
 TEST(CountHeadings, ByKind) {
     using namespace RegistrationCounts;
     EXPECT_EQ(overviewHeading(Person::Coach, 2), QStringLiteral("教练员成功注册人数统计表"));
