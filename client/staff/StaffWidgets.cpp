@@ -80,4 +80,9 @@ TTwoLineListItem *addListItem(TTwoLineList *list, const staffpage::ListItem &ite
     return list->AddRow(item.text, item.detail, values);
 }
 
+void ResizeNotifier::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    m_resized();
+}
+
 } // namespace staffui

@@ -3,11 +3,13 @@
 // field's buddy and the caption as its accessible name, and a titled panel.
 
 #include <QString>
+#include <QWidget>
+
+#include <functional>
 
 class QGridLayout;
 class QLabel;
 class QVBoxLayout;
-class QWidget;
 class TNullableDateEdit;
 class TTwoLineList;
 class TTwoLineListItem;
@@ -30,5 +32,18 @@ QWidget *titledPanel(QWidget *parent, const char *name, const QString &title, QV
 QGridLayout *grid(QWidget *owner);
 // Appends a list row with its text, detail line and data values.
 TTwoLineListItem *addListItem(TTwoLineList *list, const staffpage::ListItem &item);
+
+// A plain panel that tells its owner when its size changed, for children it places itself.
+class ResizeNotifier : public QWidget {
+public:
+    ResizeNotifier(std::function<void()> resized, QWidget *parent)
+        : QWidget(parent), m_resized(std::move(resized)) {}
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    std::function<void()> m_resized;
+};
 
 } // namespace staffui

@@ -429,6 +429,9 @@ private:
     void fillUnitDeclareChoices();
     void fillPhotoTitles();
     void placeFunctionButtons();
+    // Moves the placed function buttons onto as many lines as the row's width needs.
+    void wrapFunctionButtons();
+    void setFunctionButtonLines(int lines);
     void showRecordRights();
     staffpage::ListQuery listQuery(const QString &extraCondition) const;
     staffpage::SaveForm saveForm() const;
@@ -514,6 +517,12 @@ private:
     QHBoxLayout *m_queryBar = nullptr;
     QList<QWidget *> m_queryPanels;
     QList<QPushButton *> m_functionButtons;
+    // The function buttons' row: a button's width, the top of the first line, the height of a
+    // line and the left margin of each line.
+    static constexpr int FunctionButtonWidth = 86, FunctionButtonTop = 4, FunctionButtonLine = 34,
+                         FunctionButtonMargin = 10;
+    // The buttons the record shows, with the place each has on an unwrapped row.
+    QList<std::pair<QPushButton *, int>> m_placedButtons;
     QList<QWidget *> m_teachingPart;
     int m_deleteListTag = 0;
     bool m_photoTaking = false; // the camera panel is open for a new picture

@@ -264,26 +264,19 @@ QWidget *TFrmStaff::buildRecordTabs() {
 QWidget *TFrmStaff::buildButtonRow() {
     plFunc_Athlete = new QWidget(tbEntry);
     plFunc_Athlete->setObjectName("plFunc_Athlete");
-    plFunc_Athlete->setFixedHeight(
-        44 + plFunc_Athlete->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto *row = new QHBoxLayout(plFunc_Athlete);
     row->setContentsMargins(0, 2, 4, 2);
     row->setAlignment(Qt::AlignTop);
-    // The function buttons stand where the record load places them; a narrow page scrolls
-    // the row instead of cutting buttons off.
-    auto *scroller = new QScrollArea(plFunc_Athlete);
-    scroller->setObjectName("plFuncScroller");
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Room for the scroll bar under the buttons, so that it never covers them.
-    scroller->setFixedHeight(40 + scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    plFuncButtons = new QWidget;
+    // The function buttons stand where the record load places them; a row narrower than they
+    // need wraps onto further lines, so that every button stays in sight.
+    plFuncButtons = new staffui::ResizeNotifier([this] { wrapFunctionButtons(); }, plFunc_Athlete);
     plFuncButtons->setObjectName("plFuncButtons");
-    plFuncButtons->setFixedSize(10, 38);
-    scroller->setWidget(plFuncButtons);
+    plFuncButtons->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    plFuncButtons->setMinimumWidth(FunctionButtonWidth + 20);
+    setFunctionButtonLines(1);
     const auto make = [this](const char *name, const QString &text) {
         QPushButton *b = kit::button(plFuncButtons, name, text);
-        b->setGeometry(10, 4, 86, 30);
+        b->setGeometry(10, 4, FunctionButtonWidth, 30);
         m_functionButtons.append(b);
         return b;
     };
@@ -299,13 +292,13 @@ QWidget *TFrmStaff::buildButtonRow() {
     btnInitPassword = make("btnInitPassword", QStringLiteral("重置密码"));
     btnSchoolCancel = make("btnSchoolCancel", QStringLiteral("解除体校关联"));
     btnSchoolCancel->resize(124, 30);
-    row->addWidget(scroller, 1);
+    row->addWidget(plFuncButtons, 1);
     btnSave_Coach = kit::button(plFunc_Athlete, "btnSave_Coach", QStringLiteral("保存资料"));
     btnDelete_Coach = kit::button(plFunc_Athlete, "btnDelete_Coach", QStringLiteral("删除资料"));
     btnClose = kit::button(plFunc_Athlete, "btnClose", QStringLiteral("放弃编辑"));
     btnClose->setToolTip(QStringLiteral("放弃未保存的新录入或修改"));
     for (QPushButton *b : {btnSave_Coach, btnDelete_Coach, btnClose})
-        row->addWidget(b);
+        row->addWidget(b, 0, Qt::AlignTop);
     return plFunc_Athlete;
 }
 

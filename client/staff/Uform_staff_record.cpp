@@ -212,16 +212,42 @@ void TFrmStaff::placeFunctionButtons() {
     context.hasSchool = !answerText("schoolname").isEmpty();
     context.flags = rightsFlags(flagTexts);
     const ButtonPlan plan = functionButtons(context);
-    int rightEdge = 0;
+    m_placedButtons.clear();
     for (const PlacedButton &placed : plan.placed) {
         QPushButton *b = functionButton(placed.name);
-        b->move(placed.x, b->y());
+        b->move(placed.x, FunctionButtonTop);
         b->show();
-        rightEdge = std::max(rightEdge, placed.x + b->width());
+        m_placedButtons.append({b, placed.x});
     }
-    plFuncButtons->setFixedWidth(rightEdge + 10);
+    // A row not on screen has no width yet: it wraps when it is shown or resized.
+    if (plFuncButtons->isVisible())
+        wrapFunctionButtons();
     RecordModifiable = plan.modifiable;
     btnPhotoTake->setVisible(plan.photoTake);
+}
+
+void TFrmStaff::wrapFunctionButtons() {
+    const int room = plFuncButtons->width() - FunctionButtonMargin;
+    int shift = 0;
+    int line = 0;
+    for (const auto &[b, x] : m_placedButtons) {
+        if (b->isHidden())
+            continue;
+        int left = x - shift;
+        if (left > FunctionButtonMargin && left + b->width() > room) {
+            ++line;
+            shift = x - FunctionButtonMargin;
+            left = FunctionButtonMargin;
+        }
+        b->move(left, FunctionButtonTop + line * FunctionButtonLine);
+    }
+    setFunctionButtonLines(line + 1);
+}
+
+void TFrmStaff::setFunctionButtonLines(int lines) {
+    const int height = 2 * FunctionButtonTop + lines * FunctionButtonLine - 4;
+    plFuncButtons->setFixedHeight(height);
+    plFunc_Athlete->setFixedHeight(height + 4);
 }
 
 // The record's own second-level unit among those of its unit; the choices are refilled only

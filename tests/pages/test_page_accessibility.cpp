@@ -78,6 +78,31 @@ QStringList overflow(const QWidget *page) {
                 .arg(room)};
 }
 
+// Buttons of a row that its page shows only in part: scrolled out of sight, clipped by the
+// row or covered by another control.
+QStringList cutButtons(const QWidget *row) {
+    QStringList cut;
+    for (const QPushButton *b : row->findChildren<QPushButton *>()) {
+        if (!b->isVisible())
+            continue;
+        const QRect seen = b->visibleRegion().boundingRect();
+        if (seen != b->rect())
+            cut << QStringLiteral("the button \"%1\" (%2) shows %3 of its %4 pixels wide")
+                       .arg(b->text(), b->objectName())
+                       .arg(seen.width())
+                       .arg(b->width());
+    }
+    return cut;
+}
+
+// The checks of the fit walk: the page's width, and on the staff page the record's buttons.
+QStringList misfits(const PageRule &rule) {
+    QStringList lines = overflow(rule.form()->LayoutForm);
+    if (rule.form() == FrmStaff)
+        lines << cutButtons(FrmStaff->plFunc_Athlete);
+    return lines;
+}
+
 const PageRule *ruleOfHostedPage() {
     for (const PageRule &rule : Pages)
         if (rule.form()->LayoutForm == NewMainForm->CurrentPageLayout)
@@ -212,14 +237,13 @@ TEST_P(PagesOfDemoUser, EveryPageNamesItsInputsAndItsRowsCarryTheirText) {
     EXPECT_EQ(visited.join(", ").toStdString(), everyPage());
 }
 
-TEST_P(PagesOfDemoUser, EveryPageFitsTheWidthOfALaptopScreen) {
+TEST_P(PagesOfDemoUser, EveryPageFitsTheWidthOfALaptopScreenWithItsButtonsInSight) {
     logIn(QString::fromLatin1(GetParam()));
     // Shown, so that the layouts follow the pages as they do on a screen.
     NewMainForm->show();
     NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
     Findings findings;
-    const QStringList visited =
-        walkPages(findings, [](const PageRule &rule) { return overflow(rule.form()->LayoutForm); });
+    const QStringList visited = walkPages(findings, misfits);
     EXPECT_TRUE(findings.empty()) << findings.report();
     EXPECT_EQ(visited.join(", ").toStdString(), everyPage());
 }
