@@ -1,6 +1,7 @@
 #include "EntryCells.h"
 
 #include "GeneratorKit.h"
+#include "ReportSpecs.h"
 
 #include "Rveframe.h"
 
@@ -224,13 +225,6 @@ bool boatSport(const QString &sportEnroll) {
            sportEnroll.contains(QStringLiteral("激流"));
 }
 
-QStringList pieces(const QString &value) {
-    QStringList list = value.split(QLatin1Char('|'));
-    if (!list.isEmpty() && list.last().isEmpty())
-        list.removeLast(); // an empty rest after the last separator is no piece
-    return list;
-}
-
 namespace {
 
 bool usable(const QStringList &p, int index) {
@@ -247,7 +241,7 @@ bool blank(const QStringList &p) {
 } // namespace
 
 QString staffCountCell(const QString &value, bool totalsRow, bool zeroWomen) {
-    const QStringList p = pieces(value);
+    const QStringList p = ReportSpec::SplitTextToList(value, QLatin1Char('|'));
     if (blank(p))
         return QStringLiteral(" ");
     if (p.size() < 3)
@@ -256,7 +250,7 @@ QString staffCountCell(const QString &value, bool totalsRow, bool zeroWomen) {
 }
 
 QStringList athleteCountCells(const QString &value) {
-    const QStringList p = pieces(value);
+    const QStringList p = ReportSpec::SplitTextToList(value, QLatin1Char('|'));
     const QString none = QStringLiteral(" ");
     if (blank(p))
         return {none, none, none};
@@ -264,7 +258,7 @@ QStringList athleteCountCells(const QString &value) {
 }
 
 QString ageGroupCell(const QString &value, int groupCount) {
-    const QStringList p = pieces(value);
+    const QStringList p = ReportSpec::SplitTextToList(value, QLatin1Char('|'));
     if (blank(p))
         return QStringLiteral(" ");
     if (p.size() < 3)

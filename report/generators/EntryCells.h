@@ -66,8 +66,6 @@ QStringList staffLines(const QJsonArray *rows, const QString &orgId);
 int sportClass(const QString &sportEnroll);
 bool boatSport(const QString &sportEnroll);
 
-// The pieces of a head-count value "count|men|women".
-QStringList pieces(const QString &value);
 // A staff cell; in the totals row the coaches, others and staff total show "(0)" when the
 // women's piece is missing.
 QString staffCountCell(const QString &value, bool totalsRow, bool zeroWomen);

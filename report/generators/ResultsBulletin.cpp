@@ -1,6 +1,7 @@
 #include "ResultsBulletin.h"
 
 #include "ReportServerFunc.h"
+#include "ReportSpecs.h"
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
 
@@ -18,16 +19,6 @@ const QString kService = QStringLiteral("澜岳汇垣报表服务");
 
 QString joinedName(const QString &a, const QString &b) {
     return a.isEmpty() ? b : a + QLatin1Char('\r') + b;
-}
-
-// Trial pieces: every piece before a "|", empty ones too, and a non-empty rest.
-QStringList trialPieces(const QString &text) {
-    if (text.isEmpty())
-        return {};
-    QStringList pieces = text.split(QLatin1Char('|'));
-    if (pieces.last().isEmpty())
-        pieces.removeLast();
-    return pieces;
 }
 
 void append(Columns &c, const QString &field, const QString &caption, const QString &spec) {
@@ -92,7 +83,7 @@ Columns resultColumns(const EventKind &event, int heatNo, const QString &trialNa
              QStringLiteral("排名;组次;道次;单位;姓名;参赛号;出发反应"),
              QStringLiteral("30;30;30;60;60;40;60R"), 0};
     }
-    const QStringList pieces = trialPieces(trialNames);
+    const QStringList pieces = ReportSpec::SplitTextToList(trialNames, QLatin1Char('|'));
     const int n = int(pieces.size());
     auto result = [](int i) { return QStringLiteral("result_%1").arg(i); };
     auto wind = [](int i) { return QStringLiteral("wind_%1").arg(i); };
@@ -142,7 +133,7 @@ Columns resultColumns(const EventKind &event, int heatNo, const QString &trialNa
 Columns allRoundColumns(const QString &eventNames) {
     Columns c{QStringLiteral("place;delegation;athletenames;athletenumbers"),
               QStringLiteral("排名;单位;姓名;参赛号"), QStringLiteral("40;80;80;60"), 0};
-    const QStringList pieces = trialPieces(eventNames);
+    const QStringList pieces = ReportSpec::SplitTextToList(eventNames, QLatin1Char('|'));
     for (int i = 1; i <= pieces.size(); ++i)
         if (!pieces.at(i - 1).trimmed().isEmpty())
             append(c, QStringLiteral("score%1\rresult%1").arg(i), pieces.at(i - 1).trimmed(),
