@@ -3,6 +3,7 @@
 # Extra arguments go to ctest, e.g. scripts/test.sh -L core
 # ARENA_SANITIZE=1 builds and runs the tests with AddressSanitizer + UBSan in build-asan/.
 # ARENA_BUILD_TARGETS names the targets to build instead of all of them.
+# ARENA_BUILD_TYPE overrides the build type (RelWithDebInfo), e.g. Release to keep the build small.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +28,7 @@ else
   build=${ARENA_BUILD_DIR:-build}
   extra=()
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ARENA_BUILD_TYPE:-RelWithDebInfo}" "${extra[@]}"
 read -r -a targets <<<"${ARENA_BUILD_TARGETS:-all}"
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 cd "$build"
