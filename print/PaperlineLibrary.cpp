@@ -1,6 +1,7 @@
 #include "PaperlineLibrary.h"
 
 #include "LibraryExports.h"
+#include "PaperlineDocuments.h"
 #include "ReportExportWait.h"
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
@@ -153,12 +154,14 @@ void PaperlineLibrary::saveDocument(const WindowStep &startRoad) {
 }
 
 QString PaperlineLibrary::planYear(const QString &date) {
-    const QString year = date.left(4);
-    return year.isEmpty() ? QStringLiteral("2017") : year;
+    return CoachPlans::planYear(date, QDate::currentDate());
 }
 
-void PaperlineLibrary::createCoachPlan(const QString &, const QString &, const QString &,
-                                       int kind) {
+void PaperlineLibrary::createCoachPlan(const QString &orgId, const QString &staffId,
+                                       const QString &date, int kind) {
+    using Build = void (TReportForm::*)(const QString &, const QString &, const QString &);
+    Build build = nullptr;
+    QString when = date;
     switch (kind) {
     case 4:
     case 6:
@@ -166,13 +169,24 @@ void PaperlineLibrary::createCoachPlan(const QString &, const QString &, const Q
         platform::Dialogs::instance().information(QStringLiteral("暂未提供！"));
         return;
     case 1:
+        build = &TReportForm::BuildAnnualPlan;
+        when = planYear(date);
+        break;
     case 2:
+        build = &TReportForm::BuildWeeklyPlan;
+        break;
     case 3:
+        build = &TReportForm::BuildLessonPlan;
+        break;
     case 5:
-        // The lesson, weekly and annual plans and the annual summary are not made yet.
-        qCWarning(lcPaperline, "coach plan kind %d is not available in this version", kind);
-        return;
+        build = &TReportForm::BuildAnnualSummary;
+        when = planYear(date);
+        break;
     default:
         return;
     }
+    if (!m_window)
+        return;
+    withWindow([&](TReportForm &w) { (w.*build)(orgId, staffId, when); });
+    saveDocument([](TReportForm &w) { w.SaveToDoc(); });
 }

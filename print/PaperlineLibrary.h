@@ -43,11 +43,12 @@ public:
     // then opened for the user. Nothing is handed back to the host.
     void saveDocument(const WindowStep &startRoad);
 
-    // The coach-plan dispatch: kinds 1, 2, 3, 5 build a plan and offer it as a Word file, kinds
-    // 4, 6, 7 answer "暂未提供！", any other does nothing.
+    // The coach-plan dispatch: kinds 1, 2, 3, 5 build a plan in the window and offer it as a Word
+    // file (nothing without a window), kinds 4, 6, 7 answer "暂未提供！", any other does nothing.
     void createCoachPlan(const QString &orgId, const QString &staffId, const QString &date,
                          int kind);
-    // The year a yearly plan is for: the first four characters of the date, "2017" for none.
+    // The year a yearly plan is for: the first four characters of the date, the current year for
+    // none.
     static QString planYear(const QString &date);
 
 private:

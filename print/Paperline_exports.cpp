@@ -295,53 +295,6 @@ void ReportSaveToPDF(void) {
 
 // ---- one-call papers of the registration data -----------------------------------------------
 
-void Print_Standard_AthleteList(const char *, const char *, const char *, const char *,
-                                const char *, const char *, int, int) {
-    notMadeYet("Print_Standard_AthleteList");
-}
-
-void Print_Standard_AthleteList_PageBreak(const char *, const char *, const char *, const char *,
-                                          const char *, const char *, int, int, const char *) {
-    notMadeYet("Print_Standard_AthleteList_PageBreak");
-}
-
-void Print_Standard_TotalList(const char *, const char *, const char *, const char *, const char *,
-                              const char *, int, int, int) {
-    notMadeYet("Print_Standard_TotalList");
-}
-
-void PrnAthletePaper(const char *, const char *, int) {
-    notMadeYet("PrnAthletePaper");
-}
-
-void PrnAthletePaper_WithNext(const char *, const char *, int, int, int) {
-    notMadeYet("PrnAthletePaper_WithNext");
-}
-
-void PrnAthletePaper_School(const char *, const char *, int) {
-    notMadeYet("PrnAthletePaper_School");
-}
-
-void PrnAthletePaper_School_WithNext(const char *, const char *, int, int, int) {
-    notMadeYet("PrnAthletePaper_School_WithNext");
-}
-
-void PrnAthletePaper_School_Approve(const char *, const char *, int) {
-    notMadeYet("PrnAthletePaper_School_Approve");
-}
-
-void PrnAthletePaper_School_Approve_WithNext(const char *, const char *, int, int, int) {
-    notMadeYet("PrnAthletePaper_School_Approve_WithNext");
-}
-
-void PrnCoachPaper(const char *, const char *, int) {
-    notMadeYet("PrnCoachPaper");
-}
-
-void PrnCoachPaper_Enroll(const char *, const char *, int) {
-    notMadeYet("PrnCoachPaper_Enroll");
-}
-
 // ---- game reports ---------------------------------------------------------------------------
 
 void Create_Game_Report(const char *, const char *, const char *, int, int, int, int) {
@@ -403,14 +356,6 @@ void CreateCoachPlan(const char *orgId, const char *staffId, const char *date, i
         if (widgets)
             lib.createCoachPlan(text(orgId), text(staffId), text(date), kind);
     });
-}
-
-void Print_Medical_Paper(const char *, const char *, const char *, int) {
-    notMadeYet("Print_Medical_Paper");
-}
-
-void Print_Gun_Paper(const char *, const char *, const char *) {
-    notMadeYet("Print_Gun_Paper");
 }
 
 } // extern "C"

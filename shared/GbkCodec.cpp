@@ -81,3 +81,25 @@ QString fromGbk(const QByteArray &bytes) {
     });
     return QString::fromUtf8(utf8);
 }
+
+QStringList textFileLines(const QByteArray &bytes) {
+    QString text;
+    const auto utf16 = [&bytes](auto order) {
+        QString wide((bytes.size() - 2) / 2, Qt::Uninitialized);
+        for (qsizetype i = 0; i < wide.size(); ++i)
+            wide[i] = QChar(order(bytes.constData() + 2 + 2 * i));
+        return wide;
+    };
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        text = QString::fromUtf8(bytes.mid(3));
+    else if (bytes.startsWith("\xFF\xFE"))
+        text = utf16([](const char *p) { return qFromLittleEndian<quint16>(p); });
+    else if (bytes.startsWith("\xFE\xFF"))
+        text = utf16([](const char *p) { return qFromBigEndian<quint16>(p); });
+    else
+        text = fromGbk(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}

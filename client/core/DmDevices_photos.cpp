@@ -150,18 +150,7 @@ QString TDMDevices::MedicalSectionField(int section) {
 }
 
 QStringList TDMDevices::MedicalTextLines(const QByteArray &bytes) {
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        text = QString::fromUtf8(bytes.mid(3));
-    else if (bytes.startsWith("\xFF\xFE"))
-        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
-                                  (bytes.size() - 2) / 2);
-    else
-        text = fromGbk(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text.isEmpty() ? QStringList() : text.split(u'\n');
+    return textFileLines(bytes);
 }
 
 QByteArray TDMDevices::MedicalTextBytes(const QStringList &lines) {

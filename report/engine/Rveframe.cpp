@@ -272,6 +272,8 @@ void TRVE_Frame::ClearDocument() {
     m_detailsDrillDown = false;
     m_interactiveExport = false;
     m_detTableBuilt = false;
+    // A paper that printed without page decoration must not pass that on to the next report.
+    NoPageDecoration = false;
 }
 
 void TRVE_Frame::SetPrnTitle(const QString &title) {

@@ -84,8 +84,8 @@ public:
     }
     void SetReportLanguage(int language) { m_reportLanguage = language; }
     void SetPumpMessages(bool on) { m_pumpMessages = on; }
-    // While on, the report prints, previews and exports without page header and footer; the
-    // athlete one-person forms turn it off.
+    // While on, the report prints, previews and exports without page header and footer (the
+    // report-time line and the page numbers); clearing the document turns it off.
     bool NoPageDecoration = false;
     void HideEditTools();
     void LockEditor();

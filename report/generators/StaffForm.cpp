@@ -402,7 +402,16 @@ void TReportForm::CoachPaper(const QString &orgId, const QString &staffText, boo
 
 void TReportForm::BuildStaffRegistrationForm(const QString &orgId, const QString &staffText,
                                              bool withPhoto, bool enrolment) {
-    StaffForm::build(*myRVE, orgId, staffText, withPhoto, enrolment, StaffForm::Flavour());
+    if (flavour() == Flavour::Paperline)
+        return BuildStaffRegistrationPaper(orgId, staffText, withPhoto, enrolment);
+    StaffForm::build(*myRVE, orgId, staffText, withPhoto, enrolment,
+                     StaffForm::Flavour::Docsmith());
+}
+
+void TReportForm::BuildStaffRegistrationPaper(const QString &orgId, const QString &staffId,
+                                              bool withPhoto, bool enrolment) {
+    // The print library's frame keeps the print title as built and clears in its own way.
+    StaffForm::build(*myRVE, orgId, staffId, withPhoto, enrolment, StaffForm::Flavour::Paperline());
 }
 
 void StaffForm::build(TRVE_Frame &frame, const QString &orgId, const QString &staffText,

@@ -36,6 +36,9 @@ QString teachingYears(const QString &text);
 // staff text, the print library the whole text.
 struct Flavour {
     bool staffIdBeforeSuffix = true;
+
+    static Flavour Docsmith() { return {}; }
+    static Flavour Paperline() { return {false}; }
 };
 // Builds the form in the frame's document (of either library's window); `enrolment` gives a
 // registered coach or judge the registration form with its declaration page.

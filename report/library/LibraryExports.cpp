@@ -37,6 +37,10 @@ DeploymentDefaults deploymentDefaults() {
 
 void installLibraryDialogs() {
     static platform::WidgetDialogs widgetDialogs;
+    // Without a screen nobody could answer a dialog: the fallback answers as a user who cancels,
+    // so a host running offscreen is never left waiting.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
     if (&platform::Dialogs::instance() == &platform::Dialogs::fallback())
         platform::Dialogs::install(&widgetDialogs);
 }

@@ -18,7 +18,8 @@ struct DeploymentDefaults {
     QString signKey, cipherKey, serverAddress;
 };
 DeploymentDefaults deploymentDefaults();
-// The library's own widget dialogs, unless its host module (a test) installed others first.
+// The library's own widget dialogs, unless its host module (a test) installed others first or
+// the host runs without a screen.
 void installLibraryDialogs();
 
 // A null text counts as empty.

@@ -296,6 +296,24 @@ public:
                            const QString &addon, const QString &title, const QString &subtitle,
                            int athleteType, int groupBy, int declared);
 
+    // --- documents only the print library makes (print/) ------------------------------------
+    // A coach's plan forms: the lesson plan and the weekly plan for a date text (empty: the
+    // placeholder date), the annual plan with the coach's athletes and the annual summary for a
+    // year text; "无此教练员数据 " when the coach is not found.
+    void BuildLessonPlan(const QString &orgId, const QString &staffId, const QString &date);
+    void BuildWeeklyPlan(const QString &orgId, const QString &staffId, const QString &date);
+    void BuildAnnualPlan(const QString &orgId, const QString &staffId, const QString &year);
+    void BuildAnnualSummary(const QString &orgId, const QString &staffId, const QString &year);
+    // The staff form in the print library's state: the staff id is taken whole.
+    void BuildStaffRegistrationPaper(const QString &orgId, const QString &staffId, bool withPhoto,
+                                     bool enrolment);
+    // The gun and ammunition order plan of a shooting unit for a year.
+    void BuildGunOrderPlan(const QString &orgId, const QString &unitName, const QString &year);
+    // The medical record card of an athlete for a training date: a new document, or one more
+    // card after a page break.
+    void BuildMedicalRecordCard(const QString &orgId, const QString &athleteId,
+                                const QString &trainingDate, bool newDocument);
+
     // The cells of the row a generator is about to write.
     QStringList RowCells;
 

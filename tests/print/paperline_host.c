@@ -55,8 +55,8 @@ static void *open_library(const char *folder, const char *file) {
 }
 
 /* Every one of the 66 exports, in the order a host would call them. Calls that would wait for a
- * user (save dialogs, message boxes) come while there is no window, where they do nothing; the
- * coach plans asked for are the ones that are not offered yet without a message. */
+ * user (save dialogs, message boxes) come while there is no window, where they do nothing, or are
+ * answered as a user who cancels, as the library's dialogs are on a host without a screen. */
 static int scenario_all(const char *out, int port) {
     BIND(ReportGetDLLVersion);
     BIND(ReportSetAfterFormShow);
@@ -182,7 +182,7 @@ static int scenario_all(const char *out, int port) {
     pStandardJumpTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "",
                        "跳转成绩", "", "", 0, 0, 30, 33, "");
 
-    /* the documents of later versions: accepted, the window stays */
+    /* the one-call papers: against rows of another query, each writes its failure line */
     pPrint_Standard_AthleteList("1001", "", "", "", "2024", "名册", 0, 0);
     pPrint_Standard_AthleteList_PageBreak("1001", "", "", "", "2024", "名册", 0, 0, "fcsxm");
     pPrint_Standard_TotalList("1001", "", "", "", "", "", 0, 0, 0);
@@ -206,7 +206,7 @@ static int scenario_all(const char *out, int port) {
     pPrint_Game_EntryTotal("1001", 7, 256, 0);
     pPrint_Game_Judge_EntryTotal("1001", 7, 0, 1);
     pPrint_Game_Staff_EntryTotal("1001", 7, 0, 1);
-    pCreateCoachPlan("1001", "S1", "2024-05-01", 1);
+    pCreateCoachPlan("1001", "S1", "2024-05-01", 1); /* its Word save is cancelled offscreen */
     pCreateCoachPlan("1001", "S1", "2024-05-01", 99);
     pPrint_Medical_Paper("1001", "A1", "2024-05-01", 1);
     pPrint_Gun_Paper("1001", "射击队", "2024");
@@ -253,6 +253,34 @@ static int scenario_both(const char *folder) {
     return 0;
 }
 
+/* The documents only the print library makes, each saved as PDF into its report folder: a medical
+ * card, a gun plan, a weekly plan (whose Word save nobody answers offscreen) and a staff paper. */
+static int scenario_documents(int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportCreateForm);
+    BIND(ReportSaveToPDF);
+    BIND(ReportQuitForm);
+    BIND(Print_Medical_Paper);
+    BIND(Print_Gun_Paper);
+    BIND(CreateCoachPlan);
+    BIND(PrnCoachPaper);
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("", "host-user", "host-staff");
+    pReportCreateForm();
+    pPrint_Medical_Paper("1001", "A1", "2024-05-01", 1);
+    pReportSaveToPDF();
+    pPrint_Gun_Paper("1001", "射击队", "2024");
+    pReportSaveToPDF();
+    pCreateCoachPlan("1001", "S1", "2024-05-06", 2);
+    pReportSaveToPDF();
+    pPrnCoachPaper("1001", "S1", 0);
+    pReportSaveToPDF();
+    pReportQuitForm();
+    return 0;
+}
+
 int main(int argc, char **argv) {
     if (argc < 4) {
         fprintf(stderr, "usage: %s <library folder> <scenario> <output folder> [port]\n", argv[0]);
@@ -266,6 +294,9 @@ int main(int argc, char **argv) {
     if (strcmp(scenario, "both") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_both(argv[1]);
+    } else if (strcmp(scenario, "documents") == 0) {
+        library = open_library(argv[1], "libPaperline.so");
+        result = scenario_documents(port);
     } else if (strcmp(scenario, "all") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_all(out, port);

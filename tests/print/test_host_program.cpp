@@ -84,4 +84,42 @@ TEST_F(PaperlineHostTest, BothReportLibrariesBuildTheirReportsInOneProcess) {
         << pdf.toStdString() << r.errors.toStdString();
 }
 
+TEST_F(PaperlineHostTest, TheLibrarysOwnDocumentsReachAPdf) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    server.on("APP_Open_Sql", [](const fake::Received &q) {
+        const std::string fields = q.member("titles");
+        if (fields.rfind("fglid;", 0) == 0)
+            return fake::Answer::rows(R"([{"fglid":"A1","fxm":"赵一鸣","fxb":"男"}])");
+        if (fields.rfind("OrgID;OrgName;UnitID;", 0) == 0)
+            return fake::Answer::rows(R"([{"OrgName":"演示市","GunCounts":"20"}])");
+        if (fields == "Counts")
+            return fake::Answer::rows(R"([{"Counts":"3"}])");
+        if (fields.rfind("OrgName;SchoolName;StaffType;CoachType;Unit;Sport;Name", 0) == 0)
+            return fake::Answer::rows(
+                R"([{"OrgName":"演示体育局","StaffType":"23","Sport":"田径","Name":"李教练"}])");
+        return fake::Answer::rows("[]");
+    });
+    server.on("APP_Get_Image", [](const fake::Received &q) {
+        // "<address>/<user>/tbAthlete_Medical/<field>/<condition>/"
+        if (q.suffix.size() > 3 && q.suffix[3] == "Described")
+            return fake::Answer::rows(
+                R"([{"photo":")" + QByteArray("\xEF\xBB\xBF膝关节疼痛").toBase64().toStdString() +
+                R"("}])");
+        return fake::Answer::rows("[]");
+    });
+    const HostRun r = run(QStringLiteral("documents"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    const QDir folder(QDir::home().filePath(QStringLiteral("Documents/myReport")));
+    const std::pair<const char *, const char *> papers[] = {
+        {"运动员医疗记录卡-赵一鸣-2024-05-01.pdf", "膝关节疼痛"},
+        {"2024年度演示市射击运动枪弹订购计划明细表.pdf", "订购计划明细"},
+        {"周训练计划-田径-李教练-20240506.pdf", "2024年第19周"},
+        {"演示体育局体育教练员资料表-李教练.pdf", "执教经历"},
+    };
+    for (const auto &[file, shown] : papers)
+        EXPECT_TRUE(arena::test::pdfText(folder.filePath(QString::fromUtf8(file)))
+                        .contains(QString::fromUtf8(shown)))
+            << file << " among " << folder.entryList(QDir::Files).join(' ').toStdString();
+}
+
 } // namespace

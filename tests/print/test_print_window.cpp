@@ -6,6 +6,7 @@
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
 
+#include "LoopbackPorts.h"
 #include "ReportEditor.h"
 #include "platform/Dialogs.h"
 
@@ -198,6 +199,9 @@ TEST_F(PrintWindowTest, CoachPlansNotOfferedSayISoAndTheOthersSayNothing) {
     };
     const Case cases[] = {{1, false}, {2, false}, {3, false}, {4, true},  {5, false},
                           {6, true},  {7, true},  {0, false}, {8, false}, {-1, false}};
+    // The plans that are built find no server: a port that refuses at once.
+    const arena::test::RefusingPort refusing;
+    lib().setOrgServer(QStringLiteral("127.0.0.1"), refusing.port());
     for (const bool withWindow : {false, true}) {
         if (withWindow)
             lib().createForm();
@@ -213,10 +217,11 @@ TEST_F(PrintWindowTest, CoachPlansNotOfferedSayISoAndTheOthersSayNothing) {
 
 TEST_F(PrintWindowTest, AYearlyPlanIsForTheFirstFourCharactersOfItsDate) {
     const std::pair<const char *, const char *> cases[] = {
-        {"", "2017"}, {"2024-05-01", "2024"}, {"24", "24"}, {"2023", "2023"}};
+        {"", nullptr}, {"2024-05-01", "2024"}, {"24", "24"}, {"2023", "2023"}};
     for (const auto &[date, year] : cases)
-        EXPECT_EQ(PaperlineLibrary::planYear(QString::fromUtf8(date)), QString::fromUtf8(year))
-            << date;
+        EXPECT_EQ(PaperlineLibrary::planYear(QString::fromUtf8(date)),
+                  year ? QString::fromUtf8(year) : QString::number(QDate::currentDate().year()))
+            << date << ": no date gives this year";
 }
 
 } // namespace
