@@ -37,6 +37,18 @@ TEST(Gbk, UnmappableCharactersAndBadBytesDoNotLoseTheRest) {
     EXPECT_EQ(fromGbk(QByteArray("ab\xd6")), QStringLiteral("ab\uFFFD")); // cut at the end
 }
 
+TEST(Gbk, TextFileLinesTakeTheirEncodingFromTheByteOrderMark) {
+    const std::pair<QByteArray, QStringList> cases[] = {
+        {QByteArray("\xEF\xBB\xBF\xE8\x86\x9D\r\nB\r\n"), {"膝", "B"}},
+        {QByteArray("\xFF\xFE\x9D\x81\n\0B\0", 8), {"膝", "B"}},
+        {QByteArray("\xFE\xFF\x81\x9D\0\r\0B\0\r\0\n", 12), {"膝", "B"}},
+        {QByteArray("\xcf\xa5\r\rB"), {"膝", "", "B"}},
+        {QByteArray(), {}},
+    };
+    for (const auto &[bytes, lines] : cases)
+        EXPECT_EQ(textFileLines(bytes), lines) << bytes.toHex().toStdString();
+}
+
 TEST(CryptoText, KnownDigests) {
     EXPECT_EQ(md5Hex(QStringLiteral("abc"), false),
               QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
