@@ -12,6 +12,8 @@
 #include "shared/SqlText.h"
 
 #include <QJsonArray>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace GunPlan {
 
@@ -142,6 +144,19 @@ void opinionCell(TReportTable &t, int col, const QString &heading) {
     t.addText(11, col, QStringLiteral("________年____月____日"), 0, 2, 2);
 }
 
+// The applicant line's seven tabs place its date line at half-inch stops, as the form was drawn;
+// the editor's wider default stops would wrap the date.
+void halfInchTabs(TRVE_Frame &f) {
+    QTextCursor line = f.rve->textCursor();
+    line.movePosition(QTextCursor::PreviousBlock);
+    QTextBlockFormat format = line.blockFormat();
+    QList<QTextOption::Tab> tabs;
+    for (int k = 1; k <= 12; ++k)
+        tabs.append(QTextOption::Tab(48.0 * k, QTextOption::LeftTab));
+    format.setTabPositions(tabs);
+    line.setBlockFormat(format);
+}
+
 // A count query's first row: its text into the cell, its number for the totals; a query without
 // rows leaves the cell empty and counts 0.
 int countInto(TRVE_Frame &f, TReportTable &t, const QString &sql, int row, int col) {
@@ -194,6 +209,7 @@ void TReportForm::BuildGunOrderPlan(const QString &orgId, const QString &unitNam
     f.AddTextLineToPaper(QStringLiteral("申请单位：") + unitName +
                              QStringLiteral("\t\t\t\t\t\t\t________年____月____日"),
                          0, 1);
+    halfInchTabs(f);
     TReportTable *t = f.BeginEmptyTable(QStringLiteral("60;0;0;60;0;0;60;0;0"), 12, 9, 0, 1, 1, 0);
     if (t) {
         t->setLook(FormKit::formLook());
@@ -223,6 +239,5 @@ void TReportForm::BuildGunOrderPlan(const QString &orgId, const QString &unitNam
         f.WriteTableToPaper(0);
     }
     f.NoPageDecoration = false;
-    f.AddTextLineToPaper(QStringLiteral(" "), 8, 2);
     FormKit::endForm(f, true);
 }

@@ -267,7 +267,7 @@ TEST_F(GunPlanTest, TheOrderPlanIsATwelveByNineGridWithItsTotalsAndFormats) {
                      "单位地址|单位地址" + QString("|体育路1号").repeated(7),
                      "E-mail|E-mail" + QString("|gun@example.org").repeated(7),
                      QString("订购计划明细（附表）|").repeated(8) + "订购计划明细（附表）",
-                     QString(a + "|").repeated(5) + QString(b + "|").repeated(3) + b, " "}));
+                     QString(a + "|").repeated(5) + QString(b + "|").repeated(3) + b}));
     EXPECT_FALSE(w->myRVE->NoPageDecoration) << "the plan prints its time line and page numbers";
     EXPECT_TRUE(w->myRVE->rve->isReadOnly());
     EXPECT_EQ(w->myRVE->rve->textCursor().position(), 0);
