@@ -120,6 +120,16 @@ TEST_F(PaperlineHostTest, TheLibrarysOwnDocumentsReachAPdf) {
         EXPECT_TRUE(arena::test::pdfText(folder.filePath(QString::fromUtf8(file)))
                         .contains(QString::fromUtf8(shown)))
             << file << " among " << folder.entryList(QDir::Files).join(' ').toStdString();
+    // The record condition travels as one path segment, quotes and blanks encoded.
+    int sections = 0;
+    for (const fake::Received &q : server.received())
+        if (q.function == "APP_Get_Image") {
+            ++sections;
+            ASSERT_EQ(q.suffix.size(), 6u) << q.target;
+            EXPECT_EQ(q.suffix[4], "OrgID='1001' and AthleteID='A1' and TrainingDate='2024-05-01'");
+            EXPECT_EQ(q.target.find(' '), std::string::npos) << q.target;
+        }
+    EXPECT_EQ(sections, 6);
 }
 
 } // namespace
