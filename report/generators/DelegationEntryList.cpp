@@ -119,7 +119,8 @@ public:
     ListWriter(TReportForm &window, const SportSettings &settings, const QString &orgId, int gameId,
                const QString &sportId, int selector)
         : w(window), f(*window.myRVE), s(settings), lay(layout(settings.listType)), org(orgId),
-          game(gameId), sport(sportId), tables(entrySourceTables(selector)) {}
+          game(gameId), sport(sportId), tables(entrySourceTables(selector)),
+          flavour(flavourOf(window)), rules(bookletRules(flavour)) {}
 
     void walk(const QJsonArray *rows) {
         for (int r = 0; r < rows->size(); ++r) {
@@ -136,7 +137,8 @@ private:
         return TRVE_Frame::GetRowText(rows, r, QString::fromLatin1(field)).trimmed();
     }
     int strict(const QJsonArray *rows, int r, const char *field) const {
-        return strictInt(TRVE_Frame::GetRowText(rows, r, QString::fromLatin1(field)));
+        return readNumber(TRVE_Frame::GetRowText(rows, r, QString::fromLatin1(field)),
+                          rules.lenientNumbers);
     }
 
     void resetCells() { w.RowCells = QStringList{QString()}; }
@@ -183,6 +185,7 @@ private:
         }
         m_group.clear();
         m_athlete.clear();
+        m_athleteId.clear();
         m_gender.clear();
         m_delegation = delegation;
         f.AddTextLineToPaper(delegation, 8, 1);
@@ -195,7 +198,7 @@ private:
                 .arg(QLatin1String(tables.staff), sqlText(org))
                 .arg(game)
                 .arg(sqlText(sport), sqlText(text(rows, r, "DelegationID"))));
-        for (const QString &line : EntryCells::staffLines(staff, org))
+        for (const QString &line : EntryCells::staffLines(staff, org, rules.lenientNumbers))
             f.AddTextLineToPaper(line, 14, 0);
         f.AddTextLineToPaper(QStringLiteral("运 动 员："), 14, 0);
     }
@@ -212,7 +215,7 @@ private:
         in.isFetchin =
             EntryCells::flagSet(TRVE_Frame::GetRowText(rows, r, QStringLiteral("IsFetchin")));
         in.negativeLimitSeen = m_negativeLimit;
-        return EntryCells::delegationListMarks(in, Flavour::Docsmith);
+        return EntryCells::delegationListMarks(in, flavour);
     }
     QString bibCell(const QJsonArray *rows, int r) const {
         if (!s.needBib)
@@ -262,6 +265,7 @@ private:
             break;
         }
         m_athlete = name;
+        m_athleteId = text(rows, r, "AthleteID");
         ++m_athletes;
     }
 
@@ -307,9 +311,11 @@ private:
             m_group = group;
             m_gender = gender;
             m_athlete.clear();
+            m_athleteId.clear();
             openGroup(group, gender);
         }
-        if (name != m_athlete)
+        // Two athletes of one name next to each other are told apart by their ids.
+        if (name != m_athlete || text(rows, r, "AthleteID") != m_athleteId)
             newAthlete(rows, r, eventType);
         else
             furtherEvent(rows, r, eventType);
@@ -323,9 +329,11 @@ private:
     const int game;
     const QString sport;
     const EntrySourceTables &tables;
+    const Flavour flavour;
+    const BookletRules &rules;
 
     QString m_delegation; // null before the first delegation
-    QString m_group, m_gender, m_athlete, m_pending;
+    QString m_group, m_gender, m_athlete, m_athleteId, m_pending;
     int m_athletes = 0;
     int m_rowIndex = 0;
     bool m_tableOpen = false;
@@ -337,13 +345,17 @@ private:
 void TReportForm::BuildDelegationEntryList(const QString &orgId, int gameId, const QString &sportId,
                                            int entrySource, bool append, bool finish) {
     TRVE_Frame &frame = *myRVE;
-    const std::optional<SportSettings> s = readSportSettings(frame, orgId, gameId, sportId, true);
+    const BookletRules &rules = bookletRules(flavourOf(*this));
+    const std::optional<SportSettings> s =
+        readSportSettings(frame, orgId, gameId, sportId, !rules.lenientNumbers);
     if (!s)
         return;
-    const std::optional<OperatorRow> op = readOperator(frame, orgId, false);
+    const std::optional<OperatorRow> op = readOperator(frame, orgId, false, rules.lenientNumbers);
     if (!op)
         return;
-    const Scope scope = delegationListScope({*op, s->gameClass, s->entrySourceType, entrySource});
+    const ScopeInput scopeInput{*op, s->gameClass, s->entrySourceType, entrySource};
+    const Scope scope =
+        rules.plainUnitScope ? plainUnitScope(scopeInput, false) : delegationListScope(scopeInput);
     const EntrySourceTables &tables = entrySourceTables(entrySource);
     const QString printTitle =
         s->gameName + QLatin1Char('_') +
