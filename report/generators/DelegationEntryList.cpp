@@ -179,7 +179,7 @@ private:
     }
 
     void delegationBlock(const QJsonArray *rows, int r, const QString &delegation) {
-        if (!m_delegation.isNull()) {
+        if (m_tableOpen) {
             closeTable();
             f.AddTextLineToPaper(QString(), lay.bodyStyle, 0);
         }
@@ -300,7 +300,7 @@ private:
         const int eventType = strict(rows, r, "EventTypeNo");
         if (strict(rows, r, "AthletesLimited") < 0)
             m_negativeLimit = true;
-        if (m_delegation.isNull() || delegation != m_delegation)
+        if (delegation != m_delegation)
             delegationBlock(rows, r, delegation);
         // A first row without group name and gender still gets a group of its own.
         if (group != m_group || gender != m_gender || !m_tableOpen) {
@@ -332,7 +332,7 @@ private:
     const Flavour flavour;
     const BookletRules &rules;
 
-    QString m_delegation; // null before the first delegation
+    QString m_delegation; // rows without a delegation name, first in the order, get no block
     QString m_group, m_gender, m_athlete, m_athleteId, m_pending;
     int m_athletes = 0;
     int m_rowIndex = 0;

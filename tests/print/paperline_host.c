@@ -253,6 +253,26 @@ static int scenario_both(const char *folder) {
     return 0;
 }
 
+/* The order-of-play booklet of sport "01" of game 7, built from the server at the port under
+ * staff "S1" and saved as PDF into the report folder. */
+static int scenario_booklet(int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportCreateForm);
+    BIND(PrintGameList);
+    BIND(ReportSaveToPDF);
+    BIND(ReportQuitForm);
+
+    pPrintGameList("1001", 7, "01"); /* no window yet: nothing */
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1");
+    pReportCreateForm();
+    pPrintGameList("1001", 7, "01");
+    pReportSaveToPDF();
+    pReportQuitForm();
+    return 0;
+}
+
 int main(int argc, char **argv) {
     if (argc < 4) {
         fprintf(stderr, "usage: %s <library folder> <scenario> <output folder> [port]\n", argv[0]);
@@ -266,6 +286,9 @@ int main(int argc, char **argv) {
     if (strcmp(scenario, "both") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_both(argv[1]);
+    } else if (strcmp(scenario, "booklet") == 0) {
+        library = open_library(argv[1], "libPaperline.so");
+        result = scenario_booklet(port);
     } else if (strcmp(scenario, "all") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_all(out, port);
