@@ -254,21 +254,27 @@ static int scenario_both(const char *folder) {
 }
 
 /* The order-of-play booklet of sport "01" of game 7, built from the server at the port under
- * staff "S1" and saved as PDF into the report folder. */
+ * staff "S1" and saved as PDF into the report folder; then the booklets of the VRS and IRS
+ * results. */
 static int scenario_booklet(int port) {
     BIND(ReportSetOrgServer);
     BIND(ReportSetUserID);
     BIND(ReportCreateForm);
     BIND(PrintGameList);
+    BIND(PrintGameList_Result);
+    BIND(PrintGameList_VRS);
     BIND(ReportSaveToPDF);
     BIND(ReportQuitForm);
 
     pPrintGameList("1001", 7, "01"); /* no window yet: nothing */
+    pPrintGameList_VRS("1001", 7, "01");
     pReportSetOrgServer("127.0.0.1", port);
     pReportSetUserID("1001", "host-user", "S1");
     pReportCreateForm();
     pPrintGameList("1001", 7, "01");
     pReportSaveToPDF();
+    pPrintGameList_VRS("1001", 7, "01");
+    pPrintGameList_Result("1001", 7, "01");
     pReportQuitForm();
     return 0;
 }

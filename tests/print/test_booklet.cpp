@@ -430,10 +430,21 @@ TEST(BookletHost, PrintGameListBuildsTheBookletThatThePdfShows) {
         if (found >= 0)
             at = found;
     }
+    // Only the entries' booklet checks the entry rules; each results booklet reads its own
+    // copy of the entries; nothing ran before the window was made.
     int checks = 0;
-    for (const fake::Received &q : server.received())
+    std::string athleteTables;
+    for (const fake::Received &q : server.received()) {
         checks += q.function == "APP_Game_Check_Entry" ? 1 : 0;
-    EXPECT_EQ(checks, 1) << "the call before the window was made did nothing";
+        if (starts(q.member("titles"), "AthleteID;IsReserved")) {
+            const std::string sql = q.member("sqlstr");
+            const size_t from = sql.find(" from ") + 6;
+            athleteTables += sql.substr(from, sql.find(' ', from) - from) + ' ';
+        }
+    }
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(athleteTables, "Entry_Game_Event_Athletes VRS_Entry_Game_Event_Athletes "
+                             "Entry_Game_Event_Athletes_IRS ");
 }
 
 } // namespace
