@@ -32,6 +32,8 @@ struct Game {
     QString sportName = QStringLiteral("田径");
     QString enroll = QStringLiteral("田径");
     QString sourceType = QStringLiteral("1");
+    QString listType = QStringLiteral("4");
+    QString needBib;
 };
 
 // A report window of one flavour whose two clients answer from rows; operator "S1" of
@@ -45,7 +47,7 @@ struct Bench {
     void game(const Game &g) {
         server->answerSql(QStringLiteral("from Info_Game_Sports a"),
                           rows(kGameFields, {{g.gameName, g.sourceType, g.sportName, "", g.enroll,
-                                              "4", "", "0", "", "", "2", ""}}));
+                                              g.listType, g.needBib, "0", "", "", "2", ""}}));
     }
     void staff(const QString &type, const QString &unit, const QString &school = QString()) {
         server->answerSql(QStringLiteral("StaffID="),
@@ -346,6 +348,78 @@ TEST_P(BookletDocument, TheSectionsFollowEachOtherWithTheirRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLibraries, BookletDocument,
+                         ::testing::Values(Flavour::Docsmith, Flavour::Paperline));
+
+// The delegation list's layouts and its first rows without a delegation, in both flavours.
+struct LayoutCase {
+    const char *what;
+    const char *listType;
+    // athlete id, delegation, name, event, shirt number, height
+    QList<QStringList> athletes;
+    QStringList lines; // between the title and the legend
+};
+
+class DelegationLayouts : public ::testing::TestWithParam<Flavour> {};
+
+TEST_P(DelegationLayouts, AthletesAreLaidOutAsTheSportsListTypeSays) {
+    const QStringList staffLines = {"领    队：", "教    练：", "队    医：", "运 动 员："};
+    const QList<LayoutCase> cases = {
+        {"two athletes a row with bib numbers and the events in one cell",
+         "2",
+         {{"A1", "一区", "张一", "100米", "", ""},
+          {"A1", "一区", "张一", "跳远", "", ""},
+          {"A2", "一区", "李二", "100米", "", ""},
+          {"A3", "一区", "王三", "跳远", "", ""}},
+         QStringList{"一区"} + staffLines +
+             QStringList{"甲组男子", "|  7|张一 (2012)|100米 跳远|  7|李二 (2012)|100米|",
+                         "|  7|王三 (2012)|跳远||||"}},
+        {"a header row, numbers and heights",
+         "3",
+         {{"A1", "一区", "张一", "100米", "", "175"}, {"A2", "一区", "李二", "100米", "5", "180"}},
+         QStringList{"一区"} + staffLines +
+             QStringList{"甲组男子",
+                         "|号码|姓  名|参赛年龄|身高(CM)|号码|姓  名|参赛年龄|身高(CM)|",
+                         "|   |张一 |(2012)|175| 5 |李二 |(2012)|180|"}},
+        {"first rows without a delegation get no delegation block",
+         "4",
+         {{"A0", "", "无名", "100米", "", ""}, {"A1", "一区", "张一", "100米", "", ""}},
+         QStringList{"甲组男子", "|无名 (2012)||||", "一区"} + staffLines +
+             QStringList{"甲组男子", "|张一 (2012)||||"}},
+    };
+    for (const LayoutCase &c : cases) {
+        Bench b(GetParam());
+        Game g;
+        g.listType = QString::fromLatin1(c.listType);
+        g.needBib = QStringLiteral("1");
+        b.game(g);
+        b.server->answerSql(QStringLiteral("BibID=0"), rows({"Counts"}, {{"0"}}));
+        QList<QStringList> values;
+        for (const QStringList &a : c.athletes)
+            values << QStringList{a[0],   a[1].isEmpty() ? QString() : QStringLiteral("D1"),
+                                  a[1],   a[2],
+                                  "甲组", "M",
+                                  "2012", a[3],
+                                  "1",    "0",
+                                  "6",    "0",
+                                  "7",    a[4],
+                                  a[4],   a[5]};
+        b.server->answerSql(
+            QStringLiteral("e.ShowOrder,b.DelegationID"),
+            rows({"AthleteID", "DelegationID", "DelegationName", "Name", "GroupName", "GroupGender",
+                  "Bone", "EventName", "EventTypeNo", "IsFirstClass", "AthletesLimited",
+                  "IsNonQuota", "BibID", "ShirtNo", "ShirtNo1", "Height"},
+                 values));
+        b.window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("01"), 0,
+                                           false, true);
+        const QStringList doc = b.document();
+        EXPECT_EQ(doc.mid(2, doc.size() - 4).join('\n').toStdString(),
+                  c.lines.join('\n').toStdString())
+            << c.what;
+        EXPECT_TRUE(b.window->myRVE->rve->isReadOnly()) << c.what << ": finished";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLibraries, DelegationLayouts,
                          ::testing::Values(Flavour::Docsmith, Flavour::Paperline));
 
 // ---- the booklet from the plain C host -------------------------------------------------------
