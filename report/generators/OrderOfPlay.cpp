@@ -75,6 +75,7 @@ void writeOrderOfPlay(TReportForm &w, const QString &orgId, int gameId, const QS
         if (probe.refused())
             return;
     }
+    const WaitCursor wait; // for the whole booklet, also between its sections
     TRVE_Frame &f = *w.myRVE;
     const BookletRules &rules = bookletRules(flavourOf(w));
     f.ClearDocument();

@@ -350,6 +350,65 @@ TEST_P(BookletDocument, TheSectionsFollowEachOtherWithTheirRows) {
 INSTANTIATE_TEST_SUITE_P(BothLibraries, BookletDocument,
                          ::testing::Values(Flavour::Docsmith, Flavour::Paperline));
 
+// The booklet's own choices in the print library: the title, the entry rule check and whether
+// the contact list closes the booklet.
+TEST(PrintBooklet, TitleCheckAndContactListFollowTheModeAndTheOperator) {
+    struct Case {
+        const char *what;
+        int mode;
+        const char *staffType, *unit;
+        bool checkAnswers;
+        QString title, calls;
+        QStringList firstLines;
+        bool contactList;
+    };
+    const QString check = QStringLiteral("APP_Game_Check_Entry 1001/S1/7/01//0/1");
+    const QList<Case> cases = {
+        {"an administrator's entries",
+         0,
+         "22",
+         "一区",
+         true,
+         "全市运动会_田径_报名秩序单",
+         check,
+         {"全市运动会田径", "各 代 表 队 名 单"},
+         true},
+        {"a failed entry rule check heads the booklet with its reason",
+         0,
+         "22",
+         "",
+         false,
+         "全市运动会_田径_报名秩序单",
+         check,
+         {"全市运动会_田径_报名秩序单", "测试服务器拒绝了查询", "全市运动会田径"},
+         true},
+        {"a unit's IRS results: its unit, no check, no contact list",
+         9,
+         "24",
+         " 一区 ",
+         true,
+         "全市运动会_田径_一区_报名秩序单_IRS成绩",
+         "",
+         {"全市运动会田径【IRS成绩】", "各 代 表 队 名 单"}, // the lists drop it for results
+         false},
+    };
+    for (const Case &c : cases) {
+        Bench b(Flavour::Paperline);
+        bookletRows(b);
+        if (!c.checkAnswers)
+            b.server->functionRows.removeIf([&](const auto &rule) { return rule.first == check; });
+        b.staff(QString::fromLatin1(c.staffType), QString::fromUtf8(c.unit));
+        b.window->BuildOrderOfPlay(QStringLiteral("1001"), 7, QStringLiteral("01"), c.mode);
+        const QStringList doc = b.document();
+        EXPECT_EQ(b.printTitle(), c.title) << c.what;
+        EXPECT_EQ(b.server->calls.filter(QStringLiteral("Check")).join(','), c.calls) << c.what;
+        EXPECT_EQ(doc.mid(0, c.firstLines.size()), c.firstLines) << c.what;
+        EXPECT_EQ(doc.join('\n').contains(QStringLiteral("参赛单位联系人名单")), c.contactList)
+            << c.what;
+        EXPECT_EQ(b.window->myRVE->Orientation(), 0) << c.what;
+    }
+}
+
 // The delegation list's layouts and its first rows without a delegation, in both flavours.
 struct LayoutCase {
     const char *what;
