@@ -182,6 +182,14 @@ const QList<RuleCase> &ruleCases() {
              return statisticsRow(b);
          },
          "no table", "100米|4|4"},
+        {"statistics of a sport without a row",
+         [](Bench &b) {
+             b.server->answerSql(QStringLiteral("from Info_Game_Sports a"), rows(kGameFields, {}));
+             b.window->BuildEventEntryStatistics(QStringLiteral("1001"), 7, QStringLiteral("01"), 0,
+                                                 false, false);
+             return b.document().join('/');
+         },
+         "", "各项目报名统计表"},
         {"a group name in another case",
          [](Bench &b) {
              b.server->answerSql(QStringLiteral("count(distinct Gender)"),
