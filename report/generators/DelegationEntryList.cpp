@@ -136,7 +136,7 @@ private:
     QString text(const QJsonArray *rows, int r, const char *field) const {
         return TRVE_Frame::GetRowText(rows, r, QString::fromLatin1(field)).trimmed();
     }
-    int strict(const QJsonArray *rows, int r, const char *field) const {
+    int number(const QJsonArray *rows, int r, const char *field) const {
         return readNumber(TRVE_Frame::GetRowText(rows, r, QString::fromLatin1(field)),
                           rules.lenientNumbers);
     }
@@ -209,9 +209,9 @@ private:
         in.agreementDelegationId = text(rows, r, "AgreementDelegationID");
         in.doubleDelegationId = text(rows, r, "DoubleDelegationID");
         in.isNonLocal = text(rows, r, "IsNonLocal");
-        in.isFirstClass = strict(rows, r, "IsFirstClass");
+        in.isFirstClass = number(rows, r, "IsFirstClass");
         in.isNonQuotab = text(rows, r, "IsNonQuotab");
-        in.isNonQuota = strict(rows, r, "IsNonQuota");
+        in.isNonQuota = number(rows, r, "IsNonQuota");
         in.isFetchin =
             EntryCells::flagSet(TRVE_Frame::GetRowText(rows, r, QStringLiteral("IsFetchin")));
         in.negativeLimitSeen = m_negativeLimit;
@@ -220,7 +220,7 @@ private:
     QString bibCell(const QJsonArray *rows, int r) const {
         if (!s.needBib)
             return {};
-        return QString::number(strict(rows, r, "BibID")).rightJustified(3, QLatin1Char(' '));
+        return QString::number(number(rows, r, "BibID")).rightJustified(3, QLatin1Char(' '));
     }
     QString resultPart(const QJsonArray *rows, int r, int eventType) const {
         const QString result = text(rows, r, "Result");
@@ -252,12 +252,12 @@ private:
             m_pending = text(rows, r, "EventName") + reservePart(rows, r);
             break;
         case 3: {
-            const QString number = text(rows, r, "ShirtNo").isEmpty()
-                                       ? QStringLiteral("   ")
-                                       : QString::number(strict(rows, r, "ShirtNo1"))
-                                                 .rightJustified(2, QLatin1Char(' ')) +
-                                             QLatin1Char(' ');
-            w.RowCells << number << name + marks(rows, r) << bone << text(rows, r, "Height");
+            const QString shirt = text(rows, r, "ShirtNo").isEmpty()
+                                      ? QStringLiteral("   ")
+                                      : QString::number(number(rows, r, "ShirtNo1"))
+                                                .rightJustified(2, QLatin1Char(' ')) +
+                                            QLatin1Char(' ');
+            w.RowCells << shirt << name + marks(rows, r) << bone << text(rows, r, "Height");
             break;
         }
         default:
@@ -278,7 +278,7 @@ private:
             return;
         QString cell =
             text(rows, r, "EventName") + resultPart(rows, r, eventType) + reservePart(rows, r);
-        const int quota = strict(rows, r, "IsNonQuota");
+        const int quota = number(rows, r, "IsNonQuota");
         cell += quota == 4    ? QStringLiteral("△")
                 : quota == 19 ? QStringLiteral("(测)")
                 : quota == 5  ? QStringLiteral("◇")
@@ -297,8 +297,8 @@ private:
         const QString name = text(rows, r, "Name");
         const QString group = text(rows, r, "GroupName");
         const QString gender = text(rows, r, "GroupGender");
-        const int eventType = strict(rows, r, "EventTypeNo");
-        if (strict(rows, r, "AthletesLimited") < 0)
+        const int eventType = number(rows, r, "EventTypeNo");
+        if (number(rows, r, "AthletesLimited") < 0)
             m_negativeLimit = true;
         if (delegation != m_delegation)
             delegationBlock(rows, r, delegation);
