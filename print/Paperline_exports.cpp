@@ -309,18 +309,6 @@ void New_Game_Report(const char *orgId, const char *gameId, const char *sportId,
     });
 }
 
-void PrintGameList(const char *, int, const char *) {
-    notMadeYet("PrintGameList");
-}
-
-void PrintGameList_Result(const char *, int, const char *) {
-    notMadeYet("PrintGameList_Result");
-}
-
-void PrintGameList_VRS(const char *, int, const char *) {
-    notMadeYet("PrintGameList_VRS");
-}
-
 void Print_GameSheet(const char *, int, const char *) {
     notMadeYet("Print_GameSheet");
 }

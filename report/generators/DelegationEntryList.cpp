@@ -119,7 +119,8 @@ public:
     ListWriter(TReportForm &window, const SportSettings &settings, const QString &orgId, int gameId,
                const QString &sportId, int selector)
         : w(window), f(*window.myRVE), s(settings), lay(layout(settings.listType)), org(orgId),
-          game(gameId), sport(sportId), tables(entrySourceTables(selector)) {}
+          game(gameId), sport(sportId), tables(entrySourceTables(selector)),
+          flavour(flavourOf(window)), rules(bookletRules(flavour)) {}
 
     void walk(const QJsonArray *rows) {
         for (int r = 0; r < rows->size(); ++r) {
@@ -135,8 +136,9 @@ private:
     QString text(const QJsonArray *rows, int r, const char *field) const {
         return TRVE_Frame::GetRowText(rows, r, QString::fromLatin1(field)).trimmed();
     }
-    int strict(const QJsonArray *rows, int r, const char *field) const {
-        return strictInt(TRVE_Frame::GetRowText(rows, r, QString::fromLatin1(field)));
+    int number(const QJsonArray *rows, int r, const char *field) const {
+        return readNumber(TRVE_Frame::GetRowText(rows, r, QString::fromLatin1(field)),
+                          rules.lenientNumbers);
     }
 
     void resetCells() { w.RowCells = QStringList{QString()}; }
@@ -177,12 +179,13 @@ private:
     }
 
     void delegationBlock(const QJsonArray *rows, int r, const QString &delegation) {
-        if (!m_delegation.isNull()) {
+        if (m_tableOpen) {
             closeTable();
             f.AddTextLineToPaper(QString(), lay.bodyStyle, 0);
         }
         m_group.clear();
         m_athlete.clear();
+        m_athleteId.clear();
         m_gender.clear();
         m_delegation = delegation;
         f.AddTextLineToPaper(delegation, 8, 1);
@@ -195,7 +198,7 @@ private:
                 .arg(QLatin1String(tables.staff), sqlText(org))
                 .arg(game)
                 .arg(sqlText(sport), sqlText(text(rows, r, "DelegationID"))));
-        for (const QString &line : EntryCells::staffLines(staff, org))
+        for (const QString &line : EntryCells::staffLines(staff, org, rules.lenientNumbers))
             f.AddTextLineToPaper(line, 14, 0);
         f.AddTextLineToPaper(QStringLiteral("运 动 员："), 14, 0);
     }
@@ -206,18 +209,18 @@ private:
         in.agreementDelegationId = text(rows, r, "AgreementDelegationID");
         in.doubleDelegationId = text(rows, r, "DoubleDelegationID");
         in.isNonLocal = text(rows, r, "IsNonLocal");
-        in.isFirstClass = strict(rows, r, "IsFirstClass");
+        in.isFirstClass = number(rows, r, "IsFirstClass");
         in.isNonQuotab = text(rows, r, "IsNonQuotab");
-        in.isNonQuota = strict(rows, r, "IsNonQuota");
+        in.isNonQuota = number(rows, r, "IsNonQuota");
         in.isFetchin =
             EntryCells::flagSet(TRVE_Frame::GetRowText(rows, r, QStringLiteral("IsFetchin")));
         in.negativeLimitSeen = m_negativeLimit;
-        return EntryCells::delegationListMarks(in, Flavour::Docsmith);
+        return EntryCells::delegationListMarks(in, flavour);
     }
     QString bibCell(const QJsonArray *rows, int r) const {
         if (!s.needBib)
             return {};
-        return QString::number(strict(rows, r, "BibID")).rightJustified(3, QLatin1Char(' '));
+        return QString::number(number(rows, r, "BibID")).rightJustified(3, QLatin1Char(' '));
     }
     QString resultPart(const QJsonArray *rows, int r, int eventType) const {
         const QString result = text(rows, r, "Result");
@@ -249,12 +252,12 @@ private:
             m_pending = text(rows, r, "EventName") + reservePart(rows, r);
             break;
         case 3: {
-            const QString number = text(rows, r, "ShirtNo").isEmpty()
-                                       ? QStringLiteral("   ")
-                                       : QString::number(strict(rows, r, "ShirtNo1"))
-                                                 .rightJustified(2, QLatin1Char(' ')) +
-                                             QLatin1Char(' ');
-            w.RowCells << number << name + marks(rows, r) << bone << text(rows, r, "Height");
+            const QString shirt = text(rows, r, "ShirtNo").isEmpty()
+                                      ? QStringLiteral("   ")
+                                      : QString::number(number(rows, r, "ShirtNo1"))
+                                                .rightJustified(2, QLatin1Char(' ')) +
+                                            QLatin1Char(' ');
+            w.RowCells << shirt << name + marks(rows, r) << bone << text(rows, r, "Height");
             break;
         }
         default:
@@ -262,6 +265,7 @@ private:
             break;
         }
         m_athlete = name;
+        m_athleteId = text(rows, r, "AthleteID");
         ++m_athletes;
     }
 
@@ -274,7 +278,7 @@ private:
             return;
         QString cell =
             text(rows, r, "EventName") + resultPart(rows, r, eventType) + reservePart(rows, r);
-        const int quota = strict(rows, r, "IsNonQuota");
+        const int quota = number(rows, r, "IsNonQuota");
         cell += quota == 4    ? QStringLiteral("△")
                 : quota == 19 ? QStringLiteral("(测)")
                 : quota == 5  ? QStringLiteral("◇")
@@ -293,10 +297,10 @@ private:
         const QString name = text(rows, r, "Name");
         const QString group = text(rows, r, "GroupName");
         const QString gender = text(rows, r, "GroupGender");
-        const int eventType = strict(rows, r, "EventTypeNo");
-        if (strict(rows, r, "AthletesLimited") < 0)
+        const int eventType = number(rows, r, "EventTypeNo");
+        if (number(rows, r, "AthletesLimited") < 0)
             m_negativeLimit = true;
-        if (m_delegation.isNull() || delegation != m_delegation)
+        if (delegation != m_delegation)
             delegationBlock(rows, r, delegation);
         // A first row without group name and gender still gets a group of its own.
         if (group != m_group || gender != m_gender || !m_tableOpen) {
@@ -307,9 +311,11 @@ private:
             m_group = group;
             m_gender = gender;
             m_athlete.clear();
+            m_athleteId.clear();
             openGroup(group, gender);
         }
-        if (name != m_athlete)
+        // Two athletes of one name next to each other are told apart by their ids.
+        if (name != m_athlete || text(rows, r, "AthleteID") != m_athleteId)
             newAthlete(rows, r, eventType);
         else
             furtherEvent(rows, r, eventType);
@@ -323,9 +329,11 @@ private:
     const int game;
     const QString sport;
     const EntrySourceTables &tables;
+    const Flavour flavour;
+    const BookletRules &rules;
 
-    QString m_delegation; // null before the first delegation
-    QString m_group, m_gender, m_athlete, m_pending;
+    QString m_delegation; // rows without a delegation name, first in the order, get no block
+    QString m_group, m_gender, m_athlete, m_athleteId, m_pending;
     int m_athletes = 0;
     int m_rowIndex = 0;
     bool m_tableOpen = false;
@@ -337,13 +345,17 @@ private:
 void TReportForm::BuildDelegationEntryList(const QString &orgId, int gameId, const QString &sportId,
                                            int entrySource, bool append, bool finish) {
     TRVE_Frame &frame = *myRVE;
-    const std::optional<SportSettings> s = readSportSettings(frame, orgId, gameId, sportId, true);
+    const BookletRules &rules = bookletRules(flavourOf(*this));
+    const std::optional<SportSettings> s =
+        readSportSettings(frame, orgId, gameId, sportId, !rules.lenientNumbers);
     if (!s)
         return;
-    const std::optional<OperatorRow> op = readOperator(frame, orgId, false);
+    const std::optional<OperatorRow> op = readOperator(frame, orgId, false, rules.lenientNumbers);
     if (!op)
         return;
-    const Scope scope = delegationListScope({*op, s->gameClass, s->entrySourceType, entrySource});
+    const ScopeInput scopeInput{*op, s->gameClass, s->entrySourceType, entrySource};
+    const Scope scope =
+        rules.plainUnitScope ? plainUnitScope(scopeInput, false) : delegationListScope(scopeInput);
     const EntrySourceTables &tables = entrySourceTables(entrySource);
     const QString printTitle =
         s->gameName + QLatin1Char('_') +

@@ -40,7 +40,10 @@ bool flagSet(const QString &value) {
     return !v.isEmpty() && v != QStringLiteral("0");
 }
 
-QString delegationListMarks(const MarkInput &in, GameReport::Flavour) {
+QString delegationListMarks(const MarkInput &in, GameReport::Flavour flavour) {
+    const bool quotaBox = GameReport::bookletRules(flavour).quotaBoxUntilNegativeLimit
+                              ? !in.negativeLimitSeen
+                              : in.negativeLimitSeen;
     QString marks = scoreMark(in) + nonLocalMark(in);
     const bool nonQuotaAthlete = in.isNonQuotab.trimmed() == QStringLiteral("1");
     if (in.isFirstClass == 3)
@@ -49,7 +52,7 @@ QString delegationListMarks(const MarkInput &in, GameReport::Flavour) {
         marks += nonQuotaAthlete ? QStringLiteral("★") : QStringLiteral("☆");
     else if (in.isNonQuota == 2)
         marks += QStringLiteral("※");
-    else if (in.isNonQuota == 7 && in.negativeLimitSeen)
+    else if (in.isNonQuota == 7 && quotaBox)
         marks += QStringLiteral("□");
     else if (in.isNonQuota == 4)
         marks += QStringLiteral("△");
@@ -156,12 +159,12 @@ QString groupHeading(const QString &groupName, const QString &groupGender, bool 
     return groupName.trimmed();
 }
 
-QStringList staffLines(const QJsonArray *rows, const QString &orgId) {
+QStringList staffLines(const QJsonArray *rows, const QString &orgId, bool lenient) {
     enum Line { Leaders, Coaches, Doctors, Others };
     QStringList names[4];
     for (int r = 0; rows && r < rows->size(); ++r) {
-        const int type =
-            ReportGen::strictInt(TRVE_Frame::GetRowText(rows, r, QStringLiteral("StaffType")));
+        const int type = GameReport::readNumber(
+            TRVE_Frame::GetRowText(rows, r, QStringLiteral("StaffType")), lenient);
         QString tag;
         Line line = Others;
         switch (type) {

@@ -31,7 +31,8 @@ struct MarkInput {
 bool flagSet(const QString &value);
 
 // Score mark, non-local mark, quota mark and the Hong Kong and Macao mark of the delegation
-// entry list.
+// entry list. Quota 7 gives "□" once a negative athletes limit has been seen, or in the print
+// library until then.
 QString delegationListMarks(const MarkInput &in, GameReport::Flavour flavour);
 
 // One athlete's cell of the event entry list.
@@ -60,7 +61,8 @@ QString groupHeading(const QString &groupName, const QString &groupGender, bool 
 
 // The staff lines of a delegation: leaders, coaches and doctors (always, bare label without
 // names) and other staff (only with names). Rows: Name, StaffType, Gender, Telephone.
-QStringList staffLines(const QJsonArray *rows, const QString &orgId);
+// A StaffType that is no whole number stops the report, or with `lenient` reads as 0.
+QStringList staffLines(const QJsonArray *rows, const QString &orgId, bool lenient = false);
 
 // Sport classes of the event list: 0 team sports, 1 athletics and swimming, 2 any other.
 int sportClass(const QString &sportEnroll);

@@ -35,6 +35,7 @@ struct Setup {
     OperatorRow op;
     QStringList groups; // age groups with a column each (two or more), else empty
     const EntrySourceTables *tables = nullptr;
+    bool lenient = false;
 };
 
 // The cells of one delegation (or of the totals) from the first row of the server's answer.
@@ -141,11 +142,11 @@ bool allSportsBody(TReportForm &w, const Setup &s) {
                 .arg(QLatin1String(s.tables->athleteInfo), sqlText(s.orgId))
                 .arg(s.gameId) +
             scopeTerms(s.scope, s.op, QStringLiteral("a.Unit2"), QStringLiteral("a.SchoolID")) +
-            QStringLiteral(" and a.AthleteID in (select AthleteID from Entry_Game_Event_Athletes "
-                           "where OrgID=%1 and GameID=%2) group by f.SportName,e.ShowOrder,"
-                           "a.DelegationID,a.Gender order by f.SportName,e.ShowOrder,"
-                           "a.DelegationID,a.Gender")
-                .arg(sqlText(s.orgId))
+            // Counted are the athletes entered in the selector's own copy of the entries.
+            QStringLiteral(" and a.AthleteID in (select AthleteID from %1 where OrgID=%2 and "
+                           "GameID=%3) group by f.SportName,e.ShowOrder,a.DelegationID,a.Gender "
+                           "order by f.SportName,e.ShowOrder,a.DelegationID,a.Gender")
+                .arg(QLatin1String(s.tables->eventAthletes), sqlText(s.orgId))
                 .arg(s.gameId));
     if (!rows || rows->isEmpty())
         return false;
@@ -191,8 +192,8 @@ bool allSportsBody(TReportForm &w, const Setup &s) {
                          sqlText(TRVE_Frame::GetRowText(rows, r, QStringLiteral("DelegationID"))
                                      .trimmed())));
             for (int k = 0; staff && k < staff->size(); ++k) {
-                const int category = staffCategory(
-                    strictInt(TRVE_Frame::GetRowText(staff, k, QStringLiteral("StaffType"))));
+                const int category = staffCategory(readNumber(
+                    TRVE_Frame::GetRowText(staff, k, QStringLiteral("StaffType")), s.lenient));
                 const int n = TRVE_Frame::GetRowInt(staff, k, QStringLiteral("Counts"));
                 const int women = TRVE_Frame::GetRowInt(staff, k, QStringLiteral("Counts_F"));
                 for (StaffTally *t : {&staffRow, &table}) {
@@ -246,8 +247,10 @@ int textStyle(int groupCount, bool oneSport) {
 void TReportForm::BuildEntryHeadcount(const QString &orgId, int gameId, const QString &sportId,
                                       int entrySource, bool append, bool finish) {
     TRVE_Frame &frame = *myRVE;
+    const BookletRules &rules = bookletRules(flavourOf(*this));
     const bool oneSport = !sportId.trimmed().isEmpty();
-    const std::optional<OperatorRow> op = readOperator(frame, orgId);
+    const std::optional<OperatorRow> op =
+        readOperator(frame, orgId, !rules.operatorRowRequired, rules.lenientNumbers);
     if (!op)
         return;
     const QJsonArray *game =
@@ -272,7 +275,8 @@ void TReportForm::BuildEntryHeadcount(const QString &orgId, int gameId, const QS
     const QString gameName = TRVE_Frame::GetRowText(game, 0, QStringLiteral("GameName")).trimmed();
     const QString sportName =
         TRVE_Frame::GetRowText(game, 0, QStringLiteral("SportName")).trimmed();
-    const int gameClass = strictInt(TRVE_Frame::GetRowText(game, 0, QStringLiteral("GameClass")));
+    const int gameClass = readNumber(TRVE_Frame::GetRowText(game, 0, QStringLiteral("GameClass")),
+                                     rules.lenientNumbers);
     const int sourceType = TRVE_Frame::GetRowInt(game, 0, QStringLiteral("EntrySourceType"));
 
     Setup s;
@@ -281,8 +285,10 @@ void TReportForm::BuildEntryHeadcount(const QString &orgId, int gameId, const QS
     s.sportId = sportId;
     s.selector = entrySource;
     s.op = *op;
-    s.scope = headcountScope({*op, gameClass, sourceType, entrySource});
+    const ScopeInput scopeInput{*op, gameClass, sourceType, entrySource};
+    s.scope = rules.plainUnitScope ? plainUnitScope(scopeInput, true) : headcountScope(scopeInput);
     s.tables = &entrySourceTables(entrySource);
+    s.lenient = rules.lenientNumbers;
     const QString unit = s.scope.unit;
     const bool sportShown = oneSport && !sportInGameName(gameName, sportName);
     startSection(frame, append,

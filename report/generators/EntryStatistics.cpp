@@ -58,8 +58,11 @@ CountUnit countUnit(const QString &sportEnroll) {
     return CountUnit::Entries;
 }
 
-Accumulator::Accumulator(CountUnit unit, bool genderMode, const QList<GroupName> &groups, Flavour)
-    : m_unit(unit), m_genderMode(genderMode), m_groupNames(int(groups.size())) {
+Accumulator::Accumulator(CountUnit unit, bool genderMode, const QList<GroupName> &groups,
+                         Flavour flavour)
+    : m_unit(unit), m_genderMode(genderMode), m_groupNames(int(groups.size())),
+      m_groupCase(GameReport::bookletRules(flavour).groupNamesIgnoreCase ? Qt::CaseInsensitive
+                                                                         : Qt::CaseSensitive) {
     const UnitTexts &t = texts(unit);
     m_captions = QString::fromUtf8(t.base);
     m_specs = QStringLiteral("90C;60C;60C");
@@ -106,7 +109,7 @@ int Accumulator::textStyle() const {
 int Accumulator::groupColumn(const CountRow &row) const {
     const QString name = row.groupName.trimmed();
     for (const Group &g : m_groups) {
-        if (g.name != name)
+        if (g.name.compare(name, m_groupCase) != 0)
             continue;
         if (g.first < 0)
             return -1;

@@ -67,6 +67,7 @@ private:
     CountUnit m_unit;
     bool m_genderMode;
     int m_groupNames;
+    Qt::CaseSensitivity m_groupCase; // how a row's group name finds its group
     QString m_captions, m_specs;
     QList<Group> m_groups;
     int m_groupColumns = 0;

@@ -224,7 +224,7 @@ private:
         const QString reserve = text(rows, r, "IsReserved");
         in.reserve = !reserve.isEmpty() && reserve != QStringLiteral("0");
         in.teamMember = EntryCells::flagSet(text(rows, r, "IsTeamMember"));
-        w.RowCells << EntryCells::eventListCell(in, Flavour::Docsmith);
+        w.RowCells << EntryCells::eventListCell(in, flavourOf(w));
         m_pending.clear();
         if (m_cells % 4 == 0)
             writeRow();
@@ -251,18 +251,22 @@ private:
 void TReportForm::BuildEventEntryList(const QString &orgId, int gameId, const QString &sportId,
                                       int entrySource, bool append, bool finish) {
     TRVE_Frame &frame = *myRVE;
+    const BookletRules &rules = bookletRules(flavourOf(*this));
     const std::optional<SportSettings> s = readSportSettings(frame, orgId, gameId, sportId, false);
     if (!s)
         return;
     const int sportClass = EntryCells::sportClass(s->sportEnroll);
     if (sportClass == 0 && append)
         return; // a team sport has no event list in the booklet
-    const std::optional<OperatorRow> op = readOperator(frame, orgId, false);
+    const std::optional<OperatorRow> op = readOperator(frame, orgId, false, rules.lenientNumbers);
     if (!op)
         return;
-    const Scope scope = eventListScope({*op, s->gameClass, s->entrySourceType, entrySource});
+    const ScopeInput scopeInput{*op, s->gameClass, s->entrySourceType, entrySource};
+    const Scope scope =
+        rules.plainUnitScope ? plainUnitScope(scopeInput, false) : eventListScope(scopeInput);
     const EntrySourceTables &tables = entrySourceTables(entrySource);
-    const bool equestrian = s->sportEnroll.trimmed() == QStringLiteral("马术");
+    const bool equestrian =
+        rules.horseResults && s->sportEnroll.trimmed() == QStringLiteral("马术");
     const bool resultsShown = s->needResult || equestrian;
     startSection(frame, append,
                  s->gameName + QLatin1Char('_') +

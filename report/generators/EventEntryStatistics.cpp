@@ -22,14 +22,18 @@ void TReportForm::BuildEventEntryStatistics(const QString &orgId, int gameId,
     if (run.refused())
         return;
     TRVE_Frame &f = *myRVE;
-    const std::optional<OperatorRow> op = readOperator(f, orgId);
+    const BookletRules &rules = bookletRules(flavourOf(*this));
+    const std::optional<OperatorRow> op =
+        readOperator(f, orgId, !rules.operatorRowRequired, rules.lenientNumbers);
     if (!op)
         return;
-    const std::optional<SportSettings> sport = readSportSettings(f, orgId, gameId, sportId, false);
+    const std::optional<SportSettings> sport =
+        readSportSettings(f, orgId, gameId, sportId, false, rules.statisticsWithoutLookups);
     if (!sport)
         return;
+    const ScopeInput scopeInput{*op, sport->gameClass, sport->entrySourceType, entrySource};
     const Scope scope =
-        canonicalScope({*op, sport->gameClass, sport->entrySourceType, entrySource});
+        rules.plainUnitScope ? plainUnitScope(scopeInput, true) : canonicalScope(scopeInput);
     const EntrySourceTables &tables = entrySourceTables(entrySource);
     const CountUnit unit = countUnit(sport->sportEnroll);
     const bool sportShown = !sportInGameName(sport->gameName, sport->sportName);
@@ -54,10 +58,11 @@ void TReportForm::BuildEventEntryStatistics(const QString &orgId, int gameId,
         QStringLiteral("select count(distinct Gender) as Counts from Info_Game_Sport_Groups a "
                        "where ") +
             keys);
-    if (!genders || genders->isEmpty())
+    if ((!genders || genders->isEmpty()) && !rules.statisticsWithoutLookups)
         return;
-    const bool genderMode =
-        strictInt(TRVE_Frame::GetRowText(genders, 0, QStringLiteral("Counts"))) > 1;
+    const bool genderMode = genders && !genders->isEmpty() &&
+                            readNumber(TRVE_Frame::GetRowText(genders, 0, QStringLiteral("Counts")),
+                                       rules.lenientNumbers) > 1;
     QList<GroupName> groups;
     const QJsonArray *names = f.OpenSql(
         QStringLiteral("GroupName;Counts;Gender"),
@@ -68,7 +73,10 @@ void TReportForm::BuildEventEntryStatistics(const QString &orgId, int gameId,
         groups << GroupName{TRVE_Frame::GetRowText(names, r, QStringLiteral("GroupName")),
                             TRVE_Frame::GetRowInt(names, r, QStringLiteral("Counts")),
                             TRVE_Frame::GetRowText(names, r, QStringLiteral("Gender"))};
-    Accumulator table(unit, genderMode, groups);
+    Accumulator table(unit, genderMode, groups, flavourOf(*this));
+    // The landscape table is set up before its rows are asked for.
+    f.BeginTitledTable(table.captions(), table.specs(), table.textStyle(), 1, 3);
+    f.SetPageOrientation(1);
 
     const QJsonArray *rows = f.OpenSql(
         QStringLiteral("EventName;IsTeamMember;Gender;GroupName;Athlete_Counts;Entry_Counts"),
@@ -102,8 +110,6 @@ void TReportForm::BuildEventEntryStatistics(const QString &orgId, int gameId,
         row.entries = TRVE_Frame::GetRowInt(rows, r, QStringLiteral("Entry_Counts"));
         table.add(row);
     }
-    f.BeginTitledTable(table.captions(), table.specs(), table.textStyle(), 1, 3);
-    f.SetPageOrientation(1);
     for (const QStringList &cells : table.rows()) {
         RowCells = cells;
         f.AddRowToTable(&RowCells, 1);

@@ -2,6 +2,7 @@
 
 #include "GeneratorKit.h"
 
+#include "Report_form_vcl.h"
 #include "Rveframe.h"
 
 #include "shared/SqlText.h"
@@ -80,6 +81,33 @@ QString otherClassUnit(const ScopeInput &in, int schoolThreshold) {
 
 } // namespace
 
+Flavour flavourOf(const TReportForm &window) {
+    return window.flavour() == TReportForm::Flavour::Paperline ? Flavour::Paperline
+                                                               : Flavour::Docsmith;
+}
+
+const BookletRules &bookletRules(Flavour flavour) {
+    static const BookletRules docsmith;
+    static const BookletRules paperline{.lenientNumbers = true,
+                                        .operatorRowRequired = true,
+                                        .bookletNeedsGameRow = true,
+                                        .plainUnitScope = true,
+                                        .quotaBoxUntilNegativeLimit = true,
+                                        .horseResults = false,
+                                        .storedContactNames = true,
+                                        .statisticsWithoutLookups = true,
+                                        .groupNamesIgnoreCase = true};
+    return flavour == Flavour::Paperline ? paperline : docsmith;
+}
+
+int readNumber(const QString &text, bool lenient) {
+    if (!lenient)
+        return strictInt(text);
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
 const EntrySourceTables &entrySourceTables(int selector) {
     switch (selector) {
     case 0:
@@ -96,7 +124,7 @@ const EntrySourceTables &entrySourceTables(int selector) {
 }
 
 std::optional<OperatorRow> readOperator(TRVE_Frame &frame, const QString &orgId,
-                                        bool emptyIsManagement) {
+                                        bool emptyIsManagement, bool lenient) {
     const QString staffId = frame.StaffId();
     if (staffId.isEmpty()) {
         if (emptyIsManagement)
@@ -118,7 +146,7 @@ std::optional<OperatorRow> readOperator(TRVE_Frame &frame, const QString &orgId,
     };
     OperatorRow op;
     op.staffId = staffId;
-    op.staffType = strictInt(text("StaffType"));
+    op.staffType = readNumber(text("StaffType"), lenient);
     op.unit = text("Unit");
     op.unitDeclare = text("UnitDeclare");
     op.schoolName = text("SchoolName");
@@ -146,6 +174,18 @@ Scope eventListScope(const ScopeInput &in) {
 
 Scope headcountScope(const ScopeInput &in) {
     return canonicalScope(in);
+}
+
+Scope plainUnitScope(const ScopeInput &in, bool schoolInResults) {
+    const bool school = in.op.staffType == 30 && !schoolUnit(in, 20).isEmpty();
+    QString unit = in.op.unit;
+    if (school && !schoolInResults)
+        unit = in.op.schoolName;
+    if (resultsSource(in.selector) || in.op.staffType == 22 || in.op.staffType == 27)
+        unit.clear();
+    if (school && schoolInResults)
+        unit = in.op.schoolName;
+    return Scope{unit.trimmed(), QString(), false};
 }
 
 QString scopeTerms(const Scope &scope, const OperatorRow &op, const QString &unit2Column,
@@ -219,7 +259,8 @@ QString entryLegend(const QString &nonLocal, const QString &nonQuota) {
 }
 
 std::optional<SportSettings> readSportSettings(TRVE_Frame &frame, const QString &orgId, int gameId,
-                                               const QString &sportId, bool strictNumbers) {
+                                               const QString &sportId, bool strictNumbers,
+                                               bool noRowIsEmpty) {
     const QJsonArray *rows = frame.OpenSql(
         QStringLiteral("GameName;EntrySourceType;SportName;NeedResult;SportEnroll;EntryListType;"
                        "NeedBibID;NonQuotaLimited;NonQuotaTitle;NonLocal_Title;GameClass;GameUnit"),
@@ -231,7 +272,7 @@ std::optional<SportSettings> readSportSettings(TRVE_Frame &frame, const QString 
             .arg(sqlText(orgId))
             .arg(gameId)
             .arg(sqlText(sportId)));
-    if (!rows || rows->isEmpty())
+    if (!rows || (rows->isEmpty() && !noRowIsEmpty))
         return std::nullopt;
     auto text = [rows](const char *field) {
         return TRVE_Frame::GetRowText(rows, 0, QString::fromLatin1(field));
@@ -241,8 +282,10 @@ std::optional<SportSettings> readSportSettings(TRVE_Frame &frame, const QString 
                              : TRVE_Frame::GetRowInt(rows, 0, QString::fromLatin1(field));
     };
     SportSettings s;
-    s.gameName = text("GameName").trimmed();
-    s.sportName = text("SportName").trimmed();
+    s.storedGameName = text("GameName");
+    s.storedSportName = text("SportName");
+    s.gameName = s.storedGameName.trimmed();
+    s.sportName = s.storedSportName.trimmed();
     s.sportEnroll = text("SportEnroll");
     s.entrySourceType = TRVE_Frame::GetRowInt(rows, 0, QStringLiteral("EntrySourceType"));
     s.gameClass = number("GameClass");

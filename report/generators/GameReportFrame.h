@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class TReportForm;
 class TRVE_Frame;
 
 namespace GameReport {
@@ -14,6 +15,39 @@ namespace GameReport {
 // The report library and the older print library build the same game reports; where their
 // layouts differ, the pure builders take the flavour.
 enum class Flavour { Docsmith, Paperline };
+
+// The flavour of the window a generator writes into.
+Flavour flavourOf(const TReportForm &window);
+
+// Where the print library's order-of-play booklet and its sections part from the report
+// library's: each rule is a switch the shared builders read.
+struct BookletRules {
+    // A number that is no whole number reads as 0 instead of stopping the report.
+    bool lenientNumbers = false;
+    // Without a staff id nobody is found (instead of the organisation's management).
+    bool operatorRowRequired = false;
+    // The booklet stops when its game and sport lookup finds no row (instead of going on with
+    // empty names).
+    bool bookletNeedsGameRow = false;
+    // The operator's plain unit rule (see plainUnitScope) instead of the game-class rules.
+    bool plainUnitScope = false;
+    // Quota 7 is marked "□" in the delegation list until a negative athletes limit has been
+    // read (instead of from then on).
+    bool quotaBoxUntilNegativeLimit = false;
+    // An equestrian sport shows its horses in the event list's result columns.
+    bool horseResults = true;
+    // The contact list's title and subtitle take the game and sport names as stored.
+    bool storedContactNames = false;
+    // The statistics go on without a game row (empty names) and without a gender count (no
+    // men's and women's columns).
+    bool statisticsWithoutLookups = false;
+    // The statistics find a row's group by name regardless of case.
+    bool groupNamesIgnoreCase = false;
+};
+const BookletRules &bookletRules(Flavour flavour);
+
+// A whole number of a row or an answer, strictly (ReportGen::ConversionError) or leniently (0).
+int readNumber(const QString &text, bool lenient);
 
 // The entry tables of an entry-source selector: 0 live, 8 the VRS copies (staff: the test copy),
 // 9 the IRS copies, 1 and anything else the test copies; 1, 8 and 9 tag titles and headings.
@@ -37,8 +71,9 @@ struct OperatorRow {
 // "Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit;SchoolName;UnitDeclare" of the staff id
 // the frame keeps; without a staff id kind 22 (`emptyIsManagement`) or none; none when the staff
 // id has no row. A StaffType that is no whole number throws ReportGen::ConversionError.
+// With `lenient` a StaffType that is no whole number reads as 0.
 std::optional<OperatorRow> readOperator(TRVE_Frame &frame, const QString &orgId,
-                                        bool emptyIsManagement = true);
+                                        bool emptyIsManagement = true, bool lenient = false);
 
 // The values that restrict a report: the delegation unit (DelegationEnroll), the declaring unit
 // (Unit2 of the athlete entry), and whether a sports school sees its own athletes only.
@@ -63,6 +98,11 @@ Scope delegationListScope(const ScopeInput &in);
 Scope eventListScope(const ScopeInput &in);
 // The head counts follow the canonical rule.
 Scope headcountScope(const ScopeInput &in);
+// The print library's rule: the operator's unit limits every kind but 22 and 27, and nobody in
+// the results copies (8, 9); a sports school (30) in a game whose entry source type is above 20
+// uses its school's name instead, also in the results copies when `schoolInResults`. No game
+// class, no declaring unit, no filter by school id.
+Scope plainUnitScope(const ScopeInput &in, bool schoolInResults);
 
 // " and e.DelegationEnroll=..." (and Unit2), or the school term for kind 30, or nothing.
 QString scopeTerms(const Scope &scope, const OperatorRow &op, const QString &unit2Column,
@@ -98,14 +138,17 @@ QString entryLegend(const QString &nonLocal, const QString &nonQuota);
 // The settings of one sport of a game (and of its organisation) that the entry lists read.
 struct SportSettings {
     QString gameName, sportName, sportEnroll, nonLocalTitle, nonQuotaTitle;
+    QString storedGameName, storedSportName; // as stored, blanks kept
     int entrySourceType = 0;
     int gameClass = 0;
     int listType = 4;
     bool needResult = false;
     bool needBib = false;
 };
-// None when the sport has no row; GameClass and EntryListType are read strictly.
+// None when the sport has no row (or, with `noRowIsEmpty`, empty settings then and none only
+// when the lookup fails); GameClass and EntryListType are read strictly when asked.
 std::optional<SportSettings> readSportSettings(TRVE_Frame &frame, const QString &orgId, int gameId,
-                                               const QString &sportId, bool strictNumbers);
+                                               const QString &sportId, bool strictNumbers,
+                                               bool noRowIsEmpty = false);
 
 } // namespace GameReport

@@ -75,13 +75,15 @@ void writeOrderOfPlay(TReportForm &w, const QString &orgId, int gameId, const QS
         if (probe.refused())
             return;
     }
+    const WaitCursor wait; // for the whole booklet, also between its sections
     TRVE_Frame &f = *w.myRVE;
+    const BookletRules &rules = bookletRules(flavourOf(w));
     f.ClearDocument();
     if (sportId.isEmpty())
         return;
     int kind = 22;
     QString unit;
-    if (!f.StaffId().isEmpty()) {
+    if (!f.StaffId().isEmpty() || rules.operatorRowRequired) {
         const QJsonArray *op =
             f.OpenSql(QStringLiteral("Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit"),
                       QStringLiteral("select Name,OrgSchoolID,StaffType,OrgUserPower,StaffType,"
@@ -89,7 +91,8 @@ void writeOrderOfPlay(TReportForm &w, const QString &orgId, int gameId, const QS
                           .arg(sqlText(orgId), sqlText(f.StaffId())));
         if (!op || op->isEmpty())
             return;
-        kind = strictInt(TRVE_Frame::GetRowText(op, 0, QStringLiteral("StaffType")));
+        kind = readNumber(TRVE_Frame::GetRowText(op, 0, QStringLiteral("StaffType")),
+                          rules.lenientNumbers);
         if (kind != 22)
             unit = TRVE_Frame::GetRowText(op, 0, QStringLiteral("Unit")).trimmed();
     }
@@ -112,8 +115,10 @@ void writeOrderOfPlay(TReportForm &w, const QString &orgId, int gameId, const QS
         sportName = TRVE_Frame::GetRowText(game, 0, QStringLiteral("SportName")).trimmed();
         const QString type =
             TRVE_Frame::GetRowText(game, 0, QStringLiteral("EntrySourceType")).trimmed();
-        sourceType = type.isEmpty() ? 0 : strictInt(type);
+        sourceType = type.isEmpty() ? 0 : readNumber(type, rules.lenientNumbers);
     }
+    if (game->isEmpty() && rules.bookletNeedsGameRow)
+        return;
     const QString title = OrderOfPlay::bookletTitle(gameName, sportName, unit, entrySource);
     const QString names = sportName + QLatin1Char('-') + gameName;
 
@@ -161,7 +166,9 @@ void TReportForm::BuildContactList(const QString &orgId, int gameId, const QStri
     TRVE_Frame &f = *myRVE;
     if (sportId.isEmpty())
         return;
-    const std::optional<OperatorRow> op = readOperator(f, orgId);
+    const BookletRules &rules = bookletRules(flavourOf(*this));
+    const std::optional<OperatorRow> op =
+        readOperator(f, orgId, !rules.operatorRowRequired, rules.lenientNumbers);
     if (!op || op->staffType != 22)
         return;
     const QString units = contactUnits(orgId, gameId, sportId);
@@ -173,6 +180,8 @@ void TReportForm::BuildContactList(const QString &orgId, int gameId, const QStri
     const std::optional<SportSettings> sport = readSportSettings(f, orgId, gameId, sportId, false);
     if (!sport)
         return;
+    const QString gameName = rules.storedContactNames ? sport->storedGameName : sport->gameName;
+    const QString sportName = rules.storedContactNames ? sport->storedSportName : sport->sportName;
     StandardCommonTableEx(
         QStringLiteral("select a.fUnitName,a.fUnitShortName,a.AdminMobile,b.Name from ") +
             units.left(units.indexOf(QStringLiteral(" where "))) +
@@ -181,7 +190,7 @@ void TReportForm::BuildContactList(const QString &orgId, int gameId, const QStri
             units.mid(units.indexOf(QStringLiteral(" where "))) +
             QStringLiteral(" order by a.fUnitName"),
         OrderOfPlay::kContactFields, OrderOfPlay::kContactCaptions, OrderOfPlay::kContactSpecs,
-        QString(), sport->gameName + QStringLiteral("参赛单位联系人名单"),
-        QStringLiteral("项目：") + sport->sportName + QLatin1Char(' '), QString(), 1, 1, 40,
+        QString(), gameName + QStringLiteral("参赛单位联系人名单"),
+        QStringLiteral("项目：") + sportName + QLatin1Char(' '), QString(), 1, 1, 40,
         moveToTop ? 1 : 0);
 }

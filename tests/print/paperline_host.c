@@ -281,6 +281,32 @@ static int scenario_documents(int port) {
     return 0;
 }
 
+/* The order-of-play booklet of sport "01" of game 7, built from the server at the port under
+ * staff "S1" and saved as PDF into the report folder; then the booklets of the VRS and IRS
+ * results. */
+static int scenario_booklet(int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportCreateForm);
+    BIND(PrintGameList);
+    BIND(PrintGameList_Result);
+    BIND(PrintGameList_VRS);
+    BIND(ReportSaveToPDF);
+    BIND(ReportQuitForm);
+
+    pPrintGameList("1001", 7, "01"); /* no window yet: nothing */
+    pPrintGameList_VRS("1001", 7, "01");
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1");
+    pReportCreateForm();
+    pPrintGameList("1001", 7, "01");
+    pReportSaveToPDF();
+    pPrintGameList_VRS("1001", 7, "01");
+    pPrintGameList_Result("1001", 7, "01");
+    pReportQuitForm();
+    return 0;
+}
+
 int main(int argc, char **argv) {
     if (argc < 4) {
         fprintf(stderr, "usage: %s <library folder> <scenario> <output folder> [port]\n", argv[0]);
@@ -297,6 +323,9 @@ int main(int argc, char **argv) {
     } else if (strcmp(scenario, "documents") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_documents(port);
+    } else if (strcmp(scenario, "booklet") == 0) {
+        library = open_library(argv[1], "libPaperline.so");
+        result = scenario_booklet(port);
     } else if (strcmp(scenario, "all") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_all(out, port);

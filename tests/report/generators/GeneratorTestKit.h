@@ -132,19 +132,26 @@ inline QStringList dump(QTextDocument *doc) {
     return lines;
 }
 
+// A report window of the flavour with the kit's clients; the operator is staff "S1" of
+// organisation "1001".
+inline std::unique_ptr<TReportForm> kitWindow(TReportForm::Flavour flavour,
+                                              FieldListClient *&server, FieldListClient *&second) {
+    auto window = std::make_unique<TReportForm>(nullptr, flavour);
+    window->myRVE->SetPumpMessages(false);
+    auto a = std::make_unique<FieldListClient>();
+    auto b = std::make_unique<FieldListClient>();
+    server = a.get();
+    second = b.get();
+    window->myRVE->SetQueryClients(std::move(a), std::move(b));
+    window->myRVE->SetUserIds(QStringLiteral("1001"), QStringLiteral("u1"), QStringLiteral("S1"));
+    return window;
+}
+
 // A report window with the kit's clients; the operator's staff id is "S1".
 class GeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<TReportForm>();
-        window->myRVE->SetPumpMessages(false);
-        auto a = std::make_unique<FieldListClient>();
-        auto b = std::make_unique<FieldListClient>();
-        server = a.get();
-        second = b.get();
-        window->myRVE->SetQueryClients(std::move(a), std::move(b));
-        window->myRVE->SetUserIds(QStringLiteral("1001"), QStringLiteral("u1"),
-                                  QStringLiteral("S1"));
+        window = kitWindow(TReportForm::Flavour::Docsmith, server, second);
         server->answerFields(QStringLiteral("OrgName;NonLocal_Title"),
                              rows({"OrgName", "NonLocal_Title"}, {{"演示体育局", "省外户籍"}}));
     }
