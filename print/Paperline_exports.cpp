@@ -344,10 +344,6 @@ void PrnCoachPaper_Enroll(const char *, const char *, int) {
 
 // ---- game reports ---------------------------------------------------------------------------
 
-void Create_Game_Report(const char *, const char *, const char *, int, int, int, int) {
-    notMadeYet("Create_Game_Report");
-}
-
 void New_Game_Report(const char *orgId, const char *gameId, const char *sportId,
                      const char *titleWord, int scheduleId, int heatNo) {
     onWindow("New_Game_Report", [&](TReportForm &w) {
@@ -366,34 +362,6 @@ void PrintGameList_Result(const char *, int, const char *) {
 
 void PrintGameList_VRS(const char *, int, const char *) {
     notMadeYet("PrintGameList_VRS");
-}
-
-void Print_GameSheet(const char *, int, const char *) {
-    notMadeYet("Print_GameSheet");
-}
-
-void Print_GameSheet_Result(const char *, int, const char *) {
-    notMadeYet("Print_GameSheet_Result");
-}
-
-void Print_GameSheet_VRS(const char *, int, const char *) {
-    notMadeYet("Print_GameSheet_VRS");
-}
-
-void Print_GameSheet_NoGroup(const char *, int, const char *) {
-    notMadeYet("Print_GameSheet_NoGroup");
-}
-
-void Print_Game_EntryTotal(const char *, int, int, int) {
-    notMadeYet("Print_Game_EntryTotal");
-}
-
-void Print_Game_Judge_EntryTotal(const char *, int, int, int) {
-    notMadeYet("Print_Game_Judge_EntryTotal");
-}
-
-void Print_Game_Staff_EntryTotal(const char *, int, int, int) {
-    notMadeYet("Print_Game_Staff_EntryTotal");
 }
 
 // ---- coach plans, medical and gun papers ----------------------------------------------------

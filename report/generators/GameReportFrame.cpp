@@ -2,6 +2,7 @@
 
 #include "GeneratorKit.h"
 
+#include "Report_form_vcl.h"
 #include "Rveframe.h"
 
 #include "shared/SqlText.h"
@@ -95,8 +96,21 @@ const EntrySourceTables &entrySourceTables(int selector) {
     }
 }
 
+Flavour flavourOf(const TReportForm &window) {
+    return window.flavour() == TReportForm::Flavour::Paperline ? Flavour::Paperline
+                                                               : Flavour::Docsmith;
+}
+
+int wholeNumber(Flavour flavour, const QString &text) {
+    if (flavour == Flavour::Docsmith)
+        return strictInt(text);
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
 std::optional<OperatorRow> readOperator(TRVE_Frame &frame, const QString &orgId,
-                                        bool emptyIsManagement) {
+                                        bool emptyIsManagement, Flavour flavour) {
     const QString staffId = frame.StaffId();
     if (staffId.isEmpty()) {
         if (emptyIsManagement)
@@ -118,7 +132,7 @@ std::optional<OperatorRow> readOperator(TRVE_Frame &frame, const QString &orgId,
     };
     OperatorRow op;
     op.staffId = staffId;
-    op.staffType = strictInt(text("StaffType"));
+    op.staffType = wholeNumber(flavour, text("StaffType"));
     op.unit = text("Unit");
     op.unitDeclare = text("UnitDeclare");
     op.schoolName = text("SchoolName");

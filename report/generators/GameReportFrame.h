@@ -8,12 +8,20 @@
 #include <optional>
 
 class TRVE_Frame;
+class TReportForm;
 
 namespace GameReport {
 
 // The report library and the older print library build the same game reports; where their
 // layouts differ, the pure builders take the flavour.
 enum class Flavour { Docsmith, Paperline };
+
+// The flavour of the window a report is built in.
+Flavour flavourOf(const TReportForm &window);
+
+// A whole number of an answer: the report library refuses anything else (ReportGen's
+// ConversionError), the print library reads it as 0.
+int wholeNumber(Flavour flavour, const QString &text);
 
 // The entry tables of an entry-source selector: 0 live, 8 the VRS copies (staff: the test copy),
 // 9 the IRS copies, 1 and anything else the test copies; 1, 8 and 9 tag titles and headings.
@@ -36,9 +44,11 @@ struct OperatorRow {
 
 // "Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit;SchoolName;UnitDeclare" of the staff id
 // the frame keeps; without a staff id kind 22 (`emptyIsManagement`) or none; none when the staff
-// id has no row. A StaffType that is no whole number throws ReportGen::ConversionError.
+// id has no row. A StaffType that is no whole number is read as `wholeNumber` of the flavour
+// reads it.
 std::optional<OperatorRow> readOperator(TRVE_Frame &frame, const QString &orgId,
-                                        bool emptyIsManagement = true);
+                                        bool emptyIsManagement = true,
+                                        Flavour flavour = Flavour::Docsmith);
 
 // The values that restrict a report: the delegation unit (DelegationEnroll), the declaring unit
 // (Unit2 of the athlete entry), and whether a sports school sees its own athletes only.
