@@ -215,6 +215,13 @@ public:
     }
     // Athlete rows: id, name, delegation, group id, event; the group 甲组 is the men's.
     void athletes(const QList<QStringList> &values) {
+        server->answerFields(kAthleteFieldList, athleteRows(values));
+    }
+    // Athlete rows of the form whose athlete query holds `contained`.
+    void athletesWhere(const QString &contained, const QList<QStringList> &values) {
+        server->answerSql(contained, athleteRows(values));
+    }
+    static QJsonArray athleteRows(const QList<QStringList> &values) {
         const QStringList fields = kAthleteFieldList.split(';');
         QList<QStringList> full;
         for (const QStringList &v : values) {
@@ -235,7 +242,7 @@ public:
             set("Bone", QStringLiteral("15"));
             full << row;
         }
-        server->answerFields(kAthleteFieldList, rows(fields, full));
+        return rows(fields, full);
     }
     void groups(const QString &field, const QStringList &keys) {
         QList<QStringList> values;
@@ -400,6 +407,153 @@ TEST(PrintFlavour, TheDocumentsOfTheSharedBuildersDifferWhereTheFlavourSays) {
                 << row.what << " (" << name(f) << ")\n"
                 << bench.document().join('\n').toStdString();
         }
+}
+
+} // namespace
+
+namespace {
+
+class PrintGameSheets : public ::testing::Test {
+protected:
+    Bench b{Flavour::Paperline};
+};
+
+const QString kLegend = QStringLiteral(
+    "【备注：*:外地户籍,☆优秀队,#示范基地,◎解放军双计,Θ港澳籍,★不占名额,□获名次不占名额,※自费,"
+    "△特别名额, ◇候补,(R)替补队员,(T)参加团体】");
+
+TEST_F(PrintGameSheets, OneFormPerGroupOrPerGroupNameChainedIntoOneDocument) {
+    struct Case {
+        const char *sportEnroll, *keyField;
+        int mode;
+        QStringList keys;
+        const char *athletesOf1, *athletesOf2;
+        QStringList document;
+        const char *printTitle;
+    };
+    const QString byId = QStringLiteral("单位|姓名|注册号|性别|参赛\n年龄|100米|跳远");
+    const QString byName = QStringLiteral("单位|姓名|注册号|年龄组别|参赛\n年龄|100米|跳远");
+    const Case cases[] = {
+        // per group: the rule check's failure heads the first form only (the bench answers the
+        // settings row of 甲组 for every group, so both headings name it)
+        {"篮球",
+         "GroupID",
+         0,
+         {"G1", "G2"},
+         "a.GroupID='G1' order by e.ShowOrder",
+         "a.GroupID='G2' order by e.ShowOrder",
+         {"全市运动会报名表", "田径  男子甲组", "测试服务器拒绝了查询", byId,
+          "一区|张一|R-A1|男子|15|√| ", " ", kLegend, "全市运动会报名表", "田径  男子甲组", byId,
+          "二区|王二|R-A2|女子|15| |√", " ", kLegend},
+         "全市运动会_田径_报名表"},
+        // per group name, on the IRS copies: no rule check, the tag in both titles
+        {"田径",
+         "GroupName",
+         9,
+         {"甲组", "乙组"},
+         "f.GroupName='甲组' order by e.ShowOrder",
+         "f.GroupName='乙组' order by e.ShowOrder",
+         {"全市运动会报名表", "田径  甲组【IRS成绩】", byName, "一区|张一|R-A1|男子甲组|15|√| ",
+          " ", kLegend, "全市运动会报名表", "田径  乙组【IRS成绩】", byName,
+          "二区|王二|R-A2|女子乙组|15| |√", " ", kLegend},
+         "全市运动会_田径_报名表_IRS成绩"},
+    };
+    for (const Case &c : cases) {
+        Bench bench(Flavour::Paperline);
+        bench.server->answerFields(
+            QStringLiteral("GameName;SportName;SportEnroll"),
+            rows({"GameName", "SportName", "SportEnroll"},
+                 {{"全市运动会", "田径", QString::fromUtf8(c.sportEnroll)}}));
+        bench.groups(QString::fromUtf8(c.keyField), c.keys);
+        bench.athletesWhere(QString::fromUtf8(c.athletesOf1),
+                            {{"A1", "张一", "一区", "G1", "100米"}});
+        bench.athletesWhere(QString::fromUtf8(c.athletesOf2),
+                            {{"A2", "王二", "二区", "G2", "跳远"}});
+        bench.sheet(c.mode);
+        EXPECT_EQ(bench.document(), c.document) << c.keyField;
+        EXPECT_EQ(bench.window->myRVE->PrnTitle(), QString::fromUtf8(c.printTitle));
+        EXPECT_EQ(bench.server->calls.filter(QStringLiteral("APP_Game_Check_Entry")).size(),
+                  c.mode == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(PrintGameSheets, ACombinedFormOfTheWholeSport) {
+    EXPECT_TRUE(b.form());
+    EXPECT_EQ(b.document(), (QStringList{"全市运动会报名表", "田径  ",
+                                         "单位|姓名|注册号|年龄组别|参赛\n年龄|100米|跳远",
+                                         "一区|张一|R-A1|男子甲组|15|√|√",
+                                         "二区|王二|R-A2|女子乙组|15| |√", " ", kLegend}));
+    EXPECT_EQ(b.window->myRVE->PrnTitle(), QStringLiteral("全市运动会_田径__报名表"));
+    EXPECT_EQ(b.window->myRVE->Orientation(), 1);
+    EXPECT_FALSE(b.statementFor(kAthleteFieldList).contains(QStringLiteral("a.GroupID=")));
+}
+
+TEST_F(PrintGameSheets, TheEntrySummaryOfEachKindFullAndBrief) {
+    FieldListClient &s = *b.server;
+    s.answerFields(QStringLiteral("ShowOrder;DelegationID;DelegationName"),
+                   rows({"DelegationName"}, {{"一区 "}, {"二区"}}));
+    s.answerFields(QStringLiteral("SportID;SportName"),
+                   rows({"SportID", "SportName"}, {{"S1", "田径"}, {"S2", "游泳"}}));
+    s.answerFields(QStringLiteral("GameName"), rows({"GameName"}, {{"全市运动会 "}}));
+    s.answerFunction("APP_Get_CoachClass_List 1", rows({"coachclass"}, {{"国家级 "}, {"一级"}}));
+    const QStringList keys{"项目",     "一区",       "二区",     "国家级 ", "一级", "总人数",
+                           "参赛队数", "运动员总数", "自费总数", "领队",    "教练", "其他人员"};
+    const QJsonArray sportRow = rows(keys, {{"田径", "3|2|1", "1|1|0", "2|1|1", "1|0|1", "3|1|2",
+                                             "2|1", "4|3|1", "1", "1", "2(1)", "0"}});
+    // S2 answers nothing: its row is left out.
+    for (const char *path : {"1001/7/S1///0/0/0/0", "1001/7/S1///0/0/1/0", "1001/7/S1///0/0/0/1",
+                             "1001/7/S1///0/0/1/1", "1001/7/S1///0/1/0/2", "1001/7/S1///0/1/2/2"})
+        s.answerFunction(QStringLiteral("APP_Get_Game_Entry_Total ") + QString::fromUtf8(path),
+                         sportRow);
+    s.answerFunction("APP_Get_Game_Entry_Total 1001/7////0/0/0", sportRow);
+    s.answerFunction("APP_Get_Game_Entry_Total 1001/7/领队///0/0/2", sportRow);
+    s.answerFunction("APP_Get_Game_Entry_Total 1001/7////0/1/2/2", sportRow);
+    struct Case {
+        int kind;
+        bool brief;
+        QStringList document;
+    };
+    const Case cases[] = {
+        {0,
+         false,
+         {"全市运动会参赛报名统计汇总表",
+          "项目|一区|二区|参赛队数|运动员总数|增加名额|领队|教练|其他",
+          "田径|3\n2\n1|1\n1\n0|2|1|4\n3\n1|1|1|2(1)|0",
+          "运动员总计|3\n2\n1|1\n1\n0|2|1|4\n3\n1|1|||", " ",
+          "说明：每个方框中的并列的三个数字分别代表男女总人数、男子人数、女子人数，括号内数字为增加"
+          "名额人数"}},
+        {0,
+         true,
+         {"全市运动会参赛报名统计汇总简表",
+          "项目|一区|二区|参赛队数|运动员总数|增加名额|领队|教练|其他",
+          "田径|3\n2\n1|1\n1\n0|2|1|4\n3\n1|1|1|2(1)|0"}},
+        {10,
+         false,
+         {"全市运动会工作人员参赛报名统计汇总表", "项目|一区|二区|单项总人数",
+          "田径|3\n2\n1|1\n1\n0|3\n1\n2", "领队人数|3\n2\n1|1\n1\n0|1", " ",
+          "说明：单项行每个方框中的并列的三个数字分别代表领队人数、教练人数、其他工作人员数，括号内"
+          "数字为对应类别的女性人数"}},
+        {10,
+         true,
+         {"全市运动会工作人员参赛报名统计汇总简表", "项目|一区|二区|单项总人数",
+          "田径|3\n2\n1|1\n1\n0|3\n1\n2", "领队人数|3\n2\n1|1\n1\n0|1"}},
+        {27,
+         false,
+         {"全市运动会裁判员指派统计汇总表【已截止报名项目】", "项目|国家级|一级|总人数",
+          "田径|2\n1\n1|1\n0\n1|3\n1\n2", " ",
+          "说明：每个方框中的并列的三个数字分别代表男女总人数、男子人数、女子人数"}},
+        {27,
+         true,
+         {"全市运动会裁判员指派统计汇总简表【已截止报名项目】", "项目|国家级|一级|总人数",
+          "田径|2\n1\n1|1\n0\n1|3\n1\n2", "指派裁判总计|2\n1\n1|1\n0\n1|3\n1\n2",
+          "说明：圆括号内数量为女子人数"}},
+    };
+    for (const Case &c : cases) {
+        b.window->BuildEntrySummary(QStringLiteral("1001"), 7, c.kind, c.kind == 27, c.brief);
+        EXPECT_EQ(b.document(), c.document) << c.kind << (c.brief ? " brief" : " full");
+        EXPECT_EQ(b.window->myRVE->PrnTitle(), c.document.first());
+        EXPECT_EQ(b.window->myRVE->Orientation(), c.kind == 27 ? 0 : 1);
+    }
 }
 
 } // namespace
