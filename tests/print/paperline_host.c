@@ -253,6 +253,31 @@ static int scenario_both(const char *folder) {
     return 0;
 }
 
+/* The game reports of the print library, each saved as PDF into the report folder: a results
+ * bulletin, the combined entry form of a whole sport and the entry summary of a game. */
+static int scenario_game(int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportCreateForm);
+    BIND(Create_Game_Report);
+    BIND(Print_GameSheet_NoGroup);
+    BIND(Print_Game_EntryTotal);
+    BIND(ReportSaveToPDF);
+    BIND(ReportQuitForm);
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("DEVB", "host-user", "S1");
+    pReportCreateForm();
+    pCreate_Game_Report("DEVB", "7", "S1", 2, 0, 12, 2);
+    pReportSaveToPDF();
+    pPrint_GameSheet_NoGroup("DEVB", 7, "S1");
+    pReportSaveToPDF();
+    pPrint_Game_EntryTotal("DEVB", 7, 0, 0);
+    pReportSaveToPDF();
+    pReportQuitForm();
+    return 0;
+}
+
 int main(int argc, char **argv) {
     if (argc < 4) {
         fprintf(stderr, "usage: %s <library folder> <scenario> <output folder> [port]\n", argv[0]);
@@ -266,6 +291,9 @@ int main(int argc, char **argv) {
     if (strcmp(scenario, "both") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_both(argv[1]);
+    } else if (strcmp(scenario, "game") == 0) {
+        library = open_library(argv[1], "libPaperline.so");
+        result = scenario_game(port);
     } else if (strcmp(scenario, "all") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_all(out, port);
