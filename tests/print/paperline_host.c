@@ -182,7 +182,7 @@ static int scenario_all(const char *out, int port) {
     pStandardJumpTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "",
                        "跳转成绩", "", "", 0, 0, 30, 33, "");
 
-    /* the documents of later versions: accepted, the window stays */
+    /* the one-call documents (some come in later versions): accepted, the window stays */
     pPrint_Standard_AthleteList("1001", "", "", "", "2024", "名册", 0, 0);
     pPrint_Standard_AthleteList_PageBreak("1001", "", "", "", "2024", "名册", 0, 0, "fcsxm");
     pPrint_Standard_TotalList("1001", "", "", "", "", "", 0, 0, 0);
