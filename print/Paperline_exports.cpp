@@ -43,14 +43,6 @@ template <typename F> void setting(const char *what, F &&store) {
     run(what, [&](PaperlineLibrary &lib, bool) { store(lib); });
 }
 
-// The documents these exports make come in later versions of the library; until then each one
-// accepts its call and leaves the window as it was.
-void notMadeYet(const char *what) {
-    run(what, [what](PaperlineLibrary &, bool) {
-        qCInfo(lcPaperline, "%s makes no document in this version", what);
-    });
-}
-
 int flag(int value) {
     return value & 0xFF;
 }
@@ -293,13 +285,7 @@ void ReportSaveToPDF(void) {
     });
 }
 
-// ---- one-call papers of the registration data -----------------------------------------------
-
 // ---- game reports ---------------------------------------------------------------------------
-
-void Create_Game_Report(const char *, const char *, const char *, int, int, int, int) {
-    notMadeYet("Create_Game_Report");
-}
 
 void New_Game_Report(const char *orgId, const char *gameId, const char *sportId,
                      const char *titleWord, int scheduleId, int heatNo) {
@@ -307,34 +293,6 @@ void New_Game_Report(const char *orgId, const char *gameId, const char *sportId,
         w.BeginGameReport(text(orgId), text(gameId), text(sportId), text(titleWord), scheduleId,
                           heatNo);
     });
-}
-
-void Print_GameSheet(const char *, int, const char *) {
-    notMadeYet("Print_GameSheet");
-}
-
-void Print_GameSheet_Result(const char *, int, const char *) {
-    notMadeYet("Print_GameSheet_Result");
-}
-
-void Print_GameSheet_VRS(const char *, int, const char *) {
-    notMadeYet("Print_GameSheet_VRS");
-}
-
-void Print_GameSheet_NoGroup(const char *, int, const char *) {
-    notMadeYet("Print_GameSheet_NoGroup");
-}
-
-void Print_Game_EntryTotal(const char *, int, int, int) {
-    notMadeYet("Print_Game_EntryTotal");
-}
-
-void Print_Game_Judge_EntryTotal(const char *, int, int, int) {
-    notMadeYet("Print_Game_Judge_EntryTotal");
-}
-
-void Print_Game_Staff_EntryTotal(const char *, int, int, int) {
-    notMadeYet("Print_Game_Staff_EntryTotal");
 }
 
 // ---- coach plans, medical and gun papers ----------------------------------------------------

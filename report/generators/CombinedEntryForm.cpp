@@ -37,6 +37,7 @@ struct Form {
     int selector = 0;
     bool append = false, unitSections = false;
     const EntrySourceTables *tables = nullptr;
+    Flavour flavour = Flavour::Docsmith;
 
     QString gameName, nonLocal, selfPaid;
     int gameType = 0;
@@ -86,12 +87,20 @@ struct Form {
         const QJsonArray *rows = f.OpenSql(QStringLiteral("Counts"), sql);
         if (!rows || rows->isEmpty())
             throw ConversionError(f.GetLastErrorText());
-        return strictInt(TRVE_Frame::GetRowText(rows, 0, QStringLiteral("Counts")));
+        return readNumber(TRVE_Frame::GetRowText(rows, 0, QStringLiteral("Counts")), flavour);
     }
+    // A form without entries: the report library says so, the print library leaves an empty
+    // document.
     void noData() {
-        if (!append)
+        if (append)
+            return;
+        if (flavour == Flavour::Paperline)
+            f.ClearDocument();
+        else
             w.NewTextPaper(gameName + QStringLiteral("报名表"), kNoData);
     }
+    // The report library narrows a unit's form of all groups to the groups of its own entries.
+    bool unitGroupsOnly() const;
 };
 
 // Step up to the athlete count and the column layout; false when the form stops early.
@@ -117,14 +126,18 @@ bool readSettings(Form &m) {
     m.schoolGame = m.gameType == 30 || (m.gameName.contains(QStringLiteral("传统")) &&
                                         m.gameName.contains(QStringLiteral("校")));
     m.nonLocal = nonLocalTitle(text("NonLocal_Title"));
-    m.needSchool = rowFlag(game, 0, QStringLiteral("NeedSchoolGrade"));
-    m.needCounty = rowFlag(game, 0, QStringLiteral("NeedCountyScore"));
+    // The print library's form has neither the school nor the county column.
+    const bool docsmith = m.flavour == Flavour::Docsmith;
+    m.needSchool = docsmith && rowFlag(game, 0, QStringLiteral("NeedSchoolGrade"));
+    m.needCounty = docsmith && rowFlag(game, 0, QStringLiteral("NeedCountyScore"));
 
-    const std::optional<OperatorRow> op = readOperator(m.f, m.orgId);
+    // Without a staff id the print library finds no operator and prints nothing.
+    const std::optional<OperatorRow> op =
+        readOperator(m.f, m.orgId, docsmith, bookletRules(m.flavour).lenientNumbers);
     if (!op)
         return false;
     m.op = *op;
-    m.scope = formScope(m.op, gameClass, sourceType, m.selector);
+    m.scope = formScope(m.op, gameClass, sourceType, m.selector, m.flavour);
 
     if (m.op.staffType == 23 && m.schoolGame) {
         const QJsonArray *units =
@@ -154,7 +167,9 @@ QString scopeFilter(const Form &m) {
     case 29:
         return m.relationTerm(m.op.staffType);
     case 30:
-        return QStringLiteral(" and b.SchoolID=") + sqlText(m.op.schoolId);
+        if (m.flavour == Flavour::Docsmith)
+            return QStringLiteral(" and b.SchoolID=") + sqlText(m.op.schoolId);
+        return {};
     default:
         return {};
     }
@@ -162,6 +177,10 @@ QString scopeFilter(const Form &m) {
 
 bool unitKind(int kind) {
     return kind == 20 || kind == 34 || kind == 24;
+}
+
+bool Form::unitGroupsOnly() const {
+    return flavour == Flavour::Docsmith && unitKind(op.staffType);
 }
 
 // The groups of the unit's own entries, for a form of all groups.
@@ -198,7 +217,7 @@ bool readCounts(Form &m) {
     QString eventScope;
     if (!m.groupName.isEmpty() || !m.groupId.isEmpty())
         eventScope = m.groupFilter();
-    else if (unitKind(m.op.staffType))
+    else if (m.unitGroupsOnly())
         eventScope = unitGroupsTerm(m);
     m.eventCount = m.count(
         QStringLiteral("select count(distinct EventName) as Counts from Info_Game_Sport_Events a "
@@ -237,7 +256,7 @@ bool readCounts(Form &m) {
     m.groupOwnName = text("GroupName");
     m.gameName = text("GameName");
     const QString sportName = text("SportName");
-    m.equestrian = text("SportEnroll") == QStringLiteral("马术");
+    m.equestrian = m.flavour == Flavour::Docsmith && text("SportEnroll") == QStringLiteral("马术");
     m.flags = {flag("NeedBibID"),      flag("NeedWeightAgain"), flag("NeedSchoolGrade"),
                flag("NeedShirtNo"),    flag("NeedBallCapNo"),   flag("NeedLeftRight"),
                flag("NeedGrip"),       flag("NeedPosition"),    flag("NeedHitNo"),
@@ -298,7 +317,9 @@ void unitSection(Form &m) {
             QStringLiteral(" and a.StaffType in (%1) order by e.DelegationName,TypeOrder,"
                            "a.StaffType,a.SavedTime")
                 .arg(types));
-    const QString text = unitStaffText(staffRows(m, rows), m.delegationColumn);
+    // The print library names the delegation on every line, with or without its column.
+    const QString text =
+        unitStaffText(staffRows(m, rows), m.delegationColumn || m.flavour == Flavour::Paperline);
     if (!text.trimmed().isEmpty())
         m.f.AddTextLineToPaper(text, style, 0);
 }
@@ -311,7 +332,7 @@ void assignBibs(Form &m) {
                                       m.keys() + QStringLiteral(" and a.BibID=0"));
     if (!rows || rows->isEmpty())
         throw FormQueryError(m.f.GetLastErrorText());
-    if (strictInt(TRVE_Frame::GetRowText(rows, 0, QStringLiteral("Counts"))) == 0)
+    if (readNumber(TRVE_Frame::GetRowText(rows, 0, QStringLiteral("Counts")), m.flavour) == 0)
         return;
     m.w.LogProgress(QStringLiteral("报名表-开始设置比赛号"));
     m.f.CallServerFunction(QStringLiteral("APP_Game_Set_BibID"),
@@ -324,8 +345,8 @@ void beginTable(Form &m) {
     const GameNeed need = m.needSchool   ? GameNeed::School
                           : m.needCounty ? GameNeed::County
                                          : GameNeed::Neither;
-    const Columns base = baseLayout(!m.groupId.isEmpty(), need, m.delegationColumn);
-    const Columns extra = extraColumns(m.flags, m.gameType);
+    const Columns base = baseLayout(!m.groupId.isEmpty(), need, m.delegationColumn, m.flavour);
+    const Columns extra = extraColumns(m.flags, m.gameType, m.flavour);
     QString captions = base.captions + extra.captions;
     QString specs = base.specs + extra.specs;
 
@@ -339,7 +360,7 @@ void beginTable(Form &m) {
     else if (m.groupId.isEmpty())
         sql = QStringLiteral("select min(a.EventID) as EventID,a.EventName from "
                              "Info_Game_Sport_Events a where ") +
-              m.keys() + (unitKind(m.op.staffType) ? unitGroupsTerm(m) : QString()) +
+              m.keys() + (m.unitGroupsOnly() ? unitGroupsTerm(m) : QString()) +
               QStringLiteral(" and a.OnlyResultFlag=0 group by a.EventName order by "
                              "min(a.EventID)");
     else
@@ -519,7 +540,12 @@ bool writeRows(Form &m) {
             TRVE_Frame::GetRowText(rows, r, QStringLiteral("AthleteID")).trimmed();
         const QString delegation =
             TRVE_Frame::GetRowText(rows, r, QStringLiteral("DelegationName")).trimmed();
-        const QString group = TRVE_Frame::GetRowText(rows, r, QStringLiteral("GroupID")).trimmed();
+        // The report library starts a row for each group of an athlete, the print library one
+        // per athlete and delegation.
+        const QString group =
+            m.flavour == Flavour::Docsmith
+                ? TRVE_Frame::GetRowText(rows, r, QStringLiteral("GroupID")).trimmed()
+                : QString();
         if (athlete != previousAthlete || delegation != previousDelegation ||
             group != previousGroup) {
             flush();
@@ -537,7 +563,7 @@ bool writeRows(Form &m) {
         const qsizetype column = m.events.indexOf(
             TRVE_Frame::GetRowText(rows, r, QStringLiteral("EventName")).trimmed());
         if (column >= 0)
-            eventCells[column] = eventCell(cellInput(m, rows, r));
+            eventCells[column] = eventCell(cellInput(m, rows, r), m.flavour);
         pumpEvents(m.f);
     }
     flush();
@@ -630,6 +656,7 @@ bool EntryForm::writeCombinedForm(TReportForm &w, const QString &orgId, int game
     m.append = append;
     m.unitSections = call.unitSections;
     m.tables = &entrySourceTables(entrySource);
+    m.flavour = flavourOf(w);
     const qsizetype bar = groupSelection.indexOf(QLatin1Char('|'));
     if (bar < 0)
         m.groupId = groupSelection.trimmed();

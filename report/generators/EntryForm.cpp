@@ -44,7 +44,7 @@ QString jointCell(const EventCellInput &in) {
     return in.needResult ? in.resultText + in.entryName : in.entryName;
 }
 
-QString ruleCell(const EventCellInput &in) {
+QString ruleCell(const EventCellInput &in, Flavour flavour) {
     const QString reserve = QStringLiteral("(替补");
     const QString pair = without(in.entryName, QStringLiteral("对"));
     const QString team = without(in.entryName, QStringLiteral("队"));
@@ -64,6 +64,9 @@ QString ruleCell(const EventCellInput &in) {
             return jointCell(in);
         const QString bracketed = QLatin1Char('(') + team + QLatin1Char(')');
         if (in.genderX) {
+            // The print library names the mixed group alone: no team name after it.
+            if (flavour == Flavour::Paperline)
+                return groupPrefix + (in.reserve ? QStringLiteral("(替补)") : in.resultText);
             if (in.reserve)
                 return groupPrefix + reserve + team + QLatin1Char(')');
             return groupPrefix + bracketed + in.resultText;
@@ -85,40 +88,36 @@ QString ruleCell(const EventCellInput &in) {
     }
 }
 
-QString quotaMark(int isNonQuota, int isNonQuotab) {
-    switch (isNonQuota) {
-    case 4:
-        return QStringLiteral("△");
-    case 5:
-        return QStringLiteral("◇");
-    case 19:
-        return QStringLiteral("(测)");
-    case 2:
-    case 7:
-        return QStringLiteral("※");
-    case 6:
-        return QStringLiteral("□");
-    default:
-        break;
-    }
-    switch (isNonQuotab) {
-    case 1:
-    case 3:
-        return QStringLiteral("★");
-    case 10:
-        return QStringLiteral("Θ");
-    default:
-        return {};
-    }
+// The entry's quota status first, then the athlete's. The print library reads the self-paid (※)
+// and placed-without-quota (□) marks from the athlete's status instead of the entry's.
+QString quotaMark(int isNonQuota, int isNonQuotab, Flavour flavour) {
+    struct Mark {
+        bool athletes; // the athlete's status, else the entry's
+        int status;
+        const char *mark;
+    };
+    const bool paperline = flavour == Flavour::Paperline;
+    const Mark marks[] = {{false, 4, "△"},     {false, 5, "◇"},     {false, 19, "(测)"},
+                          {paperline, 2, "※"}, {paperline, 7, "※"}, {paperline, 6, "□"},
+                          {true, 1, "★"},      {true, 3, "★"},      {true, 10, "Θ"}};
+    for (const Mark &m : marks)
+        if ((m.athletes ? isNonQuotab : isNonQuota) == m.status)
+            return QString::fromUtf8(m.mark);
+    return {};
 }
 
 } // namespace
 
-Columns baseLayout(bool byGroupId, GameNeed need, bool delegationColumn, Flavour) {
+Columns baseLayout(bool byGroupId, GameNeed need, bool delegationColumn, Flavour flavour) {
     for (const BaseLayoutRow &row : kBaseLayouts)
         if (row.byGroupId == byGroupId && row.need == need &&
-            row.delegationColumn == delegationColumn)
-            return {QString::fromUtf8(row.captions), QString::fromUtf8(row.specs)};
+            row.delegationColumn == delegationColumn) {
+            Columns c{QString::fromUtf8(row.captions), QString::fromUtf8(row.specs)};
+            // The print library heads the delegation column "单位".
+            if (flavour == Flavour::Paperline)
+                c.captions.replace(QStringLiteral("队伍"), QStringLiteral("单位"));
+            return c;
+        }
     return {};
 }
 
@@ -185,12 +184,12 @@ QString resultText(bool needResult, const QStringList &results) {
     return text;
 }
 
-QString eventCell(const EventCellInput &in, Flavour) {
-    QString cell = ruleCell(in);
+QString eventCell(const EventCellInput &in, Flavour flavour) {
+    QString cell = ruleCell(in, flavour);
     if (in.teamMember)
         cell += (in.needResult && !in.result.trimmed().isEmpty()) ? QStringLiteral("√(+团体)")
                                                                   : QStringLiteral("(+团体)");
-    cell += quotaMark(in.isNonQuota, in.isNonQuotab);
+    cell += quotaMark(in.isNonQuota, in.isNonQuotab, flavour);
     if (cell.trimmed().isEmpty())
         cell = QStringLiteral("√");
     if (in.needRank && !in.rankNo.trimmed().isEmpty())
@@ -416,9 +415,18 @@ FormCall driverCall(DriverCase c, const QString &key, const QString &notice, boo
 namespace EntryForm {
 
 FormScope formScope(const GameReport::OperatorRow &op, int gameClass, int entrySourceType,
-                    int selector) {
+                    int selector, Flavour flavour) {
     const int kind = op.staffType;
     const bool resultsSource = selector == 8 || selector == 9;
+    if (flavour == Flavour::Paperline) {
+        // Every operator with a unit sees that unit alone (a sports school its school's name),
+        // except on the results copies and for management, judges and parents.
+        const QString unit =
+            kind == 30 && entrySourceType > 0 && !op.schoolName.isEmpty() ? op.schoolName : op.unit;
+        if (resultsSource || kind == 22 || kind == 27 || kind == 29 || unit.isEmpty())
+            return {};
+        return {unit, true, {}};
+    }
     const bool unitKind = kind == 20 || kind == 34 || kind == 24;
     const bool schoolUnit = kind == 30 && entrySourceType > 0 && !op.schoolName.isEmpty();
     if (gameClass == 1) {

@@ -26,7 +26,8 @@ struct Columns {
 };
 
 // The first columns: by whether one group id was asked for (then a "性别" column, else
-// "年龄组别"), by the game's need and by the delegation column "队伍".
+// "年龄组别"), by the game's need and by the delegation column ("队伍", the print library's
+// "单位").
 Columns baseLayout(bool byGroupId, GameNeed need, bool delegationColumn,
                    Flavour flavour = Flavour::Docsmith);
 
@@ -77,7 +78,8 @@ struct EventCellInput {
     QString rankNo;
 };
 // The text of the event cell: the rule of the event type, then the team-member, quota, tick and
-// rank marks.
+// rank marks. The print library names a mixed team by its group alone and reads the ※ and □
+// marks from the athlete's quota status.
 QString eventCell(const EventCellInput &in, Flavour flavour = Flavour::Docsmith);
 
 // The legend under every form; the self-paid entry only when the sport has such places.
@@ -142,8 +144,10 @@ struct FormScope {
     bool restricted = false;
     QString declaringUnit;
 };
+// The print library restricts every operator that has a unit, save on the results copies and for
+// management (22), judges (27) and parents (29); it has no declaring unit.
 FormScope formScope(const GameReport::OperatorRow &op, int gameClass, int entrySourceType,
-                    int selector);
+                    int selector, Flavour flavour = Flavour::Docsmith);
 
 // Writes one combined entry form into the window's document (the driver's and the window's
 // call alike); true when a form was written.

@@ -45,6 +45,8 @@ void TReportForm::BuildEntryForm(const QString &orgId, int gameId, const QString
     if (run.refused())
         return;
     TRVE_Frame &f = *myRVE;
+    const GameReport::Flavour flavour = flavourOf(*this);
+    const bool docsmith = flavour == GameReport::Flavour::Docsmith;
     const QString eventAthletes = QString::fromLatin1(entrySourceTables(entrySource).eventAthletes);
     const QString keys = QStringLiteral("a.OrgID=%1 and a.GameID=%2 and a.SportID=%3")
                              .arg(sqlText(orgId))
@@ -55,12 +57,14 @@ void TReportForm::BuildEntryForm(const QString &orgId, int gameId, const QString
     OperatorRow op;
     op.staffType = 0;
     try {
-        if (const std::optional<OperatorRow> row = readOperator(f, orgId, false))
+        if (const std::optional<OperatorRow> row =
+                readOperator(f, orgId, false, bookletRules(flavour).lenientNumbers))
             op = *row;
     } catch (const ConversionError &) {
     }
     const int kind = op.staffType;
-    const QString unit = driverUnit(op);
+    // The print library prints per group whatever the number of the unit's athletes.
+    const QString unit = docsmith ? driverUnit(op) : QString();
 
     const QJsonArray *game = f.OpenSql(
         QStringLiteral("GameName;SportName;SportEnroll"),
@@ -97,8 +101,11 @@ void TReportForm::BuildEntryForm(const QString &orgId, int gameId, const QString
     int byName = 0;
     int groupCount = 1;
     int athleteCount = 9999;
-    const QString groupsOfSport = QStringLiteral(" from Info_Game_Sport_Groups a where ") + keys +
-                                  QStringLiteral(" and a.GroupShowOrder<999");
+    // The report library leaves out the groups put away with show order 999; the print library
+    // prints every group.
+    const QString shownGroups = docsmith ? QStringLiteral(" and a.GroupShowOrder<999") : QString();
+    const QString groupsOfSport =
+        QStringLiteral(" from Info_Game_Sport_Groups a where ") + keys + shownGroups;
     try {
         if (coachOrParent) {
             byName = 1;
@@ -122,10 +129,12 @@ void TReportForm::BuildEntryForm(const QString &orgId, int gameId, const QString
             const QJsonArray *mixed = f.OpenSql(
                 QStringLiteral("Counts"),
                 QStringLiteral("select count(*) as Counts from Info_Game_Sport_Groups a where ") +
-                    keys + QStringLiteral(" and upper(a.Gender)='X' and a.GroupShowOrder<999"));
-            if (!mixed || mixed->isEmpty())
+                    keys + QStringLiteral(" and upper(a.Gender)='X'") + shownGroups);
+            // The print library reads a count it did not get as 0 and goes on.
+            if ((!mixed || mixed->isEmpty()) && docsmith)
                 return;
-            byName = strictInt(TRVE_Frame::GetRowText(mixed, 0, QStringLiteral("Counts")));
+            byName =
+                readNumber(TRVE_Frame::GetRowText(mixed, 0, QStringLiteral("Counts")), flavour);
             if (byName == 0 && printsByGroupName(sportEnroll))
                 byName = 1;
         }

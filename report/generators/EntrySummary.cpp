@@ -70,9 +70,11 @@ QString judgeGameRowPath(const Form &f, const QString &orgId, int judgeGameId) {
                 QStringList{QStringLiteral("2")});
 }
 
-QString judgeTotalPath(const Form &f, const QString &orgId, int gameId) {
-    return path(QStringList{orgId, QString::number(gameId), QStringLiteral("XXXX"), {}, {}} +
-                tail(f) + QStringList{QStringLiteral("2")});
+QString judgeTotalPath(const Form &f, const QString &orgId, int gameId, Flavour flavour) {
+    // The report library names no sport with "XXXX", the print library with an empty element.
+    const QString noSport = flavour == Flavour::Docsmith ? QStringLiteral("XXXX") : QString();
+    return path(QStringList{orgId, QString::number(gameId), noSport, {}, {}} + tail(f) +
+                QStringList{QStringLiteral("2")});
 }
 
 QString athleteTotalPath(const Form &f, const QString &orgId, int gameId) {
@@ -86,10 +88,11 @@ QString staffRowPath(const Form &f, const QString &orgId, int gameId, const QStr
     return path(items);
 }
 
-Columns columns(Mode mode, const QStringList &middleCaptions, Flavour) {
+Columns columns(Mode mode, const QStringList &middleCaptions, Flavour flavour) {
     Columns c;
     c.captions = QStringLiteral("项目");
-    c.specs = mode == Mode::Judges ? QStringLiteral("60C") : QStringLiteral("100C");
+    c.specs = mode == Mode::Judges && flavour == Flavour::Docsmith ? QStringLiteral("60C")
+                                                                   : QStringLiteral("100C");
     for (const QString &caption : middleCaptions) {
         c.captions += QLatin1Char(';') + caption;
         c.specs += QStringLiteral(";60C");
@@ -137,8 +140,11 @@ QStringList sportRowCells(Mode mode, const QJsonObject &answer, const QStringLis
     return cells;
 }
 
-QStringList judgeTotalCells(const QJsonObject &answer, const QStringList &columnKeys) {
-    return QStringList{QStringLiteral("推荐指派总计")} + middle(answer, columnKeys) +
+QStringList judgeTotalCells(const QJsonObject &answer, const QStringList &columnKeys,
+                            Flavour flavour) {
+    const QString label = flavour == Flavour::Docsmith ? QStringLiteral("推荐指派总计")
+                                                       : QStringLiteral("指派裁判总计");
+    return QStringList{label} + middle(answer, columnKeys) +
            QStringList{cell(answer, QStringLiteral("总人数"))};
 }
 
@@ -163,8 +169,12 @@ QStringList staffRowCells(Mode mode, int staffIndex, const QJsonObject &answer,
     return cells;
 }
 
-QString heading(const Form &f, const QString &gameName, Flavour) {
+QString heading(const Form &f, const QString &gameName, Flavour flavour) {
     const QString closed = f.closed ? QStringLiteral("【已截止报名项目】") : QString();
+    if (f.mode == Mode::Judges && flavour == Flavour::Paperline)
+        return gameName + QStringLiteral("裁判员指派") +
+               (f.shortForm ? QStringLiteral("统计汇总简表") : QStringLiteral("统计汇总表")) +
+               closed;
     if (f.mode == Mode::Judges)
         return gameName + QStringLiteral("裁判员推荐及指派统计汇总表") + closed;
     return gameName + (f.mode == Mode::Staff ? QStringLiteral("工作人员") : QString()) +
@@ -173,16 +183,20 @@ QString heading(const Form &f, const QString &gameName, Flavour) {
            closed;
 }
 
-QString printTitle(const Form &f, const QString &gameName, Flavour) {
+QString printTitle(const Form &f, const QString &gameName, Flavour flavour) {
     if (f.mode == Mode::Judges)
-        return heading(f, gameName);
-    return heading(f, gameName) +
+        return heading(f, gameName, flavour);
+    return heading(f, gameName, flavour) +
            QString::fromUtf8(GameReport::entrySourceTables(f.selector).printTitleTag);
 }
 
-QString legend(Mode mode, Flavour) {
+QString legend(Mode mode, Flavour flavour) {
     switch (mode) {
     case Mode::Judges:
+        // The print library counts the judges it assigned by gender.
+        if (flavour == Flavour::Paperline)
+            return QStringLiteral("\r说明：每个方框中的并列的三个数字分别代表男女总人数、男子人数、"
+                                  "女子人数\r");
         return QStringLiteral(
             "\r说明：每个方框中的并列的三个数字分别代表已确认指派人数、单位推荐人数、"
             "协会推荐人数\r");
@@ -193,6 +207,12 @@ QString legend(Mode mode, Flavour) {
         return QStringLiteral("\r说明：每个方框中的并列的三个数字分别代表男女总人数、男子人数、"
                               "女子人数，括号内数字为增加名额人数\r");
     }
+}
+
+QString briefLegend(Mode mode, Flavour flavour) {
+    if (mode == Mode::Judges && flavour == Flavour::Paperline)
+        return QStringLiteral("\r说明：圆括号内数量为女子人数\r");
+    return {};
 }
 
 } // namespace EntrySummary

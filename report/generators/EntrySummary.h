@@ -37,7 +37,8 @@ std::optional<CodeArguments> codeArguments(int reportCode, int selector);
 // The path of "APP_Get_Game_Entry_Total" for each kind of row.
 QString sportRowPath(const Form &f, const QString &orgId, int gameId, const QString &sportId);
 QString judgeGameRowPath(const Form &f, const QString &orgId, int judgeGameId);
-QString judgeTotalPath(const Form &f, const QString &orgId, int gameId);
+QString judgeTotalPath(const Form &f, const QString &orgId, int gameId,
+                       Flavour flavour = Flavour::Docsmith);
 QString athleteTotalPath(const Form &f, const QString &orgId, int gameId);
 QString staffRowPath(const Form &f, const QString &orgId, int gameId, const QString &category);
 
@@ -63,7 +64,8 @@ QString cell(const QJsonObject &answer, const QString &member, bool asIs = false
 // The cells of a sport or judge game row (label from the answer), of a total row, or of a staff
 // row (`staffIndex` into kStaffRows).
 QStringList sportRowCells(Mode mode, const QJsonObject &answer, const QStringList &columnKeys);
-QStringList judgeTotalCells(const QJsonObject &answer, const QStringList &columnKeys);
+QStringList judgeTotalCells(const QJsonObject &answer, const QStringList &columnKeys,
+                            Flavour flavour = Flavour::Docsmith);
 QStringList athleteTotalCells(const QJsonObject &answer, const QStringList &columnKeys);
 QStringList staffRowCells(Mode mode, int staffIndex, const QJsonObject &answer,
                           const QStringList &columnKeys);
@@ -71,7 +73,8 @@ QStringList staffRowCells(Mode mode, int staffIndex, const QJsonObject &answer,
 // The print title (with the entry source's tag) and the heading (without).
 QString printTitle(const Form &f, const QString &gameName, Flavour flavour = Flavour::Docsmith);
 QString heading(const Form &f, const QString &gameName, Flavour flavour = Flavour::Docsmith);
-// The legend of the full forms.
+// The legend of the full forms, and of the brief ones (the print library's judge summary only).
 QString legend(Mode mode, Flavour flavour = Flavour::Docsmith);
+QString briefLegend(Mode mode, Flavour flavour = Flavour::Docsmith);
 
 } // namespace EntrySummary

@@ -47,7 +47,11 @@ void TReportForm::BuildEntrySummary(const QString &orgId, int gameId, int kind, 
     if (run.refused())
         return;
     TRVE_Frame &f = *myRVE;
+    const GameReport::Flavour flavour = GameReport::flavourOf(*this);
     const Form form = formOf(kind, closedOnly, shortForm);
+    // The report library's judge summary has a row per judge game; the print library's a row per
+    // sport of the game, as the other summaries.
+    const bool judgeGames = form.mode == Mode::Judges && flavour == GameReport::Flavour::Docsmith;
     const GameReport::EntrySourceTables &tables = GameReport::entrySourceTables(form.selector);
     const QString game =
         QStringLiteral("a.OrgID=%1 and a.GameID=%2").arg(sqlText(orgId)).arg(gameId);
@@ -83,7 +87,7 @@ void TReportForm::BuildEntrySummary(const QString &orgId, int gameId, int kind, 
 
     QStringList rowKeys;
     QString gameName;
-    if (form.mode == Mode::Judges) {
+    if (judgeGames) {
         const QString judgeFields = QStringLiteral("OrgID;JudgeGameID;FromGameID;GameName");
         const QJsonArray *record = f.OpenSql(
             judgeFields, QStringLiteral("select * from Info_Games_Judge where OrgID=%1 and "
@@ -127,10 +131,10 @@ void TReportForm::BuildEntrySummary(const QString &orgId, int gameId, int kind, 
     }
     gameName = gameName.trimmed();
 
-    f.SetPrnTitle(printTitle(form, gameName));
+    f.SetPrnTitle(printTitle(form, gameName, flavour));
     f.ClearDocument();
-    f.AddTextLineToPaper(heading(form, gameName), 8, 1);
-    const Columns c = columns(form.mode, captions);
+    f.AddTextLineToPaper(heading(form, gameName, flavour), 8, 1);
+    const Columns c = columns(form.mode, captions, flavour);
     f.BeginTitledTable(c.captions, c.specs, textStyle(int(columnKeys.size())), 1, 3);
     f.SetPageOrientation(form.mode == Mode::Judges ? 0 : 1);
 
@@ -142,14 +146,14 @@ void TReportForm::BuildEntrySummary(const QString &orgId, int gameId, int kind, 
         f.AddRowToTable(&RowCells, 1);
     };
     for (const QString &key : rowKeys) {
-        const QString path = form.mode == Mode::Judges ? judgeGameRowPath(form, orgId, key.toInt())
-                                                       : sportRowPath(form, orgId, gameId, key);
+        const QString path = judgeGames ? judgeGameRowPath(form, orgId, key.toInt())
+                                        : sportRowPath(form, orgId, gameId, key);
         addRow(path, [&](const QJsonObject &a) { return sportRowCells(form.mode, a, columnKeys); });
         pumpEvents(f);
     }
     if (form.mode == Mode::Judges) {
-        addRow(judgeTotalPath(form, orgId, gameId),
-               [&](const QJsonObject &a) { return judgeTotalCells(a, columnKeys); });
+        addRow(judgeTotalPath(form, orgId, gameId, flavour),
+               [&](const QJsonObject &a) { return judgeTotalCells(a, columnKeys, flavour); });
     } else {
         if (form.mode == Mode::Athletes)
             addRow(athleteTotalPath(form, orgId, gameId),
@@ -162,7 +166,9 @@ void TReportForm::BuildEntrySummary(const QString &orgId, int gameId, int kind, 
     f.WriteTableToPaper(1);
     if (!form.shortForm) {
         f.AddTextLineToPaper(QStringLiteral(" "), 31, 1);
-        f.AddTextLineToPaper(legend(form.mode), 4, 1);
+        f.AddTextLineToPaper(legend(form.mode, flavour), 4, 1);
+    } else if (const QString brief = briefLegend(form.mode, flavour); !brief.isEmpty()) {
+        f.AddTextLineToPaper(brief, 4, 1);
     }
     f.FinishReport();
     MoveToTop();

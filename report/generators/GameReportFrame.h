@@ -48,6 +48,10 @@ const BookletRules &bookletRules(Flavour flavour);
 
 // A whole number of a row or an answer, strictly (ReportGen::ConversionError) or leniently (0).
 int readNumber(const QString &text, bool lenient);
+// The same, as the flavour reads numbers.
+inline int readNumber(const QString &text, Flavour flavour) {
+    return readNumber(text, bookletRules(flavour).lenientNumbers);
+}
 
 // The entry tables of an entry-source selector: 0 live, 8 the VRS copies (staff: the test copy),
 // 9 the IRS copies, 1 and anything else the test copies; 1, 8 and 9 tag titles and headings.

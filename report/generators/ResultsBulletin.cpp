@@ -29,7 +29,10 @@ void append(Columns &c, const QString &field, const QString &caption, const QStr
 
 } // namespace
 
-QString kindTitle(int kind) {
+QString kindTitle(int kind, GameReport::Flavour flavour) {
+    // The print library has no event rank list (kind 10).
+    if (kind == 10 && flavour == GameReport::Flavour::Paperline)
+        return {};
     switch (kind) {
     case 1:
         return QStringLiteral("秩序单");
@@ -254,7 +257,7 @@ int DrawGameReportHeader(TRVE_Frame &frame, TReportServerFunc *server, int sched
 
 void build(TRVE_Frame &frame, TReportServerFunc *server, int kind, int scheduleId, int heatNo,
            const QString &eventId, GameReport::Flavour flavour) {
-    const QString title = kindTitle(kind);
+    const QString title = kindTitle(kind, flavour);
     if (title.isEmpty()) {
         frame.NewTextPaper(kService, QStringLiteral("无效的报表类别！"));
         return;
@@ -318,7 +321,12 @@ void build(TRVE_Frame &frame, TReportServerFunc *server, int kind, int scheduleI
 void TReportForm::BuildResultsBulletin(const QString &orgId, const QString &gameId,
                                        const QString &sportAndEvent, int kind, int, int scheduleId,
                                        int heatNo) {
-    const qsizetype bar = sportAndEvent.indexOf(QLatin1Char('|'));
+    // The report library's sport argument may carry the event of a rank list after "|"; the
+    // print library's is the sport id alone.
+    const GameReport::Flavour flavour = GameReport::flavourOf(*this);
+    const qsizetype bar = flavour == GameReport::Flavour::Docsmith
+                              ? sportAndEvent.indexOf(QLatin1Char('|'))
+                              : qsizetype(-1);
     const QString sportId = bar < 0 ? sportAndEvent : sportAndEvent.left(bar);
     const QString eventId = bar < 0 ? QString() : sportAndEvent.mid(bar + 1);
     myRVE->OpenGameSession(orgId, gameId, sportId);
@@ -329,6 +337,5 @@ void TReportForm::BuildResultsBulletin(const QString &orgId, const QString &game
                             QStringLiteral("请先指定报表赛事！"));
         return;
     }
-    ResultsBulletin::build(*myRVE, server, kind, scheduleId, heatNo, eventId,
-                           GameReport::Flavour::Docsmith);
+    ResultsBulletin::build(*myRVE, server, kind, scheduleId, heatNo, eventId, flavour);
 }

@@ -18,8 +18,9 @@ struct EventKind {
     bool allRound = false;
 };
 
-// The kinds 1, 2, 3, 4, 9 and 10 and their header titles; empty for any other kind.
-QString kindTitle(int kind);
+// The kinds 1, 2, 3, 4, 9 and 10 (not in the print library) and their header titles; empty for
+// any other kind.
+QString kindTitle(int kind, GameReport::Flavour flavour = GameReport::Flavour::Docsmith);
 
 struct Columns {
     QString fields, captions, specs;

@@ -183,6 +183,57 @@ int TReportServerFunc::GetEventRanklistEx(int scheduleId, const QString &eventId
                               serviceFlag != 0);
 }
 
+int TReportServerFunc::GetScheduleStatus(int scheduleId, int heatNo) {
+    if (!m_plainResults)
+        return TSQLServerFunc::GetScheduleStatus(scheduleId, heatNo);
+    return resultsServiceCall(
+        "get_schedule_status",
+        {{"scheduleid", QString::number(scheduleId)}, {"heatno", QString::number(heatNo)}}, true);
+}
+
+int TReportServerFunc::eventListCall(const char *title, int scheduleId, int heatNo,
+                                     const QString &eventId, const QString &round,
+                                     const QString &eventClass) {
+    return resultsServiceCall(title,
+                              {{"scheduleid", QString::number(scheduleId)},
+                               {"heatno", QString::number(heatNo)},
+                               {"eventid", eventId},
+                               {"round", round},
+                               {"eventclass", eventClass}},
+                              true);
+}
+
+int TReportServerFunc::eventCall(const char *title, int scheduleId, const QString &eventId) {
+    return resultsServiceCall(
+        title, {{"scheduleid", QString::number(scheduleId)}, {"eventid", eventId}}, true);
+}
+
+int TReportServerFunc::GetEventStartlist(int scheduleId, int heatNo, const QString &eventId,
+                                         const QString &round, const QString &eventClass) {
+    if (!m_plainResults)
+        return TSQLServerFunc::GetEventStartlist(scheduleId, heatNo, eventId, round, eventClass);
+    return eventListCall("get_event_startlist", scheduleId, heatNo, eventId, round, eventClass);
+}
+
+int TReportServerFunc::GetEventResultlist(int scheduleId, int heatNo, const QString &eventId,
+                                          const QString &round, const QString &eventClass) {
+    if (!m_plainResults)
+        return TSQLServerFunc::GetEventResultlist(scheduleId, heatNo, eventId, round, eventClass);
+    return eventListCall("get_event_resultlist", scheduleId, heatNo, eventId, round, eventClass);
+}
+
+int TReportServerFunc::GetAllroundResultlist(int scheduleId, const QString &eventId) {
+    if (!m_plainResults)
+        return TSQLServerFunc::GetAllroundResultlist(scheduleId, eventId);
+    return eventCall("get_allround_resultlist", scheduleId, eventId);
+}
+
+int TReportServerFunc::GetEventRanklist(int scheduleId, const QString &eventId) {
+    if (!m_plainResults)
+        return TSQLServerFunc::GetEventRanklist(scheduleId, eventId);
+    return eventCall("get_event_ranklist", scheduleId, eventId);
+}
+
 namespace {
 
 void writeLogo(const QByteArray &bytes, const QString &path) {

@@ -65,6 +65,15 @@ public:
     // Results-service requests of the bulletins; 0 = success, rows kept in the engine.
     int GetEventSchedule(int scheduleId, int heatNo);
     int GetEventRanklistEx(int scheduleId, const QString &eventId, int serviceFlag);
+    // The lists of the bulletins: on the print library's roads as plain results requests, else
+    // as the results client sends them.
+    int GetScheduleStatus(int scheduleId, int heatNo);
+    int GetEventStartlist(int scheduleId, int heatNo, const QString &eventId, const QString &round,
+                          const QString &eventClass);
+    int GetEventResultlist(int scheduleId, int heatNo, const QString &eventId, const QString &round,
+                           const QString &eventClass);
+    int GetAllroundResultlist(int scheduleId, const QString &eventId);
+    int GetEventRanklist(int scheduleId, const QString &eventId);
     // Writes the answer's "leftlogo" and "rightlogo" as JPEG files (raw bytes when they are no
     // readable picture; nothing for an empty one); the request's code.
     int FetchReportLogos(const QString &leftPath, const QString &rightPath);
@@ -93,6 +102,9 @@ private:
         QString value;
     };
     int resultsServiceCall(const char *title, std::initializer_list<OwnKey> keys, bool arrange);
+    int eventListCall(const char *title, int scheduleId, int heatNo, const QString &eventId,
+                      const QString &round, const QString &eventClass);
+    int eventCall(const char *title, int scheduleId, const QString &eventId);
     JsonValue resultsBody(const char *title, const QString &gameId, const QString &sportId,
                           std::initializer_list<OwnKey> keys) const;
     int refuseCall(const QString &text);

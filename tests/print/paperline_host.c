@@ -281,6 +281,31 @@ static int scenario_documents(int port) {
     return 0;
 }
 
+/* The game reports of the print library, each saved as PDF into the report folder: a results
+ * bulletin, the combined entry form of a whole sport and the entry summary of a game. */
+static int scenario_game(int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportCreateForm);
+    BIND(Create_Game_Report);
+    BIND(Print_GameSheet_NoGroup);
+    BIND(Print_Game_EntryTotal);
+    BIND(ReportSaveToPDF);
+    BIND(ReportQuitForm);
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("DEVB", "host-user", "S1");
+    pReportCreateForm();
+    pCreate_Game_Report("DEVB", "7", "S1", 2, 0, 12, 2);
+    pReportSaveToPDF();
+    pPrint_GameSheet_NoGroup("DEVB", 7, "S1");
+    pReportSaveToPDF();
+    pPrint_Game_EntryTotal("DEVB", 7, 0, 0);
+    pReportSaveToPDF();
+    pReportQuitForm();
+    return 0;
+}
+
 /* The order-of-play booklet of sport "01" of game 7, built from the server at the port under
  * staff "S1" and saved as PDF into the report folder; then the booklets of the VRS and IRS
  * results. */
@@ -326,6 +351,9 @@ int main(int argc, char **argv) {
     } else if (strcmp(scenario, "booklet") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_booklet(port);
+    } else if (strcmp(scenario, "game") == 0) {
+        library = open_library(argv[1], "libPaperline.so");
+        result = scenario_game(port);
     } else if (strcmp(scenario, "all") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_all(out, port);

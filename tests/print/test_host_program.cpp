@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +133,96 @@ TEST_F(PaperlineHostTest, TheLibrarysOwnDocumentsReachAPdf) {
             EXPECT_EQ(q.target.find(' '), std::string::npos) << q.target;
         }
     EXPECT_EQ(sections, 6);
+}
+
+// The rows of the organisation's statements behind the game reports, by field list; every count
+// is 2.
+fake::Answer gameStatement(const fake::Received &r, const std::string &port) {
+    static const std::map<std::string, std::string> rowsByFields = {
+        {"OrgID;OrgName;APP_Server_Address;APP_Server_Port;Info_Web_Address",
+         R"([{"OrgID":"DEVB","OrgName":"演示市体育局","APP_Server_Address":"127.0.0.1",)"
+         R"("APP_Server_Port":"PORT","Info_Web_Address":""}])"},
+        {"OrgID;GameID;GameName;LanguageType;ResultStatus;EndDate",
+         R"([{"OrgID":"DEVB","GameID":"7","GameName":"全市运动会","LanguageType":"0"}])"},
+        {"OrgID;GameID;SportID;SportName;SportEnroll",
+         R"([{"OrgID":"DEVB","GameID":"7","SportID":"S1","SportName":"田径","SportEnroll":"田径"}])"},
+        {"Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit;SchoolName;UnitDeclare",
+         R"([{"Name":"操作员","StaffType":"22","Unit":""}])"},
+        {"GameName;EntrySourceType;GameType;NonLocal_Title;GameClass;GameUnit;NeedSchoolGrade;"
+         "NeedCountyScore",
+         R"([{"GameName":"全市运动会","EntrySourceType":"0","GameType":"10"}])"},
+        {"Counts", R"([{"Counts":"2"}])"},
+        {"EventID;EventName", R"([{"EventID":"E1","EventName":"100米"},)"
+                              R"({"EventID":"E2","EventName":"跳远"}])"},
+        {"ShowOrder;DelegationID;DelegationName",
+         R"([{"DelegationName":"一区"},{"DelegationName":"二区"}])"},
+        {"SportID;SportName", R"([{"SportID":"S1","SportName":"田径"}])"},
+        {"GameName", R"([{"GameName":"全市运动会"}])"},
+        {"DelegationName;EventID;EntryName;EventTitle;EntryID", "[]"},
+    };
+    const std::string fields = r.member("titles");
+    if (fields.rfind("GroupID;Gender;GroupName;GameName;SportName", 0) == 0)
+        return fake::Answer::rows(R"([{"GroupID":"G1","Gender":"M","GroupName":"甲组",)"
+                                  R"("GameName":"全市运动会","SportName":"田径"}])");
+    if (fields.rfind("AthleteID;IsReserved", 0) == 0)
+        return fake::Answer::rows(
+            R"([{"AthleteID":"A1","Name":"张一","Gender":"男","DelegationName":"一区",)"
+            R"("EnrollID":"R-101","Bone":"15","EventName":"100米","EventTypeNo":"1",)"
+            R"("GroupName1":"男子甲组"},)"
+            R"({"AthleteID":"A2","Name":"王二","Gender":"女","DelegationName":"二区",)"
+            R"("EnrollID":"R-205","Bone":"16","EventName":"跳远","EventTypeNo":"1",)"
+            R"("GroupName1":"女子乙组"}])");
+    const auto found = rowsByFields.find(fields);
+    if (found == rowsByFields.end())
+        return fake::Answer::error(-1, "unexpected statement");
+    std::string rows = found->second;
+    if (const auto at = rows.find("PORT"); at != std::string::npos)
+        rows.replace(at, 4, port);
+    return fake::Answer::rows(rows);
+}
+
+TEST_F(PaperlineHostTest, TheGameReportsOfThePrintLibraryReachTheirPdfs) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const std::string port = std::to_string(server.port());
+    server.on("APP_Open_Sql", [port](const fake::Received &r) { return gameStatement(r, port); });
+    server.on("APP_VRS_Arrange_Function", "get_event_schedule",
+              fake::Answer::rows(R"([{"eventtitle":"男子跳远","eventclass":"甲组","round":"决赛",)"
+                                 R"("venue":"田赛场","gamedate":"2026-05-10","starttime":"14:00",)"
+                                 R"("isheight":"0","isdistance":"1","isallround":"0"}])",
+                                 1));
+    server.on("APP_VRS_Arrange_Function", "get_report_logo", fake::Answer::rows("[]", 1));
+    server.on("APP_VRS_Arrange_Function", "get_schedule_status",
+              fake::Answer::rows(R"([{"wind":"+1.2","isdistance":"1"}])", 1));
+    fake::Answer results = fake::Answer::rows(
+        R"([{"place":"1","delegation":"一区","athletenames":"张一","athletenumbers":"101",)"
+        R"("result_1":"6.10","wind_1":"+0.8","result":"6.10"}])",
+        1);
+    results.msg = "第一跳";
+    server.on("APP_VRS_Arrange_Function", "get_event_resultlist", results);
+    server.on("APP_Get_Game_Entry_Total",
+              fake::Answer::rows(R"([{"项目":"田径","一区":"3|2|1","二区":"1|0|1",)"
+                                 R"("参赛队数":"2","运动员总数":"4|2|2"}])"));
+
+    const HostRun r = run(QStringLiteral("game"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    struct Paper {
+        const char *file;
+        QStringList shown;
+    };
+    const Paper papers[] = {
+        {"全市运动会田径男子跳远成绩公告-甲组决赛第2组-20260510-1400", {"张一", "6.10", "第一跳"}},
+        {"全市运动会_田径__报名表", {"全市运动会报名表", "张一", "王二", "女子乙组"}},
+        {"全市运动会参赛报名统计汇总表", {"全市运动会参赛报名统计汇总表", "一区", "田径"}},
+    };
+    for (const Paper &p : papers) {
+        const QString pdf =
+            QDir::home().filePath(QStringLiteral("Documents/myReport/") +
+                                  QString::fromUtf8(p.file) + QStringLiteral(".pdf"));
+        const QString text = arena::test::pdfText(pdf);
+        for (const QString &shown : p.shown)
+            EXPECT_TRUE(text.contains(shown)) << p.file << ": " << shown.toStdString() << "\n"
+                                              << text.toStdString() << r.errors.toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+// The print library's game reports: the results bulletins, the entry forms of a sport and the
+// entry summaries of a game, each built by the report window in the print library's flavour.
+#include "Paperline.h"
+
+#include "LibraryExports.h"
+#include "PaperlineLibrary.h"
+#include "Report_form_vcl.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPaperline)
+
+namespace {
+
+using LibraryExports::text;
+
+// A report of the window, when there is one; nothing thrown leaves the library.
+void onReportWindow(const char *what, const PaperlineLibrary::WindowStep &step) {
+    try {
+        if (LibraryExports::haveWidgetApplication("Paperline"))
+            PaperlineLibrary::instance().withWindow(step);
+    } catch (...) {
+        qCWarning(lcPaperline, "%s failed", what);
+    }
+}
+
+// A boolean argument of the host: its low byte.
+bool byteFlag(int value) {
+    return (value & 0xFF) != 0;
+}
+
+void gameSheet(const char *what, const char *orgId, int gameId, const char *sportId, int mode) {
+    onReportWindow(what,
+                   [&](TReportForm &w) { w.GameSheet(text(orgId), gameId, text(sportId), mode); });
+}
+
+void entrySummary(const char *what, const char *orgId, int gameId, int kind, int closedOnly,
+                  int brief) {
+    onReportWindow(what, [&](TReportForm &w) {
+        w.BuildEntrySummary(text(orgId), gameId, kind, byteFlag(closedOnly), byteFlag(brief));
+    });
+}
+
+} // namespace
+
+extern "C" {
+
+void Create_Game_Report(const char *orgId, const char *gameId, const char *sportId, int kind,
+                        int unread, int scheduleId, int heatNo) {
+    onReportWindow("Create_Game_Report", [&](TReportForm &w) {
+        w.BuildResultsBulletin(text(orgId), text(gameId), text(sportId), kind, unread, scheduleId,
+                               heatNo);
+    });
+}
+
+void Print_GameSheet(const char *orgId, int gameId, const char *sportId) {
+    gameSheet("Print_GameSheet", orgId, gameId, sportId, 0);
+}
+
+void Print_GameSheet_Result(const char *orgId, int gameId, const char *sportId) {
+    gameSheet("Print_GameSheet_Result", orgId, gameId, sportId, 9);
+}
+
+void Print_GameSheet_VRS(const char *orgId, int gameId, const char *sportId) {
+    gameSheet("Print_GameSheet_VRS", orgId, gameId, sportId, 8);
+}
+
+void Print_GameSheet_NoGroup(const char *orgId, int gameId, const char *sportId) {
+    onReportWindow("Print_GameSheet_NoGroup", [&](TReportForm &w) {
+        w.BuildCombinedEntryForm(text(orgId), gameId, text(sportId), QString(), QString(), 0, false,
+                                 false, true);
+    });
+}
+
+void Print_Game_EntryTotal(const char *orgId, int gameId, int closedOnly, int brief) {
+    entrySummary("Print_Game_EntryTotal", orgId, gameId, 0, closedOnly, brief);
+}
+
+void Print_Game_Judge_EntryTotal(const char *orgId, int gameId, int closedOnly, int brief) {
+    entrySummary("Print_Game_Judge_EntryTotal", orgId, gameId, 27, closedOnly, brief);
+}
+
+void Print_Game_Staff_EntryTotal(const char *orgId, int gameId, int closedOnly, int brief) {
+    entrySummary("Print_Game_Staff_EntryTotal", orgId, gameId, 10, closedOnly, brief);
+}
+
+} // extern "C"
