@@ -77,11 +77,16 @@ TEST_F(PaperlineHostTest, BothReportLibrariesBuildTheirReportsInOneProcess) {
     EXPECT_EQ(r.lines[1], QStringLiteral("version 1.3.2021.0210"));
     ASSERT_TRUE(r.lines[2].startsWith(QStringLiteral("export:/")));
     EXPECT_TRUE(arena::test::pdfText(r.lines[2].mid(7)).contains(QStringLiteral("报表库的文字")));
-    // The print library's PDF went to the report folder under its print title.
-    const QString pdf =
-        QDir::home().filePath(QStringLiteral("Documents/myReport/打印库成绩单.pdf"));
-    EXPECT_TRUE(arena::test::pdfText(pdf).contains(QStringLiteral("打印库的文字")))
-        << pdf.toStdString() << r.errors.toStdString();
+    // The print library filled its table from the server, in its own form of remote SQL.
+    int queries = 0;
+    for (const fake::Received &q : server.received())
+        if (q.function == "APP_Open_Sql" &&
+            q.member("sqlstr") == "select name,score from both_libraries") {
+            ++queries;
+            EXPECT_EQ(q.member("orgid"), "XXXX");
+            EXPECT_EQ(q.member("titles"), "name;score");
+        }
+    EXPECT_EQ(queries, 1) << r.errors.toStdString();
 }
 
 } // namespace
