@@ -205,8 +205,9 @@ void TRVE_FrameOutput::exportPdfAsked(bool details) {
     beginRoad();
     m_status.state = ExportWordRunning;
     m_status.failed = false;
+    // Either pane's pages carry the print title, as the report library's PDF road gives them.
     ReportPageSettings page = pageSettings(details);
-    page.title = details ? m_frame->DetailsTitle() : m_frame->PrnTitle();
+    page.title = m_frame->PrnTitle();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The file is replaced only by a complete PDF; nothing half written is left behind.
     const bool written = PdfExporter::writePdf(*document(details), page, target);
