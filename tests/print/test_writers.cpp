@@ -3,10 +3,13 @@
 // print library writes from small documents, and the key-cell switch reaching a query table.
 #include "../report/output/SampleDocuments.h"
 #include "Oracles.h"
+#include "PaperlineLibrary.h"
 #include "PdfText.h"
 #include "RecordingOpener.h"
 #include "ReportEditor.h"
+#include "ReportExportWait.h"
 #include "ReportOutputTypes.h"
+#include "Report_form_vcl.h"
 #include "Rveframe.h"
 #include "TRVE_FrameOutput.h"
 #include "platform/Dialogs.h"
@@ -205,6 +208,38 @@ TEST(PrintWriters, TheKeyCellSwitchReachesTheNextTableOfThePrintLibraryOnly) {
         EXPECT_EQ(columnTexts(*frame.rve->document(), 2).value(3), QStringLiteral("21"));
         EXPECT_EQ(frame.CellTextList().mid(0, 1), QStringList{east}) << "listed for Excel";
     }
+    TRVE_Frame frame(nullptr, TRVE_FrameVariant::Paperline());
+    frame.HideKeyCells();
+    frame.BeginEmptyTable(QStringLiteral("40"), 1, 1, 0, 1, 0, 0);
+    EXPECT_FALSE(frame.KeyCellsHidden()) << "a table started by the primitives shows them again";
+}
+
+// Counts the waits of an export instead of sleeping.
+struct CountingClock final : ReportExport::WaitClock {
+    int sleeps = 0;
+    void sleepMs(int) override { ++sleeps; }
+    void pumpEvents() override {}
+};
+
+TEST(PrintWriters, TheLibrarysSaveReturnsOnceItsRoadOpenedTheFile) {
+    PaperlineLibrary &lib = PaperlineLibrary::instance();
+    lib.createForm();
+    WriterFrame fixture(TRVE_FrameVariant::Paperline()); // for its folder and office program
+    TReportForm *w = lib.window();
+    ASSERT_NE(w, nullptr);
+    w->Output->office = fixture.output.office;
+    QJsonArray rows{QJsonObject{{"name", QStringLiteral("选手1")}}};
+    w->myRVE->StandardTableFromRows(&rows, "name", QStringLiteral("姓名"), "60L", "",
+                                    QStringLiteral("名单"), "", "", 0, 0, 30);
+    CountingClock clock;
+    ReportExport::WaitClock *previous = ReportExport::WaitClock::install(&clock);
+    const QString workbook = fixture.chosen(QStringLiteral("名单.xls"));
+    dialogs().nextAnswer(workbook);
+    lib.saveDocument([](TReportForm &window) { window.SaveToExcel(); });
+    ReportExport::WaitClock::install(previous);
+    lib.quitForm();
+    EXPECT_EQ(fixture.opener.files(), QStringList{workbook});
+    EXPECT_EQ(clock.sleeps, 0) << "a road that records no result is not waited for";
 }
 
 } // namespace
