@@ -2,11 +2,8 @@
 
 #include "LibraryExports.h"
 #include "PaperlineDocuments.h"
-#include "ReportExportWait.h"
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
-
-#include "platform/DesktopOpener.h"
 
 #include "platform/Dialogs.h"
 
@@ -137,20 +134,10 @@ void PaperlineLibrary::withWindow(const WindowStep &step) {
     }
 }
 
-void PaperlineLibrary::saveDocument(const WindowStep &startRoad) {
-    QPointer<TReportForm> window = m_window;
-    if (!window)
-        return;
-    // A save cancelled in its dialog must not open the file of an earlier one.
-    window->myRVE->SetExportState(ReportExport::Idle);
-    withWindow(startRoad);
-    // The user may close the window while a conversion runs: that ends the wait.
-    const auto outcome = ReportExport::waitForExport(
-        [&] { return window ? window->GetExportState() : int(ReportExport::Cancelled); },
-        [&] { return window && window->ExportRoadFailed(); });
-    const QString file = window ? window->GetExportFileName() : QString();
-    if (ReportExport::documentDelivery(outcome.state, file) == ReportExport::Delivery::Open)
-        platform::DesktopOpener::instance().openFile(file);
+void PaperlineLibrary::saveDocument(const WindowStep &road) {
+    // The print library's roads ask for their file and open what they wrote themselves; they
+    // record no result, so nothing is waited for here.
+    withWindow(road);
 }
 
 QString PaperlineLibrary::planYear(const QString &date) {

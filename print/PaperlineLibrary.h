@@ -39,9 +39,9 @@ public:
     // Runs `step` on the window when there is one; nothing thrown leaves it.
     void withWindow(const WindowStep &step);
 
-    // A save of the window's document (its own save dialog), waited for; the produced file is
-    // then opened for the user. Nothing is handed back to the host.
-    void saveDocument(const WindowStep &startRoad);
+    // A save of the window's document: its road asks for the file and opens what it wrote.
+    // Nothing is handed back to the host.
+    void saveDocument(const WindowStep &road);
 
     // The coach-plan dispatch: kinds 1, 2, 3, 5 build a plan in the window and offer it as a Word
     // file (nothing without a window), kinds 4, 6, 7 answer "暂未提供！", any other does nothing.

@@ -141,6 +141,12 @@ public:
                                       const QString &functionName, const PathValues &parameters,
                                       const QString &extra, bool showProgress);
     const JsonValue *ParseMessage(const QString &message, bool showProgress);
+    // Posts a payload, unchanged and unsigned, as the one text of {"_parameters":[...]} to the
+    // function with the caller's suffix. The current rows and the cursor over them stay as they
+    // were: the answer carries no rows a caller reads.
+    const JsonValue *PostPayload(const QString &host, const QString &port,
+                                 const QString &functionName, const PathValues &suffix,
+                                 const QString &payload);
 
     // ---- remote SQL ----
     const JsonValue *OpenSql(const QString &host, const QString &port, const QString &fieldList,

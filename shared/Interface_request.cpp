@@ -251,6 +251,31 @@ const JsonValue *TInterfaceFunc::CallAppWithExtra(int selector, const QString &h
                        BodyMode::PlainJson, showProgress);
 }
 
+const JsonValue *TInterfaceFunc::PostPayload(const QString &host, const QString &port,
+                                             const QString &functionName, const PathValues &suffix,
+                                             const QString &payload) {
+    JsonValue body = JsonValue::object();
+    body.add(QStringLiteral("_parameters"), JsonValue::array().append(JsonValue(payload)));
+    struct KeptRows {
+        std::unique_ptr<JsonValue> rows;
+        int count, index, kind;
+        bool atEof, hasRows, decoded, owns;
+    } kept{std::move(ResultRows), RowCount, RowIndex, ResultKind, AtEof, HasRows,
+           RowsDecoded,           OwnsRows};
+    const JsonValue *answer = SendRequest(ServiceSelector::Result, host, port, functionName, suffix,
+                                          &body, QString(), BodyMode::PlainJson, false);
+    ResultRows = std::move(kept.rows);
+    RowCount = kept.count;
+    RowIndex = kept.index;
+    ResultKind = kept.kind;
+    AtEof = kept.atEof;
+    HasRows = kept.hasRows;
+    RowsDecoded = kept.decoded;
+    OwnsRows = kept.owns;
+    FieldAccessor->Clear();
+    return answer;
+}
+
 const JsonValue *TInterfaceFunc::ParseMessage(const QString &message, bool showProgress) {
     JsonValue body = JsonValue::object();
     body.add(QStringLiteral("orgid"), OrgID)

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,6 +32,12 @@ public:
     virtual void OpenGameSessionById(const QString &, const QString &, const QString &) {}
     // Calls a named "APP_" server function with "/"-joined path arguments; none when it failed.
     virtual std::optional<QJsonObject> CallFunction(const QString &, const QString &) {
+        return std::nullopt;
+    }
+    // Posts an encoded payload to a named server function, the path values as its suffix; the
+    // answer element when the server took it, none when it failed.
+    virtual std::optional<QJsonObject> PostFunction(const QString &, const QStringList &,
+                                                    const QString &) {
         return std::nullopt;
     }
     // The rows an answer carries, decoded as the client's transport encodes them; none without

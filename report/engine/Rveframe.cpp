@@ -79,6 +79,9 @@ void TRVE_Frame::buildControls() {
     Image1 = new QLabel(Panel4);
     Image1->setObjectName(QStringLiteral("Image1"));
     p4->addWidget(Image1);
+    btnSaveRVE = addButton(Panel4, "btnSaveRVE", QStringLiteral("提交保存"));
+    btnSaveRVE->setEnabled(false);
+    p4->addStretch(1);
 
     Panel2 = panel(spDetails, "Panel2");
     spDetails->addWidget(Panel2);
@@ -139,6 +142,9 @@ void TRVE_Frame::buildControls() {
     btnPreview = addButton(plPrnButtons, "btnPreview", QStringLiteral("打印预览"));
     btnPrn = addButton(plPrnButtons, "btnPrn", QStringLiteral("打印"));
     btnToPDF = addButton(plPrnButtons, "btnToPDF", QStringLiteral("转换为PDF"));
+    btnModify = addButton(plPrnButtons, "btnModify", QStringLiteral("修改"));
+    btnModify->hide();
+    btnModify->setEnabled(false);
 
     rveHeader = editor(Panel2, "rveHeader");
     rveHeader->setFixedHeight(69);
@@ -188,6 +194,13 @@ void TRVE_Frame::buildControls() {
     });
     connect(btnCopy_Details, &QToolButton::clicked, this, &TRVE_Frame::btnCopy_DetailsClick);
     connect(btnToExcel, &QToolButton::clicked, this, &TRVE_Frame::btnToExcelClick);
+    connect(btnSaveRVE, &QToolButton::clicked, this,
+            [this] { Q_EMIT outputRequested(QStringLiteral("submit"), false); });
+    connect(btnModify, &QToolButton::clicked, this, [this] {
+        rve->setReadOnly(false);
+        btnModify->setEnabled(false);
+    });
+    connect(rve, &QTextEdit::textChanged, this, &TRVE_Frame::UpdateSubmitButton);
     const QList<QPair<QToolButton *, QString>> outputs = {{btnSaveAs, "saveAs"},
                                                           {btnCopyToWord, "copyToWord"},
                                                           {btnCopy, "copy"},
@@ -264,6 +277,8 @@ void TRVE_Frame::ShowOutputButtons() {
 
 void TRVE_Frame::ClearDocument() {
     resetDocument();
+    if (btnModify->isVisible())
+        btnModify->setEnabled(true);
     rve->setCurrentCharFormat(rvs.charFormat(0));
     m_orientation = 0;
     m_templateExportable = false;
@@ -308,6 +323,32 @@ void TRVE_Frame::AddPageBreak() {
 
 void TRVE_Frame::MoveToTop() {
     rve->moveCursor(QTextCursor::Start);
+}
+
+void TRVE_Frame::SetUploadTarget(const QString &first, const QString &second, const QString &keys,
+                                 const QString &third) {
+    m_uploadFirst = first;
+    m_uploadSecond = second;
+    m_uploadKeys = keys;
+    m_uploadThird = third;
+    if (m_variant.submitsDocument && HasUploadTarget())
+        Panel4->show();
+    UpdateSubmitButton();
+}
+
+bool TRVE_Frame::HasUploadTarget() const {
+    return !(m_uploadFirst.isEmpty() && m_uploadSecond.isEmpty() && m_uploadKeys.isEmpty() &&
+             m_uploadThird.isEmpty());
+}
+
+QStringList TRVE_Frame::UploadPath() const {
+    return {m_uploadFirst, m_uploadSecond,
+            ReplaceText(m_uploadKeys, QStringLiteral(";"), QStringLiteral(",")), m_uploadThird};
+}
+
+void TRVE_Frame::UpdateSubmitButton() {
+    btnSaveRVE->setEnabled(m_variant.submitsDocument && HasUploadTarget() &&
+                           rve->document()->isModified());
 }
 
 QString TRVE_Frame::GetLastErrorText() const {

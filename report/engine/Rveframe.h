@@ -38,14 +38,38 @@ struct TRVE_FrameVariant {
     bool subtitleJoinsPrintTitle = true; // a query table's print title is title + "_" + subtitle
     bool totalsLabelInFirstDataColumn = false; // else in the first key column
     bool noColumnsMessage = false;             // a fill without columns writes "没有数据 \r"
-    // The Word and Excel saves ask for their file; the Excel save of a document without a query
-    // table is the Word save.
+    // The Word, Excel and PDF saves ask for their file; the Excel save of a document without a
+    // query table is the Word save.
     bool savesAskForFile = false;
+    // Every Word, Excel and PDF road opens its file for the user and records no result (the
+    // export state stays running); else only the frame's own buttons open it, and a
+    // programmatic export records the state "done" with the file name.
+    bool exportsOpenTheirFile = false;
+    // A bulletin's PDF is its header and body joined into the details pane, whatever pane was
+    // asked; else the asked pane alone, with the header on every page.
+    bool bulletinPdfJoinsHeader = true;
+    // The submit button posts the edited document to the server; else it does nothing.
+    bool submitsDocument = false;
+    // A query-table set-up keeps the key-cell switch the host set; else it shows them again.
+    bool keyCellSwitchKept = false;
 
     static TRVE_FrameVariant Docsmith() { return {}; }
     // The print library's frame: titles kept as given, the print title never takes the subtitle,
-    // "总计" always in the first data column, a fill without columns says so.
-    static TRVE_FrameVariant Paperline() { return {false, false, true, true, true}; }
+    // "总计" always in the first data column, a fill without columns says so, saves that ask for
+    // their file and open it, the submit button, and the key-cell switch reaching the fill.
+    static TRVE_FrameVariant Paperline() {
+        TRVE_FrameVariant v;
+        v.fileSafeTitle = false;
+        v.subtitleJoinsPrintTitle = false;
+        v.totalsLabelInFirstDataColumn = true;
+        v.noColumnsMessage = true;
+        v.savesAskForFile = true;
+        v.exportsOpenTheirFile = true;
+        v.bulletinPdfJoinsHeader = false;
+        v.submitsDocument = true;
+        v.keyCellSwitchKept = true;
+        return v;
+    }
 };
 
 class TRVE_Frame : public QWidget {
@@ -201,6 +225,20 @@ public:
     }
     int ExecSql(const QString &sql);
     std::optional<QJsonObject> CallServerFunction(const QString &name, const QString &pathArgs);
+    // Posts an encoded payload to a named function through the first client, the path values
+    // as its suffix; none when it failed (GetLastErrorText says why).
+    std::optional<QJsonObject> PostServerFunction(const QString &name, const QStringList &path,
+                                                  const QString &body);
+
+    // --- submitting the edited document ---------------------------------------------------
+    // Where the submit button posts the document: the path "<first>/<second>/<keys>/<third>",
+    // the ";" of the key list sent as ",". No target, no submit: the button stays disabled.
+    void SetUploadTarget(const QString &first, const QString &second, const QString &keys,
+                         const QString &third);
+    bool HasUploadTarget() const;
+    QStringList UploadPath() const;
+    // The submit button follows the document: enabled while it is modified and a target is set.
+    void UpdateSubmitButton();
     int CountAnswerRows(const std::optional<QJsonObject> &answer, QString &message) const;
     std::optional<QJsonArray> GetAnswerRows(const std::optional<QJsonObject> &answer) const;
     QString GetAnswerRowText(const std::optional<QJsonObject> &answer, int row,
@@ -271,6 +309,8 @@ public:
     QToolButton *btnOpen, *btnLeft, *btnCenter, *btnRight, *btnJustify, *btnIdentDec, *btnIdentInc,
         *btnBold, *btnItalic, *btnUnderline, *btnFont, *btnFontColor;
     QToolButton *btnSaveAs, *btnToExcel, *btnCopyToWord, *btnCopy, *btnPreview, *btnPrn, *btnToPDF;
+    // The save panel's submit button "提交保存" and the hidden edit-again button.
+    QToolButton *btnSaveRVE, *btnModify;
     QToolButton *btnToExcel_Details, *btnCopyToWord_Details, *btnCopy_Details, *btnPreview_Details,
         *btnPrn_Details, *btnToPDF_Details;
     TRichEditor *rveHeader, *rve, *rveDetails;
@@ -384,6 +424,9 @@ private:
     ReportSpec::ColumnSet m_detCols;
     QString m_detFieldListText, m_detailsSql, m_detailsSqlTail, m_detailsTitle, m_detailsSubtitle;
     bool m_detTableBuilt = false;
+
+    // Parts of the submit path; empty until a target is set.
+    QString m_uploadFirst, m_uploadSecond, m_uploadKeys, m_uploadThird;
 
     // Conditions of the links written by fills of this frame, by link id.
     QHash<int, QString> m_linkTags;

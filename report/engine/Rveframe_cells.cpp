@@ -56,10 +56,12 @@ void TRVE_FillRun::keyPass() {
             }
         }
         f.m_colLast[k] = v;
+        f.m_keySubtotal[k].fill(0.0);
+        if (f.m_keyCellsHidden)
+            continue; // the key still groups and subtotals; its cell stays empty
         const int para = ReportStyleSheet::alignParagraph(f.col(k).align);
         table->addText(rowPos, tableCol(k), v, cellStyle(), para, para);
         written.append(k);
-        f.m_keySubtotal[k].fill(0.0);
     }
 }
 
@@ -163,8 +165,10 @@ void TRVE_FillRun::writeCell(int c) {
         table->addText(rowPos, tc, text, cellStyle(), 1, 1);
     } else if (col.isKey) {
         text = keyText(c, v);
-        if (v != f.m_colLast.at(c)) {
-            f.m_colLast[c] = v;
+        const bool changed = v != f.m_colLast.at(c);
+        f.m_colLast[c] = v;
+        // Hidden key cells: the value is remembered and listed, not shown.
+        if (changed && !f.m_keyCellsHidden) {
             if (col.isLink)
                 writeLinkCell(c, text, true);
             else

@@ -50,6 +50,7 @@ bool TRVE_Frame::readFreeFormSpecs(const QString &captions, const QString &specs
     m_table.reset();
     m_tableWritten = false;
     m_tableFilled = false;
+    m_keyCellsHidden = false; // every table started here shows its key cells again
     m_orientation = 0;
     m_detailsLandscape = false;
     QString error;

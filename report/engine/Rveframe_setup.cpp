@@ -52,7 +52,8 @@ bool TRVE_Frame::SetupQueryTable(const QString &fields, const QString &captions,
     m_subtitleParaStyle = subtitleParaStyle;
     m_linkTextStyle = linkStyle;
     m_tableTitle = title;
-    m_keyCellsHidden = false;
+    if (!m_variant.keyCellSwitchKept)
+        m_keyCellsHidden = false;
     m_docTitle = title;
     m_tableSubtitle = subtitle;
     m_tableFooter = footer;
@@ -228,6 +229,11 @@ int TRVE_Frame::ExecSql(const QString &sql) {
 std::optional<QJsonObject> TRVE_Frame::CallServerFunction(const QString &name,
                                                           const QString &pathArgs) {
     return m_client1->CallFunction(name, pathArgs);
+}
+
+std::optional<QJsonObject>
+TRVE_Frame::PostServerFunction(const QString &name, const QStringList &path, const QString &body) {
+    return m_client1->PostFunction(name, path, body);
 }
 
 int TRVE_Frame::CountAnswerRows(const std::optional<QJsonObject> &answer, QString &message) const {

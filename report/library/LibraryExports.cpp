@@ -35,13 +35,41 @@ DeploymentDefaults deploymentDefaults() {
             deployment.value(QStringLiteral("PlatformHost0"))};
 }
 
+namespace {
+
+// A host running without a screen: nobody could answer a dialog. Messages go to the log, questions
+// are answered No, nothing is opened, and a save takes the file the dialog proposes, as a user
+// pressing Save would, so a batch host still gets its document.
+class HeadlessDialogs final : public platform::Dialogs {
+public:
+    void information(const QString &text, const QString &) override { log(text); }
+    void warning(const QString &text, const QString &) override { log(text); }
+    void error(const QString &text, const QString &) override { log(text); }
+    int confirmYesNo(const QString &text, const QString &) override {
+        log(text);
+        return No;
+    }
+    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &proposed, const QString &) override {
+        return proposed;
+    }
+
+private:
+    static void log(const QString &text) {
+        qCInfo(lcLibraryExports, "without a screen: %s", qUtf8Printable(text));
+    }
+};
+
+} // namespace
+
 void installLibraryDialogs() {
     static platform::WidgetDialogs widgetDialogs;
-    // Without a screen nobody could answer a dialog: the fallback answers as a user who cancels,
-    // so a host running offscreen is never left waiting.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    static HeadlessDialogs headlessDialogs;
+    if (&platform::Dialogs::instance() != &platform::Dialogs::fallback())
         return;
-    if (&platform::Dialogs::instance() == &platform::Dialogs::fallback())
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        platform::Dialogs::install(&headlessDialogs);
+    else
         platform::Dialogs::install(&widgetDialogs);
 }
 

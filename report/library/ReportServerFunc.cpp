@@ -285,6 +285,30 @@ int TReportServerFunc::ExecSql(const QString &sql) {
     return GetEngine()->ExecSql(ServerAddress, ServerPort, sql);
 }
 
+const JsonValue *TReportServerFunc::OpenSql(const QString &address, const QString &port,
+                                            const QString &sql, const QString &fieldList) {
+    if (address.isEmpty()) {
+        refuseCall(QString::fromUtf8(InterfaceErrorTexts::NoHost));
+        return nullptr;
+    }
+    return GetEngine()->OpenSql(address, port, fieldList, sql);
+}
+
+const JsonValue *TReportServerFunc::OpenPlatformSql(const QString &fieldList, const QString &sql) {
+    const TInterfaceFunc &engine = *GetEngine();
+    return OpenSql(engine.PlatformHost, engine.PlatformPort, sql, fieldList);
+}
+
+const JsonValue *TReportServerFunc::PostFunction(const QString &address, const QString &port,
+                                                 const QString &payload, const PathValues &path,
+                                                 const QString &function) {
+    if (address.isEmpty()) {
+        refuseCall(QString::fromUtf8(InterfaceErrorTexts::NoHost));
+        return nullptr;
+    }
+    return GetEngine()->PostPayload(address, port, function, path, payload);
+}
+
 const JsonValue *TReportServerFunc::CallFunction(const QString &, const QString &,
                                                  const QString &function, const QString &pathArgs) {
     TInterfaceFunc &engine = *GetEngine();
@@ -370,6 +394,16 @@ void TReportQueryLink::OpenGameSessionById(const QString &orgId, const QString &
 std::optional<QJsonObject> TReportQueryLink::CallFunction(const QString &name,
                                                           const QString &pathArgs) {
     const JsonValue *answer = m_server.CallFunction(QString(), QString(), name, pathArgs);
+    if (!answer || !answer->isObject())
+        return std::nullopt;
+    return QJsonDocument::fromJson(answer->toJson()).object();
+}
+
+std::optional<QJsonObject> TReportQueryLink::PostFunction(const QString &name,
+                                                          const QStringList &path,
+                                                          const QString &payload) {
+    const JsonValue *answer = m_server.PostFunction(m_server.GetServerAddress(),
+                                                    m_server.GetServerPort(), payload, path, name);
     if (!answer || !answer->isObject())
         return std::nullopt;
     return QJsonDocument::fromJson(answer->toJson()).object();

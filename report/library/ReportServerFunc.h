@@ -82,6 +82,19 @@ public:
 
     // -999 without a server address; otherwise the statement's code from the server.
     int ExecSql(const QString &sql);
+
+    // Remote SQL on the given organisation server, or on the platform server of the deployment
+    // settings: the rows, or none (the reason in LastErrorText). The rows belong to this object
+    // until its next request.
+    const JsonValue *OpenSql(const QString &address, const QString &port, const QString &sql,
+                             const QString &fieldList);
+    const JsonValue *OpenPlatformSql(const QString &fieldList, const QString &sql);
+    // Posts an encoded payload (a saved document, a picture) to a named function with the path
+    // values as its suffix. The answer element when the server took it (Ret 0 or above), else
+    // none with the reason in LastErrorText. The current rows stay as they were.
+    const JsonValue *PostFunction(const QString &address, const QString &port,
+                                  const QString &payload, const PathValues &path,
+                                  const QString &function);
     // The address and port arguments are not used: the engine's own target applies.
     const JsonValue *CallFunction(const QString &address, const QString &port,
                                   const QString &function, const QString &pathArgs);
@@ -131,6 +144,8 @@ public:
     void OpenGameSessionById(const QString &orgId, const QString &gameId,
                              const QString &sportId) override;
     std::optional<QJsonObject> CallFunction(const QString &name, const QString &pathArgs) override;
+    std::optional<QJsonObject> PostFunction(const QString &name, const QStringList &path,
+                                            const QString &payload) override;
     std::optional<QJsonArray> AnswerRows(const QJsonObject &answer) const override;
 
 private:

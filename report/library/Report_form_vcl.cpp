@@ -106,7 +106,10 @@ void TReportForm::buildControls() {
 void TReportForm::wireOutput() {
     // Its messages and file prompts go through the dialogs service this library installs.
     Output = new TRVE_FrameOutput(myRVE);
-    Output->templateFolder = reportTemplateFolder();
+    // The print library reads its templates beside the host program, not beside itself.
+    Output->templateFolder = m_flavour == Flavour::Paperline
+                                 ? report::output::HtmlTemplateWriter::defaultTemplateFolder()
+                                 : reportTemplateFolder();
 }
 
 // ---- window ---------------------------------------------------------------------------------

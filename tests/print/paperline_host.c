@@ -223,8 +223,9 @@ static int scenario_all(const char *out, int port) {
 }
 
 /* Both libraries in one process: a one-call PDF of libDocsmith.so delivered to the callback,
- * and a paper of libPaperline.so saved as PDF into its report folder. */
-static int scenario_both(const char *folder) {
+ * and a query table of libPaperline.so filled from the server in the print library's form. (The
+ * print library's saves ask for their file in a dialog, which a plain host cannot answer.) */
+static int scenario_both(const char *folder, int port) {
     void *docsmith = open_library(folder, "libDocsmith.so");
     typedef void (*ExportEnd)(const char *);
     void (*dSetExportEnd)(ExportEnd) =
@@ -234,21 +235,18 @@ static int scenario_both(const char *folder) {
     const char *(*dVersion)(void) = (const char *(*)(void))bind_in(docsmith, "ReportVersion");
     BIND(ReportGetDLLVersion);
     BIND(ReportCreateForm);
-    BIND(InitNewPaper);
-    BIND(AddTextLineToPaper);
-    BIND(FinishReport);
-    BIND(ReportSaveToPDF);
+    BIND(ReportSetOrgServer);
+    BIND(StandardTable);
     BIND(ReportQuitForm);
 
     printf("version %s\n", dVersion());
     printf("version %s\n", pReportGetDLLVersion());
     dSetExportEnd(on_export);
     dNewTextPaper("报表库通知", "报表库的文字");
+    pReportSetOrgServer("127.0.0.1", port);
     pReportCreateForm();
-    pInitNewPaper("打印库成绩单");
-    pAddTextLineToPaper("打印库的文字", 2, 1);
-    pFinishReport();
-    pReportSaveToPDF();
+    pStandardTable("select name,score from both_libraries", "name;score", "姓名;成绩", "80;60", "",
+                   "打印库成绩单", "", "", 0, 0, 30);
     pReportQuitForm();
     return 0;
 }
@@ -344,7 +342,7 @@ int main(int argc, char **argv) {
     int result = 4;
     if (strcmp(scenario, "both") == 0) {
         library = open_library(argv[1], "libPaperline.so");
-        result = scenario_both(argv[1]);
+        result = scenario_both(argv[1], port);
     } else if (strcmp(scenario, "documents") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_documents(port);

@@ -80,11 +80,16 @@ TEST_F(PaperlineHostTest, BothReportLibrariesBuildTheirReportsInOneProcess) {
     EXPECT_EQ(r.lines[1], QStringLiteral("version 1.3.2021.0210"));
     ASSERT_TRUE(r.lines[2].startsWith(QStringLiteral("export:/")));
     EXPECT_TRUE(arena::test::pdfText(r.lines[2].mid(7)).contains(QStringLiteral("报表库的文字")));
-    // The print library's PDF went to the report folder under its print title.
-    const QString pdf =
-        QDir::home().filePath(QStringLiteral("Documents/myReport/打印库成绩单.pdf"));
-    EXPECT_TRUE(arena::test::pdfText(pdf).contains(QStringLiteral("打印库的文字")))
-        << pdf.toStdString() << r.errors.toStdString();
+    // The print library filled its table from the server, in its own form of remote SQL.
+    int queries = 0;
+    for (const fake::Received &q : server.received())
+        if (q.function == "APP_Open_Sql" &&
+            q.member("sqlstr") == "select name,score from both_libraries") {
+            ++queries;
+            EXPECT_EQ(q.member("orgid"), "XXXX");
+            EXPECT_EQ(q.member("titles"), "name;score");
+        }
+    EXPECT_EQ(queries, 1) << r.errors.toStdString();
 }
 
 TEST_F(PaperlineHostTest, TheLibrarysOwnDocumentsReachAPdf) {
@@ -114,10 +119,10 @@ TEST_F(PaperlineHostTest, TheLibrarysOwnDocumentsReachAPdf) {
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     const QDir folder(QDir::home().filePath(QStringLiteral("Documents/myReport")));
     const std::pair<const char *, const char *> papers[] = {
-        {"运动员医疗记录卡-赵一鸣-2024-05-01.pdf", "膝关节疼痛"},
-        {"2024年度演示市射击运动枪弹订购计划明细表.pdf", "订购计划明细"},
-        {"周训练计划-田径-李教练-20240506.pdf", "2024年第19周"},
-        {"演示体育局体育教练员资料表-李教练.pdf", "执教经历"},
+        {"运动员医疗记录卡-赵一鸣-2024-05-01.PDF", "膝关节疼痛"},
+        {"2024年度演示市射击运动枪弹订购计划明细表.PDF", "订购计划明细"},
+        {"周训练计划-田径-李教练-20240506.PDF", "2024年第19周"},
+        {"演示体育局体育教练员资料表-李教练.PDF", "执教经历"},
     };
     for (const auto &[file, shown] : papers)
         EXPECT_TRUE(arena::test::pdfText(folder.filePath(QString::fromUtf8(file)))
@@ -217,7 +222,7 @@ TEST_F(PaperlineHostTest, TheGameReportsOfThePrintLibraryReachTheirPdfs) {
     for (const Paper &p : papers) {
         const QString pdf =
             QDir::home().filePath(QStringLiteral("Documents/myReport/") +
-                                  QString::fromUtf8(p.file) + QStringLiteral(".pdf"));
+                                  QString::fromUtf8(p.file) + QStringLiteral(".PDF"));
         const QString text = arena::test::pdfText(pdf);
         for (const QString &shown : p.shown)
             EXPECT_TRUE(text.contains(shown)) << p.file << ": " << shown.toStdString() << "\n"

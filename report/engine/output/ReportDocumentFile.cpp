@@ -17,6 +17,8 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <optional>
+
 namespace report::output {
 
 namespace {
@@ -126,10 +128,17 @@ void setError(QString *error, const QString &text) {
         *error = text;
 }
 
+bool refuseTooLarge(QString *error) {
+    setError(error, QStringLiteral("报表文档超过 %1 MB")
+                        .arg(ReportDocumentLimits::MaxFileBytes / (1024 * 1024)));
+    return false;
+}
+
 } // namespace
 
-bool ReportDocumentFile::save(const QString &fileName, const QTextDocument &document,
-                              const ReportStyleSheet *styles, QString *error) {
+std::optional<QByteArray> ReportDocumentFile::toBytes(const QTextDocument &document,
+                                                      const ReportStyleSheet *styles,
+                                                      QString *error) {
     QByteArray body;
     QHash<QString, QImage> pictures;
     {
@@ -157,34 +166,33 @@ bool ReportDocumentFile::save(const QString &fileName, const QTextDocument &docu
         out << it.key() << png;
     }
     out << body;
-    // A file that could not be opened again is not written at all.
+    // Bytes that could not be read again are no document.
     QString reason;
     if (!parse(bytes, reason)) {
         setError(error, QStringLiteral("文档超出报表文档所能保存的范围：%1").arg(reason));
-        return false;
+        return std::nullopt;
     }
+    return bytes;
+}
+
+bool ReportDocumentFile::save(const QString &fileName, const QTextDocument &document,
+                              const ReportStyleSheet *styles, QString *error) {
+    const std::optional<QByteArray> bytes = toBytes(document, styles, error);
+    if (!bytes)
+        return false;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
         setError(error, file.errorString());
         return false;
     }
     return true;
 }
 
-bool ReportDocumentFile::load(const QString &fileName, QTextDocument &document,
-                              ReportStyleSheet &styles, QString *error) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    if (file.size() > ReportDocumentLimits::MaxFileBytes) {
-        setError(error, QStringLiteral("报表文档超过 %1 MB")
-                            .arg(ReportDocumentLimits::MaxFileBytes / (1024 * 1024)));
-        return false;
-    }
+bool ReportDocumentFile::fromBytes(const QByteArray &bytes, QTextDocument &document,
+                                   ReportStyleSheet &styles, QString *error) {
+    if (bytes.size() > ReportDocumentLimits::MaxFileBytes)
+        return refuseTooLarge(error);
     try {
-        const QByteArray bytes = file.readAll();
         QString reason;
         const auto parsed = parse(bytes, reason);
         if (!parsed) {
@@ -198,6 +206,19 @@ bool ReportDocumentFile::load(const QString &fileName, QTextDocument &document,
     }
     styles.attachTo(&document);
     return true;
+}
+
+bool ReportDocumentFile::load(const QString &fileName, QTextDocument &document,
+                              ReportStyleSheet &styles, QString *error) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    // Checked before reading: a huge file is refused without being read into memory.
+    if (file.size() > ReportDocumentLimits::MaxFileBytes)
+        return refuseTooLarge(error);
+    return fromBytes(file.readAll(), document, styles, error);
 }
 
 } // namespace report::output

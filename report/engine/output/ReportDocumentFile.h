@@ -11,7 +11,10 @@
 // (ReportDocumentReader.h): every count against the bytes that remain, every format's kind
 // against what it is inserted as, merges and spans against their table, and the limits below.
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class QTextDocument;
 class ReportStyleSheet;
@@ -58,6 +61,15 @@ public:
     // by one that load() accepts.
     static bool save(const QString &fileName, const QTextDocument &document,
                      const ReportStyleSheet *styles, QString *error = nullptr);
+
+    // The file's bytes, for a document that travels without a file; none (with `error`) when
+    // they could not be read again.
+    static std::optional<QByteArray> toBytes(const QTextDocument &document,
+                                             const ReportStyleSheet *styles,
+                                             QString *error = nullptr);
+    // Reads bytes of the format as load() reads a file.
+    static bool fromBytes(const QByteArray &bytes, QTextDocument &document,
+                          ReportStyleSheet &styles, QString *error = nullptr);
 
     // Reads into `document` and `styles`, which the caller should pass fresh (a scratch document
     // that replaces the shown one only when this returns true). A refused file is checked to the

@@ -3,6 +3,7 @@
 #include "DocumentImages.h"
 #include "ExportNames.h"
 #include "PdfExporter.h"
+#include "ReportDocumentFile.h"
 #include "ReportEditToolbar.h"
 #include "ReportEditor.h"
 #include "ReportFileCommands.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPrinter>
 #include <QTextCursor>
@@ -69,6 +71,8 @@ void TRVE_FrameOutput::outputRequested(const QString &action, bool details) {
     };
     if (action == QLatin1String("saveAs"))
         btnSaveAsClick();
+    else if (action == QLatin1String("submit"))
+        SubmitDocument();
     else if (action == QLatin1String("copy"))
         btnCopyClick();
     else if (action == QLatin1String("copied"))
@@ -136,7 +140,7 @@ SaveSource TRVE_FrameOutput::saveSource() const {
     source.templateExportable = m_frame->TemplateExportable();
     source.tableFilled = m_frame->TableFilled();
     source.table = templateTable(false);
-    source.interactive = m_frame->InteractiveExport();
+    source.interactive = m_frame->InteractiveExport() || m_frame->Variant().exportsOpenTheirFile;
     return source;
 }
 
@@ -167,13 +171,17 @@ QString TRVE_FrameOutput::askOpenName(const QString &filter, int *filterIndex) c
 }
 
 void TRVE_FrameOutput::ExportPdfOf(int selector) {
-    // A bulletin is always its header and main document: the pane choice does not count, and
-    // the pane keeps the combined document afterwards. The pages themselves are drawn with the
-    // header on each page, as print and preview show them.
-    const bool bulletin = m_frame->BulletinMode() != 0;
-    const bool details = !bulletin && selector != 0;
-    if (bulletin)
+    // The report library's bulletin is always its header and main document: the pane choice
+    // does not count, and the pane keeps the combined document afterwards. The pages themselves
+    // are drawn with the header on each page, as print and preview show them.
+    const bool joined = m_frame->BulletinMode() != 0 && m_frame->Variant().bulletinPdfJoinsHeader;
+    const bool details = !joined && selector != 0;
+    if (joined)
         combineBulletinIntoDetails();
+    if (m_frame->Variant().savesAskForFile) {
+        exportPdfAsked(details);
+        return;
+    }
     QString title = fileTitle();
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -183,6 +191,66 @@ void TRVE_FrameOutput::ExportPdfOf(int selector) {
     if (title != fileTitle())
         m_frame->SetPrnTitle(title); // the GUID name of an untitled export stays its title
     endRoad();
+}
+
+void TRVE_FrameOutput::exportPdfAsked(bool details) {
+    int index = 0;
+    // An empty print title proposes an empty name: no GUID name is made here.
+    const QString name = askSaveName(QStringLiteral("PDF文档 (*.PDF)|*.PDF|"),
+                                     m_frame->ReportFolder(), fileTitle(), &index);
+    if (name.isEmpty())
+        return;
+    const QString target =
+        QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".PDF") : name;
+    beginRoad();
+    m_status.state = ExportWordRunning;
+    m_status.failed = false;
+    // Either pane's pages carry the print title, as the report library's PDF road gives them.
+    ReportPageSettings page = pageSettings(details);
+    page.title = m_frame->PrnTitle();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The file is replaced only by a complete PDF; nothing half written is left behind.
+    const bool written = PdfExporter::writePdf(*document(details), page, target);
+    QApplication::restoreOverrideCursor();
+    if (written) {
+        openProduced(target);
+    } else {
+        m_status.failed = true;
+        showMessage(ReportMessageKind::Plain, QStringLiteral("转换未正常完成！"));
+    }
+    endRoad();
+}
+
+bool TRVE_FrameOutput::SubmitDocument() {
+    if (!m_frame->Variant().submitsDocument || !m_frame->HasUploadTarget())
+        return false;
+    QTextDocument *body = m_frame->rve->document();
+    if (!body->isModified())
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString error;
+    const std::optional<QByteArray> bytes =
+        ReportDocumentFile::toBytes(*body, &m_frame->StyleSheet(), &error);
+    std::optional<QJsonObject> answer;
+    if (bytes) {
+        answer =
+            m_frame->PostServerFunction(QStringLiteral("APP_Save_Image"), m_frame->UploadPath(),
+                                        QString::fromLatin1(bytes->toBase64()));
+        if (!answer)
+            error = m_frame->GetLastErrorText();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!answer) {
+        // Nothing is lost: the document stays modified and editable for another try.
+        showMessage(ReportMessageKind::Error, QStringLiteral("提交保存失败！\r%1").arg(error));
+        return false;
+    }
+    body->setModified(false);
+    m_frame->rve->setReadOnly(true);
+    m_frame->UpdateSubmitButton();
+    if (m_frame->btnModify->isVisible())
+        m_frame->btnModify->setEnabled(true);
+    return true;
 }
 
 bool TRVE_FrameOutput::refusedAsTooLong(const QString &target) const {

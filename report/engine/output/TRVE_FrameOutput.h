@@ -44,6 +44,10 @@ public:
     // table goes to the Word save instead.
     void SaveToExcelOrWord();
     bool lastRoadFailed() const { return m_status.failed; }
+    // The submit button: posts the modified document, in the editor's own format as Base64, to
+    // the frame's upload target; then it stays read-only until edited again. True once the
+    // server took it; on a failure the document stays modified and editable.
+    bool SubmitDocument();
 
     // The editing toolbar's behaviour, on the frame's own controls.
     ReportEditTools *editTools() const { return m_editTools; }
@@ -67,6 +71,8 @@ private:
     report::output::SaveSource saveSource() const;
     report::output::TemplateTable templateTable(bool details) const;
     void combineBulletinIntoDetails();
+    // The print library's PDF road: the file asked for in the save dialog, opened when written.
+    void exportPdfAsked(bool details);
     QString fileTitle() const; // the print title cleaned for a file name
     void saveExcelAsked(const QString &folder, bool wordWithoutQueryTable);
     // A target name too long for the print library's office roads: said, and true.

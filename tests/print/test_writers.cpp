@@ -1,0 +1,245 @@
+// The print library's writers as flavours of the report frame's: each save road of both frames as
+// a row (does it ask for its file, what state does it leave, is the file opened), the files the
+// print library writes from small documents, and the key-cell switch reaching a query table.
+#include "../report/output/SampleDocuments.h"
+#include "Oracles.h"
+#include "PaperlineLibrary.h"
+#include "PdfText.h"
+#include "RecordingOpener.h"
+#include "ReportEditor.h"
+#include "ReportExportWait.h"
+#include "ReportOutputTypes.h"
+#include "Report_form_vcl.h"
+#include "Rveframe.h"
+#include "TRVE_FrameOutput.h"
+#include "platform/Dialogs.h"
+#include "shared/GbkCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace report::output;
+
+namespace {
+
+platform::ScriptedDialogs &dialogs() {
+    return static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
+}
+
+QString readText(const QString &file, bool gbk = false) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing %1>").arg(file);
+    const QByteArray bytes = f.readAll();
+    return gbk ? fromGbk(bytes) : QString::fromUtf8(bytes);
+}
+
+// One frame of either flavour with its output side, a fake office program, and a query table
+// of three athletes (the second athlete's unit repeats the first's).
+struct WriterFrame {
+    explicit WriterFrame(const TRVE_FrameVariant &variant) : frame(nullptr, variant) {
+        output.office.sofficePath = report::output::testing::fakeOfficeProgram(dir.path());
+        output.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
+        QJsonArray rows;
+        const char16_t *units[] = {u"东城体校", u"东城体校", u"西城体校"};
+        for (int i = 0; i < 3; ++i)
+            rows.append(QJsonObject{{"unit", QString::fromUtf16(units[i])},
+                                    {"name", QStringLiteral("选手%1").arg(i + 1)},
+                                    {"score", QString::number(10 + i)}});
+        frame.StandardTableFromRows(&rows, "unit;name;score", QStringLiteral("单位;姓名;成绩"),
+                                    "80KL;60L;40TR0", "", QStringLiteral("w9成绩表"), "", "", 0, 0,
+                                    30);
+    }
+    QString chosen(const QString &name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    TRVE_Frame frame;
+    TRVE_FrameOutput output{&frame};
+    arena::test::RecordingOpener opener;
+};
+
+struct RoadCase {
+    const char *name;
+    bool paperline;
+    std::function<void(TRVE_FrameOutput &)> road;
+    const char *chosenFile; // the dialog's answer, or the file written into the report folder
+    const char *filterWord; // in the dialog's filter
+    int state;              // the export state afterwards
+};
+
+TEST(PrintWriters, EachSaveRoadAsksAndOpensInThePrintLibraryAndRecordsInTheReportLibrary) {
+    const auto pdf = [](TRVE_FrameOutput &o) { o.ExportPdf(); };
+    const auto excel = [](TRVE_FrameOutput &o) { o.SaveToExcel(); };
+    const auto word = [](TRVE_FrameOutput &o) { o.SaveToDoc(); };
+    const RoadCase cases[] = {
+        {"pdf", false, pdf, "w9成绩表.pdf", nullptr, ExportDone},
+        {"pdf", true, pdf, "成绩.pdf", "PDF", ExportWordRunning},
+        {"excel", false, excel, "w9成绩表.xls", nullptr, ExportDone},
+        {"excel", true, excel, "成绩.xls", "EXCEL", ExportExcelRunning},
+        {"word", false, word, "w9成绩表.doc", nullptr, ExportDone},
+        {"word", true, word, "成绩.doc", "Word", ExportWordRunning},
+    };
+    for (const RoadCase &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.paperline ? " print library" : " report library"));
+        WriterFrame w(c.paperline ? TRVE_FrameVariant::Paperline() : TRVE_FrameVariant::Docsmith());
+        const QString chosen = QString::fromUtf8(c.chosenFile);
+        const QString target =
+            c.paperline ? w.chosen(chosen) : QDir(w.frame.ReportFolder()).filePath(chosen);
+        QFile::remove(target);
+        const qsizetype before = dialogs().shown().size();
+        if (c.paperline)
+            dialogs().nextAnswer(target);
+        c.road(w.output);
+        const QList<platform::ScriptedDialogs::Shown> shown = dialogs().shown().mid(before);
+        EXPECT_TRUE(QFileInfo(target).isFile()) << target.toStdString();
+        EXPECT_EQ(w.frame.ExportState(), c.state);
+        if (c.paperline) {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0].text, QStringLiteral("选择保存类别及文件"));
+            EXPECT_TRUE(shown[0].caption.contains(QString::fromLatin1(c.filterWord)));
+            EXPECT_EQ(w.opener.files(), QStringList{target}) << "opened for the user";
+            EXPECT_EQ(w.frame.PrnTitle(), QStringLiteral("w9成绩表")) << "no name is made";
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << "the report library writes without asking";
+            EXPECT_TRUE(w.opener.files().isEmpty()) << "its caller delivers the file";
+            EXPECT_EQ(w.frame.ExportFileName(), target);
+            QFile::remove(target);
+        }
+    }
+}
+
+TEST(PrintWriters, TheWrittenFilesHoldTheDocument) {
+    WriterFrame w(TRVE_FrameVariant::Paperline());
+    // The Excel road rebuilds the query table from its cells (repeated key values included) in
+    // the template page that the spreadsheet program reads; the page itself is gone afterwards.
+    dialogs().nextAnswer(w.chosen(QStringLiteral("成绩.v1.xls")));
+    w.output.SaveToExcel();
+    const QString sheet = readText(w.chosen(QStringLiteral("成绩.v1.xls")), true);
+    for (const char16_t *cell : {u"单位", u"成绩", u"选手3", u"西城体校", u"w9成绩表"})
+        EXPECT_TRUE(sheet.contains(QString::fromUtf16(cell))) << sheet.toStdString();
+    EXPECT_EQ(sheet.count(QStringLiteral("东城体校")), 2) << "a repeated key value stays a cell";
+    EXPECT_FALSE(QFile::exists(w.chosen(QStringLiteral("成绩.v1.htm"))));
+
+    // The Word road keeps merged cells and character formats of any document.
+    auto sample = report::output::testing::tableDocument(QStringLiteral("合并表头"), 3);
+    w.frame.rve->document()->clear();
+    QTextCursor(w.frame.rve->document()).insertFragment(QTextDocumentFragment(sample.get()));
+    dialogs().nextAnswer(w.chosen(QStringLiteral("合并")));
+    w.output.SaveToDoc();
+    const QString rtf = readText(w.chosen(QStringLiteral("合并.doc")));
+    const QStringList tableRows = rtf.split(QStringLiteral("\\trowd")).mid(1);
+    ASSERT_EQ(tableRows.size(), 5) << rtf.toStdString();
+    EXPECT_EQ(tableRows[0].count(QStringLiteral("\\cellx")), 2) << "the merged heading cell";
+    EXPECT_EQ(tableRows[1].count(QStringLiteral("\\cellx")), 3);
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\fs32"))) << "the 16-point title";
+
+    // The PDF road draws the pages with their page stamp.
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    dialogs().nextAnswer(w.chosen(QStringLiteral("合并.pdf")));
+    w.output.ExportPdf();
+    const QString text = arena::test::pdfText(w.chosen(QStringLiteral("合并.pdf")));
+    for (const char16_t *piece : {u"合并表头", u"选手3", u"第1页/共1页"})
+        EXPECT_TRUE(text.contains(QString::fromUtf16(piece))) << text.toStdString();
+}
+
+TEST(PrintWriters, APdfThatCannotBeWrittenIsReportedAndLeavesNothing) {
+    WriterFrame w(TRVE_FrameVariant::Paperline());
+    const QString target = w.chosen(QStringLiteral("missing-folder/成绩.pdf"));
+    const qsizetype messages = dialogs().messages().size();
+    dialogs().nextAnswer(target);
+    w.output.ExportPdf();
+    EXPECT_EQ(dialogs().messages().mid(messages), QStringList{QStringLiteral("转换未正常完成！")});
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(w.opener.files().isEmpty());
+    EXPECT_TRUE(w.output.lastRoadFailed());
+
+    // A cancelled dialog writes nothing and says nothing.
+    w.output.ExportPdf();
+    EXPECT_EQ(dialogs().messages().size(), messages + 1);
+}
+
+// The texts of a table's column, data rows only.
+QStringList columnTexts(const QTextDocument &document, int column) {
+    QStringList texts;
+    for (QTextFrame *child : document.rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            for (int r = 1; r < table->rows(); ++r)
+                texts << table->cellAt(r, column).firstCursorPosition().block().text();
+    return texts;
+}
+
+TEST(PrintWriters, TheKeyCellSwitchReachesTheNextTableOfThePrintLibraryOnly) {
+    struct Case {
+        bool paperline, hide;
+        QStringList units; // column 1: the number column comes first
+    };
+    const QString east = QStringLiteral("东城体校"), west = QStringLiteral("西城体校");
+    const Case cases[] = {
+        {true, true, {"", "", "", "总计"}},      // hidden: the key groups, its cells stay empty
+        {true, false, {east, "", west, "总计"}}, // shown: a repeated value is not written again
+        {false, true, {east, "", west, "总计"}}, // the report library's set-up shows them again
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.paperline ? "print" : "report") + (c.hide ? " hide" : " show"));
+        TRVE_Frame frame(nullptr, c.paperline ? TRVE_FrameVariant::Paperline()
+                                              : TRVE_FrameVariant::Docsmith());
+        if (c.hide)
+            frame.HideKeyCells();
+        QJsonArray rows;
+        for (const QString &unit : {east, east, west})
+            rows.append(QJsonObject{{"unit", unit}, {"score", "7"}});
+        frame.StandardTableFromRows(&rows, "unit;score", QStringLiteral("单位;成绩"), "80KL;40TR0",
+                                    "", QStringLiteral("键列"), "", "", 0, 0, 30);
+        const QStringList units = columnTexts(*frame.rve->document(), 1);
+        EXPECT_EQ(units, c.units) << units.join('|').toStdString();
+        EXPECT_EQ(columnTexts(*frame.rve->document(), 2).value(3), QStringLiteral("21"));
+        EXPECT_EQ(frame.CellTextList().mid(0, 1), QStringList{east}) << "listed for Excel";
+    }
+    TRVE_Frame frame(nullptr, TRVE_FrameVariant::Paperline());
+    frame.HideKeyCells();
+    frame.BeginEmptyTable(QStringLiteral("40"), 1, 1, 0, 1, 0, 0);
+    EXPECT_FALSE(frame.KeyCellsHidden()) << "a table started by the primitives shows them again";
+}
+
+// Counts the waits of an export instead of sleeping.
+struct CountingClock final : ReportExport::WaitClock {
+    int sleeps = 0;
+    void sleepMs(int) override { ++sleeps; }
+    void pumpEvents() override {}
+};
+
+TEST(PrintWriters, TheLibrarysSaveReturnsOnceItsRoadOpenedTheFile) {
+    PaperlineLibrary &lib = PaperlineLibrary::instance();
+    lib.createForm();
+    WriterFrame fixture(TRVE_FrameVariant::Paperline()); // for its folder and office program
+    TReportForm *w = lib.window();
+    ASSERT_NE(w, nullptr);
+    w->Output->office = fixture.output.office;
+    QJsonArray rows{QJsonObject{{"name", QStringLiteral("选手1")}}};
+    w->myRVE->StandardTableFromRows(&rows, "name", QStringLiteral("姓名"), "60L", "",
+                                    QStringLiteral("名单"), "", "", 0, 0, 30);
+    CountingClock clock;
+    ReportExport::WaitClock *previous = ReportExport::WaitClock::install(&clock);
+    const QString workbook = fixture.chosen(QStringLiteral("名单.xls"));
+    dialogs().nextAnswer(workbook);
+    lib.saveDocument([](TReportForm &window) { window.SaveToExcel(); });
+    ReportExport::WaitClock::install(previous);
+    lib.quitForm();
+    EXPECT_EQ(fixture.opener.files(), QStringList{workbook});
+    EXPECT_EQ(clock.sleeps, 0) << "a road that records no result is not waited for";
+}
+
+} // namespace
