@@ -98,7 +98,8 @@ TEST_F(TrainingPlanPage, TeamMenuShowsItsWorkEntriesToSportsSchoolsOnly) {
     EXPECT_TRUE(visible().isEmpty());
     dm->OrgFuncType = 6;
     form->btnTeamManageClick(nullptr);
-    EXPECT_EQ(visible(), QStringList({"mSportLevel", "mTraining_Out", "mGame_Out", "mTraining_From",
+    EXPECT_EQ(visible(), QStringList({"mSportLevel", "mGameDeclare", "mTraining_Nation",
+                                      "mTraining_Out", "mGame_Out", "mTraining_From",
                                       "mVactionRequest", "mAthlete_GameResult"}));
     org.clear();
     for (QAction *a : form->pmTeamManage->actions())
