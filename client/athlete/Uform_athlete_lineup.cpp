@@ -57,7 +57,7 @@ void TFrmAthlete::buildGameLineupTab() {
                {"本届目标", cmbGameT_Rank},
                {"主教练", edtGameT_Coach},
                {"备注", edtGameT_Remark}},
-              3, 2, laidOut);
+              2, 2, laidOut);
     GameLineupInputs = {cmbGameT_GameName, edtGameT_Athlete, edtGameT_Event, edtGameT_Result,
                         cmbGameT_Rank,     edtGameT_Coach,   edtGameT_Remark};
     plGameTraining_Entry->setEnabled(false);

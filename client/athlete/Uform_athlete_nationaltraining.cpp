@@ -63,10 +63,10 @@ void TFrmAthlete::buildNationalTrainingTab() {
                {"起始日期", edtTraining_StartDate},
                {"截止日期", edtTraining_EndDate},
                {"备注及集训说明", edtTraining_Remark}},
-              4, 2, laidOut);
+              2, 2, laidOut);
     chkTraining_Finished =
         kit::checkBox(plTrainingInfo, "chkTraining_Finished", QStringLiteral("标记完成返回"));
-    static_cast<QGridLayout *>(plTrainingInfo->layout())->addWidget(chkTraining_Finished, 1, 6);
+    static_cast<QGridLayout *>(plTrainingInfo->layout())->addWidget(chkTraining_Finished, 3, 3);
     TrainingInputs = {edtTeamName,         edtTraining_Address, edtTraining_StartDate,
                       edtTraining_EndDate, edtTraining_Remark,  cmbTrainingType};
     t.body->addWidget(plTrainingInfo);
@@ -298,6 +298,7 @@ void TFrmAthlete::chkTraining_FinishedChange(QObject *) {
         say(m_dm.GetLastErrorText());
         return;
     }
+    chkTraining_Finished->setEnabled(false); // a finished record cannot be unfinished
     LoadTrainingList(TrainingType, GroupSport, QString());
 }
 

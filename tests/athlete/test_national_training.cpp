@@ -207,6 +207,7 @@ TEST_F(NationalTrainingPage, FinishAsksOnlyForAUsersClickAndActsOnThePanelsRecor
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(lastParams(finished[0], 4), "O1/S1|P1/X1/7");
     EXPECT_EQ(requestsOf(org, "APP_School_Get_TrainingList").size(), 1u);
+    EXPECT_FALSE(form->chkTraining_Finished->isEnabled());
 }
 
 TEST_F(NationalTrainingPage, QueryModeShowsRecordsReadOnly) {
