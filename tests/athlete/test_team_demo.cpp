@@ -68,18 +68,15 @@ TEST_F(TeamDemo, TrainingCallUpIsRegisteredAndFinished) {
     ASSERT_EQ(form->ListTraining->count(), 3) << dialogs.messages().join('|').toStdString();
     shoot("team_training.png");
 
-    int added = -1;
-    for (int i = 0; i < form->ListTraining->count(); ++i)
-        if (form->ListTraining->Row(i)->DataValue("address") == "秦皇岛")
-            added = i;
+    const int added = rowWhere(form->ListTraining, "address", "秦皇岛");
     ASSERT_GE(added, 0);
     form->ListTrainingItemClick(form->ListTraining->Row(added));
     ASSERT_TRUE(form->chkTraining_Finished->isEnabled());
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->chkTraining_Finished->click();
-    for (int i = 0; i < form->ListTraining->count(); ++i)
-        if (form->ListTraining->Row(i)->DataValue("address") == "秦皇岛")
-            EXPECT_EQ(form->ListTraining->Row(i)->DataValue("isfinished"), "1");
+    const int finished = rowWhere(form->ListTraining, "address", "秦皇岛");
+    ASSERT_GE(finished, 0);
+    EXPECT_EQ(form->ListTraining->Row(finished)->DataValue("isfinished"), "1");
 }
 
 TEST_F(TeamDemo, LineupEntryForAPlannedGame) {
