@@ -485,6 +485,8 @@ public:
               *edtRemark_Gun = nullptr;
     // Training and game plans (Uform_athlete_trainingplans.cpp).
     void OpenTrainingPlans(int kind);
+    // Where Enter in an input of the plan panel moves the focus; null for other widgets.
+    QWidget *trainingPlanEnterTarget(const QWidget *from) const;
     void pmTeamManagePopup(QObject *sender);
     QAction *mSportLevel = nullptr, *mGameDeclare = nullptr, *mTraining_Nation = nullptr,
             *mVactionRequest = nullptr, *mAthlete_GameResult = nullptr;

@@ -127,8 +127,33 @@ void TFrmAthlete::connectTrainingPlanTab() {
         if (cmbTraining_GameClass->currentText().isEmpty() && cmbTraining_GameClass->isEnabled())
             cmbTraining_GameClass->setEditText(gameClassFor(edtTrainingGameName->text().trimmed()));
     });
+    for (QLineEdit *edit : plTrainingGameInfo->findChildren<QLineEdit *>())
+        if (trainingPlanEnterTarget(edit))
+            connect(edit, &QLineEdit::returnPressed, this,
+                    [this, edit] { trainingPlanEnterTarget(edit)->setFocus(); });
     connect(ListTrainingGame, &QListWidget::itemClicked, this,
             [this] { ListTrainingGameItemClick(ListTrainingGame->SelectedRow()); });
+}
+
+QWidget *TFrmAthlete::trainingPlanEnterTarget(const QWidget *from) const {
+    const auto enabledOr = [this](QWidget *first, QWidget *other) {
+        return first->isEnabledTo(plTrainingGameInfo) ? first : other;
+    };
+    // Enter in the start date skips the end date, which is often left as it is.
+    const std::pair<const QWidget *, QWidget *> order[] = {
+        {edtTraningTeam, enabledOr(edtTrainingGameName, edtTrainingAddress)},
+        {edtTrainingGameName, enabledOr(edtTrainingAddress, edtTrainingStartDate)},
+        {edtTrainingAddress, edtTrainingStartDate},
+        {edtTrainingStartDate, edtAthleteCounts},
+        {edtTrainingEndtDate, edtAthleteCounts},
+        {edtAthleteCounts, detCoachCounts},
+        {detCoachCounts, detStaffCounts},
+        {detStaffCounts, edtTRainingRemark},
+        {edtTRainingRemark, btnSave_TrainingGame}};
+    for (const auto &[input, next] : order)
+        if (input == from)
+            return next;
+    return nullptr;
 }
 
 void TFrmAthlete::trainingPlanChanged() {

@@ -112,3 +112,19 @@ TEST_F(TrainingPlanPage, TeamMenuShowsItsWorkEntriesToSportsSchoolsOnly) {
     form->findChild<QPushButton *>("Button2")->click(); // the team page's own button
     EXPECT_EQ(form->TrainingPlanKind, 2);
 }
+
+TEST_F(TrainingPlanPage, EnterMovesToTheNextInputOfThePlan) {
+    form->OpenTrainingPlans(1); // no game name on outside training
+    const std::pair<QWidget *, QWidget *> moves[] = {
+        {form->edtTraningTeam, form->edtTrainingAddress},
+        {form->edtTrainingAddress, form->edtTrainingStartDate},
+        {form->edtTrainingStartDate, form->edtAthleteCounts},
+        {form->edtTrainingEndtDate, form->edtAthleteCounts},
+        {form->detStaffCounts, form->edtTRainingRemark},
+        {form->edtTRainingRemark, form->btnSave_TrainingGame},
+        {form->btnSave_TrainingGame, nullptr}};
+    for (const auto &[from, to] : moves)
+        EXPECT_EQ(form->trainingPlanEnterTarget(from), to) << from->objectName().toStdString();
+    form->OpenTrainingPlans(2);
+    EXPECT_EQ(form->trainingPlanEnterTarget(form->edtTraningTeam), form->edtTrainingGameName);
+}
