@@ -64,6 +64,8 @@ void TFrmAthlete::buildNationalTrainingTab() {
                {"截止日期", edtTraining_EndDate},
                {"备注及集训说明", edtTraining_Remark}},
               2, 2, laidOut);
+    for (TNullableDateEdit *date : {edtTraining_StartDate, edtTraining_EndDate})
+        date->edit()->setAccessibleName(date->accessibleName()); // the box the user types in
     chkTraining_Finished =
         kit::checkBox(plTrainingInfo, "chkTraining_Finished", QStringLiteral("标记完成返回"));
     static_cast<QGridLayout *>(plTrainingInfo->layout())->addWidget(chkTraining_Finished, 3, 3);
