@@ -96,9 +96,13 @@ void TFrmAthlete::connectNationalTrainingTab() {
         QWidget *focused = date ? static_cast<QWidget *>(date->edit()) : input;
         bind::onFocusIn(focused, [this, input] { cmbTrainingTypeEnter(input); });
         views::onFocusOut(focused, [this, input] { cmbTrainingTypeExit(input); });
-        if (date)
-            connect(date, &TNullableDateEdit::dateEdited, this,
-                    [this, input](const QString &) { cmbTrainingTypeChange(input); });
+        if (!date)
+            continue;
+        connect(date, &TNullableDateEdit::dateEdited, this,
+                [this, input](const QString &) { cmbTrainingTypeChange(input); });
+        // A date picked from the calendar counts as left once the calendar closes.
+        connect(date, &TNullableDateEdit::popupClosed, this,
+                [this, input] { cmbTrainingTypeExit(input); });
     }
     onInputsChanged(TrainingInputs, this, [this](QComboBox *) { cmbTrainingTypeChange(nullptr); });
 }
