@@ -12,6 +12,7 @@
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +79,10 @@ void TFrmAthlete::buildNationalTrainingTab() {
 void TFrmAthlete::connectNationalTrainingTab() {
     connect(mTraining_Nation, &QAction::triggered, this,
             [this] { mTraining_NationClick(mTraining_Nation); });
+    // The coach tree's menu carries the coaches' entry; it is found by name where it exists.
+    if (auto *coaches = findChild<QAction *>(QStringLiteral("mTraining_Coach")))
+        connect(coaches, &QAction::triggered, this,
+                [this, coaches] { mTraining_CoachClick(coaches); });
     views::onUserClick(btnAdd_Training_Athlete, this,
                        [this] { btnAdd_Training_AthleteClick(btnAdd_Training_Athlete); });
     views::onUserClick(btnAdd_Training_Coach, this,

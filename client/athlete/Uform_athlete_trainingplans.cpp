@@ -284,7 +284,7 @@ void TFrmAthlete::btnSave_TrainingGameClick(QObject *) {
 }
 
 // The team menu: its work entries, then the print entries that the athlete reports fill in
-// (hidden until they do). Entries of pages not built yet stay hidden.
+// (hidden until they do).
 void TFrmAthlete::buildTeamMenu() {
     const auto item = [this](const char *name, const char *text) {
         QAction *a = pmTeamManage->addAction(QString::fromUtf8(text));
