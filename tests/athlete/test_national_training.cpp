@@ -220,3 +220,13 @@ TEST_F(NationalTrainingPage, QueryModeShowsRecordsReadOnly) {
     EXPECT_FALSE(form->chkTraining_Finished->isEnabled());
     EXPECT_FALSE(form->btnSave_Training->isEnabled());
 }
+
+TEST_F(NationalTrainingPage, ADatePickedFromTheCalendarSwitchesSaveOn) {
+    form->mTraining_NationClick(nullptr);
+    form->cmbTrainingTypeEnter(form->edtTraining_StartDate);
+    Q_EMIT form->edtTraining_StartDate->dateEdited("2026-06-01"); // the calendar's pick
+    EXPECT_FALSE(form->btnSave_Training->isEnabled());
+    Q_EMIT form->edtTraining_StartDate->popupClosed();
+    EXPECT_TRUE(form->btnSave_Training->isEnabled());
+    EXPECT_FALSE(form->btnAdd_Training_Athlete->isEnabled());
+}
