@@ -18,6 +18,13 @@ const TrainingPlanKindView *trainingPlanKind(int kind) {
     return nullptr;
 }
 
+const QStringList &planGameClasses() {
+    static const QStringList classes = {"奥运会", "世界锦标赛", "世界杯总决赛", "亚运会",
+                                        "全运会", "全国锦标赛", "省运会",       "省级锦标赛",
+                                        "市运会", "市级锦标赛", "区运会",       "区级锦标赛"};
+    return classes;
+}
+
 QString trainingPlanListParams(const QString &orgId, const QString &schoolId, int kind,
                                const QString &group) {
     return QStringList{orgId, schoolId, QString::number(kind), group, QString()}.join(u'/');

@@ -18,6 +18,8 @@ struct TrainingPlanKindView {
 };
 const QList<TrainingPlanKindView> &trainingPlanKinds();
 const TrainingPlanKindView *trainingPlanKind(int kind);
+// The game classes offered by the plan and line-up panels.
+const QStringList &planGameClasses();
 
 // "APP_School_Get_TrainingPlan": org / school / kind / group / "" (the text ends with "/").
 QString trainingPlanListParams(const QString &orgId, const QString &schoolId, int kind,

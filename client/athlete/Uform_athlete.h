@@ -55,6 +55,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class TIDCard_Frame;
+class TNullableDateEdit;
 class TPictureView;
 class TTwoLineList;
 class TTwoLineListItem;
@@ -484,6 +485,8 @@ public:
               *edtRemark_Gun = nullptr;
     // Training and game plans (Uform_athlete_trainingplans.cpp).
     void OpenTrainingPlans(int kind);
+    // Where Enter in an input of the plan panel moves the focus; null for other widgets.
+    QWidget *trainingPlanEnterTarget(const QWidget *from) const;
     void pmTeamManagePopup(QObject *sender);
     QAction *mSportLevel = nullptr, *mGameDeclare = nullptr, *mTraining_Nation = nullptr,
             *mVactionRequest = nullptr, *mAthlete_GameResult = nullptr;
@@ -504,6 +507,49 @@ public:
     QPushButton *btnAdd_TrainingGame = nullptr, *btnSave_TrainingGame = nullptr;
     int TrainingPlanID = -1;
     bool TrainingPlanModified = false;
+    // National-team training (Uform_athlete_nationaltraining.cpp).
+    void mTraining_NationClick(QObject *sender);
+    void mTraining_CoachClick(QObject *sender);
+    void ClearTrainingForm();
+    void ListTrainingItemClick(TTwoLineListItem *item);
+    void btnAdd_Training_AthleteClick(QObject *sender);
+    void btnAdd_Training_CoachClick(QObject *sender);
+    void btnSave_TrainingClick(QObject *sender);
+    void chkTraining_FinishedClick(QObject *sender);
+    void chkTraining_FinishedChange(QObject *sender);
+    void cmbTrainingTypeEnter(QObject *sender);
+    void cmbTrainingTypeChange(QObject *sender);
+    void cmbTrainingTypeExit(QObject *sender);
+    QWidget *plTrainingInfo = nullptr;
+    QList<QWidget *> TrainingInputs; // the writable inputs of the panel
+    QLabel *lbTitle_Training = nullptr;
+    QLineEdit *edtTraining_Name = nullptr, *edtTeamName = nullptr, *edtTraining_Address = nullptr,
+              *edtTraining_Remark = nullptr;
+    TNullableDateEdit *edtTraining_StartDate = nullptr, *edtTraining_EndDate = nullptr;
+    QCheckBox *chkTraining_Finished = nullptr;
+    QPushButton *gbtnTraining = nullptr, *btnAdd_Training_Athlete = nullptr,
+                *btnAdd_Training_Coach = nullptr, *btnSave_Training = nullptr;
+    int TrainingRecordID = -1;
+    QString TrainingRecordSchoolID; // the school of the record in the panel
+    // Game line-up (Uform_athlete_lineup.cpp).
+    void btnGameTrainingClick(QObject *sender);
+    void ClearGameLineupForm();
+    void btnAdd_GameTrainingClick(QObject *sender);
+    void btnSave_GameTrainingClick(QObject *sender);
+    void cmbGameT_GameNameChange(QObject *sender);
+    void edtGameT_AthleteDblClick(QObject *sender);
+    void edtGameT_AthleteExit(QObject *sender);
+    void listGameTrainingItemClick(TTwoLineListItem *item);
+    QString lineupSportChoice() const;
+    QWidget *plGameTraining_Entry = nullptr;
+    QList<QWidget *> GameLineupInputs; // the seven inputs the user types or picks in, game first
+    QLabel *lbGameTraining = nullptr;
+    QLineEdit *edtGameT_Address = nullptr, *edtGameT_Athlete = nullptr, *edtGameT_Event = nullptr,
+              *edtGameT_Result = nullptr, *edtGameT_Coach = nullptr, *edtGameT_Remark = nullptr;
+    QComboBox *cmbGameT_Rank = nullptr;
+    QPushButton *btnGameTraining = nullptr, *btnAdd_GameTraining = nullptr,
+                *btnSave_GameTraining = nullptr;
+    TTwoLineList *listGameTraining = nullptr;
     // Gun purchase plans (Uform_athlete_buyplans.cpp).
     void ClearBuyPlanForm();
     void btnAddBuyPlanClick(QObject *sender);
@@ -789,6 +835,12 @@ private:
     void buildTeamMenu();
     void buildTeamButtons();
     void connectTrainingPlanTab();
+    void buildNationalTrainingTab();
+    void connectNationalTrainingTab();
+    void setTrainingAddButtons(bool enabled);
+    void openTrainingPage(int type, const QString &group);
+    void buildGameLineupTab();
+    void connectGameLineupTab();
     void trainingPlanChanged();
     void connectBuyPlanTab();
     void connectGunTab();

@@ -23,20 +23,6 @@ using namespace athleteform::build;
 
 namespace {
 
-using TabParts = RecordTabParts;
-
-QPushButton *backButton(TabParts &t, const char *name) {
-    QPushButton *b = kit::button(t.tab, name, QStringLiteral("返回资料界面"));
-    t.top->addWidget(b);
-    return b;
-}
-
-QComboBox *topCombo(TabParts &t, const char *name, const char *caption, bool editable = false) {
-    QComboBox *box = comboBox(t.tab, name, editable);
-    labelledInto(t.top, t.tab, caption, box);
-    return box;
-}
-
 QAction *action(QMenu *menu, const char *name, const char *text) {
     QAction *a = menu->addAction(QString::fromUtf8(text));
     a->setObjectName(QString::fromLatin1(name));
@@ -67,21 +53,8 @@ void TFrmAthlete::buildRecordTabs() {
 
     buildTrainingPlanTab();
 
-    TabParts training = recordTab(TabControl1, "tabTraining", "集训记录");
-    CornerButton2 = backButton(training, "CornerButton2");
-    cmbTraining_GameClass = topCombo(training, "cmbTraining_GameClass", "赛事级别");
-    cmbTrainingType = topCombo(training, "cmbTrainingType", "集训类别");
-    training.top->addStretch(1);
-    ListTraining = recordList(training.tab, training.body, "ListTraining", "集训记录");
-    tabTraining = training.tab;
-
-    TabParts lineUp = recordTab(TabControl1, "tabGameTraining", "参赛阵容");
-    CornerButton5 = backButton(lineUp, "CornerButton5");
-    cmbGameT_GameClass = topCombo(lineUp, "cmbGameT_GameClass", "赛事级别");
-    cmbGameT_GameName = topCombo(lineUp, "cmbGameT_GameName", "赛事名称", true);
-    lineUp.top->addStretch(1);
-    lineUp.body->addStretch(1);
-    tabGameTraining = lineUp.tab;
+    buildNationalTrainingTab();
+    buildGameLineupTab();
 
     tabReport = panel(TabControl1, "tabReport");
     TabControl1->addTab(tabReport, QStringLiteral("报表"));

@@ -53,6 +53,7 @@ void TFrmAthlete::treeCoachsClick(QObject *) {
     }
     if (level == 2) {
         QuerySport = TDM::TreeNodeText(node, QStringLiteral("groupsport"));
+        GroupSport = QuerySport; // the team pages work on the chosen group
         CoachFilter.clear();
         CoachFilterName.clear();
         showTeamManageButton();
@@ -60,6 +61,7 @@ void TFrmAthlete::treeCoachsClick(QObject *) {
         CoachFilter = TDM::TreeNodeText(node, QStringLiteral("staffid"));
         CoachFilterName = TDM::TreeNodeText(node, QStringLiteral("name"));
         QuerySport = TDM::TreeNodeText(node, QStringLiteral("groupsport"));
+        GroupSport = QuerySport; // the team pages work on the chosen group
         if (ListAthletes->count() == 0)
             showTeamManageButton();
     }
@@ -87,6 +89,7 @@ void TFrmAthlete::treeCoachsDblClick(QObject *) {
     };
     if (level == 2) {
         QuerySport = TDM::TreeNodeText(node, QStringLiteral("groupsport"));
+        GroupSport = QuerySport; // the team pages work on the chosen group
         reloadPlans();
         CoachFilter = QStringLiteral("XX");
         CoachFilterName.clear();
@@ -96,6 +99,7 @@ void TFrmAthlete::treeCoachsDblClick(QObject *) {
         CoachFilter = TDM::TreeNodeText(node, QStringLiteral("staffid"));
         CoachFilterName = TDM::TreeNodeText(node, QStringLiteral("name"));
         QuerySport = TDM::TreeNodeText(node, QStringLiteral("groupsport"));
+        GroupSport = QuerySport; // the team pages work on the chosen group
         QueryAthleteList();
         reloadPlans();
         if (ListAthletes->count() == 0) {

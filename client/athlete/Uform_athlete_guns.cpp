@@ -135,7 +135,8 @@ void TFrmAthlete::LoadGunList() {
     }
 }
 
-void TFrmAthlete::ShowGunInfo(const QString &gunId) {
+void TFrmAthlete::ShowGunInfo(const QString &chosen) {
+    const QString gunId = chosen; // callers pass CurGunID, which the clearing empties
     ClearGunForm();
     const JsonValue *rows = m_dm.OpenSql(oneGunFields(), oneGunSql(m_dm.OrgID, gunId));
     if (!rows || rows->size() == 0)

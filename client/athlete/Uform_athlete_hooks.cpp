@@ -9,8 +9,3 @@ void TFrmAthlete::btnReportClick(QObject *) {}
 void TFrmAthlete::btnQueryTotalClick(QObject *) {}
 
 // ---- Result and school records.
-
-// ---- Imports, guns and training plans.
-
-void TFrmAthlete::LoadTrainingList(int, const QString &, const QString &) {}
-void TFrmAthlete::LoadGameLineup(const QString &, const QString &) {}

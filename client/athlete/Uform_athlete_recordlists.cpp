@@ -138,6 +138,7 @@ void TFrmAthlete::connectRecordLists() {
     bindRecordList(ListResume, fixed(ResumeList), true, false);
     bindRecordList(ListTrainingGame, [this] { return trainingPlanListCode(TrainingPlanKind); });
     bindRecordList(ListTraining, fixed(NationalTrainingList), false, true);
+    bindRecordList(listGameTraining, fixed(GameLineupList), false, true);
 }
 
 void TFrmAthlete::StoreListCode(int code) {
@@ -192,8 +193,10 @@ TTwoLineList *TFrmAthlete::RecordList(int code) const {
         return ListTrainingGame;
     case NationalTrainingList:
         return ListTraining;
+    case GameLineupList:
+        return listGameTraining;
     default:
-        return nullptr; // the line-up list arrives with the team pages
+        return nullptr;
     }
 }
 

@@ -39,9 +39,7 @@ void TFrmAthlete::buildTrainingPlanTab() {
     edtTrainingGameName = kit::edit(plTrainingGameInfo, "edtTrainingGameName");
     edtTrainingAddress = kit::edit(plTrainingGameInfo, "edtTrainingAddress");
     cmbTraining_GameClass =
-        comboBox(plTrainingGameInfo, "cmbTraining_GameClass", true,
-                 {"奥运会", "世界锦标赛", "世界杯总决赛", "亚运会", "全运会", "全国锦标赛",
-                  "省运会", "省级锦标赛", "市运会", "市级锦标赛", "区运会", "区级锦标赛"});
+        comboBox(plTrainingGameInfo, "cmbTraining_GameClass", true, planGameClasses());
     edtTrainingStartDate =
         kit::edit(plTrainingGameInfo, "edtTrainingStartDate", QStringLiteral("yyyy-mm-dd"));
     edtTrainingEndtDate =
@@ -78,26 +76,31 @@ void TFrmAthlete::buildTrainingPlanTab() {
     ListTrainingGame = recordList(t.tab, t.body, "ListTrainingGame", "外训外赛计划");
 }
 
-// The team page's buttons, before its list drop target; the national-team and line-up buttons
-// wait for their pages.
+// The team page's buttons, before its list drop target.
 void TFrmAthlete::buildTeamButtons() {
     auto *row = qobject_cast<QBoxLayout *>(plTeamButtons->layout());
     const std::pair<const char *, const char *> buttons[] = {
-        {"Button1", "外训计划登记"}, {"Button2", "年度赛事计划"}, {"Button3", "外来训练登记"},
-        {"Button5", "赛后休假安排"}, {"Button6", "运动等级申报"}, {"Button7", "参赛成绩登记"}};
+        {"gbtnTraining", "国家集训登记"},    {"Button1", "外训计划登记"},
+        {"Button2", "年度赛事计划"},         {"Button3", "外来训练登记"},
+        {"btnGameTraining", "备战阵容申报"}, {"Button5", "赛后休假安排"},
+        {"Button6", "运动等级申报"},         {"Button7", "参赛成绩登记"}};
     int at = 0;
     for (const auto &[name, text] : buttons) {
         QPushButton *b = kit::button(plTeamButtons, name, QString::fromUtf8(text));
         row->insertWidget(at++, b);
         TeamButtons << b;
     }
+    gbtnTraining = TeamButtons.constFirst();
+    btnGameTraining = TeamButtons.at(4);
 }
 
 void TFrmAthlete::connectTrainingPlanTab() {
     const std::function<void()> actions[] = {
+        [this] { mTraining_NationClick(gbtnTraining); },
         [this] { OpenTrainingPlans(1); },
         [this] { OpenTrainingPlans(2); },
         [this] { OpenTrainingPlans(3); },
+        [this] { btnGameTrainingClick(btnGameTraining); },
         [] { platform::Dialogs::instance().information(QStringLiteral("暂未提供")); },
         [this] { mRequest_AthleteLevelClick(nullptr); },
         [this] { mInfo_ResultGameClick(nullptr); }};
@@ -124,8 +127,33 @@ void TFrmAthlete::connectTrainingPlanTab() {
         if (cmbTraining_GameClass->currentText().isEmpty() && cmbTraining_GameClass->isEnabled())
             cmbTraining_GameClass->setEditText(gameClassFor(edtTrainingGameName->text().trimmed()));
     });
+    for (QLineEdit *edit : plTrainingGameInfo->findChildren<QLineEdit *>())
+        if (trainingPlanEnterTarget(edit))
+            connect(edit, &QLineEdit::returnPressed, this,
+                    [this, edit] { trainingPlanEnterTarget(edit)->setFocus(); });
     connect(ListTrainingGame, &QListWidget::itemClicked, this,
             [this] { ListTrainingGameItemClick(ListTrainingGame->SelectedRow()); });
+}
+
+QWidget *TFrmAthlete::trainingPlanEnterTarget(const QWidget *from) const {
+    const auto enabledOr = [this](QWidget *first, QWidget *other) {
+        return first->isEnabledTo(plTrainingGameInfo) ? first : other;
+    };
+    // Enter in the start date skips the end date, which is often left as it is.
+    const std::pair<const QWidget *, QWidget *> order[] = {
+        {edtTraningTeam, enabledOr(edtTrainingGameName, edtTrainingAddress)},
+        {edtTrainingGameName, enabledOr(edtTrainingAddress, edtTrainingStartDate)},
+        {edtTrainingAddress, edtTrainingStartDate},
+        {edtTrainingStartDate, edtAthleteCounts},
+        {edtTrainingEndtDate, edtAthleteCounts},
+        {edtAthleteCounts, detCoachCounts},
+        {detCoachCounts, detStaffCounts},
+        {detStaffCounts, edtTRainingRemark},
+        {edtTRainingRemark, btnSave_TrainingGame}};
+    for (const auto &[input, next] : order)
+        if (input == from)
+            return next;
+    return nullptr;
 }
 
 void TFrmAthlete::trainingPlanChanged() {
@@ -256,7 +284,7 @@ void TFrmAthlete::btnSave_TrainingGameClick(QObject *) {
 }
 
 // The team menu: its work entries, then the print entries that the athlete reports fill in
-// (hidden until they do). Entries of pages not built yet stay hidden.
+// (hidden until they do).
 void TFrmAthlete::buildTeamMenu() {
     const auto item = [this](const char *name, const char *text) {
         QAction *a = pmTeamManage->addAction(QString::fromUtf8(text));
@@ -297,8 +325,7 @@ void TFrmAthlete::pmTeamManagePopup(QObject *) {
     const bool shown = m_dm.OrgFuncType == 6 && PageCode != 35;
     const bool enabled = !(PageAccess == 4 && m_dm.UserPower < 9);
     for (QAction *entry : TeamWorkEntries) {
-        const bool built = entry != mGameDeclare && entry != mTraining_Nation;
-        entry->setVisible(shown && built);
+        entry->setVisible(shown);
         entry->setEnabled(enabled);
     }
 }

@@ -86,6 +86,8 @@ void TFrmAthlete::connectHandlers() {
     connectGunTab();
     connectBuyPlanTab();
     connectTrainingPlanTab();
+    connectNationalTrainingTab();
+    connectGameLineupTab();
 }
 
 void TFrmAthlete::connectActionSlots() {

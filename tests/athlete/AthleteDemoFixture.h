@@ -60,8 +60,12 @@ protected:
 
     // The list row of an athlete, or -1.
     int rowOf(const QString &athleteId) const {
-        for (int i = 0; i < form->ListAthletes->count(); ++i)
-            if (form->ListAthletes->Row(i)->DataValue(QStringLiteral("athleteid")) == athleteId)
+        return rowWhere(form->ListAthletes, "athleteid", athleteId);
+    }
+    // The first row of a list whose data value `key` is `value`, or -1.
+    static int rowWhere(const TTwoLineList *list, const char *key, const QString &value) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->Row(i)->DataValue(QString::fromLatin1(key)) == value)
                 return i;
         return -1;
     }

@@ -59,6 +59,7 @@ TEST_F(CoachTreeTest, GroupsCoachesWithCountsAndTitles) {
     form->treeCoachsDblClick(tree);
     EXPECT_EQ(form->CoachFilter, "C'2");
     EXPECT_EQ(form->QuerySport, "射击组");
+    EXPECT_EQ(form->GroupSport, "射击组"); // the team pages' group
     const fake::Received coach = requestsOf(org, "Interface_Athlete_Info_Function").back();
     EXPECT_TRUE(member(coach, "addon").contains("StaffID='C''2'"));
     EXPECT_FALSE(form->btnTeamManage->isHidden()); // no athletes: the team button offers itself

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -183,3 +184,24 @@ TEST_F(AthleteDemoRoad, UnitRegistersAndDeclaresTheAdministratorApprovesAndRetur
 }
 
 } // namespace
+
+TEST_F(AthleteDemoRoad, NationalRegistrationNumbersArePastedIntoTheRecords) {
+    logIn("10001", 22, 2, "");
+    open(99, -3, true); // the batch import
+    for (const char *name :
+         {"chkInfoIDCard", "chkNationEnrollNo", "chkNationEnrollStart", "chkNationEnrollEnd"})
+        form->findChild<QCheckBox *>(name)->click();
+    form->edtAthleteInfo->appendPlainText(
+        QStringLiteral("110102201001070048\tGJ2026001\t2026-3-1\t2030-2-28"));
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->btnImportNationEnrollClick(form->btnImportNationEnroll);
+    EXPECT_EQ(dialogs.messages().last(), QStringLiteral("导入完成！"));
+
+    JsonValue ask = JsonValue::object(); // 刘思雨's record as the detail page reads it
+    ask.add("functitle", "athleteinfo").add("athleteid", "A10004");
+    const JsonValue *record =
+        dm->CallInterface(QStringLiteral("Interface_Athlete_Info_Function"), QString(), &ask);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(dm->GetResultText(record, 0, "enrollid_state"), QStringLiteral("GJ2026001"));
+    EXPECT_EQ(dm->GetResultText(record, 0, "enrolltime_state2"), QStringLiteral("2030-2-28"));
+}

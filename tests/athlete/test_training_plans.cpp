@@ -98,7 +98,8 @@ TEST_F(TrainingPlanPage, TeamMenuShowsItsWorkEntriesToSportsSchoolsOnly) {
     EXPECT_TRUE(visible().isEmpty());
     dm->OrgFuncType = 6;
     form->btnTeamManageClick(nullptr);
-    EXPECT_EQ(visible(), QStringList({"mSportLevel", "mTraining_Out", "mGame_Out", "mTraining_From",
+    EXPECT_EQ(visible(), QStringList({"mSportLevel", "mGameDeclare", "mTraining_Nation",
+                                      "mTraining_Out", "mGame_Out", "mTraining_From",
                                       "mVactionRequest", "mAthlete_GameResult"}));
     org.clear();
     for (QAction *a : form->pmTeamManage->actions())
@@ -110,4 +111,20 @@ TEST_F(TrainingPlanPage, TeamMenuShowsItsWorkEntriesToSportsSchoolsOnly) {
     EXPECT_TRUE(form->chkFinished->isHidden());
     form->findChild<QPushButton *>("Button2")->click(); // the team page's own button
     EXPECT_EQ(form->TrainingPlanKind, 2);
+}
+
+TEST_F(TrainingPlanPage, EnterMovesToTheNextInputOfThePlan) {
+    form->OpenTrainingPlans(1); // no game name on outside training
+    const std::pair<QWidget *, QWidget *> moves[] = {
+        {form->edtTraningTeam, form->edtTrainingAddress},
+        {form->edtTrainingAddress, form->edtTrainingStartDate},
+        {form->edtTrainingStartDate, form->edtAthleteCounts},
+        {form->edtTrainingEndtDate, form->edtAthleteCounts},
+        {form->detStaffCounts, form->edtTRainingRemark},
+        {form->edtTRainingRemark, form->btnSave_TrainingGame},
+        {form->btnSave_TrainingGame, nullptr}};
+    for (const auto &[from, to] : moves)
+        EXPECT_EQ(form->trainingPlanEnterTarget(from), to) << from->objectName().toStdString();
+    form->OpenTrainingPlans(2);
+    EXPECT_EQ(form->trainingPlanEnterTarget(form->edtTraningTeam), form->edtTrainingGameName);
 }

@@ -74,6 +74,22 @@ TEST_F(SqlCaptureTest, SelectAndUpdateStatementsAreServedFromTheTable) {
     EXPECT_FALSE(set.answer(write64("delete from Info_Athlete where AthleteID='1001'"), self));
 }
 
+TEST_F(SqlCaptureTest, APathParameterIsSearchedByItsNumber) {
+    write("APP_Gun_Save_GunInfo.json", R"json({"routes":[
+        {"capture":{"path.-1":"^(?<unit>[^|]*)\\|(?<type>[^|]*)\\|"},
+         "answer":{"Data":[{"unit":"${cap.unit}","type":"${cap.type}","gun":"${path.2}"}]}}]})json");
+    const auto set = loaded();
+    fake::Received save = request("APP_Gun_Save_GunInfo", "", 0);
+    save.suffix = {"O1", "S1|P1", "G7", "市射击队|气手枪|国产"};
+    EXPECT_EQ(rows(set, save), R"([{"unit":"市射击队","type":"气手枪","gun":"G7"}])");
+    save.suffix = {"O1", "S1|P1", "G7"};
+    EXPECT_EQ(rows(set, save), "no route");
+
+    write("APP_Gun_Delete_GunInfo.json",
+          R"({"routes":[{"capture":{"path.x":"."},"answer":{"Data":[]}}]})");
+    EXPECT_NE(loadError().find("a path parameter is named by its number"), std::string::npos);
+}
+
 TEST(NamedRegex, NamesFollowTheirGroupsPastOtherParentheses) {
     const struct {
         const char *pattern, *text, *expected; // "name=value;..." of the match, "-" for none

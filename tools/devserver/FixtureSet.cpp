@@ -166,6 +166,16 @@ bool FixtureSet::readTables(const rapidjson::Value &tables, const std::string &s
     return true;
 }
 
+namespace {
+// "3" or "-1": the index of a path parameter, counted from the end when negative.
+bool isPathIndex(const std::string &text) {
+    const size_t digits = text.rfind('-', 0) == 0 ? 1 : 0;
+    return text.size() > digits && text.size() < 6 + digits &&
+           std::all_of(text.begin() + static_cast<long>(digits), text.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+} // namespace
+
 bool FixtureSet::readRoute(const rapidjson::Value &r, Route &route, std::string &error) {
     const bool shapeOk = r.IsObject() && r.HasMember("answer") && r["answer"].IsObject() &&
                          readPairs(r, "match", route.match) &&
@@ -181,6 +191,10 @@ bool FixtureSet::readRoute(const rapidjson::Value &r, Route &route, std::string 
     for (const auto &[member, pattern] : patterns) {
         Capture &capture = route.captures.emplace_back();
         capture.member = member;
+        if (member.rfind("path.", 0) == 0 && !isPathIndex(member.substr(5))) {
+            error = "capture \"" + member + "\": a path parameter is named by its number";
+            return false;
+        }
         if (!capture.regex.compile(pattern, error)) {
             error = "capture \"" + member + "\": " + error;
             return false;
@@ -242,7 +256,10 @@ bool FixtureSet::matches(const Route &route, const RequestView &request,
         return false;
     captures.clear();
     for (const Capture &capture : route.captures) {
-        auto found = capture.regex.search(request.body(capture.member));
+        // "path.N" searches a path parameter: the "|"-joined parts of the gun calls.
+        const bool inPath = capture.member.rfind("path.", 0) == 0;
+        auto found = capture.regex.search(inPath ? request.path(std::stoi(capture.member.substr(5)))
+                                                 : request.body(capture.member));
         if (!found)
             return false;
         captures.merge(*found);

@@ -1,0 +1,103 @@
+// The gun register tried as the gun organisation's declaring unit would, against the built
+// devserver and the project's fixtures: he registers a gun, gives it to an athlete of his unit,
+// ends the holding with "终止持枪", and adds a purchase plan.
+
+#include "AthleteDemoFixture.h"
+#include "TwoLineList.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class GunDemo : public athletetest::AthleteDemo {
+protected:
+    void SetUp() override {
+        AthleteDemo::SetUp();
+        dm->OrgID = QStringLiteral("DEV010"); // 13800138040: 演示市射击运动管理中心
+        logIn("10040", 20, 2, "市射击队");
+        dm->OrgFuncType = 10;
+        dm->EnrollYear = QStringLiteral("2026");
+    }
+    // The gun pages of the gun athletes (athlete type 29), in edit mode.
+    void openGuns(int pageCode) {
+        form->OpenPage(dm->UserFlag, dm->StaffID, 29, 0, QString(), false, false, true, pageCode,
+                       -1);
+        form->SetBatchEditAllowed(false);
+        form->SetSystemKind(5);
+        form->ApplyPageMode(nullptr);
+        form->btnQueryClick(form->btnQuery);
+    }
+    QStringList texts(const TTwoLineList *list) const {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->Row(i)->text();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(GunDemo, AGunIsRegisteredGivenAndItsHoldingEnded) {
+    openGuns(41);
+    ASSERT_EQ(form->ListAthletes->count(), 3) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(form->lbAthleteCounts->text(), "共有：3 支枪");
+    EXPECT_EQ(form->edtBrand_Gun->text(), "瓦尔特"); // the first gun is shown
+    ASSERT_EQ(form->ListGun_Athletes->count(), 1);
+
+    form->btnAddGunClick(form->btnAddGun);
+    form->cmbUnit_Gun->setCurrentIndex(form->cmbUnit_Gun->findText("市射击队"));
+    ASSERT_GE(form->cmbUnit_Gun->currentIndex(), 0);
+    ASSERT_GE(form->cmbGameType_Gun->findText("小口径步枪"), 0);
+    form->edtGunID_Gun->setText("SJ2026005");
+    form->cmbGameType_Gun->setEditText("小口径步枪");
+    form->cmbMadein_Gun->setEditText("国产");
+    form->edtBrand_Gun->setText("星火");
+    form->edtPrice_Gun->setText("7600");
+    form->cmbUnit_GunExit(form->cmbUnit_Gun);
+    form->btnSaveGunClick(form->btnSaveGun);
+    ASSERT_EQ(form->ListAthletes->count(), 4) << dialogs.messages().join('|').toStdString();
+    shoot("gun_register.png");
+
+    const int row = rowWhere(form->ListAthletes, "gunid", "SJ2026005");
+    ASSERT_GE(row, 0);
+    form->ListAthletes->setCurrentRow(row);
+    form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(row));
+    EXPECT_EQ(form->edtPrice_Gun->text(), "7600");
+    EXPECT_EQ(form->ListGun_Athletes->count(), 0);
+    form->cmbGun_Athletes->setCurrentIndex(form->cmbGun_Athletes->findText("王射手|G20001"));
+    ASSERT_GE(form->cmbGun_Athletes->currentIndex(), 0);
+    form->btnAddGun_AthleteClick(form->btnAddGun_Athlete);
+    ASSERT_EQ(form->ListGun_Athletes->count(), 1);
+    EXPECT_EQ(form->ListGun_Athletes->Row(0)->DataValue("isinduty"), "1");
+
+    form->ListGun_Athletes->setCurrentRow(0);
+    form->ListGun_AthletesButtonClick(form->ListGun_Athletes->Row(0));
+    EXPECT_EQ(form->mGunCancel->text(), "终止持枪");
+    form->mGunCancel->trigger();
+    ASSERT_EQ(form->ListGun_Athletes->count(), 1);
+    EXPECT_EQ(form->ListGun_Athletes->Row(0)->DataValue("isinduty"), "0");
+    EXPECT_TRUE(form->ListGun_Athletes->Row(0)->Detail().endsWith("已解除"));
+}
+
+TEST_F(GunDemo, APurchasePlanJoinsItsYear) {
+    openGuns(43);
+    EXPECT_EQ(texts(form->ListAthletes).size(), 2) << dialogs.messages().join('|').toStdString();
+    form->ListAthletes->setCurrentRow(0);
+    form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(0));
+    ASSERT_EQ(form->ListBuyPlan->count(), 2);
+    form->btnAddBuyPlanClick(form->btnAddBuyPlan);
+    form->cmbUnit_ByuPlan->setCurrentIndex(form->cmbUnit_ByuPlan->findText("市射击队"));
+    form->cmbBuyPlan_GunType->setCurrentIndex(form->cmbBuyPlan_GunType->findText("气步枪"));
+    form->edtButPlan_Madein->setEditText("进口");
+    form->edtBuyPlan_Brand->setText("范恩华");
+    form->edtBuyPlan_Model->setText("800X");
+    form->edtBuyPlan_Counts->setText("2");
+    form->edtBuyPlan_Price->setText("26800");
+    form->btnSaveBuyPlanClick(form->btnSaveBuyPlan);
+    EXPECT_EQ(form->ListBuyPlan->count(), 3) << dialogs.messages().join('|').toStdString();
+    shoot("gun_buyplans.png");
+}

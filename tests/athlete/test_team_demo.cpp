@@ -1,0 +1,103 @@
+// The national-team training and the game line-up tried as the sports-school team's demo user
+// would, against the built devserver and the project's fixtures: he chooses 赵一鸣 and the
+// group 田径 in the coach tree, registers a training call-up, finishes it, and adds a line-up
+// entry for a planned game.
+
+#include "AthleteDemoFixture.h"
+#include "NullableDateEdit.h"
+#include "TwoLineList.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+class TeamDemo : public athletetest::AthleteDemo {
+protected:
+    void SetUp() override {
+        AthleteDemo::SetUp();
+        logIn("10031", 30, 2, "市体育运动学校");
+        dm->OrgFuncType = 6; // 13800138032: the school run as a training team
+        dm->SchoolID = QStringLiteral("SCH01");
+        dm->SchoolName = QStringLiteral("演示市体育运动学校");
+        dm->IsSchoolCoach = true;
+        dm->SchoolAdminMode = 1;
+        dm->EnrollYear = QStringLiteral("2026");
+        form->OpenPage(dm->UserFlag, dm->StaffID, 12, 0, QString(), false, true, false, 3, -1);
+        form->SetBatchEditAllowed(false);
+        form->SetSystemKind(2);
+        form->ApplyPageMode(nullptr);
+        form->cmbSport->setCurrentIndex(form->cmbSport->findText(QStringLiteral("田径")));
+        form->btnQueryClick(form->btnQuery);
+        const int row = rowOf(QStringLiteral("A10006"));
+        ASSERT_GE(row, 0) << dialogs.messages().join('|').toStdString();
+        form->ListAthletes->setCurrentRow(row);
+        form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(row));
+        QTreeWidgetItem *root = form->treeCoachs->topLevelItem(0);
+        ASSERT_TRUE(root && root->childCount() == 2);
+        QTreeWidgetItem *group = root->child(0);
+        ASSERT_TRUE(group->text(0).startsWith(QStringLiteral("田径")));
+        form->treeCoachs->setCurrentItem(group);
+        form->treeCoachsClick(form->treeCoachs);
+    }
+    void menuEntry(const char *name) {
+        form->btnTeamManageClick(form->btnTeamManage);
+        for (QAction *a : form->pmTeamManage->actions())
+            if (a->objectName() == QLatin1String(name))
+                a->trigger();
+    }
+};
+
+} // namespace
+
+TEST_F(TeamDemo, TrainingCallUpIsRegisteredAndFinished) {
+    ASSERT_EQ(form->GroupSport, "田径");
+    menuEntry("mTraining_Nation");
+    ASSERT_EQ(form->TabControl1->currentWidget(), form->tabTraining);
+    ASSERT_EQ(form->ListTraining->count(), 2) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(form->edtTraining_Name->text(), "赵一鸣");
+    form->edtTeamName->setText("国家青年田径队");
+    form->edtTraining_Address->setText("秦皇岛");
+    form->edtTraining_StartDate->SetText("2026-07-01");
+    form->btnSave_TrainingClick(form->btnSave_Training);
+    ASSERT_EQ(form->ListTraining->count(), 3) << dialogs.messages().join('|').toStdString();
+    shoot("team_training.png");
+
+    const int added = rowWhere(form->ListTraining, "address", "秦皇岛");
+    ASSERT_GE(added, 0);
+    form->ListTrainingItemClick(form->ListTraining->Row(added));
+    ASSERT_TRUE(form->chkTraining_Finished->isEnabled());
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->chkTraining_Finished->click();
+    const int finished = rowWhere(form->ListTraining, "address", "秦皇岛");
+    ASSERT_GE(finished, 0);
+    EXPECT_EQ(form->ListTraining->Row(finished)->DataValue("isfinished"), "1");
+}
+
+TEST_F(TeamDemo, LineupEntryForAPlannedGame) {
+    menuEntry("mGameDeclare");
+    ASSERT_EQ(form->TabControl1->currentWidget(), form->tabGameTraining);
+    EXPECT_EQ(form->lbGameTraining->text(), "演示市体育运动学校田径项目2026年度 大赛备战名单");
+    ASSERT_EQ(form->listGameTraining->count(), 2);
+    form->btnAdd_GameTrainingClick(form->btnAdd_GameTraining);
+    form->edtGameT_AthleteDblClick(form->edtGameT_Athlete);
+    EXPECT_EQ(form->edtGameT_Athlete->text(), "赵一鸣|A10006");
+    const int game = form->cmbGameT_GameName->findText("演示省第十六届运动会");
+    ASSERT_GE(game, 0);
+    form->edtResult_GameName1Enter(form->cmbGameT_GameName);
+    form->cmbGameT_GameName->setCurrentIndex(game);
+    form->cmbGameT_GameNameChange(form->cmbGameT_GameName);
+    EXPECT_EQ(form->cmbGameT_GameClass->currentText(), "省运会");
+    form->edtGameT_Event->setText("男子甲组200米");
+    form->cmbGameT_Rank->setCurrentIndex(0);
+    form->btnSave_GameTrainingClick(form->btnSave_GameTraining);
+    ASSERT_EQ(form->listGameTraining->count(), 3) << dialogs.messages().join('|').toStdString();
+    shoot("team_lineup.png");
+}
