@@ -89,8 +89,7 @@ void TFrmAthlete::mResultBook_ThisClick(QObject *) {}
 void TFrmAthlete::mResultBook_LastClick(QObject *) {}
 
 void TFrmAthlete::btnReturnClick(QObject *) {
-    if (auto *item = ListAthletes->SelectedRow())
-        ListAthletesItemClick(ListAthletes, item);
+    ListAthletesItemClick(ListAthletes, ListAthletes->SelectedRow());
 }
 
 void TFrmAthlete::btnQueryTotalClick(QObject *) {
