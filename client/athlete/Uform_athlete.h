@@ -33,6 +33,7 @@
 #include "AthleteRoad.h"
 #include "HostedForm.h"
 #include "shared/JsonValue.h"
+#include "update/ModuleSession.h"
 
 #include <QImage>
 #include <QList>
@@ -649,6 +650,8 @@ public:
     // The classic window's sports-school module with its loader, and its print road; the
     // program's start-up hands them over.
     arena::update::ClassicModuleHost *SchoolModule = nullptr;
+    // The login as the classic window's modules are told it.
+    arena::update::ModuleSession ModuleSessionOfLogin() const;
     std::function<void()> LoadSchoolModule;
     athleteform::PrintRoadHost PrintRoad;
 
