@@ -10,13 +10,6 @@ namespace athletetest {
 namespace {
 const QString kDocsmith = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so");
 const QString kPaperline = QStringLiteral(ARENA_TEST_MODULES "/full/libPaperline.so");
-
-QStringList texts(const QList<QByteArray> &calls) {
-    QStringList out;
-    for (const QByteArray &call : calls)
-        out << QString::fromUtf8(call);
-    return out;
-}
 } // namespace
 
 void AthleteReportFixture::SetUp() {
@@ -57,14 +50,14 @@ void AthleteReportFixture::withoutPrintLibrary() {
 
 QStringList AthleteReportFixture::reports() {
     QStringList found;
-    for (const QString &call : texts(arena::test::standinCalls(kDocsmith)))
+    for (const QString &call : arena::test::standinCallTexts(kDocsmith))
         if (call.startsWith(u"Standard") || call.startsWith(u"AthletePaper"))
             found << call;
     return found;
 }
 
 QStringList AthleteReportFixture::roadCalls() {
-    return texts(arena::test::standinCalls(kPaperline));
+    return arena::test::standinCallTexts(kPaperline);
 }
 
 void AthleteReportFixture::choose(const char *item) {
