@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -75,7 +76,6 @@ public:
 
     int ReportUsed = 0;
     PrintLibraryRoad PrintSlots;
-    arena::update::ModuleLibrary PrintLibrary;
 
     QWidget *LayoutMain = nullptr;
     QWidget *plWaitingMsg = nullptr;
@@ -90,6 +90,9 @@ private:
 
     ClassicHostContext m_context;
     QString m_moduleFolder;
+    // The print library runs Qt code of its own; once loaded it stays mapped for the rest of the
+    // process (this window closes its report window on the way out), as the report library does.
+    std::unique_ptr<arena::update::ModuleLibrary> m_printLibrary;
 };
 
 } // namespace arena::modules

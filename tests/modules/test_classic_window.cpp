@@ -154,11 +154,24 @@ TEST_F(ClassicWindow, ReportUsedRisesOnlyWhenThePrintLibraryLoads) {
     for (const void *slot : bound)
         EXPECT_NE(slot, nullptr);
     EXPECT_EQ((void *)s.EndDocument, (void *)s.FinishPaper) << "one export closes both";
+    const QString library = standinFile("libPaperline.so");
+    standinCalls(library); // what an earlier window of this run left in the log
     s.NewPaper(1);
     s.SetPaperTitle("标题");
-    EXPECT_EQ(standinCalls(standinFile("libPaperline.so")),
+    EXPECT_EQ(standinCalls(library),
               (QList<QByteArray>{"SetPageOrientation(1)", "InitNewPaper(标题)"}));
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(ClassicWindow, ThePrintLibraryClosesItsWindowAndStaysMappedWhenTheWindowGoes) {
+    const QString library = standinFile("libPaperline.so");
+    {
+        TFrmMainForm form(context(), kFolder);
+        form.SetReportUsed();
+        standinCalls(library);
+    }
+    EXPECT_TRUE(standinMapped(library)) << "its code may still run while Qt shuts down";
+    EXPECT_EQ(standinCalls(library), QList<QByteArray>{"ReportQuitForm()"});
 }
 
 TEST_F(ClassicWindow, MissingPrintExportsLeaveTheirSlotsEmpty) {

@@ -36,6 +36,7 @@ EXPORT void StandinReset() {
 }
 
 // clang-format off
+EXPORT void ReportQuitForm() { record("ReportQuitForm"); }
 EXPORT void ReportSetOrgServer(Text host, int port) { record("ReportSetOrgServer", host, port); }
 EXPORT void ReportSetPosition(int l, int t, int w, int h) { record("ReportSetPosition", l, t, w, h); }
 #if !defined(STANDIN_PARTIAL)
