@@ -650,6 +650,8 @@ public:
     // The classic window's sports-school module with its loader, and its print road; the
     // program's start-up hands them over.
     arena::update::ClassicModuleHost *SchoolModule = nullptr;
+    // Where the main window is on the screen (the page's layout lives in it).
+    QRect MainWindowBounds() const;
     // The login as the classic window's modules are told it.
     arena::update::ModuleSession ModuleSessionOfLogin() const;
     std::function<void()> LoadSchoolModule;

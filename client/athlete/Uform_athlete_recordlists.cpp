@@ -350,7 +350,7 @@ void TFrmAthlete::mInfo_FitnessClick(QObject *) {
     request.enrollYear = m_dm.EnrollYear;
     request.unitName = m_dm.OrgName;
     // The classic window mirrors the main window's bounds.
-    request.mainWindow = window()->geometry();
+    request.mainWindow = MainWindowBounds();
     request.queryAddon = arena::update::fitnessQueryAddon(ids);
     request.page = arena::update::FitnessPage::AthleteResults;
     request.mode = BatchEditAllowed || m_dm.UserPower > 9 ? 3 : 4;

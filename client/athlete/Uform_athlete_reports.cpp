@@ -106,6 +106,11 @@ void TFrmAthlete::btnQueryTotalClick(QObject *) {
                                           SchoolName, shortTitle);
 }
 
+QRect TFrmAthlete::MainWindowBounds() const {
+    // The page's layout lives in the main window; the form itself is never shown.
+    return (LayoutForm ? LayoutForm->window() : window())->geometry();
+}
+
 arena::update::ModuleSession TFrmAthlete::ModuleSessionOfLogin() const {
     arena::update::ModuleSession session;
     session.orgId = m_dm.OrgID;
@@ -138,7 +143,7 @@ QString TFrmAthlete::ReportCondition(athleteform::ReportScope scope, const QStri
 }
 
 AthleteRoad TFrmAthlete::printRoad() const {
-    return AthleteRoad(PrintRoad, m_dm.ServerIP, m_dm.ServerPortNo, window()->geometry(), [] {
+    return AthleteRoad(PrintRoad, m_dm.ServerIP, m_dm.ServerPortNo, MainWindowBounds(), [] {
         platform::Dialogs::instance().information(QStringLiteral("报表模块未找到或未正常加载！"));
     });
 }

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         AthleteReportFixture::SetUp();
         showSheetAthlete();
-        const QRect w = form->window()->geometry();
+        const QRect w = form->MainWindowBounds();
         position = QStringLiteral("ReportSetPosition(%1,%2,%3,%4)")
                        .arg(w.left())
                        .arg(w.top())
@@ -44,6 +44,18 @@ protected:
     }
     QString position;
 };
+
+TEST_F(PrintRoad, TheLibrarysWindowGoesOverTheMainWindowThatHostsThePage) {
+    QWidget mainWindow;
+    mainWindow.setGeometry(40, 30, 1200, 700);
+    QWidget *page = form->LayoutForm;
+    page->setParent(&mainWindow);
+    AthleteRoad road = form->printRoad();
+    road.beginBlock();
+    page->setParent(form.get());
+    EXPECT_EQ(roadCalls(), QStringList({"ReportSetOrgServer(127.0.0.1,6818)",
+                                        "ReportSetPosition(40,30,1200,700)", "ReportShowForm()"}));
+}
 
 TEST_F(PrintRoad, EveryEntryPointGetsItsArgumentsAsTheLibraryExpects) {
     AthleteRoad road = form->printRoad();
