@@ -6,6 +6,7 @@
 #include "Datamodule.h"
 #include "StandinAccess.h"
 
+#include <QApplication>
 #include <QRect>
 
 using namespace athletetest;
@@ -161,6 +162,29 @@ TEST_F(PrintRoad, WithoutTheLibraryEachPrintSaysSoOnceAndCallsNothing) {
     form->CurAthleteID.clear(); // no athlete: no print, no message
     form->mAthlete_TestClick(nullptr);
     EXPECT_EQ(dialogs->messages().size(), 2);
+}
+
+TEST_F(PrintRoad, TheBuiltPrintLibraryOutlivesTheClassicWindowThatLoadedIt) {
+    dm->ServerPortNo = org.port(); // the library is told the fake organisation server
+    classic = std::make_unique<arena::modules::TFrmMainForm>(
+        arena::modules::ClassicHostContext{}, QStringLiteral(ARENA_PRINT_LIBRARY_FOLDER));
+    form->PrintRoad = {&classic->ReportUsed, [this] { classic->SetReportUsed(); },
+                       &classic->PrintSlots};
+    AthleteRoad road = form->printRoad();
+    ASSERT_TRUE(road.beginBlock());
+    const auto windows = [] {
+        int shown = 0;
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            shown += w->isVisible() ? 1 : 0;
+        return shown;
+    };
+    const int withLibrary = windows();
+    form->PrintRoad = {};
+    classic.reset(); // its report window closes; its code stays for Qt's later calls
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windows(), withLibrary - 1);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
 } // namespace
