@@ -19,8 +19,7 @@ template <class Fn, class... Args> void callIf(Fn fn, Args &&...args) {
         fn(std::forward<Args>(args)...);
 }
 
-using TableEntry = void (*)(const char *, const char *, const char *, const char *, const char *,
-                            const char *, const char *, const char *, int, int, int);
+using TableEntry = decltype(arena::modules::PrintLibraryRoad::QueryTable);
 
 void table(TableEntry fn, const RoadTable &t, int append, int orientation, int numberWidth) {
     if (!fn)
