@@ -3,9 +3,4 @@
 // nothing until its function is built.
 #include "Uform_athlete.h"
 
-// ---- Editing, declaration, approval and requests.
-
-void TFrmAthlete::btnReportClick(QObject *) {}
-void TFrmAthlete::btnQueryTotalClick(QObject *) {}
-
 // ---- Result and school records.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QStringList>
 
 #include <dlfcn.h>
 
@@ -42,6 +43,14 @@ inline QList<QByteArray> standinCalls(const QString &file) {
     if (log.endsWith('\n'))
         log.chop(1);
     return log.isEmpty() ? QList<QByteArray>() : log.split('\n');
+}
+
+// The same calls as texts.
+inline QStringList standinCallTexts(const QString &file) {
+    QStringList out;
+    for (const QByteArray &call : standinCalls(file))
+        out << QString::fromUtf8(call);
+    return out;
 }
 
 } // namespace arena::test

@@ -60,6 +60,9 @@ TEST_F(StartupTest, TheLoginWindowPaintsBeforeTheOtherFormsAreBuilt) {
     for (const void *form : built)
         EXPECT_NE(form, nullptr);
     EXPECT_EQ(FrmAthlete->FingerPictureModule, &FrmMainForm->FingerModule);
+    EXPECT_EQ(FrmAthlete->SchoolModule, &FrmMainForm->SchoolModule);
+    EXPECT_EQ(FrmAthlete->PrintRoad.ready, &FrmMainForm->ReportUsed);
+    EXPECT_EQ(FrmAthlete->PrintRoad.slots, &FrmMainForm->PrintSlots);
     EnsurePageForms();
     EXPECT_EQ(laterForms(), built) << "every form is built once";
 }
