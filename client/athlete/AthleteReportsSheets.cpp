@@ -1,8 +1,7 @@
 #include "AthleteReportsSheets.h"
 
+#include "AthleteReportTexts.h"
 #include "shared/SqlText.h"
-
-#include <algorithm>
 
 namespace athleteform {
 
@@ -10,7 +9,6 @@ namespace {
 
 constexpr int kItemWidth = 60;
 constexpr int kOutlineShare = 320;
-constexpr int kNarrowestColumn = 16;
 
 SheetColumns fixed(const char *fields, const char *captions, const char *specs) {
     return {QString::fromUtf8(fields), QString::fromUtf8(captions), QString::fromUtf8(specs)};
@@ -81,8 +79,7 @@ SheetColumns shapeIndexColumns() {
 }
 
 int outlineItemWidth(int itemCount) {
-    // A sheet of hundreds of items would otherwise print columns of width 0.
-    return itemCount > 0 ? std::max(kOutlineShare / itemCount, kNarrowestColumn) : kOutlineShare;
+    return reporttext::sharedColumnWidth(kOutlineShare, itemCount);
 }
 
 SheetTexts testTemplateTexts(const QString &schoolName, const QString &testType) {

@@ -1,5 +1,6 @@
 #include "AthleteReportsSummaries.h"
 
+#include "AthleteReportTexts.h"
 #include "shared/SqlText.h"
 
 namespace athleteform {
@@ -21,17 +22,11 @@ SheetColumns resultSummaryColumns() {
 }
 
 QString levelSummaryTitle(const QString &schoolName, const QString &year) {
-    return schoolName + year + QStringLiteral("年度运动员等级申报汇总表");
+    return reporttext::yearTitle(schoolName, year, QStringLiteral("年度运动员等级申报汇总表"));
 }
 
 QString resultSummaryTitle(const QString &schoolName, const QString &year) {
-    return schoolName + year + QStringLiteral("年度运动员成绩汇总表");
-}
-
-QString previousYear(const QString &year) {
-    bool ok = false;
-    const int value = year.trimmed().toInt(&ok);
-    return ok ? QString::number(value - 1) : QString();
+    return reporttext::yearTitle(schoolName, year, QStringLiteral("年度运动员成绩汇总表"));
 }
 
 QString levelSummarySql(const QString &orgId, const QString &schoolId, const QString &year,

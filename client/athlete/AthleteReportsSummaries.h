@@ -14,8 +14,6 @@ SheetColumns levelSummaryColumns();
 SheetColumns resultSummaryColumns();
 QString levelSummaryTitle(const QString &schoolName, const QString &year);
 QString resultSummaryTitle(const QString &schoolName, const QString &year);
-// The year before `year` ("2023" gives "2022"); empty when `year` is no whole number.
-QString previousYear(const QString &year);
 
 // `scope` is the user's report-scope condition, appended as it comes (" and ..." or empty).
 QString levelSummarySql(const QString &orgId, const QString &schoolId, const QString &year,

@@ -179,8 +179,6 @@ TEST(CertificateValues, EachResultOnceWithThePersonsOtherRecords) {
 TEST(SummaryValues, TitlesAndYears) {
     EXPECT_EQ(levelSummaryTitle("市体校", "2022"), "市体校2022年度运动员等级申报汇总表");
     EXPECT_EQ(resultSummaryTitle("市体校", "2022"), "市体校2022年度运动员成绩汇总表");
-    EXPECT_EQ(previousYear("2023"), "2022");
-    EXPECT_EQ(previousYear("x"), "");
     EXPECT_EQ(levelSummaryColumns().fields.count(u';'), levelSummaryColumns().specs.count(u';'));
     EXPECT_EQ(resultSummaryColumns().captions.count(u';'),
               resultSummaryColumns().specs.count(u';'));
