@@ -37,7 +37,7 @@ TEST_F(ReportDemo, EveryPrintsQueryIsAnswered) {
     EXPECT_EQ(
         rows(testTemplateColumns({"30米"}).fields, templateSql("DEV001", "SCH01", ids)).size(), 4);
     const QStringList tests =
-        rows(testResultColumns({{"Item01", "30米"}}).fields, testResultSql("SCH01", 2, ids));
+        rows(testResultColumns({{"T30M", "30米"}}).fields, testResultSql("SCH01", 2, ids));
     EXPECT_EQ(tests.size(), 3);
     EXPECT_FALSE(tests.value(0).section(u'|', 2).isEmpty()) << tests.value(0).toStdString();
     EXPECT_EQ(rows(shapeIndexColumns().fields, testResultSql("SCH01", 2, ids)).size(), 3);

@@ -1,34 +1,25 @@
 // The tab sheets, medical prints, result certificate and yearly summaries offscreen: the print
 // road reaches the recording stand-in of the print library through the classic window, the
 // report library's tables reach its recording stand-in, the server is the fake.
-#include "AthleteFixture.h"
-#include "StandinAccess.h"
+#include "AthleteReportFixture.h"
 #include "TwoLineList.h"
-#include "modules/Frmmain.h"
 #include "platform/Clock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTemporaryDir>
 
 using namespace athletetest;
 
 namespace {
 
-const QString Paperline = arena::test::standinFile("libPaperline.so");
-const QString Docsmith = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so");
-
-class ReportPrints : public AthleteFixture {
+class ReportPrints : public AthleteReportFixture {
 protected:
     void SetUp() override {
-        AthleteFixture::SetUp();
-        dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
+        AthleteReportFixture::SetUp();
         dm->SchoolName = "演示体校";
         dm->EnrollYear = "2026";
-        showRecordAthlete();
+        showSheetAthlete();
         form->SchoolName = "市体校";
-        form->CurSport = "田径";
-        useLibrary(QStringLiteral(ARENA_TEST_MODULES "/full"));
         for (const char *id : {"A1", "A2", "A3"})
             form->ListAthletes->AddRow(id, {}, {{"athleteid", id}});
         form->cmbSport->addItems({"田径", "游泳"});
@@ -40,21 +31,11 @@ protected:
         form->cmbTestTypes->setCurrentIndex(-1);
         form->cmbOutlineTypes->setCurrentIndex(-1);
         org.on("APP_Open_Sql", fake::Answer::rows(R"([{"fXM":"张三"}])", 1));
-        printed(); // an earlier test's calls are not this one's
-        reports();
-    }
-    // The print library the classic window loads from `folder` on the first road print.
-    void useLibrary(const QString &folder) {
-        main = std::make_unique<arena::modules::TFrmMainForm>(arena::modules::ClassicHostContext{},
-                                                              folder);
-        form->PrintRoad = {&main->ReportUsed, [this] { main->SetReportUsed(); }, &main->PrintSlots};
     }
     // The calls the print library received since the last look.
     QStringList printed() {
-        QStringList calls;
-        for (const QByteArray &call : arena::test::standinCalls(Paperline))
-            if (call != "<not loaded>")
-                calls << QString::fromUtf8(call);
+        QStringList calls = roadCalls();
+        calls.removeAll(QStringLiteral("<not loaded>"));
         return calls;
     }
     static QStringList names(const QStringList &calls) {
@@ -62,13 +43,6 @@ protected:
         for (const QString &call : calls)
             out << call.left(call.indexOf(u'('));
         return out;
-    }
-    QStringList reports() {
-        QStringList calls;
-        for (const QByteArray &call : arena::test::standinCalls(Docsmith))
-            if (call.startsWith("Standard"))
-                calls << QString::fromUtf8(call);
-        return calls;
     }
     void showItems(const QList<QCheckBox *> &boxes, const QStringList &captions) {
         for (int i = 0; i < captions.size(); ++i) {
@@ -88,8 +62,6 @@ protected:
         const auto sent = requestsOf(org, "APP_Open_Sql");
         return sent.empty() ? QString() : member(sent.back(), "sqlstr");
     }
-
-    std::unique_ptr<arena::modules::TFrmMainForm> main;
 };
 
 TEST_F(ReportPrints, TickModeGivesTheTemplateItsTickedAthletesInListOrderAndEnds) {
@@ -396,8 +368,7 @@ TEST_F(ReportPrints, YearlySummariesFollowTheServersYear) {
 }
 
 TEST_F(ReportPrints, WithoutThePrintLibraryEachPrintSaysSoOnceAndCallsNothing) {
-    QTemporaryDir empty;
-    useLibrary(empty.path());
+    withoutPrintLibrary();
     org.on("APP_School_Get_TestItems", fake::Answer::rows("[]", 1));
     org.on("APP_School_Get_MedicalList",
            fake::Answer::rows(R"([{"trainingdate":"2026-03-02"}])", 1));
