@@ -71,11 +71,10 @@ SheetColumns outlineResultColumns(const QList<SheetItem> &items) {
 }
 
 SheetColumns shapeIndexColumns() {
-    return fixed("fXM;testdate;Weight_Height;Span_Height;Ankle_Achilles;Coxa_Shoulder;Sit_Height;"
-                 "Coxa_Height;Shoulder_Height;UpperLimbs_Height;LegLongA_Height;LegLongB_Height",
-                 "姓名;测试日期;克托莱指数;指距减身高;踝围跟腱长比;髋宽肩宽比;坐高身高比;"
-                 "髋宽身高比;肩宽身高比;上肢长身高比;腿长A身高比;腿长B身高比",
-                 "64KC;56C;40C;40C;40C;40C;40C;40C;40C;40C;40C;40C");
+    // One athlete's shape-index sheet, with the athletes' names in front.
+    const RoadTable one = records::bodyShapeTable({});
+    return {QStringLiteral("fXM;") + one.fields, QStringLiteral("姓名;") + one.captions,
+            QStringLiteral("64KC;") + one.specs};
 }
 
 int outlineItemWidth(int itemCount) {

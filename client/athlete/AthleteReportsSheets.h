@@ -3,6 +3,7 @@
 // sheets (templates) for the listed or ticked athletes, the stored result sheets of one test or
 // outline type, their column lists, texts, queries and item requests.
 
+#include "AthleteReportsRecords.h"
 #include "shared/PathValues.h"
 
 #include <QList>
@@ -22,11 +23,9 @@ struct SheetTexts {
     QString title, subtitle, documentName;
 };
 
-// One item of a test or outline type as the server lists it.
-struct SheetItem {
-    QString field;   // "fieldname": its column in the result table
-    QString caption; // "testitemname"
-};
+// One item of a test or outline type as the server lists it: "fieldname", its column in the
+// result table, and "testitemname".
+using SheetItem = records::ItemColumn;
 
 // The templates: the fixed columns, then one blank column per ticked item in box order; the
 // outline template closes with its score and verdict columns.
