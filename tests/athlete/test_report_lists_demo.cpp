@@ -1,0 +1,77 @@
+// The school's list reports against the built devserver and the project's fixtures: each
+// statement the reports send finds the demo school's rows in the order the report prints them
+// (the devserver orders texts by code point: 射箭 < 游泳 < 田径 < 竞走).
+
+#include "AthleteReportsClasses.h"
+#include "AthleteReportsPlans.h"
+#include "AthleteReportsRosters.h"
+#include "DemoSession.h"
+#include "QStringPrinting.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace athleteform::reports;
+
+namespace {
+
+class ReportListsDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(demo.start(files.path()));
+        dm = demo.dataModule();
+        arena::test::logInDemoUser(*dm, "10031", 30);
+    }
+
+    // One column of the rows the report's statement brings back, row by row.
+    QStringList column(const ReportTable &t, const char *field) {
+        const JsonValue *rows = dm->OpenSql(t.fields, t.sql);
+        QStringList out;
+        if (!rows)
+            return {QStringLiteral("<no answer>")};
+        for (int i = 0; i < rows->size(); ++i)
+            out << TDM::GetJsonArrayText(rows, i, QString::fromLatin1(field));
+        return out;
+    }
+
+    const SchoolKeys school{"DEV001", "SCH01", "演示市体育运动学校"};
+    QTemporaryDir files;
+    arena::test::DemoSession demo;
+    std::unique_ptr<TDM> dm;
+};
+
+TEST_F(ReportListsDemo, CoachListsAndACoachsAthletes) {
+    EXPECT_EQ(column(coachList(school, {}, {}), "Name"),
+              QStringList({"陈峰", "赵敏", "李强", "王建国"}))
+        << "by group (射箭, 游泳组, 田径组), then name";
+    EXPECT_EQ(column(coachList(school, "田径组", {}), "Name"), QStringList({"李强", "王建国"}));
+    EXPECT_EQ(column(coachAthleteList(school, "S10041", "王建国"), "Type"),
+              QStringList({"正式", "集训", "", "已输送"}));
+}
+
+TEST_F(ReportListsDemo, RostersByStatusForTheSchoolAndForAGroup) {
+    EXPECT_EQ(column(roster(school, 1, {}, {}), "fXM").size(), 4);
+    EXPECT_EQ(column(roster(school, 4, {}, {}), "fXM").size(), 8);
+    EXPECT_EQ(column(roster(school, 4, "田径组", {}), "fXM"),
+              QStringList({"赵一鸣", "钱思远", "周雨桐", "褚天宇", "吴浩然"}));
+    EXPECT_EQ(column(roster(school, 5, {}, {}), "Type"), QStringList({"已退役", "已输送"}));
+    EXPECT_EQ(column(roster(school, 2, "游泳组", {}), "fXM"), QStringList({"郑可欣"}));
+}
+
+TEST_F(ReportListsDemo, SummariesPlansAndNationalTeam) {
+    EXPECT_EQ(
+        column(resultClassSummary(school, ClassPeriod::CurrentYear, "2026", {}), "ResultClass"),
+        QStringList({"第3档", "第2档", "未获得成绩", "第1档"}));
+    EXPECT_EQ(column(resultClassSummary(school, ClassPeriod::AllYears, "2026", {}), "fXM").size(),
+              6);
+    EXPECT_EQ(column(lineUpSummary(school, "2026", "2026", {}).table, "Name").size(), 6);
+    EXPECT_EQ(column(planList(school, 2, "2026", "2026", {}), "GameName"),
+              QStringList({"全国青少年游泳锦标赛", "全国青少年田径锦标赛"}));
+    EXPECT_EQ(column(nationalTeamList(school, "2026", "2026", {}, true), "Type"),
+              QStringList({"运动员", "运动员", "教练员"}));
+    EXPECT_EQ(column(nationalTeamList(school, "2026", "2026", {}, false), "Name").size(), 2);
+}
+
+} // namespace
