@@ -46,7 +46,8 @@ LineUpReport lineUpSummary(const SchoolKeys &school, const QString &enrollYear,
     const QString where =
         allOf({QStringLiteral("a.OrgID=") + sqlText(school.orgId),
                QStringLiteral("a.SchoolID=") + sqlText(school.schoolId), QStringLiteral("a.Type=9"),
-               QStringLiteral("a.EnrollYear=") + sqlText(enrollYear), scope});
+               QStringLiteral("a.EnrollYear=") + sqlText(enrollYear)}) +
+        scope;
     const QString sql =
         QStringLiteral(
             "select a.Type,a.athleteID,b.fxm as Name,b.fXB,left(b.fCSLY,7) as Birth,b.fXRXSJ,"
@@ -88,7 +89,8 @@ ReportTable resultClassSummary(const SchoolKeys &school, ClassPeriod period, con
             "b.BestResultClassID when b.ResultClassID>0 then b.ResultClassID else 99 end");
         const QString where = allOf({QStringLiteral("a.OrgID=") + sqlText(school.orgId),
                                      QStringLiteral("b.SchoolID=") + sqlText(school.schoolId),
-                                     QStringLiteral("b.ResultClassID>0"), scope});
+                                     QStringLiteral("b.ResultClassID>0")}) +
+                              scope;
         sql = QStringLiteral("%1b.LastResultYear,%2 from %3 where %4 order by a.fCSXM,%5,a.fXM")
                   .arg(head, classColumns(QStringLiteral("b")), tables, where, key);
     } else {
@@ -98,7 +100,8 @@ ReportTable resultClassSummary(const SchoolKeys &school, ClassPeriod period, con
         const QString where = allOf({QStringLiteral("a.OrgID=") + sqlText(school.orgId),
                                      QStringLiteral("b.SchoolID=") + sqlText(school.schoolId),
                                      QStringLiteral("b.LastResultYear=") + sqlText(year),
-                                     QStringLiteral("b.ResultClassID>0"), scope});
+                                     QStringLiteral("b.ResultClassID>0")}) +
+                              scope;
         sql = QStringLiteral("%1%2 from %3 left join tbAthlete_Info_School_ResultClass c on "
                              "b.OrgID=c.OrgID and b.SchoolID=c.SchoolID and "
                              "b.AthleteID=c.AthleteID and c.EnrollYear=%4 where %5 order by "

@@ -1,6 +1,8 @@
 #pragma once
 // What the school's list reports of the athlete form share: the texts of one table report, the
-// school it is printed for, and the register columns that several rosters print.
+// school it is printed for, and the register columns that several rosters print. A report's
+// `scope` is the report scope's condition (" and (...)", or empty), appended after the report's
+// own conditions.
 
 #include <QList>
 #include <QString>

@@ -47,7 +47,8 @@ ReportTable planList(const SchoolKeys &school, int planType, const QString &year
     const QString where = allOf({QStringLiteral("OrgID=") + sqlText(school.orgId),
                                  QStringLiteral("PlanType=") + sql::integer(kind.planType),
                                  QStringLiteral("SchoolID=") + sqlText(school.schoolId),
-                                 QStringLiteral("PlanYear=") + sqlText(year), scope});
+                                 QStringLiteral("PlanYear=") + sqlText(year)}) +
+                          scope;
     const QString sql =
         QStringLiteral("select PlanYear,GroupSport,TeamName,%1Address,StartDate,EndDate,Counts1,"
                        "Counts2,Counts3,Remark,IsFinished from Info_School_Plans where %2 order "
@@ -68,7 +69,7 @@ ReportTable nationalTeamList(const SchoolKeys &school, const QString &year,
         QStringLiteral("select '运动员' as Type,b.fXM as Name,b.fXB as Gender,left(b.fcsly,4) as "
                        "Birthyear,%1 from Info_School_Training a left join tbAthlete_info b on "
                        "a.OrgID=b.OrgID and a.athleteID=b.fGlid where %2")
-            .arg(kTrainingColumns, allOf({trainingFilter(school, 0, year), athleteScope}));
+            .arg(kTrainingColumns, trainingFilter(school, 0, year) + athleteScope);
     if (withCoaches)
         sql += QStringLiteral(" union select '教练员' as Type,c.Name,c.Gender,left(c.BirthDay,4) "
                               "as Birthyear,%1 from Info_School_Training a left join Info_staff "

@@ -43,11 +43,12 @@ QString coachGroupSportColumn() {
 }
 
 ReportTable coachList(const SchoolKeys &school, const QString &group, const QString &scope) {
-    const QString where = allOf(
-        {QStringLiteral("c.OrgID=") + sqlText(school.orgId),
-         QStringLiteral("c.StaffType=") + sql::integer(CoachKind),
-         QStringLiteral("c.OrgSchoolID=") + sqlText(school.schoolId),
-         group.isEmpty() ? QString() : coachGroupSportColumn() + '=' + sqlText(group), scope});
+    const QString where =
+        allOf({QStringLiteral("c.OrgID=") + sqlText(school.orgId),
+               QStringLiteral("c.StaffType=") + sql::integer(CoachKind),
+               QStringLiteral("c.OrgSchoolID=") + sqlText(school.schoolId),
+               group.isEmpty() ? QString() : coachGroupSportColumn() + '=' + sqlText(group)}) +
+        scope;
     const QString sql =
         QStringLiteral(
             "select %1 as GroupSport,c.Name,c.coachclass,c.Gender,left(c.Birthday,7) as Birth,"
@@ -109,11 +110,11 @@ ReportTable roster(const SchoolKeys &school, int member, const QString &group,
                    const QString &scope) {
     const RosterKind &kind = rosterKinds().at(qBound(1, member, 5) - 1);
     const QString groupSport = sql::groupOrSport(QStringLiteral("a.fCSXM"));
-    const QString where =
-        allOf({QStringLiteral("a.OrgID=") + sqlText(school.orgId),
-               QStringLiteral("a.SchoolID=") + sqlText(school.schoolId),
-               QString::fromLatin1(kind.statusFilter),
-               group.isEmpty() ? QString() : groupSport + '=' + sqlText(group), scope});
+    const QString where = allOf({QStringLiteral("a.OrgID=") + sqlText(school.orgId),
+                                 QStringLiteral("a.SchoolID=") + sqlText(school.schoolId),
+                                 QString::fromLatin1(kind.statusFilter),
+                                 group.isEmpty() ? QString() : groupSport + '=' + sqlText(group)}) +
+                          scope;
     const QString sql =
         QStringLiteral("select %1 as GroupSport,%2,left(b.leaveschoolDate,7) as leaveschoolDate "
                        "from %3 where %4")

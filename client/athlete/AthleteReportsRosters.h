@@ -11,7 +11,7 @@ namespace athleteform::reports {
 QString coachGroupSportColumn();
 
 // The school's coaches by group and name. With a group only that group's coaches, the group
-// being the subtitle; `scope` narrows the list further (empty: no narrowing).
+// being the subtitle. `scope` (" and (...)", or empty) narrows the list further.
 ReportTable coachList(const SchoolKeys &school, const QString &group, const QString &scope);
 
 // The athletes whom the coach trains now, by sport, training status and name.
@@ -26,7 +26,7 @@ struct RosterKind {
 const QList<RosterKind> &rosterKinds();
 
 // The roster of `member` (1 to 5) for a group or sport (its subtitle) or, with an empty group,
-// for the whole school; `scope` narrows it (empty: no narrowing). The register's sport column is
+// for the whole school; `scope` (" and (...)", or empty) narrows it. The register's sport column is
 // a.fCSXM and its athlete id a.fGlid.
 ReportTable roster(const SchoolKeys &school, int member, const QString &group,
                    const QString &scope);

@@ -54,7 +54,7 @@ TEST(ReportLists, EveryListHasAsManyCaptionsAndSpecsAsFields) {
 }
 
 TEST(ReportLists, CoachListsByGroupWithTheScopeBeforeTheOrder) {
-    const ReportTable all = coachList(kSchool, {}, "isnull(e.groupname,c.Sport)='田径'");
+    const ReportTable all = coachList(kSchool, {}, " and isnull(e.groupname,c.Sport)='田径'");
     EXPECT_EQ(all.sql,
               "select isnull(e.groupname,c.Sport) as GroupSport,c.Name,c.coachclass,c.Gender,"
               "left(c.Birthday,7) as Birth,c.Nation,c.Local,c.School,c.Major,c.Education,"
@@ -111,7 +111,7 @@ TEST(ReportLists, StatusLabelsAndTheRosterKinds) {
 }
 
 TEST(ReportLists, GroupAndSchoolRostersShareTheQueryAndDifferInTheirFilter) {
-    const QString scope = "a.fGlid in (select 1)";
+    const QString scope = " and a.fGlid in (select 1)";
     const ReportTable group = roster(kSchool, 4, "球类中心", scope);
     EXPECT_EQ(group.sql,
               "select isnull(e.groupname,a.fCSXM) as GroupSport,a.fCSXM,a.fXM,a.fXB,"
@@ -154,7 +154,7 @@ TEST(ReportLists, ClassLabelsAndSortKeysOfTheYearlySummaries) {
               "case when c.ResultClassID>0 then '第'+cast(c.ResultClassID as varchar(10))+'档' "
               "else '未获得成绩' end as ResultClass");
     const ReportTable cur =
-        resultClassSummary(kSchool, ClassPeriod::CurrentYear, "2026", "a.fCSXM='田径'");
+        resultClassSummary(kSchool, ClassPeriod::CurrentYear, "2026", " and a.fCSXM='田径'");
     EXPECT_EQ(cur.sql,
               "select a.fCSXM as SportName,a.fXM,a.fXB,a.fXRXSJ,a.fCXSJ,a.fXJLXM,b.FromCounty,"
               "case when c.ResultClassID>0 then '第'+cast(c.ResultClassID as varchar(10))+'档' "
@@ -196,7 +196,7 @@ TEST(ReportLists, TheAllYearsSummarySortsByTheBetterOfBestAndLatestClass) {
 }
 
 TEST(ReportLists, TheLineUpOfTheRegistrationYearInCompetitionOrder) {
-    const LineUpReport r = lineUpSummary(kSchool, "2026'", "2027", "a.SportName='田径'");
+    const LineUpReport r = lineUpSummary(kSchool, "2026'", "2027", " and a.SportName='田径'");
     EXPECT_EQ(r.sectionField, "GameName");
     EXPECT_EQ(whereOf(r.table.sql), "a.OrgID='DEV001' and a.SchoolID='SCH''01' and a.Type=9 and "
                                     "a.EnrollYear='2026''' and a.SportName='田径'");
@@ -217,7 +217,7 @@ TEST(ReportLists, PlanListsOfTheYearByKind) {
                           {3, true, "年度外单位来训情况"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
-        const ReportTable t = planList(kSchool, c.type, "2026", "2026", "GroupSport='田径'");
+        const ReportTable t = planList(kSchool, c.type, "2026", "2026", " and GroupSport='田径'");
         EXPECT_EQ(t.sql.contains("GameName,"), c.gameName);
         EXPECT_EQ(whereOf(t.sql), QString("OrgID='DEV001' and PlanType=%1 and SchoolID='SCH''01' "
                                           "and PlanYear='2026' and GroupSport='田径'")
@@ -246,7 +246,7 @@ TEST(ReportLists, TheNationalTeamListWithAndWithoutItsCoaches) {
     EXPECT_EQ(both.title, "演示市体育运动学校2026年度在国家队集训人员名单");
 
     const ReportTable athletes =
-        nationalTeamList(kSchool, "2026", "2026", "b.fGlid in (select 1)", false);
+        nationalTeamList(kSchool, "2026", "2026", " and b.fGlid in (select 1)", false);
     EXPECT_FALSE(athletes.sql.contains("union"));
     EXPECT_FALSE(athletes.sql.contains("order by")) << "the server's order";
     EXPECT_TRUE(athletes.sql.endsWith("left(a.EndDate,4)>='2026' and b.fGlid in (select 1)"));
