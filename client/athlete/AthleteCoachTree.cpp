@@ -90,4 +90,11 @@ int loadCoachGroupTree(TDM &dm, QTreeWidget *tree, const QString &schoolId,
     return all;
 }
 
+int treeNodeLevel(const QTreeWidgetItem *node) {
+    int level = 1;
+    for (const QTreeWidgetItem *p = node->parent(); p; p = p->parent())
+        ++level;
+    return level;
+}
+
 } // namespace athleteform

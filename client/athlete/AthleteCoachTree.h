@@ -5,6 +5,7 @@
 #include <QString>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 class TDM;
 
 namespace athleteform {
@@ -13,5 +14,8 @@ namespace athleteform {
 // coach was found. A coach user of power 3 sees his own group only, of power 0 nothing.
 int loadCoachGroupTree(TDM &dm, QTreeWidget *tree, const QString &schoolId,
                        const QString &rootCaption, int &leafLevel);
+
+// The level of a node: 1 for a top node (the school), 2 for its children, and so on.
+int treeNodeLevel(const QTreeWidgetItem *node);
 
 } // namespace athleteform

@@ -23,9 +23,13 @@
 //   Uform_athlete_cards.cpp      the identity card and the campus card
 //   Uform_athlete_hooks.cpp      the operations that editing, records, imports and team
 //                                management fill in; each does nothing until then
+//   Uform_athlete_reports.cpp    the report menus, the statistics query, the report scope and
+//                                the print road; Uform_athlete_print_*.cpp the prints
 
 #include "AthleteLogin.h"
 #include "AthletePageState.h"
+#include "AthleteReportScope.h"
+#include "AthleteRoad.h"
 #include "HostedForm.h"
 #include "shared/JsonValue.h"
 
@@ -535,6 +539,106 @@ public:
     void LoadTrainingList(int trainingType, const QString &group, const QString &filter);
     void LoadGameLineup(const QString &sportName, const QString &enrollYear);
 
+    // ---- Reports (Uform_athlete_reports.cpp: menus, scope and road; Uform_athlete_print_*.cpp:
+    // the prints). Every print item is connected to its handler below; the sender is the item.
+    void btnReport_TestClick(QObject *sender);
+    void btnReport_OutlineClick(QObject *sender);
+    void btnReportMedicalClick(QObject *sender);
+    void pmReport_SchoolPopup(QObject *sender);
+    void pmReport_TrainingPopup(QObject *sender);
+    void pmReport_School_CoachPopup(QObject *sender);
+    void mResultBook_ThisClick(QObject *sender);
+    void mResultBook_LastClick(QObject *sender);
+    void btnReturnClick(QObject *sender);
+    // Registration papers and lists.
+    void mAthleteInfo_SchoolClick(QObject *sender);
+    void mAthleteInfo_School_ApproveClick(QObject *sender);
+    void mAthleteInfoClick(QObject *sender);
+    void mAthleteLogClick(QObject *sender);
+    void mAthleteEntryClick(QObject *sender);
+    void mAthleteResultClick(QObject *sender);
+    void mAthleteListClick(QObject *sender);
+    void mDeclareList_NewClick(QObject *sender);
+    void mDeclareList_ConfirmClick(QObject *sender);
+    void MenuItem54Click(QObject *sender);
+    // One athlete's school-record sheets.
+    void mAthlete_TestClick(QObject *sender);
+    void mAthlete_CultureClick(QObject *sender);
+    void mAthlete_GameListClick(QObject *sender);
+    void mAthlete_OutlineClick(QObject *sender);
+    void mAthlete_LevelClick(QObject *sender);
+    void MenuItem52Click(QObject *sender);
+    // Team test and outline sheets.
+    void mSelectAthlete_OutlineClick(QObject *sender);
+    void mReport_Test_TemplateClick(QObject *sender);
+    void mReport_TestClick(QObject *sender);
+    void mResport_Outline_TemplateClick(QObject *sender);
+    void mResport_OutlineClick(QObject *sender);
+    // Medical prints.
+    void mMedical_CurClick(QObject *sender);
+    void mMedical_YearClick(QObject *sender);
+    void mMedical_Year2Click(QObject *sender);
+    void mMedical_AllClick(QObject *sender);
+    // The result certificate.
+    void mAthleteGameResultClick(QObject *sender);
+    // Yearly level and result summaries.
+    void mResultTotal_ThisClick(QObject *sender);
+    void mResultTotal_LastClick(QObject *sender);
+    void mLevelTotal_ThisClick(QObject *sender);
+    void mLevelTotal_LastClick(QObject *sender);
+    // Coach lists.
+    void mCoachTotalClick(QObject *sender);
+    void mCoachTotal_GroupClick(QObject *sender);
+    void mAthleteTotal_CoachClick(QObject *sender);
+    // Line-up and result-class summaries.
+    void mGameResultClassCurClick(QObject *sender);
+    void mGameResultClassLastClick(QObject *sender);
+    void mGameResultClassAllClick(QObject *sender);
+    void mList_GameTrainingClick(QObject *sender);
+    // Training, plan and national-team lists.
+    void mAthleteTotal_TrainingClick(QObject *sender);
+    void mTotalGame_OutClick(QObject *sender);
+    void mTotalTraining_OutClick(QObject *sender);
+    void mTotal_TrainingFromClick(QObject *sender);
+    // Rosters by training status.
+    void mAthleteTotal_Group1Click(QObject *sender);
+    void mAthleteTotal_Group2Click(QObject *sender);
+    void mAthleteTotal_Group3Click(QObject *sender);
+    void mAthleteTotal_Group4Click(QObject *sender);
+    void mAthleteTotal_Group5Click(QObject *sender);
+    void mAthleteTotal1Click(QObject *sender);
+    void mAthleteTotal2Click(QObject *sender);
+    void mAthleteTotal3Click(QObject *sender);
+    void mAthleteTotal4Click(QObject *sender);
+    void mAthleteTotal5Click(QObject *sender);
+
+    // What the prints share: the user as the report scope sees him, the scope itself, one
+    // print's road, the four-digit report year and the dated document name (both by the
+    // server's clock), and the report type in a clicked item's Tag.
+    athleteform::ReportUser reportUser() const;
+    QString ReportCondition(athleteform::ReportScope scope, const QString &sportColumn,
+                            const QString &athleteColumn = QString()) const;
+    athleteform::AthleteRoad printRoad() const;
+    QString ReportYear(int yearsBack = 0);
+    QString DatedDocumentName(const QString &title);
+    static int ItemTag(QObject *sender);
+    // The coach tree's menu (pmReport_School_Coach, or the games' menu on the school results
+    // page) opens at `at` within the tree.
+    void treeCoachsContextMenu(const QPoint &at);
+
+    QMenu *pmReport_School_Coach = nullptr, *pmReport_Test = nullptr, *pmReport_Outline = nullptr,
+          *pmReport_Medical = nullptr;
+    QAction *mGameResult_Certify = nullptr, *mAthleteResult_Cert = nullptr, *mCoachTotal = nullptr,
+            *mCoachTotal_Group = nullptr, *mAthleteTotal_Coach = nullptr,
+            *mAthleteTotal_Group = nullptr, *mAthleteTotal = nullptr, *mTraining_Coach = nullptr;
+    QPushButton *btnReport_Test = nullptr, *btnReport_Outline = nullptr,
+                *btnReportMedical = nullptr, *btnReturn = nullptr;
+    // The classic window's sports-school module with its loader, and its print road; the
+    // program's start-up hands them over.
+    arena::update::ClassicModuleHost *SchoolModule = nullptr;
+    std::function<void()> LoadSchoolModule;
+    athleteform::PrintRoadHost PrintRoad;
+
     // ---- State of the shown athlete (written by the detail loader, reset by the clearing).
     QString CurAthleteID, CurAthleteName, CurGender, CurUnit, CurSport, CurCoachEnroll, CurCardNo,
         CurSchoolGrade, CurIDNumber, CurTrainingPlace, CurBirthYear, CurScoreUnit, CurOldUnit,
@@ -777,6 +881,8 @@ private:
     void buildRequestPanels(QWidget *parent);
     void buildRecordTabs();
     void buildMenus();
+    void buildReportMenus();
+    void buildReportButtons();
     void buildRecordMenus();
     void connectRecordMenus();
     void connectRecordLists();

@@ -89,6 +89,7 @@ void TFrmAthlete::buildRecordTabs() {
     frmReportSheet = new TfrmStringGrid(tabReport);
     frmReportSheet->setObjectName("frmReportSheet");
     report->addWidget(frmReportSheet);
+    buildReportButtons();
 }
 
 void TFrmAthlete::buildMenus() {
@@ -101,22 +102,9 @@ void TFrmAthlete::buildMenus() {
     pmRequest_Enroll = menu(this, "pmRequest_Enroll");
     mChangeUnit = action(pmRequest_Enroll, "mChangeUnit", "申请转入省体校");
     mChangeOldUnit = action(pmRequest_Enroll, "mChangeOldUnit", "申请转回原单位");
-    pmReport = menu(this, "pmReport");
-    mAthleteInfo = action(pmReport, "mAthleteInfo", "当前运动员注册登记表");
-    mAthleteInfo_School = action(pmReport, "mAthleteInfo_School", "体校运动员注册登记表");
-    mAthleteInfo_School_Approve =
-        action(pmReport, "mAthleteInfo_School_Approve", "体校运动员注册审批表");
-    mAthleteEntry = action(pmReport, "mAthleteEntry", "当前运动员参赛记录");
-    mAthleteResult = action(pmReport, "mAthleteResult", "当前运动员比赛成绩");
-    mAthleteLog = action(pmReport, "mAthleteLog", "当前运动员操作日志");
-    pmReport_School = menu(this, "pmReport_School");
-    action(pmReport_School, "mReport_School_Info", "体校运动员资料表");
     pmTeamManage = menu(this, "pmTeamManage");
     buildTeamMenu();
-    pmReport_Training = menu(this, "pmReport_Training");
-    action(pmReport_Training, "mReport_Training_Info", "该运动员基本信息表");
-    pmReport_School_GameResult = menu(this, "pmReport_School_GameResult");
-    action(pmReport_School_GameResult, "mReport_GameResult", "打印赛事成绩");
+    buildReportMenus();
     buildRecordMenus();
     pmIDCardFunc = menu(this, "pmIDCardFunc");
     mDeleteIDCard = action(pmIDCardFunc, "mDeleteIDCard", "解除已关联的身份证");

@@ -13,15 +13,6 @@
 
 using namespace athleteform;
 
-namespace {
-int levelOf(const QTreeWidgetItem *node) {
-    int level = 1;
-    for (const QTreeWidgetItem *p = node->parent(); p; p = p->parent())
-        ++level;
-    return level;
-}
-} // namespace
-
 void TFrmAthlete::LoadCoachTree() {
     if (plLeft_Coach->isHidden())
         return;
@@ -40,7 +31,7 @@ void TFrmAthlete::treeCoachsClick(QObject *) {
     QTreeWidgetItem *node = treeCoachs->currentItem();
     if (!node)
         return;
-    const int level = levelOf(node);
+    const int level = treeNodeLevel(node);
     if (PageCode == 31) {
         if (level != TreeLeafLevel)
             return;
@@ -69,7 +60,7 @@ void TFrmAthlete::treeCoachsDblClick(QObject *) {
     QTreeWidgetItem *node = treeCoachs->currentItem();
     if (!node)
         return;
-    const int level = levelOf(node);
+    const int level = treeNodeLevel(node);
     if (PageCode == 31) {
         if (level == TreeLeafLevel) {
             TreeEnrollYear = TDM::TreeNodeText(node, QStringLiteral("enrollyear"));

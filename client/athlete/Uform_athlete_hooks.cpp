@@ -3,11 +3,6 @@
 // nothing until its function is built.
 #include "Uform_athlete.h"
 
-// ---- Editing, declaration, approval and requests.
-
-void TFrmAthlete::btnReportClick(QObject *) {}
-void TFrmAthlete::btnQueryTotalClick(QObject *) {}
-
 // ---- Result and school records.
 
 // ---- Imports, guns and training plans.

@@ -183,7 +183,9 @@ void TFrmAthlete::applyArrangement(const DetailArrangement &a) {
     }
     if (a.leftCoachText)
         lbLeft_Coach->setText(*a.leftCoachText);
-    treeCoachs->setProperty("PopupMenu", a.gameResultTreeMenu ? "pmReport_School_GameResult" : "");
+    // The coach tree gets its own menu back after the school's results page.
+    treeCoachs->setProperty("PopupMenu", a.gameResultTreeMenu ? "pmReport_School_GameResult"
+                                                              : "pmReport_School_Coach");
     if (a.arrange)
         ArrangeInfoPanels();
     plImage1->setVisible(a.image1Visible);

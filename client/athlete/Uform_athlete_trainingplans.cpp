@@ -255,8 +255,8 @@ void TFrmAthlete::btnSave_TrainingGameClick(QObject *) {
     plTrainingGameInfo->setEnabled(false);
 }
 
-// The team menu: its work entries, then the print entries that the athlete reports fill in
-// (hidden until they do). Entries of pages not built yet stay hidden.
+// The team menu's work entries; its print entries follow (buildReportMenus). Entries of pages
+// not built yet stay hidden.
 void TFrmAthlete::buildTeamMenu() {
     const auto item = [this](const char *name, const char *text) {
         QAction *a = pmTeamManage->addAction(QString::fromUtf8(text));
@@ -273,22 +273,6 @@ void TFrmAthlete::buildTeamMenu() {
     mAthlete_GameResult = item("mAthlete_GameResult", "运动员参赛成绩登记");
     TeamWorkEntries = {mSportLevel,    mGameDeclare,    mTraining_Nation, mTraining_Out,
                        mTraining_From, mVactionRequest, mGame_Out,        mAthlete_GameResult};
-    const std::pair<const char *, const char *> prints[] = {
-        {"mAthleteTotal_Training", "打印国家队集训人员名单"},
-        {"mList_GameTraining", "打印年度备战阵容汇总表"},
-        {"mTotalGame_Out", "打印年度赛事计划汇总表"},
-        {"mTotalTraining_Out", "打印年度外训计划汇总表"},
-        {"mTotal_TrainingFrom", "打印外来训练单位登记清单"},
-        {"mTotal_Vaction", "打印赛后调整休假安排表"},
-        {"mResultCert", "打印运动员成绩证明"},
-        {"mLevelTotal_This", "打印本年度等级申请汇总表"},
-        {"mResultTotal_This", "打印本年度成绩汇总表"},
-        {"mResultBook_This", "打印本年度成绩册"},
-        {"mLevelTotal_Last", "打印上年度等级申请汇总表"},
-        {"mResultTotal_Last", "打印上年度成绩汇总表"},
-        {"mResultBook_Last", "打印上年度成绩册"}};
-    for (const auto &[name, text] : prints)
-        item(name, text)->setVisible(false);
 }
 
 // The work entries show for sports schools (organisation kind 6) off the team page, whose

@@ -147,7 +147,4 @@ void TFrmAthlete::connectActionSlots() {
     });
     connect(edtBirthYear, &QLineEdit::returnPressed, this,
             [this] { edtBirthYearKeyUp(edtBirthYear, Qt::Key_Return); });
-    // The report button opens its menu; the entries' actions come with them.
-    connect(btnReport, &QPushButton::clicked, this,
-            [this] { pmReport->popup(btnReport->mapToGlobal(QPoint(0, btnReport->height()))); });
 }

@@ -17,6 +17,17 @@ QString folderOrProgram(const QString &folder) {
     return folder.isEmpty() ? programFolder() : folder;
 }
 
+// The print library's exports behind the road's entry points, in PrintLibraryRoad's order.
+constexpr const char *kPrintExports[] = {
+    "ReportSetOrgServer",    "ReportSetPosition", "ReportShowForm",     "StandardTable",
+    "StandardTableWithNext", "ReportSetPrnTitle", "FinishReport",       "Print_Medical_Paper",
+    "SetPageOrientation",    "InitNewPaper",      "AddTextLineToPaper", "InitNewTableWithTitle",
+    "AddRowToTable",         "WriteTableToPaper"};
+
+template <class Fn> void bind(Fn &slot, const ModuleLibrary &library, const char *name) {
+    slot = reinterpret_cast<Fn>(library.slot(name));
+}
+
 template <class W> W *named(W *widget, const char *name) {
     widget->setObjectName(QLatin1StringView(name));
     return widget;
@@ -28,7 +39,8 @@ TFrmMainForm::TFrmMainForm(ClassicHostContext context, const QString &moduleFold
     : QWidget(parent), FingerModule(HostedModule::Ridgecap, folderOrProgram(moduleFolder)),
       SchoolModule(HostedModule::Campusmod, folderOrProgram(moduleFolder)),
       EnrollModule(HostedModule::Signupmod, folderOrProgram(moduleFolder)),
-      m_context(std::move(context)) {
+      PrintLibrary(QStringLiteral("Paperline.dll"), kPrintExports), m_context(std::move(context)),
+      m_moduleFolder(folderOrProgram(moduleFolder)) {
     setObjectName(QStringLiteral("FrmMainForm"));
     setWindowTitle(QStringLiteral("澜岳运动档案云"));
     auto *layout = new QVBoxLayout(this);
@@ -106,8 +118,27 @@ void TFrmMainForm::LoadEnrollModule() {
 }
 
 void TFrmMainForm::SetReportUsed() {
-    if (ReportUsed == 0)
-        ReportUsed = 1;
+    if (ReportUsed != 0 || !PrintLibrary.load(m_moduleFolder))
+        return;
+    PrintLibraryRoad &s = PrintSlots;
+    const ModuleLibrary &lib = PrintLibrary;
+    bind(s.SetServer, lib, "ReportSetOrgServer");
+    bind(s.SetPosition, lib, "ReportSetPosition");
+    bind(s.ShowWindow, lib, "ReportShowForm");
+    bind(s.QueryTable, lib, "StandardTable");
+    bind(s.QueryTableNext, lib, "StandardTableWithNext");
+    bind(s.SetDocumentName, lib, "ReportSetPrnTitle");
+    // One export closes both a document of several tables and a free-text paper.
+    bind(s.EndDocument, lib, "FinishReport");
+    bind(s.FinishPaper, lib, "FinishReport");
+    bind(s.MedicalPaper, lib, "Print_Medical_Paper");
+    bind(s.NewPaper, lib, "SetPageOrientation");
+    bind(s.SetPaperTitle, lib, "InitNewPaper");
+    bind(s.AddTextLine, lib, "AddTextLineToPaper");
+    bind(s.NewTable, lib, "InitNewTableWithTitle");
+    bind(s.AddRow, lib, "AddRowToTable");
+    bind(s.WriteTable, lib, "WriteTableToPaper");
+    ReportUsed = 1;
 }
 
 void TFrmMainForm::OnModuleFormShow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrintLibraryRoad.h"
 #include "update/ClassicModuleHost.h"
 
 #include <QWidget>
@@ -25,28 +26,6 @@ struct ClassicHostContext {
     arena::update::ModuleUpdateOffer offer;
 };
 
-// The optional entry points of the older print library that the athlete form's prints go
-// through. Nothing binds them: they stay null and are never called while null.
-struct PrintLibraryRoad {
-    void (*SetServer)(const char *host, int port) = nullptr;
-    void (*SetPosition)(int left, int top, int width, int height) = nullptr;
-    void (*ShowWindow)() = nullptr;
-    void (*QueryTable)(const char *, const char *, const char *, const char *, const char *,
-                       const char *, const char *, const char *, int, int, int) = nullptr;
-    void (*QueryTableNext)(const char *, const char *, const char *, const char *, const char *,
-                           const char *, const char *, const char *, int, int, int) = nullptr;
-    void (*SetDocumentName)(const char *) = nullptr;
-    void (*EndDocument)() = nullptr;
-    void (*MedicalPaper)(const char *, const char *, const char *, int) = nullptr;
-    void (*NewPaper)(int) = nullptr;
-    void (*SetPaperTitle)(const char *) = nullptr;
-    void (*AddTextLine)(const char *, int, int) = nullptr;
-    void (*NewTable)(const char *, const char *, int, int, int) = nullptr;
-    void (*AddRow)(const void *row, int) = nullptr;
-    void (*WriteTable)(int) = nullptr;
-    void (*FinishPaper)() = nullptr;
-};
-
 // The classic main window: created at start-up and never shown. It hosts the fingerprint,
 // sports-school and registration-control module libraries (loaded by absolute path from the
 // program's folder only), mirrors the main window's bounds so that the module windows open over
@@ -68,6 +47,8 @@ public:
     void UnloadFingerModule() { FingerModule.Unload(); }
     // Never from inside one of the module's own callbacks; closing its window unloads it safely.
     void UnloadSchoolModule() { SchoolModule.Unload(); }
+    // Loads the print library from the module folder and binds PrintSlots; ReportUsed becomes 1
+    // only when the library loaded, so a later print tries again.
     void SetReportUsed();
 
     void OnModuleFormShow();
@@ -94,6 +75,7 @@ public:
 
     int ReportUsed = 0;
     PrintLibraryRoad PrintSlots;
+    arena::update::ModuleLibrary PrintLibrary;
 
     QWidget *LayoutMain = nullptr;
     QWidget *plWaitingMsg = nullptr;
@@ -107,6 +89,7 @@ private:
     void ShowGuard(const arena::update::ClassicModuleHost &host) const;
 
     ClassicHostContext m_context;
+    QString m_moduleFolder;
 };
 
 } // namespace arena::modules

@@ -123,6 +123,11 @@ void EnsurePageForms() {
     FrmAthlete->LoadFingerPictureModule = [] { FrmMainForm->LoadFingerModule(); };
     FrmAthlete->EnrollModule = &FrmMainForm->EnrollModule;
     FrmAthlete->LoadEnrollModule = [] { FrmMainForm->LoadEnrollModule(); };
+    // Its statistics query opens in the sports-school module; its older prints take the road.
+    FrmAthlete->SchoolModule = &FrmMainForm->SchoolModule;
+    FrmAthlete->LoadSchoolModule = [] { FrmMainForm->LoadSchoolModule(); };
+    FrmAthlete->PrintRoad = {&FrmMainForm->ReportUsed, [] { FrmMainForm->SetReportUsed(); },
+                             &FrmMainForm->PrintSlots};
     forms.push_back(
         new TFrmInterfaceTest(dm, arena::modules::interfaceTestContextOf(dm), moduleFolder));
     creating = false;

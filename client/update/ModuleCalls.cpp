@@ -26,9 +26,11 @@ void captureFingerFromPhoto(const ClassicModuleHost &ridgecap, const ModuleSessi
 }
 
 void openSchoolAthleteQuery(const ClassicModuleHost &campusmod, const ModuleSession &s,
-                            const QString &schoolId, const QString &schoolName) {
+                            const QString &schoolId, const QString &schoolName,
+                            const QString &shortTitle) {
     const ModuleLibrary &lib = campusmod.Library();
-    const QString title = schoolName + QStringLiteral("--综合管理系统--运动员分类统计查询");
+    const QString title =
+        schoolName + QStringLiteral("--") + shortTitle + QStringLiteral("--运动员分类统计查询");
     lib.call<Campusmod::SetOrgServer>("SetOrgServer", u16(s.serverIp), int32_t(s.serverPort));
     lib.call<Campusmod::SetUserID>("SetUserID", u16(s.orgId), u16(s.userId), u16(s.staffId),
                                    u16(schoolId), u16(schoolName));

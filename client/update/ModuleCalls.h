@@ -20,9 +20,11 @@ struct PhotoCapture {
 void captureFingerFromPhoto(const ClassicModuleHost &ridgecap, const ModuleSession &session,
                             const PhotoCapture &capture);
 
-// Athlete statistics query of the sports-school module (libCampusmod.so).
+// Athlete statistics query of the sports-school module (libCampusmod.so); the window is titled
+// "<school>--<shortTitle>--运动员分类统计查询".
 void openSchoolAthleteQuery(const ClassicModuleHost &campusmod, const ModuleSession &session,
-                            const QString &schoolId, const QString &schoolName);
+                            const QString &schoolId, const QString &schoolName,
+                            const QString &shortTitle);
 
 // Fitness-result pages of the registration-control module (libSignupmod.so).
 enum class FitnessPage { Results, AthleteResults, SchoolResults };

@@ -88,8 +88,8 @@ TEST_F(TrainingPlanPage, NewPlanGoesOutAsMinusOneAndTheListedOneWithItsId) {
 TEST_F(TrainingPlanPage, TeamMenuShowsItsWorkEntriesToSportsSchoolsOnly) {
     const auto visible = [this] {
         QStringList names;
-        for (QAction *a : form->pmTeamManage->actions())
-            if (a->isVisible())
+        for (QAction *a : form->pmTeamManage->actions()) // the print entries always show
+            if (a->isVisible() && form->TeamWorkEntries.contains(a))
                 names << a->objectName();
         return names;
     };

@@ -131,14 +131,43 @@ TEST_F(ClassicWindow, ModulesLoadOnlyFromTheGivenFolder) {
     EXPECT_TRUE(versions.isEmpty());
 }
 
-TEST_F(ClassicWindow, ReportUsedFlagOnlyRisesAndPrintSlotsStayEmpty) {
+TEST_F(ClassicWindow, ReportUsedRisesOnlyWhenThePrintLibraryLoads) {
+    QTemporaryDir empty;
+    TFrmMainForm without(context(), empty.path());
+    without.SetReportUsed();
+    EXPECT_EQ(without.ReportUsed, 0);
+    EXPECT_EQ(without.PrintSlots.ShowWindow, nullptr);
+    EXPECT_EQ(without.PrintSlots.QueryTable, nullptr);
+
     TFrmMainForm form(context(), kFolder);
     EXPECT_EQ(form.ReportUsed, 0);
     form.SetReportUsed();
     form.SetReportUsed();
     EXPECT_EQ(form.ReportUsed, 1);
+    const PrintLibraryRoad &s = form.PrintSlots;
+    const void *bound[] = {
+        (void *)s.SetServer,     (void *)s.SetPosition,    (void *)s.ShowWindow,
+        (void *)s.QueryTable,    (void *)s.QueryTableNext, (void *)s.SetDocumentName,
+        (void *)s.EndDocument,   (void *)s.MedicalPaper,   (void *)s.NewPaper,
+        (void *)s.SetPaperTitle, (void *)s.AddTextLine,    (void *)s.NewTable,
+        (void *)s.AddRow,        (void *)s.WriteTable,     (void *)s.FinishPaper};
+    for (const void *slot : bound)
+        EXPECT_NE(slot, nullptr);
+    EXPECT_EQ((void *)s.EndDocument, (void *)s.FinishPaper) << "one export closes both";
+    s.NewPaper(1);
+    s.SetPaperTitle("标题");
+    EXPECT_EQ(standinCalls(standinFile("libPaperline.so")),
+              (QList<QByteArray>{"SetPageOrientation(1)", "InitNewPaper(标题)"}));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(ClassicWindow, MissingPrintExportsLeaveTheirSlotsEmpty) {
+    TFrmMainForm form(context(), QStringLiteral(ARENA_TEST_MODULES "/partial"));
+    form.SetReportUsed();
+    EXPECT_EQ(form.ReportUsed, 1);
     EXPECT_EQ(form.PrintSlots.ShowWindow, nullptr);
-    EXPECT_EQ(form.PrintSlots.QueryTable, nullptr);
+    EXPECT_EQ(form.PrintSlots.SetDocumentName, nullptr);
+    EXPECT_NE(form.PrintSlots.QueryTable, nullptr);
 }
 
 } // namespace

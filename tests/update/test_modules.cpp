@@ -326,7 +326,8 @@ TEST(ModuleCalls, FormsCallTheModulesInTheirOrder) {
                            "SetAfterMatchOK(fn)", "SetAfterMatchFail(null)", "SetFingerType(1)",
                            "SetAthlete(A7,王五,s1|fp,org1)", "StartTakeByImage(A7,王五,F2,QUJD)"}));
 
-    openSchoolAthleteQuery(campus, session(), QStringLiteral("S9"), QStringLiteral("一中"));
+    openSchoolAthleteQuery(campus, session(), QStringLiteral("S9"), QStringLiteral("一中"),
+                           QStringLiteral("综合管理系统"));
     EXPECT_EQ(takeLog(campusFile),
               (QList<QByteArray>{"SetOrgServer(127.0.0.1,8080)", "SetUserID(org1,u1,s1,S9,一中)",
                                  "SetTitle(一中--综合管理系统--运动员分类统计查询)",
@@ -362,8 +363,8 @@ TEST(ModuleCalls, NothingHappensWithoutTheModule) {
     QTemporaryDir empty;
     ClassicModuleHost campus(HostedModule::Campusmod, empty.path());
     campus.Load(session(), QRect());
-    openSchoolAthleteQuery(campus, session(), QStringLiteral("S9"),
-                           QStringLiteral("x")); // must not crash
+    openSchoolAthleteQuery(campus, session(), QStringLiteral("S9"), QStringLiteral("x"),
+                           QStringLiteral("y")); // must not crash
     EXPECT_FALSE(campus.IsLoaded());
 }
 
