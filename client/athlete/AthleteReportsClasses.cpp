@@ -117,10 +117,4 @@ ReportTable resultClassSummary(const SchoolKeys &school, ClassPeriod period, con
             QString()};
 }
 
-QString yearBefore(const QString &year) {
-    bool ok = false;
-    const int number = year.trimmed().toInt(&ok);
-    return ok ? QString::number(number - 1) : year;
-}
-
 } // namespace athleteform::reports

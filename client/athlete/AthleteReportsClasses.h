@@ -26,7 +26,4 @@ ReportTable resultClassSummary(const SchoolKeys &school, ClassPeriod period, con
 // A class column as its label: "第n档" for a class above 0, else `none`.
 QString classLabelColumn(const QString &column, const QString &none, const QString &alias);
 
-// The year before a four-digit year text; the text itself when it is no year.
-QString yearBefore(const QString &year);
-
 } // namespace athleteform::reports

@@ -176,9 +176,6 @@ TEST(ReportLists, ClassLabelsAndSortKeysOfTheYearlySummaries) {
     EXPECT_EQ(last.title, "演示市体育运动学校2025年度运动员成绩档次汇总表");
     EXPECT_EQ(last.captions.split(';').last(), "历史最\r佳年份");
     EXPECT_EQ(last.fields, cur.fields);
-
-    EXPECT_EQ(yearBefore("2026"), "2025");
-    EXPECT_EQ(yearBefore("2000"), "1999");
 }
 
 TEST(ReportLists, TheAllYearsSummarySortsByTheBetterOfBestAndLatestClass) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QStringList>
 
 #include <dlfcn.h>
 
@@ -42,6 +43,15 @@ inline QList<QByteArray> standinCalls(const QString &file) {
     if (log.endsWith('\n'))
         log.chop(1);
     return log.isEmpty() ? QList<QByteArray>() : log.split('\n');
+}
+
+// The calls since the last look whose name begins with `prefix`, as texts.
+inline QStringList standinCallsNamed(const QString &file, const char *prefix) {
+    QStringList found;
+    for (const QByteArray &call : standinCalls(file))
+        if (call.startsWith(prefix))
+            found << QString::fromUtf8(call);
+    return found;
 }
 
 } // namespace arena::test
