@@ -1,15 +1,21 @@
 // The school's list reports against the built devserver and the project's fixtures: each
 // statement the reports send finds the demo school's rows in the order the report prints them
-// (the devserver orders texts by code point: 射箭 < 游泳 < 田径 < 竞走).
+// (the devserver orders texts by code point: 射箭 < 游泳 < 田径 < 竞走), and the coach tree's
+// menu of the training-base login prints through the report library's recording stand-in.
 
+#include "AthleteDemoFixture.h"
 #include "AthleteReportsClasses.h"
 #include "AthleteReportsPlans.h"
 #include "AthleteReportsRosters.h"
 #include "DemoSession.h"
 #include "QStringPrinting.h"
+#include "StandinAccess.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +78,52 @@ TEST_F(ReportListsDemo, SummariesPlansAndNationalTeam) {
     EXPECT_EQ(column(nationalTeamList(school, "2026", "2026", {}, true), "Type"),
               QStringList({"运动员", "运动员", "教练员"}));
     EXPECT_EQ(column(nationalTeamList(school, "2026", "2026", {}, false), "Name").size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// The training office of the demo school run as a training base: the athlete page shows the
+// coach tree, whose menu prints the school's coaches and its athletes in training.
+class CoachTreeMenuDemo : public athletetest::AthleteDemo {
+protected:
+    void SetUp() override {
+        AthleteDemo::SetUp();
+        dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
+        logIn("10032", 30, 2, "演示市体育运动学校");
+        dm->OrgFuncType = 6;
+        dm->SchoolID = QStringLiteral("SCH01");
+        dm->SchoolName = QStringLiteral("演示市体育运动学校");
+        open(3, 12, false);
+        arena::test::standinCalls(Library);
+    }
+    // Right-clicks a node and chooses an item of the menu that opens.
+    void choose(QTreeWidgetItem *node, const char *item) {
+        form->treeCoachs->setCurrentItem(node);
+        form->treeCoachsContextMenu(QPoint(5, 5));
+        ASSERT_EQ(form->LastPopupMenu, form->pmReport_School_Coach);
+        auto *action = form->pmReport_School_Coach->findChild<QAction *>(QLatin1String(item));
+        ASSERT_NE(action, nullptr) << item;
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+    }
+    const QString Library = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so");
+};
+
+TEST_F(CoachTreeMenuDemo, TheSchoolsCoachesAndItsAthletesInTraining) {
+    QTreeWidgetItem *root = form->treeCoachs->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->text(0), QStringLiteral("演示市体育运动学校【共4人】"));
+    choose(root->child(2), "mCoachTotal"); // 田径组
+    choose(root, "mAthleteTotal4");
+    const QStringList printed = arena::test::standinCallsNamed(Library, "StandardTablePDF");
+    ASSERT_EQ(printed.size(), 2) << dialogs.messages().join('|').toStdString();
+    EXPECT_TRUE(printed[0].contains(",演示市体育运动学校教练员名单,,"));
+    EXPECT_EQ(printed[0].count(QStringLiteral("\"groupsport\"")), 4) << "four coaches";
+    EXPECT_TRUE(printed[1].contains(",演示市体育运动学校在训运动员名单,,"));
+    EXPECT_EQ(printed[1].count(QStringLiteral("\"fxm\"")), 8) << "eight athletes in training";
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 } // namespace
