@@ -11,7 +11,7 @@ scripts/setup.sh
 build=${ARENA_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "${ARENA_JOBS:-$(nproc)}" \
-  --target Tarveloc_ArenaDesk_V9 Docsmith Patchmover devserver
+  --target Tarveloc_ArenaDesk_V9 Docsmith Paperline Patchmover devserver
 
 port=${ARENA_DEV_PORT:-6818}
 settings=$PWD/tools/devserver/deployment.ini

@@ -29,9 +29,11 @@
 #include "AthleteLogin.h"
 #include "AthletePageState.h"
 #include "AthleteReportScope.h"
+#include "AthleteReportsRecords.h"
 #include "AthleteRoad.h"
 #include "HostedForm.h"
 #include "shared/JsonValue.h"
+#include "update/ModuleSession.h"
 
 #include <QImage>
 #include <QList>
@@ -561,6 +563,8 @@ public:
     void mDeclareList_NewClick(QObject *sender);
     void mDeclareList_ConfirmClick(QObject *sender);
     void MenuItem54Click(QObject *sender);
+    void printPersonalReport(QObject *sender, int ownType);
+    void printDeclarationSummary(int type);
     // One athlete's school-record sheets.
     void mAthlete_TestClick(QObject *sender);
     void mAthlete_CultureClick(QObject *sender);
@@ -568,6 +572,12 @@ public:
     void mAthlete_OutlineClick(QObject *sender);
     void mAthlete_LevelClick(QObject *sender);
     void MenuItem52Click(QObject *sender);
+    athleteform::records::SheetAthlete sheetAthlete() const;
+    // A sheet whose columns come from one of the school's item lists; nothing without items.
+    void printItemSheet(
+        const QString &function, const QStringList &params, const QString &captionKey,
+        athleteform::RoadTable (*sheet)(const athleteform::records::SheetAthlete &,
+                                        const QList<athleteform::records::ItemColumn> &));
     // Team test and outline sheets.
     void mSelectAthlete_OutlineClick(QObject *sender);
     void mReport_Test_TemplateClick(QObject *sender);
@@ -622,6 +632,10 @@ public:
     QString ReportYear(int yearsBack = 0);
     QString DatedDocumentName(const QString &title);
     static int ItemTag(QObject *sender);
+    // The athlete ids of the list's rows, in list order.
+    QStringList ListedAthleteIDs() const;
+    // A query table made into a PDF document by the report library (mode 1).
+    void PrintTablePDF(const athleteform::RoadTable &table);
     // The coach tree's menu (pmReport_School_Coach, or the games' menu on the school results
     // page) opens at `at` within the tree.
     void treeCoachsContextMenu(const QPoint &at);
@@ -636,6 +650,8 @@ public:
     // The classic window's sports-school module with its loader, and its print road; the
     // program's start-up hands them over.
     arena::update::ClassicModuleHost *SchoolModule = nullptr;
+    // The login as the classic window's modules are told it.
+    arena::update::ModuleSession ModuleSessionOfLogin() const;
     std::function<void()> LoadSchoolModule;
     athleteform::PrintRoadHost PrintRoad;
 

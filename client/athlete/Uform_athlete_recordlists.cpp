@@ -342,11 +342,6 @@ void TFrmAthlete::mInfo_FitnessClick(QObject *) {
         LoadEnrollModule();
     if (!EnrollModule->IsLoaded())
         return; // the loader said what there was to say
-    arena::update::ModuleSession session;
-    session.orgId = m_dm.OrgID;
-    session.userId = m_dm.UserID;
-    session.serverIp = m_dm.ServerIP;
-    session.serverPort = m_dm.ServerPortNo;
     const auto user = fitnessUser(
         {m_dm.UserFlag, m_dm.UserPower, m_dm.Unit, m_dm.SchoolID, m_dm.SchoolName, m_dm.StaffID});
     arena::update::FitnessRequest request;
@@ -360,5 +355,5 @@ void TFrmAthlete::mInfo_FitnessClick(QObject *) {
     request.page = arena::update::FitnessPage::AthleteResults;
     request.mode = BatchEditAllowed || m_dm.UserPower > 9 ? 3 : 4;
     request.athleteId = CurAthleteID;
-    arena::update::openFitnessResults(*EnrollModule, session, request);
+    arena::update::openFitnessResults(*EnrollModule, ModuleSessionOfLogin(), request);
 }

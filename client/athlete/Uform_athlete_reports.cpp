@@ -89,8 +89,7 @@ void TFrmAthlete::mResultBook_ThisClick(QObject *) {}
 void TFrmAthlete::mResultBook_LastClick(QObject *) {}
 
 void TFrmAthlete::btnReturnClick(QObject *) {
-    if (auto *item = ListAthletes->SelectedRow())
-        ListAthletesItemClick(ListAthletes, item);
+    ListAthletesItemClick(ListAthletes, ListAthletes->SelectedRow());
 }
 
 void TFrmAthlete::btnQueryTotalClick(QObject *) {
@@ -100,16 +99,21 @@ void TFrmAthlete::btnQueryTotalClick(QObject *) {
         LoadSchoolModule();
     if (!SchoolModule->IsLoaded())
         return; // the loader said what there was to say, or offered the update
+    QString shortTitle = DeploymentSettings::instance().value(QStringLiteral("SchoolModuleTitle"));
+    if (shortTitle.isEmpty())
+        shortTitle = m_dm.OrgName;
+    arena::update::openSchoolAthleteQuery(*SchoolModule, ModuleSessionOfLogin(), SchoolID,
+                                          SchoolName, shortTitle);
+}
+
+arena::update::ModuleSession TFrmAthlete::ModuleSessionOfLogin() const {
     arena::update::ModuleSession session;
     session.orgId = m_dm.OrgID;
     session.userId = m_dm.UserID;
     session.staffId = m_dm.StaffID;
     session.serverIp = m_dm.ServerIP;
     session.serverPort = m_dm.ServerPortNo;
-    QString shortTitle = DeploymentSettings::instance().value(QStringLiteral("SchoolModuleTitle"));
-    if (shortTitle.isEmpty())
-        shortTitle = m_dm.OrgName;
-    arena::update::openSchoolAthleteQuery(*SchoolModule, session, SchoolID, SchoolName, shortTitle);
+    return session;
 }
 
 // ---- What the prints share.
