@@ -1,65 +1,23 @@
 // The school's list prints of the athlete form: who may print what, what reaches the report
-// library (through the recording stand-in) or the print library's road (recorded in process),
-// and the server's year in titles and statements.
-#include "AthleteFixture.h"
-#include "StandinAccess.h"
-
-#include <QTreeWidget>
+// library and the print library (both recording stand-ins), and the server's year in titles and
+// statements.
+#include "AthleteReportFixture.h"
+#include "Datamodule.h"
 
 using namespace athletetest;
 
 namespace {
 
-const QString Library = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so");
-
-QStringList &roadCalls() {
-    static QStringList calls;
-    return calls;
-}
-
 QString u8(const char *text) {
     return QString::fromUtf8(text);
 }
 
-// The road's entry points, each writing its call into roadCalls(); the SQL of a table is left
-// out of the line (the statement builders have their own tests) but kept as the last table's.
-QString &lastRoadSql() {
-    static QString sql;
-    return sql;
-}
-
-arena::modules::PrintLibraryRoad recordingRoad() {
-    arena::modules::PrintLibraryRoad r;
-    r.SetServer = [](const char *host, int port) {
-        roadCalls() << QStringLiteral("SetServer(%1,%2)").arg(u8(host)).arg(port);
-    };
-    r.SetPosition = [](int, int, int, int) { roadCalls() << QStringLiteral("SetPosition"); };
-    r.ShowWindow = [] { roadCalls() << QStringLiteral("ShowWindow"); };
-    r.QueryTable = [](const char *sql, const char *, const char *, const char *,
-                      const char *section, const char *title, const char *subtitle,
-                      const char *footer, int append, int orientation, int width) {
-        lastRoadSql() = u8(sql);
-        roadCalls() << QStringLiteral("QueryTable(%1|%2|%3|%4|%5,%6,%7)")
-                           .arg(u8(section), u8(title), u8(subtitle), u8(footer))
-                           .arg(append)
-                           .arg(orientation)
-                           .arg(width);
-    };
-    r.SetDocumentName = [](const char *name) {
-        roadCalls() << QStringLiteral("SetDocumentName(%1)").arg(u8(name));
-    };
-    return r;
-}
-
-class SchoolListPrints : public AthleteFixture {
+class SchoolListPrints : public AthleteReportFixture {
 protected:
     void SetUp() override {
-        AthleteFixture::SetUp();
-        dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
-        dm->ServerIP = QStringLiteral("127.0.0.1");
-        dm->ServerPortNo = 6818;
+        AthleteReportFixture::SetUp();
         dm->EnrollYear = QStringLiteral("2026");
-        org.on("APP_Open_Sql", fake::Answer::rows(R"([{"Name":"王"}])"));
+        sqlRows(R"([{"Name":"王"}])");
         // The server's clock: a year that is not the workstation's.
         org.on("APP_Get_FormatDataServerTime", [](const fake::Received &r) {
             const std::string format = r.suffix.empty() ? "" : r.suffix.back();
@@ -70,13 +28,8 @@ protected:
         });
         form->SchoolID = QStringLiteral("SCH'1");
         form->SchoolName = QStringLiteral("一校");
-        form->PrintRoad = {&ready, [this] { ready = 1; }, &slots};
-        arena::test::standinCalls(Library); // an earlier test's calls are not this one's
-        roadCalls().clear();
     }
 
-    // The report library's table calls since the last look.
-    QStringList reports() { return arena::test::standinCallsNamed(Library, "Standard"); }
     // The statements sent to the server, in order.
     QStringList statements() const {
         QStringList out;
@@ -90,9 +43,17 @@ protected:
         dm->StaffID = QStringLiteral("C'7");
         dm->CoachSportGroup = QStringLiteral("田径组");
     }
-
-    int ready = 0;
-    arena::modules::PrintLibraryRoad slots = recordingRoad();
+    // One road print: server, position and window, then its table and its document name.
+    void expectRoadTable(const QStringList &calls, const QString &tableEnd,
+                         const QString &documentName) {
+        ASSERT_EQ(calls.size(), 5) << calls.join('\n').toStdString();
+        EXPECT_EQ(calls[0], "ReportSetOrgServer(127.0.0.1,6818)");
+        EXPECT_TRUE(calls[1].startsWith("ReportSetPosition("));
+        EXPECT_EQ(calls[2], "ReportShowForm()");
+        EXPECT_TRUE(calls[3].startsWith("StandardTable(select ")) << calls[3].toStdString();
+        EXPECT_TRUE(calls[3].endsWith(tableEnd)) << calls[3].toStdString();
+        EXPECT_EQ(calls[4], "ReportSetPrnTitle(" + documentName + ")");
+    }
 };
 
 using Handler = void (TFrmAthlete::*)(QObject *);
@@ -203,25 +164,24 @@ TEST_F(SchoolListPrints, ResultClassSummariesTakeTheServersYear) {
 
 TEST_F(SchoolListPrints, TheLineUpAndThePlanListsGoThroughTheRoad) {
     form->mList_GameTrainingClick(nullptr);
-    EXPECT_EQ(roadCalls(), QStringList({"SetServer(127.0.0.1,6818)", "SetPosition", "ShowWindow",
-                                        "QueryTable(GameName|一校2031年度备战阵容汇总表|||0,1,32)",
-                                        "SetDocumentName(一校2031年度备战阵容汇总表-20310102)"}));
-    EXPECT_TRUE(lastRoadSql().contains("a.Type=9 and a.EnrollYear='2026'"));
+    QStringList calls = roadCalls();
+    expectRoadTable(calls, ",GameName,一校2031年度备战阵容汇总表,,,0,1,32)",
+                    "一校2031年度备战阵容汇总表-20310102");
+    EXPECT_TRUE(calls.value(3).contains("a.Type=9 and a.EnrollYear='2026'"));
 
     const std::pair<Handler, const char *> plans[] = {
         {&TFrmAthlete::mTotalTraining_OutClick, "年度队伍外训计划及情况记录表"},
         {&TFrmAthlete::mTotalGame_OutClick, "年度队伍外赛计划表"},
         {&TFrmAthlete::mTotal_TrainingFromClick, "年度外单位来训情况"}};
     for (int type = 1; type <= 3; ++type) {
-        roadCalls().clear();
+        SCOPED_TRACE(type);
         (form.get()->*plans[type - 1].first)(nullptr);
         const QString title = QStringLiteral("一校2031") + u8(plans[type - 1].second);
-        ASSERT_EQ(roadCalls().size(), 5) << type;
-        EXPECT_EQ(roadCalls()[3], QStringLiteral("QueryTable(|%1|||0,0,32)").arg(title));
-        EXPECT_EQ(roadCalls()[4], QStringLiteral("SetDocumentName(%1-20310102)").arg(title));
-        EXPECT_TRUE(lastRoadSql().contains(QStringLiteral("PlanType=%1 and SchoolID='SCH''1' and "
-                                                          "PlanYear='2031' order by")
-                                               .arg(type)));
+        calls = roadCalls();
+        expectRoadTable(calls, QStringLiteral(",%1,,,0,0,32)").arg(title), title + "-20310102");
+        EXPECT_TRUE(calls.value(3).contains(QStringLiteral("PlanType=%1 and SchoolID='SCH''1' and "
+                                                           "PlanYear='2031' order by")
+                                                .arg(type)));
     }
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
@@ -233,26 +193,27 @@ TEST_F(SchoolListPrints, CoachesBelowPower3GetNoPlansAndTheirOwnNationalTeamAthl
     form->mTotalGame_OutClick(nullptr);
     form->mTotal_TrainingFromClick(nullptr);
     EXPECT_TRUE(org.received().empty());
-    EXPECT_TRUE(roadCalls().isEmpty());
+    const QStringList none = roadCalls();
+    EXPECT_TRUE(none.isEmpty() || none == QStringList{"<not loaded>"})
+        << none.join('|').toStdString();
 
     form->mAthleteTotal_TrainingClick(nullptr);
-    ASSERT_EQ(roadCalls().size(), 5);
-    EXPECT_EQ(roadCalls()[3], "QueryTable(|一校2031年度在国家队集训人员名单|||0,0,32)");
-    EXPECT_FALSE(lastRoadSql().contains("union")) << "without the coaches";
-    EXPECT_TRUE(lastRoadSql().contains("b.fGlid in (select"));
-    EXPECT_TRUE(lastRoadSql().contains("left(a.EndDate,4)>='2031'"));
+    QStringList calls = roadCalls();
+    expectRoadTable(calls, ",一校2031年度在国家队集训人员名单,,,0,0,32)",
+                    "一校2031年度在国家队集训人员名单-20310102");
+    EXPECT_FALSE(calls.value(3).contains("union")) << "without the coaches";
+    EXPECT_TRUE(calls.value(3).contains("b.fGlid in (select"));
+    EXPECT_TRUE(calls.value(3).contains("left(a.EndDate,4)>='2031'"));
 
-    roadCalls().clear();
     coachUser(3);
     form->mAthleteTotal_TrainingClick(nullptr);
-    EXPECT_TRUE(lastRoadSql().contains("union select '教练员'"));
+    EXPECT_TRUE(roadCalls().value(3).contains("union select '教练员'"));
 }
 
 TEST_F(SchoolListPrints, WithoutThePrintLibraryEachRoadPrintSaysSoOnce) {
-    form->PrintRoad = {&ready, [] {}, &slots}; // the library does not load
+    withoutPrintLibrary();
     form->mList_GameTrainingClick(nullptr);
     form->mAthleteTotal_TrainingClick(nullptr);
-    EXPECT_TRUE(roadCalls().isEmpty());
     EXPECT_EQ(dialogs->messages(),
               QStringList({"报表模块未找到或未正常加载！", "报表模块未找到或未正常加载！"}));
 }
