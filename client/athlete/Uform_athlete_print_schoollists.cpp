@@ -14,7 +14,7 @@ using namespace athleteform::reports;
 
 namespace {
 
-// The register's sport and athlete-id columns, by which the scope narrows the rosters.
+// The register's sport and athlete-id columns, by which the scope narrows rosters and summaries.
 const QString kSport = QStringLiteral("a.fCSXM");
 const QString kAthlete = QStringLiteral("a.fGlid");
 
