@@ -116,13 +116,22 @@ QString unitGunsQuery(const QString &orgId, const QString &unit) {
         .arg(sqlText(orgId), sqlText(unit));
 }
 
+QString masterGroupJoin(const QString &schoolColumn, const QString &teamColumn) {
+    return QStringLiteral("left join (School..Info_Master_Group_Team d left join "
+                          "School..Info_Master_Group e on d.schoolid=e.schoolid and "
+                          "d.GroupID=e.GroupID) on %1=d.schoolid and %2=d.TeamName")
+        .arg(schoolColumn, teamColumn);
+}
+
+QString groupOrSport(const QString &sportColumn) {
+    return QStringLiteral("isnull(e.groupname,%1)").arg(sportColumn);
+}
+
 namespace {
 // The staff table with each coach's sports group: the group the school lists his sport under.
-const QString kCoachGroups = QStringLiteral(
-    "from info_staff c left join (School..Info_Master_Group_Team d left join "
-    "School..Info_Master_Group e on d.schoolid=e.schoolid and d.GroupID=e.GroupID) on "
-    "c.OrgSchoolID=d.schoolid and c.Sport=d.TeamName");
-const QString kGroupName = QStringLiteral("isnull(e.groupname,c.Sport)");
+const QString kCoachGroups =
+    QStringLiteral("from info_staff c ") + masterGroupJoin("c.OrgSchoolID", "c.Sport");
+const QString kGroupName = groupOrSport("c.Sport");
 } // namespace
 
 QString coachGroupQuery(const QString &orgId, const QString &staffId) {

@@ -37,6 +37,12 @@ QString sportGroup(const QString &sport, const QString &schoolId);
 // The athletes a coach trains (with allDuties also those he trained once).
 QString coachAthletes(const QString &orgId, const QString &staffId, bool allDuties);
 
+// The link of a school's teams to its master groups (aliases d and e), joined on a school and a
+// team column of the outer query; groupOrSport is the group's name, or the sport where its team
+// belongs to no group.
+QString masterGroupJoin(const QString &schoolColumn, const QString &teamColumn);
+QString groupOrSport(const QString &sportColumn);
+
 // Coaches that may be chosen: registered or approved.
 QString coachStatusFilter();
 

@@ -1,4 +1,4 @@
-// The athlete form's reports tried as the training base's demo user (13800138036) would, against
+// The athlete form's reports tried as the training base's demo user (13800138032) would, against
 // the built devserver and the project's fixtures; the report library and the print library are
 // the recording stand-ins, so the test sees what they are handed.
 

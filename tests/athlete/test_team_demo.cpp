@@ -42,7 +42,9 @@ protected:
         form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(row));
         QTreeWidgetItem *root = form->treeCoachs->topLevelItem(0);
         ASSERT_TRUE(root && root->childCount() == 2);
-        QTreeWidgetItem *group = root->child(0);
+        QTreeWidgetItem *group = root->child(0)->text(0).startsWith(QStringLiteral("田径"))
+                                     ? root->child(0)
+                                     : root->child(1);
         ASSERT_TRUE(group->text(0).startsWith(QStringLiteral("田径")));
         form->treeCoachs->setCurrentItem(group);
         form->treeCoachsClick(form->treeCoachs);

@@ -53,4 +53,13 @@ inline QStringList standinCallTexts(const QString &file) {
     return out;
 }
 
+// The calls since the last look whose name begins with `prefix`, as texts.
+inline QStringList standinCallsNamed(const QString &file, const char *prefix) {
+    QStringList found;
+    for (const QByteArray &call : standinCalls(file))
+        if (call.startsWith(prefix))
+            found << QString::fromUtf8(call);
+    return found;
+}
+
 } // namespace arena::test

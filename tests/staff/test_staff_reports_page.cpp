@@ -29,13 +29,7 @@ protected:
         arena::test::standinCalls(Library); // an earlier test's calls are not this one's
     }
     // The report calls since the last look.
-    QStringList reports() {
-        QStringList found;
-        for (const QByteArray &call : arena::test::standinCalls(Library))
-            if (call.startsWith("Standard"))
-                found << QString::fromUtf8(call);
-        return found;
-    }
+    QStringList reports() { return arena::test::standinCallsNamed(Library, "Standard"); }
     void choose(const char *name) {
         QAction *item = form->findChild<QAction *>(QLatin1String(name));
         ASSERT_NE(item, nullptr) << name;
