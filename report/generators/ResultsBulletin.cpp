@@ -160,8 +160,9 @@ QString resultsLegend(int heatNo, const QString &sportEnroll) {
 }
 
 QString roundText(const HeaderTexts &h) {
+    // A class of blanks leaves the cell with the round alone; the print title keeps it as sent.
     QString text;
-    if (!h.eventClass.isEmpty())
+    if (!h.eventClass.trimmed().isEmpty())
         text += h.eventClass + QLatin1Char('-');
     text += h.round;
     if (h.heatNo >= 1)

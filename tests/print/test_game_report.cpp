@@ -4,6 +4,7 @@
 #include "PaperlineLibrary.h"
 #include "ReportServerFunc.h"
 #include "Report_form_vcl.h"
+#include "ResultsBulletin.h"
 #include "Rveframe.h"
 
 #include "../report/generators/GeneratorTestKit.h"
@@ -70,6 +71,28 @@ protected:
     fake::FakeServer server{fake::Keys{kSignKey, kCipherKey}};
     TReportForm *w = nullptr;
 };
+
+// The header's centre cell of the last row and the print title: an event class of blanks stays in
+// the title but not in the cell; no heat for 0 or -1.
+TEST(PrintHeaderTexts, ClassRoundAndHeat) {
+    struct Case {
+        const char *eventClass;
+        int heatNo;
+        const char *cell, *title;
+    } cases[] = {
+        {"甲组", 2, "甲组-决赛-第2组",
+         "全市运动会田径男子100米成绩公告-甲组决赛第2组-20260510-0930"},
+        {"  ", 0, "决赛", "全市运动会田径男子100米成绩公告-  决赛-20260510-0930"},
+        {"", -1, "决赛", "全市运动会田径男子100米成绩公告-决赛-20260510-0930"},
+    };
+    for (const Case &c : cases) {
+        ResultsBulletin::HeaderTexts h{
+            "全市运动会", "田径",   "成绩公告",   "男子100米", QString::fromUtf8(c.eventClass),
+            "决赛",       "体育场", "2026-05-10", "09:30",     c.heatNo};
+        EXPECT_EQ(ResultsBulletin::roundText(h), QString::fromUtf8(c.cell)) << c.eventClass;
+        EXPECT_EQ(ResultsBulletin::printTitle(h), QString::fromUtf8(c.title)) << c.eventClass;
+    }
+}
 
 TEST_F(PrintGameReport, TheHeaderIsDrawnFromTheSessionAndTheSchedule) {
     w->BeginGameReport(QStringLiteral("DEVB"), QStringLiteral("7"), QStringLiteral("S1"),
