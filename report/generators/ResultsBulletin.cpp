@@ -313,7 +313,9 @@ void build(TRVE_Frame &frame, TReportServerFunc *server, int kind, int scheduleI
         frame.BeginBulletinTable(c.fields, c.captions, c.specs, c.cellStyle);
     }
     const JsonValue *rows = server->ResultArray();
-    const QJsonArray frameRows = rows ? ReportServerAccess::toFrameRows(*rows) : QJsonArray();
+    QJsonArray frameRows = rows ? ReportServerAccess::toFrameRows(*rows) : QJsonArray();
+    if (server->RowTextsBreakAtSemicolons())
+        ReportServerAccess::breakRowTextsAtSemicolons(frameRows);
     frame.FillQueryTable(rows ? &frameRows : nullptr, false, false, false, true);
 }
 

@@ -160,6 +160,18 @@ TEST_F(PrintGameReport, AResultsBulletinOfThreeTrialsWithTheHeatsWind) {
               QStringLiteral("全市运动会田径男子跳远成绩公告-甲组决赛第2组-20260510-1400"));
 }
 
+TEST_F(PrintGameReport, ARelaysNamesStandOneALineInTheStartList) {
+    server.on("APP_VRS_Arrange_Function", "get_event_startlist",
+              fake::Answer::rows(R"([{"heatno":"1","laneno":"4","delegation":"一区",)"
+                                 R"("athletenames":"张一;李二;王三;赵四","athletenumbers":"101"}])",
+                                 1));
+    w->BuildResultsBulletin(QStringLiteral("DEVB"), QStringLiteral("7"), QStringLiteral("S1"), 1, 0,
+                            12, 2);
+    const QStringList doc = gentest::dump(w->myRVE->rve->document());
+    ASSERT_GE(doc.size(), 2) << doc.join('\n').toStdString();
+    EXPECT_EQ(doc.at(1), QStringLiteral("1|4|一区|张一\n李二\n王三\n赵四|101|"));
+}
+
 TEST_F(PrintGameReport, TheBulletinKindsOfThePrintLibraryAndItsSportArgument) {
     w->BuildResultsBulletin(QStringLiteral("DEVB"), QStringLiteral("7"), QStringLiteral("S1"), 10,
                             0, 12, 2);
