@@ -504,6 +504,48 @@ TEST_F(PrintDocumentsTest, AQueryTableAppendsByTheLowestByteOfItsFlag) {
     }
 }
 
+// Each export that forwards to the window reaches its own operation.
+TEST_F(PrintDocumentsTest, EachForwardingExportReachesItsWindowOperation) {
+    server->answerSql("from results", rows({"name", "score"}, {{"王五", "10.5"}}));
+    TRVE_Frame &f = *w->myRVE;
+    const auto caretAtTop = [&f] { return f.rve->textCursor().position() == 0; };
+    struct Case {
+        const char *name;
+        std::function<void()> call;
+        std::function<bool()> reached;
+    } cases[] = {
+        {"ReportSetTitle", [] { ReportSetTitle("表格标题"); },
+         [&f] { return f.ReportTitle() == "表格标题" && f.PrnTitle() == "原标题"; }},
+        {"ReportShowString", [] { ReportShowString("显示文字"); },
+         [&f] { return f.ReportTitle() == "显示文字" && f.PrnTitle() == "原标题"; }},
+        {"ReportSetPrnTitle", [] { ReportSetPrnTitle("打印: 标题"); },
+         [&f] { return f.PrnTitle() == "打印: 标题"; }},
+        {"ReportSetEnrollYear", [] { ReportSetEnrollYear("2023"); },
+         [&f] { return f.EnrollYear() == "2023"; }},
+        {"SetPageOrientation", [] { SetPageOrientation(1); },
+         [&f] { return f.Orientation() == 1; }},
+        {"SetDetailsPageOrientation", [] { SetDetailsPageOrientation(1); },
+         [&f] { return f.Orientation() == 0; }},
+        {"SetNotShowKeyCells", [] { SetNotShowKeyCells(); }, [&f] { return f.KeyCellsHidden(); }},
+        {"StandardTableWithNext",
+         [] {
+             StandardTableWithNext("select name,score from results", "name;score", "姓名;成绩",
+                                   "80;60", "", "续表", "", "", 1, 0, 30);
+         },
+         [&] { return !caretAtTop() && document().contains(QStringLiteral("续表")); }},
+        {"ReportMoveToTop", [] { ReportMoveToTop(); }, caretAtTop},
+    };
+    for (const Case &c : cases) {
+        f.InitNewPaper(QStringLiteral("原标题"));
+        f.AddTextLineToPaper(QStringLiteral("前一份文档"), 0, 0);
+        f.SetReportTitle(QString());
+        f.SetEnrollYear(QString());
+        f.ShowKeyCells();
+        c.call();
+        EXPECT_TRUE(c.reached()) << c.name;
+    }
+}
+
 // ---- coach-plan dispatch --------------------------------------------------------------------
 
 TEST_F(PrintDocumentsTest, CoachPlanKindsBuildTheirPlanAndOfferTheWordSave) {
