@@ -160,8 +160,9 @@ QString resultsLegend(int heatNo, const QString &sportEnroll) {
 }
 
 QString roundText(const HeaderTexts &h) {
+    // A class of blanks leaves the cell with the round alone; the print title keeps it as sent.
     QString text;
-    if (!h.eventClass.isEmpty())
+    if (!h.eventClass.trimmed().isEmpty())
         text += h.eventClass + QLatin1Char('-');
     text += h.round;
     if (h.heatNo >= 1)
@@ -312,7 +313,9 @@ void build(TRVE_Frame &frame, TReportServerFunc *server, int kind, int scheduleI
         frame.BeginBulletinTable(c.fields, c.captions, c.specs, c.cellStyle);
     }
     const JsonValue *rows = server->ResultArray();
-    const QJsonArray frameRows = rows ? ReportServerAccess::toFrameRows(*rows) : QJsonArray();
+    QJsonArray frameRows = rows ? ReportServerAccess::toFrameRows(*rows) : QJsonArray();
+    if (server->RowTextsBreakAtSemicolons())
+        ReportServerAccess::breakRowTextsAtSemicolons(frameRows);
     frame.FillQueryTable(rows ? &frameRows : nullptr, false, false, false, true);
 }
 

@@ -83,6 +83,18 @@ QJsonArray toFrameRows(const JsonValue &rows) {
     return out;
 }
 
+void breakRowTextsAtSemicolons(QJsonArray &rows) {
+    for (QJsonValueRef row : rows) {
+        if (!row.isObject())
+            continue;
+        QJsonObject object = row.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (it->isString() && it->toString().contains(QLatin1Char(';')))
+                *it = it->toString().replace(QLatin1Char(';'), QLatin1Char('\r'));
+        row = object;
+    }
+}
+
 std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString *error) {
     QString why;
     const std::optional<JsonValue> parsed = JsonValue::parse(utf8, &why);
@@ -376,8 +388,11 @@ void TReportQueryLink::SetServerAddress(const QString &address, const QString &p
 int TReportQueryLink::OpenQuery(const QString &fieldList, const QString &sql) {
     m_rows.reset();
     const int code = m_server.OpenQuery(fieldList, sql);
-    if (const JsonValue *rows = m_server.ResultArray(); code == 0 && rows && rows->isArray())
+    if (const JsonValue *rows = m_server.ResultArray(); code == 0 && rows && rows->isArray()) {
         m_rows = ReportServerAccess::toFrameRows(*rows);
+        if (m_server.RowTextsBreakAtSemicolons())
+            ReportServerAccess::breakRowTextsAtSemicolons(*m_rows);
+    }
     return code;
 }
 

@@ -32,6 +32,8 @@ bool HasArrayValue(const JsonValue *rows, int row, const QString &field);
 
 // Rows of the engine's model as the report frame reads them: objects of texts.
 QJsonArray toFrameRows(const JsonValue &rows);
+// The print library's row texts: every ";" of a row's text becomes a line break ("\r").
+void breakRowTextsAtSemicolons(QJsonArray &rows);
 QJsonObject toFrameObject(const JsonValue &object);
 // Rows handed over by a host as JSON text; none when the text is not a JSON array.
 std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString *error = nullptr);
@@ -59,6 +61,8 @@ public:
         GetEngine()->SetPrintLibrarySql(on);
     }
     bool PrintLibraryRoads() const { return m_plainResults; }
+    // The print library reads each ";" of a row text as a line break (service kind 9).
+    bool RowTextsBreakAtSemicolons() const { return m_plainResults && m_serviceKind == 9; }
     int ServiceKind() const { return m_serviceKind; }
     void SetServerAddress(const QString &address, const QString &port);
 

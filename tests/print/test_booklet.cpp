@@ -558,8 +558,8 @@ TEST(BookletHost, PrintGameListBuildsTheBookletThatThePdfShows) {
                                     work.path());
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     // The PDF went to the report folder under the booklet's print title.
-    const QString pdf =
-        QDir::home().filePath(QStringLiteral("Documents/myReport/全市运动会_田径_报名秩序单.PDF"));
+    const QString pdf = QDir(arena::test::hostReportFolder(work.path()))
+                            .filePath(QStringLiteral("全市运动会_田径_报名秩序单.PDF"));
     // Letter spacing and line breaks are the PDF reader's: they do not count.
     const QString text = arena::test::pdfText(pdf).remove(QLatin1Char(' '));
     qsizetype at = 0;

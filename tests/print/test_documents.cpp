@@ -79,6 +79,23 @@ protected:
     FieldListClient *second = nullptr;
 };
 
+// The merged cells of a table, each as "row,column rows×columns", row by row.
+QStringList mergeSpans(QTextTable *table) {
+    QStringList spans;
+    for (int r = 0; r < table->rows(); ++r)
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() == r && cell.column() == c &&
+                (cell.rowSpan() > 1 || cell.columnSpan() > 1))
+                spans << QStringLiteral("%1,%2 %3×%4")
+                             .arg(r)
+                             .arg(c)
+                             .arg(cell.rowSpan())
+                             .arg(cell.columnSpan());
+        }
+    return spans;
+}
+
 // ---- plan dates -------------------------------------------------------------------------------
 
 TEST(PlanDates, WeekAndYearLabels) {
@@ -122,6 +139,8 @@ TEST_F(PrintDocumentsTest, TheLessonPlanIsASixBySevenGridWithItsMergesAndSpacedT
                      "课总训练时数：" + QString(24, ' ') + "教练签名：" + QString(18, ' ') + " "}));
     ASSERT_EQ(tables().size(), 1);
     EXPECT_EQ(formtest::mergedCells(tables()[0]), 6);
+    EXPECT_EQ(mergeSpans(tables()[0]),
+              (QStringList{"0,0 3×1", "0,1 3×3", "0,4 1×3", "3,3 1×4", "4,3 1×4", "5,1 1×6"}));
     EXPECT_EQ(columnWidth(tables()[0], 0), 30);
     EXPECT_EQ(columnWidth(tables()[0], 6), 30);
     EXPECT_TRUE(server->statements.value(0).contains("a.StaffID='S''1'"));
@@ -468,6 +487,62 @@ TEST_F(PrintDocumentsTest, TheRegisterListsAndTotalsTakeTheHostsArguments) {
             Print_Standard_AthleteList("1001", "一中", "田径", "", "", "名册", 0, 0);
         EXPECT_FALSE(server->statementWith("a.fCSXM='田径'").isEmpty()) << paged;
         EXPECT_EQ(w->myRVE->PrnTitle(), "名册") << paged;
+    }
+}
+
+TEST_F(PrintDocumentsTest, AQueryTableAppendsByTheLowestByteOfItsFlag) {
+    server->answerSql("from results", rows({"name", "score"}, {{"王五", "10.5"}}));
+    const QString earlier = QStringLiteral("前一份文档");
+    for (const auto &[append, keeps] : {std::pair{256, false}, std::pair{257, true}}) {
+        w->myRVE->InitNewPaper(earlier);
+        w->myRVE->AddTextLineToPaper(earlier, 0, 0);
+        StandardTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "",
+                      "查询成绩", "", "", append, 0, 30);
+        EXPECT_EQ(document().contains(earlier), keeps) << append;
+        EXPECT_TRUE(document().contains(QStringLiteral("1|王五|10.5")))
+            << document().join('\n').toStdString();
+    }
+}
+
+// Each export that forwards to the window reaches its own operation.
+TEST_F(PrintDocumentsTest, EachForwardingExportReachesItsWindowOperation) {
+    server->answerSql("from results", rows({"name", "score"}, {{"王五", "10.5"}}));
+    TRVE_Frame &f = *w->myRVE;
+    const auto caretAtTop = [&f] { return f.rve->textCursor().position() == 0; };
+    struct Case {
+        const char *name;
+        std::function<void()> call;
+        std::function<bool()> reached;
+    } cases[] = {
+        {"ReportSetTitle", [] { ReportSetTitle("表格标题"); },
+         [&f] { return f.ReportTitle() == "表格标题" && f.PrnTitle() == "原标题"; }},
+        {"ReportShowString", [] { ReportShowString("显示文字"); },
+         [&f] { return f.ReportTitle() == "显示文字" && f.PrnTitle() == "原标题"; }},
+        {"ReportSetPrnTitle", [] { ReportSetPrnTitle("打印: 标题"); },
+         [&f] { return f.PrnTitle() == "打印: 标题"; }},
+        {"ReportSetEnrollYear", [] { ReportSetEnrollYear("2023"); },
+         [&f] { return f.EnrollYear() == "2023"; }},
+        {"SetPageOrientation", [] { SetPageOrientation(1); },
+         [&f] { return f.Orientation() == 1; }},
+        {"SetDetailsPageOrientation", [] { SetDetailsPageOrientation(1); },
+         [&f] { return f.Orientation() == 0; }},
+        {"SetNotShowKeyCells", [] { SetNotShowKeyCells(); }, [&f] { return f.KeyCellsHidden(); }},
+        {"StandardTableWithNext",
+         [] {
+             StandardTableWithNext("select name,score from results", "name;score", "姓名;成绩",
+                                   "80;60", "", "续表", "", "", 1, 0, 30);
+         },
+         [&] { return !caretAtTop() && document().contains(QStringLiteral("续表")); }},
+        {"ReportMoveToTop", [] { ReportMoveToTop(); }, caretAtTop},
+    };
+    for (const Case &c : cases) {
+        f.InitNewPaper(QStringLiteral("原标题"));
+        f.AddTextLineToPaper(QStringLiteral("前一份文档"), 0, 0);
+        f.SetReportTitle(QString());
+        f.SetEnrollYear(QString());
+        f.ShowKeyCells();
+        c.call();
+        EXPECT_TRUE(c.reached()) << c.name;
     }
 }
 

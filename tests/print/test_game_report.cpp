@@ -4,6 +4,7 @@
 #include "PaperlineLibrary.h"
 #include "ReportServerFunc.h"
 #include "Report_form_vcl.h"
+#include "ResultsBulletin.h"
 #include "Rveframe.h"
 
 #include "../report/generators/GeneratorTestKit.h"
@@ -71,6 +72,28 @@ protected:
     TReportForm *w = nullptr;
 };
 
+// The header's centre cell of the last row and the print title: an event class of blanks stays in
+// the title but not in the cell; no heat for 0 or -1.
+TEST(PrintHeaderTexts, ClassRoundAndHeat) {
+    struct Case {
+        const char *eventClass;
+        int heatNo;
+        const char *cell, *title;
+    } cases[] = {
+        {"甲组", 2, "甲组-决赛-第2组",
+         "全市运动会田径男子100米成绩公告-甲组决赛第2组-20260510-0930"},
+        {"  ", 0, "决赛", "全市运动会田径男子100米成绩公告-  决赛-20260510-0930"},
+        {"", -1, "决赛", "全市运动会田径男子100米成绩公告-决赛-20260510-0930"},
+    };
+    for (const Case &c : cases) {
+        ResultsBulletin::HeaderTexts h{
+            "全市运动会", "田径",   "成绩公告",   "男子100米", QString::fromUtf8(c.eventClass),
+            "决赛",       "体育场", "2026-05-10", "09:30",     c.heatNo};
+        EXPECT_EQ(ResultsBulletin::roundText(h), QString::fromUtf8(c.cell)) << c.eventClass;
+        EXPECT_EQ(ResultsBulletin::printTitle(h), QString::fromUtf8(c.title)) << c.eventClass;
+    }
+}
+
 TEST_F(PrintGameReport, TheHeaderIsDrawnFromTheSessionAndTheSchedule) {
     w->BeginGameReport(QStringLiteral("DEVB"), QStringLiteral("7"), QStringLiteral("S1"),
                        QStringLiteral("成绩公告"), 12, 2);
@@ -135,6 +158,18 @@ TEST_F(PrintGameReport, AResultsBulletinOfThreeTrialsWithTheHeatsWind) {
                                    "get_event_resultlist"}));
     EXPECT_EQ(w->myRVE->PrnTitle(),
               QStringLiteral("全市运动会田径男子跳远成绩公告-甲组决赛第2组-20260510-1400"));
+}
+
+TEST_F(PrintGameReport, ARelaysNamesStandOneALineInTheStartList) {
+    server.on("APP_VRS_Arrange_Function", "get_event_startlist",
+              fake::Answer::rows(R"([{"heatno":"1","laneno":"4","delegation":"一区",)"
+                                 R"("athletenames":"张一;李二;王三;赵四","athletenumbers":"101"}])",
+                                 1));
+    w->BuildResultsBulletin(QStringLiteral("DEVB"), QStringLiteral("7"), QStringLiteral("S1"), 1, 0,
+                            12, 2);
+    const QStringList doc = gentest::dump(w->myRVE->rve->document());
+    ASSERT_GE(doc.size(), 2) << doc.join('\n').toStdString();
+    EXPECT_EQ(doc.at(1), QStringLiteral("1|4|一区|张一\n李二\n王三\n赵四|101|"));
 }
 
 TEST_F(PrintGameReport, TheBulletinKindsOfThePrintLibraryAndItsSportArgument) {

@@ -7,7 +7,14 @@
 #include "GeneratorKit.h"
 #include "ResultsBulletin.h"
 
+#include "Paperline.h"
+#include "PaperlineLibrary.h"
+#include "Report_form_vcl.h"
+#include "Rveframe.h"
+
 #include "../report/generators/GeneratorTestKit.h"
+
+#include <QApplication>
 
 #include <functional>
 
@@ -168,12 +175,17 @@ public:
         window = std::make_unique<TReportForm>(nullptr, flavour == Flavour::Paperline
                                                             ? TReportForm::Flavour::Paperline
                                                             : TReportForm::Flavour::Docsmith);
-        window->myRVE->SetPumpMessages(false);
+        serve(*window, staffId);
+    }
+
+    // The game answered to another window (the print library's own) from now on.
+    void serve(TReportForm &w, const QString &staffId = QStringLiteral("S1")) {
+        w.myRVE->SetPumpMessages(false);
         auto a = std::make_unique<FieldListClient>();
         auto b = std::make_unique<FieldListClient>();
         server = a.get();
-        window->myRVE->SetQueryClients(std::move(a), std::move(b));
-        window->myRVE->SetUserIds(QStringLiteral("1001"), QStringLiteral("u1"), staffId);
+        w.myRVE->SetQueryClients(std::move(a), std::move(b));
+        w.myRVE->SetUserIds(QStringLiteral("1001"), QStringLiteral("u1"), staffId);
         operatorKind(QStringLiteral("22"));
         game(QStringLiteral("0"), QStringLiteral("0"));
         count("count(*) as Counts from Entry_Game_Event_Athletes", "3");
@@ -554,6 +566,72 @@ TEST_F(PrintGameSheets, TheEntrySummaryOfEachKindFullAndBrief) {
         EXPECT_EQ(b.window->myRVE->PrnTitle(), c.document.first());
         EXPECT_EQ(b.window->myRVE->Orientation(), c.kind == 27 ? 0 : 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The game exports of the library reach the shared builders with the mode, kind and flags their
+// names stand for; flags count by their lowest byte.
+TEST(PrintGameExports, EachExportPassesItsModeKindAndFlags) {
+    PaperlineLibrary &lib = PaperlineLibrary::instance();
+    lib.quitForm();
+    QApplication::processEvents();
+    lib.createForm();
+    ASSERT_NE(lib.window(), nullptr);
+    Bench b(Flavour::Paperline);
+    b.serve(*lib.window());
+    b.server->answerFields(QStringLiteral("GameName"), rows({"GameName"}, {{"全市运动会"}}));
+    b.groups(QStringLiteral("GroupName"), {QStringLiteral("甲组")});
+    struct Case {
+        const char *name;
+        std::function<void()> call;
+        const char *statementHolds; // empty: no such check
+        const char *printTitle;     // empty: no such check
+        bool entryCheck;            // the entry rules are checked (entries only)
+    };
+    const Case cases[] = {
+        {"Print_GameSheet", [] { Print_GameSheet("1001", 7, "S1"); },
+         "from Entry_Game_Event_Athletes a", "", true},
+        {"Print_GameSheet_Result", [] { Print_GameSheet_Result("1001", 7, "S1"); },
+         "from Entry_Game_Event_Athletes_IRS a", "", false},
+        {"Print_GameSheet_VRS", [] { Print_GameSheet_VRS("1001", 7, "S1"); },
+         "from VRS_Entry_Game_Event_Athletes a", "", false},
+        {"Print_GameSheet_NoGroup", [] { Print_GameSheet_NoGroup("1001", 7, "S1"); },
+         "from Entry_Game_Event_Athletes a", "全市运动会_田径__报名表", false},
+        {"Print_Game_EntryTotal 256, 256", [] { Print_Game_EntryTotal("1001", 7, 256, 256); }, "",
+         "全市运动会参赛报名统计汇总表", false},
+        {"Print_Game_EntryTotal 1, 1", [] { Print_Game_EntryTotal("1001", 7, 1, 1); }, "",
+         "全市运动会参赛报名统计汇总简表【已截止报名项目】", false},
+        {"Print_Game_Judge_EntryTotal", [] { Print_Game_Judge_EntryTotal("1001", 7, 0, 0); }, "",
+         "全市运动会裁判员指派统计汇总表", false},
+        {"Print_Game_Staff_EntryTotal", [] { Print_Game_Staff_EntryTotal("1001", 7, 0, 0); }, "",
+         "全市运动会工作人员参赛报名统计汇总表", false},
+    };
+    TRVE_Frame &f = *lib.window()->myRVE;
+    for (const Case &c : cases) {
+        f.InitNewPaper(QStringLiteral("前一份文档"));
+        f.AddTextLineToPaper(QStringLiteral("前一份文档"), 0, 0);
+        b.server->statements.clear();
+        b.server->calls.clear();
+        c.call();
+        if (*c.statementHolds)
+            EXPECT_FALSE(b.server->statementWith(QString::fromUtf8(c.statementHolds)).isEmpty())
+                << c.name << "\n"
+                << b.server->statements.join('\n').toStdString();
+        if (*c.printTitle)
+            EXPECT_EQ(f.PrnTitle(), QString::fromUtf8(c.printTitle)) << c.name;
+        EXPECT_EQ(b.server->calls.filter(QStringLiteral("APP_Game_Check_Entry")).size(),
+                  c.entryCheck ? 1 : 0)
+            << c.name;
+    }
+    // The combined form of the whole sport starts a new document and ends at its top.
+    Print_GameSheet_NoGroup("1001", 7, "S1");
+    EXPECT_FALSE(dump(f.rve->document()).contains(QStringLiteral("前一份文档")));
+    EXPECT_EQ(f.rve->textCursor().position(), 0);
+    lib.quitForm();
+    QApplication::processEvents();
 }
 
 } // namespace

@@ -117,7 +117,7 @@ TEST_F(PaperlineHostTest, TheLibrarysOwnDocumentsReachAPdf) {
     });
     const HostRun r = run(QStringLiteral("documents"));
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
-    const QDir folder(QDir::home().filePath(QStringLiteral("Documents/myReport")));
+    const QDir folder(arena::test::hostReportFolder(work.path()));
     const std::pair<const char *, const char *> papers[] = {
         {"运动员医疗记录卡-赵一鸣-2024-05-01.PDF", "膝关节疼痛"},
         {"2024年度演示市射击运动枪弹订购计划明细表.PDF", "订购计划明细"},
@@ -220,9 +220,8 @@ TEST_F(PaperlineHostTest, TheGameReportsOfThePrintLibraryReachTheirPdfs) {
         {"全市运动会参赛报名统计汇总表", {"全市运动会参赛报名统计汇总表", "一区", "田径"}},
     };
     for (const Paper &p : papers) {
-        const QString pdf =
-            QDir::home().filePath(QStringLiteral("Documents/myReport/") +
-                                  QString::fromUtf8(p.file) + QStringLiteral(".PDF"));
+        const QString pdf = QDir(arena::test::hostReportFolder(work.path()))
+                                .filePath(QString::fromUtf8(p.file) + QStringLiteral(".PDF"));
         const QString text = arena::test::pdfText(pdf);
         for (const QString &shown : p.shown)
             EXPECT_TRUE(text.contains(shown)) << p.file << ": " << shown.toStdString() << "\n"

@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QJsonObject>
 
 #include <openssl/evp.h>
 
@@ -212,6 +213,27 @@ TEST(PrintRowReaders, FieldAsNamedThenUpperCaseAndLinesForServiceKindNine) {
         EXPECT_EQ(server.GetArrayInt(&*rows, c.row, field), c.number) << c.field;
     }
     EXPECT_EQ(server.GetArrayText(nullptr, 0, QStringLiteral("Name")), QString());
+}
+
+// The rows a report reads from a query: in the print library each ";" of a text is a line break,
+// in the report library the text stays as it came.
+TEST(PrintRowReaders, QueryRowsOfThePrintLibraryBreakAtSemicolons) {
+    fake::FakeServer server(fake::Keys{kSignKey, kCipherKey});
+    server.on("APP_Open_Sql", fake::Answer::rows(R"([{"Name":"张一;李二","Score":"9.5"}])"));
+    for (const bool printLibrary : {false, true}) {
+        TReportQueryLink link;
+        link.server().SetPrintLibraryRoads(printLibrary);
+        link.server().SetSignKey(QString::fromLatin1(kSignKey));
+        link.server().SetCipherKey(QString::fromLatin1(kCipherKey));
+        link.SetServerAddress(QStringLiteral("127.0.0.1"), QString::number(server.port()));
+        ASSERT_EQ(link.OpenQuery(QStringLiteral("Name;Score"), QStringLiteral("select 1")), 0)
+            << link.LastErrorText().toStdString();
+        ASSERT_NE(link.ResultArray(), nullptr);
+        const QJsonObject row = link.ResultArray()->at(0).toObject();
+        EXPECT_EQ(row.value(QStringLiteral("Name")).toString(),
+                  printLibrary ? QStringLiteral("张一\r李二") : QStringLiteral("张一;李二"));
+        EXPECT_EQ(row.value(QStringLiteral("Score")).toString(), QStringLiteral("9.5"));
+    }
 }
 
 // AES-128-ECB of the text with zero padding under exactly these 16 key bytes, as Base64.

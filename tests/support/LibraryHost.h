@@ -1,7 +1,9 @@
 #pragma once
 // Runs a plain host program of a report library in its own process, as the library tests do:
 // the deployment file of the work folder, a desktop opener that only notes what it was asked to
-// open (<work>/opened.txt), the offscreen platform, and a bounded wait.
+// open (<work>/opened.txt), the work folder as its home (so its report folder is
+// <work>/Documents/myReport and its cache <work>/.cache: runs never share files), the offscreen
+// platform, and a bounded wait.
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +46,10 @@ inline HostRun runLibraryHost(const QString &program, const QStringList &args,
     env.insert(QStringLiteral("ARENADESK_DEPLOYMENT"), work + QStringLiteral("/deployment.ini"));
     env.insert(QStringLiteral("PATH"), work + QStringLiteral("/bin:") + env.value("PATH"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), work);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), work + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), work + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), work + QStringLiteral("/.local/share"));
     host.setProcessEnvironment(env);
     host.start(program, args);
     if (!host.waitForFinished(150000)) {
@@ -55,6 +61,11 @@ inline HostRun runLibraryHost(const QString &program, const QStringList &args,
     result.lines = QString::fromUtf8(host.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     result.errors = QString::fromUtf8(host.readAllStandardError());
     return result;
+}
+
+// The report folder of a host run in `work`.
+inline QString hostReportFolder(const QString &work) {
+    return work + QStringLiteral("/Documents/myReport");
 }
 
 } // namespace arena::test

@@ -118,7 +118,7 @@ TEST_F(DocsmithHostTest, PiecewiseTableBecomesAReadablePdf) {
     EXPECT_FALSE(text.contains(QStringLiteral("not json")));
     // ReportSaveToPDF left its own copy in the report folder under the print title.
     const QString folderCopy =
-        QDir::home().filePath(QStringLiteral("Documents/myReport/分段成绩单.pdf"));
+        QDir(arena::test::hostReportFolder(work.path())).filePath(QStringLiteral("分段成绩单.pdf"));
     EXPECT_TRUE(pdfText(folderCopy).contains(QStringLiteral("赵六"))) << folderCopy.toStdString();
 }
 
