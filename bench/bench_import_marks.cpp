@@ -6,6 +6,7 @@
 #include "BenchWorkbooks.h"
 
 #include "platform/WorkbookWriter.h"
+#include "platform/XlsxCellWriter.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -61,8 +62,9 @@ void BM_ImportMarks(benchmark::State &state) {
     }
 }
 
-// Reads every entry and writes it back deflated into a new package renamed over the original.
-bool rewritePackage(const QString &path) {
+// Reads every entry and writes it back deflated into a new package renamed over the original;
+// `level` 0 is the library's default level.
+bool rewritePackage(const QString &path, int level = 0) {
     int error = 0;
     zip_t *in = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     if (!in)
@@ -82,7 +84,11 @@ bool rewritePackage(const QString &path) {
         kept.push_back(data);
         zip_source_t *source =
             zip_source_buffer(out, kept.back().constData(), zip_uint64_t(data.size()), 0);
-        ok = ok && source && zip_file_add(out, st.name, source, ZIP_FL_ENC_UTF_8) >= 0;
+        const zip_int64_t added =
+            ok && source ? zip_file_add(out, st.name, source, ZIP_FL_ENC_UTF_8) : -1;
+        ok = added >= 0 &&
+             (level == 0 || zip_set_file_compression(out, zip_uint64_t(added), ZIP_CM_DEFLATE,
+                                                     zip_uint32_t(level)) == 0);
     }
     ok = out && ok && zip_close(out) == 0;
     if (!ok && out)
@@ -101,10 +107,21 @@ void BM_PlainRewrite(benchmark::State &state) {
             return state.SkipWithError("the package could not be rewritten");
 }
 
+// The same rewrite at the level the marks' writer deflates the sheet with, for reference.
+void BM_PlainRewriteAtSheetLevel(benchmark::State &state) {
+    const QString source = workbookOf(int(state.range(0)));
+    if (source.isEmpty())
+        return state.SkipWithError("the workbook could not be written");
+    for (auto _ : state)
+        if (!rewritePackage(freshCopy(state, source), platform::kSheetDeflateLevel))
+            return state.SkipWithError("the package could not be rewritten");
+}
+
 } // namespace
 
 BENCH_AT_ROW_COUNTS(BM_ImportMarks);
 BENCH_AT_ROW_COUNTS(BM_PlainRewrite);
+BENCH_AT_ROW_COUNTS(BM_PlainRewriteAtSheetLevel);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
@@ -119,5 +136,7 @@ int main(int argc, char **argv) {
              "BM_PlainRewrite/10000", 0},
             {"marks 1 000 rows / plain rewrite 1 000 rows", "BM_ImportMarks/1000",
              "BM_PlainRewrite/1000", 0},
+            {"marks 100 000 rows / plain rewrite at the sheet's deflate level",
+             "BM_ImportMarks/100000", "BM_PlainRewriteAtSheetLevel/100000", 0},
         });
 }

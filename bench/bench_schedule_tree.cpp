@@ -157,6 +157,19 @@ void BM_ScheduleTreeBuild(benchmark::State &state) {
     timeFill(state, fillPage);
 }
 
+// The page's fill once the process has held a tree of that size: its heap grown, as it is for
+// the bare fills, which run after the page's. A first fill also pays for the pages the system
+// hands out for the first time.
+void BM_ScheduleTreeBuildAgain(benchmark::State &state) {
+    const int count = int(state.range(0));
+    scheduleRows(count);
+    QTreeWidget *tree = shownTree();
+    fillPage(tree, count);
+    QCoreApplication::processEvents();
+    delete tree;
+    timeFill(state, fillPage);
+}
+
 void BM_BareTreeFill(benchmark::State &state) {
     timeFill(state, fillBare);
 }
@@ -202,6 +215,7 @@ double extraMegabytes(const std::function<void(QTreeWidget *)> &fill) {
 
 BENCH_AT_ROW_COUNTS(BM_ScheduleTreeBuild);
 BENCH_AT_ROW_COUNTS(BM_ScheduleTreeRefresh);
+BENCH_AT_ROW_COUNTS(BM_ScheduleTreeBuildAgain);
 BENCH_AT_ROW_COUNTS(BM_BareTreeFill);
 BENCH_AT_ROW_COUNTS(BM_BareTreeFillDetached);
 
@@ -233,6 +247,11 @@ int main(int argc, char **argv) {
              "BM_BareTreeFillDetached/100000", 0},
             {"tree 100 000 rows / 10 000 rows", "BM_ScheduleTreeBuild/100000",
              "BM_ScheduleTreeBuild/10000", 0},
+            {"tree 100 000 rows, heap grown as for the bare fill / bare fill",
+             "BM_ScheduleTreeBuildAgain/100000", "BM_BareTreeFill/100000", 0, 1,
+             bench::Ratio::Clock::Cpu},
+            {"tree refresh 100 000 rows / fill in a grown heap", "BM_ScheduleTreeRefresh/100000",
+             "BM_ScheduleTreeBuildAgain/100000", 0, 1, bench::Ratio::Clock::Cpu},
         });
     return status;
 }

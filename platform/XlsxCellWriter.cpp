@@ -538,7 +538,9 @@ bool writeXlsxCells(const QString &fileName, const QList<CellWrite> &cells, QStr
                      .arg(QString::fromLocal8Bit(zip_strerror(zip.get())));
         return false;
     }
-    zip_set_file_compression(zip.get(), index, ZIP_CM_DEFLATE, 0);
+    // The library drops a level given with the method the entry already has, so the level goes
+    // with the default method, which is deflate.
+    zip_set_file_compression(zip.get(), index, ZIP_CM_DEFAULT, zip_uint32_t(kSheetDeflateLevel));
     if (zip_close(zip.get()) != 0) {
         reason = QStringLiteral("工作簿无法保存：%1")
                      .arg(QString::fromLocal8Bit(zip_strerror(zip.get())));

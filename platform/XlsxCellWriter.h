@@ -19,6 +19,10 @@ struct CellWrite {
     QString text;
 };
 
+// The deflate level of the rewritten sheet: zlib's usual one (the zip library's own default is
+// the slowest level, many times the time for a file a few tenths of a percent smaller).
+constexpr int kSheetDeflateLevel = 6;
+
 bool writeXlsxCells(const QString &fileName, const QList<CellWrite> &cells, QString &reason);
 
 // The sheet part with the cells inserted; nothing when the part cannot be edited safely.

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMutex>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -21,7 +22,6 @@ KeyRegistry &registry() {
 }
 
 constexpr qsizetype kPointerBytes = sizeof(const NodeKeys *);
-static_assert(alignof(NodeKeys) >= 2, "the lowest bit of a key list's address is free");
 
 } // namespace
 
@@ -52,8 +52,20 @@ int NodeKeys::indexOf(QStringView key) const {
 
 void NodeRecord::Builder::start(const NodeKeys &keys) {
     m_keys = &keys;
+    m_baseChunk.reset();
     m_bytes.clear();
     m_ends.clear();
+}
+
+void NodeRecord::Builder::start(const NodeKeys &keys, const NodeRecord &base) {
+    start(keys);
+    if (base.isNull())
+        return;
+    // A base in the chunk this record goes to is shared; one elsewhere is copied.
+    m_baseChunk = base.m_chunk;
+    m_baseOffset = base.m_offset;
+    if (m_baseChunk != m_chunk)
+        addBaseValues();
 }
 
 void NodeRecord::Builder::add(QByteArrayView utf8) {
@@ -70,66 +82,143 @@ void NodeRecord::Builder::add(const JsonValue *value) {
         add(value->text());
 }
 
+// The base's values put in front of the ones added so far: the record no longer needs the base.
+void NodeRecord::Builder::addBaseValues() {
+    const NodeRecord base(m_baseChunk, m_baseOffset);
+    m_baseChunk.reset();
+    QVarLengthArray<char, 1024> bytes;
+    QVarLengthArray<quint32, 48> ends;
+    for (int i = 0; i < base.size(); ++i) {
+        const QByteArrayView value = base.utf8(i);
+        bytes.append(value.data(), value.size());
+        ends.append(quint32(bytes.size()));
+    }
+    const quint32 shift = quint32(bytes.size());
+    bytes.append(m_bytes.constData(), m_bytes.size());
+    for (const quint32 end : m_ends)
+        ends.append(shift + end);
+    m_bytes = std::move(bytes);
+    m_ends = std::move(ends);
+}
+
 namespace {
 
-// The block starts with the key list's address; its lowest bit, free since the address is
-// aligned, tells that the ends are 16-bit numbers (values of up to 64 KiB in all), else 32-bit.
+// The block starts with the key list's address, whose lowest bits are free since the address is
+// aligned: one tells that the ends are 16-bit numbers (values of up to 64 KiB in all), else
+// 32-bit, the other that a base's values come first.
 constexpr quintptr kNarrowEnds = 1;
+constexpr quintptr kBased = 2;
+constexpr quintptr kFlags = kNarrowEnds | kBased;
+constexpr qsizetype kChunkBytes = 64 * 1024;
 
-struct Header {
+struct Block {
+    explicit Block(const char *start) : start(start) {
+        quintptr word = 0;
+        std::memcpy(&word, start, kPointerBytes);
+        keys = reinterpret_cast<const NodeKeys *>(word & ~kFlags);
+        narrow = word & kNarrowEnds;
+        if (word & kBased) {
+            qsizetype distance = 0;
+            std::memcpy(&distance, start + kPointerBytes, sizeof distance);
+            base = start - distance;
+            baseCount = Block(base).keys->size();
+        }
+    }
+    int ownCount() const { return keys->size() - baseCount; }
+    qsizetype endBytes() const { return narrow ? sizeof(quint16) : sizeof(quint32); }
+    const char *ends() const { return start + kPointerBytes + (base ? kPointerBytes : 0); }
+    const char *values() const { return ends() + ownCount() * endBytes(); }
+    // Where own value `i` ends, from the start of the values.
+    qsizetype endOf(int i) const {
+        if (i < 0)
+            return 0;
+        if (narrow) {
+            quint16 end = 0;
+            std::memcpy(&end, ends() + i * endBytes(), sizeof end);
+            return end;
+        }
+        quint32 end = 0;
+        std::memcpy(&end, ends() + i * endBytes(), sizeof end);
+        return qsizetype(end);
+    }
+
+    const char *start;
     const NodeKeys *keys = nullptr;
     bool narrow = false;
+    const char *base = nullptr;
+    int baseCount = 0;
 };
 
-Header headerOf(const QByteArray &block) {
-    Header h;
-    if (block.size() < kPointerBytes)
-        return h;
-    quintptr word = 0;
-    std::memcpy(&word, block.constData(), kPointerBytes);
-    h.narrow = word & kNarrowEnds;
-    h.keys = reinterpret_cast<const NodeKeys *>(word & ~kNarrowEnds);
-    return h;
-}
+static_assert(alignof(NodeKeys) >= 4, "the two lowest bits of a key list's address are free");
 
 } // namespace
 
-void NodeRecord::Builder::addAll(const Builder &values) {
-    const quint32 base = quint32(m_bytes.size());
-    m_bytes.append(values.m_bytes.constData(), values.m_bytes.size());
-    for (const quint32 end : values.m_ends)
-        m_ends.append(base + end);
+int NodeRecord::Builder::ownCount() const {
+    const int baseCount =
+        m_baseChunk ? Block(m_baseChunk->bytes.get() + m_baseOffset).keys->size() : 0;
+    return std::max(m_keys->size() - baseCount, 0);
+}
+
+// The bytes the record takes in its chunk. Blocks start at the key list's alignment, so that a
+// chunk stays a run of whole records.
+qsizetype NodeRecord::Builder::blockSize() const {
+    const qsizetype endBytes = m_bytes.size() <= 0xFFFF ? sizeof(quint16) : sizeof(quint32);
+    const qsizetype header = kPointerBytes * (m_baseChunk ? 2 : 1) + ownCount() * endBytes;
+    return (header + m_bytes.size() + kPointerBytes - 1) & ~(kPointerBytes - 1);
 }
 
 NodeRecord NodeRecord::Builder::take() {
     if (!m_keys)
         return {};
-    const int count = m_keys->size();
-    while (m_ends.size() < count)
+    if (!m_chunk || m_chunk->capacity - m_chunk->used < blockSize()) {
+        if (m_baseChunk) // the base stays behind in the full chunk
+            addBaseValues();
+        m_chunk = new Chunk(std::max(blockSize(), kChunkBytes));
+    }
+    const int own = ownCount();
+    while (m_ends.size() < own)
         m_ends.append(quint32(m_bytes.size()));
     const bool narrow = m_bytes.size() <= 0xFFFF;
     const qsizetype endBytes = narrow ? sizeof(quint16) : sizeof(quint32);
-    const qsizetype header = kPointerBytes + qsizetype(count) * endBytes;
-    NodeRecord record;
-    record.m_block.resize(header + m_bytes.size());
-    char *out = record.m_block.data();
-    const quintptr word = reinterpret_cast<quintptr>(m_keys) | (narrow ? kNarrowEnds : 0);
+    const qsizetype offset = m_chunk->used;
+    char *out = m_chunk->bytes.get() + offset;
+    const quintptr word = reinterpret_cast<quintptr>(m_keys) | (narrow ? kNarrowEnds : 0) |
+                          (m_baseChunk ? kBased : 0);
     std::memcpy(out, &word, kPointerBytes);
-    for (int i = 0; i < count; ++i) {
+    char *ends = out + kPointerBytes;
+    if (m_baseChunk) {
+        const qsizetype distance = offset - m_baseOffset;
+        std::memcpy(ends, &distance, sizeof distance);
+        ends += kPointerBytes;
+    }
+    for (int i = 0; i < own; ++i) {
         if (narrow) {
             const quint16 end = quint16(m_ends[i]);
-            std::memcpy(out + kPointerBytes + i * endBytes, &end, sizeof end);
+            std::memcpy(ends + i * endBytes, &end, sizeof end);
         } else {
-            std::memcpy(out + kPointerBytes + i * endBytes, &m_ends[i], sizeof(quint32));
+            std::memcpy(ends + i * endBytes, &m_ends[i], sizeof(quint32));
         }
     }
-    std::memcpy(out + header, m_bytes.constData(), size_t(m_bytes.size()));
+    std::memcpy(ends + own * endBytes, m_bytes.constData(), size_t(m_bytes.size()));
+    m_chunk->used += blockSize();
     start(*m_keys);
-    return record;
+    return NodeRecord(m_chunk, offset);
+}
+
+NodeRecord::NodeRecord(const QExplicitlySharedDataPointer<Chunk> &chunk, qsizetype offset)
+    : m_chunk(chunk), m_offset(offset) {}
+
+QByteArrayView NodeRecord::valueAt(const char *start, int i) {
+    const Block block(start);
+    if (i < block.baseCount)
+        return valueAt(block.base, i);
+    i -= block.baseCount;
+    const qsizetype begin = block.endOf(i - 1), end = block.endOf(i);
+    return QByteArrayView(block.values() + begin, end - begin);
 }
 
 const NodeKeys *NodeRecord::keys() const {
-    return headerOf(m_block).keys;
+    return m_chunk ? Block(m_chunk->bytes.get() + m_offset).keys : nullptr;
 }
 
 int NodeRecord::size() const {
@@ -138,27 +227,18 @@ int NodeRecord::size() const {
 }
 
 QByteArrayView NodeRecord::utf8(int i) const {
-    const Header h = headerOf(m_block);
-    const int count = h.keys ? h.keys->size() : 0;
-    if (i < 0 || i >= count)
+    if (i < 0 || i >= size())
         return {};
-    const qsizetype endBytes = h.narrow ? sizeof(quint16) : sizeof(quint32);
-    const char *ends = m_block.constData() + kPointerBytes;
-    const auto endAt = [&](int at) -> qsizetype {
-        if (at < 0)
-            return 0;
-        if (h.narrow) {
-            quint16 end = 0;
-            std::memcpy(&end, ends + at * endBytes, sizeof end);
-            return end;
-        }
-        quint32 end = 0;
-        std::memcpy(&end, ends + at * endBytes, sizeof end);
-        return qsizetype(end);
-    };
-    const qsizetype begin = endAt(i - 1), end = endAt(i);
-    const qsizetype header = kPointerBytes + qsizetype(count) * endBytes;
-    return QByteArrayView(m_block.constData() + header + begin, end - begin);
+    return valueAt(m_chunk->bytes.get() + m_offset, i);
+}
+
+bool NodeRecord::operator==(const NodeRecord &other) const {
+    if (keys() != other.keys())
+        return false;
+    for (int i = 0; i < size(); ++i)
+        if (utf8(i) != other.utf8(i))
+            return false;
+    return true;
 }
 
 bool NodeRecord::contains(QStringView key) const {

@@ -268,7 +268,7 @@ const Title &title(const char16_t *text) {
 // that its key list is made once.
 struct DocNode {
     const Title &title;
-    QString marker;
+    const QString *text; // the node's text when it is not the title alone
     int docType = 0;
     Fields further;
     int heatNo = 0; // 0: no "heatno" of its own
@@ -291,22 +291,30 @@ public:
 
     void docNode(int depth, const Row &row, const DocNode &d) {
         std::array<char, 16> buffer;
-        m_builder.start(keys(d.further, d.heatNo > 0));
-        if (m_docRow != row.source()) { // the row's values that every document node repeats
+        if (m_docRow != row.source()) { // the row's values that every document node starts with
             static const NodeKeys &docKeys = NodeKeys::of(keyList(kDocKeys));
-            m_docValues.start(docKeys);
-            addFields(m_docValues, row, kDocKeys);
+            m_docValues = fields(row, docKeys, kDocKeys);
             m_docRow = row.source();
         }
-        m_builder.addAll(m_docValues);
+        m_builder.start(keys(d.further, d.heatNo > 0), m_docValues);
         m_builder.add(digits(d.docType, buffer));
         m_builder.add(QByteArrayView(MayModify(power, d.docType) ? "1" : "0"));
         m_builder.add(QByteArrayView(d.title.utf8));
         addFields(m_builder, row, d.further);
         if (d.heatNo > 0)
             m_builder.add(digits(d.heatNo, buffer));
-        sink.node(depth, d.marker.isEmpty() ? d.title.text : d.title.text + d.marker,
-                  m_builder.take());
+        sink.node(depth, d.text ? *d.text : d.title.text, m_builder.take());
+    }
+
+    // A title with the marker of its node's state, made once per title, node and state.
+    const QString *markedText(const Title &title, MarkedNode node, int a, int b) {
+        for (const MarkedText &m : m_markedTexts)
+            if (&m.title == &title && m.node == node && m.a == a && m.b == b)
+                return m.text.isEmpty() ? nullptr : &m.text;
+        const QString marker = TreeMarker(node, a, b);
+        const MarkedText &made = m_markedTexts.emplace_back(
+            MarkedText{title, node, a, b, marker.isEmpty() ? QString() : title.text + marker});
+        return made.text.isEmpty() ? nullptr : &made.text;
     }
 
     // "第n组" and the heat's kind, made once per number and kind.
@@ -340,10 +348,17 @@ private:
         const char16_t *what;
         Title title;
     };
+    struct MarkedText {
+        const Title &title;
+        MarkedNode node;
+        int a, b;
+        QString text; // empty: no marker
+    };
     QVarLengthArray<Shape, 16> m_shapes;
     std::deque<HeatText> m_heatTexts; // titles stay where they are while more are added
+    std::deque<MarkedText> m_markedTexts;
     NodeRecord::Builder m_builder;
-    NodeRecord::Builder m_docValues;
+    NodeRecord m_docValues;
     const JsonValue *m_docRow = nullptr;
 };
 
@@ -365,48 +380,65 @@ std::pair<int, const char16_t *> resultHeatKind(const Row &row) {
 void checkNode(Walk &walk, const Row &row, int heats) {
     const Title &check = title(u"检录结果");
     if (heats == 1)
-        return walk.docNode(3, row, {check, {}, 11, kStateKeys, 1});
-    walk.docNode(3, row, {check, {}, 10, kStateKeys});
+        return walk.docNode(3, row, {check, nullptr, 11, kStateKeys, 1});
+    walk.docNode(3, row, {check, nullptr, 10, kStateKeys});
     for (int n = 1; heats > 1 && n <= heats; ++n)
-        walk.docNode(4, row, {walk.heatText(n, u"检录，可录入"), {}, 11, kCheckHeatKeys, n});
+        walk.docNode(4, row, {walk.heatText(n, u"检录，可录入"), nullptr, 11, kCheckHeatKeys, n});
 }
 
 void resultNode(Walk &walk, const Row &row, int heats) {
     const Title &round =
         title(row.integer(ConfirmStatus) > 0 ? u"轮次汇总成绩（已确认）" : u"轮次汇总成绩");
-    const QString marker = TreeMarker(MarkedNode::RoundResults, row.integer(ResultPublished),
-                                      row.integer(ResultListPublished));
-    walk.docNode(3, row, {round, marker, 8, kResultKeys});
+    const QString *text =
+        walk.markedText(round, MarkedNode::RoundResults, row.integer(ResultPublished),
+                        row.integer(ResultListPublished));
+    walk.docNode(3, row, {round, text, 8, kResultKeys});
     const auto [kind, what] = resultHeatKind(row);
     for (int n = 1; n <= heats; ++n)
-        walk.docNode(4, row, {walk.heatText(n, what), {}, kind, kResultHeatKeys, n});
+        walk.docNode(4, row, {walk.heatText(n, what), nullptr, kind, kResultHeatKeys, n});
 }
 
 void startListNode(Walk &walk, const Row &row) {
     const Title &startList =
         title(row.integer(ArrangeStatus) > 0 ? u"秩序编排（已编排）" : u"秩序编排");
-    const QString marker = TreeMarker(MarkedNode::StartList, row.integer(ArrangePublished),
-                                      row.integer(StartListPublished));
-    walk.docNode(3, row, {startList, marker, 5, kStartListKeys});
+    const QString *text =
+        walk.markedText(startList, MarkedNode::StartList, row.integer(ArrangePublished),
+                        row.integer(StartListPublished));
+    walk.docNode(3, row, {startList, text, 5, kStartListKeys});
 }
 
 void rankNode(Walk &walk, const Row &row) {
     const bool allround = row.boolean(IsAllround);
     const Title &ranks = title(allround ? u"全能名次" : u"小项名次");
-    const QString marker = allround ? QString()
-                                    : TreeMarker(MarkedNode::Ranks, row.integer(RankPublished),
-                                                 row.integer(RankListPublished));
-    walk.docNode(3, row, {ranks, marker, 9, kAllround});
+    const QString *text =
+        allround ? nullptr
+                 : walk.markedText(ranks, MarkedNode::Ranks, row.integer(RankPublished),
+                                   row.integer(RankListPublished));
+    walk.docNode(3, row, {ranks, text, 9, kAllround});
 }
 
 QString itemText(const Row &row) {
-    QString text = row.text(StartTime) + u' ' + row.text(EventTitle);
-    const QString eventClass = row.text(EventClass);
-    if (!eventClass.isEmpty())
-        text += QStringLiteral("（") + eventClass + QStringLiteral("）");
-    text += u' ' + row.text(Round);
-    if (row.integer(IsMerged) > 0)
-        text += QStringLiteral("【") + row.text(MergedEventTitle) + QStringLiteral("】");
+    const QString start = row.text(StartTime), event = row.text(EventTitle),
+                  eventClass = row.text(EventClass), round = row.text(Round),
+                  merged = row.integer(IsMerged) > 0 ? row.text(MergedEventTitle) : QString();
+    QString text;
+    text.reserve(start.size() + event.size() + eventClass.size() + round.size() + merged.size() +
+                 6);
+    text += start;
+    text += u' ';
+    text += event;
+    if (!eventClass.isEmpty()) {
+        text += u'（';
+        text += eventClass;
+        text += u'）';
+    }
+    text += u' ';
+    text += round;
+    if (row.integer(IsMerged) > 0) {
+        text += u'【';
+        text += merged;
+        text += u'】';
+    }
     return text;
 }
 
@@ -416,11 +448,11 @@ void scheduleItem(Walk &walk, const Row &row) {
     const int heats = heatCountOf(row);
     const int roundNo = row.integer(RoundNo);
     if (row.integer(NeedPlan) > 0)
-        walk.docNode(3, row, {title(u"编排及录取计划"), {}, 3, kNoFurther});
+        walk.docNode(3, row, {title(u"编排及录取计划"), nullptr, 3, kNoFurther});
     if (roundNo == 0 || row.integer(IsAllround) > 0)
-        walk.docNode(3, row, {title(u"参赛名单"), {}, 1, kAllround});
+        walk.docNode(3, row, {title(u"参赛名单"), nullptr, 1, kAllround});
     else
-        walk.docNode(3, row, {title(u"参赛或录取名单"), {}, 2, kAllround});
+        walk.docNode(3, row, {title(u"参赛或录取名单"), nullptr, 2, kAllround});
     if (row.integer(ArrangeStatus) >= 0)
         startListNode(walk, row);
     if (row.integer(NeedCheck) > 0)

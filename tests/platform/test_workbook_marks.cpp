@@ -128,6 +128,21 @@ TEST_P(XlsxMarks, KeepEveryOtherEntryByteForByte) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no temporary file left
 }
 
+// The rewritten sheet is deflated like the rest of the package, never stored as it is.
+TEST_P(XlsxMarks, TheMarkedSheetStaysDeflated) {
+    QTemporaryDir dir;
+    const QString path = copyInto(dir, fixture(QString::fromUtf8(GetParam())));
+    const auto before = entriesOf(path);
+    ASSERT_EQ(writeWorkbookCells(path, {{2, 9, kMark}}).status, WorkbookSaveStatus::Saved);
+    int sheets = 0;
+    for (const auto &[name, entry] : entriesOf(path))
+        if (entry.stored != before.at(name).stored) {
+            ++sheets;
+            EXPECT_EQ(entry.method, ZIP_CM_DEFLATE) << name;
+        }
+    EXPECT_EQ(sheets, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Writers, XlsxMarks,
                          ::testing::Values("imports/athletes.xlsx", "platform/cells_lo.xlsx",
                                            "platform/second_active.xlsx"));

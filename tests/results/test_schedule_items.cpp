@@ -62,6 +62,31 @@ TEST(ScheduleItems, EveryItemCarriesItsNodesTextAndDataAndARefreshReplacesThem) 
     QThreadPool::globalInstance()->waitForDone();
 }
 
+// A node's item shows its text through the view's model as well; a text or data set on it later
+// takes the node's place, each on its own.
+TEST(ScheduleItems, TextsAndDataSetLaterTakeTheNodesPlace) {
+    const JsonValue rows = scheduleRows();
+    QTreeWidget tree;
+    TFrmResult::FillScheduleTree(&tree, &rows, QStringLiteral("运动会"), QStringLiteral("田径"), 9);
+    QTreeWidgetItem *doc = tree.topLevelItem(0)->child(0)->child(0)->child(0);
+    ASSERT_NE(doc, nullptr);
+    const QString text = doc->text(0);
+    const QByteArray data = TDM::TreeNodeData(doc).toJson();
+    const QModelIndex index = tree.indexFromItem(doc);
+    EXPECT_EQ(tree.model()->data(index, Qt::DisplayRole).toString(), text);
+    EXPECT_EQ(tree.model()->data(index, Qt::EditRole).toString(), text);
+
+    doc->setText(0, text + QStringLiteral("（已确认）"));
+    EXPECT_EQ(tree.model()->data(index, Qt::DisplayRole).toString(), text + "（已确认）");
+    EXPECT_EQ(TDM::TreeNodeData(doc).toJson(), data);
+
+    JsonValue other = JsonValue::object();
+    other.add(QStringLiteral("doctype"), JsonValue("5"));
+    TDM::SetTreeNodeData(doc, other);
+    EXPECT_EQ(TDM::TreeNodeData(doc).toJson(), R"({"doctype":"5"})");
+    EXPECT_EQ(doc->text(0), text + "（已确认）");
+}
+
 // Each schedule item's documents and heats carry the item's own row, not a neighbour's.
 void expectRowOfItem(const results::ScheduleNode &node, const results::ScheduleNode &item) {
     for (const char *key : {"matchid", "scheduleid", "eventid", "round", "roundno", "eventtitle"})

@@ -90,4 +90,49 @@ TEST(NodeRecord, RecordsOfOneShapeShareTheirKeysAndOneBuilderServesMany) {
     EXPECT_EQ(NodeRecord().toJson().toJson(), "{}");
 }
 
+// Records made from a base read its values and then their own, the same as records holding every
+// value themselves, wherever the base lies (the chunk being filled, an earlier one, another
+// builder's) and after the base and the builders are gone.
+TEST(NodeRecord, RecordsFromABaseReadLikeWholeRecords) {
+    const NodeKeys &rowKeys = NodeKeys::of({"matchid", "title"});
+    const NodeKeys &nodeKeys = NodeKeys::of({"matchid", "title", "doctype", "heatno"});
+    QList<NodeRecord> records, whole;
+    QList<QByteArray> expected;
+    {
+        NodeRecord::Builder b, other, plain;
+        NodeRecord base;
+        // Enough rows for several chunks, so that bases end up behind in full ones.
+        for (int row = 0; row < 3000; ++row) {
+            NodeRecord::Builder &maker = row % 7 == 0 ? other : b; // a base from elsewhere
+            maker.start(rowKeys);
+            maker.add(QByteArray::number(row));
+            maker.add(QStringLiteral("第%1单元").arg(row) + QString(row % 5 * 9, u'长'));
+            base = maker.take();
+            for (int node = 0; node < 4; ++node) {
+                const QByteArray doctype = QByteArray::number(node), heat = node ? "1" : "";
+                b.start(nodeKeys, base);
+                b.add(doctype);
+                if (node) // the last value left out reads as ""
+                    b.add(heat);
+                records << b.take();
+                plain.start(nodeKeys);
+                for (const QByteArray &v :
+                     {base.utf8(0).toByteArray(), base.utf8(1).toByteArray(), doctype, heat})
+                    plain.add(v);
+                whole << plain.take();
+                expected << whole.last().toJson().toJson();
+            }
+        }
+    }
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(records[i].keys(), &nodeKeys);
+        EXPECT_EQ(records[i], whole[i]);
+        EXPECT_EQ(records[i].toJson().toJson(), expected[i]);
+        EXPECT_EQ(records[i].text(u"matchid"), QString::number(i / 4));
+    }
+    EXPECT_FALSE(records[4] == records[5]);
+    EXPECT_TRUE(QString::fromUtf8(expected[1]).contains(QStringLiteral(R"("title":"第0单元")")));
+}
+
 } // namespace
