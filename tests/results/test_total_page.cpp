@@ -172,6 +172,24 @@ TEST_F(TotalPage, AnotherLoginStartsThePageAfresh) {
     EXPECT_TRUE(form->plQuery_Unit_Declare->isVisibleTo(form->LayoutForm));
 }
 
+TEST_F(TotalPage, ALoginOfTheSameUserLeavesNothingOfTheLastOne) {
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    form->cmbSport->setCurrentIndex(1);
+    form->chkNoneBoneage->setChecked(true);
+    form->btnAthleteQueryClick();
+    ASSERT_TRUE(form->AthleteQueryDone);
+    form->ForgetSession();
+    server.clear();
+    form->btnSetBonageClick(); // the rows of the last login are not this one's
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_EQ(form->frmTotalSheet->GetRows(), nullptr);
+    form->OpenAthleteStatistics();
+    EXPECT_EQ(requests("Interface_Athlete_Info_Function", "sportlist").size(), 1u);
+    EXPECT_EQ(form->cmbSport->currentIndex(), -1);
+    EXPECT_FALSE(form->chkNoneBoneage->isChecked());
+}
+
 TEST_F(TotalPage, AClassifiedListFillsTheGridAndAStoppedOneSendsNothing) {
     form->OpenAthleteStatistics();
     form->cmbEnrollYear->setCurrentIndex(1); // 2025
