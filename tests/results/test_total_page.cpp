@@ -9,6 +9,7 @@
 #include "FakeServer.h"
 #include "Frame_stringgrid.h"
 #include "ImportTestSupport.h"
+#include "NullableDateEdit.h"
 #include "RecordingOpener.h"
 #include "Uform_total.h"
 #include "platform/Clock.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -119,6 +121,10 @@ TEST_F(TotalPage, OpeningLoadsTheLookupsOnceAndKeepsTheConditions) {
     ASSERT_EQ(units.size(), 1u);
     EXPECT_EQ(units[0].member("athletetype"), "-3");
     EXPECT_EQ(units[0].member("gameid"), "0");
+    EXPECT_EQ(units[0].member("orgid"), "DEV1");
+    EXPECT_EQ(units[0].member("userid"), "u1");
+    EXPECT_EQ(units[0].member("mstaffid"), "S1");
+    EXPECT_EQ(units[0].member("functionpass"), "FP1");
     EXPECT_EQ(requests("Interface_Athlete_Info_Function", "citylist")[0].member("unit"), "一区");
     const auto years = requests("APP_Open_Sql");
     ASSERT_EQ(years.size(), 1u);
@@ -247,9 +253,11 @@ TEST_F(TotalPage, ASpreadsheetExportThroughTheServerClearsBothSwitches) {
 
     // A school-group report sends its unit only inside the extra condition.
     form->chkReportServer->setChecked(true);
+    form->cmbEnrollYear->setCurrentIndex(1);
     click("MenuItem15");
     const auto school = requests("Interface_Report_Function").back();
     EXPECT_EQ(school.member("reporttype"), "184");
+    EXPECT_EQ(school.member("enrollyear"), "2025");
     EXPECT_EQ(school.member("unit"), "");
     EXPECT_EQ(school.member("addon"), " and h.AdminUnit='一区'");
     EXPECT_TRUE(form->chkReportServer->isChecked());
@@ -313,6 +321,42 @@ TEST_F(TotalPage, AttachedListWithoutReferenceGameRunsNoList) {
     EXPECT_FALSE(form->AthleteQueryDone);
 }
 
+TEST_F(TotalPage, AQueryWithoutRowsLeavesTheCountLineEmptyAndTheAgesButtonHidden) {
+    listRows = "[]";
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    form->btnAthleteQueryClick();
+    EXPECT_TRUE(form->AthleteQueryDone);
+    EXPECT_TRUE(form->lbCounts->isVisibleTo(form->LayoutForm));
+    EXPECT_EQ(form->lbCounts->text(), "");
+    EXPECT_FALSE(form->btnSetBonage->isVisibleTo(form->LayoutForm));
+    EXPECT_FALSE(form->btnFuncClose->isVisibleTo(form->LayoutForm));
+}
+
+TEST_F(TotalPage, TheShownSidePanelKeepsItsInputsUntilAListHidesIt) {
+    QWidget host; // the main window's page area
+    form->LayoutForm->setParent(&host);
+    host.show();
+    form->LayoutForm->show();
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    ASSERT_TRUE(form->plFunction->isVisible());
+    form->edtStartDate->SetText("2010-05");
+    form->cmbGender->setCurrentIndex(1);
+    form->cmbEnrollYear->setCurrentIndex(0);
+    form->TopToolBarDblClick(); // open already: nothing is reset
+    EXPECT_EQ(form->edtStartDate->Text(), "2010-05");
+    // The gender box's double-click removes the year, not the gender.
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->cmbGender, &dbl);
+    EXPECT_EQ(form->cmbEnrollYear->currentIndex(), -1);
+    EXPECT_EQ(form->cmbGender->currentIndex(), 1);
+    click("MenuItem9");
+    EXPECT_GT(form->frmTotalSheet->GetRowCount(), 0);
+    EXPECT_FALSE(form->plFunction->isVisible());
+}
+
 TEST_F(TotalPage, ThePanelAndGovernedMenusFollowTheUser) {
     dm->UserPower = 8;
     form->OpenAthleteStatistics();
@@ -338,12 +382,50 @@ TEST_F(TotalPage, DropsTellWhatTheyCannotImport) {
     EXPECT_EQ(operation, Qt::CopyAction);
     form->dtResultDoc2DragDrop({"/tmp/a.xls", "/tmp/b.xls"});
     EXPECT_EQ(dialogs.messages().value(0), "只能拖入单一文件！");
-    form->dtResultDoc2DragOver({"/tmp/a.csv"}, operation);
+    form->dtResultDoc2DragOver({"/tmp/a.csv", "/tmp/b.xls"}, operation); // the first one decides
     EXPECT_EQ(operation, Qt::IgnoreAction);
     EXPECT_EQ(form->DropAccepted, 0);
     form->dtResultDoc2DragDrop({"/tmp/a.csv", "/tmp/运动员注册名单.xls"});
     EXPECT_EQ(dialogs.messages().value(1), "暂不支持该文件导入！");
     EXPECT_EQ(dialogs.messages().size(), 2);
+}
+
+TEST_F(TotalPage, EachRouteReachesItsOwnImporter) {
+    const importtest::Rows results = {{"姓名", "身份证号", "结果"},
+                                      {"张三", "110101201203051234", "合格"}};
+    struct Case {
+        const char *file;
+        importtest::Rows rows;
+        const char *functype, *functitle;
+    };
+    const Case cases[] = {
+        {"注册证卡号清单.xlsx",
+         {{"姓名", "身份证号", "卡号"}, {"张三", "110101201203051234", "K1"}},
+         "19",
+         ""},
+        {"2025年全国注册运动员名单.xlsx",
+         {{"姓名", "项目", "身份证号", "协议起始日期", "协议结束日期"},
+          {"张三", "田径", "110101201203051234", "2025-01", "2028-12"}},
+         "9",
+         ""},
+        {"骨龄检测结果名单.xlsx", results, "1", "boneage"},
+        {"文化测试成绩名单.xlsx", results, "", "resultculture"},
+        {"体能测试结果名单.xlsx", results, "17", "resulttest"},
+    };
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path =
+            importtest::writeXlsx(documents.filePath(QString::fromUtf8(c.file)), c.rows);
+        dialogs.nextAnswer(platform::Dialogs::Yes);
+        server.clear();
+        form->dtResultDoc2DragDrop({path});
+        const auto sent = requests("Interface_Athlete_Flags_Function");
+        ASSERT_EQ(sent.size(), 1u) << dialogs.messages().join('|').toStdString();
+        EXPECT_EQ(sent[0].member("functype"), c.functype);
+        EXPECT_EQ(sent[0].member("functitle"), c.functitle);
+    }
 }
 
 TEST_F(TotalPage, ARoutedSpreadsheetReachesItsImporter) {
