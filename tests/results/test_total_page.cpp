@@ -76,6 +76,10 @@ protected:
             return fake::Answer::rows(R"([{"EnrollYear":"2026"},{"EnrollYear":"2025"}])");
         if (has(s, "FunctionPass"))
             return fake::Answer::rows(R"([{"FunctionPass":"FP2"}])");
+        if (has(s, "from Info_Games a") && !gameRows.empty())
+            return fake::Answer::rows(gameRows);
+        if (has(s, "from Info_Athlete_Photo_Titles") && !photoRows.empty())
+            return fake::Answer::rows(photoRows);
         if (has(s, "from tbAthlete_Info a"))
             return fake::Answer::rows(listRows);
         return fake::Answer::error(-1, "unknown statement");
@@ -105,6 +109,7 @@ protected:
                            R"({"fglid":"A3","fxm":"王五","idcardno":"110101201107200022"},)"
                            R"({"fglid":"A4","fxm":"赵六","idcardno":"110101201208010033"}])";
     std::string failingAthlete;
+    std::string gameRows, photoRows; // none: the statement is refused
 };
 
 TEST_F(TotalPage, OpeningLoadsTheLookupsOnceAndKeepsTheConditions) {
@@ -221,6 +226,20 @@ TEST_F(TotalPage, AClassifiedListFillsTheGridAndAStoppedOneSendsNothing) {
     EXPECT_EQ(form->frmTotalSheet->GetRowCount(), 4);
 }
 
+TEST_F(TotalPage, TheMissingDataListAsksForTheRequiredPhotoKinds) {
+    photoRows = R"([{"FlagFieldName":"Have_Residence_1"},{"FlagFieldName":"x'or'1"},)"
+                R"({"FlagFieldName":""}])";
+    form->OpenAthleteStatistics();
+    server.clear();
+    click("mEnroll_List_New_1");
+    const auto sent = requests("APP_Open_Sql");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(has(sent[0].member("sqlstr"), "from Info_Athlete_Photo_Titles where OrgID='DEV1'"));
+    EXPECT_TRUE(has(sent[1].member("sqlstr"), " and (a.Have_IDCARD=0 or a.Have_FingerPrint=0 or "
+                                              "a.Have_Residence_1=0) and a.fDBDW='一区'"));
+    EXPECT_EQ(form->frmTotalSheet->lbGridTitle->text(), "2026年度演示局首次注册资料不全名单");
+}
+
 TEST_F(TotalPage, AFailedListShowsTheErrorAsTitle) {
     listRows.clear();
     form->OpenAthleteStatistics();
@@ -304,6 +323,40 @@ TEST_F(TotalPage, TheCounterShowsRowAndTotal) {
     form->btnAthleteQueryClick();
     form->btnSetBonageClick();
     EXPECT_EQ(form->lbCounts->text(), "4/4");
+}
+
+TEST_F(TotalPage, AnAttachedListJoinsTheRankListsOfTheReferenceGame) {
+    gameRows = R"([{"GameID":"7"},{"GameID":"9"}])";
+    dm->EnrollYear = "2030"; // the games are counted back from the calendar year
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    form->cmbSport->setEditText(" 田径 ");
+    form->cmbNationalEnrollType->setCurrentIndex(3);
+    form->edtGameEventRank->setText("3");
+    server.clear();
+    form->btnAthleteQueryClick();
+    const auto sent = requests("APP_Open_Sql");
+    ASSERT_EQ(sent.size(), 2u) << dialogs.messages().join('|').toStdString();
+    EXPECT_TRUE(has(sent[0].member("sqlstr"), "a.EnrollYear='2025' and a.GameType in (12,13)"));
+    const std::string list = sent[1].member("sqlstr");
+    EXPECT_TRUE(has(list, "where a.GameID>=7 and a.OrgID='DEV1' and d.GameType in (12,13) and "
+                          "d.EnrollYear='2025' and b.Place<=3"));
+    EXPECT_TRUE(has(list, "f.SportEnroll='田径')"));
+    EXPECT_TRUE(form->AthleteQueryDone);
+}
+
+TEST_F(TotalPage, ARowWithoutManagementIdIsNotSent) {
+    listRows = R"([{"fglid":"","idcardno":"110101200901010011"},)"
+               R"({"fglid":"A9","idcardno":"110101200902020022"}])";
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    form->btnAthleteQueryClick();
+    server.clear();
+    form->btnSetBonageClick();
+    const auto sets = requests("Interface_Athlete_Flags_Function", "boneage");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].member("athleteid"), "A9");
+    EXPECT_EQ(form->lbCounts->text(), "2/2");
 }
 
 TEST_F(TotalPage, AttachedListWithoutReferenceGameRunsNoList) {
