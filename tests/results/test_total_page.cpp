@@ -91,6 +91,16 @@ protected:
                 out.push_back(r);
         return out;
     }
+    // The side panel's query with the attached list of last year's championships, places 1-3.
+    void queryWithLastYearsChampionships(const char *sport) {
+        form->OpenAthleteStatistics();
+        form->TopToolBarDblClick();
+        form->cmbSport->setEditText(QString::fromUtf8(sport));
+        form->cmbNationalEnrollType->setCurrentIndex(3);
+        form->edtGameEventRank->setText("3");
+        server.clear();
+        form->btnAthleteQueryClick();
+    }
     void click(const char *item) {
         QAction *action = form->menuItem(QString::fromLatin1(item));
         ASSERT_NE(action, nullptr) << item;
@@ -328,13 +338,7 @@ TEST_F(TotalPage, TheCounterShowsRowAndTotal) {
 TEST_F(TotalPage, AnAttachedListJoinsTheRankListsOfTheReferenceGame) {
     gameRows = R"([{"GameID":"7"},{"GameID":"9"}])";
     dm->EnrollYear = "2030"; // the games are counted back from the calendar year
-    form->OpenAthleteStatistics();
-    form->TopToolBarDblClick();
-    form->cmbSport->setEditText(" 田径 ");
-    form->cmbNationalEnrollType->setCurrentIndex(3);
-    form->edtGameEventRank->setText("3");
-    server.clear();
-    form->btnAthleteQueryClick();
+    queryWithLastYearsChampionships(" 田径 ");
     const auto sent = requests("APP_Open_Sql");
     ASSERT_EQ(sent.size(), 2u) << dialogs.messages().join('|').toStdString();
     EXPECT_TRUE(has(sent[0].member("sqlstr"), "a.EnrollYear='2025' and a.GameType in (12,13)"));
@@ -360,13 +364,7 @@ TEST_F(TotalPage, ARowWithoutManagementIdIsNotSent) {
 }
 
 TEST_F(TotalPage, AttachedListWithoutReferenceGameRunsNoList) {
-    form->OpenAthleteStatistics();
-    form->TopToolBarDblClick();
-    form->cmbSport->setEditText("田径");
-    form->cmbNationalEnrollType->setCurrentIndex(3);
-    form->edtGameEventRank->setText("3");
-    server.clear();
-    form->btnAthleteQueryClick(); // the reference-game query is answered with an error
+    queryWithLastYearsChampionships("田径"); // the reference game's query is refused
     EXPECT_EQ(dialogs.messages().value(0), "未找到参照赛事或名次限定无效！")
         << dialogs.messages().join("|").toStdString();
     ASSERT_EQ(requests("APP_Open_Sql").size(), 1u);
