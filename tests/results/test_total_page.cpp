@@ -333,6 +333,16 @@ TEST_F(TotalPage, TheCounterShowsRowAndTotal) {
     form->btnAthleteQueryClick();
     form->btnSetBonageClick();
     EXPECT_EQ(form->lbCounts->text(), "4/4");
+    EXPECT_TRUE(form->plFunction->isEnabled());
+    EXPECT_TRUE(form->TopToolBar->isEnabled());
+    EXPECT_TRUE(form->plSheet->isEnabled());
+    // The next query hides the bar; opening the panel again disarms the ages.
+    form->btnAthleteQueryClick();
+    EXPECT_FALSE(form->ProgressBar1->isVisibleTo(form->LayoutForm));
+    EXPECT_TRUE(form->AthleteQueryDone);
+    form->plFunction->hide();
+    form->TopToolBarDblClick();
+    EXPECT_FALSE(form->AthleteQueryDone);
 }
 
 TEST_F(TotalPage, AnAttachedListJoinsTheRankListsOfTheReferenceGame) {
@@ -403,6 +413,16 @@ TEST_F(TotalPage, TheShownSidePanelKeepsItsInputsUntilAListHidesIt) {
     QApplication::sendEvent(form->cmbGender, &dbl);
     EXPECT_EQ(form->cmbEnrollYear->currentIndex(), -1);
     EXPECT_EQ(form->cmbGender->currentIndex(), 1);
+    // The unit box's double-click empties it; the panel's own clears the panel's inputs.
+    QApplication::sendEvent(form->cmbUnit->lineEdit(), &dbl);
+    EXPECT_EQ(form->cmbUnit->currentText(), "");
+    form->edtGameEventRank->setText("3");
+    form->cmbNationalEnrollType->setCurrentIndex(2);
+    QApplication::sendEvent(form->plFunction, &dbl);
+    EXPECT_EQ(form->edtStartDate->Text(), "");
+    EXPECT_EQ(form->edtGameEventRank->text(), "");
+    EXPECT_EQ(form->cmbNationalEnrollType->currentIndex(), -1);
+    EXPECT_EQ(form->cmbGender->currentIndex(), -1);
     click("MenuItem9");
     EXPECT_GT(form->frmTotalSheet->GetRowCount(), 0);
     EXPECT_FALSE(form->plFunction->isVisible());
@@ -493,6 +513,7 @@ TEST_F(TotalPage, ARoutedSpreadsheetReachesItsImporter) {
     EXPECT_EQ(sent[0].member("idcardno"), "110101201203051234");
     EXPECT_EQ(sent[0].member("orgid"), "DEV1");
     EXPECT_FALSE(form->lbCounts->text().isEmpty());
+    EXPECT_TRUE(form->lbCounts->isVisibleTo(form->LayoutForm));
     EXPECT_TRUE(form->dtResultDoc2->isEnabled()); // waited only while the import ran
 }
 
