@@ -52,6 +52,14 @@ void TFrmTotal::OpenAthleteStatistics() {
     ReloadPage();
 }
 
+void TFrmTotal::ForgetRecords() {
+    m_login.clear();
+    AthleteQueryDone = false;
+    btnSetBonage->hide();
+    plFunction->hide();
+    frmTotalSheet->ClearGrid();
+}
+
 void TFrmTotal::resetConditions() {
     chkReportXls->setChecked(false);
     chkReportServer->setChecked(false);

@@ -115,6 +115,10 @@ public:
     void dtResultDoc2DragOver(const QStringList &files, Qt::DropAction &operation);
     void dtResultDoc2DragDrop(const QStringList &files);
 
+protected:
+    // Another login: nothing of this one stays, and the next opening starts afresh.
+    void ForgetRecords() override;
+
 private:
     void buildToolBar();
     void buildSheet();

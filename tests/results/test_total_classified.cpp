@@ -109,6 +109,64 @@ TEST(ClassifiedLists, ConditionsTitlesAndKinds) {
     }
 }
 
+TEST(ClassifiedLists, EveryItemsKindTitleAndChecks) {
+    // With both boxes empty: the unit-or-sport message or a list; with a sport and a selected
+    // year: the year message or a list.
+    struct Case {
+        const char *item;
+        int kind;
+        const char *title;
+        bool needsUnitOrSport, refusesPastYears;
+    };
+    const Case cases[] = {
+        {"mEnroll_List_New", 0, "首次注册申报名单", false, false},
+        {"mEnroll_List_New_1", 3, "首次注册资料不全名单", true, true},
+        {"mEnroll_List_New_2", 3, "首次注册审核退回名单", true, true},
+        {"mEnroll_List_New_3", 1, "首次注册审核结果清单", true, false},
+        {"MenuItem37", 1, "首次注册审核通过清单", true, false},
+        {"MenuItem128", 1, "首次注册省外户籍名单", false, false},
+        {"mEnroll_List_Confirm", 0, "年度确认申报名单", true, false},
+        {"mEnroll_List_Confirm_1", 0, "年度确认身份证即将到期名单", false, true},
+        {"mEnroll_List_Confirm_2", 1, "年度确认审核结果清单", true, false},
+        {"MenuItem58", 1, "年度确认审核通过清单", true, false},
+        {"MenuItem9", 2, "无参赛年龄运动员汇总名单", false, true},
+        {"MenuItem10", 2, "外地户籍运动员汇总名单", false, true},
+        {"MenuItem12", 2, "优秀队运动员汇总名单", false, true},
+        {"MenuItem13", 5, "已交流运动员汇总名单", false, true},
+        {"MenuItem14", 6, "双计分运动员汇总名单", false, true},
+        {"MenuItem1", 2, "身份证即将到期运动员汇总名单", false, true},
+        {"mListNationEnroll", 11, "全国注册运动员汇总名单", false, true},
+        {"mListNationAll", 11, "全国注册（历年注册）运动员汇总名单", false, true},
+        {"mListNationValid", 11, "全国注册（有效期内）运动员汇总名单", false, true},
+        {"mListNationValid2", 11, "全国注册（有效期内）运动员汇总名单", true, true},
+        {"mListNationRecord", 11, "全国注册备案运动员汇总名单", false, true},
+        {"mListFitnessOK", 12, "年度体能测试成绩汇总名单", false, false},
+        {"mListCultureOK", 13, "年度文化测试成绩汇总名单", false, false},
+        {"mListFitnessCulture1", 14, "年度体能测试及文化考试汇总名单", false, false},
+        {"mAthleteList_Game", 16, "当年可参赛运动员汇总名单", true, true},
+        {"mAthelteList_NoGame", 1, "当年不可参赛运动员汇总名单", true, true},
+        {"MenuItem176", 4, "年度转项申请名单", false, true},
+        {"MenuItem177", 5, "年度交流申请名单", false, true},
+        {"MenuItem178", 6, "年度协议计分申请名单", false, true},
+        {"MenuItem179", 7, "年度项目示范基地申请名单", false, true},
+        {"mListBoneageToTake", 1, "待采集骨龄运动员名单", false, false},
+        {"mBonageList", 9, "骨龄采集序号对照表", false, false},
+        {"mBoneageList_Today", 9, "骨龄采集序号对照表【2026-03-05】", false, false},
+    };
+    ASSERT_EQ(std::size(cases), total::ClassifiedItems().size());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        const total::ListRequest empty = request(c.item, inputs("", ""));
+        EXPECT_EQ(empty.message, c.needsUnitOrSport ? QString::fromUtf8(AnyUnitOrSport) : "");
+        const total::ListRequest past = request(c.item, inputs("", "田径", true));
+        EXPECT_EQ(past.message, c.refusesPastYears ? QString::fromUtf8(NoPastYears) : "");
+        const total::ListRequest listed =
+            c.needsUnitOrSport ? request(c.item, inputs("一区", "")) : empty;
+        EXPECT_EQ(listed.kind, c.kind);
+        EXPECT_TRUE(listed.title.startsWith(QString::fromUtf8(c.title)));
+    }
+}
+
 TEST(ClassifiedLists, BoneAgeCollectorsSeeTheirOwnNumbers) {
     for (const int power : {9, 6, 4, 3, 5}) {
         total::ListInputs in = inputs("", "");

@@ -19,6 +19,21 @@ TEST(StatisticsReports, FortyEntriesWithDistinctCodes) {
         }
     EXPECT_EQ(entries, 40);
     EXPECT_EQ(tags.size(), 40);
+    // Each entry's code, in menu order.
+    QStringList codes;
+    for (const total::ReportGroup &g : total::ReportGroups())
+        for (const total::ReportEntry &e : g.entries)
+            codes << QString::fromLatin1(e.name) + '=' + QString::number(e.tag);
+    EXPECT_EQ(codes.join(' '),
+              "mListApproveOK=120 MenuItem130=121 mListNonLocalNew=115 MenuItem71=122 "
+              "MenuItem72=123 MenuItem121=124 MenuItem122=125 MenuItem62=126 MenuItem135=127 "
+              "MenuItem136=128 MenuItem137=129 MenuItem138=116 MenuItem139=117 MenuItem182=102 "
+              "MenuItem126=103 MenuItem183=142 MenuItem61=152 MenuItem26=145 MenuItem29=155 "
+              "MenuItem123=135 MenuItem155=149 MenuItem180=156 mListChangeUnit=157 "
+              "mListDoubleScore=158 mListTrainingBase=159 MenuItem184=136 MenuItem132=137 "
+              "MenuItem133=138 MenuItem134=139 MenuItem6=182 MenuItem8=183 MenuItem15=184 "
+              "MenuItem16=185 MenuItem17=186 MenuItem18=187 mNonLocalSchool=188 MenuItem19=190 "
+              "MenuItem20=191 MenuItem21=192 MenuItem23=193");
 }
 
 TEST(StatisticsReports, SwitchesAndArguments) {

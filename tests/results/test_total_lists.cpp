@@ -38,14 +38,16 @@ TEST(RegisterLayouts, KindsPinTheirColumns) {
         const char *field, *title, *spec;
     };
     const Case cases[] = {
-        {0, 11, "fsfswhj", "省外户籍", "32BC"},   {0, 19, "fbkdd", "学籍年级", "60C"},
-        {1, 16, "spjg", "申报审核状态", "140"},   {3, 16, "remark", "备注", "160"},
-        {4, 4, "fCSXMNew", "申请转项", "56C"},    {6, 5, "zcsj", "注册时间", "32C"},
-        {7, 5, "zcsj", "注册时间", "48C"},        {9, 0, "GroupTitle", "小组", "64KC"},
-        {11, 6, "fzjzch", "全国注册类别", "80C"}, {14, 7, "CultureFlag", "文化成绩", "60C"},
-        {15, 19, "fGlid", "管理号", "2L"},        {16, 0, "zclb", "类别", "32C"},
-        {2, 17, "zclb", "注册类别", "40C"},       {8, 17, "zclb", "注册类别", "40C"},
-        {17, 14, "qx", "有效期", "50C"},
+        {0, 11, "fsfswhj", "省外户籍", "32BC"},    {0, 19, "fbkdd", "学籍年级", "60C"},
+        {1, 16, "spjg", "申报审核状态", "140"},    {3, 16, "remark", "备注", "160"},
+        {4, 4, "fCSXMNew", "申请转项", "56C"},     {6, 5, "zcsj", "注册时间", "32C"},
+        {7, 5, "zcsj", "注册时间", "48C"},         {9, 0, "GroupTitle", "小组", "64KC"},
+        {11, 6, "fzjzch", "全国注册类别", "80C"},  {14, 7, "CultureFlag", "文化成绩", "60C"},
+        {15, 19, "fGlid", "管理号", "2L"},         {16, 0, "zclb", "类别", "32C"},
+        {2, 17, "zclb", "注册类别", "40C"},        {8, 17, "zclb", "注册类别", "40C"},
+        {17, 14, "qx", "有效期", "50C"},           {5, 4, "fXYJFDW", "交流单位", "80C"},
+        {12, 6, "FitNessFlag", "体能测试", "60C"}, {13, 6, "CultureFlag", "文化成绩", "60C"},
+        {5, 13, "fXTXMC", "就读学校", "160"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
@@ -79,6 +81,10 @@ TEST(RegisterLayouts, ComputedColumnsCarryTheirRules) {
         {"clzt", "when b.OP_Flag=11 and b.fOK=0 then b.spjg"},
         {"zclb", "case when b.fType is null then (case a.fType"},
         {"fxb", "else 'X' end"},
+        {"ScoreType", "when 0 then '正常计分' when 1 then '省队市办' when 2 then '项目示范基地' "
+                      "when 3 then '交流双计' when 4 then '青岚澜溪双计' when 5 then '协议计分' "
+                      "when 7 then '联合培养计分' else '未知类别'"},
+        {"FitNessFlag", "when b.fitness_ok>1 then '√' when b.fitness_ok=1 then '不合格' else '无'"},
     };
     for (const Case &c : cases)
         EXPECT_TRUE(expressionOf(c.field).contains(QString::fromUtf8(c.part))) << c.field;

@@ -9,6 +9,7 @@
 #include "FakeServer.h"
 #include "Frame_stringgrid.h"
 #include "ImportTestSupport.h"
+#include "NullableDateEdit.h"
 #include "RecordingOpener.h"
 #include "Uform_total.h"
 #include "platform/Clock.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,6 +76,10 @@ protected:
             return fake::Answer::rows(R"([{"EnrollYear":"2026"},{"EnrollYear":"2025"}])");
         if (has(s, "FunctionPass"))
             return fake::Answer::rows(R"([{"FunctionPass":"FP2"}])");
+        if (has(s, "from Info_Games a") && !gameRows.empty())
+            return fake::Answer::rows(gameRows);
+        if (has(s, "from Info_Athlete_Photo_Titles") && !photoRows.empty())
+            return fake::Answer::rows(photoRows);
         if (has(s, "from tbAthlete_Info a"))
             return fake::Answer::rows(listRows);
         return fake::Answer::error(-1, "unknown statement");
@@ -84,6 +90,16 @@ protected:
             if (r.function == function && (!*functitle || r.functitle == functitle))
                 out.push_back(r);
         return out;
+    }
+    // The side panel's query with the attached list of last year's championships, places 1-3.
+    void queryWithLastYearsChampionships(const char *sport) {
+        form->OpenAthleteStatistics();
+        form->TopToolBarDblClick();
+        form->cmbSport->setEditText(QString::fromUtf8(sport));
+        form->cmbNationalEnrollType->setCurrentIndex(3);
+        form->edtGameEventRank->setText("3");
+        server.clear();
+        form->btnAthleteQueryClick();
     }
     void click(const char *item) {
         QAction *action = form->menuItem(QString::fromLatin1(item));
@@ -103,6 +119,7 @@ protected:
                            R"({"fglid":"A3","fxm":"王五","idcardno":"110101201107200022"},)"
                            R"({"fglid":"A4","fxm":"赵六","idcardno":"110101201208010033"}])";
     std::string failingAthlete;
+    std::string gameRows, photoRows; // none: the statement is refused
 };
 
 TEST_F(TotalPage, OpeningLoadsTheLookupsOnceAndKeepsTheConditions) {
@@ -119,6 +136,10 @@ TEST_F(TotalPage, OpeningLoadsTheLookupsOnceAndKeepsTheConditions) {
     ASSERT_EQ(units.size(), 1u);
     EXPECT_EQ(units[0].member("athletetype"), "-3");
     EXPECT_EQ(units[0].member("gameid"), "0");
+    EXPECT_EQ(units[0].member("orgid"), "DEV1");
+    EXPECT_EQ(units[0].member("userid"), "u1");
+    EXPECT_EQ(units[0].member("mstaffid"), "S1");
+    EXPECT_EQ(units[0].member("functionpass"), "FP1");
     EXPECT_EQ(requests("Interface_Athlete_Info_Function", "citylist")[0].member("unit"), "一区");
     const auto years = requests("APP_Open_Sql");
     ASSERT_EQ(years.size(), 1u);
@@ -172,6 +193,24 @@ TEST_F(TotalPage, AnotherLoginStartsThePageAfresh) {
     EXPECT_TRUE(form->plQuery_Unit_Declare->isVisibleTo(form->LayoutForm));
 }
 
+TEST_F(TotalPage, ALoginOfTheSameUserLeavesNothingOfTheLastOne) {
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    form->cmbSport->setCurrentIndex(1);
+    form->chkNoneBoneage->setChecked(true);
+    form->btnAthleteQueryClick();
+    ASSERT_TRUE(form->AthleteQueryDone);
+    form->ForgetSession();
+    server.clear();
+    form->btnSetBonageClick(); // the rows of the last login are not this one's
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_EQ(form->frmTotalSheet->GetRows(), nullptr);
+    form->OpenAthleteStatistics();
+    EXPECT_EQ(requests("Interface_Athlete_Info_Function", "sportlist").size(), 1u);
+    EXPECT_EQ(form->cmbSport->currentIndex(), -1);
+    EXPECT_FALSE(form->chkNoneBoneage->isChecked());
+}
+
 TEST_F(TotalPage, AClassifiedListFillsTheGridAndAStoppedOneSendsNothing) {
     form->OpenAthleteStatistics();
     form->cmbEnrollYear->setCurrentIndex(1); // 2025
@@ -195,6 +234,20 @@ TEST_F(TotalPage, AClassifiedListFillsTheGridAndAStoppedOneSendsNothing) {
     EXPECT_EQ(dialogs.messages().value(0), "该功能不支持往年数据查询！");
     EXPECT_TRUE(server.received().empty());
     EXPECT_EQ(form->frmTotalSheet->GetRowCount(), 4);
+}
+
+TEST_F(TotalPage, TheMissingDataListAsksForTheRequiredPhotoKinds) {
+    photoRows = R"([{"FlagFieldName":"Have_Residence_1"},{"FlagFieldName":"x'or'1"},)"
+                R"({"FlagFieldName":""}])";
+    form->OpenAthleteStatistics();
+    server.clear();
+    click("mEnroll_List_New_1");
+    const auto sent = requests("APP_Open_Sql");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(has(sent[0].member("sqlstr"), "from Info_Athlete_Photo_Titles where OrgID='DEV1'"));
+    EXPECT_TRUE(has(sent[1].member("sqlstr"), " and (a.Have_IDCARD=0 or a.Have_FingerPrint=0 or "
+                                              "a.Have_Residence_1=0) and a.fDBDW='一区'"));
+    EXPECT_EQ(form->frmTotalSheet->lbGridTitle->text(), "2026年度演示局首次注册资料不全名单");
 }
 
 TEST_F(TotalPage, AFailedListShowsTheErrorAsTitle) {
@@ -229,9 +282,11 @@ TEST_F(TotalPage, ASpreadsheetExportThroughTheServerClearsBothSwitches) {
 
     // A school-group report sends its unit only inside the extra condition.
     form->chkReportServer->setChecked(true);
+    form->cmbEnrollYear->setCurrentIndex(1);
     click("MenuItem15");
     const auto school = requests("Interface_Report_Function").back();
     EXPECT_EQ(school.member("reporttype"), "184");
+    EXPECT_EQ(school.member("enrollyear"), "2025");
     EXPECT_EQ(school.member("unit"), "");
     EXPECT_EQ(school.member("addon"), " and h.AdminUnit='一区'");
     EXPECT_TRUE(form->chkReportServer->isChecked());
@@ -278,21 +333,99 @@ TEST_F(TotalPage, TheCounterShowsRowAndTotal) {
     form->btnAthleteQueryClick();
     form->btnSetBonageClick();
     EXPECT_EQ(form->lbCounts->text(), "4/4");
+    EXPECT_TRUE(form->plFunction->isEnabled());
+    EXPECT_TRUE(form->TopToolBar->isEnabled());
+    EXPECT_TRUE(form->plSheet->isEnabled());
+    // The next query hides the bar; opening the panel again disarms the ages.
+    form->btnAthleteQueryClick();
+    EXPECT_FALSE(form->ProgressBar1->isVisibleTo(form->LayoutForm));
+    EXPECT_TRUE(form->AthleteQueryDone);
+    form->plFunction->hide();
+    form->TopToolBarDblClick();
+    EXPECT_FALSE(form->AthleteQueryDone);
+}
+
+TEST_F(TotalPage, AnAttachedListJoinsTheRankListsOfTheReferenceGame) {
+    gameRows = R"([{"GameID":"7"},{"GameID":"9"}])";
+    dm->EnrollYear = "2030"; // the games are counted back from the calendar year
+    queryWithLastYearsChampionships(" 田径 ");
+    const auto sent = requests("APP_Open_Sql");
+    ASSERT_EQ(sent.size(), 2u) << dialogs.messages().join('|').toStdString();
+    EXPECT_TRUE(has(sent[0].member("sqlstr"), "a.EnrollYear='2025' and a.GameType in (12,13)"));
+    const std::string list = sent[1].member("sqlstr");
+    EXPECT_TRUE(has(list, "where a.GameID>=7 and a.OrgID='DEV1' and d.GameType in (12,13) and "
+                          "d.EnrollYear='2025' and b.Place<=3"));
+    EXPECT_TRUE(has(list, "f.SportEnroll='田径')"));
+    EXPECT_TRUE(form->AthleteQueryDone);
+}
+
+TEST_F(TotalPage, ARowWithoutManagementIdIsNotSent) {
+    listRows = R"([{"fglid":"","idcardno":"110101200901010011"},)"
+               R"({"fglid":"A9","idcardno":"110101200902020022"}])";
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    form->btnAthleteQueryClick();
+    server.clear();
+    form->btnSetBonageClick();
+    const auto sets = requests("Interface_Athlete_Flags_Function", "boneage");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].member("athleteid"), "A9");
+    EXPECT_EQ(form->lbCounts->text(), "2/2");
 }
 
 TEST_F(TotalPage, AttachedListWithoutReferenceGameRunsNoList) {
-    form->OpenAthleteStatistics();
-    form->TopToolBarDblClick();
-    form->cmbSport->setEditText("田径");
-    form->cmbNationalEnrollType->setCurrentIndex(3);
-    form->edtGameEventRank->setText("3");
-    server.clear();
-    form->btnAthleteQueryClick(); // the reference-game query is answered with an error
+    queryWithLastYearsChampionships("田径"); // the reference game's query is refused
     EXPECT_EQ(dialogs.messages().value(0), "未找到参照赛事或名次限定无效！")
         << dialogs.messages().join("|").toStdString();
     ASSERT_EQ(requests("APP_Open_Sql").size(), 1u);
     EXPECT_TRUE(has(requests("APP_Open_Sql")[0].member("sqlstr"), "from Info_Games a"));
     EXPECT_FALSE(form->AthleteQueryDone);
+}
+
+TEST_F(TotalPage, AQueryWithoutRowsLeavesTheCountLineEmptyAndTheAgesButtonHidden) {
+    listRows = "[]";
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    form->btnAthleteQueryClick();
+    EXPECT_TRUE(form->AthleteQueryDone);
+    EXPECT_TRUE(form->lbCounts->isVisibleTo(form->LayoutForm));
+    EXPECT_EQ(form->lbCounts->text(), "");
+    EXPECT_FALSE(form->btnSetBonage->isVisibleTo(form->LayoutForm));
+    EXPECT_FALSE(form->btnFuncClose->isVisibleTo(form->LayoutForm));
+}
+
+TEST_F(TotalPage, TheShownSidePanelKeepsItsInputsUntilAListHidesIt) {
+    QWidget host; // the main window's page area
+    form->LayoutForm->setParent(&host);
+    host.show();
+    form->LayoutForm->show();
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    ASSERT_TRUE(form->plFunction->isVisible());
+    form->edtStartDate->SetText("2010-05");
+    form->cmbGender->setCurrentIndex(1);
+    form->cmbEnrollYear->setCurrentIndex(0);
+    form->TopToolBarDblClick(); // open already: nothing is reset
+    EXPECT_EQ(form->edtStartDate->Text(), "2010-05");
+    // The gender box's double-click removes the year, not the gender.
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->cmbGender, &dbl);
+    EXPECT_EQ(form->cmbEnrollYear->currentIndex(), -1);
+    EXPECT_EQ(form->cmbGender->currentIndex(), 1);
+    // The unit box's double-click empties it; the panel's own clears the panel's inputs.
+    QApplication::sendEvent(form->cmbUnit->lineEdit(), &dbl);
+    EXPECT_EQ(form->cmbUnit->currentText(), "");
+    form->edtGameEventRank->setText("3");
+    form->cmbNationalEnrollType->setCurrentIndex(2);
+    QApplication::sendEvent(form->plFunction, &dbl);
+    EXPECT_EQ(form->edtStartDate->Text(), "");
+    EXPECT_EQ(form->edtGameEventRank->text(), "");
+    EXPECT_EQ(form->cmbNationalEnrollType->currentIndex(), -1);
+    EXPECT_EQ(form->cmbGender->currentIndex(), -1);
+    click("MenuItem9");
+    EXPECT_GT(form->frmTotalSheet->GetRowCount(), 0);
+    EXPECT_FALSE(form->plFunction->isVisible());
 }
 
 TEST_F(TotalPage, ThePanelAndGovernedMenusFollowTheUser) {
@@ -320,12 +453,50 @@ TEST_F(TotalPage, DropsTellWhatTheyCannotImport) {
     EXPECT_EQ(operation, Qt::CopyAction);
     form->dtResultDoc2DragDrop({"/tmp/a.xls", "/tmp/b.xls"});
     EXPECT_EQ(dialogs.messages().value(0), "只能拖入单一文件！");
-    form->dtResultDoc2DragOver({"/tmp/a.csv"}, operation);
+    form->dtResultDoc2DragOver({"/tmp/a.csv", "/tmp/b.xls"}, operation); // the first one decides
     EXPECT_EQ(operation, Qt::IgnoreAction);
     EXPECT_EQ(form->DropAccepted, 0);
     form->dtResultDoc2DragDrop({"/tmp/a.csv", "/tmp/运动员注册名单.xls"});
     EXPECT_EQ(dialogs.messages().value(1), "暂不支持该文件导入！");
     EXPECT_EQ(dialogs.messages().size(), 2);
+}
+
+TEST_F(TotalPage, EachRouteReachesItsOwnImporter) {
+    const importtest::Rows results = {{"姓名", "身份证号", "结果"},
+                                      {"张三", "110101201203051234", "合格"}};
+    struct Case {
+        const char *file;
+        importtest::Rows rows;
+        const char *functype, *functitle;
+    };
+    const Case cases[] = {
+        {"注册证卡号清单.xlsx",
+         {{"姓名", "身份证号", "卡号"}, {"张三", "110101201203051234", "K1"}},
+         "19",
+         ""},
+        {"2025年全国注册运动员名单.xlsx",
+         {{"姓名", "项目", "身份证号", "协议起始日期", "协议结束日期"},
+          {"张三", "田径", "110101201203051234", "2025-01", "2028-12"}},
+         "9",
+         ""},
+        {"骨龄检测结果名单.xlsx", results, "1", "boneage"},
+        {"文化测试成绩名单.xlsx", results, "", "resultculture"},
+        {"体能测试结果名单.xlsx", results, "17", "resulttest"},
+    };
+    form->OpenAthleteStatistics();
+    form->TopToolBarDblClick();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path =
+            importtest::writeXlsx(documents.filePath(QString::fromUtf8(c.file)), c.rows);
+        dialogs.nextAnswer(platform::Dialogs::Yes);
+        server.clear();
+        form->dtResultDoc2DragDrop({path});
+        const auto sent = requests("Interface_Athlete_Flags_Function");
+        ASSERT_EQ(sent.size(), 1u) << dialogs.messages().join('|').toStdString();
+        EXPECT_EQ(sent[0].member("functype"), c.functype);
+        EXPECT_EQ(sent[0].member("functitle"), c.functitle);
+    }
 }
 
 TEST_F(TotalPage, ARoutedSpreadsheetReachesItsImporter) {
@@ -342,6 +513,7 @@ TEST_F(TotalPage, ARoutedSpreadsheetReachesItsImporter) {
     EXPECT_EQ(sent[0].member("idcardno"), "110101201203051234");
     EXPECT_EQ(sent[0].member("orgid"), "DEV1");
     EXPECT_FALSE(form->lbCounts->text().isEmpty());
+    EXPECT_TRUE(form->lbCounts->isVisibleTo(form->LayoutForm));
     EXPECT_TRUE(form->dtResultDoc2->isEnabled()); // waited only while the import ran
 }
 
