@@ -1120,6 +1120,8 @@ private:
     void showTeamManageButton();
     void setCurrentTab(QWidget *tab);
     int infoColumnWidth() const;
+    void fitListColumn();
+    int ListColumnWidth = 270; // the list column's width as the page arranged it
 };
 
 extern TFrmAthlete *FrmAthlete;

@@ -9,6 +9,8 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -106,13 +108,38 @@ void TFrmAthlete::ArrangeInfoPanels() {
     in.leftCoachVisible = !plLeft_Coach->isHidden();
     in.info1Visible = !plInfo1->isHidden();
     in.info1Width = infoColumnWidth();
-    in.leftWidth = plLeft->minimumWidth();
+    in.leftWidth = ListColumnWidth;
     in.image1Width = plImage1->minimumWidth();
     in.leftCoachWidth = plLeft_Coach->minimumWidth();
     in.layoutInfoWidth = Layout_Info->width();
     const ColumnWidths w = arrangedColumns(in);
     if (w.left != in.leftWidth && w.left > 0)
-        plLeft->setFixedWidth(w.left);
+        ListColumnWidth = w.left;
     if (w.image1 != in.image1Width && w.image1 > 0)
         plImage1->setFixedWidth(w.image1);
+    fitListColumn();
+}
+
+// The page area the form is shown in gives the columns their room; the list column gives up
+// width when the shown tab and the coach tree would otherwise push the page past it. The room
+// keeps a vertical scroll bar's width free, as a low window scrolls the page down.
+void TFrmAthlete::fitListColumn() {
+    int room = QWIDGETSIZE_MAX;
+    for (QWidget *p = LayoutForm->parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(p)) {
+            room = area->maximumViewportSize().width() -
+                   area->verticalScrollBar()->sizeHint().width() -
+                   (LayoutForm->width() - Layout_Info->width());
+            break;
+        }
+    auto *columns = Layout_Info->layout();
+    const QMargins m = columns->contentsMargins();
+    int others = m.left() + m.right() + columns->spacing() +
+                 TabControl1->minimumSizeHint().expandedTo(TabControl1->minimumSize()).width();
+    if (!plLeft_Coach->isHidden())
+        others += plLeft_Coach->minimumWidth() + columns->spacing();
+    const int width =
+        plLeft->isHidden() ? ListColumnWidth : fittedListWidth(ListColumnWidth, room, others);
+    if (width != plLeft->minimumWidth() || width != plLeft->maximumWidth())
+        plLeft->setFixedWidth(width);
 }

@@ -253,6 +253,6 @@ TEST_P(PagesOfDemoUser, EveryPageFitsTheWidthOfALaptopScreenWithItsButtonsInSigh
 INSTANTIATE_TEST_SUITE_P(DemoUsers, PagesOfDemoUser,
                          ::testing::Values("13800138000", "13800138020", "13800138023",
                                            "13800138027", "13800138039", "13800138030",
-                                           "13800138031"));
+                                           "13800138031", "13800138032", "13800138040"));
 
 } // namespace
