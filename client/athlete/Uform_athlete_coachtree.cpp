@@ -25,6 +25,7 @@ void TFrmAthlete::LoadCoachTree() {
 void TFrmAthlete::showTeamManageButton() {
     btnTeamManage->move(4, btnTeamManage->y());
     btnTeamManage->show();
+    plInfo1Resize();
 }
 
 void TFrmAthlete::treeCoachsClick(QObject *) {

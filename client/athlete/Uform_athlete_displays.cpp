@@ -69,6 +69,7 @@ void TFrmAthlete::applyActionRow(const ActionRow &row) {
             w->setEnabled(*c.enabled);
         w->setVisible(c.visible);
     }
+    plInfo1Resize(); // a longer row of buttons may need a wider box
 }
 
 void TFrmAthlete::showUnitDeclare(const JsonValue *rows) {

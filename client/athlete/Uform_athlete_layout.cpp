@@ -18,13 +18,25 @@
 using namespace athleteform;
 
 namespace {
-// The lowest bottom edge of a panel's visible children, so that no shown row is cut off.
-int contentBottom(const QWidget *panel) {
-    int bottom = 0;
+// The far corner of a panel's visible children: what a panel must hold so that no shown row
+// or button is cut off.
+QPoint contentEnd(const QWidget *panel) {
+    QPoint end;
     for (const QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisibleTo(panel))
-            bottom = std::max(bottom, child->geometry().bottom() + 1);
-    return bottom + 8;
+        if (child->isVisibleTo(panel)) {
+            end.setX(std::max(end.x(), child->geometry().right() + 1));
+            end.setY(std::max(end.y(), child->geometry().bottom() + 1));
+        }
+    return end;
+}
+
+int contentBottom(const QWidget *panel) {
+    return contentEnd(panel).y() + 8;
+}
+
+// With the margin the button slots leave.
+int contentRight(const QWidget *panel) {
+    return contentEnd(panel).x() + 4;
 }
 } // namespace
 
@@ -74,9 +86,12 @@ void TFrmAthlete::Layout_InfoResize(QObject *) {
 void TFrmAthlete::plInfo1Resize() {
     const QSize size = infoContentSize(plInfo1->viewport()->size());
     const int needed = plAthlete_Info->geometry().bottom() + 1;
-    plInfo->resize(size.width(), std::max(size.height(), needed));
-    plAthlete_Info->resize(size.width(), plAthlete_Info->height());
-    plFunc_Athlete->resize(size.width(), plFunc_Athlete->height());
+    // The record's buttons stand in slots from the left: a row of more slots than the box is
+    // wide widens the box, which then scrolls sideways to the last button instead of cutting it.
+    const int width = std::max(size.width(), contentRight(plFunc_Athlete));
+    plInfo->resize(width, std::max(size.height(), needed));
+    plAthlete_Info->resize(width, plAthlete_Info->height());
+    plFunc_Athlete->resize(width, plFunc_Athlete->height());
 }
 
 void TFrmAthlete::plImage1Resize() {

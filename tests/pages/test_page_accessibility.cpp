@@ -9,6 +9,7 @@
 #include "Datamodule.h"
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
+#include "TwoLineList.h"
 #include "Uform_athlete.h"
 #include "Uform_building.h"
 #include "Uform_entry.h"
@@ -32,6 +33,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -214,6 +216,36 @@ TEST_F(PageAccessibility, TheLoginFormAndTheMainWindowNameEveryInput) {
     logIn(QStringLiteral("13800138000"));
     findings.add("main window", "login", a11y::offenders(NewMainForm, pageLayouts()));
     EXPECT_TRUE(findings.empty()) << findings.report();
+}
+
+// On the training base's athlete page a coach's athletes show with the record's whole row of
+// buttons inside the detail box, which widens and scrolls rather than cutting the last one.
+TEST_F(PageAccessibility, ACoachsAthleteShowsEveryRecordButtonOfTheTrainingBase) {
+    logIn(QStringLiteral("13800138032"));
+    NewMainForm->show();
+    NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+    auto *athletes = NewMainForm->findChild<QPushButton *>(QStringLiteral("btnSchool_Athlete"));
+    ASSERT_TRUE(athletes);
+    NewMainForm->btnTestInterfaceClick(athletes);
+    const QList<QTreeWidgetItem *> coach = FrmAthlete->treeCoachs->findItems(
+        QStringLiteral("王建华"), Qt::MatchStartsWith | Qt::MatchRecursive);
+    ASSERT_EQ(coach.size(), 1);
+    FrmAthlete->treeCoachs->setCurrentItem(coach.first());
+    FrmAthlete->treeCoachsDblClick(nullptr);
+    QApplication::processEvents();
+    ASSERT_GT(FrmAthlete->ListAthletes->count(), 0);
+    QStringList cut;
+    int shown = 0;
+    for (const QPushButton *b : FrmAthlete->plFunc_Athlete->findChildren<QPushButton *>()) {
+        if (!b->isVisibleTo(FrmAthlete->plFunc_Athlete))
+            continue;
+        ++shown;
+        if (!FrmAthlete->plInfo->rect().contains(
+                QRect(b->mapTo(FrmAthlete->plInfo, QPoint()), b->size())))
+            cut << b->text();
+    }
+    EXPECT_GE(shown, 6);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
 }
 
 class PagesOfDemoUser : public PageAccessibility,
