@@ -1121,6 +1121,8 @@ private:
     void setCurrentTab(QWidget *tab);
     int infoColumnWidth() const;
     void fitListColumn();
+    void placeActionButton(QWidget *button, int designedX);
+    void arrangeActionRow(int width);
     int ListColumnWidth = 270; // the list column's width as the page arranged it
 };
 

@@ -1,6 +1,7 @@
 // The resize handlers of the athlete form and the width rule of its columns.
 #include "Uform_athlete.h"
 
+#include "AthleteActionRules.h"
 #include "AthleteLayoutRules.h"
 #include "Datamodule.h"
 #include "TwoLineList.h"
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -83,11 +85,45 @@ void TFrmAthlete::Layout_InfoResize(QObject *) {
     ArrangeInfoPanels();
 }
 
+namespace {
+// Where the record's rules put a button, kept while the row is wrapped.
+const char *const kDesignedX = "designedX";
+} // namespace
+
+void TFrmAthlete::placeActionButton(QWidget *button, int designedX) {
+    button->setProperty(kDesignedX, designedX);
+    button->move(designedX, button->y());
+}
+
+// The record's buttons stand in slots from the left; a box too narrow for the row takes the
+// rest of the slots on further lines, and the details move down below them.
+void TFrmAthlete::arrangeActionRow(int width) {
+    int lines = 1;
+    for (QPushButton *b : plFunc_Athlete->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)) {
+        if (b == btnClose) // at the right of the first line while editing
+            continue;
+        if (!b->property(kDesignedX).isValid())
+            b->setProperty(kDesignedX, b->x());
+        const ActionSpot spot = wrappedActionSpot(b->property(kDesignedX).toInt(), width);
+        b->move(spot.x, spot.y);
+        if (b->isVisibleTo(plFunc_Athlete))
+            lines = std::max(lines, spot.line + 1);
+    }
+    const int height = kActionRowHeight + kActionLineHeight * (lines - 1);
+    if (height != plFunc_Athlete->height()) {
+        plFunc_Athlete->resize(plFunc_Athlete->width(), height);
+        plAthlete_Info->move(plAthlete_Info->x(), height + 4);
+    }
+}
+
 void TFrmAthlete::plInfo1Resize() {
     const QSize size = infoContentSize(plInfo1->viewport()->size());
+    // The buttons wrap at the box's visible width, so that none waits behind a sideways scroll
+    // (a box not shown yet has no width of its own).
+    arrangeActionRow(plInfo1->isVisible() ? std::min(size.width(), plInfo1->viewport()->width())
+                                          : size.width());
     const int needed = plAthlete_Info->geometry().bottom() + 1;
-    // The record's buttons stand in slots from the left: a row of more slots than the box is
-    // wide widens the box, which then scrolls sideways to the last button instead of cutting it.
+    // A box narrower than one button widens, and scrolls sideways to it instead of cutting it.
     const int width = std::max(size.width(), contentRight(plFunc_Athlete));
     plInfo->resize(width, std::max(size.height(), needed));
     plAthlete_Info->resize(width, plAthlete_Info->height());

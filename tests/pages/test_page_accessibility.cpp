@@ -218,34 +218,48 @@ TEST_F(PageAccessibility, TheLoginFormAndTheMainWindowNameEveryInput) {
     EXPECT_TRUE(findings.empty()) << findings.report();
 }
 
-// On the training base's athlete page a coach's athletes show with the record's whole row of
-// buttons inside the detail box, which widens and scrolls rather than cutting the last one.
-TEST_F(PageAccessibility, ACoachsAthleteShowsEveryRecordButtonOfTheTrainingBase) {
-    logIn(QStringLiteral("13800138032"));
-    NewMainForm->show();
-    NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
-    auto *athletes = NewMainForm->findChild<QPushButton *>(QStringLiteral("btnSchool_Athlete"));
-    ASSERT_TRUE(athletes);
-    NewMainForm->btnTestInterfaceClick(athletes);
-    const QList<QTreeWidgetItem *> coach = FrmAthlete->treeCoachs->findItems(
-        QStringLiteral("王建华"), Qt::MatchStartsWith | Qt::MatchRecursive);
-    ASSERT_EQ(coach.size(), 1);
-    FrmAthlete->treeCoachs->setCurrentItem(coach.first());
-    FrmAthlete->treeCoachsDblClick(nullptr);
-    QApplication::processEvents();
-    ASSERT_GT(FrmAthlete->ListAthletes->count(), 0);
-    QStringList cut;
-    int shown = 0;
-    for (const QPushButton *b : FrmAthlete->plFunc_Athlete->findChildren<QPushButton *>()) {
-        if (!b->isVisibleTo(FrmAthlete->plFunc_Athlete))
-            continue;
-        ++shown;
-        if (!FrmAthlete->plInfo->rect().contains(
-                QRect(b->mapTo(FrmAthlete->plInfo, QPoint()), b->size())))
-            cut << b->text();
+// An athlete's record shows its whole row of buttons in sight on a laptop screen: the row wraps
+// in the detail box when it is too narrow, beside the training base's coach tree too.
+struct RecordShowing {
+    const char *phone;
+    void (*show)();
+};
+
+const RecordShowing RecordShowings[] = {
+    {"13800138032", // a coach's athletes, by a double-click on him in the coach tree
+     [] {
+         const QList<QTreeWidgetItem *> coach = FrmAthlete->treeCoachs->findItems(
+             QStringLiteral("王建华"), Qt::MatchStartsWith | Qt::MatchRecursive);
+         ASSERT_EQ(coach.size(), 1);
+         FrmAthlete->treeCoachs->setCurrentItem(coach.first());
+         FrmAthlete->treeCoachsDblClick(nullptr);
+     }},
+    {"13800138031", // the school's athlete found by name
+     [] {
+         FrmAthlete->edtName_Search->setText(QStringLiteral("赵一鸣"));
+         FrmAthlete->btnQueryClick(nullptr);
+     }},
+};
+
+TEST_F(PageAccessibility, AnAthletesRecordShowsEveryButtonOfItsRowInSight) {
+    for (const RecordShowing &showing : RecordShowings) {
+        SCOPED_TRACE(showing.phone);
+        logIn(QString::fromLatin1(showing.phone));
+        NewMainForm->show();
+        NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+        auto *athletes = NewMainForm->findChild<QPushButton *>(QStringLiteral("btnSchool_Athlete"));
+        ASSERT_TRUE(athletes);
+        NewMainForm->btnTestInterfaceClick(athletes);
+        showing.show();
+        QApplication::processEvents();
+        ASSERT_GT(FrmAthlete->ListAthletes->count(), 0);
+        int shown = 0;
+        for (const QPushButton *b : FrmAthlete->plFunc_Athlete->findChildren<QPushButton *>())
+            shown += b->isVisible();
+        EXPECT_GE(shown, 6);
+        EXPECT_EQ(cutButtons(FrmAthlete->plFunc_Athlete).join('\n').toStdString(), "");
+        NewMainForm->hide();
     }
-    EXPECT_GE(shown, 6);
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
 }
 
 class PagesOfDemoUser : public PageAccessibility,
