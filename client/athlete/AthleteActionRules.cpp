@@ -232,6 +232,16 @@ void reportButton(const ActionInputs &in, ActionRow &row) {
 
 } // namespace
 
+ActionSpot wrappedActionSpot(int designedX, int width) {
+    constexpr int slotWidth = actionX(1) - actionX(0);
+    constexpr int buttonWidth = 88;
+    const int perLine = std::max(1, (width - actionX(0) - buttonWidth) / slotWidth + 1);
+    const int slot = std::max(0, (designedX - actionX(0)) / slotWidth);
+    const int line = slot / perLine;
+    return {actionX(slot % perLine) + designedX - actionX(slot), 4 + kActionLineHeight * line,
+            line};
+}
+
 ActionControl &ActionRow::of(const char *name) {
     const QString key = QString::fromLatin1(name);
     for (ActionControl &c : m_controls)

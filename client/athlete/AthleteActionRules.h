@@ -94,4 +94,14 @@ inline constexpr int actionX(int slot) {
     return 4 + 92 * slot;
 }
 
+// The record's buttons on a box too narrow for their row: the slots go on from the left of a
+// next line. `designedX` is where the row places a button, `width` the box's width; a button
+// placed between slots keeps its offset from its slot.
+struct ActionSpot {
+    int x, y, line;
+};
+inline constexpr int kActionLineHeight = 36;
+inline constexpr int kActionRowHeight = 40; // one line
+ActionSpot wrappedActionSpot(int designedX, int width);
+
 } // namespace athleteform

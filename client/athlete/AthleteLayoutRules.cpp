@@ -49,4 +49,10 @@ ColumnWidths arrangedColumns(const ColumnInputs &in) {
     return {in.leftWidth, in.image1Width};
 }
 
+int fittedListWidth(int arranged, int room, int others) {
+    if (arranged + others <= room)
+        return arranged;
+    return std::max(std::min(arranged, kLeastListWidth), room - others);
+}
+
 } // namespace athleteform

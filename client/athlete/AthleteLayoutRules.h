@@ -34,4 +34,11 @@ struct ColumnInputs {
 // The widths that keep the detail box at its minimum; unchanged when nothing needs to give.
 ColumnWidths arrangedColumns(const ColumnInputs &in);
 
+// The least width of the athlete list that still shows a name and its second line.
+constexpr int kLeastListWidth = 160;
+// The athlete list's width where the page has `room` for its columns and the others need
+// `others`: the arranged width when it fits, else narrower down to kLeastListWidth, so that a
+// wide record tab beside the coach tree stays in sight on a laptop screen.
+int fittedListWidth(int arranged, int room, int others);
+
 } // namespace athleteform

@@ -202,6 +202,7 @@ void TFrmAthlete::ResetPageAfterSave(int userKind, const QString &staffId) {
 
 void TFrmAthlete::setCurrentTab(QWidget *tab) {
     TabControl1->setCurrentWidget(tab);
+    fitListColumn(); // the tab's own width decides what the list column may keep
 }
 
 void TFrmAthlete::ForgetRecords() {

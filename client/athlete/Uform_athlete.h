@@ -1120,6 +1120,10 @@ private:
     void showTeamManageButton();
     void setCurrentTab(QWidget *tab);
     int infoColumnWidth() const;
+    void fitListColumn();
+    void placeActionButton(QWidget *button, int designedX);
+    void arrangeActionRow(int width);
+    int ListColumnWidth = 270; // the list column's width as the page arranged it
 };
 
 extern TFrmAthlete *FrmAthlete;

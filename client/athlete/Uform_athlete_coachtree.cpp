@@ -2,6 +2,7 @@
 // choosing a group or a coach narrows the athlete list.
 #include "Uform_athlete.h"
 
+#include "AthleteActionRules.h"
 #include "AthleteCoachTree.h"
 #include "AthleteConditions.h"
 #include "Datamodule.h"
@@ -23,8 +24,9 @@ void TFrmAthlete::LoadCoachTree() {
 }
 
 void TFrmAthlete::showTeamManageButton() {
-    btnTeamManage->move(4, btnTeamManage->y());
+    placeActionButton(btnTeamManage, actionX(0));
     btnTeamManage->show();
+    plInfo1Resize();
 }
 
 void TFrmAthlete::treeCoachsClick(QObject *) {

@@ -60,6 +60,18 @@ const char *const kEnrollGuide[] = {"操作提示：",
                                     "      别上传并保存所输入的所有成绩",
                                     "     条目。"};
 
+// The hint under a tab's subject boxes with the button that writes the ticked subjects as the
+// entry's title, on a line of its own.
+QPushButton *subjectTitleRow(const RecordTabParts &t, const char *hintName,
+                             const char *buttonName) {
+    auto *row = new QHBoxLayout;
+    row->addWidget(kit::label(t.tab, hintName, QStringLiteral("勾选上面需要的课目，生成标题")));
+    QPushButton *button = buttonInto(t.tab, row, buttonName, "更新录入的课目标题");
+    row->addStretch(1);
+    t.body->addLayout(row);
+    return button;
+}
+
 } // namespace
 
 // ---- Building.
@@ -78,12 +90,7 @@ void TFrmAthlete::buildCultureTabs() {
         CourseChecks << box;
     }
     t.body->addLayout(courses);
-    auto *hint = new QHBoxLayout;
-    hint->addWidget(
-        kit::label(t.tab, "lbCourseHint", QStringLiteral("勾选上面需要的课目，生成标题")));
-    btnAddTitle = buttonInto(t.tab, hint, "btnAddTitle", "更新录入的课目标题");
-    hint->addStretch(1);
-    t.body->addLayout(hint);
+    btnAddTitle = subjectTitleRow(t, "lbCourseHint", "btnAddTitle");
     auto *row = new QHBoxLayout;
     auto *left = new QVBoxLayout;
     plCultureButtons = panel(t.tab, "plCultureButtons");
@@ -126,11 +133,11 @@ void TFrmAthlete::buildEnrollCultureTab() {
         checkInto(t.tab, subjects, name, caption);
     t.tab->findChild<QCheckBox *>(QStringLiteral("chkChinese"))->setChecked(true);
     t.tab->findChild<QCheckBox *>(QStringLiteral("chkMaths"))->setChecked(true);
-    subjects->addWidget(
-        kit::label(t.tab, "lbSubjectHint", QStringLiteral("勾选上面需要的课目，生成标题")));
-    btnAddTitle_Enroll = buttonInto(t.tab, subjects, "btnAddTitle_Enroll", "更新录入的课目标题");
     subjects->addStretch(1);
     t.body->addLayout(subjects);
+    // Not beside the boxes: there the tab would be too wide for a laptop screen next to the
+    // coach tree and the list.
+    btnAddTitle_Enroll = subjectTitleRow(t, "lbSubjectHint", "btnAddTitle_Enroll");
     auto *bar = new QHBoxLayout;
     cmbGames = labelledInto(bar, t.tab, "文化测试赛事", comboBox(t.tab, "cmbGames", false));
     cmbGames->setMinimumWidth(220);

@@ -61,7 +61,7 @@ void TFrmAthlete::applyActionRow(const ActionRow &row) {
         if (!w)
             continue;
         if (c.x)
-            w->move(*c.x, w->y());
+            placeActionButton(w, *c.x);
         if (c.caption)
             if (auto *button = qobject_cast<QPushButton *>(w))
                 button->setText(*c.caption);
@@ -69,6 +69,7 @@ void TFrmAthlete::applyActionRow(const ActionRow &row) {
             w->setEnabled(*c.enabled);
         w->setVisible(c.visible);
     }
+    plInfo1Resize(); // a longer row of buttons may need a wider box
 }
 
 void TFrmAthlete::showUnitDeclare(const JsonValue *rows) {

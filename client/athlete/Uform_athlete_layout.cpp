@@ -1,6 +1,7 @@
 // The resize handlers of the athlete form and the width rule of its columns.
 #include "Uform_athlete.h"
 
+#include "AthleteActionRules.h"
 #include "AthleteLayoutRules.h"
 #include "Datamodule.h"
 #include "TwoLineList.h"
@@ -8,7 +9,10 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -16,13 +20,25 @@
 using namespace athleteform;
 
 namespace {
-// The lowest bottom edge of a panel's visible children, so that no shown row is cut off.
-int contentBottom(const QWidget *panel) {
-    int bottom = 0;
+// The far corner of a panel's visible children: what a panel must hold so that no shown row
+// or button is cut off.
+QPoint contentEnd(const QWidget *panel) {
+    QPoint end;
     for (const QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisibleTo(panel))
-            bottom = std::max(bottom, child->geometry().bottom() + 1);
-    return bottom + 8;
+        if (child->isVisibleTo(panel)) {
+            end.setX(std::max(end.x(), child->geometry().right() + 1));
+            end.setY(std::max(end.y(), child->geometry().bottom() + 1));
+        }
+    return end;
+}
+
+int contentBottom(const QWidget *panel) {
+    return contentEnd(panel).y() + 8;
+}
+
+// With the margin the button slots leave.
+int contentRight(const QWidget *panel) {
+    return contentEnd(panel).x() + 4;
 }
 } // namespace
 
@@ -69,12 +85,49 @@ void TFrmAthlete::Layout_InfoResize(QObject *) {
     ArrangeInfoPanels();
 }
 
+namespace {
+// Where the record's rules put a button, kept while the row is wrapped.
+const char *const kDesignedX = "designedX";
+} // namespace
+
+void TFrmAthlete::placeActionButton(QWidget *button, int designedX) {
+    button->setProperty(kDesignedX, designedX);
+    button->move(designedX, button->y());
+}
+
+// The record's buttons stand in slots from the left; a box too narrow for the row takes the
+// rest of the slots on further lines, and the details move down below them.
+void TFrmAthlete::arrangeActionRow(int width) {
+    int lines = 1;
+    for (QPushButton *b : plFunc_Athlete->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)) {
+        if (b == btnClose) // at the right of the first line while editing
+            continue;
+        if (!b->property(kDesignedX).isValid())
+            b->setProperty(kDesignedX, b->x());
+        const ActionSpot spot = wrappedActionSpot(b->property(kDesignedX).toInt(), width);
+        b->move(spot.x, spot.y);
+        if (b->isVisibleTo(plFunc_Athlete))
+            lines = std::max(lines, spot.line + 1);
+    }
+    const int height = kActionRowHeight + kActionLineHeight * (lines - 1);
+    if (height != plFunc_Athlete->height()) {
+        plFunc_Athlete->resize(plFunc_Athlete->width(), height);
+        plAthlete_Info->move(plAthlete_Info->x(), height + 4);
+    }
+}
+
 void TFrmAthlete::plInfo1Resize() {
     const QSize size = infoContentSize(plInfo1->viewport()->size());
+    // The buttons wrap at the box's visible width, so that none waits behind a sideways scroll
+    // (a box not shown yet has no width of its own).
+    arrangeActionRow(plInfo1->isVisible() ? std::min(size.width(), plInfo1->viewport()->width())
+                                          : size.width());
     const int needed = plAthlete_Info->geometry().bottom() + 1;
-    plInfo->resize(size.width(), std::max(size.height(), needed));
-    plAthlete_Info->resize(size.width(), plAthlete_Info->height());
-    plFunc_Athlete->resize(size.width(), plFunc_Athlete->height());
+    // A box narrower than one button widens, and scrolls sideways to it instead of cutting it.
+    const int width = std::max(size.width(), contentRight(plFunc_Athlete));
+    plInfo->resize(width, std::max(size.height(), needed));
+    plAthlete_Info->resize(width, plAthlete_Info->height());
+    plFunc_Athlete->resize(width, plFunc_Athlete->height());
 }
 
 void TFrmAthlete::plImage1Resize() {
@@ -106,13 +159,38 @@ void TFrmAthlete::ArrangeInfoPanels() {
     in.leftCoachVisible = !plLeft_Coach->isHidden();
     in.info1Visible = !plInfo1->isHidden();
     in.info1Width = infoColumnWidth();
-    in.leftWidth = plLeft->minimumWidth();
+    in.leftWidth = ListColumnWidth;
     in.image1Width = plImage1->minimumWidth();
     in.leftCoachWidth = plLeft_Coach->minimumWidth();
     in.layoutInfoWidth = Layout_Info->width();
     const ColumnWidths w = arrangedColumns(in);
     if (w.left != in.leftWidth && w.left > 0)
-        plLeft->setFixedWidth(w.left);
+        ListColumnWidth = w.left;
     if (w.image1 != in.image1Width && w.image1 > 0)
         plImage1->setFixedWidth(w.image1);
+    fitListColumn();
+}
+
+// The page area the form is shown in gives the columns their room; the list column gives up
+// width when the shown tab and the coach tree would otherwise push the page past it. The room
+// keeps a vertical scroll bar's width free, as a low window scrolls the page down.
+void TFrmAthlete::fitListColumn() {
+    int room = QWIDGETSIZE_MAX;
+    for (QWidget *p = LayoutForm->parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(p)) {
+            room = area->maximumViewportSize().width() -
+                   area->verticalScrollBar()->sizeHint().width() -
+                   (LayoutForm->width() - Layout_Info->width());
+            break;
+        }
+    auto *columns = Layout_Info->layout();
+    const QMargins m = columns->contentsMargins();
+    int others = m.left() + m.right() + columns->spacing() +
+                 TabControl1->minimumSizeHint().expandedTo(TabControl1->minimumSize()).width();
+    if (!plLeft_Coach->isHidden())
+        others += plLeft_Coach->minimumWidth() + columns->spacing();
+    const int width =
+        plLeft->isHidden() ? ListColumnWidth : fittedListWidth(ListColumnWidth, room, others);
+    if (width != plLeft->minimumWidth() || width != plLeft->maximumWidth())
+        plLeft->setFixedWidth(width);
 }

@@ -124,8 +124,10 @@ void TFrmAthlete::applyPagePlan(const PagePlan &p, int athleteType) {
     lbAthleteCounts->setText(p.countsText);
     chkAllAthletes->setChecked(false);
     chkAllAthletes->setVisible(p.allAthletesVisible);
-    if (p.onlyToDoCaption)
+    if (p.onlyToDoCaption) {
         chkOnlyToDo->setText(*p.onlyToDoCaption);
+        chkOnlyToDo->setHidden(p.onlyToDoCaption->isEmpty()); // a tick without caption says nothing
+    }
     if (p.infoStatusVisible)
         lbInfoStatus->setVisible(*p.infoStatusVisible);
     applyBox(chkOnlyToDo, p.onlyToDo);
@@ -173,8 +175,10 @@ void TFrmAthlete::applyArrangement(const DetailArrangement &a) {
         plInfo1->setVisible(*a.info1Visible);
     if (a.leftCoachWidth)
         plLeft_Coach->setFixedWidth(*a.leftCoachWidth);
-    if (a.leftWidth)
+    if (a.leftWidth) {
+        ListColumnWidth = *a.leftWidth;
         plLeft->setFixedWidth(*a.leftWidth);
+    }
     if (a.imageAlign == ImageAlign::Right && a.image1Width)
         plImage1->setFixedWidth(*a.image1Width);
     else if (a.imageAlign == ImageAlign::Fill && a.image1Width) {

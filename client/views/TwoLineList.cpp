@@ -206,9 +206,13 @@ void TTwoLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setFont(bold);
     painter->setPen(opt.palette.color(role));
     const int line = opt.fontMetrics.height();
+    // The rows' texts part their fields with tabs, which a single line would draw as nothing
+    // or as wide gaps: they show as two blanks. The bold line is cut to its own font's widths.
+    QString title = opt.text;
+    title.replace(u'\t', QStringLiteral("  "));
     painter->drawText(QRect(text.left(), text.top(), text.width(), line),
                       Qt::AlignLeft | Qt::AlignVCenter,
-                      opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, text.width()));
+                      QFontMetrics(bold).elidedText(title, Qt::ElideRight, text.width()));
     painter->setFont(opt.font);
     painter->setPen(selected ? opt.palette.color(role)
                              : opt.palette.color(QPalette::PlaceholderText));

@@ -1,6 +1,7 @@
 // The size rules of the athlete form's panels.
 #include "AthleteLayoutRules.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace athleteform;
@@ -63,6 +64,23 @@ TEST(LayoutRules, ColumnsGiveRoomToTheDetail) {
     wide.image1Width = 340;
     EXPECT_EQ(arrangedColumns(wide).left, 270);
     EXPECT_EQ(arrangedColumns(wide).image1, 340);
+}
+
+TEST(LayoutRules, TheListColumnGivesWayToAWideTab) {
+    struct Case {
+        int arranged, room, others, width;
+    };
+    const Case cases[] = {
+        {360, 1046, 600, 360},             // fits: the arranged width
+        {360, 1046, 686, 360},             // just fits
+        {360, 1046, 774, 272},             // the list gives what the tab lacks
+        {360, 1046, 900, kLeastListWidth}, // never below the least a name needs
+        {120, 1046, 990, 120},             // an arranged width below the least stays
+        {360, QWIDGETSIZE_MAX, 2000, 360}, // not hosted: nothing to fit
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(fittedListWidth(c.arranged, c.room, c.others), c.width)
+            << c.arranged << " in " << c.room << " beside " << c.others;
 }
 
 } // namespace

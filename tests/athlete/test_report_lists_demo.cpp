@@ -126,4 +126,34 @@ TEST_F(CoachTreeMenuDemo, TheSchoolsCoachesAndItsAthletesInTraining) {
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
+// A double-click on a coach lists the athletes he trains.
+TEST_F(CoachTreeMenuDemo, ADoubleClickOnACoachListsHisAthletes) {
+    QTreeWidgetItem *root = form->treeCoachs->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    const auto listed = [this](QTreeWidgetItem *node) {
+        form->treeCoachs->setCurrentItem(node);
+        form->treeCoachsDblClick(nullptr);
+        QStringList names;
+        for (int i = 0; i < form->ListAthletes->count(); ++i)
+            names << form->ListAthletes->Row(i)->text().section(u'\t', 0, 0);
+        return names;
+    };
+    struct Case {
+        const char *node;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"孙海", {"刘思雨", "周晓彤"}},
+        {"王建华", {"张小明", "陈浩然", "赵一鸣"}},
+        {"李明", {}}, // a coach without athletes: the team page's button instead
+    };
+    for (const Case &c : cases) {
+        const QList<QTreeWidgetItem *> nodes = form->treeCoachs->findItems(
+            QString::fromUtf8(c.node), Qt::MatchStartsWith | Qt::MatchRecursive);
+        ASSERT_EQ(nodes.size(), 1) << c.node;
+        EXPECT_EQ(listed(nodes.first()), c.names) << c.node;
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+}
+
 } // namespace

@@ -222,6 +222,6 @@ TEST_F(PageTour, TheRegistrationAndPasswordPanelsOfTheLoginForm) {
 INSTANTIATE_TEST_SUITE_P(DemoUsers, PageTourOfUser,
                          ::testing::Values("13800138000", "13800138020", "13800138023",
                                            "13800138027", "13800138039", "13800138030",
-                                           "13800138031"));
+                                           "13800138031", "13800138032", "13800138040"));
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Datamodule.h"
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
+#include "TwoLineList.h"
 #include "Uform_athlete.h"
 #include "Uform_building.h"
 #include "Uform_entry.h"
@@ -32,6 +33,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -216,6 +218,50 @@ TEST_F(PageAccessibility, TheLoginFormAndTheMainWindowNameEveryInput) {
     EXPECT_TRUE(findings.empty()) << findings.report();
 }
 
+// An athlete's record shows its whole row of buttons in sight on a laptop screen: the row wraps
+// in the detail box when it is too narrow, beside the training base's coach tree too.
+struct RecordShowing {
+    const char *phone;
+    void (*show)();
+};
+
+const RecordShowing RecordShowings[] = {
+    {"13800138032", // a coach's athletes, by a double-click on him in the coach tree
+     [] {
+         const QList<QTreeWidgetItem *> coach = FrmAthlete->treeCoachs->findItems(
+             QStringLiteral("王建华"), Qt::MatchStartsWith | Qt::MatchRecursive);
+         ASSERT_EQ(coach.size(), 1);
+         FrmAthlete->treeCoachs->setCurrentItem(coach.first());
+         FrmAthlete->treeCoachsDblClick(nullptr);
+     }},
+    {"13800138031", // the school's athlete found by name
+     [] {
+         FrmAthlete->edtName_Search->setText(QStringLiteral("赵一鸣"));
+         FrmAthlete->btnQueryClick(nullptr);
+     }},
+};
+
+TEST_F(PageAccessibility, AnAthletesRecordShowsEveryButtonOfItsRowInSight) {
+    for (const RecordShowing &showing : RecordShowings) {
+        SCOPED_TRACE(showing.phone);
+        logIn(QString::fromLatin1(showing.phone));
+        NewMainForm->show();
+        NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+        auto *athletes = NewMainForm->findChild<QPushButton *>(QStringLiteral("btnSchool_Athlete"));
+        ASSERT_TRUE(athletes);
+        NewMainForm->btnTestInterfaceClick(athletes);
+        showing.show();
+        QApplication::processEvents();
+        ASSERT_GT(FrmAthlete->ListAthletes->count(), 0);
+        int shown = 0;
+        for (const QPushButton *b : FrmAthlete->plFunc_Athlete->findChildren<QPushButton *>())
+            shown += b->isVisible();
+        EXPECT_GE(shown, 6);
+        EXPECT_EQ(cutButtons(FrmAthlete->plFunc_Athlete).join('\n').toStdString(), "");
+        NewMainForm->hide();
+    }
+}
+
 class PagesOfDemoUser : public PageAccessibility,
                         public ::testing::WithParamInterface<const char *> {};
 
@@ -253,6 +299,6 @@ TEST_P(PagesOfDemoUser, EveryPageFitsTheWidthOfALaptopScreenWithItsButtonsInSigh
 INSTANTIATE_TEST_SUITE_P(DemoUsers, PagesOfDemoUser,
                          ::testing::Values("13800138000", "13800138020", "13800138023",
                                            "13800138027", "13800138039", "13800138030",
-                                           "13800138031"));
+                                           "13800138031", "13800138032", "13800138040"));
 
 } // namespace

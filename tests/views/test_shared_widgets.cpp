@@ -90,6 +90,22 @@ TEST(TwoLineList, AFillAddsWholeRowsQuietlyAndTheListSignalsAgainAfterIt) {
     EXPECT_FALSE(list.updatesEnabled());
 }
 
+// A row's fields are parted by tabs on both lines: each shows as two blanks, so that a narrow
+// list still shows the fields after the name instead of cutting the line off behind it.
+TEST(TwoLineList, TabsBetweenTheFieldsShowAsTwoBlanksOnBothLines) {
+    auto picture = [](const QString &text, const QString &detail) {
+        TTwoLineList list;
+        list.resize(320, 120);
+        list.AddRow(text, detail);
+        return list.grab().toImage();
+    };
+    const QImage tabs = picture(QStringLiteral("刘思雨\t\t已注册\t110102201001070048"),
+                                QStringLiteral("跳水\t女\t2010"));
+    EXPECT_EQ(tabs, picture(QStringLiteral("刘思雨    已注册  110102201001070048"),
+                            QStringLiteral("跳水  女  2010")));
+    EXPECT_NE(tabs, picture(QStringLiteral("刘思雨"), QStringLiteral("跳水  女  2010")));
+}
+
 TEST(TwoLineList, AScreenReaderGetsTheRowsTextAndItsSecondLine) {
     TTwoLineList list;
     TTwoLineListItem *row = list.AddRow(QStringLiteral("100米"), QStringLiteral("【奥运项目】"));
