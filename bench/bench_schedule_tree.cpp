@@ -1,10 +1,11 @@
 // The on-site schedule tree of 1 000 / 10 000 / 100 000 schedule rows (about ten nodes a row),
-// built by the result page's own fill and refreshed over a full tree, beside a bare QTreeWidget
-// filled with the same texts. The memory the tree takes is measured once per side in a child
-// process. Run: build/bin/bench_schedule_tree
+// built by the result page's own fill (its model in its view) and refreshed over a full tree,
+// beside a bare QTreeWidget filled with the same texts. The memory the tree takes is measured once
+// per side in a child process. Run: build/bin/bench_schedule_tree
 #include "BenchRatios.h"
 
 #include "ScheduleTree.h"
+#include "ScheduleTreeView.h"
 #include "Uform_result.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ const JsonValue &scheduleRows(int count) {
     return made.emplace(count, *JsonValue::parse(json)).first->second;
 }
 
-void fillPage(QTreeWidget *tree, int count) {
+void fillPage(ScheduleTreeView *tree, int count) {
     TFrmResult::FillScheduleTree(tree, &scheduleRows(count), QStringLiteral("运动会"),
                                  QStringLiteral("田径"), 9);
 }
@@ -117,8 +118,9 @@ void fillBareDetached(QTreeWidget *tree, int count) {
         root->child(i)->setExpanded(true);
 }
 
-QTreeWidget *shownTree() {
-    auto *tree = new QTreeWidget;
+// The page's tree is its own view; the bare fills fill a QTreeWidget.
+template <class View> View *shownTree() {
+    auto *tree = new View;
     tree->setHeaderHidden(true);
     tree->resize(400, 700);
     tree->show();
@@ -127,7 +129,7 @@ QTreeWidget *shownTree() {
 
 void BM_ScheduleTreeRefresh(benchmark::State &state) {
     const int count = int(state.range(0));
-    QTreeWidget *tree = shownTree();
+    auto *tree = shownTree<ScheduleTreeView>();
     fillPage(tree, count);
     for (auto _ : state) {
         fillPage(tree, count);
@@ -137,12 +139,12 @@ void BM_ScheduleTreeRefresh(benchmark::State &state) {
     QThreadPool::globalInstance()->waitForDone();
 }
 
-void timeFill(benchmark::State &state, void (*fill)(QTreeWidget *, int)) {
+template <class View> void timeFill(benchmark::State &state, void (*fill)(View *, int)) {
     const int count = int(state.range(0));
     treeTexts(count);
     for (auto _ : state) {
         state.PauseTiming();
-        QTreeWidget *tree = shownTree();
+        View *tree = shownTree<View>();
         state.ResumeTiming();
         fill(tree, count);
         QCoreApplication::processEvents();
@@ -163,7 +165,7 @@ void BM_ScheduleTreeBuild(benchmark::State &state) {
 void BM_ScheduleTreeBuildAgain(benchmark::State &state) {
     const int count = int(state.range(0));
     scheduleRows(count);
-    QTreeWidget *tree = shownTree();
+    auto *tree = shownTree<ScheduleTreeView>();
     fillPage(tree, count);
     QCoreApplication::processEvents();
     delete tree;
@@ -180,7 +182,7 @@ void BM_BareTreeFillDetached(benchmark::State &state) {
 
 // Resident memory a child process gains by filling a tree. The child first hands the free
 // memory it inherited back to the system, so that what the fill takes shows.
-double extraMegabytes(const std::function<void(QTreeWidget *)> &fill) {
+template <class View> double extraMegabytes(const std::function<void(View *)> &fill) {
     const auto residentMegabytes = [] {
         QFile statm(QStringLiteral("/proc/self/statm"));
         if (!statm.open(QIODevice::ReadOnly))
@@ -195,7 +197,7 @@ double extraMegabytes(const std::function<void(QTreeWidget *)> &fill) {
     const pid_t child = fork();
     if (child == 0) {
         malloc_trim(0);
-        QTreeWidget tree;
+        View tree;
         const double before = residentMegabytes();
         fill(&tree);
         const double extra = residentMegabytes() - before;
@@ -229,8 +231,10 @@ int main(int argc, char **argv) {
     if (memory) {
         const int count = 100000;
         treeTexts(count); // both children start with the rows and the texts made
-        const double page = extraMegabytes([count](QTreeWidget *t) { fillPage(t, count); });
-        const double bare = extraMegabytes([count](QTreeWidget *t) { fillBare(t, count); });
+        const double page =
+            extraMegabytes<ScheduleTreeView>([count](ScheduleTreeView *t) { fillPage(t, count); });
+        const double bare =
+            extraMegabytes<QTreeWidget>([count](QTreeWidget *t) { fillBare(t, count); });
         std::printf("Memory (resident, one child process each)\n");
         bench::printFigure("tree memory 100 000 rows / bare fill", page, bare, 2, "MB");
     }

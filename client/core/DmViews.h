@@ -85,8 +85,7 @@ public:
     int SumSportScore(const QString &orgId, const QString &gameId, const QString &sportId);
     int CountSportGroups(const QString &orgId, int gameId, const QString &sportId);
 
-    // A tree node's data: a JSON object held by the node itself. Items of large trees hold a
-    // compact record instead and give it under the same role; it reads as the same object.
+    // A tree node's data: a JSON object held by the node itself.
     static constexpr int NodeDataRole = Qt::UserRole;
     static void SetTreeNodeData(QTreeWidgetItem *item, const JsonValue &data);
     static JsonValue TreeNodeData(const QTreeWidgetItem *item);

@@ -3,7 +3,6 @@
 #include "DmViews.h"
 #include "GameResultTree.h"
 
-#include "shared/NodeRecord.h"
 #include "shared/SqlText.h"
 
 #include <QTreeWidget>
@@ -25,8 +24,6 @@ void TDMViews::SetTreeNodeData(QTreeWidgetItem *item, const JsonValue &data) {
 
 JsonValue TDMViews::TreeNodeData(const QTreeWidgetItem *item) {
     const QVariant data = item ? item->data(0, NodeDataRole) : QVariant();
-    if (data.metaType() == QMetaType::fromType<NodeRecord>())
-        return data.value<NodeRecord>().toJson();
     return data.canConvert<JsonValue>() ? data.value<JsonValue>() : JsonValue::object();
 }
 

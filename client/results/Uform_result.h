@@ -64,6 +64,8 @@ class QTabWidget;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class ScheduleTreeNode;
+class ScheduleTreeView;
 class JsonValue;
 class TDropTarget;
 class TfrmStringGrid;
@@ -112,11 +114,11 @@ public:
     void SetEntryGame(int gameId, const QString &gameName);
     void ShowLiveResultsGame();
     void ResetNodeState();
-    void BuildScheduleTree(QTreeWidget *tree, const QString &match, int &leafLevel);
-    void RefreshScheduleTree(QTreeWidget *tree, int &leafLevel);
+    void BuildScheduleTree(ScheduleTreeView *tree, const QString &match, int &leafLevel);
+    void RefreshScheduleTree(ScheduleTreeView *tree, int &leafLevel);
     // Replaces what the schedule tree holds by the tree of the schedule list's rows.
-    static void FillScheduleTree(QTreeWidget *tree, const JsonValue *rows, const QString &gameName,
-                                 const QString &sportName, int judgePower);
+    static void FillScheduleTree(ScheduleTreeView *tree, const JsonValue *rows,
+                                 const QString &gameName, const QString &sportName, int judgePower);
     void PublishNodeReport(int docType, int scheduleId, int heatNo);
     void UnpublishNodeReport(int docType, int scheduleId, int heatNo);
     // Loads the view of the node state's document kind into the grid (the read, the lists, the
@@ -130,6 +132,7 @@ public:
     results::NodeViewContext NodeContext() const;
     // The tree level of a node (the root is 1); 0 for none.
     static int NodeLevel(const QTreeWidgetItem *node);
+    static int NodeLevel(const ScheduleTreeNode *node);
     // The LED feeds' view of the node state.
     TLedSelection LedSelection() const;
 
@@ -202,7 +205,7 @@ public:
     QWidget *plResultVRS_Left = nullptr, *Panel13 = nullptr;
     QComboBox *cmbGameSport_VRS = nullptr;
     QLabel *lbGameName_VRS = nullptr;
-    QTreeWidget *treeSchedlues = nullptr;
+    ScheduleTreeView *treeSchedlues = nullptr;
     QLabel *imgQRCode = nullptr;
     TDropTarget *dtScheduleList = nullptr;
     QWidget *plResultVRS_ArrangeInfo = nullptr;
@@ -566,19 +569,19 @@ private:
     void SetEditorState(bool editor, bool add, bool save);
     void ClearEditorFields();
     void FillEditorFromItem(const JsonValue &data);
-    QTreeWidgetItem *AcceptedNode();
-    void RetitleNode(QTreeWidgetItem *node);
+    ScheduleTreeNode *AcceptedNode();
+    void RetitleNode(ScheduleTreeNode *node);
     void RetitleCurrentNode();
     void ShowNodeMenu(const QPoint &at);
-    void ApplyNodeData(QTreeWidgetItem *node, int level);
-    void RefreshHeatNode(QTreeWidgetItem *node);
-    void ShowNodeItems(QTreeWidgetItem *node, int level);
+    void ApplyNodeData(ScheduleTreeNode *node, int level);
+    void RefreshHeatNode(ScheduleTreeNode *node);
+    void ShowNodeItems(ScheduleTreeNode *node, int level);
     void SetNodeItemShown(const QString &name, bool shown);
     int ReadNodeView(results::NodeRead read);
     void OpenPublicArrangePage();
     // The public arrangement page of the open game; empty while no game is open.
     QString ArrangePageAddress() const;
-    bool RetitleFromStatus(QTreeWidgetItem *node, int docType, int scheduleId, int heatNo);
+    bool RetitleFromStatus(ScheduleTreeNode *node, int docType, int scheduleId, int heatNo);
     results::GridTitleParts ReadTitleParts(int code);
     // Whether the read's rows are all for the node state's schedule item (and heat).
     bool RowsAreForNode(const results::NodeView &view) const;
@@ -670,7 +673,7 @@ private:
     void ShowVerifyLog(bool wholeList);
     void ShowBoneAgeNumbers(bool today);
 
-    QTreeWidgetItem *ClickedNode = nullptr; // the node whose view the grid shows
+    ScheduleTreeNode *ClickedNode = nullptr; // the node whose view the grid shows
 };
 
 extern TFrmResult *FrmResult;

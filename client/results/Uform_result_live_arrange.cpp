@@ -4,9 +4,8 @@
 
 #include "Frame_stringgrid.h"
 #include "LiveSaveRules.h"
+#include "ScheduleTreeView.h"
 #include "shared/vrs/Vrs_function.h"
-
-#include <QTreeWidget>
 
 using namespace results;
 

@@ -6,11 +6,11 @@
 #include "Frame_stringgrid.h"
 #include "LiveSaveRules.h"
 #include "LiveTrialRules.h"
+#include "ScheduleTreeView.h"
 #include "shared/vrs/Vrs_function.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 using namespace results;
 
@@ -52,10 +52,10 @@ void TFrmResult::mConfirmResultRoundClick() {
         return;
     if (ArrangeClient->SumResultRound(NodeScheduleID) != 0)
         return ShowClientError();
-    QTreeWidgetItem *node = treeSchedlues->currentItem();
+    ScheduleTreeNode *node = treeSchedlues->currentItem();
     if (!node)
         return;
-    JsonValue data = TDM::TreeNodeData(node);
+    JsonValue data = node->data();
     const auto number = [&data](const char *key) {
         return TDM::GetJsonObjectText(&data, QString::fromLatin1(key)).toInt();
     };
@@ -68,7 +68,7 @@ void TFrmResult::mConfirmResultRoundClick() {
     const QString title = TDM::GetJsonObjectText(&data, QStringLiteral("title"));
     if (!title.contains(QStringLiteral("已确认")))
         data.set(QStringLiteral("title"), title + QString::fromUtf16(kConfirmedMark));
-    TDM::SetTreeNodeData(node, data);
+    node->setData(data);
 }
 
 // The public would get the results the service holds, not those typed but not saved.

@@ -8,6 +8,7 @@
 #include "LiveSaveRules.h"
 #include "NullableDateEdit.h"
 #include "ResultRules.h"
+#include "ScheduleTreeView.h"
 #include "platform/Dialogs.h"
 #include "shared/vrs/Vrs_function.h"
 
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTreeWidget>
 
 using namespace results;
 
@@ -70,7 +70,7 @@ const char *const kNodeItems[] = {
 // The node data's values, read as the node click reads them.
 class NodeData {
 public:
-    explicit NodeData(const QTreeWidgetItem *node) : m_data(TDM::TreeNodeData(node)) {}
+    explicit NodeData(const ScheduleTreeNode *node) : m_data(node->data()) {}
     QString text(const char *key) const {
         return TDM::GetJsonObjectText(&m_data, QString::fromLatin1(key));
     }
@@ -168,8 +168,8 @@ void TFrmResult::SetNodeItemShown(const QString &name, bool shown) {
 
 // The selected node, unless there is none or grid edits wait to be saved or dropped; then the
 // selection goes back to the node whose view the grid shows.
-QTreeWidgetItem *TFrmResult::AcceptedNode() {
-    QTreeWidgetItem *node = treeSchedlues->currentItem();
+ScheduleTreeNode *TFrmResult::AcceptedNode() {
+    ScheduleTreeNode *node = treeSchedlues->currentItem();
     if (node && ResultGrid_VRS->IsModified()) {
         platform::Dialogs::instance().information(QString::fromUtf16(kUnsavedEdits));
         if (ClickedNode)
@@ -181,7 +181,7 @@ QTreeWidgetItem *TFrmResult::AcceptedNode() {
 
 // The menu belongs to the node under the mouse: a node not clicked yet is clicked first.
 void TFrmResult::ShowNodeMenu(const QPoint &at) {
-    QTreeWidgetItem *item = treeSchedlues->itemAt(at);
+    ScheduleTreeNode *item = treeSchedlues->itemAt(at);
     if (!item)
         return;
     if (item != ClickedNode) {
@@ -194,7 +194,7 @@ void TFrmResult::ShowNodeMenu(const QPoint &at) {
 }
 
 void TFrmResult::treeSchedluesClick() {
-    QTreeWidgetItem *node = AcceptedNode();
+    ScheduleTreeNode *node = AcceptedNode();
     if (!node)
         return;
     NodeNeedLap = NodeIsHeight = NodeIsDistance = 0;
@@ -204,13 +204,13 @@ void TFrmResult::treeSchedluesClick() {
     ClickedNode = node;
 }
 
-void TFrmResult::ApplyNodeData(QTreeWidgetItem *node, int level) {
+void TFrmResult::ApplyNodeData(ScheduleTreeNode *node, int level) {
     const NodeData d(node);
     if (level < 4) {
         readUpperNode(*this, d, level);
         ClearEditorFields();
         if (level == 3)
-            FillEditorFromItem(TDM::TreeNodeData(node));
+            FillEditorFromItem(node->data());
         SetEditorState(false, true, false);
         btnDeleteSchdule_VRS->setEnabled(level == 3);
         ResultGrid_VRS->ClearGrid();
@@ -239,7 +239,7 @@ void TFrmResult::ApplyNodeData(QTreeWidgetItem *node, int level) {
         ShowNodeItems(node, level);
 }
 
-void TFrmResult::ShowNodeItems(QTreeWidgetItem *node, int level) {
+void TFrmResult::ShowNodeItems(ScheduleTreeNode *node, int level) {
     NodeShowContext context;
     context.readOnly = NodeReadOnly != 0;
     context.publishedInfo = PublishedAsInformation(node->text(0));
@@ -274,7 +274,8 @@ void TFrmResult::FillEditorFromItem(const JsonValue &data) {
     edtScheduleVenue_VRS->setText(text("venue"));
 }
 
-bool TFrmResult::RetitleFromStatus(QTreeWidgetItem *node, int docType, int scheduleId, int heatNo) {
+bool TFrmResult::RetitleFromStatus(ScheduleTreeNode *node, int docType, int scheduleId,
+                                   int heatNo) {
     if (ArrangeClient->GetScheduleStatus(scheduleId, heatNo) != 0)
         return false;
     ArrangeClient->First();
@@ -286,7 +287,7 @@ bool TFrmResult::RetitleFromStatus(QTreeWidgetItem *node, int docType, int sched
 }
 
 // A heat's publication state is read afresh before its view, so that its menu follows it.
-void TFrmResult::RefreshHeatNode(QTreeWidgetItem *node) {
+void TFrmResult::RefreshHeatNode(ScheduleTreeNode *node) {
     if (!RetitleFromStatus(node, NodeDocType, NodeScheduleID, NodeHeatNo))
         return;
     const TSQLFieldFunc *distance = ArrangeClient->FieldByName(QStringLiteral("eventdistance"));
@@ -299,18 +300,18 @@ void TFrmResult::RefreshHeatNode(QTreeWidgetItem *node) {
 }
 
 void TFrmResult::treeSchedluesDblClick() {
-    if (QTreeWidgetItem *node = AcceptedNode())
+    if (ScheduleTreeNode *node = AcceptedNode())
         RetitleNode(node);
 }
 
 // After a publication or a withdrawal: the node's title follows the state the service now
 // holds, whatever the grid still has pending.
 void TFrmResult::RetitleCurrentNode() {
-    if (QTreeWidgetItem *node = treeSchedlues->currentItem())
+    if (ScheduleTreeNode *node = treeSchedlues->currentItem())
         RetitleNode(node);
 }
 
-void TFrmResult::RetitleNode(QTreeWidgetItem *node) {
+void TFrmResult::RetitleNode(ScheduleTreeNode *node) {
     const int level = NodeLevel(node);
     if (level != 4 && level != 5)
         return;

@@ -9,6 +9,7 @@
 #include "Frame_led.h"
 #include "Frame_ledpanel.h"
 #include "Frame_stringgrid.h"
+#include "ScheduleTreeView.h"
 #include "UserKinds.h"
 #include "shared/SqlText.h"
 #include "shared/vrs/Vrs_function.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "NullableDateEdit.h"
 #include "ResultFormKit.h"
 #include "ResultRules.h"
+#include "ScheduleTreeView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using resultkit::addLabelled;
@@ -123,8 +123,9 @@ QWidget *TFrmResult::BuildOnSiteLeft() {
     lbGameName_VRS = resultkit::gameHeading(plResultVRS_Left, "lbGameName_VRS");
     lbGameName_VRS->setToolTip(QStringLiteral("打开赛事编排信息网页"));
 
-    treeSchedlues =
-        resultkit::textTree(plResultVRS_Left, "treeSchedlues", QStringLiteral("竞赛日程"));
+    treeSchedlues = new ScheduleTreeView(plResultVRS_Left);
+    treeSchedlues->setObjectName(QStringLiteral("treeSchedlues"));
+    treeSchedlues->setAccessibleName(QStringLiteral("竞赛日程"));
     treeSchedlues->setContextMenuPolicy(Qt::CustomContextMenu);
 
     imgQRCode = kit::label(plResultVRS_Left, "imgQRCode");
@@ -275,8 +276,8 @@ void TFrmResult::ConnectOnSite() {
     bind::onDoubleClick(cmbEntryGame, [this] { cmbEntryGameDblClick(); });
     bind::onDoubleClick(ImageSport, [this] { ImageSportDblClick(); });
     views::onUserPick(cmbGameSport_VRS, this, [this](int) { cmbGameSport_VRSChange(); });
-    connect(treeSchedlues, &QTreeWidget::itemClicked, this, [this] { treeSchedluesClick(); });
-    connect(treeSchedlues, &QTreeWidget::itemDoubleClicked, this,
+    connect(treeSchedlues, &QAbstractItemView::clicked, this, [this] { treeSchedluesClick(); });
+    connect(treeSchedlues, &QAbstractItemView::doubleClicked, this,
             [this] { treeSchedluesDblClick(); });
     connect(treeSchedlues, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { ShowNodeMenu(at); });

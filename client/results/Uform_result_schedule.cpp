@@ -5,13 +5,13 @@
 #include "Datamodule.h"
 #include "NullableDateEdit.h"
 #include "ResultRules.h"
+#include "ScheduleTreeView.h"
 #include "platform/Dialogs.h"
 #include "shared/vrs/Vrs_function.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 using namespace results;
 

@@ -5,10 +5,9 @@
 #include "Datamodule.h"
 #include "FormKit.h"
 #include "Frame_stringgrid.h"
+#include "ScheduleTreeView.h"
 #include "platform/Dialogs.h"
 #include "shared/vrs/Vrs_function.h"
-
-#include <QTreeWidget>
 
 using namespace results;
 
@@ -23,7 +22,8 @@ results::NodeViewContext TFrmResult::NodeContext() const {
     context.isHeight = NodeIsHeight;
     context.isDistance = NodeIsDistance;
     // A start list's heat column is editable once the round has more than one heat.
-    const JsonValue node = TDM::TreeNodeData(treeSchedlues->currentItem());
+    const ScheduleTreeNode *current = treeSchedlues->currentItem();
+    const JsonValue node = current ? current->data() : JsonValue::object();
     context.heatCounts = TDM::GetJsonObjectInt(&node, QStringLiteral("heatcounts"));
     context.trialGroup = NodeTrialNo;
     return context;

@@ -1,6 +1,7 @@
 #include "ResultFormFixture.h"
 
 #include "ReceivedRequests.h"
+#include "ScheduleTreeView.h"
 #include "shared/DeploymentSettings.h"
 #include "shared/JsonValue.h"
 
@@ -154,30 +155,30 @@ void ResultFormFixture::openOnSite() {
 }
 
 namespace {
-QTreeWidgetItem *find(QTreeWidgetItem *at, const QStringList &path, int depth) {
+ScheduleTreeNode *find(ScheduleTreeNode *at, const QStringList &path, int depth) {
     if (depth == path.size())
         return at;
     for (int i = 0; i < at->childCount(); ++i)
         if (at->child(i)->text(0).startsWith(path[depth]))
-            if (QTreeWidgetItem *found = find(at->child(i), path, depth + 1))
+            if (ScheduleTreeNode *found = find(at->child(i), path, depth + 1))
                 return found;
     return nullptr;
 }
 } // namespace
 
-QTreeWidgetItem *ResultFormFixture::node(const QStringList &path) const {
-    QTreeWidgetItem *root = form->treeSchedlues->topLevelItem(0);
-    QTreeWidgetItem *found = root ? find(root, path, 0) : nullptr;
+ScheduleTreeNode *ResultFormFixture::node(const QStringList &path) const {
+    ScheduleTreeNode *root = form->treeSchedlues->topLevelItem(0);
+    ScheduleTreeNode *found = root ? find(root, path, 0) : nullptr;
     EXPECT_NE(found, nullptr) << path.join(u'/').toStdString();
     return found;
 }
 
-void ResultFormFixture::click(QTreeWidgetItem *item) {
+void ResultFormFixture::click(ScheduleTreeNode *item) {
     form->treeSchedlues->setCurrentItem(item);
     form->treeSchedluesClick();
 }
 
-void ResultFormFixture::doubleClick(QTreeWidgetItem *item) {
+void ResultFormFixture::doubleClick(ScheduleTreeNode *item) {
     form->treeSchedlues->setCurrentItem(item);
     form->treeSchedluesDblClick();
 }

@@ -26,6 +26,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class ScheduleTreeNode;
 
 namespace resultstest {
 
@@ -73,10 +74,10 @@ protected:
     // The on-site page opened on the only game and its only sport, the tree built.
     void openOnSite();
     // The tree node reached by the texts' beginnings, from the root's children down.
-    QTreeWidgetItem *node(const QStringList &path) const;
+    ScheduleTreeNode *node(const QStringList &path) const;
     // Selects the node and clicks it, as the user does.
-    void click(QTreeWidgetItem *item);
-    void doubleClick(QTreeWidgetItem *item);
+    void click(ScheduleTreeNode *item);
+    void doubleClick(ScheduleTreeNode *item);
     // The arrangement service's requests of one operation, decoded; all of them for "".
     std::vector<std::map<QString, QString>> arranged(const std::string &functitle = {}) const;
     std::vector<std::string> sqlStatements() const;

@@ -9,6 +9,7 @@
 #include "Frame_ledpanel.h"
 #include "Frame_stringgrid.h"
 #include "RecordingOpener.h"
+#include "ScheduleTreeView.h"
 #include "Uform_result.h"
 #include "platform/Dialogs.h"
 
@@ -21,12 +22,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-QTreeWidgetItem *child(QTreeWidgetItem *parent, const QString &start) {
+ScheduleTreeNode *child(ScheduleTreeNode *parent, const QString &start) {
     for (int i = 0; parent && i < parent->childCount(); ++i)
         if (parent->child(i)->text(0).startsWith(start))
             return parent->child(i);
@@ -47,13 +47,13 @@ protected:
         form.reset();
         dm.reset();
     }
-    void click(QTreeWidgetItem *item) {
+    void click(ScheduleTreeNode *item) {
         ASSERT_NE(item, nullptr);
         form->treeSchedlues->setCurrentItem(item);
         form->treeSchedluesClick();
     }
     // The demo game's athletics tree, as the administrator opens it.
-    QTreeWidgetItem *openAthletics() {
+    ScheduleTreeNode *openAthletics() {
         form->OpenLiveResults();
         form->cmbEntryGame->setCurrentIndex(0);
         form->cmbEntryGameClosePopup();
@@ -61,8 +61,8 @@ protected:
         form->cmbGameSport_VRSChange();
         return form->treeSchedlues->topLevelItem(0);
     }
-    QTreeWidgetItem *item(const QStringList &path) {
-        QTreeWidgetItem *at = form->treeSchedlues->topLevelItem(0);
+    ScheduleTreeNode *item(const QStringList &path) {
+        ScheduleTreeNode *at = form->treeSchedlues->topLevelItem(0);
         for (const QString &start : path)
             at = child(at, start);
         return at;
@@ -98,13 +98,13 @@ TEST_F(ResultsDemoRoad, TheAdministratorWalksFromTheGameToTheLedPage) {
     form->cmbGameSport_VRS->setCurrentIndex(0);
     form->cmbGameSport_VRSChange();
 
-    QTreeWidgetItem *root = form->treeSchedlues->topLevelItem(0);
+    ScheduleTreeNode *root = form->treeSchedlues->topLevelItem(0);
     ASSERT_NE(root, nullptr) << dialogs.messages().join(u'|').toStdString();
     EXPECT_EQ(root->text(0), "演示市第十届运动会-田径【共7项】");
     EXPECT_EQ(root->childCount(), 3);
     EXPECT_FALSE(form->imgQRCode->pixmap().isNull());
 
-    QTreeWidgetItem *sprint = child(child(root, "第一单元"), "09:00 男子甲组100米");
+    ScheduleTreeNode *sprint = child(child(root, "第一单元"), "09:00 男子甲组100米");
     click(child(sprint, "秩序编排"));
     EXPECT_EQ(form->ResultGrid_VRS->GetRowCount(), 8);
     EXPECT_EQ(form->ResultGrid_VRS->lbGridTitle->text(), "男子甲组100米-预赛-小项秩序单，共8行");
@@ -130,7 +130,7 @@ TEST_F(ResultsDemoRoad, TheAdministratorWalksFromTheGameToTheLedPage) {
     form->btnSaveSchedule_VRSClick();
     root = form->treeSchedlues->topLevelItem(0);
     EXPECT_EQ(root->text(0), "演示市第十届运动会-田径【共8项】");
-    QTreeWidgetItem *added = child(child(root, "第四单元"), "16:00 女子乙组铅球");
+    ScheduleTreeNode *added = child(child(root, "第四单元"), "16:00 女子乙组铅球");
     click(added);
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->btnDeleteSchdule_VRSClick();
@@ -155,7 +155,7 @@ TEST_F(ResultsDemoRoad, TheAdministratorEntersAHeatConfirmsTheRoundAndPublishesI
     EXPECT_EQ(form->ResultGrid_VRS->lbGridTitle->text(),
               "男子甲组100米-预赛-小项小组成绩-第2组，共4行");
 
-    QTreeWidgetItem *round = item(sprint + QStringList{"轮次汇总成绩"});
+    ScheduleTreeNode *round = item(sprint + QStringList{"轮次汇总成绩"});
     click(round);
     ASSERT_TRUE(form->mConfirmResultRound->isVisible());
     ASSERT_TRUE(form->mPublishResult->isVisible());

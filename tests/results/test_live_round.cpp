@@ -2,12 +2,12 @@
 // the publication of start lists and results, the combined-event standings and the prints.
 #include "LiveEntryFixture.h"
 
+#include "ScheduleTreeView.h"
 #include "StandinAccess.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 #include <vector>
 
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(LiveRound, ConfirmingMarksTheRoundsResultsOnceAndPublishingKeepsTheMark) {
-    QTreeWidgetItem *round = node({"第一单元", "09:00", "轮次汇总成绩"});
+    ScheduleTreeNode *round = node({"第一单元", "09:00", "轮次汇总成绩"});
     click(round);
     form->mConfirmResultRound->trigger();
     form->mConfirmResultRound->trigger();
@@ -41,7 +41,7 @@ TEST_F(LiveRound, ConfirmingMarksTheRoundsResultsOnceAndPublishingKeepsTheMark) 
     EXPECT_EQ(round->text(0), "轮次汇总成绩（已确认）【已发布：成绩信息】");
 
     // From a heat node the service totals the round, but no node is marked.
-    QTreeWidgetItem *heat = node({"第一单元", "09:00", "轮次汇总成绩", "第1组"});
+    ScheduleTreeNode *heat = node({"第一单元", "09:00", "轮次汇总成绩", "第1组"});
     click(heat);
     const QString before = heat->text(0);
     clearRequests();

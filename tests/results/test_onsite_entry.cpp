@@ -6,12 +6,12 @@
 #include "DropTarget.h"
 #include "Frame_ledpanel.h"
 #include "ReceivedRequests.h"
+#include "ScheduleTreeView.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST_F(OnSiteEntry, TheOnlyGameAndItsOnlySportAreTakenOverAtOnce) {
     EXPECT_EQ(form->lbGameName_VRS->text(), "运动会【田径】");
     EXPECT_EQ(form->treeSchedlues->topLevelItem(0)->text(0), "运动会-田径【共5项】");
     EXPECT_EQ(form->ScheduleLeafLevel, 3);
-    EXPECT_TRUE(form->treeSchedlues->topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(form->treeSchedlues->isItemExpanded(form->treeSchedlues->topLevelItem(0)));
     ASSERT_EQ(host.qrCodes.size(), 1);
     EXPECT_EQ(host.qrCodes[0][0], "http://127.0.0.1/m/game7");
     EXPECT_FALSE(form->imgQRCode->pixmap().isNull()) << "the arrangement page's QR code";

@@ -6,6 +6,7 @@
 #include "Frame_ledpanel.h"
 #include "Frame_stringgrid.h"
 #include "NullableDateEdit.h"
+#include "ScheduleTreeView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QTreeWidget>
 
 namespace {
 
@@ -67,8 +67,8 @@ TEST_F(OnSiteNodes, TheTreeMenuBelongsToTheNodeUnderTheMouse) {
     form->LayoutForm->resize(1200, 800);
     form->LayoutForm->show();
     click(node({"第一单元", "09:00", "秩序编排"}));
-    QTreeWidgetItem *ranks = node({"第一单元", "09:30", "小项名次"});
-    ranks->parent()->setExpanded(true);
+    ScheduleTreeNode *ranks = node({"第一单元", "09:30", "小项名次"});
+    form->treeSchedlues->setItemExpanded(ranks->parent(), true);
     Q_EMIT form->treeSchedlues->customContextMenuRequested(
         form->treeSchedlues->visualItemRect(ranks).center());
     EXPECT_EQ(form->NodeDocType, 9);
@@ -141,7 +141,7 @@ TEST_F(OnSiteNodes, AHeatNodeReadsItsStateFirstAndShowsWindAndLedPanel) {
     answer("get_schedule_status",
            fake::Answer::rows(R"([{"resultpublished":"1","resultlistpublished":"0",)"
                               R"("eventdistance":"100","wind":"+0.8"}])"));
-    QTreeWidgetItem *heat = node({"第一单元", "09:00", "轮次汇总成绩", "第2组"});
+    ScheduleTreeNode *heat = node({"第一单元", "09:00", "轮次汇总成绩", "第2组"});
     click(heat);
     EXPECT_EQ(heat->text(0), "第2组小组成绩，可录入【已发布：成绩信息】");
     const auto status = arranged("get_schedule_status");
@@ -171,7 +171,7 @@ TEST_F(OnSiteNodes, AHeatNodeReadsItsStateFirstAndShowsWindAndLedPanel) {
 }
 
 TEST_F(OnSiteNodes, HeightAndDistanceNodesOpenOnTheCurrentHeightAndTheFirstTrials) {
-    QTreeWidgetItem *height = node({"第一单元", "09:30", "轮次汇总成绩", "第1组"});
+    ScheduleTreeNode *height = node({"第一单元", "09:30", "轮次汇总成绩", "第1组"});
     click(height);
     auto reads = arranged("get_event_startlist_height");
     ASSERT_EQ(reads.size(), 1u);
@@ -259,7 +259,7 @@ TEST_F(OnSiteNodes, AFailedReadStillShowsTheColumnsAndSaysWhyInTheTitle) {
 }
 
 TEST_F(OnSiteNodes, TheDoubleClickRetitlesANodeFromItsPublicationState) {
-    QTreeWidgetItem *round = node({"第一单元", "09:30", "轮次汇总成绩"});
+    ScheduleTreeNode *round = node({"第一单元", "09:30", "轮次汇总成绩"});
     answer("get_schedule_status",
            fake::Answer::rows(R"([{"resultpublished":"1","resultlistpublished":"0"}])"));
     doubleClick(round);

@@ -3,6 +3,7 @@
 
 #include "ResultFormFixture.h"
 
+#include "ScheduleTreeView.h"
 #include "shared/DeploymentSettings.h"
 #include "shared/vrs/Vrs_function.h"
 
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QLabel>
-#include <QTreeWidget>
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(OnSitePublish, WithoutANodeNothingIsSentOrShown) {
 }
 
 TEST_F(OnSitePublish, PublishingTheStartListReportOpensItAndRetitlesTheNode) {
-    QTreeWidgetItem *startList = node({"第一单元", "09:00", "秩序编排"});
+    ScheduleTreeNode *startList = node({"第一单元", "09:00", "秩序编排"});
     click(startList);
     answer("publish_game_report",
            fake::Answer::rows(R"([{"docurl":"http://127.0.0.1/reports/101-1.pdf"}])"));
@@ -92,7 +92,7 @@ TEST_F(OnSitePublish, ViewingAndRefusedKindsAndRankInformation) {
     EXPECT_EQ(dialogs->messages(), QStringList({"不支持的发布类别！", "不支持的发布类别！"}));
     EXPECT_TRUE(server.received().empty());
 
-    QTreeWidgetItem *ranks = node({"第一单元", "09:30", "小项名次"});
+    ScheduleTreeNode *ranks = node({"第一单元", "09:30", "小项名次"});
     click(ranks);
     answer("get_published_report", fake::Answer::error(-2, "该报表尚未发布！"));
     form->mViewPublishedReport->trigger();
