@@ -350,6 +350,24 @@ TEST_F(GameResultTabTest, LinkableResultsLinkAndUnlinkInPlace) {
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+TEST_F(GameResultTabTest, ARefusedLinkLeavesTheRowAsItWas) {
+    org.on("APP_Open_Sql", [](const fake::Received &r) {
+        if (sqlOf(r).startsWith("select Type"))
+            return fake::Answer::rows(R"([{"Type":"1","ResultID":"31","athleteID":"B7"}])", 1);
+        return fake::Answer::error(-7, "数据库忙");
+    });
+    form->CurIDNumber = "110101200501011234";
+    form->btnReadResultByIDClick(form->btnReadResultByID);
+    ASSERT_EQ(form->ListResult->count(), 1);
+    TTwoLineListItem *item = form->ListResult->Row(0);
+    form->ListResult->setCurrentRow(0);
+    form->StoreListCode(3);
+    form->mDeleteListItemClick(form->mDeleteListItem);
+    EXPECT_EQ(item->ButtonText(), "关联");
+    EXPECT_EQ(item->DataValue("resulttype"), "1");
+    EXPECT_EQ(dialogs->messages().last(), "数据库忙");
+}
+
 TEST_F(GameResultTabTest, LeavingTheGameNameDerivesTheClassOnce) {
     form->btnAdd_GameResultClick(form->btnAdd_GameResult);
     form->edtResult_GameName1Enter(form->edtResult_GameName);
