@@ -226,3 +226,37 @@ TEST_F(GunTab, NewPurchasePlanFirstOfItsLineReloadsTheTotals) {
     EXPECT_TRUE(sql[0].contains("sum(Total)"));
     EXPECT_FALSE(form->NewRecordPending);
 }
+
+TEST_F(GunTab, APlanThatCannotBeReadIsNeverSavedOverByTheShownOne) {
+    bool readable = true;
+    org.on("APP_Open_Sql", [&readable](const fake::Received &r) {
+        const QString sql = member(r, "sqlstr");
+        if (sql.contains("PlanID=7") && !readable)
+            return fake::Answer::error(-7, "数据库忙");
+        if (sql.contains("from Info_Gun_BuyPlan where"))
+            return fake::Answer::rows(
+                R"([{"EnrollYear":"2026","UnitName":"市射击队","GunType":"气步枪","Madein":"国产",)"
+                R"("Brand":"星火","Model":"M1","Counts":"2","Price":"8000","PlanID":"1"},)"
+                R"({"EnrollYear":"2026","UnitName":"市射击队","GunType":"手枪","Madein":"进口",)"
+                R"("Brand":"雷鸣","Model":"P2","Counts":"1","Price":"9000","PlanID":"7"}])",
+                1);
+        return fake::Answer::rows("[]", 1);
+    });
+    org.on("APP_Gun_Save_BuyPlan", fake::Answer::rows("[]", 1));
+    form->cmbUnit_ByuPlan->addItem("市射击队");
+    form->LoadBuyPlans("2026", "市射击队");
+    ASSERT_EQ(form->ListBuyPlan->count(), 2);
+    form->ListBuyPlan->setCurrentRow(0);
+    form->ListBuyPlanClick(nullptr);
+    ASSERT_EQ(form->CurrentPlanID, 1);
+    readable = false;
+    form->ListBuyPlan->setCurrentRow(1);
+    form->ListBuyPlanClick(nullptr);
+    EXPECT_EQ(form->edtBuyPlan_Brand->text(), "星火"); // the form keeps plan 1
+    EXPECT_EQ(form->CurrentPlanID, 1);
+    org.clear();
+    form->btnSaveBuyPlanClick(nullptr);
+    const auto saved = requestsOf(org, "APP_Gun_Save_BuyPlan");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(lastParams(saved[0], 4).startsWith("O1/S1|P1/1/市射击队|气步枪|国产|星火|M1|"));
+}
