@@ -172,6 +172,27 @@ TEST_F(SchoolRecordTabTest, MedicalRecordIsAddedSelectedAndATextSaved) {
     EXPECT_TRUE(form->MedicalSaveButtons[5]->isEnabled());
 }
 
+TEST_F(SchoolRecordTabTest, AMedicalTextThatCannotBeSavedKeepsItsRecordOnThePage) {
+    org.on("APP_School_Get_MedicalList",
+           fake::Answer::rows(R"([{"orgid":"O1","schoolid":"X1","athleteid":"A1",
+               "trainingdate":"2024-03-02","details":"右膝疼痛"},
+               {"orgid":"O1","schoolid":"X1","athleteid":"A1","trainingdate":"2024-05-09",
+               "details":"感冒"}])",
+                              1));
+    org.on("Interface_Image_Func", fake::Answer::rows(R"([{"photo":""}])", 8));
+    form->mInfo_AthleteMedicalClick(nullptr);
+    ASSERT_EQ(form->ListMedical->count(), 2);
+    form->ListMedical->setCurrentRow(0);
+    form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(0));
+    form->MedicalMemos[5]->setPlainText("多喝水😀");
+    form->ListMedical->setCurrentRow(1);
+    form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(1));
+    EXPECT_EQ(dialogs->messages().last(), "以下字符无法保存，请修改后再提交：😀");
+    EXPECT_EQ(form->MedicalDate, "2024-03-02");
+    EXPECT_EQ(form->MedicalMemos[5]->toPlainText(), "多喝水😀");
+    EXPECT_EQ(form->ListMedical->currentRow(), 0);
+}
+
 TEST_F(SchoolRecordTabTest, MedicalRightsInQueryMode) {
     form->PageAccess = 4;
     form->mInfo_AthleteMedicalClick(nullptr);
