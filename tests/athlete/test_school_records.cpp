@@ -4,11 +4,13 @@
 #include "SchoolRecords.h"
 #include "TwoLineList.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -223,5 +225,27 @@ TEST_F(SchoolRecordTabTest, EnterWalksTheLevelPanelToTheRemark) {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
         EXPECT_TRUE(chain[i + 1]->hasFocus()) << i;
+    }
+}
+
+TEST_F(SchoolRecordTabTest, EnrolMenuSetsTheSchoolMenusLevelEntriesAndSeparator) {
+    const struct {
+        int orgFuncType, systemKind;
+        bool team;
+    } cases[] = {{6, 0, true}, {0, 6, true}, {0, 0, false}};
+    for (const auto &c : cases) {
+        dm->OrgFuncType = c.orgFuncType;
+        form->SystemKind = c.systemKind;
+        form->pmInfoEntry_EnrollPopup(form->pmInfoEntry_Enroll);
+        SCOPED_TRACE(testing::Message() << c.orgFuncType << "/" << c.systemKind);
+        EXPECT_EQ(form->SchoolMenuAction("mAthleteFitness_School")->isVisible(), !c.team);
+        EXPECT_EQ(form->SchoolMenuAction("mInfo_AthleteLevel")->isVisible(), !c.team);
+        EXPECT_EQ(form->SchoolMenuAction("mRequest_AthleteLevel")->isVisible(), c.team);
+        EXPECT_EQ(form->mBreaker_Info_1->isVisible(), !c.team);
+        // The school menu sets the level entries again by the organisation alone; the
+        // separator stays as the enrol menu left it.
+        form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
+        EXPECT_EQ(form->SchoolMenuAction("mRequest_AthleteLevel")->isVisible(), c.orgFuncType == 6);
+        EXPECT_EQ(form->mBreaker_Info_1->isVisible(), !c.team);
     }
 }
