@@ -97,6 +97,20 @@ TEST_F(GunTab, ListShowsTheFirstGunAndItsHolders) {
     EXPECT_FALSE(form->edtGunID_Gun->isEnabled());
 }
 
+TEST_F(GunTab, OnlyTheOrganisationsManagersFilterTheListByTheChosenUnit) {
+    form->cmbUnit->addItem("市射击队");
+    form->cmbUnit->setCurrentIndex(0);
+    for (const int flag : {22, 20}) {
+        dm->UserFlag = flag;
+        org.clear();
+        form->LoadGunList();
+        const auto asked = requestsOf(org, "APP_Gun_Get_List");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(lastParams(asked[0], 4).section(u'/', 1, 2), flag == 22 ? "市射击队/" : "/")
+            << flag;
+    }
+}
+
 TEST_F(GunTab, NewGunIsSavedWithItsUnitAndTheListReloads) {
     form->btnAddGunClick(nullptr);
     EXPECT_TRUE(form->edtGunID_Gun->isEnabled());

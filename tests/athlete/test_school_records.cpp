@@ -203,6 +203,9 @@ TEST_F(SchoolRecordTabTest, MedicalRightsInQueryMode) {
     form->ListMedical->setCurrentRow(0);
     form->RecordListButtonClick(form->ListMedical, 6); // power 9 of an organisation: no menu
     EXPECT_NE(form->LastPopupMenu, form->pmDeleteList);
+    logIn(30, 2); // a sports-school user needs power 1 to add in query mode
+    form->btnAddMedicalClick(form->btnAddMedical);
+    EXPECT_EQ(dialogs->messages().last(), "查询模式，不能添加");
     logIn(30, 1);
     org.on("APP_School_Save_Medical", fake::Answer::rows("[]", 1));
     org.clear();
@@ -247,5 +250,19 @@ TEST_F(SchoolRecordTabTest, EnrolMenuSetsTheSchoolMenusLevelEntriesAndSeparator)
         form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
         EXPECT_EQ(form->SchoolMenuAction("mRequest_AthleteLevel")->isVisible(), c.orgFuncType == 6);
         EXPECT_EQ(form->mBreaker_Info_1->isVisible(), !c.team);
+    }
+}
+
+TEST_F(SchoolRecordTabTest, QueryModeLeavesTheAddButtonsOff) {
+    org.on("APP_School_Get_ResumeList", fake::Answer::rows("[]", 1));
+    org.on("APP_School_Get_FamilyList", fake::Answer::rows("[]", 1));
+    for (const int access : {3, 4}) {
+        form->PageAccess = access;
+        form->mInfo_AthleteLevelClick(nullptr);
+        EXPECT_EQ(form->btnAdd_Level->isEnabled(), access == 3);
+        form->mInfo_AthleteResumeClick(nullptr);
+        EXPECT_EQ(form->btnAdd_Resume->isEnabled(), access == 3);
+        form->mInfo_AthleteFamilyClick(nullptr);
+        EXPECT_EQ(form->btnAdd_Family->isEnabled(), access == 3);
     }
 }
