@@ -134,6 +134,20 @@ TEST_F(GunTab, NewGunIsSavedWithItsUnitAndTheListReloads) {
     EXPECT_FALSE(form->NewRecordPending);
 }
 
+TEST_F(GunTab, AChangedGunIsSavedInPlaceWithoutReloadingTheList) {
+    ASSERT_EQ(form->cmbUnit_Gun->currentText(), "市射击队");
+    form->edtBrand_Gun->setText("雷鸣");
+    form->cmbUnit_GunExit(nullptr);
+    org.clear();
+    form->btnSaveGunClick(nullptr);
+    const auto saved = requestsOf(org, "APP_Gun_Save_GunInfo");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(lastParams(saved[0], 2).startsWith("G1/市射击队|气步枪|国产|雷鸣|"));
+    EXPECT_TRUE(requestsOf(org, "APP_Gun_Get_List").empty());
+    EXPECT_EQ(form->edtBrand_Gun->text(), "雷鸣");
+    EXPECT_FALSE(form->btnSaveGun->isEnabled());
+}
+
 TEST_F(GunTab, HoldingStartsAndEnds) {
     org.clear();
     form->cmbGun_Athletes->setCurrentIndex(0);
