@@ -302,6 +302,21 @@ TEST_F(GameResultTabTest, DeletingAskedThenBothStatementsThenTheReload) {
               "继续操作将删除该项成绩记录！\r\r删除以后不可恢复，请谨慎操作！\r\r是否继续操作？");
 }
 
+TEST_F(GameResultTabTest, DeletingTheLastResultSwitchesTheCoachSaveOff) {
+    form->mInfo_ResultGameClick(nullptr);
+    form->ListResult->setCurrentRow(0);
+    form->CoachMemoEntered = true;
+    form->edtResultCoach->appendPlainText("李教练");
+    ASSERT_TRUE(form->btnSaveCoach->isEnabled());
+    org.on("APP_Open_Sql", fake::Answer::rows("[]", 1)); // nothing left to list
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->StoreListCode(3);
+    form->mDeleteListItemClick(form->mDeleteListItem);
+    EXPECT_EQ(form->ListResult->count(), 0);
+    EXPECT_FALSE(form->btnSaveCoach->isEnabled());
+    EXPECT_FALSE(form->CoachMemoEntered);
+}
+
 TEST_F(GameResultTabTest, AFailedFirstStatementStopsTheSecondAndIsShown) {
     form->mInfo_ResultGameClick(nullptr);
     form->ListResult->setCurrentRow(0);
