@@ -137,11 +137,13 @@ void TFrmAthlete::ListBuyPlanClick(QObject *) {
     TTwoLineListItem *item = ListBuyPlan->SelectedRow();
     if (!item)
         return;
-    CurrentPlanID = item->DataValue(QStringLiteral("planid")).toInt();
-    const JsonValue *rows =
-        m_dm.OpenSql(oneBuyPlanFields(), oneBuyPlanSql(m_dm.OrgID, CurrentPlanID));
+    const int planId = item->DataValue(QStringLiteral("planid")).toInt();
+    const JsonValue *rows = m_dm.OpenSql(oneBuyPlanFields(), oneBuyPlanSql(m_dm.OrgID, planId));
+    // A plan that could not be read leaves the form, and the plan it saves to, as they were:
+    // the shown values must never be saved over another plan.
     if (!rows || rows->size() == 0)
         return;
+    CurrentPlanID = planId;
     const auto field = [rows](const char *name) {
         return TDM::GetJsonArrayText(rows, 0, QString::fromLatin1(name));
     };

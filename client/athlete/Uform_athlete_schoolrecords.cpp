@@ -557,10 +557,25 @@ void TFrmAthlete::btnAddMedicalClick(QObject *) {
 void TFrmAthlete::ListMedicalItemClick(QObject *, TTwoLineListItem *item) {
     if (!item)
         return;
-    // A changed text is kept before another record is shown.
-    for (int n = 1; n <= MedicalMemos.size(); ++n)
-        if (MedicalSaveButtons.at(n - 1)->isEnabled() && MedicalRecordSelected && mayEditMedical())
-            SaveMedicalText(n);
+    // A changed text is kept before another record is shown; one that could not be saved keeps
+    // its record on the page, so what was typed is not lost.
+    if (MedicalRecordSelected && mayEditMedical()) {
+        bool unsaved = false;
+        for (int n = 1; n <= MedicalMemos.size(); ++n) {
+            if (MedicalSaveButtons.at(n - 1)->isEnabled())
+                SaveMedicalText(n);
+            unsaved = unsaved || MedicalSaveButtons.at(n - 1)->isEnabled();
+        }
+        if (unsaved) {
+            for (int i = 0; i < ListMedical->count(); ++i) {
+                TTwoLineListItem *row = ListMedical->Row(i);
+                if (row->DataValue(QStringLiteral("athleteid")) == MedicalAthleteID &&
+                    row->DataValue(QStringLiteral("trainingdate")) == MedicalDate)
+                    ListMedical->setCurrentItem(row);
+            }
+            return;
+        }
+    }
     MedicalAthleteID = item->DataValue(QStringLiteral("athleteid"));
     MedicalOrgID = item->DataValue(QStringLiteral("orgid"));
     MedicalSchoolID = item->DataValue(QStringLiteral("schoolid"));

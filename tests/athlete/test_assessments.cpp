@@ -109,3 +109,19 @@ TEST_F(AssessmentTabTest, TestTabFillsAtMost24ItemsAndRefusesWithoutAType) {
     EXPECT_EQ(member(sent[0], "typeno"), "3");
     EXPECT_EQ(member(sent[0], "testdate"), "2026-04-01");
 }
+
+TEST_F(AssessmentTabTest, OutlineWithoutAnyTypeListsAllAndSavesUnderTypeOne) {
+    org.on("APP_School_Get_OutlineTypes", fake::Answer::rows("[]", 1));
+    form->mInfo_ResultLevelClick(nullptr);
+    ASSERT_EQ(form->cmbOutlineTypes->count(), 0);
+    EXPECT_EQ(lastParams(requestsOf(org, "APP_School_Get_OutlineList").back(), 4), "O1/X1/A1/-1");
+    EXPECT_EQ(lastParams(requestsOf(org, "APP_School_Get_OutlineItems").back(), 4), "O1/X1/田径/1");
+    form->edtOutlineDate->setText("2026-04-01");
+    form->edtOutlineResult->setPlainText("【姓名\t30米\t综合评分\t评价】\n张三|A1\t4.1\t90\t优");
+    org.clear();
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->btnAddOutlineClick(nullptr);
+    const auto sent = requestsOf(org, "APP_School_Add_Result");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(member(sent[0], "typeno"), "1");
+}

@@ -70,6 +70,10 @@ TEST_F(AthleteEditingTest, BatchOfThreeWhoseSecondFails) {
     EXPECT_EQ(fake::bodyKeys(sent[1]),
               QStringList({"orgid", "athleteid", "functype", "remark", "functionpass"}));
     EXPECT_EQ(lastParams(sent[0], 1), "S1");
+    int passReads = 0; // the function password is read again before every row
+    for (const fake::Received &r : athletetest::requestsOf(org, "APP_Open_Sql"))
+        passReads += r.member("sqlstr").find("select FunctionPass") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(passReads, 3);
     ASSERT_EQ(dialogs->messages().size(), 2); // the confirmation and one failure
     EXPECT_EQ(dialogs->messages().at(0),
               "是否审核通过所有勾选运动员？\r\r批量操作具有风险，请谨慎操作！\r\r是否继续操作？");

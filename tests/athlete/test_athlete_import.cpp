@@ -132,6 +132,10 @@ TEST(AthleteImport, NationEnrollBodyAndTitleChecks) {
     EXPECT_EQ(valueOf(body, "endtime"), "");
     EXPECT_EQ(valueOf(body, "functype"), "9");
     EXPECT_EQ(valueOf(body, "functitle"), "nationenroll");
+    // Cells travel as cut: a full-width blank is no separator and stays in its cell.
+    const JsonValue wide = nationEnrollBody(
+        *importLineCells("110 \u3000N-2\u3000 2020/1/1 x", true), titles, {"O1", "FP", "U1", "S1"});
+    EXPECT_EQ(valueOf(wide, "flagvalue"), "\u3000N-2\u3000");
 
     EXPECT_EQ(nationEnrollTitlesProblem(titles), "");
     EXPECT_EQ(nationEnrollTitlesProblem({"身份证号码", "全国注册号"}), "选择的资料项太少！");

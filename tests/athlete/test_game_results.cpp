@@ -302,6 +302,21 @@ TEST_F(GameResultTabTest, DeletingAskedThenBothStatementsThenTheReload) {
               "继续操作将删除该项成绩记录！\r\r删除以后不可恢复，请谨慎操作！\r\r是否继续操作？");
 }
 
+TEST_F(GameResultTabTest, DeletingTheLastResultSwitchesTheCoachSaveOff) {
+    form->mInfo_ResultGameClick(nullptr);
+    form->ListResult->setCurrentRow(0);
+    form->CoachMemoEntered = true;
+    form->edtResultCoach->appendPlainText("李教练");
+    ASSERT_TRUE(form->btnSaveCoach->isEnabled());
+    org.on("APP_Open_Sql", fake::Answer::rows("[]", 1)); // nothing left to list
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->StoreListCode(3);
+    form->mDeleteListItemClick(form->mDeleteListItem);
+    EXPECT_EQ(form->ListResult->count(), 0);
+    EXPECT_FALSE(form->btnSaveCoach->isEnabled());
+    EXPECT_FALSE(form->CoachMemoEntered);
+}
+
 TEST_F(GameResultTabTest, AFailedFirstStatementStopsTheSecondAndIsShown) {
     form->mInfo_ResultGameClick(nullptr);
     form->ListResult->setCurrentRow(0);
@@ -348,6 +363,24 @@ TEST_F(GameResultTabTest, LinkableResultsLinkAndUnlinkInPlace) {
     EXPECT_EQ(item->ButtonText(), "关联");
     EXPECT_EQ(requestsOf(org, "APP_Open_Sql").size(), 2u); // no reload
     EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(GameResultTabTest, ARefusedLinkLeavesTheRowAsItWas) {
+    org.on("APP_Open_Sql", [](const fake::Received &r) {
+        if (sqlOf(r).startsWith("select Type"))
+            return fake::Answer::rows(R"([{"Type":"1","ResultID":"31","athleteID":"B7"}])", 1);
+        return fake::Answer::error(-7, "数据库忙");
+    });
+    form->CurIDNumber = "110101200501011234";
+    form->btnReadResultByIDClick(form->btnReadResultByID);
+    ASSERT_EQ(form->ListResult->count(), 1);
+    TTwoLineListItem *item = form->ListResult->Row(0);
+    form->ListResult->setCurrentRow(0);
+    form->StoreListCode(3);
+    form->mDeleteListItemClick(form->mDeleteListItem);
+    EXPECT_EQ(item->ButtonText(), "关联");
+    EXPECT_EQ(item->DataValue("resulttype"), "1");
+    EXPECT_EQ(dialogs->messages().last(), "数据库忙");
 }
 
 TEST_F(GameResultTabTest, LeavingTheGameNameDerivesTheClassOnce) {

@@ -97,6 +97,20 @@ TEST_F(GunTab, ListShowsTheFirstGunAndItsHolders) {
     EXPECT_FALSE(form->edtGunID_Gun->isEnabled());
 }
 
+TEST_F(GunTab, OnlyTheOrganisationsManagersFilterTheListByTheChosenUnit) {
+    form->cmbUnit->addItem("市射击队");
+    form->cmbUnit->setCurrentIndex(0);
+    for (const int flag : {22, 20}) {
+        dm->UserFlag = flag;
+        org.clear();
+        form->LoadGunList();
+        const auto asked = requestsOf(org, "APP_Gun_Get_List");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(lastParams(asked[0], 4).section(u'/', 1, 2), flag == 22 ? "市射击队/" : "/")
+            << flag;
+    }
+}
+
 TEST_F(GunTab, NewGunIsSavedWithItsUnitAndTheListReloads) {
     form->btnAddGunClick(nullptr);
     EXPECT_TRUE(form->edtGunID_Gun->isEnabled());
@@ -118,6 +132,20 @@ TEST_F(GunTab, NewGunIsSavedWithItsUnitAndTheListReloads) {
     EXPECT_EQ(lastParams(saved[0], 4), "O1/S1|P1/G2/市射击队|手枪|进口|雷鸣||||||||");
     EXPECT_FALSE(requestsOf(org, "APP_Gun_Get_List").empty()); // a new gun reloads the list
     EXPECT_FALSE(form->NewRecordPending);
+}
+
+TEST_F(GunTab, AChangedGunIsSavedInPlaceWithoutReloadingTheList) {
+    ASSERT_EQ(form->cmbUnit_Gun->currentText(), "市射击队");
+    form->edtBrand_Gun->setText("雷鸣");
+    form->cmbUnit_GunExit(nullptr);
+    org.clear();
+    form->btnSaveGunClick(nullptr);
+    const auto saved = requestsOf(org, "APP_Gun_Save_GunInfo");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(lastParams(saved[0], 2).startsWith("G1/市射击队|气步枪|国产|雷鸣|"));
+    EXPECT_TRUE(requestsOf(org, "APP_Gun_Get_List").empty());
+    EXPECT_EQ(form->edtBrand_Gun->text(), "雷鸣");
+    EXPECT_FALSE(form->btnSaveGun->isEnabled());
 }
 
 TEST_F(GunTab, HoldingStartsAndEnds) {
@@ -225,4 +253,38 @@ TEST_F(GunTab, NewPurchasePlanFirstOfItsLineReloadsTheTotals) {
     ASSERT_EQ(sql.size(), 3); // the totals, then the plans of the first line and of the answer
     EXPECT_TRUE(sql[0].contains("sum(Total)"));
     EXPECT_FALSE(form->NewRecordPending);
+}
+
+TEST_F(GunTab, APlanThatCannotBeReadIsNeverSavedOverByTheShownOne) {
+    bool readable = true;
+    org.on("APP_Open_Sql", [&readable](const fake::Received &r) {
+        const QString sql = member(r, "sqlstr");
+        if (sql.contains("PlanID=7") && !readable)
+            return fake::Answer::error(-7, "数据库忙");
+        if (sql.contains("from Info_Gun_BuyPlan where"))
+            return fake::Answer::rows(
+                R"([{"EnrollYear":"2026","UnitName":"市射击队","GunType":"气步枪","Madein":"国产",)"
+                R"("Brand":"星火","Model":"M1","Counts":"2","Price":"8000","PlanID":"1"},)"
+                R"({"EnrollYear":"2026","UnitName":"市射击队","GunType":"手枪","Madein":"进口",)"
+                R"("Brand":"雷鸣","Model":"P2","Counts":"1","Price":"9000","PlanID":"7"}])",
+                1);
+        return fake::Answer::rows("[]", 1);
+    });
+    org.on("APP_Gun_Save_BuyPlan", fake::Answer::rows("[]", 1));
+    form->cmbUnit_ByuPlan->addItem("市射击队");
+    form->LoadBuyPlans("2026", "市射击队");
+    ASSERT_EQ(form->ListBuyPlan->count(), 2);
+    form->ListBuyPlan->setCurrentRow(0);
+    form->ListBuyPlanClick(nullptr);
+    ASSERT_EQ(form->CurrentPlanID, 1);
+    readable = false;
+    form->ListBuyPlan->setCurrentRow(1);
+    form->ListBuyPlanClick(nullptr);
+    EXPECT_EQ(form->edtBuyPlan_Brand->text(), "星火"); // the form keeps plan 1
+    EXPECT_EQ(form->CurrentPlanID, 1);
+    org.clear();
+    form->btnSaveBuyPlanClick(nullptr);
+    const auto saved = requestsOf(org, "APP_Gun_Save_BuyPlan");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(lastParams(saved[0], 4).startsWith("O1/S1|P1/1/市射击队|气步枪|国产|星火|M1|"));
 }

@@ -158,6 +158,33 @@ TEST_F(CultureImportTest, CourseImportChecksItsChoicesAndTheTitleRow) {
     EXPECT_TRUE(requestsOf(org, "APP_School_Add_Result").empty());
 }
 
+TEST_F(CultureImportTest, CourseImportSendsItsBodyAndAYesStopsWithoutReload) {
+    form->mInfo_ResultCultureClick(nullptr);
+    form->cmbResultYear->setCurrentText("2023");
+    form->cmbResultTerm->setCurrentIndex(1);
+    const QString term = form->cmbResultTerm->currentText();
+    ASSERT_FALSE(term.isEmpty());
+    ASSERT_NE(term, "2023");
+    form->edtCulture->setPlainText("【姓名\t语文\t数学】\n张三|A1\t90\t85\n李四\t88\t70");
+    org.on("APP_School_Add_Result", fake::Answer::error(-4, "查无此人"));
+    org.clear();
+    dialogs->nextAnswer(platform::Dialogs::Yes); // the import
+    dialogs->nextAnswer(platform::Dialogs::Yes); // stop after the first failure
+    form->btnAddCultureResultClick(form->btnAddCultureResult);
+    const auto sent = requestsOf(org, "APP_School_Add_Result");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(fake::bodyKeys(sent[0]),
+              QStringList({"functype", "orgid", "athleteid", "resultyear", "term", "course",
+                           "result", "functionpass", "schoolid"}));
+    EXPECT_EQ(member(sent[0], "functype"), "4");
+    EXPECT_EQ(member(sent[0], "athleteid"), "张三|A1");
+    EXPECT_EQ(member(sent[0], "resultyear"), "2023");
+    EXPECT_EQ(member(sent[0], "term"), term);
+    EXPECT_EQ(member(sent[0], "course"), "语文|数学");
+    EXPECT_EQ(member(sent[0], "result"), "90|85");
+    EXPECT_EQ(functionsOf(org).last(), "APP_School_Add_Result"); // no reload after a stop
+}
+
 TEST_F(CultureImportTest, AValueHoldingTheSeparatorIsRefusedForItsLineOnly) {
     form->mInfo_CultureClick(nullptr);
     form->edtCulture_Enroll->setPlainText("【姓名\t语文\t数学】\n张三\t9|0\t85\n李四\t88\t70");

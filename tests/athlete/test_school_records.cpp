@@ -4,11 +4,13 @@
 #include "SchoolRecords.h"
 #include "TwoLineList.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -172,6 +174,27 @@ TEST_F(SchoolRecordTabTest, MedicalRecordIsAddedSelectedAndATextSaved) {
     EXPECT_TRUE(form->MedicalSaveButtons[5]->isEnabled());
 }
 
+TEST_F(SchoolRecordTabTest, AMedicalTextThatCannotBeSavedKeepsItsRecordOnThePage) {
+    org.on("APP_School_Get_MedicalList",
+           fake::Answer::rows(R"([{"orgid":"O1","schoolid":"X1","athleteid":"A1",
+               "trainingdate":"2024-03-02","details":"右膝疼痛"},
+               {"orgid":"O1","schoolid":"X1","athleteid":"A1","trainingdate":"2024-05-09",
+               "details":"感冒"}])",
+                              1));
+    org.on("Interface_Image_Func", fake::Answer::rows(R"([{"photo":""}])", 8));
+    form->mInfo_AthleteMedicalClick(nullptr);
+    ASSERT_EQ(form->ListMedical->count(), 2);
+    form->ListMedical->setCurrentRow(0);
+    form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(0));
+    form->MedicalMemos[5]->setPlainText("多喝水😀");
+    form->ListMedical->setCurrentRow(1);
+    form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(1));
+    EXPECT_EQ(dialogs->messages().last(), "以下字符无法保存，请修改后再提交：😀");
+    EXPECT_EQ(form->MedicalDate, "2024-03-02");
+    EXPECT_EQ(form->MedicalMemos[5]->toPlainText(), "多喝水😀");
+    EXPECT_EQ(form->ListMedical->currentRow(), 0);
+}
+
 TEST_F(SchoolRecordTabTest, MedicalRightsInQueryMode) {
     form->PageAccess = 4;
     form->mInfo_AthleteMedicalClick(nullptr);
@@ -180,6 +203,9 @@ TEST_F(SchoolRecordTabTest, MedicalRightsInQueryMode) {
     form->ListMedical->setCurrentRow(0);
     form->RecordListButtonClick(form->ListMedical, 6); // power 9 of an organisation: no menu
     EXPECT_NE(form->LastPopupMenu, form->pmDeleteList);
+    logIn(30, 2); // a sports-school user needs power 1 to add in query mode
+    form->btnAddMedicalClick(form->btnAddMedical);
+    EXPECT_EQ(dialogs->messages().last(), "查询模式，不能添加");
     logIn(30, 1);
     org.on("APP_School_Save_Medical", fake::Answer::rows("[]", 1));
     org.clear();
@@ -202,5 +228,41 @@ TEST_F(SchoolRecordTabTest, EnterWalksTheLevelPanelToTheRemark) {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
         EXPECT_TRUE(chain[i + 1]->hasFocus()) << i;
+    }
+}
+
+TEST_F(SchoolRecordTabTest, EnrolMenuSetsTheSchoolMenusLevelEntriesAndSeparator) {
+    const struct {
+        int orgFuncType, systemKind;
+        bool team;
+    } cases[] = {{6, 0, true}, {0, 6, true}, {0, 0, false}};
+    for (const auto &c : cases) {
+        dm->OrgFuncType = c.orgFuncType;
+        form->SystemKind = c.systemKind;
+        form->pmInfoEntry_EnrollPopup(form->pmInfoEntry_Enroll);
+        SCOPED_TRACE(testing::Message() << c.orgFuncType << "/" << c.systemKind);
+        EXPECT_EQ(form->SchoolMenuAction("mAthleteFitness_School")->isVisible(), !c.team);
+        EXPECT_EQ(form->SchoolMenuAction("mInfo_AthleteLevel")->isVisible(), !c.team);
+        EXPECT_EQ(form->SchoolMenuAction("mRequest_AthleteLevel")->isVisible(), c.team);
+        EXPECT_EQ(form->mBreaker_Info_1->isVisible(), !c.team);
+        // The school menu sets the level entries again by the organisation alone; the
+        // separator stays as the enrol menu left it.
+        form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
+        EXPECT_EQ(form->SchoolMenuAction("mRequest_AthleteLevel")->isVisible(), c.orgFuncType == 6);
+        EXPECT_EQ(form->mBreaker_Info_1->isVisible(), !c.team);
+    }
+}
+
+TEST_F(SchoolRecordTabTest, QueryModeLeavesTheAddButtonsOff) {
+    org.on("APP_School_Get_ResumeList", fake::Answer::rows("[]", 1));
+    org.on("APP_School_Get_FamilyList", fake::Answer::rows("[]", 1));
+    for (const int access : {3, 4}) {
+        form->PageAccess = access;
+        form->mInfo_AthleteLevelClick(nullptr);
+        EXPECT_EQ(form->btnAdd_Level->isEnabled(), access == 3);
+        form->mInfo_AthleteResumeClick(nullptr);
+        EXPECT_EQ(form->btnAdd_Resume->isEnabled(), access == 3);
+        form->mInfo_AthleteFamilyClick(nullptr);
+        EXPECT_EQ(form->btnAdd_Family->isEnabled(), access == 3);
     }
 }

@@ -85,6 +85,20 @@ TEST_F(TrainingPlanPage, NewPlanGoesOutAsMinusOneAndTheListedOneWithItsId) {
     EXPECT_EQ(member(saved[0], "isfinished"), "1");
 }
 
+TEST_F(TrainingPlanPage, APlanShownInQueryModeCannotBeChanged) {
+    form->OpenTrainingPlans(1);
+    ASSERT_EQ(form->ListTrainingGame->count(), 1);
+    for (const int access : {4, 3}) {
+        form->PageAccess = access;
+        form->ListTrainingGameItemClick(form->ListTrainingGame->Row(0));
+        SCOPED_TRACE(access);
+        EXPECT_EQ(form->edtTraningTeam->isReadOnly(), access == 4);
+        EXPECT_EQ(form->edtTRainingRemark->isReadOnly(), access == 4);
+        EXPECT_EQ(form->plTrainingGameInfo->isEnabled(), access == 3);
+        EXPECT_EQ(form->btnAdd_TrainingGame->isEnabled(), access == 3);
+    }
+}
+
 TEST_F(TrainingPlanPage, TeamMenuShowsItsWorkEntriesToSportsSchoolsOnly) {
     const auto visible = [this] {
         QStringList names;
