@@ -69,6 +69,24 @@ TEST(ExportQueries, ListsReadTheTestTablesOnlyWhereTheyHonourTheTestModeAndNarro
     EXPECT_EQ(unitSubtitle(24, "一中"), "");
 }
 
+TEST(ExportQueries, AccreditationListsNarrowToTheUnitOfTheUserKindsThatHaveOne) {
+    using K = AccreditationKind;
+    const struct {
+        K kind;
+        int userFlag;
+        bool narrowed;
+    } cases[] = {{K::Athletes, 20, true},   {K::Athletes, 24, true},   {K::Athletes, 30, true},
+                 {K::Athletes, 22, false},  {K::Staff, 20, true},      {K::Staff, 24, true},
+                 {K::Staff, 30, false},     {K::Judges, 24, true},     {K::Judges, 30, false},
+                 {K::Delegation, 20, true}, {K::Delegation, 22, false}};
+    for (const auto &c : cases) {
+        const ExportScope scope{"O1", 7, 0, 1, false, c.userFlag, "一中", "SP"};
+        const QString sql = accreditationListSql(c.kind, scope);
+        EXPECT_EQ(sql.contains(" = '一中'"), c.narrowed)
+            << int(c.kind) << " " << c.userFlag << " " << sql.toStdString();
+    }
+}
+
 TEST(ExportQueries, JudgeLabelsFollowTheStatusAndGender1ReadsFAndNvAsWomen) {
     const struct {
         JudgeLabels labels;
@@ -197,6 +215,11 @@ TEST_F(EntryExports, TheServerMakesTheAthleteListOfTheSportAndItOpensFromTheDocu
                            "functionpass", "returndoc", "testmode"}));
     EXPECT_EQ(member(calls[0], "reporttype"), "12");
     EXPECT_EQ(member(calls[0], "doctype"), "2");
+    EXPECT_EQ(member(calls[0], "orgid"), "O1");
+    EXPECT_EQ(member(calls[0], "gameid"), "7");
+    EXPECT_EQ(member(calls[0], "sportid"), "SP");
+    EXPECT_EQ(member(calls[0], "staffid"), "S1");
+    EXPECT_EQ(member(calls[0], "returndoc"), "1");
     EXPECT_EQ(member(calls[0], "functionpass"), "P9");
     EXPECT_EQ(member(calls[0], "testmode"), "1");
     ASSERT_EQ(opener.files().size(), 1);
@@ -246,7 +269,32 @@ TEST_F(EntryExports, JudgeListsOfAUnitUserShowHisUnitAndTheAnnouncementShowsEver
     form->JudgeGameID = 0;
     for (const JudgeListSpec &spec : judgeListSpecs())
         item(spec.item)->trigger();
+    item("mListPayment")->trigger(); // the payments are those of one sport
     EXPECT_TRUE(reportCalls().isEmpty());
+}
+
+TEST_F(EntryExports, TheSummaryListGoesOverTheSourceGameOrElseTheJudgeGameAlone) {
+    const auto judgeGame = [this](const char *sourceGameName) {
+        org.on("APP_Open_Sql", [sourceGameName](const fake::Received &r) {
+            const QString sql = member(r, "sqlstr");
+            if (sql.contains("from Info_Games_Judge"))
+                return fake::Answer::rows(rows({{{"JudgeGameID", "31"}, {"FromGameID", "5"}}}));
+            if (sql.contains("from Info_Games ") && sourceGameName)
+                return fake::Answer::rows(rows({{{"GameID", "5"}, {"GameName", sourceGameName}}}));
+            return fake::Answer::rows("[]");
+        });
+    };
+    judgeGame("省运会");
+    item("mListJudgesPublic_Game")->trigger();
+    judgeGame(nullptr); // the source game cannot be read
+    item("mListJudgesPublic_Game")->trigger();
+    const QStringList calls = reportCalls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_TRUE(calls[0].contains("and h.FromGameID = 5 and")) << calls[0].toStdString();
+    EXPECT_TRUE(calls[0].contains(",省运会推荐裁判公示名单,,,0,1,32)")) << calls[0].toStdString();
+    EXPECT_TRUE(calls[1].contains("and a.JudgeGameID = 31 and")) << calls[1].toStdString();
+    EXPECT_FALSE(calls[1].contains("FromGameID = 5")) << calls[1].toStdString();
+    EXPECT_TRUE(calls[1].contains(",市运会推荐裁判公示名单,,,0,1,32)")) << calls[1].toStdString();
 }
 
 TEST_F(EntryExports, PhotosAreSavedUnderTheirNamesAndThePersonWithoutOneCountsAsMissing) {
@@ -335,9 +383,11 @@ TEST_F(EntryExports, TheExamSiteExportOfAUnitUserNeedsNoSportAndGoesToHisUnitsFo
     EXPECT_EQ(QDir(folder("运动员_一中")).entryList(QDir::Files),
               QStringList{"一中考点_田径_张三_00000000.Jpg"});
 
-    // Other photo exports need a sport.
+    // Other photo exports need a sport, and so does the exam-site export of a manager.
     org.clear();
     item("mPhoto_Staff")->trigger();
+    dm->UserFlag = 22;
+    item("mCardInfo_Position")->trigger();
     EXPECT_TRUE(org.received().empty());
 }
 
