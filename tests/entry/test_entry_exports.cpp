@@ -162,6 +162,13 @@ TEST(AccreditationNames, EachKindOfPersonGetsItsFileNameAndNoNameLeavesItsFolder
         {K::Delegation, row({{"Unit", ".."}, {"StaffName", "赵六"}}), true, false,
          "___团部_赵六_.Jpg"},
         {K::Judges, row({{"Unit", "一中"}, {"StaffName", "钱七"}}), false, false, nullptr},
+        // Padded database values name the list's cell as the photo file, blanks only as none.
+        {K::Staff, row({{"Unit", "一中  "}, {"SportEnroll", "田径 "}, {"StaffName", " 王五"}}),
+         true, false, "一中_田径_王五_.Jpg"},
+        {K::Athletes,
+         row({{"fDBDW", "一中 "}, {"fCSXM", "田径"}, {"fXM", "张三 "}, {"fsfz", "3201"}}), true,
+         false, "一中_田径_张三_.Jpg"},
+        {K::Delegation, row({{"Unit", "  "}, {"StaffName", "赵六"}}), true, false, nullptr},
     };
     for (const auto &c : cases) {
         const std::optional<QString> name =
