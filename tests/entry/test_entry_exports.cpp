@@ -69,7 +69,7 @@ TEST(ExportQueries, ListsReadTheTestTablesOnlyWhereTheyHonourTheTestModeAndNarro
     EXPECT_EQ(unitSubtitle(24, "一中"), "");
 }
 
-TEST(ExportQueries, AccreditationListsNarrowToTheUnitOfTheUserKindsThatHaveOne) {
+TEST(ExportQueries, AccreditationListsNarrowByUserKindAndLabelAndOrderTheStaffKinds) {
     using K = AccreditationKind;
     const struct {
         K kind;
@@ -85,6 +85,23 @@ TEST(ExportQueries, AccreditationListsNarrowToTheUnitOfTheUserKindsThatHaveOne) 
         EXPECT_EQ(sql.contains(" = '一中'"), c.narrowed)
             << int(c.kind) << " " << c.userFlag << " " << sql.toStdString();
     }
+    // Team staff and delegation members: their kinds, labels and orders.
+    const ExportScope scope{"O1", 7, 0, 1, false, 22, "", "SP"};
+    const QString staff = accreditationListSql(K::Staff, scope);
+    const QString delegation = accreditationListSql(K::Delegation, scope);
+    EXPECT_TRUE(staff.contains("a.SportID = 'SP' and a.StaffType < 18 order by"))
+        << staff.toStdString();
+    EXPECT_TRUE(delegation.contains("a.SportID = 'XXXX' and a.StaffType < 20 order by"))
+        << delegation.toStdString();
+    EXPECT_TRUE(
+        inOrder(staff, {"when 13 then '团部官员'", "when 16 then '其他人员'", "else '' end as Type",
+                        "when 11 then 1", "when 13 then 4", "else 9 end as TypeOrder"}))
+        << staff.toStdString();
+    EXPECT_TRUE(
+        inOrder(delegation, {"when 13 then '团部官员'", "when 16 then '联络员'",
+                             "when 18 then '其他人员'", "else '' end as Type", "when 13 then 3",
+                             "when 15 then 4", "else 9 end as TypeOrder"}))
+        << delegation.toStdString();
 }
 
 TEST(ExportQueries, JudgeLabelsFollowTheStatusAndGender1ReadsFAndNvAsWomen) {
@@ -114,6 +131,16 @@ TEST(ExportQueries, JudgeLabelsFollowTheStatusAndGender1ReadsFAndNvAsWomen) {
     }
     EXPECT_EQ(gender1Sql("b.Gender"),
               "case when upper(b.Gender) in ('F', '女') then '女子' else '男子' end as Gender1");
+
+    // The judges without an entry: those of the sport, by sport, unit and name.
+    const JudgeListQuery q{"O1", 31, "田径", QStringLiteral("一中")};
+    const QString none = judgesNotRecommendedSql(q);
+    EXPECT_TRUE(inOrder(none, {"'未推荐' as Type", "from Info_Staff s", "f.Sport = '田径'",
+                               "s.StaffID not in (select distinct StaffID from Entry_Game_Judge "
+                               "where OrgID = 'O1' and JudgeGameID = 31)",
+                               "s.Sport = '田径' and s.Unit = '一中'"}))
+        << none.toStdString();
+    EXPECT_TRUE(none.endsWith(" order by f.Sport, s.Unit, s.Name")) << none.toStdString();
 }
 
 TEST(AccreditationNames, EachKindOfPersonGetsItsFileNameAndNoNameLeavesItsFolder) {

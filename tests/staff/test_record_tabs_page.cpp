@@ -364,6 +364,8 @@ protected:
 
 TEST_F(JudgeRecordPage, TheJudgeSeesHisPointsAndAddsARecord) {
     EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbResume_Judge);
+    form->btnBackEntryClick();
+    EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbResume_Judge) << "the page's own tab";
     EXPECT_EQ(form->lbTitle_Judge->text(), "张三 执裁简历资料 共有：1 条，上年度积分：5分，"
                                            "本年度积分：8分，个人总积分：30分");
     ASSERT_EQ(form->ListResume_Judge->count(), 1);
