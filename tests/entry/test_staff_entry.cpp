@@ -260,6 +260,39 @@ TEST_F(StaffPage, TheKindBoxFollowsTheEntryModeAndThePickedDelegation) {
     }
 }
 
+TEST_F(StaffPage, ANewLoginShowsNothingOfTheLastOnesPerson) {
+    open(5);
+    org.on("Interface_Coach_Function", "photo",
+           fake::Answer::rows(
+               rows({{{"photo", arena::test::pictureBytes("PNG").toBase64().constData()}}})));
+    org.on("Interface_Entry_Function", "staffinfo",
+           fake::Answer::rows(
+               R"([{"name":"李领队","idcard":"110101198001020011",)"
+               R"("telephone":"13900000000","delegationid":"XX","stafftype":"1",)"
+               R"("delegations":[{"delegationname":"一中代表队","delegationid":"D7"}]}])"));
+    form->ListStaffs->setCurrentRow(0);
+    form->ListStaffsItemClick(form->ListStaffs->Row(0));
+    form->JudgeBoxes.idCard->setText("320101197001010011");
+    ASSERT_EQ(form->PersonHasPhoto, 1);
+    ASSERT_FALSE(form->plStaff_Delegation->isHidden());
+
+    form->ForgetSession();
+    for (const TFrmEntry::PersonBoxes *boxes : {&form->StaffBoxes, &form->JudgeBoxes})
+        for (const QLineEdit *box :
+             {boxes->name, boxes->gender, boxes->unit, boxes->birthday, boxes->idCard, boxes->duty,
+              boxes->telephone, boxes->address, boxes->postCode})
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_TRUE(form->imgPhoto->pixmap().isNull());
+    EXPECT_EQ(form->PersonHasPhoto, 0);
+    EXPECT_TRUE(form->lbStaffCounts->text().isEmpty());
+    EXPECT_EQ(form->cmbDelegation_Staff->count(), 0);
+    EXPECT_TRUE(form->StaffDelegationIDs.isEmpty());
+    EXPECT_TRUE(form->PersonDelegationID.isEmpty());
+    EXPECT_TRUE(form->plStaff_Delegation->isHidden());
+    EXPECT_TRUE(form->btnDeleteStaffEntry->isHidden());
+    EXPECT_EQ(form->ListStaffs->count(), 0);
+}
+
 TEST_F(StaffPage, TheDelegationPageAsksItsOwnKindsAndSendsTheSportXXXX) {
     platform.on("APP_Get_DelegationStaffType_List",
                 fake::Answer::rows(rows({{{"id", "11"}, {"stafftype", "团长"}}})));
