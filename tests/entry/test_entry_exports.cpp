@@ -379,6 +379,20 @@ TEST_F(EntryExports, PhotosAreSavedUnderTheirNamesAndThePersonWithoutOneCountsAs
     EXPECT_TRUE(calls[0].contains(R"("PhotoFile":"")")) << calls[0].toStdString();
     EXPECT_TRUE(calls[0].contains("市运会一中报名运动员制证信息名单,项目：田径,"))
         << calls[0].toStdString();
+
+    // The unit in the title for kinds 20 and 30 only; the delegation list without a subtitle.
+    dm->UserFlag = 30;
+    item("mCardInfo_Athlete")->trigger();
+    dm->UserFlag = 24;
+    item("mCardInfo_Athlete")->trigger();
+    item("mCardInfo_Delegation")->trigger();
+    const QStringList more = reportCalls();
+    ASSERT_EQ(more.size(), 3);
+    EXPECT_TRUE(more[0].contains(",市运会一中报名运动员制证信息名单,项目：田径,"))
+        << more[0].toStdString();
+    EXPECT_TRUE(more[1].contains(",市运会报名运动员制证信息名单,项目：田径,"))
+        << more[1].toStdString();
+    EXPECT_TRUE(more[2].contains(",市运会代表团成员制证信息表,,,")) << more[2].toStdString();
 }
 
 TEST_F(EntryExports, TheOrganisation570NamesAthletePhotosByGroupGenderBirthMonthAndNumber) {
@@ -420,6 +434,7 @@ TEST_F(EntryExports, TheExamSiteExportOfAUnitUserNeedsNoSportAndGoesToHisUnitsFo
     // Other photo exports need a sport, and so does the exam-site export of a manager.
     org.clear();
     item("mPhoto_Staff")->trigger();
+    item("mCardInfo_Staff")->trigger();
     dm->UserFlag = 22;
     item("mCardInfo_Position")->trigger();
     EXPECT_TRUE(org.received().empty());

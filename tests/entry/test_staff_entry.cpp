@@ -87,7 +87,9 @@ TEST_F(StaffPage, TheSportsCandidatesAreListedWithTheirCountAndAFailedListDisabl
     EXPECT_TRUE(form->plStaff_Entry_Info->isEnabled());
 
     refuse("stafflist", "服务器忙");
+    form->btnDeleteStaffEntry->show();
     form->SpeedButton1Click();
+    EXPECT_TRUE(form->btnDeleteStaffEntry->isHidden()) << "a reloaded list has no one chosen";
     EXPECT_EQ(form->ListStaffs->count(), 0);
     EXPECT_TRUE(form->lbStaffCounts->text().isEmpty());
     EXPECT_FALSE(form->plStaff_Entry_Info->isEnabled());
@@ -148,6 +150,7 @@ TEST_F(StaffPage, APersonShowsDetailsKindAndPhotoAndOneWithoutDelegationMustPick
     form->ListStaffsItemClick(form->ListStaffs->Row(1));
     EXPECT_FALSE(form->plStaff_Delegation->isHidden());
     EXPECT_EQ(form->cmbDelegation_Staff->count(), 2);
+    EXPECT_EQ(form->cmbDelegation_Staff->currentIndex(), -1) << "the user picks the delegation";
     EXPECT_EQ(form->cmbStaffEntryType->currentIndex(), -1);
     EXPECT_TRUE(form->btnDeleteStaffEntry->isHidden());
     EXPECT_FALSE(form->cmbStaffEntryType->isEnabled());
@@ -258,6 +261,13 @@ TEST_F(StaffPage, TheKindBoxFollowsTheEntryModeAndThePickedDelegation) {
         EXPECT_EQ(form->PersonDelegationID, "D7") << c.mode;
         EXPECT_EQ(form->cmbStaffEntryType->isEnabled(), c.kindEnabled) << c.mode;
     }
+
+    // Without a person no photo is asked for.
+    org.clear();
+    int shown = 1;
+    form->ShowStaffPhoto(QString(), shown);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(org.received().empty());
 }
 
 TEST_F(StaffPage, ANewLoginShowsNothingOfTheLastOnesPerson) {

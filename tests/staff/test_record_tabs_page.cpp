@@ -286,6 +286,13 @@ TEST_F(RecordTabsPage, ATrainingPictureIsTakenEnlargedAndCleared) {
     EXPECT_FALSE(form->btnDelPic_Training->isEnabled());
     form->btnDelPic_TrainingClick();
     EXPECT_EQ(sent("photodelete"), 2u) << "an empty image asks nothing";
+
+    // A new record takes no picture until saved; choosing a record shows it read-only again.
+    form->btnAdd_TrainingClick();
+    EXPECT_TRUE(form->plTrainingEntry->isEnabled());
+    EXPECT_FALSE(form->btnAddPic_Training->isEnabled());
+    click(form->ListTraining, 0);
+    EXPECT_FALSE(form->plTrainingEntry->isEnabled());
 }
 
 TEST_F(RecordTabsPage, WithoutTheChangeRightEveryTabIsReadOnly) {
