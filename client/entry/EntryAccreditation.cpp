@@ -110,7 +110,10 @@ std::optional<QString> accreditationFileName(AccreditationKind kind, const RowTe
         idCard = row("IDCard");
         break;
     }
+    // Padded database values count without their blanks, so the list's cell and the written
+    // photo always carry the same name.
     for (QString &part : parts) {
+        part = part.trimmed();
         if (part.isEmpty())
             return std::nullopt; // a missing unit, sport, group or name: no name at all
         part = accreditationNamePart(part);

@@ -34,7 +34,8 @@ QString id8(const QString &idCard, const QString &missing);
 
 // The photo file name of one person from his query row; none when a name part is missing.
 // forList: the list's cell (an athlete without identity number gets none, staff an empty ID8);
-// otherwise the photo's name ("00000000" for a missing number).
+// otherwise the photo's name ("00000000" for a missing number). Values count without their
+// surrounding blanks.
 using RowText = std::function<QString(const char *key)>;
 std::optional<QString> accreditationFileName(AccreditationKind kind, const RowText &row,
                                              bool forList, bool org570 = false);

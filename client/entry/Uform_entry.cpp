@@ -260,4 +260,5 @@ void TFrmEntry::ForgetRecords() {
         text->clear();
     TreeGroupKey = TreeEventKey = QStringLiteral("XX");
     MessageAthletes.clear();
+    forgetPersonDetails();
 }

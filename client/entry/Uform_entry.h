@@ -383,6 +383,8 @@ private:
     void loadPersonList(const PersonListControls &controls, int gameId, const QString &sportId,
                         const RowDetail &detail);
     void showPersonDetails(PersonBoxes &boxes, const JsonValue *answer);
+    // Empties the staff and judge pages' person: details, photo, count and delegation choice.
+    void forgetPersonDetails();
     void setSelectedPersonStatus(TTwoLineList *list, const QString &status);
     bool refusedWithoutDelegation();
     void wireEvents();

@@ -112,6 +112,24 @@ void TFrmEntry::showPersonDetails(PersonBoxes &boxes, const JsonValue *answer) {
         box->setText(m_dm.GetResultText(answer, 0, QLatin1String(key)));
 }
 
+void TFrmEntry::forgetPersonDetails() {
+    for (const PersonBoxes *boxes : {&StaffBoxes, &JudgeBoxes})
+        for (QLineEdit *box :
+             {boxes->name, boxes->gender, boxes->unit, boxes->birthday, boxes->idCard, boxes->duty,
+              boxes->telephone, boxes->address, boxes->postCode})
+            box->clear();
+    imgPhoto->clear();
+    PersonHasPhoto = 0;
+    for (QLabel *counts : {lbStaffCounts, lbJudgeCounts})
+        counts->clear();
+    cmbDelegation_Staff->clear();
+    StaffDelegationIDs.clear();
+    PersonDelegationID.clear();
+    plStaff_Delegation->hide();
+    btnDeleteStaffEntry->hide();
+    btnDeleteJudgeEntry->hide();
+}
+
 void TFrmEntry::ListStaffsItemClick(TTwoLineListItem *item) {
     if (!item)
         return;

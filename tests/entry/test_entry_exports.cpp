@@ -69,6 +69,41 @@ TEST(ExportQueries, ListsReadTheTestTablesOnlyWhereTheyHonourTheTestModeAndNarro
     EXPECT_EQ(unitSubtitle(24, "一中"), "");
 }
 
+TEST(ExportQueries, AccreditationListsNarrowByUserKindAndLabelAndOrderTheStaffKinds) {
+    using K = AccreditationKind;
+    const struct {
+        K kind;
+        int userFlag;
+        bool narrowed;
+    } cases[] = {{K::Athletes, 20, true},   {K::Athletes, 24, true},   {K::Athletes, 30, true},
+                 {K::Athletes, 22, false},  {K::Staff, 20, true},      {K::Staff, 24, true},
+                 {K::Staff, 30, false},     {K::Judges, 24, true},     {K::Judges, 30, false},
+                 {K::Delegation, 20, true}, {K::Delegation, 22, false}};
+    for (const auto &c : cases) {
+        const ExportScope scope{"O1", 7, 0, 1, false, c.userFlag, "一中", "SP"};
+        const QString sql = accreditationListSql(c.kind, scope);
+        EXPECT_EQ(sql.contains(" = '一中'"), c.narrowed)
+            << int(c.kind) << " " << c.userFlag << " " << sql.toStdString();
+    }
+    // Team staff and delegation members: their kinds, labels and orders.
+    const ExportScope scope{"O1", 7, 0, 1, false, 22, "", "SP"};
+    const QString staff = accreditationListSql(K::Staff, scope);
+    const QString delegation = accreditationListSql(K::Delegation, scope);
+    EXPECT_TRUE(staff.contains("a.SportID = 'SP' and a.StaffType < 18 order by"))
+        << staff.toStdString();
+    EXPECT_TRUE(delegation.contains("a.SportID = 'XXXX' and a.StaffType < 20 order by"))
+        << delegation.toStdString();
+    EXPECT_TRUE(
+        inOrder(staff, {"when 13 then '团部官员'", "when 16 then '其他人员'", "else '' end as Type",
+                        "when 11 then 1", "when 13 then 4", "else 9 end as TypeOrder"}))
+        << staff.toStdString();
+    EXPECT_TRUE(
+        inOrder(delegation, {"when 13 then '团部官员'", "when 16 then '联络员'",
+                             "when 18 then '其他人员'", "else '' end as Type", "when 13 then 3",
+                             "when 15 then 4", "else 9 end as TypeOrder"}))
+        << delegation.toStdString();
+}
+
 TEST(ExportQueries, JudgeLabelsFollowTheStatusAndGender1ReadsFAndNvAsWomen) {
     const struct {
         JudgeLabels labels;
@@ -96,6 +131,16 @@ TEST(ExportQueries, JudgeLabelsFollowTheStatusAndGender1ReadsFAndNvAsWomen) {
     }
     EXPECT_EQ(gender1Sql("b.Gender"),
               "case when upper(b.Gender) in ('F', '女') then '女子' else '男子' end as Gender1");
+
+    // The judges without an entry: those of the sport, by sport, unit and name.
+    const JudgeListQuery q{"O1", 31, "田径", QStringLiteral("一中")};
+    const QString none = judgesNotRecommendedSql(q);
+    EXPECT_TRUE(inOrder(none, {"'未推荐' as Type", "from Info_Staff s", "f.Sport = '田径'",
+                               "s.StaffID not in (select distinct StaffID from Entry_Game_Judge "
+                               "where OrgID = 'O1' and JudgeGameID = 31)",
+                               "s.Sport = '田径' and s.Unit = '一中'"}))
+        << none.toStdString();
+    EXPECT_TRUE(none.endsWith(" order by f.Sport, s.Unit, s.Name")) << none.toStdString();
 }
 
 TEST(AccreditationNames, EachKindOfPersonGetsItsFileNameAndNoNameLeavesItsFolder) {
@@ -144,6 +189,13 @@ TEST(AccreditationNames, EachKindOfPersonGetsItsFileNameAndNoNameLeavesItsFolder
         {K::Delegation, row({{"Unit", ".."}, {"StaffName", "赵六"}}), true, false,
          "___团部_赵六_.Jpg"},
         {K::Judges, row({{"Unit", "一中"}, {"StaffName", "钱七"}}), false, false, nullptr},
+        // Padded database values name the list's cell as the photo file, blanks only as none.
+        {K::Staff, row({{"Unit", "一中  "}, {"SportEnroll", "田径 "}, {"StaffName", " 王五"}}),
+         true, false, "一中_田径_王五_.Jpg"},
+        {K::Athletes,
+         row({{"fDBDW", "一中 "}, {"fCSXM", "田径"}, {"fXM", "张三 "}, {"fsfz", "3201"}}), true,
+         false, "一中_田径_张三_.Jpg"},
+        {K::Delegation, row({{"Unit", "  "}, {"StaffName", "赵六"}}), true, false, nullptr},
     };
     for (const auto &c : cases) {
         const std::optional<QString> name =
@@ -197,6 +249,11 @@ TEST_F(EntryExports, TheServerMakesTheAthleteListOfTheSportAndItOpensFromTheDocu
                            "functionpass", "returndoc", "testmode"}));
     EXPECT_EQ(member(calls[0], "reporttype"), "12");
     EXPECT_EQ(member(calls[0], "doctype"), "2");
+    EXPECT_EQ(member(calls[0], "orgid"), "O1");
+    EXPECT_EQ(member(calls[0], "gameid"), "7");
+    EXPECT_EQ(member(calls[0], "sportid"), "SP");
+    EXPECT_EQ(member(calls[0], "staffid"), "S1");
+    EXPECT_EQ(member(calls[0], "returndoc"), "1");
     EXPECT_EQ(member(calls[0], "functionpass"), "P9");
     EXPECT_EQ(member(calls[0], "testmode"), "1");
     ASSERT_EQ(opener.files().size(), 1);
@@ -246,7 +303,32 @@ TEST_F(EntryExports, JudgeListsOfAUnitUserShowHisUnitAndTheAnnouncementShowsEver
     form->JudgeGameID = 0;
     for (const JudgeListSpec &spec : judgeListSpecs())
         item(spec.item)->trigger();
+    item("mListPayment")->trigger(); // the payments are those of one sport
     EXPECT_TRUE(reportCalls().isEmpty());
+}
+
+TEST_F(EntryExports, TheSummaryListGoesOverTheSourceGameOrElseTheJudgeGameAlone) {
+    const auto judgeGame = [this](const char *sourceGameName) {
+        org.on("APP_Open_Sql", [sourceGameName](const fake::Received &r) {
+            const QString sql = member(r, "sqlstr");
+            if (sql.contains("from Info_Games_Judge"))
+                return fake::Answer::rows(rows({{{"JudgeGameID", "31"}, {"FromGameID", "5"}}}));
+            if (sql.contains("from Info_Games ") && sourceGameName)
+                return fake::Answer::rows(rows({{{"GameID", "5"}, {"GameName", sourceGameName}}}));
+            return fake::Answer::rows("[]");
+        });
+    };
+    judgeGame("省运会");
+    item("mListJudgesPublic_Game")->trigger();
+    judgeGame(nullptr); // the source game cannot be read
+    item("mListJudgesPublic_Game")->trigger();
+    const QStringList calls = reportCalls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_TRUE(calls[0].contains("and h.FromGameID = 5 and")) << calls[0].toStdString();
+    EXPECT_TRUE(calls[0].contains(",省运会推荐裁判公示名单,,,0,1,32)")) << calls[0].toStdString();
+    EXPECT_TRUE(calls[1].contains("and a.JudgeGameID = 31 and")) << calls[1].toStdString();
+    EXPECT_FALSE(calls[1].contains("FromGameID = 5")) << calls[1].toStdString();
+    EXPECT_TRUE(calls[1].contains(",市运会推荐裁判公示名单,,,0,1,32)")) << calls[1].toStdString();
 }
 
 TEST_F(EntryExports, PhotosAreSavedUnderTheirNamesAndThePersonWithoutOneCountsAsMissing) {
@@ -297,6 +379,20 @@ TEST_F(EntryExports, PhotosAreSavedUnderTheirNamesAndThePersonWithoutOneCountsAs
     EXPECT_TRUE(calls[0].contains(R"("PhotoFile":"")")) << calls[0].toStdString();
     EXPECT_TRUE(calls[0].contains("市运会一中报名运动员制证信息名单,项目：田径,"))
         << calls[0].toStdString();
+
+    // The unit in the title for kinds 20 and 30 only; the delegation list without a subtitle.
+    dm->UserFlag = 30;
+    item("mCardInfo_Athlete")->trigger();
+    dm->UserFlag = 24;
+    item("mCardInfo_Athlete")->trigger();
+    item("mCardInfo_Delegation")->trigger();
+    const QStringList more = reportCalls();
+    ASSERT_EQ(more.size(), 3);
+    EXPECT_TRUE(more[0].contains(",市运会一中报名运动员制证信息名单,项目：田径,"))
+        << more[0].toStdString();
+    EXPECT_TRUE(more[1].contains(",市运会报名运动员制证信息名单,项目：田径,"))
+        << more[1].toStdString();
+    EXPECT_TRUE(more[2].contains(",市运会代表团成员制证信息表,,,")) << more[2].toStdString();
 }
 
 TEST_F(EntryExports, TheOrganisation570NamesAthletePhotosByGroupGenderBirthMonthAndNumber) {
@@ -335,9 +431,12 @@ TEST_F(EntryExports, TheExamSiteExportOfAUnitUserNeedsNoSportAndGoesToHisUnitsFo
     EXPECT_EQ(QDir(folder("运动员_一中")).entryList(QDir::Files),
               QStringList{"一中考点_田径_张三_00000000.Jpg"});
 
-    // Other photo exports need a sport.
+    // Other photo exports need a sport, and so does the exam-site export of a manager.
     org.clear();
     item("mPhoto_Staff")->trigger();
+    item("mCardInfo_Staff")->trigger();
+    dm->UserFlag = 22;
+    item("mCardInfo_Position")->trigger();
     EXPECT_TRUE(org.received().empty());
 }
 

@@ -87,7 +87,9 @@ TEST_F(StaffPage, TheSportsCandidatesAreListedWithTheirCountAndAFailedListDisabl
     EXPECT_TRUE(form->plStaff_Entry_Info->isEnabled());
 
     refuse("stafflist", "服务器忙");
+    form->btnDeleteStaffEntry->show();
     form->SpeedButton1Click();
+    EXPECT_TRUE(form->btnDeleteStaffEntry->isHidden()) << "a reloaded list has no one chosen";
     EXPECT_EQ(form->ListStaffs->count(), 0);
     EXPECT_TRUE(form->lbStaffCounts->text().isEmpty());
     EXPECT_FALSE(form->plStaff_Entry_Info->isEnabled());
@@ -148,6 +150,7 @@ TEST_F(StaffPage, APersonShowsDetailsKindAndPhotoAndOneWithoutDelegationMustPick
     form->ListStaffsItemClick(form->ListStaffs->Row(1));
     EXPECT_FALSE(form->plStaff_Delegation->isHidden());
     EXPECT_EQ(form->cmbDelegation_Staff->count(), 2);
+    EXPECT_EQ(form->cmbDelegation_Staff->currentIndex(), -1) << "the user picks the delegation";
     EXPECT_EQ(form->cmbStaffEntryType->currentIndex(), -1);
     EXPECT_TRUE(form->btnDeleteStaffEntry->isHidden());
     EXPECT_FALSE(form->cmbStaffEntryType->isEnabled());
@@ -193,24 +196,111 @@ TEST_F(StaffPage, EnteringAndWithdrawingSendTheWholeBodyAndARefusalKeepsTheRow) 
                      "gameid", "stafftype", "sportid", "delegationid", "staffid", "testmode"}));
     EXPECT_EQ(member(entries[1], "functype"), "15");
     EXPECT_EQ(member(entries[1], "functionpass"), "P9"); // read anew before the entry
+    EXPECT_EQ(member(entries[1], "gameid"), "7");
     EXPECT_EQ(member(entries[1], "stafftype"), "2");
+    EXPECT_EQ(member(entries[1], "sportid"), "SP");
     EXPECT_EQ(member(entries[1], "delegationid"), "D1");
     EXPECT_EQ(member(entries[1], "staffid"), "T1");
     EXPECT_EQ(member(entries[1], "testmode"), "0");
     EXPECT_EQ(form->ListStaffs->Row(0)->text(), "李领队\t已报名：教练员");
     EXPECT_FALSE(form->btnDeleteStaffEntry->isHidden());
 
+    // A refused withdrawal: the message, and the row and its button as they were.
+    refuse("entrystaffundo", "报名已审核，不能取消");
+    form->btnDeleteStaffEntryClick();
+    EXPECT_EQ(dialogs->messages().last(), "报名已审核，不能取消");
+    EXPECT_EQ(form->ListStaffs->Row(0)->text(), "李领队\t已报名：教练员");
+    EXPECT_FALSE(form->btnDeleteStaffEntry->isHidden());
+
     answer("entrystaffundo", rows({{{"status", "未报名"}}}));
     form->btnDeleteStaffEntryClick();
     const auto undo = sent("entrystaffundo");
-    ASSERT_EQ(undo.size(), 1u);
-    EXPECT_EQ(fake::bodyKeys(undo[0]),
+    ASSERT_EQ(undo.size(), 2u);
+    EXPECT_EQ(fake::bodyKeys(undo[1]),
               (QStringList{"functype", "functitle", "orgid", "userid", "mstaffid", "functionpass",
                            "gameid", "sportid", "staffid", "delegationid"}));
-    EXPECT_EQ(member(undo[0], "functype"), "18");
+    const QList<QPair<const char *, QString>> undone = {{"functype", "18"},
+                                                        {"gameid", "7"},
+                                                        {"sportid", "SP"},
+                                                        {"staffid", "T1"},
+                                                        {"delegationid", "D1"}};
+    for (const auto &[key, value] : undone)
+        EXPECT_EQ(member(undo[1], key), value) << key;
     EXPECT_EQ(form->ListStaffs->Row(0)->text(), "李领队\t未报名");
     EXPECT_TRUE(form->btnDeleteStaffEntry->isHidden());
     EXPECT_EQ(form->cmbStaffEntryType->currentIndex(), 1);
+}
+
+TEST_F(StaffPage, TheKindBoxFollowsTheEntryModeAndThePickedDelegation) {
+    open(5);
+    org.on("Interface_Coach_Function", "photo",
+           fake::Answer::rows(
+               rows({{{"photo", arena::test::pictureBytes("PNG").toBase64().constData()}}})));
+    // On the athlete page (mode 0) the kind cannot be changed here and a photo can always be
+    // dropped, even over a shown one.
+    form->EntryMode = 0;
+    show(0, rows({{{"delegationid", "D1"}, {"stafftype", "1"}}}));
+    EXPECT_EQ(form->PersonHasPhoto, 1);
+    EXPECT_FALSE(form->cmbStaffEntryType->isEnabled());
+    EXPECT_FALSE(form->dtStaffphoto->isHidden());
+
+    const struct {
+        int mode;
+        bool kindEnabled;
+    } cases[] = {{0, false}, {2, false}, {3, false}, {1, true}, {5, true}};
+    for (const auto &c : cases) {
+        form->EntryMode = c.mode;
+        org.on("Interface_Entry_Function", "staffinfo",
+               fake::Answer::rows(R"([{"delegationid":"XX","stafftype":"0","delegations":[)"
+                                  R"({"delegationname":"一中代表队","delegationid":"D7"}]}])"));
+        form->ListStaffs->setCurrentRow(1);
+        form->ListStaffsItemClick(form->ListStaffs->Row(1));
+        EXPECT_FALSE(form->cmbStaffEntryType->isEnabled()) << c.mode;
+        form->cmbDelegation_Staff->setCurrentIndex(0);
+        form->cmbDelegation_StaffClosePopup();
+        EXPECT_EQ(form->PersonDelegationID, "D7") << c.mode;
+        EXPECT_EQ(form->cmbStaffEntryType->isEnabled(), c.kindEnabled) << c.mode;
+    }
+
+    // Without a person no photo is asked for.
+    org.clear();
+    int shown = 1;
+    form->ShowStaffPhoto(QString(), shown);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(org.received().empty());
+}
+
+TEST_F(StaffPage, ANewLoginShowsNothingOfTheLastOnesPerson) {
+    open(5);
+    org.on("Interface_Coach_Function", "photo",
+           fake::Answer::rows(
+               rows({{{"photo", arena::test::pictureBytes("PNG").toBase64().constData()}}})));
+    org.on("Interface_Entry_Function", "staffinfo",
+           fake::Answer::rows(
+               R"([{"name":"李领队","idcard":"110101198001020011",)"
+               R"("telephone":"13900000000","delegationid":"XX","stafftype":"1",)"
+               R"("delegations":[{"delegationname":"一中代表队","delegationid":"D7"}]}])"));
+    form->ListStaffs->setCurrentRow(0);
+    form->ListStaffsItemClick(form->ListStaffs->Row(0));
+    form->JudgeBoxes.idCard->setText("320101197001010011");
+    ASSERT_EQ(form->PersonHasPhoto, 1);
+    ASSERT_FALSE(form->plStaff_Delegation->isHidden());
+
+    form->ForgetSession();
+    for (const TFrmEntry::PersonBoxes *boxes : {&form->StaffBoxes, &form->JudgeBoxes})
+        for (const QLineEdit *box :
+             {boxes->name, boxes->gender, boxes->unit, boxes->birthday, boxes->idCard, boxes->duty,
+              boxes->telephone, boxes->address, boxes->postCode})
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_TRUE(form->imgPhoto->pixmap().isNull());
+    EXPECT_EQ(form->PersonHasPhoto, 0);
+    EXPECT_TRUE(form->lbStaffCounts->text().isEmpty());
+    EXPECT_EQ(form->cmbDelegation_Staff->count(), 0);
+    EXPECT_TRUE(form->StaffDelegationIDs.isEmpty());
+    EXPECT_TRUE(form->PersonDelegationID.isEmpty());
+    EXPECT_TRUE(form->plStaff_Delegation->isHidden());
+    EXPECT_TRUE(form->btnDeleteStaffEntry->isHidden());
+    EXPECT_EQ(form->ListStaffs->count(), 0);
 }
 
 TEST_F(StaffPage, TheDelegationPageAsksItsOwnKindsAndSendsTheSportXXXX) {
@@ -355,11 +445,22 @@ TEST_F(JudgePage, ADutyIsRecordedByItsNameAndCancelledAsQuxiao) {
     EXPECT_EQ(member(records[1], "dutyname"), "裁判长");
     EXPECT_EQ(form->ListJudges->Row(0)->text(), "李领队\t指派：裁判长");
     EXPECT_FALSE(form->btnDeleteJudgeEntry->isHidden());
+    // The duty is sent once: a further close-up without opening the box sends nothing.
+    form->cmbJudgeEntryTypeClosePopup();
+    EXPECT_EQ(sent("entryjudge").size(), 2u);
 
+    // A refused cancel: the message, and the row and its button as they were.
+    refuse("entryjudge", "该裁判已确认，不能取消");
+    form->btnDeleteJudgeEntryClick();
+    EXPECT_EQ(dialogs->messages().last(), "该裁判已确认，不能取消");
+    EXPECT_EQ(form->ListJudges->Row(0)->text(), "李领队\t指派：裁判长");
+    EXPECT_FALSE(form->btnDeleteJudgeEntry->isHidden());
+
+    answer("entryjudge", "[]");
     form->btnDeleteJudgeEntryClick();
     records = sent("entryjudge");
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(member(records[2], "dutyname"), "取消");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(member(records[3], "dutyname"), "取消");
     EXPECT_EQ(form->ListJudges->Row(0)->text(), "李领队\t已取消");
     EXPECT_TRUE(form->btnDeleteJudgeEntry->isHidden());
     EXPECT_EQ(form->cmbJudgeEntryType->currentIndex(), 0);

@@ -108,6 +108,8 @@ TEST_F(RecordTabsPage, ACoachingResumeIsListedAddedAndDeleted) {
     EXPECT_EQ(edit("edtResult_Resume")->text(), "省赛第一");
     EXPECT_TRUE(form->btnDelete_Resume->isEnabled());
     EXPECT_FALSE(form->plResumeEntry->isEnabled()) << "a saved entry is only shown";
+    form->btnSave_ResumeClick();
+    EXPECT_EQ(sent("coachresumenew"), 0u) << "a saved entry is never sent again";
 
     form->btnAdd_ResumeClick();
     EXPECT_TRUE(form->plResumeEntry->isEnabled());
@@ -233,6 +235,10 @@ TEST_F(RecordTabsPage, ATrainingPictureIsTakenEnlargedAndCleared) {
     EXPECT_EQ(photo[0].member("photoid"), "15");
     EXPECT_TRUE(form->btnAddPic_Training->isEnabled()) << "no picture yet: one may be added";
     EXPECT_FALSE(form->btnDelPic_Training->isEnabled());
+    const qsizetype said = dialogs->messages().size();
+    form->btnSave_TrainingClick();
+    EXPECT_EQ(dialogs->messages().size(), said) << "a shown record is not checked nor sent";
+    EXPECT_EQ(sent("trainingnew"), 0u);
 
     platform::FileFrameSources sources(QImage(800, 600, QImage::Format_RGB32), {{800, 600, 30}});
     form->btnAddPic_TrainingClick();
@@ -260,6 +266,15 @@ TEST_F(RecordTabsPage, ATrainingPictureIsTakenEnlargedAndCleared) {
     EXPECT_FALSE(form->plBigImage->isHidden());
     EXPECT_EQ(form->ImageBig->pixmap().size(), form->Image_Training->pixmap().size());
 
+    // A refused clearing keeps the picture and its buttons.
+    dialogs->nextAnswer(Dialogs::Yes);
+    answer("Interface_Coach_Function", "photodelete", "图片删除失败！", -6);
+    form->btnDelPic_TrainingClick();
+    EXPECT_EQ(dialogs->messages().last(), "图片删除失败！");
+    EXPECT_FALSE(form->Image_Training->pixmap().isNull());
+    EXPECT_FALSE(form->btnAddPic_Training->isEnabled());
+    EXPECT_TRUE(form->btnDelPic_Training->isEnabled());
+
     dialogs->nextAnswer(Dialogs::Yes);
     answer("Interface_Coach_Function", "photodelete", "[]");
     form->btnDelPic_TrainingClick();
@@ -270,7 +285,14 @@ TEST_F(RecordTabsPage, ATrainingPictureIsTakenEnlargedAndCleared) {
     EXPECT_TRUE(form->btnAddPic_Training->isEnabled());
     EXPECT_FALSE(form->btnDelPic_Training->isEnabled());
     form->btnDelPic_TrainingClick();
-    EXPECT_EQ(sent("photodelete"), 1u) << "an empty image asks nothing";
+    EXPECT_EQ(sent("photodelete"), 2u) << "an empty image asks nothing";
+
+    // A new record takes no picture until saved; choosing a record shows it read-only again.
+    form->btnAdd_TrainingClick();
+    EXPECT_TRUE(form->plTrainingEntry->isEnabled());
+    EXPECT_FALSE(form->btnAddPic_Training->isEnabled());
+    click(form->ListTraining, 0);
+    EXPECT_FALSE(form->plTrainingEntry->isEnabled());
 }
 
 TEST_F(RecordTabsPage, WithoutTheChangeRightEveryTabIsReadOnly) {
@@ -349,6 +371,8 @@ protected:
 
 TEST_F(JudgeRecordPage, TheJudgeSeesHisPointsAndAddsARecord) {
     EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbResume_Judge);
+    form->btnBackEntryClick();
+    EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbResume_Judge) << "the page's own tab";
     EXPECT_EQ(form->lbTitle_Judge->text(), "张三 执裁简历资料 共有：1 条，上年度积分：5分，"
                                            "本年度积分：8分，个人总积分：30分");
     ASSERT_EQ(form->ListResume_Judge->count(), 1);
@@ -394,6 +418,40 @@ TEST_F(JudgeRecordPage, TheJudgeSeesHisPointsAndAddsARecord) {
                            "gameclass=省级", "dutyname=记录员", "id=", "functionpass=fp1",
                            "userid=u1", "mstaffid=s1", "functitle=judgeresumenew"}));
     EXPECT_EQ(titled(org, "Interface_Coach_Function", "judgeresume").size(), 2u);
+    EXPECT_FALSE(form->plResumeEntry_Judge->isEnabled());
+    EXPECT_TRUE(form->btnAdd_Judge->isEnabled());
+}
+
+TEST_F(JudgeRecordPage, ARecordIsDeletedOnYesAloneAndARefusalReloadsNothing) {
+    const auto asked = [this](const char *functitle) {
+        return titled(org, "Interface_Coach_Function", functitle).size();
+    };
+    form->ListResume_JudgeItemClick(form->ListResume_Judge->item(0));
+    ASSERT_EQ(form->CurResumeID, "9");
+    form->btnDelete_JudgeClick();
+    EXPECT_EQ(asked("judgeresumedelete"), 0u) << "declined";
+
+    dialogs->nextAnswer(Dialogs::Yes);
+    answer("Interface_Coach_Function", "judgeresumedelete", "该记录已计分，不能删除！", -5);
+    form->btnDelete_JudgeClick();
+    EXPECT_EQ(dialogs->messages().last(), "该记录已计分，不能删除！");
+    EXPECT_EQ(asked("judgeresume"), 1u) << "nothing reloaded";
+    EXPECT_EQ(form->CurResumeID, "9");
+
+    dialogs->nextAnswer(Dialogs::Yes);
+    answer("Interface_Coach_Function", "judgeresumedelete", "[]");
+    form->btnDelete_JudgeClick();
+    const auto deleted = titled(org, "Interface_Coach_Function", "judgeresumedelete");
+    ASSERT_EQ(deleted.size(), 2u);
+    EXPECT_EQ(bodyLines(deleted.back()),
+              QStringList({"orgid=org1", "staffid=J1", "infoid=9", "functionpass=fp1", "userid=u1",
+                           "mstaffid=s1", "functitle=judgeresumedelete"}));
+    EXPECT_EQ(asked("judgeresume"), 2u) << "list, count and points are read again";
+    EXPECT_TRUE(form->CurResumeID.isEmpty());
+
+    // Without a registered sport no record can be started.
+    form->CurSport.clear();
+    form->btnAdd_JudgeClick();
     EXPECT_FALSE(form->plResumeEntry_Judge->isEnabled());
     EXPECT_TRUE(form->btnAdd_Judge->isEnabled());
 }

@@ -150,6 +150,19 @@ TEST(StaffReportRules, StaffListTitlesBySuffixAndOwner) {
     EXPECT_EQ(coachListReport(coach).title, "七校教练员名单");
     EXPECT_EQ(coachListReport(page(1, 23)).title, "市体育局业余体校教练员名单");
     EXPECT_TRUE(coachListReport(coach).sql.contains("a.Orgschoolid='SCH7'"));
+
+    // The coach pages list by team and unit; the school's coach page by team alone.
+    const struct {
+        int code;
+        const char *fields, *order;
+    } coachLists[] = {{1, "sport;unit;name;", " order by a.Sport, a.unit, a.Name"},
+                      {7, "sport;unit;name;", " order by a.Sport, a.unit, a.Name"},
+                      {3, "Sport;Name;gender;", " order by a.Sport, a.Name"}};
+    for (const auto &c : coachLists) {
+        const TableReport list = coachListReport(page(c.code, 23));
+        EXPECT_TRUE(list.fields.startsWith(QString::fromUtf8(c.fields))) << c.code;
+        EXPECT_TRUE(list.sql.endsWith(QString::fromUtf8(c.order))) << c.code;
+    }
 }
 
 TEST(StaffReportRules, PersonListsReadExactlyTheListedPersons) {
@@ -178,6 +191,8 @@ TEST(StaffReportRules, PersonListsReadExactlyTheListedPersons) {
     EXPECT_TRUE(fed.sql.contains("d.staffid='' where a.SchoolStatus in (8,10) and d.IsInDuty<>0 "
                                  "and a.schoolid='SCH7'"))
         << fed.sql.toStdString();
+    feed.pageSchoolId = "SCH1"; // a page of one school feeds from that school
+    EXPECT_TRUE(feedListReport(feed).sql.contains("and a.schoolid='SCH1' order by a.fxm"));
 }
 
 TEST(StaffReportRules, StatusAndUserUnitTexts) {

@@ -136,8 +136,14 @@ TEST_F(StaffReportsPage, ListReportsNameTheListedPersonsAndJudgeReportsASport) {
     EXPECT_TRUE(staff[0].contains("a.Staffid in ('C1','X''9')")) << staff[0].toStdString();
     EXPECT_TRUE(staff[0].contains(",市体育局注册裁判员清单,,,0,1,")) << staff[0].toStdString();
 
-    form->CurSport.clear();
+    // Without a sport filter the shown person's sport, without either a message.
+    form->CurSport = QStringLiteral("田径");
     form->cmbSport->setEditText("  ");
+    choose("mJudgeScore1_Sport");
+    const QStringList ranking = reports();
+    ASSERT_EQ(ranking.size(), 1);
+    EXPECT_TRUE(ranking[0].contains("b.Sport='田径' and e.Score>0")) << ranking[0].toStdString();
+    form->CurSport.clear();
     choose("mJudgeScore_Sport");
     EXPECT_EQ(dialogs->messages().last(), "需要选择项目查询！");
     EXPECT_TRUE(reports().isEmpty());
