@@ -98,6 +98,10 @@ TEST_F(SchoolListPrints, CoachListsOfTheSchoolAndOfTheChosenGroup) {
     EXPECT_TRUE(printed[0].contains(",一校教练员名单,,"));
     EXPECT_TRUE(printed[1].contains(",一校教练员名单,水上'中心,"));
     EXPECT_TRUE(printed[2].contains(",一校教练员名单,,")) << "no subtitle for the coach either";
+    // The chosen group's list is not narrowed to his sports group.
+    form->mCoachTotal_GroupClick(nullptr);
+    ASSERT_EQ(statements().size(), 4);
+    EXPECT_FALSE(statements()[3].contains("'田径组'")) << statements()[3].toStdString();
 }
 
 TEST_F(SchoolListPrints, AGroupChosenInTheTreeIsNoCoach) {
