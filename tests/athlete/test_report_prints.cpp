@@ -214,7 +214,7 @@ TEST_F(ReportPrints, TestResultSheetAsksTheTypesItemsAndAddsTheShapeIndexForType
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(lastParams(items[0], 4), QString::fromUtf8(c.params));
         const QStringList calls = printed();
-        EXPECT_EQ(names(calls), c.calls) << c.type;
+        ASSERT_EQ(names(calls), c.calls) << c.type;
         if (c.type != 1)
             continue;
         const QString sql = "select b.*,a.fXM from school..Result_Test b left outer join "
