@@ -236,6 +236,9 @@ TEST_F(NationalTrainingPage, QueryModeShowsRecordsReadOnly) {
     EXPECT_FALSE(form->btnAdd_Training_Coach->isEnabled());
     EXPECT_FALSE(form->chkTraining_Finished->isEnabled());
     EXPECT_FALSE(form->btnSave_Training->isEnabled());
+    form->LoadTrainingList(0, "射击中心", QString()); // a reload keeps Add off too
+    EXPECT_FALSE(form->btnAdd_Training_Athlete->isEnabled());
+    EXPECT_FALSE(form->btnAdd_Training_Coach->isEnabled());
 }
 
 TEST_F(NationalTrainingPage, ADatePickedFromTheCalendarSwitchesSaveOn) {
