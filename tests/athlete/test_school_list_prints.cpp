@@ -149,6 +149,36 @@ TEST_F(SchoolListPrints, RostersOfAGroupAndOfTheSchoolUnderTheCoachesScope) {
     }
 }
 
+TEST_F(SchoolListPrints, EachPrintNarrowsByItsOwnVariantOfTheScope) {
+    // No coach, but his reports are limited to his sports: the full variant narrows, the
+    // coaches-only variant does not.
+    dm->UserFlag = 22;
+    dm->UserPower = 9;
+    dm->SportsFlag = true;
+    dm->StaffID = QStringLiteral("M1");
+    dm->Sport = QStringLiteral("游泳");
+    const struct {
+        Handler handler;
+        bool narrowed;
+    } cases[] = {
+        {&TFrmAthlete::mResultTotal_ThisClick, true},
+        {&TFrmAthlete::mGameResultClassCurClick, true},
+        {&TFrmAthlete::mAthleteTotal4Click, false},
+        {&TFrmAthlete::mLevelTotal_ThisClick, false},
+        {&TFrmAthlete::mAthleteTotal_TrainingClick, false},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        org.clear();
+        roadCalls();
+        (form.get()->*c.handler)(nullptr);
+        const QString sent = statements().join(u'\n') + roadCalls().join(u'\n');
+        EXPECT_TRUE(sent.contains("select ")) << index;
+        EXPECT_EQ(sent.contains("Info_Staff_Sports"), c.narrowed) << index;
+        ++index;
+    }
+}
+
 TEST_F(SchoolListPrints, ResultClassSummariesTakeTheServersYear) {
     form->mGameResultClassCurClick(nullptr);
     form->mGameResultClassLastClick(nullptr);
