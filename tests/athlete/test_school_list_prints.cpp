@@ -177,6 +177,30 @@ TEST_F(SchoolListPrints, EachPrintNarrowsByItsOwnVariantOfTheScope) {
         EXPECT_EQ(sent.contains("Info_Staff_Sports"), c.narrowed) << index;
         ++index;
     }
+
+    // A coach of power 3 without a coach group: every variant narrows by his sports, each on
+    // the sport column of its own query.
+    coachUser(3);
+    const struct {
+        Handler handler;
+        const char *column;
+    } columns[] = {
+        {&TFrmAthlete::mResultTotal_ThisClick, "b.fCSXM"},
+        {&TFrmAthlete::mLevelTotal_ThisClick, "b.fCSXM"},
+        {&TFrmAthlete::mGameResultClassCurClick, "a.fCSXM"},
+        {&TFrmAthlete::mAthleteTotal4Click, "a.fCSXM"},
+        {&TFrmAthlete::mAthleteTotal_TrainingClick, "b.fCSXM"},
+        {&TFrmAthlete::mList_GameTrainingClick, "a.SportName"},
+    };
+    for (const auto &c : columns) {
+        org.clear();
+        roadCalls();
+        (form.get()->*c.handler)(nullptr);
+        const QString sent = statements().join(u'\n') + roadCalls().join(u'\n');
+        EXPECT_TRUE(sent.contains(QString::fromLatin1(c.column) +
+                                  " in (select SportName from Info_Staff_Sports"))
+            << c.column << sent.toStdString();
+    }
 }
 
 TEST_F(SchoolListPrints, ResultClassSummariesTakeTheServersYear) {
