@@ -37,6 +37,13 @@ protected:
             out << member(r, "sqlstr");
         return out;
     }
+    // Everything one print sent: its statements to the server and its print-library calls.
+    QString sentBy(void (TFrmAthlete::*handler)(QObject *)) {
+        org.clear();
+        roadCalls();
+        (form.get()->*handler)(nullptr);
+        return statements().join(u'\n') + roadCalls().join(u'\n');
+    }
     void coachUser(int power) {
         dm->UserFlag = 23;
         dm->UserPower = power;
@@ -169,10 +176,7 @@ TEST_F(SchoolListPrints, EachPrintNarrowsByItsOwnVariantOfTheScope) {
     };
     int index = 0;
     for (const auto &c : cases) {
-        org.clear();
-        roadCalls();
-        (form.get()->*c.handler)(nullptr);
-        const QString sent = statements().join(u'\n') + roadCalls().join(u'\n');
+        const QString sent = sentBy(c.handler);
         EXPECT_TRUE(sent.contains("select ")) << index;
         EXPECT_EQ(sent.contains("Info_Staff_Sports"), c.narrowed) << index;
         ++index;
@@ -193,10 +197,7 @@ TEST_F(SchoolListPrints, EachPrintNarrowsByItsOwnVariantOfTheScope) {
         {&TFrmAthlete::mList_GameTrainingClick, "a.SportName"},
     };
     for (const auto &c : columns) {
-        org.clear();
-        roadCalls();
-        (form.get()->*c.handler)(nullptr);
-        const QString sent = statements().join(u'\n') + roadCalls().join(u'\n');
+        const QString sent = sentBy(c.handler);
         EXPECT_TRUE(sent.contains(QString::fromLatin1(c.column) +
                                   " in (select SportName from Info_Staff_Sports"))
             << c.column << sent.toStdString();
