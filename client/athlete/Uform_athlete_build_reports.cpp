@@ -243,6 +243,8 @@ void TFrmAthlete::buildReportMenus() {
     pmReport_School_GameResult = newMenu(this, "pmReport_School_GameResult");
     addItems(this, pmReport_School_GameResult, kGameResultTree);
     addItems(this, pmTeamManage, kTeamPrints);
+    // The post-game leave list has nothing to print: its item stays out of sight.
+    named(pmTeamManage, "mTotal_Vaction")->setVisible(false);
 
     treeCoachs->setProperty("PopupMenu", QStringLiteral("pmReport_School_Coach"));
     treeCoachs->setContextMenuPolicy(Qt::CustomContextMenu);

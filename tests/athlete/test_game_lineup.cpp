@@ -142,6 +142,9 @@ TEST_F(GameLineupTab, OpensByTheShownAthletesSportAndShowsTheFirstEntryLocked) {
     EXPECT_EQ(form->cmbGameT_Rank->currentText(), "前三名");
     EXPECT_FALSE(form->plGameTraining_Entry->isEnabled());
     EXPECT_TRUE(form->btnAdd_GameTraining->isEnabled());
+    form->ClearGameLineupForm();
+    form->edtGameT_AthleteDblClick(nullptr); // no new entry: the athlete is not written
+    EXPECT_TRUE(form->edtGameT_Athlete->text().isEmpty());
 
     form->CurSport.clear();
     form->cmbSport->setCurrentIndex(-1);

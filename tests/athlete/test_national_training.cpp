@@ -180,6 +180,23 @@ TEST_F(NationalTrainingPage, OpenersAndCoachAddNeedTheirPerson) {
     EXPECT_EQ(member(saved[0], "functype"), "1");
 }
 
+TEST_F(NationalTrainingPage, AnOpenTabKeepsItsListUntilTheNextReload) {
+    form->mTraining_NationClick(nullptr);
+    ASSERT_EQ(requestsOf(org, "APP_School_Get_TrainingList").size(), 1u);
+    const QString title = form->lbTitle_Training->text();
+    form->CoachFilter = "S5";
+    form->CoachFilterName = "王教练";
+    form->mTraining_CoachClick(nullptr); // the tab is open: the athletes' list stays
+    EXPECT_EQ(requestsOf(org, "APP_School_Get_TrainingList").size(), 1u);
+    EXPECT_EQ(form->lbTitle_Training->text(), title);
+    EXPECT_EQ(form->ListTraining->count(), 2);
+    type(form->edtTeamName, "国家队教练组");
+    form->btnSave_TrainingClick(nullptr); // the reload takes the coaches' type
+    const auto loads = requestsOf(org, "APP_School_Get_TrainingList");
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(lastParams(loads.at(1), 5), "O1/X1/1/射击中心/");
+}
+
 TEST_F(NationalTrainingPage, FinishAsksOnlyForAUsersClickAndActsOnThePanelsRecord) {
     form->mTraining_NationClick(nullptr);
     form->ListTrainingItemClick(form->ListTraining->Row(1));
@@ -219,6 +236,9 @@ TEST_F(NationalTrainingPage, QueryModeShowsRecordsReadOnly) {
     EXPECT_FALSE(form->btnAdd_Training_Coach->isEnabled());
     EXPECT_FALSE(form->chkTraining_Finished->isEnabled());
     EXPECT_FALSE(form->btnSave_Training->isEnabled());
+    form->LoadTrainingList(0, "射击中心", QString()); // a reload keeps Add off too
+    EXPECT_FALSE(form->btnAdd_Training_Athlete->isEnabled());
+    EXPECT_FALSE(form->btnAdd_Training_Coach->isEnabled());
 }
 
 TEST_F(NationalTrainingPage, ADatePickedFromTheCalendarSwitchesSaveOn) {

@@ -132,6 +132,20 @@ TEST_F(PrintRoad, FitnessSheetPrintsEachTestTypeThenTheBodyShapes) {
     EXPECT_EQ(asked, QStringList({"O1/1/X1/", "O1/2/X1/", "O1/3/X1/", "O1/4/X1/", "O1/5/X1/田径"}));
 }
 
+TEST_F(PrintRoad, ContentReachesTheLibraryOnlyWhileTheRoadIsReady) {
+    classic->SetReportUsed();
+    ASSERT_EQ(classic->ReportUsed, 1);
+    int down = 0; // the library is bound, but this road's flag stays down
+    form->PrintRoad = {&down, {}, &classic->PrintSlots};
+    testItems();
+    roadCalls();
+    form->mAthlete_TestClick(nullptr);
+    form->mLevelTotal_ThisClick(nullptr);
+    form->mAthleteTotal_TrainingClick(nullptr);
+    EXPECT_EQ(roadCalls(), QStringList());
+    EXPECT_EQ(dialogs->messages().size(), 3) << "once per print";
+}
+
 TEST_F(PrintRoad, AMissingEntryPointIsSkippedAndTheSequenceGoesOn) {
     classic = std::make_unique<arena::modules::TFrmMainForm>(
         arena::modules::ClassicHostContext{}, QStringLiteral(ARENA_TEST_MODULES "/partial"));

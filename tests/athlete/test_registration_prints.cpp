@@ -68,6 +68,9 @@ TEST_F(RegistrationPrints, RegistrationListTakesYearAndPeriodFromTheServer) {
 
     org.on("APP_Get_Period_Flag",
            fake::Answer::rows(R"([{"declare":"0","approve":"0","enrollyear":"2026"}])"));
+    choose("mAthleteList"); // the period is closed
+    EXPECT_EQ(reports(), QStringList{"Standard_AthleteList(O1,,, and a.fGlid in ('A2','A1'),2026,"
+                                     "演示市体育局青少年运动员名单,-1,24)"});
     dm->IsSchoolCoach = true;
     dm->SchoolName = "一校";
     choose("mAthleteList");

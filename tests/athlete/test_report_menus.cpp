@@ -216,6 +216,14 @@ TEST_F(ReportMenus, StatisticsQueryOpensInTheSportsSchoolModule) {
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+TEST_F(ReportMenus, ThePostGameLeaveListStaysHiddenAmongTheTeamPrints) {
+    dm->OrgFuncType = 6;
+    form->btnTeamManageClick(form->btnTeamManage);
+    EXPECT_FALSE(item("mTotal_Vaction")->isVisible()) << "it has nothing to print";
+    EXPECT_TRUE(item("mList_GameTraining")->isVisible());
+    EXPECT_TRUE(item("mResultBook_This")->isVisible());
+}
+
 TEST_F(ReportMenus, ResultBooksPrintNothing) {
     choose("mResultBook_This");
     choose("MenuItem74");

@@ -68,6 +68,8 @@ TEST_F(ReportPrints, TickModeGivesTheTemplateItsTickedAthletesInListOrderAndEnds
     showItems(form->TestItemChecks, {"30米", "立定跳远", "引体向上"});
     form->TestItemChecks.at(2)->setChecked(true);
     form->TestItemChecks.at(0)->setChecked(true);
+    form->TestItemChecks.at(3)->setText("悬垂");
+    form->TestItemChecks.at(3)->setChecked(true); // hidden: not an item of the type
     form->cmbTestTypes->setCurrentIndex(0);
     form->mSelectAthlete_OutlineClick(nullptr);
     form->mSelectAthlete_OutlineClick(nullptr); // a second choice changes nothing
@@ -212,7 +214,7 @@ TEST_F(ReportPrints, TestResultSheetAsksTheTypesItemsAndAddsTheShapeIndexForType
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(lastParams(items[0], 4), QString::fromUtf8(c.params));
         const QStringList calls = printed();
-        EXPECT_EQ(names(calls), c.calls) << c.type;
+        ASSERT_EQ(names(calls), c.calls) << c.type;
         if (c.type != 1)
             continue;
         const QString sql = "select b.*,a.fXM from school..Result_Test b left outer join "
@@ -282,6 +284,13 @@ TEST_F(ReportPrints, MedicalPrintsGiveTheFirstRecordFlagOnlyToTheFirstRecord) {
     EXPECT_EQ(dialogs->messages(), QStringList{"注册年度未正确设置！"});
     EXPECT_TRUE(org.received().empty());
     EXPECT_TRUE(printed().isEmpty());
+
+    form->CurAthleteID.clear(); // no athlete: no request, no paper, no message
+    for (const auto &p : periods)
+        (form.get()->*p.handler)(nullptr);
+    EXPECT_TRUE(org.received().empty());
+    EXPECT_TRUE(printed().isEmpty());
+    EXPECT_EQ(dialogs->messages().size(), 1);
 }
 
 TEST_F(ReportPrints, SelectedMedicalRecordPrintsUnderItsOwnKeysWhileAnAthleteIsShown) {

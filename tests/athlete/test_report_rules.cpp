@@ -129,13 +129,10 @@ TEST(AthleteReportScope, FiveVariantsForEveryKindOfUser) {
     };
     const QString sport = QStringLiteral("a.fCSXM"), athlete = QStringLiteral("a.fGlid");
     for (const auto &c : cases) {
-        if (c.gated) {
-            EXPECT_TRUE(reportGateCloses(c.u)) << c.who;
-        } else {
-            EXPECT_FALSE(reportGateCloses(c.u)) << c.who;
-            EXPECT_EQ(athleteReportScope(S::GroupOrSport, c.u, sport), c.groupOrSport) << c.who;
-            EXPECT_EQ(athleteReportScope(S::SportGroup, c.u, sport), c.sportGroup) << c.who;
-        }
+        EXPECT_EQ(reportGateCloses(c.u), c.gated) << c.who;
+        // The gated variants yield nothing for the users the gate turns away.
+        EXPECT_EQ(athleteReportScope(S::GroupOrSport, c.u, sport), c.groupOrSport) << c.who;
+        EXPECT_EQ(athleteReportScope(S::SportGroup, c.u, sport), c.sportGroup) << c.who;
         EXPECT_EQ(athleteReportScope(S::Full, c.u, sport, athlete), c.full) << c.who;
         EXPECT_EQ(athleteReportScope(S::CoachesOnly, c.u, sport, athlete), c.coachesOnly) << c.who;
         EXPECT_EQ(athleteReportScope(S::GateOnly, c.u, sport, athlete), "") << c.who;

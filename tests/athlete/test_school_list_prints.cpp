@@ -37,6 +37,13 @@ protected:
             out << member(r, "sqlstr");
         return out;
     }
+    // Everything one print sent: its statements to the server and its print-library calls.
+    QString sentBy(void (TFrmAthlete::*handler)(QObject *)) {
+        org.clear();
+        roadCalls();
+        (form.get()->*handler)(nullptr);
+        return statements().join(u'\n') + roadCalls().join(u'\n');
+    }
     void coachUser(int power) {
         dm->UserFlag = 23;
         dm->UserPower = power;
@@ -98,6 +105,10 @@ TEST_F(SchoolListPrints, CoachListsOfTheSchoolAndOfTheChosenGroup) {
     EXPECT_TRUE(printed[0].contains(",一校教练员名单,,"));
     EXPECT_TRUE(printed[1].contains(",一校教练员名单,水上'中心,"));
     EXPECT_TRUE(printed[2].contains(",一校教练员名单,,")) << "no subtitle for the coach either";
+    // The chosen group's list is not narrowed to his sports group.
+    form->mCoachTotal_GroupClick(nullptr);
+    ASSERT_EQ(statements().size(), 4);
+    EXPECT_FALSE(statements()[3].contains("'田径组'")) << statements()[3].toStdString();
 }
 
 TEST_F(SchoolListPrints, AGroupChosenInTheTreeIsNoCoach) {
@@ -142,6 +153,54 @@ TEST_F(SchoolListPrints, RostersOfAGroupAndOfTheSchoolUnderTheCoachesScope) {
         ASSERT_EQ(printed.size(), 2);
         EXPECT_TRUE(printed[0].contains(QString(",一校") + u8(titles[i]) + ",田径组,"));
         EXPECT_TRUE(printed[1].contains(QString(",一校") + u8(titles[i]) + ",,"));
+    }
+}
+
+TEST_F(SchoolListPrints, EachPrintNarrowsByItsOwnVariantOfTheScope) {
+    // No coach, but his reports are limited to his sports: the full variant narrows, the
+    // coaches-only variant does not.
+    dm->UserFlag = 22;
+    dm->UserPower = 9;
+    dm->SportsFlag = true;
+    dm->StaffID = QStringLiteral("M1");
+    dm->Sport = QStringLiteral("游泳");
+    const struct {
+        Handler handler;
+        bool narrowed;
+    } cases[] = {
+        {&TFrmAthlete::mResultTotal_ThisClick, true},
+        {&TFrmAthlete::mGameResultClassCurClick, true},
+        {&TFrmAthlete::mAthleteTotal4Click, false},
+        {&TFrmAthlete::mLevelTotal_ThisClick, false},
+        {&TFrmAthlete::mAthleteTotal_TrainingClick, false},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        const QString sent = sentBy(c.handler);
+        EXPECT_TRUE(sent.contains("select ")) << index;
+        EXPECT_EQ(sent.contains("Info_Staff_Sports"), c.narrowed) << index;
+        ++index;
+    }
+
+    // A coach of power 3 without a coach group: every variant narrows by his sports, each on
+    // the sport column of its own query.
+    coachUser(3);
+    const struct {
+        Handler handler;
+        const char *column;
+    } columns[] = {
+        {&TFrmAthlete::mResultTotal_ThisClick, "b.fCSXM"},
+        {&TFrmAthlete::mLevelTotal_ThisClick, "b.fCSXM"},
+        {&TFrmAthlete::mGameResultClassCurClick, "a.fCSXM"},
+        {&TFrmAthlete::mAthleteTotal4Click, "a.fCSXM"},
+        {&TFrmAthlete::mAthleteTotal_TrainingClick, "b.fCSXM"},
+        {&TFrmAthlete::mList_GameTrainingClick, "a.SportName"},
+    };
+    for (const auto &c : columns) {
+        const QString sent = sentBy(c.handler);
+        EXPECT_TRUE(sent.contains(QString::fromLatin1(c.column) +
+                                  " in (select SportName from Info_Staff_Sports"))
+            << c.column << sent.toStdString();
     }
 }
 
