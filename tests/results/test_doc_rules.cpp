@@ -268,6 +268,10 @@ TEST(DocPublication, TheFourMembersSendNineOrTenKeys) {
               QStringList({"orgid", "gameid", "sportid", "scheduleid", "doctype", "functitle",
                            "userid", "mstaffid", "functionpass"}));
     EXPECT_EQ(keys(Publication::WithdrawRanks).size(), 10);
+    EXPECT_EQ(publicationBody(publicationMember(Publication::WithdrawRanks), doc, login).toJson(),
+              R"({"orgid":"G01","gameid":"7","sportid":"01","scheduleid":"11","doctype":"25",)"
+              R"("approveflag":"1","functitle":"undo_result_doc","userid":"u1","mstaffid":"S1",)"
+              R"("functionpass":"FP2"})");
     EXPECT_EQ(
         publicationBody(publicationMember(Publication::ConfirmRanks), doc, login).toJson(),
         publicationBody(publicationMember(Publication::ConfirmDocument), doc, login).toJson());

@@ -46,6 +46,7 @@ protected:
                 return fake::Answer::rows(kCatalogRows);
             if (has(sql, "from IRS_Processing_Docs a")) {
                 ++docListReads;
+                lastDocList = sql;
                 return fake::Answer::rows(docRows);
             }
             if (has(sql, "distinct GroupName") || has(sql, "distinct EventName") ||
@@ -96,6 +97,7 @@ protected:
     }
 
     int docListReads = 0;
+    std::string lastDocList; // the last statement of the document list
     std::string docRows = "[]";
     // The rank summary's statements by a part of their text, in the order they are tried.
     std::vector<std::pair<std::string, std::string>> summary;
@@ -182,6 +184,7 @@ TEST_F(ScoreProcessing, ARankTableGoesLineByLineAndReloadsTheDocuments) {
     EXPECT_EQ(rows[1].member("result"), "10.8");
     EXPECT_EQ(form->lbTarget1_Title->text(), "已导入第4行数据！");
     EXPECT_EQ(docListReads, readsBefore + 1);
+    EXPECT_TRUE(has(lastDocList, "a.DocStatus>=0")) << "every status: " << lastDocList;
     EXPECT_EQ(dialogs->messages().last(), "导入完成！\r\r请自行确认所导入的成绩，完成成绩发布！");
     EXPECT_TRUE(form->btnAddRank->isEnabled());
 }
@@ -277,6 +280,7 @@ TEST_F(ScoreProcessing, TemporaryListsAreClearedOnTheirRoadsAfterTheQuestion) {
     ASSERT_EQ(derive.size(), 1u);
     EXPECT_EQ(derive[0].member("fromdoctype"), "16");
     EXPECT_EQ(docListReads, reads + 1) << "the schedule item's documents rebuilt";
+    EXPECT_TRUE(has(lastDocList, "a.DocStatus>=0")) << "every status: " << lastDocList;
 }
 
 // Plays a user who leaves each message box open while the timer ticks once more.
