@@ -231,6 +231,19 @@ TEST_F(ScoreProcessing, TheHeatKindSendsItsLanesOnceEvenAfterAStop) {
     EXPECT_EQ(heats[0].member("staffid"), "S1");
     EXPECT_EQ(dialogs->messages().last(),
               "2 1 五中 1 10.4\r添加成绩数据失败！\r\r该操作类别只接受同一组次的成绩！");
+
+    // A lane that is no number asks; Yes stops the run and the heat goes with what it had.
+    clearRequests();
+    paste(QStringLiteral("1 1 一中 3 10.9\n1 x 二中 1 10.5\n1 3 三中 2 10.7"));
+    dialogs->nextAnswer(6);
+    dialogs->nextAnswer(6);
+    form->btnAddRankClick();
+    const auto stopped = sent("APP_Add_VRS_ResultList_Heat");
+    ASSERT_EQ(stopped.size(), 1u);
+    EXPECT_EQ(stopped[0].member("lane1"), "3|一中||10.9|");
+    EXPECT_EQ(stopped[0].member("lane3"), "") << "no line after the stop";
+    EXPECT_TRUE(dialogs->messages().last().endsWith("\r\r 是否终止添加后续记录？"))
+        << "no completion after a stop";
 }
 
 const char kRankDoc[] = R"([
