@@ -286,6 +286,8 @@ TEST_F(CoachPlans, SavingAndClearingARemarkReloadTheList) {
     EXPECT_EQ(saved.member("functype"), "4");
     EXPECT_EQ(saved.member("content"), "DQo=");
     EXPECT_EQ(saved.member("docid"), "P3");
+    EXPECT_EQ(saved.member("staffid"), "S7") << "the plan's coach";
+    EXPECT_EQ(saved.member("orgid"), "DEV9");
     EXPECT_EQ(sent("Interface_School_Function", "planlist").size(), 1u) << "the list reloads";
     EXPECT_FALSE(form->RemarkEditStarted);
 
