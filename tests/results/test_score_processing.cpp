@@ -403,6 +403,19 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     ASSERT_FALSE(calls.isEmpty());
     EXPECT_TRUE(QString::fromUtf8(calls.first()).contains("运动会团体总分表"));
 
+    // The school sync's table follows whatever the sync answered; no game prints nothing.
+    server.on("APP_Get_SchoolScore", fake::Answer::error(-5, "同步失败"));
+    form->mSchoolScoreClick();
+    EXPECT_EQ(dialogs->messages().last(), "同步失败");
+    const QList<QByteArray> places = arena::test::standinCalls(library);
+    ASSERT_FALSE(places.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(places.first()).contains("运动会各代表团获得名次汇总"));
+    const int game = form->EntryGameID;
+    form->EntryGameID = -1;
+    form->mScoreTableGeneral->trigger();
+    EXPECT_TRUE(arena::test::standinCalls(library).isEmpty()) << "no game chosen";
+    form->EntryGameID = game;
+
     // The medal details: the event print needs the clicked item's event.
     form->mScoreDetailsEvent->trigger();
     QList<QByteArray> details = arena::test::standinCalls(library);
