@@ -373,12 +373,24 @@ TEST_F(ResultDocs, TheScheduleEditorAddsSavesAndDeletesThroughTheInformationServ
     server.on("Interface_VRS_Info_Func", "add_schedule_data",
               fake::Answer::error(-8, "该日程项已存在！"));
     form->edtScheduleEvent->setEditText(" 跳远 ");
+    form->edtScheduleRound->setEditText("决赛 ");
+    form->edtScheduleMatch->setText("第二场");
+    form->edtScheduleDate->SetText("2026-05-21");
+    form->edtScheduleTime->setText(" 14:30");
+    form->edtScheduleVenue->setText("田径场");
     form->btnSaveScheduleClick();
     EXPECT_EQ(dialogs->messages().back(), "该日程项已存在！");
     EXPECT_TRUE(form->btnSaveSchedule->isEnabled()) << "still editing";
     const auto adds = fake::requestsOf(server, "Interface_VRS_Info_Func");
     ASSERT_EQ(adds.size(), 1u);
     EXPECT_EQ(adds[0].functitle, "add_schedule_data");
+    const auto row = JsonValue::parse(
+        QByteArray::fromBase64(QByteArray::fromStdString(adds[0].member("resultdata"))));
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(
+        row->toJsonText(),
+        R"([{"rowno":"1","gender":"男子","groupname":"甲组","eventname":"跳远","round":"决赛",)"
+        R"("matchno":"第二场","gamedate":"2026-05-21","resulttime":"14:30","venue":"田径场"}])");
     server.on("Interface_VRS_Info_Func", "add_schedule_data", fake::Answer::rows("[]"));
     clearRequests();
     form->btnSaveScheduleClick();
