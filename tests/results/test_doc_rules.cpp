@@ -139,6 +139,8 @@ TEST(DocLists, DocumentRowsShowKindStatusAndPlace) {
     EXPECT_EQ(processingDocRow(r.item(1), 0).detail,
               "上传时间:t\t大小:30K\t(田径混合乙组跳高 预赛)")
         << "published documents carry no status label";
+    EXPECT_EQ(processingDocRow(r.item(0), 0).detail,
+              "上传时间:2026-05-20 10:00\t大小:12K\t(田径女子甲组100米 决赛)");
 
     EXPECT_EQ(processingDocRow(r.item(2), 2).detail, "已确认\t上传时间:t\t大小:5K\t(田径)")
         << "a sport-wide document names the sport only";
