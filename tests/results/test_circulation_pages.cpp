@@ -267,6 +267,36 @@ TEST_F(CoachPlans, APlanShowsItsRemarksToTheirReviewers) {
     EXPECT_FALSE(form->mDeleteRemark->isVisible());
 }
 
+TEST_F(CoachPlans, DeletingAPlanAsksAndNeedsAClickedRow) {
+    server.on("Interface_CoachPlan_Function", "deleteplan", fake::Answer::rows("[]"));
+    clickLeaf();
+    clearRequests();
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->mCoachPlan_DeleteClick();
+    EXPECT_TRUE(sent("Interface_CoachPlan_Function", "deleteplan").empty()) << "no row clicked";
+
+    clickPlan(1);
+    dialogs->nextAnswer(platform::Dialogs::No);
+    form->mCoachPlan_DeleteClick();
+    EXPECT_TRUE(sent("Interface_CoachPlan_Function", "deleteplan").empty());
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->mCoachPlan_DeleteClick();
+    const auto deleted = sent("Interface_CoachPlan_Function", "deleteplan");
+    ASSERT_EQ(deleted.size(), 1u);
+    EXPECT_EQ(deleted[0].member("docid"), "P2");
+    EXPECT_EQ(deleted[0].member("staffid"), "S7");
+    EXPECT_EQ(deleted[0].member("functionpass"), "FP2") << "renewed";
+    EXPECT_EQ(sent("Interface_School_Function", "planlist").size(), 1u) << "the list reloads";
+
+    server.on("Interface_CoachPlan_Function", "deleteplan", fake::Answer::error(-3, "已审阅！"));
+    clickPlan(1);
+    clearRequests();
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->mCoachPlan_DeleteClick();
+    EXPECT_EQ(dialogs->messages().back(), "已审阅！");
+    EXPECT_TRUE(sent("Interface_School_Function", "planlist").empty()) << "nothing reloaded";
+}
+
 TEST_F(CoachPlans, SavingAndClearingARemarkReloadTheList) {
     clickLeaf();
     clickPlan(2);
