@@ -168,6 +168,22 @@ TEST_F(ResultDocs, TheQueryLoaderShowsTheWholeGameUpToFiveArrangedSports) {
     EXPECT_EQ(form->treeDocCatalog->topLevelItemCount(), 0);
 }
 
+TEST_F(ResultDocs, TheQueryPageOffersTheCollectionAndTheCompletionTablesToManagersOnly) {
+    const struct {
+        int userFlag;
+        bool shown;
+    } cases[] = {{22, true}, {20, false}, {30, false}};
+    for (const auto &c : cases) {
+        dm->UserFlag = c.userFlag;
+        form->OpenResultDocManage();
+        form->OpenResultDocQuery();
+        for (const QAction *entry :
+             {form->mResultDocPDF, form->mResultTotal_Sport, form->mResultTotal})
+            EXPECT_EQ(entry->isVisible(), c.shown)
+                << c.userFlag << " " << entry->objectName().toStdString();
+    }
+}
+
 TEST_F(ResultDocs, ACatalogueItemFillsTheListsAndTheEditorWhichCachesItsItem) {
     openOnItem();
     EXPECT_EQ(form->DocNodeScheduleID, "11");
