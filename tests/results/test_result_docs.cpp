@@ -67,6 +67,9 @@ protected:
                                           R"("}])");
             if (has(sql, "from Info_Game_Award_Event"))
                 return fake::Answer::rows(R"([{"Counts":"1"}])");
+            if (has(sql, "count(*) as Counts from Info_Staff_Sports"))
+                return fake::Answer::rows(R"([{"Counts":")" + std::to_string(staffSports) +
+                                          R"("}])");
             if (has(sql, "from Info_Game_Sports c left outer join (IRS_Arrange_Event"))
                 return fake::Answer::rows(kCatalogRows);
             if (has(sql, "a.DocType>30 and a.DocType<40"))
@@ -122,6 +125,7 @@ protected:
     }
 
     int arrangedSports = 2;
+    int staffSports = 0;
     std::string pdfRows = "[]";
 };
 
@@ -166,6 +170,36 @@ TEST_F(ResultDocs, TheQueryLoaderShowsTheWholeGameUpToFiveArrangedSports) {
     form->OpenResultDocQuery();
     EXPECT_EQ(form->cmbGameSport->count(), 2);
     EXPECT_EQ(form->treeDocCatalog->topLevelItemCount(), 0);
+}
+
+TEST_F(ResultDocs, StaffWithAssignedSportsSeeOnlyThemUpToTheirModesPower) {
+    arrangedSports = 6;
+    const struct {
+        int power;
+        bool query; // the page's mode
+        int counts; // the staff's assigned sports
+        bool restricted;
+    } cases[] = {{6, true, 2, true},
+                 {7, true, 2, false},
+                 {8, false, 2, true},
+                 {9, false, 2, false},
+                 {6, false, 0, false}};
+    for (const auto &c : cases) {
+        dm->UserPower = c.power;
+        staffSports = c.counts;
+        // Switching the mode loads the game again.
+        if (c.query) {
+            form->OpenResultDocManage();
+            clearRequests();
+            form->OpenResultDocQuery();
+        } else {
+            form->OpenResultDocQuery();
+            clearRequests();
+            form->OpenResultDocManage();
+        }
+        EXPECT_EQ(statementsWith("and SportEnroll in (select distinct SportName") > 0, c.restricted)
+            << c.power << (c.query ? " query" : " manage");
+    }
 }
 
 TEST_F(ResultDocs, TheQueryPageOffersTheCollectionAndTheCompletionTablesToManagersOnly) {
@@ -439,6 +473,11 @@ TEST_F(ResultDocs, ThePdfCollectionWritesNamedFilesAndShowsTheFolder) {
                            "秩序单_女子乙组跳高预赛_20260520_1000.PDF"}));
     EXPECT_EQ(opener->launched.back(), QUrl::fromLocalFile(folder.canonicalPath()));
     EXPECT_EQ(form->lbTarget1_Title->text(), "正在导出：2/2");
+    const auto asked = downloads();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].member("scheduleid"), "12");
+    EXPECT_EQ(asked[1].member("doctype"), "31");
+    EXPECT_EQ(asked[1].member("sportid"), "01");
     EXPECT_TRUE(form->sbResultInfo->isEnabled());
     EXPECT_TRUE(form->plDocFunc->isHidden()) << "query mode hides it again";
 }
