@@ -346,6 +346,7 @@ TEST_F(ScoreProcessing, ParticipationPointsAreListedAndClearedForTheClickedDocum
     const auto cleared = fake::requestsOf(server, "APP_Delete_VRS_Temp");
     ASSERT_EQ(cleared.size(), 1u);
     EXPECT_EQ(cleared[0].member("doctype"), "99");
+    EXPECT_EQ(cleared[0].suffix.at(cleared[0].suffix.size() - 2), "G01") << "the document's";
     EXPECT_EQ(cleared[0].member("sportid"), "01");
     EXPECT_EQ(form->ListResults->count(), 0) << "reloaded: all points gone";
 }
@@ -447,6 +448,30 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     details = arena::test::standinCalls(library);
     ASSERT_EQ(details.size(), 1);
     EXPECT_TRUE(details[0].contains("IRS_Result_Score_Event_Unit2"));
+    form->mPrnGeneralScoreCountyClick();
+    EXPECT_TRUE(QString::fromUtf8(arena::test::standinCalls(library).value(0))
+                    .contains("运动会县区团体总分表"))
+        << "the game's county table";
+
+    // Without a clicked node the county recount goes for the chosen game.
+    form->DocNodeOrgID.clear();
+    form->DocNodeGameID.clear();
+    clearRequests();
+    dialogs->nextAnswer(6);
+    form->mSumScoreCountyClick();
+    const auto unclicked = fake::requestsOf(server, "APP_VRS_SumScore_County");
+    ASSERT_EQ(unclicked.size(), 1u);
+    EXPECT_EQ(unclicked[0].member("orgid"), "G01");
+    EXPECT_EQ(unclicked[0].member("gameid"), "7");
+    arena::test::standinCalls(library);
+
+    // The upload statistics: the totals and the details read their own tables.
+    form->mDocTotalDateClick();
+    const QByteArray totals = arena::test::standinCalls(library).value(0);
+    EXPECT_TRUE(totals.contains("Counts_Unconfirmed")) << totals.left(200).toStdString();
+    form->mDocDetailsDateClick();
+    const QByteArray listed = arena::test::standinCalls(library).value(0);
+    EXPECT_TRUE(listed.contains("from IRS_Processing_Queue q")) << listed.left(200).toStdString();
     const int shown = int(dialogs->messages().size());
     EXPECT_EQ(dialogs->messages().size(), shown) << dialogs->messages().join(u'|').toStdString();
 }
