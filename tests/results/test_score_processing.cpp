@@ -433,10 +433,14 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     clearRequests();
     form->mSumScoreCountyClick();
     EXPECT_TRUE(server.received().empty());
+    const auto recount = [&] {
+        clearRequests();
+        dialogs->nextAnswer(6);
+        form->mSumScoreCountyClick();
+        return fake::requestsOf(server, "APP_VRS_SumScore_County");
+    };
     server.on("APP_VRS_SumScore_County", fake::Answer::error(-3, "县区未设置"));
-    dialogs->nextAnswer(6);
-    form->mSumScoreCountyClick();
-    const auto county = fake::requestsOf(server, "APP_VRS_SumScore_County");
+    const auto county = recount();
     ASSERT_EQ(county.size(), 1u);
     EXPECT_EQ(county[0].member("orgid"), "G01");
     EXPECT_EQ(county[0].member("functionpass"), "FP2");
@@ -456,10 +460,7 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     // Without a clicked node the county recount goes for the chosen game.
     form->DocNodeOrgID.clear();
     form->DocNodeGameID.clear();
-    clearRequests();
-    dialogs->nextAnswer(6);
-    form->mSumScoreCountyClick();
-    const auto unclicked = fake::requestsOf(server, "APP_VRS_SumScore_County");
+    const auto unclicked = recount();
     ASSERT_EQ(unclicked.size(), 1u);
     EXPECT_EQ(unclicked[0].member("orgid"), "G01");
     EXPECT_EQ(unclicked[0].member("gameid"), "7");
