@@ -137,6 +137,14 @@ TEST_F(Circulation, PublishingANoticeRegistersItThenSendsTheFile) {
     EXPECT_TRUE(sent("Interface_Notice_Function", "uploadnotice").empty());
     EXPECT_FALSE(form->UploadNoticeFile(files.filePath("没有.pdf")));
     EXPECT_TRUE(form->lbFormTitle->text().endsWith("--文件不存在！"));
+
+    // A file the server does not take after registering it: said, and nothing reloaded.
+    server.on("Interface_Notice_Function", "newnotice", fake::Answer::rows(R"([{"docid":"N10"}])"));
+    server.on("Interface_Notice_Function", "uploadnotice", fake::Answer::error(-8, "存储已满"));
+    clearRequests();
+    EXPECT_FALSE(form->UploadNoticeFile(files.filePath("通知.pdf")));
+    EXPECT_TRUE(form->lbFormTitle->text().endsWith("--上传失败-存储已满"));
+    EXPECT_TRUE(sent("Interface_Notice_Function", "noticelist").empty());
 }
 
 TEST_F(Circulation, ANoticeDownloadsIntoMyNoticeAndADeleteAsksFirst) {
