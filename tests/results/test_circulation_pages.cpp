@@ -371,6 +371,12 @@ TEST_F(CoachPlans, FilingAPlanRegistersItUploadsItAndReloadsTheTree) {
     EXPECT_FALSE(form->UploadPlanFile(files.filePath("计划.pdf"), QString()));
     EXPECT_TRUE(form->lbFormTitle->text().endsWith("--上传失败--磁盘已满"));
     EXPECT_EQ(form->ListCoachPlans->cursor().shape(), Qt::ArrowCursor);
+
+    server.on("Interface_CoachPlan_Function", "newplan", fake::Answer::error(-6, "计划已审阅"));
+    clearRequests();
+    EXPECT_FALSE(form->UploadPlanFile(files.filePath("计划.pdf"), QString()));
+    EXPECT_TRUE(form->lbFormTitle->text().endsWith("--上传规则检查未通过--计划已审阅"));
+    EXPECT_TRUE(sent("Interface_CoachPlan_Function", "uploadplan").empty()) << "refused first";
 }
 
 } // namespace

@@ -451,6 +451,25 @@ TEST_F(ResultDocs, TheScheduleEditorAddsSavesAndDeletesThroughTheInformationServ
     form->DocScheduleID = -1;
     form->mScheduleDeleteClick();
     EXPECT_EQ(dialogs->pendingAnswers(), 1) << "nothing chosen: nothing asked";
+
+    // The page's delete button takes the clicked item; a refusal rebuilds nothing.
+    dialogs.reset(); // drops the unasked answer
+    dialogs = std::make_unique<platform::ScriptedDialogs>();
+    clickItem({"田径", "2026-05-20", "09:30"});
+    server.on("Interface_VRS_Info_Func", "delete_vrs_schedule",
+              fake::Answer::error(-4, "该日程项已有成绩！"));
+    clearRequests();
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->btnDeleteSchduleClick();
+    const auto deletes = fake::requestsOf(server, "Interface_VRS_Info_Func");
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes[0].member("scheduleid"), "11");
+    EXPECT_EQ(dialogs->messages().back(), "该日程项已有成绩！");
+    EXPECT_EQ(statementsWith("from Info_Game_Sports c left outer join"), 0);
+    server.on("Interface_VRS_Info_Func", "delete_vrs_schedule", fake::Answer::rows("[]"));
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->btnDeleteSchduleClick();
+    EXPECT_EQ(statementsWith("from Info_Game_Sports c left outer join"), 1) << "rebuilt";
 }
 
 TEST_F(ResultDocs, ThePdfCollectionWritesNamedFilesAndShowsTheFolder) {
