@@ -573,6 +573,14 @@ TEST_F(ScoreProcessing, TheTopEightListTakesTheServersYear) {
     EXPECT_TRUE(calls[0].contains(",DelegationName,")) << "one section per unit";
     EXPECT_TRUE(calls[0].contains(">='2031' then"));
     EXPECT_TRUE(QString::fromUtf8(calls[0]).contains("测试局运动会获得前8名的运动员名单"));
+    EXPECT_FALSE(calls[0].contains("h.fDBDW=")) << "every unit";
+
+    dm->UserFlag = 20; // a declaring unit sees its own athletes only
+    dm->Unit = QStringLiteral("一中");
+    form->mResultAthleteList->trigger();
+    const QList<QByteArray> own = arena::test::standinCalls(library);
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(own.join()).contains("h.fDBDW='一中'"));
 }
 
 } // namespace
