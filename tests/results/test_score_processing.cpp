@@ -215,6 +215,34 @@ TEST_F(ScoreProcessing, AFailedLineAsksWhetherToStop) {
     EXPECT_EQ(dialogs->messages().size(), 2) << "no completion after a stop";
 }
 
+TEST_F(ScoreProcessing, ACompleteRunEndsWithItsKindsReloadAndMessage) {
+    const auto gameLoads = [this] {
+        int n = 0;
+        for (const std::string &sql : sqlStatements())
+            n += has(sql, "NeedSchoolScore,NeedCountyScore,GameName from Info_Games");
+        return n;
+    };
+    openImport();
+    form->cmbImportType->setCurrentIndex(1);
+    click({"组次", "道次或出场序", "队伍或单位", "名次", "比赛成绩"});
+    paste(QStringLiteral("1 1 一中 2 10.9\n1 2 二中 1 10.5"));
+    dialogs->nextAnswer(6);
+    form->btnAddRankClick();
+    EXPECT_EQ(dialogs->messages().last(), "导入完成！\r\r成绩已自动发布！");
+
+    // A summary rank table reloads the whole game instead of the item's documents.
+    server.on("APP_Add_VRS_RankList", fake::Answer::rows("[]"));
+    form->cmbImportType->setCurrentIndex(3);
+    const int loads = gameLoads(), reads = docListReads;
+    paste(QStringLiteral("1 一中 10.5"));
+    dialogs->nextAnswer(6);
+    form->btnAddRankClick();
+    EXPECT_EQ(sent("APP_Add_VRS_RankList").size(), 1u);
+    EXPECT_EQ(gameLoads(), loads + 1) << "the game page reloaded";
+    EXPECT_EQ(docListReads, reads);
+    EXPECT_EQ(dialogs->messages().last(), "导入完成！\r\r请自行确认所导入的成绩，完成成绩发布！");
+}
+
 TEST_F(ScoreProcessing, TheHeatKindSendsItsLanesOnceEvenAfterAStop) {
     openImport();
     form->cmbImportType->setCurrentIndex(1);
