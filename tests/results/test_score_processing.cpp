@@ -445,9 +445,18 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     EXPECT_TRUE(arena::test::standinCalls(library).isEmpty()) << "no game chosen";
     form->EntryGameID = game;
 
-    // The medal details: the event print needs the clicked item's event.
+    // The medal details: the event print needs the clicked item's event; the age-group column
+    // shows when the sport has two groups or more.
+    summary.push_back({"count(*) as Counts from Info_Game_Sport_Groups", R"([{"Counts":"1"}])"});
     form->mScoreDetailsEvent->trigger();
     QList<QByteArray> details = arena::test::standinCalls(library);
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_FALSE(details[0].contains("GroupName;Gender;EventName")) << "one group";
+    summary.back().second = R"([{"Counts":"2"}])";
+    form->mScoreDetailsEvent->trigger();
+    EXPECT_TRUE(arena::test::standinCalls(library).value(0).contains("GroupName;Gender;EventName"));
+    form->mScoreDetailsEvent->trigger();
+    details = arena::test::standinCalls(library);
     ASSERT_EQ(details.size(), 1);
     EXPECT_TRUE(details[0].startsWith("StandardCommonTable("));
     EXPECT_TRUE(details[0].contains("a.EventID='E1'"));
