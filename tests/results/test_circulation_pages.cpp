@@ -307,6 +307,8 @@ TEST_F(CoachPlans, DeletingAPlanAsksAndNeedsAClickedRow) {
 
 TEST_F(CoachPlans, SavingAndClearingARemarkReloadTheList) {
     clickLeaf();
+    form->mDeleteRemark_MedicalClick();
+    EXPECT_TRUE(sent("APP_School_PlanDoc_Func", "").empty()) << "no plan clicked";
     clickPlan(2);
     form->btnSave_MedicalClick();
     EXPECT_EQ(dialogs->messages().back(), "请先输入训科医工作意见！");
