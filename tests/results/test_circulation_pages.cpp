@@ -275,6 +275,23 @@ TEST_F(CoachPlans, APlanShowsItsRemarksToTheirReviewers) {
     EXPECT_FALSE(form->mDeleteRemark->isVisible());
 }
 
+TEST_F(CoachPlans, ViewingAPlanAsksForTheClickedPlanOfItsSchool) {
+    clickLeaf();
+    form->mCoachPlan_ViewClick();
+    EXPECT_TRUE(sent("APP_School_PlanDoc_Func", "").empty()) << "no plan clicked";
+    clickPlan(1);
+    dm->SchoolID = QStringLiteral("X9"); // the plan's school decides, not the login's
+    form->mCoachPlan_ViewClick();
+    const auto viewed = sent("APP_School_PlanDoc_Func", "");
+    ASSERT_EQ(viewed.size(), 1u);
+    EXPECT_EQ(fake::bodyKeys(viewed[0]),
+              QStringList({"orgid", "functype", "schoolid", "docid", "staffid", "functionpass"}));
+    EXPECT_EQ(viewed[0].member("functype"), "10");
+    EXPECT_EQ(viewed[0].member("schoolid"), "X1");
+    EXPECT_EQ(viewed[0].member("docid"), "P2");
+    EXPECT_EQ(viewed[0].member("staffid"), "S7");
+}
+
 TEST_F(CoachPlans, DeletingAPlanAsksAndNeedsAClickedRow) {
     server.on("Interface_CoachPlan_Function", "deleteplan", fake::Answer::rows("[]"));
     clickLeaf();
