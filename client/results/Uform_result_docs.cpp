@@ -54,7 +54,10 @@ void TFrmResult::OpenResultDocPage(int mode) {
         chkAutoSchoolScore->hide();
         ResetDocPage(330);
     } else {
-        mResultDocPDF->setVisible(m_dm.UserFlag == UserKind::OrgManager);
+        // The collection and the completion tables (which write a server table) are the
+        // organisation managers'.
+        for (QAction *entry : {mResultDocPDF, mResultTotal_Sport, mResultTotal})
+            entry->setVisible(m_dm.UserFlag == UserKind::OrgManager);
         treeDocCatalog->clear();
         ResetDocQuery();
     }

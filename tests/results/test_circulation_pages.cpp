@@ -137,6 +137,14 @@ TEST_F(Circulation, PublishingANoticeRegistersItThenSendsTheFile) {
     EXPECT_TRUE(sent("Interface_Notice_Function", "uploadnotice").empty());
     EXPECT_FALSE(form->UploadNoticeFile(files.filePath("没有.pdf")));
     EXPECT_TRUE(form->lbFormTitle->text().endsWith("--文件不存在！"));
+
+    // A file the server does not take after registering it: said, and nothing reloaded.
+    server.on("Interface_Notice_Function", "newnotice", fake::Answer::rows(R"([{"docid":"N10"}])"));
+    server.on("Interface_Notice_Function", "uploadnotice", fake::Answer::error(-8, "存储已满"));
+    clearRequests();
+    EXPECT_FALSE(form->UploadNoticeFile(files.filePath("通知.pdf")));
+    EXPECT_TRUE(form->lbFormTitle->text().endsWith("--上传失败-存储已满"));
+    EXPECT_TRUE(sent("Interface_Notice_Function", "noticelist").empty());
 }
 
 TEST_F(Circulation, ANoticeDownloadsIntoMyNoticeAndADeleteAsksFirst) {
@@ -267,8 +275,57 @@ TEST_F(CoachPlans, APlanShowsItsRemarksToTheirReviewers) {
     EXPECT_FALSE(form->mDeleteRemark->isVisible());
 }
 
+TEST_F(CoachPlans, ViewingAPlanAsksForTheClickedPlanOfItsSchool) {
+    clickLeaf();
+    form->mCoachPlan_ViewClick();
+    EXPECT_TRUE(sent("APP_School_PlanDoc_Func", "").empty()) << "no plan clicked";
+    clickPlan(1);
+    dm->SchoolID = QStringLiteral("X9"); // the plan's school decides, not the login's
+    form->mCoachPlan_ViewClick();
+    const auto viewed = sent("APP_School_PlanDoc_Func", "");
+    ASSERT_EQ(viewed.size(), 1u);
+    EXPECT_EQ(fake::bodyKeys(viewed[0]),
+              QStringList({"orgid", "functype", "schoolid", "docid", "staffid", "functionpass"}));
+    EXPECT_EQ(viewed[0].member("functype"), "10");
+    EXPECT_EQ(viewed[0].member("schoolid"), "X1");
+    EXPECT_EQ(viewed[0].member("docid"), "P2");
+    EXPECT_EQ(viewed[0].member("staffid"), "S7");
+}
+
+TEST_F(CoachPlans, DeletingAPlanAsksAndNeedsAClickedRow) {
+    server.on("Interface_CoachPlan_Function", "deleteplan", fake::Answer::rows("[]"));
+    clickLeaf();
+    clearRequests();
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->mCoachPlan_DeleteClick();
+    EXPECT_TRUE(sent("Interface_CoachPlan_Function", "deleteplan").empty()) << "no row clicked";
+
+    clickPlan(1);
+    dialogs->nextAnswer(platform::Dialogs::No);
+    form->mCoachPlan_DeleteClick();
+    EXPECT_TRUE(sent("Interface_CoachPlan_Function", "deleteplan").empty());
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->mCoachPlan_DeleteClick();
+    const auto deleted = sent("Interface_CoachPlan_Function", "deleteplan");
+    ASSERT_EQ(deleted.size(), 1u);
+    EXPECT_EQ(deleted[0].member("docid"), "P2");
+    EXPECT_EQ(deleted[0].member("staffid"), "S7");
+    EXPECT_EQ(deleted[0].member("functionpass"), "FP2") << "renewed";
+    EXPECT_EQ(sent("Interface_School_Function", "planlist").size(), 1u) << "the list reloads";
+
+    server.on("Interface_CoachPlan_Function", "deleteplan", fake::Answer::error(-3, "已审阅！"));
+    clickPlan(1);
+    clearRequests();
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->mCoachPlan_DeleteClick();
+    EXPECT_EQ(dialogs->messages().back(), "已审阅！");
+    EXPECT_TRUE(sent("Interface_School_Function", "planlist").empty()) << "nothing reloaded";
+}
+
 TEST_F(CoachPlans, SavingAndClearingARemarkReloadTheList) {
     clickLeaf();
+    form->mDeleteRemark_MedicalClick();
+    EXPECT_TRUE(sent("APP_School_PlanDoc_Func", "").empty()) << "no plan clicked";
     clickPlan(2);
     form->btnSave_MedicalClick();
     EXPECT_EQ(dialogs->messages().back(), "请先输入训科医工作意见！");
@@ -286,6 +343,8 @@ TEST_F(CoachPlans, SavingAndClearingARemarkReloadTheList) {
     EXPECT_EQ(saved.member("functype"), "4");
     EXPECT_EQ(saved.member("content"), "DQo=");
     EXPECT_EQ(saved.member("docid"), "P3");
+    EXPECT_EQ(saved.member("staffid"), "S7") << "the plan's coach";
+    EXPECT_EQ(saved.member("orgid"), "DEV9");
     EXPECT_EQ(sent("Interface_School_Function", "planlist").size(), 1u) << "the list reloads";
     EXPECT_FALSE(form->RemarkEditStarted);
 
@@ -331,6 +390,12 @@ TEST_F(CoachPlans, FilingAPlanRegistersItUploadsItAndReloadsTheTree) {
     EXPECT_FALSE(form->UploadPlanFile(files.filePath("计划.pdf"), QString()));
     EXPECT_TRUE(form->lbFormTitle->text().endsWith("--上传失败--磁盘已满"));
     EXPECT_EQ(form->ListCoachPlans->cursor().shape(), Qt::ArrowCursor);
+
+    server.on("Interface_CoachPlan_Function", "newplan", fake::Answer::error(-6, "计划已审阅"));
+    clearRequests();
+    EXPECT_FALSE(form->UploadPlanFile(files.filePath("计划.pdf"), QString()));
+    EXPECT_TRUE(form->lbFormTitle->text().endsWith("--上传规则检查未通过--计划已审阅"));
+    EXPECT_TRUE(sent("Interface_CoachPlan_Function", "uploadplan").empty()) << "refused first";
 }
 
 } // namespace

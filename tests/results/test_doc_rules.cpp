@@ -139,6 +139,8 @@ TEST(DocLists, DocumentRowsShowKindStatusAndPlace) {
     EXPECT_EQ(processingDocRow(r.item(1), 0).detail,
               "上传时间:t\t大小:30K\t(田径混合乙组跳高 预赛)")
         << "published documents carry no status label";
+    EXPECT_EQ(processingDocRow(r.item(0), 0).detail,
+              "上传时间:2026-05-20 10:00\t大小:12K\t(田径女子甲组100米 决赛)");
 
     EXPECT_EQ(processingDocRow(r.item(2), 2).detail, "已确认\t上传时间:t\t大小:5K\t(田径)")
         << "a sport-wide document names the sport only";
@@ -268,6 +270,10 @@ TEST(DocPublication, TheFourMembersSendNineOrTenKeys) {
               QStringList({"orgid", "gameid", "sportid", "scheduleid", "doctype", "functitle",
                            "userid", "mstaffid", "functionpass"}));
     EXPECT_EQ(keys(Publication::WithdrawRanks).size(), 10);
+    EXPECT_EQ(publicationBody(publicationMember(Publication::WithdrawRanks), doc, login).toJson(),
+              R"({"orgid":"G01","gameid":"7","sportid":"01","scheduleid":"11","doctype":"25",)"
+              R"("approveflag":"1","functitle":"undo_result_doc","userid":"u1","mstaffid":"S1",)"
+              R"("functionpass":"FP2"})");
     EXPECT_EQ(
         publicationBody(publicationMember(Publication::ConfirmRanks), doc, login).toJson(),
         publicationBody(publicationMember(Publication::ConfirmDocument), doc, login).toJson());

@@ -147,6 +147,11 @@ TEST(RankImportHeat, LanesCollectIntoOneRequestTheLaterLineWinning) {
     EXPECT_EQ(body.value("heatno")->text(), "1");
     EXPECT_EQ(body.value("eventname")->text(), "100米") << "from the last line given a lane";
     EXPECT_EQ(body.value("titles")->text(), "反应时");
+
+    HeatCollector untitled;
+    EXPECT_EQ(untitled.Add(lane("1", "2", "一中", "", "0.20")).kind, Verdict::Go);
+    EXPECT_EQ(untitled.Body(kRun, LineValues{}).value("details2")->text(), "")
+        << "details go only under titles";
 }
 
 TEST(RankImportHeat, RefusedLinesAskOrStop) {

@@ -67,6 +67,9 @@ protected:
                                           R"("}])");
             if (has(sql, "from Info_Game_Award_Event"))
                 return fake::Answer::rows(R"([{"Counts":"1"}])");
+            if (has(sql, "count(*) as Counts from Info_Staff_Sports"))
+                return fake::Answer::rows(R"([{"Counts":")" + std::to_string(staffSports) +
+                                          R"("}])");
             if (has(sql, "from Info_Game_Sports c left outer join (IRS_Arrange_Event"))
                 return fake::Answer::rows(kCatalogRows);
             if (has(sql, "a.DocType>30 and a.DocType<40"))
@@ -122,6 +125,7 @@ protected:
     }
 
     int arrangedSports = 2;
+    int staffSports = 0;
     std::string pdfRows = "[]";
 };
 
@@ -166,6 +170,52 @@ TEST_F(ResultDocs, TheQueryLoaderShowsTheWholeGameUpToFiveArrangedSports) {
     form->OpenResultDocQuery();
     EXPECT_EQ(form->cmbGameSport->count(), 2);
     EXPECT_EQ(form->treeDocCatalog->topLevelItemCount(), 0);
+}
+
+TEST_F(ResultDocs, StaffWithAssignedSportsSeeOnlyThemUpToTheirModesPower) {
+    arrangedSports = 6;
+    const struct {
+        int power;
+        bool query; // the page's mode
+        int counts; // the staff's assigned sports
+        bool restricted;
+    } cases[] = {{6, true, 2, true},
+                 {7, true, 2, false},
+                 {8, false, 2, true},
+                 {9, false, 2, false},
+                 {6, false, 0, false}};
+    for (const auto &c : cases) {
+        dm->UserPower = c.power;
+        staffSports = c.counts;
+        // Switching the mode loads the game again.
+        if (c.query) {
+            form->OpenResultDocManage();
+            clearRequests();
+            form->OpenResultDocQuery();
+        } else {
+            form->OpenResultDocQuery();
+            clearRequests();
+            form->OpenResultDocManage();
+        }
+        EXPECT_EQ(statementsWith("and SportEnroll in (select distinct SportName") > 0, c.restricted)
+            << c.power << (c.query ? " query" : " manage");
+    }
+}
+
+TEST_F(ResultDocs, TheQueryPageOffersTheCollectionAndTheCompletionTablesToManagersOnly) {
+    const struct {
+        int userFlag;
+        bool shown;
+    } cases[] = {{22, true}, {20, false}, {30, false}};
+    for (const auto &c : cases) {
+        dm->UserFlag = c.userFlag;
+        form->OpenResultDocManage();
+        form->OpenResultDocQuery();
+        for (const QAction *entry :
+             {form->mResultDocPDF, form->mResultTotal_Sport, form->mResultTotal})
+            EXPECT_EQ(entry->isVisible(), c.shown)
+                << c.userFlag << " " << entry->objectName().toStdString();
+    }
 }
 
 TEST_F(ResultDocs, ACatalogueItemFillsTheListsAndTheEditorWhichCachesItsItem) {
@@ -373,12 +423,24 @@ TEST_F(ResultDocs, TheScheduleEditorAddsSavesAndDeletesThroughTheInformationServ
     server.on("Interface_VRS_Info_Func", "add_schedule_data",
               fake::Answer::error(-8, "该日程项已存在！"));
     form->edtScheduleEvent->setEditText(" 跳远 ");
+    form->edtScheduleRound->setEditText("决赛 ");
+    form->edtScheduleMatch->setText("第二场");
+    form->edtScheduleDate->SetText("2026-05-21");
+    form->edtScheduleTime->setText(" 14:30");
+    form->edtScheduleVenue->setText("田径场");
     form->btnSaveScheduleClick();
     EXPECT_EQ(dialogs->messages().back(), "该日程项已存在！");
     EXPECT_TRUE(form->btnSaveSchedule->isEnabled()) << "still editing";
     const auto adds = fake::requestsOf(server, "Interface_VRS_Info_Func");
     ASSERT_EQ(adds.size(), 1u);
     EXPECT_EQ(adds[0].functitle, "add_schedule_data");
+    const auto row = JsonValue::parse(
+        QByteArray::fromBase64(QByteArray::fromStdString(adds[0].member("resultdata"))));
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(
+        row->toJsonText(),
+        R"([{"rowno":"1","gender":"男子","groupname":"甲组","eventname":"跳远","round":"决赛",)"
+        R"("matchno":"第二场","gamedate":"2026-05-21","resulttime":"14:30","venue":"田径场"}])");
     server.on("Interface_VRS_Info_Func", "add_schedule_data", fake::Answer::rows("[]"));
     clearRequests();
     form->btnSaveScheduleClick();
@@ -389,6 +451,25 @@ TEST_F(ResultDocs, TheScheduleEditorAddsSavesAndDeletesThroughTheInformationServ
     form->DocScheduleID = -1;
     form->mScheduleDeleteClick();
     EXPECT_EQ(dialogs->pendingAnswers(), 1) << "nothing chosen: nothing asked";
+
+    // The page's delete button takes the clicked item; a refusal rebuilds nothing.
+    dialogs.reset(); // drops the unasked answer
+    dialogs = std::make_unique<platform::ScriptedDialogs>();
+    clickItem({"田径", "2026-05-20", "09:30"});
+    server.on("Interface_VRS_Info_Func", "delete_vrs_schedule",
+              fake::Answer::error(-4, "该日程项已有成绩！"));
+    clearRequests();
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->btnDeleteSchduleClick();
+    const auto deletes = fake::requestsOf(server, "Interface_VRS_Info_Func");
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes[0].member("scheduleid"), "11");
+    EXPECT_EQ(dialogs->messages().back(), "该日程项已有成绩！");
+    EXPECT_EQ(statementsWith("from Info_Game_Sports c left outer join"), 0);
+    server.on("Interface_VRS_Info_Func", "delete_vrs_schedule", fake::Answer::rows("[]"));
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    form->btnDeleteSchduleClick();
+    EXPECT_EQ(statementsWith("from Info_Game_Sports c left outer join"), 1) << "rebuilt";
 }
 
 TEST_F(ResultDocs, ThePdfCollectionWritesNamedFilesAndShowsTheFolder) {
@@ -411,6 +492,11 @@ TEST_F(ResultDocs, ThePdfCollectionWritesNamedFilesAndShowsTheFolder) {
                            "秩序单_女子乙组跳高预赛_20260520_1000.PDF"}));
     EXPECT_EQ(opener->launched.back(), QUrl::fromLocalFile(folder.canonicalPath()));
     EXPECT_EQ(form->lbTarget1_Title->text(), "正在导出：2/2");
+    const auto asked = downloads();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].member("scheduleid"), "12");
+    EXPECT_EQ(asked[1].member("doctype"), "31");
+    EXPECT_EQ(asked[1].member("sportid"), "01");
     EXPECT_TRUE(form->sbResultInfo->isEnabled());
     EXPECT_TRUE(form->plDocFunc->isHidden()) << "query mode hides it again";
 }

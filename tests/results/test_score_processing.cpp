@@ -46,6 +46,7 @@ protected:
                 return fake::Answer::rows(kCatalogRows);
             if (has(sql, "from IRS_Processing_Docs a")) {
                 ++docListReads;
+                lastDocList = sql;
                 return fake::Answer::rows(docRows);
             }
             if (has(sql, "distinct GroupName") || has(sql, "distinct EventName") ||
@@ -96,6 +97,7 @@ protected:
     }
 
     int docListReads = 0;
+    std::string lastDocList; // the last statement of the document list
     std::string docRows = "[]";
     // The rank summary's statements by a part of their text, in the order they are tried.
     std::vector<std::pair<std::string, std::string>> summary;
@@ -182,6 +184,7 @@ TEST_F(ScoreProcessing, ARankTableGoesLineByLineAndReloadsTheDocuments) {
     EXPECT_EQ(rows[1].member("result"), "10.8");
     EXPECT_EQ(form->lbTarget1_Title->text(), "已导入第4行数据！");
     EXPECT_EQ(docListReads, readsBefore + 1);
+    EXPECT_TRUE(has(lastDocList, "a.DocStatus>=0")) << "every status: " << lastDocList;
     EXPECT_EQ(dialogs->messages().last(), "导入完成！\r\r请自行确认所导入的成绩，完成成绩发布！");
     EXPECT_TRUE(form->btnAddRank->isEnabled());
 }
@@ -212,6 +215,34 @@ TEST_F(ScoreProcessing, AFailedLineAsksWhetherToStop) {
     EXPECT_EQ(dialogs->messages().size(), 2) << "no completion after a stop";
 }
 
+TEST_F(ScoreProcessing, ACompleteRunEndsWithItsKindsReloadAndMessage) {
+    const auto gameLoads = [this] {
+        int n = 0;
+        for (const std::string &sql : sqlStatements())
+            n += has(sql, "NeedSchoolScore,NeedCountyScore,GameName from Info_Games");
+        return n;
+    };
+    openImport();
+    form->cmbImportType->setCurrentIndex(1);
+    click({"组次", "道次或出场序", "队伍或单位", "名次", "比赛成绩"});
+    paste(QStringLiteral("1 1 一中 2 10.9\n1 2 二中 1 10.5"));
+    dialogs->nextAnswer(6);
+    form->btnAddRankClick();
+    EXPECT_EQ(dialogs->messages().last(), "导入完成！\r\r成绩已自动发布！");
+
+    // A summary rank table reloads the whole game instead of the item's documents.
+    server.on("APP_Add_VRS_RankList", fake::Answer::rows("[]"));
+    form->cmbImportType->setCurrentIndex(3);
+    const int loads = gameLoads(), reads = docListReads;
+    paste(QStringLiteral("1 一中 10.5"));
+    dialogs->nextAnswer(6);
+    form->btnAddRankClick();
+    EXPECT_EQ(sent("APP_Add_VRS_RankList").size(), 1u);
+    EXPECT_EQ(gameLoads(), loads + 1) << "the game page reloaded";
+    EXPECT_EQ(docListReads, reads);
+    EXPECT_EQ(dialogs->messages().last(), "导入完成！\r\r请自行确认所导入的成绩，完成成绩发布！");
+}
+
 TEST_F(ScoreProcessing, TheHeatKindSendsItsLanesOnceEvenAfterAStop) {
     openImport();
     form->cmbImportType->setCurrentIndex(1);
@@ -228,6 +259,19 @@ TEST_F(ScoreProcessing, TheHeatKindSendsItsLanesOnceEvenAfterAStop) {
     EXPECT_EQ(heats[0].member("staffid"), "S1");
     EXPECT_EQ(dialogs->messages().last(),
               "2 1 五中 1 10.4\r添加成绩数据失败！\r\r该操作类别只接受同一组次的成绩！");
+
+    // A lane that is no number asks; Yes stops the run and the heat goes with what it had.
+    clearRequests();
+    paste(QStringLiteral("1 1 一中 3 10.9\n1 x 二中 1 10.5\n1 3 三中 2 10.7"));
+    dialogs->nextAnswer(6);
+    dialogs->nextAnswer(6);
+    form->btnAddRankClick();
+    const auto stopped = sent("APP_Add_VRS_ResultList_Heat");
+    ASSERT_EQ(stopped.size(), 1u);
+    EXPECT_EQ(stopped[0].member("lane1"), "3|一中||10.9|");
+    EXPECT_EQ(stopped[0].member("lane3"), "") << "no line after the stop";
+    EXPECT_TRUE(dialogs->messages().last().endsWith("\r\r 是否终止添加后续记录？"))
+        << "no completion after a stop";
 }
 
 const char kRankDoc[] = R"([
@@ -277,6 +321,7 @@ TEST_F(ScoreProcessing, TemporaryListsAreClearedOnTheirRoadsAfterTheQuestion) {
     ASSERT_EQ(derive.size(), 1u);
     EXPECT_EQ(derive[0].member("fromdoctype"), "16");
     EXPECT_EQ(docListReads, reads + 1) << "the schedule item's documents rebuilt";
+    EXPECT_TRUE(has(lastDocList, "a.DocStatus>=0")) << "every status: " << lastDocList;
 }
 
 // Plays a user who leaves each message box open while the timer ticks once more.
@@ -329,6 +374,7 @@ TEST_F(ScoreProcessing, ParticipationPointsAreListedAndClearedForTheClickedDocum
     const auto cleared = fake::requestsOf(server, "APP_Delete_VRS_Temp");
     ASSERT_EQ(cleared.size(), 1u);
     EXPECT_EQ(cleared[0].member("doctype"), "99");
+    EXPECT_EQ(cleared[0].suffix.at(cleared[0].suffix.size() - 2), "G01") << "the document's";
     EXPECT_EQ(cleared[0].member("sportid"), "01");
     EXPECT_EQ(form->ListResults->count(), 0) << "reloaded: all points gone";
 }
@@ -386,9 +432,31 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     ASSERT_FALSE(calls.isEmpty());
     EXPECT_TRUE(QString::fromUtf8(calls.first()).contains("运动会团体总分表"));
 
-    // The medal details: the event print needs the clicked item's event.
+    // The school sync's table follows whatever the sync answered; no game prints nothing.
+    server.on("APP_Get_SchoolScore", fake::Answer::error(-5, "同步失败"));
+    form->mSchoolScoreClick();
+    EXPECT_EQ(dialogs->messages().last(), "同步失败");
+    const QList<QByteArray> places = arena::test::standinCalls(library);
+    ASSERT_FALSE(places.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(places.first()).contains("运动会各代表团获得名次汇总"));
+    const int game = form->EntryGameID;
+    form->EntryGameID = -1;
+    form->mScoreTableGeneral->trigger();
+    EXPECT_TRUE(arena::test::standinCalls(library).isEmpty()) << "no game chosen";
+    form->EntryGameID = game;
+
+    // The medal details: the event print needs the clicked item's event; the age-group column
+    // shows when the sport has two groups or more.
+    summary.push_back({"count(*) as Counts from Info_Game_Sport_Groups", R"([{"Counts":"1"}])"});
     form->mScoreDetailsEvent->trigger();
     QList<QByteArray> details = arena::test::standinCalls(library);
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_FALSE(details[0].contains("GroupName;Gender;EventName")) << "one group";
+    summary.back().second = R"([{"Counts":"2"}])";
+    form->mScoreDetailsEvent->trigger();
+    EXPECT_TRUE(arena::test::standinCalls(library).value(0).contains("GroupName;Gender;EventName"));
+    form->mScoreDetailsEvent->trigger();
+    details = arena::test::standinCalls(library);
     ASSERT_EQ(details.size(), 1);
     EXPECT_TRUE(details[0].startsWith("StandardCommonTable("));
     EXPECT_TRUE(details[0].contains("a.EventID='E1'"));
@@ -402,10 +470,14 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     clearRequests();
     form->mSumScoreCountyClick();
     EXPECT_TRUE(server.received().empty());
+    const auto recount = [&] {
+        clearRequests();
+        dialogs->nextAnswer(6);
+        form->mSumScoreCountyClick();
+        return fake::requestsOf(server, "APP_VRS_SumScore_County");
+    };
     server.on("APP_VRS_SumScore_County", fake::Answer::error(-3, "县区未设置"));
-    dialogs->nextAnswer(6);
-    form->mSumScoreCountyClick();
-    const auto county = fake::requestsOf(server, "APP_VRS_SumScore_County");
+    const auto county = recount();
     ASSERT_EQ(county.size(), 1u);
     EXPECT_EQ(county[0].member("orgid"), "G01");
     EXPECT_EQ(county[0].member("functionpass"), "FP2");
@@ -417,6 +489,27 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     details = arena::test::standinCalls(library);
     ASSERT_EQ(details.size(), 1);
     EXPECT_TRUE(details[0].contains("IRS_Result_Score_Event_Unit2"));
+    form->mPrnGeneralScoreCountyClick();
+    EXPECT_TRUE(QString::fromUtf8(arena::test::standinCalls(library).value(0))
+                    .contains("运动会县区团体总分表"))
+        << "the game's county table";
+
+    // Without a clicked node the county recount goes for the chosen game.
+    form->DocNodeOrgID.clear();
+    form->DocNodeGameID.clear();
+    const auto unclicked = recount();
+    ASSERT_EQ(unclicked.size(), 1u);
+    EXPECT_EQ(unclicked[0].member("orgid"), "G01");
+    EXPECT_EQ(unclicked[0].member("gameid"), "7");
+    arena::test::standinCalls(library);
+
+    // The upload statistics: the totals and the details read their own tables.
+    form->mDocTotalDateClick();
+    const QByteArray totals = arena::test::standinCalls(library).value(0);
+    EXPECT_TRUE(totals.contains("Counts_Unconfirmed")) << totals.left(200).toStdString();
+    form->mDocDetailsDateClick();
+    const QByteArray listed = arena::test::standinCalls(library).value(0);
+    EXPECT_TRUE(listed.contains("from IRS_Processing_Queue q")) << listed.left(200).toStdString();
     const int shown = int(dialogs->messages().size());
     EXPECT_EQ(dialogs->messages().size(), shown) << dialogs->messages().join(u'|').toStdString();
 }
@@ -517,6 +610,14 @@ TEST_F(ScoreProcessing, TheTopEightListTakesTheServersYear) {
     EXPECT_TRUE(calls[0].contains(",DelegationName,")) << "one section per unit";
     EXPECT_TRUE(calls[0].contains(">='2031' then"));
     EXPECT_TRUE(QString::fromUtf8(calls[0]).contains("测试局运动会获得前8名的运动员名单"));
+    EXPECT_FALSE(calls[0].contains("h.fDBDW=")) << "every unit";
+
+    dm->UserFlag = 20; // a declaring unit sees its own athletes only
+    dm->Unit = QStringLiteral("一中");
+    form->mResultAthleteList->trigger();
+    const QList<QByteArray> own = arena::test::standinCalls(library);
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(own.join()).contains("h.fDBDW='一中'"));
 }
 
 } // namespace
