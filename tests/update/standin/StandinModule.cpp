@@ -2,8 +2,10 @@
 // log that the tests read through StandinLog(). Built once per module (STANDIN_TOUCHPRINT,
 // STANDIN_RIDGECAP, STANDIN_CAMPUSMOD, STANDIN_SIGNUPMOD); STANDIN_PARTIAL leaves some exports out.
 
+#include "../../support/StandinCalls.h"
 #include <cstdint>
 #include <cstring>
+
 #include <string>
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
@@ -22,7 +24,6 @@ constexpr const char16_t *kVersion = u"体校 3.2";
 constexpr const char16_t *kVersion = u"signup 4.0";
 #endif
 
-std::string g_log;
 Notify g_formHide = nullptr;
 Notify g_formShow = nullptr;
 Notify g_formClose = nullptr;
@@ -61,10 +62,7 @@ std::string piece(u16 text) {
 }
 
 template <class... Args> void record(const char *name, Args... args) {
-    std::string line = std::string(name) + "(";
-    const char *sep = "";
-    ((line += sep + piece(args), sep = ","), ...);
-    g_log += line + ")\n";
+    standin::recordCall(name, {piece(args)...});
 }
 
 void copyVersion(char16_t *buffer, int32_t capacity, const char16_t *version) {
@@ -77,12 +75,7 @@ void copyVersion(char16_t *buffer, int32_t capacity, const char16_t *version) {
 } // namespace
 
 // What the tests use to read and drive the stand-in.
-EXPORT const char *StandinLog() {
-    return g_log.c_str();
-}
-EXPORT void StandinReset() {
-    g_log.clear();
-}
+STANDIN_LOG_EXPORTS
 EXPORT void StandinCloseWindow() // the user closes the module's window
 {
     record("window closed");

@@ -2,6 +2,8 @@
 // athlete form's print road, every call written to a log that the tests read through
 // StandinLog(). STANDIN_PARTIAL leaves out the window and document-name exports.
 
+#include "../../support/StandinCalls.h"
+
 #include <string>
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
@@ -9,8 +11,6 @@
 using Text = const char *;
 
 namespace {
-
-std::string g_log;
 
 std::string piece(int value) {
     return std::to_string(value);
@@ -20,20 +20,12 @@ std::string piece(Text text) {
 }
 
 template <class... Args> void record(const char *name, Args... args) {
-    std::string line = std::string(name) + "(";
-    const char *sep = "";
-    ((line += sep + piece(args), sep = ","), ...);
-    g_log += line + ")\n";
+    standin::recordCall(name, {piece(args)...});
 }
 
 } // namespace
 
-EXPORT const char *StandinLog() {
-    return g_log.c_str();
-}
-EXPORT void StandinReset() {
-    g_log.clear();
-}
+STANDIN_LOG_EXPORTS
 
 // clang-format off
 EXPORT void ReportQuitForm() { record("ReportQuitForm"); }

@@ -2,7 +2,9 @@
 // written to a log that the tests read through StandinLog(). STANDIN_PARTIAL leaves out some
 // exports. Export names the program binds but never calls take no arguments here.
 
+#include "../../support/StandinCalls.h"
 #include <cstdint>
+
 #include <string>
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
@@ -13,7 +15,6 @@ using Text = const char *;
 
 namespace {
 
-std::string g_log;
 Work g_workStart = nullptr;
 Work g_workEnd = nullptr;
 ExportEnd g_exportEnd = nullptr;
@@ -32,21 +33,13 @@ std::string piece(ExportEnd fn) {
 }
 
 template <class... Args> void record(const char *name, Args... args) {
-    std::string line = std::string(name) + "(";
-    const char *sep = "";
-    ((line += sep + piece(args), sep = ","), ...);
-    g_log += line + ")\n";
+    standin::recordCall(name, {piece(args)...});
 }
 
 } // namespace
 
 // What the tests use to read and drive the stand-in.
-EXPORT const char *StandinLog() {
-    return g_log.c_str();
-}
-EXPORT void StandinReset() {
-    g_log.clear();
-}
+STANDIN_LOG_EXPORTS
 EXPORT void StandinExportEnd(Text fileName) // the library has exported a file
 {
     if (g_exportEnd)
