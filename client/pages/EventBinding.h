@@ -23,6 +23,8 @@ void onEvent(QObject *target, QEvent::Type type, std::function<void()> handler);
 
 // A left-button press and release inside the widget.
 void onClick(QObject *target, std::function<void()> handler);
+// On a non-editable combo box, a quick second press on the list the first press opened counts
+// as the double click too: the list closes and the choice stays.
 void onDoubleClick(QObject *target, std::function<void()> handler);
 void onFocusIn(QObject *target, std::function<void()> handler);
 void onFocusOut(QObject *target, std::function<void()> handler);
