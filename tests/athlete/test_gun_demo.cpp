@@ -135,3 +135,22 @@ TEST_F(GunDemo, TheAthletePageListsTheUnitsShooters) {
     form->btnQueryClick(form->btnQuery);
     EXPECT_EQ(form->ListAthletes->count(), 0);
 }
+
+TEST_F(GunDemo, AShootersDeclarationIsKept) {
+    open(3, 11, true);
+    form->btnQueryClick(form->btnQuery);
+    ASSERT_EQ(form->ListAthletes->count(), 3) << dialogs.messages().join('|').toStdString();
+    form->ListAthletes->setCurrentRow(2);
+    form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(2));
+    ASSERT_EQ(form->CurAthleteID, "G20003"); // 陈瞄准, not yet declared
+    ASSERT_FALSE(form->btnDeclare->isHidden());
+    form->btnDeclareClick(form->btnDeclare);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+
+    form->btnQueryClick(form->btnQuery); // what the server keeps, not what the row was told
+    ASSERT_EQ(column("statusint"), QStringList({"4", "1", "2"}));
+    form->ListAthletes->setCurrentRow(2);
+    form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(2));
+    EXPECT_TRUE(form->btnDeclare->isHidden());
+    EXPECT_FALSE(form->btnDeclareCancel->isHidden());
+}
