@@ -1,6 +1,7 @@
 // The gun register tried as the gun organisation's declaring unit would, against the built
 // devserver and the project's fixtures: he registers a gun, gives it to an athlete of his unit,
-// ends the holding with "终止持枪", and adds a purchase plan.
+// ends the holding with "终止持枪", and adds a purchase plan; his athlete page lists the shooters
+// of his unit, not the demo schools' athletes.
 
 #include "AthleteDemoFixture.h"
 #include "TwoLineList.h"
@@ -35,6 +36,13 @@ protected:
         QStringList out;
         for (int i = 0; i < list->count(); ++i)
             out << list->Row(i)->text();
+        return out;
+    }
+    // One data value of every row of the athlete list.
+    QStringList column(const char *key) const {
+        QStringList out;
+        for (int i = 0; i < form->ListAthletes->count(); ++i)
+            out << form->ListAthletes->Row(i)->DataValue(QString::fromLatin1(key));
         return out;
     }
 };
@@ -100,4 +108,49 @@ TEST_F(GunDemo, APurchasePlanJoinsItsYear) {
     form->btnSaveBuyPlanClick(form->btnSaveBuyPlan);
     EXPECT_EQ(form->ListBuyPlan->count(), 3) << dialogs.messages().join('|').toStdString();
     shoot("gun_buyplans.png");
+}
+
+TEST_F(GunDemo, TheAthletePageListsTheUnitsShooters) {
+    open(3, 11, true); // 注册资料管理, as the main window opens it
+    form->btnQueryClick(form->btnQuery);
+    ASSERT_EQ(form->ListAthletes->count(), 3) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(column("name"), QStringList({"王射手", "李神枪", "陈瞄准"}));
+    EXPECT_EQ(column("unit"), QStringList(3, "市射击队"));
+    EXPECT_EQ(column("sport"), QStringList(3, "射击"));
+    EXPECT_EQ(form->lbAthleteCounts->text(), "共有：3 人");
+    EXPECT_EQ(form->edtName_Athlete->text(), "王射手"); // the first shooter is shown
+
+    form->ListAthletes->setCurrentRow(1);
+    form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(1));
+    EXPECT_EQ(form->CurAthleteID, "G20002");
+    EXPECT_EQ(form->edtName_Athlete->text(), "李神枪");
+    EXPECT_EQ(form->edtIDCard_Athlete->text(), "110108200809030043");
+    EXPECT_EQ(form->edtSchool_Athlete->text(), "市射击训练馆");
+    EXPECT_EQ(form->edtCoach_Athlete->text(), "马振国");
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    shoot("gun_athletes.png");
+
+    // 赵靶心 shoots for another unit and 赵一鸣 is a school athlete: neither is his.
+    form->edtName_Search->setText("赵");
+    form->btnQueryClick(form->btnQuery);
+    EXPECT_EQ(form->ListAthletes->count(), 0);
+}
+
+TEST_F(GunDemo, AShootersDeclarationIsKept) {
+    open(3, 11, true);
+    form->btnQueryClick(form->btnQuery);
+    ASSERT_EQ(form->ListAthletes->count(), 3) << dialogs.messages().join('|').toStdString();
+    form->ListAthletes->setCurrentRow(2);
+    form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(2));
+    ASSERT_EQ(form->CurAthleteID, "G20003"); // 陈瞄准, not yet declared
+    ASSERT_FALSE(form->btnDeclare->isHidden());
+    form->btnDeclareClick(form->btnDeclare);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+
+    form->btnQueryClick(form->btnQuery); // what the server keeps, not what the row was told
+    ASSERT_EQ(column("statusint"), QStringList({"4", "1", "2"}));
+    form->ListAthletes->setCurrentRow(2);
+    form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(2));
+    EXPECT_TRUE(form->btnDeclare->isHidden());
+    EXPECT_FALSE(form->btnDeclareCancel->isHidden());
 }
