@@ -33,7 +33,6 @@
 #include "AthleteRoad.h"
 #include "HostedForm.h"
 #include "shared/JsonValue.h"
-#include "update/ModuleSession.h"
 
 #include <QImage>
 #include <QList>
@@ -698,8 +697,6 @@ public:
     arena::update::ClassicModuleHost *SchoolModule = nullptr;
     // Where the main window is on the screen (the page's layout lives in it).
     QRect MainWindowBounds() const;
-    // The login as the classic window's modules are told it.
-    arena::update::ModuleSession ModuleSessionOfLogin() const;
     std::function<void()> LoadSchoolModule;
     athleteform::PrintRoadHost PrintRoad;
 

@@ -184,12 +184,7 @@ void TFrmAthlete::mFingerTypeClick(QObject *) {
         inform(NotStarted);
         return;
     }
-    arena::update::ModuleSession session;
-    session.orgId = m_dm.OrgID;
-    session.userId = m_dm.UserID;
-    session.staffId = m_dm.StaffID;
-    session.functionPass = m_dm.FunctionPass;
-    arena::update::captureFingerFromPhoto(*FingerPictureModule, session,
+    arena::update::captureFingerFromPhoto(*FingerPictureModule, m_dm.moduleSession(),
                                           {CurAthleteID, CurAthleteName, finger, picture,
                                            &TFrmAthlete::OnFingerWorkEnd, &pictureTakeMatchOk,
                                            &pictureTakeMatchFail});

@@ -358,5 +358,5 @@ void TFrmAthlete::mInfo_FitnessClick(QObject *) {
     request.page = arena::update::FitnessPage::AthleteResults;
     request.mode = BatchEditAllowed || m_dm.UserPower > 9 ? 3 : 4;
     request.athleteId = CurAthleteID;
-    arena::update::openFitnessResults(*EnrollModule, ModuleSessionOfLogin(), request);
+    arena::update::openFitnessResults(*EnrollModule, m_dm.moduleSession(), request);
 }

@@ -102,23 +102,13 @@ void TFrmAthlete::btnQueryTotalClick(QObject *) {
     QString shortTitle = DeploymentSettings::instance().value(QStringLiteral("SchoolModuleTitle"));
     if (shortTitle.isEmpty())
         shortTitle = m_dm.OrgName;
-    arena::update::openSchoolAthleteQuery(*SchoolModule, ModuleSessionOfLogin(), SchoolID,
-                                          SchoolName, shortTitle);
+    arena::update::openSchoolAthleteQuery(*SchoolModule, m_dm.moduleSession(), SchoolID, SchoolName,
+                                          shortTitle);
 }
 
 QRect TFrmAthlete::MainWindowBounds() const {
     // The page's layout lives in the main window; the form itself is never shown.
     return (LayoutForm ? LayoutForm->window() : window())->geometry();
-}
-
-arena::update::ModuleSession TFrmAthlete::ModuleSessionOfLogin() const {
-    arena::update::ModuleSession session;
-    session.orgId = m_dm.OrgID;
-    session.userId = m_dm.UserID;
-    session.staffId = m_dm.StaffID;
-    session.serverIp = m_dm.ServerIP;
-    session.serverPort = m_dm.ServerPortNo;
-    return session;
 }
 
 // ---- What the prints share.

@@ -202,11 +202,6 @@ void TNewMainForm::openFitnessResults(const FitnessOpening &f) {
         FrmMainForm->LoadEnrollModule();
     if (!FrmMainForm->EnrollModule.IsLoaded())
         return;
-    arena::update::ModuleSession session;
-    session.orgId = m_dm.OrgID;
-    session.userId = m_dm.UserID;
-    session.serverIp = m_dm.ServerIP;
-    session.serverPort = m_dm.ServerPortNo;
     arena::update::FitnessRequest request;
     request.userText = f.staffText;
     request.level = f.powerCode;
@@ -220,7 +215,7 @@ void TNewMainForm::openFitnessResults(const FitnessOpening &f) {
     request.page =
         f.school ? arena::update::FitnessPage::SchoolResults : arena::update::FitnessPage::Results;
     request.mode = f.mode;
-    arena::update::openFitnessResults(FrmMainForm->EnrollModule, session, request);
+    arena::update::openFitnessResults(FrmMainForm->EnrollModule, m_dm.moduleSession(), request);
 }
 
 void TNewMainForm::HideAllPages() {

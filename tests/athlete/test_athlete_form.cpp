@@ -299,8 +299,9 @@ TEST_F(AthleteFormTest, EntryFieldsShowTheirCaptionsPromptsAndLimits) {
         auto *w = form->findChild<QWidget *>(QString::fromLatin1(c.control));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.caption));
-        if (auto *edit = qobject_cast<QLineEdit *>(w))
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             EXPECT_EQ(edit->placeholderText(), QString::fromUtf8(c.prompt));
+        }
     }
     EXPECT_EQ(form->chkAtSchool->text(), "学籍在选送学校");
     form->edtAddon->setText(QString(25, QChar('x')));
