@@ -2,27 +2,16 @@
 // VRS results (8) of one sport of a game, built into the library's window when it has one.
 #include "Paperline.h"
 
-#include "LibraryExports.h"
-#include "PaperlineLibrary.h"
+#include "PaperlineExportKit.h"
 #include "Report_form_vcl.h"
-
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcPaperline)
 
 namespace {
 
 void booklet(const char *what, const char *orgId, int gameId, const char *sportId, int mode) {
-    try {
-        if (!LibraryExports::haveWidgetApplication("Paperline"))
-            return;
-        PaperlineLibrary::instance().withWindow([&](TReportForm &w) {
-            w.BuildOrderOfPlay(LibraryExports::text(orgId), gameId, LibraryExports::text(sportId),
-                               mode);
-        });
-    } catch (...) {
-        qCWarning(lcPaperline, "%s failed", what);
-    }
+    PaperlineExports::onWindow(what, [&](TReportForm &w) {
+        w.BuildOrderOfPlay(PaperlineExports::text(orgId), gameId, PaperlineExports::text(sportId),
+                           mode);
+    });
 }
 
 } // namespace

@@ -4,37 +4,10 @@
 // nothing.
 #include "Paperline.h"
 
-#include "LibraryExports.h"
-#include "PaperlineLibrary.h"
+#include "PaperlineExportKit.h"
 #include "Report_form_vcl.h"
 
-#include <QLoggingCategory>
-
-#include <exception>
-
-Q_DECLARE_LOGGING_CATEGORY(lcPaperline)
-
-namespace {
-
-using LibraryExports::text;
-
-template <typename F> void onWindow(const char *what, F &&step) {
-    try {
-        if (LibraryExports::haveWidgetApplication("Paperline"))
-            PaperlineLibrary::instance().withWindow(step);
-    } catch (const std::exception &e) {
-        qCWarning(lcPaperline, "%s failed: %s", what, e.what());
-    } catch (...) {
-        qCWarning(lcPaperline, "%s failed", what);
-    }
-}
-
-// Flags count by their lowest byte.
-bool on(int value) {
-    return (value & 0xFF) != 0;
-}
-
-} // namespace
+using namespace PaperlineExports;
 
 extern "C" {
 
@@ -69,57 +42,61 @@ void Print_Standard_TotalList(const char *text1, const char *text2, const char *
 
 void PrnAthletePaper(const char *orgId, const char *athleteId, int photo) {
     onWindow("PrnAthletePaper",
-             [&](TReportForm &w) { w.AthletePaper(text(orgId), text(athleteId), on(photo)); });
+             [&](TReportForm &w) { w.AthletePaper(text(orgId), text(athleteId), flagOn(photo)); });
 }
 
 void PrnAthletePaper_WithNext(const char *orgId, const char *athleteId, int photo, int append,
                               int moveToTop) {
     onWindow("PrnAthletePaper_WithNext", [&](TReportForm &w) {
-        w.BuildAthleteRegistrationForm(text(orgId), text(athleteId), on(photo), on(append),
-                                       on(moveToTop));
+        w.BuildAthleteRegistrationForm(text(orgId), text(athleteId), flagOn(photo), flagOn(append),
+                                       flagOn(moveToTop));
     });
 }
 
 void PrnAthletePaper_School(const char *orgId, const char *athleteId, int flag) {
-    onWindow("PrnAthletePaper_School",
-             [&](TReportForm &w) { w.AthletePaperSchool(text(orgId), text(athleteId), on(flag)); });
+    onWindow("PrnAthletePaper_School", [&](TReportForm &w) {
+        w.AthletePaperSchool(text(orgId), text(athleteId), flagOn(flag));
+    });
 }
 
 void PrnAthletePaper_School_WithNext(const char *orgId, const char *athleteId, int flag, int append,
                                      int moveToTop) {
     onWindow("PrnAthletePaper_School_WithNext", [&](TReportForm &w) {
-        w.BuildAthleteDataSheet(text(orgId), text(athleteId), on(flag), on(append), on(moveToTop));
+        w.BuildAthleteDataSheet(text(orgId), text(athleteId), flagOn(flag), flagOn(append),
+                                flagOn(moveToTop));
     });
 }
 
 void PrnAthletePaper_School_Approve(const char *orgId, const char *athleteId, int flag) {
     onWindow("PrnAthletePaper_School_Approve", [&](TReportForm &w) {
-        w.AthletePaperSchoolApprove(text(orgId), text(athleteId), on(flag));
+        w.AthletePaperSchoolApprove(text(orgId), text(athleteId), flagOn(flag));
     });
 }
 
 void PrnAthletePaper_School_Approve_WithNext(const char *orgId, const char *athleteId, int flag,
                                              int append, int moveToTop) {
     onWindow("PrnAthletePaper_School_Approve_WithNext", [&](TReportForm &w) {
-        w.BuildTeamChangeApplication(text(orgId), text(athleteId), on(flag), on(append),
-                                     on(moveToTop));
+        w.BuildTeamChangeApplication(text(orgId), text(athleteId), flagOn(flag), flagOn(append),
+                                     flagOn(moveToTop));
     });
 }
 
 void PrnCoachPaper(const char *orgId, const char *staffId, int photo) {
     onWindow("PrnCoachPaper",
-             [&](TReportForm &w) { w.CoachPaper(text(orgId), text(staffId), on(photo)); });
+             [&](TReportForm &w) { w.CoachPaper(text(orgId), text(staffId), flagOn(photo)); });
 }
 
 void PrnCoachPaper_Enroll(const char *orgId, const char *staffId, int photo) {
-    onWindow("PrnCoachPaper_Enroll",
-             [&](TReportForm &w) { w.CoachPaperEnroll(text(orgId), text(staffId), on(photo)); });
+    onWindow("PrnCoachPaper_Enroll", [&](TReportForm &w) {
+        w.CoachPaperEnroll(text(orgId), text(staffId), flagOn(photo));
+    });
 }
 
 void Print_Medical_Paper(const char *orgId, const char *athleteId, const char *trainingDate,
                          int newDocument) {
     onWindow("Print_Medical_Paper", [&](TReportForm &w) {
-        w.BuildMedicalRecordCard(text(orgId), text(athleteId), text(trainingDate), on(newDocument));
+        w.BuildMedicalRecordCard(text(orgId), text(athleteId), text(trainingDate),
+                                 flagOn(newDocument));
     });
 }
 

@@ -2,42 +2,21 @@
 // entry summaries of a game, each built by the report window in the print library's flavour.
 #include "Paperline.h"
 
-#include "LibraryExports.h"
-#include "PaperlineLibrary.h"
+#include "PaperlineExportKit.h"
 #include "Report_form_vcl.h"
-
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcPaperline)
 
 namespace {
 
-using LibraryExports::text;
-
-// A report of the window, when there is one; nothing thrown leaves the library.
-void onReportWindow(const char *what, const PaperlineLibrary::WindowStep &step) {
-    try {
-        if (LibraryExports::haveWidgetApplication("Paperline"))
-            PaperlineLibrary::instance().withWindow(step);
-    } catch (...) {
-        qCWarning(lcPaperline, "%s failed", what);
-    }
-}
-
-// A boolean argument of the host: its low byte.
-bool byteFlag(int value) {
-    return (value & 0xFF) != 0;
-}
+using namespace PaperlineExports;
 
 void gameSheet(const char *what, const char *orgId, int gameId, const char *sportId, int mode) {
-    onReportWindow(what,
-                   [&](TReportForm &w) { w.GameSheet(text(orgId), gameId, text(sportId), mode); });
+    onWindow(what, [&](TReportForm &w) { w.GameSheet(text(orgId), gameId, text(sportId), mode); });
 }
 
 void entrySummary(const char *what, const char *orgId, int gameId, int kind, int closedOnly,
                   int brief) {
-    onReportWindow(what, [&](TReportForm &w) {
-        w.BuildEntrySummary(text(orgId), gameId, kind, byteFlag(closedOnly), byteFlag(brief));
+    onWindow(what, [&](TReportForm &w) {
+        w.BuildEntrySummary(text(orgId), gameId, kind, flagOn(closedOnly), flagOn(brief));
     });
 }
 
@@ -47,7 +26,7 @@ extern "C" {
 
 void Create_Game_Report(const char *orgId, const char *gameId, const char *sportId, int kind,
                         int unread, int scheduleId, int heatNo) {
-    onReportWindow("Create_Game_Report", [&](TReportForm &w) {
+    onWindow("Create_Game_Report", [&](TReportForm &w) {
         w.BuildResultsBulletin(text(orgId), text(gameId), text(sportId), kind, unread, scheduleId,
                                heatNo);
     });
@@ -66,7 +45,7 @@ void Print_GameSheet_VRS(const char *orgId, int gameId, const char *sportId) {
 }
 
 void Print_GameSheet_NoGroup(const char *orgId, int gameId, const char *sportId) {
-    onReportWindow("Print_GameSheet_NoGroup", [&](TReportForm &w) {
+    onWindow("Print_GameSheet_NoGroup", [&](TReportForm &w) {
         w.BuildCombinedEntryForm(text(orgId), gameId, text(sportId), QString(), QString(), 0, false,
                                  false, true);
     });

@@ -3,48 +3,16 @@
 // order, to the library's settings or to its window.
 #include "Paperline.h"
 
-#include "LibraryExports.h"
-#include "PaperlineLibrary.h"
+#include "PaperlineExportKit.h"
 #include "Report_form_vcl.h"
-
-#include <QLoggingCategory>
-
-#include <exception>
-
-Q_DECLARE_LOGGING_CATEGORY(lcPaperline)
 
 namespace {
 
-using LibraryExports::text;
-
-template <typename F> void run(const char *what, F &&body) {
-    try {
-        // A host without widgets still keeps its settings; the window needs them.
-        const bool widgets = LibraryExports::haveWidgetApplication("Paperline");
-        PaperlineLibrary &library = PaperlineLibrary::instance();
-        body(library, widgets);
-    } catch (const std::exception &e) {
-        qCWarning(lcPaperline, "%s failed: %s", what, e.what());
-    } catch (...) {
-        qCWarning(lcPaperline, "%s failed", what);
-    }
-}
-
-// An export that works on the window, when there is one.
-template <typename F> void onWindow(const char *what, F &&step) {
-    run(what, [&](PaperlineLibrary &lib, bool widgets) {
-        if (widgets)
-            lib.withWindow(step);
-    });
-}
+using namespace PaperlineExports;
 
 // A setter: stored whatever the host runs, handed to the window when there is one.
 template <typename F> void setting(const char *what, F &&store) {
     run(what, [&](PaperlineLibrary &lib, bool) { store(lib); });
-}
-
-int flag(int value) {
-    return value & 0xFF;
 }
 
 } // namespace
@@ -167,7 +135,7 @@ void StandardTable(const char *sql, const char *fields, const char *captions,
     onWindow("StandardTable", [&](TReportForm &w) {
         w.StandardCommonTable(text(sql), text(fields), text(captions), text(columnSpecs),
                               text(sectionFields), text(title), text(subtitle), text(footer),
-                              flag(append), orientation, numberWidth);
+                              lowByte(append), orientation, numberWidth);
     });
 }
 
@@ -178,7 +146,7 @@ void StandardTableWithNext(const char *sql, const char *fields, const char *capt
     onWindow("StandardTableWithNext", [&](TReportForm &w) {
         w.ShowTableWithNext(text(sql), text(fields), text(captions), text(columnSpecs),
                             text(sectionFields), text(title), text(subtitle), text(footer),
-                            flag(append), orientation, numberWidth, 0);
+                            lowByte(append), orientation, numberWidth, 0);
     });
 }
 
@@ -189,7 +157,7 @@ void StandardJumpTable(const char *sql, const char *fields, const char *captions
     onWindow("StandardJumpTable", [&](TReportForm &w) {
         w.StandardJumpTable(text(sql), text(fields), text(captions), text(columnSpecs),
                             text(sectionFields), text(title), text(subtitle), text(footer),
-                            flag(append), orientation, numberWidth, linkTextStyle, text(links));
+                            lowByte(append), orientation, numberWidth, linkTextStyle, text(links));
     });
 }
 
