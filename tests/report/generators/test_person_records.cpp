@@ -1,10 +1,12 @@
 // The person reports and the operation-log reports: the shared period rule, the user categories
 // and judge keys as tables, every person and log code in both variants, and the documents the
 // generators build with their statements and failure pages.
+#include "AthleteForm.h"
 #include "GeneratorTestKit.h"
 #include "PersonDispatch.h"
 #include "PersonRecords.h"
 #include "ReportStyles.h"
+#include "StaffForm.h"
 
 #include <QTextBlock>
 
@@ -144,6 +146,45 @@ TEST_F(PersonReportTest, UndefinedCodesWriteTheParameterPaper) {
     EXPECT_EQ(document(), (QStringList{"报表参数错误", "传入的报表类别未定义！"}));
 }
 
+TEST_F(PersonReportTest, DefinedCodesReachTheirGeneratorWithTheirArguments) {
+    // 160: the athlete's registration form, with his photo.
+    const QStringList fields = AthleteForm::fieldList().split(';');
+    QStringList values;
+    for (const QString &f : fields)
+        values << (f == "fxm" ? "李雷" : f == "fglid" ? "A1" : f == "OrgName" ? "演示体育局" : "");
+    server->answerSql("a.fglid='A1'", rows(fields, {values}));
+    PersonDispatch::dispatchPerson(*window, 160, Variant::Exported, "1001", "A1");
+    EXPECT_EQ(document().value(0), "演示体育局青少年运动员注册登记表 ");
+    EXPECT_TRUE(server->statementWith("tbAthlete_Attachment").contains("fglid='A1'"));
+
+    // 201 and 301: the staff form in enrolment mode, where status 2 is registered.
+    server->answerFields(StaffForm::personFields(),
+                         rows({"OrgName", "StaffType", "Name", "EnrollStatus"},
+                              {{"演示体育局", "23", "王芳", "2"}}));
+    for (int code : {201, 301}) {
+        PersonDispatch::dispatchPerson(*window, code, Variant::Shown, "1001", "C1_2021");
+        EXPECT_TRUE(doc().startsWith("演示体育局体育教练员注册登记表 ")) << code;
+        EXPECT_TRUE(doc().contains("演示体育局体育教练员注册登记表（续）")) << code;
+    }
+
+    // 408: the journal of one class, with the start and the end in their places.
+    PersonDispatch::dispatchLog(*window, 408, Variant::Exported,
+                                {"1001", "注册类", "一中", "2021", "2022-01-05"});
+    EXPECT_TRUE(doc().startsWith("演示体育局用户操作流水清单【注册类】\n注册单位:一中 "
+                                 "起始日期:2021 截止日期:2022-01-05 "))
+        << doc().toStdString();
+    EXPECT_TRUE(server->statements.last().contains(
+        "a.IsSchool in (0,1) and a.EnrollYear='2021' and c.userunit='一中'"));
+
+    // 409: the statistics of a unit; the class is the journal's only.
+    PersonDispatch::dispatchLog(*window, 409, Variant::Shown,
+                                {"1001", "注册类", "一中", "", "2024-03-09"});
+    EXPECT_TRUE(doc().startsWith("演示体育局用户操作统计表\n注册单位:一中 操作日期:2024-03-09 "))
+        << doc().toStdString();
+    EXPECT_TRUE(server->statementWith("count(*)")
+                    .contains("left(a.ModifyTime,10)='2024-03-09' and c.userunit='一中'"));
+}
+
 TEST_F(PersonReportTest, JudgeLogByTheIdBeforeItsSuffix) {
     PersonDispatch::dispatchPerson(*window, 302, Variant::Shown, "1001", "1001_2021");
     EXPECT_EQ(document(), failurePage("1001_2021-无效的裁判员代码！"));
@@ -203,6 +244,7 @@ TEST_F(PersonReportTest, JournalClassesAndTheirFailures) {
     window->BuildOperationJournal("1001", "财务类", "2021", "2022", "   ");
     const QString sql = server->statementWith("from tbAthlete_ProcessLog a");
     EXPECT_TRUE(sql.startsWith("select top 2000 "));
+    EXPECT_TRUE(sql.endsWith(" order by a.ID desc")) << "the cap keeps the newest entries";
     EXPECT_TRUE(sql.contains(" and a.FuncID<>27 and a.FuncID in (5,7) and a.EnrollYear>='2021'"))
         << sql.toStdString();
     EXPECT_FALSE(sql.contains("userunit"));
@@ -239,6 +281,7 @@ TEST_F(PersonReportTest, StatisticsTotalsFirstAndCountsDrillDown) {
     EXPECT_TRUE(all.contains("c.UserUnit is null")) << all.toStdString();
     EXPECT_TRUE(all.contains("c.UserUnit='一中'")) << all.toStdString();
     EXPECT_TRUE(all.contains("order by a.ID desc"));
+    EXPECT_FALSE(all.contains("Counts")) << "a count is no condition of its own details";
 
     window->BuildOperationStatistics("1001", "2021", "", "一中");
     const QString withUnit = server->statements.last();
@@ -269,6 +312,20 @@ TEST_F(PersonReportTest, AthleteRecordsBySchoolOrRankList) {
     window->BuildAthleteGameRecords("1001", 1, "A9");
     EXPECT_TRUE(doc().startsWith("演示体育局青少年运动员年度赛事参赛报名记录\n注册单位:市体校"));
     EXPECT_TRUE(server->statements.last().contains("from Entry_Game_Event_Athletes a"));
+    EXPECT_TRUE(server->statements.last().contains("where a.OrgID='1001' and a.AthleteID='A9'"));
+
+    // Any other athlete's results come from the games' rank lists, his own rows only.
+    server->answerFields("OrgID;Name;SchoolID;Unit;Sport;IDCardNo;AthleteType",
+                         rows({"Name", "SchoolID", "Unit", "Sport", "IDCardNo", "AthleteType"},
+                              {{"李雷", "", "一中", "游泳", "", "0"}}));
+    window->BuildAthleteGameRecords("1001", 2, "A9");
+    EXPECT_TRUE(doc().startsWith("演示体育局青少年运动员年度赛事参赛成绩汇总\n注册单位:一中 "
+                                 "注册项目:游泳 运动员:李雷 "))
+        << doc().toStdString();
+    const QString ranks = server->statements.last();
+    EXPECT_TRUE(ranks.contains("from IRS_Result_RankList a"));
+    EXPECT_TRUE(ranks.contains("where a.OrgID='1001' and f.RegistrationID='A9'"))
+        << ranks.toStdString();
 }
 
 TEST_F(PersonReportTest, DutyResumeAndTrainees) {
@@ -295,6 +352,10 @@ TEST_F(PersonReportTest, DutyResumeAndTrainees) {
     EXPECT_TRUE(doc().startsWith("演示体育局教练员带训运动员名单\n注册单位:一中 注册项目:游泳 "
                                  "教练员:王芳 "));
     EXPECT_TRUE(doc().contains("2020-01-01**2024-01-01")) << doc().toStdString();
+    const QString list = server->statements.last();
+    EXPECT_TRUE(list.left(list.indexOf(" as trainingtime")).endsWith("+'**'+isnull(d.Enddate,' ')"))
+        << "the shown period column is start**end: " << list.toStdString();
+    EXPECT_TRUE(list.contains("StaffID='C1' and RelationType=23)")) << list.toStdString();
     window->BuildCoachTraineeList("1001", 3, "C1", 0);
     const QString results = server->statements.last();
     EXPECT_TRUE(results.contains("when c.SchoolStatus=8 then '转正'"));
