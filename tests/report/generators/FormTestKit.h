@@ -1,10 +1,11 @@
 #pragma once
-// What the one-person form tests share: a stored photo text, the document's tables and the
-// merged cells of a table.
+// What the one-person form tests share: a stored photo text, grid rows as the dump shows them,
+// the document's tables and the merged cells of a table.
 
 #include <QBuffer>
 #include <QImage>
 #include <QList>
+#include <QStringList>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -20,6 +21,19 @@ inline QString jpegBase64(QSize size) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG");
     return QString::fromLatin1(bytes.toBase64());
+}
+
+// A cell text as the document dump shows it over `columns` merged columns.
+inline QString spanned(const char *text, int columns) {
+    return QStringList(columns, QString::fromUtf8(text)).join(QLatin1Char('|'));
+}
+
+// A grid row of two caption and value pairs: the first value over columns 1 to 3, the second
+// over columns 5 and 6.
+inline QString pairRow(const char *caption, const char *value, const char *caption2,
+                       const char *value2) {
+    return QString::fromUtf8(caption) + QLatin1Char('|') + spanned(value, 3) + QLatin1Char('|') +
+           QString::fromUtf8(caption2) + QLatin1Char('|') + spanned(value2, 2);
 }
 
 inline QList<QTextTable *> tables(QTextDocument *document) {

@@ -103,9 +103,32 @@ TEST_F(AthleteFormTest, NineteenRowsWithTheirMergesAndThePhoto) {
     EXPECT_EQ(formtest::mergedCells(table), 27);
     EXPECT_EQ(table->cellAt(0, 6).rowSpan(), 4);
     EXPECT_EQ(table->cellAt(6, 1).columnSpan(), 6);
-    EXPECT_EQ(doc[2], "姓名|李雷|曾用名|foldxm值|性别|fxb值|\xEF\xBF\xBC");
-    EXPECT_EQ(doc[14], "是否省外户籍|是|是|是|代表单位居住\n开始时间|fJZKSSJ值|fJZKSSJ值");
-    EXPECT_EQ(doc[15], "户口所在地\n派出所|fFKBCS值|fFKBCS值|fFKBCS值|fFKBCS值|fFKBCS值|fFKBCS值");
+    // Every cell by row, a merged cell repeated over the columns it spans.
+    using formtest::pairRow;
+    using formtest::spanned;
+    const QString photo = QChar(QChar::ObjectReplacementCharacter);
+    const QStringList grid = {
+        "姓名|李雷|曾用名|foldxm值|性别|fxb值|" + photo,
+        "身高|fSG值|体重|fTZ值|籍贯|fQG值|" + photo,
+        "出生年月|fcsly值|从训时间|fcxsj值|参赛年龄|fGL值|" + photo,
+        "代表单位|" + spanned("fdbdw值", 3) + "|参赛项目|fcsxm值|" + photo,
+        pairRow("身份证号", "fhm值", "身份证期限", "fyxqx值"),
+        pairRow("身份证住址", "fzz值", "签发机关", "fqfjg值"),
+        "出生地点|" + spanned("fCSDD值", 6),
+        pairRow("注  册  号", "fZCH值", "首次注册时间", "fZCSJ值"),
+        pairRow("总局注册号", "fZJZCH值", "总局注册时间", "fZJZCSJ值"),
+        pairRow("就读体校/学校", "fXTXMC值", "入校时间", "fXRXSJ值"),
+        pairRow("现教练姓名", "fXJLXM值", "学籍年级", "fBKDD值"),
+        pairRow("学籍卡号/学号", "fXJDAH值", "现学校标识码", "fSZBJ值"),
+        pairRow("是否省外户籍", "是", "代表单位居住\n开始时间", "fJZKSSJ值"),
+        "户口所在地\n派出所|" + spanned("fFKBCS值", 6),
+        pairRow("户口本号", "fFKBH值", "协议计分单位", "fXYJFDW值"),
+        pairRow("家长姓名", "fJZXM值", "家长电话", "fJZSJ值"),
+        "家长单位|" + spanned("fJZDW值", 6),
+        "家庭地址|" + spanned("fJTDZ值", 6),
+        "备注|" + spanned("fBZ值", 6),
+    };
+    EXPECT_EQ(doc.mid(2, 19), grid);
     EXPECT_EQ(pictures(), (QList<QSize>{QSize(120, 160)}));
     EXPECT_EQ(doc.last(), " 单位盖章：                ");
     EXPECT_TRUE(window->myRVE->rve->isReadOnly());
