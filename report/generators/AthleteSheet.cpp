@@ -31,6 +31,8 @@ QString cellValue(const QJsonArray *rows, const QString &name) {
                                                                 : QStringLiteral("否");
     if (name.startsWith(QLatin1Char('#')))
         return trainingStatus(TRVE_Frame::GetRowInt(rows, 0, name.mid(1)));
+    if (name.startsWith(QLatin1Char('=')))
+        return name.mid(1);
     return TRVE_Frame::GetRowText(rows, 0, name);
 }
 

@@ -17,7 +17,8 @@ class TRVE_Frame;
 namespace AthleteSheet {
 
 // One written cell: a caption, or the value of a field; "*field" shows 是 or 否 by the field's
-// number, "#field" the training status of the field's code.
+// number, "#field" the training status of the field's code, "=text" the text itself (a fixed
+// label set like a value).
 struct Cell {
     int row, col;
     const char *text;

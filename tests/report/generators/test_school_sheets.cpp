@@ -120,6 +120,90 @@ TEST_F(SchoolSheetTest, DataSheetWithHistoryAndParents) {
     EXPECT_TRUE(server->statementWith("tbAthlete_Attachment").contains("fglid='A1'"));
 }
 
+// Every field with a value of its own, so that each cell shows which field it holds.
+QMap<QString, QString> distinctValues(const QStringList &fields,
+                                      const QMap<QString, QString> &given) {
+    QMap<QString, QString> values = given;
+    for (const QString &f : fields)
+        if (!values.contains(f))
+            values.insert(f, f + "值");
+    return values;
+}
+
+TEST_F(SchoolSheetTest, EveryCellOfTheApplication) {
+    const QStringList fields = SchoolSheets::applicationFields().split(';');
+    athlete("A1", "李雷", fields, distinctValues(fields, {{"fxm", "李雷"}}));
+    window->AthletePaperSchoolApprove("1001", "A1", false);
+    using formtest::pairRow;
+    using formtest::spanned;
+    const char *const sign = "\n签名：           年    月    日";
+    const QStringList grid = {
+        "姓名|李雷|曾用名|foldxm值|性别|fxb值|",
+        "出生年月|fcsly值|入校时间|fcxsj值|籍贯|fQG值|",
+        "训练项目|" + spanned("fcsxm值", 3) + "|训练组别|GroupName值|",
+        "出生地点|" + spanned("fCSDD值", 5) + "|",
+        pairRow("就读班级", "ClassName值", "学籍年级", "fBKDD值"),
+        pairRow("现教练姓名", "fXJLXM值", "运动员等级", "sportlevel值"),
+        pairRow("选送学校", "fromUnit值", "选送教练", "fromUnitMaster值"),
+        pairRow("选送镇区", "FromCounty值", "户口地址", "fFKBCS值"),
+        pairRow("家长姓名", "fJZXM值", "户口本号", "fFKBH值"),
+        pairRow("家长单位", "fJZDW值", "家长电话", "fJZSJ值"),
+        "家庭地址|" + spanned("fJTDZ值", 6),
+        "体检\n情况|血压|胸透|心脏|肝功\n能||体检\n评定",
+        "形态\n机能|骨龄|身高|体重|指距|神经\n类型|综合\n评定",
+        pairRow("教练员\n意见", sign, "科研所(室)\n意见", sign),
+        pairRow("教务科\n意见", "\n\n签名：           年    月    日", "训练科\n意见", sign),
+        "校领导\n意见|" + spanned(sign, 6),
+        "离队\n原因|" + spanned("\n教练签名：           年    月    日", 6),
+        pairRow("教务科\n意见", sign, "训练科\n意见", sign),
+        "校领导\n意见|" + spanned(sign, 6),
+    };
+    EXPECT_EQ(document().mid(2, 19), grid) << "no administration mode, no opinion";
+}
+
+TEST_F(SchoolSheetTest, EveryCellOfTheDataSheetAndAMotherWithoutHistory) {
+    const QStringList fields = SchoolSheets::dataSheetFields().split(';');
+    athlete("A1", "李雷", fields,
+            distinctValues(fields, {{"fxm", "李雷"}, {"SchoolID", "SC1"}, {"schoolstatus", "8"}}));
+    // A history the count does not announce is not shown.
+    server->answerSql("from tbAthlete_Resume where SchoolID", rows({"Counts"}, {{"0"}}));
+    server->answerFields("StartTime;EndTime;TrainingUnit;TeacherName;TrainingPlace;TrainingEvent",
+                         rows({"StartTime"}, {{"2018-09"}}));
+    server->answerSql("from School..Info_Family where SchoolID='SC1' and athleteID='A1' and "
+                      "Appellation in",
+                      rows({"Counts"}, {{"1"}}));
+    server->answerSql("Appellation='母亲'", rows({"Name", "BirthDay", "Telephone"},
+                                                 {{"王丽", "1978-02-02", "13900000002"}}));
+    window->AthletePaperSchool("1001", "A1", false);
+    using formtest::pairRow;
+    using formtest::spanned;
+    const QStringList grid = {
+        "姓名|李雷|曾用名|foldxm值|性别|fxb值|",
+        "身高|fSG值|体重|fTZ值|籍贯|fQG值|",
+        "出生年月|fcsly值|入校时间|fcxsj值|参赛年龄|fGL值|",
+        "训练项目|" + spanned("fcsxm值", 3) + "|训练组别|GroupName值|",
+        pairRow("身份证号", "fhm值", "身份证期限", "fyxqx值"),
+        pairRow("身份证住址", "fzz值", "签发机关", "fqfjg值"),
+        "出生地点|" + spanned("fCSDD值", 6),
+        pairRow("省局注册号", "fZCH值", "省局注册时间", "fZCSJ值"),
+        pairRow("总局注册号", "fZJZCH值", "总局注册时间", "fZJZCSJ值"),
+        pairRow("就读班级", "ClassName值", "学籍年级", "fBKDD值"),
+        pairRow("现教练姓名", "fXJLXM值", "运动员等级", "sportlevel值"),
+        pairRow("选送学校", "fromUnit值", "选送教练", "fromUnitMaster值"),
+        pairRow("学籍卡号/学号", "fXJDAH值", "训练状态", "集训转正"),
+        pairRow("选送镇区", "FromCounty值", "伙食费类别", "BoardFee值"),
+        pairRow("家长姓名", "fJZXM值", "宿  舍", "Dorm值"),
+        pairRow("家长单位", "fJZDW值", "家长电话", "fJZSJ值"),
+        "家庭地址|" + spanned("fJTDZ值", 6),
+        pairRow("离校时间", "leaveschoolDate值", "离校去向", "whyleaveschool值"),
+        // The parents: the mother takes the first row when there is no father.
+        "家庭\n情况|姓名|关系|生日|身高|健康情况|工作单位|工作单位|职务|联系电话|联系电话",
+        "家庭\n情况|王丽|母亲|1978-02-02||||||13900000002|13900000002",
+        "家庭\n情况||||||||||",
+    };
+    EXPECT_EQ(document().mid(2, 21), grid);
+}
+
 TEST_F(SchoolSheetTest, MissingAthlete) {
     window->AthletePaperSchool("1001", "A404", true);
     EXPECT_EQ(document(), QStringList{"读取运动员数据失败！ "});
