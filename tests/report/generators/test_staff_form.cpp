@@ -122,9 +122,81 @@ TEST_F(StaffFormTest, RegisteredCoachWithHistoryPhotoAndDeclaration) {
                 widths << int(it.fragment().charFormat().toImageFormat().width());
     EXPECT_EQ(widths, QList<int>{80}) << "640 pixels wide decode at one eighth";
 
+    server->answerFields(
+        "ResearchType;Content;AuthorRank;ResearchLevel;PublishDate",
+        rows({"ResearchType", "Content", "AuthorRank", "ResearchLevel", "PublishDate"},
+             {{"论文", "短跑起跑研究", "第一作者", "省级", "2020-05-01"}}));
+    server->answerFields(
+        "Unit;TrainingType;Class;TrainingMode;StartDate;EndDate",
+        rows({"Unit", "TrainingType", "Class", "TrainingMode", "StartDate", "EndDate"},
+             {{"省体育局", "省级", "教练员岗位培训班", "脱产", "2019-07-01", "2019-07-10"}}));
     window->CoachPaper("1001", "1001", true);
-    EXPECT_TRUE(document().join('\n').startsWith("演示体育局体育教练员资料表 "));
+    const QString data = document().join('\n');
+    EXPECT_TRUE(data.startsWith("演示体育局体育教练员资料表 "));
     EXPECT_EQ(tables().size(), 4) << "the data form has no declaration page";
+    EXPECT_TRUE(data.contains("科研情况|论文：短跑起跑研究，第一作者，省级，2020年\n |"))
+        << "one entry and one filler line: " << data.toStdString();
+    EXPECT_TRUE(data.contains("培训经历|教练员岗位培训班|教练员岗位培训班|省体育局【省级】|脱产|"
+                              "2019-07-01"))
+        << data.toStdString();
+}
+
+// Every cell of the personal-data table, for a foreign coach, a foreign judge and a local user.
+TEST_F(StaffFormTest, EveryCellOfThePersonalTable) {
+    using formtest::spanned;
+    const QStringList fields = StaffForm::personFields().split(';') << "TeacherAge";
+    struct Case {
+        const char *type, *foreign;
+        QStringList grid;
+    } cases[] = {
+        {"23",
+         "Y",
+         {"姓名|" + spanned("Name值", 2) + "|性别|Gender值|",
+          "出生日期|" + spanned("BirthDay值", 2) + "|国籍|Nation值|",
+          "专业资质|" + spanned("Politics值", 2) + "|籍贯|Local值|",
+          "护照号|" + spanned("IDCard值", 4) + "|",
+          "毕业学校|" + spanned("School值", 3) + "|专业名称|Major值",
+          "学历|Education值|学位|Degree值|毕业时间|GraduateTime值",
+          "曾经工作地\n点和俱乐部|" + spanned("Department值", 5),
+          "执教年限|8年|岗位|Post值|职称|Professional值",
+          "执教中国\n通讯地址|" + spanned("Address值", 3) + "|邮政编码|PostalCode值",
+          "联系电话|" + spanned("Mobile值", 2) + "|电子信箱|" + spanned("Email值", 2)}},
+        {"27",
+         "Y",
+         {"姓名|" + spanned("Name值", 2) + "|性别|Gender值|",
+          "出生日期|" + spanned("BirthDay值", 2) + "|国籍|Nation值|",
+          "裁判等级|" + spanned("CoachClass值", 2) + "|籍贯|Local值|",
+          "护照号|" + spanned("IDCard值", 4) + "|",
+          "毕业学校|" + spanned("School值", 3) + "|专业名称|Major值",
+          "学历|Education值|学位|Degree值|裁判证时间|JudgeCardDate值",
+          "裁判证号|JudgeCardNo值|身高|Height值|体重|Weight值",
+          "上衣尺码|ShirtSize值|裤子尺码|PantsSize值|鞋子尺码|ShoeSize值",
+          "通讯地址|" + spanned("Address值", 3) + "|邮政编码|PostalCode值",
+          "联系电话|" + spanned("Mobile值", 2) + "|电子信箱|" + spanned("Email值", 2)}},
+        {"0",
+         "",
+         {"姓名|" + spanned("Name值", 2) + "|性别|Gender值|",
+          "出生日期|" + spanned("BirthDay值", 2) + "|民族|Nation值|",
+          "政治面貌|" + spanned("Politics值", 2) + "|籍贯|Local值|",
+          "身份证号码|" + spanned("IDCard值", 4) + "|",
+          "毕业学校|" + spanned("School值", 3) + "|专业名称|Major值",
+          "学历|Education值|学位|Degree值|毕业时间|GraduateTime值",
+          "工作单位|" + spanned("Department值", 5), "执教年限|8年|岗位|Post值|职称|Professional值",
+          "通讯地址|" + spanned("Address值", 3) + "|邮政编码|PostalCode值",
+          "联系电话|" + spanned("Mobile值", 2) + "|电子信箱|" + spanned("Email值", 2)}},
+    };
+    for (const Case &c : cases) {
+        QStringList values;
+        for (const QString &f : fields)
+            values << (f == "StaffType"                          ? QString::fromLatin1(c.type)
+                       : f == "IsForeign"                        ? QString::fromLatin1(c.foreign)
+                       : f == "TeacherAge"                       ? QStringLiteral("8")
+                       : f == "CoachType" || f == "EnrollStatus" ? QStringLiteral("1")
+                                                                 : f + "值");
+        server->answerFields(StaffForm::personFields(), rows(fields, {values}));
+        window->CoachPaperEnroll("1001", "1001", false);
+        EXPECT_EQ(document().mid(2, 10), c.grid) << c.type;
+    }
 }
 
 TEST_F(StaffFormTest, ForeignJudgeLayoutWithoutTraining) {
