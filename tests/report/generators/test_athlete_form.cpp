@@ -168,6 +168,7 @@ TEST_F(AthleteFormTest, AppendedFormsFollowAPageBreakUnderTheFirstTitle) {
     const QString doc = document().join('\n');
     EXPECT_EQ(doc.count("青少年运动员注册登记表"), 2) << doc.toStdString();
     EXPECT_TRUE(doc.contains("管理号：A2"));
+    EXPECT_FALSE(doc.contains("读取运动员数据失败")) << "a missing athlete adds nothing";
     EXPECT_EQ(printTitle(), "演示体育局青少年运动员注册登记表-李雷");
     int breaks = 0;
     QTextDocument *d = window->myRVE->rve->document();

@@ -282,6 +282,11 @@ TEST_F(PersonReportTest, StatisticsTotalsFirstAndCountsDrillDown) {
     EXPECT_TRUE(all.contains("c.UserUnit='一中'")) << all.toStdString();
     EXPECT_TRUE(all.contains("order by a.ID desc"));
     EXPECT_FALSE(all.contains("Counts")) << "a count is no condition of its own details";
+    const QString counted = server->statementWith("union all");
+    EXPECT_TRUE(counted.contains("isnull(c.UserUnit,'(无匹配单位)') as UserUnit"));
+    EXPECT_TRUE(counted.contains("'期间总计' as UserUnit"));
+    EXPECT_TRUE(server->statementWith("from Info_Org").contains("OrgName+isnull(OrgSystemName,'')"))
+        << "the log reports name the organisation with its system";
 
     window->BuildOperationStatistics("1001", "2021", "", "一中");
     const QString withUnit = server->statements.last();

@@ -202,6 +202,12 @@ TEST_F(SchoolSheetTest, EveryCellOfTheDataSheetAndAMotherWithoutHistory) {
         "家庭\n情况||||||||||",
     };
     EXPECT_EQ(document().mid(2, 21), grid);
+
+    // An appended sheet keeps the print title of the first.
+    athlete("A2", "韩梅", fields, {{"SchoolName", "市体校"}});
+    window->BuildAthleteDataSheet("1001", "A2", false, true, true);
+    EXPECT_EQ(formtest::tables(window->myRVE->rve->document()).size(), 3);
+    EXPECT_EQ(printTitle(), "SchoolName值青少年运动员资料表-李雷");
 }
 
 TEST_F(SchoolSheetTest, MissingAthlete) {
