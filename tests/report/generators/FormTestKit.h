@@ -1,13 +1,15 @@
 #pragma once
 // What the one-person form tests share: a stored photo text, grid rows as the dump shows them,
-// the document's tables and the merged cells of a table.
+// the document's pictures and tables and the merged cells of a table.
 
 #include <QBuffer>
 #include <QImage>
 #include <QList>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextImageFormat>
 #include <QTextTable>
 
 namespace formtest {
@@ -34,6 +36,18 @@ inline QString pairRow(const char *caption, const char *value, const char *capti
                        const char *value2) {
     return QString::fromUtf8(caption) + QLatin1Char('|') + spanned(value, 3) + QLatin1Char('|') +
            QString::fromUtf8(caption2) + QLatin1Char('|') + spanned(value2, 2);
+}
+
+// The shown sizes of the document's pictures, in document order.
+inline QList<QSize> pictures(QTextDocument *document) {
+    QList<QSize> sizes;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                sizes << QSize(int(f.width()), int(f.height()));
+            }
+    return sizes;
 }
 
 inline QList<QTextTable *> tables(QTextDocument *document) {

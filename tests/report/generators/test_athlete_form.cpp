@@ -8,7 +8,6 @@
 #include "ReportTable.h"
 
 #include <QTextBlock>
-#include <QTextImageFormat>
 
 using namespace gentest;
 using formtest::jpegBase64;
@@ -72,17 +71,7 @@ protected:
         const QList<QTextTable *> all = formtest::tables(window->myRVE->rve->document());
         return all.isEmpty() ? nullptr : all.first();
     }
-    QList<QSize> pictures() const {
-        QList<QSize> sizes;
-        QTextDocument *d = window->myRVE->rve->document();
-        for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().isImageFormat()) {
-                    const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
-                    sizes << QSize(int(f.width()), int(f.height()));
-                }
-        return sizes;
-    }
+    QList<QSize> pictures() const { return formtest::pictures(window->myRVE->rve->document()); }
 };
 
 TEST_F(AthleteFormTest, NineteenRowsWithTheirMergesAndThePhoto) {

@@ -102,6 +102,8 @@ TEST_F(SchoolSheetTest, DataSheetWithHistoryAndParents) {
                       rows({"Counts"}, {{"1"}}));
     server->answerSql("Appellation='父亲'", rows({"Name", "BirthDay", "Telephone"},
                                                  {{"李强", "1975-01-01", "13900000001"}}));
+    server->answerFields("fglid;pageno;AttachmentPic",
+                         rows({"AttachmentPic"}, {{formtest::jpegBase64(QSize(300, 400))}}));
     window->AthletePaperSchool("1001", "A1", true);
     const QStringList doc = document();
     EXPECT_EQ(doc[0], "市体校青少年运动员资料表 ");
@@ -118,6 +120,9 @@ TEST_F(SchoolSheetTest, DataSheetWithHistoryAndParents) {
     EXPECT_EQ(t[1]->rows(), 3);
     EXPECT_EQ(printTitle(), "市体校青少年运动员资料表-李雷");
     EXPECT_TRUE(server->statementWith("tbAthlete_Attachment").contains("fglid='A1'"));
+    const QList<QSize> photos = formtest::pictures(window->myRVE->rve->document());
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(photos.first().width(), 75) << "300 pixels wide decode at one quarter";
 }
 
 // Every field with a value of its own, so that each cell shows which field it holds.

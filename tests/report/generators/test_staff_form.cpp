@@ -4,9 +4,6 @@
 #include "GeneratorTestKit.h"
 #include "StaffForm.h"
 
-#include <QTextBlock>
-#include <QTextImageFormat>
-
 using namespace gentest;
 using formtest::jpegBase64;
 using StaffForm::Person;
@@ -114,13 +111,9 @@ TEST_F(StaffFormTest, RegisteredCoachWithHistoryPhotoAndDeclaration) {
     EXPECT_TRUE(all.contains("全国单项体育运动协会意见| \n \n盖章：＿＿＿＿＿＿＿＿＿＿＿\n \n"
                              "＿＿＿＿年＿＿月＿＿日    "))
         << all.toStdString();
-    QList<int> widths;
-    QTextDocument *d = window->myRVE->rve->document();
-    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isImageFormat())
-                widths << int(it.fragment().charFormat().toImageFormat().width());
-    EXPECT_EQ(widths, QList<int>{80}) << "640 pixels wide decode at one eighth";
+    const QList<QSize> photos = formtest::pictures(window->myRVE->rve->document());
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(photos.first().width(), 80) << "640 pixels wide decode at one eighth";
 
     server->answerFields(
         "ResearchType;Content;AuthorRank;ResearchLevel;PublishDate",
