@@ -38,6 +38,18 @@ TEST(LogPeriodRule, YearsDaysAndToday) {
     }
 }
 
+TEST(LogClasses, TheBuiltInClassesByTheirTrimmedName) {
+    const std::pair<const char *, const char *> classes[] = {
+        {"注册类", " and a.IsSchool in (0,1)"},
+        {" 赛事类 ", " and a.IsSchool=3"},
+        {"体校类", " and a.IsSchool in (2,1)"},
+        {"财务类", ""},
+    };
+    for (const auto &[name, condition] : classes)
+        EXPECT_EQ(builtInClassCondition(QString::fromUtf8(name)), QString::fromUtf8(condition))
+            << name;
+}
+
 TEST(PersonRules, UserCategoriesJudgeKeysAndPointTotals) {
     const std::pair<int, const char *> categories[] = {
         {20, "申报单位用户"}, {34, "二级申报用户"}, {24, "参赛单位用户"}, {22, "审核管理用户"},
