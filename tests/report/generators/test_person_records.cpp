@@ -219,6 +219,36 @@ TEST_F(PersonReportTest, JudgeLogByTheIdBeforeItsSuffix) {
     EXPECT_FALSE(log.contains("top "));
 }
 
+TEST_F(PersonReportTest, PersonalLogTitlesAndColumnsByKind) {
+    server->answerFields("OrgID;Name;Unit;Sport;StaffType;SchoolName",
+                         rows({"Name", "Unit", "Sport", "StaffType", "SchoolName"},
+                              {{"王芳", "一中", "田径", "23", ""}}));
+    const char *const person = "注册单位:一中 注册项目:田径 ";
+    const char *const user = "类别:教练用户 单位:一中 姓名:王芳 ";
+    const char *const recordColumns =
+        "|操作用户|操作时间|姓名|单位|项目|操作类别|操作内容|原值|新值|备注";
+    struct Case {
+        int kind;
+        QString title, subtitle;
+        const char *columns;
+    } cases[] = {
+        {AthleteLog, "青少年运动员个人注册档案", person + QString("运动员:王芳 "), recordColumns},
+        {CoachLog, "教练员个人注册档案", person + QString("教练员:王芳 "), recordColumns},
+        {JudgeLog, "裁判员个人注册档案", person + QString("裁判员:王芳 "), recordColumns},
+        {UserJournal, "用户操作流水", user,
+         "|操作时间|姓名|单位|项目|操作类别|操作内容|原值|新值|操作来源|备注"},
+        {UserRecord, "用户资料档案", user, recordColumns},
+    };
+    for (const Case &c : cases) {
+        window->BuildPersonalLog("1001", c.kind, "P1", false);
+        const QStringList d = document();
+        ASSERT_GE(d.size(), 3) << c.kind;
+        EXPECT_EQ(d[0], "演示体育局" + c.title) << c.kind;
+        EXPECT_EQ(d[1], c.subtitle) << c.kind;
+        EXPECT_TRUE(d[2].endsWith(QString::fromUtf8(c.columns))) << d[2].toStdString();
+    }
+}
+
 TEST_F(PersonReportTest, FullAthleteLogAndCappedUserJournal) {
     server->answerSql("from tbAthlete_Info a", rows({"Name", "Unit", "Sport", "SchoolName"},
                                                     {{"李雷", "一中", "游泳", ""}}));
@@ -373,7 +403,10 @@ TEST_F(PersonReportTest, DutyResumeAndTrainees) {
     EXPECT_TRUE(list.left(list.indexOf(" as trainingtime")).endsWith("+'**'+isnull(d.Enddate,' ')"))
         << "the shown period column is start**end: " << list.toStdString();
     EXPECT_TRUE(list.contains("StaffID='C1' and RelationType=23)")) << list.toStdString();
+    server->answerSql("from school..result_Game a", rows({"name"}, {{"李雷"}}));
     window->BuildCoachTraineeList("1001", 3, "C1", 0);
+    EXPECT_TRUE(doc().startsWith("演示体育局教练员带训运动员参赛成绩清单\n注册单位:一中 "))
+        << doc().toStdString();
     const QString results = server->statements.last();
     EXPECT_TRUE(results.contains("when c.SchoolStatus=8 then '转正'"));
     EXPECT_TRUE(results.contains("a.Type in (1,2) and (b.StaffID='C1' or a.AthleteID in"))
