@@ -7,6 +7,7 @@
 #include "../library/DocsmithTestSupport.h"
 #include "FakeServer.h"
 #include "ReportServerFunc.h"
+#include "platform/Clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +157,60 @@ TEST_F(GameCodeDocuments, UndefinedCodesAndTheVerificationDays) {
     EXPECT_EQ(document(), (QStringList{"需要指定项目或者日期查询"}));
     GameDispatch::dispatchGame(*window, 22, "1001", 7, "", 0);
     EXPECT_EQ(document(), (QStringList{"用户没有查询权限"})) << "today needs no sport";
+}
+
+// Every defined code runs its own generator with the caller's sport and entry source, or the
+// fixed ones the code adds: a statement of each run shows which generator ran and with what.
+TEST_F(GameCodeDocuments, EachCodeRunsItsGeneratorWithItsArguments) {
+    using gentest::rows;
+    const platform::ManualClock clock(QDateTime(QDate(2027, 1, 1), QTime(8, 0)));
+    window->myRVE->SetUserIds(QStringLiteral("1001"), QStringLiteral("u1"), QString());
+    server->answerSql(QStringLiteral("from Info_Game_Sports"),
+                      rows({"GameName", "GameType", "GameClass", "SportName", "SportEnroll"},
+                           {{"全市运动会", "11", "2", "田径", "田径"}}));
+    server->answerSql(QStringLiteral("from Info_Games"),
+                      rows({"GameName", "GameType", "GameClass"}, {{"全市运动会", "11", "2"}}));
+    server->answerFields(QStringLiteral("Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit"),
+                         rows({"StaffType", "OrgUserPower"}, {{"22", "6"}}));
+    struct Case {
+        int code;
+        const char *statement; // a fragment of one of the run's statements
+    };
+    const Case cases[] = {
+        {1, "upper(a.Gender)='X'"}, // the entry form's group count
+        {2, "a.EntryListType,a.NeedBibID,c.EntrySourceType from Info_Game_Sports"},
+        {3, "a.SportID='S1' and a.StaffType<18"},
+        {4, "a.SportID='XXXX' and a.StaffType in (11,12,13,14,15,16)"},
+        {5, "from VRS_Entry_Game_Event_Athletes a left outer join Info_Game_Delegations"},
+        {9, "from Entry_Game_Event_Athletes a left outer join Info_Game_Delegations"},
+        {10, "from Info_Games_Judge"},
+        {12, "from VRS_Entry_Game_Event_Athletes b"},
+        {13, "from VRS_Entry_Game_Event_Athletes a"},
+        {13, "order by e.ShowOrder,a.DelegationID,f.GroupShowOrder"},
+        {14, "order by f.GroupShowOrder,a.GroupID,a.EventID"},
+        {15, "from Info_Games a left outer join Info_Org b"}, // the combined form's game row
+        {21, "as StaffName,a.Remark"},
+        {21, "b.fCSXM='田径' order by left(a.VerifyTime,10) desc"},
+        {22, "VerifyType=30 and left(a.VerifyTime,10)='2027-01-01' order by b.fCSXM"},
+        {23, "VerifyType=30 and left(a.VerifyTime,10)='2026-12-31' order by b.fCSXM"},
+        {24, "c.Name as StaffName,a.AthleteID"},
+        {24, "b.fCSXM='田径' group by"},
+        {25, "VerifyType=30 and left(a.VerifyTime,10)='2027-01-01' group by b.fCSXM,left"},
+        {26, "VerifyType=30 and left(a.VerifyTime,10)='2026-12-31' group by b.fCSXM,left"},
+        {27, "b.fCSXM='田径' group by b.fCSXM,b.fDBDW"},
+        {28, "VerifyType=30 and left(a.VerifyTime,10)='2027-01-01' group by b.fCSXM,b.fDBDW"},
+        {29, "VerifyType=30 and left(a.VerifyTime,10)='2026-12-31' group by b.fCSXM,b.fDBDW"},
+    };
+    for (const Case &c : cases) {
+        server->statements.clear();
+        try {
+            GameDispatch::dispatchGame(*window, c.code, "1001", 7, "S1", 8);
+        } catch (const std::exception &) { // a generator may stop on the kit's thin rows
+        }
+        EXPECT_TRUE(server->statements.join('\n').contains(QString::fromUtf8(c.statement)))
+            << c.code << ": " << c.statement << '\n'
+            << server->statements.join('\n').toStdString();
+    }
 }
 
 TEST(BulletinTexts, LegendsAndPrintTitle) {
