@@ -8,6 +8,7 @@
 #include "FakeServer.h"
 #include "ReportServerFunc.h"
 #include "platform/Clock.h"
+#include "shared/DeploymentSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,12 @@ TEST(BulletinColumns, TrialLayouts) {
          "result_1\rwind_1;result_2\rwind_2;result_3\rwind_3;result_4\rwind_4;result_5\rwind_5;"
          "result_6\rwind_6",
          "A\r风速1;B\r风速2;C\r风速3;D\r风速4;E\r风速5;F\r风速6", 35},
+        {false, "1|2|3|4|5|6|7|8",
+         "result_1;result_2;result_3;result_4;result_5;result_6;"
+         "result_7;result_8",
+         "1;2;3;4;5;6;7;8", 36},
+        {true, "A|B|C|D", "result_1\rwind_1;result_2\rwind_2;result_3\rwind_3;result_4\rwind_4",
+         "A\r风速1;B\r风速2;C\r风速3;D\r风速4", 35},
         {false, "1|2|3|4|5|6|7|8|9|10",
          "result_1\rresult_9;result_2\rresult_10;result_3;result_4;result_5;result_6;result_7;"
          "result_8",
@@ -214,7 +221,7 @@ TEST_F(GameCodeDocuments, EachCodeRunsItsGeneratorWithItsArguments) {
 }
 
 TEST(BulletinTexts, LegendsAndPrintTitle) {
-    EXPECT_EQ(resultsLegend(2, "田径"), QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩"));
+    EXPECT_EQ(resultsLegend(1, "田径"), QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩"));
     EXPECT_TRUE(resultsLegend(0, "田径").endsWith(QStringLiteral("JPR-省少甲纪录")));
     EXPECT_TRUE(resultsLegend(0, "蹼泳").contains(QStringLiteral("Q-晋级")));
     EXPECT_EQ(resultsLegend(0, "举重"), QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩"));
@@ -233,7 +240,8 @@ TEST(BulletinTexts, LegendsAndPrintTitle) {
 class BulletinTest : public ::testing::Test {
 protected:
     BulletinTest() : server(fake::Keys{docsmithtest::kSignKey, docsmithtest::kCipherKey}) {}
-    void SetUp() override {
+    void SetUp() override { makeWindow(); }
+    void makeWindow() {
         window = std::make_unique<TReportForm>();
         window->myRVE->SetPumpMessages(false);
         window->SetKeys(QString::fromLatin1(docsmithtest::kSignKey),
@@ -287,11 +295,67 @@ TEST_F(BulletinTest, ResultsOfAHeatUnderTheHeader) {
     const QString doc = document().join('\n');
     EXPECT_TRUE(doc.contains(QStringLiteral("张小明"))) << doc.toStdString();
     EXPECT_TRUE(doc.contains(QStringLiteral("11.02")));
+    EXPECT_TRUE(document().last().startsWith(QStringLiteral("本组风速：+1.2m/s")))
+        << "the heat's wind closes the table";
+    EXPECT_EQ(window->myRVE->PageNote(), QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩"));
     EXPECT_EQ(window->myRVE->BulletinMode(), 1);
     const ReportServerAccess::LogoFiles logos = ReportServerAccess::logoCacheFiles(
         QStringLiteral("DEVB"), QStringLiteral("7"), QStringLiteral("S1"));
     EXPECT_TRUE(QFile::exists(logos.left));
     EXPECT_FALSE(QFile::exists(logos.right)) << "no picture, no file";
+}
+
+// The combined rank list: the window opens the session of the sport before "|", asks for the
+// event after it, and the header names no heat.
+TEST_F(BulletinTest, TheCombinedRankListOfTheEventAfterTheSport) {
+    const std::string port = std::to_string(server.port());
+    server.on("APP_Open_Sql", [port](const fake::Received &r) {
+        const QString titles = QString::fromStdString(r.member("titles")).toLower();
+        if (titles.contains(QStringLiteral("app_server_address")))
+            return fake::Answer::rows(
+                R"([{"OrgID":"DEVB","APP_Server_Address":"127.0.0.1","APP_Server_Port":")" + port +
+                R"(","OrgName":"演示市体育局","Info_Web_Address":""}])");
+        if (titles.contains(QStringLiteral("gamename")))
+            return fake::Answer::rows(
+                R"([{"OrgID":"DEVB","GameID":"7","GameName":"全市运动会","LanguageType":"0"}])");
+        if (titles.contains(QStringLiteral("sportname")) &&
+            r.member("sqlstr").find("SportID='S1'") != std::string::npos)
+            return fake::Answer::rows(R"([{"OrgID":"DEVB","GameID":"7","SportID":"S1",)"
+                                      R"("SportName":"田径","SportEnroll":"田径"}])");
+        return fake::Answer::error(-1, "unexpected statement");
+    });
+    server.on(
+        "Interface_VRS_Arrange_Func", "get_event_schedule",
+        fake::Answer::rows(R"([{"eventtitle":"男子100米","eventclass":"甲组","round":"决赛",)"
+                           R"("venue":"体育场","gamedate":"2026-05-10","starttime":"09:30"}])"));
+    server.on("Interface_VRS_Info_Func", "get_event_ranklist",
+              fake::Answer::rows(R"([{"place":"1","delegation":"一区","athletenames":"张小明",)"
+                                 R"("result":"10.98","remark":""}])"));
+    // The window reads the platform server, where the organisation is looked up, when it is made.
+    DeploymentSettings::setOverrideForTests(QStringLiteral("PlatformPort"),
+                                            QString::number(server.port()));
+    makeWindow();
+    DeploymentSettings::clearOverridesForTests();
+
+    window->BuildResultsBulletin(QStringLiteral("DEVB"), QStringLiteral("7"),
+                                 QStringLiteral("S1|E5"), 10, 0, 12, 3);
+    std::string scheduleHeat, rankSchedule, rankEvent;
+    for (const fake::Received &r : server.received()) {
+        if (r.functitle == "get_event_schedule")
+            scheduleHeat = r.member("heatno");
+        if (r.functitle == "get_event_ranklist" && r.function == "Interface_VRS_Info_Func") {
+            rankSchedule = r.member("scheduleid");
+            rankEvent = r.member("eventid");
+        }
+    }
+    EXPECT_EQ(scheduleHeat, "-1") << "a rank list is of the whole event";
+    EXPECT_EQ(rankSchedule, "-1");
+    EXPECT_EQ(rankEvent, "E5");
+    const QStringList head = header();
+    ASSERT_GE(head.size(), 3) << document().join('\n').toStdString();
+    EXPECT_EQ(head[2], QStringLiteral("男子100米|甲组-决赛|体育场"));
+    EXPECT_TRUE(head[0].contains(QStringLiteral("名次公告")));
+    EXPECT_EQ(document(), (QStringList{"名次|单位|姓名|成绩|备注", "1|一区|张小明|10.98|"}));
 }
 
 TEST_F(BulletinTest, FailuresBecomePapers) {
