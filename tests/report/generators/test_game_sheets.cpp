@@ -182,12 +182,25 @@ TEST_F(SheetTest, StaffFormsOfTheDelegationAndOfASport) {
     EXPECT_TRUE(statement().contains(QStringLiteral("a.SportID='S1' and a.StaffType<18 order by")))
         << "a results source drops the delegation filter";
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会工作人员报名表_项目：田径_单位：_"));
+    // A coach sees the staff of the delegations his athletes are entered for.
+    server->answerFields(
+        QStringLiteral("Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit;SchoolName;"
+                       "UnitDeclare"),
+        rows({"StaffType"}, {{"23"}}));
+    window->BuildStaffEntryForm("1001", 7, "S1", 0);
+    EXPECT_TRUE(statement().contains(QStringLiteral(
+        "a.StaffType<18 and a.DelegationID in (select x.DelegationID from "
+        "Entry_Game_Event_Athletes x where x.OrgID='1001' and x.GameID=7 and x.AthleteID in "
+        "(select AthleteID from Info_Athlete_Staff where OrgID='1001' and StaffID='S1' and "
+        "IsInDuty<>0 and RelationType=23)) order by")))
+        << statement().toStdString();
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会工作人员报名表_项目：田径_"));
 }
 
 TEST_F(SheetTest, EntrySheetsAndRosterReadTheSelectorsTables) {
     server->answerSql(QStringLiteral("c.GameName,c.GameType"),
                       rows({"GameName", "GameType", "SportName", "SportEnroll", "GameClass"},
-                           {{"全市运动会", "11", "马术", " 马术 ", "2"}}));
+                           {{"全市运动会", "11", "盛装舞步", " 马术 ", "2"}}));
     server->answerSql(QStringLiteral("from VRS_Entry_Game_Event_Athletes a"),
                       rows({"DelegationName", "Name1"}, {{"一区", "张小明"}}));
     window->BuildTeamEntrySheet("1001", 7, "S1", 8);
@@ -200,7 +213,7 @@ TEST_F(SheetTest, EntrySheetsAndRosterReadTheSelectorsTables) {
          "'['+left(isnull(c.EntryName,''),1)+']' else '' end)",
          "(case when b.IsNonQuota=2 then '※' when b.IsNonQuota=6 then '□' when "
          "isnull(b.IsFetchin,0)<>0 then 'Θ' else '' end)"});
-    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会马术项目各代表队报名清单_单位：_"));
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会盛装舞步项目各代表队报名清单_单位：_"));
     EXPECT_TRUE(document().contains(QStringLiteral(
         "序号|代表单位|参赛组别|参赛小项|标识|马匹|姓名|性别|比赛号|身份证号|学籍年级|"
         "注册号|参赛年龄|备注")))
@@ -209,7 +222,7 @@ TEST_F(SheetTest, EntrySheetsAndRosterReadTheSelectorsTables) {
     EXPECT_TRUE(statement().endsWith(QStringLiteral(
         "order by f.GroupShowOrder,a.GroupID,a.EventID,e.ShowOrder,a.DelegationID,a.EntryID,"
         "a.EntryNo")));
-    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会马术项目各小项报名清单_单位：_"));
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会盛装舞步项目各小项报名清单_单位：_"));
     EXPECT_TRUE(document().contains(QStringLiteral(
         "序号|参赛组别|参赛小项|标识|马匹|代表单位|姓名|性别|比赛号|身份证号|学籍年级|"
         "注册号|参赛年龄|备注")))
@@ -225,15 +238,16 @@ TEST_F(SheetTest, EntrySheetsAndRosterReadTheSelectorsTables) {
                                                     "a.SchoolGrade,a.Name")));
     EXPECT_EQ(server->fieldLists.last(),
               rosterColumns({false, true, true, false, false}, "").fields);
-    server->answerSql(QStringLiteral("c.GameName,c.GameType,c.GameClass"),
-                      rows({"GameName", "GameType", "GameClass", "SportName", "FeeFlag",
-                            "DisableFeeFlag", "NeedBibID", "NonQuotaLimited", "NonQuotaTitle"},
-                           {{"全市运动会", "11", "2", "田径", "1", "0", "1", "0", "代训名额"}}));
+    server->answerSql(
+        QStringLiteral("c.GameName,c.GameType,c.GameClass"),
+        rows({"GameName", "GameType", "GameClass", "SportName", "FeeFlag", "DisableFeeFlag",
+              "NeedBibID", "NonQuotaLimited", "NonQuotaTitle", "NeedSchoolGrade"},
+             {{"全市运动会", "11", "2", "田径", "1", "0", "1", "0", "代训名额", "1"}}));
     server->answerSql(QStringLiteral("from VRS_Entry_Game_Event_Athletes b"),
                       rows({"DelegationName", "Name1"}, {{"一区", "张小明"}}));
     window->BuildEventAthleteRoster("1001", 7, "S1", 8);
     EXPECT_EQ(server->fieldLists.last(),
-              rosterColumns({false, true, false, false, false}, "").fields)
+              rosterColumns({false, true, false, false, true}, "").fields)
         << "the results copies show no fees, even in a game that charges them";
     ASSERT_FALSE(document().isEmpty());
     EXPECT_TRUE(document().join('\n').contains(QStringLiteral("|优秀队|自费名额|")))
