@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTextBlock>
 
 using namespace ResultsBulletin;
 
@@ -292,6 +293,17 @@ TEST_F(BulletinTest, ResultsOfAHeatUnderTheHeader) {
         << "the left logo, the game and title; the right logo was empty";
     EXPECT_EQ(head[1], QStringLiteral("田径||2026-05-10 09:30"));
     EXPECT_EQ(head[2], QStringLiteral("男子100米|甲组-决赛-第3组|体育场"));
+    // A game of the home language: the game in the heading font, the other cells in text font.
+    const auto fontOf = [this](const QString &text) {
+        const QTextDocument *d = window->myRVE->rveHeader->document();
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().text() == text)
+                    return it.fragment().charFormat().font().family();
+        return QStringLiteral("<missing>");
+    };
+    EXPECT_EQ(fontOf(QStringLiteral("全市运动会")), QStringLiteral("黑体"));
+    EXPECT_EQ(fontOf(QStringLiteral("体育场")), QStringLiteral("新宋体"));
     const QString doc = document().join('\n');
     EXPECT_TRUE(doc.contains(QStringLiteral("张小明"))) << doc.toStdString();
     EXPECT_TRUE(doc.contains(QStringLiteral("11.02")));
