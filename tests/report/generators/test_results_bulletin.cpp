@@ -167,6 +167,34 @@ TEST_F(GameCodeDocuments, UndefinedCodesAndTheVerificationDays) {
     EXPECT_EQ(document(), (QStringList{"用户没有查询权限"})) << "today needs no sport";
 }
 
+TEST_F(GameCodeDocuments, UndefinedBulletinCodesAndTheStaffPapers) {
+    for (int code : {505, 508, 1502}) {
+        GameDispatch::dispatchBulletin(*window, code, "1001", 7, "S1", 1, 12, 3);
+        EXPECT_EQ(document(), (QStringList{"报表参数错误", "传入的报表类别未定义！"})) << code;
+    }
+    // The papers read the live entries: a unit keeps to its own delegations.
+    server->answerFields(
+        QStringLiteral("Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit;SchoolName;"
+                       "UnitDeclare"),
+        gentest::rows({"StaffType", "Unit"}, {{"20", "一中"}}));
+    server->answerSql(
+        QStringLiteral("from Info_Game"),
+        gentest::rows({"GameName", "SportName", "GameClass"}, {{"全市运动会", "田径", "2"}}));
+    struct Case {
+        GameDispatch::StaffPaper paper;
+        const char *terms;
+    };
+    for (const Case &c : {Case{GameDispatch::StaffPaper::Sport,
+                               "a.SportID='S1' and a.StaffType<18 and e.DelegationEnroll='一中'"},
+                          Case{GameDispatch::StaffPaper::Delegation,
+                               "a.SportID='XXXX' and a.StaffType in (11,12,13,14,15,16) and "
+                               "e.DelegationEnroll='一中'"}}) {
+        GameDispatch::buildStaffPaper(*window, c.paper, "1001", 7, "S1");
+        EXPECT_TRUE(server->statements.last().contains(QString::fromUtf8(c.terms)))
+            << server->statements.last().toStdString();
+    }
+}
+
 // Every defined code runs its own generator with the caller's sport and entry source, or the
 // fixed ones the code adds: a statement of each run shows which generator ran and with what.
 TEST_F(GameCodeDocuments, EachCodeRunsItsGeneratorWithItsArguments) {
