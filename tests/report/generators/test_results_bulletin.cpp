@@ -398,6 +398,43 @@ TEST_F(BulletinTest, TheCombinedRankListOfTheEventAfterTheSport) {
     EXPECT_EQ(document(), (QStringList{"名次|单位|姓名|成绩|备注", "1|一区|张小明|10.98|"}));
 }
 
+// The all-round results: the header names the whole all-round event without class, and each
+// event's points stand over its result.
+TEST_F(BulletinTest, AllRoundResultsUnderTheAllRoundEvent) {
+    server.on("Interface_VRS_Arrange_Func", "get_event_schedule",
+              fake::Answer::rows(R"([{"eventtitle":"十项全能100米","alleventtitle":"男子十项全能",)"
+                                 R"("eventclass":"甲组","round":"决赛","venue":"体育场",)"
+                                 R"("gamedate":"2026-05-10","starttime":"09:30"}])"));
+    fake::Answer results = fake::Answer::rows(
+        R"([{"place":"1","delegation":"一区","athletenames":"张小明","athletenumbers":"101",)"
+        R"("score1":"850","result1":"11.02","score2":"760","result2":"6.80","score":"1610"}])");
+    results.msg = "100米|跳远";
+    server.on("Interface_VRS_Arrange_Func", "get_allround_resultlist", results);
+    build(*window->myRVE, &link->server(), 4, 12, 0, QString(), GameReport::Flavour::Docsmith);
+    const QStringList head = header();
+    ASSERT_GE(head.size(), 3) << document().join('\n').toStdString();
+    EXPECT_EQ(head[2], QStringLiteral("男子十项全能|决赛|体育场"));
+    EXPECT_EQ(document(), (QStringList{"排名|单位|姓名|参赛号|100米|跳远|总分",
+                                       "1|一区|张小明|101|850\n11.02|760\n6.80|1610"}));
+}
+
+// Only an athletics heat has a wind footer; a swimming event has its own legend.
+TEST_F(BulletinTest, ASwimmingEventHasNoWindFooter) {
+    link->server().SportEnroll = QStringLiteral("游泳");
+    server.on("Interface_VRS_Arrange_Func", "get_event_schedule",
+              fake::Answer::rows(R"([{"eventtitle":"男子100米自由泳","round":"决赛"}])"));
+    server.on("Interface_VRS_Arrange_Func", "get_schedule_status",
+              fake::Answer::rows(R"([{"wind":"+1.2","isdistance":"1"}])"));
+    server.on("Interface_VRS_Arrange_Func", "get_event_resultlist",
+              fake::Answer::rows(R"([{"place":"1","athletenames":"张小明","result":"52.10"}])"));
+    build(*window->myRVE, &link->server(), 2, 12, 0, QString(), GameReport::Flavour::Docsmith);
+    const QStringList doc = document();
+    ASSERT_EQ(doc.size(), 2) << doc.join('\n').toStdString();
+    EXPECT_EQ(doc[0], QStringLiteral("排名|组次|道次|单位|姓名|参赛号|出发反应|成绩|落后|备注"))
+        << "no distance layout either";
+    EXPECT_TRUE(window->myRVE->PageNote().contains(QStringLiteral("Q-晋级")));
+}
+
 TEST_F(BulletinTest, FailuresBecomePapers) {
     build(*window->myRVE, &link->server(), 5, 12, 1, QString(), GameReport::Flavour::Docsmith);
     EXPECT_EQ(document(), (QStringList{"澜岳汇垣报表服务", "无效的报表类别！"}));
