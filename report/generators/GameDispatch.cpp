@@ -79,13 +79,36 @@ SheetCode reduceGameCode(int code) {
     return {code, false};
 }
 
+namespace {
+
+void undefinedCode(TReportForm &w) {
+    w.NewTextPaper(QStringLiteral("报表参数错误"), QStringLiteral("传入的报表类别未定义！"));
+}
+
+} // namespace
+
+void dispatchBulletin(TReportForm &w, int code, const QString &orgId, int gameId,
+                      const QString &sportId, int reserved, int scheduleId, int heatNo) {
+    if (const std::optional<int> kind = bulletinKind(code))
+        w.BuildResultsBulletin(orgId, QString::number(gameId), sportId, *kind, reserved, scheduleId,
+                               heatNo);
+    else
+        undefinedCode(w);
+}
+
+void buildStaffPaper(TReportForm &w, StaffPaper paper, const QString &orgId, int gameId,
+                     const QString &sportId) {
+    if (paper == StaffPaper::Sport)
+        w.BuildStaffEntryForm(orgId, gameId, sportId, 0);
+    else
+        w.BuildDelegationStaffForm(orgId, gameId, 0);
+}
+
 void dispatchGame(TReportForm &w, int code, const QString &orgId, int gameId,
                   const QString &sportId, int testMode) {
     const std::optional<GameCall> call = gameCall(code);
-    if (!call) {
-        w.NewTextPaper(QStringLiteral("报表参数错误"), QStringLiteral("传入的报表类别未定义！"));
-        return;
-    }
+    if (!call)
+        return undefinedCode(w);
     const QString sport = call->withSport ? sportId : QString();
     switch (call->generator) {
     case G::GameSheet:

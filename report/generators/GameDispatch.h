@@ -1,6 +1,6 @@
 #pragma once
-// The report-type codes of the game reports: results-service bulletins 501 to 510 (the game
-// codes 1 to 29 join them). Resolving a code is pure; the exports run the call.
+// The report-type codes of the game reports (1 to 29) and of the results-service bulletins (501
+// to 510), and the one-call staff papers. Resolving a code is pure; the exports run the call.
 
 #include <QString>
 
@@ -49,6 +49,17 @@ SheetCode reduceGameCode(int code);
 // The bulletin kind of a results-service code (the code less 500); none for 505 to 508 and every
 // code outside 501 to 510.
 std::optional<int> bulletinKind(int code);
+
+// Builds the bulletin of a results-service code (the game id as its decimal text), or the
+// failure paper "报表参数错误".
+void dispatchBulletin(TReportForm &window, int code, const QString &orgId, int gameId,
+                      const QString &sportId, int reserved, int scheduleId, int heatNo);
+
+// The one-call staff papers: a sport's staff form, or the delegation staff form, both from the
+// live entries.
+enum class StaffPaper { Sport, Delegation };
+void buildStaffPaper(TReportForm &window, StaffPaper paper, const QString &orgId, int gameId,
+                     const QString &sportId);
 
 // The exported variants' code: above 2000 asks for a spreadsheet, above 1000 for a document.
 enum class Format { Pdf, Word, Excel };

@@ -603,11 +603,8 @@ namespace {
 
 void bulletinOrFailure(TReportForm &w, int code, const char *orgId, int gameId, const char *sportId,
                        int reserved, int scheduleId, int heatNo) {
-    if (const std::optional<int> kind = GameDispatch::bulletinKind(code))
-        w.BuildResultsBulletin(text(orgId), QString::number(gameId), text(sportId), *kind, reserved,
-                               scheduleId, heatNo);
-    else
-        w.NewTextPaper(QStringLiteral("报表参数错误"), QStringLiteral("传入的报表类别未定义！"));
+    GameDispatch::dispatchBulletin(w, code, text(orgId), gameId, text(sportId), reserved,
+                                   scheduleId, heatNo);
 }
 
 } // namespace
@@ -657,13 +654,16 @@ void Standard_PDF_VRS(int code, const char *orgId, int gameId, const char *sport
 
 void GameSheet_Staff(const char *orgId, int gameId, const char *sportId) {
     gamePaper("GameSheet_Staff", [&](TReportForm &w) {
-        w.BuildStaffEntryForm(text(orgId), gameId, text(sportId), 0);
+        GameDispatch::buildStaffPaper(w, GameDispatch::StaffPaper::Sport, text(orgId), gameId,
+                                      text(sportId));
     });
 }
 
 void GameSheet_Delegation(const char *orgId, int gameId) {
-    gamePaper("GameSheet_Delegation",
-              [&](TReportForm &w) { w.BuildDelegationStaffForm(text(orgId), gameId, 0); });
+    gamePaper("GameSheet_Delegation", [&](TReportForm &w) {
+        GameDispatch::buildStaffPaper(w, GameDispatch::StaffPaper::Delegation, text(orgId), gameId,
+                                      QString());
+    });
 }
 
 // ---- athlete register lists -----------------------------------------------------------------

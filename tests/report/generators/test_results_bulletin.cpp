@@ -7,10 +7,13 @@
 #include "../library/DocsmithTestSupport.h"
 #include "FakeServer.h"
 #include "ReportServerFunc.h"
+#include "platform/Clock.h"
+#include "shared/DeploymentSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTextBlock>
 
 using namespace ResultsBulletin;
 
@@ -47,6 +50,12 @@ TEST(BulletinColumns, TrialLayouts) {
          "result_1\rwind_1;result_2\rwind_2;result_3\rwind_3;result_4\rwind_4;result_5\rwind_5;"
          "result_6\rwind_6",
          "A\r风速1;B\r风速2;C\r风速3;D\r风速4;E\r风速5;F\r风速6", 35},
+        {false, "1|2|3|4|5|6|7|8",
+         "result_1;result_2;result_3;result_4;result_5;result_6;"
+         "result_7;result_8",
+         "1;2;3;4;5;6;7;8", 36},
+        {true, "A|B|C|D", "result_1\rwind_1;result_2\rwind_2;result_3\rwind_3;result_4\rwind_4",
+         "A\r风速1;B\r风速2;C\r风速3;D\r风速4", 35},
         {false, "1|2|3|4|5|6|7|8|9|10",
          "result_1\rresult_9;result_2\rresult_10;result_3;result_4;result_5;result_6;result_7;"
          "result_8",
@@ -158,8 +167,90 @@ TEST_F(GameCodeDocuments, UndefinedCodesAndTheVerificationDays) {
     EXPECT_EQ(document(), (QStringList{"用户没有查询权限"})) << "today needs no sport";
 }
 
+TEST_F(GameCodeDocuments, UndefinedBulletinCodesAndTheStaffPapers) {
+    for (int code : {505, 508, 1502}) {
+        GameDispatch::dispatchBulletin(*window, code, "1001", 7, "S1", 1, 12, 3);
+        EXPECT_EQ(document(), (QStringList{"报表参数错误", "传入的报表类别未定义！"})) << code;
+    }
+    // The papers read the live entries: a unit keeps to its own delegations.
+    server->answerFields(
+        QStringLiteral("Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit;SchoolName;"
+                       "UnitDeclare"),
+        gentest::rows({"StaffType", "Unit"}, {{"20", "一中"}}));
+    server->answerSql(
+        QStringLiteral("from Info_Game"),
+        gentest::rows({"GameName", "SportName", "GameClass"}, {{"全市运动会", "田径", "2"}}));
+    struct Case {
+        GameDispatch::StaffPaper paper;
+        const char *terms;
+    };
+    for (const Case &c : {Case{GameDispatch::StaffPaper::Sport,
+                               "a.SportID='S1' and a.StaffType<18 and e.DelegationEnroll='一中'"},
+                          Case{GameDispatch::StaffPaper::Delegation,
+                               "a.SportID='XXXX' and a.StaffType in (11,12,13,14,15,16) and "
+                               "e.DelegationEnroll='一中'"}}) {
+        GameDispatch::buildStaffPaper(*window, c.paper, "1001", 7, "S1");
+        EXPECT_TRUE(server->statements.last().contains(QString::fromUtf8(c.terms)))
+            << server->statements.last().toStdString();
+    }
+}
+
+// Every defined code runs its own generator with the caller's sport and entry source, or the
+// fixed ones the code adds: a statement of each run shows which generator ran and with what.
+TEST_F(GameCodeDocuments, EachCodeRunsItsGeneratorWithItsArguments) {
+    using gentest::rows;
+    const platform::ManualClock clock(QDateTime(QDate(2027, 1, 1), QTime(8, 0)));
+    window->myRVE->SetUserIds(QStringLiteral("1001"), QStringLiteral("u1"), QString());
+    server->answerSql(QStringLiteral("from Info_Game_Sports"),
+                      rows({"GameName", "GameType", "GameClass", "SportName", "SportEnroll"},
+                           {{"全市运动会", "11", "2", "田径", "田径"}}));
+    server->answerSql(QStringLiteral("from Info_Games"),
+                      rows({"GameName", "GameType", "GameClass"}, {{"全市运动会", "11", "2"}}));
+    server->answerFields(QStringLiteral("Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit"),
+                         rows({"StaffType", "OrgUserPower"}, {{"22", "6"}}));
+    struct Case {
+        int code;
+        const char *statement; // a fragment of one of the run's statements
+    };
+    const Case cases[] = {
+        {1, "upper(a.Gender)='X'"}, // the entry form's group count
+        {2, "a.EntryListType,a.NeedBibID,c.EntrySourceType from Info_Game_Sports"},
+        {3, "a.SportID='S1' and a.StaffType<18"},
+        {4, "a.SportID='XXXX' and a.StaffType in (11,12,13,14,15,16)"},
+        {5, "from VRS_Entry_Game_Event_Athletes a left outer join Info_Game_Delegations"},
+        {9, "from Entry_Game_Event_Athletes a left outer join Info_Game_Delegations"},
+        {10, "from Info_Games_Judge"},
+        {12, "from VRS_Entry_Game_Event_Athletes b"},
+        {13, "from VRS_Entry_Game_Event_Athletes a"},
+        {13, "order by e.ShowOrder,a.DelegationID,f.GroupShowOrder"},
+        {14, "order by f.GroupShowOrder,a.GroupID,a.EventID"},
+        {15, "from Info_Games a left outer join Info_Org b"}, // the combined form's game row
+        {21, "as StaffName,a.Remark"},
+        {21, "b.fCSXM='田径' order by left(a.VerifyTime,10) desc"},
+        {22, "VerifyType=30 and left(a.VerifyTime,10)='2027-01-01' order by b.fCSXM"},
+        {23, "VerifyType=30 and left(a.VerifyTime,10)='2026-12-31' order by b.fCSXM"},
+        {24, "c.Name as StaffName,a.AthleteID"},
+        {24, "b.fCSXM='田径' group by"},
+        {25, "VerifyType=30 and left(a.VerifyTime,10)='2027-01-01' group by b.fCSXM,left"},
+        {26, "VerifyType=30 and left(a.VerifyTime,10)='2026-12-31' group by b.fCSXM,left"},
+        {27, "b.fCSXM='田径' group by b.fCSXM,b.fDBDW"},
+        {28, "VerifyType=30 and left(a.VerifyTime,10)='2027-01-01' group by b.fCSXM,b.fDBDW"},
+        {29, "VerifyType=30 and left(a.VerifyTime,10)='2026-12-31' group by b.fCSXM,b.fDBDW"},
+    };
+    for (const Case &c : cases) {
+        server->statements.clear();
+        try {
+            GameDispatch::dispatchGame(*window, c.code, "1001", 7, "S1", 8);
+        } catch (const std::exception &) { // a generator may stop on the kit's thin rows
+        }
+        EXPECT_TRUE(server->statements.join('\n').contains(QString::fromUtf8(c.statement)))
+            << c.code << ": " << c.statement << '\n'
+            << server->statements.join('\n').toStdString();
+    }
+}
+
 TEST(BulletinTexts, LegendsAndPrintTitle) {
-    EXPECT_EQ(resultsLegend(2, "田径"), QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩"));
+    EXPECT_EQ(resultsLegend(1, "田径"), QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩"));
     EXPECT_TRUE(resultsLegend(0, "田径").endsWith(QStringLiteral("JPR-省少甲纪录")));
     EXPECT_TRUE(resultsLegend(0, "蹼泳").contains(QStringLiteral("Q-晋级")));
     EXPECT_EQ(resultsLegend(0, "举重"), QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩"));
@@ -178,7 +269,8 @@ TEST(BulletinTexts, LegendsAndPrintTitle) {
 class BulletinTest : public ::testing::Test {
 protected:
     BulletinTest() : server(fake::Keys{docsmithtest::kSignKey, docsmithtest::kCipherKey}) {}
-    void SetUp() override {
+    void SetUp() override { makeWindow(); }
+    void makeWindow() {
         window = std::make_unique<TReportForm>();
         window->myRVE->SetPumpMessages(false);
         window->SetKeys(QString::fromLatin1(docsmithtest::kSignKey),
@@ -229,14 +321,118 @@ TEST_F(BulletinTest, ResultsOfAHeatUnderTheHeader) {
         << "the left logo, the game and title; the right logo was empty";
     EXPECT_EQ(head[1], QStringLiteral("田径||2026-05-10 09:30"));
     EXPECT_EQ(head[2], QStringLiteral("男子100米|甲组-决赛-第3组|体育场"));
+    // A game of the home language: the game in the heading font, the other cells in text font.
+    const auto fontOf = [this](const QString &text) {
+        const QTextDocument *d = window->myRVE->rveHeader->document();
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().text() == text)
+                    return it.fragment().charFormat().font().family();
+        return QStringLiteral("<missing>");
+    };
+    EXPECT_EQ(fontOf(QStringLiteral("全市运动会")), QStringLiteral("黑体"));
+    EXPECT_EQ(fontOf(QStringLiteral("体育场")), QStringLiteral("新宋体"));
     const QString doc = document().join('\n');
     EXPECT_TRUE(doc.contains(QStringLiteral("张小明"))) << doc.toStdString();
     EXPECT_TRUE(doc.contains(QStringLiteral("11.02")));
+    EXPECT_TRUE(document().last().startsWith(QStringLiteral("本组风速：+1.2m/s")))
+        << "the heat's wind closes the table";
+    EXPECT_EQ(window->myRVE->PageNote(), QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩"));
     EXPECT_EQ(window->myRVE->BulletinMode(), 1);
     const ReportServerAccess::LogoFiles logos = ReportServerAccess::logoCacheFiles(
         QStringLiteral("DEVB"), QStringLiteral("7"), QStringLiteral("S1"));
     EXPECT_TRUE(QFile::exists(logos.left));
     EXPECT_FALSE(QFile::exists(logos.right)) << "no picture, no file";
+}
+
+// The combined rank list: the window opens the session of the sport before "|", asks for the
+// event after it, and the header names no heat.
+TEST_F(BulletinTest, TheCombinedRankListOfTheEventAfterTheSport) {
+    const std::string port = std::to_string(server.port());
+    server.on("APP_Open_Sql", [port](const fake::Received &r) {
+        const QString titles = QString::fromStdString(r.member("titles")).toLower();
+        if (titles.contains(QStringLiteral("app_server_address")))
+            return fake::Answer::rows(
+                R"([{"OrgID":"DEVB","APP_Server_Address":"127.0.0.1","APP_Server_Port":")" + port +
+                R"(","OrgName":"演示市体育局","Info_Web_Address":""}])");
+        if (titles.contains(QStringLiteral("gamename")))
+            return fake::Answer::rows(
+                R"([{"OrgID":"DEVB","GameID":"7","GameName":"全市运动会","LanguageType":"0"}])");
+        if (titles.contains(QStringLiteral("sportname")) &&
+            r.member("sqlstr").find("SportID='S1'") != std::string::npos)
+            return fake::Answer::rows(R"([{"OrgID":"DEVB","GameID":"7","SportID":"S1",)"
+                                      R"("SportName":"田径","SportEnroll":"田径"}])");
+        return fake::Answer::error(-1, "unexpected statement");
+    });
+    server.on(
+        "Interface_VRS_Arrange_Func", "get_event_schedule",
+        fake::Answer::rows(R"([{"eventtitle":"男子100米","eventclass":"甲组","round":"决赛",)"
+                           R"("venue":"体育场","gamedate":"2026-05-10","starttime":"09:30"}])"));
+    server.on("Interface_VRS_Info_Func", "get_event_ranklist",
+              fake::Answer::rows(R"([{"place":"1","delegation":"一区","athletenames":"张小明",)"
+                                 R"("result":"10.98","remark":""}])"));
+    // The window reads the platform server, where the organisation is looked up, when it is made.
+    DeploymentSettings::setOverrideForTests(QStringLiteral("PlatformPort"),
+                                            QString::number(server.port()));
+    makeWindow();
+    DeploymentSettings::clearOverridesForTests();
+
+    window->BuildResultsBulletin(QStringLiteral("DEVB"), QStringLiteral("7"),
+                                 QStringLiteral("S1|E5"), 10, 0, 12, 3);
+    std::string scheduleHeat, rankSchedule, rankEvent;
+    for (const fake::Received &r : server.received()) {
+        if (r.functitle == "get_event_schedule")
+            scheduleHeat = r.member("heatno");
+        if (r.functitle == "get_event_ranklist" && r.function == "Interface_VRS_Info_Func") {
+            rankSchedule = r.member("scheduleid");
+            rankEvent = r.member("eventid");
+        }
+    }
+    EXPECT_EQ(scheduleHeat, "-1") << "a rank list is of the whole event";
+    EXPECT_EQ(rankSchedule, "-1");
+    EXPECT_EQ(rankEvent, "E5");
+    const QStringList head = header();
+    ASSERT_GE(head.size(), 3) << document().join('\n').toStdString();
+    EXPECT_EQ(head[2], QStringLiteral("男子100米|甲组-决赛|体育场"));
+    EXPECT_TRUE(head[0].contains(QStringLiteral("名次公告")));
+    EXPECT_EQ(document(), (QStringList{"名次|单位|姓名|成绩|备注", "1|一区|张小明|10.98|"}));
+}
+
+// The all-round results: the header names the whole all-round event without class, and each
+// event's points stand over its result.
+TEST_F(BulletinTest, AllRoundResultsUnderTheAllRoundEvent) {
+    server.on("Interface_VRS_Arrange_Func", "get_event_schedule",
+              fake::Answer::rows(R"([{"eventtitle":"十项全能100米","alleventtitle":"男子十项全能",)"
+                                 R"("eventclass":"甲组","round":"决赛","venue":"体育场",)"
+                                 R"("gamedate":"2026-05-10","starttime":"09:30"}])"));
+    fake::Answer results = fake::Answer::rows(
+        R"([{"place":"1","delegation":"一区","athletenames":"张小明","athletenumbers":"101",)"
+        R"("score1":"850","result1":"11.02","score2":"760","result2":"6.80","score":"1610"}])");
+    results.msg = "100米|跳远";
+    server.on("Interface_VRS_Arrange_Func", "get_allround_resultlist", results);
+    build(*window->myRVE, &link->server(), 4, 12, 0, QString(), GameReport::Flavour::Docsmith);
+    const QStringList head = header();
+    ASSERT_GE(head.size(), 3) << document().join('\n').toStdString();
+    EXPECT_EQ(head[2], QStringLiteral("男子十项全能|决赛|体育场"));
+    EXPECT_EQ(document(), (QStringList{"排名|单位|姓名|参赛号|100米|跳远|总分",
+                                       "1|一区|张小明|101|850\n11.02|760\n6.80|1610"}));
+}
+
+// Only an athletics heat has a wind footer; a swimming event has its own legend.
+TEST_F(BulletinTest, ASwimmingEventHasNoWindFooter) {
+    link->server().SportEnroll = QStringLiteral("游泳");
+    server.on("Interface_VRS_Arrange_Func", "get_event_schedule",
+              fake::Answer::rows(R"([{"eventtitle":"男子100米自由泳","round":"决赛"}])"));
+    server.on("Interface_VRS_Arrange_Func", "get_schedule_status",
+              fake::Answer::rows(R"([{"wind":"+1.2","isdistance":"1"}])"));
+    server.on("Interface_VRS_Arrange_Func", "get_event_resultlist",
+              fake::Answer::rows(R"([{"place":"1","athletenames":"张小明","result":"52.10"}])"));
+    build(*window->myRVE, &link->server(), 2, 12, 0, QString(), GameReport::Flavour::Docsmith);
+    const QStringList doc = document();
+    ASSERT_EQ(doc.size(), 2) << doc.join('\n').toStdString();
+    EXPECT_EQ(doc[0], QStringLiteral("排名|组次|道次|单位|姓名|参赛号|出发反应|成绩|落后|备注"))
+        << "no distance layout either";
+    EXPECT_TRUE(window->myRVE->PageNote().contains(QStringLiteral("Q-晋级")));
 }
 
 TEST_F(BulletinTest, FailuresBecomePapers) {

@@ -39,6 +39,9 @@ TEST(VerificationQueries, FiltersAndCountingConditions) {
         "left(a.VerifyTime,10)='2026-05-10'")))
         << log.sql.toStdString();
     EXPECT_FALSE(log.sql.contains(QStringLiteral("like"), Qt::CaseInsensitive));
+    EXPECT_TRUE(log.sql.contains(
+        QStringLiteral("(case when a.Result=0 then '失败' else '成功' end) as Result")))
+        << "a negative result is no failure";
     EXPECT_TRUE(log.sql.endsWith(QStringLiteral("order by b.fCSXM,a.ID desc")));
     const auto days = Verification::query(Report::Log, "1001", 7, "全市运动会", "", "");
     EXPECT_EQ(days.sections, QStringLiteral("CurDate"));
@@ -52,13 +55,56 @@ TEST(VerificationQueries, FiltersAndCountingConditions) {
           "end) as Counts_Finger",
           "sum(case when a.Finger='人脸识别※' then 1 else 0 end) as Counts_IDCard",
           "sum(case when a.Result>0 then 1 else 0 end) as Counts_OK",
-          "group by b.fCSXM,left(a.VerifyTime,10),c.Name,a.AthleteID"})
+          "group by b.fCSXM,left(a.VerifyTime,10),c.Name,a.AthleteID",
+          // the accepting check: fingerprint, then ID-card photo, registration photo, document
+          "(case when sum(case when charindex('指',a.Finger)>0 and charindex('证件',a.Finger)=0 "
+          "and a.Result>0 then 1 else 0 end)>0 then '指纹' when sum(case when "
+          "a.Finger='人脸识别※' and a.Result>0 then 1 else 0 end)>0 then '身份证照片' when "
+          "sum(case when a.Finger='人脸识别' and a.Result>0 then 1 else 0 end)>0 then '注册照片' "
+          "when sum(case when charindex('证件核对',a.Finger)>0 and a.Result>0 then 1 else 0 "
+          "end)>0 then '证件核对' else '' end) as Remark"})
         EXPECT_TRUE(byOperator.sql.contains(QString::fromUtf8(fragment))) << fragment;
     const auto byAthlete =
         Verification::query(Report::AthleteSummary, "1001", 7, "全市运动会", "田径", "");
     EXPECT_TRUE(byAthlete.fields.startsWith(QStringLiteral("fxm;fxb;fDBDW;CurDate")));
     EXPECT_TRUE(byAthlete.sql.contains(
         QStringLiteral("group by b.fCSXM,b.fDBDW,a.AthleteID,left(a.VerifyTime,10)")));
+}
+
+// The columns as the reports print them: field, caption and spec lists, and the row order.
+TEST(VerificationQueries, ColumnsAndOrderOfEachReport) {
+    using Verification::Report;
+    struct Case {
+        Report report;
+        const char *fields, *captions, *specs, *order;
+    };
+    const Case cases[] = {
+        {Report::Log, "StaffName;VerifyTime;fxm;fxb;fDBDW;finger;Result;Remark",
+         "操作员;时间;运动员;性别;单位;验证类别;结果;备注", "60KC;120C;80C;30C;80C;120C;30C;240",
+         " order by left(a.VerifyTime,10) desc,a.ID desc"},
+        {Report::OperatorSummary,
+         "StaffName;fxm;fxb;fDBDW;CurDate;VerifyTimeStart;VerifyTimeEnd;Counts;Counts_Finger;"
+         "Counts_IDCard;Counts_Photo;Counts_OK;Remark",
+         "验证\r操作员;运动员;性别;单位;日期;初次验\r证时间;最后验\r证时间;验证总计\r尝试次数;"
+         "指纹尝\r试次数;身份证\r照片次数;注册照片\r尝试次数;验证通\r过次数;有效验证",
+         "60KQC;60KQC;30KQC;60KQC;60KC;60C;60C;40C;40C;40C;40C;40C;60C",
+         " order by b.fCSXM,left(a.VerifyTime,10) desc,c.Name,"
+         "max(substring(right(a.VerifyTime,12),1,8)) desc"},
+        {Report::AthleteSummary,
+         "fxm;fxb;fDBDW;CurDate;VerifyTimeStart;VerifyTimeEnd;Counts;Counts_Finger;"
+         "Counts_IDCard;Counts_Photo;Counts_OK;Remark",
+         "运动员;性别;单位;日期;初次验\r证时间;最后验\r证时间;验证总计\r尝试次数;"
+         "指纹尝\r试次数;身份证\r照片次数;注册照片\r尝试次数;验证通\r过次数;有效验证",
+         "60KQC;30KQC;60KQC;60KC;60C;60C;40C;40C;40C;40C;40C;60C",
+         " order by b.fCSXM,b.fDBDW,min(b.fXM),left(a.VerifyTime,10) desc"},
+    };
+    for (const Case &c : cases) {
+        const auto q = Verification::query(c.report, "1001", 7, "全市运动会", "", "");
+        EXPECT_EQ(q.fields, QString::fromUtf8(c.fields)) << c.fields;
+        EXPECT_EQ(q.captions, QString::fromUtf8(c.captions)) << c.fields;
+        EXPECT_EQ(q.specs, QString::fromUtf8(c.specs)) << c.fields;
+        EXPECT_TRUE(q.sql.endsWith(QString::fromUtf8(c.order))) << q.sql.toStdString();
+    }
 }
 
 class VerificationTest : public GeneratorTest {
