@@ -44,6 +44,13 @@ protected:
             rows({"Name", "StaffType", "Unit", "UnitDeclare"},
                  {{"操作员", kind, unit, declaring}}));
     }
+    // The point size of the first cell of the document's table `index`.
+    double tableTextSize(int index) const {
+        const QList<QTextTable *> tables = tablesOf(window->myRVE->rve->document());
+        if (index >= tables.size())
+            return 0;
+        return tables[index]->cellAt(0, 1).firstCursorPosition().charFormat().fontPointSize();
+    }
     // Athlete rows: delegation, name, group, gender, event, event type, then the values of the
     // `extra` fields (which take the place of the fixed values of the same field).
     void athletes(const QList<QStringList> &values, const QStringList &extra = {}) {
@@ -156,10 +163,11 @@ TEST_F(EntryListTest, MissingBibNumbersAreGivenFirst) {
 TEST_F(EntryListTest, AUnitsOwnListTwoAthletesToARowWithTheHeaderRow) {
     operatorIs(QStringLiteral("20"), QStringLiteral("一区"), QStringLiteral("东城"));
     sport(QStringLiteral("3"));
-    athletes({{"D1", "一区", "王一", "甲组", "M", "100米", "0", "8", "8", "175"},
-              {"D1", "一区", "王二", "甲组", "M", "100米", "0", "", "5", "168"},
-              {"D1", "一区", "王三", "甲组", "M", "100米", "0", "12", "12", "180"}},
-             {"ShirtNo", "ShirtNo1", "Height"});
+    // Quota 7 is boxed once a row with a negative athletes limit has been read.
+    athletes({{"D1", "一区", "王一", "甲组", "M", "100米", "0", "8", "8", "175", "7", "6"},
+              {"D1", "一区", "王二", "甲组", "M", "100米", "0", "", "5", "168", "7", "-1"},
+              {"D1", "一区", "王三", "甲组", "M", "100米", "0", "12", "12", "180", "0", "6"}},
+             {"ShirtNo", "ShirtNo1", "Height", "IsNonQuota", "AthletesLimited"});
     window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
                                      false);
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_一区_报名清单"));
@@ -170,7 +178,7 @@ TEST_F(EntryListTest, AUnitsOwnListTwoAthletesToARowWithTheHeaderRow) {
     EXPECT_EQ(
         doc.mid(at + 1, 3),
         (QStringList{"|号码|姓  名|参赛年龄|身高(CM)|号码|姓  名|参赛年龄|身高(CM)|",
-                     "| 8 |王一 |(2012)|175|   |王二 |(2012)|168|", "|12 |王三 |(2012)|180|||||"}))
+                     "| 8 |王一 |(2012)|175|   |王二□|(2012)|168|", "|12 |王三 |(2012)|180|||||"}))
         << doc.join('\n').toStdString();
     EXPECT_TRUE(server->statementWith(QStringLiteral("d.EventTypeNo,EntriesLimited"))
                     .contains(QStringLiteral(" and e.DelegationEnroll='一区' and b.Unit2='东城'")));
@@ -218,6 +226,8 @@ TEST_F(EntryListTest, NoOperatorRowNoList) {
     window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
                                      false);
     EXPECT_EQ(document(), (QStringList{"之前", "留着"})) << "nothing cleared, nothing written";
+    window->BuildEventEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false, false);
+    EXPECT_EQ(document(), (QStringList{"之前", "留着"})) << "no event list either";
 }
 
 TEST_F(EntryListTest, EventListCountsTeamsAndAthletes) {
@@ -254,10 +264,22 @@ TEST_F(EntryListTest, EventListOfAUnitFourAthletesToARowWithTheirHorses) {
     second->answerFields(QStringLiteral("Counts"), rows({"Counts"}, {{"9"}}));
     const char *riders[] = {"骑一", "骑二", "骑三", "骑四", "骑五", "骑六", "骑七", "骑八", "骑九"};
     QList<QStringList> values;
+    // The first rider is boxed by quota 7 and the fifth (a negative limit) no longer is; a
+    // reserve flag of 0 is no reserve.
     for (const char *rider : riders)
-        values << QStringList{"D1", "一区",     rider, "成年组",
-                              "X",  "盛装舞步", "0",   values.isEmpty() ? "追风" : ""};
-    athletes(values, {"Result"});
+        values << QStringList{"D1",
+                              "一区",
+                              rider,
+                              "成年组",
+                              "X",
+                              "盛装舞步",
+                              "0",
+                              values.isEmpty() ? "追风" : "",
+                              values.size() == 1 ? "1" : "0",
+                              (values.isEmpty() || values.size() == 4) ? "7" : "0",
+                              values.size() == 4 ? "-1" : "6"};
+    values << QStringList{"D1", "一区", "骑十", "成年组", "X", "团体赛", "3", "", "0", "0", "6"};
+    athletes(values, {"Result", "IsReserved", "IsNonQuota", "AthletesLimited"});
     window->BuildEventEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false, false);
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_一区_报项清单"));
     const QStringList doc = document();
@@ -265,13 +287,20 @@ TEST_F(EntryListTest, EventListOfAUnitFourAthletesToARowWithTheirHorses) {
                                   "一区报项清单",
                                   "成年组混合",
                                   "盛装舞步(9人)",
-                                  "|骑一 [一 追风]|骑二 [一]|骑三 [一]|骑四 [一]|",
+                                  "|骑一□ [一 追风]|骑二 [一](R)|骑三 [一]|骑四 [一]|",
                                   "|骑五 [一]|骑六 [一]|骑七 [一]|骑八 [一]|",
-                                  "|骑九 [一]||||"};
+                                  "|骑九 [一]||||",
+                                  "团体赛(9队)",
+                                  "|骑十 [一]||||"};
     EXPECT_EQ(doc.mid(0, expected.size()), expected) << doc.join('\n').toStdString();
-    EXPECT_TRUE(second->statementWith(QStringLiteral("as Counts"))
-                    .endsWith(QStringLiteral(" and e.DelegationEnroll='一区'")))
-        << "the unit's own entries are counted";
+    ASSERT_EQ(second->statements.size(), 2);
+    for (const QString &count : second->statements) {
+        EXPECT_TRUE(count.startsWith(QStringLiteral("select Count(*) as Counts")))
+            << "a relay counts its entries" << count.toStdString();
+        EXPECT_TRUE(count.endsWith(QStringLiteral(" and e.DelegationEnroll='一区'")))
+            << "the unit's own entries are counted";
+    }
+    EXPECT_EQ(tableTextSize(0), 11) << "plain text: no athletics and swimming results";
     const QString query = server->statementWith(QStringLiteral("d.EventTypeNo,EntriesLimited"));
     EXPECT_TRUE(query.contains(QStringLiteral("b.HorseName as Result")));
     EXPECT_TRUE(
@@ -286,6 +315,7 @@ TEST_F(EntryListTest, EventListReadsABlankStaffTypeAsNoKind) {
     const QStringList doc = document();
     EXPECT_EQ(doc.value(1), QStringLiteral("各项目参赛运动员名单"));
     EXPECT_TRUE(doc.contains(QStringLiteral("|王一 [一]||||"))) << doc.join('\n').toStdString();
+    EXPECT_EQ(tableTextSize(0), 10) << "athletics with results: the table text style";
 }
 
 TEST_F(EntryListTest, HeadcountOfOneSportFromTheServersCounts) {
