@@ -372,6 +372,48 @@ TEST_F(EntryListTest, HeadcountOfAUnit) {
     EXPECT_TRUE(server->statementWith(QStringLiteral("as Counts_Female"))
                     .contains(QStringLiteral(" and e.DelegationEnroll='一区' and a.Unit2='东城'")))
         << "all sports read the declaring unit of the athlete entry itself";
+    const QStringList doc = document();
+    EXPECT_TRUE(doc.contains(QStringLiteral("田径|一区||||||3|3|")))
+        << doc.join('\n').toStdString();
+    EXPECT_TRUE(doc.contains(QStringLiteral("总  计| ||||||3|3|0")))
+        << "the totals show a zero, a row leaves it out";
+}
+
+TEST_F(EntryListTest, SectionsFollowAPageBreakAndFinishWhenAsked) {
+    sport(QStringLiteral("4"));
+    athletes({{"D1", "一区", "王一", "甲组", "M", "100米"}});
+    server->answerFields(
+        QStringLiteral("GameName;EntrySourceType;SportName;GameClass;GameUnit"),
+        rows({"GameName", "SportName", "GameClass"}, {{"全市运动会", "田径", "2"}}));
+    server->answerFields(QStringLiteral("ShowOrder;DelegationID;DelegationName"),
+                         rows({"DelegationID", "DelegationName"}, {{"D1", "一区"}}));
+    QTextDocument *d = window->myRVE->rve->document();
+    auto pageBreaks = [d] {
+        int breaks = 0;
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+            if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                ++breaks;
+        return breaks;
+    };
+    window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
+                                     false);
+    EXPECT_FALSE(window->myRVE->rve->isReadOnly()) << "left open for the next section";
+    window->BuildEventEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, true, false);
+    EXPECT_EQ(pageBreaks(), 1);
+    EXPECT_FALSE(window->myRVE->rve->isReadOnly());
+    window->BuildEntryHeadcount(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, true, true);
+    EXPECT_EQ(pageBreaks(), 2);
+    EXPECT_TRUE(window->myRVE->rve->isReadOnly()) << "the last section finishes the document";
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_各代表队报名清单"))
+        << "sections that follow keep the first one's title";
+    const QStringList doc = document();
+    EXPECT_EQ(doc.mid(doc.lastIndexOf(QStringLiteral("全市运动会田径")), 2),
+              (QStringList{"全市运动会田径", "各项目参赛运动员名单"}));
+    EXPECT_EQ(doc.last(), QStringLiteral("【运动员年龄组人数，方括号[]内为男子运动员人数，"
+                                         "圆括号()内为女子运动员人数】"));
+    const QList<QTextTable *> tables = tablesOf(d);
+    ASSERT_FALSE(tables.isEmpty());
+    EXPECT_EQ(tables.last()->format().headerRowCount(), 1) << "the captions repeat on every page";
 }
 
 TEST_F(EntryListTest, HeadcountOfAllSportsBySQL) {
