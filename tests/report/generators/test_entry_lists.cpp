@@ -301,6 +301,9 @@ TEST_F(EntryListTest, EventListOfAUnitFourAthletesToARowWithTheirHorses) {
             << "the unit's own entries are counted";
     }
     EXPECT_EQ(tableTextSize(0), 11) << "plain text: no athletics and swimming results";
+    EXPECT_EQ(doc.last(), QStringLiteral("【备注：*外地户籍,☆优秀队,#示范基地,Θ港澳籍,⊙双计分,"
+                                         "★不占名额,※自费,△特别名额, ◇候补,(R)替补队员,(T)"
+                                         "参加团体】"));
     const QString query = server->statementWith(QStringLiteral("d.EventTypeNo,EntriesLimited"));
     EXPECT_TRUE(query.contains(QStringLiteral("b.HorseName as Result")));
     EXPECT_TRUE(
