@@ -199,6 +199,22 @@ TEST_F(EntryListTest, MixedGroupsOfAUnitKeepItsDeclaringUnit) {
         << "mixed groups";
 }
 
+TEST_F(EntryListTest, NamesakesAreTwoAthletesAndAGrouplessRowOpensAGroup) {
+    sport(QStringLiteral("4"));
+    athletes({{"D1", "一区", "王五", "", "", "100米", "0", "A1"},
+              {"D1", "一区", "王五", "", "", "跳远", "0", "A2"},
+              {"D1", "一区", "张三", "甲组", "M", "100米", "0", "A3"}},
+             {"AthleteID"});
+    window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
+                                     false);
+    const QStringList doc = document();
+    const qsizetype at = doc.indexOf(QStringLiteral("运 动 员："));
+    ASSERT_GE(at, 0) << doc.join('\n').toStdString();
+    EXPECT_EQ(doc.mid(at + 1, 3),
+              (QStringList{"|王五 (2012)|王五 (2012)|||", "甲组男子", "|张三 (2012)||||"}))
+        << doc.join('\n').toStdString();
+}
+
 TEST_F(EntryListTest, TwoAthletesToARowWithTheirEventsInOneCell) {
     sport(QStringLiteral("2"));
     athletes({{"D1", "一区", "王一", "甲组", "X", "100米", "0", "1"},
