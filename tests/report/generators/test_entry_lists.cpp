@@ -123,6 +123,10 @@ TEST_F(EntryListTest, FourAthletesToARowWithStaffLinesAndTheLegend) {
     EXPECT_TRUE(server->statementWith(QStringLiteral(" union "))
                     .contains(QStringLiteral("Entry_Game_Event_Athletes_Test a")))
         << "list type 4 joins single and mixed groups";
+    EXPECT_TRUE(server->statementWith(QStringLiteral(" union "))
+                    .contains(QStringLiteral("a.AthleteID not in (select a.AthleteID from "
+                                             "Entry_Game_Event_Athletes a left outer join")))
+        << "a mixed group leaves out the athletes of a single-gender group of the live entries";
 }
 
 TEST_F(EntryListTest, OneAthletePerRowContinuesHisEvents) {
@@ -322,6 +326,8 @@ TEST_F(EntryListTest, EventListOfAUnitFourAthletesToARowWithTheirHorses) {
                                          "参加团体】"));
     const QString query = server->statementWith(QStringLiteral("d.EventTypeNo,EntriesLimited"));
     EXPECT_TRUE(query.contains(QStringLiteral("b.HorseName as Result")));
+    EXPECT_TRUE(query.contains(QStringLiteral(" and (d.OnlyResultFlag=0 or d.EventTypeNo=8)")))
+        << "events kept for results only are left out";
     EXPECT_TRUE(
         query.contains(QStringLiteral(" and e.DelegationEnroll='一区' and b.Unit2='东城'")));
 }
