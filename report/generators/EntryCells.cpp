@@ -277,4 +277,10 @@ QString ageGroupCell(const QString &value, int groupCount) {
     return cell;
 }
 
+int headcountTextStyle(int groupCount, bool oneSport) {
+    if (!oneSport || groupCount <= 3)
+        return 12;
+    return groupCount <= 5 ? 13 : 18;
+}
+
 } // namespace EntryCells

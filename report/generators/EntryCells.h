@@ -75,5 +75,7 @@ QString staffCountCell(const QString &value, bool totalsRow, bool zeroWomen);
 QStringList athleteCountCells(const QString &value);
 // An age group's cell: "[men]" and "(women)", on two lines with more than two groups.
 QString ageGroupCell(const QString &value, int groupCount);
+// The text style of the head-count table: smaller the more age groups a sport has.
+int headcountTextStyle(int groupCount, bool oneSport);
 
 } // namespace EntryCells

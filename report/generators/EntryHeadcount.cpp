@@ -234,16 +234,6 @@ bool allSportsBody(TReportForm &w, const Setup &s) {
 
 } // namespace
 
-namespace EntryHeadcount {
-
-int textStyle(int groupCount, bool oneSport) {
-    if (!oneSport || groupCount <= 3)
-        return 12;
-    return groupCount <= 5 ? 13 : 18;
-}
-
-} // namespace EntryHeadcount
-
 void TReportForm::BuildEntryHeadcount(const QString &orgId, int gameId, const QString &sportId,
                                       int entrySource, bool append, bool finish) {
     TRVE_Frame &frame = *myRVE;
@@ -331,7 +321,8 @@ void TReportForm::BuildEntryHeadcount(const QString &orgId, int gameId, const QS
     const GeneratorRun run;
     if (run.refused())
         return;
-    frame.BeginTitledTable(captions, specs, EntryHeadcount::textStyle(groupCount, oneSport), 1, 3);
+    frame.BeginTitledTable(captions, specs, EntryCells::headcountTextStyle(groupCount, oneSport), 1,
+                           3);
     frame.SetPageOrientation(groupCount >= 2 ? 1 : 0);
     if (!(oneSport ? oneSportBody(*this, s) : allSportsBody(*this, s)))
         return;

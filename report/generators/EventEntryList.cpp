@@ -258,7 +258,8 @@ void TReportForm::BuildEventEntryList(const QString &orgId, int gameId, const QS
     const int sportClass = EntryCells::sportClass(s->sportEnroll);
     if (sportClass == 0 && append)
         return; // a team sport has no event list in the booklet
-    const std::optional<OperatorRow> op = readOperator(frame, orgId, false, rules.lenientNumbers);
+    // The event list reads every number of its rows leniently, the operator's kind too.
+    const std::optional<OperatorRow> op = readOperator(frame, orgId, false, true);
     if (!op)
         return;
     const ScopeInput scopeInput{*op, s->gameClass, s->entrySourceType, entrySource};

@@ -83,6 +83,18 @@ TEST_F(GameReportsDemo, TheDeclaringUnitPrintsTheEntryFormOfItsSport) {
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
 }
 
+TEST_F(GameReportsDemo, TheDeclaringUnitsBookletHoldsItsOwnSchoolOnly) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10020"), 20);
+    const QString text = gameReport(2);
+    for (const char *shown :
+         {"第一中学报名清单", "第一中学代表队", "张小明 (16)", "第一中学报项清单", "男子100米(2人)",
+          "代表队报名人数统计表", "第一中学 田径", "4(1)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+    for (const char *hidden : {"孙浩", "钱丽", "第二中学代表队", "实验中学代表队"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(hidden))) << hidden;
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
 TEST_F(GameReportsDemo, TheResultsPrintOfAHeatIsABulletinWithHeaderAndLegend) {
     arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
     dm->Standard_PDF_VRS(2, dm->OrgID, 7, QStringLiteral("1"), 101, 1);

@@ -133,12 +133,21 @@ TEST(StaffLines, LabelsTagsAndTheTelephoneOfOrganisation570) {
         makeRows({"Name", "StaffType", "Gender", "Telephone"}, {{"张领队", "1", "M", "13900000001"},
                                                                 {"李兼教", "11", "女", ""},
                                                                 {"王教练", "7", "M", ""},
-                                                                {"刘工作", "14", "F", ""}});
-    EXPECT_EQ(staffLines(&staff, "1001"),
-              (QStringList{"领    队：张领队 李兼教【兼教练】(女)", "教    练：王教练【男队】",
-                           "队    医：", "工作人员：刘工作(女)"}));
+                                                                {"刘工作", "14", "F", ""},
+                                                                {"孙男领", "5", "M", "13900000002"},
+                                                                {"周女领", "6", "女", ""},
+                                                                {"吴女教", "8", "F", ""},
+                                                                {"郑双教", "10", "M", ""},
+                                                                {"冯队医", "3", "M", ""},
+                                                                {"陈司机", "0", "M", ""}});
+    EXPECT_EQ(
+        staffLines(&staff, "1001"),
+        (QStringList{"领    队：张领队 李兼教【兼教练】(女) 孙男领【男队】 周女领【女队】(女)",
+                     "教    练：王教练【男队】 吴女教【女队】(女) 郑双教【男女队】",
+                     "队    医：冯队医", "工作人员：刘工作(女) 陈司机"}));
     EXPECT_EQ(staffLines(&staff, "570").first(),
-              QStringLiteral("领    队：张领队[13900000001] 李兼教【兼教练】(女)"));
+              QStringLiteral("领    队：张领队[13900000001] 李兼教【兼教练】(女) "
+                             "孙男领【男队】[13900000002] 周女领【女队】(女)"));
     EXPECT_EQ(staffLines(nullptr, "1001"), (QStringList{"领    队：", "教    练：", "队    医："}));
 }
 
@@ -162,6 +171,14 @@ TEST(HeadcountPieces, StaffAthleteAndAgeGroupCells) {
     EXPECT_EQ(ageGroupCell("4|3", 2), QStringLiteral("4"));
     EXPECT_EQ(ageGroupCell("4|0|0", 2), QString());
     EXPECT_EQ(ageGroupCell("0", 2), QStringLiteral(" "));
+}
+
+TEST(HeadcountStyle, SmallerTextForMoreAgeGroups) {
+    const int styles[] = {12, 12, 12, 12, 13, 13, 18, 18}; // 0 to 7 groups
+    for (int groups = 0; groups < 8; ++groups) {
+        EXPECT_EQ(headcountTextStyle(groups, true), styles[groups]) << groups;
+        EXPECT_EQ(headcountTextStyle(groups, false), 12) << "all sports, " << groups;
+    }
 }
 
 } // namespace
