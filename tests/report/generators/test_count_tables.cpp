@@ -93,6 +93,69 @@ TEST_F(CountReportTest, TotalsOfTheFramesYearBySport) {
         << document().join('\n').toStdString();
 }
 
+TEST_F(CountReportTest, ChosenUnitAndSportKeepTheirRowsOnly) {
+    currentYear(QStringLiteral("2024"));
+    server->answerFields(QStringLiteral("fUnitName"), rows({"fUnitName"}, {{"一中"}, {"二中"}}));
+    server->answerFields(QStringLiteral("RowKey;Gender;RegType;Sport;Review;Num"),
+                         rows({"RowKey", "Gender", "Num"}, {{"一中", "女", "4"}}));
+    window->BuildYouthRegistrationCounts(QStringLiteral("1001"), 4, QString(),
+                                         QStringLiteral("一中"), QStringLiteral("田径"), QString());
+    const QStringList doc = document();
+    EXPECT_EQ(doc.mid(1), (QStringList{"演示体育局  2024年度  单位：一中  项目：田径",
+                                       "单位|合计|男|女", "一中|4|0|4", "合计|4|0|4"}))
+        << "no row for a unit that was not asked for";
+    const QString sql = server->statementWith(QStringLiteral("count(*) as Num"));
+    EXPECT_TRUE(sql.contains(QStringLiteral(
+        "a.fType in (0,1) and a.Status>=2 and a.fDBDW='一中' and a.fCSXM='田径' group by")))
+        << sql.toStdString();
+}
+
+TEST_F(CountReportTest, TotalsGroupedByUnitSportGradeOrBirthYear) {
+    struct Case {
+        int groupBy;
+        const char *groupColumn, *caption;
+    };
+    const Case cases[] = {{0, "a.fDBDW", "单位"},
+                          {1, "a.fCSXM", "项目"},
+                          {2, "a.FBKDD", "年级"},
+                          {3, "left(a.fcsly,4)", "出生年份"}};
+    window->myRVE->SetEnrollYear(QStringLiteral("2026"));
+    server->answerSql(QStringLiteral("as GroupKey"), rows({"GroupKey", "Counts"}, {{"甲", "5"}}));
+    for (const Case &c : cases) {
+        server->statements.clear();
+        window->StandardTotalList("1001", "", "", "", "", "", 0, c.groupBy, 1);
+        const QString sql = server->statementWith(QStringLiteral("as GroupKey"));
+        EXPECT_TRUE(sql.startsWith(QStringLiteral("select %1 as GroupKey").arg(c.groupColumn)))
+            << sql.toStdString();
+        EXPECT_TRUE(sql.endsWith(QStringLiteral("group by %1 order by %1").arg(c.groupColumn)));
+        EXPECT_TRUE(sql.contains(QStringLiteral("b.OP_Flag>=1 and b.fDeclared=1 group by")))
+            << "declared athletes of every type";
+        EXPECT_EQ(document().value(0), QStringLiteral("2026年度申报运动员人数统计表"));
+        EXPECT_EQ(document().value(1), QStringLiteral("序号|%1|人数|男|女|男(%)|女(%)|首次注册|"
+                                                      "年度确认|可参赛")
+                                           .arg(QString::fromUtf8(c.caption)));
+    }
+}
+
+TEST(CountTerms, RegistrationStateByKind) {
+    using namespace RegistrationCounts;
+    const QString year = QStringLiteral("2024");
+    const char *coach[] = {"", " and a.EnrollStatus>=2 and a.EnrollYear<='2024'",
+                           " and a.EnrollStatus=4 and a.EnrollYear<='2024'",
+                           " and a.EnrollStatus>=2 and a.EnrollYear='2024'",
+                           " and a.EnrollStatus=4 and a.EnrollYear='2024'"};
+    const char *judge[] = {"", " and f.EnrollStatus>=2 and f.EnrollYear<='2024'",
+                           " and f.EnrollStatus=4 and f.EnrollYear<='2024'",
+                           " and f.EnrollStatus>=2 and f.EnrollYear='2024'",
+                           " and f.EnrollStatus=4 and f.EnrollYear='2024'"};
+    for (int kind = 0; kind <= 4; ++kind) {
+        EXPECT_EQ(personKindTerms(Person::Coach, kind, year), QString::fromUtf8(coach[kind]))
+            << kind;
+        EXPECT_EQ(personKindTerms(Person::Judge, kind, year), QString::fromUtf8(judge[kind]))
+            << kind;
+    }
+}
+
 TEST(CountHeadings, ByKind) {
     using namespace RegistrationCounts;
     EXPECT_EQ(overviewHeading(Person::Coach, 2), QStringLiteral("教练员成功注册人数统计表"));
