@@ -31,6 +31,15 @@ TEST(CountTableBuild, SumsGroupedCountsIntoRowsAndColumns) {
     EXPECT_EQ(t.rows[4], (QStringList{"合计", "10", "7", "3", "6", "3", "1"}));
 }
 
+TEST(CountTableBuild, RecordsWithoutAValueComeLast) {
+    const QJsonArray counted =
+        rows({"RowKey", "Grade", "Num"}, {{"一中", "", "1"}, {"一中", "高级", "2"}});
+    const CountTable::Table t = CountTable::build(
+        &counted, {QStringLiteral("RowKey"), QStringLiteral("单位"), {}, {{"Grade"}}});
+    EXPECT_EQ(t.captions, (QStringList{"单位", "合计", "高级", "其他"}));
+    EXPECT_EQ(t.rows.value(0), (QStringList{"一中", "3", "2", "1"}));
+}
+
 class CountReportTest : public GeneratorTest {};
 
 TEST_F(CountReportTest, OverviewWithoutUnitsIsRefused) {
@@ -53,10 +62,25 @@ TEST_F(CountReportTest, JudgeOverviewCountsEverySportByUnit) {
     EXPECT_EQ(doc.value(2), QStringLiteral("单位|合计|游泳|田径"));
     EXPECT_EQ(doc.value(3), QStringLiteral("一中|3|0|3"));
     EXPECT_EQ(doc.value(5), QStringLiteral("合计|5|2|3"));
+    EXPECT_EQ(window->myRVE->Orientation(), 0) << "a narrow table stands upright";
     const QString sql = server->statementWith(QStringLiteral("count(*) as Num"));
     EXPECT_TRUE(sql.contains(QStringLiteral("a.StaffType=27 and f.EnrollStatus=4 and "
                                             "f.EnrollYear='2024'")))
         << sql.toStdString();
+}
+
+TEST_F(CountReportTest, OverviewOfManySportsLiesOnItsSide) {
+    currentYear(QStringLiteral("2024"));
+    server->answerFields(QStringLiteral("fUnitName"), rows({"fUnitName"}, {{"一中"}}));
+    QList<QStringList> counts;
+    for (const char *sport :
+         {"田径", "游泳", "举重", "体操", "射击", "击剑", "柔道", "拳击", "跳水", "网球", "排球"})
+        counts.append({"一中", sport, "1"});
+    server->answerFields(QStringLiteral("Unit;Sport;Num"), rows({"Unit", "Sport", "Num"}, counts));
+    window->BuildCoachCountOverview(QStringLiteral("1001"), 0, QString(), QString(), QString(),
+                                    QString());
+    EXPECT_EQ(document().value(3), QStringLiteral("一中|11|1|1|1|1|1|1|1|1|1|1|1"));
+    EXPECT_EQ(window->myRVE->Orientation(), 1) << "thirteen columns need the landscape page";
 }
 
 TEST_F(CountReportTest, CoachTableOfAUnitIsBrokenDownBySport) {
