@@ -161,10 +161,11 @@ protected:
         server->answerFields(QStringLiteral("RowCount"),
                              rows({"RowCount"}, {{QString::number(n)}}));
     }
-    void operatorIs(int staffType, const QString &unit, const QString &unitDeclare = {}) {
+    void operatorIs(int staffType, const QString &unit, const QString &unitDeclare = {},
+                    const QString &schoolId = {}) {
         server->answerFields(QStringLiteral("StaffType;Unit;UnitDeclare;OrgSchoolID"),
                              rows({"StaffType", "Unit", "UnitDeclare", "OrgSchoolID"},
-                                  {{QString::number(staffType), unit, unitDeclare, ""}}));
+                                  {{QString::number(staffType), unit, unitDeclare, schoolId}}));
     }
     QString listSql() const { return server->statementWith(QStringLiteral("a.fGlid as fGlid")); }
 };
@@ -312,12 +313,25 @@ TEST_F(AthleteListTest, CurrentYearSummariesAllowTenThousandRows) {
 }
 
 TEST_F(AthleteListTest, DeclaredSummaryKeepsAUnitUserToHisUnit) {
+    struct Case {
+        int staffType;
+        const char *scope; // the terms that end the selection, before the caller's condition
+    };
+    const Case cases[] = {
+        {20, " and a.fDBDW2='高一' and a.x=1"}, {24, " and a.fDBDW2='高一' and a.x=1"},
+        {34, " and a.fDBDW2='高一' and a.x=1"}, {30, " and a.SchoolID='SC1' and a.x=1"},
+        {22, " and b.ftype=0 and a.x=1"}, // the organisation's own staff see every unit
+    };
     rowCount(5);
-    operatorIs(20, QStringLiteral("一中"), QStringLiteral("高一"));
-    window->BuildYouthDeclaredSummary(QStringLiteral("1001"), 0, QString(), QString(), QString(),
-                                      QString());
-    EXPECT_TRUE(listSql().contains(QStringLiteral("a.fDBDW='一中' and a.fDBDW2='高一'")))
-        << listSql().toStdString();
+    for (const Case &c : cases) {
+        server->statements.clear();
+        operatorIs(c.staffType, QStringLiteral("一中"), QStringLiteral("高一"),
+                   QStringLiteral("SC1"));
+        window->BuildYouthDeclaredSummary(QStringLiteral("1001"), 0, QString(), QString(),
+                                          QString(), QStringLiteral(" and a.x=1"));
+        EXPECT_TRUE(listSql().contains(QString::fromUtf8(c.scope) + QStringLiteral(" order by")))
+            << c.staffType << ' ' << listSql().toStdString();
+    }
     window->BuildYouthDeclaredSummary(QStringLiteral("1001"), 5, QString(), QString(), QString(),
                                       QString());
     EXPECT_EQ(document(), failurePage(QStringLiteral("统计类别未定义！")));
@@ -386,6 +400,29 @@ TEST_F(AthleteListTest, RegisterListPagesBySportOrUnit) {
         // A grouping puts each sport (or unit) in its own table under the heading.
         EXPECT_EQ(document().count(QStringLiteral("田径队名单")), c.tables) << c.groupField;
     }
+}
+
+TEST_F(AthleteListTest, RegisterListWithoutATitleNamesYearAndOrganisation) {
+    window->StandardAthleteList(QStringLiteral("1001"), QStringLiteral("一中"), QString(),
+                                QString(), QStringLiteral("-1"), QString(), 11, 2);
+    EXPECT_EQ(document().value(0), QStringLiteral("2023年度演示体育局运动员注册名单"));
+    EXPECT_EQ(document().value(1), QStringLiteral("单位：一中"));
+}
+
+TEST(AthleteListTerms, CurrentYearSummariesByKind) {
+    const QString nonLocalQualified =
+        QStringLiteral(" and a.fType in (0,1) and a.Status=4 and a.fSFSWHJ>0");
+    EXPECT_EQ(nonLocalTerms(1, QStringLiteral("2024")), nonLocalQualified);
+    EXPECT_EQ(nonLocalTerms(9, QStringLiteral("2024")),
+              nonLocalQualified + QStringLiteral(" and rtrim(isnull(a.fzjzch,'')) in ('','无')"));
+    EXPECT_EQ(nonLocalTerms(10, QStringLiteral("2024")),
+              nonLocalQualified +
+                  QStringLiteral(" and rtrim(isnull(a.fzjzch,'')) not in ('','无')"));
+    EXPECT_TRUE(nonLocalTerms(5, QStringLiteral("2024")).endsWith(QStringLiteral("<='2025'")))
+        << "cards that end before the end of next year";
+    EXPECT_TRUE(nonLocalTerms(8, QStringLiteral("2024"))
+                    .endsWith(QStringLiteral(" and rtrim(isnull(a.fzjzch,'')) not in ('','无') "
+                                             "and left(rtrim(isnull(a.fdwfz,'')),4)>='2024'")));
 }
 
 TEST_F(AthleteListTest, UndefinedShownCodeNamesItself) {
