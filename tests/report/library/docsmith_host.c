@@ -200,6 +200,33 @@ static int scenario_registration_shown(const char *out, int port) {
     return 0;
 }
 
+/* The athlete register lists: grouped by sport and exported, one unit's list exported, and the
+ * shown list saved to a file of the output folder. */
+static int scenario_athlete_lists(const char *out, int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(Standard_AthleteList);
+    BIND(Standard_AthleteList_PageBreak);
+    BIND(Standard_AthleteList_Report);
+    BIND(ReportSaveToPDFFile);
+    char target[4096];
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1", "secret");
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    pStandard_AthleteList_PageBreak("1001", "", "", "", "2024", "田径队名单", 11, 2, "fcsxm");
+    pStandard_AthleteList("1001", "第一中学", "", "", "2024", "", 12, 2);
+    pStandard_AthleteList_Report("1001", "", "游泳", "", "2024", "游泳队名单", 0, 2, "");
+    snprintf(target, sizeof target, "%s/list_shown.pdf", out);
+    pReportSaveToPDFFile(target);
+    return 0;
+}
+
 /* A one-call person paper: the athlete registration form or a coach's registration log. */
 static int scenario_person_paper(int log, int port) {
     BIND(ReportSetOrgServer);
@@ -306,6 +333,8 @@ int main(int argc, char **argv) {
         result = scenario_registration(1, 311, "", port);
     else if (strcmp(scenario, "coachresume") == 0)
         result = scenario_registration(1, 331, "田径", port);
+    else if (strcmp(scenario, "athletelists") == 0)
+        result = scenario_athlete_lists(out, port);
     else if (strcmp(scenario, "registrationshown") == 0)
         result = scenario_registration_shown(out, port);
     else if (strcmp(scenario, "coachexcel") == 0)

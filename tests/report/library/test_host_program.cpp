@@ -245,6 +245,32 @@ TEST_F(DocsmithHostTest, RegistrationReportsByCodeBecomePdfs) {
         expectDeliveredPdf(c.scenario, c.shown);
 }
 
+TEST_F(DocsmithHostTest, AthleteRegisterListsReachTheServerWithTheirArguments) {
+    server.on("APP_Open_Sql", registrationAnswer);
+    const HostRun r = run(QStringLiteral("athletelists"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 7) << "two exports, each with its callbacks; the shown list none: "
+                                 << r.lines.join('|').toStdString();
+    EXPECT_TRUE(pdfText(r.lines[1].mid(7)).contains(QStringLiteral("田径队名单")));
+    EXPECT_TRUE(
+        pdfText(r.lines[4].mid(7)).contains(QStringLiteral("2024年度演示体育局运动员注册名单")));
+    EXPECT_TRUE(pdfText(work.filePath(QStringLiteral("list_shown.pdf")))
+                    .contains(QStringLiteral("游泳队名单")));
+    QStringList lists;
+    for (const fake::Received &q : server.received())
+        if (q.function == "APP_Open_Sql" &&
+            q.member("sqlstr").find("tbAthlete_Declared_2024") != std::string::npos)
+            lists << QString::fromStdString(q.member("sqlstr"));
+    ASSERT_EQ(lists.size(), 3);
+    EXPECT_TRUE(lists[0].contains(QStringLiteral("a.AthleteType=11")));
+    EXPECT_TRUE(lists[0].endsWith(QStringLiteral("order by a.fCSXM,a.fDBDW,a.fXM")))
+        << "grouped by sport: " << lists[0].toStdString();
+    EXPECT_TRUE(lists[1].contains(QStringLiteral("a.AthleteType=12 and a.fDBDW='第一中学'")))
+        << lists[1].toStdString();
+    EXPECT_TRUE(lists[2].contains(QStringLiteral("a.fCSXM='游泳'"))) << lists[2].toStdString();
+    EXPECT_FALSE(lists[2].contains(QStringLiteral("AthleteType")));
+}
+
 TEST_F(DocsmithHostTest, ShownRegistrationCodesTakeTheShownKindsAndNoOffset) {
     server.on("APP_Open_Sql", registrationAnswer);
     const HostRun r = run(QStringLiteral("registrationshown"));
