@@ -69,6 +69,31 @@ TEST_F(CountReportTest, JudgeOverviewCountsEverySportByUnit) {
         << sql.toStdString();
 }
 
+TEST_F(CountReportTest, GradesRunFromTheHighestDown) {
+    currentYear(QStringLiteral("2024"));
+    server->answerFields(QStringLiteral("RowKey;Gender;Grade;Education;Num"),
+                         rows({"RowKey", "Gender", "Grade", "Education", "Num"},
+                              {{"一中", "男", "三级", "", "1"},
+                               {"一中", "男", "国际级", "", "1"},
+                               {"一中", "女", "荣誉裁判", "", "1"},
+                               {"一中", "女", "二级", "", "1"},
+                               {"一中", "男", "国家级", "", "1"},
+                               {"一中", "女", "一级", "", "1"}}));
+    window->BuildJudgeCountTable(QStringLiteral("1001"), 0, QString(), QString(), QString(),
+                                 QString());
+    EXPECT_EQ(document().value(2),
+              QStringLiteral("单位|合计|男|女|国际级|国家级|一级|二级|三级|荣誉裁判"));
+    server->answerFields(QStringLiteral("RowKey;Gender;Grade;Education;Num"),
+                         rows({"RowKey", "Gender", "Grade", "Education", "Num"},
+                              {{"一中", "男", "中级教练", "大专", "1"},
+                               {"一中", "男", "高级教练", "硕士", "1"},
+                               {"一中", "女", "国家级教练", "本科", "1"}}));
+    window->BuildCoachCountTable(QStringLiteral("1001"), 0, QString(), QString(), QString(),
+                                 QString());
+    EXPECT_EQ(document().value(2),
+              QStringLiteral("单位|合计|男|女|国家级教练|高级教练|中级教练|硕士|本科|大专"));
+}
+
 TEST_F(CountReportTest, OverviewOfManySportsLiesOnItsSide) {
     currentYear(QStringLiteral("2024"));
     server->answerFields(QStringLiteral("fUnitName"), rows({"fUnitName"}, {{"一中"}}));
