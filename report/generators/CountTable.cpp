@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QJsonArray>
 
-#include <map>
+#include <algorithm>
 
 namespace CountTable {
 
@@ -17,6 +17,14 @@ const QString kOther = QStringLiteral("其他");
 QString shown(const QString &value) {
     const QString v = value.trimmed();
     return v.isEmpty() ? kOther : v;
+}
+
+// Position of the first prefix the value begins with; values without one come after them all.
+qsizetype rankOf(const QString &value, const QStringList &prefixes) {
+    for (qsizetype i = 0; i < prefixes.size(); ++i)
+        if (value.startsWith(prefixes.at(i)))
+            return i;
+    return prefixes.size();
 }
 
 } // namespace
@@ -37,6 +45,9 @@ Table build(const QJsonArray *rows, const Layout &layout) {
                 met.append(v);
         }
         met.sort();
+        std::stable_sort(met.begin(), met.end(), [&g](const QString &a, const QString &b) {
+            return rankOf(a, g.rankPrefixes) < rankOf(b, g.rankPrefixes);
+        });
         if (met.removeAll(kOther) > 0)
             met.append(kOther);
         groupValues.append(met);

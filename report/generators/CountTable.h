@@ -19,6 +19,9 @@ struct Group {
     QString field;
     QStringList fixedValues;
     QStringList labels; // captions of the fixed values, when they differ from the values
+    // Values met that begin with one of these come first, in this order (highest grade first);
+    // the others follow in sort order.
+    QStringList rankPrefixes;
 };
 
 struct Layout {

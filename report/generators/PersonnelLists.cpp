@@ -12,11 +12,20 @@ using namespace ReportGen;
 
 namespace PersonnelLists {
 
+const QStringList &judgeClassPrefixes() {
+    static const QStringList prefixes{QStringLiteral("国际"), QStringLiteral("国家"),
+                                      QStringLiteral("一级"), QStringLiteral("二级"),
+                                      QStringLiteral("三级")};
+    return prefixes;
+}
+
 QString judgeClassRank(const QString &column) {
-    return QStringLiteral("(case when left(%1,2)='国际' then 1 when left(%1,2)='国家' then 2 "
-                          "when left(%1,2)='一级' then 3 when left(%1,2)='二级' then 4 "
-                          "when left(%1,2)='三级' then 5 else 9 end)")
-        .arg(column);
+    QString rank = QStringLiteral("(case");
+    for (qsizetype i = 0; i < judgeClassPrefixes().size(); ++i)
+        rank += QStringLiteral(" when left(%1,2)=%2 then %3")
+                    .arg(column, sqlText(judgeClassPrefixes().at(i)))
+                    .arg(i + 1);
+    return rank + QStringLiteral(" else 9 end)");
 }
 
 QString statusRemark(const QString &column) {

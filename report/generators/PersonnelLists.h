@@ -2,6 +2,7 @@
 // The statements and columns of the judge and coach lists, apart from the window that runs them.
 
 #include <QString>
+#include <QStringList>
 
 namespace PersonnelLists {
 
@@ -18,6 +19,8 @@ JudgeQuery coachQuery(const QString &orgId, int kind, const QString &yearText,
                       const QString &headingName, const QString &unit, const QString &sport,
                       const QString &schoolId, const QString &addon);
 
+// The judge classes from the highest down, by the beginning of their names.
+const QStringList &judgeClassPrefixes();
 // The sort rank of a judge class: 国际, 国家, 一级, 二级, 三级, then everything else.
 QString judgeClassRank(const QString &column);
 // The registration state of a person as the lists show it, selected as StatusRemark.

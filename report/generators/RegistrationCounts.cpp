@@ -3,6 +3,7 @@
 
 #include "CountTable.h"
 #include "GeneratorKit.h"
+#include "PersonnelLists.h"
 
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
@@ -250,6 +251,12 @@ namespace {
 
 const QString kGender = QStringLiteral("Gender");
 const QStringList kGenders{QStringLiteral("男"), QStringLiteral("女")};
+// Grade and education columns run from the highest down; judge classes rank as the class list.
+const QStringList kCoachGradeRanks{QStringLiteral("国家级"), QStringLiteral("高级"),
+                                   QStringLiteral("中级"), QStringLiteral("初级")};
+const QStringList kEducationRanks{QStringLiteral("博士"), QStringLiteral("硕士"),
+                                  QStringLiteral("本科"), QStringLiteral("大专"),
+                                  QStringLiteral("中专"), QStringLiteral("高中")};
 const QStringList kRegTypes{QStringLiteral("0"), QStringLiteral("1")};
 
 QStringList unitNames(TRVE_Frame &frame, const QString &orgId) {
@@ -341,8 +348,12 @@ void personTable(TReportForm &window, Person person, const QString &orgId, int k
                               bySport ? QStringLiteral("项目") : QStringLiteral("单位"),
                               {},
                               {{kGender, kGenders}, {QStringLiteral("Grade"), {}}}};
-    if (person == Person::Coach)
+    layout.groups[1].rankPrefixes =
+        person == Person::Coach ? kCoachGradeRanks : PersonnelLists::judgeClassPrefixes();
+    if (person == Person::Coach) {
         layout.groups.append({QStringLiteral("Education"), {}});
+        layout.groups.last().rankPrefixes = kEducationRanks;
+    }
     writeCountTable(
         window, tableHeading(person, kind),
         (yearLine(orgName, resolved.year) + QStringLiteral("  ") + filterLine(unit, sport))

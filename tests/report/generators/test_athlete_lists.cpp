@@ -5,61 +5,146 @@
 #include "GeneratorTestKit.h"
 #include "RegistrationDispatch.h"
 
+#include <functional>
+
 using namespace gentest;
 using namespace AthleteLists;
 
 namespace {
 
-TEST(AthleteListHeadings, ByKind) {
+TEST(AthleteListHeadings, EveryListByKind) {
     struct Case {
         List list;
-        int kind;
-        const char *heading; // null: the kind is undefined
+        const char *headings[4]; // kinds -1, 0, 1 and 2; null: the kind is undefined
     };
+    // clang-format off
     const Case cases[] = {
-        {List::YouthDeclaredSummary, 0, "青少年运动员首次注册申报汇总表"},
-        {List::YouthDeclaredSummary, 1, "青少年运动员年度确认申报汇总表"},
-        {List::YouthDeclaredSummary, 2, nullptr},
-        {List::YouthDeclaredSummary, -1, nullptr},
-        {List::YouthApprovedList, 2, "青少年运动员年度注册合格名单"},
-        {List::YouthPendingList, 7, "青少年运动员年度确认待审核名单"},
-        {List::SchoolIncompleteList, -1, "中学锦标赛运动员注册资料不全名单"},
-        {List::SchoolIncompleteList, 0, "中学锦标赛运动员首次注册资料不全名单"},
-        {List::SchoolIncompleteList, 3, "中学锦标赛运动员年度确认资料不全名单"},
-        {List::SchoolApprovedList, 2, "中学锦标赛运动员年度注册合格名单"},
-        {List::SchoolNonLocalList, 1, "中学锦标赛运动员年度确认省外户籍名单"},
-        {List::SportChangeRequests, -1, "青少年运动员申请转项名单"},
-        {List::ExchangeRequests, 2, "青少年运动员申请交流名单"},
-        {List::DoubleScoringRequests, 0, "青少年运动员首次注册申请双计分名单"},
+        {List::DoubleScoringRequests,
+         {"青少年运动员申请双计分名单", "青少年运动员首次注册申请双计分名单",
+          "青少年运动员年度确认申请双计分名单", "青少年运动员申请双计分名单"}},
+        {List::ExchangeRequests,
+         {"青少年运动员申请交流名单", "青少年运动员首次注册申请交流名单",
+          "青少年运动员年度确认申请交流名单", "青少年运动员申请交流名单"}},
+        {List::SportChangeRequests,
+         {"青少年运动员申请转项名单", "青少年运动员申请转项名单", "青少年运动员申请转项名单",
+          "青少年运动员申请转项名单"}},
+        {List::SchoolApprovalResults,
+         {"中学锦标赛运动员注册审核结果清单", "中学锦标赛运动员首次注册审核结果清单",
+          "中学锦标赛运动员年度确认审核结果清单", "中学锦标赛运动员年度注册合格名单"}},
+        {List::SchoolApprovedList,
+         {"中学锦标赛运动员注册审核通过名单", "中学锦标赛运动员首次注册审核通过名单",
+          "中学锦标赛运动员年度确认审核通过名单", "中学锦标赛运动员年度注册合格名单"}},
+        {List::SchoolDeclaredSummary,
+         {"中学锦标赛运动员注册申报汇总表", "中学锦标赛运动员首次注册申报汇总表",
+          "中学锦标赛运动员年度确认申报汇总表", "中学锦标赛运动员年度确认申报汇总表"}},
+        {List::SchoolIncompleteList,
+         {"中学锦标赛运动员注册资料不全名单", "中学锦标赛运动员首次注册资料不全名单",
+          "中学锦标赛运动员年度确认资料不全名单", "中学锦标赛运动员年度确认资料不全名单"}},
+        {List::SchoolNonLocalList,
+         {"中学锦标赛运动员注册省外户籍名单", "中学锦标赛运动员首次注册省外户籍名单",
+          "中学锦标赛运动员年度确认省外户籍名单", "中学锦标赛运动员年度注册省外户籍名单"}},
+        {List::SchoolPendingList,
+         {"中学锦标赛运动员注册待审核名单", "中学锦标赛运动员首次注册待审核名单",
+          "中学锦标赛运动员年度确认待审核名单", "中学锦标赛运动员年度确认待审核名单"}},
+        {List::SchoolReturnedList,
+         {"中学锦标赛运动员注册审核退回名单", "中学锦标赛运动员首次注册审核退回名单",
+          "中学锦标赛运动员年度确认审核退回名单", "中学锦标赛运动员年度确认审核退回名单"}},
+        {List::YouthApprovalResults,
+         {"青少年运动员年度注册合格名单", "青少年运动员首次注册审核结果清单",
+          "青少年运动员年度确认审核结果清单", "青少年运动员年度注册合格名单"}},
+        {List::YouthApprovedList,
+         {"青少年运动员年度注册合格名单", "青少年运动员首次注册审核通过名单",
+          "青少年运动员年度确认审核通过名单", "青少年运动员年度注册合格名单"}},
+        {List::YouthDeclaredSummary,
+         {nullptr, "青少年运动员首次注册申报汇总表", "青少年运动员年度确认申报汇总表", nullptr}},
+        {List::YouthIncompleteList,
+         {"青少年运动员年度确认资料不全名单", "青少年运动员首次注册资料不全名单",
+          "青少年运动员年度确认资料不全名单", "青少年运动员年度确认资料不全名单"}},
+        {List::YouthPendingList,
+         {"青少年运动员年度确认待审核名单", "青少年运动员首次注册待审核名单",
+          "青少年运动员年度确认待审核名单", "青少年运动员年度确认待审核名单"}},
+        {List::YouthReturnedList,
+         {"青少年运动员年度确认审核退回名单", "青少年运动员首次注册审核退回名单",
+          "青少年运动员年度确认审核退回名单", "青少年运动员年度确认审核退回名单"}},
     };
+    // clang-format on
     for (const Case &c : cases) {
-        const auto h = heading(c.list, c.kind);
-        if (!c.heading)
-            EXPECT_FALSE(h) << int(c.list) << '/' << c.kind;
-        else
-            EXPECT_EQ(h.value_or(QString()), QString::fromUtf8(c.heading)) << int(c.list);
+        for (int kind = -1; kind <= 2; ++kind) {
+            const char *expected = c.headings[kind + 1];
+            const auto h = heading(c.list, kind);
+            if (!expected)
+                EXPECT_FALSE(h) << int(c.list) << '/' << kind;
+            else
+                EXPECT_EQ(h.value_or(QString()), QString::fromUtf8(expected))
+                    << int(c.list) << '/' << kind;
+        }
     }
-    EXPECT_EQ(nonLocalHeading(13).value_or(QString()),
-              QStringLiteral("首次注册青少年运动员省外户籍有参赛年龄名单（含未申报）"));
+    EXPECT_EQ(heading(List::YouthPendingList, 7).value_or(QString()),
+              QStringLiteral("青少年运动员年度确认待审核名单"));
+    EXPECT_EQ(heading(List::SchoolIncompleteList, 3).value_or(QString()),
+              QStringLiteral("中学锦标赛运动员年度确认资料不全名单"));
     EXPECT_FALSE(nonLocalHeading(0));
     EXPECT_FALSE(nonLocalHeading(15));
 }
 
 TEST(AthleteListTerms, KindsChooseDeclarationsOrQualifiedAthletes) {
-    EXPECT_EQ(rowTerms(List::YouthApprovedList, 0, QString()),
-              QStringLiteral(" and b.OP_Flag=11 and b.fDeclared=1 and b.ftype=0 and b.fOK<>0"));
-    EXPECT_EQ(rowTerms(List::YouthApprovedList, 2, QString()),
-              QStringLiteral(" and a.fType in (0,1) and a.Status=4"));
-    EXPECT_EQ(
-        rowTerms(List::SchoolApprovedList, -1, QString()),
-        QStringLiteral(" and b.OP_Flag=11 and b.fDeclared=1 and b.ftype in (0,1) and b.fOK<>0"));
-    EXPECT_EQ(rowTerms(List::YouthPendingList, 5, QString()),
-              QStringLiteral(" and b.OP_Flag=1 and b.fDeclared=1 and b.ftype=1"))
-        << "youth lists read every kind but 0 as the annual confirmation";
-    EXPECT_TRUE(rowTerms(List::SportChangeRequests, 2, QString())
-                    .endsWith(QStringLiteral("b.fChangeDeclared>=2 and b.fChangeType=0")));
-    EXPECT_TRUE(rowTerms(List::ExchangeRequests, 2, QString()).endsWith(QStringLiteral("=1")));
-    EXPECT_TRUE(rowTerms(List::DoubleScoringRequests, 2, QString()).endsWith(QStringLiteral("=7")));
+    const char *declared0 = " and b.OP_Flag>=1 and b.fDeclared=1 and b.ftype=0";
+    const char *declaredBoth = " and b.OP_Flag>=1 and b.fDeclared=1 and b.ftype in (0,1)";
+    const QString qualified = QStringLiteral(" and a.fType in (0,1) and a.Status=4");
+    const QString missing =
+        QStringLiteral(" and (a.Have_IDCARD=0 or a.Have_FingerPrint=0 or a.Have_Photo=0)");
+    const struct {
+        List list;
+        int kind;
+        QString terms;
+    } cases[] = {
+        {List::YouthApprovedList, 0,
+         QStringLiteral(" and b.OP_Flag=11 and b.fDeclared=1 and b.ftype=0 and b.fOK<>0")},
+        {List::YouthApprovedList, 2, qualified},
+        {List::SchoolApprovedList, -1,
+         QStringLiteral(" and b.OP_Flag=11 and b.fDeclared=1 and b.ftype in (0,1) and b.fOK<>0")},
+        {List::YouthApprovalResults, 1,
+         QStringLiteral(" and b.OP_Flag>=1 and b.fDeclared=1 and b.ftype=1 and b.OP_Flag=11")},
+        {List::YouthApprovalResults, -1, qualified},
+        // Youth lists read every kind but 0 as the annual confirmation.
+        {List::YouthPendingList, 5,
+         QStringLiteral(" and b.OP_Flag=1 and b.fDeclared=1 and b.ftype=1")},
+        {List::YouthReturnedList, 0, QString::fromUtf8(declared0) + " and b.Approve_Back>0"},
+        {List::SchoolIncompleteList, -1, QString::fromUtf8(declaredBoth) + missing},
+        {List::SchoolNonLocalList, -1, QString::fromUtf8(declaredBoth) + " and a.fSFSWHJ>0"},
+        {List::SchoolNonLocalList, 2, qualified + " and a.fSFSWHJ>0"},
+        {List::SubUnitNonLocalList, 0, qualified + " and a.fSFSWHJ>0"},
+        {List::SportChangeRequests, 2,
+         QString::fromUtf8(declaredBoth) + " and b.fChangeDeclared>=2 and b.fChangeType=0"},
+        {List::ExchangeRequests, -1,
+         QString::fromUtf8(declaredBoth) + " and b.fChangeDeclared>=2 and b.fChangeType=1"},
+        {List::DoubleScoringRequests, 0,
+         QString::fromUtf8(declared0) + " and b.fChangeDeclared>=2 and b.fChangeType=7"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rowTerms(c.list, c.kind, QString()), c.terms) << int(c.list) << '/' << c.kind;
+}
+
+// The register-list columns each list shows.
+TEST(AthleteListColumns, LayoutByListAndKind) {
+    const int nonLocal[] = {1, 2, 5, 6, 2, 2, 1, 11, 2, 11, 1, 1, 2, 1}; // kinds 1 to 14
+    for (int kind = 1; kind <= 14; ++kind)
+        EXPECT_EQ(nonLocalLayout(kind), nonLocal[kind - 1]) << kind;
+    struct Case {
+        List list;
+        int kind, layout;
+    };
+    const Case cases[] = {
+        {List::YouthPendingList, 0, 1},       {List::YouthDeclaredSummary, 1, 1},
+        {List::YouthApprovedList, 1, 1},      {List::YouthApprovedList, 2, 2},
+        {List::SchoolApprovalResults, -1, 1}, {List::YouthApprovalResults, -1, 2},
+        {List::YouthIncompleteList, 0, 3},    {List::SchoolReturnedList, -1, 3},
+        {List::SportChangeRequests, 2, 4},    {List::ExchangeRequests, -1, 5},
+        {List::DoubleScoringRequests, 2, 6},  {List::SubUnitEligibleList, 0, 16},
+        {List::SubUnitNonLocalList, 0, 2},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(layoutKind(c.list, c.kind), c.layout) << int(c.list) << '/' << c.kind;
 }
 
 class AthleteListTest : public GeneratorTest {
@@ -76,10 +161,11 @@ protected:
         server->answerFields(QStringLiteral("RowCount"),
                              rows({"RowCount"}, {{QString::number(n)}}));
     }
-    void operatorIs(int staffType, const QString &unit, const QString &unitDeclare = {}) {
+    void operatorIs(int staffType, const QString &unit, const QString &unitDeclare = {},
+                    const QString &schoolId = {}) {
         server->answerFields(QStringLiteral("StaffType;Unit;UnitDeclare;OrgSchoolID"),
                              rows({"StaffType", "Unit", "UnitDeclare", "OrgSchoolID"},
-                                  {{QString::number(staffType), unit, unitDeclare, ""}}));
+                                  {{QString::number(staffType), unit, unitDeclare, schoolId}}));
     }
     QString listSql() const { return server->statementWith(QStringLiteral("a.fGlid as fGlid")); }
 };
@@ -139,10 +225,79 @@ TEST_F(AthleteListTest, RowLimitNeedsAUnitOrASport) {
     EXPECT_TRUE(server->statementWith(QStringLiteral("count(*)")).isEmpty())
         << "a sport needs no count";
     EXPECT_TRUE(listSql().contains(QStringLiteral("a.fCSXM='田径'")));
+    server->statements.clear();
+    window->BuildYouthApprovedList(QStringLiteral("1001"), 1, QString(), QStringLiteral("一中"),
+                                   QString(), QString());
+    EXPECT_TRUE(server->statementWith(QStringLiteral("count(*)")).isEmpty()) << "nor does a unit";
+    EXPECT_TRUE(listSql().contains(QStringLiteral("a.fDBDW='一中'"))) << listSql().toStdString();
+    EXPECT_EQ(document().value(1), QStringLiteral("演示体育局  2024年度  单位：一中"));
     rowCount(5000);
     window->BuildYouthApprovedList(QStringLiteral("1001"), 1, QString(), QString(), QString(),
                                    QString());
     EXPECT_NE(document().value(0), QStringLiteral("无法生成报表"));
+}
+
+// Which lists refuse more than 5000 rows without a unit or a sport, and which run for the
+// current registration year only.
+TEST_F(AthleteListTest, EveryListsRowLimitAndYearRule) {
+    using Build = std::function<void(TReportForm &, const QString &year, const QString &sport)>;
+    auto kinded = [](void (TReportForm::*m)(const QString &, int, const QString &, const QString &,
+                                            const QString &, const QString &)) {
+        return Build([m](TReportForm &w, const QString &year, const QString &sport) {
+            (w.*m)(QStringLiteral("1001"), 0, year, QString(), sport, QString());
+        });
+    };
+    auto subUnit = [](void (TReportForm::*m)(const QString &, const QString &, const QString &,
+                                             const QString &, const QString &)) {
+        return Build([m](TReportForm &w, const QString &year, const QString &sport) {
+            (w.*m)(QStringLiteral("1001"), year, QString(), sport, QString());
+        });
+    };
+    struct Case {
+        const char *name;
+        Build build;
+        bool limited, currentOnly;
+    };
+    const Case cases[] = {
+        {"DoubleScoring", kinded(&TReportForm::BuildDoubleScoringRequests), false, false},
+        {"Exchange", kinded(&TReportForm::BuildExchangeRequests), false, false},
+        {"SportChange", kinded(&TReportForm::BuildSportChangeRequests), false, false},
+        {"SchoolResults", kinded(&TReportForm::BuildSchoolApprovalResults), true, false},
+        {"SchoolApproved", kinded(&TReportForm::BuildSchoolApprovedList), true, false},
+        {"SchoolDeclared", kinded(&TReportForm::BuildSchoolDeclaredSummary), true, false},
+        {"SchoolIncomplete", kinded(&TReportForm::BuildSchoolIncompleteList), false, true},
+        {"SchoolNonLocal", kinded(&TReportForm::BuildSchoolNonLocalList), true, false},
+        {"SchoolPending", kinded(&TReportForm::BuildSchoolPendingList), true, true},
+        {"SchoolReturned", kinded(&TReportForm::BuildSchoolReturnedList), true, true},
+        {"YouthResults", kinded(&TReportForm::BuildYouthApprovalResults), true, false},
+        {"YouthApproved", kinded(&TReportForm::BuildYouthApprovedList), true, false},
+        {"YouthDeclared", kinded(&TReportForm::BuildYouthDeclaredSummary), true, false},
+        {"YouthIncomplete", kinded(&TReportForm::BuildYouthIncompleteList), false, true},
+        {"YouthPending", kinded(&TReportForm::BuildYouthPendingList), true, true},
+        {"YouthReturned", kinded(&TReportForm::BuildYouthReturnedList), true, true},
+        {"SubUnitDeclared", subUnit(&TReportForm::BuildSubUnitDeclaredSummary), true, false},
+        {"SubUnitIncomplete", subUnit(&TReportForm::BuildSubUnitIncompleteList), true, false},
+        {"SubUnitEligible", subUnit(&TReportForm::BuildSubUnitEligibleList), true, false},
+        {"SubUnitNonLocal", subUnit(&TReportForm::BuildSubUnitNonLocalList), true, false},
+    };
+    rowCount(5001);
+    operatorIs(20, QStringLiteral("一中"));
+    const QString tooMany = QStringLiteral("数据量太大，请选择单位或项目查询！");
+    for (const Case &c : cases) {
+        c.build(*window, QString(), QString());
+        if (c.limited)
+            EXPECT_EQ(document(), failurePage(tooMany)) << c.name;
+        else
+            EXPECT_NE(document().value(0), QStringLiteral("无法生成报表")) << c.name;
+        // 2023 is set up but is not the current year; a sport lifts the row limit.
+        c.build(*window, QStringLiteral("2023"), QStringLiteral("田径"));
+        if (c.currentOnly)
+            EXPECT_EQ(document(), failurePage(QStringLiteral("该类报表只能用于当前注册年度！")))
+                << c.name;
+        else
+            EXPECT_EQ(document().value(1), QStringLiteral("演示体育局  2023年度  项目：田径"))
+                << c.name;
+    }
 }
 
 TEST_F(AthleteListTest, CurrentYearSummariesAllowTenThousandRows) {
@@ -158,12 +313,25 @@ TEST_F(AthleteListTest, CurrentYearSummariesAllowTenThousandRows) {
 }
 
 TEST_F(AthleteListTest, DeclaredSummaryKeepsAUnitUserToHisUnit) {
+    struct Case {
+        int staffType;
+        const char *scope; // the terms that end the selection, before the caller's condition
+    };
+    const Case cases[] = {
+        {20, " and a.fDBDW2='高一' and a.x=1"}, {24, " and a.fDBDW2='高一' and a.x=1"},
+        {34, " and a.fDBDW2='高一' and a.x=1"}, {30, " and a.SchoolID='SC1' and a.x=1"},
+        {22, " and b.ftype=0 and a.x=1"}, // the organisation's own staff see every unit
+    };
     rowCount(5);
-    operatorIs(20, QStringLiteral("一中"), QStringLiteral("高一"));
-    window->BuildYouthDeclaredSummary(QStringLiteral("1001"), 0, QString(), QString(), QString(),
-                                      QString());
-    EXPECT_TRUE(listSql().contains(QStringLiteral("a.fDBDW='一中' and a.fDBDW2='高一'")))
-        << listSql().toStdString();
+    for (const Case &c : cases) {
+        server->statements.clear();
+        operatorIs(c.staffType, QStringLiteral("一中"), QStringLiteral("高一"),
+                   QStringLiteral("SC1"));
+        window->BuildYouthDeclaredSummary(QStringLiteral("1001"), 0, QString(), QString(),
+                                          QString(), QStringLiteral(" and a.x=1"));
+        EXPECT_TRUE(listSql().contains(QString::fromUtf8(c.scope) + QStringLiteral(" order by")))
+            << c.staffType << ' ' << listSql().toStdString();
+    }
     window->BuildYouthDeclaredSummary(QStringLiteral("1001"), 5, QString(), QString(), QString(),
                                       QString());
     EXPECT_EQ(document(), failurePage(QStringLiteral("统计类别未定义！")));
@@ -202,15 +370,59 @@ TEST_F(AthleteListTest, SubUnitRights) {
     }
 }
 
-TEST_F(AthleteListTest, RegisterListPagesBySport) {
-    window->StandardAthleteListPaged(QStringLiteral("1001"), QString(), QString(), QString(),
-                                     QStringLiteral("2023"), QStringLiteral("田径队名单"), 11, 2,
-                                     QStringLiteral("fCSXM_group"));
-    const QString sql = server->statementWith(QStringLiteral("tbAthlete_Declared_2023"));
-    EXPECT_TRUE(sql.contains(QStringLiteral("a.AthleteType=11"))) << sql.toStdString();
-    EXPECT_TRUE(sql.endsWith(QStringLiteral("order by a.fCSXM,a.fDBDW,a.fXM")));
-    EXPECT_EQ(document().value(0), QStringLiteral("田径队名单"));
-    EXPECT_TRUE(server->fieldLists.last().contains(QStringLiteral("fcsxm")));
+TEST_F(AthleteListTest, RegisterListPagesBySportOrUnit) {
+    struct Case {
+        int athleteType;
+        const char *groupField, *typeTerm, *order;
+        int tables;
+    };
+    const Case cases[] = {
+        {11, "fCSXM_group", " and a.AthleteType=11", "order by a.fCSXM,a.fDBDW,a.fXM", 2},
+        {0, "FDBDW", nullptr, "order by a.fDBDW,a.fCSXM,a.fXM", 2},
+        {16, "", " and a.AthleteType=16", "order by a.fDBDW,a.fCSXM,a.fXM", 1},
+    };
+    server->answerSql(
+        QStringLiteral("a.fGlid as fGlid"),
+        rows({"fxm", "fdbdw", "fcsxm"}, {{"张小明", "一中", "田径"}, {"李小红", "二中", "游泳"}}));
+    for (const Case &c : cases) {
+        server->statements.clear();
+        window->StandardAthleteListPaged(QStringLiteral("1001"), QString(), QString(), QString(),
+                                         QStringLiteral("2023"), QStringLiteral("田径队名单"),
+                                         c.athleteType, 2, QString::fromUtf8(c.groupField));
+        const QString sql = server->statementWith(QStringLiteral("tbAthlete_Declared_2023"));
+        if (c.typeTerm) {
+            EXPECT_TRUE(sql.contains(QString::fromUtf8(c.typeTerm))) << sql.toStdString();
+        } else {
+            EXPECT_FALSE(sql.contains(QStringLiteral("AthleteType"))) << "type 0 lists every type";
+        }
+        EXPECT_TRUE(sql.endsWith(QString::fromUtf8(c.order))) << sql.toStdString();
+        EXPECT_EQ(document().value(0), QStringLiteral("田径队名单"));
+        // A grouping puts each sport (or unit) in its own table under the heading.
+        EXPECT_EQ(document().count(QStringLiteral("田径队名单")), c.tables) << c.groupField;
+    }
+}
+
+TEST_F(AthleteListTest, RegisterListWithoutATitleNamesYearAndOrganisation) {
+    window->StandardAthleteList(QStringLiteral("1001"), QStringLiteral("一中"), QString(),
+                                QString(), QStringLiteral("-1"), QString(), 11, 2);
+    EXPECT_EQ(document().value(0), QStringLiteral("2023年度演示体育局运动员注册名单"));
+    EXPECT_EQ(document().value(1), QStringLiteral("单位：一中"));
+}
+
+TEST(AthleteListTerms, CurrentYearSummariesByKind) {
+    const QString nonLocalQualified =
+        QStringLiteral(" and a.fType in (0,1) and a.Status=4 and a.fSFSWHJ>0");
+    EXPECT_EQ(nonLocalTerms(1, QStringLiteral("2024")), nonLocalQualified);
+    EXPECT_EQ(nonLocalTerms(9, QStringLiteral("2024")),
+              nonLocalQualified + QStringLiteral(" and rtrim(isnull(a.fzjzch,'')) in ('','无')"));
+    EXPECT_EQ(nonLocalTerms(10, QStringLiteral("2024")),
+              nonLocalQualified +
+                  QStringLiteral(" and rtrim(isnull(a.fzjzch,'')) not in ('','无')"));
+    EXPECT_TRUE(nonLocalTerms(5, QStringLiteral("2024")).endsWith(QStringLiteral("<='2025'")))
+        << "cards that end before the end of next year";
+    EXPECT_TRUE(nonLocalTerms(8, QStringLiteral("2024"))
+                    .endsWith(QStringLiteral(" and rtrim(isnull(a.fzjzch,'')) not in ('','无') "
+                                             "and left(rtrim(isnull(a.fdwfz,'')),4)>='2024'")));
 }
 
 TEST_F(AthleteListTest, UndefinedShownCodeNamesItself) {

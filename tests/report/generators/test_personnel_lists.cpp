@@ -108,6 +108,48 @@ TEST_F(JudgeListTest, ResumeOfOneSportNeedsNoYear) {
         << "the resume never looks up a registration year";
 }
 
+// Every kind with a sport, a unit and a caller's condition: the title, the subtitle and the
+// conditions in their order behind the fixed ones.
+TEST_F(JudgeListTest, TitlesSubtitlesAndConditionsByKind) {
+    struct Case {
+        int kind;
+        const char *title, *conditions;
+        const char *subtitle = "项目：田径  单位：一中  ";
+    };
+    const Case cases[] = {
+        {0, "演示体育局裁判员名单",
+         "a.StaffType=27 and a.x=1 and f.Sport='田径' and a.Unit='一中' order by f.Sport"},
+        {1, "2024年度演示体育局注册裁判员名单",
+         "a.StaffType=27 and a.x=1 and f.EnrollStatus>=2 and f.Sport='田径' and a.Unit='一中' "
+         "order by f.Sport"},
+        {2, "2024年度演示体育局注册裁判员名单",
+         "a.StaffType=27 and a.x=1 and f.EnrollStatus=4 and f.Sport='田径' and a.Unit='一中' "
+         "order by f.Sport"},
+        {3, "演示体育局裁判员登记分类名单",
+         "a.StaffType=27 and a.x=1 and f.Sport='田径' and a.Unit='一中' and f.EnrollStatus=4 "
+         "order by (case",
+         "国家级\t项目：田径  单位：一中"}, // each class heads its own table
+        {4, "演示体育局裁判员执裁简历清单",
+         "b.SportEnroll='田径' and a.x=1 and f.Sport='田径' and a.Unit='一中' and "
+         "f.EnrollStatus=4 order by a.Unit"},
+    };
+    currentYear(QStringLiteral("2024"));
+    judges({{"田径", "一中", "2024", "周正", "男", "1980-05", "国家级"}});
+    server->answerSql(QStringLiteral("from Info_Judge_Resume b"),
+                      rows({"Unit", "Name"}, {{"一中", "周正"}}));
+    for (const Case &c : cases) {
+        server->statements.clear();
+        window->BuildJudgeList(QStringLiteral("1001"), c.kind, QString(), QStringLiteral("一中"),
+                               QStringLiteral("田径"), QStringLiteral(" and a.x=1"));
+        const QStringList doc = document();
+        EXPECT_EQ(doc.value(0), QString::fromUtf8(c.title)) << c.kind;
+        EXPECT_EQ(doc.value(1), QString::fromUtf8(c.subtitle)) << c.kind;
+        EXPECT_FALSE(server->statementWith(QString::fromUtf8(c.conditions)).isEmpty())
+            << c.kind << '\n'
+            << server->statements.join('\n').toStdString();
+    }
+}
+
 class CoachListTest : public GeneratorTest {};
 
 TEST_F(CoachListTest, SchoolNameHeadsTheListAndTheUnitIsIgnored) {
@@ -127,6 +169,22 @@ TEST_F(CoachListTest, SchoolNameHeadsTheListAndTheUnitIsIgnored) {
         "a.StaffType=23 and a.EnrollStatus=4 and a.OrgSchoolID='SC1' and a.Sport='田径'")))
         << sql.toStdString();
     EXPECT_FALSE(sql.contains(QStringLiteral("a.Unit='一中'")));
+}
+
+TEST_F(CoachListTest, DeclaredCoachesOfAUnitAndASport) {
+    currentYear(QStringLiteral("2024"));
+    server->answerSql(QStringLiteral("StaffType=23"),
+                      rows({"Sport", "unit", "Name"}, {{"田径", "一中", "王教练"}}));
+    window->BuildCoachList(QStringLiteral("1001"), 1, QString(), QStringLiteral("一中"),
+                           QStringLiteral("田径"), QString(), QStringLiteral(" and a.x=1"));
+    const QStringList doc = document();
+    EXPECT_EQ(doc.value(0), QStringLiteral("2024年度演示体育局注册教练员名单"));
+    EXPECT_EQ(doc.value(1), QStringLiteral("  项目：田径  单位：一中"));
+    const QString sql = server->statementWith(QStringLiteral("StaffType=23"));
+    EXPECT_TRUE(sql.contains(QStringLiteral("a.StaffType=23 and a.x=1 and a.EnrollStatus>=2 and "
+                                            "a.Sport='田径' and a.Unit='一中' order by a.Sport")))
+        << sql.toStdString();
+    EXPECT_TRUE(sql.contains(QStringLiteral("when 4 then '注册成功' else '未知状态' end)")));
 }
 
 TEST_F(CoachListTest, UnknownSchoolStopsBeforeTheYear) {

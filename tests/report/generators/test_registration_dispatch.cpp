@@ -1,5 +1,6 @@
 // The registration report codes as tables: which generator and kind every code calls in both
 // variants, the two filter rules, the condition of 158 and 159, and the exported code offset.
+#include "GeneratorTestKit.h"
 #include "RegistrationDispatch.h"
 
 #include <gtest/gtest.h>
@@ -189,3 +190,174 @@ TEST(ExportCode, SpreadsheetOffsetIsTakenOnce) {
 }
 
 } // namespace
+
+// Every defined code dispatched on a report window: the heading of the document it builds, so a
+// code that reaches the wrong generator, or a generator given the wrong arguments, shows.
+namespace documents {
+
+using namespace gentest;
+
+class DispatchedDocument : public GeneratorTest {
+protected:
+    void SetUp() override {
+        GeneratorTest::SetUp();
+        currentYear(QStringLiteral("2024"));
+        server->answerFields(QStringLiteral("fUnitName"),
+                             rows({"fUnitName"}, {{"一中"}, {"二中"}}));
+        server->answerFields(QStringLiteral("RowCount"), rows({"RowCount"}, {{"3"}}));
+        server->answerFields(
+            QStringLiteral("StaffType;Unit;UnitDeclare;OrgSchoolID"),
+            rows({"StaffType", "Unit", "UnitDeclare", "OrgSchoolID"}, {{"20", "一中", "", ""}}));
+        server->answerSql(QStringLiteral("a.fGlid as fGlid"),
+                          rows({"fxm", "fdbdw", "fcsxm"}, {{"张小明", "一中", "田径"}}));
+        server->answerSql(QStringLiteral("School..Info_School where"),
+                          rows({"SchoolName"}, {{"市体校"}}));
+        server->answerSql(QStringLiteral("from Info_Staff a left outer join School..Info_School"),
+                          rows({"Name"}, {{"王教练"}}));
+        server->answerSql(QStringLiteral("from Info_Staff a left outer join Info_Judge_Sports"),
+                          rows({"Name"}, {{"周正"}}));
+        server->answerSql(QStringLiteral("from Info_Judge_Resume b"), rows({"Name"}, {{"周正"}}));
+    }
+    // The heading, and the first table row of a count table (its captions).
+    QString headingOf(const QStringList &doc) const {
+        const QString first = doc.value(0);
+        return doc.value(2).startsWith(QStringLiteral("单位|合计")) ||
+                       doc.value(2).startsWith(QStringLiteral("项目|合计"))
+                   ? first + QLatin1Char('/') + doc.value(2)
+                   : first;
+    }
+};
+
+TEST_F(DispatchedDocument, AthleteCodesBuildTheirHeadings) {
+    struct Case {
+        int code;
+        const char *heading;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {100, "青少年运动员首次注册待审核名单"}, {101, "青少年运动员年度确认待审核名单"},
+        {102, "青少年运动员首次注册申报汇总表"}, {103, "青少年运动员年度确认申报汇总表"},
+        {104, "青少年运动员首次注册资料不全名单"}, {105, "青少年运动员年度确认资料不全名单"},
+        {106, "青少年运动员首次注册审核退回名单"}, {107, "青少年运动员年度确认审核退回名单"},
+        {108, "青少年运动员首次注册审核通过名单"}, {109, "青少年运动员年度确认审核通过名单"},
+        {110, "青少年运动员首次注册审核结果清单"}, {111, "青少年运动员年度确认审核结果清单"},
+        {112, "青少年运动员申请转项名单"}, {113, "青少年运动员申请交流名单"},
+        {114, "青少年运动员申请双计分名单"},
+        {115, "首次注册青少年运动员省外户籍汇总名单"},
+        {116, "首次注册青少年运动员省外户籍有参赛年龄名单"},
+        {117, "首次注册青少年运动员省外户籍无参赛年龄名单"},
+        {118, "首次注册青少年运动员省外户籍有参赛年龄名单（含未申报）"},
+        {119, "首次注册青少年运动员参赛年龄导入名单"}, {120, "青少年运动员年度注册合格名单"},
+        {121, "青少年运动员省外户籍汇总名单"}, {122, "青少年运动员优秀队员汇总名单"},
+        {123, "青少年运动员已交流汇总名单"}, {124, "青少年运动员双计分汇总名单"},
+        {125, "青少年运动员身份证即将到期汇总名单"},
+        {126, "青少年运动员参赛年龄与出生年份不符汇总名单"},
+        {127, "青少年运动员全国注册(有效)汇总名单"}, {128, "青少年运动员省外户籍未全国注册名单"},
+        {129, "青少年运动员省外户籍已全国注册名单"},
+        {130, "青少年运动员首次注册申报及审核统计表/单位|合计|待审核|审核通过|审核退回"},
+        {131, "青少年运动员年度确认申报及审核统计表/单位|合计|待审核|审核通过|审核退回"},
+        {132, "青少年运动员年度注册申报及审核统计表/单位|合计|待审核|审核通过|审核退回"},
+        {133, "青少年运动员首次注册合格人数统计表/单位|合计"},
+        {134, "青少年运动员年度确认合格人数统计表/单位|合计"},
+        {135, "青少年运动员年度注册合格人数统计表/单位|合计"},
+        {136, "青少年运动员既有注册登记人数统计表/单位|合计|男|女"},
+        {137, "青少年运动员注册过期人数统计表/单位|合计|男|女"},
+        {138, "青少年运动员备案人数统计表/单位|合计|男|女"},
+        {139, "青少年运动员退役人数统计表/单位|合计|男|女"},
+        {140, "青少年运动员首次注册申报统计表（单位统计）/单位|合计|男|女|首注|确认"},
+        {141, "青少年运动员年度确申报统计表（单位统计）/单位|合计|男|女|首注|确认"},
+        {142, "青少年运动员年度注册申报统计表（单位统计）/单位|合计|男|女|首注|确认"},
+        {143, "青少年运动员首次注册合格统计表（单位统计）/单位|合计|男|女|首注|确认"},
+        {144, "青少年运动员年度确合格统计表（单位统计）/单位|合计|男|女|首注|确认"},
+        {145, "青少年运动员年度注册合格统计表（单位统计）/单位|合计|男|女|首注|确认"},
+        {149, "青少年运动员年度报名参赛人数统计表/单位|合计"},
+        {150, "青少年运动员首次注册申报统计表（项目统计）/项目|合计|男|女|首注|确认"},
+        {151, "青少年运动员年度确认申报统计表（项目统计）/项目|合计|男|女|首注|确认"},
+        {152, "青少年运动员年度注册申报统计表（项目统计）/项目|合计|男|女|首注|确认"},
+        {153, "青少年运动员首次注册合格统计表（项目统计）/项目|合计|男|女|首注|确认"},
+        {154, "青少年运动员年度确认合格统计表（项目统计）/项目|合计|男|女|首注|确认"},
+        {155, "青少年运动员年度注册合格统计表（项目统计）/项目|合计|男|女|首注|确认"},
+        {156, "青少年运动员申请转项名单"}, {157, "青少年运动员申请交流名单"},
+        {158, "青少年运动员申请双计分名单"}, {159, "青少年运动员申请双计分名单"},
+        {172, "中学锦标赛运动员首次注册申报汇总表"}, {173, "中学锦标赛运动员年度确认申报汇总表"},
+        {174, "中学锦标赛运动员首次注册资料不全名单"},
+        {175, "中学锦标赛运动员年度确认资料不全名单"},
+        {176, "中学锦标赛运动员首次注册审核退回名单"},
+        {177, "中学锦标赛运动员年度确认审核退回名单"},
+        {178, "中学锦标赛运动员首次注册审核通过名单"},
+        {179, "中学锦标赛运动员年度确认审核通过名单"},
+        {180, "中学锦标赛运动员首次注册审核结果清单"},
+        {181, "中学锦标赛运动员年度确认审核结果清单"},
+        {182, "中学锦标赛运动员注册申报汇总表"}, {183, "中学锦标赛运动员注册资料不全名单"},
+        {184, "中学锦标赛运动员注册待审核名单"}, {185, "中学锦标赛运动员注册审核退回名单"},
+        {186, "中学锦标赛运动员注册审核通过名单"}, {187, "中学锦标赛运动员注册审核结果清单"},
+        {188, "中学锦标赛运动员注册省外户籍名单"},
+        {190, "二级单位运动员注册汇总表"}, {191, "二级单位运动员资料不全名单"},
+        {192, "二级单位可参赛运动员名单"}, {193, "二级单位省外户籍运动员名单"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        for (Variant v : {Variant::Shown, Variant::Exported}) {
+            server->statements.clear();
+            dispatchAthlete(*window, c.code, v, {QStringLiteral("1001"), {}, {}, {}, {}, {}});
+            const QStringList doc = document();
+            EXPECT_EQ(headingOf(doc), QString::fromUtf8(c.heading)) << c.code << '\n'
+                                                                    << doc.join('\n').toStdString();
+            // The middle-school lists take the school-group athletes, every other code the youth.
+            const bool school = c.code >= 172 && c.code <= 188;
+            EXPECT_TRUE(server->statementWith(QStringLiteral("tbAthlete_Info a"))
+                            .contains(school ? QStringLiteral(" and a.AthleteType=16")
+                                             : QStringLiteral(" and a.AthleteType in (11,12,13)")))
+                << c.code;
+        }
+    }
+}
+
+TEST_F(DispatchedDocument, CoachAndJudgeCodesBuildTheirHeadings) {
+    struct Case {
+        int code;
+        const char *sport, *schoolId;
+        Variant variant;
+        const char *heading;
+        const char *sqlHolds; // a term the report's statement holds, or null
+    };
+    const Variant S = Variant::Shown, E = Variant::Exported;
+    // clang-format off
+    const Case cases[] = {
+        {210, "", "", S, "2024年度演示体育局注册教练员名单", "a.EnrollStatus>=2"},
+        {210, "", "SC1", E, "2024年度市体校注册教练员名单", "a.OrgSchoolID='SC1'"},
+        {211, "", "", E, "2024年度演示体育局注册教练员名单", "a.EnrollStatus=4"},
+        {220, "", "", S, "教练员登记人数统计表/单位|合计", nullptr},
+        {224, "", "", E, "教练员注册人数（审核通过）统计表/单位|合计", nullptr},
+        {220, "田径", "", S, "教练员登记人数统计表/单位|合计|男|女", "a.Sport='田径'"},
+        {226, "", "", S, "教练员注册人数（审核通过）统计表/单位|合计|男|女", "a.EnrollStatus=4"},
+        {310, "", "", S, "2024年度演示体育局注册裁判员名单", "f.EnrollStatus>=2"},
+        {310, "", "", E, "2024年度演示体育局注册裁判员名单", "f.EnrollStatus=4"},
+        {311, "", "", E, "演示体育局裁判员名单", nullptr},
+        {312, "", "", S, "演示体育局裁判员登记分类名单", nullptr},
+        {320, "", "", S, "裁判员登记人数统计表/单位|合计", nullptr},
+        {321, "游泳", "", E, "裁判员注册申报人数统计表/单位|合计|男|女", "f.Sport='游泳'"},
+        {328, "", "", S, "裁判员注册人数（审核通过）统计表/单位|合计|男|女", "f.EnrollYear='2024'"},
+        {331, "田径", "", E, "演示体育局裁判员执裁简历清单", "b.SportEnroll='田径'"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        server->statements.clear();
+        dispatchCoach(*window, c.code, c.variant,
+                      {QStringLiteral("1001"),
+                       {},
+                       {},
+                       QString::fromUtf8(c.sport),
+                       QString::fromUtf8(c.schoolId),
+                       {}});
+        const QStringList doc = document();
+        EXPECT_EQ(headingOf(doc), QString::fromUtf8(c.heading)) << c.code << '\n'
+                                                                << doc.join('\n').toStdString();
+        if (c.sqlHolds) {
+            EXPECT_FALSE(server->statementWith(QString::fromUtf8(c.sqlHolds)).isEmpty())
+                << c.code << ' ' << server->statements.join('\n').toStdString();
+        }
+    }
+}
+
+} // namespace documents

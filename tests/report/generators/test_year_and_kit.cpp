@@ -58,6 +58,14 @@ TEST_F(YearLookup, NoEnabledYearIsAFailure) {
     EXPECT_EQ(r.failure, kNoYearSet);
 }
 
+TEST_F(YearLookup, OrganisationWithoutItsOwnWordSaysOutOfTownHouseholds) {
+    server->answerFields(QStringLiteral("OrgName;NonLocal_Title"),
+                         rows({"OrgName", "NonLocal_Title"}, {{"演示体育局", " "}}));
+    const Organisation org = organisation(*window->myRVE, QStringLiteral("1001"));
+    EXPECT_EQ(org.name, QStringLiteral("演示体育局"));
+    EXPECT_EQ(org.nonLocalTitle, QStringLiteral("外地户籍"));
+}
+
 TEST(StrictNumbers, AnythingButAWholeNumberThrows) {
     EXPECT_EQ(strictInt(QStringLiteral(" 42 ")), 42);
     for (const char *bad : {"", "abc", "4.5", "12x"})

@@ -156,8 +156,9 @@ static int scenario_jump(const char *out, int port) {
     return 0;
 }
 
-/* A registration report by code, exported as PDF and delivered to the export-end callback. */
-static int scenario_registration(int coach, int port) {
+/* A registration report by code, exported (PDF, or a workbook for a code above 2000) and
+ * delivered to the export-end callback. */
+static int scenario_registration(int coach, int code, const char *sport, int port) {
     BIND(ReportSetOrgServer);
     BIND(ReportSetUserID);
     BIND(ReportSetAfterWorkStart);
@@ -172,9 +173,57 @@ static int scenario_registration(int coach, int port) {
     pReportSetAfterWorkEnd(on_work_end);
     pReportSetAfterExportEnd(on_export_end);
     if (coach)
-        pStandard_PDF_Coach_Total(311, "1001", "", "", "", "", "");
+        pStandard_PDF_Coach_Total(code, "1001", "", "", sport, "", "");
     else
-        pStandard_PDF_Athlete_Total(102, "1001", "", "", "", "");
+        pStandard_PDF_Athlete_Total(code, "1001", "", "", sport, "");
+    return 0;
+}
+
+/* The shown registration exports: a coach code and an undefined athlete code built in the shown
+ * window, each saved to a file of the output folder. */
+static int scenario_registration_shown(const char *out, int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(Standard_Report_Coach_Total);
+    BIND(Standard_Report_Athlete_Total);
+    BIND(ReportSaveToPDFFile);
+    char target[4096];
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1", "secret");
+    pStandard_Report_Coach_Total(311, "1001", "", "", "", "", "");
+    snprintf(target, sizeof target, "%s/coach_shown.pdf", out);
+    pReportSaveToPDFFile(target);
+    pStandard_Report_Athlete_Total(2102, "1001", "", "", "", "");
+    snprintf(target, sizeof target, "%s/athlete_shown.pdf", out);
+    pReportSaveToPDFFile(target);
+    return 0;
+}
+
+/* The athlete register lists: grouped by sport and exported, one unit's list exported, and the
+ * shown list saved to a file of the output folder. */
+static int scenario_athlete_lists(const char *out, int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(Standard_AthleteList);
+    BIND(Standard_AthleteList_PageBreak);
+    BIND(Standard_AthleteList_Report);
+    BIND(ReportSaveToPDFFile);
+    char target[4096];
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1", "secret");
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    pStandard_AthleteList_PageBreak("1001", "", "", "", "2024", "田径队名单", 11, 2, "fcsxm");
+    pStandard_AthleteList("1001", "第一中学", "", "", "2024", "", 12, 2);
+    pStandard_AthleteList_Report("1001", "", "游泳", "", "2024", "游泳队名单", 0, 2, "");
+    snprintf(target, sizeof target, "%s/list_shown.pdf", out);
+    pReportSaveToPDFFile(target);
     return 0;
 }
 
@@ -277,9 +326,19 @@ int main(int argc, char **argv) {
     else if (strcmp(scenario, "jump") == 0)
         result = scenario_jump(out, port);
     else if (strcmp(scenario, "athletetotal") == 0)
-        result = scenario_registration(0, port);
+        result = scenario_registration(0, 102, "", port);
+    else if (strcmp(scenario, "athletebysport") == 0)
+        result = scenario_registration(0, 130, "田径", port);
     else if (strcmp(scenario, "coachtotal") == 0)
-        result = scenario_registration(1, port);
+        result = scenario_registration(1, 311, "", port);
+    else if (strcmp(scenario, "coachresume") == 0)
+        result = scenario_registration(1, 331, "田径", port);
+    else if (strcmp(scenario, "athletelists") == 0)
+        result = scenario_athlete_lists(out, port);
+    else if (strcmp(scenario, "registrationshown") == 0)
+        result = scenario_registration_shown(out, port);
+    else if (strcmp(scenario, "coachexcel") == 0)
+        result = scenario_registration(1, 2311, "", port);
     else if (strcmp(scenario, "athletepaper") == 0)
         result = scenario_person_paper(0, port);
     else if (strcmp(scenario, "coachlog") == 0)

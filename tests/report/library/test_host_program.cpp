@@ -211,6 +211,12 @@ fake::Answer registrationAnswer(const fake::Received &r) {
             R"([{"StaffType":"1","Unit":"","UnitDeclare":"","OrgSchoolID":""}])");
     if (titles == "rowcount")
         return fake::Answer::rows(R"([{"RowCount":"2"}])");
+    if (has("from Info_Judge_Resume b"))
+        return fake::Answer::rows(
+            R"([{"Unit":"第一中学","Name":"周正","GameName":"市运会【市级】"}])");
+    if (titles.rfind("rowkey;gender;regtype", 0) == 0)
+        return fake::Answer::rows(
+            R"([{"RowKey":"第一中学","Gender":"男","RegType":"0","Num":"3"}])");
     if (has("a.StaffType=27"))
         return fake::Answer::rows(
             R"([{"JudgeSport":"田径","unit":"第一中学","Name":"周正","gender":"男","ClassJudge":"国家级"}])");
@@ -230,9 +236,63 @@ TEST_F(DocsmithHostTest, RegistrationReportsByCodeBecomePdfs) {
     const Case cases[] = {
         {"athletetotal", {"青少年运动员首次注册申报汇总表", "张小明", "李小红", "游泳"}},
         {"coachtotal", {"演示体育局裁判员名单", "周正", "国家级"}},
+        // The sport reaches the generators as the sport: a resume of one sport, and the
+        // declarations of one sport broken down by unit.
+        {"coachresume", {"演示体育局裁判员执裁简历清单", "项目：田径", "市运会【市级】"}},
+        {"athletebysport", {"青少年运动员首次注册申报统计表（单位统计）", "第一中学"}},
     };
     for (const Case &c : cases)
         expectDeliveredPdf(c.scenario, c.shown);
+}
+
+TEST_F(DocsmithHostTest, AthleteRegisterListsReachTheServerWithTheirArguments) {
+    server.on("APP_Open_Sql", registrationAnswer);
+    const HostRun r = run(QStringLiteral("athletelists"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 7) << "two exports, each with its callbacks; the shown list none: "
+                                 << r.lines.join('|').toStdString();
+    EXPECT_TRUE(pdfText(r.lines[1].mid(7)).contains(QStringLiteral("田径队名单")));
+    EXPECT_TRUE(
+        pdfText(r.lines[4].mid(7)).contains(QStringLiteral("2024年度演示体育局运动员注册名单")));
+    EXPECT_TRUE(pdfText(work.filePath(QStringLiteral("list_shown.pdf")))
+                    .contains(QStringLiteral("游泳队名单")));
+    QStringList lists;
+    for (const fake::Received &q : server.received())
+        if (q.function == "APP_Open_Sql" &&
+            q.member("sqlstr").find("tbAthlete_Declared_2024") != std::string::npos)
+            lists << QString::fromStdString(q.member("sqlstr"));
+    ASSERT_EQ(lists.size(), 3);
+    EXPECT_TRUE(lists[0].contains(QStringLiteral("a.AthleteType=11")));
+    EXPECT_TRUE(lists[0].endsWith(QStringLiteral("order by a.fCSXM,a.fDBDW,a.fXM")))
+        << "grouped by sport: " << lists[0].toStdString();
+    EXPECT_TRUE(lists[1].contains(QStringLiteral("a.AthleteType=12 and a.fDBDW='第一中学'")))
+        << lists[1].toStdString();
+    EXPECT_TRUE(lists[2].contains(QStringLiteral("a.fCSXM='游泳'"))) << lists[2].toStdString();
+    EXPECT_FALSE(lists[2].contains(QStringLiteral("AthleteType")));
+}
+
+TEST_F(DocsmithHostTest, ShownRegistrationCodesTakeTheShownKindsAndNoOffset) {
+    server.on("APP_Open_Sql", registrationAnswer);
+    const HostRun r = run(QStringLiteral("registrationshown"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_EQ(r.lines, QStringList{"done 0"}) << "the shown exports call no callback";
+    const QString coach = pdfText(work.filePath(QStringLiteral("coach_shown.pdf")));
+    EXPECT_TRUE(coach.contains(QStringLiteral("2024年度演示体育局注册裁判员名单")))
+        << "311 shows the registered judges: " << coach.toStdString();
+    const QString athlete = pdfText(work.filePath(QStringLiteral("athlete_shown.pdf")));
+    EXPECT_TRUE(athlete.contains(QStringLiteral("2102-传入的报表类别未定义！")))
+        << athlete.toStdString();
+}
+
+TEST_F(DocsmithHostTest, RegistrationCodeAbove2000BecomesAWorkbookOfItsReport) {
+    server.on("APP_Open_Sql", registrationAnswer);
+    const HostRun r = run(QStringLiteral("coachexcel"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+    const QString file = r.lines[1].mid(7);
+    EXPECT_TRUE(file.endsWith(QStringLiteral("/演示体育局裁判员名单.xls"))) << file.toStdString();
+    ARENA_REQUIRE_ORACLE("soffice");
+    EXPECT_TRUE(workbookText(file).contains(QStringLiteral("周正")));
 }
 
 // Answers the entry form's and the booklet's statements by their field lists.
