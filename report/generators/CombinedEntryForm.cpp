@@ -180,7 +180,9 @@ bool unitKind(int kind) {
 }
 
 bool Form::unitGroupsOnly() const {
-    return flavour == Flavour::Docsmith && unitKind(op.staffType);
+    // A unit's kind without a unit to limit to (the results copies, a county's own game) sees the
+    // events of every group, as its rows are every unit's.
+    return flavour == Flavour::Docsmith && unitKind(op.staffType) && scope.restricted;
 }
 
 // The groups of the unit's own entries, for a form of all groups.

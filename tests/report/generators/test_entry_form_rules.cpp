@@ -144,6 +144,7 @@ TEST(EntryFormCells, EventCellRulesAndMarks) {
         // team members, quota marks, the first applicable only
         {1, false, false, "", false, "", 0, false, true, 0, 0, false, "", "(+团体)"},
         {1, false, false, "", true, "9", 0, false, true, 0, 0, false, "", "9√(+团体)"},
+        {1, false, false, "", true, "", 0, false, true, 0, 0, false, "", "(+团体)"},
         {1, false, false, "", false, "", 0, false, false, 2, 1, false, "", "※"},
         {1, false, false, "", false, "", 0, false, false, 4, 0, false, "", "△"},
         {1, false, false, "", false, "", 0, false, false, 5, 0, false, "", "◇"},

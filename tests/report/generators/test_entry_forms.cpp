@@ -96,8 +96,9 @@ protected:
     void count(const QString &contained, const char *value) {
         server->answerSql(contained, rows({"Counts"}, {{QString::fromUtf8(value)}}));
     }
-    // Athlete rows: id, name, delegation, group, event, event type, rank, non-local.
-    void athletes(const QList<QStringList> &values) {
+    // Athlete rows: id, name, delegation, group, event, event type, rank, non-local; `extra` sets
+    // further fields of every row.
+    void athletes(const QList<QStringList> &values, const QMap<QString, QString> &extra = {}) {
         QList<QStringList> full;
         for (const QStringList &v : values) {
             QStringList row(kAthleteFields.size());
@@ -116,6 +117,8 @@ protected:
             set("IsNonLocal", v.value(7, QStringLiteral("0")));
             set("EnrollID", QStringLiteral("R-") + v[0]);
             set("Bone", QStringLiteral("15"));
+            for (auto it = extra.begin(); it != extra.end(); ++it)
+                row[kAthleteFields.indexOf(it.key())] = it.value();
             full << row;
         }
         server->answerFields(kAthleteFields.join(QLatin1Char(';')), rows(kAthleteFields, full));
@@ -175,6 +178,103 @@ TEST_F(EntryFormTest, UnitFormWithSealStaffMedicalAndJointTeams) {
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_一区体育局_男子甲组报名表"));
     EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
                     .contains(QStringLiteral("e.DelegationEnroll='一区体育局'")));
+    // The event columns and their count are the group's.
+    EXPECT_TRUE(server->statementWith(QStringLiteral("select a.EventID,a.EventName"))
+                    .contains(QStringLiteral("a.GroupID='G1' and a.OnlyResultFlag=0")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("count(distinct EventName)"))
+                    .contains(QStringLiteral("a.GroupID='G1'")));
+}
+
+TEST_F(EntryFormTest, EachOperatorSeesOnlyHisPartInTheRowsAndTheJointTeams) {
+    struct Case {
+        const char *kind, *unitDeclare, *athleteTerm, *jointTerm;
+    };
+    const Case cases[] = {
+        // a sports school without a school name: its own athletes, every joint team
+        {"30", "", " and b.SchoolID='SC1'", ""},
+        // a unit of a county: its own delegations and the county's athletes; joint teams by unit
+        {"24", "二区县", " and e.DelegationEnroll='一区体育局' and b.Unit2='二区县'",
+         " and e.DelegationEnroll='一区体育局'"},
+        {"23", "", "RelationType=23", "RelationType=23"},
+        {"29", "", "RelationType=29", "RelationType=29"},
+    };
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}});
+    for (const Case &c : cases) {
+        server->answerFields(kOperatorFields,
+                             rows({"Name", "StaffType", "Unit", "UnitDeclare", "OrgSchoolID"},
+                                  {{"操作员", c.kind, "一区体育局", c.unitDeclare, "SC1"}}));
+        server->statements.clear();
+        EXPECT_TRUE(form(QString(), false, false)) << c.kind;
+        const QString athletes = server->statementWith(QStringLiteral("as GroupName1"));
+        const QString joint = server->statementWith(QStringLiteral("as EventTitle"));
+        EXPECT_TRUE(athletes.contains(QString::fromUtf8(c.athleteTerm)))
+            << c.kind << ' ' << athletes.toStdString();
+        const QString jointTerm = QString::fromUtf8(c.jointTerm);
+        EXPECT_EQ(joint.contains(QStringLiteral("DelegationEnroll")) ||
+                      joint.contains(QStringLiteral("RelationType")),
+                  !jointTerm.isEmpty())
+            << c.kind;
+        EXPECT_TRUE(joint.contains(jointTerm)) << c.kind;
+        EXPECT_FALSE(joint.contains(QStringLiteral("Unit2")) ||
+                     joint.contains(QStringLiteral("SchoolID")))
+            << c.kind;
+    }
+}
+
+TEST_F(EntryFormTest, UnitStaffKindsFollowTheGroupsGender) {
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}});
+    struct Case {
+        const char *selection, *gender, *types;
+    };
+    const Case cases[] = {
+        {"G1", "M", "1,2,5,7,10,11"},        {"G1", "f", "1,2,6,8,10,11"},
+        {"G1", "X", "1,2,5,6,7,8,10,11"},    {"", "M", "1,2,5,6,7,8,10,11"},
+        {"|甲组", "F", "1,2,5,6,7,8,10,11"},
+    };
+    for (const Case &c : cases) {
+        server->answerSql(
+            QStringLiteral("from Info_Game_Sport_Groups a left outer join Info_Games"),
+            rows({"GroupID", "Gender", "GroupName", "GameName", "SportName"},
+                 {{"G1", c.gender, "甲组", "全市运动会", "田径"}}));
+        server->statements.clear();
+        EXPECT_TRUE(form(QString::fromUtf8(c.selection)));
+        EXPECT_TRUE(
+            server->statementWith(QStringLiteral("TypeOrder from Entry_Game_Staff"))
+                .contains(
+                    QStringLiteral("a.StaffType in (%1) order by").arg(QString::fromUtf8(c.types))))
+            << c.selection << ' ' << c.gender;
+    }
+}
+
+TEST_F(EntryFormTest, TheSportsExtraCellsUnderTheirCaptions) {
+    server->answerSql(QStringLiteral("from Info_Game_Sport_Groups a left outer join Info_Games"),
+                      rows({"GroupID", "Gender", "GroupName", "GameName", "SportName", "NeedBibID",
+                            "NeedWeightAgain", "NeedSchoolGrade", "NeedBallCapNo", "NeedLeftRight",
+                            "NeedGrip", "NeedPosition", "NeedHitNo", "NeedGoalKeeper"},
+                           {{"G1", "M", "甲组", "全市运动会", "棒球", "1", "1", "1", "1", "1", "1",
+                             "1", "1", "1"}}));
+    count(QStringLiteral("a.BibID=0"), "0");
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}}, {{"BibID", "B9"},
+                                                         {"Height", "180"},
+                                                         {"Weight", "70"},
+                                                         {"SchoolGrade", "初二"},
+                                                         {"ShirtNo", "7"},
+                                                         {"LeftRight", "左"},
+                                                         {"HandleType", "直拍"},
+                                                         {"Position", "投手"},
+                                                         {"HitNo", "3"},
+                                                         {"IsGoalKeeper", "1"}});
+    ASSERT_TRUE(form());
+    const QStringList doc = document();
+    EXPECT_TRUE(doc.contains(QStringLiteral("队伍|姓名|注册号|年龄组别|参赛\n年龄|比赛号|身高|体重|"
+                                            "学籍年级|球帽号|使用\n手臂|握拍\n方式|场上位置|击球\n"
+                                            "顺序|守门员|100米|跳远")))
+        << doc.join('\n').toStdString();
+    EXPECT_TRUE(doc.contains(
+        QStringLiteral("一区|张一|R-A1|男子甲组|15|B9|180|70|初二|7|左|直拍|投手|3|√|√| ")))
+        << doc.join('\n').toStdString();
+    EXPECT_TRUE(server->calls.isEmpty()); // no bib number is missing
 }
 
 TEST_F(EntryFormTest, CountyCellBeforeTheBibNumberAndNoCountyCellWithTheSchool) {
@@ -279,6 +379,55 @@ TEST_F(EntryDriverTest, FormsByGroupNameTheNoticeOnTheFirstFormWritten) {
     EXPECT_EQ(document().count(QStringLiteral("测试服务器拒绝了查询")), 1);
     EXPECT_EQ(document()[2], QStringLiteral("测试服务器拒绝了查询"));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名表"));
+    // Groups put away (show order 999) get no form and do not make the sport print by name.
+    EXPECT_TRUE(server->statementWith(QStringLiteral("group by a.GroupName"))
+                    .contains(QStringLiteral("a.GroupShowOrder<999 group by")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("upper(a.Gender)='X'"))
+                    .endsWith(QStringLiteral("a.GroupShowOrder<999")));
+}
+
+TEST_F(EntryDriverTest, FewAthletesMeansFewerThanFivePerGroup) {
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    groupNames({"少年组", "青年组"});
+    struct Case {
+        const char *athletes, *groups;
+        QStringList headings;
+    };
+    const Case cases[] = {
+        {"9", "2", {"田径  【IRS成绩】"}},
+        {"10", "2", {"田径  少年组【IRS成绩】", "田径  青年组【IRS成绩】"}},
+    };
+    for (const Case &c : cases) {
+        server->answerFields(QStringLiteral("Counts;GroupCounts"),
+                             rows({"Counts", "GroupCounts"}, {{c.athletes, c.groups}}));
+        sheet(9);
+        EXPECT_EQ(headings(), c.headings) << c.athletes;
+    }
+}
+
+TEST_F(EntryDriverTest, ACountOrGroupListTheServerRefusesShowsWhyInsteadOfTheLastReport) {
+    auto previous = [this] {
+        window->myRVE->ClearDocument();
+        window->myRVE->AddTextLineToPaper(QStringLiteral("上一份报表"), 11, 0);
+    };
+    // the group names
+    previous();
+    sheet(9);
+    EXPECT_EQ(document(), failurePage(QStringLiteral("测试服务器拒绝了查询")));
+    // the unit's athletes and groups
+    groupNames({"少年组"});
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    previous();
+    sheet(9);
+    EXPECT_EQ(document(), failurePage(QStringLiteral("测试服务器拒绝了查询")));
+    // the mixed groups
+    server->answerFields(QStringLiteral("Counts;GroupCounts"),
+                         rows({"Counts", "GroupCounts"}, {{"20", "2"}}));
+    server->bySql.removeIf(
+        [](const auto &rule) { return rule.first == QStringLiteral("upper(a.Gender)='X'"); });
+    previous();
+    sheet(9);
+    EXPECT_EQ(document(), failurePage(QStringLiteral("测试服务器拒绝了查询")));
 }
 
 TEST_F(EntryDriverTest, AUnitWithFewAthletesGetsOneFormOfAllGroupsWithoutTheCheck) {
@@ -286,11 +435,15 @@ TEST_F(EntryDriverTest, AUnitWithFewAthletesGetsOneFormOfAllGroupsWithoutTheChec
     server->answerFields(QStringLiteral("Counts;GroupCounts"),
                          rows({"Counts", "GroupCounts"}, {{"9", "2"}}));
     count(QStringLiteral("count(*) as Counts from VRS_Entry_Game_Event_Athletes"), "9");
+    // Nothing belongs to a unit named "": the form must not narrow its events to that unit.
+    server->answerSql(QStringLiteral("e.DelegationEnroll=''"), QJsonArray());
     sheet(8);
     EXPECT_TRUE(server->calls.isEmpty()) << server->calls.join('|').toStdString();
     // The results copies are not restricted to the unit, whoever prints them.
     EXPECT_EQ(headings(), (QStringList{"田径  【VRS成绩】"}));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径__报名表_VRS成绩"));
+    EXPECT_TRUE(
+        document().contains(QStringLiteral("队伍|姓名|注册号|年龄组别|参赛\n年龄|100米|跳远")));
     EXPECT_TRUE(server->statementWith(QStringLiteral("count(distinct a.AthleteID)"))
                     .contains(QStringLiteral("from VRS_Entry_Game_Event_Athletes a")));
 }
@@ -340,6 +493,10 @@ protected:
                                             "EntryListType;NeedBibID;EntrySourceType"),
                              rows({"GameName", "SportName", "EntrySourceType"},
                                   {{"全市运动会", "田径", sourceType}}));
+    }
+    void statistics() {
+        window->BuildEventEntryStatistics(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
+                                          true);
     }
     void booklet(int selector) {
         window->BuildOrderOfPlay(QStringLiteral("1001"), 7, QStringLiteral("S1"), selector);
@@ -403,6 +560,19 @@ TEST_F(OrderOfPlayTest, ASingleUnitGetsNoContactListAndAnEmptySportNoBooklet) {
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名秩序单_IRS成绩"));
     window->BuildOrderOfPlay(QStringLiteral("1001"), 7, QString(), 0);
     EXPECT_TRUE(document().isEmpty());
+}
+
+TEST_F(OrderOfPlayTest, StatisticsOfAUnitCountOnlyItsOwnEntries) {
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    statistics();
+    const QStringList doc = document();
+    ASSERT_GE(doc.size(), 2);
+    EXPECT_EQ(doc.mid(0, 2), (QStringList{"全市运动会各项目报名统计表", "一区体育局 田径"}));
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_一区体育局_各项目报名统计表"));
+    // The relay events count although they show only results.
+    EXPECT_TRUE(server->statementWith(QStringLiteral("as Entry_Counts"))
+                    .contains(QStringLiteral("(c.OnlyResultFlag=0 or c.EventTypeNo=8) and "
+                                             "e.DelegationEnroll='一区体育局' group by")));
 }
 
 TEST_F(OrderOfPlayTest, AnUnreadableStaffTypeEndsTheBookletWithANote) {

@@ -29,6 +29,10 @@ TEST(EntryStatisticsColumns, GroupColumnsByGenderMode) {
                                                "乙组\r报名项数\r(人数)"));
     EXPECT_EQ(plain.specs(), QStringLiteral("90C;60C;60C;60C;60C"));
     EXPECT_EQ(plain.textStyle(), 13);
+    EXPECT_EQ(Accumulator(CountUnit::Entries, false,
+                          {{"甲组", 1, "M"}, {"乙组", 1, "M"}, {"丙组", 1, "M"}})
+                  .textStyle(),
+              13);
     Accumulator single(CountUnit::Teams, false, {{"甲组", 2, "F"}});
     EXPECT_EQ(single.captions(), QStringLiteral("项目名称;报名队数;报名人数"));
     EXPECT_EQ(single.textStyle(), 12);

@@ -102,6 +102,12 @@ TEST_F(EntrySummaryTest, AthleteFormWithTotalsStaffRowsAndLegend) {
                      "说明：每个方框中的并列的三个数字分别代表男女总人数、男子人数、女子人数"
                      "，括号内数字为增加名额人数"}));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会参赛报名统计汇总表"));
+    // Delegations in their show order, sports by name.
+    EXPECT_TRUE(
+        server->statementWith(QStringLiteral("e.DelegationName from Entry_Game_Event_Athletes"))
+            .endsWith(QStringLiteral(" order by e.ShowOrder,a.DelegationID")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("b.SportName from Entry_Game_Event_Athletes"))
+                    .endsWith(QStringLiteral(" order by b.SportName,a.SportID")));
 }
 
 TEST_F(EntrySummaryTest, JudgeFormOfASourceGameAndAGameWithoutRecord) {
