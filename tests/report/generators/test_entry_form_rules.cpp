@@ -242,6 +242,12 @@ TEST(EntryFormTitles, PrintTitleAndHeading) {
     byName.groupName = QStringLiteral("少年组");
     EXPECT_EQ(printTitle(byName), QStringLiteral("全市运动会_田径__少年组报名表"));
     EXPECT_EQ(heading(byName), QStringLiteral("全市运动会报名表\r田径  少年组"));
+    // Groups of one gender: the title names no group, the heading the group alone.
+    TitleInput oneGender = all;
+    oneGender.groupId = QStringLiteral("G1");
+    oneGender.genderCount = 1;
+    EXPECT_EQ(printTitle(oneGender), QStringLiteral("全市运动会_田径__报名表"));
+    EXPECT_EQ(heading(oneGender), QStringLiteral("全市运动会报名表\r田径  甲组"));
 }
 
 TEST(EntryFormScope, UnitByGameClassKindAndSelector) {

@@ -149,6 +149,9 @@ TEST_F(EntryFormTest, AllGroupsOneRowPerAthleteAndGroupWithLegend) {
     const QString query = server->statementWith(QStringLiteral("as GroupName1"));
     EXPECT_FALSE(query.contains(QStringLiteral("DelegationEnroll")));
     EXPECT_TRUE(query.contains(QStringLiteral("from Entry_Game_Event_Athletes a")));
+    // A landscape form, shown from its start.
+    EXPECT_EQ(window->myRVE->Orientation(), 1);
+    EXPECT_EQ(window->myRVE->rve->textCursor().position(), 0);
 }
 
 TEST_F(EntryFormTest, UnitFormWithSealStaffMedicalAndJointTeams) {
@@ -448,14 +451,71 @@ TEST_F(EntryDriverTest, AUnitWithFewAthletesGetsOneFormOfAllGroupsWithoutTheChec
                     .contains(QStringLiteral("from VRS_Entry_Game_Event_Athletes a")));
 }
 
-TEST_F(EntryDriverTest, ACoachGetsFormsByGroupNameAndNoCheck) {
-    operatorKind(QStringLiteral("23"));
+TEST_F(EntryDriverTest, ACoachOrParentGetsFormsByGroupNameAndNoCheck) {
     groupNames({"少年组"});
-    sheet(0);
+    for (const char *kind : {"23", "29"}) {
+        operatorKind(QString::fromLatin1(kind));
+        server->calls.clear();
+        server->statements.clear();
+        sheet(0);
+        EXPECT_TRUE(server->calls.isEmpty()) << kind;
+        EXPECT_EQ(headings(), (QStringList{"田径  少年组"})) << kind;
+        EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
+                        .contains(QStringLiteral("RelationType=%1").arg(kind)))
+            << kind;
+    }
+}
+
+TEST_F(EntryDriverTest, TheCombinedFormIsOneFormOfAllGroupsWithoutCheckOrUnitLines) {
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    window->BuildEntryForm(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, true);
     EXPECT_TRUE(server->calls.isEmpty());
-    EXPECT_EQ(headings(), (QStringList{"田径  少年组"}));
+    EXPECT_EQ(headings(), (QStringList{"一区体育局 田径  "}));
+    EXPECT_FALSE(document().join('\n').contains(QStringLiteral("单位盖章")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("count(distinct a.AthleteID)")).isEmpty());
+}
+
+TEST_F(EntryFormTest, ACoachOfASchoolGameGetsHisUnitsFormOrOnlyHisAthletes) {
+    server->answerFields(QStringLiteral("GameName;EntrySourceType;GameType;NonLocal_Title;"
+                                        "GameClass;GameUnit;NeedSchoolGrade;NeedCountyScore"),
+                         rows({"GameName", "GameType", "GameClass"}, {{"全市运动会", "30", "2"}}));
+    operatorKind(QStringLiteral("23"));
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}}, {{"fZJZCH", "ZJ-1"}});
+    struct Case {
+        QStringList units;
+        const char *scopeTerm, *title;
+    };
+    const Case cases[] = {
+        {{"一区体育局"},
+         " and e.DelegationEnroll='一区体育局' order by",
+         "全市运动会_田径_一区体育局_报名表"},
+        {{"一区体育局", "二区体育局"}, "RelationType=23) order by", "全市运动会_田径__报名表"},
+    };
+    for (const Case &c : cases) {
+        QList<QStringList> units;
+        for (const QString &u : c.units)
+            units << QStringList{u};
+        server->answerFields(QStringLiteral("DelegationEnroll"), rows({"DelegationEnroll"}, units));
+        server->statements.clear();
+        ASSERT_TRUE(form(QString(), false, false));
+        EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
+                        .contains(QString::fromUtf8(c.scopeTerm)))
+            << c.title;
+        EXPECT_EQ(printTitle(), QString::fromUtf8(c.title));
+        // A school game registers its athletes by their school number.
+        EXPECT_TRUE(document().join('\n').contains(QStringLiteral("张一|ZJ-1|")));
+    }
+}
+
+TEST_F(EntryFormTest, AnEquestrianSportShowsItsHorsesAsResults) {
+    server->answerSql(QStringLiteral("from Info_Game_Sport_Groups a left outer join Info_Games"),
+                      rows({"GroupID", "Gender", "GroupName", "GameName", "SportName",
+                            "SportEnroll", "NeedResult"},
+                           {{"G1", "M", "甲组", "全市运动会", "马术", " 马术 ", "1"}}));
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}});
+    ASSERT_TRUE(form());
     EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
-                    .contains(QStringLiteral("RelationType=23")));
+                    .contains(QStringLiteral("b.HorseName as Result,")));
 }
 
 TEST_F(EntryDriverTest, NoGroupToPrintReplacesTheDocumentByTheNoDataPage) {
@@ -548,6 +608,8 @@ TEST_F(OrderOfPlayTest, NoContactListForAUnitOrAGameWithoutEntrySourceType) {
         const QStringList doc = document();
         EXPECT_FALSE(doc.contains(QStringLiteral("全市运动会参赛单位联系人名单"))) << c.kind;
         EXPECT_FALSE(doc.contains(QStringLiteral("测试服务器拒绝了查询"))) << c.kind;
+        // The statistics end the booklet: it is finished.
+        EXPECT_TRUE(window->myRVE->rve->isReadOnly()) << c.kind;
     }
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名秩序单"));
 }
@@ -569,6 +631,7 @@ TEST_F(OrderOfPlayTest, StatisticsOfAUnitCountOnlyItsOwnEntries) {
     ASSERT_GE(doc.size(), 2);
     EXPECT_EQ(doc.mid(0, 2), (QStringList{"全市运动会各项目报名统计表", "一区体育局 田径"}));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_一区体育局_各项目报名统计表"));
+    EXPECT_EQ(window->myRVE->Orientation(), 1);
     // The relay events count although they show only results.
     EXPECT_TRUE(server->statementWith(QStringLiteral("as Entry_Counts"))
                     .contains(QStringLiteral("(c.OnlyResultFlag=0 or c.EventTypeNo=8) and "

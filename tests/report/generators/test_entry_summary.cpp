@@ -89,6 +89,8 @@ TEST_F(EntrySummaryTest, AthleteFormWithTotalsStaffRowsAndLegend) {
     // 游泳 answers nothing: its row is left out
     server->answerFunction("APP_Get_Game_Entry_Total 1001/7////0/0/0",
                            rows({"一区", "参赛队数", "运动员总数"}, {{"3", "2", "4"}}));
+    server->answerFunction("APP_Get_Game_Entry_Total 1001/7/团部///0/0/0",
+                           rows({"一区", "团部"}, {{"2", "3"}}));
     server->answerFunction("APP_Get_Game_Entry_Total 1001/7/教练///0/0/0",
                            rows({"一区", "教练"}, {{"1", "2"}}));
     window->BuildEntrySummary(QStringLiteral("1001"), 7, 0, false, false);
@@ -98,10 +100,12 @@ TEST_F(EntrySummaryTest, AthleteFormWithTotalsStaffRowsAndLegend) {
                      "项目|一区|二区|参赛队数|运动员总数|增加名额|领队|教练|其他",
                      "田径|3\n2\n1|1\n1\n0|2|4\n3\n1|0| | | ", // the totals row leaves the last
                                                                // three columns without cells
-                     "运动员总计|3| |2|4| |||", "教练人数|1| | | | | |2| ", " ",
+                     "运动员总计|3| |2|4| |||", "团部人数|2| | | | | | |3",
+                     "教练人数|1| | | | | |2| ", " ",
                      "说明：每个方框中的并列的三个数字分别代表男女总人数、男子人数、女子人数"
                      "，括号内数字为增加名额人数"}));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会参赛报名统计汇总表"));
+    EXPECT_EQ(window->myRVE->Orientation(), 1);
     // Delegations in their show order, sports by name.
     EXPECT_TRUE(
         server->statementWith(QStringLiteral("e.DelegationName from Entry_Game_Event_Athletes"))
@@ -123,9 +127,11 @@ TEST_F(EntrySummaryTest, JudgeFormOfASourceGameAndAGameWithoutRecord) {
     server->answerFields(QStringLiteral("GameName"), rows({"GameName"}, {{"省运会"}}));
     server->answerFunction("APP_Get_Game_Entry_Total 1001/13////0/0/2/2",
                            rows({"项目", "国家级 ", "总人数"}, {{"游泳", "1|2|3", "6"}}));
+    server->answerFunction("APP_Get_Game_Entry_Total 1001/12/XXXX///0/0/2/2",
+                           rows({"国家级 ", "总人数"}, {{"1|2|3", "6"}}));
     window->BuildEntrySummary(QStringLiteral("1001"), 12, 27, false, true);
     EXPECT_EQ(document(), (QStringList{"省运会裁判员推荐及指派统计汇总表", "项目|国家级|总人数",
-                                       "游泳|1\n2\n3|6"}));
+                                       "游泳|1\n2\n3|6", "推荐指派总计|1\n2\n3|6"}));
     EXPECT_EQ(window->myRVE->Orientation(), 0);
 }
 
