@@ -150,6 +150,7 @@ TEST(EntryFormCells, EventCellRulesAndMarks) {
         {1, false, false, "", false, "", 0, false, false, 5, 0, false, "", "◇"},
         {1, false, false, "", false, "", 0, false, false, 19, 0, false, "", "(测)"},
         {1, false, false, "", false, "", 0, false, false, 6, 0, false, "", "□"},
+        {1, false, false, "", false, "", 0, false, false, 0, 1, false, "", "★"},
         {1, false, false, "", false, "", 0, false, false, 0, 3, false, "", "★"},
         {1, false, false, "", false, "", 0, false, false, 0, 10, false, "", "Θ"},
         {1, false, false, "", false, "", 0, false, false, 1, 2, false, "", "√"},
@@ -205,6 +206,14 @@ TEST(EntryFormLines, UnitStaffLinesPerDelegation) {
               QStringLiteral("一区\t\t领队:甲\t乙【兼教练】(女)\t\t教练:丙【男队】\r二区\t\t教练:"
                              "丁(女)"));
     EXPECT_EQ(unitStaffText(rows.mid(0, 1), false), QStringLiteral("领队:甲"));
+    // Leaders and coaches of the men's, the women's and of both teams.
+    const QList<StaffRow> teams = {{"三区", "M", "戊", "", 5, 3},
+                                   {"三区", "M", "己", "", 6, 3},
+                                   {"三区", "M", "庚", "", 10, 4},
+                                   {"三区", "F", "辛", "", 8, 4}};
+    EXPECT_EQ(
+        unitStaffText(teams, true),
+        QStringLiteral("三区\t\t领队:戊【男队】\t己【女队】\t\t教练:庚【男女队】\t辛【女队】(女)"));
 }
 
 TEST(EntryFormLines, JointTeamsOneLinePerEntryTheLastInStyleEleven) {

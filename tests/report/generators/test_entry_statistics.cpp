@@ -13,11 +13,12 @@ TEST(EntryStatisticsUnit, CountUnitBySport) {
         const char *sport;
         CountUnit unit;
     };
-    const Case cases[] = {{"皮划艇", CountUnit::Boats},   {"赛艇", CountUnit::Boats},
-                          {"激流回旋", CountUnit::Boats}, {"篮球", CountUnit::Teams},
-                          {"排球", CountUnit::Teams},     {"沙滩排球", CountUnit::Entries},
-                          {"曲棍球", CountUnit::Teams},   {"足球", CountUnit::Teams},
-                          {"田径", CountUnit::Entries},   {"", CountUnit::Entries}};
+    const Case cases[] = {
+        {"皮划艇", CountUnit::Boats}, {"赛艇", CountUnit::Boats}, {"激流回旋", CountUnit::Boats},
+        {"篮球", CountUnit::Teams},   {"排球", CountUnit::Teams}, {"沙滩排球", CountUnit::Entries},
+        {"曲棍球", CountUnit::Teams}, {"足球", CountUnit::Teams}, {"田径", CountUnit::Entries},
+        {"", CountUnit::Entries},     {"手球", CountUnit::Teams}, {"水球", CountUnit::Teams},
+        {"棒球", CountUnit::Teams},   {"垒球", CountUnit::Teams}, {"男子篮球", CountUnit::Teams}};
     for (const Case &c : cases)
         EXPECT_EQ(countUnit(QString::fromUtf8(c.sport)), c.unit) << c.sport;
 }

@@ -73,6 +73,22 @@ TEST(EntrySummaryTitles, TitlesColumnsAndStyles) {
         EXPECT_EQ(textStyle(keys), style) << keys;
 }
 
+TEST(EntrySummaryTitles, TheLegendOfEachForm) {
+    const std::pair<Mode, const char *> cases[] = {
+        {Mode::Athletes,
+         "\r说明：每个方框中的并列的三个数字分别代表男女总人数、男子人数、女子人数，"
+         "括号内数字为增加名额人数\r"},
+        {Mode::Staff, "\r说明：单项行每个方框中的并列的三个数字分别代表领队人数、教练人数、"
+                      "其他工作人员数，括号内数字为对应类别的女性人数\r"},
+        {Mode::Judges, "\r说明：每个方框中的并列的三个数字分别代表已确认指派人数、单位推荐人数、"
+                       "协会推荐人数\r"},
+    };
+    for (const auto &[mode, text] : cases) {
+        EXPECT_EQ(legend(mode), QString::fromUtf8(text)) << int(mode);
+        EXPECT_TRUE(briefLegend(mode).isEmpty()) << int(mode);
+    }
+}
+
 class EntrySummaryTest : public GeneratorTest {};
 
 TEST_F(EntrySummaryTest, AthleteFormWithTotalsStaffRowsAndLegend) {
