@@ -574,6 +574,9 @@ TEST_F(OrderOfPlayTest, CheckPageSectionsAndContactListForTheOrganiser) {
     EXPECT_GT(contacts, statistics) << doc.join('\n').toStdString();
     EXPECT_TRUE(doc.contains(QStringLiteral("100米|5|5")));
     EXPECT_TRUE(doc.join('\n').contains(QStringLiteral("钱联络")));
+    EXPECT_EQ(doc.value(contacts + 1), QStringLiteral("项目：田径 "));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("select a.fUnitName"))
+                    .endsWith(QStringLiteral(" order by a.fUnitName")));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名秩序单"));
     EXPECT_EQ(window->myRVE->Orientation(), 0);
     // The sections ask for their rows in the booklet's order.
@@ -636,6 +639,19 @@ TEST_F(OrderOfPlayTest, StatisticsOfAUnitCountOnlyItsOwnEntries) {
     EXPECT_TRUE(server->statementWith(QStringLiteral("as Entry_Counts"))
                     .contains(QStringLiteral("(c.OnlyResultFlag=0 or c.EventTypeNo=8) and "
                                              "e.DelegationEnroll='一区体育局' group by")));
+}
+
+TEST_F(OrderOfPlayTest, StatisticsOfAGameNamedForItsSportAndWithoutEntries) {
+    server->answerSql(QStringLiteral("from Info_Game_Sports a left outer join Info_Org b"),
+                      rows({"GameName", "SportName", "SportEnroll", "EntrySourceType", "GameClass"},
+                           {{"全市田径运动会", "田径", "田径", "1", "2"}}));
+    server->answerFields(
+        QStringLiteral("EventName;IsTeamMember;Gender;GroupName;Athlete_Counts;Entry_Counts"),
+        QJsonArray());
+    statistics();
+    // The title alone: no table, no totals of nothing.
+    EXPECT_EQ(document(), (QStringList{"全市田径运动会各项目报名统计表"}));
+    EXPECT_EQ(printTitle(), QStringLiteral("全市田径运动会_各项目报名统计表"));
 }
 
 TEST_F(OrderOfPlayTest, AnUnreadableStaffTypeEndsTheBookletWithANote) {
