@@ -247,6 +247,28 @@ static int scenario_game(int booklet, int port) {
     return 0;
 }
 
+/* A game paper of another entry source, by the name of its export: GameSheet_Result,
+ * GameSheet_VRS, GameList_Result or GameList_VRS. */
+static int scenario_game_paper(const char *name, int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(ReportCreateForm);
+    void (*const paper)(const char *, int, const char *) =
+        (void (*)(const char *, int, const char *))bind(name);
+
+    pReportCreateForm();
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("1001", "host-user", "S1", "secret");
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    paper("1001", 7, "S1");
+    return 0;
+}
+
 int main(int argc, char **argv) {
     if (argc < 4) {
         fprintf(stderr, "usage: %s <library> <scenario> <output folder> [server port]\n", argv[0]);
@@ -292,6 +314,8 @@ int main(int argc, char **argv) {
         result = scenario_game(1, port);
     else if (strcmp(scenario, "gamecode2") == 0)
         result = scenario_game(2, port);
+    else if (strncmp(scenario, "GameSheet_", 10) == 0 || strncmp(scenario, "GameList_", 9) == 0)
+        result = scenario_game_paper(scenario, port);
     printf("done %d\n", result);
     fflush(stdout);
     /* The library stays loaded: its application object lives until the process ends. */
