@@ -666,7 +666,14 @@ bool EntryForm::writeCombinedForm(TReportForm &w, const QString &orgId, int game
         m.groupName = groupSelection.mid(bar + 1).left(30).trimmed();
 
     try {
-        if (!readSettings(m) || !readCounts(m))
+        if (!readSettings(m)) {
+            // Nothing of this operator or game to print must not leave the report before it (nor
+            // export it under this form's name).
+            if (m.flavour == Flavour::Docsmith)
+                m.noData();
+            return false;
+        }
+        if (!readCounts(m))
             return false;
     } catch (const ConversionError &error) {
         // A count the form needs could not be read: say why instead of printing a wrong form.

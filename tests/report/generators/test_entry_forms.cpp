@@ -320,6 +320,38 @@ TEST_F(EntryFormTest, NoEntriesGivesTheNoDataPageOrNothingWhenAppended) {
     EXPECT_EQ(document().last(), QStringLiteral("前一张表"));
 }
 
+TEST_F(EntryFormTest, AnOperatorOrGameNotFoundGivesTheNoDataPageInsteadOfTheLastReport) {
+    auto previous = [this] {
+        window->myRVE->ClearDocument();
+        window->myRVE->AddTextLineToPaper(QStringLiteral("上一份报表"), 11, 0);
+    };
+    // an operator without a staff record
+    server->answerFields(kOperatorFields, QJsonArray());
+    previous();
+    EXPECT_FALSE(form());
+    EXPECT_EQ(document(), (QStringList{"全市运动会报名表", "没有报名数据！"}));
+    // a coach of a school game without athletes of his
+    server->answerFields(QStringLiteral("GameName;EntrySourceType;GameType;NonLocal_Title;"
+                                        "GameClass;GameUnit;NeedSchoolGrade;NeedCountyScore"),
+                         rows({"GameName", "GameType"}, {{"全市运动会", "30"}}));
+    operatorKind(QStringLiteral("23"));
+    server->answerFields(QStringLiteral("DelegationEnroll"), QJsonArray());
+    previous();
+    EXPECT_FALSE(form());
+    EXPECT_EQ(document(), (QStringList{"全市运动会报名表", "没有报名数据！"}));
+    // a game the server does not know
+    server->answerFields(QStringLiteral("GameName;EntrySourceType;GameType;NonLocal_Title;"
+                                        "GameClass;GameUnit;NeedSchoolGrade;NeedCountyScore"),
+                         QJsonArray());
+    previous();
+    EXPECT_FALSE(form());
+    EXPECT_EQ(document(), (QStringList{"报名表", "没有报名数据！"}));
+    // appended to forms before it, such a form leaves no trace
+    previous();
+    EXPECT_FALSE(form(QStringLiteral("G2"), true));
+    EXPECT_EQ(document(), (QStringList{"上一份报表"}));
+}
+
 TEST_F(EntryFormTest, AnUnreadableCountShowsTheServersReason) {
     server->bySql.removeIf([](const auto &rule) {
         return rule.first.contains(QStringLiteral("count(distinct Gender)"));
