@@ -181,7 +181,10 @@ TEST_F(EntryFormTest, UnitFormWithSealStaffMedicalAndJointTeams) {
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_一区体育局_男子甲组报名表"));
     EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
                     .contains(QStringLiteral("e.DelegationEnroll='一区体育局'")));
-    // The event columns and their count are the group's.
+    // The delegations, the event columns and their count are the group's.
+    EXPECT_TRUE(
+        server->statementWith(QStringLiteral("count(distinct a.DelegationID)"))
+            .contains(QStringLiteral("a.GroupID='G1' and e.DelegationEnroll='一区体育局'")));
     EXPECT_TRUE(server->statementWith(QStringLiteral("select a.EventID,a.EventName"))
                     .contains(QStringLiteral("a.GroupID='G1' and a.OnlyResultFlag=0")));
     EXPECT_TRUE(server->statementWith(QStringLiteral("count(distinct EventName)"))
@@ -414,11 +417,31 @@ TEST_F(EntryDriverTest, FormsByGroupNameTheNoticeOnTheFirstFormWritten) {
     EXPECT_EQ(document().count(QStringLiteral("测试服务器拒绝了查询")), 1);
     EXPECT_EQ(document()[2], QStringLiteral("测试服务器拒绝了查询"));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名表"));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
+                    .contains(QStringLiteral(" and f.GroupName='青年组'")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("group by a.GroupName"))
+                    .endsWith(QStringLiteral(" order by min(a.GroupShowOrder),a.GroupName")));
     // Groups put away (show order 999) get no form and do not make the sport print by name.
     EXPECT_TRUE(server->statementWith(QStringLiteral("group by a.GroupName"))
                     .contains(QStringLiteral("a.GroupShowOrder<999 group by")));
     EXPECT_TRUE(server->statementWith(QStringLiteral("upper(a.Gender)='X'"))
                     .endsWith(QStringLiteral("a.GroupShowOrder<999")));
+}
+
+TEST_F(EntryDriverTest, FormsByGroupIdInTheGroupsOrder) {
+    server->answerFields(
+        QStringLiteral("GameName;SportName;SportEnroll"),
+        rows({"GameName", "SportName", "SportEnroll"}, {{"全市运动会", "篮球", "篮球"}}));
+    server->answerFields(QStringLiteral("GroupID"), rows({"GroupID"}, {{"G1 "}, {"G2"}}));
+    sheet(9);
+    EXPECT_EQ(headings(), (QStringList{"田径  男子甲组【IRS成绩】", "田径  男子甲组【IRS成绩】"}));
+    EXPECT_TRUE(
+        server->statementWith(QStringLiteral("select a.GroupID from"))
+            .endsWith(QStringLiteral("a.GroupShowOrder<999 order by a.GroupShowOrder,a.GroupID")));
+    const QStringList rowQueries = server->statements.filter(QStringLiteral("as GroupName1"));
+    ASSERT_EQ(rowQueries.size(), 2);
+    EXPECT_TRUE(rowQueries[0].contains(QStringLiteral(" and a.GroupID='G1' ")));
+    EXPECT_TRUE(rowQueries[1].contains(QStringLiteral(" and a.GroupID='G2' ")));
 }
 
 TEST_F(EntryDriverTest, FewAthletesMeansFewerThanFivePerGroup) {
@@ -544,10 +567,20 @@ TEST_F(EntryFormTest, AnEquestrianSportShowsItsHorsesAsResults) {
                       rows({"GroupID", "Gender", "GroupName", "GameName", "SportName",
                             "SportEnroll", "NeedResult"},
                            {{"G1", "M", "甲组", "全市运动会", "马术", " 马术 ", "1"}}));
-    athletes({{"A1", "张一", "一区", "甲组", "100米"}});
+    server->answerFields(QStringLiteral("GameName;EntrySourceType;GameType;NonLocal_Title;"
+                                        "GameClass;GameUnit;NeedSchoolGrade;NeedCountyScore"),
+                         rows({"GameName", "GameType", "GameClass", "NonLocal_Title"},
+                              {{"全市运动会", "10", "2", "省外"}}));
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}},
+             {{"Result", "追风"}, {"Result2", "P-123"}, {"ResultTitle2", "护照"}});
     ASSERT_TRUE(form());
     EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
                     .contains(QStringLiteral("b.HorseName as Result,")));
+    const QStringList doc = document();
+    EXPECT_TRUE(doc.contains(QStringLiteral("一区|张一|R-A1|男子甲组|15|追风\nP-123| ")))
+        << doc.join('\n').toStdString();
+    // The organisation's own word for athletes from elsewhere.
+    EXPECT_TRUE(doc.join('\n').contains(QStringLiteral("【备注：*:省外,☆优秀队")));
 }
 
 TEST_F(EntryDriverTest, NoGroupToPrintReplacesTheDocumentByTheNoDataPage) {
@@ -667,6 +700,8 @@ TEST_F(OrderOfPlayTest, StatisticsOfAUnitCountOnlyItsOwnEntries) {
     EXPECT_EQ(doc.mid(0, 2), (QStringList{"全市运动会各项目报名统计表", "一区体育局 田径"}));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_一区体育局_各项目报名统计表"));
     EXPECT_EQ(window->myRVE->Orientation(), 1);
+    EXPECT_TRUE(server->statementWith(QStringLiteral("min(a.Gender) as Gender"))
+                    .endsWith(QStringLiteral(" group by a.GroupName order by min(a.GroupID)")));
     // The relay events count although they show only results.
     EXPECT_TRUE(server->statementWith(QStringLiteral("as Entry_Counts"))
                     .contains(QStringLiteral("(c.OnlyResultFlag=0 or c.EventTypeNo=8) and "

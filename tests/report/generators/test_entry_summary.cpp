@@ -135,6 +135,15 @@ TEST_F(EntrySummaryTest, JudgeFormOfASourceGameAndAGameWithoutRecord) {
     EXPECT_TRUE(document().isEmpty());
     EXPECT_TRUE(second->calls.isEmpty());
 
+    // A judge game of its own: one row, titled with its own record's name.
+    server->answerSql(QStringLiteral("JudgeGameID=12"),
+                      rows({"JudgeGameID", "FromGameID", "GameName"}, {{"12", "0", "裁判培训赛"}}));
+    server->answerFunction("APP_Get_Game_Entry_Total 1001/12////0/0/2/2",
+                           rows({"项目", "总人数"}, {{"田径", "4"}}));
+    window->BuildEntrySummary(QStringLiteral("1001"), 12, 27, false, true);
+    EXPECT_EQ(document(),
+              (QStringList{"裁判培训赛裁判员推荐及指派统计汇总表", "项目|总人数", "田径|4"}));
+
     server->answerFunction("APP_Get_CoachClass_List 1", rows({"coachclass"}, {{"国家级 "}}));
     server->answerSql(QStringLiteral("JudgeGameID=12"),
                       rows({"JudgeGameID", "FromGameID", "GameName"}, {{"12", "5", "裁判报名"}}));
@@ -147,7 +156,7 @@ TEST_F(EntrySummaryTest, JudgeFormOfASourceGameAndAGameWithoutRecord) {
                            rows({"国家级 ", "总人数"}, {{"1|2|3", "6"}}));
     window->BuildEntrySummary(QStringLiteral("1001"), 12, 27, false, true);
     EXPECT_EQ(document(), (QStringList{"省运会裁判员推荐及指派统计汇总表", "项目|国家级|总人数",
-                                       "游泳|1\n2\n3|6", "推荐指派总计|1\n2\n3|6"}));
+                                       "田径| |4", "游泳|1\n2\n3|6", "推荐指派总计|1\n2\n3|6"}));
     EXPECT_EQ(window->myRVE->Orientation(), 0);
 }
 
