@@ -372,6 +372,21 @@ TEST_F(EntryFormTest, AFailedQueryInTheBodyFinishesTheFormWithANote) {
     const QStringList doc = document();
     EXPECT_EQ(doc.last(), QStringLiteral("报名表未完整生成：测试服务器拒绝了查询"));
     EXPECT_TRUE(doc.contains(QStringLiteral("一区|张一|R-A1|男子甲组|15|√| ")));
+
+    // The event columns refused: the form ends before its table.
+    server->byFields.removeIf(
+        [](const auto &rule) { return rule.first == QStringLiteral("EventID;EventName"); });
+    EXPECT_TRUE(form());
+    EXPECT_EQ(document(), (QStringList{"全市运动会报名表", "田径  ", "规则检查：缺少领队",
+                                       "报名表未完整生成：测试服务器拒绝了查询"}));
+    // The unit's staff refused: the form ends after the seal line.
+    server->answerFields(QStringLiteral("EventID;EventName"),
+                         rows({"EventID", "EventName"}, {{"E1", "100米"}}));
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    EXPECT_TRUE(form(QStringLiteral("G1")));
+    EXPECT_EQ(document(),
+              (QStringList{"全市运动会报名表", "一区体育局 田径  男子甲组", "规则检查：缺少领队",
+                           "单位盖章:一区体育局", "报名表未完整生成：测试服务器拒绝了查询"}));
 }
 
 } // namespace
@@ -689,6 +704,12 @@ TEST_F(OrderOfPlayTest, ASingleUnitGetsNoContactListAndAnEmptySportNoBooklet) {
     EXPECT_FALSE(document().contains(QStringLiteral("全市运动会参赛单位联系人名单")));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名秩序单_IRS成绩"));
     window->BuildOrderOfPlay(QStringLiteral("1001"), 7, QString(), 0);
+    EXPECT_TRUE(document().isEmpty());
+    // A game and sport lookup the server refuses: an empty booklet too.
+    server->byFields.removeIf([](const auto &rule) {
+        return rule.first.startsWith(QStringLiteral("GameName;SportName;NeedResult"));
+    });
+    booklet(9);
     EXPECT_TRUE(document().isEmpty());
 }
 
