@@ -180,7 +180,9 @@ bool unitKind(int kind) {
 }
 
 bool Form::unitGroupsOnly() const {
-    return flavour == Flavour::Docsmith && unitKind(op.staffType);
+    // A unit's kind without a unit to limit to (the results copies, a county's own game) sees the
+    // events of every group, as its rows are every unit's.
+    return flavour == Flavour::Docsmith && unitKind(op.staffType) && scope.restricted;
 }
 
 // The groups of the unit's own entries, for a form of all groups.
@@ -664,7 +666,14 @@ bool EntryForm::writeCombinedForm(TReportForm &w, const QString &orgId, int game
         m.groupName = groupSelection.mid(bar + 1).left(30).trimmed();
 
     try {
-        if (!readSettings(m) || !readCounts(m))
+        if (!readSettings(m)) {
+            // Nothing of this operator or game to print must not leave the report before it (nor
+            // export it under this form's name).
+            if (m.flavour == Flavour::Docsmith)
+                m.noData();
+            return false;
+        }
+        if (!readCounts(m))
             return false;
     } catch (const ConversionError &error) {
         // A count the form needs could not be read: say why instead of printing a wrong form.

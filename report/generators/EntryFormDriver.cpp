@@ -120,7 +120,7 @@ void TReportForm::BuildEntryForm(const QString &orgId, int gameId, const QString
                             .arg(eventAthletes) +
                         keys + QStringLiteral(" and b.DelegationEnroll=") + sqlText(unit));
                 if (!counts || counts->isEmpty())
-                    return;
+                    throw ConversionError(f.GetLastErrorText());
                 athleteCount =
                     strictInt(TRVE_Frame::GetRowText(counts, 0, QStringLiteral("Counts")));
                 groupCount =
@@ -132,13 +132,15 @@ void TReportForm::BuildEntryForm(const QString &orgId, int gameId, const QString
                     keys + QStringLiteral(" and upper(a.Gender)='X'") + shownGroups);
             // The print library reads a count it did not get as 0 and goes on.
             if ((!mixed || mixed->isEmpty()) && docsmith)
-                return;
+                throw ConversionError(f.GetLastErrorText());
             byName =
                 readNumber(TRVE_Frame::GetRowText(mixed, 0, QStringLiteral("Counts")), flavour);
             if (byName == 0 && printsByGroupName(sportEnroll))
                 byName = 1;
         }
     } catch (const ConversionError &error) {
+        // Without its counts the run cannot tell its forms: say why rather than leave the report
+        // before it on the screen (and in the exported file).
         failurePaper(*this, QString::fromStdString(error.what()));
         return;
     }
@@ -158,8 +160,11 @@ void TReportForm::BuildEntryForm(const QString &orgId, int gameId, const QString
             : f.OpenSql(QStringLiteral("GroupID"),
                         QStringLiteral("select a.GroupID") + groupsOfSport +
                             QStringLiteral(" order by a.GroupShowOrder,a.GroupID"));
-    if (!groups)
+    if (!groups) {
+        if (docsmith)
+            failurePaper(*this, f.GetLastErrorText());
         return;
+    }
     const QString field =
         mode == DriverCase::PerGroupName ? QStringLiteral("GroupName") : QStringLiteral("GroupID");
     QStringList keysOfForms;

@@ -398,7 +398,7 @@ TEST(PrintFlavour, TheDocumentsOfTheSharedBuildersDifferWhereTheFlavourSays) {
              b.sheet(0);
              return b.document().value(1);
          },
-         "", "田径  甲组"},
+         "测试服务器拒绝了查询", "田径  甲组"},
         {"the judge summary's rows",
          [](Bench &b) {
              b.server->answerFields(QStringLiteral("SportID;SportName"),

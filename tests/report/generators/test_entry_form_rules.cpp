@@ -144,11 +144,13 @@ TEST(EntryFormCells, EventCellRulesAndMarks) {
         // team members, quota marks, the first applicable only
         {1, false, false, "", false, "", 0, false, true, 0, 0, false, "", "(+团体)"},
         {1, false, false, "", true, "9", 0, false, true, 0, 0, false, "", "9√(+团体)"},
+        {1, false, false, "", true, "", 0, false, true, 0, 0, false, "", "(+团体)"},
         {1, false, false, "", false, "", 0, false, false, 2, 1, false, "", "※"},
         {1, false, false, "", false, "", 0, false, false, 4, 0, false, "", "△"},
         {1, false, false, "", false, "", 0, false, false, 5, 0, false, "", "◇"},
         {1, false, false, "", false, "", 0, false, false, 19, 0, false, "", "(测)"},
         {1, false, false, "", false, "", 0, false, false, 6, 0, false, "", "□"},
+        {1, false, false, "", false, "", 0, false, false, 0, 1, false, "", "★"},
         {1, false, false, "", false, "", 0, false, false, 0, 3, false, "", "★"},
         {1, false, false, "", false, "", 0, false, false, 0, 10, false, "", "Θ"},
         {1, false, false, "", false, "", 0, false, false, 1, 2, false, "", "√"},
@@ -204,6 +206,14 @@ TEST(EntryFormLines, UnitStaffLinesPerDelegation) {
               QStringLiteral("一区\t\t领队:甲\t乙【兼教练】(女)\t\t教练:丙【男队】\r二区\t\t教练:"
                              "丁(女)"));
     EXPECT_EQ(unitStaffText(rows.mid(0, 1), false), QStringLiteral("领队:甲"));
+    // Leaders and coaches of the men's, the women's and of both teams.
+    const QList<StaffRow> teams = {{"三区", "M", "戊", "", 5, 3},
+                                   {"三区", "M", "己", "", 6, 3},
+                                   {"三区", "M", "庚", "", 10, 4},
+                                   {"三区", "F", "辛", "", 8, 4}};
+    EXPECT_EQ(
+        unitStaffText(teams, true),
+        QStringLiteral("三区\t\t领队:戊【男队】\t己【女队】\t\t教练:庚【男女队】\t辛【女队】(女)"));
 }
 
 TEST(EntryFormLines, JointTeamsOneLinePerEntryTheLastInStyleEleven) {
@@ -241,6 +251,12 @@ TEST(EntryFormTitles, PrintTitleAndHeading) {
     byName.groupName = QStringLiteral("少年组");
     EXPECT_EQ(printTitle(byName), QStringLiteral("全市运动会_田径__少年组报名表"));
     EXPECT_EQ(heading(byName), QStringLiteral("全市运动会报名表\r田径  少年组"));
+    // Groups of one gender: the title names no group, the heading the group alone.
+    TitleInput oneGender = all;
+    oneGender.groupId = QStringLiteral("G1");
+    oneGender.genderCount = 1;
+    EXPECT_EQ(printTitle(oneGender), QStringLiteral("全市运动会_田径__报名表"));
+    EXPECT_EQ(heading(oneGender), QStringLiteral("全市运动会报名表\r田径  甲组"));
 }
 
 TEST(EntryFormScope, UnitByGameClassKindAndSelector) {

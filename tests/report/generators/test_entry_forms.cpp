@@ -96,8 +96,9 @@ protected:
     void count(const QString &contained, const char *value) {
         server->answerSql(contained, rows({"Counts"}, {{QString::fromUtf8(value)}}));
     }
-    // Athlete rows: id, name, delegation, group, event, event type, rank, non-local.
-    void athletes(const QList<QStringList> &values) {
+    // Athlete rows: id, name, delegation, group, event, event type, rank, non-local; `extra` sets
+    // further fields of every row.
+    void athletes(const QList<QStringList> &values, const QMap<QString, QString> &extra = {}) {
         QList<QStringList> full;
         for (const QStringList &v : values) {
             QStringList row(kAthleteFields.size());
@@ -116,6 +117,8 @@ protected:
             set("IsNonLocal", v.value(7, QStringLiteral("0")));
             set("EnrollID", QStringLiteral("R-") + v[0]);
             set("Bone", QStringLiteral("15"));
+            for (auto it = extra.begin(); it != extra.end(); ++it)
+                row[kAthleteFields.indexOf(it.key())] = it.value();
             full << row;
         }
         server->answerFields(kAthleteFields.join(QLatin1Char(';')), rows(kAthleteFields, full));
@@ -146,6 +149,9 @@ TEST_F(EntryFormTest, AllGroupsOneRowPerAthleteAndGroupWithLegend) {
     const QString query = server->statementWith(QStringLiteral("as GroupName1"));
     EXPECT_FALSE(query.contains(QStringLiteral("DelegationEnroll")));
     EXPECT_TRUE(query.contains(QStringLiteral("from Entry_Game_Event_Athletes a")));
+    // A landscape form, shown from its start.
+    EXPECT_EQ(window->myRVE->Orientation(), 1);
+    EXPECT_EQ(window->myRVE->rve->textCursor().position(), 0);
 }
 
 TEST_F(EntryFormTest, UnitFormWithSealStaffMedicalAndJointTeams) {
@@ -175,6 +181,106 @@ TEST_F(EntryFormTest, UnitFormWithSealStaffMedicalAndJointTeams) {
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_一区体育局_男子甲组报名表"));
     EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
                     .contains(QStringLiteral("e.DelegationEnroll='一区体育局'")));
+    // The delegations, the event columns and their count are the group's.
+    EXPECT_TRUE(
+        server->statementWith(QStringLiteral("count(distinct a.DelegationID)"))
+            .contains(QStringLiteral("a.GroupID='G1' and e.DelegationEnroll='一区体育局'")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("select a.EventID,a.EventName"))
+                    .contains(QStringLiteral("a.GroupID='G1' and a.OnlyResultFlag=0")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("count(distinct EventName)"))
+                    .contains(QStringLiteral("a.GroupID='G1'")));
+}
+
+TEST_F(EntryFormTest, EachOperatorSeesOnlyHisPartInTheRowsAndTheJointTeams) {
+    struct Case {
+        const char *kind, *unitDeclare, *athleteTerm, *jointTerm;
+    };
+    const Case cases[] = {
+        // a sports school without a school name: its own athletes, every joint team
+        {"30", "", " and b.SchoolID='SC1'", ""},
+        // a unit of a county: its own delegations and the county's athletes; joint teams by unit
+        {"24", "二区县", " and e.DelegationEnroll='一区体育局' and b.Unit2='二区县'",
+         " and e.DelegationEnroll='一区体育局'"},
+        {"23", "", "RelationType=23", "RelationType=23"},
+        {"29", "", "RelationType=29", "RelationType=29"},
+    };
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}});
+    for (const Case &c : cases) {
+        server->answerFields(kOperatorFields,
+                             rows({"Name", "StaffType", "Unit", "UnitDeclare", "OrgSchoolID"},
+                                  {{"操作员", c.kind, "一区体育局", c.unitDeclare, "SC1"}}));
+        server->statements.clear();
+        EXPECT_TRUE(form(QString(), false, false)) << c.kind;
+        const QString athletes = server->statementWith(QStringLiteral("as GroupName1"));
+        const QString joint = server->statementWith(QStringLiteral("as EventTitle"));
+        EXPECT_TRUE(athletes.contains(QString::fromUtf8(c.athleteTerm)))
+            << c.kind << ' ' << athletes.toStdString();
+        const QString jointTerm = QString::fromUtf8(c.jointTerm);
+        EXPECT_EQ(joint.contains(QStringLiteral("DelegationEnroll")) ||
+                      joint.contains(QStringLiteral("RelationType")),
+                  !jointTerm.isEmpty())
+            << c.kind;
+        EXPECT_TRUE(joint.contains(jointTerm)) << c.kind;
+        EXPECT_FALSE(joint.contains(QStringLiteral("Unit2")) ||
+                     joint.contains(QStringLiteral("SchoolID")))
+            << c.kind;
+    }
+}
+
+TEST_F(EntryFormTest, UnitStaffKindsFollowTheGroupsGender) {
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}});
+    struct Case {
+        const char *selection, *gender, *types;
+    };
+    const Case cases[] = {
+        {"G1", "M", "1,2,5,7,10,11"},        {"G1", "f", "1,2,6,8,10,11"},
+        {"G1", "X", "1,2,5,6,7,8,10,11"},    {"", "M", "1,2,5,6,7,8,10,11"},
+        {"|甲组", "F", "1,2,5,6,7,8,10,11"},
+    };
+    for (const Case &c : cases) {
+        server->answerSql(
+            QStringLiteral("from Info_Game_Sport_Groups a left outer join Info_Games"),
+            rows({"GroupID", "Gender", "GroupName", "GameName", "SportName"},
+                 {{"G1", c.gender, "甲组", "全市运动会", "田径"}}));
+        server->statements.clear();
+        EXPECT_TRUE(form(QString::fromUtf8(c.selection)));
+        EXPECT_TRUE(
+            server->statementWith(QStringLiteral("TypeOrder from Entry_Game_Staff"))
+                .contains(
+                    QStringLiteral("a.StaffType in (%1) order by").arg(QString::fromUtf8(c.types))))
+            << c.selection << ' ' << c.gender;
+    }
+}
+
+TEST_F(EntryFormTest, TheSportsExtraCellsUnderTheirCaptions) {
+    server->answerSql(QStringLiteral("from Info_Game_Sport_Groups a left outer join Info_Games"),
+                      rows({"GroupID", "Gender", "GroupName", "GameName", "SportName", "NeedBibID",
+                            "NeedWeightAgain", "NeedSchoolGrade", "NeedBallCapNo", "NeedLeftRight",
+                            "NeedGrip", "NeedPosition", "NeedHitNo", "NeedGoalKeeper"},
+                           {{"G1", "M", "甲组", "全市运动会", "棒球", "1", "1", "1", "1", "1", "1",
+                             "1", "1", "1"}}));
+    count(QStringLiteral("a.BibID=0"), "0");
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}}, {{"BibID", "B9"},
+                                                         {"Height", "180"},
+                                                         {"Weight", "70"},
+                                                         {"SchoolGrade", "初二"},
+                                                         {"ShirtNo", "7"},
+                                                         {"LeftRight", "左"},
+                                                         {"HandleType", "直拍"},
+                                                         {"Position", "投手"},
+                                                         {"HitNo", "3"},
+                                                         {"IsGoalKeeper", "1"}});
+    ASSERT_TRUE(form());
+    const QStringList doc = document();
+    EXPECT_TRUE(doc.contains(QStringLiteral("队伍|姓名|注册号|年龄组别|参赛\n年龄|比赛号|身高|体重|"
+                                            "学籍年级|球帽号|使用\n手臂|握拍\n方式|场上位置|击球\n"
+                                            "顺序|守门员|100米|跳远")))
+        << doc.join('\n').toStdString();
+    EXPECT_TRUE(doc.contains(
+        QStringLiteral("一区|张一|R-A1|男子甲组|15|B9|180|70|初二|7|左|直拍|投手|3|√|√| ")))
+        << doc.join('\n').toStdString();
+    EXPECT_TRUE(server->calls.isEmpty()); // no bib number is missing
 }
 
 TEST_F(EntryFormTest, CountyCellBeforeTheBibNumberAndNoCountyCellWithTheSchool) {
@@ -217,6 +323,38 @@ TEST_F(EntryFormTest, NoEntriesGivesTheNoDataPageOrNothingWhenAppended) {
     EXPECT_EQ(document().last(), QStringLiteral("前一张表"));
 }
 
+TEST_F(EntryFormTest, AnOperatorOrGameNotFoundGivesTheNoDataPageInsteadOfTheLastReport) {
+    auto previous = [this] {
+        window->myRVE->ClearDocument();
+        window->myRVE->AddTextLineToPaper(QStringLiteral("上一份报表"), 11, 0);
+    };
+    // an operator without a staff record
+    server->answerFields(kOperatorFields, QJsonArray());
+    previous();
+    EXPECT_FALSE(form());
+    EXPECT_EQ(document(), (QStringList{"全市运动会报名表", "没有报名数据！"}));
+    // a coach of a school game without athletes of his
+    server->answerFields(QStringLiteral("GameName;EntrySourceType;GameType;NonLocal_Title;"
+                                        "GameClass;GameUnit;NeedSchoolGrade;NeedCountyScore"),
+                         rows({"GameName", "GameType"}, {{"全市运动会", "30"}}));
+    operatorKind(QStringLiteral("23"));
+    server->answerFields(QStringLiteral("DelegationEnroll"), QJsonArray());
+    previous();
+    EXPECT_FALSE(form());
+    EXPECT_EQ(document(), (QStringList{"全市运动会报名表", "没有报名数据！"}));
+    // a game the server does not know
+    server->answerFields(QStringLiteral("GameName;EntrySourceType;GameType;NonLocal_Title;"
+                                        "GameClass;GameUnit;NeedSchoolGrade;NeedCountyScore"),
+                         QJsonArray());
+    previous();
+    EXPECT_FALSE(form());
+    EXPECT_EQ(document(), (QStringList{"报名表", "没有报名数据！"}));
+    // appended to forms before it, such a form leaves no trace
+    previous();
+    EXPECT_FALSE(form(QStringLiteral("G2"), true));
+    EXPECT_EQ(document(), (QStringList{"上一份报表"}));
+}
+
 TEST_F(EntryFormTest, AnUnreadableCountShowsTheServersReason) {
     server->bySql.removeIf([](const auto &rule) {
         return rule.first.contains(QStringLiteral("count(distinct Gender)"));
@@ -234,6 +372,21 @@ TEST_F(EntryFormTest, AFailedQueryInTheBodyFinishesTheFormWithANote) {
     const QStringList doc = document();
     EXPECT_EQ(doc.last(), QStringLiteral("报名表未完整生成：测试服务器拒绝了查询"));
     EXPECT_TRUE(doc.contains(QStringLiteral("一区|张一|R-A1|男子甲组|15|√| ")));
+
+    // The event columns refused: the form ends before its table.
+    server->byFields.removeIf(
+        [](const auto &rule) { return rule.first == QStringLiteral("EventID;EventName"); });
+    EXPECT_TRUE(form());
+    EXPECT_EQ(document(), (QStringList{"全市运动会报名表", "田径  ", "规则检查：缺少领队",
+                                       "报名表未完整生成：测试服务器拒绝了查询"}));
+    // The unit's staff refused: the form ends after the seal line.
+    server->answerFields(QStringLiteral("EventID;EventName"),
+                         rows({"EventID", "EventName"}, {{"E1", "100米"}}));
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    EXPECT_TRUE(form(QStringLiteral("G1")));
+    EXPECT_EQ(document(),
+              (QStringList{"全市运动会报名表", "一区体育局 田径  男子甲组", "规则检查：缺少领队",
+                           "单位盖章:一区体育局", "报名表未完整生成：测试服务器拒绝了查询"}));
 }
 
 } // namespace
@@ -279,6 +432,75 @@ TEST_F(EntryDriverTest, FormsByGroupNameTheNoticeOnTheFirstFormWritten) {
     EXPECT_EQ(document().count(QStringLiteral("测试服务器拒绝了查询")), 1);
     EXPECT_EQ(document()[2], QStringLiteral("测试服务器拒绝了查询"));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名表"));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
+                    .contains(QStringLiteral(" and f.GroupName='青年组'")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("group by a.GroupName"))
+                    .endsWith(QStringLiteral(" order by min(a.GroupShowOrder),a.GroupName")));
+    // Groups put away (show order 999) get no form and do not make the sport print by name.
+    EXPECT_TRUE(server->statementWith(QStringLiteral("group by a.GroupName"))
+                    .contains(QStringLiteral("a.GroupShowOrder<999 group by")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("upper(a.Gender)='X'"))
+                    .endsWith(QStringLiteral("a.GroupShowOrder<999")));
+}
+
+TEST_F(EntryDriverTest, FormsByGroupIdInTheGroupsOrder) {
+    server->answerFields(
+        QStringLiteral("GameName;SportName;SportEnroll"),
+        rows({"GameName", "SportName", "SportEnroll"}, {{"全市运动会", "篮球", "篮球"}}));
+    server->answerFields(QStringLiteral("GroupID"), rows({"GroupID"}, {{"G1 "}, {"G2"}}));
+    sheet(9);
+    EXPECT_EQ(headings(), (QStringList{"田径  男子甲组【IRS成绩】", "田径  男子甲组【IRS成绩】"}));
+    EXPECT_TRUE(
+        server->statementWith(QStringLiteral("select a.GroupID from"))
+            .endsWith(QStringLiteral("a.GroupShowOrder<999 order by a.GroupShowOrder,a.GroupID")));
+    const QStringList rowQueries = server->statements.filter(QStringLiteral("as GroupName1"));
+    ASSERT_EQ(rowQueries.size(), 2);
+    EXPECT_TRUE(rowQueries[0].contains(QStringLiteral(" and a.GroupID='G1' ")));
+    EXPECT_TRUE(rowQueries[1].contains(QStringLiteral(" and a.GroupID='G2' ")));
+}
+
+TEST_F(EntryDriverTest, FewAthletesMeansFewerThanFivePerGroup) {
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    groupNames({"少年组", "青年组"});
+    struct Case {
+        const char *athletes, *groups;
+        QStringList headings;
+    };
+    const Case cases[] = {
+        {"9", "2", {"田径  【IRS成绩】"}},
+        {"10", "2", {"田径  少年组【IRS成绩】", "田径  青年组【IRS成绩】"}},
+    };
+    for (const Case &c : cases) {
+        server->answerFields(QStringLiteral("Counts;GroupCounts"),
+                             rows({"Counts", "GroupCounts"}, {{c.athletes, c.groups}}));
+        sheet(9);
+        EXPECT_EQ(headings(), c.headings) << c.athletes;
+    }
+}
+
+TEST_F(EntryDriverTest, ACountOrGroupListTheServerRefusesShowsWhyInsteadOfTheLastReport) {
+    auto previous = [this] {
+        window->myRVE->ClearDocument();
+        window->myRVE->AddTextLineToPaper(QStringLiteral("上一份报表"), 11, 0);
+    };
+    // the group names
+    previous();
+    sheet(9);
+    EXPECT_EQ(document(), failurePage(QStringLiteral("测试服务器拒绝了查询")));
+    // the unit's athletes and groups
+    groupNames({"少年组"});
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    previous();
+    sheet(9);
+    EXPECT_EQ(document(), failurePage(QStringLiteral("测试服务器拒绝了查询")));
+    // the mixed groups
+    server->answerFields(QStringLiteral("Counts;GroupCounts"),
+                         rows({"Counts", "GroupCounts"}, {{"20", "2"}}));
+    server->bySql.removeIf(
+        [](const auto &rule) { return rule.first == QStringLiteral("upper(a.Gender)='X'"); });
+    previous();
+    sheet(9);
+    EXPECT_EQ(document(), failurePage(QStringLiteral("测试服务器拒绝了查询")));
 }
 
 TEST_F(EntryDriverTest, AUnitWithFewAthletesGetsOneFormOfAllGroupsWithoutTheCheck) {
@@ -286,23 +508,94 @@ TEST_F(EntryDriverTest, AUnitWithFewAthletesGetsOneFormOfAllGroupsWithoutTheChec
     server->answerFields(QStringLiteral("Counts;GroupCounts"),
                          rows({"Counts", "GroupCounts"}, {{"9", "2"}}));
     count(QStringLiteral("count(*) as Counts from VRS_Entry_Game_Event_Athletes"), "9");
+    // Nothing belongs to a unit named "": the form must not narrow its events to that unit.
+    server->answerSql(QStringLiteral("e.DelegationEnroll=''"), QJsonArray());
     sheet(8);
     EXPECT_TRUE(server->calls.isEmpty()) << server->calls.join('|').toStdString();
     // The results copies are not restricted to the unit, whoever prints them.
     EXPECT_EQ(headings(), (QStringList{"田径  【VRS成绩】"}));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径__报名表_VRS成绩"));
+    EXPECT_TRUE(
+        document().contains(QStringLiteral("队伍|姓名|注册号|年龄组别|参赛\n年龄|100米|跳远")));
     EXPECT_TRUE(server->statementWith(QStringLiteral("count(distinct a.AthleteID)"))
                     .contains(QStringLiteral("from VRS_Entry_Game_Event_Athletes a")));
 }
 
-TEST_F(EntryDriverTest, ACoachGetsFormsByGroupNameAndNoCheck) {
-    operatorKind(QStringLiteral("23"));
+TEST_F(EntryDriverTest, ACoachOrParentGetsFormsByGroupNameAndNoCheck) {
     groupNames({"少年组"});
-    sheet(0);
+    for (const char *kind : {"23", "29"}) {
+        operatorKind(QString::fromLatin1(kind));
+        server->calls.clear();
+        server->statements.clear();
+        sheet(0);
+        EXPECT_TRUE(server->calls.isEmpty()) << kind;
+        EXPECT_EQ(headings(), (QStringList{"田径  少年组"})) << kind;
+        EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
+                        .contains(QStringLiteral("RelationType=%1").arg(kind)))
+            << kind;
+    }
+}
+
+TEST_F(EntryDriverTest, TheCombinedFormIsOneFormOfAllGroupsWithoutCheckOrUnitLines) {
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    window->BuildEntryForm(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, true);
     EXPECT_TRUE(server->calls.isEmpty());
-    EXPECT_EQ(headings(), (QStringList{"田径  少年组"}));
+    EXPECT_EQ(headings(), (QStringList{"一区体育局 田径  "}));
+    EXPECT_FALSE(document().join('\n').contains(QStringLiteral("单位盖章")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("count(distinct a.AthleteID)")).isEmpty());
+}
+
+TEST_F(EntryFormTest, ACoachOfASchoolGameGetsHisUnitsFormOrOnlyHisAthletes) {
+    server->answerFields(QStringLiteral("GameName;EntrySourceType;GameType;NonLocal_Title;"
+                                        "GameClass;GameUnit;NeedSchoolGrade;NeedCountyScore"),
+                         rows({"GameName", "GameType", "GameClass"}, {{"全市运动会", "30", "2"}}));
+    operatorKind(QStringLiteral("23"));
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}}, {{"fZJZCH", "ZJ-1"}});
+    struct Case {
+        QStringList units;
+        const char *scopeTerm, *title;
+    };
+    const Case cases[] = {
+        {{"一区体育局"},
+         " and e.DelegationEnroll='一区体育局' order by",
+         "全市运动会_田径_一区体育局_报名表"},
+        {{"一区体育局", "二区体育局"}, "RelationType=23) order by", "全市运动会_田径__报名表"},
+    };
+    for (const Case &c : cases) {
+        QList<QStringList> units;
+        for (const QString &u : c.units)
+            units << QStringList{u};
+        server->answerFields(QStringLiteral("DelegationEnroll"), rows({"DelegationEnroll"}, units));
+        server->statements.clear();
+        ASSERT_TRUE(form(QString(), false, false));
+        EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
+                        .contains(QString::fromUtf8(c.scopeTerm)))
+            << c.title;
+        EXPECT_EQ(printTitle(), QString::fromUtf8(c.title));
+        // A school game registers its athletes by their school number.
+        EXPECT_TRUE(document().join('\n').contains(QStringLiteral("张一|ZJ-1|")));
+    }
+}
+
+TEST_F(EntryFormTest, AnEquestrianSportShowsItsHorsesAsResults) {
+    server->answerSql(QStringLiteral("from Info_Game_Sport_Groups a left outer join Info_Games"),
+                      rows({"GroupID", "Gender", "GroupName", "GameName", "SportName",
+                            "SportEnroll", "NeedResult"},
+                           {{"G1", "M", "甲组", "全市运动会", "马术", " 马术 ", "1"}}));
+    server->answerFields(QStringLiteral("GameName;EntrySourceType;GameType;NonLocal_Title;"
+                                        "GameClass;GameUnit;NeedSchoolGrade;NeedCountyScore"),
+                         rows({"GameName", "GameType", "GameClass", "NonLocal_Title"},
+                              {{"全市运动会", "10", "2", "省外"}}));
+    athletes({{"A1", "张一", "一区", "甲组", "100米"}},
+             {{"Result", "追风"}, {"Result2", "P-123"}, {"ResultTitle2", "护照"}});
+    ASSERT_TRUE(form());
     EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))
-                    .contains(QStringLiteral("RelationType=23")));
+                    .contains(QStringLiteral("b.HorseName as Result,")));
+    const QStringList doc = document();
+    EXPECT_TRUE(doc.contains(QStringLiteral("一区|张一|R-A1|男子甲组|15|追风\nP-123| ")))
+        << doc.join('\n').toStdString();
+    // The organisation's own word for athletes from elsewhere.
+    EXPECT_TRUE(doc.join('\n').contains(QStringLiteral("【备注：*:省外,☆优秀队")));
 }
 
 TEST_F(EntryDriverTest, NoGroupToPrintReplacesTheDocumentByTheNoDataPage) {
@@ -341,6 +634,10 @@ protected:
                              rows({"GameName", "SportName", "EntrySourceType"},
                                   {{"全市运动会", "田径", sourceType}}));
     }
+    void statistics() {
+        window->BuildEventEntryStatistics(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
+                                          true);
+    }
     void booklet(int selector) {
         window->BuildOrderOfPlay(QStringLiteral("1001"), 7, QStringLiteral("S1"), selector);
     }
@@ -357,6 +654,9 @@ TEST_F(OrderOfPlayTest, CheckPageSectionsAndContactListForTheOrganiser) {
     EXPECT_GT(contacts, statistics) << doc.join('\n').toStdString();
     EXPECT_TRUE(doc.contains(QStringLiteral("100米|5|5")));
     EXPECT_TRUE(doc.join('\n').contains(QStringLiteral("钱联络")));
+    EXPECT_EQ(doc.value(contacts + 1), QStringLiteral("项目：田径 "));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("select a.fUnitName"))
+                    .endsWith(QStringLiteral(" order by a.fUnitName")));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名秩序单"));
     EXPECT_EQ(window->myRVE->Orientation(), 0);
     // The sections ask for their rows in the booklet's order.
@@ -391,6 +691,8 @@ TEST_F(OrderOfPlayTest, NoContactListForAUnitOrAGameWithoutEntrySourceType) {
         const QStringList doc = document();
         EXPECT_FALSE(doc.contains(QStringLiteral("全市运动会参赛单位联系人名单"))) << c.kind;
         EXPECT_FALSE(doc.contains(QStringLiteral("测试服务器拒绝了查询"))) << c.kind;
+        // The statistics end the booklet: it is finished.
+        EXPECT_TRUE(window->myRVE->rve->isReadOnly()) << c.kind;
     }
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名秩序单"));
 }
@@ -403,6 +705,41 @@ TEST_F(OrderOfPlayTest, ASingleUnitGetsNoContactListAndAnEmptySportNoBooklet) {
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名秩序单_IRS成绩"));
     window->BuildOrderOfPlay(QStringLiteral("1001"), 7, QString(), 0);
     EXPECT_TRUE(document().isEmpty());
+    // A game and sport lookup the server refuses: an empty booklet too.
+    server->byFields.removeIf([](const auto &rule) {
+        return rule.first.startsWith(QStringLiteral("GameName;SportName;NeedResult"));
+    });
+    booklet(9);
+    EXPECT_TRUE(document().isEmpty());
+}
+
+TEST_F(OrderOfPlayTest, StatisticsOfAUnitCountOnlyItsOwnEntries) {
+    operatorKind(QStringLiteral("24"), QStringLiteral("一区体育局"));
+    statistics();
+    const QStringList doc = document();
+    ASSERT_GE(doc.size(), 2);
+    EXPECT_EQ(doc.mid(0, 2), (QStringList{"全市运动会各项目报名统计表", "一区体育局 田径"}));
+    EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_一区体育局_各项目报名统计表"));
+    EXPECT_EQ(window->myRVE->Orientation(), 1);
+    EXPECT_TRUE(server->statementWith(QStringLiteral("min(a.Gender) as Gender"))
+                    .endsWith(QStringLiteral(" group by a.GroupName order by min(a.GroupID)")));
+    // The relay events count although they show only results.
+    EXPECT_TRUE(server->statementWith(QStringLiteral("as Entry_Counts"))
+                    .contains(QStringLiteral("(c.OnlyResultFlag=0 or c.EventTypeNo=8) and "
+                                             "e.DelegationEnroll='一区体育局' group by")));
+}
+
+TEST_F(OrderOfPlayTest, StatisticsOfAGameNamedForItsSportAndWithoutEntries) {
+    server->answerSql(QStringLiteral("from Info_Game_Sports a left outer join Info_Org b"),
+                      rows({"GameName", "SportName", "SportEnroll", "EntrySourceType", "GameClass"},
+                           {{"全市田径运动会", "田径", "田径", "1", "2"}}));
+    server->answerFields(
+        QStringLiteral("EventName;IsTeamMember;Gender;GroupName;Athlete_Counts;Entry_Counts"),
+        QJsonArray());
+    statistics();
+    // The title alone: no table, no totals of nothing.
+    EXPECT_EQ(document(), (QStringList{"全市田径运动会各项目报名统计表"}));
+    EXPECT_EQ(printTitle(), QStringLiteral("全市田径运动会_各项目报名统计表"));
 }
 
 TEST_F(OrderOfPlayTest, AnUnreadableStaffTypeEndsTheBookletWithANote) {

@@ -13,11 +13,12 @@ TEST(EntryStatisticsUnit, CountUnitBySport) {
         const char *sport;
         CountUnit unit;
     };
-    const Case cases[] = {{"皮划艇", CountUnit::Boats},   {"赛艇", CountUnit::Boats},
-                          {"激流回旋", CountUnit::Boats}, {"篮球", CountUnit::Teams},
-                          {"排球", CountUnit::Teams},     {"沙滩排球", CountUnit::Entries},
-                          {"曲棍球", CountUnit::Teams},   {"足球", CountUnit::Teams},
-                          {"田径", CountUnit::Entries},   {"", CountUnit::Entries}};
+    const Case cases[] = {
+        {"皮划艇", CountUnit::Boats}, {"赛艇", CountUnit::Boats}, {"激流回旋", CountUnit::Boats},
+        {"篮球", CountUnit::Teams},   {"排球", CountUnit::Teams}, {"沙滩排球", CountUnit::Entries},
+        {"曲棍球", CountUnit::Teams}, {"足球", CountUnit::Teams}, {"田径", CountUnit::Entries},
+        {"", CountUnit::Entries},     {"手球", CountUnit::Teams}, {"水球", CountUnit::Teams},
+        {"棒球", CountUnit::Teams},   {"垒球", CountUnit::Teams}, {"男子篮球", CountUnit::Teams}};
     for (const Case &c : cases)
         EXPECT_EQ(countUnit(QString::fromUtf8(c.sport)), c.unit) << c.sport;
 }
@@ -29,6 +30,10 @@ TEST(EntryStatisticsColumns, GroupColumnsByGenderMode) {
                                                "乙组\r报名项数\r(人数)"));
     EXPECT_EQ(plain.specs(), QStringLiteral("90C;60C;60C;60C;60C"));
     EXPECT_EQ(plain.textStyle(), 13);
+    EXPECT_EQ(Accumulator(CountUnit::Entries, false,
+                          {{"甲组", 1, "M"}, {"乙组", 1, "M"}, {"丙组", 1, "M"}})
+                  .textStyle(),
+              13);
     Accumulator single(CountUnit::Teams, false, {{"甲组", 2, "F"}});
     EXPECT_EQ(single.captions(), QStringLiteral("项目名称;报名队数;报名人数"));
     EXPECT_EQ(single.textStyle(), 12);

@@ -73,6 +73,22 @@ TEST(EntrySummaryTitles, TitlesColumnsAndStyles) {
         EXPECT_EQ(textStyle(keys), style) << keys;
 }
 
+TEST(EntrySummaryTitles, TheLegendOfEachForm) {
+    const std::pair<Mode, const char *> cases[] = {
+        {Mode::Athletes,
+         "\r说明：每个方框中的并列的三个数字分别代表男女总人数、男子人数、女子人数，"
+         "括号内数字为增加名额人数\r"},
+        {Mode::Staff, "\r说明：单项行每个方框中的并列的三个数字分别代表领队人数、教练人数、"
+                      "其他工作人员数，括号内数字为对应类别的女性人数\r"},
+        {Mode::Judges, "\r说明：每个方框中的并列的三个数字分别代表已确认指派人数、单位推荐人数、"
+                       "协会推荐人数\r"},
+    };
+    for (const auto &[mode, text] : cases) {
+        EXPECT_EQ(legend(mode), QString::fromUtf8(text)) << int(mode);
+        EXPECT_TRUE(briefLegend(mode).isEmpty()) << int(mode);
+    }
+}
+
 class EntrySummaryTest : public GeneratorTest {};
 
 TEST_F(EntrySummaryTest, AthleteFormWithTotalsStaffRowsAndLegend) {
@@ -89,6 +105,8 @@ TEST_F(EntrySummaryTest, AthleteFormWithTotalsStaffRowsAndLegend) {
     // 游泳 answers nothing: its row is left out
     server->answerFunction("APP_Get_Game_Entry_Total 1001/7////0/0/0",
                            rows({"一区", "参赛队数", "运动员总数"}, {{"3", "2", "4"}}));
+    server->answerFunction("APP_Get_Game_Entry_Total 1001/7/团部///0/0/0",
+                           rows({"一区", "团部"}, {{"2", "3"}}));
     server->answerFunction("APP_Get_Game_Entry_Total 1001/7/教练///0/0/0",
                            rows({"一区", "教练"}, {{"1", "2"}}));
     window->BuildEntrySummary(QStringLiteral("1001"), 7, 0, false, false);
@@ -98,16 +116,33 @@ TEST_F(EntrySummaryTest, AthleteFormWithTotalsStaffRowsAndLegend) {
                      "项目|一区|二区|参赛队数|运动员总数|增加名额|领队|教练|其他",
                      "田径|3\n2\n1|1\n1\n0|2|4\n3\n1|0| | | ", // the totals row leaves the last
                                                                // three columns without cells
-                     "运动员总计|3| |2|4| |||", "教练人数|1| | | | | |2| ", " ",
+                     "运动员总计|3| |2|4| |||", "团部人数|2| | | | | | |3",
+                     "教练人数|1| | | | | |2| ", " ",
                      "说明：每个方框中的并列的三个数字分别代表男女总人数、男子人数、女子人数"
                      "，括号内数字为增加名额人数"}));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会参赛报名统计汇总表"));
+    EXPECT_EQ(window->myRVE->Orientation(), 1);
+    // Delegations in their show order, sports by name.
+    EXPECT_TRUE(
+        server->statementWith(QStringLiteral("e.DelegationName from Entry_Game_Event_Athletes"))
+            .endsWith(QStringLiteral(" order by e.ShowOrder,a.DelegationID")));
+    EXPECT_TRUE(server->statementWith(QStringLiteral("b.SportName from Entry_Game_Event_Athletes"))
+                    .endsWith(QStringLiteral(" order by b.SportName,a.SportID")));
 }
 
 TEST_F(EntrySummaryTest, JudgeFormOfASourceGameAndAGameWithoutRecord) {
     window->BuildEntrySummary(QStringLiteral("1001"), 12, 27, false, true);
     EXPECT_TRUE(document().isEmpty());
     EXPECT_TRUE(second->calls.isEmpty());
+
+    // A judge game of its own: one row, titled with its own record's name.
+    server->answerSql(QStringLiteral("JudgeGameID=12"),
+                      rows({"JudgeGameID", "FromGameID", "GameName"}, {{"12", "0", "裁判培训赛"}}));
+    server->answerFunction("APP_Get_Game_Entry_Total 1001/12////0/0/2/2",
+                           rows({"项目", "总人数"}, {{"田径", "4"}}));
+    window->BuildEntrySummary(QStringLiteral("1001"), 12, 27, false, true);
+    EXPECT_EQ(document(),
+              (QStringList{"裁判培训赛裁判员推荐及指派统计汇总表", "项目|总人数", "田径|4"}));
 
     server->answerFunction("APP_Get_CoachClass_List 1", rows({"coachclass"}, {{"国家级 "}}));
     server->answerSql(QStringLiteral("JudgeGameID=12"),
@@ -117,9 +152,11 @@ TEST_F(EntrySummaryTest, JudgeFormOfASourceGameAndAGameWithoutRecord) {
     server->answerFields(QStringLiteral("GameName"), rows({"GameName"}, {{"省运会"}}));
     server->answerFunction("APP_Get_Game_Entry_Total 1001/13////0/0/2/2",
                            rows({"项目", "国家级 ", "总人数"}, {{"游泳", "1|2|3", "6"}}));
+    server->answerFunction("APP_Get_Game_Entry_Total 1001/12/XXXX///0/0/2/2",
+                           rows({"国家级 ", "总人数"}, {{"1|2|3", "6"}}));
     window->BuildEntrySummary(QStringLiteral("1001"), 12, 27, false, true);
     EXPECT_EQ(document(), (QStringList{"省运会裁判员推荐及指派统计汇总表", "项目|国家级|总人数",
-                                       "游泳|1\n2\n3|6"}));
+                                       "田径| |4", "游泳|1\n2\n3|6", "推荐指派总计|1\n2\n3|6"}));
     EXPECT_EQ(window->myRVE->Orientation(), 0);
 }
 

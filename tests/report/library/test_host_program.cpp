@@ -332,6 +332,8 @@ fake::Answer gameAnswer(const fake::Received &r) {
         return fake::Answer::rows(
             R"([{"EventName":"跳远","IsTeamMember":"","Gender":"M",)"
             R"("GroupName":"甲组","Athlete_Counts":"4","Entry_Counts":"4"}])");
+    if (titles == "groupname" && has("min(a.GroupShowOrder)")) // the entry forms' group names
+        return fake::Answer::rows(R"([{"GroupName":"甲组"}])");
     if (titles == "delegationname;eventid;entryname;eventtitle;entryid" || titles == "groupname")
         return fake::Answer::rows("[]");
     return fake::Answer::error(-1, "unexpected statement");
@@ -347,6 +349,11 @@ TEST_F(DocsmithHostTest, EntryFormAndBookletBecomePdfs) {
         {"entryform", {"全市运动会报名表", "张小明", "李小刚", "跳远", "备注"}},
         {"booklet", {"全市运动会_田径_报名秩序单", "各项目报名统计表", "总计(项次、人次)"}},
         {"gamecode2", {"全市运动会_田径_报名秩序单", "各项目报名统计表", "总计(项次、人次)"}},
+        // the papers of the results copies read their own entry tables and say so
+        {"GameSheet_Result", {"全市运动会_田径__甲组报名表_IRS成绩", "【IRS成绩】", "张小明"}},
+        {"GameSheet_VRS", {"全市运动会_田径__甲组报名表_VRS成绩", "【VRS成绩】", "张小明"}},
+        {"GameList_Result", {"全市运动会_田径_报名秩序单_IRS成绩", "【IRS成绩】"}},
+        {"GameList_VRS", {"全市运动会_田径_报名秩序单_VRS成绩", "【VRS成绩】"}},
     };
     for (const Case &c : cases)
         expectDeliveredPdf(c.scenario, c.shown);
