@@ -118,6 +118,8 @@ public:
     // False when a list did not come back: the page then loads them again at its next opening.
     bool LoadLookupLists(const QString &staffId);
     void LoadSchoolLookupLists(const QString &schoolId);
+    // Empties the lists of the chosen school (classes, parameters, courses, tests, plan games).
+    void ForgetSchoolLookups();
 
     // ---- The list and its query bar.
     void QueryAthleteList();
