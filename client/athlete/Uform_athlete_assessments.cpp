@@ -204,7 +204,7 @@ void TFrmAthlete::loadAssessmentList(bool outline, const QString &athleteId) {
         types->currentIndex() >= 0 ? numbers.value(types->currentIndex()) : QStringLiteral("-1");
     const auto answer = m_dm.CallApp(outline ? QStringLiteral("APP_School_Get_OutlineList")
                                              : QStringLiteral("APP_School_Get_TestList"),
-                                     QStringList{m_dm.OrgID, SchoolID, athleteId, type}.join(u'/'));
+                                     QStringList{m_dm.OrgID, SchoolID, athleteId, type});
     const int count = answer ? m_dm.GetResultCount(answer) : 0;
     for (int row = 0; row < count; ++row)
         addRecordRow(list, assessmentRow(outline, [this, answer, row](const QString &c) {
@@ -225,7 +225,7 @@ void TFrmAthlete::LoadOutlineResults(const QString &athleteId) {
 }
 
 void TFrmAthlete::fillItemBoxes(const QList<QCheckBox *> &boxes, const QString &function,
-                                const QString &params) {
+                                const QStringList &params) {
     const auto answer = m_dm.CallApp(function, params);
     const int count = answer ? m_dm.GetResultCount(answer) : 0;
     for (int j = 0; j < count && j < boxes.size(); ++j) {
@@ -250,7 +250,7 @@ void TFrmAthlete::cmbTestTypesChange(QObject *) {
         sport = cmbSport->currentText();
     }
     fillItemBoxes(TestItemChecks, QStringLiteral("APP_School_Get_TestItems"),
-                  QStringList{m_dm.OrgID, type, SchoolID, sport}.join(u'/'));
+                  QStringList{m_dm.OrgID, type, SchoolID, sport});
 }
 
 void TFrmAthlete::cmbOutlineTypesChange(QObject *) {
@@ -259,7 +259,7 @@ void TFrmAthlete::cmbOutlineTypesChange(QObject *) {
     const int index = cmbOutlineTypes->currentIndex();
     const QString type = index >= 0 ? OutlineTypeNos.value(index) : QStringLiteral("1");
     fillItemBoxes(OutlineItemChecks, QStringLiteral("APP_School_Get_OutlineItems"),
-                  QStringList{m_dm.OrgID, SchoolID, CurSport, type}.join(u'/'));
+                  QStringList{m_dm.OrgID, SchoolID, CurSport, type});
 }
 
 // ---- Titles and imports.
