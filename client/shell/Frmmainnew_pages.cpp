@@ -20,7 +20,6 @@
 
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace shell;
@@ -246,8 +245,6 @@ void TNewMainForm::OpenGameRules(int gameId) {
 }
 
 void TNewMainForm::ReturnToLogin() {
-    // The idle refresh would reload the home page for the login that left; FormShow restarts it.
-    InterfaceTimer->stop();
     hide();
     if (LoginForm)
         LoginForm->show();

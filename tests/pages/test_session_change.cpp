@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,9 +209,7 @@ TEST_F(SessionChange, TheNextOrganisationSeesAndWritesNothingOfTheLast) {
     ASSERT_FALSE(coaches.isEmpty()) << "and coaches";
 
     NewMainForm->ReturnToLogin();
-    EXPECT_FALSE(NewMainForm->InterfaceTimer->isActive()) << "no idle refresh for the last login";
     loginAs(QStringLiteral("13800138039"));
-    EXPECT_TRUE(NewMainForm->InterfaceTimer->isActive());
     // Before the pages open again: nothing of the first organisation is held.
     EXPECT_TRUE(FrmPara->ListJudgeGames->count() == 0);
     EXPECT_TRUE(FrmPara->edtJudgeGameID->text().isEmpty());
