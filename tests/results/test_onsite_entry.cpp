@@ -5,6 +5,7 @@
 
 #include "DropTarget.h"
 #include "Frame_ledpanel.h"
+#include "Frame_stringgrid.h"
 #include "ReceivedRequests.h"
 #include "ScheduleTreeView.h"
 
@@ -185,6 +186,12 @@ TEST_F(OnSiteEntry, ANewLoginOpensEveryGamePageAfresh) {
         (form.get()->*o.open)();
         ASSERT_EQ(form->cmbEntryGame->currentText(), world.gameName) << o.name;
         form->ForgetSession();
+        // Nothing of the last login's game is held meanwhile.
+        EXPECT_EQ(form->cmbEntryGame->count(), 0) << o.name;
+        EXPECT_EQ(form->LiveGameID, 0) << o.name;
+        EXPECT_EQ(form->NodeScheduleID, -1) << o.name;
+        EXPECT_EQ(form->treeSchedlues->topLevelItemCount(), 0) << o.name;
+        EXPECT_EQ(form->ResultGrid_VRS->GetRowCount(), 0) << o.name;
         ++login;
         dm->OrgID = QStringLiteral("DEV%1").arg(login);
         dm->UserID = QStringLiteral("u%1").arg(login);
