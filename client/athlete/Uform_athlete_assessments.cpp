@@ -181,9 +181,8 @@ void TFrmAthlete::mInfo_ResultLevelClick(QObject *) {
 void TFrmAthlete::loadOutlineTypes() {
     cmbOutlineTypes->clear();
     OutlineTypeNos.clear();
-    const auto answer =
-        m_dm.CallApp(QStringLiteral("APP_School_Get_OutlineTypes"),
-                     QStringList{m_dm.OrgID, SchoolID, CurSport}.join(QLatin1Char('/')));
+    const auto answer = m_dm.CallApp(QStringLiteral("APP_School_Get_OutlineTypes"),
+                                     QStringList{m_dm.OrgID, SchoolID, CurSport});
     const int count = answer ? m_dm.GetResultCount(answer) : 0;
     for (int row = 0; row < count; ++row) {
         cmbOutlineTypes->addItem(m_dm.GetResultText(answer, row, QStringLiteral("typename")));
