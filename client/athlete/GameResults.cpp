@@ -247,7 +247,7 @@ std::optional<QString> coachText(const QStringList &lines) {
     for (const QString &line : lines) {
         if (line.contains(QStringLiteral("【")) || line.trimmed().isEmpty())
             continue;
-        if (line.contains(u'/') || line.contains(u';'))
+        if (line.contains(u';')) // separates the names; a "/" travels inside its path value
             return std::nullopt;
         names << line;
     }

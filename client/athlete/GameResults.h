@@ -73,7 +73,7 @@ const QList<GameClassRule> &gameClassKeywords();
 QString gameClassFor(const QString &gameName); // "" when no rule matches
 
 // The coach names of the memo joined by ";": the title line (with "【") and blank lines are
-// skipped. nullopt when a name holds a "/" or ";", which would split the request's path.
+// skipped. nullopt when a name holds a ";", which would split the list of names.
 std::optional<QString> coachText(const QStringList &lines);
 
 } // namespace athleteform

@@ -4,13 +4,13 @@
 
 namespace athleteform {
 
-QString gunListParams(const QString &userId, const QString &staffId, const QString &orgId,
-                      const QString &unitFilter, const QString &pageTitle) {
-    return QStringList{userId + u'|' + staffId, orgId, unitFilter, QString(), pageTitle}.join(u'/');
+PathValues gunListParams(const QString &userId, const QString &staffId, const QString &orgId,
+                         const QString &unitFilter, const QString &pageTitle) {
+    return QStringList{userId + u'|' + staffId, orgId, unitFilter, QString(), pageTitle};
 }
 
-QString gunSaveParams(const QString &orgId, const QString &staffId, const QString &functionPass,
-                      const GunFields &g) {
+PathValues gunSaveParams(const QString &orgId, const QString &staffId, const QString &functionPass,
+                         const GunFields &g) {
     const QStringList parts{g.unit,
                             g.gunType.trimmed(),
                             g.madeIn.trimmed(),
@@ -23,17 +23,16 @@ QString gunSaveParams(const QString &orgId, const QString &staffId, const QStrin
                             g.licenceNo.trimmed(),
                             g.licenceDate.trimmed(),
                             g.remark.trimmed()};
-    return QStringList{orgId, staffId + u'|' + functionPass, g.gunId.trimmed(), parts.join(u'|')}
-        .join(u'/');
+    return QStringList{orgId, staffId + u'|' + functionPass, g.gunId.trimmed(), parts.join(u'|')};
 }
 
 namespace {
 
-// A "|" or "/" inside a part would shift the parts the server reads.
+// A "|" inside a part would shift the parts the server reads; a "/" travels inside its segment.
 QString pathPartsProblem(const QStringList &parts) {
     for (const QString &f : parts)
-        if (f.contains(u'|') || f.contains(u'/'))
-            return QStringLiteral("资料中不能含有“|”或“/”，请修改后再保存！");
+        if (f.contains(u'|'))
+            return QStringLiteral("资料中不能含有“|”，请修改后再保存！");
     return {};
 }
 
@@ -44,16 +43,16 @@ QString gunFieldsProblem(const GunFields &g) {
                              g.buyDate, g.equipDate, g.licenceNo, g.licenceDate, g.remark});
 }
 
-QString gunDeleteParams(const QString &orgId, const QString &staffId, const QString &functionPass,
-                        const QString &gunId) {
-    return QStringList{orgId, staffId + u'|' + functionPass, gunId}.join(u'/');
+PathValues gunDeleteParams(const QString &orgId, const QString &staffId,
+                           const QString &functionPass, const QString &gunId) {
+    return QStringList{orgId, staffId + u'|' + functionPass, gunId};
 }
 
-QString gunHoldingParams(const QString &orgId, const QString &staffId, const QString &functionPass,
-                         const QString &athlete, const QString &gun, int operation) {
+PathValues gunHoldingParams(const QString &orgId, const QString &staffId,
+                            const QString &functionPass, const QString &athlete, const QString &gun,
+                            int operation) {
     return QStringList{orgId, staffId + u'|' + functionPass, athlete, gun,
-                       QString::number(operation)}
-        .join(u'/');
+                       QString::number(operation)};
 }
 
 QString oneGunFields() {
@@ -144,8 +143,8 @@ QString oneBuyPlanSql(const QString &orgId, int planId) {
         .arg(sqlText(orgId), QString::number(planId));
 }
 
-QString buyPlanSaveParams(const QString &orgId, const QString &staffId, const QString &functionPass,
-                          int planId, const BuyPlanFields &p) {
+PathValues buyPlanSaveParams(const QString &orgId, const QString &staffId,
+                             const QString &functionPass, int planId, const BuyPlanFields &p) {
     const QStringList parts{p.unit,
                             p.gunType.trimmed(),
                             p.madeIn.trimmed(),
@@ -156,8 +155,7 @@ QString buyPlanSaveParams(const QString &orgId, const QString &staffId, const QS
                             p.price.trimmed(),
                             p.remark.trimmed()};
     return QStringList{orgId, staffId + u'|' + functionPass, QString::number(planId),
-                       parts.join(u'|')}
-        .join(u'/');
+                       parts.join(u'|')};
 }
 
 QString buyPlanFieldsProblem(const BuyPlanFields &p) {
@@ -165,9 +163,9 @@ QString buyPlanFieldsProblem(const BuyPlanFields &p) {
         {p.unit, p.gunType, p.madeIn, p.brand, p.model, p.producer, p.counts, p.price, p.remark});
 }
 
-QString buyPlanDeleteParams(const QString &orgId, const QString &staffId,
-                            const QString &functionPass, const QString &planId) {
-    return QStringList{orgId, staffId + u'|' + functionPass, planId}.join(u'/');
+PathValues buyPlanDeleteParams(const QString &orgId, const QString &staffId,
+                               const QString &functionPass, const QString &planId) {
+    return QStringList{orgId, staffId + u'|' + functionPass, planId};
 }
 
 QString planPriceText(const QString &price) {

@@ -3,6 +3,7 @@
 // and the holdings, and the list rows of guns and holdings.
 
 #include "GameResults.h"
+#include "shared/PathValues.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,8 @@
 namespace athleteform {
 
 // "APP_Gun_Get_List": user|staff / org / unit filter / (empty) / page title.
-QString gunListParams(const QString &userId, const QString &staffId, const QString &orgId,
-                      const QString &unitFilter, const QString &pageTitle);
+PathValues gunListParams(const QString &userId, const QString &staffId, const QString &orgId,
+                         const QString &unitFilter, const QString &pageTitle);
 
 // The fields of the gun panel that a save sends, in the panel's order.
 struct GunFields {
@@ -22,17 +23,18 @@ struct GunFields {
 };
 // "APP_Gun_Save_GunInfo": org / staff|pass / gun number / twelve "|"-joined parts whose seventh
 // is always empty (the scrap date is never sent).
-QString gunSaveParams(const QString &orgId, const QString &staffId, const QString &functionPass,
-                      const GunFields &g);
+PathValues gunSaveParams(const QString &orgId, const QString &staffId, const QString &functionPass,
+                         const GunFields &g);
 // A typed field holding "|" or "/" would shift the parts the server reads: the message that
 // refuses the save, "" when there is none.
 QString gunFieldsProblem(const GunFields &g);
 // "APP_Gun_Delete_GunInfo": org / staff|pass / gun number.
-QString gunDeleteParams(const QString &orgId, const QString &staffId, const QString &functionPass,
-                        const QString &gunId);
+PathValues gunDeleteParams(const QString &orgId, const QString &staffId,
+                           const QString &functionPass, const QString &gunId);
 // "APP_Gun_SetAthlete": org / staff|pass / athlete / gun / 1 to start a holding, -1 to end it.
-QString gunHoldingParams(const QString &orgId, const QString &staffId, const QString &functionPass,
-                         const QString &athlete, const QString &gun, int operation);
+PathValues gunHoldingParams(const QString &orgId, const QString &staffId,
+                            const QString &functionPass, const QString &athlete, const QString &gun,
+                            int operation);
 
 QString oneGunFields();
 QString oneGunSql(const QString &orgId, const QString &gunId);
@@ -68,12 +70,12 @@ struct BuyPlanFields {
     QString unit, gunType, madeIn, brand, model, producer, counts, price, remark;
 };
 // "APP_Gun_Save_BuyPlan": org / staff|pass / plan id (-1 new) / nine "|"-joined parts.
-QString buyPlanSaveParams(const QString &orgId, const QString &staffId, const QString &functionPass,
-                          int planId, const BuyPlanFields &p);
+PathValues buyPlanSaveParams(const QString &orgId, const QString &staffId,
+                             const QString &functionPass, int planId, const BuyPlanFields &p);
 QString buyPlanFieldsProblem(const BuyPlanFields &p);
 // "APP_Gun_Delete_BuyPlan": org / staff|pass / plan id.
-QString buyPlanDeleteParams(const QString &orgId, const QString &staffId,
-                            const QString &functionPass, const QString &planId);
+PathValues buyPlanDeleteParams(const QString &orgId, const QString &staffId,
+                               const QString &functionPass, const QString &planId);
 
 // A price with two decimals; a text that is no number is shown as stored.
 QString planPriceText(const QString &price);

@@ -26,15 +26,11 @@ RecordStep sql(const QString &statement) {
     return {RecordStep::Sql, statement, {}};
 }
 
-// A server function's path: organisation, staff|pass, then the record's values. A "/" in a
-// value would add a path segment, so such a record is not sent.
+// A server function's path: organisation, staff|pass, then the record's values, each one
+// segment.
 Steps call(const char *function, const RecordListState &s, const QStringList &values) {
-    for (const QString &v : values)
-        if (v.contains(u'/'))
-            return std::nullopt;
-    QStringList params{s.orgId, s.staffId + u'|' + s.functionPass};
-    params += values;
-    return QList<RecordStep>{{RecordStep::Call, QString::fromLatin1(function), params.join(u'/')}};
+    return QList<RecordStep>{{RecordStep::Call, QString::fromLatin1(function),
+                              QStringList{s.orgId, s.staffId + u'|' + s.functionPass} + values}};
 }
 
 Steps testDelete(const char *table, const RecordValue &row) {

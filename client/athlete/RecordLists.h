@@ -56,8 +56,8 @@ bool mayDeleteMedical(const RecordListState &state, bool forMenu);
 // One step of a change: a client SQL write, or a server function with its path parameters.
 struct RecordStep {
     enum Kind { Sql, Call } kind = Sql;
-    QString text; // the statement, or the function name
-    QString params;
+    QString text;       // the statement, or the function name
+    QStringList params; // a call's path values, one segment each
 };
 
 struct RecordPlan {

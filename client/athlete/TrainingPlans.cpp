@@ -25,9 +25,9 @@ const QStringList &planGameClasses() {
     return classes;
 }
 
-QString trainingPlanListParams(const QString &orgId, const QString &schoolId, int kind,
-                               const QString &group) {
-    return QStringList{orgId, schoolId, QString::number(kind), group, QString()}.join(u'/');
+QStringList trainingPlanListParams(const QString &orgId, const QString &schoolId, int kind,
+                                   const QString &group) {
+    return QStringList{orgId, schoolId, QString::number(kind), group, QString()};
 }
 
 const QStringList &trainingPlanDataKeys() {

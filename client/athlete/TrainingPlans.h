@@ -22,8 +22,8 @@ const TrainingPlanKindView *trainingPlanKind(int kind);
 const QStringList &planGameClasses();
 
 // "APP_School_Get_TrainingPlan": org / school / kind / group / "" (the text ends with "/").
-QString trainingPlanListParams(const QString &orgId, const QString &schoolId, int kind,
-                               const QString &group);
+QStringList trainingPlanListParams(const QString &orgId, const QString &schoolId, int kind,
+                                   const QString &group);
 // The data values an answer row leaves on its list item.
 const QStringList &trainingPlanDataKeys();
 RecordRow trainingPlanRow(const RowColumn &column);

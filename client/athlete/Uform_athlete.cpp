@@ -3,10 +3,12 @@
 #include "Datamodule.h"
 #include "FormKit.h"
 #include "Frame_imageprocess.h"
+#include "Frame_stringgrid.h"
 #include "Idcardfmx.h"
 #include "TwoLineList.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -216,4 +218,11 @@ void TFrmAthlete::ForgetRecords() {
         text->clear();
     CurAthleteType = CurEnrollType = CurStatus = CurSchoolStatus = CurRequestID = 0;
     CurEnableFlag = CurApproveBack = CurNonLocal = CurHasIDCard = 0;
+    EntryGameID = 0; // an opening without a game would keep the last login's
+    // The lists of a school, unit or game of the last login; its next opening asks for its own.
+    ForgetSchoolLookups();
+    cmbUnitDeclare->clear();
+    cmbGames->clear();
+    CultureGameIDs.clear();
+    frmReportSheet->ClearGrid();
 }

@@ -60,6 +60,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class TIDCard_Frame;
+class PathValues;
 class TNullableDateEdit;
 class TPictureView;
 class TTwoLineList;
@@ -118,6 +119,8 @@ public:
     // False when a list did not come back: the page then loads them again at its next opening.
     bool LoadLookupLists(const QString &staffId);
     void LoadSchoolLookupLists(const QString &schoolId);
+    // Empties the lists of the chosen school (classes, parameters, courses, tests, plan games).
+    void ForgetSchoolLookups();
 
     // ---- The list and its query bar.
     void QueryAthleteList();
@@ -965,7 +968,7 @@ private:
     void trainingPlanChanged();
     void connectBuyPlanTab();
     void connectGunTab();
-    bool gunCall(const QString &function, const QString &params);
+    bool gunCall(const QString &function, const PathValues &params);
     void buildDropTargets(QBoxLayout *importColumn);
     bool beginDrop(const QStringList &files);
     void endDrop();
@@ -1019,7 +1022,7 @@ private:
     void loadOutlineTypes();
     void loadAssessmentList(bool outline, const QString &athleteId);
     void fillItemBoxes(const QList<QCheckBox *> &boxes, const QString &function,
-                       const QString &params);
+                       const QStringList &params);
     void writeItemTitle(QPlainTextEdit *memo, const QList<QCheckBox *> &boxes,
                         const QString &closing);
     void importAssessment(bool outline);

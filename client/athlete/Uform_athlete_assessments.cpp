@@ -181,9 +181,8 @@ void TFrmAthlete::mInfo_ResultLevelClick(QObject *) {
 void TFrmAthlete::loadOutlineTypes() {
     cmbOutlineTypes->clear();
     OutlineTypeNos.clear();
-    const auto answer =
-        m_dm.CallApp(QStringLiteral("APP_School_Get_OutlineTypes"),
-                     QStringList{m_dm.OrgID, SchoolID, CurSport}.join(QLatin1Char('/')));
+    const auto answer = m_dm.CallApp(QStringLiteral("APP_School_Get_OutlineTypes"),
+                                     QStringList{m_dm.OrgID, SchoolID, CurSport});
     const int count = answer ? m_dm.GetResultCount(answer) : 0;
     for (int row = 0; row < count; ++row) {
         cmbOutlineTypes->addItem(m_dm.GetResultText(answer, row, QStringLiteral("typename")));
@@ -204,7 +203,7 @@ void TFrmAthlete::loadAssessmentList(bool outline, const QString &athleteId) {
         types->currentIndex() >= 0 ? numbers.value(types->currentIndex()) : QStringLiteral("-1");
     const auto answer = m_dm.CallApp(outline ? QStringLiteral("APP_School_Get_OutlineList")
                                              : QStringLiteral("APP_School_Get_TestList"),
-                                     QStringList{m_dm.OrgID, SchoolID, athleteId, type}.join(u'/'));
+                                     QStringList{m_dm.OrgID, SchoolID, athleteId, type});
     const int count = answer ? m_dm.GetResultCount(answer) : 0;
     for (int row = 0; row < count; ++row)
         addRecordRow(list, assessmentRow(outline, [this, answer, row](const QString &c) {
@@ -225,7 +224,7 @@ void TFrmAthlete::LoadOutlineResults(const QString &athleteId) {
 }
 
 void TFrmAthlete::fillItemBoxes(const QList<QCheckBox *> &boxes, const QString &function,
-                                const QString &params) {
+                                const QStringList &params) {
     const auto answer = m_dm.CallApp(function, params);
     const int count = answer ? m_dm.GetResultCount(answer) : 0;
     for (int j = 0; j < count && j < boxes.size(); ++j) {
@@ -250,7 +249,7 @@ void TFrmAthlete::cmbTestTypesChange(QObject *) {
         sport = cmbSport->currentText();
     }
     fillItemBoxes(TestItemChecks, QStringLiteral("APP_School_Get_TestItems"),
-                  QStringList{m_dm.OrgID, type, SchoolID, sport}.join(u'/'));
+                  QStringList{m_dm.OrgID, type, SchoolID, sport});
 }
 
 void TFrmAthlete::cmbOutlineTypesChange(QObject *) {
@@ -259,7 +258,7 @@ void TFrmAthlete::cmbOutlineTypesChange(QObject *) {
     const int index = cmbOutlineTypes->currentIndex();
     const QString type = index >= 0 ? OutlineTypeNos.value(index) : QStringLiteral("1");
     fillItemBoxes(OutlineItemChecks, QStringLiteral("APP_School_Get_OutlineItems"),
-                  QStringList{m_dm.OrgID, SchoolID, CurSport, type}.join(u'/'));
+                  QStringList{m_dm.OrgID, SchoolID, CurSport, type});
 }
 
 // ---- Titles and imports.

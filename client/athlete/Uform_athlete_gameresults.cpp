@@ -366,21 +366,19 @@ void TFrmAthlete::btnSaveCoachClick(QObject *) {
     const auto coaches = coachText(text.split(u'\n'));
     if (!coaches) {
         platform::Dialogs::instance().information(
-            QStringLiteral("教练姓名中不能含有“/”或“;”，请修改后再保存！"));
+            QStringLiteral("教练姓名中不能含有“;”，请修改后再保存！"));
         return;
     }
     if (m_dm.ConfirmYesNo(QStringLiteral("是否确实要修改该成绩相关的教练员？\r\r该操作具有风险，"
                                          "请谨慎操作！")) != platform::Dialogs::Yes)
         return;
     m_dm.FunctionPass = m_dm.QueryFunctionPass(m_dm.OrgID, m_dm.StaffID);
-    const QString params =
-        QStringList{m_dm.OrgID,
-                    m_dm.StaffID + u'|' + m_dm.FunctionPass,
-                    m_dm.SchoolOnlyMode ? QStringLiteral("1") : QStringLiteral("0"),
-                    item->DataValue(QStringLiteral("schoolid")),
-                    item->DataValue(QStringLiteral("resultid")),
-                    *coaches}
-            .join(u'/');
+    const QStringList params{m_dm.OrgID,
+                             m_dm.StaffID + u'|' + m_dm.FunctionPass,
+                             m_dm.SchoolOnlyMode ? QStringLiteral("1") : QStringLiteral("0"),
+                             item->DataValue(QStringLiteral("schoolid")),
+                             item->DataValue(QStringLiteral("resultid")),
+                             *coaches};
     if (!m_dm.CallApp(QStringLiteral("APP_School_Add_GameResult_Coach"), params))
         platform::Dialogs::instance().information(QStringLiteral("修改相关教练不成功！\r") +
                                                   m_dm.GetLastErrorText());

@@ -83,7 +83,7 @@ void TFrmAthlete::connectGunTab() {
                       [this](int) { cmbAthlete_GunsChange(cmbAthlete_Guns); });
 }
 
-bool TFrmAthlete::gunCall(const QString &function, const QString &params) {
+bool TFrmAthlete::gunCall(const QString &function, const PathValues &params) {
     if (m_dm.CallApp(function, params))
         return true;
     platform::Dialogs::instance().information(m_dm.GetLastErrorText());

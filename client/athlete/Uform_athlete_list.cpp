@@ -279,7 +279,7 @@ void TFrmAthlete::cmbUnitClosePopup(QObject *) {
     cmbUnitDeclare_Title->clear();
     if (cmbUnit->currentIndex() >= 0) {
         const auto answer = m_dm.CallApp(QStringLiteral("APP_Get_UnitDeclare_List"),
-                                         m_dm.OrgID + QLatin1Char('/') + pickedText(cmbUnit));
+                                         QStringList{m_dm.OrgID, pickedText(cmbUnit)});
         const int count = answer ? m_dm.GetResultCount(answer) : 0;
         for (int row = 0; row < count; ++row)
             cmbUnitDeclare_Title->addItem(m_dm.GetResultText(answer, row, "unitname"));

@@ -299,22 +299,24 @@ bool TFrmAthlete::loadSportLists(const std::optional<QString> &params) {
     return !params || answer != nullptr;
 }
 
-void TFrmAthlete::LoadSchoolLookupLists(const QString &schoolId) {
+void TFrmAthlete::ForgetSchoolLookups() {
     clearAll({cmbQuality, cmbCounty, cmbBoardFeelType, cmbBoardStandard, cmbDormBuildingNo,
-              cmbClassID, cmbClass, cmbFromCounty});
-    ClassIDs.clear();
-    ClassGrades.clear();
-    CourseFieldNames.clear();
-    CourseNames.clear();
-    if (!schoolId.isEmpty()) {
-        loadSchoolParameters(schoolId);
-    } else {
-        for (QCheckBox *box : CourseChecks) {
-            box->hide();
-            box->setText(QString());
-            box->setChecked(false);
-        }
+              cmbClassID, cmbClass, cmbFromCounty, cmbTestTypes, edtResult_GameName,
+              cmbGameT_GameName});
+    for (QStringList *list : {&ClassIDs, &ClassGrades, &CourseFieldNames, &CourseNames,
+                              &TestTypeNos, &PlanGameClasses, &PlanGameAddresses})
+        list->clear();
+    for (QCheckBox *box : CourseChecks) {
+        box->hide();
+        box->setText(QString());
+        box->setChecked(false);
     }
+}
+
+void TFrmAthlete::LoadSchoolLookupLists(const QString &schoolId) {
+    ForgetSchoolLookups();
+    if (!schoolId.isEmpty())
+        loadSchoolParameters(schoolId);
     loadSportLists(schoolSportParams(m_dm.OrgID, m_dm.StaffID, AthleteType, SchoolID));
     noSelection({cmbSport_Athlete, cmbSport_GameResult, cmbQuality, cmbCounty, cmbBoardFeelType,
                  cmbBoardStandard, cmbDormBuildingNo, cmbClass, cmbFromCounty});
@@ -340,29 +342,19 @@ void TFrmAthlete::loadSchoolParameters(const QString &schoolId) {
     const TDMRequests::Answer courses =
         m_dm.CallApp(QStringLiteral("APP_School_Get_Courses"), school);
     const int courseCount = courses ? std::min(m_dm.GetResultCount(courses), kCourseBoxes) : 0;
-    for (int row = 0; row < kCourseBoxes; ++row) {
+    // The boxes past courseCount stay hidden: a school with fewer courses shows none of the last.
+    for (int row = 0; row < courseCount; ++row) {
         QCheckBox *box = CourseChecks[row];
-        if (row >= courseCount) {
-            box->hide(); // a school with fewer courses shows no course of the one before
-            box->setText(QString());
-            box->setChecked(false);
-            continue;
-        }
         const QString course = m_dm.GetResultText(courses, row, QStringLiteral("coursename"));
         box->setText(course);
         box->show();
         CourseFieldNames << m_dm.GetResultText(courses, row, QStringLiteral("fieldname"));
         CourseNames << course;
     }
-    cmbTestTypes->clear();
-    TestTypeNos.clear();
     fillFrom(m_dm, m_dm.CallApp(QStringLiteral("APP_School_Get_TestTypes"), m_dm.OrgID),
              {{"typename", {into(cmbTestTypes)}}, {"typeno", {into(TestTypeNos)}}});
     if (m_dm.OrgFuncType != 6)
         return;
-    clearAll({edtResult_GameName, cmbGameT_GameName});
-    PlanGameClasses.clear();
-    PlanGameAddresses.clear();
     const int year = platform::Clock::instance().now().date().year();
     fillFrom(m_dm,
              m_dm.CallApp(QStringLiteral("APP_School_Get_TrainingPlan"),

@@ -113,8 +113,8 @@ QString TDMDevices::CampusCardNumber(const QString &typed) {
 }
 
 int TDMDevices::SetAthleteSchoolCardNo(const QString &athleteId, const QString &typed) {
-    const QString params = OrgID + u'/' + StaffID + u'|' + FunctionPass + u'/' + athleteId + u'/' +
-                           CampusCardNumber(typed);
+    const QStringList params{OrgID, StaffID + u'|' + FunctionPass, athleteId,
+                             CampusCardNumber(typed)};
     return CallApp(QStringLiteral("APP_Set_Athlete_SchoolCardNo"), params) ? 0 : GetLastErrorCode();
 }
 

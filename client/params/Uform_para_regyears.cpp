@@ -46,22 +46,10 @@ void TEnrollYearPage::LoadEnrollYear() {
         m_dm.OpenSql(QLatin1String(k.fields), YearRules::NewestYearSql(m_kind, m_dm.OrgID));
     const bool hasRow = rows && rows->isArray() && rows->size() > 0;
     m_form.Loading = true;
-    if (hasRow) {
+    if (hasRow)
         showRow(rows);
-    } else {
-        edtEnrollYear->clear();
-        for (TNullableDateEdit *date : std::as_const(Dates))
-            date->SetText(QString());
-        if (edtMinBirthYear)
-            edtMinBirthYear->clear();
-        if (edtSportEndDate)
-            edtSportEndDate->SetText(QString());
-        // The supplementary sports belonged to the year that is gone.
-        if (cmbEnrollSports)
-            cmbEnrollSports->clear();
-        if (ListSports)
-            ListSports->clear();
-    }
+    else
+        ClearYear();
     const int initFlag = hasRow ? TDM::GetJsonArrayInt(rows, 0, QStringLiteral("InitFlag")) : -1;
     showState(YearRules::StateOf(m_kind, hasRow, initFlag, m_dm.OrgFuncType));
     if (hasRow)
@@ -69,6 +57,21 @@ void TEnrollYearPage::LoadEnrollYear() {
     m_form.Loading = false;
     if (hasRow && m_kind == Kind::Athlete)
         loadSportChoices();
+}
+
+void TEnrollYearPage::ClearYear() {
+    edtEnrollYear->clear();
+    for (TNullableDateEdit *date : std::as_const(Dates))
+        date->SetText(QString());
+    if (edtMinBirthYear)
+        edtMinBirthYear->clear();
+    if (edtSportEndDate)
+        edtSportEndDate->SetText(QString());
+    // The supplementary sports belonged to the year that is gone.
+    if (cmbEnrollSports)
+        cmbEnrollSports->clear();
+    if (ListSports)
+        ListSports->clear();
 }
 
 void TEnrollYearPage::showRow(const JsonValue *rows) {

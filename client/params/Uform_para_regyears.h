@@ -38,6 +38,8 @@ public:
     Kind kind() const { return m_kind; }
 
     void LoadEnrollYear();
+    // Shows no year: its dates, cut-off birth year and supplementary sports emptied.
+    void ClearYear();
     void btnEnrollYear_AddClick();
     void btnEnrollYear_DeleteClick();
     void btnEnrollYear_InitClick();

@@ -3,8 +3,10 @@
 #include "Uform_para.h"
 
 #include "Datamodule.h"
+#include "NullableDateEdit.h"
 #include "ParaShellRules.h"
 #include "RuleTreeNavigation.h"
+#include "Uform_para_regyears.h"
 #include "UserKinds.h"
 #include "shared/SqlText.h"
 
@@ -279,11 +281,21 @@ void TFrmPara::ForgetRecords() {
     }
     // The record panels show nothing, and an edit there has no record to be sent for.
     for (const QList<QWidget *> *fields : {&JudgeGameFields, &GameFields, &SportFields})
-        for (QWidget *field : *fields)
-            if (auto *edit = qobject_cast<QLineEdit *>(field)) {
-                const QSignalBlocker quiet(edit);
+        for (QWidget *field : *fields) {
+            const QSignalBlocker quiet(field);
+            if (auto *edit = qobject_cast<QLineEdit *>(field))
                 edit->clear();
-            }
+            else if (auto *date = qobject_cast<TNullableDateEdit *>(field))
+                date->SetText(QString());
+        }
+    lbJudgeNameSelected->setText(QStringLiteral("当前赛事名称"));
+    clearUnitInputs();
+    edtUnitDeclareListDblClick(); // names typed for the last login's unit go
+    Loading = true;               // emptied, not edited: nothing is sent for them
+    for (TEnrollYearPage *year : {AthleteYear, CoachYear, JudgeYear})
+        if (year)
+            year->ClearYear();
+    Loading = false;
     {
         const QSignalBlocker quiet(edtJudgeGameID);
         edtJudgeGameID->clear();

@@ -49,7 +49,7 @@ void TFrmPara::LoadOrgUnits(TTwoLineList *list) {
 void TFrmPara::clearUnitInputs() {
     for (QLineEdit *edit :
          {edtOldUnitName, edtNewUnitName, edtNewShortName, edtOldUnitID, edtNewUnitID,
-          edtOldAdminUnit, edtNewAdminUnit, edtNewAdminMobile, edtFullName})
+          edtOldAdminUnit, edtNewAdminUnit, edtOldAdminMobile, edtNewAdminMobile, edtFullName})
         edit->clear();
     chkEnableUnitDeclare->setChecked(false);
 }

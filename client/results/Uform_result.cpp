@@ -3,14 +3,19 @@
 #include "Datamodule.h"
 #include "DropTarget.h"
 #include "EventBinding.h"
+#include "Frame_stringgrid.h"
 #include "Idcardfmx.h"
+#include "ScheduleTreeView.h"
 #include "shared/vrs/Vrs_function.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -96,6 +101,51 @@ void TFrmResult::FormClose() {
 void TFrmResult::closeEvent(QCloseEvent *event) {
     FormClose();
     event->accept();
+}
+
+void TFrmResult::ForgetRecords() {
+    FormClose(); // the school-score timer and the card reader worked for the last login
+    {
+        const QSignalBlocker quiet(chkAutoSchoolScore);
+        chkAutoSchoolScore->setChecked(false);
+    }
+    // Every opening then starts afresh: its game chooser, its client's login, its node.
+    PageKind = 0;
+    DocPageLogin.clear();
+    EntryGameID = -1;
+    LiveGameID = 0;
+    LiveJudgePower = -1;
+    for (QString *text :
+         {&EntryGameName,      &LiveGameName,      &LiveSportName,     &LiveSportID,
+          &LiveSportEnroll,    &LiveEditorSportID, &DocSportName,      &DocSportID,
+          &DocNodeOrgID,       &DocNodeGameID,     &DocNodeSportID,    &DocNodeSportName,
+          &DocNodeEventID,     &DocNodeGameDate,   &DocNodeEventTitle, &SelectedDocOrgID,
+          &SelectedDocSportID, &SelectedListDocID, &PlanStaffID,       &PlanSchoolID,
+          &PlanCoachName,      &CoachPlanSchoolID, &VerifySport})
+        text->clear();
+    for (QStringList *list : {&GameIDs, &GameOrgIDs, &GameWebAddresses, &GameSportIDs})
+        list->clear();
+    EditorSportID = EditorScheduleID = QStringLiteral("XX");
+    DocNodeScheduleID = SelectedDocGameID = SelectedDocScheduleID = SelectedDocType =
+        QStringLiteral("-1");
+    DocScheduleID = PlanDocType = -1;
+    SelectedDocStatus = SelectedDocHasRecord = 0;
+    GameHasAwardEvents = GameNeedsSchoolScore = GameNeedsCountyScore = false;
+    for (QComboBox *box : {cmbEntryGame, cmbGameSport, cmbGameSport_VRS, cmbSport_Athlete}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+    ClickedNode = nullptr;
+    ResetNodeState();
+    treeSchedlues->clear();
+    ResultGrid_VRS->ClearGrid();
+    ClearVerifyAthlete();
+    FingerFailCount = 0;
+    lbNoticeCounts->clear();
+    for (QPlainTextEdit *remark : {edtRemark_Technical, edtRemark_Medical, edtRemark_Manage}) {
+        const QSignalBlocker quiet(remark);
+        remark->clear();
+    }
 }
 
 void TFrmResult::FormDestroy() {

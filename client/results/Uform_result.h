@@ -524,6 +524,7 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void ForgetRecords() override;
 
 private:
     // construction, by panel

@@ -111,6 +111,23 @@ void TFrmPersonal::btnLogOutClick() {
     Host().ReturnToLogin();
 }
 
+// Every way of leaving the login ends here: the next one loads its own photo and user kinds, and
+// no typed password or school link of the last one stays in a hidden panel.
+void TFrmPersonal::ForgetRecords() {
+    UserDataLoaded = false;
+    imgPhoto->clear();
+    for (QLineEdit *box :
+         {edtOrgName, edtKey, edtSchoolPass, edtPassword_Old, edtPassword_New, edtPassword_New2})
+        box->clear();
+    for (QComboBox *box : {cmbUserFlag, cmbSchoolList, cmbUserPower})
+        box->clear();
+    SchoolIDs.clear();
+    UserFlagIDs.clear();
+    ChangePass_Layout->hide();
+    School_Layout->hide();
+    plPhoto->hide();
+}
+
 void TFrmPersonal::plPersonalResize() {
     plPersonal->setMinimumHeight(personal::columnHeight(plPersonal1->viewport()->height()));
     plPersonalLeft->setMinimumHeight(personal::columnHeight(plPersonalLeft1->viewport()->height()));

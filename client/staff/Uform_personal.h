@@ -99,6 +99,7 @@ public Q_SLOTS:
 
 protected:
     void ReloadPage() override;
+    void ForgetRecords() override;
 
 private:
     void buildLeftColumn();

@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         AthleteFixture::SetUp();
         showRecordAthlete();
-        form->CurSport = "田径";
+        form->CurSport = "田径/短跑"; // a "/" travels inside its path value
         org.on("APP_School_Get_OutlineTypes",
                fake::Answer::rows(R"([{"typename":"田径大纲","typeno":"7"}])", 1));
         org.on(
@@ -61,7 +61,11 @@ TEST_F(AssessmentTabTest, OutlineTabChoosesTheOnlyTypeAndImportsWithItsClosingCo
     EXPECT_FALSE(form->OutlineItemChecks[1]->isHidden());
     EXPECT_TRUE(form->OutlineItemChecks[2]->isHidden());
     EXPECT_EQ(form->lbOutlineResult->text(), "张三 已登记的大纲考核成绩列表");
-    EXPECT_EQ(lastParams(requestsOf(org, "APP_School_Get_OutlineItems").back(), 4), "O1/X1/田径/7");
+    const auto items = requestsOf(org, "APP_School_Get_OutlineItems").back().suffix;
+    ASSERT_GE(items.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(items.end() - 4, items.end()),
+              std::vector<std::string>({"O1", "X1", "田径/短跑", "7"}));
+    EXPECT_EQ(requestsOf(org, "APP_School_Get_OutlineTypes").back().suffix.back(), "田径/短跑");
     form->OutlineItemChecks[1]->setChecked(true);
     form->edtOutlineResult->clear();
     form->btnAddOutlineTitleClick(nullptr);
@@ -115,7 +119,8 @@ TEST_F(AssessmentTabTest, OutlineWithoutAnyTypeListsAllAndSavesUnderTypeOne) {
     form->mInfo_ResultLevelClick(nullptr);
     ASSERT_EQ(form->cmbOutlineTypes->count(), 0);
     EXPECT_EQ(lastParams(requestsOf(org, "APP_School_Get_OutlineList").back(), 4), "O1/X1/A1/-1");
-    EXPECT_EQ(lastParams(requestsOf(org, "APP_School_Get_OutlineItems").back(), 4), "O1/X1/田径/1");
+    EXPECT_EQ(lastParams(requestsOf(org, "APP_School_Get_OutlineItems").back(), 4),
+              "O1/X1/田径/短跑/1");
     form->edtOutlineDate->setText("2026-04-01");
     form->edtOutlineResult->setPlainText("【姓名\t30米\t综合评分\t评价】\n张三|A1\t4.1\t90\t优");
     org.clear();

@@ -157,6 +157,32 @@ TEST_F(AthleteFormTest, SchoolListsWithTheirParameters) {
     EXPECT_TRUE(form->CourseChecks.at(1)->text().isEmpty());
 }
 
+// A login of another organisation finds neither the chosen athlete nor the lists of the last
+// one's school or game, and its next opening asks for its own.
+TEST_F(AthleteFormTest, ANewLoginLeavesNoAthleteNorSchoolListsOfTheLast) {
+    openPage(3, -3, 1, true);
+    ASSERT_EQ(form->CurAthleteID, "A1");
+    org.on("APP_School_Get_ClassList", app(R"([{"classname":"初一(1)班","classid":"C1"}])"));
+    org.on("APP_School_Get_TestTypes", app(R"([{"typename":"春季测试","typeno":"1"}])"));
+    form->SchoolID = "X1";
+    form->LoadSchoolLookupLists("X1");
+    ASSERT_EQ(form->cmbClass->count(), 1);
+    ASSERT_EQ(form->cmbTestTypes->count(), 1);
+    form->EntryGameID = 7;
+
+    form->ForgetSession();
+    EXPECT_TRUE(form->CurAthleteID.isEmpty()) << "a save has no record to write to";
+    EXPECT_EQ(form->EntryGameID, 0);
+    for (const QComboBox *box : {form->cmbClass, form->cmbClassID, form->cmbTestTypes})
+        EXPECT_EQ(box->count(), 0) << box->objectName().toStdString();
+    EXPECT_TRUE(form->ClassIDs.isEmpty());
+    EXPECT_TRUE(form->TestTypeNos.isEmpty());
+    EXPECT_EQ(form->ListAthletes->count(), 0);
+    org.clear();
+    openPage(3, -3, 1, true);
+    EXPECT_FALSE(requestsOf(org, "Interface_Athlete_Info_Function").empty()) << "asked afresh";
+}
+
 TEST_F(AthleteFormTest, AthleteAnswerFillsTheRegistrationVariantAndItsActions) {
     logIn(22, 6);
     form->OpenPage(22, "S1", -3, 0, QString(), true, false, false, 3, -1);
@@ -200,6 +226,7 @@ TEST_F(AthleteFormTest, AnAnswerForAnotherAthleteIsRefusedAndNothingOfItShows) {
     // The server answers with A1's record (张三) while A2 (李四) is the chosen row.
     form->ListAthletes->setCurrentRow(1);
     form->ShowAthleteInfo("A2");
+    ASSERT_FALSE(dialogs->messages().isEmpty()) << "the refusal is told";
     EXPECT_EQ(dialogs->messages().back(), "服务器返回的不是所选记录的资料，请重新选择！");
     EXPECT_TRUE(form->CurAthleteID.isEmpty()) << "a save has no record to write to";
     EXPECT_TRUE(form->edtName_Athlete->text().isEmpty());

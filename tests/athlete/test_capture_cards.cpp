@@ -158,6 +158,7 @@ TEST_F(CaptureCards, CampusCardNumbersAreLinkedAndCleared) {
         {"-1", "00FFFFFFFF"},
         {" 4294967296 ", "4294967296"}, // past the 32-bit range: as typed, trimmed
         {"AB12", "AB12"},
+        {"AB/12", "AB/12"}, // one path value: the last four segments hold it whole
     };
     for (const Case &c : cases) {
         org.clear();

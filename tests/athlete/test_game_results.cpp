@@ -152,7 +152,8 @@ TEST(GameResultRows, CoachTextSkipsTitleAndBlankLines) {
     EXPECT_EQ(*coachText({"【相关的教练】", "王教练", "", "李教练"}), "王教练;李教练");
     EXPECT_EQ(*coachText({"【相关的教练】"}), "");
     EXPECT_EQ(*coachText({"  ", "王教练"}), "王教练");
-    EXPECT_FALSE(coachText({"王/李"}));
+    EXPECT_FALSE(coachText({"王;李"}));
+    EXPECT_EQ(*coachText({"王/李"}), "王/李"); // one path value
 }
 
 TEST(GameResultRows, AddBodyInKeyOrderWithoutSportWhenNone) {
@@ -300,6 +301,20 @@ TEST_F(GameResultTabTest, DeletingAskedThenBothStatementsThenTheReload) {
     EXPECT_TRUE(sql[2].startsWith("select a.Type"));
     EXPECT_EQ(dialogs->messages().first(),
               "继续操作将删除该项成绩记录！\r\r删除以后不可恢复，请谨慎操作！\r\r是否继续操作？");
+}
+
+TEST_F(GameResultTabTest, ACoachNameWithASlashTravelsInItsOwnPathValue) {
+    form->mInfo_ResultGameClick(nullptr);
+    form->ListResult->setCurrentRow(0);
+    org.on("APP_School_Add_GameResult_Coach", fake::Answer::rows("[]", 1));
+    form->edtResultCoach->setPlainText("【相关的教练】\n王/李\n孙海");
+    dialogs->nextAnswer(platform::Dialogs::Yes);
+    org.clear();
+    form->btnSaveCoachClick(nullptr);
+    const auto sent = requestsOf(org, "APP_School_Add_GameResult_Coach");
+    ASSERT_EQ(sent.size(), 1u) << dialogs->messages().join('|').toStdString();
+    EXPECT_EQ(sent[0].suffix.back(), "王/李;孙海");
+    EXPECT_NE(sent[0].target.find("%2F"), std::string::npos) << sent[0].target;
 }
 
 TEST_F(GameResultTabTest, DeletingTheLastResultSwitchesTheCoachSaveOff) {

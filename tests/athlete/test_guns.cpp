@@ -13,23 +13,31 @@ using namespace athleteform;
 using namespace athletetest;
 
 TEST(GunRules, PathParameters) {
-    EXPECT_EQ(gunListParams("U1", "S1", "O1", "", "枪支管理"), "U1|S1/O1///枪支管理");
-    EXPECT_EQ(gunListParams("U1", "S1", "O1", "市射击队", "T"), "U1|S1/O1/市射击队//T");
+    using L = QStringList;
+    EXPECT_EQ(gunListParams("U1", "S1", "O1", "", "枪支管理").values(),
+              L({"U1|S1", "O1", "", "", "枪支管理"}));
+    EXPECT_EQ(gunListParams("U1", "S1", "O1", "市/射击队", "T").values(),
+              L({"U1|S1", "O1", "市/射击队", "", "T"}));
     const GunFields g{" G-1 ",  "市射击队 ",  " 步枪",      "国产", "星火",    "M1",
                       " 8000 ", "2024-01-02", "2024-02-03", "Z123", "2024-03", " 备用 "};
-    const QString params = gunSaveParams("O1", "S1", "P1", g);
-    const QStringList parts = params.section(u'/', 3).split(u'|');
-    EXPECT_EQ(params.section(u'/', 0, 2), "O1/S1|P1/G-1");
-    ASSERT_EQ(parts.size(), 12);
-    EXPECT_EQ(parts, QStringList({"市射击队 ", "步枪", "国产", "星火", "M1", "8000", "",
-                                  "2024-01-02", "2024-02-03", "Z123", "2024-03", "备用"}));
+    const QStringList params = gunSaveParams("O1", "S1", "P1", g).values();
+    ASSERT_EQ(params.size(), 4);
+    EXPECT_EQ(params.mid(0, 3), L({"O1", "S1|P1", "G-1"}));
+    EXPECT_EQ(params[3].split(u'|'), L({"市射击队 ", "步枪", "国产", "星火", "M1", "8000", "",
+                                        "2024-01-02", "2024-02-03", "Z123", "2024-03", "备用"}));
     EXPECT_EQ(gunFieldsProblem(g), "");
     GunFields slash = g;
-    slash.model = "M1/2";
-    EXPECT_FALSE(gunFieldsProblem(slash).isEmpty());
-    EXPECT_EQ(gunDeleteParams("O1", "S1", "P1", "G1"), "O1/S1|P1/G1");
-    EXPECT_EQ(gunHoldingParams("O1", "S1", "P1", "A9", "G1", -1), "O1/S1|P1/A9/G1/-1");
-    EXPECT_EQ(gunHoldingParams("O1", "S1", "P1", "张三|A1", "G1", 1), "O1/S1|P1/张三|A1/G1/1");
+    slash.model = "M1/2"; // travels inside its segment
+    EXPECT_EQ(gunFieldsProblem(slash), "");
+    EXPECT_EQ(gunSaveParams("O1", "S1", "P1", slash).values().size(), 4);
+    GunFields bar = g;
+    bar.remark = "a|b"; // would shift the parts
+    EXPECT_FALSE(gunFieldsProblem(bar).isEmpty());
+    EXPECT_EQ(gunDeleteParams("O1", "S1", "P1", "G/1").values(), L({"O1", "S1|P1", "G/1"}));
+    EXPECT_EQ(gunHoldingParams("O1", "S1", "P1", "A9", "G1", -1).values(),
+              L({"O1", "S1|P1", "A9", "G1", "-1"}));
+    EXPECT_EQ(gunHoldingParams("O1", "S1", "P1", "张三|A1", "G1", 1).values(),
+              L({"O1", "S1|P1", "张三|A1", "G1", "1"}));
 }
 
 TEST(GunRules, StatementsQuoteTheirValuesAndRowsTellEndedHoldings) {
@@ -134,6 +142,18 @@ TEST_F(GunTab, NewGunIsSavedWithItsUnitAndTheListReloads) {
     EXPECT_FALSE(form->NewRecordPending);
 }
 
+TEST_F(GunTab, ASlashInAFieldTravelsInsideItsOwnSegment) {
+    form->edtModel_Gun->setText("M1/2");
+    form->cmbUnit_GunExit(nullptr);
+    org.clear();
+    form->btnSaveGunClick(nullptr);
+    const auto saved = requestsOf(org, "APP_Gun_Save_GunInfo");
+    ASSERT_EQ(saved.size(), 1u) << dialogs->messages().join('|').toStdString();
+    EXPECT_EQ(QString::fromStdString(saved[0].suffix.back()).section(u'|', 4, 4), "M1/2");
+    EXPECT_EQ(lastParams(saved[0], 2).section(u'/', 0, 0), "G1");
+    EXPECT_NE(saved[0].target.find("M1%2F2"), std::string::npos) << saved[0].target;
+}
+
 TEST_F(GunTab, AChangedGunIsSavedInPlaceWithoutReloadingTheList) {
     ASSERT_EQ(form->cmbUnit_Gun->currentText(), "市射击队");
     form->edtBrand_Gun->setText("雷鸣");
@@ -195,12 +215,17 @@ TEST(BuyPlanRules, TotalsScopeByUserKind) {
 
 TEST(BuyPlanRules, SaveParametersAndPrices) {
     const BuyPlanFields p{"市射击队", " 子弹 ", "国产", "星火", "5.6mm", "", "2", "12.5", ""};
-    EXPECT_EQ(buyPlanSaveParams("O1", "S1", "P1", -1, p),
-              "O1/S1|P1/-1/市射击队|子弹|国产|星火|5.6mm||2|12.5|");
-    EXPECT_TRUE(buyPlanSaveParams("O1", "S1", "P1", 7, p).startsWith("O1/S1|P1/7/"));
+    EXPECT_EQ(buyPlanSaveParams("O1", "S1", "P1", -1, p).values(),
+              QStringList({"O1", "S1|P1", "-1", "市射击队|子弹|国产|星火|5.6mm||2|12.5|"}));
+    EXPECT_EQ(buyPlanSaveParams("O1", "S1", "P1", 7, p).values().value(2), "7");
     BuyPlanFields bar = p;
     bar.remark = "a|b";
     EXPECT_FALSE(buyPlanFieldsProblem(bar).isEmpty());
+    BuyPlanFields slash = p;
+    slash.model = "5.6/6mm";
+    EXPECT_EQ(buyPlanFieldsProblem(slash), "");
+    EXPECT_EQ(buyPlanDeleteParams("O1", "S1", "P1", "9").values(),
+              QStringList({"O1", "S1|P1", "9"}));
     EXPECT_EQ(planPriceText("12.5"), "12.50");
     EXPECT_EQ(planPriceText("待定"), "待定");
     EXPECT_EQ(planCountUnit(0), "万发");

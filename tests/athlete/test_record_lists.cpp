@@ -42,7 +42,7 @@ struct Case {
     QString question;
     RecordStep::Kind kind;
     QString text;
-    QString params = {};
+    QStringList params = {};
 };
 
 } // namespace
@@ -81,7 +81,7 @@ TEST(RecordListDispatcher, EveryCodeAsksItsQuestionAndSendsItsStatementOrCall) {
          del("运动等级记录"),
          RecordStep::Call,
          "APP_School_Athlete_DeleteLevel",
-         "O1/S1|P1/A1/一级运动员/100米"},
+         {"O1", "S1|P1", "A1", "一级运动员", "100米"}},
         {8,
          {{"athleteid", "A1"}, {"schoolid", "X1"}, {"appellation", "父亲"}},
          del("家长资料"),
@@ -98,13 +98,13 @@ TEST(RecordListDispatcher, EveryCodeAsksItsQuestionAndSendsItsStatementOrCall) {
          del("外训记录"),
          RecordStep::Call,
          "APP_School_Delete_TrainingPlan",
-         "O1/S1|P1/X1/7"},
+         {"O1", "S1|P1", "X1", "7"}},
         {12,
          {{"schoolid", "X1"}, {"planid", "8"}},
          del("外赛记录"),
          RecordStep::Call,
          "APP_School_Delete_TrainingPlan",
-         "O1/S1|P1/X1/8"},
+         {"O1", "S1|P1", "X1", "8"}},
         {13,
          {{"resultid", "44"}, {"sportname", "射击"}},
          del("大赛备战记录"),
@@ -115,13 +115,13 @@ TEST(RecordListDispatcher, EveryCodeAsksItsQuestionAndSendsItsStatementOrCall) {
          del("外来训练单位记录"),
          RecordStep::Call,
          "APP_School_Delete_TrainingPlan",
-         "O1/S1|P1/X1/9"},
+         {"O1", "S1|P1", "X1", "9"}},
         {21,
          {{"schoolid", "X1"}, {"trainingid", "3"}},
          del("集训记录"),
          RecordStep::Call,
          "APP_School_Delete_Training",
-         "O1/S1|P1/X1/3"},
+         {"O1", "S1|P1", "X1", "3"}},
     };
     RecordListState state = editing();
     state.trainingAthleteId = "A1";
@@ -210,12 +210,15 @@ TEST(RecordListDispatcher, GatesRightsAndBadKeys) {
 
     EXPECT_FALSE(planRecordChange(0, values({}), editing()).act);
     EXPECT_FALSE(planRecordChange(10, values({}), editing()).act);
-    // A number column gets no statement from a text that is no number, and a "/" cannot add a
-    // path segment to a server call.
+    // A number column gets no statement from a text that is no number; a "/" stays inside the
+    // path value of a server call.
     const RecordPlan bad = planRecordChange(1, values({{"typeno", "3 or 1=1"}}), editing());
     EXPECT_FALSE(bad.refusal.isEmpty());
     EXPECT_TRUE(bad.steps.isEmpty());
-    EXPECT_TRUE(planRecordChange(7, values({{"levelname", "a/b"}}), editing()).steps.isEmpty());
+    const RecordPlan slash = planRecordChange(
+        7, values({{"levelname", "a/b"}, {"levelevent", "100米/200米"}}), editing());
+    ASSERT_EQ(slash.steps.size(), 1);
+    EXPECT_EQ(slash.steps[0].params, QStringList({"O1", "S1|P1", "A1", "a/b", "100米/200米"}));
     EXPECT_EQ(trainingPlanListCode(3), 14);
     EXPECT_EQ(trainingPlanListCode(2), 12);
 }

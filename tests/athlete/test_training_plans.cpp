@@ -19,7 +19,8 @@ TEST(TrainingPlans, KindsParametersAndBody) {
     ASSERT_EQ(trainingPlanKinds().size(), 3);
     EXPECT_EQ(trainingPlanKind(4), nullptr);
     EXPECT_FALSE(trainingPlanKind(3)->finishedShown);
-    EXPECT_EQ(trainingPlanListParams("O1", "X1", 2, "射击中心"), "O1/X1/2/射击中心/");
+    EXPECT_EQ(trainingPlanListParams("O1", "X1", 2, "射击/飞碟"),
+              QStringList({"O1", "X1", "2", "射击/飞碟", ""}));
     TrainingPlanFields f{"射击中心",   " 一队 ",     "全国青年锦标赛",
                          "北京",       "全国锦标赛", "2026-05-01",
                          "2026-05-10", "8",          "2",

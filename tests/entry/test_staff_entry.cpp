@@ -286,7 +286,11 @@ TEST_F(StaffPage, ANewLoginShowsNothingOfTheLastOnesPerson) {
     ASSERT_EQ(form->PersonHasPhoto, 1);
     ASSERT_FALSE(form->plStaff_Delegation->isHidden());
 
+    ASSERT_NE(form->GameID, 0);
     form->ForgetSession();
+    EXPECT_EQ(form->GameID, 0) << "nothing is sent for the last login's game";
+    EXPECT_TRUE(form->SportID.isEmpty());
+    EXPECT_TRUE(form->SelectedStaffID.isEmpty());
     for (const TFrmEntry::PersonBoxes *boxes : {&form->StaffBoxes, &form->JudgeBoxes})
         for (const QLineEdit *box :
              {boxes->name, boxes->gender, boxes->unit, boxes->birthday, boxes->idCard, boxes->duty,

@@ -5,6 +5,7 @@
 
 #include "DropTarget.h"
 #include "Frame_ledpanel.h"
+#include "Frame_stringgrid.h"
 #include "ReceivedRequests.h"
 #include "ScheduleTreeView.h"
 
@@ -164,6 +165,57 @@ TEST_F(OnSiteEntry, AGameWithoutANameInTheChooserTakesItsNameFromTheServer) {
     EXPECT_EQ(form->LiveGameName, "第十届运动会");
     EXPECT_EQ(form->lbFormTitle->text(), "第十届运动会-赛事编排及现场成绩处理");
     EXPECT_EQ(form->treeSchedlues->topLevelItem(0)->text(0), "第十届运动会-田径【共5项】");
+}
+
+// Each opening of the page asks for its games again after a login of another organisation and
+// takes the only one over with the new login's credentials, whatever the last login had open.
+TEST_F(OnSiteEntry, ANewLoginOpensEveryGamePageAfresh) {
+    struct Opening {
+        const char *name;
+        void (TFrmResult::*open)();
+        const char *functitle;
+        bool arranges; // the game taken over opens the arrangement service's session
+    };
+    const Opening openings[] = {
+        {"on-site", &TFrmResult::OpenLiveResults, "resultgamelist", true},
+        {"entry check", &TFrmResult::OpenEntryVerification, "verifygamelist", false},
+        {"result documents", &TFrmResult::OpenResultDocManage, "resultgamelist", false},
+    };
+    int login = 1;
+    for (const Opening &o : openings) {
+        (form.get()->*o.open)();
+        ASSERT_EQ(form->cmbEntryGame->currentText(), world.gameName) << o.name;
+        form->ForgetSession();
+        // Nothing of the last login's game is held meanwhile.
+        EXPECT_EQ(form->cmbEntryGame->count(), 0) << o.name;
+        EXPECT_EQ(form->LiveGameID, 0) << o.name;
+        EXPECT_EQ(form->NodeScheduleID, -1) << o.name;
+        EXPECT_EQ(form->treeSchedlues->topLevelItemCount(), 0) << o.name;
+        EXPECT_EQ(form->ResultGrid_VRS->GetRowCount(), 0) << o.name;
+        ++login;
+        dm->OrgID = QStringLiteral("DEV%1").arg(login);
+        dm->UserID = QStringLiteral("u%1").arg(login);
+        dm->StaffID = dm->LoginStaffID = QStringLiteral("S%1").arg(login);
+        world.gameName = QStringLiteral("冠军赛%1").arg(login);
+        world.games = QStringLiteral(R"([{"gameid":"8","gamename":"%1","orgid":"G02",)"
+                                     R"("webaddress":""}])")
+                          .arg(world.gameName)
+                          .toStdString();
+        clearRequests();
+        (form.get()->*o.open)();
+        const auto lists = fake::requestsOf(server, "Interface_Get_GameList");
+        ASSERT_EQ(lists.size(), 1u) << o.name;
+        EXPECT_EQ(lists[0].member("functitle"), o.functitle) << o.name;
+        EXPECT_EQ(lists[0].member("userid"), dm->UserID.toStdString()) << o.name;
+        EXPECT_EQ(form->cmbEntryGame->count(), 1) << o.name;
+        EXPECT_EQ(form->cmbEntryGame->currentText(), world.gameName) << o.name;
+        EXPECT_EQ(form->EntryGameID, 8) << o.name;
+        if (!o.arranges)
+            continue;
+        const auto power = arranged("get_judge_power");
+        ASSERT_EQ(power.size(), 1u);
+        EXPECT_EQ(power[0].at("mstaffid"), dm->StaffID);
+    }
 }
 
 } // namespace

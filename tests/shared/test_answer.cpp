@@ -1,8 +1,18 @@
 #include "EngineTestSupport.h"
 
+#include "shared/Aes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// Cipher text of raw bytes under the test key, as a server with other bytes than UTF-8 sends.
+QByteArray encryptedBytes(QByteArray bytes) {
+    bytes.append(16 - bytes.size() % 16, '\0');
+    AES(reinterpret_cast<const uint8_t *>(kTestCipherKey.toLatin1().constData()))
+        .EncryptBuffer(reinterpret_cast<uint8_t *>(bytes.data()), int(bytes.size()));
+    return bytes.toBase64();
+}
 
 struct AnswerCase {
     const char *name;
@@ -114,6 +124,9 @@ TEST_F(AnswerTable, DataEncodingsGiveRows) {
                  .toLatin1() +
              "\"}",
          -1, "p", "", "*"},
+        {"RetArray 8 bytes that are no UTF-8",
+         R"({"Ret":0,"RetArray":8,"Data":")" + encryptedBytes("[{\"p\":\"\xff\xfe\"}]") + "\"}", -1,
+         "p", "", "数据解密失败"},
         {"RetArray not a number", R"({"Ret":0,"RetArray":"many","Data":[{"a":1}]})", -1, "a", "",
          "无效的接口数据！"},
         {"RetArray null counts as 1", R"({"Ret":0,"RetArray":null,"Data":[{"a":1}]})", 1, "a", "1"},

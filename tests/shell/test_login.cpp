@@ -212,6 +212,8 @@ TEST_F(LoginTest, AnAnswerWithoutAUsableUserRowIsAFailedLogin) {
         {"no Data", noData, unusable},
         {"null values", fake::Answer::rows(R"([{"orgid":null,"orgname":null,"userflag":null}])"),
          unusable},
+        {"a blank organisation", fake::Answer::rows(R"([{"orgid":"  ","orgname":"某局"}])"),
+         unusable},
         {"cipher text that does not decrypt",
          raw(R"({"Ret":0,"Msg":"OK","RetArray":8,"Data":"bm90IGNpcGhlcg=="})"), "数据解密失败"},
         {"Base64 of no JSON", fake::Answer::rows("[broken", 9), "无效的接口数据！"},
@@ -428,6 +430,23 @@ TEST_F(LoginTest, ASilentPlatformNeitherHidesNorHoldsTheLoginWindow) {
     EXPECT_FALSE(LoginForm->Updater->CheckVersion_Timer.isActive());
     EXPECT_EQ(DM->Func->GetTimeout(), 300000);
     EXPECT_TRUE(LoginForm->btnLogin->isEnabled());
+}
+
+// A check that comes due while a request of the user's still waits goes after it, not into the
+// busy engine, which would refuse it as a failed check.
+TEST_F(LoginTest, AVersionCheckDueDuringARequestRunsAfterIt) {
+    answerVersions("9.1.2023.0101");
+    const arena::test::SilentServer silent;
+    LoginForm->show(); // the check is queued behind the first paint
+    ASSERT_TRUE(LoginForm->VersionCheckPending);
+    {
+        const TimeoutBound bound(*DM->Func, 600);
+        DM->Func->CallInterfaceAt(QStringLiteral("127.0.0.1"), QString::number(silent.port()),
+                                  QStringLiteral("Interface_Common_Function"), {}, nullptr,
+                                  QString(), true);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return !LoginForm->VersionCheckPending; }, 10000));
+    EXPECT_TRUE(LoginForm->lbUpgrade->isVisible()) << "the check ran and was answered";
 }
 
 TEST_F(LoginTest, OneClickOnRememberSavesTheSetting) {

@@ -107,6 +107,26 @@ TEST_F(PersonalPage, AsksOncePerLoginAndRefreshesOnlyWhenStale) {
     EXPECT_EQ(paramsOf(org, "APP_Get_UserFlag_List").size(), 2u);
 }
 
+// However the last login ended, the next one sees neither its photo, its kinds nor what was
+// typed into the hidden panels, and its page fetches its own.
+TEST_F(PersonalPage, ANewLoginFindsNothingOfTheLastOne) {
+    showPage();
+    page->btnChangePassClick();
+    page->edtPassword_Old->setText("Old#2026");
+    page->edtSchoolPass->setText("tx2101");
+    ASSERT_FALSE(page->imgPhoto->pixmap().isNull());
+
+    page->ForgetSession();
+    EXPECT_TRUE(page->imgPhoto->pixmap().isNull());
+    EXPECT_EQ(page->cmbUserFlag->count(), 0);
+    EXPECT_TRUE(page->UserFlagIDs.isEmpty());
+    for (const QLineEdit *box : {page->edtOrgName, page->edtPassword_Old, page->edtSchoolPass})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    showPage();
+    EXPECT_EQ(paramsOf(platform, "APP_Get_User_Photo").size(), 2u);
+    EXPECT_EQ(paramsOf(org, "APP_Get_UserFlag_List").size(), 2u);
+}
+
 TEST_F(PersonalPage, FailedRequestsLeaveThePhotoAndKindsEmptyWithoutAMessage) {
     platform.on("APP_Get_User_Photo", fake::Answer::error(-5, "无此用户"));
     org.on("APP_Get_UserFlag_List", fake::Answer::error(-5, "无此机构"));

@@ -48,6 +48,7 @@ TEST_F(StaffActions, AnAnswerForAnotherPersonIsRefusedAndNothingIsSavedToIt) {
     answer("Interface_Staff_Function", "",
            R"([{"staffid":"C9","name":"张小明","stafftype":"23","unit":"一中"}])");
     form->LoadStaffRecord("C1");
+    ASSERT_FALSE(dialogs->messages().isEmpty()) << "the refusal is told";
     EXPECT_EQ(dialogs->messages().last(), "服务器返回的不是所选记录的资料，请重新选择！");
     EXPECT_TRUE(form->CurStaffID.isEmpty());
     EXPECT_TRUE(form->edtName_Staff->text().isEmpty());
