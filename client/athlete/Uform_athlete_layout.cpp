@@ -161,13 +161,19 @@ void TFrmAthlete::ArrangeInfoPanels() {
     in.info1Width = infoColumnWidth();
     in.leftWidth = ListColumnWidth;
     in.image1Width = plImage1->minimumWidth();
+    // A low page scrolls the photo column down, and its scroll bar takes width too.
+    in.image1Least = kLeastImageViewport + plImage1->verticalScrollBar()->sizeHint().width();
     in.leftCoachWidth = plLeft_Coach->minimumWidth();
     in.layoutInfoWidth = Layout_Info->width();
     const ColumnWidths w = arrangedColumns(in);
     if (w.left != in.leftWidth && w.left > 0)
         ListColumnWidth = w.left;
-    if (w.image1 != in.image1Width && w.image1 > 0)
-        plImage1->setFixedWidth(w.image1);
+    if (w.image1 != in.image1Width && w.image1 > 0) {
+        if (plImage1->maximumWidth() == QWIDGETSIZE_MAX) // a column that takes the room left
+            plImage1->setMinimumWidth(w.image1);
+        else
+            plImage1->setFixedWidth(w.image1);
+    }
     fitListColumn();
 }
 

@@ -97,11 +97,28 @@ QStringList cutButtons(const QWidget *row) {
     return cut;
 }
 
-// The checks of the fit walk: the page's width, and on the staff page the record's buttons.
+// A column that scrolls sideways to reach its own content: its right part is cut off.
+QStringList cutSideways(const QScrollArea *column) {
+    if (!column->isVisible() || !column->widget())
+        return {};
+    const int need = column->widget()->width();
+    const int room = column->viewport()->width();
+    if (need <= room)
+        return {};
+    return {QStringLiteral("the column %1 shows %2 of its %3 pixels wide")
+                .arg(column->objectName())
+                .arg(room)
+                .arg(need)};
+}
+
+// The checks of the fit walk: the page's width, on the staff page the record's buttons, on the
+// athlete page the photo column.
 QStringList misfits(const PageRule &rule) {
     QStringList lines = overflow(rule.form()->LayoutForm);
     if (rule.form() == FrmStaff)
         lines << cutButtons(FrmStaff->plFunc_Athlete);
+    if (rule.form() == FrmAthlete)
+        lines << cutSideways(FrmAthlete->plImage1);
     return lines;
 }
 
