@@ -25,6 +25,14 @@ QStringList texts(const TTwoLineList *list) {
     return arena::test::listLines(*list);
 }
 
+QStringList items(const QComboBox *box) {
+    QStringList all;
+    for (int i = 0; i < box->count(); ++i)
+        if (!box->itemText(i).isEmpty())
+            all << box->itemText(i);
+    return all;
+}
+
 class SessionChange : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,6 +78,7 @@ TEST_F(SessionChange, TheNextOrganisationSeesAndWritesNothingOfTheLast) {
     const QStringList judgeGames = texts(FrmPara->ListJudgeGames);
     const QString judgeGameId = FrmPara->edtJudgeGameID->text();
     const QStringList coaches = texts(FrmStaff->ListAthletes);
+    const QStringList units = items(FrmStaff->cmbUnit);
     ASSERT_FALSE(judgeGames.isEmpty()) << "the demo organisation has judge games";
     ASSERT_FALSE(judgeGameId.isEmpty());
     ASSERT_FALSE(coaches.isEmpty()) << "and coaches";
@@ -91,6 +100,10 @@ TEST_F(SessionChange, TheNextOrganisationSeesAndWritesNothingOfTheLast) {
     press("btnCoach_Info");
     for (const QString &coach : texts(FrmStaff->ListAthletes))
         EXPECT_FALSE(coaches.contains(coach)) << coach.toStdString();
+    // Its own registration units, none of the first organisation's.
+    EXPECT_FALSE(items(FrmStaff->cmbUnit).isEmpty());
+    for (const QString &unit : items(FrmStaff->cmbUnit))
+        EXPECT_FALSE(units.contains(unit)) << unit.toStdString();
 }
 
 } // namespace
