@@ -24,6 +24,7 @@
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,6 +33,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -111,10 +114,36 @@ QStringList cutSideways(const QScrollArea *column) {
                 .arg(need)};
 }
 
-// The checks of the fit walk: the page's width, on the staff page the record's buttons, on the
-// athlete page the photo column.
+// Edits of a page narrower than the text or the prompt they show: the user reads it cut off.
+QStringList cutTexts(const QWidget *page) {
+    QStringList cut;
+    for (const QLineEdit *e : page->findChildren<QLineEdit *>()) {
+        // Spin boxes and date boxes size their own typing box.
+        if (!e->isVisible() || qobject_cast<const QAbstractSpinBox *>(e->parentWidget()))
+            continue;
+        const QString shown = e->text().isEmpty() ? e->placeholderText() : e->text();
+        QStyleOptionFrame frame;
+        frame.initFrom(e);
+        frame.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QMargins margins = e->textMargins();
+        // The line edit keeps 2 pixels free on each side of its text.
+        const int room =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &frame, e).width() -
+            margins.left() - margins.right() - 4;
+        const int need = e->fontMetrics().horizontalAdvance(shown);
+        if (!shown.isEmpty() && need > room)
+            cut << QStringLiteral("the edit %1 shows \"%2\" in %3 of the %4 pixels it needs")
+                       .arg(e->objectName(), shown)
+                       .arg(room)
+                       .arg(need);
+    }
+    return cut;
+}
+
+// The checks of the fit walk: the page's width, its edits' texts, on the staff page the
+// record's buttons, on the athlete page the photo column.
 QStringList misfits(const PageRule &rule) {
-    QStringList lines = overflow(rule.form()->LayoutForm);
+    QStringList lines = overflow(rule.form()->LayoutForm) + cutTexts(rule.form()->LayoutForm);
     if (rule.form() == FrmStaff)
         lines << cutButtons(FrmStaff->plFunc_Athlete);
     if (rule.form() == FrmAthlete)
