@@ -100,10 +100,14 @@ TEST_F(SessionChange, TheNextOrganisationSeesAndWritesNothingOfTheLast) {
     press("btnCoach_Info");
     for (const QString &coach : texts(FrmStaff->ListAthletes))
         EXPECT_FALSE(coaches.contains(coach)) << coach.toStdString();
-    // Its own registration units, none of the first organisation's.
+    // Its own registration units, none of the first organisation's, and its own coaches.
     EXPECT_FALSE(items(FrmStaff->cmbUnit).isEmpty());
     for (const QString &unit : items(FrmStaff->cmbUnit))
         EXPECT_FALSE(units.contains(unit)) << unit.toStdString();
+    openBothPages();
+    EXPECT_GT(FrmStaff->ListAthletes->count(), 0) << dialogs.messages().join('|').toStdString();
+    for (const QString &coach : texts(FrmStaff->ListAthletes))
+        EXPECT_FALSE(coaches.contains(coach)) << coach.toStdString();
 }
 
 } // namespace
