@@ -161,8 +161,10 @@ void TFrmAthlete::ArrangeInfoPanels() {
     in.info1Width = infoColumnWidth();
     in.leftWidth = ListColumnWidth;
     in.image1Width = plImage1->minimumWidth();
-    // A low page scrolls the photo column down, and its scroll bar takes width too.
-    in.image1Least = kLeastImageViewport + plImage1->verticalScrollBar()->sizeHint().width();
+    // A low page scrolls the photo column down, and its scroll bar takes width too. A hidden
+    // column takes no room from the list.
+    if (!plImage1->isHidden())
+        in.image1Least = kLeastImageViewport + plImage1->verticalScrollBar()->sizeHint().width();
     in.leftCoachWidth = plLeft_Coach->minimumWidth();
     in.layoutInfoWidth = Layout_Info->width();
     const ColumnWidths w = arrangedColumns(in);

@@ -3,6 +3,7 @@
 // in every page mode a function code gives.
 
 #include "AccessibilityCheck.h"
+#include "AthleteLayoutRules.h"
 #include "DemoSession.h"
 
 #include "AppForms.h"
@@ -146,8 +147,13 @@ QStringList misfits(const PageRule &rule) {
     QStringList lines = overflow(rule.form()->LayoutForm) + cutTexts(rule.form()->LayoutForm);
     if (rule.form() == FrmStaff)
         lines << cutButtons(FrmStaff->plFunc_Athlete);
-    if (rule.form() == FrmAthlete)
+    if (rule.form() == FrmAthlete) {
         lines << cutSideways(FrmAthlete->plImage1);
+        if (FrmAthlete->plLeft->isVisible() &&
+            FrmAthlete->plLeft->width() < athleteform::kLeastListWidth)
+            lines << QStringLiteral("the athlete list is %1 pixels wide, too narrow for a name")
+                         .arg(FrmAthlete->plLeft->width());
+    }
     return lines;
 }
 
