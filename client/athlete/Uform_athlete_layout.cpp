@@ -109,6 +109,11 @@ void TFrmAthlete::arrangeActionRow(int width) {
         if (b->isVisibleTo(plFunc_Athlete))
             lines = std::max(lines, spot.line + 1);
     }
+    // "放弃" stays at the right of the visible width while editing, clear of the first line's
+    // four slots; a box narrower than that scrolls sideways to it as before.
+    constexpr int kDesignedCloseX = 460 - 4 - 60;
+    btnClose->move(std::clamp(width - 4 - btnClose->width(), actionX(4), kDesignedCloseX),
+                   btnClose->y());
     const int height = kActionRowHeight + kActionLineHeight * (lines - 1);
     if (height != plFunc_Athlete->height()) {
         plFunc_Athlete->resize(plFunc_Athlete->width(), height);

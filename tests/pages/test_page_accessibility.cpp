@@ -310,6 +310,14 @@ TEST_F(PageAccessibility, AnAthletesRecordShowsEveryButtonOfItsRowInSight) {
             shown += b->isVisible();
         EXPECT_GE(shown, 6);
         EXPECT_EQ(cutButtons(FrmAthlete->plFunc_Athlete).join('\n').toStdString(), "");
+        // Editing adds "放弃" at the right of the first line: in sight too.
+        ASSERT_TRUE(FrmAthlete->btnModify_Athlete->isVisible());
+        FrmAthlete->btnModify_AthleteClick(nullptr);
+        QApplication::processEvents();
+        ASSERT_TRUE(FrmAthlete->btnClose->isVisible())
+            << dialogs.messages().join('|').toStdString();
+        EXPECT_EQ(cutButtons(FrmAthlete->plFunc_Athlete).join('\n').toStdString(), "");
+        FrmAthlete->btnCloseClick(nullptr);
         NewMainForm->hide();
     }
 }
