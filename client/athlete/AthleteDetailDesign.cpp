@@ -46,8 +46,9 @@ const std::vector<DesignedControl> kDesigned = {
     {"lbClassID", K::Label, 221, 264, 57, 26, "所属班级"},
     {"cmbClassID", K::ComboEdit, 282, 264, 110, 24, ""},
     {"lbNationEnrollNo", K::Label, 8, 290, 89, 26, "全国注册号"},
-    {"edtNationEnrollNo", K::Edit, 108, 290, 110, 24, "", "已注册无注册号填√"},
-    {"lbNationFlag", K::Button, 224, 292, 169, 22, "无注册号的点击此处标记注册"},
+    // Wide enough for its longest prompt, "已注册无注册号填√标记"; the mark link moves over.
+    {"edtNationEnrollNo", K::Edit, 108, 290, 140, 24, "", "已注册无注册号填√"},
+    {"lbNationFlag", K::Button, 254, 292, 169, 22, "无注册号的点击此处标记注册"},
     {"lbNationTime", K::Label, 2, 316, 97, 26, "全国注册协议时间"},
     {"edtNationTime", K::Edit, 108, 316, 110, 24, "", kMonthPrompt},
     {"lbNationTime2", K::Label, 212, 316, 65, 26, "截止时间"},

@@ -42,11 +42,14 @@ ColumnWidths arrangedColumns(const ColumnInputs &in) {
         target = in.leftCoachVisible ? 420 : 360;
     if (in.info1Visible && in.info1Width < target) {
         const int give = (target - in.info1Width) / 2; // C++ division cuts toward zero
-        return {in.leftWidth - give + 10, in.image1Width - give - 10};
+        const int image1 = in.image1Width - give - 10;
+        const int lacking = std::max(0, in.image1Least - image1);
+        return {in.leftWidth - give + 10 - lacking, image1 + lacking};
     }
+    const int image1 = std::max(in.image1Width, in.image1Least);
     if (in.leftCoachVisible && !in.info1Visible)
-        return {in.layoutInfoWidth - in.leftCoachWidth - 330, in.image1Width};
-    return {in.leftWidth, in.image1Width};
+        return {in.layoutInfoWidth - in.leftCoachWidth - 330, image1};
+    return {in.leftWidth, image1};
 }
 
 int fittedListWidth(int arranged, int room, int others) {

@@ -30,9 +30,14 @@ struct ColumnInputs {
     bool leftCoachVisible = false;
     bool info1Visible = true;
     int info1Width = 0, leftWidth = 0, image1Width = 0, leftCoachWidth = 0, layoutInfoWidth = 0;
+    int image1Least = 0; // the photo column's least width that shows its content whole
 };
-// The widths that keep the detail box at its minimum; unchanged when nothing needs to give.
+// The widths that keep the detail box at its minimum; unchanged when nothing needs to give. The
+// photo column never gives below its least width: the list gives the rest.
 ColumnWidths arrangedColumns(const ColumnInputs &in);
+
+// The photo column's viewport that holds imageContentSize's least content with its margin.
+constexpr int kLeastImageViewport = 334;
 
 // The least width of the athlete list that still shows a name and its second line.
 constexpr int kLeastListWidth = 160;

@@ -19,7 +19,7 @@ const char kCoachCaptions[] =
     "部门;姓名;类别;性别;出生;民族;籍贯;学历;学位;毕业时间;参加工\r作时间;入本单\r位时间;"
     "岗位职务;任职时间;职称职级;职称时间;岗位类别;岗位等级;政治面貌;党团时间;备注";
 const char kCoachSpecs[] =
-    "48KC;48C;40C;32C;40C;40C;40C;40C;40C;40C;40C;40C;80C;40C;60C;40C;60C;60C;40C;32C;40C";
+    "48KC;48C;40C;32C;48C;40C;40C;40C;36C;48C;48C;48C;48C;48C;60C;48C;60C;48C;40C;32C;40C";
 
 const char kTrainingFields[] = "fCSXM;Type;fXM;fXB;Birth;fQG;fBKDD;FromUnit;fXRXSJ;fcxsj;fSFZ;"
                                "TriningStart;TrainingEnd;Quality;Remark";

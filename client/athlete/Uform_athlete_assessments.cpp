@@ -86,6 +86,7 @@ AssessmentTab buildAssessmentTab(QTabWidget *tabs, const AssessmentNames &n) {
                           kit::edit(a.buttons, n.date, QStringLiteral("yyyy-mm-dd")));
     a.date->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     a.date->setMaximumWidth(110);
+    kit::keepPromptWhole(a.date);
     a.add = buttonInto(a.buttons, bar, n.add, "批量添加成绩记录");
     bar->addStretch(1);
     t.body->addWidget(a.buttons);

@@ -109,6 +109,11 @@ void TFrmAthlete::arrangeActionRow(int width) {
         if (b->isVisibleTo(plFunc_Athlete))
             lines = std::max(lines, spot.line + 1);
     }
+    // "放弃" stays at the right of the visible width while editing, clear of the first line's
+    // four slots; a box narrower than that scrolls sideways to it as before.
+    constexpr int kDesignedCloseX = 460 - 4 - 60;
+    btnClose->move(std::clamp(width - 4 - btnClose->width(), actionX(4), kDesignedCloseX),
+                   btnClose->y());
     const int height = kActionRowHeight + kActionLineHeight * (lines - 1);
     if (height != plFunc_Athlete->height()) {
         plFunc_Athlete->resize(plFunc_Athlete->width(), height);
@@ -161,13 +166,21 @@ void TFrmAthlete::ArrangeInfoPanels() {
     in.info1Width = infoColumnWidth();
     in.leftWidth = ListColumnWidth;
     in.image1Width = plImage1->minimumWidth();
+    // A low page scrolls the photo column down, and its scroll bar takes width too. A hidden
+    // column takes no room from the list.
+    if (!plImage1->isHidden())
+        in.image1Least = kLeastImageViewport + plImage1->verticalScrollBar()->sizeHint().width();
     in.leftCoachWidth = plLeft_Coach->minimumWidth();
     in.layoutInfoWidth = Layout_Info->width();
     const ColumnWidths w = arrangedColumns(in);
     if (w.left != in.leftWidth && w.left > 0)
         ListColumnWidth = w.left;
-    if (w.image1 != in.image1Width && w.image1 > 0)
-        plImage1->setFixedWidth(w.image1);
+    if (w.image1 != in.image1Width && w.image1 > 0) {
+        if (plImage1->maximumWidth() == QWIDGETSIZE_MAX) // a column that takes the room left
+            plImage1->setMinimumWidth(w.image1);
+        else
+            plImage1->setFixedWidth(w.image1);
+    }
     fitListColumn();
 }
 

@@ -53,6 +53,7 @@ void TFrmAthlete::buildResultImportPanel(QVBoxLayout *column) {
     edtGameDate =
         labelledInto(header, plResultEntry, "比赛日期",
                      kit::edit(plResultEntry, "edtGameDate", QStringLiteral("yyyy-mm-dd")));
+    kit::keepPromptWhole(edtGameDate);
     plGameResultButtons = panel(plResultEntry, "plGameResultButtons");
     auto *buttons = new QHBoxLayout(plGameResultButtons);
     buttons->setContentsMargins(0, 0, 0, 0);

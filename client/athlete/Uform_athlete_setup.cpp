@@ -190,9 +190,10 @@ void TFrmAthlete::applyArrangement(const DetailArrangement &a) {
     // The coach tree gets its own menu back after the school's results page.
     treeCoachs->setProperty("PopupMenu", a.gameResultTreeMenu ? "pmReport_School_GameResult"
                                                               : "pmReport_School_Coach");
+    // Shown or hidden first: the columns are arranged around the photo column only when it shows.
+    plImage1->setVisible(a.image1Visible);
     if (a.arrange)
         ArrangeInfoPanels();
-    plImage1->setVisible(a.image1Visible);
     for (QWidget *w : {plResumeButtons, plFamilyButtons, plTestResult_Buttons, plCultureButtons,
                        plGameResultButtons, plLevelButtons, plOutlineButtons})
         w->setVisible(a.recordButtonsVisible);

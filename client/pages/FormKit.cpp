@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
+
 namespace kit {
 
 namespace {
@@ -44,6 +46,13 @@ QLineEdit *edit(QWidget *parent, const char *name, const QString &prompt) {
     QLineEdit *e = named(new QLineEdit(parent), name);
     e->setPlaceholderText(prompt);
     return e;
+}
+
+void keepPromptWhole(QLineEdit *edit) {
+    // The frame and the text margins of the style around the prompt.
+    constexpr int kFrame = 12;
+    const int need = edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + kFrame;
+    edit->setMinimumWidth(std::max(edit->minimumWidth(), need));
 }
 
 QLineEdit *passwordEdit(QWidget *parent, const char *name, const QString &prompt) {

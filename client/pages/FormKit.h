@@ -37,6 +37,8 @@ QLabel *linkLabel(QWidget *parent, const char *name, const QString &text);
 // `prompt` is the grey text shown while the edit is empty.
 QLineEdit *edit(QWidget *parent, const char *name, const QString &prompt = {});
 QLineEdit *passwordEdit(QWidget *parent, const char *name, const QString &prompt = {});
+// A layout keeps the edit wide enough to show its whole prompt.
+void keepPromptWhole(QLineEdit *edit);
 // No item is selected at first.
 QComboBox *combo(QWidget *parent, const char *name, const QStringList &items = {},
                  bool editable = false);

@@ -161,8 +161,15 @@ QWidget *TEnrollYearPage::buildYearButtons(QWidget *parent) {
     const KindControls &k = kKindControls[int(m_kind)];
     auto *box = new QGroupBox(QStringLiteral("注册年度维护"), parent);
     box->setObjectName(name("plEnrollYear_Buttons"));
-    auto *line = new QHBoxLayout(box);
+    // The year with its prompt whole and the add button on the first line, the buttons for the
+    // current year on the second: one line is wider than the page's column on a laptop screen.
+    auto *lines = new QVBoxLayout(box);
+    auto *line = new QHBoxLayout;
+    auto *current = new QHBoxLayout;
+    lines->addLayout(line);
+    lines->addLayout(current);
     edtEnrollYear_New = yearEdit(box, k.newName);
+    kit::keepPromptWhole(edtEnrollYear_New);
     auto *caption = kit::label(box, "", QStringLiteral("新的年度"));
     kit::setLabelFor(caption, edtEnrollYear_New);
     edtEnrollYear_New->setAccessibleName(caption->text());
@@ -172,10 +179,12 @@ QWidget *TEnrollYearPage::buildYearButtons(QWidget *parent) {
     btnEnrollYear_Add->setIcon(m_dm.ImageList1.Icon(QStringLiteral("add")));
     btnEnrollYear_Delete->setIcon(m_dm.ImageList1.Icon(QStringLiteral("delete")));
     btnEnrollYear_Init->setIcon(m_dm.ImageList1.Icon(QStringLiteral("refresh")));
-    for (QWidget *w : QList<QWidget *>{caption, edtEnrollYear_New, btnEnrollYear_Add,
-                                       btnEnrollYear_Delete, btnEnrollYear_Init})
+    for (QWidget *w : QList<QWidget *>{caption, edtEnrollYear_New, btnEnrollYear_Add})
         line->addWidget(w);
     line->addStretch(1);
+    current->addWidget(btnEnrollYear_Delete);
+    current->addWidget(btnEnrollYear_Init);
+    current->addStretch(1);
     connect(btnEnrollYear_Add, &QPushButton::clicked, this, [this] { btnEnrollYear_AddClick(); });
     connect(btnEnrollYear_Delete, &QPushButton::clicked, this,
             [this] { btnEnrollYear_DeleteClick(); });

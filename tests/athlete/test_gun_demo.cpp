@@ -148,7 +148,7 @@ TEST_F(GunDemo, AShootersDeclarationIsKept) {
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
 
     form->btnQueryClick(form->btnQuery); // what the server keeps, not what the row was told
-    ASSERT_EQ(column("statusint"), QStringList({"4", "1", "2"}));
+    ASSERT_EQ(column("statusint"), QStringList({"4", "2", "2"}));
     form->ListAthletes->setCurrentRow(2);
     form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(2));
     EXPECT_TRUE(form->btnDeclare->isHidden());

@@ -66,6 +66,22 @@ TEST(LayoutRules, ColumnsGiveRoomToTheDetail) {
     EXPECT_EQ(arrangedColumns(wide).image1, 340);
 }
 
+TEST(LayoutRules, ThePhotoColumnNeverGivesBelowItsLeastWidth) {
+    ColumnInputs narrow;
+    narrow.info1Width = 400; // 30 to give on each side
+    narrow.leftWidth = 270;
+    narrow.image1Width = 340;
+    narrow.image1Least = 348;
+    ColumnWidths w = arrangedColumns(narrow);
+    EXPECT_EQ(w.image1, 348);
+    EXPECT_EQ(w.left, 270 - 30 + 10 - 48); // the list gives what the photo column keeps
+    EXPECT_EQ(w.left + w.image1, 270 - 30 + 10 + 340 - 30 - 10); // as much room in all
+    narrow.info1Width = 460; // nothing to give: an arranged column below the least widens
+    w = arrangedColumns(narrow);
+    EXPECT_EQ(w.image1, 348);
+    EXPECT_EQ(w.left, 270);
+}
+
 TEST(LayoutRules, TheListColumnGivesWayToAWideTab) {
     struct Case {
         int arranged, room, others, width;

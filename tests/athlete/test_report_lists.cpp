@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 
 using namespace athleteform::reports;
@@ -51,6 +53,33 @@ TEST(ReportLists, EveryListHasAsManyCaptionsAndSpecsAsFields) {
         EXPECT_TRUE(t.title.startsWith(kSchool.schoolName));
         EXPECT_TRUE(t.sql.contains("'SCH''01'")) << "the school id travels as a quoted literal";
     }
+}
+
+namespace {
+
+// The printed width of each column by its field: the digits of its spec item ("48KC" is 48).
+QMap<QString, int> widthsByField(const ReportTable &t) {
+    QMap<QString, int> widths;
+    const QStringList fields = t.fields.split(';');
+    const QStringList specs = t.specs.split(';');
+    for (qsizetype i = 0; i < fields.size() && i < specs.size(); ++i)
+        widths[fields[i]] = QString(specs[i]).remove(QRegularExpression("[^0-9]")).toInt();
+    return widths;
+}
+
+} // namespace
+
+// A month ("2019-09") wraps onto two lines below 48; the coach list keeps its page width, so
+// the months take their room from wider text columns, not from the page.
+TEST(ReportLists, TheCoachListPrintsItsMonthsOnOneLine) {
+    const QMap<QString, int> widths = widthsByField(coachList(kSchool, {}, {}));
+    for (const char *month :
+         {"Birth", "GraduateTime", "WorkTime", "UnitTime", "DutyTime", "ProfessionalTime"})
+        EXPECT_GE(widths.value(month), 48) << month;
+    int total = 0;
+    for (int w : widths)
+        total += w;
+    EXPECT_EQ(total, 940);
 }
 
 TEST(ReportLists, CoachListsByGroupWithTheScopeBeforeTheOrder) {

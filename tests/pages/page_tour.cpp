@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,7 +56,46 @@ QString shownText(const QWidget *w) {
         return label->wordWrap() || label->textFormat() == Qt::RichText ? QString() : label->text();
     if (auto *button = qobject_cast<const QAbstractButton *>(w))
         return button->text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(w);
+        edit && !edit->parentWidget()->inherits("QAbstractSpinBox"))
+        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+    if (auto *box = qobject_cast<const QComboBox *>(w); box && !box->isEditable())
+        return box->currentText();
     return {};
+}
+
+// The room a control leaves its text: a button's bevel, an edit's frame, a combo's arrow.
+int textRoom(const QWidget *w) {
+    if (qobject_cast<const QAbstractButton *>(w))
+        return w->width() - 8;
+    if (qobject_cast<const QLineEdit *>(w))
+        return w->width() - 8;
+    if (qobject_cast<const QComboBox *>(w))
+        return w->width() - 28;
+    return w->width();
+}
+
+// Column headings of the lists and grids that are narrower than their text.
+QStringList cutHeadings(const QWidget *window) {
+    QStringList lines;
+    for (const QHeaderView *h : window->findChildren<const QHeaderView *>()) {
+        if (!h->isVisible() || h->orientation() != Qt::Horizontal || !h->model())
+            continue;
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i))
+                continue;
+            const QString text = h->model()->headerData(i, Qt::Horizontal).toString();
+            const int need = h->fontMetrics().horizontalAdvance(text.split('\n').first()) + 8;
+            if (!text.isEmpty() && need > h->sectionSize(i) + 1)
+                lines << QStringLiteral("cut heading: %1 column %2 \"%3\" needs %4 has %5")
+                             .arg(nameOf(h->parentWidget()))
+                             .arg(i)
+                             .arg(text)
+                             .arg(need)
+                             .arg(h->sectionSize(i));
+        }
+    }
+    return lines;
 }
 
 // What a person would find cut or out of sight on the shown window.
@@ -63,10 +103,11 @@ QStringList layoutFindings(const QWidget *window) {
     QStringList lines;
     const QRect bounds = window->rect();
     for (const QWidget *w : window->findChildren<const QWidget *>()) {
-        if (!w->isVisible() || w->width() <= 1 || insideScrollArea(w, window))
+        if (!w->isVisible() || w->width() <= 1)
             continue;
         const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-        if (!bounds.contains(r) &&
+        // A control inside a scroll box is reached by scrolling; its text is cut all the same.
+        if (!insideScrollArea(w, window) && !bounds.contains(r) &&
             (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
              qobject_cast<const QComboBox *>(w) || qobject_cast<const QLabel *>(w)))
             lines << QStringLiteral("outside: %1 at %2,%3 %4x%5")
@@ -79,14 +120,14 @@ QStringList layoutFindings(const QWidget *window) {
         if (text.isEmpty() || !w->parentWidget()->isVisible())
             continue;
         const int need = w->fontMetrics().horizontalAdvance(text.split('\n').first());
-        const int room = qobject_cast<const QAbstractButton *>(w) ? w->width() - 8 : w->width();
+        const int room = textRoom(w);
         if (need > room + 1)
             lines << QStringLiteral("cut: %1 \"%2\" needs %3 has %4")
                          .arg(nameOf(w), text.left(30))
                          .arg(need)
                          .arg(room);
     }
-    return lines;
+    return lines + cutHeadings(window);
 }
 
 QStringList tabOrder(QWidget *page) {

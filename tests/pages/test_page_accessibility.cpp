@@ -3,6 +3,7 @@
 // in every page mode a function code gives.
 
 #include "AccessibilityCheck.h"
+#include "AthleteLayoutRules.h"
 #include "DemoSession.h"
 
 #include "AppForms.h"
@@ -24,6 +25,7 @@
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,6 +34,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -97,11 +101,59 @@ QStringList cutButtons(const QWidget *row) {
     return cut;
 }
 
-// The checks of the fit walk: the page's width, and on the staff page the record's buttons.
+// A column that scrolls sideways to reach its own content: its right part is cut off.
+QStringList cutSideways(const QScrollArea *column) {
+    if (!column->isVisible() || !column->widget())
+        return {};
+    const int need = column->widget()->width();
+    const int room = column->viewport()->width();
+    if (need <= room)
+        return {};
+    return {QStringLiteral("the column %1 shows %2 of its %3 pixels wide")
+                .arg(column->objectName())
+                .arg(room)
+                .arg(need)};
+}
+
+// Edits of a page narrower than the text or the prompt they show: the user reads it cut off.
+QStringList cutTexts(const QWidget *page) {
+    QStringList cut;
+    for (const QLineEdit *e : page->findChildren<QLineEdit *>()) {
+        // Spin boxes and date boxes size their own typing box.
+        if (!e->isVisible() || qobject_cast<const QAbstractSpinBox *>(e->parentWidget()))
+            continue;
+        const QString shown = e->text().isEmpty() ? e->placeholderText() : e->text();
+        QStyleOptionFrame frame;
+        frame.initFrom(e);
+        frame.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QMargins margins = e->textMargins();
+        // The line edit keeps 2 pixels free on each side of its text.
+        const int room =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &frame, e).width() -
+            margins.left() - margins.right() - 4;
+        const int need = e->fontMetrics().horizontalAdvance(shown);
+        if (!shown.isEmpty() && need > room)
+            cut << QStringLiteral("the edit %1 shows \"%2\" in %3 of the %4 pixels it needs")
+                       .arg(e->objectName(), shown)
+                       .arg(room)
+                       .arg(need);
+    }
+    return cut;
+}
+
+// The checks of the fit walk: the page's width, its edits' texts, on the staff page the
+// record's buttons, on the athlete page the photo column.
 QStringList misfits(const PageRule &rule) {
-    QStringList lines = overflow(rule.form()->LayoutForm);
+    QStringList lines = overflow(rule.form()->LayoutForm) + cutTexts(rule.form()->LayoutForm);
     if (rule.form() == FrmStaff)
         lines << cutButtons(FrmStaff->plFunc_Athlete);
+    if (rule.form() == FrmAthlete) {
+        lines << cutSideways(FrmAthlete->plImage1);
+        if (FrmAthlete->plLeft->isVisible() &&
+            FrmAthlete->plLeft->width() < athleteform::kLeastListWidth)
+            lines << QStringLiteral("the athlete list is %1 pixels wide, too narrow for a name")
+                         .arg(FrmAthlete->plLeft->width());
+    }
     return lines;
 }
 
@@ -258,6 +310,14 @@ TEST_F(PageAccessibility, AnAthletesRecordShowsEveryButtonOfItsRowInSight) {
             shown += b->isVisible();
         EXPECT_GE(shown, 6);
         EXPECT_EQ(cutButtons(FrmAthlete->plFunc_Athlete).join('\n').toStdString(), "");
+        // Editing adds "放弃" at the right of the first line: in sight too.
+        ASSERT_TRUE(FrmAthlete->btnModify_Athlete->isVisible());
+        FrmAthlete->btnModify_AthleteClick(nullptr);
+        QApplication::processEvents();
+        ASSERT_TRUE(FrmAthlete->btnClose->isVisible())
+            << dialogs.messages().join('|').toStdString();
+        EXPECT_EQ(cutButtons(FrmAthlete->plFunc_Athlete).join('\n').toStdString(), "");
+        FrmAthlete->btnCloseClick(nullptr);
         NewMainForm->hide();
     }
 }

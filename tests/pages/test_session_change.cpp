@@ -83,6 +83,14 @@ Shown shownTexts(bool lookups) {
     return out;
 }
 
+QStringList items(const QComboBox *box) {
+    QStringList all;
+    for (int i = 0; i < box->count(); ++i)
+        if (!box->itemText(i).isEmpty())
+            all << box->itemText(i);
+    return all;
+}
+
 class SessionChange : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -204,6 +212,7 @@ TEST_F(SessionChange, TheNextOrganisationSeesAndWritesNothingOfTheLast) {
     const QStringList judgeGames = texts(FrmPara->ListJudgeGames);
     const QString judgeGameId = FrmPara->edtJudgeGameID->text();
     const QStringList coaches = texts(FrmStaff->ListAthletes);
+    const QStringList units = items(FrmStaff->cmbUnit);
     ASSERT_FALSE(judgeGames.isEmpty()) << "the demo organisation has judge games";
     ASSERT_FALSE(judgeGameId.isEmpty());
     ASSERT_FALSE(coaches.isEmpty()) << "and coaches";
@@ -223,6 +232,14 @@ TEST_F(SessionChange, TheNextOrganisationSeesAndWritesNothingOfTheLast) {
     for (const QString &game : texts(FrmPara->ListJudgeGames))
         EXPECT_FALSE(judgeGames.contains(game)) << game.toStdString();
     press("btnCoach_Info");
+    for (const QString &coach : texts(FrmStaff->ListAthletes))
+        EXPECT_FALSE(coaches.contains(coach)) << coach.toStdString();
+    // Its own registration units, none of the first organisation's, and its own coaches.
+    EXPECT_FALSE(items(FrmStaff->cmbUnit).isEmpty());
+    for (const QString &unit : items(FrmStaff->cmbUnit))
+        EXPECT_FALSE(units.contains(unit)) << unit.toStdString();
+    openBothPages();
+    EXPECT_GT(FrmStaff->ListAthletes->count(), 0) << dialogs.messages().join('|').toStdString();
     for (const QString &coach : texts(FrmStaff->ListAthletes))
         EXPECT_FALSE(coaches.contains(coach)) << coach.toStdString();
 }
