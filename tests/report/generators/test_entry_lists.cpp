@@ -44,6 +44,19 @@ protected:
             rows({"Name", "StaffType", "Unit", "UnitDeclare"},
                  {{"操作员", kind, unit, declaring}}));
     }
+    // The delegation list of sport 1001/7 for operator S1, and the `count` lines under its
+    // athletes' heading.
+    QStringList delegationAthleteLines(int count) {
+        window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
+                                         false);
+        const QStringList doc = document();
+        const qsizetype at = doc.indexOf(QStringLiteral("运 动 员："));
+        if (at < 0) {
+            ADD_FAILURE() << "no athletes' heading:\n" << doc.join('\n').toStdString();
+            return {};
+        }
+        return doc.mid(at + 1, count);
+    }
     // The point size of the first cell of the document's table `index`.
     double tableTextSize(int index) const {
         const QList<QTextTable *> tables = tablesOf(window->myRVE->rve->document());
@@ -209,14 +222,8 @@ TEST_F(EntryListTest, NamesakesAreTwoAthletesAndAGrouplessRowOpensAGroup) {
               {"D1", "一区", "王五", "", "", "跳远", "0", "A2"},
               {"D1", "一区", "张三", "甲组", "M", "100米", "0", "A3"}},
              {"AthleteID"});
-    window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
-                                     false);
-    const QStringList doc = document();
-    const qsizetype at = doc.indexOf(QStringLiteral("运 动 员："));
-    ASSERT_GE(at, 0) << doc.join('\n').toStdString();
-    EXPECT_EQ(doc.mid(at + 1, 3),
-              (QStringList{"|王五 (2012)|王五 (2012)|||", "甲组男子", "|张三 (2012)||||"}))
-        << doc.join('\n').toStdString();
+    EXPECT_EQ(delegationAthleteLines(3),
+              (QStringList{"|王五 (2012)|王五 (2012)|||", "甲组男子", "|张三 (2012)||||"}));
 }
 
 TEST_F(EntryListTest, TwoAthletesToARowWithTheirEventsInOneCell) {
@@ -227,16 +234,10 @@ TEST_F(EntryListTest, TwoAthletesToARowWithTheirEventsInOneCell) {
               {"D1", "一区", "王二", "甲组", "X", "跳远", "0", ""},
               {"D1", "一区", "王三", "甲组", "X", "跳高", "0", ""}},
              {"IsReserved"});
-    window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
-                                     false);
-    const QStringList doc = document();
-    const qsizetype at = doc.indexOf(QStringLiteral("运 动 员："));
-    ASSERT_GE(at, 0) << doc.join('\n').toStdString();
-    EXPECT_EQ(doc.mid(at + 1, 3),
+    EXPECT_EQ(delegationAthleteLines(3),
               (QStringList{"甲组", "||王一 (2012)|100米(R) 200米 400米||王二 (2012)|跳远|",
                            "||王三 (2012)|跳高||||"}))
-        << "a gender of neither men nor women leaves the group name alone\n"
-        << doc.join('\n').toStdString();
+        << "a gender of neither men nor women leaves the group name alone";
 }
 
 TEST_F(EntryListTest, NoOperatorRowNoList) {
