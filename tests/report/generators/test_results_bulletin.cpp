@@ -343,6 +343,15 @@ TEST_F(BulletinTest, ResultsOfAHeatUnderTheHeader) {
         QStringLiteral("DEVB"), QStringLiteral("7"), QStringLiteral("S1"));
     EXPECT_TRUE(QFile::exists(logos.left));
     EXPECT_FALSE(QFile::exists(logos.right)) << "no picture, no file";
+
+    // The next report of the window (here an entry form's no-data page) is no bulletin: it
+    // neither shows nor prints the bulletin's header and note.
+    window->myRVE->NewTextPaper(QStringLiteral("全市运动会报名表"),
+                                QStringLiteral("没有报名数据！"));
+    EXPECT_EQ(window->myRVE->BulletinMode(), 0);
+    EXPECT_TRUE(header().isEmpty()) << header().join('\n').toStdString();
+    EXPECT_TRUE(window->myRVE->rveHeader->isHidden());
+    EXPECT_TRUE(window->myRVE->PageNote().isEmpty());
 }
 
 // The combined rank list: the window opens the session of the sport before "|", asks for the
