@@ -283,6 +283,9 @@ void TRVE_Frame::LeaveBulletinMode() {
     m_reportLanguage = 0;
     rveHeader->document()->clear();
     rveHeader->hide();
+    // The Excel save that a bulletin hides comes back with the other output buttons.
+    if (!btnToPDF->isHidden())
+        btnToExcel->show();
 }
 
 void TRVE_Frame::ClearDocument() {
