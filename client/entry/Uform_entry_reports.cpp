@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMenu>
 
+#include <algorithm>
+
 using namespace entrypage;
 
 namespace {
@@ -20,6 +22,38 @@ bool isSubmenuHead(const ReportMenuItem &item) {
     return std::any_of(items.begin(), items.end(), [&item](const ReportMenuItem &child) {
         return child.parent && qstrcmp(child.parent, item.name) == 0;
     });
+}
+
+// A line of hyphens between groups of items.
+bool isLine(const QAction *action) {
+    return !action->menu() && !action->isEnabled() && action->text().startsWith(u'-');
+}
+
+// Leaves out what would show empty: a submenu none of whose items shows, and a line with no
+// shown item between it and the previous item or the next one (the table hides whole groups).
+void leaveOutEmptyParts(QMenu *menu, const QHash<QString, bool> &shown) {
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions)
+        if (const QMenu *sub = action->menu()) {
+            const QList<QAction *> items = sub->actions();
+            action->setVisible(shown.value(action->objectName(), true) &&
+                               std::any_of(items.begin(), items.end(),
+                                           [](const QAction *a) { return a->isVisible(); }));
+        }
+    bool itemBefore = false;
+    QAction *line = nullptr; // the line that shows if another item follows
+    for (QAction *action : actions) {
+        if (isLine(action)) {
+            action->setVisible(false);
+            if (itemBefore && !line && shown.value(action->objectName(), true))
+                line = action;
+        } else if (action->isVisible()) {
+            if (line)
+                line->setVisible(true);
+            line = nullptr;
+            itemBefore = true;
+        }
+    }
 }
 
 } // namespace
@@ -68,10 +102,14 @@ QAction *TFrmEntry::reportAction(const char *name) const {
 
 void TFrmEntry::pmSportPopup() {
     const SportMenuColumn column = sportMenuColumn(m_dm.UserFlag, TestMode);
+    QHash<QString, bool> shown;
     for (const auto &[name, visible] :
-         sportMenuVisibility(column, GameType, m_dm.UserFlag, m_dm.UserPower))
+         sportMenuVisibility(column, GameType, m_dm.UserFlag, m_dm.UserPower)) {
+        shown.insert(name, visible);
         if (QAction *item = findChild<QAction *>(name))
             item->setVisible(visible);
+    }
+    leaveOutEmptyParts(pmSport, shown);
 }
 
 void TFrmEntry::pmReport_GamePopup() {

@@ -275,7 +275,25 @@ void TRVE_Frame::ShowOutputButtons() {
     btnToExcel->setVisible(m_bulletinMode == 0);
 }
 
+void TRVE_Frame::LeaveBulletinMode() {
+    m_bulletinMode = 0;
+    m_headerForNextDocument = false;
+    m_bottomMarginMM = 12;
+    m_pageNote.clear();
+    m_reportLanguage = 0;
+    rveHeader->document()->clear();
+    rveHeader->hide();
+    // The Excel save that a bulletin hides comes back with the other output buttons.
+    if (!btnToPDF->isHidden())
+        btnToExcel->show();
+}
+
 void TRVE_Frame::ClearDocument() {
+    // A bulletin's header must not head the next report of this window.
+    if (m_headerForNextDocument)
+        m_headerForNextDocument = false;
+    else if (m_bulletinMode)
+        LeaveBulletinMode();
     resetDocument();
     if (btnModify->isVisible())
         btnModify->setEnabled(true);

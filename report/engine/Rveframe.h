@@ -98,9 +98,10 @@ public:
     void SetPageOrientation(int orientation) { m_orientation = orientation; }
     void SetDetailsPageOrientation(int orientation);
     void SetNumberColumnWidth(int width) { m_numberColumnWidth = width; }
-    void SetBulletinMode() {
-        m_bulletinMode = 1;
-    } // set by the results bulletin writer, never cleared
+    // Set by the results bulletin writer. The bulletin's page header belongs to it: the document
+    // cleared right after the header is drawn keeps it, any later cleared document (the next
+    // report in the same window) starts without header, note and bulletin page again.
+    void SetBulletinMode() { m_bulletinMode = 1; }
     // Page decoration of the bulletins: bottom margin, the note under "注释：", texts language.
     void SetBulletinPage(int bottomMarginMM, const QString &pageNote) {
         m_bottomMarginMM = bottomMarginMM;
@@ -116,6 +117,8 @@ public:
     void HideSavePanel();
     void ShowOutputButtons();
     void ClearDocument();
+    // Back to an ordinary report: no bulletin mode, page header, note or bulletin margins.
+    void LeaveBulletinMode();
     void SetPrnTitle(const QString &title);
     // Called with the print title whenever it is set, and when the report title is.
     using TitleCallback = std::function<void(const QString &)>;
@@ -381,6 +384,7 @@ private:
     QString m_exportFileName;
     QString m_reportFolder;
     int m_bulletinMode = 0;
+    bool m_headerForNextDocument = false; // a page header drawn for the next cleared document
     bool m_keyCellsHidden = false;
     TitleCallback m_titleCallback;
     int m_bottomMarginMM = 12;

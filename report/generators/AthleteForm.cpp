@@ -95,5 +95,8 @@ void TReportForm::BuildAthleteRegistrationForm(const QString &orgId, const QStri
     layout.photoShown = QSize(120, 160);
     layout.closingLines = {QStringLiteral(" "), QStringLiteral(" "),
                            QStringLiteral(" 单位盖章：                ")};
+    // Right aligned and single spaced ("Right_100"), so that the seal line stays on the form's
+    // page under a full table.
+    layout.closingParaStyle = 5;
     AthleteSheet::build(*myRVE, layout, athleteId, withPhoto, append, moveToTop);
 }

@@ -97,7 +97,7 @@ void build(TRVE_Frame &frame, const Layout &layout, const QString &athleteId, bo
     if (layout.follow)
         layout.follow(frame);
     for (const QString &line : layout.closingLines)
-        frame.AddTextLineToPaper(line, 8, 2);
+        frame.AddTextLineToPaper(line, 8, layout.closingParaStyle);
     FormKit::endForm(frame, moveToTop);
 }
 

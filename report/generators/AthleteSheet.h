@@ -44,6 +44,7 @@ struct Layout {
     int mergeCount = 0;
     QSize photoShown; // empty: the photo at its decoded size, scaled by its width
     QStringList closingLines;
+    int closingParaStyle = 2; // right aligned ("RightStyle")
     // More cells from the athlete row, written before any other query runs.
     std::function<void(TReportTable &, const QJsonArray *)> fillMore;
     // Rows added after the photo, before the grid is written (its queries may run).

@@ -66,7 +66,12 @@ void photoCell(TReportTable &table, int row, int col, const QJsonArray *rows, co
         return;
     if (photo->isNull())
         return caption(table, row, col, kNoPhotoText);
-    table.addPicture(row, col, *photo, shown.isEmpty() ? photo->size() : shown, 1, name);
+    // Centred with single line spacing ("Center_100"): the spaced paragraph styles of the text
+    // cells would make the photo's line half again as tall as the photo and push the form's last
+    // lines onto a second page.
+    constexpr int kCentredSingleSpaced = 4;
+    table.addPicture(row, col, *photo, shown.isEmpty() ? photo->size() : shown,
+                     kCentredSingleSpaced, name);
 }
 
 void caption(TReportTable &table, int row, int col, const QString &text) {

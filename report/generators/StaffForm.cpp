@@ -79,12 +79,14 @@ QString teachingYears(const QString &text) {
     return text.contains(QStringLiteral("年")) ? text : text + QStringLiteral("年");
 }
 
+// The server answers only the fields named: "TeacherAge", which the coaching-years cell shows,
+// is named too (without it that cell printed a bare "年" for every coach).
 QString personFields() {
     return QStringLiteral(
         "OrgName;SchoolName;StaffType;CoachType;Unit;Sport;Name;IsForeign;OrgSchoolID;Status;"
         "EnrollStatus;Gender;BirthDay;ShirtSize;PantsSize;ShoeSize;Height;Weight;CoachClass;"
         "JudgeCardDate;JudgeCardNo;Nation;Politics;Local;IDCard;School;Major;Education;Degree;"
-        "GraduateTime;Department;Post;Professional;Address;PostalCode;Mobile;Email");
+        "GraduateTime;Department;Post;Professional;Address;PostalCode;Mobile;Email;TeacherAge");
 }
 
 QString personSql(const QString &orgId, const QString &staffId) {

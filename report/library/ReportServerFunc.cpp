@@ -335,9 +335,9 @@ const JsonValue *TReportServerFunc::CallFunction(const QString &, const QString 
 }
 
 QByteArray TReportServerFunc::DecodeBase64ToStream(const QString &base64) {
-    // The server's encoder may break the text into MIME lines; anything else that is no Base64
-    // gives no bytes.
-    return decodeBase64Strict(base64).value_or(QByteArray());
+    // The server's encoder may break the text into MIME lines, and its answers carry "/" as an
+    // escape token; anything else that is no Base64 gives no bytes.
+    return decodeBase64Strict(TInterfaceFunc::UndoEscapeTokens(base64)).value_or(QByteArray());
 }
 
 const JsonValue *TReportServerFunc::GetAnswerRows(const JsonValue *answer) {

@@ -73,8 +73,9 @@ const JsonValue *TSQLServerFunc::CallFunction(const QString &, const QString &,
 }
 
 QByteArray TSQLServerFunc::DecodeBase64ToStream(const QString &base64) {
-    QByteArray text = base64.toLatin1();
-    text.replace('\r', "").replace('\n', "").replace(' ', ""); // MIME line breaks
+    // Answers carry "/" as an escape token; the encoder may add MIME line breaks.
+    QByteArray text = TInterfaceFunc::UndoEscapeTokens(base64).toLatin1();
+    text.replace('\r', "").replace('\n', "").replace(' ', "");
     const auto decoded =
         QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
     return decoded ? decoded.decoded : QByteArray();

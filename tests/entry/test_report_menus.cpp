@@ -176,4 +176,37 @@ TEST_F(ReportMenus, TheServerRoadNeedsASportAndTheGameTotalIsForManagersOnly) {
     EXPECT_FALSE(item("mGameTotalJudge")->isEnabled());
 }
 
+// What a user's column hides leaves no empty submenu and no line without items on both sides.
+TEST_F(ReportMenus, TheSportMenuShowsNoEmptySubmenuNorStrayLines) {
+    for (const int kind : {22, 20, 23, 27}) {
+        dm->UserFlag = kind;
+        form->TestMode = 0;
+        Q_EMIT form->pmSport->aboutToShow();
+        QStringList shown; // "-" for a line, "[name]" for a submenu with its shown items
+        for (QAction *a : form->pmSport->actions()) {
+            if (!a->isVisible())
+                continue;
+            if (a->menu()) {
+                int items = 0;
+                for (const QAction *child : a->menu()->actions())
+                    items += child->isVisible() ? 1 : 0;
+                EXPECT_GT(items, 0) << kind << ": " << a->text().toStdString();
+            }
+            shown << (a->text().startsWith(u'-') ? QStringLiteral("-") : a->text());
+        }
+        const QString menu = shown.join(u'|');
+        ASSERT_FALSE(shown.isEmpty()) << kind;
+        EXPECT_NE(shown.first(), "-") << kind << ": " << menu.toStdString();
+        EXPECT_NE(shown.last(), "-") << kind << ": " << menu.toStdString();
+        EXPECT_FALSE(menu.contains(QStringLiteral("-|-"))) << kind << ": " << menu.toStdString();
+    }
+    dm->UserFlag = 20;
+    Q_EMIT form->pmSport->aboutToShow();
+    EXPECT_FALSE(item("mSportTotal1")->isVisible()) << "none of its statistics is a unit's";
+    dm->UserFlag = 22;
+    Q_EMIT form->pmSport->aboutToShow();
+    EXPECT_TRUE(item("mSportTotal1")->isVisible());
+    EXPECT_TRUE(item("MenuItem1")->isVisible()) << "a line comes back when its items do";
+}
+
 } // namespace

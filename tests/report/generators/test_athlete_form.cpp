@@ -5,6 +5,7 @@
 #include "FormTestKit.h"
 #include "GeneratorTestKit.h"
 #include "ReportEditor.h"
+#include "ReportPaginator.h"
 #include "ReportTable.h"
 
 #include <QTextBlock>
@@ -121,6 +122,35 @@ TEST_F(AthleteFormTest, NineteenRowsWithTheirMergesAndThePhoto) {
     EXPECT_EQ(pictures(), (QList<QSize>{QSize(120, 160)}));
     EXPECT_EQ(doc.last(), " 单位盖章：                ");
     EXPECT_TRUE(window->myRVE->rve->isReadOnly());
+}
+
+// A form of one athlete with every field filled as a unit would fill it, the photo and the
+// seal line print on one A4 page with the page header and footer.
+TEST_F(AthleteFormTest, OneAthleteFitsOneA4Page) {
+    const QStringList fields = AthleteForm::fieldList().split(';');
+    QHash<QString, QString> filled;
+    for (const QString &pair :
+         QStringLiteral(
+             "fglid=A10001;fxm=张小明;fxb=男;foldxm=张明;fSG=172;fTZ=58;fQG=演示省演示市;"
+             "fcsly=2010-03-15;fcxsj=2020-03;fGL=2010;fdbdw=演示一区代表团;fcsxm=田径;"
+             "fCSDD=演示省演示市城关区;fZCH=DS2026001;fZCSJ=2024-03-01;fZJZCH=GJ2024000123;"
+             "fZJZCSJ=2024-05-01;fXTXMC=演示市第一中学;fXJLXM=王建华;fXRXSJ=2021-09-01;"
+             "fXJDAH=XJ00001;fBKDD=初三;fSFSWHJ=0;fJZKSSJ=2015-09;fFKBCS=演示市公安局城关派出所;"
+             "fFKBH=HH0001;fJZXM=张建国;fJZSJ=13900000001;fJZDW=演示市供电公司;"
+             "fJTDZ=演示市城关区和平路01号;fBZ=短跑组;fSZBJ=3201010001;fXYJFDW=演示二区代表团;"
+             "fhm=110101201003150011;fqfjg=演示市公安局;fyxqx=2020-01-01至2030-01-01;"
+             "fzz=演示市城关区和平路01号;OrgName=演示市体育局")
+             .split(';'))
+        filled.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    QStringList values;
+    for (const QString &f : fields)
+        values << filled.value(f);
+    server->answerSql("a.fglid='A10001'", rows(fields, {values}));
+    photo(jpegBase64(QSize(300, 400)));
+    window->AthletePaper("1001", "A10001", true);
+    ASSERT_EQ(document().last(), " 单位盖章：                ");
+    const report::output::ReportPaginator pages(*window->myRVE->rve->document(), {});
+    EXPECT_EQ(pages.pageCount(), 1) << "the seal line stays with the form";
 }
 
 TEST_F(AthleteFormTest, NonLocalFlagAndPhotoCases) {

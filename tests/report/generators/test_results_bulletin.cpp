@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTextBlock>
+#include <QToolButton>
 
 using namespace ResultsBulletin;
 
@@ -298,13 +299,18 @@ protected:
 };
 
 TEST_F(BulletinTest, ResultsOfAHeatUnderTheHeader) {
+    // The server sends every "/" of a text as the escape token "~$~" (a JPEG's Base64 starts
+    // with "/9j/").
+    const std::string escapedLogo =
+        QString::fromStdString(docsmithtest::jpegBase64({60, 60}, Qt::red))
+            .replace(QLatin1Char('/'), QStringLiteral("~$~"))
+            .toStdString();
     server.on("Interface_VRS_Arrange_Func", "get_event_schedule",
               fake::Answer::rows(R"([{"eventtitle":"男子100米","eventclass":"甲组","round":"决赛",)"
                                  R"("venue":"体育场","gamedate":"2026-05-10","starttime":"09:30",)"
                                  R"("isheight":"0","isdistance":"0","isallround":"0"}])"));
     server.on("Interface_VRS_Arrange_Func", "get_report_logo",
-              fake::Answer::rows("[{\"leftlogo\":\"" + docsmithtest::jpegBase64({60, 60}, Qt::red) +
-                                 "\",\"rightlogo\":\"\"}]"));
+              fake::Answer::rows("[{\"leftlogo\":\"" + escapedLogo + "\",\"rightlogo\":\"\"}]"));
     server.on("Interface_VRS_Arrange_Func", "get_schedule_status",
               fake::Answer::rows(R"([{"wind":"+1.2","isdistance":"0"}])"));
     fake::Answer results = fake::Answer::rows(
@@ -343,6 +349,22 @@ TEST_F(BulletinTest, ResultsOfAHeatUnderTheHeader) {
         QStringLiteral("DEVB"), QStringLiteral("7"), QStringLiteral("S1"));
     EXPECT_TRUE(QFile::exists(logos.left));
     EXPECT_FALSE(QFile::exists(logos.right)) << "no picture, no file";
+
+    // The next report of the window (here an entry form's no-data page) is no bulletin: it
+    // neither shows nor prints the bulletin's header and note.
+    window->myRVE->NewTextPaper(QStringLiteral("全市运动会报名表"),
+                                QStringLiteral("没有报名数据！"));
+    EXPECT_EQ(window->myRVE->BulletinMode(), 0);
+    EXPECT_TRUE(header().isEmpty()) << header().join('\n').toStdString();
+    EXPECT_TRUE(window->myRVE->rveHeader->isHidden());
+    EXPECT_TRUE(window->myRVE->PageNote().isEmpty());
+    window->myRVE->ShowOutputButtons();
+    window->myRVE->SetBulletinMode();
+    window->myRVE->ShowOutputButtons();
+    EXPECT_TRUE(window->myRVE->btnToExcel->isHidden()) << "a bulletin has no Excel save";
+    window->myRVE->NewTextPaper(QStringLiteral("全市运动会报名表"),
+                                QStringLiteral("没有报名数据！"));
+    EXPECT_FALSE(window->myRVE->btnToExcel->isHidden()) << "the next report has it again";
 }
 
 // The combined rank list: the window opens the session of the sport before "|", asks for the

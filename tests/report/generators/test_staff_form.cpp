@@ -137,7 +137,8 @@ TEST_F(StaffFormTest, RegisteredCoachWithHistoryPhotoAndDeclaration) {
 // Every cell of the personal-data table, for a foreign coach, a foreign judge and a local user.
 TEST_F(StaffFormTest, EveryCellOfThePersonalTable) {
     using formtest::spanned;
-    const QStringList fields = StaffForm::personFields().split(';') << "TeacherAge";
+    // Only the fields the form asks for: the server answers no others.
+    const QStringList fields = StaffForm::personFields().split(';');
     struct Case {
         const char *type, *foreign;
         QStringList grid;
