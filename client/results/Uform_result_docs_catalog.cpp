@@ -267,7 +267,7 @@ void TFrmResult::mResultDoc_DownloadClick() {
             platform::Dialogs::instance().information(QStringLiteral("报表地址无效，不能打开：") +
                                                       address);
     } else {
-        SaveAndOpen(QDir(m_dm.BaseFolder).filePath(QStringLiteral("Export")),
+        SaveAndOpen(QDir(m_dm.DocumentsFolder).filePath(QStringLiteral("Export")),
                     m_dm.GetResultText(answer, 0, QStringLiteral("filename")),
                     m_dm.GetResultText(answer, 0, QStringLiteral("content")));
     }
@@ -287,10 +287,11 @@ bool TFrmResult::SaveAndOpen(const QString &folder, const QString &serverName,
         platform::Dialogs::instance().information(QStringLiteral("保存文件失败：") + path);
         return false;
     }
+    // A file the desktop has no program for is named by the opener itself (where it was saved).
     QString reason;
-    if (!platform::DesktopOpener::instance().openFile(path, &reason)) {
+    if (!platform::DesktopOpener::isAllowed(QUrl::fromLocalFile(path), &reason)) {
         platform::Dialogs::instance().information(reason);
         return false;
     }
-    return true;
+    return platform::DesktopOpener::instance().openFile(path);
 }

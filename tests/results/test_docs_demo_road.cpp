@@ -97,7 +97,8 @@ TEST_F(DocsDemoRoad, TheAdministratorUploadsConfirmsAndDownloadsAResultDocument)
     form->ListSchdules->setCurrentRow(confirmed);
     form->ListSchdulesItemClick();
     form->mResultDoc_DownloadClick();
-    const QString saved = start.filePath("Export/男子甲组100米-决赛-成绩公告-20260520-1500.pdf");
+    const QString saved =
+        documents.filePath("Export/男子甲组100米-决赛-成绩公告-20260520-1500.pdf");
     EXPECT_TRUE(QFile::exists(saved)) << messages().toStdString();
     EXPECT_EQ(opener.files(), QStringList({saved}));
 

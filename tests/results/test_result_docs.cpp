@@ -310,6 +310,27 @@ TEST_F(ResultDocs, ADownloadLandsInTheExportFolderOrOpensTheLink) {
     EXPECT_EQ(dialogs->messages().back(), "报表地址无效，不能打开：file:///etc/passwd");
 }
 
+// Without a program for the file the user is told once where it was saved; a file the desktop
+// must not open is named and not handed on.
+TEST_F(ResultDocs, ADownloadThatNoProgramOpensIsNamedOnce) {
+    openOnItem();
+    clickDocument(1);
+    opener->desktopOpens = false;
+    opener->watched = true;
+    const int before = dialogs->messages().size();
+    form->mResultDoc_DownloadClick();
+    const QString path = QDir(base.path()).filePath("Export/决赛.pdf");
+    ASSERT_EQ(dialogs->messages().size(), before + 1)
+        << dialogs->messages().join('|').toStdString();
+    EXPECT_TRUE(dialogs->messages().back().contains(QDir::toNativeSeparators(path)));
+
+    server.on("Interface_Game_Info_Func", "resultdoc",
+              fake::Answer::rows(R"([{"returndoc":"1","filename":"run.sh","content":"eA=="}])"));
+    form->mResultDoc_DownloadClick();
+    EXPECT_EQ(dialogs->messages().back(), "不是可打开的文档：run.sh");
+    EXPECT_EQ(opener->launched.size(), 1) << "the script is never handed to the desktop";
+}
+
 TEST_F(ResultDocs, PublicationAsksSendsTheDocumentAndReloadsTheList) {
     openOnItem();
     form->mRankList_ConfirmClick();
