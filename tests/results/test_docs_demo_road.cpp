@@ -5,6 +5,7 @@
 
 #include "DemoSession.h"
 #include "RecordingOpener.h"
+#include "TeamScoreRules.h"
 #include "TreeLines.h"
 #include "TwoLineList.h"
 #include "Uform_result.h"
@@ -139,6 +140,27 @@ TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
 
     form->mTeamScoreSportClick();
     EXPECT_EQ(dialogs.messages().size(), 2) << messages().toStdString();
+
+    // A figure of the table opens the scoring details of its delegation alone, as the report
+    // window asks for them: the link's conditions after every part of the details.
+    namespace ts = results::teamscore;
+    const auto details = [&](const QString &condition) {
+        const QString sql =
+            ts::DetailsSql(ts::SportTable, QStringLiteral("DEV001"), 7, QStringLiteral("1"))
+                .replace(QStringLiteral(" union "), condition + " union ") +
+            condition;
+        const JsonValue *rows = dm->OpenSql(QStringLiteral("names;DelegationName;MedalType"), sql);
+        QStringList names;
+        for (int i = 0; rows && i < rows->size(); ++i)
+            names << TDM::GetJsonArrayText(rows, i, "DelegationName") + ":" +
+                         TDM::GetJsonArrayText(rows, i, "names");
+        return names;
+    };
+    EXPECT_EQ(details(" and a.DelegationID='D02' and a.MedalType=1 "),
+              QStringList({"第二中学:张伟", "第二中学:马丽"}));
+    const QStringList all = details(" and a.DelegationID='D01' and 1=1");
+    EXPECT_EQ(all.size(), 11) << "ten places and the participation points";
+    EXPECT_EQ(all.filter("第一中学:").size(), 11);
 }
 
 TEST_F(DocsDemoRoad, ANoticeUploadedByTheAdministratorReachesTheDeclaringUnit) {
