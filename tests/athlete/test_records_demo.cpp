@@ -95,7 +95,8 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     EXPECT_EQ(rowTexts(form->ListResult).first(), QStringLiteral("演示市第五届运动会"));
     shoot("records_game_result_added.png");
 
-    // Three more pasted on the game-result page ("参赛成绩登记"), where a school may import.
+    // Three more pasted on the game-result page ("参赛成绩登记"), where a school may import; the
+    // server knows its athlete by his name alone too.
     EXPECT_FALSE(form->btnAddResult->isEnabled());
     openPage(38);
     ASSERT_EQ(form->TabControl1->currentWidget(), form->tabGameResult);
@@ -108,7 +109,7 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     form->edtGameDate->setText(QStringLiteral("2026-09-21"));
     form->edtResults->setPlainText(QStringLiteral("【】\n"
                                                   "赵一鸣|A10006\t男子甲组\t400米\t50.12\t1\n"
-                                                  "赵一鸣|A10006\t男子甲组\t4x100米\t43.80\t2\n"
+                                                  "赵一鸣\t男子甲组\t4x100米\t43.80\t2\n"
                                                   "赵一鸣|A10006\t男子甲组\t三级跳远\t14.02\t3"));
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->btnAddResultClick(form->btnAddResult);
