@@ -130,6 +130,22 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
                              "是否继续操作？"));
 }
 
+// The delete button of a row deletes that row, whichever row was chosen before.
+TEST_F(RecordsDemo, ARowsDeleteButtonDeletesThatRow) {
+    form->btnInfoEntryClick(form->btnInfoEntry);
+    form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
+    schoolItem("mInfo_ResultGame")->trigger();
+    ASSERT_EQ(form->ListResult->count(), 4);
+    form->ListResult->setCurrentRow(0);
+    Q_EMIT form->ListResult->buttonClicked(form->ListResult->Row(1));
+    EXPECT_EQ(form->ListResult->currentRow(), 1);
+    ASSERT_EQ(form->LastPopupMenu, form->pmDeleteList);
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->mDeleteListItem->trigger();
+    EXPECT_EQ(rowTexts(form->ListResult),
+              QStringList({"演示省第十六届运动会", "全国青少年田径冠军赛", "演示市中学生运动会"}));
+}
+
 TEST_F(RecordsDemo, AMedicalRecordIsAddedAndReopened) {
     form->btnInfoEntryClick(form->btnInfoEntry);
     form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
