@@ -146,6 +146,27 @@ TEST_F(RecordsDemo, ARowsDeleteButtonDeletesThatRow) {
               QStringList({"演示省第十六届运动会", "全国青少年田径冠军赛", "演示市中学生运动会"}));
 }
 
+// Another page of the form starts with an empty athlete list, and with it an empty game-result
+// panel: nothing of the athlete shown before stays on it.
+TEST_F(RecordsDemo, AnotherPageForgetsTheGameResultShownBefore) {
+    form->btnInfoEntryClick(form->btnInfoEntry);
+    form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
+    schoolItem("mInfo_ResultGame")->trigger();
+    form->btnToEntry_ResultClick(form->btnToEntry_Result);
+    form->ListResult->setCurrentRow(0);
+    form->ListResultItemClick(form->ListResult, form->ListResult->Row(0));
+    ASSERT_FALSE(form->edtResult_AthleteName->text().isEmpty());
+
+    form->OpenPage(dm->UserFlag, dm->StaffID, 12, 0, QString(), false, false, false, 38, -1);
+    form->ApplyPageMode(nullptr);
+    EXPECT_EQ(form->TabControl1->currentWidget(), form->tabGameResult);
+    EXPECT_EQ(form->ListResult->count(), 0);
+    EXPECT_TRUE(form->edtResult_AthleteName->text().isEmpty());
+    EXPECT_TRUE(form->edtResult_GameName->currentText().isEmpty());
+    EXPECT_TRUE(form->edtResultCoach->toPlainText().isEmpty());
+    EXPECT_TRUE(form->lbGameResult->text().isEmpty());
+}
+
 TEST_F(RecordsDemo, AMedicalRecordIsAddedAndReopened) {
     form->btnInfoEntryClick(form->btnInfoEntry);
     form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
