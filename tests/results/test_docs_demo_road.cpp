@@ -189,6 +189,14 @@ TEST_F(DocsDemoRoad, ANoticeUploadedByTheAdministratorReachesTheDeclaringUnit) {
     ASSERT_TRUE(back.open(QIODevice::ReadOnly)) << messages().toStdString();
     EXPECT_EQ(back.readAll(), "%PDF-1.4\n% notice\n");
     EXPECT_EQ(opener.files(), QStringList({saved}));
+
+    // The demo's own notices are documents an office program opens (a zip package).
+    form->ListNotices->setCurrentRow(rowOf(form->ListNotices, "第十届运动会竞赛规程.docx"));
+    form->ListNoticesItemClick();
+    form->mNotice_DownloadClick();
+    QFile document(documents.filePath("myNotice/第十届运动会竞赛规程.docx"));
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly)) << messages().toStdString();
+    EXPECT_TRUE(document.read(4) == QByteArray("PK\x03\x04", 4));
 }
 
 TEST_F(DocsDemoRoad, TheSportsSchoolReadsAndReviewsItsCoachesPlans) {
