@@ -63,6 +63,8 @@ void TFrmResult::treeDocCatalogClick() {
         dtResultDoc2->setEnabled(false);
         EmptyList(ListSchdules);
         EmptyList(ListResults);
+        ClearDocEditor(); // no item chosen: the editor shows none, and reads the next one afresh
+        EditorScheduleID = QStringLiteral("XX");
         lbGameName->setText(EntryGameName);
         return;
     }
@@ -113,8 +115,10 @@ void TFrmResult::RefreshScheduleEditor() {
         docs::scheduleItemSql(DocNodeOrgID, DocNodeGameID, DocNodeSportID, DocNodeScheduleID);
     const JsonValue *rows =
         sql ? m_dm.OpenSql(QString::fromLatin1(docs::ScheduleItemFields), *sql) : nullptr;
-    if (!rows || !rows->isArray() || rows->size() == 0)
+    if (!rows || !rows->isArray() || rows->size() == 0) {
+        ClearDocEditor(); // a date or sport node: no item to show
         return;
+    }
     const auto text = [rows](const char *field) {
         return TDM::GetJsonArrayText(rows, 0, QLatin1String(field));
     };
@@ -140,13 +144,17 @@ void TFrmResult::btnAddScheduleClick() {
     if (PageMode == 4 || EditorSportID.isEmpty() || EditorSportID == u"XX")
         return;
     DocScheduleID = -1;
+    ClearDocEditor();
+    SetDocEditorState(true);
+}
+
+void TFrmResult::ClearDocEditor() {
     for (QComboBox *box : {edtScheduleGender, edtScheduleGroup, edtScheduleEvent, edtScheduleRound})
         box->setEditText(QString());
     edtScheduleDate->SetText(QString());
     for (QLineEdit *edit : {edtScheduleTime, edtScheduleMatch, edtScheduleVenue})
         edit->clear();
     chkScheduleIsFinal->setChecked(false);
-    SetDocEditorState(true);
 }
 
 void TFrmResult::mSchduleModifyClick() {

@@ -257,9 +257,18 @@ TEST_F(ResultDocs, ACatalogueItemFillsTheListsAndTheEditorWhichCachesItsItem) {
     EXPECT_EQ(form->DocNodeScheduleID, "-1");
     EXPECT_EQ(form->ListSchdules->count(), 0);
     EXPECT_EQ(form->lbTarget1_Title->text(), "未选定日程项");
+    EXPECT_EQ(form->edtScheduleVenue->text(), "") << "no item chosen, none in the editor";
+    EXPECT_EQ(form->edtScheduleDate->Text(), "");
     clickItem({});
     EXPECT_EQ(form->DocNodeSportID, "");
     EXPECT_EQ(form->DocNodeSportName, "田径") << "the root keeps the sport name";
+
+    clickItem({"田径", "2026-05-20", "09:30"});
+    ASSERT_EQ(form->edtScheduleMatch->text(), "A1") << "read again after the date";
+    form->cmbGameSportClosePopup();
+    EXPECT_EQ(form->edtScheduleMatch->text(), "") << "the sport chosen again: no item";
+    EXPECT_EQ(form->edtScheduleGender->currentText(), "");
+    EXPECT_FALSE(form->chkScheduleIsFinal->isChecked());
 }
 
 TEST_F(ResultDocs, TheDocumentMenuFollowsModeKindAndStatus) {
