@@ -111,18 +111,35 @@ void TFrmAthlete::bindRecordList(TTwoLineList *list, std::function<int()> code, 
     });
     if (enter)
         bind::onFocusIn(list, [this, code] { StoreListCode(code()); });
+    // The row whose button or menu is asked for is chosen first, as a click on it would choose it:
+    // the delete and the links act on the chosen row. A row that keeps the choice (a medical text
+    // that could not be saved) gets no menu.
+    const auto choose = [list](QListWidgetItem *item) {
+        if (item && list->currentItem() != item) {
+            list->setCurrentItem(item);
+            Q_EMIT list->itemClicked(item);
+        }
+        return item && list->currentItem() == item;
+    };
     connect(list, &TTwoLineList::buttonClicked, this,
-            [this, list, code](TTwoLineListItem *) { RecordListButtonClick(list, code()); });
+            [this, list, code, choose](TTwoLineListItem *item) {
+                if (choose(item))
+                    RecordListButtonClick(list, code());
+            });
     if (doubleClick)
         connect(list, &QListWidget::itemDoubleClicked, this,
                 [this, list, code] { RecordListButtonClick(list, code()); });
     // A right click asks the list's own menu: the list's code first, then the same rules.
     list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(list, &QWidget::customContextMenuRequested, this, [this, list, code](QPoint at) {
-        ListMouseX = at.x();
-        ListMouseY = at.y();
-        RecordListButtonClick(list, code());
-    });
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this, list, code, choose](QPoint at) {
+                QListWidgetItem *item = list->itemAt(at);
+                if (item && !choose(item))
+                    return;
+                ListMouseX = at.x();
+                ListMouseY = at.y();
+                RecordListButtonClick(list, code());
+            });
 }
 
 void TFrmAthlete::connectRecordLists() {

@@ -78,6 +78,13 @@ void TFrmAthlete::clearPageLists() {
         list->clear();
         list->setUpdatesEnabled(true);
     }
+    // The game-result panel, its coaches and its title belong to the athlete of the emptied list.
+    ClearGameResultForm();
+    {
+        const QSignalBlocker quiet(edtResultCoach);
+        edtResultCoach->clear();
+    }
+    lbGameResult->clear();
 }
 
 void TFrmAthlete::applyPagePlan(const PagePlan &p, int athleteType) {

@@ -626,6 +626,7 @@ private:
     void ResetDocPage(int leftWidth);
     void ResetDocQuery();
     void SetDocEditorState(bool editing);
+    void ClearDocEditor(); // the schedule editor's inputs emptied
     void RefreshScheduleEditor();
     void LoadEditorPickLists(const QString &orgId, int gameId, const QString &sportId);
     void RebuildCatalog(const QString &sportId);

@@ -226,6 +226,7 @@ void TFrmResult::cmbGameSportClosePopup() {
     InfoClient->OpenGameSessionById(GameOrgID(), gameId, DocSportID);
     LoadScheduleTree(m_dm, treeDocCatalog, GameOrgID(), EntryGameID, DocSportID, ScheduleLeafLevel);
     SetDocEditorState(false);
+    ClearDocEditor(); // no schedule item is chosen now: the editor shows none
     LoadEditorPickLists(GameOrgID(), EntryGameID, DocSportID);
     EditorSportID = DocSportID;
     dtResultDoc->setEnabled(true);

@@ -63,6 +63,8 @@ void TFrmResult::treeDocCatalogClick() {
         dtResultDoc2->setEnabled(false);
         EmptyList(ListSchdules);
         EmptyList(ListResults);
+        ClearDocEditor(); // no item chosen: the editor shows none, and reads the next one afresh
+        EditorScheduleID = QStringLiteral("XX");
         lbGameName->setText(EntryGameName);
         return;
     }
@@ -113,8 +115,10 @@ void TFrmResult::RefreshScheduleEditor() {
         docs::scheduleItemSql(DocNodeOrgID, DocNodeGameID, DocNodeSportID, DocNodeScheduleID);
     const JsonValue *rows =
         sql ? m_dm.OpenSql(QString::fromLatin1(docs::ScheduleItemFields), *sql) : nullptr;
-    if (!rows || !rows->isArray() || rows->size() == 0)
+    if (!rows || !rows->isArray() || rows->size() == 0) {
+        ClearDocEditor(); // a date or sport node: no item to show
         return;
+    }
     const auto text = [rows](const char *field) {
         return TDM::GetJsonArrayText(rows, 0, QLatin1String(field));
     };
@@ -140,13 +144,17 @@ void TFrmResult::btnAddScheduleClick() {
     if (PageMode == 4 || EditorSportID.isEmpty() || EditorSportID == u"XX")
         return;
     DocScheduleID = -1;
+    ClearDocEditor();
+    SetDocEditorState(true);
+}
+
+void TFrmResult::ClearDocEditor() {
     for (QComboBox *box : {edtScheduleGender, edtScheduleGroup, edtScheduleEvent, edtScheduleRound})
         box->setEditText(QString());
     edtScheduleDate->SetText(QString());
     for (QLineEdit *edit : {edtScheduleTime, edtScheduleMatch, edtScheduleVenue})
         edit->clear();
     chkScheduleIsFinal->setChecked(false);
-    SetDocEditorState(true);
 }
 
 void TFrmResult::mSchduleModifyClick() {
@@ -267,7 +275,7 @@ void TFrmResult::mResultDoc_DownloadClick() {
             platform::Dialogs::instance().information(QStringLiteral("报表地址无效，不能打开：") +
                                                       address);
     } else {
-        SaveAndOpen(QDir(m_dm.BaseFolder).filePath(QStringLiteral("Export")),
+        SaveAndOpen(QDir(m_dm.DocumentsFolder).filePath(QStringLiteral("Export")),
                     m_dm.GetResultText(answer, 0, QStringLiteral("filename")),
                     m_dm.GetResultText(answer, 0, QStringLiteral("content")));
     }
@@ -287,10 +295,11 @@ bool TFrmResult::SaveAndOpen(const QString &folder, const QString &serverName,
         platform::Dialogs::instance().information(QStringLiteral("保存文件失败：") + path);
         return false;
     }
+    // A file the desktop has no program for is named by the opener itself (where it was saved).
     QString reason;
-    if (!platform::DesktopOpener::instance().openFile(path, &reason)) {
+    if (!platform::DesktopOpener::isAllowed(QUrl::fromLocalFile(path), &reason)) {
         platform::Dialogs::instance().information(reason);
         return false;
     }
-    return true;
+    return platform::DesktopOpener::instance().openFile(path);
 }

@@ -95,7 +95,8 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     EXPECT_EQ(rowTexts(form->ListResult).first(), QStringLiteral("演示市第五届运动会"));
     shoot("records_game_result_added.png");
 
-    // Three more pasted on the game-result page ("参赛成绩登记"), where a school may import.
+    // Three more pasted on the game-result page ("参赛成绩登记"), where a school may import; the
+    // server knows its athlete by his name alone too.
     EXPECT_FALSE(form->btnAddResult->isEnabled());
     openPage(38);
     ASSERT_EQ(form->TabControl1->currentWidget(), form->tabGameResult);
@@ -108,7 +109,7 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     form->edtGameDate->setText(QStringLiteral("2026-09-21"));
     form->edtResults->setPlainText(QStringLiteral("【】\n"
                                                   "赵一鸣|A10006\t男子甲组\t400米\t50.12\t1\n"
-                                                  "赵一鸣|A10006\t男子甲组\t4x100米\t43.80\t2\n"
+                                                  "赵一鸣\t男子甲组\t4x100米\t43.80\t2\n"
                                                   "赵一鸣|A10006\t男子甲组\t三级跳远\t14.02\t3"));
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->btnAddResultClick(form->btnAddResult);
@@ -127,6 +128,43 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     EXPECT_EQ(dialogs.messages().last(),
               QStringLiteral("继续操作将删除该项成绩记录！\r\r删除以后不可恢复，请谨慎操作！\r\r"
                              "是否继续操作？"));
+}
+
+// The delete button of a row deletes that row, whichever row was chosen before.
+TEST_F(RecordsDemo, ARowsDeleteButtonDeletesThatRow) {
+    form->btnInfoEntryClick(form->btnInfoEntry);
+    form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
+    schoolItem("mInfo_ResultGame")->trigger();
+    ASSERT_EQ(form->ListResult->count(), 4);
+    form->ListResult->setCurrentRow(0);
+    Q_EMIT form->ListResult->buttonClicked(form->ListResult->Row(1));
+    EXPECT_EQ(form->ListResult->currentRow(), 1);
+    ASSERT_EQ(form->LastPopupMenu, form->pmDeleteList);
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->mDeleteListItem->trigger();
+    EXPECT_EQ(rowTexts(form->ListResult),
+              QStringList({"演示省第十六届运动会", "全国青少年田径冠军赛", "演示市中学生运动会"}));
+}
+
+// Another page of the form starts with an empty athlete list, and with it an empty game-result
+// panel: nothing of the athlete shown before stays on it.
+TEST_F(RecordsDemo, AnotherPageForgetsTheGameResultShownBefore) {
+    form->btnInfoEntryClick(form->btnInfoEntry);
+    form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
+    schoolItem("mInfo_ResultGame")->trigger();
+    form->btnToEntry_ResultClick(form->btnToEntry_Result);
+    form->ListResult->setCurrentRow(0);
+    form->ListResultItemClick(form->ListResult, form->ListResult->Row(0));
+    ASSERT_FALSE(form->edtResult_AthleteName->text().isEmpty());
+
+    form->OpenPage(dm->UserFlag, dm->StaffID, 12, 0, QString(), false, false, false, 38, -1);
+    form->ApplyPageMode(nullptr);
+    EXPECT_EQ(form->TabControl1->currentWidget(), form->tabGameResult);
+    EXPECT_EQ(form->ListResult->count(), 0);
+    EXPECT_TRUE(form->edtResult_AthleteName->text().isEmpty());
+    EXPECT_TRUE(form->edtResult_GameName->currentText().isEmpty());
+    EXPECT_TRUE(form->edtResultCoach->toPlainText().isEmpty());
+    EXPECT_TRUE(form->lbGameResult->text().isEmpty());
 }
 
 TEST_F(RecordsDemo, AMedicalRecordIsAddedAndReopened) {

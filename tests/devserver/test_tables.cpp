@@ -144,13 +144,14 @@ TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersBase64TheExtraT
         "member":"${body.name}","nested":"${body.info.city}","number":"${body.n}",
         "item":"${body.list.1}","first":"${path.0}","last":"${path.-1}","outside":"${path.9}",
         "phone":"${base64:body.phone}","missing":"${last.x}",
-        "extra":"${extra}","sport":"${trim:path.1}"}]}}]})");
+        "extra":"${extra}","sport":"${trim:path.1}","kind":"${upper:body.kind}",
+        "size":"${kib:extra}","nosize":"${kib:body.name}"}]}}]})");
     write("APP_Rows.json", R"({"routes":[{"answer":{"RetArray":1,"Data":[{
         "row0":"${body.0.name}","row1":"${body.1.name}"}]}}]})");
     const auto set = loaded();
     auto echo = request("APP_Echo",
                         R"({"name":"甲","info":{"city":"乙"},"n":12.50,
-        "list":["a","b"],"phone":")" +
+        "list":["a","b"],"kind":"docx","phone":")" +
                             fake::base64Encode("13800138000") + R"("})",
                         0);
     echo.suffix = {"127.0.0.1|WIN32", " 田径 ", "DEV001"};
@@ -158,7 +159,8 @@ TEST_F(TablesTest, PlaceholdersReachBodyPathsArraysPathParametersBase64TheExtraT
     EXPECT_EQ(set.answer(echo, self)->dataJson,
               R"([{"member":"甲","nested":"乙","number":"12.50","item":"b",)"
               R"("first":"127.0.0.1|WIN32","last":"DEV001","outside":"",)"
-              R"("phone":"13800138000","missing":"","extra":"/9j/4AAQ","sport":"田径"}])");
+              R"("phone":"13800138000","missing":"","extra":"/9j/4AAQ","sport":"田径",)"
+              R"("kind":"DOCX","size":"1K","nosize":"0K"}])");
     EXPECT_EQ(
         set.answer(request("APP_Rows", R"([{"name":"一"},{"name":"二"}])", 0), self)->dataJson,
         R"([{"row0":"一","row1":"二"}])");

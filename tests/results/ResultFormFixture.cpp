@@ -67,7 +67,7 @@ void ResultFormFixture::SetUp() {
     dm->UserPower = 9;
     dm->Sport = QStringLiteral("田径");
     copyLedTemplates(base.path());
-    dm->BaseFolder = base.path();
+    dm->BaseFolder = dm->DocumentsFolder = base.path();
     // No report library here: prints say so.
     dm->ReportModuleFolder = base.path();
 

@@ -5,6 +5,7 @@
 
 #include "DemoSession.h"
 #include "RecordingOpener.h"
+#include "TeamScoreRules.h"
 #include "TreeLines.h"
 #include "TwoLineList.h"
 #include "Uform_result.h"
@@ -97,7 +98,8 @@ TEST_F(DocsDemoRoad, TheAdministratorUploadsConfirmsAndDownloadsAResultDocument)
     form->ListSchdules->setCurrentRow(confirmed);
     form->ListSchdulesItemClick();
     form->mResultDoc_DownloadClick();
-    const QString saved = start.filePath("Export/男子甲组100米-决赛-成绩公告-20260520-1500.pdf");
+    const QString saved =
+        documents.filePath("Export/男子甲组100米-决赛-成绩公告-20260520-1500.pdf");
     EXPECT_TRUE(QFile::exists(saved)) << messages().toStdString();
     EXPECT_EQ(opener.files(), QStringList({saved}));
 
@@ -138,6 +140,27 @@ TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
 
     form->mTeamScoreSportClick();
     EXPECT_EQ(dialogs.messages().size(), 2) << messages().toStdString();
+
+    // A figure of the table opens the scoring details of its delegation alone, as the report
+    // window asks for them: the link's conditions after every part of the details.
+    namespace ts = results::teamscore;
+    const auto details = [&](const QString &condition) {
+        const QString sql =
+            ts::DetailsSql(ts::SportTable, QStringLiteral("DEV001"), 7, QStringLiteral("1"))
+                .replace(QStringLiteral(" union "), condition + " union ") +
+            condition;
+        const JsonValue *rows = dm->OpenSql(QStringLiteral("names;DelegationName;MedalType"), sql);
+        QStringList names;
+        for (int i = 0; rows && i < rows->size(); ++i)
+            names << TDM::GetJsonArrayText(rows, i, "DelegationName") + ":" +
+                         TDM::GetJsonArrayText(rows, i, "names");
+        return names;
+    };
+    EXPECT_EQ(details(" and a.DelegationID='D02' and a.MedalType=1 "),
+              QStringList({"第二中学:张伟", "第二中学:马丽"}));
+    const QStringList all = details(" and a.DelegationID='D01' and 1=1");
+    EXPECT_EQ(all.size(), 11) << "ten places and the participation points";
+    EXPECT_EQ(all.filter("第一中学:").size(), 11);
 }
 
 TEST_F(DocsDemoRoad, ANoticeUploadedByTheAdministratorReachesTheDeclaringUnit) {
@@ -166,6 +189,14 @@ TEST_F(DocsDemoRoad, ANoticeUploadedByTheAdministratorReachesTheDeclaringUnit) {
     ASSERT_TRUE(back.open(QIODevice::ReadOnly)) << messages().toStdString();
     EXPECT_EQ(back.readAll(), "%PDF-1.4\n% notice\n");
     EXPECT_EQ(opener.files(), QStringList({saved}));
+
+    // The demo's own notices are documents an office program opens (a zip package).
+    form->ListNotices->setCurrentRow(rowOf(form->ListNotices, "第十届运动会竞赛规程.docx"));
+    form->ListNoticesItemClick();
+    form->mNotice_DownloadClick();
+    QFile document(documents.filePath("myNotice/第十届运动会竞赛规程.docx"));
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly)) << messages().toStdString();
+    EXPECT_TRUE(document.read(4) == QByteArray("PK\x03\x04", 4));
 }
 
 TEST_F(DocsDemoRoad, TheSportsSchoolReadsAndReviewsItsCoachesPlans) {

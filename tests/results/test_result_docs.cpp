@@ -257,9 +257,18 @@ TEST_F(ResultDocs, ACatalogueItemFillsTheListsAndTheEditorWhichCachesItsItem) {
     EXPECT_EQ(form->DocNodeScheduleID, "-1");
     EXPECT_EQ(form->ListSchdules->count(), 0);
     EXPECT_EQ(form->lbTarget1_Title->text(), "未选定日程项");
+    EXPECT_EQ(form->edtScheduleVenue->text(), "") << "no item chosen, none in the editor";
+    EXPECT_EQ(form->edtScheduleDate->Text(), "");
     clickItem({});
     EXPECT_EQ(form->DocNodeSportID, "");
     EXPECT_EQ(form->DocNodeSportName, "田径") << "the root keeps the sport name";
+
+    clickItem({"田径", "2026-05-20", "09:30"});
+    ASSERT_EQ(form->edtScheduleMatch->text(), "A1") << "read again after the date";
+    form->cmbGameSportClosePopup();
+    EXPECT_EQ(form->edtScheduleMatch->text(), "") << "the sport chosen again: no item";
+    EXPECT_EQ(form->edtScheduleGender->currentText(), "");
+    EXPECT_FALSE(form->chkScheduleIsFinal->isChecked());
 }
 
 TEST_F(ResultDocs, TheDocumentMenuFollowsModeKindAndStatus) {
@@ -308,6 +317,27 @@ TEST_F(ResultDocs, ADownloadLandsInTheExportFolderOrOpensTheLink) {
               fake::Answer::rows(R"([{"returndoc":"0","docurl":"file:///etc/passwd"}])"));
     form->mResultDoc_DownloadClick();
     EXPECT_EQ(dialogs->messages().back(), "报表地址无效，不能打开：file:///etc/passwd");
+}
+
+// Without a program for the file the user is told once where it was saved; a file the desktop
+// must not open is named and not handed on.
+TEST_F(ResultDocs, ADownloadThatNoProgramOpensIsNamedOnce) {
+    openOnItem();
+    clickDocument(1);
+    opener->desktopOpens = false;
+    opener->watched = true;
+    const int before = dialogs->messages().size();
+    form->mResultDoc_DownloadClick();
+    const QString path = QDir(base.path()).filePath("Export/决赛.pdf");
+    ASSERT_EQ(dialogs->messages().size(), before + 1)
+        << dialogs->messages().join('|').toStdString();
+    EXPECT_TRUE(dialogs->messages().back().contains(QDir::toNativeSeparators(path)));
+
+    server.on("Interface_Game_Info_Func", "resultdoc",
+              fake::Answer::rows(R"([{"returndoc":"1","filename":"run.sh","content":"eA=="}])"));
+    form->mResultDoc_DownloadClick();
+    EXPECT_EQ(dialogs->messages().back(), "不是可打开的文档：run.sh");
+    EXPECT_EQ(opener->launched.size(), 1) << "the script is never handed to the desktop";
 }
 
 TEST_F(ResultDocs, PublicationAsksSendsTheDocumentAndReloadsTheList) {

@@ -19,6 +19,10 @@ public:
     RecordingOpener &operator=(const RecordingOpener &) = delete;
 
     QList<QUrl> launched;
+    // A desktop without a program for the targets, watched by a person (who is then told where a
+    // file was saved).
+    bool desktopOpens = true;
+    bool watched = false;
 
     // The local files among the opened targets, in order.
     QStringList files() const {
@@ -32,8 +36,9 @@ public:
 protected:
     bool launch(const QUrl &target) override {
         launched << target;
-        return true;
+        return desktopOpens;
     }
+    bool screenShown() const override { return watched; }
 
 private:
     platform::DesktopOpener *m_previous;

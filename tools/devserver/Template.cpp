@@ -3,6 +3,7 @@
 #include "ServerTime.h"
 #include "WireCodec.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace devserver {
@@ -107,6 +108,23 @@ const Form kForms[] = {
      [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
     // Path parameters may come with the blanks a client puts around them.
     {"trim:", [](const std::string &arg, Scope &s) { return trimmed(valueOf(split(arg), s)); },
+     [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
+    // A file kind as a list shows it ("pdf" as "PDF").
+    {"upper:",
+     [](const std::string &arg, Scope &s) {
+         std::string text = valueOf(split(arg), s);
+         for (char &c : text)
+             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+         return text;
+     },
+     [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
+    // The size of an uploaded file sent as Base64, in whole KiB rounded up ("58K").
+    {"kib:",
+     [](const std::string &arg, Scope &s) {
+         const auto bytes = fake::base64Decode(valueOf(split(arg), s));
+         const size_t size = bytes ? bytes->size() : 0;
+         return std::to_string((size + 1023) / 1024) + "K";
+     },
      [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
 };
 
