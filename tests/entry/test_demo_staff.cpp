@@ -85,12 +85,12 @@ TEST_F(DemoStaff, ADeclaringUnitEntersATeamLeaderForAthletics) {
     form->cmbStaffEntryTypePopup();
     form->cmbStaffEntryTypeClosePopup();
     EXPECT_EQ(dialogs.messages(), QStringList());
-    EXPECT_EQ(coach->text(), "吴晓梅\t已报名");
+    EXPECT_EQ(coach->text(), "吴晓梅\t已报名：领队");
     EXPECT_FALSE(form->btnDeleteStaffEntry->isHidden());
 
     // The entry stays on the server: the list shows it after a reload.
     form->SpeedButton1Click();
-    EXPECT_EQ(rowNamed(form->ListStaffs, "吴晓梅")->text(), "吴晓梅\t已报名");
+    EXPECT_EQ(rowNamed(form->ListStaffs, "吴晓梅")->text(), "吴晓梅\t已报名：领队");
 
     // A person without delegation picks one first.
     TTwoLineListItem *doctor = rowNamed(form->ListStaffs, "郑国强");
