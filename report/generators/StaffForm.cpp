@@ -84,7 +84,7 @@ QString personFields() {
         "OrgName;SchoolName;StaffType;CoachType;Unit;Sport;Name;IsForeign;OrgSchoolID;Status;"
         "EnrollStatus;Gender;BirthDay;ShirtSize;PantsSize;ShoeSize;Height;Weight;CoachClass;"
         "JudgeCardDate;JudgeCardNo;Nation;Politics;Local;IDCard;School;Major;Education;Degree;"
-        "GraduateTime;Department;Post;Professional;Address;PostalCode;Mobile;Email");
+        "GraduateTime;Department;Post;Professional;Address;PostalCode;Mobile;Email;TeacherAge");
 }
 
 QString personSql(const QString &orgId, const QString &staffId) {

@@ -77,6 +77,7 @@ protected:
 };
 
 TEST_F(StaffFormTest, RegisteredCoachWithHistoryPhotoAndDeclaration) {
+    server->onlyListedFields = true; // the coaching years come only when the query asks for them
     person("23", "4", "");
     second->answerFields("StaffID;PhotoType;PhotoID;Photo",
                          rows({"StaffID", "Photo"}, {{"1001", jpegBase64(QSize(640, 800))}}));
@@ -137,7 +138,7 @@ TEST_F(StaffFormTest, RegisteredCoachWithHistoryPhotoAndDeclaration) {
 // Every cell of the personal-data table, for a foreign coach, a foreign judge and a local user.
 TEST_F(StaffFormTest, EveryCellOfThePersonalTable) {
     using formtest::spanned;
-    const QStringList fields = StaffForm::personFields().split(';') << "TeacherAge";
+    const QStringList fields = StaffForm::personFields().split(';');
     struct Case {
         const char *type, *foreign;
         QStringList grid;
