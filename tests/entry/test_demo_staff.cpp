@@ -5,6 +5,7 @@
 
 #include "DemoSession.h"
 #include "EntryWidgets.h"
+#include "PdfText.h"
 #include "RecordingHost.h"
 #include "RecordingOpener.h"
 #include "TreeLines.h"
@@ -125,6 +126,9 @@ TEST_F(DemoStaff, TheAdministratorPrintsAGameListAndExportsAccreditationPhotos) 
     form->reportAction("mReport_GameList")->trigger();
     ASSERT_EQ(opener.files().size(), 1);
     EXPECT_TRUE(opener.files()[0].endsWith("/演示市第十届运动会运动员报名表.pdf"));
+    const QString list = arena::test::pdfText(opener.files()[0]);
+    EXPECT_TRUE(list.contains("演示市第十届运动会运动员报名表") && list.contains("张小明"))
+        << list.toStdString();
 
     Q_EMIT form->pmSport->aboutToShow();
     form->reportAction("mPhoto_Athelte")->trigger();
