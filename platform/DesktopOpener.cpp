@@ -51,11 +51,16 @@ bool DesktopOpener::open(const QUrl &target, QString *reason) {
     if (launch(target))
         return true;
     // The file is written all the same: the user learns where, to open it himself.
-    if (target.isLocalFile() && screenShown())
-        Dialogs::instance().information(
-            QStringLiteral("文件已保存在：\r%1\r\r本机没有可打开该文件的程序，请自行打开。")
-                .arg(QDir::toNativeSeparators(target.toLocalFile())));
+    if (target.isLocalFile())
+        tellWhereItIs(
+            QStringLiteral("文件已保存在：\r%1\r\r本机没有可打开该文件的程序，请自行打开。"),
+            target.toLocalFile());
     return refuse(reason, QStringLiteral("没有可打开此文档的程序"));
+}
+
+void DesktopOpener::tellWhereItIs(const QString &message, const QString &path) {
+    if (screenShown())
+        Dialogs::instance().information(message.arg(QDir::toNativeSeparators(path)));
 }
 
 namespace {
@@ -95,9 +100,12 @@ bool DesktopOpener::openDocumentsSubfolder(const QString &folder, const QString 
                                            QString *reason) {
     if (!isDocumentsSubfolder(folder, documentsFolder, reason))
         return false;
-    return launch(QUrl::fromLocalFile(QFileInfo(folder).canonicalFilePath()))
-               ? true
-               : refuse(reason, QStringLiteral("没有可打开此文件夹的程序"));
+    const QString path = QFileInfo(folder).canonicalFilePath();
+    if (launch(QUrl::fromLocalFile(path)))
+        return true;
+    tellWhereItIs(
+        QStringLiteral("文件已保存在：\r%1\r\r本机没有可打开该文件夹的程序，请自行打开。"), path);
+    return refuse(reason, QStringLiteral("没有可打开此文件夹的程序"));
 }
 
 bool DesktopOpener::launch(const QUrl &target) {

@@ -44,6 +44,10 @@ protected:
     // Whether a person sees the screen, to be told where a file that did not open was written;
     // not on the offscreen platform of the tests and background runs.
     virtual bool screenShown() const;
+
+private:
+    // A file or folder written but not shown: where it is, for the user to open it himself.
+    void tellWhereItIs(const QString &message, const QString &path);
 };
 
 } // namespace platform

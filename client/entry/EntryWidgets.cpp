@@ -65,8 +65,11 @@ void TPopupCombo::showPopup() {
 }
 
 void TPopupCombo::hidePopup() {
+    // A box that is hidden (its page left) is asked to hide a list that is not open: no close.
+    const bool open = view()->isVisible();
     QComboBox::hidePopup();
-    Q_EMIT popupClosed();
+    if (open)
+        Q_EMIT popupClosed();
 }
 
 QSize TDetailScrollBox::sizeHint() const {

@@ -5,6 +5,7 @@
 
 #include "DemoSession.h"
 #include "EntryWidgets.h"
+#include "PdfText.h"
 #include "RecordingHost.h"
 #include "RecordingOpener.h"
 #include "TreeLines.h"
@@ -85,12 +86,12 @@ TEST_F(DemoStaff, ADeclaringUnitEntersATeamLeaderForAthletics) {
     form->cmbStaffEntryTypePopup();
     form->cmbStaffEntryTypeClosePopup();
     EXPECT_EQ(dialogs.messages(), QStringList());
-    EXPECT_EQ(coach->text(), "吴晓梅\t已报名");
+    EXPECT_EQ(coach->text(), "吴晓梅\t已报名：领队");
     EXPECT_FALSE(form->btnDeleteStaffEntry->isHidden());
 
     // The entry stays on the server: the list shows it after a reload.
     form->SpeedButton1Click();
-    EXPECT_EQ(rowNamed(form->ListStaffs, "吴晓梅")->text(), "吴晓梅\t已报名");
+    EXPECT_EQ(rowNamed(form->ListStaffs, "吴晓梅")->text(), "吴晓梅\t已报名：领队");
 
     // A person without delegation picks one first.
     TTwoLineListItem *doctor = rowNamed(form->ListStaffs, "郑国强");
@@ -125,6 +126,9 @@ TEST_F(DemoStaff, TheAdministratorPrintsAGameListAndExportsAccreditationPhotos) 
     form->reportAction("mReport_GameList")->trigger();
     ASSERT_EQ(opener.files().size(), 1);
     EXPECT_TRUE(opener.files()[0].endsWith("/演示市第十届运动会运动员报名表.pdf"));
+    const QString list = arena::test::pdfText(opener.files()[0]);
+    EXPECT_TRUE(list.contains("演示市第十届运动会运动员报名表") && list.contains("张小明"))
+        << list.toStdString();
 
     Q_EMIT form->pmSport->aboutToShow();
     form->reportAction("mPhoto_Athelte")->trigger();

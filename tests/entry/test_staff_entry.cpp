@@ -9,6 +9,7 @@
 #include "TwoLineList.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,6 +230,23 @@ TEST_F(StaffPage, EnteringAndWithdrawingSendTheWholeBodyAndARefusalKeepsTheRow) 
     EXPECT_EQ(form->ListStaffs->Row(0)->text(), "李领队\t未报名");
     EXPECT_TRUE(form->btnDeleteStaffEntry->isHidden());
     EXPECT_EQ(form->cmbStaffEntryType->currentIndex(), 1);
+}
+
+// Leaving the page hides the kind box, which closes no list: the entry is not sent again (sent
+// again while the next page asks its server, it stood in that request's way).
+TEST_F(StaffPage, LeavingThePageAfterAnEntrySendsItNoSecondTime) {
+    open(5);
+    show(0, rows({{{"delegationid", "D1"}, {"stafftype", "0"}}}));
+    answer("entrystaff", rows({{{"status", "已报名：教练员"}}}));
+    form->show();
+    ASSERT_TRUE(form->cmbStaffEntryType->isVisible());
+    pickKind(1);
+    ASSERT_EQ(sent("entrystaff").size(), 1u);
+
+    form->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent("entrystaff").size(), 1u);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
 TEST_F(StaffPage, TheKindBoxFollowsTheEntryModeAndThePickedDelegation) {

@@ -134,7 +134,7 @@ TEST(DesktopOpener, OpensFoldersOnlyBelowTheDocumentsFolder) {
     EXPECT_EQ(opener.launched[0], QUrl::fromLocalFile(QDir(made).canonicalPath()));
 }
 
-TEST(DesktopOpener, AFileNoProgramOpensIsToldWithWhereItWasWritten) {
+TEST(DesktopOpener, AFileOrFolderNoProgramShowsIsToldWhereItIs) {
     QTemporaryDir dir;
     const QString report = writeFile(dir, QStringLiteral("报表.pdf"),
                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -149,6 +149,16 @@ TEST(DesktopOpener, AFileNoProgramOpensIsToldWithWhereItWasWritten) {
         << dialogs.messages().at(0).toStdString();
     EXPECT_FALSE(opener.open(QUrl(QStringLiteral("https://127.0.0.1/a"))));
     EXPECT_EQ(dialogs.messages().size(), 1) << "a link has no file to point to";
+
+    // An export folder no program shows: the user is told where its files are.
+    const QString folder = dir.filePath(QStringLiteral("制证照片"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(opener.openDocumentsSubfolder(folder, dir.path(), &reason));
+    EXPECT_EQ(reason, QStringLiteral("没有可打开此文件夹的程序"));
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_TRUE(dialogs.messages().at(1).contains(
+        QDir::toNativeSeparators(QFileInfo(folder).canonicalFilePath())))
+        << dialogs.messages().at(1).toStdString();
 }
 
 TEST(Clock, ManualClockStandsInWhileItLives) {

@@ -21,6 +21,7 @@ TEST_F(DemoWalk, TheJudgeAddsAnOfficiatingRecordAndSeesHisPoints) {
     form->ApplyPageMode(nullptr); // 裁判执裁简历录入
     form->btnQueryClick();
     ASSERT_GE(row(QStringLiteral("王裁判")), 0) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(form->ListAthletes->count(), 1) << "a judge's account lists his own record only";
     click(row(QStringLiteral("王裁判")));
     EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbResume_Judge);
     EXPECT_EQ(form->lbTitle_Judge->text(),

@@ -51,7 +51,7 @@ TEST_F(DemoRoad, TheServerMakesTheStatisticsDocumentAndTheListsAnswer) {
     ASSERT_EQ(opener.launched.size(), 1) << dialogs.messages().join(u'|').toStdString();
     const QString pdf = opener.launched[0].toLocalFile();
     EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("演示市体育局注册统计.pdf"));
-    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Registration statistics 2026")));
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("演示市体育局运动员注册统计表")));
 
     const auto sports = dm->GetAthleteSportList(-1, 0);
     ASSERT_NE(sports, nullptr);

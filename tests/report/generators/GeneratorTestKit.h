@@ -40,6 +40,8 @@ public:
     // Server functions: rows answered by name and path; every call is recorded as "name path".
     QList<QPair<QString, QJsonArray>> functionRows;
     QStringList calls;
+    // As the platform answers: only the columns that the query's field list names.
+    bool onlyListedFields = false;
 
     void answerFunction(const QString &nameAndPath, const QJsonArray &rows) {
         functionRows.prepend({nameAndPath, rows});
@@ -79,10 +81,10 @@ public:
         spoilPrevious();
         for (const auto &rule : bySql)
             if (sql.contains(rule.first))
-                return keep(rule.second);
+                return keep(listed(fields, rule.second));
         for (const auto &rule : byFields)
             if (rule.first == fields)
-                return keep(rule.second);
+                return keep(listed(fields, rule.second));
         return -1;
     }
     const QJsonArray *ResultArray() const override { return m_current; }
@@ -90,6 +92,20 @@ public:
     QString LastErrorText() const override { return QStringLiteral("测试服务器拒绝了查询"); }
 
 private:
+    QJsonArray listed(const QString &fields, QJsonArray rows) const {
+        if (!onlyListedFields)
+            return rows;
+        const QStringList names = fields.split(QLatin1Char(';'));
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            QJsonObject row;
+            const QJsonObject all = rows.at(r).toObject();
+            for (auto it = all.begin(); it != all.end(); ++it)
+                if (names.contains(it.key()))
+                    row.insert(it.key(), it.value());
+            rows.replace(r, row);
+        }
+        return rows;
+    }
     int keep(const QJsonArray &rows) {
         m_kept.push_back(std::make_unique<QJsonArray>(rows));
         m_current = m_kept.back().get();

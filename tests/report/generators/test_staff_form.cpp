@@ -77,6 +77,7 @@ protected:
 };
 
 TEST_F(StaffFormTest, RegisteredCoachWithHistoryPhotoAndDeclaration) {
+    server->onlyListedFields = true; // the coaching years come only when the query asks for them
     person("23", "4", "");
     second->answerFields("StaffID;PhotoType;PhotoID;Photo",
                          rows({"StaffID", "Photo"}, {{"1001", jpegBase64(QSize(640, 800))}}));
