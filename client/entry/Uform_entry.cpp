@@ -260,5 +260,9 @@ void TFrmEntry::ForgetRecords() {
         text->clear();
     TreeGroupKey = TreeEventKey = QStringLiteral("XX");
     MessageAthletes.clear();
+    // The staff kinds and judge duties were the last game's and organisation's.
+    cmbStaffEntryType->clear();
+    StaffEntryTypeIDs.clear();
+    cmbJudgeEntryType->clear();
     forgetPersonDetails();
 }

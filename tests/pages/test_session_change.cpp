@@ -72,13 +72,16 @@ Shown shownTexts(bool lookups) {
             put(memo->toPlainText());
         else if (auto *rich = qobject_cast<QTextEdit *>(w))
             put(rich->toPlainText());
-        else if (auto *view = qobject_cast<QAbstractItemView *>(w);
-                 view && view->model() && (lookups || !inBox))
+        else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model() && !inBox)
             addModelTexts(*view->model(), view->rootIndex(), where, out);
         else if (auto *label = qobject_cast<QLabel *>(w); label && lookups)
             put(label->text());
-        else if (box && lookups)
+        else if (box && lookups) {
+            // A box's items, whether its list was ever opened or not.
             put(box->currentText());
+            for (int i = 0; i < box->count(); ++i)
+                put(box->itemText(i));
+        }
     }
     return out;
 }
