@@ -18,11 +18,14 @@
 #include "modules/DataModuleWiring.h"
 #include "modules/Frmmain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <vector>
 
 arena::modules::TFrmMainForm *FrmMainForm = nullptr;
@@ -30,10 +33,18 @@ arena::modules::TFrmMainForm *FrmMainForm = nullptr;
 namespace {
 
 // A click or key given while a request waits is dropped: run after the answer, it would act on
-// what the answer just replaced.
+// what the answer just replaced. A dialog that opens during the wait (a message shown by a
+// handler that ran in it) still takes its input, or nobody could ever close it.
 class DropUserInput : public QObject {
+public:
+    QPointer<QWidget> modalBefore; // the dialog that was already open when the wait began
+
 protected:
-    bool eventFilter(QObject *, QEvent *event) override {
+    bool eventFilter(QObject *receiver, QEvent *event) override {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != modalBefore)
+            if (auto *widget = qobject_cast<QWidget *>(receiver);
+                widget && (widget == modal || modal->isAncestorOf(widget)))
+                return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -64,6 +75,7 @@ protected:
 void pumpDroppingInput() {
     static DropUserInput dropper;
     QCoreApplication *app = QCoreApplication::instance();
+    dropper.modalBefore = QApplication::activeModalWidget();
     app->installEventFilter(&dropper);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     app->removeEventFilter(&dropper);

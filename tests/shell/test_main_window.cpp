@@ -27,8 +27,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -387,6 +389,33 @@ TEST_F(MainWindowTest, LogOutHidesEverythingAndShowsTheLogin) {
     EXPECT_TRUE(FrmHome->LayoutForm->isHidden());
     EXPECT_TRUE(LoginForm->isVisible());
     EXPECT_TRUE(NewMainForm->InterfaceTimer->isActive());
+}
+
+// A message that a handler shows while a request waits is answered: its dialog takes the click.
+// (Were its input dropped like the page's, nobody could ever close it.)
+TEST_F(MainWindowTest, AMessageOpenedDuringAWaitTakesItsClick) {
+    loginAs(22, 9);
+    const arena::test::SilentServer silent;
+    QPushButton page(QStringLiteral("页面按钮"));
+    page.show();
+    int pageClicks = 0;
+    QObject::connect(&page, &QPushButton::clicked, [&] { ++pageClicks; });
+    int answer = 0;
+    QTimer::singleShot(100, [&] {
+        QTest::mouseClick(&page, Qt::LeftButton); // the page: dropped
+        QMessageBox box(QMessageBox::Information, QStringLiteral("提示"),
+                        QStringLiteral("上一个请求尚未完成，请稍候再试！"), QMessageBox::Ok);
+        QTimer::singleShot(100, &box,
+                           [&] { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); });
+        QTimer::singleShot(3000, &box, [&] { box.done(-1); }); // a dropped click: end the test
+        answer = box.exec();
+    });
+    const TimeoutBound bound(*DM->Func, 1500);
+    EXPECT_EQ(DM->Func->CallAppBare(0, "127.0.0.1", QString::number(silent.port()), "APP_Wait",
+                                    QString(), nullptr, false),
+              nullptr);
+    EXPECT_EQ(answer, QMessageBox::Ok) << "the message's own button closed it";
+    EXPECT_EQ(pageClicks, 0) << "the page's input during the wait stays dropped";
 }
 
 TEST_F(MainWindowTest, InputGivenWhileARequestWaitsIsDroppedAndTheWaitShowsThePanel) {
