@@ -6,6 +6,7 @@
 #include "Datamodule.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
+#include "RowChoice.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
 #include "shared/SqlText.h"
@@ -142,6 +143,8 @@ void TFrmAthlete::ListCoachHistoryButtonClick(QObject *, TTwoLineListItem *item)
         return;
     if (item->DataValue(QStringLiteral("isinduty")).toInt() != 0 && PageAccess == 3 &&
         m_dm.UserFlag == 20) {
+        // The holding ended is the list's chosen one: the row whose button was pressed.
+        views::chooseRow(ListCoachHistory, item);
         LastPopupMenu = pmGunCancel;
         popupMenu(pmGunCancel, ListCoachHistory->viewport(), LastMouseX, LastMouseY);
     }

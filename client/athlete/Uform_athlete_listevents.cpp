@@ -5,6 +5,7 @@
 #include "Uform_athlete.h"
 
 #include "Datamodule.h"
+#include "RowChoice.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
 
@@ -139,8 +140,13 @@ void TFrmAthlete::ListAthletesDeletingItem(QObject *, int, bool &canDelete) {
     canDelete = false; // athletes are deleted through the form's commands only
 }
 
-void TFrmAthlete::ListAthletesButtonClick(QObject *, TTwoLineListItem *) {
-    if (!ListAthletes->property("RowButton").toBool())
+void TFrmAthlete::ListAthletesButtonClick(QObject *, TTwoLineListItem *item) {
+    if (!item || !ListAthletes->property("RowButton").toBool())
+        return;
+    // The menu's commands act on the athlete shown: the pressed row is chosen first, as a click
+    // on it would choose it. Where the click shows no other athlete (unsaved changes), no menu.
+    const QString athleteId = item->DataValue(QStringLiteral("athleteid"));
+    if (!views::chooseRow(ListAthletes, item, [&] { return CurAthleteID == athleteId; }))
         return;
     const int power = m_dm.UserPower;
     const int flag = m_dm.UserFlag;

@@ -6,6 +6,7 @@
 #include "EventBinding.h"
 #include "FitnessUser.h"
 #include "RecordLists.h"
+#include "RowChoice.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
 #include "update/ClassicModuleHost.h"
@@ -114,32 +115,23 @@ void TFrmAthlete::bindRecordList(TTwoLineList *list, std::function<int()> code, 
     // The row whose button or menu is asked for is chosen first, as a click on it would choose it:
     // the delete and the links act on the chosen row. A row that keeps the choice (a medical text
     // that could not be saved) gets no menu.
-    const auto choose = [list](QListWidgetItem *item) {
-        if (item && list->currentItem() != item) {
-            list->setCurrentItem(item);
-            Q_EMIT list->itemClicked(item);
-        }
-        return item && list->currentItem() == item;
-    };
-    connect(list, &TTwoLineList::buttonClicked, this,
-            [this, list, code, choose](TTwoLineListItem *item) {
-                if (choose(item))
-                    RecordListButtonClick(list, code());
-            });
+    connect(list, &TTwoLineList::buttonClicked, this, [this, list, code](TTwoLineListItem *item) {
+        if (views::chooseRow(list, item))
+            RecordListButtonClick(list, code());
+    });
     if (doubleClick)
         connect(list, &QListWidget::itemDoubleClicked, this,
                 [this, list, code] { RecordListButtonClick(list, code()); });
     // A right click asks the list's own menu: the list's code first, then the same rules.
     list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(list, &QWidget::customContextMenuRequested, this,
-            [this, list, code, choose](QPoint at) {
-                QListWidgetItem *item = list->itemAt(at);
-                if (item && !choose(item))
-                    return;
-                ListMouseX = at.x();
-                ListMouseY = at.y();
-                RecordListButtonClick(list, code());
-            });
+    connect(list, &QWidget::customContextMenuRequested, this, [this, list, code](QPoint at) {
+        QListWidgetItem *item = list->itemAt(at);
+        if (item && !views::chooseRow(list, item))
+            return;
+        ListMouseX = at.x();
+        ListMouseY = at.y();
+        RecordListButtonClick(list, code());
+    });
 }
 
 void TFrmAthlete::connectRecordLists() {

@@ -6,6 +6,7 @@
 #include "EntryWidgets.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
+#include "RowChoice.h"
 #include "TwoLineList.h"
 
 #include <QAction>
@@ -53,8 +54,17 @@ void TFrmEntry::wireEvents() {
     connect(ListSports, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         ListSportsItemClick(static_cast<TTwoLineListItem *>(item));
     });
-    connect(ListSports, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { popupAt(SportListMenu, ListSports->viewport(), pos); });
+    // A right click chooses its row first, as a click on it would: the press has made it the
+    // list's current row already, but the page still shows the sport (or event) clicked before,
+    // and the menu acts on the one shown.
+    connect(ListSports, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        auto *row = static_cast<TTwoLineListItem *>(ListSports->itemAt(pos));
+        if (row && !views::chooseRow(ListSports, row, [&] {
+                return SportID == row->DataValue(QStringLiteral("sportid"));
+            }))
+            return;
+        popupAt(SportListMenu, ListSports->viewport(), pos);
+    });
 
     onUserPick(cmbEntryGroups, this, [this](int) { cmbEntryGroupsChange(); });
     onUserPick(cmbEntryDelegations, this, [this](int) { cmbEntryDelegationsClosePopup(); });
@@ -73,10 +83,11 @@ void TFrmEntry::wireEvents() {
     connect(ListEntry, &QListWidget::itemDoubleClicked, this, [this] { ListEntryDblClick(); });
     connect(ListEntry, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         auto *row = static_cast<TTwoLineListItem *>(ListEntry->itemAt(pos));
-        if (row && row != ListEntry->currentItem()) {
-            ListEntry->setCurrentItem(row);
-            ListEntryItemClick(row);
-        }
+        if (row && !views::chooseRow(ListEntry, row, [&] {
+                return EventRowIndex == ListEntry->row(row) &&
+                       EventID == row->DataValue(QStringLiteral("eventid"));
+            }))
+            return;
         if (ListEntry->currentItem())
             popupAt(pmEntry, ListEntry->viewport(), pos);
     });

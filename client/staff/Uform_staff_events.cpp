@@ -4,6 +4,7 @@
 
 #include "EventBinding.h"
 #include "FormEvents.h"
+#include "RowChoice.h"
 #include "TwoLineList.h"
 
 #include <QAction>
@@ -55,7 +56,14 @@ void TFrmStaff::bindQueryEvents() {
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ListAthletes->currentItem())
             ListAthletesItemClick(ListAthletes->currentItem());
     });
+    // The judge menu prints for the person shown: the row right-clicked is chosen first, as a
+    // click on it would choose it; where the click shows no other person, no menu.
     connect(ListAthletes, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (auto *row = static_cast<TTwoLineListItem *>(ListAthletes->itemAt(at))) {
+            const QString staffId = row->DataValue(QStringLiteral("staffid"));
+            if (!views::chooseRow(ListAthletes, row, [&] { return CurStaffID == staffId; }))
+                return;
+        }
         if (!pmReport_Judge->isEmpty())
             pmReport_Judge->popup(ListAthletes->viewport()->mapToGlobal(at));
     });

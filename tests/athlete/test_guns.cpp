@@ -194,6 +194,26 @@ TEST_F(GunTab, HoldingStartsAndEnds) {
     EXPECT_EQ(form->LastPopupMenu, nullptr);
 }
 
+// On the athlete's side the row's "操作" button ends the holding of that row, whichever row was
+// chosen before.
+TEST_F(GunTab, AnAthletesGunButtonEndsTheHoldingOfItsRow) {
+    holdings = R"([{"GunID":"G1","AthleteID":"A1","AthleteName":"张三","IsInDuty":"1"},)"
+               R"({"GunID":"G2","AthleteID":"A1","AthleteName":"张三","IsInDuty":"1"}])";
+    openPage(42, 3, 1, false, true);
+    form->CurAthleteID = "A1";
+    form->LoadAthleteGuns("A1");
+    ASSERT_EQ(form->ListCoachHistory->count(), 2);
+    form->ListCoachHistory->setCurrentRow(0);
+    Q_EMIT form->ListCoachHistory->buttonClicked(form->ListCoachHistory->Row(1));
+    EXPECT_EQ(form->ListCoachHistory->currentRow(), 1);
+    ASSERT_EQ(form->LastPopupMenu, form->pmGunCancel);
+    org.clear();
+    form->mGunCancel->trigger();
+    const auto set = requestsOf(org, "APP_Gun_SetAthlete");
+    ASSERT_EQ(set.size(), 1u) << dialogs->messages().join('|').toStdString();
+    EXPECT_EQ(lastParams(set[0], 5), "O1/S1|P1/A1/G2/-1");
+}
+
 TEST(BuyPlanRules, TotalsScopeByUserKind) {
     const struct {
         BuyPlanScope scope;

@@ -103,3 +103,27 @@ TEST_F(TeamDemo, LineupEntryForAPlannedGame) {
     ASSERT_EQ(form->listGameTraining->count(), 3) << dialogs.messages().join('|').toStdString();
     shoot("team_lineup.png");
 }
+
+// A row's "操作" button opens its menu for that row's athlete, whichever was shown before; a
+// click the page refuses (unsaved changes) opens no menu and keeps the athlete shown.
+TEST_F(TeamDemo, ARowsButtonChoosesItsAthleteBeforeTheMenu) {
+    ASSERT_TRUE(form->ListAthletes->property("RowButton").toBool());
+    ASSERT_GE(form->ListAthletes->count(), 2);
+    const int shown = form->ListAthletes->currentRow();
+    ASSERT_EQ(form->CurAthleteID, form->ListAthletes->Row(shown)->DataValue("athleteid"));
+    const int other = shown == 0 ? 1 : 0;
+    const QString otherId = form->ListAthletes->Row(other)->DataValue("athleteid");
+    form->LastRowMenu = nullptr;
+    Q_EMIT form->ListAthletes->buttonClicked(form->ListAthletes->Row(other));
+    EXPECT_EQ(form->ListAthletes->currentRow(), other);
+    EXPECT_EQ(form->CurAthleteID, otherId);
+    EXPECT_NE(form->LastRowMenu, nullptr);
+
+    form->LastRowMenu = nullptr;
+    form->EditMode = form->InfoModified = true;
+    Q_EMIT form->ListAthletes->buttonClicked(form->ListAthletes->Row(shown));
+    EXPECT_EQ(form->LastRowMenu, nullptr);
+    EXPECT_EQ(form->CurAthleteID, otherId);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_EQ(dialogs.messages().last(), "未保存修改的资料，请先保存或主动放弃！");
+}

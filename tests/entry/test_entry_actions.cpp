@@ -3,6 +3,7 @@
 // entry, against the fake server.
 
 #include "EntryFixture.h"
+#include "RowClicks.h"
 
 #include "TwoLineList.h"
 
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTreeWidget>
 
 namespace {
@@ -116,6 +118,50 @@ TEST_F(EntryActions, TheMenusDeletionSendsAtOnce) {
     form->mEntryDeleteClick();
     EXPECT_TRUE(dialogs->messages().isEmpty());
     EXPECT_EQ(sent("entryundo").size(), 1u);
+}
+
+// A right click on another event row: the press has made it the list's current row, the panel
+// still shows the event clicked before. The menu's deletion, which asks nothing, withdraws the
+// right-clicked event.
+TEST_F(EntryForm, TheMenuOfARightClickedEventDeletesThatEvent) {
+    // The entered row and a second entered event.
+    const QString second = QString::fromStdString(EnteredRow)
+                               .replace("E1", "E2")
+                               .replace("100米", "200米")
+                               .replace("\"55\"", "\"56\"");
+    chooseAthlete(EnteredRow.substr(0, EnteredRow.size() - 1) + ',' +
+                  second.toStdString().substr(1));
+    ASSERT_EQ(form->ListEntry->count(), 2);
+    clickEvent(0);
+    ASSERT_EQ(form->EventID, "E1");
+    rightClickRow(form->ListEntry, 1);
+    form->pmEntry->hide();
+    EXPECT_EQ(form->EventID, "E2");
+    answer("entryundo", "[]");
+    org.clear();
+    form->mEntryDeleteClick();
+    const auto undo = sent("entryundo");
+    ASSERT_EQ(undo.size(), 1u);
+    EXPECT_EQ(member(undo[0], "eventid"), "E2");
+}
+
+// The sport menu's reports are of the sport shown: a right click on another sport shows it first.
+TEST_F(EntryForm, TheSportMenuOfARightClickedSportIsForThatSport) {
+    chooseAthlete(
+        OpenRow,
+        rows({{{"sportid", "SP"}, {"sportname", "田径"}, {"gameid", "7"}, {"sportlogo", "0"}},
+              {{"sportid", "SW"}, {"sportname", "游泳"}, {"gameid", "7"}, {"sportlogo", "0"}}}));
+    ASSERT_EQ(form->ListSports->count(), 2);
+    ASSERT_EQ(form->SportID, "SP");
+    rightClickRow(form->ListSports, 1);
+    EXPECT_EQ(form->SportID, "SW");
+    EXPECT_EQ(form->SportName, "游泳");
+    // The sport shown keeps its athletes: a right click on it loads nothing again.
+    org.clear();
+    rightClickRow(form->ListSports, 1);
+    EXPECT_TRUE(org.received().empty());
+    for (QMenu *menu : form->findChildren<QMenu *>())
+        menu->hide();
 }
 
 TEST_F(EntryActions, ADoubleClickOnAnAthleteNodeWithdrawsHisEntryAndRebuildsTheTree) {

@@ -2,6 +2,7 @@
 // buttons open, the summary items an entitled user sees, and what each kind of item asks for.
 
 #include "Datamodule.h"
+#include "RowClicks.h"
 #include "StaffFixture.h"
 #include "StandinAccess.h"
 #include "TwoLineList.h"
@@ -95,6 +96,22 @@ TEST_F(StaffReportsPage, PersonalReportsAskForTheShownPerson) {
         EXPECT_EQ(reports(), c.call ? QStringList{c.call} : QStringList()) << c.item;
     }
     EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+// On the officiating-record page a right click on a person's row prints for that person: the
+// press has made the row current, the page still shows the person clicked before.
+TEST_F(StaffReportsPage, TheJudgeMenuOfARightClickedRowPrintsForThatPerson) {
+    record("C2", R"("staffid":"C2","name":"赵二","stafftype":"27","sport":"田径")");
+    openQueryPage(27, 23);
+    form->AddNewListItem("C1", "王一", "一区", "田径");
+    form->AddNewListItem("C2", "赵二", "一区", "田径");
+    ASSERT_EQ(form->CurStaffID, "C2");
+    rightClickRow(form->ListAthletes, 0);
+    EXPECT_EQ(form->CurStaffID, "C1");
+    form->pmReport_Judge->hide();
+    reports();
+    choose("mJudgeResume_Indiv");
+    EXPECT_EQ(reports(), QStringList{"Standard_Report_Athlete_Coach(330,org1,C1)"});
 }
 
 TEST_F(StaffReportsPage, SummariesCarryTheFiltersTheYearAndTheUsersSports) {
