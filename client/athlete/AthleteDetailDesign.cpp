@@ -68,7 +68,7 @@ const std::vector<DesignedControl> kDesigned = {
     {"lbFamilyAddress", K::Label, 32, 446, 65, 26, "家庭住址"},
     {"edtParantAddress_Athlete", K::Edit, 108, 446, 284, 24, "", kPlacePrompt},
     {"lbUnitDeclare", K::Label, 24, 472, 73, 26, "所属二级单位"},
-    {"cmbUnitDeclare", K::Combo, 108, 472, 110, 24, ""},
+    {"cmbUnitDeclare", K::Combo, 108, 472, 114, 24, ""},
     {"edtUnitDeclare", K::Edit, 108, 472, 110, 24, ""},
     {"lbRemark", K::Label, 226, 472, 51, 26, "备用信息"},
     {"edtAddon", K::Edit, 282, 472, 110, 24, "", "不超过20字符", 20},

@@ -84,7 +84,7 @@ void TFrmAthlete::buildQueryBar(QWidget *parent) {
     plQueryGame->setFixedWidth(280);
     plQuery_School = captioned(parent, "plQuery_School", "选择查询学校",
                                cmbQuerySchool = comboBox(parent, "cmbQuerySchool", false));
-    plQuery_School->setFixedWidth(200);
+    plQuery_School->setFixedWidth(216); // a school's full name beside its caption
 
     plQuery_School_Athlete = panel(parent, "plQuery_School_Athlete");
     auto *schoolRow = new QHBoxLayout(plQuery_School_Athlete);

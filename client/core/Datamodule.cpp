@@ -79,7 +79,7 @@ void TDM::DataModuleCreate() {
     DocumentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     ReadLoginSettings();
     DisablePdfPrinterUpdateCheck();
-    SelectPlatformHost();
+    // The platform host is probed once the login window is painted (TLoginForm).
     // The face-service token is fetched when the first comparison needs it.
 }
 

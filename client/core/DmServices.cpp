@@ -102,13 +102,16 @@ QString TDMServices::GetServerTimeText(const QString &format) {
 
 int TDMServices::SelectPlatformHost() {
     PlatformHostIndex = 0;
-    // Start-up must not hang without a network, nor on a host that takes the connection and
-    // never answers: each probe is given up after the short bound on its whole exchange.
+    // The login window must not hang without a network, nor on a host that takes the connection
+    // and never answers: each probe is given up after the short bound on its whole exchange.
+    PlatformHostSelected = true;
     const TimeoutBound bound(*Func, PlatformProbeTimeoutMs);
+    QStringList probed; // a host named twice is not waited for twice
     for (int index = 0; index < 4; ++index) {
         const QString host = PlatformHosts[size_t(index)].trimmed();
-        if (host.isEmpty())
+        if (host.isEmpty() || probed.contains(host))
             continue;
+        probed << host;
         Func->CallApp(ServiceSelector::Result, host, platformPortText(), ServerTimeFunction,
                       QStringLiteral("yyyy-mm-dd"), nullptr, false);
         if (Func->GetLastErrorCode() != InterfaceErrorCodes::Transport) {

@@ -13,8 +13,11 @@ public:
     QString GetServerDate(QChar separator);
     QString GetServerTimeText(const QString &format);
     int SelectPlatformHost();
+    // The probe runs once the login window is painted (no window waits on it unseen); true
+    // once it ran.
+    bool PlatformHostSelected = false;
     // Bound of each platform probe's whole exchange: a server that accepts and never answers
-    // holds the start-up for at most this per host. Tests shorten it.
+    // holds the probe for at most this per host. Tests shorten it.
     static inline int PlatformProbeTimeoutMs = 5000;
     static int GetLocalAddress(QString &ip, QString &hostName);
     void SetParentClientUrl(const QString &host, const QString &port);

@@ -337,6 +337,8 @@ void TLoginForm::runVersionCheck(int triesLeft) {
     }
     repaint();
     VersionCheckPending = false;
+    if (!m_dm.PlatformHostSelected)
+        m_dm.SelectPlatformHost();
     if (Updater)
         Updater->FormShown();
 }

@@ -159,8 +159,9 @@ QWidget *TFrmPersonal::buildSchoolRow(QWidget *parent) {
     btnLinkSchool = kit::button(schoolRow, "btnLinkSchool", QStringLiteral("关联到注册体校"));
     btnLinkSchool->setMinimumHeight(34);
     layout->addWidget(lbLinkSchool);
-    layout->addWidget(cmbSportsSchool, 1);
-    layout->addWidget(btnLinkSchool, 1);
+    // The school's full name has the larger share.
+    layout->addWidget(cmbSportsSchool, 3);
+    layout->addWidget(btnLinkSchool, 2);
     return schoolRow;
 }
 

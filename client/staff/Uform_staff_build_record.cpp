@@ -151,7 +151,7 @@ QWidget *TFrmStaff::buildCoachGroups() {
     lbProfessional = field(g, 5, 0, QStringLiteral("职称职级"), cmbProfessional, "lbProfessional");
     lbProfessionalTime =
         field(g, 5, 1, QStringLiteral("职称评定时间"), edtProfessionalTime, "lbProfessionalTime");
-    lbEmail = field(g, 6, 0, QStringLiteral("电子邮箱"), edtEmail, "lbEmail");
+    lbEmail = field(g, 6, 0, QStringLiteral("电子邮箱"), edtEmail, "lbEmail", true);
     lbRemark = field(g, 7, 0, QStringLiteral("备    注"), edtRemark, "lbRemark", true);
     m_teachingPart = {lbGraduateTime, edtGraduateTime, lbTeacherAge,       edtTeacherAge,
                       lbProfessional, cmbProfessional, lbProfessionalTime, edtProfessionalTime,

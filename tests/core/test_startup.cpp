@@ -83,6 +83,8 @@ TEST_F(Startup, CreateWithoutANetworkKeepsTheDefaults) {
     SetOrgPresetArgument({});
     TDM *dm = CreateDataModule();
     ASSERT_EQ(DM, dm);
+    EXPECT_FALSE(dm->PlatformHostSelected) << "probed once the login window is painted";
+    EXPECT_EQ(dm->SelectPlatformHost(), 0);
     EXPECT_EQ(dm->PlatformHostIndex, 0);
     EXPECT_FALSE(dm->LocalIP.isEmpty());
     EXPECT_EQ(dm->TouchprintVersion, "1.1.2016.0401");
@@ -106,9 +108,9 @@ TEST_F(Startup, CreateWithoutANetworkKeepsTheDefaults) {
 }
 
 // A platform server that takes every connection and never answers (a hung server, a proxy that
-// swallows requests) holds the start-up only for the probes' bounds: all four hosts are tried and
-// the data module is made with its defaults. The face token, fetched on first use, is bounded
-// the same way: one try.
+// swallows requests): the data module is made without asking it, and the probe, run once the
+// login window is painted, waits once for a host named four times and keeps the defaults. The
+// face token, fetched on first use, is bounded the same way: one try.
 TEST_F(Startup, ASilentServerHoldsTheStartOnlyForTheProbeBounds) {
     const arena::test::SilentServer silent;
     QTemporaryDir folder;
@@ -124,18 +126,19 @@ TEST_F(Startup, ASilentServerHoldsTheStartOnlyForTheProbeBounds) {
 
     TDM *dm = CreateDataModule();
     ASSERT_EQ(DM, dm);
-    EXPECT_EQ(dm->PlatformHostIndex, 0);
+    EXPECT_EQ(silent.connections(), 0);
+    EXPECT_EQ(dm->SelectPlatformHost(), 0);
     EXPECT_EQ(dm->GetLastErrorCode(), -999);
     EXPECT_TRUE(dm->FaceApiToken.isEmpty());
     EXPECT_EQ(dm->Func->GetTimeout(), 300000) << "later requests keep their usual bound";
-    for (int i = 0; i < 100 && silent.connections() < 4; ++i)
+    for (int i = 0; i < 100 && silent.connections() < 1; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(silent.connections(), 4) << "four platform probes";
+    EXPECT_EQ(silent.connections(), 1) << "one probe of the one host";
 
     EXPECT_TRUE(dm->RefreshFaceApiToken().isEmpty());
-    for (int i = 0; i < 100 && silent.connections() < 5; ++i)
+    for (int i = 0; i < 100 && silent.connections() < 2; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(silent.connections(), 5) << "and one token try";
+    EXPECT_EQ(silent.connections(), 2) << "and one token try";
 
     DestroyDataModule();
     TDMServices::PlatformProbeTimeoutMs = probeBound;

@@ -138,6 +138,23 @@ QStringList cutTexts(const QWidget *page) {
                        .arg(room)
                        .arg(need);
     }
+    // A choice box that cannot be typed in shows its chosen item beside its arrow.
+    for (const QComboBox *c : page->findChildren<QComboBox *>()) {
+        if (!c->isVisible() || c->isEditable() || c->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox box;
+        box.initFrom(c);
+        const int room =
+            c->style()
+                ->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, c)
+                .width();
+        const int need = c->fontMetrics().horizontalAdvance(c->currentText());
+        if (need > room)
+            cut << QStringLiteral("the choice %1 shows \"%2\" in %3 of the %4 pixels it needs")
+                       .arg(c->objectName(), c->currentText())
+                       .arg(room)
+                       .arg(need);
+    }
     return cut;
 }
 
@@ -310,6 +327,7 @@ TEST_F(PageAccessibility, AnAthletesRecordShowsEveryButtonOfItsRowInSight) {
             shown += b->isVisible();
         EXPECT_GE(shown, 6);
         EXPECT_EQ(cutButtons(FrmAthlete->plFunc_Athlete).join('\n').toStdString(), "");
+        EXPECT_EQ(cutTexts(FrmAthlete->LayoutForm).join('\n').toStdString(), "");
         // Editing adds "放弃" at the right of the first line: in sight too.
         ASSERT_TRUE(FrmAthlete->btnModify_Athlete->isVisible());
         FrmAthlete->btnModify_AthleteClick(nullptr);

@@ -9,6 +9,7 @@
 #include "FunctionGroup.h"
 #include "TreeLines.h"
 #include "TwoLineList.h"
+#include "Uform_home.h"
 #include "Uform_para.h"
 #include "Uform_staff.h"
 #include "Ulogin.h"
@@ -211,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(FirstUsers, SessionChangeOnEveryPage,
 
 TEST_F(SessionChange, TheNextOrganisationSeesAndWritesNothingOfTheLast) {
     loginAs(QStringLiteral("13800138000"));
+    const QString statistics = FrmHome->lbStatistics->text();
     openBothPages();
     const QStringList judgeGames = texts(FrmPara->ListJudgeGames);
     const QString judgeGameId = FrmPara->edtJudgeGameID->text();
@@ -222,6 +224,9 @@ TEST_F(SessionChange, TheNextOrganisationSeesAndWritesNothingOfTheLast) {
 
     NewMainForm->ReturnToLogin();
     loginAs(QStringLiteral("13800138039"));
+    // The home page counts the second organisation's registrations, not the first one's.
+    EXPECT_NE(FrmHome->lbStatistics->text(), statistics);
+    EXPECT_FALSE(FrmHome->lbStatistics->text().isEmpty());
     // Before the pages open again: nothing of the first organisation is held.
     EXPECT_TRUE(FrmPara->ListJudgeGames->count() == 0);
     EXPECT_TRUE(FrmPara->edtJudgeGameID->text().isEmpty());
