@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -318,6 +319,31 @@ TEST_F(PageAccessibility, AnAthletesRecordShowsEveryButtonOfItsRowInSight) {
             << dialogs.messages().join('|').toStdString();
         EXPECT_EQ(cutButtons(FrmAthlete->plFunc_Athlete).join('\n').toStdString(), "");
         FrmAthlete->btnCloseClick(nullptr);
+        NewMainForm->hide();
+    }
+}
+
+// The batch import's paste box takes the room its tab leaves below the column boxes, for the
+// organisation's administrator and for a sports school.
+TEST_F(PageAccessibility, TheAthleteImportPasteBoxTakesTheRoomOfItsTab) {
+    const struct {
+        const char *phone, *button;
+    } openings[] = {{"13800138000", "btnAthleteInfo"}, {"13800138031", "btnSchool_Athlete"}};
+    for (const auto &o : openings) {
+        SCOPED_TRACE(o.phone);
+        logIn(QString::fromLatin1(o.phone));
+        NewMainForm->show();
+        NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+        auto *athletes = NewMainForm->findChild<QPushButton *>(QLatin1String(o.button));
+        ASSERT_TRUE(athletes);
+        NewMainForm->btnTestInterfaceClick(athletes);
+        FrmAthlete->plFunc_AthleteDblClick(nullptr);
+        QApplication::processEvents();
+        const QPlainTextEdit *box = FrmAthlete->edtAthleteInfo;
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_GE(box->viewport()->height() / box->fontMetrics().lineSpacing(), 10)
+            << "the tab is " << FrmAthlete->tabAthleteImport->height() << " high, the box "
+            << box->height();
         NewMainForm->hide();
     }
 }
