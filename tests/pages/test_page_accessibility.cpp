@@ -348,6 +348,30 @@ TEST_F(PageAccessibility, TheAthleteImportPasteBoxTakesTheRoomOfItsTab) {
     }
 }
 
+// A judge's officiating record shows its game's full name in the entry.
+TEST_F(PageAccessibility, AJudgesOfficiatingRecordShowsItsTextsWhole) {
+    logIn(QStringLiteral("13800138027"));
+    NewMainForm->show();
+    NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+    auto *records =
+        NewMainForm->findChild<QPushButton *>(QStringLiteral("btnJudge_Resume_Declare"));
+    ASSERT_TRUE(records);
+    NewMainForm->btnTestInterfaceClick(records);
+    FrmStaff->btnQueryClick(nullptr);
+    QApplication::processEvents();
+    ASSERT_GT(FrmStaff->ListAthletes->count(), 0);
+    FrmStaff->ListAthletesItemClick(FrmStaff->ListAthletes->item(0));
+    QApplication::processEvents();
+    ASSERT_GT(FrmStaff->ListResume_Judge->count(), 0);
+    for (int i = 0; i < FrmStaff->ListResume_Judge->count(); ++i) {
+        FrmStaff->ListResume_JudgeItemClick(FrmStaff->ListResume_Judge->item(i));
+        QApplication::processEvents();
+        EXPECT_FALSE(FrmStaff->edtGameName_Judge->currentText().isEmpty());
+        EXPECT_EQ(cutTexts(FrmStaff->LayoutForm).join('\n').toStdString(), "");
+    }
+    NewMainForm->hide();
+}
+
 class PagesOfDemoUser : public PageAccessibility,
                         public ::testing::WithParamInterface<const char *> {};
 
