@@ -4,10 +4,12 @@
 
 #include "AccessibilityCheck.h"
 #include "AthleteLayoutRules.h"
+#include "ClassifiedLists.h"
 #include "DemoSession.h"
 
 #include "AppForms.h"
 #include "Datamodule.h"
+#include "Frame_stringgrid.h"
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
 #include "TwoLineList.h"
@@ -37,6 +39,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -369,6 +372,40 @@ TEST_F(PageAccessibility, AJudgesOfficiatingRecordShowsItsTextsWhole) {
         EXPECT_FALSE(FrmStaff->edtGameName_Judge->currentText().isEmpty());
         EXPECT_EQ(cutTexts(FrmStaff->LayoutForm).join('\n').toStdString(), "");
     }
+    NewMainForm->hide();
+}
+
+// A delegation's full name shows whole in the unit column of the statistics page's lists.
+TEST_F(PageAccessibility, AStatisticsListShowsItsTitlesAndCellsWhole) {
+    logIn(QStringLiteral("13800138000"));
+    NewMainForm->show();
+    NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+    auto *statistics = NewMainForm->findChild<QPushButton *>(QStringLiteral("btnAthleteQuery"));
+    ASSERT_TRUE(statistics);
+    NewMainForm->btnTestInterfaceClick(statistics);
+    FrmTotal->cmbUnit->setCurrentIndex(
+        FrmTotal->cmbUnit->findText(QStringLiteral("演示一区代表团")));
+    ASSERT_GE(FrmTotal->cmbUnit->currentIndex(), 0);
+    const total::ClassifiedItem *list =
+        total::FindClassifiedItem(QStringLiteral("mEnroll_List_New"));
+    ASSERT_TRUE(list);
+    FrmTotal->ClassifiedListClick(*list);
+    QApplication::processEvents();
+    const QTableView *grid = FrmTotal->frmTotalSheet->myStringGrid;
+    const QAbstractItemModel *cells = grid->model();
+    ASSERT_GT(cells->rowCount(), 0) << dialogs.messages().join('|').toStdString();
+    QStringList cut;
+    for (int c = 0; c < cells->columnCount(); ++c) {
+        const QString title = cells->headerData(c, Qt::Horizontal).toString();
+        // A cell keeps some pixels free on each side of its text.
+        const int room = grid->columnWidth(c) - 6;
+        for (int r = 0; r < cells->rowCount(); ++r) {
+            const QString text = cells->index(r, c).data().toString();
+            if (grid->fontMetrics().horizontalAdvance(text) > room)
+                cut << QStringLiteral("%1: \"%2\" in %3 pixels").arg(title, text).arg(room);
+        }
+    }
+    EXPECT_EQ(cut.join('\n').toStdString(), "");
     NewMainForm->hide();
 }
 
