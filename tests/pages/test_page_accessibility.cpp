@@ -327,11 +327,13 @@ TEST_F(PageAccessibility, AnAthletesRecordShowsEveryButtonOfItsRowInSight) {
 }
 
 // The batch import's paste box takes the room its tab leaves below the column boxes, for the
-// organisation's administrator and for a sports school.
+// organisation's administrator, a sports school and a declaring unit.
 TEST_F(PageAccessibility, TheAthleteImportPasteBoxTakesTheRoomOfItsTab) {
     const struct {
         const char *phone, *button;
-    } openings[] = {{"13800138000", "btnAthleteInfo"}, {"13800138031", "btnSchool_Athlete"}};
+    } openings[] = {{"13800138000", "btnAthleteInfo"},
+                    {"13800138031", "btnSchool_Athlete"},
+                    {"13800138020", "bnAthlete_Unit"}};
     for (const auto &o : openings) {
         SCOPED_TRACE(o.phone);
         logIn(QString::fromLatin1(o.phone));
