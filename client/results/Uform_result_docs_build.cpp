@@ -106,9 +106,10 @@ void TFrmResult::BuildResultDocTab() {
     BuildRankImport();
     auto *lists = new QHBoxLayout(plResultDoc_Right);
     lists->setContentsMargins(0, 0, 0, 0);
-    lists->addWidget(plDocs, 1);
-    lists->addWidget(plListResults, 1);
-    lists->addWidget(plRankImport, 1);
+    // The documents' rows carry long detail lines; the result rows are short.
+    lists->addWidget(plDocs, 3);
+    lists->addWidget(plListResults, 2);
+    lists->addWidget(plRankImport, 2);
 
     auto *right = new QVBoxLayout;
     right->addWidget(plDocFunc);

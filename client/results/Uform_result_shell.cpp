@@ -99,5 +99,6 @@ void TFrmResult::TabControl1Resize() {
 }
 
 void TFrmResult::sbResultInfoResize() {
-    plResultInfo->resize(ResultInfoSize(sbResultInfo->size()));
+    plResultInfo->resize(
+        ResultInfoSize(sbResultInfo->size(), plResultInfo->minimumSizeHint().height()));
 }

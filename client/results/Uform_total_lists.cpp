@@ -11,6 +11,24 @@
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+
+// The lists' column widths suit short names: a column whose title or cells are wider grows to
+// show them whole, and the grid scrolls sideways where it must.
+void widenColumnsToTheirTexts(QTableView *grid) {
+    const QHeaderView *header = grid->horizontalHeader();
+    const QAbstractItemView *cells = grid; // the table keeps its column hint to itself
+    for (int i = 0; i < header->count(); ++i) {
+        const int need = qMax(header->sectionSizeHint(i), cells->sizeHintForColumn(i));
+        if (need > grid->columnWidth(i))
+            grid->setColumnWidth(i, need);
+    }
+}
+
+} // namespace
 
 void TFrmTotal::ShowAthleteList(int kind, const QString &title, const QString &condition) {
     const QString selected =
@@ -32,6 +50,7 @@ void TFrmTotal::ShowAthleteList(int kind, const QString &title, const QString &c
     const QString gridTitle = rows ? q.title : m_dm.GetLastErrorText();
     frmTotalSheet->LoadRows(rows, q.grid.fields, q.grid.titles, q.grid.specs, gridTitle, 30);
     frmTotalSheet->SetReportMode(1);
+    widenColumnsToTheirTexts(frmTotalSheet->myStringGrid);
 }
 
 void TFrmTotal::ClassifiedListClick(const total::ClassifiedItem &item) {

@@ -65,6 +65,8 @@ RecordTabSpec makeJudge() {
         {"dutyname", "cmbJudgeDuty", "执裁岗位", FieldKind::Choice},
         {"sport", "edtSport_Judge", "执裁专项", FieldKind::Text, {}, "sportenroll"},
     };
+    for (RecordField &f : t.fields)
+        f.wide = f.key == QLatin1String("gamename"); // a game's full name runs long
     t.requestKeys = {"startdate", "enddate",   "sport",   "gamename",
                      "address",   "gameclass", "dutyname"};
     t.sendsRecordId = true;

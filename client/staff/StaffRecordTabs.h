@@ -39,6 +39,7 @@ struct RecordField {
     QStringList items; // fixed items of a choice, in order
     QString rowKey;    // key of the answer row when it differs
     QString prompt;    // grey text of an empty box
+    bool wide = false; // takes a whole row of the entry: its texts run long
     QString rowField() const { return rowKey.isEmpty() ? key : rowKey; }
 };
 

@@ -94,11 +94,15 @@ QWidget *TFrmStaff::buildRecordTab(RecordTab &tab) {
     // The tabs share the record column with their list: captions take only their own width.
     grid->setColumnMinimumWidth(0, 0);
     grid->setColumnMinimumWidth(2, 0);
-    for (int i = 0; i < spec.fields.size(); ++i) {
-        const RecordField &f = spec.fields[i];
+    // Two fields a row; a wide one takes a row of its own.
+    int cell = 0;
+    for (const RecordField &f : spec.fields) {
         QWidget *control = makeField(tab.entry, f);
         tab.fields.insert(f.key, control);
-        staffui::field(grid, i / 2, i % 2, f.caption, control);
+        if (f.wide)
+            cell += cell % 2;
+        staffui::field(grid, cell / 2, cell % 2, f.caption, control, nullptr, f.wide);
+        cell += f.wide ? 2 : 1;
     }
     upper->addWidget(tab.entry, 1);
     auto *buttons = new QVBoxLayout;

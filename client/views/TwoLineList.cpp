@@ -157,9 +157,10 @@ QRect TTwoLineDelegate::TickRect(const QRect &row) {
 
 QRect TTwoLineDelegate::ButtonRect(const QRect &row, const QString &text,
                                    const QFontMetrics &metrics) {
+    // Beside the first line only: the second line runs the row's whole width under it.
     const int width = metrics.horizontalAdvance(text) + 4 * Padding;
-    const int height = metrics.height() + 2 * Padding;
-    return QRect(row.right() - Padding - width, row.center().y() - height / 2, width, height);
+    const int height = metrics.height() + Padding + Padding / 2;
+    return QRect(row.right() - Padding - width, row.top() + Padding / 2, width, height);
 }
 
 bool TTwoLineDelegate::editorEvent(QEvent *, QAbstractItemModel *, const QStyleOptionViewItem &,
@@ -188,6 +189,7 @@ void TTwoLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &tick, painter, opt.widget);
         text.setLeft(tick.rect.right() + Padding);
     }
+    int titleRight = text.right();
     const QString buttonText = index.data(TTwoLineListItem::ButtonTextRole).toString();
     if (!buttonText.isEmpty()) {
         QStyleOptionButton button;
@@ -196,7 +198,7 @@ void TTwoLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         button.palette = opt.palette; // a list may colour its buttons' text (ButtonText)
         button.state = QStyle::State_Enabled | QStyle::State_Raised;
         style->drawControl(QStyle::CE_PushButton, &button, painter, opt.widget);
-        text.setRight(button.rect.left() - Padding);
+        titleRight = button.rect.left() - Padding;
     }
     const bool selected = opt.state & QStyle::State_Selected;
     const QPalette::ColorRole role = selected ? QPalette::HighlightedText : QPalette::Text;
@@ -210,9 +212,10 @@ void TTwoLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     // or as wide gaps: they show as two blanks. The bold line is cut to its own font's widths.
     QString title = opt.text;
     title.replace(u'\t', QStringLiteral("  "));
-    painter->drawText(QRect(text.left(), text.top(), text.width(), line),
+    const int titleWidth = titleRight - text.left() + 1;
+    painter->drawText(QRect(text.left(), text.top(), titleWidth, line),
                       Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(bold).elidedText(title, Qt::ElideRight, text.width()));
+                      QFontMetrics(bold).elidedText(title, Qt::ElideRight, titleWidth));
     painter->setFont(opt.font);
     painter->setPen(selected ? opt.palette.color(role)
                              : opt.palette.color(QPalette::PlaceholderText));

@@ -4,10 +4,12 @@
 
 #include "AccessibilityCheck.h"
 #include "AthleteLayoutRules.h"
+#include "ClassifiedLists.h"
 #include "DemoSession.h"
 
 #include "AppForms.h"
 #include "Datamodule.h"
+#include "Frame_stringgrid.h"
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
 #include "TwoLineList.h"
@@ -30,12 +32,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -338,6 +342,91 @@ TEST_F(PageAccessibility, AnAthletesRecordShowsEveryButtonOfItsRowInSight) {
         FrmAthlete->btnCloseClick(nullptr);
         NewMainForm->hide();
     }
+}
+
+// The batch import's paste box takes the room its tab leaves below the column boxes, for the
+// organisation's administrator, a sports school and a declaring unit.
+TEST_F(PageAccessibility, TheAthleteImportPasteBoxTakesTheRoomOfItsTab) {
+    const struct {
+        const char *phone, *button;
+    } openings[] = {{"13800138000", "btnAthleteInfo"},
+                    {"13800138031", "btnSchool_Athlete"},
+                    {"13800138020", "bnAthlete_Unit"}};
+    for (const auto &o : openings) {
+        SCOPED_TRACE(o.phone);
+        logIn(QString::fromLatin1(o.phone));
+        NewMainForm->show();
+        NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+        auto *athletes = NewMainForm->findChild<QPushButton *>(QLatin1String(o.button));
+        ASSERT_TRUE(athletes);
+        NewMainForm->btnTestInterfaceClick(athletes);
+        FrmAthlete->plFunc_AthleteDblClick(nullptr);
+        QApplication::processEvents();
+        const QPlainTextEdit *box = FrmAthlete->edtAthleteInfo;
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_GE(box->viewport()->height() / box->fontMetrics().lineSpacing(), 10)
+            << "the tab is " << FrmAthlete->tabAthleteImport->height() << " high, the box "
+            << box->height();
+        NewMainForm->hide();
+    }
+}
+
+// A judge's officiating record shows its game's full name in the entry.
+TEST_F(PageAccessibility, AJudgesOfficiatingRecordShowsItsTextsWhole) {
+    logIn(QStringLiteral("13800138027"));
+    NewMainForm->show();
+    NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+    auto *records =
+        NewMainForm->findChild<QPushButton *>(QStringLiteral("btnJudge_Resume_Declare"));
+    ASSERT_TRUE(records);
+    NewMainForm->btnTestInterfaceClick(records);
+    FrmStaff->btnQueryClick(nullptr);
+    QApplication::processEvents();
+    ASSERT_GT(FrmStaff->ListAthletes->count(), 0);
+    FrmStaff->ListAthletesItemClick(FrmStaff->ListAthletes->item(0));
+    QApplication::processEvents();
+    ASSERT_GT(FrmStaff->ListResume_Judge->count(), 0);
+    for (int i = 0; i < FrmStaff->ListResume_Judge->count(); ++i) {
+        FrmStaff->ListResume_JudgeItemClick(FrmStaff->ListResume_Judge->item(i));
+        QApplication::processEvents();
+        EXPECT_FALSE(FrmStaff->edtGameName_Judge->currentText().isEmpty());
+        EXPECT_EQ(cutTexts(FrmStaff->LayoutForm).join('\n').toStdString(), "");
+    }
+    NewMainForm->hide();
+}
+
+// A delegation's full name shows whole in the unit column of the statistics page's lists.
+TEST_F(PageAccessibility, AStatisticsListShowsItsTitlesAndCellsWhole) {
+    logIn(QStringLiteral("13800138000"));
+    NewMainForm->show();
+    NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+    auto *statistics = NewMainForm->findChild<QPushButton *>(QStringLiteral("btnAthleteQuery"));
+    ASSERT_TRUE(statistics);
+    NewMainForm->btnTestInterfaceClick(statistics);
+    FrmTotal->cmbUnit->setCurrentIndex(
+        FrmTotal->cmbUnit->findText(QStringLiteral("演示一区代表团")));
+    ASSERT_GE(FrmTotal->cmbUnit->currentIndex(), 0);
+    const total::ClassifiedItem *list =
+        total::FindClassifiedItem(QStringLiteral("mEnroll_List_New"));
+    ASSERT_TRUE(list);
+    FrmTotal->ClassifiedListClick(*list);
+    QApplication::processEvents();
+    const QTableView *grid = FrmTotal->frmTotalSheet->myStringGrid;
+    const QAbstractItemModel *cells = grid->model();
+    ASSERT_GT(cells->rowCount(), 0) << dialogs.messages().join('|').toStdString();
+    QStringList cut;
+    for (int c = 0; c < cells->columnCount(); ++c) {
+        const QString title = cells->headerData(c, Qt::Horizontal).toString();
+        // A cell keeps some pixels free on each side of its text.
+        const int room = grid->columnWidth(c) - 6;
+        for (int r = 0; r < cells->rowCount(); ++r) {
+            const QString text = cells->index(r, c).data().toString();
+            if (grid->fontMetrics().horizontalAdvance(text) > room)
+                cut << QStringLiteral("%1: \"%2\" in %3 pixels").arg(title, text).arg(room);
+        }
+    }
+    EXPECT_EQ(cut.join('\n').toStdString(), "");
+    NewMainForm->hide();
 }
 
 class PagesOfDemoUser : public PageAccessibility,

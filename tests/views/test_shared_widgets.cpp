@@ -39,6 +39,9 @@ TEST(TwoLineList, TheRowButtonHasItsOwnSignalAndIsNoRowClick) {
     QSignalSpy rows(&list, &QListWidget::itemClicked);
     const QRect button = list.ButtonRect(first);
     ASSERT_FALSE(button.isEmpty());
+    // Beside the first line: the second line, 4 pixels below the first, runs the whole row.
+    const QRect row = list.visualItemRect(first);
+    EXPECT_LT(button.bottom(), row.top() + 2 * 4 + list.fontMetrics().height());
     click(list.viewport(), button.center());
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons.at(0).at(0).value<TTwoLineListItem *>(), first);
