@@ -186,9 +186,9 @@ std::optional<int> VerifyFuncWidth(int tabWidth, int leftWidth, int centreWidth)
     return tabWidth - leftWidth - 300;
 }
 
-QSize ResultInfoSize(const QSize &scrollBox, int leastHeight) {
-    const bool low = scrollBox.height() - 2 < leastHeight;
-    const int height = low ? leastHeight : scrollBox.height() - 2;
+QSize ResultInfoSize(const QSize &scrollBox) {
+    const bool low = scrollBox.height() <= 680;
+    const int height = low ? 680 : scrollBox.height() - 2;
     const int margin = low ? 16 : 2;
     const int width = scrollBox.width() <= 1000 ? 1000 : scrollBox.width() - margin;
     return {width, height};

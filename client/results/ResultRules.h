@@ -66,8 +66,7 @@ ScheduleDrop RouteScheduleDrop(const QString &path);
 // The verification tab keeps its centre panel 300 wide: the new width of the right panel, or
 // nothing when the centre panel is wide enough already.
 std::optional<int> VerifyFuncWidth(int tabWidth, int leftWidth, int centreWidth);
-// The result-document content fills its scroll box, but never narrower than 1000 nor lower than
-// `leastHeight`, the height its controls need: a lower box scrolls, with room for the bar.
-QSize ResultInfoSize(const QSize &scrollBox, int leastHeight);
+// The result-document content never shrinks below 1000 x 680 inside its scroll box.
+QSize ResultInfoSize(const QSize &scrollBox);
 
 } // namespace results

@@ -99,6 +99,5 @@ void TFrmResult::TabControl1Resize() {
 }
 
 void TFrmResult::sbResultInfoResize() {
-    plResultInfo->resize(
-        ResultInfoSize(sbResultInfo->size(), plResultInfo->minimumSizeHint().height()));
+    plResultInfo->resize(ResultInfoSize(sbResultInfo->size()));
 }
