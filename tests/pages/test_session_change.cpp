@@ -9,6 +9,7 @@
 #include "FunctionGroup.h"
 #include "TreeLines.h"
 #include "TwoLineList.h"
+#include "Uform_athlete.h"
 #include "Uform_home.h"
 #include "Uform_para.h"
 #include "Uform_staff.h"
@@ -250,6 +251,14 @@ TEST_F(SessionChange, TheNextOrganisationSeesAndWritesNothingOfTheLast) {
     EXPECT_GT(FrmStaff->ListAthletes->count(), 0) << dialogs.messages().join('|').toStdString();
     for (const QString &coach : texts(FrmStaff->ListAthletes))
         EXPECT_FALSE(coaches.contains(coach)) << coach.toStdString();
+    // Its athlete query lists its own athletes and none of the first organisation's.
+    press("btnSchool_Athlete");
+    FrmAthlete->cmbUnit->setCurrentText(QStringLiteral("东城区代表团"));
+    FrmAthlete->btnQueryClick(nullptr);
+    const QString athletes = texts(FrmAthlete->ListAthletes).join('\n');
+    EXPECT_TRUE(athletes.contains(QStringLiteral("林子轩")))
+        << dialogs.messages().join('|').toStdString();
+    EXPECT_FALSE(athletes.contains(QStringLiteral("张小明"))) << athletes.toStdString();
 }
 
 } // namespace
