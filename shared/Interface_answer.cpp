@@ -233,6 +233,10 @@ QString TInterfaceFunc::UndoEscapeTokens(const QString &text) {
     return result;
 }
 
+QByteArray TInterfaceFunc::DecodeAnswerBase64(const QString &text) {
+    return decodeBase64Strict(UndoEscapeTokens(text)).value_or(QByteArray());
+}
+
 const JsonValue *TInterfaceFunc::GetRowValue(int row, const QString &field) const {
     return FindField(GetRowObject(row), field);
 }

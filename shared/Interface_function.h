@@ -191,6 +191,9 @@ public:
     // The member under the name, its lower-case form or its upper-case form, first hit wins.
     static const JsonValue *FindField(const JsonValue *object, const QString &name);
     static QString UndoEscapeTokens(const QString &text);
+    // The bytes of a Base64 answer text: escape tokens undone, MIME line breaks skipped;
+    // text that is no Base64 gives no bytes.
+    static QByteArray DecodeAnswerBase64(const QString &text);
     // Rows read by the spreadsheet import: kind 9, decoded, owned by the cursor.
     void SetImportedRows(JsonValue rows);
 

@@ -1,6 +1,5 @@
 #include "ReportServerFunc.h"
 
-#include "shared/CryptoText.h"
 #include "shared/FileNames.h"
 #include "shared/Interface_function.h"
 #include "shared/vrs/Vrs_operations.h"
@@ -335,9 +334,7 @@ const JsonValue *TReportServerFunc::CallFunction(const QString &, const QString 
 }
 
 QByteArray TReportServerFunc::DecodeBase64ToStream(const QString &base64) {
-    // The server's encoder may break the text into MIME lines, and its answers carry "/" as an
-    // escape token; anything else that is no Base64 gives no bytes.
-    return decodeBase64Strict(TInterfaceFunc::UndoEscapeTokens(base64)).value_or(QByteArray());
+    return TInterfaceFunc::DecodeAnswerBase64(base64);
 }
 
 const JsonValue *TReportServerFunc::GetAnswerRows(const JsonValue *answer) {

@@ -73,12 +73,7 @@ const JsonValue *TSQLServerFunc::CallFunction(const QString &, const QString &,
 }
 
 QByteArray TSQLServerFunc::DecodeBase64ToStream(const QString &base64) {
-    // Answers carry "/" as an escape token; the encoder may add MIME line breaks.
-    QByteArray text = TInterfaceFunc::UndoEscapeTokens(base64).toLatin1();
-    text.replace('\r', "").replace('\n', "").replace(' ', "");
-    const auto decoded =
-        QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
-    return decoded ? decoded.decoded : QByteArray();
+    return TInterfaceFunc::DecodeAnswerBase64(base64);
 }
 
 const JsonValue *TSQLServerFunc::GetAnswerRows(const JsonValue *answer) {
