@@ -343,6 +343,10 @@ void TRVE_Frame::MoveToTop() {
     rve->moveCursor(QTextCursor::Start);
 }
 
+void TRVE_Frame::MoveToEnd() {
+    rve->moveCursor(QTextCursor::End);
+}
+
 void TRVE_Frame::SetUploadTarget(const QString &first, const QString &second, const QString &keys,
                                  const QString &third) {
     m_uploadFirst = first;

@@ -134,6 +134,7 @@ public:
     void FinishReport();
     void AddPageBreak();
     void MoveToTop();
+    void MoveToEnd();
     QString GetLastErrorText() const;
     static void MakeRect(QRect &rect, int left, int top, int right, int bottom) {
         rect.setCoords(left, top, right, bottom);

@@ -1,6 +1,7 @@
 // Head counts of a game's entries: staff and athletes of each delegation in one sport (from the
 // server's counting function, with a column per age group), or of every sport (by SQL).
 #include "EntryCells.h"
+#include "EntryTotals.h"
 #include "GameReportFrame.h"
 #include "GeneratorKit.h"
 
@@ -78,21 +79,20 @@ bool oneSportBody(TReportForm &w, const Setup &s) {
         delegations.append(
             {TRVE_Frame::GetRowText(rows, r, QStringLiteral("DelegationID")).trimmed(),
              TRVE_Frame::GetRowText(rows, r, QStringLiteral("DelegationName")).trimmed()});
+    EntryTotals counts(f);
     auto addRow = [&](const QString &label, const QString &id, const QString &keyPrefix,
                       bool totals) {
-        const auto answer =
-            f.CallServerFunction(QStringLiteral("APP_Get_Game_Entry_Total"),
-                                 entryTotalPath(s.orgId, s.gameId, s.sportId, s.selector, id));
-        const std::optional<QJsonArray> answerRows = f.GetAnswerRows(answer);
-        if (!answerRows || answerRows->isEmpty() || !answerRows->first().isObject())
+        const std::optional<QJsonObject> first =
+            counts.firstRow(entryTotalPath(s.orgId, s.gameId, s.sportId, s.selector, id), label);
+        if (!first)
             return;
-        w.RowCells =
-            QStringList{label} + countCells(answerRows->first().toObject(), keyPrefix, s, totals);
+        w.RowCells = QStringList{label} + countCells(*first, keyPrefix, s, totals);
         f.AddRowToTable(&w.RowCells, 1);
     };
     for (const auto &d : delegations)
         addRow(d.second, d.first, d.second, false);
     addRow(QStringLiteral("总计"), QStringLiteral("9"), QString(), true);
+    counts.writeFailureNote();
     return true;
 }
 

@@ -140,16 +140,23 @@ QStringList sportRowCells(Mode mode, const QJsonObject &answer, const QStringLis
     return cells;
 }
 
+QString judgeTotalLabel(Flavour flavour) {
+    return flavour == Flavour::Docsmith ? QStringLiteral("推荐指派总计")
+                                        : QStringLiteral("指派裁判总计");
+}
+
+QString athleteTotalLabel() {
+    return QStringLiteral("运动员总计");
+}
+
 QStringList judgeTotalCells(const QJsonObject &answer, const QStringList &columnKeys,
                             Flavour flavour) {
-    const QString label = flavour == Flavour::Docsmith ? QStringLiteral("推荐指派总计")
-                                                       : QStringLiteral("指派裁判总计");
-    return QStringList{label} + middle(answer, columnKeys) +
+    return QStringList{judgeTotalLabel(flavour)} + middle(answer, columnKeys) +
            QStringList{cell(answer, QStringLiteral("总人数"))};
 }
 
 QStringList athleteTotalCells(const QJsonObject &answer, const QStringList &columnKeys) {
-    return QStringList{QStringLiteral("运动员总计")} + middle(answer, columnKeys) +
+    return QStringList{athleteTotalLabel()} + middle(answer, columnKeys) +
            QStringList{cell(answer, QStringLiteral("参赛队数"), true),
                        cell(answer, QStringLiteral("运动员总数")),
                        cell(answer, QStringLiteral("自费总数"))};

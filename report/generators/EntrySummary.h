@@ -61,6 +61,10 @@ int textStyle(int columnKeys);
 // missing member gives " ".
 QString cell(const QJsonObject &answer, const QString &member, bool asIs = false);
 
+// The labels of the total rows.
+QString judgeTotalLabel(Flavour flavour = Flavour::Docsmith);
+QString athleteTotalLabel();
+
 // The cells of a sport or judge game row (label from the answer), of a total row, or of a staff
 // row (`staffIndex` into kStaffRows).
 QStringList sportRowCells(Mode mode, const QJsonObject &answer, const QStringList &columnKeys);

@@ -1,6 +1,7 @@
 // The entry summary of a game: a row per sport (or judge game), a column per delegation (or judge
 // class), each row's numbers counted by the server.
 #include "EntrySummary.h"
+#include "EntryTotals.h"
 #include "GameReportFrame.h"
 #include "GeneratorKit.h"
 
@@ -15,17 +16,6 @@ using namespace EntrySummary;
 using namespace ReportGen;
 
 namespace {
-
-const QString kTotalFunction = QStringLiteral("APP_Get_Game_Entry_Total");
-
-// The first row of the server's answer, or none.
-std::optional<QJsonObject> firstRow(TRVE_Frame &f, const QString &path) {
-    const std::optional<QJsonArray> rows =
-        f.GetAnswerRows(f.CallServerFunction(kTotalFunction, path));
-    if (!rows || rows->isEmpty() || !rows->first().isObject())
-        return std::nullopt;
-    return rows->first().toObject();
-}
 
 // The name of a game; none when the server has no row of it.
 std::optional<QString> gameNameOf(TRVE_Frame &f, const QString &orgId, int gameId) {
@@ -85,7 +75,7 @@ void TReportForm::BuildEntrySummary(const QString &orgId, int gameId, int kind, 
         }
     }
 
-    QStringList rowKeys;
+    QStringList rowKeys, rowLabels; // a row's label names it when its counts fail
     QString gameName;
     if (judgeGames) {
         const QString judgeFields = QStringLiteral("OrgID;JudgeGameID;FromGameID;GameName");
@@ -100,15 +90,18 @@ void TReportForm::BuildEntrySummary(const QString &orgId, int gameId, int kind, 
         gameName = TRVE_Frame::GetRowText(record, 0, QStringLiteral("GameName"));
         if (source < 1) {
             rowKeys << QString::number(gameId);
+            rowLabels << gameName.trimmed();
         } else {
             const QJsonArray *games = f.OpenSql(
                 judgeFields,
                 QStringLiteral("select * from Info_Games_Judge where OrgID=%1 and FromGameID=%2")
                     .arg(sqlText(orgId))
                     .arg(source));
-            for (int r = 0; games && r < games->size(); ++r)
+            for (int r = 0; games && r < games->size(); ++r) {
                 rowKeys
                     << TRVE_Frame::GetRowText(games, r, QStringLiteral("JudgeGameID")).trimmed();
+                rowLabels << TRVE_Frame::GetRowText(games, r, QStringLiteral("GameName")).trimmed();
+            }
             const std::optional<QString> name = gameNameOf(f, orgId, source);
             if (!name)
                 return;
@@ -122,8 +115,10 @@ void TReportForm::BuildEntrySummary(const QString &orgId, int gameId, int kind, 
                            "a.SportID=b.SportID where ")
                     .arg(QLatin1String(tables.eventAthletes)) +
                 game + QStringLiteral(" order by b.SportName,a.SportID"));
-        for (int r = 0; sports && r < sports->size(); ++r)
+        for (int r = 0; sports && r < sports->size(); ++r) {
             rowKeys << TRVE_Frame::GetRowText(sports, r, QStringLiteral("SportID")).trimmed();
+            rowLabels << TRVE_Frame::GetRowText(sports, r, QStringLiteral("SportName")).trimmed();
+        }
         const std::optional<QString> name = gameNameOf(f, orgId, gameId);
         if (!name)
             return;
@@ -138,31 +133,37 @@ void TReportForm::BuildEntrySummary(const QString &orgId, int gameId, int kind, 
     f.BeginTitledTable(c.captions, c.specs, textStyle(int(columnKeys.size())), 1, 3);
     f.SetPageOrientation(form.mode == Mode::Judges ? 0 : 1);
 
-    auto addRow = [&](const QString &path, const auto &cells) {
-        const std::optional<QJsonObject> answer = firstRow(f, path);
+    EntryTotals counts(f);
+    auto addRow = [&](const QString &path, const QString &label, const auto &cells) {
+        const std::optional<QJsonObject> answer = counts.firstRow(path, label);
         if (!answer)
             return;
         RowCells = cells(*answer);
         f.AddRowToTable(&RowCells, 1);
     };
-    for (const QString &key : rowKeys) {
+    for (qsizetype r = 0; r < rowKeys.size(); ++r) {
+        const QString &key = rowKeys.at(r);
         const QString path = judgeGames ? judgeGameRowPath(form, orgId, key.toInt())
                                         : sportRowPath(form, orgId, gameId, key);
-        addRow(path, [&](const QJsonObject &a) { return sportRowCells(form.mode, a, columnKeys); });
+        const QString label = rowLabels.at(r).isEmpty() ? key : rowLabels.at(r);
+        addRow(path, label,
+               [&](const QJsonObject &a) { return sportRowCells(form.mode, a, columnKeys); });
         pumpEvents(f);
     }
     if (form.mode == Mode::Judges) {
-        addRow(judgeTotalPath(form, orgId, gameId, flavour),
+        addRow(judgeTotalPath(form, orgId, gameId, flavour), judgeTotalLabel(flavour),
                [&](const QJsonObject &a) { return judgeTotalCells(a, columnKeys, flavour); });
     } else {
         if (form.mode == Mode::Athletes)
-            addRow(athleteTotalPath(form, orgId, gameId),
+            addRow(athleteTotalPath(form, orgId, gameId), athleteTotalLabel(),
                    [&](const QJsonObject &a) { return athleteTotalCells(a, columnKeys); });
         for (int i = 0; i < 4; ++i)
-            addRow(
-                staffRowPath(form, orgId, gameId, QString::fromUtf8(kStaffRows[i].category)),
-                [&](const QJsonObject &a) { return staffRowCells(form.mode, i, a, columnKeys); });
+            addRow(staffRowPath(form, orgId, gameId, QString::fromUtf8(kStaffRows[i].category)),
+                   QString::fromUtf8(kStaffRows[i].label), [&](const QJsonObject &a) {
+                       return staffRowCells(form.mode, i, a, columnKeys);
+                   });
     }
+    counts.writeFailureNote();
     f.WriteTableToPaper(1);
     if (!form.shortForm) {
         f.AddTextLineToPaper(QStringLiteral(" "), 31, 1);

@@ -10,6 +10,7 @@
 #include "Oracles.h"
 #include "PdfText.h"
 
+#include "FailedAnswers.h"
 #include "FakeServer.h"
 
 #include <QDir>
@@ -540,6 +541,21 @@ fake::Answer bookletStatement(const fake::Received &r) {
     return fake::Answer::error(-1, "unexpected statement");
 }
 
+// The booklet scenario of the plain-C host against `server`: its run, and the text of the
+// booklet's PDF, which went to the report folder under the booklet's print title.
+std::pair<arena::test::HostRun, QString> bookletOfHost(const fake::FakeServer &server) {
+    QTemporaryDir work;
+    arena::test::writeDeploymentFile(work.path(), kSignKey, kCipherKey, server.port());
+    arena::test::writeOpenerNote(work.path());
+    arena::test::HostRun r =
+        arena::test::runLibraryHost(QStringLiteral(ARENA_BIN_DIR "/paperline_host"),
+                                    {QStringLiteral(ARENA_BIN_DIR), QStringLiteral("booklet"),
+                                     work.path(), QString::number(server.port())},
+                                    work.path());
+    return {r, arena::test::hostReportPdfText(work.path(),
+                                              QStringLiteral("全市运动会_田径_报名秩序单.PDF"))};
+}
+
 TEST(BookletHost, PrintGameListBuildsTheBookletThatThePdfShows) {
     ARENA_REQUIRE_ORACLE("pdftotext");
     fake::FakeServer server(fake::Keys{kSignKey, kCipherKey});
@@ -547,21 +563,8 @@ TEST(BookletHost, PrintGameListBuildsTheBookletThatThePdfShows) {
     server.on("APP_Game_Check_Entry", fake::Answer::rows(R"([{"Ret":"0"}])"));
     server.on("APP_Get_Game_Entry_Total",
               fake::Answer::rows(R"([{"领队":"1|1|0","运动员总数":"1|1|0"}])"));
-    QTemporaryDir work;
-    arena::test::writeDeploymentFile(work.path(), kSignKey, kCipherKey, server.port());
-    arena::test::writeOpenerNote(work.path());
-
-    const arena::test::HostRun r =
-        arena::test::runLibraryHost(QStringLiteral(ARENA_BIN_DIR "/paperline_host"),
-                                    {QStringLiteral(ARENA_BIN_DIR), QStringLiteral("booklet"),
-                                     work.path(), QString::number(server.port())},
-                                    work.path());
+    const auto [r, text] = bookletOfHost(server);
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
-    // The PDF went to the report folder under the booklet's print title.
-    const QString pdf = QDir(arena::test::hostReportFolder(work.path()))
-                            .filePath(QStringLiteral("全市运动会_田径_报名秩序单.PDF"));
-    // Letter spacing and line breaks are the PDF reader's: they do not count.
-    const QString text = arena::test::pdfText(pdf).remove(QLatin1Char(' '));
     qsizetype at = 0;
     for (const char *section :
          {"各代表队名单", "张一", "各项目参赛运动员名单", "100米(1人)", "各代表队报名人数统计表",
@@ -586,6 +589,24 @@ TEST(BookletHost, PrintGameListBuildsTheBookletThatThePdfShows) {
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(athleteTables, "Entry_Game_Event_Athletes VRS_Entry_Game_Event_Athletes "
                              "Entry_Game_Event_Athletes_IRS ");
+}
+
+TEST(BookletHost, HeadCountsThatTheServerCouldNotGiveAreNamedInThePdf) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    fake::FakeServer server(fake::Keys{kSignKey, kCipherKey});
+    server.on("APP_Open_Sql", [](const fake::Received &r) {
+        if (starts(r.member("titles"), "ShowOrder;DelegationID"))
+            return fake::Answer::rows(
+                R"([{"ShowOrder":"1","DelegationID":"D1","DelegationName":"一区代表团"},)"
+                R"({"ShowOrder":"2","DelegationID":"D2","DelegationName":"二区代表团"},)"
+                R"({"ShowOrder":"3","DelegationID":"D3","DelegationName":"三区代表团"}])");
+        return bookletStatement(r);
+    });
+    server.on("APP_Game_Check_Entry", fake::Answer::rows(R"([{"Ret":"0"}])"));
+    server.on("APP_Get_Game_Entry_Total", fake::entryTotalsFailingByRow());
+    const auto [r, text] = bookletOfHost(server);
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_TRUE(fake::namesFailedRows(text, {"一区代表团", "二区代表团", "三区代表团"}));
 }
 
 } // namespace

@@ -12,10 +12,15 @@
 #include "Rveframe.h"
 #include "StaffForm.h"
 
+#include "Oracles.h"
+#include "PdfText.h"
+#include "RecordingOpener.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBlock>
 
 using namespace gentest;
@@ -543,6 +548,69 @@ TEST_F(PrintDocumentsTest, EachForwardingExportReachesItsWindowOperation) {
         f.ShowKeyCells();
         c.call();
         EXPECT_TRUE(c.reached()) << c.name;
+    }
+}
+
+// ---- appended papers -------------------------------------------------------------------------
+
+// The pages of a PDF as pdftotext reads them, blanks and line breaks removed.
+QStringList pdfPages(const QString &file) {
+    QStringList pages = arena::test::pdfText(file).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast(); // pdftotext ends every page with a form feed
+    for (QString &page : pages)
+        page.remove(QRegularExpression(QStringLiteral("\\s")));
+    return pages;
+}
+
+TEST_F(PrintDocumentsTest, AnAppendedPaperFollowsTheDocumentOnPagesOfItsOwn) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    for (const auto &[id, name] : {std::pair{"A1", "赵一鸣"}, std::pair{"A2", "钱二"}})
+        server->answerSql(
+            QStringLiteral("a.fglid='%1'").arg(QString::fromLatin1(id)),
+            rows({"fglid", "fxm", "OrgName", "SchoolName"}, {{id, name, "演示体育局", "市体校"}}));
+    server->answerSql("from results", rows({"name", "score"}, {{"王五", "10.5"}}));
+    const QString first = QStringLiteral("姓名赵一鸣"); // the first form's name cell
+    struct Case {
+        const char *name;
+        std::function<void()> first, next;
+        const char *nextShows;
+        int firstPages; // the team application runs onto a second page
+    } cases[] = {
+        {"PrnAthletePaper_WithNext", [] { PrnAthletePaper("1001", "A1", 0); },
+         [] { PrnAthletePaper_WithNext("1001", "A2", 0, 1, 0); }, "姓名钱二", 1},
+        {"PrnAthletePaper_School_WithNext", [] { PrnAthletePaper_School("1001", "A1", 0); },
+         [] { PrnAthletePaper_School_WithNext("1001", "A2", 0, 1, 0); }, "姓名钱二", 1},
+        {"PrnAthletePaper_School_Approve_WithNext",
+         [] { PrnAthletePaper_School_Approve("1001", "A1", 0); },
+         [] { PrnAthletePaper_School_Approve_WithNext("1001", "A2", 0, 1, 1); }, "姓名钱二", 2},
+        {"StandardTableWithNext", [] { PrnAthletePaper("1001", "A1", 0); },
+         [] {
+             StandardTableWithNext("select name,score from results", "name;score", "姓名;成绩",
+                                   "80;60", "", "续表", "", "", 1, 0, 30);
+         },
+         "1王五10.5", 1},
+    };
+    arena::test::RecordingOpener opener;
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        c.first();
+        c.next();
+        const QString pdf = folder.filePath(QString::fromLatin1(c.name) + ".PDF");
+        dialogs().nextAnswer(pdf);
+        ReportSaveToPDF();
+        const QStringList pages = pdfPages(pdf);
+        const qsizetype total = c.firstPages == 2 ? 4 : 2; // the next paper is as long
+        EXPECT_EQ(pages.size(), total) << c.name << ": " << pages.join("\n----\n").toStdString();
+        if (pages.size() != total)
+            continue;
+        const QString next = QString::fromUtf8(c.nextShows);
+        EXPECT_TRUE(pages[0].contains(first)) << c.name << ": " << pages[0].toStdString();
+        EXPECT_TRUE(pages[c.firstPages].contains(next))
+            << c.name << ": " << pages[c.firstPages].toStdString();
+        for (qsizetype p = 0; p < total; ++p)
+            EXPECT_FALSE(pages[p].contains(p < c.firstPages ? next : first))
+                << c.name << " page " << p;
     }
 }
 

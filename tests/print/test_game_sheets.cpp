@@ -512,7 +512,8 @@ TEST_F(PrintGameSheets, TheEntrySummaryOfEachKindFullAndBrief) {
                            "参赛队数", "运动员总数", "自费总数", "领队",    "教练", "其他人员"};
     const QJsonArray sportRow = rows(keys, {{"田径", "3|2|1", "1|1|0", "2|1|1", "1|0|1", "3|1|2",
                                              "2|1", "4|3|1", "1", "1", "2(1)", "0"}});
-    // S2 answers nothing: its row is left out.
+    // S2 (and every row without a rule) answers without rows: its row is left out.
+    s.answerFunctionAnyPath(QStringLiteral("APP_Get_Game_Entry_Total"), QJsonArray());
     for (const char *path : {"1001/7/S1///0/0/0/0", "1001/7/S1///0/0/1/0", "1001/7/S1///0/0/0/1",
                              "1001/7/S1///0/0/1/1", "1001/7/S1///0/1/0/2", "1001/7/S1///0/1/2/2"})
         s.answerFunction(QStringLiteral("APP_Get_Game_Entry_Total ") + QString::fromUtf8(path),

@@ -5,6 +5,7 @@
 #include "Oracles.h"
 #include "PdfText.h"
 
+#include "FailedAnswers.h"
 #include "FakeServer.h"
 
 #include <QDir>
@@ -227,6 +228,25 @@ TEST_F(PaperlineHostTest, TheGameReportsOfThePrintLibraryReachTheirPdfs) {
             EXPECT_TRUE(text.contains(shown)) << p.file << ": " << shown.toStdString() << "\n"
                                               << text.toStdString() << r.errors.toStdString();
     }
+}
+
+TEST_F(PaperlineHostTest, AnEntrySummaryWhoseCountsFailNamesTheMissingRowsInItsPdf) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const std::string port = std::to_string(server.port());
+    server.on("APP_Open_Sql", [port](const fake::Received &r) {
+        if (r.member("titles") == "SportID;SportName") // three sports, each failing its own way
+            return fake::Answer::rows(R"([{"SportID":"T1","SportName":"田径"},)"
+                                      R"({"SportID":"T2","SportName":"游泳"},)"
+                                      R"({"SportID":"T3","SportName":"射击"}])");
+        return gameStatement(r, port);
+    });
+    server.on("APP_Get_Game_Entry_Total", fake::entryTotalsFailingByRow());
+    const HostRun r = run(QStringLiteral("game"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    const QString text = arena::test::hostReportPdfText(
+        work.path(), QStringLiteral("全市运动会参赛报名统计汇总表.PDF"));
+    EXPECT_TRUE(fake::namesFailedRows(text, {"田径", "游泳", "射击"}));
+    EXPECT_TRUE(text.contains(QStringLiteral("运动员总计3"))) << "the totals were counted";
 }
 
 } // namespace

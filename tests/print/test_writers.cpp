@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -153,6 +155,91 @@ TEST(PrintWriters, TheWrittenFilesHoldTheDocument) {
     const QString text = arena::test::pdfText(w.chosen(QStringLiteral("合并.pdf")));
     for (const char16_t *piece : {u"合并表头", u"选手3", u"第1页/共1页"})
         EXPECT_TRUE(text.contains(QString::fromUtf16(piece))) << text.toStdString();
+}
+
+// Answers every save dialog with the file it proposes, as a user pressing Save, and keeps it.
+class TakesTheProposal final : public platform::Dialogs {
+public:
+    TakesTheProposal() : m_previous(platform::Dialogs::install(this)) {}
+    ~TakesTheProposal() override { platform::Dialogs::install(m_previous); }
+    void information(const QString &text, const QString &) override { messages << text; }
+    void warning(const QString &text, const QString &) override { messages << text; }
+    void error(const QString &text, const QString &) override { messages << text; }
+    int confirmYesNo(const QString &text, const QString &) override {
+        messages << text;
+        return No;
+    }
+    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &file, const QString &) override {
+        proposed << file;
+        return file;
+    }
+    QStringList proposed, messages;
+
+private:
+    platform::Dialogs *m_previous;
+};
+
+// The title a PDF names in its document information, as pdfinfo reads it.
+QString pdfTitle(const QString &file) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
+    pdfinfo.waitForFinished(30000);
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const QRegularExpressionMatch title =
+        QRegularExpression(QStringLiteral("^Title: *(.*)$"), QRegularExpression::MultilineOption)
+            .match(info);
+    return title.hasMatch() ? title.captured(1) : QStringLiteral("<no title in %1>").arg(info);
+}
+
+TEST(PrintWriters, ATitleTooLongForAFileNameSavesOnEveryRoadUnderAShortenedName) {
+    ARENA_REQUIRE_ORACLE("pdfinfo");
+    QString title; // 90 characters: 270 bytes in a file name
+    while (title.size() < 90)
+        title +=
+            QStringLiteral("全市青少年田径锦标赛男子甲组一百米决赛第%1组成绩").arg(title.size());
+    title.truncate(90);
+    const auto pdf = [](TRVE_FrameOutput &o) { o.ExportPdf(); };
+    const auto excel = [](TRVE_FrameOutput &o) { o.SaveToExcel(); };
+    const auto word = [](TRVE_FrameOutput &o) { o.SaveToDoc(); };
+    struct Case {
+        const char *name;
+        bool paperline;
+        std::function<void(TRVE_FrameOutput &)> road;
+        const char *suffix;
+        int pathBytes; // the road's bound on the whole name, beside the file system's
+    } cases[] = {
+        {"pdf", false, pdf, "pdf", 0},     {"pdf", true, pdf, "PDF", 0},
+        {"excel", false, excel, "xls", 0}, {"excel", true, excel, "xls", 199},
+        {"word", false, word, "doc", 0},   {"word", true, word, "doc", 199},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.paperline ? " print library" : " report library"));
+        WriterFrame w(c.paperline ? TRVE_FrameVariant::Paperline() : TRVE_FrameVariant::Docsmith());
+        w.frame.SetPrnTitle(title);
+        TakesTheProposal answers;
+        c.road(w.output);
+        EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
+        const QString file = c.paperline
+                                 ? answers.proposed.value(0) + '.' + QString::fromLatin1(c.suffix)
+                                 : w.frame.ExportFileName();
+        const QFileInfo info(file);
+        EXPECT_TRUE(info.isFile()) << file.toStdString();
+        EXPECT_EQ(info.suffix(), QString::fromLatin1(c.suffix));
+        EXPECT_EQ(info.path(), w.frame.ReportFolder());
+        EXPECT_TRUE(title.startsWith(info.completeBaseName())) << file.toStdString();
+        EXPECT_LE(QFile::encodeName(info.fileName()).size(), 255);
+        if (c.pathBytes > 0) {
+            EXPECT_LE(QFile::encodeName(file).size(), c.pathBytes);
+        }
+        EXPECT_EQ(w.frame.PrnTitle(), title) << "the document keeps its whole title";
+        if (qstricmp(c.suffix, "xls") == 0) {
+            EXPECT_TRUE(readText(file, true).contains(title)) << "the sheet's caption";
+        } else if (qstricmp(c.suffix, "pdf") == 0) {
+            EXPECT_EQ(pdfTitle(file), title) << "the document's title";
+        }
+        QFile::remove(file);
+    }
 }
 
 TEST(PrintWriters, APdfThatCannotBeWrittenIsReportedAndLeavesNothing) {

@@ -5,9 +5,12 @@
 // <work>/Documents/myReport and its cache <work>/.cache: runs never share files), the offscreen
 // platform, and a bounded wait.
 
+#include "PdfText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace arena::test {
@@ -66,6 +69,13 @@ inline HostRun runLibraryHost(const QString &program, const QStringList &args,
 // The report folder of a host run in `work`.
 inline QString hostReportFolder(const QString &work) {
     return work + QStringLiteral("/Documents/myReport");
+}
+
+// The text of a PDF that a host run left in its report folder, without the blanks and line
+// breaks that are the PDF reader's.
+inline QString hostReportPdfText(const QString &work, const QString &file) {
+    return pdfText(QDir(hostReportFolder(work)).filePath(file))
+        .remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 } // namespace arena::test

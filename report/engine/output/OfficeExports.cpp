@@ -174,7 +174,7 @@ void saveToDoc(const WordExportSource &source, QString &printTitle, const QStrin
     QDir().mkpath(reportFolder);
     WordExportSource titled = source;
     titled.printTitle = printTitle;
-    exportWordCopy(titled, QDir(reportFolder).filePath(printTitle + QStringLiteral(".doc")),
+    exportWordCopy(titled, titledFileName(reportFolder, printTitle, QStringLiteral(".doc")),
                    interactive, status, context);
 }
 

@@ -43,7 +43,7 @@ void fail(const PdfExportContext &context, ReportExportStatus &status, const QSt
 QString PdfExporter::targetFileName(QString &printTitle, const QString &reportFolder) {
     if (printTitle.isEmpty())
         printTitle = newGuidFileName().toLower();
-    return QDir(reportFolder).filePath(printTitle + QStringLiteral(".pdf"));
+    return titledFileName(reportFolder, printTitle, QStringLiteral(".pdf"));
 }
 
 bool PdfExporter::writePdf(const QTextDocument &document, const ReportPageSettings &page,

@@ -25,7 +25,7 @@ public:
                          int *pageCount = nullptr);
 
     // The file name every road uses: an empty print title is replaced by a lower-case GUID name
-    // (the caller keeps it as its print title).
+    // (the caller keeps it as its print title); one too long for a file name is shortened.
     static QString targetFileName(QString &printTitle, const QString &reportFolder);
 
     // The document-engine road. `page.title` is overwritten with the print title.

@@ -183,9 +183,10 @@ void saveToExcel(const SaveSource &source, QString &printTitle, const QString &r
         return;
     }
     if (source.tableFilled)
-        OfficeExports::writeTableHtml(source.table, QDir(reportFolder).filePath(printTitle),
-                                      printTitle, TemplateFlavour::Main, source.interactive,
-                                      &status, context);
+        OfficeExports::writeTableHtml(
+            source.table,
+            fileNameBase(titledFileName(reportFolder, printTitle, QStringLiteral(".xls"))),
+            printTitle, TemplateFlavour::Main, source.interactive, &status, context);
     else
         status.failed = true; // no writer runs: no file is coming
 }

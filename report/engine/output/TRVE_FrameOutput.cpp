@@ -155,10 +155,14 @@ void TRVE_FrameOutput::endRoad() {
 }
 
 QString TRVE_FrameOutput::askSaveName(const QString &filter, const QString &folder,
-                                      const QString &proposed, int *filterIndex) const {
+                                      const QString &title, const QString &extension,
+                                      int *filterIndex, int pathBytes) const {
+    // An empty title proposes an empty name; the extension is the dialog's to add.
+    const QString proposed =
+        title.isEmpty() ? QDir(folder).filePath(title)
+                        : fileNameBase(titledFileName(folder, title, extension, pathBytes));
     const QString name = platform::Dialogs::instance().saveFileName(
-        ReportFileCommands::saveDialogTitle(), QDir(folder).filePath(proposed),
-        ReportFileCommands::toQtFilter(filter));
+        ReportFileCommands::saveDialogTitle(), proposed, ReportFileCommands::toQtFilter(filter));
     *filterIndex = ReportFileCommands::filterIndexFor(filter, name);
     return name;
 }
@@ -196,8 +200,9 @@ void TRVE_FrameOutput::ExportPdfOf(int selector) {
 void TRVE_FrameOutput::exportPdfAsked(bool details) {
     int index = 0;
     // An empty print title proposes an empty name: no GUID name is made here.
-    const QString name = askSaveName(QStringLiteral("PDF文档 (*.PDF)|*.PDF|"),
-                                     m_frame->ReportFolder(), fileTitle(), &index);
+    const QString name =
+        askSaveName(QStringLiteral("PDF文档 (*.PDF)|*.PDF|"), m_frame->ReportFolder(), fileTitle(),
+                    QStringLiteral(".PDF"), &index);
     if (name.isEmpty())
         return;
     const QString target =
@@ -253,12 +258,16 @@ bool TRVE_FrameOutput::SubmitDocument() {
     return true;
 }
 
-bool TRVE_FrameOutput::refusedAsTooLong(const QString &target) const {
+int TRVE_FrameOutput::officeTargetBytes() const {
     // The print library's office roads take target names below 200 bytes, extension included.
-    if (!m_frame->Variant().savesAskForFile)
+    return m_frame->Variant().savesAskForFile ? 199 : 0;
+}
+
+bool TRVE_FrameOutput::refusedAsTooLong(const QString &target) const {
+    if (officeTargetBytes() == 0)
         return false;
     const int extension = QFileInfo(target).suffix().isEmpty() ? 4 : 0;
-    if (target.toUtf8().size() + extension < 200)
+    if (target.toUtf8().size() + extension <= officeTargetBytes())
         return false;
     showMessage(ReportMessageKind::Plain, QStringLiteral("文件名太长，请选择较短的文件名！"));
     return true;
@@ -315,8 +324,8 @@ void TRVE_FrameOutput::SaveToExcelOrWord() {
 
 void TRVE_FrameOutput::saveExcelAsked(const QString &folder, bool wordWithoutQueryTable) {
     int index = 0;
-    const QString name =
-        askSaveName(ReportFileCommands::excelFilter(), folder, fileTitle(), &index);
+    const QString name = askSaveName(ReportFileCommands::excelFilter(), folder, fileTitle(),
+                                     QStringLiteral(".Xls"), &index, officeTargetBytes());
     if (name.isEmpty() || refusedAsTooLong(name))
         return;
     if (wordWithoutQueryTable && !m_frame->TemplateExportable()) {
@@ -365,8 +374,8 @@ void TRVE_FrameOutput::btnOpenClick() {
 
 void TRVE_FrameOutput::btnSaveAsClick() {
     int index = 0;
-    const QString name =
-        askSaveName(ReportFileCommands::saveFilter(), m_frame->ReportFolder(), fileTitle(), &index);
+    const QString name = askSaveName(ReportFileCommands::saveFilter(), m_frame->ReportFolder(),
+                                     fileTitle(), QStringLiteral(".Doc"), &index);
     if (name.isEmpty() || index < 1 || index > 5)
         return;
     beginRoad();
@@ -385,8 +394,9 @@ void TRVE_FrameOutput::btnCopyClick() {
 void TRVE_FrameOutput::btnCopyToWordClick(bool details) {
     int index = 0;
     const QString proposed = details ? m_frame->DetailsTitle() : fileTitle();
-    const QString name = askSaveName(QStringLiteral("Word文档 (*.Doc)|*.Doc|"),
-                                     m_frame->ReportFolder(), proposed, &index);
+    const QString name =
+        askSaveName(QStringLiteral("Word文档 (*.Doc)|*.Doc|"), m_frame->ReportFolder(), proposed,
+                    QStringLiteral(".Doc"), &index, officeTargetBytes());
     if (name.isEmpty() || refusedAsTooLong(name))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -443,7 +453,7 @@ void TRVE_FrameOutput::btnToExcelClick(bool details) {
     }
     int index = 0;
     const QString name = askSaveName(ReportFileCommands::excelFilter(), m_frame->ReportFolder(),
-                                     m_frame->DetailsTitle(), &index);
+                                     m_frame->DetailsTitle(), QStringLiteral(".Xls"), &index);
     if (name.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

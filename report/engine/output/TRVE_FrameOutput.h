@@ -79,9 +79,13 @@ private:
     bool refusedAsTooLong(const QString &target) const;
     void beginRoad();
     void endRoad();
-    // The chosen file ("" on cancel) and the 1-based index of its type in `filter`.
-    QString askSaveName(const QString &filter, const QString &folder, const QString &proposed,
-                        int *filterIndex) const;
+    // The chosen file ("" on cancel) and the 1-based index of its type in `filter`. The dialog
+    // proposes `title` as a name of `folder` that a file of `extension` may take (and, with
+    // `pathBytes`, a road's bound on the whole name).
+    QString askSaveName(const QString &filter, const QString &folder, const QString &title,
+                        const QString &extension, int *filterIndex, int pathBytes = 0) const;
+    // The print library's office roads' bound on a target name, extension included; else 0.
+    int officeTargetBytes() const;
     QString askOpenName(const QString &filter, int *filterIndex) const;
 
     QPointer<TRVE_Frame> m_frame;

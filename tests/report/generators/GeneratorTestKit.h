@@ -9,6 +9,7 @@
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -39,6 +40,7 @@ public:
     QStringList fieldLists;
     // Server functions: rows answered by name and path; every call is recorded as "name path".
     QList<QPair<QString, QJsonArray>> functionRows;
+    QHash<QString, QJsonArray> functionDefaults;
     QStringList calls;
     // As the platform answers: only the columns that the query's field list names.
     bool onlyListedFields = false;
@@ -46,13 +48,19 @@ public:
     void answerFunction(const QString &nameAndPath, const QJsonArray &rows) {
         functionRows.prepend({nameAndPath, rows});
     }
+    // Answers every path of the function that no rule of answerFunction names.
+    void answerFunctionAnyPath(const QString &name, const QJsonArray &rows) {
+        functionDefaults.insert(name, rows);
+    }
     std::optional<QJsonObject> CallFunction(const QString &name, const QString &path) override {
         const QString call = name + QLatin1Char(' ') + path;
         calls << call;
         for (const auto &rule : functionRows)
             if (rule.first == call)
                 return QJsonObject{{QStringLiteral("rows"), rule.second}};
-        return std::nullopt;
+        if (const auto it = functionDefaults.constFind(name); it != functionDefaults.constEnd())
+            return QJsonObject{{QStringLiteral("rows"), *it}};
+        return std::nullopt; // failed, as a refused or unreachable server function
     }
     std::optional<QJsonArray> AnswerRows(const QJsonObject &answer) const override {
         if (!answer.contains(QStringLiteral("rows")))

@@ -353,6 +353,8 @@ TEST_F(EntryListTest, HeadcountOfOneSportFromTheServersCounts) {
     server->answerFields(
         QStringLiteral("ShowOrder;DelegationID;DelegationName"),
         rows({"DelegationID", "DelegationName"}, {{"D1", "一区"}, {"D2", "二区"}}));
+    // D2's answer has no rows.
+    server->answerFunctionAnyPath(QStringLiteral("APP_Get_Game_Entry_Total"), QJsonArray());
     server->answerFunction(QStringLiteral("APP_Get_Game_Entry_Total 1001/7/S1///0/0/0/D1"),
                            QJsonArray{QJsonObject{{"领队", "1|1|0"},
                                                   {"教练", "2|1|1"},
@@ -371,10 +373,35 @@ TEST_F(EntryListTest, HeadcountOfOneSportFromTheServersCounts) {
     EXPECT_EQ(doc.value(1), QStringLiteral("田径"));
     EXPECT_TRUE(doc.contains(QStringLiteral("一区|1|2(1)| |3(1)|12|7|5|[5](3)|[2](2)")))
         << doc.join('\n').toStdString();
-    EXPECT_FALSE(doc.join('\n').contains(QStringLiteral("二区"))) << "no answer, no row";
+    EXPECT_FALSE(doc.join('\n').contains(QStringLiteral("二区"))) << "no rows, no row";
     EXPECT_TRUE(doc.contains(QStringLiteral("总计|1|2(0)| | |12|7|5|[5](3)| ")))
         << doc.join('\n').toStdString();
     EXPECT_EQ(window->myRVE->Orientation(), 1) << "two age groups turn the page";
+}
+
+TEST_F(EntryListTest, HeadcountSaysAboveItsTableWhichCountsTheServerCouldNotGive) {
+    server->answerFields(
+        QStringLiteral("GameName;EntrySourceType;SportName;GameClass;GameUnit"),
+        rows({"GameName", "SportName", "GameClass"}, {{"全市运动会", "田径", "2"}}));
+    server->answerFields(
+        QStringLiteral("ShowOrder;DelegationID;DelegationName"),
+        rows({"DelegationID", "DelegationName"}, {{"D1", "一区"}, {"D2", "二区"}, {"D3", "三区"}}));
+    // D1 counted, D2 without rows, D3 and the totals failed (the kit's server refuses them).
+    server->answerFunction(QStringLiteral("APP_Get_Game_Entry_Total 1001/7/S1///0/0/0/D1"),
+                           QJsonArray{QJsonObject{{"领队", "1|1|0"}, {"运动员总数", "12|7|5"}}});
+    server->answerFunction(QStringLiteral("APP_Get_Game_Entry_Total 1001/7/S1///0/0/0/D2"),
+                           QJsonArray());
+    window->BuildEntryHeadcount(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false, false);
+    const QStringList doc = document();
+    ASSERT_GE(doc.size(), 7) << doc.join('\n').toStdString();
+    EXPECT_EQ(doc.mid(2, 5),
+              (QStringList{"本表不完整，以下各行获取数据失败：", "三区：测试服务器拒绝了查询",
+                           "总计：测试服务器拒绝了查询",
+                           "单位|领队\n人数|教练\n人数|医生\n及其他|工作人\n员总数|运动员\n总数|"
+                           "运动员\n男子|运动员\n女子",
+                           "一区|1| | | |12|7|5"}))
+        << doc.join('\n').toStdString();
+    EXPECT_FALSE(doc.join('\n').contains(QStringLiteral("二区"))) << "no rows: no row, no note";
 }
 
 TEST_F(EntryListTest, HeadcountOfAUnit) {

@@ -101,8 +101,9 @@ TEST_F(EntrySummaryTest, AthleteFormWithTotalsStaffRowsAndLegend) {
         return rows({"项目", "一区", "二区", "参赛队数", "运动员总数", "自费总数"},
                     {{name, first, "1|1|0", "2", "4|3|1", "0"}});
     };
+    // 游泳, 领队 and 其他人员 answer without rows: their rows are left out
+    server->answerFunctionAnyPath("APP_Get_Game_Entry_Total", QJsonArray());
     server->answerFunction("APP_Get_Game_Entry_Total 1001/7/S1///0/0/0/0", sport("田径", "3|2|1"));
-    // 游泳 answers nothing: its row is left out
     server->answerFunction("APP_Get_Game_Entry_Total 1001/7////0/0/0",
                            rows({"一区", "参赛队数", "运动员总数"}, {{"3", "2", "4"}}));
     server->answerFunction("APP_Get_Game_Entry_Total 1001/7/团部///0/0/0",
@@ -130,7 +131,28 @@ TEST_F(EntrySummaryTest, AthleteFormWithTotalsStaffRowsAndLegend) {
                     .endsWith(QStringLiteral(" order by b.SportName,a.SportID")));
 }
 
+TEST_F(EntrySummaryTest, RowsWhoseCountsFailedAreNamedAboveTheTable) {
+    server->answerFields(QStringLiteral("ShowOrder;DelegationID;DelegationName"),
+                         rows({"DelegationName"}, {{"一区"}}));
+    server->answerFields(QStringLiteral("SportID;SportName"),
+                         rows({"SportID", "SportName"}, {{"S1", "田径"}, {"S2", "游泳 "}}));
+    server->answerFields(QStringLiteral("GameName"), rows({"GameName"}, {{"全市运动会"}}));
+    server->answerFunction("APP_Get_Game_Entry_Total 1001/7/S1///0/0/1/0",
+                           rows({"项目", "一区"}, {{"田径", "3"}}));
+    // 游泳 and the 团部 row fail: the kit's server refuses a call without a rule of its own.
+    for (const char *path : {"1001/7////0/0/1", "1001/7/领队///0/0/1", "1001/7/教练///0/0/1",
+                             "1001/7/其他人员///0/0/1"})
+        server->answerFunction(QStringLiteral("APP_Get_Game_Entry_Total ") + path, QJsonArray());
+    window->BuildEntrySummary(QStringLiteral("1001"), 7, 0, false, true);
+    EXPECT_EQ(document(),
+              (QStringList{"全市运动会参赛报名统计汇总简表", "本表不完整，以下各行获取数据失败：",
+                           "游泳：测试服务器拒绝了查询", "团部人数：测试服务器拒绝了查询",
+                           "项目|一区|参赛队数|运动员总数|增加名额|领队|教练|其他",
+                           "田径|3| | | | | | "}));
+}
+
 TEST_F(EntrySummaryTest, JudgeFormOfASourceGameAndAGameWithoutRecord) {
+    server->answerFunctionAnyPath("APP_Get_Game_Entry_Total", QJsonArray()); // no rows: no row
     window->BuildEntrySummary(QStringLiteral("1001"), 12, 27, false, true);
     EXPECT_TRUE(document().isEmpty());
     EXPECT_TRUE(second->calls.isEmpty());

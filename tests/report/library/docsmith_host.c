@@ -267,11 +267,11 @@ static int scenario_bulletin(int port) {
     return 0;
 }
 
-/* A game paper: the entry form of all groups, or the order-of-play booklet (as a paper, or by its
- * game code), or the paper of another entry source named by its export (`paper`: GameSheet_Result,
- * GameSheet_VRS, GameList_Result, GameList_VRS), exported as PDF and delivered to the export-end
- * callback. */
-static int scenario_game(int booklet, const char *paper, int port) {
+/* A game paper: the entry form of all groups, or the order-of-play booklet (as a paper), or the
+ * report of a game code (`code` above 0: 2 the booklet, 6 the entry summary), or the paper of
+ * another entry source named by its export (`paper`: GameSheet_Result, GameSheet_VRS,
+ * GameList_Result, GameList_VRS), exported as PDF and delivered to the export-end callback. */
+static int scenario_game(int booklet, int code, const char *paper, int port) {
     BIND(ReportSetOrgServer);
     BIND(ReportSetUserID);
     BIND(ReportSetAfterWorkStart);
@@ -291,8 +291,8 @@ static int scenario_game(int booklet, const char *paper, int port) {
     pReportSetAfterExportEnd(on_export_end);
     if (paper)
         ((void (*)(const char *, int, const char *))bind(paper))("1001", 7, "S1");
-    else if (booklet == 2)
-        pStandard_PDF_Game(2, "1001", 7, "S1", 0);
+    else if (code > 0)
+        pStandard_PDF_Game(code, "1001", 7, "S1", 0);
     else if (booklet)
         pGameList("1001", 7, "S1");
     else
@@ -350,13 +350,13 @@ int main(int argc, char **argv) {
     else if (strcmp(scenario, "bulletin") == 0)
         result = scenario_bulletin(port);
     else if (strcmp(scenario, "entryform") == 0)
-        result = scenario_game(0, NULL, port);
+        result = scenario_game(0, 0, NULL, port);
     else if (strcmp(scenario, "booklet") == 0)
-        result = scenario_game(1, NULL, port);
-    else if (strcmp(scenario, "gamecode2") == 0)
-        result = scenario_game(2, NULL, port);
+        result = scenario_game(1, 0, NULL, port);
+    else if (strncmp(scenario, "gamecode", 8) == 0)
+        result = scenario_game(0, atoi(scenario + 8), NULL, port);
     else if (strncmp(scenario, "GameSheet_", 10) == 0 || strncmp(scenario, "GameList_", 9) == 0)
-        result = scenario_game(0, scenario, port);
+        result = scenario_game(0, 0, scenario, port);
     printf("done %d\n", result);
     fflush(stdout);
     /* The library stays loaded: its application object lives until the process ends. */

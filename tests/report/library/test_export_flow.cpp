@@ -6,6 +6,7 @@
 #include "Rveframe.h"
 
 #include "Oracles.h"
+#include "PdfText.h"
 #include "RecordingOpener.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -78,6 +80,36 @@ TEST_F(ReportExportFlowTest, FinishedExportGoesToTheCallbackBetweenStartAndEnd) 
         << "a host with an export-end callback opens the file itself";
     EXPECT_EQ(clock.slept, 0) << "a finished road is not waited for";
     EXPECT_FALSE(lib().window()->isVisible()) << "the one-call export does not show the window";
+}
+
+TEST_F(ReportExportFlowTest, ATitleTooLongForAFileNameNamesAShortenedFileAndStaysWholeInside) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    QString title; // 90 characters, 270 bytes in a file name
+    while (title.size() < 90)
+        title +=
+            QStringLiteral("全市青少年田径锦标赛男子甲组一百米决赛第%1组成绩").arg(title.size());
+    title.truncate(90);
+    const auto paper = [&title](TReportForm &w) { w.NewTextPaper(title, QStringLiteral("检录")); };
+    QStringList files;
+    for (int run = 0; run < 2; ++run) {
+        calls().clear();
+        lib().oneCallExport(false, paper, exportPdf);
+        ASSERT_EQ(calls().size(), 3u);
+        files << QString::fromStdString(calls()[1]).mid(7);
+    }
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        EXPECT_TRUE(info.isFile()) << file.toStdString();
+        EXPECT_LE(QFile::encodeName(info.fileName()).size(), 255);
+        EXPECT_EQ(info.suffix(), "pdf");
+        EXPECT_TRUE(title.startsWith(info.completeBaseName().section(u'(', 0, 0)))
+            << info.fileName().toStdString();
+        const QString text = arena::test::pdfText(file).remove(QRegularExpression("\\s"));
+        EXPECT_TRUE(text.contains(title)) << text.toStdString();
+    }
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_NE(files[0], files[1]) << "the second long title does not replace the first's file";
+    EXPECT_EQ(lib().window()->myRVE->PrnTitle(), title) << "only the file name is shortened";
 }
 
 TEST_F(ReportExportFlowTest, WithoutCallbackTheProducedFileIsOpened) {

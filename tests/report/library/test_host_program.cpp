@@ -5,12 +5,14 @@
 #include "Oracles.h"
 #include "PdfText.h"
 
+#include "FailedAnswers.h"
 #include "FakeServer.h"
 #include "platform/OfficeConverter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -357,6 +359,37 @@ TEST_F(DocsmithHostTest, EntryFormAndBookletBecomePdfs) {
     };
     for (const Case &c : cases)
         expectDeliveredPdf(c.scenario, c.shown);
+}
+
+TEST_F(DocsmithHostTest, ABookletAndASummaryWhoseCountsFailSayWhichRowsAreMissing) {
+    // Three delegations and three sports, each failing its count in its own way.
+    server.on("APP_Open_Sql", [](const fake::Received &r) {
+        std::string titles = r.member("titles");
+        std::transform(titles.begin(), titles.end(), titles.begin(), ::tolower);
+        if (titles == "showorder;delegationid;delegationname")
+            return fake::Answer::rows(R"([{"DelegationID":"D1","DelegationName":"一区"},)"
+                                      R"({"DelegationID":"D2","DelegationName":"二区"},)"
+                                      R"({"DelegationID":"D3","DelegationName":"三区"}])");
+        if (titles == "sportid;sportname")
+            return fake::Answer::rows(R"([{"SportID":"T1","SportName":"田径"},)"
+                                      R"({"SportID":"T2","SportName":"游泳"},)"
+                                      R"({"SportID":"T3","SportName":"射击"}])");
+        if (titles == "gamename")
+            return fake::Answer::rows(R"([{"GameName":"全市运动会"}])");
+        return gameAnswer(r);
+    });
+    server.on("APP_Game_Check_Entry", fake::Answer::rows(R"([{"Ret":"0"}])"));
+    server.on("APP_Get_Game_Entry_Total", fake::entryTotalsFailingByRow());
+    const std::pair<const char *, QStringList> reports[] = {
+        {"booklet", {"一区", "二区", "三区"}}, {"gamecode6", {"田径", "游泳", "射击"}}};
+    for (const auto &[scenario, labels] : reports) {
+        const HostRun r = run(QString::fromUtf8(scenario));
+        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+        EXPECT_TRUE(fake::namesFailedRows(
+            pdfText(r.lines[1].mid(7)).remove(QRegularExpression("\\s")), labels))
+            << scenario;
+    }
 }
 
 fake::Answer personAnswer(const fake::Received &r) {

@@ -1,7 +1,11 @@
 #include "ExportNames.h"
 #include "shared/GbkCodec.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,68 @@ TEST(ExportNames, WordTargetGetsDocOnlyWhenNoDocAnywhere) {
     EXPECT_EQ(wordTargetName("/r/report.txt"), "/r/report.txt.doc");
     EXPECT_EQ(wordTargetName("/r/a.docs/report"), "/r/a.docs/report");
     EXPECT_EQ(wordTargetName("/r/report.DoC"), "/r/report.DoC");
+}
+
+// A title of `count` Chinese characters, three bytes each in a file name.
+QString longTitle(int count) {
+    QString title;
+    for (int i = 0; i < count; ++i)
+        title += QChar(0x4E00 + i);
+    return title;
+}
+
+TEST(ExportNames, ATitleTooLongForAFileNameLosesWholeCharactersAtItsEnd) {
+    QTemporaryDir folder;
+    const QString emoji = QStringLiteral("\U0001F3C3"); // four bytes, two UTF-16 units
+    const struct {
+        QString title, extension, name; // the name expected, without the folder
+    } cases[] = {
+        {longTitle(80), ".pdf", longTitle(80) + ".pdf"}, // 244 bytes: as it is
+        {longTitle(90), ".pdf", longTitle(83) + ".pdf"}, // 83 x 3 + 4 = 253
+        {longTitle(90), ".Xls", longTitle(83) + ".Xls"},
+        {"a" + longTitle(90), ".doc", "a" + longTitle(83) + ".doc"},
+        // 249 bytes of ASCII, then a character of four: it does not fit and is not split
+        {QString(249, 'x') + emoji + "yy", ".pdf", QString(249, 'x') + ".pdf"},
+        {QString(247, 'x') + emoji + "yy", ".pdf", QString(247, 'x') + emoji + ".pdf"},
+    };
+    for (const auto &c : cases) {
+        const QString file = titledFileName(folder.path(), c.title, c.extension);
+        EXPECT_EQ(QFileInfo(file).path(), folder.path());
+        EXPECT_EQ(QFileInfo(file).fileName(), c.name) << c.title.size();
+        EXPECT_LE(QFile::encodeName(QFileInfo(file).fileName()).size(), kMaxFileNameBytes);
+        QFile written(file);
+        EXPECT_TRUE(written.open(QIODevice::WriteOnly)) << "the file system takes the name";
+        written.remove();
+    }
+}
+
+TEST(ExportNames, AShortenedNameThatIsTakenGetsANumberAndAFittingOneIsReplaced) {
+    QTemporaryDir folder;
+    const auto touch = [](const QString &file) { QFile(file).open(QIODevice::WriteOnly); };
+    const QString fitting = titledFileName(folder.path(), QStringLiteral("成绩表"), ".pdf");
+    touch(fitting);
+    EXPECT_EQ(titledFileName(folder.path(), QStringLiteral("成绩表"), ".pdf"), fitting)
+        << "the roads replace a file of the whole title";
+
+    // Two titles that begin alike: the second must not replace the first one's file.
+    const QString first = titledFileName(folder.path(), longTitle(90), ".pdf");
+    touch(first);
+    const QString second = titledFileName(folder.path(), longTitle(90) + "乙", ".pdf");
+    EXPECT_EQ(QFileInfo(second).fileName(), longTitle(82) + "(2).pdf");
+    touch(second);
+    EXPECT_EQ(QFileInfo(titledFileName(folder.path(), longTitle(91), ".pdf")).fileName(),
+              longTitle(82) + "(3).pdf");
+}
+
+TEST(ExportNames, ABoundOnTheWholePathShortensTheTitleFurther) {
+    const QString folder = QStringLiteral("/tmp/reports"); // 13 bytes with its separator
+    const QString file = titledFileName(folder, longTitle(90), ".doc", 199);
+    EXPECT_EQ(file, folder + "/" + longTitle(60) + ".doc"); // 13 + 180 + 4 bytes; 61: 200
+    EXPECT_EQ(titledFileName(folder, QStringLiteral("短"), ".doc", 199), folder + "/短.doc");
+    // A folder that leaves no room for a character keeps the file system's bound only.
+    const QString deep = "/" + QString(220, 'd');
+    EXPECT_EQ(titledFileName(deep, longTitle(90), ".doc", 199),
+              deep + "/" + longTitle(83) + ".doc");
 }
 
 TEST(GbkCodec, RoundTripsChineseAndMarksWhatGbkCannotHold) {

@@ -1,0 +1,66 @@
+#pragma once
+// The three ways a request to a server function fails as the client sees it: no usable HTTP
+// answer, an answer whose rows cannot be decrypted, and a refusal; each with a piece of the text
+// the client then reports (without blanks, as a PDF's text is compared).
+#include "FakeServer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace fake {
+
+struct FailedAnswer {
+    const char *kind;
+    Answer answer;
+    const char *reported;
+};
+
+inline std::vector<FailedAnswer> failedAnswers() {
+    Answer busy;
+    busy.raw = "<html>busy</html>";
+    busy.httpStatus = 503;
+    Answer garbled; // "not aes" as Base64: no AES text
+    garbled.raw = R"({"result":[{"Ret":0,"Msg":"","RetArray":8,"Data":"bm90IGFlcw=="}]})";
+    return {{"transport", busy, "无法连接服务器"},
+            {"undecryptable", garbled, "数据解密失败"},
+            {"refused", Answer::error(-1, "统计服务暂停"), "统计服务暂停"}};
+}
+
+// "APP_Get_Game_Entry_Total" for the tests of missing counts. Its path is <address>/<user>/
+// <org>/<game>/<sport>/.../<delegation>: the k-th of the delegations D1 to D3 or of the sports T1
+// to T3 fails in the k-th way of failedAnswers(); every other row is counted.
+inline Handler entryTotalsFailingByRow() {
+    return [](const Received &q) {
+        const std::vector<FailedAnswer> failures = failedAnswers();
+        for (size_t k = 0; k < failures.size(); ++k) {
+            const std::string n = std::to_string(k + 1);
+            if ((!q.suffix.empty() && q.suffix.back() == "D" + n) ||
+                (q.suffix.size() > 4 && q.suffix[4] == "T" + n))
+                return failures[k].answer;
+        }
+        return Answer::rows(R"([{"项目":"总计","一区":"3","领队":"1","运动员总数":"9|5|4"}])");
+    };
+}
+
+// A document's text without blanks holds the note of a table whose counts failed: each label
+// with the reason its failure (in the order of failedAnswers()) reports.
+inline ::testing::AssertionResult namesFailedRows(const QString &text, const QStringList &labels) {
+    const std::vector<FailedAnswer> failures = failedAnswers();
+    if (!text.contains(QStringLiteral("本表不完整，以下各行获取数据失败：")))
+        return ::testing::AssertionFailure() << "no note of missing rows in " << text.toStdString();
+    for (size_t k = 0; k < failures.size() && k < size_t(labels.size()); ++k) {
+        const QString line = labels.at(qsizetype(k)) + QStringLiteral("：") +
+                             QString::fromUtf8(failures[k].reported);
+        if (!text.contains(line))
+            return ::testing::AssertionFailure()
+                   << failures[k].kind << ": no \"" << line.toStdString() << "\" in "
+                   << text.toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace fake
