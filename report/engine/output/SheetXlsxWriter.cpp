@@ -7,6 +7,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -18,6 +19,44 @@ namespace {
 constexpr double kPointsPerInch = 72;
 // The longest text a cell holds.
 constexpr qsizetype kMaxCellText = 32767;
+constexpr int kDefaultColumnPixels = 64;
+constexpr double kLineHeight = 1.3; // of the font size, in points
+
+// The office program takes the rows' heights as written, so a row of several lines (line breaks,
+// or texts wrapped in narrow columns) gets the height of its tallest cell. The widths are
+// estimated: a Chinese character takes the font's size, others a little over half of it.
+double linesOf(const SheetCell &cell, const QList<int> &columnPixels) {
+    int pixels = -4; // the cell's padding
+    for (int c = cell.column; c < cell.column + cell.columnSpan; ++c)
+        pixels += c < columnPixels.size() && columnPixels.at(c) > 0 ? columnPixels.at(c)
+                                                                    : kDefaultColumnPixels;
+    const double em = cell.look.pointSize * 96 / kPointsPerInch;
+    double lines = 0;
+    for (const QString &line : cell.text.split(u'\n')) {
+        double width = 0;
+        for (const QChar ch : line)
+            width += ch.unicode() >= 0x2E80 ? em : em * 0.55;
+        lines += cell.look.wrap && pixels > 0 ? qMax(1.0, std::ceil(width / pixels)) : 1;
+    }
+    return lines;
+}
+
+// The height in points of each row that needs more than one line of the usual font; 0 leaves a
+// row at the workbook's own height.
+QList<double> rowHeights(const SheetModel &sheet) {
+    QList<double> heights;
+    for (const SheetCell &cell : sheet.cells) {
+        if (cell.rowSpan > 1)
+            continue; // its rows share it
+        const double lines = linesOf(cell, sheet.columnPixels);
+        if (lines <= 1 && cell.look.pointSize <= 11)
+            continue;
+        while (heights.size() <= cell.row)
+            heights.append(0);
+        heights[cell.row] = qMax(heights[cell.row], lines * cell.look.pointSize * kLineHeight + 3);
+    }
+    return heights;
+}
 
 // One format per look and shown decimals (-1 for text): the workbook keeps each once.
 class Formats {
@@ -88,6 +127,10 @@ public:
             if (model.columnPixels.at(c) > 0)
                 note(worksheet_set_column_pixels(m_sheet, lxw_col_t(c), lxw_col_t(c),
                                                  uint32_t(model.columnPixels.at(c)), nullptr));
+        const QList<double> heights = rowHeights(model);
+        for (int r = 0; r < heights.size(); ++r)
+            if (heights.at(r) > 0)
+                note(worksheet_set_row(m_sheet, lxw_row_t(r), heights.at(r), nullptr));
     }
 
     void cell(const SheetCell &cell) {
