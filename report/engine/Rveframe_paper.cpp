@@ -147,8 +147,11 @@ void TRVE_Frame::AddRowToTable(const QStringList *texts, int vAlign) {
     writeRowTexts(*texts, row, vAlign);
     m_templateExportable = true;
     m_tableFilled = true;
-    m_columnCount = int(texts->size());
-    m_cellTextList.append(*texts);
+    // Each row is recorded in the table's columns, as the table shows it: a short row keeps its
+    // empty last cells, so that the rows after it stay under their headings in the workbook.
+    m_columnCount = m_table->columnCount();
+    for (int k = 0; k < m_columnCount; ++k)
+        m_cellTextList.append(k < texts->size() ? texts->at(k) : QString());
 }
 
 void TRVE_Frame::WriteTxtToTableRow(const QStringList *texts, int row, int vAlign) {

@@ -13,6 +13,7 @@
 #include "Rveframe.h"
 #include "TRVE_FrameOutput.h"
 #include "platform/Dialogs.h"
+#include "platform/Workbook.h"
 #include "shared/GbkCodec.h"
 
 #include <QDir>
@@ -126,13 +127,23 @@ TEST(PrintWriters, EachSaveRoadAsksAndOpensInThePrintLibraryAndRecordsInTheRepor
 TEST(PrintWriters, TheWrittenFilesHoldTheDocument) {
     WriterFrame w(TRVE_FrameVariant::Paperline());
     // The Excel road rebuilds the query table from its cells (repeated key values included) in
-    // the template page that the spreadsheet program reads; the page itself is gone afterwards.
+    // the workbook, which the office program only saves as ".xls" (here it keeps our package as
+    // it is); the intermediate page is gone afterwards.
     dialogs().nextAnswer(w.chosen(QStringLiteral("成绩.v1.xls")));
     w.output.SaveToExcel();
-    const QString sheet = readText(w.chosen(QStringLiteral("成绩.v1.xls")), true);
-    for (const char16_t *cell : {u"单位", u"成绩", u"选手3", u"西城体校", u"w9成绩表"})
-        EXPECT_TRUE(sheet.contains(QString::fromUtf16(cell))) << sheet.toStdString();
-    EXPECT_EQ(sheet.count(QStringLiteral("东城体校")), 2) << "a repeated key value stays a cell";
+    const platform::WorkbookOpen book =
+        platform::openWorkbook(w.chosen(QStringLiteral("成绩.v1.xls")));
+    ASSERT_EQ(book.code, 0) << book.reason.toStdString();
+    QStringList rows;
+    for (int r = 1; r <= book.workbook->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= book.workbook->columnCount(); ++c)
+            cells << book.workbook->cellText(r, c);
+        rows << cells.join(u'|');
+    }
+    EXPECT_EQ(rows, (QStringList{"w9成绩表||", "单位|姓名|成绩", "东城体校|选手1|10",
+                                 "东城体校|选手2|11", "西城体校|选手3|12", "总计||33"}))
+        << rows.join(u'/').toStdString();
     EXPECT_FALSE(QFile::exists(w.chosen(QStringLiteral("成绩.v1.htm"))));
 
     // The Word road keeps merged cells and character formats of any document.

@@ -8,7 +8,9 @@
 #include "DemoSession.h"
 #include "Oracles.h"
 #include "PdfText.h"
+#include "XlsSheet.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -129,6 +131,43 @@ TEST_F(GameReportsDemo, TheAdministratorPrintsTheBookletTheSummaryARosterAndTheS
             EXPECT_TRUE(text.contains(shown)) << c.code << ": " << shown.toStdString() << "\n"
                                               << text.toStdString();
     }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
+// The two Excel saves of the issue on the demo's road: the statistics page's first-registration
+// summary with its Excel switch (code 2102), and the entry statistics shown in the report window
+// and saved as Excel there; FreeXL reads the workbooks the library opened.
+TEST_F(GameReportsDemo, TheExcelSavesKeepIdentityNumbersAndEveryRowInItsColumns) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    dm->Standard_PDF_Athlete_Total(2102, dm->OrgID, QString(), QString(), QString(), QString(),
+                                   false);
+    ASSERT_EQ(opener.launched.size(), 1) << dialogs.messages().join(u'|').toStdString();
+    const arena::test::XlsSheet athletes =
+        arena::test::readXlsSheet(opener.launched.takeFirst().toLocalFile());
+    ASSERT_TRUE(athletes.error.isEmpty()) << athletes.error.toStdString();
+    ASSERT_GE(athletes.rows.size(), 3);
+    const int idColumn = int(athletes.rows.at(1).size()) - 4; // "身份证号"
+    ASSERT_EQ(athletes.at(1, idColumn).text, QStringLiteral("身份证号"));
+    EXPECT_EQ(athletes.at(2, idColumn).text, QStringLiteral("110101201012151112"));
+    for (int r = 2; r < athletes.rows.size(); ++r)
+        EXPECT_EQ(athletes.at(r, idColumn).kind, arena::test::XlsCell::Text) << r;
+
+    dm->Standard_Report_Game(6, dm->OrgID, 7, QStringLiteral("1"), 0);
+    dm->ReportSaveToExcel();
+    // The library opens its workbook through the desktop itself: it lies in the report folder.
+    const QString workbook = QDir::home().filePath(
+        QStringLiteral("Documents/myReport/演示市第十届运动会参赛报名统计汇总表.xls"));
+    const arena::test::XlsSheet summary = arena::test::readXlsSheet(workbook);
+    ASSERT_TRUE(summary.error.isEmpty()) << summary.error.toStdString();
+    QStringList rows;
+    for (int r = 4; r < summary.rows.size(); ++r)
+        rows << summary.rowText(r).replace(u'\n', u'/');
+    // After the totals row (7 of 10 cells) the staff rows stand in their columns.
+    EXPECT_EQ(rows, (QStringList{"运动员总计|9/6/3|5/3/2|2/1/1|3|16/10/6|1",
+                                 "团部人数|2|1|1| | | | | |4", "领队人数|2|2|1| | | |5| | ",
+                                 "教练人数|3|2|1| | | | |6| ", "其他人数|1|1| | | | | | |2"}))
+        << rows.join(u'\n').toStdString();
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
 }
 

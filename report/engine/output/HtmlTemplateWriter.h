@@ -1,7 +1,9 @@
 #pragma once
-// Rebuilds a builder table as the HTML page a spreadsheet program reads as a worksheet, from the
-// two template files "head.htm" and "body.htm" and the cell texts recorded while the table was
-// written. Bytes are GBK with CR LF, as the templates.
+// Rebuilds a builder table as the HTML page of the template export, from the two template files
+// "head.htm" and "body.htm" and the cell texts recorded while the table was written. Bytes are
+// GBK with CR LF, as the templates. A spreadsheet program opens the page as a worksheet, but its
+// import reads long digit strings as numbers: the Excel roads write their workbook from the same
+// table (ReportSheets.h) and keep the page only where the workbook failed.
 
 #include <QByteArray>
 #include <QList>
@@ -15,6 +17,7 @@ struct TemplateTable {
     QList<int> widths; // width numbers of the column specs
     QStringList captions;
     QStringList cellTexts; // row after row, columnCount texts per row
+    int orientation = 0;   // of the workbook's page: 0 portrait, otherwise landscape
 };
 
 enum class TemplateFlavour {

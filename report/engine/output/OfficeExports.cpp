@@ -1,6 +1,8 @@
 #include "OfficeExports.h"
 
 #include "ExportNames.h"
+#include "ReportSheets.h"
+#include "SheetXlsxWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,16 +180,20 @@ void saveToDoc(const WordExportSource &source, QString &printTitle, const QStrin
                    interactive, status, context);
 }
 
-bool exportExcelByOle(const QString &htmlFile, const QString &targetBase, bool interactive,
+bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool interactive,
                       ReportExportStatus &status, const OfficeContext &context) {
     const QString target = targetBase + QStringLiteral(".xls");
     status.state = ExportExcelRunning;
     status.failed = false;
     if (!targetReplaceable(target))
         return failRoad(&status, context, ReportMessageKind::Plain, fileInUseMessage());
+    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-excel-XXXXXX"));
+    const QString workbook = work.filePath(QStringLiteral("report.xlsx"));
+    QString error;
+    if (!work.isValid() || !writeSheetXlsx(sheet, workbook, &error))
+        return failRoad(&status, context, ReportMessageKind::Error, excelFailedMessage());
     OfficeConverter converter(context.office);
-    switch (converter.convert(htmlFile, target, QStringLiteral("xls"),
-                              QStringLiteral("HTML (StarCalc)"))) {
+    switch (converter.convert(workbook, target, QStringLiteral("xls"))) {
     case OfficeResult::ProgramMissing:
         return failRoad(&status, context, ReportMessageKind::Error, excelMissingMessage());
     case OfficeResult::ConversionFailed:
@@ -215,7 +221,8 @@ bool writeTableHtml(const TemplateTable &table, const QString &base, const QStri
                         HtmlTemplateWriter::messageFor(written));
     // The details pane's road leaves the frame's export state alone.
     ReportExportStatus scratch;
-    if (exportExcelByOle(page, base, interactive, status ? *status : scratch, context))
+    if (exportExcelByOle(sheetOfTable(table, caption), base, interactive,
+                         status ? *status : scratch, context))
         QFile::remove(page);
     return true;
 }

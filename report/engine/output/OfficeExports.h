@@ -1,11 +1,14 @@
 #pragma once
 // The Word and Excel roads of the report frame through LibreOffice: our RTF writer feeds the
-// word processor, the template page (or the document's HTML) feeds the spreadsheet. Each road
-// reports through the export status and shows the messages of the office roads.
+// word processor; the workbooks are written by our own sheet writer and only saved as ".xls" by
+// the office program, whose HTML import would read identity numbers as numbers and lose their
+// last digits. Each road reports through the export status and shows the messages of the office
+// roads.
 
 #include "HtmlTemplateWriter.h"
 #include "ReportOutputTypes.h"
 #include "RtfWriter.h"
+#include "SheetModel.h"
 #include "platform/OfficeConverter.h"
 
 #include <QString>
@@ -73,14 +76,15 @@ bool exportWordByOle(const QString &sourceFile, const QString &targetBase,
 void saveToDoc(const WordExportSource &source, QString &printTitle, const QString &reportFolder,
                bool interactive, ReportExportStatus &status, const OfficeContext &context);
 
-// Converts an HTML page to `targetBase` + ".xls": state 3 while running, 9 with the name once
-// the workbook exists.
-bool exportExcelByOle(const QString &htmlFile, const QString &targetBase, bool interactive,
+// Writes the sheet as the workbook `targetBase` + ".xls": state 3 while running, 9 with the name
+// once the workbook exists.
+bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool interactive,
                       ReportExportStatus &status, const OfficeContext &context);
 
-// The template road: writes `base` + ".htm", converts it to `base` + ".xls" and removes the page
-// when that succeeded. `status` is null for the details pane (which leaves the state alone).
-// True once the page was written.
+// The template road: writes the page `base` + ".htm", then the workbook `base` + ".xls" of the
+// same table, and removes the page when the workbook was saved (a failed workbook leaves the
+// page, so the table is not lost). `status` is null for the details pane (which leaves the state
+// alone). True once the page was written.
 bool writeTableHtml(const TemplateTable &table, const QString &base, const QString &caption,
                     TemplateFlavour flavour, bool interactive, ReportExportStatus *status,
                     const OfficeContext &context);

@@ -3,6 +3,7 @@
 #include "DocumentImages.h"
 #include "ExportNames.h"
 #include "ReportDocumentFile.h"
+#include "ReportSheets.h"
 #include "ReportStyles.h"
 #include "RtfWriter.h"
 
@@ -138,7 +139,9 @@ void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStat
             tell(context, saveFailedMessage());
         return;
     }
-    if (OfficeExports::exportExcelByOle(page, base, source.interactive, status, context))
+    // The page is the road's fallback: it stays when no workbook came of it.
+    if (OfficeExports::exportExcelByOle(sheetOfDocument(*source.document, source.orientation), base,
+                                        source.interactive, status, context))
         QFile::remove(page);
 }
 

@@ -54,7 +54,8 @@ bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source
             ReportExportStatus &status, const OfficeContext &context);
 
 // The Excel roads of save-as and of the folder export: the template writer for filled builder
-// tables, nothing for builder tables without recorded cells, else the document's HTML. The
+// tables, nothing for builder tables without recorded cells, else the document's HTML page and
+// the workbook of the document as it shows (the page stays only where the workbook failed). The
 // folder export shows no "保存出错!" of its own (`showSaveError` false); the writers' own
 // messages stay.
 void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStatus &status,

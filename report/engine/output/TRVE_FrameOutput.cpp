@@ -121,6 +121,7 @@ TemplateTable TRVE_FrameOutput::templateTable(bool details) const {
     TemplateTable table;
     table.columnCount = details ? m_frame->DetColumnCount() : m_frame->ColumnCount();
     table.cellTexts = details ? m_frame->DetCellTextList() : m_frame->CellTextList();
+    table.orientation = m_frame->Orientation(); // the details road, too, takes the main one
     for (const ReportSpec::Column &column : columns.columns) {
         table.widths << column.width;
         table.captions << column.caption;

@@ -100,18 +100,21 @@ TEST_F(FrameTest, TitledTableTakesItsColumnsFromTheCaptions) {
     // The outer border is a flat white rule, not a raised one.
     EXPECT_EQ(frame->CurrentTable()->look().outerStyle, QTextFrameFormat::BorderStyle_Solid);
     EXPECT_EQ(frame->CurrentTable()->look().outerColor, QColor(Qt::white));
-    const QStringList row = {"1", "2", "3", "4", "5"};
+    // The record holds each row as the table shows it: texts beyond its columns are left out,
+    // a short row keeps its empty last cells.
+    const QStringList row = {"1", "2", "3", "4", "5"}, shortRow = {"x"};
     frame->AddRowToTable(&row, 1);
-    EXPECT_EQ(frame->ColumnCount(), 5);
-    EXPECT_EQ(frame->CellTextList(), row);
+    frame->AddRowToTable(&shortRow, 1);
+    EXPECT_EQ(frame->ColumnCount(), 3);
+    EXPECT_EQ(frame->CellTextList(), (QStringList{"1", "2", "3", "x", "", ""}));
     EXPECT_TRUE(frame->TemplateExportable());
     frame->WriteTableToPaper(1);
     QTextTable *t = onlyTable();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->columns(), 3);
-    EXPECT_EQ(t->rows(), 2);
+    EXPECT_EQ(t->rows(), 3);
     EXPECT_EQ(t->format().headerRowCount(), 1);
-    EXPECT_EQ(tableRows(t), (QStringList{"A|B|C", "1|2|3"}));
+    EXPECT_EQ(tableRows(t), (QStringList{"A|B|C", "1|2|3", "x||"}));
     EXPECT_EQ(cellPara(t, 0, 0), 1); // a right-aligned caption is centred
     EXPECT_EQ(cellPara(t, 1, 0), 2); // its cells are right-aligned
     EXPECT_EQ(cellPara(t, 0, 2), 0); // no spec: left

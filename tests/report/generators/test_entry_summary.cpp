@@ -1,7 +1,10 @@
 // The entry summary: the form of each report code, the requests of its rows, the cells of the
 // server's answers and the document of the athlete and judge forms.
+#include "../SheetChecks.h"
 #include "EntrySummary.h"
 #include "GeneratorTestKit.h"
+#include "Oracles.h"
+#include "ReportOutputTypes.h"
 
 using namespace EntrySummary;
 using namespace gentest;
@@ -89,27 +92,35 @@ TEST(EntrySummaryTitles, TheLegendOfEachForm) {
     }
 }
 
-class EntrySummaryTest : public GeneratorTest {};
+class EntrySummaryTest : public GeneratorTest {
+protected:
+    // An athlete form of two delegations and two sports, the athletes' totals and two of the
+    // four staff rows.
+    void answerAthleteForm() {
+        server->answerFields(QStringLiteral("ShowOrder;DelegationID;DelegationName"),
+                             rows({"DelegationName"}, {{"一区"}, {"二区"}}));
+        server->answerFields(QStringLiteral("SportID;SportName"),
+                             rows({"SportID", "SportName"}, {{"S1", "田径"}, {"S2", "游泳"}}));
+        server->answerFields(QStringLiteral("GameName"), rows({"GameName"}, {{"全市运动会 "}}));
+        const auto sport = [](const char *name, const char *first) {
+            return rows({"项目", "一区", "二区", "参赛队数", "运动员总数", "自费总数"},
+                        {{name, first, "1|1|0", "2", "4|3|1", "0"}});
+        };
+        // 游泳, 领队 and 其他人员 answer without rows: their rows are left out
+        server->answerFunctionAnyPath("APP_Get_Game_Entry_Total", QJsonArray());
+        server->answerFunction("APP_Get_Game_Entry_Total 1001/7/S1///0/0/0/0",
+                               sport("田径", "3|2|1"));
+        server->answerFunction("APP_Get_Game_Entry_Total 1001/7////0/0/0",
+                               rows({"一区", "参赛队数", "运动员总数"}, {{"3", "2", "4"}}));
+        server->answerFunction("APP_Get_Game_Entry_Total 1001/7/团部///0/0/0",
+                               rows({"一区", "团部"}, {{"2", "3"}}));
+        server->answerFunction("APP_Get_Game_Entry_Total 1001/7/教练///0/0/0",
+                               rows({"一区", "教练"}, {{"1", "2"}}));
+    }
+};
 
 TEST_F(EntrySummaryTest, AthleteFormWithTotalsStaffRowsAndLegend) {
-    server->answerFields(QStringLiteral("ShowOrder;DelegationID;DelegationName"),
-                         rows({"DelegationName"}, {{"一区"}, {"二区"}}));
-    server->answerFields(QStringLiteral("SportID;SportName"),
-                         rows({"SportID", "SportName"}, {{"S1", "田径"}, {"S2", "游泳"}}));
-    server->answerFields(QStringLiteral("GameName"), rows({"GameName"}, {{"全市运动会 "}}));
-    const auto sport = [](const char *name, const char *first) {
-        return rows({"项目", "一区", "二区", "参赛队数", "运动员总数", "自费总数"},
-                    {{name, first, "1|1|0", "2", "4|3|1", "0"}});
-    };
-    // 游泳, 领队 and 其他人员 answer without rows: their rows are left out
-    server->answerFunctionAnyPath("APP_Get_Game_Entry_Total", QJsonArray());
-    server->answerFunction("APP_Get_Game_Entry_Total 1001/7/S1///0/0/0/0", sport("田径", "3|2|1"));
-    server->answerFunction("APP_Get_Game_Entry_Total 1001/7////0/0/0",
-                           rows({"一区", "参赛队数", "运动员总数"}, {{"3", "2", "4"}}));
-    server->answerFunction("APP_Get_Game_Entry_Total 1001/7/团部///0/0/0",
-                           rows({"一区", "团部"}, {{"2", "3"}}));
-    server->answerFunction("APP_Get_Game_Entry_Total 1001/7/教练///0/0/0",
-                           rows({"一区", "教练"}, {{"1", "2"}}));
+    answerAthleteForm();
     window->BuildEntrySummary(QStringLiteral("1001"), 7, 0, false, false);
     EXPECT_EQ(
         document(),
@@ -149,6 +160,22 @@ TEST_F(EntrySummaryTest, RowsWhoseCountsFailedAreNamedAboveTheTable) {
                            "游泳：测试服务器拒绝了查询", "团部人数：测试服务器拒绝了查询",
                            "项目|一区|参赛队数|运动员总数|增加名额|领队|教练|其他",
                            "田径|3| | | | | | "}));
+}
+
+TEST_F(EntrySummaryTest, TheWorkbookShowsEveryRowUnderItsHeadingsAfterTheShortTotalsRow) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    answerAthleteForm();
+    window->BuildEntrySummary(QStringLiteral("1001"), 7, 0, false, false);
+    const QList<QTextTable *> tables = tablesOf(window->myRVE->rve->document());
+    ASSERT_EQ(tables.size(), 1);
+    window->SaveToExcel();
+    ASSERT_EQ(window->myRVE->ExportState(), report::output::ExportDone);
+    const arena::test::XlsSheet sheet = arena::test::readXlsSheet(window->myRVE->ExportFileName());
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    EXPECT_EQ(sheet.at(0, 0).text, printTitle());
+    // Under the caption, the table as the PDF shows it: headings, then each row in its columns.
+    reporttest::expectSheetShowsTable(sheet, 1, tables.first());
+    EXPECT_EQ(sheet.rows.size(), 1 + tables.first()->rows());
 }
 
 TEST_F(EntrySummaryTest, JudgeFormOfASourceGameAndAGameWithoutRecord) {

@@ -38,7 +38,8 @@ static void on_export_end(const char *name) {
 }
 
 static const char rows_json[] =
-    "[{\"name\":\"张三\",\"score\":\"9.50\"},{\"name\":\"李四\",\"score\":8.25}]";
+    "[{\"name\":\"张三\",\"idno\":\"110101201012151234\",\"score\":\"9.50\"},"
+    "{\"name\":\"李四\",\"idno\":\"11010120101215123X\",\"score\":8.25}]";
 
 static int scenario_window(void) {
     BIND(ReportVersion);
@@ -105,8 +106,9 @@ static int scenario_table(int excel) {
     pReportSetAfterWorkStart(on_work_start);
     pReportSetAfterWorkEnd(on_work_end);
     pReportSetAfterExportEnd(on_export_end);
-    (excel ? pStandardTableExcel : pStandardTablePDF)(rows_json, "name;score", "姓名;成绩", "80;60",
-                                                      "", "成绩表", "决赛", "", 0, 0, 30);
+    (excel ? pStandardTableExcel : pStandardTablePDF)(rows_json, "name;idno;score",
+                                                      "姓名;身份证号;成绩", "80;150;60", "",
+                                                      "成绩表", "决赛", "", 0, 0, 30);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "LibraryHost.h"
 #include "Oracles.h"
 #include "PdfText.h"
+#include "XlsSheet.h"
 
 #include "FailedAnswers.h"
 #include "FakeServer.h"
@@ -94,6 +95,21 @@ protected:
         const QString cells = workbookText(file);
         for (const char16_t *cell : {u"成绩表", u"姓名", u"张三", u"9.5", u"李四", u"8.25"})
             EXPECT_TRUE(cells.contains(QString::fromUtf16(cell))) << cells.toStdString();
+        // The identity numbers whole and as text, the results as numbers.
+        const arena::test::XlsSheet sheet = arena::test::readXlsSheet(file);
+        ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+        QStringList ids, scores;
+        for (int r = 0; r < sheet.rows.size(); ++r)
+            for (int c = 0; c < sheet.rows.at(r).size(); ++c) {
+                const arena::test::XlsCell &cell = sheet.at(r, c);
+                if (cell.kind == arena::test::XlsCell::Text && cell.text.startsWith("110101"))
+                    ids << cell.text;
+                if (cell.kind == arena::test::XlsCell::Number)
+                    scores << cell.shown();
+            }
+        EXPECT_EQ(ids, (QStringList{"110101201012151234", "11010120101215123X"}));
+        EXPECT_TRUE(scores.contains("9.5") && scores.contains("8.25"))
+            << scores.join(' ').toStdString();
     }
 
     void SetUp() override { ARENA_REQUIRE_ORACLE("pdftotext"); }

@@ -1,0 +1,49 @@
+#include "SheetNumbers.h"
+
+#include <QString>
+
+namespace report::output {
+
+namespace {
+
+constexpr int kMaxWholeDigits = 9;
+constexpr int kMaxDigits = 15; // what a double keeps of a decimal number
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The length of the run of digits at `from`.
+qsizetype digitsAt(QStringView text, qsizetype from) {
+    qsizetype end = from;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return end - from;
+}
+
+} // namespace
+
+std::optional<SheetNumber> sheetNumber(QStringView text) {
+    const qsizetype start = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype whole = digitsAt(text, start);
+    if (whole < 1 || whole > kMaxWholeDigits || (whole > 1 && text[start] == u'0'))
+        return std::nullopt;
+    qsizetype at = start + whole;
+    int decimals = 0;
+    if (at < text.size() && text[at] == u'.') {
+        decimals = int(digitsAt(text, at + 1));
+        if (decimals == 0)
+            return std::nullopt;
+        at += 1 + decimals;
+    }
+    if (at != text.size() || whole + decimals > kMaxDigits)
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toString().toDouble(&ok);
+    // "-0" and "-0.00" would show without their sign.
+    if (!ok || (value == 0 && start == 1))
+        return std::nullopt;
+    return SheetNumber{value, decimals};
+}
+
+} // namespace report::output

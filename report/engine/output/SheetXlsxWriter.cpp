@@ -1,0 +1,190 @@
+#include "SheetXlsxWriter.h"
+
+#include "ReportTable.h"
+#include "SheetNumbers.h"
+
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+
+namespace report::output {
+
+namespace {
+
+constexpr double kPointsPerInch = 72;
+// The longest text a cell holds.
+constexpr qsizetype kMaxCellText = 32767;
+constexpr int kDefaultColumnPixels = 64;
+constexpr double kLineHeight = 1.3; // of the font size, in points
+
+// The office program takes the rows' heights as written, so a row of several lines (line breaks,
+// or texts wrapped in narrow columns) gets the height of its tallest cell. The widths are
+// estimated: a Chinese character takes the font's size, others a little over half of it.
+double linesOf(const SheetCell &cell, const QList<int> &columnPixels) {
+    int pixels = -4; // the cell's padding
+    for (int c = cell.column; c < cell.column + cell.columnSpan; ++c)
+        pixels += c < columnPixels.size() && columnPixels.at(c) > 0 ? columnPixels.at(c)
+                                                                    : kDefaultColumnPixels;
+    const double em = cell.look.pointSize * 96 / kPointsPerInch;
+    double lines = 0;
+    for (const QString &line : cell.text.split(u'\n')) {
+        double width = 0;
+        for (const QChar ch : line)
+            width += ch.unicode() >= 0x2E80 ? em : em * 0.55;
+        lines += cell.look.wrap && pixels > 0 ? qMax(1.0, std::ceil(width / pixels)) : 1;
+    }
+    return lines;
+}
+
+// The height in points of each row that needs more than one line of the usual font; 0 leaves a
+// row at the workbook's own height.
+QList<double> rowHeights(const SheetModel &sheet) {
+    QList<double> heights;
+    for (const SheetCell &cell : sheet.cells) {
+        if (cell.rowSpan > 1)
+            continue; // its rows share it
+        const double lines = linesOf(cell, sheet.columnPixels);
+        if (lines <= 1 && cell.look.pointSize <= 11)
+            continue;
+        while (heights.size() <= cell.row)
+            heights.append(0);
+        heights[cell.row] = qMax(heights[cell.row], lines * cell.look.pointSize * kLineHeight + 3);
+    }
+    return heights;
+}
+
+// One format per look and shown decimals (-1 for text): the workbook keeps each once.
+class Formats {
+public:
+    explicit Formats(lxw_workbook *book) : m_book(book) {}
+
+    lxw_format *of(const SheetLook &look, int decimals) {
+        const auto key = std::make_tuple(look.bold, look.pointSize, int(look.align), look.borders,
+                                         look.filled, look.fill, look.wrap, decimals);
+        const auto found = m_formats.find(key);
+        if (found != m_formats.end())
+            return found->second;
+        lxw_format *format = make(look, decimals);
+        m_formats.emplace(key, format);
+        return format;
+    }
+
+private:
+    lxw_format *make(const SheetLook &look, int decimals) {
+        lxw_format *f = workbook_add_format(m_book);
+        format_set_font_name(f, "宋体");
+        format_set_font_size(f, look.pointSize);
+        if (look.bold)
+            format_set_bold(f);
+        format_set_align(f, look.align == SheetAlign::Centre  ? LXW_ALIGN_CENTER
+                            : look.align == SheetAlign::Right ? LXW_ALIGN_RIGHT
+                                                              : LXW_ALIGN_LEFT);
+        format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        if (look.wrap)
+            format_set_text_wrap(f);
+        if (look.borders & ReportBorder::Left)
+            format_set_left(f, LXW_BORDER_THIN);
+        if (look.borders & ReportBorder::Top)
+            format_set_top(f, LXW_BORDER_THIN);
+        if (look.borders & ReportBorder::Right)
+            format_set_right(f, LXW_BORDER_THIN);
+        if (look.borders & ReportBorder::Bottom)
+            format_set_bottom(f, LXW_BORDER_THIN);
+        if (look.filled)
+            format_set_bg_color(f, lxw_color_t(look.fill & 0xFFFFFF));
+        if (decimals < 0)
+            format_set_num_format(f, "@"); // typed over later, it stays text too
+        else if (decimals > 0)
+            format_set_num_format(f, ("0." + QByteArray(decimals, '0')).constData());
+        return f;
+    }
+
+    lxw_workbook *m_book;
+    std::map<std::tuple<bool, double, int, int, bool, QRgb, bool, int>, lxw_format *> m_formats;
+};
+
+class SheetWriter {
+public:
+    SheetWriter(lxw_workbook *book, lxw_worksheet *sheet) : m_sheet(sheet), m_formats(book) {}
+
+    void page(const SheetModel &model) {
+        if (model.landscape)
+            worksheet_set_landscape(m_sheet);
+        else
+            worksheet_set_portrait(m_sheet);
+        worksheet_set_margins(m_sheet, 40 / kPointsPerInch, 40 / kPointsPerInch,
+                              60 / kPointsPerInch, 60 / kPointsPerInch);
+        lxw_header_footer_options margin{};
+        margin.margin = 30 / kPointsPerInch;
+        note(worksheet_set_header_opt(m_sheet, "", &margin));
+        note(worksheet_set_footer_opt(m_sheet, "", &margin));
+        for (int c = 0; c < model.columnPixels.size(); ++c)
+            if (model.columnPixels.at(c) > 0)
+                note(worksheet_set_column_pixels(m_sheet, lxw_col_t(c), lxw_col_t(c),
+                                                 uint32_t(model.columnPixels.at(c)), nullptr));
+        const QList<double> heights = rowHeights(model);
+        for (int r = 0; r < heights.size(); ++r)
+            if (heights.at(r) > 0)
+                note(worksheet_set_row(m_sheet, lxw_row_t(r), heights.at(r), nullptr));
+    }
+
+    void cell(const SheetCell &cell) {
+        const QString text = cell.text.left(kMaxCellText);
+        const std::optional<SheetNumber> number = cell.textOnly ? std::nullopt : sheetNumber(text);
+        lxw_format *format = m_formats.of(cell.look, number ? number->decimals : -1);
+        const auto row = lxw_row_t(cell.row);
+        const auto column = lxw_col_t(cell.column);
+        if (cell.rowSpan > 1 || cell.columnSpan > 1)
+            note(worksheet_merge_range(m_sheet, row, column, lxw_row_t(cell.row + cell.rowSpan - 1),
+                                       lxw_col_t(cell.column + cell.columnSpan - 1), "", format));
+        if (number)
+            note(worksheet_write_number(m_sheet, row, column, number->value, format));
+        else if (!text.isEmpty())
+            note(worksheet_write_string(m_sheet, row, column, text.toUtf8().constData(), format));
+        else
+            note(worksheet_write_blank(m_sheet, row, column, format));
+    }
+
+    // The first error of the sheet's calls, if any.
+    std::optional<lxw_error> error() const { return m_error; }
+
+private:
+    void note(lxw_error result) {
+        if (result != LXW_NO_ERROR && !m_error)
+            m_error = result;
+    }
+
+    lxw_worksheet *m_sheet;
+    Formats m_formats;
+    std::optional<lxw_error> m_error;
+};
+
+} // namespace
+
+bool writeSheetXlsx(const SheetModel &sheet, const QString &fileName, QString *error) {
+    lxw_workbook *book = workbook_new(QFile::encodeName(fileName).constData());
+    lxw_worksheet *worksheet = book ? workbook_add_worksheet(book, nullptr) : nullptr;
+    if (!worksheet) {
+        if (book)
+            workbook_close(book);
+        *error = QStringLiteral("cannot start the workbook ") + fileName;
+        return false;
+    }
+    SheetWriter writer(book, worksheet);
+    writer.page(sheet);
+    for (const SheetCell &cell : sheet.cells)
+        writer.cell(cell);
+    const lxw_error closed = workbook_close(book);
+    const lxw_error failed = writer.error().value_or(closed);
+    if (failed == LXW_NO_ERROR)
+        return true;
+    *error = QStringLiteral("workbook not written: ") + QString::fromUtf8(lxw_strerror(failed));
+    return false;
+}
+
+} // namespace report::output
