@@ -245,7 +245,9 @@ TEST(PrintWriters, ATitleTooLongForAFileNameSavesOnEveryRoadUnderAShortenedName)
         }
         EXPECT_EQ(w.frame.PrnTitle(), title) << "the document keeps its whole title";
         if (qstricmp(c.suffix, "xls") == 0) {
-            EXPECT_TRUE(readText(file, true).contains(title)) << "the sheet's caption";
+            const platform::WorkbookOpen book = platform::openWorkbook(file);
+            ASSERT_EQ(book.code, 0) << book.reason.toStdString();
+            EXPECT_EQ(book.workbook->cellText(1, 1), title) << "the sheet's caption";
         } else if (qstricmp(c.suffix, "pdf") == 0) {
             EXPECT_EQ(pdfTitle(file), title) << "the document's title";
         }
