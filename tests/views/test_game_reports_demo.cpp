@@ -9,9 +9,6 @@
 #include "Oracles.h"
 #include "PdfText.h"
 
-#include <QFile>
-#include <QRegularExpression>
-
 namespace {
 
 using namespace viewstest;
@@ -20,31 +17,12 @@ using arena::test::pdfText;
 
 class GameReportsDemo : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        files = new QTemporaryDir;
-        demo = new arena::test::DemoSession;
-        if (!demo->start(files->path()))
-            return;
-        QFile source(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        QFile settings(files->filePath(QStringLiteral("deployment.ini")));
-        if (!source.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly))
-            return;
-        settings.write(QString::fromUtf8(source.readAll())
-                           .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
-                                    QStringLiteral("PlatformPort=") + demo->portText())
-                           .toUtf8());
-        settings.close();
-        qputenv("ARENADESK_DEPLOYMENT", settings.fileName().toUtf8());
-        started = true;
-    }
-    static void TearDownTestSuite() {
-        delete demo;
-        delete files;
-    }
+    static void SetUpTestSuite() { server.start(); }
+    static void TearDownTestSuite() { server.stop(); }
     void SetUp() override {
         ARENA_REQUIRE_ORACLE("pdftotext");
-        ASSERT_TRUE(started);
-        dm = demo->dataModule();
+        ASSERT_TRUE(server.started());
+        dm = server.session().dataModule();
         dm->ReportModuleFolder = QStringLiteral(ARENA_BIN_DIR);
         dm->DocumentsFolder = documents.path();
     }
@@ -63,9 +41,7 @@ protected:
         return documentText();
     }
 
-    static inline QTemporaryDir *files = nullptr;
-    static inline arena::test::DemoSession *demo = nullptr;
-    static inline bool started = false;
+    static inline arena::test::LibraryDemoServer server;
     QTemporaryDir documents;
     platform::ScriptedDialogs dialogs;
     RecordingOpener opener;
