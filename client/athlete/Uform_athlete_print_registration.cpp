@@ -81,8 +81,12 @@ void TFrmAthlete::mAthleteListClick(QObject *) {
 }
 
 void TFrmAthlete::printDeclarationSummary(int type) {
-    if (CurAthleteID.isEmpty() || cmbSport->currentIndex() < 0 || ListAthletes->count() == 0)
-        return;
+    // The summary covers the current athlete's unit and the chosen sport: a click without
+    // either says what is missing instead of doing nothing.
+    if (CurAthleteID.isEmpty() || ListAthletes->count() == 0)
+        return platform::Dialogs::instance().information(QStringLiteral("请先选择运动员！"));
+    if (cmbSport->currentIndex() < 0)
+        return platform::Dialogs::instance().information(QStringLiteral("请先选择注册项目！"));
     m_dm.Standard_Report_Athlete_Total(
         type, m_dm.OrgID, m_dm.EnrollYear, CurUnit, cmbSport->currentText(),
         registration::declarationCondition(m_dm.IsSchoolCoach, m_dm.OrgID, SchoolID));

@@ -98,9 +98,13 @@ TEST_F(RegistrationPrints, DeclarationSummariesNeedAthleteSportAndList) {
     form->CurAthleteID = "A1";
     form->CurUnit = "一区";
     dm->EnrollYear = "2026";
+    choose("MenuItem20");
+    EXPECT_TRUE(reports().isEmpty()) << "an empty list";
+    EXPECT_EQ(dialogs->messages(), QStringList{"请先选择运动员！"});
     listAthletes({"A1"});
     choose("MenuItem20");
     EXPECT_TRUE(reports().isEmpty()) << "no sport chosen";
+    EXPECT_EQ(dialogs->messages().mid(1), QStringList{"请先选择注册项目！"});
     form->cmbSport->setCurrentIndex(1);
     choose("MenuItem20");
     EXPECT_EQ(reports(), QStringList{"Standard_Report_Athlete_Total(102,O1,2026,一区,游泳, and "
@@ -115,6 +119,7 @@ TEST_F(RegistrationPrints, DeclarationSummariesNeedAthleteSportAndList) {
     form->CurAthleteID.clear();
     choose("MenuItem21");
     EXPECT_TRUE(reports().isEmpty()) << "no current athlete";
+    EXPECT_EQ(dialogs->messages().mid(2), QStringList{"请先选择运动员！"});
 }
 
 TEST_F(RegistrationPrints, RosterOfTheListedAthletesRunsItsQueryAndMakesAPdf) {

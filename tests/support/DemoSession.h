@@ -7,6 +7,11 @@
 #include "DevServerProcess.h"
 #include "shared/DeploymentSettings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include <memory>
 
 namespace arena::test {
@@ -43,11 +48,52 @@ public:
         return dm;
     }
 
+    // The built report library reads the deployment settings once, from the file that
+    // ARENADESK_DEPLOYMENT names: a copy of the development settings in `folder` with this server
+    // as the platform. False when the copy could not be written.
+    [[nodiscard]] bool pointReportLibraryHere(const QString &folder) const {
+        QFile source(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
+        QFile settings(QDir(folder).filePath(QStringLiteral("deployment.ini")));
+        if (!source.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly))
+            return false;
+        settings.write(QString::fromUtf8(source.readAll())
+                           .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
+                                    QStringLiteral("PlatformPort=") + portText())
+                           .toUtf8());
+        settings.close();
+        qputenv("ARENADESK_DEPLOYMENT", QFile::encodeName(settings.fileName()));
+        return true;
+    }
+
     int port() const { return m_server.port(); }
     QString portText() const { return m_server.portText(); }
 
 private:
     DevServerProcess m_server;
+};
+
+// One demo server for all the tests of a program that loads the built report library, which reads
+// its settings once: the suite's SetUpTestSuite starts it, its TearDownTestSuite ends it.
+class LibraryDemoServer {
+public:
+    void start() {
+        m_files = std::make_unique<QTemporaryDir>();
+        m_session = std::make_unique<DemoSession>();
+        m_started =
+            m_session->start(m_files->path()) && m_session->pointReportLibraryHere(m_files->path());
+    }
+    void stop() {
+        m_session.reset();
+        m_files.reset();
+        m_started = false;
+    }
+    bool started() const { return m_started; }
+    DemoSession &session() { return *m_session; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_files;
+    std::unique_ptr<DemoSession> m_session;
+    bool m_started = false;
 };
 
 // The session as the devserver's login answer leaves it for demo user `userId`.

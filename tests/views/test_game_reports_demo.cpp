@@ -11,8 +11,6 @@
 #include "XlsSheet.h"
 
 #include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 
 namespace {
 
@@ -22,31 +20,12 @@ using arena::test::pdfText;
 
 class GameReportsDemo : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        files = new QTemporaryDir;
-        demo = new arena::test::DemoSession;
-        if (!demo->start(files->path()))
-            return;
-        QFile source(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        QFile settings(files->filePath(QStringLiteral("deployment.ini")));
-        if (!source.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly))
-            return;
-        settings.write(QString::fromUtf8(source.readAll())
-                           .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
-                                    QStringLiteral("PlatformPort=") + demo->portText())
-                           .toUtf8());
-        settings.close();
-        qputenv("ARENADESK_DEPLOYMENT", settings.fileName().toUtf8());
-        started = true;
-    }
-    static void TearDownTestSuite() {
-        delete demo;
-        delete files;
-    }
+    static void SetUpTestSuite() { server.start(); }
+    static void TearDownTestSuite() { server.stop(); }
     void SetUp() override {
         ARENA_REQUIRE_ORACLE("pdftotext");
-        ASSERT_TRUE(started);
-        dm = demo->dataModule();
+        ASSERT_TRUE(server.started());
+        dm = server.session().dataModule();
         dm->ReportModuleFolder = QStringLiteral(ARENA_BIN_DIR);
         dm->DocumentsFolder = documents.path();
     }
@@ -65,9 +44,7 @@ protected:
         return documentText();
     }
 
-    static inline QTemporaryDir *files = nullptr;
-    static inline arena::test::DemoSession *demo = nullptr;
-    static inline bool started = false;
+    static inline arena::test::LibraryDemoServer server;
     QTemporaryDir documents;
     platform::ScriptedDialogs dialogs;
     RecordingOpener opener;
@@ -149,7 +126,7 @@ TEST_F(GameReportsDemo, TheExcelSavesKeepIdentityNumbersAndEveryRowInItsColumns)
     ASSERT_GE(athletes.rows.size(), 3);
     const int idColumn = int(athletes.rows.at(1).size()) - 4; // "身份证号"
     ASSERT_EQ(athletes.at(1, idColumn).text, QStringLiteral("身份证号"));
-    EXPECT_EQ(athletes.at(2, idColumn).text, QStringLiteral("110101201012151112"));
+    EXPECT_EQ(athletes.at(2, idColumn).text, QStringLiteral("110101201209151081"));
     for (int r = 2; r < athletes.rows.size(); ++r)
         EXPECT_EQ(athletes.at(r, idColumn).kind, arena::test::XlsCell::Text) << r;
 

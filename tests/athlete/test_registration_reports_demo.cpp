@@ -1,0 +1,466 @@
+// The registration reports of the demo logins through the whole program, against the built
+// devserver with the project's fixtures and the built report library, as scripts/run.sh runs
+// them: each login opens its page, chooses its record, triggers the report items and reads the
+// document back with pdftotext. A shown report is read from the report window, an exported one
+// from the file the program was asked to open. The library reads its deployment settings once,
+// so this program has its own process and one server for all its tests.
+
+#include "DemoSession.h"
+#include "Oracles.h"
+#include "RecordingOpener.h"
+#include "TwoLineList.h"
+
+#include "AppForms.h"
+#include "Datamodule.h"
+#include "Frmmainnew.h"
+#include "Uform_athlete.h"
+#include "Uform_staff.h"
+#include "Uform_total.h"
+#include "Ulogin.h"
+#include "platform/Dialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The PDF's text with its lines laid out as printed, so that a table row stays one line.
+QString layoutText(const QString &pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The printed line that holds `key`, blanks squeezed; empty when none does.
+QString lineOf(const QString &text, const QString &key) {
+    for (const QString &line : text.split(u'\n'))
+        if (line.contains(key))
+            return line.simplified();
+    return {};
+}
+
+// The whole numbers of the count table's line that begins with `label`.
+QList<int> numbersOf(const QString &text, const QString &label) {
+    QList<int> numbers;
+    for (const QString &raw : text.split(u'\n')) {
+        const QStringList cells = raw.simplified().split(u' ', Qt::SkipEmptyParts);
+        if (cells.size() < 2 || cells.first() != label)
+            continue;
+        for (qsizetype i = 1; i < cells.size(); ++i)
+            numbers << cells.at(i).toInt();
+        break;
+    }
+    return numbers;
+}
+
+// The first number of every row of a count table between its heading and its total line.
+int sumOfRows(const QString &text, const QString &firstColumn) {
+    int sum = 0;
+    bool inTable = false;
+    static const QRegularExpression row(QStringLiteral("^(\\S+)\\s+(\\d+)(\\s+\\d+)*$"));
+    for (const QString &raw : text.split(u'\n')) {
+        const QString line = raw.simplified();
+        if (line.startsWith(firstColumn + QLatin1Char(' ')))
+            inTable = true;
+        else if (line.startsWith(QStringLiteral("合计")))
+            inTable = false;
+        else if (const auto m = row.match(line); inTable && m.hasMatch())
+            sum += m.captured(2).toInt();
+    }
+    return sum;
+}
+
+// A report item and what its document shows: with `row`, the texts on the printed line that
+// holds it (a record's or an athlete's row), otherwise anywhere on the document.
+struct Item {
+    const char *name;
+    QStringList shown;
+    const char *row = nullptr;
+};
+
+class RegistrationReportsDemo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server.start(); }
+    static void TearDownTestSuite() { server.stop(); }
+    void SetUp() override {
+        ARENA_REQUIRE_ORACLE("pdftotext");
+        ASSERT_TRUE(server.started());
+        CreateApplicationForms(QStringLiteral(ARENA_BIN_DIR));
+        DM->DocumentsFolder = documents.path();
+    }
+    void TearDown() override { DestroyApplicationForms(); }
+
+    void logIn(const char *phone) {
+        LoginForm->edtuser->setEditText(QString::fromLatin1(phone));
+        LoginForm->edtpwd->setText(QStringLiteral("Arena2026"));
+        LoginForm->btnLoginClick();
+        ASSERT_TRUE(NewMainForm->isVisible()) << dialogs.messages().join('|').toStdString();
+    }
+    void press(const char *button) {
+        QPushButton *b = NewMainForm->Buttons.value(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+    }
+    // The athlete page of `button` with `athleteId` chosen from the list of a unit and sport.
+    void chooseAthlete(const char *button, const char *unit, const char *sport,
+                       const char *athleteId) {
+        press(button);
+        TFrmAthlete *f = FrmAthlete;
+        if (*unit) {
+            f->cmbUnit->setCurrentIndex(f->cmbUnit->findText(QString::fromUtf8(unit)));
+            f->cmbUnitClosePopup(f->cmbUnit);
+        }
+        f->cmbSport->setCurrentIndex(f->cmbSport->findText(QString::fromUtf8(sport)));
+        ASSERT_GE(f->cmbSport->currentIndex(), 0) << sport;
+        f->btnQueryClick(f->btnQuery);
+        for (int i = 0; i < f->ListAthletes->count(); ++i)
+            if (f->ListAthletes->Row(i)->DataValue(QStringLiteral("athleteid")) ==
+                QLatin1String(athleteId)) {
+                f->ListAthletes->setCurrentRow(i);
+                f->ListAthletesItemClick(f->ListAthletes, f->ListAthletes->Row(i));
+            }
+        ASSERT_EQ(f->CurAthleteID, QLatin1String(athleteId))
+            << dialogs.messages().join('|').toStdString();
+    }
+
+    static void *libraryExport(const char *name) {
+        void *library = ::dlopen(ARENA_BIN_DIR "/libDocsmith.so", RTLD_NOW | RTLD_NOLOAD);
+        return library ? ::dlsym(library, name) : nullptr;
+    }
+    // A one-line paper in the report window: what a shown report replaces.
+    void clearWindow() {
+        DM->ReportShowForm();
+        using Text = void (*)(const char *);
+        using Line = void (*)(const char *, int, int);
+        using Plain = void (*)();
+        if (auto paper = reinterpret_cast<Text>(libraryExport("InitNewPaper")))
+            paper("-");
+        if (auto line = reinterpret_cast<Line>(libraryExport("AddTextLineToPaper")))
+            line("NOTHING-SHOWN", 1, 0);
+        if (auto finish = reinterpret_cast<Plain>(libraryExport("FinishReport")))
+            finish();
+    }
+    // Triggers a menu item of `form` and reads the document it made: the file the program was
+    // asked to open, otherwise the report window's document.
+    QString document(QObject *form, const char *item) {
+        clearWindow();
+        opener.launched.clear();
+        QAction *action = form->findChild<QAction *>(QLatin1String(item));
+        if (!action)
+            return QStringLiteral("<no item %1>").arg(QLatin1String(item));
+        action->trigger();
+        if (!opener.files().isEmpty())
+            return layoutText(opener.files().constLast());
+        const QString pdf = documents.filePath(QStringLiteral("shown%1.pdf").arg(++shown));
+        using Save = void (*)(const char *);
+        if (auto save = reinterpret_cast<Save>(libraryExport("ReportSaveToPDFFile")))
+            save(QFile::encodeName(pdf).constData());
+        return layoutText(pdf);
+    }
+
+    void expectItems(QObject *form, const QList<Item> &items) {
+        for (const Item &item : items) {
+            const QString text = document(form, item.name);
+            const QString where = QString::fromLatin1(item.name);
+            for (const char *failure : {"NOTHING-SHOWN", "无法生成报表", "无查询数据", "失败"})
+                EXPECT_FALSE(text.contains(QString::fromUtf8(failure)))
+                    << where.toStdString() << ": " << text.toStdString();
+            const QString line = item.row ? lineOf(text, QString::fromUtf8(item.row)) : text;
+            for (const QString &value : item.shown)
+                EXPECT_TRUE(line.contains(value))
+                    << where.toStdString() << ": " << value.toStdString() << " in \""
+                    << line.toStdString() << "\"\n"
+                    << text.toStdString();
+        }
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    }
+
+    static inline arena::test::LibraryDemoServer server;
+    QTemporaryDir documents;
+    platform::ScriptedDialogs dialogs;
+    arena::test::RecordingOpener opener;
+    int shown = 0;
+};
+
+// One login's athlete page: the record it chooses and the items it triggers.
+struct AthletePage {
+    const char *phone, *button, *unit, *sport, *athlete;
+    QList<Item> items;
+};
+
+void PrintTo(const AthletePage &page, std::ostream *out) {
+    *out << page.phone;
+}
+
+class AthletePageReports : public RegistrationReportsDemo,
+                           public ::testing::WithParamInterface<AthletePage> {};
+
+// The papers and records of the chosen athlete and the declaration summaries of his unit and
+// sport, each value in the row of its athlete or record.
+TEST_P(AthletePageReports, PrintTheChosenAthletesPapersAndSummaries) {
+    const AthletePage &page = GetParam();
+    logIn(page.phone);
+    chooseAthlete(page.button, page.unit, page.sport, page.athlete);
+    expectItems(FrmAthlete, page.items);
+}
+
+// A registration number and a unit wrap in their narrow columns: the rows are found by the
+// values that print on one line.
+INSTANTIATE_TEST_SUITE_P(
+    DemoLogins, AthletePageReports,
+    ::testing::Values(
+        AthletePage{
+            "13800138000",
+            "btnAthleteManage",
+            "第一中学",
+            "游泳",
+            "A10002",
+            {{"MenuItem8", {"演示市体育局青少年运动员注册登记表", "李小红", "110101201108230026"}},
+             {"MenuItem10", {"李小红", "注册申报", "未申报", "已申报"}, "2026-02-18"},
+             {"MenuItem11", {"2026", "演示市第十届运动会", "女子青少年组"}, "100米蛙泳"},
+             {"MenuItem20", {"游泳", "女", "2011-03", "110101201108230026", "待审核"}, "李小红"}}},
+        AthletePage{
+            "13800138020",
+            "btnAthleteInfo",
+            "",
+            "田径",
+            "A10001",
+            {{"MenuItem12", {"2026", "演示市第十届运动会", "乙组", "男子", "5.86", "铜牌"}, "跳远"},
+             {"MenuItem21",
+              {"田径", "男", "2010-03", "110101201003150011", "审核通过"},
+              "张小明"}}},
+        AthletePage{"13800138031",
+                    "btnSchool_Athlete",
+                    "",
+                    "田径",
+                    "A10006",
+                    {{"MenuItem21",
+                      {"田径", "男", "2008-03", "110105200811110073", "★", "审核通过"},
+                      "赵一鸣"}}},
+        AthletePage{
+            "13800138030",
+            "btnSchool_Athlete",
+            "",
+            "游泳",
+            "A10007",
+            {{"MenuItem20", {"游泳", "女", "2009-03", "110105200902280086", "不合格"}, "孙悦"}}},
+        AthletePage{"13800138032",
+                    "btnSchool_Athlete",
+                    "",
+                    "田径",
+                    "A10006",
+                    {{"MenuItem39",
+                      {"演示市体育运动学校青少年运动员资料表", "赵一鸣", "一级运动员", "李秀兰"}},
+                     {"MenuItem40",
+                      {"演示市体育运动学校运动员进队/离队申请表", "赵一鸣", "演示区少体校"}}}},
+        AthletePage{
+            "13800138039",
+            "btnAthleteManage",
+            "东城区代表团",
+            "游泳",
+            "B20001",
+            {{"MenuItem8", {"演示市青少年体育中心青少年运动员注册登记表", "林子轩"}},
+             {"MenuItem10", {"林子轩", "注册审核", "已申报", "已注册"}, "2025-03-01"},
+             {"MenuItem11", {"2025", "演示市青少年游泳锦标赛", "男子甲组"}, "100米自由泳"},
+             {"MenuItem12", {"2025", "甲组", "男子", "1:02.35", "金牌"}, "100米自由泳"},
+             {"MenuItem20", {"游泳", "女", "2012-09", "110101201209030461", "待审核"}, "郭欣怡"},
+             {"MenuItem21",
+              {"游泳", "男", "2011-05", "110101201105120315", "☆", "审核通过"},
+              "林子轩"}}},
+        AthletePage{
+            "13800138040",
+            "btnAthleteInfo",
+            "",
+            "射击",
+            "G20001",
+            {{"MenuItem8", {"演示市射击运动管理中心青少年运动员注册登记表", "王射手"}},
+             {"MenuItem10", {"王射手", "注册审核", "已申报", "已注册"}, "2026-02-10"},
+             {"MenuItem12", {"2025", "青年组", "男子", "622.5", "银牌"}, "10米气步枪"},
+             {"MenuItem20", {"射击", "女", "2008-09", "110108200809030043", "待审核"}, "李神枪"},
+             {"MenuItem21",
+              {"射击", "男", "2007-05", "110108200705120036", "★", "审核通过"},
+              "王射手"}}}),
+    [](const ::testing::TestParamInfo<AthletePage> &info) {
+        return std::string("login") + info.param.phone;
+    });
+
+// An organisation's registrations as its statistics page exports them: the lists name its
+// athletes, and every count table's total is the number of athletes of its list and the sum of
+// its rows. A unit user's summaries hold his unit's declarations; the counts the whole year's.
+struct StatisticsPage {
+    const char *phone, *button;
+    QStringList qualified, firstDeclared, confirmDeclared, others;
+    int declared;
+};
+
+void PrintTo(const StatisticsPage &page, std::ostream *out) {
+    *out << page.phone;
+}
+
+class StatisticsPageReports : public RegistrationReportsDemo,
+                              public ::testing::WithParamInterface<StatisticsPage> {
+protected:
+    // The document of `item` names every athlete of `listed` and none of `absent` that is not
+    // listed too (two athletes may share a name).
+    void expectNames(const char *item, const QStringList &listed, const QStringList &absent) {
+        const QString text = document(FrmTotal, item);
+        for (const QString &name : listed)
+            EXPECT_TRUE(text.contains(name)) << item << ": " << name.toStdString() << "\n"
+                                             << text.toStdString();
+        for (const QString &name : absent) {
+            if (listed.contains(name))
+                continue;
+            EXPECT_FALSE(text.contains(name)) << item << ": " << name.toStdString() << "\n"
+                                              << text.toStdString();
+        }
+    }
+    // A count table's total, after checking that its rows add up to it.
+    int total(const char *item, const char *firstColumn) {
+        const QString text = document(FrmTotal, item);
+        const QList<int> totals = numbersOf(text, QStringLiteral("合计"));
+        if (totals.isEmpty()) {
+            ADD_FAILURE() << item << " has no total:\n" << text.toStdString();
+            return -1;
+        }
+        EXPECT_EQ(sumOfRows(text, QString::fromUtf8(firstColumn)), totals.first())
+            << item << "\n"
+            << text.toStdString();
+        return totals.first();
+    }
+};
+
+TEST_P(StatisticsPageReports, ListsNameTheOrganisationsAthletesAndCountsAddUp) {
+    const StatisticsPage &page = GetParam();
+    logIn(page.phone);
+    press(page.button);
+    const QStringList declared = page.firstDeclared + page.confirmDeclared;
+    expectNames("mListApproveOK", page.qualified, declared + page.others);
+    expectNames("MenuItem182", page.firstDeclared, page.confirmDeclared + page.others);
+    expectNames("MenuItem126", page.confirmDeclared, page.firstDeclared + page.others);
+    for (const char *item : {"MenuItem26", "MenuItem123", "MenuItem155"})
+        EXPECT_EQ(total(item, "单位"), page.qualified.size()) << item;
+    EXPECT_EQ(total("MenuItem29", "项目"), page.qualified.size());
+    EXPECT_EQ(total("MenuItem183", "单位"), page.declared);
+    EXPECT_EQ(total("MenuItem61", "项目"), page.declared);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoOrganisations, StatisticsPageReports,
+    ::testing::Values(StatisticsPage{"13800138000",
+                                     "btnAthleteQuery_Manage",
+                                     {"吴俊杰", "周晓彤", "张小明", "刘思雨", "陈博文", "钱思雨",
+                                      "赵一鸣"},
+                                     {"李小红", "王子涵", "孙悦", "赵一鸣", "孙浩然", "周子涵",
+                                      "郑雅琪", "冯诗涵", "褚梓萱"},
+                                     {"张小明", "刘思雨", "赵一鸣", "周晓彤", "钱思雨", "李欣怡",
+                                      "吴俊杰", "王宇航", "陈博文", "卫嘉豪"},
+                                     {"陈浩然", "林子轩", "王射手"},
+                                     19},
+                      StatisticsPage{"13800138039",
+                                     "btnAthleteQuery_Manage",
+                                     {"林子轩", "黄诗涵"},
+                                     {"郭欣怡", "吴宇航"},
+                                     {"林子轩", "黄诗涵"},
+                                     {"马俊杰", "徐梓萱", "张小明", "王射手"},
+                                     4},
+                      StatisticsPage{"13800138040",
+                                     "btnAthleteQuery",
+                                     {"王射手", "赵靶心"},
+                                     {"李神枪"},
+                                     {"王射手"},
+                                     {"陈瞄准", "张小明", "林子轩"},
+                                     3}),
+    [](const ::testing::TestParamInfo<StatisticsPage> &info) {
+        return std::string("login") + info.param.phone;
+    });
+
+// The coach and judge statistics of the staff pages: the lists of declared and of registered
+// coaches and judges, and count tables whose totals are those lists' lengths.
+struct StaffStatistics {
+    const char *phone;
+    QStringList coachesDeclared, coachesRegistered, judgesDeclared, judgesRegistered;
+};
+
+void PrintTo(const StaffStatistics &org, std::ostream *out) {
+    *out << org.phone;
+}
+
+class StaffStatisticsReports : public RegistrationReportsDemo,
+                               public ::testing::WithParamInterface<StaffStatistics> {
+protected:
+    void expectList(const char *item, const QStringList &names) {
+        const QString text = document(FrmStaff, item);
+        for (const QString &name : names)
+            EXPECT_TRUE(text.contains(name)) << item << ": " << name.toStdString() << "\n"
+                                             << text.toStdString();
+        if (names.isEmpty()) { // nobody yet: the list says so
+            EXPECT_TRUE(text.contains(QStringLiteral("无查询数据"))) << item << text.toStdString();
+        }
+    }
+    void expectTotal(const char *item, qsizetype count) {
+        const QString text = document(FrmStaff, item);
+        const QList<int> totals = numbersOf(text, QStringLiteral("合计"));
+        ASSERT_FALSE(totals.isEmpty()) << item << "\n" << text.toStdString();
+        EXPECT_EQ(totals.first(), count) << item << "\n" << text.toStdString();
+        EXPECT_EQ(sumOfRows(text, QStringLiteral("单位")), totals.first()) << item << "\n"
+                                                                           << text.toStdString();
+    }
+};
+
+TEST_P(StaffStatisticsReports, ListsAndCountsOfTheOrganisationsCoachesAndJudges) {
+    const StaffStatistics &org = GetParam();
+    logIn(org.phone);
+    press("btnCoach_Info");
+    expectList("mCoachListSport", org.coachesDeclared);
+    expectList("mCoachListUnit", org.coachesRegistered);
+    expectTotal("mCoachTotalList1", org.coachesDeclared.size());
+    expectTotal("mCoachTotalList2", org.coachesRegistered.size());
+    press("btnJudge_Info");
+    expectList("mListJudge_Sport", org.judgesDeclared);
+    expectList("mListJudge_Unit", org.judgesRegistered);
+    expectTotal("MenuItem37", org.judgesDeclared.size());
+    expectTotal("MenuItem40", org.judgesRegistered.size());
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoOrganisations, StaffStatisticsReports,
+    ::testing::Values(StaffStatistics{"13800138000",
+                                      {"王建国", "赵丽", "陈志强", "刘芳", "孙立新", "马晓燕",
+                                       "何俊"},
+                                      {"陈志强", "孙立新", "马晓燕"},
+                                      {"王裁判", "黄志明", "林静", "吴刚"},
+                                      {"王裁判", "吴刚"}},
+                      StaffStatistics{"13800138039", {"宋志远", "韩雪"}, {"宋志远"}, {"曹敏"}, {}},
+                      StaffStatistics{"13800138040", {"马振国"}, {}, {"冯立"}, {}}),
+    [](const ::testing::TestParamInfo<StaffStatistics> &info) {
+        return std::string("login") + info.param.phone;
+    });
+
+// The administrator's verification log of a game: his staff record carries his user power,
+// which the log needs to let him read it.
+TEST_F(RegistrationReportsDemo, TheAdministratorReadsAGamesVerificationLog) {
+    logIn("13800138000");
+    opener.launched.clear();
+    DM->Standard_PDF_Game(21, DM->OrgID, 7, QStringLiteral("2"), 0, false);
+    ASSERT_EQ(opener.files().size(), 1) << dialogs.messages().join('|').toStdString();
+    const QString text = layoutText(opener.files().constFirst());
+    EXPECT_TRUE(text.contains(QStringLiteral("演示市第十届运动会运动员参赛资格验证记录")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("权限"))) << text.toStdString();
+}
+
+} // namespace
