@@ -7,6 +7,10 @@
 #include "DevServerProcess.h"
 #include "shared/DeploymentSettings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <memory>
 
 namespace arena::test {
@@ -31,6 +35,24 @@ public:
         DeploymentSettings::clearOverridesForTests();
         DeploymentSettings::reloadForTests(settings);
         DeploymentSettings::setOverrideForTests("PlatformPort", m_server.portText());
+        return true;
+    }
+
+    // start(), and the report library's deployment settings (read once a process, at its first
+    // use) in a copy that names this server as the platform, written to `files`.
+    [[nodiscard]] bool startForReportLibrary(const QString &files) {
+        if (!start(files))
+            return false;
+        QFile source(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
+        QFile settings(QDir(files).filePath(QStringLiteral("deployment.ini")));
+        if (!source.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly))
+            return false;
+        settings.write(QString::fromUtf8(source.readAll())
+                           .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
+                                    QStringLiteral("PlatformPort=") + portText())
+                           .toUtf8());
+        settings.close();
+        qputenv("ARENADESK_DEPLOYMENT", settings.fileName().toUtf8());
         return true;
     }
 

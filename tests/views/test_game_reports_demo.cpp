@@ -5,12 +5,8 @@
 
 #include "ViewsFixture.h"
 
-#include "DemoSession.h"
-#include "Oracles.h"
 #include "PdfText.h"
-
-#include <QFile>
-#include <QRegularExpression>
+#include "ReportLibraryDemo.h"
 
 namespace {
 
@@ -18,37 +14,14 @@ using namespace viewstest;
 
 using arena::test::pdfText;
 
-class GameReportsDemo : public ::testing::Test {
+class GameReportsDemo : public arena::test::ReportLibraryDemo {
 protected:
-    static void SetUpTestSuite() {
-        files = new QTemporaryDir;
-        demo = new arena::test::DemoSession;
-        if (!demo->start(files->path()))
-            return;
-        QFile source(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        QFile settings(files->filePath(QStringLiteral("deployment.ini")));
-        if (!source.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly))
-            return;
-        settings.write(QString::fromUtf8(source.readAll())
-                           .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
-                                    QStringLiteral("PlatformPort=") + demo->portText())
-                           .toUtf8());
-        settings.close();
-        qputenv("ARENADESK_DEPLOYMENT", settings.fileName().toUtf8());
-        started = true;
-    }
-    static void TearDownTestSuite() {
-        delete demo;
-        delete files;
-    }
     void SetUp() override {
-        ARENA_REQUIRE_ORACLE("pdftotext");
-        ASSERT_TRUE(started);
-        dm = demo->dataModule();
-        dm->ReportModuleFolder = QStringLiteral(ARENA_BIN_DIR);
+        ReportLibraryDemo::SetUp();
+        if (setUpStopped())
+            return;
         dm->DocumentsFolder = documents.path();
     }
-    void TearDown() override { dm.reset(); }
 
     // The text of the document that the library made, or what went wrong.
     QString documentText() {
@@ -63,13 +36,9 @@ protected:
         return documentText();
     }
 
-    static inline QTemporaryDir *files = nullptr;
-    static inline arena::test::DemoSession *demo = nullptr;
-    static inline bool started = false;
     QTemporaryDir documents;
     platform::ScriptedDialogs dialogs;
     RecordingOpener opener;
-    std::unique_ptr<TDM> dm;
 };
 
 TEST_F(GameReportsDemo, TheDeclaringUnitPrintsTheEntryFormOfItsSport) {
