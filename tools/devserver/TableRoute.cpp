@@ -103,40 +103,48 @@ bool readNests(const rapidjson::Value &v, SelectSpec &spec, std::string &error) 
     return true;
 }
 
+// A list member of a select: absent is fine; a bad item answers with the shape, or with the
+// unknown member that `item` names.
+template <typename ReadItem>
+bool readList(const rapidjson::Value &v, const char *name, const char *shape, std::string &error,
+              ReadItem item) {
+    if (!v.HasMember(name))
+        return true;
+    error = shape;
+    if (!v[name].IsArray())
+        return false;
+    for (const auto &entry : v[name].GetArray())
+        if (!entry.IsObject() || !item(entry))
+            return false;
+    return true;
+}
+
 // "join": [{"from": table, "where": {...}, "fields": {"As": "field"}}, ...]
 bool readJoins(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
-    if (!v.HasMember("join"))
-        return true;
-    error = "\"join\" is a list of {\"from\": table, \"where\": {...}, \"fields\": {\"as\": "
-            "\"field\"}}";
-    if (!v["join"].IsArray())
-        return false;
-    for (const auto &j : v["join"].GetArray()) {
-        SelectSpec::Join &join = spec.joins.emplace_back();
-        if (!j.IsObject() || !j.HasMember("from") || !j["from"].IsString() ||
-            !j.HasMember("fields") ||
-            !onlyKnownMembers(j, {"from", "where", "contains", "in", "fields"}, "a join", error) ||
-            !readFilter(j, join.filter, error) || !readPairs(j, "fields", join.fields))
-            return false;
-        join.from = j["from"].GetString();
-    }
-    return true;
+    return readList(v, "join",
+                    "\"join\" is a list of {\"from\": table, \"where\": {...}, \"fields\": "
+                    "{\"as\": \"field\"}}",
+                    error, [&](const rapidjson::Value &j) {
+                        SelectSpec::Join &join = spec.joins.emplace_back();
+                        if (!j.HasMember("from") || !j["from"].IsString() || !j.HasMember("fields"))
+                            return false;
+                        join.from = j["from"].GetString();
+                        return onlyKnownMembers(j, {"from", "where", "contains", "in", "fields"},
+                                                "a join", error) &&
+                               readFilter(j, join.filter, error) &&
+                               readPairs(j, "fields", join.fields);
+                    });
 }
 
 // "compute": [{"when": {...}, "set": {"Name": "template"}}, ...]
 bool readComputes(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
-    if (!v.HasMember("compute"))
-        return true;
-    error = "\"compute\" is a list of {\"when\": {...}, \"set\": {...}}";
-    if (!v["compute"].IsArray())
-        return false;
-    for (const auto &c : v["compute"].GetArray()) {
-        SelectSpec::Compute &compute = spec.computes.emplace_back();
-        if (!c.IsObject() || !onlyKnownMembers(c, {"when", "set"}, "a compute", error) ||
-            !readPairs(c, "when", compute.when) || !readValues(c, "set", compute.set))
-            return false;
-    }
-    return true;
+    return readList(v, "compute", "\"compute\" is a list of {\"when\": {...}, \"set\": {...}}",
+                    error, [&](const rapidjson::Value &c) {
+                        SelectSpec::Compute &compute = spec.computes.emplace_back();
+                        return onlyKnownMembers(c, {"when", "set"}, "a compute", error) &&
+                               readPairs(c, "when", compute.when) &&
+                               readValues(c, "set", compute.set);
+                    });
 }
 
 // "group": {"by": ["Unit", "Sport"], "count": "Num"}
@@ -155,21 +163,14 @@ bool readGroup(const rapidjson::Value &v, SelectSpec &spec, std::string &error) 
 
 // "union": [{"from": table, ...}, ...], selects without fields, order or nests of their own.
 bool readUnions(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
-    if (!v.HasMember("union"))
-        return true;
-    if (!v["union"].IsArray()) {
-        error = "\"union\" is a list of selects";
-        return false;
-    }
-    for (const auto &u : v["union"].GetArray()) {
-        if (!u.IsObject() ||
-            !onlyKnownMembers(
-                u, {"from", "where", "contains", "in", "optional", "join", "compute", "group"},
-                "a union's select", error) ||
-            !readSelect(u, spec.unions.emplace_back(), error))
-            return false;
-    }
-    return true;
+    return readList(v, "union", "\"union\" is a list of selects", error,
+                    [&](const rapidjson::Value &u) {
+                        return onlyKnownMembers(u,
+                                                {"from", "where", "contains", "in", "optional",
+                                                 "join", "compute", "group"},
+                                                "a union's select", error) &&
+                               readSelect(u, spec.unions.emplace_back(), error);
+                    });
 }
 
 bool readSelect(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
