@@ -234,6 +234,8 @@ QMenu *TFrmStaff::buildReportMenu(ReportMenu kind) {
         action->setData(item.type);
         if (item.action != ReportAction::None)
             connect(action, &QAction::triggered, this, [this, item] { reportItemClick(item); });
+        else if (item.caption)
+            action->setEnabled(false); // no report of the platform prints it: shown greyed
     }
     return menu;
 }

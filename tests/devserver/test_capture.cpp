@@ -120,3 +120,100 @@ TEST(NamedRegex, NamesFollowTheirGroupsPastOtherParentheses) {
 }
 
 } // namespace
+
+namespace {
+
+// The statements of a report: a list of ids, a joined table, columns made from the row, a
+// union of two tables and a filter on what the joins made.
+constexpr const char *kReportRoutes = R"json({"routes":[
+    {"match":{"sqltype":"0"},"contains":{"sqlstr":"from Info_Staff a where"},
+     "capture":{"sqlstr":"a\\.Staffid in \\((?<ids>[^)]*)\\)"},
+     "select":{"from":"staff","in":{"staffid":"${cap.ids}"},
+               "join":[{"from":"scores","where":{"staffid":"${row.staffid}"},
+                        "fields":{"Score":"total"}}],
+               "compute":[{"set":{"birthMonth":"${left:7:row.birthday}","Remark":"未申报"}},
+                          {"when":{"status":"4"},"set":{"Remark":"注册成功"}},
+                          {"when":{"Score":""},"set":{"Score":"0"}}],
+               "order":["-Score","name"],"fields":"${body.titles}"},
+     "answer":{}},
+    {"match":{"sqltype":"0"},"contains":{"sqlstr":"from Info_Staff_Union"},
+     "capture":{"sqlstr":"Unit='(?<unit>[^']*)'"},
+     "select":{"from":"staff","where":{"Unit":"${cap.unit}","Type":"${cap.unit}"},
+               "join":[{"from":"units","where":{"unitid":"${row.unitid}"},"fields":{"Unit":"name"}}],
+               "compute":[{"set":{"Type":"${row.Unit}"}}],
+               "union":[{"from":"guests","where":{"Unit":"${cap.unit}"}}],
+               "order":["name"],"fields":["name","Unit"]},
+     "answer":{}},
+    {"match":{"sqltype":"0"},"contains":{"sqlstr":"count(*) as Num from Info_Staff"},
+     "select":{"from":"staff","compute":[{"set":{"pos":"1"}}],
+               "group":{"by":["unitid","status"],"count":"Num"},
+               "union":[{"from":"staff","compute":[{"set":{"unitid":"总计","pos":"0"}}],
+                         "group":{"by":["status"],"count":"Num"}}],
+               "order":["pos","unitid","status"],"fields":["unitid","status","Num"]},
+     "answer":{}}]})json";
+
+class SqlReportTest : public SqlCaptureTest {
+protected:
+    void SetUp() override {
+        devtest::FixtureFolder::SetUp();
+        write("tables.staff.json", R"({"tables":{
+            "staff":[{"staffid":"S1","name":"李教练","birthday":"1985-03-12","status":"4","unitid":"U1"},
+                     {"staffid":"O'B","name":"王建国","birthday":"1979-08-15","status":"2","unitid":"U2"},
+                     {"staffid":"S3","name":"赵丽","birthday":"1990-06-21","status":"4","unitid":"U1"}],
+            "scores":[{"staffid":"O'B","total":"26"}],
+            "units":[{"unitid":"U1","name":"一区"},{"unitid":"U2","name":"二区"}],
+            "guests":[{"name":"客队教练","Unit":"一区"}]}})");
+        write("APP_Open_Sql.reports.json", kReportRoutes);
+    }
+};
+
+TEST_F(SqlReportTest, ListsJoinsComputedColumnsAndUnionsAreServedFromTheTables) {
+    const auto set = loaded();
+    EXPECT_EQ(rows(set, query("name;birthmonth;score;remark",
+                              "select a.* from Info_Staff a where a.Staffid in ('S1', 'O''B')")),
+              R"([{"name":"王建国","birthmonth":"1979-08","score":"26","remark":"未申报"},)"
+              R"({"name":"李教练","birthmonth":"1985-03","score":"0","remark":"注册成功"}])");
+    EXPECT_EQ(rows(set, query("name", "select * from Info_Staff a where a.Staffid in ('S9')")),
+              "[]");
+    // Counted by unit and status, with the totals of each status first.
+    EXPECT_EQ(
+        rows(set, query("", "select count(*) as Num from Info_Staff group by Unit")),
+        R"([{"unitid":"总计","status":"2","Num":"1"},{"unitid":"总计","status":"4","Num":"2"},)"
+        R"({"unitid":"U1","status":"4","Num":"2"},{"unitid":"U2","status":"2","Num":"1"}])");
+    // The filter sees the unit the join gave; the union adds the guests of that unit.
+    EXPECT_EQ(rows(set, query("", "select * from Info_Staff_Union where Unit='一区'")),
+              R"([{"name":"客队教练","Unit":"一区"},{"name":"李教练","Unit":"一区"},)"
+              R"({"name":"赵丽","Unit":"一区"}])");
+}
+
+TEST_F(SqlReportTest, BadReportSelectsAreNamedWithTheReason) {
+    const struct {
+        const char *content, *reason;
+    } cases[] = {
+        {R"({"routes":[{"select":{"from":"staff","join":[{"from":"units"}]},"answer":{}}]})",
+         "\"join\" is a list"},
+        {R"({"routes":[{"select":{"from":"staff","join":[{"from":"nosuch","fields":{}}]},"answer":{}}]})",
+         "\"nosuch\""},
+        {R"({"routes":[{"select":{"from":"staff","compute":[{"if":{}}]},"answer":{}}]})",
+         "unknown member \"if\""},
+        {R"({"routes":[{"select":{"from":"staff","compute":[{"set":{"a":"${left:x:row.a}"}}]},"answer":{}}]})",
+         "${left:x:row.a}"},
+        {R"({"routes":[{"select":{"from":"staff","union":[{"from":"guests","fields":[]}]},"answer":{}}]})",
+         "unknown member \"fields\""},
+        {R"({"routes":[{"select":{"from":"staff","group":{"by":["a"]}},"answer":{}}]})",
+         "\"group\" is"},
+    };
+    for (const auto &c : cases) {
+        write("APP_Open_Sql.bad.json", c.content);
+        const std::string error = loadError();
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.content << " -> " << error;
+    }
+}
+
+TEST(SqlValueList, QuotedTextsAndNumbersAsAStatementWritesThem) {
+    EXPECT_EQ(devserver::sqlValueList("'a', 'b''c',12 ,''"),
+              (std::vector<std::string>{"a", "b'c", "12", ""}));
+    EXPECT_TRUE(devserver::sqlValueList("  ").empty());
+}
+
+} // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
 
 using FixtureSetTest = devtest::FixtureFolder;
@@ -76,6 +78,52 @@ TEST_F(FixtureSetTest, AnswerDefaultsPlaceholdersAndTokens) {
     auto time = request("APP_Get_Time", "", -1);
     time.suffix = {"127.0.0.1|WIN32", "u", "yyyy"};
     EXPECT_EQ(set.answer(time, self)->dataJson, R"({"datetimestr":")" + year + "\"}");
+}
+
+// Local noon of a day, so that the shift never meets a change of summer time.
+std::chrono::system_clock::time_point noonOf(int year, int month, int day) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&t));
+}
+
+TEST(ServerTime, DaysAndMonthsAwayKeepTheTimeAndEndAtTheMonthsLastDay) {
+    const struct {
+        int y, m, d, amount;
+        char unit;
+        const char *shifted;
+    } cases[] = {
+        {2026, 1, 1, -1, 'd', "2025-12-31 12:00"},  {2026, 3, 1, -1, 'd', "2026-02-28 12:00"},
+        {2026, 3, 31, -1, 'm', "2026-02-28 12:00"}, {2024, 3, 31, -1, 'm', "2024-02-29 12:00"},
+        {2026, 1, 15, -1, 'm', "2025-12-15 12:00"}, {2026, 12, 19, 2, 'm', "2027-02-19 12:00"},
+        {2026, 12, 19, 0, 'd', "2026-12-19 12:00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(devserver::formatServerTime(
+                      "yyyy-mm-dd hh:nn",
+                      devserver::shiftedTime(noonOf(c.y, c.m, c.d), c.amount, c.unit)),
+                  c.shifted)
+            << c.y << "-" << c.m << "-" << c.d << " " << c.amount << c.unit;
+}
+
+TEST_F(FixtureSetTest, PlaceholdersGiveOtherDaysAndTheStartOfAText) {
+    write("Interface_Days.json", R"({"routes":[{"answer":{"Data":[{
+        "yesterday":"${now:-1d:yyyy-mm-dd}","lastmonth":"${now:-1m:yyyy-mm}",
+        "first":"${left:2:body.name}","all":"${left:20:body.name}"}]}}]})");
+    const auto set = loaded();
+    const auto answer = set.answer(request("Interface_Days", R"({"name":"李教练员"})", 0), self);
+    ASSERT_TRUE(answer);
+    const auto now = std::chrono::system_clock::now();
+    const auto shown = [&](int amount, char unit, const char *format) {
+        return devserver::formatServerTime(format, devserver::shiftedTime(now, amount, unit));
+    };
+    EXPECT_EQ(answer->dataJson, R"([{"yesterday":")" + shown(-1, 'd', "yyyy-mm-dd") +
+                                    R"(","lastmonth":")" + shown(-1, 'm', "yyyy-mm") +
+                                    R"(","first":"李教","all":"李教练员"}])");
 }
 
 TEST_F(FixtureSetTest, BadFilesAreRefusedWithTheirName) {

@@ -96,6 +96,14 @@ TEST_F(StaffReportsPage, PersonalReportsAskForTheShownPerson) {
         EXPECT_EQ(reports(), c.call ? QStringList{c.call} : QStringList()) << c.item;
     }
     EXPECT_TRUE(dialogs->messages().isEmpty());
+    // The two items without a report show greyed instead of doing nothing when clicked.
+    for (const char *item : {"mCoachAwardList", "mCoachExamine"}) {
+        const QAction *action = form->findChild<QAction *>(QLatin1String(item));
+        ASSERT_NE(action, nullptr) << item;
+        EXPECT_TRUE(action->isVisible()) << item;
+        EXPECT_FALSE(action->isEnabled()) << item;
+    }
+    EXPECT_TRUE(form->findChild<QAction *>("mCoachPaper")->isEnabled());
 }
 
 // On the officiating-record page a right click on a person's row prints for that person: the

@@ -39,6 +39,12 @@ public:
         return true;
     }
 
+    // start(), and the report library's deployment settings (read once a process, at its first
+    // use) in a copy that names this server as the platform, written to `files`.
+    [[nodiscard]] bool startForReportLibrary(const QString &files) {
+        return start(files) && pointReportLibraryHere(files);
+    }
+
     // A data module on this server for the demo organisation, before anyone logs in.
     std::unique_ptr<TDM> dataModule() const {
         auto dm = std::make_unique<TDM>();
@@ -79,8 +85,7 @@ public:
     void start() {
         m_files = std::make_unique<QTemporaryDir>();
         m_session = std::make_unique<DemoSession>();
-        m_started =
-            m_session->start(m_files->path()) && m_session->pointReportLibraryHere(m_files->path());
+        m_started = m_session->startForReportLibrary(m_files->path());
     }
     void stop() {
         m_session.reset();

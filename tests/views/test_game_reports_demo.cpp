@@ -5,9 +5,8 @@
 
 #include "ViewsFixture.h"
 
-#include "DemoSession.h"
-#include "Oracles.h"
 #include "PdfText.h"
+#include "ReportLibraryDemo.h"
 #include "XlsSheet.h"
 
 #include <QDir>
@@ -18,18 +17,14 @@ using namespace viewstest;
 
 using arena::test::pdfText;
 
-class GameReportsDemo : public ::testing::Test {
+class GameReportsDemo : public arena::test::ReportLibraryDemo {
 protected:
-    static void SetUpTestSuite() { server.start(); }
-    static void TearDownTestSuite() { server.stop(); }
     void SetUp() override {
-        ARENA_REQUIRE_ORACLE("pdftotext");
-        ASSERT_TRUE(server.started());
-        dm = server.session().dataModule();
-        dm->ReportModuleFolder = QStringLiteral(ARENA_BIN_DIR);
+        ReportLibraryDemo::SetUp();
+        if (setUpStopped())
+            return;
         dm->DocumentsFolder = documents.path();
     }
-    void TearDown() override { dm.reset(); }
 
     // The text of the document that the library made, or what went wrong.
     QString documentText() {
@@ -44,11 +39,9 @@ protected:
         return documentText();
     }
 
-    static inline arena::test::LibraryDemoServer server;
     QTemporaryDir documents;
     platform::ScriptedDialogs dialogs;
     RecordingOpener opener;
-    std::unique_ptr<TDM> dm;
 };
 
 TEST_F(GameReportsDemo, TheDeclaringUnitPrintsTheEntryFormOfItsSport) {

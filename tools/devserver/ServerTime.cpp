@@ -1,5 +1,6 @@
 #include "ServerTime.h"
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 
@@ -11,7 +12,31 @@ std::string number(int value, size_t width) {
     return text.size() < width ? std::string(width - text.size(), '0') + text : text;
 }
 
+int daysInMonth(int year, int month) { // month 0 to 11
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 1 && leap ? 29 : kDays[month];
+}
+
 } // namespace
+
+std::chrono::system_clock::time_point shiftedTime(std::chrono::system_clock::time_point when,
+                                                  int amount, char unit) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm t{};
+    localtime_r(&seconds, &t);
+    if (unit == 'm') {
+        const int months = t.tm_year * 12 + t.tm_mon + amount;
+        t.tm_year = months / 12;
+        t.tm_mon = months % 12;
+        t.tm_mday = std::min(t.tm_mday, daysInMonth(t.tm_year + 1900, t.tm_mon));
+    } else {
+        t.tm_mday += amount;
+    }
+    t.tm_isdst = -1; // the clock of that day, summer time or not
+    const auto rest = when - std::chrono::system_clock::from_time_t(seconds);
+    return std::chrono::system_clock::from_time_t(std::mktime(&t)) + rest;
+}
 
 std::string formatServerTime(const std::string &format,
                              std::chrono::system_clock::time_point when) {

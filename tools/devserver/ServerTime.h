@@ -9,4 +9,9 @@ namespace devserver {
 // n/nn minute, s/ss second, zzz milliseconds; text in quotes and every other sign as written.
 std::string formatServerTime(const std::string &format, std::chrono::system_clock::time_point when);
 
+// The same local time `amount` days (unit 'd') or months (unit 'm') away; a day the month does
+// not have becomes its last day (31 March less one month is 28 or 29 February).
+std::chrono::system_clock::time_point shiftedTime(std::chrono::system_clock::time_point when,
+                                                  int amount, char unit);
+
 } // namespace devserver

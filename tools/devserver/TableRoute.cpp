@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace devserver {
 namespace {
@@ -27,9 +28,10 @@ bool readOptional(const rapidjson::Value &object, FilterSpec &filter) {
 }
 
 bool readFilter(const rapidjson::Value &object, FilterSpec &filter, std::string &error) {
-    if (readPairs(object, "where", filter.where) && readPairs(object, "contains", filter.contains))
+    if (readPairs(object, "where", filter.where) &&
+        readPairs(object, "contains", filter.contains) && readPairs(object, "in", filter.in))
         return true;
-    error = "\"where\" and \"contains\" are objects";
+    error = "\"where\", \"contains\" and \"in\" are objects";
     return false;
 }
 
@@ -101,14 +103,88 @@ bool readNests(const rapidjson::Value &v, SelectSpec &spec, std::string &error) 
     return true;
 }
 
+// A list member of a select: absent is fine; a bad item answers with the shape, or with the
+// unknown member that `item` names.
+template <typename ReadItem>
+bool readList(const rapidjson::Value &v, const char *name, const char *shape, std::string &error,
+              ReadItem item) {
+    if (!v.HasMember(name))
+        return true;
+    error = shape;
+    if (!v[name].IsArray())
+        return false;
+    for (const auto &entry : v[name].GetArray())
+        if (!entry.IsObject() || !item(entry))
+            return false;
+    return true;
+}
+
+// "join": [{"from": table, "where": {...}, "fields": {"As": "field"}}, ...]
+bool readJoins(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
+    return readList(v, "join",
+                    "\"join\" is a list of {\"from\": table, \"where\": {...}, \"fields\": "
+                    "{\"as\": \"field\"}}",
+                    error, [&](const rapidjson::Value &j) {
+                        SelectSpec::Join &join = spec.joins.emplace_back();
+                        if (!j.HasMember("from") || !j["from"].IsString() || !j.HasMember("fields"))
+                            return false;
+                        join.from = j["from"].GetString();
+                        return onlyKnownMembers(j, {"from", "where", "contains", "in", "fields"},
+                                                "a join", error) &&
+                               readFilter(j, join.filter, error) &&
+                               readPairs(j, "fields", join.fields);
+                    });
+}
+
+// "compute": [{"when": {...}, "set": {"Name": "template"}}, ...]
+bool readComputes(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
+    return readList(v, "compute", "\"compute\" is a list of {\"when\": {...}, \"set\": {...}}",
+                    error, [&](const rapidjson::Value &c) {
+                        SelectSpec::Compute &compute = spec.computes.emplace_back();
+                        return onlyKnownMembers(c, {"when", "set"}, "a compute", error) &&
+                               readPairs(c, "when", compute.when) &&
+                               readValues(c, "set", compute.set);
+                    });
+}
+
+// "group": {"by": ["Unit", "Sport"], "count": "Num"}
+bool readGroup(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
+    if (!v.HasMember("group"))
+        return true;
+    const auto &g = v["group"];
+    error = "\"group\" is {\"by\": [fields], \"count\": field}";
+    if (!g.IsObject() || !onlyKnownMembers(g, {"by", "count"}, "a group", error) ||
+        !g.HasMember("by") || !readNames(g["by"], spec.groupBy) || spec.groupBy.empty() ||
+        !g.HasMember("count") || !g["count"].IsString() || g["count"].GetStringLength() == 0)
+        return false;
+    spec.countAs = g["count"].GetString();
+    return true;
+}
+
+// "union": [{"from": table, ...}, ...], selects without fields, order or nests of their own.
+bool readUnions(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
+    return readList(v, "union", "\"union\" is a list of selects", error,
+                    [&](const rapidjson::Value &u) {
+                        return onlyKnownMembers(u,
+                                                {"from", "where", "contains", "in", "optional",
+                                                 "join", "compute", "group"},
+                                                "a union's select", error) &&
+                               readSelect(u, spec.unions.emplace_back(), error);
+                    });
+}
+
 bool readSelect(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
     if (!v.IsObject() || !v.HasMember("from") || !v["from"].IsString()) {
         error = "\"select\" is an object that names its table in \"from\"";
         return false;
     }
-    if (!onlyKnownMembers(v, {"from", "where", "contains", "optional", "fields", "order", "nest"},
+    if (!onlyKnownMembers(v,
+                          {"from", "where", "contains", "in", "optional", "fields", "order", "nest",
+                           "join", "compute", "group", "union"},
                           "\"select\"", error) ||
-        !readFilter(v, spec.filter, error) || !readNests(v, spec, error))
+        !readFilter(v, spec.filter, error) || !readNests(v, spec, error) ||
+        !readJoins(v, spec, error) || !readComputes(v, spec, error) || !readGroup(v, spec, error) ||
+        !readUnions(v, spec, error))
         return false;
     spec.from = v["from"].GetString();
     if (readOptional(v, spec.filter) && readFields(v, spec) && readOrder(v, spec))
@@ -137,7 +213,7 @@ bool readEach(const rapidjson::Value &v, EffectSpec &effect, std::string &error)
         return true;
     }
     if (!each.IsObject() || !each.HasMember("from") || !each["from"].IsString() ||
-        !onlyKnownMembers(each, {"from", "where", "contains"}, "\"each\"", error))
+        !onlyKnownMembers(each, {"from", "where", "contains", "in"}, "\"each\"", error))
         return false;
     effect.eachTable = each["from"].GetString();
     return readFilter(each, effect.eachFilter, error);
@@ -159,9 +235,9 @@ bool readEffect(const rapidjson::Value &v, EffectSpec &effect, std::string &erro
         shape->kind == Kind::Insert
             ? onlyKnownMembers(v, {"insert", "values", "each"}, "an insert", error)
         : shape->kind == Kind::Update
-            ? onlyKnownMembers(v, {"update", "where", "contains", "set", "each", "keep"},
+            ? onlyKnownMembers(v, {"update", "where", "contains", "in", "set", "each", "keep"},
                                "an update", error)
-            : onlyKnownMembers(v, {"delete", "where", "contains", "each"}, "a delete", error);
+            : onlyKnownMembers(v, {"delete", "where", "contains", "in", "each"}, "a delete", error);
     if (!known || (shape->values && !readValues(v, shape->values, effect.values)))
         return false;
     if (v.HasMember("keep")) {
@@ -299,12 +375,18 @@ Filter FilterSpec::expand(Scope &scope) const {
     }
     for (const auto &[field, value] : contains)
         filter.contains.emplace_back(field, devserver::expand(value, scope));
+    for (const auto &[field, value] : in)
+        filter.among.emplace_back(field, sqlValueList(devserver::expand(value, scope)));
     return filter;
 }
 
 namespace {
 void addTables(const SelectSpec &select, std::set<std::string> &tables) {
     tables.insert(select.from);
+    for (const SelectSpec::Join &join : select.joins)
+        tables.insert(join.from);
+    for (const SelectSpec &part : select.unions)
+        addTables(part, tables);
     for (const SelectSpec::Nest &nest : select.nests)
         addTables(nest.select.front(), tables);
 }
@@ -356,9 +438,81 @@ bool TableRoute::run(Scope &scope, std::string &error) const {
 }
 
 namespace {
+// The row with the fields of its joins and computes, "${row.FIELD}" standing for its own.
+void derive(const SelectSpec &select, Row &row, Scope &scope) {
+    const Row *outer = scope.row;
+    scope.row = &row;
+    for (const SelectSpec::Join &join : select.joins) {
+        const std::vector<Row> found = scope.tables.select(join.from, join.filter.expand(scope));
+        for (const auto &[as, field] : join.fields) {
+            const size_t i = found.empty() ? std::string::npos : found.front().indexOf(field);
+            row.set(i == std::string::npos ? Field{as, {}, true}
+                                           : Field{as, found.front().fields[i].text,
+                                                   found.front().fields[i].isString});
+        }
+    }
+    for (const SelectSpec::Compute &compute : select.computes) {
+        if (!std::all_of(compute.when.begin(), compute.when.end(), [&](const auto &w) {
+                return row.text(w.first) == expand(w.second, scope);
+            }))
+            continue;
+        for (const Field &f : compute.set) {
+            Field made{expand(f.name, scope), f.isString ? expand(f.text, scope) : f.text,
+                       f.isString};
+            row.set(made);
+        }
+    }
+    scope.row = outer;
+}
+
+// The first row of each set of rows with equal `by` fields, in the order of the first rows, with
+// the number of its set in `count`.
+std::vector<Row> grouped(std::vector<Row> rows, const std::vector<std::string> &by,
+                         const std::string &count) {
+    std::vector<Row> firsts;
+    std::vector<size_t> sizes;
+    std::map<std::vector<std::string>, size_t> index;
+    for (Row &row : rows) {
+        std::vector<std::string> key;
+        for (const std::string &field : by)
+            key.push_back(row.text(field));
+        const auto [at, added] = index.emplace(std::move(key), firsts.size());
+        if (added) {
+            firsts.push_back(std::move(row));
+            sizes.push_back(0);
+        }
+        ++sizes[at->second];
+    }
+    for (size_t i = 0; i < firsts.size(); ++i)
+        firsts[i].set({count, std::to_string(sizes[i]), true});
+    return firsts;
+}
+
+// The rows a select picks, with what its joins and computes make, before order and fields.
+std::vector<Row> pickedRows(const SelectSpec &select, Scope &scope) {
+    std::vector<Row> rows;
+    if (select.joins.empty() && select.computes.empty()) {
+        rows = scope.tables.select(select.from, select.filter.expand(scope));
+    } else {
+        // The filter may name what the joins and computes make: it runs after them.
+        const Filter filter = select.filter.expand(scope);
+        for (Row &row : scope.tables.select(select.from, Filter{})) {
+            derive(select, row, scope);
+            if (filter.matches(row))
+                rows.push_back(std::move(row));
+        }
+    }
+    if (!select.groupBy.empty())
+        rows = grouped(std::move(rows), select.groupBy, select.countAs);
+    for (const SelectSpec &part : select.unions)
+        for (Row &row : pickedRows(part, scope))
+            rows.push_back(std::move(row));
+    return rows;
+}
+
 // The selected rows, projected, each with its nested lists and their counts.
 std::vector<Row> selectRows(const SelectSpec &select, Scope &scope) {
-    std::vector<Row> rows = scope.tables.select(select.from, select.filter.expand(scope));
+    std::vector<Row> rows = pickedRows(select, scope);
     sortRows(rows, select.order);
     const auto names = select.fieldsTemplate.empty()
                            ? select.fields

@@ -9,9 +9,10 @@ namespace devserver {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-// A filter as the fixture writes it: field conditions whose values are templates.
+// A filter as the fixture writes it: field conditions whose values are templates; "in" names a
+// SQL value list ('a','b') of which the field must be one.
 struct FilterSpec {
-    Pairs where, contains;
+    Pairs where, contains, in;
     bool allOptional = false;       // an empty value drops its "where" condition...
     std::set<std::string> optional; // ...or only for these fields (list queries)
     Filter expand(Scope &scope) const;
@@ -24,8 +25,30 @@ struct SelectSpec {
         std::string as, count;
         std::vector<SelectSpec> select; // exactly one
     };
+    // Fields of the first matching row of another table ("fields": as -> its field), or ""
+    // when none matches, as a left outer join gives them; "${row.FIELD}" names the row's own.
+    struct Join {
+        std::string from;
+        FilterSpec filter;
+        Pairs fields;
+    };
+    // Fields made from templates over the row ("${row.FIELD}"), for the rows whose fields equal
+    // "when": one step of a CASE each, in order, after the joins.
+    struct Compute {
+        Pairs when;
+        std::vector<Field> set;
+    };
     std::string from;
-    FilterSpec filter;
+    FilterSpec filter; // with joins or computes, it sees the rows they made
+    std::vector<Join> joins;
+    std::vector<Compute> computes;
+    // One row for each set of equal "by" members, the first of them, with their number in
+    // "count" (SQL's group by with count(*)); it comes after the filter.
+    std::vector<std::string> groupBy;
+    std::string countAs;
+    // The rows of further selects, each with its own filter, joins, computes and groups, added
+    // to these before the order and the fields apply (SQL's union all).
+    std::vector<SelectSpec> unions;
     std::vector<std::string> fields; // the answer's members in order; empty: whole rows
     std::string fieldsTemplate;      // or a text such as "${body.titles}", split at ";" and ","
     std::vector<std::pair<std::string, bool>> order; // field, descending

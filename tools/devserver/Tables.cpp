@@ -53,9 +53,46 @@ size_t Row::bytes() const {
 bool Filter::matches(const Row &row) const {
     return std::all_of(equals.begin(), equals.end(),
                        [&](const auto &c) { return row.text(c.first) == c.second; }) &&
-           std::all_of(contains.begin(), contains.end(), [&](const auto &c) {
-               return row.text(c.first).find(c.second) != std::string::npos;
+           std::all_of(contains.begin(), contains.end(),
+                       [&](const auto &c) {
+                           return row.text(c.first).find(c.second) != std::string::npos;
+                       }) &&
+           std::all_of(among.begin(), among.end(), [&](const auto &c) {
+               return std::find(c.second.begin(), c.second.end(), row.text(c.first)) !=
+                      c.second.end();
            });
+}
+
+std::vector<std::string> sqlValueList(const std::string &text) {
+    std::vector<std::string> values;
+    size_t i = 0;
+    const auto blanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+    };
+    while (blanks(), i < text.size()) {
+        std::string value;
+        if (text[i] == '\'') {
+            // A quote inside a literal is written twice.
+            for (++i; i < text.size(); ++i) {
+                if (text[i] != '\'')
+                    value += text[i];
+                else if (i + 1 < text.size() && text[i + 1] == '\'')
+                    value += text[++i];
+                else
+                    break;
+            }
+            ++i;
+        } else {
+            while (i < text.size() && text[i] != ',' && text[i] != ' ')
+                value += text[i++];
+        }
+        values.push_back(std::move(value));
+        blanks();
+        if (i < text.size() && text[i] == ',')
+            ++i;
+    }
+    return values;
 }
 
 bool TableStore::declare(const std::string &name, std::vector<Row> rows, std::string &error) {

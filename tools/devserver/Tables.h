@@ -24,11 +24,15 @@ struct Row {
     size_t bytes() const;
 };
 
-// Rows whose fields equal these texts and contain those texts.
+// Rows whose fields equal these texts, contain those texts and are one of the listed texts.
 struct Filter {
     std::vector<std::pair<std::string, std::string>> equals, contains;
+    std::vector<std::pair<std::string, std::vector<std::string>>> among;
     bool matches(const Row &row) const;
 };
+
+// The texts of a SQL value list as a statement writes it: 'a','b''c',12 gives a, b'c and 12.
+std::vector<std::string> sqlValueList(const std::string &text);
 
 class TableStore {
 public:

@@ -50,6 +50,36 @@ std::string now(const std::string &format) {
     return formatServerTime(format, std::chrono::system_clock::now());
 }
 
+// "-1d:" or "+2m:" in front of a time format: days or months away from now.
+struct Offset {
+    int amount = 0;
+    char unit = 'd';
+    size_t length = 0; // of the prefix, colon included
+};
+
+Offset offsetOf(const std::string &arg) {
+    if (arg.empty() || (arg[0] != '-' && arg[0] != '+'))
+        return {};
+    size_t end = 1;
+    while (end < arg.size() && std::isdigit(static_cast<unsigned char>(arg[end])))
+        ++end;
+    if (end == 1 || end > 5 || end + 1 >= arg.size() || (arg[end] != 'd' && arg[end] != 'm') ||
+        arg[end + 1] != ':')
+        return {};
+    return {std::stoi(arg.substr(0, end)), arg[end], end + 2};
+}
+
+// The first `count` characters of UTF-8 text (a character's following bytes stay with it).
+std::string firstCharacters(const std::string &text, size_t count) {
+    size_t i = 0;
+    for (size_t seen = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && seen++ == count)
+            break;
+    }
+    return text.substr(0, i);
+}
+
 using Getter = std::string (*)(const std::string &arg, Scope &scope);
 using Checker = bool (*)(const std::string &arg, TemplateCheck &check);
 
@@ -76,7 +106,14 @@ const Form kForms[] = {
          return now(suffix.empty() ? "yyyy-mm-dd hh:nn:ss" : suffix.back());
      },
      anyArg},
-    {"now:", [](const std::string &arg, Scope &) { return now(arg); }, anyArg},
+    // ${now:-1d:yyyy-mm-dd}, ${now:-1m:yyyy-mm}: the time of another day or month.
+    {"now:",
+     [](const std::string &arg, Scope &) {
+         const Offset o = offsetOf(arg);
+         return formatServerTime(arg.substr(o.length),
+                                 shiftedTime(std::chrono::system_clock::now(), o.amount, o.unit));
+     },
+     anyArg},
     {"body.", [](const std::string &arg, Scope &s) { return s.request.body(arg); },
      [](const std::string &arg, TemplateCheck &c) {
          c.bodyPaths.insert(arg);
@@ -109,6 +146,18 @@ const Form kForms[] = {
     // Path parameters may come with the blanks a client puts around them.
     {"trim:", [](const std::string &arg, Scope &s) { return trimmed(valueOf(split(arg), s)); },
      [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
+    // ${left:7:row.birthday}: the first characters of a value, as SQL's left() gives them.
+    {"left:",
+     [](const std::string &arg, Scope &s) {
+         const size_t colon = arg.find(':');
+         return firstCharacters(valueOf(split(arg.substr(colon + 1)), s),
+                                std::stoul(arg.substr(0, colon)));
+     },
+     [](const std::string &arg, TemplateCheck &c) {
+         const size_t colon = arg.find(':');
+         return colon != std::string::npos && colon < 4 && isIndex(arg.substr(0, colon)) &&
+                arg[0] != '-' && c.text("${" + arg.substr(colon + 1) + "}");
+     }},
     // A file kind as a list shows it ("pdf" as "PDF").
     {"upper:",
      [](const std::string &arg, Scope &s) {

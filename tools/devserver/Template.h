@@ -6,7 +6,9 @@
 //   ${base64:EXPR}         EXPR (one of the above) decoded from Base64
 //   ${item.FIELD}          the item of an effect's "each"
 //   ${extra}               the request's extra parameter (a file sent beside the JSON)
-//   ${row.FIELD}           a field of the row that a nested select belongs to
+//   ${row.FIELD}           a field of the row that a nested select, a join or a compute is for
+//   ${now:-1d:FORMAT}      the server time a day (d) or month (m) away
+//   ${left:N:EXPR}         the first N characters of EXPR
 #include "RequestView.h"
 #include "Tables.h"
 
