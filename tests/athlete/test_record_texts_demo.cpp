@@ -42,7 +42,13 @@ QStringList gameResultEditor(TFrmAthlete &f, TTwoLineListItem *item) {
             f.edtResult_Remark->text()};
 }
 
+// As the user does: another result typed into the shown record turns its Save button on.
 void saveGameResultAgain(TFrmAthlete &f) {
+    f.edtResult_GameName1Enter(f.edtResult_GameResult);
+    f.edtResult_GameResult->setText(QStringLiteral("6.90"));
+    f.edtResult_GameName1Change(f.edtResult_GameResult);
+    f.edtResult_GameName1Exit(f.edtResult_GameResult);
+    ASSERT_TRUE(f.btnSave_GameResult->isEnabled());
     f.btnSave_GameResultClick(f.btnSave_GameResult);
 }
 

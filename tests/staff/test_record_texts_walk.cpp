@@ -118,11 +118,6 @@ QStringList officiatingEditor(TFrmStaff &f, TTwoLineListItem *item) {
     return {f.edtGameName_Judge->currentText(), f.edtGameAddress_Judge->text()};
 }
 
-// The record picked last is saved with its id.
-void saveOfficiatingAgain(TFrmStaff &f) {
-    f.btnSave_JudgeClick();
-}
-
 // ---- the coach's own staff record
 
 void enterStaffRecord(TFrmStaff &f, const QString &t) {
@@ -168,7 +163,7 @@ const RecordKind kKinds[] = {
     {"Research", Person::CoachByAdministrator, enterResearch, &TFrmStaff::ListPublish,
      researchEditor, nullptr},
     {"Officiating", Person::Judge, enterOfficiating, &TFrmStaff::ListResume_Judge,
-     officiatingEditor, saveOfficiatingAgain},
+     officiatingEditor, nullptr},
     {"StaffRecord", Person::Coach, enterStaffRecord, &TFrmStaff::ListAthletes, staffRecordEditor,
      saveStaffRecordAgain},
 };
