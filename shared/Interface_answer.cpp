@@ -4,6 +4,8 @@
 #include "shared/CryptoText.h"
 #include "shared/SqlText.h"
 
+#include <cstring>
+
 namespace {
 
 // "Ret" and "RetArray" come as a JSON number or as digits in a string.
@@ -17,13 +19,61 @@ bool readInt(const JsonValue *v, int &out) {
     return ok;
 }
 
-// The tokens stand in for characters that the "\" -> "_" rule of encoded answers would destroy.
+// The server writes \ " ' / of its texts as these tokens, which the "\" -> "_" rule of encoded
+// answers leaves alone; they are undone in this order. Inside a JSON text a token becomes the
+// character's escape. Tokens and characters are ASCII, so the UTF-8 bytes are changed directly.
 struct EscapeToken {
-    const char16_t *token;
-    const char16_t *character;
+    const char *token, *character, *inJson;
 };
 const EscapeToken kEscapeTokens[] = {
-    {u"~!~", u"\\"}, {u"~@~", u"\""}, {u"~#~", u"'"}, {u"~$~", u"/"}};
+    {"~!~", "\\", "\\\\"}, {"~@~", "\"", "\\\""}, {"~#~", "'", "'"}, {"~$~", "/", "/"}};
+
+// Every token of the text replaced by `by` (never longer), left to right, in place.
+void replaceToken(QByteArray &text, const char *token, const char *by) {
+    const qsizetype size = text.size(), byLength = qsizetype(std::strlen(by));
+    char *data = text.data();
+    qsizetype in = 0, out = 0;
+    while (in < size) {
+        const void *hit = std::memchr(data + in, token[0], size_t(size - in));
+        const qsizetype at = hit ? static_cast<const char *>(hit) - data : size;
+        if (out != in)
+            std::memmove(data + out, data + in, size_t(at - in));
+        out += at - in;
+        in = at;
+        if (in == size)
+            break;
+        if (in + 3 <= size && data[in + 1] == token[1] && data[in + 2] == token[2]) {
+            std::memcpy(data + out, by, size_t(byLength));
+            out += byLength;
+            in += 3;
+        } else {
+            data[out++] = data[in++];
+        }
+    }
+    text.truncate(out);
+}
+
+void undoEscapeTokens(QByteArray &text, bool inJson) {
+    if (!text.contains('~'))
+        return;
+    for (const EscapeToken &t : kEscapeTokens)
+        replaceToken(text, t.token, inJson ? t.inJson : t.character);
+}
+
+// A row of a plain answer: each member as its text, tokens undone (a nested value's in its JSON
+// text).
+JsonValue textRow(const JsonValue &object) {
+    JsonValue row = object.withTextValues();
+    for (int i = 0; i < row.size(); ++i) {
+        JsonValue &cell = row.at(i);
+        if (!cell.utf8().contains('~'))
+            continue;
+        QByteArray text = cell.utf8().toByteArray();
+        undoEscapeTokens(text, object.at(i).isArray() || object.at(i).isObject());
+        cell = JsonValue::string(std::move(text));
+    }
+    return row;
+}
 
 // One stray element makes the whole "Data" unreadable: rows silently dropped from the middle
 // would shift every row number a caller uses.
@@ -148,8 +198,10 @@ std::unique_ptr<JsonValue> TInterfaceFunc::DecodeRowsText(int kind, QByteArrayVi
                                                 : InterfaceErrorTexts::NotJson);
         return nullptr;
     }
-    // The rule works on the UTF-8 bytes; "\\" is one byte there and in no multi-byte form.
+    // The rule works on the UTF-8 bytes; "\\" is one byte there and in no multi-byte form. With
+    // no backslash left, a token can only stand in a string (or a name), where its escape fits.
     text.replace('\\', '_');
+    undoEscapeTokens(text, true);
     auto parsed = JsonValue::parse(std::move(text)); // parsed in place, no copy
     if (!parsed || !parsed->isArray()) {
         DataFault = QString::fromUtf8(InterfaceErrorTexts::NotJson);
@@ -183,7 +235,7 @@ const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
         // no rows
     } else if (kind == 0) {
         if (data->isObject())
-            rows = std::make_unique<JsonValue>(JsonValue::array().append(data->withTextValues()));
+            rows = std::make_unique<JsonValue>(JsonValue::array().append(textRow(*data)));
     } else if (kind == 8 || kind == 9) {
         if (data->isString() && !data->utf8().isEmpty())
             rows = DecodeRowsText(kind, data->utf8());
@@ -191,7 +243,7 @@ const JsonValue *TInterfaceFunc::DecodeAnswerData(const JsonValue *answer) {
         rows = std::make_unique<JsonValue>(JsonValue::array());
         rows->reserve(data->size());
         for (int i = 0; i < data->size(); ++i)
-            rows->append(data->at(i).withTextValues());
+            rows->append(textRow(data->at(i)));
     }
     SetRowsState(rows.get());
     ResultRows = std::move(rows);
@@ -224,17 +276,8 @@ const JsonValue *TInterfaceFunc::FindField(const JsonValue *object, const QStrin
     return object->value(name.toUpper());
 }
 
-QString TInterfaceFunc::UndoEscapeTokens(const QString &text) {
-    if (!text.contains(u'~'))
-        return text;
-    QString result = text;
-    for (const EscapeToken &t : kEscapeTokens)
-        result.replace(QString::fromUtf16(t.token), QString::fromUtf16(t.character));
-    return result;
-}
-
 QByteArray TInterfaceFunc::DecodeAnswerBase64(const QString &text) {
-    return decodeBase64Strict(UndoEscapeTokens(text)).value_or(QByteArray());
+    return decodeBase64Strict(text).value_or(QByteArray());
 }
 
 const JsonValue *TInterfaceFunc::GetRowValue(int row, const QString &field) const {
@@ -248,7 +291,7 @@ const JsonValue *TInterfaceFunc::GetRowValueAlt(int row, const QString &field) c
 QString TInterfaceFunc::GetArrayText(const JsonValue *array, int row, const QString &field) {
     const JsonValue *object = array && array->isArray() ? array->item(row) : nullptr;
     const JsonValue *v = FindField(object, field);
-    return v ? UndoEscapeTokens(v->valueText()) : QString();
+    return v ? v->valueText() : QString();
 }
 
 int TInterfaceFunc::GetArrayInt(const JsonValue *array, int row, const QString &field) {

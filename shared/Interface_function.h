@@ -80,7 +80,7 @@ public:
     void SetValue(const JsonValue *value) { Value = value; }
     void Clear() { Value = nullptr; }
 
-    QString AsString() const; // text form, no escape token undone; empty without a value or null
+    QString AsString() const; // text form; empty without a value or null
     int AsInteger() const;    // 0 when not a decimal integer
     double AsFloat() const;   // 0 when not a number ("." as decimal separator)
     bool AsBoolean() const;   // false for none, blank, "0", "FALSE" (any case), integer 0
@@ -174,6 +174,8 @@ public:
     const JsonValue *CheckResponse(std::unique_ptr<JsonValue> response);
 
     // ---- rows (0-based) ----
+    // The server's escape tokens are undone here, in every text of the rows (nested ones too), so
+    // that whoever reads the rows gets each text as it was typed and no reader undoes them again.
     const JsonValue *DecodeAnswerData(const JsonValue *answer);
     const JsonValue *GetResultRows();
     const JsonValue *GetResultArray() const { return ResultRows.get(); }
@@ -190,9 +192,8 @@ public:
     static int GetArrayInt(const JsonValue *array, int row, const QString &field);
     // The member under the name, its lower-case form or its upper-case form, first hit wins.
     static const JsonValue *FindField(const JsonValue *object, const QString &name);
-    static QString UndoEscapeTokens(const QString &text);
-    // The bytes of a Base64 answer text: escape tokens undone, MIME line breaks skipped;
-    // text that is no Base64 gives no bytes.
+    // The bytes of a Base64 text of the rows: MIME line breaks skipped; text that is no Base64
+    // gives no bytes.
     static QByteArray DecodeAnswerBase64(const QString &text);
     // Rows read by the spreadsheet import: kind 9, decoded, owned by the cursor.
     void SetImportedRows(JsonValue rows);

@@ -247,6 +247,13 @@ JsonValue::JsonValue(const char *utf8) : m_type(Type::String) {
     setText(QByteArray(utf8));
 }
 
+JsonValue JsonValue::string(QByteArray utf8) {
+    JsonValue v;
+    v.m_type = Type::String;
+    v.setText(std::move(utf8));
+    return v;
+}
+
 JsonValue JsonValue::boolean(bool value) {
     JsonValue v;
     v.m_type = Type::Bool;

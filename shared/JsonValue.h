@@ -21,8 +21,9 @@ public:
     enum class Type : quint8 { Null, Bool, Number, String, Array, Object };
 
     JsonValue();
-    JsonValue(const QString &text); // a string value
-    JsonValue(const char *utf8);    // a string value
+    JsonValue(const QString &text);           // a string value
+    JsonValue(const char *utf8);              // a string value
+    static JsonValue string(QByteArray utf8); // a string value of these UTF-8 bytes
     JsonValue(const JsonValue &other);
     JsonValue(JsonValue &&other) noexcept;
     JsonValue &operator=(const JsonValue &other);

@@ -81,8 +81,7 @@ Node sportNode(const JsonValue &game, const JsonValue &sport) {
 
 QString FieldText(const JsonValue &row, const char *key) {
     const JsonValue *v = TInterfaceFunc::FindField(&row, QString::fromLatin1(key));
-    return v && !v->isArray() && !v->isObject() ? TInterfaceFunc::UndoEscapeTokens(v->text())
-                                                : QString();
+    return v && !v->isArray() && !v->isObject() ? v->text() : QString();
 }
 
 QList<const JsonValue *> FieldRows(const JsonValue &row, const char *key) {

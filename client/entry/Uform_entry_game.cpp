@@ -140,8 +140,7 @@ void TFrmEntry::fillSports(const JsonValue *answer) {
                                        QStringLiteral("~~") + text("entryenddate"));
             for (const QString &key : sportRowKeys())
                 item->SetDataValue(key, text(key));
-            // Base64 holds "/", which the server's answer carries as an escape token.
-            const QString logo = TInterfaceFunc::UndoEscapeTokens(text("sportlogo"));
+            const QString logo = text("sportlogo");
             QImage picture;
             if (logo != QLatin1String("0") &&
                 picture.loadFromData(QByteArray::fromBase64(logo.toLatin1())))

@@ -9,7 +9,7 @@ namespace results::circulation {
 
 namespace {
 
-using Row = AnswerRow;
+using Row = FieldRow;
 
 bool hasExtension(const QString &path, const QStringList &extensions) {
     return extensions.contains(QFileInfo(path).suffix().toUpper());

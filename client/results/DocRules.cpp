@@ -9,7 +9,7 @@
 
 namespace results::docs {
 
-using results::AnswerRow;
+using results::FieldRow;
 
 namespace {
 
@@ -21,7 +21,7 @@ std::optional<QString> integerText(const QString &value) {
     return sqlValue(value, SqlValueKind::Integer);
 }
 
-using Row = AnswerRow;
+using Row = FieldRow;
 
 QString assignedSports(const QString &orgId, const QString &staffId) {
     return QStringLiteral("select distinct SportName from Info_Staff_Sports where OrgID=") +

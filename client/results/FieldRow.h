@@ -22,14 +22,4 @@ private:
     const JsonValue *m_row;
 };
 
-// The same for the rows whose texts are shown or stored: the server's escape tokens for the
-// characters \ " ' / are undone.
-class AnswerRow : public FieldRow {
-public:
-    using FieldRow::FieldRow;
-    QString text(const char *name) const {
-        return TInterfaceFunc::UndoEscapeTokens(FieldRow::text(name));
-    }
-};
-
 } // namespace results

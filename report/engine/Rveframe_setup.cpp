@@ -280,15 +280,9 @@ bool rowValue(const QJsonArray *rows, int row, const QString &field, QString *ou
 } // namespace
 
 QString TRVE_Frame::GetRowText(const QJsonArray *rows, int row, const QString &field) {
+    // The rows hold the texts as typed: the engine undid the server's escape tokens.
     QString text;
-    if (!rowValue(rows, row, field, &text))
-        return {};
-    // The server's text encoding escapes these four characters.
-    text.replace(QStringLiteral("~!~"), QStringLiteral("\\"));
-    text.replace(QStringLiteral("~@~"), QStringLiteral("\""));
-    text.replace(QStringLiteral("~#~"), QStringLiteral("'"));
-    text.replace(QStringLiteral("~$~"), QStringLiteral("/"));
-    return text;
+    return rowValue(rows, row, field, &text) ? text : QString();
 }
 
 bool TRVE_Frame::HasRowText(const QJsonArray *rows, int row, const QString &field) {

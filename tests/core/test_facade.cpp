@@ -204,8 +204,8 @@ TEST_F(Getters, CurrentRowsBelongToTheLatestCall) {
     EXPECT_TRUE(message.isEmpty());
     const JsonValue *rows = dm->GetResultRows();
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(TDM::GetJsonArrayText(rows, 0, "name"), ""); // only as passed, then lower case
-    EXPECT_EQ(TDM::GetJsonArrayText(rows, 1, "NAME"), "x~$~y");
+    EXPECT_EQ(TDM::GetJsonArrayText(rows, 0, "name"), "");    // only as passed, then lower case
+    EXPECT_EQ(TDM::GetJsonArrayText(rows, 1, "NAME"), "x/y"); // the rows hold the text whole
     EXPECT_EQ(TDM::GetJsonArrayInt(rows, 1, "n"), 0);
     EXPECT_EQ(TDM::GetJsonArrayInt(rows, 5, "n"), 0);
     EXPECT_EQ(dm->RequestCount, count); // getters send nothing

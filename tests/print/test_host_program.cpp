@@ -175,7 +175,7 @@ fake::Answer gameStatement(const fake::Received &r, const std::string &port) {
             R"([{"AthleteID":"A1","Name":"张一","Gender":"男","DelegationName":"一区",)"
             R"("EnrollID":"R-101","Bone":"15","EventName":"100米","EventTypeNo":"1",)"
             R"("GroupName1":"男子甲组"},)"
-            R"({"AthleteID":"A2","Name":"王二","Gender":"女","DelegationName":"二区",)"
+            R"({"AthleteID":"A2","Name":"王~#~二","Gender":"女","DelegationName":"二区",)"
             R"("EnrollID":"R-205","Bone":"16","EventName":"跳远","EventTypeNo":"1",)"
             R"("GroupName1":"女子乙组"}])");
     const auto found = rowsByFields.find(fields);
@@ -217,7 +217,8 @@ TEST_F(PaperlineHostTest, TheGameReportsOfThePrintLibraryReachTheirPdfs) {
     };
     const Paper papers[] = {
         {"全市运动会田径男子跳远成绩公告-甲组决赛第2组-20260510-1400", {"张一", "6.10", "第一跳"}},
-        {"全市运动会_田径__报名表", {"全市运动会报名表", "张一", "王二", "女子乙组"}},
+        // The server's escape token of a name is undone once.
+        {"全市运动会_田径__报名表", {"全市运动会报名表", "张一", "王'二", "女子乙组"}},
         {"全市运动会参赛报名统计汇总表", {"全市运动会参赛报名统计汇总表", "一区", "田径"}},
     };
     for (const Paper &p : papers) {

@@ -25,6 +25,14 @@ using fake::bodyKeys;
 const char kSignKey[] = "QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVphYmNkZWZnaGlq";
 const char kCipherKey[] = "0123456789abcdef";
 
+// A report frame's query link to the fake server, on the print library's roads or not.
+void connectLink(TReportQueryLink &link, bool printLibrary, int port) {
+    link.server().SetPrintLibraryRoads(printLibrary);
+    link.server().SetSignKey(QString::fromLatin1(kSignKey));
+    link.server().SetCipherKey(QString::fromLatin1(kCipherKey));
+    link.SetServerAddress(QStringLiteral("127.0.0.1"), QString::number(port));
+}
+
 class PrintServerTest : public ::testing::Test {
 protected:
     PrintServerTest() : server(fake::Keys{kSignKey, kCipherKey}) {
@@ -97,6 +105,32 @@ TEST_F(PrintServerTest, EveryRetArrayFormOfTheAnswerGivesItsRows) {
         ASSERT_NE(venue, nullptr) << c.retArray;
         EXPECT_EQ(venue->AsString(), QStringLiteral("体育场")) << c.retArray;
     }
+}
+
+// The server writes \ " ' / of its texts as escape tokens in its encoded answers; every reader of
+// the print library gets the texts whole: the results row, the row reader and a query's rows.
+TEST_F(PrintServerTest, EveryReaderGetsTheServersTextsWhole) {
+    openSession();
+    const std::string rows = R"([{"venue":"体育场~@~东~@~~$~A~#~B~!~C"}])";
+    const QString whole = QStringLiteral(R"(体育场"东"/A'B\C)");
+    for (const int retArray : {8, 9}) {
+        SCOPED_TRACE(retArray);
+        server.on("APP_VRS_Arrange_Function", fake::Answer::rows(rows, retArray));
+        ASSERT_EQ(client.GetEventSchedule(1, 1), 0) << client.LastErrorText().toStdString();
+        const TSQLFieldFunc *venue = client.FieldByName(QStringLiteral("venue"));
+        ASSERT_NE(venue, nullptr);
+        EXPECT_EQ(venue->AsString(), whole);
+        EXPECT_EQ(client.GetArrayText(client.ResultArray(), 0, QStringLiteral("venue")), whole);
+    }
+    server.on("APP_Open_Sql", fake::Answer::rows(rows));
+    TReportQueryLink link;
+    connectLink(link, true, server.port());
+    ASSERT_EQ(link.OpenQuery(QStringLiteral("venue"), QStringLiteral("select 1")), 0)
+        << link.LastErrorText().toStdString();
+    ASSERT_NE(link.ResultArray(), nullptr);
+    ASSERT_FALSE(link.ResultArray()->isEmpty());
+    EXPECT_EQ(link.ResultArray()->at(0).toObject().value(QStringLiteral("venue")).toString(),
+              whole);
 }
 
 TEST_F(PrintServerTest, RefusalsAndServerErrorsCarryTheirTexts) {
@@ -222,10 +256,7 @@ TEST(PrintRowReaders, QueryRowsOfThePrintLibraryBreakAtSemicolons) {
     server.on("APP_Open_Sql", fake::Answer::rows(R"([{"Name":"张一;李二","Score":"9.5"}])"));
     for (const bool printLibrary : {false, true}) {
         TReportQueryLink link;
-        link.server().SetPrintLibraryRoads(printLibrary);
-        link.server().SetSignKey(QString::fromLatin1(kSignKey));
-        link.server().SetCipherKey(QString::fromLatin1(kCipherKey));
-        link.SetServerAddress(QStringLiteral("127.0.0.1"), QString::number(server.port()));
+        connectLink(link, printLibrary, server.port());
         ASSERT_EQ(link.OpenQuery(QStringLiteral("Name;Score"), QStringLiteral("select 1")), 0)
             << link.LastErrorText().toStdString();
         ASSERT_NE(link.ResultArray(), nullptr);

@@ -164,7 +164,8 @@ TEST(RowHelpers, CopiesRangesSplitsAndEncodes) {
     TSQLServerFunc::SplitText(QStringLiteral("a;;b;"), QStringLiteral(";"), parts);
     EXPECT_EQ(parts, (QStringList{QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("b")}));
 
-    const JsonValue answer = VrsTestBed::rows(R"([{"Name":"~#~x~$~y","blank":"  ","Zero":"0"}])");
+    // The reader takes a text as it stands: the engine undid the tokens of an answer's rows.
+    const JsonValue answer = VrsTestBed::rows(R"([{"Name":"'x/y","blank":"  ","Zero":"0"}])");
     EXPECT_EQ(TSQLServerFunc::GetArrayText(&answer, 0, QStringLiteral("NAME")), QString());
     EXPECT_EQ(TSQLServerFunc::GetArrayText(&answer, 0, QStringLiteral("Name")),
               QStringLiteral("'x/y"));

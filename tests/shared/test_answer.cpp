@@ -165,15 +165,63 @@ TEST_F(AnswerTable, DataEncodingsGiveRows) {
     }
 }
 
-TEST_F(AnswerTable, EncodedRowsKeepValueTypesAndTokensInTheirValues) {
-    const QByteArray rows = QByteArray(R"([{"p":"a~$~b","n":5}])").toBase64();
+TEST_F(AnswerTable, EncodedRowsKeepValueTypes) {
+    const QByteArray rows = QByteArray(R"([{"p":"a","n":5}])").toBase64();
     feedAnswer(engine, envelope(R"({"Ret":0,"RetArray":9,"Data":")" + rows + "\"}"));
-    EXPECT_EQ(engine.GetRowValue(0, QStringLiteral("p"))->text(), QStringLiteral("a~$~b"));
     EXPECT_TRUE(engine.GetRowValue(0, QStringLiteral("n"))->isNumber());
     EXPECT_EQ(engine.GetRowInt(0, QStringLiteral("n")), 5);
     // The converters of plain arrays turn every value into a string.
     feedAnswer(engine, envelope(R"({"Ret":0,"Data":[{"n":5}]})"));
     EXPECT_TRUE(engine.GetRowValue(0, QStringLiteral("n"))->isString());
+}
+
+// The rows hold every text as it was typed, whichever road reads them: the escape tokens of the
+// answer are undone once, when the rows are decoded, in nested values too.
+TEST_F(AnswerTable, EveryReaderOfTheRowsGetsTheTextsWhole) {
+    // In the order of the tokens: "~!~@~" is a backslash before "@~".
+    const QByteArray tokens = R"("p":"~!~~@~~#~~$~ ~%~ ~!~@~","nest":[{"q":"x~@~y~!~"}])";
+    const QByteArray plain = R"([{)" + tokens + R"(}])";
+    const struct {
+        const char *name;
+        QByteArray element;
+    } cases[] = {
+        {"RetArray 8", R"({"Ret":0,"RetArray":8,"Data":")" + encryptedRows(plain) + "\"}"},
+        {"RetArray 9", R"({"Ret":0,"RetArray":9,"Data":")" + plain.toBase64() + "\"}"},
+        {"RetArray 1", R"({"Ret":0,"RetArray":1,"Data":)" + plain + "}"},
+        {"RetArray 0", R"({"Ret":0,"RetArray":0,"Data":{)" + tokens + "}}"},
+    };
+    const QString whole = QStringLiteral(R"(\"'/ ~%~ \@~)");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(feedAnswer(engine, envelope(c.element)), nullptr)
+            << engine.GetLastErrorText().toStdString();
+        const JsonValue *rows = engine.GetResultArray();
+        EXPECT_EQ(engine.GetRowText(0, QStringLiteral("p")), whole);
+        EXPECT_EQ(TInterfaceFunc::GetArrayText(rows, 0, QStringLiteral("p")), whole);
+        const JsonValue *value = engine.GetRowValue(0, QStringLiteral("p"));
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->text(), whole);
+        ASSERT_NE(engine.FieldByName(QStringLiteral("p")), nullptr);
+        EXPECT_EQ(engine.FieldByName(QStringLiteral("p"))->AsString(), whole);
+        // A nested list stays a list in the encoded answers and becomes its JSON text in the
+        // plain ones; either way its texts are whole.
+        const JsonValue *nest = engine.GetRowValue(0, QStringLiteral("nest"));
+        ASSERT_NE(nest, nullptr);
+        const std::optional<JsonValue> parsed =
+            nest->isArray() ? std::optional<JsonValue>(*nest) : JsonValue::parse(nest->text());
+        ASSERT_TRUE(parsed && parsed->isArray()) << nest->text().toStdString();
+        EXPECT_EQ(TInterfaceFunc::GetArrayText(&*parsed, 0, QStringLiteral("q")),
+                  QStringLiteral(R"(x"y\)"));
+    }
+}
+
+// Only the server's answers carry tokens: rows that a spreadsheet gave keep a text that looks
+// like one as it was written.
+TEST_F(AnswerTable, RowsFromASpreadsheetKeepTheirTexts) {
+    const std::optional<JsonValue> rows = JsonValue::parse(QByteArray(R"([{"p":"a~$~b"}])"));
+    ASSERT_TRUE(rows);
+    engine.SetImportedRows(*rows);
+    EXPECT_EQ(engine.GetRowText(0, QStringLiteral("p")), QStringLiteral("a~$~b"));
 }
 
 TEST_F(AnswerTable, NameLookupAndEscapeTokens) {

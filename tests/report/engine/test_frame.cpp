@@ -207,7 +207,9 @@ TEST_F(FrameTest, DataAccessReadsKeysInAnyCaseAndKeepsClientsApart) {
     const QJsonArray *inner = frame->OpenSqlSecondSession("Name", "select inner");
     ASSERT_NE(outer, nullptr);
     ASSERT_NE(inner, nullptr);
-    EXPECT_EQ(TRVE_Frame::GetRowText(outer, 0, "name"), "a'b");
+    // The rows come as typed (the engine undid the server's tokens): a text that only looks like
+    // a token is the host's own and stays.
+    EXPECT_EQ(TRVE_Frame::GetRowText(outer, 0, "name"), "a~#~b");
     EXPECT_EQ(TRVE_Frame::GetRowText(outer, 0, "MIXED"),
               ""); // neither as passed, nor lower, nor upper
     EXPECT_EQ(TRVE_Frame::GetRowText(outer, 0, "Mixed"), "m");

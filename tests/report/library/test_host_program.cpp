@@ -26,6 +26,24 @@ using arena::test::pdfText;
 
 using arena::test::HostRun;
 
+// The organisation, game and sport of the bulletins; the heat's own rows are the test's.
+fake::Handler bulletinSession(const std::string &port) {
+    return [port](const fake::Received &r) {
+        std::string titles = r.member("titles");
+        std::transform(titles.begin(), titles.end(), titles.begin(), ::tolower);
+        if (titles.find("app_server_address") != std::string::npos)
+            return fake::Answer::rows(R"([{"OrgID":"1001","OrgName":"测试机构",)"
+                                      R"("APP_Server_Address":"127.0.0.1","APP_Server_Port":")" +
+                                      port + R"("}])");
+        if (titles.find("sportenroll") != std::string::npos)
+            return fake::Answer::rows(R"([{"OrgID":"1001","GameID":"7","SportID":"S01",)"
+                                      R"("SportName":"田径","SportEnroll":"田径"}])");
+        if (titles.find("gamename") != std::string::npos)
+            return fake::Answer::rows(R"([{"OrgID":"1001","GameID":"7","GameName":"全市运动会"}])");
+        return fake::Answer::rows("[]");
+    };
+}
+
 class DocsmithHostTest : public ::testing::Test {
 protected:
     DocsmithHostTest() : server(fake::Keys{docsmithtest::kSignKey, docsmithtest::kCipherKey}) {
@@ -113,6 +131,22 @@ protected:
     }
 
     void SetUp() override { ARENA_REQUIRE_ORACLE("pdftotext"); }
+
+    // The text of the bulletin of a heat whose schedule and results are these rows.
+    QString bulletinText(const std::string &schedule, const std::string &results) {
+        server.on("APP_Open_Sql", bulletinSession(std::to_string(server.port())));
+        server.on("Interface_VRS_Arrange_Func", "get_event_schedule", fake::Answer::rows(schedule));
+        server.on("Interface_VRS_Arrange_Func", "get_event_resultlist",
+                  fake::Answer::rows(results));
+        server.on("Interface_VRS_Arrange_Func", fake::Answer::rows("[]"));
+        const HostRun r = run(QStringLiteral("bulletin"));
+        EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        EXPECT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+        if (r.lines.size() < 2)
+            return {};
+        EXPECT_EQ(r.lines[0], QStringLiteral("start"));
+        return pdfText(r.lines[1].mid(7), true);
+    }
 
     fake::FakeServer server;
     QTemporaryDir work;
@@ -439,37 +473,39 @@ TEST_F(DocsmithHostTest, PersonPapersBecomePdfs) {
 }
 
 TEST_F(DocsmithHostTest, ResultsBulletinOfAHeatBecomesAPdf) {
-    const std::string port = std::to_string(server.port());
-    server.on("APP_Open_Sql", [port](const fake::Received &r) {
-        std::string titles = r.member("titles");
-        std::transform(titles.begin(), titles.end(), titles.begin(), ::tolower);
-        if (titles.find("app_server_address") != std::string::npos)
-            return fake::Answer::rows(R"([{"OrgID":"1001","OrgName":"测试机构",)"
-                                      R"("APP_Server_Address":"127.0.0.1","APP_Server_Port":")" +
-                                      port + R"("}])");
-        if (titles.find("sportenroll") != std::string::npos)
-            return fake::Answer::rows(R"([{"OrgID":"1001","GameID":"7","SportID":"S01",)"
-                                      R"("SportName":"田径","SportEnroll":"田径"}])");
-        if (titles.find("gamename") != std::string::npos)
-            return fake::Answer::rows(R"([{"OrgID":"1001","GameID":"7","GameName":"全市运动会"}])");
-        return fake::Answer::rows("[]");
-    });
-    server.on(
-        "Interface_VRS_Arrange_Func", "get_event_schedule",
-        fake::Answer::rows(R"([{"eventtitle":"男子100米","round":"决赛","gamedate":"2026-05-10",)"
-                           R"("starttime":"09:30","venue":"体育场"}])"));
-    server.on("Interface_VRS_Arrange_Func", "get_event_resultlist",
-              fake::Answer::rows(R"([{"heatplace":"1","delegation":"一区","athletenames":"张小明",)"
-                                 R"("result":"11.02"}])"));
-    server.on("Interface_VRS_Arrange_Func", fake::Answer::rows("[]"));
-    const HostRun r = run(QStringLiteral("bulletin"));
-    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
-    ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
-    EXPECT_EQ(r.lines[0], QStringLiteral("start"));
-    const QString text = pdfText(r.lines[1].mid(7));
+    const QString text = bulletinText(
+        R"([{"eventtitle":"男子100米","round":"决赛","gamedate":"2026-05-10",)"
+        R"("starttime":"09:30","venue":"体育场"}])",
+        R"([{"heatplace":"1","delegation":"一区","athletenames":"张小明","result":"11.02"}])");
     for (const char *expected :
          {"全市运动会", "成绩公告", "男子100米", "张小明", "11.02", "DNF-中退"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << text.toStdString();
+}
+
+// The server sends \ " ' / of its texts as escape tokens; the bulletin prints them as typed, in
+// its header as in its table.
+TEST_F(DocsmithHostTest, ResultsBulletinPrintsTheServersTextsWhole) {
+    const QString text =
+        bulletinText(R"([{"eventtitle":"男子100米~#~A~#~","round":"决赛","gamedate":"2026-05-10",)"
+                     R"("starttime":"09:30","venue":"体育场~@~东~@~~$~B~!~C"}])",
+                     R"([{"heatplace":"1","delegation":"一区~$~二区","athletenames":"张~#~小明",)"
+                     R"("result":"11.02"}])");
+    EXPECT_FALSE(text.contains(u'~')) << text.toStdString();
+    // Each text in its place: the event beside the venue in the header, the athlete beside his
+    // delegation in the table's row.
+    const QStringList lines = text.split(u'\n');
+    const auto lineWith = [&lines](const QString &cell) {
+        for (const QString &line : lines)
+            if (line.contains(cell))
+                return line;
+        return QString();
+    };
+    EXPECT_TRUE(
+        lineWith(QStringLiteral("男子100米'A'")).contains(QStringLiteral(R"(体育场"东"/B\C)")))
+        << text.toStdString();
+    const QString row = lineWith(QStringLiteral("张'小明"));
+    EXPECT_TRUE(row.contains(QStringLiteral("一区/二区")) && row.contains(QStringLiteral("11.02")))
+        << text.toStdString();
 }
 
 } // namespace

@@ -174,13 +174,13 @@ TEST(ReportServerData, Base64AsMimeWritesItInLines) {
         {QStringLiteral("YWJj*ZGVm"), {}},              // not Base64: no bytes
         {QStringLiteral("YWJjZ"), {}},                  // a lone last character holds no byte
         {QString(), {}},
-        {QStringLiteral("~$~~$~8="), "\xff\xff"}, // "/" as the answers' escape token
+        {QStringLiteral("//8="), "\xff\xff"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TReportServerFunc::DecodeBase64ToStream(c.text), c.expected)
             << c.text.toStdString();
-    EXPECT_EQ(TSQLServerFunc::DecodeBase64ToStream(QStringLiteral("~$~~$~8=")), "\xff\xff")
-        << "the program's results client reads the token too";
+    EXPECT_EQ(TSQLServerFunc::DecodeBase64ToStream(QStringLiteral("//8=")), "\xff\xff")
+        << "the program's results client reads it alike";
 }
 
 TEST_F(ReportServerAccessTest, LogoCacheNamesCannotLeaveTheCacheFolder) {
