@@ -133,6 +133,65 @@ TEST_F(SchoolRecordTabTest, ARefusedFamilySaveKeepsTheEntry) {
     EXPECT_TRUE(form->edtAppellation->isEnabled());
 }
 
+// The resume save, answered and refused: every field under its own key either way; a refusal
+// says why and leaves the entry as typed, Save on and the list not reloaded.
+TEST_F(SchoolRecordTabTest, ResumeSaveSendsEveryFieldAndARefusalKeepsTheEntry) {
+    const struct {
+        bool answered;
+        const char *message;
+    } cases[] = {{true, nullptr}, {false, "简历时间重叠"}};
+    for (const auto &c : cases) {
+        org.on("APP_School_Get_ResumeList", fake::Answer::rows("[]", 1));
+        org.on("APP_Open_Sql", fake::Answer::rows(R"([{"FunctionPass":"P2"}])", 1));
+        org.on("APP_School_Athlete_SetResume",
+               c.answered ? fake::Answer::rows("[]", 1) : fake::Answer::error(-3, c.message));
+        form->mInfo_AthleteResumeClick(nullptr);
+        form->btnAdd_ResumeClick(form->btnAdd_Resume);
+        const std::pair<QLineEdit *, const char *> typed[] = {
+            {form->edtResume_Startdate, "2019-09-01"}, {form->edtResume_Enddate, "2021-07-15"},
+            {form->edtResume_Unit, " 市体校 "},        {form->edtResume_Event, "跳远"},
+            {form->edtResume_Coach, "王教练"},         {form->edtResume_Result, "6米12"},
+            {form->edtResume_Remark, "转入"},          {form->edtResume_Place, "东城体育场"}};
+        for (const auto &[edit, text] : typed)
+            edit->setText(QString::fromUtf8(text));
+        form->edtResume_EventExit(form->edtResume_Event);
+        ASSERT_TRUE(form->btnSave_Resume->isEnabled()) << c.answered;
+        org.clear();
+        const qsizetype shownBefore = dialogs->messages().size();
+        form->btnSave_ResumeClick(form->btnSave_Resume);
+        const auto sent = requestsOf(org, "APP_School_Athlete_SetResume");
+        ASSERT_EQ(sent.size(), 1u) << c.answered;
+        EXPECT_EQ(lastParams(sent[0], 1), "S1");
+        const QStringList body = {"orgid=O1",
+                                  "athleteid=A1",
+                                  "starttime=2019-09-01",
+                                  "endtime=2021-07-15",
+                                  "trainingevent=跳远",
+                                  "trainingunit=市体校",
+                                  "trainingplace=东城体育场",
+                                  "teachername=王教练",
+                                  "result=6米12",
+                                  "remark=转入",
+                                  "functionpass=P2"};
+        EXPECT_EQ(fake::bodyLines(sent[0]).join('\n').toStdString(), body.join('\n').toStdString())
+            << c.answered;
+        const QStringList shown = dialogs->messages().mid(shownBefore);
+        if (c.answered) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+            EXPECT_EQ(functionsOf(org).last(), "APP_School_Get_ResumeList");
+            EXPECT_FALSE(form->btnSave_Resume->isEnabled());
+            EXPECT_FALSE(form->plResumeEntry->isEnabled());
+            continue;
+        }
+        EXPECT_EQ(shown.join('|').toStdString(), c.message);
+        EXPECT_TRUE(requestsOf(org, "APP_School_Get_ResumeList").empty());
+        EXPECT_TRUE(form->plResumeEntry->isEnabled());
+        EXPECT_TRUE(form->btnSave_Resume->isEnabled());
+        for (const auto &[edit, text] : typed)
+            EXPECT_EQ(edit->text(), QString::fromUtf8(text)) << edit->objectName().toStdString();
+    }
+}
+
 TEST_F(SchoolRecordTabTest, MedicalRecordIsAddedSelectedAndATextSaved) {
     org.on("APP_School_Save_Medical", fake::Answer::rows("[]", 1));
     org.on("Interface_Image_Func", [](const fake::Received &r) {

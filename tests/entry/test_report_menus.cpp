@@ -81,7 +81,7 @@ TEST(SportMenuMatrix, EveryItemShowsAsTheTableSaysForEachUserColumnAndGameType) 
     for (const auto &user : users) {
         ASSERT_EQ(entrypage::sportMenuColumn(user.userFlag, user.testMode), user.column);
         for (const int gameType : {8, 11, 21, 48, 1})
-            for (const int power : {5, 9}) {
+            for (const int power : {5, 8, 9}) { // 8: one below the power the 'u' cells need
                 const auto shown =
                     entrypage::sportMenuVisibility(user.column, gameType, user.userFlag, power);
                 ASSERT_EQ(shown.size(), int(std::size(Expected)));
@@ -92,7 +92,8 @@ TEST(SportMenuMatrix, EveryItemShowsAsTheTableSaysForEachUserColumnAndGameType) 
                     ASSERT_NE(found, shown.end()) << item;
                     EXPECT_EQ(found->second,
                               expectedCell(cells[int(user.column)], gameType, user.userFlag, power))
-                        << item << " kind " << user.userFlag << " game type " << gameType;
+                        << item << " kind " << user.userFlag << " game type " << gameType
+                        << " power " << power;
                 }
             }
     }

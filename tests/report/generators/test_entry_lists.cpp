@@ -477,17 +477,26 @@ TEST_F(EntryListTest, HeadcountOfAllSportsBySQL) {
         rows({"SportName", "SportID", "DelegationID", "DelegationName", "Gender", "Counts"},
              {{"田径", "S1", "D1", "一区", "男", "3"},
               {"田径", "S1", "D1", "一区", "女", "2"},
+              {"田径", "S1", "D2", "二区", "男", "1"},
               {"游泳", "S2", "D1", "一区", "F", "4"}}));
-    second->answerFields(
-        QStringLiteral("Counts;StaffType;Counts_F"),
-        rows({"StaffType", "Counts", "Counts_F"}, {{"1", "1", "0"}, {"8", "2", "1"}}));
+    // Each row's staff are its own sport's and delegation's.
+    const QStringList staffFields = {"StaffType", "Counts", "Counts_F"};
+    second->answerSql(QStringLiteral("SportID='S1' and DelegationID='D1'"),
+                      rows(staffFields, {{"1", "1", "0"}, {"8", "2", "1"}}));
+    second->answerSql(QStringLiteral("SportID='S1' and DelegationID='D2'"),
+                      rows(staffFields, {{"3", "1", "1"}}));
+    second->answerSql(QStringLiteral("SportID='S2' and DelegationID='D1'"),
+                      rows(staffFields, {{"2", "1", "0"}}));
     window->BuildEntryHeadcount(QStringLiteral("1001"), 7, QStringLiteral("  "), 0, false, true);
     const QStringList doc = document();
     EXPECT_EQ(doc.value(1), QStringLiteral("所有项目"));
-    EXPECT_TRUE(doc.contains(QStringLiteral("田径|一区|1(0)|2(1)|||3(1)|5|3|2")))
-        << doc.join('\n').toStdString();
-    EXPECT_TRUE(doc.contains(QStringLiteral("游泳|一区|1(0)|2(1)|||3(1)|4||4")));
-    EXPECT_TRUE(doc.contains(QStringLiteral("总  计| |2(0)|4(2)|||6(2)|9|3|6")));
+    const qsizetype first = doc.indexOf(QStringLiteral("田径|一区|1(0)|2(1)|||3(1)|5|3|2"));
+    ASSERT_GE(first, 0) << doc.join('\n').toStdString();
+    EXPECT_EQ(doc.mid(first, 4).join('\n').toStdString(),
+              QStringList({"田径|一区|1(0)|2(1)|||3(1)|5|3|2", "|二区|||1(1)||1(1)|1|1|",
+                           "游泳|一区||1(0)|||1(0)|4||4", "总  计| |1(0)|3(1)|1(1)||5(2)|10|4|6"})
+                  .join('\n')
+                  .toStdString());
     EXPECT_TRUE(second->statementWith(QStringLiteral("as Counts_F"))
                     .contains(QStringLiteral("sum(case when Gender in ('F','女') then 1")))
         << "the women among the staff";

@@ -7,10 +7,11 @@ using namespace gentest;
 
 namespace {
 
-const QStringList kJudgeFields = {
-    "JudgeSport", "unit",         "EnrollYear",     "Name",         "gender", "birthMonth",
-    "ClassJudge", "JudgeCardNo1", "JudgeCardDate1", "Height",       "Weight", "ShirtSize",
-    "PantsSize",  "ShoeSize",     "Mobile",         "StatusRemark", "IDCard"};
+const QStringList kJudgeFields = {"JudgeSport",     "unit",           "EnrollYear", "Name",
+                                  "gender",         "birthMonth",     "ClassJudge", "JudgeCardNo1",
+                                  "JudgeCardDate1", "Height",         "Weight",     "ShirtSize",
+                                  "PantsSize",      "ShoeSize",       "Mobile",     "StatusRemark",
+                                  "IDCard",         "JudgeCardMonth", "Department"};
 
 class JudgeListTest : public GeneratorTest {
 protected:
@@ -108,35 +109,48 @@ TEST_F(JudgeListTest, ResumeOfOneSportNeedsNoYear) {
         << "the resume never looks up a registration year";
 }
 
-// Every kind with a sport, a unit and a caller's condition: the title, the subtitle and the
-// conditions in their order behind the fixed ones.
+// Every kind with a sport, a unit and a caller's condition: the title, the subtitle, the
+// conditions in their order behind the fixed ones, and a row of distinct values read to its end.
 TEST_F(JudgeListTest, TitlesSubtitlesAndConditionsByKind) {
     struct Case {
         int kind;
-        const char *title, *conditions;
+        const char *title, *conditions, *row;
         const char *subtitle = "项目：田径  单位：一中  ";
     };
     const Case cases[] = {
         {0, "演示体育局裁判员名单",
-         "a.StaffType=27 and a.x=1 and f.Sport='田径' and a.Unit='一中' order by f.Sport"},
+         "a.StaffType=27 and a.x=1 and f.Sport='田径' and a.Unit='一中' order by f.Sport",
+         "1|田径|一中|2024|周正|男|1980-05|国家级|J-7|2019-04-02|176|68|XL|L|43|13800000007|"
+         "注册成功"},
         {1, "2024年度演示体育局注册裁判员名单",
          "a.StaffType=27 and a.x=1 and f.EnrollStatus>=2 and f.Sport='田径' and a.Unit='一中' "
-         "order by f.Sport"},
+         "order by f.Sport",
+         "1|田径|一中|2024|周正|男|1980-05|国家级|J-7|2019-04-02|176|68|XL|L|43|13800000007|"
+         "注册成功"},
         {2, "2024年度演示体育局注册裁判员名单",
          "a.StaffType=27 and a.x=1 and f.EnrollStatus=4 and f.Sport='田径' and a.Unit='一中' "
-         "order by f.Sport"},
+         "order by f.Sport",
+         "1|田径|一中|2024|周正|男|1980-05|国家级|J-7|2019-04-02|176|68|XL|L|43|13800000007|"
+         "110101198005050017"},
         {3, "演示体育局裁判员登记分类名单",
          "a.StaffType=27 and a.x=1 and f.Sport='田径' and a.Unit='一中' and f.EnrollStatus=4 "
          "order by (case",
+         "1|田径|一中|2024|周正|男|1980-05|J-7|2019-04|市体育局|176|68|XL|L|43|13800000007",
          "国家级\t项目：田径  单位：一中"}, // each class heads its own table
         {4, "演示体育局裁判员执裁简历清单",
          "b.SportEnroll='田径' and a.x=1 and f.Sport='田径' and a.Unit='一中' and "
-         "f.EnrollStatus=4 order by a.Unit"},
+         "f.EnrollStatus=4 order by a.Unit",
+         "1|一中|周正|36|2023|15|市运会【市级】|裁判长|2023-05-01至2023-05-03|3|4.0|12.0"},
     };
     currentYear(QStringLiteral("2024"));
-    judges({{"田径", "一中", "2024", "周正", "男", "1980-05", "国家级"}});
+    judges({{"田径", "一中", "2024", "周正", "男", "1980-05", "国家级", "J-7", "2019-04-02", "176",
+             "68", "XL", "L", "43", "13800000007", "注册成功", "110101198005050017", "2019-04",
+             "市体育局"}});
     server->answerSql(QStringLiteral("from Info_Judge_Resume b"),
-                      rows({"Unit", "Name"}, {{"一中", "周正"}}));
+                      rows({"Unit", "Name", "TotalScore", "EnrollYear", "TScoreYear", "GameName",
+                            "DutyName", "DutyTime", "DutyDays", "DutyScore", "Score"},
+                           {{"一中", "周正", "36", "2023", "15", "市运会【市级】", "裁判长",
+                             "2023-05-01至2023-05-03", "3", "4", "12"}}));
     for (const Case &c : cases) {
         server->statements.clear();
         window->BuildJudgeList(QStringLiteral("1001"), c.kind, QString(), QStringLiteral("一中"),
@@ -147,6 +161,8 @@ TEST_F(JudgeListTest, TitlesSubtitlesAndConditionsByKind) {
         EXPECT_FALSE(server->statementWith(QString::fromUtf8(c.conditions)).isEmpty())
             << c.kind << '\n'
             << server->statements.join('\n').toStdString();
+        EXPECT_TRUE(doc.contains(QString::fromUtf8(c.row))) << c.kind << '\n'
+                                                            << doc.join('\n').toStdString();
     }
 }
 

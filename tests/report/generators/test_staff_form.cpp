@@ -85,7 +85,7 @@ TEST_F(StaffFormTest, RegisteredCoachWithHistoryPhotoAndDeclaration) {
         "Sport;Event;Post;Unit;StartDate;EndDate;Years;BestResult",
         rows({"Sport", "Event", "Post", "Unit", "StartDate", "EndDate", "Years", "BestResult"},
              {{"田径", "短跑", "主教练", "市体校", "2015-03-01", "2018-12-31", "3", "省赛第一"},
-              {"田径", "跳远", "助理", "一中", "2010-09-01", "2015-02-28", "5", ""}}));
+              {"游泳", "蛙泳", "助理", "一中", "2010-09-01", "2015-02-28", "5", "市赛第二"}}));
     window->CoachPaperEnroll("1001", "1001_2021", true);
     const QString sql = server->statementWith("from Info_Staff a left outer join Info_Org");
     EXPECT_TRUE(sql.contains("a.StaffID='1001'")) << sql.toStdString();
@@ -97,7 +97,10 @@ TEST_F(StaffFormTest, RegisteredCoachWithHistoryPhotoAndDeclaration) {
     const QString all = doc.join('\n');
     EXPECT_TRUE(all.contains("执教年限|8年|岗位")) << all.toStdString();
     EXPECT_TRUE(all.contains("身份证号码|110101198001010022")) << all.toStdString();
-    EXPECT_TRUE(all.contains("执教经历|田径|短跑|主教练【市体校】|2015-2018【3年】|省赛第一"))
+    // Each experience row in its own table row, read to its end.
+    EXPECT_TRUE(doc.contains("执教经历|田径|短跑|主教练【市体校】|2015-2018【3年】|省赛第一"))
+        << all.toStdString();
+    EXPECT_TRUE(doc.contains("执教经历|游泳|蛙泳|助理【一中】|2010-2015【5年】|市赛第二"))
         << all.toStdString();
     const QList<QTextTable *> t = tables();
     ASSERT_EQ(t.size(), 5) << all.toStdString(); // personal, experience, research, training,
