@@ -174,6 +174,20 @@ TEST_F(ClassicWindow, ThePrintLibraryClosesItsWindowAndStaysMappedWhenTheWindowG
     EXPECT_EQ(standinCalls(library), QList<QByteArray>{"ReportQuitForm()"});
 }
 
+// A new login closes the window with the last user's document; the next print opens a new one.
+TEST_F(ClassicWindow, ThePrintWindowClosesOnlyOnceTheLibraryIsLoaded) {
+    const QString library = standinFile("libPaperline.so");
+    TFrmMainForm form(context(), kFolder);
+    standinCalls(library);
+    form.QuitPrintWindow();
+    EXPECT_TRUE(standinCalls(library).isEmpty()) << "nothing printed yet: nothing to close";
+    form.SetReportUsed();
+    form.QuitPrintWindow();
+    EXPECT_EQ(standinCalls(library), QList<QByteArray>{"ReportQuitForm()"});
+    form.PrintSlots.ShowWindow();
+    EXPECT_EQ(standinCalls(library), QList<QByteArray>{"ReportShowForm()"});
+}
+
 TEST_F(ClassicWindow, MissingPrintExportsLeaveTheirSlotsEmpty) {
     TFrmMainForm form(context(), QStringLiteral(ARENA_TEST_MODULES "/partial"));
     form.SetReportUsed();
