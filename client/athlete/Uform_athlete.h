@@ -32,6 +32,7 @@
 #include "AthleteReportsRecords.h"
 #include "AthleteRoad.h"
 #include "HostedForm.h"
+#include "UnsavedForm.h"
 #include "shared/JsonValue.h"
 
 #include <QImage>
@@ -1052,6 +1053,12 @@ private:
     bool runRecordSteps(const QList<athleteform::RecordStep> &steps);
     void bindDetailMembers();
     void connectHandlers();
+    // Clicks that would replace a record panel holding unsaved input ask first
+    // (Uform_athlete_unsaved.cpp).
+    void connectUnsavedFormGuards();
+    views::UnsavedInput unsavedGameResult() const;
+    views::UnsavedInput unsavedLineup() const;
+    views::UnsavedInput unsavedForAnotherAthlete() const;
     void connectActionSlots();
     void connectEditHandlers();
     void connectFlagHandlers();

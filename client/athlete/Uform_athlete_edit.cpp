@@ -205,17 +205,12 @@ void TFrmAthlete::btnDeleteAthleteClick(QObject *) {
 
 void TFrmAthlete::btnCloseClick(QObject *) {
     auto reload = [this] { ListAthletesItemClick(ListAthletes, ListAthletes->SelectedRow()); };
-    if (NewRecordPending &&
-        m_dm.ConfirmYesNo(QStringLiteral("尚有新录入的资料未保存！\r\r继续操作将丢失这些资料！"
-                                         "请谨慎操作！\r\r是否继续？")) == platform::Dialogs::Yes) {
+    if (NewRecordPending && views::mayDropUnsaved(views::UnsavedInput::NewRecord)) {
         NewRecordPending = false;
         reload();
     }
     // Only a change the user made is worth a question; an untouched record just closes.
-    if (EditMode &&
-        (!InfoModified || m_dm.ConfirmYesNo(QStringLiteral(
-                              "尚有修改的资料未保存！\r\r继续操作将丢失这些资料！"
-                              "请谨慎操作！\r\r是否继续？")) == platform::Dialogs::Yes)) {
+    if (EditMode && (!InfoModified || views::mayDropUnsaved(views::UnsavedInput::Changes))) {
         EditMode = false;
         reload();
     }

@@ -88,6 +88,7 @@ void TFrmAthlete::connectHandlers() {
     connectTrainingPlanTab();
     connectNationalTrainingTab();
     connectGameLineupTab();
+    connectUnsavedFormGuards();
 }
 
 void TFrmAthlete::connectActionSlots() {

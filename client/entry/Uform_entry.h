@@ -385,6 +385,9 @@ private:
     void showPersonDetails(PersonBoxes &boxes, const JsonValue *answer);
     // Empties the staff and judge pages' person: details, photo, count and delegation choice.
     void forgetPersonDetails();
+    // Empties the staff page's person, so that nothing is entered until one is read again.
+    void forgetStaffPerson();
+    static void clearPersonBoxes(PersonBoxes &boxes);
     void setSelectedPersonStatus(TTwoLineList *list, const QString &status);
     bool refusedWithoutDelegation();
     void wireEvents();

@@ -112,21 +112,30 @@ void TFrmEntry::showPersonDetails(PersonBoxes &boxes, const JsonValue *answer) {
         box->setText(m_dm.GetResultText(answer, 0, QLatin1String(key)));
 }
 
-void TFrmEntry::forgetPersonDetails() {
-    for (const PersonBoxes *boxes : {&StaffBoxes, &JudgeBoxes})
-        for (QLineEdit *box :
-             {boxes->name, boxes->gender, boxes->unit, boxes->birthday, boxes->idCard, boxes->duty,
-              boxes->telephone, boxes->address, boxes->postCode})
-            box->clear();
-    imgPhoto->clear();
-    PersonHasPhoto = 0;
-    for (QLabel *counts : {lbStaffCounts, lbJudgeCounts})
-        counts->clear();
+void TFrmEntry::clearPersonBoxes(PersonBoxes &boxes) {
+    for (QLineEdit *box : {boxes.name, boxes.gender, boxes.unit, boxes.birthday, boxes.idCard,
+                           boxes.duty, boxes.telephone, boxes.address, boxes.postCode})
+        box->clear();
+}
+
+void TFrmEntry::forgetStaffPerson() {
+    clearPersonBoxes(StaffBoxes);
     cmbDelegation_Staff->clear();
     StaffDelegationIDs.clear();
     PersonDelegationID.clear();
     plStaff_Delegation->hide();
+    cmbStaffEntryType->setCurrentIndex(-1);
+    cmbStaffEntryType->setEnabled(false);
     btnDeleteStaffEntry->hide();
+}
+
+void TFrmEntry::forgetPersonDetails() {
+    forgetStaffPerson();
+    clearPersonBoxes(JudgeBoxes);
+    imgPhoto->clear();
+    PersonHasPhoto = 0;
+    for (QLabel *counts : {lbStaffCounts, lbJudgeCounts})
+        counts->clear();
     btnDeleteJudgeEntry->hide();
 }
 
@@ -165,6 +174,10 @@ void TFrmEntry::ListStaffsItemClick(TTwoLineListItem *item) {
             plStaff_Delegation->hide();
         }
         cmbStaffEntryType->setEnabled(EntryMode != 0 && plStaff_Delegation->isHidden());
+    } else {
+        // The panel held the person shown before: a kind picked now would enter this one with
+        // that person's delegation.
+        forgetStaffPerson();
     }
     ShowStaffPhoto(SelectedStaffID, PersonHasPhoto);
     dtStaffphoto->setVisible(!(PersonHasPhoto == 1 && EntryMode != 0));

@@ -69,8 +69,13 @@ TFrmMainForm::TFrmMainForm(ClassicHostContext context, const QString &moduleFold
 TFrmMainForm::~TFrmMainForm() {
     if (!m_printLibrary->isLoaded())
         return;
-    m_printLibrary->call<void (*)()>("ReportQuitForm");
+    QuitPrintWindow();
     (void)m_printLibrary.release(); // stays mapped: see m_printLibrary
+}
+
+void TFrmMainForm::QuitPrintWindow() {
+    if (m_printLibrary->isLoaded())
+        m_printLibrary->call<void (*)()>("ReportQuitForm");
 }
 
 ModuleHostEvents TFrmMainForm::Events(bool unloadsOnClose) {

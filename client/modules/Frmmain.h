@@ -51,6 +51,8 @@ public:
     // Loads the print library from the module folder and binds PrintSlots; ReportUsed becomes 1
     // only when the library loaded, so a later print tries again.
     void SetReportUsed();
+    // Closes the print library's window with its document; the next print makes a new one.
+    void QuitPrintWindow();
 
     void OnModuleFormShow();
     void OnModuleFormHide();

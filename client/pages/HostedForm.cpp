@@ -85,11 +85,24 @@ void emptyViewsUnder(QWidget *root) {
 
 } // namespace
 
-void THostedForm::ForgetSession() {
-    Dirty = true;
-    emptyViewsUnder(this);
+QList<QWidget *> THostedForm::pageRoots() {
+    QList<QWidget *> roots{this};
     // The page layout may live in the main window by now.
     if (m_layoutForm && !isAncestorOf(m_layoutForm))
-        emptyViewsUnder(m_layoutForm);
+        roots << m_layoutForm.data();
+    return roots;
+}
+
+void THostedForm::KeepFreshInputs() {
+    m_freshInputs.keep(pageRoots());
+}
+
+void THostedForm::ForgetSession() {
+    Dirty = true;
+    const QList<QWidget *> roots = pageRoots();
+    for (QWidget *root : roots)
+        emptyViewsUnder(root);
     ForgetRecords();
+    // Last, so that every box shows what a new run shows, whatever the page emptied it to.
+    m_freshInputs.restore(roots);
 }

@@ -7,6 +7,7 @@
 // an argument that decides their content changed. A form reaches the server through the data
 // module it was given and its host through Host().
 
+#include "FreshInputs.h"
 #include "PageHost.h"
 
 #include <QPointer>
@@ -37,9 +38,13 @@ public:
     bool IsDirty() const { return Dirty; }
     // How often the page rebuilt its content; the page bodies count here.
     int ReloadCount() const { return m_reloads; }
+    // Notes what the page's input boxes hold before any login used them; the program calls it
+    // once the forms are made. Later calls change nothing.
+    void KeepFreshInputs();
     // A login of another session leaves nothing of this one: the page is marked dirty, its lists
-    // and trees are emptied and ForgetRecords drops its records and current ids, so that its
-    // next opening loads afresh and nothing is sent for a record of the earlier session.
+    // and trees are emptied, ForgetRecords drops its records and current ids and its input boxes
+    // get back what KeepFreshInputs noted, so that its next opening loads afresh and nothing is
+    // sent for a record of the earlier session.
     void ForgetSession();
 
 protected:
@@ -56,6 +61,9 @@ private:
     std::function<void()> m_closeHandler;
     TPageHost *m_host = nullptr;
     int m_reloads = 0;
+    pagekit::TFreshInputs m_freshInputs;
     // LayoutForm is handed to the main window, which may delete it before the page.
     QPointer<QWidget> m_layoutForm;
+    // The form and, once the main window holds it, the page layout.
+    QList<QWidget *> pageRoots();
 };

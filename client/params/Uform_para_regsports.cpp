@@ -9,6 +9,7 @@
 #include "RegistrationCalls.h"
 #include "TwoLineList.h"
 #include "UnitRules.h"
+#include "UnsavedForm.h"
 #include "UserKinds.h"
 #include "platform/Dialogs.h"
 
@@ -161,6 +162,11 @@ void TFrmPara::buildGunPage() {
     panelrows::row(info, {{btnSaveUnitInfo}});
     connect(ListUnits, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         ListUnitsItemClick(dynamic_cast<TTwoLineListItem *>(item));
+    });
+    // Another unit takes the place of the details changed and not saved.
+    views::askBeforeReplacingForm(ListUnits, [this] {
+        return btnSaveUnitInfo->isEnabled() ? views::UnsavedInput::Changes
+                                            : views::UnsavedInput::None;
     });
     connect(btnSaveUnitInfo, &QPushButton::clicked, this, [this] { btnSaveUnitInfoClick(); });
     PageButtonOf(btnParaUnitGun).load = [this] { LoadGunUnits(); };

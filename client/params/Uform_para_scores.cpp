@@ -10,6 +10,7 @@
 #include "FormKit.h"
 #include "ParaPanelRows.h"
 #include "RuleTreeNavigation.h"
+#include "UnsavedForm.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
@@ -164,6 +165,12 @@ void TFrmPara::wireRankScoreInputs() {
     wire(edtPlace, nullptr); // the place alone saves nothing new
 
     connect(treeScoreTypes, &QTreeWidget::itemClicked, this, [this] { treeScoreTypesClick(); });
+    // Another type or place takes the place of the settings changed and not saved.
+    views::askBeforeReplacingForm(treeScoreTypes, [this] {
+        return btnSaveScoreType->isEnabled() || btnSaveScorePlace->isEnabled()
+                   ? views::UnsavedInput::Changes
+                   : views::UnsavedInput::None;
+    });
     connect(btnAddScoreType, &QPushButton::clicked, this, [this] { btnAddScoreTypeClick(); });
     connect(edtScoreTypeNameNew, &QLineEdit::returnPressed, this,
             [this] { btnAddScoreTypeClick(); });

@@ -8,6 +8,7 @@
 #include "DropTarget.h"
 #include "EventBinding.h"
 #include "TwoLineList.h"
+#include "UnsavedForm.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
@@ -56,6 +57,15 @@ void TFrmResult::ConnectCoachPlans() {
     connect(treeCoachs, &QTreeWidget::itemClicked, this, [this] { treeCoachsClick(); });
     WireListMenu(ListCoachPlans, pmFunc_CoachPlan, &TFrmResult::ListCoachPlansItemClick,
                  &TFrmResult::ListCoachPlansButtonClick);
+    // Another plan, or another coach's plans, take the place of a remark typed and not saved.
+    const auto remarkTyped = [this] {
+        for (const QPushButton *save : {btnSave_Technical, btnSave_Medical, btnSave_Manage})
+            if (save->isEnabled())
+                return views::UnsavedInput::Changes;
+        return views::UnsavedInput::None;
+    };
+    views::askBeforeReplacingForm(ListCoachPlans, remarkTyped);
+    views::askBeforeReplacingForm(treeCoachs, remarkTyped);
     connect(pmFunc_CoachPlan, &QMenu::aboutToShow, this, [this] { pmFunc_CoachPlanPopup(); });
     connect(mCoachPlan_View, &QAction::triggered, this, [this] { mCoachPlan_ViewClick(); });
     connect(mCoachPlan_Delete, &QAction::triggered, this, [this] { mCoachPlan_DeleteClick(); });

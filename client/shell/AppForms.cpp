@@ -142,6 +142,10 @@ void EnsurePageForms() {
                              &FrmMainForm->PrintSlots};
     forms.push_back(
         new TFrmInterfaceTest(dm, arena::modules::interfaceTestContextOf(dm), moduleFolder));
+    // What the pages' boxes hold now is what every later login finds in them again.
+    for (QWidget *form : forms)
+        if (auto *page = qobject_cast<THostedForm *>(form))
+            page->KeepFreshInputs();
     creating = false;
 }
 

@@ -8,6 +8,7 @@
 #include "LoginSession.h"
 #include "ShellServices.h"
 #include "UserKinds.h"
+#include "modules/Frmmain.h"
 #include "modules/UpdateController.h"
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
@@ -552,9 +553,15 @@ void TLoginForm::finishLogin() {
     EnsurePageForms();
     hide();
     if (NewMainForm) {
-        // The forms live for the run; nothing of the last login may show or be written.
-        if (SessionShown)
+        // The forms live for the run; nothing of the last login may show or be written. The
+        // report windows close with their panes and titles: the next report makes a new one
+        // with this login's server and user.
+        if (SessionShown) {
             NewMainForm->ForgetAllPages();
+            m_dm.CloseReportModule();
+            if (FrmMainForm)
+                FrmMainForm->QuitPrintWindow();
+        }
         SessionShown = true;
         NewMainForm->ArrangeFunctionGroups();
         NewMainForm->show();

@@ -31,6 +31,7 @@
 #include "StaffReports.h"
 #include "StaffSaveRequest.h"
 #include "StaffSession.h"
+#include "UnsavedForm.h"
 
 #include <QStringList>
 
@@ -480,6 +481,13 @@ private:
     void bindRecordTabEvents();
     void clearRecordTabs();
     void clearTabFields(RecordTab &tab);
+    QStringList tabValues(const RecordTab &tab) const;
+    void keepTabAtRest(RecordTab &tab);
+    views::UnsavedInput unsavedTabEntry(const RecordTab &tab) const;
+    // What a click on another person would drop: changes to the record shown, or a new entry
+    // of a record tab.
+    views::UnsavedInput unsavedForAnotherPerson() const;
+    void connectUnsavedFormGuards();
     void showTabItem(RecordTab &tab, QListWidgetItem *item);
     std::optional<int> loadTabList(RecordTab &tab, const QString &staffId);
     bool tabFieldsComplete(RecordTab &tab);

@@ -8,6 +8,7 @@
 #include "StaffSaveRequest.h"
 #include "StaffWidgets.h"
 #include "TwoLineList.h"
+#include "UnsavedForm.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -58,17 +59,13 @@ QString TFrmStaff::modificationBody() const {
 }
 
 void TFrmStaff::btnCloseClick() {
-    const auto dropped = [this](const char16_t *what) {
-        return m_dm.ConfirmYesNo(QStringLiteral("尚有") + QString::fromUtf16(what) +
-                                 QStringLiteral("的资料未保存！\r\r继续操作将丢失这些资料！请谨慎"
-                                                "操作！\r\r是否继续？")) == 6;
-    };
-    if (Adding && dropped(u"新录入")) {
+    if (Adding && views::mayDropUnsaved(views::UnsavedInput::NewRecord)) {
         Adding = false;
         showSelectedAgain();
     }
     // A record whose values are as they were when the change began has nothing to lose.
-    if (Modifying && (modificationBody() == ModifyStartBody || dropped(u"修改"))) {
+    if (Modifying && (modificationBody() == ModifyStartBody ||
+                      views::mayDropUnsaved(views::UnsavedInput::Changes))) {
         Modifying = false;
         showSelectedAgain();
     }

@@ -33,6 +33,7 @@ void TFrmStaff::bindEvents() {
     bindRightsEvents();
     bindAccountTools();
     bindRecordTabEvents();
+    connectUnsavedFormGuards();
 }
 
 void TFrmStaff::bindQueryEvents() {

@@ -93,6 +93,7 @@ void TFrmStaff::btnAdd_ResumeClick() {
     CurResumeID.clear();
     plResumeEntry->setEnabled(true);
     m_resumeTab->field(QStringLiteral("startdate"))->setFocus();
+    keepTabAtRest(*m_resumeTab);
 }
 
 void TFrmStaff::edtEnddate_ResumeExit() {
@@ -212,6 +213,7 @@ void TFrmStaff::btnAdd_JudgeClick() {
     plResumeEntry_Judge->setEnabled(true);
     btnAdd_Judge->setEnabled(false);
     edtStardate_Judge->edit()->setFocus();
+    keepTabAtRest(*m_judgeTab); // the sport filled in is the page's, not typed
 }
 
 void TFrmStaff::edtGameName_JudgeExit() {

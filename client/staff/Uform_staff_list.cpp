@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -128,6 +129,15 @@ void TFrmStaff::ListAthletesItemClick(QListWidgetItem *item) {
     auto *row = static_cast<TTwoLineListItem *>(item);
     if (!row)
         return;
+    // A click, Enter or a menu's row choice alike; kept, the row of the record shown is chosen
+    // again.
+    if (!views::mayDropUnsaved(unsavedForAnotherPerson())) {
+        const QSignalBlocker quiet(ListAthletes);
+        for (int i = 0; i < ListAthletes->count(); ++i)
+            if (ListAthletes->Row(i)->DataValue(QStringLiteral("staffid")) == CurStaffID)
+                ListAthletes->setCurrentRow(i);
+        return;
+    }
     const QString staffId = row->DataValue(QStringLiteral("staffid"));
     const int kind = row->DataValue(QStringLiteral("stafftype")).toInt();
     if (isUserAccountPage(FunctionCode) && kind != CurUserKind)

@@ -75,6 +75,22 @@ void TFrmStaff::clearRecordTabs() {
     JudgeScoreTotal.clear();
 }
 
+QStringList TFrmStaff::tabValues(const RecordTab &tab) const {
+    QStringList values;
+    for (const QWidget *w : std::as_const(tab.fields))
+        values << valueOf(w);
+    return values;
+}
+
+void TFrmStaff::keepTabAtRest(RecordTab &tab) {
+    tab.restingValues = tabValues(tab);
+}
+
+views::UnsavedInput TFrmStaff::unsavedTabEntry(const RecordTab &tab) const {
+    const bool typed = tab.entry->isEnabled() && tabValues(tab) != tab.restingValues;
+    return typed ? views::UnsavedInput::NewRecord : views::UnsavedInput::None;
+}
+
 void TFrmStaff::clearTabFields(RecordTab &tab) {
     for (QWidget *w : std::as_const(tab.fields))
         setValue(w, QString());
@@ -107,6 +123,7 @@ std::optional<int> TFrmStaff::loadTabList(RecordTab &tab, const QString &staffId
         }
     }
     tab.list->setUpdatesEnabled(true);
+    keepTabAtRest(tab); // a saved entry stays in the panel, no longer the user's alone
     return count;
 }
 

@@ -21,6 +21,9 @@ struct TFrmStaff::RecordTab {
     QPushButton *save = nullptr, *add = nullptr, *remove = nullptr, *back = nullptr,
                 *addPic = nullptr, *delPic = nullptr;
     QMap<QString, QWidget *> fields; // by request key
+    // What the fields held when a new entry began or the list was last loaded: anything else
+    // in an open entry panel is the user's and not saved.
+    QStringList restingValues;
 
     QWidget *field(const QString &key) const { return fields.value(key); }
 };

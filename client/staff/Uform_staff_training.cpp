@@ -101,6 +101,7 @@ void TFrmStaff::startPictureRecord(RecordTab &tab) {
     tab.image->clear();
     tab.addPic->setEnabled(false);
     tab.delPic->setEnabled(false);
+    keepTabAtRest(tab);
 }
 
 void TFrmStaff::savePictureRecord(RecordTab &tab) {

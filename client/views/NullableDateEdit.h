@@ -16,6 +16,8 @@ class QToolButton;
 
 class TNullableDateEdit : public QWidget {
     Q_OBJECT
+    // The box's value, as the page kit keeps and gives back what a page's boxes hold.
+    Q_PROPERTY(QString text READ Text WRITE SetText USER true)
 public:
     enum class Format { Day, Month };
 

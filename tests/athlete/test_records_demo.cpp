@@ -4,11 +4,13 @@
 // ATHLETE_SCREENSHOTS set to a folder, the pages are saved there.
 
 #include "RecordsDemoFixture.h"
+#include "RowMouse.h"
 #include "TwoLineList.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -123,6 +125,47 @@ TEST_F(RecordsDemo, AnotherPageForgetsTheGameResultShownBefore) {
     EXPECT_TRUE(form->edtResult_GameName->currentText().isEmpty());
     EXPECT_TRUE(form->edtResultCoach->toPlainText().isEmpty());
     EXPECT_TRUE(form->lbGameResult->text().isEmpty());
+}
+
+// The athlete list's double-click writes an athlete into a pasted table; on a result being
+// added it first asks before the typed result goes, and keeps it on No.
+TEST_F(RecordsDemo, AResultBeingAddedIsNotDroppedByAClickInTheAthleteList) {
+    form->btnInfoEntryClick(form->btnInfoEntry);
+    form->pmInfoEntry_SchoolPopup(form->pmInfoEntry_School);
+    schoolItem("mInfo_ResultGame")->trigger();
+    form->btnToEntry_ResultClick(form->btnToEntry_Result);
+    form->btnAdd_GameResultClick(form->btnAdd_GameResult);
+    QApplication::processEvents();
+    QFocusEvent entered(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(form->edtResult_GameResult, &entered);
+    for (const QChar typed : QStringLiteral("6.95")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(typed));
+        QApplication::sendEvent(form->edtResult_GameResult, &key);
+    }
+    const QStringList results = rowTexts(form->ListResult);
+    const int shown = rowOf(QStringLiteral("A10006"));
+    const int other = shown == 0 ? 1 : 0;
+    ASSERT_GT(form->ListAthletes->count(), 1);
+
+    dialogs.nextAnswer(platform::Dialogs::No);
+    arena::test::doubleClickRow(form->ListAthletes, form->ListAthletes->model()->index(other, 0));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"尚有新录入的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r"
+                          "是否继续？"});
+    EXPECT_EQ(form->edtResult_GameResult->text(), QStringLiteral("6.95"));
+    EXPECT_TRUE(form->plGameResultInfo->isEnabled());
+    EXPECT_EQ(form->CurAthleteID, QStringLiteral("A10006"));
+    EXPECT_EQ(form->ListAthletes->currentRow(), shown) << "the list stays on the athlete shown";
+    EXPECT_EQ(rowTexts(form->ListResult), results) << "nothing reloaded";
+
+    // Let go: the other athlete's results, and no result being added any more.
+    const QString otherId = form->ListAthletes->Row(other)->DataValue(QStringLiteral("athleteid"));
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    arena::test::clickRow(form->ListAthletes, form->ListAthletes->model()->index(other, 0));
+    EXPECT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(form->CurAthleteID, otherId);
+    EXPECT_TRUE(form->edtResult_GameResult->text().isEmpty());
+    EXPECT_FALSE(form->ResultAddPending);
 }
 
 TEST_F(RecordsDemo, AMedicalRecordIsAddedAndReopened) {

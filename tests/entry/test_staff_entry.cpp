@@ -288,6 +288,50 @@ TEST_F(StaffPage, TheKindBoxFollowsTheEntryModeAndThePickedDelegation) {
     EXPECT_TRUE(org.received().empty());
 }
 
+// A details read that fails leaves the panel empty: no kind can be picked for the person chosen
+// and nothing of the one shown before (his delegation above all) is sent for him.
+TEST_F(StaffPage, AFailedReadLeavesNothingOfThePersonShownBefore) {
+    open(5);
+    show(0, rows({{{"name", "李领队"},
+                   {"idcard", "110101198001020011"},
+                   {"telephone", "13900000000"},
+                   {"delegationid", "D1"},
+                   {"stafftype", "2"}}}));
+    ASSERT_EQ(form->cmbStaffEntryType->currentText(), "教练员");
+    ASSERT_TRUE(form->cmbStaffEntryType->isEnabled());
+
+    refuse("staffinfo", "服务器忙");
+    form->ListStaffs->setCurrentRow(1);
+    form->ListStaffsItemClick(form->ListStaffs->Row(1));
+    EXPECT_EQ(form->SelectedStaffID, "T2");
+    for (const QLineEdit *box :
+         {form->StaffBoxes.name, form->StaffBoxes.idCard, form->StaffBoxes.telephone})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_TRUE(form->PersonDelegationID.isEmpty());
+    EXPECT_EQ(form->cmbStaffEntryType->currentIndex(), -1);
+    EXPECT_FALSE(form->cmbStaffEntryType->isEnabled());
+    EXPECT_TRUE(form->btnDeleteStaffEntry->isHidden());
+    EXPECT_TRUE(form->plStaff_Delegation->isHidden());
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << "a failed read says nothing";
+
+    org.clear();
+    pickKind(1);
+    form->btnDeleteStaffEntryClick();
+    EXPECT_TRUE(sent("entrystaff").empty());
+    EXPECT_TRUE(sent("entrystaffundo").empty());
+
+    // Once his details come, he is entered with his own delegation.
+    show(1, rows({{{"name", "王教练"}, {"delegationid", "D9"}, {"stafftype", "0"}}}));
+    EXPECT_EQ(form->StaffBoxes.name->text(), "王教练");
+    ASSERT_TRUE(form->cmbStaffEntryType->isEnabled());
+    answer("entrystaff", rows({{{"status", "已报名：教练员"}}}));
+    pickKind(1);
+    const auto entries = sent("entrystaff");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(member(entries[0], "staffid"), "T2");
+    EXPECT_EQ(member(entries[0], "delegationid"), "D9");
+}
+
 TEST_F(StaffPage, ANewLoginShowsNothingOfTheLastOnesPerson) {
     open(5);
     org.on("Interface_Coach_Function", "photo",

@@ -174,6 +174,21 @@ TEST_F(ClassicWindow, ThePrintLibraryClosesItsWindowAndStaysMappedWhenTheWindowG
     EXPECT_EQ(standinCalls(library), QList<QByteArray>{"ReportQuitForm()"});
 }
 
+// A new login closes the window with the last user's document; the next print opens a new one.
+TEST_F(ClassicWindow, ThePrintWindowClosesOnlyOnceTheLibraryIsLoaded) {
+    const QString library = standinFile("libPaperline.so");
+    TFrmMainForm form(context(), kFolder);
+    standinCalls(library); // what an earlier window of this run left in the log
+    form.QuitPrintWindow();
+    EXPECT_FALSE(standinCalls(library).contains("ReportQuitForm()"))
+        << "nothing printed yet: nothing to close";
+    form.SetReportUsed();
+    form.QuitPrintWindow();
+    EXPECT_EQ(standinCalls(library), QList<QByteArray>{"ReportQuitForm()"});
+    form.PrintSlots.ShowWindow();
+    EXPECT_EQ(standinCalls(library), QList<QByteArray>{"ReportShowForm()"});
+}
+
 TEST_F(ClassicWindow, MissingPrintExportsLeaveTheirSlotsEmpty) {
     TFrmMainForm form(context(), QStringLiteral(ARENA_TEST_MODULES "/partial"));
     form.SetReportUsed();

@@ -7,29 +7,50 @@
 #include "Datamodule.h"
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
+#include "NullableDateEdit.h"
 #include "TreeLines.h"
 #include "TwoLineList.h"
 #include "Uform_athlete.h"
 #include "Uform_home.h"
 #include "Uform_para.h"
+#include "Uform_result.h"
 #include "Uform_staff.h"
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The report library reads its deployment settings once, at its first use in the process: the
+// development server's, so that the report window's own requests reach the demo servers here.
+class ReportLibrarySettings : public ::testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("ARENADESK_DEPLOYMENT", ARENA_SOURCE_DIR "/tools/devserver/deployment.ini");
+    }
+};
+const auto *const kReportLibrarySettings =
+    ::testing::AddGlobalTestEnvironment(new ReportLibrarySettings);
 
 QStringList texts(const TTwoLineList *list) {
     return arena::test::listLines(*list);
@@ -88,6 +109,193 @@ Shown shownTexts(bool lookups) {
     return out;
 }
 
+// ---- The input boxes of the pages: what a user types, ticks or sets, by where it stands.
+
+// The hosted pages by their page layout and by the form itself, wherever the main window holds
+// the layout by now.
+QMap<const QWidget *, QString> pageRoots() {
+    QMap<const QWidget *, QString> roots;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *page = qobject_cast<THostedForm *>(w)) {
+            roots.insert(page, page->objectName());
+            if (page->LayoutForm)
+                roots.insert(page->LayoutForm, page->objectName());
+        }
+    return roots;
+}
+
+// A box's place on its page, the same in every run: the names and kinds on the way down from
+// the page, with the rank among like siblings where names repeat. Empty outside the pages.
+QString placeOf(const QWidget *w, const QMap<const QWidget *, QString> &roots) {
+    QStringList steps;
+    for (const QWidget *at = w; at; at = at->parentWidget()) {
+        if (const auto root = roots.constFind(at); root != roots.constEnd())
+            return root.value() + u'/' + steps.join(u'/');
+        int rank = 0;
+        if (const QWidget *parent = at->parentWidget())
+            for (const QObject *sibling : parent->children()) {
+                if (sibling == at)
+                    break;
+                if (sibling->metaObject() == at->metaObject() &&
+                    sibling->objectName() == at->objectName())
+                    ++rank;
+            }
+        steps.prepend(QString::fromLatin1(at->metaObject()->className()) + u':' + at->objectName() +
+                      u'#' + QString::number(rank));
+    }
+    return {};
+}
+
+bool inItemView(const QWidget *w) {
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView *>(p))
+            return true;
+    return false;
+}
+
+// The input boxes of every page, by place: edits, memos, typing choice boxes, spin and date
+// boxes, check and radio boxes.
+QMap<QString, QWidget *> pageInputs() {
+    const auto roots = pageRoots();
+    QMap<QString, QWidget *> inputs;
+    for (QWidget *w : QApplication::allWidgets()) {
+        const QWidget *parent = w->parentWidget();
+        const bool part = qobject_cast<const QAbstractSpinBox *>(parent) ||
+                          qobject_cast<const QComboBox *>(parent) ||
+                          qobject_cast<const TNullableDateEdit *>(parent);
+        const auto *box = qobject_cast<QComboBox *>(w);
+        const bool input = (qobject_cast<QLineEdit *>(w) && !part) ||
+                           qobject_cast<TNullableDateEdit *>(w) ||
+                           qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w) ||
+                           (box && box->isEditable()) || qobject_cast<QAbstractSpinBox *>(w) ||
+                           qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w);
+        if (!input || inItemView(w))
+            continue;
+        if (const QString place = placeOf(w, roots); !place.isEmpty())
+            inputs.insert(place, w);
+    }
+    return inputs;
+}
+
+QString valueOf(const QWidget *w) {
+    if (auto *date = qobject_cast<const TNullableDateEdit *>(w))
+        return date->Text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(w))
+        return edit->text();
+    if (auto *memo = qobject_cast<const QPlainTextEdit *>(w))
+        return memo->toPlainText();
+    if (auto *rich = qobject_cast<const QTextEdit *>(w))
+        return rich->toPlainText();
+    if (auto *box = qobject_cast<const QComboBox *>(w)) {
+        QStringList suggestions;
+        for (int i = 0; i < box->count(); ++i)
+            suggestions << box->itemText(i);
+        return box->currentText() + QStringLiteral(" 【") + suggestions.join(u'、') + u'】';
+    }
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(w))
+        return spin->text();
+    if (auto *tick = qobject_cast<const QAbstractButton *>(w))
+        return tick->isChecked() ? QStringLiteral("☑") : QStringLiteral("☐");
+    return {};
+}
+
+using Inputs = QMap<QString, QString>;
+
+Inputs inputValues() {
+    Inputs values;
+    const auto inputs = pageInputs();
+    for (auto it = inputs.cbegin(); it != inputs.cend(); ++it)
+        values.insert(it.key(), valueOf(it.value()));
+    return values;
+}
+
+const QString kTypedMark = QStringLiteral("上一用户录入");
+
+// What the first user leaves in every box of every page, whether shown or not: a text of his
+// own in each text box, and every other box moved off its value. Set quietly, as a value that
+// sits in the box; what a handler would do with it is not the question here.
+void typeIntoEveryBox() {
+    int n = 0;
+    const auto inputs = pageInputs();
+    for (QWidget *w : inputs) {
+        const QSignalBlocker quiet(w);
+        const QString mark = kTypedMark + QString::number(++n);
+        if (auto *date = qobject_cast<TNullableDateEdit *>(w)) {
+            date->SetText(date->Text() == QLatin1String("2001-02-03") ? "2002-03-04"
+                                                                      : "2001-02-03");
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            edit->setText(mark);
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
+            memo->setPlainText(mark);
+        } else if (auto *rich = qobject_cast<QTextEdit *>(w)) {
+            rich->setPlainText(mark);
+        } else if (auto *box = qobject_cast<QComboBox *>(w)) {
+            const QSignalBlocker quietTyping(box->lineEdit());
+            box->addItem(mark + QStringLiteral("的建议"));
+            box->setEditText(mark);
+        } else if (auto *date = qobject_cast<QDateTimeEdit *>(w)) {
+            date->setDate(date->date().addDays(date->date() < date->maximumDate() ? 1 : -1));
+        } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+            spin->setValue(spin->value() < spin->maximum() ? spin->value() + 1 : spin->minimum());
+        } else if (auto *real = qobject_cast<QDoubleSpinBox *>(w)) {
+            real->setValue(real->value() < real->maximum() ? real->value() + 1 : real->minimum());
+        } else if (auto *tick = qobject_cast<QAbstractButton *>(w)) {
+            tick->setChecked(!tick->isChecked());
+        }
+    }
+}
+
+// The boxes that still hold what the first user left: his texts, and the other boxes where
+// they differ from `fresh` (the same page's boxes as they are in a run without him).
+QStringList leftOvers(const Inputs &now, const Inputs &fresh) {
+    QStringList left;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const bool typed = it.value().contains(kTypedMark);
+        const auto other = fresh.constFind(it.key());
+        if (typed || (other != fresh.cend() && other.value() != it.value()))
+            left << it.key() + QStringLiteral(" = ") + it.value().left(40) + QStringLiteral(" (") +
+                        (other != fresh.cend() ? other.value().left(40) : QString()) +
+                        QStringLiteral(")");
+    }
+    return left;
+}
+
+// ---- The report window of the report library.
+
+QList<QWidget *> reportWindows() {
+    // A closed window frees itself once the events of the close are through.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("TReportForm"))
+            windows << w;
+    return windows;
+}
+
+// What the report windows show of a report: the texts of their panes and their print title.
+QStringList reportPanes() {
+    QStringList texts;
+    for (QWidget *window : reportWindows()) {
+        for (const QTextEdit *pane : window->findChildren<QTextEdit *>())
+            texts << pane->toPlainText().trimmed();
+        if (const auto *title = window->findChild<QLabel *>(QStringLiteral("lbTitle")))
+            texts << title->text().trimmed();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// A click on the first link of the report: the drill-down into the details pane.
+void followFirstLink(QTextEdit *report) {
+    for (QTextBlock block = report->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (const QString href = it.fragment().charFormat().anchorHref();
+                href.startsWith(QStringLiteral("rvejump:"))) {
+                QMetaObject::invokeMethod(report, "jump", Q_ARG(int, href.mid(8).toInt()));
+                return;
+            }
+}
+
 QStringList items(const QComboBox *box) {
     QStringList all;
     for (int i = 0; i < box->count(); ++i)
@@ -142,6 +350,32 @@ protected:
             }
         NewMainForm->btnPersonal->click();
     }
+    // A report in the report window: the administrator's team-score table with a delegation's
+    // scoring details in the lower pane, the other users a paper of their own.
+    void leaveAReport(const QString &user) {
+        if (user != QLatin1String("13800138000")) {
+            DM->NewTextPaper(QStringLiteral("上一用户的报表"), QStringLiteral("报表内容") + user);
+            return;
+        }
+        press("btnGame_Result_IRS");
+        ASSERT_GT(FrmResult->cmbEntryGame->count(), 0);
+        FrmResult->cmbEntryGame->setCurrentIndex(0);
+        FrmResult->cmbEntryGameClosePopup();
+        ASSERT_GT(FrmResult->cmbGameSport->count(), 0);
+        FrmResult->cmbGameSport->setCurrentIndex(0);
+        FrmResult->cmbGameSportClosePopup();
+        FrmResult->mTeamScoreSportClick();
+        const QList<QWidget *> windows = reportWindows();
+        ASSERT_EQ(windows.size(), 1);
+        auto *report = windows.first()->findChild<QTextEdit *>(QStringLiteral("rve"));
+        auto *details = windows.first()->findChild<QTextEdit *>(QStringLiteral("rveDetails"));
+        ASSERT_TRUE(report && details);
+        followFirstLink(report);
+        ASSERT_TRUE(details->toPlainText().contains(QStringLiteral("该单位计分明细")))
+            << details->toPlainText().left(80).toStdString() << "|"
+            << report->toPlainText().left(300).toStdString() << "|"
+            << report->toHtml().count("rvejump");
+    }
     static void chooseFirstRows(QWidget *page) {
         for (QListWidget *list : page->findChildren<QListWidget *>())
             if (list->isVisible() && list->count() > 0) {
@@ -178,31 +412,55 @@ TEST_P(SessionChangeOnEveryPage, NoPageShowsTheLastOrganisationsDataAfterTheNext
     loginAs(second);
     visitEveryPage();
     const Shown ownTexts = shownTexts(true);
+    const Inputs ownInputs = inputValues();
     DestroyApplicationForms();
     CreateApplicationForms();
     EnsurePageForms();
     const Shown builtIn = shownTexts(true);
+    const Inputs freshInputs = inputValues();
+    ASSERT_GT(freshInputs.size(), 200) << "the pages have input boxes";
 
     loginAs(QString::fromLatin1(GetParam()));
     visitEveryPage();
+    leaveAReport(QString::fromLatin1(GetParam()));
+    const QStringList firstReport = reportPanes();
+    ASSERT_FALSE(firstReport.isEmpty()) << "the report window shows the first user's report";
     Shown first = shownTexts(true);
     first.removeIf(
         [&](auto it) { return builtIn.contains(it.key()) || it.key() == kUnitBoxPrompt; });
     ASSERT_GT(first.size(), 20) << "the first user's pages show records";
+    typeIntoEveryBox();
 
     NewMainForm->ReturnToLogin();
     loginAs(second);
+    // A window closed at the login is gone once the events of the login are through.
+    reportWindows();
     const Shown kept = shownTexts(false);
     for (auto it = first.cbegin(); it != first.cend(); ++it)
         EXPECT_FALSE(kept.contains(it.key()))
             << "before the pages open again, " << kept.value(it.key()).toStdString()
             << " still shows " << it.key().left(40).toStdString();
+    const QStringList leftBefore = leftOvers(inputValues(), freshInputs);
+    EXPECT_TRUE(leftBefore.isEmpty())
+        << "before the pages open again, boxes hold what the first user left:\n"
+        << leftBefore.join('\n').toStdString();
     visitEveryPage();
     const Shown after = shownTexts(true);
     for (auto it = first.cbegin(); it != first.cend(); ++it)
         EXPECT_FALSE(after.contains(it.key()) && !ownTexts.contains(it.key()))
             << after.value(it.key()).toStdString() << " still shows "
             << it.key().left(40).toStdString();
+    const QStringList leftAfter = leftOvers(inputValues(), ownInputs);
+    EXPECT_TRUE(leftAfter.isEmpty())
+        << "the opened pages' boxes are not as in a run of the second user alone:\n"
+        << leftAfter.join('\n').toStdString();
+
+    // His own report shows in a window that holds nothing of the first user's.
+    DM->NewTextPaper(QStringLiteral("本单位的报表"), QStringLiteral("第二位用户的报表内容"));
+    const QString panes = reportPanes().join('\n');
+    EXPECT_TRUE(panes.contains(QStringLiteral("第二位用户的报表内容"))) << panes.toStdString();
+    for (const QString &text : firstReport)
+        EXPECT_FALSE(panes.contains(text)) << text.left(60).toStdString();
 }
 
 // An organisation administrator with judge games and units, a sports school with athlete

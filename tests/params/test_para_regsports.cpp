@@ -2,8 +2,10 @@
 // the gun units (a declaring unit sees its own; a changed record is saved as one path text).
 
 #include "RegistrationFixture.h"
+#include "RowMouse.h"
 #include "UserInput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLayout>
@@ -78,6 +80,37 @@ TEST_F(SportsAndGuns, ADeclaringUnitSavesItsOwnGunRecord) {
     EXPECT_EQ(tail,
               (std::vector<std::string>{"DEV001", "s1|p2", "射击队", "演示射击/射箭队|||||||||||"}))
         << "a slash stays inside its field";
+    EXPECT_FALSE(form->btnSaveUnitInfo->isEnabled());
+}
+
+// Another unit takes the place of a gun record changed and not saved only after the question.
+TEST_F(SportsAndGuns, AnotherUnitChosenWhileTheGunRecordIsChangedAsksFirst) {
+    dm->OrgFuncType = 10;
+    answerSql("OrgID;fUnitID;fUnitName",
+              R"([{"OrgID":"DEV001","fUnitID":"4","fUnitName":"射击队"},)"
+              R"({"OrgID":"DEV001","fUnitID":"5","fUnitName":"射箭队"}])");
+    open(1);
+    form->resize(1200, 800);
+    form->show();
+    form->btnParaUnitGunClick();
+    QApplication::processEvents();
+    ASSERT_EQ(form->ListUnits->count(), 2);
+    focus(form->edtUnitFullName, QEvent::FocusIn);
+    typeText(form->edtUnitFullName, QStringLiteral("演示射击队"));
+    focus(form->edtUnitFullName, QEvent::FocusOut);
+    ASSERT_TRUE(form->btnSaveUnitInfo->isEnabled());
+
+    dialogs.nextAnswer(platform::Dialogs::No);
+    arena::test::clickRow(form->ListUnits, form->ListUnits->model()->index(1, 0));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().last().startsWith(QStringLiteral("尚有修改的资料未保存！")));
+    EXPECT_EQ(form->SelectedUnitName, QStringLiteral("射击队"));
+    EXPECT_EQ(form->edtUnitFullName->text(), QStringLiteral("演示射击队"));
+    EXPECT_TRUE(form->btnSaveUnitInfo->isEnabled());
+
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    arena::test::clickRow(form->ListUnits, form->ListUnits->model()->index(1, 0));
+    EXPECT_EQ(form->SelectedUnitName, QStringLiteral("射箭队"));
     EXPECT_FALSE(form->btnSaveUnitInfo->isEnabled());
 }
 

@@ -6,11 +6,13 @@
 #include "Frame_imageprocess.h"
 #include "NullableDateEdit.h"
 #include "RotatedImage.h"
+#include "RowMouse.h"
 #include "StaffFixture.h"
 #include "TwoLineList.h"
 #include "platform/media/FileFrameSource.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +163,48 @@ TEST_F(RecordTabsPage, ACoachingResumeIsListedAddedAndDeleted) {
     EXPECT_TRUE(form->CurResumeID.isEmpty());
     EXPECT_FALSE(form->btnDelete_Resume->isEnabled());
     EXPECT_EQ(sent("coachresume"), 2u) << "no reload after a delete";
+}
+
+// A line of the list shows a saved entry in place of the new one being typed: asked first.
+TEST_F(RecordTabsPage, ALineClickedWhileANewEntryIsTypedAsksFirst) {
+    answer("Interface_Coach_Function", "coachresume", ResumeRows);
+    form->resize(1200, 800);
+    form->show();
+    form->mResumeClick();
+    form->btnAdd_ResumeClick();
+    QApplication::processEvents();
+    const auto clickLine = [&](int row) {
+        arena::test::clickRow(form->ListResume, form->ListResume->model()->index(row, 0));
+    };
+    clickLine(0);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << "nothing typed: nothing to ask";
+    EXPECT_EQ(form->CurResumeID, "R1");
+
+    form->btnAdd_ResumeClick();
+    edit("edtUnit_Resume")->setText("三中");
+    dialogs->nextAnswer(Dialogs::No);
+    clickLine(1);
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{"尚有新录入的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r"
+                          "是否继续？"});
+    EXPECT_EQ(edit("edtUnit_Resume")->text(), "三中");
+    EXPECT_TRUE(form->plResumeEntry->isEnabled());
+    EXPECT_TRUE(form->CurResumeID.isEmpty());
+
+    // Saved, the entry is no longer the user's alone: a line shows without a question.
+    for (const auto &[name, text] : {std::pair{"edtSport_Resume", "篮球"},
+                                     {"edtEvent_Resume", "三分球"},
+                                     {"edtPost_Resume", "领队"},
+                                     {"edtYears_Resume", "5"}})
+        edit(name)->setText(QString::fromUtf8(text));
+    date("edtStardate_Resume")->SetText("2016-09-01");
+    date("edtEnddate_Resume")->SetText("2021-07-31");
+    answer("Interface_Coach_Function", "coachresumenew", "[]");
+    form->btnSave_ResumeClick();
+    ASSERT_EQ(sent("coachresumenew"), 1u) << dialogs->messages().join('|').toStdString();
+    clickLine(1);
+    EXPECT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(form->CurResumeID, "R2");
 }
 
 TEST_F(RecordTabsPage, ATrainingRecordIsCheckedFieldByFieldBeforeItIsSent) {

@@ -233,6 +233,48 @@ TEST_F(StaffActions, AddingModifyingAndClosing) {
     EXPECT_FALSE(form->Modifying);
 }
 
+// Another person chosen while the record shown is being changed: asked first, as the close
+// button asks; kept, the change stays on the record it was typed for.
+TEST_F(StaffActions, AnotherPersonChosenWhileTheRecordIsChangedAsksFirst) {
+    record("C2", R"("staffid":"C2","name":"李二","stafftype":"23","unit":"一区","sport":"田径")");
+    listRows(R"([{"staffid":"C1","name":"王一","stafftype":"23"},)"
+             R"({"staffid":"C2","name":"李二","stafftype":"23"}])");
+    openQueryPage(23, 1);
+    form->btnQueryClick();
+    ASSERT_EQ(form->ListAthletes->count(), 2);
+    ASSERT_EQ(form->CurStaffID, "C1");
+    const auto choose = [&](int row) {
+        form->ListAthletes->setCurrentRow(row);
+        Q_EMIT form->ListAthletes->itemClicked(form->ListAthletes->item(row));
+    };
+    form->btnModify_StaffClick();
+    const qsizetype asked = dialogs->messages().size();
+    choose(1);
+    choose(0);
+    EXPECT_EQ(dialogs->messages().size(), asked) << "nothing changed: nothing to ask";
+    EXPECT_EQ(loadsOf("C2"), 1);
+
+    form->btnModify_StaffClick();
+    form->edtTele_Staff->setText("13911112222");
+    dialogs->nextAnswer(Dialogs::No);
+    choose(1);
+    ASSERT_EQ(dialogs->messages().size(), asked + 1);
+    EXPECT_EQ(dialogs->messages().last(),
+              QStringLiteral("尚有修改的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r"
+                             "是否继续？"));
+    EXPECT_TRUE(form->Modifying);
+    EXPECT_EQ(form->CurStaffID, "C1");
+    EXPECT_EQ(form->edtTele_Staff->text(), "13911112222");
+    EXPECT_EQ(form->ListAthletes->currentRow(), 0) << "back on the person being changed";
+    EXPECT_EQ(loadsOf("C2"), 1);
+
+    dialogs->nextAnswer(Dialogs::Yes);
+    choose(1);
+    EXPECT_EQ(form->CurStaffID, "C2");
+    EXPECT_FALSE(form->Modifying);
+    EXPECT_EQ(loadsOf("C2"), 2);
+}
+
 TEST_F(StaffActions, TheAuthorisedPeriodIsStampedAndSent) {
     platform::ManualClock clock(QDateTime(QDate(2021, 12, 31), QTime(22, 15, 0)));
     openQueryPage(20, 0);
