@@ -37,6 +37,9 @@ public:
     void HideAllPages() override;
     // Every working form forgets the session that logged out (THostedForm::ForgetSession).
     void ForgetAllPages();
+    // The report windows close with their panes and titles: the next report makes a new one with
+    // the next login's server and user.
+    void CloseReportWindows();
     void OpenFunctionPage(QWidget *pressed) override;
     void ReturnToLogin() override;
 

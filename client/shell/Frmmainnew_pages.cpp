@@ -244,8 +244,16 @@ void TNewMainForm::OpenGameRules(int gameId) {
     openPage(ParaOpening{3, false}, CurrentButton);
 }
 
+void TNewMainForm::CloseReportWindows() {
+    m_dm.CloseReportModule();
+    if (FrmMainForm)
+        FrmMainForm->QuitPrintWindow();
+}
+
 void TNewMainForm::ReturnToLogin() {
     hide();
+    // Nothing of this login stays on screen beside the login window.
+    CloseReportWindows();
     if (LoginForm)
         LoginForm->show();
 }

@@ -8,7 +8,6 @@
 #include "LoginSession.h"
 #include "ShellServices.h"
 #include "UserKinds.h"
-#include "modules/Frmmain.h"
 #include "modules/UpdateController.h"
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
@@ -553,14 +552,11 @@ void TLoginForm::finishLogin() {
     EnsurePageForms();
     hide();
     if (NewMainForm) {
-        // The forms live for the run; nothing of the last login may show or be written. The
-        // report windows close with their panes and titles: the next report makes a new one
-        // with this login's server and user.
+        // The forms live for the run; nothing of the last login may show or be written, whichever
+        // way it ended.
         if (SessionShown) {
             NewMainForm->ForgetAllPages();
-            m_dm.CloseReportModule();
-            if (FrmMainForm)
-                FrmMainForm->QuitPrintWindow();
+            NewMainForm->CloseReportWindows();
         }
         SessionShown = true;
         NewMainForm->ArrangeFunctionGroups();

@@ -432,9 +432,9 @@ TEST_P(SessionChangeOnEveryPage, NoPageShowsTheLastOrganisationsDataAfterTheNext
     typeIntoEveryBox();
 
     NewMainForm->ReturnToLogin();
+    // Nothing of the first user's report stays on screen beside the login window.
+    EXPECT_TRUE(reportPanes().isEmpty()) << reportPanes().join('|').left(200).toStdString();
     loginAs(second);
-    // A window closed at the login is gone once the events of the login are through.
-    reportWindows();
     const Shown kept = shownTexts(false);
     for (auto it = first.cbegin(); it != first.cend(); ++it)
         EXPECT_FALSE(kept.contains(it.key()))
