@@ -1,8 +1,10 @@
 #include "PdfTextMap.h"
 
+#include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QRawFont>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -119,6 +121,19 @@ QByteArray repairPdfTextMaps(QByteArray pdf) {
         }
     }
     return pdf;
+}
+
+bool repairPdfFileTextMaps(const QString &fileName) {
+    QFile in(fileName);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pdf = in.readAll();
+    in.close();
+    const QByteArray repaired = repairPdfTextMaps(pdf);
+    if (repaired == pdf)
+        return true;
+    QSaveFile out(fileName);
+    return out.open(QIODevice::WriteOnly) && out.write(repaired) == repaired.size() && out.commit();
 }
 
 } // namespace report::output

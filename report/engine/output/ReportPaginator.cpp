@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace report::output {
@@ -32,8 +33,24 @@ QPaintDevice *layoutDevice() {
     return &device;
 }
 
-std::unique_ptr<QTextDocument> layoutCopy(const QTextDocument &source, double width) {
+// The CJK fonts' shaping puts other glyphs in for the digits of a Latin run ("A1", "HTTP 503"),
+// and the PDF writer maps only the glyphs of the fonts' character tables back to text, so copied
+// and searched text lost those digits. Unshaped, the pages draw the character tables' glyphs:
+// numbers standing alone (most cells) and Chinese text keep their glyphs and widths.
+constexpr QFont::StyleStrategy kUnshaped = QFont::PreferNoShaping;
+
+std::unique_ptr<QTextDocument> unshapedCopy(const QTextDocument &source) {
     std::unique_ptr<QTextDocument> copy(source.clone());
+    QTextCharFormat unshaped;
+    unshaped.setFontStyleStrategy(kUnshaped);
+    QTextCursor all(copy.get());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(unshaped);
+    all.mergeBlockCharFormat(unshaped);
+    return copy;
+}
+
+std::unique_ptr<QTextDocument> layoutCopy(std::unique_ptr<QTextDocument> copy, double width) {
     copy->documentLayout()->setPaintDevice(layoutDevice());
     copy->setDocumentMargin(0);
     copy->setTextWidth(width);
@@ -44,6 +61,7 @@ QFont pageFont(int language, double points, bool bold = false) {
     QFont font(pageFontFamily(language));
     font.setPixelSize(qRound(points * ReportPaginator::kUnitsPerInch / 72.0));
     font.setBold(bold);
+    font.setStyleStrategy(kUnshaped);
     return font;
 }
 
@@ -71,16 +89,17 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
     m_body = m_printArea;
     m_headerTop = kHeaderFromEdgeMm * kUnitsPerMm;
     if (m_settings.bulletin && m_settings.headerDocument && !m_settings.headerDocument->isEmpty()) {
-        m_header = layoutCopy(*m_settings.headerDocument, m_body.width());
+        m_header = layoutCopy(unshapedCopy(*m_settings.headerDocument), m_body.width());
         const double headerBottom = m_headerTop + m_header->size().height();
         if (headerBottom > m_body.top())
             m_body.setTop(headerBottom);
     }
-    m_rows = LongTablePages::build(document, m_body.size(), layoutDevice(),
+    std::unique_ptr<QTextDocument> unshaped = unshapedCopy(document);
+    m_rows = LongTablePages::build(*unshaped, m_body.size(), layoutDevice(),
                                    m_settings.longTableRows, &m_whyNotRows);
     if (m_rows)
         return;
-    m_document = layoutCopy(document, m_body.width());
+    m_document = layoutCopy(std::move(unshaped), m_body.width());
     m_document->setPageSize(m_body.size());
 }
 
