@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace report::output {
 
@@ -74,6 +75,28 @@ void textOut(QPainter &painter, double x, double y, const QString &text) {
 double textWidth(const QFont &font, const QString &text) {
     return QFontMetricsF(font, layoutDevice()).horizontalAdvance(text);
 }
+
+// The lines of `text` in `font` within `width`; a run without blanks breaks anywhere.
+QStringList wrappedLines(const QString &text, const QFont &font, double width) {
+    QTextLayout layout(text, font, layoutDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString piece = text.mid(line.textStart(), line.textLength());
+        while (piece.size() > 1 && piece.back().isSpace())
+            piece.chop(1); // the blank a line breaks at takes no room at its right end
+        lines << piece;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+constexpr double kTitlePoints = 10;
+constexpr double kLeastTitlePoints = 4;
 
 } // namespace
 
@@ -168,9 +191,7 @@ void ReportPaginator::paintDecorations(QPainter &painter, int pageNo) const {
 
     if (!m_settings.bulletin) {
         painter.drawLine(QPointF(L, T - 50), QPointF(R, T - 50));
-        const QFont titleFont = pageFont(language, 10);
-        painter.setFont(titleFont);
-        textOut(painter, R - textWidth(titleFont, m_settings.title), T - 140, m_settings.title);
+        paintTitle(painter);
     }
     const double extra = m_settings.bulletin ? (m_settings.bottomMarginMm - 12) * 24.0 : 0.0;
     if (m_settings.bulletin && !m_settings.pageNote.isEmpty())
@@ -191,6 +212,35 @@ void ReportPaginator::paintDecorations(QPainter &painter, int pageNo) const {
     }
     const QString page = pageText(pageNo);
     textOut(painter, R - textWidth(footer, page), B + extra + 100, page);
+}
+
+void ReportPaginator::paintTitle(QPainter &painter) const {
+    const QString &title = m_settings.title;
+    const double L = m_printArea.left(), T = m_printArea.top(), R = m_printArea.right();
+    const int language = m_settings.language;
+    QFont font = pageFont(language, kTitlePoints);
+    painter.setFont(font);
+    if (textWidth(font, title) <= R - L) {
+        textOut(painter, R - textWidth(font, title), T - 140, title);
+        return;
+    }
+    // Wider than the print area, the title wraps within it, right-aligned above the rule, and
+    // gets smaller only as far as its lines need to stay below the header's distance from the
+    // paper edge. It is never shortened.
+    for (double points = kTitlePoints;; points -= 0.5) {
+        font = pageFont(language, points);
+        const QStringList lines = wrappedLines(title, font, R - L);
+        const double lineHeight = QFontMetricsF(font, layoutDevice()).height();
+        double top = T - 50 - lineHeight * double(lines.size());
+        if (top < m_headerTop && points > kLeastTitlePoints)
+            continue;
+        painter.setFont(font);
+        for (const QString &line : lines) {
+            textOut(painter, R - textWidth(font, line), top, line);
+            top += lineHeight;
+        }
+        return;
+    }
 }
 
 void ReportPaginator::paintNoteBox(QPainter &painter, double extra) const {

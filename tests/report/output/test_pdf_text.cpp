@@ -1,7 +1,9 @@
 // The text of a saved PDF as a reader copies and searches it: every value whole, on every road
 // that writes PDF (both libraries' PDF export, printing to a file), in paragraphs, table cells and
-// the page header, on the toolkit's layout and on the long-table layout.
+// the page header, on the toolkit's layout and on the long-table layout; and a print title too
+// long for the page header's line, whole and within the page.
 #include "Oracles.h"
+#include "QStringPrinting.h"
 #include "RecordingOpener.h"
 #include "ReportEditor.h"
 #include "ReportPaginator.h"
@@ -14,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -109,4 +112,73 @@ TEST_F(PdfTextFixture, EveryRoadKeepsTheDigitsAfterLatinLetters) {
         // The report library's print title is its file name: "编号表_HTTP_503".
         EXPECT_TRUE(lines.contains(frame.PrnTitle())) << c.name << ": the page header";
     }
+}
+
+namespace {
+
+struct Word {
+    QRectF box; // points, from the page's top left
+    QString text;
+};
+
+// The words pdftotext finds on the first page, with their boxes.
+QList<Word> firstPageWords(const QString &file) {
+    const QString html = runTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"});
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<Word> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                      m.captured(5)});
+    }
+    return words;
+}
+
+} // namespace
+
+// A print title too wide for the page stays whole in the page header, within the print area and
+// above the header's rule: smaller on one line, or wrapped when it is longer still.
+TEST_F(PdfTextFixture, ALongTitleStaysWholeWithinThePageHeader) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    constexpr double kPoint = 72 / 25.4; // points per millimetre
+    // The print area's sides are 8 mm from the paper's; the header starts 4 mm from its top and
+    // ends at its rule, 50 of 600 units an inch above the 12 mm top margin.
+    const QRectF band(QPointF(8 * kPoint, 4 * kPoint),
+                      QPointF((210 - 8) * kPoint, 12 * kPoint - 50 * 72 / 600.0));
+    for (const bool paperline : {false, true})
+        for (const int length : {90, 200}) {
+            const std::string name =
+                std::string(paperline ? "print library, " : "report library, ") +
+                std::to_string(length) + " characters";
+            QString title;
+            while (title.size() < length)
+                title += QStringLiteral("全市青少年田径锦标赛男子甲组一百米决赛第%1组成绩")
+                             .arg(title.size());
+            title.truncate(length);
+            TRVE_Frame frame(nullptr, paperline ? TRVE_FrameVariant::Paperline()
+                                                : TRVE_FrameVariant::Docsmith());
+            TRVE_FrameOutput output(&frame);
+            frame.NewTextPaper(title, QStringLiteral("检录"));
+            const QString file = dir.filePath(QStringLiteral("title.pdf"));
+            if (paperline)
+                dialogs.nextAnswer(file);
+            output.ExportPdf();
+            const QString saved = paperline ? file : frame.ExportFileName();
+
+            QString header;
+            int lines = 0;
+            for (const Word &w : firstPageWords(saved)) {
+                if (w.box.center().y() > band.bottom() + 6)
+                    continue; // the body: the title paper's own lines
+                header += w.text;
+                ++lines;
+                EXPECT_TRUE(band.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box))
+                    << name << ": " << w.text.toStdString() << " at " << w.box.left() << ","
+                    << w.box.top() << " to " << w.box.right() << "," << w.box.bottom();
+            }
+            EXPECT_EQ(header, title) << name;
+            EXPECT_EQ(lines, length > 100 ? 2 : 1) << name;
+        }
 }
