@@ -26,9 +26,10 @@ using report::output::testing::runTool;
 
 namespace {
 
-// Digits after Latin letters are what the CJK fonts' shaping used to take out of the text.
+// Digits after Latin letters are what the CJK fonts' shaping used to take out of the text; 页
+// and 户 share their glyphs with radicals, which the text maps must not name.
 const char16_t *const kValues[] = {u"A1",    u"HTTP 503", u"A90002", u"110101201012151112",
-                                   u"第1页", u"10.52",    u"X9Y8"};
+                                   u"第1页", u"10.52",    u"X9Y8",   u"户口地址"};
 
 enum class Road { DocsmithExport, PaperlineExport, PrintToFile };
 
