@@ -95,6 +95,8 @@ void build(TRVE_Frame &frame, const Layout &layout, const QString &athleteId, bo
     }
     if (layout.grow)
         layout.grow(frame, *table);
+    if (layout.singleSpacedCells)
+        table->mapParagraphStyles(FormKit::singleSpaced);
     frame.WriteTableToPaper(0);
     frame.NoPageDecoration = false;
     if (layout.follow)
