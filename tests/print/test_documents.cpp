@@ -571,6 +571,7 @@ TEST_F(PrintDocumentsTest, AnAppendedPaperFollowsTheDocumentOnPagesOfItsOwn) {
             QStringLiteral("a.fglid='%1'").arg(QString::fromLatin1(id)),
             rows({"fglid", "fxm", "OrgName", "SchoolName"}, {{id, name, "演示体育局", "市体校"}}));
     server->answerSql("from results", rows({"name", "score"}, {{"王五", "10.5"}}));
+    server->answerSql(" and fglid='A2'", rows({"fglid", "fxm"}, {{"A2", "钱二"}})); // the card's
     const QString first = QStringLiteral("姓名赵一鸣"); // the first form's name cell
     struct Case {
         const char *name;
@@ -590,6 +591,9 @@ TEST_F(PrintDocumentsTest, AnAppendedPaperFollowsTheDocumentOnPagesOfItsOwn) {
                                    "80;60", "", "续表", "", "", 1, 0, 30);
          },
          "1王五10.5"},
+        {"Print_Medical_Paper", [] { PrnAthletePaper("1001", "A1", 0); },
+         [] { Print_Medical_Paper("1001", "A2", "2024-06-01", 0); },
+         "运动员医疗记录卡运动员：钱二"},
     };
     arena::test::RecordingOpener opener;
     QTemporaryDir folder;
