@@ -106,7 +106,7 @@ void TReportForm::BuildMedicalRecordCard(const QString &orgId, const QString &at
     if (newDocument)
         f.ClearDocument();
     else
-        f.AddPageBreak();
+        f.AddPageBreakAtEnd();
     // Printed cards carry no report-time line and no page numbers.
     f.NoPageDecoration = true;
     const auto done = [&f] {

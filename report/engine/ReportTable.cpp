@@ -89,6 +89,13 @@ void TReportTable::addText(int row, int col, const QString &text, int textStyle,
     }
 }
 
+void TReportTable::mapParagraphStyles(const std::function<int(int)> &map) {
+    for (QList<ReportCell> &row : m_rows)
+        for (ReportCell &cell : row)
+            for (ReportCellItem &item : cell.items)
+                item.paraStyle = map(item.paraStyle);
+}
+
 void TReportTable::addPicture(int row, int col, const QImage &image, QSize shown, int paraStyle,
                               const QString &name) {
     ReportCellItem item;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTextFrameFormat>
 
+#include <functional>
+
 class QTextCursor;
 class QTextTable;
 class ReportStyleSheet;
@@ -85,6 +87,8 @@ public:
     void addPicture(int row, int col, const QImage &image, QSize shown, int paraStyle,
                     const QString &name);
     void setFirstItemLink(int row, int col, int linkId);
+    // Gives every paragraph of every cell the style `map` returns for its own.
+    void mapParagraphStyles(const std::function<int(int)> &map);
 
     const ReportCell &cell(int row, int col) const;
     QString cellText(int row, int col) const; // paragraphs joined by "\n"; pictures as U+FFFC

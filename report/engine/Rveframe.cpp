@@ -339,6 +339,11 @@ void TRVE_Frame::AddPageBreak() {
     setCaret(cur);
 }
 
+void TRVE_Frame::AddPageBreakAtEnd() {
+    MoveToEnd();
+    AddPageBreak();
+}
+
 void TRVE_Frame::MoveToTop() {
     rve->moveCursor(QTextCursor::Start);
 }

@@ -133,6 +133,9 @@ public:
     void LockDocument();
     void FinishReport();
     void AddPageBreak();
+    // The page break before a paper appended to the document: behind it, wherever the last paper
+    // left the caret (at its start, mostly).
+    void AddPageBreakAtEnd();
     void MoveToTop();
     void MoveToEnd();
     QString GetLastErrorText() const;

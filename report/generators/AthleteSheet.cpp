@@ -53,11 +53,8 @@ void build(TRVE_Frame &frame, const Layout &layout, const QString &athleteId, bo
             frame.AddTextLineToPaper(QStringLiteral("读取运动员数据失败！ "), 2, 1);
         return frame.LockDocument();
     }
-    if (append) {
-        // Behind the document, wherever the last paper left the caret (at its start, mostly).
-        frame.MoveToEnd();
-        frame.AddPageBreak();
-    }
+    if (append)
+        frame.AddPageBreakAtEnd();
     const QString name = TRVE_Frame::GetRowText(rows, 0, layout.heading);
     if (!append || layout.retitleWhenAppending)
         frame.SetPrnTitle(name + layout.fileName + QLatin1Char('-') +
@@ -95,6 +92,8 @@ void build(TRVE_Frame &frame, const Layout &layout, const QString &athleteId, bo
     }
     if (layout.grow)
         layout.grow(frame, *table);
+    if (layout.singleSpacedCells)
+        table->mapParagraphStyles(FormKit::singleSpaced);
     frame.WriteTableToPaper(0);
     frame.NoPageDecoration = false;
     if (layout.follow)

@@ -44,7 +44,8 @@ struct Layout {
     int mergeCount = 0;
     QSize photoShown; // empty: the photo at its decoded size, scaled by its width
     QStringList closingLines;
-    int closingParaStyle = 2; // right aligned ("RightStyle")
+    int closingParaStyle = 2;       // right aligned ("RightStyle")
+    bool singleSpacedCells = false; // the grid's paragraphs in their single-spaced styles
     // More cells from the athlete row, written before any other query runs.
     std::function<void(TReportTable &, const QJsonArray *)> fillMore;
     // Rows added after the photo, before the grid is written (its queries may run).

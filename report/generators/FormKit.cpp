@@ -82,6 +82,10 @@ void value(TReportTable &table, int row, int col, const QString &text) {
     table.addText(row, col, text, 0, 0, 0);
 }
 
+int singleSpaced(int paraStyle) {
+    return paraStyle >= 0 && paraStyle <= 2 ? paraStyle + 3 : paraStyle;
+}
+
 void openEditor(TRVE_Frame &frame) {
     frame.HideEditTools();
     frame.rve->setReadOnly(false);

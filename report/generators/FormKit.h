@@ -42,6 +42,10 @@ void photoCell(TReportTable &table, int row, int col, const QJsonArray *rows, co
 void caption(TReportTable &table, int row, int col, const QString &text);
 void value(TReportTable &table, int row, int col, const QString &text);
 
+// The single-spaced form of a paragraph style: "Left", "CenterStyle" and "RightStyle" (150 %)
+// become "Left_100", "Center_100" and "Right_100"; the others stay.
+int singleSpaced(int paraStyle);
+
 // The read-only report layout with the editor writable while the form is drawn.
 void openEditor(TRVE_Frame &frame);
 // Ends a form: the caret at the start when asked, the document locked.

@@ -313,6 +313,9 @@ void TReportForm::BuildTeamChangeApplication(const QString &orgId, const QString
     layout.merges = kApplicationMerges;
     layout.mergeCount = int(std::size(kApplicationMerges));
     layout.closingLines = {QStringLiteral(" ")};
+    // The fonts here are a third taller than the ones the form was drawn for: at 150 % its
+    // two-line captions and opinions took the last rows onto a second page.
+    layout.singleSpacedCells = true;
     layout.fillMore = [](TReportTable &t, const QJsonArray *rows) {
         const Opinions o =
             joiningOpinions(TRVE_Frame::GetRowInt(rows, 0, QStringLiteral("AdminMode")),

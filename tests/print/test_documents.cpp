@@ -10,6 +10,7 @@
 #include "PaperlineLibrary.h"
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
+#include "SchoolSheets.h"
 #include "StaffForm.h"
 
 #include "Oracles.h"
@@ -570,26 +571,29 @@ TEST_F(PrintDocumentsTest, AnAppendedPaperFollowsTheDocumentOnPagesOfItsOwn) {
             QStringLiteral("a.fglid='%1'").arg(QString::fromLatin1(id)),
             rows({"fglid", "fxm", "OrgName", "SchoolName"}, {{id, name, "演示体育局", "市体校"}}));
     server->answerSql("from results", rows({"name", "score"}, {{"王五", "10.5"}}));
+    server->answerSql(" and fglid='A2'", rows({"fglid", "fxm"}, {{"A2", "钱二"}})); // the card's
     const QString first = QStringLiteral("姓名赵一鸣"); // the first form's name cell
     struct Case {
         const char *name;
         std::function<void()> first, next;
         const char *nextShows;
-        int firstPages; // the team application runs onto a second page
     } cases[] = {
         {"PrnAthletePaper_WithNext", [] { PrnAthletePaper("1001", "A1", 0); },
-         [] { PrnAthletePaper_WithNext("1001", "A2", 0, 1, 0); }, "姓名钱二", 1},
+         [] { PrnAthletePaper_WithNext("1001", "A2", 0, 1, 0); }, "姓名钱二"},
         {"PrnAthletePaper_School_WithNext", [] { PrnAthletePaper_School("1001", "A1", 0); },
-         [] { PrnAthletePaper_School_WithNext("1001", "A2", 0, 1, 0); }, "姓名钱二", 1},
+         [] { PrnAthletePaper_School_WithNext("1001", "A2", 0, 1, 0); }, "姓名钱二"},
         {"PrnAthletePaper_School_Approve_WithNext",
          [] { PrnAthletePaper_School_Approve("1001", "A1", 0); },
-         [] { PrnAthletePaper_School_Approve_WithNext("1001", "A2", 0, 1, 1); }, "姓名钱二", 2},
+         [] { PrnAthletePaper_School_Approve_WithNext("1001", "A2", 0, 1, 1); }, "姓名钱二"},
         {"StandardTableWithNext", [] { PrnAthletePaper("1001", "A1", 0); },
          [] {
              StandardTableWithNext("select name,score from results", "name;score", "姓名;成绩",
                                    "80;60", "", "续表", "", "", 1, 0, 30);
          },
-         "1王五10.5", 1},
+         "1王五10.5"},
+        {"Print_Medical_Paper", [] { PrnAthletePaper("1001", "A1", 0); },
+         [] { Print_Medical_Paper("1001", "A2", "2024-06-01", 0); },
+         "运动员医疗记录卡运动员：钱二"},
     };
     arena::test::RecordingOpener opener;
     QTemporaryDir folder;
@@ -600,17 +604,121 @@ TEST_F(PrintDocumentsTest, AnAppendedPaperFollowsTheDocumentOnPagesOfItsOwn) {
         dialogs().nextAnswer(pdf);
         ReportSaveToPDF();
         const QStringList pages = pdfPages(pdf);
-        const qsizetype total = c.firstPages == 2 ? 4 : 2; // the next paper is as long
-        EXPECT_EQ(pages.size(), total) << c.name << ": " << pages.join("\n----\n").toStdString();
-        if (pages.size() != total)
+        EXPECT_EQ(pages.size(), 2) << c.name << ": " << pages.join("\n----\n").toStdString();
+        if (pages.size() != 2)
             continue;
         const QString next = QString::fromUtf8(c.nextShows);
         EXPECT_TRUE(pages[0].contains(first)) << c.name << ": " << pages[0].toStdString();
-        EXPECT_TRUE(pages[c.firstPages].contains(next))
-            << c.name << ": " << pages[c.firstPages].toStdString();
-        for (qsizetype p = 0; p < total; ++p)
-            EXPECT_FALSE(pages[p].contains(p < c.firstPages ? next : first))
-                << c.name << " page " << p;
+        EXPECT_TRUE(pages[1].contains(next)) << c.name << ": " << pages[1].toStdString();
+        EXPECT_FALSE(pages[0].contains(next)) << c.name;
+        EXPECT_FALSE(pages[1].contains(first)) << c.name;
+    }
+}
+
+// One athlete's team join and leave application, every field filled as a school fills it, with
+// the photo and all three joining opinions, prints on one page; the next athlete's on the next.
+TEST_F(PrintDocumentsTest, EachTeamApplicationStandsWholeOnOnePage) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const QStringList fields = SchoolSheets::applicationFields().split(';');
+    const QString filled = QStringLiteral(
+        "foldxm=赵明;fxb=男;fcsly=2010-03-15;fcxsj=2021-09-01;fQG=演示省演示市;fcsxm=田径;"
+        "GroupName=短跑组;fCSDD=演示省演示市城关区;ClassName=初二(3)班;fBKDD=2021级;"
+        "fXJLXM=王建华;sportlevel=二级运动员;fromUnit=演示市第一中学;fromUnitMaster=李教练;"
+        "FromCounty=城关镇;fFKBCS=演示市城关区和平路01号;fFKBH=HH0001;fJZXM=赵建国;"
+        "fJZDW=演示市供电公司;fJZSJ=13900000001;fJTDZ=演示市城关区和平路01号;"
+        "SchoolName=演示市体育运动学校;AdminMode=1;ApproveStatus=7;CultureResult=92");
+    const std::pair<const char *, const char *> athletes[] = {{"A1", "赵一鸣"}, {"A2", "钱二"}};
+    for (const auto &[id, name] : athletes) {
+        QMap<QString, QString> values{{"fglid", id}, {"fxm", name}};
+        for (const QString &pair : filled.split(';'))
+            values.insert(pair.section('=', 0, 0), pair.section('=', 1));
+        QStringList row;
+        for (const QString &f : fields)
+            row << values.value(f);
+        server->answerSql(QStringLiteral("a.fglid='%1'").arg(QString::fromLatin1(id)),
+                          rows(fields, {row}));
+    }
+    server->answerFields("fglid;pageno;AttachmentPic",
+                         rows({"fglid", "PageNo", "AttachmentPic"},
+                              {{"A1", "0", formtest::jpegBase64(QSize(300, 400))}}));
+    PrnAthletePaper_School_Approve("1001", "A1", 1);
+    PrnAthletePaper_School_Approve_WithNext("1001", "A2", 1, 1, 1);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("申请表.PDF"));
+    arena::test::RecordingOpener opener;
+    dialogs().nextAnswer(pdf);
+    ReportSaveToPDF();
+
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2) << pages.join("\n----\n").toStdString();
+    QStringList shown;
+    for (const char *label : {"演示市体育运动学校运动员进队/离队申请表",
+                              "资料类别：体校运动员",
+                              "姓名",
+                              "曾用名",
+                              "性别",
+                              "出生年月",
+                              "入校时间",
+                              "籍贯",
+                              "训练项目",
+                              "训练组别",
+                              "出生地点",
+                              "就读班级",
+                              "学籍年级",
+                              "现教练姓名",
+                              "运动员等级",
+                              "选送学校",
+                              "选送教练",
+                              "选送镇区",
+                              "户口地址",
+                              "家长姓名",
+                              "户口本号",
+                              "家长单位",
+                              "家长电话",
+                              "家庭地址",
+                              "体检情况",
+                              "血压",
+                              "胸透",
+                              "心脏",
+                              "肝功能",
+                              "体检评定",
+                              "形态机能",
+                              "骨龄",
+                              "身高",
+                              "体重",
+                              "指距",
+                              "神经类型",
+                              "综合评定",
+                              "教练员意见",
+                              "请审批",
+                              "科研所(室)意见",
+                              "教务科意见",
+                              "入校文化成绩:92分",
+                              "训练科意见",
+                              "校领导意见",
+                              "离队原因",
+                              "教练签名：年月日",
+                              "签名：年月日",
+                              "第1页/共2页"})
+        shown << QString::fromUtf8(label);
+    for (const QString &pair : filled.split(';'))
+        if (!pair.startsWith(QStringLiteral("AdminMode")) &&
+            !pair.startsWith(QStringLiteral("ApproveStatus")) &&
+            !pair.startsWith(QStringLiteral("CultureResult")))
+            shown << pair.section('=', 1);
+    for (int p = 0; p < 2; ++p) {
+        const QString page = pages[p];
+        const auto own = [&athletes](int a) {
+            return QStringLiteral("管理号：%1").arg(QString::fromLatin1(athletes[a].first));
+        };
+        EXPECT_TRUE(page.contains(own(p)) && page.contains(athletes[p].second))
+            << "page " << p + 1 << ": " << page.toStdString();
+        EXPECT_FALSE(page.contains(own(1 - p))) << "page " << p + 1;
+        for (QString text : shown) {
+            if (p == 1)
+                text.replace(QStringLiteral("第1页"), QStringLiteral("第2页"));
+            EXPECT_TRUE(page.contains(text)) << "page " << p + 1 << ": " << text.toStdString();
+        }
     }
 }
 

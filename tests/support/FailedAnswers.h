@@ -1,9 +1,10 @@
 #pragma once
 // The three ways a request to a server function fails as the client sees it: no usable HTTP
-// answer, an answer whose rows cannot be decrypted, and a refusal; each with a piece of the text
-// the client then reports (without blanks, as a PDF's text is compared).
+// answer, an answer whose rows cannot be decrypted, and a refusal; each with the text the client
+// then reports, as a regular expression (without blanks, as a PDF's text is compared).
 #include "FakeServer.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +26,7 @@ inline std::vector<FailedAnswer> failedAnswers() {
     busy.httpStatus = 503;
     Answer garbled; // "not aes" as Base64: no AES text
     garbled.raw = R"({"result":[{"Ret":0,"Msg":"","RetArray":8,"Data":"bm90IGFlcw=="}]})";
-    return {{"transport", busy, "无法连接服务器"},
+    return {{"transport", busy, R"(无法连接服务器：127\.0\.0\.1:\d+HTTP503)"},
             {"undecryptable", garbled, "数据解密失败"},
             {"refused", Answer::error(-1, "统计服务暂停"), "统计服务暂停"}};
 }
@@ -53,11 +54,12 @@ inline ::testing::AssertionResult namesFailedRows(const QString &text, const QSt
     if (!text.contains(QStringLiteral("本表不完整，以下各行获取数据失败：")))
         return ::testing::AssertionFailure() << "no note of missing rows in " << text.toStdString();
     for (size_t k = 0; k < failures.size() && k < size_t(labels.size()); ++k) {
-        const QString line = labels.at(qsizetype(k)) + QStringLiteral("：") +
-                             QString::fromUtf8(failures[k].reported);
+        const QRegularExpression line(
+            QRegularExpression::escape(labels.at(qsizetype(k)) + QStringLiteral("：")) +
+            QString::fromUtf8(failures[k].reported));
         if (!text.contains(line))
             return ::testing::AssertionFailure()
-                   << failures[k].kind << ": no \"" << line.toStdString() << "\" in "
+                   << failures[k].kind << ": no \"" << line.pattern().toStdString() << "\" in "
                    << text.toStdString();
     }
     return ::testing::AssertionSuccess();

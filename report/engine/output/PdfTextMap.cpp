@@ -1,8 +1,10 @@
 #include "PdfTextMap.h"
 
+#include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QRawFont>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -13,16 +15,12 @@ namespace {
 constexpr char32_t kRadicalsFirst = 0x2E80;
 constexpr char32_t kRadicalsLast = 0x2FDF;
 
-// Radical -> ideograph: the compatibility decomposition where Unicode gives one, otherwise the
-// ideograph that the report fonts draw with the same glyph.
+// Radical -> ideograph: the ideograph that the report fonts draw with the same glyph, which is
+// what the page shows (the door radical's glyph is 户, though it decomposes to 戶); otherwise the
+// compatibility decomposition where Unicode gives one.
 const QHash<char32_t, char32_t> &radicalMap() {
     static const QHash<char32_t, char32_t> map = [] {
         QHash<char32_t, char32_t> result;
-        for (char32_t cp = kRadicalsFirst; cp <= kRadicalsLast; ++cp) {
-            const QString decomposed = QChar::decomposition(cp);
-            if (decomposed.size() == 1)
-                result.insert(cp, decomposed.at(0).unicode());
-        }
         QString ideographs;
         for (char32_t cp = 0x4E00; cp <= 0x9FFF; ++cp)
             ideographs.append(QChar(char16_t(cp)));
@@ -46,6 +44,11 @@ const QHash<char32_t, char32_t> &radicalMap() {
                 if (hit != byGlyph.constEnd() && !result.contains(radical))
                     result.insert(radical, hit.value());
             }
+        }
+        for (char32_t cp = kRadicalsFirst; cp <= kRadicalsLast; ++cp) {
+            const QString decomposed = QChar::decomposition(cp);
+            if (decomposed.size() == 1 && !result.contains(cp))
+                result.insert(cp, decomposed.at(0).unicode());
         }
         return result;
     }();
@@ -119,6 +122,19 @@ QByteArray repairPdfTextMaps(QByteArray pdf) {
         }
     }
     return pdf;
+}
+
+bool repairPdfFileTextMaps(const QString &fileName) {
+    QFile in(fileName);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pdf = in.readAll();
+    in.close();
+    const QByteArray repaired = repairPdfTextMaps(pdf);
+    if (repaired == pdf)
+        return true;
+    QSaveFile out(fileName);
+    return out.open(QIODevice::WriteOnly) && out.write(repaired) == repaired.size() && out.commit();
 }
 
 } // namespace report::output

@@ -5,9 +5,13 @@
 // instead of "第1页"). This puts the ideographs back, in place, without moving a byte.
 
 #include <QByteArray>
+#include <QString>
 
 namespace report::output {
 
 QByteArray repairPdfTextMaps(QByteArray pdf);
+
+// The same for a PDF the printer wrote into a file; false when it could not be rewritten.
+bool repairPdfFileTextMaps(const QString &fileName);
 
 } // namespace report::output

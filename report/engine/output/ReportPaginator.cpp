@@ -10,7 +10,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace report::output {
 
@@ -32,8 +34,24 @@ QPaintDevice *layoutDevice() {
     return &device;
 }
 
-std::unique_ptr<QTextDocument> layoutCopy(const QTextDocument &source, double width) {
+// The CJK fonts' shaping puts other glyphs in for the digits of a Latin run ("A1", "HTTP 503"),
+// and the PDF writer maps only the glyphs of the fonts' character tables back to text, so copied
+// and searched text lost those digits. Unshaped, the pages draw the character tables' glyphs:
+// numbers standing alone (most cells) and Chinese text keep their glyphs and widths.
+constexpr QFont::StyleStrategy kUnshaped = QFont::PreferNoShaping;
+
+std::unique_ptr<QTextDocument> unshapedCopy(const QTextDocument &source) {
     std::unique_ptr<QTextDocument> copy(source.clone());
+    QTextCharFormat unshaped;
+    unshaped.setFontStyleStrategy(kUnshaped);
+    QTextCursor all(copy.get());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(unshaped);
+    all.mergeBlockCharFormat(unshaped);
+    return copy;
+}
+
+std::unique_ptr<QTextDocument> layoutCopy(std::unique_ptr<QTextDocument> copy, double width) {
     copy->documentLayout()->setPaintDevice(layoutDevice());
     copy->setDocumentMargin(0);
     copy->setTextWidth(width);
@@ -44,6 +62,7 @@ QFont pageFont(int language, double points, bool bold = false) {
     QFont font(pageFontFamily(language));
     font.setPixelSize(qRound(points * ReportPaginator::kUnitsPerInch / 72.0));
     font.setBold(bold);
+    font.setStyleStrategy(kUnshaped);
     return font;
 }
 
@@ -56,6 +75,28 @@ void textOut(QPainter &painter, double x, double y, const QString &text) {
 double textWidth(const QFont &font, const QString &text) {
     return QFontMetricsF(font, layoutDevice()).horizontalAdvance(text);
 }
+
+// The lines of `text` in `font` within `width`; a run without blanks breaks anywhere.
+QStringList wrappedLines(const QString &text, const QFont &font, double width) {
+    QTextLayout layout(text, font, layoutDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString piece = text.mid(line.textStart(), line.textLength());
+        while (piece.size() > 1 && piece.back().isSpace())
+            piece.chop(1); // the blank a line breaks at takes no room at its right end
+        lines << piece;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+constexpr double kTitlePoints = 10;
+constexpr double kLeastTitlePoints = 4;
 
 } // namespace
 
@@ -71,16 +112,17 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
     m_body = m_printArea;
     m_headerTop = kHeaderFromEdgeMm * kUnitsPerMm;
     if (m_settings.bulletin && m_settings.headerDocument && !m_settings.headerDocument->isEmpty()) {
-        m_header = layoutCopy(*m_settings.headerDocument, m_body.width());
+        m_header = layoutCopy(unshapedCopy(*m_settings.headerDocument), m_body.width());
         const double headerBottom = m_headerTop + m_header->size().height();
         if (headerBottom > m_body.top())
             m_body.setTop(headerBottom);
     }
-    m_rows = LongTablePages::build(document, m_body.size(), layoutDevice(),
+    std::unique_ptr<QTextDocument> unshaped = unshapedCopy(document);
+    m_rows = LongTablePages::build(*unshaped, m_body.size(), layoutDevice(),
                                    m_settings.longTableRows, &m_whyNotRows);
     if (m_rows)
         return;
-    m_document = layoutCopy(document, m_body.width());
+    m_document = layoutCopy(std::move(unshaped), m_body.width());
     m_document->setPageSize(m_body.size());
 }
 
@@ -149,9 +191,7 @@ void ReportPaginator::paintDecorations(QPainter &painter, int pageNo) const {
 
     if (!m_settings.bulletin) {
         painter.drawLine(QPointF(L, T - 50), QPointF(R, T - 50));
-        const QFont titleFont = pageFont(language, 10);
-        painter.setFont(titleFont);
-        textOut(painter, R - textWidth(titleFont, m_settings.title), T - 140, m_settings.title);
+        paintTitle(painter);
     }
     const double extra = m_settings.bulletin ? (m_settings.bottomMarginMm - 12) * 24.0 : 0.0;
     if (m_settings.bulletin && !m_settings.pageNote.isEmpty())
@@ -172,6 +212,35 @@ void ReportPaginator::paintDecorations(QPainter &painter, int pageNo) const {
     }
     const QString page = pageText(pageNo);
     textOut(painter, R - textWidth(footer, page), B + extra + 100, page);
+}
+
+void ReportPaginator::paintTitle(QPainter &painter) const {
+    const QString &title = m_settings.title;
+    const double L = m_printArea.left(), T = m_printArea.top(), R = m_printArea.right();
+    const int language = m_settings.language;
+    QFont font = pageFont(language, kTitlePoints);
+    painter.setFont(font);
+    if (textWidth(font, title) <= R - L) {
+        textOut(painter, R - textWidth(font, title), T - 140, title);
+        return;
+    }
+    // Wider than the print area, the title wraps within it, right-aligned above the rule, and
+    // gets smaller only as far as its lines need to stay below the header's distance from the
+    // paper edge. It is never shortened.
+    for (double points = kTitlePoints;; points -= 0.5) {
+        font = pageFont(language, points);
+        const QStringList lines = wrappedLines(title, font, R - L);
+        const double lineHeight = QFontMetricsF(font, layoutDevice()).height();
+        double top = T - 50 - lineHeight * double(lines.size());
+        if (top < m_headerTop && points > kLeastTitlePoints)
+            continue;
+        painter.setFont(font);
+        for (const QString &line : lines) {
+            textOut(painter, R - textWidth(font, line), top, line);
+            top += lineHeight;
+        }
+        return;
+    }
 }
 
 void ReportPaginator::paintNoteBox(QPainter &painter, double extra) const {

@@ -56,6 +56,7 @@ public:
 
 private:
     void paintDecorations(QPainter &painter, int pageNo) const;
+    void paintTitle(QPainter &painter) const;
     void paintNoteBox(QPainter &painter, double extra) const;
 
     ReportPageSettings m_settings;

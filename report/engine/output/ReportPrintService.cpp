@@ -1,5 +1,6 @@
 #include "ReportPrintService.h"
 
+#include "PdfTextMap.h"
 #include "ReportPaginator.h"
 #include "TPreview_Form.h"
 
@@ -38,7 +39,12 @@ bool ReportPrintService::print(const QTextDocument &document, ReportPageSettings
     printer.setDocName(printTitle);
     printer.setCopyCount(1);
     printer.setCollateCopies(false);
-    return pages.render(printer);
+    if (!pages.render(printer))
+        return false;
+    // Printed into a PDF file, the text maps get the repair of the PDF export.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        repairPdfFileTextMaps(printer.outputFileName());
+    return true;
 }
 
 bool ReportPrintService::preview(const QTextDocument &document, ReportPageSettings page,

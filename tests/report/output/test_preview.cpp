@@ -16,7 +16,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -184,10 +183,9 @@ TEST(ReportPrintService, PrintedPagesAgreeWithThePdfPages) {
     const int pages = ReportPaginator(*doc, {}).pageCount();
     const QStringList text = runTool("pdftotext", {dir.filePath("printed.pdf"), "-"}).split(u'\f');
     ASSERT_GE(text.size(), pages);
-    // A printer's own PDF keeps Qt's text map, where 页 may read back as a radical.
+    // Printed into a file, the text map is repaired as the PDF export's: 页, not its radical.
     for (int p = 1; p <= pages; ++p)
-        EXPECT_TRUE(text.at(p - 1).contains(
-            QRegularExpression(QStringLiteral("第%1./共%2.").arg(p).arg(pages))))
+        EXPECT_TRUE(text.at(p - 1).contains(QStringLiteral("第%1页/共%2页").arg(p).arg(pages)))
             << p;
 
     EXPECT_FALSE(ReportPrintService::print(*doc, {}, orientation, "x", printer,
