@@ -647,6 +647,9 @@ private:
     void PrintMedalDetails(int print);
     // Writes a downloaded file into a folder and opens it; false after saying why not.
     bool SaveAndOpen(const QString &folder, const QString &serverName, const QString &base64);
+    // A document the server gave as a link: opened when it is a web address, else refused with
+    // a message, so that an answer never opens a local file.
+    void OpenDocumentLink(const QString &link);
 
     // coach-plan helpers
     void ShowRemarks(TTwoLineListItem *item);

@@ -531,4 +531,48 @@ TEST_F(ResultDocs, ThePdfCollectionWritesNamedFilesAndShowsTheFolder) {
     EXPECT_TRUE(form->plDocFunc->isHidden()) << "query mode hides it again";
 }
 
+// A document the server gives as a link opens only as a web address: a local file or an address
+// that is none is named and refused, and the collection goes on to show its folder.
+TEST_F(ResultDocs, ThePdfCollectionOpensOnlyWebAddressesOfLinkedDocuments) {
+    QTemporaryDir docs;
+    dm->DocumentsFolder = docs.path();
+    const QString local = docs.filePath("secret.pdf");
+    QFile secret(local);
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("%PDF-1.4\n");
+    secret.close();
+    pdfRows = R"([{"Arrange_No":"11","DocType":"35","FileName1":"成绩公告","FileName":"a.pdf"}])";
+    form->OpenResultDocQuery();
+    clickItem({"田径"});
+    const QDir folder(docs.filePath("成绩报表汇总/运动会/田径项目"));
+    const struct {
+        QString docurl;
+        bool opened;
+    } cases[] = {{QUrl::fromLocalFile(local).toString(), false},
+                 {QStringLiteral("报表/第1页.pdf"), false},
+                 {QStringLiteral(" https://127.0.0.1/docs/35.pdf "), true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.docurl.toStdString());
+        opener->launched.clear();
+        const int shown = dialogs->messages().size();
+        server.on("Interface_Game_Info_Func", "resultdoc",
+                  fake::Answer::rows(R"([{"returndoc":"0","docurl":")" + c.docurl.toStdString() +
+                                     R"("}])"));
+        form->mResultDocPDFClick();
+        ASSERT_FALSE(opener->launched.isEmpty());
+        EXPECT_EQ(opener->launched.back(), QUrl::fromLocalFile(folder.canonicalPath()))
+            << "the folder shows at the end";
+        if (c.opened) {
+            EXPECT_EQ(opener->launched.size(), 2);
+            EXPECT_EQ(opener->launched.front(), QUrl(c.docurl.trimmed()));
+            EXPECT_EQ(dialogs->messages().size(), shown);
+        } else {
+            EXPECT_EQ(opener->launched.size(), 1) << "nothing opened but the folder";
+            ASSERT_EQ(dialogs->messages().size(), shown + 1);
+            EXPECT_EQ(dialogs->messages().back(), "报表地址无效，不能打开：" + c.docurl);
+        }
+        EXPECT_TRUE(form->sbResultInfo->isEnabled());
+    }
+}
+
 } // namespace
