@@ -630,6 +630,8 @@ private:
     void RefreshScheduleEditor();
     void LoadEditorPickLists(const QString &orgId, int gameId, const QString &sportId);
     void RebuildCatalog(const QString &sportId);
+    // The catalogue's menu acts on the node under the mouse, clicked first.
+    void ShowCatalogMenu(const QPoint &at);
     void ReloadChosenDocuments();
     void Publish(results::docs::Publication member);
     void DropPictures(const QStringList &files);

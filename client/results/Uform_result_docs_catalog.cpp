@@ -247,6 +247,17 @@ void TFrmResult::ListSchdulesItemClick() {
     }
 }
 
+// The node under the mouse is clicked first, so that the sport prints and exports follow it and
+// not the node clicked before; on the free space below the nodes the menu keeps the last click's
+// choice (its game-wide entries need none).
+void TFrmResult::ShowCatalogMenu(const QPoint &at) {
+    if (QTreeWidgetItem *node = treeDocCatalog->itemAt(at)) {
+        treeDocCatalog->setCurrentItem(node);
+        treeDocCatalogClick();
+    }
+    pmReport->popup(treeDocCatalog->viewport()->mapToGlobal(at));
+}
+
 // The menu keeps what the last document click decided.
 void TFrmResult::pmFunc_ResultDocPopup() {}
 

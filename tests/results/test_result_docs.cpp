@@ -9,6 +9,7 @@
 #include "NullableDateEdit.h"
 #include "PictureBytes.h"
 #include "ReceivedRequests.h"
+#include "StandinAccess.h"
 #include "TreeLines.h"
 #include "TwoLineList.h"
 
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -39,6 +41,12 @@ const char kCatalogRows[] = R"([
   {"OrgID":"G01","GameID":"7","SportID":"01","SportName":"田径","GameDate":"2026-05-20",
    "StartTime":"10:00","gender":"F","groupName":"乙组","Eventname":"跳高","Round":"预赛",
    "Matchno":" ","grouping":" ","Arrange_No":"12","EventID":"E2"}])";
+
+// A second sport of the same game, for the whole game's catalogue.
+const char kSwimmingRow[] = R"(
+  {"OrgID":"G01","GameID":"7","SportID":"02","SportName":"游泳","GameDate":"2026-05-21",
+   "StartTime":"09:00","gender":"F","groupName":"甲组","Eventname":"50米自由泳","Round":"决赛",
+   "Matchno":" ","grouping":" ","Isfinal":"1","Arrange_No":"21","EventID":"E7"})";
 
 const char kDocRows[] = R"([
   {"OrgID":"G01","GameID":"7","SportID":"01","Arrange_No":"11","DocType":"16",
@@ -71,7 +79,7 @@ protected:
                 return fake::Answer::rows(R"([{"Counts":")" + std::to_string(staffSports) +
                                           R"("}])");
             if (has(sql, "from Info_Game_Sports c left outer join (IRS_Arrange_Event"))
-                return fake::Answer::rows(kCatalogRows);
+                return fake::Answer::rows(catalogRows);
             if (has(sql, "a.DocType>30 and a.DocType<40"))
                 return fake::Answer::rows(pdfRows);
             if (has(sql, "from IRS_Processing_Docs a"))
@@ -127,6 +135,7 @@ protected:
     int arrangedSports = 2;
     int staffSports = 0;
     std::string pdfRows = "[]";
+    std::string catalogRows = kCatalogRows;
 };
 
 TEST_F(ResultDocs, TheManageEntryLoadsTheGameItsSportAndTheCatalogueOnce) {
@@ -269,6 +278,45 @@ TEST_F(ResultDocs, ACatalogueItemFillsTheListsAndTheEditorWhichCachesItsItem) {
     EXPECT_EQ(form->edtScheduleMatch->text(), "") << "the sport chosen again: no item";
     EXPECT_EQ(form->edtScheduleGender->currentText(), "");
     EXPECT_FALSE(form->chkScheduleIsFinal->isChecked());
+}
+
+// In the whole game's catalogue the menu's sport entries act on the sport right-clicked, whatever
+// was clicked before.
+TEST_F(ResultDocs, TheCatalogueMenuActsOnTheNodeUnderTheMouse) {
+    const QString library = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so");
+    dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
+    QTemporaryDir docs;
+    dm->DocumentsFolder = docs.path();
+    catalogRows.insert(catalogRows.rfind(']'), std::string(",") + kSwimmingRow);
+    pdfRows = R"([{"Arrange_No":"21","DocType":"35","FileName1":"成绩公告","FileName":"a.pdf"}])";
+    form->resize(1200, 700);
+    form->show();
+    form->OpenResultDocQuery();
+    ASSERT_EQ(form->cmbGameSport->count(), 0) << "the whole game in one catalogue";
+    clickItem({"田径"});
+    QTreeWidgetItem *swimming = resultstest::nodeAt(form->treeDocCatalog, {"游泳"});
+    ASSERT_NE(swimming, nullptr);
+    form->treeDocCatalog->scrollToItem(swimming);
+    const QPoint at = form->treeDocCatalog->visualItemRect(swimming).center();
+    ASSERT_EQ(form->treeDocCatalog->itemAt(at), swimming);
+    arena::test::standinCalls(library);
+    Q_EMIT form->treeDocCatalog->customContextMenuRequested(at);
+    EXPECT_TRUE(form->pmReport->isVisible());
+    form->pmReport->hide();
+
+    form->mScoreTableSport->trigger();
+    const QStringList tables = arena::test::standinCallsNamed(library, "StandardJumpTable");
+    ASSERT_EQ(tables.size(), 1);
+    EXPECT_TRUE(tables[0].contains("运动会游泳项目团体总分表")) << tables[0].toStdString();
+    EXPECT_TRUE(tables[0].contains("SportID='02'")) << tables[0].toStdString();
+
+    form->mResultDocPDF->trigger();
+    const auto asked = downloads();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].member("sportid"), "02");
+    EXPECT_TRUE(QDir(docs.filePath("成绩报表汇总/运动会/游泳项目")).exists());
+    EXPECT_FALSE(QDir(docs.filePath("成绩报表汇总/运动会/田径项目")).exists());
+    form->hide();
 }
 
 TEST_F(ResultDocs, TheDocumentMenuFollowsModeKindAndStatus) {
