@@ -7,6 +7,9 @@
 #include "DevServerProcess.h"
 #include "shared/DeploymentSettings.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <memory>
 
 namespace arena::test {
@@ -45,6 +48,19 @@ public:
 
     int port() const { return m_server.port(); }
     QString portText() const { return m_server.portText(); }
+
+    // The devserver's deployment settings with the platform on this server, written to `path`,
+    // for a report library that reads its settings from a file once (ARENADESK_DEPLOYMENT).
+    [[nodiscard]] bool writeSettingsFile(const QString &path) const {
+        QFile source(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
+        QFile settings(path);
+        if (!source.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly))
+            return false;
+        const QRegularExpression port(QStringLiteral("(?m)^PlatformPort=.*$"));
+        return settings.write(QString::fromUtf8(source.readAll())
+                                  .replace(port, QStringLiteral("PlatformPort=") + portText())
+                                  .toUtf8()) > 0;
+    }
 
 private:
     DevServerProcess m_server;

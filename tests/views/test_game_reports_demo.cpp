@@ -1,16 +1,9 @@
-// The game reports on the demo's road: the built devserver with the project's fixtures answers
-// the statements of the built report library libDocsmith.so, as with scripts/run.sh. The library
-// reads its deployment settings once, at its first use, so this program has its own process and
-// one server for all its tests: the settings name that server as the platform.
+// The game reports of the built report library on the demo's road (ReportLibraryDemo.h).
 
 #include "ViewsFixture.h"
 
-#include "DemoSession.h"
-#include "Oracles.h"
 #include "PdfText.h"
-
-#include <QFile>
-#include <QRegularExpression>
+#include "ReportLibraryDemo.h"
 
 namespace {
 
@@ -18,38 +11,8 @@ using namespace viewstest;
 
 using arena::test::pdfText;
 
-class GameReportsDemo : public ::testing::Test {
+class GameReportsDemo : public arena::test::ReportLibraryDemo {
 protected:
-    static void SetUpTestSuite() {
-        files = new QTemporaryDir;
-        demo = new arena::test::DemoSession;
-        if (!demo->start(files->path()))
-            return;
-        QFile source(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        QFile settings(files->filePath(QStringLiteral("deployment.ini")));
-        if (!source.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly))
-            return;
-        settings.write(QString::fromUtf8(source.readAll())
-                           .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
-                                    QStringLiteral("PlatformPort=") + demo->portText())
-                           .toUtf8());
-        settings.close();
-        qputenv("ARENADESK_DEPLOYMENT", settings.fileName().toUtf8());
-        started = true;
-    }
-    static void TearDownTestSuite() {
-        delete demo;
-        delete files;
-    }
-    void SetUp() override {
-        ARENA_REQUIRE_ORACLE("pdftotext");
-        ASSERT_TRUE(started);
-        dm = demo->dataModule();
-        dm->ReportModuleFolder = QStringLiteral(ARENA_BIN_DIR);
-        dm->DocumentsFolder = documents.path();
-    }
-    void TearDown() override { dm.reset(); }
-
     // The text of the document that the library made, or what went wrong.
     QString documentText() {
         if (opener.launched.size() != 1)
@@ -63,13 +26,7 @@ protected:
         return documentText();
     }
 
-    static inline QTemporaryDir *files = nullptr;
-    static inline arena::test::DemoSession *demo = nullptr;
-    static inline bool started = false;
-    QTemporaryDir documents;
-    platform::ScriptedDialogs dialogs;
     RecordingOpener opener;
-    std::unique_ptr<TDM> dm;
 };
 
 TEST_F(GameReportsDemo, TheDeclaringUnitPrintsTheEntryFormOfItsSport) {
