@@ -146,6 +146,7 @@ TEST_F(TeamDemo, ARowsButtonChoosesItsAthleteBeforeTheMenu) {
     ASSERT_TRUE(form->ListAthletes->property("RowButton").toBool());
     ASSERT_GE(form->ListAthletes->count(), 2);
     const int shown = form->ListAthletes->currentRow();
+    ASSERT_GE(shown, 0);
     ASSERT_EQ(form->CurAthleteID, form->ListAthletes->Row(shown)->DataValue("athleteid"));
     const int other = shown == 0 ? 1 : 0;
     const QString otherId = form->ListAthletes->Row(other)->DataValue("athleteid");

@@ -68,6 +68,7 @@ TEST_F(DocsDemoRoad, TheAdministratorUploadsConfirmsAndDownloadsAResultDocument)
     form->cmbGameSport->setCurrentIndex(0);
     form->cmbGameSportClosePopup();
     EXPECT_EQ(form->lbGameName->text(), "演示市第十届运动会【田径】");
+    ASSERT_GT(form->treeDocCatalog->topLevelItemCount(), 0);
     EXPECT_EQ(form->treeDocCatalog->topLevelItem(0)->text(0), "演示市第十届运动会【共8项】");
 
     const QString pdf = drops.filePath("男子甲组100米-决赛-成绩公告-20260520-1500.pdf");
@@ -135,7 +136,7 @@ TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
     form->ListSchdules->setCurrentRow(rowOf(form->ListSchdules, "名次信息"));
     form->ListSchdulesItemClick();
     EXPECT_TRUE(form->plRankImport->isHidden());
-    EXPECT_EQ(form->ListResults->count(), 5) << "three rows of the demo and two pasted";
+    ASSERT_EQ(form->ListResults->count(), 5) << "three rows of the demo and two pasted";
     EXPECT_EQ(form->ListResults->Row(4)->text(), "第5名  周涛");
 
     form->mTeamScoreSportClick();
@@ -229,6 +230,7 @@ TEST_F(DocsDemoRoad, TheSportsSchoolReadsAndReviewsItsCoachesPlans) {
     form->ListCoachPlans->setCurrentRow(1);
     form->ListCoachPlansItemClick();
     EXPECT_EQ(form->edtRemark_Manage->toPlainText(), "同意，按计划执行。");
+    ASSERT_GT(form->ListCoachPlans->count(), 1);
     EXPECT_TRUE(form->ListCoachPlans->Row(1)->text().contains("队伍意见【周科长】"));
     EXPECT_TRUE(form->mDeleteRemark->isVisible());
     form->mCoachPlan_ViewClick();

@@ -360,10 +360,12 @@ TEST_F(ResultDocs, ADownloadLandsInTheExportFolderOrOpensTheLink) {
     server.on("Interface_Game_Info_Func", "resultdoc",
               fake::Answer::rows(R"([{"returndoc":"0","docurl":"http://127.0.0.1/doc/1"}])"));
     form->mResultDoc_DownloadClick();
+    ASSERT_FALSE(opener->launched.isEmpty());
     EXPECT_EQ(opener->launched.back(), QUrl("http://127.0.0.1/doc/1"));
     server.on("Interface_Game_Info_Func", "resultdoc",
               fake::Answer::rows(R"([{"returndoc":"0","docurl":"file:///etc/passwd"}])"));
     form->mResultDoc_DownloadClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "报表地址无效，不能打开：file:///etc/passwd");
 }
 
@@ -411,7 +413,9 @@ TEST_F(ResultDocs, PublicationAsksSendsTheDocumentAndReloadsTheList) {
     server.on("Interface_VRS_Info_Func", "undo_result_doc", fake::Answer::error(-5, "已锁定！"));
     dialogs->nextAnswer(platform::Dialogs::Yes);
     form->mResultDoc_CancelClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "已锁定！");
+    ASSERT_FALSE(fake::requestsOf(server, "Interface_VRS_Info_Func").empty());
     EXPECT_EQ(fake::requestsOf(server, "Interface_VRS_Info_Func").back().member("approveflag"), "");
 }
 
@@ -429,14 +433,17 @@ TEST_F(ResultDocs, DropsAreJudgedByExtensionCountAndTheChosenItem) {
     form->dtResultDocDragOver({make("a.pdf"), make("b.pdf")}, op);
     EXPECT_EQ(op, Qt::CopyAction);
     form->dtResultDocDragDrop({files.filePath("a.pdf"), files.filePath("b.pdf")});
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "只能拖入单一文件！");
     form->dtResultDocDragOver({make("a.txt")}, op);
     EXPECT_EQ(op, Qt::IgnoreAction);
     form->dtResultDocDragDrop({files.filePath("a.txt")});
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "暂不支持该类文档上传！");
 
     clearRequests();
     form->dtResultDocDragDrop({make("Recordbreak_2022.xlsx")});
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "不支持该类别文档上传！");
     EXPECT_EQ(statementsWith("from Info_Game_Sports c left outer join"), 1)
         << "the catalogue is rebuilt all the same";
@@ -507,6 +514,7 @@ TEST_F(ResultDocs, TheScheduleEditorAddsSavesAndDeletesThroughTheInformationServ
     form->edtScheduleTime->setText(" 14:30");
     form->edtScheduleVenue->setText("田径场");
     form->btnSaveScheduleClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "该日程项已存在！");
     EXPECT_TRUE(form->btnSaveSchedule->isEnabled()) << "still editing";
     const auto adds = fake::requestsOf(server, "Interface_VRS_Info_Func");
@@ -542,6 +550,7 @@ TEST_F(ResultDocs, TheScheduleEditorAddsSavesAndDeletesThroughTheInformationServ
     const auto deletes = fake::requestsOf(server, "Interface_VRS_Info_Func");
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(deletes[0].member("scheduleid"), "11");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "该日程项已有成绩！");
     EXPECT_EQ(statementsWith("from Info_Game_Sports c left outer join"), 0);
     server.on("Interface_VRS_Info_Func", "delete_vrs_schedule", fake::Answer::rows("[]"));
@@ -568,6 +577,7 @@ TEST_F(ResultDocs, ThePdfCollectionWritesNamedFilesAndShowsTheFolder) {
     EXPECT_EQ(folder.entryList(QDir::Files),
               QStringList({"成绩#公告_男子甲组100米决赛_20260520_0930.pdf",
                            "秩序单_女子乙组跳高预赛_20260520_1000.PDF"}));
+    ASSERT_FALSE(opener->launched.isEmpty());
     EXPECT_EQ(opener->launched.back(), QUrl::fromLocalFile(folder.canonicalPath()));
     EXPECT_EQ(form->lbTarget1_Title->text(), "正在导出：2/2");
     const auto asked = downloads();
