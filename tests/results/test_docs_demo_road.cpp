@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -110,6 +111,33 @@ TEST_F(DocsDemoRoad, TheAdministratorUploadsConfirmsAndDownloadsAResultDocument)
     form->ListSchdulesItemClick();
     EXPECT_EQ(form->ListResults->count(), 3);
     EXPECT_EQ(dialogs.messages().size(), asked + 1) << messages().toStdString();
+}
+
+// The query page lists the whole game, both its sports in one catalogue, and the catalogue's menu
+// acts on the sport right-clicked, not on the one clicked before.
+TEST_F(DocsDemoRoad, TheQueryPagesCatalogueMenuActsOnTheSportRightClicked) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    form->resize(1200, 700);
+    form->show();
+    form->OpenResultDocQuery();
+    ASSERT_EQ(form->cmbEntryGame->count(), 2) << messages().toStdString();
+    form->cmbEntryGame->setCurrentIndex(0);
+    form->cmbEntryGameClosePopup();
+    EXPECT_EQ(form->cmbGameSport->count(), 0) << "two sports: no sport choice";
+    click({"田径"});
+    QTreeWidgetItem *swimming = resultstest::nodeAt(form->treeDocCatalog, {"游泳"});
+    ASSERT_NE(swimming, nullptr)
+        << arena::test::treeLines(*form->treeDocCatalog).join('|').toStdString();
+    form->treeDocCatalog->scrollToItem(swimming);
+    const QPoint at = form->treeDocCatalog->visualItemRect(swimming).center();
+    ASSERT_EQ(form->treeDocCatalog->itemAt(at), swimming);
+    Q_EMIT form->treeDocCatalog->customContextMenuRequested(at);
+    form->pmReport->hide();
+    form->mResultDocPDF->trigger();
+    const QString collected = documents.filePath("成绩报表汇总/演示市第十届运动会");
+    EXPECT_TRUE(QDir(collected).exists("游泳项目")) << messages().toStdString();
+    EXPECT_FALSE(QDir(collected).exists("田径项目"));
+    form->hide();
 }
 
 TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
