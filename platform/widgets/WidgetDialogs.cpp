@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTreeView>
 
 namespace platform {
 namespace {
@@ -36,6 +38,9 @@ QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &caption, 
     return QMessageBox::StandardButton(box.exec());
 }
 
+// The columns of Qt's list of files.
+constexpr int kSizeColumn = 1, kDateColumn = 3;
+
 // Qt's file list writes sizes and dates in the machine's system language; they follow the
 // program's language (the default locale) like every other text.
 class ProgramLocaleFiles final : public QIdentityProxyModel {
@@ -52,9 +57,6 @@ public:
             return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
         return QIdentityProxyModel::data(index, role);
     }
-
-private:
-    static constexpr int kSizeColumn = 1, kDateColumn = 3;
 };
 
 // Qt's own dialog, not the desktop's: that one would speak the system's language, not ours.
@@ -66,6 +68,9 @@ QString pickFile(QFileDialog::AcceptMode mode, const QString &caption, const QSt
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setProxyModel(new ProgramLocaleFiles(&dialog));
+    // The program's dates are longer than the English ones: the column takes their width.
+    if (auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView")))
+        files->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
