@@ -102,9 +102,17 @@ TEST(WidgetDialogs, TheFileDialogSpeaksChineseOnAnEnglishSystem) {
         dialog->setViewMode(QFileDialog::Detail);
         auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
         const QAbstractItemModel *files = view ? view->model() : nullptr;
-        // The folder is read in the background.
+        // The folder is read in the background, its entries first and their details after.
+        const auto read = [&] {
+            if (!files || files->rowCount(view->rootIndex()) < 2)
+                return false;
+            for (int r = 0; r < files->rowCount(view->rootIndex()); ++r)
+                if (files->index(r, 3, view->rootIndex()).data().toString().isEmpty())
+                    return false;
+            return true;
+        };
         const QDeadlineTimer deadline(10000);
-        while (files && files->rowCount(view->rootIndex()) < 2 && !deadline.hasExpired())
+        while (!read() && !deadline.hasExpired())
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         for (int r = 0; files && r < files->rowCount(view->rootIndex()); ++r) {
             QStringList cells;
