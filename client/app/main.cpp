@@ -4,23 +4,17 @@
 #include "AppForms.h"
 #include "Datamodule.h"
 #include "Ulogin.h"
+#include "platform/widgets/QtTexts.h"
 #include "platform/widgets/WidgetDialogs.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <exception>
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     SetProgramLocale();
-    // Qt's own texts (the edit boxes' menus, the file dialogs) in the program's language.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexts);
+    platform::installChineseQtTexts();
     const QStringList arguments = QCoreApplication::arguments();
     SetOrgPresetArgument(arguments.size() > 1 ? arguments.at(1) : QString());
     static platform::WidgetDialogs dialogs;

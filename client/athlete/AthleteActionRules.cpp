@@ -232,14 +232,18 @@ void reportButton(const ActionInputs &in, ActionRow &row) {
 
 } // namespace
 
-ActionSpot wrappedActionSpot(int designedX, int width) {
+ActionSpot wrappedActionSpot(int designedX, int width, int firstLineRight) {
     constexpr int slotWidth = actionX(1) - actionX(0);
     constexpr int buttonWidth = 88;
-    const int perLine = std::max(1, (width - actionX(0) - buttonWidth) / slotWidth + 1);
+    const auto slotsIn = [](int right) {
+        return std::max(1, (right - actionX(0) - buttonWidth) / slotWidth + 1);
+    };
+    const int perLine = slotsIn(width);
+    const int first = firstLineRight > 0 ? std::min(perLine, slotsIn(firstLineRight)) : perLine;
     const int slot = std::max(0, (designedX - actionX(0)) / slotWidth);
-    const int line = slot / perLine;
-    return {actionX(slot % perLine) + designedX - actionX(slot), 4 + kActionLineHeight * line,
-            line};
+    const int line = slot < first ? 0 : 1 + (slot - first) / perLine;
+    const int column = slot < first ? slot : (slot - first) % perLine;
+    return {actionX(column) + designedX - actionX(slot), 4 + kActionLineHeight * line, line};
 }
 
 ActionControl &ActionRow::of(const char *name) {

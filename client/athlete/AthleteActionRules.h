@@ -96,12 +96,14 @@ inline constexpr int actionX(int slot) {
 
 // The record's buttons on a box too narrow for their row: the slots go on from the left of a
 // next line. `designedX` is where the row places a button, `width` the box's width; a button
-// placed between slots keeps its offset from its slot.
+// placed between slots keeps its offset from its slot. `firstLineRight`, when above 0, is where
+// the first line ends instead (another control stands at its right), so that its slots stop
+// before it.
 struct ActionSpot {
     int x, y, line;
 };
 inline constexpr int kActionLineHeight = 36;
 inline constexpr int kActionRowHeight = 40; // one line
-ActionSpot wrappedActionSpot(int designedX, int width);
+ActionSpot wrappedActionSpot(int designedX, int width, int firstLineRight = 0);
 
 } // namespace athleteform

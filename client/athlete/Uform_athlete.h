@@ -1131,6 +1131,8 @@ private:
     void placeActionButton(QWidget *button, int designedX);
     void arrangeActionRow(int width);
     int ListColumnWidth = 270; // the list column's width as the page arranged it
+    // "队伍管理" was offered by the coach tree while the record's buttons stood in the row.
+    bool TeamManageLeads = false;
 };
 
 extern TFrmAthlete *FrmAthlete;

@@ -138,6 +138,7 @@ void TFrmAthlete::buildActionRow() {
     btnClose = kit::button(plFunc_Athlete, "btnClose", QStringLiteral("放弃"));
     btnClose->setGeometry(460 - 4 - 60, 4, 60, 32);
     btnClose->hide();
+    btnClose->installEventFilter(this);
 }
 
 void TFrmAthlete::buildDetailPanel() {

@@ -24,6 +24,12 @@ void TFrmAthlete::LoadCoachTree() {
 }
 
 void TFrmAthlete::showTeamManageButton() {
+    if (btnTeamManage->isVisibleTo(plFunc_Athlete))
+        return;
+    TeamManageLeads = false;
+    for (const QPushButton *b :
+         plFunc_Athlete->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+        TeamManageLeads = TeamManageLeads || (b != btnClose && b->isVisibleTo(plFunc_Athlete));
     placeActionButton(btnTeamManage, actionX(0));
     btnTeamManage->show();
     plInfo1Resize();

@@ -69,7 +69,8 @@ void TFrmAthlete::applyActionRow(const ActionRow &row) {
             w->setEnabled(*c.enabled);
         w->setVisible(c.visible);
     }
-    plInfo1Resize(); // a longer row of buttons may need a wider box
+    TeamManageLeads = false; // the record's rules place every button of the row themselves
+    plInfo1Resize();         // a longer row of buttons may need a wider box
 }
 
 void TFrmAthlete::showUnitDeclare(const JsonValue *rows) {

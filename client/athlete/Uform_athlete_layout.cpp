@@ -54,6 +54,9 @@ bool TFrmAthlete::eventFilter(QObject *watched, QEvent *event) {
             plImage1Resize();
         else if (watched == plImage)
             plImageResize();
+    } else if (watched == btnClose &&
+               (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        plInfo1Resize(); // the first line of buttons makes room for "放弃", or takes it back
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == plFunc_Athlete) {
         plFunc_AthleteDblClick(plFunc_Athlete);
     } else if (event->type() == QEvent::MouseMove) {
@@ -98,22 +101,29 @@ void TFrmAthlete::placeActionButton(QWidget *button, int designedX) {
 // The record's buttons stand in slots from the left; a box too narrow for the row takes the
 // rest of the slots on further lines, and the details move down below them.
 void TFrmAthlete::arrangeActionRow(int width) {
+    // "放弃" stays at the right of the visible width while editing, clear of the first line's
+    // four slots; a box narrower than that scrolls sideways to it as before. While it shows, the
+    // first line's slots end before it, so that it covers none of the record's buttons.
+    constexpr int kDesignedCloseX = 460 - 4 - 60;
+    const int closeX = std::clamp(width - 4 - btnClose->width(), actionX(4), kDesignedCloseX);
+    btnClose->move(closeX, btnClose->y());
+    const int firstLineRight = btnClose->isVisibleTo(plFunc_Athlete) ? closeX - 4 : 0;
+    // "队伍管理" offered by the coach tree beside a shown record leads the row: the record's
+    // buttons move one slot on instead of lying under it.
+    const int lead =
+        TeamManageLeads && btnTeamManage->isVisibleTo(plFunc_Athlete) ? actionX(1) - actionX(0) : 0;
     int lines = 1;
     for (QPushButton *b : plFunc_Athlete->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)) {
-        if (b == btnClose) // at the right of the first line while editing
+        if (b == btnClose)
             continue;
         if (!b->property(kDesignedX).isValid())
             b->setProperty(kDesignedX, b->x());
-        const ActionSpot spot = wrappedActionSpot(b->property(kDesignedX).toInt(), width);
+        const int designedX = b->property(kDesignedX).toInt() + (b == btnTeamManage ? 0 : lead);
+        const ActionSpot spot = wrappedActionSpot(designedX, width, firstLineRight);
         b->move(spot.x, spot.y);
         if (b->isVisibleTo(plFunc_Athlete))
             lines = std::max(lines, spot.line + 1);
     }
-    // "放弃" stays at the right of the visible width while editing, clear of the first line's
-    // four slots; a box narrower than that scrolls sideways to it as before.
-    constexpr int kDesignedCloseX = 460 - 4 - 60;
-    btnClose->move(std::clamp(width - 4 - btnClose->width(), actionX(4), kDesignedCloseX),
-                   btnClose->y());
     const int height = kActionRowHeight + kActionLineHeight * (lines - 1);
     if (height != plFunc_Athlete->height()) {
         plFunc_Athlete->resize(plFunc_Athlete->width(), height);

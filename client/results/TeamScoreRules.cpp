@@ -20,13 +20,15 @@ QString LeftJoin(const char *table, const char *alias, const char *keys, const c
 
 namespace {
 
+// Medal and place columns are counts: they name no decimals, so a count prints as the server
+// gives it and its total in the general form ("2", not "2.000"); the points keep theirs.
 const Layout kGame = {
     "ShortName;Golden;Silver;Bronze;Forth;Fifth;Sixth;Seventh;Eighth;TotalMedals;RankScore;"
     "OtherScores;RecordScore;AwardScoreSport;AwardScore;TotalScore;Place_Score;Place_Golden",
     "代表团;金牌;银牌;铜牌;第四名;第五名;第六名;第七名;第八名;奖牌\r总数;名次分;双计分;破纪录分;"
     "参赛分;大赛分;总积分;总分排名;金牌排名",
-    "60GC;40HTC3;40HTC3;40HTC3;40HTC1;40HTC1;40HTC1;40HTC1;40HTC1;40HTC3;50HTC3;40HTC3;40HTC1;"
-    "40HTC1;40TC1;50HTC3;40C;40C",
+    "60GC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;50HTC3;40HTC3;40HTC1;40HTC1;40TC1;"
+    "50HTC3;40C;40C",
     "a.DelegationID=%DelegationID%;#a.MedalType=1&U1 ;#a.MedalType=2&U1 ;#a.MedalType=3&U1 ;"
     "#a.Place=4&U1;#a.Place=5&U1;#a.Place=6&U1;#a.Place=7&U1;#a.Place=8&U1;#a.Place<=3&U1;"
     "#a.Place<=12&U1;#1=1&U2-U5;#1=1&U6-U6;#1=1&U7-U7;;#1=1"};
@@ -36,7 +38,7 @@ const Layout kSport = {
     "TotalScore;Place_Score;Place_Golden",
     "代表团;金牌;银牌;铜牌;第四名;第五名;第六名;第七名;第八名;奖牌\r总数;参赛分;总积分;总分排名;"
     "金牌排名",
-    "60GC;40HTC3;40HTC3;40HTC3;40HTC1;40HTC1;40HTC1;40HTC1;40HTC1;40HTC3;40TC1;60HTC3;40C;40C",
+    "60GC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40TC1;60HTC3;40C;40C",
     "a.DelegationID=%DelegationID%;#a.MedalType=1&U1 ;#a.MedalType=2&U1 ;#a.MedalType=3&U1 ;"
     "#a.Place=4&U1;#a.Place=5&U1;#a.Place=6&U1;#a.Place=7&U1;#a.Place=8&U1;#a.Place<=3&U1;;#1=1"};
 
@@ -45,8 +47,7 @@ const Layout kPlaces = {
     "Place_Score;SchoolScore;MergedScore;Place_Merged",
     "代表团;金牌;银牌;铜牌;第四名;第五名;第六名;第七名;第八名;奖牌\r总数;竞技组总分;竞技组排名;"
     "学校组总分;合并总分;合并排名",
-    "60GC;40HTC3;40HTC3;40HTC3;40HTC1;40HTC1;40HTC1;40HTC1;40HTC1;40HTC2;40HTC2;40C;40HTC2;"
-    "40HTC2;40C",
+    "60GC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC2;40C;40HTC2;40HTC2;40C",
     "a.DelegationID=%DelegationID%;#a.Place=1&U1 ;#a.Place=2&U1 ;#a.Place=3&U1 ;#a.Place=4&U1;"
     "#a.Place=5&U1;#a.Place=6&U1;#a.Place=7&U1;#a.Place=8&U1;#a.Place<=3&U1;#1=1&U7"};
 
@@ -55,7 +56,7 @@ const Layout kDetails = {
     "AgreementScore;MedalsAdd;ScoreAdd;RecordType;DelegationName;names",
     "大项;年龄组;性别;小项;比赛日期;获得\r名次;获得\r奖牌;奖牌数;名次\r计分;破纪录\r加分;"
     "协议分\r双计分;加牌数;加分数;纪录\r类别;单位;运动员",
-    "60KC;60KC;40KC;100C;60C;60C;60C;60TC1;60TC1;60TC1;60TC2;60TC1;60TC1;40C;60C;60C", ""};
+    "60KC;60KC;40KC;100C;60C;60C;60C;60TC;60TC1;60TC1;60TC2;60TC1;60TC1;40C;60C;60C", ""};
 
 // The columns of a details row, in the order every part selects them.
 constexpr int kColumnCount = 23;
@@ -310,9 +311,7 @@ const Layout kCounty = {
     "TotalMedals;TotalScore;Place_Score;Place_Golden",
     "县区名称;金牌;银牌;铜牌;第四名;第五名;第六名;第七名;第八名;破纪录\r加牌;破纪录\r加分;"
     "奖牌\r总数;团体总分;总分排名;金牌排名",
-    "60GC;40HTC3;40HTC3;40HTC3;40HTC1;40HTC1;40HTC1;40HTC1;40HTC1;40HTC1;40HTC3;40HTC3;50HTC3;40C;"
-    "40C",
-    ""};
+    "60GC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC;40HTC1;40HTC3;40HTC;50HTC3;40C;40C", ""};
 
 } // namespace
 

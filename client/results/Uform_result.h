@@ -630,6 +630,8 @@ private:
     void RefreshScheduleEditor();
     void LoadEditorPickLists(const QString &orgId, int gameId, const QString &sportId);
     void RebuildCatalog(const QString &sportId);
+    // The catalogue's menu acts on the node under the mouse, clicked first.
+    void ShowCatalogMenu(const QPoint &at);
     void ReloadChosenDocuments();
     void Publish(results::docs::Publication member);
     void DropPictures(const QStringList &files);
@@ -647,6 +649,9 @@ private:
     void PrintMedalDetails(int print);
     // Writes a downloaded file into a folder and opens it; false after saying why not.
     bool SaveAndOpen(const QString &folder, const QString &serverName, const QString &base64);
+    // A document the server gave as a link: opened when it is a web address, else refused with
+    // a message, so that an answer never opens a local file.
+    void OpenDocumentLink(const QString &link);
 
     // coach-plan helpers
     void ShowRemarks(TTwoLineListItem *item);

@@ -277,9 +277,8 @@ void TFrmResult::ConnectResultDoc() {
     bind::onEvent(cmbGameSport, QEvent::MouseButtonDblClick, [this] { cmbGameSportDblClick(); });
     bind::onEvent(Layout8, QEvent::MouseButtonDblClick, [this] { Layout8DblClick(); });
     connect(treeDocCatalog, &QTreeWidget::itemClicked, this, [this] { treeDocCatalogClick(); });
-    connect(treeDocCatalog, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        pmReport->popup(treeDocCatalog->viewport()->mapToGlobal(at));
-    });
+    connect(treeDocCatalog, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { ShowCatalogMenu(at); });
     WireListMenu(ListSchdules, pmFunc_ResultDoc, &TFrmResult::ListSchdulesItemClick,
                  &TFrmResult::ListSchdulesButtonClick);
     connect(pmFunc_ResultDoc, &QMenu::aboutToShow, this, [this] { pmFunc_ResultDocPopup(); });

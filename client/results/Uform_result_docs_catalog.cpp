@@ -247,6 +247,17 @@ void TFrmResult::ListSchdulesItemClick() {
     }
 }
 
+// The node under the mouse is clicked first, so that the sport prints and exports follow it and
+// not the node clicked before; on the free space below the nodes the menu keeps the last click's
+// choice (its game-wide entries need none).
+void TFrmResult::ShowCatalogMenu(const QPoint &at) {
+    if (QTreeWidgetItem *node = treeDocCatalog->itemAt(at)) {
+        treeDocCatalog->setCurrentItem(node);
+        treeDocCatalogClick();
+    }
+    pmReport->popup(treeDocCatalog->viewport()->mapToGlobal(at));
+}
+
 // The menu keeps what the last document click decided.
 void TFrmResult::pmFunc_ResultDocPopup() {}
 
@@ -268,18 +279,22 @@ void TFrmResult::mResultDoc_DownloadClick() {
     if (!answer) {
         platform::Dialogs::instance().information(m_dm.GetLastErrorText());
     } else if (m_dm.GetResultText(answer, 0, QStringLiteral("returndoc")) == u"0") {
-        const QString address = m_dm.GetResultText(answer, 0, QStringLiteral("docurl")).trimmed();
-        if (isWebAddress(address))
-            platform::DesktopOpener::instance().open(QUrl(address));
-        else
-            platform::Dialogs::instance().information(QStringLiteral("报表地址无效，不能打开：") +
-                                                      address);
+        OpenDocumentLink(m_dm.GetResultText(answer, 0, QStringLiteral("docurl")));
     } else {
         SaveAndOpen(QDir(m_dm.DocumentsFolder).filePath(QStringLiteral("Export")),
                     m_dm.GetResultText(answer, 0, QStringLiteral("filename")),
                     m_dm.GetResultText(answer, 0, QStringLiteral("content")));
     }
     UpdateTitle(QString());
+}
+
+void TFrmResult::OpenDocumentLink(const QString &link) {
+    const QString address = link.trimmed();
+    if (isWebAddress(address))
+        platform::DesktopOpener::instance().open(QUrl(address));
+    else
+        platform::Dialogs::instance().information(QStringLiteral("报表地址无效，不能打开：") +
+                                                  address);
 }
 
 bool TFrmResult::SaveAndOpen(const QString &folder, const QString &serverName,

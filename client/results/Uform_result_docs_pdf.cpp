@@ -76,8 +76,7 @@ void TFrmResult::mResultDocPDFClick() {
         const TDM::Answer answer = m_dm.GetResultDocument(
             EntryGameID, sportId, doc.scheduleId.toInt(), doc.docType.toInt(), 0, 0);
         if (answer && m_dm.GetResultText(answer, 0, QStringLiteral("returndoc")) == u"0") {
-            const QUrl address(m_dm.GetResultText(answer, 0, QStringLiteral("docurl")).trimmed());
-            platform::DesktopOpener::instance().open(address);
+            OpenDocumentLink(m_dm.GetResultText(answer, 0, QStringLiteral("docurl")));
         } else if (answer) {
             const QByteArray bytes = QByteArray::fromBase64(
                 m_dm.GetResultText(answer, 0, QStringLiteral("content")).toLatin1());

@@ -72,6 +72,9 @@ QWidget *TFrmStaff::buildBaseGroup() {
         edtIDCard_Staff->fontMetrics().horizontalAdvance(QStringLiteral("11010219900621002X")) +
         12);
     cmbUnit_Staff = choice(Layout_Base, "cmbUnit_Staff", true);
+    // Unit names such as "演示一区代表团" show whole with room to spare, also while the column is
+    // narrowed by a scroll bar.
+    cmbUnit_Staff->setMinimumContentsLength(16); // Latin letters: about eight Chinese characters
     cmbSport_Staff = choice(Layout_Base, "cmbSport_Staff", true);
     edtGender = edit(Layout_Base, "edtGender");
     edtBirthday = edit(Layout_Base, "edtBirthday");

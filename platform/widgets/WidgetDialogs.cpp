@@ -3,7 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTreeView>
 
 namespace platform {
 namespace {
@@ -33,6 +38,44 @@ QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &caption, 
     return QMessageBox::StandardButton(box.exec());
 }
 
+// The columns of Qt's list of files.
+constexpr int kSizeColumn = 1, kDateColumn = 3;
+
+// Qt's file list writes sizes and dates in the machine's system language; they follow the
+// program's language (the default locale) like every other text.
+class ProgramLocaleFiles final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == kSizeColumn && !files->isDir(source))
+            return QLocale().formattedDataSize(files->size(source));
+        if (index.column() == kDateColumn)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Qt's own dialog, not the desktop's: that one would speak the system's language, not ours.
+QString pickFile(QFileDialog::AcceptMode mode, const QString &caption, const QString &folder,
+                 const QString &filter) {
+    QFileDialog dialog(QApplication::activeWindow(), caption, folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setProxyModel(new ProgramLocaleFiles(&dialog));
+    // The program's dates are longer than the English ones: the column takes their width.
+    if (auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView")))
+        files->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 void WidgetDialogs::information(const QString &text, const QString &caption) {
@@ -56,12 +99,12 @@ int WidgetDialogs::confirmYesNo(const QString &text, const QString &caption) {
 
 QString WidgetDialogs::openFileName(const QString &caption, const QString &folder,
                                     const QString &filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
+    return pickFile(QFileDialog::AcceptOpen, caption, folder, filter);
 }
 
 QString WidgetDialogs::saveFileName(const QString &caption, const QString &folder,
                                     const QString &filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, folder, filter);
+    return pickFile(QFileDialog::AcceptSave, caption, folder, filter);
 }
 
 } // namespace platform

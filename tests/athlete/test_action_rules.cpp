@@ -151,21 +151,29 @@ TEST(ActionRules, PageThirtyFiveAndLateModifyRule) {
     EXPECT_TRUE(run(school, 0).row.isVisible("btnModify_Athlete"));
 }
 
-// A box too narrow for the row takes the further slots on the next lines, from the left.
+// A box too narrow for the row takes the further slots on the next lines, from the left; a control
+// at the right of the first line ends that line before it.
 TEST(ActionRow, SlotsWrapOntoMoreLinesInANarrowBox) {
     struct Case {
-        int designedX, width, x, y, line;
+        int designedX, width, firstLineRight, x, y, line;
     };
     const Case cases[] = {
-        {actionX(5), 560, actionX(5), 4, 0},  // six slots fit in 560
-        {actionX(5), 460, actionX(0), 40, 1}, // five per line: the sixth starts the next
-        {actionX(4), 460, actionX(4), 4, 0},
-        {actionX(5), 430, actionX(1), 40, 1},           // four per line
-        {actionX(2) + 10, 200, actionX(0) + 10, 40, 1}, // two per line, offset kept
-        {actionX(3), 60, actionX(0), 112, 3},           // narrower than a button: one a line
+        {actionX(5), 560, 0, actionX(5), 4, 0},  // six slots fit in 560
+        {actionX(5), 460, 0, actionX(0), 40, 1}, // five per line: the sixth starts the next
+        {actionX(4), 460, 0, actionX(4), 4, 0},
+        {actionX(5), 430, 0, actionX(1), 40, 1},           // four per line
+        {actionX(2) + 10, 200, 0, actionX(0) + 10, 40, 1}, // two per line, offset kept
+        {actionX(3), 60, 0, actionX(0), 112, 3},           // narrower than a button: one a line
+        // "放弃" at 396 ends the first line: four slots there, five on the next
+        {actionX(3), 460, 392, actionX(3), 4, 0},
+        {actionX(4), 460, 392, actionX(0), 40, 1},
+        {actionX(8), 460, 392, actionX(4), 40, 1},
+        {actionX(9), 460, 392, actionX(0), 76, 2},
+        {actionX(4), 430, 372, actionX(0), 40, 1}, // four per line anyway
+        {actionX(4), 600, 0, actionX(4), 4, 0},    // not editing: the line is the box's
     };
     for (const Case &c : cases) {
-        const ActionSpot spot = wrappedActionSpot(c.designedX, c.width);
+        const ActionSpot spot = wrappedActionSpot(c.designedX, c.width, c.firstLineRight);
         EXPECT_EQ(spot.x, c.x) << c.designedX << " in " << c.width;
         EXPECT_EQ(spot.y, c.y) << c.designedX << " in " << c.width;
         EXPECT_EQ(spot.line, c.line) << c.designedX << " in " << c.width;

@@ -22,6 +22,7 @@ TEST(AssessmentRows, TitleOrTheTypeSportAndDate) {
     auto column = [&row](const QString &c) { return row.value(c); };
     EXPECT_EQ(assessmentRow(false, column).text, "春季测试\t田径\t2026-04-01");
     EXPECT_EQ(assessmentRow(true, column).text, "春季测试\t田径\t2026-04-01\t85\t良");
+    ASSERT_GT(assessmentRow(true, column).data.size(), 1);
     EXPECT_EQ(assessmentRow(true, column).data.at(1), qMakePair(QString("typeno"), QString("3")));
     row["title"] = "春季身体素质测试";
     EXPECT_EQ(assessmentRow(false, column).text, "春季身体素质测试");
@@ -58,14 +59,19 @@ TEST_F(AssessmentTabTest, OutlineTabChoosesTheOnlyTypeAndImportsWithItsClosingCo
     form->mInfo_ResultLevelClick(nullptr);
     EXPECT_EQ(form->TabControl1->currentWidget(), form->tabOutlineResult);
     EXPECT_EQ(form->cmbOutlineTypes->currentText(), "田径大纲");
+    ASSERT_GT(form->OutlineItemChecks.size(), 2);
     EXPECT_FALSE(form->OutlineItemChecks[1]->isHidden());
     EXPECT_TRUE(form->OutlineItemChecks[2]->isHidden());
     EXPECT_EQ(form->lbOutlineResult->text(), "张三 已登记的大纲考核成绩列表");
+    ASSERT_FALSE(requestsOf(org, "APP_School_Get_OutlineItems").empty());
     const auto items = requestsOf(org, "APP_School_Get_OutlineItems").back().suffix;
     ASSERT_GE(items.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(items.end() - 4, items.end()),
               std::vector<std::string>({"O1", "X1", "田径/短跑", "7"}));
+    ASSERT_FALSE(requestsOf(org, "APP_School_Get_OutlineTypes").empty());
+    ASSERT_FALSE(requestsOf(org, "APP_School_Get_OutlineTypes").back().suffix.empty());
     EXPECT_EQ(requestsOf(org, "APP_School_Get_OutlineTypes").back().suffix.back(), "田径/短跑");
+    ASSERT_GT(form->OutlineItemChecks.size(), 1);
     form->OutlineItemChecks[1]->setChecked(true);
     form->edtOutlineResult->clear();
     form->btnAddOutlineTitleClick(nullptr);
@@ -92,15 +98,19 @@ TEST_F(AssessmentTabTest, TestTabFillsAtMost24ItemsAndRefusesWithoutAType) {
     form->mInfo_ResultTestClick(nullptr);
     form->edtTestResult->setPlainText("【姓名\t立定跳远/米】\n张三 2.35");
     form->btnAddTestResultClick(nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请先选择测试类别！");
     form->cmbTestTypes->setCurrentIndex(0);
     form->cmbTestTypesChange(form->cmbTestTypes);
+    ASSERT_GT(form->TestItemChecks.size(), 23);
     EXPECT_FALSE(form->TestItemChecks[23]->isHidden());
     EXPECT_EQ(form->TestItemChecks[23]->text(), "项目24");
     // Type 5 lists a team's items and needs the query bar's team or sport.
     form->cmbTestTypes->setCurrentIndex(1);
     form->cmbTestTypesChange(form->cmbTestTypes);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请先选择查询的队伍或项目！");
+    ASSERT_GT(form->TestItemChecks.size(), 0);
     EXPECT_TRUE(form->TestItemChecks[0]->isHidden());
     form->cmbTestTypes->setCurrentIndex(0);
     form->edtTestDate->setText("2026-04-01");
@@ -118,7 +128,9 @@ TEST_F(AssessmentTabTest, OutlineWithoutAnyTypeListsAllAndSavesUnderTypeOne) {
     org.on("APP_School_Get_OutlineTypes", fake::Answer::rows("[]", 1));
     form->mInfo_ResultLevelClick(nullptr);
     ASSERT_EQ(form->cmbOutlineTypes->count(), 0);
+    ASSERT_FALSE(requestsOf(org, "APP_School_Get_OutlineList").empty());
     EXPECT_EQ(lastParams(requestsOf(org, "APP_School_Get_OutlineList").back(), 4), "O1/X1/A1/-1");
+    ASSERT_FALSE(requestsOf(org, "APP_School_Get_OutlineItems").empty());
     EXPECT_EQ(lastParams(requestsOf(org, "APP_School_Get_OutlineItems").back(), 4),
               "O1/X1/田径/短跑/1");
     form->edtOutlineDate->setText("2026-04-01");

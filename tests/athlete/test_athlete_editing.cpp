@@ -83,6 +83,7 @@ TEST_F(AthleteEditingTest, BatchOfThreeWhoseSecondFails) {
     EXPECT_EQ(form->ProgressBar1->value(), 3);
     EXPECT_TRUE(form->ProgressBar1->isHidden());
     EXPECT_TRUE(form->ListAthletes->isEnabled());
+    ASSERT_GT(form->ListAthletes->count(), 1);
     EXPECT_EQ(form->ListAthletes->Row(0)->text(), "张三\t\t注册已审核");
     EXPECT_EQ(form->ListAthletes->Row(1)->text(), "李四"); // failed: unchanged
 }
@@ -99,12 +100,15 @@ TEST_F(AthleteEditingTest, DeclarationTakesTheEnrolmentTypeTheServerAnswers) {
     EXPECT_EQ(fake::bodyKeys(athletetest::requestsOf(org, "APP_Athlete_Declare_Func")[0]),
               QStringList({"orgid", "athleteid", "functype", "functionpass"}));
     EXPECT_TRUE(dialogs->messages().isEmpty());
+    ASSERT_GT(form->ListAthletes->count(), 0);
     EXPECT_EQ(form->ListAthletes->Row(0)->text(), "张三\t\t确认待审核");
     EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("statusint"), "2");
     const auto loads = athletetest::requestsOf(org, "Interface_Athlete_Info_Function");
+    ASSERT_FALSE(loads.empty());
     EXPECT_EQ(member(loads.back(), "athleteid"), "A1"); // the shown athlete is loaded again
 
     form->TemplatePickMode = true; // ticks that pick a print are no batch
+    ASSERT_GT(form->ListAthletes->count(), 0);
     form->ListAthletes->Row(0)->SetChecked(true);
     org.clear();
     form->btnDeclareCancelClick(form->btnDeclareCancel);
@@ -125,6 +129,7 @@ TEST_F(AthleteEditingTest, SingleModeUpdatesTheShownAthletesRowNotTheSelectedOne
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(member(sent[0], "athleteid"), "A1");
     EXPECT_EQ(member(sent[0], "remark"), "照片不清晰");
+    ASSERT_GT(form->ListAthletes->count(), 1);
     EXPECT_EQ(form->ListAthletes->Row(0)->text(), "张三\t\t注册未通过");
     EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("statusint"), "3");
     EXPECT_EQ(form->ListAthletes->Row(1)->text(), "李四");
@@ -140,6 +145,7 @@ TEST_F(AthleteEditingTest, TheShownRowTakesTheStatusTheServerNowHolds) {
     shownAfterwards(R"("enrolltype":"0","statusint":"4")");
     form->btnApproveOKClick(form->btnApproveOK);
     ASSERT_EQ(athletetest::requestsOf(org, "APP_Athlete_Approve_Func").size(), 1u);
+    ASSERT_GT(form->ListAthletes->count(), 0);
     EXPECT_EQ(form->ListAthletes->Row(0)->text(), "张三\t\t注册已审核");
     EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("statusint"), "4");
 }
@@ -183,6 +189,7 @@ TEST_F(AthleteEditingTest, BusinessRequestIsFiledFromItsPanelAndWithdrawn) {
     form->edtNew->setText("A|B");
     form->btnRequestApplyingClick(form->btnRequestApplying); // the bar would split the value
     EXPECT_EQ(athletetest::requestsOf(org, "APP_Athlete_Request_Func").size(), 1u);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "申请内容中不能包含字符“|”，请修改后再提交！");
 
     dialogs->nextAnswer(platform::Dialogs::Yes);

@@ -80,6 +80,7 @@ TEST_F(AthleteFormTest, AppliedPageAsksItsListsInOrderAndOnceForTheCodeLists) {
     EXPECT_EQ(form->cmbEnrollRequestType->count(), 1);
     EXPECT_EQ(form->ScoreTypeRatios, QStringList{"30"});
     EXPECT_EQ(form->AthleteFlagIDs, QStringList{"F1"});
+    ASSERT_GT(form->pmApproveFail->actions().size(), 2);
     EXPECT_EQ(form->pmApproveFail->actions().at(2)->text(), "年龄不符");
     EXPECT_TRUE(form->pmApproveFail->actions().at(2)->isVisible());
     EXPECT_FALSE(form->pmApproveFail->actions().at(0)->isVisible());
@@ -148,11 +149,13 @@ TEST_F(AthleteFormTest, SchoolListsWithTheirParameters) {
               "O1/X1|S1/2//2022");
     EXPECT_EQ(lastParams(requestsOf(org, "APP_Get_SportsList_Enroll").at(0), 5), "O1/0/S1/-3/X1");
     EXPECT_EQ(form->CourseNames.size(), 20);
+    ASSERT_GT(form->CourseChecks.size(), 19);
     EXPECT_FALSE(form->CourseChecks.at(19)->isHidden());
     EXPECT_EQ(form->CourseChecks.at(19)->text(), "课程20");
 
     org.on("APP_School_Get_Courses", app(R"([{"coursename":"语文","fieldname":"C1"}])"));
     form->LoadSchoolLookupLists("X1");
+    ASSERT_GT(form->CourseChecks.size(), 1);
     EXPECT_TRUE(form->CourseChecks.at(1)->isHidden()); // a shorter school hides the rest
     EXPECT_TRUE(form->CourseChecks.at(1)->text().isEmpty());
 }
@@ -188,6 +191,7 @@ TEST_F(AthleteFormTest, AthleteAnswerFillsTheRegistrationVariantAndItsActions) {
     form->OpenPage(22, "S1", -3, 0, QString(), true, false, false, 3, -1);
     form->SetSystemKind(1);
     form->ApplyPageMode(nullptr);
+    ASSERT_FALSE(requestsOf(org, "Interface_Athlete_Info_Function").empty());
     const fake::Received info = requestsOf(org, "Interface_Athlete_Info_Function").back();
     EXPECT_EQ(member(info, "functitle"), "athleteinfo");
     EXPECT_EQ(member(info, "athleteid"), "A1");
@@ -238,6 +242,7 @@ TEST_F(AthleteFormTest, FailedLoadLeavesAClearedDetail) {
     ASSERT_EQ(form->CurAthleteID, "A1");
     org.on("Interface_Athlete_Info_Function", "athleteinfo", fake::Answer::error(-5, "无此运动员"));
     form->ShowAthleteInfo("A9");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "无此运动员");
     EXPECT_TRUE(form->CurAthleteID.isEmpty());
     EXPECT_TRUE(form->CurUnit.isEmpty());
@@ -255,19 +260,24 @@ TEST_F(AthleteFormTest, ListRowsGuardsAndTicks) {
     form->NewRecordPending = true;
     org.clear();
     form->ListAthletesItemClick(nullptr, form->ListAthletes->Row(1));
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "未保存新添加的资料，请先保存！");
     EXPECT_TRUE(functionsOf(org).isEmpty());
 
     form->RefreshAthleteListItem("A7", "王五", "一中", "", 11);
+    ASSERT_GT(form->ListAthletes->count(), 2);
     TTwoLineListItem *added = form->ListAthletes->Row(2);
     EXPECT_EQ(added->text(), "王五\t\t新添加");
     EXPECT_EQ(added->Detail(), "一中\t");
     EXPECT_EQ(added->DataValue("statusint"), "0");
     EXPECT_EQ(form->ListAthletes->SelectedRow(), added);
+    ASSERT_FALSE(requestsOf(org, "Interface_Athlete_Info_Function").empty());
     EXPECT_EQ(member(requestsOf(org, "Interface_Athlete_Info_Function").back(), "athleteid"), "A7");
 
     form->EditMode = true; // editing without a change does not stop the choice
+    ASSERT_GT(form->ListAthletes->count(), 0);
     form->ListAthletesItemClick(nullptr, form->ListAthletes->Row(0));
+    ASSERT_FALSE(requestsOf(org, "Interface_Athlete_Info_Function").empty());
     EXPECT_EQ(member(requestsOf(org, "Interface_Athlete_Info_Function").back(), "athleteid"), "A1");
 
     form->ListAthletes->SetEditMode(true);
@@ -294,6 +304,7 @@ TEST_F(AthleteFormTest, QueryButtonGuardsAndEmptyAnswers) {
     form->cmbUnit->setCurrentIndex(1);
     form->btnQueryClick(form->btnQuery);
     EXPECT_EQ(form->lbAthleteCounts->text(), "共有：0 人");
+    ASSERT_FALSE(requestsOf(org, "Interface_Athlete_Info_Function").empty());
     EXPECT_EQ(member(requestsOf(org, "Interface_Athlete_Info_Function").back(), "unit"), "二中");
 }
 

@@ -21,7 +21,7 @@ TEST(AthleteImport, FortyFourBoxesWithUniqueCaptions) {
     for (const ImportColumn &c : columns)
         captions << QString::fromUtf8(c.caption);
     captions.removeDuplicates();
-    EXPECT_EQ(captions.size(), 44);
+    ASSERT_EQ(captions.size(), 44);
     EXPECT_EQ(captions.first(), "运动员姓名");
     EXPECT_EQ(captions.last(), "不导入列8");
 }
@@ -36,6 +36,7 @@ TEST(AthleteImport, TitleRowFollowsTheTicksAndTheIdentityRule) {
     tickImportColumn(titles, "性别", true);
     tickImportIDCard(titles, true);
     lines = withImportTitle(lines, importTitleRow(titles, " "), "\r");
+    ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), "【运动员姓名 不导入列X 身份证号码】");
     tickImportColumn(titles, "籍贯", true);
     lines = withImportTitle(lines, importTitleRow(titles, "\t"), " ");
@@ -189,6 +190,7 @@ TEST_F(AthleteImportForm, ImportSendsEveryLineStopsWhenAskedAndRefreshesAtTheEnd
     form->edtAthleteInfo->appendPlainText("张三 男 2010/3/4 !\n李四 女 2011-1-2 北京\n坏行 一 二\n"
                                           "王五 男 2012-1-1 上海");
     form->btnImportAthleteInfoClick(nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请先选择注册单位或项目！");
     choose(form->cmbUnit, "市体校");
     choose(form->cmbSport, "田径");
@@ -210,6 +212,7 @@ TEST_F(AthleteImportForm, ImportSendsEveryLineStopsWhenAskedAndRefreshesAtTheEnd
         "李四 女 2011-1-2 北京\r添加失败！\r重复注册\r\r 是否终止添加后续记录？"));
     EXPECT_TRUE(form->ProgressBar2->isHidden());
     EXPECT_TRUE(form->btnImportAthleteInfo->isEnabled());
+    ASSERT_FALSE(functionsOf(org).isEmpty());
     EXPECT_NE(functionsOf(org).last(), "APP_Athlete_Registration"); // the list was queried
 
     org.clear();
@@ -217,6 +220,7 @@ TEST_F(AthleteImportForm, ImportSendsEveryLineStopsWhenAskedAndRefreshesAtTheEnd
     dialogs->nextAnswer(platform::Dialogs::Yes); // stop after 李四
     form->btnImportAthleteInfoClick(nullptr);
     EXPECT_EQ(requestsOf(org, "APP_Athlete_Registration").size(), 2u);
+    ASSERT_FALSE(functionsOf(org).isEmpty());
     EXPECT_EQ(functionsOf(org).last(), "APP_Athlete_Registration"); // no list refresh
 }
 
@@ -238,6 +242,7 @@ TEST_F(AthleteImportForm, NationEnrollQuietModeNamesTheFailedLines) {
     EXPECT_EQ(member(sent[0], "starttime"), "2020-1-1");
     EXPECT_EQ(member(sent[1], "starttime"), "");
     EXPECT_EQ(form->lbImportCounts->text(), "2");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "导入完成！\r\r有1行导入失败：第2行");
 
     form->chkErrorMsg->setChecked(false);
@@ -245,6 +250,7 @@ TEST_F(AthleteImportForm, NationEnrollQuietModeNamesTheFailedLines) {
     dialogs->nextAnswer(platform::Dialogs::Yes); // import
     dialogs->nextAnswer(platform::Dialogs::Yes); // stop
     form->btnImportNationEnrollClick(nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               "第2行\r120 N2 ！ x\r添加失败！\r查无此人\r\r 是否终止添加后续记录？");
 }

@@ -108,6 +108,7 @@ TEST_F(CaptureCards, LinkedCardMenuUnlinksTheCard) {
     EXPECT_EQ(lastParams(unlink, 1), "S1");
     EXPECT_EQ(member(unlink, "functype"), "3");
     EXPECT_EQ(member(unlink, "athleteid"), "A1");
+    ASSERT_GT(dialogs->shown().size(), 1);
     EXPECT_EQ(
         dialogs->shown().at(1).text,
         "继续操作将解除该运动员已关联的二代身份证！\r\r身份证解除关联以后不可恢复，请谨慎操作！"
@@ -116,6 +117,7 @@ TEST_F(CaptureCards, LinkedCardMenuUnlinksTheCard) {
     org.on("APP_Delete_Athlete_Attachment", fake::Answer::error(-6, "解除失败"));
     dialogs->nextAnswer(6);
     form->mDeleteIDCardClick(form->mDeleteIDCard);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "解除失败");
 }
 
@@ -144,6 +146,7 @@ TEST_F(CaptureCards, NameAndGenderAreTakenOverFromTheCard) {
     org.on("Interface_Athlete_Flags_Function", fake::Answer::error(-2, "姓名不可修改"));
     org.clear();
     form->mSyncIDCardNameClick(form->mSyncIDCardName);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "姓名不可修改");
     EXPECT_TRUE(functionsOf(org).contains("Interface_Athlete_Info_Function")); // reloaded anyway
 }
@@ -189,6 +192,7 @@ TEST_F(CaptureCards, CampusCardNumbersAreLinkedAndCleared) {
     form->btnDeleteCardClick(form->btnDeleteCard);
     const fake::Received clear = requestsOf(org, "APP_Set_Athlete_SchoolCardNo").at(0);
     EXPECT_EQ(lastParams(clear, 4), "O1/S1|P1/A1/"); // an empty number clears it
+    ASSERT_FALSE(dialogs->shown().isEmpty());
     EXPECT_EQ(dialogs->shown().last().text,
               "继续操作将清除该运动员已关联的校园卡号。\r请谨慎操作！\r是否要继续操作？");
 }

@@ -141,6 +141,7 @@ TEST_F(CaptureFingers, StoredFingerPicturesShowAndDelete) {
     ASSERT_EQ(deletions.size(), 1u);
     EXPECT_EQ(member(deletions[0], "finger"), "左手食指");
     EXPECT_EQ(member(deletions[0], "phototype"), "98");
+    ASSERT_GT(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->shown().at(1).text,
               "继续操作将删除该指纹资料！\r\r指纹删除以后不可恢复，请谨慎操作！\r\r是否继续删除？");
     EXPECT_TRUE(form->imgPhoto->pixmap().isNull());
@@ -166,6 +167,7 @@ TEST_F(CaptureFingers, PrintFromAPictureGoesToTheClassicWindowsModule) {
                ("[{\"photo\":\"" + base64Of(pictureBytes({20, 30})) + "\"}]").toStdString(), 1));
     chooseFinger(0);
     form->mFingerTypeClick(form->mFingerType); // without the classic window it cannot start
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "指纹模块未正常启动！");
     EXPECT_EQ(loads, 1);
 
@@ -213,6 +215,7 @@ TEST_F(CaptureFingers, NoFingerMarkAsksFirst) {
     org.on("Interface_Athlete_Flags_Function", fake::Answer::error(-2, "不允许"));
     dialogs->nextAnswer(6);
     form->btnSetNoFingerClick(form->btnSetNoFinger);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "不允许");
 }
 

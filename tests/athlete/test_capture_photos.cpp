@@ -65,6 +65,7 @@ TEST_F(CapturePhotos, ChoosingAKindShowsItsPhotoAndSetsTheButtons) {
     }
     EXPECT_EQ(dialogs->messages().mid(1),
               QStringList{"服务器上的图片无法显示，图片资料可能已损坏！"});
+    ASSERT_FALSE(requestsOf(org, "Interface_Athlete_Info_Function").empty());
     const fake::Received last = requestsOf(org, "Interface_Athlete_Info_Function").back();
     EXPECT_EQ(member(last, "phototype"), "90");
     EXPECT_EQ(member(last, "athleteid"), "A1");
@@ -111,6 +112,7 @@ TEST_F(CapturePhotos, TakingAPhotoChecksAndOpensTheCameraFrame) {
     form->plPhoto->hide();
     form->imgPhoto->setPixmap(QPixmap::fromImage(QImage(8, 8, QImage::Format_RGB32)));
     form->btnPhotoTakeClick(form->btnPhotoTake);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "需要先删除原有图片才能录入！");
     EXPECT_TRUE(form->plPhoto->isHidden());
 }
@@ -147,6 +149,7 @@ TEST_F(CapturePhotos, ImportedAndCroppedPhotoIsUploadedAndShown) {
 
     org.on("APP_Get_Athlete_PhotoStatus", fake::Answer::error(-7, "状态不可用"));
     form->RefreshPhotoStatus("A1");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "状态不可用");
     EXPECT_EQ(form->lbPhotoStatus->text(), "已录入");
     org.on("APP_Get_Athlete_PhotoStatus", fake::Answer::rows(R"([{"photostatus":""}])", 1));
@@ -167,6 +170,7 @@ TEST_F(CapturePhotos, DeletingAPhotoAsksAndThenSends) {
     org.on("Interface_Athlete_Info_Function", "photodelete", fake::Answer::error(-3, "无权删除"));
     dialogs->nextAnswer(6);
     form->mImageDeleteClick(form->mImageDelete);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "无权删除");
     EXPECT_TRUE(photoShown());
 
@@ -184,6 +188,7 @@ TEST_F(CapturePhotos, DeletingAPhotoAsksAndThenSends) {
     EXPECT_TRUE(form->btnPhotoTake->isEnabled());
     EXPECT_TRUE(form->btnPhotoDelete->isHidden());
     EXPECT_EQ(form->lbPhotoStatus->text(), "尚未录入图片资料");
+    ASSERT_GT(dialogs->shown().size(), 0);
     EXPECT_EQ(dialogs->shown().at(0).text,
               "继续操作将删除该图片资料！\r\r图片删除以后不可恢复，请谨慎操作！\r\r是否继续删除？");
 
@@ -192,6 +197,7 @@ TEST_F(CapturePhotos, DeletingAPhotoAsksAndThenSends) {
     form->cmbPhotoTitles->setCurrentIndex(0);
     form->imgPhoto->setPixmap(QPixmap::fromImage(QImage(8, 8, QImage::Format_RGB32)));
     form->mImageDeleteClick(form->mImageDelete);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "该图片现阶段不允许删除！");
     EXPECT_EQ(deletions().size(), 1u);
 }

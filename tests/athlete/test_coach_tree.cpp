@@ -45,6 +45,7 @@ TEST_F(CoachTreeTest, GroupsCoachesWithCountsAndTitles) {
     EXPECT_EQ(root->text(0), "一校【共3人】");
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->child(0)->text(0), "射击组【共2人】");
+    ASSERT_GT(root->child(0)->childCount(), 1);
     EXPECT_EQ(root->child(0)->child(0)->text(0), "王【高教一级】");
     EXPECT_EQ(root->child(0)->child(1)->text(0), "李");
     EXPECT_EQ(root->child(1)->text(0), "游泳【共1人】");
@@ -55,11 +56,13 @@ TEST_F(CoachTreeTest, GroupsCoachesWithCountsAndTitles) {
     EXPECT_EQ(form->TreePlanSport, "XX");
 
     // A double-click on a coach lists his athletes; on a group, the group's.
+    ASSERT_GT(root->child(0)->childCount(), 1);
     tree->setCurrentItem(root->child(0)->child(1));
     form->treeCoachsDblClick(tree);
     EXPECT_EQ(form->CoachFilter, "C'2");
     EXPECT_EQ(form->QuerySport, "射击组");
     EXPECT_EQ(form->GroupSport, "射击组"); // the team pages' group
+    ASSERT_FALSE(requestsOf(org, "Interface_Athlete_Info_Function").empty());
     const fake::Received coach = requestsOf(org, "Interface_Athlete_Info_Function").back();
     EXPECT_TRUE(member(coach, "addon").contains("StaffID='C''2'"));
     EXPECT_FALSE(form->btnTeamManage->isHidden()); // no athletes: the team button offers itself

@@ -173,6 +173,7 @@ TEST_F(AthleteDemoRoad, UnitRegistersAndDeclaresTheAdministratorApprovesAndRetur
     form->ListAthletesItemClick(form->ListAthletes, other);
     form->btnApproveFailClick(form->btnApproveFail);
     ASSERT_EQ(form->LastPopupMenu, form->pmApproveFail);
+    ASSERT_GT(form->pmApproveFail->actions().size(), 1);
     QAction *reason = form->pmApproveFail->actions().at(1);
     EXPECT_EQ(reason->text(), QStringLiteral("照片不清晰"));
     reason->trigger();
@@ -195,6 +196,7 @@ TEST_F(AthleteDemoRoad, NationalRegistrationNumbersArePastedIntoTheRecords) {
         QStringLiteral("110102201001070048\tGJ2026001\t2026-3-1\t2030-2-28"));
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->btnImportNationEnrollClick(form->btnImportNationEnroll);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("导入完成！"));
 
     JsonValue ask = JsonValue::object(); // 刘思雨's record as the detail page reads it

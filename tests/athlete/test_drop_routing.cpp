@@ -120,8 +120,10 @@ TEST_F(DropForm, WorkbooksOneAtATimeAndOnlyWhereARuleHolds) {
     form->dtResultDoc2DragOver({a, b}, operation);
     EXPECT_EQ(operation, Qt::CopyAction);
     form->dtResultDoc2DragDrop({a, b});
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "只能拖入单一文件！");
     form->dtResultDoc2DragDrop({a});
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "暂不支持该文件导入！");
     EXPECT_TRUE(QFile::exists(a));
 

@@ -54,7 +54,7 @@ TEST(GameLineupRules, RowAndAddBody) {
     EXPECT_EQ(row.text, "全运会\t游泳\t全运会\t广州\t【主力】");
     EXPECT_EQ(row.detail, "张三\t游泳\t男子100米\t上届:第五\t目标:前三名");
     EXPECT_EQ(row.button, "删除");
-    EXPECT_EQ(row.data.size(), 17);
+    ASSERT_EQ(row.data.size(), 17);
     EXPECT_EQ(row.data.at(2), qMakePair(QString("resultid"), QString("31")));
     r.remove("Remark");
     EXPECT_EQ(lineupRow([&r](const QString &c) { return r.value(c); }).text,
@@ -150,6 +150,7 @@ TEST_F(GameLineupTab, OpensByTheShownAthletesSportAndShowsTheFirstEntryLocked) {
     form->cmbSport->setCurrentIndex(-1);
     form->TabControl1->setCurrentWidget(form->tbEntry);
     form->btnGameTrainingClick(nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请先选定项目或运动员！");
     EXPECT_EQ(form->TabControl1->currentWidget(), form->tbEntry);
 }
@@ -190,6 +191,7 @@ TEST_F(GameLineupTab, RefusedSaveKeepsTheEntryToSendAgain) {
     org.on("APP_School_Add_Result", fake::Answer::error(-4, "赛事名称无效"));
     org.clear();
     form->btnSave_GameTrainingClick(nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "\r保存成绩数据失败！\r赛事名称无效");
     EXPECT_TRUE(lineupStatements().isEmpty());
     EXPECT_TRUE(form->ResultAddPending);

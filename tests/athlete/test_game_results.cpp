@@ -110,7 +110,7 @@ TEST(GameResultRows, TextsButtonsAndValuesByType) {
     EXPECT_EQ(r.text, "省第十届运动会\t省运会\t2024-05-03\t省体育中心");
     EXPECT_EQ(r.detail, "张三\t田径\t男子甲组100米\t11.02\t第2名\t");
     EXPECT_EQ(r.button, "删除");
-    EXPECT_EQ(r.data.size(), 16);
+    ASSERT_EQ(r.data.size(), 16);
     EXPECT_EQ(r.data.at(2), qMakePair(QString("resultid"), QString("15")));
     row["Remark"] = "补录";
     row["Type"] = "1";
@@ -267,6 +267,7 @@ TEST_F(GameResultTabTest, SavingANewResultSendsTheWholeBodyAndReloads) {
     EXPECT_EQ(member(sent[0], "remark"), "雨天");
     EXPECT_EQ(member(sent[0], "sportname"), "田径");
     EXPECT_FALSE(form->ResultAddPending);
+    ASSERT_FALSE(functionsOf(org).isEmpty());
     EXPECT_EQ(functionsOf(org).last(), "APP_Open_Sql"); // the list was read again
 }
 
@@ -299,6 +300,7 @@ TEST_F(GameResultTabTest, DeletingAskedThenBothStatementsThenTheReload) {
     EXPECT_EQ(sql[0], "delete from IRS_GameResult_Athlete where OrgID='O1' and ResultID=15");
     EXPECT_EQ(sql[1], "delete from IRS_GameResult_Athlete_Coach where OrgID='O1' and ResultID=15");
     EXPECT_TRUE(sql[2].startsWith("select a.Type"));
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().first(),
               "继续操作将删除该项成绩记录！\r\r删除以后不可恢复，请谨慎操作！\r\r是否继续操作？");
 }
@@ -313,6 +315,7 @@ TEST_F(GameResultTabTest, ACoachNameWithASlashTravelsInItsOwnPathValue) {
     form->btnSaveCoachClick(nullptr);
     const auto sent = requestsOf(org, "APP_School_Add_GameResult_Coach");
     ASSERT_EQ(sent.size(), 1u) << dialogs->messages().join('|').toStdString();
+    ASSERT_FALSE(sent[0].suffix.empty());
     EXPECT_EQ(sent[0].suffix.back(), "王/李;孙海");
     EXPECT_NE(sent[0].target.find("%2F"), std::string::npos) << sent[0].target;
 }
@@ -341,6 +344,7 @@ TEST_F(GameResultTabTest, AFailedFirstStatementStopsTheSecondAndIsShown) {
     dialogs->nextAnswer(platform::Dialogs::Yes);
     form->mDeleteListItemClick(form->mDeleteListItem);
     EXPECT_EQ(requestsOf(org, "APP_Open_Sql").size(), 2u); // the delete, then the reload
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "数据库忙");
 }
 
@@ -395,6 +399,7 @@ TEST_F(GameResultTabTest, ARefusedLinkLeavesTheRowAsItWas) {
     form->mDeleteListItemClick(form->mDeleteListItem);
     EXPECT_EQ(item->ButtonText(), "关联");
     EXPECT_EQ(item->DataValue("resulttype"), "1");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "数据库忙");
 }
 

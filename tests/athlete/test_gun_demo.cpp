@@ -95,6 +95,7 @@ TEST_F(GunDemo, APurchasePlanJoinsItsYear) {
     openGuns(43);
     EXPECT_EQ(texts(form->ListAthletes).size(), 2) << dialogs.messages().join('|').toStdString();
     form->ListAthletes->setCurrentRow(0);
+    ASSERT_GT(form->ListAthletes->count(), 0);
     form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(0));
     ASSERT_EQ(form->ListBuyPlan->count(), 2);
     form->btnAddBuyPlanClick(form->btnAddBuyPlan);
@@ -150,6 +151,7 @@ TEST_F(GunDemo, AShootersDeclarationIsKept) {
     form->btnQueryClick(form->btnQuery); // what the server keeps, not what the row was told
     ASSERT_EQ(column("statusint"), QStringList({"4", "2", "2"}));
     form->ListAthletes->setCurrentRow(2);
+    ASSERT_GT(form->ListAthletes->count(), 2);
     form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(2));
     EXPECT_TRUE(form->btnDeclare->isHidden());
     EXPECT_FALSE(form->btnDeclareCancel->isHidden());

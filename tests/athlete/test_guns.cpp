@@ -55,6 +55,7 @@ TEST(GunRules, StatementsQuoteTheirValuesAndRowsTellEndedHoldings) {
     EXPECT_EQ(active.text, "张三\t步枪(G1)");
     EXPECT_FALSE(active.detail.endsWith("已解除"));
     EXPECT_TRUE(ended.detail.endsWith("\t已解除"));
+    ASSERT_FALSE(ended.data.isEmpty());
     EXPECT_EQ(ended.data.last(), qMakePair(QString("isinduty"), QString("0")));
 }
 
@@ -131,6 +132,7 @@ TEST_F(GunTab, NewGunIsSavedWithItsUnitAndTheListReloads) {
     EXPECT_TRUE(form->btnSaveGun->isEnabled());
     org.clear();
     form->btnSaveGunClick(nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请先选择单位！");
     EXPECT_TRUE(requestsOf(org, "APP_Gun_Save_GunInfo").empty());
     form->cmbUnit_Gun->setCurrentIndex(0);
@@ -149,6 +151,7 @@ TEST_F(GunTab, ASlashInAFieldTravelsInsideItsOwnSegment) {
     form->btnSaveGunClick(nullptr);
     const auto saved = requestsOf(org, "APP_Gun_Save_GunInfo");
     ASSERT_EQ(saved.size(), 1u) << dialogs->messages().join('|').toStdString();
+    ASSERT_FALSE(saved[0].suffix.empty());
     EXPECT_EQ(QString::fromStdString(saved[0].suffix.back()).section(u'|', 4, 4), "M1/2");
     EXPECT_EQ(lastParams(saved[0], 2).section(u'/', 0, 0), "G1");
     EXPECT_NE(saved[0].target.find("M1%2F2"), std::string::npos) << saved[0].target;
@@ -178,6 +181,7 @@ TEST_F(GunTab, HoldingStartsAndEnds) {
     EXPECT_EQ(form->cmbGun_Athletes->currentIndex(), -1);
 
     form->ListGun_Athletes->setCurrentRow(0);
+    ASSERT_GT(form->ListGun_Athletes->count(), 0);
     form->ListGun_AthletesButtonClick(form->ListGun_Athletes->Row(0));
     EXPECT_EQ(form->LastPopupMenu, form->pmGunCancel);
     org.clear();

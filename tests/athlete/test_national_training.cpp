@@ -142,6 +142,7 @@ TEST_F(NationalTrainingPage, RefusedSaveKeepsThePanelAndReloadsNothing) {
     org.on("APP_School_Set_Training", fake::Answer::error(-5, "集训记录重复"));
     org.clear();
     form->btnSave_TrainingClick(nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "集训记录重复");
     EXPECT_TRUE(requestsOf(org, "APP_School_Get_TrainingList").empty());
     EXPECT_EQ(form->edtTeamName->text(), "国家少年队");
@@ -152,13 +153,16 @@ TEST_F(NationalTrainingPage, RefusedSaveKeepsThePanelAndReloadsNothing) {
 TEST_F(NationalTrainingPage, OpenersAndCoachAddNeedTheirPerson) {
     form->CurAthleteID.clear();
     form->mTraining_NationClick(nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请先选择运动员！");
     EXPECT_NE(form->TabControl1->currentWidget(), form->tabTraining);
 
     form->CoachFilter = "XX"; // a group node, no coach
     form->mTraining_CoachClick(nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请先选择教练员！");
     form->btnAdd_Training_CoachClick(nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请先选择教练员！");
     EXPECT_TRUE(form->TrainingAthleteID.isEmpty());
     EXPECT_TRUE(requestsOf(org, "APP_School_Get_TrainingList").empty());
@@ -199,9 +203,11 @@ TEST_F(NationalTrainingPage, AnOpenTabKeepsItsListUntilTheNextReload) {
 
 TEST_F(NationalTrainingPage, FinishAsksOnlyForAUsersClickAndActsOnThePanelsRecord) {
     form->mTraining_NationClick(nullptr);
+    ASSERT_GT(form->ListTraining->count(), 1);
     form->ListTrainingItemClick(form->ListTraining->Row(1));
     EXPECT_TRUE(form->chkTraining_Finished->isChecked()); // an empty flag counts as finished
     EXPECT_FALSE(form->chkTraining_Finished->isEnabled());
+    ASSERT_GT(form->ListTraining->count(), 0);
     form->ListTrainingItemClick(form->ListTraining->Row(0));
     EXPECT_EQ(form->TrainingRecordID, 7);
     EXPECT_EQ(form->edtTraining_StartDate->Text(), "2026-03-01");
@@ -219,6 +225,7 @@ TEST_F(NationalTrainingPage, FinishAsksOnlyForAUsersClickAndActsOnThePanelsRecor
     EXPECT_FALSE(form->chkTraining_Finished->isChecked()); // No puts the box back
     dialogs->nextAnswer(platform::Dialogs::Yes);
     form->chkTraining_Finished->click();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_TRUE(dialogs->messages().last().startsWith("继续操作将设置结束该项集训"));
     const auto finished = requestsOf(org, "APP_School_Finish_Training");
     ASSERT_EQ(finished.size(), 1u);
@@ -230,6 +237,7 @@ TEST_F(NationalTrainingPage, FinishAsksOnlyForAUsersClickAndActsOnThePanelsRecor
 TEST_F(NationalTrainingPage, QueryModeShowsRecordsReadOnly) {
     form->PageAccess = 4;
     form->mTraining_NationClick(nullptr);
+    ASSERT_GT(form->ListTraining->count(), 0);
     form->ListTrainingItemClick(form->ListTraining->Row(0));
     EXPECT_TRUE(form->edtTeamName->isReadOnly());
     EXPECT_FALSE(form->btnAdd_Training_Athlete->isEnabled());

@@ -70,6 +70,7 @@ TEST(CultureValues, CourseRowsAlternateTheirLines) {
                                          {"语文", "数学", "英语"}, {"YW", "SX", "YY"});
     EXPECT_EQ(r.text, "2024年\t 英语:88.5");
     EXPECT_EQ(r.detail, "上半年\t 数学:95");
+    ASSERT_GT(r.data.size(), 1);
     EXPECT_EQ(r.data.at(1), qMakePair(QString("courseyear"), QString("2024")));
     EXPECT_EQ(cultureResultFields({"YW", "SX"}), "AthleteID;CourseYear;Term;SchoolID;YW;SX");
 }
@@ -141,6 +142,7 @@ TEST_F(CultureImportTest, EnrolmentImportSendsEachLineAndAsksOnAFailure) {
     EXPECT_EQ(dialogs->messages().at(1),
               "李四\t！\t70\r第3行\r添加成绩数据失败！\r查无此人\r\r 是否终止添加后续记录？");
     EXPECT_EQ(form->lbLineNo->text(), "第3行");
+    ASSERT_FALSE(functionsOf(org).isEmpty());
     EXPECT_EQ(functionsOf(org).last(), "APP_Open_Sql"); // the list was read again
 }
 
@@ -148,12 +150,14 @@ TEST_F(CultureImportTest, CourseImportChecksItsChoicesAndTheTitleRow) {
     form->mInfo_ResultCultureClick(nullptr);
     form->edtCulture->setPlainText("张三 90");
     form->btnAddCultureResultClick(form->btnAddCultureResult);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请先选成绩年份！");
     form->cmbResultYear->setCurrentText("2024");
     form->cmbResultTerm->setCurrentIndex(0);
     org.clear();
     dialogs->nextAnswer(platform::Dialogs::Yes);
     form->btnAddCultureResultClick(form->btnAddCultureResult);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "没有标题行，无法导入！");
     EXPECT_TRUE(requestsOf(org, "APP_School_Add_Result").empty());
 }
@@ -182,6 +186,7 @@ TEST_F(CultureImportTest, CourseImportSendsItsBodyAndAYesStopsWithoutReload) {
     EXPECT_EQ(member(sent[0], "term"), term);
     EXPECT_EQ(member(sent[0], "course"), "语文|数学");
     EXPECT_EQ(member(sent[0], "result"), "90|85");
+    ASSERT_FALSE(functionsOf(org).isEmpty());
     EXPECT_EQ(functionsOf(org).last(), "APP_School_Add_Result"); // no reload after a stop
 }
 
@@ -196,6 +201,7 @@ TEST_F(CultureImportTest, AValueHoldingTheSeparatorIsRefusedForItsLineOnly) {
     const auto sent = requestsOf(org, "APP_School_Add_Result");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(member(sent[0], "athleteid"), "李四");
+    ASSERT_GT(dialogs->messages().size(), 1);
     EXPECT_EQ(dialogs->messages().at(1),
               "张三\t9|0\t85\r第1行\r添加成绩数据失败！\r成绩中不能含有“|”。\r\r "
               "是否终止添加后续记录？");
@@ -203,6 +209,7 @@ TEST_F(CultureImportTest, AValueHoldingTheSeparatorIsRefusedForItsLineOnly) {
     org.clear();
     dialogs->nextAnswer(platform::Dialogs::Yes);
     form->btnAddCulture_EnrollClick(form->btnAddCulture_Enroll);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "标题行的列名中不能含有“|”，请修改后再导入！");
     EXPECT_TRUE(requestsOf(org, "APP_School_Add_Result").empty());
 }

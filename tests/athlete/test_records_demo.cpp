@@ -33,6 +33,7 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     EXPECT_EQ(rowTexts(form->ListResult),
               QStringList({"演示省第十六届运动会", "演示市青少年田径锦标赛", "全国青少年田径冠军赛",
                            "演示市中学生运动会"}));
+    ASSERT_GT(form->ListResult->count(), 3);
     EXPECT_EQ(form->ListResult->Row(3)->ButtonText(), QStringLiteral("解除"));
     EXPECT_EQ(form->edtResultCoach->toPlainText(), QStringLiteral("【相关的教练】\n王建华\n孙海"));
     shoot("records_game_results.png");
@@ -52,6 +53,7 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     form->btnSave_GameResultClick(form->btnSave_GameResult);
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
     ASSERT_EQ(form->ListResult->count(), 5);
+    ASSERT_FALSE(rowTexts(form->ListResult).isEmpty());
     EXPECT_EQ(rowTexts(form->ListResult).first(), QStringLiteral("演示市第五届运动会"));
     shoot("records_game_result_added.png");
 
@@ -85,6 +87,7 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->mDeleteListItem->trigger();
     EXPECT_EQ(form->ListResult->count(), 7);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(),
               QStringLiteral("继续操作将删除该项成绩记录！\r\r删除以后不可恢复，请谨慎操作！\r\r"
                              "是否继续操作？"));
@@ -114,6 +117,7 @@ TEST_F(RecordsDemo, AnotherPageForgetsTheGameResultShownBefore) {
     schoolItem("mInfo_ResultGame")->trigger();
     form->btnToEntry_ResultClick(form->btnToEntry_Result);
     form->ListResult->setCurrentRow(0);
+    ASSERT_GT(form->ListResult->count(), 0);
     form->ListResultItemClick(form->ListResult, form->ListResult->Row(0));
     ASSERT_FALSE(form->edtResult_AthleteName->text().isEmpty());
 
@@ -175,6 +179,7 @@ TEST_F(RecordsDemo, AMedicalRecordIsAddedAndReopened) {
     ASSERT_EQ(form->TabControl1->currentWidget(), form->tabMedical);
     ASSERT_EQ(form->ListMedical->count(), 2);
     form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(0));
+    ASSERT_GT(form->MedicalMemos.size(), 0);
     EXPECT_EQ(form->MedicalMemos[0]->toPlainText(),
               QStringLiteral("训练后右膝前侧疼痛两周，上下楼梯加重。"));
     shoot("records_medical.png");
@@ -183,11 +188,15 @@ TEST_F(RecordsDemo, AMedicalRecordIsAddedAndReopened) {
     form->btnAddMedicalClick(form->btnAddMedical);
     ASSERT_EQ(form->ListMedical->count(), 3);
     form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(2));
+    ASSERT_GT(form->MedicalMemos.size(), 0);
     form->MedicalMemos[0]->setPlainText(QStringLiteral("赛后左踝扭伤。\n肿胀明显。"));
     form->SaveMedicalText(1);
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    ASSERT_GT(form->ListMedical->count(), 0);
     form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(0));
+    ASSERT_GT(form->ListMedical->count(), 2);
     form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(2));
+    ASSERT_GT(form->MedicalMemos.size(), 0);
     EXPECT_EQ(form->MedicalMemos[0]->toPlainText(), QStringLiteral("赛后左踝扭伤。\n肿胀明显。"));
 }
 
@@ -199,8 +208,11 @@ TEST_F(RecordsDemo, AFitnessTestIsPastedUnderItsItems) {
     ASSERT_EQ(form->ListTestResult->count(), 1);
     form->cmbTestTypes->setCurrentIndex(0);
     form->cmbTestTypesChange(form->cmbTestTypes);
+    ASSERT_GT(form->TestItemChecks.size(), 5);
     ASSERT_FALSE(form->TestItemChecks[5]->isHidden());
+    ASSERT_GT(form->TestItemChecks.size(), 0);
     form->TestItemChecks[0]->setChecked(true);
+    ASSERT_GT(form->TestItemChecks.size(), 1);
     form->TestItemChecks[1]->setChecked(true);
     form->btnAddTestTitleClick(form->btnAddTestTitle);
     form->edtTestResult->setPlainText(form->edtTestResult->toPlainText().section('\n', 0, 0) +

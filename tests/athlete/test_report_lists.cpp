@@ -98,6 +98,7 @@ TEST(ReportLists, CoachListsByGroupWithTheScopeBeforeTheOrder) {
               "isnull(e.groupname,c.Sport)='田径' order by GroupSport,c.Name");
     EXPECT_EQ(all.title, "演示市体育运动学校教练员名单");
     EXPECT_EQ(all.subtitle, "");
+    ASSERT_GT(all.captions.split(';').size(), 10);
     EXPECT_EQ(all.captions.split(';').at(10), "参加工\r作时间");
 
     const ReportTable group = coachList(kSchool, "水上'中心", {});
@@ -197,12 +198,14 @@ TEST(ReportLists, ClassLabelsAndSortKeysOfTheYearlySummaries) {
               "b.LastResultYear='2026' and b.ResultClassID>0 and a.fCSXM='田径' order by "
               "a.fCSXM,case when c.ResultClassID=0 then 99 else c.ResultClassID end,a.fXM");
     EXPECT_EQ(cur.title, "演示市体育运动学校2026年度运动员成绩档次汇总表");
+    ASSERT_FALSE(cur.captions.split(';').isEmpty());
     EXPECT_EQ(cur.captions.split(';').last(), "历史最佳\r成绩年份");
 
     const ReportTable last = resultClassSummary(kSchool, ClassPeriod::LastYear, "2025", {});
     EXPECT_TRUE(last.sql.contains("c.EnrollYear='2025'"));
     EXPECT_TRUE(last.sql.contains("b.LastResultYear='2025'"));
     EXPECT_EQ(last.title, "演示市体育运动学校2025年度运动员成绩档次汇总表");
+    ASSERT_FALSE(last.captions.split(';').isEmpty());
     EXPECT_EQ(last.captions.split(';').last(), "历史最\r佳年份");
     EXPECT_EQ(last.fields, cur.fields);
 }
@@ -218,6 +221,7 @@ TEST(ReportLists, TheAllYearsSummarySortsByTheBetterOfBestAndLatestClass) {
                                 "b.BestResultClassID<b.ResultClassID then b.BestResultClassID when "
                                 "b.ResultClassID>0 then b.ResultClassID else 99 end,a.fXM");
     EXPECT_EQ(all.title, "演示市体育运动学校运动员历年成绩档次汇总表");
+    ASSERT_GT(all.captions.split(';').size(), 7);
     EXPECT_EQ(all.captions.split(';').at(7), "最新\r成绩年度");
 }
 
@@ -252,6 +256,7 @@ TEST(ReportLists, PlanListsOfTheYearByKind) {
         EXPECT_EQ(t.title, kSchool.schoolName + "2026" + QString::fromUtf8(c.title));
     }
     EXPECT_FALSE(planList(kSchool, 3, "2026", "2026", {}).fields.contains("Address"));
+    ASSERT_GT(planList(kSchool, 3, "2026", "2026", {}).captions.split(';').size(), 1);
     EXPECT_EQ(planList(kSchool, 3, "2026", "2026", {}).captions.split(';').at(1), "单位名称");
 }
 

@@ -66,9 +66,13 @@ protected:
 
 TEST_F(ReportPrints, TickModeGivesTheTemplateItsTickedAthletesInListOrderAndEnds) {
     showItems(form->TestItemChecks, {"30米", "立定跳远", "引体向上"});
+    ASSERT_GT(form->TestItemChecks.size(), 2);
     form->TestItemChecks.at(2)->setChecked(true);
+    ASSERT_GT(form->TestItemChecks.size(), 0);
     form->TestItemChecks.at(0)->setChecked(true);
+    ASSERT_GT(form->TestItemChecks.size(), 3);
     form->TestItemChecks.at(3)->setText("悬垂");
+    ASSERT_GT(form->TestItemChecks.size(), 3);
     form->TestItemChecks.at(3)->setChecked(true); // hidden: not an item of the type
     form->cmbTestTypes->setCurrentIndex(0);
     form->mSelectAthlete_OutlineClick(nullptr);
@@ -106,6 +110,7 @@ TEST_F(ReportPrints, NothingTickedPrintsEveryTemplateRowButAsksAResultSheetForAT
     EXPECT_TRUE(printed().isEmpty());
 
     showItems(form->OutlineItemChecks, {"100米"});
+    ASSERT_GT(form->OutlineItemChecks.size(), 0);
     form->OutlineItemChecks.at(0)->setChecked(true);
     form->mResport_Outline_TemplateClick(nullptr);
     EXPECT_TRUE(printed().join('\n').contains("a.fGlid in ('A1','A2','A3')"));
@@ -130,6 +135,8 @@ TEST_F(ReportPrints, ChecksStopWithTheirMessagesAndLeaveTheModeAndTicks) {
         form->cmbTestTypes->setCurrentIndex(0);
         showItems(form->TestItemChecks, {"30米"});
         showItems(form->OutlineItemChecks, {"100米"});
+        ASSERT_FALSE(form->TestItemChecks.isEmpty());
+        ASSERT_FALSE(form->OutlineItemChecks.isEmpty());
         form->TestItemChecks.at(0)->setChecked(true);
         form->OutlineItemChecks.at(0)->setChecked(true);
     };
@@ -347,7 +354,7 @@ TEST_F(ReportPrints, CertificateNeedsAnAthleteAndAnAnswer) {
     form->CurAthleteID.clear();
     org.clear();
     form->mAthleteGameResultClick(nullptr);
-    EXPECT_EQ(dialogs->messages().size(), 2);
+    ASSERT_EQ(dialogs->messages().size(), 2);
     EXPECT_EQ(dialogs->messages().last(), "请先选择运动员！");
     EXPECT_TRUE(org.received().empty());
 }

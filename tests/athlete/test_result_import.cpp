@@ -122,6 +122,7 @@ TEST_F(ResultImportTest, PlainLayoutSendsEveryLineAndStopsWhenAsked) {
     form->edtResults->setPlainText(
         "【】\n张三|A1 男子甲组 100米 12.5 1\n李四 甲组 跳远 5.1 2\n王五 甲组 跳远 5.0 3");
     form->btnAddResultClick(form->btnAddResult);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请先在查询栏选择注册项目，导入的成绩都记在该项目下！");
     form->cmbSport->addItem("田径");
     form->cmbSport->setCurrentIndex(0);
@@ -140,6 +141,7 @@ TEST_F(ResultImportTest, PlainLayoutSendsEveryLineAndStopsWhenAsked) {
     EXPECT_EQ(member(sent[0], "groupname"), "甲组");
     EXPECT_EQ(member(sent[0], "gameclass"), "市运会");
     EXPECT_EQ(member(sent[0], "sportname"), "田径");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               "李四 甲组 跳远 5.1 2\r添加成绩数据失败！\r查无此人\r\r 是否终止添加后续记录？");
     for (const fake::Received &r : requestsOf(org, "APP_Open_Sql")) // no reload after a stop
@@ -158,6 +160,7 @@ TEST_F(ResultImportTest, ColumnLayoutFromTickedBoxes) {
               "【运动员姓名 年龄组别 参赛小项 获得成绩】");
     form->edtResults->appendPlainText("张三|A1 男子甲组 100米 12.5\n李四 乙组 跳远 5.1");
     form->btnAddResultClick(form->btnAddResult);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请先选择导入项目！");
     form->cmbSport_GameResult->addItem("田径");
     form->cmbSport_GameResult->setCurrentIndex(0);
@@ -171,6 +174,7 @@ TEST_F(ResultImportTest, ColumnLayoutFromTickedBoxes) {
     EXPECT_EQ(member(sent[0], "groupname"), "甲组");
     EXPECT_EQ(member(sent[1], "eventname"), "跳远");
     EXPECT_EQ(member(sent[1], "sportname"), "田径");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "导入完成！");
     EXPECT_TRUE(form->ProgressBar1->isHidden());
 }

@@ -27,6 +27,7 @@ TEST(SchoolRecordValues, BodiesInKeyOrder) {
               R"("trainingevent":"田径","trainingunit":"市体校","trainingplace":"市体育场",)"
               R"("teachername":"王教练","result":"市运会第三","remark":"无","functionpass":"P1"})");
     EXPECT_EQ(familyRecords().bodyKeys.size(), 9);
+    ASSERT_FALSE(levelRecords().bodyKeys.isEmpty());
     EXPECT_EQ(levelRecords().bodyKeys.last(), "approvestatus");
 }
 
@@ -104,6 +105,7 @@ TEST_F(SchoolRecordTabTest, LevelDeclarationSavesTheWholeBodyAndReloads) {
     EXPECT_EQ(member(sent[0], "levelrank"), "第1名");
     EXPECT_EQ(member(sent[0], "remark"), "待批");
     EXPECT_EQ(member(sent[0], "approvestatus"), "0"); // the declaration, not the register
+    ASSERT_FALSE(functionsOf(org).isEmpty());
     EXPECT_EQ(functionsOf(org).last(), "APP_School_Get_LevelList");
     EXPECT_FALSE(form->btnSave_Level->isEnabled());
 }
@@ -122,6 +124,7 @@ TEST_F(SchoolRecordTabTest, ARefusedFamilySaveKeepsTheEntry) {
     ASSERT_TRUE(form->btnSave_Family->isEnabled());
     org.clear();
     form->btnSave_FamilyClick(form->btnSave_Family);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "称呼已存在");
     EXPECT_EQ(form->edtFamily_Name->text(), "张大山");
     EXPECT_TRUE(form->btnSave_Family->isEnabled());
@@ -209,27 +212,36 @@ TEST_F(SchoolRecordTabTest, MedicalRecordIsAddedSelectedAndATextSaved) {
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(lastParams(created[0], 3), "A1/2024-04-05/0");
 
+    ASSERT_GT(form->ListMedical->count(), 0);
     form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(0));
     EXPECT_TRUE(form->MedicalRecordSelected);
+    ASSERT_GT(form->MedicalMemos.size(), 1);
     EXPECT_EQ(form->MedicalMemos[0]->toPlainText(), "右膝");
     EXPECT_TRUE(form->MedicalMemos[1]->toPlainText().isEmpty());
+    ASSERT_GT(form->MedicalSaveButtons.size(), 0);
     EXPECT_FALSE(form->MedicalSaveButtons[0]->isEnabled());
 
+    ASSERT_GT(form->MedicalMemos.size(), 4);
     form->MedicalMemos[4]->setPlainText("冰敷\n休息三天");
+    ASSERT_GT(form->MedicalSaveButtons.size(), 4);
     EXPECT_TRUE(form->MedicalSaveButtons[4]->isEnabled());
     org.clear();
     form->MedicalTextExit(5);
     const auto saved = requestsOf(org, "APP_School_Save_Medical");
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(lastParams(saved[0], 3), "A1/2024-03-02/5");
+    ASSERT_GT(form->MedicalSaveButtons.size(), 4);
     EXPECT_FALSE(form->MedicalSaveButtons[4]->isEnabled());
 
     // A character GBK cannot hold is refused before anything is sent.
+    ASSERT_GT(form->MedicalMemos.size(), 5);
     form->MedicalMemos[5]->setPlainText("多喝水😀");
     org.clear();
     form->SaveMedicalText(6);
     EXPECT_TRUE(requestsOf(org, "APP_School_Save_Medical").empty());
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "以下字符无法保存，请修改后再提交：😀");
+    ASSERT_GT(form->MedicalSaveButtons.size(), 5);
     EXPECT_TRUE(form->MedicalSaveButtons[5]->isEnabled());
 }
 
@@ -245,11 +257,15 @@ TEST_F(SchoolRecordTabTest, AMedicalTextThatCannotBeSavedKeepsItsRecordOnThePage
     ASSERT_EQ(form->ListMedical->count(), 2);
     form->ListMedical->setCurrentRow(0);
     form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(0));
+    ASSERT_GT(form->MedicalMemos.size(), 5);
     form->MedicalMemos[5]->setPlainText("多喝水😀");
     form->ListMedical->setCurrentRow(1);
+    ASSERT_GT(form->ListMedical->count(), 1);
     form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(1));
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "以下字符无法保存，请修改后再提交：😀");
     EXPECT_EQ(form->MedicalDate, "2024-03-02");
+    ASSERT_GT(form->MedicalMemos.size(), 5);
     EXPECT_EQ(form->MedicalMemos[5]->toPlainText(), "多喝水😀");
     EXPECT_EQ(form->ListMedical->currentRow(), 0);
 }
@@ -258,12 +274,14 @@ TEST_F(SchoolRecordTabTest, MedicalRightsInQueryMode) {
     form->PageAccess = 4;
     form->mInfo_AthleteMedicalClick(nullptr);
     form->btnAddMedicalClick(form->btnAddMedical);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "查询模式，不能添加");
     form->ListMedical->setCurrentRow(0);
     form->RecordListButtonClick(form->ListMedical, 6); // power 9 of an organisation: no menu
     EXPECT_NE(form->LastPopupMenu, form->pmDeleteList);
     logIn(30, 2); // a sports-school user needs power 1 to add in query mode
     form->btnAddMedicalClick(form->btnAddMedical);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "查询模式，不能添加");
     logIn(30, 1);
     org.on("APP_School_Save_Medical", fake::Answer::rows("[]", 1));

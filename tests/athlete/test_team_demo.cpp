@@ -8,6 +8,7 @@
 #include "TwoLineList.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -57,7 +58,42 @@ protected:
     }
 };
 
+// The shown buttons of the record's row that lie on one another.
+QStringList overlappingButtons(const QWidget *row) {
+    QList<const QPushButton *> shown;
+    for (const QPushButton *b : row->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+        if (b->isVisibleTo(row))
+            shown << b;
+    QStringList pairs;
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                pairs << shown[i]->text() + QStringLiteral(" / ") + shown[j]->text();
+    return pairs;
+}
+
 } // namespace
+
+// "队伍管理", offered by the group beside the record's buttons, and "放弃" while the record is
+// edited each take a place of their own, whatever the width of the detail box.
+TEST_F(TeamDemo, TheRowsButtonsKeepPlacesOfTheirOwnBesideTeamManageAndWhileEditing) {
+    ASSERT_FALSE(form->btnTeamManage->isHidden());
+    const auto check = [this](const char *step) {
+        for (int width : {1100, 1400, 1800}) {
+            form->resize(width, 860);
+            QApplication::processEvents();
+            EXPECT_EQ(overlappingButtons(form->plFunc_Athlete).join(u'|').toStdString(), "")
+                << step << " at " << width;
+        }
+    };
+    check("the group chosen");
+    ASSERT_TRUE(form->btnModify_Athlete->isVisible());
+    form->btnModify_AthleteClick(form->btnModify_Athlete);
+    ASSERT_TRUE(form->btnClose->isVisible()) << dialogs.messages().join('|').toStdString();
+    check("editing");
+    EXPECT_EQ(form->btnTeamManage->x(), 4) << "at the left edge";
+    form->btnCloseClick(form->btnClose);
+}
 
 TEST_F(TeamDemo, TrainingCallUpIsRegisteredAndFinished) {
     ASSERT_EQ(form->GroupSport, "田径");
@@ -110,6 +146,7 @@ TEST_F(TeamDemo, ARowsButtonChoosesItsAthleteBeforeTheMenu) {
     ASSERT_TRUE(form->ListAthletes->property("RowButton").toBool());
     ASSERT_GE(form->ListAthletes->count(), 2);
     const int shown = form->ListAthletes->currentRow();
+    ASSERT_GE(shown, 0);
     ASSERT_EQ(form->CurAthleteID, form->ListAthletes->Row(shown)->DataValue("athleteid"));
     const int other = shown == 0 ? 1 : 0;
     const QString otherId = form->ListAthletes->Row(other)->DataValue("athleteid");

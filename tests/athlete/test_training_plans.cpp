@@ -76,6 +76,7 @@ TEST_F(TrainingPlanPage, NewPlanGoesOutAsMinusOneAndTheListedOneWithItsId) {
     EXPECT_EQ(member(saved[0], "teamname"), "二队");
     EXPECT_FALSE(form->plTrainingGameInfo->isEnabled()); // no second copy by a second save
 
+    ASSERT_GT(form->ListTrainingGame->count(), 0);
     form->ListTrainingGameItemClick(form->ListTrainingGame->Row(0));
     EXPECT_TRUE(form->chkFinished->isChecked()); // only "0" is unfinished
     org.clear();

@@ -8,6 +8,7 @@
 
 inline void rightClickRow(TTwoLineList *list, int row) {
     list->resize(260, 400); // room for the rows, so that the one under the mouse is found
+    ASSERT_TRUE(row >= 0 && row < list->count()) << row;
     TTwoLineListItem *item = list->Row(row);
     list->setCurrentItem(item);
     const QPoint at = list->visualItemRect(item).center();

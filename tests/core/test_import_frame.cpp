@@ -32,15 +32,15 @@ struct Importer {
         params.slotCount = Slots;
         params.columns = {{Name, "=姓名"}, {Unit, "=单位"}, {Sport, "项目"}};
         params.requiredColumns = [](const QList<int> &c) {
-            if (c[Name] < 0)
+            if (c.value(Name, -1) < 0)
                 return QStringLiteral("缺少姓名列");
-            return c[Unit] < 0 ? QStringLiteral("缺少单位列") : QString();
+            return c.value(Unit, -1) < 0 ? QStringLiteral("缺少单位列") : QString();
         };
-        params.isEnd = [](const RowValues &v) { return v[Name].isEmpty(); };
-        params.isSkip = [](const RowValues &v) { return v[Sport].isEmpty(); };
+        params.isEnd = [](const RowValues &v) { return v.value(Name).isEmpty(); };
+        params.isSkip = [](const RowValues &v) { return v.value(Sport).isEmpty(); };
         params.send = [this](int, const RowValues &v) {
-            sent << v[Name];
-            return !refused.contains(v[Name]);
+            sent << v.value(Name);
+            return !refused.contains(v.value(Name));
         };
         params.failurePrompt = QStringLiteral("\r\r运动员信息添加失败，是否终止导入进程？");
     }
@@ -155,6 +155,7 @@ TEST(ImportFrame, CancelAtTheConfirmationSendsNothingAndSavesNothing) {
     RecordingProgress progress;
     EXPECT_EQ(importer.run(host, &progress), 0);
     EXPECT_EQ(host.questions, QStringList{QString::fromUtf8(imports::kImportConfirmText)});
+    ASSERT_GT(host.questions.size(), 0);
     EXPECT_EQ(host.questions[0],
               QStringLiteral("该文档数据符合导入条件。\r\r导入操作具有风险，请谨慎"
                              "使用。\r\r是否继续执行数据导入操作？"));
@@ -251,7 +252,9 @@ TEST(ImportFrame, MarksThatCannotBeSavedAreReportedInTheClosingText) {
 
 TEST(ImportFrame, ReadFailureStopsTheRowsAndKeepsWhatWasSent) {
     Importer importer;
-    importer.params.derive = [](RowValues &v, const QList<int> &) { return v[Name] != u"坏行"; };
+    importer.params.derive = [](RowValues &v, const QList<int> &) {
+        return v.value(Name) != u"坏行";
+    };
     FakeHost host(
         {kTitles, {"张三", "一中", "游泳"}, {"坏行", "一中", "游泳"}, {"王五", "一中", "游泳"}});
     host.answers = {Yes};
@@ -278,7 +281,7 @@ TEST(ImportFrame, ImportersThatAskOnEveryFailureAndMarkNothing) {
     host.answers = {Yes, No, No};
     RecordingProgress progress;
     importer.run(host, &progress);
-    EXPECT_EQ(host.questions.size(), 3);
+    ASSERT_EQ(host.questions.size(), 3);
     EXPECT_EQ(host.questions[2],
               QStringLiteral("身份证号码已存在\r\r运动员信息添加失败，是否终止导入进程？"));
     EXPECT_EQ(progress.texts, (QStringList{"正在导入第3行", "已完成上传"}));

@@ -101,6 +101,7 @@ TEST_F(PhotoTest, RefusedFilesSendNothing) {
     };
     for (const auto &c : cases) {
         EXPECT_EQ(dm->ImportAthletePhotoFiles(c.path, "O1", "", 11), -92) << c.name;
+        ASSERT_FALSE(dialogs.messages().isEmpty()) << c.name;
         EXPECT_EQ(dialogs.messages().last(), c.message) << c.name;
     }
     EXPECT_TRUE(org.received().empty());

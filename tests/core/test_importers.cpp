@@ -141,6 +141,7 @@ TEST_F(ImporterTest, AthleteListRequiredColumnsByAthleteType) {
 
     org.clear();
     EXPECT_EQ(dm->ImportAthleteListWorkbook(file("b.xlsx", rows), "O1", "", 11, &progress), -1);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(),
               QStringLiteral("缺少必要的数据列（姓名、单位、项目等），无法导入！"));
     EXPECT_TRUE(sent("Interface_Athlete_Info_Function").empty());
@@ -219,9 +220,11 @@ TEST_F(ImporterTest, CultureAndFitnessTests) {
     org.clear();
     EXPECT_EQ(dm->ImportCultureTestResults(file("文化考试成绩.xlsx", noResult), "O1", &progress),
               -1);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("缺少必要的结果数据列，无法导入！"));
 
     EXPECT_EQ(dm->ImportFitnessTestResults(dir.filePath("文化考试成绩.xlsx"), "O1", &progress), -1);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("文件名称不符合规范!"));
     EXPECT_EQ(workStarts, 2); // the refused name opened nothing
 
@@ -231,6 +234,7 @@ TEST_F(ImporterTest, CultureAndFitnessTests) {
         &progress);
     rows = sent("Interface_Athlete_Flags_Function");
     ASSERT_EQ(rows.size(), 1u);
+    ASSERT_FALSE(bodyKeys(rows[0]).isEmpty());
     EXPECT_EQ(bodyKeys(rows[0]).first(), QStringLiteral("functype"));
     EXPECT_EQ(member(rows[0], "functype"), QStringLiteral("17"));
     EXPECT_EQ(member(rows[0], "flagvalue"), QStringLiteral("0"));
@@ -305,6 +309,7 @@ TEST_F(ImporterTest, ParticipatingUnitListsSendTheUnitAndFailuresNameTheRow) {
     EXPECT_EQ(member(rows[0], "name"), QString());
     EXPECT_FALSE(bodyKeys(rows[0]).contains("addon"));
     EXPECT_TRUE(sqls.isEmpty()); // no sport: no counts
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(
         dialogs.messages().last(),
         QStringLiteral("第2行,\r单位不存在\r\r报名运动员黑白名单添加失败，是否终止导入进程？"));
@@ -353,6 +358,7 @@ TEST_F(ImporterTest, RecordListConfirmsEachScheduleOnceAndRecounts) {
     EXPECT_EQ(member(rows[0], "recordbreak"), QStringLiteral("市纪录"));
     EXPECT_EQ(member(rows[0], "oldresult"), QStringLiteral("25.3"));
     EXPECT_EQ(member(rows[3], "gender"), QStringLiteral("X"));
+    ASSERT_FALSE(rows[0].suffix.empty());
     EXPECT_EQ(rows[0].suffix.back(), "S1");
 
     const auto confirms = sent("APP_Confirm_VRS_ResultDoc");
@@ -366,6 +372,7 @@ TEST_F(ImporterTest, RecordListConfirmsEachScheduleOnceAndRecounts) {
     EXPECT_EQ(progress.texts, (QStringList{"正在导入第2行", "正在导入第3行", "正在导入第5行",
                                            "正在导入第6行", "正在处理第0项目", "正在处理第1项目",
                                            "正在进行计分处理", "已完成上传"}));
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().first(), QString::fromUtf8(imports::kImportConfirmText));
 }
 
@@ -389,6 +396,7 @@ TEST_F(ImporterTest, RecordListStopAtAFailureStillConfirms) {
     EXPECT_EQ(member(recounts[0], "orgid"), QStringLiteral("GO"));
     EXPECT_EQ(member(recounts[0], "sportid"), QStringLiteral("SP3"));
     EXPECT_EQ(sent("APP_Confirm_VRS_ResultDoc").size(), 1u);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(),
               QStringLiteral("项目不存在\r\r破纪录信息添加失败，是否终止导入进程？"));
     EXPECT_EQ(progress.last(), QStringLiteral("已完成上传"));

@@ -74,6 +74,7 @@ TEST_F(Services, SelectPlatformHostTakesTheFirstThatAnswers) {
     EXPECT_EQ(dm->PlatformHostIndex, 2);
     ASSERT_EQ(platform.received().size(), 1u);
     EXPECT_EQ(platform.last().function, "APP_Get_FormatDataServerTime");
+    ASSERT_FALSE(platform.last().suffix.empty());
     EXPECT_EQ(platform.last().suffix.back(), "yyyy-mm-dd");
     EXPECT_EQ(workStarts, 0);
     EXPECT_EQ(dm->RequestCount, 0);
@@ -88,10 +89,13 @@ TEST_F(Services, SelectPlatformHostTakesTheFirstThatAnswers) {
 TEST_F(Services, ServerDateAndItsLocalFallback) {
     org.on("APP_Get_FormatDataServerTime", fake::Answer::rows(R"([{"datetimestr":"2026-12-17"}])"));
     EXPECT_EQ(dm->GetServerDate('-'), "2026-12-17");
+    ASSERT_FALSE(org.last().suffix.empty());
     EXPECT_EQ(org.last().suffix.back(), "yyyy-mm-dd");
     dm->GetServerDate(QChar(0));
+    ASSERT_FALSE(org.last().suffix.empty());
     EXPECT_EQ(org.last().suffix.back(), "yyyymmdd");
     dm->GetServerDate(QChar(20));
+    ASSERT_FALSE(org.last().suffix.empty());
     EXPECT_EQ(org.last().suffix.back(), "yyyymmdd");
 
     dm->ServerPort = QString::number(refusingPort());
@@ -162,6 +166,7 @@ TEST_F(Services, PlatformWebAddress) {
                 fake::Answer::rows(R"([{"platform_web_address":"http://127.0.0.1/web"}])"));
     dm->OrgID = "A1";
     EXPECT_EQ(dm->GetPlatformWebAddress(), "http://127.0.0.1/web");
+    ASSERT_FALSE(platform.last().suffix.empty());
     EXPECT_EQ(platform.last().suffix.back(), "A1");
     platform.on("APP_Get_Org_Server_Address", fake::Answer::error(-1, "no"));
     EXPECT_EQ(dm->GetPlatformWebAddress(), "");

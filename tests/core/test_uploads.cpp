@@ -261,6 +261,7 @@ TEST_F(Uploads, ARefusedPasswordRefreshStopsEveryStepBeforeItsSession) {
     passAnswer = fake::Answer::rows("[]");
     int schedule = 0;
     EXPECT_EQ(run(kSteps[6], schedule), 0);
+    ASSERT_FALSE(documentRequests().empty());
     EXPECT_EQ(documentRequests().back().member("functionpass"), "stale-pass");
 }
 

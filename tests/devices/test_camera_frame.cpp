@@ -64,6 +64,7 @@ TEST_F(CameraFrame, CaptureCropAndUploadToTheOrganisationServer) {
 
     org.on("Interface_Photo_Function", fake::Answer::error(-4, "照片上传失败"));
     frame.btnSaveClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), "照片上传失败");
     EXPECT_TRUE(frame.btnImport->isEnabled());
     EXPECT_TRUE(frame.btnStart->isEnabled());
@@ -73,6 +74,7 @@ TEST_F(CameraFrame, CaptureCropAndUploadToTheOrganisationServer) {
     org.on("Interface_Photo_Function", fake::Answer::rows("[]"));
     frame.btnSelectionLeftClick();
     frame.btnSaveClick();
+    ASSERT_FALSE(requestsOf(org, "Interface_Photo_Function").empty());
     const fake::Received r = requestsOf(org, "Interface_Photo_Function").back();
     EXPECT_EQ(bodyKeys(r),
               QStringList({"orgid", "athleteid", "userid", "mstaffid", "stafftype", "phototype",
@@ -189,6 +191,7 @@ TEST_F(CameraFrame, ImportShowsThePictureOnePixelAUnit) {
     out.close();
     dialogs.nextAnswer(broken);
     frame.btnImportClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("图片文件无法读取：") + broken);
     EXPECT_EQ(frame.Image1->size(), QSize(315, 210));
 }

@@ -29,6 +29,7 @@ TEST_F(CardData, StoreAndRegisterSendTheServersKeys) {
     org.on("Interface_Athlete_Info_Function", fake::Answer::rows(R"([{"athleteid":"A77"}])"));
     IDCardDataStru card = readCard();
     ASSERT_EQ(dm->SaveIDCardInfo(card, 11, "A5", 0), 0);
+    ASSERT_FALSE(requestsOf(org, "Interface_Athlete_Info_Function").empty());
     fake::Received r = requestsOf(org, "Interface_Athlete_Info_Function").back();
     EXPECT_EQ(bodyKeys(r), QStringList({"orgid", "userid", "mstaffid", "athleteid", "name",
                                         "idcard", "birthday", "nation", "gender", "org", "term",
@@ -41,6 +42,7 @@ TEST_F(CardData, StoreAndRegisterSendTheServersKeys) {
     ASSERT_EQ(dm->RegisterAthleteFromCard(card, 11, "一中", "田径", newId), 0);
     EXPECT_EQ(newId, "A77");
     EXPECT_EQ(card.AthleteID, "A77");
+    ASSERT_FALSE(requestsOf(org, "Interface_Athlete_Info_Function").empty());
     r = requestsOf(org, "Interface_Athlete_Info_Function").back();
     EXPECT_EQ(bodyKeys(r), QStringList({"orgid", "userid", "mstaffid", "type", "unit", "sport",
                                         "name", "idcard", "birthday", "nation", "gender", "org",
@@ -51,10 +53,12 @@ TEST_F(CardData, StoreAndRegisterSendTheServersKeys) {
     // Without a sport nothing is sent; an empty photo goes as an empty text.
     org.clear();
     EXPECT_EQ(dm->RegisterAthleteFromCard(card, 11, "", "  ", newId), TDM::NoSport);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), "需要明确注册项目！");
     EXPECT_TRUE(org.received().empty());
     card.Photo.clear();
     dm->SaveIDCardInfo(card, 11, "A5", 0);
+    ASSERT_FALSE(requestsOf(org, "Interface_Athlete_Info_Function").empty());
     EXPECT_EQ(requestsOf(org, "Interface_Athlete_Info_Function").back().member("photo"), "");
 }
 

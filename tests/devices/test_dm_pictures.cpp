@@ -83,6 +83,7 @@ TEST_F(Pictures, PhotoRequestsCarryTheirKeys) {
         EXPECT_EQ(r.member("phototype"), c.kind);
         EXPECT_TRUE(!image.pixmap().isNull() || stream == QByteArray::fromBase64(png.toLatin1()));
     }
+    ASSERT_FALSE(requestsOf(org, "Interface_Coach_Function").empty());
     EXPECT_EQ(requestsOf(org, "Interface_Coach_Function").front().member("phototid"), "0");
 }
 

@@ -157,6 +157,7 @@ TEST_F(CardFrame, AutoCloseEndsAnIdleReadingAfter110Seconds) {
     EXPECT_EQ(stopped, 1);
     EXPECT_FALSE(frame->AutoCloseTimer->isActive());
     EXPECT_FALSE(frame->ReadIDCardTimer->isActive());
+    ASSERT_FALSE(soundNames().isEmpty());
     EXPECT_EQ(soundNames().last(), "sele.wav");
 
     // A good read starts the count again.
@@ -174,6 +175,7 @@ TEST_F(CardFrame, AutoCloseEndsAnIdleReadingAfter110Seconds) {
     tick(4);
     EXPECT_FALSE(frame->IsReading());
     EXPECT_EQ(frame->lbName->text(), QStringLiteral("王五"));
+    ASSERT_FALSE(cardsRead.isEmpty());
     EXPECT_EQ(cardsRead.last(), "110101200901010037");
 }
 

@@ -393,6 +393,7 @@ TEST_F(LedFeeds, PanelButtonsAndSettingsStrip) {
     panel.lbLEDFileNameDblClick();
     EXPECT_EQ(panel.lbLEDFileName->text(), chosen);
     EXPECT_EQ(led->GetTextFileName(), chosen);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
     EXPECT_EQ(dialogs.shown().last().caption, QStringLiteral("TXT文件 (*.txt)"));
     panel.lbLEDFileNameDblClick(); // cancelled
     EXPECT_EQ(led->GetTextFileName(), chosen);

@@ -48,6 +48,7 @@ TEST_F(FixtureSetTest, MostSpecificRouteWinsAcrossFiles) {
     auto path = request("Interface_Staff", "{}");
     path.suffix = {"127.0.0.1|WIN32", "1700000000", "DEV001", "x"};
     EXPECT_EQ(set.answer(path, self)->ret, 3);
+    ASSERT_FALSE(path.suffix.empty());
     path.suffix.back() = "y";
     EXPECT_FALSE(set.answer(path, self));
     EXPECT_FALSE(set.answer(request("Interface_Other", "{}"), self));

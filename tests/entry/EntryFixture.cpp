@@ -90,14 +90,20 @@ void EntryForm::chooseAthlete(const std::string &eventRows, const std::string &s
     answer("eventlist", eventRows);
     form->OpenPage(20, "S1", 0, {}, 1, 0);
     form->ApplyPageMode();
+    ASSERT_GT(form->ListSports->count(), 0);
     form->ListSportsItemClick(form->ListSports->Row(0));
     form->ListAthletes->setCurrentRow(0);
+    ASSERT_GT(form->ListAthletes->count(), 0);
     form->ListAthletesItemClick(form->ListAthletes->Row(0));
     org.clear();
     platform.clear();
 }
 
 TTwoLineListItem *EntryForm::clickEvent(int row) {
+    if (row < 0 || row >= form->ListEntry->count()) {
+        ADD_FAILURE() << "the entry list has no row " << row;
+        return nullptr;
+    }
     TTwoLineListItem *item = form->ListEntry->Row(row);
     form->ListEntry->setCurrentItem(item);
     form->ListEntryItemClick(item);

@@ -55,6 +55,7 @@ TEST_F(DemoEntry, ADeclaringUnitEntersAnAthleteSeesHimInTheTreeAndWithdrawsTheEn
     form->cmbEntryGame->setCurrentIndex(form->cmbEntryGame->findText("演示市第十届运动会"));
     form->cmbEntryGameClosePopup();
     ASSERT_EQ(host.qrCodes.size(), 1);
+    ASSERT_GT(host.qrCodes[0].size(), 0);
     EXPECT_TRUE(host.qrCodes[0][0].endsWith("orgid=DEV001&gameid=7"))
         << host.qrCodes[0][0].toStdString();
     ASSERT_EQ(form->ListSports->count(), 2);
@@ -80,6 +81,7 @@ TEST_F(DemoEntry, ADeclaringUnitEntersAnAthleteSeesHimInTheTreeAndWithdrawsTheEn
     EXPECT_EQ(form->lbResult[0]->text(), "报名成绩");
     form->edtResult[0]->setText("11.95");
     form->btnSaveEntryClick();
+    ASSERT_GT(form->ListEntry->count(), 0);
     EXPECT_EQ(form->ListEntry->Row(0)->Detail(), "已报名");
     EXPECT_TRUE(treeShows(*form->treeEntryAthletes, "李强"));
     EXPECT_FALSE(form->Layout_EntryDelete->isHidden());
@@ -88,6 +90,7 @@ TEST_F(DemoEntry, ADeclaringUnitEntersAnAthleteSeesHimInTheTreeAndWithdrawsTheEn
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->btnDeleteEntryClick();
     EXPECT_FALSE(treeShows(*form->treeEntryAthletes, "李强"));
+    ASSERT_GT(form->ListEntry->count(), 0);
     EXPECT_EQ(form->ListEntry->Row(0)->Detail(), "未报名");
     EXPECT_EQ(dialogs.messages(),
               QStringList{"继续操作将取消该报项，请谨慎操作！\r\r是否继续取消？"});

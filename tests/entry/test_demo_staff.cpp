@@ -135,6 +135,7 @@ TEST_F(DemoStaff, TheAdministratorPrintsAGameListAndExportsAccreditationPhotos) 
     const QString folder = documents.filePath("参赛人员制证信息/演示市第十届运动会/运动员_田径");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 7);
     EXPECT_TRUE(QFile::exists(folder + "/第一中学_田径_张小明_20100315.Jpg"));
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), "共8人，成功7张，失败1张");
     ASSERT_EQ(opener.launched.size(), 2);
     EXPECT_EQ(opener.launched[1].toLocalFile(), folder);

@@ -124,6 +124,7 @@ TEST_F(ListTab, WhiteListsFollowTheChosenSportAndBlackListsHoldForTheGame) {
         << sql[0].toStdString();
     EXPECT_TRUE(sql[1].contains("from Entry_Game_BlackList_IDCard a")) << sql[1].toStdString();
     EXPECT_TRUE(sql[1].endsWith("a.Type = 9 order by fCSXM, fDBDW, fXM")) << sql[1].toStdString();
+    ASSERT_FALSE(arena::test::treeLines(*form->treeBlackList).isEmpty());
     EXPECT_EQ(arena::test::treeLines(*form->treeBlackList).first(),
               "该类别不可报名的名单【共1人】");
 }

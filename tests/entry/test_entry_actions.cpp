@@ -64,6 +64,7 @@ TEST_F(EntryActions, AMenuEntryIsSentThenTheRowThePanelAndTheTreeAreRefreshed) {
     EXPECT_EQ(asked(), (QStringList{"entryathlete", "eventinfo", "APP_Open_Sql", "APP_Open_Sql"}));
     EXPECT_EQ(form->EntryID, 55);
     EXPECT_EQ(form->EnteredEventCount, 1);
+    ASSERT_GT(form->ListEntry->count(), 0);
     EXPECT_EQ(form->ListEntry->Row(0)->Detail(), "已报名");
     EXPECT_FALSE(form->Layout_EntryDelete->isHidden());
     EXPECT_TRUE(form->Layout_Entry->isHidden());
@@ -83,6 +84,7 @@ TEST_F(EntryActions, NothingIsSentWithoutAGameOrADelegationAndAFailureChangesNot
     form->TreeGroupKey = QStringLiteral("G1");
     refuse("entryathlete", "超出单位报名名额");
     form->mEntryNonquotaClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "超出单位报名名额");
     EXPECT_EQ(asked(), QStringList{"entryathlete"});
     EXPECT_EQ(form->EnteredEventCount, 0);
@@ -92,6 +94,7 @@ TEST_F(EntryActions, NothingIsSentWithoutAGameOrADelegationAndAFailureChangesNot
 TEST_F(EntryActions, TheButtonAsksBeforeTheDeletionThenReloadsTheAthleteAndTheTree) {
     answer("eventinfo", EnteredRow);
     answer("entryundo", "[]");
+    ASSERT_GT(form->ListEntry->count(), 0);
     form->ListEntry->Row(0)->SetDataValue("entryflag", "1");
     dialogs->nextAnswer(platform::Dialogs::No);
     form->btnDeleteEntryClick();
@@ -114,6 +117,7 @@ TEST_F(EntryActions, TheButtonAsksBeforeTheDeletionThenReloadsTheAthleteAndTheTr
 TEST_F(EntryActions, TheMenusDeletionSendsAtOnce) {
     answer("eventinfo", EnteredRow);
     answer("entryundo", "[]");
+    ASSERT_GT(form->ListEntry->count(), 0);
     form->ListEntry->Row(0)->SetDataValue("entryflag", "1");
     form->mEntryDeleteClick();
     EXPECT_TRUE(dialogs->messages().isEmpty());
@@ -176,9 +180,12 @@ TEST_F(EntryActions, ADoubleClickOnAnAthleteNodeWithdrawsHisEntryAndRebuildsTheT
                                                      {"EventName", "100米"}}})));
     form->TreeGroupKey = QStringLiteral("XX");
     clickEvent(0); // builds the group tree
+    ASSERT_GT(form->treeEntryAthletes->topLevelItemCount(), 0);
     QTreeWidgetItem *athlete = form->treeEntryAthletes->topLevelItem(0);
-    for (int level = 1; level < 6; ++level)
+    for (int level = 1; level < 6; ++level) {
+        ASSERT_GT(athlete->childCount(), 0) << level;
         athlete = athlete->child(0);
+    }
     // A node above the athletes is not deleted.
     form->treeEntryAthletes->setCurrentItem(athlete->parent());
     form->treeEntryAthletesDblClick();
@@ -230,6 +237,7 @@ TEST_F(EntryActions, PairingJoinsTheChosenEntryAndAlwaysClosesTheList) {
     // Nothing to pair: the list is not opened, and the page says why.
     answer("paringlist", "[]");
     form->mEntryPairClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "该小项暂无可配对的报名条目！");
     EXPECT_TRUE(form->Layout_PairingList->isHidden());
     EXPECT_TRUE(form->ListSports->isEnabled());
@@ -277,6 +285,7 @@ TEST_F(EntryActions, AMessageOfDoubleClickedAthletesAndEventIsSentAndAnEmptyOneI
     form->edtMsg->setText(QStringLiteral("【张三】报名田径100米"));
     org.on("APP_Parse_Msg", fake::Answer::error(-1, "无法解析该报名消息"));
     form->btnSendMsgClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "无法解析该报名消息");
     EXPECT_EQ(form->MessageAthletes, QStringList{"张三"});
 

@@ -169,6 +169,7 @@ TEST_F(EntryDetails, DetailFieldsAreSavedOnTheUsersChangesOnly) {
     form->chkGoalKeeper->click();
     ASSERT_EQ(sent("entryinfo").size(), 4u);
     EXPECT_EQ(member(sent("entryinfo")[3], "infotitle"), "isgoalkeeper");
+    ASSERT_GT(form->ListAthletes->count(), 0);
     form->ListAthletesItemClick(form->ListAthletes->Row(0));
     EXPECT_EQ(sent("entryinfo").size(), 4u);
     EXPECT_TRUE(dialogs->messages().isEmpty());
@@ -195,6 +196,7 @@ TEST_F(EntryDetails, TheStoredCertificateOpensEnlargedAndIsSavedUnderPlainNames)
     chooseAthlete(eventRow("1", "0"));
     answer("schoolcard", rows({{{"photo", ""}}}));
     form->btnQuerySchoolCardClick();
+    ASSERT_GT(sent("schoolcard").size(), 0u);
     EXPECT_EQ(fake::bodyKeys(sent("schoolcard")[0]),
               (QStringList{"orgid", "userid", "mstaffid", "functionpass", "gameid", "athleteid",
                            "functitle"}));
@@ -228,6 +230,7 @@ TEST_F(EntryDetails, TheStoredCertificateOpensEnlargedAndIsSavedUnderPlainNames)
     // A save that fails says so and keeps the picture saved before.
     form->ImageBig->Clear();
     form->btnSaveImageClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("图片保存失败：") + file);
     EXPECT_EQ(QImage(file).size(), QSize(2000, 1500));
     EXPECT_EQ(opener.files(), QStringList{file});

@@ -269,6 +269,7 @@ TEST_F(EntryExports, TheServerMakesTheAthleteListOfTheSportAndItOpensFromTheDocu
                                                               {"title", "名单"},
                                                               {"content", "JVBERi0xLjQK"}}})));
         item("mExportAthleteList")->trigger();
+        ASSERT_FALSE(opener.files().isEmpty());
         EXPECT_TRUE(opener.files().last().endsWith(QStringLiteral("/名单") + extension))
             << opener.files().last().toStdString();
     }

@@ -78,7 +78,9 @@ TEST_F(EntryOpening, TestEntryAsksForTestGamesAndTestSports) {
     answerGames(rows({{{"gamename", "市运会"}, {"gameid", "7"}}}));
     answer("sportlist", "[]");
     open(1, 1);
+    ASSERT_GT(fake::requestsOf(org, "Interface_Get_GameList").size(), 0u);
     EXPECT_EQ(member(fake::requestsOf(org, "Interface_Get_GameList")[0], "listmode"), "10");
+    ASSERT_GT(sent("sportlist").size(), 0u);
     EXPECT_EQ(member(sent("sportlist")[0], "testmode"), "6");
     EXPECT_EQ(form->lbFormTitle->text(), "市运会--【参赛报名测试】");
 }
@@ -96,11 +98,13 @@ TEST_F(EntryOpening, JudgeWorkLoadsTheSportsOfAllGamesAndTheSportNamesTheGame) {
     ASSERT_EQ(sports.size(), 1u);
     EXPECT_EQ(member(sports[0], "gameid"), "0");
     EXPECT_EQ(member(sports[0], "testmode"), "11");
+    ASSERT_GT(form->ListSports->count(), 0);
     form->ListSportsItemClick(form->ListSports->Row(0));
     EXPECT_EQ(form->GameID, 8);
     EXPECT_EQ(form->JudgeGameID, 8);
     EXPECT_EQ(form->lbFormTitle->text(), "游泳--裁判员指派【游泳】");
     EXPECT_EQ(form->JudgeDutyIDs, QStringList{"1"});
+    ASSERT_GT(sent("judgedutylist").size(), 0u);
     EXPECT_EQ(member(sent("judgedutylist")[0], "gameid"), "8");
 }
 
@@ -143,6 +147,7 @@ TEST_F(EntryOpening, ASportsRulesTitlesAndListsReplaceThoseOfTheSportBefore) {
     answer("grouplist", rows({{{"grouptitle", "甲组"}}, {{"grouptitle", "乙组"}}}));
     answer("athletelist", rows({{{"athleteid", "A1"}, {"name", "张三"}, {"groupname", "甲组"}}}));
     open(1);
+    ASSERT_GT(form->ListSports->count(), 0);
     form->ListSportsItemClick(form->ListSports->Row(0));
     EXPECT_EQ(form->SportNeedLeftRight, 1);
     EXPECT_EQ(form->mEntryNonquota->text(), "预备名额报名");
@@ -152,15 +157,18 @@ TEST_F(EntryOpening, ASportsRulesTitlesAndListsReplaceThoseOfTheSportBefore) {
     QStringList order = asked();
     EXPECT_LT(order.indexOf("grouplist"), order.indexOf("athletelist"));
     EXPECT_EQ(form->cmbEntryGroups->count(), 2);
+    ASSERT_GT(form->ListAthletes->count(), 0);
     EXPECT_EQ(form->ListAthletes->Row(0)->text(), "张三【甲组】");
     EXPECT_EQ(form->lbAthleteCounts->text(), "乒乓球 共有：1 人");
 
     form->cmbEntryGroups->setCurrentIndex(1);
     form->cmbEntryGroupsChange();
     const auto lists = sent("athletelist");
+    ASSERT_FALSE(lists.empty());
     EXPECT_EQ(member(lists.back(), "groupname"), "乙组");
     EXPECT_FALSE(fake::bodyKeys(lists.back()).contains("delegationname"));
 
+    ASSERT_GT(form->ListSports->count(), 1);
     form->ListSportsItemClick(form->ListSports->Row(1));
     EXPECT_EQ(form->SportNeedLeftRight, 0);
     EXPECT_EQ(form->mEntryNonquota->text(), "自费或预留名额报名");
@@ -190,6 +198,7 @@ TEST_F(EntryOpening, TheAthletesDetailRowsFollowTheSportAndTheEventsTheirOwnAuth
             {{{"eventid", "E1"}, {"eventtitle", "100米"}, {"entryflag", "1"}, {"impowerflag", "1"}},
              {{"eventid", "E2"}, {"eventtitle", "跳远"}, {"entryflag", "2"}},
              {{"eventid", "E3"}, {"eventtitle", "跳高"}, {"impowerflag", "0"}}}));
+    ASSERT_GT(form->ListAthletes->count(), 0);
     form->ListAthletesItemClick(form->ListAthletes->Row(0));
     EXPECT_EQ(form->edtDelegation->text(), "一中");
     EXPECT_EQ(form->cmbSchoolGrade->currentText(), "初二");
@@ -207,6 +216,7 @@ TEST_F(EntryOpening, TheAthletesDetailRowsFollowTheSportAndTheEventsTheirOwnAuth
     EXPECT_TRUE(sent("entryinfo").empty());
 
     EXPECT_EQ(form->lbEntryCounts->text(), "张三 共有：3 项/已报：1 项");
+    ASSERT_GT(form->ListEntry->count(), 2);
     EXPECT_EQ(form->ListEntry->Row(1)->DataValue("impowerflag"), "1");
     EXPECT_EQ(form->ListEntry->Row(2)->DataValue("impowerflag"), "0");
     EXPECT_TRUE(form->plAthleteInfo->isEnabled());

@@ -105,6 +105,12 @@ TEST_F(EntryTreeLoad, GroupsEventsDelegationsEntriesAndAthletesWithCountsAndMark
                                    "        陈静",
                                    "          陈静(双计)",
                                }));
+    ASSERT_GT(tree.topLevelItemCount(), 0);
+    ASSERT_GT(tree.topLevelItem(0)->childCount(), 0);
+    ASSERT_GT(tree.topLevelItem(0)->child(0)->childCount(), 1);
+    ASSERT_GT(tree.topLevelItem(0)->child(0)->child(1)->childCount(), 0);
+    ASSERT_GT(tree.topLevelItem(0)->child(0)->child(1)->child(0)->childCount(), 0);
+    ASSERT_GT(tree.topLevelItem(0)->child(0)->child(1)->child(0)->child(0)->childCount(), 1);
     QTreeWidgetItem *athlete =
         tree.topLevelItem(0)->child(0)->child(1)->child(0)->child(0)->child(1);
     EXPECT_EQ(TDMViews::TreeNodeText(athlete, "athleteid"), "A5");

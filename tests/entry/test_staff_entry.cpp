@@ -51,11 +51,13 @@ protected:
         form->OpenPage(20, "S1", 7, "市运会", mode, 0);
         form->ApplyPageMode();
         form->ListSports->setCurrentRow(0);
+        ASSERT_GT(form->ListSports->count(), 0);
         form->ListSportsItemClick(form->ListSports->Row(0));
     }
     // The person in row `row` shown as a click would, with the details given.
     void show(int row, const std::string &details) {
         answer("staffinfo", details);
+        ASSERT_TRUE(row >= 0 && row < form->ListStaffs->count()) << row;
         form->ListStaffs->setCurrentRow(row);
         form->ListStaffsItemClick(form->ListStaffs->Row(row));
     }
@@ -148,6 +150,7 @@ TEST_F(StaffPage, APersonShowsDetailsKindAndPhotoAndOneWithoutDelegationMustPick
                               R"({"delegationname":"一中代表队","delegationid":"D7"},)"
                               R"({"delegationname":"二中代表队","delegationid":"D8"}]}])"));
     form->ListStaffs->setCurrentRow(1);
+    ASSERT_GT(form->ListStaffs->count(), 1);
     form->ListStaffsItemClick(form->ListStaffs->Row(1));
     EXPECT_FALSE(form->plStaff_Delegation->isHidden());
     EXPECT_EQ(form->cmbDelegation_Staff->count(), 2);
@@ -184,6 +187,7 @@ TEST_F(StaffPage, EnteringAndWithdrawingSendTheWholeBodyAndARefusalKeepsTheRow) 
     refuse("entrystaff", "报名已截止");
     pickKind(1);
     EXPECT_EQ(dialogs->messages(), QStringList{"报名已截止"});
+    ASSERT_GT(form->ListStaffs->count(), 0);
     EXPECT_EQ(form->ListStaffs->Row(0)->text(), "李领队\t未报名");
     EXPECT_TRUE(form->btnDeleteStaffEntry->isHidden());
 
@@ -203,13 +207,16 @@ TEST_F(StaffPage, EnteringAndWithdrawingSendTheWholeBodyAndARefusalKeepsTheRow) 
     EXPECT_EQ(member(entries[1], "delegationid"), "D1");
     EXPECT_EQ(member(entries[1], "staffid"), "T1");
     EXPECT_EQ(member(entries[1], "testmode"), "0");
+    ASSERT_GT(form->ListStaffs->count(), 0);
     EXPECT_EQ(form->ListStaffs->Row(0)->text(), "李领队\t已报名：教练员");
     EXPECT_FALSE(form->btnDeleteStaffEntry->isHidden());
 
     // A refused withdrawal: the message, and the row and its button as they were.
     refuse("entrystaffundo", "报名已审核，不能取消");
     form->btnDeleteStaffEntryClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "报名已审核，不能取消");
+    ASSERT_GT(form->ListStaffs->count(), 0);
     EXPECT_EQ(form->ListStaffs->Row(0)->text(), "李领队\t已报名：教练员");
     EXPECT_FALSE(form->btnDeleteStaffEntry->isHidden());
 
@@ -227,6 +234,7 @@ TEST_F(StaffPage, EnteringAndWithdrawingSendTheWholeBodyAndARefusalKeepsTheRow) 
                                                         {"delegationid", "D1"}};
     for (const auto &[key, value] : undone)
         EXPECT_EQ(member(undo[1], key), value) << key;
+    ASSERT_GT(form->ListStaffs->count(), 0);
     EXPECT_EQ(form->ListStaffs->Row(0)->text(), "李领队\t未报名");
     EXPECT_TRUE(form->btnDeleteStaffEntry->isHidden());
     EXPECT_EQ(form->cmbStaffEntryType->currentIndex(), 1);
@@ -271,6 +279,7 @@ TEST_F(StaffPage, TheKindBoxFollowsTheEntryModeAndThePickedDelegation) {
         org.on("Interface_Entry_Function", "staffinfo",
                fake::Answer::rows(R"([{"delegationid":"XX","stafftype":"0","delegations":[)"
                                   R"({"delegationname":"一中代表队","delegationid":"D7"}]}])"));
+        ASSERT_GT(form->ListStaffs->count(), 1) << c.mode;
         form->ListStaffs->setCurrentRow(1);
         form->ListStaffsItemClick(form->ListStaffs->Row(1));
         EXPECT_FALSE(form->cmbStaffEntryType->isEnabled()) << c.mode;
@@ -343,6 +352,7 @@ TEST_F(StaffPage, ANewLoginShowsNothingOfTheLastOnesPerson) {
                R"("telephone":"13900000000","delegationid":"XX","stafftype":"1",)"
                R"("delegations":[{"delegationname":"一中代表队","delegationid":"D7"}]}])"));
     form->ListStaffs->setCurrentRow(0);
+    ASSERT_GT(form->ListStaffs->count(), 0);
     form->ListStaffsItemClick(form->ListStaffs->Row(0));
     form->JudgeBoxes.idCard->setText("320101197001010011");
     ASSERT_EQ(form->PersonHasPhoto, 1);
@@ -444,10 +454,12 @@ protected:
         form->OpenPage(22, "S1", 0, {}, mode, 0);
         form->ApplyPageMode();
         form->ListSports->setCurrentRow(0);
+        ASSERT_GT(form->ListSports->count(), 0);
         form->ListSportsItemClick(form->ListSports->Row(0));
     }
     void showJudge(int row, const std::string &details) {
         answer("staffinfo", details);
+        ASSERT_TRUE(row >= 0 && row < form->ListJudges->count()) << row;
         form->ListJudges->setCurrentRow(row);
         form->ListJudgesItemClick(form->ListJudges->Row(row));
     }
@@ -464,6 +476,7 @@ TEST_F(JudgePage, TheJudgesOfTheJudgeGameAreListedForTheModeAndShowTheirDuty) {
         EXPECT_EQ(member(lists[0], "queryflag"), "0");
     }
     EXPECT_EQ(form->Tab_Entry->currentWidget(), form->tabJudgeEntry);
+    ASSERT_GT(form->ListJudges->count(), 0);
     EXPECT_EQ(form->ListJudges->Row(0)->Detail(), "一中\t田径\t男\t一级");
     EXPECT_EQ(form->lbJudgeCounts->text(), "田径 共有：2 人");
 
@@ -497,6 +510,7 @@ TEST_F(JudgePage, ADutyIsRecordedByItsNameAndCancelledAsQuxiao) {
     form->cmbJudgeEntryTypePopup();
     form->cmbJudgeEntryTypeClosePopup();
     EXPECT_EQ(dialogs->messages(), QStringList{"该裁判已指派"});
+    ASSERT_GT(form->ListJudges->count(), 0);
     EXPECT_EQ(form->ListJudges->Row(0)->text(), "李领队\t未报名");
 
     answer("entryjudge", rows({{{"status", "指派：裁判长"}}}));
@@ -509,6 +523,7 @@ TEST_F(JudgePage, ADutyIsRecordedByItsNameAndCancelledAsQuxiao) {
                            "gameid", "dutyname", "staffid", "testmode"}));
     EXPECT_EQ(member(records[1], "gameid"), "31");
     EXPECT_EQ(member(records[1], "dutyname"), "裁判长");
+    ASSERT_GT(form->ListJudges->count(), 0);
     EXPECT_EQ(form->ListJudges->Row(0)->text(), "李领队\t指派：裁判长");
     EXPECT_FALSE(form->btnDeleteJudgeEntry->isHidden());
     // The duty is sent once: a further close-up without opening the box sends nothing.
@@ -518,7 +533,9 @@ TEST_F(JudgePage, ADutyIsRecordedByItsNameAndCancelledAsQuxiao) {
     // A refused cancel: the message, and the row and its button as they were.
     refuse("entryjudge", "该裁判已确认，不能取消");
     form->btnDeleteJudgeEntryClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "该裁判已确认，不能取消");
+    ASSERT_GT(form->ListJudges->count(), 0);
     EXPECT_EQ(form->ListJudges->Row(0)->text(), "李领队\t指派：裁判长");
     EXPECT_FALSE(form->btnDeleteJudgeEntry->isHidden());
 
@@ -527,6 +544,7 @@ TEST_F(JudgePage, ADutyIsRecordedByItsNameAndCancelledAsQuxiao) {
     records = sent("entryjudge");
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(member(records[3], "dutyname"), "取消");
+    ASSERT_GT(form->ListJudges->count(), 0);
     EXPECT_EQ(form->ListJudges->Row(0)->text(), "李领队\t已取消");
     EXPECT_TRUE(form->btnDeleteJudgeEntry->isHidden());
     EXPECT_EQ(form->cmbJudgeEntryType->currentIndex(), 0);

@@ -89,6 +89,7 @@ TEST_F(ClassicWindow, UpdateOfferDecidesWhetherTheSchoolModuleLoads) {
                       (QPair<int, QString>{KindCampusmod, QStringLiteral("9.9.2026.1217")}));
         else
             EXPECT_EQ(versions.value(KindCampusmod), QStringLiteral("体校 3.2"));
+        ASSERT_FALSE(dialogs.messages().isEmpty());
         EXPECT_EQ(dialogs.messages().last(),
                   QStringLiteral("体校管理模块已有新版本可升级！\r\r是否马上升级？"));
     }

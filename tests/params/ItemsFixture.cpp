@@ -43,6 +43,9 @@ void ItemsFixture::SetUp() {
 
 void ItemsFixture::openGroup() {
     open(3, 7);
+    ASSERT_GT(form->treeGameInfo->topLevelItemCount(), 0);
+    ASSERT_GT(form->treeGameInfo->topLevelItem(0)->childCount(), 0);
+    ASSERT_GT(form->treeGameInfo->topLevelItem(0)->child(0)->childCount(), 0);
     QTreeWidgetItem *group = form->treeGameInfo->topLevelItem(0)->child(0)->child(0);
     form->treeGameInfo->setCurrentItem(group);
     form->treeGameInfoClick();
@@ -50,6 +53,10 @@ void ItemsFixture::openGroup() {
 
 void ItemsFixture::openEvent() {
     openGroup();
+    ASSERT_GT(form->treeGameInfo->topLevelItemCount(), 0);
+    ASSERT_GT(form->treeGameInfo->topLevelItem(0)->childCount(), 0);
+    ASSERT_GT(form->treeGameInfo->topLevelItem(0)->child(0)->childCount(), 0);
+    ASSERT_GT(form->treeGameInfo->topLevelItem(0)->child(0)->child(0)->childCount(), 0);
     QTreeWidgetItem *event = form->treeGameInfo->topLevelItem(0)->child(0)->child(0)->child(0);
     form->treeGameInfo->setCurrentItem(event);
     form->treeGameInfoClick();

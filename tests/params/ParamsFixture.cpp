@@ -98,6 +98,8 @@ void ParamsFixture::open(int mode, int pendingGame) {
 
 void ParamsFixture::openSport() {
     open(3, 7);
+    ASSERT_GT(form->treeGameInfo->topLevelItemCount(), 0);
+    ASSERT_GT(form->treeGameInfo->topLevelItem(0)->childCount(), 0);
     QTreeWidgetItem *sport = form->treeGameInfo->topLevelItem(0)->child(0);
     form->treeGameInfo->setCurrentItem(sport);
     form->treeGameInfoClick();

@@ -43,6 +43,7 @@ TEST_F(DemoRules, ANewGameWithASportItsDatesAndItsRulesDocument) {
     ASSERT_GT(form->CurrentGameID, 8) << dialogs.messages().join('|').toStdString();
     const int gameId = form->CurrentGameID;
     ASSERT_NE(form->treeGameInfo->topLevelItem(0), nullptr);
+    ASSERT_GT(form->treeGameInfo->topLevelItemCount(), 0);
     EXPECT_EQ(form->treeGameInfo->topLevelItem(0)->text(0),
               QStringLiteral("演示市秋季田径联赛【0项】"));
     EXPECT_EQ(form->edtGameName->text(), QStringLiteral("演示市秋季田径联赛"));
@@ -71,6 +72,7 @@ TEST_F(DemoRules, ANewGameWithASportItsDatesAndItsRulesDocument) {
     QFile opened(opener.files()[0]);
     ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
     EXPECT_EQ(opened.readAll(), bytes) << "opened again as the server holds it";
+    ASSERT_GT(opener.files().size(), 0);
     EXPECT_TRUE(opener.files()[0].endsWith(QStringLiteral("2026秋季田径联赛竞赛规程.pdf")));
     shoot(*form, "3-rules-uploaded");
 

@@ -56,6 +56,7 @@ TEST_F(Documents, DroppedDocumentsGoUpByTheirKindAndAreShownAsTheServerHoldsThem
     form->dtSportRuleDocDragDrop({file(QStringLiteral("田径通知.doc"))});
     EXPECT_EQ(uploads(), (QStringList{"71/XX", "72/XX", "73/XX", "72/1", "73/1"}));
     EXPECT_EQ(views(), (QStringList{"95/XX", "99/XX", "97/XX", "98/1", "96/1"}));
+    ASSERT_GT(sent("Interface_VRS_Info_Func", "upload_result_file").size(), 0u);
     const auto upload = sent("Interface_VRS_Info_Func", "upload_result_file")[0];
     EXPECT_EQ(upload.extra, "JVBERi0xLjQK") << "the file's bytes beside the request";
     EXPECT_EQ(member(upload, "gameid"), "7");
@@ -91,6 +92,7 @@ TEST_F(Documents, ClearingAsksFirstAndSendsAnEmptyUpload) {
     form->mGuideDeleteClick();
     EXPECT_EQ(uploads(), (QStringList{"73/1/clear", "71/XX/clear"}));
     EXPECT_TRUE(views().isEmpty()) << "nothing is opened after clearing";
+    ASSERT_GT(dialogs.messages().size(), 0);
     EXPECT_EQ(
         dialogs.messages()[0],
         QStringLiteral("继续操作将清除已上传的单项竞赛通知！\r\r删除操作具有风险，请谨慎操作！"
@@ -105,6 +107,7 @@ TEST_F(Documents, TheUploadServiceRefusesMissingIdsAndTellsItsOwnFailures) {
     EXPECT_TRUE(uploads().isEmpty());
     org.on("Interface_VRS_Info_Func", "upload_result_file", fake::Answer::error(-9, "空间不足"));
     EXPECT_EQ(dm->UploadGameRuleDocument(73, file(QStringLiteral("通知.pdf")), "DEV001", "7"), -9);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("上传失败！\r空间不足"));
 }
 

@@ -98,11 +98,13 @@ TEST_F(EventPanel, SettersFollowTheirGates) {
     focus(form->cmbEventTypeNo, QEvent::FocusIn);
     form->cmbEventTypeNo->setCurrentIndex(4);
     Q_EMIT form->cmbEventTypeNo->activated(4);
+    ASSERT_FALSE(ops("setevent").empty());
     EXPECT_EQ(member(ops("setevent").back(), "fieldvalue"), "4");
     EXPECT_EQ(form->lbEntriesLimited->text(), QStringLiteral("每单位限报队数"));
     EXPECT_EQ(enabled(), "00001");
 
     form->chkNeedTeamEvent->click();
+    ASSERT_FALSE(ops("setevent").empty());
     EXPECT_EQ(member(ops("setevent").back(), "fieldvalue"), "1");
     EXPECT_TRUE(form->edtTeamEventName->isEnabled());
 
@@ -174,6 +176,7 @@ TEST_F(EventImport, TheLinesAreCheckedBeforeTheGroupIsCleared) {
     form->edtEvents->setPlainText(QStringLiteral("【单项名称 限报人数 替补人数】添加单项格式"));
     yes();
     form->btnEventImportClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("没有输入要导入的信息！"));
     EXPECT_TRUE(sqlSent().empty()) << "nothing deleted for nothing";
     EXPECT_TRUE(form->chkAutoClearEvents->isChecked());
@@ -182,6 +185,7 @@ TEST_F(EventImport, TheLinesAreCheckedBeforeTheGroupIsCleared) {
     form->edtEvents->setPlainText(QStringLiteral("【单项名称】\n 100米 3 1 "));
     yes();
     form->btnEventImportClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("删除失败"));
     EXPECT_TRUE(ops("newevent").empty()) << "a failed clearing stops the import";
     EXPECT_EQ(ops("rulelist").size(), 1u) << "and the tree shows the group as it is";
@@ -232,6 +236,7 @@ TEST_F(EventImport, AllRoundLinesGoOneByOneUntilTheUserStops) {
         fake::bodyKeys(added[0]),
         (QStringList{"paratype", "orgid", "gameid", "sportid", "gender", "groupname", "groupid",
                      "eventtitle", "functionpass", "userid", "mstaffid", "functitle"}));
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(
         dialogs.messages().last(),
         QStringLiteral(
@@ -285,6 +290,7 @@ TEST_F(EventPanel, GroupWideUpdatesCopyTheOpenEventsValues) {
     write = fake::Answer::error(-999, "更新失败");
     yes();
     form->mEventScoreTypeClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("更新失败"));
     EXPECT_FALSE(form->plEventInfo->isHidden()) << "nothing reloaded";
 }

@@ -107,6 +107,7 @@ TEST_F(GamePanel, ANewGameIsCreatedTrimmedAndOpened) {
     EXPECT_EQ(member(created[0], "orgtype"), "8") << "organisation type 9";
     EXPECT_EQ(member(created[0], "sportenroll"), QStringLiteral("游泳"));
     EXPECT_EQ(form->CurrentGameID, 9);
+    ASSERT_FALSE(sent("Interface_Game_Para_Function", "rulelist").empty());
     EXPECT_EQ(member(sent("Interface_Game_Para_Function", "rulelist").back(), "gameid"), "9");
     EXPECT_TRUE(form->edtNewGameName->text().isEmpty());
 }
@@ -139,11 +140,13 @@ TEST_F(GamePanel, AnEmptyPictureIsSetFromAFileAndAShownOneCleared) {
     const auto set = sent("Interface_Game_Para_Function", "setgamelogo");
     ASSERT_EQ(set.size(), 1u);
     EXPECT_EQ(member(set[0], "phototype"), "5");
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("是否设置该赛事会徽图片？"));
 
     form->imgEmblem->setPixmap(QPixmap::fromImage(QImage(picture)));
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->imgGameTitleDblClick(form->imgEmblem);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("是否删除该赛事会徽图片？"));
     EXPECT_EQ(sent("Interface_Game_Para_Function", "cleargamelogo").size(), 1u);
     EXPECT_TRUE(form->imgEmblem->pixmap().isNull());

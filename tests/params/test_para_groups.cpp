@@ -41,6 +41,7 @@ TEST_F(GroupPanel, TheLoaderFillsTheRecordAndOpensWhatItsSwitchesAllow) {
     EXPECT_EQ(form->edtGroupStartDate->Text(), "2010-01-01");
     EXPECT_TRUE(form->edtGroupStartDate->isEnabled()) << "ages counted to the month";
     EXPECT_FALSE(form->edtNonLocalStartBirthYear->isEnabled());
+    ASSERT_GT(form->GroupSwitches.size(), 1);
     EXPECT_TRUE(form->GroupSwitches[1]->isChecked()); // EnableCrossGroup
     EXPECT_TRUE(form->mGroupDelete->isVisible());
     EXPECT_FALSE(form->EditEntered || form->EditDirty || form->Loading);
@@ -155,6 +156,7 @@ TEST_F(GroupPanel, TheImportSendsRealLinesAsTypedAndAsksWhetherToStopAtAFailure)
               (QStringList{"orgid", "gameid", "sportid", "sportenroll", "grouptitle",
                            "functionpass", "intelligentmode", "userid", "mstaffid", "functitle"}));
     EXPECT_EQ(member(sentLines[1], "grouptitle"), QStringLiteral("丁组 女子2007以后 "));
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(),
               QStringLiteral(
                   "丁组 女子2007以后 \r添加年龄组数据失败！\r格式不对\r\r 是否终止添加后续记录？"));
@@ -180,6 +182,7 @@ TEST_F(GroupPanel, GroupsReadBackAfterTheMemosLines) {
     form->edtGroupsDblClick();
     EXPECT_EQ(form->edtGroups->toPlainText(),
               QStringLiteral("旧行\n男子甲组，2010至2011，限报3人，每人限报2项"));
+    ASSERT_FALSE(sqlSent().empty());
     EXPECT_TRUE(sqlSent().back().contains("from Info_Game_Sport_Groups where OrgID='DEV001'"));
 }
 

@@ -36,7 +36,8 @@ protected:
                                        "NeedApprove":"7","StartTime":"2026-08-08"}])"));
     }
     QString lastListQuery(const char *table) {
-        return statements(org).filter(QLatin1String(table)).last();
+        const QStringList found = statements(org).filter(QLatin1String(table));
+        return found.isEmpty() ? QString() : found.last();
     }
 
     platform::ManualClock clock{QDateTime(QDate(2026, 12, 18), QTime(9, 0))};
@@ -54,8 +55,10 @@ TEST_F(JudgePages, DutiesOfOwnSportsUpToPower9AndTheirChecks) {
 
     form->edtDutyName->setText("  ");
     form->btnAddDutyClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请输入岗位名称"));
     form->btnDutyScoreClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请先选择裁判岗位！"));
 
     org.on("Interface_Org_Para_Function", "dutyscore",
@@ -63,9 +66,11 @@ TEST_F(JudgePages, DutiesOfOwnSportsUpToPower9AndTheirChecks) {
                R"([{"orgid":"DEV001","sportname":"田径","dutyid":"3","dutyname":"发令员",
                                    "gameclassid":"2","gameclass":"市级比赛","score":"3"}])"));
     form->ListDutys->setCurrentRow(0);
+    ASSERT_GT(form->ListDutys->count(), 0);
     form->ListDutysItemClick(form->ListDutys->Row(0));
     EXPECT_EQ(form->lbDutySelected->text(), QStringLiteral("当前岗位名称:发令员"));
     ASSERT_EQ(details(form->ListDutyScores), QStringList{QStringLiteral("市级比赛 赛事计 3 分")});
+    ASSERT_GT(operations(org, "dutyscore").size(), 0u);
     EXPECT_EQ(member(operations(org, "dutyscore")[0], "dutyid"), "3");
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->ListDutyScoresButtonClick(form->ListDutyScores->Row(0));
@@ -96,10 +101,12 @@ TEST_F(JudgePages, RecentJudgeGamesAndTheirSetters) {
     EXPECT_TRUE(form->EditDirty);
     form->cmbEntryMode->setCurrentIndex(1);
     Q_EMIT form->cmbEntryMode->activated(1);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请先选择执裁赛事！"));
     EXPECT_TRUE(operations(platform, "setjudgegame").empty());
     EXPECT_TRUE(operations(org, "setjudgegame").empty());
 
+    ASSERT_GT(form->ListJudgeGames->count(), 0);
     form->ListJudgeGamesItemClick(form->ListJudgeGames->Row(0));
     EXPECT_EQ(form->lbJudgeNameSelected->text(), QStringLiteral("当前赛事名称:市运会"));
     EXPECT_EQ(form->edtJudgeGameID->text(), "5");
@@ -125,7 +132,9 @@ TEST_F(JudgePages, RecentJudgeGamesAndTheirSetters) {
 
     platform.on("Interface_Org_Para_Function", "syncjudgeentry", fake::Answer::rows("[]"));
     form->mEntryDateClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("推荐时间已同步。"));
+    ASSERT_GT(operations(platform, "syncjudgeentry").size(), 0u);
     EXPECT_EQ(fake::bodyKeys(operations(platform, "syncjudgeentry")[0]).join(','),
               "orgid,gameid,mstaffid,functype,functionpass,functitle");
 }
@@ -140,15 +149,18 @@ TEST_F(JudgePages, ImportingACompetitionsSportsAsksWithTheCountAndGoesOnPastAFai
     });
     open(2);
     form->btnCopyFromGameClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请输入赛事年份"));
     form->edtGame_Year->setText("2026");
     form->edtGame_Type->setText(QStringLiteral("锦标赛"));
     form->edtGame_Sport->setText(QStringLiteral("径"));
     dialogs.nextAnswer(platform::Dialogs::No);
     form->btnCopyFromGameClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(),
               QStringLiteral("已发现2条匹配的赛事项目信息。\r\r是否确实要复制为执裁赛事？"));
     EXPECT_TRUE(operations(org, "newjudgegame").empty());
+    ASSERT_GT(sent("Interface_Game_Para_Function", "gamesportlist").size(), 0u);
     EXPECT_EQ(member(sent("Interface_Game_Para_Function", "gamesportlist")[0], "addon"),
               QStringLiteral("sportname like '%径%' escape '\\'"));
 

@@ -51,6 +51,7 @@ TEST_F(Organisations, RecordsLoadLockedAndUnlockByPowerAndServer) {
     ASSERT_EQ(form->edtOrgID->text(), "DEV001") << shown();
     EXPECT_EQ(form->edtOrgName->text(), QStringLiteral("机构DEV001"));
     EXPECT_EQ(form->cmbOrgFuncType->currentIndex(), -1) << "no item for type 12";
+    ASSERT_GT(form->OrgSwitches.size(), 9);
     EXPECT_TRUE(form->OrgSwitches[9]->isChecked()); // EnableAppEnroll
     EXPECT_EQ(form->OrgPrefix, "DE");
     EXPECT_FALSE(form->plOrgPara_Admin->isEnabled());
@@ -61,8 +62,10 @@ TEST_F(Organisations, RecordsLoadLockedAndUnlockByPowerAndServer) {
 
     ASSERT_EQ(texts(form->ListOrgs),
               (QStringList{QStringLiteral("演示一区体育局"), QStringLiteral("演示二区体育局")}));
+    ASSERT_GT(details(form->ListOrgs).size(), 0);
     EXPECT_EQ(details(form->ListOrgs)[0], QStringLiteral("公开赛事类别"));
     EXPECT_TRUE(form->ListOrgs->Row(0)->ButtonText().isEmpty()) << "organisations are not deleted";
+    ASSERT_FALSE(statements(platform).isEmpty());
     EXPECT_TRUE(statements(platform).last().contains("(OrgID='DEV001' or ParentOrgID='DEV001')"));
 
     showFromList(0);
@@ -114,6 +117,7 @@ TEST_F(Organisations, PicturesAreSetAsPngWhereAskedAndClearedOnlyWhenShown) {
     dialogs.nextAnswer(platform::Dialogs::Yes);
     dialogs.nextAnswer(jpeg);
     form->imgOrg_LogoDblClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("只支持PNG格式图片"));
     EXPECT_TRUE(operations(org, "setorglogo").empty());
 
@@ -133,6 +137,7 @@ TEST_F(Organisations, PicturesAreSetAsPngWhereAskedAndClearedOnlyWhenShown) {
     form->imgOrg_Title->setPixmap(QPixmap::fromImage(picture));
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->lbOrgTitleDblClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("是否删除机构标题图片？"));
     ASSERT_EQ(operations(platform, "clearorglogo").size(), 1u) << shown();
     EXPECT_TRUE(form->imgOrg_Title->pixmap().isNull());

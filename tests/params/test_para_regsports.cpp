@@ -25,6 +25,7 @@ TEST_F(SportsAndGuns, SportsAreAddedAndRemovedOnThePlatformAfterAQuestion) {
     form->btnParaSportsClick();
     EXPECT_EQ(texts(form->ListOrgSports), QStringList{QStringLiteral("田径")});
     EXPECT_EQ(details(form->ListOrgSports), QStringList{"3\t(12)"});
+    ASSERT_FALSE(statements(org).isEmpty());
     EXPECT_TRUE(
         statements(org).last().contains("from Info_Sports where OrgID='DEV001' and Type=0"));
 
@@ -35,6 +36,7 @@ TEST_F(SportsAndGuns, SportsAreAddedAndRemovedOnThePlatformAfterAQuestion) {
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->cmbSportBaseChange();
     dialogs.nextAnswer(platform::Dialogs::Yes);
+    ASSERT_GT(form->ListOrgSports->count(), 0);
     form->ListOrgSportsButtonClick(form->ListOrgSports->Row(0));
     const auto sports = operations(platform, "newsport");
     ASSERT_EQ(sports.size(), 2u) << shown();
@@ -54,6 +56,7 @@ TEST_F(SportsAndGuns, ADeclaringUnitSavesItsOwnGunRecord) {
     org.on("APP_Gun_Set_UnitInfo", fake::Answer::rows("[]", 1));
     open(1);
     form->btnParaUnitGunClick(); // the user lands on the units page, whose list clears the choice
+    ASSERT_FALSE(statements(org).filter("from Info_Unit where").isEmpty());
     EXPECT_TRUE(statements(org)
                     .filter("from Info_Unit where")
                     .first()

@@ -111,11 +111,13 @@ TEST_F(Years, WithoutAYearOnlyAddingWorks) {
     open(1);
     EXPECT_TRUE(athlete().btnEnrollYear_Delete->isHidden());
     pick(athlete().DateOf("SBStartDate"), QDate(2024, 1, 5));
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("当前没有注册年度，请先添加注册年度！"));
     EXPECT_TRUE(yearRequests("setenrollyear").empty());
 
     athlete().edtEnrollYear_New->setText("20");
     athlete().btnEnrollYear_AddClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请输入4位数字的年度！"));
     answerSql(AthleteFields, R"([{"EnrollYear":"2024","InitFlag":"0"}])");
     athlete().edtEnrollYear_New->setText("2024");
@@ -124,6 +126,7 @@ TEST_F(Years, WithoutAYearOnlyAddingWorks) {
     ASSERT_EQ(added.size(), 1u) << shown();
     EXPECT_EQ(member(added[0], "enrollyear"), "2024");
     EXPECT_EQ(member(added[0], "enrolltype"), "0");
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("注册年度已添加！"));
     EXPECT_EQ(athlete().edtEnrollYear->text(), "2024");
     EXPECT_TRUE(athlete().edtEnrollYear_New->text().isEmpty());
@@ -134,9 +137,11 @@ TEST_F(Years, CoachAndJudgeYearsAreKeptApart) {
     open(1);
     form->btnDeclareTime_CoachClick();
     EXPECT_EQ(form->CoachYearInitFlag, 1);
+    ASSERT_FALSE(statements(org).isEmpty());
     EXPECT_TRUE(statements(org).last().contains("from Info_EnrollPara_Coach where"));
     answerSql(StaffFields, R"([{"EnrollYear":"2026","InitFlag":"0","SPEndDate":"2026-04-30"}])");
     form->btnDeclareTime_JudgeClick();
+    ASSERT_FALSE(statements(org).isEmpty());
     EXPECT_TRUE(statements(org).last().contains("from Info_EnrollPara_Judge where"));
     EXPECT_EQ(form->JudgeYear->DateOf("SPEndDate")->Text(), "2026-04-30");
     EXPECT_EQ(form->JudgeYear->DateOf("SPEndDate")->objectName(), "edtApprove_End_Judge");
@@ -158,6 +163,7 @@ TEST_F(Years, CoachAndJudgeYearsAreKeptApart) {
     const auto inits = yearRequests("initenrollyear");
     ASSERT_EQ(inits.size(), 1u);
     EXPECT_EQ(member(inits[0], "functionpass"), "cached") << "as last read";
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("裁判注册年度初始化已正常完成！"));
     EXPECT_TRUE(form->JudgeYear->btnEnrollYear_Delete->isHidden());
     EXPECT_TRUE(form->CoachYear->btnEnrollYear_Delete->isHidden());
@@ -168,6 +174,7 @@ TEST_F(Years, SupplementarySportsNeedADeadlineAndAskBeforeTheyGo) {
     EXPECT_TRUE(athlete().edtSportEndDate->Text().isEmpty());
     athlete().cmbEnrollSports->setCurrentIndex(0);
     athlete().cmbEnrollSportsClosePopup();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请先选择项目截止日期！"));
     EXPECT_TRUE(yearRequests("newsportaddon").empty());
 
@@ -181,9 +188,11 @@ TEST_F(Years, SupplementarySportsNeedADeadlineAndAskBeforeTheyGo) {
     EXPECT_EQ(yearRequests("sportsaddon").size(), 2u) << "listed again";
 
     dialogs.nextAnswer(platform::Dialogs::No);
+    ASSERT_GT(athlete().ListSports->count(), 0);
     athlete().ListSportsButtonClick(athlete().ListSports->Row(0));
     EXPECT_TRUE(yearRequests("deletesportaddon").empty());
     dialogs.nextAnswer(platform::Dialogs::Yes);
+    ASSERT_GT(athlete().ListSports->count(), 0);
     athlete().ListSportsButtonClick(athlete().ListSports->Row(0));
     const auto removed = yearRequests("deletesportaddon");
     ASSERT_EQ(removed.size(), 1u);

@@ -38,6 +38,7 @@ TEST_F(RulesPage, OpenedForOneGameListsAndLoadsItWithoutTheNewGameStrip) {
     EXPECT_EQ(form->cmbGames->currentText(), QStringLiteral("市运会"));
     EXPECT_EQ(form->CurrentGameID, 7);
     ASSERT_EQ(sent("Interface_Game_Para_Function", "rulelist").size(), 1u);
+    ASSERT_GT(form->treeGameInfo->topLevelItemCount(), 0);
     EXPECT_EQ(form->treeGameInfo->topLevelItem(0)->text(0), QStringLiteral("市运会【2项】"));
     EXPECT_FALSE(form->plGameInfo->isHidden());
     EXPECT_EQ(form->cmbSportEnroll->count(), 2);
@@ -93,7 +94,9 @@ TEST_F(RulesPage, TheGamePanelShowsTheStoredCodesFlagsAndAddresses) {
 
 TEST_F(RulesPage, ClicksOpenTheLevelsPanelIdsAndCommands) {
     open(3, 7);
+    ASSERT_GT(form->treeGameInfo->topLevelItemCount(), 0);
     QTreeWidgetItem *game = form->treeGameInfo->topLevelItem(0);
+    ASSERT_GT(game->childCount(), 1);
     form->treeGameInfo->setCurrentItem(game->child(1));
     form->treeGameInfoClick();
     EXPECT_TRUE(form->plGameInfo->isHidden());

@@ -92,11 +92,13 @@ TEST_F(Shell, OrganisationFieldsGoToThePlatformAndOnlyWhenChanged) {
     focus(form->cmbStatus, QEvent::FocusIn);
     form->cmbStatus->setCurrentIndex(1);
     Q_EMIT form->cmbStatus->activated(1);
+    ASSERT_GT(form->OrgSwitches.size(), 9);
     form->OrgSwitches[9]->click(); // EnableAppEnroll
 
     const auto fields = fake::requestsOf(platform, "APP_Org_Set_Para");
     ASSERT_EQ(fields.size(), 2u);
     EXPECT_EQ(fields[0].bodyMode, 0);
+    ASSERT_FALSE(fields[0].suffix.empty());
     EXPECT_EQ(fields[0].suffix.back(), "s1");
     EXPECT_EQ(fields[0].json, R"({"orgid":"DEV001","paraorgid":"CHILD01","mstaffid":"s1",)"
                               R"("functype":"1","fieldname":"OrgName","fieldvalue":"演示市体育局",)"

@@ -235,6 +235,7 @@ TEST_F(DelegationPanel, TheListShowsEachDelegationAndAClickLoadsIt) {
 }
 
 TEST_F(DelegationPanel, AReloadedListEditsNoDelegationUntilOneIsClicked) {
+    ASSERT_GT(form->listDelegations->count(), 0);
     form->listDelegationsItemClick(form->listDelegations->Row(0));
     ASSERT_EQ(form->edtDelegationName->text(), QStringLiteral("一中"));
     form->edtDelegationNameNew->setText(QStringLiteral("演示区体育局"));
@@ -246,6 +247,7 @@ TEST_F(DelegationPanel, AReloadedListEditsNoDelegationUntilOneIsClicked) {
     focus(form->edtDelegationName, QEvent::FocusOut);
     form->chkAutoDoubleScore->click();
     EXPECT_TRUE(ops("setdelegation").empty()) << "nothing sent for a delegation not shown";
+    ASSERT_GT(form->listDelegations->count(), 0);
     form->listDelegationsItemClick(form->listDelegations->Row(0));
     focus(form->edtDelegationName, QEvent::FocusIn);
     focus(form->edtDelegationName, QEvent::FocusOut);
@@ -273,6 +275,7 @@ TEST_F(DelegationPanel, AddingAllUnitsStopsWhenTheClearingFailsAndListsFailedUni
     EXPECT_EQ(ops("newdelegation").size(), 1u) << "the second answer was No";
     yes(2);
     form->btnAllDelegationEnrollClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("删除失败"));
     EXPECT_EQ(ops("newdelegation").size(), 1u) << "nothing added over old delegations";
 
@@ -286,6 +289,7 @@ TEST_F(DelegationPanel, AddingAllUnitsStopsWhenTheClearingFailsAndListsFailedUni
     added = ops("newdelegation");
     ASSERT_EQ(added.size(), 3u);
     EXPECT_EQ(member(added[1], "delegationenroll"), QStringLiteral("演示市第一中学"));
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(),
               QStringLiteral("以下注册单位未能添加为参赛队伍：\r体校：单位已停用"));
 }

@@ -58,6 +58,7 @@ TEST_F(SportPanel, SettersSendTheirFieldByTheirRoad) {
     focus(form->edtVenueName, QEvent::FocusOut);
     form->edtEntryEndDate->ShowPopup();
     Q_EMIT form->edtEntryEndDate->findChild<QCalendarWidget *>()->clicked(QDate(2026, 7, 15));
+    ASSERT_GT(form->SportFlags.size(), 10);
     form->SportFlags[10]->click(); // chkNeedShirtNo
 
     const auto set = sets();
@@ -71,6 +72,7 @@ TEST_F(SportPanel, SettersSendTheirFieldByTheirRoad) {
     EXPECT_EQ(member(set[0], "functype"), "22");
     EXPECT_EQ(member(set[1], "fieldname"), "EntryEndDate");
     EXPECT_EQ(member(set[1], "fieldvalue"), "2026-07-15");
+    ASSERT_GT(form->SportFlags.size(), 10);
     EXPECT_EQ(member(set[2], "fieldname"), form->SportFlags[10]->property("Hint").toString());
     const auto venue = sets("setvenue");
     ASSERT_EQ(venue.size(), 1u);
@@ -126,7 +128,9 @@ TEST_F(SportPanel, TheDeleteKeyClearsTheDateOfTheBoxInFocusAfterAskingAboutIt) {
         dialogs.nextAnswer(platform::Dialogs::Yes);
         QTest::keyClick(box->edit(), Qt::Key_Delete);
         EXPECT_EQ(box->Text(), "") << c.field;
+        ASSERT_FALSE(dialogs.messages().isEmpty()) << c.field;
         EXPECT_TRUE(dialogs.messages().last().contains(QString::fromUtf8(c.asked))) << c.field;
+        ASSERT_FALSE(sets().empty()) << c.field;
         EXPECT_EQ(member(sets().back(), "fieldname"), c.field);
         EXPECT_EQ(member(sets().back(), "fieldvalue"), "");
     }

@@ -28,6 +28,7 @@ TEST_F(Sports, AnAddedSportIsOpenedFromTheRebuiltTree) {
     org.on("Interface_Game_Para_Function", "newsport", fake::Answer::rows(R"([{"sportid":"2"}])"));
     form->cmbSportEnroll->setCurrentIndex(1);
     form->cmbSportEnrollClosePopup();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(),
               QStringLiteral("选择的竞赛项目是：游泳\r\r是否确定要添加该竞赛项目？"));
     const auto added = game("newsport");
@@ -58,13 +59,16 @@ TEST_F(Sports, ADeletedSportLeavesTheGameOpen) {
 
 TEST_F(Sports, CopiesFindLiterallyAskWithTheCountAndShowWhatWasCopied) {
     form->btnCopySportClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请输入赛事年份"));
     form->edtSport_Year->setText("2025");
     form->edtSport_Type->setText(QStringLiteral("锦标赛"));
     form->edtSport_Name->setText(QStringLiteral("田径%"));
     org.on("Interface_Game_Para_Function", "gamesportlist", fake::Answer::rows("[]"));
     form->btnCopySportClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("未发现匹配的赛事项目信息！"));
+    ASSERT_GT(game("gamesportlist").size(), 0u);
     EXPECT_EQ(member(game("gamesportlist")[0], "addon"),
               QStringLiteral("sportname like '%田径\\%%' escape '\\'"));
 
@@ -82,6 +86,7 @@ TEST_F(Sports, CopiesFindLiterallyAskWithTheCountAndShowWhatWasCopied) {
     EXPECT_EQ(copies, 2);
     EXPECT_EQ(dialogs.messages()[dialogs.messages().size() - 2],
               QStringLiteral("已发现3条匹配的赛事项目信息。\r\r是否确实要复制？"));
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("来源大项不存在"));
     EXPECT_EQ(form->CurrentSportID, "2");
     EXPECT_EQ(game("rulelist").size(), 1u);
@@ -93,9 +98,11 @@ TEST_F(Sports, PublishingGoesByPathWithTheFreshPassword) {
     const auto published = fake::requestsOf(org, "APP_VRS_Copy_EntryData");
     ASSERT_EQ(published.size(), 1u);
     EXPECT_EQ(published[0].bodyMode, 0);
+    ASSERT_FALSE(published[0].suffix.empty());
     EXPECT_EQ(published[0].suffix.back(), "s1");
     EXPECT_EQ(published[0].json,
               R"({"orgid":"DEV001","gameid":"7","sportid":"1","functionpass":"p2"})");
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("导入完成！"));
 }
 

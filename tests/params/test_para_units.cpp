@@ -37,6 +37,7 @@ protected:
         form->btnParaUnitsClick();
     }
     void select(int row) {
+        ASSERT_TRUE(row >= 0 && row < form->ListOrgUnits->count()) << row;
         form->ListOrgUnits->setCurrentRow(row);
         form->ListOrgUnitsItemClick(form->ListOrgUnits->Row(row));
     }
@@ -47,6 +48,7 @@ TEST_F(UnitsPage, TheListShowsMarksAndTheSelectedUnitsPanels) {
     EXPECT_EQ(texts(form->ListOrgUnits), (QStringList{QStringLiteral("第一中学【注册单位】"),
                                                       QStringLiteral("演示一区代表团【注册单位】"),
                                                       QStringLiteral("演示区体育局【参赛单位】")}));
+    ASSERT_GT(details(form->ListOrgUnits).size(), 2);
     EXPECT_EQ(details(form->ListOrgUnits)[2], QStringLiteral("7-区局【演示一区代表团】"));
     EXPECT_EQ(form->edtOldUnitName->text(), QStringLiteral("第一中学")) << "the first unit opens";
     EXPECT_FALSE(form->chkEnableSubunit->isHidden());
@@ -58,6 +60,7 @@ TEST_F(UnitsPage, TheListShowsMarksAndTheSelectedUnitsPanels) {
     EXPECT_FALSE(form->plAddUnitDeclare->isHidden());
     EXPECT_EQ(texts(form->ListUnitDeclare),
               (QStringList{QStringLiteral("一区一中"), QStringLiteral("一区二中")}));
+    ASSERT_GT(details(form->ListUnitDeclare).size(), 0);
     EXPECT_EQ(details(form->ListUnitDeclare)[0], QStringLiteral("演示一区代表团[139]"));
     select(2);
     EXPECT_FALSE(form->plUnitOther->isHidden()) << "a participating unit's governing unit";
@@ -69,10 +72,12 @@ TEST_F(UnitsPage, TheListShowsMarksAndTheSelectedUnitsPanels) {
 
 TEST_F(UnitsPage, AddingAndRenamingReloadTheListFromItsFirstUnit) {
     form->btnAddUnitClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请输入单位名称！"));
     form->edtOrgUnitName->setText(QStringLiteral(" 演示市田径俱乐部 "));
     form->edtShortName->setText(QStringLiteral("田径俱乐部"));
     form->btnAddUnitClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请选择单位类别！"));
     form->cmbUnitType->setCurrentIndex(1);
     const int listed = unitListQueries();
@@ -114,6 +119,7 @@ TEST_F(UnitsPage, ASwitchSendsOnlyOnAClickAndShowsTheSameUnitAfterTheReload) {
 
     org.on("Interface_Org_Para_Function", "subunit", fake::Answer::error(-5, "无权操作"));
     form->chkEnableSubunit->click();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("无权操作"));
     EXPECT_FALSE(form->chkEnableSubunit->isChecked()) << "the box keeps the user's state";
 }
@@ -135,9 +141,11 @@ TEST_F(UnitsPage, SecondLevelUnitsComeSinglyOrByBatchAndGoByTheMenu) {
     const auto batch = operations(org, "newsubunit");
     ASSERT_EQ(batch.size(), 3u);
     EXPECT_EQ(member(batch[2], "unit2"), QStringLiteral(" 一区四中 ")) << "sent as it stands";
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("二级单位已存在"));
     EXPECT_EQ(form->edtUnitDeclareList->toPlainText(), QStringLiteral("【批量添加二级单位名称】"));
 
+    ASSERT_GT(form->ListUnitDeclare->count(), 1);
     form->ListUnitDeclareButtonClick(form->ListUnitDeclare->Row(1));
     dm->FunctionPass = "stale";
     dialogs.nextAnswer(platform::Dialogs::Yes);

@@ -211,6 +211,7 @@ TEST(RegistrationRequests, TheGunUnitTravelsAsFourFieldsAndRefusesRecordSeparato
                            "演示射击队|张三|体育路1号|0531-1|12|30|李四|138|王五|139|8|a@b.cn"}));
     GunUnitRecord named;
     named.fullName = "新队";
+    ASSERT_FALSE(GunUnit(s, "射击队", named).path.values().isEmpty());
     EXPECT_EQ(GunUnit(s, "射击队", named).path.values().last(), QStringLiteral("新队|||||||||||"))
         << "eleven empty parts";
 

@@ -33,10 +33,12 @@ TEST(RuleCodes, AthleteDataModesAreNotInCodeOrder) {
                  {23, 6}, {24, 7}, {16, 8}, {5, -1}, {3, -1}};
     for (const auto &c : cases)
         EXPECT_EQ(modes.indexOfCode(c.code), c.index) << c.code;
+    ASSERT_GT(modes.texts().size(), 1);
     EXPECT_EQ(modes.texts()[1], QStringLiteral("参赛单位非注册运动员资料模式"));
     // The game and the age group caption code 23 apart; every other item is shared.
     const QStringList group = GroupEntrySourceTypeItems();
     ASSERT_EQ(group.size(), modes.size());
+    ASSERT_GT(modes.texts().size(), 6);
     EXPECT_EQ(modes.texts()[6], QStringLiteral("非注册标准资料审核模式(需审核才可报名)"));
     EXPECT_EQ(group[6], QStringLiteral("非注册标准资料模式(需审核才可报名)"));
     for (int i = 0; i < group.size(); ++i)

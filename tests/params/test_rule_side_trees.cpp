@@ -34,8 +34,10 @@ TEST(ScoreTypeTree, TypesCountTheirPlacesAndPlacesShowScoreAndMedals) {
               (QStringList{"计分模式设置", "个人项目(1)-2项", "第1名:计9.0分;默认方式计牌",
                            "第2名:计10.0分;计银牌0.5枚", "集体项目(2)", "接力(3)-1项",
                            "第1名:计0.0分;无效计牌类别1.0枚"}));
+    ASSERT_GT(root.children.size(), 0);
     EXPECT_EQ(root.children[0].record.toJsonText(),
               R"({"OrgID":"DEV001","GameID":"7","ScoreTypeName":"个人项目","ScoreTypeNo":"1"})");
+    ASSERT_GT(root.children[0].children.size(), 1);
     EXPECT_EQ(root.children[0].children[1].record.toJsonText(),
               R"({"OrgID":"DEV001","GameID":"7","ScoreTypeName":"个人项目","ScoreTypeNo":"1",)"
               R"("Place":"2","Score":"10","MedalType":"2","MedalAmount":"0.5"})");
@@ -62,20 +64,24 @@ TEST(GroupAgeTree, GroupsAndSegmentsCountWhatTheyHold) {
     EXPECT_EQ(texts(root),
               (QStringList{"年龄组分段设置【2组】", "男子甲组【2段】", "2010~2011年【2代表团分段】",
                            "一中 2010~2011", "体校 2010~2011", "2012年", "女子乙组"}));
+    ASSERT_GT(root.children.size(), 0);
     const RuleTree::Node &group = root.children[0];
     EXPECT_EQ(group.record.toJsonText(),
               R"({"OrgID":"DEV001","GameID":"7","SportID":"1","GroupID":"11","GroupName":"甲组",)"
               R"("GroupTitle":"男子甲组","GroupGender":"M","GenderTitle":"男子"})");
+    ASSERT_GT(group.children.size(), 0);
     EXPECT_EQ(group.children[0].record.toJsonText(),
               R"({"OrgID":"DEV001","GameID":"7","SportID":"1","GroupID":"11","GroupName":"甲组",)"
               R"("GroupGender":"M","StartBirthYear":"2010","EndBirthYear":"2011",)"
               R"("AthletesLimited":"-1","EventAthletesLimited":"1","EventsLimited":"2",)"
               R"("AthletesPercent":"50","Gender":"男"})");
+    ASSERT_GT(group.children[0].children.size(), 0);
     EXPECT_EQ(group.children[0].children[0].record.toJsonText(),
               R"({"OrgID":"DEV001","GameID":"7","SportID":"1","GroupID":"11","GroupName":"甲组",)"
               R"("GroupGender":"M","StartBirthYear":"2010","EndBirthYear":"2011",)"
               R"("DelegationAthletes":"3","DelegationEvents":"1","DelegationID":"5",)"
               R"("DelegationName":"一中"})");
+    ASSERT_GT(root.children.size(), 1);
     EXPECT_TRUE(root.children[1].record.toJsonText().startsWith(
         R"({"OrgID":"DEV001","GameID":"7","SportID":"1","GroupID":"12")"))
         << "every node takes its game and sport from the first row";
@@ -105,6 +111,7 @@ protected:
 TEST_F(SideTreesOnServer, TheScoreTreeComesFromOneQueryAllOpenOrNotAtAll) {
     org.on("APP_Open_Sql", fake::Answer::rows(kScoreRows));
     dm->LoadScoreTypeTree(&tree, "DEV001", 7);
+    ASSERT_FALSE(shown(tree).isEmpty());
     EXPECT_EQ(shown(tree).first(), "+计分模式设置");
     EXPECT_EQ(shown(tree).size(), 7);
     EXPECT_FALSE(shown(tree).join(u'|').contains(u'-' + QStringLiteral("个人项目")))

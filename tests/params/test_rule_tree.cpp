@@ -36,8 +36,10 @@ TEST(RuleTree, NodeTextsAndRecordsFollowTheAnswer) {
     const RuleTree::Node &track = game.children[0];
     EXPECT_EQ(track.text, QStringLiteral("田径 2026-06-01~【2组】"));
     EXPECT_EQ(game.children[1].text, QStringLiteral("游泳 "));
+    ASSERT_GT(track.children.size(), 1);
     EXPECT_EQ(track.children[0].text, QStringLiteral("男女混合甲组 2001~2003【2项】"));
     EXPECT_EQ(track.children[1].text, QStringLiteral("乙组 2004~2005"));
+    ASSERT_GT(track.children[0].children.size(), 0);
     EXPECT_EQ(track.children[0].children[0].text, QStringLiteral("100米"));
 
     EXPECT_EQ(game.record.toJsonText(),
@@ -46,6 +48,7 @@ TEST(RuleTree, NodeTextsAndRecordsFollowTheAnswer) {
     EXPECT_EQ(track.record.toJsonText(),
               R"({"OrgID":"DEV001","GameID":"7","GameType":"21","SportID":"1","SportName":"田径",)"
               R"("SportEnroll":"田径","EntryStartDate":"2026-06-01","EntryEndDate":""})");
+    ASSERT_GT(track.children.size(), 0);
     EXPECT_EQ(
         track.children[0].record.toJsonText(),
         R"({"OrgID":"DEV001","GameID":"7","SportID":"1","GameType":"21","SportEnroll":"田径",)"
@@ -53,6 +56,7 @@ TEST(RuleTree, NodeTextsAndRecordsFollowTheAnswer) {
         R"("EndBirthYear":"2003","StartDate":"","EndDate":"","AthletesLimited":"3",)"
         R"("SubstituteLimited":"1"})");
     // An event's group name and gender are its own, its group id its group's.
+    ASSERT_GT(track.children[0].children.size(), 0);
     EXPECT_EQ(
         track.children[0].children[0].record.toJsonText(),
         R"({"OrgID":"DEV001","GameID":"7","SportID":"1","GameType":"21","SportEnroll":"田径",)"
@@ -98,13 +102,16 @@ TEST_F(RuleTreeOnServer, ARebuildAsksOnceAndShowsTheGameExpandedAlone) {
 TEST_F(RuleTreeOnServer, ReselectionFindsTheSportOrGroupOfTheGameOrFallsBack) {
     org.on("Interface_Game_Para_Function", "rulelist", fake::Answer::rows(kRuleList));
     QTreeWidgetItem *game = dm->LoadRuleTree(&tree, "DEV001", 7);
+    ASSERT_GT(game->childCount(), 1);
     game->child(1)->setExpanded(true);
     QTreeWidgetItem *group = dm->SelectRuleTreeNode(&tree, "7", "1", "12");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->text(0), QStringLiteral("乙组 2004~2005"));
     EXPECT_EQ(tree.currentItem(), group);
+    ASSERT_GT(game->childCount(), 1);
     EXPECT_FALSE(game->child(1)->isExpanded()) << "the other branches are closed";
 
+    ASSERT_GT(game->childCount(), 1);
     EXPECT_EQ(dm->SelectRuleTreeSport(&tree, "7", "2"), game->child(1));
     tree.setCurrentItem(nullptr);
     EXPECT_EQ(dm->SelectRuleTreeSport(&tree, "7", "9"), game);

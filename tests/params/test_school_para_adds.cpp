@@ -207,6 +207,7 @@ TEST_F(SchoolParaAdds, AFailedCheckNamesWhatIsMissingAndSendsNothing) {
     };
     for (const Case &c : cases) {
         run(c.fill, c.handler);
+        ASSERT_FALSE(messages().isEmpty());
         EXPECT_EQ(messages().last(), c.message);
     }
     EXPECT_EQ(messages().size(), std::size(cases)) << "no question was asked";
@@ -219,6 +220,7 @@ TEST_F(SchoolParaAdds, WithoutASchoolOrAYesNothingIsSent) {
     page->edtQuality->setText("一线");
     page->cmbSchools->setCurrentIndex(-1);
     page->btnAddQualityClick();
+    ASSERT_GT(page->btnAddGrades.size(), 1);
     page->btnAddGrade1Click(page->btnAddGrades[1]);
     EXPECT_TRUE(messages().isEmpty());
     chooseSchool(0);
@@ -234,6 +236,7 @@ TEST_F(SchoolParaAdds, ARefusedAddShowsTheServersWordsAndKeepsTheInputs) {
     page->edtQuality->setText("一线");
     answer({platform::Dialogs::Yes});
     page->btnAddQualityClick();
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "该学生类别已存在！");
     EXPECT_EQ(page->edtQuality->text(), "一线");
     EXPECT_TRUE(listLoads().isEmpty());

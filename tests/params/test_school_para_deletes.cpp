@@ -26,6 +26,7 @@ protected:
         answerList(code, Row);
         page->LoadSchoolParaList(list, code, {});
         forget();
+        ASSERT_GT(list->count(), 0);
         (page.get()->*handler)(list->Row(0));
     }
 };
@@ -80,6 +81,7 @@ TEST_F(SchoolParaDeletes, ACoachGroupLosesItsTeamLinksFirstAndItselfOnlyAfterThe
     answer({platform::Dialogs::Yes});
     press(page->ListCoachGroup, 4, &TFrmSchoolPara::ListCoachGroupButtonClick);
     EXPECT_EQ(statements(true).size(), 1) << "the group stays while its links do";
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "教练组仍有关联队伍！");
     EXPECT_EQ(listLoads(), QStringList{"S1/4/"}) << "the list reloads in every case";
 }
@@ -110,13 +112,16 @@ TEST_F(SchoolParaDeletes, NoABadIdOrARefusalLeaveTheRowWithAReason) {
     answerList(5, R"([{"schoolid":"S1","paraid":"G-1","paraname":"初一"}])");
     page->LoadSchoolParaList(page->ListGrades, 5, {});
     forget();
+    ASSERT_GT(page->ListGrades->count(), 0);
     page->ListGradesButtonClick(page->ListGrades->Row(0));
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "【初一】的编号“G-1”不是有效的数字，无法删除！");
     EXPECT_TRUE(org.received().empty());
 
     answerSql("delete from", fake::Answer::error(-2, "删除失败！"));
     answer({platform::Dialogs::Yes});
     press(page->ListCourse, 6, &TFrmSchoolPara::ListCourseButtonClick);
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "删除失败！");
     EXPECT_EQ(listLoads(), QStringList{"S1/6/"});
 }

@@ -138,6 +138,7 @@ TEST_F(SchoolParaDemo, TheSchoolAdministratorAddsAGradeATeamAndATestItemAndDelet
 
     yes();
     page->ListTestButtonClick(item);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), "是否确定要删除【仰卧起坐】?");
     EXPECT_EQ(rowNamed(page->ListTest, "仰卧起坐"), nullptr);
     EXPECT_EQ(page->ListTest->count(), 2);

@@ -51,6 +51,7 @@ TEST_F(SchoolParaDetails, ASchoolWithoutDetailsGetsTheirRowCreatedOnce) {
 
 TEST_F(SchoolParaDetails, TheRowFillsTheBoxesAndOnlyNonZeroFlagsTick) {
     showDetails();
+    ASSERT_FALSE(fake::requestsOf(org, "APP_Open_Sql").empty());
     EXPECT_EQ(fake::requestsOf(org, "APP_Open_Sql").back().member("titles"),
               "iszjbase;iszxbase;issjbase;address;postalcode;telephoneno;governing;startdate;"
               "scale;area;building;teachers");

@@ -28,6 +28,7 @@ TEST_F(SchoolParaEntry, TheAdministratorGetsTheSchoolsAndNoListUntilHePicksOne) 
     EXPECT_EQ(page->SchoolIDs, (QStringList{"S1", "S2"}));
     EXPECT_EQ(rows(page->ListSchools), (QStringList{"一体校(S1)☆|市级体校\t市体育局",
                                                     "二体校(S2)|未知类别体校\t东区体育局"}));
+    ASSERT_GT(page->ListSchools->count(), 1);
     EXPECT_EQ(page->ListSchools->Row(1)->ButtonText(), "修改");
     EXPECT_EQ(page->ListSchools->Row(1)->DataValue("unit"), "东区体育局");
     EXPECT_EQ(paramsOf("APP_School_Get_SchoolList"), QStringList{"org9/s1/"});

@@ -61,6 +61,7 @@ TEST_F(SchoolParaItems, ATestItemIsCheckedSentAndItsFilteredListReloaded) {
     page->edtName_Test->setText(" 立定跳远 ");
     answer({platform::Dialogs::Yes});
     page->btnAddTestClick();
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "是否确定添加【 立定跳远 】?");
     chooseType(TeamBound);
     chooseTestTeam(0);
@@ -92,6 +93,7 @@ TEST_F(SchoolParaItems, AnItemOfAnotherTypeSendsAnEmptyTeamAndARefusalKeepsTheTe
     page->edtName_Test->setText("立定跳远");
     answer({platform::Dialogs::Yes});
     page->btnAddTestClick();
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "测试项目已存在！");
     EXPECT_EQ(page->edtName_Test->text(), "立定跳远");
     EXPECT_TRUE(listLoads().isEmpty());
@@ -157,6 +159,7 @@ TEST_F(SchoolParaBulk, NothingNewInTheAthleteRecordsSaysSoAndSendsNothing) {
     page->Panel11DblClick();
     EXPECT_EQ(messages(),
               (QStringList{"没有要添加的学生类别数据！", "没有要添加的选送行政单位！"}));
+    ASSERT_FALSE(statements(false).isEmpty());
     EXPECT_EQ(statements(false).first(),
               "select distinct Quality from tbAthlete_Info_School where orgid='org9' and "
               "schoolid='S1' and Quality not in (select qualityname from school..Info_Quality "
@@ -164,6 +167,7 @@ TEST_F(SchoolParaBulk, NothingNewInTheAthleteRecordsSaysSoAndSendsNothing) {
     answerSql("from tbAthlete_Info_School", fake::Answer::rows(R"([{"FromCounty":"东区"}])"));
     answer({platform::Dialogs::No});
     page->Panel11DblClick();
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "是否确定从资料中提取选送行政单位自动添加?");
     EXPECT_TRUE(paramsOf("APP_School_Set_Para").isEmpty());
 }

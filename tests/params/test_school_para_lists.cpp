@@ -45,6 +45,7 @@ TEST_F(SchoolParaLists, TheTeamListFillsTheTeamSelectorsAndAGradeLoadClearsTheir
     chooseSchool(0);
     EXPECT_EQ(rows(page->ListTeams),
               (QStringList{"田径队(91)|【奥运项目】", "武术队(92)|【非奥项目】"}));
+    ASSERT_GT(page->ListTeams->count(), 0);
     const TTwoLineListItem *team = page->ListTeams->Row(0);
     EXPECT_EQ(team->ButtonText(), "删除");
     EXPECT_EQ(team->DataValue("schoolid"), "S1");
@@ -63,6 +64,7 @@ TEST_F(SchoolParaLists, TheTeamListFillsTheTeamSelectorsAndAGradeLoadClearsTheir
 
     dm->OrgFuncType = 6;
     page->LoadSchoolParaList(page->ListTeams, 9, {});
+    ASSERT_GT(rows(page->ListTeams).size(), 0);
     EXPECT_EQ(rows(page->ListTeams).at(0), "田径队(91)|【奥运项目】【非全运项目】");
 
     failList(9);

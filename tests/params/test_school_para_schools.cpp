@@ -23,7 +23,10 @@ protected:
         openAsAdmin();
         forget();
     }
-    void pick(int row) { page->ListSchoolsItemClick(page->ListSchools->Row(row)); }
+    void pick(int row) {
+        ASSERT_TRUE(row >= 0 && row < page->ListSchools->count()) << row;
+        page->ListSchoolsItemClick(page->ListSchools->Row(row));
+    }
     void typeName(const QString &name) {
         page->edtSchoolNameEnter();
         page->edtSchoolName->setText(name);
@@ -47,6 +50,7 @@ TEST_F(SchoolParaSchools, AnAddIsCheckedThenSentAndListed) {
         page->edtSchoolName_Add->setText(c.name);
         page->cmbSchoolType->setCurrentIndex(c.type);
         page->btnSave_SchoolClick();
+        ASSERT_FALSE(messages().isEmpty());
         EXPECT_EQ(messages().last(), c.message);
     }
     EXPECT_TRUE(org.received().empty());
@@ -62,10 +66,13 @@ TEST_F(SchoolParaSchools, AnAddIsCheckedThenSentAndListed) {
     EXPECT_EQ(
         paramsOf("APP_School_Add_School"),
         (QStringList{"org9/s1|pass/新体校/市级体校/", "org9/s1|pass/新体校/市级体校/西区体育局"}));
+    ASSERT_GT(fake::requestsOf(org, "APP_School_Add_School").size(), 0u);
     EXPECT_NE(fake::requestsOf(org, "APP_School_Add_School")[0].target.find("s1%7Cpass"),
               std::string::npos)
         << "the staff id and password travel as one encoded field";
+    ASSERT_GT(rows(page->ListSchools).size(), 2);
     EXPECT_EQ(rows(page->ListSchools).at(2), "新体校(S9)|市级体校\t");
+    ASSERT_GT(page->ListSchools->count(), 2);
     EXPECT_EQ(page->ListSchools->Row(2)->DataValue("schoolid"), "S9");
     EXPECT_EQ(page->edtSchoolName_Add->text(), " 新体校 ") << "the inputs keep their content";
     EXPECT_EQ(page->cmbSchools->count(), 2) << "the selector learns the school on the next opening";
@@ -73,6 +80,7 @@ TEST_F(SchoolParaSchools, AnAddIsCheckedThenSentAndListed) {
 
     org.on("APP_School_Add_School", fake::Answer::error(-3, "学校名称重复！"));
     page->btnSave_SchoolClick();
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "学校名称重复！");
     EXPECT_EQ(page->ListSchools->count(), 4);
 }
@@ -102,7 +110,9 @@ TEST_F(SchoolParaSchools, ARenameAsksOnceAndShowsTheNewNameWithoutTheMark) {
     EXPECT_EQ(statements(true),
               QStringList{"update school..Info_School set SchoolName='一号体校' where "
                           "SchoolID='S1' and OrgID='org9'"});
+    ASSERT_GT(rows(page->ListSchools).size(), 0);
     EXPECT_EQ(rows(page->ListSchools).at(0), "一号体校(S1)|市级体校\t市体育局");
+    ASSERT_GT(page->ListSchools->count(), 0);
     EXPECT_EQ(page->ListSchools->Row(0)->DataValue("schoolname"), "一号体校");
 }
 
@@ -111,12 +121,16 @@ TEST_F(SchoolParaSchools, AFailedRenameOrMoveShowsWhyAndRestoresTheSchool) {
     answerSql("update school..Info_School", fake::Answer::error(-9, "无权修改学校资料！"));
     answer({platform::Dialogs::Yes, platform::Dialogs::Yes});
     typeName("一号体校");
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "无权修改学校资料！");
     EXPECT_EQ(page->edtSchoolName->text(), "一体校");
+    ASSERT_GT(rows(page->ListSchools).size(), 0);
     EXPECT_EQ(rows(page->ListSchools).at(0), "一体校(S1)☆|市级体校\t市体育局");
     chooseUnit(1);
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "无权修改学校资料！");
     EXPECT_EQ(page->cmbUnit->currentText(), "市体育局");
+    ASSERT_GT(page->ListSchools->count(), 0);
     EXPECT_EQ(page->ListSchools->Row(0)->DataValue("unit"), "市体育局");
 }
 
@@ -131,7 +145,9 @@ TEST_F(SchoolParaSchools, AMoveToAnotherUnitChangesOnlyTheUnitOfTheDetailLine) {
     EXPECT_EQ(statements(true),
               QStringList{"update school..Info_School set unit='西区体育局' where "
                           "SchoolID='S2' and OrgID='org9'"});
+    ASSERT_GT(rows(page->ListSchools).size(), 1);
     EXPECT_EQ(rows(page->ListSchools).at(1), "二体校(S2)|未知类别体校\t西区体育局");
+    ASSERT_GT(page->ListSchools->count(), 1);
     EXPECT_EQ(page->ListSchools->Row(1)->DataValue("unit"), "西区体育局");
 }
 
@@ -149,11 +165,13 @@ TEST_F(SchoolParaSchools, ADeleteNeedsASchoolWithoutAthletesAndAYes) {
 
     answerSql("from tbAthlete_Info", fake::Answer::error(-4, "统计运动员失败"));
     page->btnDeleteSchoolClick();
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "统计运动员失败") << "an unknown count deletes nothing";
 
     answerSql("from tbAthlete_Info", fake::Answer::rows(R"([{"Counts":"0"}])"));
     answer({platform::Dialogs::No});
     page->btnDeleteSchoolClick();
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), DeleteQuestion);
     EXPECT_TRUE(statements(true).isEmpty());
 
@@ -172,6 +190,7 @@ TEST_F(SchoolParaSchools, AFailedDeleteKeepsTheSchoolListed) {
     answerSql("delete from school..Info_School", fake::Answer::error(-2, "删除失败！"));
     answer({platform::Dialogs::Yes});
     page->btnDeleteSchoolClick();
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "删除失败！");
     EXPECT_EQ(page->ListSchools->count(), 2);
     EXPECT_EQ(page->EditSchoolID, "S2");

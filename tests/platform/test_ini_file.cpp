@@ -227,10 +227,13 @@ TEST_P(IniEncoding, DecidedOnceAndKeptByEdits) {
     ASSERT_TRUE(ini.load());
     EXPECT_EQ(ini.encoding(), c.encoding) << c.name;
     QStringList expected = readings(ini);
+    ASSERT_FALSE(ini.sectionNames().isEmpty());
     const QString section = ini.sectionNames().first();
+    ASSERT_FALSE(ini.keyNames(section).isEmpty());
     const QString key = ini.keyNames(section).first();
     ASSERT_TRUE(ini.setValue(section, key, QStringLiteral("ascii")));
     ASSERT_TRUE(ini.save()) << c.name << ": " << ini.errorText().toStdString();
+    ASSERT_FALSE(expected.isEmpty());
     expected.first() = section + u'/' + key + QStringLiteral("=ascii");
     IniFile again(path);
     ASSERT_TRUE(again.load());

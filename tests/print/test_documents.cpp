@@ -169,6 +169,7 @@ TEST_F(PrintDocumentsTest, TheWeeklyPlanIsAnEightByFiveGridWithTheDaysWrittenDow
              << "训练课总数：" + QString(14, ' ') + "训练总时数：" + QString(14, ' ') +
                     "教练签名：" + QString(14, ' ') + " ";
     EXPECT_EQ(document(), expected);
+    ASSERT_GT(tables().size(), 0);
     EXPECT_EQ(columnWidth(tables()[0], 1), 60);
 }
 
@@ -212,6 +213,7 @@ TEST_F(PrintDocumentsTest, TheAnnualPlanHasSevenSectionsAndFourAthleteTablesAPag
     EXPECT_TRUE(tableRows(load).value(5).startsWith("阶段划分|阶段划分|准备期"));
     EXPECT_TRUE(
         tableRows(load).value(8).startsWith(QString::fromUtf8("内容\u2028比例|基本\u2028素质|")));
+    ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.last(), "教练签名：" + QString(14, ' ') + " ");
     EXPECT_EQ(lines.count(lines.last()), 1) << "one signature, at the end";
 }

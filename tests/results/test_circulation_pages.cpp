@@ -77,6 +77,7 @@ TEST_F(Circulation, NoticeListsAskByModeCategoryAndTheUnreadChoice) {
     EXPECT_EQ(lists[0].member("onlyunread"), "1");
     EXPECT_EQ(lists[0].member("funcmode"), "0");
     EXPECT_EQ(form->lbNoticeCounts->text(), "共有：2 份通知或公告文档");
+    ASSERT_GT(form->ListNotices->count(), 0);
     EXPECT_EQ(form->ListNotices->Row(0)->Detail(),
               "PDF\t上传时间:2026-03-01\t本人下载次数:1\t文档大小:2K");
     EXPECT_EQ(form->ListNotices->currentRow(), 0);
@@ -84,10 +85,13 @@ TEST_F(Circulation, NoticeListsAskByModeCategoryAndTheUnreadChoice) {
     EXPECT_TRUE(form->plFunc_Notice->isHidden());
 
     form->chkAllNotices->setChecked(true);
+    ASSERT_FALSE(sent("Interface_Notice_Function", "noticelist").empty());
     EXPECT_EQ(sent("Interface_Notice_Function", "noticelist").back().member("onlyunread"), "0");
 
     form->OpenNoticesManage();
+    ASSERT_FALSE(sent("Interface_Notice_Function", "noticelist").empty());
     EXPECT_EQ(sent("Interface_Notice_Function", "noticelist").back().member("onlyunread"), "0");
+    ASSERT_GT(form->ListNotices->count(), 0);
     EXPECT_EQ(form->ListNotices->Row(0)->Detail(),
               "PDF\t上传时间:2026-03-01\t下载次数:12\t文档大小:2K");
 
@@ -100,8 +104,10 @@ TEST_F(Circulation, NoticeListsAskByModeCategoryAndTheUnreadChoice) {
     server.on("Interface_Notice_Function", "noticelist", fake::Answer::error(-3, "无权限！"));
     form->SetNoticeCategory(3);
     form->RefreshNoticeList();
+    ASSERT_FALSE(sent("Interface_Notice_Function", "noticelist").empty());
     EXPECT_EQ(sent("Interface_Notice_Function", "noticelist").back().member("funcmode"), "1");
     EXPECT_EQ(form->lbNoticeCounts->text(), "没有符合条件通知或文档");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "无权限！");
 }
 
@@ -173,6 +179,7 @@ TEST_F(Circulation, ANoticeDownloadsIntoMyNoticeAndADeleteAsksFirst) {
     clickNotice(1);
     dialogs->nextAnswer(platform::Dialogs::Yes);
     form->mNotice_DeleteClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "已被引用！") << "a failed delete says so";
 }
 
@@ -211,6 +218,11 @@ protected:
     }
 
     void clickLeaf() {
+        ASSERT_GT(form->treeCoachs->topLevelItemCount(), 0);
+        ASSERT_GT(form->treeCoachs->topLevelItem(0)->childCount(), 0);
+        ASSERT_GT(form->treeCoachs->topLevelItem(0)->child(0)->childCount(), 0);
+        ASSERT_GT(form->treeCoachs->topLevelItem(0)->child(0)->child(0)->childCount(), 0);
+        ASSERT_GT(form->treeCoachs->topLevelItem(0)->child(0)->child(0)->child(0)->childCount(), 0);
         QTreeWidgetItem *leaf =
             form->treeCoachs->topLevelItem(0)->child(0)->child(0)->child(0)->child(0);
         form->treeCoachs->setCurrentItem(leaf);
@@ -233,6 +245,8 @@ TEST_F(CoachPlans, TheTreeAndALeafsPlanListComeFromTheSchool) {
     EXPECT_EQ(arena::test::treeLines(*form->treeCoachs).mid(0, 4),
               QStringList({"第一体校【共3篇】", "  田径组【共3篇】", "    周计划【共3篇】",
                            "      王教练【共2篇】"}));
+    ASSERT_GT(form->treeCoachs->topLevelItemCount(), 0);
+    ASSERT_GT(form->treeCoachs->topLevelItem(0)->childCount(), 0);
     form->treeCoachs->setCurrentItem(form->treeCoachs->topLevelItem(0)->child(0));
     form->treeCoachsClick();
     EXPECT_TRUE(sent("Interface_School_Function", "planlist").empty()) << "a group node";
@@ -318,6 +332,7 @@ TEST_F(CoachPlans, DeletingAPlanAsksAndNeedsAClickedRow) {
     clearRequests();
     dialogs->nextAnswer(platform::Dialogs::Yes);
     form->mCoachPlan_DeleteClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "已审阅！");
     EXPECT_TRUE(sent("Interface_School_Function", "planlist").empty()) << "nothing reloaded";
 }
@@ -328,6 +343,7 @@ TEST_F(CoachPlans, SavingAndClearingARemarkReloadTheList) {
     EXPECT_TRUE(sent("APP_School_PlanDoc_Func", "").empty()) << "no plan clicked";
     clickPlan(2);
     form->btnSave_MedicalClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "请先输入训科医工作意见！");
 
     form->edtRemark_ManageEnter();
@@ -361,12 +377,14 @@ TEST_F(CoachPlans, SavingAndClearingARemarkReloadTheList) {
     form->edtRemark_ManageEnter();
     form->edtRemark_Medical->setPlainText("同意");
     form->btnSave_MedicalClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "批注已锁定");
     EXPECT_EQ(form->edtRemark_Medical->toPlainText(), "同意") << "the memo keeps its text";
 }
 
 TEST_F(CoachPlans, FilingAPlanRegistersItUploadsItAndReloadsTheTree) {
     form->PreparePlanUpload(file("计划.xls"));
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "暂不支持该类文档上传！");
     clickLeaf();
     clickPlan(0);

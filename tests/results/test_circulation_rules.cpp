@@ -61,6 +61,7 @@ TEST(Notices, RowsAndCountLinesFollowModeAndCategory) {
     EXPECT_EQ(noticeRow(r.item(0), 3).detail, "PDF\t上传时间:2026-03-01\t下载次数:12\t文档大小:2K");
     EXPECT_EQ(noticeRow(r.item(0), 4).detail,
               "PDF\t上传时间:2026-03-01\t本人下载次数:1\t文档大小:2K");
+    ASSERT_FALSE(noticeRow(r.item(0), 4).values.isEmpty());
     EXPECT_EQ(noticeRow(r.item(0), 4).values.front(),
               qMakePair(QStringLiteral("docid"), QStringLiteral("N7")));
     EXPECT_EQ(noticeCountLine(0, 3), "共有：3 份通知或公告文档");
@@ -96,6 +97,10 @@ TEST(CoachTree, GroupedByCoachWithSumsAndBareZeroNodes) {
                      "      李教练【共1篇】", "        202603【1篇】", "    年度总结",
                      "      李教练", "        202512【0篇】", "  游泳组【共4篇】",
                      "    周计划【共4篇】", "      赵教练【共4篇】", "        202603【4篇】"}));
+    ASSERT_GT(root.children.size(), 0u);
+    ASSERT_GT(root.children[0].children.size(), 0u);
+    ASSERT_GT(root.children[0].children[0].children.size(), 0u);
+    ASSERT_GT(root.children[0].children[0].children[0].children.size(), 1u);
     const JsonValue &leaf = root.children[0].children[0].children[0].children[1].data;
     EXPECT_EQ(arena::test::keysOf(leaf),
               QStringList({"schoolid", "groupname", "staffid", "planyear", "planmonth", "docclass",

@@ -52,11 +52,16 @@ TEST(DocCatalog, SportsDatesAndItemsCarryTheirCountsAndMarks) {
                            "      09:30 男子甲组100米预赛  ☆", "      10:00 女子乙组跳高决赛A1★",
                            "    2026-05-21【共1项】", "      08:00 总秩序册", "  游泳【共1项】",
                            "    2026-05-20【共1项】", "      09:00 混合接力", "  射击"}));
+    ASSERT_GT(root.children.size(), 0u);
+    ASSERT_GT(root.children[0].children.size(), 0u);
+    ASSERT_GT(root.children[0].children[0].children.size(), 0u);
     const JsonValue &item = root.children[0].children[0].children[0].data;
     EXPECT_EQ(value(item, "scheduleid"), "11");
     EXPECT_EQ(value(item, "gender"), "m") << "the stored code, not the word";
     EXPECT_EQ(value(item, "eventtitle"), "男子甲组100米");
     EXPECT_EQ(value(item, "scoretypename"), "计时");
+    ASSERT_GT(root.children.size(), 1u);
+    ASSERT_GT(root.children[0].children.size(), 1u);
     EXPECT_EQ(value(root.children[0].children[1].data, "gamedate"), "2026-05-21");
     EXPECT_EQ(value(root.children[1].data, "sportid"), "02");
     EXPECT_EQ(value(root.children[1].data, "scheduleid"), "<missing>") << "sport nodes";
@@ -129,7 +134,7 @@ TEST(DocLists, DocumentRowsShowKindStatusAndPlace) {
     EXPECT_EQ(rank.text, "名次公告");
     EXPECT_EQ(rank.detail, "待审核\t上传时间:2026-05-20 10:00\t大小:12K\t(田径女子甲组100米 决赛)");
     EXPECT_EQ(rank.button, "确认");
-    EXPECT_EQ(rank.values.size(), 7);
+    ASSERT_EQ(rank.values.size(), 7);
     EXPECT_EQ(rank.values[6], qMakePair(QStringLiteral("hasrecord"), QStringLiteral("1")));
 
     const ListRow file = processingDocRow(r.item(1), 2);

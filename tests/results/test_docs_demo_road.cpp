@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -68,6 +69,7 @@ TEST_F(DocsDemoRoad, TheAdministratorUploadsConfirmsAndDownloadsAResultDocument)
     form->cmbGameSport->setCurrentIndex(0);
     form->cmbGameSportClosePopup();
     EXPECT_EQ(form->lbGameName->text(), "演示市第十届运动会【田径】");
+    ASSERT_GT(form->treeDocCatalog->topLevelItemCount(), 0);
     EXPECT_EQ(form->treeDocCatalog->topLevelItem(0)->text(0), "演示市第十届运动会【共8项】");
 
     const QString pdf = drops.filePath("男子甲组100米-决赛-成绩公告-20260520-1500.pdf");
@@ -111,6 +113,33 @@ TEST_F(DocsDemoRoad, TheAdministratorUploadsConfirmsAndDownloadsAResultDocument)
     EXPECT_EQ(dialogs.messages().size(), asked + 1) << messages().toStdString();
 }
 
+// The query page lists the whole game, both its sports in one catalogue, and the catalogue's menu
+// acts on the sport right-clicked, not on the one clicked before.
+TEST_F(DocsDemoRoad, TheQueryPagesCatalogueMenuActsOnTheSportRightClicked) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    form->resize(1200, 700);
+    form->show();
+    form->OpenResultDocQuery();
+    ASSERT_EQ(form->cmbEntryGame->count(), 2) << messages().toStdString();
+    form->cmbEntryGame->setCurrentIndex(0);
+    form->cmbEntryGameClosePopup();
+    EXPECT_EQ(form->cmbGameSport->count(), 0) << "two sports: no sport choice";
+    click({"田径"});
+    QTreeWidgetItem *swimming = resultstest::nodeAt(form->treeDocCatalog, {"游泳"});
+    ASSERT_NE(swimming, nullptr)
+        << arena::test::treeLines(*form->treeDocCatalog).join('|').toStdString();
+    form->treeDocCatalog->scrollToItem(swimming);
+    const QPoint at = form->treeDocCatalog->visualItemRect(swimming).center();
+    ASSERT_EQ(form->treeDocCatalog->itemAt(at), swimming);
+    Q_EMIT form->treeDocCatalog->customContextMenuRequested(at);
+    form->pmReport->hide();
+    form->mResultDocPDF->trigger();
+    const QString collected = documents.filePath("成绩报表汇总/演示市第十届运动会");
+    EXPECT_TRUE(QDir(collected).exists("游泳项目")) << messages().toStdString();
+    EXPECT_FALSE(QDir(collected).exists("田径项目"));
+    form->hide();
+}
+
 TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
     arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
     form->OpenResultDocManage();
@@ -135,7 +164,7 @@ TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
     form->ListSchdules->setCurrentRow(rowOf(form->ListSchdules, "名次信息"));
     form->ListSchdulesItemClick();
     EXPECT_TRUE(form->plRankImport->isHidden());
-    EXPECT_EQ(form->ListResults->count(), 5) << "three rows of the demo and two pasted";
+    ASSERT_EQ(form->ListResults->count(), 5) << "three rows of the demo and two pasted";
     EXPECT_EQ(form->ListResults->Row(4)->text(), "第5名  周涛");
 
     form->mTeamScoreSportClick();
@@ -229,6 +258,7 @@ TEST_F(DocsDemoRoad, TheSportsSchoolReadsAndReviewsItsCoachesPlans) {
     form->ListCoachPlans->setCurrentRow(1);
     form->ListCoachPlansItemClick();
     EXPECT_EQ(form->edtRemark_Manage->toPlainText(), "同意，按计划执行。");
+    ASSERT_GT(form->ListCoachPlans->count(), 1);
     EXPECT_TRUE(form->ListCoachPlans->Row(1)->text().contains("队伍意见【周科长】"));
     EXPECT_TRUE(form->mDeleteRemark->isVisible());
     form->mCoachPlan_ViewClick();

@@ -197,7 +197,9 @@ TEST_F(LiveRound, TheAutomaticDrawShowsTheDrawnListAndRebuildsTheMatch) {
     form->mArrangeAuto->trigger();
     ASSERT_EQ(arranged("create_startlist_lane").size(), 1u);
     EXPECT_EQ(arranged("create_startlist_lane")[0].at("scheduleid"), "101");
+    ASSERT_GT(arranged("get_event_startlist_arrange").size(), 0u);
     EXPECT_EQ(arranged("get_event_startlist_arrange")[0].at("heatno"), "0");
+    ASSERT_GT(arranged("get_schedules_list").size(), 0u);
     EXPECT_EQ(arranged("get_schedules_list")[0].at("match"), "第一单元");
     EXPECT_EQ(gridTitle(), "男子甲组100米-小项秩序单，共2行");
     EXPECT_TRUE(gridFields().contains("athletenumbers"));

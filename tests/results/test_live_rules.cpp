@@ -52,8 +52,8 @@ TEST(LiveSaveRules, EachSaveReloadsWithItsKindsEditableColumns) {
 
 TEST(LiveSaveRules, TheSynchroSwimmingDrawShowsSevenFieldsWithoutBibNumbers) {
     const NodeViewLists synchro = DrawnStartListLists(QStringLiteral("花样游泳"));
-    EXPECT_EQ(synchro.fields.split(u';').size(), 7);
-    EXPECT_EQ(synchro.titles.split(u';').size(), 7);
+    ASSERT_EQ(synchro.fields.split(u';').size(), 7);
+    ASSERT_EQ(synchro.titles.split(u';').size(), 7);
     EXPECT_FALSE(synchro.fields.contains(QStringLiteral("athletenumbers")));
     EXPECT_EQ(synchro.fields.split(u';').last(), "arrangeid");
     EXPECT_EQ(synchro.titles.split(u';').last(), "编排码");

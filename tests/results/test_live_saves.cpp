@@ -36,6 +36,7 @@ TEST_F(LiveSaves, HeatResultsAreSavedAndTheHeatReloaded) {
     EXPECT_TRUE(shown("plBtnHeatResult"));
     EXPECT_TRUE(arranged("get_event_resultlist").empty()) << "no reload after a failure";
     click(node({"第一单元", "09:00", "秩序编排"}));
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), kUnsaved);
 
     // The next press sends the same rows again and reloads the heat.
@@ -74,6 +75,7 @@ TEST_F(LiveSaves, ADiscardReloadsTheViewAndLeavesNothingToSave) {
         0, form->ResultGrid_VRS->FindColumn(QStringLiteral("成绩")));
     EXPECT_EQ(cell.data().toString(), "") << "the service's value is back";
     form->btnSaveResultHeatClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "没有要提交的数据！");
     EXPECT_TRUE(arranged("add_result_heat").empty());
 }

@@ -54,6 +54,7 @@ TEST_F(OnSiteEntry, TheOnlyGameAndItsOnlySportAreTakenOverAtOnce) {
     EXPECT_EQ(form->ScheduleLeafLevel, 3);
     EXPECT_TRUE(form->treeSchedlues->isItemExpanded(form->treeSchedlues->topLevelItem(0)));
     ASSERT_EQ(host.qrCodes.size(), 1);
+    ASSERT_GT(host.qrCodes[0].size(), 0);
     EXPECT_EQ(host.qrCodes[0][0], "http://127.0.0.1/m/game7");
     EXPECT_FALSE(form->imgQRCode->pixmap().isNull()) << "the arrangement page's QR code";
 

@@ -130,6 +130,7 @@ TEST_F(OnSiteNodes, PendingGridEditsHoldTheNodeUntilSavedOrDropped) {
     EXPECT_TRUE(form->ResultGrid_VRS->IsModified());
     dialogs->nextAnswer(platform::Dialogs::Yes);
     form->plResultFuntionDblClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               "继续操作将放弃当前已做的修改操作。\r请谨慎操作！\r是否确认放弃？");
     EXPECT_FALSE(form->ResultGrid_VRS->IsModified());

@@ -96,11 +96,13 @@ TEST_F(OnSitePublish, ViewingAndRefusedKindsAndRankInformation) {
     click(ranks);
     answer("get_published_report", fake::Answer::error(-2, "该报表尚未发布！"));
     form->mViewPublishedReport->trigger();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "该报表尚未发布！");
     answer("get_published_report",
            fake::Answer::rows(R"([{"docurl":"https://127.0.0.1/reports/102-9.pdf"}])"));
     form->mViewPublishedReport->trigger();
     EXPECT_EQ(opened(), QStringList({"https://127.0.0.1/reports/102-9.pdf"}));
+    ASSERT_FALSE(arranged("get_published_report").empty());
     EXPECT_EQ(arranged("get_published_report").back().at("functype"), "9");
 
     answer("get_schedule_status",
@@ -113,6 +115,7 @@ TEST_F(OnSitePublish, ViewingAndRefusedKindsAndRankInformation) {
 
     // The local print needs the report library, which this test does not have.
     form->mPrintRankList->trigger();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "报表模块未找到或未正常加载！");
 }
 
@@ -125,6 +128,7 @@ TEST_F(OnSitePublish, TheLinksOpenTheArrangementPageOrThePublicHome) {
     world.gameFound = false;
     form->ArrangeClient->OpenGameSessionById("G01", "7", "01");
     form->imgQRCodeClick();
+    ASSERT_FALSE(opened().isEmpty());
     EXPECT_EQ(opened().last(), "http://127.0.0.1/public");
 
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));

@@ -129,6 +129,7 @@ TEST_F(OnSiteSchedule, DroppedWorkbooksGoToTheScheduleOrTheEntryUpload) {
     form->dtScheduleListDragDrop({workbook("entries_10.xlsx", "报名表.xlsx")});
     EXPECT_EQ(arranged("add_athleteinfo_data").size(), 1u);
     EXPECT_TRUE(arranged("get_schedules_list").empty());
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "运动员信息不完整！");
 }
 

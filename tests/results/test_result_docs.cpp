@@ -9,6 +9,7 @@
 #include "NullableDateEdit.h"
 #include "PictureBytes.h"
 #include "ReceivedRequests.h"
+#include "StandinAccess.h"
 #include "TreeLines.h"
 #include "TwoLineList.h"
 
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -39,6 +41,12 @@ const char kCatalogRows[] = R"([
   {"OrgID":"G01","GameID":"7","SportID":"01","SportName":"田径","GameDate":"2026-05-20",
    "StartTime":"10:00","gender":"F","groupName":"乙组","Eventname":"跳高","Round":"预赛",
    "Matchno":" ","grouping":" ","Arrange_No":"12","EventID":"E2"}])";
+
+// A second sport of the same game, for the whole game's catalogue.
+const char kSwimmingRow[] = R"(
+  {"OrgID":"G01","GameID":"7","SportID":"02","SportName":"游泳","GameDate":"2026-05-21",
+   "StartTime":"09:00","gender":"F","groupName":"甲组","Eventname":"50米自由泳","Round":"决赛",
+   "Matchno":" ","grouping":" ","Isfinal":"1","Arrange_No":"21","EventID":"E7"})";
 
 const char kDocRows[] = R"([
   {"OrgID":"G01","GameID":"7","SportID":"01","Arrange_No":"11","DocType":"16",
@@ -71,7 +79,7 @@ protected:
                 return fake::Answer::rows(R"([{"Counts":")" + std::to_string(staffSports) +
                                           R"("}])");
             if (has(sql, "from Info_Game_Sports c left outer join (IRS_Arrange_Event"))
-                return fake::Answer::rows(kCatalogRows);
+                return fake::Answer::rows(catalogRows);
             if (has(sql, "a.DocType>30 and a.DocType<40"))
                 return fake::Answer::rows(pdfRows);
             if (has(sql, "from IRS_Processing_Docs a"))
@@ -127,6 +135,7 @@ protected:
     int arrangedSports = 2;
     int staffSports = 0;
     std::string pdfRows = "[]";
+    std::string catalogRows = kCatalogRows;
 };
 
 TEST_F(ResultDocs, TheManageEntryLoadsTheGameItsSportAndTheCatalogueOnce) {
@@ -271,6 +280,45 @@ TEST_F(ResultDocs, ACatalogueItemFillsTheListsAndTheEditorWhichCachesItsItem) {
     EXPECT_FALSE(form->chkScheduleIsFinal->isChecked());
 }
 
+// In the whole game's catalogue the menu's sport entries act on the sport right-clicked, whatever
+// was clicked before.
+TEST_F(ResultDocs, TheCatalogueMenuActsOnTheNodeUnderTheMouse) {
+    const QString library = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full/libDocsmith.so");
+    dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
+    QTemporaryDir docs;
+    dm->DocumentsFolder = docs.path();
+    catalogRows.insert(catalogRows.rfind(']'), std::string(",") + kSwimmingRow);
+    pdfRows = R"([{"Arrange_No":"21","DocType":"35","FileName1":"成绩公告","FileName":"a.pdf"}])";
+    form->resize(1200, 700);
+    form->show();
+    form->OpenResultDocQuery();
+    ASSERT_EQ(form->cmbGameSport->count(), 0) << "the whole game in one catalogue";
+    clickItem({"田径"});
+    QTreeWidgetItem *swimming = resultstest::nodeAt(form->treeDocCatalog, {"游泳"});
+    ASSERT_NE(swimming, nullptr);
+    form->treeDocCatalog->scrollToItem(swimming);
+    const QPoint at = form->treeDocCatalog->visualItemRect(swimming).center();
+    ASSERT_EQ(form->treeDocCatalog->itemAt(at), swimming);
+    arena::test::standinCalls(library);
+    Q_EMIT form->treeDocCatalog->customContextMenuRequested(at);
+    EXPECT_TRUE(form->pmReport->isVisible());
+    form->pmReport->hide();
+
+    form->mScoreTableSport->trigger();
+    const QStringList tables = arena::test::standinCallsNamed(library, "StandardJumpTable");
+    ASSERT_EQ(tables.size(), 1);
+    EXPECT_TRUE(tables[0].contains("运动会游泳项目团体总分表")) << tables[0].toStdString();
+    EXPECT_TRUE(tables[0].contains("SportID='02'")) << tables[0].toStdString();
+
+    form->mResultDocPDF->trigger();
+    const auto asked = downloads();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].member("sportid"), "02");
+    EXPECT_TRUE(QDir(docs.filePath("成绩报表汇总/运动会/游泳项目")).exists());
+    EXPECT_FALSE(QDir(docs.filePath("成绩报表汇总/运动会/田径项目")).exists());
+    form->hide();
+}
+
 TEST_F(ResultDocs, TheDocumentMenuFollowsModeKindAndStatus) {
     openOnItem();
     clickDocument(0); // rank list awaiting review
@@ -312,10 +360,12 @@ TEST_F(ResultDocs, ADownloadLandsInTheExportFolderOrOpensTheLink) {
     server.on("Interface_Game_Info_Func", "resultdoc",
               fake::Answer::rows(R"([{"returndoc":"0","docurl":"http://127.0.0.1/doc/1"}])"));
     form->mResultDoc_DownloadClick();
+    ASSERT_FALSE(opener->launched.isEmpty());
     EXPECT_EQ(opener->launched.back(), QUrl("http://127.0.0.1/doc/1"));
     server.on("Interface_Game_Info_Func", "resultdoc",
               fake::Answer::rows(R"([{"returndoc":"0","docurl":"file:///etc/passwd"}])"));
     form->mResultDoc_DownloadClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "报表地址无效，不能打开：file:///etc/passwd");
 }
 
@@ -363,7 +413,9 @@ TEST_F(ResultDocs, PublicationAsksSendsTheDocumentAndReloadsTheList) {
     server.on("Interface_VRS_Info_Func", "undo_result_doc", fake::Answer::error(-5, "已锁定！"));
     dialogs->nextAnswer(platform::Dialogs::Yes);
     form->mResultDoc_CancelClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "已锁定！");
+    ASSERT_FALSE(fake::requestsOf(server, "Interface_VRS_Info_Func").empty());
     EXPECT_EQ(fake::requestsOf(server, "Interface_VRS_Info_Func").back().member("approveflag"), "");
 }
 
@@ -381,14 +433,17 @@ TEST_F(ResultDocs, DropsAreJudgedByExtensionCountAndTheChosenItem) {
     form->dtResultDocDragOver({make("a.pdf"), make("b.pdf")}, op);
     EXPECT_EQ(op, Qt::CopyAction);
     form->dtResultDocDragDrop({files.filePath("a.pdf"), files.filePath("b.pdf")});
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "只能拖入单一文件！");
     form->dtResultDocDragOver({make("a.txt")}, op);
     EXPECT_EQ(op, Qt::IgnoreAction);
     form->dtResultDocDragDrop({files.filePath("a.txt")});
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "暂不支持该类文档上传！");
 
     clearRequests();
     form->dtResultDocDragDrop({make("Recordbreak_2022.xlsx")});
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "不支持该类别文档上传！");
     EXPECT_EQ(statementsWith("from Info_Game_Sports c left outer join"), 1)
         << "the catalogue is rebuilt all the same";
@@ -459,6 +514,7 @@ TEST_F(ResultDocs, TheScheduleEditorAddsSavesAndDeletesThroughTheInformationServ
     form->edtScheduleTime->setText(" 14:30");
     form->edtScheduleVenue->setText("田径场");
     form->btnSaveScheduleClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "该日程项已存在！");
     EXPECT_TRUE(form->btnSaveSchedule->isEnabled()) << "still editing";
     const auto adds = fake::requestsOf(server, "Interface_VRS_Info_Func");
@@ -494,6 +550,7 @@ TEST_F(ResultDocs, TheScheduleEditorAddsSavesAndDeletesThroughTheInformationServ
     const auto deletes = fake::requestsOf(server, "Interface_VRS_Info_Func");
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(deletes[0].member("scheduleid"), "11");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), "该日程项已有成绩！");
     EXPECT_EQ(statementsWith("from Info_Game_Sports c left outer join"), 0);
     server.on("Interface_VRS_Info_Func", "delete_vrs_schedule", fake::Answer::rows("[]"));
@@ -520,6 +577,7 @@ TEST_F(ResultDocs, ThePdfCollectionWritesNamedFilesAndShowsTheFolder) {
     EXPECT_EQ(folder.entryList(QDir::Files),
               QStringList({"成绩#公告_男子甲组100米决赛_20260520_0930.pdf",
                            "秩序单_女子乙组跳高预赛_20260520_1000.PDF"}));
+    ASSERT_FALSE(opener->launched.isEmpty());
     EXPECT_EQ(opener->launched.back(), QUrl::fromLocalFile(folder.canonicalPath()));
     EXPECT_EQ(form->lbTarget1_Title->text(), "正在导出：2/2");
     const auto asked = downloads();
@@ -529,6 +587,50 @@ TEST_F(ResultDocs, ThePdfCollectionWritesNamedFilesAndShowsTheFolder) {
     EXPECT_EQ(asked[1].member("sportid"), "01");
     EXPECT_TRUE(form->sbResultInfo->isEnabled());
     EXPECT_TRUE(form->plDocFunc->isHidden()) << "query mode hides it again";
+}
+
+// A document the server gives as a link opens only as a web address: a local file or an address
+// that is none is named and refused, and the collection goes on to show its folder.
+TEST_F(ResultDocs, ThePdfCollectionOpensOnlyWebAddressesOfLinkedDocuments) {
+    QTemporaryDir docs;
+    dm->DocumentsFolder = docs.path();
+    const QString local = docs.filePath("secret.pdf");
+    QFile secret(local);
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("%PDF-1.4\n");
+    secret.close();
+    pdfRows = R"([{"Arrange_No":"11","DocType":"35","FileName1":"成绩公告","FileName":"a.pdf"}])";
+    form->OpenResultDocQuery();
+    clickItem({"田径"});
+    const QDir folder(docs.filePath("成绩报表汇总/运动会/田径项目"));
+    const struct {
+        QString docurl;
+        bool opened;
+    } cases[] = {{QUrl::fromLocalFile(local).toString(), false},
+                 {QStringLiteral("报表/第1页.pdf"), false},
+                 {QStringLiteral(" https://127.0.0.1/docs/35.pdf "), true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.docurl.toStdString());
+        opener->launched.clear();
+        const int shown = dialogs->messages().size();
+        server.on("Interface_Game_Info_Func", "resultdoc",
+                  fake::Answer::rows(R"([{"returndoc":"0","docurl":")" + c.docurl.toStdString() +
+                                     R"("}])"));
+        form->mResultDocPDFClick();
+        ASSERT_FALSE(opener->launched.isEmpty());
+        EXPECT_EQ(opener->launched.back(), QUrl::fromLocalFile(folder.canonicalPath()))
+            << "the folder shows at the end";
+        if (c.opened) {
+            EXPECT_EQ(opener->launched.size(), 2);
+            EXPECT_EQ(opener->launched.front(), QUrl(c.docurl.trimmed()));
+            EXPECT_EQ(dialogs->messages().size(), shown);
+        } else {
+            EXPECT_EQ(opener->launched.size(), 1) << "nothing opened but the folder";
+            ASSERT_EQ(dialogs->messages().size(), shown + 1);
+            EXPECT_EQ(dialogs->messages().back(), "报表地址无效，不能打开：" + c.docurl);
+        }
+        EXPECT_TRUE(form->sbResultInfo->isEnabled());
+    }
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST(ResultRules, SmallRulesOfTheEditorAndLayouts) {
     EXPECT_EQ(GenderText("m"), "男子");
     EXPECT_EQ(GenderText("F"), "女子");
     EXPECT_EQ(GenderText(""), "混合");
-    EXPECT_EQ(RoundNames().size(), 21);
+    ASSERT_EQ(RoundNames().size(), 21);
     EXPECT_EQ(RoundNames().first(), "预赛");
     EXPECT_EQ(RoundNames().last(), "7、8名赛");
 

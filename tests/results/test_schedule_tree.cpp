@@ -61,6 +61,7 @@ TEST_F(ScheduleTreeTest, RootMatchesAndItemsCarryTheirCountsAndParentheses) {
     EXPECT_EQ(item(0, 0).text, "09:00 男子甲组100米 预赛");
     EXPECT_EQ(item(0, 1).text, "09:30 女子甲组跳高 决赛【男女混合】");
     EXPECT_EQ(item(1, 0).text, "14:00 男子甲组100米（十项全能） 决赛");
+    ASSERT_GT(tree.matches.size(), 0);
     EXPECT_EQ(value(tree.matches[0], "matchid"), "1");
     EXPECT_EQ(value(item(0, 0), "scheduleid"), "101");
     EXPECT_EQ(value(item(0, 0), "gender"), "m");
@@ -72,18 +73,22 @@ TEST_F(ScheduleTreeTest, DocumentKindsFollowTheRowsFlags) {
     EXPECT_EQ(texts(a.children),
               QStringList({"编排及录取计划", "参赛名单", "秩序编排（已编排）【已发布：秩序单报表】",
                            "检录结果", "轮次汇总成绩"}));
+    ASSERT_GT(a.children.size(), 3);
     const ScheduleNode &check = a.children[3];
     EXPECT_EQ(value(check, "doctype"), "10");
     EXPECT_EQ(texts(check.children),
               QStringList({"第1组检录，可录入", "第2组检录，可录入", "第3组检录，可录入"}));
+    ASSERT_GT(check.children.size(), 2);
     EXPECT_EQ(value(check.children[2], "heatno"), "3");
     EXPECT_EQ(value(check.children[2], "doctype"), "11");
+    ASSERT_GT(a.children.size(), 4);
     const ScheduleNode &results = a.children[4];
     ASSERT_EQ(results.children.size(), 3);
     EXPECT_EQ(results.children[0].text, "第1组小组成绩，可录入");
     EXPECT_EQ(value(results.children[0], "doctype"), "6");
     EXPECT_EQ(value(results.children[0], "eventdistance"), "100");
     // The title is the text before the publication mark.
+    ASSERT_GT(a.children.size(), 2);
     EXPECT_EQ(value(a.children[2], "title"), "秩序编排（已编排）");
     EXPECT_EQ(value(a.children[2], "heatcounts"), "3");
 
@@ -93,27 +98,33 @@ TEST_F(ScheduleTreeTest, DocumentKindsFollowTheRowsFlags) {
               QStringList({"参赛或录取名单", "秩序编排（已编排）【已发布：编排信息】", "检录结果",
                            "轮次汇总成绩（已确认）【已发布：成绩信息】",
                            "小项名次【已发布：名次信息+公告】"}));
+    ASSERT_GT(b.children.size(), 3);
     EXPECT_EQ(value(b.children[2], "doctype"), "11");
     EXPECT_EQ(value(b.children[2], "heatno"), "1");
     EXPECT_TRUE(b.children[2].children.isEmpty());
     EXPECT_EQ(texts(b.children[3].children), QStringList({"第1组高度成绩，可录入"}));
+    ASSERT_GT(b.children[3].children.size(), 0);
     EXPECT_EQ(value(b.children[3].children[0], "doctype"), "12");
 
     // A combined event without start list and results: its rank node never shows a mark.
     const ScheduleNode &c = item(1, 0);
     EXPECT_EQ(texts(c.children), QStringList({"参赛名单", "全能名次"}));
+    ASSERT_GT(c.children.size(), 1);
     EXPECT_EQ(value(c.children[1], "doctype"), "9");
 
     // Not arranged yet: no heats, and the roll call covers the whole round.
     const ScheduleNode &d = item(2, 0);
     EXPECT_EQ(texts(d.children),
               QStringList({"参赛或录取名单", "秩序编排", "检录结果", "轮次汇总成绩"}));
+    ASSERT_GT(d.children.size(), 3);
     EXPECT_EQ(value(d.children[2], "doctype"), "10");
     EXPECT_TRUE(d.children[3].children.isEmpty());
 
     // Only the report published: the tree says "成绩报表".
     const ScheduleNode &e = item(2, 1);
+    ASSERT_GT(e.children.size(), 2);
     EXPECT_EQ(e.children[2].text, "轮次汇总成绩【已发布：成绩报表】");
+    ASSERT_GT(e.children[2].children.size(), 0);
     EXPECT_EQ(e.children[2].children[0].text, "第1组远度成绩，可录入");
     EXPECT_EQ(value(e.children[2].children[0], "doctype"), "13");
 }

@@ -176,6 +176,7 @@ TEST_F(ScoreProcessing, ARankTableGoesLineByLineAndReloadsTheDocuments) {
     const auto rows = sent("APP_Add_VRS_RankList");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].suffix.at(rows[0].suffix.size() - 2), "G01");
+    ASSERT_FALSE(rows[0].suffix.empty());
     EXPECT_EQ(rows[0].suffix.back(), "S1") << "organisation and staff";
     EXPECT_EQ(rows[0].member("scheduleid"), "11");
     EXPECT_EQ(rows[0].member("athletenames"), "张三");
@@ -185,6 +186,7 @@ TEST_F(ScoreProcessing, ARankTableGoesLineByLineAndReloadsTheDocuments) {
     EXPECT_EQ(form->lbTarget1_Title->text(), "已导入第4行数据！");
     EXPECT_EQ(docListReads, readsBefore + 1);
     EXPECT_TRUE(has(lastDocList, "a.DocStatus>=0")) << "every status: " << lastDocList;
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "导入完成！\r\r请自行确认所导入的成绩，完成成绩发布！");
     EXPECT_TRUE(form->btnAddRank->isEnabled());
 }
@@ -201,6 +203,7 @@ TEST_F(ScoreProcessing, AFailedLineAsksWhetherToStop) {
     form->btnAddRankClick();
     EXPECT_EQ(sent("APP_Add_VRS_RankList").size(), 2u);
     QStringList messages = dialogs->messages();
+    ASSERT_GT(messages.size(), 1);
     EXPECT_TRUE(messages[1].startsWith("1 一中 10.5\r添加成绩数据失败！\r"));
     EXPECT_TRUE(messages[1].endsWith("\r\r 是否终止添加后续记录？"));
     EXPECT_TRUE(messages.last().startsWith("导入完成！"));
@@ -228,6 +231,7 @@ TEST_F(ScoreProcessing, ACompleteRunEndsWithItsKindsReloadAndMessage) {
     paste(QStringLiteral("1 1 一中 2 10.9\n1 2 二中 1 10.5"));
     dialogs->nextAnswer(6);
     form->btnAddRankClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "导入完成！\r\r成绩已自动发布！");
 
     // A summary rank table reloads the whole game instead of the item's documents.
@@ -240,6 +244,7 @@ TEST_F(ScoreProcessing, ACompleteRunEndsWithItsKindsReloadAndMessage) {
     EXPECT_EQ(sent("APP_Add_VRS_RankList").size(), 1u);
     EXPECT_EQ(gameLoads(), loads + 1) << "the game page reloaded";
     EXPECT_EQ(docListReads, reads);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "导入完成！\r\r请自行确认所导入的成绩，完成成绩发布！");
 }
 
@@ -257,6 +262,7 @@ TEST_F(ScoreProcessing, TheHeatKindSendsItsLanesOnceEvenAfterAStop) {
     EXPECT_EQ(heats[0].member("lane4"), "4|四中||11.0|");
     EXPECT_EQ(heats[0].member("lane5"), "") << "no line after the stop";
     EXPECT_EQ(heats[0].member("staffid"), "S1");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               "2 1 五中 1 10.4\r添加成绩数据失败！\r\r该操作类别只接受同一组次的成绩！");
 
@@ -270,6 +276,7 @@ TEST_F(ScoreProcessing, TheHeatKindSendsItsLanesOnceEvenAfterAStop) {
     ASSERT_EQ(stopped.size(), 1u);
     EXPECT_EQ(stopped[0].member("lane1"), "3|一中||10.9|");
     EXPECT_EQ(stopped[0].member("lane3"), "") << "no line after the stop";
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_TRUE(dialogs->messages().last().endsWith("\r\r 是否终止添加后续记录？"))
         << "no completion after a stop";
 }
@@ -311,6 +318,7 @@ TEST_F(ScoreProcessing, TemporaryListsAreClearedOnTheirRoadsAfterTheQuestion) {
     EXPECT_EQ(record[0].suffix.at(record[0].suffix.size() - 2), "G01");
     EXPECT_EQ(record[0].member("doctype"), "16");
     EXPECT_EQ(record[0].member("functionpass"), "FP2") << "refreshed first";
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "无临时数据");
     EXPECT_TRUE(fake::requestsOf(server, "APP_Get_RankList_Data").empty());
 
@@ -369,6 +377,7 @@ TEST_F(ScoreProcessing, ParticipationPointsAreListedAndClearedForTheClickedDocum
     form->mDeleteAwardSportClick(); // No
     EXPECT_TRUE(server.received().empty());
     dialogs->nextAnswer(6);
+    ASSERT_GT(summary.size(), 0u);
     summary[0].second = "[]";
     form->mDeleteAwardSportClick();
     const auto cleared = fake::requestsOf(server, "APP_Delete_VRS_Temp");
@@ -435,6 +444,7 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     // The school sync's table follows whatever the sync answered; no game prints nothing.
     server.on("APP_Get_SchoolScore", fake::Answer::error(-5, "同步失败"));
     form->mSchoolScoreClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "同步失败");
     const QList<QByteArray> places = arena::test::standinCalls(library);
     ASSERT_FALSE(places.isEmpty());
@@ -452,6 +462,7 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     QList<QByteArray> details = arena::test::standinCalls(library);
     ASSERT_EQ(details.size(), 1);
     EXPECT_FALSE(details[0].contains("GroupName;Gender;EventName")) << "one group";
+    ASSERT_FALSE(summary.empty());
     summary.back().second = R"([{"Counts":"2"}])";
     form->mScoreDetailsEvent->trigger();
     EXPECT_TRUE(arena::test::standinCalls(library).value(0).contains("GroupName;Gender;EventName"));
@@ -482,6 +493,7 @@ TEST_F(ScoreProcessing, TheSportRecountShowsTheSportTableWithItsDetails) {
     EXPECT_EQ(county[0].member("orgid"), "G01");
     EXPECT_EQ(county[0].member("functionpass"), "FP2");
     EXPECT_TRUE(arena::test::standinCalls(library).isEmpty());
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "县区未设置");
     server.on("APP_VRS_SumScore_County", fake::Answer::rows("[]"));
     dialogs->nextAnswer(6);

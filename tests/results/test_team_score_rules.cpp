@@ -187,6 +187,7 @@ TEST(MedalDetailsSql, EachPrintKeepsItsBranchesFiltersAndScoreConditions) {
                     .endsWith(" order by Gender,GameDate,EventID,type,Place,RankNo"));
     const QStringList sport =
         MedalDetailsSql(SportPrint, "G01", 7, "01", "", true).split(" union ");
+    ASSERT_GT(sport.size(), 7);
     EXPECT_TRUE(sport[3].contains("'联合组队\r计分' as TypeName"));
     EXPECT_TRUE(sport[7].contains("a.AwardScore as Score"));
 }

@@ -59,6 +59,7 @@ TEST(TotalDemoRoad, ListExportAndCompetitionAges) {
     form.btnSetBonageClick();
     EXPECT_TRUE(form.lbCounts->text().contains(QLatin1Char('/')))
         << form.lbCounts->text().toStdString();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_TRUE(dialogs.messages().last().startsWith(QStringLiteral("参赛年龄设置完成")));
     // The ages are on the server: the athletes without one are gone from the next query.
     form.btnAthleteQueryClick();

@@ -140,6 +140,7 @@ TEST_F(TotalPage, OpeningLoadsTheLookupsOnceAndKeepsTheConditions) {
     EXPECT_EQ(units[0].member("userid"), "u1");
     EXPECT_EQ(units[0].member("mstaffid"), "S1");
     EXPECT_EQ(units[0].member("functionpass"), "FP1");
+    ASSERT_GT(requests("Interface_Athlete_Info_Function", "citylist").size(), 0u);
     EXPECT_EQ(requests("Interface_Athlete_Info_Function", "citylist")[0].member("unit"), "一区");
     const auto years = requests("APP_Open_Sql");
     ASSERT_EQ(years.size(), 1u);
@@ -284,6 +285,7 @@ TEST_F(TotalPage, ASpreadsheetExportThroughTheServerClearsBothSwitches) {
     form->chkReportServer->setChecked(true);
     form->cmbEnrollYear->setCurrentIndex(1);
     click("MenuItem15");
+    ASSERT_FALSE(requests("Interface_Report_Function").empty());
     const auto school = requests("Interface_Report_Function").back();
     EXPECT_EQ(school.member("reporttype"), "184");
     EXPECT_EQ(school.member("enrollyear"), "2025");
@@ -301,8 +303,10 @@ TEST_F(TotalPage, CompetitionAgesAreSetOncePerValidRow) {
     EXPECT_TRUE(form->AthleteQueryDone);
     EXPECT_TRUE(form->btnSetBonage->isVisibleTo(form->LayoutForm));
     EXPECT_EQ(form->lbCounts->text(), "共4行");
+    ASSERT_FALSE(requests("APP_Open_Sql").empty());
     const std::string sql = requests("APP_Open_Sql").back().member("sqlstr");
     EXPECT_TRUE(has(sql, "and a.Have_BoneAge=0"));
+    ASSERT_FALSE(requests("APP_Open_Sql").empty());
     EXPECT_EQ(requests("APP_Open_Sql").back().member("titles").substr(0, 7), "fdbdw;f");
 
     failingAthlete = "A4";

@@ -52,6 +52,7 @@ TEST_F(VerifyPage, BoneAgeOpenerReadsCardsForTheStaffGroup) {
     EXPECT_EQ(bodyKeysOf("Interface_Athlete_Info_Function", "verifyinfo"),
               QStringList({"orgid", "mode", "idcardno", "functitle", "userid", "mstaffid",
                            "functionpass"}));
+    ASSERT_GT(bodies("Interface_Athlete_Info_Function", "verifyinfo").size(), 0u);
     EXPECT_EQ(bodies("Interface_Athlete_Info_Function", "verifyinfo")[0]["mode"], "38");
     EXPECT_EQ(form->lbAthlete_Name->text(), "王五");
 
@@ -66,6 +67,7 @@ TEST_F(VerifyPage, EntryOpenerTakesTheOnlyGameAndTheChosenSportStartsTheReader) 
     form->OpenEntryVerification();
     EXPECT_EQ(form->PageKind, 3);
     EXPECT_FALSE(form->plQueryGame->isHidden());
+    ASSERT_GT(bodies("Interface_Get_GameList").size(), 0u);
     EXPECT_EQ(bodies("Interface_Get_GameList")[0]["functitle"], "verifygamelist");
     EXPECT_EQ(bodies("Interface_Get_GameList")[0]["listmode"], "7");
     EXPECT_EQ(form->EntryGameID, 7);
@@ -89,6 +91,7 @@ TEST_F(VerifyPage, EntryOpenerTakesTheOnlyGameAndTheChosenSportStartsTheReader) 
     EXPECT_EQ(bodyKeysOf("Interface_Athlete_Info_Function", "verifyinfo"),
               QStringList({"orgid", "mode", "gameid", "idcardno", "sport", "functitle", "userid",
                            "mstaffid", "functionpass"}));
+    ASSERT_GT(bodies("Interface_Athlete_Info_Function", "verifyinfo").size(), 0u);
     const Body sent = bodies("Interface_Athlete_Info_Function", "verifyinfo")[0];
     EXPECT_EQ(sent.at("gameid"), "7");
     EXPECT_EQ(sent.at("sport"), "游泳");
@@ -163,6 +166,7 @@ TEST_F(VerifyPage, LookupShowsTheAthleteAndTheFingerprintRoadWaitsForItsAthlete)
               QStringList({"orgid", "userid", "mstaffid", "athleteid", "gameid", "finger",
                            "idcardno", "functype", "functitle", "verifytype", "verifymode",
                            "remark", "functionpass"}));
+    ASSERT_GT(bodies("Interface_Athlete_Flags_Function").size(), 0u);
     const Body logged = bodies("Interface_Athlete_Flags_Function")[0];
     EXPECT_EQ(logged.at("gameid"), "7");
     EXPECT_EQ(logged.at("finger"), "左手食指");
@@ -183,6 +187,7 @@ TEST_F(VerifyPage, LookupShowsTheAthleteAndTheFingerprintRoadWaitsForItsAthlete)
     server.clear();
     form->cmbFingers->setCurrentIndex(1);
     form->cmbFingersClosePopup();
+    ASSERT_GT(bodies("Interface_Athlete_Info_Function", "fingerpic").size(), 0u);
     EXPECT_EQ(bodies("Interface_Athlete_Info_Function", "fingerpic")[0]["fingername"], "左手食指");
 }
 
@@ -212,6 +217,7 @@ TEST_F(VerifyPage, AthleteWithoutCardOrFingerprintsIsConfirmedByHand) {
 
     dialogs->nextAnswer(platform::Dialogs::No);
     form->btnVerifyOKClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               "该运动员无法指纹比对，请自行确认是否具有参赛资格！\r\r是否真的确认？");
     EXPECT_FALSE(form->ConfirmInProgress);
@@ -372,6 +378,7 @@ TEST_F(VerifyPage, ReportsAskForASportOrFullPowerFirst) {
     EXPECT_EQ(dialogs->messages(), QStringList{"请先选择验证项目！"});
     dm->UserPower = 6;
     form->mBoneageNoTodayClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "无此报表权限！") << "in the entry check as well";
     EXPECT_TRUE(reportCalls("Standard_AthleteList_Report").isEmpty());
 

@@ -189,7 +189,9 @@ TEST_F(Batches, FailedCommitReturnsTheServerCodeAndClosesTheBatch) {
     EXPECT_EQ(c().LastErrorText(), QStringLiteral("拒绝"));
     EXPECT_FALSE(c().LiveBatchOpen);
     const Seen seen = bed.sent().at(0);
-    EXPECT_EQ(VrsTestBed::decodeRows(seen.value("resultdata")).at(0).toJsonText(),
+    const JsonValue checked = VrsTestBed::decodeRows(seen.value("resultdata"));
+    ASSERT_GT(checked.size(), 0);
+    EXPECT_EQ(checked.at(0).toJsonText(),
               QStringLiteral(R"({"rowno":"1","laneno":"1","checkflag":"1"})"));
     EXPECT_EQ(c().SaveResultHeat(5, 1, &rows), 0); // the shared batch opens again
 }

@@ -130,6 +130,7 @@ TEST_F(Calls, OpenPublishedReportOpensOnlyWebAddresses) {
         EXPECT_EQ(!opened.isEmpty(), k.opens) << k.answer;
         EXPECT_EQ(!messages.isEmpty(), k.warns) << k.answer;
     }
+    ASSERT_FALSE(bed.sent().empty());
     const Seen seen = bed.sent().back();
     EXPECT_EQ(seen.value("functype"), QStringLiteral("4"));
     EXPECT_EQ(seen.value("eventid"), QString());
@@ -150,7 +151,7 @@ TEST(RowHelpers, CopiesRangesSplitsAndEncodes) {
     }
     const auto tail = TSQLServerFunc::CopyRowRangeAsText(&rows, 100, 50);
     ASSERT_NE(tail, nullptr);
-    EXPECT_EQ(tail->size(), 20);
+    ASSERT_EQ(tail->size(), 20);
     EXPECT_EQ(tail->at(0).toJsonText(), QStringLiteral(R"({"n":"100","ok":"true"})"));
     EXPECT_EQ(TSQLServerFunc::CopyRowRangeAsText(&rows, 120, 5), nullptr);
     EXPECT_EQ(TSQLServerFunc::CopyRowsAsText(nullptr), nullptr);

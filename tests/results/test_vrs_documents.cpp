@@ -84,12 +84,14 @@ TEST_F(Documents, TheAnsweredSportFillsAnEmptySessionSportOnly) {
     answerPrepare(R"([{"scheduleid":"33","doctype":"16","sportid":"S07"}])");
     ASSERT_EQ(c().PrepareResultFilename(file, 4), 0);
     EXPECT_EQ(c().SportID, QStringLiteral("S07"));
+    ASSERT_GT(bed.sent().size(), 0u);
     EXPECT_EQ(bed.sent()[0].value("scheduleid"), QStringLiteral("4"));
 
     bed.openSession(QStringLiteral("S01"));
     answerPrepare(R"([{"scheduleid":"33","doctype":"16","sportid":"S07"}])");
     ASSERT_EQ(c().PrepareResultFilename(file, 4), 0);
     EXPECT_EQ(c().SportID, QStringLiteral("S01"));
+    ASSERT_GT(bed.sent().size(), 1u);
     EXPECT_EQ(bed.sent()[0].value("sportid"), QStringLiteral("S01"));
     EXPECT_EQ(bed.sent()[1].value("sportid"), QStringLiteral("S07"));
 }

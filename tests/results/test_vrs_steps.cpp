@@ -119,6 +119,7 @@ TEST_F(Steps, EveryStepSendsAsTheLoggedInUserInInformationMode) {
 TEST_F(Steps, TheScheduleStepInArrangementModeStillGoesToTheInformationService) {
     int schedule = 0;
     ASSERT_EQ(run(VrsUploadStep::Schedule, QStringLiteral("/b/schedule.xlsx"), schedule, 1), 0);
+    ASSERT_FALSE(documentRequests().empty());
     EXPECT_EQ(documentRequests().back().function, "Interface_VRS_Info_Func");
 }
 

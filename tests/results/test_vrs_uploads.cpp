@@ -181,6 +181,7 @@ TEST_P(FixtureUploads, SendsTheRowsTheMapReads) {
         const JsonValue rows = VrsTestBed::decodeRows(sent[i].value(k.rowsKey));
         EXPECT_EQ(rows.size(), k.rowsPerRequest[i]) << "request " << i;
         if (i == 0) {
+            ASSERT_GT(rows.size(), 0) << "request " << i;
             EXPECT_EQ(rows.at(0).toJsonText(), QString::fromUtf8(k.firstRow));
         }
     }

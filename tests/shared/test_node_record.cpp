@@ -120,6 +120,7 @@ TEST(NodeRecord, RecordsFromABaseReadLikeWholeRecords) {
                      {base.utf8(0).toByteArray(), base.utf8(1).toByteArray(), doctype, heat})
                     plain.add(v);
                 whole << plain.take();
+                ASSERT_FALSE(whole.isEmpty());
                 expected << whole.last().toJson().toJson();
             }
         }
@@ -131,7 +132,9 @@ TEST(NodeRecord, RecordsFromABaseReadLikeWholeRecords) {
         EXPECT_EQ(records[i].toJson().toJson(), expected[i]);
         EXPECT_EQ(records[i].text(u"matchid"), QString::number(i / 4));
     }
+    ASSERT_GT(records.size(), 5);
     EXPECT_FALSE(records[4] == records[5]);
+    ASSERT_GT(expected.size(), 1);
     EXPECT_TRUE(QString::fromUtf8(expected[1]).contains(QStringLiteral(R"("title":"第0单元")")));
 }
 

@@ -81,6 +81,7 @@ TEST_F(RemoteSqlBody, WriteStatementWithAndWithoutAUser) {
     // A user set with an empty organisation still counts as no user.
     engine->SetUser(QString(), QStringLiteral("U1"), QStringLiteral("S1"), QStringLiteral("FP"));
     engine->ExecSql(kLoopback, kClosedPort, sql);
+    ASSERT_FALSE(sentBody().isEmpty());
     EXPECT_EQ(sentBody().first(), (QPair<QString, QString>{"orgid", "000"}));
     engine->SetServer(kLoopback, kClosedPort);
     engine->SetUser(QStringLiteral("ORG1"), QStringLiteral("U1"), QStringLiteral("S1"),

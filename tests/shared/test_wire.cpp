@@ -400,11 +400,14 @@ TEST_F(Wire, OverlappingAndDelayedSignedRequestsAreEachSignedForTheirOwnTime) {
     // is kept from one request for another).
     EXPECT_EQ(sent[0].functitle, "judgegameinfo");
     EXPECT_EQ(sent[1].functitle, "newjudgegame");
+    ASSERT_GT(sent[2].suffix.size(), 1u);
+    ASSERT_GT(sent[1].suffix.size(), 1u);
     EXPECT_GT(std::stoll(sent[2].suffix[1]), std::stoll(sent[1].suffix[1]));
 
     // The server's replay guard: the same envelope is taken up to the window's end, not after.
     const fake::Received &write = sent[2];
     const fake::Inbound in{write.method, write.target, write.contentType, write.body};
+    ASSERT_GT(write.suffix.size(), 1u);
     const std::time_t signedAt = std::stoll(write.suffix[1]);
     for (const auto &[offset, verdict] :
          {std::pair{fake::kTimeWindowSeconds, fake::Verdict::Accepted},

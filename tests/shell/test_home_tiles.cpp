@@ -105,14 +105,17 @@ TEST(HomeTiles, DeadlineNotes) {
     row["approveend"] = "2026-07-15";
     row["confirmend"] = "2026-05-01";
     const QList<HomeTile> unit = homeTiles(session(20, 9, true, true), answerOf(row));
+    ASSERT_GT(unit.size(), 4);
     EXPECT_EQ(unit[0].caption,
               "本年度新登记资料1人\r点击此处继续录入新资料或申报注册\r【申报截止日期:2026-06-30】");
     EXPECT_EQ(unit[0].hint, " a.fType in (0,8) ");
     EXPECT_EQ(unit[4].caption,
               "首次注册审核退回1人\r点击此处修改和补充资料\r【审核截止日期:2026-07-15】");
     // The county unit's first tile has no note.
+    ASSERT_GT(homeTiles(session(34, 9, true), answerOf(row)).size(), 0);
     EXPECT_EQ(homeTiles(session(34, 9, true), answerOf(row))[0].caption,
               "本年度新登记资料1人\r点击此处继续录入新资料或申报注册\r");
+    ASSERT_GT(homeTiles(session(20, 9, false, false, true), answerOf(row)).size(), 0);
     EXPECT_EQ(homeTiles(session(20, 9, false, false, true), answerOf(row))[0].caption,
               "尚有1人年度确认可补申报\r点击此处可进入申报\r【申报截止日期:2026-05-01】");
 
@@ -120,9 +123,11 @@ TEST(HomeTiles, DeadlineNotes) {
     row.remove("declareend");
     row.remove("approveend");
     const QList<HomeTile> bare = homeTiles(session(20, 9, true, true), answerOf(row));
+    ASSERT_GT(bare.size(), 4);
     EXPECT_EQ(bare[0].caption, "本年度新登记资料1人\r点击此处继续录入新资料或申报注册\r");
     EXPECT_EQ(bare[4].caption, "首次注册审核退回1人\r点击此处修改和补充资料\r");
     row["approveend"] = "2026-07-15";
+    ASSERT_GT(homeTiles(session(20, 9, true, true), answerOf(row)).size(), 4);
     EXPECT_EQ(homeTiles(session(20, 9, true, true), answerOf(row))[4].caption,
               "首次注册审核退回1人\r点击此处修改和补充资料\r【审核截止日期:2026-07-15】");
 }

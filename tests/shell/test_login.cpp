@@ -165,6 +165,7 @@ TEST_F(LoginTest, ParentAndUnitQueries) {
     login();
     EXPECT_EQ(DM->ParentOrgName, "上级体育局");
     ASSERT_EQ(requestsOf(parent, "APP_Get_Org_Para").size(), 1u);
+    ASSERT_FALSE(requestsOf(parent, "APP_Get_Org_Para")[0].suffix.empty());
     EXPECT_EQ(requestsOf(parent, "APP_Get_Org_Para")[0].suffix.back(), "P01");
     const auto unit = requestsOf(platform, "APP_Get_Unit_Org_Para");
     ASSERT_EQ(unit.size(), 1u);

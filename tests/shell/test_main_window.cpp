@@ -377,6 +377,7 @@ TEST_F(MainWindowTest, ClosingAsksFirst) {
     loginAs(22, 9);
     dialogs->nextAnswer(platform::Dialogs::No);
     EXPECT_FALSE(NewMainForm->FormClose());
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "是否真的退出系统？");
     EXPECT_TRUE(NewMainForm->isVisible());
 }

@@ -190,6 +190,7 @@ TEST_F(RegistrationTest, AFailedCheckSaysWhyAndMovesTheFocusSendingNothing) {
         c.emptied->clear();
         LoginForm->edtUserID->setFocus();
         LoginForm->btnUserRegClick();
+        ASSERT_FALSE(dialogs->messages().isEmpty()) << c.message;
         EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(c.message));
         EXPECT_EQ(LoginForm->focusWidget(), c.focus) << c.message;
     }
@@ -245,6 +246,7 @@ TEST_F(RegistrationTest, ChangePasswordRequestAndItsChecks) {
     EXPECT_EQ(qs(sent[0].member("oldpassword")), md5Upper("Old#2026"));
     EXPECT_EQ(qs(sent[0].member("newpassword")), md5Upper("New#2026a"));
     EXPECT_EQ(sent[0].member("passmode"), "7");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "密码修改成功，请重新登录！");
     EXPECT_TRUE(LoginForm->plChangePass->isHidden());
 }

@@ -38,6 +38,7 @@ protected:
         return -1;
     }
     void click(int row) {
+        ASSERT_TRUE(row >= 0 && row < form->ListAthletes->count()) << row;
         form->ListAthletes->setCurrentRow(row);
         form->ListAthletesItemClick(form->ListAthletes->item(row));
     }

@@ -60,6 +60,7 @@ TEST_F(DemoWalk, TheAdministratorTakesAPhotoResetsAPasswordAndImportsCoaches) {
     ASSERT_FALSE(form->btnInitPassword->isHidden());
     dialogs.nextAnswer(Dialogs::Yes);
     form->btnInitPasswordClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(),
               QStringLiteral("【20001】密码已重置为:Arena7391\r该用户下次登录必须修改密码！"));
 
@@ -75,6 +76,7 @@ TEST_F(DemoWalk, TheAdministratorTakesAPhotoResetsAPasswordAndImportsCoaches) {
                                        "\n鲁肃\t110101198805060033\t射击\t13900000013");
     dialogs.nextAnswer(Dialogs::Yes);
     form->btnStaffImportClick();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("人员资料导入完成，共导入 3 人。"));
     for (const char *name : {"孔明", "周瑜", "鲁肃"})
         EXPECT_GE(row(QString::fromUtf8(name)), 0) << name;

@@ -78,6 +78,9 @@ TEST_F(CoachTreeLoad, TheTreeOfASchoolFromItsThreeCounts) {
               QStringList({"一校", "  项目(中心)", "  职称职级【共9人】", "    高级教练【2人】",
                            "    中级教练【3人】", "    无职称【4人】", "  教练类别【共1人】",
                            "    国家级【1人】", "    未分类【x人】"}));
+    ASSERT_GT(tree.topLevelItemCount(), 0);
+    ASSERT_GT(tree.topLevelItem(0)->childCount(), 1);
+    ASSERT_GT(tree.topLevelItem(0)->child(1)->childCount(), 2);
     QTreeWidgetItem *blank = tree.topLevelItem(0)->child(1)->child(2);
     EXPECT_EQ(TDMViews::TreeNodeText(blank, "type"), QStringLiteral("1"));
     EXPECT_TRUE(
@@ -86,6 +89,7 @@ TEST_F(CoachTreeLoad, TheTreeOfASchoolFromItsThreeCounts) {
     leaf = 0;
     EXPECT_EQ(LoadCoachStatTree(*dm, &tree, "", "二校", leaf), 0);
     EXPECT_EQ(leaf, 0);
+    ASSERT_GT(tree.topLevelItemCount(), 0);
     EXPECT_EQ(tree.topLevelItem(0)->text(0), QStringLiteral("一校")) << "the tree stays";
 }
 

@@ -28,6 +28,11 @@ TEST_F(DemoWalk, TheAdministratorApprovesACoachAndGrantsASport) {
     EXPECT_GE(form->edtIDCard_Staff->minimumWidth(),
               form->edtIDCard_Staff->fontMetrics().horizontalAdvance(form->edtIDCard_Staff->text()))
         << "the whole identity number shows";
+    // So does a unit, with room to spare also while a scroll bar narrows the record's column.
+    EXPECT_GT(
+        form->cmbUnit_Staff->minimumSizeHint().width(),
+        form->cmbUnit_Staff->fontMetrics().horizontalAdvance(QStringLiteral("演示一区代表团")) +
+            32);
     EXPECT_EQ(form->cmbSport_Staff->currentText(), QStringLiteral("游泳"));
 
     open(23, 7, false, -2); // 教练资料审核: an administrator names a unit or a sport first

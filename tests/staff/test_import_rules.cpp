@@ -128,18 +128,22 @@ TEST_F(ImportParams, MissingColumnsAndShortRowsLeaveTheirPartsEmpty) {
     const QStringList few = {"姓名", "职称时间", "岗位等级", "电话或手机"};
     const QStringList r = registrationParams(context(), few, {" 李四 ", "2019-01-01", "二级"});
     EXPECT_EQ(r.size(), RegistrationParamCount);
+    ASSERT_GT(r.size(), 10);
     EXPECT_EQ(r[4], " 游泳") << "the query bar's sport stands in for an unticked sport column";
     EXPECT_EQ(r[5], "李四");
     EXPECT_EQ(r[9], "|||二级");
     EXPECT_EQ(r[10], "") << "the row ends before the telephone";
     const QStringList s = recordParams(context(), "N8", few, {"李四", "2019-01-01"});
     EXPECT_EQ(s.size(), RecordParamCount);
+    ASSERT_GT(s.size(), 14);
     EXPECT_EQ(s[13], "|2019-01-01");
     EXPECT_EQ(s[14], "|");
 
     ImportContext noSport = context();
     noSport.sportFallback.clear();
+    ASSERT_GT(registrationParams(noSport, few, {}).size(), 4);
     EXPECT_EQ(registrationParams(noSport, few, {})[4], " ");
+    ASSERT_GT(registrationParams(noSport, {"队伍或项目"}, {}).size(), 4);
     EXPECT_EQ(registrationParams(noSport, {"队伍或项目"}, {})[4], " ")
         << "a ticked sport column wins even when its cell is empty";
 }

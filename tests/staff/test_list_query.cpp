@@ -39,7 +39,7 @@ TEST(ListQuery, PowerTextsMapToTheirCodes) {
                  {"赛事身份验证", 4}, {"所有权限", -1}, {"校长", -1}};
     for (const auto &c : cases)
         EXPECT_EQ(userPowerCode(QString::fromUtf8(c.text)), c.code) << c.text;
-    EXPECT_EQ(powerFilterItems().size(), 9);
+    ASSERT_EQ(powerFilterItems().size(), 9);
     EXPECT_EQ(powerFilterItems().first(), QStringLiteral("所有权限"));
 }
 
@@ -132,6 +132,7 @@ TEST(ListQuery, ListItemsByPage) {
     const ListItem judge = staffListItem(&*rows, 0, 2);
     EXPECT_EQ(judge.text, QStringLiteral("王一\t待审核"));
     EXPECT_EQ(judge.detail, QStringLiteral("一区\t田径\t1990-01-01"));
+    ASSERT_GT(judge.data.size(), 1);
     EXPECT_EQ(judge.data.at(1), (QPair<QString, QString>("stafftype", "27")));
     const ListItem account = staffListItem(&*rows, 0, 0);
     EXPECT_EQ(account.text, QStringLiteral("王一\t已审核【注册教练用户】"));

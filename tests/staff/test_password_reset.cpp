@@ -61,6 +61,7 @@ TEST_F(PasswordReset, NothingIsSentWithoutAYesAnAccountOrTheCredential) {
     form->LoadStaffRecord("C1");
     DeploymentSettings::setOverrideForTests("StaffPasswordResetAdminPassword", "");
     form->btnInitPasswordClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               "本机尚未设置重置密码所需的管理员凭据，不能重置密码！\r\r请联系系统管理员。");
     EXPECT_EQ(resets(), 0u);
@@ -72,10 +73,12 @@ TEST_F(PasswordReset, ARefusalShowsTheServersText) {
     dialogs->nextAnswer(Dialogs::Yes);
     form->btnInitPasswordClick();
     EXPECT_EQ(resets(), 1u);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "管理员验证失败，不能重置密码！");
     org.on("Interface_User_Function", "passwordinit", fake::Answer::rows("[]"));
     dialogs->nextAnswer(Dialogs::Yes);
     form->btnInitPasswordClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               "【13900000001】密码已重置为:\r该用户下次登录必须修改密码！")
         << "an answer without a password still counts as done";

@@ -100,6 +100,7 @@ TEST_F(PasswordChange, RefusalsBeforeSending) {
         type("Arena2026", c.typed, c.repeated);
         page->edtPassword_Old->setFocus();
         page->btnChangePassGoClick();
+        ASSERT_FALSE(messages().isEmpty());
         EXPECT_EQ(messages().last(), c.message);
         EXPECT_EQ(focused(), page->edtPassword_New);
         EXPECT_FALSE(page->ChangePass_Layout->isHidden());

@@ -63,6 +63,7 @@ TEST_F(SchoolLink, OpeningClearsThePanel) {
 TEST_F(SchoolLink, KeywordIsRequiredAndSentTrimmed) {
     for (const char *blank : {"", "   "}) {
         search(blank);
+        ASSERT_FALSE(messages().isEmpty());
         EXPECT_EQ(messages().last(),
                   "请输入体校名称包含的关键字,如‘广州’、‘中山’等,以缩小选取范围！");
     }
@@ -140,7 +141,7 @@ TEST_F(SchoolLink, SlashesInTheKeywordAndPasswordStayInTheirFields) {
     const auto attaches = fake::requestsOf(org, "APP_School_User_Attach");
     ASSERT_EQ(searches.size(), 1u);
     ASSERT_EQ(attaches.size(), 1u);
-    EXPECT_EQ(searches[0].suffix.size(), 5u);
+    ASSERT_EQ(searches[0].suffix.size(), 5u);
     EXPECT_EQ(searches[0].suffix.back(), "体/校");
     ASSERT_EQ(attaches[0].suffix.size(), 7u);
     EXPECT_EQ(attaches[0].suffix[5], "a/b");
@@ -153,6 +154,7 @@ TEST_F(SchoolLink, RefusalShowsTheServerTextAndKeepsTheInputs) {
     pick(1, 0);
     page->edtSchoolPass->setText("wrong");
     page->btnSchoolLinkGoClick();
+    ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().last(), "体校关联密码错误！");
     EXPECT_FALSE(page->School_Layout->isHidden());
     EXPECT_EQ(page->edtSchoolPass->text(), "wrong");

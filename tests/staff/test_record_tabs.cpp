@@ -46,6 +46,7 @@ TEST(RecordTabs, ResumeLinesShowTheYearsTheSportAndTheEvent) {
                                              "C1", "游泳");
         EXPECT_EQ(item.text, QString::fromUtf8(c.text)) << c.years;
         EXPECT_EQ(item.detail, QString::fromUtf8(c.detail)) << c.years;
+        ASSERT_FALSE(item.data.isEmpty()) << c.years;
         EXPECT_EQ(item.data.first(), (QPair<QString, QString>("staffid", "C1")));
         EXPECT_TRUE(item.data.contains({"sport", c.sport})) << "the row's own sport is kept";
     }

@@ -59,6 +59,7 @@ protected:
         return found.empty() ? QStringList() : bodyLines(found.back());
     }
     void click(TTwoLineList *list, int row) {
+        ASSERT_TRUE(row >= 0 && row < list->count()) << row;
         list->setCurrentRow(row);
         Q_EMIT list->itemClicked(list->item(row));
     }
@@ -132,6 +133,7 @@ TEST_F(RecordTabsPage, ACoachingResumeIsListedAddedAndDeleted) {
     // Refused: the message, the entry still open with its values, nothing reloaded.
     answer("Interface_Coach_Function", "coachresumenew", "执教简历保存失败！", -7);
     form->btnSave_ResumeClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "执教简历保存失败！");
     EXPECT_TRUE(form->plResumeEntry->isEnabled());
     EXPECT_EQ(edit("edtPost_Resume")->text(), "领队");
@@ -157,7 +159,7 @@ TEST_F(RecordTabsPage, ACoachingResumeIsListedAddedAndDeleted) {
     EXPECT_EQ(lastBody("coachresumedelete"),
               QStringList({"orgid=org1", "userid=u1", "mstaffid=s1", "functionpass=fp1",
                            "staffid=C1", "infoid=R2", "functitle=coachresumedelete"}));
-    EXPECT_EQ(form->ListResume->count(), 1);
+    ASSERT_EQ(form->ListResume->count(), 1);
     EXPECT_EQ(form->ListResume->Row(0)->DataValue("resumeid"), "R1") << "only that line goes";
     EXPECT_EQ(form->lbTitle_Resume->text(), "王一 执教简历 资料 共有：1 条");
     EXPECT_TRUE(form->CurResumeID.isEmpty());
@@ -241,6 +243,7 @@ TEST_F(RecordTabsPage, ATrainingRecordIsCheckedFieldByFieldBeforeItIsSent) {
         fillAll();
         c.blank();
         form->btnSave_TrainingClick();
+        ASSERT_FALSE(dialogs->messages().isEmpty()) << c.message;
         EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(c.message));
     }
     EXPECT_EQ(sent("trainingnew"), 0u);
@@ -305,6 +308,7 @@ TEST_F(RecordTabsPage, ATrainingPictureIsTakenEnlargedAndCleared) {
     EXPECT_TRUE(form->btnDelPic_Training->isEnabled());
 
     form->btnAddPic_TrainingClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "需要先删除原有图片才能录入！");
     form->Image_TrainingDblClick();
     EXPECT_FALSE(form->plBigImage->isHidden());
@@ -314,6 +318,7 @@ TEST_F(RecordTabsPage, ATrainingPictureIsTakenEnlargedAndCleared) {
     dialogs->nextAnswer(Dialogs::Yes);
     answer("Interface_Coach_Function", "photodelete", "图片删除失败！", -6);
     form->btnDelPic_TrainingClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "图片删除失败！");
     EXPECT_FALSE(form->Image_Training->pixmap().isNull());
     EXPECT_FALSE(form->btnAddPic_Training->isEnabled());
@@ -384,6 +389,7 @@ TEST_F(RecordTabsPage, OnAJudgePageTheTabFollowsTheChangeRightAndLoadsTheJudgesL
     EXPECT_FALSE(form->btnAdd_Judge->isHidden());
     EXPECT_TRUE(form->btnAdd_Judge->isEnabled());
     EXPECT_EQ(form->cmbJudgeDuty->count(), 1) << "the duties of the judge's sport";
+    ASSERT_GT(form->ListResume_Judge->count(), 0);
     form->ListResume_JudgeItemClick(form->ListResume_Judge->item(0));
     EXPECT_FALSE(form->btnDelete_Judge->isEnabled()) << "deleting needs the add right";
     EXPECT_EQ(form->cmbJudgeGameClass->currentIndex(), -1);
@@ -442,12 +448,14 @@ TEST_F(JudgeRecordPage, TheJudgeSeesHisPointsAndAddsARecord) {
     EXPECT_TRUE(form->btnSave_Judge->isEnabled());
     form->cmbJudgeGameClass->setCurrentIndex(1);
     form->btnSave_JudgeClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请选择裁判岗位");
     EXPECT_TRUE(titled(org, "Interface_Coach_Function", "judgeresumenew").empty());
 
     form->cmbJudgeDuty->setCurrentIndex(1);
     answer("Interface_Coach_Function", "judgeresumenew", "赛事日期不在注册年度内！", -4);
     form->btnSave_JudgeClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "赛事日期不在注册年度内！");
     EXPECT_TRUE(form->plResumeEntry_Judge->isEnabled());
     EXPECT_EQ(form->edtGameAddress_Judge->text(), "二中操场");
@@ -470,6 +478,7 @@ TEST_F(JudgeRecordPage, ARecordIsDeletedOnYesAloneAndARefusalReloadsNothing) {
     const auto asked = [this](const char *functitle) {
         return titled(org, "Interface_Coach_Function", functitle).size();
     };
+    ASSERT_GT(form->ListResume_Judge->count(), 0);
     form->ListResume_JudgeItemClick(form->ListResume_Judge->item(0));
     ASSERT_EQ(form->CurResumeID, "9");
     form->btnDelete_JudgeClick();
@@ -478,6 +487,7 @@ TEST_F(JudgeRecordPage, ARecordIsDeletedOnYesAloneAndARefusalReloadsNothing) {
     dialogs->nextAnswer(Dialogs::Yes);
     answer("Interface_Coach_Function", "judgeresumedelete", "该记录已计分，不能删除！", -5);
     form->btnDelete_JudgeClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "该记录已计分，不能删除！");
     EXPECT_EQ(asked("judgeresume"), 1u) << "nothing reloaded";
     EXPECT_EQ(form->CurResumeID, "9");

@@ -56,6 +56,7 @@ TEST_F(DemoWalk, TheAdministratorAddsATrainingRecordToACoach) {
     ASSERT_TRUE(form->RecordModifiable);
     form->mTrainingClick();
     EXPECT_EQ(form->lbTitle_Training->text(), QStringLiteral("李教练 培训经历 资料 共有：2 条"));
+    ASSERT_GT(form->ListTraining->count(), 0);
     form->ListTrainingItemClick(form->ListTraining->item(0));
     EXPECT_FALSE(form->Image_Training->pixmap().isNull()) << "the course's certificate";
     EXPECT_TRUE(form->btnDelPic_Training->isEnabled());
@@ -76,6 +77,7 @@ TEST_F(DemoWalk, TheAdministratorAddsATrainingRecordToACoach) {
     form->btnSave_TrainingClick();
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
     EXPECT_EQ(form->lbTitle_Training->text(), QStringLiteral("李教练 培训经历 资料 共有：3 条"));
+    ASSERT_GT(form->ListTraining->count(), 2);
     form->ListTrainingItemClick(form->ListTraining->item(2));
     EXPECT_TRUE(form->Image_Training->pixmap().isNull());
     EXPECT_TRUE(form->btnAddPic_Training->isEnabled()) << "a picture may be added to it";

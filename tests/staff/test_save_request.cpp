@@ -146,6 +146,7 @@ TEST(SaveRequest, PlainUsersGoToTheStaffFunctionWithoutPersonKeys) {
     const SaveRequest added = staffSaveRequest(f, session);
     EXPECT_EQ(added.function, QStringLiteral("Interface_Staff_Function"));
     EXPECT_EQ(lines(added.body).mid(14, 2), QStringList({"power=", "coachtype=0"}));
+    ASSERT_FALSE(lines(added.body).isEmpty());
     EXPECT_EQ(lines(added.body).last(), QStringLiteral("functitle=staffreg"));
     EXPECT_EQ(lines(added.body).filter(QStringLiteral("remark=")).size(), 1);
 

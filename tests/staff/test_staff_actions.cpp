@@ -74,6 +74,7 @@ TEST_F(StaffActions, ApprovalGoesToTheEnrolmentFunctionAndReloads) {
 
     answer("Interface_Coach_Enroll_Function", "approvefail", "已审核，不能否决！", -3);
     form->btnApproveFailClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("已审核，不能否决！"));
     EXPECT_EQ(loadsOf("C1"), 2) << "no reload after a refusal";
 
@@ -99,6 +100,7 @@ TEST_F(StaffActions, DeclarationAndSchoolUnlink) {
     answer("Interface_Staff_Function", "unlinkschool", "[]");
     form->btnSchoolCancelClick();
     EXPECT_EQ(titled(org, "Interface_Staff_Function", "unlinkschool").size(), 1u);
+    ASSERT_GT(dialogs->messages().size(), 0);
     EXPECT_EQ(dialogs->messages().at(0),
               QStringLiteral("继续操作将解除该用户与体校的关联！\r\r与体校的关联解除以后不可恢复，"
                              "请谨慎操作！\r\r是否继续操作？"));
@@ -134,6 +136,7 @@ TEST_F(StaffActions, ANewOwnRecordIsSavedListedAndLinkedToTheAccount) {
               QStringLiteral("所有单位\t田径"));
     const auto links = fake::requestsOf(platform, "APP_User_Athlete_Staff");
     ASSERT_EQ(links.size(), 1u);
+    ASSERT_FALSE(links[0].suffix.empty());
     EXPECT_EQ(links[0].suffix.back(), "C9");
     EXPECT_EQ(links[0].suffix.at(links[0].suffix.size() - 2), "23");
     EXPECT_EQ(links[0].suffix.at(links[0].suffix.size() - 3), "org1");
@@ -151,6 +154,7 @@ TEST_F(StaffActions, AFailedAccountLinkIsShownAndTheRecordStays) {
     form->cmbSport_Staff->setEditText("田径");
     form->cmbCoachType->setCurrentIndex(0);
     form->btnSave_CoachClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("帐号已关联其他人员！"));
     EXPECT_EQ(form->ListAthletes->count(), 1);
     EXPECT_TRUE(dm->StaffID.isEmpty());
@@ -185,6 +189,7 @@ TEST_F(StaffActions, AddingModifyingAndClosing) {
     answer("Interface_Coach_Function", "delegationlist", R"([{"delegationname":"一区"}])");
     openQueryPage(-1, 1);
     form->btnAddStaffClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("类别不明，无法添加！"));
     EXPECT_FALSE(form->Adding);
 
@@ -196,6 +201,7 @@ TEST_F(StaffActions, AddingModifyingAndClosing) {
     dialogs->nextAnswer(Dialogs::No);
     form->btnCloseClick();
     EXPECT_TRUE(form->Adding);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               QStringLiteral("尚有新录入的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r"
                              "是否继续？"));
@@ -225,6 +231,7 @@ TEST_F(StaffActions, AddingModifyingAndClosing) {
     dialogs->nextAnswer(Dialogs::No);
     form->btnCloseClick();
     EXPECT_TRUE(form->Modifying);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               QStringLiteral("尚有修改的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r"
                              "是否继续？"));
@@ -291,9 +298,11 @@ TEST_F(StaffActions, TheAuthorisedPeriodIsStampedAndSent) {
     clock.set(QDateTime(QDate(2022, 3, 1), QTime(9, 30, 0)));
     answer("Interface_Staff_Function", "infomodify", "授权时间无效！", -6);
     form->edtStartTime_ImpowerDblClick();
+    ASSERT_FALSE(titled(org, "Interface_Staff_Function", "infomodify").empty());
     EXPECT_EQ(
         titled(org, "Interface_Staff_Function", "infomodify").back().member("impowerstarttime"),
         "2022-03-01 09:30:00");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("授权时间无效！"));
     EXPECT_EQ(form->edtStartTime_Impower->text(), QStringLiteral("2026-01-01 00:00:00"))
         << "the record's own period again";
@@ -304,6 +313,7 @@ TEST_F(StaffActions, SportAndGameRights) {
     form->cmbStaffSports->addItem("射击");
     form->cmbStaffSports->setCurrentIndex(0);
     form->cmbStaffSportsChange();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("请先选择用户人员！"));
     form->LoadStaffRecord("A1");
     form->cmbStaffSports->setCurrentIndex(0);
@@ -325,11 +335,13 @@ TEST_F(StaffActions, SportAndGameRights) {
 
     // The sport row's button opens the menu for the sport list, whatever opened it before.
     form->ListResultButtonClick(nullptr);
+    ASSERT_GT(form->ListSports->count(), 0);
     form->ListSportsButtonClick(form->ListSports->Row(0));
     dialogs->nextAnswer(Dialogs::Yes);
     answer("Interface_Staff_Function", "sportdelete", "[]");
     form->mDeleteListItemClick();
     EXPECT_EQ(titled(org, "Interface_Staff_Function", "sportdelete").at(0).member("sport"), "射击");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               QStringLiteral("继续操作将删除该用户设置的项目记录！\r\r删除以后不可恢复，请谨慎操作"
                              "！\r\r是否继续操作？"));
@@ -370,6 +382,7 @@ TEST_F(StaffActions, SecondLevelUnits) {
     form->cmbUnitDeclareEnter();
     dialogs->nextAnswer(Dialogs::No);
     form->cmbUnitDeclareDblClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               QStringLiteral("继续操作会清除该操作用户的二级申报单位设置！\r\r是否继续操作？"));
     EXPECT_EQ(loadsOf("A2"), loads + 1) << "No puts the record's unit back";

@@ -122,20 +122,25 @@ TEST_F(StaffImport, RowsAreRegisteredCompletedAndListedAndSkippedLinesNamed) {
     EXPECT_EQ(registrations[0],
               QStringList({"u1|s1|EXCEL", "org1", "23", " ", " ", "张三", "", "演示市 人民路1号",
                            "|", "|||", "13800000001", "246810", "", "0", "0", "男", ""}));
+    ASSERT_GT(registrations[1].size(), 10);
     EXPECT_EQ(registrations[1][7], "") << "\"!\" holds the empty address's place";
     EXPECT_EQ(registrations[1][10], "13800000002");
+    ASSERT_GT(registrations[2].size(), 7);
     EXPECT_EQ(registrations[2][7], "东路-2号");
     const auto records = params("APP_Coach_Save_Info");
     ASSERT_EQ(records.size(), 3u) << dialogs->messages().join(u'|').toStdString();
     EXPECT_EQ(records[0], QStringList({"u1|s1|1|EXCEL", "org1", "N1", "|", "汉族", "", "", "", "",
                                        "", "", "", "", "|", "|"}));
+    ASSERT_GT(records[1].size(), 4);
     EXPECT_EQ(records[1][4], "回族");
+    ASSERT_GT(records[2].size(), 4);
     EXPECT_EQ(records[2][2], "N3");
     EXPECT_EQ(records[2][4], "");
     EXPECT_TRUE(form->ProgressBar2->isHidden());
     EXPECT_EQ(form->ProgressBar2->maximum(), 7);
     EXPECT_EQ(form->ProgressBar2->value(), 7);
     EXPECT_EQ(listQueries(), queries + 1);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               "人员资料导入完成，共导入 3 人。\r\r以下 2 行未导入：\r第4行（不足4项资料）：王五 男 "
               "田径\r第5行（资料中含有“|”）：赵六 男 A|B 13800000003 汉族");
@@ -162,7 +167,8 @@ TEST_F(StaffImport, AfterAFailureTheOperatorGoesOnOrStops) {
               "续记录？");
     EXPECT_EQ(shown[2], "李四 女 13800000002 游泳\r更新部分信息失败！\r资料格式错误！\r\r 是否终止"
                         "添加后续记录？");
-    EXPECT_EQ(params("APP_Staff_Registration").size(), 2u) << "王五 is not sent";
+    ASSERT_EQ(params("APP_Staff_Registration").size(), 2u) << "王五 is not sent";
+    ASSERT_GT(params("APP_Staff_Registration")[1].size(), 4);
     EXPECT_EQ(params("APP_Staff_Registration")[1][4], " 游泳");
     EXPECT_EQ(listQueries(), queries) << "a stopped import leaves the list as it was";
     EXPECT_TRUE(form->ProgressBar2->isHidden());
@@ -180,10 +186,12 @@ TEST_F(StaffImport, ChecksBeforeAnythingIsSent) {
 
     form->edtAthleteInfo->setPlainText("【姓名】\n张三 男 13800000001 田径");
     form->btnStaffImportClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "导入的资料项必须包含有人员姓名！")
         << "the memo's own title line is no choice";
     tick({"chkInfoName", "chkGender", "chkMobile"});
     form->btnStaffImportClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "选择的资料项太少！");
     tick({"chkSport"});
     dialogs->nextAnswer(Dialogs::No);
@@ -191,11 +199,13 @@ TEST_F(StaffImport, ChecksBeforeAnythingIsSent) {
     form->cmbStaffType->setCurrentIndex(-1);
     dialogs->nextAnswer(Dialogs::Yes);
     form->btnStaffImportClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "请选择导入人员类别！");
     form->cmbStaffType->setCurrentIndex(0);
     DeploymentSettings::setOverrideForTests("ImportedStaffDefaultPassword", "");
     dialogs->nextAnswer(Dialogs::Yes);
     form->btnStaffImportClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(),
               "本机尚未设置导入人员的初始密码，不能导入！\r\r请联系系统管理员。");
     EXPECT_TRUE(fake::requestsOf(org, "APP_Staff_Registration").empty());

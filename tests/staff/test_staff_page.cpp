@@ -89,6 +89,7 @@ TEST_F(StaffPage, EntryKeepsTheUsersSchoolOnlyOnSchoolPages) {
     EXPECT_TRUE(fake::requestsOf(org, "APP_Open_Sql").empty()) << "no coach tree off code 3";
     form->OpenPageWithFlags(30, "s1", 23, 3, QString(), true, false);
     EXPECT_EQ(fake::requestsOf(org, "APP_Open_Sql").size(), 3u) << "the school's coach tree";
+    ASSERT_GT(form->treeCoachs->topLevelItemCount(), 0);
     EXPECT_EQ(form->treeCoachs->topLevelItem(0)->text(0), QStringLiteral("一校"));
     EXPECT_EQ(form->CoachTreeLeafLevel, 3);
 }
@@ -131,6 +132,7 @@ TEST_F(StaffPage, UserQueryPageShowsItsFiltersInOrder) {
     EXPECT_FALSE(form->chkOnlyToDo->isChecked());
     EXPECT_EQ(form->cmbUserPower->currentText(), QStringLiteral("所有权限"));
     EXPECT_EQ(items(form->cmbUserType).size(), 8);
+    ASSERT_FALSE(form->UserKindList.isEmpty());
     EXPECT_EQ(form->UserKindList.first(), QStringLiteral("22"));
     EXPECT_FALSE(form->cmbSport->isVisible()) << "the name box alone";
     EXPECT_TRUE(form->Layout_Impower->isVisible());

@@ -80,6 +80,7 @@ TEST_F(StaffPhotos, AKindShowsItsPictureAndTheCameraOnlyWhereThereIsNone) {
     EXPECT_FALSE(form->btnPhotoTake->isEnabled());
     form->cmbPhotoTitles->setCurrentIndex(-1);
     form->btnPhotoTakeClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "需要先删除原有图片才能录入！")
         << "a shown picture refuses before the kind is asked for";
 
@@ -195,6 +196,7 @@ TEST_F(StaffPhotos, ThePhotoSavedCallbackActsByKind) {
     EXPECT_EQ(form->lbPhotoStatus->text(), "尚未录入图片资料");
     answer("Interface_Coach_Function", "photostatus", "无权查看！", -7);
     form->LoadPhotoStatus("C7");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "无权查看！");
     EXPECT_EQ(form->lbPhotoStatus->text(), "尚未录入图片资料");
 }
@@ -207,6 +209,7 @@ TEST_F(StaffPhotos, DeletingAsksFirstAndAFailedDeleteShowsWhatTheServerKeeps) {
 
     dialogs->nextAnswer(Dialogs::No);
     form->mImageDeleteClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "继续操作将删除该图片资料！\r\r图片删除以后不可恢复，"
                                           "请谨慎操作！\r\r是否继续删除？");
     EXPECT_EQ(sent("photodelete"), 0u);
@@ -215,6 +218,7 @@ TEST_F(StaffPhotos, DeletingAsksFirstAndAFailedDeleteShowsWhatTheServerKeeps) {
     answer("Interface_Coach_Function", "photodelete", "图片正在使用，不能删除！", -6);
     dialogs->nextAnswer(Dialogs::Yes);
     form->mImageDeleteClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "图片正在使用，不能删除！");
     EXPECT_EQ(sent("photo"), 2u) << "the picture is loaded again";
     EXPECT_FALSE(form->imgPhoto->pixmap().isNull());

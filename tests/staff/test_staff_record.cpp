@@ -71,6 +71,7 @@ TEST_F(StaffRecord, ApprovalPageListsTheDeclaredAndShowsTheFirstRecord) {
                            "mstaffid=s1", "functionpass=fresh", "stafftype=23", "status=-1",
                            "gameid=0", "workmode=7", "addon= 1=1  and a.EnrollStatus=2"}));
     EXPECT_EQ(form->lbAthleteCounts->text(), QStringLiteral("共有：2 人"));
+    ASSERT_GT(form->ListAthletes->count(), 0);
     EXPECT_EQ(form->ListAthletes->item(0)->text(), QStringLiteral("王一\t"));
     EXPECT_EQ(form->ListAthletes->currentRow(), 0);
 
@@ -91,6 +92,7 @@ TEST_F(StaffRecord, ApprovalPageListsTheDeclaredAndShowsTheFirstRecord) {
     EXPECT_EQ(form->lbPhotoStatus->text(), QStringLiteral("尚未录入图片资料"));
     EXPECT_EQ(form->PhotoTitleIDs, QStringList{"21"});
     const auto units = fake::requestsOf(org, "APP_Open_Sql");
+    ASSERT_FALSE(units.empty());
     EXPECT_NE(units.back().member("sqlstr").find("fUnitName='一区'"), std::string::npos);
 }
 
@@ -100,6 +102,7 @@ TEST_F(StaffRecord, ACoachRecordOnTheRegistrationPage) {
     EXPECT_EQ(form->lbStatus_Staff->text(), QStringLiteral("待审核||2026年度"));
     EXPECT_EQ(form->lbSavedUser->text(), QStringLiteral("帐号：c1 照片状态:无照片"));
     EXPECT_EQ(form->edtUnitTime->Text(), QStringLiteral("2010-09-01")) << "the date of a time";
+    ASSERT_FALSE(fake::requestsOf(org, "Interface_Staff_Function").empty());
     const auto record = fake::requestsOf(org, "Interface_Staff_Function").back();
     EXPECT_EQ(bodyLines(record),
               QStringList({"functype=2", "orgid=org1", "userid=u1", "mstaffid=s1",
@@ -120,6 +123,7 @@ TEST_F(StaffRecord, AnAccountOfTheAdministratorWithItsRightsLists) {
     EXPECT_EQ(form->cmbStaff_GroupNo->currentIndex(), 3);
     EXPECT_EQ(form->lbStatus_Staff->text(), QStringLiteral("已审核"));
     EXPECT_FALSE(form->plStaffSports->isHidden());
+    ASSERT_GT(form->ListSports->count(), 0);
     EXPECT_EQ(form->ListSports->Row(0)->text(), QStringLiteral("田径"));
     EXPECT_EQ(form->ListSports->Row(0)->ButtonText(), QStringLiteral("删除"));
     EXPECT_TRUE(form->plStaffGames->isHidden());
@@ -137,6 +141,7 @@ TEST_F(StaffRecord, AFailedLoadLeavesTheClearedPanel) {
     openQueryPage(23, 1);
     form->LoadStaffRecord("C1");
     form->LoadStaffRecord("nobody");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("无此人员资料！"));
     EXPECT_TRUE(form->CurStaffID.isEmpty());
     EXPECT_TRUE(form->edtName_Staff->text().isEmpty());
@@ -148,6 +153,7 @@ TEST_F(StaffRecord, AFailedQueryEmptiesTheListAndKeepsTheSearch) {
     answer("Interface_Staff_Function", "stafflist", "查询超时", -9);
     form->edtName_Search->setText("王一");
     form->btnQueryClick();
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("查询超时"));
     EXPECT_EQ(form->ListAthletes->count(), 0);
     EXPECT_TRUE(form->lbAthleteCounts->text().isEmpty());
@@ -183,7 +189,9 @@ TEST_F(StaffRecord, ClickingAnotherPersonWhileAddingIsRefused) {
     form->btnQueryClick();
     const int loads = int(titled(org, "Interface_Staff_Function", "").size());
     form->Adding = true;
+    ASSERT_GT(form->ListAthletes->count(), 0);
     form->ListAthletesItemClick(form->ListAthletes->item(0));
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("未保存新添加的资料，请先保存！"));
     EXPECT_EQ(int(titled(org, "Interface_Staff_Function", "").size()), loads);
 }

@@ -18,11 +18,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <vector>
 
@@ -147,18 +143,7 @@ protected:
         if (!action)
             return QStringLiteral("<no item %1>").arg(QLatin1String(item));
         action->trigger();
-        const QString pdf = documents.filePath(QStringLiteral("%1.pdf").arg(++made));
-        void *library = dlopen(ARENA_BIN_DIR "/libDocsmith.so", RTLD_NOW | RTLD_NOLOAD);
-        if (!library)
-            return QStringLiteral("<the report library is not loaded>");
-        using Save = void (*)(const char *);
-        if (auto save = reinterpret_cast<Save>(dlsym(library, "ReportSaveToPDFFile")))
-            save(pdf.toUtf8().constData());
-        dlclose(library);
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
-        pdftotext.waitForFinished(30000);
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+        return shownDocumentText(QStringLiteral("%1.pdf").arg(++made));
     }
     void check(QObject *form, const Page &p) {
         for (const Item &item : p.items) {
@@ -180,9 +165,7 @@ protected:
         EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
     }
 
-    QTemporaryDir documents;
     int made = 0;
-    platform::ScriptedDialogs dialogs;
     std::unique_ptr<TFrmStaff> staff;
     std::unique_ptr<TFrmEntry> entry;
 };

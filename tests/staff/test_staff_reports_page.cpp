@@ -170,6 +170,7 @@ TEST_F(StaffReportsPage, ListReportsNameTheListedPersonsAndJudgeReportsASport) {
     EXPECT_TRUE(ranking[0].contains("b.Sport='田径' and e.Score>0")) << ranking[0].toStdString();
     form->CurSport.clear();
     choose("mJudgeScore_Sport");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "需要选择项目查询！");
     EXPECT_TRUE(reports().isEmpty());
 

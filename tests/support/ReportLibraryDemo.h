@@ -7,9 +7,13 @@
 
 #include "DemoSession.h"
 #include "Oracles.h"
+#include "PdfText.h"
+#include "platform/Dialogs.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <memory>
 
 namespace arena::test {
@@ -26,11 +30,28 @@ protected:
         ASSERT_TRUE(server.started());
         dm = server.session().dataModule();
         dm->ReportModuleFolder = QStringLiteral(ARENA_BIN_DIR);
+        dm->DocumentsFolder = documents.path();
     }
     void TearDown() override { dm.reset(); }
     bool setUpStopped() const { return IsSkipped() || HasFatalFailure(); }
 
+    // The document the report window shows, saved by the library as `name` (a PDF in the
+    // test's documents folder) and read back with pdftotext, in the page's rows with `layout`.
+    QString shownDocumentText(const QString &name, bool layout = true) {
+        void *library = ::dlopen(ARENA_BIN_DIR "/libDocsmith.so", RTLD_NOW | RTLD_NOLOAD);
+        if (!library)
+            return QStringLiteral("<the report library is not loaded>");
+        using Save = void (*)(const char *);
+        const QString pdf = documents.filePath(name);
+        if (const auto save = reinterpret_cast<Save>(::dlsym(library, "ReportSaveToPDFFile")))
+            save(pdf.toUtf8().constData());
+        ::dlclose(library);
+        return pdfText(pdf, layout);
+    }
+
     static inline LibraryDemoServer server;
+    QTemporaryDir documents;
+    platform::ScriptedDialogs dialogs;
     std::unique_ptr<TDM> dm;
 };
 

@@ -156,6 +156,7 @@ TEST_F(DownloadTest, CompleteBodyFinishes) {
 }
 
 TEST_F(DownloadTest, FollowsARedirectToTheFile) {
+    ASSERT_FALSE(download(m_server.url(QStringLiteral("/moved.bin"))).isEmpty());
     EXPECT_EQ(download(m_server.url(QStringLiteral("/moved.bin"))).last(), kFinish);
     EXPECT_EQ(localCopy(), QByteArray::fromStdString(kBody3000));
 }
@@ -166,6 +167,7 @@ TEST_F(DownloadTest, ReplacesAnEarlierCopyOfTheSameName) {
     stale.write(QByteArray(8000, 'z'));
     stale.close();
 
+    ASSERT_FALSE(download(m_server.url(QStringLiteral("/file.bin"))).isEmpty());
     EXPECT_EQ(download(m_server.url(QStringLiteral("/file.bin"))).last(), kFinish);
     EXPECT_EQ(localCopy(), QByteArray::fromStdString(kBody3000));
 }

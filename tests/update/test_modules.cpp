@@ -355,7 +355,9 @@ TEST(ModuleCalls, FormsCallTheModulesInTheirOrder) {
     for (const auto &[page, call] : pages) {
         request.page = page;
         openFitnessResults(signup, session(), request);
-        EXPECT_EQ(takeLog(signupFile).last(), call);
+        const auto log = takeLog(signupFile);
+        ASSERT_FALSE(log.isEmpty()) << call.constData();
+        EXPECT_EQ(log.last(), call);
     }
 }
 
@@ -403,7 +405,9 @@ TEST(RoadcheckModule, OperationsAnswerWithTheBenchTexts) {
     check(road.InspectionEnd(), 1, error, "end");
     takeLog(road1);
     check(road.InspectionStart(QStringLiteral("粤A"), 9), -7, error, "start");
-    EXPECT_EQ(takeLog(road1).first(), "Inspection_Start(" + toGbk(QStringLiteral("粤A")) + ",9,1)");
+    const auto started = takeLog(road1);
+    ASSERT_FALSE(started.isEmpty());
+    EXPECT_EQ(started.first(), "Inspection_Start(" + toGbk(QStringLiteral("粤A")) + ",9,1)");
 }
 
 } // namespace

@@ -1,15 +1,9 @@
-// The game reports on the demo's road: the built devserver with the project's fixtures answers
-// the statements of the built report library libDocsmith.so, as with scripts/run.sh. The library
-// reads its deployment settings once, at its first use, so this program has its own process and
-// one server for all its tests: the settings name that server as the platform.
+// The game reports of the built report library on the demo's road (ReportLibraryDemo.h).
 
 #include "ViewsFixture.h"
 
 #include "PdfText.h"
 #include "ReportLibraryDemo.h"
-#include "XlsSheet.h"
-
-#include <QDir>
 
 namespace {
 
@@ -19,13 +13,6 @@ using arena::test::pdfText;
 
 class GameReportsDemo : public arena::test::ReportLibraryDemo {
 protected:
-    void SetUp() override {
-        ReportLibraryDemo::SetUp();
-        if (setUpStopped())
-            return;
-        dm->DocumentsFolder = documents.path();
-    }
-
     // The text of the document that the library made, or what went wrong.
     QString documentText() {
         if (opener.launched.size() != 1)
@@ -39,8 +26,6 @@ protected:
         return documentText();
     }
 
-    QTemporaryDir documents;
-    platform::ScriptedDialogs dialogs;
     RecordingOpener opener;
 };
 

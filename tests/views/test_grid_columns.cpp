@@ -92,6 +92,7 @@ TEST(GridDefinition, PickListsGoToThePickColumnsInOrder) {
     const GridDefinition def =
         DefineGridColumns("a;b;c;d", "A;B;C;D", "60P;60;60JP;60P", "是|否;甲|乙|丙", false);
     ASSERT_TRUE(def.error.isEmpty());
+    ASSERT_GT(def.choices.size(), 3);
     EXPECT_EQ(def.choices[0], (QStringList{"是", "否"}));
     EXPECT_TRUE(def.choices[2].isEmpty()) << "a picture column takes no pick list";
     EXPECT_EQ(def.choices[3], (QStringList{"甲", "乙", "丙"}));

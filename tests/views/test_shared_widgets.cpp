@@ -44,6 +44,7 @@ TEST(TwoLineList, TheRowButtonHasItsOwnSignalAndIsNoRowClick) {
     EXPECT_LT(button.bottom(), row.top() + 2 * 4 + list.fontMetrics().height());
     click(list.viewport(), button.center());
     ASSERT_EQ(buttons.size(), 1);
+    ASSERT_GT(buttons.at(0).size(), 0);
     EXPECT_EQ(buttons.at(0).at(0).value<TTwoLineListItem *>(), first);
     EXPECT_EQ(rows.size(), 0);
 
@@ -52,6 +53,7 @@ TEST(TwoLineList, TheRowButtonHasItsOwnSignalAndIsNoRowClick) {
     EXPECT_EQ(buttons.size(), 1);
     EXPECT_EQ(first->DataValue("athleteid"), "a1");
     EXPECT_EQ(first->DataValue("unit"), "") << "a missing value reads empty";
+    ASSERT_GT(list.count(), 1);
     EXPECT_TRUE(list.ButtonRect(list.Row(1)).isEmpty()) << "no button text, no button";
 }
 
@@ -67,6 +69,7 @@ TEST(TwoLineList, AFillAddsWholeRowsQuietlyAndTheListSignalsAgainAfterIt) {
         for (int i = 0; i < 3; ++i)
             list.AddRow(QStringLiteral("运动员%1").arg(i), QStringLiteral("一中"),
                         {{"athleteid", QStringLiteral("A%1").arg(i)}, {"unit", "一中"}});
+        ASSERT_GT(list.count(), 0);
         list.Row(0)->SetChecked(true);
     }
     EXPECT_FALSE(list.signalsBlocked());
@@ -165,7 +168,9 @@ TEST(NullableDateEdit, CodeSetsSilentlyAndTheUserChangesAreSent) {
     Q_EMIT date.edit()->editingFinished();
     EXPECT_EQ(date.Text(), "");
     ASSERT_EQ(edited.size(), 2);
+    ASSERT_GT(edited.at(0).size(), 0);
     EXPECT_EQ(edited.at(0).at(0).toString(), "2026-04-01");
+    ASSERT_GT(edited.at(1).size(), 0);
     EXPECT_EQ(edited.at(1).at(0).toString(), "");
 }
 
@@ -189,6 +194,7 @@ TEST(NullableDateEdit, TheCalendarPopupPicksAndSaysWhenItOpensAndCloses) {
     EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(closed.size(), 1);
     ASSERT_EQ(edited.size(), 1);
+    ASSERT_GT(edited.at(0).size(), 0);
     EXPECT_EQ(edited.at(0).at(0).toString(), "2025-11");
 
     date.SetReadOnly(true);

@@ -136,7 +136,7 @@ TEST_F(StringGrid, PendingEditsHoldOffLoadsAndDefinitions) {
     EXPECT_TRUE(grid.IsModified());
     JsonValue changed = JsonValue::array();
     grid.CollectChangedRows(&changed);
-    EXPECT_EQ(changed.size(), 40);
+    ASSERT_EQ(changed.size(), 40);
     EXPECT_EQ(changed.at(39).toJson(), R"({"name":"name39","score":"0"})");
 
     userEdits(2, 1, "9");

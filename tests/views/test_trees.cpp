@@ -91,6 +91,10 @@ TEST_F(Trees, SchoolGameResultsByYearClassAndGameWithTotals) {
                                    "    亚运会类【共1项赛事，6人次】",
                                    "      名人赛【6人次】",
                                }));
+    ASSERT_GT(tree.topLevelItemCount(), 0);
+    ASSERT_GT(tree.topLevelItem(0)->childCount(), 1);
+    ASSERT_GT(tree.topLevelItem(0)->child(1)->childCount(), 0);
+    ASSERT_GT(tree.topLevelItem(0)->child(1)->child(0)->childCount(), 0);
     const QTreeWidgetItem *game = tree.topLevelItem(0)->child(1)->child(0)->child(0);
     EXPECT_EQ(TDM::TreeNodeText(game, "enrollyear"), "2025");
     EXPECT_EQ(TDM::TreeNodeText(game, "gameclass"), "省级");

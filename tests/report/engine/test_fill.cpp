@@ -138,15 +138,18 @@ TEST_F(FillTest, TotalsFormats) {
              {{"a", "7.9", "3.14159", "3.14159", "1", "3"}, {"b", "-15.8", "0", "0", "1", "3"}}),
          false);
     const QStringList rows = tableRows(table());
+    ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows.last(), QString::fromUtf8("总计|-7|3.14|3.14159|33.3|6"));
 }
 
 TEST_F(FillTest, TotalsLabelGoesToTheFirstKeyColumn) {
     setup("A;K;V", "40C;40KC;40TC0");
     fill(makeRows({"A", "K", "V"}, {{"x", "k", "2"}}), true);
+    ASSERT_FALSE(tableRows(table()).isEmpty());
     EXPECT_EQ(tableRows(table()).last(), QString::fromUtf8("||总计|2"));
     setup("A;V", "40TC0;40TC0");
     fill(makeRows({"A", "V"}, {{"5", "2"}}), true);
+    ASSERT_FALSE(tableRows(table()).isEmpty());
     EXPECT_EQ(tableRows(table()).last(),
               QString::fromUtf8("|总计|2")); // the first data column never gets a total
 }
@@ -160,6 +163,7 @@ TEST_F(FillTest, SectionsStartNewTablesAndStopAt100) {
     ASSERT_EQ(fill(makeRows({"S", "V"}, values)), 1);
     const auto tables = tablesOf(doc());
     ASSERT_EQ(tables.size(), 100);
+    ASSERT_FALSE(tableRows(tables.last()).isEmpty());
     EXPECT_EQ(tableRows(tables.last()).last(), QString::fromUtf8("|总计|100"));
     EXPECT_EQ(tableRows(tables.first()), (QStringList{QString::fromUtf8("序号|S|V"), "1|0|1"}));
     const QStringList lines = looseLines(doc());
@@ -272,6 +276,7 @@ TEST_F(FillTest, StandardCallsCompleteTheFieldListAndSetThePage) {
                                        33, "x=%Unit%;y=%Name%"));
     EXPECT_EQ(frame->QueryFieldList("a"), "a;UnitName;Name;Unit");
     EXPECT_EQ(columnWidth(table(), 0), 24);
+    ASSERT_GT(table()->format().columnWidthConstraints().size(), 0);
     EXPECT_EQ(table()->format().columnWidthConstraints().at(0).type(),
               QTextLength::PercentageLength);
 
@@ -455,6 +460,7 @@ TEST_F(FillTest, DetailsPercentagesTotalsAndLandscapeDocking) {
     frame->StandardDetailsPaper("Name", "N", "60C", "select e", "", "E", "");
     first->answers.append(makeRows({"Name"}, {{"x"}}));
     frame->rveJump(id);
+    ASSERT_GT(tablesOf(frame->rveDetails->document()).size(), 0);
     EXPECT_EQ(tableRows(tablesOf(frame->rveDetails->document()).at(0)),
               (QStringList{QString::fromUtf8("序号|N"), "1|x"}));
     EXPECT_EQ(frame->spDetails->orientation(), Qt::Horizontal);
@@ -465,6 +471,8 @@ TEST_F(FillTest, DetailsTotalsWithoutNumberColumnStartAfterTheLabel) {
     frame->StandardDetailsPaper("Name;Part;All", "N;P;A", "60C;40TC;40TC", "select d", "", "D", "");
     first->answers.append(makeRows({"Name", "Part", "All"}, {{"x", "2", "3"}}));
     ASSERT_TRUE(frame->FillDetailsTable("select d", false));
+    ASSERT_FALSE(tableRows(tablesOf(frame->rveDetails->document()).at(0)).isEmpty());
+    ASSERT_GT(tablesOf(frame->rveDetails->document()).size(), 0);
     EXPECT_EQ(tableRows(tablesOf(frame->rveDetails->document()).at(0)).last(),
               QString::fromUtf8("|总计|3"));
     EXPECT_EQ(frame->DetCellTextList().mid(3), (QStringList{QString::fromUtf8("总计"), "3"}));

@@ -119,6 +119,7 @@ TEST_F(FrameTest, TitledTableTakesItsColumnsFromTheCaptions) {
     EXPECT_EQ(cellPara(t, 1, 0), 2); // its cells are right-aligned
     EXPECT_EQ(cellPara(t, 0, 2), 0); // no spec: left
     const auto widths = t->format().columnWidthConstraints();
+    ASSERT_GT(widths.size(), 2);
     EXPECT_EQ(widths.at(0).rawValue(), 40);
     EXPECT_EQ(widths.at(2).type(), QTextLength::VariableLength);
     // Grid mode 3 shows all four borders in black.

@@ -345,6 +345,7 @@ TEST_F(ShownFrameTest, LongTablesAreLaidOutByRowsAndLinksStillOpenTheirDetails) 
 
     // A click on the link of the third data row asks for its details.
     QTextCursor link(doc());
+    ASSERT_GT(tablesOf(doc()).size(), 0);
     link.setPosition(tablesOf(doc()).at(0)->cellAt(3, 2).firstPosition() + 1);
     const QPoint at = frame->rve->cursorRect(link).center() - QPoint(2, 0);
     first->answers.append(makeRows({"Name", "Score"}, {{"x", "2.5"}}));
@@ -375,6 +376,7 @@ TEST_F(ShownFrameTest, AHiddenFillIsLaidOutWhenShownAndARefusedOneTheToolkitsWay
     QImage picture(30, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
     doc()->addResource(QTextDocument::ImageResource, QUrl("p"), picture);
+    ASSERT_GT(tablesOf(doc()).size(), 0);
     QTextCursor(tablesOf(doc()).at(0)->cellAt(200, 1).firstCursorPosition())
         .insertImage(QStringLiteral("p"));
     ASSERT_TRUE(settle([&] { return rowLayout() == nullptr; }));

@@ -163,6 +163,7 @@ TEST(ColumnSpec, SecondAColumnKeepsTheFirstBase) {
     ASSERT_TRUE(
         ReadColumns("a;b;c", "A;B;C", "59TAC;59TAC;59TPC", Reader::Query, -1, set, nullptr));
     EXPECT_EQ(set.percentBaseCol, 0);
+    ASSERT_GT(set.columns.size(), 2);
     EXPECT_TRUE(set.columns[2].isPercent);
 }
 

@@ -148,6 +148,7 @@ TEST_F(AthleteFormTest, OneAthleteFitsOneA4Page) {
     server->answerSql("a.fglid='A10001'", rows(fields, {values}));
     photo(jpegBase64(QSize(300, 400)));
     window->AthletePaper("1001", "A10001", true);
+    ASSERT_FALSE(document().isEmpty());
     ASSERT_EQ(document().last(), " 单位盖章：                ");
     const report::output::ReportPaginator pages(*window->myRVE->rve->document(), {});
     EXPECT_EQ(pages.pageCount(), 1) << "the seal line stays with the form";

@@ -145,6 +145,7 @@ TEST(StaffLines, LabelsTagsAndTheTelephoneOfOrganisation570) {
         (QStringList{"领    队：张领队 李兼教【兼教练】(女) 孙男领【男队】 周女领【女队】(女)",
                      "教    练：王教练【男队】 吴女教【女队】(女) 郑双教【男女队】",
                      "队    医：冯队医", "工作人员：刘工作(女) 陈司机"}));
+    ASSERT_FALSE(staffLines(&staff, "570").isEmpty());
     EXPECT_EQ(staffLines(&staff, "570").first(),
               QStringLiteral("领    队：张领队[13900000001] 李兼教【兼教练】(女) "
                              "孙男领【男队】[13900000002] 周女领【女队】(女)"));

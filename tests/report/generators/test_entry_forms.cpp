@@ -320,6 +320,7 @@ TEST_F(EntryFormTest, NoEntriesGivesTheNoDataPageOrNothingWhenAppended) {
     EXPECT_EQ(document(), (QStringList{"全市运动会报名表", "没有报名数据！"}));
     window->myRVE->AddTextLineToPaper(QStringLiteral("前一张表"), 11, 0);
     EXPECT_FALSE(form(QStringLiteral("G2"), true));
+    ASSERT_FALSE(document().isEmpty());
     EXPECT_EQ(document().last(), QStringLiteral("前一张表"));
 }
 
@@ -370,6 +371,7 @@ TEST_F(EntryFormTest, AFailedQueryInTheBodyFinishesTheFormWithANote) {
     });
     EXPECT_TRUE(form());
     const QStringList doc = document();
+    ASSERT_FALSE(doc.isEmpty());
     EXPECT_EQ(doc.last(), QStringLiteral("报名表未完整生成：测试服务器拒绝了查询"));
     EXPECT_TRUE(doc.contains(QStringLiteral("一区|张一|R-A1|男子甲组|15|√| ")));
 
@@ -430,6 +432,7 @@ TEST_F(EntryDriverTest, FormsByGroupNameTheNoticeOnTheFirstFormWritten) {
     EXPECT_EQ(headings(), (QStringList{"田径  青年组", "田径  成年组"}));
     // The check's failure travels to the first form that has entries, and only there.
     EXPECT_EQ(document().count(QStringLiteral("测试服务器拒绝了查询")), 1);
+    ASSERT_GT(document().size(), 2);
     EXPECT_EQ(document()[2], QStringLiteral("测试服务器拒绝了查询"));
     EXPECT_EQ(printTitle(), QStringLiteral("全市运动会_田径_报名表"));
     EXPECT_TRUE(server->statementWith(QStringLiteral("as GroupName1"))

@@ -322,6 +322,7 @@ TEST_F(EntryListTest, EventListOfAUnitFourAthletesToARowWithTheirHorses) {
             << "the unit's own entries are counted";
     }
     EXPECT_EQ(tableTextSize(0), 11) << "plain text: no athletics and swimming results";
+    ASSERT_FALSE(doc.isEmpty());
     EXPECT_EQ(doc.last(), QStringLiteral("【备注：*外地户籍,☆优秀队,#示范基地,Θ港澳籍,⊙双计分,"
                                          "★不占名额,※自费,△特别名额, ◇候补,(R)替补队员,(T)"
                                          "参加团体】"));
@@ -462,6 +463,7 @@ TEST_F(EntryListTest, SectionsFollowAPageBreakAndFinishWhenAsked) {
     const QStringList doc = document();
     EXPECT_EQ(doc.mid(doc.lastIndexOf(QStringLiteral("全市运动会田径")), 2),
               (QStringList{"全市运动会田径", "各项目参赛运动员名单"}));
+    ASSERT_FALSE(doc.isEmpty());
     EXPECT_EQ(doc.last(), QStringLiteral("【运动员年龄组人数，方括号[]内为男子运动员人数，"
                                          "圆括号()内为女子运动员人数】"));
     const QList<QTextTable *> tables = tablesOf(d);

@@ -153,7 +153,9 @@ protected:
                            "UnitDeclare"),
             rows({"StaffType", "Unit", "UnitDeclare"}, {{"20", "一中", "高一"}}));
     }
-    QString statement() const { return server->statements.last(); }
+    QString statement() const {
+        return server->statements.isEmpty() ? QString() : server->statements.last();
+    }
     // The last statement computes each of these columns.
     void expectColumns(std::initializer_list<const char *> columns) const {
         for (const char *column : columns)
@@ -236,6 +238,7 @@ TEST_F(SheetTest, EntrySheetsAndRosterReadTheSelectorsTables) {
     EXPECT_TRUE(statement().contains(QStringLiteral("left(rtrim(isnull(h.fdwfz,'')),4)>='2026'")));
     EXPECT_TRUE(statement().endsWith(QStringLiteral("order by e.ShowOrder,a.DelegationID,"
                                                     "a.SchoolGrade,a.Name")));
+    ASSERT_FALSE(server->fieldLists.isEmpty());
     EXPECT_EQ(server->fieldLists.last(),
               rosterColumns({false, true, true, false, false}, "").fields);
     server->answerSql(
@@ -246,6 +249,7 @@ TEST_F(SheetTest, EntrySheetsAndRosterReadTheSelectorsTables) {
     server->answerSql(QStringLiteral("from VRS_Entry_Game_Event_Athletes b"),
                       rows({"DelegationName", "Name1"}, {{"一区", "张小明"}}));
     window->BuildEventAthleteRoster("1001", 7, "S1", 8);
+    ASSERT_FALSE(server->fieldLists.isEmpty());
     EXPECT_EQ(server->fieldLists.last(),
               rosterColumns({false, true, false, false, true}, "").fields)
         << "the results copies show no fees, even in a game that charges them";

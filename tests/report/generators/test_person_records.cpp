@@ -185,6 +185,7 @@ TEST_F(PersonReportTest, DefinedCodesReachTheirGeneratorWithTheirArguments) {
     EXPECT_TRUE(doc().startsWith("演示体育局用户操作流水清单【注册类】\n注册单位:一中 "
                                  "起始日期:2021 截止日期:2022-01-05 "))
         << doc().toStdString();
+    ASSERT_FALSE(server->statements.isEmpty());
     EXPECT_TRUE(server->statements.last().contains(
         "a.IsSchool in (0,1) and a.EnrollYear='2021' and c.userunit='一中'"));
 
@@ -297,6 +298,7 @@ TEST_F(PersonReportTest, JournalClassesAndTheirFailures) {
         << doc().toStdString();
 
     window->BuildOperationJournal("1001", " 体校类 ", "2021", "", "一中");
+    ASSERT_FALSE(server->statements.isEmpty());
     const QString school = server->statements.last();
     EXPECT_TRUE(school.contains("a.IsSchool in (2,1) and a.EnrollYear='2021' and "
                                 "c.userunit='一中'"))
@@ -331,6 +333,7 @@ TEST_F(PersonReportTest, StatisticsTotalsFirstAndCountsDrillDown) {
         << "the log reports name the organisation with its system";
 
     window->BuildOperationStatistics("1001", "2021", "", "一中");
+    ASSERT_FALSE(server->statements.isEmpty());
     const QString withUnit = server->statements.last();
     EXPECT_FALSE(withUnit.contains("union")) << "a chosen unit has no period totals";
     EXPECT_TRUE(withUnit.contains("c.userunit='一中'"));
@@ -348,16 +351,19 @@ TEST_F(PersonReportTest, AthleteRecordsBySchoolOrRankList) {
         doc().startsWith("演示体育局青少年运动员取得的比赛成绩记录\n学校:市体校 队伍:田径队 "
                          "运动员:韩梅 "))
         << doc().toStdString();
+    ASSERT_FALSE(server->statements.isEmpty());
     EXPECT_FALSE(server->statements.last().contains("union")) << "no identity number, no union";
 
     server->answerFields("OrgID;Name;SchoolID;Unit;Sport;IDCardNo;AthleteType",
                          rows({"Name", "SchoolID", "Unit", "Sport", "IDCardNo", "AthleteType"},
                               {{"韩梅", "SC1", "市体校", "田径队", "110101201001010022", "12"}}));
     window->BuildAthleteGameRecords("1001", 2, "A9");
+    ASSERT_FALSE(server->statements.isEmpty());
     EXPECT_TRUE(server->statements.last().contains("a.IDCardNo='110101201001010022' and a.Type in "
                                                    "(1,2) and a.AthleteID<>'A9'"));
     window->BuildAthleteGameRecords("1001", 1, "A9");
     EXPECT_TRUE(doc().startsWith("演示体育局青少年运动员年度赛事参赛报名记录\n注册单位:市体校"));
+    ASSERT_FALSE(server->statements.isEmpty());
     EXPECT_TRUE(server->statements.last().contains("from Entry_Game_Event_Athletes a"));
     EXPECT_TRUE(server->statements.last().contains("where a.OrgID='1001' and a.AthleteID='A9'"));
 
@@ -369,6 +375,7 @@ TEST_F(PersonReportTest, AthleteRecordsBySchoolOrRankList) {
     EXPECT_TRUE(doc().startsWith("演示体育局青少年运动员年度赛事参赛成绩汇总\n注册单位:一中 "
                                  "注册项目:游泳 运动员:李雷 "))
         << doc().toStdString();
+    ASSERT_FALSE(server->statements.isEmpty());
     const QString ranks = server->statements.last();
     EXPECT_TRUE(ranks.contains("from IRS_Result_RankList a"));
     EXPECT_TRUE(ranks.contains("where a.OrgID='1001' and f.RegistrationID='A9'"))
@@ -382,6 +389,7 @@ TEST_F(PersonReportTest, DutyResumeAndTrainees) {
     EXPECT_TRUE(doc().startsWith("演示体育局裁判员执裁简历清单\n注册单位:一中 注册项目:田径 "
                                  "裁判员:周正 个人积分:12.50 "))
         << doc().toStdString();
+    ASSERT_FALSE(server->statements.isEmpty());
     EXPECT_TRUE(server->statements.last().contains("a.SportEnroll='田径' and a.StaffID='2001'"));
     window->BuildJudgeDutyResume("1001", 2, "2001", 1);
     EXPECT_EQ(document(), failurePage("未定义的教练员报表类别！"));
@@ -399,6 +407,7 @@ TEST_F(PersonReportTest, DutyResumeAndTrainees) {
     EXPECT_TRUE(doc().startsWith("演示体育局教练员带训运动员名单\n注册单位:一中 注册项目:游泳 "
                                  "教练员:王芳 "));
     EXPECT_TRUE(doc().contains("2020-01-01**2024-01-01")) << doc().toStdString();
+    ASSERT_FALSE(server->statements.isEmpty());
     const QString list = server->statements.last();
     EXPECT_TRUE(list.left(list.indexOf(" as trainingtime")).endsWith("+'**'+isnull(d.Enddate,' ')"))
         << "the shown period column is start**end: " << list.toStdString();
@@ -407,6 +416,7 @@ TEST_F(PersonReportTest, DutyResumeAndTrainees) {
     window->BuildCoachTraineeList("1001", 3, "C1", 0);
     EXPECT_TRUE(doc().startsWith("演示体育局教练员带训运动员参赛成绩清单\n注册单位:一中 "))
         << doc().toStdString();
+    ASSERT_FALSE(server->statements.isEmpty());
     const QString results = server->statements.last();
     EXPECT_TRUE(results.contains("when c.SchoolStatus=8 then '转正'"));
     EXPECT_TRUE(results.contains("a.Type in (1,2) and (b.StaffID='C1' or a.AthleteID in"))

@@ -191,6 +191,7 @@ TEST_F(GameCodeDocuments, UndefinedBulletinCodesAndTheStaffPapers) {
                                "a.SportID='XXXX' and a.StaffType in (11,12,13,14,15,16) and "
                                "e.DelegationEnroll='一中'"}}) {
         GameDispatch::buildStaffPaper(*window, c.paper, "1001", 7, "S1");
+        ASSERT_FALSE(server->statements.isEmpty());
         EXPECT_TRUE(server->statements.last().contains(QString::fromUtf8(c.terms)))
             << server->statements.last().toStdString();
     }
@@ -341,6 +342,7 @@ TEST_F(BulletinTest, ResultsOfAHeatUnderTheHeader) {
     const QString doc = document().join('\n');
     EXPECT_TRUE(doc.contains(QStringLiteral("张小明"))) << doc.toStdString();
     EXPECT_TRUE(doc.contains(QStringLiteral("11.02")));
+    ASSERT_FALSE(document().isEmpty());
     EXPECT_TRUE(document().last().startsWith(QStringLiteral("本组风速：+1.2m/s")))
         << "the heat's wind closes the table";
     EXPECT_EQ(window->myRVE->PageNote(), QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩"));

@@ -26,6 +26,7 @@ TEST(JoiningOpinions, ByAdministrationModeAndApprovalState) {
         EXPECT_EQ(o.training, QString::fromUtf8(c.training)) << c.mode << c.status;
         EXPECT_EQ(o.leader, QString::fromUtf8(c.leader)) << c.mode << c.status;
     }
+    ASSERT_FALSE(SchoolSheets::joiningOpinions(1, 4, "").academic.isEmpty());
     EXPECT_EQ(SchoolSheets::joiningOpinions(1, 4, "").academic.first(), "入校文化成绩:分");
     for (const auto &[code, text] :
          std::initializer_list<std::pair<int, const char *>>{{0, "在训"},
@@ -106,6 +107,7 @@ TEST_F(SchoolSheetTest, DataSheetWithHistoryAndParents) {
                          rows({"AttachmentPic"}, {{formtest::jpegBase64(QSize(300, 400))}}));
     window->AthletePaperSchool("1001", "A1", true);
     const QStringList doc = document();
+    ASSERT_GT(doc.size(), 0);
     EXPECT_EQ(doc[0], "市体校青少年运动员资料表 ");
     const QList<QTextTable *> t = tables();
     ASSERT_EQ(t.size(), 2) << doc.join('\n').toStdString();

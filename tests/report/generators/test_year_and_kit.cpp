@@ -37,6 +37,7 @@ TEST_F(YearLookup, CurrentYearMovedBackByTheOffset) {
                                      readYearArgument(QStringLiteral("-1")));
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(r.year, QStringLiteral("2021"));
+    ASSERT_FALSE(server->statements.isEmpty());
     EXPECT_TRUE(server->statements.last().contains(QStringLiteral("Info_EnrollPara_Judge")));
     EXPECT_TRUE(server->statements.last().contains(QStringLiteral("OrgID='1001'")));
 }
@@ -46,6 +47,7 @@ TEST_F(YearLookup, NamedYearMustBeSetUpWhetherEnabledOrNot) {
     const YearResult known = resolveYear(*window->myRVE, YearTable::Coach, QStringLiteral("1001"),
                                          readYearArgument(QStringLiteral("2019")));
     EXPECT_EQ(known.year, QStringLiteral("2019"));
+    ASSERT_FALSE(server->statements.isEmpty());
     EXPECT_FALSE(server->statements.last().contains(QStringLiteral("Enabled")));
     const YearResult unknown = resolveYear(*window->myRVE, YearTable::Coach, QStringLiteral("1001"),
                                            readYearArgument(QStringLiteral("2018")));

@@ -116,6 +116,7 @@ TEST_F(ReportExportFlowTest, WithoutCallbackTheProducedFileIsOpened) {
     lib().exportEnd = nullptr;
     lib().oneCallExport(false, buildTable, exportPdf);
     ASSERT_EQ(opener.launched.size(), 1);
+    ASSERT_GT(opener.files().size(), 0);
     EXPECT_TRUE(opener.files()[0].endsWith(QStringLiteral(".pdf")));
 }
 

@@ -144,6 +144,7 @@ TEST_F(LibraryLogoTest, TheOrganisationsLogoIsFetchedOnceIntoTheCache) {
     EXPECT_EQ(lib.window()->myRVE->Image1->pixmap().size(), QSize(60, 12));
     lib.closeForm();
     ASSERT_EQ(logoRequests(), 1u);
+    ASSERT_FALSE(fake::requestsOf(server, "Interface_VRS_Arrange_Func").empty());
     const fake::Received asked = fake::requestsOf(server, "Interface_VRS_Arrange_Func").back();
     EXPECT_EQ(asked.member("orgid"), "LOGO-FETCH");
     EXPECT_EQ(asked.member("gameid"), "") << "the organisation's own logo";

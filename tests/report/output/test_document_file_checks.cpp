@@ -251,6 +251,7 @@ TEST_F(DocumentFileChecks, FilesOfThePreviousWriterStillOpen) {
         ReportDocumentFile::load(data + "/previous_writer_report.rvf", report, styles, &error))
         << error.toStdString();
     const QStringList lines = report.toPlainText().split(u'\n');
+    ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), QStringLiteral("title"));
     EXPECT_TRUE(lines.contains(QStringLiteral("in frame")));
     // The builder's table, a frame holding a table with a merged first row and a table nested in

@@ -220,6 +220,7 @@ TEST_F(FrameOutputFixture, OpenedDocumentBringsItsAppendedStylesByNumber) {
     EXPECT_EQ(other.rve->document(), shown);
     EXPECT_EQ(other.StyleSheet().textStyleCount(), appended + 1);
     EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("导入文件出错")});
+    ASSERT_FALSE(dialogs.shown().isEmpty());
     EXPECT_EQ(dialogs.shown().first().caption,
               QStringLiteral("Word文档 (*.Doc);;网页文档 (*.Htm);;EXCEL文档 (*.XLS);;"
                              "内部格式文档 (*.rvf);;RTF格式文档 (*.rtf)"));
