@@ -4,6 +4,9 @@
 
 #include "PdfText.h"
 #include "ReportLibraryDemo.h"
+#include "XlsSheet.h"
+
+#include <QDir>
 
 namespace {
 
