@@ -6,9 +6,13 @@
 
 namespace arena::test {
 
-inline QString pdfText(const QString &file) {
+// With `layout` the lines keep the page's rows, so that cells of one row share a line.
+inline QString pdfText(const QString &file, bool layout = false) {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    QStringList arguments{file, QStringLiteral("-")};
+    if (layout)
+        arguments.prepend(QStringLiteral("-layout"));
+    pdftotext.start(QStringLiteral("pdftotext"), arguments);
     pdftotext.waitForFinished(30000);
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }

@@ -1,0 +1,153 @@
+// The print library's papers on the demo's road: the built devserver with the project's fixtures
+// answers libPaperline.so, driven by the plain-C host program as a host would drive it for a
+// logged-in demo user. Each paper is saved as PDF and read back with pdftotext: the chosen
+// record's values stand in their rows, in the order the paper prints them.
+#include "DevServerProcess.h"
+#include "LibraryHost.h"
+#include "Oracles.h"
+#include "PdfText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+using arena::test::HostRun;
+
+struct DemoPaper {
+    const char *name;
+    QStringList call; // org, user, staff, registration year, the export and its arguments
+    QString file;     // the PDF, named by the paper's print title
+    // Lines of the paper, each the cells that stand on it from left to right, in print order.
+    QList<QStringList> lines;
+};
+
+void PrintTo(const DemoPaper &paper, std::ostream *out) {
+    *out << paper.name;
+}
+
+const QStringList kAdministrator{"DEV001", "10001", "S10001", "2026"};
+
+// The demo users' papers, with the ids of the demo's records.
+const DemoPaper kPapers[] = {
+    {"StartListOfAHeat",
+     kAdministrator + QStringList{"Create_Game_Report", "DEV001", "7", "1", "1", "0", "101", "1"},
+     "演示市第十届运动会田径男子甲组100米秩序单-预赛第1组-20260520-0900.PDF",
+     {{"秩序单"},
+      {"男子甲组100米", "预赛-第1组", "市体育中心田径场"},
+      {"1", "3", "第一中学", "张伟", "1001"},
+      {"1", "6", "第二中学", "刘洋", "1004"}}},
+    {"ResultsOfAHeatWithItsWind",
+     kAdministrator + QStringList{"Create_Game_Report", "DEV001", "7", "1", "2", "0", "101", "1"},
+     "演示市第十届运动会田径男子甲组100米成绩公告-预赛第1组-20260520-0900.PDF",
+     {{"排名", "组次", "道次", "单位", "姓名", "参赛号", "出发反应", "成绩"},
+      {"1", "1", "3", "第一中学", "张伟", "1001", "0.152", "10.95"},
+      {"4", "1", "6", "第二中学", "刘洋", "1004", "0.170", "11.40"},
+      {"本组风速：+0.8m/s"},
+      {"DNF-中退"}}},
+    {"CheckInListOfTheSecondHeat",
+     kAdministrator + QStringList{"Create_Game_Report", "DEV001", "7", "1", "3", "0", "101", "2"},
+     "演示市第十届运动会田径男子甲组100米检录名单-预赛第2组-20260520-0900.PDF",
+     {{"2", "3", "外国语学校", "陈杰", "1005", "已检录", "08:40"},
+      {"2", "6", "育才中学", "黄涛", "1008", "已检录", "08:40"}}},
+    {"AllRoundResults",
+     kAdministrator + QStringList{"Create_Game_Report", "DEV001", "7", "1", "4", "0", "106", "0"},
+     "演示市第十届运动会田径男子甲组十项全能全能成绩公告-决赛-20260521-0900.PDF",
+     {{"男子甲组十项全能", "决赛"},
+      {"1", "第一中学", "陈杰", "1031", "847", "797", "1644"},
+      {"2", "实验中学", "杨帆", "1032", "775", "740", "1515"}}},
+    {"RankListOfTheFinal",
+     kAdministrator + QStringList{"Create_Game_Report", "DEV001", "7", "1", "9", "0", "104", "0"},
+     "演示市第十届运动会田径男子甲组100米名次公告-决赛-20260520-1500.PDF",
+     {{"1", "外国语学校", "陈杰", "10.88"}, {"6", "体育运动学校", "李强", "11.21"}}},
+    {"OrderOfPlayWithResults",
+     kAdministrator + QStringList{"PrintGameList_Result", "DEV001", "7", "1"},
+     "演示市第十届运动会_田径_报名秩序单_IRS成绩.PDF",
+     {{"第一中学代表队"},
+      {"领", "队：周建华"},
+      {"教", "练：林晓燕(女)"},
+      {"第一中学代表队", "1", "2(1)", "1", "4(1)", "6"}}},
+};
+
+class DemoPapers : public ::testing::TestWithParam<DemoPaper> {
+protected:
+    static void SetUpTestSuite() {
+        files = new QTemporaryDir;
+        server = new arena::test::DevServerProcess;
+        started = server->start(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
+                                QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"),
+                                files->path());
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        delete files;
+    }
+
+    // The host reads the devserver's deployment settings, with the platform on its port.
+    void writeDeployment() {
+        QFile source(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
+        QFile settings(work.filePath(QStringLiteral("deployment.ini")));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly) && settings.open(QIODevice::WriteOnly));
+        settings.write(QString::fromUtf8(source.readAll())
+                           .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
+                                    QStringLiteral("PlatformPort=") + server->portText())
+                           .toUtf8());
+    }
+
+    HostRun call(const QStringList &arguments) {
+        arena::test::writeOpenerNote(work.path());
+        return arena::test::runLibraryHost(
+            QStringLiteral(ARENA_BIN_DIR "/paperline_host"),
+            QStringList{ARENA_BIN_DIR, "call", work.path(), server->portText()} + arguments,
+            work.path());
+    }
+
+    static inline QTemporaryDir *files = nullptr;
+    static inline arena::test::DevServerProcess *server = nullptr;
+    static inline bool started = false;
+    QTemporaryDir work;
+};
+
+// The first place at or after `from` where the cells stand on one line in this order, or -1.
+qsizetype lineAt(const QString &text, const QStringList &cells, qsizetype from) {
+    QStringList escaped;
+    for (const QString &cell : cells)
+        escaped << QRegularExpression::escape(cell);
+    const QRegularExpression line(escaped.join(QStringLiteral("[ \\t]+")));
+    const QRegularExpressionMatch match = line.match(text, from);
+    return match.hasMatch() ? match.capturedEnd() : -1;
+}
+
+TEST_P(DemoPapers, ShowTheChosenRecordsValuesInTheirPlaces) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    ASSERT_TRUE(started);
+    writeDeployment();
+    const DemoPaper &paper = GetParam();
+    const HostRun r = call(paper.call);
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+
+    const QDir folder(arena::test::hostReportFolder(work.path()));
+    ASSERT_EQ(folder.entryList(QDir::Files), QStringList{paper.file}) << r.errors.toStdString();
+    const QString text = arena::test::pdfText(folder.filePath(paper.file), true);
+    for (const char *failure : {"失败", "无查询数据", "请先指定", "无效", "开发服务器"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(failure))) << failure << "\n"
+                                                                << text.toStdString();
+    qsizetype at = 0;
+    for (const QStringList &cells : paper.lines) {
+        const qsizetype next = lineAt(text, cells, at);
+        EXPECT_GE(next, 0) << cells.join(u' ').toStdString() << " after place " << at << "\n"
+                           << text.toStdString();
+        at = next < 0 ? at : next;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintLibrary, DemoPapers, ::testing::ValuesIn(kPapers),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
