@@ -33,6 +33,7 @@ void PrintTo(const DemoPaper &paper, std::ostream *out) {
 }
 
 const QStringList kAdministrator{"DEV001", "10001", "S10001", "2026"};
+const QStringList kSchool{"DEV001", "10031", "S10031", "2026"};
 
 // The demo users' papers, with the ids of the demo's records.
 const DemoPaper kPapers[] = {
@@ -100,6 +101,17 @@ const DemoPaper kPapers[] = {
       {"领", "队：周建华"},
       {"教", "练：林晓燕(女)"},
       {"第一中学代表队", "1", "2(1)", "1", "4(1)", "6"}}},
+    {"MedicalRecordCard",
+     kSchool + QStringList{"Print_Medical_Paper", "DEV001", "A10006", "2026-03-02", "1"},
+     "运动员医疗记录卡-赵一鸣-2026-03-02.PDF",
+     {{"运动员：赵一鸣", "日期：2026-03-02"},
+      {"姓名", "赵一鸣", "性别", "男", "生日", "2008-03-15"},
+      {"项目", "田径", "从训时间", "2020-03", "籍贯", "演示省演示市"},
+      {"训练后右膝前侧疼痛两周，上下楼梯加重。"},
+      {"右膝髌腱压痛，无肿胀，活动度正常。"},
+      {"髌腱炎（轻度）。"},
+      {"冰敷，理疗每日一次。"},
+      {"两周内减少跳跃和冲刺训练量。"}}},
 };
 
 class DemoPapers : public ::testing::TestWithParam<DemoPaper> {
