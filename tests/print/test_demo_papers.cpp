@@ -34,6 +34,7 @@ void PrintTo(const DemoPaper &paper, std::ostream *out) {
 
 const QStringList kAdministrator{"DEV001", "10001", "S10001", "2026"};
 const QStringList kSchool{"DEV001", "10031", "S10031", "2026"};
+const QStringList kShootingTeam{"DEV010", "10040", "S10040", "2026"};
 
 // The demo users' papers, with the ids of the demo's records.
 const DemoPaper kPapers[] = {
@@ -112,6 +113,18 @@ const DemoPaper kPapers[] = {
       {"髌腱炎（轻度）。"},
       {"冰敷，理疗每日一次。"},
       {"两周内减少跳跃和冲刺训练量。"}}},
+    {"GunOrderPlan",
+     kShootingTeam + QStringList{"Print_Gun_Paper", "DEV010", "市射击队", "2026"},
+     "2026年度演示市射击运动管理中心射击运动枪弹订购计划明细表.PDF",
+     {{"申请单位：市射击队"},
+      {"专业队编制(人)", "4", "现有", "专业运动员(人)", "2", "现", "堪用(支)", "3"},
+      {"业余队编制(人)", "2", "业余运动员(人)", "1", "报废(支)", "0"},
+      {"合计(人)", "6", "合计(人)", "3", "合计(支)", "3"},
+      {"6", "差额(支)", "3"},
+      {"2", "0.00"},
+      {"0", "5.00"},
+      {"主管人姓名", "刘志远", "联系电话", "13901040001"},
+      {"单位地址", "演示市海淀路18号"}}},
 };
 
 class DemoPapers : public ::testing::TestWithParam<DemoPaper> {
