@@ -3,7 +3,9 @@
  * one item per line ("version <text>", "show", "hide", "close", "export:<file>"), and exits 0
  * when the scenario ran to its end.
  *
- * usage: paperline_host <library folder> <scenario> <output folder> [server port] */
+ * usage: paperline_host <library folder> <scenario> <output folder> [server port]
+ *        paperline_host <library folder> call <output folder> <server port> <org> <user> <staff>
+ *                       <registration year> <export> <its arguments...> */
 #include "Paperline.h"
 
 #include <dlfcn.h>
@@ -330,6 +332,109 @@ static int scenario_booklet(int port) {
     return 0;
 }
 
+/* The exports that read the server, by the kinds of their arguments: "s" a text, "i" a number. */
+typedef struct {
+    const char *name;
+    const char *shape;
+} ServerExport;
+
+static const ServerExport server_exports[] = {
+    {"Print_Standard_AthleteList", "ssssssii"},
+    {"Print_Standard_AthleteList_PageBreak", "ssssssiis"},
+    {"Print_Standard_TotalList", "ssssssiii"},
+    {"PrnAthletePaper", "ssi"},
+    {"PrnAthletePaper_WithNext", "ssiii"},
+    {"PrnAthletePaper_School", "ssi"},
+    {"PrnAthletePaper_School_WithNext", "ssiii"},
+    {"PrnAthletePaper_School_Approve", "ssi"},
+    {"PrnAthletePaper_School_Approve_WithNext", "ssiii"},
+    {"PrnCoachPaper", "ssi"},
+    {"PrnCoachPaper_Enroll", "ssi"},
+    {"Create_Game_Report", "sssiiii"},
+    {"New_Game_Report", "ssssii"},
+    {"PrintGameList", "sis"},
+    {"PrintGameList_Result", "sis"},
+    {"PrintGameList_VRS", "sis"},
+    {"Print_GameSheet", "sis"},
+    {"Print_GameSheet_Result", "sis"},
+    {"Print_GameSheet_VRS", "sis"},
+    {"Print_GameSheet_NoGroup", "sis"},
+    {"Print_Game_EntryTotal", "siii"},
+    {"Print_Game_Judge_EntryTotal", "siii"},
+    {"Print_Game_Staff_EntryTotal", "siii"},
+    {"CreateCoachPlan", "sssi"},
+    {"Print_Medical_Paper", "sssi"},
+    {"Print_Gun_Paper", "sss"},
+};
+
+typedef const char *S;
+#define A(n) (args[n])
+#define N(n) atoi(args[n])
+
+/* Calls export `name` with the texts of `args`, read by its shape; 0 when it was called. */
+static int call_export(const char *name, int count, char **args) {
+    const char *shape = NULL;
+    for (size_t i = 0; i < sizeof server_exports / sizeof *server_exports; ++i)
+        if (strcmp(server_exports[i].name, name) == 0)
+            shape = server_exports[i].shape;
+    if (!shape || (int)strlen(shape) != count) {
+        fprintf(stderr, "%s: unknown export or not %d arguments\n", name, count);
+        return 5;
+    }
+    void *f = bind_in(library, name);
+    if (strcmp(shape, "ssssssii") == 0)
+        ((void (*)(S, S, S, S, S, S, int, int))f)(A(0), A(1), A(2), A(3), A(4), A(5), N(6), N(7));
+    else if (strcmp(shape, "ssssssiis") == 0)
+        ((void (*)(S, S, S, S, S, S, int, int, S))f)(A(0), A(1), A(2), A(3), A(4), A(5), N(6), N(7),
+                                                     A(8));
+    else if (strcmp(shape, "ssssssiii") == 0)
+        ((void (*)(S, S, S, S, S, S, int, int, int))f)(A(0), A(1), A(2), A(3), A(4), A(5), N(6),
+                                                       N(7), N(8));
+    else if (strcmp(shape, "ssi") == 0)
+        ((void (*)(S, S, int))f)(A(0), A(1), N(2));
+    else if (strcmp(shape, "ssiii") == 0)
+        ((void (*)(S, S, int, int, int))f)(A(0), A(1), N(2), N(3), N(4));
+    else if (strcmp(shape, "sssiiii") == 0)
+        ((void (*)(S, S, S, int, int, int, int))f)(A(0), A(1), A(2), N(3), N(4), N(5), N(6));
+    else if (strcmp(shape, "ssssii") == 0)
+        ((void (*)(S, S, S, S, int, int))f)(A(0), A(1), A(2), A(3), N(4), N(5));
+    else if (strcmp(shape, "sis") == 0)
+        ((void (*)(S, int, S))f)(A(0), N(1), A(2));
+    else if (strcmp(shape, "siii") == 0)
+        ((void (*)(S, int, int, int))f)(A(0), N(1), N(2), N(3));
+    else if (strcmp(shape, "sssi") == 0)
+        ((void (*)(S, S, S, int))f)(A(0), A(1), A(2), N(3));
+    else if (strcmp(shape, "sss") == 0)
+        ((void (*)(S, S, S))f)(A(0), A(1), A(2));
+    return 0;
+}
+
+/* One export that reads the server, called as a host program calls it for a logged-in user: the
+ * organisation server, the user's identity, a window, the registration year, the export with
+ * the given arguments, and a PDF save into the report folder.
+ * arguments: <org id> <user id> <staff id> <registration year> <export> <its arguments...> */
+static int scenario_call(int port, int count, char **args) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportCreateForm);
+    BIND(ReportSetEnrollYear);
+    BIND(ReportSaveToPDF);
+    BIND(ReportQuitForm);
+    if (count < 5) {
+        fprintf(stderr, "call: <org> <user> <staff> <year> <export> <arguments...>\n");
+        return 5;
+    }
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID(args[0], args[1], args[2]);
+    pReportCreateForm();
+    pReportSetEnrollYear(args[3]);
+    const int called = call_export(args[4], count - 5, args + 5);
+    if (called == 0)
+        pReportSaveToPDF();
+    pReportQuitForm();
+    return called;
+}
+
 int main(int argc, char **argv) {
     if (argc < 4) {
         fprintf(stderr, "usage: %s <library folder> <scenario> <output folder> [port]\n", argv[0]);
@@ -352,6 +457,9 @@ int main(int argc, char **argv) {
     } else if (strcmp(scenario, "game") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_game(port);
+    } else if (strcmp(scenario, "call") == 0 && argc > 5) {
+        library = open_library(argv[1], "libPaperline.so");
+        result = scenario_call(port, argc - 5, argv + 5);
     } else if (strcmp(scenario, "all") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_all(out, port);
