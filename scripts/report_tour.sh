@@ -9,7 +9,9 @@
 # In FOLDER: report-walk.tsv (every item of every login), LOGIN.tsv, LOGIN.requests.txt (every
 # request of every item, with its SQL) and LOGIN.log. ARENA_WALK_LOGINS names the logins to walk
 # (default all nine), ARENA_WALK_JOBS how many walk at once (default 3), ARENA_WALK_ALLOWED the
-# verdicts that pass (default all; "data,choice" fails on every refused, failed or empty item).
+# verdicts that pass (default all; "data,choice" fails on every refused, failed or empty item),
+# ARENA_WALK_FIXTURES another fixture folder for the development server (a change of the data
+# tried before it is made).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,6 +1,8 @@
 #include "ReportWalk.h"
 
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -65,16 +67,18 @@ QList<Verdict> verdictsNamed(const QString &names) {
 }
 
 bool DocumentSummary::hasData() const {
-    if (bodyRows > 0)
-        return true;
-    // A paper without tables: a title and at least two lines under it.
-    return tables == 0 && text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() >= 3;
+    // Rows under a heading, or a paper of text (a certificate, a message): a title and at least
+    // two lines under it.
+    return bodyRows > 0 || freeLines >= 3;
 }
 
 DocumentSummary summarize(const QTextDocument &document) {
     DocumentSummary summary;
     summary.text = document.toPlainText();
     countTables(document.rootFrame(), summary);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (!QTextCursor(block).currentTable() && !block.text().trimmed().isEmpty())
+            ++summary.freeLines;
     return summary;
 }
 
@@ -89,9 +93,17 @@ bool isChoiceText(const QString &text) {
 }
 
 Judgement judge(const Outcome &outcome) {
+    // A refusal first, and what the item showed after it: a look-up refused on the way may
+    // leave a report that fails for a reason of its own.
     for (const arena::test::WalkRequest &r : outcome.requests)
-        if (r.ret < 0)
-            return {Verdict::Refused, requestText(r)};
+        if (r.ret < 0) {
+            QString cause = requestText(r);
+            Outcome after = outcome;
+            after.requests.clear();
+            if (const Judgement then = judge(after); then.verdict != Verdict::Nothing)
+                cause += QStringLiteral(" => %1: %2").arg(verdictName(then.verdict), then.cause);
+            return {Verdict::Refused, cause};
+        }
     for (const QString &message : outcome.messages)
         if (isFailureText(message))
             return {Verdict::Failure, message.simplified()};
@@ -107,15 +119,19 @@ Judgement judge(const Outcome &outcome) {
     if (!outcome.grids.isEmpty())
         return {Verdict::Data,
                 QStringLiteral("page grid ") + outcome.grids.join(QStringLiteral(", "))};
+    // A PDF counts by the text read back from it, another file by its size.
     for (int i = 0; i < outcome.files.size(); ++i)
-        if (!outcome.fileTexts.value(i).trimmed().isEmpty() ||
-            !outcome.files[i].endsWith(QStringLiteral("(0 bytes)")))
+        if (outcome.files[i].contains(QStringLiteral(".pdf ("), Qt::CaseInsensitive)
+                ? !outcome.fileTexts.value(i).trimmed().isEmpty()
+                : !outcome.files[i].endsWith(QStringLiteral("(0 bytes)")))
             return {Verdict::Data, outcome.files[i]};
     QStringList seen;
     for (const DocumentSummary &document : outcome.documents)
         seen << (document.text.trimmed().isEmpty() ? QStringLiteral("empty document")
                                                    : QStringLiteral("document without rows: ") +
                                                          document.text.simplified().left(120));
+    for (const QString &file : outcome.files)
+        seen << QStringLiteral("file without content: ") + file;
     seen << outcome.messages << outcome.notes;
     return {Verdict::Nothing, seen.isEmpty() ? QStringLiteral("no document, no message")
                                              : seen.join(QStringLiteral(" | "))};
@@ -138,7 +154,8 @@ bool isNotReportItem(const QString &actionName) {
 }
 
 bool isReportButton(const QString &objectName) {
-    return matches(objectName, "Report|Print|Prn|ToPDF|ToExcel|^btnListQuery$");
+    // The team button opens a menu of registrations that prints its lists too.
+    return matches(objectName, "Report|Print|Prn|ToPDF|ToExcel|^btnListQuery$|^btnTeamManage$");
 }
 
 bool isQueryButton(const QString &objectName) {

@@ -18,13 +18,14 @@ QString verdictName(Verdict verdict);
 // The verdicts of a comma-separated list of names ("data,choice"); unknown names are dropped.
 QList<Verdict> verdictsNamed(const QString &names);
 
-// What a report window's document holds: its plain text, and the rows below the first of its
-// tables that carry any text (a table's first row is its heading).
+// What a report window's document holds: its plain text, the rows below the first of its tables
+// that carry any text (a table's first row is its heading), and its lines outside the tables.
 struct DocumentSummary {
     QString library; // "libDocsmith.so", "libPaperline.so"
     QString text;
     int tables = 0;
     int bodyRows = 0;
+    int freeLines = 0;
     bool hasData() const;
 };
 DocumentSummary summarize(const QTextDocument &document);
@@ -56,7 +57,7 @@ bool isReportMenu(const QString &menuName);
 bool isPrintText(const QString &text);
 // Items of report menus that only set something up or open an editing page.
 bool isNotReportItem(const QString &actionName);
-// Buttons that print, export or open a report menu.
+// Buttons that print, export or open a menu with report items.
 bool isReportButton(const QString &objectName);
 // The query buttons of a page.
 bool isQueryButton(const QString &objectName);

@@ -552,6 +552,18 @@ private:
     // ---- The report buttons and right-click menus of what is shown.
 
     void fireOpeners(QWidget *within) {
+        fireButtons(within);
+        QList<QWidget *> menuOwners;
+        for (QWidget *w : within->findChildren<QWidget *>())
+            if (w->contextMenuPolicy() == Qt::CustomContextMenu && w->isVisible())
+                menuOwners << w;
+        for (QWidget *w : menuOwners)
+            if (w->isVisible() && !m_fired.contains(w))
+                fireContextMenu(w);
+    }
+
+    // The report buttons shown and not pressed yet: a node chosen in a tree may show more.
+    void fireButtons(QWidget *within) {
         QList<QAbstractButton *> buttons;
         for (QAbstractButton *b : within->findChildren<QAbstractButton *>())
             if (shown(b) && isReportButton(b->objectName()) &&
@@ -560,13 +572,6 @@ private:
         for (QAbstractButton *b : buttons)
             if (shown(b) && !m_fired.contains(b))
                 fireButton(b);
-        QList<QWidget *> menuOwners;
-        for (QWidget *w : within->findChildren<QWidget *>())
-            if (w->contextMenuPolicy() == Qt::CustomContextMenu && w->isVisible())
-                menuOwners << w;
-        for (QWidget *w : menuOwners)
-            if (w->isVisible() && !m_fired.contains(w))
-                fireContextMenu(w);
     }
 
     void fireButton(QAbstractButton *button) {
@@ -606,6 +611,8 @@ private:
                 clickForMenu([owner, at] { Q_EMIT owner->customContextMenuRequested(at); });
             if (menu)
                 runMenu(menu, shownName(owner));
+            if (tree && m_page)
+                fireButtons(m_page);
             if (!tree || !node || node->childCount() == 0)
                 return;
             node = node->child(0);
@@ -791,8 +798,11 @@ protected:
         s_server = new WalkServer;
         QString error;
         const QString settings = QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini");
-        if (!s_server->start(settings, QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures"),
-                             &error)) {
+        // Another fixture folder shows what a change of the demo's data would bring.
+        const QString fixtures = qEnvironmentVariableIsSet("ARENA_WALK_FIXTURES")
+                                     ? qEnvironmentVariable("ARENA_WALK_FIXTURES")
+                                     : QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures");
+        if (!s_server->start(settings, fixtures, &error)) {
             s_startError = error;
             return;
         }

@@ -20,11 +20,13 @@ WalkRequest request(int ret, const char *msg = "OK") {
     return r;
 }
 
-DocumentSummary document(const char *text, int tables, int bodyRows) {
+// A document as summarize() reads it: its text, tables, rows and lines outside the tables.
+DocumentSummary document(const char *text, int tables, int bodyRows, int freeLines = 1) {
     DocumentSummary d;
     d.text = QString::fromUtf8(text);
     d.tables = tables;
     d.bodyRows = bodyRows;
+    d.freeLines = freeLines;
     return d;
 }
 
@@ -38,10 +40,10 @@ Outcome outcome(QList<WalkRequest> requests, QStringList messages = {},
     return o;
 }
 
-Outcome withFile(const char *file) {
+Outcome withFile(const char *file, const char *text = "") {
     Outcome o;
     o.files << QString::fromUtf8(file);
-    o.fileTexts << QString();
+    o.fileTexts << QString::fromUtf8(text);
     return o;
 }
 
@@ -64,6 +66,10 @@ TEST(ReportWalkJudgement, EachOutcomeGetsItsVerdictAndNamesItsCause) {
          outcome({request(0), request(-1, "开发服务器没有该功能的数据：APP_Open_Sql")},
                  {QStringLiteral("无效的教练员代码！")}, {document("无效的教练员代码！", 0, 0)}),
          Verdict::Refused, "from Info_Staff"},
+        {"a refused look-up names what the report showed after it",
+         outcome({request(-1, "开发服务器没有该功能的数据：APP_Open_Sql")}, {},
+                 {document("系统中尚未设置注册年度！", 0, 0)}),
+         Verdict::Refused, "=> failure: 系统中尚未设置注册年度！"},
         {"a message with a failure text",
          outcome({request(0)}, {QStringLiteral("系统中尚未设置注册年度！")}), Verdict::Failure,
          "尚未设置注册年度"},
@@ -81,12 +87,19 @@ TEST(ReportWalkJudgement, EachOutcomeGetsItsVerdictAndNamesItsCause) {
          Verdict::Data, "frmTotalSheet"},
         {"an exported file with content", withFile("名单.xls (5120 bytes)"), Verdict::Data,
          "名单.xls"},
-        {"an empty exported file", withFile("名单.xls (0 bytes)"), Verdict::Nothing, ""},
+        {"an empty exported file", withFile("名单.xls (0 bytes)"), Verdict::Nothing, "名单.xls"},
+        {"a PDF with text", withFile("名单.pdf (20729 bytes)", "男子100米 张小明"), Verdict::Data,
+         "名单.pdf"},
+        {"a PDF of blank pages", withFile("名单.pdf (739 bytes)", "\f"), Verdict::Nothing,
+         "file without content: 名单.pdf"},
         {"a document of headings only",
          outcome({request(0)}, {}, {document("名次汇总表\n项目\n第1名", 1, 0)}), Verdict::Nothing,
          "document without rows"},
-        {"an emptied document", outcome({request(0)}, {}, {document("", 0, 0)}), Verdict::Nothing,
-         "empty document"},
+        {"an emptied document", outcome({request(0)}, {}, {document("", 0, 0, 0)}),
+         Verdict::Nothing, "empty document"},
+        {"a paper of text under its title",
+         outcome({request(0)}, {}, {document("成 绩 证 明\n兹有运动员张一鸣\n特此证明", 1, 0, 3)}),
+         Verdict::Data, "0 rows"},
         {"nothing at all", Outcome(), Verdict::Nothing, "no document, no message"},
     };
     for (const Case &c : cases) {
@@ -115,11 +128,16 @@ TEST(ReportWalkDocument, CountsTheRowsUnderTheHeadingThatHoldText) {
     const DocumentSummary summary = summarize(doc);
     EXPECT_EQ(summary.tables, 1);
     EXPECT_EQ(summary.bodyRows, 2) << "the heading and the empty row are no data";
+    EXPECT_EQ(summary.freeLines, 1) << "the title; the cells are the table's";
     EXPECT_TRUE(summary.text.contains(QStringLiteral("李教练")));
     EXPECT_TRUE(summary.hasData());
 
     QTextDocument headingOnly;
-    QTextCursor(&headingOnly).insertTable(1, 3);
+    QTextCursor heading(&headingOnly);
+    heading.insertText(QStringLiteral("名次汇总表\n"));
+    QTextTable *captions = heading.insertTable(1, 2);
+    captions->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("项目"));
+    captions->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("第1名"));
     EXPECT_FALSE(summarize(headingOnly).hasData());
 }
 
@@ -137,6 +155,7 @@ TEST(ReportWalkRules, ReportItemsButtonsAndBoxesAreToldApart) {
     EXPECT_FALSE(isPrintText(QStringLiteral("国家队集训登记")));
     EXPECT_TRUE(isReportButton(QStringLiteral("btnReportTotal")));
     EXPECT_TRUE(isReportButton(QStringLiteral("btnToExcel")));
+    EXPECT_TRUE(isReportButton(QStringLiteral("btnTeamManage")));
     EXPECT_FALSE(isReportButton(QStringLiteral("btnApproveOK")));
     EXPECT_TRUE(isQueryButton(QStringLiteral("btnQuery")));
     EXPECT_TRUE(isQueryButton(QStringLiteral("btnQueryTotal")));
