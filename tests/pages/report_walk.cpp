@@ -430,11 +430,13 @@ private:
         }
         // First as the page opened, then with one more filter given its first choice at a time,
         // until the query lists something and says nothing.
+        QStringList said;
+        QList<WalkRequest> asked;
         for (int attempt = 0; attempt < 6; ++attempt) {
             if (attempt > 0) {
                 const QList<QComboBox *> boxes = emptyBoxes(page, true);
                 if (boxes.isEmpty())
-                    return;
+                    break;
                 filled << boxes.first();
                 chooseFirst(filled.last());
             }
@@ -448,19 +450,45 @@ private:
                 }
             m_chosen.clear();
             chooseRows(page);
-            QStringList said = m_dialogs.messages.mid(messages);
-            for (const WalkRequest &r : m_server.since(requests))
+            said = m_dialogs.messages.mid(messages);
+            asked = m_server.since(requests);
+            QStringList refused;
+            for (const WalkRequest &r : asked)
                 if (r.ret < 0)
-                    said
+                    refused
                         << QStringLiteral("%1 [%2] Ret %3").arg(r.function, r.functitle).arg(r.ret);
+            QStringList noted = refused;
+            for (const QString &m : said)
+                noted.prepend(m.trimmed().isEmpty() ? QStringLiteral("[blank message box]") : m);
             journal(QStringLiteral("query with boxes %1: rows %2 -> %3 %4")
                         .arg(boxNames(filled))
                         .arg(before)
                         .arg(rowsShown(page))
-                        .arg(said.join(QStringLiteral(" | "))));
+                        .arg(noted.join(QStringLiteral(" | "))));
+            // A blank message box asks nothing of the user.
+            said.removeIf([](const QString &m) { return m.trimmed().isEmpty(); });
             if (rowsShown(page) > 0 && said.isEmpty())
                 return;
         }
+        if (rowsShown(page) == 0)
+            recordEmptyPage(queries.first(), said, asked);
+    }
+
+    // A page whose query lists nothing with every box chosen: its record items are out of
+    // reach, which the list must show as well.
+    void recordEmptyPage(QPushButton *query, const QStringList &said,
+                         const QList<WalkRequest> &asked) {
+        Item item;
+        item.page = m_pageName;
+        item.opener = item.name = query->objectName();
+        item.text = oneLine(query->text()) + QStringLiteral("（页面查询）");
+        item.judgement = {Verdict::Nothing,
+                          QStringLiteral("the page lists nothing, no box left to choose: ") +
+                              oneLine(said.join(QStringLiteral(" | ")))};
+        item.requests = requestLine(asked);
+        item.details = requestDetails(asked);
+        items << item;
+        log << QStringLiteral("@%1").arg(items.size() - 1);
     }
 
     static QString boxNames(const QList<QComboBox *> &boxes) {
@@ -737,20 +765,6 @@ private:
         item.chosen = chosenText();
         item.recordNamed = namesChosenRecord(outcome);
         item.seconds = double(mark.timer.elapsed()) / 1000.0;
-        QStringList requests, details;
-        for (const WalkRequest &r : outcome.requests) {
-            requests << QStringLiteral("%1%2 %3%4")
-                            .arg(r.function, r.functitle.isEmpty()
-                                                 ? QString()
-                                                 : QStringLiteral("[%1]").arg(r.functitle))
-                            .arg(r.ret)
-                            .arg(r.rows >= 0 ? QStringLiteral("/%1").arg(r.rows) : QString());
-            details << QStringLiteral("  %1 [%2/%3] Ret %4 rows %5 %6\n    %7")
-                           .arg(r.function, r.functitle, r.functype)
-                           .arg(r.ret)
-                           .arg(r.rows)
-                           .arg(r.msg, r.sql.isEmpty() ? r.values : r.sql);
-        }
         QStringList seen;
         for (const DocumentSummary &d : outcome.documents)
             seen << QStringLiteral("%1: %2 tables, %3 rows: %4")
@@ -766,11 +780,34 @@ private:
         for (const QString &g : outcome.grids)
             seen << QStringLiteral("grid ") + g;
         seen << outcome.notes;
-        item.requests = requests.join(QStringLiteral("; "));
+        item.requests = requestLine(outcome.requests);
         item.details =
-            seen.join(QStringLiteral(" | ")) + QLatin1Char('\n') + details.join(QLatin1Char('\n'));
+            seen.join(QStringLiteral(" | ")) + QLatin1Char('\n') + requestDetails(outcome.requests);
         items << item;
         log << QStringLiteral("@%1").arg(items.size() - 1);
+    }
+
+    // "APP_Open_Sql 0/12; Interface_X[title] -1" for the list, every request in full for the file.
+    static QString requestLine(const QList<WalkRequest> &requests) {
+        QStringList line;
+        for (const WalkRequest &r : requests)
+            line << QStringLiteral("%1%2 %3%4")
+                        .arg(r.function, r.functitle.isEmpty()
+                                             ? QString()
+                                             : QStringLiteral("[%1]").arg(r.functitle))
+                        .arg(r.ret)
+                        .arg(r.rows >= 0 ? QStringLiteral("/%1").arg(r.rows) : QString());
+        return line.join(QStringLiteral("; "));
+    }
+    static QString requestDetails(const QList<WalkRequest> &requests) {
+        QStringList details;
+        for (const WalkRequest &r : requests)
+            details << QStringLiteral("  %1 [%2/%3] Ret %4 rows %5 %6\n    %7")
+                           .arg(r.function, r.functitle, r.functype)
+                           .arg(r.ret)
+                           .arg(r.rows)
+                           .arg(r.msg, r.sql.isEmpty() ? r.values : r.sql);
+        return details.join(QLatin1Char('\n'));
     }
 
     WalkServer &m_server;
