@@ -18,15 +18,15 @@ bool matches(const QString &text, const char *pattern) {
     return QRegularExpression(QString::fromUtf8(pattern)).match(text).hasMatch();
 }
 
-bool rowHasText(QTextTable *table, int row) {
+QString rowText(QTextTable *table, int row) {
+    QStringList cells;
     for (int c = 0; c < table->columns(); ++c) {
         const QTextTableCell cell = table->cellAt(row, c);
         QTextCursor from = cell.firstCursorPosition();
         from.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-        if (!from.selectedText().trimmed().isEmpty())
-            return true;
+        cells << from.selectedText().trimmed();
     }
-    return false;
+    return cells.join(QLatin1Char('|'));
 }
 
 void countTables(QTextFrame *frame, DocumentSummary &summary) {
@@ -34,7 +34,11 @@ void countTables(QTextFrame *frame, DocumentSummary &summary) {
         if (auto *table = qobject_cast<QTextTable *>(child)) {
             ++summary.tables;
             for (int r = 1; r < table->rows(); ++r)
-                summary.bodyRows += rowHasText(table, r) ? 1 : 0;
+                if (const QString text = rowText(table, r);
+                    !QString(text).remove(QLatin1Char('|')).isEmpty()) {
+                    ++summary.bodyRows;
+                    summary.rowsText += text + QLatin1Char('\n');
+                }
         }
         countTables(child, summary);
     }

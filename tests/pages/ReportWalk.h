@@ -26,6 +26,7 @@ struct DocumentSummary {
     int tables = 0;
     int bodyRows = 0;
     int freeLines = 0;
+    QString rowsText; // the rows under the headings, a line a row: what the report is about
     bool hasData() const;
 };
 DocumentSummary summarize(const QTextDocument &document);

@@ -226,15 +226,24 @@ public:
         }
         return counts;
     }
-    // "frmTotalSheet: 12 rows" for every grid refilled with rows since the snapshot.
-    QStringList refilledSince(const QHash<QAbstractItemModel *, int> &before) {
+    // "frmTotalSheet: 12 rows" for every grid refilled with rows since the snapshot; its cells
+    // go to `cells`, a line a row.
+    QStringList refilledSince(const QHash<QAbstractItemModel *, int> &before, QString &cells) {
         QStringList refilled;
-        for (auto it = before.cbegin(); it != before.cend(); ++it)
-            if (m_changes.contains(it.key()) && m_changes.value(it.key()) != it.value() &&
-                it.key()->rowCount() > 0)
-                refilled << QStringLiteral("%1: %2 rows")
-                                .arg(m_names.value(it.key()))
-                                .arg(it.key()->rowCount());
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            QAbstractItemModel *model = it.key();
+            if (!m_changes.contains(model) || m_changes.value(model) == it.value() ||
+                model->rowCount() == 0)
+                continue;
+            refilled
+                << QStringLiteral("%1: %2 rows").arg(m_names.value(model)).arg(model->rowCount());
+            for (int r = 0; r < model->rowCount(); ++r) {
+                QStringList row;
+                for (int c = 0; c < model->columnCount(); ++c)
+                    row << model->index(r, c).data().toString();
+                cells += row.join(QLatin1Char('|')) + QLatin1Char('\n');
+            }
+        }
         return refilled;
     }
 
@@ -343,6 +352,8 @@ struct Item {
     QString chosen;
     bool recordNamed = false;
     QString requests, details;
+    QString content; // the rows or text it showed
+    QString sameAs;  // an earlier item of another name that showed exactly the same
     double seconds = 0;
 };
 
@@ -742,7 +753,8 @@ private:
         outcome.messages =
             m_dialogs.messages.mid(mark.messages) + g_libraryMessages.mid(mark.library);
         outcome.documents = m_documents.changedSince(mark.documents);
-        outcome.grids = m_grids.refilledSince(mark.grids);
+        QString content; // what the item showed, to find items that all show the same
+        outcome.grids = m_grids.refilledSince(mark.grids, content);
         for (const QUrl &url : m_opener.launched.mid(mark.files)) {
             const QString path = url.toLocalFile();
             outcome.files << QStringLiteral("%1 (%2 bytes)")
@@ -762,6 +774,11 @@ private:
         item.text = text;
         item.name = name;
         item.judgement = judge(outcome);
+        for (const DocumentSummary &d : outcome.documents)
+            content += d.tables > 0 ? d.rowsText : d.text;
+        for (const QString &text : outcome.fileTexts)
+            content += text;
+        item.content = content.trimmed();
         item.chosen = chosenText();
         item.recordNamed = namesChosenRecord(outcome);
         item.seconds = double(mark.timer.elapsed()) / 1000.0;
@@ -826,6 +843,22 @@ private:
     QSet<QString> m_done;
 };
 
+// A canned answer shows the same rows whatever the item asks for: each item with data that shows
+// exactly what an earlier item of another name showed names that item.
+void markSameContent(QList<Item> &items) {
+    QHash<QString, int> first;
+    for (int i = 0; i < items.size(); ++i) {
+        Item &item = items[i];
+        if (item.content.isEmpty() || item.judgement.verdict != Verdict::Data)
+            continue;
+        const auto seen = first.constFind(item.content);
+        if (seen == first.cend())
+            first.insert(item.content, i);
+        else if (items[*seen].text != item.text)
+            item.sameAs = items[*seen].page + QStringLiteral(" / ") + items[*seen].text;
+    }
+}
+
 // ---- The run: one server for the process, a login per test.
 
 class ReportWalk : public ::testing::TestWithParam<std::string> {
@@ -885,12 +918,12 @@ protected:
         ASSERT_TRUE(requests.open(QIODevice::WriteOnly | QIODevice::Text));
         QTextStream t(&tsv), r(&requests);
         t << "login\tpage\topener\titem\tname\tverdict\tcause\trequests\tchosen\trecord named"
-             "\tseconds\n";
+             "\tseconds\tsame content as\n";
         for (const Item &i : items)
             t << user << '\t' << i.page << '\t' << i.opener << '\t' << i.text << '\t' << i.name
               << '\t' << verdictName(i.judgement.verdict) << '\t' << oneLine(i.judgement.cause)
               << '\t' << i.requests << '\t' << i.chosen << '\t' << (i.recordNamed ? "yes" : "no")
-              << '\t' << QString::number(i.seconds, 'f', 2) << '\n';
+              << '\t' << QString::number(i.seconds, 'f', 2) << '\t' << i.sameAs << '\n';
         for (const QString &line : log) {
             if (!line.startsWith(QLatin1Char('@'))) {
                 r << line << "\n\n";
@@ -943,6 +976,7 @@ TEST_P(ReportWalk, EveryReportItemOfTheDemoUser) {
     walk.walkPage(NewMainForm->btnPersonal, QStringLiteral("btnPersonal 个人中心"));
     DestroyApplicationForms();
 
+    markSameContent(walk.items);
     write(user, walk.items, walk.log);
     QMap<QString, int> counts;
     for (const Item &item : walk.items)

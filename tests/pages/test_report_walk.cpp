@@ -129,6 +129,7 @@ TEST(ReportWalkDocument, CountsTheRowsUnderTheHeadingThatHoldText) {
     EXPECT_EQ(summary.tables, 1);
     EXPECT_EQ(summary.bodyRows, 2) << "the heading and the empty row are no data";
     EXPECT_EQ(summary.freeLines, 1) << "the title; the cells are the table's";
+    EXPECT_EQ(summary.rowsText, QStringLiteral("李教练|第一中学\n|二中\n"));
     EXPECT_TRUE(summary.text.contains(QStringLiteral("李教练")));
     EXPECT_TRUE(summary.hasData());
 
