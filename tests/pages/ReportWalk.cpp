@@ -123,11 +123,13 @@ Judgement judge(const Outcome &outcome) {
     if (!outcome.grids.isEmpty())
         return {Verdict::Data,
                 QStringLiteral("page grid ") + outcome.grids.join(QStringLiteral(", "))};
-    // A PDF counts by the text read back from it, another file by its size.
+    // A PDF counts by the text read back from it, another file by its size, a folder of
+    // documents by the documents in it.
     for (int i = 0; i < outcome.files.size(); ++i)
         if (outcome.files[i].contains(QStringLiteral(".pdf ("), Qt::CaseInsensitive)
                 ? !outcome.fileTexts.value(i).trimmed().isEmpty()
-                : !outcome.files[i].endsWith(QStringLiteral("(0 bytes)")))
+                : !outcome.files[i].endsWith(QStringLiteral(" (0 bytes)")) &&
+                      !outcome.files[i].endsWith(QStringLiteral(" (0 files)")))
             return {Verdict::Data, outcome.files[i]};
     QStringList seen;
     for (const DocumentSummary &document : outcome.documents)

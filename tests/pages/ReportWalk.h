@@ -36,10 +36,10 @@ struct Outcome {
     QList<arena::test::WalkRequest> requests;
     QStringList messages;             // the program's and the libraries' message boxes
     QList<DocumentSummary> documents; // report-window documents that changed
-    QStringList files;                // files handed to the desktop: "name (bytes)"
-    QStringList fileTexts;            // the text read back from them, where one could be read
-    QStringList grids;                // the page's grids a list query refilled: "name: N rows"
-    QStringList notes;                // a page switch, a window closed by the walk, ...
+    QStringList files; // files handed to the desktop: "name (N bytes)", a folder "name/ (N files)"
+    QStringList fileTexts; // the text read back from them, where one could be read
+    QStringList grids;     // the page's grids a list query refilled: "name: N rows"
+    QStringList notes;     // a page switch, a window closed by the walk, ...
 };
 
 struct Judgement {

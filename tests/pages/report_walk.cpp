@@ -371,6 +371,7 @@ public:
         m_page = NewMainForm->CurrentPageLayout;
         m_pageName = pageName;
         m_done.clear();
+        m_silent.clear();
         m_fired.clear();
         m_chosen.clear();
         if (!m_page)
@@ -690,11 +691,16 @@ private:
                                 QLatin1Char('/') + action->text();
             if (m_done.contains(key))
                 continue;
-            m_done.insert(key);
             const Mark mark = begin(action->objectName() + QLatin1Char(' ') + action->text());
             action->trigger();
             settle(60);
-            record(mark, opener, oneLine(action->text()), action->objectName());
+            // An item that did nothing at all may concern another level of the tree: it is
+            // tried again there, and the later try stands in its place.
+            const int earlier = int(m_silent.value(key, -1));
+            if (record(mark, opener, oneLine(action->text()), action->objectName(), earlier))
+                m_silent.insert(key, earlier >= 0 ? earlier : int(items.size()) - 1);
+            else
+                m_done.insert(key);
             restorePage();
         }
     }
@@ -746,7 +752,10 @@ private:
         return mark;
     }
 
-    void record(const Mark &mark, const QString &opener, const QString &text, const QString &name) {
+    // Judges and lists what came of an item, in place of the item `replacing` when that is an
+    // index; true when the item did nothing at all (no request, message, document or file).
+    bool record(const Mark &mark, const QString &opener, const QString &text, const QString &name,
+                int replacing = -1) {
         m_watchdog.end();
         Outcome outcome;
         outcome.requests = m_server.since(mark.requests);
@@ -757,6 +766,15 @@ private:
         outcome.grids = m_grids.refilledSince(mark.grids, content);
         for (const QUrl &url : m_opener.launched.mid(mark.files)) {
             const QString path = url.toLocalFile();
+            // An export of several documents opens the folder it wrote them to.
+            if (QFileInfo(path).isDir()) {
+                const QStringList documents = QDir(path).entryList(QDir::Files);
+                outcome.files << QStringLiteral("%1/ (%2 files)")
+                                     .arg(QFileInfo(path).fileName())
+                                     .arg(documents.size());
+                outcome.fileTexts << documents.join(QLatin1Char(' '));
+                continue;
+            }
             outcome.files << QStringLiteral("%1 (%2 bytes)")
                                  .arg(QFileInfo(path).fileName())
                                  .arg(QFileInfo(path).size());
@@ -800,8 +818,16 @@ private:
         item.requests = requestLine(outcome.requests);
         item.details =
             seen.join(QStringLiteral(" | ")) + QLatin1Char('\n') + requestDetails(outcome.requests);
+        const bool silent = outcome.requests.isEmpty() && outcome.messages.isEmpty() &&
+                            outcome.documents.isEmpty() && outcome.files.isEmpty() &&
+                            outcome.grids.isEmpty();
+        if (replacing >= 0 && replacing < items.size()) {
+            items[replacing] = item;
+            return silent;
+        }
         items << item;
         log << QStringLiteral("@%1").arg(items.size() - 1);
+        return silent;
     }
 
     // "APP_Open_Sql 0/12; Interface_X[title] -1" for the list, every request in full for the file.
@@ -841,6 +867,7 @@ private:
     QHash<QAbstractItemView *, QString> m_rowTexts; // the forms live for the whole login
     QSet<QObject *> m_fired;
     QSet<QString> m_done;
+    QHash<QString, int> m_silent; // items that did nothing yet, by key: where they are listed
 };
 
 // A canned answer shows the same rows whatever the item asks for: each item with data that shows
