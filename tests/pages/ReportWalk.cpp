@@ -89,7 +89,7 @@ DocumentSummary summarize(const QTextDocument &document) {
 bool isFailureText(const QString &text) {
     return matches(text,
                    "失败|无查询数据|没有查询数据|没有.{0,6}数据|不明确|尚未设置|无效的|未找到|"
-                   "不存在|无权|不支持|无法生成|开发服务器没有");
+                   "不存在|无权|无此|不支持|无法生成|开发服务器没有");
 }
 
 bool isChoiceText(const QString &text) {
