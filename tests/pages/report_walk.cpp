@@ -1,0 +1,192 @@
+// The report walk, run by scripts/report_tour.sh: each demo user logs in through the real main
+// window on the development server (in this process, the project's fixtures), every page its
+// function buttons reach is opened and queried, the first row of every list and tree is chosen,
+// and every report item is triggered: the items of the report menus that the page's report
+// buttons and right-click menus open, and the buttons that print or export themselves. What came
+// of each (the document in the report libraries' windows, a message, a file, the requests and
+// their answers) is judged and written, one line an item, to ARENA_REPORT_WALK (default
+// build/report-walk): LOGIN.tsv, and LOGIN.requests.txt with every request of every item.
+//
+// ARENA_WALK_ALLOWED names the verdicts that pass (default: all); "data,choice" makes the walk
+// fail on every item that is refused, prints a failure text or shows nothing (the CTest tests of
+// ARENA_REPORT_WALK_TESTS run so).
+
+#include "LoginWalk.h"
+#include "ReportWalk.h"
+#include "WalkProbes.h"
+#include "WalkServer.h"
+
+#include "AppForms.h"
+#include "Frmmainnew.h"
+#include "FunctionGroup.h"
+#include "RecordingOpener.h"
+#include "Ulogin.h"
+#include "shared/DeploymentSettings.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using arena::test::WalkServer;
+using namespace reportwalk;
+
+// ---- The run: one server for the process, a login per test.
+
+class ReportWalk : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() {
+        s_files = new QTemporaryDir;
+        s_server = new WalkServer;
+        QString error;
+        const QString settings = QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini");
+        // Another fixture folder shows what a change of the demo's data would bring.
+        const QString fixtures = qEnvironmentVariableIsSet("ARENA_WALK_FIXTURES")
+                                     ? qEnvironmentVariable("ARENA_WALK_FIXTURES")
+                                     : QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures");
+        if (!s_server->start(settings, fixtures, &error)) {
+            s_startError = error;
+            return;
+        }
+        // The program and both libraries read the platform port from the deployment settings;
+        // the libraries once, at their first use.
+        QFile source(settings), copy(s_files->filePath(QStringLiteral("deployment.ini")));
+        if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly)) {
+            s_startError = QStringLiteral("cannot write the walk's deployment settings");
+            return;
+        }
+        copy.write(QString::fromUtf8(source.readAll())
+                       .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
+                                QStringLiteral("PlatformPort=%1").arg(s_server->port()))
+                       .toUtf8());
+        copy.close();
+        qputenv("ARENADESK_DEPLOYMENT", copy.fileName().toUtf8());
+        DeploymentSettings::clearOverridesForTests();
+        DeploymentSettings::reloadForTests(copy.fileName());
+        installLibraryLog();
+    }
+    static void TearDownTestSuite() {
+        removeLibraryLog();
+        delete s_server;
+        delete s_files;
+        DeploymentSettings::clearOverridesForTests();
+        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
+    }
+
+    static QString outputFolder() {
+        const QString folder = qEnvironmentVariableIsSet("ARENA_REPORT_WALK")
+                                   ? qEnvironmentVariable("ARENA_REPORT_WALK")
+                                   : QStringLiteral(ARENA_BIN_DIR "/../report-walk");
+        QDir().mkpath(folder);
+        return QDir(folder).absolutePath();
+    }
+
+    static void write(const QString &user, const QList<Item> &items, const QStringList &log) {
+        const QString folder = outputFolder();
+        QFile tsv(QDir(folder).filePath(user + QStringLiteral(".tsv")));
+        QFile requests(QDir(folder).filePath(user + QStringLiteral(".requests.txt")));
+        ASSERT_TRUE(tsv.open(QIODevice::WriteOnly | QIODevice::Text));
+        ASSERT_TRUE(requests.open(QIODevice::WriteOnly | QIODevice::Text));
+        QTextStream t(&tsv), r(&requests);
+        t << "login\tpage\topener\titem\tname\tverdict\tcause\trequests\tchosen\trecord named"
+             "\tseconds\tsame content as\n";
+        for (const Item &i : items)
+            t << user << '\t' << i.page << '\t' << i.opener << '\t' << i.text << '\t' << i.name
+              << '\t' << verdictName(i.judgement.verdict) << '\t' << oneLine(i.judgement.cause)
+              << '\t' << i.requests << '\t' << i.chosen << '\t' << (i.recordNamed ? "yes" : "no")
+              << '\t' << QString::number(i.seconds, 'f', 2) << '\t' << i.sameAs << '\n';
+        for (const QString &line : log) {
+            if (!line.startsWith(QLatin1Char('@'))) {
+                r << line << "\n\n";
+                continue;
+            }
+            const Item &i = items.at(line.mid(1).toInt());
+            r << "== " << i.page << " / " << i.opener << " / " << i.name << " \"" << i.text
+              << "\": " << verdictName(i.judgement.verdict) << '\n'
+              << "  chosen: " << i.chosen << '\n'
+              << "  seen: " << i.details << "\n\n";
+        }
+    }
+
+    static inline QTemporaryDir *s_files = nullptr;
+    static inline WalkServer *s_server = nullptr;
+    static inline QString s_startError;
+};
+
+TEST_P(ReportWalk, EveryReportItemOfTheDemoUser) {
+    ASSERT_TRUE(s_startError.isEmpty()) << s_startError.toStdString();
+    const QString user = QString::fromStdString(GetParam());
+    QString error;
+    ASSERT_TRUE(s_server->restart(&error)) << error.toStdString();
+    QTemporaryDir saves;
+    WalkDialogs dialogs(saves.path());
+    arena::test::RecordingOpener opener;
+    Watchdog watchdog;
+    CreateApplicationForms();
+    const QSize laptop(1366, 768);
+    NewMainForm->SetScreenSize(laptop);
+    NewMainForm->resize(TNewMainForm::WindowSizeFor(laptop));
+    LoginForm->show();
+    LoginForm->edtuser->setEditText(user);
+    LoginForm->edtpwd->setText(QStringLiteral("Arena2026"));
+    LoginForm->btnLoginClick();
+    ASSERT_TRUE(NewMainForm->isVisible()) << dialogs.messages.join('|').toStdString();
+
+    LoginWalk walk(*s_server, dialogs, opener, watchdog);
+    walk.walkPage(NewMainForm->btnHome, QStringLiteral("btnHome 首页"));
+    for (TFunctionGroup *group : NewMainForm->plFuncButtons->findChildren<TFunctionGroup *>())
+        for (QPushButton *button : group->Grid->findChildren<QPushButton *>()) {
+            if (button->isHidden() || !button->isEnabled())
+                continue;
+            button->click();
+            settle();
+            walk.walkPage(button,
+                          button->objectName() + QLatin1Char(' ') + oneLine(button->text()));
+        }
+    NewMainForm->btnPersonal->click();
+    walk.walkPage(NewMainForm->btnPersonal, QStringLiteral("btnPersonal 个人中心"));
+    DestroyApplicationForms();
+
+    markSameContent(walk.items());
+    write(user, walk.items(), walk.log());
+    QMap<QString, int> counts;
+    for (const Item &item : walk.items())
+        ++counts[verdictName(item.judgement.verdict)];
+    QStringList summary;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        summary << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    std::printf("report walk %s: %lld items: %s\n", qPrintable(user),
+                static_cast<long long>(walk.items().size()), qPrintable(summary.join(", ")));
+
+    const QList<Verdict> allowed =
+        verdictsNamed(qEnvironmentVariableIsSet("ARENA_WALK_ALLOWED")
+                          ? qEnvironmentVariable("ARENA_WALK_ALLOWED")
+                          : QStringLiteral("data,choice,refused,failure,nothing"));
+    for (const Item &item : walk.items())
+        EXPECT_TRUE(allowed.contains(item.judgement.verdict))
+            << item.page.toStdString() << " / " << item.text.toStdString() << ": "
+            << verdictName(item.judgement.verdict).toStdString() << ": "
+            << item.judgement.cause.toStdString();
+}
+
+// The nine demo logins of the README (tests/pages/CMakeLists.txt); --gtest_filter='*/13800138031'
+// walks one.
+std::vector<std::string> demoLogins() {
+    std::vector<std::string> logins;
+    for (const QString &login : QStringLiteral(ARENA_WALK_LOGINS).split(QLatin1Char(',')))
+        logins.push_back(login.toStdString());
+    return logins;
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoUsers, ReportWalk, ::testing::ValuesIn(demoLogins()),
+                         [](const auto &info) { return info.param; });
+
+} // namespace
