@@ -265,6 +265,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {"演示市体育运动学校青少年运动员资料表", "赵一鸣", "一级运动员", "李秀兰"}},
                      {"MenuItem40",
                       {"演示市体育运动学校运动员进队/离队申请表", "赵一鸣", "演示区少体校"}}}},
+        // The school's second athlete of 田径 has his data sheet too.
+        AthletePage{"13800138032",
+                    "btnSchool_Athlete",
+                    "",
+                    "田径",
+                    "A10011",
+                    {{"MenuItem39",
+                      {"演示市体育运动学校青少年运动员资料表", "钱思远", "110103200901100030",
+                       "演示县体校"}}}},
         AthletePage{
             "13800138039",
             "btnAthleteManage",
@@ -293,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"射击", "男", "2007-05", "110108200705120036", "★", "审核通过"},
               "王射手"}}}),
     [](const ::testing::TestParamInfo<AthletePage> &info) {
-        return std::string("login") + info.param.phone;
+        return std::string("login") + info.param.phone + "_" + info.param.athlete;
     });
 
 // An organisation's registrations as its statistics page exports them: the lists name its

@@ -91,7 +91,7 @@ protected:
     void SetUp() override {
         AthleteDemo::SetUp();
         dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
-        logIn("10032", 30, 2, "演示市体育运动学校");
+        logIn("10031", 30, 2, "市体育运动学校");
         dm->OrgFuncType = 6;
         dm->SchoolID = QStringLiteral("SCH01");
         dm->SchoolName = QStringLiteral("演示市体育运动学校");
@@ -143,8 +143,8 @@ TEST_F(CoachTreeMenuDemo, ADoubleClickOnACoachListsHisAthletes) {
         QStringList names;
     };
     const Case cases[] = {
-        {"孙海", {"刘思雨", "周晓彤"}},
-        {"王建华", {"张小明", "陈浩然", "赵一鸣"}},
+        {"赵丽", {"孙悦"}},
+        {"王建华", {"赵一鸣", "钱思远"}}, // the school's athletes, not his middle-school ones
         {"李明", {}}, // a coach without athletes: the team page's button instead
     };
     for (const Case &c : cases) {
