@@ -32,7 +32,7 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
               QStringList({"演示省第十六届运动会", "演示市青少年田径锦标赛", "全国青少年田径冠军赛",
                            "演示市中学生运动会"}));
     EXPECT_EQ(form->ListResult->Row(3)->ButtonText(), QStringLiteral("解除"));
-    EXPECT_EQ(form->edtResultCoach->toPlainText(), QStringLiteral("【相关的教练】\n王建华\n孙海"));
+    EXPECT_EQ(form->edtResultCoach->toPlainText(), QStringLiteral("【相关的教练】\n李教练\n孙海"));
     shoot("records_game_results.png");
 
     // One result through the record panel.

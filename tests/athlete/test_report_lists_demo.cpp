@@ -50,10 +50,10 @@ protected:
 
 TEST_F(ReportListsDemo, CoachListsAndACoachsAthletes) {
     EXPECT_EQ(column(coachList(school, {}, {}), "Name"),
-              QStringList({"孙海", "赵丽", "李明", "王建华"}))
+              QStringList({"孙海", "赵丽", "李教练", "李明"}))
         << "by group (水上中心, 田径), then name";
-    EXPECT_EQ(column(coachList(school, "田径", {}), "Name"), QStringList({"李明", "王建华"}));
-    EXPECT_EQ(column(coachAthleteList(school, "S10023", "王建华"), "Type"),
+    EXPECT_EQ(column(coachList(school, "田径", {}), "Name"), QStringList({"李教练", "李明"}));
+    EXPECT_EQ(column(coachAthleteList(school, "S10023", "李教练"), "Type"),
               QStringList({"正式", "集训", "", "已输送"}));
 }
 
@@ -144,7 +144,7 @@ TEST_F(CoachTreeMenuDemo, ADoubleClickOnACoachListsHisAthletes) {
     };
     const Case cases[] = {
         {"赵丽", {"孙悦"}},
-        {"王建华", {"赵一鸣", "钱思远"}}, // the school's athletes, not his middle-school ones
+        {"李教练", {"赵一鸣", "钱思远"}}, // the school's athletes, not his middle-school ones
         {"李明", {}}, // a coach without athletes: the team page's button instead
     };
     for (const Case &c : cases) {
