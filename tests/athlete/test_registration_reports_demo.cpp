@@ -296,19 +296,15 @@ INSTANTIATE_TEST_SUITE_P(
              {"MenuItem21",
               {"游泳", "男", "2011-05", "110101201105120315", "☆", "审核通过"},
               "林子轩"}}},
-        AthletePage{
-            "13800138040",
-            "btnAthleteInfo",
-            "",
-            "射击",
-            "G20001",
-            {{"MenuItem8", {"演示市射击运动管理中心青少年运动员注册登记表", "王射手"}},
-             {"MenuItem10", {"王射手", "注册审核", "已申报", "已注册"}, "2026-02-10"},
-             {"MenuItem12", {"2025", "青年组", "男子", "622.5", "银牌"}, "10米气步枪"},
-             {"MenuItem20", {"射击", "女", "2008-09", "110108200809030043", "待审核"}, "李神枪"},
-             {"MenuItem21",
-              {"射击", "男", "2007-05", "110108200705120036", "★", "审核通过"},
-              "王射手"}}}),
+        AthletePage{"13800138040",
+                    "btnAthleteInfo",
+                    "",
+                    "射击",
+                    "G20001",
+                    // A shooter's own papers; the declaration summaries are of youth registrations.
+                    {{"MenuItem8", {"演示市射击运动管理中心青少年运动员注册登记表", "王射手"}},
+                     {"MenuItem10", {"王射手", "注册审核", "已申报", "已注册"}, "2026-02-10"},
+                     {"MenuItem12", {"2025", "青年组", "男子", "622.5", "银牌"}, "10米气步枪"}}}),
     [](const ::testing::TestParamInfo<AthletePage> &info) {
         return std::string("login") + info.param.phone + "_" + info.param.athlete;
     });
@@ -393,13 +389,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"林子轩", "黄诗涵"},
                                      {"马俊杰", "徐梓萱", "张小明", "王射手"},
                                      4},
+                      // The shooting centre's athletes are gun athletes (type 29): its lists
+                      // and counts of youth registrations hold none of them.
                       StatisticsPage{"13800138040",
                                      "btnAthleteQuery",
-                                     {"王射手", "赵靶心"},
-                                     {"李神枪"},
-                                     {"王射手"},
-                                     {"陈瞄准", "张小明", "林子轩"},
-                                     3}),
+                                     {},
+                                     {},
+                                     {},
+                                     {"王射手", "李神枪", "陈瞄准", "赵靶心", "张小明", "林子轩"},
+                                     0}),
     [](const ::testing::TestParamInfo<StatisticsPage> &info) {
         return std::string("login") + info.param.phone;
     });
