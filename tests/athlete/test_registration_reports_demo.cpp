@@ -453,14 +453,14 @@ TEST_P(StaffStatisticsReports, ListsAndCountsOfTheOrganisationsCoachesAndJudges)
 
 INSTANTIATE_TEST_SUITE_P(
     DemoOrganisations, StaffStatisticsReports,
-    ::testing::Values(StaffStatistics{"13800138000",
-                                      {"王建国", "赵丽", "陈志强", "刘芳", "孙立新", "马晓燕",
-                                       "何俊"},
-                                      {"陈志强", "孙立新", "马晓燕"},
-                                      {"王裁判", "黄志明", "林静", "吴刚"},
-                                      {"王裁判", "吴刚"}},
-                      StaffStatistics{"13800138039", {"宋志远", "韩雪"}, {"宋志远"}, {"曹敏"}, {}},
-                      StaffStatistics{"13800138040", {"马振国"}, {}, {"冯立"}, {}}),
+    ::testing::Values(
+        StaffStatistics{"13800138000",
+                        {"王建国", "赵丽", "陈志强", "刘芳", "孙立新", "马晓燕", "何俊"},
+                        {"陈志强", "孙立新", "马晓燕"},
+                        {"王裁判", "黄志明", "林静", "吴刚", "马振东", "何静", "高翔"},
+                        {"王裁判", "吴刚", "马振东", "何静", "高翔"}},
+        StaffStatistics{"13800138039", {"宋志远", "韩雪"}, {"宋志远"}, {"曹敏"}, {}},
+        StaffStatistics{"13800138040", {"马振国"}, {}, {"冯立"}, {}}),
     [](const ::testing::TestParamInfo<StaffStatistics> &info) {
         return std::string("login") + info.param.phone;
     });
