@@ -67,7 +67,8 @@ TEST_F(DemoRoad, TheServerMakesTheStatisticsDocumentAndTheListsAnswer) {
 }
 
 // The server's statistics document of each organisation counts its registers by unit: the
-// declarations (first and yearly), each in one approval state, and a total row that adds them up.
+// declarations (first and yearly), each in one approval state, those who may enter games, and a
+// total row that adds them up.
 struct StatisticsDocument {
     const char *orgId, *file;
     QList<QStringList> units; // unit, first, passed, pending, returned, yearly, eligible
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                                           {"第二中学", "1", "1", "1", "0", "1", "1"},
                                           {"市体育运动学校", "1", "1", "0", "1", "1", "1"},
                                           {"演示区少体校", "0", "1", "0", "0", "1", "1"},
-                                          {"演示一区代表团", "2", "1", "2", "1", "2", "1"},
+                                          {"演示一区代表团", "2", "1", "2", "1", "2",
+                                           "0"}, // 陈博文: no game age
                                           {"演示二区代表团", "2", "1", "2", "1", "2", "1"},
                                           {"市体校代表团", "2", "1", "2", "1", "2", "1"}}},
                       StatisticsDocument{"DEV002",
