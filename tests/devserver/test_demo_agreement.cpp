@@ -185,12 +185,12 @@ TEST_F(DemoData, TheSchoolsAthletesHaveTheirSchoolRecords) {
         registered.insert(value(row, "fglid"));
     int school = 0;
     for (const Row &athlete : table("athletes")) {
-        if (value(athlete, "schoolid").empty())
+        if (value(athlete, "orgschoolid").empty())
             continue;
         ++school;
         const std::string id = value(athlete, "athleteid");
         ASSERT_EQ(sheets.count(id), 1u) << id;
-        EXPECT_EQ(value(sheets.at(id), "SchoolID"), value(athlete, "schoolid")) << id;
+        EXPECT_EQ(value(sheets.at(id), "SchoolID"), value(athlete, "orgschoolid")) << id;
         EXPECT_EQ(value(sheets.at(id), "fsfz"), value(athlete, "idcard")) << id;
         EXPECT_EQ(roster.count(id), 1u) << id;
         EXPECT_EQ(registered.count(id), 1u) << id;
