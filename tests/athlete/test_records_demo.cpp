@@ -20,6 +20,17 @@
 
 using athletetest::RecordsDemo;
 
+// The school's administrator lists the school's athletes of 田径, and the chosen one shows his
+// own record: the school's id is no athlete's record number.
+TEST_F(RecordsDemo, TheSchoolsListShowsItsOwnAthletes) {
+    QStringList ids;
+    for (int i = 0; i < form->ListAthletes->count(); ++i)
+        ids << form->ListAthletes->Row(i)->DataValue(QStringLiteral("athleteid"));
+    EXPECT_EQ(ids.join(u','), QStringLiteral("A10006,A10011"));
+    EXPECT_EQ(form->edtName_Athlete->text(), QStringLiteral("赵一鸣"));
+    EXPECT_NE(form->edtSchoolNum_Athlete->text(), dm->SchoolID);
+}
+
 TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     ASSERT_EQ(form->CurAthleteID, QStringLiteral("A10006"));
     ASSERT_FALSE(form->btnInfoEntry->isHidden());
@@ -35,7 +46,7 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
                            "演示市中学生运动会"}));
     ASSERT_GT(form->ListResult->count(), 3);
     EXPECT_EQ(form->ListResult->Row(3)->ButtonText(), QStringLiteral("解除"));
-    EXPECT_EQ(form->edtResultCoach->toPlainText(), QStringLiteral("【相关的教练】\n王建华\n孙海"));
+    EXPECT_EQ(form->edtResultCoach->toPlainText(), QStringLiteral("【相关的教练】\n李教练\n孙海"));
     shoot("records_game_results.png");
 
     // One result through the record panel.

@@ -231,6 +231,13 @@ INSTANTIATE_TEST_SUITE_P(
              {"MenuItem10", {"李小红", "注册申报", "未申报", "已申报"}, "2026-02-18"},
              {"MenuItem11", {"2026", "演示市第十届运动会", "女子青少年组"}, "100米蛙泳"},
              {"MenuItem20", {"游泳", "女", "2011-03", "110101201108230026", "待审核"}, "李小红"}}},
+        AthletePage{"13800138000",
+                    "btnAthleteManage",
+                    "市体育运动学校",
+                    "田径",
+                    "A10011",
+                    {{"MenuItem8",
+                      {"演示市体育局青少年运动员注册登记表", "钱思远", "110103200901100030"}}}},
         AthletePage{
             "13800138020",
             "btnAthleteInfo",
@@ -265,6 +272,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {"演示市体育运动学校青少年运动员资料表", "赵一鸣", "一级运动员", "李秀兰"}},
                      {"MenuItem40",
                       {"演示市体育运动学校运动员进队/离队申请表", "赵一鸣", "演示区少体校"}}}},
+        // The school's second athlete of 田径 has his data sheet too.
+        AthletePage{
+            "13800138032",
+            "btnSchool_Athlete",
+            "",
+            "田径",
+            "A10011",
+            {{"MenuItem39",
+              {"演示市体育运动学校青少年运动员资料表", "钱思远", "110103200901100030",
+               "演示县体校"}},
+             {"MenuItem40", {"演示市体育运动学校运动员进队/离队申请表", "钱思远"}},
+             {"MenuItem45", {"钱思远", "市体育运动学校", "运动员登记"}, "2024-09-02"},
+             {"MenuItem47", {"演示市青少年田径锦标赛", "跳远", "6.42"}, "2026-05-04"},
+             {"MenuItem52", {"演示市青少年田径锦标赛", "6.42", "二级运动员"}, "2026-05-04"}}},
         AthletePage{
             "13800138039",
             "btnAthleteManage",
@@ -279,21 +300,17 @@ INSTANTIATE_TEST_SUITE_P(
              {"MenuItem21",
               {"游泳", "男", "2011-05", "110101201105120315", "☆", "审核通过"},
               "林子轩"}}},
-        AthletePage{
-            "13800138040",
-            "btnAthleteInfo",
-            "",
-            "射击",
-            "G20001",
-            {{"MenuItem8", {"演示市射击运动管理中心青少年运动员注册登记表", "王射手"}},
-             {"MenuItem10", {"王射手", "注册审核", "已申报", "已注册"}, "2026-02-10"},
-             {"MenuItem12", {"2025", "青年组", "男子", "622.5", "银牌"}, "10米气步枪"},
-             {"MenuItem20", {"射击", "女", "2008-09", "110108200809030043", "待审核"}, "李神枪"},
-             {"MenuItem21",
-              {"射击", "男", "2007-05", "110108200705120036", "★", "审核通过"},
-              "王射手"}}}),
+        AthletePage{"13800138040",
+                    "btnAthleteInfo",
+                    "",
+                    "射击",
+                    "G20001",
+                    // A shooter's own papers; the declaration summaries are of youth registrations.
+                    {{"MenuItem8", {"演示市射击运动管理中心青少年运动员注册登记表", "王射手"}},
+                     {"MenuItem10", {"王射手", "注册审核", "已申报", "已注册"}, "2026-02-10"},
+                     {"MenuItem12", {"2025", "青年组", "男子", "622.5", "银牌"}, "10米气步枪"}}}),
     [](const ::testing::TestParamInfo<AthletePage> &info) {
-        return std::string("login") + info.param.phone;
+        return std::string("login") + info.param.phone + "_" + info.param.athlete;
     });
 
 // An organisation's registrations as its statistics page exports them: the lists name its
@@ -363,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "btnAthleteQuery_Manage",
                                      {"吴俊杰", "周晓彤", "张小明", "刘思雨", "陈博文", "钱思雨",
                                       "赵一鸣"},
-                                     {"李小红", "王子涵", "孙悦", "赵一鸣", "孙浩然", "周子涵",
+                                     {"李小红", "王子涵", "孙悦", "赵宇轩", "孙浩然", "周子涵",
                                       "郑雅琪", "冯诗涵", "褚梓萱"},
                                      {"张小明", "刘思雨", "赵一鸣", "周晓彤", "钱思雨", "李欣怡",
                                       "吴俊杰", "王宇航", "陈博文", "卫嘉豪"},
@@ -376,13 +393,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"林子轩", "黄诗涵"},
                                      {"马俊杰", "徐梓萱", "张小明", "王射手"},
                                      4},
+                      // The shooting centre's athletes are gun athletes (type 29): its lists
+                      // and counts of youth registrations hold none of them.
                       StatisticsPage{"13800138040",
                                      "btnAthleteQuery",
-                                     {"王射手", "赵靶心"},
-                                     {"李神枪"},
-                                     {"王射手"},
-                                     {"陈瞄准", "张小明", "林子轩"},
-                                     3}),
+                                     {},
+                                     {},
+                                     {},
+                                     {"王射手", "李神枪", "陈瞄准", "赵靶心", "张小明", "林子轩"},
+                                     0}),
     [](const ::testing::TestParamInfo<StatisticsPage> &info) {
         return std::string("login") + info.param.phone;
     });
@@ -438,14 +457,14 @@ TEST_P(StaffStatisticsReports, ListsAndCountsOfTheOrganisationsCoachesAndJudges)
 
 INSTANTIATE_TEST_SUITE_P(
     DemoOrganisations, StaffStatisticsReports,
-    ::testing::Values(StaffStatistics{"13800138000",
-                                      {"王建国", "赵丽", "陈志强", "刘芳", "孙立新", "马晓燕",
-                                       "何俊"},
-                                      {"陈志强", "孙立新", "马晓燕"},
-                                      {"王裁判", "黄志明", "林静", "吴刚"},
-                                      {"王裁判", "吴刚"}},
-                      StaffStatistics{"13800138039", {"宋志远", "韩雪"}, {"宋志远"}, {"曹敏"}, {}},
-                      StaffStatistics{"13800138040", {"马振国"}, {}, {"冯立"}, {}}),
+    ::testing::Values(
+        StaffStatistics{"13800138000",
+                        {"王建国", "赵丽", "陈志强", "刘芳", "孙立新", "马晓燕", "何俊"},
+                        {"陈志强", "孙立新", "马晓燕"},
+                        {"王裁判", "黄志明", "林静", "吴刚", "马振东", "何静", "高翔"},
+                        {"王裁判", "吴刚", "马振东", "何静", "高翔"}},
+        StaffStatistics{"13800138039", {"宋志远", "韩雪"}, {"宋志远"}, {"曹敏"}, {}},
+        StaffStatistics{"13800138040", {"马振国"}, {}, {"冯立"}, {}}),
     [](const ::testing::TestParamInfo<StaffStatistics> &info) {
         return std::string("login") + info.param.phone;
     });

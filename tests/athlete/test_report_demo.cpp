@@ -33,15 +33,20 @@ protected:
 };
 
 TEST_F(ReportDemo, EveryPrintsQueryIsAnswered) {
-    const QStringList ids{"A10006", "A10001"};
-    EXPECT_EQ(
-        rows(testTemplateColumns({"30米"}).fields, templateSql("DEV001", "SCH01", ids)).size(), 4);
+    // The school's two athletes of 田径, and no one else's rows.
+    const QStringList ids{"A10006", "A10011"};
+    const QStringList team =
+        rows(testTemplateColumns({"30米"}).fields, templateSql("DEV001", "SCH01", ids));
+    ASSERT_EQ(team.size(), 2);
+    EXPECT_TRUE(team.at(0).startsWith("田径|男|2008|赵一鸣") &&
+                team.at(1).startsWith("田径|男|[2009]|钱思远"))
+        << team.join('\n').toStdString();
     const QStringList tests =
         rows(testResultColumns({{"T30M", "30米"}}).fields, testResultSql("SCH01", 2, ids));
-    EXPECT_EQ(tests.size(), 3);
+    EXPECT_EQ(tests.size(), 2);
     EXPECT_FALSE(tests.value(0).section(u'|', 2).isEmpty()) << tests.value(0).toStdString();
-    EXPECT_EQ(rows(shapeIndexColumns().fields, testResultSql("SCH01", 2, ids)).size(), 3);
-    EXPECT_EQ(rows(outlineResultColumns({}).fields, outlineResultSql("SCH01", 7, ids)).size(), 3);
+    EXPECT_EQ(rows(shapeIndexColumns().fields, testResultSql("SCH01", 2, ids)).size(), 2);
+    EXPECT_EQ(rows(outlineResultColumns({}).fields, outlineResultSql("SCH01", 7, ids)).size(), 2);
     EXPECT_EQ(
         rows(levelSummaryColumns().fields, levelSummarySql("DEV001", "SCH01", "2026", "")).size(),
         2);

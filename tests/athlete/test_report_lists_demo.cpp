@@ -50,10 +50,10 @@ protected:
 
 TEST_F(ReportListsDemo, CoachListsAndACoachsAthletes) {
     EXPECT_EQ(column(coachList(school, {}, {}), "Name"),
-              QStringList({"孙海", "赵丽", "李明", "王建华"}))
+              QStringList({"孙海", "赵丽", "李教练", "李明"}))
         << "by group (水上中心, 田径), then name";
-    EXPECT_EQ(column(coachList(school, "田径", {}), "Name"), QStringList({"李明", "王建华"}));
-    EXPECT_EQ(column(coachAthleteList(school, "S10023", "王建华"), "Type"),
+    EXPECT_EQ(column(coachList(school, "田径", {}), "Name"), QStringList({"李教练", "李明"}));
+    EXPECT_EQ(column(coachAthleteList(school, "S10023", "李教练"), "Type"),
               QStringList({"正式", "集训", "", "已输送"}));
 }
 
@@ -91,7 +91,7 @@ protected:
     void SetUp() override {
         AthleteDemo::SetUp();
         dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
-        logIn("10032", 30, 2, "演示市体育运动学校");
+        logIn("10031", 30, 2, "市体育运动学校");
         dm->OrgFuncType = 6;
         dm->SchoolID = QStringLiteral("SCH01");
         dm->SchoolName = QStringLiteral("演示市体育运动学校");
@@ -143,8 +143,8 @@ TEST_F(CoachTreeMenuDemo, ADoubleClickOnACoachListsHisAthletes) {
         QStringList names;
     };
     const Case cases[] = {
-        {"孙海", {"刘思雨", "周晓彤"}},
-        {"王建华", {"张小明", "陈浩然", "赵一鸣"}},
+        {"赵丽", {"孙悦"}},
+        {"李教练", {"赵一鸣", "钱思远"}}, // the school's athletes, not his middle-school ones
         {"李明", {}}, // a coach without athletes: the team page's button instead
     };
     for (const Case &c : cases) {

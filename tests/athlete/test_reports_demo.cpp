@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         AthleteDemo::SetUp();
         dm->ReportModuleFolder = QStringLiteral(ARENA_DOCSMITH_STANDIN "/full");
-        logIn("10036", 30, 2, "市体育运动学校");
+        logIn("10031", 30, 2, "市体育运动学校");
         dm->OrgFuncType = 6; // a training base: the team page with its coach tree
         dm->SchoolID = QStringLiteral("SCH01");
         dm->SchoolName = QStringLiteral("演示市体育运动学校");
@@ -85,7 +85,9 @@ TEST_F(ReportsDemo, RosterAndLevelRequestsOfTheTrainingBase) {
     QStringList made = reports();
     ASSERT_FALSE(made.isEmpty());
     EXPECT_TRUE(made.last().startsWith("StandardTablePDF(")) << made.last().toStdString();
-    EXPECT_TRUE(made.last().contains("赵一鸣") && made.last().contains("孙悦"));
+    // The list's athletes of 田径, not the school's swimmer.
+    EXPECT_TRUE(made.last().contains("赵一鸣") && made.last().contains("钱思远"));
+    EXPECT_FALSE(made.last().contains("孙悦"));
     EXPECT_TRUE(made.last().contains(",演示市体育运动学校运动员名单,"));
     choose("MenuItem52");
     made = reports();

@@ -5,6 +5,7 @@
 
 #include "AthleteDemoFixture.h"
 #include "NullableDateEdit.h"
+#include "QStringPrinting.h"
 #include "TwoLineList.h"
 
 #include <QAction>
@@ -163,4 +164,31 @@ TEST_F(TeamDemo, ARowsButtonChoosesItsAthleteBeforeTheMenu) {
     EXPECT_EQ(form->CurAthleteID, otherId);
     ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), "未保存修改的资料，请先保存或主动放弃！");
+}
+
+// The school's lists hold its own athletes only: the coach tree's group, a sport and a name
+// that belongs to a middle school's athlete.
+TEST_F(TeamDemo, TheSchoolsListsHoldItsOwnAthletesOnly) {
+    const auto listed = [this] {
+        QStringList ids;
+        for (int i = 0; i < form->ListAthletes->count(); ++i)
+            ids << form->ListAthletes->Row(i)->DataValue("athleteid");
+        return ids;
+    };
+    EXPECT_EQ(listed(), QStringList({"A10006", "A10011"})) << "the group 田径";
+    const struct {
+        const char *sport, *name;
+        QStringList ids;
+    } cases[] = {
+        {"田径", "", {"A10006", "A10011"}},
+        {"游泳", "", {"A10007"}},
+        {"", "张小明", {}},
+    };
+    for (const auto &c : cases) {
+        form->cmbSport->setCurrentIndex(form->cmbSport->findText(QString::fromUtf8(c.sport)));
+        form->edtName_Search->setText(QString::fromUtf8(c.name));
+        form->btnQueryClick(form->btnQuery);
+        EXPECT_EQ(listed(), c.ids) << c.sport << c.name;
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
 }

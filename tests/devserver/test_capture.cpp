@@ -3,6 +3,8 @@
 #include "NamedRegex.h"
 #include "WireCodec.h"
 
+#include <rapidjson/document.h>
+
 namespace {
 
 constexpr const char *kSqlRoutes = R"json({"routes":[
@@ -88,6 +90,36 @@ TEST_F(SqlCaptureTest, APathParameterIsSearchedByItsNumber) {
     write("APP_Gun_Delete_GunInfo.json",
           R"({"routes":[{"capture":{"path.x":"."},"answer":{"Data":[]}}]})");
     EXPECT_NE(loadError().find("a path parameter is named by its number"), std::string::npos);
+}
+
+// A key that holds a quote arrives doubled in the statement; the route takes the doubled quote
+// into its capture and compares the key as the table holds it.
+TEST_F(SqlCaptureTest, AKeyWithAQuoteIsDeletedAsTheTableHoldsIt) {
+    write("tables.family.json", R"({"tables":{"family":[
+        {"athleteid":"1001","appellation":"O'B"},{"athleteid":"1001","appellation":"O'"},
+        {"athleteid":"1001","appellation":"父亲"},{"athleteid":"1002","appellation":"O'B"}]}})");
+    write("APP_Open_Sql.family.json", R"json({"routes":[
+        {"match":{"sqltype":"0"},"capture":{"sqlstr":"from Info_Family where AthleteID='(?<id>\\d+)'"},
+         "select":{"from":"family","where":{"athleteid":"${cap.id}"},"fields":"${body.titles}"},
+         "answer":{}},
+        {"match":{"sqltype":"1"},
+         "capture":{"sqlstr":"^delete from Info_Family where AthleteID='(?<id>(?:[^']|'')*)' and Appellation='(?<app>(?:[^']|'')*)'$"},
+         "effects":[{"delete":"family","where":{"athleteid":"${literal:cap.id}",
+                                                "appellation":"${literal:cap.app}"}}],
+         "answer":{"Data":[]}}]})json");
+    const auto set = loaded();
+    for (const char *sql :
+         {"delete from Info_Family where AthleteID='1001' and Appellation='O''B'",
+          "delete from Info_Family where AthleteID='1001' and Appellation='O'''",
+          "delete from Info_Family where AthleteID='1001' and Appellation='母亲'"}) {
+        const auto answer = set.answer(write64(sql), self);
+        ASSERT_TRUE(answer) << sql;
+        EXPECT_EQ(answer->ret, 0) << sql;
+    }
+    EXPECT_EQ(rows(set, query("appellation", "select * from Info_Family where AthleteID='1001'")),
+              R"([{"appellation":"父亲"}])");
+    EXPECT_EQ(rows(set, query("appellation", "select * from Info_Family where AthleteID='1002'")),
+              R"([{"appellation":"O'B"}])");
 }
 
 TEST(NamedRegex, NamesFollowTheirGroupsPastOtherParentheses) {
@@ -214,6 +246,54 @@ TEST(SqlValueList, QuotedTextsAndNumbersAsAStatementWritesThem) {
     EXPECT_EQ(devserver::sqlValueList("'a', 'b''c',12 ,''"),
               (std::vector<std::string>{"a", "b'c", "12", ""}));
     EXPECT_TRUE(devserver::sqlValueList("  ").empty());
+}
+
+} // namespace
+namespace {
+
+// The project's own fixtures, as the demo serves the athlete page's family records: a parent
+// whose appellation holds a quote goes when the page deletes him, and the others stay.
+class DemoFixtureDeletes : public devtest::FixtureFolder {
+protected:
+    devserver::FixtureSet demo() {
+        devserver::FixtureSet set;
+        std::string error;
+        EXPECT_TRUE(set.load(ARENA_SOURCE_DIR "/tools/devserver/fixtures", error)) << error;
+        return set;
+    }
+    std::string appellations(const devserver::FixtureSet &set) const {
+        fake::Received list = request("APP_School_Get_FamilyList", "{}", 0);
+        list.suffix = {"DEV001", "SCH01", "A10006"};
+        const auto answer = set.answer(list, self);
+        if (!answer)
+            return "no route";
+        rapidjson::Document rows;
+        rows.Parse(answer->dataJson.c_str());
+        std::string out;
+        for (const auto &row : rows.GetArray())
+            out += std::string(row["appellation"].GetString()) + ";";
+        return out;
+    }
+};
+
+TEST_F(DemoFixtureDeletes, AParentWhoseAppellationHoldsAQuoteIsDeleted) {
+    const auto set = demo();
+    const std::string before = appellations(set);
+    ASSERT_TRUE(set.answer(request("APP_School_Athlete_SetFamily",
+                                   R"({"orgid":"DEV001","athleteid":"A10006","schoolid":"SCH01",)"
+                                   R"("appellation":"O'B","name":"O'Brien"})",
+                                   0),
+                           self));
+    ASSERT_EQ(appellations(set), before + "O'B;");
+    const std::string sql = "delete from School..Info_Family where SchoolID='SCH01' and "
+                            "AthleteID='A10006' and Appellation='O''B'";
+    const auto deleted =
+        set.answer(request("APP_Open_Sql",
+                           R"({"sqltype":"1","sqlstr":")" + fake::base64Encode(sql) + "\"}", 0),
+                   self);
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(deleted->ret, 0);
+    EXPECT_EQ(appellations(set), before);
 }
 
 } // namespace

@@ -105,7 +105,11 @@ TEST_F(DemoStaff, TheAdministratorAssignsAJudgeADuty) {
     open("10001", 22, 3, "");
     chooseGameAndSport();
     EXPECT_EQ(form->lbJudgeCounts->text(), "田径 共有：3 人");
-    EXPECT_EQ(form->cmbJudgeEntryType->count(), 4);
+    // The duties of 田径 are those of the judge parameters.
+    QStringList duties;
+    for (int i = 0; i < form->cmbJudgeEntryType->count(); ++i)
+        duties << form->cmbJudgeEntryType->itemText(i);
+    EXPECT_EQ(duties.join(u'|'), "发令员|终点裁判|裁判长|副裁判长|裁判员|检录员");
     TTwoLineListItem *judge = rowNamed(form->ListJudges, "马振东");
     ASSERT_NE(judge, nullptr);
     form->ListJudges->setCurrentItem(judge);

@@ -302,7 +302,7 @@ const RecordShowing RecordShowings[] = {
     {"13800138032", // a coach's athletes, by a double-click on him in the coach tree
      [] {
          const QList<QTreeWidgetItem *> coach = FrmAthlete->treeCoachs->findItems(
-             QStringLiteral("王建华"), Qt::MatchStartsWith | Qt::MatchRecursive);
+             QStringLiteral("李教练"), Qt::MatchStartsWith | Qt::MatchRecursive);
          ASSERT_EQ(coach.size(), 1);
          FrmAthlete->treeCoachs->setCurrentItem(coach.first());
          FrmAthlete->treeCoachsDblClick(nullptr);

@@ -69,6 +69,17 @@ Offset offsetOf(const std::string &arg) {
     return {std::stoi(arg.substr(0, end)), arg[end], end + 2};
 }
 
+// The text a SQL literal stands for: the statement writes a quote inside it twice.
+std::string literalText(const std::string &written) {
+    std::string text;
+    for (size_t i = 0; i < written.size(); ++i) {
+        text += written[i];
+        if (written[i] == '\'' && i + 1 < written.size() && written[i + 1] == '\'')
+            ++i;
+    }
+    return text;
+}
+
 // The first `count` characters of UTF-8 text (a character's following bytes stay with it).
 std::string firstCharacters(const std::string &text, size_t count) {
     size_t i = 0;
@@ -145,6 +156,10 @@ const Form kForms[] = {
      [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
     // Path parameters may come with the blanks a client puts around them.
     {"trim:", [](const std::string &arg, Scope &s) { return trimmed(valueOf(split(arg), s)); },
+     [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
+    // ${literal:cap.name}: a key captured from a SQL literal, compared as the table holds it.
+    {"literal:",
+     [](const std::string &arg, Scope &s) { return literalText(valueOf(split(arg), s)); },
      [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
     // ${left:7:row.birthday}: the first characters of a value, as SQL's left() gives them.
     {"left:",

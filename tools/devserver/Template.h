@@ -9,6 +9,7 @@
 //   ${row.FIELD}           a field of the row that a nested select, a join or a compute is for
 //   ${now:-1d:FORMAT}      the server time a day (d) or month (m) away
 //   ${left:N:EXPR}         the first N characters of EXPR
+//   ${literal:EXPR}        EXPR as the SQL literal it was captured from stands for ('' as ')
 #include "RequestView.h"
 #include "Tables.h"
 
