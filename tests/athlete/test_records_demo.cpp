@@ -179,7 +179,9 @@ TEST_F(RecordsDemo, AResultBeingAddedIsNotDroppedByAClickInTheAthleteList) {
     arena::test::clickRow(form->ListAthletes, form->ListAthletes->model()->index(other, 0));
     EXPECT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(form->CurAthleteID, otherId);
-    EXPECT_TRUE(form->edtResult_GameResult->text().isEmpty());
+    EXPECT_NE(form->edtResult_GameResult->text(), QStringLiteral("6.95"))
+        << "the editor shows the other athlete's result, if any";
+    EXPECT_NE(rowTexts(form->ListResult), results);
     EXPECT_FALSE(form->ResultAddPending);
 }
 
