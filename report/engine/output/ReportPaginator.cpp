@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace report::output {
 
 namespace {
@@ -221,7 +223,10 @@ void ReportPaginator::paintTitle(QPainter &painter) const {
     QFont font = pageFont(language, kTitlePoints);
     painter.setFont(font);
     if (textWidth(font, title) <= R - L) {
-        textOut(painter, R - textWidth(font, title), T - 140, title);
+        // The layout's place for the title, raised as far as the report fonts' taller lines need
+        // to clear the rule below it.
+        const double lineHeight = QFontMetricsF(font, layoutDevice()).height();
+        textOut(painter, R - textWidth(font, title), std::min(T - 140, T - 50 - lineHeight), title);
         return;
     }
     // Wider than the print area, the title wraps within it, right-aligned above the rule, and

@@ -139,9 +139,9 @@ QList<Word> firstPageWords(const QString &file) {
 
 } // namespace
 
-// A print title too wide for the page stays whole in the page header, within the print area and
-// above the header's rule: smaller on one line, or wrapped when it is longer still.
-TEST_F(PdfTextFixture, ALongTitleStaysWholeWithinThePageHeader) {
+// A print title stays whole in the page header, within the print area and above the header's rule;
+// one too wide for the page smaller on one line, or wrapped when it is longer still.
+TEST_F(PdfTextFixture, ATitleStaysWholeWithinThePageHeaderAboveItsRule) {
     ARENA_REQUIRE_ORACLE("pdftotext");
     constexpr double kPoint = 72 / 25.4; // points per millimetre
     // The print area's sides are 8 mm from the paper's; the header starts 4 mm from its top and
@@ -149,7 +149,7 @@ TEST_F(PdfTextFixture, ALongTitleStaysWholeWithinThePageHeader) {
     const QRectF band(QPointF(8 * kPoint, 4 * kPoint),
                       QPointF((210 - 8) * kPoint, 12 * kPoint - 50 * 72 / 600.0));
     for (const bool paperline : {false, true})
-        for (const int length : {90, 200}) {
+        for (const int length : {10, 90, 200}) {
             const std::string name =
                 std::string(paperline ? "print library, " : "report library, ") +
                 std::to_string(length) + " characters";
