@@ -54,6 +54,16 @@ protected:
                         Rows rows = rowsOf(route["answer"]["Data"]);
                         Rows &all = answers[entry.path().filename().string()];
                         all.insert(all.end(), rows.begin(), rows.end());
+                        const bool staffPage = entry.path().filename().string().rfind(
+                                                   "Interface_Coach_Function", 0) == 0;
+                        if (staffPage && route.HasMember("functitle") &&
+                            std::string(route["functitle"].GetString()) == "delegationlist") {
+                            const bool byOrg =
+                                route.HasMember("match") && route["match"].HasMember("orgid");
+                            Rows &units =
+                                delegations[byOrg ? route["match"]["orgid"].GetString() : ""];
+                            units.insert(units.end(), rows.begin(), rows.end());
+                        }
                     }
         }
     }
@@ -75,6 +85,8 @@ protected:
     }
 
     static inline std::map<std::string, Rows> tables, answers;
+    // The staff page's registration units by the organisation they answer ("" for the others).
+    static inline std::map<std::string, Rows> delegations;
 };
 
 // The coaches the athletes, the school's lists, the records and the coach lists name are staff
@@ -119,13 +131,25 @@ TEST_F(DemoData, EntryJudgesAndStaffUnitsAreThoseOfTheParameters) {
         EXPECT_EQ(value(it->second, "stafftype"), "27");
         EXPECT_EQ(games.count(value(judge, "gameid")), 1u) << value(judge, "name");
     }
+    // A coach's or judge's unit is a unit of his organisation that the staff page offers.
     std::set<std::pair<std::string, std::string>> units;
     for (const Row &unit : table("units"))
         units.insert({value(unit, "OrgID"), value(unit, "fUnitName")});
-    for (const auto &[id, row] : staff)
-        if (!value(row, "unit").empty())
-            EXPECT_EQ(units.count({value(row, "orgid"), value(row, "unit")}), 1u)
-                << id << " " << value(row, "unit");
+    const auto offered = [](const std::string &org, const std::string &unit) {
+        const auto it = delegations.find(delegations.count(org) ? org : "");
+        for (const Row &row : it == delegations.end() ? Rows() : it->second)
+            if (value(row, "delegationname") == unit)
+                return true;
+        return false;
+    };
+    for (const auto &[id, row] : staff) {
+        const std::string org = value(row, "orgid"), unit = value(row, "unit");
+        if (unit.empty())
+            continue;
+        EXPECT_EQ(units.count({org, unit}), 1u) << id << " " << unit;
+        if (value(row, "stafftype") == "23" || value(row, "stafftype") == "27")
+            EXPECT_TRUE(offered(org, unit)) << id << " " << unit;
+    }
 }
 
 // An athlete id names one person wherever it stands, two athletes of an organisation's register
