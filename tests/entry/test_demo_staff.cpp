@@ -4,6 +4,8 @@
 // server make a game list and exports the athletes' accreditation photos.
 
 #include "DemoSession.h"
+#include "EntryAccreditation.h"
+#include "EntryExports.h"
 #include "EntryWidgets.h"
 #include "PdfText.h"
 #include "RecordingHost.h"
@@ -27,6 +29,7 @@
 namespace {
 
 using entrytest::rowNamed;
+using namespace entrypage;
 
 class DemoStaff : public ::testing::Test {
 protected:
@@ -137,10 +140,11 @@ TEST_F(DemoStaff, TheAdministratorPrintsAGameListAndExportsAccreditationPhotos) 
     Q_EMIT form->pmSport->aboutToShow();
     form->reportAction("mPhoto_Athelte")->trigger();
     const QString folder = documents.filePath("参赛人员制证信息/演示市第十届运动会/运动员_田径");
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 7);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 8);
     EXPECT_TRUE(QFile::exists(folder + "/第一中学_田径_张小明_20100315.Jpg"));
+    EXPECT_TRUE(QFile::exists(folder + "/第一中学_田径_赵磊_20101212.Jpg"));
     ASSERT_FALSE(dialogs.messages().isEmpty());
-    EXPECT_EQ(dialogs.messages().last(), "共8人，成功7张，失败1张");
+    EXPECT_EQ(dialogs.messages().last(), "共8人，成功8张，失败0张");
     ASSERT_EQ(opener.launched.size(), 2);
     EXPECT_EQ(opener.launched[1].toLocalFile(), folder);
 }
@@ -156,6 +160,109 @@ TEST_F(DemoStaff, TheAdministratorSeesTheGamesEligibilityLists) {
                            "    第四中学【共1人】", "      王芳-未注册", "  田径【共1单位，2人】",
                            "    第三中学【共2人】", "      李明[110103201104040021]",
                            "      陈小龙[110103201002020013]-年龄不符"}));
+}
+
+// The lists the entry pages export for the demo game's athletics (accreditation data and the
+// game-wide entry lists), with the program's own statements, hold the demo's entries: the
+// organisation sees every delegation, a declaring unit its own.
+TEST_F(DemoStaff, TheExportedEntryListsHoldTheDemosPeople) {
+    const auto scope = [](int kind, const char *unit) {
+        return ExportScope{"DEV001", 7, 0, 10, false, kind, QString::fromUtf8(unit), "1"};
+    };
+    const auto accreditation = [&](AccreditationKind list, int kind, const char *unit) {
+        return std::pair{accreditationListQueryFields(accreditationList(list)),
+                         accreditationListSql(list, scope(kind, unit))};
+    };
+    const auto gameWide = [&](GameWideList list, int kind, const char *unit) {
+        return std::pair{gameWideListExport(list).fields, gameWideListSql(list, scope(kind, unit))};
+    };
+    struct Query {
+        const char *what, *user;
+        int kind;
+        const char *unit;
+        std::pair<QString, QString> query;
+        const char *first, *second;
+        QStringList shown;
+    };
+    const Query cases[] = {
+        {"athletes",
+         "10001",
+         22,
+         "",
+         accreditation(AccreditationKind::Athletes, 22, ""),
+         "fXM",
+         "fDBDW",
+         {"刘雨欣|第一中学", "张小明|第一中学", "李强|第一中学", "赵磊|第一中学", "陈静|第一中学",
+          "王浩然|第一中学", "孙浩|第二中学", "钱丽|第二中学", "赵一鸣|演示市体育运动学校",
+          "钱思远|演示市体育运动学校"}},
+        {"own athletes",
+         "10020",
+         20,
+         "第一中学",
+         accreditation(AccreditationKind::Athletes, 20, "第一中学"),
+         "fXM",
+         "GroupName1",
+         {"刘雨欣|混合甲组", "张小明|混合甲组", "李强|混合甲组", "赵磊|混合甲组", "陈静|混合甲组",
+          "王浩然|男子乙组"}},
+        {"team staff",
+         "10001",
+         22,
+         "",
+         accreditation(AccreditationKind::Staff, 22, ""),
+         "StaffName",
+         "Type",
+         {"周建华|领队", "林晓燕|教练", "郭医生|联系人", "何志远|领队"}},
+        {"judges",
+         "10001",
+         22,
+         "",
+         accreditation(AccreditationKind::Judges, 22, ""),
+         "StaffName",
+         "Type",
+         {"马振东|裁判长", "高翔|检录员", "何静|裁判员"}},
+        {"delegation staff",
+         "10001",
+         22,
+         "",
+         accreditation(AccreditationKind::Delegation, 22, ""),
+         "StaffName",
+         "Type",
+         {"黄志刚|团长", "林芳|联络员", "周科长|团长"}},
+        {"non-local",
+         "10001",
+         22,
+         "",
+         gameWide(GameWideList::NonLocal, 22, ""),
+         "Name1",
+         "DelegationName",
+         {"赵磊*|第一中学代表队", "钱思远*|市体育运动学校代表队"}},
+        {"double score",
+         "10001",
+         22,
+         "",
+         gameWide(GameWideList::Double, 22, ""),
+         "Name1",
+         "ScoreUnit",
+         {"陈静#|演示市体育运动学校", "孙悦&|第一中学"}},
+        {"exchanged",
+         "10020",
+         20,
+         "第一中学",
+         gameWide(GameWideList::Exchange, 20, "第一中学"),
+         "Name1",
+         "ScoreUnit",
+         {"刘雨欣|实验中学"}},
+    };
+    for (const Query &c : cases) {
+        arena::test::logInDemoUser(*dm, QString::fromLatin1(c.user), c.kind);
+        const JsonValue *rows = dm->OpenSql(c.query.first, c.query.second);
+        ASSERT_NE(rows, nullptr) << c.what;
+        QStringList shown;
+        for (int i = 0; rows->isArray() && i < rows->size(); ++i)
+            shown << TDMRequests::GetJsonArrayText(rows, i, QLatin1String(c.first)) + u'|' +
+                         TDMRequests::GetJsonArrayText(rows, i, QLatin1String(c.second));
+        EXPECT_EQ(shown, c.shown) << c.what << "\n" << shown.join(u'\n').toStdString();
+    }
 }
 
 } // namespace
