@@ -166,118 +166,67 @@ TEST_F(DemoStaff, TheAdministratorSeesTheGamesEligibilityLists) {
 // game-wide entry lists), with the program's own statements, hold the demo's entries: the
 // organisation sees every delegation, a declaring unit its own.
 TEST_F(DemoStaff, TheExportedEntryListsHoldTheDemosPeople) {
-    const auto scope = [](int kind, const char *unit) {
-        return ExportScope{"DEV001", 7, 0, 10, false, kind, QString::fromUtf8(unit), "1"};
-    };
-    const auto accreditation = [&](AccreditationKind list, int kind, const char *unit) {
-        return std::pair{accreditationListQueryFields(accreditationList(list)),
-                         accreditationListSql(list, scope(kind, unit))};
-    };
-    const auto gameWide = [&](GameWideList list, int kind, const char *unit) {
-        return std::pair{gameWideListExport(list).fields, gameWideListSql(list, scope(kind, unit))};
-    };
-    struct Query {
-        const char *what, *user;
+    struct Login {
+        const char *user;
         int kind;
         const char *unit;
-        std::pair<QString, QString> query;
-        const char *first, *second;
-        QStringList shown;
     };
-    const Query cases[] = {
-        {"athletes",
-         "10001",
-         22,
-         "",
-         accreditation(AccreditationKind::Athletes, 22, ""),
-         "fXM",
-         "fDBDW",
-         {"刘雨欣|第一中学", "张小明|第一中学", "李强|第一中学", "赵磊|第一中学", "陈静|第一中学",
-          "王浩然|第一中学", "孙浩|第二中学", "钱丽|第二中学", "孙悦|演示市体育运动学校",
-          "赵一鸣|演示市体育运动学校", "钱思远|演示市体育运动学校"}},
-        {"own athletes",
-         "10020",
-         20,
-         "第一中学",
-         accreditation(AccreditationKind::Athletes, 20, "第一中学"),
-         "fXM",
-         "GroupName1",
-         {"刘雨欣|混合甲组", "张小明|混合甲组", "李强|混合甲组", "赵磊|混合甲组", "陈静|混合甲组",
-          "王浩然|男子乙组"}},
-        {"team staff",
-         "10001",
-         22,
-         "",
-         accreditation(AccreditationKind::Staff, 22, ""),
-         "StaffName",
-         "Type",
-         {"周建华|领队", "林晓燕|教练", "郭医生|联系人", "何志远|领队"}},
-        {"judges",
-         "10001",
-         22,
-         "",
-         accreditation(AccreditationKind::Judges, 22, ""),
-         "StaffName",
-         "Type",
-         {"马振东|裁判长", "高翔|检录员", "何静|裁判员", "刘建军|裁判员"}},
-        {"own judges",
-         "10020",
-         20,
-         "第一中学",
-         accreditation(AccreditationKind::Judges, 20, "第一中学"),
-         "StaffName",
-         "Unit",
-         {"刘建军|第一中学"}},
-        {"delegation staff",
-         "10001",
-         22,
-         "",
-         accreditation(AccreditationKind::Delegation, 22, ""),
-         "StaffName",
-         "Type",
-         {"黄志刚|团长", "林芳|联络员", "周科长|团长"}},
-        {"non-local",
-         "10001",
-         22,
-         "",
-         gameWide(GameWideList::NonLocal, 22, ""),
-         "Name1",
-         "DelegationName",
-         {"赵磊*|第一中学代表队", "钱思远*|市体育运动学校代表队"}},
-        {"double score",
-         "10001",
-         22,
-         "",
-         gameWide(GameWideList::Double, 22, ""),
-         "Name1",
-         "ScoreUnit",
-         {"陈静#|演示市体育运动学校", "孙悦&|第一中学", "孙悦&|第一中学"}}, // her two sports
-        {"two sports",
-         "10001",
-         22,
-         "",
-         {twoStationExport().fields, twoStationSql(scope(22, ""))},
-         "Name",
-         "Counts",
-         {"孙悦|2"}},
-        {"exchanged",
-         "10020",
-         20,
-         "第一中学",
-         gameWide(GameWideList::Exchange, 20, "第一中学"),
-         "Name1",
-         "ScoreUnit",
-         {"刘雨欣|实验中学"}},
+    const Login admin{"10001", 22, ""}, firstSchool{"10020", 20, "第一中学"};
+    const auto scope = [](const Login &who) {
+        return ExportScope{"DEV001", 7, 0, 10, false, who.kind, QString::fromUtf8(who.unit), "1"};
     };
-    for (const Query &c : cases) {
-        arena::test::logInDemoUser(*dm, QString::fromLatin1(c.user), c.kind);
+    using Query = std::pair<QString, QString>; // fields, statement
+    const auto accreditation = [&](AccreditationKind list, const Login &who) {
+        return Query{accreditationListQueryFields(accreditationList(list)),
+                     accreditationListSql(list, scope(who))};
+    };
+    const auto gameWide = [&](GameWideList list, const Login &who) {
+        return Query{gameWideListExport(list).fields, gameWideListSql(list, scope(who))};
+    };
+    struct Case {
+        const char *what;
+        Login who;
+        Query query;
+        const char *columns; // two, "first|second"
+        const char *shown;   // the rows' two columns, "; " between rows
+    };
+    const Case cases[] = {
+        {"athletes", admin, accreditation(AccreditationKind::Athletes, admin), "fXM|fDBDW",
+         "刘雨欣|第一中学; 张小明|第一中学; 李强|第一中学; 赵磊|第一中学; 陈静|第一中学; "
+         "王浩然|第一中学; 孙浩|第二中学; 钱丽|第二中学; 孙悦|演示市体育运动学校; "
+         "赵一鸣|演示市体育运动学校; 钱思远|演示市体育运动学校"},
+        {"own athletes", firstSchool, accreditation(AccreditationKind::Athletes, firstSchool),
+         "fXM|GroupName1",
+         "刘雨欣|混合甲组; 张小明|混合甲组; 李强|混合甲组; 赵磊|混合甲组; 陈静|混合甲组; "
+         "王浩然|男子乙组"},
+        {"team staff", admin, accreditation(AccreditationKind::Staff, admin), "StaffName|Type",
+         "周建华|领队; 林晓燕|教练; 郭医生|联系人; 何志远|领队"},
+        {"judges", admin, accreditation(AccreditationKind::Judges, admin), "StaffName|Type",
+         "马振东|裁判长; 高翔|检录员; 何静|裁判员; 刘建军|裁判员"},
+        {"own judges", firstSchool, accreditation(AccreditationKind::Judges, firstSchool),
+         "StaffName|Unit", "刘建军|第一中学"},
+        {"delegation staff", admin, accreditation(AccreditationKind::Delegation, admin),
+         "StaffName|Type", "黄志刚|团长; 林芳|联络员; 周科长|团长"},
+        {"non-local", admin, gameWide(GameWideList::NonLocal, admin), "Name1|DelegationName",
+         "赵磊*|第一中学代表队; 钱思远*|市体育运动学校代表队"},
+        {"double score (孙悦 in her two sports)", admin, gameWide(GameWideList::Double, admin),
+         "Name1|ScoreUnit", "陈静#|演示市体育运动学校; 孙悦&|第一中学; 孙悦&|第一中学"},
+        {"two sports", admin, Query{twoStationExport().fields, twoStationSql(scope(admin))},
+         "Name|Counts", "孙悦|2"},
+        {"exchanged", firstSchool, gameWide(GameWideList::Exchange, firstSchool), "Name1|ScoreUnit",
+         "刘雨欣|实验中学"},
+    };
+    for (const Case &c : cases) {
+        arena::test::logInDemoUser(*dm, QString::fromLatin1(c.who.user), c.who.kind);
         const JsonValue *rows = dm->OpenSql(c.query.first, c.query.second);
         ASSERT_NE(rows, nullptr) << c.what;
+        const QStringList columns = QString::fromLatin1(c.columns).split(u'|');
+        ASSERT_EQ(columns.size(), 2) << c.what;
         QStringList shown;
         for (int i = 0; rows->isArray() && i < rows->size(); ++i)
-            shown << TDMRequests::GetJsonArrayText(rows, i, QLatin1String(c.first)) + u'|' +
-                         TDMRequests::GetJsonArrayText(rows, i, QLatin1String(c.second));
-        EXPECT_EQ(shown, c.shown) << c.what << "\n" << shown.join(u'\n').toStdString();
+            shown << TDMRequests::GetJsonArrayText(rows, i, columns[0]) + u'|' +
+                         TDMRequests::GetJsonArrayText(rows, i, columns[1]);
+        EXPECT_EQ(shown.join(QStringLiteral("; ")), QString::fromUtf8(c.shown)) << c.what;
     }
 }
 
