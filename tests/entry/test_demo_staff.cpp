@@ -4,6 +4,8 @@
 // server make a game list and exports the athletes' accreditation photos.
 
 #include "DemoSession.h"
+#include "EntryAccreditation.h"
+#include "EntryExports.h"
 #include "EntryWidgets.h"
 #include "PdfText.h"
 #include "RecordingHost.h"
@@ -27,6 +29,7 @@
 namespace {
 
 using entrytest::rowNamed;
+using namespace entrypage;
 
 class DemoStaff : public ::testing::Test {
 protected:
@@ -137,10 +140,11 @@ TEST_F(DemoStaff, TheAdministratorPrintsAGameListAndExportsAccreditationPhotos) 
     Q_EMIT form->pmSport->aboutToShow();
     form->reportAction("mPhoto_Athelte")->trigger();
     const QString folder = documents.filePath("参赛人员制证信息/演示市第十届运动会/运动员_田径");
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 7);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 8);
     EXPECT_TRUE(QFile::exists(folder + "/第一中学_田径_张小明_20100315.Jpg"));
+    EXPECT_TRUE(QFile::exists(folder + "/第一中学_田径_赵磊_20101212.Jpg"));
     ASSERT_FALSE(dialogs.messages().isEmpty());
-    EXPECT_EQ(dialogs.messages().last(), "共8人，成功7张，失败1张");
+    EXPECT_EQ(dialogs.messages().last(), "共8人，成功8张，失败0张");
     ASSERT_EQ(opener.launched.size(), 2);
     EXPECT_EQ(opener.launched[1].toLocalFile(), folder);
 }
@@ -156,6 +160,74 @@ TEST_F(DemoStaff, TheAdministratorSeesTheGamesEligibilityLists) {
                            "    第四中学【共1人】", "      王芳-未注册", "  田径【共1单位，2人】",
                            "    第三中学【共2人】", "      李明[110103201104040021]",
                            "      陈小龙[110103201002020013]-年龄不符"}));
+}
+
+// The lists the entry pages export for the demo game's athletics (accreditation data and the
+// game-wide entry lists), with the program's own statements, hold the demo's entries: the
+// organisation sees every delegation, a declaring unit its own.
+TEST_F(DemoStaff, TheExportedEntryListsHoldTheDemosPeople) {
+    struct Login {
+        const char *user;
+        int kind;
+        const char *unit;
+    };
+    const Login admin{"10001", 22, ""}, firstSchool{"10020", 20, "第一中学"};
+    const auto scope = [](const Login &who) {
+        return ExportScope{"DEV001", 7, 0, 10, false, who.kind, QString::fromUtf8(who.unit), "1"};
+    };
+    using Query = std::pair<QString, QString>; // fields, statement
+    const auto accreditation = [&](AccreditationKind list, const Login &who) {
+        return Query{accreditationListQueryFields(accreditationList(list)),
+                     accreditationListSql(list, scope(who))};
+    };
+    const auto gameWide = [&](GameWideList list, const Login &who) {
+        return Query{gameWideListExport(list).fields, gameWideListSql(list, scope(who))};
+    };
+    struct Case {
+        const char *what;
+        Login who;
+        Query query;
+        const char *columns; // two, "first|second"
+        const char *shown;   // the rows' two columns, "; " between rows
+    };
+    const Case cases[] = {
+        {"athletes", admin, accreditation(AccreditationKind::Athletes, admin), "fXM|fDBDW",
+         "刘雨欣|第一中学; 张小明|第一中学; 李强|第一中学; 赵磊|第一中学; 陈静|第一中学; "
+         "王浩然|第一中学; 孙浩|第二中学; 钱丽|第二中学; 孙悦|演示市体育运动学校; "
+         "赵一鸣|演示市体育运动学校; 钱思远|演示市体育运动学校"},
+        {"own athletes", firstSchool, accreditation(AccreditationKind::Athletes, firstSchool),
+         "fXM|GroupName1",
+         "刘雨欣|混合甲组; 张小明|混合甲组; 李强|混合甲组; 赵磊|混合甲组; 陈静|混合甲组; "
+         "王浩然|男子乙组"},
+        {"team staff", admin, accreditation(AccreditationKind::Staff, admin), "StaffName|Type",
+         "周建华|领队; 林晓燕|教练; 郭医生|联系人; 何志远|领队"},
+        {"judges", admin, accreditation(AccreditationKind::Judges, admin), "StaffName|Type",
+         "马振东|裁判长; 高翔|检录员; 何静|裁判员; 刘建军|裁判员"},
+        {"own judges", firstSchool, accreditation(AccreditationKind::Judges, firstSchool),
+         "StaffName|Unit", "刘建军|第一中学"},
+        {"delegation staff", admin, accreditation(AccreditationKind::Delegation, admin),
+         "StaffName|Type", "黄志刚|团长; 林芳|联络员; 周科长|团长"},
+        {"non-local", admin, gameWide(GameWideList::NonLocal, admin), "Name1|DelegationName",
+         "赵磊*|第一中学代表队; 钱思远*|市体育运动学校代表队"},
+        {"double score (孙悦 in her two sports)", admin, gameWide(GameWideList::Double, admin),
+         "Name1|ScoreUnit", "陈静#|演示市体育运动学校; 孙悦&|第一中学; 孙悦&|第一中学"},
+        {"two sports", admin, Query{twoStationExport().fields, twoStationSql(scope(admin))},
+         "Name|Counts", "孙悦|2"},
+        {"exchanged", firstSchool, gameWide(GameWideList::Exchange, firstSchool), "Name1|ScoreUnit",
+         "刘雨欣|实验中学"},
+    };
+    for (const Case &c : cases) {
+        arena::test::logInDemoUser(*dm, QString::fromLatin1(c.who.user), c.who.kind);
+        const JsonValue *rows = dm->OpenSql(c.query.first, c.query.second);
+        ASSERT_NE(rows, nullptr) << c.what;
+        const QStringList columns = QString::fromLatin1(c.columns).split(u'|');
+        ASSERT_EQ(columns.size(), 2) << c.what;
+        QStringList shown;
+        for (int i = 0; rows->isArray() && i < rows->size(); ++i)
+            shown << TDMRequests::GetJsonArrayText(rows, i, columns[0]) + u'|' +
+                         TDMRequests::GetJsonArrayText(rows, i, columns[1]);
+        EXPECT_EQ(shown.join(QStringLiteral("; ")), QString::fromUtf8(c.shown)) << c.what;
+    }
 }
 
 } // namespace

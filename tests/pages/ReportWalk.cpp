@@ -87,7 +87,9 @@ DocumentSummary summarize(const QTextDocument &document) {
 }
 
 bool isFailureText(const QString &text) {
-    return matches(text,
+    // A tally whose failures are none ("共8人，成功8张，失败0张") reports a success.
+    const QString rest = QString(text).remove(QRegularExpression(QStringLiteral("失败0张")));
+    return matches(rest,
                    "失败|无查询数据|没有查询数据|没有.{0,6}数据|不明确|尚未设置|无效的|未找到|"
                    "不存在|无权|无此|不支持|无法生成|开发服务器没有");
 }

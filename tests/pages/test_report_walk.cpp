@@ -86,6 +86,16 @@ TEST(ReportWalkJudgement, EachOutcomeGetsItsVerdictAndNamesItsCause) {
         {"not knowing the game is no choice the user can make",
          outcome({}, {QStringLiteral("赛事信息不明确，不能查询！\r\r请从有效的功能入口进入！")}),
          Verdict::Failure, "不明确"},
+        {"a photo export that wrote every photo",
+         [] {
+             Outcome o = withFile("运动员_田径/ (8 files)", "第一中学_田径_张小明_20100315.Jpg");
+             o.messages << QStringLiteral("共8人，成功8张，失败0张");
+             return o;
+         }(),
+         Verdict::Data, "运动员_田径/"},
+        {"a photo export that missed a photo",
+         outcome({request(0)}, {QStringLiteral("共8人，成功7张，失败1张")}), Verdict::Failure,
+         "失败1张"},
         {"a grid of the page refilled by a list query", withGrid("frmTotalSheet: 12 rows"),
          Verdict::Data, "frmTotalSheet"},
         {"an exported file with content", withFile("名单.xls (5120 bytes)"), Verdict::Data,
