@@ -84,6 +84,9 @@ void TFrmStaff::OpenPageQuery(int userKind, const QString &ownStaffId, int staff
     OwnStaffID = ownStaffId;
     UserKind = userKind;
     FunctionCode = functionCode;
+    // A page whose report button opens no menu (competition staff, teachers, leaders...) shows
+    // it greyed instead of doing nothing when clicked.
+    btnReport->setEnabled(staffpage::personReportMenu(functionCode) != staffpage::ReportMenu::None);
     StaffType = staffType;
     ImportTabReset = false;
     PresetCondition = presetCondition;

@@ -1,5 +1,6 @@
-// The team-score table of the result-document page as the built report library shows it on the
-// demo's road (ReportLibraryDemo.h), saved as a PDF and read back with pdftotext.
+// The team-score table and the result-processing statistics of the result-document page as the
+// built report library shows them on the demo's road (ReportLibraryDemo.h), saved as a PDF and
+// read back with pdftotext.
 
 #include "PdfText.h"
 #include "QStringPrinting.h"
@@ -9,6 +10,8 @@
 
 #include <QComboBox>
 #include <QRegularExpression>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,64 @@ TEST_F(TeamScoreDocument, TheSportTablePrintsItsCountsAsWholeNumbers) {
     const QStringList totals = figuresOf(text, QStringLiteral("总计"));
     ASSERT_GE(totals.size(), 3) << text.toStdString();
     EXPECT_EQ(totals.mid(0, 3), QStringList({"6", "6", "6"})) << "gold, silver and bronze medals";
+}
+
+struct StatisticsCase {
+    const char *name;
+    std::function<void(TFrmResult &)> print;
+    const char *title;
+    // A row's first word and the words that follow it on the row.
+    std::vector<std::pair<const char *, QStringList>> rows;
+};
+
+// Every print shows the demo game's athletics as the rank list and the processing documents of the
+// other result fixtures hold them: the same athletes, delegations, places and documents.
+TEST_F(TeamScoreDocument, EveryStatisticOfTheSportShowsTheDemoGamesRows) {
+    const StatisticsCase cases[] = {
+        {"rank summary",
+         [](TFrmResult &f) { f.mRankListClick(); },
+         "名次汇总表",
+         {{"甲组男子100米", {"10.88▲", "10.95", "11.02"}},
+          {"王浩", {"张伟", "刘洋"}},
+          {"甲组男子800米", {"2:01.35", "2:03.10", "2:03.86", "2:04.22"}},
+          {"高翔", {"朱峰", "孙明", "赵磊"}}}},
+        {"athletes placed 1 to 8",
+         [](TFrmResult &f) { f.mResultAthleteList_SportClick(); },
+         "获得前8名的运动员名单",
+         {{"王浩", {"2008", "1", "0", "0", "0", "0", "审核通过", "注册有效"}},
+          {"赵磊", {"2009", "0", "0", "0", "1", "0", "未申报或未审", "未注册或过期"}},
+          {"孙明", {"2008", "0", "0", "1", "0", "0", "审核通过", "注册有效"}}}},
+        {"upload completion",
+         [](TFrmResult &f) { f.mResultTotal_SportClick(); },
+         "成绩上传完成情况统计表",
+         {{"男子甲组100米", {"2", "2", "3", "缺", "1", "缺", "0", "1", "0", "0", "0", "0"}},
+          {"男子甲组跳远",
+           {"缺", "无", "未上传", "缺", "缺", "缺", "0", "缺", "0", "0", "0", "0"}}}},
+        {"upload statistics",
+         [](TFrmResult &f) { f.mDocTotalDateClick(); },
+         "成绩上传统计表",
+         {{"未处理", {"田径", "破纪录信息", "1", "1"}}, {"总秩序册", {"1", "1"}}}},
+        {"upload details",
+         [](TFrmResult &f) { f.mDocDetailsDateClick(); },
+         "成绩上传明细表",
+         {{"男子100米决赛", {"15:00", "5", "演示管理员", "已确认", "127.0.0.1"}},
+          {"名次信息", {"待确认", "127.0.0.1"}},
+          {"田径项目总秩序册", {"08:00", "总秩序册", "4", "演示管理员", "已确认"}}}},
+    };
+    openAthletics();
+    for (const StatisticsCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = dialogs.messages().size();
+        c.print(*form);
+        ASSERT_EQ(dialogs.messages().size(), before) << messages();
+        const QString text = shownDocumentText();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.title))) << text.toStdString();
+        for (const auto &[first, words] : c.rows) {
+            const QStringList shown = figuresOf(text, QString::fromUtf8(first));
+            ASSERT_GE(shown.size(), words.size()) << first << "\n" << text.toStdString();
+            EXPECT_EQ(shown.mid(0, words.size()), words) << first << "\n" << text.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -100,3 +100,44 @@ TEST_F(VerifyDemoRoad, ACardShowsItsAthleteAndAManualConfirmationIsLogged) {
 }
 
 } // namespace
+
+namespace {
+
+// The athletics log of the demo game holds checks of the game day and of today, newest first:
+// the list of the day only today's, the whole list both days.
+TEST_F(VerifyDemoRoad, TheLogListsTheChecksOfTheDayAndOfTheWholeGame) {
+    const QString today = dm->GetServerDate(u'-');
+    const struct {
+        const char *name;
+        QString day;
+        QStringList rows; // name|method|result|day
+    } lists[] = {
+        {"of the day", today, {"张小明|右手食指|成功|" + today, "钱思远|右手中指|成功|" + today}},
+        {"whole",
+         QString(),
+         {"张小明|右手食指|成功|" + today, "钱思远|右手中指|成功|" + today,
+          "赵一鸣|左手拇指|成功|2026-05-20", "陈浩然|⊙|成功|2026-05-20",
+          "陈浩然|右手食指|失败|2026-05-20", "张小明|右手食指|成功|2026-05-20"}},
+    };
+    for (const auto &list : lists) {
+        SCOPED_TRACE(list.name);
+        LogQuery query;
+        query.orgId = dm->OrgID;
+        query.gameId = 7;
+        query.sport = QStringLiteral("田径");
+        query.day = list.day;
+        const ColumnSet columns = LogColumns(EntryKind, dm->UserPower);
+        const JsonValue *rows = dm->OpenSql(columns.fields, VerifyLogSql(query));
+        ASSERT_NE(rows, nullptr) << dm->GetLastErrorText().toStdString();
+        QStringList shown;
+        for (int i = 0; i < rows->size(); ++i)
+            shown << QStringList{TDM::GetJsonArrayText(rows, i, "fxm"),
+                                 TDM::GetJsonArrayText(rows, i, "finger"),
+                                 TDM::GetJsonArrayText(rows, i, "Result"),
+                                 TDM::GetJsonArrayText(rows, i, "VerifyTime").left(10)}
+                         .join(u'|');
+        EXPECT_EQ(shown, list.rows);
+    }
+}
+
+} // namespace

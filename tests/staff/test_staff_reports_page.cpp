@@ -50,6 +50,7 @@ TEST_F(StaffReportsPage, TheButtonsOpenTheMenuOfThePage) {
         {27, 22, "pmReport", ""},
         {27, 23, "", ""},
         {31, 4, "", ""},
+        {26, 10, "", ""},
     };
     const auto opened = [&] {
         QStringList shown;
@@ -65,6 +66,8 @@ TEST_F(StaffReportsPage, TheButtonsOpenTheMenuOfThePage) {
         form->Adding = false;
         form->btnReportClick();
         EXPECT_EQ(opened(), QString::fromUtf8(p.person)) << p.code;
+        // A report button that opens no menu shows greyed.
+        EXPECT_EQ(form->btnReport->isEnabled(), *p.person != '\0') << p.code;
         form->btnReportTotalClick();
         EXPECT_EQ(opened(), QString::fromUtf8(p.summary)) << p.code;
         EXPECT_EQ(form->ListAthletes->contextMenuPolicy() == Qt::CustomContextMenu, p.code == 23)
