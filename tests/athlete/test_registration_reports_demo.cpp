@@ -495,6 +495,19 @@ INSTANTIATE_TEST_SUITE_P(
                        true,
                        {"黄诗涵"},
                        {"林子轩", "赵宇轩", "李欣怡"}},
+        // Its middle-school students registered for the school championship too.
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "MenuItem15",
+                       false,
+                       {"郭欣怡"},
+                       {"黄诗涵", "吴宇航", "李小红"}},
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "MenuItem16",
+                       false,
+                       {"吴宇航"},
+                       {"郭欣怡", "陈浩然"}},
         // 演示市体育局: 李小红 came from outside the province; 冯诗涵 trains at a demonstration
         // base; 陈浩然's school-group declaration came back.
         ClassifiedList{"13800138000",
