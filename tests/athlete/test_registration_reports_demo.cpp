@@ -495,6 +495,13 @@ INSTANTIATE_TEST_SUITE_P(
                        true,
                        {"黄诗涵"},
                        {"林子轩", "赵宇轩", "李欣怡"}},
+        // 林子轩's national registration is a filing: the page's list of filings names him alone.
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "mListNationRecord",
+                       true,
+                       {"林子轩"},
+                       {"黄诗涵", "赵宇轩", "钱思雨"}},
         // Its middle-school students registered for the school championship too.
         ClassifiedList{"13800138039",
                        "btnAthleteQuery_Manage",
