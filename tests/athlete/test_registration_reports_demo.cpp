@@ -12,12 +12,14 @@
 
 #include "AppForms.h"
 #include "Datamodule.h"
+#include "Frame_stringgrid.h"
 #include "Frmmainnew.h"
 #include "Uform_athlete.h"
 #include "Uform_staff.h"
 #include "Uform_total.h"
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
+#include "shared/JsonValue.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -404,6 +406,158 @@ INSTANTIATE_TEST_SUITE_P(
                                      0}),
     [](const ::testing::TestParamInfo<StatisticsPage> &info) {
         return std::string("login") + info.param.phone;
+    });
+
+// The classified lists of the statistics page: a statement of the report library (a
+// document) or the page's own list (the grid), each naming the athletes of its category among
+// the login's own and none of the others.
+struct ClassifiedList {
+    const char *phone, *button, *item;
+    bool grid;
+    QStringList listed, absent;
+};
+
+void PrintTo(const ClassifiedList &list, std::ostream *out) {
+    *out << list.phone << " " << list.item;
+}
+
+class ClassifiedLists : public RegistrationReportsDemo,
+                        public ::testing::WithParamInterface<ClassifiedList> {
+protected:
+    // The rows of the grid, as JSON text, after the page's list item ran.
+    QString gridNames(const char *item) {
+        QAction *action = FrmTotal->findChild<QAction *>(QLatin1String(item));
+        if (!action)
+            return QStringLiteral("<no item %1>").arg(QLatin1String(item));
+        action->trigger();
+        const TfrmStringGrid *grid = FrmTotal->frmTotalSheet;
+        const JsonValue *rows = grid ? grid->GetRows() : nullptr;
+        return rows ? rows->toJsonText() : QString();
+    }
+};
+
+TEST_P(ClassifiedLists, NameTheAthletesOfTheirCategory) {
+    const ClassifiedList &list = GetParam();
+    logIn(list.phone);
+    press(list.button);
+    const QString text = list.grid ? gridNames(list.item) : document(FrmTotal, list.item);
+    EXPECT_FALSE(text.contains(QStringLiteral("无查询数据"))) << text.toStdString();
+    for (const QString &name : list.listed)
+        EXPECT_TRUE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
+    for (const QString &name : list.absent)
+        EXPECT_FALSE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoOrganisations, ClassifiedLists,
+    ::testing::Values(
+        // 演示市青少年体育中心: out-of-province, exchanged, agreement-scored and changed athletes.
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "MenuItem130",
+                       false,
+                       {"林子轩", "黄诗涵"},
+                       {"郭欣怡", "吴宇航", "马俊杰", "赵宇轩"}},
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "MenuItem138",
+                       false,
+                       {"吴宇航"},
+                       {"郭欣怡", "林子轩"}},
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "MenuItem139",
+                       false,
+                       {"郭欣怡"},
+                       {"吴宇航", "黄诗涵"}},
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "MenuItem72",
+                       false,
+                       {"林子轩"},
+                       {"黄诗涵", "周晓彤"}},
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "mListDoubleScore",
+                       false,
+                       {"黄诗涵"},
+                       {"郭欣怡", "赵一鸣"}},
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "mListTrainingBase",
+                       false,
+                       {"郭欣怡"},
+                       {"黄诗涵"}},
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "MenuItem9",
+                       true,
+                       {"黄诗涵"},
+                       {"林子轩", "赵宇轩", "李欣怡"}},
+        // 林子轩's national registration is a filing: the page's list of filings names him alone.
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "mListNationRecord",
+                       true,
+                       {"林子轩"},
+                       {"黄诗涵", "赵宇轩", "钱思雨"}},
+        // Its middle-school students registered for the school championship too.
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "MenuItem15",
+                       false,
+                       {"郭欣怡"},
+                       {"黄诗涵", "吴宇航", "李小红"}},
+        ClassifiedList{"13800138039",
+                       "btnAthleteQuery_Manage",
+                       "MenuItem16",
+                       false,
+                       {"吴宇航"},
+                       {"郭欣怡", "陈浩然"}},
+        // 演示市体育局: 李小红 came from outside the province; 冯诗涵 trains at a demonstration
+        // base; 陈浩然's school-group declaration came back.
+        ClassifiedList{"13800138000",
+                       "btnAthleteQuery_Manage",
+                       "MenuItem139",
+                       false,
+                       {"李小红"},
+                       {"孙悦", "周晓彤"}},
+        ClassifiedList{"13800138000",
+                       "btnAthleteQuery_Manage",
+                       "mListTrainingBase",
+                       false,
+                       {"冯诗涵"},
+                       {"赵一鸣", "孙浩然"}},
+        ClassifiedList{"13800138000",
+                       "btnAthleteQuery_Manage",
+                       "MenuItem16",
+                       false,
+                       {"陈浩然"},
+                       {"李小红", "张小明"}},
+        // The declaring unit 第一中学 lists its own athletes only.
+        ClassifiedList{"13800138020",
+                       "btnAthleteQuery",
+                       "mEnroll_List_New",
+                       true,
+                       {"李小红"},
+                       {"张小明", "王子涵", "赵宇轩"}},
+        ClassifiedList{
+            "13800138020", "btnAthleteQuery", "MenuItem128", true, {"李小红"}, {"孙悦", "张小明"}},
+        ClassifiedList{"13800138020",
+                       "btnAthleteQuery",
+                       "mListFitnessOK",
+                       true,
+                       {"张小明"},
+                       {"刘思雨", "赵一鸣", "赵宇轩"}},
+        ClassifiedList{"13800138020",
+                       "btnAthleteQuery",
+                       "MenuItem20",
+                       false,
+                       {"李小红"},
+                       {"张小明", "陈浩然"}}),
+    [](const ::testing::TestParamInfo<ClassifiedList> &info) {
+        return std::string("login") + info.param.phone + "_" + info.param.item;
     });
 
 // The coach and judge statistics of the staff pages: the lists of declared and of registered

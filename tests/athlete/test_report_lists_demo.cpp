@@ -59,11 +59,12 @@ TEST_F(ReportListsDemo, CoachListsAndACoachsAthletes) {
 
 TEST_F(ReportListsDemo, RostersByStatusForTheSchoolAndForAGroup) {
     EXPECT_EQ(column(roster(school, 1, {}, {}), "fXM").size(), 4);
-    EXPECT_EQ(column(roster(school, 4, {}, {}), "fXM").size(), 8);
+    EXPECT_EQ(column(roster(school, 4, {}, {}), "fXM").size(), 9);
     EXPECT_EQ(column(roster(school, 4, "田径", {}), "fXM"),
               QStringList({"赵一鸣", "钱思远", "周雨桐", "褚天宇", "吴浩然"}));
     EXPECT_EQ(column(roster(school, 5, {}, {}), "Type"), QStringList({"已退役", "已输送"}));
     EXPECT_EQ(column(roster(school, 2, "水上中心", {}), "fXM"), QStringList({"郑可欣"}));
+    EXPECT_EQ(column(roster(school, 3, "水上中心", {}), "fXM"), QStringList({"何雨晴"}));
 }
 
 TEST_F(ReportListsDemo, SummariesPlansAndNationalTeam) {
@@ -122,7 +123,7 @@ TEST_F(CoachTreeMenuDemo, TheSchoolsCoachesAndItsAthletesInTraining) {
     EXPECT_TRUE(printed[0].contains(",演示市体育运动学校教练员名单,,"));
     EXPECT_EQ(printed[0].count(QStringLiteral("\"groupsport\"")), 4) << "four coaches";
     EXPECT_TRUE(printed[1].contains(",演示市体育运动学校在训运动员名单,,"));
-    EXPECT_EQ(printed[1].count(QStringLiteral("\"fxm\"")), 8) << "eight athletes in training";
+    EXPECT_EQ(printed[1].count(QStringLiteral("\"fxm\"")), 9) << "nine athletes in training";
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 

@@ -148,9 +148,11 @@ public:
         if (!page)
             return counts;
         for (QTableView *grid : page->findChildren<QTableView *>()) {
+            // A hidden grid is watched too: a list query may be what shows it.
             QAbstractItemModel *model = grid->model();
-            if (!model || !grid->isVisible())
+            if (!model)
                 continue;
+            m_views.insert(model, grid);
             if (!m_changes.contains(model)) {
                 m_changes.insert(model, 0);
                 m_names.insert(model,
@@ -162,6 +164,7 @@ public:
                 QObject::connect(model, &QObject::destroyed, &m_context, [this, model] {
                     m_changes.remove(model);
                     m_names.remove(model);
+                    m_views.remove(model);
                 });
             }
             counts.insert(model, m_changes.value(model));
@@ -174,8 +177,9 @@ public:
         QStringList refilled;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             QAbstractItemModel *model = it.key();
+            const QPointer<QTableView> view = m_views.value(model);
             if (!m_changes.contains(model) || m_changes.value(model) == it.value() ||
-                model->rowCount() == 0)
+                model->rowCount() == 0 || !view || !view->isVisible())
                 continue;
             refilled
                 << QStringLiteral("%1: %2 rows").arg(m_names.value(model)).arg(model->rowCount());
@@ -193,6 +197,7 @@ private:
     QObject m_context;
     QHash<QAbstractItemModel *, int> m_changes;
     QHash<QAbstractItemModel *, QString> m_names;
+    QHash<QAbstractItemModel *, QPointer<QTableView>> m_views;
 };
 
 // ---- Bounds: a modal window is closed, a popup hidden, and an item that never ends stops the
