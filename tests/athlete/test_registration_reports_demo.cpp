@@ -463,8 +463,13 @@ INSTANTIATE_TEST_SUITE_P(
                         {"陈志强", "孙立新", "马晓燕"},
                         {"王裁判", "黄志明", "林静", "吴刚", "马振东", "何静", "高翔"},
                         {"王裁判", "吴刚", "马振东", "何静", "高翔"}},
-        StaffStatistics{"13800138039", {"宋志远", "韩雪"}, {"宋志远"}, {"曹敏"}, {}},
-        StaffStatistics{"13800138040", {"马振国"}, {}, {"冯立"}, {}}),
+        StaffStatistics{"13800138039",
+                        {"宋志远", "韩雪", "彭涛", "沈佳"},
+                        {"宋志远", "沈佳"},
+                        {"曹敏", "蒋宁"},
+                        {"蒋宁"}},
+        StaffStatistics{
+            "13800138040", {"马振国", "田振宇"}, {"田振宇"}, {"冯立", "罗建华"}, {"罗建华"}}),
     [](const ::testing::TestParamInfo<StaffStatistics> &info) {
         return std::string("login") + info.param.phone;
     });
