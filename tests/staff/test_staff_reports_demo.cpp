@@ -415,6 +415,31 @@ TEST_F(StaffReportsDemo, AJudgesResumeOfThisAndLastYearFollowsTheClock) {
     check(staff.get(), page);
 }
 
+// A declaring unit's user reads the journals of his unit's users and the reports of his unit's
+// judges, whatever the unit box holds: 第一中学's recommendation of the day and its own judge.
+TEST_F(StaffReportsDemo, ADeclaringUnitsUserReadsHisUnitsJournalsAndJudges) {
+    const Login unitUser{"10020", 20, 4, "DEV001", "演示市体育局"};
+    dm->Unit = QStringLiteral("第一中学");
+    const Page pages[] = {
+        {{unitUser, -35, 9, false, "", "", ""},
+         {{"mProcessLog_Games",
+           {{"@today 09:35", "黄志明", "裁判员执裁推荐", "推荐状态", "未推荐", "192.168.1.20"}},
+           "高翔"},
+          {"mProcessLog_School",
+           {{"@today 10:25", "陈浩然", "第一中学", "体校学员申报"}},
+           "孙立新"}}},
+        {{unitUser, 27, 2, false, "", "杨帆", ""},
+         {{"mJudgeScore_Sport",
+           {{"第一中学", "杨帆", "男", "1985-11", "二级", "5", "15"}},
+           "马振东"},
+          {"mJudgeResume_LastYear", {{"杨帆", "15"}, {"演示市中学生田径运动会【市级比赛】"}}}}},
+    };
+    for (const Page &page : pages) {
+        openStaffPage(page);
+        check(staff.get(), page);
+    }
+}
+
 // The day's journals and the statistics of seven periods count the same entries of the log:
 // the period totals come first and add up the units' rows.
 TEST_F(StaffReportsDemo, OperationJournalsAndStatisticsCountTheLogsEntries) {
