@@ -361,6 +361,85 @@ TEST_F(StaffReportsDemo, TheYearlyOfficiatingSummariesListTheYearsDuties) {
     }
 }
 
+// The reports of the people the demo lists without other records of their own: the trainees,
+// results and transferred athletes of 王建国, the coaches and judges of the second organisation
+// that are still waiting or already registered.
+TEST_F(StaffReportsDemo, TheListedCoachesAndJudgesHaveTheirTraineesAndRegistrations) {
+    const Page pages[] = {
+        {{Administrator, 23, 1, false, "演示一区代表团", "王建国", ""},
+         {{"mCoachAthleteList",
+           {{"教练员:王建国"}, {"林雨萱", "女", "2011-06-02"}, {"杨子豪", "男", "2010-03-14"}},
+           "张小明"},
+          {"mDeclareList_Confirm",
+           {{"杨子豪", "男", "2026-04-12", "演示市体育中心", "演示市第十届运动会", "11.62", "3"},
+            {"林雨萱", "女", "演示市第十届运动会", "女子乙组跳远", "5.12", "2"}},
+           "赵一鸣"},
+          {"mAthleteFeedList", {{"杨博文", "男", "2007-02-17", "演示省田径队", "输送省队"}}}}},
+        {{SecondAdministrator, 23, 7, false, "东城区代表团", "彭涛", ""},
+         {{"mCoachAthleteList", {{"赵俊豪", "男", "2011-05-19"}}, "林子轩"},
+          {"mAthleteFeedList", {{"孔令宇", "男", "演示省田径队"}}},
+          {"mCoachLog", {{"彭涛", "东城区代表团", "田径", "教练员登记", "新增资料"}}},
+          {"mCoachListUnit",
+           {{"田径", "2026", "沈佳", "女", "1986-07", "注册成功"}, {"宋志远", "注册成功"}},
+           "彭涛"}}},
+        {{SecondAdministrator, 27, 2, false, "东城区代表团", "蒋宁", ""},
+         {{"mListJudge_Unit",
+           {{"游泳", "2026", "蒋宁", "男", "1982-04", "国家级", "CJ60008"}},
+           "曹敏"},
+          {"mJudgeScore1_Sport", {{"东城区代表团", "蒋宁", "3", "9"}, {"曹敏", "6"}}}}},
+    };
+    for (const Page &page : pages) {
+        openStaffPage(page);
+        check(staff.get(), page);
+    }
+}
+
+// A judge's resume of this and last calendar year carries the years of the clock: 马振东's
+// two duties and the points of each year.
+TEST_F(StaffReportsDemo, AJudgesResumeOfThisAndLastYearFollowsTheClock) {
+    const QString year = QString::number(QDate::currentDate().year());
+    const QString last = QString::number(QDate::currentDate().year() - 1);
+    const Page page{
+        {Administrator, 27, 2, false, "市体校代表团", "马振东", ""},
+        {{"mJudgeResume_Indiv",
+          {{"裁判员:马振东 个人积分:27.00"},
+           {"马振东", year, "15", "演示省田径锦标赛【省级比赛】", "径赛裁判长",
+            year + "-04-11至" + year + "-04-13", "3", "5.0", "15.0"},
+           {last, "12", "演示市中学生田径运动会【市级比赛】", "裁判长",
+            last + "-05-16至" + last + "-05-18"},
+           {"总计", "6", "27.0"}}},
+         {"mJudgeResume_ThisYear", {{"马振东", "27", year, "15", "演示省田径锦标赛【省级比赛】"}}},
+         {"mJudgeResume_LastYear",
+          {{"马振东", "27", last, "12", "演示市中学生田径运动会【市级比赛】"}}}}};
+    openStaffPage(page);
+    check(staff.get(), page);
+}
+
+// A declaring unit's user reads the journals of his unit's users and the reports of his unit's
+// judges, whatever the unit box holds: 第一中学's recommendation of the day and its own judge.
+TEST_F(StaffReportsDemo, ADeclaringUnitsUserReadsHisUnitsJournalsAndJudges) {
+    const Login unitUser{"10020", 20, 4, "DEV001", "演示市体育局"};
+    dm->Unit = QStringLiteral("第一中学");
+    const Page pages[] = {
+        {{unitUser, -35, 9, false, "", "", ""},
+         {{"mProcessLog_Games",
+           {{"@today 09:35", "黄志明", "裁判员执裁推荐", "推荐状态", "未推荐", "192.168.1.20"}},
+           "高翔"},
+          {"mProcessLog_School",
+           {{"@today 10:25", "陈浩然", "第一中学", "体校学员申报"}},
+           "孙立新"}}},
+        {{unitUser, 27, 2, false, "", "杨帆", ""},
+         {{"mJudgeScore_Sport",
+           {{"第一中学", "杨帆", "男", "1985-11", "二级", "5", "15"}},
+           "马振东"},
+          {"mJudgeResume_LastYear", {{"杨帆", "15"}, {"演示市中学生田径运动会【市级比赛】"}}}}},
+    };
+    for (const Page &page : pages) {
+        openStaffPage(page);
+        check(staff.get(), page);
+    }
+}
+
 // The day's journals and the statistics of seven periods count the same entries of the log:
 // the period totals come first and add up the units' rows.
 TEST_F(StaffReportsDemo, OperationJournalsAndStatisticsCountTheLogsEntries) {
@@ -393,14 +472,17 @@ TEST_F(StaffReportsDemo, OperationJournalsAndStatisticsCountTheLogsEntries) {
           {{"教练员注册申报", "注册状态", "3"},
            {"市体育运动学校", "注册管理", "教练员注册申报", "注册状态", "1"}}},
          {"mProcessTotal_LastMonth",
-          {{"期间总计", "注册管理", "裁判员登记", "新增资料", "1"},
-           {"演示一区代表团", "执裁记录", "1"}}},
+          {{"期间总计", "注册管理", "教练员资料修改", "手机号码", "1"},
+           {"裁判员登记", "新增资料", "1"},
+           {"演示一区代表团", "执裁记录", "1"},
+           {"第一中学", "注册管理", "教练员资料修改", "手机号码", "1"}}},
          {"mProcessTotal_Year",
           {{"操作日期:2026"}, {"期间总计", "注册管理", "教练员注册审核", "注册状态", "3"}}},
          {"mProcessTotal_fouryears",
           {{"期间总计", "注册管理", "教练员注册审核", "注册状态", "4"},
            {"教练员登记", "新增资料", "2"},
-           {"演示一区代表团", "赛事管理", "执裁简历录入", "执裁记录", "2"}}}}};
+           {"演示一区代表团", "注册管理", "用户注册", "新增资料", "1"},
+           {"赛事管理", "执裁简历录入", "执裁记录", "2"}}}}};
     openStaffPage(page);
     check(staff.get(), page);
     const int lastYear = QDate::currentDate().addDays(-1).year() - 1;
