@@ -224,7 +224,13 @@ TEST_F(ReportMenus, ThePostGameLeaveListStaysHiddenAmongTheTeamPrints) {
     EXPECT_TRUE(item("mResultBook_This")->isVisible());
 }
 
-TEST_F(ReportMenus, ResultBooksPrintNothing) {
+TEST_F(ReportMenus, ResultBooksShowGreyedAndPrintNothing) {
+    for (const char *book : {"MenuItem70", "MenuItem74", "mResultBook_This", "mResultBook_Last"}) {
+        const QAction *action = item(book);
+        ASSERT_NE(action, nullptr) << book;
+        EXPECT_FALSE(action->isEnabled()) << book;
+    }
+    EXPECT_TRUE(item("MenuItem69")->isEnabled());
     choose("mResultBook_This");
     choose("MenuItem74");
     EXPECT_TRUE(reports().isEmpty());
