@@ -246,10 +246,10 @@ void TFrmAthlete::buildReportMenus() {
     // The post-game leave list has nothing to print: its item stays out of sight.
     named(pmTeamManage, "mTotal_Vaction")->setVisible(false);
     // The yearly result books have no report to print: their items show greyed.
-    for (QAction *book : {named(pmReport_School_GameResult, "MenuItem70"),
-                          named(pmReport_School_GameResult, "MenuItem74"),
-                          named(pmTeamManage, "mResultBook_This"),
-                          named(pmTeamManage, "mResultBook_Last")})
+    for (QAction *book :
+         {named(pmReport_School_GameResult, "MenuItem70"),
+          named(pmReport_School_GameResult, "MenuItem74"), named(pmTeamManage, "mResultBook_This"),
+          named(pmTeamManage, "mResultBook_Last")})
         book->setEnabled(false);
 
     treeCoachs->setProperty("PopupMenu", QStringLiteral("pmReport_School_Coach"));
