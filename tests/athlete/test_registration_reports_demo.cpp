@@ -543,8 +543,56 @@ INSTANTIATE_TEST_SUITE_P(
                        "btnAthleteQuery",
                        "mEnroll_List_New",
                        true,
-                       {"李小红"},
+                       {"李小红", "何嘉怡"},
                        {"张小明", "王子涵", "赵宇轩"}},
+        // 第一中学's registered athletes: 蒋文博 from outside the province, without a
+        // competition age, his identity card running out and his sport changed; 沈佳琪 of the
+        // excellent team, exchanged from 第二中学, her national registration a filing; 曹俊熙
+        // scored by agreement; 邓子健 applying to train at a demonstration base.
+        ClassifiedList{
+            "13800138020", "btnAthleteQuery", "MenuItem9", true, {"蒋文博"}, {"张小明", "黄诗涵"}},
+        ClassifiedList{
+            "13800138020", "btnAthleteQuery", "MenuItem10", true, {"蒋文博"}, {"李小红", "周晓彤"}},
+        ClassifiedList{
+            "13800138020", "btnAthleteQuery", "MenuItem1", true, {"蒋文博"}, {"张小明", "郭欣怡"}},
+        ClassifiedList{"13800138020",
+                       "btnAthleteQuery",
+                       "MenuItem176",
+                       true,
+                       {"蒋文博"},
+                       {"沈佳琪", "邓子健"}},
+        ClassifiedList{
+            "13800138020", "btnAthleteQuery", "MenuItem23", false, {"蒋文博"}, {"李小红", "孙悦"}},
+        ClassifiedList{
+            "13800138020", "btnAthleteQuery", "MenuItem12", true, {"沈佳琪"}, {"张小明", "林子轩"}},
+        ClassifiedList{
+            "13800138020", "btnAthleteQuery", "MenuItem13", true, {"沈佳琪"}, {"蒋文博", "周晓彤"}},
+        ClassifiedList{"13800138020",
+                       "btnAthleteQuery",
+                       "MenuItem177",
+                       true,
+                       {"沈佳琪"},
+                       {"刘思雨", "蒋文博"}},
+        ClassifiedList{"13800138020",
+                       "btnAthleteQuery",
+                       "mListNationRecord",
+                       true,
+                       {"沈佳琪"},
+                       {"林子轩", "张小明"}},
+        ClassifiedList{
+            "13800138020", "btnAthleteQuery", "MenuItem14", true, {"曹俊熙"}, {"赵一鸣", "沈佳琪"}},
+        ClassifiedList{"13800138020",
+                       "btnAthleteQuery",
+                       "MenuItem178",
+                       true,
+                       {"曹俊熙"},
+                       {"邓子健", "赵一鸣"}},
+        ClassifiedList{"13800138020",
+                       "btnAthleteQuery",
+                       "MenuItem179",
+                       true,
+                       {"邓子健"},
+                       {"曹俊熙", "郭欣怡"}},
         ClassifiedList{
             "13800138020", "btnAthleteQuery", "MenuItem128", true, {"李小红"}, {"孙悦", "张小明"}},
         ClassifiedList{"13800138020",
