@@ -97,8 +97,9 @@ TEST_F(AthleteDemoRoad, DeclaringUnitSeesOnlyItsOwnAthletes) {
     EXPECT_FALSE(form->btnAddAthlete->isHidden());
     form->cmbSport->setCurrentIndex(0); // 田径
     form->btnQueryClick(form->btnQuery);
-    ASSERT_EQ(form->ListAthletes->count(), 2) << dialogs.messages().join('|').toStdString();
-    EXPECT_EQ(rowUnits(), QStringList({"第一中学", "第一中学"}));
+    // 张小明, 陈浩然, 何嘉怡, 蒋文博 and 邓子健
+    ASSERT_EQ(form->ListAthletes->count(), 5) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(rowUnits(), QStringList(5, QStringLiteral("第一中学")));
     form->cmbSport->setCurrentIndex(-1);
     form->cmbSport->setEditText(QString());
     form->edtName_Search->setText(QStringLiteral("赵"));
