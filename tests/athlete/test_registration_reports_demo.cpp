@@ -316,7 +316,17 @@ INSTANTIATE_TEST_SUITE_P(
              {"MenuItem20", {"射击", "男", "2013-01", "370102201301090013", "待审核"}, "吴子墨"},
              {"MenuItem21",
               {"射击", "女", "2012-08", "130602201208210028", "审核通过"},
-              "周若彤"}}}),
+              "周若彤"}}},
+        // A youth shooter of the same page: his own papers and records.
+        AthletePage{"13800138040",
+                    "btnAthleteInfo",
+                    "",
+                    "射击",
+                    "G30001",
+                    {{"MenuItem8", {"演示市射击运动管理中心青少年运动员注册登记表", "孙启明"}},
+                     {"MenuItem10", {"孙启明", "注册审核", "已申报", "已注册"}, "2026-02-11"},
+                     {"MenuItem11", {"2025", "演示市射击锦标赛", "男子少年组"}, "10米气步枪"},
+                     {"MenuItem12", {"2025", "少年组", "男子", "598.3"}, "10米气步枪"}}}),
     [](const ::testing::TestParamInfo<AthletePage> &info) {
         return std::string("login") + info.param.phone + "_" + info.param.athlete;
     });
@@ -556,7 +566,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"李小红", "张小明"}},
         // 市射击队's youth shooters: 吴子墨 and 郑雨桐 came from outside the province (only
         // 郑雨桐 has her competition age and a national filing), 周若彤 came on exchange and
-        // lacks her competition age; 吴子墨's school-group declaration waits for review. The gun
+        // lacks her competition age; 周若彤's school-group declaration waits for review. The gun
         // athletes are in none of these lists.
         ClassifiedList{"13800138040",
                        "btnAthleteQuery",
@@ -592,8 +602,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "btnAthleteQuery",
                        "MenuItem15",
                        false,
-                       {"吴子墨"},
-                       {"周若彤", "郑雨桐", "郭欣怡"}},
+                       {"周若彤"},
+                       {"吴子墨", "郑雨桐", "郭欣怡"}},
         // The declaring unit 第一中学 lists its own athletes only.
         ClassifiedList{"13800138020",
                        "btnAthleteQuery",
