@@ -114,11 +114,13 @@ TEST_F(GunDemo, APurchasePlanJoinsItsYear) {
 TEST_F(GunDemo, TheAthletePageListsTheUnitsShooters) {
     open(3, 11, true); // 注册资料管理, as the main window opens it
     form->btnQueryClick(form->btnQuery);
-    ASSERT_EQ(form->ListAthletes->count(), 3) << dialogs.messages().join('|').toStdString();
-    EXPECT_EQ(column("name"), QStringList({"王射手", "李神枪", "陈瞄准"}));
-    EXPECT_EQ(column("unit"), QStringList(3, "市射击队"));
-    EXPECT_EQ(column("sport"), QStringList(3, "射击"));
-    EXPECT_EQ(form->lbAthleteCounts->text(), "共有：3 人");
+    // The unit's gun athletes, then its youth shooters.
+    ASSERT_EQ(form->ListAthletes->count(), 8) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(column("name"), QStringList({"王射手", "李神枪", "陈瞄准", "孙启明", "周若彤",
+                                           "吴子墨", "郑雨桐", "冯博涛"}));
+    EXPECT_EQ(column("unit"), QStringList(8, "市射击队"));
+    EXPECT_EQ(column("sport"), QStringList(8, "射击"));
+    EXPECT_EQ(form->lbAthleteCounts->text(), "共有：8 人");
     EXPECT_EQ(form->edtName_Athlete->text(), "王射手"); // the first shooter is shown
 
     form->ListAthletes->setCurrentRow(1);
@@ -140,7 +142,7 @@ TEST_F(GunDemo, TheAthletePageListsTheUnitsShooters) {
 TEST_F(GunDemo, AShootersDeclarationIsKept) {
     open(3, 11, true);
     form->btnQueryClick(form->btnQuery);
-    ASSERT_EQ(form->ListAthletes->count(), 3) << dialogs.messages().join('|').toStdString();
+    ASSERT_EQ(form->ListAthletes->count(), 8) << dialogs.messages().join('|').toStdString();
     form->ListAthletes->setCurrentRow(2);
     form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(2));
     ASSERT_EQ(form->CurAthleteID, "G20003"); // 陈瞄准, not yet declared
@@ -149,7 +151,7 @@ TEST_F(GunDemo, AShootersDeclarationIsKept) {
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
 
     form->btnQueryClick(form->btnQuery); // what the server keeps, not what the row was told
-    ASSERT_EQ(column("statusint"), QStringList({"4", "2", "2"}));
+    ASSERT_EQ(column("statusint"), QStringList({"4", "2", "2", "4", "4", "2", "4", "0"}));
     form->ListAthletes->setCurrentRow(2);
     ASSERT_GT(form->ListAthletes->count(), 2);
     form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(2));
