@@ -107,7 +107,7 @@ TEST_F(DemoStaff, ADeclaringUnitEntersATeamLeaderForAthletics) {
 TEST_F(DemoStaff, TheAdministratorAssignsAJudgeADuty) {
     open("10001", 22, 3, "");
     chooseGameAndSport();
-    EXPECT_EQ(form->lbJudgeCounts->text(), "田径 共有：3 人");
+    EXPECT_EQ(form->lbJudgeCounts->text(), "田径 共有：4 人");
     // The duties of 田径 are those of the judge parameters.
     QStringList duties;
     for (int i = 0; i < form->cmbJudgeEntryType->count(); ++i)
