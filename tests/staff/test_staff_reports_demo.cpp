@@ -539,8 +539,8 @@ TEST_F(StaffReportsDemo, TheJudgeListsOfTheEntryPageShowTheSportsJudges) {
     check(entry.get(), page);
 }
 
-// A declaring unit's judge lists hold only its own judges: 第一中学's 刘建军 assigned, 杨帆 not
-// yet recommended.
+// A declaring unit's judge lists hold only its own judges: 第一中学's 刘建军 assigned, with the
+// sizes of his staff record, and 杨帆 not yet recommended.
 TEST_F(StaffReportsDemo, ADeclaringUnitsJudgeListsHoldItsOwnJudges) {
     const Login unitUser{"10020", 20, 4, "DEV001", "演示市体育局"};
     dm->Unit = QStringLiteral("第一中学");
@@ -550,7 +550,11 @@ TEST_F(StaffReportsDemo, ADeclaringUnitsJudgeListsHoldItsOwnJudges) {
           {{"田径推荐裁判名单", "单位：第一中学"},
            {"田径", "第一中学", "裁判员，待确认", "刘建军", "男子", "110101198304160057"}},
           "马振东"},
-         {"mListJudges_Approved", {{"田径裁判指派名单"}, {"刘建军", "男子", "一级"}}, "高翔"},
+         {"mListJudges_Approved",
+          {{"田径裁判指派名单"},
+           {"刘建军", "男子", "一级", "181", "75", "13902020004", "XL", "XL", "43",
+            "第一中学 体育教师"}},
+          "高翔"},
          {"mListJudges_None",
           {{"田径未推荐裁判员名单"}, {"田径", "第一中学", "未推荐", "杨帆", "男子"}},
           "刘建军"}}};
