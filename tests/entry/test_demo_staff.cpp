@@ -107,7 +107,7 @@ TEST_F(DemoStaff, ADeclaringUnitEntersATeamLeaderForAthletics) {
 TEST_F(DemoStaff, TheAdministratorAssignsAJudgeADuty) {
     open("10001", 22, 3, "");
     chooseGameAndSport();
-    EXPECT_EQ(form->lbJudgeCounts->text(), "田径 共有：3 人");
+    EXPECT_EQ(form->lbJudgeCounts->text(), "田径 共有：4 人");
     // The duties of 田径 are those of the judge parameters.
     QStringList duties;
     for (int i = 0; i < form->cmbJudgeEntryType->count(); ++i)
@@ -208,11 +208,14 @@ TEST_F(DemoStaff, TheExportedEntryListsHoldTheDemosPeople) {
         {"delegation staff", admin, accreditation(AccreditationKind::Delegation, admin),
          "StaffName|Type", "黄志刚|团长; 林芳|联络员; 周科长|团长"},
         {"non-local", admin, gameWide(GameWideList::NonLocal, admin), "Name1|DelegationName",
-         "赵磊*|第一中学代表队; 钱思远*|市体育运动学校代表队"},
+         "赵磊*|第一中学代表队; 赵磊*|第一中学代表队; 钱思远*|市体育运动学校代表队"},
         {"double score (孙悦 in her two sports)", admin, gameWide(GameWideList::Double, admin),
          "Name1|ScoreUnit", "陈静#|演示市体育运动学校; 孙悦&|第一中学; 孙悦&|第一中学"},
         {"two sports", admin, Query{twoStationExport().fields, twoStationSql(scope(admin))},
-         "Name|Counts", "孙悦|2"},
+         "Name|Counts", "孙悦|2; 赵磊|2"},
+        {"own two sports (赵磊 runs and swims)", firstSchool,
+         Query{twoStationExport().fields, twoStationSql(scope(firstSchool))}, "Name|Counts",
+         "赵磊|2"},
         {"exchanged", firstSchool, gameWide(GameWideList::Exchange, firstSchool), "Name1|ScoreUnit",
          "刘雨欣|实验中学"},
     };

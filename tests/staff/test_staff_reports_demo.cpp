@@ -503,14 +503,17 @@ TEST_F(StaffReportsDemo, TheJudgeListsOfTheEntryPageShowTheSportsJudges) {
                 {{"田径推荐裁判名单"},
                  {"田径", "检录员，待确认", "高翔", "男子", "110101198808080039", "二级"},
                  {"田径", "单位推荐待指派", "马振东", "男子", "110101197501010017", "国家级"},
-                 {"田径", "报名待指派", "何静", "女子", "一级"}},
+                 {"田径", "报名待指派", "何静", "女子", "一级"},
+                 {"田径", "裁判员，待确认", "刘建军", "男子", "110101198304160057", "一级"}},
                 "黄志明"},
                {"mListJudges_None",
                 {{"田径未推荐裁判员名单"},
                  {"田径", "未推荐", "黄志明", "男子", "110101197711110101", "一级", "13700000001"},
                  {"田径", "未推荐", "吴刚", "男子", "110102198405050103"}},
                 "马振东"},
-               {"mListJudges_Approved", {{"田径裁判指派名单"}, {"高翔", "男子", "二级"}}, "马振东"},
+               {"mListJudges_Approved",
+                {{"田径裁判指派名单"}, {"高翔", "男子", "二级"}, {"刘建军", "男子", "一级"}},
+                "马振东"},
                {"mListJudges_Reg",
                 {{"田径注册裁判员名单"},
                  {"未推荐", "黄志明"},
@@ -521,13 +524,45 @@ TEST_F(StaffReportsDemo, TheJudgeListsOfTheEntryPageShowTheSportsJudges) {
                {"mJudgeEntryTotal",
                 {{"演示市第十届运动会裁判员推荐及指派统计汇总表"},
                  {"项目", "国际级", "国家级", "一级", "二级", "三级", "总人数"},
-                 {"田径", "1", "0", "0", "3"},
-                 {"推荐指派总计", "1", "0", "0", "3"}}}}};
+                 {"田径", "1", "0", "0", "4"},
+                 {"推荐指派总计", "1", "0", "0", "4"}}}}};
     logIn(page.place.login);
     entrytest::RecordingHost host;
     entry = std::make_unique<TFrmEntry>(*dm);
     entry->SetHost(&host);
     entry->OpenPage(22, dm->StaffID, 0, {}, 3, 0);
+    entry->ApplyPageMode();
+    TTwoLineListItem *sport = entrytest::rowNamed(entry->ListSports, "田径");
+    ASSERT_NE(sport, nullptr);
+    entry->ListSports->setCurrentItem(sport);
+    entry->ListSportsItemClick(sport);
+    check(entry.get(), page);
+}
+
+// A declaring unit's judge lists hold only its own judges: 第一中学's 刘建军 assigned, with the
+// sizes of his staff record, and 杨帆 not yet recommended.
+TEST_F(StaffReportsDemo, ADeclaringUnitsJudgeListsHoldItsOwnJudges) {
+    const Login unitUser{"10020", 20, 4, "DEV001", "演示市体育局"};
+    dm->Unit = QStringLiteral("第一中学");
+    const Page page{
+        {unitUser, 0, 0, false, "", "", ""},
+        {{"mListJudges",
+          {{"田径推荐裁判名单", "单位：第一中学"},
+           {"田径", "第一中学", "裁判员，待确认", "刘建军", "男子", "110101198304160057"}},
+          "马振东"},
+         {"mListJudges_Approved",
+          {{"田径裁判指派名单"},
+           {"刘建军", "男子", "一级", "181", "75", "13902020004", "XL", "XL", "43",
+            "第一中学 体育教师"}},
+          "高翔"},
+         {"mListJudges_None",
+          {{"田径未推荐裁判员名单"}, {"田径", "第一中学", "未推荐", "杨帆", "男子"}},
+          "刘建军"}}};
+    logIn(page.place.login);
+    entrytest::RecordingHost host;
+    entry = std::make_unique<TFrmEntry>(*dm);
+    entry->SetHost(&host);
+    entry->OpenPage(20, dm->StaffID, 0, {}, 2, 0);
     entry->ApplyPageMode();
     TTwoLineListItem *sport = entrytest::rowNamed(entry->ListSports, "田径");
     ASSERT_NE(sport, nullptr);
