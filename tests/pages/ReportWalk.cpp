@@ -70,6 +70,36 @@ QList<Verdict> verdictsNamed(const QString &names) {
     return verdicts;
 }
 
+QList<KnownItem> knownItemsFrom(const QString &text, QStringList *errors) {
+    QList<KnownItem> known;
+    int number = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        ++number;
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        const QList<Verdict> verdict = verdictsNamed(fields.value(3));
+        if (fields.size() != 5 || verdict.size() != 1 || fields.at(4).trimmed().isEmpty()) {
+            if (errors)
+                *errors << QStringLiteral("line %1: not login, page, item, verdict and why: %2")
+                               .arg(number)
+                               .arg(line);
+            continue;
+        }
+        known << KnownItem{fields.at(0), fields.at(1), fields.at(2), verdict.first(),
+                           fields.at(4).trimmed()};
+    }
+    return known;
+}
+
+const KnownItem *findKnown(const QList<KnownItem> &known, const QString &login, const QString &page,
+                           const QString &item) {
+    for (const KnownItem &k : known)
+        if (k.login == login && k.page == page && k.item == item)
+            return &k;
+    return nullptr;
+}
+
 bool DocumentSummary::hasData() const {
     // Rows under a heading, or a paper of text (a certificate, a message): a title and at least
     // two lines under it.

@@ -48,6 +48,20 @@ struct Judgement {
 };
 Judgement judge(const Outcome &outcome);
 
+// Items of the demo that are known to show no data, each with why: one a line,
+// "login<TAB>page<TAB>item<TAB>verdict<TAB>why" as the walk's lists name them; blank lines and
+// lines from '#' are notes. An item listed passes with the verdict it is listed with, and only
+// with that one.
+struct KnownItem {
+    QString login, page, item;
+    Verdict verdict = Verdict::Nothing;
+    QString why;
+};
+// The entries of such a list; `errors` gets a line for each line that is not an entry.
+QList<KnownItem> knownItemsFrom(const QString &text, QStringList *errors);
+const KnownItem *findKnown(const QList<KnownItem> &known, const QString &login, const QString &page,
+                           const QString &item);
+
 bool isFailureText(const QString &text);
 bool isChoiceText(const QString &text);
 

@@ -8,8 +8,9 @@
 // build/report-walk): LOGIN.tsv, and LOGIN.requests.txt with every request of every item.
 //
 // ARENA_WALK_ALLOWED names the verdicts that pass (default: all); "data,choice" makes the walk
-// fail on every item that is refused, prints a failure text or shows nothing (the CTest tests of
-// ARENA_REPORT_WALK_TESTS run so).
+// fail on every item that is refused, prints a failure text or shows nothing, but for those that
+// the file ARENA_WALK_KNOWN lists with their verdict and why (the CTest tests run so, with
+// tests/data/pages/report_walk_known.tsv).
 
 #include "LoginWalk.h"
 #include "ReportWalk.h"
@@ -116,6 +117,22 @@ protected:
         }
     }
 
+    // The login's entries of the list of items known to show no data (ARENA_WALK_KNOWN).
+    static QList<KnownItem> knownItems(const QString &user) {
+        QList<KnownItem> mine;
+        const QString path = qEnvironmentVariable("ARENA_WALK_KNOWN");
+        if (path.isEmpty())
+            return mine;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+        QStringList errors;
+        for (const KnownItem &k : knownItemsFrom(QString::fromUtf8(file.readAll()), &errors))
+            if (k.login == user)
+                mine << k;
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+        return mine;
+    }
+
     static inline QTemporaryDir *s_files = nullptr;
     static inline WalkServer *s_server = nullptr;
     static inline QString s_startError;
@@ -170,11 +187,27 @@ TEST_P(ReportWalk, EveryReportItemOfTheDemoUser) {
         verdictsNamed(qEnvironmentVariableIsSet("ARENA_WALK_ALLOWED")
                           ? qEnvironmentVariable("ARENA_WALK_ALLOWED")
                           : QStringLiteral("data,choice,refused,failure,nothing"));
-    for (const Item &item : walk.items())
-        EXPECT_TRUE(allowed.contains(item.judgement.verdict))
-            << item.page.toStdString() << " / " << item.text.toStdString() << ": "
-            << verdictName(item.judgement.verdict).toStdString() << ": "
-            << item.judgement.cause.toStdString();
+    const QList<KnownItem> known = knownItems(user);
+    QList<const KnownItem *> seen;
+    for (const Item &item : walk.items()) {
+        const Verdict verdict = item.judgement.verdict;
+        const KnownItem *listed = findKnown(known, user, item.page, item.text);
+        if (listed)
+            seen << listed;
+        if (allowed.contains(verdict) && !listed)
+            continue;
+        const std::string what = item.page.toStdString() + " / " + item.text.toStdString() + ": " +
+                                 verdictName(verdict).toStdString() + ": " +
+                                 item.judgement.cause.toStdString();
+        if (!listed)
+            ADD_FAILURE() << what;
+        else if (listed->verdict != verdict)
+            ADD_FAILURE() << what << " (listed as " << verdictName(listed->verdict).toStdString()
+                          << ": mend the list of items without data)";
+    }
+    for (const KnownItem &k : known)
+        EXPECT_TRUE(seen.contains(&k)) << k.page.toStdString() << " / " << k.item.toStdString()
+                                       << ": listed without data, but the walk did not reach it";
 }
 
 // The nine demo logins of the README (tests/pages/CMakeLists.txt); --gtest_filter='*/13800138031'

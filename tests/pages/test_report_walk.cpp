@@ -132,6 +132,28 @@ TEST(ReportWalkJudgement, AllowedVerdictsAreReadFromTheirNames) {
     EXPECT_TRUE(verdictsNamed(QString()).isEmpty());
 }
 
+TEST(ReportWalkJudgement, KnownItemsAreReadWithTheirVerdictAndWhy) {
+    QStringList errors;
+    const QList<KnownItem> known = knownItemsFrom(
+        QStringLiteral("# items without data\n"
+                       "\n"
+                       "13800138039\tbtnGame_Staff 参赛工作人员查询\t查 询\tnothing\tno game\n"
+                       "13800138000\tbtnA\t打印\tfailure\n" // no why
+                       "13800138000\tbtnA\t打印\tbogus\tunknown verdict\n"
+                       "13800138000\tbtnA\t打印\tdata,nothing\ttwo verdicts\n"),
+        &errors);
+    ASSERT_EQ(known.size(), 1);
+    EXPECT_EQ(known.first().verdict, Verdict::Nothing);
+    EXPECT_EQ(known.first().why, QStringLiteral("no game"));
+    EXPECT_EQ(errors.size(), 3) << errors.join('|').toStdString();
+    EXPECT_EQ(findKnown(known, QStringLiteral("13800138039"),
+                        QStringLiteral("btnGame_Staff 参赛工作人员查询"), QStringLiteral("查 询")),
+              &known.first());
+    EXPECT_EQ(findKnown(known, QStringLiteral("13800138040"),
+                        QStringLiteral("btnGame_Staff 参赛工作人员查询"), QStringLiteral("查 询")),
+              nullptr);
+}
+
 TEST(ReportWalkDocument, CountsTheRowsUnderTheHeadingThatHoldText) {
     QTextDocument doc;
     QTextCursor cursor(&doc);
