@@ -149,9 +149,16 @@ TEST_F(GunDemo, AShootersDeclarationIsKept) {
     ASSERT_FALSE(form->btnDeclare->isHidden());
     form->btnDeclareClick(form->btnDeclare);
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    // A youth shooter of the unit (冯博涛) is declared the same way.
+    form->ListAthletes->setCurrentRow(7);
+    form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(7));
+    ASSERT_EQ(form->CurAthleteID, "G30005");
+    ASSERT_FALSE(form->btnDeclare->isHidden());
+    form->btnDeclareClick(form->btnDeclare);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
 
     form->btnQueryClick(form->btnQuery); // what the server keeps, not what the row was told
-    ASSERT_EQ(column("statusint"), QStringList({"4", "2", "2", "4", "4", "2", "4", "0"}));
+    ASSERT_EQ(column("statusint"), QStringList({"4", "2", "2", "4", "4", "2", "4", "2"}));
     form->ListAthletes->setCurrentRow(2);
     ASSERT_GT(form->ListAthletes->count(), 2);
     form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(2));
