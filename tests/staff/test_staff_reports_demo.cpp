@@ -423,7 +423,7 @@ TEST_F(StaffReportsDemo, ADeclaringUnitsUserReadsHisUnitsJournalsAndJudges) {
     const Page pages[] = {
         {{unitUser, -35, 9, false, "", "", ""},
          {{"mProcessLog_Games",
-           {{"@today 09:35", "黄志明", "裁判员执裁推荐", "推荐状态", "未推荐", "192.168.1.20"}},
+           {{"@today 09:35", "黄志明", "裁判员执裁推荐", "推荐状态", "未推荐", "127.0.0.1"}},
            "高翔"},
           {"mProcessLog_School",
            {{"@today 10:25", "陈浩然", "第一中学", "体校学员申报"}},
@@ -449,7 +449,7 @@ TEST_F(StaffReportsDemo, OperationJournalsAndStatisticsCountTheLogsEntries) {
           {{"演示市体育局演示体育管理平台用户操作流水清单【注册类】"},
            {"操作日期:@today"},
            {"@today 10:12", "孙立新", "市体校代表团", "田径", "教练员资料修改", "职称", "中级",
-            "高级", "192.168.3.31"},
+            "高级", "127.0.0.1"},
            {"@today 09:02", "刘芳", "演示二区代表团", "田径", "教练员注册审核", "注册状态",
             "申报待审", "审核驳回", "127.0.0.1", "资格证书过期"}},
           "高翔"},
