@@ -24,6 +24,17 @@ function(arena_test)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
 endfunction()
 
+# arena_test_uses(<test> <targets...>)
+# The test runs these programs or loads these libraries as they are built: they build before it,
+# where this build has them.
+function(arena_test_uses test)
+  foreach(built IN LISTS ARGN)
+    if(TARGET ${built})
+      add_dependencies(${test} ${built})
+    endif()
+  endforeach()
+endfunction()
+
 # arena_form_library(<target> <sources...>)
 # A library of working forms: it builds on the page kit and the data module and is linked by
 # the shell, never the other way round (arena_check_form_libraries enforces it).

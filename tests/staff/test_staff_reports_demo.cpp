@@ -130,6 +130,18 @@ protected:
             }
         ADD_FAILURE() << p.place.person << " is not in the list of " << p.place.login.user;
     }
+    // The entry page's judge work (page `code` in `mode`) as the login opens it, 田径 chosen.
+    void openJudgeSportPage(const Login &login, int code, int mode) {
+        logIn(login);
+        entry = std::make_unique<TFrmEntry>(*dm);
+        entry->SetHost(&entryHost);
+        entry->OpenPage(code, dm->StaffID, 0, {}, mode, 0);
+        entry->ApplyPageMode();
+        TTwoLineListItem *sport = entrytest::rowNamed(entry->ListSports, "田径");
+        ASSERT_NE(sport, nullptr);
+        entry->ListSports->setCurrentItem(sport);
+        entry->ListSportsItemClick(sport);
+    }
     static void choose(QComboBox *box, const char *text) {
         if (*text)
             box->setCurrentIndex(box->findText(QString::fromUtf8(text)));
@@ -167,6 +179,7 @@ protected:
 
     int made = 0;
     std::unique_ptr<TFrmStaff> staff;
+    entrytest::RecordingHost entryHost;
     std::unique_ptr<TFrmEntry> entry;
 };
 
@@ -526,16 +539,7 @@ TEST_F(StaffReportsDemo, TheJudgeListsOfTheEntryPageShowTheSportsJudges) {
                  {"项目", "国际级", "国家级", "一级", "二级", "三级", "总人数"},
                  {"田径", "1", "0", "0", "4"},
                  {"推荐指派总计", "1", "0", "0", "4"}}}}};
-    logIn(page.place.login);
-    entrytest::RecordingHost host;
-    entry = std::make_unique<TFrmEntry>(*dm);
-    entry->SetHost(&host);
-    entry->OpenPage(22, dm->StaffID, 0, {}, 3, 0);
-    entry->ApplyPageMode();
-    TTwoLineListItem *sport = entrytest::rowNamed(entry->ListSports, "田径");
-    ASSERT_NE(sport, nullptr);
-    entry->ListSports->setCurrentItem(sport);
-    entry->ListSportsItemClick(sport);
+    ASSERT_NO_FATAL_FAILURE(openJudgeSportPage(page.place.login, 22, 3));
     check(entry.get(), page);
 }
 
@@ -558,16 +562,7 @@ TEST_F(StaffReportsDemo, ADeclaringUnitsJudgeListsHoldItsOwnJudges) {
          {"mListJudges_None",
           {{"田径未推荐裁判员名单"}, {"田径", "第一中学", "未推荐", "杨帆", "男子"}},
           "刘建军"}}};
-    logIn(page.place.login);
-    entrytest::RecordingHost host;
-    entry = std::make_unique<TFrmEntry>(*dm);
-    entry->SetHost(&host);
-    entry->OpenPage(20, dm->StaffID, 0, {}, 2, 0);
-    entry->ApplyPageMode();
-    TTwoLineListItem *sport = entrytest::rowNamed(entry->ListSports, "田径");
-    ASSERT_NE(sport, nullptr);
-    entry->ListSports->setCurrentItem(sport);
-    entry->ListSportsItemClick(sport);
+    ASSERT_NO_FATAL_FAILURE(openJudgeSportPage(page.place.login, 20, 2));
     check(entry.get(), page);
 }
 
