@@ -31,6 +31,12 @@ const std::string Candidates =
            {"judgeclass", "一级"}},
           {{"staffid", "T2"}, {"name", "王教练"}, {"status", "已报名"}}});
 
+// The nine boxes of one person's details, in the order of the panel.
+QList<const QLineEdit *> personBoxes(const TFrmEntry::PersonBoxes &b) {
+    return {b.name, b.gender,    b.unit,    b.birthday, b.idCard,
+            b.duty, b.telephone, b.address, b.postCode};
+}
+
 class StaffPage : public EntryForm {
 protected:
     void SetUp() override {
@@ -302,10 +308,18 @@ TEST_F(StaffPage, TheKindBoxFollowsTheEntryModeAndThePickedDelegation) {
 TEST_F(StaffPage, AFailedReadLeavesNothingOfThePersonShownBefore) {
     open(5);
     show(0, rows({{{"name", "李领队"},
+                   {"gender", "男"},
+                   {"unit", "第一中学"},
+                   {"birthday", "1980-01-02"},
                    {"idcard", "110101198001020011"},
+                   {"duty", "领队"},
                    {"telephone", "13900000000"},
+                   {"address", "演示市东城区一号"},
+                   {"postcode", "100000"},
                    {"delegationid", "D1"},
                    {"stafftype", "2"}}}));
+    for (const QLineEdit *box : personBoxes(form->StaffBoxes))
+        ASSERT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
     ASSERT_EQ(form->cmbStaffEntryType->currentText(), "教练员");
     ASSERT_TRUE(form->cmbStaffEntryType->isEnabled());
 
@@ -313,8 +327,7 @@ TEST_F(StaffPage, AFailedReadLeavesNothingOfThePersonShownBefore) {
     form->ListStaffs->setCurrentRow(1);
     form->ListStaffsItemClick(form->ListStaffs->Row(1));
     EXPECT_EQ(form->SelectedStaffID, "T2");
-    for (const QLineEdit *box :
-         {form->StaffBoxes.name, form->StaffBoxes.idCard, form->StaffBoxes.telephone})
+    for (const QLineEdit *box : personBoxes(form->StaffBoxes))
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
     EXPECT_TRUE(form->PersonDelegationID.isEmpty());
     EXPECT_EQ(form->cmbStaffEntryType->currentIndex(), -1);
@@ -364,9 +377,7 @@ TEST_F(StaffPage, ANewLoginShowsNothingOfTheLastOnesPerson) {
     EXPECT_TRUE(form->SportID.isEmpty());
     EXPECT_TRUE(form->SelectedStaffID.isEmpty());
     for (const TFrmEntry::PersonBoxes *boxes : {&form->StaffBoxes, &form->JudgeBoxes})
-        for (const QLineEdit *box :
-             {boxes->name, boxes->gender, boxes->unit, boxes->birthday, boxes->idCard, boxes->duty,
-              boxes->telephone, boxes->address, boxes->postCode})
+        for (const QLineEdit *box : personBoxes(*boxes))
             EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
     EXPECT_TRUE(form->imgPhoto->pixmap().isNull());
     EXPECT_EQ(form->PersonHasPhoto, 0);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -108,9 +109,19 @@ TEST_F(FreshInputs, ANewLoginFindsEveryBoxAsTheFormsWereMade) {
 }
 
 TEST_F(FreshInputs, ABoxMadeDuringASessionIsEmptiedAndAnUntouchedOneLeftAlone) {
+    // Every kind of text box that a page can make while it works (a grid's memo, a found record's
+    // edit) comes with the text of that session.
     auto *later = new QLineEdit(QStringLiteral("乙单位的测试项目"), page.LayoutForm);
+    auto *laterMemo = new QPlainTextEdit(QStringLiteral("乙单位的简历"), page.LayoutForm);
+    auto *laterRich = new QTextEdit(QStringLiteral("乙单位的说明"), page.LayoutForm);
+    auto *laterChoice = new QComboBox(page.LayoutForm);
+    laterChoice->setEditable(true);
+    laterChoice->setEditText(QStringLiteral("乙单位的赛事"));
     page.ForgetSession();
     EXPECT_TRUE(later->text().isEmpty());
+    EXPECT_TRUE(laterMemo->toPlainText().isEmpty());
+    EXPECT_TRUE(laterRich->toPlainText().isEmpty());
+    EXPECT_TRUE(laterChoice->currentText().isEmpty());
     EXPECT_EQ(page.name->text(), QStringLiteral("默认名称"));
 
     // The page layout moved into the main window is reached there.

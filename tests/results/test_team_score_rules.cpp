@@ -87,6 +87,26 @@ TEST(TeamScoreLayouts, LinksKeepTheirTrailingBlanksAndTitlesTheirKind) {
     EXPECT_EQ(SchoolScorePath("G01", "7", "S1", "FP1"), "G01/7/S1|FP1");
 }
 
+// Medals, places and their totals are counts in every kind of table: their column specs name no
+// decimals, so "2" never prints as "2.000"; the points columns keep theirs.
+TEST(TeamScoreLayouts, CountColumnsNameNoDecimalsInEveryKind) {
+    const QStringList counts = {"Golden", "Silver",  "Bronze", "Forth",      "Fifth",
+                                "Sixth",  "Seventh", "Eighth", "TotalMedals"};
+    for (int kind : {GameTable, SportTable, PlacesTable}) {
+        SCOPED_TRACE(kind);
+        const Layout &l = MainLayout(kind);
+        const QStringList fields = QString::fromUtf8(l.fields).split(u';');
+        const QStringList specs = QString::fromUtf8(l.specs).split(u';');
+        for (int i = 0; i < fields.size(); ++i)
+            if (counts.contains(fields[i]))
+                EXPECT_FALSE(specs.value(i).back().isDigit())
+                    << fields[i].toStdString() << " " << specs.value(i).toStdString();
+        const int total = fields.indexOf(QStringLiteral("TotalScore"));
+        ASSERT_GE(total, 0);
+        EXPECT_TRUE(specs.value(total).back().isDigit()) << "the points keep their decimals";
+    }
+}
+
 TEST(CountyScores, TheCountyTablesAndTheRecountBody) {
     EXPECT_EQ(CountySql(SportTable, "G01", 7, "01"),
               "select a.* from IRS_Result_Score_Event_Unit2 a where a.GameID=7 and a.OrgID='G01' "

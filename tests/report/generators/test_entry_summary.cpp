@@ -209,4 +209,25 @@ TEST_F(EntrySummaryTest, JudgeFormOfASourceGameAndAGameWithoutRecord) {
     EXPECT_EQ(window->myRVE->Orientation(), 0);
 }
 
+// A judge game whose counts fail is named by its name in the note, as its row would be.
+TEST_F(EntrySummaryTest, AJudgeGameWhoseCountsFailedIsNamedByItsName) {
+    server->answerFunction("APP_Get_CoachClass_List 1", rows({"coachclass"}, {{"国家级"}}));
+    server->answerSql(QStringLiteral("JudgeGameID=12"),
+                      rows({"JudgeGameID", "FromGameID", "GameName"}, {{"12", "5", "裁判报名"}}));
+    server->answerSql(QStringLiteral("FromGameID=5"),
+                      rows({"JudgeGameID", "FromGameID", "GameName"},
+                           {{"12", "5", "田径裁判选派"}, {"13", "5", "游泳裁判选派"}}));
+    server->answerFields(QStringLiteral("GameName"), rows({"GameName"}, {{"省运会"}}));
+    server->answerFunction("APP_Get_Game_Entry_Total 1001/12////0/0/2/2",
+                           rows({"项目", "国家级", "总人数"}, {{"田径", "4", "4"}}));
+    server->answerFunction("APP_Get_Game_Entry_Total 1001/12/XXXX///0/0/2/2",
+                           rows({"国家级", "总人数"}, {{"4", "4"}}));
+    // 13's counts: the kit's server refuses a call without a rule of its own.
+    window->BuildEntrySummary(QStringLiteral("1001"), 12, 27, false, true);
+    const QStringList shown = document();
+    ASSERT_GE(shown.size(), 3) << shown.join(u'/').toStdString();
+    EXPECT_EQ(shown.mid(1, 2), (QStringList{"本表不完整，以下各行获取数据失败：",
+                                            "游泳裁判选派：测试服务器拒绝了查询"}));
+}
+
 } // namespace
