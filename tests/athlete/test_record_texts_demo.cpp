@@ -1,6 +1,8 @@
 // A text with the four characters that the server's encoded answers carry as escape tokens
 // (\ " ' /), saved on each of the athlete's record tabs through the built devserver: it comes back
-// whole in the record's list and in its editor, and a second save from the editor keeps it whole.
+// whole in the record's list row, in every field typed where the tab has no editor (resume,
+// family), and in the record's editor where it has one (game results, medical records), whose
+// second save keeps it whole.
 
 #include "RecordsDemoFixture.h"
 #include "TwoLineRows.h"
@@ -79,6 +81,16 @@ void enterResume(TFrmAthlete &f, const QString &t) {
     f.btnSave_ResumeClick(f.btnSave_Resume);
 }
 
+// Resume and family records have no editor: their row shows each text typed, in its title or its
+// second line.
+QStringList rowTexts(TFrmAthlete &, TTwoLineListItem *item) {
+    const QString shown = item->text() + u'\n' + item->Detail();
+    QStringList found;
+    for (qsizetype at = shown.indexOf(kTyped); at >= 0; at = shown.indexOf(kTyped, at + 1))
+        found << kTyped;
+    return found.size() == 2 ? found : QStringList{shown};
+}
+
 void enterFamily(TFrmAthlete &f, const QString &t) {
     f.btnAdd_FamilyClick(f.btnAdd_Family);
     f.cmbFamilyType->setCurrentIndex(0);
@@ -118,6 +130,7 @@ struct RecordKind {
     void (*enter)(TFrmAthlete &, const QString &);
     TTwoLineList *TFrmAthlete::*list;
     bool listShowsText; // else the record's row is the medical date's
+    // The texts of the record's editor, or of the values its row keeps.
     QStringList (*editor)(TFrmAthlete &, TTwoLineListItem *);
     void (*saveAgain)(TFrmAthlete &); // none: the page only enters new records
 };
@@ -130,9 +143,9 @@ const RecordKind kKinds[] = {
     {"GameResult", "mInfo_ResultGame", enterGameResult, &TFrmAthlete::ListResult, true,
      gameResultEditor, saveGameResultAgain},
     {"Level", "mInfo_AthleteLevel", enterLevel, &TFrmAthlete::ListLevel, true, levelKeys, nullptr},
-    {"Resume", "mInfo_AthleteResume", enterResume, &TFrmAthlete::ListResume, true, nullptr,
+    {"Resume", "mInfo_AthleteResume", enterResume, &TFrmAthlete::ListResume, true, rowTexts,
      nullptr},
-    {"Family", "mInfo_AthleteFamily", enterFamily, &TFrmAthlete::ListFamily, true, nullptr,
+    {"Family", "mInfo_AthleteFamily", enterFamily, &TFrmAthlete::ListFamily, true, rowTexts,
      nullptr},
     {"Medical", "mInfo_AthleteMedical", enterMedical, &TFrmAthlete::ListMedical, false,
      medicalEditor, saveMedicalAgain},
