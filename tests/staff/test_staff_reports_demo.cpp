@@ -12,6 +12,7 @@
 #include "Uform_entry.h"
 #include "Uform_staff.h"
 #include "WalkLists.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
@@ -349,28 +350,28 @@ TEST_F(StaffReportsDemo, ACourseAddedOnThePageIsInTheTrainingRecord) {
     check(staff.get(), page);
 }
 
-// The officiating summaries of this and last calendar year follow the computer's clock; the
-// demo's judges officiated in 2025 and 2026.
+// The officiating summaries of this and last calendar year follow the program's clock: on a day of
+// 2026 they list the demo judges' duties of 2026 and of 2025, whatever the day the test runs.
 TEST_F(StaffReportsDemo, TheYearlyOfficiatingSummariesListTheYearsDuties) {
+    const platform::ManualClock clock(QDateTime(QDate(2026, 9, 1), QTime(9, 0)));
     const Page page{{Administrator, 27, 2, false, "演示一区代表团", "王裁判", ""}, {}};
     openStaffPage(page);
-    const int year = QDate::currentDate().year();
     const struct {
         const char *item;
-        int year;
-    } items[] = {{"mJudgeResume_ThisYear", year}, {"mJudgeResume_LastYear", year - 1}};
+        Row heading, row;
+    } items[] = {
+        {"mJudgeResume_ThisYear",
+         {"游泳", "2026年度"},
+         {"王裁判", "26", "2026", "8", "演示省游泳冠军赛【省级比赛】", "2026-04-18至2026-04-19"}},
+        {"mJudgeResume_LastYear",
+         {"游泳", "2025年度"},
+         {"王裁判", "26", "2025", "6", "演示市青少年游泳锦标赛【市级比赛】",
+          "2025-07-10至2025-07-12"}},
+    };
     for (const auto &i : items) {
         const QString text = documentAfter(staff.get(), i.item);
-        EXPECT_TRUE(holds(text, {QStringLiteral("游泳"), QString::number(i.year) + "年度"}))
-            << i.item << "\n"
-            << text.toStdString();
-        if (i.year == 2026)
-            EXPECT_TRUE(holds(text, {"王裁判", "26", "2026", "8", "演示省游泳冠军赛【省级比赛】"}))
-                << text.toStdString();
-        if (i.year == 2025)
-            EXPECT_TRUE(
-                holds(text, {"王裁判", "26", "2025", "6", "演示市青少年游泳锦标赛【市级比赛】"}))
-                << text.toStdString();
+        for (const Row &row : {i.heading, i.row})
+            EXPECT_TRUE(holds(text, row)) << i.item << "\n" << text.toStdString();
     }
 }
 
@@ -498,15 +499,13 @@ TEST_F(StaffReportsDemo, OperationJournalsAndStatisticsCountTheLogsEntries) {
            {"赛事管理", "执裁简历录入", "执裁记录", "2"}}}}};
     openStaffPage(page);
     check(staff.get(), page);
-    const int lastYear = QDate::currentDate().addDays(-1).year() - 1;
+    // Last year's statistics of a day in 2026: the demo log's entries of 2025.
+    const platform::ManualClock clock(QDateTime(QDate(2026, 9, 1), QTime(9, 0)));
     const QString text = documentAfter(staff.get(), "mProcessTotal_Lastyear");
-    EXPECT_TRUE(holds(text, {QStringLiteral("操作日期:%1").arg(lastYear)})) << text.toStdString();
-    if (lastYear == 2025)
-        for (const Row &row :
-             {Row{"期间总计", "注册管理", "教练员注册审核", "注册状态", "1"},
-              Row{"裁判员注册审核", "注册状态", "1"}, Row{"裁判员登记", "新增资料", "1"}})
-            EXPECT_TRUE(holds(text, row)) << joined(row).toStdString() << "\n"
-                                          << text.toStdString();
+    for (const Row &row :
+         {Row{"操作日期:2025"}, Row{"期间总计", "注册管理", "教练员注册审核", "注册状态", "1"},
+          Row{"裁判员注册审核", "注册状态", "1"}, Row{"裁判员登记", "新增资料", "1"}})
+        EXPECT_TRUE(holds(text, row)) << joined(row).toStdString() << "\n" << text.toStdString();
 }
 
 // The judge lists of the entry page's sport list, in the assignment mode of the administrator.
