@@ -1,6 +1,7 @@
 // A one-call PDF of a 3-column table through libDocsmith.so (StandardTablePDF), beside the same
 // table printed by QTextDocument::print to a QPdfWriter. Both sides run in one process; the
 // ratios printed at the end are the figures to read, not the absolute times.
+#include "BenchDocsmith.h"
 #include "BenchRatios.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QTextTable>
 
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
 #include <string>
 
@@ -42,38 +42,18 @@ std::string rowsJson(int count) {
     return out + "]";
 }
 
-struct Library {
-    void *handle = nullptr;
-    TableExport tablePdf = nullptr;
-    QString lastFile;
-
-    static Library &instance() {
-        static Library lib;
-        return lib;
-    }
-    Library() {
-        const QString path = QCoreApplication::applicationDirPath() + "/libDocsmith.so";
-        handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return;
-        tablePdf = reinterpret_cast<TableExport>(dlsym(handle, "StandardTablePDF"));
-        using SetEnd = void (*)(void (*)(const char *));
-        if (auto setEnd = reinterpret_cast<SetEnd>(dlsym(handle, "ReportSetAfterExportEnd")))
-            setEnd([](const char *name) { instance().lastFile = QString::fromUtf8(name); });
-    }
-};
-
 void BM_StandardTablePDF(benchmark::State &state) {
-    Library &lib = Library::instance();
-    if (!lib.tablePdf) {
+    bench::DocsmithLibrary &lib = bench::DocsmithLibrary::instance();
+    const auto tablePdf = lib.exported<TableExport>("StandardTablePDF");
+    if (!tablePdf) {
         state.SkipWithError("libDocsmith.so not found beside the benchmark");
         return;
     }
     const std::string rows = rowsJson(int(state.range(0)));
     for (auto _ : state) {
         lib.lastFile.clear();
-        lib.tablePdf(rows.c_str(), "name;unit;score", "姓名;单位;成绩", "90;160;60", "", "成绩表",
-                     "", "", 0, 0, 30);
+        tablePdf(rows.c_str(), "name;unit;score", "姓名;单位;成绩", "90;160;60", "", "成绩表", "",
+                 "", 0, 0, 30);
         if (lib.lastFile.isEmpty() || !QFile::exists(lib.lastFile))
             state.SkipWithError("no PDF was produced");
     }

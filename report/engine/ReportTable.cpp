@@ -18,6 +18,8 @@ TReportTable::TReportTable(int rows, int columns, const ReportTableLook &look)
 }
 
 void TReportTable::insertRows(int index, int count) {
+    if (m_dropsContent)
+        return;
     index = qBound(0, index, rowCount());
     for (int i = 0; i < count; ++i)
         m_rows.insert(index, QList<ReportCell>(m_columns));
@@ -77,6 +79,8 @@ QStringList TReportTable::splitLines(const QString &text) {
 
 void TReportTable::addText(int row, int col, const QString &text, int textStyle, int firstPara,
                            int otherPara, int linkId) {
+    if (m_dropsContent)
+        return;
     ReportCell &c = at(row, col);
     const QStringList lines = splitLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -72,6 +72,12 @@ public:
 
     void insertRows(int index, int count = 1);
     void appendRow() { insertRows(rowCount()); }
+    // From now on the table keeps no rows and writes go nowhere: for a fill that only records
+    // its cells, which needs the table's calls but not its content.
+    void dropContent() {
+        m_rows.clear();
+        m_dropsContent = true;
+    }
     void clearCell(int row, int col);
     void setVAlign(int row, int col, int vAlign);
     void setBestWidth(int col, int width); // 0 lets the layout choose
@@ -107,4 +113,5 @@ private:
     ReportTableLook m_look;
     QList<Merge> m_merges;
     int m_headingRows = 0;
+    bool m_dropsContent = false;
 };

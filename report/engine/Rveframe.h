@@ -17,12 +17,14 @@
 #include "ReportTable.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -218,11 +220,23 @@ public:
                            const QString &specs, const QString &sectionFields, const QString &title,
                            const QString &subtitle, const QString &footer, int append,
                            int orientation, int numberWidth, int linkStyle, const QString &links);
+    // The rows again, for a table laid out later; none reads as a failed query.
+    using RowSource = std::function<std::optional<QJsonArray>()>;
+    // `unseenRowsAgain` given: the table is filled for a workbook saved from this frame while it
+    // is hidden. The cells are recorded as always, but laying the table out in the document,
+    // which nobody reads then, waits until LayOutDeferredTable(), which gets the rows again from
+    // `unseenRowsAgain`: the caller need not keep `rows` after the call.
     void StandardTableFromRows(const QJsonArray *rows, const QString &fields,
                                const QString &captions, const QString &specs,
                                const QString &sectionFields, const QString &title,
                                const QString &subtitle, const QString &footer, int append,
-                               int orientation, int numberWidth);
+                               int orientation, int numberWidth,
+                               const RowSource &unseenRowsAgain = {});
+    // Lays out the table whose layout a fill for an unseen workbook left out, as that fill would
+    // have; the export state and file name stay. Anything that shows, reads or extends the
+    // document calls it first; a new document drops the deferred table instead.
+    void LayOutDeferredTable();
+    bool HasDeferredTable() const { return m_deferredFill.has_value(); }
 
     // --- data access ----------------------------------------------------------------------
     const QJsonArray *OpenSql(const QString &fields, const QString &sql);
@@ -347,10 +361,11 @@ private:
         int linkStyle;
         QString links;
         bool fromRows = false; // fill from `rows`; a missing array then reads as a failed query
+        RowSource unseenRowsAgain = {};
     };
     void standardTable(const StandardTableArgs &args);
     int fillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append,
-                       bool moveToTop);
+                       bool moveToTop, const RowSource &unseenRowsAgain = {});
     int runQueryTable(const QString &fields, const QString &sql, bool numberColumn,
                       bool keepEditable, bool append, bool moveToTop);
     int emptyResult(const QJsonArray *rows, bool append);
@@ -420,6 +435,12 @@ private:
 
     // Recorded cells and flags read by the exports.
     QStringList m_cellTextList, m_detCellTextList;
+    // A fill whose table is recorded but not laid out yet (see LayOutDeferredTable).
+    struct DeferredFill {
+        RowSource rows;
+        bool numberColumn, keepEditable, moveToTop;
+    };
+    std::optional<DeferredFill> m_deferredFill;
     bool m_templateExportable = false, m_tableFilled = false, m_interactiveExport = false,
          m_detailsDrillDown = false;
 

@@ -45,23 +45,20 @@ bool TRVE_FillRun::sectionChanged() {
 
 void TRVE_FillRun::writeFooter() {
     const QString footer = f.m_tableFooter.trimmed();
-    if (!footer.isEmpty())
+    if (!footer.isEmpty() && layOut)
         f.insertLine(cur, QStringLiteral(" \r") + footer + QStringLiteral(" \r"),
                      f.m_footerTextStyle, f.m_footerParaStyle);
 }
 
 void TRVE_FillRun::closeTable() {
     table->setHeadingRowCount(1);
-    table->insertAt(cur, f.rvs);
+    if (layOut)
+        table->insertAt(cur, f.rvs);
     table.reset();
     writeFooter();
 }
 
-void TRVE_FillRun::startTable() {
-    if (table) {
-        closeTable();
-        f.insertPageBreak(cur);
-    }
+void TRVE_FillRun::writeHeadings() {
     if (!f.m_tableTitle.trimmed().isEmpty())
         f.insertLine(cur, f.m_tableTitle + QLatin1Char('\r'), f.m_titleTextStyle, 1);
     const QString subtitle = f.m_tableSubtitle.trimmed();
@@ -69,18 +66,30 @@ void TRVE_FillRun::startTable() {
         if (!subtitle.isEmpty())
             f.insertLine(cur, f.m_tableSubtitle + QLatin1Char('\r'), f.m_subtitleTextStyle,
                          f.m_subtitleParaStyle);
-    } else {
-        QStringList values;
-        for (const QString &name : f.m_sectionFields)
-            values.append(field(name));
-        QString line = values.join(QLatin1Char(' '));
-        if (!subtitle.isEmpty())
-            line += QLatin1Char('\t') + subtitle;
-        f.insertLine(cur, line + QLatin1Char('\r'), f.m_subtitleTextStyle, f.m_subtitleParaStyle);
+        return;
     }
+    QStringList values;
+    for (const QString &name : f.m_sectionFields)
+        values.append(field(name));
+    QString line = values.join(QLatin1Char(' '));
+    if (!subtitle.isEmpty())
+        line += QLatin1Char('\t') + subtitle;
+    f.insertLine(cur, line + QLatin1Char('\r'), f.m_subtitleTextStyle, f.m_subtitleParaStyle);
+}
+
+void TRVE_FillRun::startTable() {
+    if (table) {
+        closeTable();
+        if (layOut)
+            f.insertPageBreak(cur);
+    }
+    if (layOut)
+        writeHeadings();
 
     const int columns = f.m_columnCount + offset;
     table = std::make_unique<TReportTable>(1, columns, queryLook(f.m_bulletinMode));
+    if (!layOut)
+        table->dropContent();
     ++tableCount;
     if (numberColumn)
         table->setBestWidth(0, f.m_numberColumnWidth);
@@ -110,6 +119,7 @@ void TRVE_FillRun::insertDataRow(int position) {
 }
 
 void TRVE_Frame::resetDocument() {
+    m_deferredFill.reset(); // its table would have gone with the document
     rve->document()->clear();
     QTextCursor cur(rve->document());
     cur.setBlockFormat(rvs.blockFormat(0));
@@ -135,8 +145,25 @@ int TRVE_Frame::emptyResult(const QJsonArray *rows, bool append) {
     return 0;
 }
 
+void TRVE_Frame::LayOutDeferredTable() {
+    if (!m_deferredFill)
+        return;
+    const DeferredFill fill = std::move(*m_deferredFill);
+    m_deferredFill.reset();
+    // The save made of the recorded cells keeps its outcome; the fill records the same cells.
+    const int state = m_exportState;
+    const QString fileName = m_exportFileName;
+    const bool interactive = m_interactiveExport;
+    const std::optional<QJsonArray> rows = fill.rows();
+    fillQueryTable(rows ? &*rows : nullptr, fill.numberColumn, fill.keepEditable, false,
+                   fill.moveToTop);
+    m_exportState = state;
+    m_exportFileName = fileName;
+    m_interactiveExport = interactive;
+}
+
 int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable,
-                               bool append, bool moveToTop) {
+                               bool append, bool moveToTop, const RowSource &unseenRowsAgain) {
     if (!m_setupValid)
         return 0; // the refused set-up's failure paper stands
     // The editor lays the document out once, when the fill is done.
@@ -180,6 +207,10 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
             m_templateExportable = false;
     }
     run.offset = numberColumn ? 1 : 0;
+    // A workbook of the recorded cells that nobody sees being made needs no document yet: the
+    // table is laid out when the document is read. A table that is not all recorded cells
+    // (pictures), or that extends a document, is laid out at once.
+    run.layOut = !unseenRowsAgain || append || !m_templateExportable || isVisible();
 
     run.cur.beginEditBlock();
     bool sectionsLeftOut = false;
@@ -216,13 +247,17 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
         }
     }
     run.closeTable();
-    if (sectionsLeftOut) // the reader learns that the report is not whole
+    if (sectionsLeftOut && run.layOut) // the reader learns that the report is not whole
         insertLine(run.cur, QStringLiteral("仅显示前%1个分组\r").arg(kMaxTables), 1, 1);
     run.cur.endEditBlock();
-    setCaret(run.cur);
+    if (run.layOut)
+        setCaret(run.cur);
+    else
+        m_deferredFill = DeferredFill{unseenRowsAgain, numberColumn, keepEditable, moveToTop};
     rve->document()->setModified(true);
     if (moveToTop && !m_bulletinMode) {
-        MoveToTop();
+        if (run.layOut)
+            MoveToTop();
         m_exportState = 1;
     }
     if (!keepEditable)

@@ -17,6 +17,7 @@ struct TRVE_FillRun {
     int offset = 0;
     int rowIndex = 0;
     QList<int> keyCols; // data columns with K, in column order
+    bool layOut = true; // false: the cells are recorded, the document is left alone
 
     TRVE_FillRun(TRVE_Frame &frame, const QJsonArray *r, bool number)
         : f(frame), rows(r), numberColumn(number) {}
@@ -30,6 +31,7 @@ struct TRVE_FillRun {
 
     bool sectionChanged();
     void startTable();
+    void writeHeadings(); // the title and subtitle (or section) lines above a table
     void closeTable();
     void insertDataRow(int position);
     void writeFooter();

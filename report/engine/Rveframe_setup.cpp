@@ -152,6 +152,8 @@ void TRVE_Frame::standardTable(const StandardTableArgs &a) {
     WorkScope work(this);
     if (!work.ok)
         return;
+    if (a.append)
+        LayOutDeferredTable(); // appended to the document as the earlier fill left it
     HideEditTools();
     const bool ready = SetupQueryTable(a.fields, a.captions, a.specs, a.sectionFields, a.title,
                                        a.subtitle, a.footer, 13, 8, 11, 1, a.linkStyle, a.links);
@@ -160,7 +162,7 @@ void TRVE_Frame::standardTable(const StandardTableArgs &a) {
     SetPageOrientation(a.orientation);
     SetNumberColumnWidth(a.numberWidth);
     if (a.fromRows)
-        fillQueryTable(a.rows, true, false, a.append != 0, true);
+        fillQueryTable(a.rows, true, false, a.append != 0, true, a.unseenRowsAgain);
     else
         runQueryTable(a.fields, a.sql, true, false, a.append != 0, a.moveToTop);
 }
@@ -206,10 +208,11 @@ void TRVE_Frame::StandardTableFromRows(const QJsonArray *rows, const QString &fi
                                        const QString &captions, const QString &specs,
                                        const QString &sectionFields, const QString &title,
                                        const QString &subtitle, const QString &footer, int append,
-                                       int orientation, int numberWidth) {
+                                       int orientation, int numberWidth,
+                                       const RowSource &unseenRowsAgain) {
     // Given rows are filled even when empty or missing: the fill writes its message then.
     standardTable({QString(), rows, fields, captions, specs, sectionFields, title, subtitle, footer,
-                   append, orientation, numberWidth, true, 33, QString(), true});
+                   append, orientation, numberWidth, true, 33, QString(), true, unseenRowsAgain});
 }
 
 const QJsonArray *TRVE_Frame::OpenSql(const QString &fields, const QString &sql) {

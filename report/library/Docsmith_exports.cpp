@@ -50,11 +50,11 @@ std::optional<QStringList> rowList(const char *json, const char *what) {
 }
 
 // Table rows: the JSON text of an array of row objects; none gives the fill's failure paper.
-std::optional<QJsonArray> tableRows(const char *json) {
+std::optional<QJsonArray> tableRows(const std::optional<QByteArray> &json) {
     if (!json)
         return std::nullopt;
     QString error;
-    auto rows = ReportServerAccess::frameRowsFromJsonText(QByteArray(json), &error);
+    auto rows = ReportServerAccess::frameRowsFromJsonText(*json, &error);
     if (!rows)
         qCWarning(lcDocsmith, "the table rows are no JSON array (%s)", qPrintable(error));
     return rows;
@@ -69,15 +69,24 @@ void oneCallTable(const char *what, const char *rowsJson, const TableTexts &t, i
     run(
         what,
         [&](ReportLibrary &lib) {
-            const std::optional<QJsonArray> rows = tableRows(rowsJson);
+            // The host's text is ours only during the call: a copy serves a later layout.
+            const std::optional<QByteArray> json =
+                rowsJson ? std::optional(QByteArray(rowsJson)) : std::nullopt;
             lib.oneCallExport(
                 true,
                 [&](TReportForm &w) {
+                    // The parsed rows live through the fill only. The workbook is made of the
+                    // recorded cells; a hidden window lays the table out when it is shown or
+                    // read, from the text parsed again.
+                    const std::optional<QJsonArray> rows = tableRows(json);
+                    TReportForm::RowSource again;
+                    if (excel)
+                        again = [json] { return tableRows(json); };
                     w.StandardTableFromRows(rows ? &*rows : nullptr, t.fields, t.captions, t.specs,
                                             t.sectionFields, t.title, t.subtitle, t.footer, append,
-                                            orientation, numberWidth);
+                                            orientation, numberWidth, again);
                 },
-                [excel](TReportForm &w) { excel ? w.SaveToExcel() : w.ExportPdf(); });
+                [excel](TReportForm &w) { excel ? w.SaveToExcel() : w.ExportPdf(); }, true);
         },
         Needs::Work);
 }

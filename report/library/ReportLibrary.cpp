@@ -77,6 +77,7 @@ void ReportLibrary::showForm() {
         const QRect &r = settings.windowRect;
         m_window->SetPosition(r.x(), r.y(), r.width(), r.height());
     }
+    m_window->LayOutDeferredTable(); // the window shows the whole report
     m_window->show();
 }
 
@@ -140,7 +141,10 @@ void ReportLibrary::fetchOrganisationLogo() {
 
 void ReportLibrary::withWindow(const WindowStep &step) {
     if (TReportForm *window = m_window.data())
-        guarded("report step", [&] { step(*window); });
+        guarded("report step", [&] {
+            window->LayOutDeferredTable(); // a step may read or extend the document
+            step(*window);
+        });
 }
 
 void ReportLibrary::withShownWindow(const WindowStep &step) {
@@ -179,7 +183,7 @@ void ReportLibrary::workWithoutReport() {
 }
 
 void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build,
-                                  const WindowStep &startRoad) {
+                                  const WindowStep &startRoad, bool tableFill) {
     // A host event that arrives while an export waits must not start a second one on the same
     // window: it ends at once.
     if (m_exporting) {
@@ -196,6 +200,8 @@ void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build,
         guarded("one-call export", [&] {
             if (reapply)
                 reapplyServerAndIdentity(*window);
+            if (!tableFill)
+                window->LayOutDeferredTable();
             build(*window);
             // Host events run inside long builds: a window closed meanwhile cancels the export.
             int state = ReportExport::Cancelled;
@@ -230,6 +236,7 @@ std::optional<ReportLibrary::RoadEnd> ReportLibrary::documentRoad(const WindowSt
     m_exporting = true;
     RoadEnd end;
     guarded("document export", [&] {
+        window->LayOutDeferredTable();
         startRoad(*window);
         if (isOpen(window))
             window->HideWindow();

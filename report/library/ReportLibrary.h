@@ -46,8 +46,12 @@ public:
 
     // Builds a report in the (possibly hidden) window, starts its export road and hands the
     // produced file to the host. Work start and work end frame the whole call; work end runs
-    // exactly once. `reapply` gives the window the stored server and full identity first.
-    void oneCallExport(bool reapply, const WindowStep &build, const WindowStep &startRoad);
+    // exactly once. `reapply` gives the window the stored server and full identity first. A table
+    // that an earlier fill left out of the document (see TRVE_Frame::LayOutDeferredTable) is laid
+    // out before the build, unless `tableFill`: a table fill replaces the document or, appending,
+    // lays that table out itself.
+    void oneCallExport(bool reapply, const WindowStep &build, const WindowStep &startRoad,
+                       bool tableFill = false);
     // A one-call export that cannot build anything still frames the host's work.
     void workWithoutReport();
     // Exports the window's document, hides the window, waits and opens a produced file.

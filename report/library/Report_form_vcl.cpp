@@ -153,6 +153,7 @@ void TReportForm::closeEvent(QCloseEvent *event) {
 }
 
 void TReportForm::showEvent(QShowEvent *event) {
+    myRVE->LayOutDeferredTable(); // however the window came to be shown
     QWidget::showEvent(event);
     if (!m_afterShow)
         return;
@@ -296,9 +297,14 @@ void TReportForm::StandardTableFromRows(const QJsonArray *rows, const QString &f
                                         const QString &captions, const QString &specs,
                                         const QString &sectionFields, const QString &title,
                                         const QString &subtitle, const QString &footer, int append,
-                                        int orientation, int numberWidth) {
+                                        int orientation, int numberWidth,
+                                        const RowSource &unseenRowsAgain) {
     myRVE->StandardTableFromRows(rows, fields, captions, specs, sectionFields, title, subtitle,
-                                 footer, append, orientation, numberWidth);
+                                 footer, append, orientation, numberWidth, unseenRowsAgain);
+}
+
+void TReportForm::LayOutDeferredTable() {
+    myRVE->LayOutDeferredTable();
 }
 
 void TReportForm::StandardDetailsPaper(const QString &fields, const QString &captions,

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -94,11 +95,16 @@ public:
                            const QString &subtitle, const QString &footer, int append,
                            int orientation, int numberWidth, int linkStyle, const QString &links);
     // The rows stay the caller's; null rows give the filling's failure paper.
+    // `unseenRowsAgain`: see TRVE_Frame::StandardTableFromRows.
+    using RowSource = std::function<std::optional<QJsonArray>()>;
     void StandardTableFromRows(const QJsonArray *rows, const QString &fields,
                                const QString &captions, const QString &specs,
                                const QString &sectionFields, const QString &title,
                                const QString &subtitle, const QString &footer, int append,
-                               int orientation, int numberWidth);
+                               int orientation, int numberWidth,
+                               const RowSource &unseenRowsAgain = {});
+    // Lays out a table that a fill for an unseen workbook left out of the document.
+    void LayOutDeferredTable();
     void StandardDetailsPaper(const QString &fields, const QString &captions, const QString &specs,
                               const QString &sql, const QString &sqlTail, const QString &title,
                               const QString &subtitle);

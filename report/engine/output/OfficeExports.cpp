@@ -213,17 +213,18 @@ bool writeTableHtml(const TemplateTable &table, const QString &base, const QStri
         status->state = ExportWordRunning;
         status->failed = false;
     }
-    const QString page = base + QStringLiteral(".htm");
-    const TemplatePageResult written =
-        HtmlTemplateWriter(context.templateFolder).writePage(page, table, caption, flavour);
-    if (written != TemplatePageResult::Written)
-        return failRoad(status, context, ReportMessageKind::Plain,
-                        HtmlTemplateWriter::messageFor(written));
     // The details pane's road leaves the frame's export state alone.
     ReportExportStatus scratch;
     if (exportExcelByOle(sheetOfTable(table, caption), base, interactive,
                          status ? *status : scratch, context))
-        QFile::remove(page);
+        return true;
+    // The page is written only where no workbook came: then it keeps the table for the user.
+    const TemplatePageResult written =
+        HtmlTemplateWriter(context.templateFolder)
+            .writePage(base + QStringLiteral(".htm"), table, caption, flavour);
+    if (written != TemplatePageResult::Written)
+        return failRoad(status, context, ReportMessageKind::Plain,
+                        HtmlTemplateWriter::messageFor(written));
     return true;
 }
 

@@ -81,10 +81,10 @@ void saveToDoc(const WordExportSource &source, QString &printTitle, const QStrin
 bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool interactive,
                       ReportExportStatus &status, const OfficeContext &context);
 
-// The template road: writes the page `base` + ".htm", then the workbook `base` + ".xls" of the
-// same table, and removes the page when the workbook was saved (a failed workbook leaves the
-// page, so the table is not lost). `status` is null for the details pane (which leaves the state
-// alone). True once the page was written.
+// The template road: writes the workbook `base` + ".xls" of the table; where that fails, the
+// page `base` + ".htm" of the same table, so the table is not lost (nobody reads the page of a
+// saved workbook: it is not written then). `status` is null for the details pane (which leaves
+// the state alone). True once the workbook or the page was written.
 bool writeTableHtml(const TemplateTable &table, const QString &base, const QString &caption,
                     TemplateFlavour flavour, bool interactive, ReportExportStatus *status,
                     const OfficeContext &context);

@@ -1,6 +1,7 @@
 // One-call and document exports: callback order, the bounded wait, cancellation, nesting, a
 // window closed while waiting, and the file hand-over.
 #include "DocsmithTestSupport.h"
+#include "ReportEditor.h"
 #include "ReportLibrary.h"
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
@@ -8,6 +9,7 @@
 #include "Oracles.h"
 #include "PdfText.h"
 #include "RecordingOpener.h"
+#include "XlsSheet.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +18,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -216,6 +222,75 @@ TEST_F(ReportExportFlowTest, PdfToFileReplacesAnExistingTarget) {
     EXPECT_TRUE(replaced.read(5).startsWith("%PDF-"));
     EXPECT_EQ(opener.files(), QStringList{target});
     EXPECT_FALSE(QFile::exists(target + QStringLiteral(".docsmith-old")));
+}
+
+// A one-call Excel save of a hidden window makes its workbook of the recorded cells and leaves
+// laying out the document to whatever shows, reads or extends it afterwards: then the document
+// is the one the fill would have made at once, and the save keeps its outcome.
+TEST_F(ReportExportFlowTest, AnUnseenWorkbookLeavesTheTableToWhatReadsTheDocumentLater) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    const auto unseenSave = [](TReportForm &w) {
+        const auto rows = [] {
+            QJsonArray rows;
+            rows.append(QJsonObject{{"name", "张三"}, {"score", "9.50"}});
+            rows.append(QJsonObject{{"name", "李四"}, {"score", "8.25"}});
+            return std::optional(rows);
+        };
+        const std::optional<QJsonArray> given = rows(); // gone once the fill is done
+        w.StandardTableFromRows(&*given, "name;score", "姓名;成绩", "80;60", "", "成绩表", "", "",
+                                0, 0, 30, rows);
+    };
+    const auto saveToExcel = [](TReportForm &w) { w.SaveToExcel(); };
+    lib().createForm();
+    buildTable(*lib().window());
+    const QString laidOut = lib().window()->myRVE->rve->document()->toHtml();
+
+    const struct {
+        const char *name;
+        std::function<void()> readsTheDocument;
+        int tables; // in the document afterwards
+    } followUps[] = {
+        {"showing the window", [] { lib().showForm(); }, 1},
+        {"a document export", [] { lib().documentExportNoWait([](TReportForm &) {}); }, 1},
+        {"a report step", [] { lib().withWindow([](TReportForm &) {}); }, 1},
+        {"an appended table",
+         [] {
+             lib().oneCallExport(
+                 false,
+                 [](TReportForm &w) {
+                     QJsonArray more;
+                     more.append(QJsonObject{{"name", "王五"}, {"score", "7"}});
+                     w.StandardTableFromRows(&more, "name;score", "姓名;成绩", "80;60", "", "续表",
+                                             "", "", 1, 0, 30);
+                 },
+                 [](TReportForm &) {}, true);
+         },
+         2},
+    };
+    for (const auto &followUp : followUps) {
+        SCOPED_TRACE(followUp.name);
+        lib().closeForm();
+        calls().clear();
+        lib().oneCallExport(true, unseenSave, saveToExcel, true);
+        ASSERT_EQ(calls().size(), 3u);
+        const QString workbook = QString::fromStdString(calls()[1].substr(7));
+        const arena::test::XlsSheet sheet = arena::test::readXlsSheet(workbook);
+        ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+        EXPECT_EQ(sheet.rowText(2), QStringLiteral("张三|9.5"));
+        EXPECT_EQ(sheet.rowText(3), QStringLiteral("李四|8.25"));
+
+        TRVE_Frame &frame = *lib().window()->myRVE;
+        ASSERT_TRUE(frame.HasDeferredTable());
+        EXPECT_TRUE(frame.rve->document()->rootFrame()->childFrames().isEmpty());
+        followUp.readsTheDocument();
+        EXPECT_FALSE(frame.HasDeferredTable());
+        const QList<QTextFrame *> tables = frame.rve->document()->rootFrame()->childFrames();
+        ASSERT_EQ(tables.size(), followUp.tables);
+        if (followUp.tables == 1)
+            EXPECT_EQ(frame.rve->document()->toHtml(), laidOut);
+        EXPECT_TRUE(frame.rve->document()->toPlainText().contains(QStringLiteral("李四")));
+        EXPECT_EQ(frame.ExportFileName(), workbook) << "the save keeps its outcome";
+    }
 }
 
 TEST(ReportFileReplace, KeepsTheTargetWhenTheMoveFails) {

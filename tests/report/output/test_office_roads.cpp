@@ -84,6 +84,20 @@ TEST_F(OfficeFixture, ExcelRoadWritesAnXlsThatReadsBackWithTheCells) {
         EXPECT_TRUE(csv.contains(QString::fromUtf16(cell))) << csv.toStdString();
 }
 
+TEST_F(OfficeFixture, ASavedWorkbookNeedsNoTemplatePage) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    // The page is the road's fallback only: without its templates the workbook is saved all the
+    // same, and nothing else is left beside it.
+    context.templateFolder = dir.filePath(QStringLiteral("no-templates"));
+    const QString base = dir.filePath(QStringLiteral("成绩"));
+    ASSERT_TRUE(OfficeExports::writeTableHtml(smallTable(), base, QStringLiteral("成绩表"),
+                                              TemplateFlavour::Main, false, &status, context));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_EQ(status.state, ExportDone);
+    EXPECT_FALSE(status.failed);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("成绩.xls")});
+}
+
 TEST_F(OfficeFixture, MissingOfficeIsAReportedFailureWithoutFiles) {
     context.office.sofficePath = dir.filePath("no-such-dir/soffice");
     auto doc = tableDocument(QStringLiteral("t"), 1);

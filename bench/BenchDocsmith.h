@@ -1,0 +1,39 @@
+// libDocsmith.so beside the benchmark, loaded once, as a host program loads it, with the name
+// of the file its last one-call export delivered.
+#pragma once
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QString>
+
+#include <dlfcn.h>
+
+namespace bench {
+
+class DocsmithLibrary {
+public:
+    static DocsmithLibrary &instance() {
+        static DocsmithLibrary lib;
+        return lib;
+    }
+
+    // The export of that name, or null when the library or the export is missing.
+    template <typename Function> Function exported(const char *name) const {
+        return m_handle ? reinterpret_cast<Function>(dlsym(m_handle, name)) : nullptr;
+    }
+
+    QString lastFile; // set by the library's export-end callback
+
+private:
+    DocsmithLibrary() {
+        const QString path = QCoreApplication::applicationDirPath() + "/libDocsmith.so";
+        m_handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        using SetEnd = void (*)(void (*)(const char *));
+        if (const auto setEnd = exported<SetEnd>("ReportSetAfterExportEnd"))
+            setEnd([](const char *name) { instance().lastFile = QString::fromUtf8(name); });
+    }
+
+    void *m_handle = nullptr;
+};
+
+} // namespace bench

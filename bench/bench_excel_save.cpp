@@ -1,0 +1,289 @@
+// A one-call Excel save of a 7-column table (StandardTableExcel through libDocsmith.so) of 1 000,
+// 10 000 and 50 000 rows, beside a bare libxlsxwriter write of the same cells with the same
+// formats. The office program that turns the workbook into ".xls" is not ours to measure: a
+// stand-in that copies the workbook takes its place, so both sides write one workbook. Peak
+// memory is measured in a process of its own for each run. Read the ratios printed at the end,
+// not the absolute times. Run: build/bin/bench_excel_save
+#include "BenchDocsmith.h"
+#include "BenchRatios.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TableExport = void (*)(const char *, const char *, const char *, const char *, const char *,
+                             const char *, const char *, const char *, int, int, int);
+
+constexpr int kColumns = 7;
+const char *const kFields = "name;sex;idno;born;unit;score;count";
+const char *const kCaptions = "姓名;性别;身份证号;出生日期;单位;成绩;人数";
+const char *const kSpecs = "80;40C;150L;80C;160;60C;40C";
+const char *const kTitle = "成绩表";
+const int kWidths[kColumns] = {80, 40, 150, 80, 160, 60, 40};
+
+// One athlete row: texts that repeat and texts that do not, an identity number that must stay
+// text, a result with its decimals and a count.
+std::vector<std::string> rowAt(int i) {
+    char idno[24], born[16], score[16];
+    std::snprintf(idno, sizeof idno, "4401%014lld", 19800101000LL + i);
+    std::snprintf(born, sizeof born, "20%02d-%02d-%02d", 10 + i % 10, 1 + i % 12, 1 + i % 28);
+    std::snprintf(score, sizeof score, "%.2f", 10 + i % 900 / 100.0);
+    return {"运动员" + std::to_string(i),
+            i % 2 ? "男" : "女",
+            idno,
+            born,
+            "市体育运动学校" + std::to_string(i % 40) + "队",
+            score,
+            std::to_string(1 + i % 12)};
+}
+
+std::string rowsJson(int count) {
+    const char *names[kColumns] = {"name", "sex", "idno", "born", "unit", "score", "count"};
+    std::string out = "[";
+    for (int i = 0; i < count; ++i) {
+        const std::vector<std::string> row = rowAt(i);
+        out += i ? ",{" : "{";
+        for (int c = 0; c < kColumns; ++c)
+            out += std::string(c ? ",\"" : "\"") + names[c] + "\":\"" + row[c] + "\"";
+        out += "}";
+    }
+    return out + "]";
+}
+
+// One save; the workbook's size, or -1 when none came.
+qint64 saveThroughLibrary(const std::string &rows) {
+    bench::DocsmithLibrary &lib = bench::DocsmithLibrary::instance();
+    const auto tableExcel = lib.exported<TableExport>("StandardTableExcel");
+    if (!tableExcel)
+        return -1;
+    lib.lastFile.clear();
+    tableExcel(rows.c_str(), kFields, kCaptions, kSpecs, "", kTitle, "", "", 0, 0, 30);
+    return lib.lastFile.isEmpty() || !QFile::exists(lib.lastFile) ? -1 : QFile(lib.lastFile).size();
+}
+
+// The cells of the library's workbook written straight through libxlsxwriter: the caption
+// across the table, bold shaded headings, bordered rows shaded in turn, the identity number and
+// the date as text, the result and the count as numbers.
+struct BareFormats {
+    lxw_format *caption, *heading, *text[2], *decimals[2], *whole[2];
+};
+
+lxw_format *cellFormat(lxw_workbook *book, bool shaded, const char *numFormat) {
+    lxw_format *f = workbook_add_format(book);
+    format_set_font_name(f, "宋体");
+    format_set_font_size(f, 10);
+    format_set_align(f, LXW_ALIGN_LEFT);
+    format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+    format_set_text_wrap(f);
+    format_set_border(f, LXW_BORDER_THIN);
+    if (shaded)
+        format_set_bg_color(f, 0xF2F2F2);
+    format_set_num_format(f, numFormat);
+    return f;
+}
+
+BareFormats bareFormats(lxw_workbook *book) {
+    BareFormats f;
+    f.caption = workbook_add_format(book);
+    format_set_font_name(f.caption, "宋体");
+    format_set_font_size(f.caption, 14);
+    format_set_bold(f.caption);
+    format_set_align(f.caption, LXW_ALIGN_CENTER);
+    format_set_align(f.caption, LXW_ALIGN_VERTICAL_CENTER);
+    format_set_num_format(f.caption, "@");
+    f.heading = cellFormat(book, true, "@");
+    format_set_bold(f.heading);
+    format_set_align(f.heading, LXW_ALIGN_CENTER);
+    format_set_bg_color(f.heading, 0xD9D9D9);
+    for (int shaded = 0; shaded < 2; ++shaded) {
+        f.text[shaded] = cellFormat(book, shaded, "@");
+        f.decimals[shaded] = cellFormat(book, shaded, "0.00");
+        f.whole[shaded] = cellFormat(book, shaded, "General");
+    }
+    return f;
+}
+
+bool writeBare(const std::vector<std::vector<std::string>> &rows, const std::string &path) {
+    lxw_workbook *book = workbook_new(path.c_str());
+    lxw_worksheet *sheet = book ? workbook_add_worksheet(book, nullptr) : nullptr;
+    if (!sheet)
+        return false;
+    const BareFormats f = bareFormats(book);
+    worksheet_set_portrait(sheet);
+    worksheet_set_margins(sheet, 40 / 72.0, 40 / 72.0, 60 / 72.0, 60 / 72.0);
+    for (int c = 0; c < kColumns; ++c)
+        worksheet_set_column_pixels(sheet, lxw_col_t(c), lxw_col_t(c), uint32_t(kWidths[c] * 1.5),
+                                    nullptr);
+    worksheet_set_row(sheet, 0, 14 * 1.3 + 3, nullptr);
+    worksheet_merge_range(sheet, 0, 0, 0, kColumns - 1, "", f.caption);
+    worksheet_write_string(sheet, 0, 0, kTitle, f.caption);
+    const char *captions[kColumns] = {"姓名", "性别", "身份证号", "出生日期",
+                                      "单位", "成绩", "人数"};
+    for (int c = 0; c < kColumns; ++c)
+        worksheet_write_string(sheet, 1, lxw_col_t(c), captions[c], f.heading);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const auto row = lxw_row_t(r + 2);
+        const int shaded = r % 2;
+        for (int c = 0; c < 5; ++c)
+            worksheet_write_string(sheet, row, lxw_col_t(c), rows[r][c].c_str(), f.text[shaded]);
+        worksheet_write_number(sheet, row, 5, std::strtod(rows[r][5].c_str(), nullptr),
+                               f.decimals[shaded]);
+        worksheet_write_number(sheet, row, 6, std::strtod(rows[r][6].c_str(), nullptr),
+                               f.whole[shaded]);
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+std::vector<std::vector<std::string>> bareRows(int count) {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        rows.push_back(rowAt(i));
+    return rows;
+}
+
+QTemporaryDir &scratch() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void BM_StandardTableExcel(benchmark::State &state) {
+    const std::string rows = rowsJson(int(state.range(0)));
+    qint64 bytes = 0;
+    for (auto _ : state)
+        if ((bytes = saveThroughLibrary(rows)) < 0)
+            return state.SkipWithError("no workbook was produced (libDocsmith.so beside the "
+                                       "benchmark?)");
+    state.counters["xlsx_bytes"] = double(bytes);
+}
+
+void BM_BareXlsxWriter(benchmark::State &state) {
+    const auto rows = bareRows(int(state.range(0)));
+    const std::string path = scratch().filePath(QStringLiteral("bare.xlsx")).toStdString();
+    for (auto _ : state)
+        if (!writeBare(rows, path))
+            return state.SkipWithError("the bare workbook could not be written");
+    state.counters["xlsx_bytes"] = double(QFile(QString::fromStdString(path)).size());
+}
+
+#define AT_SAVE_SIZES(function)                                                                    \
+    BENCHMARK(function)                                                                            \
+        ->Arg(1000)                                                                                \
+        ->Arg(10000)                                                                               \
+        ->Arg(50000)                                                                               \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Iterations(1)
+
+AT_SAVE_SIZES(BM_StandardTableExcel);
+AT_SAVE_SIZES(BM_BareXlsxWriter);
+
+// ---- peak memory, one process a run -----------------------------------------------------------
+
+// "--peak-memory-of library|bare ROWS": one save in this process, which then prints its peak
+// resident memory in kB for the parent (the kernel's count for a child would start from the
+// parent's memory).
+int runOne(const char *kind, int rows) {
+    const bool saved =
+        std::strcmp(kind, "bare") == 0
+            ? writeBare(bareRows(rows), scratch().filePath("peak.xlsx").toStdString())
+            : saveThroughLibrary(rowsJson(rows)) >= 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!saved || !status.open(QIODevice::ReadOnly))
+        return 1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            std::printf("%s\n", line.mid(6).trimmed().split(' ').value(0).constData());
+    return 0;
+}
+
+// The peak resident memory in MB of one save in a process of its own; -1 when it failed.
+double peakMegabytes(const QString &self, const char *kind, int rows) {
+    QProcess child;
+    child.start(self, {QStringLiteral("--peak-memory-of"), QString::fromLatin1(kind),
+                       QString::number(rows)});
+    if (!child.waitForFinished(600'000) || child.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double kilobytes = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? kilobytes / 1024 : -1;
+}
+
+// The office program's stand-in: "--convert-to xls --outdir DIR FILE" copies FILE into DIR.
+QString writeOfficeStandIn(const QString &folder) {
+    const QString program = QDir(folder).filePath(QStringLiteral("office"));
+    QFile script(program);
+    script.open(QIODevice::WriteOnly);
+    script.write("#!/bin/sh\n"
+                 "while [ $# -gt 1 ]; do\n"
+                 "  case \"$1\" in --convert-to) ext=$2 ;; --outdir) out=$2 ;; esac\n"
+                 "  shift\n"
+                 "done\n"
+                 "base=$(basename \"$1\"); exec cp \"$1\" \"$out/${base%.*}.$ext\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString ini = QDir(folder).filePath(QStringLiteral("deployment.ini"));
+    QFile settings(ini);
+    settings.open(QIODevice::WriteOnly);
+    settings.write("[Deployment]\nOfficeProgram=" + QFile::encodeName(program) + "\n");
+    return ini;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // The report folder lies under the home folder: a scratch one keeps the user's own clean. A
+    // child measured for its memory inherits the parent's.
+    const bool child = argc == 4 && std::strcmp(argv[1], "--peak-memory-of") == 0;
+    QTemporaryDir home;
+    if (!child) {
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("ARENADESK_DEPLOYMENT", QFile::encodeName(writeOfficeStandIn(home.path())));
+    }
+    // The bare write runs without the toolkit, as a program of its own would.
+    if (child && std::strcmp(argv[2], "bare") == 0)
+        return runOne(argv[2], std::atoi(argv[3]));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (child)
+        return runOne(argv[2], std::atoi(argv[3]));
+
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // python3-xlsxwriter takes 2.3 times libxlsxwriter's time for these cells: twice its time
+    // is 4.5 times the bare write. Its peak memory is 1.17 times the bare write's: twice it is
+    // 2.3 times.
+    reporter.printRatios({
+        {"StandardTableExcel 1 000 rows / bare libxlsxwriter 1 000 rows",
+         "BM_StandardTableExcel/1000", "BM_BareXlsxWriter/1000", 0},
+        {"StandardTableExcel 10 000 rows / bare libxlsxwriter 10 000 rows",
+         "BM_StandardTableExcel/10000", "BM_BareXlsxWriter/10000", 0},
+        {"StandardTableExcel 50 000 rows / bare libxlsxwriter 50 000 rows",
+         "BM_StandardTableExcel/50000", "BM_BareXlsxWriter/50000", 4.5},
+        {"StandardTableExcel 50 000 rows / 5 x its 10 000 rows (growth)",
+         "BM_StandardTableExcel/50000", "BM_StandardTableExcel/10000", 1.25, 0.2},
+    });
+    std::printf("\nPeak memory (one process a save)\n");
+    for (const int rows : {1000, 10000, 50000}) {
+        const double library = peakMegabytes(app.applicationFilePath(), "library", rows);
+        const double bare = peakMegabytes(app.applicationFilePath(), "bare", rows);
+        const std::string label =
+            "StandardTableExcel / bare libxlsxwriter, " + std::to_string(rows) + " rows (memory)";
+        bench::printFigure(label.c_str(), library, bare, rows == 50000 ? 2.3 : 0, "MB");
+    }
+    benchmark::Shutdown();
+    return 0;
+}
