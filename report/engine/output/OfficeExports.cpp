@@ -123,6 +123,7 @@ QByteArray wordRtf(const WordExportSource &source) {
     setup.headerTitle = source.printTitle;
     setup.footerLabel = savedLabel(source);
     setup.headerFont = source.language == 0 ? QStringLiteral("宋体") : QStringLiteral("Arial");
+    setup.footerNote = source.pageNote;
     QList<const QTextDocument *> documents;
     if (source.pageHeader && !source.pageHeader->isEmpty())
         documents << source.pageHeader;

@@ -39,6 +39,7 @@ struct WordExportSource {
     int orientation = 0;
     int language = 0;  // 0: Chinese labels and "宋体", else "Arial"
     QDateTime savedAt; // invalid: now
+    QString pageNote;  // a bulletin's note, at the foot of every page; empty: none
 };
 
 namespace OfficeExports {

@@ -113,6 +113,9 @@ WordExportSource TRVE_FrameOutput::wordSource(bool details) const {
     source.orientation =
         m_frame->Orientation(); // the details road, too, takes the main orientation
     source.language = m_frame->ReportLanguage();
+    // The page note that the PDF draws on every bulletin page stands in the Word pages' footer.
+    if (m_frame->BulletinMode() != 0)
+        source.pageNote = m_frame->PageNote();
     return source;
 }
 
