@@ -53,6 +53,12 @@ QString fileInUseMessage();       // "文件被使用中！"
 QString officeFailedMessage();    // "Office运行异常！"
 QString excelMissingMessage();    // "无法启动Excel或WPs,..."
 QString excelFailedMessage();     // "Office工作异常！"
+QString emptyDocumentMessage();   // "没有数据，未保存文件！"
+
+// A folder where the file `target` should go: said, the road failed, and true. The roads that
+// write a working page first ask this before, so that no page is left for a file never written.
+bool refusedAsFolder(const QString &target, ReportExportStatus *status,
+                     const OfficeContext &context);
 
 // The RTF of a Word export: page set-up, the title in the header, the save time and page
 // numbers in the footer.
@@ -84,8 +90,8 @@ bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool i
 
 // The template road: writes the page `base` + ".htm", then the workbook `base` + ".xls" of the
 // same table, and removes the page when the workbook was saved (a failed workbook leaves the
-// page, so the table is not lost). `status` is null for the details pane (which leaves the state
-// alone). True once the page was written.
+// page, so the table is not lost); a folder in the workbook's place writes no page. `status` is
+// null for the details pane (which leaves the state alone). True once the page was written.
 bool writeTableHtml(const TemplateTable &table, const QString &base, const QString &caption,
                     TemplateFlavour flavour, bool interactive, ReportExportStatus *status,
                     const OfficeContext &context);
