@@ -2,6 +2,7 @@
 // a row (does it ask for its file, what state does it leave, is the file opened), the files the
 // print library writes from small documents, and the key-cell switch reaching a query table.
 #include "../report/output/SampleDocuments.h"
+#include "ExportNames.h"
 #include "Oracles.h"
 #include "PaperlineLibrary.h"
 #include "PdfText.h"
@@ -12,6 +13,7 @@
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
 #include "TRVE_FrameOutput.h"
+#include "XlsSheet.h"
 #include "platform/Dialogs.h"
 #include "platform/Workbook.h"
 #include "shared/GbkCodec.h"
@@ -53,9 +55,12 @@ QString readText(const QString &file, bool gbk = false) {
 // One frame of either flavour with its output side, a fake office program, and a query table
 // of three athletes (the second athlete's unit repeats the first's).
 struct WriterFrame {
-    explicit WriterFrame(const TRVE_FrameVariant &variant) : frame(nullptr, variant) {
+    explicit WriterFrame(const TRVE_FrameVariant &variant, bool withTable = true)
+        : frame(nullptr, variant) {
         output.office.sofficePath = report::output::testing::fakeOfficeProgram(dir.path());
         output.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
+        if (!withTable)
+            return;
         QJsonArray rows;
         const char16_t *units[] = {u"东城体校", u"东城体校", u"西城体校"};
         for (int i = 0; i < 3; ++i)
@@ -222,7 +227,7 @@ TEST(PrintWriters, ATitleTooLongForAFileNameSavesOnEveryRoadUnderAShortenedName)
     } cases[] = {
         {"pdf", false, pdf, "pdf", 0},     {"pdf", true, pdf, "PDF", 0},
         {"excel", false, excel, "xls", 0}, {"excel", true, excel, "xls", 199},
-        {"word", false, word, "doc", 0},   {"word", true, word, "doc", 199},
+        {"word", false, word, "doc", 0},   {"word", true, word, "Doc", 199},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.paperline ? " print library" : " report library"));
@@ -231,9 +236,10 @@ TEST(PrintWriters, ATitleTooLongForAFileNameSavesOnEveryRoadUnderAShortenedName)
         TakesTheProposal answers;
         c.road(w.output);
         EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
-        const QString file = c.paperline
-                                 ? answers.proposed.value(0) + '.' + QString::fromLatin1(c.suffix)
-                                 : w.frame.ExportFileName();
+        const QString extension = '.' + QString::fromLatin1(c.suffix);
+        const QString file =
+            c.paperline ? withoutExtension(answers.proposed.value(0), extension) + extension
+                        : w.frame.ExportFileName();
         const QFileInfo info(file);
         EXPECT_TRUE(info.isFile()) << file.toStdString();
         EXPECT_EQ(info.suffix(), QString::fromLatin1(c.suffix));
@@ -269,6 +275,163 @@ TEST(PrintWriters, APdfThatCannotBeWrittenIsReportedAndLeavesNothing) {
     // A cancelled dialog writes nothing and says nothing.
     w.output.ExportPdf();
     EXPECT_EQ(dialogs().messages().size(), messages + 1);
+}
+
+// The save roads of both libraries, each a row of the tables below.
+struct SaveRoad {
+    const char *name;
+    std::function<void(TRVE_FrameOutput &)> road;
+};
+const SaveRoad kSaveRoads[] = {
+    {"pdf", [](TRVE_FrameOutput &o) { o.ExportPdf(); }},
+    {"excel", [](TRVE_FrameOutput &o) { o.SaveToExcel(); }},
+    {"word", [](TRVE_FrameOutput &o) { o.SaveToDoc(); }},
+};
+
+// The files and folders of a folder, sorted.
+QStringList entriesOf(const QString &folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// What an outside reader finds in a saved file: pdftotext for a PDF, LibreOffice for the rest
+// (the fake office program keeps our RTF and workbook packages as they are).
+QString savedText(const QString &file) {
+    const bool workbook = QFileInfo(file).suffix().toLower() == QLatin1String("xls");
+    if (QFileInfo(file).suffix().toLower() == QLatin1String("pdf"))
+        return arena::test::pdfText(file);
+    QTemporaryDir work;
+    const QString copy = work.filePath(workbook ? "book.xlsx" : "paper.rtf");
+    QFile::copy(file, copy);
+    QFile text(arena::test::officeConverted(
+        copy, workbook ? "csv:Text - txt - csv (StarCalc):44,34,76" : "txt:Text (encoded):UTF8",
+        work.path()));
+    return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll())
+                                          : QStringLiteral("<unreadable %1>").arg(file);
+}
+
+TEST(PrintWriters, EveryTitleNamesItsOwnFileOfItsRoadInTheExportFolder) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    ARENA_REQUIRE_ORACLE("soffice");
+    const struct {
+        QString title, name; // the files' name before the road's extension; "": generated
+    } cases[] = {
+        {"", ""},
+        {".", ""},
+        {".....", ""},
+        {QStringLiteral("验收.doc说明"), QStringLiteral("验收.doc说明")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        WriterFrame w(TRVE_FrameVariant::Paperline());
+        QDir(w.frame.ReportFolder()).removeRecursively();
+        QDir().mkpath(w.frame.ReportFolder());
+        w.frame.SetPrnTitle(c.title);
+        TakesTheProposal answers;
+        for (const SaveRoad &road : kSaveRoads)
+            road.road(w.output);
+        EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
+        const QString folder = w.frame.ReportFolder();
+        EXPECT_EQ(entriesOf(QFileInfo(folder).path()), QStringList{"myReport"})
+            << "nothing beside the export folder";
+        const QStringList files = entriesOf(folder);
+        QStringList extensions;
+        for (const QString &name : files) {
+            const QFileInfo file(QDir(folder).filePath(name));
+            extensions << file.suffix();
+            if (!c.name.isEmpty())
+                EXPECT_EQ(file.completeBaseName(), c.name);
+            else
+                EXPECT_FALSE(file.completeBaseName().isEmpty());
+            const QString text = savedText(file.filePath());
+            EXPECT_TRUE(text.contains(QStringLiteral("选手3")))
+                << name.toStdString() << text.toStdString();
+        }
+        extensions.sort();
+        EXPECT_EQ(extensions, (QStringList{"Doc", "PDF", "xls"})) << files.join('|').toStdString();
+        EXPECT_EQ(w.frame.PrnTitle(), c.title) << "the document keeps its title";
+    }
+}
+
+TEST(PrintWriters, AFolderWhereTheFileShouldGoIsSaidAndLeavesNoWorkingFile) {
+    for (const bool paperline : {false, true}) {
+        for (const SaveRoad &road : kSaveRoads) {
+            SCOPED_TRACE(std::string(road.name) + (paperline ? " print library" : " report"));
+            WriterFrame w(paperline ? TRVE_FrameVariant::Paperline()
+                                    : TRVE_FrameVariant::Docsmith());
+            w.frame.SetPrnTitle(QStringLiteral("成绩"));
+            const QString folder = w.frame.ReportFolder();
+            QDir().mkpath(folder);
+            for (const char *name : {"成绩.pdf", "成绩.PDF", "成绩.xls", "成绩.doc", "成绩.Doc"})
+                QDir(folder).mkdir(QString::fromUtf8(name));
+            const QStringList before = entriesOf(folder);
+            TakesTheProposal answers;
+            road.road(w.output);
+            ASSERT_EQ(answers.messages.size(), 1);
+            EXPECT_TRUE(
+                answers.messages[0].startsWith(QStringLiteral("已有同名文件夹，未能保存：")))
+                << answers.messages[0].toStdString();
+            EXPECT_EQ(entriesOf(folder), before) << "no page or other working file";
+            EXPECT_NE(w.frame.ExportState(), ExportDone);
+            EXPECT_TRUE(w.output.lastRoadFailed() || paperline);
+        }
+    }
+}
+
+TEST(PrintWriters, AnEmptyDocumentSavesNothingAndSaysSo) {
+    for (const bool paperline : {false, true}) {
+        for (const SaveRoad &road : kSaveRoads) {
+            SCOPED_TRACE(std::string(road.name) + (paperline ? " print library" : " report"));
+            WriterFrame w(
+                paperline ? TRVE_FrameVariant::Paperline() : TRVE_FrameVariant::Docsmith(), false);
+            TakesTheProposal answers;
+            road.road(w.output);
+            EXPECT_EQ(answers.messages, QStringList{QStringLiteral("没有数据，未保存文件！")});
+            EXPECT_TRUE(answers.proposed.isEmpty()) << "no file is asked for";
+            EXPECT_TRUE(entriesOf(w.frame.ReportFolder()).isEmpty())
+                << entriesOf(w.frame.ReportFolder()).join('|').toStdString();
+            EXPECT_TRUE(w.opener.files().isEmpty());
+            EXPECT_TRUE(w.output.lastRoadFailed());
+        }
+    }
+}
+
+TEST(PrintWriters, TheOfficeRoadsTakeATargetOf199BytesAndRefuseOneOf200) {
+    const auto excel = [](TRVE_FrameOutput &o) { o.SaveToExcel(); };
+    const auto word = [](TRVE_FrameOutput &o) { o.SaveToDoc(); };
+    const struct {
+        const char *what;
+        std::function<void(TRVE_FrameOutput &)> road;
+        const char *chosenEnd; // what the chosen name ends in
+        const char *targetEnd; // what the road adds to it
+        int targetBytes;
+    } cases[] = {
+        {"excel", excel, ".xls", "", 199}, {"excel", excel, ".xls", "", 200},
+        {"excel", excel, "", ".xls", 199}, {"excel", excel, "", ".xls", 200},
+        {"word", word, ".doc", "", 199},   {"word", word, ".doc", "", 200},
+        {"word", word, ".b", ".doc", 199}, {"word", word, ".b", ".doc", 200},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.chosenEnd + " " + std::to_string(c.targetBytes));
+        WriterFrame w(TRVE_FrameVariant::Paperline());
+        const QString start = w.dir.path() + '/';
+        const QString end = QString::fromLatin1(c.chosenEnd),
+                      added = QString::fromLatin1(c.targetEnd);
+        const QString chosen =
+            start + QString(c.targetBytes - start.size() - end.size() - added.size(), 'x') + end;
+        const QString target = chosen + added;
+        ASSERT_EQ(QFile::encodeName(target).size(), c.targetBytes);
+        const qsizetype messages = dialogs().messages().size();
+        dialogs().nextAnswer(chosen);
+        c.road(w.output);
+        if (c.targetBytes <= 199) {
+            EXPECT_TRUE(QFileInfo(target).isFile());
+            EXPECT_EQ(dialogs().messages().size(), messages);
+        } else {
+            EXPECT_EQ(dialogs().messages().mid(messages),
+                      QStringList{QStringLiteral("文件名太长，请选择较短的文件名！")});
+            EXPECT_FALSE(QFile::exists(target));
+        }
+    }
 }
 
 // The texts of a table's column, data rows only.

@@ -7,6 +7,9 @@
 #include "XlsSheet.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -92,9 +95,29 @@ TEST_F(GameReportsDemo, TheAdministratorPrintsTheBookletTheSummaryARosterAndTheS
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
 }
 
+// The Word save of a heat's results bulletin keeps the legend that the PDF notes at the foot of
+// every page; LibreOffice reads the file back (its page footers included, as HTML).
+TEST_F(GameReportsDemo, TheWordBulletinOfAHeatKeepsItsPageNote) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    dm->Standard_PDF_VRS(1502, dm->OrgID, 7, QStringLiteral("1"), 101, 1);
+    ASSERT_EQ(opener.launched.size(), 1) << dialogs.messages().join(u'|').toStdString();
+    const QString doc = opener.launched.takeFirst().toLocalFile();
+    QTemporaryDir work;
+    const QString copy = work.filePath(QStringLiteral("bulletin.doc"));
+    ASSERT_TRUE(QFile::copy(doc, copy));
+    QFile file(arena::test::officeConverted(copy, QStringLiteral("html"), work.path()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The words without the page's markup and the spans it sets between scripts.
+    const QString text = QString::fromUtf8(file.readAll())
+                             .remove(QRegularExpression(QStringLiteral("<[^>]*>|\\s+")));
+    for (const char *shown : {"男子甲组100米", "10.95", "注释：DNF-中退DNS-弃权"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+}
+
 // The two Excel saves of the issue on the demo's road: the statistics page's first-registration
 // summary with its Excel switch (code 2102), and the entry statistics shown in the report window
-// and saved as Excel there; FreeXL reads the workbooks the library opened.
+// and saved as Excel there; LibreOffice reads the workbooks the library opened.
 TEST_F(GameReportsDemo, TheExcelSavesKeepIdentityNumbersAndEveryRowInItsColumns) {
     ARENA_REQUIRE_ORACLE("soffice");
     arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);

@@ -75,9 +75,23 @@ QString titledFileName(const QString &folder, const QString &title, const QStrin
     return file;
 }
 
+QString withExtension(const QString &fileName, const QString &extension) {
+    return fileName.endsWith(extension, Qt::CaseInsensitive) ? fileName : fileName + extension;
+}
+
+QString withoutExtension(const QString &fileName, const QString &extension) {
+    return fileName.endsWith(extension, Qt::CaseInsensitive) ? fileName.chopped(extension.size())
+                                                             : fileName;
+}
+
 QString wordTargetName(const QString &fileName) {
-    return fileName.toUpper().contains(QLatin1String(".DOC")) ? fileName
-                                                              : fileName + QLatin1String(".doc");
+    return fileName.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive)
+               ? fileName
+               : withExtension(fileName, QStringLiteral(".doc"));
+}
+
+QString targetIsFolderMessage(const QString &target) {
+    return QStringLiteral("已有同名文件夹，未能保存：%1").arg(QDir::toNativeSeparators(target));
 }
 
 } // namespace report::output

@@ -25,7 +25,19 @@ inline constexpr int kMaxFileNameBytes = 255;
 QString titledFileName(const QString &folder, const QString &title, const QString &extension,
                        int maxPathBytes = 0);
 
-// The name with ".doc" appended unless ".DOC" occurs anywhere in it, in any letter case.
+// The file a save road writes for a chosen name: the name whole, with the road's extension
+// (".pdf") appended unless the name already ends in it, in any letter case. A dot inside a title
+// ("验收.doc说明") is part of the name, so that two roads never share one file.
+QString withExtension(const QString &fileName, const QString &extension);
+
+// The chosen name without the road's extension, when it ends in it; otherwise the name whole.
+QString withoutExtension(const QString &fileName, const QString &extension);
+
+// The Word file of a chosen name: the name as it is when it ends in ".doc" or ".docx" (any letter
+// case), else the name with ".doc" appended.
 QString wordTargetName(const QString &fileName);
+
+// Why a save road wrote nothing when a folder stands where its file should go.
+QString targetIsFolderMessage(const QString &target);
 
 } // namespace report::output

@@ -57,10 +57,19 @@ OfficeResult convertRtf(const QByteArray &rtf, const QString &target, const Offi
     return result;
 }
 
+// The message of a target that cannot be written: `busyText` for a file that cannot be replaced,
+// the folder's message for a folder of its name, "" when it can be written.
+QString refusedTargetMessage(const QString &target, const QString &busyText) {
+    if (QFileInfo(target).isDir())
+        return targetIsFolderMessage(target);
+    return targetReplaceable(target) ? QString() : busyText;
+}
+
 bool wordRoad(const WordExportSource &source, const QString &target, const QString &missingText,
               ReportExportStatus *status, const OfficeContext &context) {
-    if (!targetReplaceable(target))
-        return failRoad(status, context, ReportMessageKind::Plain, wordTargetBusyMessage());
+    if (const QString refused = refusedTargetMessage(target, wordTargetBusyMessage());
+        !refused.isEmpty())
+        return failRoad(status, context, ReportMessageKind::Plain, refused);
     QString error;
     switch (convertRtf(wordRtf(source), target, context, &error)) {
     case OfficeResult::ProgramMissing:
@@ -115,6 +124,17 @@ QString excelMissingMessage() {
 QString excelFailedMessage() {
     return QStringLiteral("Office工作异常！");
 }
+QString emptyDocumentMessage() {
+    return QStringLiteral("没有数据，未保存文件！");
+}
+
+bool refusedAsFolder(const QString &target, ReportExportStatus *status,
+                     const OfficeContext &context) {
+    if (!QFileInfo(target).isDir())
+        return false;
+    failRoad(status, context, ReportMessageKind::Plain, targetIsFolderMessage(target));
+    return true;
+}
 
 QByteArray wordRtf(const WordExportSource &source) {
     RtfPageSetup setup;
@@ -123,6 +143,7 @@ QByteArray wordRtf(const WordExportSource &source) {
     setup.headerTitle = source.printTitle;
     setup.footerLabel = savedLabel(source);
     setup.headerFont = source.language == 0 ? QStringLiteral("宋体") : QStringLiteral("Arial");
+    setup.footerNote = source.pageNote;
     QList<const QTextDocument *> documents;
     if (source.pageHeader && !source.pageHeader->isEmpty())
         documents << source.pageHeader;
@@ -142,7 +163,7 @@ bool exportWordCopy(const WordExportSource &source, const QString &fileName, boo
 
 bool exportDetailsWordCopy(const WordExportSource &source, const QString &fileName,
                            const OfficeContext &context) {
-    const QString target = fileNameBase(fileName) + QStringLiteral(".doc");
+    const QString target = wordTargetName(fileName);
     if (!wordRoad(source, target, wordOnlyMissingMessage(), nullptr, context))
         return false;
     if (context.opener)
@@ -153,8 +174,9 @@ bool exportDetailsWordCopy(const WordExportSource &source, const QString &fileNa
 bool exportWordByOle(const QString &sourceFile, const QString &targetBase,
                      const OfficeContext &context) {
     const QString target = targetBase + QStringLiteral(".doc");
-    if (!targetReplaceable(target))
-        return failRoad(nullptr, context, ReportMessageKind::Plain, fileInUseMessage());
+    if (const QString refused = refusedTargetMessage(target, fileInUseMessage());
+        !refused.isEmpty())
+        return failRoad(nullptr, context, ReportMessageKind::Plain, refused);
     OfficeConverter converter(context.office);
     switch (converter.convert(sourceFile, target, QStringLiteral("doc"))) {
     case OfficeResult::ProgramMissing:
@@ -185,8 +207,9 @@ bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool i
     const QString target = targetBase + QStringLiteral(".xls");
     status.state = ExportExcelRunning;
     status.failed = false;
-    if (!targetReplaceable(target))
-        return failRoad(&status, context, ReportMessageKind::Plain, fileInUseMessage());
+    if (const QString refused = refusedTargetMessage(target, fileInUseMessage());
+        !refused.isEmpty())
+        return failRoad(&status, context, ReportMessageKind::Plain, refused);
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-excel-XXXXXX"));
     const QString workbook = work.filePath(QStringLiteral("report.xlsx"));
     QString error;
@@ -213,6 +236,9 @@ bool writeTableHtml(const TemplateTable &table, const QString &base, const QStri
         status->state = ExportWordRunning;
         status->failed = false;
     }
+    // A folder in the workbook's place: said, and no page is left behind either.
+    if (refusedAsFolder(base + QStringLiteral(".xls"), status, context))
+        return false;
     // The details pane's road leaves the frame's export state alone.
     ReportExportStatus scratch;
     if (exportExcelByOle(sheetOfTable(table, caption), base, interactive,

@@ -39,6 +39,7 @@ struct WordExportSource {
     int orientation = 0;
     int language = 0;  // 0: Chinese labels and "宋体", else "Arial"
     QDateTime savedAt; // invalid: now
+    QString pageNote;  // a bulletin's note, at the foot of every page; empty: none
 };
 
 namespace OfficeExports {
@@ -52,6 +53,12 @@ QString fileInUseMessage();       // "文件被使用中！"
 QString officeFailedMessage();    // "Office运行异常！"
 QString excelMissingMessage();    // "无法启动Excel或WPs,..."
 QString excelFailedMessage();     // "Office工作异常！"
+QString emptyDocumentMessage();   // "没有数据，未保存文件！"
+
+// A folder where the file `target` should go: said, the road failed, and true. The roads ask this
+// before they write anything, so that no working file is left for a file never written.
+bool refusedAsFolder(const QString &target, ReportExportStatus *status,
+                     const OfficeContext &context);
 
 // The RTF of a Word export: page set-up, the title in the header, the save time and page
 // numbers in the footer.
@@ -83,8 +90,9 @@ bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool i
 
 // The template road: writes the workbook `base` + ".xls" of the table; where that fails, the
 // page `base` + ".htm" of the same table, so the table is not lost (nobody reads the page of a
-// saved workbook: it is not written then). `status` is null for the details pane (which leaves
-// the state alone). True once the workbook or the page was written.
+// saved workbook: it is not written then); a folder in the workbook's place writes neither.
+// `status` is null for the details pane (which leaves the state alone). True once the workbook or
+// the page was written.
 bool writeTableHtml(const TemplateTable &table, const QString &base, const QString &caption,
                     TemplateFlavour flavour, bool interactive, ReportExportStatus *status,
                     const OfficeContext &context);

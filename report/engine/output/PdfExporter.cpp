@@ -82,6 +82,10 @@ void PdfExporter::exportWithDocEngine(const QTextDocument &document, ReportPageS
     const QString fileName = startRoad(printTitle, context.reportFolder, status);
     page.title = printTitle;
     QDir().mkpath(context.reportFolder);
+    if (QFileInfo(fileName).isDir()) {
+        fail(context, status, targetIsFolderMessage(fileName));
+        return;
+    }
     // A drawing failure is not reported by this road: no file, the state stays running.
     if (!writePdf(document, page, fileName, nullptr, lastPageCount) ||
         !QFileInfo(fileName).isFile()) {

@@ -47,7 +47,8 @@ bool saveWord(const QString &fileName, const SaveSource &source, const OfficeCon
     if (!source.document || !work.isValid() ||
         !writeBytes(rtf, RtfWriter::write({source.document}, setup)))
         return false;
-    return OfficeExports::exportWordByOle(rtf, fileNameBase(fileName), context);
+    return OfficeExports::exportWordByOle(rtf, withoutExtension(fileName, QStringLiteral(".doc")),
+                                          context);
 }
 
 void cachePictures(QTextDocument &document) {
@@ -132,6 +133,8 @@ void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStat
             status.failed = true; // no writer runs: no file is coming
         return;
     }
+    if (OfficeExports::refusedAsFolder(base + QStringLiteral(".xls"), &status, context))
+        return;
     const QString page = base + QStringLiteral(".htm");
     if (!writeDocumentPage(page, source)) {
         status.failed = true;
@@ -152,7 +155,7 @@ bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source
     case SaveFileType::Word:
         return saveWord(fileName, source, context); // the converter shows its own failures
     case SaveFileType::Excel:
-        saveExcelTo(fileNameBase(fileName), source, status, context);
+        saveExcelTo(withoutExtension(fileName, QStringLiteral(".xls")), source, status, context);
         return true;
     case SaveFileType::Html:
         written = writeDocumentPage(fileName, source);

@@ -130,8 +130,12 @@ private:
         const QByteArray font = "\\f" + QByteArray::number(fontIndex(m_setup.headerFont));
         QByteArray out = "{\\header\\pard\\plain\\qr" + font + "\\fs20 " +
                          RtfWriter::escapeText(m_setup.headerTitle) + "\\par}\r\n";
-        out += "{\\footer\\pard\\plain\\qc" + font + "\\fs18 " +
-               RtfWriter::escapeText(m_setup.footerLabel) +
+        out += "{\\footer";
+        if (!m_setup.footerNote.isEmpty())
+            out += "\\pard\\plain\\ql" + font + "{\\b\\fs18 " +
+                   RtfWriter::escapeText(QStringLiteral("注释：")) + "}\\fs16 " +
+                   RtfWriter::escapeText(m_setup.footerNote) + "\\par";
+        out += "\\pard\\plain\\qc" + font + "\\fs18 " + RtfWriter::escapeText(m_setup.footerLabel) +
                "\\tab\\tab\\tab\\tab"
                "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}/{\\field{\\*\\fldinst NUMPAGES "
                "}{\\fldrslt 1}}"

@@ -23,6 +23,7 @@ struct RtfPageSetup {
     bool headerAndFooter = false;
     QString headerTitle; // right-aligned, 10 points
     QString footerLabel; // centred, 9 points, followed by four tabs and "PAGE/NUMPAGES"
+    QString footerNote;  // above the footer line, 8 points after a bold "注释："; empty: none
     QString headerFont = QStringLiteral("宋体");
 };
 

@@ -113,6 +113,9 @@ WordExportSource TRVE_FrameOutput::wordSource(bool details) const {
     source.orientation =
         m_frame->Orientation(); // the details road, too, takes the main orientation
     source.language = m_frame->ReportLanguage();
+    // The page note that the PDF draws on every bulletin page stands in the Word pages' footer.
+    if (m_frame->BulletinMode() != 0)
+        source.pageNote = m_frame->PageNote();
     return source;
 }
 
@@ -158,10 +161,11 @@ void TRVE_FrameOutput::endRoad() {
 QString TRVE_FrameOutput::askSaveName(const QString &filter, const QString &folder,
                                       const QString &title, const QString &extension,
                                       int *filterIndex, int pathBytes) const {
-    // An empty title proposes an empty name; the extension is the dialog's to add.
-    const QString proposed =
-        title.isEmpty() ? QDir(folder).filePath(title)
-                        : fileNameBase(titledFileName(folder, title, extension, pathBytes));
+    // A title of dots only names no file: like an empty one it gets a generated name, so that the
+    // proposal never is the folder itself.
+    const QString safe = ReportText::FileSafeTitle(title);
+    const QString proposed = titledFileName(
+        folder, safe.isEmpty() ? newGuidFileName().toLower() : safe, extension, pathBytes);
     const QString name = platform::Dialogs::instance().saveFileName(
         ReportFileCommands::saveDialogTitle(), proposed, ReportFileCommands::toQtFilter(filter));
     *filterIndex = ReportFileCommands::filterIndexFor(filter, name);
@@ -187,6 +191,8 @@ void TRVE_FrameOutput::ExportPdfOf(int selector) {
         exportPdfAsked(details);
         return;
     }
+    if (refusedAsEmpty(details))
+        return;
     QString title = fileTitle();
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -199,15 +205,19 @@ void TRVE_FrameOutput::ExportPdfOf(int selector) {
 }
 
 void TRVE_FrameOutput::exportPdfAsked(bool details) {
+    if (refusedAsEmpty(details))
+        return;
     int index = 0;
-    // An empty print title proposes an empty name: no GUID name is made here.
     const QString name =
         askSaveName(QStringLiteral("PDF文档 (*.PDF)|*.PDF|"), m_frame->ReportFolder(), fileTitle(),
                     QStringLiteral(".PDF"), &index);
     if (name.isEmpty())
         return;
-    const QString target =
-        QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".PDF") : name;
+    const QString target = withExtension(name, QStringLiteral(".PDF"));
+    if (QFileInfo(target).isDir()) {
+        showMessage(ReportMessageKind::Plain, targetIsFolderMessage(target));
+        return;
+    }
     beginRoad();
     m_status.state = ExportWordRunning;
     m_status.failed = false;
@@ -265,12 +275,26 @@ int TRVE_FrameOutput::officeTargetBytes() const {
 }
 
 bool TRVE_FrameOutput::refusedAsTooLong(const QString &target) const {
-    if (officeTargetBytes() == 0)
-        return false;
-    const int extension = QFileInfo(target).suffix().isEmpty() ? 4 : 0;
-    if (target.toUtf8().size() + extension <= officeTargetBytes())
+    if (officeTargetBytes() == 0 || QFile::encodeName(target).size() <= officeTargetBytes())
         return false;
     showMessage(ReportMessageKind::Plain, QStringLiteral("文件名太长，请选择较短的文件名！"));
+    return true;
+}
+
+bool TRVE_FrameOutput::refusedAsEmpty(bool details) {
+    // The PDF road draws no page of an empty document; the office roads would write a file
+    // without a word in it.
+    const QTextDocument *header =
+        !details && m_frame->BulletinMode() != 0 ? m_frame->rveHeader->document() : nullptr;
+    if (!document(details)->isEmpty() || (header && !header->isEmpty()))
+        return false;
+    if (!details) {
+        beginRoad();
+        m_status.state = ExportWordRunning; // not the state of an earlier export
+        m_status.failed = true;
+        endRoad();
+    }
+    showMessage(ReportMessageKind::Plain, OfficeExports::emptyDocumentMessage());
     return true;
 }
 
@@ -288,6 +312,8 @@ void TRVE_FrameOutput::combineBulletinIntoDetails() {
 }
 
 void TRVE_FrameOutput::SaveToDoc() {
+    if (refusedAsEmpty(false))
+        return;
     if (m_frame->Variant().savesAskForFile) {
         btnCopyToWordClick(false);
         return;
@@ -302,6 +328,8 @@ void TRVE_FrameOutput::SaveToDoc() {
 }
 
 void TRVE_FrameOutput::SaveToExcel() {
+    if (refusedAsEmpty(false))
+        return;
     if (m_frame->Variant().savesAskForFile) {
         SaveToExcelOrWord();
         return;
@@ -324,10 +352,13 @@ void TRVE_FrameOutput::SaveToExcelOrWord() {
 }
 
 void TRVE_FrameOutput::saveExcelAsked(const QString &folder, bool wordWithoutQueryTable) {
+    if (refusedAsEmpty(false))
+        return;
     int index = 0;
     const QString name = askSaveName(ReportFileCommands::excelFilter(), folder, fileTitle(),
                                      QStringLiteral(".Xls"), &index, officeTargetBytes());
-    if (name.isEmpty() || refusedAsTooLong(name))
+    const QString base = withoutExtension(name, QStringLiteral(".xls"));
+    if (name.isEmpty() || refusedAsTooLong(base + QStringLiteral(".xls")))
         return;
     if (wordWithoutQueryTable && !m_frame->TemplateExportable()) {
         SaveToDoc(); // no query table: the document goes to Word, through its own dialog
@@ -335,8 +366,7 @@ void TRVE_FrameOutput::saveExcelAsked(const QString &folder, bool wordWithoutQue
     }
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ReportFileCommands::saveExcelTo(fileNameBase(name), saveSource(), m_status, officeContext(),
-                                    false);
+    ReportFileCommands::saveExcelTo(base, saveSource(), m_status, officeContext(), false);
     QApplication::restoreOverrideCursor();
     endRoad();
 }
@@ -393,12 +423,14 @@ void TRVE_FrameOutput::btnCopyClick() {
 }
 
 void TRVE_FrameOutput::btnCopyToWordClick(bool details) {
+    if (refusedAsEmpty(details))
+        return;
     int index = 0;
     const QString proposed = details ? m_frame->DetailsTitle() : fileTitle();
     const QString name =
         askSaveName(QStringLiteral("Word文档 (*.Doc)|*.Doc|"), m_frame->ReportFolder(), proposed,
                     QStringLiteral(".Doc"), &index, officeTargetBytes());
-    if (name.isEmpty() || refusedAsTooLong(name))
+    if (name.isEmpty() || refusedAsTooLong(wordTargetName(name)))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (details) {
@@ -458,7 +490,8 @@ void TRVE_FrameOutput::btnToExcelClick(bool details) {
     if (name.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    OfficeExports::writeTableHtml(templateTable(true), fileNameBase(name), m_frame->DetailsTitle(),
-                                  TemplateFlavour::Details, true, nullptr, officeContext());
+    OfficeExports::writeTableHtml(
+        templateTable(true), withoutExtension(name, QStringLiteral(".xls")),
+        m_frame->DetailsTitle(), TemplateFlavour::Details, true, nullptr, officeContext());
     QApplication::restoreOverrideCursor();
 }

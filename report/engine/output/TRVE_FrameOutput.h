@@ -77,11 +77,14 @@ private:
     void saveExcelAsked(const QString &folder, bool wordWithoutQueryTable);
     // A target name too long for the print library's office roads: said, and true.
     bool refusedAsTooLong(const QString &target) const;
+    // A document with nothing in it, which no road saves: said, the road failed, and true.
+    bool refusedAsEmpty(bool details);
     void beginRoad();
     void endRoad();
     // The chosen file ("" on cancel) and the 1-based index of its type in `filter`. The dialog
-    // proposes `title` as a name of `folder` that a file of `extension` may take (and, with
-    // `pathBytes`, a road's bound on the whole name).
+    // proposes `title` whole with `extension` as a name of `folder` (shortened only to what the
+    // file system and, with `pathBytes`, a road's bound on the whole name take), or a generated
+    // name there when the title leaves none.
     QString askSaveName(const QString &filter, const QString &folder, const QString &title,
                         const QString &extension, int *filterIndex, int pathBytes = 0) const;
     // The print library's office roads' bound on a target name, extension included; else 0.

@@ -38,10 +38,24 @@ TEST(ExportNames, GuidNameHasTheFixedShape) {
     EXPECT_NE(name, newGuidFileName());
 }
 
-TEST(ExportNames, WordTargetGetsDocOnlyWhenNoDocAnywhere) {
-    EXPECT_EQ(wordTargetName("/r/report.txt"), "/r/report.txt.doc");
-    EXPECT_EQ(wordTargetName("/r/a.docs/report"), "/r/a.docs/report");
-    EXPECT_EQ(wordTargetName("/r/report.DoC"), "/r/report.DoC");
+TEST(ExportNames, ATargetIsTheChosenNameWholeWithTheRoadsOwnExtension) {
+    const struct {
+        const char *name, *pdf, *excelBase, *word;
+    } cases[] = {
+        {"/r/验收.doc说明", "/r/验收.doc说明.PDF", "/r/验收.doc说明", "/r/验收.doc说明.doc"},
+        {"/r/report.txt", "/r/report.txt.PDF", "/r/report.txt", "/r/report.txt.doc"},
+        {"/r/a.docs/report", "/r/a.docs/report.PDF", "/r/a.docs/report", "/r/a.docs/report.doc"},
+        {"/r/成绩.pdf", "/r/成绩.pdf", "/r/成绩.pdf", "/r/成绩.pdf.doc"},
+        {"/r/成绩.XLS", "/r/成绩.XLS.PDF", "/r/成绩", "/r/成绩.XLS.doc"},
+        {"/r/report.DoC", "/r/report.DoC.PDF", "/r/report.DoC", "/r/report.DoC"},
+        {"/r/b.docx", "/r/b.docx.PDF", "/r/b.docx", "/r/b.docx"},
+    };
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(withExtension(name, ".PDF"), QString::fromUtf8(c.pdf));
+        EXPECT_EQ(withoutExtension(name, ".xls"), QString::fromUtf8(c.excelBase));
+        EXPECT_EQ(wordTargetName(name), QString::fromUtf8(c.word));
+    }
 }
 
 // A title of `count` Chinese characters, three bytes each in a file name.
@@ -93,6 +107,30 @@ TEST(ExportNames, AShortenedNameThatIsTakenGetsANumberAndAFittingOneIsReplaced) 
     touch(second);
     EXPECT_EQ(QFileInfo(titledFileName(folder.path(), longTitle(91), ".pdf")).fileName(),
               longTitle(82) + "(3).pdf");
+}
+
+TEST(ExportNames, EachBoundIsTakenToTheByte) {
+    QTemporaryDir folder;
+    const QString tmp = QStringLiteral("/tmp/reports"); // 13 bytes with its separator
+    const struct {
+        const char *what;
+        QString folder;
+        int titleBytes, pathBytes, keptBytes; // the title's bytes kept in the name
+    } cases[] = {
+        {"a name of 255 bytes", folder.path(), 251, 0, 251},
+        {"a name of 256 bytes", folder.path(), 252, 0, 251},
+        {"a path of 199 bytes", tmp, 182, 199, 182},
+        {"a path of 200 bytes", tmp, 183, 199, 182},
+        // The folder leaves room for exactly one byte of the title; with none left, the file
+        // system's bound alone holds.
+        {"one byte of room", "/" + QString(192, 'd'), 30, 199, 1},
+        {"no room", "/" + QString(193, 'd'), 300, 199, 251},
+    };
+    for (const auto &c : cases) {
+        const QString file =
+            titledFileName(c.folder, QString(c.titleBytes, 'x'), ".pdf", c.pathBytes);
+        EXPECT_EQ(file, QDir(c.folder).filePath(QString(c.keptBytes, 'x') + ".pdf")) << c.what;
+    }
 }
 
 TEST(ExportNames, ABoundOnTheWholePathShortensTheTitleFurther) {
