@@ -182,8 +182,13 @@ void saveToExcel(const SaveSource &source, QString &printTitle, const QString &r
     SaveSource titled = source;
     titled.printTitle = printTitle;
     if (!source.templateExportable) {
-        WordExportSource word{source.document,    source.pageHeader, printTitle,
-                              source.orientation, source.language,   {}};
+        WordExportSource word{source.document,
+                              source.pageHeader,
+                              printTitle,
+                              source.orientation,
+                              source.language,
+                              {},
+                              {}};
         OfficeExports::saveToDoc(word, printTitle, reportFolder, source.interactive, status,
                                  context);
         return;

@@ -286,7 +286,9 @@ bool TRVE_FrameOutput::refusedAsEmpty(bool details) {
     // without a word in it.
     const QTextDocument *header =
         !details && m_frame->BulletinMode() != 0 ? m_frame->rveHeader->document() : nullptr;
-    if (!document(details)->isEmpty() || (header && !header->isEmpty()))
+    // A table recorded but not laid out yet (an unseen one-call save) is no empty document.
+    if (!document(details)->isEmpty() || (header && !header->isEmpty()) ||
+        (!details && m_frame->HasDeferredTable()))
         return false;
     if (!details) {
         beginRoad();

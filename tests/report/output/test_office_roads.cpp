@@ -59,7 +59,7 @@ TemplateTable smallTable() {
 TEST_F(OfficeFixture, WordRoadWritesADocThatReadsBackWithTheTable) {
     ARENA_REQUIRE_ORACLE("soffice");
     auto doc = tableDocument(QStringLiteral("省运会报名表"), 5);
-    WordExportSource source{doc.get(), nullptr, QStringLiteral("省运会名单"), 0, 0, {}};
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("省运会名单"), 0, 0, {}, {}};
     const QString name = dir.filePath(QStringLiteral("名单"));
     ASSERT_TRUE(OfficeExports::exportWordCopy(source, name, false, status, context))
         << messages.join("|").toStdString();
@@ -101,7 +101,7 @@ TEST_F(OfficeFixture, ASavedWorkbookNeedsNoTemplatePage) {
 TEST_F(OfficeFixture, MissingOfficeIsAReportedFailureWithoutFiles) {
     context.office.sofficePath = dir.filePath("no-such-dir/soffice");
     auto doc = tableDocument(QStringLiteral("t"), 1);
-    WordExportSource source{doc.get(), nullptr, QStringLiteral("t"), 0, 0, {}};
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("t"), 0, 0, {}, {}};
 
     EXPECT_FALSE(OfficeExports::exportWordCopy(source, dir.filePath("w"), false, status, context));
     EXPECT_EQ(status.state, ExportWordRunning);
@@ -129,7 +129,7 @@ TEST_F(OfficeFixture, ExistingFileSurvivesAFailedConversion) {
     f.write("old");
     f.close();
     auto doc = tableDocument(QStringLiteral("t"), 1);
-    WordExportSource source{doc.get(), nullptr, QStringLiteral("t"), 0, 0, {}};
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("t"), 0, 0, {}, {}};
     EXPECT_FALSE(OfficeExports::exportWordCopy(source, target, false, status, context));
     EXPECT_EQ(messages, QStringList{QStringLiteral("转换为Word文档时出错！")});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -176,7 +176,7 @@ TEST_F(OfficeFixture, SaveAsWordLeavesOnlyTheDocAndSaveToExcelPicksTheRoad) {
 TEST_F(OfficeFixture, WordFileOpensIntoAScratchDocument) {
     ARENA_REQUIRE_ORACLE("soffice");
     auto doc = tableDocument(QStringLiteral("导入"), 2);
-    WordExportSource source{doc.get(), nullptr, QStringLiteral("导入"), 0, 0, {}};
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("导入"), 0, 0, {}, {}};
     ASSERT_TRUE(
         OfficeExports::exportWordCopy(source, dir.filePath("in.doc"), false, status, context));
     QTextDocument scratch;
