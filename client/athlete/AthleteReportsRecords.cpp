@@ -16,7 +16,10 @@ constexpr int kOutlineWidth = 320;
 // A sheet's fixed leading columns followed by one column of `width` units per item.
 RoadTable withItems(const QString &fields, const QString &captions, const QString &specs,
                     const QList<ItemColumn> &items, int width) {
-    RoadTable t{QString(), fields, captions, specs};
+    RoadTable t;
+    t.fields = fields;
+    t.captions = captions;
+    t.specs = specs;
     const QString spec = QString::number(width) + u'C';
     for (const ItemColumn &item : items) {
         t.fields += u';' + item.field;

@@ -27,8 +27,10 @@ QAction *menuItem(QMenu *menu, const char *name, const QString &text) {
     return a;
 }
 
-QString separatorText() {
-    return QString(31, u'-');
+QAction *separator(QMenu *menu, const char *name) {
+    QAction *a = menu->addSeparator();
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
 }
 
 } // namespace
@@ -46,10 +48,10 @@ void TFrmAthlete::buildRecordMenus() {
     for (const SchoolMenuItem &item : schoolMenuItems())
         if (qstrcmp(item.name, "mAthleteFitness_School") != 0)
             menuItem(pmInfoEntry_School, item.name, QString::fromUtf8(item.text));
-    menuItem(pmInfoEntry_School, "MenuItem28", separatorText());
+    separator(pmInfoEntry_School, "MenuItem28");
     menuItem(pmInfoEntry_School, "mAthleteFitness_School",
              QStringLiteral("年度赛事体能测试成绩管理"));
-    mBreaker_Info_1 = menuItem(pmInfoEntry_School, "mBreaker_Info_1", separatorText());
+    mBreaker_Info_1 = separator(pmInfoEntry_School, "mBreaker_Info_1");
     mAthleteImport =
         menuItem(pmInfoEntry_School, "mAthleteImport", QStringLiteral("批量导入运动员资料"));
     mInfo_AthleteMedical = SchoolMenuAction("mInfo_AthleteMedical");
@@ -60,7 +62,7 @@ void TFrmAthlete::buildRecordMenus() {
         menuItem(pmInfoEntry_Enroll, "mInfo_Fitness", QStringLiteral("年度赛事体能测试成绩管理"));
     mInfo_Culture =
         menuItem(pmInfoEntry_Enroll, "mInfo_Culture", QStringLiteral("年度赛事文化测试成绩管理"));
-    menuItem(pmInfoEntry_Enroll, "MenuItem30", separatorText());
+    separator(pmInfoEntry_Enroll, "MenuItem30");
     mAthleteImport2 =
         menuItem(pmInfoEntry_Enroll, "mAthleteImport2", QStringLiteral("批量导入运动员资料"));
 }

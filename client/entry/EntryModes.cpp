@@ -65,12 +65,12 @@ QString queryFlagOfMode(int entryMode) {
 }
 
 QString pageTitle(const EntryPageState &s) {
-    if (s.EntryMode == 2)
-        return s.GameName + QStringLiteral("--裁判员推荐");
-    if (s.EntryMode == 3)
-        return s.GameName + QStringLiteral("--裁判员指派");
-    return s.GameName +
-           (s.TestMode == 1 ? QStringLiteral("--【参赛报名测试】") : QStringLiteral("--参赛报名"));
+    const QString page = s.EntryMode == 2   ? QStringLiteral("裁判员推荐")
+                         : s.EntryMode == 3 ? QStringLiteral("裁判员指派")
+                         : s.TestMode == 1  ? QStringLiteral("【参赛报名测试】")
+                                            : QStringLiteral("参赛报名");
+    // Until a game is chosen the title names the page alone, without a dangling "--".
+    return s.GameName.isEmpty() ? page : s.GameName + QStringLiteral("--") + page;
 }
 
 QString sportTitle(const EntryPageState &s) {

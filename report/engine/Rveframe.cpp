@@ -277,10 +277,12 @@ void TRVE_Frame::ShowOutputButtons() {
 
 void TRVE_Frame::LeaveBulletinMode() {
     m_bulletinMode = 0;
-    m_headerForNextDocument = false;
     m_bottomMarginMM = 12;
     m_pageNote.clear();
     m_reportLanguage = 0;
+    // A table set up while the bulletin was still on took the bulletin's footer look.
+    m_footerTextStyle = 4;
+    m_footerParaStyle = 1;
     rveHeader->document()->clear();
     rveHeader->hide();
     // The Excel save that a bulletin hides comes back with the other output buttons.
@@ -289,11 +291,6 @@ void TRVE_Frame::LeaveBulletinMode() {
 }
 
 void TRVE_Frame::ClearDocument() {
-    // A bulletin's header must not head the next report of this window.
-    if (m_headerForNextDocument)
-        m_headerForNextDocument = false;
-    else if (m_bulletinMode)
-        LeaveBulletinMode();
     resetDocument();
     if (btnModify->isVisible())
         btnModify->setEnabled(true);
@@ -305,8 +302,6 @@ void TRVE_Frame::ClearDocument() {
     m_detailsDrillDown = false;
     m_interactiveExport = false;
     m_detTableBuilt = false;
-    // A paper that printed without page decoration must not pass that on to the next report.
-    NoPageDecoration = false;
 }
 
 void TRVE_Frame::SetPrnTitle(const QString &title) {

@@ -100,9 +100,9 @@ public:
     void SetPageOrientation(int orientation) { m_orientation = orientation; }
     void SetDetailsPageOrientation(int orientation);
     void SetNumberColumnWidth(int width) { m_numberColumnWidth = width; }
-    // Set by the results bulletin writer. The bulletin's page header belongs to it: the document
-    // cleared right after the header is drawn keeps it, any later cleared document (the next
-    // report in the same window) starts without header, note and bulletin page again.
+    // Set by the results bulletin writer, which leaves the main document empty for the bulletin's
+    // body. The header, note, margins and language belong to that document: the next report that
+    // replaces it starts without them (LeaveBulletinMode).
     void SetBulletinMode() { m_bulletinMode = 1; }
     // Page decoration of the bulletins: bottom margin, the note under "注释：", texts language.
     void SetBulletinPage(int bottomMarginMM, const QString &pageNote) {
@@ -370,6 +370,7 @@ private:
                       bool keepEditable, bool append, bool moveToTop);
     int emptyResult(const QJsonArray *rows, bool append);
     void resetDocument();
+    void leaveFinishedBulletin();
 
     void buildControls();
     QToolButton *addButton(QWidget *panel, const char *name, const QString &hint);
@@ -403,7 +404,6 @@ private:
     QString m_exportFileName;
     QString m_reportFolder;
     int m_bulletinMode = 0;
-    bool m_headerForNextDocument = false; // a page header drawn for the next cleared document
     bool m_keyCellsHidden = false;
     TitleCallback m_titleCallback;
     int m_bottomMarginMM = 12;

@@ -118,7 +118,17 @@ void TRVE_FillRun::insertDataRow(int position) {
         table->setVAlign(position, t, vAlign);
 }
 
+void TRVE_Frame::leaveFinishedBulletin() {
+    // Every report that replaces the document starts clean: a bulletin's header, note, margins,
+    // language and table rules end with the bulletin. Its header heads the document that its
+    // writer leaves empty and its body then fills, so only a written document ends it.
+    if (m_bulletinMode && !rve->document()->isEmpty())
+        LeaveBulletinMode();
+}
+
 void TRVE_Frame::resetDocument() {
+    leaveFinishedBulletin();
+    NoPageDecoration = false; // a paper printed without decoration passes that on to none
     m_deferredFill.reset(); // its table would have gone with the document
     rve->document()->clear();
     QTextCursor cur(rve->document());
@@ -170,6 +180,8 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
     const TRichEditor::LayoutHold hold(rve);
     rve->setReadOnly(false);
     m_interactiveExport = false;
+    if (!append)
+        leaveFinishedBulletin(); // the last report's bulletin rules are not this table's
     if (m_bulletinMode)
         numberColumn = false;
     if (!rows || rows->isEmpty())

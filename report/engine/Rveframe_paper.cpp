@@ -186,7 +186,6 @@ void TRVE_Frame::WritePhotoCell(const QString &jpegFile, int row, int column, in
 }
 
 void TRVE_Frame::BeginPageHeader(int height) {
-    m_headerForNextDocument = true;
     rveHeader->setFixedHeight(height);
     rveHeader->show();
     rveHeader->setReadOnly(false);

@@ -192,6 +192,9 @@ int DrawGameReportHeader(TRVE_Frame &frame, TReportServerFunc *server, int sched
         frame.NewTextPaper(orgName, QStringLiteral("请先指定报表赛事！"));
         return -997;
     }
+    // The last report goes before the bulletin begins: its header heads the empty document that
+    // the bulletin's body fills, and the next report that replaces that document ends it.
+    frame.ClearDocument();
     frame.SetBulletinMode();
     frame.SetBulletinPage(12, QString());
     const int language = server->GetLanguageType();
@@ -203,6 +206,7 @@ int DrawGameReportHeader(TRVE_Frame &frame, TReportServerFunc *server, int sched
         server->GetOrgId(), server->GetGameId(), server->GetSportId());
     const int code = server->GetEventSchedule(scheduleId, heatNo);
     if (code != 0) {
+        frame.LeaveBulletinMode(); // a failure paper is no bulletin
         frame.NewTextPaper(orgName, server->LastErrorText());
         return code;
     }

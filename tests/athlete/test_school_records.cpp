@@ -330,6 +330,23 @@ TEST_F(SchoolRecordTabTest, EnrolMenuSetsTheSchoolMenusLevelEntriesAndSeparator)
     }
 }
 
+// The breaks between the groups of the record menus are drawn as separators, not as entries of
+// dashes that a click would choose.
+TEST_F(SchoolRecordTabTest, TheRecordMenusBreakWithSeparators) {
+    for (QMenu *menu : {form->pmInfoEntry_School, form->pmInfoEntry_Enroll}) {
+        QStringList separators;
+        for (QAction *a : menu->actions()) {
+            EXPECT_FALSE(a->text().startsWith(QStringLiteral("--"))) << a->text().toStdString();
+            if (a->isSeparator())
+                separators << a->objectName();
+        }
+        const QStringList expected = menu == form->pmInfoEntry_School
+                                         ? QStringList{"MenuItem28", "mBreaker_Info_1"}
+                                         : QStringList{"MenuItem30"};
+        EXPECT_EQ(separators, expected);
+    }
+}
+
 TEST_F(SchoolRecordTabTest, QueryModeLeavesTheAddButtonsOff) {
     org.on("APP_School_Get_ResumeList", fake::Answer::rows("[]", 1));
     org.on("APP_School_Get_FamilyList", fake::Answer::rows("[]", 1));

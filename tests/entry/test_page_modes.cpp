@@ -99,6 +99,9 @@ TEST(PageModes, ListKindsAndTitlesByMode) {
         EXPECT_EQ(sportListTestMode(s), QString::fromUtf8(c.sportTestMode));
         EXPECT_EQ(pageTitle(s), QString::fromUtf8(c.title));
         EXPECT_EQ(sportTitle(s), QString::fromUtf8(c.sportTitle));
+        // Before a game is chosen: the page's name alone.
+        s.GameName.clear();
+        EXPECT_EQ(pageTitle(s), QString::fromUtf8(c.title).remove(QStringLiteral("运动会--")));
     }
 }
 

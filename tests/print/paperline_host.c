@@ -283,24 +283,46 @@ static int scenario_documents(int port) {
 
 /* The game reports of the print library, each saved as PDF into the report folder: a results
  * bulletin, the combined entry form of a whole sport and the entry summary of a game. */
-static int scenario_game(int port) {
+/* The window of game 7's organisation with the results bulletin of heat 2, saved as PDF. */
+static void save_bulletin(int port) {
     BIND(ReportSetOrgServer);
     BIND(ReportSetUserID);
     BIND(ReportCreateForm);
     BIND(Create_Game_Report);
-    BIND(Print_GameSheet_NoGroup);
-    BIND(Print_Game_EntryTotal);
     BIND(ReportSaveToPDF);
-    BIND(ReportQuitForm);
 
     pReportSetOrgServer("127.0.0.1", port);
     pReportSetUserID("DEVB", "host-user", "S1");
     pReportCreateForm();
     pCreate_Game_Report("DEVB", "7", "S1", 2, 0, 12, 2);
     pReportSaveToPDF();
+}
+
+static int scenario_game(int port) {
+    BIND(Print_GameSheet_NoGroup);
+    BIND(Print_Game_EntryTotal);
+    BIND(ReportSaveToPDF);
+    BIND(ReportQuitForm);
+
+    save_bulletin(port);
     pPrint_GameSheet_NoGroup("DEVB", 7, "S1");
     pReportSaveToPDF();
     pPrint_Game_EntryTotal("DEVB", 7, 0, 0);
+    pReportSaveToPDF();
+    pReportQuitForm();
+    return 0;
+}
+
+/* A results bulletin, then a query table of the same window, each saved as PDF into the report
+ * folder, as the host's pages print them one after the other. */
+static int scenario_bulletin_then_table(int port) {
+    BIND(StandardTable);
+    BIND(ReportSaveToPDF);
+    BIND(ReportQuitForm);
+
+    save_bulletin(port);
+    pStandardTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "",
+                   "打印库成绩单", "", "", 0, 0, 30);
     pReportSaveToPDF();
     pReportQuitForm();
     return 0;
@@ -454,6 +476,9 @@ int main(int argc, char **argv) {
     } else if (strcmp(scenario, "booklet") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_booklet(port);
+    } else if (strcmp(scenario, "bulletinthentable") == 0) {
+        library = open_library(argv[1], "libPaperline.so");
+        result = scenario_bulletin_then_table(port);
     } else if (strcmp(scenario, "game") == 0) {
         library = open_library(argv[1], "libPaperline.so");
         result = scenario_game(port);

@@ -373,8 +373,10 @@ TEST_F(MedicalCardTest, ANewCardShowsTheSectionsLineByLine) {
               "TrainingDate='2024-05-01'/");
     EXPECT_TRUE(w->myRVE->NoPageDecoration);
     EXPECT_TRUE(w->myRVE->rve->isReadOnly());
-    w->myRVE->ClearDocument();
-    EXPECT_FALSE(w->myRVE->NoPageDecoration) << "the next report prints its page numbers again";
+    // The next report, here a query table of given rows, prints its page numbers again.
+    const QJsonArray rows = gentest::rows({"name"}, {{"周七"}});
+    w->StandardTableFromRows(&rows, "name", "姓名", "80", {}, "名单", {}, {}, 0, 0, 30);
+    EXPECT_FALSE(w->myRVE->NoPageDecoration);
 }
 
 TEST_F(MedicalCardTest, AppendedCardsFollowOnNewPagesAndKeepTheFirstTitle) {

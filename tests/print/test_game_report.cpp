@@ -1,6 +1,7 @@
 // The game-report header of the print library: New_Game_Report's window operation opens the game
 // session through the organisation's statements, asks the results service over its plain road
 // and draws the header into the page-header pane, with the print title kept as built.
+#include "Paperline.h"
 #include "PaperlineLibrary.h"
 #include "ReportServerFunc.h"
 #include "Report_form_vcl.h"
@@ -13,6 +14,7 @@
 #include "shared/DeploymentSettings.h"
 
 #include <QApplication>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,8 @@ protected:
             if (titles.find("sportname") != std::string::npos)
                 return fake::Answer::rows(
                     R"([{"OrgID":"DEVB","GameID":"7","SportID":"S1","SportName":"田径","SportEnroll":"田径"}])");
+            if (titles == "name;score")
+                return fake::Answer::rows(R"([{"name":"周七","score":"12.75"}])");
             return fake::Answer::error(-1, "unexpected statement");
         });
         server.on(
@@ -158,6 +162,50 @@ TEST_F(PrintGameReport, AResultsBulletinOfThreeTrialsWithTheHeatsWind) {
                                    "get_event_resultlist"}));
     EXPECT_EQ(w->myRVE->PrnTitle(),
               QStringLiteral("全市运动会田径男子跳远成绩公告-甲组决赛第2组-20260510-1400"));
+}
+
+// A game report is its header and the table the host writes under it; the next report of the
+// window, a query table or a text paper, starts clean: no header, no note, the Excel save back,
+// the query table's own number column.
+TEST_F(PrintGameReport, TheReportAfterAGameReportStartsClean) {
+    const auto gameReport = [] {
+        New_Game_Report("DEVB", "7", "S1", "成绩公告", 12, 2);
+        StandardTable("select name,score from heat", "name;score", "姓名;成绩", "80;60", "",
+                      "第2组", "", "", 0, 0, 30);
+    };
+    TRVE_Frame &f = *w->myRVE;
+    const auto doc = [&f] { return gentest::dump(f.rve->document()).join('\n'); };
+    const struct {
+        const char *what;
+        void (*report)();
+        const char *shown;
+    } reports[] = {
+        {"a query table",
+         [] {
+             StandardTable("select name,score from list", "name;score", "姓名;成绩", "80;60", "",
+                           "成绩单", "", "", 0, 0, 30);
+         },
+         "序号"},
+        {"a text paper", [] { NewTextPaper("首次注册申报汇总表", "没有数据"); }, "没有数据"},
+    };
+    for (const auto &r : reports) {
+        SCOPED_TRACE(r.what);
+        gameReport();
+        ASSERT_EQ(f.BulletinMode(), 1);
+        EXPECT_FALSE(f.rveHeader->isHidden()) << "the header heads the host's table";
+        EXPECT_TRUE(f.rveHeader->toPlainText().contains(QStringLiteral("成绩公告")));
+        EXPECT_TRUE(doc().contains(QStringLiteral("周七"))) << doc().toStdString();
+        EXPECT_FALSE(doc().contains(QStringLiteral("序号"))) << "a bulletin numbers no rows";
+        EXPECT_TRUE(f.btnToExcel->isHidden());
+        r.report();
+        EXPECT_EQ(f.BulletinMode(), 0);
+        EXPECT_TRUE(f.rveHeader->isHidden());
+        EXPECT_TRUE(f.rveHeader->toPlainText().trimmed().isEmpty());
+        EXPECT_TRUE(f.PageNote().isEmpty());
+        EXPECT_EQ(f.BottomMarginMM(), 12);
+        EXPECT_FALSE(f.btnToExcel->isHidden());
+        EXPECT_TRUE(doc().contains(QString::fromUtf8(r.shown))) << doc().toStdString();
+    }
 }
 
 TEST_F(PrintGameReport, ARelaysNamesStandOneALineInTheStartList) {

@@ -231,6 +231,40 @@ TEST_F(PaperlineHostTest, TheGameReportsOfThePrintLibraryReachTheirPdfs) {
     }
 }
 
+// A query table after a results bulletin prints nothing of the bulletin: no header, no legend
+// under "注释：", the ordinary page footer, and its own number column again.
+TEST_F(PaperlineHostTest, AQueryTableAfterABulletinPrintsNothingOfTheBulletin) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const std::string port = std::to_string(server.port());
+    server.on("APP_Open_Sql", [port](const fake::Received &r) {
+        if (r.member("titles") == "name;score")
+            return fake::Answer::rows(R"([{"name":"周七","score":"12.75"}])");
+        return gameStatement(r, port);
+    });
+    server.on("APP_VRS_Arrange_Function", "get_event_schedule",
+              fake::Answer::rows(R"([{"eventtitle":"男子100米","eventclass":"甲组","round":"预赛",)"
+                                 R"("gamedate":"2026-05-20","starttime":"09:00"}])",
+                                 1));
+    server.on(
+        "APP_VRS_Arrange_Function", "get_event_resultlist",
+        fake::Answer::rows(R"([{"heatplace":"1","athletenames":"张一","result":"11.02"}])", 1));
+    server.on("APP_VRS_Arrange_Function", fake::Answer::rows("[]", 1));
+
+    const HostRun r = run(QStringLiteral("bulletinthentable"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    const QString bulletin = arena::test::hostReportPdfText(
+        work.path(),
+        QStringLiteral("全市运动会田径男子100米成绩公告-甲组预赛第2组-20260520-0900.PDF"));
+    for (const char *shown : {"成绩公告", "张一", "注释：", "DNF-中退", "报表时间:"})
+        ASSERT_TRUE(bulletin.contains(QString::fromUtf8(shown))) << shown << bulletin.toStdString();
+    const QString table =
+        arena::test::hostReportPdfText(work.path(), QStringLiteral("打印库成绩单.PDF"));
+    for (const char *shown : {"打印库成绩单", "序号", "姓名", "周七", "生成时间:"})
+        EXPECT_TRUE(table.contains(QString::fromUtf8(shown))) << shown << table.toStdString();
+    for (const char *gone : {"成绩公告", "全市运动会", "男子100米", "注释", "DNF-中退", "报表时间"})
+        EXPECT_FALSE(table.contains(QString::fromUtf8(gone))) << gone << table.toStdString();
+}
+
 TEST_F(PaperlineHostTest, AnEntrySummaryWhoseCountsFailNamesTheMissingRowsInItsPdf) {
     ARENA_REQUIRE_ORACLE("pdftotext");
     const std::string port = std::to_string(server.port());

@@ -67,6 +67,21 @@ TEST_F(GameReportsDemo, TheResultsPrintOfAHeatIsABulletinWithHeaderAndLegend) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
 }
 
+// A heat's results print, then the first-registration summary of a unit's swimmers in the shown
+// report window: the summary and its PDF carry nothing of the bulletin, and number their rows.
+TEST_F(GameReportsDemo, TheSummaryAfterAHeatsBulletinShowsNothingOfTheBulletin) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    dm->Standard_PDF_VRS(2, dm->OrgID, 7, QStringLiteral("1"), 101, 1);
+    ASSERT_TRUE(documentText().contains(QStringLiteral("成绩公告")));
+    dm->Standard_Report_Athlete_Total(102, dm->OrgID, dm->EnrollYear, QStringLiteral("第一中学"),
+                                      QStringLiteral("游泳"), QStringLiteral(" and a.status>=2"));
+    const QString text = shownDocumentText(QStringLiteral("summary.pdf"));
+    for (const char *shown : {"序号", "李小红", "生成时间:"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+    for (const char *gone : {"成绩公告", "2026-05-20 09:00", "男子甲组100米", "注释", "DNF-中退"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone << "\n" << text.toStdString();
+}
+
 TEST_F(GameReportsDemo, TheAdministratorPrintsTheBookletTheSummaryARosterAndTheSheets) {
     arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
     struct Case {

@@ -284,7 +284,7 @@ std::optional<fake::Answer> FixtureSet::answer(const fake::Received &request,
     if (!best)
         return std::nullopt;
     std::lock_guard lock(state_->mutex);
-    Scope scope{view, values, state_->tables, std::move(bestCaptures), {}, {}};
+    Scope scope{view, values, state_->tables, std::move(bestCaptures), {}, {}, {}};
     return respond(*best, scope);
 }
 

@@ -16,6 +16,8 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace ResultsBulletin;
 
 namespace {
@@ -293,6 +295,21 @@ protected:
     }
     QStringList document() const { return gentest::dump(window->myRVE->rve->document()); }
     QStringList header() const { return gentest::dump(window->myRVE->rveHeader->document()); }
+    // The schedule, wind and results of heat 3 of 男子100米.
+    void answerHeat() {
+        server.on(
+            "Interface_VRS_Arrange_Func", "get_event_schedule",
+            fake::Answer::rows(R"([{"eventtitle":"男子100米","eventclass":"甲组","round":"决赛",)"
+                               R"("venue":"体育场","gamedate":"2026-05-10","starttime":"09:30",)"
+                               R"("isheight":"0","isdistance":"0","isallround":"0"}])"));
+        server.on("Interface_VRS_Arrange_Func", "get_schedule_status",
+                  fake::Answer::rows(R"([{"wind":"+1.2","isdistance":"0"}])"));
+        server.on("Interface_VRS_Arrange_Func", "get_event_resultlist",
+                  fake::Answer::rows(
+                      R"([{"heatplace":"1","heatno":"3","laneno":"4","delegation":"一区",)"
+                      R"("athletenames":"张小明","athletenumbers":"101","reactiontime":"0.15",)"
+                      R"("result":"11.02","resultdiff":"","remark":""}])"));
+    }
 
     fake::FakeServer server;
     std::unique_ptr<TReportForm> window;
@@ -306,18 +323,9 @@ TEST_F(BulletinTest, ResultsOfAHeatUnderTheHeader) {
         QString::fromStdString(docsmithtest::jpegBase64({60, 60}, Qt::red))
             .replace(QLatin1Char('/'), QStringLiteral("~$~"))
             .toStdString();
-    server.on("Interface_VRS_Arrange_Func", "get_event_schedule",
-              fake::Answer::rows(R"([{"eventtitle":"男子100米","eventclass":"甲组","round":"决赛",)"
-                                 R"("venue":"体育场","gamedate":"2026-05-10","starttime":"09:30",)"
-                                 R"("isheight":"0","isdistance":"0","isallround":"0"}])"));
+    answerHeat();
     server.on("Interface_VRS_Arrange_Func", "get_report_logo",
               fake::Answer::rows("[{\"leftlogo\":\"" + escapedLogo + "\",\"rightlogo\":\"\"}]"));
-    server.on("Interface_VRS_Arrange_Func", "get_schedule_status",
-              fake::Answer::rows(R"([{"wind":"+1.2","isdistance":"0"}])"));
-    fake::Answer results = fake::Answer::rows(
-        R"([{"heatplace":"1","heatno":"3","laneno":"4","delegation":"一区","athletenames":"张小明",)"
-        R"("athletenumbers":"101","reactiontime":"0.15","result":"11.02","resultdiff":"","remark":""}])");
-    server.on("Interface_VRS_Arrange_Func", "get_event_resultlist", results);
     build(*window->myRVE, &link->server(), 2, 12, 3, QString(), GameReport::Flavour::Docsmith);
 
     EXPECT_EQ(window->myRVE->PrnTitle(),
@@ -367,6 +375,71 @@ TEST_F(BulletinTest, ResultsOfAHeatUnderTheHeader) {
     window->myRVE->NewTextPaper(QStringLiteral("全市运动会报名表"),
                                 QStringLiteral("没有报名数据！"));
     EXPECT_FALSE(window->myRVE->btnToExcel->isHidden()) << "the next report has it again";
+}
+
+// Whatever report follows a bulletin in the window, a query table or a paper built piece by
+// piece, starts clean: no header shown or printed, no note, the ordinary margins, language and
+// footer, the Excel save back in the tool bar and the query table's own number column.
+TEST_F(BulletinTest, TheReportAfterABulletinStartsClean) {
+    answerHeat();
+    server.on("Interface_VRS_Arrange_Func", fake::Answer::rows("[]"));
+    server.on("APP_Open_Sql", fake::Answer::rows(R"([{"name":"周七","score":"12.75"}])"));
+    const QJsonArray rows = gentest::rows({"name", "score"}, {{"李四", "8.25"}});
+    TRVE_Frame &f = *window->myRVE;
+    const struct {
+        const char *what;
+        std::function<void()> report;
+        const char *shown;
+    } reports[] = {
+        {"a table of rows",
+         [&] {
+             window->StandardTableFromRows(&rows, "name;score", "姓名;成绩", "80;60", {}, "成绩表",
+                                           {}, "表尾", 0, 0, 30);
+         },
+         "序号"},
+        {"a table of a statement",
+         [&] {
+             window->StandardCommonTable("select name,score from results", "name;score",
+                                         "姓名;成绩", "80;60", {}, "成绩表", {}, {}, 0, 0, 30);
+         },
+         "序号"},
+        {"a paper built piece by piece",
+         [&] {
+             window->InitNewPaper(QStringLiteral("首次注册申报汇总表"));
+             window->InitNewTableWithTitle("姓名;成绩", "80;60", 3, 1, 0);
+             const QStringList cells{QStringLiteral("王五"), QStringLiteral("9.1")};
+             window->AddRowToTable(&cells, 0);
+             window->WriteTableToPaper(1);
+         },
+         "王五"},
+    };
+    for (const auto &r : reports) {
+        SCOPED_TRACE(r.what);
+        build(f, &link->server(), 2, 12, 3, QString(), GameReport::Flavour::Docsmith);
+        ASSERT_EQ(f.BulletinMode(), 1);
+        ASSERT_TRUE(f.btnToExcel->isHidden()) << "a bulletin has no Excel save";
+        r.report();
+        EXPECT_EQ(f.BulletinMode(), 0);
+        EXPECT_TRUE(f.rveHeader->isHidden());
+        EXPECT_TRUE(header().isEmpty()) << header().join('\n').toStdString();
+        EXPECT_TRUE(f.PageNote().isEmpty());
+        EXPECT_EQ(f.BottomMarginMM(), 12);
+        EXPECT_EQ(f.ReportLanguage(), 0);
+        EXPECT_FALSE(f.btnToExcel->isHidden());
+        const QString doc = document().join('\n');
+        EXPECT_TRUE(doc.contains(QString::fromUtf8(r.shown))) << doc.toStdString();
+        EXPECT_FALSE(doc.contains(QStringLiteral("张小明"))) << doc.toStdString();
+    }
+    // The footer of the table of rows took the ordinary look, centred, not the bulletin's.
+    build(f, &link->server(), 2, 12, 3, QString(), GameReport::Flavour::Docsmith);
+    reports[0].report();
+    const QTextDocument *d = f.rve->document();
+    QTextBlock footer;
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        if (b.text().contains(QStringLiteral("表尾")))
+            footer = b;
+    ASSERT_TRUE(footer.isValid()) << document().join('\n').toStdString();
+    EXPECT_EQ(footer.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
 // The combined rank list: the window opens the session of the sport before "|", asks for the

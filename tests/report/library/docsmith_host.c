@@ -269,6 +269,27 @@ static int scenario_bulletin(int port) {
     return 0;
 }
 
+/* A results bulletin, then a table report of the same window, as a host's pages make them one
+ * after the other: first both as one-call PDFs (the table's delivered to the callback), then in
+ * the shown window, whose table the host saves to <out>/shown_table.pdf. */
+static int scenario_bulletin_then_table(const char *out, int port) {
+    BIND(Standard_Report_VRS);
+    BIND(StandardTablePDF);
+    BIND(StandardCommonTable);
+    BIND(ReportSaveToPDFFile);
+    char target[4096];
+
+    scenario_bulletin(port);
+    pStandardTablePDF(rows_json, "name;score", "姓名;成绩", "80;60", "", "成绩表", "", "", 0, 0,
+                      30);
+    pStandard_Report_VRS(502, "1001", 7, "S01", 1, 12, 3);
+    pStandardCommonTable("select name,score from results", "name;score", "姓名;成绩", "80;60", "",
+                         "查询成绩", "", "", 0, 0, 30);
+    snprintf(target, sizeof target, "%s/shown_table.pdf", out);
+    pReportSaveToPDFFile(target);
+    return 0;
+}
+
 /* A game paper: the entry form of all groups, or the order-of-play booklet (as a paper), or the
  * report of a game code (`code` above 0: 2 the booklet, 6 the entry summary), or the paper of
  * another entry source named by its export (`paper`: GameSheet_Result, GameSheet_VRS,
@@ -351,6 +372,8 @@ int main(int argc, char **argv) {
         result = scenario_person_paper(1, port);
     else if (strcmp(scenario, "bulletin") == 0)
         result = scenario_bulletin(port);
+    else if (strcmp(scenario, "bulletinthentable") == 0)
+        result = scenario_bulletin_then_table(out, port);
     else if (strcmp(scenario, "entryform") == 0)
         result = scenario_game(0, 0, NULL, port);
     else if (strcmp(scenario, "booklet") == 0)

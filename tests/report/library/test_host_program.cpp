@@ -482,6 +482,49 @@ TEST_F(DocsmithHostTest, ResultsBulletinOfAHeatBecomesAPdf) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << text.toStdString();
 }
 
+// A table report after a results bulletin, exported at once or shown and then saved, prints
+// nothing of the bulletin: no header, no legend under "注释：", the ordinary page footer, and
+// its own number column again.
+TEST_F(DocsmithHostTest, ATableReportAfterABulletinPrintsNothingOfTheBulletin) {
+    const fake::Handler session = bulletinSession(std::to_string(server.port()));
+    server.on("APP_Open_Sql", [session](const fake::Received &r) {
+        if (r.member("titles") == "name;score")
+            return fake::Answer::rows(R"([{"name":"周七","score":"12.75"}])");
+        return session(r);
+    });
+    server.on("Interface_VRS_Arrange_Func", "get_event_schedule",
+              fake::Answer::rows(R"([{"eventtitle":"男子100米","round":"预赛",)"
+                                 R"("gamedate":"2026-05-20","starttime":"09:00"}])"));
+    server.on(
+        "Interface_VRS_Arrange_Func", "get_event_resultlist",
+        fake::Answer::rows(R"([{"heatplace":"1","athletenames":"张小明","result":"11.02"}])"));
+    server.on("Interface_VRS_Arrange_Func", fake::Answer::rows("[]"));
+
+    const HostRun r = run(QStringLiteral("bulletinthentable"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 7) << r.lines.join('|').toStdString();
+    const QString bulletin = pdfText(r.lines[1].mid(7));
+    for (const char *shown : {"成绩公告", "2026-05-20 09:00", "注释：", "DNF-中退", "报表时间:"})
+        ASSERT_TRUE(bulletin.contains(QString::fromUtf8(shown))) << shown << bulletin.toStdString();
+
+    const struct {
+        const char *what;
+        QString file;
+        const char *row;
+    } tables[] = {{"exported", r.lines[4].mid(7), "张三"},
+                  {"shown and saved", work.filePath(QStringLiteral("shown_table.pdf")), "周七"}};
+    for (const auto &t : tables) {
+        const QString text = pdfText(t.file);
+        for (const char *shown : {"序号", "姓名", "成绩", t.row, "生成时间:"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << t.what << ": " << shown << "\n"
+                                                                 << text.toStdString();
+        for (const char *gone :
+             {"成绩公告", "全市运动会", "男子100米", "2026-05-20", "注释", "DNF-中退", "报表时间"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << t.what << ": " << gone << "\n"
+                                                                 << text.toStdString();
+    }
+}
+
 // The server sends \ " ' / of its texts as escape tokens; the bulletin prints them as typed, in
 // its header as in its table.
 TEST_F(DocsmithHostTest, ResultsBulletinPrintsTheServersTextsWhole) {
