@@ -129,7 +129,7 @@ void TRVE_Frame::leaveFinishedBulletin() {
 void TRVE_Frame::resetDocument() {
     leaveFinishedBulletin();
     NoPageDecoration = false; // a paper printed without decoration passes that on to none
-    m_deferredFill.reset(); // its table would have gone with the document
+    m_deferredFill.reset();   // its table would have gone with the document
     rve->document()->clear();
     QTextCursor cur(rve->document());
     cur.setBlockFormat(rvs.blockFormat(0));
