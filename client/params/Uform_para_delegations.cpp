@@ -134,8 +134,7 @@ void TFrmPara::buildDelegationSetters() {
     connect(listDelegations, &TTwoLineList::buttonClicked, this,
             [this](TTwoLineListItem *item) { listDelegationsButtonClick(item); });
     kit::onAction(btnAddDelegationEnroll, this, [this] { btnAddDelegationEnrollClick(); });
-    connect(btnAllDelegationEnroll, &QPushButton::clicked, this,
-            [this] { btnAllDelegationEnrollClick(); });
+    kit::onAction(btnAllDelegationEnroll, this, [this] { btnAllDelegationEnrollClick(); });
     kit::onAction(btnDelegationNew, this, [this] { btnDelegationNewClick(); });
 }
 

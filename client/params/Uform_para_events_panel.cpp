@@ -229,7 +229,7 @@ void TFrmPara::buildEventInputs() {
 
     kit::onAction(btnEventNew, this, [this] { btnEventNewClick(); });
     connect(edtNewEventName, &QLineEdit::returnPressed, this, [this] { btnEventNewClick(); });
-    connect(btnEventImport, &QPushButton::clicked, this, [this] { btnEventImportClick(); });
-    connect(btnAllRoundImport, &QPushButton::clicked, this, [this] { btnAllRoundImportClick(); });
+    kit::onAction(btnEventImport, this, [this] { btnEventImportClick(); });
+    kit::onAction(btnAllRoundImport, this, [this] { btnAllRoundImportClick(); });
     bind::onDoubleClick(edtEvents->viewport(), [this] { edtEventsDblClick(); });
 }

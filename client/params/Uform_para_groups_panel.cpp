@@ -272,6 +272,6 @@ void TFrmPara::buildNewGroupInputs() {
         w->show();
 
     kit::onAction(btnGroupNew, this, [this] { btnGroupNewClick(); });
-    connect(btnImportGroup, &QPushButton::clicked, this, [this] { btnImportGroupClick(); });
+    kit::onAction(btnImportGroup, this, [this] { btnImportGroupClick(); });
     bind::onDoubleClick(edtGroups->viewport(), [this] { edtGroupsDblClick(); });
 }

@@ -262,6 +262,6 @@ void TFrmPara::buildJudgeGameInfo(QWidget *parent) {
     row(import, {{"赛事年份"}, {edtGame_Year}, {"赛事类别"}, {edtGame_Type, 1}});
     row(import, {{"复制项目"}, {edtGame_Sport, 1}, {btnCopyFromGame}});
     import->addWidget(pbImportToJudge);
-    connect(btnCopyFromGame, &QPushButton::clicked, this, [this] { btnCopyFromGameClick(); });
+    kit::onAction(btnCopyFromGame, this, [this] { btnCopyFromGameClick(); });
     buildJudgeGameSetters();
 }

@@ -189,7 +189,7 @@ QWidget *TEnrollYearPage::buildYearButtons(QWidget *parent) {
     kit::onAction(btnEnrollYear_Add, this, [this] { btnEnrollYear_AddClick(); });
     connect(btnEnrollYear_Delete, &QPushButton::clicked, this,
             [this] { btnEnrollYear_DeleteClick(); });
-    connect(btnEnrollYear_Init, &QPushButton::clicked, this, [this] { btnEnrollYear_InitClick(); });
+    kit::onAction(btnEnrollYear_Init, this, [this] { btnEnrollYear_InitClick(); });
     return box;
 }
 

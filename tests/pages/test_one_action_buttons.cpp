@@ -38,12 +38,13 @@ const FormRule Forms[] = {
     {"statistics", []() -> QWidget * { return FrmTotal; }},
 };
 
-// The adding and saving buttons as the pages name them: "btnAdd…", "btnSave…", "…New…", and
-// the record tabs' "提交保存" buttons, whatever their names.
+// The buttons that add, save, import or copy records, as the pages name them, and the record
+// tabs' "提交保存" buttons, whatever their names.
 bool addsOrSaves(const QPushButton *button) {
-    static const QRegularExpression name(
-        QStringLiteral("^btn(Add|Save|New|UserReg|ChangePassword|DutyScore|RenameUnit|"
-                       "SetAdminUNit)|New(_D)?$"));
+    static const QRegularExpression name(QStringLiteral(
+        "^btn(Add|Save|New|Copy|SendMsg|UserReg|ChangePassGo|ChangePassword|ChangePhoto|"
+        "SchoolLinkGo|DutyScore|RenameUnit|SetAdminUNit|SetBonage|AllDelegationEnroll|"
+        "ImportGroup)|New(_D)?$|(Event|AllRound)Import$|_Init$"));
     return name.match(button->objectName()).hasMatch() ||
            button->text() == QStringLiteral("提交保存");
 }
