@@ -160,6 +160,7 @@ TEST_F(DemoRegistration, ADoubleClickAddsOneJudgeGame) {
     EXPECT_EQ(texts(form->ListJudgeGames).count(added), 1) << shown();
     EXPECT_TRUE(form->edtGameName_Judge->text().isEmpty());
     arena::test::clickWidget(form->btnAddJudgeGame);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请输入赛事名称")) << "nothing to add";
 
     form.reset();
