@@ -160,6 +160,31 @@ TEST_F(SportsAndGuns, AGunRecordMissingItsNameOrWithLettersInANumberIsRefused) {
         EXPECT_TRUE(form->btnSaveUnitInfo->isEnabled());
         EXPECT_TRUE(fake::requestsOf(org, "APP_Gun_Set_UnitInfo").empty());
     }
+
+    // The twin that passes: a distinct value in every field, each in its place.
+    const std::pair<QLineEdit * TFrmPara::*, const char *> record[] = {
+        {&TFrmPara::edtUnitFullName, "演示射击队"},
+        {&TFrmPara::edtName_Legal, "赵法人"},
+        {&TFrmPara::edtUnitAddress, "靶场路1号"},
+        {&TFrmPara::edtTele_Legal, "010-1"},
+        {&TFrmPara::edtAthleteCounts1, "7"},
+        {&TFrmPara::edtAthleteCounts2, "8"},
+        {&TFrmPara::edtName_Manager, "钱负责"},
+        {&TFrmPara::edtTele_Manager, "139-2"},
+        {&TFrmPara::edtName_Linkman, "孙联系"},
+        {&TFrmPara::edtTele_Linkman, "139-3"},
+        {&TFrmPara::edtGunCounts, "9"},
+        {&TFrmPara::edtRemark, "gun@demo.cn"},
+    };
+    for (const auto &[edit, value] : record)
+        ((*form).*edit)->setText(QString::fromUtf8(value));
+    form->btnSaveUnitInfoClick();
+    const auto saved = fake::requestsOf(org, "APP_Gun_Set_UnitInfo");
+    ASSERT_EQ(saved.size(), 1u) << shown();
+    EXPECT_EQ(saved[0].suffix.back(),
+              "演示射击队|赵法人|靶场路1号|010-1|7|8|钱负责|139-2|孙联系|139-3|9|"
+              "gun@demo.cn");
+    EXPECT_FALSE(form->btnSaveUnitInfo->isEnabled());
 }
 
 TEST_F(SportsAndGuns, EachTelephoneStandsAndIsTabbedToUnderItsPerson) {
