@@ -2,6 +2,8 @@
 
 #include "shared/SqlText.h"
 
+#include <QDate>
+
 namespace athleteform {
 
 namespace {
@@ -206,6 +208,22 @@ JsonValue addResultBody(const GameResultEntry &e, const GameResultSession &s) {
         .add("functionpass", s.functionPass)
         .add("schoolid", s.schoolId);
     return body;
+}
+
+QString gameResultRefusal(const GameResultEntry &e) {
+    if (e.gameName.isEmpty())
+        return QStringLiteral("请输入参加赛事名称！");
+    if (e.gameDate.isEmpty())
+        return QStringLiteral("请输入比赛时间！");
+    if (!QDate::fromString(e.gameDate, QStringLiteral("yyyy-MM-dd")).isValid())
+        return QStringLiteral("比赛时间的格式应为yyyy-mm-dd！");
+    if (e.event.isEmpty())
+        return QStringLiteral("请输入比赛小项！");
+    if (e.athlete.isEmpty())
+        return QStringLiteral("请输入运动员姓名！");
+    if (e.result.isEmpty() && e.place.isEmpty())
+        return QStringLiteral("请输入获得成绩或名次！");
+    return {};
 }
 
 const QList<GameClassRule> &gameClassKeywords() {

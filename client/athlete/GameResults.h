@@ -62,6 +62,9 @@ struct GameResultSession {
     bool schoolOnly = false;
 };
 JsonValue addResultBody(const GameResultEntry &entry, const GameResultSession &session);
+// What the record panel's entry lacks or holds wrong, in the panel's order, or "" when it may
+// be saved: a game, a date that exists, an event, an athlete and a result or a place.
+QString gameResultRefusal(const GameResultEntry &entry);
 
 // The game-class keywords, tested in order on the game name; the first that matches wins.
 struct GameClassRule {

@@ -406,7 +406,6 @@ void TFrmAthlete::btnAdd_GameResultClick(QObject *) {
 }
 
 void TFrmAthlete::btnSave_GameResultClick(QObject *) {
-    m_dm.FunctionPass = m_dm.QueryFunctionPass(m_dm.OrgID, m_dm.StaffID);
     auto t = [](const QString &s) { return s.trimmed(); };
     GameResultEntry e{t(edtResult_AthleteName->text()),
                       t(edtResult_GameName->currentText()),
@@ -422,6 +421,11 @@ void TFrmAthlete::btnSave_GameResultClick(QObject *) {
                       QString(),
                       QString(),
                       QString()};
+    if (const QString refusal = gameResultRefusal(e); !refusal.isEmpty()) {
+        platform::Dialogs::instance().information(refusal);
+        return;
+    }
+    m_dm.FunctionPass = m_dm.QueryFunctionPass(m_dm.OrgID, m_dm.StaffID);
     GameResultSession s;
     s.orgId = m_dm.OrgID;
     s.functionPass = m_dm.FunctionPass;

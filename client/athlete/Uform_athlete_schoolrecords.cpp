@@ -532,10 +532,14 @@ void TFrmAthlete::LoadMedicalList(const QString &athleteId) {
 
 void TFrmAthlete::btnAddMedicalClick(QObject *) {
     const QString date = edtMedicalDate->text().trimmed();
-    if (date.isEmpty() || CurAthleteID.isEmpty())
+    if (CurAthleteID.isEmpty())
         return;
     if (!mayEditMedical()) {
         platform::Dialogs::instance().information(QStringLiteral("查询模式，不能添加"));
+        return;
+    }
+    if (date.isEmpty()) {
+        platform::Dialogs::instance().information(QStringLiteral("请输入医疗日期！"));
         return;
     }
     if (!QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).isValid()) {

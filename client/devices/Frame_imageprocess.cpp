@@ -1,6 +1,7 @@
 // The camera and picture frame: construction, opening for a use, import, zoom and crop frame.
 
 #include "Frame_imageprocess.h"
+#include "OneAction.h"
 
 #include "CropGeometry.h"
 #include "Datamodule.h"
@@ -125,8 +126,12 @@ void TfrrmImage::buildFuncPanel() {
         {btnSelectionUp, &TfrrmImage::btnSelectionUpClick},
         {btnSelectionDown, &TfrrmImage::btnSelectionDownClick},
     };
-    for (const auto &[control, handler] : handlers)
-        connect(control, &QPushButton::clicked, this, handler);
+    for (const auto &[control, handler] : handlers) {
+        if (control == btnSave) // keeps the picture: one a click
+            kit::onAction(control, this, [this, handler = handler] { (this->*handler)(); });
+        else
+            connect(control, &QPushButton::clicked, this, handler);
+    }
 }
 
 void TfrrmImage::buildMatchPanel() {
@@ -145,7 +150,7 @@ void TfrrmImage::buildMatchPanel() {
          std::initializer_list<QWidget *>{cbResolutions, lbMatchResult, btnSave1, btnCancel1})
         column->addWidget(w);
     column->addStretch(1);
-    connect(btnSave1, &QPushButton::clicked, this, &TfrrmImage::btnSaveClick);
+    kit::onAction(btnSave1, this, [this] { btnSaveClick(); });
     connect(btnCancel1, &QPushButton::clicked, this, &TfrrmImage::btnCancelClick);
     connect(cbResolutions, &QComboBox::activated, this, &TfrrmImage::cbResolutionsChange);
 }

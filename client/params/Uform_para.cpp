@@ -1,4 +1,5 @@
 #include "Uform_para.h"
+#include "OneAction.h"
 
 #include "Datamodule.h"
 #include "FormKit.h"
@@ -122,7 +123,7 @@ void TFrmPara::buildToolBar() {
     bar->insertWidget(1, plGame_Select);
     bar->insertWidget(2, plNewGame);
     connect(cmbGames, &QComboBox::activated, this, [this] { cmbGamesClosePopup(); });
-    connect(btnNewGame, &QPushButton::clicked, this, [this] { btnNewGameClick(); });
+    kit::onAction(btnNewGame, this, [this] { btnNewGameClick(); });
     connect(edtNewGameName, &QLineEdit::returnPressed, this, [this] { btnNewGameClick(); });
 }
 

@@ -2,6 +2,7 @@
 // units or by name, deleting them, and the setters of a delegation's name, short name, order and
 // scoring switches.
 
+#include "OneAction.h"
 #include "Uform_para.h"
 
 #include "Datamodule.h"
@@ -132,11 +133,9 @@ void TFrmPara::buildDelegationSetters() {
             [this](QListWidgetItem *item) { listDelegationsItemClick(item); });
     connect(listDelegations, &TTwoLineList::buttonClicked, this,
             [this](TTwoLineListItem *item) { listDelegationsButtonClick(item); });
-    connect(btnAddDelegationEnroll, &QPushButton::clicked, this,
-            [this] { btnAddDelegationEnrollClick(); });
-    connect(btnAllDelegationEnroll, &QPushButton::clicked, this,
-            [this] { btnAllDelegationEnrollClick(); });
-    connect(btnDelegationNew, &QPushButton::clicked, this, [this] { btnDelegationNewClick(); });
+    kit::onAction(btnAddDelegationEnroll, this, [this] { btnAddDelegationEnrollClick(); });
+    kit::onAction(btnAllDelegationEnroll, this, [this] { btnAllDelegationEnrollClick(); });
+    kit::onAction(btnDelegationNew, this, [this] { btnDelegationNewClick(); });
 }
 
 void TFrmPara::btnGoDelegationClick() {

@@ -2,6 +2,7 @@
 // and sending it with "setevent"; and, on the group panel, the inputs that add an event and
 // the memo that imports events.
 
+#include "OneAction.h"
 #include "Uform_para.h"
 
 #include "Datamodule.h"
@@ -226,9 +227,9 @@ void TFrmPara::buildEventInputs() {
     row(import, {btnEventImport, btnAllRoundImport, chkAutoClearEvents});
     static_cast<QVBoxLayout *>(p->layout())->addStretch(1);
 
-    connect(btnEventNew, &QPushButton::clicked, this, [this] { btnEventNewClick(); });
+    kit::onAction(btnEventNew, this, [this] { btnEventNewClick(); });
     connect(edtNewEventName, &QLineEdit::returnPressed, this, [this] { btnEventNewClick(); });
-    connect(btnEventImport, &QPushButton::clicked, this, [this] { btnEventImportClick(); });
-    connect(btnAllRoundImport, &QPushButton::clicked, this, [this] { btnAllRoundImportClick(); });
+    kit::onAction(btnEventImport, this, [this] { btnEventImportClick(); });
+    kit::onAction(btnAllRoundImport, this, [this] { btnAllRoundImportClick(); });
     bind::onDoubleClick(edtEvents->viewport(), [this] { edtEventsDblClick(); });
 }

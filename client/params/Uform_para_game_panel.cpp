@@ -1,6 +1,7 @@
 // The game panel: its controls, laid out in sections, and its setter table. Every bound control
 // names its field of the game record in its Hint and sends it with "setgame".
 
+#include "OneAction.h"
 #include "Uform_para.h"
 
 #include "Datamodule.h"
@@ -361,5 +362,5 @@ void TFrmPara::buildGameSetters() {
     bind::onDoubleClick(imgQRCode3, [this] { imgQRCodeDblClick(imgQRCode3); });
     bind::onDoubleClick(imgQRCode2, [this] { imgQRCode2DblClick(); });
     connect(cmbSportEnroll, &QComboBox::activated, this, [this] { cmbSportEnrollClosePopup(); });
-    connect(btnCopySport, &QPushButton::clicked, this, [this] { btnCopySportClick(); });
+    kit::onAction(btnCopySport, this, [this] { btnCopySportClick(); });
 }

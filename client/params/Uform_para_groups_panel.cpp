@@ -2,6 +2,7 @@
 // Hint and sending it with "setgroup"; below it the new-event inputs and the event import memo.
 // On the sport panel: the new-group inputs and the group import memo.
 
+#include "OneAction.h"
 #include "Uform_para.h"
 
 #include "Datamodule.h"
@@ -270,7 +271,7 @@ void TFrmPara::buildNewGroupInputs() {
     for (QWidget *w : QList<QWidget *>{chkMale, chkFemale, chkMix, edtGroups})
         w->show();
 
-    connect(btnGroupNew, &QPushButton::clicked, this, [this] { btnGroupNewClick(); });
-    connect(btnImportGroup, &QPushButton::clicked, this, [this] { btnImportGroupClick(); });
+    kit::onAction(btnGroupNew, this, [this] { btnGroupNewClick(); });
+    kit::onAction(btnImportGroup, this, [this] { btnImportGroupClick(); });
     bind::onDoubleClick(edtGroups->viewport(), [this] { edtGroupsDblClick(); });
 }

@@ -1,6 +1,7 @@
 // The judge pages' controls: the duties with their scores, and the judge games with the shown
 // game's bound fields, the add panel and the import panel.
 
+#include "OneAction.h"
 #include "Uform_para.h"
 
 #include "Datamodule.h"
@@ -118,8 +119,8 @@ void TFrmPara::buildJudgeDutyPage() {
     page->addWidget(plJudgeDutyScore, 1);
     page->addWidget(plJudgeInfo);
 
-    connect(btnAddDuty, &QPushButton::clicked, this, [this] { btnAddDutyClick(); });
-    connect(btnDutyScore, &QPushButton::clicked, this, [this] { btnDutyScoreClick(); });
+    kit::onAction(btnAddDuty, this, [this] { btnAddDutyClick(); });
+    kit::onAction(btnDutyScore, this, [this] { btnDutyScoreClick(); });
     connect(ListDutys, &TTwoLineList::buttonClicked, this,
             [this](TTwoLineListItem *item) { ListDutysButtonClick(item); });
     onItemClick(ListDutys, this, [this](TTwoLineListItem *item) { ListDutysItemClick(item); });
@@ -173,7 +174,7 @@ void TFrmPara::buildJudgeGamesPage() {
     static_cast<QVBoxLayout *>(right->layout())->addStretch(1);
     page->addWidget(right, 1);
 
-    connect(btnAddJudgeGame, &QPushButton::clicked, this, [this] { btnAddJudgeGameClick(); });
+    kit::onAction(btnAddJudgeGame, this, [this] { btnAddJudgeGameClick(); });
     connect(ListJudgeGames, &TTwoLineList::buttonClicked, this,
             [this](TTwoLineListItem *item) { ListJudgeGamesButtonClick(item); });
     onItemClick(ListJudgeGames, this,
@@ -261,6 +262,6 @@ void TFrmPara::buildJudgeGameInfo(QWidget *parent) {
     row(import, {{"赛事年份"}, {edtGame_Year}, {"赛事类别"}, {edtGame_Type, 1}});
     row(import, {{"复制项目"}, {edtGame_Sport, 1}, {btnCopyFromGame}});
     import->addWidget(pbImportToJudge);
-    connect(btnCopyFromGame, &QPushButton::clicked, this, [this] { btnCopyFromGameClick(); });
+    kit::onAction(btnCopyFromGame, this, [this] { btnCopyFromGameClick(); });
     buildJudgeGameSetters();
 }

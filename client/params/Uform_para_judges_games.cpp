@@ -168,6 +168,8 @@ void TFrmPara::btnAddJudgeGameClick() {
                            RegRequests::NewJudgeGame(freshSession(), trimmed(edtGameName_Judge),
                                                      sport, cmbJudgeGameClass->currentText())))
         return tellLastError();
+    // The added game is in the list now; its name left in the box would add it again.
+    edtGameName_Judge->clear();
     LoadJudgeGames(ListJudgeGames, sport);
 }
 

@@ -2,6 +2,7 @@
 // the unlock gesture), the organisations the user may see, and a new organisation. Records and
 // the list live on the platform server.
 
+#include "OneAction.h"
 #include "Uform_para.h"
 
 #include "Datamodule.h"
@@ -54,7 +55,7 @@ void TFrmPara::buildOrgExtras() {
     static_cast<QVBoxLayout *>(plOrgPara_Admin->parentWidget()->layout())
         ->insertWidget(0, lbOrgLocked);
 
-    connect(btnAddOrg, &QPushButton::clicked, this, [this] { btnAddOrgClick(); });
+    kit::onAction(btnAddOrg, this, [this] { btnAddOrgClick(); });
     connect(ListOrgs, &QListWidget::itemDoubleClicked, this, [this] { ListOrgsDblClick(); });
     bind::onDoubleClick(plGridButtons, [this] { plGridButtonsDblClick(); });
     plGridButtons->setToolTip(QStringLiteral("在机构参数页双击此处解锁机构参数的修改"));

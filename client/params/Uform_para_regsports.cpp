@@ -1,6 +1,7 @@
 // The registration sports page (the organisation's sports, added from the platform's base sports)
 // and the gun-unit page (one record per registration unit, saved as a whole).
 
+#include "OneAction.h"
 #include "Uform_para.h"
 
 #include "Datamodule.h"
@@ -17,7 +18,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,6 +29,7 @@ struct GunEdit {
     QLineEdit *TFrmPara::*member;
     const char *name, *field, *label, *unit;
     Chars chars;
+    const char *owner = ""; // the person a telephone belongs to, for its message
 };
 
 // In the order the record travels (RegRequests::GunUnitRecord).
@@ -35,15 +37,18 @@ const GunEdit kGunEdits[] = {
     {&TFrmPara::edtUnitFullName, "edtUnitFullName", "UnitFullName", "单位全称", "", Chars::Any},
     {&TFrmPara::edtName_Legal, "edtName_Legal", "LegalPerson", "法定代表人", "", Chars::Any},
     {&TFrmPara::edtUnitAddress, "edtUnitAddress", "Address", "单位地址", "", Chars::Any},
-    {&TFrmPara::edtTele_Legal, "edtTele_Legal", "Telephone", "电话或手机", "", Chars::Phone},
+    {&TFrmPara::edtTele_Legal, "edtTele_Legal", "Telephone", "电话或手机", "", Chars::Phone,
+     "法定代表人"},
     {&TFrmPara::edtAthleteCounts1, "edtAthleteCounts1", "AthleteCounts", "专业运动员编制", "人",
      Chars::Digits},
     {&TFrmPara::edtAthleteCounts2, "edtAthleteCounts2", "AthleteCounts2", "业余运动员编制", "人",
      Chars::Digits},
     {&TFrmPara::edtName_Manager, "edtName_Manager", "Manager", "枪支管理负责人", "", Chars::Any},
-    {&TFrmPara::edtTele_Manager, "edtTele_Manager", "ManagerTele", "电话或手机", "", Chars::Phone},
+    {&TFrmPara::edtTele_Manager, "edtTele_Manager", "ManagerTele", "电话或手机", "", Chars::Phone,
+     "枪支管理负责人"},
     {&TFrmPara::edtName_Linkman, "edtName_Linkman", "Contact", "枪支管理联系人", "", Chars::Any},
-    {&TFrmPara::edtTele_Linkman, "edtTele_Linkman", "ContactTele", "电话或手机", "", Chars::Phone},
+    {&TFrmPara::edtTele_Linkman, "edtTele_Linkman", "ContactTele", "电话或手机", "", Chars::Phone,
+     "枪支管理联系人"},
     {&TFrmPara::edtGunCounts, "edtGunCounts", "GunCounts", "枪支配置总额", "支", Chars::Digits},
     {&TFrmPara::edtRemark, "edtRemark", "remark", "Email", "", Chars::Any},
 };
@@ -54,6 +59,23 @@ static_assert(std::size(kGunPageOrder) == std::size(kGunEdits));
 
 QString text(const QLineEdit *edit) {
     return edit->text().trimmed();
+}
+
+// What is wrong with the shown record, or "" when it may be saved. Letters in a count or a
+// telephone stay in the box and are named here, rather than dropped while typing.
+QString gunRecordRefusal(const TFrmPara &form) {
+    if (text(form.edtUnitFullName).isEmpty())
+        return QStringLiteral("请输入单位全称！");
+    static const QRegularExpression digits(QStringLiteral("^\\d*$"));
+    static const QRegularExpression phone(QStringLiteral("^[0-9-]*$"));
+    for (const GunEdit &row : kGunEdits) {
+        const QString value = text(form.*row.member);
+        if (row.chars == Chars::Digits && !digits.match(value).hasMatch())
+            return QString::fromUtf8(row.label) + QStringLiteral("只能输入数字！");
+        if (row.chars == Chars::Phone && !phone.match(value).hasMatch())
+            return QString::fromUtf8(row.owner) + QStringLiteral("的电话或手机只能含有数字和“-”！");
+    }
+    return {};
 }
 
 } // namespace
@@ -140,9 +162,6 @@ void TFrmPara::buildGunPage() {
         QLineEdit *edit = kit::edit(plUnitInfo, row.name);
         this->*row.member = edit;
         SetHint(edit, QString::fromLatin1(row.field));
-        if (row.chars != Chars::Any)
-            edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(row.chars == Chars::Phone ? "[0-9-]*" : "\\d*"), edit));
         Binding.WireEdit(edit, DirtyRule::ChangedWhileLoading, nullptr,
                          [this] { edtUnitFullNameExit(); });
     }
@@ -168,7 +187,7 @@ void TFrmPara::buildGunPage() {
         return btnSaveUnitInfo->isEnabled() ? views::UnsavedInput::Changes
                                             : views::UnsavedInput::None;
     });
-    connect(btnSaveUnitInfo, &QPushButton::clicked, this, [this] { btnSaveUnitInfoClick(); });
+    kit::onAction(btnSaveUnitInfo, this, [this] { btnSaveUnitInfoClick(); });
     PageButtonOf(btnParaUnitGun).load = [this] { LoadGunUnits(); };
 }
 
@@ -223,6 +242,10 @@ void TFrmPara::edtUnitFullNameExit() {
 void TFrmPara::btnSaveUnitInfoClick() {
     if (SelectedUnitName.isEmpty()) {
         tell(QStringLiteral("请先选择单位！"));
+        return;
+    }
+    if (const QString refusal = gunRecordRefusal(*this); !refusal.isEmpty()) {
+        tell(refusal);
         return;
     }
     const RegRequests::GunUnitRecord record{

@@ -1,5 +1,6 @@
 // The controls of a registration-year page, laid out in sections, and its setter table.
 
+#include "OneAction.h"
 #include "Uform_para_regyears.h"
 
 #include "Datamodule.h"
@@ -185,10 +186,10 @@ QWidget *TEnrollYearPage::buildYearButtons(QWidget *parent) {
     current->addWidget(btnEnrollYear_Delete);
     current->addWidget(btnEnrollYear_Init);
     current->addStretch(1);
-    connect(btnEnrollYear_Add, &QPushButton::clicked, this, [this] { btnEnrollYear_AddClick(); });
+    kit::onAction(btnEnrollYear_Add, this, [this] { btnEnrollYear_AddClick(); });
     connect(btnEnrollYear_Delete, &QPushButton::clicked, this,
             [this] { btnEnrollYear_DeleteClick(); });
-    connect(btnEnrollYear_Init, &QPushButton::clicked, this, [this] { btnEnrollYear_InitClick(); });
+    kit::onAction(btnEnrollYear_Init, this, [this] { btnEnrollYear_InitClick(); });
     return box;
 }
 

@@ -1,6 +1,7 @@
 // The competition-rules page: the game choice, the rule tree and what a click on each level
 // opens, the panel switch, the page's resize rule and the smart message.
 
+#include "OneAction.h"
 #include "Uform_para.h"
 
 #include "Datamodule.h"
@@ -158,7 +159,7 @@ void TFrmPara::buildRulesPage() {
     bind::onEnter(treeGameInfo, [this] { treeGameInfoMouseEnter(); });
     // The viewport has its new size when it hears of it; the box itself hears first.
     bind::onEvent(plVBGamePara->viewport(), QEvent::Resize, [this] { plVBGameParaResize(); });
-    connect(btnSendMsg, &QPushButton::clicked, this, [this] { btnSendMsgClick(); });
+    kit::onAction(btnSendMsg, this, [this] { btnSendMsgClick(); });
 }
 
 void TFrmPara::buildRuleTreeMenu() {

@@ -2,6 +2,7 @@
 // fields of a type and of one place, and adding, saving and deleting them. The fields are not
 // bound: a change enables the save button, which sends the type (or the place) whole.
 
+#include "OneAction.h"
 #include "Uform_para.h"
 
 #include "Datamodule.h"
@@ -171,11 +172,11 @@ void TFrmPara::wireRankScoreInputs() {
                    ? views::UnsavedInput::Changes
                    : views::UnsavedInput::None;
     });
-    connect(btnAddScoreType, &QPushButton::clicked, this, [this] { btnAddScoreTypeClick(); });
+    kit::onAction(btnAddScoreType, this, [this] { btnAddScoreTypeClick(); });
     connect(edtScoreTypeNameNew, &QLineEdit::returnPressed, this,
             [this] { btnAddScoreTypeClick(); });
-    connect(btnSaveScoreType, &QPushButton::clicked, this, [this] { btnSaveScoreTypeClick(); });
-    connect(btnSaveScorePlace, &QPushButton::clicked, this, [this] { btnSaveScorePlaceClick(); });
+    kit::onAction(btnSaveScoreType, this, [this] { btnSaveScoreTypeClick(); });
+    kit::onAction(btnSaveScorePlace, this, [this] { btnSaveScorePlaceClick(); });
     connect(btnDeleteScoreType, &QPushButton::clicked, this, [this] { btnDeleteScoreTypeClick(); });
 }
 

@@ -2,6 +2,7 @@
 // the delegations' own segments, the inputs of one segment and of one delegation segment, and
 // adding, changing and removing them. The inputs are not bound: the buttons send them.
 
+#include "OneAction.h"
 #include "Uform_para.h"
 
 #include "Datamodule.h"
@@ -108,9 +109,9 @@ void TFrmPara::buildSegmentPanel() {
     btnGroupAgeDelete->setEnabled(false);
 
     connect(treeGroupAges, &QTreeWidget::itemClicked, this, [this] { treeGroupAgesClick(); });
-    connect(btnGroupAgeNew, &QPushButton::clicked, this, [this] { btnGroupAgeNewClick(); });
+    kit::onAction(btnGroupAgeNew, this, [this] { btnGroupAgeNewClick(); });
     connect(btnGroupAgeDelete, &QPushButton::clicked, this, [this] { btnGroupAgeDeleteClick(); });
-    connect(btnGroupAgeNew_D, &QPushButton::clicked, this, [this] { btnGroupAgeNew_DClick(); });
+    kit::onAction(btnGroupAgeNew_D, this, [this] { btnGroupAgeNew_DClick(); });
     connect(btnGroupAgeDelete_D, &QPushButton::clicked, this,
             [this] { btnGroupAgeDelete_DClick(); });
 }

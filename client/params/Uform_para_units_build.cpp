@@ -1,6 +1,7 @@
 // The units page: the unit list with its search on the left, and on the right the panels that
 // edit the selected unit (the shell shows the ones the user's kind allows).
 
+#include "OneAction.h"
 #include "Uform_para.h"
 
 #include "EventBinding.h"
@@ -166,7 +167,7 @@ void TFrmPara::buildUnitEditors(QWidget *panel) {
                                    {btnSaveUnitID, &TFrmPara::btnSaveUnitIDClick},
                                    {btnSaveAdminUnit, &TFrmPara::btnSaveAdminUnitClick},
                                    {btnSetAdminUNit, &TFrmPara::btnSetAdminUNitClick}})
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        kit::onAction(button, this, [this, handler] { (this->*handler)(); });
     // A user's click arms the switch, whose change handler then sends; fills by code send
     // nothing.
     connect(chkEnableSubunit, &QCheckBox::clicked, this, [this] {
@@ -212,14 +213,14 @@ void TFrmPara::buildDeclarePanel() {
     mDeleteListItem = pmDeleteList->addAction(QStringLiteral("删除本条记录"));
     mDeleteListItem->setObjectName("mDeleteListItem");
 
-    connect(btnAddUnitDeclare, &QPushButton::clicked, this, [this] { btnAddUnitDeclareClick(); });
+    kit::onAction(btnAddUnitDeclare, this, [this] { btnAddUnitDeclareClick(); });
     connect(edtUnitDeclare, &QLineEdit::returnPressed, this,
             [this] { edtUnitDeclareKeyUp(Qt::Key_Return); });
     bind::onDoubleClick(edtUnitDeclareList->viewport(), [this] { edtUnitDeclareListDblClick(); });
     connect(ListUnitDeclare, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         ListUnitDeclareItemClick(dynamic_cast<TTwoLineListItem *>(item));
     });
-    connect(btnRenameUnit2, &QPushButton::clicked, this, [this] { btnRenameUnit2Click(); });
+    kit::onAction(btnRenameUnit2, this, [this] { btnRenameUnit2Click(); });
     bind::onEvent(ListUnitDeclare->viewport(), QEvent::MouseMove, [this](QEvent *event) {
         ListUnitDeclareMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
     });

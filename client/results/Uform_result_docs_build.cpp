@@ -1,6 +1,7 @@
 // The result-document tab: the left column with the sport chooser and the catalogue, the drop
 // boxes, the schedule editor with its buttons, the document and result-data lists, the menus,
 // and the wiring of their handlers.
+#include "OneAction.h"
 #include "Uform_result.h"
 
 #include "DropTarget.h"
@@ -320,8 +321,8 @@ void TFrmResult::ConnectResultDoc() {
     connect(mRankListFromResult, &QAction::triggered, this, [this] { mRankListFromResultClick(); });
     connect(mRecordListFromResult, &QAction::triggered, this,
             [this] { mRecordListFromResultClick(); });
-    connect(btnAddSchedule, &QPushButton::clicked, this, [this] { btnAddScheduleClick(); });
-    connect(btnSaveSchedule, &QPushButton::clicked, this, [this] { btnSaveScheduleClick(); });
+    kit::onAction(btnAddSchedule, this, [this] { btnAddScheduleClick(); });
+    kit::onAction(btnSaveSchedule, this, [this] { btnSaveScheduleClick(); });
     connect(btnDeleteSchdule, &QPushButton::clicked, this, [this] { btnDeleteSchduleClick(); });
     connect(btnChangeFunc, &QPushButton::clicked, this, [this] { btnChangeFuncClick(); });
     bind::onEvent(Panel1, QEvent::MouseButtonDblClick, [this] { Panel1DblClick(); });

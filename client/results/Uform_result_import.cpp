@@ -1,6 +1,7 @@
 // The pasted result-table import of the result-document page: the import panel (kind, column
 // boxes in tick order, the memo with its title line), the switch into import mode, and the
 // import that sends the pasted lines to the results-data functions of the organisation's server.
+#include "OneAction.h"
 #include "Uform_result.h"
 
 #include "Datamodule.h"
@@ -70,7 +71,7 @@ QWidget *TFrmResult::BuildRankImport() {
             chkRankDelegationChange(box);
         });
     connect(cmbImportType, &QComboBox::currentIndexChanged, this, &TFrmResult::cmbImportTypeChange);
-    connect(btnAddRank, &QPushButton::clicked, this, &TFrmResult::btnAddRankClick);
+    kit::onAction(btnAddRank, this, [this] { btnAddRankClick(); });
     bind::onEvent(Panel7, QEvent::MouseButtonDblClick, [this] { Panel7DblClick(); });
     cmbImportTypeChange();
     return p;

@@ -1,5 +1,6 @@
 // The coach-plan page: its opening, the coach tree with its options, a leaf's plan list, a plan's
 // review remarks on view, downloading, deleting and filing plans (picked or dropped).
+#include "OneAction.h"
 #include "Uform_result.h"
 
 #include "CirculationRules.h"
@@ -96,9 +97,9 @@ void TFrmResult::ConnectCoachPlans() {
         bind::onEvent(memo, QEvent::FocusIn, [this] { edtRemark_ManageEnter(); });
         connect(memo, &QPlainTextEdit::textChanged, this, change);
     }
-    connect(btnSave_Manage, &QPushButton::clicked, this, [this] { btnSave_ManageClick(); });
-    connect(btnSave_Technical, &QPushButton::clicked, this, [this] { btnSave_TechnicalClick(); });
-    connect(btnSave_Medical, &QPushButton::clicked, this, [this] { btnSave_MedicalClick(); });
+    kit::onAction(btnSave_Manage, this, [this] { btnSave_ManageClick(); });
+    kit::onAction(btnSave_Technical, this, [this] { btnSave_TechnicalClick(); });
+    kit::onAction(btnSave_Medical, this, [this] { btnSave_MedicalClick(); });
     connect(mDeleteRemark_Technical, &QAction::triggered, this,
             [this] { mDeleteRemark_TechnicalClick(); });
     connect(mDeleteRemark_Medical, &QAction::triggered, this,

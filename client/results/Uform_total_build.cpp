@@ -1,6 +1,7 @@
 // The statistics page's controls: the top bar's conditions and buttons, the grid, the side
 // panel and the two popup menus built from their tables.
 
+#include "OneAction.h"
 #include "Uform_total.h"
 
 #include "AthleteQueryRules.h"
@@ -268,7 +269,7 @@ void TFrmTotal::bindEvents() {
     connect(pmReport_Athlete_Enroll, &QMenu::aboutToShow, this,
             &TFrmTotal::pmReport_Athlete_EnrollPopup);
     connect(btnAthleteQuery, &QPushButton::clicked, this, &TFrmTotal::btnAthleteQueryClick);
-    connect(btnSetBonage, &QPushButton::clicked, this, &TFrmTotal::btnSetBonageClick);
+    kit::onAction(btnSetBonage, this, [this] { btnSetBonageClick(); });
     dtResultDoc2->OnDragOver = [this](const QStringList &files, Qt::DropAction &operation) {
         dtResultDoc2DragOver(files, operation);
     };

@@ -1,4 +1,5 @@
 #include "Uform_home.h"
+#include "OneAction.h"
 
 #include "FormKit.h"
 
@@ -135,7 +136,7 @@ void TFrmHome::buildLayout() {
     bar->addWidget(btnSendMsg);
     PageBody->addWidget(plMsg);
 
-    connect(btnSendMsg, &QPushButton::clicked, this, &TFrmHome::btnSendMsgClick);
+    kit::onAction(btnSendMsg, this, [this] { btnSendMsgClick(); });
     connect(edtMsg, &QLineEdit::returnPressed, this, &TFrmHome::btnSendMsgClick);
     connect(btnPrnMsg, &QPushButton::clicked, this, &TFrmHome::btnPrnMsgClick);
     bind::onClick(lbWebLink, [this] { lbWebLinkClick(); });

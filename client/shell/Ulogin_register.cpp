@@ -2,6 +2,7 @@
 #include "Datamodule.h"
 #include "FormKit.h"
 #include "LoginSession.h"
+#include "OneAction.h"
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
 
@@ -83,7 +84,7 @@ void TLoginForm::buildRegistrationPanel() {
 
     connect(cmbStaffType, &QComboBox::currentIndexChanged, this, &TLoginForm::cmbStaffTypeChange);
     connect(btnVerifyCode, &QPushButton::clicked, this, &TLoginForm::btnVerifyCodeClick);
-    connect(btnUserReg, &QPushButton::clicked, this, &TLoginForm::btnUserRegClick);
+    kit::onAction(btnUserReg, this, [this] { btnUserRegClick(); });
     connect(btnCancelReg, &QPushButton::clicked, this, &TLoginForm::btnCancelRegClick);
     const std::pair<QLineEdit *, QLineEdit *> chain[] = {
         {edtUserID, edtVerifyCode}, {edtVerifyCode, edtUserName}, {edtUserName, edtIDCard},
@@ -135,7 +136,7 @@ void TLoginForm::buildPasswordPanel() {
     grid->addWidget(btnChangePassword, 4, 0, 1, 2);
     grid->addWidget(btnCancelPass, 4, 2);
     connect(btnSendVC, &QPushButton::clicked, this, &TLoginForm::btnSendVCClick);
-    connect(btnChangePassword, &QPushButton::clicked, this, &TLoginForm::btnChangePasswordClick);
+    kit::onAction(btnChangePassword, this, [this] { btnChangePasswordClick(); });
     connect(btnCancelPass, &QPushButton::clicked, this, &TLoginForm::btnCancelPassClick);
     connect(edtNewUserID, &QLineEdit::returnPressed, this, [this] { edtOldPass->setFocus(); });
     connect(edtOldPass, &QLineEdit::returnPressed, this, [this] { edtNewPass->setFocus(); });

@@ -2,6 +2,7 @@
 // login, the school row by the account's kind, the photo frame and the log-out.
 
 #include "Uform_personal.h"
+#include "OneAction.h"
 
 #include "Datamodule.h"
 #include "EventBinding.h"
@@ -23,7 +24,7 @@ TFrmPersonal::~TFrmPersonal() {
 }
 
 void TFrmPersonal::bindEvents() {
-    connect(btnChangePhoto, &QPushButton::clicked, this, &TFrmPersonal::btnChangePhotoClick);
+    kit::onAction(btnChangePhoto, this, [this] { btnChangePhotoClick(); });
     connect(btnLogOut, &QPushButton::clicked, this, &TFrmPersonal::btnLogOutClick);
     for (QScrollArea *box : {plPersonal1, plPersonalLeft1})
         bind::onEvent(box, QEvent::Resize, [this] { plPersonalResize(); });

@@ -1,6 +1,7 @@
 // The password change: the present password once and the new one twice, the password rules on
 // the client, the change on the platform server, and a log-out so that the user logs in again.
 
+#include "OneAction.h"
 #include "Uform_personal.h"
 
 #include "Datamodule.h"
@@ -13,7 +14,7 @@
 
 void TFrmPersonal::bindPasswordEvents() {
     connect(btnChangePass, &QPushButton::clicked, this, &TFrmPersonal::btnChangePassClick);
-    connect(btnChangePassGo, &QPushButton::clicked, this, &TFrmPersonal::btnChangePassGoClick);
+    kit::onAction(btnChangePassGo, this, [this] { btnChangePassGoClick(); });
     connect(btnClosePass, &QPushButton::clicked, this, &TFrmPersonal::btnClosePassClick);
     for (QLineEdit *box : {edtPassword_New, edtPassword_New2})
         views::onUserEdit(box, this, [this](const QString &) { edtPassword_NewChange(); });

@@ -1,6 +1,7 @@
 // The school link: search the organisation's schools by a keyword, pick one and a user kind,
 // and attach the account with the school's link password.
 
+#include "OneAction.h"
 #include "Uform_personal.h"
 
 #include "Datamodule.h"
@@ -18,7 +19,7 @@ void TFrmPersonal::bindSchoolEvents() {
     connect(btnGetSchoolList, &QPushButton::clicked, this, &TFrmPersonal::btnGetSchoolListClick);
     connect(edtKey, &QLineEdit::returnPressed, this, &TFrmPersonal::btnGetSchoolListClick);
     views::onUserPick(cmbSchoolList, this, [this](int) { cmbSchoolListChange(); });
-    connect(btnSchoolLinkGo, &QPushButton::clicked, this, &TFrmPersonal::btnSchoolLinkGoClick);
+    kit::onAction(btnSchoolLinkGo, this, [this] { btnSchoolLinkGoClick(); });
     connect(btnStopLinkSchool, &QPushButton::clicked, this, &TFrmPersonal::btnStopLinkSchoolClick);
 }
 

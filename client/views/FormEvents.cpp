@@ -1,6 +1,7 @@
 #include "FormEvents.h"
 
 #include "EventBinding.h"
+#include "OneAction.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -11,6 +12,8 @@ namespace views {
 
 QMetaObject::Connection onUserClick(QAbstractButton *button, QObject *context,
                                     std::function<void()> handler) {
+    if (!button->isCheckable())
+        return kit::onAction(button, context, std::move(handler));
     return QObject::connect(button, &QAbstractButton::clicked, context,
                             [handler = std::move(handler)] { handler(); });
 }

@@ -27,6 +27,9 @@
 // then run while the form is still filling itself. Where a handler is also wanted after a fill
 // (a combo that ends up with one item selects it and runs its own change handling), the form
 // calls the handler itself after the fill.
+//
+// A push button's click is one action (kit::onAction): a double click runs its handler once,
+// and a click while the handler runs is dropped. Check boxes toggle on every click.
 
 #include <QObject>
 

@@ -261,11 +261,15 @@ TEST_F(GameResultTabTest, SavingANewResultSendsTheWholeBodyAndReloads) {
                            "gameclass", "gameaddress", "gamedate", "groupname", "eventname",
                            "result", "place", "recordtype", "remark", "coach", "gender",
                            "functionpass", "schoolid"}));
-    EXPECT_EQ(member(sent[0], "athleteid"), "张三|A1");
-    EXPECT_EQ(member(sent[0], "gamename"), "市第五届运动会");
-    EXPECT_EQ(member(sent[0], "place"), "1");
-    EXPECT_EQ(member(sent[0], "remark"), "雨天");
-    EXPECT_EQ(member(sent[0], "sportname"), "田径");
+    QStringList values;
+    for (const QString &key : fake::bodyKeys(sent[0]))
+        values << key + u'=' + member(sent[0], key.toStdString().c_str());
+    EXPECT_EQ(values,
+              QStringList({"functype=3", "datatype=1", "orgid=O1", "athleteid=张三|A1",
+                           "sportname=田径", "gamename=市第五届运动会", "gameclass=市运会",
+                           "gameaddress=市体育场", "gamedate=2024-06-01", "groupname=男子乙组",
+                           "eventname=跳远", "result=6.12", "place=1", "recordtype=破市纪录",
+                           "remark=雨天", "coach=", "gender=", "functionpass=P1", "schoolid=X1"}));
     EXPECT_FALSE(form->ResultAddPending);
     ASSERT_FALSE(functionsOf(org).isEmpty());
     EXPECT_EQ(functionsOf(org).last(), "APP_Open_Sql"); // the list was read again
@@ -275,16 +279,61 @@ TEST_F(GameResultTabTest, ARefusedSaveKeepsTheValuesAndReloadsNothing) {
     form->mInfo_ResultGameClick(nullptr);
     org.on("APP_School_Add_Result", fake::Answer::error(-5, "比赛时间无效"));
     form->btnAdd_GameResultClick(form->btnAdd_GameResult);
+    form->edtResult_AthleteName->setText("张三|A1");
     form->edtResult_GameName->setEditText("市运会");
-    form->edtResult_GameDate->setText("2024-13-01");
+    form->edtResult_GameDate->setText("2024-12-01");
+    form->edtResult_GameEvent->setText("跳远");
+    form->cmbResult_GameRank->setEditText("3");
     org.clear();
     form->btnSave_GameResultClick(form->btnSave_GameResult);
     ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "\r保存成绩数据失败！\r比赛时间无效");
     EXPECT_TRUE(form->ResultAddPending);
-    EXPECT_EQ(form->edtResult_GameDate->text(), "2024-13-01");
+    EXPECT_EQ(form->edtResult_GameDate->text(), "2024-12-01");
     for (const QString &sql : sqlSent()) // the function password only
         EXPECT_FALSE(sql.contains("IRS_GameResult_Athlete")) << sql.toStdString();
+}
+
+// A record missing what makes it a result, or with a day that does not exist, is named before
+// anything is sent: the panel keeps what was typed and stays in adding.
+TEST_F(GameResultTabTest, ASaveMissingOrWithAnImpossibleValueIsRefusedFirst) {
+    struct Case {
+        const char *athlete, *game, *date, *event, *result, *place, *message;
+    };
+    const Case cases[] = {
+        {"", "", "", "", "", "", "请输入参加赛事名称！"},
+        {"张三|A1", "", "", "", "", "", "请输入参加赛事名称！"},
+        {"张三|A1", "市运会", "", "跳远", "6.12", "1", "请输入比赛时间！"},
+        {"张三|A1", "市运会", "2026-02-30", "跳远", "6.12", "1", "比赛时间的格式应为yyyy-mm-dd！"},
+        {"张三|A1", "市运会", "2026/02/03", "跳远", "6.12", "1", "比赛时间的格式应为yyyy-mm-dd！"},
+        {"张三|A1", "市运会", "2026-02-03", " ", "6.12", "1", "请输入比赛小项！"},
+        {"", "市运会", "2026-02-03", "跳远", "6.12", "1", "请输入运动员姓名！"},
+        {"张三|A1", "市运会", "2026-02-03", "跳远", "", "", "请输入获得成绩或名次！"},
+    };
+    form->mInfo_ResultGameClick(nullptr);
+    org.on("APP_School_Add_Result", fake::Answer::rows("[]", 1));
+    form->btnAdd_GameResultClick(form->btnAdd_GameResult);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        form->edtResult_AthleteName->setText(QString::fromUtf8(c.athlete));
+        form->edtResult_GameName->setEditText(QString::fromUtf8(c.game));
+        form->edtResult_GameDate->setText(QString::fromUtf8(c.date));
+        form->edtResult_GameEvent->setText(QString::fromUtf8(c.event));
+        form->edtResult_GameResult->setText(QString::fromUtf8(c.result));
+        form->cmbResult_GameRank->setEditText(QString::fromUtf8(c.place));
+        org.clear();
+        form->btnSave_GameResultClick(form->btnSave_GameResult);
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(c.message));
+        EXPECT_TRUE(functionsOf(org).isEmpty()) << "nothing sent, nothing reloaded";
+        EXPECT_TRUE(form->ResultAddPending);
+        EXPECT_EQ(form->edtResult_GameDate->text(), QString::fromUtf8(c.date));
+        EXPECT_EQ(form->edtResult_AthleteName->text(), QString::fromUtf8(c.athlete));
+    }
+    // A result alone, or a place alone, is a record.
+    form->edtResult_GameResult->setText("6.12");
+    form->btnSave_GameResultClick(form->btnSave_GameResult);
+    EXPECT_EQ(requestsOf(org, "APP_School_Add_Result").size(), 1u);
 }
 
 TEST_F(GameResultTabTest, DeletingAskedThenBothStatementsThenTheReload) {

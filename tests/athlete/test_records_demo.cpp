@@ -53,6 +53,10 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     form->btnToEntry_ResultClick(form->btnToEntry_Result);
     form->btnAdd_GameResultClick(form->btnAdd_GameResult);
     form->edtResult_AthleteNameDblClick(form->edtResult_AthleteName);
+    // The athlete alone is no result, and a day that does not exist is never sent.
+    form->btnSave_GameResultClick(form->btnSave_GameResult);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请输入参加赛事名称！"));
     form->edtResult_GameName->setEditText(QStringLiteral("演示市第五届运动会"));
     form->cmbResult_GameClass->setEditText(QStringLiteral("市运会"));
     form->edtResult_GameAddr->setText(QStringLiteral("市体育场"));
@@ -61,8 +65,14 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     form->edtResult_GameEvent->setText(QStringLiteral("跳远"));
     form->edtResult_GameResult->setText(QStringLiteral("6.88"));
     form->cmbResult_GameRank->setEditText(QStringLiteral("1"));
+    form->edtResult_GameDate->setText(QStringLiteral("2026-02-30"));
     form->btnSave_GameResultClick(form->btnSave_GameResult);
-    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_EQ(dialogs.messages().last(), QStringLiteral("比赛时间的格式应为yyyy-mm-dd！"));
+    EXPECT_EQ(form->ListResult->count(), 4) << "nothing stored";
+    form->edtResult_GameDate->setText(QStringLiteral("2026-09-20"));
+    form->btnSave_GameResultClick(form->btnSave_GameResult);
+    EXPECT_EQ(dialogs.messages().size(), 2) << dialogs.messages().join('|').toStdString();
     ASSERT_EQ(form->ListResult->count(), 5);
     ASSERT_FALSE(rowTexts(form->ListResult).isEmpty());
     EXPECT_EQ(rowTexts(form->ListResult).first(), QStringLiteral("演示市第五届运动会"));
@@ -198,7 +208,7 @@ TEST_F(RecordsDemo, AMedicalRecordIsAddedAndReopened) {
     shoot("records_medical.png");
 
     form->edtMedicalDate->setText(QStringLiteral("2026-09-01"));
-    form->btnAddMedicalClick(form->btnAddMedical);
+    arena::test::doubleClickWidget(form->btnAddMedical); // one record, however eager the click
     ASSERT_EQ(form->ListMedical->count(), 3);
     form->ListMedicalItemClick(form->ListMedical, form->ListMedical->Row(2));
     ASSERT_GT(form->MedicalMemos.size(), 0);

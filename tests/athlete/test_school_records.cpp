@@ -1,6 +1,7 @@
 // Levels, resume, family and the medical file: the rows, bodies and the medical text codec as
 // plain values, then the tabs offscreen against the fake server.
 #include "AthleteFixture.h"
+#include "RowMouse.h"
 #include "SchoolRecords.h"
 #include "TwoLineList.h"
 
@@ -13,6 +14,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <chrono>
+#include <thread>
 
 using namespace athleteform;
 using namespace athletetest;
@@ -193,6 +197,45 @@ TEST_F(SchoolRecordTabTest, ResumeSaveSendsEveryFieldAndARefusalKeepsTheEntry) {
         for (const auto &[edit, text] : typed)
             EXPECT_EQ(edit->text(), QString::fromUtf8(text)) << edit->objectName().toStdString();
     }
+}
+
+// A record is made for a date that exists, once per action: a date missing or impossible is
+// named and kept, a double click and a click while the request waits make one record.
+TEST_F(SchoolRecordTabTest, AMedicalRecordIsMadeOncePerClickForADateThatExists) {
+    org.on("APP_School_Save_Medical", [](const fake::Received &) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the event pump runs
+        return fake::Answer::rows("[]", 1);
+    });
+    form->mInfo_AthleteMedicalClick(nullptr);
+    const std::pair<const char *, const char *> refused[] = {
+        {"", "请输入医疗日期！"},
+        {"2026-02-30", "医疗日期的格式应为yyyy-mm-dd！"},
+    };
+    for (const auto &[date, message] : refused) {
+        form->edtMedicalDate->setText(QString::fromUtf8(date));
+        arena::test::clickWidget(form->btnAddMedical);
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(message));
+        EXPECT_EQ(form->edtMedicalDate->text(), QString::fromUtf8(date));
+    }
+    EXPECT_TRUE(requestsOf(org, "APP_School_Save_Medical").empty());
+
+    form->edtMedicalDate->setText("2024-04-05");
+    arena::test::doubleClickWidget(form->btnAddMedical);
+    EXPECT_EQ(requestsOf(org, "APP_School_Save_Medical").size(), 1u);
+
+    org.clear();
+    bool clickedMeanwhile = false;
+    dm->Func->SetEventPump([&] {
+        if (!clickedMeanwhile) {
+            clickedMeanwhile = true;
+            arena::test::clickWidget(form->btnAddMedical);
+        }
+    });
+    arena::test::clickWidget(form->btnAddMedical);
+    dm->Func->SetEventPump({});
+    EXPECT_TRUE(clickedMeanwhile);
+    EXPECT_EQ(requestsOf(org, "APP_School_Save_Medical").size(), 1u);
 }
 
 TEST_F(SchoolRecordTabTest, MedicalRecordIsAddedSelectedAndATextSaved) {

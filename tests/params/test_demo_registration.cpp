@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "RowMouse.h"
 #include "UserInput.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,87 @@ TEST_F(DemoRegistration, AJudgeGameStaysAfterReopening) {
     EXPECT_EQ(again->edtJudgeGameAddress->text(), QStringLiteral("体育路1/2号"));
     EXPECT_EQ(again->edtJudgeRemark->text(), QStringLiteral("体育路1/2号"));
     EXPECT_TRUE(dialogs.messages().filter(QStringLiteral("失败")).isEmpty()) << shown();
+}
+
+// A double click on the add button adds the game once, and the name box is emptied for the next.
+TEST_F(DemoRegistration, ADoubleClickAddsOneJudgeGame) {
+    auto form = open(2);
+    form->resize(1366, 768);
+    form->show();
+    form->edtGameName_Judge->setText(QStringLiteral("演示市冬季游泳裁判员培训赛"));
+    form->cmbSports_Judge->setCurrentIndex(form->cmbSports_Judge->findText(QStringLiteral("田径")));
+    form->cmbJudgeGameClass->setCurrentIndex(
+        form->cmbJudgeGameClass->findText(QStringLiteral("市级比赛")));
+    arena::test::doubleClickWidget(form->btnAddJudgeGame);
+    const QString added = QStringLiteral("演示市冬季游泳裁判员培训赛【市级比赛】-田径");
+    EXPECT_EQ(texts(form->ListJudgeGames).count(added), 1) << shown();
+    EXPECT_TRUE(form->edtGameName_Judge->text().isEmpty());
+    arena::test::clickWidget(form->btnAddJudgeGame);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请输入赛事名称")) << "nothing to add";
+
+    form.reset();
+    auto again = open(2);
+    EXPECT_EQ(texts(again->ListJudgeGames).count(added), 1);
+}
+
+// 13800138040 (市射击队 of 演示市射击运动管理中心) finds its unit's gun settings, and what it saves
+// comes back on the next opening.
+class DemoGunUnit : public DemoRegistration {
+protected:
+    void SetUp() override {
+        DemoRegistration::SetUp();
+        dm->OrgID = QStringLiteral("DEV010");
+        arena::test::logInDemoUser(*dm, QStringLiteral("10040"), 20, 2);
+        dm->Unit = QStringLiteral("市射击队");
+        dm->OrgFuncType = 10;
+    }
+    std::unique_ptr<TFrmPara> openGunUnits() {
+        auto form = open(1);
+        form->btnParaUnitGunClick();
+        return form;
+    }
+};
+
+TEST_F(DemoGunUnit, TheShownUnitsSettingsAreReadAndWhatIsSavedComesBack) {
+    auto form = openGunUnits();
+    ASSERT_EQ(form->ListUnits->count(), 1) << shown();
+    EXPECT_EQ(form->SelectedUnitName, QStringLiteral("市射击队"));
+    EXPECT_EQ(form->edtUnitFullName->text(), QStringLiteral("演示市射击队"));
+    EXPECT_EQ(form->edtGunCounts->text(), "6");
+
+    // A distinct value in every field.
+    const std::pair<QLineEdit * TFrmPara::*, QString> typed[] = {
+        {&TFrmPara::edtUnitFullName, QStringLiteral("演示市射击运动队")},
+        {&TFrmPara::edtUnitAddress, QStringLiteral("演示市靶场路1号")},
+        {&TFrmPara::edtName_Legal, QStringLiteral("赵法人")},
+        {&TFrmPara::edtTele_Legal, QStringLiteral("010-61000001")},
+        {&TFrmPara::edtName_Manager, QStringLiteral("钱负责")},
+        {&TFrmPara::edtTele_Manager, QStringLiteral("13900000002")},
+        {&TFrmPara::edtName_Linkman, QStringLiteral("孙联系")},
+        {&TFrmPara::edtTele_Linkman, QStringLiteral("13900000003")},
+        {&TFrmPara::edtAthleteCounts1, QStringLiteral("7")},
+        {&TFrmPara::edtAthleteCounts2, QStringLiteral("8")},
+        {&TFrmPara::edtGunCounts, QStringLiteral("9")},
+        {&TFrmPara::edtRemark, QStringLiteral("gun@demo-arena.cn")},
+    };
+    for (const auto &[member, value] : typed) {
+        QLineEdit *edit = (*form).*member;
+        paramstest::focus(edit, QEvent::FocusIn);
+        edit->selectAll();
+        paramstest::typeText(edit, value);
+        paramstest::focus(edit, QEvent::FocusOut);
+    }
+    ASSERT_TRUE(form->btnSaveUnitInfo->isEnabled());
+    form->btnSaveUnitInfoClick();
+    EXPECT_FALSE(form->btnSaveUnitInfo->isEnabled()) << shown();
+
+    form.reset();
+    auto again = openGunUnits();
+    for (const auto &[member, value] : typed)
+        EXPECT_EQ(((*again).*member)->text(), value)
+            << ((*again).*member)->objectName().toStdString();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << shown();
 }
 
 } // namespace

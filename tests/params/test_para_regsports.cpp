@@ -117,6 +117,76 @@ TEST_F(SportsAndGuns, AnotherUnitChosenWhileTheGunRecordIsChangedAsksFirst) {
     EXPECT_FALSE(form->btnSaveUnitInfo->isEnabled());
 }
 
+// A record without its full name, or with letters in a count or a telephone, is refused with
+// what is wrong: what was typed stays, the save stays on and nothing is sent.
+TEST_F(SportsAndGuns, AGunRecordMissingItsNameOrWithLettersInANumberIsRefused) {
+    struct Case {
+        QLineEdit *TFrmPara::*edit;
+        const char *typed, *message;
+    };
+    const Case cases[] = {
+        {&TFrmPara::edtUnitFullName, "", "请输入单位全称！"},
+        {&TFrmPara::edtGunCounts, "六支", "枪支配置总额只能输入数字！"},
+        {&TFrmPara::edtAthleteCounts1, "4a", "专业运动员编制只能输入数字！"},
+        {&TFrmPara::edtAthleteCounts2, "-2", "业余运动员编制只能输入数字！"},
+        {&TFrmPara::edtTele_Legal, "010 6100", "法定代表人的电话或手机只能含有数字和“-”！"},
+        {&TFrmPara::edtTele_Manager, "139x", "枪支管理负责人的电话或手机只能含有数字和“-”！"},
+        {&TFrmPara::edtTele_Linkman, "转8", "枪支管理联系人的电话或手机只能含有数字和“-”！"},
+    };
+    dm->OrgFuncType = 10;
+    answerSql("OrgID;fUnitID;fUnitName",
+              R"([{"OrgID":"DEV001","fUnitID":"4","fUnitName":"射击队"}])");
+    org.on("APP_Gun_Set_UnitInfo", fake::Answer::rows("[]", 1));
+    open(1);
+    form->btnParaUnitGunClick();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        for (const Case &other : cases)
+            ((*form).*other.edit)->setText("12");
+        form->edtUnitFullName->setText(QStringLiteral("演示射击队"));
+        QLineEdit *edit = (*form).*c.edit;
+        focus(edit, QEvent::FocusIn);
+        edit->selectAll();
+        if (*c.typed)
+            typeText(edit, QString::fromUtf8(c.typed));
+        else
+            edit->clear();
+        focus(edit, QEvent::FocusOut);
+        form->btnSaveUnitInfo->setEnabled(true);
+        form->btnSaveUnitInfoClick();
+        ASSERT_FALSE(dialogs.messages().isEmpty());
+        EXPECT_EQ(dialogs.messages().last(), QString::fromUtf8(c.message));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed)) << "the letters are kept";
+        EXPECT_TRUE(form->btnSaveUnitInfo->isEnabled());
+        EXPECT_TRUE(fake::requestsOf(org, "APP_Gun_Set_UnitInfo").empty());
+    }
+
+    // The twin that passes: a distinct value in every field, each in its place.
+    const std::pair<QLineEdit * TFrmPara::*, const char *> record[] = {
+        {&TFrmPara::edtUnitFullName, "演示射击队"},
+        {&TFrmPara::edtName_Legal, "赵法人"},
+        {&TFrmPara::edtUnitAddress, "靶场路1号"},
+        {&TFrmPara::edtTele_Legal, "010-1"},
+        {&TFrmPara::edtAthleteCounts1, "7"},
+        {&TFrmPara::edtAthleteCounts2, "8"},
+        {&TFrmPara::edtName_Manager, "钱负责"},
+        {&TFrmPara::edtTele_Manager, "139-2"},
+        {&TFrmPara::edtName_Linkman, "孙联系"},
+        {&TFrmPara::edtTele_Linkman, "139-3"},
+        {&TFrmPara::edtGunCounts, "9"},
+        {&TFrmPara::edtRemark, "gun@demo.cn"},
+    };
+    for (const auto &[edit, value] : record)
+        ((*form).*edit)->setText(QString::fromUtf8(value));
+    form->btnSaveUnitInfoClick();
+    const auto saved = fake::requestsOf(org, "APP_Gun_Set_UnitInfo");
+    ASSERT_EQ(saved.size(), 1u) << shown();
+    EXPECT_EQ(saved[0].suffix.back(),
+              "演示射击队|赵法人|靶场路1号|010-1|7|8|钱负责|139-2|孙联系|139-3|9|"
+              "gun@demo.cn");
+    EXPECT_FALSE(form->btnSaveUnitInfo->isEnabled());
+}
+
 TEST_F(SportsAndGuns, EachTelephoneStandsAndIsTabbedToUnderItsPerson) {
     open(1);
     QLayout *rows = form->plUnitInfo->layout();

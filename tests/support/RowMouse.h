@@ -1,6 +1,7 @@
 #pragma once
 // Clicks on a row of a list or tree as the window system sends them: a press and a release,
-// and for a double click a second press that comes as a double-click event, then its release.
+// and for a double click a second press that comes as a double-click event, then its release;
+// on rows of a list or tree, or in the middle of a widget (a button).
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,17 +21,34 @@ inline QPoint rowCentre(const QAbstractItemView *view, const QModelIndex &row) {
     return view->visualRect(row).center();
 }
 
+inline void clickAt(QWidget *to, const QPoint &at);
+
 inline void clickRow(QAbstractItemView *view, const QModelIndex &row) {
-    const QPoint at = rowCentre(view, row);
-    sendMouse(view->viewport(), QEvent::MouseButtonPress, at);
-    sendMouse(view->viewport(), QEvent::MouseButtonRelease, at);
+    clickAt(view->viewport(), rowCentre(view, row));
+}
+
+inline void clickAt(QWidget *to, const QPoint &at) {
+    sendMouse(to, QEvent::MouseButtonPress, at);
+    sendMouse(to, QEvent::MouseButtonRelease, at);
+}
+
+inline void doubleClickAt(QWidget *to, const QPoint &at) {
+    clickAt(to, at);
+    sendMouse(to, QEvent::MouseButtonDblClick, at);
+    sendMouse(to, QEvent::MouseButtonRelease, at);
 }
 
 inline void doubleClickRow(QAbstractItemView *view, const QModelIndex &row) {
-    clickRow(view, row);
-    const QPoint at = rowCentre(view, row);
-    sendMouse(view->viewport(), QEvent::MouseButtonDblClick, at);
-    sendMouse(view->viewport(), QEvent::MouseButtonRelease, at);
+    doubleClickAt(view->viewport(), rowCentre(view, row));
+}
+
+// The same on a button or any other widget, in its middle.
+inline void clickWidget(QWidget *widget) {
+    clickAt(widget, widget->rect().center());
+}
+
+inline void doubleClickWidget(QWidget *widget) {
+    doubleClickAt(widget, widget->rect().center());
 }
 
 } // namespace arena::test
