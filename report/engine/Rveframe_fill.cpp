@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTextDocument>
+#include <QTextTable>
 
 using namespace ReportSpec;
 
@@ -52,7 +53,15 @@ void TRVE_FillRun::writeFooter() {
 
 void TRVE_FillRun::closeTable() {
     table->setHeadingRowCount(1);
-    table->insertAt(cur, f.rvs);
+    QTextTable *written = table->insertAt(cur, f.rvs);
+    // The workbook takes this table's values from the record, where key cells are repeated and
+    // the row numbers left out.
+    QTextTableFormat format = written->format();
+    format.setProperty(ReportFormat::RecordedCells,
+                       QVariantList{qlonglong(firstRecorded),
+                                    qlonglong(f.m_cellTextList.size() - firstRecorded),
+                                    f.m_columnCount, offset});
+    written->setFormat(format);
     table.reset();
     writeFooter();
 }
@@ -80,6 +89,7 @@ void TRVE_FillRun::startTable() {
     }
 
     const int columns = f.m_columnCount + offset;
+    firstRecorded = f.m_cellTextList.size();
     table = std::make_unique<TReportTable>(1, columns, queryLook(f.m_bulletinMode));
     ++tableCount;
     if (numberColumn)

@@ -46,4 +46,10 @@ std::optional<SheetNumber> sheetNumber(QStringView text) {
     return SheetNumber{value, decimals};
 }
 
+bool identifierHeading(QStringView heading) {
+    QString name = heading.toString();
+    name.remove(u' ').remove(u'\u3000').remove(u'\n').remove(u'\r').remove(u'：').remove(u':');
+    return (name.endsWith(u'号') || name.endsWith(u'码')) && name != QStringLiteral("序号");
+}
+
 } // namespace report::output
