@@ -23,6 +23,7 @@ struct TemplateTable {
     // The document the table stands in, when it has more than this table to show: its lines
     // and every table go into the workbook in its order (ReportSheets.h); the page ignores it.
     const QTextDocument *document = nullptr;
+    const QTextDocument *pageHeader = nullptr; // the bulletin's, which comes first with it
 };
 
 enum class TemplateFlavour {

@@ -341,7 +341,8 @@ private:
 SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
     if (table.document) {
         SheetModel sheet =
-            DocumentSheet({table.document}, table.orientation, &table.cellTexts).take();
+            DocumentSheet({table.pageHeader, table.document}, table.orientation, &table.cellTexts)
+                .take();
         const QString title = sheetText(caption);
         // The document's own first line is mostly its title already.
         const auto first =

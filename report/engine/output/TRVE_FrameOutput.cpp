@@ -122,8 +122,11 @@ TemplateTable TRVE_FrameOutput::templateTable(bool details) const {
     table.columnCount = details ? m_frame->DetColumnCount() : m_frame->ColumnCount();
     table.cellTexts = details ? m_frame->DetCellTextList() : m_frame->CellTextList();
     table.orientation = m_frame->Orientation(); // the details road, too, takes the main one
-    if (!details) // the main document may hold more than its last table: lines, other tables
+    if (!details) { // the main document may hold more than its last table: lines, other tables
         table.document = document(false);
+        if (m_frame->BulletinMode() != 0)
+            table.pageHeader = m_frame->rveHeader->document();
+    }
     for (const ReportSpec::Column &column : columns.columns) {
         table.widths << column.width;
         table.captions << column.caption;
