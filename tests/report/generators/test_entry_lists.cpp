@@ -71,6 +71,27 @@ protected:
             return 0;
         return tables[index]->cellAt(0, 1).firstCursorPosition().charFormat().fontPointSize();
     }
+    // The head counts of all sports by SQL: 田径 of two delegations and 游泳 of one, each row's
+    // staff its own sport's and delegation's.
+    void answerHeadcountOfAllSports() {
+        server->answerFields(
+            QStringLiteral("GameName;EntrySourceType;SportName;GameClass;GameUnit"),
+            rows({"GameName", "SportName", "GameClass"}, {{"全市运动会", " ", "1"}}));
+        server->answerSql(
+            QStringLiteral("as Counts_Female"),
+            rows({"SportName", "SportID", "DelegationID", "DelegationName", "Gender", "Counts"},
+                 {{"田径", "S1", "D1", "一区", "男", "3"},
+                  {"田径", "S1", "D1", "一区", "女", "2"},
+                  {"田径", "S1", "D2", "二区", "男", "1"},
+                  {"游泳", "S2", "D1", "一区", "F", "4"}}));
+        const QStringList staffFields = {"StaffType", "Counts", "Counts_F"};
+        second->answerSql(QStringLiteral("SportID='S1' and DelegationID='D1'"),
+                          rows(staffFields, {{"1", "1", "0"}, {"8", "2", "1"}}));
+        second->answerSql(QStringLiteral("SportID='S1' and DelegationID='D2'"),
+                          rows(staffFields, {{"3", "1", "1"}}));
+        second->answerSql(QStringLiteral("SportID='S2' and DelegationID='D1'"),
+                          rows(staffFields, {{"2", "1", "0"}}));
+    }
     // Athlete rows: delegation, name, group, gender, event, event type, then the values of the
     // `extra` fields (which take the place of the fixed values of the same field).
     void athletes(const QList<QStringList> &values, const QStringList &extra = {}) {
@@ -479,23 +500,7 @@ TEST_F(EntryListTest, SectionsFollowAPageBreakAndFinishWhenAsked) {
 }
 
 TEST_F(EntryListTest, HeadcountOfAllSportsBySQL) {
-    server->answerFields(QStringLiteral("GameName;EntrySourceType;SportName;GameClass;GameUnit"),
-                         rows({"GameName", "SportName", "GameClass"}, {{"全市运动会", " ", "1"}}));
-    server->answerSql(
-        QStringLiteral("as Counts_Female"),
-        rows({"SportName", "SportID", "DelegationID", "DelegationName", "Gender", "Counts"},
-             {{"田径", "S1", "D1", "一区", "男", "3"},
-              {"田径", "S1", "D1", "一区", "女", "2"},
-              {"田径", "S1", "D2", "二区", "男", "1"},
-              {"游泳", "S2", "D1", "一区", "F", "4"}}));
-    // Each row's staff are its own sport's and delegation's.
-    const QStringList staffFields = {"StaffType", "Counts", "Counts_F"};
-    second->answerSql(QStringLiteral("SportID='S1' and DelegationID='D1'"),
-                      rows(staffFields, {{"1", "1", "0"}, {"8", "2", "1"}}));
-    second->answerSql(QStringLiteral("SportID='S1' and DelegationID='D2'"),
-                      rows(staffFields, {{"3", "1", "1"}}));
-    second->answerSql(QStringLiteral("SportID='S2' and DelegationID='D1'"),
-                      rows(staffFields, {{"2", "1", "0"}}));
+    answerHeadcountOfAllSports();
     window->BuildEntryHeadcount(QStringLiteral("1001"), 7, QStringLiteral("  "), 0, false, true);
     const QStringList doc = document();
     EXPECT_EQ(doc.value(1), QStringLiteral("所有项目"));
@@ -541,19 +546,7 @@ TEST_F(EntryListTest, TheBookletsWorkbookShowsEveryTableOfThePdfUnderItsOwnHeadi
                       rows({"Name", "StaffType"}, {{"赵领队", "1"}}));
     window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
                                      false);
-    server->answerFields(QStringLiteral("GameName;EntrySourceType;SportName;GameClass;GameUnit"),
-                         rows({"GameName", "SportName", "GameClass"}, {{"全市运动会", " ", "1"}}));
-    server->answerSql(
-        QStringLiteral("as Counts_Female"),
-        rows({"SportName", "SportID", "DelegationID", "DelegationName", "Gender", "Counts"},
-             {{"田径", "S1", "D1", "一区", "男", "3"},
-              {"田径", "S1", "D1", "一区", "女", "2"},
-              {"田径", "S1", "D2", "二区", "男", "1"}}));
-    const QStringList staffFields = {"StaffType", "Counts", "Counts_F"};
-    second->answerSql(QStringLiteral("SportID='S1' and DelegationID='D1'"),
-                      rows(staffFields, {{"1", "1", "0"}, {"8", "2", "1"}}));
-    second->answerSql(QStringLiteral("SportID='S1' and DelegationID='D2'"),
-                      rows(staffFields, {{"3", "1", "1"}}));
+    answerHeadcountOfAllSports();
     window->BuildEntryHeadcount(QStringLiteral("1001"), 7, QStringLiteral("  "), 0, true, true);
     const QList<QTextTable *> tables = tablesOf(window->myRVE->rve->document());
     ASSERT_GE(tables.size(), 2) << document().join('\n').toStdString();
