@@ -293,3 +293,37 @@ TEST(ExcelRoads, ATextACellCannotHoldIsCutBetweenWholeCharactersAndNamed) {
                                  "A1、A2、A5"));
     }
 }
+
+// A query table in sections (the judges by grade), under a subtitle, with row numbers: each
+// section's line (its grade and the subtitle) stands above its own table, whose headings and
+// recorded rows follow without the row numbers; a registration number stays text.
+TEST(ExcelRoads, EachSectionOfAQueryTableKeepsItsLineAndItsHeadings) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    RoadFrame w(TRVE_FrameVariant::Docsmith());
+    const QStringList fields = {"grade", "name", "regno", "count"};
+    QJsonArray rows = makeRows(fields, {{"国家级", "周建华", "20260101", "3"},
+                                        {"一级", "林晓燕", "20260102", "2"},
+                                        {"一级", "何志远", "20260103", "12"}});
+    w.frame.StandardTableFromRows(&rows, fields.join(u';'), QStringLiteral("等级;姓名;注册号;场次"),
+                                  "60C;80L;80C;40R", "grade", QStringLiteral("裁判员名册"),
+                                  QStringLiteral("演示市体育局 2026年度"), "", 0, 0, 30);
+    ASSERT_TRUE(w.frame.TemplateExportable());
+    w.output.SaveToExcel();
+    const BookSheet sheet = readOfficeBook(w.frame.ExportFileName());
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    QStringList shown;
+    for (int r = 0; r < sheet.rowCount; ++r)
+        shown << sheet.rowText(r);
+    // Under the print title, the report's own title before each section.
+    EXPECT_EQ(shown, (QStringList{"裁判员名册_演示市体育局_2026年度", "裁判员名册",
+                                  "国家级\t演示市体育局 2026年度", "等级|姓名|注册号|场次",
+                                  "国家级|周建华|20260101|3", "裁判员名册",
+                                  "一级\t演示市体育局 2026年度", "等级|姓名|注册号|场次",
+                                  "一级|林晓燕|20260102|2", "一级|何志远|20260103|12"}))
+        << shown.join(u'\n').toStdString();
+    for (int r : {4, 8, 9}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(sheet.at(r, 2).kind, arena::test::BookCell::Text) << "注册号";
+        EXPECT_EQ(sheet.at(r, 3).kind, arena::test::BookCell::Number) << "场次";
+    }
+}
