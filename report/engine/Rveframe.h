@@ -290,6 +290,9 @@ public:
     int ReportLanguage() const { return m_reportLanguage; }
     QString DetailsTitle() const { return m_detailsTitle; }
     const QStringList &CellTextList() const { return m_cellTextList; }
+    // Names the current record of CellTextList: a new number each time it is emptied, so that
+    // a table written before (ReportFormat::RecordedCells) is not read from a later record.
+    quint64 CellRecordId() const { return m_cellRecordId; }
     const QStringList &DetCellTextList() const { return m_detCellTextList; }
     int ColumnCount() const { return m_columnCount; }
     int DetColumnCount() const { return int(m_detCols.columns.size()); }
@@ -420,6 +423,8 @@ private:
 
     // Recorded cells and flags read by the exports.
     QStringList m_cellTextList, m_detCellTextList;
+    quint64 m_cellRecordId = 0;
+    void forgetRecordedCells(); // empties CellTextList under a new record id
     bool m_templateExportable = false, m_tableFilled = false, m_interactiveExport = false,
          m_detailsDrillDown = false;
 

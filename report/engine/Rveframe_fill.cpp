@@ -4,6 +4,7 @@
 #include "ReportEditor.h"
 
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QTextDocument>
 #include <QTextTable>
 
@@ -58,7 +59,7 @@ void TRVE_FillRun::closeTable() {
     // the row numbers left out.
     QTextTableFormat format = written->format();
     format.setProperty(ReportFormat::RecordedCells,
-                       QVariantList{qlonglong(firstRecorded),
+                       QVariantList{qulonglong(f.m_cellRecordId), qlonglong(firstRecorded),
                                     qlonglong(f.m_cellTextList.size() - firstRecorded),
                                     f.m_columnCount, offset});
     written->setFormat(format);
@@ -119,6 +120,11 @@ void TRVE_FillRun::insertDataRow(int position) {
         table->setVAlign(position, t, vAlign);
 }
 
+void TRVE_Frame::forgetRecordedCells() {
+    m_cellTextList.clear();
+    m_cellRecordId = QRandomGenerator::global()->generate64();
+}
+
 void TRVE_Frame::resetDocument() {
     rve->document()->clear();
     QTextCursor cur(rve->document());
@@ -126,7 +132,7 @@ void TRVE_Frame::resetDocument() {
     cur.setBlockCharFormat(rvs.charFormat(0));
     rve->setTextCursor(cur);
     m_exportState = 0;
-    m_cellTextList.clear();
+    forgetRecordedCells();
     forgetLinks();
 }
 

@@ -190,22 +190,35 @@ struct Recorded {
     int leftOut = 0;
 };
 
-std::optional<Recorded> recordedOf(const QTextTable &table, const QStringList *cells) {
+// The recorded cells of a document's template road, and the record they belong to.
+struct RecordedCells {
+    const QStringList *texts = nullptr;
+    quint64 id = 0;
+};
+
+std::optional<Recorded> recordedOf(const QTextTable &table, const RecordedCells &cells) {
     const QVariantList v = table.format().property(ReportFormat::RecordedCells).toList();
-    if (!cells || v.size() != 4)
+    // A table of an earlier record (emptied since, maybe refilled) no longer finds its values.
+    if (!cells.texts || v.size() != 5 || v.at(0).toULongLong() != cells.id)
         return std::nullopt;
-    const Recorded r{v.at(0).toLongLong(), v.at(1).toLongLong(), v.at(2).toInt(), v.at(3).toInt()};
-    // A record emptied or refilled since the table was written no longer holds its values.
+    const Recorded r{v.at(1).toLongLong(), v.at(2).toLongLong(), v.at(3).toInt(), v.at(4).toInt()};
     if (r.columns < 1 || r.leftOut < 0 || r.leftOut + r.columns > table.columns() || r.first < 0 ||
-        r.count < 0 || r.first + r.count > cells->size())
+        r.count < 0 || r.first + r.count > cells.texts->size())
         return std::nullopt;
     return r;
+}
+
+// The row-number columns of a query table that the template road leaves out.
+int leftOutOf(const QTextTable &table) {
+    const QVariantList v = table.format().property(ReportFormat::RecordedCells).toList();
+    const int leftOut = v.size() == 5 ? v.at(4).toInt() : 0;
+    return leftOut > 0 && leftOut < table.columns() ? leftOut : 0;
 }
 
 class DocumentSheet {
 public:
     DocumentSheet(const QList<const QTextDocument *> &documents, int orientation,
-                  const QStringList *recorded = nullptr)
+                  const RecordedCells &recorded = {})
         : m_pagePixels(orientation ? kLandscapePixels : kPortraitPixels), m_recorded(recorded) {
         m_sheet.landscape = orientation != 0;
         for (const QTextDocument *document : documents)
@@ -265,16 +278,21 @@ private:
             addRecordedTable(table, *recorded);
             return;
         }
+        // A query table whose record is gone shows as the document does, still without the
+        // row numbers that the template road leaves out.
+        const int leftOut = m_recorded.texts ? leftOutOf(table) : 0;
         const qsizetype from = m_sheet.cells.size();
         for (int r = 0; r < table.rows(); ++r)
-            for (int c = 0; c < table.columns(); ++c) {
+            for (int c = leftOut; c < table.columns(); ++c) {
                 const QTextTableCell cell = table.cellAt(r, c);
                 if (cell.row() != r || cell.column() != c)
                     continue; // covered by a merged cell
-                m_sheet.cells.append(sheetCell(table, cell));
+                SheetCell out = sheetCell(table, cell);
+                out.column -= leftOut;
+                m_sheet.cells.append(out);
             }
         markIdentifiers(m_sheet.cells, from, m_row);
-        widen(tableWidths(table, m_pagePixels));
+        widen(tableWidths(table, m_pagePixels).mid(leftOut));
         m_row += table.rows();
     }
 
@@ -293,7 +311,8 @@ private:
         const int rows = int(recorded.count / recorded.columns);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < recorded.columns; ++c) {
-                const QString &text = m_recorded->at(recorded.first + r * recorded.columns + c);
+                const QString &text =
+                    m_recorded.texts->at(recorded.first + r * recorded.columns + c);
                 m_sheet.cells.append({m_row + 1 + r, c, 1, 1, sheetText(text), dataLook(r)});
             }
         markIdentifiers(m_sheet.cells, from, m_row);
@@ -329,7 +348,7 @@ private:
     }
 
     int m_pagePixels;
-    const QStringList *m_recorded;
+    RecordedCells m_recorded;
     QList<Item> m_items;
     int m_width = 1;
     int m_row = 0;
@@ -340,9 +359,9 @@ private:
 
 SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
     if (table.document) {
-        SheetModel sheet =
-            DocumentSheet({table.pageHeader, table.document}, table.orientation, &table.cellTexts)
-                .take();
+        SheetModel sheet = DocumentSheet({table.pageHeader, table.document}, table.orientation,
+                                         {&table.cellTexts, table.recordId})
+                               .take();
         const QString title = sheetText(caption);
         // The document's own first line is mostly its title already.
         const auto first =

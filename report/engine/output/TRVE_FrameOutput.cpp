@@ -124,6 +124,7 @@ TemplateTable TRVE_FrameOutput::templateTable(bool details) const {
     table.orientation = m_frame->Orientation(); // the details road, too, takes the main one
     if (!details) { // the main document may hold more than its last table: lines, other tables
         table.document = document(false);
+        table.recordId = m_frame->CellRecordId();
         if (m_frame->BulletinMode() != 0)
             table.pageHeader = m_frame->rveHeader->document();
     }

@@ -327,3 +327,32 @@ TEST(ExcelRoads, EachSectionOfAQueryTableKeepsItsLineAndItsHeadings) {
         EXPECT_EQ(sheet.at(r, 3).kind, arena::test::BookCell::Number) << "场次";
     }
 }
+
+// A query table appended after another under a set-up of its own (which starts a new record),
+// and a free-form table after them: each table keeps its own values, none reads the later
+// record's texts in its place, and none shows its row numbers.
+TEST(ExcelRoads, TablesOfEarlierRecordsKeepTheirOwnValues) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    RoadFrame w(TRVE_FrameVariant::Docsmith());
+    const QStringList fields = {"event", "count"};
+    QList<QStringList> events;
+    for (int k = 1; k <= 8; ++k) // more texts than the first table recorded
+        events << QStringList{QStringLiteral("项目%1").arg(k), QString::number(k)};
+    QJsonArray rows = makeRows(fields, events);
+    w.frame.StandardTableFromRows(&rows, fields.join(u';'), QStringLiteral("项目;人数"), "60L;40R",
+                                  "", QStringLiteral("项目统计"), "", "", 1, 0, 0);
+    w.frame.rve->moveCursor(QTextCursor::End); // the fill left the caret at the top
+    ASSERT_NE(w.frame.BeginTitledTable(QStringLiteral("单位;人数"), "80;40", 3, 1, 3), nullptr);
+    const QStringList unit = {"一区", "3"};
+    w.frame.AddRowToTable(&unit, 1);
+    w.frame.WriteTableToPaper(1);
+    ASSERT_TRUE(w.frame.TemplateExportable());
+    w.output.SaveToExcel();
+    const BookSheet sheet = readOfficeBook(w.frame.ExportFileName());
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    for (const char *row : {"身份证号|电话|代码|出生年月|成绩|人数|得分",
+                            "110101201012151234|13800138000|0012|2010-12|1:02.35|12|10.50",
+                            "11010120101215123X|13900139001|0300|2009-01|58.30|7|9.75", "项目|人数",
+                            "项目1|1", "项目8|8", "单位|人数", "一区|3"})
+        EXPECT_GE(sheet.findRow(QString::fromUtf8(row)), 0) << row;
+}
