@@ -76,6 +76,6 @@ TEST(SheetNumbers, IdentifierHeadingsAreKnownByTheirLastCharacter) {
     for (const char *heading :
          {"注册号", "参赛号", "编号", "代码", "身份证号码", "注册号：", "证 号"})
         EXPECT_TRUE(identifierHeading(QString::fromUtf8(heading))) << heading;
-    for (const char *heading : {"序号", "人数", "总分", "成绩", "名次", "号数", ""})
+    for (const char *heading : {"序号", "人数", "总分", "成绩", "名次", "号数", "3号", "A01号", ""})
         EXPECT_FALSE(identifierHeading(QString::fromUtf8(heading))) << heading;
 }
