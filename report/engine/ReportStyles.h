@@ -29,6 +29,11 @@ enum Property : int {
     ItemName,     // QString, QTextImageFormat: "photo" for photos
     LinkId,       // int, QTextCharFormat of a drill-down link
     ColumnWidths, // QVariantList of int, QTextTableFormat: the report's column widths (0: free)
+    // QVariantList {record id, first, count, columns, left out}, QTextTableFormat of a query
+    // table: its data rows as the frame recorded them for the workbook (`count` texts of the
+    // recorded cells of that record from `first`, `columns` to a row), without its first
+    // `left out` columns (the row numbers) that the workbook leaves out
+    RecordedCells,
 };
 } // namespace ReportFormat
 

@@ -72,10 +72,10 @@ public:
 
     void insertRows(int index, int count = 1);
     void appendRow() { insertRows(rowCount()); }
-    // From now on the table keeps no rows and writes go nowhere: for a fill that only records
-    // its cells, which needs the table's calls but not its content.
-    void dropContent() {
-        m_rows.clear();
+    // From now on the table keeps only its first `keptRows` rows and writes go nowhere: for a fill
+    // that only records its cells, which needs the table's calls and headings but not its rows.
+    void dropContent(int keptRows = 0) {
+        m_rows.resize(qBound(0, keptRows, int(m_rows.size())));
         m_dropsContent = true;
     }
     void clearCell(int row, int col);

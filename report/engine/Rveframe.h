@@ -223,9 +223,10 @@ public:
     // The rows again, for a table laid out later; none reads as a failed query.
     using RowSource = std::function<std::optional<QJsonArray>()>;
     // `unseenRowsAgain` given: the table is filled for a workbook saved from this frame while it
-    // is hidden. The cells are recorded as always, but laying the table out in the document,
-    // which nobody reads then, waits until LayOutDeferredTable(), which gets the rows again from
-    // `unseenRowsAgain`: the caller need not keep `rows` after the call.
+    // is hidden. The cells are recorded as always and the document gets the table's lines and
+    // headings, which the workbook shows, but laying its rows out, which nobody reads then, waits
+    // until LayOutDeferredTable(), which gets the rows again from `unseenRowsAgain`: the caller
+    // need not keep `rows` after the call.
     void StandardTableFromRows(const QJsonArray *rows, const QString &fields,
                                const QString &captions, const QString &specs,
                                const QString &sectionFields, const QString &title,
@@ -304,6 +305,9 @@ public:
     int ReportLanguage() const { return m_reportLanguage; }
     QString DetailsTitle() const { return m_detailsTitle; }
     const QStringList &CellTextList() const { return m_cellTextList; }
+    // Names the current record of CellTextList: a new number each time it is emptied, so that
+    // a table written before (ReportFormat::RecordedCells) is not read from a later record.
+    quint64 CellRecordId() const { return m_cellRecordId; }
     const QStringList &DetCellTextList() const { return m_detCellTextList; }
     int ColumnCount() const { return m_columnCount; }
     int DetColumnCount() const { return int(m_detCols.columns.size()); }
@@ -441,6 +445,8 @@ private:
         bool numberColumn, keepEditable, moveToTop;
     };
     std::optional<DeferredFill> m_deferredFill;
+    quint64 m_cellRecordId = 0;
+    void forgetRecordedCells(); // empties CellTextList under a new record id
     bool m_templateExportable = false, m_tableFilled = false, m_interactiveExport = false,
          m_detailsDrillDown = false;
 

@@ -4,7 +4,9 @@
 #include "ReportEditor.h"
 
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QTextDocument>
+#include <QTextTable>
 
 using namespace ReportSpec;
 
@@ -45,15 +47,22 @@ bool TRVE_FillRun::sectionChanged() {
 
 void TRVE_FillRun::writeFooter() {
     const QString footer = f.m_tableFooter.trimmed();
-    if (!footer.isEmpty() && layOut)
+    if (!footer.isEmpty())
         f.insertLine(cur, QStringLiteral(" \r") + footer + QStringLiteral(" \r"),
                      f.m_footerTextStyle, f.m_footerParaStyle);
 }
 
 void TRVE_FillRun::closeTable() {
     table->setHeadingRowCount(1);
-    if (layOut)
-        table->insertAt(cur, f.rvs);
+    // Unlaid out, the table is its headings alone; either way the workbook takes its values from
+    // the record, where key cells are repeated and the row numbers left out.
+    QTextTable *written = table->insertAt(cur, f.rvs);
+    QTextTableFormat format = written->format();
+    format.setProperty(ReportFormat::RecordedCells,
+                       QVariantList{qulonglong(f.m_cellRecordId), qlonglong(firstRecorded),
+                                    qlonglong(f.m_cellTextList.size() - firstRecorded),
+                                    f.m_columnCount, offset});
+    written->setFormat(format);
     table.reset();
     writeFooter();
 }
@@ -80,16 +89,13 @@ void TRVE_FillRun::writeHeadings() {
 void TRVE_FillRun::startTable() {
     if (table) {
         closeTable();
-        if (layOut)
-            f.insertPageBreak(cur);
+        f.insertPageBreak(cur);
     }
-    if (layOut)
-        writeHeadings();
+    writeHeadings();
 
     const int columns = f.m_columnCount + offset;
+    firstRecorded = f.m_cellTextList.size();
     table = std::make_unique<TReportTable>(1, columns, queryLook(f.m_bulletinMode));
-    if (!layOut)
-        table->dropContent();
     ++tableCount;
     if (numberColumn)
         table->setBestWidth(0, f.m_numberColumnWidth);
@@ -108,6 +114,8 @@ void TRVE_FillRun::startTable() {
         const int para = ReportStyleSheet::alignParagraph(f.col(c).align);
         table->addText(0, tableCol(c), f.col(c).caption, cellStyle(), para, para);
     }
+    if (!layOut)
+        table->dropContent(1); // the headings stand in the document for the workbook's lines
     rowPos = 1;
 }
 
@@ -126,6 +134,11 @@ void TRVE_Frame::leaveFinishedBulletin() {
         LeaveBulletinMode();
 }
 
+void TRVE_Frame::forgetRecordedCells() {
+    m_cellTextList.clear();
+    m_cellRecordId = QRandomGenerator::global()->generate64();
+}
+
 void TRVE_Frame::resetDocument() {
     leaveFinishedBulletin();
     NoPageDecoration = false; // a paper printed without decoration passes that on to none
@@ -136,7 +149,7 @@ void TRVE_Frame::resetDocument() {
     cur.setBlockCharFormat(rvs.charFormat(0));
     rve->setTextCursor(cur);
     m_exportState = 0;
-    m_cellTextList.clear();
+    forgetRecordedCells();
     forgetLinks();
 }
 
@@ -219,9 +232,10 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
             m_templateExportable = false;
     }
     run.offset = numberColumn ? 1 : 0;
-    // A workbook of the recorded cells that nobody sees being made needs no document yet: the
-    // table is laid out when the document is read. A table that is not all recorded cells
-    // (pictures), or that extends a document, is laid out at once.
+    // A workbook of the recorded cells that nobody sees being made needs no rows in the document
+    // yet: its lines and each table's headings are written, the rows are laid out when the
+    // document is read. A table that is not all recorded cells (pictures), or that extends a
+    // document, is laid out at once.
     run.layOut = !unseenRowsAgain || append || !m_templateExportable || isVisible();
 
     run.cur.beginEditBlock();
@@ -259,7 +273,7 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
         }
     }
     run.closeTable();
-    if (sectionsLeftOut && run.layOut) // the reader learns that the report is not whole
+    if (sectionsLeftOut) // the reader learns that the report is not whole
         insertLine(run.cur, QStringLiteral("仅显示前%1个分组\r").arg(kMaxTables), 1, 1);
     run.cur.endEditBlock();
     if (run.layOut)

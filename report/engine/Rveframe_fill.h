@@ -16,8 +16,9 @@ struct TRVE_FillRun {
     int rowPos = 1;
     int offset = 0;
     int rowIndex = 0;
-    QList<int> keyCols; // data columns with K, in column order
-    bool layOut = true; // false: the cells are recorded, the document is left alone
+    qsizetype firstRecorded = 0; // the current table's first text in the recorded cells
+    QList<int> keyCols;          // data columns with K, in column order
+    bool layOut = true; // false: the cells are recorded, the document gets lines and headings
 
     TRVE_FillRun(TRVE_Frame &frame, const QJsonArray *r, bool number)
         : f(frame), rows(r), numberColumn(number) {}

@@ -77,7 +77,7 @@ bool TRVE_Frame::SetupQueryTable(const QString &fields, const QString &captions,
     m_links.clear();
     for (const QString &item : linkItems)
         m_links.append(ParseLinkItem(item));
-    m_cellTextList.clear();
+    forgetRecordedCells();
     ShowOutputButtons();
     return true;
 }

@@ -142,12 +142,17 @@ TEST_F(GameReportsDemo, TheExcelSavesKeepIdentityNumbersAndEveryRowInItsColumns)
     const arena::test::XlsSheet athletes =
         arena::test::readXlsSheet(opener.launched.takeFirst().toLocalFile());
     ASSERT_TRUE(athletes.error.isEmpty()) << athletes.error.toStdString();
-    ASSERT_GE(athletes.rows.size(), 3);
-    const int idColumn = int(athletes.rows.at(1).size()) - 4; // "身份证号"
-    ASSERT_EQ(athletes.at(1, idColumn).text, QStringLiteral("身份证号"));
-    EXPECT_EQ(athletes.at(2, idColumn).text, QStringLiteral("110101201209151081"));
-    for (int r = 2; r < athletes.rows.size(); ++r)
-        EXPECT_EQ(athletes.at(r, idColumn).kind, arena::test::XlsCell::Text) << r;
+    // The headings stand below the title and the lines the PDF prints above the table.
+    int headings = 0;
+    while (headings < athletes.rows.size() && !athletes.rowText(headings).contains(u"身份证号"))
+        ++headings;
+    ASSERT_LT(headings + 1, athletes.rows.size());
+    const int idColumn = int(athletes.rows.at(headings).size()) - 4; // "身份证号"
+    ASSERT_EQ(athletes.at(headings, idColumn).text, QStringLiteral("身份证号"));
+    EXPECT_EQ(athletes.at(headings + 1, idColumn).text, QStringLiteral("110101201209151081"));
+    for (int r = headings + 1; r < athletes.rows.size(); ++r)
+        if (!athletes.at(r, idColumn).shown().isEmpty())
+            EXPECT_EQ(athletes.at(r, idColumn).kind, arena::test::XlsCell::Text) << r;
 
     dm->Standard_Report_Game(6, dm->OrgID, 7, QStringLiteral("1"), 0);
     dm->ReportSaveToExcel();
@@ -159,7 +164,10 @@ TEST_F(GameReportsDemo, TheExcelSavesKeepIdentityNumbersAndEveryRowInItsColumns)
     QStringList rows;
     for (int r = 4; r < summary.rows.size(); ++r)
         rows << summary.rowText(r).replace(u'\n', u'/');
-    // After the totals row (7 of 10 cells) the staff rows stand in their columns.
+    // After the totals row (7 of 10 cells) the staff rows stand in their columns, and the legend
+    // below the table as the PDF prints it.
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_TRUE(rows.takeLast().startsWith(QStringLiteral("说明：")));
     EXPECT_EQ(rows, (QStringList{"运动员总计|9/6/3|5/3/2|2/1/1|3|16/10/6|1",
                                  "团部人数|2|1|1| | | | | |4", "领队人数|2|2|1| | | |5| | ",
                                  "教练人数|3|2|1| | | | |6| ", "其他人数|1|1| | | | | | |2"}))

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTextDocument;
+
 namespace report::output {
 
 struct TemplateTable {
@@ -18,6 +20,11 @@ struct TemplateTable {
     QStringList captions;
     QStringList cellTexts; // row after row, columnCount texts per row
     int orientation = 0;   // of the workbook's page: 0 portrait, otherwise landscape
+    // The document the table stands in, when it has more than this table to show: its lines
+    // and every table go into the workbook in its order (ReportSheets.h); the page ignores it.
+    const QTextDocument *document = nullptr;
+    const QTextDocument *pageHeader = nullptr; // the bulletin's, which comes first with it
+    quint64 recordId = 0; // of cellTexts: the document's tables of this record read their values
 };
 
 enum class TemplateFlavour {

@@ -143,8 +143,9 @@ void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStat
         return;
     }
     // The page is the road's fallback: it stays when no workbook came of it.
-    if (OfficeExports::exportExcelByOle(sheetOfDocument(*source.document, source.orientation), base,
-                                        source.interactive, status, context))
+    if (OfficeExports::exportExcelByOle(
+            sheetOfDocument(*source.document, source.orientation, source.pageHeader), base,
+            source.interactive, status, context))
         QFile::remove(page);
 }
 

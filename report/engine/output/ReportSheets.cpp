@@ -2,6 +2,7 @@
 
 #include "ReportStyles.h"
 #include "ReportTable.h"
+#include "SheetNumbers.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -9,6 +10,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
+#include <optional>
 #include <variant>
 
 namespace report::output {
@@ -27,7 +30,32 @@ QString sheetText(QString text) {
     text.replace(QChar::LineSeparator, u'\n');
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.remove(QChar::ObjectReplacementCharacter); // pictures stay in the report
+    // A line end that ends a cell (the last paragraph of a cell, a text ending in "\r") is no
+    // part of its value: "847\n" is the number 847.
+    while (text.endsWith(u'\n'))
+        text.chop(1);
     return text;
+}
+
+// Cells under an identifier heading (the first row of their block) or right of an identifier
+// label in their row are text, whatever their digits read as.
+void markIdentifiers(QList<SheetCell> &cells, qsizetype from, int headingRow) {
+    QList<int> columns;
+    QList<std::pair<int, int>> labelled; // row and column right of a label
+    for (qsizetype i = from; i < cells.size(); ++i) {
+        const SheetCell &cell = cells.at(i);
+        if (!identifierHeading(cell.text))
+            continue;
+        if (cell.row == headingRow)
+            columns.append(cell.column);
+        labelled.append({cell.row, cell.column + cell.columnSpan});
+    }
+    for (qsizetype i = from; i < cells.size(); ++i) {
+        SheetCell &cell = cells[i];
+        if ((cell.row > headingRow && cell.columnSpan == 1 && columns.contains(cell.column)) ||
+            labelled.contains(std::pair{cell.row, cell.column}))
+            cell.textOnly = true;
+    }
 }
 
 // ---- builder tables ---------------------------------------------------------------------------
@@ -154,23 +182,66 @@ QList<int> tableWidths(const QTextTable &table, int pagePixels) {
     return widths;
 }
 
+// Where a query table's values stand in the recorded cells, when they are there.
+struct Recorded {
+    qsizetype first = 0;
+    qsizetype count = 0;
+    int columns = 0;
+    int leftOut = 0;
+};
+
+// The recorded cells of a document's template road, and the record they belong to.
+struct RecordedCells {
+    const QStringList *texts = nullptr;
+    quint64 id = 0;
+};
+
+std::optional<Recorded> recordedOf(const QTextTable &table, const RecordedCells &cells) {
+    const QVariantList v = table.format().property(ReportFormat::RecordedCells).toList();
+    // A table of an earlier record (emptied since, maybe refilled) no longer finds its values.
+    if (!cells.texts || v.size() != 5 || v.at(0).toULongLong() != cells.id)
+        return std::nullopt;
+    const Recorded r{v.at(1).toLongLong(), v.at(2).toLongLong(), v.at(3).toInt(), v.at(4).toInt()};
+    if (r.columns < 1 || r.leftOut < 0 || r.leftOut + r.columns > table.columns() || r.first < 0 ||
+        r.count < 0 || r.first + r.count > cells.texts->size())
+        return std::nullopt;
+    return r;
+}
+
+// The row-number columns of a query table that the template road leaves out.
+int leftOutOf(const QTextTable &table) {
+    const QVariantList v = table.format().property(ReportFormat::RecordedCells).toList();
+    const int leftOut = v.size() == 5 ? v.at(4).toInt() : 0;
+    return leftOut > 0 && leftOut < table.columns() ? leftOut : 0;
+}
+
 class DocumentSheet {
 public:
-    DocumentSheet(const QTextDocument &document, int orientation)
-        : m_pagePixels(orientation ? kLandscapePixels : kPortraitPixels) {
+    DocumentSheet(const QList<const QTextDocument *> &documents, int orientation,
+                  const RecordedCells &recorded = {})
+        : m_pagePixels(orientation ? kLandscapePixels : kPortraitPixels), m_recorded(recorded) {
         m_sheet.landscape = orientation != 0;
-        collect(document.rootFrame());
+        for (const QTextDocument *document : documents)
+            if (document)
+                collect(document->rootFrame());
         for (const Item &item : m_items)
-            if (const auto *table = std::get_if<const QTextTable *>(&item))
-                m_width = qMax(m_width, (*table)->columns());
+            if (const auto *table = std::get_if<const QTextTable *>(&item)) {
+                const auto recorded = recordedOf(**table, m_recorded);
+                m_width = qMax(m_width, recorded ? recorded->columns : (*table)->columns());
+            }
     }
 
     SheetModel take() {
+        bool afterTable = false;
         for (const Item &item : m_items) {
-            if (const auto *table = std::get_if<const QTextTable *>(&item))
+            if (const auto *table = std::get_if<const QTextTable *>(&item)) {
+                if (afterTable)
+                    ++m_row; // one empty row between two tables that follow each other
                 addTable(**table);
-            else
-                addParagraph(std::get<QTextBlock>(item));
+                afterTable = true;
+            } else if (addParagraph(std::get<QTextBlock>(item))) {
+                afterTable = false;
+            }
         }
         return std::move(m_sheet);
     }
@@ -190,31 +261,71 @@ private:
     }
 
     // A paragraph is a row of its own, across the sheet's columns as it runs across the page.
-    void addParagraph(const QTextBlock &block) {
+    // Empty paragraphs (the spacing of the page) take no row. False for those.
+    bool addParagraph(const QTextBlock &block) {
         const QString text = sheetText(block.text());
-        if (!text.trimmed().isEmpty()) {
-            SheetCell cell{m_row, 0, 1, m_width, text, textLook(block, block.next()), true};
-            cell.look.wrap = false;
-            m_sheet.cells.append(cell);
-        }
+        if (text.trimmed().isEmpty())
+            return false;
+        SheetCell cell{m_row, 0, 1, m_width, text, textLook(block, block.next()), true};
+        cell.look.wrap = false;
+        m_sheet.cells.append(cell);
         ++m_row;
+        return true;
     }
 
     void addTable(const QTextTable &table) {
+        if (const auto recorded = recordedOf(table, m_recorded)) {
+            addRecordedTable(table, *recorded);
+            return;
+        }
+        // A query table whose record is gone shows as the document does, still without the
+        // row numbers that the template road leaves out.
+        const int leftOut = m_recorded.texts ? leftOutOf(table) : 0;
+        const qsizetype from = m_sheet.cells.size();
         for (int r = 0; r < table.rows(); ++r)
-            for (int c = 0; c < table.columns(); ++c) {
+            for (int c = leftOut; c < table.columns(); ++c) {
                 const QTextTableCell cell = table.cellAt(r, c);
                 if (cell.row() != r || cell.column() != c)
                     continue; // covered by a merged cell
-                m_sheet.cells.append(sheetCell(table, cell));
+                SheetCell out = sheetCell(table, cell);
+                out.column -= leftOut;
+                m_sheet.cells.append(out);
             }
-        const QList<int> widths = tableWidths(table, m_pagePixels);
+        markIdentifiers(m_sheet.cells, from, m_row);
+        widen(tableWidths(table, m_pagePixels).mid(leftOut));
+        m_row += table.rows();
+    }
+
+    // The headings as the table shows them, then the recorded rows in the template page's look.
+    void addRecordedTable(const QTextTable &table, const Recorded &recorded) {
+        const qsizetype from = m_sheet.cells.size();
+        for (int c = 0; c < recorded.columns; ++c) {
+            SheetCell heading = sheetCell(table, table.cellAt(0, recorded.leftOut + c));
+            heading.row = m_row;
+            heading.column = c;
+            heading.rowSpan = heading.columnSpan = 1;
+            heading.look = headingLook();
+            heading.textOnly = true;
+            m_sheet.cells.append(heading);
+        }
+        const int rows = int(recorded.count / recorded.columns);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < recorded.columns; ++c) {
+                const QString &text =
+                    m_recorded.texts->at(recorded.first + r * recorded.columns + c);
+                m_sheet.cells.append({m_row + 1 + r, c, 1, 1, sheetText(text), dataLook(r)});
+            }
+        markIdentifiers(m_sheet.cells, from, m_row);
+        widen(tableWidths(table, m_pagePixels).mid(recorded.leftOut));
+        m_row += 1 + rows;
+    }
+
+    void widen(const QList<int> &widths) {
         for (int c = 0; c < widths.size(); ++c) {
             if (c >= m_sheet.columnPixels.size())
                 m_sheet.columnPixels.append(0);
             m_sheet.columnPixels[c] = qMax(m_sheet.columnPixels[c], widths.at(c));
         }
-        m_row += table.rows();
     }
 
     SheetCell sheetCell(const QTextTable &table, const QTextTableCell &cell) const {
@@ -237,6 +348,7 @@ private:
     }
 
     int m_pagePixels;
+    RecordedCells m_recorded;
     QList<Item> m_items;
     int m_width = 1;
     int m_row = 0;
@@ -246,6 +358,26 @@ private:
 } // namespace
 
 SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
+    if (table.document) {
+        SheetModel sheet = DocumentSheet({table.pageHeader, table.document}, table.orientation,
+                                         {&table.cellTexts, table.recordId})
+                               .take();
+        const QString title = sheetText(caption);
+        // The document's own first line is mostly its title already.
+        const auto first =
+            std::min_element(sheet.cells.cbegin(), sheet.cells.cend(),
+                             [](const SheetCell &a, const SheetCell &b) { return a.row < b.row; });
+        const bool titled = first != sheet.cells.cend() && first->text.trimmed() == title.trimmed();
+        if (title.trimmed().isEmpty() || titled)
+            return sheet;
+        int width = 1;
+        for (SheetCell &cell : sheet.cells) {
+            ++cell.row;
+            width = qMax(width, cell.column + cell.columnSpan);
+        }
+        sheet.cells.prepend({0, 0, 1, width, title, captionLook(), true});
+        return sheet;
+    }
     SheetModel sheet;
     sheet.landscape = table.orientation != 0;
     const int columns = table.columnCount;
@@ -263,11 +395,13 @@ SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
         for (int c = 0; c < columns; ++c)
             sheet.cells.append(
                 {2 + r, c, 1, 1, sheetText(table.cellTexts.at(r * columns + c)), dataLook(r)});
+    markIdentifiers(sheet.cells, 1, 1);
     return sheet;
 }
 
-SheetModel sheetOfDocument(const QTextDocument &document, int orientation) {
-    return DocumentSheet(document, orientation).take();
+SheetModel sheetOfDocument(const QTextDocument &document, int orientation,
+                           const QTextDocument *pageHeader) {
+    return DocumentSheet({pageHeader, &document}, orientation).take();
 }
 
 } // namespace report::output

@@ -2,7 +2,8 @@
 // The worksheet of each Excel road: the recorded cells of a builder table (the look of the
 // template page: a caption across the table, bold shaded headings, bordered rows shaded in
 // turn), or a whole document as the report shows it (its paragraphs as rows across the sheet,
-// its tables cell by cell with their spans and borders).
+// its tables cell by cell with their spans and borders, one block after the other). A column
+// under an identifier heading (SheetNumbers.h) is text in every row.
 
 #include "HtmlTemplateWriter.h"
 #include "SheetModel.h"
@@ -11,10 +12,15 @@ class QTextDocument;
 
 namespace report::output {
 
-// The caption row, the heading row and table.cellTexts.size() / columnCount data rows.
+// Without table.document: the caption row, the heading row and table.cellTexts.size() /
+// columnCount data rows. With it: the document as sheetOfDocument() shows it, its query tables
+// with their recorded values (ReportFormat::RecordedCells into table.cellTexts), under the
+// caption when the document does not start with it; a page header (table.pageHeader) first.
 SheetModel sheetOfTable(const TemplateTable &table, const QString &caption);
 
-// `orientation` 0 portrait, otherwise landscape. Pictures are left out.
-SheetModel sheetOfDocument(const QTextDocument &document, int orientation);
+// `orientation` 0 portrait, otherwise landscape. Pictures are left out. A page header (the
+// bulletin's) comes first, as every page of the report starts with it.
+SheetModel sheetOfDocument(const QTextDocument &document, int orientation,
+                           const QTextDocument *pageHeader = nullptr);
 
 } // namespace report::output

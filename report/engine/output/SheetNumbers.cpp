@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace report::output {
 
 namespace {
@@ -44,6 +46,16 @@ std::optional<SheetNumber> sheetNumber(QStringView text) {
     if (!ok || (value == 0 && start == 1))
         return std::nullopt;
     return SheetNumber{value, decimals};
+}
+
+bool identifierHeading(QStringView heading) {
+    QString name = heading.toString();
+    name.remove(u' ').remove(u'\u3000').remove(u'\n').remove(u'\r').remove(u'：').remove(u':');
+    // A value such as "3号" (a lane, a room) names no column.
+    const bool digits =
+        std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isDigit(); });
+    return (name.endsWith(u'号') || name.endsWith(u'码')) && name != QStringLiteral("序号") &&
+           !digits;
 }
 
 } // namespace report::output

@@ -4,6 +4,7 @@
 #include "SheetNumbers.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <xlsxwriter.h>
 
@@ -20,7 +21,36 @@ constexpr double kPointsPerInch = 72;
 // The longest text a cell holds.
 constexpr qsizetype kMaxCellText = 32767;
 constexpr int kDefaultColumnPixels = 64;
-constexpr double kLineHeight = 1.3; // of the font size, in points
+constexpr double kLineHeight = 1.3;   // of the font size, in points
+constexpr double kMaxRowPoints = 409; // the tallest row a workbook holds
+
+// The text a cell holds: without NUL characters (which would end it early), and cut to the
+// longest text a cell takes between two whole characters, never inside a surrogate pair.
+QString writtenText(const QString &text, bool *cut = nullptr) {
+    if (cut)
+        *cut = false;
+    if (text.size() <= kMaxCellText && !text.contains(QChar(0)))
+        return text;
+    QString written = text;
+    written.remove(QChar(0));
+    if (written.size() > kMaxCellText) {
+        qsizetype end = kMaxCellText;
+        if (written.at(end - 1).isHighSurrogate())
+            --end;
+        written.truncate(end);
+        if (cut)
+            *cut = true;
+    }
+    return written;
+}
+
+// "A1", "AB12": a cell's name as the office program shows it.
+QString cellName(int row, int column) {
+    QString letters;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row + 1);
+}
 
 // The office program takes the rows' heights as written, so a row of several lines (line breaks,
 // or texts wrapped in narrow columns) gets the height of its tallest cell. The widths are
@@ -32,7 +62,7 @@ double linesOf(const SheetCell &cell, const QList<int> &columnPixels) {
                                                                     : kDefaultColumnPixels;
     const double em = cell.look.pointSize * 96 / kPointsPerInch;
     double lines = 0;
-    for (const QString &line : cell.text.split(u'\n')) {
+    for (const QString &line : writtenText(cell.text).split(u'\n')) {
         double width = 0;
         for (const QChar ch : line)
             width += ch.unicode() >= 0x2E80 ? em : em * 0.55;
@@ -53,7 +83,8 @@ QList<double> rowHeights(const SheetModel &sheet) {
             continue;
         while (heights.size() <= cell.row)
             heights.append(0);
-        heights[cell.row] = qMax(heights[cell.row], lines * cell.look.pointSize * kLineHeight + 3);
+        heights[cell.row] = qMin(
+            kMaxRowPoints, qMax(heights[cell.row], lines * cell.look.pointSize * kLineHeight + 3));
     }
     return heights;
 }
@@ -134,7 +165,11 @@ public:
     }
 
     void cell(const SheetCell &cell) {
-        const QString text = cell.text.left(kMaxCellText);
+        bool cut = false;
+        const QString text = writtenText(cell.text, &cut);
+        if (cut)
+            m_cut.append(cellName(cell.row, cell.column));
+        m_lastRow = qMax(m_lastRow, cell.row + cell.rowSpan - 1);
         const std::optional<SheetNumber> number = cell.textOnly ? std::nullopt : sheetNumber(text);
         lxw_format *format = m_formats.of(cell.look, number ? number->decimals : -1);
         const auto row = lxw_row_t(cell.row);
@@ -150,6 +185,19 @@ public:
             note(worksheet_write_blank(m_sheet, row, column, format));
     }
 
+    // A line below the sheet names the cells whose texts were cut, so that no one takes them
+    // for whole.
+    void noteCuts() {
+        if (m_cut.isEmpty())
+            return;
+        SheetCell note;
+        note.row = m_lastRow + 2;
+        note.text = cutNote(m_cut);
+        note.look.wrap = false;
+        note.textOnly = true;
+        cell(note);
+    }
+
     // The first error of the sheet's calls, if any.
     std::optional<lxw_error> error() const { return m_error; }
 
@@ -162,9 +210,17 @@ private:
     lxw_worksheet *m_sheet;
     Formats m_formats;
     std::optional<lxw_error> m_error;
+    QStringList m_cut;
+    int m_lastRow = -1;
 };
 
 } // namespace
+
+QString cutNote(const QStringList &cells) {
+    return QStringLiteral("注意：以下单元格的文字超过%1个字符，只保存了前%1个字符：")
+               .arg(kMaxCellText) +
+           cells.join(u'、');
+}
 
 bool writeSheetXlsx(const SheetModel &sheet, const QString &fileName, QString *error) {
     lxw_workbook *book = workbook_new(QFile::encodeName(fileName).constData());
@@ -179,6 +235,7 @@ bool writeSheetXlsx(const SheetModel &sheet, const QString &fileName, QString *e
     writer.page(sheet);
     for (const SheetCell &cell : sheet.cells)
         writer.cell(cell);
+    writer.noteCuts();
     const lxw_error closed = workbook_close(book);
     const lxw_error failed = writer.error().value_or(closed);
     if (failed == LXW_NO_ERROR)

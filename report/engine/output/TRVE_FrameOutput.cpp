@@ -125,6 +125,12 @@ TemplateTable TRVE_FrameOutput::templateTable(bool details) const {
     table.columnCount = details ? m_frame->DetColumnCount() : m_frame->ColumnCount();
     table.cellTexts = details ? m_frame->DetCellTextList() : m_frame->CellTextList();
     table.orientation = m_frame->Orientation(); // the details road, too, takes the main one
+    if (!details) { // the main document may hold more than its last table: lines, other tables
+        table.document = document(false);
+        table.recordId = m_frame->CellRecordId();
+        if (m_frame->BulletinMode() != 0)
+            table.pageHeader = m_frame->rveHeader->document();
+    }
     for (const ReportSpec::Column &column : columns.columns) {
         table.widths << column.width;
         table.captions << column.caption;
@@ -286,9 +292,7 @@ bool TRVE_FrameOutput::refusedAsEmpty(bool details) {
     // without a word in it.
     const QTextDocument *header =
         !details && m_frame->BulletinMode() != 0 ? m_frame->rveHeader->document() : nullptr;
-    // A table recorded but not laid out yet (an unseen one-call save) is no empty document.
-    if (!document(details)->isEmpty() || (header && !header->isEmpty()) ||
-        (!details && m_frame->HasDeferredTable()))
+    if (!document(details)->isEmpty() || (header && !header->isEmpty()))
         return false;
     if (!details) {
         beginRoad();

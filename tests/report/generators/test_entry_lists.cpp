@@ -4,6 +4,13 @@
 #include "Oracles.h"
 #include "PdfText.h"
 
+#include "../SheetChecks.h"
+#include "XlsxBook.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
 using namespace gentest;
 
 namespace {
@@ -63,6 +70,27 @@ protected:
         if (index >= tables.size())
             return 0;
         return tables[index]->cellAt(0, 1).firstCursorPosition().charFormat().fontPointSize();
+    }
+    // The head counts of all sports by SQL: 田径 of two delegations and 游泳 of one, each row's
+    // staff its own sport's and delegation's.
+    void answerHeadcountOfAllSports() {
+        server->answerFields(
+            QStringLiteral("GameName;EntrySourceType;SportName;GameClass;GameUnit"),
+            rows({"GameName", "SportName", "GameClass"}, {{"全市运动会", " ", "1"}}));
+        server->answerSql(
+            QStringLiteral("as Counts_Female"),
+            rows({"SportName", "SportID", "DelegationID", "DelegationName", "Gender", "Counts"},
+                 {{"田径", "S1", "D1", "一区", "男", "3"},
+                  {"田径", "S1", "D1", "一区", "女", "2"},
+                  {"田径", "S1", "D2", "二区", "男", "1"},
+                  {"游泳", "S2", "D1", "一区", "F", "4"}}));
+        const QStringList staffFields = {"StaffType", "Counts", "Counts_F"};
+        second->answerSql(QStringLiteral("SportID='S1' and DelegationID='D1'"),
+                          rows(staffFields, {{"1", "1", "0"}, {"8", "2", "1"}}));
+        second->answerSql(QStringLiteral("SportID='S1' and DelegationID='D2'"),
+                          rows(staffFields, {{"3", "1", "1"}}));
+        second->answerSql(QStringLiteral("SportID='S2' and DelegationID='D1'"),
+                          rows(staffFields, {{"2", "1", "0"}}));
     }
     // Athlete rows: delegation, name, group, gender, event, event type, then the values of the
     // `extra` fields (which take the place of the fixed values of the same field).
@@ -472,23 +500,7 @@ TEST_F(EntryListTest, SectionsFollowAPageBreakAndFinishWhenAsked) {
 }
 
 TEST_F(EntryListTest, HeadcountOfAllSportsBySQL) {
-    server->answerFields(QStringLiteral("GameName;EntrySourceType;SportName;GameClass;GameUnit"),
-                         rows({"GameName", "SportName", "GameClass"}, {{"全市运动会", " ", "1"}}));
-    server->answerSql(
-        QStringLiteral("as Counts_Female"),
-        rows({"SportName", "SportID", "DelegationID", "DelegationName", "Gender", "Counts"},
-             {{"田径", "S1", "D1", "一区", "男", "3"},
-              {"田径", "S1", "D1", "一区", "女", "2"},
-              {"田径", "S1", "D2", "二区", "男", "1"},
-              {"游泳", "S2", "D1", "一区", "F", "4"}}));
-    // Each row's staff are its own sport's and delegation's.
-    const QStringList staffFields = {"StaffType", "Counts", "Counts_F"};
-    second->answerSql(QStringLiteral("SportID='S1' and DelegationID='D1'"),
-                      rows(staffFields, {{"1", "1", "0"}, {"8", "2", "1"}}));
-    second->answerSql(QStringLiteral("SportID='S1' and DelegationID='D2'"),
-                      rows(staffFields, {{"3", "1", "1"}}));
-    second->answerSql(QStringLiteral("SportID='S2' and DelegationID='D1'"),
-                      rows(staffFields, {{"2", "1", "0"}}));
+    answerHeadcountOfAllSports();
     window->BuildEntryHeadcount(QStringLiteral("1001"), 7, QStringLiteral("  "), 0, false, true);
     const QStringList doc = document();
     EXPECT_EQ(doc.value(1), QStringLiteral("所有项目"));
@@ -519,6 +531,69 @@ TEST_F(EntryListTest, DelegationListBecomesAReadablePdf) {
     const QString text = arena::test::pdfText(window->GetExportFileName());
     for (const char *expected : {"全市运动会田径", "一区代表团", "赵领队", "张小明", "甲组男子"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << text.toStdString();
+}
+
+// A booklet of a delegation list and the head-count table after it, saved as Excel: every table
+// of its PDF stands in the workbook under its own headings in the document's order, each row as
+// the PDF draws it on one line, and the lines around them each a row of its own.
+TEST_F(EntryListTest, TheBookletsWorkbookShowsEveryTableOfThePdfUnderItsOwnHeadings) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    sport(QStringLiteral("4"));
+    athletes({{"D1", "一区代表团", "张小明", "甲组", "M", "100米"},
+              {"D1", "一区代表团", "李强", "甲组", "M", "100米"}});
+    second->answerSql(QStringLiteral("a.DelegationID='D1'"),
+                      rows({"Name", "StaffType"}, {{"赵领队", "1"}}));
+    window->BuildDelegationEntryList(QStringLiteral("1001"), 7, QStringLiteral("S1"), 0, false,
+                                     false);
+    answerHeadcountOfAllSports();
+    window->BuildEntryHeadcount(QStringLiteral("1001"), 7, QStringLiteral("  "), 0, true, true);
+    const QList<QTextTable *> tables = tablesOf(window->myRVE->rve->document());
+    ASSERT_GE(tables.size(), 2) << document().join('\n').toStdString();
+    ASSERT_TRUE(window->myRVE->TemplateExportable()) << "the road of the recorded cells";
+    window->ExportPdf();
+    ASSERT_EQ(window->GetExportState(), 9);
+    const QStringList pdfLines =
+        arena::test::pdfText(window->GetExportFileName(), true).split(u'\n');
+    window->SaveToExcel();
+    ASSERT_EQ(window->GetExportState(), 9);
+    const arena::test::BookSheet sheet = arena::test::readOfficeBook(window->GetExportFileName());
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    for (const char *line : {"一区代表团", "赵领队"}) // lines of the list around its tables
+        EXPECT_TRUE(std::any_of(pdfLines.cbegin(), pdfLines.cend(), [&](const QString &l) {
+            return l.contains(QString::fromUtf8(line));
+        }));
+    int at = 0;
+    for (QTextTable *table : tables) {
+        SCOPED_TRACE(cellText(table, 0, 0).toStdString());
+        int row = at;
+        while (row < sheet.rowCount && sheet.at(row, 0).shown() != cellText(table, 0, 0))
+            ++row;
+        ASSERT_LT(row, sheet.rowCount) << "no table from row " << at;
+        // Counts are numbers; names, stacked counts ("2(1)") and labels texts.
+        static const QRegularExpression count(QStringLiteral("^([1-9][0-9]{0,8}|0)$"));
+        reporttest::expectSheetShowsTable(sheet, row, table, [table](int r, int c) {
+            return r > 0 && count.match(cellText(table, r, c)).hasMatch();
+        });
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList cells; // the words of the row's cells, in order
+            bool lines = false;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QString shown = sheet.at(row + r, c).shown();
+                lines = lines || shown.contains(u'\n');
+                for (const QString &word : shown.split(u' ', Qt::SkipEmptyParts))
+                    cells << QRegularExpression::escape(word);
+            }
+            if (cells.isEmpty() || lines)
+                continue; // a cell of several lines spreads over several lines of the PDF
+            const QRegularExpression line(cells.join(QStringLiteral("\\s+")));
+            EXPECT_TRUE(std::any_of(pdfLines.cbegin(), pdfLines.cend(),
+                                    [&](const QString &l) { return line.match(l).hasMatch(); }))
+                << "row " << r
+                << " is no line of the PDF: " << sheet.rowText(row + r).toStdString();
+        }
+        at = row + table->rows();
+    }
 }
 
 } // namespace

@@ -160,6 +160,17 @@ TEST_F(EntrySummaryTest, RowsWhoseCountsFailedAreNamedAboveTheTable) {
                            "游泳：测试服务器拒绝了查询", "团部人数：测试服务器拒绝了查询",
                            "项目|一区|参赛队数|运动员总数|增加名额|领队|教练|其他",
                            "田径|3| | | | | | "}));
+    // The workbook says so too: an incomplete table never passes for a complete one.
+    ARENA_REQUIRE_ORACLE("soffice");
+    window->SaveToExcel();
+    ASSERT_EQ(window->myRVE->ExportState(), report::output::ExportDone);
+    const arena::test::BookSheet sheet =
+        arena::test::readOfficeBook(window->myRVE->ExportFileName());
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    const int note = sheet.findRow(QStringLiteral("本表不完整，以下各行获取数据失败："));
+    ASSERT_GE(note, 0);
+    EXPECT_EQ(sheet.rowText(note + 1), QStringLiteral("游泳：测试服务器拒绝了查询"));
+    EXPECT_EQ(sheet.rowText(note + 2), QStringLiteral("团部人数：测试服务器拒绝了查询"));
 }
 
 TEST_F(EntrySummaryTest, TheWorkbookShowsEveryRowUnderItsHeadingsAfterTheShortTotalsRow) {
@@ -170,12 +181,21 @@ TEST_F(EntrySummaryTest, TheWorkbookShowsEveryRowUnderItsHeadingsAfterTheShortTo
     ASSERT_EQ(tables.size(), 1);
     window->SaveToExcel();
     ASSERT_EQ(window->myRVE->ExportState(), report::output::ExportDone);
-    const arena::test::XlsSheet sheet = arena::test::readXlsSheet(window->myRVE->ExportFileName());
+    const arena::test::BookSheet sheet =
+        arena::test::readOfficeBook(window->myRVE->ExportFileName());
     ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
     EXPECT_EQ(sheet.at(0, 0).text, printTitle());
     // Under the caption, the table as the PDF shows it: headings, then each row in its columns.
-    reporttest::expectSheetShowsTable(sheet, 1, tables.first());
-    EXPECT_EQ(sheet.rows.size(), 1 + tables.first()->rows());
+    // Its counts are numbers; the stacked counts ("3\n2\n1"), labels and blanks texts.
+    QTextTable *table = tables.first();
+    reporttest::expectSheetShowsTable(sheet, 1, table, [table](int r, int c) {
+        const QString text = cellText(table, r, c);
+        return r > 0 && !text.isEmpty() &&
+               std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isDigit(); });
+    });
+    // Below it the legend, as the PDF prints it.
+    ASSERT_EQ(sheet.rowCount, 2 + table->rows());
+    EXPECT_TRUE(sheet.rowText(1 + table->rows()).startsWith(QStringLiteral("说明：")));
 }
 
 TEST_F(EntrySummaryTest, JudgeFormOfASourceGameAndAGameWithoutRecord) {

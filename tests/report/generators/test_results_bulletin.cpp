@@ -4,6 +4,10 @@
 #include "GeneratorTestKit.h"
 #include "ResultsBulletin.h"
 
+#include "Oracles.h"
+#include "ReportOutputTypes.h"
+#include "XlsxBook.h"
+
 #include "../library/DocsmithTestSupport.h"
 #include "FakeServer.h"
 #include "ReportServerFunc.h"
@@ -513,6 +517,61 @@ TEST_F(BulletinTest, AllRoundResultsUnderTheAllRoundEvent) {
     EXPECT_EQ(head[2], QStringLiteral("男子十项全能|决赛|体育场"));
     EXPECT_EQ(document(), (QStringList{"排名|单位|姓名|参赛号|100米|跳远|总分",
                                        "1|一区|张小明|101|850\n11.02|760\n6.80|1610"}));
+}
+
+// The Excel save of a bulletin: the header's lines (event, round and group, venue) above the
+// table, the wind of the heat below it, athlete numbers as text, results and points as numbers,
+// an all-round cell without its result ("850\r") the number 850.
+TEST_F(BulletinTest, TheWorkbookHoldsTheHeaderTheTableAndTheWind) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    server.on("Interface_VRS_Arrange_Func", "get_event_schedule",
+              fake::Answer::rows(R"([{"eventtitle":"男子100米","eventclass":"甲组","round":"预赛",)"
+                                 R"("venue":"市体育中心田径场","gamedate":"2026-05-10",)"
+                                 R"("starttime":"09:30","isheight":"0","isdistance":"0",)"
+                                 R"("isallround":"0"}])"));
+    server.on("Interface_VRS_Arrange_Func", "get_schedule_status",
+              fake::Answer::rows(R"([{"wind":"+0.8","isdistance":"0"}])"));
+    server.on(
+        "Interface_VRS_Arrange_Func", "get_event_resultlist",
+        fake::Answer::rows(R"([{"heatplace":"1","heatno":"1","laneno":"4","delegation":"一区",)"
+                           R"("athletenames":"张小明","athletenumbers":"101",)"
+                           R"("reactiontime":"0.15","result":"11.02","resultdiff":"",)"
+                           R"("remark":""}])"));
+    const auto saved = [this] {
+        window->SaveToExcel();
+        EXPECT_EQ(window->myRVE->ExportState(), report::output::ExportDone);
+        return arena::test::readOfficeBook(window->myRVE->ExportFileName());
+    };
+    build(*window->myRVE, &link->server(), 2, 12, 1, QString(), GameReport::Flavour::Docsmith);
+    const arena::test::BookSheet heat = saved();
+    ASSERT_TRUE(heat.error.isEmpty()) << heat.error.toStdString();
+    const int event = heat.findRow(QStringLiteral("男子100米|甲组-预赛-第1组|市体育中心田径场"));
+    ASSERT_GE(event, 0) << "the header's lines";
+    const int headings =
+        heat.findRow(QStringLiteral("排名|组次|道次|单位|姓名|参赛号|出发反应|成绩|落后|备注"));
+    ASSERT_GT(headings, event);
+    EXPECT_EQ(heat.at(headings + 1, 5).kind, arena::test::BookCell::Text) << "参赛号 101";
+    EXPECT_EQ(heat.at(headings + 1, 7).kind, arena::test::BookCell::Number) << "11.02";
+    EXPECT_EQ(heat.at(headings + 1, 7).shown(), QStringLiteral("11.02"));
+    int wind = heat.rowCount - 1; // the line keeps the blanks after it
+    while (wind >= 0 && !heat.rowText(wind).startsWith(QStringLiteral("本组风速：+0.8m/s")))
+        --wind;
+    EXPECT_GT(wind, headings) << "the wind below the table";
+
+    server.on("Interface_VRS_Arrange_Func", "get_event_schedule",
+              fake::Answer::rows(R"([{"eventtitle":"十项全能100米","alleventtitle":"男子十项全能",)"
+                                 R"("eventclass":"甲组","round":"决赛","venue":"体育场"}])"));
+    fake::Answer results = fake::Answer::rows(
+        R"([{"place":"1","delegation":"一区","athletenames":"张小明","athletenumbers":"101",)"
+        R"("score1":"850","result1":"","score2":"760","result2":"6.80","score":"1610"}])");
+    results.msg = "100米|跳远";
+    server.on("Interface_VRS_Arrange_Func", "get_allround_resultlist", results);
+    build(*window->myRVE, &link->server(), 4, 12, 0, QString(), GameReport::Flavour::Docsmith);
+    const arena::test::BookSheet allRound = saved();
+    const int points = allRound.findRow(QStringLiteral("1|一区|张小明|101|850|760\n6.80|1610"));
+    ASSERT_GE(points, 0);
+    EXPECT_EQ(allRound.at(points, 4).kind, arena::test::BookCell::Number);
+    EXPECT_EQ(allRound.at(points, 4).number, 850);
 }
 
 // Only an athletics heat has a wind footer; a swimming event has its own legend.

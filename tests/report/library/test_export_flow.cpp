@@ -281,7 +281,13 @@ TEST_F(ReportExportFlowTest, AnUnseenWorkbookLeavesTheTableToWhatReadsTheDocumen
 
         TRVE_Frame &frame = *lib().window()->myRVE;
         ASSERT_TRUE(frame.HasDeferredTable());
-        EXPECT_TRUE(frame.rve->document()->rootFrame()->childFrames().isEmpty());
+        // Until then the document holds the table's headings without its rows.
+        const QList<QTextFrame *> unlaid = frame.rve->document()->rootFrame()->childFrames();
+        ASSERT_EQ(unlaid.size(), 1);
+        const auto *headings = qobject_cast<const QTextTable *>(unlaid.first());
+        ASSERT_NE(headings, nullptr);
+        EXPECT_EQ(headings->rows(), 1);
+        EXPECT_FALSE(frame.rve->document()->toPlainText().contains(QStringLiteral("李四")));
         followUp.readsTheDocument();
         EXPECT_FALSE(frame.HasDeferredTable());
         const QList<QTextFrame *> tables = frame.rve->document()->rootFrame()->childFrames();
@@ -291,6 +297,45 @@ TEST_F(ReportExportFlowTest, AnUnseenWorkbookLeavesTheTableToWhatReadsTheDocumen
         EXPECT_TRUE(frame.rve->document()->toPlainText().contains(QStringLiteral("李四")));
         EXPECT_EQ(frame.ExportFileName(), workbook) << "the save keeps its outcome";
     }
+}
+
+// The workbook of an unseen save is the one a laid-out table gives: its title, subtitle, the
+// lines of its sections with their headings, its rows and its footer, in their order.
+TEST_F(ReportExportFlowTest, AnUnseenWorkbookShowsTheLinesOfALaidOutOne) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    const auto rows = [] {
+        QJsonArray rows;
+        rows.append(QJsonObject{{"grade", "国家级"}, {"name", "张三"}, {"score", "9.50"}});
+        rows.append(QJsonObject{{"grade", "一级"}, {"name", "李四"}, {"score", "8.25"}});
+        return std::optional(rows);
+    };
+    const auto workbookOf = [&](bool unseen) {
+        lib().closeForm();
+        calls().clear();
+        const auto fill = [&](TReportForm &w) {
+            const std::optional<QJsonArray> given = rows();
+            w.StandardTableFromRows(&*given, "name;score", "姓名;成绩", "80;60", "grade", "成绩表",
+                                    "演示市体育局 2026年度", "制表：演示市体育局", 0, 0, 30,
+                                    unseen ? TRVE_Frame::RowSource(rows) : TRVE_Frame::RowSource());
+        };
+        lib().oneCallExport(
+            true, fill, [](TReportForm &w) { w.SaveToExcel(); }, true);
+        EXPECT_EQ(lib().window()->myRVE->HasDeferredTable(), unseen);
+        EXPECT_EQ(calls().size(), 3u);
+        const arena::test::XlsSheet sheet = arena::test::readXlsSheet(
+            calls().size() > 1 ? QString::fromStdString(calls()[1].substr(7)) : QString());
+        EXPECT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+        QStringList texts;
+        for (int r = 0; r < sheet.rows.size(); ++r)
+            texts << sheet.rowText(r);
+        return texts;
+    };
+    const QStringList laidOut = workbookOf(false);
+    const QString shown = laidOut.join(u'\n');
+    for (const char *line : {"成绩表", "国家级", "演示市体育局 2026年度", "张三|9.5", "一级",
+                             "李四|8.25", "制表：演示市体育局"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << line << "\n" << shown.toStdString();
+    EXPECT_EQ(workbookOf(true), laidOut);
 }
 
 TEST(ReportFileReplace, KeepsTheTargetWhenTheMoveFails) {

@@ -1,14 +1,17 @@
-// Every Excel road of both report libraries read back with FreeXL: each recorded cell stands in
-// its place as the report shows it, identity and phone numbers, codes and dates as text, counts
-// and results as numbers; and a document's tables keep their merged cells and their columns.
+// Every Excel road of both report libraries read back through LibreOffice: each recorded cell
+// stands in its place as the report shows it, identity and phone numbers, codes and dates as
+// text, counts and results as numbers; a document's tables keep their merged cells and their
+// columns, every table and line of a document stands in the workbook in its order, and a text
+// that a cell cannot hold is cut between whole characters and named.
 #include "Oracles.h"
 #include "RecordingOpener.h"
 #include "ReportTable.h"
 #include "ReportTestSupport.h"
 #include "Rveframe.h"
 #include "SheetChecks.h"
+#include "SheetXlsxWriter.h"
 #include "TRVE_FrameOutput.h"
-#include "XlsSheet.h"
+#include "XlsxBook.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -23,8 +26,9 @@
 #include <functional>
 
 using namespace report::output;
-using arena::test::readXlsSheet;
-using arena::test::XlsSheet;
+using arena::test::BookSheet;
+using arena::test::readOfficeBook;
+using arena::test::readXlsxBook;
 
 namespace {
 
@@ -59,18 +63,22 @@ struct RoadFrame {
     platform::ScriptedDialogs dialogs;
 };
 
+// Which cells of kRows the workbook holds as numbers ('n'): counts, scores and the result 58.30.
+const QStringList kKinds = {"tttttnn", "ttttnnn"};
+
 // The workbook of a builder table: caption, headings, then every recorded row in its columns.
-void expectRecordedTable(const XlsSheet &sheet, const QString &caption, const QStringList &headings,
-                         const QStringList &cells) {
+void expectRecordedTable(const BookSheet &sheet, const QString &caption,
+                         const QStringList &headings, const QStringList &cells) {
     ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
     EXPECT_EQ(sheet.at(0, 0).text, caption);
     ASSERT_FALSE(headings.isEmpty());
     EXPECT_EQ(sheet.rowText(1), headings.join(u'|'));
     const int columns = int(headings.size());
-    ASSERT_EQ(sheet.rows.size(), 2 + cells.size() / columns);
+    ASSERT_EQ(sheet.rowCount, 2 + cells.size() / columns);
     for (int i = 0; i < cells.size(); ++i) {
         SCOPED_TRACE(QStringLiteral("cell %1").arg(i).toStdString());
-        reporttest::expectSheetCell(sheet.at(2 + i / columns, i % columns), cells.at(i));
+        reporttest::expectSheetCell(sheet.at(2 + i / columns, i % columns), cells.at(i),
+                                    kKinds.value(i / columns).mid(i % columns, 1) == u"n");
     }
 }
 
@@ -115,7 +123,7 @@ TEST(ExcelRoads, EveryRoadKeepsEachCellAsTheReportShowsIt) {
             road.chosen ? w.chosen(QString::fromUtf8(road.chosen)) : w.frame.ExportFileName();
         if (workbook.isEmpty() && !w.opener.files().isEmpty())
             workbook = w.opener.files().constLast(); // the Excel button opens what it wrote
-        const XlsSheet sheet = readXlsSheet(workbook);
+        const BookSheet sheet = readOfficeBook(workbook);
         const QStringList headings =
             road.details
                 ? QStringList{"身份证号", "电话", "代码", "出生", "成绩", "人数", "得分"}
@@ -157,7 +165,7 @@ TEST(ExcelRoads, ADocumentKeepsItsMergedCellsAndEveryCellInItsColumn) {
     w.dialogs.nextAnswer(w.chosen(QStringLiteral("登记表.xls")));
     w.output.btnSaveAsClick();
     EXPECT_TRUE(w.dialogs.messages().isEmpty()) << w.dialogs.messages().join(u'|').toStdString();
-    const XlsSheet sheet = readXlsSheet(w.chosen(QStringLiteral("登记表.xls")));
+    const BookSheet sheet = readOfficeBook(w.chosen(QStringLiteral("登记表.xls")));
     ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
     EXPECT_EQ(sheet.at(0, 0).text.toStdString(), "运动员登记表");
     const QList<QTextTable *> tables = tablesOf(f.rve->document());
@@ -165,10 +173,186 @@ TEST(ExcelRoads, ADocumentKeepsItsMergedCellsAndEveryCellInItsColumn) {
     for (QTextTable *table : tables) {
         const QString first = cellText(table, 0, 0);
         int at = 0;
-        while (at < sheet.rows.size() && sheet.at(at, 0).text != first)
+        while (at < sheet.rowCount && sheet.at(at, 0).text != first)
             ++at;
         SCOPED_TRACE(first.toStdString());
-        ASSERT_LT(at, sheet.rows.size());
-        reporttest::expectSheetShowsTable(sheet, at, table);
+        ASSERT_LT(at, sheet.rowCount);
+        // 人数 12 and the result 10.50 are numbers, everything else text.
+        const bool results = first == u"项目";
+        reporttest::expectSheetShowsTable(sheet, at, table, [results](int r, int c) {
+            return results ? r == 1 && c == 1 : r == 2 && c == 3;
+        });
     }
+}
+
+// A booklet of two tables of other widths between their group labels, under a title and a
+// subtitle, ending in the note of a count that failed: the workbook of each library shows every
+// line as a row of its own and every table under its own headings, in the document's order.
+TEST(ExcelRoads, EveryTableAndLineOfADocumentStandsInTheWorkbookInItsOrder) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    for (const bool printLibrary : {false, true}) {
+        SCOPED_TRACE(printLibrary ? "print library" : "report library");
+        RoadFrame w(printLibrary ? TRVE_FrameVariant::Paperline() : TRVE_FrameVariant::Docsmith());
+        TRVE_Frame &f = w.frame;
+        f.InitNewPaper(QStringLiteral("秩序册"));
+        const QStringList lines = {"秩序册",
+                                   "演示市体育局 2026年度",
+                                   "田径 甲组",
+                                   "田径 乙组",
+                                   "本表不完整，以下各行获取数据失败：",
+                                   "游泳：测试服务器拒绝了查询"};
+        f.AddTextLineToPaper(lines[0], 2, 1);
+        f.AddTextLineToPaper(lines[1], 1, 1);
+        f.AddTextLineToPaper(lines[2], 1, 0);
+        ASSERT_NE(f.BeginTitledTable(QStringLiteral("注册号;姓名;报名人数"), "60;80;60", 3, 1, 3),
+                  nullptr);
+        const QStringList first[] = {{"20260101", "张三", "3"}, {"20260102", "王𠀀", "12"}};
+        for (const QStringList &row : first)
+            f.AddRowToTable(&row, 1);
+        f.WriteTableToPaper(1);
+        f.AddTextLineToPaper(lines[3], 1, 0);
+        ASSERT_NE(f.BeginTitledTable(QStringLiteral("参赛号;单位;总分;成绩;名次"),
+                                     "40;120;40;40;40", 3, 1, 3),
+                  nullptr);
+        const QStringList second[] = {{"131", "第一中学代表队", "847\r", "10.50", "1"},
+                                      {"0132", "实验中学代表队", "790", "11.02", "2"}};
+        for (const QStringList &row : second)
+            f.AddRowToTable(&row, 1);
+        f.WriteTableToPaper(1);
+        f.AddTextLineToPaper(lines[4] + u'\r' + lines[5], 1, 0);
+        ASSERT_TRUE(f.TemplateExportable());
+
+        w.dialogs.nextAnswer(w.chosen(QStringLiteral("秩序册.xls"))); // the print library asks
+        w.output.SaveToExcel();
+        const QString workbook =
+            printLibrary ? w.chosen(QStringLiteral("秩序册.xls")) : w.frame.ExportFileName();
+        const BookSheet sheet = readOfficeBook(workbook);
+        ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+        int at = 0;
+        for (const QString &line : lines) {
+            SCOPED_TRACE(line.toStdString());
+            const int found = sheet.findRow(line, at);
+            ASSERT_GE(found, at) << "not in the workbook after row " << at;
+            at = found + 1;
+            if (line == lines[2] || line == lines[3]) { // a group's table follows its label
+                const QList<QTextTable *> tables = tablesOf(f.rve->document());
+                ASSERT_EQ(tables.size(), 2);
+                QTextTable *table = tables.at(line == lines[2] ? 0 : 1);
+                // Identifiers are text in every row, counts, points and results numbers.
+                reporttest::expectSheetShowsTable(sheet, at, table,
+                                                  [](int r, int c) { return r > 0 && c >= 2; });
+                at += table->rows();
+            }
+        }
+        // The values the issue named.
+        const int points = sheet.findRow(QStringLiteral("131|第一中学代表队|847|10.50|1"));
+        ASSERT_GE(points, 0);
+        EXPECT_EQ(sheet.at(points, 2).kind, arena::test::BookCell::Number);
+        EXPECT_EQ(sheet.at(points, 2).number, 847);
+        const int registered = sheet.findRow(QStringLiteral("20260101|张三|3"));
+        ASSERT_GE(registered, 0);
+        EXPECT_EQ(sheet.at(registered, 0).kind, arena::test::BookCell::Text);
+        EXPECT_GE(sheet.findRow(QStringLiteral("20260102|王𠀀|12")), 0);
+    }
+}
+
+// Texts that a cell cannot hold as they are: longer than 32 767 characters (one of them cut
+// right before a character of two code units), with a NUL, of a megabyte; and a name with a
+// character of CJK Extension B. Both the intermediate .xlsx and the saved .xls are read back.
+TEST(ExcelRoads, ATextACellCannotHoldIsCutBetweenWholeCharactersAndNamed) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    const QString rare = QStringLiteral("张𡒄𠀀");
+    SheetModel model;
+    model.cells = {
+        {0, 0, 1, 1, QString(40000, u'x'), {}, false},
+        {1, 0, 1, 1, QString(32766, u'a') + QStringLiteral("𠀀") + QStringLiteral("b"), {}, false},
+        {2, 0, 1, 1, QStringLiteral("前") + QChar(0) + QStringLiteral("后"), {}, false},
+        {3, 0, 1, 1, rare, {}, false},
+        {4, 0, 1, 1, QString(1 << 20, u'y'), {}, false},
+    };
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("cells.xlsx"));
+    QString error;
+    ASSERT_TRUE(writeSheetXlsx(model, xlsx, &error)) << error.toStdString();
+    ReportExportStatus status;
+    ASSERT_TRUE(OfficeExports::exportExcelByOle(model, dir.filePath(QStringLiteral("cells")), false,
+                                                status, OfficeContext{}));
+    for (const QString &file : {xlsx, dir.filePath(QStringLiteral("cells.xls"))}) {
+        SCOPED_TRACE(file.toStdString());
+        const BookSheet sheet = readOfficeBook(file);
+        ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+        EXPECT_EQ(sheet.at(0, 0).text, QString(32767, u'x'));
+        EXPECT_EQ(sheet.at(1, 0).text, QString(32766, u'a')); // not half of 𠀀, no "?"
+        EXPECT_EQ(sheet.at(2, 0).text, QStringLiteral("前后"));
+        EXPECT_EQ(sheet.at(3, 0).text, rare);
+        EXPECT_EQ(sheet.at(4, 0).text, QString(32767, u'y'));
+        for (auto it = sheet.rowHeights.cbegin(); it != sheet.rowHeights.cend(); ++it)
+            EXPECT_LE(*it, 409) << "row " << it.key();
+        EXPECT_EQ(sheet.rowText(6),
+                  QStringLiteral("注意：以下单元格的文字超过32767个字符，只保存了前32767个字符："
+                                 "A1、A2、A5"));
+    }
+}
+
+// A query table in sections (the judges by grade), under a subtitle, with row numbers: each
+// section's line (its grade and the subtitle) stands above its own table, whose headings and
+// recorded rows follow without the row numbers; a registration number stays text.
+TEST(ExcelRoads, EachSectionOfAQueryTableKeepsItsLineAndItsHeadings) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    RoadFrame w(TRVE_FrameVariant::Docsmith());
+    const QStringList fields = {"grade", "name", "regno", "count"};
+    QJsonArray rows = makeRows(fields, {{"国家级", "周建华", "20260101", "3"},
+                                        {"一级", "林晓燕", "20260102", "2"},
+                                        {"一级", "何志远", "20260103", "12"}});
+    w.frame.StandardTableFromRows(&rows, fields.join(u';'), QStringLiteral("等级;姓名;注册号;场次"),
+                                  "60C;80L;80C;40R", "grade", QStringLiteral("裁判员名册"),
+                                  QStringLiteral("演示市体育局 2026年度"), "", 0, 0, 30);
+    ASSERT_TRUE(w.frame.TemplateExportable());
+    w.output.SaveToExcel();
+    const BookSheet sheet = readOfficeBook(w.frame.ExportFileName());
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    QStringList shown;
+    for (int r = 0; r < sheet.rowCount; ++r)
+        shown << sheet.rowText(r);
+    // Under the print title, the report's own title before each section.
+    EXPECT_EQ(shown, (QStringList{"裁判员名册_演示市体育局_2026年度", "裁判员名册",
+                                  "国家级\t演示市体育局 2026年度", "等级|姓名|注册号|场次",
+                                  "国家级|周建华|20260101|3", "裁判员名册",
+                                  "一级\t演示市体育局 2026年度", "等级|姓名|注册号|场次",
+                                  "一级|林晓燕|20260102|2", "一级|何志远|20260103|12"}))
+        << shown.join(u'\n').toStdString();
+    for (int r : {4, 8, 9}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(sheet.at(r, 2).kind, arena::test::BookCell::Text) << "注册号";
+        EXPECT_EQ(sheet.at(r, 3).kind, arena::test::BookCell::Number) << "场次";
+    }
+}
+
+// A query table appended after another under a set-up of its own (which starts a new record),
+// and a free-form table after them: each table keeps its own values, none reads the later
+// record's texts in its place, and none shows its row numbers.
+TEST(ExcelRoads, TablesOfEarlierRecordsKeepTheirOwnValues) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    RoadFrame w(TRVE_FrameVariant::Docsmith());
+    const QStringList fields = {"event", "count"};
+    QList<QStringList> events;
+    for (int k = 1; k <= 8; ++k) // more texts than the first table recorded
+        events << QStringList{QStringLiteral("项目%1").arg(k), QString::number(k)};
+    QJsonArray rows = makeRows(fields, events);
+    w.frame.StandardTableFromRows(&rows, fields.join(u';'), QStringLiteral("项目;人数"), "60L;40R",
+                                  "", QStringLiteral("项目统计"), "", "", 1, 0, 0);
+    w.frame.rve->moveCursor(QTextCursor::End); // the fill left the caret at the top
+    ASSERT_NE(w.frame.BeginTitledTable(QStringLiteral("单位;人数"), "80;40", 3, 1, 3), nullptr);
+    const QStringList unit = {"一区", "3"};
+    w.frame.AddRowToTable(&unit, 1);
+    w.frame.WriteTableToPaper(1);
+    ASSERT_TRUE(w.frame.TemplateExportable());
+    w.output.SaveToExcel();
+    const BookSheet sheet = readOfficeBook(w.frame.ExportFileName());
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    for (const char *row : {"身份证号|电话|代码|出生年月|成绩|人数|得分",
+                            "110101201012151234|13800138000|0012|2010-12|1:02.35|12|10.50",
+                            "11010120101215123X|13900139001|0300|2009-01|58.30|7|9.75", "项目|人数",
+                            "项目1|1", "项目8|8", "单位|人数", "一区|3"})
+        EXPECT_GE(sheet.findRow(QString::fromUtf8(row)), 0) << row;
 }

@@ -47,6 +47,18 @@ TEST(SheetNumbers, OnlyTextsThatAWorkbookShowsAlikeBecomeNumbers) {
         {"１２", false, 0, 0}, // full-width digits
         {"A90002", false, 0, 0},
         {"1.2345678901234567", false, 0, 0}, // more digits than a double keeps
+        // The bounds exactly: nine whole digits, fifteen in all, a sign only before a number
+        // that shows alike.
+        {"-123456789", true, -123456789, 0},
+        {"-1234567890", false, 0, 0},
+        {"-012", false, 0, 0},
+        {"-0.5", true, -0.5, 1},
+        {"0.12345678901234", true, 0.12345678901234, 14}, // fifteen digits with the 0
+        {"0.123456789012345", false, 0, 0},               // sixteen
+        {"1234567.12345678", true, 1234567.12345678, 8},  // fifteen
+        {"1234567.123456789", false, 0, 0},               // sixteen
+        {"1234567890123456", false, 0, 0},                // sixteen whole digits
+        {"--1", false, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -57,4 +69,13 @@ TEST(SheetNumbers, OnlyTextsThatAWorkbookShowsAlikeBecomeNumbers) {
         EXPECT_DOUBLE_EQ(number->value, c.value);
         EXPECT_EQ(number->decimals, c.decimals);
     }
+}
+
+TEST(SheetNumbers, IdentifierHeadingsAreKnownByTheirLastCharacter) {
+    using report::output::identifierHeading;
+    for (const char *heading :
+         {"注册号", "参赛号", "编号", "代码", "身份证号码", "注册号：", "证 号"})
+        EXPECT_TRUE(identifierHeading(QString::fromUtf8(heading))) << heading;
+    for (const char *heading : {"序号", "人数", "总分", "成绩", "名次", "号数", "3号", "A01号", ""})
+        EXPECT_FALSE(identifierHeading(QString::fromUtf8(heading))) << heading;
 }
