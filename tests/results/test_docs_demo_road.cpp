@@ -140,6 +140,30 @@ TEST_F(DocsDemoRoad, TheQueryPagesCatalogueMenuActsOnTheSportRightClicked) {
     form->hide();
 }
 
+// Each results page lists the games of the login's organisation, and none of another's: the youth
+// centre holds no game, so its pages offer none to print from.
+TEST_F(DocsDemoRoad, TheResultPagesListTheGamesOfTheLoginsOrganisation) {
+    const struct {
+        const char *org;
+        int games;
+    } logins[] = {{"DEV001", 2}, {"DEV002", 0}, {"DEV010", 0}};
+    const struct {
+        const char *page;
+        void (TFrmResult::*open)();
+    } pages[] = {{"成绩信息发布处理", &TFrmResult::OpenResultDocManage},
+                 {"赛事成绩信息查询", &TFrmResult::OpenResultDocQuery},
+                 {"竞赛编排及现场成绩处理", &TFrmResult::OpenLiveResults}};
+    for (const auto &login : logins)
+        for (const auto &page : pages) {
+            arena::test::logInDemoUser(*dm, QStringLiteral("10039"), 22);
+            dm->OrgID = QString::fromLatin1(login.org);
+            (form.get()->*page.open)();
+            EXPECT_EQ(form->cmbEntryGame->count(), login.games) << login.org << " " << page.page;
+            for (int i = 0; i < form->cmbEntryGame->count(); ++i)
+                EXPECT_EQ(form->GameOrgIDs.value(i), login.org) << page.page;
+        }
+}
+
 TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
     arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
     form->OpenResultDocManage();
