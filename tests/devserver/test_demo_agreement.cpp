@@ -222,4 +222,77 @@ TEST_F(DemoData, TheSchoolsAthletesHaveTheirSchoolRecords) {
     EXPECT_EQ(school, 3);
 }
 
+// The result papers of the demo game name the events of the result catalogue, each athlete under
+// the unit the on-site heats give him, the places and results of the finals, and team figures that
+// add up from the scoring details.
+TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
+    std::map<std::string, std::string> titles; // game|sport|event: the title the papers print
+    for (const Row &item : table("irs_catalog"))
+        if (!value(item, "EventID").empty())
+            titles[value(item, "GameID") + "|" + value(item, "SportID") + "|" +
+                   value(item, "EventID")] = value(item, "groupName") +
+                                             (value(item, "gender") == "F" ? "女子" : "男子") +
+                                             value(item, "Eventname");
+    const auto eventOf = [&](const Row &row, const std::string &title) {
+        const auto it = titles.find(value(row, "GameID") + "|" + value(row, "SportID") + "|" +
+                                    value(row, "EventID"));
+        EXPECT_NE(it, titles.end()) << title;
+        EXPECT_EQ(it == titles.end() ? "" : it->second, title);
+    };
+    // The unit of each athlete as the heats, laps and standings of the on-site page give it.
+    std::map<std::string, std::string> units;
+    std::map<std::string, Row> finals; // schedule|athlete: his lane of the final
+    for (const char *source : {"vrs_lanes", "vrs_laps", "vrs_allround"})
+        for (const Row &lane : table(source)) {
+            const auto [it, added] =
+                units.insert({value(lane, "athletenames"), value(lane, "delegation")});
+            EXPECT_EQ(it->second, value(lane, "delegation")) << source << " " << it->first;
+            if (std::string(source) == "vrs_lanes")
+                finals[value(lane, "scheduleid") + "|" + value(lane, "athletenames")] = lane;
+        }
+    const auto unitOf = [&](const std::string &name, const std::string &unit, const char *where) {
+        ASSERT_EQ(units.count(name), 1u) << where << " " << name;
+        EXPECT_EQ(units.at(name), unit) << where << " " << name;
+    };
+    for (const Row &rank : table("results_ranks")) {
+        eventOf(rank, value(rank, "EventTitle"));
+        unitOf(value(rank, "Names"), value(rank, "DelegationName"), "results_ranks");
+        const auto lane = finals.find(value(rank, "Arrange_No") + "|" + value(rank, "Names"));
+        ASSERT_NE(lane, finals.end()) << value(rank, "Names");
+        if (!value(lane->second, "place").empty())
+            EXPECT_EQ(value(lane->second, "place"), value(rank, "place")) << value(rank, "Names");
+        EXPECT_EQ(value(rank, "Result").rfind(value(lane->second, "result"), 0), 0u)
+            << value(rank, "Names");
+    }
+    // game|sport|delegation: gold medals and points of the details
+    std::map<std::string, std::pair<int, int>> counted;
+    for (const Row &detail : table("teamscore_details")) {
+        eventOf(detail,
+                value(detail, "GroupName") + value(detail, "Gender") + value(detail, "EventName"));
+        unitOf(value(detail, "names"), value(detail, "DelegationName"), "teamscore_details");
+        for (const std::string &sport : {value(detail, "SportID"), std::string()}) {
+            auto &[golds, points] = counted[value(detail, "GameID") + "|" + sport + "|" +
+                                            value(detail, "delegationid")];
+            golds += value(detail, "medalno") == "1";
+            points += std::stoi(value(detail, "Score"));
+        }
+    }
+    for (const Row &total : table("teamscore_totals")) {
+        const auto &[golds, points] =
+            counted[value(total, "GameID") + "|" + value(total, "SportID") + "|" +
+                    value(total, "DelegationID")];
+        EXPECT_EQ(value(total, "Golden"), std::to_string(golds)) << value(total, "ShortName");
+        EXPECT_EQ(value(total, "TotalScore"), std::to_string(points)) << value(total, "ShortName");
+    }
+    for (const Row &athlete : table("resultwalk_topeight"))
+        unitOf(value(athlete, "Name"), value(athlete, "DelegationName"), "resultwalk_topeight");
+    // The result page's own rank and result lists: "第1名  张伟" and "第一中学\t成绩:10.95".
+    for (const char *source : {"irs_rankrows", "irs_resultrows"})
+        for (const Row &row : table(source)) {
+            const std::string title = value(row, "title");
+            unitOf(title.substr(title.rfind(' ') + 1),
+                   value(row, "details").substr(0, value(row, "details").find('\t')), source);
+        }
+}
+
 } // namespace

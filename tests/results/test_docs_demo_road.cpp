@@ -209,11 +209,10 @@ TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
                          TDM::GetJsonArrayText(rows, i, "names");
         return names;
     };
-    EXPECT_EQ(details(" and a.DelegationID='D02' and a.MedalType=1 "),
-              QStringList({"第二中学:张伟", "第二中学:马丽"}));
-    const QStringList all = details(" and a.DelegationID='D01' and 1=1");
-    EXPECT_EQ(all.size(), 11) << "ten places and the participation points";
-    EXPECT_EQ(all.filter("第一中学:").size(), 11);
+    EXPECT_EQ(details(" and a.DelegationID='D01' and a.MedalType=2 "),
+              QStringList({"第一中学:张伟", "第一中学:张伟"}));
+    EXPECT_EQ(details(" and a.DelegationID='D01' and 1=1"),
+              QStringList({"第一中学:周敏", "第一中学:张伟", "第一中学:张伟"}));
 }
 
 TEST_F(DocsDemoRoad, ANoticeUploadedByTheAdministratorReachesTheDeclaringUnit) {
