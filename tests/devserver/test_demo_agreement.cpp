@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -284,6 +285,29 @@ TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
         EXPECT_EQ(value(total, "Golden"), std::to_string(golds)) << value(total, "ShortName");
         EXPECT_EQ(value(total, "TotalScore"), std::to_string(points)) << value(total, "ShortName");
     }
+    // A placed athlete of a unit that enters the game is its entrant, of that unit, in the event
+    // the entry catalogue holds: the entry papers list him (甲组 + 男子100米 for 甲组男子100米).
+    std::set<std::string> entered, enteredEvents, enteringUnits;
+    for (const Row &entry : table("report_entries")) {
+        const std::string event = value(entry, "GroupName") + value(entry, "EventName");
+        entered.insert(value(entry, "delegationenroll") + "|" + value(entry, "Name") + "|" + event);
+        enteringUnits.insert(value(entry, "delegationenroll"));
+    }
+    for (const Row &group : table("report_groups"))
+        for (const Row &event : table("report_events"))
+            if (value(event, "GroupID") == value(group, "GroupID"))
+                enteredEvents.insert(value(group, "GroupName") + value(event, "EventName"));
+    for (const Row &athlete : table("entry_athletes"))
+        if (units.count(value(athlete, "name")))
+            EXPECT_EQ(units.at(value(athlete, "name")), value(athlete, "unit"))
+                << "entry_athletes " << value(athlete, "name");
+    for (const Row &rank : table("results_ranks"))
+        if (enteringUnits.count(value(rank, "DelegationName")) &&
+            enteredEvents.count(value(rank, "EventTitle")))
+            EXPECT_EQ(entered.count(value(rank, "DelegationName") + "|" + value(rank, "Names") +
+                                    "|" + value(rank, "EventTitle")),
+                      1u)
+                << value(rank, "Names") << " " << value(rank, "EventTitle");
     for (const Row &athlete : table("resultwalk_topeight"))
         unitOf(value(athlete, "Name"), value(athlete, "DelegationName"), "resultwalk_topeight");
     // The result page's own rank and result lists: "第1名  张伟" and "第一中学\t成绩:10.95".
@@ -293,6 +317,48 @@ TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
             unitOf(title.substr(title.rfind(' ') + 1),
                    value(row, "details").substr(0, value(row, "details").find('\t')), source);
         }
+}
+
+// An athlete's results paper prints what his pages hold: the sports school's 赵一鸣 the results of
+// his school's result list, and an athlete placed in the demo game's athletics his places there.
+TEST_F(DemoData, AnAthletesResultPaperHoldsTheResultsOfHisPages) {
+    using Result = std::tuple<std::string, std::string, std::string, std::string, std::string>;
+    std::map<std::string, std::set<Result>> papers; // athlete: game, event, result, place, date
+    for (const Row &row : table("regreports_results"))
+        papers[value(row, "athleteid")].insert(
+            {value(row, "GameName"),
+             value(row, "Gender") + value(row, "GroupName") + value(row, "EventName"),
+             value(row, "Result"), value(row, "Place"), value(row, "GameDate")});
+    std::set<Result> listed;
+    for (const Row &row : table("records_gameresults"))
+        if (value(row, "owner") == "A10006" &&
+            value(row, "lists").find("school") != std::string::npos)
+            listed.insert(
+                {value(row, "gamename"), value(row, "gamegroup") + value(row, "eventname"),
+                 value(row, "gameresult"), value(row, "gamerank"), value(row, "gamedate")});
+    EXPECT_EQ(papers["A10006"], listed);
+
+    std::map<std::string, std::string> names;
+    for (const Row &athlete : table("athletes"))
+        names[value(athlete, "athleteid")] = value(athlete, "name");
+    std::set<Result> placed; // as the finals give them: 男子甲组100米 for 甲组男子100米
+    for (const Row &rank : table("results_ranks"))
+        placed.insert({value(rank, "Names"),
+                       value(rank, "Gender") + value(rank, "GroupName") + value(rank, "EventName"),
+                       value(rank, "Result").substr(0, value(rank, "Result").find("▲")),
+                       value(rank, "place"), value(rank, "GameDate")});
+    std::set<std::string> athletics;
+    for (const Result &r : placed)
+        athletics.insert(std::get<1>(r));
+    int checked = 0;
+    for (const auto &[id, results] : papers)
+        for (const auto &[game, event, result, place, date] : results)
+            if (game == "演示市第十届运动会" && athletics.count(event) && names.count(id)) {
+                ++checked;
+                EXPECT_EQ(placed.count({names.at(id), event, result, place, date}), 1u)
+                    << names.at(id) << " " << event << " " << result;
+            }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

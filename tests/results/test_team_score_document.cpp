@@ -75,13 +75,12 @@ TEST_F(TeamScoreDocument, TheSportTablePrintsItsCountsAsWholeNumbers) {
     ASSERT_TRUE(dialogs.messages().isEmpty()) << messages();
     const QString text = shownDocumentText();
     ASSERT_TRUE(text.contains(QStringLiteral("项目团体总分表"))) << text.toStdString();
-    // 第二中学 placed fourth and fifth only: no medal, 总积分 and the two ranks; 第一中学 one gold
-    // and two silvers (no participation points).
-    EXPECT_EQ(figuresOf(text, QStringLiteral("第二中学")),
-              QStringList({"1", "1", "9.000", "5", "6"}))
+    // 第二中学 placed fourth only: no medal, 总积分 and the two ranks; 第一中学 two
+    // golds, two silvers and a sixth place (no participation points).
+    EXPECT_EQ(figuresOf(text, QStringLiteral("第二中学")), QStringList({"1", "5.000", "6", "6"}))
         << text.toStdString();
     EXPECT_EQ(figuresOf(text, QStringLiteral("第一中学")),
-              QStringList({"1", "2", "3", "23.000", "1", "1"}))
+              QStringList({"2", "2", "1", "4", "35.000", "1", "1"}))
         << text.toStdString();
     const QStringList totals = figuresOf(text, QStringLiteral("总计"));
     ASSERT_GE(totals.size(), 3) << text.toStdString();
@@ -104,16 +103,16 @@ TEST_F(TeamScoreDocument, EveryStatisticOfTheSportShowsTheDemoGamesRows) {
          [](TFrmResult &f) { f.mRankListClick(); },
          "名次汇总表",
          {{"甲组男子100米", {"10.88▲", "10.95", "11.02"}},
-          {"外国语学校", {"第一中学", "第三中学", "实验中学", "师范附中", "体育运动学校"}},
-          {"陈杰", {"张伟", "杨帆", "王磊", "赵鹏", "李强"}},
+          {"外国语学校", {"第一中学", "第三中学", "实验中学", "师范附中", "第一中学"}},
+          {"陈杰", {"张小明", "杨帆", "王磊", "赵鹏", "李强"}},
           {"甲组女子800米", {"2:15.32", "2:18.05", "2:20.47", "2:22.90"}},
-          {"周敏", {"吴婷", "徐静", "孙悦"}}}},
+          {"陈静", {"吴婷", "徐静", "钱丽"}}}},
         {"athletes placed 1 to 8",
          [](TFrmResult &f) { f.mResultAthleteList_SportClick(); },
          "获得前8名的运动员名单",
          {{"陈杰", {"2008", "1", "0", "1", "0", "0", "审核通过", "注册有效"}},
-          {"张伟", {"2008", "0", "2", "0", "0", "0", "审核通过", "注册有效"}},
-          {"刘洋", {"2009", "0", "0", "0", "0", "1", "审核通过", "注册有效"}}}},
+          {"张小明", {"2010", "0", "2", "0", "0", "0", "审核通过", "注册有效"}},
+          {"黄涛", {"2009", "0", "0", "0", "0", "1", "审核通过", "注册有效"}}}},
         {"upload completion",
          [](TFrmResult &f) { f.mResultTotal_SportClick(); },
          "成绩上传完成情况统计表",
