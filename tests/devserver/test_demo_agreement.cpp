@@ -265,17 +265,34 @@ TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
         EXPECT_EQ(value(rank, "Result").rfind(value(lane->second, "result"), 0), 0u)
             << value(rank, "Names");
     }
-    // game|sport|delegation: gold medals and points of the details
-    std::map<std::string, std::pair<int, int>> counted;
+    // The award points of a sport (the page's award list) and of the game stand in the details as
+    // their own rows. game|sport|delegation: the points of the award lists.
+    std::map<std::string, std::string> awards;
+    for (const Row &award : table("award_events"))
+        awards[value(award, "GameID") + "|" + value(award, "SportID") + "|" +
+               value(award, "DelegationID")] = value(award, "AwardScore");
+    for (const Row &award : table("award_games"))
+        awards[value(award, "GameID") + "||" + value(award, "DelegationID")] =
+            value(award, "AwardScore");
+    // game|sport|delegation: gold medals and points of the details ("" the game's)
+    std::map<std::string, std::pair<int, double>> counted;
     for (const Row &detail : table("teamscore_details")) {
-        eventOf(detail,
-                value(detail, "GroupName") + value(detail, "Gender") + value(detail, "EventName"));
-        unitOf(value(detail, "names"), value(detail, "DelegationName"), "teamscore_details");
-        for (const std::string &sport : {value(detail, "SportID"), std::string()}) {
+        const std::string key = value(detail, "GameID") + "|" + value(detail, "SportID") + "|" +
+                                value(detail, "delegationid");
+        if (value(detail, "type") == "0") {
+            eventOf(detail, value(detail, "GroupName") + value(detail, "Gender") +
+                                value(detail, "EventName"));
+            unitOf(value(detail, "names"), value(detail, "DelegationName"), "teamscore_details");
+        } else {
+            EXPECT_EQ(awards.count(key) ? awards.at(key) : "none", value(detail, "ScoreAdd"))
+                << key;
+        }
+        std::set<std::string> sports{value(detail, "SportID"), std::string()};
+        for (const std::string &sport : sports) {
             auto &[golds, points] = counted[value(detail, "GameID") + "|" + sport + "|" +
                                             value(detail, "delegationid")];
             golds += value(detail, "medalno") == "1";
-            points += std::stoi(value(detail, "Score"));
+            points += std::stod(value(detail, "Score")) + std::stod(value(detail, "ScoreAdd"));
         }
     }
     for (const Row &total : table("teamscore_totals")) {
@@ -283,7 +300,12 @@ TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
             counted[value(total, "GameID") + "|" + value(total, "SportID") + "|" +
                     value(total, "DelegationID")];
         EXPECT_EQ(value(total, "Golden"), std::to_string(golds)) << value(total, "ShortName");
-        EXPECT_EQ(value(total, "TotalScore"), std::to_string(points)) << value(total, "ShortName");
+        EXPECT_EQ(std::stod(value(total, "TotalScore")), points) << value(total, "ShortName");
+        const std::string key = value(total, "GameID") + "|" + value(total, "SportID") + "|" +
+                                value(total, "DelegationID");
+        EXPECT_EQ(std::stod(value(total, "AwardScore")),
+                  awards.count(key) ? std::stod(awards.at(key)) : 0.0)
+            << value(total, "ShortName");
     }
     // A placed athlete of a unit that enters the game is its entrant, of that unit, in the event
     // the entry catalogue holds: the entry papers list him (甲组 + 男子100米 for 甲组男子100米).

@@ -212,8 +212,27 @@ TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
     EXPECT_EQ(details(" and a.DelegationID='D01' and a.MedalType=1 "),
               QStringList({"第一中学:赵磊", "第一中学:陈静"}));
     EXPECT_EQ(details(" and a.DelegationID='D01' and 1=1"),
-              QStringList({"第一中学:赵磊", "第一中学:陈静", "第一中学:张小明", "第一中学:张小明",
-                           "第一中学:李强"}));
+              QStringList({"第一中学:", "第一中学:赵磊", "第一中学:陈静", "第一中学:张小明",
+                           "第一中学:张小明", "第一中学:李强"}));
+}
+
+// The award points the page lists are the sport's own: athletics has two delegations' points,
+// swimming none.
+TEST_F(DocsDemoRoad, TheAwardPointListHoldsTheSportsOwnPoints) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    TTwoLineList list;
+    const struct {
+        const char *sport;
+        QStringList rows;
+    } sports[] = {{"1", {"第一中学", "第二中学"}}, {"2", {}}};
+    for (const auto &sport : sports) {
+        results::LoadAwardPointList(*dm, &list, QStringLiteral("DEV001"), QStringLiteral("7"),
+                                    QString::fromLatin1(sport.sport));
+        QStringList rows;
+        for (int i = 0; i < list.count(); ++i)
+            rows << list.Row(i)->text();
+        EXPECT_EQ(rows, sport.rows) << sport.sport;
+    }
 }
 
 TEST_F(DocsDemoRoad, ANoticeUploadedByTheAdministratorReachesTheDeclaringUnit) {

@@ -75,12 +75,13 @@ TEST_F(TeamScoreDocument, TheSportTablePrintsItsCountsAsWholeNumbers) {
     ASSERT_TRUE(dialogs.messages().isEmpty()) << messages();
     const QString text = shownDocumentText();
     ASSERT_TRUE(text.contains(QStringLiteral("项目团体总分表"))) << text.toStdString();
-    // 第二中学 placed fourth only: no medal, 总积分 and the two ranks; 第一中学 two
-    // golds, two silvers and a sixth place (no participation points).
-    EXPECT_EQ(figuresOf(text, QStringLiteral("第二中学")), QStringList({"1", "5.000", "6", "6"}))
+    // 第二中学 placed fourth only: no medal, its 参赛分 (the page's award points), 总积分 and the
+    // two ranks; 第一中学 two golds, two silvers and a sixth place.
+    EXPECT_EQ(figuresOf(text, QStringLiteral("第二中学")),
+              QStringList({"1", "8.0", "13.000", "4", "6"}))
         << text.toStdString();
     EXPECT_EQ(figuresOf(text, QStringLiteral("第一中学")),
-              QStringList({"2", "2", "1", "4", "35.000", "1", "1"}))
+              QStringList({"2", "2", "1", "4", "12.5", "47.500", "1", "1"}))
         << text.toStdString();
     const QStringList totals = figuresOf(text, QStringLiteral("总计"));
     ASSERT_GE(totals.size(), 3) << text.toStdString();
