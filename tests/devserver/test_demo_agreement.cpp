@@ -308,11 +308,16 @@ TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
             << value(total, "ShortName");
     }
     // A placed athlete of a unit that enters the game is its entrant, of that unit, in the event
-    // the entry catalogue holds: the entry papers list him (甲组 + 男子100米 for 甲组男子100米).
-    std::set<std::string> entered, enteredEvents, enteringUnits;
+    // the entry catalogue holds: the entry page shows him entered (男子甲组100米) and the entry
+    // papers list him (甲组 + 男子100米).
+    std::set<std::string> page, paper, enteredEvents, enteringUnits;
+    for (const Row &slot : table("entry_slots"))
+        if (value(slot, "testmode") == "0" && value(slot, "entryflag") == "1")
+            page.insert(value(slot, "delegationenroll") + "|" + value(slot, "name") + "|" +
+                        value(slot, "eventtitle"));
     for (const Row &entry : table("report_entries")) {
-        const std::string event = value(entry, "GroupName") + value(entry, "EventName");
-        entered.insert(value(entry, "delegationenroll") + "|" + value(entry, "Name") + "|" + event);
+        paper.insert(value(entry, "delegationenroll") + "|" + value(entry, "Name") + "|" +
+                     value(entry, "GroupName") + value(entry, "EventName"));
         enteringUnits.insert(value(entry, "delegationenroll"));
     }
     for (const Row &group : table("report_groups"))
@@ -323,13 +328,17 @@ TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
         if (units.count(value(athlete, "name")))
             EXPECT_EQ(units.at(value(athlete, "name")), value(athlete, "unit"))
                 << "entry_athletes " << value(athlete, "name");
-    for (const Row &rank : table("results_ranks"))
-        if (enteringUnits.count(value(rank, "DelegationName")) &&
-            enteredEvents.count(value(rank, "EventTitle")))
-            EXPECT_EQ(entered.count(value(rank, "DelegationName") + "|" + value(rank, "Names") +
-                                    "|" + value(rank, "EventTitle")),
-                      1u)
-                << value(rank, "Names") << " " << value(rank, "EventTitle");
+    for (const Row &rank : table("results_ranks")) {
+        const std::string unit = value(rank, "DelegationName"), name = value(rank, "Names");
+        if (!enteringUnits.count(unit) || !enteredEvents.count(value(rank, "EventTitle")))
+            continue;
+        EXPECT_EQ(paper.count(unit + "|" + name + "|" + value(rank, "EventTitle")), 1u)
+            << name << " " << value(rank, "EventTitle");
+        EXPECT_EQ(page.count(unit + "|" + name + "|" + value(rank, "Gender") +
+                             value(rank, "GroupName") + value(rank, "EventName")),
+                  1u)
+            << name << " " << value(rank, "EventTitle");
+    }
     for (const Row &athlete : table("resultwalk_topeight"))
         unitOf(value(athlete, "Name"), value(athlete, "DelegationName"), "resultwalk_topeight");
     // The result page's own rank and result lists: "第1名  张伟" and "第一中学\t成绩:10.95".

@@ -67,7 +67,7 @@ const DemoPaper kPapers[] = {
     {"RankListOfTheFinal",
      kAdministrator + QStringList{"Create_Game_Report", "DEV001", "7", "1", "9", "0", "104", "0"},
      "演示市第十届运动会田径男子甲组100米名次公告-决赛-20260520-1500.PDF",
-     {{"1", "外国语学校", "陈杰", "10.88"}, {"6", "第一中学", "李强", "11.21"}}},
+     {{"1", "外国语学校", "陈杰", "10.88"}, {"6", "体育运动学校", "冯毅", "11.21"}}},
     {"RegistrationTotalsByUnit",
      kAdministrator +
          QStringList{"Print_Standard_TotalList", "DEV001", "", "", "", "", "", "0", "0", "0"},

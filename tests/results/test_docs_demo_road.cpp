@@ -209,11 +209,11 @@ TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
                          TDM::GetJsonArrayText(rows, i, "names");
         return names;
     };
-    EXPECT_EQ(details(" and a.DelegationID='D01' and a.MedalType=1 "),
-              QStringList({"第一中学:赵磊", "第一中学:陈静"}));
+    EXPECT_EQ(details(" and a.DelegationID='D01' and a.MedalType=2 "),
+              QStringList({"第一中学:张小明"}));
     EXPECT_EQ(details(" and a.DelegationID='D01' and 1=1"),
-              QStringList({"第一中学:", "第一中学:赵磊", "第一中学:陈静", "第一中学:张小明",
-                           "第一中学:张小明", "第一中学:李强"}));
+              QStringList({"第一中学:", "第一中学:张小明"}))
+        << "the award points and the place";
 }
 
 // The award points the page lists are the sport's own: athletics has two delegations' points,

@@ -75,13 +75,12 @@ TEST_F(TeamScoreDocument, TheSportTablePrintsItsCountsAsWholeNumbers) {
     ASSERT_TRUE(dialogs.messages().isEmpty()) << messages();
     const QString text = shownDocumentText();
     ASSERT_TRUE(text.contains(QStringLiteral("项目团体总分表"))) << text.toStdString();
-    // 第二中学 placed fourth only: no medal, its 参赛分 (the page's award points), 总积分 and the
-    // two ranks; 第一中学 two golds, two silvers and a sixth place.
-    EXPECT_EQ(figuresOf(text, QStringLiteral("第二中学")),
-              QStringList({"1", "8.0", "13.000", "4", "6"}))
+    // 第二中学 placed no athlete: its 参赛分 (the page's award points), 总积分 and the two ranks;
+    // 第一中学 a silver medal and its 参赛分.
+    EXPECT_EQ(figuresOf(text, QStringLiteral("第二中学")), QStringList({"8.0", "8.000", "8", "8"}))
         << text.toStdString();
     EXPECT_EQ(figuresOf(text, QStringLiteral("第一中学")),
-              QStringList({"2", "2", "1", "4", "12.5", "47.500", "1", "1"}))
+              QStringList({"1", "1", "12.5", "19.500", "1", "5"}))
         << text.toStdString();
     const QStringList totals = figuresOf(text, QStringLiteral("总计"));
     ASSERT_GE(totals.size(), 3) << text.toStdString();
@@ -104,15 +103,15 @@ TEST_F(TeamScoreDocument, EveryStatisticOfTheSportShowsTheDemoGamesRows) {
          [](TFrmResult &f) { f.mRankListClick(); },
          "名次汇总表",
          {{"甲组男子100米", {"10.88▲", "10.95", "11.02"}},
-          {"外国语学校", {"第一中学", "第三中学", "实验中学", "师范附中", "第一中学"}},
-          {"陈杰", {"张小明", "杨帆", "王磊", "赵鹏", "李强"}},
+          {"外国语学校", {"第一中学", "第三中学", "实验中学", "师范附中", "体育运动学校"}},
+          {"陈杰", {"张小明", "杨帆", "王磊", "赵鹏", "冯毅"}},
           {"甲组女子800米", {"2:15.32", "2:18.05", "2:20.47", "2:22.90"}},
-          {"陈静", {"吴婷", "徐静", "钱丽"}}}},
+          {"周敏", {"吴婷", "徐静", "林悦"}}}},
         {"athletes placed 1 to 8",
          [](TFrmResult &f) { f.mResultAthleteList_SportClick(); },
          "获得前8名的运动员名单",
          {{"陈杰", {"2008", "1", "0", "1", "0", "0", "审核通过", "注册有效"}},
-          {"张小明", {"2010", "0", "2", "0", "0", "0", "审核通过", "注册有效"}},
+          {"张小明", {"2010", "0", "1", "0", "0", "0", "审核通过", "注册有效"}},
           {"黄涛", {"2009", "0", "0", "0", "0", "1", "审核通过", "注册有效"}}}},
         {"upload completion",
          [](TFrmResult &f) { f.mResultTotal_SportClick(); },
