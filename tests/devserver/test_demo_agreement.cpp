@@ -392,4 +392,21 @@ TEST_F(DemoData, AnAthletesResultPaperHoldsTheResultsOfHisPages) {
     EXPECT_GT(checked, 0);
 }
 
+// The entry papers (the declaring unit's entry form, the booklets) hold the entries the entry page
+// shows entered, each under the unit and with the entry result the page gives it.
+TEST_F(DemoData, TheEntryPapersHoldTheEntriesTheEntryPageShows) {
+    using Entry = std::tuple<std::string, std::string, std::string, std::string, std::string>;
+    std::set<Entry> page, papers; // game, unit, athlete, event, entry result
+    for (const Row &slot : table("entry_slots"))
+        if (value(slot, "testmode") == "0" && value(slot, "entryflag") == "1" &&
+            value(slot, "gameid") == "7")
+            page.insert({value(slot, "gameid"), value(slot, "delegationenroll"),
+                         value(slot, "name"), value(slot, "eventid"), value(slot, "result")});
+    for (const Row &entry : table("report_entries"))
+        papers.insert({value(entry, "gameid"), value(entry, "delegationenroll"),
+                       value(entry, "Name"), value(entry, "EventID"), value(entry, "Result")});
+    EXPECT_FALSE(page.empty());
+    EXPECT_EQ(papers, page);
+}
+
 } // namespace
