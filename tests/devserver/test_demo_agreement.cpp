@@ -234,6 +234,23 @@ TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
                    value(item, "EventID")] = value(item, "groupName") +
                                              (value(item, "gender") == "F" ? "女子" : "男子") +
                                              value(item, "Eventname");
+    // The result catalogue's events are events of the game's rules (an all-round's parts count as
+    // the all-round).
+    std::set<std::string> rules;
+    for (const Row &event : table("gameevents"))
+        rules.insert(value(event, "GameID") + "|" + value(event, "SportID") + "|" +
+                     value(event, "GroupName") + value(event, "Gender") +
+                     value(event, "EventName"));
+    for (const Row &item : table("irs_catalog")) {
+        if (value(item, "EventID").empty())
+            continue;
+        const std::string allRound = value(item, "Matchno") == " " ? "" : value(item, "Matchno");
+        const std::string event = value(item, "GameID") + "|" + value(item, "SportID") + "|" +
+                                  value(item, "groupName") + value(item, "gender") +
+                                  (allRound.empty() ? value(item, "Eventname") : allRound);
+        if (value(item, "GameID") == "7")
+            EXPECT_EQ(rules.count(event), 1u) << event;
+    }
     const auto eventOf = [&](const Row &row, const std::string &title) {
         const auto it = titles.find(value(row, "GameID") + "|" + value(row, "SportID") + "|" +
                                     value(row, "EventID"));
