@@ -140,6 +140,30 @@ TEST_F(DocsDemoRoad, TheQueryPagesCatalogueMenuActsOnTheSportRightClicked) {
     form->hide();
 }
 
+// Each results page lists the games of the login's organisation, and none of another's: the youth
+// centre holds no game, so its pages offer none to print from.
+TEST_F(DocsDemoRoad, TheResultPagesListTheGamesOfTheLoginsOrganisation) {
+    const struct {
+        const char *org;
+        int games;
+    } logins[] = {{"DEV001", 2}, {"DEV002", 0}, {"DEV010", 0}};
+    const struct {
+        const char *page;
+        void (TFrmResult::*open)();
+    } pages[] = {{"成绩信息发布处理", &TFrmResult::OpenResultDocManage},
+                 {"赛事成绩信息查询", &TFrmResult::OpenResultDocQuery},
+                 {"竞赛编排及现场成绩处理", &TFrmResult::OpenLiveResults}};
+    for (const auto &login : logins)
+        for (const auto &page : pages) {
+            arena::test::logInDemoUser(*dm, QStringLiteral("10039"), 22);
+            dm->OrgID = QString::fromLatin1(login.org);
+            (form.get()->*page.open)();
+            EXPECT_EQ(form->cmbEntryGame->count(), login.games) << login.org << " " << page.page;
+            for (int i = 0; i < form->cmbEntryGame->count(); ++i)
+                EXPECT_EQ(form->GameOrgIDs.value(i), login.org) << page.page;
+        }
+}
+
 TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
     arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
     form->OpenResultDocManage();
@@ -185,11 +209,30 @@ TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
                          TDM::GetJsonArrayText(rows, i, "names");
         return names;
     };
-    EXPECT_EQ(details(" and a.DelegationID='D02' and a.MedalType=1 "),
-              QStringList({"第二中学:张伟", "第二中学:马丽"}));
-    const QStringList all = details(" and a.DelegationID='D01' and 1=1");
-    EXPECT_EQ(all.size(), 11) << "ten places and the participation points";
-    EXPECT_EQ(all.filter("第一中学:").size(), 11);
+    EXPECT_EQ(details(" and a.DelegationID='D01' and a.MedalType=2 "),
+              QStringList({"第一中学:张小明"}));
+    EXPECT_EQ(details(" and a.DelegationID='D01' and 1=1"),
+              QStringList({"第一中学:", "第一中学:张小明"}))
+        << "the award points and the place";
+}
+
+// The award points the page lists are the sport's own: athletics has two delegations' points,
+// swimming none.
+TEST_F(DocsDemoRoad, TheAwardPointListHoldsTheSportsOwnPoints) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    TTwoLineList list;
+    const struct {
+        const char *sport;
+        QStringList rows;
+    } sports[] = {{"1", {"第一中学", "第二中学"}}, {"2", {}}};
+    for (const auto &sport : sports) {
+        results::LoadAwardPointList(*dm, &list, QStringLiteral("DEV001"), QStringLiteral("7"),
+                                    QString::fromLatin1(sport.sport));
+        QStringList rows;
+        for (int i = 0; i < list.count(); ++i)
+            rows << list.Row(i)->text();
+        EXPECT_EQ(rows, sport.rows) << sport.sport;
+    }
 }
 
 TEST_F(DocsDemoRoad, ANoticeUploadedByTheAdministratorReachesTheDeclaringUnit) {

@@ -75,17 +75,16 @@ TEST_F(TeamScoreDocument, TheSportTablePrintsItsCountsAsWholeNumbers) {
     ASSERT_TRUE(dialogs.messages().isEmpty()) << messages();
     const QString text = shownDocumentText();
     ASSERT_TRUE(text.contains(QStringLiteral("项目团体总分表"))) << text.toStdString();
-    // 金牌 银牌 铜牌, the fifth to seventh places (none fourth, none eighth), 奖牌总数, then 总积分
-    // and the two ranks (no participation points).
-    EXPECT_EQ(figuresOf(text, QStringLiteral("第二中学")),
-              QStringList({"2", "3", "2", "2", "1", "1", "7", "64.000", "1", "2"}))
+    // 第二中学 placed no athlete: its 参赛分 (the page's award points), 总积分 and the two ranks;
+    // 第一中学 a silver medal and its 参赛分.
+    EXPECT_EQ(figuresOf(text, QStringLiteral("第二中学")), QStringList({"8.0", "8.000", "8", "8"}))
         << text.toStdString();
     EXPECT_EQ(figuresOf(text, QStringLiteral("第一中学")),
-              QStringList({"3", "2", "1", "1", "2", "1", "6", "2.0", "61.000", "2", "1"}))
+              QStringList({"1", "1", "12.5", "19.500", "1", "5"}))
         << text.toStdString();
     const QStringList totals = figuresOf(text, QStringLiteral("总计"));
     ASSERT_GE(totals.size(), 3) << text.toStdString();
-    EXPECT_EQ(totals.mid(0, 3), QStringList({"6", "6", "6"})) << "gold, silver and bronze medals";
+    EXPECT_EQ(totals.mid(0, 3), QStringList({"3", "3", "3"})) << "gold, silver and bronze medals";
 }
 
 struct StatisticsCase {
@@ -104,15 +103,16 @@ TEST_F(TeamScoreDocument, EveryStatisticOfTheSportShowsTheDemoGamesRows) {
          [](TFrmResult &f) { f.mRankListClick(); },
          "名次汇总表",
          {{"甲组男子100米", {"10.88▲", "10.95", "11.02"}},
-          {"王浩", {"张伟", "刘洋"}},
-          {"甲组男子800米", {"2:01.35", "2:03.10", "2:03.86", "2:04.22"}},
-          {"高翔", {"朱峰", "孙明", "赵磊"}}}},
+          {"外国语学校", {"第一中学", "第三中学", "实验中学", "师范附中", "体育运动学校"}},
+          {"陈杰", {"张小明", "杨帆", "王磊", "赵鹏", "冯毅"}},
+          {"甲组女子800米", {"2:15.32", "2:18.05", "2:20.47", "2:22.90"}},
+          {"周敏", {"吴婷", "徐静", "林悦"}}}},
         {"athletes placed 1 to 8",
          [](TFrmResult &f) { f.mResultAthleteList_SportClick(); },
          "获得前8名的运动员名单",
-         {{"王浩", {"2008", "1", "0", "0", "0", "0", "审核通过", "注册有效"}},
-          {"赵磊", {"2009", "0", "0", "0", "1", "0", "未申报或未审", "未注册或过期"}},
-          {"孙明", {"2008", "0", "0", "1", "0", "0", "审核通过", "注册有效"}}}},
+         {{"陈杰", {"2008", "1", "0", "1", "0", "0", "审核通过", "注册有效"}},
+          {"张小明", {"2010", "0", "1", "0", "0", "0", "审核通过", "注册有效"}},
+          {"黄涛", {"2009", "0", "0", "0", "0", "1", "审核通过", "注册有效"}}}},
         {"upload completion",
          [](TFrmResult &f) { f.mResultTotal_SportClick(); },
          "成绩上传完成情况统计表",
@@ -143,6 +143,29 @@ TEST_F(TeamScoreDocument, EveryStatisticOfTheSportShowsTheDemoGamesRows) {
             ASSERT_GE(shown.size(), words.size()) << first << "\n" << text.toStdString();
             EXPECT_EQ(shown.mid(0, words.size()), words) << first << "\n" << text.toStdString();
         }
+    }
+}
+
+// The papers of a sport print that sport's results: swimming has no final placed yet, so its
+// team-score table, rank summary and list of placed athletes hold none of the athletics figures.
+TEST_F(TeamScoreDocument, ASportsPapersHoldThatSportsResultsOnly) {
+    openAthletics();
+    const int swimming = form->cmbGameSport->findText(QStringLiteral("游泳"));
+    ASSERT_GE(swimming, 0) << messages();
+    form->cmbGameSport->setCurrentIndex(swimming);
+    form->cmbGameSportClosePopup();
+    const struct {
+        const char *name;
+        void (TFrmResult::*print)();
+    } papers[] = {{"team scores", &TFrmResult::mScoreTableSportClick},
+                  {"rank summary", &TFrmResult::mRankListClick},
+                  {"athletes placed 1 to 8", &TFrmResult::mResultAthleteList_SportClick}};
+    for (const auto &paper : papers) {
+        SCOPED_TRACE(paper.name);
+        (form.get()->*paper.print)();
+        const QString text = shownDocumentText();
+        for (const char *athletics : {"田径", "陈杰", "23.000", "10.88"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(athletics))) << text.toStdString();
     }
 }
 
