@@ -3,33 +3,59 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
 const std::filesystem::path kFixtures = ARENA_SOURCE_DIR "/tools/devserver/fixtures";
 
-using Row = std::map<std::string, std::string>;
+// A fixture row: its texts, and the members that hold anything else (a number, a list), which
+// the program reads as no text at all.
+struct Row {
+    std::map<std::string, std::string> texts;
+    std::set<std::string> others;
+};
 using Rows = std::vector<Row>;
 
-Rows rowsOf(const rapidjson::Value &array) {
+Rows rowsOf(const rapidjson::Value &array, const std::string &where) {
     Rows rows;
+    EXPECT_TRUE(array.IsArray()) << where;
     if (!array.IsArray())
         return rows;
     for (const auto &item : array.GetArray()) {
+        EXPECT_TRUE(item.IsObject()) << where;
         if (!item.IsObject())
             continue;
         Row row;
         for (const auto &m : item.GetObject())
             if (m.value.IsString())
-                row[m.name.GetString()] = m.value.GetString();
+                row.texts[m.name.GetString()] = m.value.GetString();
+            else
+                row.others.insert(m.name.GetString());
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// The text of a member every row of its table holds: a row without it, or with another kind of
+// value, fails instead of passing as an empty text.
+std::string field(const Row &row, const std::string &key, const std::string &where = {}) {
+    const auto it = row.texts.find(key);
+    if (it != row.texts.end())
+        return it->second;
+    std::string seen;
+    for (const auto &[name, text] : row.texts)
+        if (seen.size() < 80)
+            seen += " " + name + "=" + text.substr(0, 24);
+    ADD_FAILURE() << where << ": a row " << (row.others.count(key) ? "whose " : "without ") << key
+                  << (row.others.count(key) ? " is no text:" : ":") << seen;
+    return {};
 }
 
 // Every table the fixture files declare, and the rows each file's routes answer.
@@ -47,11 +73,12 @@ protected:
             ASSERT_FALSE(doc.HasParseError()) << entry.path();
             if (doc.HasMember("tables"))
                 for (const auto &t : doc["tables"].GetObject())
-                    tables[t.name.GetString()] = rowsOf(t.value);
+                    tables[t.name.GetString()] = rowsOf(t.value, t.name.GetString());
             if (doc.HasMember("routes"))
                 for (const auto &route : doc["routes"].GetArray())
                     if (route.HasMember("answer") && route["answer"].HasMember("Data")) {
-                        Rows rows = rowsOf(route["answer"]["Data"]);
+                        Rows rows =
+                            rowsOf(route["answer"]["Data"], entry.path().filename().string());
                         Rows &all = answers[entry.path().filename().string()];
                         all.insert(all.end(), rows.begin(), rows.end());
                         const bool staffPage = entry.path().filename().string().rfind(
@@ -76,12 +103,8 @@ protected:
     static std::map<std::string, Row> byId(const std::string &name, const std::string &id) {
         std::map<std::string, Row> out;
         for (const Row &row : table(name))
-            out[row.at(id)] = row;
+            out[field(row, id, name)] = row;
         return out;
-    }
-    static std::string value(const Row &row, const std::string &key) {
-        const auto it = row.find(key);
-        return it == row.end() ? std::string() : it->second;
     }
 
     static inline std::map<std::string, Rows> tables, answers;
@@ -107,13 +130,13 @@ TEST_F(DemoData, EveryCoachNamedIsAStaffRecordOfThatName) {
         const Rows &rows = ref.answer ? answers[ref.source] : table(ref.source);
         EXPECT_FALSE(rows.empty()) << ref.source;
         for (const Row &row : rows) {
-            const std::string id = value(row, ref.id);
+            const std::string id = field(row, ref.id);
             if (id.empty())
                 continue; // a coach typed as a name only
             const auto it = staff.find(id);
             ASSERT_NE(it, staff.end()) << ref.source << ": " << id;
-            EXPECT_EQ(value(it->second, "name"), value(row, ref.name)) << ref.source << ": " << id;
-            EXPECT_EQ(value(it->second, "stafftype"), "23") << ref.source << ": " << id;
+            EXPECT_EQ(field(it->second, "name"), field(row, ref.name)) << ref.source << ": " << id;
+            EXPECT_EQ(field(it->second, "stafftype"), "23") << ref.source << ": " << id;
         }
     }
 }
@@ -124,31 +147,32 @@ TEST_F(DemoData, EntryJudgesAndStaffUnitsAreThoseOfTheParameters) {
     const auto staff = byId("staff", "staffid");
     const auto games = byId("judgegames", "JudgeGameID");
     for (const Row &judge : table("entry_judges")) {
-        const auto it = staff.find(value(judge, "staffid"));
-        ASSERT_NE(it, staff.end()) << value(judge, "name");
+        const auto it = staff.find(field(judge, "staffid"));
+        ASSERT_NE(it, staff.end()) << field(judge, "name");
         for (const char *key : {"name", "unit", "sport", "idcard"})
-            EXPECT_EQ(value(it->second, key), value(judge, key)) << value(judge, "name");
-        EXPECT_EQ(value(it->second, "stafftype"), "27");
-        EXPECT_EQ(games.count(value(judge, "gameid")), 1u) << value(judge, "name");
+            EXPECT_EQ(field(it->second, key), field(judge, key)) << field(judge, "name");
+        EXPECT_EQ(field(it->second, "stafftype"), "27");
+        EXPECT_EQ(games.count(field(judge, "gameid")), 1u) << field(judge, "name");
     }
     // A coach's or judge's unit is a unit of his organisation that the staff page offers.
     std::set<std::pair<std::string, std::string>> units;
     for (const Row &unit : table("units"))
-        units.insert({value(unit, "OrgID"), value(unit, "fUnitName")});
+        units.insert({field(unit, "OrgID"), field(unit, "fUnitName")});
     const auto offered = [](const std::string &org, const std::string &unit) {
         const auto it = delegations.find(delegations.count(org) ? org : "");
         for (const Row &row : it == delegations.end() ? Rows() : it->second)
-            if (value(row, "delegationname") == unit)
+            if (field(row, "delegationname") == unit)
                 return true;
         return false;
     };
     for (const auto &[id, row] : staff) {
-        const std::string org = value(row, "orgid"), unit = value(row, "unit");
+        const std::string org = field(row, "orgid"), unit = field(row, "unit");
         if (unit.empty())
             continue;
         EXPECT_EQ(units.count({org, unit}), 1u) << id << " " << unit;
-        if (value(row, "stafftype") == "23" || value(row, "stafftype") == "27")
+        if (field(row, "stafftype") == "23" || field(row, "stafftype") == "27") {
             EXPECT_TRUE(offered(org, unit)) << id << " " << unit;
+        }
     }
 }
 
@@ -184,19 +208,22 @@ TEST_F(DemoData, AnAthleteIdNamesOnePerson) {
     };
     for (const auto &s : sources)
         for (const Row &row : table(s.table)) {
-            const std::string id = value(row, s.id);
-            expectOne(id, "name", value(row, s.name), s.table);
-            expectOne(id, "identity number", value(row, s.idcard), s.table);
+            const std::string id = field(row, s.id);
+            expectOne(id, "name", field(row, s.name), s.table);
+            if (*s.idcard) // a table without identity numbers names ""
+                expectOne(id, "identity number", field(row, s.idcard), s.table);
         }
     std::map<std::pair<std::string, std::string>, std::set<std::string>> ids; // org, name: ids
     for (const Row &row : table("regreports_register"))
-        ids[{value(row, "orgid"), value(row, "fxm")}].insert(value(row, "fglid"));
+        ids[{field(row, "orgid"), field(row, "fxm")}].insert(field(row, "fglid"));
     for (const auto &[key, of] : ids)
         EXPECT_EQ(of.size(), 1u) << key.first << " " << key.second;
     const auto guns = byId("guns_athletes", "athleteid");
-    for (const Row &row : table("regreports_register"))
-        if (guns.count(value(row, "fglid")))
-            EXPECT_EQ(value(row, "group"), "gun") << value(row, "fglid");
+    for (const Row &row : table("regreports_register")) {
+        if (guns.count(field(row, "fglid"))) {
+            EXPECT_EQ(field(row, "group"), "gun") << field(row, "fglid");
+        }
+    }
 }
 
 // A sports school's athlete of the athlete page has the records the school's pages print: his
@@ -206,20 +233,211 @@ TEST_F(DemoData, TheSchoolsAthletesHaveTheirSchoolRecords) {
     const auto roster = byId("athletereports_roster", "fglid");
     std::set<std::string> registered;
     for (const Row &row : table("regreports_register"))
-        registered.insert(value(row, "fglid"));
+        registered.insert(field(row, "fglid"));
     int school = 0;
     for (const Row &athlete : table("athletes")) {
-        if (value(athlete, "orgschoolid").empty())
+        if (!athlete.texts.count("orgschoolid") || field(athlete, "orgschoolid").empty())
             continue;
         ++school;
-        const std::string id = value(athlete, "athleteid");
+        const std::string id = field(athlete, "athleteid");
         ASSERT_EQ(sheets.count(id), 1u) << id;
-        EXPECT_EQ(value(sheets.at(id), "SchoolID"), value(athlete, "orgschoolid")) << id;
-        EXPECT_EQ(value(sheets.at(id), "fsfz"), value(athlete, "idcard")) << id;
+        EXPECT_EQ(field(sheets.at(id), "SchoolID"), field(athlete, "orgschoolid")) << id;
+        EXPECT_EQ(field(sheets.at(id), "fsfz"), field(athlete, "idcard")) << id;
         EXPECT_EQ(roster.count(id), 1u) << id;
         EXPECT_EQ(registered.count(id), 1u) << id;
     }
     EXPECT_EQ(school, 3);
+}
+
+// ---- The athletes' papers print what their pages show.
+
+// How a paper writes a value of the page.
+enum class Shown {
+    Same,
+    Month,   // "2008-11-11" as "2008-11"
+    Term,    // "20210301-20310301" as "2021-03-01至2031-03-01"
+    TermEnd, // "20210301-20310301" as "2031.03", the lists' column of the card's end
+};
+
+std::string shownAs(const std::string &page, Shown how) {
+    const auto day = [](const std::string &d) {
+        return d.size() == 8 ? d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2) : d;
+    };
+    switch (how) {
+    case Shown::Same:
+        return page;
+    case Shown::Month:
+        return page.substr(0, 7);
+    case Shown::Term:
+        return page.size() == 17 ? day(page.substr(0, 8)) + "至" + day(page.substr(9, 8)) : page;
+    case Shown::TermEnd:
+        return page.size() == 17 ? page.substr(9, 4) + "." + page.substr(13, 2) : page;
+    }
+    return page;
+}
+
+// The athlete pages' tables: the rows whose details the athlete pages show.
+const char *const kAthletePages[] = {"athletes", "org2_athletes", "guns_athletes",
+                                     "gunstats_athletes"};
+
+// A paper's table: its id member, and for each value of the page the member that prints it.
+struct Paper {
+    const char *table, *id;
+    std::vector<std::tuple<const char *, const char *, Shown>> values; // page, paper, how
+};
+
+const std::vector<Paper> &papers() {
+    using S = Shown;
+    const decltype(Paper::values) form = {
+        {"name", "fxm", S::Same},           {"gender", "fxb", S::Same},
+        {"birthday", "fcsly", S::Same},     {"birthyear", "fGL", S::Same},
+        {"trainingtime", "fcxsj", S::Same}, {"unit", "fdbdw", S::Same},
+        {"sport", "fcsxm", S::Same},        {"idcard", "fhm", S::Same},
+        {"term", "fyxqx", S::Term},         {"coach", "fXJLXM", S::Same},
+        {"schoolgrade", "fBKDD", S::Same},  {"schoolstarttime", "fXRXSJ", S::Same}};
+    static const std::vector<Paper> all = {
+        // 当前运动员注册登记表, of the youth athletes and of the shooting centre's (whose pages
+        // show no card term and no school grade).
+        {"athlete_forms", "fglid", form},
+        {"gunstats_forms", "fglid", form},
+        // The sports school's data sheet.
+        {"regreports_schoolsheets",
+         "fglid",
+         {{"name", "fxm", S::Same},
+          {"gender", "fxb", S::Same},
+          {"birthday", "fcsly", S::Same},
+          {"birthyear", "fgl", S::Same},
+          {"trainingtime", "fcxsj", S::Same},
+          {"unit", "fdbdw", S::Same},
+          {"sport", "fcsxm", S::Same},
+          {"idcard", "fsfz", S::Same},
+          {"idcard", "fhm", S::Same},
+          {"term", "fyxqx", S::Term},
+          {"coach", "fxjlxm", S::Same},
+          {"schoolgrade", "fbkdd", S::Same},
+          {"schoolstarttime", "fxrxsj", S::Same}}},
+        // The registration lists and summaries.
+        {"regreports_register",
+         "fglid",
+         {{"name", "fxm", S::Same},
+          {"gender", "fxb", S::Same},
+          {"birthday", "fcsny", S::Month},
+          {"birthyear", "fgl", S::Same},
+          {"trainingtime", "fcxsj", S::Same},
+          {"idcard", "idcardno", S::Same},
+          {"term", "qx", S::TermEnd},
+          {"coach", "fxjlxm", S::Same},
+          {"schoolgrade", "FBKDD", S::Same},
+          {"schoolstarttime", "fxrxsj", S::Same}}},
+        // The training base's rosters (13800138032's coach tree and list prints).
+        {"athletereports_roster",
+         "fglid",
+         {{"name", "fxm", S::Same},
+          {"gender", "fxb", S::Same},
+          {"birthday", "fcsny", S::Month},
+          {"sport", "fcsxm", S::Same},
+          {"coach", "fXJLXM", S::Same},
+          {"trainingtime", "fCXSJ", S::Same},
+          {"schoolstarttime", "fXRXSJ", S::Month},
+          {"idcard", "idcardno", S::Same}}},
+        {"schoollists_athletes",
+         "athleteid",
+         {{"name", "fXM", S::Same},
+          {"gender", "fXB", S::Same},
+          {"birthday", "Birth", S::Month},
+          {"coach", "fXJLXM", S::Same},
+          {"schoolgrade", "fBKDD", S::Same},
+          {"trainingtime", "fCXSJ", S::Same},
+          {"schoolstarttime", "fXRXSJ", S::Month},
+          {"idcard", "fSFZ", S::Same}}},
+    };
+    return all;
+}
+
+// Every value a paper prints of an athlete of the pages is the value his page shows: the
+// identity card's term, the school grade, the competition age, the roster's training dates.
+TEST_F(DemoData, AthletePapersPrintWhatTheirPagesShow) {
+    std::map<std::string, std::pair<Row, std::string>> pages; // id: row, table
+    for (const char *page : kAthletePages)
+        for (const Row &row : table(page))
+            pages[field(row, "athleteid", page)] = {row, page};
+    int compared = 0;
+    for (const Paper &paper : papers())
+        for (const Row &row : table(paper.table)) {
+            const std::string id = field(row, paper.id, paper.table);
+            const auto page = pages.find(id);
+            if (page == pages.end())
+                continue; // a person no athlete page shows
+            const auto &[pageRow, pageTable] = page->second;
+            for (const auto &[pageKey, paperKey, how] : paper.values) {
+                if (!pageRow.texts.count(pageKey) && !pageRow.others.count(pageKey))
+                    continue; // a value this page does not show (the gun pages' card term)
+                ++compared;
+                EXPECT_EQ(field(row, paperKey, paper.table),
+                          shownAs(field(pageRow, pageKey, pageTable), how))
+                    << id << " " << field(pageRow, "name") << ": " << paper.table << "." << paperKey
+                    << " against " << pageTable << "." << pageKey;
+            }
+        }
+    EXPECT_GT(compared, 500);
+}
+
+// An identity number of the mainland encodes its holder's birth date (digits 7 to 14), in
+// every table that gives both.
+TEST_F(DemoData, IdentityNumbersEncodeTheBirthDates) {
+    const struct {
+        const char *table, *idcard, *birth;
+    } sources[] = {
+        {"athletes", "idcard", "birthday"},
+        {"org2_athletes", "idcard", "birthday"},
+        {"guns_athletes", "idcard", "birthday"},
+        {"gunstats_athletes", "idcard", "birthday"},
+        {"athlete_forms", "fhm", "fcsly"},
+        {"gunstats_forms", "fhm", "fcsly"},
+        {"regreports_schoolsheets", "fsfz", "fcsly"},
+        {"regreports_register", "idcardno", "fcsny"},
+        {"statathletes", "idcardno", "fcsny"},
+        {"athletereports_roster", "idcardno", "fcsny"},
+        {"schoollists_athletes", "fSFZ", "Birth"},
+    };
+    int checked = 0;
+    for (const auto &s : sources)
+        for (const Row &row : table(s.table)) {
+            const std::string idcard = field(row, s.idcard, s.table);
+            std::string birth = field(row, s.birth, s.table);
+            if (idcard.size() != 18 || birth.empty())
+                continue; // a passport, or no birth date given
+            birth.erase(std::remove(birth.begin(), birth.end(), '-'), birth.end());
+            ++checked;
+            EXPECT_EQ(idcard.substr(6, birth.size()), birth)
+                << s.table << ": " << idcard << " of " << field(row, s.birth);
+        }
+    EXPECT_GT(checked, 100);
+}
+
+// Every athlete of the athlete pages has his registration log, and the sports school's
+// athletes (the list of 13800138031, past its first row) their entries and results.
+TEST_F(DemoData, EveryAthleteHasHisRegistrationPapers) {
+    const auto idsOf = [](std::initializer_list<const char *> names) {
+        std::set<std::string> ids;
+        for (const char *name : names)
+            for (const Row &row : table(name))
+                ids.insert(field(row, "athleteid", name));
+        return ids;
+    };
+    const std::set<std::string> logged = idsOf({"personlogs", "gunstats_logs"});
+    const std::set<std::string> entered = idsOf({"personentries", "gunstats_entries"});
+    const std::set<std::string> placed = idsOf({"regreports_results", "gunstats_results"});
+    for (const char *page : kAthletePages)
+        for (const Row &row : table(page)) {
+            const std::string id = field(row, "athleteid", page);
+            EXPECT_EQ(logged.count(id), 1u) << page << ": " << id << " " << field(row, "name");
+            // A sports school's athlete names his school; the others have no such member.
+            if (row.texts.count("orgschoolid") && !field(row, "orgschoolid", page).empty()) {
+                EXPECT_EQ(entered.count(id), 1u) << id << " " << field(row, "name");
+                EXPECT_EQ(placed.count(id), 1u) << id << " " << field(row, "name");
+            }
+        }
 }
 
 } // namespace
