@@ -213,12 +213,16 @@ private:
     static void chooseFirst(QComboBox *box) {
         for (int i = 0; i < box->count(); ++i)
             if (!box->itemText(i).trimmed().isEmpty()) {
-                box->setCurrentIndex(i);
-                Q_EMIT box->activated(i);
-                Q_EMIT box->textActivated(box->itemText(i));
-                settle();
+                choose(box, i);
                 return;
             }
+    }
+
+    static void choose(QComboBox *box, int i) {
+        box->setCurrentIndex(i);
+        Q_EMIT box->activated(i);
+        Q_EMIT box->textActivated(box->itemText(i));
+        settle();
     }
 
     // The first row of every list, tree and grid shown, again while choosing fills others.
@@ -344,23 +348,29 @@ private:
     }
 
     // An item that asks for a choice gets it: each filter of the page still empty (unit, sport)
-    // takes its first choice in turn and the item runs again, in its place in the list, until
-    // one brings data. Each is emptied again after its try: the next item finds the page as
-    // the walk prepared it.
+    // takes its choices in turn, one filter at a time, and the item runs again in its place in
+    // the list until one brings data. The filter is emptied again after its tries: the next item
+    // finds the page as the walk prepared it.
     void makeChoice(int index, const std::function<void()> &trigger, const QString &opener,
                     const QString &text, const QString &name) {
         if (index < 0 || index >= items.size() ||
             items[index].judgement.verdict != Verdict::Choice || !m_page)
             return;
         for (QComboBox *box : emptyBoxes(m_page, true)) {
-            chooseFirst(box);
-            m_filters << box->objectName() + QLatin1Char('=') + oneLine(box->currentText());
-            const Mark mark = begin(name + QLatin1Char(' ') + text);
-            trigger();
-            settle(60);
-            record(mark, opener, itemText(text), name, index);
-            restorePage();
-            m_filters.removeLast();
+            for (int choice = 0; choice < box->count() && choice < kChoicesTried; ++choice) {
+                if (box->itemText(choice).trimmed().isEmpty())
+                    continue;
+                choose(box, choice);
+                m_filters << box->objectName() + QLatin1Char('=') + oneLine(box->currentText());
+                const Mark mark = begin(name + QLatin1Char(' ') + text);
+                trigger();
+                settle(60);
+                record(mark, opener, itemText(text), name, index);
+                restorePage();
+                m_filters.removeLast();
+                if (items[index].judgement.verdict == Verdict::Data)
+                    break;
+            }
             box->setCurrentIndex(-1);
             box->setEditText(QString());
             settle();
@@ -368,6 +378,7 @@ private:
                 return;
         }
     }
+    static constexpr int kChoicesTried = 12;
 
     // The tree's first branch level by level, or its last in the pass of the last rows: its
     // menu's items differ by level.
