@@ -377,6 +377,13 @@ private:
             if (items[index].judgement.verdict == Verdict::Data)
                 return;
         }
+        // Still a choice with filters to choose from: none of them brought data, which the
+        // lists must show as a failure rather than as a choice the user has left to make.
+        const QList<QComboBox *> left = emptyBoxes(m_page, true);
+        if (items[index].judgement.verdict == Verdict::Choice && !left.isEmpty())
+            items[index].judgement = {
+                Verdict::Failure, QStringLiteral("no choice of %1 brings data: %2")
+                                      .arg(shownName(left.first()), items[index].judgement.cause)};
     }
     static constexpr int kChoicesTried = 12;
 
