@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The report walk: each demo login of the README opens every page, queries it, chooses the first
 # row of every list and tree and triggers every report item (report menus, right-click menus that
-# print, report buttons); each item's outcome is judged (data, refused, failure, choice, nothing)
-# and listed with the request that failed.
+# print, report buttons); an item that asks for a choice runs again with the units or sports of
+# the page's filters, and the items of a record run again with the last row of every list
+# ("…（末行）"). Each item's outcome is judged (data, refused, failure, choice, nothing) and
+# listed with the request that failed.
 #
 #   scripts/report_tour.sh [FOLDER]     lists go to FOLDER (default build/report-walk)
 #

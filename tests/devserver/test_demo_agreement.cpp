@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,23 +15,47 @@ namespace {
 
 const std::filesystem::path kFixtures = ARENA_SOURCE_DIR "/tools/devserver/fixtures";
 
-using Row = std::map<std::string, std::string>;
+// A fixture row: its texts, and the members that hold anything else (a number, a list), which
+// the program reads as no text at all.
+struct Row {
+    std::map<std::string, std::string> texts;
+    std::set<std::string> others;
+};
 using Rows = std::vector<Row>;
 
-Rows rowsOf(const rapidjson::Value &array) {
+Rows rowsOf(const rapidjson::Value &array, const std::string &where) {
     Rows rows;
+    EXPECT_TRUE(array.IsArray()) << where;
     if (!array.IsArray())
         return rows;
     for (const auto &item : array.GetArray()) {
+        EXPECT_TRUE(item.IsObject()) << where;
         if (!item.IsObject())
             continue;
         Row row;
         for (const auto &m : item.GetObject())
             if (m.value.IsString())
-                row[m.name.GetString()] = m.value.GetString();
+                row.texts[m.name.GetString()] = m.value.GetString();
+            else
+                row.others.insert(m.name.GetString());
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// The text of a member every row of its table holds: a row without it, or with another kind of
+// value, fails instead of passing as an empty text.
+std::string field(const Row &row, const std::string &key, const std::string &where = {}) {
+    const auto it = row.texts.find(key);
+    if (it != row.texts.end())
+        return it->second;
+    std::string seen;
+    for (const auto &[name, text] : row.texts)
+        if (seen.size() < 80)
+            seen += " " + name + "=" + text.substr(0, 24);
+    ADD_FAILURE() << where << ": a row " << (row.others.count(key) ? "whose " : "without ") << key
+                  << (row.others.count(key) ? " is no text:" : ":") << seen;
+    return {};
 }
 
 // Every table the fixture files declare, and the rows each file's routes answer.
@@ -48,11 +73,12 @@ protected:
             ASSERT_FALSE(doc.HasParseError()) << entry.path();
             if (doc.HasMember("tables"))
                 for (const auto &t : doc["tables"].GetObject())
-                    tables[t.name.GetString()] = rowsOf(t.value);
+                    tables[t.name.GetString()] = rowsOf(t.value, t.name.GetString());
             if (doc.HasMember("routes"))
                 for (const auto &route : doc["routes"].GetArray())
                     if (route.HasMember("answer") && route["answer"].HasMember("Data")) {
-                        Rows rows = rowsOf(route["answer"]["Data"]);
+                        Rows rows =
+                            rowsOf(route["answer"]["Data"], entry.path().filename().string());
                         Rows &all = answers[entry.path().filename().string()];
                         all.insert(all.end(), rows.begin(), rows.end());
                         const bool staffPage = entry.path().filename().string().rfind(
@@ -77,12 +103,8 @@ protected:
     static std::map<std::string, Row> byId(const std::string &name, const std::string &id) {
         std::map<std::string, Row> out;
         for (const Row &row : table(name))
-            out[row.at(id)] = row;
+            out[field(row, id, name)] = row;
         return out;
-    }
-    static std::string value(const Row &row, const std::string &key) {
-        const auto it = row.find(key);
-        return it == row.end() ? std::string() : it->second;
     }
 
     static inline std::map<std::string, Rows> tables, answers;
@@ -108,13 +130,13 @@ TEST_F(DemoData, EveryCoachNamedIsAStaffRecordOfThatName) {
         const Rows &rows = ref.answer ? answers[ref.source] : table(ref.source);
         EXPECT_FALSE(rows.empty()) << ref.source;
         for (const Row &row : rows) {
-            const std::string id = value(row, ref.id);
+            const std::string id = field(row, ref.id);
             if (id.empty())
                 continue; // a coach typed as a name only
             const auto it = staff.find(id);
             ASSERT_NE(it, staff.end()) << ref.source << ": " << id;
-            EXPECT_EQ(value(it->second, "name"), value(row, ref.name)) << ref.source << ": " << id;
-            EXPECT_EQ(value(it->second, "stafftype"), "23") << ref.source << ": " << id;
+            EXPECT_EQ(field(it->second, "name"), field(row, ref.name)) << ref.source << ": " << id;
+            EXPECT_EQ(field(it->second, "stafftype"), "23") << ref.source << ": " << id;
         }
     }
 }
@@ -125,31 +147,32 @@ TEST_F(DemoData, EntryJudgesAndStaffUnitsAreThoseOfTheParameters) {
     const auto staff = byId("staff", "staffid");
     const auto games = byId("judgegames", "JudgeGameID");
     for (const Row &judge : table("entry_judges")) {
-        const auto it = staff.find(value(judge, "staffid"));
-        ASSERT_NE(it, staff.end()) << value(judge, "name");
+        const auto it = staff.find(field(judge, "staffid"));
+        ASSERT_NE(it, staff.end()) << field(judge, "name");
         for (const char *key : {"name", "unit", "sport", "idcard"})
-            EXPECT_EQ(value(it->second, key), value(judge, key)) << value(judge, "name");
-        EXPECT_EQ(value(it->second, "stafftype"), "27");
-        EXPECT_EQ(games.count(value(judge, "gameid")), 1u) << value(judge, "name");
+            EXPECT_EQ(field(it->second, key), field(judge, key)) << field(judge, "name");
+        EXPECT_EQ(field(it->second, "stafftype"), "27");
+        EXPECT_EQ(games.count(field(judge, "gameid")), 1u) << field(judge, "name");
     }
     // A coach's or judge's unit is a unit of his organisation that the staff page offers.
     std::set<std::pair<std::string, std::string>> units;
     for (const Row &unit : table("units"))
-        units.insert({value(unit, "OrgID"), value(unit, "fUnitName")});
+        units.insert({field(unit, "OrgID"), field(unit, "fUnitName")});
     const auto offered = [](const std::string &org, const std::string &unit) {
         const auto it = delegations.find(delegations.count(org) ? org : "");
         for (const Row &row : it == delegations.end() ? Rows() : it->second)
-            if (value(row, "delegationname") == unit)
+            if (field(row, "delegationname") == unit)
                 return true;
         return false;
     };
     for (const auto &[id, row] : staff) {
-        const std::string org = value(row, "orgid"), unit = value(row, "unit");
+        const std::string org = field(row, "orgid"), unit = field(row, "unit");
         if (unit.empty())
             continue;
         EXPECT_EQ(units.count({org, unit}), 1u) << id << " " << unit;
-        if (value(row, "stafftype") == "23" || value(row, "stafftype") == "27")
+        if (field(row, "stafftype") == "23" || field(row, "stafftype") == "27") {
             EXPECT_TRUE(offered(org, unit)) << id << " " << unit;
+        }
     }
 }
 
@@ -185,19 +208,22 @@ TEST_F(DemoData, AnAthleteIdNamesOnePerson) {
     };
     for (const auto &s : sources)
         for (const Row &row : table(s.table)) {
-            const std::string id = value(row, s.id);
-            expectOne(id, "name", value(row, s.name), s.table);
-            expectOne(id, "identity number", value(row, s.idcard), s.table);
+            const std::string id = field(row, s.id);
+            expectOne(id, "name", field(row, s.name), s.table);
+            if (*s.idcard) // a table without identity numbers names ""
+                expectOne(id, "identity number", field(row, s.idcard), s.table);
         }
     std::map<std::pair<std::string, std::string>, std::set<std::string>> ids; // org, name: ids
     for (const Row &row : table("regreports_register"))
-        ids[{value(row, "orgid"), value(row, "fxm")}].insert(value(row, "fglid"));
+        ids[{field(row, "orgid"), field(row, "fxm")}].insert(field(row, "fglid"));
     for (const auto &[key, of] : ids)
         EXPECT_EQ(of.size(), 1u) << key.first << " " << key.second;
     const auto guns = byId("guns_athletes", "athleteid");
-    for (const Row &row : table("regreports_register"))
-        if (guns.count(value(row, "fglid")))
-            EXPECT_EQ(value(row, "group"), "gun") << value(row, "fglid");
+    for (const Row &row : table("regreports_register")) {
+        if (guns.count(field(row, "fglid"))) {
+            EXPECT_EQ(field(row, "group"), "gun") << field(row, "fglid");
+        }
+    }
 }
 
 // A sports school's athlete of the athlete page has the records the school's pages print: his
@@ -207,16 +233,16 @@ TEST_F(DemoData, TheSchoolsAthletesHaveTheirSchoolRecords) {
     const auto roster = byId("athletereports_roster", "fglid");
     std::set<std::string> registered;
     for (const Row &row : table("regreports_register"))
-        registered.insert(value(row, "fglid"));
+        registered.insert(field(row, "fglid"));
     int school = 0;
     for (const Row &athlete : table("athletes")) {
-        if (value(athlete, "orgschoolid").empty())
+        if (!athlete.texts.count("orgschoolid") || field(athlete, "orgschoolid").empty())
             continue;
         ++school;
-        const std::string id = value(athlete, "athleteid");
+        const std::string id = field(athlete, "athleteid");
         ASSERT_EQ(sheets.count(id), 1u) << id;
-        EXPECT_EQ(value(sheets.at(id), "SchoolID"), value(athlete, "orgschoolid")) << id;
-        EXPECT_EQ(value(sheets.at(id), "fsfz"), value(athlete, "idcard")) << id;
+        EXPECT_EQ(field(sheets.at(id), "SchoolID"), field(athlete, "orgschoolid")) << id;
+        EXPECT_EQ(field(sheets.at(id), "fsfz"), field(athlete, "idcard")) << id;
         EXPECT_EQ(roster.count(id), 1u) << id;
         EXPECT_EQ(registered.count(id), 1u) << id;
     }
@@ -229,31 +255,31 @@ TEST_F(DemoData, TheSchoolsAthletesHaveTheirSchoolRecords) {
 TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
     std::map<std::string, std::string> titles; // game|sport|event: the title the papers print
     for (const Row &item : table("irs_catalog"))
-        if (!value(item, "EventID").empty())
-            titles[value(item, "GameID") + "|" + value(item, "SportID") + "|" +
-                   value(item, "EventID")] = value(item, "groupName") +
-                                             (value(item, "gender") == "F" ? "女子" : "男子") +
-                                             value(item, "Eventname");
+        if (!field(item, "EventID").empty())
+            titles[field(item, "GameID") + "|" + field(item, "SportID") + "|" +
+                   field(item, "EventID")] = field(item, "groupName") +
+                                             (field(item, "gender") == "F" ? "女子" : "男子") +
+                                             field(item, "Eventname");
     // The result catalogue's events are events of the game's rules (an all-round's parts count as
     // the all-round).
     std::set<std::string> rules;
     for (const Row &event : table("gameevents"))
-        rules.insert(value(event, "GameID") + "|" + value(event, "SportID") + "|" +
-                     value(event, "GroupName") + value(event, "Gender") +
-                     value(event, "EventName"));
+        rules.insert(field(event, "GameID") + "|" + field(event, "SportID") + "|" +
+                     field(event, "GroupName") + field(event, "Gender") +
+                     field(event, "EventName"));
     for (const Row &item : table("irs_catalog")) {
-        if (value(item, "EventID").empty())
+        if (field(item, "EventID").empty())
             continue;
-        const std::string allRound = value(item, "Matchno") == " " ? "" : value(item, "Matchno");
-        const std::string event = value(item, "GameID") + "|" + value(item, "SportID") + "|" +
-                                  value(item, "groupName") + value(item, "gender") +
-                                  (allRound.empty() ? value(item, "Eventname") : allRound);
-        if (value(item, "GameID") == "7")
+        const std::string allRound = field(item, "Matchno") == " " ? "" : field(item, "Matchno");
+        const std::string event = field(item, "GameID") + "|" + field(item, "SportID") + "|" +
+                                  field(item, "groupName") + field(item, "gender") +
+                                  (allRound.empty() ? field(item, "Eventname") : allRound);
+        if (field(item, "GameID") == "7")
             EXPECT_EQ(rules.count(event), 1u) << event;
     }
     const auto eventOf = [&](const Row &row, const std::string &title) {
-        const auto it = titles.find(value(row, "GameID") + "|" + value(row, "SportID") + "|" +
-                                    value(row, "EventID"));
+        const auto it = titles.find(field(row, "GameID") + "|" + field(row, "SportID") + "|" +
+                                    field(row, "EventID"));
         EXPECT_NE(it, titles.end()) << title;
         EXPECT_EQ(it == titles.end() ? "" : it->second, title);
     };
@@ -263,107 +289,107 @@ TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
     for (const char *source : {"vrs_lanes", "vrs_laps", "vrs_allround"})
         for (const Row &lane : table(source)) {
             const auto [it, added] =
-                units.insert({value(lane, "athletenames"), value(lane, "delegation")});
-            EXPECT_EQ(it->second, value(lane, "delegation")) << source << " " << it->first;
+                units.insert({field(lane, "athletenames"), field(lane, "delegation")});
+            EXPECT_EQ(it->second, field(lane, "delegation")) << source << " " << it->first;
             if (std::string(source) == "vrs_lanes")
-                finals[value(lane, "scheduleid") + "|" + value(lane, "athletenames")] = lane;
+                finals[field(lane, "scheduleid") + "|" + field(lane, "athletenames")] = lane;
         }
     const auto unitOf = [&](const std::string &name, const std::string &unit, const char *where) {
         ASSERT_EQ(units.count(name), 1u) << where << " " << name;
         EXPECT_EQ(units.at(name), unit) << where << " " << name;
     };
     for (const Row &rank : table("results_ranks")) {
-        eventOf(rank, value(rank, "EventTitle"));
-        unitOf(value(rank, "Names"), value(rank, "DelegationName"), "results_ranks");
-        const auto lane = finals.find(value(rank, "Arrange_No") + "|" + value(rank, "Names"));
-        ASSERT_NE(lane, finals.end()) << value(rank, "Names");
-        if (!value(lane->second, "place").empty())
-            EXPECT_EQ(value(lane->second, "place"), value(rank, "place")) << value(rank, "Names");
-        EXPECT_EQ(value(rank, "Result").rfind(value(lane->second, "result"), 0), 0u)
-            << value(rank, "Names");
+        eventOf(rank, field(rank, "EventTitle"));
+        unitOf(field(rank, "Names"), field(rank, "DelegationName"), "results_ranks");
+        const auto lane = finals.find(field(rank, "Arrange_No") + "|" + field(rank, "Names"));
+        ASSERT_NE(lane, finals.end()) << field(rank, "Names");
+        if (!field(lane->second, "place").empty())
+            EXPECT_EQ(field(lane->second, "place"), field(rank, "place")) << field(rank, "Names");
+        EXPECT_EQ(field(rank, "Result").rfind(field(lane->second, "result"), 0), 0u)
+            << field(rank, "Names");
     }
     // The award points of a sport (the page's award list) and of the game stand in the details as
     // their own rows. game|sport|delegation: the points of the award lists.
     std::map<std::string, std::string> awards;
     for (const Row &award : table("award_events"))
-        awards[value(award, "GameID") + "|" + value(award, "SportID") + "|" +
-               value(award, "DelegationID")] = value(award, "AwardScore");
+        awards[field(award, "GameID") + "|" + field(award, "SportID") + "|" +
+               field(award, "DelegationID")] = field(award, "AwardScore");
     for (const Row &award : table("award_games"))
-        awards[value(award, "GameID") + "||" + value(award, "DelegationID")] =
-            value(award, "AwardScore");
+        awards[field(award, "GameID") + "||" + field(award, "DelegationID")] =
+            field(award, "AwardScore");
     // game|sport|delegation: gold medals and points of the details ("" the game's)
     std::map<std::string, std::pair<int, double>> counted;
     for (const Row &detail : table("teamscore_details")) {
-        const std::string key = value(detail, "GameID") + "|" + value(detail, "SportID") + "|" +
-                                value(detail, "delegationid");
-        if (value(detail, "type") == "0") {
-            eventOf(detail, value(detail, "GroupName") + value(detail, "Gender") +
-                                value(detail, "EventName"));
-            unitOf(value(detail, "names"), value(detail, "DelegationName"), "teamscore_details");
+        const std::string key = field(detail, "GameID") + "|" + field(detail, "SportID") + "|" +
+                                field(detail, "delegationid");
+        if (field(detail, "type") == "0") {
+            eventOf(detail, field(detail, "GroupName") + field(detail, "Gender") +
+                                field(detail, "EventName"));
+            unitOf(field(detail, "names"), field(detail, "DelegationName"), "teamscore_details");
         } else {
-            EXPECT_EQ(awards.count(key) ? awards.at(key) : "none", value(detail, "ScoreAdd"))
+            EXPECT_EQ(awards.count(key) ? awards.at(key) : "none", field(detail, "ScoreAdd"))
                 << key;
         }
-        std::set<std::string> sports{value(detail, "SportID"), std::string()};
+        std::set<std::string> sports{field(detail, "SportID"), std::string()};
         for (const std::string &sport : sports) {
-            auto &[golds, points] = counted[value(detail, "GameID") + "|" + sport + "|" +
-                                            value(detail, "delegationid")];
-            golds += value(detail, "medalno") == "1";
-            points += std::stod(value(detail, "Score")) + std::stod(value(detail, "ScoreAdd"));
+            auto &[golds, points] = counted[field(detail, "GameID") + "|" + sport + "|" +
+                                            field(detail, "delegationid")];
+            golds += field(detail, "medalno") == "1";
+            points += std::stod(field(detail, "Score")) + std::stod(field(detail, "ScoreAdd"));
         }
     }
     for (const Row &total : table("teamscore_totals")) {
         const auto &[golds, points] =
-            counted[value(total, "GameID") + "|" + value(total, "SportID") + "|" +
-                    value(total, "DelegationID")];
-        EXPECT_EQ(value(total, "Golden"), std::to_string(golds)) << value(total, "ShortName");
-        EXPECT_EQ(std::stod(value(total, "TotalScore")), points) << value(total, "ShortName");
-        const std::string key = value(total, "GameID") + "|" + value(total, "SportID") + "|" +
-                                value(total, "DelegationID");
-        EXPECT_EQ(std::stod(value(total, "AwardScore")),
+            counted[field(total, "GameID") + "|" + field(total, "SportID") + "|" +
+                    field(total, "DelegationID")];
+        EXPECT_EQ(field(total, "Golden"), std::to_string(golds)) << field(total, "ShortName");
+        EXPECT_EQ(std::stod(field(total, "TotalScore")), points) << field(total, "ShortName");
+        const std::string key = field(total, "GameID") + "|" + field(total, "SportID") + "|" +
+                                field(total, "DelegationID");
+        EXPECT_EQ(std::stod(field(total, "AwardScore")),
                   awards.count(key) ? std::stod(awards.at(key)) : 0.0)
-            << value(total, "ShortName");
+            << field(total, "ShortName");
     }
     // A placed athlete of a unit that enters the game is its entrant, of that unit, in the event
     // the entry catalogue holds: the entry page shows him entered (男子甲组100米) and the entry
     // papers list him (甲组 + 男子100米).
     std::set<std::string> page, paper, enteredEvents, enteringUnits;
     for (const Row &slot : table("entry_slots"))
-        if (value(slot, "testmode") == "0" && value(slot, "entryflag") == "1")
-            page.insert(value(slot, "delegationenroll") + "|" + value(slot, "name") + "|" +
-                        value(slot, "eventtitle"));
+        if (field(slot, "testmode") == "0" && field(slot, "entryflag") == "1")
+            page.insert(field(slot, "delegationenroll") + "|" + field(slot, "name") + "|" +
+                        field(slot, "eventtitle"));
     for (const Row &entry : table("report_entries")) {
-        paper.insert(value(entry, "delegationenroll") + "|" + value(entry, "Name") + "|" +
-                     value(entry, "GroupName") + value(entry, "EventName"));
-        enteringUnits.insert(value(entry, "delegationenroll"));
+        paper.insert(field(entry, "delegationenroll") + "|" + field(entry, "Name") + "|" +
+                     field(entry, "GroupName") + field(entry, "EventName"));
+        enteringUnits.insert(field(entry, "delegationenroll"));
     }
     for (const Row &group : table("report_groups"))
         for (const Row &event : table("report_events"))
-            if (value(event, "GroupID") == value(group, "GroupID"))
-                enteredEvents.insert(value(group, "GroupName") + value(event, "EventName"));
+            if (field(event, "GroupID") == field(group, "GroupID"))
+                enteredEvents.insert(field(group, "GroupName") + field(event, "EventName"));
     for (const Row &athlete : table("entry_athletes"))
-        if (units.count(value(athlete, "name")))
-            EXPECT_EQ(units.at(value(athlete, "name")), value(athlete, "unit"))
-                << "entry_athletes " << value(athlete, "name");
+        if (units.count(field(athlete, "name")))
+            EXPECT_EQ(units.at(field(athlete, "name")), field(athlete, "unit"))
+                << "entry_athletes " << field(athlete, "name");
     for (const Row &rank : table("results_ranks")) {
-        const std::string unit = value(rank, "DelegationName"), name = value(rank, "Names");
-        if (!enteringUnits.count(unit) || !enteredEvents.count(value(rank, "EventTitle")))
+        const std::string unit = field(rank, "DelegationName"), name = field(rank, "Names");
+        if (!enteringUnits.count(unit) || !enteredEvents.count(field(rank, "EventTitle")))
             continue;
-        EXPECT_EQ(paper.count(unit + "|" + name + "|" + value(rank, "EventTitle")), 1u)
-            << name << " " << value(rank, "EventTitle");
-        EXPECT_EQ(page.count(unit + "|" + name + "|" + value(rank, "Gender") +
-                             value(rank, "GroupName") + value(rank, "EventName")),
+        EXPECT_EQ(paper.count(unit + "|" + name + "|" + field(rank, "EventTitle")), 1u)
+            << name << " " << field(rank, "EventTitle");
+        EXPECT_EQ(page.count(unit + "|" + name + "|" + field(rank, "Gender") +
+                             field(rank, "GroupName") + field(rank, "EventName")),
                   1u)
-            << name << " " << value(rank, "EventTitle");
+            << name << " " << field(rank, "EventTitle");
     }
     for (const Row &athlete : table("resultwalk_topeight"))
-        unitOf(value(athlete, "Name"), value(athlete, "DelegationName"), "resultwalk_topeight");
+        unitOf(field(athlete, "Name"), field(athlete, "DelegationName"), "resultwalk_topeight");
     // The result page's own rank and result lists: "第1名  张伟" and "第一中学\t成绩:10.95".
     for (const char *source : {"irs_rankrows", "irs_resultrows"})
         for (const Row &row : table(source)) {
-            const std::string title = value(row, "title");
+            const std::string title = field(row, "title");
             unitOf(title.substr(title.rfind(' ') + 1),
-                   value(row, "details").substr(0, value(row, "details").find('\t')), source);
+                   field(row, "details").substr(0, field(row, "details").find('\t')), source);
         }
 }
 
@@ -373,28 +399,28 @@ TEST_F(DemoData, AnAthletesResultPaperHoldsTheResultsOfHisPages) {
     using Result = std::tuple<std::string, std::string, std::string, std::string, std::string>;
     std::map<std::string, std::set<Result>> papers; // athlete: game, event, result, place, date
     for (const Row &row : table("regreports_results"))
-        papers[value(row, "athleteid")].insert(
-            {value(row, "GameName"),
-             value(row, "Gender") + value(row, "GroupName") + value(row, "EventName"),
-             value(row, "Result"), value(row, "Place"), value(row, "GameDate")});
+        papers[field(row, "athleteid")].insert(
+            {field(row, "GameName"),
+             field(row, "Gender") + field(row, "GroupName") + field(row, "EventName"),
+             field(row, "Result"), field(row, "Place"), field(row, "GameDate")});
     std::set<Result> listed;
     for (const Row &row : table("records_gameresults"))
-        if (value(row, "owner") == "A10006" &&
-            value(row, "lists").find("school") != std::string::npos)
+        if (field(row, "owner") == "A10006" &&
+            field(row, "lists").find("school") != std::string::npos)
             listed.insert(
-                {value(row, "gamename"), value(row, "gamegroup") + value(row, "eventname"),
-                 value(row, "gameresult"), value(row, "gamerank"), value(row, "gamedate")});
+                {field(row, "gamename"), field(row, "gamegroup") + field(row, "eventname"),
+                 field(row, "gameresult"), field(row, "gamerank"), field(row, "gamedate")});
     EXPECT_EQ(papers["A10006"], listed);
 
     std::map<std::string, std::string> names;
     for (const Row &athlete : table("athletes"))
-        names[value(athlete, "athleteid")] = value(athlete, "name");
+        names[field(athlete, "athleteid")] = field(athlete, "name");
     std::set<Result> placed; // as the finals give them: 男子甲组100米 for 甲组男子100米
     for (const Row &rank : table("results_ranks"))
-        placed.insert({value(rank, "Names"),
-                       value(rank, "Gender") + value(rank, "GroupName") + value(rank, "EventName"),
-                       value(rank, "Result").substr(0, value(rank, "Result").find("▲")),
-                       value(rank, "place"), value(rank, "GameDate")});
+        placed.insert({field(rank, "Names"),
+                       field(rank, "Gender") + field(rank, "GroupName") + field(rank, "EventName"),
+                       field(rank, "Result").substr(0, field(rank, "Result").find("▲")),
+                       field(rank, "place"), field(rank, "GameDate")});
     std::set<std::string> athletics;
     for (const Result &r : placed)
         athletics.insert(std::get<1>(r));
@@ -415,15 +441,206 @@ TEST_F(DemoData, TheEntryPapersHoldTheEntriesTheEntryPageShows) {
     using Entry = std::tuple<std::string, std::string, std::string, std::string, std::string>;
     std::set<Entry> page, papers; // game, unit, athlete, event, entry result
     for (const Row &slot : table("entry_slots"))
-        if (value(slot, "testmode") == "0" && value(slot, "entryflag") == "1" &&
-            value(slot, "gameid") == "7")
-            page.insert({value(slot, "gameid"), value(slot, "delegationenroll"),
-                         value(slot, "name"), value(slot, "eventid"), value(slot, "result")});
+        if (field(slot, "testmode") == "0" && field(slot, "entryflag") == "1" &&
+            field(slot, "gameid") == "7")
+            page.insert({field(slot, "gameid"), field(slot, "delegationenroll"),
+                         field(slot, "name"), field(slot, "eventid"), field(slot, "result")});
     for (const Row &entry : table("report_entries"))
-        papers.insert({value(entry, "gameid"), value(entry, "delegationenroll"),
-                       value(entry, "Name"), value(entry, "EventID"), value(entry, "Result")});
+        papers.insert({field(entry, "gameid"), field(entry, "delegationenroll"),
+                       field(entry, "Name"), field(entry, "EventID"), field(entry, "Result")});
     EXPECT_FALSE(page.empty());
     EXPECT_EQ(papers, page);
+}
+
+// ---- The athletes' papers print what their pages show.
+
+// How a paper writes a value of the page.
+enum class Shown {
+    Same,
+    Month,   // "2008-11-11" as "2008-11"
+    Term,    // "20210301-20310301" as "2021-03-01至2031-03-01"
+    TermEnd, // "20210301-20310301" as "2031.03", the lists' column of the card's end
+};
+
+std::string shownAs(const std::string &page, Shown how) {
+    const auto day = [](const std::string &d) {
+        return d.size() == 8 ? d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2) : d;
+    };
+    switch (how) {
+    case Shown::Same:
+        return page;
+    case Shown::Month:
+        return page.substr(0, 7);
+    case Shown::Term:
+        return page.size() == 17 ? day(page.substr(0, 8)) + "至" + day(page.substr(9, 8)) : page;
+    case Shown::TermEnd:
+        return page.size() == 17 ? page.substr(9, 4) + "." + page.substr(13, 2) : page;
+    }
+    return page;
+}
+
+// The athlete pages' tables: the rows whose details the athlete pages show.
+const char *const kAthletePages[] = {"athletes", "org2_athletes", "guns_athletes",
+                                     "gunstats_athletes"};
+
+// A paper's table: its id member, and for each value of the page the member that prints it.
+struct Paper {
+    const char *table, *id;
+    std::vector<std::tuple<const char *, const char *, Shown>> values; // page, paper, how
+};
+
+const std::vector<Paper> &papers() {
+    using S = Shown;
+    const decltype(Paper::values) form = {
+        {"name", "fxm", S::Same},           {"gender", "fxb", S::Same},
+        {"birthday", "fcsly", S::Same},     {"birthyear", "fGL", S::Same},
+        {"trainingtime", "fcxsj", S::Same}, {"unit", "fdbdw", S::Same},
+        {"sport", "fcsxm", S::Same},        {"idcard", "fhm", S::Same},
+        {"term", "fyxqx", S::Term},         {"coach", "fXJLXM", S::Same},
+        {"schoolgrade", "fBKDD", S::Same},  {"schoolstarttime", "fXRXSJ", S::Same}};
+    static const std::vector<Paper> all = {
+        // 当前运动员注册登记表, of the youth athletes and of the shooting centre's (whose pages
+        // show no card term and no school grade).
+        {"athlete_forms", "fglid", form},
+        {"gunstats_forms", "fglid", form},
+        // The sports school's data sheet.
+        {"regreports_schoolsheets",
+         "fglid",
+         {{"name", "fxm", S::Same},
+          {"gender", "fxb", S::Same},
+          {"birthday", "fcsly", S::Same},
+          {"birthyear", "fgl", S::Same},
+          {"trainingtime", "fcxsj", S::Same},
+          {"unit", "fdbdw", S::Same},
+          {"sport", "fcsxm", S::Same},
+          {"idcard", "fsfz", S::Same},
+          {"idcard", "fhm", S::Same},
+          {"term", "fyxqx", S::Term},
+          {"coach", "fxjlxm", S::Same},
+          {"schoolgrade", "fbkdd", S::Same},
+          {"schoolstarttime", "fxrxsj", S::Same}}},
+        // The registration lists and summaries.
+        {"regreports_register",
+         "fglid",
+         {{"name", "fxm", S::Same},
+          {"gender", "fxb", S::Same},
+          {"birthday", "fcsny", S::Month},
+          {"birthyear", "fgl", S::Same},
+          {"trainingtime", "fcxsj", S::Same},
+          {"idcard", "idcardno", S::Same},
+          {"term", "qx", S::TermEnd},
+          {"coach", "fxjlxm", S::Same},
+          {"schoolgrade", "FBKDD", S::Same},
+          {"schoolstarttime", "fxrxsj", S::Same}}},
+        // The training base's rosters (13800138032's coach tree and list prints).
+        {"athletereports_roster",
+         "fglid",
+         {{"name", "fxm", S::Same},
+          {"gender", "fxb", S::Same},
+          {"birthday", "fcsny", S::Month},
+          {"sport", "fcsxm", S::Same},
+          {"coach", "fXJLXM", S::Same},
+          {"trainingtime", "fCXSJ", S::Same},
+          {"schoolstarttime", "fXRXSJ", S::Month},
+          {"idcard", "idcardno", S::Same}}},
+        {"schoollists_athletes",
+         "athleteid",
+         {{"name", "fXM", S::Same},
+          {"gender", "fXB", S::Same},
+          {"birthday", "Birth", S::Month},
+          {"coach", "fXJLXM", S::Same},
+          {"schoolgrade", "fBKDD", S::Same},
+          {"trainingtime", "fCXSJ", S::Same},
+          {"schoolstarttime", "fXRXSJ", S::Month},
+          {"idcard", "fSFZ", S::Same}}},
+    };
+    return all;
+}
+
+// Every value a paper prints of an athlete of the pages is the value his page shows: the
+// identity card's term, the school grade, the competition age, the roster's training dates.
+TEST_F(DemoData, AthletePapersPrintWhatTheirPagesShow) {
+    std::map<std::string, std::pair<Row, std::string>> pages; // id: row, table
+    for (const char *page : kAthletePages)
+        for (const Row &row : table(page))
+            pages[field(row, "athleteid", page)] = {row, page};
+    int compared = 0;
+    for (const Paper &paper : papers())
+        for (const Row &row : table(paper.table)) {
+            const std::string id = field(row, paper.id, paper.table);
+            const auto page = pages.find(id);
+            if (page == pages.end())
+                continue; // a person no athlete page shows
+            const auto &[pageRow, pageTable] = page->second;
+            for (const auto &[pageKey, paperKey, how] : paper.values) {
+                if (!pageRow.texts.count(pageKey) && !pageRow.others.count(pageKey))
+                    continue; // a value this page does not show (the gun pages' card term)
+                ++compared;
+                EXPECT_EQ(field(row, paperKey, paper.table),
+                          shownAs(field(pageRow, pageKey, pageTable), how))
+                    << id << " " << field(pageRow, "name") << ": " << paper.table << "." << paperKey
+                    << " against " << pageTable << "." << pageKey;
+            }
+        }
+    EXPECT_GT(compared, 500);
+}
+
+// An identity number of the mainland encodes its holder's birth date (digits 7 to 14), in
+// every table that gives both.
+TEST_F(DemoData, IdentityNumbersEncodeTheBirthDates) {
+    const struct {
+        const char *table, *idcard, *birth;
+    } sources[] = {
+        {"athletes", "idcard", "birthday"},
+        {"org2_athletes", "idcard", "birthday"},
+        {"guns_athletes", "idcard", "birthday"},
+        {"gunstats_athletes", "idcard", "birthday"},
+        {"athlete_forms", "fhm", "fcsly"},
+        {"gunstats_forms", "fhm", "fcsly"},
+        {"regreports_schoolsheets", "fsfz", "fcsly"},
+        {"regreports_register", "idcardno", "fcsny"},
+        {"statathletes", "idcardno", "fcsny"},
+        {"athletereports_roster", "idcardno", "fcsny"},
+        {"schoollists_athletes", "fSFZ", "Birth"},
+    };
+    int checked = 0;
+    for (const auto &s : sources)
+        for (const Row &row : table(s.table)) {
+            const std::string idcard = field(row, s.idcard, s.table);
+            std::string birth = field(row, s.birth, s.table);
+            if (idcard.size() != 18 || birth.empty())
+                continue; // a passport, or no birth date given
+            birth.erase(std::remove(birth.begin(), birth.end(), '-'), birth.end());
+            ++checked;
+            EXPECT_EQ(idcard.substr(6, birth.size()), birth)
+                << s.table << ": " << idcard << " of " << field(row, s.birth);
+        }
+    EXPECT_GT(checked, 100);
+}
+
+// Every athlete of the athlete pages has his registration log, and the sports school's
+// athletes (the list of 13800138031, past its first row) their entries and results.
+TEST_F(DemoData, EveryAthleteHasHisRegistrationPapers) {
+    const auto idsOf = [](std::initializer_list<const char *> names) {
+        std::set<std::string> ids;
+        for (const char *name : names)
+            for (const Row &row : table(name))
+                ids.insert(field(row, "athleteid", name));
+        return ids;
+    };
+    const std::set<std::string> logged = idsOf({"personlogs", "gunstats_logs"});
+    const std::set<std::string> entered = idsOf({"personentries", "gunstats_entries"});
+    const std::set<std::string> placed = idsOf({"regreports_results", "gunstats_results"});
+    for (const char *page : kAthletePages)
+        for (const Row &row : table(page)) {
+            const std::string id = field(row, "athleteid", page);
+            EXPECT_EQ(logged.count(id), 1u) << page << ": " << id << " " << field(row, "name");
+            // A sports school's athlete names his school; the others have no such member.
+            if (row.texts.count("orgschoolid") && !field(row, "orgschoolid", page).empty()) {
+                EXPECT_EQ(entered.count(id), 1u) << id << " " << field(row, "name");
+                EXPECT_EQ(placed.count(id), 1u) << id << " " << field(row, "name");
+            }
+        }
 }
 
 } // namespace

@@ -38,14 +38,45 @@ public:
         m_pressed = pressed;
         m_page = NewMainForm->CurrentPageLayout;
         m_pageName = pageName;
+        m_lastRows = false;
+        m_filters.clear();
+        m_menuButtons.clear();
+        m_again.clear();
         m_done.clear();
         m_silent.clear();
         m_fired.clear();
         m_chosen.clear();
         if (!m_page)
             return;
+        const int first = int(items.size());
         prepare(m_page);
         fireOpeners(m_page);
+        walkTabs();
+        walkLastRows(first);
+    }
+
+private:
+    // The pass of the last rows: every list, tree and grid gets its last row, and the items that
+    // printed the first row's record, or showed no data for it, run again. A record past the first
+    // of a list then shows whether it has its papers too.
+    void walkLastRows(int first) {
+        for (int i = first; i < items.size(); ++i)
+            if (items[i].recordNamed || items[i].judgement.verdict != Verdict::Data)
+                m_again.insert(items[i].name + QLatin1Char('/') + items[i].text);
+        if (m_again.isEmpty() || !m_page)
+            return;
+        m_lastRows = true;
+        m_done.clear();
+        m_silent.clear();
+        m_fired.clear();
+        m_chosen.clear();
+        journal(QStringLiteral("the last rows"));
+        chooseRows(m_page);
+        fireOpeners(m_page);
+        walkTabs();
+    }
+
+    void walkTabs() {
         // Tabs the user can click; the pages switch their hidden-bar tabs themselves.
         for (QTabWidget *tabs : m_page->findChildren<QTabWidget *>()) {
             if (!tabs->isVisible() || !tabs->tabBar()->isVisible())
@@ -64,7 +95,6 @@ public:
         }
     }
 
-private:
     // ---- Preparing a page as a user would before printing.
 
     static bool shown(const QWidget *w) { return w->isVisible() && w->isEnabled(); }
@@ -183,12 +213,16 @@ private:
     static void chooseFirst(QComboBox *box) {
         for (int i = 0; i < box->count(); ++i)
             if (!box->itemText(i).trimmed().isEmpty()) {
-                box->setCurrentIndex(i);
-                Q_EMIT box->activated(i);
-                Q_EMIT box->textActivated(box->itemText(i));
-                settle();
+                choose(box, i);
                 return;
             }
+    }
+
+    static void choose(QComboBox *box, int i) {
+        box->setCurrentIndex(i);
+        Q_EMIT box->activated(i);
+        Q_EMIT box->textActivated(box->itemText(i));
+        settle();
     }
 
     // The first row of every list, tree and grid shown, again while choosing fills others.
@@ -201,7 +235,7 @@ private:
                     view->model()->rowCount(view->rootIndex()) == 0)
                     continue;
                 m_chosen.insert(view);
-                chooseFirstRow(view);
+                chooseRow(view);
                 chose = true;
             }
             if (!chose)
@@ -209,20 +243,23 @@ private:
         }
     }
 
-    void chooseFirstRow(QAbstractItemView *view) {
+    // The first row of a list, or its last in the pass of the last rows.
+    void chooseRow(QAbstractItemView *view) {
+        const int rows = view->model()->rowCount(view->rootIndex());
+        const int row = m_lastRows ? rows - 1 : 0;
         if (auto *list = qobject_cast<QListWidget *>(view)) {
-            list->setCurrentRow(0);
-            Q_EMIT list->itemClicked(list->item(0));
-            m_rowTexts[view] = list->item(0)->text();
+            list->setCurrentRow(row);
+            Q_EMIT list->itemClicked(list->item(row));
+            m_rowTexts[view] = list->item(row)->text();
         } else if (auto *tree = qobject_cast<QTreeWidget *>(view)) {
-            tree->setCurrentItem(tree->topLevelItem(0));
-            Q_EMIT tree->itemClicked(tree->topLevelItem(0), 0);
-            m_rowTexts[view] = tree->topLevelItem(0)->text(0);
+            tree->setCurrentItem(tree->topLevelItem(row));
+            Q_EMIT tree->itemClicked(tree->topLevelItem(row), 0);
+            m_rowTexts[view] = tree->topLevelItem(row)->text(0);
         } else {
-            const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
-            view->setCurrentIndex(first);
-            Q_EMIT view->clicked(first);
-            m_rowTexts[view] = first.data().toString();
+            const QModelIndex chosen = view->model()->index(row, 0, view->rootIndex());
+            view->setCurrentIndex(chosen);
+            Q_EMIT view->clicked(chosen);
+            m_rowTexts[view] = chosen.data().toString();
         }
         settle();
     }
@@ -233,7 +270,7 @@ private:
             if (it.key() && it.key()->isVisible())
                 parts << shownName(it.key()) + QLatin1Char('=') + oneLine(it.value()).left(40);
         parts.sort();
-        return parts.join(QStringLiteral("; "));
+        return (parts + m_filters).join(QStringLiteral("; "));
     }
 
     // Whether the document names a record chosen on the page (its first word).
@@ -288,19 +325,77 @@ private:
             runMenu(tool->menu(), shownName(button));
             return;
         }
-        const Mark mark = begin(shownName(button) + QLatin1Char(' ') + oneLine(button->text()));
+        const QString text = oneLine(button->text());
+        if (m_lastRows && !m_menuButtons.contains(button) &&
+            !m_again.contains(shownName(button) + QLatin1Char('/') + text))
+            return;
+        const Mark mark = begin(shownName(button) + QLatin1Char(' ') + text);
         QMenu *menu = clickForMenu([button] { button->click(); });
-        if (menu)
+        if (menu) {
+            m_menuButtons.insert(button);
             runMenu(menu, shownName(button));
-        else
-            record(mark, shownName(button), oneLine(button->text()), shownName(button));
+        } else {
+            record(mark, shownName(button), itemText(text), shownName(button));
+            makeChoice(
+                int(items.size()) - 1, [button] { button->click(); }, shownName(button), text,
+                shownName(button));
+        }
     }
 
-    // The tree's first branch level by level: its menu's items differ by level.
+    // The name an item is listed by: in the pass of the last rows it says so.
+    QString itemText(const QString &text) const {
+        return m_lastRows ? text + QStringLiteral("（末行）") : text;
+    }
+
+    // An item that asks for a choice gets it: each filter of the page still empty (unit, sport)
+    // takes its choices in turn, one filter at a time, and the item runs again in its place in
+    // the list until one brings data. The filter is emptied again after its tries: the next item
+    // finds the page as the walk prepared it.
+    void makeChoice(int index, const std::function<void()> &trigger, const QString &opener,
+                    const QString &text, const QString &name) {
+        if (index < 0 || index >= items.size() ||
+            items[index].judgement.verdict != Verdict::Choice || !m_page)
+            return;
+        for (QComboBox *box : emptyBoxes(m_page, true)) {
+            for (int choice = 0; choice < box->count() && choice < kChoicesTried; ++choice) {
+                if (box->itemText(choice).trimmed().isEmpty())
+                    continue;
+                choose(box, choice);
+                m_filters << box->objectName() + QLatin1Char('=') + oneLine(box->currentText());
+                const Mark mark = begin(name + QLatin1Char(' ') + text);
+                trigger();
+                settle(60);
+                record(mark, opener, itemText(text), name, index);
+                restorePage();
+                m_filters.removeLast();
+                if (items[index].judgement.verdict == Verdict::Data)
+                    break;
+            }
+            box->setCurrentIndex(-1);
+            box->setEditText(QString());
+            settle();
+            if (items[index].judgement.verdict == Verdict::Data)
+                return;
+        }
+        // Still a choice with filters to choose from: none of them brought data, which the
+        // lists must show as a failure rather than as a choice the user has left to make.
+        const QList<QComboBox *> left = emptyBoxes(m_page, true);
+        if (items[index].judgement.verdict == Verdict::Choice && !left.isEmpty())
+            items[index].judgement = {
+                Verdict::Failure, QStringLiteral("no choice of %1 brings data: %2")
+                                      .arg(shownName(left.first()), items[index].judgement.cause)};
+    }
+    static constexpr int kChoicesTried = 12;
+
+    // The tree's first branch level by level, or its last in the pass of the last rows: its
+    // menu's items differ by level.
     void fireContextMenu(QWidget *owner) {
         m_fired.insert(owner);
         auto *tree = qobject_cast<QTreeWidget *>(owner);
-        QTreeWidgetItem *node = tree ? tree->topLevelItem(0) : nullptr;
+        QTreeWidgetItem *node =
+            tree && tree->topLevelItemCount() > 0
+                ? tree->topLevelItem(m_lastRows ? tree->topLevelItemCount() - 1 : 0)
+                : nullptr;
         for (int level = 0; level < 4; ++level) {
             QPoint at = owner->rect().center();
             if (auto *view = qobject_cast<QAbstractItemView *>(owner)) {
@@ -323,7 +418,7 @@ private:
                 fireButtons(m_page);
             if (!tree || !node || node->childCount() == 0)
                 return;
-            node = node->child(0);
+            node = node->child(m_lastRows ? node->childCount() - 1 : 0);
         }
     }
 
@@ -359,16 +454,28 @@ private:
                                 QLatin1Char('/') + action->text();
             if (m_done.contains(key))
                 continue;
+            const QString text = oneLine(action->text());
+            if (m_lastRows && !m_again.contains(action->objectName() + QLatin1Char('/') + text))
+                continue;
             const Mark mark = begin(action->objectName() + QLatin1Char(' ') + action->text());
             action->trigger();
             settle(60);
             // An item that did nothing at all may concern another level of the tree: it is
             // tried again there, and the later try stands in its place.
             const int earlier = int(m_silent.value(key, -1));
-            if (record(mark, opener, oneLine(action->text()), action->objectName(), earlier))
+            if (record(mark, opener, itemText(text), action->objectName(), earlier)) {
                 m_silent.insert(key, earlier >= 0 ? earlier : int(items.size()) - 1);
-            else
+            } else {
                 m_done.insert(key);
+                const QPointer<QAction> item(action);
+                makeChoice(
+                    earlier >= 0 ? earlier : int(items.size()) - 1,
+                    [item] {
+                        if (item)
+                            item->trigger();
+                    },
+                    opener, text, action->objectName());
+            }
             restorePage();
         }
     }
@@ -530,6 +637,10 @@ private:
     GridWatch m_grids;
     QPointer<QWidget> m_page;
     QWidget *m_pressed = nullptr;
+    bool m_lastRows = false;       // the pass of the last rows
+    QSet<QString> m_again;         // the items it runs again: "name/text"
+    QStringList m_filters;         // the filter chosen for the item that asked for a choice
+    QSet<QObject *> m_menuButtons; // the page's buttons that open a menu
     QString m_pageName;
     QSet<QAbstractItemView *> m_chosen;
     QHash<QAbstractItemView *, QString> m_rowTexts; // the forms live for the whole login

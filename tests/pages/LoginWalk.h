@@ -2,7 +2,10 @@
 // One demo login's walk of its report items (report_walk.cpp runs it): a page is prepared as a
 // user would (queried with the first choice of its game, sport and unit boxes, the first row of
 // every list, tree and grid chosen), then every report button and right-click menu shown is
-// fired and every report item triggered; each is judged and listed with its requests.
+// fired and every report item triggered; each is judged and listed with its requests. An item
+// that asks for a choice gets the page's filters one at a time; a second pass chooses the last
+// row of every list and runs again the items that printed the first row's record or showed no
+// data.
 
 #include "ReportWalk.h"
 

@@ -124,6 +124,11 @@ bool isFailureText(const QString &text) {
                    "不存在|无权|无此|不支持|无法生成|开发服务器没有");
 }
 
+int incompleteAt(const QString &text) {
+    // A summary whose rows could not all be read says so above the rows it has.
+    return int(text.indexOf(QRegularExpression(QStringLiteral("本表不完整|获取数据失败"))));
+}
+
 bool isChoiceText(const QString &text) {
     return !isFailureText(text) && matches(text, "请.{0,4}(选择|指定|勾选|确定)|需明确|请先");
 }
@@ -144,7 +149,9 @@ Judgement judge(const Outcome &outcome) {
         if (isFailureText(message))
             return {Verdict::Failure, message.simplified()};
     for (const DocumentSummary &document : outcome.documents)
-        if (!document.hasData() && isFailureText(document.text))
+        if (const int at = incompleteAt(document.text); at >= 0)
+            return {Verdict::Failure, document.text.mid(at).simplified().left(200)};
+        else if (!document.hasData() && isFailureText(document.text))
             return {Verdict::Failure, document.text.simplified().left(200)};
     for (const QString &message : outcome.messages)
         if (isChoiceText(message))

@@ -64,6 +64,9 @@ const KnownItem *findKnown(const QList<KnownItem> &known, const QString &login, 
 
 bool isFailureText(const QString &text);
 bool isChoiceText(const QString &text);
+// Where a document says that it lacks rows it could not read ("本表不完整…"), -1 where it does
+// not: such a document fails whatever rows it shows.
+int incompleteAt(const QString &text);
 
 // Report menus: every item of them prints, but for the few named in notReportItems().
 bool isReportMenu(const QString &menuName);

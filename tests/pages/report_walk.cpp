@@ -2,10 +2,13 @@
 // window on the development server (in this process, the project's fixtures), every page its
 // function buttons reach is opened and queried, the first row of every list and tree is chosen,
 // and every report item is triggered: the items of the report menus that the page's report
-// buttons and right-click menus open, and the buttons that print or export themselves. What came
-// of each (the document in the report libraries' windows, a message, a file, the requests and
-// their answers) is judged and written, one line an item, to ARENA_REPORT_WALK (default
-// build/report-walk): LOGIN.tsv, and LOGIN.requests.txt with every request of every item.
+// buttons and right-click menus open, and the buttons that print or export themselves. An item
+// that asks for a choice runs again with the units, then the sports, of the page's filters;
+// then the last row of every list and tree is chosen and the items that printed the first row's
+// record, or showed no data, run again ("…（末行）" in the lists). What came of each (the
+// document in the report libraries' windows, a message, a file, the requests and their answers)
+// is judged and written, one line an item, to ARENA_REPORT_WALK (default build/report-walk):
+// LOGIN.tsv, and LOGIN.requests.txt with every request of every item.
 //
 // ARENA_WALK_ALLOWED names the verdicts that pass (default: all); "data,choice" makes the walk
 // fail on every item that is refused, prints a failure text or shows nothing, but for those that

@@ -79,6 +79,12 @@ TEST(ReportWalkJudgement, EachOutcomeGetsItsVerdictAndNamesItsCause) {
         {"a failure paper in the report window",
          outcome({request(0)}, {}, {document("无查询数据! ", 0, 0)}), Verdict::Failure,
          "无查询数据"},
+        {"a summary with rows that says some rows failed",
+         outcome(
+             {request(0)}, {},
+             {document("报名汇总表\n本表不完整，以下各行获取数据失败：\r三区：拒绝了查询\n一区|3",
+                       1, 3)}),
+         Verdict::Failure, "本表不完整，以下各行获取数据失败："},
         {"a failure text inside a document with rows is the document's own",
          outcome({}, {}, {document("审核失败名单\n张三", 1, 3)}), Verdict::Data, "3 rows"},
         {"a message that says what to choose", outcome({}, {QStringLiteral("需明确赛事项目")}),
