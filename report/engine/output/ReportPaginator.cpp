@@ -2,6 +2,7 @@
 
 #include "LongTablePages.h"
 #include "ReportFonts.h"
+#include "TableRowBreaks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -126,6 +127,7 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
         return;
     m_document = layoutCopy(std::move(unshaped), m_body.width());
     m_document->setPageSize(m_body.size());
+    keepTableRowsWhole(*m_document);
 }
 
 ReportPaginator::~ReportPaginator() = default;

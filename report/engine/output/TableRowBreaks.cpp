@@ -1,0 +1,186 @@
+#include "TableRowBreaks.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace report::output {
+
+namespace {
+
+constexpr double kPast = 1; // how far past the page end a moved row's first line is put
+constexpr int kTries = 3;   // of the space that moves a row, before it is left as it is
+
+struct RowSpan {
+    double top = 1e300, bottom = -1e300; // first line's top, last line's bottom
+    int firstPage = 0, lastPage = 0;
+    bool valid = false;
+};
+
+void addLines(const QTextDocument &document, const QTextBlock &block, double pageHeight,
+              RowSpan &span) {
+    const QTextLayout *layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return;
+    const QRectF box = document.documentLayout()->blockBoundingRect(block);
+    const double origin = box.top() - layout->boundingRect().top();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const double top = origin + line.y();
+        const double bottom = top + line.height();
+        span.top = std::min(span.top, top);
+        span.bottom = std::max(span.bottom, bottom);
+        const int first = int(std::floor(top / pageHeight));
+        const int last = int(std::floor(std::max(top, bottom - 0.5) / pageHeight));
+        span.firstPage = span.valid ? std::min(span.firstPage, first) : first;
+        span.lastPage = span.valid ? std::max(span.lastPage, last) : last;
+        span.valid = true;
+    }
+}
+
+void addFrame(const QTextDocument &document, QTextFrame *frame, double pageHeight, RowSpan &span) {
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame *child = it.currentFrame())
+            addFrame(document, child, pageHeight, span);
+        else
+            addLines(document, it.currentBlock(), pageHeight, span);
+    }
+}
+
+// Where the lines of row `r` lie. Rows with cells spanning several rows are not moved.
+RowSpan rowSpan(const QTextDocument &document, QTextTable &table, int r, double pageHeight) {
+    RowSpan span;
+    for (int c = 0; c < table.columns(); ++c) {
+        const QTextTableCell cell = table.cellAt(r, c);
+        if (cell.rowSpan() > 1)
+            return {};
+        if (cell.column() != c)
+            continue;
+        for (auto it = cell.begin(); !it.atEnd(); ++it) {
+            if (QTextFrame *child = it.currentFrame())
+                addFrame(document, child, pageHeight, span);
+            else
+                addLines(document, it.currentBlock(), pageHeight, span);
+        }
+    }
+    return span;
+}
+
+// Space below the row before `r` (its cells' bottom padding) or, for the first row after the
+// heading, before the table (the bottom margin of the paragraph above it): the toolkit moves
+// rows that start past the page end down to the next page, below the heading it repeats, and
+// lets the row left behind reach the page end.
+class Spacer {
+public:
+    Spacer(QTextTable &table, int r) : m_table(table), m_row(r) {}
+
+    bool possible() const {
+        return m_row > m_table.format().headerRowCount() || blockBefore().has_value();
+    }
+
+    // Adds `amount` of the format's length units.
+    void add(double amount) {
+        if (m_row > m_table.format().headerRowCount()) {
+            const double base = m_table.format().cellPadding();
+            for (int c = 0; c < m_table.columns(); ++c) {
+                QTextTableCell cell = m_table.cellAt(m_row - 1, c);
+                if (cell.column() != c)
+                    continue;
+                QTextTableCellFormat format = cell.format().toTableCellFormat();
+                const double now = format.hasProperty(QTextFormat::TableCellBottomPadding)
+                                       ? format.bottomPadding()
+                                       : base;
+                format.setBottomPadding(now + amount);
+                cell.setFormat(format);
+            }
+            return;
+        }
+        QTextCursor before = *blockBefore();
+        QTextBlockFormat format = before.blockFormat();
+        format.setBottomMargin(format.bottomMargin() + amount);
+        before.setBlockFormat(format);
+    }
+
+private:
+    // The paragraph right above the table, in the table's own flow.
+    std::optional<QTextCursor> blockBefore() const {
+        QTextCursor before = m_table.firstCursorPosition();
+        if (!before.movePosition(QTextCursor::PreviousBlock) ||
+            before.currentFrame() != m_table.parentFrame())
+            return std::nullopt;
+        return before;
+    }
+
+    QTextTable &m_table;
+    int m_row;
+};
+
+// Moves row `r`, which starts on `page` and goes on over the next, whole to the next page.
+void moveRow(QTextDocument &document, QTextTable &table, int r, const RowSpan &split,
+             double pageHeight) {
+    Spacer spacer(table, r);
+    if (!spacer.possible())
+        return;
+    const double target = (split.firstPage + 1) * pageHeight + kPast;
+    // Lengths of the formats are device pixels scaled to 96 per inch; the measured move says
+    // by how much, whatever the device.
+    double scale = 96.0 / document.documentLayout()->paintDevice()->logicalDpiY();
+    double top = split.top;
+    for (int i = 0; i < kTries && top < target; ++i) {
+        const double amount = (target - top) * scale;
+        spacer.add(amount);
+        document.pageCount(); // lays it out again
+        const RowSpan now = rowSpan(document, table, r, pageHeight);
+        if (!now.valid || now.top <= top)
+            return;
+        scale = amount / (now.top - top);
+        top = now.top;
+    }
+}
+
+void tablesOf(QTextFrame *frame, std::vector<QTextTable *> &tables) {
+    for (QTextFrame *child : frame->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            tables.push_back(table);
+        tablesOf(child, tables);
+    }
+}
+
+} // namespace
+
+void keepTableRowsWhole(QTextDocument &document) {
+    const double pageHeight = document.pageSize().height();
+    if (!(pageHeight > 0) || !document.documentLayout()->paintDevice())
+        return;
+    document.pageCount();
+    std::vector<QTextTable *> tables;
+    tablesOf(document.rootFrame(), tables);
+    for (QTextTable *table : tables) {
+        const int heading = table->format().headerRowCount();
+        for (int r = std::max(heading, 0); r < table->rows(); ++r) {
+            const RowSpan span = rowSpan(document, *table, r, pageHeight);
+            if (!span.valid || span.firstPage == span.lastPage)
+                continue;
+            // A row that starts near a page's top is taller than what is left of it: moving it
+            // on would only leave the page empty.
+            if (r > heading) {
+                const RowSpan above = rowSpan(document, *table, r - 1, pageHeight);
+                if (above.valid && above.lastPage < span.firstPage)
+                    continue;
+            }
+            moveRow(document, *table, r, span, pageHeight);
+        }
+    }
+}
+
+} // namespace report::output

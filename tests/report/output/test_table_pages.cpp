@@ -1,0 +1,112 @@
+// Report tables on PDF pages, read back with pdftotext: a row at a page end stands whole on one
+// page, below the heading the page repeats.
+#include "Oracles.h"
+#include "PdfExporter.h"
+#include "PdfText.h"
+#include "QStringPrinting.h"
+#include "ReportEditor.h"
+#include "Rveframe.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace report::output;
+using arena::test::pdfPageWords;
+using arena::test::PdfWord;
+
+namespace {
+
+QString unitOf(int row, int longRow) {
+    return row == longRow ? QStringLiteral("市体育运动学校田径队与游泳队联合训练组第%1组").arg(row)
+                          : QStringLiteral("第二中学%1").arg(row);
+}
+
+// A query table of 40 rows, all of one line but `longRow`, whose unit wraps to two.
+void fillTable(TRVE_Frame &frame, int longRow) {
+    QJsonArray data;
+    for (int i = 0; i < 40; ++i)
+        data.append(QJsonObject{{"name", QStringLiteral("运动员%1").arg(i)},
+                                {"unit", unitOf(i, longRow)},
+                                {"score", QString::number(i)}});
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&data, "name;unit;score", "姓名;单位;成绩", "90;60;60", "",
+                                QStringLiteral("成绩表"), QStringLiteral("副标题"),
+                                QStringLiteral("页脚说明"), 0, 0, 30);
+}
+
+const PdfWord *find(const QList<PdfWord> &words, const QString &text) {
+    const auto it =
+        std::find_if(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == text; });
+    return it == words.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+TEST(TablePages, ARowAtAPageEndMovesWholeBelowTheRepeatedHeading) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    QTemporaryDir dir;
+    // The two-line row stands at each place around the first page end in turn: where only its
+    // first line fitted, the second went to the next page over the heading.
+    for (int longRow = 22; longRow <= 34; ++longRow) {
+        TRVE_Frame frame;
+        fillTable(frame, longRow);
+        ReportPageSettings page;
+        page.title = QStringLiteral("成绩表");
+        const QString file = dir.filePath(QStringLiteral("rows%1.pdf").arg(longRow));
+        ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
+        const QList<QList<PdfWord>> pages = pdfPageWords(file);
+        ASSERT_GE(pages.size(), 2) << longRow;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const QList<PdfWord> &words = pages.at(p);
+            const std::string where =
+                "two-line row " + std::to_string(longRow) + ", page " + std::to_string(p + 1);
+            // Every page's heading stands whole, and nothing else is drawn in its band.
+            const PdfWord *unit = find(words, QStringLiteral("单位"));
+            const PdfWord *score = find(words, QStringLiteral("成绩"));
+            ASSERT_TRUE(unit && score && find(words, QStringLiteral("序号")) &&
+                        find(words, QStringLiteral("姓名")))
+                << where;
+            const double headTop = unit->box.top(), headBottom = unit->box.bottom();
+            QString units; // the unit column, top to bottom
+            QList<PdfWord> column;
+            for (const PdfWord &w : words) {
+                const bool inHeadBand = w.box.bottom() > headTop && w.box.top() < headBottom;
+                if (inHeadBand)
+                    EXPECT_TRUE(w.text == "序号" || w.text == "姓名" || w.text == "单位" ||
+                                w.text == "成绩")
+                        << where << ": " << w.text.toStdString() << " over the heading";
+                if (w.box.top() >= headTop - 1 && w.box.left() >= unit->box.left() - 1 &&
+                    w.box.right() < score->box.left())
+                    column.append(w);
+            }
+            std::sort(column.begin(), column.end(),
+                      [](const PdfWord &a, const PdfWord &b) { return a.box.top() < b.box.top(); });
+            for (const PdfWord &w : column)
+                units += w.text;
+            // The units of the rows whose names this page shows, each whole and in their order.
+            QString expected = QStringLiteral("单位");
+            for (int i = 0; i < 40; ++i) {
+                const PdfWord *name = find(words, QStringLiteral("运动员%1").arg(i));
+                if (!name)
+                    continue;
+                expected += unitOf(i, longRow);
+                // The row's number and score share its name's line.
+                const auto onLine = [&](const QString &text) {
+                    return std::any_of(words.begin(), words.end(), [&](const PdfWord &w) {
+                        return w.text == text &&
+                               std::abs(w.box.center().y() - name->box.center().y()) < 1;
+                    });
+                };
+                EXPECT_TRUE(onLine(QString::number(i + 1)) && onLine(QString::number(i)))
+                    << where << ": row " << i + 1;
+            }
+            EXPECT_EQ(units, expected) << where;
+        }
+    }
+}
