@@ -90,6 +90,15 @@ public:
 
     // Adds `amount` of the format's length units.
     void add(double amount) {
+        // One change for the layout, which lays the document out again after each.
+        QTextCursor change(m_table.document());
+        change.beginEditBlock();
+        addSpace(amount);
+        change.endEditBlock();
+    }
+
+private:
+    void addSpace(double amount) {
         if (m_row > m_table.format().headerRowCount()) {
             const double base = m_table.format().cellPadding();
             for (int c = 0; c < m_table.columns(); ++c) {
@@ -111,7 +120,6 @@ public:
         before.setBlockFormat(format);
     }
 
-private:
     // The paragraph right above the table, in the table's own flow.
     std::optional<QTextCursor> blockBefore() const {
         QTextCursor before = m_table.firstCursorPosition();

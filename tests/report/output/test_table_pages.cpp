@@ -9,6 +9,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -77,10 +78,11 @@ TEST(TablePages, ARowAtAPageEndMovesWholeBelowTheRepeatedHeading) {
             QList<PdfWord> column;
             for (const PdfWord &w : words) {
                 const bool inHeadBand = w.box.bottom() > headTop && w.box.top() < headBottom;
-                if (inHeadBand)
+                if (inHeadBand) {
                     EXPECT_TRUE(w.text == "序号" || w.text == "姓名" || w.text == "单位" ||
                                 w.text == "成绩")
                         << where << ": " << w.text.toStdString() << " over the heading";
+                }
                 if (w.box.top() >= headTop - 1 && w.box.left() >= unit->box.left() - 1 &&
                     w.box.right() < score->box.left())
                     column.append(w);
@@ -108,5 +110,72 @@ TEST(TablePages, ARowAtAPageEndMovesWholeBelowTheRepeatedHeading) {
             }
             EXPECT_EQ(units, expected) << where;
         }
+    }
+}
+
+namespace {
+
+// A query table of `columns` columns "列1", "列2", ... whose cells hold "row.column".
+void fillWideTable(TRVE_Frame &frame, int columns, int rows) {
+    QStringList fields, headings, widths;
+    for (int c = 1; c <= columns; ++c) {
+        fields << QStringLiteral("f%1").arg(c);
+        headings << QStringLiteral("列%1").arg(c);
+        widths << QStringLiteral("60");
+    }
+    QJsonArray data;
+    for (int r = 1; r <= rows; ++r) {
+        QJsonObject row;
+        for (int c = 1; c <= columns; ++c)
+            row.insert(QStringLiteral("f%1").arg(c), QStringLiteral("%1.%2").arg(r).arg(c));
+        data.append(row);
+    }
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&data, fields.join(u';'), headings.join(u';'), widths.join(u';'),
+                                "", QStringLiteral("宽表"), QString(), QString(), 0, 0, 30);
+}
+
+} // namespace
+
+// A table wider than the page loses no column: drawn smaller where its text stays readable, else
+// split into parts of whole columns on further pages, each part repeating the number and the
+// first column.
+TEST(TablePages, ATableWiderThanThePageKeepsEveryColumn) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    // The page cut a portrait page's table after about 40 such columns, a landscape one's after
+    // about 60.
+    const struct { int columns, orientation; } cases[] = {{256, 0}, {70, 1}};
+    QTemporaryDir dir;
+    constexpr int kRows = 4;
+    for (const auto &c : cases) {
+        const std::string name = std::to_string(c.columns) + " columns";
+        TRVE_Frame frame;
+        fillWideTable(frame, c.columns, kRows);
+        ReportPageSettings page;
+        page.title = QStringLiteral("宽表");
+        page.orientation = c.orientation;
+        const QString file = dir.filePath(QStringLiteral("wide%1.pdf").arg(c.columns));
+        ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
+        const QList<QList<PdfWord>> pages = pdfPageWords(file);
+        ASSERT_FALSE(pages.isEmpty()) << name;
+        QSet<QString> texts;
+        for (const QList<PdfWord> &words : pages) {
+            for (const PdfWord &w : words)
+                texts.insert(w.text);
+            // Every part shows which row is which, in a size still to be read (points).
+            const PdfWord *number = find(words, QStringLiteral("序号"));
+            const PdfWord *first = find(words, QStringLiteral("列1"));
+            EXPECT_TRUE(number && first) << name;
+            if (number) {
+                EXPECT_GE(number->box.height(), 5.5) << name;
+            }
+        }
+        for (int col = 1; col <= c.columns; ++col) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("列%1").arg(col))) << name << ": " << col;
+            for (int row = 1; row <= kRows; ++row)
+                EXPECT_TRUE(texts.contains(QStringLiteral("%1.%2").arg(row).arg(col)))
+                    << name << ": row " << row << ", column " << col;
+        }
+        EXPECT_GT(pages.size(), 1) << name << ": in parts";
     }
 }
