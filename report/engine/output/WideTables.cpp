@@ -12,6 +12,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -162,9 +163,39 @@ double split(QTextDocument &document, QTextTable *table, const std::vector<doubl
     return std::max(widest, keepColumns(table, keys, ranges[0].first, ranges[0].second, needs));
 }
 
-void prepare(QTextDocument &document, QPaintDevice *device) {
-    document.documentLayout()->setPaintDevice(device);
+// The document with its tables cut to their first rows where they are long and hold no merged
+// cells, which the cut copy does not keep whole.
+std::unique_ptr<QTextDocument> shortCopy(const QTextDocument &document,
+                                         const std::vector<QTextTable *> &tables) {
+    bool cut = false;
+    for (QTextTable *table : tables) {
+        if (table->rows() <= kProbeRows + 1)
+            continue;
+        for (int r = 0; r < table->rows(); ++r)
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
+                    return std::unique_ptr<QTextDocument>(document.clone());
+            }
+        cut = true;
+    }
+    return cut ? ReportRowRules::copyWithShortTables(document, kProbeRows)
+               : std::unique_ptr<QTextDocument>(document.clone());
+}
+
+bool sharedColumns(const QTextTable &table) {
+    const QList<QTextLength> widths = table.format().columnWidthConstraints();
+    return widths.size() == table.columns() &&
+           std::all_of(widths.begin(), widths.end(), [](const QTextLength &w) {
+               return w.type() == QTextLength::PercentageLength;
+           });
+}
+
+// Laid out first at `width`, on the pages' device.
+void prepare(QTextDocument &document, QPaintDevice *device, double width) {
     document.setDocumentMargin(0);
+    document.setTextWidth(width);
+    document.documentLayout()->setPaintDevice(device);
 }
 
 } // namespace
@@ -176,24 +207,21 @@ double fitWideTables(QTextDocument &document, double width, QPaintDevice *device
     {
         // A copy with the tables cut short shows whether one is too wide, without laying a long
         // table out whole.
-        const auto probe = ReportRowRules::copyWithShortTables(document, kProbeRows);
-        prepare(*probe, device);
+        const auto probe = shortCopy(document, tables);
+        prepare(*probe, device, width);
         layAt(*probe, width);
         if (widestTable(*probe) <= width * (1 + kSlack))
             return width;
     }
-    // Cut columns are what is wrong; drawn smaller, a table has no need to break its numbers and
-    // words anywhere to fit, and does not.
-    QTextOption option = document.defaultTextOption();
-    option.setWrapMode(QTextOption::WordWrap);
-    document.setDefaultTextOption(option);
-    prepare(document, device);
+    prepare(document, device, width);
     layAt(document, width);
     const double room = width / kLeastTableScale;
     std::vector<QTextTable *> tooWide;
     std::vector<std::vector<double>> needs;
+    // A table whose columns are shares of the page gets them as wide as their texts need, in
+    // parts where they need more than a page drawn smaller; a form of fixed columns keeps them.
     for (QTextTable *table : tables)
-        if (tableWidth(document, table) > width * (1 + kSlack)) {
+        if (tableWidth(document, table) > width * (1 + kSlack) && sharedColumns(*table)) {
             tooWide.push_back(table);
             needs.push_back(columnNeeds(*table, device, room * kKeyShare));
         }
