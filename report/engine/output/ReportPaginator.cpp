@@ -24,6 +24,7 @@ namespace {
 
 constexpr double kUnitsPerMm = ReportPaginator::kUnitsPerInch / 25.4;
 constexpr double kHeaderFromEdgeMm = 4;
+constexpr double kEdge = 0.01; // of a page, in canvas units: what only touches it is beyond it
 
 // Documents are laid out against a device of the canvas resolution, whatever the screen is, so
 // that every output gets the same line and page breaks.
@@ -182,7 +183,10 @@ void ReportPaginator::paintPage(QPainter &painter, int pageNo) const {
         const QSizeF room = m_document->pageSize();
         const QRectF pageRect(0, (pageNo - 1) * room.height(), room.width(), room.height());
         painter.translate(0, -pageRect.top());
-        m_document->drawContents(&painter, pageRect);
+        // The toolkit draws every line that meets the rectangle, one that only touches its edge
+        // too: the first line of the next page, such as the title of a paper that starts there,
+        // went into this page's text, clipped at its foot.
+        m_document->drawContents(&painter, pageRect.adjusted(0, kEdge, 0, -kEdge));
     }
     painter.restore();
     paintDecorations(painter, pageNo);

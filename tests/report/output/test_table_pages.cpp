@@ -5,6 +5,7 @@
 #include "PdfText.h"
 #include "QStringPrinting.h"
 #include "ReportEditor.h"
+#include "ReportTable.h"
 #include "Rveframe.h"
 
 #include <QJsonArray>
@@ -178,4 +179,40 @@ TEST(TablePages, ATableWiderThanThePageKeepsEveryColumn) {
         }
         EXPECT_GT(pages.size(), 1) << name << ": in parts";
     }
+}
+
+// The next paper starts on a page of its own, exactly at its top: the page before does not
+// draw its title at its foot as well (clipped there, but in its text all the same).
+TEST(TablePages, TheNextPapersTitleStandsOnItsOwnPageOnly) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    TRVE_Frame frame;
+    frame.SetPumpMessages(false);
+    frame.ClearDocument();
+    frame.AddTextLineToPaper(QStringLiteral("演示市体育局青少年运动员注册登记表 "), 2, 1);
+    TReportTable *table = frame.BeginEmptyTable(QStringLiteral("90;80;80;80"), 20, 4, 0, 1, 1, 0);
+    ASSERT_NE(table, nullptr);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 4; ++c)
+            table->addText(r, c, QStringLiteral("格%1-%2").arg(r).arg(c), 0, 0, 0);
+    frame.WriteTableToPaper(0);
+    frame.AddTextLineToPaper(QStringLiteral(" 单位盖章：                "), 8, 5);
+    frame.AddPageBreak();
+    frame.AddTextLineToPaper(QStringLiteral("演示市体育局青少年运动员注册登记表（续）"), 2, 1);
+    frame.AddTextLineToPaper(QStringLiteral("申请人签名"), 0, 1);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("papers.pdf"));
+    ReportPageSettings page;
+    page.title = QStringLiteral("登记表");
+    ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
+    const QList<QList<PdfWord>> pages = pdfPageWords(file);
+    ASSERT_EQ(pages.size(), 2);
+    const auto count = [](const QList<PdfWord> &words, const QString &text) {
+        return std::count_if(words.begin(), words.end(),
+                             [&](const PdfWord &w) { return w.text == text; });
+    };
+    const QString next = QStringLiteral("演示市体育局青少年运动员注册登记表（续）");
+    EXPECT_EQ(count(pages.at(0), next), 0);
+    EXPECT_EQ(count(pages.at(1), next), 1);
+    EXPECT_EQ(count(pages.at(0), QStringLiteral("格19-3")), 1);
+    EXPECT_EQ(count(pages.at(1), QStringLiteral("格19-3")), 0);
 }
