@@ -18,8 +18,9 @@ namespace report::output {
 
 namespace {
 
-constexpr double kPast = 1; // how far past the page end a moved row's first line is put
-constexpr int kTries = 3;   // of the space that moves a row, before it is left as it is
+constexpr double kPast = 1;    // how far past the page end a moved row's first line is put
+constexpr int kTries = 3;      // of the space that moves a row, before it is left as it is
+constexpr double kFull = 0.95; // of a page, at most, for a row moved whole to the next one
 
 struct RowSpan {
     double top = 1e300, bottom = -1e300; // first line's top, last line's bottom
@@ -156,6 +157,24 @@ void moveRow(QTextDocument &document, QTextTable &table, int r, const RowSpan &s
     }
 }
 
+// The height of the row's tallest cell, its lines one after another as on one page.
+double rowHeight(const QTextTable &table, int r) {
+    double tallest = 0;
+    for (int c = 0; c < table.columns(); ++c) {
+        const QTextTableCell cell = table.cellAt(r, c);
+        if (cell.column() != c)
+            continue;
+        double height = 0;
+        for (auto it = cell.begin(); !it.atEnd(); ++it) {
+            const QTextLayout *layout = it.currentBlock().layout();
+            for (int i = 0; layout && i < layout->lineCount(); ++i)
+                height += layout->lineAt(i).height();
+        }
+        tallest = std::max(tallest, height);
+    }
+    return tallest;
+}
+
 void tablesOf(QTextFrame *frame, std::vector<QTextTable *> &tables) {
     for (QTextFrame *child : frame->childFrames()) {
         if (auto *table = qobject_cast<QTextTable *>(child))
@@ -175,18 +194,22 @@ void keepTableRowsWhole(QTextDocument &document) {
     tablesOf(document.rootFrame(), tables);
     for (QTextTable *table : tables) {
         const int heading = table->format().headerRowCount();
+        double headingHeight = 0;
+        for (int h = 0; h < heading; ++h)
+            headingHeight += rowHeight(*table, h);
         for (int r = std::max(heading, 0); r < table->rows(); ++r) {
             const RowSpan span = rowSpan(document, *table, r, pageHeight);
             if (!span.valid || span.firstPage == span.lastPage)
                 continue;
-            // A row that starts near a page's top is taller than what is left of it: moving it
-            // on would only leave the page empty.
+            // A row that no page holds below the heading goes on from where it stands, as does
+            // one that starts near a page's top: moving it on would only leave a page empty.
+            bool firstOnPage = false;
             if (r > heading) {
                 const RowSpan above = rowSpan(document, *table, r - 1, pageHeight);
-                if (above.valid && above.lastPage < span.firstPage)
-                    continue;
+                firstOnPage = above.valid && above.lastPage < span.firstPage;
             }
-            moveRow(document, *table, r, span, pageHeight);
+            if (!firstOnPage && rowHeight(*table, r) <= pageHeight * kFull - headingHeight)
+                moveRow(document, *table, r, span, pageHeight);
         }
     }
 }

@@ -48,6 +48,35 @@ const PdfWord *find(const QList<PdfWord> &words, const QString &text) {
     return it == words.end() ? nullptr : &*it;
 }
 
+// The words of the column below `heading` and left of `next`, top to bottom, joined; every word
+// in the heading's band must be a heading.
+QString columnText(const QList<PdfWord> &words, const QString &heading, const QString &next,
+                   const std::string &where) {
+    const PdfWord *head = find(words, heading);
+    const PdfWord *right = find(words, next);
+    if (!head || !right) {
+        ADD_FAILURE() << where << ": no heading";
+        return {};
+    }
+    QList<PdfWord> column;
+    for (const PdfWord &w : words) {
+        if (w.box.bottom() > head->box.top() && w.box.top() < head->box.bottom()) {
+            EXPECT_TRUE(w.text == "序号" || w.text == "姓名" || w.text == "单位" ||
+                        w.text == "成绩")
+                << where << ": " << w.text.toStdString() << " over the heading";
+        }
+        if (w.box.top() >= head->box.bottom() && w.box.left() >= head->box.left() - 1 &&
+            w.box.right() < right->box.left())
+            column.append(w);
+    }
+    std::sort(column.begin(), column.end(),
+              [](const PdfWord &a, const PdfWord &b) { return a.box.top() < b.box.top(); });
+    QString text;
+    for (const PdfWord &w : column)
+        text += w.text;
+    return text;
+}
+
 } // namespace
 
 TEST(TablePages, ARowAtAPageEndMovesWholeBelowTheRepeatedHeading) {
@@ -69,31 +98,12 @@ TEST(TablePages, ARowAtAPageEndMovesWholeBelowTheRepeatedHeading) {
             const std::string where =
                 "two-line row " + std::to_string(longRow) + ", page " + std::to_string(p + 1);
             // Every page's heading stands whole, and nothing else is drawn in its band.
-            const PdfWord *unit = find(words, QStringLiteral("单位"));
-            const PdfWord *score = find(words, QStringLiteral("成绩"));
-            ASSERT_TRUE(unit && score && find(words, QStringLiteral("序号")) &&
-                        find(words, QStringLiteral("姓名")))
+            ASSERT_TRUE(find(words, QStringLiteral("序号")) && find(words, QStringLiteral("姓名")))
                 << where;
-            const double headTop = unit->box.top(), headBottom = unit->box.bottom();
-            QString units; // the unit column, top to bottom
-            QList<PdfWord> column;
-            for (const PdfWord &w : words) {
-                const bool inHeadBand = w.box.bottom() > headTop && w.box.top() < headBottom;
-                if (inHeadBand) {
-                    EXPECT_TRUE(w.text == "序号" || w.text == "姓名" || w.text == "单位" ||
-                                w.text == "成绩")
-                        << where << ": " << w.text.toStdString() << " over the heading";
-                }
-                if (w.box.top() >= headTop - 1 && w.box.left() >= unit->box.left() - 1 &&
-                    w.box.right() < score->box.left())
-                    column.append(w);
-            }
-            std::sort(column.begin(), column.end(),
-                      [](const PdfWord &a, const PdfWord &b) { return a.box.top() < b.box.top(); });
-            for (const PdfWord &w : column)
-                units += w.text;
+            const QString units =
+                columnText(words, QStringLiteral("单位"), QStringLiteral("成绩"), where);
             // The units of the rows whose names this page shows, each whole and in their order.
-            QString expected = QStringLiteral("单位");
+            QString expected;
             for (int i = 0; i < 40; ++i) {
                 const PdfWord *name = find(words, QStringLiteral("运动员%1").arg(i));
                 if (!name)
