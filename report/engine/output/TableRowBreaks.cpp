@@ -1,5 +1,7 @@
 #include "TableRowBreaks.h"
 
+#include "ReportRowRules.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -164,15 +166,77 @@ double rowHeight(const QTextTable &table, int r) {
         const QTextTableCell cell = table.cellAt(r, c);
         if (cell.column() != c)
             continue;
-        double height = 0;
+        double height = 0, last = 0;
         for (auto it = cell.begin(); !it.atEnd(); ++it) {
-            const QTextLayout *layout = it.currentBlock().layout();
-            for (int i = 0; layout && i < layout->lineCount(); ++i)
-                height += layout->lineAt(i).height();
+            const QTextBlock block = it.currentBlock();
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; layout && i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                height += last;
+                last = ReportRowRules::lineAdvance(block.blockFormat(), line);
+            }
         }
-        tallest = std::max(tallest, height);
+        tallest = std::max(tallest, height + last);
     }
     return tallest;
+}
+
+// Moves every row of `table` that would be split, in one change: a long table is laid out again
+// as a whole after each change, so moving its rows one at a time took a layout a page. The
+// pages after the first split row are foreseen from the rows' heights, the gap between rows and
+// where a page's first row starts, as measured in the layout; what the foresight misses is
+// moved afterwards row by row.
+void moveRowsAtOnce(QTextDocument &document, QTextTable &table, int heading, double headingHeight,
+                    double pageHeight) {
+    const int rows = table.rows();
+    std::vector<RowSpan> spans;
+    std::vector<double> heights;
+    for (int r = 0; r < rows; ++r) {
+        spans.push_back(r < heading ? RowSpan() : rowSpan(document, table, r, pageHeight));
+        const RowSpan &span = spans.back();
+        heights.push_back(r < heading || !span.valid        ? 0
+                          : span.firstPage == span.lastPage ? span.bottom - span.top
+                                                            : rowHeight(table, r));
+    }
+    int first = -1;
+    double gap = -1, pageTop = -1;
+    for (int r = heading; r + 1 < rows; ++r) {
+        const RowSpan &a = spans[size_t(r)], &b = spans[size_t(r + 1)];
+        if (!a.valid || !b.valid)
+            return;
+        if (first < 0 && a.firstPage != a.lastPage)
+            first = r;
+        const bool whole = a.firstPage == a.lastPage && b.firstPage == b.lastPage;
+        if (whole && a.lastPage == b.firstPage && gap < 0)
+            gap = b.top - a.bottom;
+        if (whole && a.lastPage < b.firstPage && r > heading && pageTop < 0)
+            pageTop = b.top - b.firstPage * pageHeight;
+    }
+    if (first <= heading || gap < 0 || pageTop < 0)
+        return;
+    const double scale = 96.0 / document.documentLayout()->paintDevice()->logicalDpiY();
+    const QTextTableFormat format = table.format();
+    const double below = (format.cellPadding() + format.border()) / scale; // a row's bottom
+    std::vector<std::pair<int, double>> moves;
+    double top = spans[size_t(first)].top;
+    for (int r = first; r < rows; ++r) {
+        if (r > first)
+            top += heights[size_t(r - 1)] + gap;
+        const int page = int(std::floor(top / pageHeight));
+        const double edge = (page + 1) * pageHeight;
+        const bool pageStart = top - page * pageHeight <= pageTop + kPast;
+        if (top + heights[size_t(r)] + below > edge && !pageStart &&
+            heights[size_t(r)] <= pageHeight * kFull - headingHeight) {
+            moves.emplace_back(r, edge + kPast - top);
+            top = edge + pageTop;
+        }
+    }
+    QTextCursor change(&document);
+    change.beginEditBlock();
+    for (const auto &[r, amount] : moves)
+        Spacer(table, r).add(amount * scale);
+    change.endEditBlock();
+    document.pageCount(); // lays it out again
 }
 
 void tablesOf(QTextFrame *frame, std::vector<QTextTable *> &tables) {
@@ -197,6 +261,7 @@ void keepTableRowsWhole(QTextDocument &document) {
         double headingHeight = 0;
         for (int h = 0; h < heading; ++h)
             headingHeight += rowHeight(*table, h);
+        moveRowsAtOnce(document, *table, heading, headingHeight, pageHeight);
         for (int r = std::max(heading, 0); r < table->rows(); ++r) {
             const RowSpan span = rowSpan(document, *table, r, pageHeight);
             if (!span.valid || span.firstPage == span.lastPage)
