@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -79,17 +78,13 @@ RowSpan rowSpan(const QTextDocument &document, QTextTable &table, int r, double 
     return span;
 }
 
-// Space below the row before `r` (its cells' bottom padding) or, for the first row after the
-// heading, before the table (the bottom margin of the paragraph above it): the toolkit moves
-// rows that start past the page end down to the next page, below the heading it repeats, and
-// lets the row left behind reach the page end.
+// Space below the row before `r` (its cells' bottom padding): the toolkit moves rows that
+// start past the page end down to the next page, below the heading it repeats, and lets the row
+// left behind reach the page end. The first row after the heading moves on with the heading:
+// the table starts on the next page.
 class Spacer {
 public:
     Spacer(QTextTable &table, int r) : m_table(table), m_row(r) {}
-
-    bool possible() const {
-        return m_row > m_table.format().headerRowCount() || blockBefore().has_value();
-    }
 
     // Adds `amount` of the format's length units.
     void add(double amount) {
@@ -102,34 +97,23 @@ public:
 
 private:
     void addSpace(double amount) {
-        if (m_row > m_table.format().headerRowCount()) {
-            const double base = m_table.format().cellPadding();
-            for (int c = 0; c < m_table.columns(); ++c) {
-                QTextTableCell cell = m_table.cellAt(m_row - 1, c);
-                if (cell.column() != c)
-                    continue;
-                QTextTableCellFormat format = cell.format().toTableCellFormat();
-                const double now = format.hasProperty(QTextFormat::TableCellBottomPadding)
-                                       ? format.bottomPadding()
-                                       : base;
-                format.setBottomPadding(now + amount);
-                cell.setFormat(format);
-            }
+        QTextTableFormat table = m_table.format();
+        if (m_row <= table.headerRowCount()) {
+            table.setPageBreakPolicy(table.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            m_table.setFormat(table);
             return;
         }
-        QTextCursor before = *blockBefore();
-        QTextBlockFormat format = before.blockFormat();
-        format.setBottomMargin(format.bottomMargin() + amount);
-        before.setBlockFormat(format);
-    }
-
-    // The paragraph right above the table, in the table's own flow.
-    std::optional<QTextCursor> blockBefore() const {
-        QTextCursor before = m_table.firstCursorPosition();
-        if (!before.movePosition(QTextCursor::PreviousBlock) ||
-            before.currentFrame() != m_table.parentFrame())
-            return std::nullopt;
-        return before;
+        for (int c = 0; c < m_table.columns(); ++c) {
+            QTextTableCell cell = m_table.cellAt(m_row - 1, c);
+            if (cell.column() != c)
+                continue;
+            QTextTableCellFormat format = cell.format().toTableCellFormat();
+            const double now = format.hasProperty(QTextFormat::TableCellBottomPadding)
+                                   ? format.bottomPadding()
+                                   : table.cellPadding();
+            format.setBottomPadding(now + amount);
+            cell.setFormat(format);
+        }
     }
 
     QTextTable &m_table;
@@ -140,8 +124,6 @@ private:
 void moveRow(QTextDocument &document, QTextTable &table, int r, const RowSpan &split,
              double pageHeight) {
     Spacer spacer(table, r);
-    if (!spacer.possible())
-        return;
     const double target = (split.firstPage + 1) * pageHeight + kPast;
     // Lengths of the formats are device pixels scaled to 96 per inch; the measured move says
     // by how much, whatever the device.

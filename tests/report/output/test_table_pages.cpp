@@ -12,7 +12,9 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -225,4 +227,54 @@ TEST(TablePages, TheNextPapersTitleStandsOnItsOwnPageOnly) {
     EXPECT_EQ(count(pages.at(1), next), 1);
     EXPECT_EQ(count(pages.at(0), QStringLiteral("格19-3")), 1);
     EXPECT_EQ(count(pages.at(1), QStringLiteral("格19-3")), 0);
+}
+
+// The first row after the heading moves on with the heading: the table starts on the next page.
+TEST(TablePages, TheFirstRowMovesOnWithTheHeading) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    QTemporaryDir dir;
+    // Lines of text above the table bring its three-line first row to the first page's end.
+    for (int lines = 46; lines <= 54; ++lines) {
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        QTextCharFormat text;
+        text.setFontPointSize(10);
+        for (int i = 0; i < lines; ++i) {
+            cursor.insertText(QStringLiteral("第%1行").arg(i), text);
+            cursor.insertBlock();
+        }
+        QTextTableFormat format;
+        format.setBorderCollapse(true);
+        format.setCellSpacing(0);
+        format.setHeaderRowCount(1);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        QTextTable *table = cursor.insertTable(3, 2, format);
+        const auto put = [&](int r, int c, const QString &value) {
+            table->cellAt(r, c).firstCursorPosition().insertText(value, text);
+        };
+        put(0, 0, QStringLiteral("序号"));
+        put(0, 1, QStringLiteral("说明"));
+        put(1, 0, QStringLiteral("行1"));
+        put(1, 1, QStringLiteral("长").repeated(150));
+        put(2, 0, QStringLiteral("行2"));
+        put(2, 1, QStringLiteral("短"));
+        const QString file = dir.filePath(QStringLiteral("first%1.pdf").arg(lines));
+        ASSERT_TRUE(PdfExporter::writePdf(doc, {}, file));
+        const QList<QList<PdfWord>> pages = pdfPageWords(file);
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const QList<PdfWord> &words = pages.at(p);
+            const qsizetype pieces =
+                std::count_if(words.begin(), words.end(), [](const PdfWord &w) {
+                    return w.text.startsWith(QStringLiteral("长"));
+                });
+            // The row's three lines all stand on the page of its number, under the heading.
+            EXPECT_EQ(pieces, find(words, QStringLiteral("行1")) ? 3 : 0)
+                << lines << " lines, page " << p + 1;
+            const bool heading = std::any_of(words.begin(), words.end(), [](const PdfWord &w) {
+                return w.text.startsWith(QStringLiteral("序号"));
+            });
+            EXPECT_TRUE(heading || !find(words, QStringLiteral("行1")))
+                << lines << " lines, page " << p + 1;
+        }
+    }
 }
