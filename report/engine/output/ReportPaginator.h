@@ -3,7 +3,8 @@
 // preview and PDF all draw through this one object, so they agree page for page.
 //
 // Coordinates are canvas units of 1/600 inch (24 units per millimetre, as the decoration
-// offsets are given); the document is laid out at that resolution too.
+// offsets are given); the document is laid out at that resolution too, on a larger body drawn
+// smaller where a table is wider than the page (WideTables).
 
 #include "ReportOutputTypes.h"
 

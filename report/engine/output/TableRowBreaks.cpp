@@ -120,7 +120,7 @@ private:
     int m_row;
 };
 
-// Moves row `r`, which starts on `page` and goes on over the next, whole to the next page.
+// Moves row `r`, which starts on one page and goes on over the next, whole to the next page.
 void moveRow(QTextDocument &document, QTextTable &table, int r, const RowSpan &split,
              double pageHeight) {
     Spacer spacer(table, r);

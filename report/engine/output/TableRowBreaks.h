@@ -5,8 +5,9 @@
 // toolkit splits the row: the lines that do not fit go to the top of the next page, over the
 // heading rows it repeats there, and the part left behind has no bottom border. Before pages are
 // drawn, such a row is moved whole to the next page, below the repeated heading, as the toolkit
-// itself moves a row none of whose cells starts on the page. A row taller than a page still
-// starts on a page of its own and goes on over the next.
+// itself moves a row none of whose cells starts on the page; the first row after the heading
+// takes the heading along. A row that no page holds goes on from where it stands, below the
+// heading of each next page, as the toolkit lays it out.
 
 class QTextDocument;
 
