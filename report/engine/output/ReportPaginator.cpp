@@ -2,6 +2,8 @@
 
 #include "LongTablePages.h"
 #include "ReportFonts.h"
+#include "TableRowBreaks.h"
+#include "WideTables.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -22,6 +24,7 @@ namespace {
 
 constexpr double kUnitsPerMm = ReportPaginator::kUnitsPerInch / 25.4;
 constexpr double kHeaderFromEdgeMm = 4;
+constexpr double kEdge = 0.01; // of a page, in canvas units: what only touches it is beyond it
 
 // Documents are laid out against a device of the canvas resolution, whatever the screen is, so
 // that every output gets the same line and page breaks.
@@ -120,12 +123,16 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
             m_body.setTop(headerBottom);
     }
     std::unique_ptr<QTextDocument> unshaped = unshapedCopy(document);
-    m_rows = LongTablePages::build(*unshaped, m_body.size(), layoutDevice(),
-                                   m_settings.longTableRows, &m_whyNotRows);
+    // A table wider than the page is laid out on a larger page that is drawn smaller.
+    m_scale = m_body.width() / fitWideTables(*unshaped, m_body.width(), layoutDevice());
+    const QSizeF room = m_body.size() / m_scale;
+    m_rows = LongTablePages::build(*unshaped, room, layoutDevice(), m_settings.longTableRows,
+                                   &m_whyNotRows);
     if (m_rows)
         return;
-    m_document = layoutCopy(std::move(unshaped), m_body.width());
-    m_document->setPageSize(m_body.size());
+    m_document = layoutCopy(std::move(unshaped), room.width());
+    m_document->setPageSize(room);
+    keepTableRowsWhole(*m_document);
 }
 
 ReportPaginator::~ReportPaginator() = default;
@@ -168,14 +175,18 @@ void ReportPaginator::paintPage(QPainter &painter, int pageNo) const {
         painter.restore();
     }
     painter.save();
+    painter.translate(m_body.left(), m_body.top());
+    painter.scale(m_scale, m_scale);
     if (m_rows) {
-        painter.translate(m_body.left(), m_body.top());
         m_rows->paintPage(painter, pageNo);
     } else {
-        const double height = m_body.height();
-        const QRectF pageRect(0, (pageNo - 1) * height, m_body.width(), height);
-        painter.translate(m_body.left(), m_body.top() - pageRect.top());
-        m_document->drawContents(&painter, pageRect);
+        const QSizeF room = m_document->pageSize();
+        const QRectF pageRect(0, (pageNo - 1) * room.height(), room.width(), room.height());
+        painter.translate(0, -pageRect.top());
+        // The toolkit draws every line that meets the rectangle, one that only touches its edge
+        // too: the first line of the next page, such as the title of a paper that starts there,
+        // went into this page's text, clipped at its foot.
+        m_document->drawContents(&painter, pageRect.adjusted(0, kEdge, 0, -kEdge));
     }
     painter.restore();
     paintDecorations(painter, pageNo);

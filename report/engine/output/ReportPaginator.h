@@ -3,7 +3,8 @@
 // preview and PDF all draw through this one object, so they agree page for page.
 //
 // Coordinates are canvas units of 1/600 inch (24 units per millimetre, as the decoration
-// offsets are given); the document is laid out at that resolution too.
+// offsets are given); the document is laid out at that resolution too, on a larger body drawn
+// smaller where a table is wider than the page (WideTables).
 
 #include "ReportOutputTypes.h"
 
@@ -64,6 +65,7 @@ private:
     QRectF m_printArea;
     QRectF m_body;
     double m_headerTop = 0;
+    double m_scale = 1; // of the body: below 1 where a table is wider than the page
     std::unique_ptr<QTextDocument> m_document; // the toolkit's road; null on the rows road
     std::unique_ptr<QTextDocument> m_header;
     std::unique_ptr<class LongTablePages> m_rows;

@@ -3,6 +3,7 @@
 // the page header, on the toolkit's layout and on the long-table layout; and a print title too
 // long for the page header's line, whole and within the page.
 #include "Oracles.h"
+#include "PdfText.h"
 #include "QStringPrinting.h"
 #include "RecordingOpener.h"
 #include "ReportEditor.h"
@@ -117,24 +118,11 @@ TEST_F(PdfTextFixture, EveryRoadKeepsTheDigitsAfterLatinLetters) {
 
 namespace {
 
-struct Word {
-    QRectF box; // points, from the page's top left
-    QString text;
-};
+using Word = arena::test::PdfWord;
 
 // The words pdftotext finds on the first page, with their boxes.
 QList<Word> firstPageWords(const QString &file) {
-    const QString html = runTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"});
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<Word> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        words.append({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
-                      m.captured(5)});
-    }
-    return words;
+    return arena::test::pdfPageWords(file).value(0);
 }
 
 } // namespace

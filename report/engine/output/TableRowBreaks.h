@@ -1,0 +1,20 @@
+#pragma once
+// Table rows at page ends, for the toolkit's page layout of a report document.
+//
+// Where a row does not fit at the end of a page but one of its cells' first lines does, the
+// toolkit splits the row: the lines that do not fit go to the top of the next page, over the
+// heading rows it repeats there, and the part left behind has no bottom border. Before pages are
+// drawn, such a row is moved whole to the next page, below the repeated heading, as the toolkit
+// itself moves a row none of whose cells starts on the page; the first row after the heading
+// takes the heading along. A row that no page holds goes on from where it stands, below the
+// heading of each next page, as the toolkit lays it out.
+
+class QTextDocument;
+
+namespace report::output {
+
+// `document` is laid out (its page size set); its table formats are changed where a row has to
+// move, so it must be a copy that only the pages draw.
+void keepTableRowsWhole(QTextDocument &document);
+
+} // namespace report::output

@@ -1,0 +1,21 @@
+#pragma once
+// Tables wider than the page. The toolkit lays a table whose columns cannot shrink to the page
+// width out past its right edge, and the pages cut the columns there without a word. Such a
+// document is drawn smaller, as far as its text stays readable; a table that would still not
+// fit is split into parts of whole columns, one after the other, each repeating the table's
+// leading columns (the number and the name that tell the rows apart).
+
+class QPaintDevice;
+class QTextDocument;
+
+namespace report::output {
+
+// Drawn at least this large, the text of a report (10 points or so) stays readable.
+constexpr double kLeastTableScale = 0.6;
+
+// Splits the tables of `document` (a copy that only the pages draw) that would not fit in
+// `width` / kLeastTableScale, and returns the width to lay the document out at for every table
+// to fit: `width` when they fit as they are, more when the pages are to be drawn smaller.
+double fitWideTables(QTextDocument &document, double width, QPaintDevice *device);
+
+} // namespace report::output

@@ -1,0 +1,280 @@
+// Report tables on PDF pages, read back with pdftotext: a row at a page end stands whole on one
+// page, below the heading the page repeats.
+#include "Oracles.h"
+#include "PdfExporter.h"
+#include "PdfText.h"
+#include "QStringPrinting.h"
+#include "ReportEditor.h"
+#include "ReportTable.h"
+#include "Rveframe.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace report::output;
+using arena::test::pdfPageWords;
+using arena::test::PdfWord;
+
+namespace {
+
+QString unitOf(int row, int longRow) {
+    return row == longRow ? QStringLiteral("市体育运动学校田径队与游泳队联合训练组第%1组").arg(row)
+                          : QStringLiteral("第二中学%1").arg(row);
+}
+
+// A query table of 40 rows, all of one line but `longRow`, whose unit wraps to two.
+void fillTable(TRVE_Frame &frame, int longRow) {
+    QJsonArray data;
+    for (int i = 0; i < 40; ++i)
+        data.append(QJsonObject{{"name", QStringLiteral("运动员%1").arg(i)},
+                                {"unit", unitOf(i, longRow)},
+                                {"score", QString::number(i)}});
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&data, "name;unit;score", "姓名;单位;成绩", "90;60;60", "",
+                                QStringLiteral("成绩表"), QStringLiteral("副标题"),
+                                QStringLiteral("页脚说明"), 0, 0, 30);
+}
+
+const PdfWord *find(const QList<PdfWord> &words, const QString &text) {
+    const auto it =
+        std::find_if(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == text; });
+    return it == words.end() ? nullptr : &*it;
+}
+
+// The words of the column below `heading` and left of `next`, top to bottom, joined; every word
+// in the heading's band must be a heading.
+QString columnText(const QList<PdfWord> &words, const QString &heading, const QString &next,
+                   const std::string &where) {
+    const PdfWord *head = find(words, heading);
+    const PdfWord *right = find(words, next);
+    if (!head || !right) {
+        ADD_FAILURE() << where << ": no heading";
+        return {};
+    }
+    QList<PdfWord> column;
+    for (const PdfWord &w : words) {
+        if (w.box.bottom() > head->box.top() && w.box.top() < head->box.bottom()) {
+            EXPECT_TRUE(w.text == "序号" || w.text == "姓名" || w.text == "单位" ||
+                        w.text == "成绩")
+                << where << ": " << w.text.toStdString() << " over the heading";
+        }
+        if (w.box.top() >= head->box.bottom() && w.box.left() >= head->box.left() - 1 &&
+            w.box.right() < right->box.left())
+            column.append(w);
+    }
+    std::sort(column.begin(), column.end(),
+              [](const PdfWord &a, const PdfWord &b) { return a.box.top() < b.box.top(); });
+    QString text;
+    for (const PdfWord &w : column)
+        text += w.text;
+    return text;
+}
+
+} // namespace
+
+TEST(TablePages, ARowAtAPageEndMovesWholeBelowTheRepeatedHeading) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    QTemporaryDir dir;
+    // The two-line row stands at each place around the first page end in turn: where only its
+    // first line fitted, the second went to the next page over the heading.
+    for (int longRow = 22; longRow <= 34; ++longRow) {
+        TRVE_Frame frame;
+        fillTable(frame, longRow);
+        ReportPageSettings page;
+        page.title = QStringLiteral("成绩表");
+        const QString file = dir.filePath(QStringLiteral("rows%1.pdf").arg(longRow));
+        ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
+        const QList<QList<PdfWord>> pages = pdfPageWords(file);
+        ASSERT_GE(pages.size(), 2) << longRow;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const QList<PdfWord> &words = pages.at(p);
+            const std::string where =
+                "two-line row " + std::to_string(longRow) + ", page " + std::to_string(p + 1);
+            // Every page's heading stands whole, and nothing else is drawn in its band.
+            ASSERT_TRUE(find(words, QStringLiteral("序号")) && find(words, QStringLiteral("姓名")))
+                << where;
+            const QString units =
+                columnText(words, QStringLiteral("单位"), QStringLiteral("成绩"), where);
+            // The units of the rows whose names this page shows, each whole and in their order.
+            QString expected;
+            for (int i = 0; i < 40; ++i) {
+                const PdfWord *name = find(words, QStringLiteral("运动员%1").arg(i));
+                if (!name)
+                    continue;
+                expected += unitOf(i, longRow);
+                // The row's number and score share its name's line.
+                const auto onLine = [&](const QString &text) {
+                    return std::any_of(words.begin(), words.end(), [&](const PdfWord &w) {
+                        return w.text == text &&
+                               std::abs(w.box.center().y() - name->box.center().y()) < 1;
+                    });
+                };
+                EXPECT_TRUE(onLine(QString::number(i + 1)) && onLine(QString::number(i)))
+                    << where << ": row " << i + 1;
+            }
+            EXPECT_EQ(units, expected) << where;
+        }
+    }
+}
+
+namespace {
+
+// A query table of `columns` columns "列1", "列2", ... whose cells hold "row.column".
+void fillWideTable(TRVE_Frame &frame, int columns, int rows) {
+    QStringList fields, headings, widths;
+    for (int c = 1; c <= columns; ++c) {
+        fields << QStringLiteral("f%1").arg(c);
+        headings << QStringLiteral("列%1").arg(c);
+        widths << QStringLiteral("60");
+    }
+    QJsonArray data;
+    for (int r = 1; r <= rows; ++r) {
+        QJsonObject row;
+        for (int c = 1; c <= columns; ++c)
+            row.insert(QStringLiteral("f%1").arg(c), QStringLiteral("%1.%2").arg(r).arg(c));
+        data.append(row);
+    }
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&data, fields.join(u';'), headings.join(u';'), widths.join(u';'),
+                                "", QStringLiteral("宽表"), QString(), QString(), 0, 0, 30);
+}
+
+} // namespace
+
+// A table wider than the page loses no column: drawn smaller where its text stays readable, else
+// split into parts of whole columns on further pages, each part repeating the number and the
+// first column.
+TEST(TablePages, ATableWiderThanThePageKeepsEveryColumn) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    // The page cut a portrait page's table after about 40 such columns, a landscape one's after
+    // about 60.
+    const struct { int columns, orientation; } cases[] = {{256, 0}, {70, 1}};
+    QTemporaryDir dir;
+    constexpr int kRows = 4;
+    for (const auto &c : cases) {
+        const std::string name = std::to_string(c.columns) + " columns";
+        TRVE_Frame frame;
+        fillWideTable(frame, c.columns, kRows);
+        ReportPageSettings page;
+        page.title = QStringLiteral("宽表");
+        page.orientation = c.orientation;
+        const QString file = dir.filePath(QStringLiteral("wide%1.pdf").arg(c.columns));
+        ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
+        const QList<QList<PdfWord>> pages = pdfPageWords(file);
+        ASSERT_FALSE(pages.isEmpty()) << name;
+        QSet<QString> texts;
+        for (const QList<PdfWord> &words : pages) {
+            for (const PdfWord &w : words)
+                texts.insert(w.text);
+            // Every part shows which row is which, in a size still to be read (points).
+            const PdfWord *number = find(words, QStringLiteral("序号"));
+            const PdfWord *first = find(words, QStringLiteral("列1"));
+            EXPECT_TRUE(number && first) << name;
+            if (number) {
+                EXPECT_GE(number->box.height(), 5.5) << name;
+            }
+        }
+        for (int col = 1; col <= c.columns; ++col) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("列%1").arg(col))) << name << ": " << col;
+            for (int row = 1; row <= kRows; ++row)
+                EXPECT_TRUE(texts.contains(QStringLiteral("%1.%2").arg(row).arg(col)))
+                    << name << ": row " << row << ", column " << col;
+        }
+        EXPECT_GT(pages.size(), 1) << name << ": in parts";
+    }
+}
+
+// The next paper starts on a page of its own, exactly at its top: the page before does not
+// draw its title at its foot as well (clipped there, but in its text all the same).
+TEST(TablePages, TheNextPapersTitleStandsOnItsOwnPageOnly) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    TRVE_Frame frame;
+    frame.SetPumpMessages(false);
+    frame.ClearDocument();
+    frame.AddTextLineToPaper(QStringLiteral("演示市体育局青少年运动员注册登记表 "), 2, 1);
+    TReportTable *table = frame.BeginEmptyTable(QStringLiteral("90;80;80;80"), 20, 4, 0, 1, 1, 0);
+    ASSERT_NE(table, nullptr);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 4; ++c)
+            table->addText(r, c, QStringLiteral("格%1-%2").arg(r).arg(c), 0, 0, 0);
+    frame.WriteTableToPaper(0);
+    frame.AddTextLineToPaper(QStringLiteral(" 单位盖章：                "), 8, 5);
+    frame.AddPageBreak();
+    frame.AddTextLineToPaper(QStringLiteral("演示市体育局青少年运动员注册登记表（续）"), 2, 1);
+    frame.AddTextLineToPaper(QStringLiteral("申请人签名"), 0, 1);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("papers.pdf"));
+    ReportPageSettings page;
+    page.title = QStringLiteral("登记表");
+    ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
+    const QList<QList<PdfWord>> pages = pdfPageWords(file);
+    ASSERT_EQ(pages.size(), 2);
+    const auto count = [](const QList<PdfWord> &words, const QString &text) {
+        return std::count_if(words.begin(), words.end(),
+                             [&](const PdfWord &w) { return w.text == text; });
+    };
+    const QString next = QStringLiteral("演示市体育局青少年运动员注册登记表（续）");
+    EXPECT_EQ(count(pages.at(0), next), 0);
+    EXPECT_EQ(count(pages.at(1), next), 1);
+    EXPECT_EQ(count(pages.at(0), QStringLiteral("格19-3")), 1);
+    EXPECT_EQ(count(pages.at(1), QStringLiteral("格19-3")), 0);
+}
+
+// The first row after the heading moves on with the heading: the table starts on the next page.
+TEST(TablePages, TheFirstRowMovesOnWithTheHeading) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    QTemporaryDir dir;
+    // Lines of text above the table bring its three-line first row to the first page's end.
+    for (int lines = 46; lines <= 54; ++lines) {
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        QTextCharFormat text;
+        text.setFontPointSize(10);
+        for (int i = 0; i < lines; ++i) {
+            cursor.insertText(QStringLiteral("第%1行").arg(i), text);
+            cursor.insertBlock();
+        }
+        QTextTableFormat format;
+        format.setBorderCollapse(true);
+        format.setCellSpacing(0);
+        format.setHeaderRowCount(1);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        QTextTable *table = cursor.insertTable(3, 2, format);
+        const auto put = [&](int r, int c, const QString &value) {
+            table->cellAt(r, c).firstCursorPosition().insertText(value, text);
+        };
+        put(0, 0, QStringLiteral("序号"));
+        put(0, 1, QStringLiteral("说明"));
+        put(1, 0, QStringLiteral("行1"));
+        put(1, 1, QStringLiteral("长").repeated(150));
+        put(2, 0, QStringLiteral("行2"));
+        put(2, 1, QStringLiteral("短"));
+        const QString file = dir.filePath(QStringLiteral("first%1.pdf").arg(lines));
+        ASSERT_TRUE(PdfExporter::writePdf(doc, {}, file));
+        const QList<QList<PdfWord>> pages = pdfPageWords(file);
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const QList<PdfWord> &words = pages.at(p);
+            const qsizetype pieces =
+                std::count_if(words.begin(), words.end(), [](const PdfWord &w) {
+                    return w.text.startsWith(QStringLiteral("长"));
+                });
+            // The row's three lines all stand on the page of its number, under the heading.
+            EXPECT_EQ(pieces, find(words, QStringLiteral("行1")) ? 3 : 0)
+                << lines << " lines, page " << p + 1;
+            const bool heading = std::any_of(words.begin(), words.end(), [](const PdfWord &w) {
+                return w.text.startsWith(QStringLiteral("序号"));
+            });
+            EXPECT_TRUE(heading || !find(words, QStringLiteral("行1")))
+                << lines << " lines, page " << p + 1;
+        }
+    }
+}
