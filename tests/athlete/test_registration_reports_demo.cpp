@@ -725,8 +725,9 @@ INSTANTIATE_TEST_SUITE_P(
                        false,
                        {"李小红"},
                        {"张小明", "陈浩然"}},
-        // 李小红 declared without her fingerprint; of 第一中学's runners 何嘉怡 waits for review
-        // and 蒋文博 has no competition age, so neither may compete this year.
+        // 李小红 declared without her fingerprint; of 第一中学's runners 邓子健 holds a valid
+        // national registration, while 何嘉怡 waits for review and 蒋文博 has no competition age,
+        // so neither of them may compete this year.
         ClassifiedList{"13800138020",
                        "btnAthleteQuery",
                        "mEnroll_List_New_1",
@@ -735,6 +736,14 @@ INSTANTIATE_TEST_SUITE_P(
                        {"沈佳琪", "郭欣怡", "钱思雨"},
                        "",
                        "游泳"},
+        ClassifiedList{"13800138020",
+                       "btnAthleteQuery",
+                       "mListNationValid2",
+                       true,
+                       {"邓子健"},
+                       {"张小明", "蒋文博", "孙启明"},
+                       "",
+                       "田径"},
         ClassifiedList{"13800138020",
                        "btnAthleteQuery",
                        "mAthelteList_NoGame",
