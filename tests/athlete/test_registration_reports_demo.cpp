@@ -34,6 +34,8 @@
 
 #include <dlfcn.h>
 
+#include <utility>
+
 namespace {
 
 // The PDF's text with its lines laid out as printed, so that a table row stays one line.
@@ -436,11 +438,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The classified lists of the statistics page: a statement of the report library (a
 // document) or the page's own list (the grid), each naming the athletes of its category among
-// the login's own and none of the others.
+// the login's own and none of the others. A list that asks for a unit or a sport first runs with
+// the one given.
 struct ClassifiedList {
     const char *phone, *button, *item;
     bool grid;
     QStringList listed, absent;
+    const char *unit = "", *sport = "";
 };
 
 void PrintTo(const ClassifiedList &list, std::ostream *out) {
@@ -466,6 +470,12 @@ TEST_P(ClassifiedLists, NameTheAthletesOfTheirCategory) {
     const ClassifiedList &list = GetParam();
     logIn(list.phone);
     press(list.button);
+    for (const auto &[box, text] :
+         {std::pair{FrmTotal->cmbUnit, list.unit}, std::pair{FrmTotal->cmbSport, list.sport}})
+        if (*text) {
+            box->setCurrentIndex(box->findText(QString::fromUtf8(text)));
+            ASSERT_GE(box->currentIndex(), 0) << text;
+        }
     const QString text = list.grid ? gridNames(list.item) : document(FrmTotal, list.item);
     EXPECT_FALSE(text.contains(QStringLiteral("无查询数据"))) << text.toStdString();
     for (const QString &name : list.listed)
@@ -614,6 +624,38 @@ INSTANTIATE_TEST_SUITE_P(
                        false,
                        {"周若彤"},
                        {"吴子墨", "郑雨桐", "郭欣怡"}},
+        // The lists of a unit or a sport: 吴子墨 declared without his fingerprint, 孙启明's
+        // national registration is no filing (郑雨桐's is), and 周若彤 (no competition age) and
+        // 吴子墨 (waiting for review) may not compete this year.
+        ClassifiedList{"13800138040",
+                       "btnAthleteQuery",
+                       "mEnroll_List_New_1",
+                       true,
+                       {"吴子墨"},
+                       {"郑雨桐", "冯博涛", "李神枪"},
+                       "市射击队"},
+        ClassifiedList{"13800138040",
+                       "btnAthleteQuery",
+                       "mListNationValid2",
+                       true,
+                       {"孙启明"},
+                       {"郑雨桐", "周若彤"},
+                       "市射击队"},
+        ClassifiedList{"13800138040",
+                       "btnAthleteQuery",
+                       "mAthelteList_NoGame",
+                       true,
+                       {"周若彤", "吴子墨"},
+                       {"孙启明", "郑雨桐", "王射手"},
+                       "市射击队"},
+        // A unit the login is not lists none of its athletes.
+        ClassifiedList{"13800138040",
+                       "btnAthleteQuery",
+                       "mEnroll_List_New_3",
+                       true,
+                       {},
+                       {"吴子墨", "郑雨桐"},
+                       "区少体校射击队"},
         // The declaring unit 第一中学 lists its own athletes only.
         ClassifiedList{"13800138020",
                        "btnAthleteQuery",
@@ -682,7 +724,34 @@ INSTANTIATE_TEST_SUITE_P(
                        "MenuItem20",
                        false,
                        {"李小红"},
-                       {"张小明", "陈浩然"}}),
+                       {"张小明", "陈浩然"}},
+        // 李小红 declared without her fingerprint; of 第一中学's runners 邓子健 holds a valid
+        // national registration, while 何嘉怡 waits for review and 蒋文博 has no competition age,
+        // so neither of them may compete this year.
+        ClassifiedList{"13800138020",
+                       "btnAthleteQuery",
+                       "mEnroll_List_New_1",
+                       true,
+                       {"李小红"},
+                       {"沈佳琪", "郭欣怡", "钱思雨"},
+                       "",
+                       "游泳"},
+        ClassifiedList{"13800138020",
+                       "btnAthleteQuery",
+                       "mListNationValid2",
+                       true,
+                       {"邓子健"},
+                       {"张小明", "蒋文博", "孙启明"},
+                       "",
+                       "田径"},
+        ClassifiedList{"13800138020",
+                       "btnAthleteQuery",
+                       "mAthelteList_NoGame",
+                       true,
+                       {"何嘉怡", "蒋文博"},
+                       {"张小明", "邓子健", "赵宇轩"},
+                       "",
+                       "田径"}),
     [](const ::testing::TestParamInfo<ClassifiedList> &info) {
         return std::string("login") + info.param.phone + "_" + info.param.item;
     });

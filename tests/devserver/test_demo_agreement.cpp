@@ -618,6 +618,47 @@ TEST_F(DemoData, IdentityNumbersEncodeTheBirthDates) {
     EXPECT_GT(checked, 100);
 }
 
+// The register the statistics lists read gives each athlete of the athlete pages the unit, sport,
+// kind of registration and state his pages show (注册资料管理, 注册申报, 审核), so that a list of
+// waiting, returned or registered athletes names those whom the pages show so.
+TEST_F(DemoData, TheRegisterGivesEachAthleteTheStateOfHisPages) {
+    std::map<std::string, std::pair<Row, std::string>> pages; // id: row, table
+    for (const char *page : kAthletePages)
+        for (const Row &row : table(page))
+            pages[field(row, "athleteid", page)] = {row, page};
+    // the register's member, and the page's value it stands for
+    const struct {
+        const char *member;
+        std::string (*of)(const Row &page);
+    } states[] = {
+        {"fdbdw", [](const Row &p) { return field(p, "unit"); }},
+        {"fcsxm", [](const Row &p) { return field(p, "sport"); }},
+        {"regtype", [](const Row &p) { return field(p, "enrolltype"); }},
+        {"registered",
+         [](const Row &p) { return std::string(field(p, "statusint") >= "2" ? "1" : "0"); }},
+        {"pending",
+         [](const Row &p) { return std::string(field(p, "statusint") == "2" ? "1" : "0"); }},
+        {"returned",
+         [](const Row &p) { return std::string(field(p, "statusint") == "3" ? "1" : "0"); }},
+        {"qualified",
+         [](const Row &p) { return std::string(field(p, "statusint") == "4" ? "1" : "0"); }},
+    };
+    int compared = 0;
+    for (const Row &row : table("regreports_register")) {
+        if (field(row, "group") != "youth")
+            continue; // the school group's declarations have a state of their own
+        const auto page = pages.find(field(row, "fglid"));
+        if (page == pages.end())
+            continue; // a person no athlete page shows
+        ++compared;
+        for (const auto &state : states)
+            EXPECT_EQ(field(row, state.member), state.of(page->second.first))
+                << field(row, "fglid") << " " << field(row, "fxm") << " (" << field(row, "keyby")
+                << "): " << state.member << " against " << page->second.second;
+    }
+    EXPECT_GT(compared, 30);
+}
+
 // Every athlete of the athlete pages has his registration log, and the sports school's
 // athletes (the list of 13800138031, past its first row) their entries and results.
 TEST_F(DemoData, EveryAthleteHasHisRegistrationPapers) {
