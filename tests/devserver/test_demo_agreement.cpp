@@ -452,6 +452,67 @@ TEST_F(DemoData, TheEntryPapersHoldTheEntriesTheEntryPageShows) {
     EXPECT_EQ(papers, page);
 }
 
+// Every sport the entry page enters athletes in has its team and its judges: the staff the page
+// shows entered stand on the sport's staff papers under that name and kind, the judges its
+// accreditation lists are judge records of that sport, and every judge game has judges
+// recommended and assigned, of its sport.
+TEST_F(DemoData, EveryEnteredSportHasItsStaffAndJudges) {
+    const auto staff = byId("staff", "staffid");
+    std::set<std::string> sports;
+    for (const Row &slot : table("entry_slots"))
+        if (field(slot, "gameid") == "7" && field(slot, "testmode") == "0" &&
+            field(slot, "entryflag") == "1")
+            sports.insert(field(slot, "sportid"));
+    std::map<std::string, Row> papers; // sport|staff id: the staff paper's row
+    std::map<std::string, int> teams, judges;
+    for (const Row &row : table("report_staff"))
+        if (field(row, "gameid") == "7") {
+            papers[field(row, "sportid") + "|" + field(row, "staffid")] = row;
+            ++teams[field(row, "sportid")];
+        }
+    const std::string entered = "已报名：";
+    for (const Row &row : table("entry_staff")) {
+        const std::string status = field(row, "status");
+        if (field(row, "gameid") != "7" || field(row, "sportid") == "XXXX" ||
+            status.rfind(entered, 0) != 0)
+            continue;
+        const auto it = papers.find(field(row, "sportid") + "|" + field(row, "staffid"));
+        ASSERT_NE(it, papers.end()) << field(row, "name");
+        EXPECT_EQ(field(it->second, "Name"), field(row, "name"));
+        EXPECT_EQ(field(it->second, "Type"), status.substr(entered.size())) << field(row, "name");
+    }
+    for (const Row &row : table("entrywalk_staff")) {
+        const std::string sport = field(row, "judgesportid");
+        if (sport.empty())
+            continue; // team staff
+        ++judges[sport];
+        const auto it = staff.find(field(row, "staffid"));
+        ASSERT_NE(it, staff.end()) << field(row, "Name");
+        EXPECT_EQ(field(it->second, "stafftype"), "27") << field(row, "Name");
+        for (const auto &[record, listed] : {std::pair{"name", "Name"},
+                                             {"unit", "Unit"},
+                                             {"idcard", "IDCard"},
+                                             {"sport", "SportEnroll"}})
+            EXPECT_EQ(field(it->second, record), field(row, listed)) << field(row, "Name");
+    }
+    for (const std::string &sport : sports) {
+        EXPECT_GT(teams[sport], 0) << "sport " << sport;
+        EXPECT_GT(judges[sport], 0) << "sport " << sport;
+    }
+    for (const Row &game : table("judgegames")) {
+        int recommended = 0, assigned = 0;
+        for (const Row &judge : table("entry_judges"))
+            if (field(judge, "gameid") == field(game, "JudgeGameID")) {
+                EXPECT_EQ(field(judge, "sport"), field(game, "SportEnroll"))
+                    << field(judge, "name");
+                const bool isAssigned = field(judge, "status").rfind("已指派：", 0) == 0;
+                (isAssigned ? assigned : recommended) += 1;
+            }
+        EXPECT_GT(recommended, 0) << field(game, "GameName");
+        EXPECT_GT(assigned, 0) << field(game, "GameName");
+    }
+}
+
 // ---- The athletes' papers print what their pages show.
 
 // How a paper writes a value of the page.
