@@ -452,6 +452,32 @@ TEST_F(DemoData, TheEntryPapersHoldTheEntriesTheEntryPageShows) {
     EXPECT_EQ(papers, page);
 }
 
+// An athlete the demo game's heats name for a unit whose athletes the entry page lists is one of
+// that unit's athletes of that sport on the entry page (第一中学's swimmers swim its heats).
+TEST_F(DemoData, TheHeatsNameTheEntryPagesAthletesOfTheSport) {
+    const auto schedules = byId("vrs_schedules", "scheduleid");
+    std::set<std::string> listedUnits, listed; // sport|unit|name of the entry page
+    for (const Row &athlete : table("entry_athletes"))
+        if (field(athlete, "gameid") == "7") {
+            listedUnits.insert(field(athlete, "unit"));
+            listed.insert(field(athlete, "sport") + "|" + field(athlete, "unit") + "|" +
+                          field(athlete, "name"));
+        }
+    int checked = 0;
+    for (const Row &lane : table("vrs_lanes")) {
+        const auto it = schedules.find(field(lane, "scheduleid"));
+        ASSERT_NE(it, schedules.end()) << field(lane, "scheduleid");
+        if (field(it->second, "gameid") != "7" || !listedUnits.count(field(lane, "delegation")))
+            continue;
+        ++checked;
+        EXPECT_EQ(listed.count(field(it->second, "sportenroll") + "|" + field(lane, "delegation") +
+                               "|" + field(lane, "athletenames")),
+                  1u)
+            << field(lane, "eventtitle") << " " << field(lane, "athletenames");
+    }
+    EXPECT_GT(checked, 2);
+}
+
 // Every sport the entry page enters athletes in has its team and its judges: the staff the page
 // shows entered stand on the sport's staff papers under that name and kind, the judges its
 // accreditation lists are judge records of that sport, and every judge game has judges
