@@ -478,6 +478,40 @@ TEST_F(DemoData, TheHeatsNameTheEntryPagesAthletesOfTheSport) {
     EXPECT_GT(checked, 2);
 }
 
+// A swimmer the entry page shows entered in the demo game is a registered swimmer of the register
+// (the athlete pages), of his unit, under his name and identity number. (The athletics entries
+// name runners that the register does not hold yet.)
+TEST_F(DemoData, TheEnteredSwimmersAreRegisteredSwimmersOfTheirUnit) {
+    std::map<std::string, Row> registered; // identity number: the register's row
+    for (const Row &athlete : table("athletes"))
+        registered[field(athlete, "idcard")] = athlete;
+    std::map<std::string, Row> listed; // sport|athlete id: the entry page's athlete
+    for (const Row &athlete : table("entry_athletes"))
+        if (field(athlete, "gameid") == "7")
+            listed[field(athlete, "sportid") + "|" + field(athlete, "athleteid")] = athlete;
+    int checked = 0;
+    for (const Row &slot : table("entry_slots")) {
+        if (field(slot, "gameid") != "7" || field(slot, "testmode") != "0" ||
+            field(slot, "entryflag") != "1")
+            continue;
+        const auto athlete = listed.find(field(slot, "sportid") + "|" + field(slot, "athleteid"));
+        ASSERT_NE(athlete, listed.end()) << field(slot, "name");
+        if (field(athlete->second, "sport") != "游泳")
+            continue;
+        ++checked;
+        const auto it = registered.find(field(athlete->second, "idcard"));
+        ASSERT_NE(it, registered.end()) << field(slot, "name");
+        EXPECT_EQ(field(it->second, "name"), field(slot, "name"));
+        EXPECT_EQ(field(it->second, "unit"), field(slot, "delegationenroll"))
+            << field(slot, "name");
+        EXPECT_EQ(field(it->second, "sport"), "游泳") << field(slot, "name");
+        EXPECT_EQ(field(it->second, "statusint"), "4") << field(slot, "name"); // 已注册
+        EXPECT_EQ(field(it->second, "birthyear"), field(athlete->second, "birthyear"))
+            << field(slot, "name");
+    }
+    EXPECT_GT(checked, 0);
+}
+
 // Every sport the entry page enters athletes in has its team and its judges: the staff the page
 // shows entered stand on the sport's staff papers under that name and kind, the judges its
 // accreditation lists are judge records of that sport, and every judge game has judges
