@@ -452,6 +452,127 @@ TEST_F(DemoData, TheEntryPapersHoldTheEntriesTheEntryPageShows) {
     EXPECT_EQ(papers, page);
 }
 
+// An athlete the demo game's heats name for a unit whose athletes the entry page lists is one of
+// that unit's athletes of that sport on the entry page (第一中学's swimmers swim its heats).
+TEST_F(DemoData, TheHeatsNameTheEntryPagesAthletesOfTheSport) {
+    const auto schedules = byId("vrs_schedules", "scheduleid");
+    std::set<std::string> listedUnits, listed; // sport|unit|name of the entry page
+    for (const Row &athlete : table("entry_athletes"))
+        if (field(athlete, "gameid") == "7") {
+            listedUnits.insert(field(athlete, "unit"));
+            listed.insert(field(athlete, "sport") + "|" + field(athlete, "unit") + "|" +
+                          field(athlete, "name"));
+        }
+    int checked = 0;
+    for (const Row &lane : table("vrs_lanes")) {
+        const auto it = schedules.find(field(lane, "scheduleid"));
+        ASSERT_NE(it, schedules.end()) << field(lane, "scheduleid");
+        if (field(it->second, "gameid") != "7" || !listedUnits.count(field(lane, "delegation")))
+            continue;
+        ++checked;
+        EXPECT_EQ(listed.count(field(it->second, "sportenroll") + "|" + field(lane, "delegation") +
+                               "|" + field(lane, "athletenames")),
+                  1u)
+            << field(lane, "eventtitle") << " " << field(lane, "athletenames");
+    }
+    EXPECT_GT(checked, 2);
+}
+
+// A swimmer the entry page shows entered in the demo game is a registered swimmer of the register
+// (the athlete pages), of his unit, under his name and identity number. (The athletics entries
+// name runners that the register does not hold yet.)
+TEST_F(DemoData, TheEnteredSwimmersAreRegisteredSwimmersOfTheirUnit) {
+    std::map<std::string, Row> registered; // identity number: the register's row
+    for (const Row &athlete : table("athletes"))
+        registered[field(athlete, "idcard")] = athlete;
+    std::map<std::string, Row> listed; // sport|athlete id: the entry page's athlete
+    for (const Row &athlete : table("entry_athletes"))
+        if (field(athlete, "gameid") == "7")
+            listed[field(athlete, "sportid") + "|" + field(athlete, "athleteid")] = athlete;
+    int checked = 0;
+    for (const Row &slot : table("entry_slots")) {
+        if (field(slot, "gameid") != "7" || field(slot, "testmode") != "0" ||
+            field(slot, "entryflag") != "1")
+            continue;
+        const auto athlete = listed.find(field(slot, "sportid") + "|" + field(slot, "athleteid"));
+        ASSERT_NE(athlete, listed.end()) << field(slot, "name");
+        if (field(athlete->second, "sport") != "游泳")
+            continue;
+        ++checked;
+        const auto it = registered.find(field(athlete->second, "idcard"));
+        ASSERT_NE(it, registered.end()) << field(slot, "name");
+        EXPECT_EQ(field(it->second, "name"), field(slot, "name"));
+        EXPECT_EQ(field(it->second, "unit"), field(slot, "delegationenroll"))
+            << field(slot, "name");
+        EXPECT_EQ(field(it->second, "sport"), "游泳") << field(slot, "name");
+        EXPECT_EQ(field(it->second, "statusint"), "4") << field(slot, "name"); // 已注册
+        EXPECT_EQ(field(it->second, "birthyear"), field(athlete->second, "birthyear"))
+            << field(slot, "name");
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// Every sport the entry page enters athletes in has its team and its judges: the staff the page
+// shows entered stand on the sport's staff papers under that name and kind, the judges its
+// accreditation lists are judge records of that sport, and every judge game has judges
+// recommended and assigned, of its sport.
+TEST_F(DemoData, EveryEnteredSportHasItsStaffAndJudges) {
+    const auto staff = byId("staff", "staffid");
+    std::set<std::string> sports;
+    for (const Row &slot : table("entry_slots"))
+        if (field(slot, "gameid") == "7" && field(slot, "testmode") == "0" &&
+            field(slot, "entryflag") == "1")
+            sports.insert(field(slot, "sportid"));
+    std::map<std::string, Row> papers; // sport|staff id: the staff paper's row
+    std::map<std::string, int> teams, judges;
+    for (const Row &row : table("report_staff"))
+        if (field(row, "gameid") == "7") {
+            papers[field(row, "sportid") + "|" + field(row, "staffid")] = row;
+            ++teams[field(row, "sportid")];
+        }
+    const std::string entered = "已报名：";
+    for (const Row &row : table("entry_staff")) {
+        const std::string status = field(row, "status");
+        if (field(row, "gameid") != "7" || field(row, "sportid") == "XXXX" ||
+            status.rfind(entered, 0) != 0)
+            continue;
+        const auto it = papers.find(field(row, "sportid") + "|" + field(row, "staffid"));
+        ASSERT_NE(it, papers.end()) << field(row, "name");
+        EXPECT_EQ(field(it->second, "Name"), field(row, "name"));
+        EXPECT_EQ(field(it->second, "Type"), status.substr(entered.size())) << field(row, "name");
+    }
+    for (const Row &row : table("entrywalk_staff")) {
+        const std::string sport = field(row, "judgesportid");
+        if (sport.empty())
+            continue; // team staff
+        ++judges[sport];
+        const auto it = staff.find(field(row, "staffid"));
+        ASSERT_NE(it, staff.end()) << field(row, "Name");
+        EXPECT_EQ(field(it->second, "stafftype"), "27") << field(row, "Name");
+        for (const auto &[record, listed] : {std::pair{"name", "Name"},
+                                             {"unit", "Unit"},
+                                             {"idcard", "IDCard"},
+                                             {"sport", "SportEnroll"}})
+            EXPECT_EQ(field(it->second, record), field(row, listed)) << field(row, "Name");
+    }
+    for (const std::string &sport : sports) {
+        EXPECT_GT(teams[sport], 0) << "sport " << sport;
+        EXPECT_GT(judges[sport], 0) << "sport " << sport;
+    }
+    for (const Row &game : table("judgegames")) {
+        int recommended = 0, assigned = 0;
+        for (const Row &judge : table("entry_judges"))
+            if (field(judge, "gameid") == field(game, "JudgeGameID")) {
+                EXPECT_EQ(field(judge, "sport"), field(game, "SportEnroll"))
+                    << field(judge, "name");
+                const bool isAssigned = field(judge, "status").rfind("已指派：", 0) == 0;
+                (isAssigned ? assigned : recommended) += 1;
+            }
+        EXPECT_GT(recommended, 0) << field(game, "GameName");
+        EXPECT_GT(assigned, 0) << field(game, "GameName");
+    }
+}
+
 // ---- The athletes' papers print what their pages show.
 
 // How a paper writes a value of the page.
