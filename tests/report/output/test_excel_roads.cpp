@@ -131,7 +131,7 @@ TEST(ExcelRoads, EveryRoadKeepsEachCellAsTheReportShowsIt) {
         expectRecordedTable(
             sheet, road.details ? QStringLiteral("明细") : QStringLiteral("首次注册汇总"), headings,
             road.details ? w.frame.DetCellTextList() : w.frame.CellTextList());
-        // The values the issue named, whole and as text.
+        // Identity numbers and phones whole, and as text.
         EXPECT_EQ(sheet.at(2, 0).text, QStringLiteral("110101201012151234"));
         EXPECT_EQ(sheet.at(2, 1).text, QStringLiteral("13800138000"));
         EXPECT_EQ(sheet.at(3, 0).text, QStringLiteral("11010120101215123X"));
@@ -244,7 +244,7 @@ TEST(ExcelRoads, EveryTableAndLineOfADocumentStandsInTheWorkbookInItsOrder) {
                 at += table->rows();
             }
         }
-        // The values the issue named.
+        // The bib number as text, the decathlon points as a number.
         const int points = sheet.findRow(QStringLiteral("131|第一中学代表队|847|10.50|1"));
         ASSERT_GE(points, 0);
         EXPECT_EQ(sheet.at(points, 2).kind, arena::test::BookCell::Number);
