@@ -244,7 +244,7 @@ TEST(ExcelRoads, EveryTableAndLineOfADocumentStandsInTheWorkbookInItsOrder) {
                 at += table->rows();
             }
         }
-        // The bib number as text, the decathlon points as a number.
+        // The decathlon points as a number, registration numbers as text.
         const int points = sheet.findRow(QStringLiteral("131|第一中学代表队|847|10.50|1"));
         ASSERT_GE(points, 0);
         EXPECT_EQ(sheet.at(points, 2).kind, arena::test::BookCell::Number);
