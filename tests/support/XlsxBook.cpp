@@ -1,8 +1,9 @@
 #include "XlsxBook.h"
 
+#include "XlsSheet.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -176,19 +177,10 @@ BookSheet readXlsxBook(const QString &fileName) {
 
 BookSheet readOfficeBook(const QString &fileName) {
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-book-XXXXXX"));
-    QProcess office;
-    office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + work.filePath("profile"),
-                  QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                  QStringLiteral("xlsx"), QStringLiteral("--outdir"), work.filePath("out"),
-                  fileName});
-    office.waitForFinished(120000);
-    const QString converted =
-        work.filePath("out/") + QFileInfo(fileName).completeBaseName() + QStringLiteral(".xlsx");
-    if (!QFileInfo::exists(converted)) {
+    const QString converted = officeConverted(fileName, QStringLiteral("xlsx"), work.path());
+    if (converted.isEmpty()) {
         BookSheet sheet;
-        sheet.error = QStringLiteral("LibreOffice did not read ") + fileName + u' ' +
-                      QString::fromLocal8Bit(office.readAllStandardError());
+        sheet.error = QStringLiteral("LibreOffice did not read ") + fileName;
         return sheet;
     }
     return readXlsxBook(converted);
