@@ -171,6 +171,33 @@ TEST_F(ResultsDemoRoad, TheAdministratorEntersAHeatConfirmsTheRoundAndPublishesI
               "轮次汇总成绩（已确认）【已发布：成绩信息】");
 }
 
+// The sprint's second heat: a typed 1x.2 is refused and kept, the service never gets it; the
+// legend's DNS is saved, and the heat is then published.
+TEST_F(ResultsDemoRoad, ABadMarkIsRefusedWhereTheLegendsCodeIsSavedAndPublished) {
+    ASSERT_NE(openAthletics(), nullptr);
+    const QStringList heat{"第一单元", "09:00 男子甲组100米", "轮次汇总成绩", "第2组"};
+    click(item(heat));
+    ASSERT_GT(form->ResultGrid_VRS->GetRowCount(), 0);
+    ASSERT_EQ(cell("成绩", 0), "");
+    type("成绩", 0, "1x.2");
+    form->btnSaveResultHeat->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].startsWith("第1行（"));
+    EXPECT_TRUE(dialogs.messages()[0].contains("“成绩”的“1x.2”不是有效成绩"));
+    EXPECT_EQ(cell("成绩", 0), "1x.2");
+    EXPECT_FALSE(form->plBtnHeatResult->isHidden());
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->plResultFuntionDblClick(); // dropped: the heat is read again
+    EXPECT_EQ(cell("成绩", 0), "") << "the service has no mark for the athlete";
+
+    type("成绩", 0, "DNS");
+    form->btnSaveResultHeat->click();
+    EXPECT_EQ(cell("成绩", 0), "DNS") << "the reloaded heat shows what was saved";
+    form->mPublishResultHeat->trigger();
+    EXPECT_TRUE(item(heat)->text(0).contains("已发布")) << item(heat)->text(0).toStdString();
+    EXPECT_EQ(dialogs.messages().size(), 2) << dialogs.messages().join(u'|').toStdString();
+}
+
 // Every live save of the demo: what the judge saved is what the reload shows.
 TEST_F(ResultsDemoRoad, EverySaveKindKeepsWhatWasSaved) {
     ASSERT_NE(openAthletics(), nullptr);

@@ -197,6 +197,35 @@ TEST(RankImportHeat, AnEmptyRunSendsHeatMinusOneWithoutLanes) {
               "\r添加成绩数据失败！\r\r各序号明细标题必须一致！");
 }
 
+// The marks a run checks before it sends anything: the results each kind sends, the old record
+// of a record list, named by line (the title line is line 0) and box caption.
+TEST(RankImportMarks, TheMarksAKindSendsAreCheckedByLineAndBox) {
+    const QStringList lines = {"【名次 队伍或单位 参赛运动员 比赛成绩 原纪录】",
+                               "1 一中 张三 1x.2 10.9", "只有 两格", "", "2 二中 ! 10.8 ！"};
+    const QStringList columns = {"名次", "队伍或单位", "参赛运动员", "比赛成绩", "原纪录"};
+    const struct {
+        int kind;
+        QStringList cells; // row|column|value
+    } cases[] = {
+        {0, {"第1行（张三）|比赛成绩|1x.2", "第4行|比赛成绩|10.8"}},
+        {1, {"第1行（张三）|比赛成绩|1x.2", "第4行|比赛成绩|10.8"}},
+        {4, {"第1行（张三）|比赛成绩|1x.2", "第4行|比赛成绩|10.8"}},
+        {8,
+         {"第1行（张三）|比赛成绩|1x.2", "第1行（张三）|原纪录|10.9", "第4行|比赛成绩|10.8",
+          "第4行|原纪录|"}},
+        {9, {"第1行（张三）|比赛成绩|1x.2", "第4行|比赛成绩|10.8"}},
+        {2, {}}, // start lists send no result
+        {5, {}},
+        {7, {}},
+    };
+    for (const auto &c : cases) {
+        QStringList cells;
+        for (const resultmarks::MarkCell &cell : PastedMarks(c.kind, lines, columns))
+            cells << cell.row + u'|' + cell.column + u'|' + cell.value;
+        EXPECT_EQ(cells, c.cells) << "kind " << c.kind;
+    }
+}
+
 TEST(RankImportColumns, EachKindOffersItsBoxes) {
     const struct {
         int kind;
