@@ -298,9 +298,11 @@ void TReportForm::StandardTableFromRows(const QJsonArray *rows, const QString &f
                                         const QString &sectionFields, const QString &title,
                                         const QString &subtitle, const QString &footer, int append,
                                         int orientation, int numberWidth,
-                                        const RowSource &unseenRowsAgain) {
+                                        const RowSource &unseenRowsAgain,
+                                        const QString &whyNoRows) {
     myRVE->StandardTableFromRows(rows, fields, captions, specs, sectionFields, title, subtitle,
-                                 footer, append, orientation, numberWidth, unseenRowsAgain);
+                                 footer, append, orientation, numberWidth, unseenRowsAgain,
+                                 whyNoRows);
 }
 
 void TReportForm::LayOutDeferredTable() {
