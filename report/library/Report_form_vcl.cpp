@@ -39,6 +39,10 @@ TReportForm::TReportForm(QWidget *owner, Flavour flavour)
     resize(690, 413);
     buildControls();
     wireOutput();
+    // The report library's caption names the report shown, however it was built: by a dispatch,
+    // or piece by piece by its host. The print library's follows only after its host's show.
+    if (m_flavour == Flavour::Docsmith)
+        myRVE->SetTitleCallback([this](const QString &title) { SetTitleText(title); });
     SetCurrentWindow(this);
 }
 
