@@ -275,7 +275,8 @@ private:
             all << c;
         if (columns <= kWordTableColumns)
             return {all};
-        const int keys = repeatedKeyColumns({widths.begin(), widths.end()}, bodyWidth());
+        const int keys =
+            repeatedKeyColumns(std::vector<double>(widths.begin(), widths.end()), bodyWidth());
         // Here every column counts one against the room.
         std::vector<QList<int>> parts;
         for (const auto &[first, end] :
