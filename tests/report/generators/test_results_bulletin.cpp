@@ -591,6 +591,38 @@ TEST_F(BulletinTest, ASwimmingEventHasNoWindFooter) {
     EXPECT_TRUE(window->myRVE->PageNote().contains(QStringLiteral("Q-晋级")));
 }
 
+// A bulletin whose schedule or list the server refuses prints the server's reason on a paper
+// that is no bulletin: no header above it, the Excel save back, the plain page set-up.
+TEST_F(BulletinTest, ARefusedBulletinLeavesBulletinModeWithItsFailurePaper) {
+    const struct {
+        const char *refused;
+        int kind;
+    } cases[] = {{"get_event_schedule", 2},
+                 {"get_event_startlist", 1},
+                 {"get_event_resultlist", 2},
+                 {"get_event_ranklist", 9}};
+    TRVE_Frame &f = *window->myRVE;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refused);
+        answerHeat();
+        server.on("Interface_VRS_Arrange_Func", "get_event_ranklist", fake::Answer::rows("[]"));
+        build(f, &link->server(), 2, 12, 3, QString(), GameReport::Flavour::Docsmith);
+        ASSERT_EQ(f.BulletinMode(), 1);
+        ASSERT_TRUE(f.btnToExcel->isHidden());
+        server.on("Interface_VRS_Arrange_Func", c.refused, fake::Answer::error(-4, "赛程不存在"));
+        build(f, &link->server(), c.kind, 12, 3, QString(), GameReport::Flavour::Docsmith);
+        ASSERT_EQ(document().size(), 2);
+        EXPECT_EQ(document().last(), QStringLiteral("赛程不存在"));
+        EXPECT_EQ(f.BulletinMode(), 0);
+        EXPECT_TRUE(f.rveHeader->isHidden());
+        EXPECT_TRUE(header().isEmpty()) << header().join('\n').toStdString();
+        EXPECT_FALSE(f.btnToExcel->isHidden());
+        EXPECT_TRUE(f.PageNote().isEmpty());
+        EXPECT_EQ(f.BottomMarginMM(), 12);
+        EXPECT_EQ(f.Orientation(), 0);
+    }
+}
+
 TEST_F(BulletinTest, FailuresBecomePapers) {
     build(*window->myRVE, &link->server(), 5, 12, 1, QString(), GameReport::Flavour::Docsmith);
     EXPECT_EQ(document(), (QStringList{"澜岳汇垣报表服务", "无效的报表类别！"}));
