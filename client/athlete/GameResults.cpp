@@ -1,8 +1,8 @@
 #include "GameResults.h"
 
+#include "DateTexts.h"
+#include "FormKit.h"
 #include "shared/SqlText.h"
-
-#include <QDate>
 
 namespace athleteform {
 
@@ -213,10 +213,10 @@ JsonValue addResultBody(const GameResultEntry &e, const GameResultSession &s) {
 QString gameResultRefusal(const GameResultEntry &e) {
     if (e.gameName.isEmpty())
         return QStringLiteral("请输入参加赛事名称！");
-    if (e.gameDate.isEmpty())
-        return QStringLiteral("请输入比赛时间！");
-    if (!QDate::fromString(e.gameDate, QStringLiteral("yyyy-MM-dd")).isValid())
-        return QStringLiteral("比赛时间的格式应为yyyy-mm-dd！");
+    if (QString date = kit::dateTextRefusal(QStringLiteral("比赛时间"), e.gameDate,
+                                            QStringLiteral("请输入比赛时间！"));
+        !date.isEmpty())
+        return date;
     if (e.event.isEmpty())
         return QStringLiteral("请输入比赛小项！");
     if (e.athlete.isEmpty())

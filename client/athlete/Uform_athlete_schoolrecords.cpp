@@ -4,6 +4,7 @@
 
 #include "AthleteBuildKit.h"
 #include "Datamodule.h"
+#include "DateTexts.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
 #include "FormKit.h"
@@ -538,12 +539,10 @@ void TFrmAthlete::btnAddMedicalClick(QObject *) {
         platform::Dialogs::instance().information(QStringLiteral("查询模式，不能添加"));
         return;
     }
-    if (date.isEmpty()) {
-        platform::Dialogs::instance().information(QStringLiteral("请输入医疗日期！"));
-        return;
-    }
-    if (!QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).isValid()) {
-        platform::Dialogs::instance().information(QStringLiteral("医疗日期的格式应为yyyy-mm-dd！"));
+    if (const QString refusal = kit::dateTextRefusal(QStringLiteral("医疗日期"), date,
+                                                     QStringLiteral("请输入医疗日期！"));
+        !refusal.isEmpty()) {
+        platform::Dialogs::instance().information(refusal);
         return;
     }
     m_dm.FunctionPass = m_dm.QueryFunctionPass(m_dm.OrgID, m_dm.StaffID);
