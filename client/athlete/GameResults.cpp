@@ -164,6 +164,16 @@ RecordRow gameResultRow(const RowColumn &c) {
     return row;
 }
 
+RowFilter rowsNaming(const QString &idColumn, const QString &athleteId) {
+    return [idColumn, athleteId](const RowColumn &c) {
+        return kit::answerIsFor(c(idColumn), athleteId);
+    };
+}
+
+bool gameResultIsFor(const RowColumn &c, const QString &athleteId) {
+    return typeOf(c) != 0 || kit::answerIsFor(c(column("athleteID")), athleteId);
+}
+
 RecordRow linkableResultRow(const RowColumn &c) {
     RecordRow row;
     row.text =

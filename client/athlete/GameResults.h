@@ -45,6 +45,12 @@ std::optional<QString> resultCoachesSql(const QString &orgId, const QString &sch
 QString savedGameCondition(const QString &gameName, const QString &gameClass);
 
 RecordRow gameResultRow(const RowColumn &column);
+// Keeps the rows of an athlete's list whose `idColumn` names him (or no one).
+using RowFilter = std::function<bool(const RowColumn &column)>;
+RowFilter rowsNaming(const QString &idColumn, const QString &athleteId);
+// Whether a listed result belongs in the athlete's list: his own results name him; those of the
+// same person's other registrations name those by design.
+bool gameResultIsFor(const RowColumn &column, const QString &athleteId);
 RecordRow linkableResultRow(const RowColumn &column);
 // The button of a result row by its type: 0 own, 1 outside, 2 linked.
 QString gameResultButton(int type);

@@ -315,10 +315,13 @@ void TFrmAthlete::loadSchoolRecordList(const SchoolRecordKind &kind, const QStri
     if (m_dm.CallApp(QString::fromLatin1(kind.listFunction),
                      QStringList{m_dm.OrgID, SchoolID, athleteId}.join(u'/'))) {
         const JsonValue *rows = m_dm.GetResultRows();
+        const RowFilter ofAthlete = rowsNaming(QStringLiteral("athleteid"), athleteId);
         for (int i = 0; rows && i < rows->size(); ++i) {
-            addRecordRow(list, schoolRecordRow(kind, [rows, i](const QString &c) {
-                             return TDM::GetJsonArrayText(rows, i, c);
-                         }));
+            const RowColumn column = [rows, i](const QString &c) {
+                return TDM::GetJsonArrayText(rows, i, c);
+            };
+            if (ofAthlete(column))
+                addRecordRow(list, schoolRecordRow(kind, column));
         }
     }
     list->setUpdatesEnabled(true);
@@ -513,6 +516,8 @@ void TFrmAthlete::LoadMedicalList(const QString &athleteId) {
             auto v = [rows, i](const char *key) {
                 return TDM::GetJsonArrayText(rows, i, QString::fromLatin1(key));
             };
+            if (!kit::answerIsFor(v("athleteid"), athleteId))
+                continue;
             TTwoLineListItem *item =
                 ListMedical->AddRow(QStringLiteral("医疗日期：") + v("trainingdate"), v("details"));
             for (const char *key : {"orgid", "schoolid", "athleteid", "trainingdate"})
