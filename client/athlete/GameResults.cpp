@@ -41,8 +41,10 @@ const char *kResultKeys[][2] = {
     {"remark", "Remark"},
 };
 
+// A result saved without a place has none to show, not a bare "第名".
 QString rankText(const QString &rank) {
-    return QStringLiteral("第") + rank + QStringLiteral("名");
+    return rank.trimmed().isEmpty() ? QString()
+                                    : QStringLiteral("第") + rank + QStringLiteral("名");
 }
 
 int typeOf(const RowColumn &c) {
@@ -218,6 +220,39 @@ JsonValue addResultBody(const GameResultEntry &e, const GameResultSession &s) {
         .add("functionpass", s.functionPass)
         .add("schoolid", s.schoolId);
     return body;
+}
+
+int savedResultRow(int rowCount, const std::function<QString(int, const QString &)> &value,
+                   const GameResultEntry &e) {
+    // The panel sends the athlete as name "|" id; a bare name is the server's to resolve.
+    const qsizetype bar = e.athlete.lastIndexOf(u'|');
+    const QString athleteKey =
+        bar < 0 ? QStringLiteral("athletename") : QStringLiteral("athleteid");
+    const QString athlete = bar < 0 ? e.athlete : e.athlete.mid(bar + 1).trimmed();
+    const QPair<const char *, QString> wanted[] = {{"resulttype", QStringLiteral("0")},
+                                                   {"gamename", e.gameName},
+                                                   {"gameclass", e.gameClass},
+                                                   {"gameaddr", e.gameAddress},
+                                                   {"gamedate", e.gameDate},
+                                                   {"gamegroup", e.group},
+                                                   {"eventname", e.event},
+                                                   {"gameresult", e.result},
+                                                   {"gamerank", e.place},
+                                                   {"recordtype", e.recordType},
+                                                   {"remark", e.remark}};
+    int found = -1;
+    qlonglong newest = 0;
+    for (int row = 0; row < rowCount; ++row) {
+        bool same = value(row, athleteKey).trimmed() == athlete;
+        for (const auto &[key, text] : wanted)
+            same = same && value(row, QString::fromLatin1(key)).trimmed() == text;
+        const qlonglong id = value(row, QStringLiteral("resultid")).trimmed().toLongLong();
+        if (same && (found < 0 || id > newest)) {
+            found = row;
+            newest = id;
+        }
+    }
+    return found;
 }
 
 QString gameResultRefusal(const GameResultEntry &e) {

@@ -68,6 +68,11 @@ struct GameResultSession {
     bool schoolOnly = false;
 };
 JsonValue addResultBody(const GameResultEntry &entry, const GameResultSession &session);
+// The row of a reloaded result list that holds the entry just saved: the school's own result
+// with the entry's values, the newest (highest record id) where several are; -1 when none.
+// `value` reads a data value of a row by its key.
+int savedResultRow(int rowCount, const std::function<QString(int row, const QString &key)> &value,
+                   const GameResultEntry &entry);
 // What the record panel's entry lacks or holds wrong, in the panel's order, or "" when it may
 // be saved: a game, a date that exists, an event, an athlete and a result or a place.
 QString gameResultRefusal(const GameResultEntry &entry);

@@ -451,6 +451,14 @@ void TFrmAthlete::btnSave_GameResultClick(QObject *) {
     else
         ReloadGameResults(CurAthleteID);
     ResultAddPending = false;
+    // The saved result is the one in view, not the list's first.
+    const int saved = savedResultRow(
+        ListResult->count(),
+        [this](int row, const QString &key) { return ListResult->Row(row)->DataValue(key); }, e);
+    if (saved > 0) {
+        ListResult->setCurrentRow(saved);
+        ListResultItemClick(ListResult, ListResult->Row(saved));
+    }
 }
 
 void TFrmAthlete::edtResult_AthleteNameDblClick(QObject *) {
