@@ -351,9 +351,19 @@ TEST_F(AthleteEditingTest, CoachDateIsWrittenOnceAsAQuotedLiteralWhereCoachesMay
     form->ListCoachHistoryItemClick(form->ListCoachHistory, history);
     EXPECT_FALSE(form->edtCoachStart->isReadOnly());
     EXPECT_FALSE(form->edtCoachEnd->isReadOnly());
-    form->edtCoachStartEnter(form->edtCoachStart);
-    form->edtCoachStart->setText("2020-02'01"); // not a date: refused before any SQL
-    form->edtCoachStartChange(form->edtCoachStart);
+    const std::pair<const char *, const char *> refused[] = {
+        {"2020-02'01", "任教开始时间的格式应为yyyy-mm-dd！"},
+        {"2020-02-30", "任教开始时间“2020-02-30”不是有效日期！"},
+        {"", "日期格式不正确，请按yyyy-mm-dd格式输入！"},
+    };
+    for (const auto &[typed, message] : refused) { // refused before any SQL
+        form->edtCoachStartEnter(form->edtCoachStart);
+        form->edtCoachStart->setText(QString::fromUtf8(typed));
+        form->edtCoachStartChange(form->edtCoachStart);
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(message));
+        EXPECT_EQ(form->edtCoachStart->text(), QString::fromUtf8(typed));
+    }
     EXPECT_TRUE(athletetest::requestsOf(org, "APP_Open_Sql").empty());
     form->edtCoachStartEnter(form->edtCoachStart);
     form->edtCoachStart->setText("2020-02-01");
