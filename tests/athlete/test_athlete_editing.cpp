@@ -78,6 +78,7 @@ TEST_F(AthleteEditingTest, BatchOfThreeWhoseSecondFails) {
     EXPECT_EQ(dialogs->messages().at(0),
               "是否审核通过所有勾选运动员？\r\r批量操作具有风险，请谨慎操作！\r\r是否继续操作？");
     EXPECT_EQ(dialogs->messages().at(1), "李四审核通过未成功！因为：\r\r资料不全");
+    ASSERT_GE(form->ListAthletes->count(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(form->ListAthletes->Row(i)->IsChecked()) << i;
     EXPECT_EQ(form->ProgressBar1->value(), 3);

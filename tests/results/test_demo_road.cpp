@@ -5,6 +5,7 @@
 #include "ResultFormFixture.h"
 
 #include "DemoSession.h"
+#include "Found.h"
 #include "Frame_led.h"
 #include "Frame_ledpanel.h"
 #include "Frame_stringgrid.h"
@@ -65,7 +66,7 @@ protected:
         ScheduleTreeNode *at = form->treeSchedlues->topLevelItem(0);
         for (const QString &start : path)
             at = child(at, start);
-        return at;
+        return arena::test::found(at, QStringLiteral("the schedule node ") + path.join(u'/'));
     }
     // A finished edit of a grid cell, as the judge types it.
     void type(const char *title, int row, const char *text) {
@@ -129,12 +130,15 @@ TEST_F(ResultsDemoRoad, TheAdministratorWalksFromTheGameToTheLedPage) {
     form->edtScheduleMatch_VRS->setText("第四单元");
     form->btnSaveSchedule_VRSClick();
     root = form->treeSchedlues->topLevelItem(0);
+    ASSERT_NE(root, nullptr) << dialogs.messages().join(u'|').toStdString();
     EXPECT_EQ(root->text(0), "演示市第十届运动会-田径【共8项】");
     ScheduleTreeNode *added = child(child(root, "第四单元"), "16:00 女子乙组铅球");
     click(added);
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->btnDeleteSchdule_VRSClick();
-    EXPECT_EQ(form->treeSchedlues->topLevelItem(0)->text(0), "演示市第十届运动会-田径【共7项】");
+    EXPECT_EQ(arena::test::found(form->treeSchedlues->topLevelItem(0), "the schedule tree's root")
+                  ->text(0),
+              "演示市第十届运动会-田径【共7项】");
 }
 
 TEST_F(ResultsDemoRoad, TheAdministratorEntersAHeatConfirmsTheRoundAndPublishesIt) {

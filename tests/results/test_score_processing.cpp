@@ -5,6 +5,7 @@
 
 #include "ResultFormFixture.h"
 
+#include "Found.h"
 #include "ReceivedRequests.h"
 #include "StandinAccess.h"
 #include "TwoLineList.h"
@@ -75,7 +76,8 @@ protected:
         for (QCheckBox *b : form->RankImportBoxes)
             if (b->text() == QString::fromUtf8(caption))
                 return b;
-        return nullptr;
+        arena::test::failMissing(std::string("the box ") + caption,
+                                 std::source_location::current());
     }
 
     // Ticks (or unticks) the boxes as the user clicks them.

@@ -3,6 +3,7 @@
 // record's picture taken through the file-fed camera, enlarged and cleared.
 
 #include "Datamodule.h"
+#include "Found.h"
 #include "Frame_imageprocess.h"
 #include "NullableDateEdit.h"
 #include "RotatedImage.h"
@@ -44,9 +45,7 @@ protected:
         ASSERT_TRUE(form->RecordModifiable);
     }
     template <class T> T *control(const char *name) const {
-        T *found = form->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return arena::test::found(form->findChild<T *>(QLatin1String(name)), name);
     }
     QLineEdit *edit(const char *name) const { return control<QLineEdit>(name); }
     TNullableDateEdit *date(const char *name) const { return control<TNullableDateEdit>(name); }
