@@ -3,7 +3,8 @@
 // template page: a caption across the table, bold shaded headings, bordered rows shaded in
 // turn), or a whole document as the report shows it (its paragraphs as rows across the sheet,
 // its tables cell by cell with their spans and borders, one block after the other). A column
-// under an identifier heading (SheetNumbers.h) is text in every row.
+// under a text heading (SheetNumbers.h) is text in every row, and so is a form's value beside
+// such a label.
 
 #include "HtmlTemplateWriter.h"
 #include "SheetModel.h"
