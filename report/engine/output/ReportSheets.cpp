@@ -362,6 +362,20 @@ private:
     SheetModel m_sheet;
 };
 
+// The note that every printed page ends with, once below all the sheet holds, as wide as it.
+void addPageNote(SheetModel &sheet, const QString &note) {
+    if (note.trimmed().isEmpty())
+        return;
+    int rows = 0, width = 1;
+    for (const SheetCell &cell : sheet.cells) {
+        rows = qMax(rows, cell.row + cell.rowSpan);
+        width = qMax(width, cell.column + cell.columnSpan);
+    }
+    SheetCell cell{rows, 0, 1, width, QStringLiteral("注释：") + sheetText(note), {}, true};
+    cell.look.wrap = false;
+    sheet.cells.append(cell);
+}
+
 } // namespace
 
 SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
@@ -369,6 +383,7 @@ SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
         SheetModel sheet = DocumentSheet({table.pageHeader, table.document}, table.orientation,
                                          {&table.cellTexts, table.recordId})
                                .take();
+        addPageNote(sheet, table.pageNote);
         const QString title = sheetText(caption);
         // The document's own first line is mostly its title already.
         const auto first =
