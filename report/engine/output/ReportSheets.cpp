@@ -407,17 +407,22 @@ SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
         return sheet;
     for (int c = 0; c < columns; ++c)
         sheet.columnPixels << scaledWidth(c < table.widths.size() ? table.widths.at(c) : 0);
-    sheet.cells.append({0, 0, 1, columns, sheetText(caption), captionLook(), true});
+    // Without a caption the headings stand in the first row.
+    const QString title = sheetText(caption);
+    const int headingRow = title.trimmed().isEmpty() ? 0 : 1;
+    if (headingRow > 0)
+        sheet.cells.append({0, 0, 1, columns, title, captionLook(), true});
+    const qsizetype headings = sheet.cells.size();
     for (int c = 0; c < columns; ++c) {
         const QString text = c < table.captions.size() ? table.captions.at(c) : QString();
-        sheet.cells.append({1, c, 1, 1, sheetText(text), headingLook(), true});
+        sheet.cells.append({headingRow, c, 1, 1, sheetText(text), headingLook(), true});
     }
     const int rows = int(table.cellTexts.size()) / columns;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            sheet.cells.append(
-                {2 + r, c, 1, 1, sheetText(table.cellTexts.at(r * columns + c)), dataLook(r)});
-    markIdentifiers(sheet.cells, 1, 1, Labels::HeadingsOnly);
+            sheet.cells.append({headingRow + 1 + r, c, 1, 1,
+                                sheetText(table.cellTexts.at(r * columns + c)), dataLook(r)});
+    markIdentifiers(sheet.cells, headings, headingRow, Labels::HeadingsOnly);
     return sheet;
 }
 

@@ -13,10 +13,11 @@ class QTextDocument;
 
 namespace report::output {
 
-// Without table.document: the caption row, the heading row and table.cellTexts.size() /
-// columnCount data rows. With it: the document as sheetOfDocument() shows it, its query tables
-// with their recorded values (ReportFormat::RecordedCells into table.cellTexts), under the
-// caption when the document does not start with it; a page header (table.pageHeader) first.
+// Without table.document: the caption row (none for a blank caption), the heading row and
+// table.cellTexts.size() / columnCount data rows. With it: the document as sheetOfDocument()
+// shows it, its query tables with their recorded values (ReportFormat::RecordedCells into
+// table.cellTexts), under a caption that is not blank when the document does not start with it;
+// a page header (table.pageHeader) first, the page note (table.pageNote) last.
 SheetModel sheetOfTable(const TemplateTable &table, const QString &caption);
 
 // `orientation` 0 portrait, otherwise landscape. Pictures are left out. A page header (the

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace report::output;
 using arena::test::BookSheet;
@@ -190,4 +191,135 @@ TEST(SheetRows, SubtotalAndTotalsRowsStandInThePdfsColumns) {
                       placesOf(printed));
         }
     }
+}
+
+// Two tables with only an empty paragraph between them, on each road a document takes to its
+// workbook (a query table and a list after it, two lists, two forms): the second table's
+// headings stand two rows below the first table's last row, the row between them empty, so a
+// reader that stops at an empty row reads two tables.
+TEST(SheetRows, AnEmptyRowSeparatesTwoTables) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    const auto list = [](TRVE_Frame &f, const char *headings, const QStringList &row) {
+        ASSERT_NE(f.BeginTitledTable(QString::fromUtf8(headings), "60;60", 3, 1, 3), nullptr);
+        f.AddRowToTable(&row, 1);
+        f.WriteTableToPaper(1);
+    };
+    const auto form = [](TRVE_Frame &f, const QStringList &row) {
+        ASSERT_NE(f.BeginEmptyTable("60;60", 1, 2, 0, 1, 3, 0), nullptr);
+        f.WriteTxtToTableRow(&row, 0, 1);
+        f.WriteTableToPaper(0);
+    };
+    struct Case {
+        const char *name;
+        std::function<void(TRVE_Frame &)> first, second;
+        QStringList rows; // the sheet from its first row on
+    };
+    const Case cases[] = {
+        {"query table, then a list",
+         [](TRVE_Frame &f) {
+             QJsonArray rows = makeRows({"a", "b"}, {{"1", "2"}, {"3", "4"}});
+             f.StandardTableFromRows(&rows, "a;b", "甲;乙", "60;60", "", "", "", "", 0, 0, 30);
+             f.rve->moveCursor(QTextCursor::End);
+         },
+         [&](TRVE_Frame &f) {
+             list(f, "丙;丁", {"5", "6"});
+         },
+         {"甲|乙", "1|2", "3|4", "", "丙|丁", "5|6"}},
+        {"two lists",
+         [&](TRVE_Frame &f) {
+             f.InitNewPaper(QString());
+             list(f, "甲;乙", {"1", "2"});
+         },
+         [&](TRVE_Frame &f) {
+             list(f, "丙;丁", {"3", "4"});
+         },
+         {"甲|乙", "1|2", "", "丙|丁", "3|4"}},
+        {"two forms",
+         [&](TRVE_Frame &f) {
+             f.InitNewPaper(QString());
+             form(f, {"姓名", "张三"});
+         },
+         [&](TRVE_Frame &f) {
+             form(f, {"单位", "一中"});
+         },
+         {"姓名|张三", "", "单位|一中"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SavingFrame w(TRVE_FrameVariant::Docsmith());
+        c.first(w.frame);
+        w.frame.AddTextLineToPaper(QString(), 0, 0);
+        c.second(w.frame);
+        w.frame.SetPrnTitle(QString());
+        const QString file = w.dir.filePath(QStringLiteral("tables.xls"));
+        w.dialogs.nextAnswer(file);
+        w.output.SaveToExcelDir(w.dir.path());
+        const BookSheet sheet = readOfficeBook(file);
+        ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+        EXPECT_EQ(rowsFrom(sheet, 0), c.rows.join(u'\n').toStdString());
+    }
+}
+
+// A report whose print title is empty, on every Excel road: its workbook starts with the
+// table's headings, no caption row above them, not even the generated file name.
+TEST(SheetRows, AReportWithoutATitleHasNoCaptionRow) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    struct Road {
+        const char *name;
+        bool printLibrary;
+        std::function<QString(SavingFrame &)> save; // the workbook
+    };
+    const Road roads[] = {
+        {"SaveToExcel", false, [](SavingFrame &w) { return w.saveExcel(); }},
+        {"SaveToExcel", true, [](SavingFrame &w) { return w.saveExcel(); }},
+        {"SaveToExcelDir", false,
+         [](SavingFrame &w) {
+             const QString file = w.dir.filePath(QStringLiteral("dir.xls"));
+             w.dialogs.nextAnswer(file);
+             w.output.SaveToExcelDir(w.dir.path());
+             return file;
+         }},
+        {"details Excel button", false,
+         [](SavingFrame &w) {
+             auto details = std::make_unique<FakeQueryClient>();
+             details->answers.append(makeRows({"a", "b"}, {{"1", "2"}}));
+             w.frame.SetQueryClients(std::move(details), std::make_unique<FakeQueryClient>());
+             w.frame.StandardDetailsPaper("a;b", "甲;乙", "60;60", "select d", "", "", "");
+             w.frame.FillDetailsTable("select d", false);
+             const QString file = w.dir.filePath(QStringLiteral("details.xls"));
+             w.dialogs.nextAnswer(file);
+             w.output.btnToExcelClick(true);
+             return file;
+         }},
+    };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(std::string(road.name) + (road.printLibrary ? " (print library)" : ""));
+        SavingFrame w(road.printLibrary ? TRVE_FrameVariant::Paperline()
+                                        : TRVE_FrameVariant::Docsmith());
+        QJsonArray rows = makeRows({"a", "b"}, {{"1", "2"}});
+        w.frame.StandardTableFromRows(&rows, "a;b", "甲;乙", "60;60", "", "", "", "", 0, 0, 30);
+        w.frame.SetPrnTitle(QString());
+        const BookSheet sheet = readOfficeBook(road.save(w));
+        ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+        EXPECT_EQ(rowsFrom(sheet, 0), "甲|乙\n1|2");
+    }
+}
+
+// A text too long for a cell in a range merged over three rows, and nothing else below the
+// range's first row: the note naming the cut cell stands below the range, one row apart.
+TEST(SheetRows, TheCutNoteStandsBelowAMergedRange) {
+    SheetModel model;
+    model.cells = {{0, 0, 3, 1, QString(40000, u'x'), {}, false}, {0, 1, 1, 1, "姓名", {}, true}};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cut.xlsx"));
+    QString error;
+    ASSERT_TRUE(writeSheetXlsx(model, file, &error)) << error.toStdString();
+    const BookSheet sheet = arena::test::readXlsxBook(file);
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    EXPECT_EQ(sheet.merged, QList<QRect>{QRect(0, 0, 1, 3)});
+    EXPECT_EQ(sheet.at(0, 0).text, QString(32767, u'x'));
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(sheet.rowText(r), QString()) << "row " << r;
+    EXPECT_EQ(sheet.rowCount, 5);
+    EXPECT_EQ(sheet.rowText(4), cutNote({QStringLiteral("A1")}));
 }
