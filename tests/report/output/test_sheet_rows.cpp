@@ -161,13 +161,18 @@ TEST(SheetRows, SubtotalAndTotalsRowsStandInThePdfsColumns) {
         const QStringList specs = placed({"80KOL", "80L", "60TR", "60TR"});
         SavingFrame w(c.variant);
         QJsonArray json = makeRows(fields, rows);
+        // As a one-call save fills a hidden window: the workbook is written before the rows are
+        // laid out, as the library lays them out before the PDF.
         w.frame.StandardTableFromRows(&json, fields.join(u';'), headings.join(u';'),
                                       specs.join(u';'), "", QStringLiteral("单位人数统计"), "", "",
-                                      0, 0, 30);
-        const QList<QList<PdfWord>> pages = arena::test::pdfPageWords(w.savePdf());
-        ASSERT_EQ(pages.size(), 1);
+                                      0, 0, 30,
+                                      [json]() -> std::optional<QJsonArray> { return json; });
+        ASSERT_TRUE(w.frame.HasDeferredTable());
         const BookSheet sheet = readOfficeBook(w.saveExcel());
         ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+        w.frame.LayOutDeferredTable();
+        const QList<QList<PdfWord>> pages = arena::test::pdfPageWords(w.savePdf());
+        ASSERT_EQ(pages.size(), 1);
 
         // Every row of the PDF's table, in its order, the key repeated in each data row.
         const int headingRow = sheet.findRow(headings.join(u'|'));
