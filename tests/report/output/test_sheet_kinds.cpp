@@ -3,40 +3,19 @@
 // text ends in; phones and validity dates are text under their headings; in a form a label of
 // identifiers makes the value beside it text, also when the label spans two columns.
 #include "Oracles.h"
-#include "RecordingOpener.h"
 #include "ReportTestSupport.h"
-#include "Rveframe.h"
-#include "TRVE_FrameOutput.h"
+#include "SavingFrame.h"
 #include "XlsxBook.h"
-#include "platform/Dialogs.h"
 
-#include <QTemporaryDir>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
 
 using namespace report::output;
-using arena::test::BookCell;
 using arena::test::BookSheet;
 using arena::test::readOfficeBook;
 
 namespace {
-
-struct KindFrame {
-    KindFrame() { frame.SetPumpMessages(false); }
-    BookSheet saved() {
-        const QString file = dir.filePath(QStringLiteral("kinds.xls"));
-        dialogs.nextAnswer(file);
-        output.SaveToExcelDir(dir.path());
-        return readOfficeBook(file);
-    }
-
-    QTemporaryDir dir;
-    TRVE_Frame frame{nullptr, TRVE_FrameVariant::Docsmith()};
-    TRVE_FrameOutput output{&frame};
-    arena::test::RecordingOpener opener;
-    platform::ScriptedDialogs dialogs;
-};
 
 // The kinds of a row's cells, 'n' for a number, 't' for a text, '.' for an empty cell.
 std::string kindsOf(const BookSheet &sheet, int row, int columns) {
@@ -53,7 +32,7 @@ std::string kindsOf(const BookSheet &sheet, int row, int columns) {
 // under 联系方式, 电话 and 手机, and a year and month under 有效期, are text in every row.
 TEST(SheetKinds, ACellOfAListIsOfItsColumnsKind) {
     ARENA_REQUIRE_ORACLE("soffice");
-    KindFrame w;
+    SavingFrame w(TRVE_FrameVariant::Docsmith());
     const QStringList headings = {"操作内容", "操作数量", "联系方式", "电话", "手机", "有效期"};
     const QList<QStringList> rows = {
         {"手机号码", "3", "88886000", "66668888", "13800138000", "2030.10"},
@@ -70,7 +49,7 @@ TEST(SheetKinds, ACellOfAListIsOfItsColumnsKind) {
     for (const QStringList &row : rows)
         w.frame.AddRowToTable(&row, 1);
     w.frame.WriteTableToPaper(1);
-    const BookSheet sheet = w.saved();
+    const BookSheet sheet = readOfficeBook(w.saveExcelDir(QStringLiteral("kinds.xls")));
     ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
     int at = 0;
     for (const char *road : {"query table", "list"}) {
@@ -91,7 +70,7 @@ TEST(SheetKinds, ACellOfAListIsOfItsColumnsKind) {
 // label of its own stays a number.
 TEST(SheetKinds, AFormsLabelMakesTheValueBesideItText) {
     ARENA_REQUIRE_ORACLE("soffice");
-    KindFrame w;
+    SavingFrame w(TRVE_FrameVariant::Docsmith());
     TRVE_Frame &f = w.frame;
     f.InitNewPaper(QStringLiteral("登记表"));
     TReportTable *form = f.BeginEmptyTable("60;60;90;60;60", 3, 5, 0, 1, 3, 0);
@@ -103,7 +82,7 @@ TEST(SheetKinds, AFormsLabelMakesTheValueBesideItText) {
     for (int r = 0; r < 3; ++r)
         f.WriteTxtToTableRow(&cells[r], r, 1);
     f.WriteTableToPaper(0);
-    const BookSheet sheet = w.saved();
+    const BookSheet sheet = readOfficeBook(w.saveExcelDir(QStringLiteral("kinds.xls")));
     ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
     ASSERT_EQ(sheet.rowCount, 3);
     EXPECT_EQ(sheet.rowText(1), QStringLiteral("注册号||20260101|有效期|2030.10"));

@@ -3,13 +3,10 @@
 // for a report without a title, and the note of a cut cell below everything the sheet holds.
 #include "Oracles.h"
 #include "PdfText.h"
-#include "RecordingOpener.h"
 #include "ReportTestSupport.h"
-#include "Rveframe.h"
+#include "SavingFrame.h"
 #include "SheetXlsxWriter.h"
-#include "TRVE_FrameOutput.h"
 #include "XlsxBook.h"
-#include "platform/Dialogs.h"
 
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -25,32 +22,6 @@ using arena::test::PdfWord;
 using arena::test::readOfficeBook;
 
 namespace {
-
-// A frame of either library whose saves land in a scratch folder.
-struct SavingFrame {
-    explicit SavingFrame(const TRVE_FrameVariant &variant) : frame(nullptr, variant) {
-        frame.SetPumpMessages(false);
-    }
-    // The print library asks for every file, the report library names it itself.
-    QString savePdf() {
-        const QString asked = dir.filePath(QStringLiteral("report.pdf"));
-        dialogs.nextAnswer(asked);
-        output.ExportPdf();
-        return frame.Variant().savesAskForFile ? asked : frame.ExportFileName();
-    }
-    QString saveExcel() {
-        const QString asked = dir.filePath(QStringLiteral("report.xls"));
-        dialogs.nextAnswer(asked);
-        output.SaveToExcel();
-        return frame.Variant().savesAskForFile ? asked : frame.ExportFileName();
-    }
-
-    QTemporaryDir dir;
-    TRVE_Frame frame;
-    TRVE_FrameOutput output{&frame};
-    arena::test::RecordingOpener opener;
-    platform::ScriptedDialogs dialogs;
-};
 
 // The words of the PDF's line that holds `marker`, each under the heading of its column: a
 // column runs from the middle of the gap before its heading to the middle of the gap after it.
@@ -256,10 +227,7 @@ TEST(SheetRows, AnEmptyRowSeparatesTwoTables) {
         w.frame.AddTextLineToPaper(QString(), 0, 0);
         c.second(w.frame);
         w.frame.SetPrnTitle(QString());
-        const QString file = w.dir.filePath(QStringLiteral("tables.xls"));
-        w.dialogs.nextAnswer(file);
-        w.output.SaveToExcelDir(w.dir.path());
-        const BookSheet sheet = readOfficeBook(file);
+        const BookSheet sheet = readOfficeBook(w.saveExcelDir(QStringLiteral("tables.xls")));
         ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
         EXPECT_EQ(rowsFrom(sheet, 0), c.rows.join(u'\n').toStdString());
     }
@@ -278,12 +246,7 @@ TEST(SheetRows, AReportWithoutATitleHasNoCaptionRow) {
         {"SaveToExcel", false, [](SavingFrame &w) { return w.saveExcel(); }},
         {"SaveToExcel", true, [](SavingFrame &w) { return w.saveExcel(); }},
         {"SaveToExcelDir", false,
-         [](SavingFrame &w) {
-             const QString file = w.dir.filePath(QStringLiteral("dir.xls"));
-             w.dialogs.nextAnswer(file);
-             w.output.SaveToExcelDir(w.dir.path());
-             return file;
-         }},
+         [](SavingFrame &w) { return w.saveExcelDir(QStringLiteral("dir.xls")); }},
         {"details Excel button", false,
          [](SavingFrame &w) {
              auto details = std::make_unique<FakeQueryClient>();
