@@ -5,6 +5,7 @@
 #include "ResultsBulletin.h"
 
 #include "Oracles.h"
+#include "PdfText.h"
 #include "ReportOutputTypes.h"
 #include "XlsxBook.h"
 
@@ -572,6 +573,57 @@ TEST_F(BulletinTest, TheWorkbookHoldsTheHeaderTheTableAndTheWind) {
     ASSERT_GE(points, 0);
     EXPECT_EQ(allRound.at(points, 4).kind, arena::test::BookCell::Number);
     EXPECT_EQ(allRound.at(points, 4).number, 850);
+}
+
+// A heat's results over more than one page: the PDF prints "注释：" and the legend at the foot of
+// every page, the workbook holds them once, below the table and its wind line.
+TEST_F(BulletinTest, TheWorkbookHoldsTheLegendOnceBelowTheTable) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    ARENA_REQUIRE_ORACLE("soffice");
+    answerHeat();
+    QStringList results;
+    for (int i = 1; i <= 60; ++i)
+        results << QStringLiteral(R"({"heatplace":"%1","heatno":"3","laneno":"4",)"
+                                  R"("delegation":"一区","athletenames":"选手%1",)"
+                                  R"("athletenumbers":"%2","result":"11.%3"})")
+                       .arg(i)
+                       .arg(100 + i)
+                       .arg(10 + i);
+    server.on("Interface_VRS_Arrange_Func", "get_event_resultlist",
+              fake::Answer::rows(('[' + results.join(u',') + ']').toStdString()));
+    build(*window->myRVE, &link->server(), 2, 12, 3, QString(), GameReport::Flavour::Docsmith);
+    const QString legend = QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩");
+
+    window->ExportPdf();
+    ASSERT_EQ(window->GetExportState(), 9);
+    QStringList pages = arena::test::pdfText(window->GetExportFileName()).split(u'\f');
+    pages.removeAll(QString());
+    ASSERT_GE(pages.size(), 2);
+    for (const QString &page : pages) {
+        EXPECT_TRUE(page.contains(QStringLiteral("注释："))) << page.toStdString();
+        EXPECT_TRUE(page.contains(legend)) << page.toStdString();
+    }
+
+    window->SaveToExcel();
+    ASSERT_EQ(window->GetExportState(), 9);
+    const arena::test::BookSheet sheet = arena::test::readOfficeBook(window->GetExportFileName());
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    QList<int> legendRows;
+    int lastResult = -1, wind = -1;
+    for (int r = 0; r < sheet.rowCount; ++r) {
+        const QString row = sheet.rowText(r);
+        if (row.contains(QStringLiteral("DNF-")))
+            legendRows << r;
+        if (row.contains(QStringLiteral("选手60")))
+            lastResult = r;
+        if (row.startsWith(QStringLiteral("本组风速：")))
+            wind = r;
+    }
+    ASSERT_EQ(legendRows.size(), 1);
+    EXPECT_EQ(sheet.rowText(legendRows.first()), QStringLiteral("注释：") + legend);
+    EXPECT_GT(lastResult, 0);
+    EXPECT_GT(wind, lastResult);
+    EXPECT_EQ(legendRows.first(), sheet.rowCount - 1) << "below everything the sheet holds";
 }
 
 // Only an athletics heat has a wind footer; a swimming event has its own legend.
