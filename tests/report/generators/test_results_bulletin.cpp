@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QToolButton>
@@ -445,6 +446,64 @@ TEST_F(BulletinTest, TheReportAfterABulletinStartsClean) {
             footer = b;
     ASSERT_TRUE(footer.isValid()) << document().join('\n').toStdString();
     EXPECT_EQ(footer.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+// A table after a bulletin writes its footer as the same table does in a fresh window: its own
+// text style and alignment in the document, the same size and place in the PDF.
+TEST_F(BulletinTest, ATablesFooterAfterABulletinIsTheFooterOfAFreshWindow) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    answerHeat();
+    server.on("Interface_VRS_Arrange_Func", fake::Answer::rows("[]"));
+    const QJsonArray rows = gentest::rows({"name", "score"}, {{"李四", "8.25"}});
+    const QString footerText = QStringLiteral("制表人：周正");
+    struct Footer {
+        QString font; // families, point size, weight
+        Qt::Alignment alignment;
+        QRectF box; // of its words in the PDF, in points
+    };
+    const auto footerOf = [&](TReportForm &w) {
+        w.StandardTableFromRows(&rows, "name;score", "姓名;成绩", "80;60", {}, "成绩表", {},
+                                footerText, 0, 0, 30);
+        Footer footer;
+        const QTextDocument *d = w.myRVE->rve->document();
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().text().contains(footerText)) {
+                    const QFont font = it.fragment().charFormat().font();
+                    footer.font = QStringLiteral("%1 %2pt weight %3")
+                                      .arg(font.families().join(u','))
+                                      .arg(font.pointSizeF())
+                                      .arg(font.weight());
+                    footer.alignment = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+                }
+        w.ExportPdf();
+        EXPECT_EQ(w.GetExportState(), 9);
+        for (const QList<arena::test::PdfWord> &page :
+             arena::test::pdfPageWords(w.GetExportFileName()))
+            for (const arena::test::PdfWord &word : page)
+                if (footerText.contains(word.text))
+                    footer.box |= word.box;
+        return footer;
+    };
+    build(*window->myRVE, &link->server(), 2, 12, 3, QString(), GameReport::Flavour::Docsmith);
+    ASSERT_EQ(window->myRVE->BulletinMode(), 1);
+    const Footer afterBulletin = footerOf(*window);
+    TReportForm fresh;
+    fresh.myRVE->SetPumpMessages(false);
+    const Footer own = footerOf(fresh);
+
+    ASSERT_FALSE(own.font.isEmpty()) << "the fresh window's table has its footer";
+    EXPECT_EQ(afterBulletin.font, own.font);
+    EXPECT_EQ(afterBulletin.alignment, own.alignment) << "Qt::Alignment flags";
+    ASSERT_FALSE(own.box.isEmpty()) << "the fresh window's PDF shows its footer";
+    const auto place = [](const QRectF &r) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(r.left(), 0, 'f', 1)
+            .arg(r.top(), 0, 'f', 1)
+            .arg(r.width(), 0, 'f', 1)
+            .arg(r.height(), 0, 'f', 1);
+    };
+    EXPECT_EQ(place(afterBulletin.box), place(own.box)) << "the footer's words in the PDF";
 }
 
 // The combined rank list: the window opens the session of the sport before "|", asks for the

@@ -32,9 +32,12 @@ static void on_work_end(void) {
     printf("end\n");
     fflush(stdout);
 }
+static char last_export[4096]; /* the file of the last export-end callback */
+
 static void on_export_end(const char *name) {
     printf("export:%s\n", name ? name : "<null>");
     fflush(stdout);
+    snprintf(last_export, sizeof last_export, "%s", name ? name : "");
 }
 
 static const char rows_json[] =
@@ -295,6 +298,38 @@ static int scenario_bulletin_then_table(const char *out, int port) {
     return 0;
 }
 
+static const char other_rows_json[] =
+    "[{\"name\":\"王五\",\"score\":\"7.75\"},{\"name\":\"赵六\",\"score\":\"6.40\"}]";
+
+/* Two one-call exports of the hidden window, a workbook of one table and a PDF of another, which
+ * the host moves to <out>/second.pdf (the shown window's save is made under the same name), then
+ * the window shown and its document saved to <out>/shown.pdf. */
+static int scenario_excel_then_pdf(const char *out) {
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(StandardTableExcel);
+    BIND(StandardTablePDF);
+    BIND(ReportShowForm);
+    BIND(ReportSaveToPDFFile);
+    char target[4096];
+
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    pStandardTableExcel(rows_json, "name;score", "姓名;成绩", "80;60", "", "预赛成绩", "", "", 0, 0,
+                        30);
+    pStandardTablePDF(other_rows_json, "name;score", "姓名;成绩", "80;60", "", "决赛成绩", "", "",
+                      0, 0, 30);
+    snprintf(target, sizeof target, "%s/second.pdf", out);
+    if (rename(last_export, target) != 0)
+        return 12;
+    pReportShowForm();
+    snprintf(target, sizeof target, "%s/shown.pdf", out);
+    pReportSaveToPDFFile(target);
+    return 0;
+}
+
 /* A game paper: the entry form of all groups, or the order-of-play booklet (as a paper), or the
  * report of a game code (`code` above 0: 2 the booklet, 6 the entry summary), or the paper of
  * another entry source named by its export (`paper`: GameSheet_Result, GameSheet_VRS,
@@ -381,6 +416,8 @@ int main(int argc, char **argv) {
         result = scenario_bulletin(port);
     else if (strcmp(scenario, "bulletinthentable") == 0)
         result = scenario_bulletin_then_table(out, port);
+    else if (strcmp(scenario, "excelthenpdf") == 0)
+        result = scenario_excel_then_pdf(out);
     else if (strcmp(scenario, "entryform") == 0)
         result = scenario_game(0, 0, NULL, port);
     else if (strcmp(scenario, "booklet") == 0)

@@ -338,6 +338,43 @@ TEST_F(ReportExportFlowTest, AnUnseenWorkbookShowsTheLinesOfALaidOutOne) {
     EXPECT_EQ(workbookOf(true), laidOut);
 }
 
+// A fill for an unseen workbook lays its rows out at once where the document is what counts:
+// in a shown window, which nothing lays out again, and for a table with pictures, whose
+// workbook is made from the document.
+TEST_F(ReportExportFlowTest, AWorkbookFillLaysItsRowsOutAtOnceInAShownWindowOrWithPictures) {
+    const QString photo = QString::fromStdString(docsmithtest::jpegBase64({8, 8}, Qt::red));
+    const struct {
+        const char *name;
+        bool shown;
+        const char *specs;
+    } cases[] = {{"a shown window", true, "80;60;60"},
+                 {"a table with pictures", false, "80;60;60J"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        lib().closeForm();
+        lib().createForm();
+        if (c.shown)
+            lib().showForm();
+        const auto rows = [&] {
+            QJsonArray rows;
+            rows.append(QJsonObject{{"name", "张三"}, {"score", "9.50"}, {"photo", photo}});
+            rows.append(QJsonObject{{"name", "李四"}, {"score", "8.25"}, {"photo", photo}});
+            return std::optional(rows);
+        };
+        const std::optional<QJsonArray> given = rows();
+        lib().window()->StandardTableFromRows(&*given, "name;score;photo", "姓名;成绩;照片",
+                                              QString::fromLatin1(c.specs), "", "成绩表", "", "", 0,
+                                              0, 30, rows);
+        const QTextDocument *document = lib().window()->myRVE->rve->document();
+        const QList<QTextFrame *> tables = document->rootFrame()->childFrames();
+        ASSERT_EQ(tables.size(), 1);
+        const auto *table = qobject_cast<const QTextTable *>(tables.first());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->rows(), 3) << "the headings and both rows";
+        EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("李四")));
+    }
+}
+
 TEST(ReportFileReplace, KeepsTheTargetWhenTheMoveFails) {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("t.pdf"));

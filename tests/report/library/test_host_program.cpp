@@ -258,6 +258,34 @@ TEST_F(DocsmithHostTest, JumpTableReplacesTheDocumentInTheShownWindow) {
     EXPECT_TRUE(text.contains(QStringLiteral("跳转成绩")));
 }
 
+// A hidden window's workbook of one table, then another table's PDF: the window shown afterwards
+// holds that second table, not the first one laid out again.
+TEST_F(DocsmithHostTest, TheWindowShownAfterAWorkbookAndAnotherTablesPdfHoldsThatTable) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    const HostRun r = run(QStringLiteral("excelthenpdf"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines, (QStringList{"start", r.lines.value(1), "end", "start", r.lines.value(4),
+                                    "end", "done 0"}))
+        << "two one-call exports, each with its callbacks; the shown window's save none";
+    EXPECT_TRUE(r.lines[1].endsWith(QStringLiteral("/预赛成绩.xls"))) << r.lines[1].toStdString();
+    // The library tells a host of a call that broke off only in its log.
+    EXPECT_FALSE(r.errors.contains(QStringLiteral("failed"))) << r.errors.toStdString();
+    const struct {
+        const char *what;
+        QString file;
+    } papers[] = {{"the second table's PDF", work.filePath(QStringLiteral("second.pdf"))},
+                  {"the shown window", work.filePath(QStringLiteral("shown.pdf"))}};
+    for (const auto &p : papers) {
+        const QString text = pdfText(p.file);
+        for (const char *shown : {"决赛成绩", "王五", "7.75", "赵六", "6.40"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << p.what << ": " << shown << "\n"
+                                                                 << text.toStdString();
+        for (const char *gone : {"张三", "李四", "9.50", "8.25"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << p.what << ": " << gone << "\n"
+                                                                 << text.toStdString();
+    }
+}
+
 // Answers the registration reports' statements by what they ask for.
 fake::Answer registrationAnswer(const fake::Received &r) {
     std::string titles = r.member("titles");
