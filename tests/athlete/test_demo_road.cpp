@@ -194,7 +194,7 @@ TEST_F(AthleteDemoRoad, NationalRegistrationNumbersArePastedIntoTheRecords) {
          {"chkInfoIDCard", "chkNationEnrollNo", "chkNationEnrollStart", "chkNationEnrollEnd"})
         form->findChild<QCheckBox *>(name)->click();
     form->edtAthleteInfo->appendPlainText(
-        QStringLiteral("110102201001070048\tGJ2026001\t2026-3-1\t2030-2-28"));
+        QStringLiteral("110102201001070049\tGJ2026001\t2026-3-1\t2030-2-28"));
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->btnImportNationEnrollClick(form->btnImportNationEnroll);
     ASSERT_FALSE(dialogs.messages().isEmpty());

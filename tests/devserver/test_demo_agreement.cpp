@@ -4,9 +4,12 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -68,9 +71,11 @@ protected:
             std::ifstream in(entry.path());
             std::stringstream text;
             text << in.rdbuf();
-            rapidjson::Document doc;
+            auto parsed = std::make_shared<rapidjson::Document>();
+            rapidjson::Document &doc = *parsed;
             doc.Parse(text.str().c_str());
             ASSERT_FALSE(doc.HasParseError()) << entry.path();
+            documents.emplace_back(entry.path().filename().string(), parsed);
             if (doc.HasMember("tables"))
                 for (const auto &t : doc["tables"].GetObject())
                     tables[t.name.GetString()] = rowsOf(t.value, t.name.GetString());
@@ -108,6 +113,9 @@ protected:
     }
 
     static inline std::map<std::string, Rows> tables, answers;
+    // Every fixture file as it stands, for the checks that walk all of its objects.
+    static inline std::vector<std::pair<std::string, std::shared_ptr<rapidjson::Document>>>
+        documents;
     // The staff page's registration units by the organisation they answer ("" for the others).
     static inline std::map<std::string, Rows> delegations;
 };
@@ -803,6 +811,109 @@ TEST_F(DemoData, EveryAthleteHasHisRegistrationPapers) {
                 EXPECT_EQ(placed.count(id), 1u) << id << " " << field(row, "name");
             }
         }
+}
+
+// ---- Every table and answer of the demo.
+
+// Calls `visit` for every object of a value, nested lists and objects alike.
+void forEachObject(const rapidjson::Value &value, const std::function<void(const Row &)> &visit) {
+    if (value.IsArray()) {
+        for (const auto &item : value.GetArray())
+            forEachObject(item, visit);
+        return;
+    }
+    if (!value.IsObject())
+        return;
+    Row row;
+    for (const auto &m : value.GetObject())
+        if (m.value.IsString())
+            row.texts[m.name.GetString()] = m.value.GetString();
+    visit(row);
+    for (const auto &m : value.GetObject())
+        forEachObject(m.value, visit);
+}
+
+// Every object of a fixture file's tables and of its routes' answers (a route's conditions are
+// what a page sends, not the demo's data).
+void forEachDemoObject(const rapidjson::Value &file,
+                       const std::function<void(const Row &)> &visit) {
+    if (file.HasMember("tables"))
+        forEachObject(file["tables"], visit);
+    if (file.HasMember("routes"))
+        for (const auto &route : file["routes"].GetArray())
+            if (route.HasMember("answer"))
+                forEachObject(route["answer"], visit);
+}
+
+// A mainland identity number: 17 digits and the check digit of ISO 7064 MOD 11-2.
+bool isIdentityNumber(const std::string &text) {
+    return text.size() == 18 &&
+           std::all_of(text.begin(), text.begin() + 17,
+                       [](char c) { return c >= '0' && c <= '9'; }) &&
+           ((text[17] >= '0' && text[17] <= '9') || text[17] == 'X' || text[17] == 'x');
+}
+
+char checkDigitOf(const std::string &number) {
+    static const int weights[] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+    int sum = 0;
+    for (int i = 0; i < 17; ++i)
+        sum += (number[i] - '0') * weights[i];
+    return "10X98765432"[sum % 11];
+}
+
+bool isDay(const std::string &yyyymmdd) {
+    const std::chrono::year_month_day day{std::chrono::year(std::stoi(yyyymmdd.substr(0, 4))),
+                                          std::chrono::month(std::stoul(yyyymmdd.substr(4, 2))),
+                                          std::chrono::day(std::stoul(yyyymmdd.substr(6, 2)))};
+    return day.ok();
+}
+
+// Every identity number of every table and answer carries its check digit and a real birth
+// date, and a row that names its holder's sex or birth says what the number says (the
+// seventeenth digit is odd for a man).
+TEST_F(DemoData, EveryIdentityNumberIsWholeAndAgreesWithItsHolder) {
+    const std::set<std::string> sexes = {"gender", "Gender", "fxb", "fXB", "sex", "AthleteGender"};
+    // (The competition age's year, "birthyear" or "fgl", may differ from the birth year.)
+    const std::set<std::string> births = {"birthday", "Birthday", "BirthDay", "birth",
+                                          "Birth",    "fcsly",    "fcsny"};
+    int checked = 0;
+    for (const auto &[file, doc] : documents)
+        forEachDemoObject(*doc, [&](const Row &row) {
+            std::set<std::string> numbers;
+            for (const auto &[name, text] : row.texts)
+                if (isIdentityNumber(text))
+                    numbers.insert(text);
+            const std::string who = row.texts.count("name")   ? row.texts.at("name")
+                                    : row.texts.count("Name") ? row.texts.at("Name")
+                                    : row.texts.count("fxm")  ? row.texts.at("fxm")
+                                                              : "";
+            for (const std::string &number : numbers) {
+                ++checked;
+                EXPECT_EQ(std::toupper(number[17]), checkDigitOf(number))
+                    << file << ": " << who << " " << number << " (check digit)";
+                EXPECT_TRUE(isDay(number.substr(6, 8))) << file << ": " << who << " " << number;
+            }
+            if (numbers.size() != 1)
+                return; // no number, or numbers of two people
+            const std::string &number = *numbers.begin();
+            const bool man = (number[16] - '0') % 2 == 1;
+            for (const auto &[name, text] : row.texts) {
+                if (sexes.count(name) &&
+                    (text == "男" || text == "女" || text == "M" || text == "F"))
+                    EXPECT_EQ(man, text == "男" || text == "M")
+                        << file << ": " << who << " " << number << " is no " << name << " " << text;
+                if (births.count(name) && !text.empty()) {
+                    std::string digits;
+                    for (char c : text)
+                        if (c >= '0' && c <= '9')
+                            digits += c;
+                    EXPECT_EQ(number.substr(6, digits.size()), digits)
+                        << file << ": " << who << " " << number << " against " << name << " "
+                        << text;
+                }
+            }
+        });
+    EXPECT_GT(checked, 300);
 }
 
 } // namespace

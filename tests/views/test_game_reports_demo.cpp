@@ -149,7 +149,7 @@ TEST_F(GameReportsDemo, TheExcelSavesKeepIdentityNumbersAndEveryRowInItsColumns)
     ASSERT_LT(headings + 1, athletes.rows.size());
     const int idColumn = int(athletes.rows.at(headings).size()) - 4; // "身份证号"
     ASSERT_EQ(athletes.at(headings, idColumn).text, QStringLiteral("身份证号"));
-    EXPECT_EQ(athletes.at(headings + 1, idColumn).text, QStringLiteral("110101201209151081"));
+    EXPECT_EQ(athletes.at(headings + 1, idColumn).text, QStringLiteral("110101201209151087"));
     for (int r = headings + 1; r < athletes.rows.size(); ++r)
         if (!athletes.at(r, idColumn).shown().isEmpty())
             EXPECT_EQ(athletes.at(r, idColumn).kind, arena::test::XlsCell::Text) << r;
