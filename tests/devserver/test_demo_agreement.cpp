@@ -916,4 +916,49 @@ TEST_F(DemoData, EveryIdentityNumberIsWholeAndAgreesWithItsHolder) {
     EXPECT_GT(checked, 300);
 }
 
+// An entrant is of his event's sex (a men's event takes men, a mixed one either), on the entry
+// page, on the entry papers and on the athlete pages that register him.
+TEST_F(DemoData, EveryEntrantIsOfHisEventsSex) {
+    const auto sexOfEvent = [](const std::string &title) {
+        for (const char *sex : {"男子", "女子"})
+            if (title.rfind(sex, 0) == 0)
+                return std::string(sex).substr(0, 3); // "男" or "女"
+        return std::string();
+    };
+    std::map<std::string, std::string> registered; // identity number: sex on the athlete pages
+    for (const char *page : kAthletePages)
+        for (const Row &row : table(page))
+            registered[field(row, "idcard", page)] = field(row, "gender", page);
+    std::map<std::string, Row> listed; // game|sport|athlete: the entry page's athlete
+    for (const Row &athlete : table("entry_athletes")) {
+        listed[field(athlete, "gameid") + "|" + field(athlete, "sportid") + "|" +
+               field(athlete, "athleteid")] = athlete;
+        const auto it = registered.find(field(athlete, "idcard"));
+        if (it != registered.end())
+            EXPECT_EQ(field(athlete, "gender"), it->second) << field(athlete, "name");
+    }
+    int checked = 0;
+    for (const Row &slot : table("entry_slots")) {
+        const auto athlete = listed.find(field(slot, "gameid") + "|" + field(slot, "sportid") +
+                                         "|" + field(slot, "athleteid"));
+        ASSERT_NE(athlete, listed.end()) << field(slot, "name");
+        const std::string sex = sexOfEvent(field(slot, "eventtitle"));
+        if (sex.empty())
+            continue; // a mixed event
+        ++checked;
+        EXPECT_EQ(field(athlete->second, "gender"), sex)
+            << field(slot, "name") << " in " << field(slot, "eventtitle");
+    }
+    for (const Row &entry : table("report_entries")) {
+        const std::string sex = sexOfEvent(field(entry, "GroupName1"));
+        if (sex.empty())
+            continue;
+        ++checked;
+        EXPECT_EQ(field(entry, "AthleteGender"), sex)
+            << field(entry, "Name") << " in " << field(entry, "GroupName1");
+        EXPECT_EQ(field(entry, "Gender"), sex) << field(entry, "Name");
+    }
+    EXPECT_GT(checked, 40);
+}
+
 } // namespace
