@@ -471,6 +471,13 @@ TEST_F(DemoData, TheHeatsNameTheEntryPagesAthletesOfTheSport) {
             listed.insert(field(athlete, "sport") + "|" + field(athlete, "unit") + "|" +
                           field(athlete, "name"));
         }
+    // unit|name|event title: the entries the entry page shows
+    std::set<std::string> entered;
+    for (const Row &slot : table("entry_slots"))
+        if (field(slot, "gameid") == "7" && field(slot, "testmode") == "0" &&
+            field(slot, "entryflag") == "1")
+            entered.insert(field(slot, "delegationenroll") + "|" + field(slot, "name") + "|" +
+                           field(slot, "eventtitle"));
     int checked = 0;
     for (const Row &lane : table("vrs_lanes")) {
         const auto it = schedules.find(field(lane, "scheduleid"));
@@ -482,6 +489,13 @@ TEST_F(DemoData, TheHeatsNameTheEntryPagesAthletesOfTheSport) {
                                "|" + field(lane, "athletenames")),
                   1u)
             << field(lane, "eventtitle") << " " << field(lane, "athletenames");
+        // He runs or swims the event he is entered in (an all-round's parts count as the
+        // all-round, which has no entry of its own here).
+        if (field(it->second, "isallround") != "1")
+            EXPECT_EQ(entered.count(field(lane, "delegation") + "|" + field(lane, "athletenames") +
+                                    "|" + field(lane, "eventtitle")),
+                      1u)
+                << field(lane, "athletenames") << " swims or runs " << field(lane, "eventtitle");
     }
     EXPECT_GT(checked, 2);
 }
@@ -959,6 +973,65 @@ TEST_F(DemoData, EveryEntrantIsOfHisEventsSex) {
         EXPECT_EQ(field(entry, "Gender"), sex) << field(entry, "Name");
     }
     EXPECT_GT(checked, 40);
+}
+
+// An athlete of the athlete pages whom the entry page shows entered in the demo game has his
+// entries in his 参赛报名记录 and his marks of the game's heats in his 参赛成绩记录, and those
+// papers hold nothing of the game that the entry page and the heats do not.
+TEST_F(DemoData, EveryEnteredAthletesPapersHoldHisEntriesAndHeats) {
+    std::string game;
+    for (const Row &row : table("games"))
+        if (field(row, "GameID") == "7")
+            game = field(row, "GameName");
+    std::map<std::string, std::string> ids; // identity number: id on the athlete pages
+    for (const char *page : kAthletePages)
+        for (const Row &row : table(page))
+            ids[field(row, "idcard", page)] = field(row, "athleteid", page);
+    std::map<std::string, std::string> pageIds; // entry page's athlete id: athlete pages' id
+    std::map<std::string, std::string> byName;  // unit|name: athlete pages' id, of the entrants
+    for (const Row &athlete : table("entry_athletes"))
+        if (field(athlete, "gameid") == "7" && ids.count(field(athlete, "idcard"))) {
+            pageIds[field(athlete, "athleteid")] = ids.at(field(athlete, "idcard"));
+            byName[field(athlete, "unit") + "|" + field(athlete, "name")] =
+                ids.at(field(athlete, "idcard"));
+        }
+    using Entry = std::pair<std::string, std::string>; // athlete id, event title
+    std::set<Entry> entered, listed;
+    for (const Row &slot : table("entry_slots"))
+        if (field(slot, "gameid") == "7" && field(slot, "testmode") == "0" &&
+            field(slot, "entryflag") == "1" && pageIds.count(field(slot, "athleteid")))
+            entered.insert({pageIds.at(field(slot, "athleteid")), field(slot, "eventtitle")});
+    for (const Row &row : table("personentries"))
+        if (field(row, "gameName") == game)
+            listed.insert(
+                {field(row, "athleteid"), field(row, "GroupName1") + field(row, "eventName1")});
+    EXPECT_FALSE(entered.empty());
+    EXPECT_EQ(listed, entered);
+
+    const auto schedules = byId("vrs_schedules", "scheduleid");
+    std::map<Entry, std::set<std::string>> marks; // athlete id, event title: his marks there
+    for (const Row &lane : table("vrs_lanes")) {
+        const auto it = schedules.find(field(lane, "scheduleid"));
+        const auto athlete =
+            byName.find(field(lane, "delegation") + "|" + field(lane, "athletenames"));
+        if (it == schedules.end() || field(it->second, "gameid") != "7" ||
+            athlete == byName.end() || field(lane, "result").empty())
+            continue;
+        marks[{athlete->second, field(lane, "eventtitle")}].insert(field(lane, "result"));
+    }
+    std::map<Entry, std::string> papers;
+    for (const Row &row : table("regreports_results"))
+        if (field(row, "GameName") == game)
+            papers[{field(row, "athleteid"), field(row, "Gender") + field(row, "GroupName") +
+                                                 field(row, "EventName")}] = field(row, "Result");
+    EXPECT_FALSE(marks.empty());
+    for (const auto &[entry, results] : marks) {
+        const auto it = papers.find(entry);
+        ASSERT_TRUE(it != papers.end()) << entry.first << " " << entry.second;
+        EXPECT_EQ(results.count(it->second), 1u) << entry.first << " " << it->second;
+    }
+    for (const auto &[entry, result] : papers)
+        EXPECT_EQ(marks.count(entry), 1u) << entry.first << " " << entry.second << " " << result;
 }
 
 } // namespace
