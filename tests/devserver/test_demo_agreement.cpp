@@ -1034,4 +1034,86 @@ TEST_F(DemoData, EveryEnteredAthletesPapersHoldHisEntriesAndHeats) {
         EXPECT_EQ(marks.count(entry), 1u) << entry.first << " " << entry.second << " " << result;
 }
 
+// The server's entry totals of the demo game (the booklet's head counts, the entry summary)
+// count the entries and the team staff that the entry papers list: athletes as "all|men|women"
+// of each delegation and sport, of each age group, of the sport and of the game; staff by kind.
+TEST_F(DemoData, TheEntryTotalsCountTheEntriesAndStaffOfThePapers) {
+    using People = std::map<std::string, std::string>; // athlete or staff id: sex
+    const auto split = [](const People &people) {
+        int men = 0;
+        for (const auto &[id, sex] : people)
+            men += sex == "男";
+        return std::to_string(people.size()) + "|" + std::to_string(men) + "|" +
+               std::to_string(people.size() - men);
+    };
+    const auto kindOf = [](const std::string &type) {
+        const int t = std::stoi(type);
+        return std::string(t == 1 || t == 5 || t == 6   ? "领队"
+                           : t == 2 || t == 7 || t == 8 ? "教练"
+                                                        : "其他人员");
+    };
+    std::map<std::string, std::string> names;                 // delegation id: name
+    std::map<std::string, std::set<std::string>> delegations; // sport ("" the game): ids
+    // key|last of a row: member: the people it counts as "all|men|women", or their number
+    std::map<std::string, std::map<std::string, People>> split3, number;
+    for (const Row &entry : table("report_entries")) {
+        if (field(entry, "gameid") != "7")
+            continue;
+        const std::string sport = field(entry, "sportid"), id = field(entry, "DelegationID"),
+                          name = field(entry, "DelegationName"), group = field(entry, "GroupName");
+        const std::string athlete = field(entry, "AthleteID"), sex = field(entry, "Gender");
+        names[id] = name;
+        delegations[sport].insert(id);
+        delegations[""].insert(id);
+        for (const auto &[key, members] :
+             std::vector<std::pair<std::string, std::vector<std::string>>>{
+                 {sport + "|" + id, {"运动员总数", name + group}},
+                 {sport + "|9", {"运动员总数", group}},
+                 {sport + "|0", {"运动员总数", name}}})
+            for (const std::string &member : members)
+                split3[key][member][athlete] = sex;
+        for (const char *member : {"运动员总数", name.c_str()}) // an athlete of two sports twice
+            split3["|0"][member][athlete + "|" + sport] = sex;
+    }
+    for (const Row &staff : table("report_staff")) {
+        if (field(staff, "gameid") != "7")
+            continue;
+        const std::string sport = field(staff, "sportid"), id = field(staff, "DelegationID"),
+                          kind = kindOf(field(staff, "StaffType"));
+        const std::string person = field(staff, "staffid"), sex = field(staff, "Gender");
+        EXPECT_EQ(delegations[sport].count(id), 1u) << field(staff, "Name") << " of no entrant";
+        for (const std::string &key : {sport + "|" + id, sport + "|9"})
+            for (const std::string &member : {std::string("工作人员"), kind})
+                split3[key][member][person] = sex;
+        number[sport + "|0"][kind][person] = sex;
+        number[kind + "|0"][kind][person] = sex;
+        number[kind + "|0"][names[id]][person] = sex;
+    }
+    std::set<std::string> answered;
+    for (const Row &row : table("report_entry_totals")) {
+        const std::string key = field(row, "key") + "|" + field(row, "last");
+        if (field(row, "last") == "1" || field(row, "key") == "团部")
+            continue; // closed entries only, and the delegations' heads, whom no entry paper lists
+        answered.insert(key);
+        for (const auto &[member, text] : row.texts) {
+            if (member == "key" || member == "last" || member == "项目" || member == "自费总数")
+                continue;
+            std::string want = " ";
+            if (member == "参赛队数")
+                want = std::to_string(delegations[field(row, "key")].size());
+            else if (split3[key].count(member))
+                want = split(split3[key][member]);
+            else if (number[key].count(member))
+                want = std::to_string(number[key][member].size());
+            EXPECT_TRUE(text == want || (want == " " && text == "0"))
+                << key << " " << member << ": " << text << " where the papers count " << want;
+        }
+    }
+    for (const auto &[sport, ids] : delegations)
+        for (const std::string &id : ids)
+            if (!sport.empty())
+                EXPECT_EQ(answered.count(sport + "|" + id), 1u)
+                    << "no totals of " << names[id] << " in " << sport;
+}
+
 } // namespace
