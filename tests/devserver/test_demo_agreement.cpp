@@ -1,5 +1,7 @@
 // The project's own fixtures tell one story: a person named on one page is the same person, under
 // the same id, in every table and answer of the demo that names him.
+#include "FixtureSet.h"
+
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -1114,6 +1116,196 @@ TEST_F(DemoData, TheEntryTotalsCountTheEntriesAndStaffOfThePapers) {
             if (!sport.empty())
                 EXPECT_EQ(answered.count(sport + "|" + id), 1u)
                     << "no totals of " << names[id] << " in " << sport;
+}
+
+// ---- The demo server as the pages ask it: the fixtures loaded in-process, fresh for each test.
+
+class DemoServer : public DemoData {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(server.load(kFixtures.string(), error)) << error;
+    }
+    // The rows of a plain JSON question's answer (nothing when no route answers it).
+    Rows ask(const std::string &function, const std::string &body,
+             std::vector<std::string> suffix = {}) {
+        fake::Received request;
+        request.function = function;
+        request.json = body;
+        request.bodyMode = 0;
+        request.suffix = std::move(suffix);
+        request.functitle = request.member("functitle");
+        request.functype = request.member("functype");
+        const auto answer = server.answer(request, self);
+        EXPECT_TRUE(answer) << function << " " << body;
+        if (!answer)
+            return {};
+        EXPECT_EQ(answer->ret, 0) << function << " " << body << ": " << answer->msg;
+        rapidjson::Document rows;
+        rows.Parse(answer->dataJson.c_str());
+        if (rows.IsObject()) {
+            rapidjson::Document list(rapidjson::kArrayType);
+            list.PushBack(rows, list.GetAllocator());
+            return rowsOf(list, function);
+        }
+        return rows.IsArray() ? rowsOf(rows, function) : Rows{};
+    }
+
+    struct Login {
+        const char *phone, *orgid, *userid, *staffid, *unit; // unit "": the whole organisation
+    };
+    static constexpr Login kLogins[] = {
+        {"13800138000", "DEV001", "10001", "S10001", ""},
+        {"13800138020", "DEV001", "10020", "S10020", "第一中学"},
+        {"13800138030", "DEV001", "10030", "S10030", "市体育运动学校"},
+        {"13800138031", "DEV001", "10031", "S10031", "市体育运动学校"},
+        {"13800138039", "DEV002", "10039", "S10039", ""},
+        {"13800138040", "DEV010", "10040", "S10040", "市射击队"},
+    };
+    static std::string body(const Login &login, const std::string &functitle,
+                            const std::string &more = {}) {
+        return std::string(R"({"orgid":")") + login.orgid + R"(","userid":")" + login.userid +
+               R"(","mstaffid":")" + login.staffid + R"(","functype":"20","functitle":")" +
+               functitle + "\"" + more + R"(,"functionpass":""})";
+    }
+    Row home(const Login &login) {
+        const Rows rows = ask("Interface_Athlete_Enroll_Function", body(login, "approvetotal"));
+        EXPECT_EQ(rows.size(), 1u) << login.phone;
+        return rows.empty() ? Row{} : rows.front();
+    }
+    static int number(const Row &row, const char *key) {
+        const std::string text = field(row, key);
+        return text.empty() ? -1 : std::stoi(text);
+    }
+
+    devserver::FixtureSet server;
+    devserver::Placeholders self{"127.0.0.1", 6818};
+};
+
+// The registrations of a login's scope in the register the statistics lists read, one row each.
+Rows registrations(const Rows &register_, const std::string &org, const std::string &unit) {
+    Rows out;
+    for (const Row &row : register_)
+        if (field(row, "orgid") == org && field(row, "group") == "youth" &&
+            field(row, "keyby") == "fDBDW" && (unit.empty() || field(row, "fdbdw") == unit))
+            out.push_back(row);
+    return out;
+}
+
+// Each home page counts what its login's own lists hold: the registrations of its unit (or of
+// its whole organisation), its unit's waiting users, coaches and judges, the notices, and no game
+// that its game lists do not offer; no count of a part exceeds the count of the whole.
+TEST_F(DemoServer, EachHomePageCountsItsLoginsOwnLists) {
+    const struct {
+        const char *key;
+        std::map<std::string, std::string> flags; // the register's members that pick the rows
+    } counts[] = {
+        {"enternewall", {{"regtype", "0"}}},
+        {"declarenewall", {{"regtype", "0"}, {"declared", "1"}}},
+        {"todeclarenewall", {{"regtype", "0"}, {"declared", "0"}}},
+        {"totakeall", {{"regtype", "0"}, {"missing", "1"}}},
+        {"toapprovenew", {{"regtype", "0"}, {"pending", "1"}}},
+        {"toapprovelack", {{"regtype", "0"}, {"pending", "1"}, {"missing", "1"}}},
+        {"approvebacknew", {{"regtype", "0"}, {"returned", "1"}}},
+        {"approveoknew", {{"regtype", "0"}, {"qualified", "1"}}},
+        {"todeclareconfirmall", {{"regtype", "1"}, {"declared", "0"}}},
+        {"declareconfirmall", {{"regtype", "1"}, {"declared", "1"}}},
+        {"toapproveconfirm", {{"regtype", "1"}, {"pending", "1"}}},
+        {"toapproveexpired", {{"regtype", "1"}, {"pending", "1"}, {"idexpiring", "1"}}},
+        {"approvebakconfirm", {{"regtype", "1"}, {"returned", "1"}}},
+        {"approveokconfirm", {{"regtype", "1"}, {"qualified", "1"}}},
+        {"gameentry", {{"eligible", "1"}}},
+    };
+    // A part and its whole: the expired cards and the missing papers are of waiting athletes.
+    const std::pair<const char *, const char *> parts[] = {{"toapproveexpired", "toapproveconfirm"},
+                                                           {"toapprovelack", "toapprovenew"},
+                                                           {"toapprovenew", "declarenewall"},
+                                                           {"tonoticeread", "tonoticetotal"}};
+    std::set<std::string> seen; // the counts: two logins of one organisation differ somewhere
+    for (const Login &login : kLogins) {
+        const Row shown = home(login);
+        const Rows mine = registrations(table("regreports_register"), login.orgid, login.unit);
+        std::string figures;
+        for (const auto &c : counts) {
+            const auto n = std::count_if(mine.begin(), mine.end(), [&](const Row &row) {
+                return std::all_of(c.flags.begin(), c.flags.end(), [&](const auto &flag) {
+                    return field(row, flag.first) == flag.second;
+                });
+            });
+            EXPECT_EQ(number(shown, c.key), n) << login.phone << " " << c.key;
+            figures += std::to_string(n) + ",";
+        }
+        seen.insert(login.orgid + figures);
+        for (const auto &[part, whole] : parts)
+            EXPECT_LE(number(shown, part), number(shown, whole)) << login.phone << " " << part;
+        // The staff approval pages of its unit.
+        int users = 0, coaches = 0, judges = 0;
+        for (const Row &staff : table("staff"))
+            if (field(staff, "orgid") == login.orgid &&
+                (!*login.unit || field(staff, "unit") == login.unit)) {
+                users += field(staff, "statuscode") == "2";
+                coaches += field(staff, "stafftype") == "23" && field(staff, "enrollcode") == "2";
+                judges += field(staff, "stafftype") == "27" && field(staff, "enrollcode") == "2";
+            }
+        EXPECT_EQ(number(shown, "toapproveuser"), users) << login.phone;
+        EXPECT_EQ(number(shown, "toapprovecoach"), coaches) << login.phone;
+        EXPECT_EQ(number(shown, "toapprovejudge"), judges) << login.phone;
+        // The notices page.
+        const Rows notices =
+            ask("Interface_Notice_Function", R"({"functitle":"noticelist","funcmode":"0"})");
+        EXPECT_EQ(number(shown, "tonoticetotal"), int(notices.size())) << login.phone;
+        // The game pages: a game counted in a period is one that the page for it lists.
+        const std::pair<const char *, const char *> games[] = {{"toentrygames", "entrygamelist"},
+                                                               {"toentrytest", "entrygamelist"},
+                                                               {"toinfogames", "entrygamelist"},
+                                                               {"toverifygames", "verifygamelist"},
+                                                               {"toresultgames", "resultgamelist"}};
+        for (const auto &[key, list] : games) {
+            const Rows listed =
+                ask("Interface_Get_GameList", body(login, list, R"(,"listmode":"2")"));
+            EXPECT_LE(number(shown, key), int(listed.size())) << login.phone << " " << key;
+            if (std::string(key) == "toinfogames")
+                EXPECT_EQ(number(shown, key), int(listed.size())) << login.phone;
+        }
+    }
+    EXPECT_EQ(seen.size(), std::size(kLogins) - 1); // the school's two logins share a unit
+}
+
+// When the administrator approves 李小红's first registration, the home pages of the organisation
+// and of her unit count her approved, and the first-registration summary of her unit shows her so.
+TEST_F(DemoServer, AnApprovalMovesTheAthleteOnTheHomePagesAndTheSummary) {
+    const Login &admin = kLogins[0], &unit = kLogins[1];
+    const auto summary = [&] {
+        const Rows rows =
+            ask("APP_Open_Sql",
+                R"({"sqltype":"0","titles":"fxm;clzt;spjg","sqlstr":"select a.fxm )"
+                R"(from tbAthlete_Info a left outer join tbAthlete_Declared_2026 b on )"
+                R"(a.OrgID=b.OrgID and a.fGLID=b.fGLID left outer join tbAthlete_IDCard )"
+                R"(c on a.fGLID=c.fGlid where a.OrgID='DEV001' and a.AthleteType in )"
+                R"((11,12,13) and b.OP_Flag>=1 and b.fDeclared=1 and b.ftype=0 and )"
+                R"(a.fDBDW='第一中学' and a.fCSXM='游泳' order by a.fDBDW"})");
+        for (const Row &row : rows)
+            if (field(row, "fxm") == "李小红")
+                return field(row, "clzt") + "|" + field(row, "spjg");
+        return std::string("none");
+    };
+    const Row before[] = {home(admin), home(unit)};
+    EXPECT_EQ(summary(), "待审核|待审核");
+    ask("APP_Athlete_Approve_Func", R"({"functype":"1","athleteid":"A10002","remark":""})");
+    const Row after[] = {home(admin), home(unit)};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(number(after[i], "toapprovenew"), number(before[i], "toapprovenew") - 1) << i;
+        EXPECT_EQ(number(after[i], "approveoknew"), number(before[i], "approveoknew") + 1) << i;
+        EXPECT_EQ(number(after[i], "toapprovelack"), number(before[i], "toapprovelack") - 1) << i;
+        EXPECT_EQ(number(after[i], "declarenewall"), number(before[i], "declarenewall")) << i;
+    }
+    // She has no competition age yet, as her register row says.
+    EXPECT_EQ(summary(), "审核通过|审核通过(无参赛年龄)");
+
+    // Undone, she waits again.
+    ask("APP_Athlete_Approve_Func", R"({"functype":"9","athleteid":"A10002"})");
+    EXPECT_EQ(number(home(unit), "toapprovenew"), number(before[1], "toapprovenew"));
+    EXPECT_EQ(summary(), "待审核|待审核");
 }
 
 } // namespace
