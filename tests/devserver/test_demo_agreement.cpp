@@ -1308,4 +1308,86 @@ TEST_F(DemoServer, AnApprovalMovesTheAthleteOnTheHomePagesAndTheSummary) {
     EXPECT_EQ(summary(), "待审核|待审核");
 }
 
+// Days from one "yyyy-mm-dd" to another, both counted; -1 when either is no date.
+int daysOf(const std::string &first, const std::string &last) {
+    const auto day = [](const std::string &text) {
+        return std::chrono::sys_days(
+            std::chrono::year_month_day(std::chrono::year(std::stoi(text.substr(0, 4))),
+                                        std::chrono::month(std::stoul(text.substr(5, 2))),
+                                        std::chrono::day(std::stoul(text.substr(8, 2)))));
+    };
+    if (first.size() != 10 || last.size() != 10)
+        return -1;
+    return int((day(last) - day(first)).count()) + 1;
+}
+
+// A judge's record counts the days of its dates and the points of its duty at its game's class
+// (a day's points times the days), as the judge parameters give them.
+TEST_F(DemoData, EveryJudgeRecordCountsTheDaysAndPointsOfItsDates) {
+    std::map<std::string, std::string> points; // sport|duty|class: a day's points
+    for (const Row &score : table("dutyscores"))
+        points[field(score, "sportname") + "|" + field(score, "dutyname") + "|" +
+               field(score, "gameclass")] = field(score, "score");
+    for (const Row &record : table("judge_resumes")) {
+        // Records of a year before this one name their days of the year only.
+        const bool moving = record.texts.count("startday") > 0;
+        const std::string first = moving ? "2026-" + field(record, "startday")
+                                         : field(record, "startdate"),
+                          last =
+                              moving ? "2026-" + field(record, "endday") : field(record, "enddate");
+        const std::string id = field(record, "staffid") + " " + field(record, "gamename");
+        EXPECT_EQ(std::to_string(daysOf(first, last)), field(record, "dutydays")) << id;
+        EXPECT_EQ(std::stoi(field(record, "score")),
+                  std::stoi(field(record, "dutydays")) * std::stoi(field(record, "dutyscore")))
+            << id;
+        const auto it = points.find(field(record, "sportenroll") + "|" + field(record, "dutyname") +
+                                    "|" + field(record, "gameclass"));
+        if (it != points.end())
+            EXPECT_EQ(it->second, field(record, "dutyscore")) << id;
+        if (!moving)
+            EXPECT_EQ(field(record, "enrollyear"), first.substr(0, 4)) << id;
+    }
+}
+
+// The judge 13800138027 adds a record of 2026-11-30 to 2026-12-02 as 计时员 of a city game: it
+// counts 3 days of 2 points, and the points of this year, of last year and in all are the sums of
+// the records of his list.
+TEST_F(DemoServer, AJudgesPointsAreTheSumsOfHisRecords) {
+    const std::string judge = R"("orgid":"DEV001","userid":"10027","mstaffid":"S10027",)"
+                              R"("functionpass":"","staffid":"S10027")";
+    ask("Interface_Coach_Function",
+        "{" + judge +
+            R"(,"startdate":"2026-11-30","enddate":"2026-12-02","sport":"游泳",)"
+            R"("gamename":"演示市游泳公开赛","address":"演示市游泳馆","gameclass":"市级比赛",)"
+            R"("dutyname":"计时员","id":"","functitle":"judgeresumenew"})");
+    const Rows list =
+        ask("Interface_Coach_Function", "{" + judge + R"(,"functitle":"judgeresume"})");
+    const auto added = std::find_if(list.begin(), list.end(), [](const Row &row) {
+        return field(row, "gamename") == "演示市游泳公开赛";
+    });
+    ASSERT_TRUE(added != list.end());
+    EXPECT_EQ(field(*added, "dutydays") + " " + field(*added, "dutyscore") + " " +
+                  field(*added, "score") + " " + field(*added, "enrollyear"),
+              "3 2 6 2026");
+
+    const auto now = std::chrono::year_month_day(
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    const std::string year = std::to_string(int(now.year()));
+    const std::string lastYear = std::to_string(int(now.year()) - 1);
+    int thisYears = 0, lastYears = 0, all = 0;
+    for (const Row &row : list) {
+        const int score = std::stoi(field(row, "score"));
+        all += score;
+        thisYears += field(row, "enrollyear") == year ? score : 0;
+        lastYears += field(row, "enrollyear") == lastYear ? score : 0;
+    }
+    const Rows points =
+        ask("Interface_Coach_Function", "{" + judge + R"(,"functitle":"judgescore"})");
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(field(points[0], "judgescore1"), std::to_string(thisYears));
+    EXPECT_EQ(field(points[0], "judgescore2"), std::to_string(lastYears));
+    EXPECT_EQ(field(points[0], "judgescore"), std::to_string(all));
+    EXPECT_EQ(all, 20);
+}
+
 } // namespace
