@@ -1390,4 +1390,28 @@ TEST_F(DemoServer, AJudgesPointsAreTheSumsOfHisRecords) {
     EXPECT_EQ(all, 20);
 }
 
+// The entry fee an athlete owes is that of the events he is entered in: 张小明, entered in one
+// event of 30 yuan, owes 30, and 60 once he is entered in a second.
+TEST_F(DemoServer, TheEntryFeeGrowsWithTheEntries) {
+    const std::string athlete =
+        R"("orgid":"DEV001","userid":"10020","mstaffid":"S10020",)"
+        R"("functionpass":"","gameid":"7","sportid":"1","athleteid":"A1001",)"
+        R"("testmode":"0")";
+    const auto owed = [&] {
+        const Rows rows = ask("Interface_Entry_Function",
+                              "{" + athlete + R"(,"functype":"3","functitle":"athleteinfo"})");
+        return rows.empty() ? std::string("none") : field(rows[0], "feerequired");
+    };
+    EXPECT_EQ(owed(), "30");
+    const Rows entered = ask("Interface_Entry_Function",
+                             "{" + athlete +
+                                 R"(,"eventid":"E7102","entryid":"-1","isreserved":"0",)"
+                                 R"("isteammember":"0","isnonquota":"0","result":"6.10",)"
+                                 R"("functype":"5","functitle":"entryathlete"})");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(field(entered[0], "feerequired"), "60");
+    EXPECT_FALSE(field(entered[0], "entryid").empty());
+    EXPECT_EQ(owed(), "60");
+}
+
 } // namespace
