@@ -1118,6 +1118,61 @@ TEST_F(DemoData, TheEntryTotalsCountTheEntriesAndStaffOfThePapers) {
                     << "no totals of " << names[id] << " in " << sport;
 }
 
+// The demo's calendar holds together: a game's schedule and result catalogue lie within its days,
+// its sports take their entries before it begins (the same period on the rules page and on the
+// entry page), and a judge game drawn from it runs on its days, with its entry and review before.
+TEST_F(DemoData, TheGamesDatesFollowOneAnother) {
+    std::map<std::string, Row> games; // game id: its rules row
+    for (const Row &game : table("games"))
+        games[field(game, "GameID")] = game;
+    const auto within = [&](const std::string &gameId, const std::string &day,
+                            const std::string &what) {
+        const auto it = games.find(gameId);
+        ASSERT_NE(it, games.end()) << what;
+        EXPECT_LE(field(it->second, "StartDate"), day) << what << " " << day;
+        EXPECT_LE(day, field(it->second, "EndDate")) << what << " " << day;
+    };
+    for (const Row &schedule : table("vrs_schedules"))
+        within(field(schedule, "gameid"), field(schedule, "gamedate"),
+               "schedule " + field(schedule, "eventtitle"));
+    for (const Row &item : table("irs_catalog"))
+        if (!field(item, "EventID").empty() && games.count(field(item, "GameID")))
+            within(field(item, "GameID"), field(item, "GameDate"),
+                   "catalogue " + field(item, "Eventname"));
+    std::map<std::string, std::string> periods; // game|sport: the rules page's entry period
+    for (const Row &sport : table("gamesports")) {
+        const auto game = games.find(field(sport, "GameID"));
+        ASSERT_NE(game, games.end());
+        const std::string what = field(game->second, "GameName") + " " + field(sport, "SportName");
+        EXPECT_LE(field(sport, "EntryStartDate"), field(sport, "EntryEndDate")) << what;
+        EXPECT_LT(field(sport, "EntryEndDate"), field(game->second, "StartDate")) << what;
+        periods[field(sport, "GameID") + "|" + field(sport, "SportID")] =
+            field(sport, "EntryStartDate") + "~" + field(sport, "EntryEndDate");
+    }
+    for (const Row &sport : table("entry_sports"))
+        EXPECT_EQ(field(sport, "entrystartdate") + "~" + field(sport, "entryenddate"),
+                  periods[field(sport, "gameid") + "|" + field(sport, "sportid")])
+            << "the entry page's " << field(sport, "sportname") << " of game "
+            << field(sport, "gameid");
+    int judged = 0;
+    for (const Row &judgeGame : table("judgegames"))
+        for (const auto &[id, game] : games)
+            if (field(game, "GameName") == field(judgeGame, "GameName") &&
+                field(game, "OrgID") == field(judgeGame, "OrgID")) {
+                ++judged;
+                const std::string what =
+                    field(judgeGame, "GameName") + " " + field(judgeGame, "SportEnroll");
+                EXPECT_EQ(field(judgeGame, "StartTime"), field(game, "StartDate")) << what;
+                EXPECT_EQ(field(judgeGame, "EndTime"), field(game, "EndDate")) << what;
+                for (const char *end : {"EntryEndTime", "ApproveEndTime"})
+                    EXPECT_LT(field(judgeGame, end), field(game, "StartDate"))
+                        << what << " " << end;
+                EXPECT_LE(field(judgeGame, "EntryEndTime"), field(judgeGame, "ApproveStartTime"))
+                    << what;
+            }
+    EXPECT_GT(judged, 0);
+}
+
 // ---- The demo server as the pages ask it: the fixtures loaded in-process, fresh for each test.
 
 class DemoServer : public DemoData {
@@ -1260,6 +1315,27 @@ TEST_F(DemoServer, EachHomePageCountsItsLoginsOwnLists) {
                                                                {"toinfogames", "entrygamelist"},
                                                                {"toverifygames", "verifygamelist"},
                                                                {"toresultgames", "resultgamelist"}};
+        // A game is in its entry period only while that period is open on the latest day its
+        // organisation's games hold results.
+        std::string today;
+        std::map<std::string, std::string> gameOf; // schedule id: game id
+        for (const Row &schedule : table("vrs_schedules"))
+            gameOf[field(schedule, "scheduleid")] = field(schedule, "gameid");
+        std::map<std::string, std::string> dayOf;
+        for (const Row &schedule : table("vrs_schedules"))
+            dayOf[field(schedule, "scheduleid")] = field(schedule, "gamedate");
+        std::set<std::string> orgGames;
+        for (const Row &game : table("games"))
+            if (field(game, "OrgID") == login.orgid)
+                orgGames.insert(field(game, "GameID"));
+        for (const Row &lane : table("vrs_lanes"))
+            if (!field(lane, "result").empty() && orgGames.count(gameOf[field(lane, "scheduleid")]))
+                today = std::max(today, dayOf[field(lane, "scheduleid")]);
+        std::set<std::string> open;
+        for (const Row &sport : table("gamesports"))
+            if (orgGames.count(field(sport, "GameID")) && field(sport, "EntryEndDate") >= today)
+                open.insert(field(sport, "GameID"));
+        EXPECT_LE(number(shown, "toentrygames"), int(open.size())) << login.phone << " " << today;
         for (const auto &[key, list] : games) {
             const Rows listed =
                 ask("Interface_Get_GameList", body(login, list, R"(,"listmode":"2")"));
