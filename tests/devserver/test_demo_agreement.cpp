@@ -1305,6 +1305,20 @@ TEST_F(DemoServer, EachHomePageCountsItsLoginsOwnLists) {
         EXPECT_EQ(number(shown, "toapproveuser"), users) << login.phone;
         EXPECT_EQ(number(shown, "toapprovecoach"), coaches) << login.phone;
         EXPECT_EQ(number(shown, "toapprovejudge"), judges) << login.phone;
+        // The business requests of its athletes: submitted, and those waiting.
+        int requests = 0, waiting = 0;
+        for (const auto &[page, org] : {std::pair{"athletes", "DEV001"},
+                                        {"org2_athletes", "DEV002"},
+                                        {"gunstats_athletes", "DEV010"}})
+            for (const Row &athlete : table(page))
+                if (std::string(org) == login.orgid &&
+                    (!*login.unit || field(athlete, "unit", page) == login.unit)) {
+                    const std::string state = field(athlete, "changedeclare", page);
+                    requests += state == "2" || state == "3" || state == "4";
+                    waiting += state == "2";
+                }
+        EXPECT_EQ(number(shown, "allrequest"), requests) << login.phone;
+        EXPECT_EQ(number(shown, "toapproverequest"), waiting) << login.phone;
         // The notices page.
         const Rows notices =
             ask("Interface_Notice_Function", R"({"functitle":"noticelist","funcmode":"0"})");
