@@ -1154,6 +1154,29 @@ TEST_F(DemoData, TheGamesDatesFollowOneAnother) {
                   periods[field(sport, "gameid") + "|" + field(sport, "sportid")])
             << "the entry page's " << field(sport, "sportname") << " of game "
             << field(sport, "gameid");
+    // The athletes' papers: a result on one of the game's days, an entry within its sport's period.
+    std::map<std::string, std::string> byName; // game name|year: id
+    for (const auto &[id, game] : games)
+        byName[field(game, "GameName") + "|" + field(game, "EnrollYear")] = id;
+    for (const Row &result : table("regreports_results"))
+        if (byName.count(field(result, "GameName") + "|" + field(result, "EnrollYear")))
+            within(byName.at(field(result, "GameName") + "|" + field(result, "EnrollYear")),
+                   field(result, "GameDate"),
+                   field(result, "athleteid") + " result of " + field(result, "GameName"));
+    std::map<std::string, std::pair<std::string, std::string>> entryPeriods; // game|sport name
+    for (const Row &sport : table("gamesports"))
+        entryPeriods[field(sport, "GameID") + "|" + field(sport, "SportName")] = {
+            field(sport, "EntryStartDate"), field(sport, "EntryEndDate")};
+    for (const Row &entry : table("personentries")) {
+        const std::string game = field(entry, "gameName") + "|" + field(entry, "EnrollYear");
+        if (!byName.count(game))
+            continue;
+        const auto period = entryPeriods.find(byName.at(game) + "|" + field(entry, "SportEnroll"));
+        ASSERT_NE(period, entryPeriods.end()) << field(entry, "gameName");
+        const std::string day = field(entry, "GameDate"), what = field(entry, "athleteid");
+        EXPECT_LE(period->second.first, day) << what << " entered " << field(entry, "gameName");
+        EXPECT_LE(day, period->second.second) << what << " entered " << field(entry, "gameName");
+    }
     int judged = 0;
     for (const Row &judgeGame : table("judgegames"))
         for (const auto &[id, game] : games)
