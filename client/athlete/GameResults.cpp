@@ -1,8 +1,8 @@
 #include "GameResults.h"
 
+#include "DateTexts.h"
+#include "FormKit.h"
 #include "shared/SqlText.h"
-
-#include <QDate>
 
 namespace athleteform {
 
@@ -41,8 +41,10 @@ const char *kResultKeys[][2] = {
     {"remark", "Remark"},
 };
 
+// A result saved without a place has none to show, not a bare "第名".
 QString rankText(const QString &rank) {
-    return QStringLiteral("第") + rank + QStringLiteral("名");
+    return rank.trimmed().isEmpty() ? QString()
+                                    : QStringLiteral("第") + rank + QStringLiteral("名");
 }
 
 int typeOf(const RowColumn &c) {
@@ -164,6 +166,16 @@ RecordRow gameResultRow(const RowColumn &c) {
     return row;
 }
 
+RowFilter rowsNaming(const QString &idColumn, const QString &athleteId) {
+    return [idColumn, athleteId](const RowColumn &c) {
+        return kit::answerIsFor(c(idColumn), athleteId);
+    };
+}
+
+bool gameResultIsFor(const RowColumn &c, const QString &athleteId) {
+    return typeOf(c) != 0 || kit::answerIsFor(c(column("athleteID")), athleteId);
+}
+
 RecordRow linkableResultRow(const RowColumn &c) {
     RecordRow row;
     row.text =
@@ -210,13 +222,46 @@ JsonValue addResultBody(const GameResultEntry &e, const GameResultSession &s) {
     return body;
 }
 
+int savedResultRow(int rowCount, const std::function<QString(int, const QString &)> &value,
+                   const GameResultEntry &e) {
+    // The panel sends the athlete as name "|" id; a bare name is the server's to resolve.
+    const qsizetype bar = e.athlete.lastIndexOf(u'|');
+    const QString athleteKey =
+        bar < 0 ? QStringLiteral("athletename") : QStringLiteral("athleteid");
+    const QString athlete = bar < 0 ? e.athlete : e.athlete.mid(bar + 1).trimmed();
+    const QPair<const char *, QString> wanted[] = {{"resulttype", QStringLiteral("0")},
+                                                   {"gamename", e.gameName},
+                                                   {"gameclass", e.gameClass},
+                                                   {"gameaddr", e.gameAddress},
+                                                   {"gamedate", e.gameDate},
+                                                   {"gamegroup", e.group},
+                                                   {"eventname", e.event},
+                                                   {"gameresult", e.result},
+                                                   {"gamerank", e.place},
+                                                   {"recordtype", e.recordType},
+                                                   {"remark", e.remark}};
+    int found = -1;
+    qlonglong newest = 0;
+    for (int row = 0; row < rowCount; ++row) {
+        bool same = value(row, athleteKey).trimmed() == athlete;
+        for (const auto &[key, text] : wanted)
+            same = same && value(row, QString::fromLatin1(key)).trimmed() == text;
+        const qlonglong id = value(row, QStringLiteral("resultid")).trimmed().toLongLong();
+        if (same && (found < 0 || id > newest)) {
+            found = row;
+            newest = id;
+        }
+    }
+    return found;
+}
+
 QString gameResultRefusal(const GameResultEntry &e) {
     if (e.gameName.isEmpty())
         return QStringLiteral("请输入参加赛事名称！");
-    if (e.gameDate.isEmpty())
-        return QStringLiteral("请输入比赛时间！");
-    if (!QDate::fromString(e.gameDate, QStringLiteral("yyyy-MM-dd")).isValid())
-        return QStringLiteral("比赛时间的格式应为yyyy-mm-dd！");
+    if (QString date = kit::dateTextRefusal(QStringLiteral("比赛时间"), e.gameDate,
+                                            QStringLiteral("请输入比赛时间！"));
+        !date.isEmpty())
+        return date;
     if (e.event.isEmpty())
         return QStringLiteral("请输入比赛小项！");
     if (e.athlete.isEmpty())

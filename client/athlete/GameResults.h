@@ -45,6 +45,12 @@ std::optional<QString> resultCoachesSql(const QString &orgId, const QString &sch
 QString savedGameCondition(const QString &gameName, const QString &gameClass);
 
 RecordRow gameResultRow(const RowColumn &column);
+// Keeps the rows of an athlete's list whose `idColumn` names him (or no one).
+using RowFilter = std::function<bool(const RowColumn &column)>;
+RowFilter rowsNaming(const QString &idColumn, const QString &athleteId);
+// Whether a listed result belongs in the athlete's list: his own results name him; those of the
+// same person's other registrations name those by design.
+bool gameResultIsFor(const RowColumn &column, const QString &athleteId);
 RecordRow linkableResultRow(const RowColumn &column);
 // The button of a result row by its type: 0 own, 1 outside, 2 linked.
 QString gameResultButton(int type);
@@ -62,6 +68,11 @@ struct GameResultSession {
     bool schoolOnly = false;
 };
 JsonValue addResultBody(const GameResultEntry &entry, const GameResultSession &session);
+// The row of a reloaded result list that holds the entry just saved: the school's own result
+// with the entry's values, the newest (highest record id) where several are; -1 when none.
+// `value` reads a data value of a row by its key.
+int savedResultRow(int rowCount, const std::function<QString(int row, const QString &key)> &value,
+                   const GameResultEntry &entry);
 // What the record panel's entry lacks or holds wrong, in the panel's order, or "" when it may
 // be saved: a game, a date that exists, an event, an athlete and a result or a place.
 QString gameResultRefusal(const GameResultEntry &entry);

@@ -82,6 +82,7 @@ struct ResultImportHeader;
 struct GameResultEntry;
 struct SchoolRecordKind;
 using RowColumn = std::function<QString(const QString &column)>;
+using RowFilter = std::function<bool(const RowColumn &column)>;
 struct RecordListState;
 struct RecordStep;
 struct ActionInputs;
@@ -1006,10 +1007,12 @@ private:
     void clearMedicalTexts();
     QList<QWidget *> gameResultInputs() const;
     void showGameResult(TTwoLineListItem *item);
-    // Reads a record list from remote SQL, one row each through `make`.
+    // Reads a record list from remote SQL, one row each through `make`; with `keep`, only the
+    // rows it keeps (an athlete's list leaves out rows that name another athlete).
     void loadRecordList(
         TTwoLineList *list, const QString &fields, const QString &sql,
-        const std::function<athleteform::RecordRow(const athleteform::RowColumn &)> &make);
+        const std::function<athleteform::RecordRow(const athleteform::RowColumn &)> &make,
+        const athleteform::RowFilter &keep = {});
     static void addRecordRow(TTwoLineList *list, const athleteform::RecordRow &row);
     // Empties edits and takes the choice and text off combo boxes.
     static void clearInputs(const QList<QWidget *> &inputs);

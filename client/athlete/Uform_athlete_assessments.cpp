@@ -206,10 +206,14 @@ void TFrmAthlete::loadAssessmentList(bool outline, const QString &athleteId) {
                                              : QStringLiteral("APP_School_Get_TestList"),
                                      QStringList{m_dm.OrgID, SchoolID, athleteId, type});
     const int count = answer ? m_dm.GetResultCount(answer) : 0;
-    for (int row = 0; row < count; ++row)
-        addRecordRow(list, assessmentRow(outline, [this, answer, row](const QString &c) {
-                         return m_dm.GetResultText(answer, row, c);
-                     }));
+    const RowFilter ofAthlete = rowsNaming(QStringLiteral("athleteid"), athleteId);
+    for (int row = 0; row < count; ++row) {
+        const RowColumn column = [this, answer, row](const QString &c) {
+            return m_dm.GetResultText(answer, row, c);
+        };
+        if (ofAthlete(column))
+            addRecordRow(list, assessmentRow(outline, column));
+    }
     list->setUpdatesEnabled(true);
     (outline ? lbOutlineResult : lbTestResult)
         ->setText(CurAthleteName + (outline ? QStringLiteral(" 已登记的大纲考核成绩列表")

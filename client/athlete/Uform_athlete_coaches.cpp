@@ -4,6 +4,7 @@
 
 #include "AthleteDetailRules.h"
 #include "Datamodule.h"
+#include "DateTexts.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
 #include "RowChoice.h"
@@ -13,7 +14,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDate>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -118,9 +118,11 @@ void TFrmAthlete::writeCoachDate(bool start) {
     if (!mayChangeCoach(PageAccess, m_dm.UserPower))
         return;
     const QString date = (start ? edtCoachStart : edtCoachEnd)->text().trimmed();
-    if (!QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).isValid()) {
-        platform::Dialogs::instance().information(
+    if (const QString refusal = kit::dateTextRefusal(
+            start ? QStringLiteral("任教开始时间") : QStringLiteral("任教截止时间"), date,
             QStringLiteral("日期格式不正确，请按yyyy-mm-dd格式输入！"));
+        !refusal.isEmpty()) {
+        platform::Dialogs::instance().information(refusal);
         return;
     }
     const QString sql =

@@ -273,7 +273,8 @@ void TFrmAthlete::LoadCultureResults(const QString &athleteId) {
     const QStringList names = CourseNames, fields = CourseFieldNames;
     loadRecordList(
         ListCulture, cultureResultFields(fields), cultureResultsSql(athleteId, SchoolID),
-        [&names, &fields](const RowColumn &c) { return cultureCourseRow(c, names, fields); });
+        [&names, &fields](const RowColumn &c) { return cultureCourseRow(c, names, fields); },
+        rowsNaming(QStringLiteral("AthleteID"), athleteId));
     if (ListCulture->count() > 0)
         ListCulture->setCurrentRow(0);
     lbCutureResult->setText(CurAthleteName + QStringLiteral(" 已登记的文化成绩列表"));
@@ -337,7 +338,8 @@ void TFrmAthlete::LoadEnrollCultureResults(const QString &athleteId) {
     if (athleteId.trimmed().isEmpty())
         return;
     loadRecordList(ListCulture_Enroll, enrollCultureFields(),
-                   enrollCultureSql(m_dm.OrgID, athleteId), enrollCultureRow);
+                   enrollCultureSql(m_dm.OrgID, athleteId), enrollCultureRow,
+                   rowsNaming(QStringLiteral("AthleteID"), athleteId));
     if (ListCulture_Enroll->count() > 0)
         ListCulture_Enroll->setCurrentRow(0);
     lbCulture_Enroll->setText(CurAthleteName + QStringLiteral(" 已登记的文化测试成绩列表"));

@@ -304,7 +304,13 @@ void TFrmAthlete::showPhotoKindsAndCard(const JsonValue *rows) {
         mSyncIDCardName->setVisible(false);
         mSyncIDCardGender->setVisible(false);
     } else {
-        myIDCardFrame->ShowCardByIdNumber(CurAthleteID);
+        if (myIDCardFrame->ShowCardByIdNumber(CurAthleteID) ==
+            TIDCard_Frame::StoredCard::OtherAthletes) {
+            // Another athlete's card is none of his: the page says so, as for a record without.
+            CurHasIDCard = 0;
+            lbStatus_Finger->setText(fingerStatusText(
+                0, TDM::GetJsonArrayText(rows, 0, QStringLiteral("fingerstatus"))));
+        }
         const bool manager = (m_dm.UserFlag == 22 || m_dm.UserFlag == 20) && m_dm.UserPower > 8;
         // A failed look-up leaves the card empty: nothing to copy then, the record stays.
         const QString cardName = myIDCardFrame->GetCardName();

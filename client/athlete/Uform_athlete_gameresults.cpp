@@ -222,7 +222,8 @@ void TFrmAthlete::LoadGameResults(const QString &athleteId, const QString &condi
     const QString sql = gameResultsSql(q);
     if (sql.isEmpty())
         return;
-    loadRecordList(ListResult, gameResultFields(), sql, gameResultRow);
+    loadRecordList(ListResult, gameResultFields(), sql, gameResultRow,
+                   [athleteId](const RowColumn &c) { return gameResultIsFor(c, athleteId); });
     ResultLinkMode = 0;
     EditEntered = EditModified = false;
     ClearGameResultForm();
@@ -243,14 +244,19 @@ void TFrmAthlete::LoadGameResults(const QString &athleteId, const QString &condi
 }
 
 void TFrmAthlete::loadRecordList(TTwoLineList *list, const QString &fields, const QString &sql,
-                                 const std::function<RecordRow(const RowColumn &)> &make) {
+                                 const std::function<RecordRow(const RowColumn &)> &make,
+                                 const RowFilter &keep) {
     list->setUpdatesEnabled(false);
     list->clear();
     const JsonValue *rows = m_dm.OpenSql(fields, sql);
     const int count = rows ? rows->size() : 0;
-    for (int i = 0; i < count; ++i)
-        addRecordRow(
-            list, make([rows, i](const QString &c) { return TDM::GetJsonArrayText(rows, i, c); }));
+    for (int i = 0; i < count; ++i) {
+        const RowColumn column = [rows, i](const QString &c) {
+            return TDM::GetJsonArrayText(rows, i, c);
+        };
+        if (!keep || keep(column))
+            addRecordRow(list, make(column));
+    }
     list->setUpdatesEnabled(true);
 }
 
@@ -445,6 +451,14 @@ void TFrmAthlete::btnSave_GameResultClick(QObject *) {
     else
         ReloadGameResults(CurAthleteID);
     ResultAddPending = false;
+    // The saved result is the one in view, not the list's first.
+    const int saved = savedResultRow(
+        ListResult->count(),
+        [this](int row, const QString &key) { return ListResult->Row(row)->DataValue(key); }, e);
+    if (saved > 0) {
+        ListResult->setCurrentRow(saved);
+        ListResultItemClick(ListResult, ListResult->Row(saved));
+    }
 }
 
 void TFrmAthlete::edtResult_AthleteNameDblClick(QObject *) {

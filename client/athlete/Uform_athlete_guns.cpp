@@ -169,7 +169,8 @@ void TFrmAthlete::LoadGunHolders(const QString &gunId) {
 void TFrmAthlete::LoadAthleteGuns(const QString &athleteId) {
     HistoryListKind = 1;
     loadRecordList(ListCoachHistory, gunHoldingFields(),
-                   gunHoldingsSql(m_dm.OrgID, athleteId, true), gunHoldingRow);
+                   gunHoldingsSql(m_dm.OrgID, athleteId, true), gunHoldingRow,
+                   rowsNaming(QStringLiteral("AthleteID"), athleteId));
 }
 
 void TFrmAthlete::btnAddGunClick(QObject *) {

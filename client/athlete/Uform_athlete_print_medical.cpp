@@ -4,6 +4,7 @@
 
 #include "AthleteReportsMedical.h"
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "platform/Dialogs.h"
 
 using namespace athleteform;
@@ -24,7 +25,9 @@ void printMedicalPeriod(TFrmAthlete &f, TDM &dm, MedicalPeriod period) {
     QStringList dates;
     const int count = dm.GetResultCountEx(answer, message);
     for (int row = 0; row < count; ++row)
-        dates << dm.GetResultText(answer, row, QStringLiteral("trainingdate"));
+        if (kit::answerIsFor(dm.GetResultText(answer, row, QStringLiteral("athleteid")),
+                             f.CurAthleteID))
+            dates << dm.GetResultText(answer, row, QStringLiteral("trainingdate"));
     AthleteRoad road = f.printRoad();
     if (!road.beginBlock())
         return;

@@ -4,6 +4,7 @@
 
 #include "AthleteBuildKit.h"
 #include "Datamodule.h"
+#include "DateTexts.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
 #include "FormKit.h"
@@ -314,10 +315,13 @@ void TFrmAthlete::loadSchoolRecordList(const SchoolRecordKind &kind, const QStri
     if (m_dm.CallApp(QString::fromLatin1(kind.listFunction),
                      QStringList{m_dm.OrgID, SchoolID, athleteId}.join(u'/'))) {
         const JsonValue *rows = m_dm.GetResultRows();
+        const RowFilter ofAthlete = rowsNaming(QStringLiteral("athleteid"), athleteId);
         for (int i = 0; rows && i < rows->size(); ++i) {
-            addRecordRow(list, schoolRecordRow(kind, [rows, i](const QString &c) {
-                             return TDM::GetJsonArrayText(rows, i, c);
-                         }));
+            const RowColumn column = [rows, i](const QString &c) {
+                return TDM::GetJsonArrayText(rows, i, c);
+            };
+            if (ofAthlete(column))
+                addRecordRow(list, schoolRecordRow(kind, column));
         }
     }
     list->setUpdatesEnabled(true);
@@ -512,6 +516,8 @@ void TFrmAthlete::LoadMedicalList(const QString &athleteId) {
             auto v = [rows, i](const char *key) {
                 return TDM::GetJsonArrayText(rows, i, QString::fromLatin1(key));
             };
+            if (!kit::answerIsFor(v("athleteid"), athleteId))
+                continue;
             TTwoLineListItem *item =
                 ListMedical->AddRow(QStringLiteral("医疗日期：") + v("trainingdate"), v("details"));
             for (const char *key : {"orgid", "schoolid", "athleteid", "trainingdate"})
@@ -538,12 +544,10 @@ void TFrmAthlete::btnAddMedicalClick(QObject *) {
         platform::Dialogs::instance().information(QStringLiteral("查询模式，不能添加"));
         return;
     }
-    if (date.isEmpty()) {
-        platform::Dialogs::instance().information(QStringLiteral("请输入医疗日期！"));
-        return;
-    }
-    if (!QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).isValid()) {
-        platform::Dialogs::instance().information(QStringLiteral("医疗日期的格式应为yyyy-mm-dd！"));
+    if (const QString refusal = kit::dateTextRefusal(QStringLiteral("医疗日期"), date,
+                                                     QStringLiteral("请输入医疗日期！"));
+        !refusal.isEmpty()) {
+        platform::Dialogs::instance().information(refusal);
         return;
     }
     m_dm.FunctionPass = m_dm.QueryFunctionPass(m_dm.OrgID, m_dm.StaffID);

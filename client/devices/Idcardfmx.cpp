@@ -3,6 +3,7 @@
 #include "Idcardfmx.h"
 
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "TextRules.h"
 #include "platform/Timers.h"
 #include "shared/GbkCodec.h"
@@ -294,9 +295,9 @@ void TIDCard_Frame::showHostPanel() {
     }
 }
 
-void TIDCard_Frame::ShowCardByIdNumber(const QString &athleteId) {
+TIDCard_Frame::StoredCard TIDCard_Frame::ShowCardByIdNumber(const QString &athleteId) {
     if (athleteId.trimmed().isEmpty() || !DM)
-        return;
+        return StoredCard::Unread;
     QString error;
     int result = DM->LoadIDCardInfo(athleteId, Card, error);
     if (result == -99) {
@@ -306,10 +307,16 @@ void TIDCard_Frame::ShowCardByIdNumber(const QString &athleteId) {
     if (result != 0) {
         ClearCardView();
         lbError->setText(error);
-        return;
+        return StoredCard::Unread;
+    }
+    if (!kit::answerIsFor(Card.AthleteID, athleteId)) {
+        ClearCardData();
+        ClearCardView();
+        return StoredCard::OtherAthletes;
     }
     showHostPanel();
     ShowReadCard();
+    return StoredCard::Shown;
 }
 
 void TIDCard_Frame::setErrorColour(QRgb rgb) {

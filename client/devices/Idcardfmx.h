@@ -107,8 +107,10 @@ public:
     QString GetCardName() const { return Card.Name; }
     QString GetCardGender() const { return Card.Gender; }
 
-    // The card the server keeps for the athlete.
-    void ShowCardByIdNumber(const QString &athleteId);
+    // The card the server keeps for the athlete. An answer that names another athlete is no
+    // card of this one: nothing of it is kept or shown.
+    enum class StoredCard { Shown, Unread, OtherAthletes };
+    StoredCard ShowCardByIdNumber(const QString &athleteId);
     // Card texts with the photo as Base64 text (decoded when not empty).
     void ShowCardData(const QString &name, const QString &gender, const QString &nation,
                       const QString &birthDay, const QString &address, const QString &idNumber,

@@ -1,6 +1,7 @@
 #include "EntryTexts.h"
 
 #include "shared/FileNames.h"
+#include "shared/ResultMarks.h"
 
 #include <QDir>
 
@@ -11,7 +12,7 @@ FilteredResult filterResultText(const QString &text) {
     for (const QChar c : text) {
         if (c == u'*' || c == u'/' || c == u';')
             out.text += u':';
-        else if ((c >= u'0' && c <= u'9') || c == u':' || c == u'.')
+        else if (resultmarks::isMarkCharacter(c))
             out.text += c;
         else
             out.rejected << QString(c);

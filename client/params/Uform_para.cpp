@@ -142,7 +142,7 @@ void TFrmPara::buildPageFrame() {
         QPushButton *button = kit::button(plGridButtons1, row.name, QString::fromUtf8(row.caption));
         button->setMinimumHeight(34);
         this->*row.button = button;
-        connect(button, &QPushButton::clicked, this, [this, button] { openPageButton(button); });
+        kit::onAction(button, this, [this, button] { openPageButton(button); });
     }
     Control_OrgInfo = new QTabWidget(Layout_Info);
     Control_OrgInfo->setObjectName("Control_OrgInfo");

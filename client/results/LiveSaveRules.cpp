@@ -1,8 +1,23 @@
 #include "LiveSaveRules.h"
 
+#include "FieldRow.h"
+
 namespace results {
 
 namespace {
+
+using resultmarks::MarkKind;
+
+constexpr MarkField kHeatMarks[] = {{"result", MarkKind::Performance},
+                                    {"reactiontime", MarkKind::Performance}};
+constexpr MarkField kLapMarks[] = {{"result", MarkKind::Performance}};
+constexpr MarkField kHeightMarks[] = {{"trial1", MarkKind::HeightAttempt},
+                                      {"trial2", MarkKind::HeightAttempt},
+                                      {"trial3", MarkKind::HeightAttempt}};
+constexpr MarkField kDistanceMarks[] = {
+    {"trial1", MarkKind::DistanceAttempt}, {"trial2", MarkKind::DistanceAttempt},
+    {"trial3", MarkKind::DistanceAttempt}, {"trial4", MarkKind::DistanceAttempt},
+    {"trial5", MarkKind::DistanceAttempt}, {"trial6", MarkKind::DistanceAttempt}};
 
 // clang-format off
 constexpr LiveSaveKind kSaves[] = {
@@ -36,6 +51,41 @@ NodeViewLists LiveReloadLists(int docType, const NodeViewContext &context) {
     if (const LiveSaveKind *kind = FindLiveSave(docType); kind && kind->reloadSpecs)
         lists.specs = QString::fromUtf16(kind->reloadSpecs);
     return lists;
+}
+
+std::span<const MarkField> MarkFieldsOf(int docType) {
+    switch (docType) {
+    case 6: // heat results
+    case 8: // round results
+        return kHeatMarks;
+    case 7:
+        return kLapMarks;
+    case 12:
+        return kHeightMarks;
+    case 13:
+        return kDistanceMarks;
+    }
+    return {};
+}
+
+std::vector<resultmarks::MarkCell>
+MarkCellsOf(const JsonValue &rows, int docType,
+            const std::function<QString(const QString &field)> &titleOf) {
+    std::vector<std::pair<MarkField, QString>> shown;
+    for (const MarkField &mark : MarkFieldsOf(docType))
+        if (QString title = titleOf(QString::fromLatin1(mark.field)); !title.isEmpty())
+            shown.emplace_back(mark, title);
+    std::vector<resultmarks::MarkCell> cells;
+    for (int i = 0; !shown.empty() && i < rows.size(); ++i) {
+        const FieldRow row(&rows.at(i));
+        QString number = row.text("rowno");
+        if (number.isEmpty())
+            number = QString::number(i + 1);
+        const QString label = resultmarks::rowLabel(number, row.text("athletenames"));
+        for (const auto &[mark, title] : shown)
+            cells.push_back({label, title, row.text(mark.field), mark.kind});
+    }
+    return cells;
 }
 
 NodeViewLists DrawnStartListLists(const QString &sportEnroll) {

@@ -6,8 +6,13 @@
 
 #include "NodeViews.h"
 
+#include "shared/JsonValue.h"
+#include "shared/ResultMarks.h"
+
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace results {
 
@@ -26,6 +31,21 @@ std::span<const LiveSaveKind> LiveSaveKinds();
 const LiveSaveKind *FindLiveSave(int docType);
 // The lists a save reloads its kind with.
 NodeViewLists LiveReloadLists(int docType, const NodeViewContext &context);
+
+// The columns of a document kind whose cells hold marks: the results and reaction times of a
+// heat and of a round, the lap times, and the trials of height and distance events.
+struct MarkField {
+    const char *field;
+    resultmarks::MarkKind kind;
+};
+std::span<const MarkField> MarkFieldsOf(int docType);
+
+// The mark cells of rows keyed by field name (a missing field is empty). Each row is named by
+// its "rowno" (its place in the rows when that is empty) and its athletes; each column by
+// `titleOf`, and a field without a title is not shown, so not checked.
+std::vector<resultmarks::MarkCell>
+MarkCellsOf(const JsonValue &rows, int docType,
+            const std::function<QString(const QString &field)> &titleOf);
 
 // The start list the service has just drawn: "花样游泳" shows seven fields, without the bib
 // numbers.

@@ -288,6 +288,11 @@ NodeViewLists ListsOfView(int docType, const NodeViewContext &context) {
     return {};
 }
 
+QString ColumnTitleOf(const NodeViewLists &lists, const QString &field) {
+    const qsizetype at = lists.fields.split(u';').indexOf(field);
+    return at < 0 ? QString() : lists.titles.split(u';').value(at);
+}
+
 QString TrialGroupText(int group) {
     if (group == 1)
         return QStringLiteral("（前3轮）");

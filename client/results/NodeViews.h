@@ -58,6 +58,9 @@ struct NodeViewLists {
 // The lists of a kind in that context; empty lists for a kind without a view.
 NodeViewLists ListsOfView(int docType, const NodeViewContext &context);
 
+// The title that the lists give the field; empty when they do not list it.
+QString ColumnTitleOf(const NodeViewLists &lists, const QString &field);
+
 // The label of a distance-trial group: "（前3轮）", "（第4-5轮）", "（第6轮）".
 QString TrialGroupText(int group);
 

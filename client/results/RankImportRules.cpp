@@ -406,6 +406,41 @@ JsonValue LineBody(int kind, const RunContext &run, const LineValues &values) {
     return bodyOf(keysOf(kind), run, values);
 }
 
+namespace {
+
+// Whether the kind's requests carry the data column's value.
+bool sendsColumn(int kind, int column) {
+    if (kind == 1) // the heat's lane entries
+        return column == Place || column == Team || column == Athletes || column == Result ||
+               column == RecordType;
+    for (const Key &key : keysOf(kind))
+        if (key.source == column)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<resultmarks::MarkCell> PastedMarks(int kind, const QStringList &lines,
+                                               const QStringList &columns) {
+    std::vector<const ColumnBox *> marked;
+    for (const ColumnBox &box : ColumnBoxes())
+        if ((box.column == Result || box.column == ResultOld) && sendsColumn(kind, box.column))
+            marked.push_back(&box);
+    std::vector<resultmarks::MarkCell> cells;
+    for (int j = 0; !marked.empty() && j < lines.size(); ++j) {
+        const QStringList lineCells = LineCells(lines[j]);
+        if (lineCells.isEmpty())
+            continue;
+        const LineValues values = ValuesOf(lineCells, columns);
+        const QString row = resultmarks::rowLabel(QString::number(j), values[Athletes]);
+        for (const ColumnBox *box : marked)
+            cells.push_back({row, QString::fromUtf8(box->caption), values[box->column],
+                             resultmarks::MarkKind::Performance});
+    }
+    return cells;
+}
+
 Verdict CheckOrderLine(const LineValues &values, QString &firstTitles) {
     int slot = 0;
     Verdict v = checkSlot(values[Lane], "出场序号信息必须为数字类别！",

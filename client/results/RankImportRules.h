@@ -4,11 +4,13 @@
 // splitter, the request bodies of every kind and the heat collector of the single-event results.
 
 #include "shared/JsonValue.h"
+#include "shared/ResultMarks.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace results::rankimport {
 
@@ -84,6 +86,12 @@ struct RunContext {
 };
 // The body of one line of kinds 0 and 2 to 9.
 JsonValue LineBody(int kind, const RunContext &run, const LineValues &values);
+
+// The marks that a run of the kind would send from the memo lines: the results, and a record
+// list's old records. Each is named by its line as the progress text counts the lines (the
+// title line is line 0) with the line's athletes, and by its box caption.
+std::vector<resultmarks::MarkCell> PastedMarks(int kind, const QStringList &lines,
+                                               const QStringList &columns);
 
 // What a line's check decided: send (or collect), ask whether to stop, or stop.
 struct Verdict {

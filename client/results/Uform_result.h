@@ -593,6 +593,11 @@ private:
     void SaveLiveRows(int docType);
     int SendLiveRows(int docType, JsonValue &rows);
     bool RefusedWhileEditing();
+    // Marks the rule refuses among the cells a save of that kind would send: said, true.
+    bool RefusedGridMarks(int docType);
+    // Marks the rule refuses among the service's results of the heat (0: the round) that a
+    // publication would make public: said, true.
+    bool RefusedPublishedMarks(int heatNo);
     void LoadHeightStep(int heightNo);
     void PublishStartList(bool publish);
     void PublishResults(bool publish, int heatNo);

@@ -172,6 +172,13 @@ void TFrmResult::btnAddRankClick() {
         inform(refusal);
         return;
     }
+    // One refused mark keeps the whole table back, so that no part of it goes out.
+    const QString marks =
+        resultmarks::refusedMarks(ri::PastedMarks(kind, lines, RankImportColumns));
+    if (!marks.isEmpty()) {
+        inform(marks);
+        return;
+    }
     if (m_dm.ConfirmYesNo(
             QStringLiteral("是否确实要导入所有的成绩信息？\r\r该操作具有风险，请谨慎操作！")) != 6)
         return;

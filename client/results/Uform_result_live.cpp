@@ -9,6 +9,7 @@
 #include "Frame_stringgrid.h"
 #include "LiveSaveRules.h"
 #include "platform/Dialogs.h"
+#include "shared/ResultMarks.h"
 #include "shared/vrs/Vrs_function.h"
 
 #include <QAction>
@@ -100,6 +101,9 @@ void TFrmResult::SaveLiveRows(int docType) {
     const LiveSaveKind *kind = FindLiveSave(docType);
     if (!kind || NodeScheduleID == -1 || (kind->needsHeat && NodeHeatNo <= 0))
         return;
+    // Checked before the rows are collected, so that a refusal leaves the edits pending.
+    if (RefusedGridMarks(docType))
+        return;
     JsonValue rows = JsonValue::array();
     ResultGrid_VRS->CollectChangedRows(&rows);
     if (rows.size() == 0) {
@@ -115,6 +119,46 @@ void TFrmResult::SaveLiveRows(int docType) {
     }
     SetNodeItemShown(QString::fromLatin1(kind->panel), false);
     LoadNodeView(LiveReloadLists(docType, NodeContext()), kind->titleWithRound);
+}
+
+namespace {
+
+// True, after saying so, when a cell holds a mark the rule refuses.
+bool refused(const std::vector<resultmarks::MarkCell> &cells) {
+    const QString refusal = resultmarks::refusedMarks(cells);
+    if (!refusal.isEmpty())
+        platform::Dialogs::instance().information(refusal);
+    return !refusal.isEmpty();
+}
+
+} // namespace
+
+bool TFrmResult::RefusedGridMarks(int docType) {
+    const TfrmStringGrid *grid = ResultGrid_VRS;
+    return refused(MarkCellsOf(grid->ChangedRowsShown(), docType, [grid](const QString &field) {
+        return grid->ColumnTitleOf(field);
+    }));
+}
+
+bool TFrmResult::RefusedPublishedMarks(int heatNo) {
+    const TfrmStringGrid *grid = ResultGrid_VRS;
+    const auto gridTitle = [grid](const QString &field) { return grid->ColumnTitleOf(field); };
+    // The grid holds these results when it shows the heat's (or the round's) result list; an
+    // empty grid may be a failed read, so the service is asked then.
+    const bool inGrid = ((NodeDocType == 6 && heatNo > 0 && heatNo == NodeHeatNo) ||
+                         (NodeDocType == 8 && heatNo <= 0)) &&
+                        grid->GetRowCount() > 0 && !gridTitle(QStringLiteral("result")).isEmpty();
+    if (inGrid)
+        return refused(MarkCellsOf(*grid->GetRows(), 6, gridTitle));
+    if (ArrangeClient->GetEventResultlist(NodeScheduleID, qMax(heatNo, 0), {}, {}, {}) != 0) {
+        ShowClientError();
+        return true;
+    }
+    const JsonValue *rows = ArrangeClient->ResultArray();
+    const NodeViewLists heatLists = ListsOfView(6, NodeContext());
+    return rows && refused(MarkCellsOf(*rows, 6, [&heatLists](const QString &field) {
+               return ColumnTitleOf(heatLists, field);
+           }));
 }
 
 int TFrmResult::SendLiveRows(int docType, JsonValue &rows) {

@@ -71,9 +71,10 @@ void TFrmResult::mConfirmResultRoundClick() {
     node->setData(data);
 }
 
-// The public would get the results the service holds, not those typed but not saved.
+// The public would get the results the service holds, not those typed but not saved, and
+// none that a save would refuse.
 void TFrmResult::PublishResults(bool publish, int heatNo) {
-    if (publish && RefusedWhileEditing())
+    if (publish && (RefusedWhileEditing() || RefusedPublishedMarks(heatNo)))
         return;
     TSQLServerFunc &c = *ArrangeClient;
     const int code = publish ? c.PublishEventResultlist(NodeScheduleID, heatNo, {}, {}, {})

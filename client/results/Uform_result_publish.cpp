@@ -22,7 +22,7 @@ void TFrmResult::PublishNodeReport(int docType, int scheduleId, int heatNo) {
     const int kind = ReportKindOfNode(docType);
     if (kind == 0)
         return unsupportedKind();
-    if (RefusedWhileEditing())
+    if (RefusedWhileEditing() || (kind == 2 && RefusedPublishedMarks(heatNo)))
         return;
     if (ArrangeClient->PublishGameReport(kind, scheduleId, heatNo, {}, {}, {}) != 0)
         return ShowClientError();

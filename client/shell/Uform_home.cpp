@@ -72,7 +72,7 @@ void TFrmHome::buildLayout() {
         button->setCursor(Qt::PointingHandCursor);
         button->hide();
         grid->addWidget(button, i, 0);
-        connect(button, &QPushButton::clicked, this, &TFrmHome::btnFast_Button1Click);
+        kit::onAction(button, this, [this] { btnFast_Button1Click(); });
     }
     grid->setRowStretch(15, 1);
     leftScroll->setWidget(plHomeLeft);

@@ -83,7 +83,7 @@ void TLoginForm::buildRegistrationPanel() {
     grid->addWidget(btnCancelReg, row, 2);
 
     connect(cmbStaffType, &QComboBox::currentIndexChanged, this, &TLoginForm::cmbStaffTypeChange);
-    connect(btnVerifyCode, &QPushButton::clicked, this, &TLoginForm::btnVerifyCodeClick);
+    kit::onAction(btnVerifyCode, this, [this] { btnVerifyCodeClick(); });
     kit::onAction(btnUserReg, this, [this] { btnUserRegClick(); });
     connect(btnCancelReg, &QPushButton::clicked, this, &TLoginForm::btnCancelRegClick);
     const std::pair<QLineEdit *, QLineEdit *> chain[] = {
@@ -135,7 +135,7 @@ void TLoginForm::buildPasswordPanel() {
     grid->addWidget(btnSendVC, 0, 2);
     grid->addWidget(btnChangePassword, 4, 0, 1, 2);
     grid->addWidget(btnCancelPass, 4, 2);
-    connect(btnSendVC, &QPushButton::clicked, this, &TLoginForm::btnSendVCClick);
+    kit::onAction(btnSendVC, this, [this] { btnSendVCClick(); });
     kit::onAction(btnChangePassword, this, [this] { btnChangePasswordClick(); });
     connect(btnCancelPass, &QPushButton::clicked, this, &TLoginForm::btnCancelPassClick);
     connect(edtNewUserID, &QLineEdit::returnPressed, this, [this] { edtOldPass->setFocus(); });

@@ -63,6 +63,11 @@ public:
     // Replaces the array's content with one object per changed row (all pages), keyed by field
     // name in column order, columns marked N left out.
     void CollectChangedRows(JsonValue *rows);
+    // The changed rows as they are shown, every column (N too) keyed by field name, in row
+    // order; the pending edits and change marks stay, for a check before a save.
+    JsonValue ChangedRowsShown() const;
+    // The title of the first column of that field, without the editable mark; empty when none.
+    QString ColumnTitleOf(const QString &field) const;
 
     // Controls.
     QWidget *plStringGrid = nullptr;
@@ -101,7 +106,8 @@ private:
     // The text a cell shows: the edit when there is one, else from the kept row.
     QString cellText(int keptRow, int column) const;
     QString keptText(int keptRow, const QString &field) const;
-    JsonValue changedRowObject(int keptRow) const;
+    JsonValue changedRowObject(int keptRow, bool everyColumn) const;
+    JsonValue changedRows(bool everyColumn) const;
     void exportRows(bool pdf);
     int pageOf(int keptRow) const { return keptRow / PageRows; }
 

@@ -48,7 +48,7 @@ void TfrmStringGrid::SetColumnValue(const QString &title, const QString &text, b
     }
 }
 
-JsonValue TfrmStringGrid::changedRowObject(int keptRow) const {
+JsonValue TfrmStringGrid::changedRowObject(int keptRow, bool everyColumn) const {
     JsonValue object = JsonValue::object();
     const QHeaderView *header = myStringGrid->horizontalHeader();
     for (int p = 0; p < ColumnCount; ++p) {
@@ -56,7 +56,7 @@ JsonValue TfrmStringGrid::changedRowObject(int keptRow) const {
         if (column < 0)
             break;
         const GridColumnSetting &c = Model->column(column);
-        if (!c.notCollected)
+        if (everyColumn || !c.notCollected)
             object.add(c.fieldName, JsonValue(cellText(keptRow, column)));
     }
     return object;
@@ -65,13 +65,29 @@ JsonValue TfrmStringGrid::changedRowObject(int keptRow) const {
 void TfrmStringGrid::CollectChangedRows(JsonValue *rows) {
     if (!rows)
         return;
-    *rows = JsonValue::array();
+    *rows = changedRows(false);
+    EditPending = false; // the marks stay until ClearModified
+}
+
+JsonValue TfrmStringGrid::ChangedRowsShown() const {
+    return changedRows(true);
+}
+
+JsonValue TfrmStringGrid::changedRows(bool everyColumn) const {
+    JsonValue rows = JsonValue::array();
     QList<int> marked(ChangedMarks.cbegin(), ChangedMarks.cend());
     std::sort(marked.begin(), marked.end());
     for (int keptRow : marked)
         if (keptRow < RowTotal)
-            rows->append(changedRowObject(keptRow));
-    EditPending = false; // the marks stay until ClearModified
+            rows.append(changedRowObject(keptRow, everyColumn));
+    return rows;
+}
+
+QString TfrmStringGrid::ColumnTitleOf(const QString &field) const {
+    for (int i = 0; i < Model->columnSettingCount(); ++i)
+        if (Model->column(i).fieldName.compare(field, Qt::CaseInsensitive) == 0)
+            return Model->column(i).title;
+    return {};
 }
 
 void TfrmStringGrid::exportRows(bool pdf) {

@@ -226,13 +226,15 @@ public:
     // is hidden. The cells are recorded as always and the document gets the table's lines and
     // headings, which the workbook shows, but laying its rows out, which nobody reads then, waits
     // until LayOutDeferredTable(), which gets the rows again from `unseenRowsAgain`: the caller
-    // need not keep `rows` after the call.
+    // need not keep `rows` after the call. Missing rows read as a failed query, whose paper gives
+    // `whyNoRows` as the reason when it is set.
     void StandardTableFromRows(const QJsonArray *rows, const QString &fields,
                                const QString &captions, const QString &specs,
                                const QString &sectionFields, const QString &title,
                                const QString &subtitle, const QString &footer, int append,
                                int orientation, int numberWidth,
-                               const RowSource &unseenRowsAgain = {});
+                               const RowSource &unseenRowsAgain = {},
+                               const QString &whyNoRows = {});
     // Lays out the table whose layout a fill for an unseen workbook left out, as that fill would
     // have; the export state and file name stay. Anything that shows, reads or extends the
     // document calls it first; a new document drops the deferred table instead.
@@ -366,13 +368,15 @@ private:
         QString links;
         bool fromRows = false; // fill from `rows`; a missing array then reads as a failed query
         RowSource unseenRowsAgain = {};
+        QString whyNoRows = {}; // the failed query's reason; else the first client's last error
     };
     void standardTable(const StandardTableArgs &args);
     int fillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable, bool append,
-                       bool moveToTop, const RowSource &unseenRowsAgain = {});
+                       bool moveToTop, const RowSource &unseenRowsAgain = {},
+                       const QString &whyNoRows = {});
     int runQueryTable(const QString &fields, const QString &sql, bool numberColumn,
                       bool keepEditable, bool append, bool moveToTop);
-    int emptyResult(const QJsonArray *rows, bool append);
+    int emptyResult(const QJsonArray *rows, bool append, const QString &whyNoRows);
     void resetDocument();
     void leaveFinishedBulletin();
 

@@ -66,17 +66,22 @@ void TRVE_FillRun::keyPass() {
 }
 
 void TRVE_FillRun::writeSubtotalRow(int k) {
-    table->addText(rowPos, tableCol(k), f.m_colLast.at(k) + QStringLiteral("[小计]"), cellStyle(),
-                   1, 1);
+    const QString label = f.m_colLast.at(k) + QStringLiteral("[小计]");
+    table->addText(rowPos, tableCol(k), label, cellStyle(), 1, 1);
     if (numberColumn)
         table->addText(rowPos, 0, QString::number(rowPos), cellStyle(), 1, 1);
+    // Recorded where it stands, before the data row it precedes: the workbook shows it too.
+    QStringList recorded(f.m_columnCount);
+    recorded[k] = label;
     for (int g = 0; g < f.m_columnCount; ++g) {
         if (!f.col(g).isTotal)
             continue;
         const int para = ReportStyleSheet::alignParagraph(f.col(g).align);
-        table->addText(rowPos, tableCol(g), sumText(g, f.m_keySubtotal.at(k)), cellStyle(), para,
-                       para);
+        const QString text = sumText(g, f.m_keySubtotal.at(k));
+        table->addText(rowPos, tableCol(g), text, cellStyle(), para, para);
+        recorded[g] = g == k ? label + QStringLiteral("\r\n") + text : text;
     }
+    f.m_cellTextList.append(recorded);
 }
 
 void TRVE_FillRun::resetPass() {
@@ -203,19 +208,20 @@ void TRVE_FillRun::writeTotalsRow() {
     table->insertRows(rowPos);
     for (int t = 0; t < table->columnCount(); ++t)
         table->setVAlign(rowPos, t, ReportCellAlign::Middle);
-    int label = numberColumn ? 1 : 0;
+    int label = 0; // the data column of the label
     if (!f.m_variant.totalsLabelInFirstDataColumn && !keyCols.isEmpty())
-        label = tableCol(keyCols.first());
-    table->addText(rowPos, label, QStringLiteral("总计"), cellStyle(), 1, 0);
-    f.m_cellTextList.append(QStringLiteral("总计"));
+        label = keyCols.first();
+    table->addText(rowPos, tableCol(label), QStringLiteral("总计"), cellStyle(), 1, 0);
+    // Recorded in the columns the row shows them in, so the workbook puts them there too.
+    QStringList recorded(f.m_columnCount);
+    recorded[label] = QStringLiteral("总计");
     for (int c = 1; c < f.m_columnCount; ++c) {
-        if (!f.col(c).isTotal) {
-            f.m_cellTextList.append(QString());
+        if (!f.col(c).isTotal)
             continue;
-        }
         const QString text = sumText(c, f.m_colTotal);
         const int para = ReportStyleSheet::alignParagraph(f.col(c).align);
         table->addText(rowPos, tableCol(c), text, cellStyle(), para, furtherPara(f.col(c)));
-        f.m_cellTextList.append(text);
+        recorded[c] = c == label ? recorded[c] + QStringLiteral("\r\n") + text : text;
     }
+    f.m_cellTextList.append(recorded);
 }

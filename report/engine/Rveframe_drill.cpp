@@ -193,19 +193,21 @@ bool TRVE_Frame::FillDetailsTable(const QString &sql, bool numberColumn) {
         const int at = table.rowCount() - 1;
         // The label takes the table's second cell; the totals follow in the columns after it.
         table.addText(at, 1, QStringLiteral("总计"), m_cellTextStyle, 0, 1);
-        m_detCellTextList.append(QStringLiteral("总计"));
+        // Recorded in the columns the row shows them in, so the workbook puts them there too.
+        QStringList recorded(count);
+        if (1 - offset < count)
+            recorded[1 - offset] = QStringLiteral("总计");
         for (int c = 2 - offset; c < count; ++c) {
             const Column &d = m_detCols.columns.at(c);
-            if (!d.isTotal) {
-                m_detCellTextList.append(QString());
+            if (!d.isTotal)
                 continue;
-            }
             const QString text = detailsTotalText(c, totals);
             const int first = d.align == AlignRight ? 2 : 0;
             const int further = d.align == AlignRight ? 2 : d.align == AlignCentre ? 1 : 0;
             table.addText(at, c + offset, text, m_cellTextStyle, first, further);
-            m_detCellTextList.append(text);
+            recorded[c] = text;
         }
+        m_detCellTextList.append(recorded);
     }
     table.setHeadingRowCount(1);
     table.insertAt(cur, rvs);

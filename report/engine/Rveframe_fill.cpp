@@ -153,14 +153,15 @@ void TRVE_Frame::resetDocument() {
     forgetLinks();
 }
 
-int TRVE_Frame::emptyResult(const QJsonArray *rows, bool append) {
+int TRVE_Frame::emptyResult(const QJsonArray *rows, bool append, const QString &whyNoRows) {
     if (append)
         return 0;
     resetDocument();
     QTextCursor cur = caret();
+    const QString reason = whyNoRows.isEmpty() ? m_client1->LastErrorText() : whyNoRows;
     const QString text = rows ? QStringLiteral("无查询数据! \r")
                               : QStringLiteral("获取数据失败! \r") + QStringLiteral("原因：") +
-                                    m_client1->LastErrorText() + QLatin1Char('\r');
+                                    reason + QLatin1Char('\r');
     insertLine(cur, text, 2, 1);
     setCaret(cur);
     rve->document()->setModified(true);
@@ -186,7 +187,8 @@ void TRVE_Frame::LayOutDeferredTable() {
 }
 
 int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool keepEditable,
-                               bool append, bool moveToTop, const RowSource &unseenRowsAgain) {
+                               bool append, bool moveToTop, const RowSource &unseenRowsAgain,
+                               const QString &whyNoRows) {
     if (!m_setupValid)
         return 0; // the refused set-up's failure paper stands
     // The editor lays the document out once, when the fill is done.
@@ -198,7 +200,7 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
     if (m_bulletinMode)
         numberColumn = false;
     if (!rows || rows->isEmpty())
-        return emptyResult(rows, append);
+        return emptyResult(rows, append, whyNoRows);
 
     TRVE_FillRun run(*this, rows, numberColumn);
     if (append) {

@@ -162,7 +162,7 @@ void TRVE_Frame::standardTable(const StandardTableArgs &a) {
     SetPageOrientation(a.orientation);
     SetNumberColumnWidth(a.numberWidth);
     if (a.fromRows)
-        fillQueryTable(a.rows, true, false, a.append != 0, true, a.unseenRowsAgain);
+        fillQueryTable(a.rows, true, false, a.append != 0, true, a.unseenRowsAgain, a.whyNoRows);
     else
         runQueryTable(a.fields, a.sql, true, false, a.append != 0, a.moveToTop);
 }
@@ -209,10 +209,11 @@ void TRVE_Frame::StandardTableFromRows(const QJsonArray *rows, const QString &fi
                                        const QString &sectionFields, const QString &title,
                                        const QString &subtitle, const QString &footer, int append,
                                        int orientation, int numberWidth,
-                                       const RowSource &unseenRowsAgain) {
+                                       const RowSource &unseenRowsAgain, const QString &whyNoRows) {
     // Given rows are filled even when empty or missing: the fill writes its message then.
     standardTable({QString(), rows, fields, captions, specs, sectionFields, title, subtitle, footer,
-                   append, orientation, numberWidth, true, 33, QString(), true, unseenRowsAgain});
+                   append, orientation, numberWidth, true, 33, QString(), true, unseenRowsAgain,
+                   whyNoRows});
 }
 
 const QJsonArray *TRVE_Frame::OpenSql(const QString &fields, const QString &sql) {

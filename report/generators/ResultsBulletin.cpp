@@ -304,6 +304,7 @@ void build(TRVE_Frame &frame, TReportServerFunc *server, int kind, int scheduleI
         break;
     }
     if (code != 0) {
+        frame.LeaveBulletinMode(); // the header stands over an empty document: no bulletin yet
         frame.NewTextPaper(frame.PrnTitle(), server->LastErrorText());
         return;
     }

@@ -49,14 +49,18 @@ std::optional<QStringList> rowList(const char *json, const char *what) {
     return LibraryExports::cellList(json, what);
 }
 
-// Table rows: the JSON text of an array of row objects; none gives the fill's failure paper.
-std::optional<QJsonArray> tableRows(const std::optional<QByteArray> &json) {
+// Table rows: the JSON text of an array of row objects; none gives the fill's failure paper,
+// which names `reason`.
+std::optional<QJsonArray> tableRows(const std::optional<QByteArray> &json,
+                                    QString *reason = nullptr) {
     if (!json)
         return std::nullopt;
-    QString error;
-    auto rows = ReportServerAccess::frameRowsFromJsonText(*json, &error);
+    QString why;
+    auto rows = ReportServerAccess::frameRowsFromJsonText(*json, &why);
     if (!rows)
-        qCWarning(lcDocsmith, "the table rows are no JSON array (%s)", qPrintable(error));
+        qCWarning(lcDocsmith, "the table rows are refused: %s", qUtf8Printable(why));
+    if (reason)
+        *reason = why;
     return rows;
 }
 
@@ -78,13 +82,14 @@ void oneCallTable(const char *what, const char *rowsJson, const TableTexts &t, i
                     // The parsed rows live through the fill only. The workbook is made of the
                     // recorded cells; a hidden window lays the table out when it is shown or
                     // read, from the text parsed again.
-                    const std::optional<QJsonArray> rows = tableRows(json);
+                    QString whyNoRows;
+                    const std::optional<QJsonArray> rows = tableRows(json, &whyNoRows);
                     TReportForm::RowSource again;
                     if (excel)
                         again = [json] { return tableRows(json); };
                     w.StandardTableFromRows(rows ? &*rows : nullptr, t.fields, t.captions, t.specs,
                                             t.sectionFields, t.title, t.subtitle, t.footer, append,
-                                            orientation, numberWidth, again);
+                                            orientation, numberWidth, again, whyNoRows);
                 },
                 [excel](TReportForm &w) { excel ? w.SaveToExcel() : w.ExportPdf(); }, true);
         },

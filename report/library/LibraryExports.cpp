@@ -76,11 +76,16 @@ void installLibraryDialogs() {
 std::optional<QStringList> cellList(const char *json, const char *what) {
     if (!json)
         return std::nullopt;
-    QString error;
-    const auto rows = ReportServerAccess::frameRowsFromJsonText(QByteArray(json), &error);
+    // Half a surrogate pair would refuse the whole row: the row keeps its other characters.
+    QByteArray text(json);
+    if (const auto lone = ReportServerAccess::replaceLoneSurrogates(text))
+        qCWarning(lcLibraryExports, "%s: row text %s of cell %d cannot be read, replaced", what,
+                  lone->escape.constData(), lone->row);
+    QString reason;
+    const auto rows = ReportServerAccess::frameRowsFromJsonText(text, &reason);
     if (!rows) {
-        qCWarning(lcLibraryExports, "%s: the cell list is no JSON array (%s)", what,
-                  qPrintable(error));
+        qCWarning(lcLibraryExports, "%s: the cell list is refused: %s", what,
+                  qUtf8Printable(reason));
         return std::nullopt;
     }
     QStringList cells;

@@ -27,7 +27,8 @@ inline QString text(const char *utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
-// A cell list: the JSON text of an array of texts. None for a null pointer or bad JSON.
+// A cell list: the JSON text of an array of texts. None for a null pointer or bad JSON; half a
+// surrogate pair in a text reads as U+FFFD.
 std::optional<QStringList> cellList(const char *json, const char *what);
 
 } // namespace LibraryExports

@@ -94,15 +94,83 @@ void breakRowTextsAtSemicolons(QJsonArray &rows) {
     }
 }
 
-std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString *error) {
-    QString why;
-    const std::optional<JsonValue> parsed = JsonValue::parse(utf8, &why);
-    if (!parsed || !parsed->isArray()) {
-        if (error)
-            *error = parsed ? QStringLiteral("not a JSON array") : why;
-        return std::nullopt;
+namespace {
+
+// The code unit of the four hex digits at `at`, or -1.
+int hexUnit(const QByteArray &json, qsizetype at) {
+    if (at + 4 > json.size())
+        return -1;
+    bool ok = false;
+    const int unit = json.mid(at, 4).toInt(&ok, 16);
+    return ok ? unit : -1;
+}
+
+bool isHigh(int unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLow(int unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+} // namespace
+
+std::optional<LoneSurrogate> replaceLoneSurrogates(QByteArray &json) {
+    std::optional<LoneSurrogate> first;
+    int depth = 0, row = 1;
+    bool inString = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char ch = json.at(i);
+        if (!inString) {
+            if (ch == '"')
+                inString = true;
+            else if (ch == '[' || ch == '{')
+                ++depth;
+            else if (ch == ']' || ch == '}')
+                --depth;
+            else if (ch == ',' && depth == 1)
+                ++row;
+            continue;
+        }
+        if (ch == '"')
+            inString = false;
+        if (ch != '\\')
+            continue;
+        if (i + 1 >= json.size() || json.at(i + 1) != 'u') {
+            ++i; // the escaped character
+            continue;
+        }
+        const int unit = hexUnit(json, i + 2);
+        if (isHigh(unit) && json.mid(i + 6, 2) == "\\u" && isLow(hexUnit(json, i + 8))) {
+            i += 11; // a whole pair
+            continue;
+        }
+        if (isHigh(unit) || isLow(unit)) {
+            if (!first)
+                first = LoneSurrogate{row, json.mid(i, 6)};
+            json.replace(i, 6, "\\ufffd"); // as long as the escape: nothing else moves
+        }
+        i += 5;
     }
-    return toFrameRows(*parsed);
+    return first;
+}
+
+std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString *reason) {
+    const std::optional<JsonValue> parsed = JsonValue::parse(utf8);
+    if (parsed && parsed->isArray())
+        return toFrameRows(*parsed);
+    if (reason) {
+        QByteArray repaired = utf8;
+        if (parsed)
+            *reason = QStringLiteral("数据不是JSON数组");
+        else if (const std::optional<LoneSurrogate> lone = replaceLoneSurrogates(repaired))
+            *reason = QStringLiteral("第%1行含无法读取的字符%2")
+                          .arg(lone->row)
+                          .arg(QString::fromLatin1(lone->escape));
+        else
+            *reason = QStringLiteral("数据不是有效的JSON");
+    }
+    return std::nullopt;
 }
 
 LogoFiles logoCacheFiles(const QString &orgId, const QString &gameId, const QString &sportId) {

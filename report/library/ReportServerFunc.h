@@ -35,8 +35,18 @@ QJsonArray toFrameRows(const JsonValue &rows);
 // The print library's row texts: every ";" of a row's text becomes a line break ("\r").
 void breakRowTextsAtSemicolons(QJsonArray &rows);
 QJsonObject toFrameObject(const JsonValue &object);
-// Rows handed over by a host as JSON text; none when the text is not a JSON array.
-std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString *error = nullptr);
+// Rows handed over by a host as JSON text; none when the text is not a JSON array, and then
+// `reason` says why in a reader's words (the row that holds what cannot be read, where it can).
+std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString *reason = nullptr);
+// The escape of half a surrogate pair (U+D800 to U+DFFF without its other half) in a string of a
+// JSON text: no character, and the parser refuses the whole text for it.
+struct LoneSurrogate {
+    int row = 0;       // 1 for the first item of the outer array
+    QByteArray escape; // as written
+};
+// Writes the escape of U+FFFD, the character that stands for one that cannot be read, over each
+// of them; the first one, if there was one.
+std::optional<LoneSurrogate> replaceLoneSurrogates(QByteArray &json);
 
 // Cache files of a game's report logos: "<org>-<game>-<sport>-LeftPic.Jpg" and "-RightPic.Jpg" in
 // the user's cache folder (never the program folder), each id reduced to characters that cannot

@@ -39,6 +39,10 @@ TReportForm::TReportForm(QWidget *owner, Flavour flavour)
     resize(690, 413);
     buildControls();
     wireOutput();
+    // The report library's caption names the report shown, however it was built: by a dispatch,
+    // or piece by piece by its host. The print library's follows only after its host's show.
+    if (m_flavour == Flavour::Docsmith)
+        myRVE->SetTitleCallback([this](const QString &title) { SetTitleText(title); });
     SetCurrentWindow(this);
 }
 
@@ -298,9 +302,11 @@ void TReportForm::StandardTableFromRows(const QJsonArray *rows, const QString &f
                                         const QString &sectionFields, const QString &title,
                                         const QString &subtitle, const QString &footer, int append,
                                         int orientation, int numberWidth,
-                                        const RowSource &unseenRowsAgain) {
+                                        const RowSource &unseenRowsAgain,
+                                        const QString &whyNoRows) {
     myRVE->StandardTableFromRows(rows, fields, captions, specs, sectionFields, title, subtitle,
-                                 footer, append, orientation, numberWidth, unseenRowsAgain);
+                                 footer, append, orientation, numberWidth, unseenRowsAgain,
+                                 whyNoRows);
 }
 
 void TReportForm::LayOutDeferredTable() {

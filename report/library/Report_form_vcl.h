@@ -95,14 +95,15 @@ public:
                            const QString &subtitle, const QString &footer, int append,
                            int orientation, int numberWidth, int linkStyle, const QString &links);
     // The rows stay the caller's; null rows give the filling's failure paper.
-    // `unseenRowsAgain`: see TRVE_Frame::StandardTableFromRows.
+    // `unseenRowsAgain`, `whyNoRows`: see TRVE_Frame::StandardTableFromRows.
     using RowSource = std::function<std::optional<QJsonArray>()>;
     void StandardTableFromRows(const QJsonArray *rows, const QString &fields,
                                const QString &captions, const QString &specs,
                                const QString &sectionFields, const QString &title,
                                const QString &subtitle, const QString &footer, int append,
                                int orientation, int numberWidth,
-                               const RowSource &unseenRowsAgain = {});
+                               const RowSource &unseenRowsAgain = {},
+                               const QString &whyNoRows = {});
     // Lays out a table that a fill for an unseen workbook left out of the document.
     void LayOutDeferredTable();
     void StandardDetailsPaper(const QString &fields, const QString &captions, const QString &specs,

@@ -8,11 +8,6 @@
 namespace athletetest {
 
 using arena::test::keysOf;
-
-// The member's text, or "<absent>" when the body has no such key.
-inline QString valueOf(const JsonValue &body, const char *key) {
-    const JsonValue *v = body.value(QString::fromLatin1(key));
-    return v ? v->text() : QStringLiteral("<absent>");
-}
+using arena::test::valueOf;
 
 } // namespace athletetest

@@ -78,6 +78,7 @@ TEST_F(AthleteEditingTest, BatchOfThreeWhoseSecondFails) {
     EXPECT_EQ(dialogs->messages().at(0),
               "是否审核通过所有勾选运动员？\r\r批量操作具有风险，请谨慎操作！\r\r是否继续操作？");
     EXPECT_EQ(dialogs->messages().at(1), "李四审核通过未成功！因为：\r\r资料不全");
+    ASSERT_GE(form->ListAthletes->count(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(form->ListAthletes->Row(i)->IsChecked()) << i;
     EXPECT_EQ(form->ProgressBar1->value(), 3);
@@ -351,9 +352,19 @@ TEST_F(AthleteEditingTest, CoachDateIsWrittenOnceAsAQuotedLiteralWhereCoachesMay
     form->ListCoachHistoryItemClick(form->ListCoachHistory, history);
     EXPECT_FALSE(form->edtCoachStart->isReadOnly());
     EXPECT_FALSE(form->edtCoachEnd->isReadOnly());
-    form->edtCoachStartEnter(form->edtCoachStart);
-    form->edtCoachStart->setText("2020-02'01"); // not a date: refused before any SQL
-    form->edtCoachStartChange(form->edtCoachStart);
+    const std::pair<const char *, const char *> refused[] = {
+        {"2020-02'01", "任教开始时间的格式应为yyyy-mm-dd！"},
+        {"2020-02-30", "任教开始时间“2020-02-30”不是有效日期！"},
+        {"", "日期格式不正确，请按yyyy-mm-dd格式输入！"},
+    };
+    for (const auto &[typed, message] : refused) { // refused before any SQL
+        form->edtCoachStartEnter(form->edtCoachStart);
+        form->edtCoachStart->setText(QString::fromUtf8(typed));
+        form->edtCoachStartChange(form->edtCoachStart);
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(message));
+        EXPECT_EQ(form->edtCoachStart->text(), QString::fromUtf8(typed));
+    }
     EXPECT_TRUE(athletetest::requestsOf(org, "APP_Open_Sql").empty());
     form->edtCoachStartEnter(form->edtCoachStart);
     form->edtCoachStart->setText("2020-02-01");

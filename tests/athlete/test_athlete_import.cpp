@@ -3,6 +3,7 @@
 #include "AthleteFixture.h"
 #include "AthleteImport.h"
 #include "BodyText.h"
+#include "Found.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,16 +173,19 @@ protected:
 TEST_F(AthleteImportForm, PageOpensTheResetTabAndKeepsItUntilReopened) {
     EXPECT_EQ(form->TabControl1->currentWidget(), form->tabAthleteImport);
     EXPECT_EQ(form->edtAthleteInfo->toPlainText(), "");
-    EXPECT_FALSE(form->findChild<QCheckBox *>("chkQuality")->isEnabled());
+    EXPECT_FALSE(
+        arena::test::found(form->findChild<QCheckBox *>("chkQuality"), "chkQuality")->isEnabled());
     tick("chkInfoName");
-    form->findChild<QCheckBox *>("chkNativePlace")->setChecked(true); // by code: no column
+    arena::test::found(form->findChild<QCheckBox *>("chkNativePlace"), "chkNativePlace")
+        ->setChecked(true); // by code: no column
     EXPECT_EQ(form->AthleteColumnTitles, QStringList({"运动员姓名"}));
     form->plFunc_AthleteDblClick(nullptr);
     EXPECT_EQ(form->edtAthleteInfo->toPlainText(), "【运动员姓名】\n ");
     openPage(99, 3, 1, false, true);
     EXPECT_EQ(form->edtAthleteInfo->toPlainText(), "");
     EXPECT_TRUE(form->AthleteColumnTitles.isEmpty());
-    EXPECT_FALSE(form->findChild<QCheckBox *>("chkInfoName")->isChecked());
+    EXPECT_FALSE(arena::test::found(form->findChild<QCheckBox *>("chkInfoName"), "chkInfoName")
+                     ->isChecked());
 }
 
 TEST_F(AthleteImportForm, ImportSendsEveryLineStopsWhenAskedAndRefreshesAtTheEnd) {

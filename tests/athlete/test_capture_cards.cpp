@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -119,6 +120,42 @@ TEST_F(CaptureCards, LinkedCardMenuUnlinksTheCard) {
     form->mDeleteIDCardClick(form->mDeleteIDCard);
     ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "解除失败");
+}
+
+// The server answers a card that names another athlete (李小红, B9) for 张三 (A1), whose record
+// says a card is linked: none of it shows, and the page tells him without a card.
+TEST_F(CaptureCards, ACardOfAnotherAthleteIsNotShown) {
+    org.on("Interface_Athlete_Info_Function", "idcardinfo",
+           fake::Answer::rows(R"([{"athleteid":"B9","name":"李小红","gender":"女","nation":"汉",
+               "birthday":"20110823","address":"演示市东城区文化街16号",
+               "idcard":"110101201108230026","org":"演示市公安局东城分局",
+               "term":"20220315-20270315","photostr":""}])"));
+    showAthlete(R"({"haveidcard":"1"})");
+    ASSERT_EQ(form->CurAthleteID, "A1");
+    TIDCard_Frame *frame = form->myIDCardFrame;
+    for (QLabel *label : {frame->lbName, frame->lbGender, frame->lbNation, frame->lbBirthDay,
+                          frame->lbAddress, frame->lbID, frame->lbOrg, frame->lbTerm})
+        EXPECT_TRUE(label->text().isEmpty()) << label->objectName().toStdString();
+    EXPECT_TRUE(frame->GetCardName().isEmpty());
+    EXPECT_TRUE(frame->Card.IDNumber.isEmpty());
+    EXPECT_TRUE(form->lbStatus_Finger->text().startsWith("未关联身份证"))
+        << form->lbStatus_Finger->text().toStdString();
+    EXPECT_EQ(form->CurHasIDCard, 0);
+    EXPECT_FALSE(form->mSyncIDCardName->isVisible());
+    EXPECT_FALSE(form->mSyncIDCardGender->isVisible());
+    const QStringList hers = {"李小红", "110101201108230026", "文化街16号", "20220315-20270315",
+                              "东城分局"};
+    QStringList shown;
+    for (const QLabel *label : form->findChildren<QLabel *>())
+        shown << label->text();
+    for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
+        shown << edit->text();
+    for (const QComboBox *box : form->findChildren<QComboBox *>())
+        shown << box->currentText();
+    for (const QString &text : shown)
+        for (const QString &piece : hers)
+            EXPECT_FALSE(text.contains(piece)) << text.toStdString();
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
 }
 
 TEST_F(CaptureCards, NameAndGenderAreTakenOverFromTheCard) {

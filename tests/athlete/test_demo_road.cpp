@@ -3,6 +3,7 @@
 // sees only its own. With ATHLETE_SCREENSHOTS set to a folder, the pages are saved there.
 
 #include "AthleteDemoFixture.h"
+#include "Found.h"
 #include "TwoLineList.h"
 #include "Uform_athlete.h"
 #include "platform/Dialogs.h"
@@ -192,7 +193,7 @@ TEST_F(AthleteDemoRoad, NationalRegistrationNumbersArePastedIntoTheRecords) {
     open(99, -3, true); // the batch import
     for (const char *name :
          {"chkInfoIDCard", "chkNationEnrollNo", "chkNationEnrollStart", "chkNationEnrollEnd"})
-        form->findChild<QCheckBox *>(name)->click();
+        arena::test::found(form->findChild<QCheckBox *>(name), name)->click();
     form->edtAthleteInfo->appendPlainText(
         QStringLiteral("110102201001070049\tGJ2026001\t2026-3-1\t2030-2-28"));
     dialogs.nextAnswer(platform::Dialogs::Yes);

@@ -3,6 +3,7 @@
 // twin, the delete through the record menu).
 #include "AthleteFixture.h"
 #include "BodyText.h"
+#include "Found.h"
 #include "GameLineup.h"
 #include "TwoLineList.h"
 
@@ -131,7 +132,8 @@ protected:
 } // namespace
 
 TEST_F(GameLineupTab, OpensByTheShownAthletesSportAndShowsTheFirstEntryLocked) {
-    form->findChild<QPushButton *>("btnGameTraining")->click();
+    arena::test::found(form->findChild<QPushButton *>("btnGameTraining"), "btnGameTraining")
+        ->click();
     EXPECT_EQ(form->TabControl1->currentWidget(), form->tabGameTraining);
     const QStringList sql = lineupStatements();
     ASSERT_EQ(sql.size(), 1);

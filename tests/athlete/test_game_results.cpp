@@ -128,6 +128,14 @@ TEST(GameResultRows, TextsButtonsAndValuesByType) {
     EXPECT_EQ(r.button, "关联");
     row["Type"] = "2";
     EXPECT_EQ(linkableResultRow(columns(row)).button, "解除");
+
+    // A result saved without a place shows no place at all.
+    for (const char *rank : {"", " "}) {
+        row["gameRank"] = rank;
+        EXPECT_EQ(gameResultRow(columns(row)).detail, "张三\t田径\t男子甲组100米\t11.02\t\t")
+            << rank;
+        EXPECT_EQ(linkableResultRow(columns(row)).detail, "田径\t男子甲组100米\t11.02\t\t");
+    }
 }
 
 TEST(GameResultRows, GameClassKeywordsFirstMatchWins) {
@@ -237,6 +245,26 @@ TEST_F(GameResultTabTest, OpeningListsTheResultsAndShowsTheFirstWithItsCoaches) 
 TEST_F(GameResultTabTest, SavingANewResultSendsTheWholeBodyAndReloads) {
     form->mInfo_ResultGameClick(nullptr);
     org.on("APP_School_Add_Result", fake::Answer::rows("[]", 1));
+    // After the save the list holds a later result first, the new one and an earlier one alike.
+    org.on("APP_Open_Sql", [](const fake::Received &r) {
+        const QString sql = sqlOf(r);
+        if (sql.contains("IRS_GameResult_Athlete_Coach"))
+            return fake::Answer::rows("[]", 1);
+        if (!sql.contains("from IRS_GameResult_Athlete"))
+            return fake::Answer::rows("[]", 1);
+        std::string saved = R"({"Type":"0","athleteID":"A1","Name":"张三","ResultID":"21",
+            "gameClass":"市运会","gameName":"市第五届运动会","gameDate":"2024-06-01",
+            "gameAddr":"市体育场","GameGroup":"男子乙组","EventName":"跳远","gameResult":"6.12",
+            "gameRank":"1","RecordType":"破市纪录","SchoolID":"X1","SportName":"田径",
+            "Remark":"雨天"})";
+        std::string twin = saved;
+        twin.replace(twin.find("\"21\""), 4, "\"17\"");
+        return fake::Answer::rows(R"([{"Type":"0","athleteID":"A1","Name":"张三","ResultID":"30",
+            "gameClass":"省运会","gameName":"省第十一届运动会","gameDate":"2025-04-01",
+            "gameResult":"6.30","gameRank":"1","SchoolID":"X1"},)" +
+                                      saved + "," + twin + "," + std::string(kResults).substr(1),
+                                  1);
+    });
     form->btnAdd_GameResultClick(form->btnAdd_GameResult);
     EXPECT_TRUE(form->ResultAddPending);
     form->edtResult_AthleteNameDblClick(form->edtResult_AthleteName);
@@ -273,6 +301,17 @@ TEST_F(GameResultTabTest, SavingANewResultSendsTheWholeBodyAndReloads) {
     EXPECT_FALSE(form->ResultAddPending);
     ASSERT_FALSE(functionsOf(org).isEmpty());
     EXPECT_EQ(functionsOf(org).last(), "APP_Open_Sql"); // the list was read again
+    // The saved result is the one in view, the newest of two alike, not the list's first.
+    ASSERT_EQ(form->ListResult->count(), 5);
+    EXPECT_EQ(form->ListResult->currentRow(), 1);
+    EXPECT_EQ(form->ListResult->Row(1)->DataValue("resultid"), "21");
+    EXPECT_EQ(form->edtResult_GameName->currentText(), "市第五届运动会");
+    EXPECT_EQ(form->edtResult_GameDate->text(), "2024-06-01");
+    EXPECT_EQ(form->cmbResult_GameRank->currentText(), "1");
+    EXPECT_TRUE(form->plGameResultInfo->isEnabled());
+    const QStringList sql = sqlSent();
+    ASSERT_FALSE(sql.isEmpty());
+    EXPECT_TRUE(sql.last().contains("a.ResultID=21")) << sql.last().toStdString();
 }
 
 TEST_F(GameResultTabTest, ARefusedSaveKeepsTheValuesAndReloadsNothing) {
@@ -304,7 +343,10 @@ TEST_F(GameResultTabTest, ASaveMissingOrWithAnImpossibleValueIsRefusedFirst) {
         {"", "", "", "", "", "", "请输入参加赛事名称！"},
         {"张三|A1", "", "", "", "", "", "请输入参加赛事名称！"},
         {"张三|A1", "市运会", "", "跳远", "6.12", "1", "请输入比赛时间！"},
-        {"张三|A1", "市运会", "2026-02-30", "跳远", "6.12", "1", "比赛时间的格式应为yyyy-mm-dd！"},
+        {"张三|A1", "市运会", "2026-02-30", "跳远", "6.12", "1",
+         "比赛时间“2026-02-30”不是有效日期！"},
+        {"张三|A1", "市运会", "2026-13-01", "跳远", "6.12", "1",
+         "比赛时间“2026-13-01”不是有效日期！"},
         {"张三|A1", "市运会", "2026/02/03", "跳远", "6.12", "1", "比赛时间的格式应为yyyy-mm-dd！"},
         {"张三|A1", "市运会", "2026-02-03", " ", "6.12", "1", "请输入比赛小项！"},
         {"", "市运会", "2026-02-03", "跳远", "6.12", "1", "请输入运动员姓名！"},

@@ -4,6 +4,7 @@
 // of his unit, not the demo schools' athletes.
 
 #include "AthleteDemoFixture.h"
+#include "Idcardfmx.h"
 #include "TwoLineList.h"
 
 #include <QAction>
@@ -137,6 +138,38 @@ TEST_F(GunDemo, TheAthletePageListsTheUnitsShooters) {
     form->edtName_Search->setText("赵");
     form->btnQueryClick(form->btnQuery);
     EXPECT_EQ(form->ListAthletes->count(), 0);
+}
+
+// Each shooter with a linked card shows his own card, and nothing of another organisation's
+// athlete (李小红's card, which the server once gave to everyone).
+TEST_F(GunDemo, EachShooterShowsHisOwnCard) {
+    open(3, 11, true);
+    form->btnQueryClick(form->btnQuery);
+    ASSERT_EQ(form->ListAthletes->count(), 8) << dialogs.messages().join('|').toStdString();
+    const struct {
+        const char *id, *name, *idNumber, *address;
+    } shooters[] = {{"G30001", "孙启明", "110108201104160010", "演示市海淀路26号"},
+                    {"G30002", "周若彤", "13060220120821002X", "演示市学院路15号"}};
+    const TIDCard_Frame *frame = form->myIDCardFrame;
+    for (const auto &s : shooters) {
+        SCOPED_TRACE(s.name);
+        const int row = rowOf(QString::fromLatin1(s.id));
+        ASSERT_GE(row, 0);
+        form->ListAthletes->setCurrentRow(row);
+        form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(row));
+        ASSERT_EQ(form->CurAthleteID, s.id);
+        EXPECT_EQ(frame->lbName->text(), QString::fromUtf8(s.name));
+        EXPECT_EQ(frame->lbID->text(), QString::fromLatin1(s.idNumber));
+        EXPECT_EQ(frame->lbAddress->text(), QString::fromUtf8(s.address));
+        EXPECT_FALSE(frame->lbTerm->text().isEmpty());
+        EXPECT_TRUE(form->lbStatus_Finger->text().startsWith("已关联身份证"));
+        for (const QLabel *label : frame->findChildren<QLabel *>())
+            for (const char *hers : {"李小红", "110101201108230026", "文化街16号", "20270315"})
+                EXPECT_FALSE(label->text().contains(QString::fromUtf8(hers)))
+                    << label->text().toStdString();
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    shoot("gun_athlete_card.png");
 }
 
 TEST_F(GunDemo, AShootersDeclarationIsKept) {

@@ -68,7 +68,7 @@ TEST_F(RecordsDemo, GameResultsFromTheRecordMenu) {
     form->edtResult_GameDate->setText(QStringLiteral("2026-02-30"));
     form->btnSave_GameResultClick(form->btnSave_GameResult);
     ASSERT_FALSE(dialogs.messages().isEmpty());
-    EXPECT_EQ(dialogs.messages().last(), QStringLiteral("比赛时间的格式应为yyyy-mm-dd！"));
+    EXPECT_EQ(dialogs.messages().last(), QStringLiteral("比赛时间“2026-02-30”不是有效日期！"));
     EXPECT_EQ(form->ListResult->count(), 4) << "nothing stored";
     form->edtResult_GameDate->setText(QStringLiteral("2026-09-20"));
     form->btnSave_GameResultClick(form->btnSave_GameResult);

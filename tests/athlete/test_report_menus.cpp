@@ -4,6 +4,7 @@
 
 #include "AthleteReportFixture.h"
 #include "Datamodule.h"
+#include "Found.h"
 #include "StandinAccess.h"
 #include "TwoLineList.h"
 
@@ -21,11 +22,14 @@ class ReportMenus : public AthleteReportFixture {
 protected:
     QStringList items(const char *menu) {
         QStringList names;
-        for (QAction *a : form->findChild<QMenu *>(QLatin1String(menu))->actions())
+        for (QAction *a :
+             arena::test::found(form->findChild<QMenu *>(QLatin1String(menu)), menu)->actions())
             names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         return names;
     }
-    QAction *item(const char *name) { return form->findChild<QAction *>(QLatin1String(name)); }
+    QAction *item(const char *name) {
+        return arena::test::found(form->findChild<QAction *>(QLatin1String(name)), name);
+    }
 };
 
 TEST_F(ReportMenus, EveryMenuHoldsItsItemsInOrder) {

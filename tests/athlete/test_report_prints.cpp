@@ -263,10 +263,12 @@ TEST_F(ReportPrints, OutlineResultSheetSharesItsWidthAndFallsBackToTypeOne) {
     EXPECT_EQ(calls.at(4), "ReportSetPrnTitle(市体校运动员大纲考核成绩记录表-田径)");
 }
 
+// A record of another athlete in the answer is not printed among his.
 TEST_F(ReportPrints, MedicalPrintsGiveTheFirstRecordFlagOnlyToTheFirstRecord) {
     org.on("APP_School_Get_MedicalList",
            fake::Answer::rows(R"([{"trainingdate":"2026-03-02"},{"trainingdate":"2026-03-02"},
-               {"trainingdate":"2025-11-20"}])",
+               {"athleteid":"B9","trainingdate":"2026-01-15"},
+               {"athleteid":"A1","trainingdate":"2025-11-20"}])",
                               1));
     const struct {
         void (TFrmAthlete::*handler)(QObject *);

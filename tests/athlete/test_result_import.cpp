@@ -1,5 +1,6 @@
 // The game-result import: both layouts as tables of cases, then the import offscreen.
 #include "AthleteFixture.h"
+#include "Found.h"
 #include "GameResultImport.h"
 #include "TwoLineList.h"
 
@@ -150,7 +151,7 @@ TEST_F(ResultImportTest, PlainLayoutSendsEveryLineAndStopsWhenAsked) {
 
 TEST_F(ResultImportTest, ColumnLayoutFromTickedBoxes) {
     auto tick = [this](const char *name) {
-        auto *box = form->findChild<QCheckBox *>(name);
+        auto *box = arena::test::found(form->findChild<QCheckBox *>(name), name);
         box->setChecked(true);
         form->chkGameSportChange(box);
     };

@@ -209,7 +209,8 @@ TEST_F(SchoolRecordTabTest, AMedicalRecordIsMadeOncePerClickForADateThatExists) 
     form->mInfo_AthleteMedicalClick(nullptr);
     const std::pair<const char *, const char *> refused[] = {
         {"", "请输入医疗日期！"},
-        {"2026-02-30", "医疗日期的格式应为yyyy-mm-dd！"},
+        {"2026-02-30", "医疗日期“2026-02-30”不是有效日期！"},
+        {"2026-4-5", "医疗日期的格式应为yyyy-mm-dd！"},
     };
     for (const auto &[date, message] : refused) {
         form->edtMedicalDate->setText(QString::fromUtf8(date));

@@ -2,6 +2,7 @@
 // then the plan page offscreen against the fake server.
 #include "AthleteFixture.h"
 #include "BodyText.h"
+#include "Found.h"
 #include "TrainingPlans.h"
 #include "TwoLineList.h"
 
@@ -125,7 +126,8 @@ TEST_F(TrainingPlanPage, TeamMenuShowsItsWorkEntriesToSportsSchoolsOnly) {
     EXPECT_EQ(lastParams(requestsOf(org, "APP_School_Get_TrainingPlan").at(0), 5),
               "O1/X1/3/射击中心/");
     EXPECT_TRUE(form->chkFinished->isHidden());
-    form->findChild<QPushButton *>("Button2")->click(); // the team page's own button
+    // the team page's own button
+    arena::test::found(form->findChild<QPushButton *>("Button2"), "Button2")->click();
     EXPECT_EQ(form->TrainingPlanKind, 2);
 }
 

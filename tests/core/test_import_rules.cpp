@@ -156,8 +156,8 @@ TEST(AthleteList, RegistrationBodyKeyOrder) {
         registration11.removeOne(QString::fromLatin1(gone));
     const JsonValue body = athletes::registrationBody(values, session);
     EXPECT_EQ(keysOf(body), registration11);
-    EXPECT_EQ(body.value("rankno")->text(), QString());
-    EXPECT_EQ(body.value("type")->text(), QStringLiteral("11"));
+    EXPECT_EQ(arena::test::valueOf(body, "rankno"), QString());
+    EXPECT_EQ(arena::test::valueOf(body, "type"), QStringLiteral("11"));
 
     session.schoolId = QStringLiteral("SC1");
     EXPECT_EQ(keysOf(athletes::leavingBody(values, session)),

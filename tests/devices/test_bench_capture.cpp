@@ -27,7 +27,7 @@ TEST(BenchCapture, AddPicturePutsTheSavedCropAsTheOnlyLineOfTheMemo) {
     ASSERT_FALSE(bench.plPhoto->isHidden());
     TfrrmImage &camera = *bench.frrmImage1;
     camera.btnStartClick();
-    ASSERT_TRUE(sources.last()->deliverFrame());
+    ASSERT_TRUE(sources.last() && sources.last()->deliverFrame());
     camera.btnCaptureClick();
     camera.Selection1DblClick();
 

@@ -2,6 +2,7 @@
 // settings chosen, the automatic face captures and their attempts, and importing a file.
 
 #include "DevicesFixture.h"
+#include "Found.h"
 
 #include "Frame_imageprocess.h"
 #include "PictureView.h"
@@ -94,7 +95,7 @@ TEST_F(CameraFrame, CaptureCropAndUploadToTheOrganisationServer) {
     org.clear();
     frame.OpenCapture({}, {}, false, 0, 0, &target, &panel);
     frame.btnStartClick();
-    sources.last()->deliverFrame();
+    arena::test::found(sources.last(), "the camera's frame source")->deliverFrame();
     frame.btnCaptureClick();
     frame.Selection1DblClick();
     EXPECT_TRUE(requestsOf(org, "Interface_Photo_Function").empty());
@@ -120,13 +121,14 @@ TEST_F(CameraFrame, PreferredSettingAndAutomaticCapturesWithThreeAttempts) {
     ASSERT_EQ(frame.cbResolutions->count(), 3);
     EXPECT_EQ(frame.cbResolutions->itemText(0), "640 x 480 x 30");
     EXPECT_EQ(frame.cbResolutions->currentIndex(), 1);
-    EXPECT_EQ(sources.last()->currentSetting(), (platform::CaptureSetting{800, 600, 30}));
+    EXPECT_EQ(arena::test::found(sources.last(), "the camera's frame source")->currentSetting(),
+              (platform::CaptureSetting{800, 600, 30}));
 
     frame.StartFaceMatch("A1", "ref", 1, 30, true);
     EXPECT_EQ(frame.WorkMode, TfrrmImage::FaceCapture);
     EXPECT_FALSE(panel.isHidden());
     while (++frames <= 40)
-        sources.last()->deliverFrame();
+        arena::test::found(sources.last(), "the camera's frame source")->deliverFrame();
     EXPECT_EQ(capturedAt, QList<int>({5, 14, 23}));
     EXPECT_EQ(frame.Attempts, 3);
     EXPECT_FALSE(frame.IsFaceMatchActive());
@@ -149,7 +151,7 @@ TEST_F(CameraFrame, BoneAgeCollectionKeepsTheComparedPhoto) {
     org.on("Interface_Athlete_Info_Function", fake::Answer::rows("[]"));
     frame.OpenFaceMatch(nullptr, &panel, true);
     frame.StartFaceMatch("A1", "", 0, 38, false);
-    sources.last()->deliverFrame();
+    arena::test::found(sources.last(), "the camera's frame source")->deliverFrame();
     ASSERT_TRUE(frame.btnSave1->isEnabled());
     frame.btnSaveClick();
     EXPECT_TRUE(frame.Matched);

@@ -5,6 +5,7 @@
 #include "EntryAccreditation.h"
 #include "EntryFixture.h"
 #include "EntryJudgeLists.h"
+#include "Found.h"
 #include "PictureBytes.h"
 #include "ReportCalls.h"
 
@@ -228,7 +229,7 @@ protected:
         form->JudgeGameID = 31;
         reportCalls();
     }
-    QAction *item(const char *name) { return form->reportAction(name); }
+    QAction *item(const char *name) { return arena::test::found(form->reportAction(name), name); }
     QString folder(const char *kind) {
         return QDir(documents.path()).filePath(QStringLiteral("参赛人员制证信息/市运会/") + kind);
     }

@@ -3,6 +3,7 @@
 
 #include "EntryFixture.h"
 #include "EntryReportMenus.h"
+#include "Found.h"
 #include "ReportCalls.h"
 
 #include <QMenu>
@@ -110,7 +111,7 @@ protected:
         form->JudgeGameID = 31;
         reportCalls(); // an earlier test's calls are not this one's
     }
-    QAction *item(const char *name) { return form->reportAction(name); }
+    QAction *item(const char *name) { return arena::test::found(form->reportAction(name), name); }
 };
 
 TEST_F(ReportMenus, EachPrintItemHandsItsReportNumberGameSportAndTestMode) {

@@ -3,7 +3,10 @@
 #include "DevServer.h"
 #include "RequestView.h"
 #include "WireServer.h"
+#include "shared/DeploymentSettings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -118,6 +121,34 @@ bool WalkServer::start(const QString &settingsFile, const QString &fixtureFolder
         return false;
     d->wire->serve();
     return true;
+}
+
+bool WalkServer::serveProgram(const QString &folder, QString *error) {
+    const QString settings = QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini");
+    const QString fixtures = qEnvironmentVariableIsSet("ARENA_WALK_FIXTURES")
+                                 ? qEnvironmentVariable("ARENA_WALK_FIXTURES")
+                                 : QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures");
+    if (!start(settings, fixtures, error))
+        return false;
+    QFile source(settings), copy(QDir(folder).filePath(QStringLiteral("deployment.ini")));
+    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot write the deployment settings into ") + folder;
+        return false;
+    }
+    copy.write(QString::fromUtf8(source.readAll())
+                   .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
+                            QStringLiteral("PlatformPort=%1").arg(port()))
+                   .toUtf8());
+    copy.close();
+    qputenv("ARENADESK_DEPLOYMENT", QFile::encodeName(copy.fileName()));
+    DeploymentSettings::clearOverridesForTests();
+    DeploymentSettings::reloadForTests(copy.fileName());
+    return true;
+}
+
+void WalkServer::restoreProgramSettings() {
+    DeploymentSettings::clearOverridesForTests();
+    DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
 }
 
 bool WalkServer::restart(QString *error) {

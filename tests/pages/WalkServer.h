@@ -32,6 +32,12 @@ public:
 
     // Listens on a port of the system's choosing; false with `error` set when it cannot.
     bool start(const QString &settingsFile, const QString &fixtureFolder, QString *error);
+    // start() on the devserver's settings and the project's fixtures (another folder in
+    // ARENA_WALK_FIXTURES), with the program and both report libraries pointed at this server
+    // through a copy of the settings written to `folder`: the libraries read it once a process.
+    bool serveProgram(const QString &folder, QString *error);
+    // The development settings again, for the tests that follow.
+    static void restoreProgramSettings();
     // Loads the fixtures again: the next login begins from the demo's own tables.
     bool restart(QString *error);
     int port() const;

@@ -25,7 +25,6 @@
 #include "FunctionGroup.h"
 #include "RecordingOpener.h"
 #include "Ulogin.h"
-#include "shared/DeploymentSettings.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,7 +32,6 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -51,38 +49,17 @@ protected:
         s_files = new QTemporaryDir;
         s_server = new WalkServer;
         QString error;
-        const QString settings = QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini");
-        // Another fixture folder shows what a change of the demo's data would bring.
-        const QString fixtures = qEnvironmentVariableIsSet("ARENA_WALK_FIXTURES")
-                                     ? qEnvironmentVariable("ARENA_WALK_FIXTURES")
-                                     : QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/fixtures");
-        if (!s_server->start(settings, fixtures, &error)) {
+        if (!s_server->serveProgram(s_files->path(), &error)) {
             s_startError = error;
             return;
         }
-        // The program and both libraries read the platform port from the deployment settings;
-        // the libraries once, at their first use.
-        QFile source(settings), copy(s_files->filePath(QStringLiteral("deployment.ini")));
-        if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly)) {
-            s_startError = QStringLiteral("cannot write the walk's deployment settings");
-            return;
-        }
-        copy.write(QString::fromUtf8(source.readAll())
-                       .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
-                                QStringLiteral("PlatformPort=%1").arg(s_server->port()))
-                       .toUtf8());
-        copy.close();
-        qputenv("ARENADESK_DEPLOYMENT", copy.fileName().toUtf8());
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(copy.fileName());
         installLibraryLog();
     }
     static void TearDownTestSuite() {
         removeLibraryLog();
         delete s_server;
         delete s_files;
-        DeploymentSettings::clearOverridesForTests();
-        DeploymentSettings::reloadForTests(DeploymentSettings::defaultPath());
+        WalkServer::restoreProgramSettings();
     }
 
     static QString outputFolder() {

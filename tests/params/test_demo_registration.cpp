@@ -5,6 +5,7 @@
 // set, the pages are saved as pictures along the way.
 
 #include "DemoRulesFixture.h"
+#include "Found.h"
 #include "NullableDateEdit.h"
 #include "TwoLineList.h"
 #include "Uform_para.h"
@@ -42,7 +43,8 @@ protected:
     }
     static void pick(TNullableDateEdit *date, QDate day) {
         date->ShowPopup();
-        Q_EMIT date->findChild<QCalendarWidget *>()->clicked(day);
+        Q_EMIT arena::test::found(date->findChild<QCalendarWidget *>(), "the date's calendar")
+            ->clicked(day);
     }
     std::string shown() const { return dialogs.messages().join('|').toStdString(); }
 };

@@ -6,13 +6,16 @@
 // set, the page is saved as pictures along the way.
 
 #include "DemoRulesFixture.h"
+#include "Found.h"
 #include "TwoLineList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScrollArea>
 #include <QTreeWidget>
 
@@ -31,11 +34,17 @@ protected:
         form.treeGameInfo->setCurrentItem(node);
         form.treeGameInfoClick();
     }
-    static QTreeWidgetItem *node(TFrmPara &form, std::initializer_list<int> path) {
+    // The node at `path` below the game's root; a tree without it fails the test.
+    static QTreeWidgetItem *node(TFrmPara &form, std::initializer_list<int> path,
+                                 const std::source_location &at = std::source_location::current()) {
         QTreeWidgetItem *item = form.treeGameInfo->topLevelItem(0);
-        for (int index : path)
+        QStringList named;
+        for (int index : path) {
             item = item ? item->child(index) : nullptr;
-        return item;
+            named << QString::number(index);
+        }
+        return arena::test::found(item, QStringLiteral("the rule tree's node /") + named.join(u'/'),
+                                  at);
     }
     QString told() const { return dialogs.messages().join(u'|'); }
     void yes() { dialogs.nextAnswer(platform::Dialogs::Yes); }
@@ -139,6 +148,34 @@ TEST_F(DemoRuleItems, TheGamesAgeSegmentsShowForItsGroups) {
     form->treeGroupAgesClick();
     EXPECT_TRUE(form->chkGroupAge_NoEntry->isChecked());
     shoot(*form, "items-6-age-segments");
+}
+
+// Run only by the test below: it reads a node that the rule tree lacks.
+TEST_F(DemoRuleItems, DISABLED_ReadsANodeTheTreeLacks) {
+    auto form = openRules(game);
+    EXPECT_EQ(node(*form, {0, 7})->text(0), QStringLiteral("男子甲组 2010~2011"));
+}
+
+// A node the tree lacks fails the test that reads it with the node's path, and the program
+// goes on: the run ends as a failed test, not as a crash.
+TEST(DemoRuleItemsMissingNode, FailsTheTestWithTheNodesPathInsteadOfCrashing) {
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("GTEST_OUTPUT")); // the child writes no report over ours
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_also_run_disabled_tests"),
+               QStringLiteral("--gtest_filter=DemoRuleItems.DISABLED_ReadsANodeTheTreeLacks")});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QString out = QString::fromUtf8(run.readAll());
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << out.toStdString();
+    EXPECT_EQ(run.exitCode(), 1) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("missing: the rule tree's node /0/7")))
+        << out.toStdString();
+    EXPECT_TRUE(
+        out.contains(QStringLiteral("[  FAILED  ] DemoRuleItems.DISABLED_ReadsANodeTheTreeLacks")))
+        << out.toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // as pictures along the way.
 
 #include "DemoRulesFixture.h"
+#include "Found.h"
 #include "NullableDateEdit.h"
 #include "UserInput.h"
 
@@ -23,7 +24,8 @@ class DemoRules : public paramstest::DemoRulesFixture {
 protected:
     static void pick(TNullableDateEdit *date, QDate day) {
         date->ShowPopup();
-        Q_EMIT date->findChild<QCalendarWidget *>()->clicked(day);
+        Q_EMIT arena::test::found(date->findChild<QCalendarWidget *>(), "the date's calendar")
+            ->clicked(day);
     }
     static QTreeWidgetItem *sportNode(TFrmPara &form) {
         QTreeWidgetItem *game = form.treeGameInfo->topLevelItem(0);

@@ -2,6 +2,7 @@
 // checks, the judge games of recent years with their setters, the import of a competition's
 // sports behind its confirmation, and the period copies.
 
+#include "Found.h"
 #include "JudgeParaRules.h"
 #include "NullableDateEdit.h"
 #include "RegistrationFixture.h"
@@ -116,7 +117,9 @@ TEST_F(JudgePages, RecentJudgeGamesAndTheirSetters) {
     EXPECT_TRUE(form->plJudgeGameInfo->isEnabled());
 
     form->edtJudgeEndTime->ShowPopup();
-    Q_EMIT form->edtJudgeEndTime->findChild<QCalendarWidget *>()->clicked(QDate(2026, 8, 15));
+    Q_EMIT arena::test::found(form->edtJudgeEndTime->findChild<QCalendarWidget *>(),
+                              "the judge game end date's calendar")
+        ->clicked(QDate(2026, 8, 15));
     focus(form->cmbNeedApprove, QEvent::FocusIn);
     form->cmbNeedApprove->setCurrentIndex(1);
     Q_EMIT form->cmbNeedApprove->activated(1);

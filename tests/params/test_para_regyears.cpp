@@ -2,6 +2,7 @@
 // initialising a year, the date and birth-year setters, the coach and judge pages kept apart,
 // and the supplementary declaration sports of the athlete year.
 
+#include "Found.h"
 #include "NullableDateEdit.h"
 #include "RegistrationFixture.h"
 #include "Uform_para_regyears.h"
@@ -35,7 +36,8 @@ protected:
     TEnrollYearPage &athlete() { return *form->AthleteYear; }
     static void pick(TNullableDateEdit *date, QDate day) {
         date->ShowPopup();
-        Q_EMIT date->findChild<QCalendarWidget *>()->clicked(day);
+        Q_EMIT arena::test::found(date->findChild<QCalendarWidget *>(), "the date's calendar")
+            ->clicked(day);
     }
     std::vector<fake::Received> yearRequests(const std::string &functitle) {
         return operations(org, functitle);

@@ -1,6 +1,7 @@
 // The shell on the form: the page buttons placed for the user and the page each mode lands on,
 // and the organisation page's field setters and their roads.
 
+#include "Found.h"
 #include "ParamsFixture.h"
 #include "UserInput.h"
 
@@ -23,7 +24,8 @@ QStringList gridButtons(const TFrmPara &form) {
     QStringList names;
     auto *grid = static_cast<QGridLayout *>(form.plGridButtons->layout());
     for (int i = 0; i < grid->count(); ++i)
-        names << grid->itemAt(i)->widget()->objectName();
+        names
+            << arena::test::found(grid->itemAt(i)->widget(), "a button in the grid")->objectName();
     return names;
 }
 

@@ -1,6 +1,7 @@
 // The side panels of the rules page: age segments, delegations and rank-score types, each with
 // its tree or list, its loaders and what its buttons and fields send.
 
+#include "Found.h"
 #include "ItemsFixture.h"
 #include "UserInput.h"
 
@@ -54,7 +55,10 @@ protected:
         for (int index : {group, segment, delegation})
             if (item && index >= 0)
                 item = item->child(index);
-        return item;
+        return arena::test::found(item, QStringLiteral("the age segment node %1/%2/%3")
+                                            .arg(group)
+                                            .arg(segment)
+                                            .arg(delegation));
     }
 };
 
@@ -317,7 +321,8 @@ protected:
         for (int index : {type, place})
             if (item && index >= 0)
                 item = item->child(index);
-        return item;
+        return arena::test::found(item,
+                                  QStringLiteral("the rank score node %1/%2").arg(type).arg(place));
     }
 };
 

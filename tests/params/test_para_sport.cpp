@@ -1,6 +1,7 @@
 // The sport panel: its loader, its setters and their roads, the Delete key of its dates, the
 // token and the judge-terminal file.
 
+#include "Found.h"
 #include "ParamsFixture.h"
 #include "UserInput.h"
 
@@ -57,7 +58,9 @@ TEST_F(SportPanel, SettersSendTheirFieldByTheirRoad) {
     focus(form->edtVenueName, QEvent::FocusIn);
     focus(form->edtVenueName, QEvent::FocusOut);
     form->edtEntryEndDate->ShowPopup();
-    Q_EMIT form->edtEntryEndDate->findChild<QCalendarWidget *>()->clicked(QDate(2026, 7, 15));
+    Q_EMIT arena::test::found(form->edtEntryEndDate->findChild<QCalendarWidget *>(),
+                              "the entry end date's calendar")
+        ->clicked(QDate(2026, 7, 15));
     ASSERT_GT(form->SportFlags.size(), 10);
     form->SportFlags[10]->click(); // chkNeedShirtNo
 

@@ -1,6 +1,7 @@
 // The sports of a game: adding, deleting, copying and publishing them, and the date commands
 // of the tree's menu, against the fake server.
 
+#include "Found.h"
 #include "ParamsFixture.h"
 
 #include <QComboBox>
@@ -39,7 +40,9 @@ TEST_F(Sports, AnAddedSportIsOpenedFromTheRebuiltTree) {
     EXPECT_EQ(member(added[0], "sportname"), "");
     EXPECT_EQ(game("rulelist").size(), 1u);
     EXPECT_EQ(form->CurrentSportID, "2");
-    EXPECT_EQ(form->treeGameInfo->currentItem()->text(0), QStringLiteral("游泳 "));
+    EXPECT_EQ(
+        arena::test::found(form->treeGameInfo->currentItem(), "the chosen rule tree node")->text(0),
+        QStringLiteral("游泳 "));
     EXPECT_EQ(form->cmbSportEnroll->currentIndex(), -1);
 }
 

@@ -2,6 +2,7 @@
 // (platform or organisation server; encrypted or path parameters) and its body with the keys in
 // the order sent. The gun unit's path text and its refusals.
 
+#include "JsonKeys.h"
 #include "RegistrationRequests.h"
 
 #include <gtest/gtest.h>
@@ -195,7 +196,7 @@ TEST(RegistrationRequests, CompetitionSportsGoToTheGameFunctionOfTheOrganisation
         all.body.toJsonText(),
         QStringLiteral(R"({"userid":"U1","mstaffid":"S1","orgid":"O1","enrollyear":"2026",)"
                        R"("gametype":"锦标赛","functionpass":"P1","functitle":"gamesportlist"})"));
-    EXPECT_EQ(CompetitionSports(s, "2026", "锦标赛", "O'田").body.value("addon")->text(),
+    EXPECT_EQ(arena::test::valueOf(CompetitionSports(s, "2026", "锦标赛", "O'田").body, "addon"),
               QStringLiteral("sportname like '%O''田%' escape '\\'"));
 }
 

@@ -1,6 +1,7 @@
 // The SQL of the rules page and the copy filter, written out; the request bodies are checked
 // where the form sends them.
 
+#include "JsonKeys.h"
 #include "RuleRequests.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +41,9 @@ TEST(RuleRequests, TheCopyFilterMatchesTheTypedTextLiterally) {
 
 TEST(RuleRequests, NewGamesOfHighOrganisationTypesAreType8) {
     const Session s{"O", "u", "s", "p"};
-    EXPECT_EQ(NewGame(s, "2026", "运动会", 9, "").value("orgtype")->text(), "8");
-    EXPECT_EQ(NewGame(s, "2026", "运动会", 3, "").value("orgtype")->text(), "3");
-    EXPECT_EQ(NewGame(s, "2026", "运动会", 3, "").value("gametype")->text(), "12");
+    EXPECT_EQ(arena::test::valueOf(NewGame(s, "2026", "运动会", 9, ""), "orgtype"), "8");
+    EXPECT_EQ(arena::test::valueOf(NewGame(s, "2026", "运动会", 3, ""), "orgtype"), "3");
+    EXPECT_EQ(arena::test::valueOf(NewGame(s, "2026", "运动会", 3, ""), "gametype"), "12");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // re-selection in the data module, and how a click opens and closes its branches.
 
 #include "DmFixture.h"
+#include "Found.h"
 #include "RuleTree.h"
 #include "RuleTreeNavigation.h"
 #include "platform/Dialogs.h"
@@ -86,7 +87,7 @@ TEST_F(RuleTreeOnServer, ARebuildAsksOnceAndShowsTheGameExpandedAlone) {
                          R"("functionpass":"p1","userid":"u1","mstaffid":"s1"})");
     EXPECT_EQ(tree.topLevelItemCount(), 1);
     EXPECT_TRUE(game->isExpanded());
-    EXPECT_FALSE(game->child(0)->isExpanded());
+    EXPECT_FALSE(arena::test::found(game->child(0), "the game's first sport")->isExpanded());
     EXPECT_EQ(tree.currentItem(), nullptr);
     EXPECT_EQ(workStarts, 1) << "the waiting panel frames the request";
 
@@ -102,6 +103,7 @@ TEST_F(RuleTreeOnServer, ARebuildAsksOnceAndShowsTheGameExpandedAlone) {
 TEST_F(RuleTreeOnServer, ReselectionFindsTheSportOrGroupOfTheGameOrFallsBack) {
     org.on("Interface_Game_Para_Function", "rulelist", fake::Answer::rows(kRuleList));
     QTreeWidgetItem *game = dm->LoadRuleTree(&tree, "DEV001", 7);
+    ASSERT_NE(game, nullptr);
     ASSERT_GT(game->childCount(), 1);
     game->child(1)->setExpanded(true);
     QTreeWidgetItem *group = dm->SelectRuleTreeNode(&tree, "7", "1", "12");

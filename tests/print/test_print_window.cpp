@@ -1,18 +1,22 @@
 // The print library's one report window: its stored settings and their replay onto every new
 // window, hiding against quitting, the order of forgetting and telling the host, the host's show
 // and hide callbacks with the title routine, and the coach-plan dispatch.
+#include "Paperline.h"
 #include "PaperlineLibrary.h"
 #include "ReportServerFunc.h"
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
 
 #include "LoopbackPorts.h"
+#include "Oracles.h"
+#include "PdfText.h"
 #include "ReportEditor.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +193,41 @@ TEST_F(PrintWindowTest, WindowOperationsReachTheFrame) {
     EXPECT_TRUE(w->myRVE->KeyCellsHidden());
     w->SetShowKeyCells();
     EXPECT_FALSE(w->myRVE->KeyCellsHidden());
+}
+
+// A host's row whose text holds half a surrogate pair keeps its place and its other characters
+// in the document, in the cells the workbook is made of and in the PDF.
+TEST_F(PrintWindowTest, ARowWithHalfASurrogatePairIsKeptWithTheCharacterReplaced) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    auto &dialogs = static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
+    lib().createForm();
+    TReportForm *w = lib().window();
+    InitNewPaper("成绩单");
+    InitNewTableWithTitle("姓名;成绩", "80;60", 3, 1, 0);
+    AddRowToTable(R"(["王五","10.5"])", 0);
+    AddRowToTable(R"(["\ud800乙","12.75"])", 0);
+    AddRowToTable(R"(["赵六","11.25"])", 0);
+    WriteTableToPaper(1);
+
+    const QString bad(QChar(0xFFFD));
+    const QTextTable *table = nullptr;
+    for (QTextFrame *child : w->myRVE->rve->document()->rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable *>(child);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 4);
+    QStringList cells;
+    for (int c = 0; c < 2; ++c)
+        cells << QTextCursor(table->cellAt(2, c).firstCursorPosition()).block().text();
+    EXPECT_EQ(cells, (QStringList{bad + QStringLiteral("乙"), QStringLiteral("12.75")}));
+    EXPECT_EQ(w->myRVE->CellTextList(),
+              (QStringList{"王五", "10.5", bad + QStringLiteral("乙"), "12.75", "赵六", "11.25"}));
+
+    const QString pdf = QDir::home().filePath(QStringLiteral("成绩单.pdf"));
+    dialogs.nextAnswer(pdf);
+    w->ExportPdf();
+    const QString text = arena::test::pdfText(pdf);
+    for (const char16_t *shown : {u"王五", u"乙", u"12.75", u"赵六"})
+        EXPECT_TRUE(text.contains(QString::fromUtf16(shown))) << text.toStdString();
 }
 
 TEST_F(PrintWindowTest, CoachPlansNotOfferedSayISoAndTheOthersSayNothing) {

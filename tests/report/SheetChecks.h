@@ -40,9 +40,11 @@ inline NumberCells numberColumns(QList<int> columns) {
     return [columns](int r, int c) { return r > 0 && columns.contains(c); };
 }
 
-// The table's rows stand in the sheet from `firstRow` on, column for column: the `numbers` as
-// numbers, the others as texts; each merged cell of the table a merged range of the sheet, and
-// no other merged range within the table.
+// The table's rows stand in the sheet from `firstRow` on, column for column, each cell with its
+// paragraphs as the document holds them (no rule of the writer applied: where a workbook is to
+// differ from its document, the test says what it expects itself): the `numbers` as numbers,
+// the others as texts; each merged cell of the table a merged range of the sheet, and no other
+// merged range within the table.
 inline void expectSheetShowsTable(const arena::test::BookSheet &sheet, int firstRow,
                                   QTextTable *table, const NumberCells &numbers) {
     ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
@@ -54,9 +56,7 @@ inline void expectSheetShowsTable(const arena::test::BookSheet &sheet, int first
             const bool covered = cell.row() != r || cell.column() != c;
             if (!covered && (cell.rowSpan() > 1 || cell.columnSpan() > 1))
                 merged.append(QRect(c, firstRow + r, cell.columnSpan(), cell.rowSpan()));
-            QString text = covered ? QString() : cellText(table, r, c);
-            while (text.endsWith(u'\n')) // a line end that ends a cell is no part of its value
-                text.chop(1);
+            const QString text = covered ? QString() : cellText(table, r, c);
             expectSheetCell(sheet.at(firstRow + r, c), text, numbers(r, c));
         }
     const QRect block(0, firstRow, table->columns(), table->rows());

@@ -1,5 +1,6 @@
 #include "ResultFormFixture.h"
 
+#include "Found.h"
 #include "ReceivedRequests.h"
 #include "ScheduleTreeView.h"
 #include "shared/DeploymentSettings.h"
@@ -168,9 +169,8 @@ ScheduleTreeNode *find(ScheduleTreeNode *at, const QStringList &path, int depth)
 
 ScheduleTreeNode *ResultFormFixture::node(const QStringList &path) const {
     ScheduleTreeNode *root = form->treeSchedlues->topLevelItem(0);
-    ScheduleTreeNode *found = root ? find(root, path, 0) : nullptr;
-    EXPECT_NE(found, nullptr) << path.join(u'/').toStdString();
-    return found;
+    return arena::test::found(root ? find(root, path, 0) : nullptr,
+                              QStringLiteral("the schedule node ") + path.join(u'/'));
 }
 
 void ResultFormFixture::click(ScheduleTreeNode *item) {

@@ -105,8 +105,8 @@ TEST(CoachTree, GroupedByCoachWithSumsAndBareZeroNodes) {
     EXPECT_EQ(arena::test::keysOf(leaf),
               QStringList({"schoolid", "groupname", "staffid", "planyear", "planmonth", "docclass",
                            "doctype", "name"}));
-    EXPECT_EQ(leaf.value("doctype")->text(), "104") << "the kind's number";
-    EXPECT_EQ(leaf.value("planmonth")->text(), "04");
+    EXPECT_EQ(arena::test::valueOf(leaf, "doctype"), "104") << "the kind's number";
+    EXPECT_EQ(arena::test::valueOf(leaf, "planmonth"), "04");
 }
 
 TEST(CoachTree, GroupedByPeriodTheCoachesBecomeLeaves) {

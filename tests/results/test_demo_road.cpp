@@ -5,6 +5,7 @@
 #include "ResultFormFixture.h"
 
 #include "DemoSession.h"
+#include "Found.h"
 #include "Frame_led.h"
 #include "Frame_ledpanel.h"
 #include "Frame_stringgrid.h"
@@ -65,7 +66,7 @@ protected:
         ScheduleTreeNode *at = form->treeSchedlues->topLevelItem(0);
         for (const QString &start : path)
             at = child(at, start);
-        return at;
+        return arena::test::found(at, QStringLiteral("the schedule node ") + path.join(u'/'));
     }
     // A finished edit of a grid cell, as the judge types it.
     void type(const char *title, int row, const char *text) {
@@ -129,12 +130,15 @@ TEST_F(ResultsDemoRoad, TheAdministratorWalksFromTheGameToTheLedPage) {
     form->edtScheduleMatch_VRS->setText("第四单元");
     form->btnSaveSchedule_VRSClick();
     root = form->treeSchedlues->topLevelItem(0);
+    ASSERT_NE(root, nullptr) << dialogs.messages().join(u'|').toStdString();
     EXPECT_EQ(root->text(0), "演示市第十届运动会-田径【共8项】");
     ScheduleTreeNode *added = child(child(root, "第四单元"), "16:00 女子乙组铅球");
     click(added);
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->btnDeleteSchdule_VRSClick();
-    EXPECT_EQ(form->treeSchedlues->topLevelItem(0)->text(0), "演示市第十届运动会-田径【共7项】");
+    EXPECT_EQ(arena::test::found(form->treeSchedlues->topLevelItem(0), "the schedule tree's root")
+                  ->text(0),
+              "演示市第十届运动会-田径【共7项】");
 }
 
 TEST_F(ResultsDemoRoad, TheAdministratorEntersAHeatConfirmsTheRoundAndPublishesIt) {
@@ -169,6 +173,33 @@ TEST_F(ResultsDemoRoad, TheAdministratorEntersAHeatConfirmsTheRoundAndPublishesI
     form->Panel13DblClick();
     EXPECT_EQ(item(sprint + QStringList{"轮次汇总成绩"})->text(0),
               "轮次汇总成绩（已确认）【已发布：成绩信息】");
+}
+
+// The sprint's second heat: a typed 1x.2 is refused and kept, the service never gets it; the
+// legend's DNS is saved, and the heat is then published.
+TEST_F(ResultsDemoRoad, ABadMarkIsRefusedWhereTheLegendsCodeIsSavedAndPublished) {
+    ASSERT_NE(openAthletics(), nullptr);
+    const QStringList heat{"第一单元", "09:00 男子甲组100米", "轮次汇总成绩", "第2组"};
+    click(item(heat));
+    ASSERT_GT(form->ResultGrid_VRS->GetRowCount(), 0);
+    ASSERT_EQ(cell("成绩", 0), "");
+    type("成绩", 0, "1x.2");
+    form->btnSaveResultHeat->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].startsWith("第1行（"));
+    EXPECT_TRUE(dialogs.messages()[0].contains("“成绩”的“1x.2”不是有效成绩"));
+    EXPECT_EQ(cell("成绩", 0), "1x.2");
+    EXPECT_FALSE(form->plBtnHeatResult->isHidden());
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->plResultFuntionDblClick(); // dropped: the heat is read again
+    EXPECT_EQ(cell("成绩", 0), "") << "the service has no mark for the athlete";
+
+    type("成绩", 0, "DNS");
+    form->btnSaveResultHeat->click();
+    EXPECT_EQ(cell("成绩", 0), "DNS") << "the reloaded heat shows what was saved";
+    form->mPublishResultHeat->trigger();
+    EXPECT_TRUE(item(heat)->text(0).contains("已发布")) << item(heat)->text(0).toStdString();
+    EXPECT_EQ(dialogs.messages().size(), 2) << dialogs.messages().join(u'|').toStdString();
 }
 
 // Every live save of the demo: what the judge saved is what the reload shows.

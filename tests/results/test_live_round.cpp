@@ -2,6 +2,7 @@
 // the publication of start lists and results, the combined-event standings and the prints.
 #include "LiveEntryFixture.h"
 
+#include "Found.h"
 #include "ScheduleTreeView.h"
 #include "StandinAccess.h"
 
@@ -100,7 +101,9 @@ TEST_F(LiveRound, PublicationsSendTheHeatOrTheWholeRoundAndRetitleTheNode) {
             EXPECT_EQ(sent[0].at(QString::fromLatin1(empty)), "") << empty;
         EXPECT_EQ(sent[0].at("enablecallback"), "1");
         EXPECT_EQ(arranged("get_schedule_status").size(), 1u) << "the node re-reads its state";
-        EXPECT_TRUE(form->treeSchedlues->currentItem()->text(0).contains("【已发布："));
+        EXPECT_TRUE(arena::test::found(form->treeSchedlues->currentItem(), "the chosen node")
+                        ->text(0)
+                        .contains("【已发布："));
     }
 
     // The heat items need a heat; a refusal shows the service's text and leaves the node.

@@ -5,6 +5,8 @@
 #include "LiveSaveRules.h"
 #include "LiveTrialRules.h"
 
+#include "QStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 using namespace results;
@@ -82,6 +84,64 @@ TEST(LiveSaveRules, OnlyTheRoundsResultsNodeIsMarkedConfirmedAndOnce) {
         else
             EXPECT_FALSE(text) << c.node.text.toStdString();
     }
+}
+
+// What a save or a publication checks: the mark columns of its kind that the grid shows, with
+// their headings, in every row.
+TEST(LiveSaveRules, MarksAreTheResultAndTrialColumnsOfEachKind) {
+    using resultmarks::MarkKind;
+    const auto H = MarkKind::HeightAttempt, D = MarkKind::DistanceAttempt,
+               P = MarkKind::Performance;
+    const struct {
+        int docType, trialGroup;
+        std::vector<std::pair<const char *, MarkKind>> checked;
+    } cases[] = {
+        {6, 1, {{"成绩", P}, {"反应时", P}}},
+        {8, 1, {{"成绩", P}, {"出发反应", P}}},
+        {7, 1, {{"成绩", P}}},
+        {12, 1, {{"第一次", H}, {"第二次", H}, {"第三次", H}}},
+        {13, 1, {{"第1轮", D}, {"第2轮", D}, {"第3轮", D}}},
+        {13, 2, {{"第4轮", D}, {"第5轮", D}, {"第6轮", D}}},
+        {3, 1, {}},
+        {5, 1, {}},
+        {11, 1, {}},
+    };
+    JsonValue row = JsonValue::object();
+    for (const char *field : {"rowno", "result", "reactiontime", "trial1", "trial2", "trial3",
+                              "trial4", "trial5", "trial6", "heatcounts", "laneno", "checkstatus"})
+        row.add(QString::fromLatin1(field), QStringLiteral("v"));
+    JsonValue rows = JsonValue::array();
+    rows.append(row);
+    for (const auto &c : cases) {
+        NodeViewContext context;
+        context.sportEnroll = QStringLiteral("田径");
+        context.trialGroup = c.trialGroup;
+        const NodeViewLists lists = ListsOfView(c.docType, context);
+        std::vector<std::pair<QString, MarkKind>> checked;
+        for (const resultmarks::MarkCell &cell :
+             MarkCellsOf(rows, c.docType,
+                         [&lists](const QString &field) { return ColumnTitleOf(lists, field); }))
+            checked.emplace_back(cell.column, cell.kind);
+        std::vector<std::pair<QString, MarkKind>> expected;
+        for (const auto &[title, kind] : c.checked)
+            expected.emplace_back(QString::fromUtf8(title), kind);
+        EXPECT_EQ(checked, expected) << c.docType << "/" << c.trialGroup;
+    }
+}
+
+TEST(LiveSaveRules, MarkCellsNameTheirRowByNumberAndAthletes) {
+    const char *const json = R"([{"rowno":"3","athletenames":"张伟","result":"1x.2"},)"
+                             R"({"athletenames":"","result":"11.20"}])";
+    const std::optional<JsonValue> rows = JsonValue::parse(QByteArray(json));
+    ASSERT_TRUE(rows);
+    const auto cells = MarkCellsOf(*rows, 7, [](const QString &field) {
+        return field == u"result" ? QStringLiteral("成绩") : QString();
+    });
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].row, "第3行（张伟）");
+    EXPECT_EQ(cells[0].value, "1x.2");
+    EXPECT_EQ(cells[1].row, "第2行") << "no number of its own: its place in the rows";
+    EXPECT_EQ(cells[1].value, "11.20");
 }
 
 TEST(LiveTrialRules, LapMarksStepByFiftyAndFailuresGoBack) {

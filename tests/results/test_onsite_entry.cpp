@@ -4,6 +4,7 @@
 #include "ResultFormFixture.h"
 
 #include "DropTarget.h"
+#include "Found.h"
 #include "Frame_ledpanel.h"
 #include "Frame_stringgrid.h"
 #include "ReceivedRequests.h"
@@ -50,7 +51,9 @@ TEST_F(OnSiteEntry, TheOnlyGameAndItsOnlySportAreTakenOverAtOnce) {
     EXPECT_EQ(form->LiveSportEnroll, "田径");
     EXPECT_EQ(form->lbFormTitle->text(), "运动会-赛事编排及现场成绩处理");
     EXPECT_EQ(form->lbGameName_VRS->text(), "运动会【田径】");
-    EXPECT_EQ(form->treeSchedlues->topLevelItem(0)->text(0), "运动会-田径【共5项】");
+    EXPECT_EQ(arena::test::found(form->treeSchedlues->topLevelItem(0), "the schedule tree's root")
+                  ->text(0),
+              "运动会-田径【共5项】");
     EXPECT_EQ(form->ScheduleLeafLevel, 3);
     EXPECT_TRUE(form->treeSchedlues->isItemExpanded(form->treeSchedlues->topLevelItem(0)));
     ASSERT_EQ(host.qrCodes.size(), 1);
@@ -111,7 +114,9 @@ TEST_F(OnSiteEntry, TwoGamesAndTwoSportsWaitForTheUsersChoice) {
     form->cmbGameSport_VRS->setCurrentIndex(1);
     form->cmbGameSport_VRSChange();
     EXPECT_EQ(form->LiveSportID, "02");
-    EXPECT_EQ(form->treeSchedlues->topLevelItem(0)->text(0), "锦标赛-游泳【共5项】");
+    EXPECT_EQ(arena::test::found(form->treeSchedlues->topLevelItem(0), "the schedule tree's root")
+                  ->text(0),
+              "锦标赛-游泳【共5项】");
     EXPECT_TRUE(form->btnAddSchedule_VRS->isEnabled());
 
     // Deselecting only forgets the sport.
@@ -165,7 +170,9 @@ TEST_F(OnSiteEntry, AGameWithoutANameInTheChooserTakesItsNameFromTheServer) {
     form->OpenLiveResults();
     EXPECT_EQ(form->LiveGameName, "第十届运动会");
     EXPECT_EQ(form->lbFormTitle->text(), "第十届运动会-赛事编排及现场成绩处理");
-    EXPECT_EQ(form->treeSchedlues->topLevelItem(0)->text(0), "第十届运动会-田径【共5项】");
+    EXPECT_EQ(arena::test::found(form->treeSchedlues->topLevelItem(0), "the schedule tree's root")
+                  ->text(0),
+              "第十届运动会-田径【共5项】");
 }
 
 // Each opening of the page asks for its games again after a login of another organisation and

@@ -102,18 +102,18 @@ TEST(RankImportBodies, EveryKindSendsItsKeysInOrder) {
 TEST(RankImportBodies, ValuesFollowTheirColumnsAndTheRecordStatusItsType) {
     LineValues v = sample();
     JsonValue body = LineBody(0, kRun, v);
-    EXPECT_EQ(body.value("scheduleid")->text(), "11");
-    EXPECT_EQ(body.value("resulttime")->text(), "v9");
-    EXPECT_EQ(body.value("recordstatus")->text(), "1");
-    EXPECT_EQ(body.value("recordtype")->text(), "v3");
-    EXPECT_EQ(body.value("functionpass")->text(), "fp");
+    EXPECT_EQ(arena::test::valueOf(body, "scheduleid"), "11");
+    EXPECT_EQ(arena::test::valueOf(body, "resulttime"), "v9");
+    EXPECT_EQ(arena::test::valueOf(body, "recordstatus"), "1");
+    EXPECT_EQ(arena::test::valueOf(body, "recordtype"), "v3");
+    EXPECT_EQ(arena::test::valueOf(body, "functionpass"), "fp");
     v[RecordType].clear();
-    EXPECT_EQ(LineBody(4, kRun, v).value("recordStatus")->text(), "0");
-    EXPECT_EQ(LineBody(4, kRun, v).value("starttime")->text(), "v9");
-    EXPECT_EQ(LineBody(7, kRun, v).value("name")->text(), "v4");
+    EXPECT_EQ(arena::test::valueOf(LineBody(4, kRun, v), "recordStatus"), "0");
+    EXPECT_EQ(arena::test::valueOf(LineBody(4, kRun, v), "starttime"), "v9");
+    EXPECT_EQ(arena::test::valueOf(LineBody(7, kRun, v), "name"), "v4");
     body = LineBody(9, kRun, v);
-    EXPECT_EQ(body.value("heatno")->text(), "1");
-    EXPECT_EQ(body.value("orderno")->text(), "v13");
+    EXPECT_EQ(arena::test::valueOf(body, "heatno"), "1");
+    EXPECT_EQ(arena::test::valueOf(body, "orderno"), "v13");
     v[Places].clear();
     EXPECT_FALSE(LineBody(9, kRun, v).contains("allplaces")) << "an empty place update stays out";
 }
@@ -141,16 +141,18 @@ TEST(RankImportHeat, LanesCollectIntoOneRequestTheLaterLineWinning) {
     EXPECT_EQ(arena::test::keysOf(body).join(u','),
               "orgid,staffid,gameid,sportid,groupname,gender,eventname,round,phase,scheduleid,"
               "heatno,titles,lane3,details3,lane5,details5,gamedate,resulttime,venue,functionpass");
-    EXPECT_EQ(body.value("lane3")->text(), "1|三中||10.5|") << "no record type ends in a bar";
-    EXPECT_EQ(body.value("details3")->text(), "0.16");
-    EXPECT_EQ(body.value("details5")->text(), "");
-    EXPECT_EQ(body.value("heatno")->text(), "1");
-    EXPECT_EQ(body.value("eventname")->text(), "100米") << "from the last line given a lane";
-    EXPECT_EQ(body.value("titles")->text(), "反应时");
+    EXPECT_EQ(arena::test::valueOf(body, "lane3"), "1|三中||10.5|")
+        << "no record type ends in a bar";
+    EXPECT_EQ(arena::test::valueOf(body, "details3"), "0.16");
+    EXPECT_EQ(arena::test::valueOf(body, "details5"), "");
+    EXPECT_EQ(arena::test::valueOf(body, "heatno"), "1");
+    EXPECT_EQ(arena::test::valueOf(body, "eventname"), "100米")
+        << "from the last line given a lane";
+    EXPECT_EQ(arena::test::valueOf(body, "titles"), "反应时");
 
     HeatCollector untitled;
     EXPECT_EQ(untitled.Add(lane("1", "2", "一中", "", "0.20")).kind, Verdict::Go);
-    EXPECT_EQ(untitled.Body(kRun, LineValues{}).value("details2")->text(), "")
+    EXPECT_EQ(arena::test::valueOf(untitled.Body(kRun, LineValues{}), "details2"), "")
         << "details go only under titles";
 }
 
@@ -186,7 +188,7 @@ TEST(RankImportHeat, RefusedLinesAskOrStop) {
 TEST(RankImportHeat, AnEmptyRunSendsHeatMinusOneWithoutLanes) {
     HeatCollector heat;
     const JsonValue body = heat.Body(kRun, LineValues{});
-    EXPECT_EQ(body.value("heatno")->text(), "-1");
+    EXPECT_EQ(arena::test::valueOf(body, "heatno"), "-1");
     EXPECT_FALSE(arena::test::keysOf(body).join(u',').contains("lane"));
 
     QString titles;
@@ -195,6 +197,35 @@ TEST(RankImportHeat, AnEmptyRunSendsHeatMinusOneWithoutLanes) {
     EXPECT_EQ(CheckOrderLine(lane("1", "1", "一中", "A"), titles).kind, Verdict::Go);
     EXPECT_EQ(CheckOrderLine(lane("1", "2", "一中", "B"), titles).reason,
               "\r添加成绩数据失败！\r\r各序号明细标题必须一致！");
+}
+
+// The marks a run checks before it sends anything: the results each kind sends, the old record
+// of a record list, named by line (the title line is line 0) and box caption.
+TEST(RankImportMarks, TheMarksAKindSendsAreCheckedByLineAndBox) {
+    const QStringList lines = {"【名次 队伍或单位 参赛运动员 比赛成绩 原纪录】",
+                               "1 一中 张三 1x.2 10.9", "只有 两格", "", "2 二中 ! 10.8 ！"};
+    const QStringList columns = {"名次", "队伍或单位", "参赛运动员", "比赛成绩", "原纪录"};
+    const struct {
+        int kind;
+        QStringList cells; // row|column|value
+    } cases[] = {
+        {0, {"第1行（张三）|比赛成绩|1x.2", "第4行|比赛成绩|10.8"}},
+        {1, {"第1行（张三）|比赛成绩|1x.2", "第4行|比赛成绩|10.8"}},
+        {4, {"第1行（张三）|比赛成绩|1x.2", "第4行|比赛成绩|10.8"}},
+        {8,
+         {"第1行（张三）|比赛成绩|1x.2", "第1行（张三）|原纪录|10.9", "第4行|比赛成绩|10.8",
+          "第4行|原纪录|"}},
+        {9, {"第1行（张三）|比赛成绩|1x.2", "第4行|比赛成绩|10.8"}},
+        {2, {}}, // start lists send no result
+        {5, {}},
+        {7, {}},
+    };
+    for (const auto &c : cases) {
+        QStringList cells;
+        for (const resultmarks::MarkCell &cell : PastedMarks(c.kind, lines, columns))
+            cells << cell.row + u'|' + cell.column + u'|' + cell.value;
+        EXPECT_EQ(cells, c.cells) << "kind " << c.kind;
+    }
 }
 
 TEST(RankImportColumns, EachKindOffersItsBoxes) {

@@ -3,6 +3,8 @@
 // answer cursor reads them, and a refresh replaces the whole tree.
 
 #include "Datamodule.h"
+#include "Found.h"
+#include "JsonKeys.h"
 #include "ScheduleTree.h"
 #include "ScheduleTreeView.h"
 #include "Uform_result.h"
@@ -68,7 +70,10 @@ TEST(ScheduleItems, TextsAndDataSetLaterTakeTheNodesPlace) {
     const JsonValue rows = scheduleRows();
     ScheduleTreeView tree;
     TFrmResult::FillScheduleTree(&tree, &rows, QStringLiteral("运动会"), QStringLiteral("田径"), 9);
-    ScheduleTreeNode *doc = tree.topLevelItem(0)->child(0)->child(0)->child(0);
+    // The first document of the first item of the first session.
+    ScheduleTreeNode *doc = tree.topLevelItem(0);
+    for (int level = 0; level < 3 && doc; ++level)
+        doc = doc->child(0);
     ASSERT_NE(doc, nullptr);
     const QString text = doc->text(0);
     const QByteArray data = doc->data().toJson();
@@ -90,8 +95,8 @@ TEST(ScheduleItems, TextsAndDataSetLaterTakeTheNodesPlace) {
 // Each schedule item's documents and heats carry the item's own row, not a neighbour's.
 void expectRowOfItem(const results::ScheduleNode &node, const results::ScheduleNode &item) {
     for (const char *key : {"matchid", "scheduleid", "eventid", "round", "roundno", "eventtitle"})
-        EXPECT_EQ(node.data.value(QString::fromLatin1(key))->text(),
-                  item.data.value(QString::fromLatin1(key))->text())
+        EXPECT_EQ(arena::test::valueOf(node.data, key),
+                  arena::test::found(item.data.value(QString::fromLatin1(key)), key)->text())
             << node.text.toStdString() << " " << key;
     for (const results::ScheduleNode &child : node.children)
         expectRowOfItem(child, item);
@@ -125,7 +130,7 @@ TEST(ScheduleItems, MembersAreFoundAsTheAnswerCursorFindsThem) {
     EXPECT_EQ(spec.matches[0].data.toJson(),
               R"({"matchid":"7","matchname":"第一单元","gamedate":""})");
     EXPECT_EQ(item.text, "10:00 跳远 决赛");
-    EXPECT_EQ(item.data.value(QStringLiteral("scheduleid"))->text(), "5");
+    EXPECT_EQ(arena::test::valueOf(item.data, "scheduleid"), "5");
     EXPECT_EQ(item.children.size(), 1); // only the entry list: no start list, no results
 }
 

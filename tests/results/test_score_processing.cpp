@@ -5,6 +5,7 @@
 
 #include "ResultFormFixture.h"
 
+#include "Found.h"
 #include "ReceivedRequests.h"
 #include "StandinAccess.h"
 #include "TwoLineList.h"
@@ -75,7 +76,8 @@ protected:
         for (QCheckBox *b : form->RankImportBoxes)
             if (b->text() == QString::fromUtf8(caption))
                 return b;
-        return nullptr;
+        arena::test::failMissing(std::string("the box ") + caption,
+                                 std::source_location::current());
     }
 
     // Ticks (or unticks) the boxes as the user clicks them.
@@ -163,6 +165,60 @@ TEST_F(ScoreProcessing, RefusalsShowTheirMessageAndSendNothing) {
         EXPECT_EQ(dialogs->messages(), QStringList({QString::fromUtf8(c.message)}));
         EXPECT_TRUE(server.received().empty()) << c.message;
     }
+}
+
+// One bad mark keeps the whole table back: nothing sent, not even the single-heat request that
+// a stopped run still sends, and the memo as pasted.
+TEST_F(ScoreProcessing, ABadMarkKeepsThePastedTableBackNamingItsLineAndColumn) {
+    const struct {
+        int kind;
+        std::initializer_list<const char *> columns;
+        const char *lines;
+        const char *refusal;
+    } cases[] = {
+        {0,
+         {"名次", "队伍或单位", "参赛运动员", "比赛成绩"},
+         "1 一中 张三 10.5\n2 二中 李四 1x.2\n3 三中 王五 +10.8",
+         "第2行（李四）“比赛成绩”的“1x.2”不是有效成绩\r第3行（王五）“比赛成绩”的“+10."
+         "8”不是有效成绩"},
+        {1,
+         {"组次", "道次或出场序", "队伍或单位", "名次", "比赛成绩"},
+         "1 1 一中 2 １０.９\n1 2 二中 1 10.5",
+         "第1行“比赛成绩”的“１０.９”不是有效成绩"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        form.reset();
+        form = std::make_unique<TFrmResult>(*dm);
+        form->SetHost(&host);
+        openImport();
+        form->cmbImportType->setCurrentIndex(c.kind);
+        click(c.columns);
+        paste(QString::fromUtf8(c.lines));
+        const QString pasted = form->edtResults->toPlainText();
+        clearRequests();
+        dialogs.reset();
+        dialogs = std::make_unique<platform::ScriptedDialogs>();
+        form->btnAddRankClick();
+        EXPECT_EQ(dialogs->messages(),
+                  QStringList({QString::fromUtf8(c.refusal) +
+                               "\r\r成绩只能由数字、“:”和“.”组成，或填写DNF、DNS、DQ、NM"}))
+            << "no question first";
+        EXPECT_TRUE(server.received().empty());
+        EXPECT_EQ(form->edtResults->toPlainText(), pasted);
+    }
+
+    // Times and the legend's codes go as they are.
+    form->Panel7DblClick();
+    form->cmbImportType->setCurrentIndex(0);
+    click({"名次", "队伍或单位", "比赛成绩"});
+    paste(QStringLiteral("1 一中 1:58.34\n2 二中 DNF"));
+    dialogs->nextAnswer(6);
+    form->btnAddRankClick();
+    const auto rows = sent("APP_Add_VRS_RankList");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].member("result"), "1:58.34");
+    EXPECT_EQ(rows[1].member("result"), "DNF");
 }
 
 TEST_F(ScoreProcessing, ARankTableGoesLineByLineAndReloadsTheDocuments) {

@@ -4,6 +4,7 @@
 // ages of the listed rows.
 
 #include "DemoSession.h"
+#include "Found.h"
 #include "Frame_stringgrid.h"
 #include "RecordingOpener.h"
 #include "Uform_total.h"
@@ -38,7 +39,8 @@ TEST(TotalDemoRoad, ListExportAndCompetitionAges) {
     form.cmbUnit->setCurrentIndex(0);
     form.cmbUnitClosePopup();
     EXPECT_GT(form.cmbUnitDeclare_Title->count(), 0);
-    form.menuItem(QStringLiteral("mEnroll_List_New"))->trigger();
+    arena::test::found(form.menuItem(QStringLiteral("mEnroll_List_New")), "mEnroll_List_New")
+        ->trigger();
     const int rows = form.frmTotalSheet->GetRowCount();
     EXPECT_GT(rows, 0);
     EXPECT_TRUE(form.frmTotalSheet->lbGridTitle->text().startsWith(
@@ -46,7 +48,7 @@ TEST(TotalDemoRoad, ListExportAndCompetitionAges) {
         << form.frmTotalSheet->lbGridTitle->text().toStdString();
 
     form.chkReportServer->setChecked(true);
-    form.menuItem(QStringLiteral("MenuItem182"))->trigger();
+    arena::test::found(form.menuItem(QStringLiteral("MenuItem182")), "MenuItem182")->trigger();
     EXPECT_EQ(opener.files().size(), 1) << dialogs.messages().join('|').toStdString();
 
     form.TopToolBarDblClick();

@@ -7,6 +7,7 @@
 #include "DmFixture.h"
 #include "DropTarget.h"
 #include "FakeServer.h"
+#include "Found.h"
 #include "Frame_stringgrid.h"
 #include "ImportTestSupport.h"
 #include "NullableDateEdit.h"
@@ -433,20 +434,23 @@ TEST_F(TotalPage, TheShownSidePanelKeepsItsInputsUntilAListHidesIt) {
 }
 
 TEST_F(TotalPage, ThePanelAndGovernedMenusFollowTheUser) {
+    const auto menu = [this](const char *name) {
+        return arena::test::found(form->submenu(name), name);
+    };
     dm->UserPower = 8;
     form->OpenAthleteStatistics();
     form->TopToolBarDblClick();
     EXPECT_FALSE(form->plFunction->isVisibleTo(form->LayoutForm));
     form->pmList_Athlete_EnrollPopup();
-    EXPECT_TRUE(form->submenu("mListEnroll")->isEnabled());
+    EXPECT_TRUE(menu("mListEnroll")->isEnabled());
     dm->UserPower = 7;
     form->pmList_Athlete_EnrollPopup();
-    EXPECT_FALSE(form->submenu("mListAthlete")->isEnabled());
-    EXPECT_FALSE(form->menuItem("mBonageList")->isEnabled());
-    EXPECT_TRUE(form->submenu("mRequestList")->isEnabled());
+    EXPECT_FALSE(menu("mListAthlete")->isEnabled());
+    EXPECT_FALSE(arena::test::found(form->menuItem("mBonageList"), "mBonageList")->isEnabled());
+    EXPECT_TRUE(menu("mRequestList")->isEnabled());
     form->pmReport_Athlete_EnrollPopup();
-    EXPECT_TRUE(form->submenu("mListEnrollTotal")->menuAction()->isVisible());
-    EXPECT_FALSE(form->submenu("mAthleteList_UnitDeclare")->menuAction()->isVisible());
+    EXPECT_TRUE(menu("mListEnrollTotal")->menuAction()->isVisible());
+    EXPECT_FALSE(menu("mAthleteList_UnitDeclare")->menuAction()->isVisible());
 }
 
 TEST_F(TotalPage, DropsTellWhatTheyCannotImport) {

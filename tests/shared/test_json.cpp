@@ -1,3 +1,4 @@
+#include "Found.h"
 #include "shared/JsonValue.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,9 @@ TEST(JsonValue, ControlCharactersBesideMultiByteCharactersAreEscapedAtEveryPlace
                     << "lead " << lead << ": " << json.toHex().constData();
             const auto again = JsonValue::parse(json);
             ASSERT_TRUE(again) << json.toHex().constData();
-            EXPECT_EQ(again->value(QStringLiteral("memo"))->text(), typed) << "lead " << lead;
+            EXPECT_EQ(arena::test::found(again->value(QStringLiteral("memo")), "memo")->text(),
+                      typed)
+                << "lead " << lead;
         }
     }
 }
@@ -48,8 +51,10 @@ TEST(JsonValue, MemberLookupTakesTheFirstOfDuplicates) {
     const auto v = JsonValue::parse(QByteArray(R"({"k":"first","K":"upper","k":"second"})"));
     ASSERT_TRUE(v);
     EXPECT_EQ(v->size(), 3);
-    EXPECT_EQ(v->value(QStringLiteral("k"))->text(), QStringLiteral("first"));
-    EXPECT_EQ(v->value(QStringLiteral("K"))->text(), QStringLiteral("upper"));
+    EXPECT_EQ(arena::test::found(v->value(QStringLiteral("k")), "k")->text(),
+              QStringLiteral("first"));
+    EXPECT_EQ(arena::test::found(v->value(QStringLiteral("K")), "K")->text(),
+              QStringLiteral("upper"));
     EXPECT_EQ(v->value(QStringLiteral("missing")), nullptr);
 }
 

@@ -3,6 +3,7 @@
 // reset, and three pasted coaches imported and listed.
 
 #include "DemoWalk.h"
+#include "Found.h"
 #include "Frame_imageprocess.h"
 #include "RotatedImage.h"
 #include "platform/media/FileFrameSource.h"
@@ -38,7 +39,7 @@ TEST_F(DemoWalk, TheAdministratorTakesAPhotoResetsAPasswordAndImportsCoaches) {
     form->btnPhotoTakeClick();
     TfrrmImage *frame = form->frrmImage1;
     frame->btnStartClick();
-    ASSERT_TRUE(camera.last()->deliverFrame());
+    ASSERT_TRUE(camera.last() && camera.last()->deliverFrame());
     frame->btnCaptureClick();
     frame->btnSelectionLeftClick();
     frame->btnSaveClick();
@@ -69,7 +70,7 @@ TEST_F(DemoWalk, TheAdministratorTakesAPhotoResetsAPasswordAndImportsCoaches) {
     form->plFunc_AthleteDblClick();
     ASSERT_EQ(form->TabStaffInfo->currentWidget(), form->tbStaffImport);
     for (const char *name : {"chkInfoName", "chkInfoIDCard", "chkSport", "chkMobile"})
-        form->findChild<QCheckBox *>(name)->click();
+        arena::test::found(form->findChild<QCheckBox *>(name), name)->click();
     form->edtAthleteInfo->setPlainText(form->edtAthleteInfo->toPlainText().section(u'\n', 0, 0) +
                                        "\n孔明\t110101199001020011\t田径\t13900000011"
                                        "\n周瑜 110101199203040022 游泳 13900000012"

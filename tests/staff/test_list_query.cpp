@@ -74,7 +74,7 @@ TEST(ListQuery, TheListConditionOfTheFourCases) {
     const JsonValue found = staffListRequest(search);
     EXPECT_EQ(addonOf(found), QStringLiteral("OrgUserPower=2"));
     EXPECT_EQ(keysOf(found).mid(10), QStringList({"unit", "name", "addon"}));
-    EXPECT_EQ(found.value("name")->text(), QStringLiteral("张三"));
+    EXPECT_EQ(arena::test::valueOf(found, "name"), QStringLiteral("张三"));
 
     // The plain query: approval, clerk and power conditions after the always-true one.
     ListQuery plain = search;
@@ -95,9 +95,9 @@ TEST(ListQuery, FixedKeysAndTheUserKindPicked) {
     EXPECT_EQ(keysOf(body).mid(0, 10),
               QStringList({"functype", "functitle", "orgid", "userid", "mstaffid", "functionpass",
                            "stafftype", "status", "gameid", "workmode"}));
-    EXPECT_EQ(body.value("stafftype")->text(), QStringLiteral("27"));
-    EXPECT_EQ(body.value("status")->text(), QStringLiteral("-1"));
-    EXPECT_EQ(body.value("workmode")->text(), QStringLiteral("7"));
+    EXPECT_EQ(arena::test::valueOf(body, "stafftype"), QStringLiteral("27"));
+    EXPECT_EQ(arena::test::valueOf(body, "status"), QStringLiteral("-1"));
+    EXPECT_EQ(arena::test::valueOf(body, "workmode"), QStringLiteral("7"));
     // A search on the athletes' kind sends the fixed keys alone.
     q.staffType = 21;
     q.name = "张三";

@@ -3,6 +3,7 @@
 // record's picture taken through the file-fed camera, enlarged and cleared.
 
 #include "Datamodule.h"
+#include "Found.h"
 #include "Frame_imageprocess.h"
 #include "NullableDateEdit.h"
 #include "RotatedImage.h"
@@ -44,9 +45,7 @@ protected:
         ASSERT_TRUE(form->RecordModifiable);
     }
     template <class T> T *control(const char *name) const {
-        T *found = form->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return arena::test::found(form->findChild<T *>(QLatin1String(name)), name);
     }
     QLineEdit *edit(const char *name) const { return control<QLineEdit>(name); }
     TNullableDateEdit *date(const char *name) const { return control<TNullableDateEdit>(name); }
@@ -472,6 +471,58 @@ TEST_F(JudgeRecordPage, TheJudgeSeesHisPointsAndAddsARecord) {
     EXPECT_EQ(titled(org, "Interface_Coach_Function", "judgeresume").size(), 2u);
     EXPECT_FALSE(form->plResumeEntry_Judge->isEnabled());
     EXPECT_TRUE(form->btnAdd_Judge->isEnabled());
+}
+
+// The dates are judged as typed: a day that does not exist is named as such, not taken for an
+// empty box, nor sent as the date the box held before; nothing goes out and the text stays.
+TEST_F(JudgeRecordPage, EachDateIsJudgedAsTyped) {
+    form->btnAdd_JudgeClick();
+    const auto type = [](TNullableDateEdit *box, const char *text) {
+        box->edit()->setText(QString::fromUtf8(text));
+        Q_EMIT box->edit()->editingFinished();
+    };
+    const auto fillAll = [&] {
+        type(form->edtStardate_Judge, "2026-11-30");
+        type(form->edtEnddate_Judge, "2026-12-02");
+        form->edtGameName_Judge->setEditText("市青少年锦标赛");
+        form->edtGameAddress_Judge->setText("二中操场");
+        form->cmbJudgeGameClass->setCurrentIndex(1);
+        form->cmbJudgeDuty->setCurrentIndex(0);
+    };
+    const struct {
+        bool start;
+        const char *typed, *message;
+    } cases[] = {
+        {true, "2026-11-31", "开始时间“2026-11-31”不是有效日期！"},
+        {true, "2026/11/30", "开始时间的格式应为yyyy-mm-dd！"},
+        {true, "", "请输入开始日期"},
+        {false, "2026-02-29", "结束时间“2026-02-29”不是有效日期！"},
+        {false, "12-02", "结束时间的格式应为yyyy-mm-dd！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        fillAll(); // the box holds a right date before the wrong one is typed
+        TNullableDateEdit *box = c.start ? form->edtStardate_Judge : form->edtEnddate_Judge;
+        type(box, c.typed);
+        form->btnSave_JudgeClick();
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(c.message));
+        EXPECT_EQ(box->edit()->text(), QString::fromUtf8(c.typed));
+        EXPECT_TRUE(form->plResumeEntry_Judge->isEnabled());
+    }
+    EXPECT_TRUE(titled(org, "Interface_Coach_Function", "judgeresumenew").empty());
+
+    fillAll();
+    form->edtStardate_Judge->edit()->setText("2026-11-29"); // typed, the box not left yet
+    answer("Interface_Coach_Function", "judgeresumenew", "[]");
+    form->btnSave_JudgeClick();
+    const auto saved = titled(org, "Interface_Coach_Function", "judgeresumenew");
+    ASSERT_EQ(saved.size(), 1u) << dialogs->messages().join('|').toStdString();
+    EXPECT_EQ(bodyLines(saved.back()),
+              QStringList({"orgid=org1", "staffid=J1", "startdate=2026-11-29", "enddate=2026-12-02",
+                           "sport=田径", "gamename=市青少年锦标赛", "address=二中操场",
+                           "gameclass=省级", "dutyname=主裁判", "id=", "functionpass=fp1",
+                           "userid=u1", "mstaffid=s1", "functitle=judgeresumenew"}));
 }
 
 TEST_F(JudgeRecordPage, ARecordIsDeletedOnYesAloneAndARefusalReloadsNothing) {

@@ -4,6 +4,7 @@
 // the editor keeps it whole.
 
 #include "DemoWalk.h"
+#include "Found.h"
 #include "NullableDateEdit.h"
 #include "TwoLineRows.h"
 
@@ -19,7 +20,7 @@ using stafftest::DemoWalk;
 const QString kTyped = QStringLiteral(R"(测试"班"/A'B\C)");
 
 template <typename T> T *child(TFrmStaff &f, const char *name) {
-    return f.findChild<T *>(QLatin1String(name));
+    return arena::test::found(f.findChild<T *>(QLatin1String(name)), name);
 }
 
 void setDate(TFrmStaff &f, const char *name, const char *date) {

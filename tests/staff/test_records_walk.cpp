@@ -3,6 +3,7 @@
 // picture and adds a training record.
 
 #include "DemoWalk.h"
+#include "Found.h"
 #include "NullableDateEdit.h"
 
 #include <QComboBox>
@@ -84,16 +85,21 @@ TEST_F(DemoWalk, TheAdministratorAddsATrainingRecordToACoach) {
 
     form->btnAdd_TrainingClick();
     const auto edit = [&](const char *name) {
-        return form->findChild<QLineEdit *>(QLatin1String(name));
+        return arena::test::found(form->findChild<QLineEdit *>(QLatin1String(name)), name);
     };
-    form->findChild<TNullableDateEdit *>("edtStart_Training")->SetText("2026-07-06");
-    form->findChild<TNullableDateEdit *>("edtEnd_Training")->SetText("2026-07-10");
+    const auto date = [&](const char *name) {
+        return arena::test::found(form->findChild<TNullableDateEdit *>(QLatin1String(name)), name);
+    };
+    date("edtStart_Training")->SetText("2026-07-06");
+    date("edtEnd_Training")->SetText("2026-07-10");
     edit("edtUnit_Training")->setText(QStringLiteral("演示市体育局"));
     edit("edtName_Training")->setText(QStringLiteral("体能训练专题研修班"));
     edit("edtPlace_Training")->setText(QStringLiteral("演示市体校"));
     edit("edtTeacher_Training")->setText(QStringLiteral("王强"));
-    form->findChild<QComboBox *>("cmbType_Training")->setCurrentIndex(0);
-    form->findChild<QComboBox *>("cmbClass_Training")->setCurrentIndex(2);
+    arena::test::found(form->findChild<QComboBox *>("cmbType_Training"), "cmbType_Training")
+        ->setCurrentIndex(0);
+    arena::test::found(form->findChild<QComboBox *>("cmbClass_Training"), "cmbClass_Training")
+        ->setCurrentIndex(2);
     form->edtName_TrainingExit();
     form->btnSave_TrainingClick();
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();

@@ -3,6 +3,7 @@
 // failure.
 
 #include "Datamodule.h"
+#include "Found.h"
 #include "StaffFixture.h"
 #include "TwoLineList.h"
 
@@ -39,7 +40,9 @@ protected:
         dm->SchoolName = "演示体校";
         openQueryPage(23, 3);
     }
-    QCheckBox *box(const char *name) const { return form->findChild<QCheckBox *>(name); }
+    QCheckBox *box(const char *name) const {
+        return arena::test::found(form->findChild<QCheckBox *>(name), name);
+    }
     void tick(std::initializer_list<const char *> names) {
         for (const char *name : names)
             box(name)->click();

@@ -150,7 +150,7 @@ TEST_F(StaffPhotos, APictureTakenWithTheCameraIsUploadedAndTheStatusRefreshed) {
     pickKind(1, "[]");
     form->btnPhotoTakeClick();
     camera->btnStartClick();
-    ASSERT_TRUE(sources.last()->deliverFrame());
+    ASSERT_TRUE(sources.last() && sources.last()->deliverFrame());
     EXPECT_FALSE(form->imgPhoto->pixmap().isNull());
     camera->btnCancel->click();
     EXPECT_TRUE(form->imgPhoto->pixmap().isNull());

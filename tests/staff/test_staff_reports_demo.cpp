@@ -5,6 +5,7 @@
 // must stand in one line of the page, in the order of their columns. The library reads its
 // deployment settings once, so these tests run in their own process with one server.
 
+#include "Found.h"
 #include "NullableDateEdit.h"
 #include "RecordingHost.h"
 #include "ReportLibraryDemo.h"
@@ -335,17 +336,23 @@ TEST_F(StaffReportsDemo, ACourseAddedOnThePageIsInTheTrainingRecord) {
     openStaffPage(page);
     staff->mTrainingClick();
     staff->btnAdd_TrainingClick();
-    staff->findChild<TNullableDateEdit *>("edtStart_Training")->SetText("2026-07-06");
-    staff->findChild<TNullableDateEdit *>("edtEnd_Training")->SetText("2026-07-10");
+    const auto date = [this](const char *name) {
+        return arena::test::found(staff->findChild<TNullableDateEdit *>(QLatin1String(name)), name);
+    };
+    date("edtStart_Training")->SetText("2026-07-06");
+    date("edtEnd_Training")->SetText("2026-07-10");
     const auto edit = [this](const char *name, const char *text) {
-        staff->findChild<QLineEdit *>(QLatin1String(name))->setText(QString::fromUtf8(text));
+        arena::test::found(staff->findChild<QLineEdit *>(QLatin1String(name)), name)
+            ->setText(QString::fromUtf8(text));
     };
     edit("edtUnit_Training", "演示市体育局");
     edit("edtName_Training", "体能训练专题研修班");
     edit("edtPlace_Training", "演示市体校");
     edit("edtTeacher_Training", "王强");
-    staff->findChild<QComboBox *>("cmbType_Training")->setCurrentIndex(0);
-    staff->findChild<QComboBox *>("cmbClass_Training")->setCurrentIndex(2);
+    arena::test::found(staff->findChild<QComboBox *>("cmbType_Training"), "cmbType_Training")
+        ->setCurrentIndex(0);
+    arena::test::found(staff->findChild<QComboBox *>("cmbClass_Training"), "cmbClass_Training")
+        ->setCurrentIndex(2);
     staff->edtName_TrainingExit();
     staff->btnSave_TrainingClick();
     ASSERT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();

@@ -2,6 +2,7 @@
 // buttons open, the summary items an entitled user sees, and what each kind of item asks for.
 
 #include "Datamodule.h"
+#include "Found.h"
 #include "RowClicks.h"
 #include "StaffFixture.h"
 #include "StandinAccess.h"
@@ -106,7 +107,8 @@ TEST_F(StaffReportsPage, PersonalReportsAskForTheShownPerson) {
         EXPECT_TRUE(action->isVisible()) << item;
         EXPECT_FALSE(action->isEnabled()) << item;
     }
-    EXPECT_TRUE(form->findChild<QAction *>("mCoachPaper")->isEnabled());
+    EXPECT_TRUE(
+        arena::test::found(form->findChild<QAction *>("mCoachPaper"), "mCoachPaper")->isEnabled());
 }
 
 // On the officiating-record page a right click on a person's row prints for that person: the
@@ -131,7 +133,8 @@ TEST_F(StaffReportsPage, SummariesCarryTheFiltersTheYearAndTheUsersSports) {
     dm->SportsFlag = true;
     openQueryPage(23, 1);
     form->pmReport_CoachPopup();
-    EXPECT_TRUE(form->findChild<QAction *>("mCoachListSport")->isVisible());
+    EXPECT_TRUE(arena::test::found(form->findChild<QAction *>("mCoachListSport"), "mCoachListSport")
+                    ->isVisible());
     form->cmbUnit->setEditText(" 一区 ");
     form->cmbSport->setEditText("");
     choose("mCoachListUnit");
@@ -145,8 +148,11 @@ TEST_F(StaffReportsPage, SummariesCarryTheFiltersTheYearAndTheUsersSports) {
 
     dm->UserPower = 2;
     form->pmReport_JudgePopup();
-    EXPECT_FALSE(form->findChild<QAction *>("mJudgeScore1_Sport")->isVisible());
-    EXPECT_TRUE(form->findChild<QAction *>("MenuItem37")->isVisible());
+    EXPECT_FALSE(
+        arena::test::found(form->findChild<QAction *>("mJudgeScore1_Sport"), "mJudgeScore1_Sport")
+            ->isVisible());
+    EXPECT_TRUE(
+        arena::test::found(form->findChild<QAction *>("MenuItem37"), "MenuItem37")->isVisible());
 }
 
 TEST_F(StaffReportsPage, ListReportsNameTheListedPersonsAndJudgeReportsASport) {

@@ -24,6 +24,7 @@ struct TemplateTable {
     // and every table go into the workbook in its order (ReportSheets.h); the page ignores it.
     const QTextDocument *document = nullptr;
     const QTextDocument *pageHeader = nullptr; // the bulletin's, which comes first with it
+    QString pageNote;     // the bulletin's legend at the foot of every page: once, below the table
     quint64 recordId = 0; // of cellTexts: the document's tables of this record read their values
 };
 

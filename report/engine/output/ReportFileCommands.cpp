@@ -177,6 +177,7 @@ bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source
 
 void saveToExcel(const SaveSource &source, QString &printTitle, const QString &reportFolder,
                  ReportExportStatus &status, const OfficeContext &context) {
+    const QString caption = printTitle; // a generated file name is no caption of the sheet
     if (printTitle.isEmpty())
         printTitle = newGuidFileName().toLower();
     QDir().mkpath(reportFolder);
@@ -197,8 +198,8 @@ void saveToExcel(const SaveSource &source, QString &printTitle, const QString &r
     if (source.tableFilled)
         OfficeExports::writeTableHtml(
             source.table,
-            fileNameBase(titledFileName(reportFolder, printTitle, QStringLiteral(".xls"))),
-            printTitle, TemplateFlavour::Main, source.interactive, &status, context);
+            fileNameBase(titledFileName(reportFolder, printTitle, QStringLiteral(".xls"))), caption,
+            TemplateFlavour::Main, source.interactive, &status, context);
     else
         status.failed = true; // no writer runs: no file is coming
 }

@@ -62,7 +62,8 @@ void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStat
                  const OfficeContext &context, bool showSaveError = true);
 
 // Excel into the report folder: an empty print title becomes a lower-case GUID name (kept by the
-// caller); documents that are no builder table go out as Word files instead.
+// caller), which names the file but captions no sheet; documents that are no builder table go
+// out as Word files instead.
 void saveToExcel(const SaveSource &source, QString &printTitle, const QString &reportFolder,
                  ReportExportStatus &status, const OfficeContext &context);
 

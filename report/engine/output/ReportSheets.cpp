@@ -37,18 +37,24 @@ QString sheetText(QString text) {
     return text;
 }
 
-// Cells under an identifier heading (the first row of their block) or right of an identifier
+// What a table's cells name for the cells around them: the first row of a list (a table with
+// a heading row) heads its columns, its other rows hold values only; in a form every cell may be
+// a label of the cell beside it.
+enum class Labels { HeadingsOnly, Form };
+
+// Cells under a text heading (the first row of their block) or, in a form, right of a text
 // label in their row are text, whatever their digits read as.
-void markIdentifiers(QList<SheetCell> &cells, qsizetype from, int headingRow) {
+void markIdentifiers(QList<SheetCell> &cells, qsizetype from, int headingRow, Labels labels) {
     QList<int> columns;
     QList<std::pair<int, int>> labelled; // row and column right of a label
     for (qsizetype i = from; i < cells.size(); ++i) {
         const SheetCell &cell = cells.at(i);
-        if (!identifierHeading(cell.text))
+        if (!textHeading(cell.text))
             continue;
         if (cell.row == headingRow)
             columns.append(cell.column);
-        labelled.append({cell.row, cell.column + cell.columnSpan});
+        if (labels == Labels::Form)
+            labelled.append({cell.row, cell.column + cell.columnSpan});
     }
     for (qsizetype i = from; i < cells.size(); ++i) {
         SheetCell &cell = cells[i];
@@ -291,7 +297,8 @@ private:
                 out.column -= leftOut;
                 m_sheet.cells.append(out);
             }
-        markIdentifiers(m_sheet.cells, from, m_row);
+        markIdentifiers(m_sheet.cells, from, m_row,
+                        table.format().headerRowCount() > 0 ? Labels::HeadingsOnly : Labels::Form);
         widen(tableWidths(table, m_pagePixels).mid(leftOut));
         m_row += table.rows();
     }
@@ -315,7 +322,7 @@ private:
                     m_recorded.texts->at(recorded.first + r * recorded.columns + c);
                 m_sheet.cells.append({m_row + 1 + r, c, 1, 1, sheetText(text), dataLook(r)});
             }
-        markIdentifiers(m_sheet.cells, from, m_row);
+        markIdentifiers(m_sheet.cells, from, m_row, Labels::HeadingsOnly);
         widen(tableWidths(table, m_pagePixels).mid(recorded.leftOut));
         m_row += 1 + rows;
     }
@@ -355,6 +362,20 @@ private:
     SheetModel m_sheet;
 };
 
+// The note that every printed page ends with, once below all the sheet holds, as wide as it.
+void addPageNote(SheetModel &sheet, const QString &note) {
+    if (note.trimmed().isEmpty())
+        return;
+    int rows = 0, width = 1;
+    for (const SheetCell &cell : sheet.cells) {
+        rows = qMax(rows, cell.row + cell.rowSpan);
+        width = qMax(width, cell.column + cell.columnSpan);
+    }
+    SheetCell cell{rows, 0, 1, width, QStringLiteral("注释：") + sheetText(note), {}, true};
+    cell.look.wrap = false;
+    sheet.cells.append(cell);
+}
+
 } // namespace
 
 SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
@@ -362,6 +383,7 @@ SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
         SheetModel sheet = DocumentSheet({table.pageHeader, table.document}, table.orientation,
                                          {&table.cellTexts, table.recordId})
                                .take();
+        addPageNote(sheet, table.pageNote);
         const QString title = sheetText(caption);
         // The document's own first line is mostly its title already.
         const auto first =
@@ -385,17 +407,22 @@ SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
         return sheet;
     for (int c = 0; c < columns; ++c)
         sheet.columnPixels << scaledWidth(c < table.widths.size() ? table.widths.at(c) : 0);
-    sheet.cells.append({0, 0, 1, columns, sheetText(caption), captionLook(), true});
+    // Without a caption the headings stand in the first row.
+    const QString title = sheetText(caption);
+    const int headingRow = title.trimmed().isEmpty() ? 0 : 1;
+    if (headingRow > 0)
+        sheet.cells.append({0, 0, 1, columns, title, captionLook(), true});
+    const qsizetype headings = sheet.cells.size();
     for (int c = 0; c < columns; ++c) {
         const QString text = c < table.captions.size() ? table.captions.at(c) : QString();
-        sheet.cells.append({1, c, 1, 1, sheetText(text), headingLook(), true});
+        sheet.cells.append({headingRow, c, 1, 1, sheetText(text), headingLook(), true});
     }
     const int rows = int(table.cellTexts.size()) / columns;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            sheet.cells.append(
-                {2 + r, c, 1, 1, sheetText(table.cellTexts.at(r * columns + c)), dataLook(r)});
-    markIdentifiers(sheet.cells, 1, 1);
+            sheet.cells.append({headingRow + 1 + r, c, 1, 1,
+                                sheetText(table.cellTexts.at(r * columns + c)), dataLook(r)});
+    markIdentifiers(sheet.cells, headings, headingRow, Labels::HeadingsOnly);
     return sheet;
 }
 

@@ -3,7 +3,8 @@
 // template page: a caption across the table, bold shaded headings, bordered rows shaded in
 // turn), or a whole document as the report shows it (its paragraphs as rows across the sheet,
 // its tables cell by cell with their spans and borders, one block after the other). A column
-// under an identifier heading (SheetNumbers.h) is text in every row.
+// under a text heading (SheetNumbers.h) is text in every row, and so is a form's value beside
+// such a label.
 
 #include "HtmlTemplateWriter.h"
 #include "SheetModel.h"
@@ -12,10 +13,11 @@ class QTextDocument;
 
 namespace report::output {
 
-// Without table.document: the caption row, the heading row and table.cellTexts.size() /
-// columnCount data rows. With it: the document as sheetOfDocument() shows it, its query tables
-// with their recorded values (ReportFormat::RecordedCells into table.cellTexts), under the
-// caption when the document does not start with it; a page header (table.pageHeader) first.
+// Without table.document: the caption row (none for a blank caption), the heading row and
+// table.cellTexts.size() / columnCount data rows. With it: the document as sheetOfDocument()
+// shows it, its query tables with their recorded values (ReportFormat::RecordedCells into
+// table.cellTexts), under a caption that is not blank when the document does not start with it;
+// a page header (table.pageHeader) first, the page note (table.pageNote) last.
 SheetModel sheetOfTable(const TemplateTable &table, const QString &caption);
 
 // `orientation` 0 portrait, otherwise landscape. Pictures are left out. A page header (the

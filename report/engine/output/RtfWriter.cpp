@@ -1,6 +1,7 @@
 #include "RtfWriter.h"
 
 #include "DocumentImages.h"
+#include "WideTables.h"
 #include "shared/GbkCodec.h"
 
 #include <QBuffer>
@@ -11,6 +12,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace report::output {
 
 namespace {
@@ -19,6 +22,9 @@ constexpr int kTwipsPerPoint = 20;
 constexpr double kTwipsPerPixel = 15.0; // document lengths are 96-dpi pixels
 constexpr int kA4Width = 11906;
 constexpr int kA4Height = 16838;
+// A Word table holds at most this many columns: the word processor runs the cells of a wider
+// one together.
+constexpr int kWordTableColumns = 63;
 
 bool isChineseFace(const QString &family) {
     for (QChar ch : family)
@@ -235,7 +241,8 @@ private:
                   QByteArray::number(int(h * kTwipsPerPixel)) + "\r\n" + png.toHex() + "}";
     }
 
-    QList<int> columnEdges(const QTextTable *table) const {
+    // Each column's width in twips.
+    QList<double> columnWidths(const QTextTable *table) const {
         const int columns = table->columns();
         const QList<QTextLength> constraints = table->format().columnWidthConstraints();
         const int total = bodyWidth();
@@ -253,10 +260,49 @@ private:
             fixed += widths[c];
         }
         const double share = variable > 0 ? qMax(300.0, (total - fixed) / variable) : 0;
+        for (double &width : widths)
+            if (width <= 0)
+                width = share;
+        return widths;
+    }
+
+    // The columns of each part the table is written in: all of them where a Word table holds
+    // them, else the leading columns in every part and as many others as fit, as the PDF's parts.
+    std::vector<QList<int>> columnParts(const QList<double> &widths) const {
+        const int columns = int(widths.size());
+        QList<int> all;
+        for (int c = 0; c < columns; ++c)
+            all << c;
+        if (columns <= kWordTableColumns)
+            return {all};
+        const int keys =
+            repeatedKeyColumns(std::vector<double>(widths.begin(), widths.end()), bodyWidth());
+        // Here every column counts one against the room.
+        std::vector<QList<int>> parts;
+        for (const auto &[first, end] :
+             tableParts(std::vector<double>(size_t(columns), 1.0), keys, kWordTableColumns))
+            parts.push_back(all.mid(0, keys) + all.mid(first, end - first));
+        return parts;
+    }
+
+    // The right edges of the part's columns. A part of a split table whose columns are shares of
+    // the page gets the page's width again.
+    QList<int> partEdges(const QTextTable *table, const QList<double> &widths,
+                         const QList<int> &columns, bool split) const {
+        const QList<QTextLength> constraints = table->format().columnWidthConstraints();
+        const bool shares = std::all_of(constraints.begin(), constraints.end(),
+                                        [](const QTextLength &length) {
+                                            return length.type() == QTextLength::PercentageLength;
+                                        }) &&
+                            constraints.size() == table->columns();
+        double sum = 0;
+        for (int c : columns)
+            sum += widths.at(c);
+        const double scale = split && shares && sum > 0 ? bodyWidth() / sum : 1.0;
         QList<int> edges;
         double right = 0;
-        for (int c = 0; c < columns; ++c) {
-            right += widths[c] > 0 ? widths[c] : share;
+        for (int c : columns) {
+            right += widths.at(c) * scale;
             edges << int(right);
         }
         return edges;
@@ -286,7 +332,17 @@ private:
     }
 
     void writeTable(QTextTable *table) {
-        const QList<int> edges = columnEdges(table);
+        const QList<double> widths = columnWidths(table);
+        const std::vector<QList<int>> parts = columnParts(widths);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            // A paragraph between the parts keeps them two tables; each part on a page of its own.
+            if (i > 0)
+                m_body += "\\pard\\plain\\pagebb\\fs2\\par\r\n";
+            writeTablePart(table, parts[i], partEdges(table, widths, parts[i], parts.size() > 1));
+        }
+    }
+
+    void writeTablePart(QTextTable *table, const QList<int> &columns, const QList<int> &edges) {
         const int headerRows = table->format().headerRowCount();
         ++m_tableDepth;
         for (int r = 0; r < table->rows(); ++r) {
@@ -294,10 +350,12 @@ private:
             if (r < headerRows)
                 row += "\\trhdr";
             QList<QTextTableCell> origins;
-            for (int c = 0; c < table->columns();) {
-                const QTextTableCell cell = table->cellAt(r, c);
-                const int span = qMax(1, cell.columnSpan());
-                const int lastColumn = qMin(int(edges.size()) - 1, cell.column() + span - 1);
+            for (int i = 0; i < columns.size();) {
+                const QTextTableCell cell = table->cellAt(r, columns.at(i));
+                // A cell spans the part's columns it covers in the table.
+                int end = i + 1;
+                while (end < columns.size() && table->cellAt(r, columns.at(end)) == cell)
+                    ++end;
                 if (cell.row() != r)
                     row += "\\clvmrg";
                 else if (cell.rowSpan() > 1)
@@ -309,9 +367,9 @@ private:
                     row +=
                         "\\clcbpat" + QByteArray::number(colorIndex(format.background().color()));
                 // A horizontal merge is one wide cell, as word processors write it themselves.
-                row += "\\cellx" + QByteArray::number(edges.at(lastColumn));
+                row += "\\cellx" + QByteArray::number(edges.at(end - 1));
                 origins << (cell.row() == r ? cell : QTextTableCell());
-                c = cell.column() + span;
+                i = end;
             }
             m_body += row + "\r\n";
             for (const QTextTableCell &cell : origins)

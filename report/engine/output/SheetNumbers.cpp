@@ -1,6 +1,7 @@
 #include "SheetNumbers.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -48,9 +49,14 @@ std::optional<SheetNumber> sheetNumber(QStringView text) {
     return SheetNumber{value, decimals};
 }
 
-bool identifierHeading(QStringView heading) {
+bool textHeading(QStringView heading) {
     QString name = heading.toString();
     name.remove(u' ').remove(u'\u3000').remove(u'\n').remove(u'\r').remove(u'：').remove(u':');
+    static const QStringList kTextWords = {QStringLiteral("电话"), QStringLiteral("手机"),
+                                           QStringLiteral("联系方式"), QStringLiteral("有效期")};
+    if (std::any_of(kTextWords.cbegin(), kTextWords.cend(),
+                    [&name](const QString &word) { return name.contains(word); }))
+        return true;
     // A value such as "3号" (a lane, a room) names no column.
     const bool digits =
         std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isDigit(); });

@@ -27,9 +27,11 @@ struct SheetNumber {
 
 std::optional<SheetNumber> sheetNumber(QStringView text);
 
-// A heading or label of identifiers ("注册号", "参赛号", "编号", "身份证号码", "代码"): its
-// column holds text in every row, also where a value happens to read as a number. The row
-// number "序号" counts rows and is none, and so is a value with digits ("3号").
-bool identifierHeading(QStringView heading);
+// A heading or label whose values are text: identifiers ("注册号", "参赛号", "编号",
+// "身份证号码", "代码"), phones ("联系方式", "电话", "手机") and validity dates ("有效期", where
+// "2030.10" is a year and month). Its column holds text in every row, also where a value happens
+// to read as a number. The row number "序号" counts rows and is none, and so is a value with
+// digits ("3号").
+bool textHeading(QStringView heading);
 
 } // namespace report::output

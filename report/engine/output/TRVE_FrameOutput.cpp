@@ -128,8 +128,10 @@ TemplateTable TRVE_FrameOutput::templateTable(bool details) const {
     if (!details) { // the main document may hold more than its last table: lines, other tables
         table.document = document(false);
         table.recordId = m_frame->CellRecordId();
-        if (m_frame->BulletinMode() != 0)
+        if (m_frame->BulletinMode() != 0) {
             table.pageHeader = m_frame->rveHeader->document();
+            table.pageNote = m_frame->PageNote();
+        }
     }
     for (const ReportSpec::Column &column : columns.columns) {
         table.widths << column.width;

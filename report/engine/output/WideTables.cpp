@@ -79,8 +79,11 @@ std::vector<double> columnNeeds(const QTextTable &table, QPaintDevice *device, d
     return needs;
 }
 
+} // namespace
+
 // The column ranges of the parts: [first, end) after the key columns.
-std::vector<std::pair<int, int>> parts(const std::vector<double> &widths, int keys, double room) {
+std::vector<std::pair<int, int>> tableParts(const std::vector<double> &widths, int keys,
+                                            double room) {
     double keyWidth = 0;
     for (int c = 0; c < keys; ++c)
         keyWidth += widths[size_t(c)];
@@ -99,7 +102,7 @@ std::vector<std::pair<int, int>> parts(const std::vector<double> &widths, int ke
     return out;
 }
 
-int keyColumns(const std::vector<double> &widths, double room) {
+int repeatedKeyColumns(const std::vector<double> &widths, double room) {
     int keys = 0;
     double used = 0;
     while (keys < kKeyColumns && keys + 1 < int(widths.size()) &&
@@ -107,6 +110,8 @@ int keyColumns(const std::vector<double> &widths, double room) {
         used += widths[size_t(keys++)];
     return keys;
 }
+
+namespace {
 
 // Keeps the key columns and [first, end) of `table`, each as wide as it needs to be.
 // Returns the width they need together.
@@ -132,8 +137,8 @@ double keepColumns(QTextTable *table, int keys, int first, int end,
 // more. Returns the width that the widest part needs.
 double split(QTextDocument &document, QTextTable *table, const std::vector<double> &needs,
              double room) {
-    const int keys = keyColumns(needs, room);
-    const std::vector<std::pair<int, int>> ranges = parts(needs, keys, room);
+    const int keys = repeatedKeyColumns(needs, room);
+    const std::vector<std::pair<int, int>> ranges = tableParts(needs, keys, room);
     if (ranges.size() < 2)
         return keepColumns(table, 0, 0, table->columns(), needs);
     QTextCursor whole(&document);

@@ -5,6 +5,9 @@
 // fit is split into parts of whole columns, one after the other, each repeating the table's
 // leading columns (the number and the name that tell the rows apart).
 
+#include <utility>
+#include <vector>
+
 class QPaintDevice;
 class QTextDocument;
 
@@ -17,5 +20,12 @@ constexpr double kLeastTableScale = 0.6;
 // `width` / kLeastTableScale, and returns the width to lay the document out at for every table
 // to fit: `width` when they fit as they are, more when the pages are to be drawn smaller.
 double fitWideTables(QTextDocument &document, double width, QPaintDevice *device);
+
+// How a table of columns this wide splits into parts no wider than `room` (any unit): the number
+// of leading columns that every part repeats, and the ranges [first, end) of the other columns,
+// one a part. The Word save splits its tables by the same choice.
+int repeatedKeyColumns(const std::vector<double> &widths, double room);
+std::vector<std::pair<int, int>> tableParts(const std::vector<double> &widths, int keys,
+                                            double room);
 
 } // namespace report::output

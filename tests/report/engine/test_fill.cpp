@@ -51,8 +51,11 @@ TEST_F(FillTest, KeyGroupsWithSubtotalsAndTotals) {
                                       "8|C|6",
                                       QString::fromUtf8("|总计|21"),
                                   }));
-    EXPECT_EQ(frame->CellTextList(), (QStringList{"A", "1", "A", "2", "A", "3", "B", "4", "B", "5",
-                                                  "C", "6", QString::fromUtf8("总计"), "21"}));
+    // The subtotal rows are recorded where they stand, so that the workbook shows them too.
+    EXPECT_EQ(frame->CellTextList(),
+              (QStringList{"A", "1", "A", "2", "A", "3", QString::fromUtf8("A[小计]"), "6", "B",
+                           "4", "B", "5", QString::fromUtf8("B[小计]"), "9", "C", "6",
+                           QString::fromUtf8("总计"), "21"}));
     EXPECT_EQ(table()->format().headerRowCount(), 1);
     EXPECT_TRUE(frame->rve->isReadOnly());
     EXPECT_EQ(frame->ExportState(), 1);
@@ -93,6 +96,13 @@ TEST_F(FillTest, TwoSubtotalKeysChangingTogetherKeepTheNewValuesInTheDataRow) {
                                       "Y|b|4",
                                       QString::fromUtf8("总计||10"),
                                   }));
+    // The record holds the same rows in the same order, the keys in every data row.
+    QStringList recorded;
+    for (qsizetype i = 0; i + 3 <= frame->CellTextList().size(); i += 3)
+        recorded << frame->CellTextList().mid(i, 3).join(QLatin1Char('|'));
+    EXPECT_EQ(recorded, (QStringList{"X|a|1", "X|a|2", "X|a|3", QString::fromUtf8("|a[小计]|6"),
+                                     QString::fromUtf8("X[小计]||6"), "Y|b|4",
+                                     QString::fromUtf8("总计||10")}));
 }
 
 TEST_F(FillTest, CellKinds) {
@@ -417,6 +427,10 @@ TEST(FrameVariant, TheTwoLibrariesFramesDifferOnlyWhereTheirSwitchesSay) {
         {"report library", TRVE_FrameVariant::Docsmith(), "a__b_sub", "|总计|2", ""},
         {"print library", TRVE_FrameVariant::Paperline(), "a: b", "总计||2", "没有数据 "},
     };
+    // Recorded as shown, the totals row stands in the workbook in the same columns.
+    const auto recordedRow = [](const TRVE_Frame &frame) {
+        return frame.CellTextList().mid(3).join(QLatin1Char('|'));
+    };
     for (const Flavour &f : flavours) {
         SCOPED_TRACE(f.name);
         TRVE_Frame frame(nullptr, f.variant);
@@ -428,6 +442,7 @@ TEST(FrameVariant, TheTwoLibrariesFramesDifferOnlyWhereTheirSwitchesSay) {
         frame.FillQueryTable(&rows, false, false, false, true);
         EXPECT_EQ(tableRows(tablesOf(frame.rve->document()).value(0)).last(),
                   QString::fromUtf8(f.totalsRow));
+        EXPECT_EQ(recordedRow(frame), QString::fromUtf8(f.totalsRow));
 
         TRVE_Frame empty(nullptr, f.variant);
         empty.SetPumpMessages(false);
@@ -475,5 +490,6 @@ TEST_F(FillTest, DetailsTotalsWithoutNumberColumnStartAfterTheLabel) {
     ASSERT_GT(tablesOf(frame->rveDetails->document()).size(), 0);
     EXPECT_EQ(tableRows(tablesOf(frame->rveDetails->document()).at(0)).last(),
               QString::fromUtf8("|总计|3"));
-    EXPECT_EQ(frame->DetCellTextList().mid(3), (QStringList{QString::fromUtf8("总计"), "3"}));
+    // Recorded in the columns it shows, a whole row: the workbook keeps it under its headings.
+    EXPECT_EQ(frame->DetCellTextList().mid(3), (QStringList{"", QString::fromUtf8("总计"), "3"}));
 }

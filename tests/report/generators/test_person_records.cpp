@@ -3,10 +3,12 @@
 // generators build with their statements and failure pages.
 #include "AthleteForm.h"
 #include "GeneratorTestKit.h"
+#include "Oracles.h"
 #include "PersonDispatch.h"
 #include "PersonRecords.h"
 #include "ReportStyles.h"
 #include "StaffForm.h"
+#include "XlsxBook.h"
 
 #include <QTextBlock>
 
@@ -337,6 +339,36 @@ TEST_F(PersonReportTest, StatisticsTotalsFirstAndCountsDrillDown) {
     const QString withUnit = server->statements.last();
     EXPECT_FALSE(withUnit.contains("union")) << "a chosen unit has no period totals";
     EXPECT_TRUE(withUnit.contains("c.userunit='一中'"));
+}
+
+// The statistics saved as Excel: 操作数量 is a number in every row, also beside an operation
+// content that ends like an identifier label (手机号码, 身份证号码).
+TEST_F(PersonReportTest, StatisticsCountsAreNumbersInTheWorkbook) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    server->answerSql("union all",
+                      rows({"pos", "UserUnit", "LinkUnit", "FuncID", "TypeName", "FuncName",
+                            "FieldName", "Counts"},
+                           {{"0", "期间总计", "期间总计", "3", "注册类", "修改", "手机号码", "4"},
+                            {"1", "一中", "一中", "3", "注册类", "修改", "手机号码", "3"},
+                            {"1", "一中", "一中", "3", "注册类", "修改", "身份证号码", "12"},
+                            {"1", "一中", "一中", "3", "注册类", "修改", "姓名", "7"}}));
+    window->BuildOperationStatistics("1001", "2021", "2022", "");
+    window->SaveToExcel();
+    const arena::test::BookSheet sheet = arena::test::readOfficeBook(window->GetExportFileName());
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    const int headings = sheet.findRow("用户单位|操作大类|操作小类|操作内容|操作数量");
+    ASSERT_GE(headings, 0);
+    const struct {
+        const char *content;
+        double count;
+    } counted[] = {{"手机号码", 4}, {"手机号码", 3}, {"身份证号码", 12}, {"姓名", 7}};
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(sheet.at(headings + 1 + r, 3).text, QString::fromUtf8(counted[r].content));
+        ASSERT_EQ(sheet.at(headings + 1 + r, 4).kind, arena::test::BookCell::Number)
+            << sheet.at(headings + 1 + r, 4).shown().toStdString();
+        EXPECT_EQ(sheet.at(headings + 1 + r, 4).number, counted[r].count);
+    }
 }
 
 TEST_F(PersonReportTest, AthleteRecordsBySchoolOrRankList) {

@@ -5,6 +5,7 @@
 #include "ResultsBulletin.h"
 
 #include "Oracles.h"
+#include "PdfText.h"
 #include "ReportOutputTypes.h"
 #include "XlsxBook.h"
 
@@ -574,6 +575,57 @@ TEST_F(BulletinTest, TheWorkbookHoldsTheHeaderTheTableAndTheWind) {
     EXPECT_EQ(allRound.at(points, 4).number, 850);
 }
 
+// A heat's results over more than one page: the PDF prints "注释：" and the legend at the foot of
+// every page, the workbook holds them once, below the table and its wind line.
+TEST_F(BulletinTest, TheWorkbookHoldsTheLegendOnceBelowTheTable) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    ARENA_REQUIRE_ORACLE("soffice");
+    answerHeat();
+    QStringList results;
+    for (int i = 1; i <= 60; ++i)
+        results << QStringLiteral(R"({"heatplace":"%1","heatno":"3","laneno":"4",)"
+                                  R"("delegation":"一区","athletenames":"选手%1",)"
+                                  R"("athletenumbers":"%2","result":"11.%3"})")
+                       .arg(i)
+                       .arg(100 + i)
+                       .arg(10 + i);
+    server.on("Interface_VRS_Arrange_Func", "get_event_resultlist",
+              fake::Answer::rows(('[' + results.join(u',') + ']').toStdString()));
+    build(*window->myRVE, &link->server(), 2, 12, 3, QString(), GameReport::Flavour::Docsmith);
+    const QString legend = QStringLiteral("DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩");
+
+    window->ExportPdf();
+    ASSERT_EQ(window->GetExportState(), 9);
+    QStringList pages = arena::test::pdfText(window->GetExportFileName()).split(u'\f');
+    pages.removeAll(QString());
+    ASSERT_GE(pages.size(), 2);
+    for (const QString &page : pages) {
+        EXPECT_TRUE(page.contains(QStringLiteral("注释："))) << page.toStdString();
+        EXPECT_TRUE(page.contains(legend)) << page.toStdString();
+    }
+
+    window->SaveToExcel();
+    ASSERT_EQ(window->GetExportState(), 9);
+    const arena::test::BookSheet sheet = arena::test::readOfficeBook(window->GetExportFileName());
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    QList<int> legendRows;
+    int lastResult = -1, wind = -1;
+    for (int r = 0; r < sheet.rowCount; ++r) {
+        const QString row = sheet.rowText(r);
+        if (row.contains(QStringLiteral("DNF-")))
+            legendRows << r;
+        if (row.contains(QStringLiteral("选手60")))
+            lastResult = r;
+        if (row.startsWith(QStringLiteral("本组风速：")))
+            wind = r;
+    }
+    ASSERT_EQ(legendRows.size(), 1);
+    EXPECT_EQ(sheet.rowText(legendRows.first()), QStringLiteral("注释：") + legend);
+    EXPECT_GT(lastResult, 0);
+    EXPECT_GT(wind, lastResult);
+    EXPECT_EQ(legendRows.first(), sheet.rowCount - 1) << "below everything the sheet holds";
+}
+
 // Only an athletics heat has a wind footer; a swimming event has its own legend.
 TEST_F(BulletinTest, ASwimmingEventHasNoWindFooter) {
     link->server().SportEnroll = QStringLiteral("游泳");
@@ -589,6 +641,38 @@ TEST_F(BulletinTest, ASwimmingEventHasNoWindFooter) {
     EXPECT_EQ(doc[0], QStringLiteral("排名|组次|道次|单位|姓名|参赛号|出发反应|成绩|落后|备注"))
         << "no distance layout either";
     EXPECT_TRUE(window->myRVE->PageNote().contains(QStringLiteral("Q-晋级")));
+}
+
+// A bulletin whose schedule or list the server refuses prints the server's reason on a paper
+// that is no bulletin: no header above it, the Excel save back, the plain page set-up.
+TEST_F(BulletinTest, ARefusedBulletinLeavesBulletinModeWithItsFailurePaper) {
+    const struct {
+        const char *refused;
+        int kind;
+    } cases[] = {{"get_event_schedule", 2},
+                 {"get_event_startlist", 1},
+                 {"get_event_resultlist", 2},
+                 {"get_event_ranklist", 9}};
+    TRVE_Frame &f = *window->myRVE;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refused);
+        answerHeat();
+        server.on("Interface_VRS_Arrange_Func", "get_event_ranklist", fake::Answer::rows("[]"));
+        build(f, &link->server(), 2, 12, 3, QString(), GameReport::Flavour::Docsmith);
+        ASSERT_EQ(f.BulletinMode(), 1);
+        ASSERT_TRUE(f.btnToExcel->isHidden());
+        server.on("Interface_VRS_Arrange_Func", c.refused, fake::Answer::error(-4, "赛程不存在"));
+        build(f, &link->server(), c.kind, 12, 3, QString(), GameReport::Flavour::Docsmith);
+        ASSERT_EQ(document().size(), 2);
+        EXPECT_EQ(document().last(), QStringLiteral("赛程不存在"));
+        EXPECT_EQ(f.BulletinMode(), 0);
+        EXPECT_TRUE(f.rveHeader->isHidden());
+        EXPECT_TRUE(header().isEmpty()) << header().join('\n').toStdString();
+        EXPECT_FALSE(f.btnToExcel->isHidden());
+        EXPECT_TRUE(f.PageNote().isEmpty());
+        EXPECT_EQ(f.BottomMarginMM(), 12);
+        EXPECT_EQ(f.Orientation(), 0);
+    }
 }
 
 TEST_F(BulletinTest, FailuresBecomePapers) {

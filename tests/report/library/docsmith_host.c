@@ -96,7 +96,12 @@ static int scenario_piecewise(const char *out) {
     return 0;
 }
 
-static int scenario_table(int excel) {
+/* The second row holds half a surrogate pair, which no text can hold. */
+static const char unreadable_rows_json[] =
+    "[{\"name\":\"张三\",\"idno\":\"110101201012151234\",\"score\":\"9.50\"},"
+    "{\"name\":\"\\ud800x\",\"idno\":\"11010120101215123X\",\"score\":8.25}]";
+
+static int scenario_table(int excel, const char *rows) {
     BIND(ReportSetAfterWorkStart);
     BIND(ReportSetAfterWorkEnd);
     BIND(ReportSetAfterExportEnd);
@@ -106,9 +111,9 @@ static int scenario_table(int excel) {
     pReportSetAfterWorkStart(on_work_start);
     pReportSetAfterWorkEnd(on_work_end);
     pReportSetAfterExportEnd(on_export_end);
-    (excel ? pStandardTableExcel : pStandardTablePDF)(rows_json, "name;idno;score",
-                                                      "姓名;身份证号;成绩", "80;150;60", "",
-                                                      "成绩表", "决赛", "", 0, 0, 30);
+    (excel ? pStandardTableExcel : pStandardTablePDF)(rows, "name;idno;score", "姓名;身份证号;成绩",
+                                                      "80;150;60", "", "成绩表", "决赛", "", 0, 0,
+                                                      30);
     return 0;
 }
 
@@ -343,9 +348,11 @@ int main(int argc, char **argv) {
     else if (strcmp(scenario, "piecewise") == 0)
         result = scenario_piecewise(out);
     else if (strcmp(scenario, "tablepdf") == 0)
-        result = scenario_table(0);
+        result = scenario_table(0, rows_json);
+    else if (strcmp(scenario, "tablepdfunreadable") == 0)
+        result = scenario_table(0, unreadable_rows_json);
     else if (strcmp(scenario, "tableexcel") == 0)
-        result = scenario_table(1);
+        result = scenario_table(1, rows_json);
     else if (strcmp(scenario, "paper") == 0)
         result = scenario_paper();
     else if (strcmp(scenario, "common") == 0)

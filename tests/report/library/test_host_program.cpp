@@ -191,6 +191,17 @@ TEST_F(DocsmithHostTest, StandardTablePdfCallsBackInOrder) {
         << "the host's callback had the file";
 }
 
+// Rows that cannot be read give the failure paper, and it says why: which row holds what.
+TEST_F(DocsmithHostTest, UnreadableTableRowsAreRefusedWithTheirReasonInThePaper) {
+    const HostRun r = run(QStringLiteral("tablepdfunreadable"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+    const QString text =
+        pdfText(r.lines[1].mid(7)).remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(text.contains(QStringLiteral("获取数据失败!原因：第2行含无法读取的字符\\ud800")))
+        << text.toStdString();
+}
+
 TEST_F(DocsmithHostTest, TextPaperIsNamedByItsFileSafeTitle) {
     const HostRun r = run(QStringLiteral("paper"));
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();

@@ -11,10 +11,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -122,6 +126,43 @@ TEST_F(ReportWindowTest, TitleDoubleClickClosesOnlyOnYes) {
     w->lbTitleDblClick();
     EXPECT_EQ(lib().window(), nullptr) << "the close callback made the library forget the window";
     EXPECT_TRUE(lib().settings.autoCentre);
+}
+
+// The caption names the report the window shows, also when the host builds the second report
+// piece by piece (as the results page's rank summary does) and not through a dispatch.
+TEST_F(ReportWindowTest, TheCaptionNamesTheSecondReport) {
+    const QString second = QStringLiteral("演示市第十届运动会名次汇总表");
+    const struct {
+        const char *name;
+        std::function<void(TReportForm &)> build;
+    } cases[] = {
+        {"a paper written row by row",
+         [&](TReportForm &w) {
+             w.InitNewPaper(second);
+             w.AddTextLineToPaper(QStringLiteral("田径"), 8, 1);
+             w.InitNewTableWithTitle(QStringLiteral("项目;第1名"), QStringLiteral("80;80"), 4, 1,
+                                     3);
+             const QStringList cells{QStringLiteral("100米"), QStringLiteral("张三")};
+             w.AddRowToTable(&cells, 1);
+             w.WriteTableToPaper(1);
+             w.SetPrnTitle(second);
+         }},
+        {"a new paper", [&](TReportForm &w) { w.InitNewPaper(second); }},
+        {"a print title", [&](TReportForm &w) { w.SetPrnTitle(second); }},
+        {"a text paper", [&](TReportForm &w) { w.NewTextPaper(second, QStringLiteral("无数据")); }},
+    };
+    lib().showForm();
+    TReportForm &w = *lib().window();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonArray rows{QJsonObject{{"name", QStringLiteral("李小红")}}};
+        w.StandardTableFromRows(&rows, "name", QStringLiteral("姓名"), "80", "",
+                                QStringLiteral("首次注册申报汇总表"), "", "", 0, 0, 30);
+        w.ShowPrintTitle(); // as the dispatch of the first report does
+        ASSERT_EQ(w.lbTitle->text(), QStringLiteral("首次注册申报汇总表"));
+        c.build(w);
+        EXPECT_EQ(w.lbTitle->text(), second);
+    }
 }
 
 TEST_F(ReportWindowTest, CloseCallbackRunsOnce) {

@@ -1,6 +1,7 @@
 // The library's own server access against the fake server: path requests, the bulletin
 // requests and their refusals, logo files, statements, row conversion for the frame.
 #include "DocsmithTestSupport.h"
+#include "LibraryExports.h"
 #include "PictureBytes.h"
 #include "ReportServerFunc.h"
 #include "ReportTextHelpers.h"
@@ -220,6 +221,42 @@ TEST_F(ReportServerAccessTest, FrameRowsAreTextsWithTheirDigits) {
     EXPECT_NE(link.OpenQuery(QStringLiteral("Name"), QStringLiteral("select 1")), 0);
     EXPECT_EQ(link.ResultArray(), nullptr);
     EXPECT_EQ(link.LastErrorText(), QStringLiteral("bad sql"));
+}
+
+// A host's cell list keeps a text that holds half a surrogate pair, with U+FFFD for the half;
+// everything else, pairs and escaped backslashes too, reads as written.
+TEST(ReportHostRows, HalfASurrogatePairInACellReadsAsTheReplacementCharacter) {
+    const QString bad(QChar(0xFFFD));
+    const struct {
+        const char *json;
+        std::optional<QStringList> cells;
+    } cases[] = {
+        {R"(["a","\ud800x","b"])", QStringList{"a", bad + "x", "b"}},
+        {R"(["\udc00"])", QStringList{bad}},
+        {R"(["x\ud800"])", QStringList{"x" + bad}},
+        {R"(["\ud800\ud83d\ude00"])", QStringList{bad + QString::fromUtf8("\xF0\x9F\x98\x80")}},
+        {R"(["\\ud800","\"\ud800"])", QStringList{"\\ud800", "\"" + bad}},
+        {R"(["\ud800")", std::nullopt},
+        {"not json", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LibraryExports::cellList(c.json, "test"), c.cells) << c.json;
+}
+
+// Table rows that cannot be read are refused, and the reason names what and where.
+TEST(ReportHostRows, UnreadableTableRowsSayWhy) {
+    const std::pair<const char *, const char *> cases[] = {
+        {R"([{"a":"1"},{"a":"\ud800x"}])", "第2行含无法读取的字符\\ud800"},
+        {R"([{"a":"1,2","b":[1,2]},{"c":{"d":[3]}},{"a":"[,\"","b":"\uDBFF"}])",
+         "第3行含无法读取的字符\\uDBFF"},
+        {R"([{"a":"1"})", "数据不是有效的JSON"},
+        {R"({"a":"1"})", "数据不是JSON数组"},
+    };
+    for (const auto &[json, reason] : cases) {
+        QString why;
+        EXPECT_FALSE(ReportServerAccess::frameRowsFromJsonText(json, &why)) << json;
+        EXPECT_EQ(why, QString::fromUtf8(reason)) << json;
+    }
 }
 
 TEST(ReportTextRules, SplitAndReplaceAll) {

@@ -8,8 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,52 @@ TemplateTable smallTable() {
     return t;
 }
 
+// A report table of `columns` columns, each a share of the page as the query tables have them:
+// the heading "列c" and in row r the value "r-c".
+std::unique_ptr<QTextDocument> wideTableDocument(int columns) {
+    auto doc = std::make_unique<QTextDocument>();
+    QTextCursor cursor(doc.get());
+    cursor.insertText(QStringLiteral("宽表"));
+    QTextTableFormat format;
+    format.setHeaderRowCount(1);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setColumnWidthConstraints(
+        QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
+    QTextTable *table = cursor.insertTable(4, columns, format);
+    for (int r = 0; r < table->rows(); ++r)
+        for (int c = 0; c < columns; ++c)
+            table->cellAt(r, c).firstCursorPosition().insertText(
+                r == 0 ? QStringLiteral("列%1").arg(c) : QStringLiteral("%1-%2").arg(r).arg(c));
+    return doc;
+}
+
+// The tables of an HTML page: the texts of their cells, row by row.
+QList<QList<QStringList>> htmlTables(const QString &html) {
+    const auto all = [](const QString &text, const char *pattern) {
+        QStringList found;
+        QRegularExpression re(QString::fromLatin1(pattern),
+                              QRegularExpression::DotMatchesEverythingOption |
+                                  QRegularExpression::CaseInsensitiveOption);
+        for (const QRegularExpressionMatch &m : re.globalMatch(text))
+            found << m.captured(1);
+        return found;
+    };
+    QList<QList<QStringList>> tables;
+    for (const QString &table : all(html, "<table[^>]*>(.*?)</table>")) {
+        QList<QStringList> rows;
+        for (const QString &row : all(table, "<tr[^>]*>(.*?)</tr>")) {
+            QStringList cells;
+            for (const QString &cell : all(row, "<t[dh][^>]*>(.*?)</t[dh]>"))
+                cells << QString(cell)
+                             .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                             .simplified();
+            rows << cells;
+        }
+        tables << rows;
+    }
+    return tables;
+}
+
 } // namespace
 
 TEST_F(OfficeFixture, WordRoadWritesADocThatReadsBackWithTheTable) {
@@ -68,6 +117,47 @@ TEST_F(OfficeFixture, WordRoadWritesADocThatReadsBackWithTheTable) {
     const QString text = readBack(status.fileName, QStringLiteral("txt:Text (encoded):UTF8"));
     for (const char16_t *cell : {u"省运会报名表", u"选手与单位", u"选手5", u"单位3", u"Score"})
         EXPECT_TRUE(text.contains(QString::fromUtf16(cell))) << text.toStdString();
+}
+
+// A Word table holds 63 columns: a wider one is saved in parts of whole columns, each part with
+// the two leading columns again, and no cell runs into its neighbour.
+TEST_F(OfficeFixture, WordTablesWiderThanAWordTableKeepEveryCellInParts) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    const struct { int columns, parts; } cases[] = {{63, 1}, {64, 2}, {100, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.columns);
+        auto doc = wideTableDocument(c.columns);
+        WordExportSource source{doc.get(), nullptr, QStringLiteral("宽表"), 1, 0, {}, {}};
+        const QString name = dir.filePath(QStringLiteral("wide%1").arg(c.columns));
+        ASSERT_TRUE(OfficeExports::exportWordCopy(source, name, false, status, context))
+            << messages.join("|").toStdString();
+        const QList<QList<QStringList>> tables = htmlTables(readBack(name + ".doc", "html"));
+        ASSERT_EQ(tables.size(), c.parts);
+        QList<int> shown; // the columns past the leading two, as the parts show them
+        for (const QList<QStringList> &part : tables) {
+            ASSERT_EQ(part.size(), 4);
+            const QStringList &headings = part.first();
+            EXPECT_LE(headings.size(), 63);
+            ASSERT_GE(headings.size(), 3);
+            QList<int> columns;
+            for (const QString &heading : headings) {
+                const int column = heading.startsWith(u'列') ? heading.mid(1).toInt() : -1;
+                ASSERT_EQ(heading, QStringLiteral("列%1").arg(column)) << "a heading of its own";
+                columns << column;
+            }
+            EXPECT_EQ(columns.mid(0, 2), (QList<int>{0, 1})) << "the leading columns again";
+            shown += columns.mid(2);
+            for (int r = 1; r < part.size(); ++r) {
+                ASSERT_EQ(part.at(r).size(), columns.size()) << "row " << r;
+                for (int i = 0; i < columns.size(); ++i)
+                    EXPECT_EQ(part.at(r).at(i), QStringLiteral("%1-%2").arg(r).arg(columns.at(i)));
+            }
+        }
+        QList<int> expected;
+        for (int column = 2; column < c.columns; ++column)
+            expected << column;
+        EXPECT_EQ(shown, expected) << "every column once, in its order";
+    }
 }
 
 TEST_F(OfficeFixture, ExcelRoadWritesAnXlsThatReadsBackWithTheCells) {

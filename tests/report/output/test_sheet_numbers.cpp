@@ -71,11 +71,13 @@ TEST(SheetNumbers, OnlyTextsThatAWorkbookShowsAlikeBecomeNumbers) {
     }
 }
 
-TEST(SheetNumbers, IdentifierHeadingsAreKnownByTheirLastCharacter) {
-    using report::output::identifierHeading;
+TEST(SheetNumbers, TextHeadingsNameIdentifiersPhonesAndValidityDates) {
+    using report::output::textHeading;
     for (const char *heading :
-         {"注册号", "参赛号", "编号", "代码", "身份证号码", "注册号：", "证 号"})
-        EXPECT_TRUE(identifierHeading(QString::fromUtf8(heading))) << heading;
-    for (const char *heading : {"序号", "人数", "总分", "成绩", "名次", "号数", "3号", "A01号", ""})
-        EXPECT_FALSE(identifierHeading(QString::fromUtf8(heading))) << heading;
+         {"注册号", "参赛号", "编号", "代码", "身份证号码", "注册号：", "证 号", "联系方式", "电话",
+          "联系电话", "电话2", "手机", "有效期", "证件有效期至"})
+        EXPECT_TRUE(textHeading(QString::fromUtf8(heading))) << heading;
+    for (const char *heading :
+         {"序号", "人数", "总分", "成绩", "名次", "号数", "3号", "A01号", "", "操作数量"})
+        EXPECT_FALSE(textHeading(QString::fromUtf8(heading))) << heading;
 }
