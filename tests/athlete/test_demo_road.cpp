@@ -195,7 +195,7 @@ TEST_F(AthleteDemoRoad, NationalRegistrationNumbersArePastedIntoTheRecords) {
          {"chkInfoIDCard", "chkNationEnrollNo", "chkNationEnrollStart", "chkNationEnrollEnd"})
         arena::test::found(form->findChild<QCheckBox *>(name), name)->click();
     form->edtAthleteInfo->appendPlainText(
-        QStringLiteral("110102201001070048\tGJ2026001\t2026-3-1\t2030-2-28"));
+        QStringLiteral("110102201001070049\tGJ2026001\t2026-3-1\t2030-2-28"));
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->btnImportNationEnrollClick(form->btnImportNationEnroll);
     ASSERT_FALSE(dialogs.messages().isEmpty());

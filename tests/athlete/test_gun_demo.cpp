@@ -148,8 +148,8 @@ TEST_F(GunDemo, EachShooterShowsHisOwnCard) {
     ASSERT_EQ(form->ListAthletes->count(), 8) << dialogs.messages().join('|').toStdString();
     const struct {
         const char *id, *name, *idNumber, *address;
-    } shooters[] = {{"G30001", "孙启明", "110108201104160019", "演示市海淀路26号"},
-                    {"G30002", "周若彤", "130602201208210028", "演示市学院路15号"}};
+    } shooters[] = {{"G30001", "孙启明", "110108201104160010", "演示市海淀路26号"},
+                    {"G30002", "周若彤", "13060220120821002X", "演示市学院路15号"}};
     const TIDCard_Frame *frame = form->myIDCardFrame;
     for (const auto &s : shooters) {
         SCOPED_TRACE(s.name);

@@ -1,12 +1,17 @@
 // The project's own fixtures tell one story: a person named on one page is the same person, under
 // the same id, in every table and answer of the demo that names him.
+#include "FixtureSet.h"
+
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -68,9 +73,11 @@ protected:
             std::ifstream in(entry.path());
             std::stringstream text;
             text << in.rdbuf();
-            rapidjson::Document doc;
+            auto parsed = std::make_shared<rapidjson::Document>();
+            rapidjson::Document &doc = *parsed;
             doc.Parse(text.str().c_str());
             ASSERT_FALSE(doc.HasParseError()) << entry.path();
+            documents.emplace_back(entry.path().filename().string(), parsed);
             if (doc.HasMember("tables"))
                 for (const auto &t : doc["tables"].GetObject())
                     tables[t.name.GetString()] = rowsOf(t.value, t.name.GetString());
@@ -108,6 +115,9 @@ protected:
     }
 
     static inline std::map<std::string, Rows> tables, answers;
+    // Every fixture file as it stands, for the checks that walk all of its objects.
+    static inline std::vector<std::pair<std::string, std::shared_ptr<rapidjson::Document>>>
+        documents;
     // The staff page's registration units by the organisation they answer ("" for the others).
     static inline std::map<std::string, Rows> delegations;
 };
@@ -463,6 +473,13 @@ TEST_F(DemoData, TheHeatsNameTheEntryPagesAthletesOfTheSport) {
             listed.insert(field(athlete, "sport") + "|" + field(athlete, "unit") + "|" +
                           field(athlete, "name"));
         }
+    // unit|name|event title: the entries the entry page shows
+    std::set<std::string> entered;
+    for (const Row &slot : table("entry_slots"))
+        if (field(slot, "gameid") == "7" && field(slot, "testmode") == "0" &&
+            field(slot, "entryflag") == "1")
+            entered.insert(field(slot, "delegationenroll") + "|" + field(slot, "name") + "|" +
+                           field(slot, "eventtitle"));
     int checked = 0;
     for (const Row &lane : table("vrs_lanes")) {
         const auto it = schedules.find(field(lane, "scheduleid"));
@@ -474,6 +491,13 @@ TEST_F(DemoData, TheHeatsNameTheEntryPagesAthletesOfTheSport) {
                                "|" + field(lane, "athletenames")),
                   1u)
             << field(lane, "eventtitle") << " " << field(lane, "athletenames");
+        // He runs or swims the event he is entered in (an all-round's parts count as the
+        // all-round, which has no entry of its own here).
+        if (field(it->second, "isallround") != "1")
+            EXPECT_EQ(entered.count(field(lane, "delegation") + "|" + field(lane, "athletenames") +
+                                    "|" + field(lane, "eventtitle")),
+                      1u)
+                << field(lane, "athletenames") << " swims or runs " << field(lane, "eventtitle");
     }
     EXPECT_GT(checked, 2);
 }
@@ -803,6 +827,704 @@ TEST_F(DemoData, EveryAthleteHasHisRegistrationPapers) {
                 EXPECT_EQ(placed.count(id), 1u) << id << " " << field(row, "name");
             }
         }
+}
+
+// ---- Every table and answer of the demo.
+
+// Calls `visit` for every object of a value, nested lists and objects alike.
+void forEachObject(const rapidjson::Value &value, const std::function<void(const Row &)> &visit) {
+    if (value.IsArray()) {
+        for (const auto &item : value.GetArray())
+            forEachObject(item, visit);
+        return;
+    }
+    if (!value.IsObject())
+        return;
+    Row row;
+    for (const auto &m : value.GetObject())
+        if (m.value.IsString())
+            row.texts[m.name.GetString()] = m.value.GetString();
+    visit(row);
+    for (const auto &m : value.GetObject())
+        forEachObject(m.value, visit);
+}
+
+// Every object of a fixture file's tables and of its routes' answers (a route's conditions are
+// what a page sends, not the demo's data).
+void forEachDemoObject(const rapidjson::Value &file,
+                       const std::function<void(const Row &)> &visit) {
+    if (file.HasMember("tables"))
+        forEachObject(file["tables"], visit);
+    if (file.HasMember("routes"))
+        for (const auto &route : file["routes"].GetArray())
+            if (route.HasMember("answer"))
+                forEachObject(route["answer"], visit);
+}
+
+// A mainland identity number: 17 digits and the check digit of ISO 7064 MOD 11-2.
+bool isIdentityNumber(const std::string &text) {
+    return text.size() == 18 &&
+           std::all_of(text.begin(), text.begin() + 17,
+                       [](char c) { return c >= '0' && c <= '9'; }) &&
+           ((text[17] >= '0' && text[17] <= '9') || text[17] == 'X' || text[17] == 'x');
+}
+
+char checkDigitOf(const std::string &number) {
+    static const int weights[] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+    int sum = 0;
+    for (int i = 0; i < 17; ++i)
+        sum += (number[i] - '0') * weights[i];
+    return "10X98765432"[sum % 11];
+}
+
+bool isDay(const std::string &yyyymmdd) {
+    const std::chrono::year_month_day day{std::chrono::year(std::stoi(yyyymmdd.substr(0, 4))),
+                                          std::chrono::month(std::stoul(yyyymmdd.substr(4, 2))),
+                                          std::chrono::day(std::stoul(yyyymmdd.substr(6, 2)))};
+    return day.ok();
+}
+
+// Every identity number of every table and answer carries its check digit and a real birth
+// date, and a row that names its holder's sex or birth says what the number says (the
+// seventeenth digit is odd for a man).
+TEST_F(DemoData, EveryIdentityNumberIsWholeAndAgreesWithItsHolder) {
+    const std::set<std::string> sexes = {"gender", "Gender", "fxb", "fXB", "sex", "AthleteGender"};
+    // (The competition age's year, "birthyear" or "fgl", may differ from the birth year.)
+    const std::set<std::string> births = {"birthday", "Birthday", "BirthDay", "birth",
+                                          "Birth",    "fcsly",    "fcsny"};
+    int checked = 0;
+    for (const auto &[file, doc] : documents)
+        forEachDemoObject(*doc, [&](const Row &row) {
+            std::set<std::string> numbers;
+            for (const auto &[name, text] : row.texts)
+                if (isIdentityNumber(text))
+                    numbers.insert(text);
+            const std::string who = row.texts.count("name")   ? row.texts.at("name")
+                                    : row.texts.count("Name") ? row.texts.at("Name")
+                                    : row.texts.count("fxm")  ? row.texts.at("fxm")
+                                                              : "";
+            for (const std::string &number : numbers) {
+                ++checked;
+                EXPECT_EQ(std::toupper(number[17]), checkDigitOf(number))
+                    << file << ": " << who << " " << number << " (check digit)";
+                EXPECT_TRUE(isDay(number.substr(6, 8))) << file << ": " << who << " " << number;
+            }
+            if (numbers.size() != 1)
+                return; // no number, or numbers of two people
+            const std::string &number = *numbers.begin();
+            const bool man = (number[16] - '0') % 2 == 1;
+            for (const auto &[name, text] : row.texts) {
+                if (sexes.count(name) &&
+                    (text == "男" || text == "女" || text == "M" || text == "F"))
+                    EXPECT_EQ(man, text == "男" || text == "M")
+                        << file << ": " << who << " " << number << " is no " << name << " " << text;
+                if (births.count(name) && !text.empty()) {
+                    std::string digits;
+                    for (char c : text)
+                        if (c >= '0' && c <= '9')
+                            digits += c;
+                    EXPECT_EQ(number.substr(6, digits.size()), digits)
+                        << file << ": " << who << " " << number << " against " << name << " "
+                        << text;
+                }
+            }
+        });
+    EXPECT_GT(checked, 300);
+}
+
+// An entrant is of his event's sex (a men's event takes men, a mixed one either), on the entry
+// page, on the entry papers and on the athlete pages that register him.
+TEST_F(DemoData, EveryEntrantIsOfHisEventsSex) {
+    const auto sexOfEvent = [](const std::string &title) {
+        for (const char *sex : {"男子", "女子"})
+            if (title.rfind(sex, 0) == 0)
+                return std::string(sex).substr(0, 3); // "男" or "女"
+        return std::string();
+    };
+    std::map<std::string, std::string> registered; // identity number: sex on the athlete pages
+    for (const char *page : kAthletePages)
+        for (const Row &row : table(page))
+            registered[field(row, "idcard", page)] = field(row, "gender", page);
+    std::map<std::string, Row> listed; // game|sport|athlete: the entry page's athlete
+    for (const Row &athlete : table("entry_athletes")) {
+        listed[field(athlete, "gameid") + "|" + field(athlete, "sportid") + "|" +
+               field(athlete, "athleteid")] = athlete;
+        const auto it = registered.find(field(athlete, "idcard"));
+        if (it != registered.end())
+            EXPECT_EQ(field(athlete, "gender"), it->second) << field(athlete, "name");
+    }
+    int checked = 0;
+    for (const Row &slot : table("entry_slots")) {
+        const auto athlete = listed.find(field(slot, "gameid") + "|" + field(slot, "sportid") +
+                                         "|" + field(slot, "athleteid"));
+        ASSERT_NE(athlete, listed.end()) << field(slot, "name");
+        const std::string sex = sexOfEvent(field(slot, "eventtitle"));
+        if (sex.empty())
+            continue; // a mixed event
+        ++checked;
+        EXPECT_EQ(field(athlete->second, "gender"), sex)
+            << field(slot, "name") << " in " << field(slot, "eventtitle");
+    }
+    for (const Row &entry : table("report_entries")) {
+        const std::string sex = sexOfEvent(field(entry, "GroupName1"));
+        if (sex.empty())
+            continue;
+        ++checked;
+        EXPECT_EQ(field(entry, "AthleteGender"), sex)
+            << field(entry, "Name") << " in " << field(entry, "GroupName1");
+        EXPECT_EQ(field(entry, "Gender"), sex) << field(entry, "Name");
+    }
+    EXPECT_GT(checked, 40);
+}
+
+// An athlete of the athlete pages whom the entry page shows entered in the demo game has his
+// entries in his 参赛报名记录 and his marks of the game's heats in his 参赛成绩记录, and those
+// papers hold nothing of the game that the entry page and the heats do not.
+TEST_F(DemoData, EveryEnteredAthletesPapersHoldHisEntriesAndHeats) {
+    std::string game;
+    for (const Row &row : table("games"))
+        if (field(row, "GameID") == "7")
+            game = field(row, "GameName");
+    std::map<std::string, std::string> ids; // identity number: id on the athlete pages
+    for (const char *page : kAthletePages)
+        for (const Row &row : table(page))
+            ids[field(row, "idcard", page)] = field(row, "athleteid", page);
+    std::map<std::string, std::string> pageIds; // entry page's athlete id: athlete pages' id
+    std::map<std::string, std::string> byName;  // unit|name: athlete pages' id, of the entrants
+    for (const Row &athlete : table("entry_athletes"))
+        if (field(athlete, "gameid") == "7" && ids.count(field(athlete, "idcard"))) {
+            pageIds[field(athlete, "athleteid")] = ids.at(field(athlete, "idcard"));
+            byName[field(athlete, "unit") + "|" + field(athlete, "name")] =
+                ids.at(field(athlete, "idcard"));
+        }
+    using Entry = std::pair<std::string, std::string>; // athlete id, event title
+    std::set<Entry> entered, listed;
+    for (const Row &slot : table("entry_slots"))
+        if (field(slot, "gameid") == "7" && field(slot, "testmode") == "0" &&
+            field(slot, "entryflag") == "1" && pageIds.count(field(slot, "athleteid")))
+            entered.insert({pageIds.at(field(slot, "athleteid")), field(slot, "eventtitle")});
+    for (const Row &row : table("personentries"))
+        if (field(row, "gameName") == game)
+            listed.insert(
+                {field(row, "athleteid"), field(row, "GroupName1") + field(row, "eventName1")});
+    EXPECT_FALSE(entered.empty());
+    EXPECT_EQ(listed, entered);
+
+    const auto schedules = byId("vrs_schedules", "scheduleid");
+    std::map<Entry, std::set<std::string>> marks; // athlete id, event title: his marks there
+    for (const Row &lane : table("vrs_lanes")) {
+        const auto it = schedules.find(field(lane, "scheduleid"));
+        const auto athlete =
+            byName.find(field(lane, "delegation") + "|" + field(lane, "athletenames"));
+        if (it == schedules.end() || field(it->second, "gameid") != "7" ||
+            athlete == byName.end() || field(lane, "result").empty())
+            continue;
+        marks[{athlete->second, field(lane, "eventtitle")}].insert(field(lane, "result"));
+    }
+    std::map<Entry, std::string> papers;
+    for (const Row &row : table("regreports_results"))
+        if (field(row, "GameName") == game)
+            papers[{field(row, "athleteid"), field(row, "Gender") + field(row, "GroupName") +
+                                                 field(row, "EventName")}] = field(row, "Result");
+    EXPECT_FALSE(marks.empty());
+    for (const auto &[entry, results] : marks) {
+        const auto it = papers.find(entry);
+        ASSERT_TRUE(it != papers.end()) << entry.first << " " << entry.second;
+        EXPECT_EQ(results.count(it->second), 1u) << entry.first << " " << it->second;
+    }
+    for (const auto &[entry, result] : papers)
+        EXPECT_EQ(marks.count(entry), 1u) << entry.first << " " << entry.second << " " << result;
+}
+
+// The server's entry totals of the demo game (the booklet's head counts, the entry summary)
+// count the entries and the team staff that the entry papers list: athletes as "all|men|women"
+// of each delegation and sport, of each age group, of the sport and of the game; staff by kind.
+TEST_F(DemoData, TheEntryTotalsCountTheEntriesAndStaffOfThePapers) {
+    using People = std::map<std::string, std::string>; // athlete or staff id: sex
+    const auto split = [](const People &people) {
+        int men = 0;
+        for (const auto &[id, sex] : people)
+            men += sex == "男";
+        return std::to_string(people.size()) + "|" + std::to_string(men) + "|" +
+               std::to_string(people.size() - men);
+    };
+    const auto kindOf = [](const std::string &type) {
+        const int t = std::stoi(type);
+        return std::string(t == 1 || t == 5 || t == 6   ? "领队"
+                           : t == 2 || t == 7 || t == 8 ? "教练"
+                                                        : "其他人员");
+    };
+    std::map<std::string, std::string> names;                 // delegation id: name
+    std::map<std::string, std::set<std::string>> delegations; // sport ("" the game): ids
+    // key|last of a row: member: the people it counts as "all|men|women", or their number
+    std::map<std::string, std::map<std::string, People>> split3, number;
+    for (const Row &entry : table("report_entries")) {
+        if (field(entry, "gameid") != "7")
+            continue;
+        const std::string sport = field(entry, "sportid"), id = field(entry, "DelegationID"),
+                          name = field(entry, "DelegationName"), group = field(entry, "GroupName");
+        const std::string athlete = field(entry, "AthleteID"), sex = field(entry, "Gender");
+        names[id] = name;
+        delegations[sport].insert(id);
+        delegations[""].insert(id);
+        for (const auto &[key, members] :
+             std::vector<std::pair<std::string, std::vector<std::string>>>{
+                 {sport + "|" + id, {"运动员总数", name + group}},
+                 {sport + "|9", {"运动员总数", group}},
+                 {sport + "|0", {"运动员总数", name}}})
+            for (const std::string &member : members)
+                split3[key][member][athlete] = sex;
+        for (const char *member : {"运动员总数", name.c_str()}) // an athlete of two sports twice
+            split3["|0"][member][athlete + "|" + sport] = sex;
+    }
+    for (const Row &staff : table("report_staff")) {
+        if (field(staff, "gameid") != "7")
+            continue;
+        const std::string sport = field(staff, "sportid"), id = field(staff, "DelegationID"),
+                          kind = kindOf(field(staff, "StaffType"));
+        const std::string person = field(staff, "staffid"), sex = field(staff, "Gender");
+        EXPECT_EQ(delegations[sport].count(id), 1u) << field(staff, "Name") << " of no entrant";
+        for (const std::string &key : {sport + "|" + id, sport + "|9"})
+            for (const std::string &member : {std::string("工作人员"), kind})
+                split3[key][member][person] = sex;
+        number[sport + "|0"][kind][person] = sex;
+        number[kind + "|0"][kind][person] = sex;
+        number[kind + "|0"][names[id]][person] = sex;
+    }
+    std::set<std::string> answered;
+    for (const Row &row : table("report_entry_totals")) {
+        const std::string key = field(row, "key") + "|" + field(row, "last");
+        if (field(row, "last") == "1" || field(row, "key") == "团部")
+            continue; // closed entries only, and the delegations' heads, whom no entry paper lists
+        answered.insert(key);
+        for (const auto &[member, text] : row.texts) {
+            if (member == "key" || member == "last" || member == "项目" || member == "自费总数")
+                continue;
+            std::string want = " ";
+            if (member == "参赛队数")
+                want = std::to_string(delegations[field(row, "key")].size());
+            else if (split3[key].count(member))
+                want = split(split3[key][member]);
+            else if (number[key].count(member))
+                want = std::to_string(number[key][member].size());
+            EXPECT_TRUE(text == want || (want == " " && text == "0"))
+                << key << " " << member << ": " << text << " where the papers count " << want;
+        }
+    }
+    for (const auto &[sport, ids] : delegations)
+        for (const std::string &id : ids)
+            if (!sport.empty())
+                EXPECT_EQ(answered.count(sport + "|" + id), 1u)
+                    << "no totals of " << names[id] << " in " << sport;
+}
+
+// The demo's calendar holds together: a game's schedule and result catalogue lie within its days,
+// its sports take their entries before it begins (the same period on the rules page and on the
+// entry page), and a judge game drawn from it runs on its days, with its entry and review before.
+TEST_F(DemoData, TheGamesDatesFollowOneAnother) {
+    std::map<std::string, Row> games; // game id: its rules row
+    for (const Row &game : table("games"))
+        games[field(game, "GameID")] = game;
+    const auto within = [&](const std::string &gameId, const std::string &day,
+                            const std::string &what) {
+        const auto it = games.find(gameId);
+        ASSERT_NE(it, games.end()) << what;
+        EXPECT_LE(field(it->second, "StartDate"), day) << what << " " << day;
+        EXPECT_LE(day, field(it->second, "EndDate")) << what << " " << day;
+    };
+    for (const Row &schedule : table("vrs_schedules"))
+        within(field(schedule, "gameid"), field(schedule, "gamedate"),
+               "schedule " + field(schedule, "eventtitle"));
+    for (const Row &item : table("irs_catalog"))
+        if (!field(item, "EventID").empty() && games.count(field(item, "GameID")))
+            within(field(item, "GameID"), field(item, "GameDate"),
+                   "catalogue " + field(item, "Eventname"));
+    std::map<std::string, std::string> periods; // game|sport: the rules page's entry period
+    for (const Row &sport : table("gamesports")) {
+        const auto game = games.find(field(sport, "GameID"));
+        ASSERT_NE(game, games.end());
+        const std::string what = field(game->second, "GameName") + " " + field(sport, "SportName");
+        EXPECT_LE(field(sport, "EntryStartDate"), field(sport, "EntryEndDate")) << what;
+        EXPECT_LT(field(sport, "EntryEndDate"), field(game->second, "StartDate")) << what;
+        periods[field(sport, "GameID") + "|" + field(sport, "SportID")] =
+            field(sport, "EntryStartDate") + "~" + field(sport, "EntryEndDate");
+    }
+    for (const Row &sport : table("entry_sports"))
+        EXPECT_EQ(field(sport, "entrystartdate") + "~" + field(sport, "entryenddate"),
+                  periods[field(sport, "gameid") + "|" + field(sport, "sportid")])
+            << "the entry page's " << field(sport, "sportname") << " of game "
+            << field(sport, "gameid");
+    // The athletes' papers: a result on one of the game's days, an entry within its sport's period.
+    std::map<std::string, std::string> byName; // game name|year: id
+    for (const auto &[id, game] : games)
+        byName[field(game, "GameName") + "|" + field(game, "EnrollYear")] = id;
+    for (const Row &result : table("regreports_results"))
+        if (byName.count(field(result, "GameName") + "|" + field(result, "EnrollYear")))
+            within(byName.at(field(result, "GameName") + "|" + field(result, "EnrollYear")),
+                   field(result, "GameDate"),
+                   field(result, "athleteid") + " result of " + field(result, "GameName"));
+    std::map<std::string, std::pair<std::string, std::string>> entryPeriods; // game|sport name
+    for (const Row &sport : table("gamesports"))
+        entryPeriods[field(sport, "GameID") + "|" + field(sport, "SportName")] = {
+            field(sport, "EntryStartDate"), field(sport, "EntryEndDate")};
+    for (const Row &entry : table("personentries")) {
+        const std::string game = field(entry, "gameName") + "|" + field(entry, "EnrollYear");
+        if (!byName.count(game))
+            continue;
+        const auto period = entryPeriods.find(byName.at(game) + "|" + field(entry, "SportEnroll"));
+        ASSERT_NE(period, entryPeriods.end()) << field(entry, "gameName");
+        const std::string day = field(entry, "GameDate"), what = field(entry, "athleteid");
+        EXPECT_LE(period->second.first, day) << what << " entered " << field(entry, "gameName");
+        EXPECT_LE(day, period->second.second) << what << " entered " << field(entry, "gameName");
+    }
+    int judged = 0;
+    for (const Row &judgeGame : table("judgegames"))
+        for (const auto &[id, game] : games)
+            if (field(game, "GameName") == field(judgeGame, "GameName") &&
+                field(game, "OrgID") == field(judgeGame, "OrgID")) {
+                ++judged;
+                const std::string what =
+                    field(judgeGame, "GameName") + " " + field(judgeGame, "SportEnroll");
+                EXPECT_EQ(field(judgeGame, "StartTime"), field(game, "StartDate")) << what;
+                EXPECT_EQ(field(judgeGame, "EndTime"), field(game, "EndDate")) << what;
+                for (const char *end : {"EntryEndTime", "ApproveEndTime"})
+                    EXPECT_LT(field(judgeGame, end), field(game, "StartDate"))
+                        << what << " " << end;
+                EXPECT_LE(field(judgeGame, "EntryEndTime"), field(judgeGame, "ApproveStartTime"))
+                    << what;
+            }
+    EXPECT_GT(judged, 0);
+}
+
+// ---- The demo server as the pages ask it: the fixtures loaded in-process, fresh for each test.
+
+class DemoServer : public DemoData {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(server.load(kFixtures.string(), error)) << error;
+    }
+    // The rows of a plain JSON question's answer (nothing when no route answers it).
+    Rows ask(const std::string &function, const std::string &body,
+             std::vector<std::string> suffix = {}) {
+        fake::Received request;
+        request.function = function;
+        request.json = body;
+        request.bodyMode = 0;
+        request.suffix = std::move(suffix);
+        request.functitle = request.member("functitle");
+        request.functype = request.member("functype");
+        const auto answer = server.answer(request, self);
+        EXPECT_TRUE(answer) << function << " " << body;
+        if (!answer)
+            return {};
+        EXPECT_EQ(answer->ret, 0) << function << " " << body << ": " << answer->msg;
+        rapidjson::Document rows;
+        rows.Parse(answer->dataJson.c_str());
+        if (rows.IsObject()) {
+            rapidjson::Document list(rapidjson::kArrayType);
+            list.PushBack(rows, list.GetAllocator());
+            return rowsOf(list, function);
+        }
+        return rows.IsArray() ? rowsOf(rows, function) : Rows{};
+    }
+
+    struct Login {
+        const char *phone, *orgid, *userid, *staffid, *unit; // unit "": the whole organisation
+    };
+    static constexpr Login kLogins[] = {
+        {"13800138000", "DEV001", "10001", "S10001", ""},
+        {"13800138020", "DEV001", "10020", "S10020", "第一中学"},
+        {"13800138030", "DEV001", "10030", "S10030", "市体育运动学校"},
+        {"13800138031", "DEV001", "10031", "S10031", "市体育运动学校"},
+        {"13800138039", "DEV002", "10039", "S10039", ""},
+        {"13800138040", "DEV010", "10040", "S10040", "市射击队"},
+    };
+    static std::string body(const Login &login, const std::string &functitle,
+                            const std::string &more = {}) {
+        return std::string(R"({"orgid":")") + login.orgid + R"(","userid":")" + login.userid +
+               R"(","mstaffid":")" + login.staffid + R"(","functype":"20","functitle":")" +
+               functitle + "\"" + more + R"(,"functionpass":""})";
+    }
+    Row home(const Login &login) {
+        const Rows rows = ask("Interface_Athlete_Enroll_Function", body(login, "approvetotal"));
+        EXPECT_EQ(rows.size(), 1u) << login.phone;
+        return rows.empty() ? Row{} : rows.front();
+    }
+    static int number(const Row &row, const char *key) {
+        const std::string text = field(row, key);
+        return text.empty() ? -1 : std::stoi(text);
+    }
+
+    devserver::FixtureSet server;
+    devserver::Placeholders self{"127.0.0.1", 6818};
+};
+
+// The registrations of a login's scope in the register the statistics lists read, one row each.
+Rows registrations(const Rows &register_, const std::string &org, const std::string &unit) {
+    Rows out;
+    for (const Row &row : register_)
+        if (field(row, "orgid") == org && field(row, "group") == "youth" &&
+            field(row, "keyby") == "fDBDW" && (unit.empty() || field(row, "fdbdw") == unit))
+            out.push_back(row);
+    return out;
+}
+
+// Each home page counts what its login's own lists hold: the registrations of its unit (or of
+// its whole organisation), its unit's waiting users, coaches and judges, the notices, and no game
+// that its game lists do not offer; no count of a part exceeds the count of the whole.
+TEST_F(DemoServer, EachHomePageCountsItsLoginsOwnLists) {
+    const struct {
+        const char *key;
+        std::map<std::string, std::string> flags; // the register's members that pick the rows
+    } counts[] = {
+        {"enternewall", {{"regtype", "0"}}},
+        {"declarenewall", {{"regtype", "0"}, {"declared", "1"}}},
+        {"todeclarenewall", {{"regtype", "0"}, {"declared", "0"}}},
+        {"totakeall", {{"regtype", "0"}, {"missing", "1"}}},
+        {"toapprovenew", {{"regtype", "0"}, {"pending", "1"}}},
+        {"toapprovelack", {{"regtype", "0"}, {"pending", "1"}, {"missing", "1"}}},
+        {"approvebacknew", {{"regtype", "0"}, {"returned", "1"}}},
+        {"approveoknew", {{"regtype", "0"}, {"qualified", "1"}}},
+        {"todeclareconfirmall", {{"regtype", "1"}, {"declared", "0"}}},
+        {"declareconfirmall", {{"regtype", "1"}, {"declared", "1"}}},
+        {"toapproveconfirm", {{"regtype", "1"}, {"pending", "1"}}},
+        {"toapproveexpired", {{"regtype", "1"}, {"pending", "1"}, {"idexpiring", "1"}}},
+        {"approvebakconfirm", {{"regtype", "1"}, {"returned", "1"}}},
+        {"approveokconfirm", {{"regtype", "1"}, {"qualified", "1"}}},
+        {"gameentry", {{"eligible", "1"}}},
+    };
+    // A part and its whole: the expired cards and the missing papers are of waiting athletes.
+    const std::pair<const char *, const char *> parts[] = {{"toapproveexpired", "toapproveconfirm"},
+                                                           {"toapprovelack", "toapprovenew"},
+                                                           {"toapprovenew", "declarenewall"},
+                                                           {"tonoticeread", "tonoticetotal"}};
+    std::set<std::string> seen; // the counts: two logins of one organisation differ somewhere
+    for (const Login &login : kLogins) {
+        const Row shown = home(login);
+        const Rows mine = registrations(table("regreports_register"), login.orgid, login.unit);
+        std::string figures;
+        for (const auto &c : counts) {
+            const auto n = std::count_if(mine.begin(), mine.end(), [&](const Row &row) {
+                return std::all_of(c.flags.begin(), c.flags.end(), [&](const auto &flag) {
+                    return field(row, flag.first) == flag.second;
+                });
+            });
+            EXPECT_EQ(number(shown, c.key), n) << login.phone << " " << c.key;
+            figures += std::to_string(n) + ",";
+        }
+        seen.insert(login.orgid + figures);
+        for (const auto &[part, whole] : parts)
+            EXPECT_LE(number(shown, part), number(shown, whole)) << login.phone << " " << part;
+        // The staff approval pages of its unit.
+        int users = 0, coaches = 0, judges = 0;
+        for (const Row &staff : table("staff"))
+            if (field(staff, "orgid") == login.orgid &&
+                (!*login.unit || field(staff, "unit") == login.unit)) {
+                users += field(staff, "statuscode") == "2";
+                coaches += field(staff, "stafftype") == "23" && field(staff, "enrollcode") == "2";
+                judges += field(staff, "stafftype") == "27" && field(staff, "enrollcode") == "2";
+            }
+        EXPECT_EQ(number(shown, "toapproveuser"), users) << login.phone;
+        EXPECT_EQ(number(shown, "toapprovecoach"), coaches) << login.phone;
+        EXPECT_EQ(number(shown, "toapprovejudge"), judges) << login.phone;
+        // The business requests of its athletes: submitted, and those waiting.
+        int requests = 0, waiting = 0;
+        for (const auto &[page, org] : {std::pair{"athletes", "DEV001"},
+                                        {"org2_athletes", "DEV002"},
+                                        {"gunstats_athletes", "DEV010"}})
+            for (const Row &athlete : table(page))
+                if (std::string(org) == login.orgid &&
+                    (!*login.unit || field(athlete, "unit", page) == login.unit)) {
+                    const std::string state = field(athlete, "changedeclare", page);
+                    requests += state == "2" || state == "3" || state == "4";
+                    waiting += state == "2";
+                }
+        EXPECT_EQ(number(shown, "allrequest"), requests) << login.phone;
+        EXPECT_EQ(number(shown, "toapproverequest"), waiting) << login.phone;
+        // The notices page.
+        const Rows notices =
+            ask("Interface_Notice_Function", R"({"functitle":"noticelist","funcmode":"0"})");
+        EXPECT_EQ(number(shown, "tonoticetotal"), int(notices.size())) << login.phone;
+        // The game pages: a game counted in a period is one that the page for it lists.
+        const std::pair<const char *, const char *> games[] = {{"toentrygames", "entrygamelist"},
+                                                               {"toentrytest", "entrygamelist"},
+                                                               {"toinfogames", "entrygamelist"},
+                                                               {"toverifygames", "verifygamelist"},
+                                                               {"toresultgames", "resultgamelist"}};
+        // A game is in its entry period only while that period is open on the latest day its
+        // organisation's games hold results.
+        std::string today;
+        std::map<std::string, std::string> gameOf; // schedule id: game id
+        for (const Row &schedule : table("vrs_schedules"))
+            gameOf[field(schedule, "scheduleid")] = field(schedule, "gameid");
+        std::map<std::string, std::string> dayOf;
+        for (const Row &schedule : table("vrs_schedules"))
+            dayOf[field(schedule, "scheduleid")] = field(schedule, "gamedate");
+        std::set<std::string> orgGames;
+        for (const Row &game : table("games"))
+            if (field(game, "OrgID") == login.orgid)
+                orgGames.insert(field(game, "GameID"));
+        for (const Row &lane : table("vrs_lanes"))
+            if (!field(lane, "result").empty() && orgGames.count(gameOf[field(lane, "scheduleid")]))
+                today = std::max(today, dayOf[field(lane, "scheduleid")]);
+        std::set<std::string> open;
+        for (const Row &sport : table("gamesports"))
+            if (orgGames.count(field(sport, "GameID")) && field(sport, "EntryEndDate") >= today)
+                open.insert(field(sport, "GameID"));
+        EXPECT_LE(number(shown, "toentrygames"), int(open.size())) << login.phone << " " << today;
+        for (const auto &[key, list] : games) {
+            const Rows listed =
+                ask("Interface_Get_GameList", body(login, list, R"(,"listmode":"2")"));
+            EXPECT_LE(number(shown, key), int(listed.size())) << login.phone << " " << key;
+            if (std::string(key) == "toinfogames")
+                EXPECT_EQ(number(shown, key), int(listed.size())) << login.phone;
+        }
+    }
+    EXPECT_EQ(seen.size(), std::size(kLogins) - 1); // the school's two logins share a unit
+}
+
+// When the administrator approves 李小红's first registration, the home pages of the organisation
+// and of her unit count her approved, and the first-registration summary of her unit shows her so.
+TEST_F(DemoServer, AnApprovalMovesTheAthleteOnTheHomePagesAndTheSummary) {
+    const Login &admin = kLogins[0], &unit = kLogins[1];
+    const auto summary = [&] {
+        const Rows rows =
+            ask("APP_Open_Sql",
+                R"({"sqltype":"0","titles":"fxm;clzt;spjg","sqlstr":"select a.fxm )"
+                R"(from tbAthlete_Info a left outer join tbAthlete_Declared_2026 b on )"
+                R"(a.OrgID=b.OrgID and a.fGLID=b.fGLID left outer join tbAthlete_IDCard )"
+                R"(c on a.fGLID=c.fGlid where a.OrgID='DEV001' and a.AthleteType in )"
+                R"((11,12,13) and b.OP_Flag>=1 and b.fDeclared=1 and b.ftype=0 and )"
+                R"(a.fDBDW='第一中学' and a.fCSXM='游泳' order by a.fDBDW"})");
+        for (const Row &row : rows)
+            if (field(row, "fxm") == "李小红")
+                return field(row, "clzt") + "|" + field(row, "spjg");
+        return std::string("none");
+    };
+    const Row before[] = {home(admin), home(unit)};
+    EXPECT_EQ(summary(), "待审核|待审核");
+    ask("APP_Athlete_Approve_Func", R"({"functype":"1","athleteid":"A10002","remark":""})");
+    const Row after[] = {home(admin), home(unit)};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(number(after[i], "toapprovenew"), number(before[i], "toapprovenew") - 1) << i;
+        EXPECT_EQ(number(after[i], "approveoknew"), number(before[i], "approveoknew") + 1) << i;
+        EXPECT_EQ(number(after[i], "toapprovelack"), number(before[i], "toapprovelack") - 1) << i;
+        EXPECT_EQ(number(after[i], "declarenewall"), number(before[i], "declarenewall")) << i;
+    }
+    // She has no competition age yet, as her register row says.
+    EXPECT_EQ(summary(), "审核通过|审核通过(无参赛年龄)");
+
+    // Undone, she waits again.
+    ask("APP_Athlete_Approve_Func", R"({"functype":"9","athleteid":"A10002"})");
+    EXPECT_EQ(number(home(unit), "toapprovenew"), number(before[1], "toapprovenew"));
+    EXPECT_EQ(summary(), "待审核|待审核");
+}
+
+// Days from one "yyyy-mm-dd" to another, both counted; -1 when either is no date.
+int daysOf(const std::string &first, const std::string &last) {
+    const auto day = [](const std::string &text) {
+        return std::chrono::sys_days(
+            std::chrono::year_month_day(std::chrono::year(std::stoi(text.substr(0, 4))),
+                                        std::chrono::month(std::stoul(text.substr(5, 2))),
+                                        std::chrono::day(std::stoul(text.substr(8, 2)))));
+    };
+    if (first.size() != 10 || last.size() != 10)
+        return -1;
+    return int((day(last) - day(first)).count()) + 1;
+}
+
+// A judge's record counts the days of its dates and the points of its duty at its game's class
+// (a day's points times the days), as the judge parameters give them.
+TEST_F(DemoData, EveryJudgeRecordCountsTheDaysAndPointsOfItsDates) {
+    std::map<std::string, std::string> points; // sport|duty|class: a day's points
+    for (const Row &score : table("dutyscores"))
+        points[field(score, "sportname") + "|" + field(score, "dutyname") + "|" +
+               field(score, "gameclass")] = field(score, "score");
+    for (const Row &record : table("judge_resumes")) {
+        // Records of a year before this one name their days of the year only.
+        const bool moving = record.texts.count("startday") > 0;
+        const std::string first = moving ? "2026-" + field(record, "startday")
+                                         : field(record, "startdate"),
+                          last =
+                              moving ? "2026-" + field(record, "endday") : field(record, "enddate");
+        const std::string id = field(record, "staffid") + " " + field(record, "gamename");
+        EXPECT_EQ(std::to_string(daysOf(first, last)), field(record, "dutydays")) << id;
+        EXPECT_EQ(std::stoi(field(record, "score")),
+                  std::stoi(field(record, "dutydays")) * std::stoi(field(record, "dutyscore")))
+            << id;
+        const auto it = points.find(field(record, "sportenroll") + "|" + field(record, "dutyname") +
+                                    "|" + field(record, "gameclass"));
+        if (it != points.end())
+            EXPECT_EQ(it->second, field(record, "dutyscore")) << id;
+        if (!moving)
+            EXPECT_EQ(field(record, "enrollyear"), first.substr(0, 4)) << id;
+    }
+}
+
+// The judge 13800138027 adds a record of 2026-11-30 to 2026-12-02 as 计时员 of a city game: it
+// counts 3 days of 2 points, and the points of this year, of last year and in all are the sums of
+// the records of his list.
+TEST_F(DemoServer, AJudgesPointsAreTheSumsOfHisRecords) {
+    const std::string judge = R"("orgid":"DEV001","userid":"10027","mstaffid":"S10027",)"
+                              R"("functionpass":"","staffid":"S10027")";
+    ask("Interface_Coach_Function",
+        "{" + judge +
+            R"(,"startdate":"2026-11-30","enddate":"2026-12-02","sport":"游泳",)"
+            R"("gamename":"演示市游泳公开赛","address":"演示市游泳馆","gameclass":"市级比赛",)"
+            R"("dutyname":"计时员","id":"","functitle":"judgeresumenew"})");
+    const Rows list =
+        ask("Interface_Coach_Function", "{" + judge + R"(,"functitle":"judgeresume"})");
+    const auto added = std::find_if(list.begin(), list.end(), [](const Row &row) {
+        return field(row, "gamename") == "演示市游泳公开赛";
+    });
+    ASSERT_TRUE(added != list.end());
+    EXPECT_EQ(field(*added, "dutydays") + " " + field(*added, "dutyscore") + " " +
+                  field(*added, "score") + " " + field(*added, "enrollyear"),
+              "3 2 6 2026");
+
+    const auto now = std::chrono::year_month_day(
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    const std::string year = std::to_string(int(now.year()));
+    const std::string lastYear = std::to_string(int(now.year()) - 1);
+    int thisYears = 0, lastYears = 0, all = 0;
+    for (const Row &row : list) {
+        const int score = std::stoi(field(row, "score"));
+        all += score;
+        thisYears += field(row, "enrollyear") == year ? score : 0;
+        lastYears += field(row, "enrollyear") == lastYear ? score : 0;
+    }
+    const Rows points =
+        ask("Interface_Coach_Function", "{" + judge + R"(,"functitle":"judgescore"})");
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(field(points[0], "judgescore1"), std::to_string(thisYears));
+    EXPECT_EQ(field(points[0], "judgescore2"), std::to_string(lastYears));
+    EXPECT_EQ(field(points[0], "judgescore"), std::to_string(all));
+    EXPECT_EQ(all, 20);
+}
+
+// The entry fee an athlete owes is that of the events he is entered in: 张小明, entered in one
+// event of 30 yuan, owes 30, and 60 once he is entered in a second.
+TEST_F(DemoServer, TheEntryFeeGrowsWithTheEntries) {
+    const std::string athlete =
+        R"("orgid":"DEV001","userid":"10020","mstaffid":"S10020",)"
+        R"("functionpass":"","gameid":"7","sportid":"1","athleteid":"A1001",)"
+        R"("testmode":"0")";
+    const auto owed = [&] {
+        const Rows rows = ask("Interface_Entry_Function",
+                              "{" + athlete + R"(,"functype":"3","functitle":"athleteinfo"})");
+        return rows.empty() ? std::string("none") : field(rows[0], "feerequired");
+    };
+    EXPECT_EQ(owed(), "30");
+    const Rows entered = ask("Interface_Entry_Function",
+                             "{" + athlete +
+                                 R"(,"eventid":"E7102","entryid":"-1","isreserved":"0",)"
+                                 R"("isteammember":"0","isnonquota":"0","result":"6.10",)"
+                                 R"("functype":"5","functitle":"entryathlete"})");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(field(entered[0], "feerequired"), "60");
+    EXPECT_FALSE(field(entered[0], "entryid").empty());
+    EXPECT_EQ(owed(), "60");
 }
 
 } // namespace

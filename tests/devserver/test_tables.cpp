@@ -235,6 +235,123 @@ TEST_F(TablesTest, FullTableRefusesTheRequestAndChangesNothing) {
     EXPECT_NE(loadError().find("over the bounds"), std::string::npos) << loadError();
 }
 
+// Counts, sums and numbers of different values, by group and over all rows (one row also when
+// none matches, as SQL's aggregates without group by), and the same as a join's subquery.
+TEST_F(TablesTest, AggregatesCountSumAndDistinctValuesByGroupAndOverAll) {
+    write("tables.entries.json", R"({"tables":{"entries":[
+        {"rowid":"1","athleteid":"1001","entryid":"E1","fee":"30.00","event":"100米"},
+        {"rowid":"2","athleteid":"1001","entryid":"E2","fee":"30.00","event":"跳远"},
+        {"rowid":"3","athleteid":"1002","entryid":"E3","fee":"25","event":"100米"},
+        {"rowid":"4","athleteid":"1003","entryid":"E4","fee":"","event":"接力"},
+        {"rowid":"5","athleteid":"1002","entryid":"E4","fee":"x","event":"接力"}]}})");
+    write("Interface_Sum.json", R"({"routes":[
+        {"functitle":"byevent","select":{"from":"entries",
+            "group":{"by":["event"],"count":"n","distinct":{"athletes":"athleteid"}},
+            "fields":["event","n","athletes"]},"answer":{}},
+        {"functitle":"all","select":{"from":"entries","where":{"athleteid":"${body.id}"},
+            "group":{"by":[],"count":"n","sum":{"fee":"fee"},"distinct":{"entries":"entryid"}},
+            "fields":["athleteid","n","fee","entries"]},"answer":{}},
+        {"functitle":"fees","select":{"from":"athletes","where":{"unit":"${body.unit}"},
+            "optional":true,
+            "join":[{"from":"entries","where":{"athleteid":"${row.athleteid}"},
+                     "count":"n","sum":{"fee":"fee"}},
+                    {"from":"entries","where":{"athleteid":"${row.athleteid}",
+                     "event":"${body.event}"},"optional":["event"],"count":"inevent"}],
+            "fields":["athleteid","n","fee","inevent"]},"answer":{}}]})");
+    const auto set = loaded();
+    const auto ask = [&](const std::string &body) {
+        return set.answer(request("Interface_Sum", body, 0), self)->dataJson;
+    };
+    const struct {
+        const char *body, *rows;
+    } cases[] = {
+        {R"({"functitle":"byevent"})",
+         R"([{"event":"100米","n":"2","athletes":"2"},{"event":"跳远","n":"1","athletes":"1"},)"
+         R"({"event":"接力","n":"2","athletes":"2"}])"},
+        // The scale of the widest number; a text that is no number adds nothing.
+        {R"({"functitle":"all","id":"1001"})",
+         R"([{"athleteid":"1001","n":"2","fee":"60.00","entries":"2"}])"},
+        {R"({"functitle":"all","id":"1002"})",
+         R"([{"athleteid":"1002","n":"2","fee":"25","entries":"2"}])"},
+        {R"({"functitle":"all","id":"9999"})",
+         R"([{"athleteid":"","n":"0","fee":"0","entries":"0"}])"},
+        {R"({"functitle":"fees","unit":"第一中学","event":"100米"})",
+         R"([{"athleteid":"1001","n":"2","fee":"60.00","inevent":"1"},)"
+         R"({"athleteid":"1002","n":"2","fee":"25","inevent":"1"}])"},
+        {R"({"functitle":"fees","unit":"第二中学","event":""})",
+         R"([{"athleteid":"1003","n":"1","fee":"0","inevent":"1"}])"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ask(c.body), c.rows) << c.body;
+}
+
+// A view is read as a table by selects, joins and "each", and shows the tables as they are now;
+// it is never written, and reads tables only.
+TEST_F(TablesTest, ViewsAreReadAsTablesAndOnlyRead) {
+    write("views.units.json", R"({"views":{"units":{"from":"athletes",
+        "compute":[{"set":{"older":"0"}},{"when":{"status":"1"},"set":{"older":"1"}}],
+        "group":{"by":["unit"],"count":"athletes","sum":{"declared":"older"}}}}})");
+    write("Interface_Unit.json", R"({"routes":[
+        {"functitle":"units","select":{"from":"units","fields":["unit","athletes","declared"],
+            "order":["unit"]},"answer":{}},
+        {"functitle":"mine","select":{"from":"athletes","where":{"athleteid":"${body.id}"},
+            "join":[{"from":"units","where":{"unit":"${row.unit}"},"fields":{"mates":"athletes"}}],
+            "fields":["name","mates"]},"answer":{}}]})");
+    const auto set = loaded();
+    const auto ask = [&](const std::string &body) {
+        return set.answer(request("Interface_Unit", body, 0), self)->dataJson;
+    };
+    EXPECT_EQ(ask(R"({"functitle":"units"})"),
+              R"([{"unit":"第一中学","athletes":"2","declared":"1"},)"
+              R"({"unit":"第二中学","athletes":"1","declared":"0"}])");
+    call(set, R"({"functitle":"declare","athleteid":"1003"})");
+    call(set, R"({"functitle":"register","name":"赵新","unit":"第二中学"})");
+    EXPECT_EQ(ask(R"({"functitle":"units"})"),
+              R"([{"unit":"第一中学","athletes":"2","declared":"1"},)"
+              R"({"unit":"第二中学","athletes":"2","declared":"1"}])");
+    EXPECT_EQ(ask(R"({"functitle":"mine","id":"1001"})"), R"([{"name":"张小明","mates":"2"}])");
+
+    const struct {
+        const char *content, *reason;
+    } refused[] = {
+        {R"({"routes":[{"effects":[{"delete":"units"}],"answer":{}}]})", "\"units\""},
+        {R"({"views":{"again":{"from":"units"}}})", "reads no table \"units\""},
+        {R"({"views":{"athletes":{"from":"athletes"}}})", "name of a view"},
+        {R"({"views":{"v":{"from":"athletes","order":["name"]}}})", "without \"fields\""},
+        {R"({"views":{"v":{"from":"athletes","group":{"by":["unit"]}}}})", "\"group\" is"},
+    };
+    for (const auto &c : refused) {
+        write("Interface_Bad.json", c.content);
+        const std::string error = loadError();
+        EXPECT_NE(error.find("Interface_Bad.json"), std::string::npos) << c.content << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.content << " -> " << error;
+    }
+}
+
+// Days between two dates (both counted) and products of two numbers, from the request.
+TEST_F(TablesTest, DaysBetweenDatesAndProductsOfNumbers) {
+    write("APP_Reckon.json", R"({"routes":[{"answer":{"RetArray":1,"Data":[{
+        "days":"${days:body.from:body.to}","points":"${times:body.a:body.b}"}]}}]})");
+    const auto set = loaded();
+    const struct {
+        const char *from, *to, *days, *a, *b, *points;
+    } cases[] = {
+        {"2026-11-30", "2026-12-02", "3", "3", "2", "6"},
+        {"2026-05-20", "2026-05-20", "1", "2.5", "4", "10.0"},
+        {"2024-02-28", "2024-03-01", "3", "-1", "3", "-3"},
+        {"2026-12-02", "2026-11-30", "", "3", "", ""}, // the last day first; no second number
+        {"2026-02-30", "2026-03-01", "", "x", "2", ""},
+        {"2026-11-30", "", "", "", "", ""},
+    };
+    for (const auto &c : cases) {
+        const std::string body = std::string(R"({"from":")") + c.from + R"(","to":")" + c.to +
+                                 R"(","a":")" + c.a + R"(","b":")" + c.b + "\"}";
+        EXPECT_EQ(set.answer(request("APP_Reckon", body, 0), self)->dataJson,
+                  std::string(R"([{"days":")") + c.days + R"(","points":")" + c.points + "\"}]")
+            << body;
+    }
+}
+
 TEST_F(TablesTest, BadStatefulFixturesAreNamedWithTheReason) {
     const struct {
         const char *content, *reason;

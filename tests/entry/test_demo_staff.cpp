@@ -158,8 +158,8 @@ TEST_F(DemoStaff, TheAdministratorSeesTheGamesEligibilityLists) {
     EXPECT_EQ(arena::test::treeLines(*form->treeBlackList),
               (QStringList{"该类别不可报名的名单【共3人】", "  游泳【共1单位，1人】",
                            "    第四中学【共1人】", "      王芳-未注册", "  田径【共1单位，2人】",
-                           "    第三中学【共2人】", "      李明[110103201104040021]",
-                           "      陈小龙[110103201002020013]-年龄不符"}));
+                           "    第三中学【共2人】", "      李明[110103201104040025]",
+                           "      陈小龙[110103201002020015]-年龄不符"}));
 }
 
 // The lists the entry pages export for the demo game's athletics (accreditation data and the

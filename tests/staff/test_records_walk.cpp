@@ -7,10 +7,13 @@
 #include "NullableDateEdit.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <map>
 
 namespace {
 
@@ -25,9 +28,19 @@ TEST_F(DemoWalk, TheJudgeAddsAnOfficiatingRecordAndSeesHisPoints) {
     EXPECT_EQ(form->ListAthletes->count(), 1) << "a judge's account lists his own record only";
     click(row(QStringLiteral("王裁判")));
     EXPECT_EQ(form->TabStaffInfo->currentWidget(), form->tbResume_Judge);
-    EXPECT_EQ(form->lbTitle_Judge->text(),
-              QStringLiteral("王裁判 执裁简历资料 共有：2 条，上年度积分：6分，本年度积分：8分，"
-                             "个人总积分：26分"));
+    // His points of each year: 6 of 2025 and 8 of 2026; this and last year are the server's.
+    std::map<int, int> points{{2025, 6}, {2026, 8}};
+    const int year = QDate::currentDate().year();
+    const auto title = [&](int records) {
+        return QStringLiteral(
+                   "王裁判 执裁简历资料 共有：%1 条，上年度积分：%2分，本年度积分：%3分，"
+                   "个人总积分：%4分")
+            .arg(records)
+            .arg(points[year - 1])
+            .arg(points[year])
+            .arg(points[2025] + points[2026]);
+    };
+    EXPECT_EQ(form->lbTitle_Judge->text(), title(2));
     const int before = form->ListResume_Judge->count();
 
     form->btnAdd_JudgeClick();
@@ -44,7 +57,15 @@ TEST_F(DemoWalk, TheJudgeAddsAnOfficiatingRecordAndSeesHisPoints) {
     form->btnSave_JudgeClick();
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
     EXPECT_EQ(form->ListResume_Judge->count(), before + 1);
-    EXPECT_TRUE(form->lbTitle_Judge->text().contains(QStringLiteral("个人总积分：26分")));
+    // Two days as 计时员 of a national game, 6 points a day, as the judge parameters give them.
+    points[2026] += 12;
+    EXPECT_EQ(form->lbTitle_Judge->text(), title(3));
+    EXPECT_EQ(form->cmbJudgeGameClass->itemText(0), QStringLiteral("全国比赛"));
+    bool shown = false;
+    for (int i = 0; i < form->ListResume_Judge->count(); ++i)
+        shown = shown || form->ListResume_Judge->Row(i)->Detail().contains(
+                             QStringLiteral("共2天\t每天6分\t共计12分"));
+    EXPECT_TRUE(shown) << "the new record counts its days and points";
 }
 
 TEST_F(DemoWalk, TheAdministratorAddsATrainingRecordToACoach) {

@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 using namespace viewstest;
@@ -56,6 +59,69 @@ TEST_F(GameReportsDemo, TheDeclaringUnitsBookletHoldsItsOwnSchoolOnly) {
     for (const char *hidden : {"孙浩", "钱丽", "第二中学代表队", "实验中学代表队"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(hidden))) << hidden;
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
+// Each sport's booklet counts what it lists: the entry statistics hold every event of the event
+// list with its number of entries, and their total is the list's; the head counts have a row for
+// every delegation of the delegation list.
+TEST_F(GameReportsDemo, EachSportsBookletCountsTheEntriesItLists) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    for (const char *sport : {"1", "2"}) {
+        dm->Standard_PDF_Game(2, dm->OrgID, 7, QString::fromUtf8(sport), 0, false);
+        ASSERT_EQ(opener.launched.size(), 1) << dialogs.messages().join(u'|').toStdString();
+        const QString pdf = opener.launched.takeFirst().toLocalFile();
+        const QStringList lines = arena::test::pdfText(pdf, true).split(u'\n');
+        // The lines below each heading of a section, up to the foot of its page.
+        const auto section = [&](const QString &heading) {
+            QStringList out;
+            bool in = false;
+            for (const QString &line : lines) {
+                if (line.trimmed().endsWith(heading))
+                    in = true;
+                else if (line.contains(QStringLiteral("生成时间")))
+                    in = false;
+                else if (in)
+                    out << line.trimmed();
+            }
+            return out;
+        };
+        std::map<QString, int> listed; // event: entries the event list names
+        int entries = 0;
+        static const QRegularExpression event(QStringLiteral("^(\\S+)\\((\\d+)人\\)$"));
+        for (const QString &line : section(QStringLiteral("各项目参赛运动员名单")))
+            if (const auto m = event.match(line); m.hasMatch()) {
+                listed[m.captured(1)] = m.captured(2).toInt();
+                entries += m.captured(2).toInt();
+            }
+        ASSERT_FALSE(listed.empty()) << sport;
+        const QStringList statistics = section(QStringLiteral("各项目报名统计表"));
+        const auto cells = [&](const QString &label) {
+            for (const QString &line : statistics)
+                if (line.startsWith(label + u' '))
+                    return line.mid(label.size()).simplified().split(u' ');
+            return QStringList();
+        };
+        for (const auto &[name, count] : listed)
+            EXPECT_EQ(cells(name).value(0), QString::number(count))
+                << sport << " " << name.toStdString();
+        EXPECT_EQ(cells(QStringLiteral("总计(项次、人次)")).value(0), QString::number(entries))
+            << sport << "\n"
+            << statistics.join(u'\n').toStdString();
+
+        static const QRegularExpression delegation(QStringLiteral("^\\S+代表队$"));
+        const QStringList headcounts = section(QStringLiteral("各代表队报名人数统计表"));
+        int delegations = 0;
+        for (const QString &line : section(QStringLiteral("各代表队名单")))
+            if (delegation.match(line).hasMatch()) {
+                ++delegations;
+                EXPECT_TRUE(
+                    std::any_of(headcounts.begin(), headcounts.end(),
+                                [&](const QString &row) { return row.startsWith(line + u' '); }))
+                    << sport << " " << line.toStdString() << "\n"
+                    << headcounts.join(u'\n').toStdString();
+            }
+        EXPECT_GT(delegations, 0) << sport;
+    }
 }
 
 TEST_F(GameReportsDemo, TheResultsPrintOfAHeatIsABulletinWithHeaderAndLegend) {
@@ -149,7 +215,7 @@ TEST_F(GameReportsDemo, TheExcelSavesKeepIdentityNumbersAndEveryRowInItsColumns)
     ASSERT_LT(headings + 1, athletes.rows.size());
     const int idColumn = int(athletes.rows.at(headings).size()) - 4; // "身份证号"
     ASSERT_EQ(athletes.at(headings, idColumn).text, QStringLiteral("身份证号"));
-    EXPECT_EQ(athletes.at(headings + 1, idColumn).text, QStringLiteral("110101201209151081"));
+    EXPECT_EQ(athletes.at(headings + 1, idColumn).text, QStringLiteral("110101201209151087"));
     for (int r = headings + 1; r < athletes.rows.size(); ++r)
         if (!athletes.at(r, idColumn).shown().isEmpty())
             EXPECT_EQ(athletes.at(r, idColumn).kind, arena::test::XlsCell::Text) << r;
@@ -164,13 +230,13 @@ TEST_F(GameReportsDemo, TheExcelSavesKeepIdentityNumbersAndEveryRowInItsColumns)
     QStringList rows;
     for (int r = 4; r < summary.rows.size(); ++r)
         rows << summary.rowText(r).replace(u'\n', u'/');
-    // After the totals row (7 of 10 cells) the staff rows stand in their columns, and the legend
+    // After the totals row (6 of 9 cells) the staff rows stand in their columns, and the legend
     // below the table as the PDF prints it.
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_TRUE(rows.takeLast().startsWith(QStringLiteral("说明：")));
-    EXPECT_EQ(rows, (QStringList{"运动员总计|9/6/3|5/3/2|2/1/1|3|16/10/6|1",
-                                 "团部人数|2|1|1| | | | | |4", "领队人数|2|2|1| | | |5| | ",
-                                 "教练人数|3|2|1| | | | |6| ", "其他人数|1|1| | | | | | |2"}))
+    EXPECT_EQ(rows, (QStringList{"运动员总计|3/2/1|2/1/1|2|5/3/2|0", "团部人数|1| | | | | | |1",
+                                 "领队人数|1|1| | | |2| | ", "教练人数|2| | | | | |2| ",
+                                 "其他人数|1| | | | | | |1"}))
         << rows.join(u'\n').toStdString();
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
 }

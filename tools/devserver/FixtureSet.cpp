@@ -91,11 +91,19 @@ bool FixtureSet::load(const std::string &folder, std::string &error) {
     for (const auto &file : files)
         if (!loadFile(file.string(), error))
             return false;
-    // Tables may be declared in any file, so the routes' references are checked at the end.
+    // Tables may be declared in any file, so the references are checked at the end. A view reads
+    // tables only, and effects change tables only.
+    for (const auto &[name, view] : viewTables_)
+        for (const auto &table : view.second)
+            if (!state_->tables.has(table)) {
+                error = view.first + ": the view \"" + name + "\" reads no table \"" + table + "\"";
+                return false;
+            }
     for (const auto &[function, routes] : routes_)
         for (const Route &route : routes)
             for (const auto &table : route.table.tables)
-                if (!state_->tables.has(table)) {
+                if (!state_->tables.has(table) &&
+                    (route.table.written.count(table) || !views_.count(table))) {
                     error = route.source + ": no fixture declares the table \"" + table + "\"";
                     return false;
                 }
@@ -114,12 +122,14 @@ bool FixtureSet::loadFile(const std::string &path, std::string &error) {
                 std::to_string(doc.GetErrorOffset());
         return false;
     }
-    const bool hasTables = doc.IsObject() && doc.HasMember("tables");
+    const bool hasTables = doc.IsObject() && (doc.HasMember("tables") || doc.HasMember("views"));
     if (!doc.IsObject() || (doc.HasMember("routes") ? !doc["routes"].IsArray() : !hasTables)) {
-        error = name + ": expected an object with a \"routes\" array (or only \"tables\")";
+        error = name + ": expected an object with a \"routes\" array (or only \"tables\" and "
+                       "\"views\")";
         return false;
     }
-    if (hasTables && !readTables(doc["tables"], name, error)) {
+    if ((doc.HasMember("tables") && !readTables(doc["tables"], name, error)) ||
+        (doc.HasMember("views") && !readViews(doc["views"], name, error))) {
         error = name + ": " + error;
         return false;
     }
@@ -155,6 +165,11 @@ bool FixtureSet::readTables(const rapidjson::Value &tables, const std::string &s
                     "row objects";
             return false;
         }
+        if (viewTables_.count(name)) {
+            error = "table \"" + name + "\" has the name of a view (in " +
+                    viewTables_.at(name).first + ")";
+            return false;
+        }
         if (const auto first = tableSources_.find(name); first != tableSources_.end()) {
             error = "table \"" + name + "\" is declared twice (first in " + first->second + ")";
             return false;
@@ -162,6 +177,31 @@ bool FixtureSet::readTables(const rapidjson::Value &tables, const std::string &s
         if (!state_->tables.declare(name, rowsOf(t.value), error))
             return false;
         tableSources_[name] = source;
+    }
+    return true;
+}
+
+bool FixtureSet::readViews(const rapidjson::Value &views, const std::string &source,
+                           std::string &error) {
+    if (!views.IsObject()) {
+        error = "\"views\" is an object of named selects";
+        return false;
+    }
+    for (const auto &v : views.GetObject()) {
+        const std::string name = v.name.GetString();
+        if (!validTableName(name) || tableSources_.count(name) || views_.count(name)) {
+            error = "view \"" + name +
+                    "\": a name of letters, digits and \"_\" that no table or "
+                    "other view has";
+            return false;
+        }
+        TemplateCheck check;
+        std::set<std::string> tables;
+        if (!readView(v.value, views_[name], check, tables, error)) {
+            error = "view \"" + name + "\": " + error;
+            return false;
+        }
+        viewTables_[name] = {source, std::move(tables)};
     }
     return true;
 }
@@ -284,7 +324,7 @@ std::optional<fake::Answer> FixtureSet::answer(const fake::Received &request,
     if (!best)
         return std::nullopt;
     std::lock_guard lock(state_->mutex);
-    Scope scope{view, values, state_->tables, std::move(bestCaptures), {}, {}, {}};
+    Scope scope{view, values, state_->tables, std::move(bestCaptures), {}, {}, {}, &views_};
     return respond(*best, scope);
 }
 

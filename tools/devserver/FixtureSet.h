@@ -49,6 +49,7 @@ private:
     };
     bool loadFile(const std::string &path, std::string &error);
     bool readTables(const rapidjson::Value &tables, const std::string &source, std::string &error);
+    bool readViews(const rapidjson::Value &views, const std::string &source, std::string &error);
     bool readRoute(const rapidjson::Value &r, Route &route, std::string &error);
     bool matches(const Route &route, const RequestView &request,
                  std::map<std::string, std::string> &captures) const;
@@ -56,6 +57,9 @@ private:
 
     std::map<std::string, std::vector<Route>> routes_; // by function name
     std::map<std::string, std::string> tableSources_;  // the file that declares each table
+    Views views_;
+    // each view's file and the tables it reads
+    std::map<std::string, std::pair<std::string, std::set<std::string>>> viewTables_;
     std::unique_ptr<State> state_;
 };
 

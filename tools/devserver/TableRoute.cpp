@@ -1,5 +1,6 @@
 #include "TableRoute.h"
 
+#include "Decimal.h"
 #include "FixtureJson.h"
 
 #include <algorithm>
@@ -121,19 +122,26 @@ bool readList(const rapidjson::Value &v, const char *name, const char *shape, st
 
 // "join": [{"from": table, "where": {...}, "fields": {"As": "field"}}, ...]
 bool readJoins(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
-    return readList(v, "join",
-                    "\"join\" is a list of {\"from\": table, \"where\": {...}, \"fields\": "
-                    "{\"as\": \"field\"}}",
-                    error, [&](const rapidjson::Value &j) {
-                        SelectSpec::Join &join = spec.joins.emplace_back();
-                        if (!j.HasMember("from") || !j["from"].IsString() || !j.HasMember("fields"))
-                            return false;
-                        join.from = j["from"].GetString();
-                        return onlyKnownMembers(j, {"from", "where", "contains", "in", "fields"},
-                                                "a join", error) &&
-                               readFilter(j, join.filter, error) &&
-                               readPairs(j, "fields", join.fields);
-                    });
+    return readList(
+        v, "join",
+        "\"join\" is a list of {\"from\": table, \"where\": {...}, \"fields\": "
+        "{\"as\": \"field\"}} (or \"count\": \"as\", \"sum\": {\"as\": \"field\"})",
+        error, [&](const rapidjson::Value &j) {
+            SelectSpec::Join &join = spec.joins.emplace_back();
+            if (!j.HasMember("from") || !j["from"].IsString() ||
+                !(j.HasMember("fields") || j.HasMember("count") || j.HasMember("sum")) ||
+                (j.HasMember("count") &&
+                 (!j["count"].IsString() || j["count"].GetStringLength() == 0)))
+                return false;
+            join.from = j["from"].GetString();
+            if (j.HasMember("count"))
+                join.countAs = j["count"].GetString();
+            return onlyKnownMembers(
+                       j, {"from", "where", "contains", "in", "optional", "fields", "count", "sum"},
+                       "a join", error) &&
+                   readFilter(j, join.filter, error) && readOptional(j, join.filter) &&
+                   readPairs(j, "fields", join.fields) && readPairs(j, "sum", join.sums);
+        });
 }
 
 // "compute": [{"when": {...}, "set": {"Name": "template"}}, ...]
@@ -147,17 +155,24 @@ bool readComputes(const rapidjson::Value &v, SelectSpec &spec, std::string &erro
                     });
 }
 
-// "group": {"by": ["Unit", "Sport"], "count": "Num"}
+// "group": {"by": ["Unit", "Sport"], "count": "Num", "sum": {"Fee": "fee"},
+//            "distinct": {"Entries": "entryid"}}
 bool readGroup(const rapidjson::Value &v, SelectSpec &spec, std::string &error) {
     if (!v.HasMember("group"))
         return true;
     const auto &g = v["group"];
-    error = "\"group\" is {\"by\": [fields], \"count\": field}";
-    if (!g.IsObject() || !onlyKnownMembers(g, {"by", "count"}, "a group", error) ||
-        !g.HasMember("by") || !readNames(g["by"], spec.groupBy) || spec.groupBy.empty() ||
-        !g.HasMember("count") || !g["count"].IsString() || g["count"].GetStringLength() == 0)
+    error = "\"group\" is {\"by\": [fields], \"count\": field, \"sum\": {as: field}, "
+            "\"distinct\": {as: field}} with one of the last three at least";
+    if (!g.IsObject() ||
+        !onlyKnownMembers(g, {"by", "count", "sum", "distinct"}, "a group", error) ||
+        !g.HasMember("by") || !readNames(g["by"], spec.groupBy) ||
+        (g.HasMember("count") && (!g["count"].IsString() || g["count"].GetStringLength() == 0)) ||
+        !readPairs(g, "sum", spec.sums) || !readPairs(g, "distinct", spec.distincts) ||
+        (!g.HasMember("count") && spec.sums.empty() && spec.distincts.empty()))
         return false;
-    spec.countAs = g["count"].GetString();
+    spec.grouped = true;
+    if (g.HasMember("count"))
+        spec.countAs = g["count"].GetString();
     return true;
 }
 
@@ -261,11 +276,14 @@ Row expandRow(const std::vector<Field> &values, Scope &scope, const std::string 
     return row;
 }
 
+// The rows of a table, or of a view, that match the filter.
+std::vector<Row> readRows(const std::string &name, const Filter &filter, Scope &scope);
+
 // The items an effect's "each" runs for: the objects of the expanded JSON array text (other
 // values skipped; a text that is no array gives none), or the table's matching rows.
 std::vector<Row> eachItems(const EffectSpec &e, Scope &scope) {
     if (!e.eachTable.empty())
-        return scope.tables.select(e.eachTable, e.eachFilter.expand(scope));
+        return readRows(e.eachTable, e.eachFilter.expand(scope), scope);
     rapidjson::Document items;
     items.Parse(expand(e.eachText, scope).c_str());
     std::vector<Row> rows;
@@ -408,6 +426,7 @@ bool TableRoute::read(const rapidjson::Value &route, TemplateCheck &check, std::
             if (!readEffect(e, effects.emplace_back(), error))
                 return false;
             tables.insert(effects.back().table);
+            written.insert(effects.back().table);
             if (!effects.back().eachTable.empty())
                 tables.insert(effects.back().eachTable);
         }
@@ -438,12 +457,25 @@ bool TableRoute::run(Scope &scope, std::string &error) const {
 }
 
 namespace {
+// The sum of a field over rows, as SQL's sum() gives it: texts that are no number count as 0.
+std::string sumOf(const std::vector<Row> &rows, const std::string &field) {
+    Decimal sum;
+    for (const Row &row : rows)
+        if (const auto number = decimalOf(row.text(field)))
+            sum = sum + *number;
+    return decimalText(sum);
+}
+
 // The row with the fields of its joins and computes, "${row.FIELD}" standing for its own.
 void derive(const SelectSpec &select, Row &row, Scope &scope) {
     const Row *outer = scope.row;
     scope.row = &row;
     for (const SelectSpec::Join &join : select.joins) {
-        const std::vector<Row> found = scope.tables.select(join.from, join.filter.expand(scope));
+        const std::vector<Row> found = readRows(join.from, join.filter.expand(scope), scope);
+        if (!join.countAs.empty())
+            row.set({join.countAs, std::to_string(found.size()), true});
+        for (const auto &[as, field] : join.sums)
+            row.set({as, sumOf(found, field), true});
         for (const auto &[as, field] : join.fields) {
             const size_t i = found.empty() ? std::string::npos : found.front().indexOf(field);
             row.set(i == std::string::npos ? Field{as, {}, true}
@@ -465,26 +497,38 @@ void derive(const SelectSpec &select, Row &row, Scope &scope) {
     scope.row = outer;
 }
 
-// The first row of each set of rows with equal `by` fields, in the order of the first rows, with
-// the number of its set in `count`.
-std::vector<Row> grouped(std::vector<Row> rows, const std::vector<std::string> &by,
-                         const std::string &count) {
-    std::vector<Row> firsts;
-    std::vector<size_t> sizes;
+// The first row of each set of rows with equal "by" fields, in the order of the first rows, with
+// the aggregates of its set; with no "by", one row of all rows (an empty one when there are none).
+std::vector<Row> grouped(std::vector<Row> rows, const SelectSpec &select) {
+    std::vector<std::vector<Row>> sets;
     std::map<std::vector<std::string>, size_t> index;
+    if (select.groupBy.empty())
+        sets.emplace_back();
     for (Row &row : rows) {
         std::vector<std::string> key;
-        for (const std::string &field : by)
+        for (const std::string &field : select.groupBy)
             key.push_back(row.text(field));
-        const auto [at, added] = index.emplace(std::move(key), firsts.size());
-        if (added) {
-            firsts.push_back(std::move(row));
-            sizes.push_back(0);
-        }
-        ++sizes[at->second];
+        const auto [at, added] = index.emplace(std::move(key), sets.size());
+        if (added && !select.groupBy.empty())
+            sets.emplace_back();
+        sets[select.groupBy.empty() ? 0 : at->second].push_back(std::move(row));
     }
-    for (size_t i = 0; i < firsts.size(); ++i)
-        firsts[i].set({count, std::to_string(sizes[i]), true});
+    std::vector<Row> firsts;
+    for (const std::vector<Row> &set : sets) {
+        Row first = set.empty() ? Row{} : set.front();
+        if (!select.countAs.empty())
+            first.set({select.countAs, std::to_string(set.size()), true});
+        for (const auto &[as, field] : select.sums)
+            first.set({as, sumOf(set, field), true});
+        for (const auto &[as, field] : select.distincts) {
+            std::set<std::string> values;
+            for (const Row &row : set)
+                if (!row.text(field).empty()) // count(distinct) leaves out nulls
+                    values.insert(row.text(field));
+            first.set({as, std::to_string(values.size()), true});
+        }
+        firsts.push_back(std::move(first));
+    }
     return firsts;
 }
 
@@ -492,18 +536,18 @@ std::vector<Row> grouped(std::vector<Row> rows, const std::vector<std::string> &
 std::vector<Row> pickedRows(const SelectSpec &select, Scope &scope) {
     std::vector<Row> rows;
     if (select.joins.empty() && select.computes.empty()) {
-        rows = scope.tables.select(select.from, select.filter.expand(scope));
+        rows = readRows(select.from, select.filter.expand(scope), scope);
     } else {
         // The filter may name what the joins and computes make: it runs after them.
         const Filter filter = select.filter.expand(scope);
-        for (Row &row : scope.tables.select(select.from, Filter{})) {
+        for (Row &row : readRows(select.from, Filter{}, scope)) {
             derive(select, row, scope);
             if (filter.matches(row))
                 rows.push_back(std::move(row));
         }
     }
-    if (!select.groupBy.empty())
-        rows = grouped(std::move(rows), select.groupBy, select.countAs);
+    if (select.grouped)
+        rows = grouped(std::move(rows), select);
     for (const SelectSpec &part : select.unions)
         for (Row &row : pickedRows(part, scope))
             rows.push_back(std::move(row));
@@ -539,7 +583,34 @@ std::vector<Row> selectRows(const SelectSpec &select, Scope &scope) {
     }
     return out;
 }
+std::vector<Row> readRows(const std::string &name, const Filter &filter, Scope &scope) {
+    const auto view = scope.views ? scope.views->find(name) : Views::const_iterator();
+    if (!scope.views || view == scope.views->end())
+        return scope.tables.select(name, filter);
+    std::vector<Row> rows;
+    for (Row &row : pickedRows(view->second, scope))
+        if (filter.matches(row))
+            rows.push_back(std::move(row));
+    return rows;
+}
 } // namespace
+
+bool readView(const rapidjson::Value &view, SelectSpec &spec, TemplateCheck &check,
+              std::set<std::string> &tables, std::string &error) {
+    if (view.IsObject() &&
+        (view.HasMember("fields") || view.HasMember("order") || view.HasMember("nest"))) {
+        error = "a view is a select without \"fields\", \"order\" and \"nest\"";
+        return false;
+    }
+    if (!readSelect(view, spec, error))
+        return false;
+    addTables(spec, tables);
+    if (!check.all(view)) {
+        error = check.error;
+        return false;
+    }
+    return true;
+}
 
 std::string TableRoute::rowsJson(Scope &scope, bool asObject) const {
     const std::vector<Row> rows = selectRows(*select, scope);

@@ -27,10 +27,14 @@ struct SelectSpec {
     };
     // Fields of the first matching row of another table ("fields": as -> its field), or ""
     // when none matches, as a left outer join gives them; "${row.FIELD}" names the row's own.
+    // "count" and "sum" give the number of the matching rows and the sums of their fields
+    // ("sum": as -> field), 0 when none matches, as a subquery's count(*) and sum() do.
     struct Join {
         std::string from;
         FilterSpec filter;
         Pairs fields;
+        std::string countAs;
+        Pairs sums;
     };
     // Fields made from templates over the row ("${row.FIELD}"), for the rows whose fields equal
     // "when": one step of a CASE each, in order, after the joins.
@@ -43,9 +47,13 @@ struct SelectSpec {
     std::vector<Join> joins;
     std::vector<Compute> computes;
     // One row for each set of equal "by" members, the first of them, with their number in
-    // "count" (SQL's group by with count(*)); it comes after the filter.
+    // "count", the sums of fields in "sum" and the numbers of different values in "distinct"
+    // (SQL's group by with count(*), sum() and count(distinct)); it comes after the filter. An
+    // empty "by" makes one row of all, also of none, as an aggregate without group by does.
+    bool grouped = false;
     std::vector<std::string> groupBy;
     std::string countAs;
+    Pairs sums, distincts; // as -> field
     // The rows of further selects, each with its own filter, joins, computes and groups, added
     // to these before the order and the fields apply (SQL's union all).
     std::vector<SelectSpec> unions;
@@ -75,7 +83,8 @@ struct EffectSpec {
 struct TableRoute {
     std::optional<SelectSpec> select;
     std::vector<EffectSpec> effects;
-    std::set<std::string> tables; // every table the route names, checked once all files loaded
+    std::set<std::string> tables;  // every table the route names, checked once all files loaded
+    std::set<std::string> written; // the tables its effects change (never a view)
 
     // Reads "select" and "effects" of a route object; false with a reason on a bad shape or
     // an unknown placeholder (checked against `check`).
@@ -87,5 +96,10 @@ struct TableRoute {
     // The selected rows as a JSON array, or the first row as an object (an empty one when none).
     std::string rowsJson(Scope &scope, bool asObject) const;
 };
+
+// A view: a select without "fields", "order" or "nest" that others read as a table; false with a
+// reason on a bad shape or an unknown placeholder. `tables` gets the tables it reads.
+bool readView(const rapidjson::Value &view, SelectSpec &spec, TemplateCheck &check,
+              std::set<std::string> &tables, std::string &error);
 
 } // namespace devserver

@@ -1,10 +1,14 @@
 #include "Template.h"
 
+#include "Decimal.h"
 #include "ServerTime.h"
 #include "WireCodec.h"
 
 #include <cctype>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <optional>
 
 namespace devserver {
 namespace {
@@ -90,6 +94,24 @@ std::string firstCharacters(const std::string &text, size_t count) {
     }
     return text.substr(0, i);
 }
+
+// The day a text "yyyy-mm-dd" (and anything after it) names; nullopt when it names none.
+std::optional<std::chrono::sys_days> dayOf(const std::string &text) {
+    int y = 0;
+    unsigned m = 0, d = 0;
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-' ||
+        std::sscanf(text.c_str(), "%4d-%2u-%2u", &y, &m, &d) != 3)
+        return std::nullopt;
+    const std::chrono::year_month_day day{std::chrono::year(y), std::chrono::month(m),
+                                          std::chrono::day(d)};
+    if (!day.ok())
+        return std::nullopt;
+    return std::chrono::sys_days(day);
+}
+
+// The two values of "A:B" (A names no colon of its own).
+std::pair<std::string, std::string> twoValues(const std::string &arg, Scope &scope);
+bool twoChecked(const std::string &arg, TemplateCheck &check);
 
 using Getter = std::string (*)(const std::string &arg, Scope &scope);
 using Checker = bool (*)(const std::string &arg, TemplateCheck &check);
@@ -182,6 +204,25 @@ const Form kForms[] = {
          return text;
      },
      [](const std::string &arg, TemplateCheck &c) { return c.text("${" + arg + "}"); }},
+    // ${days:body.startdate:body.enddate}: the days from the first to the last, both counted;
+    // "" when either is no date or the last comes first.
+    {"days:",
+     [](const std::string &arg, Scope &s) {
+         const auto [first, last] = twoValues(arg, s);
+         const auto from = dayOf(first), to = dayOf(last);
+         if (!from || !to || *to < *from)
+             return std::string();
+         return std::to_string((*to - *from).count() + 1);
+     },
+     twoChecked},
+    // ${times:row.dutydays:item.score}: the product of two numbers, "" when either is none.
+    {"times:",
+     [](const std::string &arg, Scope &s) {
+         const auto [a, b] = twoValues(arg, s);
+         const auto x = decimalOf(a), y = decimalOf(b);
+         return x && y ? decimalText(*x * *y) : std::string();
+     },
+     twoChecked},
     // The size of an uploaded file sent as Base64, in whole KiB rounded up ("58K").
     {"kib:",
      [](const std::string &arg, Scope &s) {
@@ -202,6 +243,19 @@ const Form *formOf(const std::string &kind) {
 std::string valueOf(const Placeholder &p, Scope &scope) {
     const Form *form = formOf(p.kind);
     return form ? form->get(p.arg, scope) : std::string();
+}
+
+std::pair<std::string, std::string> twoValues(const std::string &arg, Scope &scope) {
+    const size_t colon = arg.find(':');
+    return {valueOf(split(arg.substr(0, colon)), scope),
+            colon == std::string::npos ? std::string()
+                                       : valueOf(split(arg.substr(colon + 1)), scope)};
+}
+
+bool twoChecked(const std::string &arg, TemplateCheck &check) {
+    const size_t colon = arg.find(':');
+    return colon != std::string::npos && check.text("${" + arg.substr(0, colon) + "}") &&
+           check.text("${" + arg.substr(colon + 1) + "}");
 }
 
 } // namespace

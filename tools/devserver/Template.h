@@ -10,6 +10,8 @@
 //   ${now:-1d:FORMAT}      the server time a day (d) or month (m) away
 //   ${left:N:EXPR}         the first N characters of EXPR
 //   ${literal:EXPR}        EXPR as the SQL literal it was captured from stands for ('' as ')
+//   ${days:EXPR:EXPR}      the days from one date to another, both counted
+//   ${times:EXPR:EXPR}     the product of two numbers
 #include "RequestView.h"
 #include "Tables.h"
 
@@ -26,6 +28,10 @@ struct Placeholders {
     int port = 0;
 };
 
+struct SelectSpec;
+// Selects that routes read as if they were tables (SQL's views), by name.
+using Views = std::map<std::string, SelectSpec>;
+
 // What a route's texts may draw on while one request is answered.
 struct Scope {
     const RequestView &request;
@@ -35,6 +41,7 @@ struct Scope {
     Row last;                 // the row last inserted or updated by this request's effects
     const Row *row = nullptr; // the outer row while a nested select runs
     Row item;                 // the item an effect's "each" runs for
+    const Views *views = nullptr;
 };
 
 // Fills in every placeholder of the text once: values that hold "${" stay as they are.
