@@ -182,18 +182,6 @@ QString labelCut(const QLabel *l) {
     return need > l->width() + 1 ? cutText(l->text(), need, l->width()) : QString();
 }
 
-QString textCut(const QWidget *w) {
-    if (auto *label = qobject_cast<const QLabel *>(w))
-        return labelCut(label);
-    if (auto *button = qobject_cast<const QAbstractButton *>(w))
-        return buttonCut(button);
-    if (auto *edit = qobject_cast<const QLineEdit *>(w))
-        return editCut(edit);
-    if (auto *box = qobject_cast<const QComboBox *>(w))
-        return comboCut(box);
-    return {};
-}
-
 // A list or tree whose rows are wider than it shows their ends only when scrolled sideways; a
 // grid of many columns scrolls so by design, its headings are checked instead.
 QString rowsCut(const QAbstractItemView *view) {
@@ -257,6 +245,18 @@ void check(const QWidget *w, const QWidget *window, QList<Finding> &out) {
 }
 
 } // namespace
+
+QString textCut(const QWidget *w) {
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return labelCut(label);
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return buttonCut(button);
+    if (auto *edit = qobject_cast<const QLineEdit *>(w))
+        return editCut(edit);
+    if (auto *box = qobject_cast<const QComboBox *>(w))
+        return comboCut(box);
+    return {};
+}
 
 QList<Finding> findings(const QWidget *window) {
     QList<Finding> out;

@@ -21,5 +21,8 @@ struct Finding {
 
 // Every cut control and text of the visible widgets of `window`.
 QList<Finding> findings(const QWidget *window);
+// Where the text a label, button, edit or combo box shows is wider than its room ("text \"…\"
+// needs N px, has M"); empty where it shows whole.
+QString textCut(const QWidget *control);
 
 } // namespace layoutcheck

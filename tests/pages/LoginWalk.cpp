@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -78,22 +77,12 @@ private:
     }
 
     void walkTabs() {
-        // Tabs the user can click; the pages switch their hidden-bar tabs themselves.
-        for (QTabWidget *tabs : m_page->findChildren<QTabWidget *>()) {
-            if (!tabs->isVisible() || !tabs->tabBar()->isVisible())
-                continue;
-            const int was = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (i == was || !tabs->isTabEnabled(i) || !tabs->isVisible())
-                    continue;
-                tabs->setCurrentIndex(i);
-                settle();
-                chooseRows(tabs->widget(i));
-                fireOpeners(tabs->widget(i));
-            }
-            if (tabs->isVisible())
-                tabs->setCurrentIndex(was);
-        }
+        if (!m_page)
+            return;
+        walkOtherTabs(m_page, [this](QTabWidget *tabs, int i) {
+            chooseRows(tabs->widget(i));
+            fireOpeners(tabs->widget(i));
+        });
     }
 
     // ---- Preparing a page as a user would before printing.

@@ -3,8 +3,14 @@
 #include "ReportWalk.h"
 #include "WalkProbes.h"
 
+#include "Frmmainnew.h"
+#include "FunctionGroup.h"
+
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace reportwalk {
@@ -66,6 +72,34 @@ QString chooseRow(QAbstractItemView *view, int row) {
     }
     settle();
     return text;
+}
+
+void pressFunctionButtons(const std::function<void(QPushButton *)> &opened) {
+    for (TFunctionGroup *group : NewMainForm->plFuncButtons->findChildren<TFunctionGroup *>())
+        for (QPushButton *button : group->Grid->findChildren<QPushButton *>()) {
+            if (button->isHidden() || !button->isEnabled())
+                continue;
+            button->click();
+            settle();
+            opened(button);
+        }
+}
+
+void walkOtherTabs(QWidget *page, const std::function<void(QTabWidget *, int)> &shown) {
+    for (QTabWidget *tabs : page->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible() || !tabs->tabBar()->isVisible())
+            continue;
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == was || !tabs->isTabEnabled(i) || !tabs->isVisible())
+                continue;
+            tabs->setCurrentIndex(i);
+            settle();
+            shown(tabs, i);
+        }
+        if (tabs->isVisible())
+            tabs->setCurrentIndex(was);
+    }
 }
 
 } // namespace reportwalk

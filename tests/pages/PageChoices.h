@@ -5,8 +5,12 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QAbstractItemView;
 class QComboBox;
+class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace reportwalk {
@@ -25,5 +29,11 @@ void choose(QComboBox *box, int i);
 bool chooseFirst(QComboBox *box);
 // Clicks row `row` of a list, tree (its top level) or grid; returns the row's text.
 QString chooseRow(QAbstractItemView *view, int row);
+// Presses, in the function list's order, every function button the logged-in user's groups
+// show and enable, and hands each to `opened` once its page is shown.
+void pressFunctionButtons(const std::function<void(QPushButton *)> &opened);
+// Shows in turn every other tab a user can click on the page (the pages switch their hidden-bar
+// tabs themselves) and hands it to `shown`; each tab widget then shows its own tab again.
+void walkOtherTabs(QWidget *page, const std::function<void(QTabWidget *, int index)> &shown);
 
 } // namespace reportwalk

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace layoutwalk {
@@ -92,21 +91,10 @@ private:
     void walkTabs() {
         if (!m_page)
             return;
-        for (QTabWidget *tabs : m_page->findChildren<QTabWidget *>()) {
-            if (!tabs->isVisible() || !tabs->tabBar()->isVisible())
-                continue;
-            const int was = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (i == was || !tabs->isTabEnabled(i) || !tabs->isVisible())
-                    continue;
-                tabs->setCurrentIndex(i);
-                settle();
-                m_visit(QStringLiteral("标签 ") + oneLine(tabs->tabText(i)));
-                chooseRows(tabs->widget(i));
-            }
-            if (tabs->isVisible())
-                tabs->setCurrentIndex(was);
-        }
+        walkOtherTabs(m_page, [this](QTabWidget *tabs, int i) {
+            m_visit(QStringLiteral("标签 ") + oneLine(tabs->tabText(i)));
+            chooseRows(tabs->widget(i));
+        });
     }
 
     QPointer<QWidget> m_page;

@@ -7,7 +7,9 @@
 // LayoutCheck.h) fails, named with its page and the first state that showed it. scripts/tour.sh
 // takes the same walk on a real screen with pictures.
 
+#include "DemoLogins.h"
 #include "LayoutCheck.h"
+#include "PageChoices.h"
 #include "PageStates.h"
 #include "WalkProbes.h"
 
@@ -15,7 +17,6 @@
 #include "Datamodule.h"
 #include "DemoSession.h"
 #include "Frmmainnew.h"
-#include "FunctionGroup.h"
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
 
@@ -89,15 +90,10 @@ TEST_P(LayoutWalk, EveryControlAndItsTextAreWholeInEveryStateOfEveryPage) {
 
     walkPage(QStringLiteral("btnHome 首页"));
     int pages = 1;
-    for (TFunctionGroup *group : NewMainForm->plFuncButtons->findChildren<TFunctionGroup *>())
-        for (QPushButton *button : group->Grid->findChildren<QPushButton *>()) {
-            if (button->isHidden() || !button->isEnabled())
-                continue;
-            button->click();
-            settle();
-            walkPage(button->objectName() + QLatin1Char(' ') + oneLine(button->text()));
-            ++pages;
-        }
+    reportwalk::pressFunctionButtons([&](QPushButton *button) {
+        walkPage(button->objectName() + QLatin1Char(' ') + oneLine(button->text()));
+        ++pages;
+    });
     NewMainForm->btnPersonal->click();
     settle();
     walkPage(QStringLiteral("btnPersonal 个人中心"));
@@ -112,15 +108,6 @@ TEST_P(LayoutWalk, EveryControlAndItsTextAreWholeInEveryStateOfEveryPage) {
     const QStringList cut = cuts.lines();
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut on a 1366x768 screen:\n"
                                << cut.join(QLatin1Char('\n')).toStdString();
-}
-
-// The nine demo logins of the README (tests/pages/CMakeLists.txt); --gtest_filter='*/13800138031'
-// walks one.
-std::vector<std::string> demoLogins() {
-    std::vector<std::string> logins;
-    for (const QString &login : QStringLiteral(ARENA_WALK_LOGINS).split(QLatin1Char(',')))
-        logins.push_back(login.toStdString());
-    return logins;
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoUsers, LayoutWalk, ::testing::ValuesIn(demoLogins()),

@@ -7,13 +7,13 @@
 
 #include "DemoSession.h"
 #include "LayoutCheck.h"
+#include "PageChoices.h"
 #include "PageStates.h"
 #include "WalkProbes.h"
 
 #include "AppForms.h"
 #include "Datamodule.h"
 #include "Frmmainnew.h"
-#include "FunctionGroup.h"
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
 
@@ -162,17 +162,12 @@ TEST_P(PageTourOfUser, EveryFunctionButtonOnTheRealScreen) {
     NewMainForm->activateWindow();
     saveStates(user + "_00_home");
     int n = 1;
-    for (TFunctionGroup *group : NewMainForm->plFuncButtons->findChildren<TFunctionGroup *>()) {
-        for (QPushButton *button : group->Grid->findChildren<QPushButton *>()) {
-            if (button->isHidden() || !button->isEnabled())
-                continue;
-            button->click();
-            saveStates(QStringLiteral("%1_%2_%3")
-                           .arg(user)
-                           .arg(n++, 2, 10, QLatin1Char('0'))
-                           .arg(button->objectName()));
-        }
-    }
+    reportwalk::pressFunctionButtons([&](QPushButton *button) {
+        saveStates(QStringLiteral("%1_%2_%3")
+                       .arg(user)
+                       .arg(n++, 2, 10, QLatin1Char('0'))
+                       .arg(button->objectName()));
+    });
     NewMainForm->btnPersonal->click();
     saveStates(user + "_98_personal");
     // The interface bench, for the administrators that may open it.
