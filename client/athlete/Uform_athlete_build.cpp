@@ -185,7 +185,6 @@ void TFrmAthlete::buildLeftColumn() {
     chkAllAthletes = kit::checkBox(plLeft, "chkAllAthletes", QStringLiteral("全选"));
     lbAthleteCounts = kit::label(plLeft, "lbAthleteCounts");
     lbInfoStatus = kit::label(plLeft, "lbInfoStatus");
-    lbInfoStatus->setFixedWidth(120);
     lbInfoStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     head->addWidget(chkAllAthletes);
     head->addWidget(lbAthleteCounts, 1);

@@ -81,7 +81,7 @@ void pairLabels(QWidget *parent) {
 QPushButton *actionButton(QWidget *parent, const char *name, const char *caption) {
     QPushButton *b = kit::button(parent, name, QString::fromUtf8(caption));
     b->setGeometry(4, 4, 88, 32);
-    b->setIconSize(QSize(14, 14));
+    b->setIconSize(QSize(10, 10));
     b->hide();
     return b;
 }
@@ -111,8 +111,9 @@ void TFrmAthlete::buildDetailTab() {
 void TFrmAthlete::buildActionRow() {
     plFunc_Athlete = panel(plInfo, "plFunc_Athlete");
     plFunc_Athlete->setGeometry(0, 0, 460, 40);
-    // Six characters and an icon fit the 88 units of a slot only with slim padding.
-    plFunc_Athlete->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 1px; }"));
+    // Six characters and an icon fit the 88 units of a slot only with a small icon and no side
+    // padding.
+    plFunc_Athlete->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 0px; }"));
     btnModify_Athlete = actionButton(plFunc_Athlete, "btnModify_Athlete", "修改资料");
     btnAthleteModify = actionButton(plFunc_Athlete, "btnAthleteModify", "管理员修改");
     btnDeclare = actionButton(plFunc_Athlete, "btnDeclare", "注册申报");

@@ -116,15 +116,18 @@ void TFrmAthlete::buildPhotoColumn() {
     btnStartIDCard->hide();
     column->addWidget(plIDCardFunc);
 
+    // The card number above its two buttons: on one line the strip is wider than the column.
     plSchoolCard = panel(plImage, "plSchoolCard");
-    auto *card = new QHBoxLayout(plSchoolCard);
-    card->setContentsMargins(0, 0, 0, 0);
+    auto *cardLines = new QVBoxLayout(plSchoolCard);
+    cardLines->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout *card = row(cardLines);
     edtSchoolCardNo =
         labelledInto(card, plSchoolCard, "关联校园卡", kit::edit(plSchoolCard, "edtSchoolCardNo"));
     edtSchoolCardNo->setPlaceholderText(QStringLiteral("刷卡后自动关联"));
     edtSchoolCardNo->setEnabled(false);
-    btnStartCard = buttonInto(plSchoolCard, card, "btnStartCard", "启动刷卡");
-    btnDeleteCard = buttonInto(plSchoolCard, card, "btnDeleteCard", "清除已有卡号");
+    QHBoxLayout *cardButtons = row(cardLines);
+    btnStartCard = buttonInto(plSchoolCard, cardButtons, "btnStartCard", "启动刷卡");
+    btnDeleteCard = buttonInto(plSchoolCard, cardButtons, "btnDeleteCard", "清除已有卡号");
     column->addWidget(plSchoolCard);
     plSchoolCard->hide();
 

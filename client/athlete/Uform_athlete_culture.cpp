@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 using namespace athleteform;
 using namespace athleteform::build;
@@ -93,17 +94,24 @@ void TFrmAthlete::buildCultureTabs() {
     btnAddTitle = subjectTitleRow(t, "lbCourseHint", "btnAddTitle");
     auto *row = new QHBoxLayout;
     auto *left = new QVBoxLayout;
+    // The year and term above the button: on one line they leave the list beside them too
+    // narrow for its rows.
     plCultureButtons = panel(t.tab, "plCultureButtons");
-    auto *buttons = new QHBoxLayout(plCultureButtons);
-    buttons->setContentsMargins(0, 0, 0, 0);
+    auto *lines = new QVBoxLayout(plCultureButtons);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto *buttons = new QHBoxLayout;
+    lines->addLayout(buttons);
     cmbResultYear = labelledInto(buttons, plCultureButtons, "学籍年度",
                                  comboBox(plCultureButtons, "cmbResultYear", false, years()));
     cmbResultTerm = labelledInto(
         buttons, plCultureButtons, "学期",
         comboBox(plCultureButtons, "cmbResultTerm", false,
                  {QStringLiteral("上半年"), QStringLiteral("下半年"), QStringLiteral("入学成绩")}));
+    auto *add = new QHBoxLayout;
+    lines->addLayout(add);
     btnAddCultureResult =
-        buttonInto(plCultureButtons, buttons, "btnAddCultureResult", "批量添加成绩记录");
+        buttonInto(plCultureButtons, add, "btnAddCultureResult", "批量添加成绩记录");
+    add->addStretch(1);
     left->addWidget(plCultureButtons);
     edtCulture = memo(t.tab, left, "edtCulture", "文化课成绩录入");
     edtCulture->setPlainText(QStringLiteral("【姓名】"));

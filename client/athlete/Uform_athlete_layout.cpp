@@ -151,7 +151,9 @@ void TFrmAthlete::plImage1Resize() {
 }
 
 void TFrmAthlete::plImageResize() {
-    plSchoolCard->setFixedWidth(plImage->width() - 2);
+    // No wider than the column's margins leave it, where they are more than a pixel a side.
+    const QMargins m = plImage->layout() ? plImage->layout()->contentsMargins() : QMargins();
+    plSchoolCard->setFixedWidth(plImage->width() - std::max(2, m.left() + m.right()));
 }
 
 // The detail box's width as the columns leave it: read from the widths the page set, not from

@@ -76,4 +76,9 @@ QSize TDetailScrollBox::sizeHint() const {
     return {DetailDesignWidth + DetailWidthMargin, QScrollArea::sizeHint().height()};
 }
 
+// The content's design width, which the width rule gives it on a narrower box.
+QSize TDetailScrollBox::minimumSizeHint() const {
+    return {besideScrollBar(DetailDesignWidth), QScrollArea::minimumSizeHint().height()};
+}
+
 } // namespace entrypage

@@ -5,10 +5,11 @@
 // its drop-down list opens and closes; and the scroll box of the entry details, which asks for
 // the room its content needs.
 
+#include "DownScrollBox.h"
+
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
-#include <QScrollArea>
 #include <QWidget>
 
 class TTwoLineList;
@@ -59,13 +60,14 @@ Q_SIGNALS:
     void popupClosed();
 };
 
-// Asks for the width at which the width rule gives the content its whole design width, so the
-// detail fields show uncut wherever the page has the room.
-class TDetailScrollBox : public QScrollArea {
+// Asks for the width at which the width rule gives the content its whole design width, and is
+// never narrower than that: the detail fields show uncut, the box scrolls only down.
+class TDetailScrollBox : public TDownScrollBox {
     Q_OBJECT
 public:
-    using QScrollArea::QScrollArea;
+    using TDownScrollBox::TDownScrollBox;
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };
 
 } // namespace entrypage

@@ -32,6 +32,7 @@ class QScrollArea;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TDownScrollBox;
 class TDropTarget;
 class TTwoLineList;
 class TTwoLineListItem;
@@ -222,7 +223,7 @@ public:
     QLabel *lbEntryCounts = nullptr;
     TTwoLineList *ListEntry = nullptr;
     QWidget *plEntryInfoRight = nullptr;
-    QScrollArea *sbEntryInfo = nullptr;
+    TDownScrollBox *sbEntryInfo = nullptr;
     QWidget *Layout_AthleteInfo_Result = nullptr;
     QLabel *Panel10 = nullptr;
     QTreeWidget *treeEntryAthletes = nullptr;
@@ -341,6 +342,7 @@ private:
     QWidget *buildAthleteColumn();
     QWidget *buildEventColumn();
     QWidget *buildDetailColumn();
+    QWidget *buildEntryTree(QWidget *parent);
     QWidget *buildResultPanel();
     QWidget *buildAthleteInfo();
     void buildDetailRows();

@@ -109,23 +109,8 @@ void TFrmEntry::buildAthleteTab() {
     info->setContentsMargins(0, 0, 0, 0);
     info->setSpacing(2);
     info->addWidget(buildEventColumn());
-    info->addWidget(buildDetailColumn());
-    columns->addWidget(Layout_EntryInfo);
-
-    auto *treeColumn = new QWidget(tabAthleteEntry);
-    QVBoxLayout *tree = column(treeColumn);
-    treeEntryAthletes = new QTreeWidget(treeColumn);
-    treeEntryAthletes->setObjectName("treeEntryAthletes");
-    treeEntryAthletes->setAccessibleName(QStringLiteral("已报名名单"));
-    treeEntryAthletes->setHeaderHidden(true);
-    // Long node texts scroll sideways instead of being cut.
-    treeEntryAthletes->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    treeEntryAthletes->header()->setStretchLastSection(false);
-    treeEntryAthletes->setMinimumWidth(120);
-    treeEntryAthletes->setToolTip(QStringLiteral("双击运动员可删除其报名"));
-    tree->addWidget(heading(treeColumn, "lbEntryTree", QStringLiteral("已报名名单")));
-    tree->addWidget(treeEntryAthletes, 1);
-    columns->addWidget(treeColumn, 1);
+    info->addWidget(buildDetailColumn(), 1);
+    columns->addWidget(Layout_EntryInfo, 1);
 
     page->addLayout(columns, 1);
     page->addWidget(buildMessageRow());
@@ -134,7 +119,9 @@ void TFrmEntry::buildAthleteTab() {
 QWidget *TFrmEntry::buildAthleteColumn() {
     auto *box = new QWidget(tabAthleteEntry);
     box->setObjectName("plAthleteList");
-    box->setFixedWidth(220);
+    // With the fixed columns beside it, leaves the detail column its design width on a laptop
+    // screen, also while the page area shows its scroll bar.
+    box->setFixedWidth(216);
     QVBoxLayout *layout = column(box);
     layout->addWidget(heading(box, "lbSelectAthlete", QStringLiteral("选择报名运动员")));
     edtEntryDelegations = kit::edit(box, "edtEntryDelegations", QStringLiteral("输入队伍名称"));
@@ -171,6 +158,25 @@ QWidget *TFrmEntry::buildEventColumn() {
     layout->addWidget(lbEntryCounts);
     layout->addWidget(ListEntry, 1);
     return sbEntryEvents;
+}
+
+// Under the detail panel, so that both keep the room of their texts beside the fixed columns of
+// a laptop screen.
+QWidget *TFrmEntry::buildEntryTree(QWidget *parent) {
+    auto *treeColumn = new QWidget(parent);
+    treeColumn->setObjectName("plEntryTree");
+    QVBoxLayout *tree = column(treeColumn);
+    treeEntryAthletes = new QTreeWidget(treeColumn);
+    treeEntryAthletes->setObjectName("treeEntryAthletes");
+    treeEntryAthletes->setAccessibleName(QStringLiteral("已报名名单"));
+    treeEntryAthletes->setHeaderHidden(true);
+    // A long node text wraps in the column rather than running past its edge.
+    treeEntryAthletes->setWordWrap(true);
+    treeEntryAthletes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    treeEntryAthletes->setToolTip(QStringLiteral("双击运动员可删除其报名"));
+    tree->addWidget(heading(treeColumn, "lbEntryTree", QStringLiteral("已报名名单")));
+    tree->addWidget(treeEntryAthletes, 1);
+    return treeColumn;
 }
 
 QWidget *TFrmEntry::buildMessageRow() {

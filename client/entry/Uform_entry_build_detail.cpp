@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,16 +43,21 @@ QLabel *buddyLabel(QWidget *parent, const char *name, const QString &text, QWidg
 
 QWidget *TFrmEntry::buildDetailColumn() {
     plEntryInfoRight = panel(Layout_EntryInfo, "plEntryInfoRight");
-    // Narrower than its content on a laptop screen: the box then scrolls sideways.
-    plEntryInfoRight->setMinimumWidth(120);
     auto *outer = new QVBoxLayout(plEntryInfoRight);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(2);
     sbEntryInfo = new entrypage::TDetailScrollBox(plEntryInfoRight);
     sbEntryInfo->setObjectName("sbEntryInfo");
     sbEntryInfo->setFrameShape(QFrame::NoFrame);
-    // The content keeps its width by the resize rule; its height follows the parts shown.
-    sbEntryInfo->setWidgetResizable(true);
-    outer->addWidget(sbEntryInfo);
+    // The content keeps its width by the resize rule; its height follows the parts shown, and
+    // the box scrolls down to the parts below its height.
+    // Their shares of the column's height are their stretches: the parts their contents would
+    // like must not make the page taller than the page area.
+    sbEntryInfo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    outer->addWidget(sbEntryInfo, 3);
+    QWidget *tree = buildEntryTree(plEntryInfoRight);
+    treeEntryAthletes->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    outer->addWidget(tree, 2);
 
     Layout_AthleteInfo_Result = panel(sbEntryInfo, "Layout_AthleteInfo_Result");
     Layout_AthleteInfo_Result->setFixedWidth(entrypage::DetailDesignWidth);
@@ -98,7 +104,7 @@ QWidget *TFrmEntry::buildDetailColumn() {
         kit::button(Layout_AthleteInfo_Result, "btnZoomSchoolCard", QStringLiteral("放大查看"));
     layout->addWidget(btnZoomSchoolCard);
     layout->addStretch(1);
-    sbEntryInfo->setWidget(Layout_AthleteInfo_Result);
+    sbEntryInfo->setContent(Layout_AthleteInfo_Result);
     return plEntryInfoRight;
 }
 

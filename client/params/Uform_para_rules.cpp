@@ -91,7 +91,8 @@ void TFrmPara::buildRulesPage() {
     treeGameInfo->setObjectName("treeGameInfo");
     treeGameInfo->setAccessibleName(QStringLiteral("竞赛规程"));
     treeGameInfo->setHeaderHidden(true);
-    treeGameInfo->setFixedWidth(340);
+    // Leaves the game panel its least width beside it on a laptop screen.
+    treeGameInfo->setFixedWidth(260);
     treeGameInfo->setContextMenuPolicy(Qt::CustomContextMenu);
     page->addWidget(treeGameInfo);
 

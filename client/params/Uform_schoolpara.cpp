@@ -19,9 +19,6 @@ TFrmSchoolPara *FrmSchoolPara = nullptr;
 namespace {
 
 const QString PageTitle = QStringLiteral("体校参数设置");
-// Below this width tab 2 scrolls sideways instead of squeezing its three columns.
-constexpr int Tab2MinWidth = 980;
-
 // The lists each tab loads when it is shown, in order (tab 1 loads none).
 const QList<QList<int>> TabLoads = {{}, {9, 5, 7}, {3, 1, 2}, {4, 32}, {35, 36, 6}, {37, 38}};
 
@@ -211,8 +208,10 @@ void TFrmSchoolPara::btnSchoolPara6Click(QObject *) {
     openTab(tabSchoolPara6);
 }
 
+// Tab 2 scrolls sideways only below the least width of its three columns: a laptop screen shows
+// them whole.
 void TFrmSchoolPara::HorzScrollBox1Resize(QObject *) {
     const QSize room = HorzScrollBox1->viewport()->size();
-    plInfo2->resize(qMax(room.width(), Tab2MinWidth),
+    plInfo2->resize(qMax(room.width(), plInfo2->minimumSizeHint().width()),
                     qMax(room.height(), plInfo2->minimumSizeHint().height()));
 }

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace staffui {
 
 QLabel *field(QGridLayout *grid, int row, int column, const QString &caption, QWidget *control,
@@ -78,6 +80,30 @@ TTwoLineListItem *addListItem(TTwoLineList *list, const staffpage::ListItem &ite
     for (const auto &[key, value] : item.data)
         values.insert(key, value);
     return list->AddRow(item.text, item.detail, values);
+}
+
+void alignCaptions(const QList<QGridLayout *> &grids) {
+    for (const int column : {0, 2}) {
+        int widest = 0;
+        for (const QGridLayout *g : grids)
+            for (int row = 0; row < g->rowCount(); ++row)
+                if (const QLayoutItem *item = g->itemAtPosition(row, column);
+                    item && qobject_cast<const QLabel *>(item->widget()))
+                    widest = std::max(widest, item->widget()->sizeHint().width());
+        for (QGridLayout *g : grids)
+            g->setColumnMinimumWidth(column, widest);
+    }
+}
+
+void GivingColumn::setWidth(int width) {
+    m_width = width;
+    setMinimumWidth(0);
+    setMaximumWidth(width);
+    updateGeometry();
+}
+
+QSize GivingColumn::sizeHint() const {
+    return {m_width, QWidget::sizeHint().height()};
 }
 
 void ResizeNotifier::resizeEvent(QResizeEvent *event) {

@@ -2,6 +2,7 @@
 // Small makers for the staff form's panels: a captioned field in a grid, with its label as the
 // field's buddy and the caption as its accessible name, and a titled panel.
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -30,8 +31,23 @@ void setReadOnly(TNullableDateEdit *box, bool readOnly);
 // A panel with a bold title line and a column layout below it.
 QWidget *titledPanel(QWidget *parent, const char *name, const QString &title, QVBoxLayout **layout);
 QGridLayout *grid(QWidget *owner);
+// The caption columns of these grids as wide as their widest caption, so that the fields of all
+// of them line up and the captions keep no more room than their texts need.
+void alignCaptions(const QList<QGridLayout *> &grids);
 // Appends a list row with its text, detail line and data values.
 TTwoLineListItem *addListItem(TTwoLineList *list, const staffpage::ListItem &item);
+
+// A column that takes its width where the page has the room, and gives way, down to what its
+// own controls need, to a neighbour that needs more.
+class GivingColumn : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setWidth(int width);
+    QSize sizeHint() const override;
+
+private:
+    int m_width = 0;
+};
 
 // A plain panel that tells its owner when its size changed, for children it places itself.
 class ResizeNotifier : public QWidget {

@@ -55,12 +55,17 @@ class QScrollArea;
 class QTabWidget;
 class QTreeWidget;
 class QVBoxLayout;
+class TDownScrollBox;
 class TIDCard_Frame;
 class TNullableDateEdit;
 class TRotatedImage;
 class TTwoLineList;
 class TTwoLineListItem;
 class TfrrmImage;
+
+namespace staffui {
+class GivingColumn;
+}
 
 class TFrmStaff : public THostedForm {
     Q_OBJECT
@@ -148,7 +153,8 @@ public:
     QPushButton *btnQuery = nullptr, *btnReportTotal = nullptr;
 
     // ---- Left columns ----
-    QWidget *plLeft = nullptr, *plLeft_Coach = nullptr;
+    staffui::GivingColumn *plLeft = nullptr;
+    QWidget *plLeft_Coach = nullptr;
     QTreeWidget *treeCoachs = nullptr;
     QPushButton *btnAddStaff = nullptr;
     TTwoLineList *ListAthletes = nullptr;
@@ -156,7 +162,8 @@ public:
     QMenu *pmReport_Judge = nullptr;
 
     // ---- Photo column and floating panels ----
-    QWidget *plImage = nullptr, *plPhoto = nullptr, *plBigImage = nullptr;
+    staffui::GivingColumn *plImage = nullptr;
+    QWidget *plPhoto = nullptr, *plBigImage = nullptr;
     QLabel *imgPhoto = nullptr, *lbPhotoStatus = nullptr; // imgPhoto shows its picture whole
     TRotatedImage *ImageBig = nullptr;
     QComboBox *cmbPhotoTitles = nullptr;
@@ -171,7 +178,7 @@ public:
     QWidget *plInfo = nullptr;
     QTabWidget *TabStaffInfo = nullptr;
     QWidget *tbEntry = nullptr, *tbResume_Judge = nullptr;
-    QScrollArea *Layout_Info = nullptr;
+    TDownScrollBox *Layout_Info = nullptr;
     QWidget *plFunc_Athlete = nullptr, *plFuncButtons = nullptr;
     QPushButton *btnModify_Staff = nullptr, *btnJudgeResume = nullptr, *btnFunc = nullptr,
                 *btnDeclare = nullptr, *btnDeclareCancel = nullptr, *btnApproveOK = nullptr,

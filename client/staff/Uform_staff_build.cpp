@@ -3,6 +3,7 @@
 #include "Uform_staff.h"
 
 #include "Datamodule.h"
+#include "DownScrollBox.h"
 #include "FormKit.h"
 #include "Frame_imageprocess.h"
 #include "Idcardfmx.h"
@@ -86,6 +87,7 @@ QWidget *TFrmStaff::buildQueryBar() {
 
     plQuery_School = queryPanel(holder, "plQuery_School", &row);
     cmbQuerySchool = kit::combo(plQuery_School, "cmbQuerySchool");
+    cmbQuerySchool->setMinimumContentsLength(18); // a school's name of nine characters
     caption(plQuery_School, row, QStringLiteral("选择查询学校"), cmbQuerySchool);
 
     plQuery_ApproveType = queryPanel(holder, "plQuery_ApproveType", &row);
@@ -147,9 +149,9 @@ QWidget *TFrmStaff::buildLeftColumns() {
     treeCoachs->header()->hide();
     column->addWidget(treeCoachs, 1);
 
-    plLeft = new QWidget(LayoutForm);
+    plLeft = new staffui::GivingColumn(LayoutForm);
     plLeft->setObjectName("plLeft");
-    plLeft->setFixedWidth(260);
+    plLeft->setWidth(260);
     auto *list = new QVBoxLayout(plLeft);
     list->setContentsMargins(0, 0, 0, 0);
     btnAddStaff = kit::button(plLeft, "btnAddStaff", QStringLiteral("添加人员资料"));
@@ -166,9 +168,9 @@ QWidget *TFrmStaff::buildLeftColumns() {
 }
 
 QWidget *TFrmStaff::buildPhotoColumn() {
-    plImage = new QWidget(LayoutForm);
+    plImage = new staffui::GivingColumn(LayoutForm);
     plImage->setObjectName("plImage");
-    plImage->setFixedWidth(240);
+    plImage->setWidth(240);
     auto *column = new QVBoxLayout(plImage);
     column->setContentsMargins(4, 0, 4, 0);
     // Shows a stored picture whole, however large; pixmap() keeps it at full size.
@@ -250,11 +252,11 @@ QWidget *TFrmStaff::buildRecordTabs() {
     auto *entry = new QVBoxLayout(tbEntry);
     entry->setContentsMargins(0, 0, 0, 0);
     entry->addWidget(buildButtonRow());
-    Layout_Info = new QScrollArea(tbEntry);
+    // The record panel scrolls down only: the list and photo columns give it the width it needs.
+    Layout_Info = new TDownScrollBox(tbEntry);
     Layout_Info->setObjectName("Layout_Info");
-    Layout_Info->setWidgetResizable(true);
     Layout_Info->setFrameShape(QFrame::NoFrame);
-    Layout_Info->setWidget(buildRecordPanel());
+    Layout_Info->setContent(buildRecordPanel());
     entry->addWidget(Layout_Info, 1);
     TabStaffInfo->addTab(tbEntry, QStringLiteral("资料录入"));
     addRecordTabs();

@@ -59,6 +59,7 @@ QWidget *TFrmStaff::buildRecordPanel() {
     m_recordStack->addWidget(buildJudgeGroup());
     m_recordStack->addWidget(buildAccountGroups());
     m_recordStack->addWidget(buildRightsPanels(), 1);
+    staffui::alignCaptions(plCoach_Info->findChildren<QGridLayout *>());
     return plCoach_Info;
 }
 

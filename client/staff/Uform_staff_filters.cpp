@@ -5,11 +5,13 @@
 #include "Datamodule.h"
 #include "StaffEditRules.h"
 #include "StaffRequests.h"
+#include "StaffWidgets.h"
 #include "TwoLineList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 
 using namespace staffpage;
@@ -87,12 +89,14 @@ void TFrmStaff::cmbSport_StaffDblClick() {
     cmbSport_Staff->setEditText(QString());
 }
 
-// Only a laid-out panel has a width to go by.
+// Only a laid-out panel has a width to go by: the columns take the widths just given first.
 void TFrmStaff::FitRecordPanel() {
     if (!plInfo->isVisible())
         return;
+    if (QLayout *columns = plInfo->parentWidget()->layout())
+        columns->activate();
     const ColumnWidths widths = fitRecordPanel(plInfo->width(), plLeft->width(), plImage->width(),
                                                !plLeft_Coach->isHidden());
-    plLeft->setFixedWidth(widths.list);
-    plImage->setFixedWidth(widths.photo);
+    plLeft->setWidth(widths.list);
+    plImage->setWidth(widths.photo);
 }

@@ -5,6 +5,7 @@
 #include "Datamodule.h"
 #include "NullableDateEdit.h"
 #include "StaffPagePlan.h"
+#include "StaffWidgets.h"
 #include "TwoLineList.h"
 
 #include <QCheckBox>
@@ -72,8 +73,8 @@ void TFrmStaff::SetupForEntry(int staffType) {
     plLeft_Coach->setVisible(tree);
     // Narrower than the classic 280/300 and 300/260, so the record panel keeps room in the
     // main window's page area.
-    plLeft->setFixedWidth(tree ? 280 : 260);
-    plImage->setFixedWidth(tree ? 220 : 240);
+    plLeft->setWidth(tree ? 280 : 260);
+    plImage->setWidth(tree ? 220 : 240);
     plImage->setVisible(!tree);
     FitRecordPanel();
     ClearRecordPanel();

@@ -168,8 +168,10 @@ bool TTwoLineDelegate::editorEvent(QEvent *, QAbstractItemModel *, const QStyleO
     return false; // the list itself takes the ticks, and only in edit mode
 }
 
+// A row is as wide as its list and cuts its texts to it: a narrow list never has its rows, and
+// their buttons, run past its edge.
 QSize TTwoLineDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
-    return QSize(200, 2 * option.fontMetrics.height() + 3 * Padding);
+    return QSize(4 * Padding, 2 * option.fontMetrics.height() + 3 * Padding);
 }
 
 void TTwoLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -5,6 +5,7 @@
 // saved there at each step.
 
 #include "DemoSession.h"
+#include "DownScrollBox.h"
 #include "TreeLines.h"
 #include "Uform_entry.h"
 #include "WalkLists.h"

@@ -1,5 +1,6 @@
 #include "LoginWalk.h"
 
+#include "PageChoices.h"
 #include "WalkProbes.h"
 #include "WalkServer.h"
 
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -77,46 +77,15 @@ private:
     }
 
     void walkTabs() {
-        // Tabs the user can click; the pages switch their hidden-bar tabs themselves.
-        for (QTabWidget *tabs : m_page->findChildren<QTabWidget *>()) {
-            if (!tabs->isVisible() || !tabs->tabBar()->isVisible())
-                continue;
-            const int was = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (i == was || !tabs->isTabEnabled(i) || !tabs->isVisible())
-                    continue;
-                tabs->setCurrentIndex(i);
-                settle();
-                chooseRows(tabs->widget(i));
-                fireOpeners(tabs->widget(i));
-            }
-            if (tabs->isVisible())
-                tabs->setCurrentIndex(was);
-        }
+        if (!m_page)
+            return;
+        walkOtherTabs(m_page, [this](QTabWidget *tabs, int i) {
+            chooseRows(tabs->widget(i));
+            fireOpeners(tabs->widget(i));
+        });
     }
 
     // ---- Preparing a page as a user would before printing.
-
-    static bool shown(const QWidget *w) { return w->isVisible() && w->isEnabled(); }
-
-    static int rowsShown(QWidget *page) {
-        int rows = 0;
-        for (QAbstractItemView *view : page->findChildren<QAbstractItemView *>())
-            if (view->isVisible() && view->model() && !view->inherits("QComboBoxListView"))
-                rows += view->model()->rowCount(view->rootIndex());
-        return rows;
-    }
-
-    // The boxes still without a choice that have something to choose.
-    static QList<QComboBox *> emptyBoxes(QWidget *page, bool filters) {
-        QList<QComboBox *> boxes;
-        for (QComboBox *box : page->findChildren<QComboBox *>())
-            if (shown(box) && box->currentText().isEmpty() && box->count() > 0 &&
-                (filters ? isFilterBox(box->objectName())
-                         : isContextBox(box->objectName(), box->parentWidget()->objectName())))
-                boxes << box;
-        return boxes;
-    }
 
     void prepare(QWidget *page) {
         chooseRows(page);
@@ -210,21 +179,6 @@ private:
 
     void journal(const QString &line) { log << QStringLiteral("# %1: %2").arg(m_pageName, line); }
 
-    static void chooseFirst(QComboBox *box) {
-        for (int i = 0; i < box->count(); ++i)
-            if (!box->itemText(i).trimmed().isEmpty()) {
-                choose(box, i);
-                return;
-            }
-    }
-
-    static void choose(QComboBox *box, int i) {
-        box->setCurrentIndex(i);
-        Q_EMIT box->activated(i);
-        Q_EMIT box->textActivated(box->itemText(i));
-        settle();
-    }
-
     // The first row of every list, tree and grid shown, again while choosing fills others.
     void chooseRows(QWidget *within) {
         for (int pass = 0; pass < 4; ++pass) {
@@ -246,22 +200,7 @@ private:
     // The first row of a list, or its last in the pass of the last rows.
     void chooseRow(QAbstractItemView *view) {
         const int rows = view->model()->rowCount(view->rootIndex());
-        const int row = m_lastRows ? rows - 1 : 0;
-        if (auto *list = qobject_cast<QListWidget *>(view)) {
-            list->setCurrentRow(row);
-            Q_EMIT list->itemClicked(list->item(row));
-            m_rowTexts[view] = list->item(row)->text();
-        } else if (auto *tree = qobject_cast<QTreeWidget *>(view)) {
-            tree->setCurrentItem(tree->topLevelItem(row));
-            Q_EMIT tree->itemClicked(tree->topLevelItem(row), 0);
-            m_rowTexts[view] = tree->topLevelItem(row)->text(0);
-        } else {
-            const QModelIndex chosen = view->model()->index(row, 0, view->rootIndex());
-            view->setCurrentIndex(chosen);
-            Q_EMIT view->clicked(chosen);
-            m_rowTexts[view] = chosen.data().toString();
-        }
-        settle();
+        m_rowTexts[view] = reportwalk::chooseRow(view, m_lastRows ? rows - 1 : 0);
     }
 
     QString chosenText() const {

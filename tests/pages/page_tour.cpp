@@ -1,26 +1,28 @@
 // A new user's tour of the pages for a person to look at, run by scripts/tour.sh: with
 // ARENA_SCREENSHOTS naming a folder, each demo user logs in, the main window shows on the real
 // screen, and every function button the user has is pressed; the window is saved there after
-// each, with a text file per page that lists its controls cut off or out of the window and its
-// tab order.
+// each and after each state its choices lead to (a game, a sport, the first row of every list
+// chosen, each tab: NAME_s01…), with a text file beside each picture that lists its cut
+// controls and texts (as the layout walk judges them) and its tab order.
 
 #include "DemoSession.h"
+#include "LayoutCheck.h"
+#include "PageChoices.h"
+#include "PageStates.h"
+#include "WalkProbes.h"
 
 #include "AppForms.h"
 #include "Datamodule.h"
 #include "Frmmainnew.h"
-#include "FunctionGroup.h"
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHeaderView>
-#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -42,94 +44,6 @@ QString nameOf(const QWidget *w) {
                                      : w->objectName();
 }
 
-// Inside a scroll box of a page, which may hold more than it shows; the page area itself
-// counts as the window.
-bool insideScrollArea(const QWidget *w, const QWidget *top) {
-    for (const QWidget *p = w->parentWidget(); p && p != top; p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea *>(p) && p != NewMainForm->Viewport3DForm)
-            return true;
-    return false;
-}
-
-QString shownText(const QWidget *w) {
-    if (auto *label = qobject_cast<const QLabel *>(w))
-        return label->wordWrap() || label->textFormat() == Qt::RichText ? QString() : label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(w))
-        return button->text();
-    if (auto *edit = qobject_cast<const QLineEdit *>(w);
-        edit && !edit->parentWidget()->inherits("QAbstractSpinBox"))
-        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
-    if (auto *box = qobject_cast<const QComboBox *>(w); box && !box->isEditable())
-        return box->currentText();
-    return {};
-}
-
-// The room a control leaves its text: a button's bevel, an edit's frame, a combo's arrow.
-int textRoom(const QWidget *w) {
-    if (qobject_cast<const QAbstractButton *>(w))
-        return w->width() - 8;
-    if (qobject_cast<const QLineEdit *>(w))
-        return w->width() - 8;
-    if (qobject_cast<const QComboBox *>(w))
-        return w->width() - 28;
-    return w->width();
-}
-
-// Column headings of the lists and grids that are narrower than their text.
-QStringList cutHeadings(const QWidget *window) {
-    QStringList lines;
-    for (const QHeaderView *h : window->findChildren<const QHeaderView *>()) {
-        if (!h->isVisible() || h->orientation() != Qt::Horizontal || !h->model())
-            continue;
-        for (int i = 0; i < h->count(); ++i) {
-            if (h->isSectionHidden(i))
-                continue;
-            const QString text = h->model()->headerData(i, Qt::Horizontal).toString();
-            const int need = h->fontMetrics().horizontalAdvance(text.split('\n').first()) + 8;
-            if (!text.isEmpty() && need > h->sectionSize(i) + 1)
-                lines << QStringLiteral("cut heading: %1 column %2 \"%3\" needs %4 has %5")
-                             .arg(nameOf(h->parentWidget()))
-                             .arg(i)
-                             .arg(text)
-                             .arg(need)
-                             .arg(h->sectionSize(i));
-        }
-    }
-    return lines;
-}
-
-// What a person would find cut or out of sight on the shown window.
-QStringList layoutFindings(const QWidget *window) {
-    QStringList lines;
-    const QRect bounds = window->rect();
-    for (const QWidget *w : window->findChildren<const QWidget *>()) {
-        if (!w->isVisible() || w->width() <= 1)
-            continue;
-        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-        // A control inside a scroll box is reached by scrolling; its text is cut all the same.
-        if (!insideScrollArea(w, window) && !bounds.contains(r) &&
-            (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
-             qobject_cast<const QComboBox *>(w) || qobject_cast<const QLabel *>(w)))
-            lines << QStringLiteral("outside: %1 at %2,%3 %4x%5")
-                         .arg(nameOf(w))
-                         .arg(r.x())
-                         .arg(r.y())
-                         .arg(r.width())
-                         .arg(r.height());
-        const QString text = shownText(w);
-        if (text.isEmpty() || !w->parentWidget()->isVisible())
-            continue;
-        const int need = w->fontMetrics().horizontalAdvance(text.split('\n').first());
-        const int room = textRoom(w);
-        if (need > room + 1)
-            lines << QStringLiteral("cut: %1 \"%2\" needs %3 has %4")
-                         .arg(nameOf(w), text.left(30))
-                         .arg(need)
-                         .arg(room);
-    }
-    return lines + cutHeadings(window);
-}
-
 QStringList tabOrder(QWidget *page) {
     QStringList order;
     QWidget *start = page;
@@ -147,7 +61,12 @@ void dumpSizes(QTextStream &out, QWidget *w, int depth) {
         depth > 12)
         return;
     out << QString(depth * 2, ' ') << (w->isHidden() ? "(hidden) " : "") << nameOf(w) << " min "
-        << m.width() << 'x' << m.height() << " now " << w->width() << 'x' << w->height() << '\n';
+        << m.width() << 'x' << m.height() << " now " << w->width() << 'x' << w->height() << " hint "
+        << w->sizeHint().width() << 'x' << w->sizeHint().height();
+    // A scroll box sizes such a page by this height, not by the page's own.
+    if (w->layout() && w->layout()->hasHeightForWidth())
+        out << " height for its width " << w->heightForWidth(w->width());
+    out << '\n';
     for (QObject *child : w->children())
         if (auto *cw = qobject_cast<QWidget *>(child); cw && !cw->isWindow())
             dumpSizes(out, cw, depth + 1);
@@ -174,7 +93,17 @@ protected:
         DestroyApplicationForms();
     }
 
-    void save(const QString &name, QWidget *page) {
+    // The page as opened, then a picture of each state its choices lead to: NAME_s01, NAME_s02…
+    void saveStates(const QString &name) {
+        int n = 0;
+        layoutwalk::walkStates(NewMainForm->CurrentPageLayout, [&](const QString &state) {
+            save(n == 0 ? name : QStringLiteral("%1_s%2").arg(name).arg(n, 2, 10, QLatin1Char('0')),
+                 NewMainForm->CurrentPageLayout, state);
+            ++n;
+        });
+    }
+
+    void save(const QString &name, QWidget *page, const QString &state = {}) {
         settle();
         const QString base = QDir(folder).filePath(name);
         NewMainForm->grab().save(base + ".png");
@@ -182,6 +111,8 @@ protected:
         ASSERT_TRUE(notes.open(QIODevice::WriteOnly | QIODevice::Text));
         QTextStream out(&notes);
         out << "window " << NewMainForm->width() << 'x' << NewMainForm->height() << '\n';
+        if (!state.isEmpty())
+            out << "state: " << state << '\n';
         for (QWidget *w : {static_cast<QWidget *>(NewMainForm->VBFuncList),
                            static_cast<QWidget *>(NewMainForm->Viewport3DForm)})
             out << nameOf(w) << " at " << w->x() << ',' << w->y() << ' ' << w->width() << 'x'
@@ -190,8 +121,8 @@ protected:
             << (QApplication::focusWidget() ? nameOf(QApplication::focusWidget())
                                             : QStringLiteral("none"))
             << '\n';
-        for (const QString &line : layoutFindings(NewMainForm))
-            out << line << '\n';
+        for (const layoutcheck::Finding &f : layoutcheck::findings(NewMainForm))
+            out << f.line() << '\n';
         if (page && qEnvironmentVariableIsSet("TOUR_SIZES"))
             dumpSizes(out, page, 0);
         if (page)
@@ -205,6 +136,7 @@ protected:
     QTemporaryDir files;
     arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
+    reportwalk::Watchdog watchdog; // closes a window that a choice opens
     int m_seen = 0;
 };
 
@@ -228,22 +160,16 @@ TEST_P(PageTourOfUser, EveryFunctionButtonOnTheRealScreen) {
     LoginForm->btnLoginClick();
     ASSERT_TRUE(NewMainForm->isVisible()) << dialogs.messages().join('|').toStdString();
     NewMainForm->activateWindow();
-    save(user + "_00_home", NewMainForm->CurrentPageLayout);
+    saveStates(user + "_00_home");
     int n = 1;
-    for (TFunctionGroup *group : NewMainForm->plFuncButtons->findChildren<TFunctionGroup *>()) {
-        for (QPushButton *button : group->Grid->findChildren<QPushButton *>()) {
-            if (button->isHidden() || !button->isEnabled())
-                continue;
-            button->click();
-            save(QStringLiteral("%1_%2_%3")
-                     .arg(user)
-                     .arg(n++, 2, 10, QLatin1Char('0'))
-                     .arg(button->objectName()),
-                 NewMainForm->CurrentPageLayout);
-        }
-    }
+    reportwalk::pressFunctionButtons([&](QPushButton *button) {
+        saveStates(QStringLiteral("%1_%2_%3")
+                       .arg(user)
+                       .arg(n++, 2, 10, QLatin1Char('0'))
+                       .arg(button->objectName()));
+    });
     NewMainForm->btnPersonal->click();
-    save(user + "_98_personal", NewMainForm->CurrentPageLayout);
+    saveStates(user + "_98_personal");
     // The interface bench, for the administrators that may open it.
     NewMainForm->EllipseShadowMenuDblClick();
     save(user + "_99_bench", NewMainForm->CurrentPageLayout);

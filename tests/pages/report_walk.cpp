@@ -15,14 +15,15 @@
 // the file ARENA_WALK_KNOWN lists with their verdict and why (the CTest tests run so, with
 // tests/data/pages/report_walk_known.tsv).
 
+#include "DemoLogins.h"
 #include "LoginWalk.h"
+#include "PageChoices.h"
 #include "ReportWalk.h"
 #include "WalkProbes.h"
 #include "WalkServer.h"
 
 #include "AppForms.h"
 #include "Frmmainnew.h"
-#include "FunctionGroup.h"
 #include "RecordingOpener.h"
 #include "Ulogin.h"
 
@@ -139,15 +140,9 @@ TEST_P(ReportWalk, EveryReportItemOfTheDemoUser) {
 
     LoginWalk walk(*s_server, dialogs, opener, watchdog);
     walk.walkPage(NewMainForm->btnHome, QStringLiteral("btnHome 首页"));
-    for (TFunctionGroup *group : NewMainForm->plFuncButtons->findChildren<TFunctionGroup *>())
-        for (QPushButton *button : group->Grid->findChildren<QPushButton *>()) {
-            if (button->isHidden() || !button->isEnabled())
-                continue;
-            button->click();
-            settle();
-            walk.walkPage(button,
-                          button->objectName() + QLatin1Char(' ') + oneLine(button->text()));
-        }
+    pressFunctionButtons([&walk](QPushButton *button) {
+        walk.walkPage(button, button->objectName() + QLatin1Char(' ') + oneLine(button->text()));
+    });
     NewMainForm->btnPersonal->click();
     walk.walkPage(NewMainForm->btnPersonal, QStringLiteral("btnPersonal 个人中心"));
     DestroyApplicationForms();
@@ -188,15 +183,6 @@ TEST_P(ReportWalk, EveryReportItemOfTheDemoUser) {
     for (const KnownItem &k : known)
         EXPECT_TRUE(seen.contains(&k)) << k.page.toStdString() << " / " << k.item.toStdString()
                                        << ": listed without data, but the walk did not reach it";
-}
-
-// The nine demo logins of the README (tests/pages/CMakeLists.txt); --gtest_filter='*/13800138031'
-// walks one.
-std::vector<std::string> demoLogins() {
-    std::vector<std::string> logins;
-    for (const QString &login : QStringLiteral(ARENA_WALK_LOGINS).split(QLatin1Char(',')))
-        logins.push_back(login.toStdString());
-    return logins;
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoUsers, ReportWalk, ::testing::ValuesIn(demoLogins()),

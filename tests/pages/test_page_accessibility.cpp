@@ -6,6 +6,7 @@
 #include "AthleteLayoutRules.h"
 #include "ClassifiedLists.h"
 #include "DemoSession.h"
+#include "LayoutCheck.h"
 
 #include "AppForms.h"
 #include "Datamodule.h"
@@ -119,46 +120,19 @@ QStringList cutSideways(const QScrollArea *column) {
                 .arg(need)};
 }
 
-// Edits of a page narrower than the text or the prompt they show: the user reads it cut off.
+// Edits of a page narrower than the text or the prompt they show, and choice boxes narrower
+// than their chosen item: the user reads it cut off.
 QStringList cutTexts(const QWidget *page) {
     QStringList cut;
-    for (const QLineEdit *e : page->findChildren<QLineEdit *>()) {
+    for (const QLineEdit *e : page->findChildren<QLineEdit *>())
         // Spin boxes and date boxes size their own typing box.
-        if (!e->isVisible() || qobject_cast<const QAbstractSpinBox *>(e->parentWidget()))
-            continue;
-        const QString shown = e->text().isEmpty() ? e->placeholderText() : e->text();
-        QStyleOptionFrame frame;
-        frame.initFrom(e);
-        frame.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-        const QMargins margins = e->textMargins();
-        // The line edit keeps 2 pixels free on each side of its text.
-        const int room =
-            e->style()->subElementRect(QStyle::SE_LineEditContents, &frame, e).width() -
-            margins.left() - margins.right() - 4;
-        const int need = e->fontMetrics().horizontalAdvance(shown);
-        if (!shown.isEmpty() && need > room)
-            cut << QStringLiteral("the edit %1 shows \"%2\" in %3 of the %4 pixels it needs")
-                       .arg(e->objectName(), shown)
-                       .arg(room)
-                       .arg(need);
-    }
-    // A choice box that cannot be typed in shows its chosen item beside its arrow.
-    for (const QComboBox *c : page->findChildren<QComboBox *>()) {
-        if (!c->isVisible() || c->isEditable() || c->currentText().isEmpty())
-            continue;
-        QStyleOptionComboBox box;
-        box.initFrom(c);
-        const int room =
-            c->style()
-                ->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, c)
-                .width();
-        const int need = c->fontMetrics().horizontalAdvance(c->currentText());
-        if (need > room)
-            cut << QStringLiteral("the choice %1 shows \"%2\" in %3 of the %4 pixels it needs")
-                       .arg(c->objectName(), c->currentText())
-                       .arg(room)
-                       .arg(need);
-    }
+        if (e->isVisible() && !qobject_cast<const QAbstractSpinBox *>(e->parentWidget()))
+            if (const QString text = layoutcheck::textCut(e); !text.isEmpty())
+                cut << QStringLiteral("the edit %1: %2").arg(e->objectName(), text);
+    for (const QComboBox *c : page->findChildren<QComboBox *>())
+        if (c->isVisible() && !c->isEditable() && !c->currentText().isEmpty())
+            if (const QString text = layoutcheck::textCut(c); !text.isEmpty())
+                cut << QStringLiteral("the choice %1: %2").arg(c->objectName(), text);
     return cut;
 }
 

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -122,20 +123,22 @@ TEST_F(SchoolParaEntry, ReopeningClearsTheListsOfTheSchoolChosenBefore) {
     EXPECT_TRUE(listLoads().isEmpty()) << "nothing loads until a school is chosen again";
 }
 
-TEST_F(SchoolParaEntry, Tab2ScrollsSidewaysBelowItsWidthAndFillsAbove) {
+// Tab 2 scrolls sideways only where its three columns would be squeezed below their controls: on
+// the room of a laptop screen it shows them whole.
+TEST_F(SchoolParaEntry, Tab2ScrollsSidewaysOnlyBelowTheLeastWidthOfItsColumns) {
     openAsAdmin();
     page->btnSchoolPara2Click();
-    host->resize(800, 600);
     host->show();
-    QCoreApplication::processEvents();
-    page->HorzScrollBox1Resize();
-    EXPECT_EQ(page->plInfo2->width(), 980);
-    EXPECT_GT(page->HorzScrollBox1->horizontalScrollBar()->maximum(), 0);
-    host->resize(1600, 700);
-    QCoreApplication::processEvents();
-    page->HorzScrollBox1Resize();
-    EXPECT_EQ(page->plInfo2->width(), page->HorzScrollBox1->viewport()->width());
-    EXPECT_GT(page->plInfo2->width(), 980);
+    const int least = page->plInfo2->minimumSizeHint().width();
+    for (const int hostWidth : {least / 2, least + 160, 1600}) {
+        SCOPED_TRACE(hostWidth);
+        host->resize(hostWidth, 600);
+        QCoreApplication::processEvents();
+        page->HorzScrollBox1Resize();
+        const int room = page->HorzScrollBox1->viewport()->width();
+        EXPECT_EQ(page->plInfo2->width(), std::max(room, least));
+        EXPECT_EQ(page->HorzScrollBox1->horizontalScrollBar()->maximum() > 0, room < least);
+    }
 }
 
 } // namespace
