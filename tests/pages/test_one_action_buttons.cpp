@@ -3,6 +3,7 @@
 // against the fake server, then on every push button of every page of the demo logins against
 // the development server, each page queried and its first rows chosen as a user would.
 
+#include "DemoLogins.h"
 #include "DoubleClicks.h"
 #include "FakeServer.h"
 #include "OneAction.h"
@@ -367,15 +368,6 @@ TEST_P(DemoButtons, ADoubleClickOnAnyButtonRunsItsActionOnce) {
     EXPECT_GT(walk.sending, 0) << "no button sent anything: the walk judged nothing";
     for (const QString &fault : walk.faults)
         ADD_FAILURE() << fault.toStdString();
-}
-
-// The demo logins of the README (tests/pages/CMakeLists.txt); --gtest_filter='*/13800138031'
-// walks one.
-std::vector<std::string> demoLogins() {
-    std::vector<std::string> logins;
-    for (const QString &login : QStringLiteral(ARENA_WALK_LOGINS).split(u','))
-        logins.push_back(login.toStdString());
-    return logins;
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoUsers, DemoButtons, ::testing::ValuesIn(demoLogins()),
