@@ -1504,7 +1504,8 @@ TEST_F(DemoServer, AJudgesPointsAreTheSumsOfHisRecords) {
 }
 
 // The entry fee an athlete owes is that of the events he is entered in: 张小明, entered in one
-// event of 30 yuan, owes 30, and 60 once he is entered in a second.
+// event of 30 yuan, owes 30, and 60 once he is entered in a second; the entry list of that event
+// then names him with the result he was entered with, as the entry page's result field does.
 TEST_F(DemoServer, TheEntryFeeGrowsWithTheEntries) {
     const std::string athlete =
         R"("orgid":"DEV001","userid":"10020","mstaffid":"S10020",)"
@@ -1525,6 +1526,17 @@ TEST_F(DemoServer, TheEntryFeeGrowsWithTheEntries) {
     EXPECT_EQ(field(entered[0], "feerequired"), "60");
     EXPECT_FALSE(field(entered[0], "entryid").empty());
     EXPECT_EQ(owed(), "60");
+    const Rows listed =
+        ask("APP_Open_Sql",
+            R"({"sqltype":"0","titles":"Name;Result","sqlstr":"select b.Name,d.Result )"
+            R"(from Entry_Game_Event_Athletes a left outer join Entry_Game_AthleteInfo b )"
+            R"(on a.AthleteID=b.AthleteID where a.OrgID='DEV001' and a.GameID=7 and )"
+            R"(a.SportID='1' and a.EventID='E7102' order by b.Name"})");
+    std::string result = "not listed";
+    for (const Row &row : listed)
+        if (field(row, "Name") == "张小明")
+            result = field(row, "Result");
+    EXPECT_EQ(result, "6.10");
 }
 
 } // namespace
