@@ -4,10 +4,11 @@
 // Where a row does not fit at the end of a page but one of its cells' first lines does, the
 // toolkit splits the row: the lines that do not fit go to the top of the next page, over the
 // heading rows it repeats there, and the part left behind has no bottom border. Before pages are
-// drawn, such a row is moved whole to the next page, below the repeated heading, as the toolkit
-// itself moves a row none of whose cells starts on the page; the first row after the heading
-// takes the heading along. A row that no page holds goes on from where it stands, below the
-// heading of each next page, as the toolkit lays it out.
+// drawn, such a row, or one whose cells' bottom edge reaches past the page end, is moved whole
+// to the next page, below the repeated heading, as the toolkit itself moves a row none of whose
+// cells starts on the page. The first row after the heading takes the heading along, whatever
+// its height, so that no page ends on the heading. Another row that no page holds goes on from
+// where it stands, below the heading of each next page, as the toolkit lays it out.
 
 class QTextDocument;
 

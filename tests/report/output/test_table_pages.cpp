@@ -329,48 +329,75 @@ TEST(TablePages, TheNextPapersTitleStandsOnItsOwnPageOnly) {
 TEST(TablePages, TheFirstRowMovesOnWithTheHeading) {
     ARENA_REQUIRE_ORACLE("pdftotext");
     QTemporaryDir dir;
-    // Lines of text above the table bring its three-line first row to the first page's end.
-    for (int lines = 46; lines <= 54; ++lines) {
-        QTextDocument doc;
-        QTextCursor cursor(&doc);
-        QTextCharFormat text;
-        text.setFontPointSize(10);
-        for (int i = 0; i < lines; ++i) {
-            cursor.insertText(QStringLiteral("第%1行").arg(i), text);
-            cursor.insertBlock();
-        }
-        QTextTableFormat format;
-        format.setBorderCollapse(true);
-        format.setCellSpacing(0);
-        format.setHeaderRowCount(1);
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        QTextTable *table = cursor.insertTable(3, 2, format);
-        const auto put = [&](int r, int c, const QString &value) {
-            table->cellAt(r, c).firstCursorPosition().insertText(value, text);
-        };
-        put(0, 0, QStringLiteral("序号"));
-        put(0, 1, QStringLiteral("说明"));
-        put(1, 0, QStringLiteral("行1"));
-        put(1, 1, QStringLiteral("长").repeated(150));
-        put(2, 0, QStringLiteral("行2"));
-        put(2, 1, QStringLiteral("短"));
-        const QString file = dir.filePath(QStringLiteral("first%1.pdf").arg(lines));
-        ASSERT_TRUE(PdfExporter::writePdf(doc, {}, file));
-        const QList<QList<PdfWord>> pages = pdfPageWords(file);
-        for (qsizetype p = 0; p < pages.size(); ++p) {
-            const QList<PdfWord> &words = pages.at(p);
-            const qsizetype pieces =
-                std::count_if(words.begin(), words.end(), [](const PdfWord &w) {
-                    return w.text.startsWith(QStringLiteral("长"));
-                });
-            // The row's three lines all stand on the page of its number, under the heading.
-            EXPECT_EQ(pieces, find(words, QStringLiteral("行1")) ? 3 : 0)
-                << lines << " lines, page " << p + 1;
-            const bool heading = std::any_of(words.begin(), words.end(), [](const PdfWord &w) {
-                return w.text.startsWith(QStringLiteral("序号"));
-            });
-            EXPECT_TRUE(heading || !find(words, QStringLiteral("行1")))
-                << lines << " lines, page " << p + 1;
+    // Lines of text above the table bring its first row to the first page's end: a row of three
+    // lines, and one of 50 short paragraphs that only a whole page holds below the heading.
+    const struct {
+        int paragraphs, length, fewestLines, mostLines;
+    } cases[] = {{1, 150, 46, 54}, {50, 1, 44, 48}};
+    for (const auto &c : cases) {
+        for (int lines = c.fewestLines; lines <= c.mostLines; ++lines) {
+            QTextDocument doc;
+            QTextCursor cursor(&doc);
+            QTextCharFormat text;
+            text.setFontPointSize(10);
+            for (int i = 0; i < lines; ++i) {
+                cursor.insertText(QStringLiteral("第%1行").arg(i), text);
+                cursor.insertBlock();
+            }
+            QTextTableFormat format;
+            format.setBorderCollapse(true);
+            format.setCellSpacing(0);
+            format.setHeaderRowCount(1);
+            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+            QTextTable *table = cursor.insertTable(3, 2, format);
+            // Centred in their rows, as a query table's cells: a split row's number went over.
+            QTextTableCellFormat middle;
+            middle.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+            for (int r = 0; r < 3; ++r)
+                for (int col = 0; col < 2; ++col)
+                    table->cellAt(r, col).setFormat(middle);
+            const auto put = [&](int r, int col, const QString &value) {
+                table->cellAt(r, col).firstCursorPosition().insertText(value, text);
+            };
+            put(0, 0, QStringLiteral("序号"));
+            put(0, 1, QStringLiteral("说明"));
+            put(1, 0, QStringLiteral("行1"));
+            QTextCursor long_ = table->cellAt(1, 1).firstCursorPosition();
+            for (int i = 0; i < c.paragraphs; ++i) {
+                if (i > 0)
+                    long_.insertBlock();
+                long_.insertText(QStringLiteral("长").repeated(c.length), text);
+            }
+            put(2, 0, QStringLiteral("行2"));
+            put(2, 1, QStringLiteral("短"));
+            const QString file = dir.filePath(QStringLiteral("first%1.pdf").arg(lines));
+            ASSERT_TRUE(PdfExporter::writePdf(doc, {}, file));
+            const QList<QList<PdfWord>> pages = pdfPageWords(file);
+            // The reader may join a row's number and the first line beside it into one word.
+            const auto holds = [](const QList<PdfWord> &words, const QString &text) {
+                return std::any_of(words.begin(), words.end(),
+                                   [&](const PdfWord &w) { return w.text.contains(text); });
+            };
+            const auto pieces = [](const QList<PdfWord> &words) {
+                qsizetype count = 0;
+                for (const PdfWord &w : words)
+                    count += w.text.count(u'长');
+                return count;
+            };
+            const std::string where = std::to_string(c.paragraphs) + " paragraphs, " +
+                                      std::to_string(lines) + " lines, page ";
+            for (qsizetype p = 0; p < pages.size(); ++p) {
+                const QList<PdfWord> &words = pages.at(p);
+                // The row's lines all stand on the page of its number, under the heading.
+                EXPECT_EQ(pieces(words),
+                          holds(words, QStringLiteral("行1")) ? c.paragraphs * c.length : 0)
+                    << where << p + 1;
+                // A page holds the heading exactly when it holds a row: none ends on the heading.
+                EXPECT_EQ(holds(words, QStringLiteral("序号")),
+                          holds(words, QStringLiteral("行1")) ||
+                              holds(words, QStringLiteral("行2")))
+                    << where << p + 1;
+            }
         }
     }
 }
