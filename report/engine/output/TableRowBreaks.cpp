@@ -24,6 +24,23 @@ constexpr int kTries = 3;      // of the space that moves a row, before it is le
 constexpr double kFull = 0.95; // of a page, at most, for a row moved whole to the next one
 constexpr double kEdge = 0.5;  // what reaches no further past a page end stays on the page
 
+} // namespace
+
+double RowBreakRules::edgeBelowLines(const QTextTable &table, const QPaintDevice &device) {
+    const QTextTableFormat format = table.format();
+    return (format.cellPadding() + format.border()) * device.logicalDpiY() / 96.0;
+}
+
+double RowBreakRules::reachPast(double linesBottom, double edgeBelow, double pageEnd) {
+    return linesBottom + edgeBelow - kEdge - pageEnd;
+}
+
+bool RowBreakRules::movesWhole(double rowHeight, double headingHeight, double pageHeight) {
+    return rowHeight <= pageHeight * kFull - headingHeight;
+}
+
+namespace {
+
 struct RowSpan {
     double top = 1e300, bottom = -1e300; // first line's top, last line's bottom
     int firstPage = 0, lastPage = 0;
@@ -79,17 +96,14 @@ RowSpan rowSpan(const QTextDocument &document, QTextTable &table, int r, double 
     return span;
 }
 
-// Room below a row's lines in the layout's units: its cells' bottom padding and the border.
 double spaceBelow(const QTextDocument &document, const QTextTable &table) {
-    const QTextTableFormat format = table.format();
-    return (format.cellPadding() + format.border()) *
-           document.documentLayout()->paintDevice()->logicalDpiY() / 96.0;
+    return RowBreakRules::edgeBelowLines(table, *document.documentLayout()->paintDevice());
 }
 
 // Whether the row's lines, or its cells' bottom edge below them, reach past its first page.
 bool crossesPageEnd(const RowSpan &span, double below, double pageHeight) {
     return span.firstPage != span.lastPage ||
-           span.bottom + below - kEdge > (span.firstPage + 1) * pageHeight;
+           RowBreakRules::reachPast(span.bottom, below, (span.firstPage + 1) * pageHeight) > 0;
 }
 
 // Space below the row before `r` (its cells' bottom padding): the toolkit moves rows that
@@ -221,7 +235,7 @@ void moveRowsAtOnce(QTextDocument &document, QTextTable &table, int heading, dou
         const double edge = (page + 1) * pageHeight;
         const bool pageStart = top - page * pageHeight <= pageTop + kPast;
         if (top + heights[size_t(r)] + below > edge && !pageStart &&
-            heights[size_t(r)] <= pageHeight * kFull - headingHeight) {
+            RowBreakRules::movesWhole(heights[size_t(r)], headingHeight, pageHeight)) {
             moves.emplace_back(r, edge + kPast - top);
             top = edge + pageTop;
         }
@@ -287,7 +301,8 @@ void keepTableRowsWhole(QTextDocument &document) {
             // one that starts near a page's top: moving it on would only leave a page empty.
             const RowSpan above = rowSpan(document, *table, r - 1, pageHeight);
             const bool firstOnPage = above.valid && above.lastPage < span.firstPage;
-            if (!firstOnPage && rowHeight(*table, r) <= pageHeight * kFull - headingHeight)
+            if (!firstOnPage &&
+                RowBreakRules::movesWhole(rowHeight(*table, r), headingHeight, pageHeight))
                 moveRow(document, *table, r, span, pageHeight);
         }
     }
