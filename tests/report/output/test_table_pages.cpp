@@ -27,6 +27,16 @@ using arena::test::PdfWord;
 
 namespace {
 
+// The words of each page of `document` written as a PDF under `title` into `file`.
+QList<QList<PdfWord>> pdfPages(const QTextDocument &document, const QString &title,
+                               const QString &file, int orientation = 0) {
+    ReportPageSettings page;
+    page.title = title;
+    page.orientation = orientation;
+    EXPECT_TRUE(PdfExporter::writePdf(document, page, file)) << file.toStdString();
+    return pdfPageWords(file);
+}
+
 QString unitOf(int row, int longRow) {
     return row == longRow ? QStringLiteral("市体育运动学校田径队与游泳队联合训练组第%1组").arg(row)
                           : QStringLiteral("第二中学%1").arg(row);
@@ -90,11 +100,9 @@ TEST(TablePages, ARowAtAPageEndMovesWholeBelowTheRepeatedHeading) {
     for (int longRow = 22; longRow <= 34; ++longRow) {
         TRVE_Frame frame;
         fillTable(frame, longRow);
-        ReportPageSettings page;
-        page.title = QStringLiteral("成绩表");
-        const QString file = dir.filePath(QStringLiteral("rows%1.pdf").arg(longRow));
-        ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
-        const QList<QList<PdfWord>> pages = pdfPageWords(file);
+        const QList<QList<PdfWord>> pages =
+            pdfPages(*frame.rve->document(), QStringLiteral("成绩表"),
+                     dir.filePath(QStringLiteral("rows%1.pdf").arg(longRow)));
         ASSERT_GE(pages.size(), 2) << longRow;
         for (qsizetype p = 0; p < pages.size(); ++p) {
             const QList<PdfWord> &words = pages.at(p);
@@ -162,11 +170,8 @@ TEST(TablePages, FiveDigitRowNumbersStandWholeOnTheirRows) {
     TRVE_Frame frame;
     fillGridTable(frame, kRows);
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("grid.pdf"));
-    ReportPageSettings page;
-    page.title = QStringLiteral("成绩表");
-    ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
-    const QList<QList<PdfWord>> pages = pdfPageWords(file);
+    const QList<QList<PdfWord>> pages = pdfPages(*frame.rve->document(), QStringLiteral("成绩表"),
+                                                 dir.filePath(QStringLiteral("grid.pdf")));
     ASSERT_GT(pages.size(), 3);
     QList<int> rowsOnPage;
     int found = 0;
@@ -227,11 +232,7 @@ QList<QList<PdfWord>> wideTablePages(int columns, int rows, const QString &width
                                      int orientation, const QString &file) {
     TRVE_Frame frame;
     fillWideTable(frame, columns, rows, width, numberWidth);
-    ReportPageSettings page;
-    page.title = QStringLiteral("宽表");
-    page.orientation = orientation;
-    EXPECT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
-    return pdfPageWords(file);
+    return pdfPages(*frame.rve->document(), QStringLiteral("宽表"), file, orientation);
 }
 
 } // namespace
@@ -308,11 +309,8 @@ TEST(TablePages, TheNextPapersTitleStandsOnItsOwnPageOnly) {
     frame.AddTextLineToPaper(QStringLiteral("演示市体育局青少年运动员注册登记表（续）"), 2, 1);
     frame.AddTextLineToPaper(QStringLiteral("申请人签名"), 0, 1);
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("papers.pdf"));
-    ReportPageSettings page;
-    page.title = QStringLiteral("登记表");
-    ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
-    const QList<QList<PdfWord>> pages = pdfPageWords(file);
+    const QList<QList<PdfWord>> pages = pdfPages(*frame.rve->document(), QStringLiteral("登记表"),
+                                                 dir.filePath(QStringLiteral("papers.pdf")));
     ASSERT_EQ(pages.size(), 2);
     const auto count = [](const QList<PdfWord> &words, const QString &text) {
         return std::count_if(words.begin(), words.end(),
