@@ -8,6 +8,8 @@
 
 #include <dlfcn.h>
 
+#include <string>
+
 namespace bench {
 
 class DocsmithLibrary {
@@ -20,6 +22,27 @@ public:
     // The export of that name, or null when the library or the export is missing.
     template <typename Function> Function exported(const char *name) const {
         return m_handle ? reinterpret_cast<Function>(dlsym(m_handle, name)) : nullptr;
+    }
+
+    // The columns of a one-call table export (StandardTablePDF, StandardTableExcel).
+    struct TableColumns {
+        const char *fields, *captions, *specs, *title;
+        int numberWidth;
+    };
+
+    // One one-call table export of `rowsJson`; the size of the file it delivered, or -1 when
+    // none came.
+    qint64 exportTable(const char *name, const std::string &rowsJson, const TableColumns &c) {
+        using TableExport =
+            void (*)(const char *, const char *, const char *, const char *, const char *,
+                     const char *, const char *, const char *, int, int, int);
+        const auto table = exported<TableExport>(name);
+        if (!table)
+            return -1;
+        lastFile.clear();
+        table(rowsJson.c_str(), c.fields, c.captions, c.specs, "", c.title, "", "", 0, 0,
+              c.numberWidth);
+        return lastFile.isEmpty() || !QFile::exists(lastFile) ? -1 : QFile(lastFile).size();
     }
 
     QString lastFile; // set by the library's export-end callback

@@ -5,12 +5,13 @@
 // memory is measured in a process of its own for each run. Read the ratios printed at the end,
 // not the absolute times. Run: build/bin/bench_excel_save
 #include "BenchDocsmith.h"
+#include "BenchGridRows.h"
+#include "BenchPeakMemory.h"
 #include "BenchRatios.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,54 +25,12 @@
 
 namespace {
 
-using TableExport = void (*)(const char *, const char *, const char *, const char *, const char *,
-                             const char *, const char *, const char *, int, int, int);
-
-constexpr int kColumns = 7;
-const char *const kFields = "name;sex;idno;born;unit;score;count";
-const char *const kCaptions = "姓名;性别;身份证号;出生日期;单位;成绩;人数";
-const char *const kSpecs = "80;40C;150L;80C;160;60C;40C";
-const char *const kTitle = "成绩表";
-const int kWidths[kColumns] = {80, 40, 150, 80, 160, 60, 40};
-
-// One athlete row: texts that repeat and texts that do not, an identity number that must stay
-// text, a result with its decimals and a count.
-std::vector<std::string> rowAt(int i) {
-    char idno[24], born[16], score[16];
-    std::snprintf(idno, sizeof idno, "4401%014lld", 19800101000LL + i);
-    std::snprintf(born, sizeof born, "20%02d-%02d-%02d", 10 + i % 10, 1 + i % 12, 1 + i % 28);
-    std::snprintf(score, sizeof score, "%.2f", 10 + i % 900 / 100.0);
-    return {"运动员" + std::to_string(i),
-            i % 2 ? "男" : "女",
-            idno,
-            born,
-            "市体育运动学校" + std::to_string(i % 40) + "队",
-            score,
-            std::to_string(1 + i % 12)};
-}
-
-std::string rowsJson(int count) {
-    const char *names[kColumns] = {"name", "sex", "idno", "born", "unit", "score", "count"};
-    std::string out = "[";
-    for (int i = 0; i < count; ++i) {
-        const std::vector<std::string> row = rowAt(i);
-        out += i ? ",{" : "{";
-        for (int c = 0; c < kColumns; ++c)
-            out += std::string(c ? ",\"" : "\"") + names[c] + "\":\"" + row[c] + "\"";
-        out += "}";
-    }
-    return out + "]";
-}
+using namespace bench::grid;
 
 // One save; the workbook's size, or -1 when none came.
 qint64 saveThroughLibrary(const std::string &rows) {
-    bench::DocsmithLibrary &lib = bench::DocsmithLibrary::instance();
-    const auto tableExcel = lib.exported<TableExport>("StandardTableExcel");
-    if (!tableExcel)
-        return -1;
-    lib.lastFile.clear();
-    tableExcel(rows.c_str(), kFields, kCaptions, kSpecs, "", kTitle, "", "", 0, 0, 30);
-    return lib.lastFile.isEmpty() || !QFile::exists(lib.lastFile) ? -1 : QFile(lib.lastFile).size();
+    return bench::DocsmithLibrary::instance().exportTable("StandardTableExcel", rows,
+                                                          {kFields, kCaptions, kSpecs, kTitle, 30});
 }
 
 // The cells of the library's workbook written straight through libxlsxwriter: the caption
@@ -193,32 +152,19 @@ AT_SAVE_SIZES(BM_BareXlsxWriter);
 // ---- peak memory, one process a run -----------------------------------------------------------
 
 // "--peak-memory-of library|bare ROWS": one save in this process, which then prints its peak
-// resident memory in kB for the parent (the kernel's count for a child would start from the
-// parent's memory).
+// resident memory.
 int runOne(const char *kind, int rows) {
     const bool saved =
         std::strcmp(kind, "bare") == 0
             ? writeBare(bareRows(rows), scratch().filePath("peak.xlsx").toStdString())
             : saveThroughLibrary(rowsJson(rows)) >= 0;
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!saved || !status.open(QIODevice::ReadOnly))
-        return 1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            std::printf("%s\n", line.mid(6).trimmed().split(' ').value(0).constData());
-    return 0;
+    return saved && bench::printOwnPeakMemory() ? 0 : 1;
 }
 
 // The peak resident memory in MB of one save in a process of its own; -1 when it failed.
 double peakMegabytes(const QString &self, const char *kind, int rows) {
-    QProcess child;
-    child.start(self, {QStringLiteral("--peak-memory-of"), QString::fromLatin1(kind),
-                       QString::number(rows)});
-    if (!child.waitForFinished(600'000) || child.exitCode() != 0)
-        return -1;
-    bool ok = false;
-    const double kilobytes = child.readAllStandardOutput().trimmed().toDouble(&ok);
-    return ok ? kilobytes / 1024 : -1;
+    return bench::childPeakMegabytes(self, {QStringLiteral("--peak-memory-of"),
+                                            QString::fromLatin1(kind), QString::number(rows)});
 }
 
 // The office program's stand-in: "--convert-to xls --outdir DIR FILE" copies FILE into DIR.

@@ -1,13 +1,19 @@
 // A one-call PDF of a 3-column table through libDocsmith.so (StandardTablePDF), beside the same
-// table printed by QTextDocument::print to a QPdfWriter. Both sides run in one process; the
-// ratios printed at the end are the figures to read, not the absolute times.
+// table printed by QTextDocument::print to a QPdfWriter; and the grid export's 7-column table
+// with its row numbers at 5 000 and 50 000 rows, beside the toolkit's print of the same 5 000
+// rows, with the pages and the peak memory of each export (one process a run). Both sides run
+// in one process; the ratios printed at the end are the figures to read, not the absolute times.
+// Run: build/bin/bench_report_pdf
 #include "BenchDocsmith.h"
+#include "BenchGridRows.h"
+#include "BenchPeakMemory.h"
 #include "BenchRatios.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,12 +21,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
-
-using TableExport = void (*)(const char *, const char *, const char *, const char *, const char *,
-                             const char *, const char *, const char *, int, int, int);
 
 struct Row {
     QString name, unit, score;
@@ -44,69 +49,140 @@ std::string rowsJson(int count) {
 
 void BM_StandardTablePDF(benchmark::State &state) {
     bench::DocsmithLibrary &lib = bench::DocsmithLibrary::instance();
-    const auto tablePdf = lib.exported<TableExport>("StandardTablePDF");
-    if (!tablePdf) {
-        state.SkipWithError("libDocsmith.so not found beside the benchmark");
-        return;
-    }
     const std::string rows = rowsJson(int(state.range(0)));
-    for (auto _ : state) {
-        lib.lastFile.clear();
-        tablePdf(rows.c_str(), "name;unit;score", "姓名;单位;成绩", "90;160;60", "", "成绩表", "",
-                 "", 0, 0, 30);
-        if (lib.lastFile.isEmpty() || !QFile::exists(lib.lastFile))
-            state.SkipWithError("no PDF was produced");
+    const bench::DocsmithLibrary::TableColumns columns{"name;unit;score", "姓名;单位;成绩",
+                                                       "90;160;60", "成绩表", 30};
+    qint64 bytes = 0;
+    for (auto _ : state)
+        if ((bytes = lib.exportTable("StandardTablePDF", rows, columns)) < 0)
+            return state.SkipWithError(
+                "no PDF was produced (libDocsmith.so beside the benchmark?)");
+    state.counters["pdf_bytes"] = double(bytes);
+}
+
+// A table of `rows` rows through plain QTextCursor calls, printed by the toolkit itself: the
+// title, a numbered heading row of `captions` in the columns' shares of the page, the cells of
+// `cellsOf(row)` and the row's number.
+template <typename Cells>
+void printByToolkit(int rows, const std::vector<QString> &captions,
+                    const std::vector<double> &shares, const Cells &cellsOf, const QString &file) {
+    QTextDocument doc;
+    QTextCursor cur(&doc);
+    QTextCharFormat title;
+    title.setFontPointSize(16);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cur.setBlockFormat(centred);
+    cur.insertText(QStringLiteral("成绩表"), title);
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    format.setBorder(1);
+    format.setCellPadding(2);
+    format.setCellSpacing(0);
+    format.setHeaderRowCount(1);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QList<QTextLength> widths;
+    for (double share : shares)
+        widths.append(QTextLength(QTextLength::PercentageLength, share));
+    format.setColumnWidthConstraints(widths);
+    QTextTable *table = cur.insertTable(rows + 1, int(captions.size()), format);
+    QTextCharFormat chars;
+    chars.setFontPointSize(10.5);
+    const auto put = [&](int r, int c, const QString &text) {
+        QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
+        cell.setBlockFormat(centred);
+        cell.insertText(text, chars);
+    };
+    for (size_t c = 0; c < captions.size(); ++c)
+        put(0, int(c), captions[c]);
+    for (int r = 0; r < rows; ++r) {
+        put(r + 1, 0, QString::number(r + 1));
+        const QStringList cells = cellsOf(r);
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            put(r + 1, int(c + 1), cells.at(c));
     }
-    state.counters["pdf_bytes"] = double(QFile(lib.lastFile).size());
+    QPdfWriter writer(file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    doc.print(&writer);
 }
 
 // The same table through plain QTextCursor calls, printed by the toolkit itself.
 void BM_PlainTextDocumentPrint(benchmark::State &state) {
-    const int count = int(state.range(0));
     QTemporaryDir dir;
-    for (auto _ : state) {
-        QTextDocument doc;
-        QTextCursor cur(&doc);
-        QTextCharFormat title;
-        title.setFontPointSize(16);
-        QTextBlockFormat centred;
-        centred.setAlignment(Qt::AlignHCenter);
-        cur.setBlockFormat(centred);
-        cur.insertText(QStringLiteral("成绩表"), title);
-        QTextTableFormat format;
-        format.setBorderCollapse(true);
-        format.setBorder(1);
-        format.setCellPadding(2);
-        format.setCellSpacing(0);
-        format.setHeaderRowCount(1);
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 9),
-                                          QTextLength(QTextLength::PercentageLength, 26),
-                                          QTextLength(QTextLength::PercentageLength, 48),
-                                          QTextLength(QTextLength::PercentageLength, 17)});
-        QTextTable *table = cur.insertTable(count + 1, 4, format);
-        QTextCharFormat chars;
-        chars.setFontPointSize(10.5);
-        const auto put = [&](int r, int c, const QString &text) {
-            QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
-            cell.setBlockFormat(centred);
-            cell.insertText(text, chars);
-        };
-        put(0, 0, QStringLiteral("序号"));
-        put(0, 1, QStringLiteral("姓名"));
-        put(0, 2, QStringLiteral("单位"));
-        put(0, 3, QStringLiteral("成绩"));
-        for (int r = 0; r < count; ++r) {
-            const Row row = rowAt(r);
-            put(r + 1, 0, QString::number(r + 1));
-            put(r + 1, 1, row.name);
-            put(r + 1, 2, row.unit);
-            put(r + 1, 3, row.score);
-        }
-        QPdfWriter writer(dir.filePath(QStringLiteral("plain.pdf")));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        doc.print(&writer);
-    }
+    for (auto _ : state)
+        printByToolkit(
+            int(state.range(0)), {"序号", "姓名", "单位", "成绩"}, {9, 26, 48, 17},
+            [](int r) {
+                const Row row = rowAt(r);
+                return QStringList{row.name, row.unit, row.score};
+            },
+            dir.filePath(QStringLiteral("plain.pdf")));
+}
+
+// ---- the grid export --------------------------------------------------------------------------
+
+constexpr int kGridNumberWidth = 32; // as the grid export passes it
+
+// One export of `rows` grid rows; the PDF's size, or -1 when none came.
+qint64 exportGrid(const std::string &rows) {
+    using namespace bench::grid;
+    return bench::DocsmithLibrary::instance().exportTable(
+        "StandardTablePDF", rows, {kFields, kCaptions, kSpecs, kTitle, kGridNumberWidth});
+}
+
+int pdfPages(const QString &file) {
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(pdf.readAll()).count(page));
+}
+
+// Arguments: the rows, and whether some of them take two lines.
+void BM_GridExportPDF(benchmark::State &state) {
+    const std::string rows = bench::grid::rowsJson(int(state.range(0)), state.range(1) != 0);
+    qint64 bytes = 0;
+    for (auto _ : state)
+        if ((bytes = exportGrid(rows)) < 0)
+            return state.SkipWithError(
+                "no PDF was produced (libDocsmith.so beside the benchmark?)");
+    state.counters["pdf_bytes"] = double(bytes);
+    state.counters["pages"] = pdfPages(bench::DocsmithLibrary::instance().lastFile);
+}
+
+// The grid's table printed by the toolkit: the number column and the seven columns in the
+// shares the library gives them.
+void BM_GridToolkitPrint(benchmark::State &state) {
+    std::vector<QString> captions{QStringLiteral("序号")};
+    for (const QString &caption : QString::fromUtf8(bench::grid::kCaptions).split(u';'))
+        captions.push_back(caption);
+    std::vector<double> shares{double(kGridNumberWidth)};
+    for (int width : bench::grid::kWidths)
+        shares.push_back(width);
+    double sum = 0;
+    for (double share : shares)
+        sum += share;
+    for (double &share : shares)
+        share *= 100 / sum;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("grid.pdf"));
+    for (auto _ : state)
+        printByToolkit(
+            int(state.range(0)), captions, shares,
+            [](int r) {
+                QStringList cells;
+                for (const std::string &cell : bench::grid::rowAt(r))
+                    cells << QString::fromStdString(cell);
+                return cells;
+            },
+            file);
+    state.counters["pages"] = pdfPages(file);
+}
+
+// "--peak-memory-of ROWS": one grid export in this process, which then prints its peak
+// resident memory.
+int peakMemoryRun(int rows) {
+    return exportGrid(bench::grid::rowsJson(rows)) >= 0 && bench::printOwnPeakMemory() ? 0 : 1;
 }
 
 } // namespace
@@ -117,21 +193,51 @@ BENCHMARK(BM_PlainTextDocumentPrint)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_GridExportPDF)
+    ->Args({5000, 0})
+    ->Args({50000, 0})
+    ->Args({5000, 1})
+    ->Args({50000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_GridToolkitPrint)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv) {
-    // The report folder lies under the home folder: a scratch one keeps the user's own clean.
+    // The report folder lies under the home folder: a scratch one keeps the user's own clean. A
+    // child measured for its memory inherits the parent's.
+    const bool child = argc == 3 && std::strcmp(argv[1], "--peak-memory-of") == 0;
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
+    if (!child)
+        qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return bench::runWithRatios(
-        &argc, argv,
-        {
-            {"StandardTablePDF 10 000 rows / plain print 10 000 rows", "BM_StandardTablePDF/10000",
-             "BM_PlainTextDocumentPrint/10000", 0.1},
-            {"StandardTablePDF 10 000 rows / StandardTablePDF 1 000 rows",
-             "BM_StandardTablePDF/10000", "BM_StandardTablePDF/1000", 12},
-            {"StandardTablePDF 1 000 rows / plain print 1 000 rows", "BM_StandardTablePDF/1000",
-             "BM_PlainTextDocumentPrint/1000", 0},
-        });
+    if (child)
+        return peakMemoryRun(std::atoi(argv[2]));
+
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    using Clock = bench::Ratio::Clock;
+    reporter.printRatios({
+        {"StandardTablePDF 10 000 rows / plain print 10 000 rows", "BM_StandardTablePDF/10000",
+         "BM_PlainTextDocumentPrint/10000", 0.1},
+        {"StandardTablePDF 10 000 rows / StandardTablePDF 1 000 rows", "BM_StandardTablePDF/10000",
+         "BM_StandardTablePDF/1000", 12},
+        {"StandardTablePDF 1 000 rows / plain print 1 000 rows", "BM_StandardTablePDF/1000",
+         "BM_PlainTextDocumentPrint/1000", 0},
+        {"grid export, time per row: 50 000 rows / 5 000 rows", "BM_GridExportPDF/50000/0",
+         "BM_GridExportPDF/5000/0", 1.2, 0.1, Clock::Cpu},
+        {"grid export of mixed heights, time per row: 50 000 / 5 000 rows",
+         "BM_GridExportPDF/50000/1", "BM_GridExportPDF/5000/1", 1.2, 0.1, Clock::Cpu},
+        {"grid export 5 000 rows / toolkit print 5 000 rows", "BM_GridExportPDF/5000/0",
+         "BM_GridToolkitPrint/5000", 0.2, 1, Clock::Cpu},
+    });
+    std::printf("\nPeak memory of the grid export (one process a run)\n");
+    const double small = bench::childPeakMegabytes(app.applicationFilePath(),
+                                                   {QStringLiteral("--peak-memory-of"), "5000"});
+    const double large = bench::childPeakMegabytes(app.applicationFilePath(),
+                                                   {QStringLiteral("--peak-memory-of"), "50000"});
+    bench::printFigure("grid export 50 000 rows / 5 000 rows (memory)", large, small, 0, "MB");
+    benchmark::Shutdown();
+    return 0;
 }

@@ -128,8 +128,10 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
     const QSizeF room = m_body.size() / m_scale;
     m_rows = LongTablePages::build(*unshaped, room, layoutDevice(), m_settings.longTableRows,
                                    &m_whyNotRows);
-    if (m_rows)
+    if (m_rows) {
+        m_rowsSource = std::move(unshaped);
         return;
+    }
     m_document = layoutCopy(std::move(unshaped), room.width());
     m_document->setPageSize(room);
     keepTableRowsWhole(*m_document);

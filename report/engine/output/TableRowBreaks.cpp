@@ -22,6 +22,24 @@ namespace {
 constexpr double kPast = 1;    // how far past the page end a moved row's first line is put
 constexpr int kTries = 3;      // of the space that moves a row, before it is left as it is
 constexpr double kFull = 0.95; // of a page, at most, for a row moved whole to the next one
+constexpr double kEdge = 0.5;  // what reaches no further past a page end stays on the page
+
+} // namespace
+
+double RowBreakRules::edgeBelowLines(const QTextTable &table, const QPaintDevice &device) {
+    const QTextTableFormat format = table.format();
+    return (format.cellPadding() + format.border()) * device.logicalDpiY() / 96.0;
+}
+
+double RowBreakRules::reachPast(double linesBottom, double edgeBelow, double pageEnd) {
+    return linesBottom + edgeBelow - kEdge - pageEnd;
+}
+
+bool RowBreakRules::movesWhole(double rowHeight, double headingHeight, double pageHeight) {
+    return rowHeight <= pageHeight * kFull - headingHeight;
+}
+
+namespace {
 
 struct RowSpan {
     double top = 1e300, bottom = -1e300; // first line's top, last line's bottom
@@ -43,7 +61,7 @@ void addLines(const QTextDocument &document, const QTextBlock &block, double pag
         span.top = std::min(span.top, top);
         span.bottom = std::max(span.bottom, bottom);
         const int first = int(std::floor(top / pageHeight));
-        const int last = int(std::floor(std::max(top, bottom - 0.5) / pageHeight));
+        const int last = int(std::floor(std::max(top, bottom - kEdge) / pageHeight));
         span.firstPage = span.valid ? std::min(span.firstPage, first) : first;
         span.lastPage = span.valid ? std::max(span.lastPage, last) : last;
         span.valid = true;
@@ -76,6 +94,16 @@ RowSpan rowSpan(const QTextDocument &document, QTextTable &table, int r, double 
         }
     }
     return span;
+}
+
+double spaceBelow(const QTextDocument &document, const QTextTable &table) {
+    return RowBreakRules::edgeBelowLines(table, *document.documentLayout()->paintDevice());
+}
+
+// Whether the row's lines, or its cells' bottom edge below them, reach past its first page.
+bool crossesPageEnd(const RowSpan &span, double below, double pageHeight) {
+    return span.firstPage != span.lastPage ||
+           RowBreakRules::reachPast(span.bottom, below, (span.firstPage + 1) * pageHeight) > 0;
 }
 
 // Space below the row before `r` (its cells' bottom padding): the toolkit moves rows that
@@ -180,13 +208,14 @@ void moveRowsAtOnce(QTextDocument &document, QTextTable &table, int heading, dou
                           : span.firstPage == span.lastPage ? span.bottom - span.top
                                                             : rowHeight(table, r));
     }
+    const double below = spaceBelow(document, table);
     int first = -1;
     double gap = -1, pageTop = -1;
     for (int r = heading; r + 1 < rows; ++r) {
         const RowSpan &a = spans[size_t(r)], &b = spans[size_t(r + 1)];
         if (!a.valid || !b.valid)
             return;
-        if (first < 0 && a.firstPage != a.lastPage)
+        if (first < 0 && crossesPageEnd(a, below, pageHeight))
             first = r;
         const bool whole = a.firstPage == a.lastPage && b.firstPage == b.lastPage;
         if (whole && a.lastPage == b.firstPage && gap < 0)
@@ -197,8 +226,6 @@ void moveRowsAtOnce(QTextDocument &document, QTextTable &table, int heading, dou
     if (first <= heading || gap < 0 || pageTop < 0)
         return;
     const double scale = 96.0 / document.documentLayout()->paintDevice()->logicalDpiY();
-    const QTextTableFormat format = table.format();
-    const double below = (format.cellPadding() + format.border()) / scale; // a row's bottom
     std::vector<std::pair<int, double>> moves;
     double top = spans[size_t(first)].top;
     for (int r = first; r < rows; ++r) {
@@ -208,7 +235,7 @@ void moveRowsAtOnce(QTextDocument &document, QTextTable &table, int heading, dou
         const double edge = (page + 1) * pageHeight;
         const bool pageStart = top - page * pageHeight <= pageTop + kPast;
         if (top + heights[size_t(r)] + below > edge && !pageStart &&
-            heights[size_t(r)] <= pageHeight * kFull - headingHeight) {
+            RowBreakRules::movesWhole(heights[size_t(r)], headingHeight, pageHeight)) {
             moves.emplace_back(r, edge + kPast - top);
             top = edge + pageTop;
         }
@@ -229,6 +256,12 @@ void tablesOf(QTextFrame *frame, std::vector<QTextTable *> &tables) {
     }
 }
 
+// Whether `table` starts at the top of a page, where moving it on would only leave a page empty.
+bool startsPage(const QTextDocument &document, QTextTable &table, double pageHeight) {
+    const double top = document.documentLayout()->frameBoundingRect(&table).top();
+    return top - std::floor(top / pageHeight) * pageHeight < kPast;
+}
+
 } // namespace
 
 void keepTableRowsWhole(QTextDocument &document) {
@@ -239,23 +272,37 @@ void keepTableRowsWhole(QTextDocument &document) {
     std::vector<QTextTable *> tables;
     tablesOf(document.rootFrame(), tables);
     for (QTextTable *table : tables) {
-        const int heading = table->format().headerRowCount();
+        const int heading = std::max(table->format().headerRowCount(), 0);
         double headingHeight = 0;
         for (int h = 0; h < heading; ++h)
             headingHeight += rowHeight(*table, h);
         moveRowsAtOnce(document, *table, heading, headingHeight, pageHeight);
-        for (int r = std::max(heading, 0); r < table->rows(); ++r) {
+        const double below = spaceBelow(document, *table);
+        for (int r = heading; r < table->rows(); ++r) {
             const RowSpan span = rowSpan(document, *table, r, pageHeight);
-            if (!span.valid || span.firstPage == span.lastPage)
+            if (!span.valid)
+                continue;
+            if (r == heading) {
+                // The first row takes the heading along, whatever its height: a page never ends
+                // on the heading, nor on it and the start of a row that a page of its own holds.
+                const RowSpan head =
+                    heading > 0 ? rowSpan(document, *table, heading - 1, pageHeight) : RowSpan();
+                const bool alone = head.valid && head.lastPage < span.firstPage;
+                if ((alone || crossesPageEnd(span, below, pageHeight)) &&
+                    !startsPage(document, *table, pageHeight)) {
+                    Spacer(*table, r).add(0);
+                    document.pageCount(); // lays it out again
+                }
+                continue;
+            }
+            if (!crossesPageEnd(span, below, pageHeight))
                 continue;
             // A row that no page holds below the heading goes on from where it stands, as does
             // one that starts near a page's top: moving it on would only leave a page empty.
-            bool firstOnPage = false;
-            if (r > heading) {
-                const RowSpan above = rowSpan(document, *table, r - 1, pageHeight);
-                firstOnPage = above.valid && above.lastPage < span.firstPage;
-            }
-            if (!firstOnPage && rowHeight(*table, r) <= pageHeight * kFull - headingHeight)
+            const RowSpan above = rowSpan(document, *table, r - 1, pageHeight);
+            const bool firstOnPage = above.valid && above.lastPage < span.firstPage;
+            if (!firstOnPage &&
+                RowBreakRules::movesWhole(rowHeight(*table, r), headingHeight, pageHeight))
                 moveRow(document, *table, r, span, pageHeight);
         }
     }

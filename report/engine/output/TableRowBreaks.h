@@ -4,14 +4,29 @@
 // Where a row does not fit at the end of a page but one of its cells' first lines does, the
 // toolkit splits the row: the lines that do not fit go to the top of the next page, over the
 // heading rows it repeats there, and the part left behind has no bottom border. Before pages are
-// drawn, such a row is moved whole to the next page, below the repeated heading, as the toolkit
-// itself moves a row none of whose cells starts on the page; the first row after the heading
-// takes the heading along. A row that no page holds goes on from where it stands, below the
-// heading of each next page, as the toolkit lays it out.
+// drawn, such a row, or one whose cells' bottom edge reaches past the page end, is moved whole
+// to the next page, below the repeated heading, as the toolkit itself moves a row none of whose
+// cells starts on the page. The first row after the heading takes the heading along, whatever
+// its height, so that no page ends on the heading. Another row that no page holds goes on from
+// where it stands, below the heading of each next page, as the toolkit lays it out.
 
+class QPaintDevice;
 class QTextDocument;
+class QTextTable;
 
 namespace report::output {
+
+// The rules by which rows move on, for the row layout of long tables to follow them as well.
+namespace RowBreakRules {
+// How far below a row's lines its cells' bottom edge lies: their bottom padding and the border.
+double edgeBelowLines(const QTextTable &table, const QPaintDevice &device);
+// How far the edge of a row whose lines end at `linesBottom` reaches past `pageEnd`: it stays on
+// the page where this is not above 0.
+double reachPast(double linesBottom, double edgeBelow, double pageEnd);
+// Whether a row of lines `rowHeight` high that does not fit where it stands moves on whole, below
+// a heading `headingHeight` high: else no page holds it, and it goes on from where it stands.
+bool movesWhole(double rowHeight, double headingHeight, double pageHeight);
+} // namespace RowBreakRules
 
 // `document` is laid out (its page size set); its table formats are changed where a row has to
 // move, so it must be a copy that only the pages draw.

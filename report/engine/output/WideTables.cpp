@@ -1,10 +1,12 @@
 #include "WideTables.h"
 
 #include "ReportRowRules.h"
+#include "ReportStyles.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace report::output {
@@ -26,6 +30,8 @@ constexpr double kSlack = 0.02;
 constexpr int kKeyColumns = 2;     // leading columns repeated in every part, as far as they fit
 constexpr double kKeyShare = 0.25; // of the room, at most, for them
 constexpr int kProbeRows = 200;    // rows of the copy that shows whether a table is too wide
+constexpr double kRounding = 2; // pixels a column gets beyond its text, for the layout's rounding
+constexpr double kWordEdge = 1; // device units: a word that close to its column's width breaks
 
 std::vector<QTextTable *> topTables(const QTextDocument &document) {
     std::vector<QTextTable *> tables;
@@ -51,19 +57,30 @@ double widestTable(const QTextDocument &document) {
     return widest;
 }
 
-// How wide each column has to be for its texts to stand on one line, as far as that is no more
-// than `cap`, with the cell's paddings and border. Measured on the first rows.
-std::vector<double> columnNeeds(const QTextTable &table, QPaintDevice *device, double cap) {
-    const double scale = device->logicalDpiX() / 96.0;
+double pixels(double count, QPaintDevice *device) {
+    return count * device->logicalDpiX() / 96.0;
+}
+
+// The room a column takes beside its text: paddings and borders, and what the toolkit's layout
+// rounds.
+double around(const QTextTable &table, QPaintDevice *device) {
     const QTextTableFormat format = table.format();
-    // Paddings and borders, and a pixel or two for what the toolkit's layout rounds.
-    const double around = (2 * format.cellPadding() + 2 * format.border() + 2) * scale;
-    std::vector<double> needs(size_t(table.columns()), 0);
-    const int rows = std::min(table.rows(), kProbeRows + format.headerRowCount());
+    return pixels(2 * format.cellPadding() + 2 * format.border() + kRounding, device);
+}
+
+bool plainCell(const QTextTableCell &cell, int r, int c) {
+    return cell.column() == c && cell.row() == r && cell.columnSpan() == 1;
+}
+
+// How wide each column's texts are on one line, as far as that is no more than `cap`. Measured
+// on the first rows.
+std::vector<double> lineWidths(const QTextTable &table, QPaintDevice *device, double cap) {
+    std::vector<double> widths(size_t(table.columns()), 0);
+    const int rows = std::min(table.rows(), kProbeRows + table.format().headerRowCount());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < table.columns(); ++c) {
             const QTextTableCell cell = table.cellAt(r, c);
-            if (cell.column() != c || cell.row() != r || cell.columnSpan() > 1)
+            if (!plainCell(cell, r, c))
                 continue;
             for (auto it = cell.begin(); !it.atEnd(); ++it) {
                 const QTextBlock block = it.currentBlock();
@@ -71,12 +88,154 @@ std::vector<double> columnNeeds(const QTextTable &table, QPaintDevice *device, d
                 for (auto f = block.begin(); !f.atEnd(); ++f)
                     line += QFontMetricsF(f.fragment().charFormat().font(), device)
                                 .horizontalAdvance(f.fragment().text());
-                needs[size_t(c)] = std::max(needs[size_t(c)], std::min(line, cap));
+                widths[size_t(c)] = std::max(widths[size_t(c)], std::min(line, cap));
             }
         }
-    for (double &need : needs)
-        need += around;
-    return needs;
+    return widths;
+}
+
+// The widths of the runs of a document's text that its lines may not break (a number, a code,
+// a date, a Latin word), measured in the fonts of their fragments.
+class WordMeasure {
+public:
+    WordMeasure(const QTextDocument &document, QPaintDevice *device)
+        : m_document(document), m_device(device) {}
+
+    // The widest run of `block`.
+    double widest(const QTextBlock &block) {
+        const QString text = block.text();
+        if (text.isEmpty())
+            return 0;
+        m_pieces.clear();
+        for (auto f = block.begin(); !f.atEnd(); ++f) {
+            const QTextFragment fragment = f.fragment();
+            m_pieces.push_back({fragment.position() - block.position(), fragment.length(),
+                                &metrics(fragment.charFormatIndex())});
+        }
+        // The toolkit's lines break where the text's line-break rules let them, and at every
+        // blank besides ("2026-05-20 11:08", a date and a time, has no rule's break).
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        double widest = 0;
+        for (qsizetype from = 0, to = breaks.toNextBoundary(); to > from;
+             from = to, to = breaks.toNextBoundary()) {
+            for (qsizetype start = from; start < to;) {
+                qsizetype end = start;
+                while (end < to && !text.at(end).isSpace())
+                    ++end;
+                if (end > start)
+                    widest = std::max(widest, width(text, start, end));
+                start = end + 1;
+            }
+        }
+        return widest;
+    }
+
+private:
+    struct Piece {
+        qsizetype start, length;
+        const QFontMetricsF *metrics;
+    };
+
+    const QFontMetricsF &metrics(int formatIndex) {
+        auto it = m_metrics.find(formatIndex);
+        if (it == m_metrics.end()) {
+            const QFont font = m_document.allFormats().value(formatIndex).toCharFormat().font();
+            it = m_metrics.emplace(formatIndex, QFontMetricsF(font, m_device)).first;
+        }
+        return it->second;
+    }
+
+    double width(const QString &text, qsizetype from, qsizetype end) const {
+        double sum = 0;
+        for (const Piece &p : m_pieces) {
+            const qsizetype a = std::max(from, p.start), b = std::min(end, p.start + p.length);
+            if (a < b)
+                sum += p.metrics->horizontalAdvance(text.mid(a, b - a));
+        }
+        return sum;
+    }
+
+    const QTextDocument &m_document;
+    QPaintDevice *m_device;
+    std::unordered_map<int, QFontMetricsF> m_metrics; // its entries stay where they are
+    std::vector<Piece> m_pieces;
+};
+
+// The widest run of each column that a line may not break, as far as that is no more than
+// `cap`. Measured on every row: the row numbers of a long table grow to its end.
+std::vector<double> wordWidths(const QTextDocument &document, const QTextTable &table,
+                               QPaintDevice *device, double cap) {
+    WordMeasure measure(document, device);
+    std::vector<double> widths(size_t(table.columns()), 0);
+    for (int r = 0; r < table.rows(); ++r)
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            if (!plainCell(cell, r, c))
+                continue;
+            for (auto it = cell.begin(); !it.atEnd(); ++it)
+                if (!it.currentFrame())
+                    widths[size_t(c)] = std::max(widths[size_t(c)],
+                                                 std::min(measure.widest(it.currentBlock()), cap));
+        }
+    return widths;
+}
+
+bool anyMergedCell(const QTextTable &table) {
+    for (int r = 0; r < table.rows(); ++r)
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
+                return true;
+        }
+    return false;
+}
+
+// The content widths of a laid-out table's columns, from its heading cells; none where a
+// heading cell spans columns.
+std::optional<std::vector<double>> contentWidths(const QTextDocument &document,
+                                                 const QTextTable &table) {
+    std::vector<double> widths;
+    for (int c = 0; c < table.columns(); ++c) {
+        const QTextTableCell cell = table.cellAt(0, c);
+        if (!plainCell(cell, 0, c))
+            return std::nullopt;
+        widths.push_back(
+            document.documentLayout()->blockBoundingRect(cell.begin().currentBlock()).width());
+    }
+    return widths;
+}
+
+// Takes `excess` from `widths`, from each in proportion to what it has above its floor, as far
+// as the floors; what could not be taken.
+double takeBack(std::vector<double> &widths, const std::vector<double> &floors, double excess) {
+    double above = 0;
+    for (size_t c = 0; c < widths.size(); ++c)
+        above += std::max(0.0, widths[c] - floors[c]);
+    const double part = above > 0 ? std::min(1.0, excess / above) : 0;
+    for (size_t c = 0; c < widths.size(); ++c)
+        if (widths[c] > floors[c])
+            widths[c] -= (widths[c] - floors[c]) * part;
+    return excess - above * part;
+}
+
+// The columns' widths at their `shares` of `total`, those narrower than their `least` widened to
+// it: the room comes first from the columns that are wider than their texts on one line
+// (`lines`), then from the others as far as their least. Empty when the least widths alone need
+// more than `total`.
+std::vector<double> shareOut(const std::vector<double> &shares, const std::vector<double> &least,
+                             const std::vector<double> &lines, double total) {
+    if (std::accumulate(least.begin(), least.end(), 0.0) > total)
+        return {};
+    const double sum = std::accumulate(shares.begin(), shares.end(), 0.0);
+    std::vector<double> widths, roomy;
+    for (size_t c = 0; c < shares.size(); ++c) {
+        const double given = shares[c] * total / sum;
+        widths.push_back(std::max(given, least[c]));
+        roomy.push_back(std::max(least[c], std::min(given, lines[c])));
+    }
+    const double excess = std::accumulate(widths.begin(), widths.end(), 0.0) - total;
+    takeBack(widths, least, takeBack(widths, roomy, excess));
+    return widths;
 }
 
 } // namespace
@@ -203,43 +362,113 @@ void prepare(QTextDocument &document, QPaintDevice *device, double width) {
     document.documentLayout()->setPaintDevice(device);
 }
 
+// What a table needs at the page width `width`, as its laid-out copy `probed` in `probe` shows:
+// nothing, other shares of the page (`widths`), or parts of whole columns of those widths.
+struct Fit {
+    enum Kind { Keep, Shares, Parts } kind = Keep;
+    std::vector<double> widths;
+};
+
+// Shares of the page by which the columns that need more than their share take it from those
+// that need less, each its words' width and what its cell takes beside them; none when the
+// words alone need more than the page.
+std::vector<double> sharesWithin(const QTextTable &table, const QTextDocument &probe,
+                                 QTextTable *probed, const std::vector<double> &content,
+                                 const std::vector<double> &words, QPaintDevice *device,
+                                 double cap) {
+    const double total = probe.documentLayout()->frameBoundingRect(probed).width();
+    const double beside =
+        (total - std::accumulate(content.begin(), content.end(), 0.0)) / double(content.size()) +
+        pixels(kRounding, device);
+    std::vector<double> given, least, lines = lineWidths(table, device, cap);
+    for (const QTextLength &w : table.format().columnWidthConstraints())
+        given.push_back(w.rawValue());
+    for (size_t c = 0; c < words.size(); ++c) {
+        least.push_back(words[c] + beside);
+        lines[c] += beside;
+    }
+    return shareOut(given, least, lines, total);
+}
+
+// Wider than the page: every column as wide as its texts on one line, a fixed one as wide as it
+// is given, none narrower than its widest word.
+std::vector<double> partWidths(const QTextTable &table, const std::vector<double> &words,
+                               QPaintDevice *device, double cap) {
+    std::vector<double> needs = lineWidths(table, device, cap);
+    const double aside = around(table, device);
+    const QList<QTextLength> given = table.format().columnWidthConstraints();
+    for (size_t c = 0; c < needs.size(); ++c) {
+        const QTextLength length = given.value(qsizetype(c));
+        needs[c] = std::max(needs[c], words[c]) + aside;
+        if (length.type() == QTextLength::FixedLength)
+            needs[c] = std::max(needs[c], pixels(length.rawValue(), device));
+    }
+    return needs;
+}
+
+Fit fitOf(const QTextDocument &document, QTextTable &table, const QTextDocument &probe,
+          QTextTable *probed, double width, QPaintDevice *device) {
+    const bool shares = sharedColumns(table);
+    const bool query = table.format().hasProperty(ReportFormat::RecordedCells);
+    if (!shares && !query)
+        return {}; // a form of fixed columns keeps them
+    const double cap = width / kLeastTableScale * kKeyShare;
+    const bool overflows = tableWidth(probe, probed) > width * (1 + kSlack);
+    const std::optional<std::vector<double>> content =
+        !query && anyMergedCell(table) ? std::nullopt : contentWidths(probe, *probed);
+    std::vector<double> words(size_t(table.columns()), 0);
+    bool narrow = false;
+    if (content) {
+        words = wordWidths(document, table, device, cap);
+        for (size_t c = 0; c < words.size(); ++c)
+            narrow = narrow || words[c] + kWordEdge > (*content)[c];
+    }
+    if (!overflows && !narrow)
+        return {};
+    if (shares && !overflows) {
+        std::vector<double> within =
+            sharesWithin(table, probe, probed, *content, words, device, cap);
+        if (!within.empty())
+            return {Fit::Shares, std::move(within)};
+    }
+    return {Fit::Parts, partWidths(table, words, device, cap)};
+}
+
 } // namespace
 
 double fitWideTables(QTextDocument &document, double width, QPaintDevice *device) {
     const std::vector<QTextTable *> tables = topTables(document);
     if (tables.empty())
         return width;
-    {
-        // A copy with the tables cut short shows whether one is too wide, without laying a long
-        // table out whole.
-        const auto probe = shortCopy(document, tables);
-        prepare(*probe, device, width);
-        layAt(*probe, width);
-        if (widestTable(*probe) <= width * (1 + kSlack))
-            return width;
-    }
-    prepare(document, device, width);
-    layAt(document, width);
+    // A copy with the tables cut short shows how the tables are laid out, without laying a long
+    // table out whole; what it decides is done to both.
+    const auto probe = shortCopy(document, tables);
+    prepare(*probe, device, width);
+    layAt(*probe, width);
+    const std::vector<QTextTable *> probed = topTables(*probe);
+    if (probed.size() != tables.size())
+        return std::max(width, widestTable(*probe));
     const double room = width / kLeastTableScale;
-    std::vector<QTextTable *> tooWide;
-    std::vector<std::vector<double>> needs;
-    // A table whose columns are shares of the page gets them as wide as their texts need, in
-    // parts where they need more than a page drawn smaller; a form of fixed columns keeps them.
-    for (QTextTable *table : tables)
-        if (tableWidth(document, table) > width * (1 + kSlack) && sharedColumns(*table)) {
-            tooWide.push_back(table);
-            needs.push_back(columnNeeds(*table, device, room * kKeyShare));
-        }
-    // No page size, so that the toolkit does not lay the document out again at each change.
-    document.setPageSize(QSizeF(0, 0));
     double needed = 0;
-    for (size_t i = 0; i < tooWide.size(); ++i)
-        needed = std::max(needed, split(document, tooWide[i], needs[i], room));
+    // The later tables first: a split puts its parts after its table.
+    for (size_t i = tables.size(); i-- > 0;) {
+        const Fit fit = fitOf(document, *tables[i], *probe, probed[i], width, device);
+        if (fit.kind == Fit::Shares) {
+            keepColumns(tables[i], 0, 0, tables[i]->columns(), fit.widths);
+            keepColumns(probed[i], 0, 0, probed[i]->columns(), fit.widths);
+        } else if (fit.kind == Fit::Parts) {
+            // No page size, so that the toolkit does not lay the document out again at each
+            // change.
+            document.setPageSize(QSizeF(0, 0));
+            needed = std::max(needed, split(document, tables[i], fit.widths, room));
+            split(*probe, probed[i], fit.widths, room);
+        }
+    }
     // Columns given as shares grow with the room: lay out wider until the tables fit in it.
     double at = std::max(width, needed);
     for (int i = 0; i < 4; ++i) {
-        layAt(document, at);
-        const double widest = widestTable(document);
+        layAt(*probe, at);
+        const double widest = widestTable(*probe);
         if (widest <= at * (1 + kSlack))
             break;
         at = widest;

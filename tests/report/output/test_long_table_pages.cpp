@@ -21,14 +21,16 @@ using report::output::testing::runTool;
 
 namespace {
 
-// A query table as the report frame writes it: title, subtitle, heading, rows, footer.
-void fillTable(TRVE_Frame &frame, int rows, const QString &specs, bool longNames) {
+// A query table as the report frame writes it: title, subtitle, heading, rows, footer; the units
+// of every `longEvery`th row (none for 0) wrap to two lines, and that of row `longAt` to more.
+void fillTable(TRVE_Frame &frame, int rows, const QString &specs, int longEvery, int longAt = -1) {
     QJsonArray data;
+    const QString longUnit = QStringLiteral("市体育运动学校田径队与游泳队联合训练组第%1组");
     for (int i = 0; i < rows; ++i) {
-        const QString unit =
-            longNames && i % 7 == 3
-                ? QStringLiteral("市体育运动学校田径队与游泳队联合训练组第%1组").arg(i)
-                : QStringLiteral("市体育运动学校%1队").arg(i % 40);
+        const QString unit = i == longAt ? longUnit.arg(i).repeated(3)
+                             : longEvery > 0 && i % longEvery == 3
+                                 ? longUnit.arg(i)
+                                 : QStringLiteral("市体育运动学校%1队").arg(i % 40);
         data.append(QJsonObject{{"name", QStringLiteral("运动员%1").arg(i)},
                                 {"unit", unit},
                                 {"score", QString::number(10 + i % 900 / 100.0, 'f', 2)}});
@@ -59,22 +61,30 @@ ReportPageSettings settingsFor(int longTableRows) {
 } // namespace
 
 TEST(LongTablePages, RowRoadGivesTheToolkitsPageTexts) {
-    const struct {
+    struct Case {
         int rows;
         const char *specs;
-        bool longNames;
-    } cases[] = {
-        {80, "90;160;60", false},   // three pages of one-line rows
-        {150, "60;90;40C", true},   // two-line cells here and there, a centred column
-        {120, "90R;200;60", false}, // a right-aligned column
+        int longEvery, longAt;
     };
+    std::vector<Case> cases{
+        {80, "90;160;60", 0, -1},   // three pages of one-line rows
+        {150, "60;90;40C", 7, -1},  // two-line cells here and there, a centred column
+        {120, "90R;200;60", 0, -1}, // a right-aligned column
+    };
+    // A row of several lines at each place around the first page end in turn: where its first
+    // lines fitted and the others did not, it moves on whole (the rows road refused such a row,
+    // and the long table went the toolkit's way, in time that grows faster than its rows).
+    for (int at = 26; at <= 31; ++at)
+        cases.push_back({100, "60;90;40C", 0, at});
     QTemporaryDir dir;
     for (const auto &c : cases) {
         TRVE_Frame frame;
-        fillTable(frame, c.rows, QString::fromLatin1(c.specs), c.longNames);
+        fillTable(frame, c.rows, QString::fromLatin1(c.specs), c.longEvery, c.longAt);
         const QTextDocument &doc = *frame.rve->document();
         const ReportPaginator byRows(doc, settingsFor(1));
-        ASSERT_TRUE(byRows.laidOutByRows()) << c.rows << " " << qPrintable(byRows.whyNotByRows());
+        const std::string name =
+            std::to_string(c.rows) + " rows, long row " + std::to_string(c.longAt) + ", " + c.specs;
+        EXPECT_TRUE(byRows.laidOutByRows()) << name << ": " << qPrintable(byRows.whyNotByRows());
         const ReportPaginator toolkit(doc, settingsFor(INT_MAX));
         ASSERT_FALSE(toolkit.laidOutByRows());
         ASSERT_GE(toolkit.pageCount(), 3) << c.rows;
@@ -99,6 +109,6 @@ TEST(LongTablePages, OtherDocumentsTakeTheToolkitRoad) {
     EXPECT_GT(merged.pageCount(), 1);
 
     TRVE_Frame frame;
-    fillTable(frame, 30, QStringLiteral("90;160;60"), false);
+    fillTable(frame, 30, QStringLiteral("90;160;60"), 0);
     EXPECT_FALSE(ReportPaginator(*frame.rve->document(), settingsFor(200)).laidOutByRows());
 }

@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMultiHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -25,6 +26,16 @@ using arena::test::pdfPageWords;
 using arena::test::PdfWord;
 
 namespace {
+
+// The words of each page of `document` written as a PDF under `title` into `file`.
+QList<QList<PdfWord>> pdfPages(const QTextDocument &document, const QString &title,
+                               const QString &file, int orientation = 0) {
+    ReportPageSettings page;
+    page.title = title;
+    page.orientation = orientation;
+    EXPECT_TRUE(PdfExporter::writePdf(document, page, file)) << file.toStdString();
+    return pdfPageWords(file);
+}
 
 QString unitOf(int row, int longRow) {
     return row == longRow ? QStringLiteral("市体育运动学校田径队与游泳队联合训练组第%1组").arg(row)
@@ -89,11 +100,9 @@ TEST(TablePages, ARowAtAPageEndMovesWholeBelowTheRepeatedHeading) {
     for (int longRow = 22; longRow <= 34; ++longRow) {
         TRVE_Frame frame;
         fillTable(frame, longRow);
-        ReportPageSettings page;
-        page.title = QStringLiteral("成绩表");
-        const QString file = dir.filePath(QStringLiteral("rows%1.pdf").arg(longRow));
-        ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
-        const QList<QList<PdfWord>> pages = pdfPageWords(file);
+        const QList<QList<PdfWord>> pages =
+            pdfPages(*frame.rve->document(), QStringLiteral("成绩表"),
+                     dir.filePath(QStringLiteral("rows%1.pdf").arg(longRow)));
         ASSERT_GE(pages.size(), 2) << longRow;
         for (qsizetype p = 0; p < pages.size(); ++p) {
             const QList<PdfWord> &words = pages.at(p);
@@ -128,68 +137,156 @@ TEST(TablePages, ARowAtAPageEndMovesWholeBelowTheRepeatedHeading) {
 
 namespace {
 
-// A query table of `columns` columns "列1", "列2", ... whose cells hold "row.column".
-void fillWideTable(TRVE_Frame &frame, int columns, int rows) {
-    QStringList fields, headings, widths;
-    for (int c = 1; c <= columns; ++c) {
-        fields << QStringLiteral("f%1").arg(c);
-        headings << QStringLiteral("列%1").arg(c);
-        widths << QStringLiteral("60");
-    }
+// The grid export's table: seven columns as the grid hands them over, numbered in a column of
+// width 32.
+void fillGridTable(TRVE_Frame &frame, int rows) {
     QJsonArray data;
-    for (int r = 1; r <= rows; ++r) {
-        QJsonObject row;
-        for (int c = 1; c <= columns; ++c)
-            row.insert(QStringLiteral("f%1").arg(c), QStringLiteral("%1.%2").arg(r).arg(c));
-        data.append(row);
-    }
+    for (int i = 0; i < rows; ++i)
+        data.append(QJsonObject{
+            {"name", QStringLiteral("运动员%1").arg(i)},
+            {"sex", i % 2 ? QStringLiteral("男") : QStringLiteral("女")},
+            {"idno", QStringLiteral("4401%1").arg(19800101000LL + i, 14, 10, QChar(u'0'))},
+            {"born", QStringLiteral("20%1-%2-%3")
+                         .arg(10 + i % 10)
+                         .arg(1 + i % 12, 2, 10, QChar(u'0'))
+                         .arg(1 + i % 28, 2, 10, QChar(u'0'))},
+            {"unit", QStringLiteral("市体育运动学校%1队").arg(i % 40)},
+            {"score", QString::number(10 + i % 900 / 100.0, 'f', 2)},
+            {"count", QString::number(1 + i % 12)}});
     frame.SetPumpMessages(false);
-    frame.StandardTableFromRows(&data, fields.join(u';'), headings.join(u';'), widths.join(u';'),
-                                "", QStringLiteral("宽表"), QString(), QString(), 0, 0, 30);
+    frame.StandardTableFromRows(&data, "name;sex;idno;born;unit;score;count",
+                                "姓名;性别;身份证号;出生日期;单位;成绩;人数",
+                                "80;40C;150L;80C;160;60C;40C", "", QStringLiteral("成绩表"),
+                                QString(), QString(), 0, 0, 32);
 }
 
 } // namespace
 
-// A table wider than the page loses no column: drawn smaller where its text stays readable, else
-// split into parts of whole columns on further pages, each part repeating the number and the
-// first column.
+// Past row 10 000 the row numbers have five digits: each stands whole on its row, and the pages
+// hold as many rows as before (a number broken over two lines made every row two lines tall).
+TEST(TablePages, FiveDigitRowNumbersStandWholeOnTheirRows) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    constexpr int kRows = 10100;
+    TRVE_Frame frame;
+    fillGridTable(frame, kRows);
+    QTemporaryDir dir;
+    const QList<QList<PdfWord>> pages = pdfPages(*frame.rve->document(), QStringLiteral("成绩表"),
+                                                 dir.filePath(QStringLiteral("grid.pdf")));
+    ASSERT_GT(pages.size(), 3);
+    QList<int> rowsOnPage;
+    int found = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const QList<PdfWord> &words = pages.at(p);
+        QMultiHash<QString, const PdfWord *> byText;
+        for (const PdfWord &w : words)
+            byText.insert(w.text, &w);
+        int rows = 0;
+        for (const PdfWord &w : words) {
+            if (!w.text.startsWith(QStringLiteral("运动员")))
+                continue;
+            ++rows;
+            const int i = w.text.mid(3).toInt();
+            const QList<const PdfWord *> numbers = byText.values(QString::number(i + 1));
+            ASSERT_TRUE(std::any_of(numbers.begin(), numbers.end(),
+                                    [&](const PdfWord *n) {
+                                        return std::abs(n->box.center().y() - w.box.center().y()) <
+                                               1;
+                                    }))
+                << "row " << i + 1 << " on page " << p + 1 << " without its number on its line";
+            ++found;
+        }
+        rowsOnPage.append(rows);
+    }
+    EXPECT_EQ(found, kRows);
+    // Every page between the first (below the title) and the last holds as many rows.
+    for (qsizetype p = 2; p + 1 < rowsOnPage.size(); ++p)
+        EXPECT_EQ(rowsOnPage.at(p), rowsOnPage.at(1)) << "page " << p + 1;
+}
+
+namespace {
+
+// A query table of `columns` columns "列1", "列2", ... of width `width` whose cells hold
+// four-digit numbers, each its own.
+void fillWideTable(TRVE_Frame &frame, int columns, int rows, const QString &width,
+                   int numberWidth) {
+    QStringList fields, headings, widths;
+    for (int c = 1; c <= columns; ++c) {
+        fields << QStringLiteral("f%1").arg(c);
+        headings << QStringLiteral("列%1").arg(c);
+        widths << width;
+    }
+    QJsonArray data;
+    for (int r = 0; r < rows; ++r) {
+        QJsonObject row;
+        for (int c = 1; c <= columns; ++c)
+            row.insert(QStringLiteral("f%1").arg(c), QString::number(1000 + r * columns + c));
+        data.append(row);
+    }
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&data, fields.join(u';'), headings.join(u';'), widths.join(u';'),
+                                "", QStringLiteral("宽表"), QString(), QString(), 0, 0,
+                                numberWidth);
+}
+
+QList<QList<PdfWord>> wideTablePages(int columns, int rows, const QString &width, int numberWidth,
+                                     int orientation, const QString &file) {
+    TRVE_Frame frame;
+    fillWideTable(frame, columns, rows, width, numberWidth);
+    return pdfPages(*frame.rve->document(), QStringLiteral("宽表"), file, orientation);
+}
+
+} // namespace
+
+// A table wider than the page loses no column and breaks no number: drawn smaller where its
+// text stays readable, else split into parts of whole columns on further pages, each part
+// repeating the number and the first column. Fixed widths ("30L" with a free number column) and
+// shares of the page (every width given) alike.
 TEST(TablePages, ATableWiderThanThePageKeepsEveryColumn) {
     ARENA_REQUIRE_ORACLE("pdftotext");
     // The page cut a portrait page's table after about 40 such columns, a landscape one's after
-    // about 60.
-    const struct { int columns, orientation; } cases[] = {{256, 0}, {70, 1}};
+    // about 60; 40 columns of 30 broke their numbers ("100" over "0"), 256 of them with a free
+    // number column were drawn in glyphs no reader can read.
+    const struct {
+        int columns;
+        const char *width;
+        int numberWidth, orientation;
+    } cases[] = {{256, "60", 30, 0}, {70, "60", 30, 1},  {40, "30L", 30, 1},
+                 {40, "30L", 0, 1},  {256, "30L", 0, 1}, {256, "30L", 30, 1}};
     QTemporaryDir dir;
     constexpr int kRows = 4;
+    // The size of the table's text drawn at its own size.
+    const QList<QList<PdfWord>> narrow =
+        wideTablePages(3, 1, QStringLiteral("60"), 30, 0, dir.filePath(QStringLiteral("n.pdf")));
+    ASSERT_FALSE(narrow.isEmpty());
+    const PdfWord *own = find(narrow.front(), QStringLiteral("列1"));
+    ASSERT_NE(own, nullptr);
+    const double readable = own->box.height() * 0.6 - 0.05;
     for (const auto &c : cases) {
-        const std::string name = std::to_string(c.columns) + " columns";
-        TRVE_Frame frame;
-        fillWideTable(frame, c.columns, kRows);
-        ReportPageSettings page;
-        page.title = QStringLiteral("宽表");
-        page.orientation = c.orientation;
-        const QString file = dir.filePath(QStringLiteral("wide%1.pdf").arg(c.columns));
-        ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
-        const QList<QList<PdfWord>> pages = pdfPageWords(file);
+        const std::string name = std::to_string(c.columns) + " columns of " + c.width +
+                                 ", number column " + std::to_string(c.numberWidth);
+        const QList<QList<PdfWord>> pages =
+            wideTablePages(c.columns, kRows, QString::fromLatin1(c.width), c.numberWidth,
+                           c.orientation, dir.filePath(QStringLiteral("wide.pdf")));
         ASSERT_FALSE(pages.isEmpty()) << name;
         QSet<QString> texts;
         for (const QList<PdfWord> &words : pages) {
-            for (const PdfWord &w : words)
+            for (const PdfWord &w : words) {
                 texts.insert(w.text);
-            // Every part shows which row is which, in a size still to be read (points).
-            const PdfWord *number = find(words, QStringLiteral("序号"));
-            const PdfWord *first = find(words, QStringLiteral("列1"));
-            EXPECT_TRUE(number && first) << name;
-            if (number) {
-                EXPECT_GE(number->box.height(), 5.5) << name;
+                EXPECT_GE(w.box.height(), readable) << name << ": " << w.text.toStdString();
             }
+            // Every part shows which row is which.
+            EXPECT_TRUE(find(words, QStringLiteral("序号")) && find(words, QStringLiteral("列1")))
+                << name;
         }
         for (int col = 1; col <= c.columns; ++col) {
             EXPECT_TRUE(texts.contains(QStringLiteral("列%1").arg(col))) << name << ": " << col;
-            for (int row = 1; row <= kRows; ++row)
-                EXPECT_TRUE(texts.contains(QStringLiteral("%1.%2").arg(row).arg(col)))
-                    << name << ": row " << row << ", column " << col;
+            for (int row = 0; row < kRows; ++row)
+                EXPECT_TRUE(texts.contains(QString::number(1000 + row * c.columns + col)))
+                    << name << ": row " << row + 1 << ", column " << col;
         }
-        EXPECT_GT(pages.size(), 1) << name << ": in parts";
+        if (c.columns > 100) {
+            EXPECT_GT(pages.size(), 1) << name << ": in parts";
+        }
     }
 }
 
@@ -212,11 +309,8 @@ TEST(TablePages, TheNextPapersTitleStandsOnItsOwnPageOnly) {
     frame.AddTextLineToPaper(QStringLiteral("演示市体育局青少年运动员注册登记表（续）"), 2, 1);
     frame.AddTextLineToPaper(QStringLiteral("申请人签名"), 0, 1);
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("papers.pdf"));
-    ReportPageSettings page;
-    page.title = QStringLiteral("登记表");
-    ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), page, file));
-    const QList<QList<PdfWord>> pages = pdfPageWords(file);
+    const QList<QList<PdfWord>> pages = pdfPages(*frame.rve->document(), QStringLiteral("登记表"),
+                                                 dir.filePath(QStringLiteral("papers.pdf")));
     ASSERT_EQ(pages.size(), 2);
     const auto count = [](const QList<PdfWord> &words, const QString &text) {
         return std::count_if(words.begin(), words.end(),
@@ -233,48 +327,75 @@ TEST(TablePages, TheNextPapersTitleStandsOnItsOwnPageOnly) {
 TEST(TablePages, TheFirstRowMovesOnWithTheHeading) {
     ARENA_REQUIRE_ORACLE("pdftotext");
     QTemporaryDir dir;
-    // Lines of text above the table bring its three-line first row to the first page's end.
-    for (int lines = 46; lines <= 54; ++lines) {
-        QTextDocument doc;
-        QTextCursor cursor(&doc);
-        QTextCharFormat text;
-        text.setFontPointSize(10);
-        for (int i = 0; i < lines; ++i) {
-            cursor.insertText(QStringLiteral("第%1行").arg(i), text);
-            cursor.insertBlock();
-        }
-        QTextTableFormat format;
-        format.setBorderCollapse(true);
-        format.setCellSpacing(0);
-        format.setHeaderRowCount(1);
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        QTextTable *table = cursor.insertTable(3, 2, format);
-        const auto put = [&](int r, int c, const QString &value) {
-            table->cellAt(r, c).firstCursorPosition().insertText(value, text);
-        };
-        put(0, 0, QStringLiteral("序号"));
-        put(0, 1, QStringLiteral("说明"));
-        put(1, 0, QStringLiteral("行1"));
-        put(1, 1, QStringLiteral("长").repeated(150));
-        put(2, 0, QStringLiteral("行2"));
-        put(2, 1, QStringLiteral("短"));
-        const QString file = dir.filePath(QStringLiteral("first%1.pdf").arg(lines));
-        ASSERT_TRUE(PdfExporter::writePdf(doc, {}, file));
-        const QList<QList<PdfWord>> pages = pdfPageWords(file);
-        for (qsizetype p = 0; p < pages.size(); ++p) {
-            const QList<PdfWord> &words = pages.at(p);
-            const qsizetype pieces =
-                std::count_if(words.begin(), words.end(), [](const PdfWord &w) {
-                    return w.text.startsWith(QStringLiteral("长"));
-                });
-            // The row's three lines all stand on the page of its number, under the heading.
-            EXPECT_EQ(pieces, find(words, QStringLiteral("行1")) ? 3 : 0)
-                << lines << " lines, page " << p + 1;
-            const bool heading = std::any_of(words.begin(), words.end(), [](const PdfWord &w) {
-                return w.text.startsWith(QStringLiteral("序号"));
-            });
-            EXPECT_TRUE(heading || !find(words, QStringLiteral("行1")))
-                << lines << " lines, page " << p + 1;
+    // Lines of text above the table bring its first row to the first page's end: a row of three
+    // lines, and one of 50 short paragraphs that only a whole page holds below the heading.
+    const struct {
+        int paragraphs, length, fewestLines, mostLines;
+    } cases[] = {{1, 150, 46, 54}, {50, 1, 44, 48}};
+    for (const auto &c : cases) {
+        for (int lines = c.fewestLines; lines <= c.mostLines; ++lines) {
+            QTextDocument doc;
+            QTextCursor cursor(&doc);
+            QTextCharFormat text;
+            text.setFontPointSize(10);
+            for (int i = 0; i < lines; ++i) {
+                cursor.insertText(QStringLiteral("第%1行").arg(i), text);
+                cursor.insertBlock();
+            }
+            QTextTableFormat format;
+            format.setBorderCollapse(true);
+            format.setCellSpacing(0);
+            format.setHeaderRowCount(1);
+            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+            QTextTable *table = cursor.insertTable(3, 2, format);
+            // Centred in their rows, as a query table's cells: a split row's number went over.
+            QTextTableCellFormat middle;
+            middle.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+            for (int r = 0; r < 3; ++r)
+                for (int col = 0; col < 2; ++col)
+                    table->cellAt(r, col).setFormat(middle);
+            const auto put = [&](int r, int col, const QString &value) {
+                table->cellAt(r, col).firstCursorPosition().insertText(value, text);
+            };
+            put(0, 0, QStringLiteral("序号"));
+            put(0, 1, QStringLiteral("说明"));
+            put(1, 0, QStringLiteral("行1"));
+            QTextCursor long_ = table->cellAt(1, 1).firstCursorPosition();
+            for (int i = 0; i < c.paragraphs; ++i) {
+                if (i > 0)
+                    long_.insertBlock();
+                long_.insertText(QStringLiteral("长").repeated(c.length), text);
+            }
+            put(2, 0, QStringLiteral("行2"));
+            put(2, 1, QStringLiteral("短"));
+            const QString file = dir.filePath(QStringLiteral("first%1.pdf").arg(lines));
+            ASSERT_TRUE(PdfExporter::writePdf(doc, {}, file));
+            const QList<QList<PdfWord>> pages = pdfPageWords(file);
+            // The reader may join a row's number and the first line beside it into one word.
+            const auto holds = [](const QList<PdfWord> &words, const QString &text) {
+                return std::any_of(words.begin(), words.end(),
+                                   [&](const PdfWord &w) { return w.text.contains(text); });
+            };
+            const auto pieces = [](const QList<PdfWord> &words) {
+                qsizetype count = 0;
+                for (const PdfWord &w : words)
+                    count += w.text.count(u'长');
+                return count;
+            };
+            const std::string where = std::to_string(c.paragraphs) + " paragraphs, " +
+                                      std::to_string(lines) + " lines, page ";
+            for (qsizetype p = 0; p < pages.size(); ++p) {
+                const QList<PdfWord> &words = pages.at(p);
+                // The row's lines all stand on the page of its number, under the heading.
+                EXPECT_EQ(pieces(words),
+                          holds(words, QStringLiteral("行1")) ? c.paragraphs * c.length : 0)
+                    << where << p + 1;
+                // A page holds the heading exactly when it holds a row: none ends on the heading.
+                EXPECT_EQ(holds(words, QStringLiteral("序号")),
+                          holds(words, QStringLiteral("行1")) ||
+                              holds(words, QStringLiteral("行2")))
+                    << where << p + 1;
+            }
         }
     }
 }
