@@ -1204,9 +1204,9 @@ protected:
         std::string error;
         ASSERT_TRUE(server.load(kFixtures.string(), error)) << error;
     }
-    // The rows of a plain JSON question's answer (nothing when no route answers it).
-    Rows ask(const std::string &function, const std::string &body,
-             std::vector<std::string> suffix = {}) {
+    // The data of a plain JSON question's answer as sent (null when no route answers it).
+    rapidjson::Document answerOf(const std::string &function, const std::string &body,
+                                 std::vector<std::string> suffix = {}) {
         fake::Received request;
         request.function = function;
         request.json = body;
@@ -1215,12 +1215,18 @@ protected:
         request.functitle = request.member("functitle");
         request.functype = request.member("functype");
         const auto answer = server.answer(request, self);
+        rapidjson::Document data;
         EXPECT_TRUE(answer) << function << " " << body;
         if (!answer)
-            return {};
+            return data;
         EXPECT_EQ(answer->ret, 0) << function << " " << body << ": " << answer->msg;
-        rapidjson::Document rows;
-        rows.Parse(answer->dataJson.c_str());
+        data.Parse(answer->dataJson.c_str());
+        return data;
+    }
+    // The rows of a plain JSON question's answer (nothing when no route answers it).
+    Rows ask(const std::string &function, const std::string &body,
+             std::vector<std::string> suffix = {}) {
+        rapidjson::Document rows = answerOf(function, body, std::move(suffix));
         if (rows.IsObject()) {
             rapidjson::Document list(rapidjson::kArrayType);
             list.PushBack(rows, list.GetAllocator());
@@ -1419,6 +1425,69 @@ TEST_F(DemoServer, AnApprovalMovesTheAthleteOnTheHomePagesAndTheSummary) {
     ask("APP_Athlete_Approve_Func", R"({"functype":"9","athleteid":"A10002"})");
     EXPECT_EQ(number(home(unit), "toapprovenew"), number(before[1], "toapprovenew"));
     EXPECT_EQ(summary(), "待审核|待审核");
+}
+
+// The rules page of the demo game's swimming holds the groups and events its entry page offers,
+// and each entrant the entry page shows entered is of his event's sex and within his group's
+// birth years there.
+TEST_F(DemoServer, TheSwimmingRulesHoldTheEntryPagesGroupsAndEvents) {
+    const Login &admin = kLogins[0];
+    const std::string game = R"(,"gameid":"7")", sport = game + R"(,"sportid":"2")";
+    const rapidjson::Document rules =
+        answerOf("Interface_Game_Para_Function", body(admin, "rulelist", game));
+    ASSERT_TRUE(rules.IsArray() && rules.Size() == 1 && rules[0].HasMember("sports"));
+    const auto text = [](const rapidjson::Value &row, const char *key) {
+        return row.HasMember(key) && row[key].IsString() ? std::string(row[key].GetString())
+                                                         : std::string();
+    };
+    const std::map<std::string, std::string> sexes = {{"M", "男子"}, {"F", "女子"}, {"X", "混合"}};
+    std::set<std::string> ruleGroups, ruleEvents;
+    std::map<std::string, std::tuple<std::string, int, int>> eventRules; // title: sex, years
+    for (const auto &s : rules[0]["sports"].GetArray()) {
+        if (text(s, "sportname") != "游泳")
+            continue;
+        ASSERT_TRUE(s.HasMember("groups") && s["groups"].IsArray());
+        for (const auto &g : s["groups"].GetArray()) {
+            ruleGroups.insert(text(g, "groupname"));
+            ASSERT_TRUE(g.HasMember("events") && g["events"].IsArray()) << text(g, "groupname");
+            for (const auto &e : g["events"].GetArray()) {
+                const std::string sex = sexes.count(text(g, "gender")) ? sexes.at(text(g, "gender"))
+                                                                       : text(g, "gender");
+                const std::string title = sex + text(g, "groupname") + text(e, "eventname");
+                ruleEvents.insert(title);
+                eventRules[title] = {sex, std::stoi(text(g, "startbirthyear")),
+                                     std::stoi(text(g, "endbirthyear"))};
+            }
+        }
+    }
+    std::set<std::string> entryGroups, entryEvents;
+    for (const Row &group : ask("Interface_Entry_Function", body(admin, "grouplist", sport)))
+        entryGroups.insert(field(group, "grouptitle"));
+    int entrants = 0;
+    for (const Row &athlete : ask("Interface_Entry_Function",
+                                  body(admin, "athletelist", sport + R"(,"groupname":"")"))) {
+        const std::string who = field(athlete, "name");
+        for (const Row &event : ask("Interface_Entry_Function",
+                                    body(admin, "eventlist",
+                                         sport + R"(,"athleteid":")" + field(athlete, "athleteid") +
+                                             R"(","testmode":"0")"))) {
+            const std::string title = field(event, "eventtitle");
+            entryEvents.insert(title);
+            if (field(event, "entryflag") != "1" || !eventRules.count(title))
+                continue;
+            ++entrants;
+            const auto &[sex, first, last] = eventRules.at(title);
+            if (sex != "混合") {
+                EXPECT_EQ(sex, field(athlete, "gender") + "子") << who << " in " << title;
+            }
+            const int year = std::stoi(field(athlete, "birthyear"));
+            EXPECT_TRUE(first <= year && year <= last)
+                << who << " of " << year << " in " << title << " for " << first << "-" << last;
+        }
+    }
+    EXPECT_EQ(ruleGroups, entryGroups);
+    EXPECT_EQ(ruleEvents, entryEvents);
+    EXPECT_GT(entrants, 0);
 }
 
 // Days from one "yyyy-mm-dd" to another, both counted; -1 when either is no date.
