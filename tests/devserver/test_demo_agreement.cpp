@@ -1247,10 +1247,10 @@ protected:
         {"13800138040", "DEV010", "10040", "S10040", "市射击队"},
     };
     static std::string body(const Login &login, const std::string &functitle,
-                            const std::string &more = {}) {
+                            const std::string &more = {}, const std::string &functype = "20") {
         return std::string(R"({"orgid":")") + login.orgid + R"(","userid":")" + login.userid +
-               R"(","mstaffid":")" + login.staffid + R"(","functype":"20","functitle":")" +
-               functitle + "\"" + more + R"(,"functionpass":""})";
+               R"(","mstaffid":")" + login.staffid + R"(","functype":")" + functype +
+               R"(","functitle":")" + functitle + "\"" + more + R"(,"functionpass":""})";
     }
     Row home(const Login &login) {
         const Rows rows = ask("Interface_Athlete_Enroll_Function", body(login, "approvetotal"));
@@ -1425,6 +1425,93 @@ TEST_F(DemoServer, AnApprovalMovesTheAthleteOnTheHomePagesAndTheSummary) {
     ask("APP_Athlete_Approve_Func", R"({"functype":"9","athleteid":"A10002"})");
     EXPECT_EQ(number(home(unit), "toapprovenew"), number(before[1], "toapprovenew"));
     EXPECT_EQ(summary(), "待审核|待审核");
+}
+
+// Each home page counts what its login's own pages list: the registrations of 注册资料管理 (of
+// every unit its unit box offers, or of its own unit or school), the waiting athletes of the
+// approval list of 注册资料审核, and the waiting users, coaches and judges of the staff pages.
+TEST_F(DemoServer, EachHomeCountIsWhatTheLoginsPagesList) {
+    const struct {
+        const Login &login;
+        std::string filters; // the athlete list's own members, as the page sends them
+        bool approves;       // an administrator: his unit box and his approval list
+    } pages[] = {
+        {kLogins[0], R"(,"athletetype":"-3")", true},
+        {kLogins[1], R"(,"athletetype":"-3")", false},
+        {kLogins[2], R"(,"athletetype":"12","schoolid":"SCH01")", false},
+        {kLogins[3], R"(,"athletetype":"12","schoolid":"SCH01")", false},
+        {kLogins[4], R"(,"athletetype":"-3")", true},
+        {kLogins[5], R"(,"athletetype":"-3")", false},
+    };
+    // home count: the kind of registration and the range of states of the rows it counts
+    const struct {
+        const char *key, *enrollType;
+        char lowest, highest; // 0 not declared, 2 waiting, 3 returned, 4 registered
+    } counts[] = {
+        {"enternewall", "0", '0', '4'},         {"declarenewall", "0", '2', '4'},
+        {"todeclarenewall", "0", '0', '1'},     {"toapprovenew", "0", '2', '2'},
+        {"approvebacknew", "0", '3', '3'},      {"approveoknew", "0", '4', '4'},
+        {"todeclareconfirmall", "1", '0', '1'}, {"declareconfirmall", "1", '2', '4'},
+        {"toapproveconfirm", "1", '2', '2'},    {"approvebakconfirm", "1", '3', '3'},
+        {"approveokconfirm", "1", '4', '4'},
+    };
+    const auto count = [](const Rows &rows, const std::string &enrollType, char lowest,
+                          char highest) {
+        return int(std::count_if(rows.begin(), rows.end(), [&](const Row &row) {
+            const std::string state = field(row, "statusint1");
+            return field(row, "enrolltype") == enrollType && state.size() == 1 &&
+                   state[0] >= lowest && state[0] <= highest;
+        }));
+    };
+    for (const auto &page : pages) {
+        const Login &login = page.login;
+        const std::string list = R"(,"declareflag":"3","status":"-1")" + page.filters;
+        std::vector<std::string> units{""}; // "": the page's own unit
+        if (page.approves) {
+            units.clear();
+            for (const Row &unit : ask("APP_Get_Delegation_Enroll", "{}",
+                                       {"127.0.0.1|WIN32", login.orgid, "0", login.staffid}))
+                units.push_back(field(unit, "delegationname"));
+            EXPECT_FALSE(units.empty()) << login.phone;
+        }
+        Rows listed; // the youth registrations the page lists; a gun athlete (29) is none
+        for (const std::string &unit : units)
+            for (const Row &row :
+                 ask("Interface_Athlete_Info_Function",
+                     body(login, "athletelist",
+                          list + (unit.empty() ? "" : R"(,"unit":")" + unit + "\""), "0")))
+                if (field(row, "athletetype") != "29")
+                    listed.push_back(row);
+        const Row shown = home(login);
+        for (const auto &c : counts)
+            EXPECT_EQ(number(shown, c.key), count(listed, c.enrollType, c.lowest, c.highest))
+                << login.phone << " " << c.key;
+        if (page.approves) {
+            const Rows waiting =
+                ask("Interface_Athlete_Info_Function",
+                    body(login, "athletelist", R"(,"declareflag":"2","status":"2")" + page.filters,
+                         "0"));
+            EXPECT_EQ(number(shown, "toapprovenew"), count(waiting, "0", '2', '2'))
+                << login.phone << " 注册资料审核";
+            EXPECT_EQ(number(shown, "toapproveconfirm"), count(waiting, "1", '2', '2'))
+                << login.phone << " 注册资料审核";
+        }
+        // The staff approval pages: the waiting coaches and judges, and the waiting users.
+        const std::string unit = *login.unit ? R"(,"unit":")" + std::string(login.unit) + "\"" : "";
+        const auto staff = [&](const std::string &more) {
+            return int(ask("Interface_Staff_Function", body(login, "stafflist", more)).size());
+        };
+        EXPECT_EQ(number(shown, "toapprovecoach"),
+                  staff(R"(,"stafftype":"23","addon":" a.EnrollStatus=2 ")" + unit))
+            << login.phone;
+        EXPECT_EQ(number(shown, "toapprovejudge"),
+                  staff(R"(,"stafftype":"27","addon":" a.EnrollStatus=2 ")" + unit))
+            << login.phone;
+        EXPECT_EQ(number(shown, "toapproveuser"),
+                  staff(page.approves ? R"(,"stafftype":"-40")"
+                                      : R"(,"stafftype":"-35","addon":" a.Status=2 ")" + unit))
+            << login.phone;
+    }
 }
 
 // The rules page of the demo game's swimming holds the groups and events its entry page offers,
