@@ -39,7 +39,7 @@ TEST_F(AthleteDemoRoad, AdministratorQueriesAUnitAndOpensAnAthlete) {
     logIn("10001", 22, 2, "");
     open(3, -3, false); // 注册资料管理 of the management group
     EXPECT_EQ(form->lbFormTitle->text(), QStringLiteral("运动员资料管理"));
-    EXPECT_EQ(form->cmbUnit->count(), 4);
+    EXPECT_EQ(form->cmbUnit->count(), 7);      // the four schools and the three delegations
     EXPECT_EQ(form->ListAthletes->count(), 0); // no unit chosen yet: the first query waits
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
 

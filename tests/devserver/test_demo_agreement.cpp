@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -446,20 +448,24 @@ TEST_F(DemoData, AnAthletesResultPaperHoldsTheResultsOfHisPages) {
 }
 
 // The entry papers (the declaring unit's entry form, the booklets) hold the entries the entry page
-// shows entered, each under the unit and with the entry result the page gives it.
+// shows entered, each under the unit and with the entry result the page gives it; their test
+// copies hold the page's test entries.
 TEST_F(DemoData, TheEntryPapersHoldTheEntriesTheEntryPageShows) {
     using Entry = std::tuple<std::string, std::string, std::string, std::string, std::string>;
-    std::set<Entry> page, papers; // game, unit, athlete, event, entry result
-    for (const Row &slot : table("entry_slots"))
-        if (field(slot, "testmode") == "0" && field(slot, "entryflag") == "1" &&
-            field(slot, "gameid") == "7")
-            page.insert({field(slot, "gameid"), field(slot, "delegationenroll"),
-                         field(slot, "name"), field(slot, "eventid"), field(slot, "result")});
-    for (const Row &entry : table("report_entries"))
-        papers.insert({field(entry, "gameid"), field(entry, "delegationenroll"),
-                       field(entry, "Name"), field(entry, "EventID"), field(entry, "Result")});
-    EXPECT_FALSE(page.empty());
-    EXPECT_EQ(papers, page);
+    for (const auto &[mode, entries] :
+         {std::pair{"0", "report_entries"}, {"1", "report_test_entries"}}) {
+        std::set<Entry> page, papers; // game, unit, athlete, event, entry result
+        for (const Row &slot : table("entry_slots"))
+            if (field(slot, "testmode") == mode && field(slot, "entryflag") == "1" &&
+                field(slot, "gameid") == "7")
+                page.insert({field(slot, "gameid"), field(slot, "delegationenroll"),
+                             field(slot, "name"), field(slot, "eventid"), field(slot, "result")});
+        for (const Row &entry : table(entries))
+            papers.insert({field(entry, "gameid"), field(entry, "delegationenroll"),
+                           field(entry, "Name"), field(entry, "EventID"), field(entry, "Result")});
+        EXPECT_FALSE(page.empty()) << entries;
+        EXPECT_EQ(papers, page) << entries;
+    }
 }
 
 // An athlete the demo game's heats name for a unit whose athletes the entry page lists is one of
@@ -965,15 +971,16 @@ TEST_F(DemoData, EveryEntrantIsOfHisEventsSex) {
         EXPECT_EQ(field(athlete->second, "gender"), sex)
             << field(slot, "name") << " in " << field(slot, "eventtitle");
     }
-    for (const Row &entry : table("report_entries")) {
-        const std::string sex = sexOfEvent(field(entry, "GroupName1"));
-        if (sex.empty())
-            continue;
-        ++checked;
-        EXPECT_EQ(field(entry, "AthleteGender"), sex)
-            << field(entry, "Name") << " in " << field(entry, "GroupName1");
-        EXPECT_EQ(field(entry, "Gender"), sex) << field(entry, "Name");
-    }
+    for (const char *entries : {"report_entries", "report_test_entries"})
+        for (const Row &entry : table(entries)) {
+            const std::string sex = sexOfEvent(field(entry, "GroupName1"));
+            if (sex.empty())
+                continue;
+            ++checked;
+            EXPECT_EQ(field(entry, "AthleteGender"), sex)
+                << field(entry, "Name") << " in " << field(entry, "GroupName1");
+            EXPECT_EQ(field(entry, "Gender"), sex) << field(entry, "Name");
+        }
     EXPECT_GT(checked, 40);
 }
 
@@ -1036,9 +1043,10 @@ TEST_F(DemoData, EveryEnteredAthletesPapersHoldHisEntriesAndHeats) {
         EXPECT_EQ(marks.count(entry), 1u) << entry.first << " " << entry.second << " " << result;
 }
 
-// The server's entry totals of the demo game (the booklet's head counts, the entry summary)
-// count the entries and the team staff that the entry papers list: athletes as "all|men|women"
-// of each delegation and sport, of each age group, of the sport and of the game; staff by kind.
+// The server's entry totals of the demo game (the booklet's head counts, the entry summary), of
+// its entries and of its test entries, count the entries and the team staff that the papers list:
+// athletes as "all|men|women" of each delegation and sport, of each age group, of the sport and of
+// the game; staff by kind.
 TEST_F(DemoData, TheEntryTotalsCountTheEntriesAndStaffOfThePapers) {
     using People = std::map<std::string, std::string>; // athlete or staff id: sex
     const auto split = [](const People &people) {
@@ -1054,68 +1062,76 @@ TEST_F(DemoData, TheEntryTotalsCountTheEntriesAndStaffOfThePapers) {
                            : t == 2 || t == 7 || t == 8 ? "教练"
                                                         : "其他人员");
     };
-    std::map<std::string, std::string> names;                 // delegation id: name
-    std::map<std::string, std::set<std::string>> delegations; // sport ("" the game): ids
-    // key|last of a row: member: the people it counts as "all|men|women", or their number
-    std::map<std::string, std::map<std::string, People>> split3, number;
-    for (const Row &entry : table("report_entries")) {
-        if (field(entry, "gameid") != "7")
-            continue;
-        const std::string sport = field(entry, "sportid"), id = field(entry, "DelegationID"),
-                          name = field(entry, "DelegationName"), group = field(entry, "GroupName");
-        const std::string athlete = field(entry, "AthleteID"), sex = field(entry, "Gender");
-        names[id] = name;
-        delegations[sport].insert(id);
-        delegations[""].insert(id);
-        for (const auto &[key, members] :
-             std::vector<std::pair<std::string, std::vector<std::string>>>{
-                 {sport + "|" + id, {"运动员总数", name + group}},
-                 {sport + "|9", {"运动员总数", group}},
-                 {sport + "|0", {"运动员总数", name}}})
-            for (const std::string &member : members)
-                split3[key][member][athlete] = sex;
-        for (const char *member : {"运动员总数", name.c_str()}) // an athlete of two sports twice
-            split3["|0"][member][athlete + "|" + sport] = sex;
-    }
-    for (const Row &staff : table("report_staff")) {
-        if (field(staff, "gameid") != "7")
-            continue;
-        const std::string sport = field(staff, "sportid"), id = field(staff, "DelegationID"),
-                          kind = kindOf(field(staff, "StaffType"));
-        const std::string person = field(staff, "staffid"), sex = field(staff, "Gender");
-        EXPECT_EQ(delegations[sport].count(id), 1u) << field(staff, "Name") << " of no entrant";
-        for (const std::string &key : {sport + "|" + id, sport + "|9"})
-            for (const std::string &member : {std::string("工作人员"), kind})
-                split3[key][member][person] = sex;
-        number[sport + "|0"][kind][person] = sex;
-        number[kind + "|0"][kind][person] = sex;
-        number[kind + "|0"][names[id]][person] = sex;
-    }
-    std::set<std::string> answered;
-    for (const Row &row : table("report_entry_totals")) {
-        const std::string key = field(row, "key") + "|" + field(row, "last");
-        if (field(row, "last") == "1" || field(row, "key") == "团部")
-            continue; // closed entries only, and the delegations' heads, whom no entry paper lists
-        answered.insert(key);
-        for (const auto &[member, text] : row.texts) {
-            if (member == "key" || member == "last" || member == "项目" || member == "自费总数")
+    // The entry copy and the test copy, each with the totals the server answers for it.
+    for (const auto &[entries, totals] : {std::pair{"report_entries", "report_entry_totals"},
+                                          {"report_test_entries", "report_test_entry_totals"}}) {
+        SCOPED_TRACE(totals);
+        std::map<std::string, std::string> names;                 // delegation id: name
+        std::map<std::string, std::set<std::string>> delegations; // sport ("" the game): ids
+        // key|last of a row: member: the people it counts as "all|men|women", or their number
+        std::map<std::string, std::map<std::string, People>> split3, number;
+        for (const Row &entry : table(entries)) {
+            if (field(entry, "gameid") != "7")
                 continue;
-            std::string want = " ";
-            if (member == "参赛队数")
-                want = std::to_string(delegations[field(row, "key")].size());
-            else if (split3[key].count(member))
-                want = split(split3[key][member]);
-            else if (number[key].count(member))
-                want = std::to_string(number[key][member].size());
-            EXPECT_TRUE(text == want || (want == " " && text == "0"))
-                << key << " " << member << ": " << text << " where the papers count " << want;
+            const std::string sport = field(entry, "sportid"), id = field(entry, "DelegationID"),
+                              name = field(entry, "DelegationName"),
+                              group = field(entry, "GroupName");
+            const std::string athlete = field(entry, "AthleteID"), sex = field(entry, "Gender");
+            names[id] = name;
+            delegations[sport].insert(id);
+            delegations[""].insert(id);
+            for (const auto &[key, members] :
+                 std::vector<std::pair<std::string, std::vector<std::string>>>{
+                     {sport + "|" + id, {"运动员总数", name + group}},
+                     {sport + "|9", {"运动员总数", group}},
+                     {sport + "|0", {"运动员总数", name}}})
+                for (const std::string &member : members)
+                    split3[key][member][athlete] = sex;
+            for (const char *member :
+                 {"运动员总数", name.c_str()}) // an athlete of two sports twice
+                split3["|0"][member][athlete + "|" + sport] = sex;
         }
+        for (const Row &staff : table("report_staff")) {
+            if (field(staff, "gameid") != "7")
+                continue;
+            const std::string sport = field(staff, "sportid"), id = field(staff, "DelegationID"),
+                              kind = kindOf(field(staff, "StaffType"));
+            const std::string person = field(staff, "staffid"), sex = field(staff, "Gender");
+            EXPECT_EQ(delegations[sport].count(id), 1u) << field(staff, "Name") << " of no entrant";
+            for (const std::string &key : {sport + "|" + id, sport + "|9"})
+                for (const std::string &member : {std::string("工作人员"), kind})
+                    split3[key][member][person] = sex;
+            number[sport + "|0"][kind][person] = sex;
+            number[kind + "|0"][kind][person] = sex;
+            number[kind + "|0"][names[id]][person] = sex;
+        }
+        std::set<std::string> answered;
+        for (const Row &row : table(totals)) {
+            const std::string key = field(row, "key") + "|" + field(row, "last");
+            if (field(row, "last") == "1" || field(row, "key") == "团部")
+                continue; // closed entries only, and the delegations' heads, whom no entry paper
+                          // lists
+            answered.insert(key);
+            for (const auto &[member, text] : row.texts) {
+                if (member == "key" || member == "last" || member == "项目" || member == "自费总数")
+                    continue;
+                std::string want = " ";
+                if (member == "参赛队数")
+                    want = std::to_string(delegations[field(row, "key")].size());
+                else if (split3[key].count(member))
+                    want = split(split3[key][member]);
+                else if (number[key].count(member))
+                    want = std::to_string(number[key][member].size());
+                EXPECT_TRUE(text == want || (want == " " && text == "0"))
+                    << key << " " << member << ": " << text << " where the papers count " << want;
+            }
+        }
+        for (const auto &[sport, ids] : delegations)
+            for (const std::string &id : ids)
+                if (!sport.empty())
+                    EXPECT_EQ(answered.count(sport + "|" + id), 1u)
+                        << "no totals of " << names[id] << " in " << sport;
     }
-    for (const auto &[sport, ids] : delegations)
-        for (const std::string &id : ids)
-            if (!sport.empty())
-                EXPECT_EQ(answered.count(sport + "|" + id), 1u)
-                    << "no totals of " << names[id] << " in " << sport;
 }
 
 // The demo's calendar holds together: a game's schedule and result catalogue lie within its days,
@@ -1204,9 +1220,9 @@ protected:
         std::string error;
         ASSERT_TRUE(server.load(kFixtures.string(), error)) << error;
     }
-    // The rows of a plain JSON question's answer (nothing when no route answers it).
-    Rows ask(const std::string &function, const std::string &body,
-             std::vector<std::string> suffix = {}) {
+    // The data of a plain JSON question's answer as sent (null when no route answers it).
+    rapidjson::Document answerOf(const std::string &function, const std::string &body,
+                                 std::vector<std::string> suffix = {}) {
         fake::Received request;
         request.function = function;
         request.json = body;
@@ -1215,12 +1231,18 @@ protected:
         request.functitle = request.member("functitle");
         request.functype = request.member("functype");
         const auto answer = server.answer(request, self);
+        rapidjson::Document data;
         EXPECT_TRUE(answer) << function << " " << body;
         if (!answer)
-            return {};
+            return data;
         EXPECT_EQ(answer->ret, 0) << function << " " << body << ": " << answer->msg;
-        rapidjson::Document rows;
-        rows.Parse(answer->dataJson.c_str());
+        data.Parse(answer->dataJson.c_str());
+        return data;
+    }
+    // The rows of a plain JSON question's answer (nothing when no route answers it).
+    Rows ask(const std::string &function, const std::string &body,
+             std::vector<std::string> suffix = {}) {
+        rapidjson::Document rows = answerOf(function, body, std::move(suffix));
         if (rows.IsObject()) {
             rapidjson::Document list(rapidjson::kArrayType);
             list.PushBack(rows, list.GetAllocator());
@@ -1241,10 +1263,10 @@ protected:
         {"13800138040", "DEV010", "10040", "S10040", "市射击队"},
     };
     static std::string body(const Login &login, const std::string &functitle,
-                            const std::string &more = {}) {
+                            const std::string &more = {}, const std::string &functype = "20") {
         return std::string(R"({"orgid":")") + login.orgid + R"(","userid":")" + login.userid +
-               R"(","mstaffid":")" + login.staffid + R"(","functype":"20","functitle":")" +
-               functitle + "\"" + more + R"(,"functionpass":""})";
+               R"(","mstaffid":")" + login.staffid + R"(","functype":")" + functype +
+               R"(","functitle":")" + functitle + "\"" + more + R"(,"functionpass":""})";
     }
     Row home(const Login &login) {
         const Rows rows = ask("Interface_Athlete_Enroll_Function", body(login, "approvetotal"));
@@ -1419,6 +1441,305 @@ TEST_F(DemoServer, AnApprovalMovesTheAthleteOnTheHomePagesAndTheSummary) {
     ask("APP_Athlete_Approve_Func", R"({"functype":"9","athleteid":"A10002"})");
     EXPECT_EQ(number(home(unit), "toapprovenew"), number(before[1], "toapprovenew"));
     EXPECT_EQ(summary(), "待审核|待审核");
+}
+
+// Each home page counts what its login's own pages list: the registrations of 注册资料管理 (of
+// every unit its unit box offers, or of its own unit or school), the waiting athletes of the
+// approval list of 注册资料审核, and the waiting users, coaches and judges of the staff pages.
+TEST_F(DemoServer, EachHomeCountIsWhatTheLoginsPagesList) {
+    const struct {
+        const Login &login;
+        std::string filters; // the athlete list's own members, as the page sends them
+        bool approves;       // an administrator: his unit box and his approval list
+    } pages[] = {
+        {kLogins[0], R"(,"athletetype":"-3")", true},
+        {kLogins[1], R"(,"athletetype":"-3")", false},
+        {kLogins[2], R"(,"athletetype":"12","schoolid":"SCH01")", false},
+        {kLogins[3], R"(,"athletetype":"12","schoolid":"SCH01")", false},
+        {kLogins[4], R"(,"athletetype":"-3")", true},
+        {kLogins[5], R"(,"athletetype":"-3")", false},
+    };
+    // home count: the kind of registration and the range of states of the rows it counts
+    const struct {
+        const char *key, *enrollType;
+        char lowest, highest; // 0 not declared, 2 waiting, 3 returned, 4 registered
+    } counts[] = {
+        {"enternewall", "0", '0', '4'},         {"declarenewall", "0", '2', '4'},
+        {"todeclarenewall", "0", '0', '1'},     {"toapprovenew", "0", '2', '2'},
+        {"approvebacknew", "0", '3', '3'},      {"approveoknew", "0", '4', '4'},
+        {"todeclareconfirmall", "1", '0', '1'}, {"declareconfirmall", "1", '2', '4'},
+        {"toapproveconfirm", "1", '2', '2'},    {"approvebakconfirm", "1", '3', '3'},
+        {"approveokconfirm", "1", '4', '4'},
+    };
+    const auto count = [](const Rows &rows, const std::string &enrollType, char lowest,
+                          char highest) {
+        return int(std::count_if(rows.begin(), rows.end(), [&](const Row &row) {
+            const std::string state = field(row, "statusint1");
+            return field(row, "enrolltype") == enrollType && state.size() == 1 &&
+                   state[0] >= lowest && state[0] <= highest;
+        }));
+    };
+    for (const auto &page : pages) {
+        const Login &login = page.login;
+        const std::string list = R"(,"declareflag":"3","status":"-1")" + page.filters;
+        std::vector<std::string> units{""}; // "": the page's own unit
+        if (page.approves) {
+            units.clear();
+            for (const Row &unit : ask("APP_Get_Delegation_Enroll", "{}",
+                                       {"127.0.0.1|WIN32", login.orgid, "0", login.staffid}))
+                units.push_back(field(unit, "delegationname"));
+            EXPECT_FALSE(units.empty()) << login.phone;
+        }
+        Rows listed; // the youth registrations the page lists; a gun athlete (29) is none
+        for (const std::string &unit : units)
+            for (const Row &row :
+                 ask("Interface_Athlete_Info_Function",
+                     body(login, "athletelist",
+                          list + (unit.empty() ? "" : R"(,"unit":")" + unit + "\""), "0")))
+                if (field(row, "athletetype") != "29")
+                    listed.push_back(row);
+        const Row shown = home(login);
+        for (const auto &c : counts)
+            EXPECT_EQ(number(shown, c.key), count(listed, c.enrollType, c.lowest, c.highest))
+                << login.phone << " " << c.key;
+        if (page.approves) {
+            const Rows waiting =
+                ask("Interface_Athlete_Info_Function",
+                    body(login, "athletelist", R"(,"declareflag":"2","status":"2")" + page.filters,
+                         "0"));
+            EXPECT_EQ(number(shown, "toapprovenew"), count(waiting, "0", '2', '2'))
+                << login.phone << " 注册资料审核";
+            EXPECT_EQ(number(shown, "toapproveconfirm"), count(waiting, "1", '2', '2'))
+                << login.phone << " 注册资料审核";
+        }
+        // The staff approval pages: the waiting coaches and judges, and the waiting users.
+        const std::string unit = *login.unit ? R"(,"unit":")" + std::string(login.unit) + "\"" : "";
+        const auto staff = [&](const std::string &more) {
+            return int(ask("Interface_Staff_Function", body(login, "stafflist", more)).size());
+        };
+        EXPECT_EQ(number(shown, "toapprovecoach"),
+                  staff(R"(,"stafftype":"23","addon":" a.EnrollStatus=2 ")" + unit))
+            << login.phone;
+        EXPECT_EQ(number(shown, "toapprovejudge"),
+                  staff(R"(,"stafftype":"27","addon":" a.EnrollStatus=2 ")" + unit))
+            << login.phone;
+        EXPECT_EQ(number(shown, "toapproveuser"),
+                  staff(page.approves ? R"(,"stafftype":"-40")"
+                                      : R"(,"stafftype":"-35","addon":" a.Status=2 ")" + unit))
+            << login.phone;
+    }
+}
+
+// The rules page of the demo game's swimming holds the groups and events its entry page offers,
+// and each entrant the entry page shows entered is of his event's sex and within his group's
+// birth years there.
+TEST_F(DemoServer, TheSwimmingRulesHoldTheEntryPagesGroupsAndEvents) {
+    const Login &admin = kLogins[0];
+    const std::string game = R"(,"gameid":"7")", sport = game + R"(,"sportid":"2")";
+    const rapidjson::Document rules =
+        answerOf("Interface_Game_Para_Function", body(admin, "rulelist", game));
+    ASSERT_TRUE(rules.IsArray() && rules.Size() == 1 && rules[0].HasMember("sports"));
+    const auto text = [](const rapidjson::Value &row, const char *key) {
+        return row.HasMember(key) && row[key].IsString() ? std::string(row[key].GetString())
+                                                         : std::string();
+    };
+    const std::map<std::string, std::string> sexes = {{"M", "男子"}, {"F", "女子"}, {"X", "混合"}};
+    std::set<std::string> ruleGroups, ruleEvents;
+    std::map<std::string, std::tuple<std::string, int, int>> eventRules; // title: sex, years
+    for (const auto &s : rules[0]["sports"].GetArray()) {
+        if (text(s, "sportname") != "游泳")
+            continue;
+        ASSERT_TRUE(s.HasMember("groups") && s["groups"].IsArray());
+        for (const auto &g : s["groups"].GetArray()) {
+            ruleGroups.insert(text(g, "groupname"));
+            ASSERT_TRUE(g.HasMember("events") && g["events"].IsArray()) << text(g, "groupname");
+            for (const auto &e : g["events"].GetArray()) {
+                const std::string sex = sexes.count(text(g, "gender")) ? sexes.at(text(g, "gender"))
+                                                                       : text(g, "gender");
+                const std::string title = sex + text(g, "groupname") + text(e, "eventname");
+                ruleEvents.insert(title);
+                eventRules[title] = {sex, std::stoi(text(g, "startbirthyear")),
+                                     std::stoi(text(g, "endbirthyear"))};
+            }
+        }
+    }
+    std::set<std::string> entryGroups, entryEvents;
+    for (const Row &group : ask("Interface_Entry_Function", body(admin, "grouplist", sport)))
+        entryGroups.insert(field(group, "grouptitle"));
+    int entrants = 0;
+    for (const Row &athlete : ask("Interface_Entry_Function",
+                                  body(admin, "athletelist", sport + R"(,"groupname":"")"))) {
+        const std::string who = field(athlete, "name");
+        for (const Row &event : ask("Interface_Entry_Function",
+                                    body(admin, "eventlist",
+                                         sport + R"(,"athleteid":")" + field(athlete, "athleteid") +
+                                             R"(","testmode":"0")"))) {
+            const std::string title = field(event, "eventtitle");
+            entryEvents.insert(title);
+            if (field(event, "entryflag") != "1" || !eventRules.count(title))
+                continue;
+            ++entrants;
+            const auto &[sex, first, last] = eventRules.at(title);
+            if (sex != "混合") {
+                EXPECT_EQ(sex, field(athlete, "gender") + "子") << who << " in " << title;
+            }
+            const int year = std::stoi(field(athlete, "birthyear"));
+            EXPECT_TRUE(first <= year && year <= last)
+                << who << " of " << year << " in " << title << " for " << first << "-" << last;
+        }
+    }
+    EXPECT_EQ(ruleGroups, entryGroups);
+    EXPECT_EQ(ruleEvents, entryEvents);
+    EXPECT_GT(entrants, 0);
+}
+
+// The order-of-play booklets of the demo game, the entry copy, its IRS and VRS results copies and
+// its test copy, list the entries the entry page shows, in its live or its test mode: the
+// delegations' and the events' lists, each event's count, the head counts' delegations and
+// athletes, and the event statistics, asked as the booklet asks them.
+TEST_F(DemoServer, TheBookletCopiesHoldTheEntriesOfTheEntryPage) {
+    const Login &admin = kLogins[0];
+    const struct {
+        const char *name, *prefix, *suffix, *source, *testmode;
+    } copies[] = {{"entry", "", "", "0", "0"},
+                  {"IRS", "", "_IRS", "9", "0"},
+                  {"VRS", "VRS_", "", "8", "0"},
+                  {"test", "", "_Test", "1", "1"}};
+    using Entry = std::pair<std::string, std::string>; // athlete id, event id
+    for (const char *sport : {"1", "2"})
+        for (const auto &copy : copies) {
+            const std::string where = std::string(copy.name) + " copy of sport " + sport;
+            // The entry page in the copy's mode: its entries, their athletes' sexes and units.
+            std::set<Entry> entered;
+            std::map<std::string, std::set<std::string>> entries; // event id: entry ids
+            std::map<std::string, std::string> sexOf, delegationOf;
+            const std::string page = std::string(R"(,"gameid":"7","sportid":")") + sport + "\"";
+            for (const Row &athlete : ask("Interface_Entry_Function",
+                                          body(admin, "athletelist", page + R"(,"groupname":"")")))
+                for (const Row &event :
+                     ask("Interface_Entry_Function",
+                         body(admin, "eventlist",
+                              page + R"(,"athleteid":")" + field(athlete, "athleteid") +
+                                  R"(","testmode":")" + copy.testmode + "\""))) {
+                    entries[field(event, "eventid")];
+                    if (field(event, "entryflag") != "1")
+                        continue;
+                    entered.insert({field(athlete, "athleteid"), field(event, "eventid")});
+                    entries[field(event, "eventid")].insert(field(event, "entryid"));
+                    sexOf[field(athlete, "athleteid")] = field(athlete, "gender");
+                    delegationOf[field(athlete, "athleteid")] = field(athlete, "delegationid");
+                }
+            // The booklet's statements on the copy's tables.
+            const auto table = [&](const char *name) {
+                return std::string(copy.prefix) + name + copy.suffix;
+            };
+            const std::string athletes = table("Entry_Game_Event_Athletes") + " a",
+                              info = table("Entry_Game_AthleteInfo") + " b",
+                              entryTable = table("Entry_Game_Event_Entries"),
+                              scope = std::string(" where a.OrgID='DEV001' and a.GameID=7 and "
+                                                  "a.SportID='") +
+                                      sport + "'";
+            const std::string b = " left outer join " + info +
+                                  " on a.OrgID=b.OrgID and a.GameID=b.GameID and "
+                                  "a.AthleteID=b.AthleteID and a.SportID=b.SportID";
+            const std::string c = " left outer join " + entryTable +
+                                  " c on a.OrgID=c.OrgID and a.GameID=c.GameID and "
+                                  "a.SportID=c.SportID and a.EventID=c.EventID and "
+                                  "a.EntryID=c.EntryID";
+            const std::string d = " left outer join Info_Game_Sport_Events d on a.OrgID=d.OrgID "
+                                  "and a.GameID=d.GameID and a.SportID=d.SportID and "
+                                  "a.EventID=d.EventID";
+            const std::string e = " left outer join Info_Game_Delegations e on a.OrgID=e.OrgID "
+                                  "and a.GameID=e.GameID and a.DelegationID=e.DelegationID";
+            const std::string f = " left outer join Info_Game_Sport_Groups f on a.OrgID=f.OrgID "
+                                  "and a.GameID=f.GameID and a.SportID=f.SportID and "
+                                  "a.GroupID=f.GroupID";
+            const std::string teamColumns =
+                "a.AthleteID,a.IsReserved,a.IsTeamMember,a.IsNonQuota,b.IsNonQuota as "
+                "IsNonQuotab,b.DelegationID,b.Name,b.Gender,";
+            const std::string delegationList =
+                "select " + teamColumns +
+                "f.Gender as GroupGender,e.DelegationName,a.EventID from " + athletes + b + c + d +
+                e + f + scope + " and f.Gender<>'X' union select " + teamColumns +
+                "(case when b.Gender in ('男','M') then 'M' else 'F' end) as GroupGender,"
+                "e.DelegationName,a.EventID from " +
+                athletes + b + c + d + e + f + scope +
+                " and f.Gender='X' and a.AthleteID not in (select a.AthleteID from "
+                "Entry_Game_Event_Athletes a" +
+                f + scope + " and f.Gender<>'X') order by e.ShowOrder,b.DelegationID";
+            const std::string eventList =
+                "select a.AthleteID,a.EventID,a.IsReserved,a.IsTeamMember,a.IsNonQuota,"
+                "b.IsNonQuota as IsNonQuotab,b.DelegationID,b.Name from " +
+                athletes + b + " left outer join (" + entryTable +
+                " c left outer join Info_Game_Delegations h on c.OrgID=h.OrgID and "
+                "c.GameID=h.GameID and c.DelegationID=h.DelegationID) on a.OrgID=c.OrgID and "
+                "a.GameID=c.GameID and a.SportID=c.SportID and a.EventID=c.EventID and "
+                "a.EntryID=c.EntryID" +
+                d + e + f + scope +
+                " and (d.OnlyResultFlag=0 or d.EventTypeNo=8) order by f.GroupShowOrder";
+            const std::string headDelegations =
+                "select distinct e.ShowOrder,a.DelegationID,e.DelegationName from " + athletes + b +
+                e + scope + " order by e.ShowOrder,a.DelegationID";
+            const std::string statistics =
+                "select c.EventName,a.IsTeamMember,b.Gender,d.GroupName,count(*) as "
+                "Athlete_Counts,count(distinct a.EntryID) as Entry_Counts from " +
+                athletes + b +
+                " left outer join Info_Game_Sport_Groups d on a.OrgID=d.OrgID and "
+                "a.GameID=d.GameID and a.SportID=d.SportID and a.GroupID=d.GroupID" +
+                e +
+                " left outer join Info_Game_Sport_Events c on a.OrgID=c.OrgID and "
+                "a.GameID=c.GameID and a.SportID=c.SportID and a.EventID=c.EventID" +
+                scope +
+                " and (c.OnlyResultFlag=0 or c.EventTypeNo=8) group by c.OnlyResultFlag,"
+                "c.EventName,a.IsTeamMember,b.Gender,d.GroupName";
+            const auto sql = [&](const std::string &titles, const std::string &statement) {
+                rapidjson::StringBuffer text;
+                rapidjson::Writer<rapidjson::StringBuffer> out(text);
+                out.String(statement.c_str());
+                return ask("APP_Open_Sql", std::string(R"({"sqltype":"0","titles":")") + titles +
+                                               R"(","sqlstr":)" + text.GetString() + "}");
+            };
+            for (const auto &[titles, statement] :
+                 {std::pair{"athleteid;eventid;name;delegationid", delegationList},
+                  {"athleteid;eventid;name;delegationid", eventList}}) {
+                std::set<Entry> listed;
+                for (const Row &row : sql(titles, statement))
+                    listed.insert({field(row, "athleteid"), field(row, "eventid")});
+                EXPECT_EQ(listed, entered) << where << ": " << statement.substr(0, 40);
+            }
+            for (const auto &[event, ids] : entries) {
+                const Rows counted =
+                    sql("Counts", "select Count(*) as Counts from " + entryTable +
+                                      " a left outer join Info_Game_Delegations e on "
+                                      "a.OrgID=e.OrgID and a.GameID=e.GameID and "
+                                      "a.DelegationID=e.DelegationID" +
+                                      scope + " and a.EventID='" + event + "'");
+                EXPECT_EQ(counted.empty() ? "none" : field(counted[0], "Counts"),
+                          std::to_string(ids.size()))
+                    << where << " " << event;
+            }
+            std::set<std::string> delegations, counted;
+            for (const auto &[athlete, delegation] : delegationOf)
+                delegations.insert(delegation);
+            for (const Row &row : sql("showorder;delegationid;delegationname", headDelegations))
+                counted.insert(field(row, "delegationid"));
+            EXPECT_EQ(counted, delegations) << where;
+            int statisticsCount = 0;
+            for (const Row &row :
+                 sql("eventname;isteammember;gender;groupname;athlete_counts", statistics))
+                statisticsCount += std::stoi(field(row, "athlete_counts"));
+            EXPECT_EQ(statisticsCount, int(entered.size())) << where;
+            // The head counts of all delegations: athletes, men and women.
+            const int men = int(std::count_if(sexOf.begin(), sexOf.end(),
+                                              [](const auto &s) { return s.second == "男"; }));
+            const Rows heads = ask("APP_Get_Game_Entry_Total", "{}",
+                                   {"127.0.0.1|WIN32", admin.userid, "DEV001", "7", sport, "", "",
+                                    copy.source, "0", "0", "9"});
+            EXPECT_EQ(heads.empty() ? "none" : field(heads[0], "运动员总数"),
+                      std::to_string(sexOf.size()) + "|" + std::to_string(men) + "|" +
+                          std::to_string(sexOf.size() - men))
+                << where;
+        }
 }
 
 // Days from one "yyyy-mm-dd" to another, both counted; -1 when either is no date.
