@@ -1251,6 +1251,15 @@ protected:
         return rows.IsArray() ? rowsOf(rows, function) : Rows{};
     }
 
+    // The rows of a remote query with its field list, as the papers send it.
+    Rows sql(const std::string &titles, const std::string &statement) {
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> out(text);
+        out.String(statement.c_str());
+        return ask("APP_Open_Sql", std::string(R"({"sqltype":"0","titles":")") + titles +
+                                       R"(","sqlstr":)" + text.GetString() + "}");
+    }
+
     struct Login {
         const char *phone, *orgid, *userid, *staffid, *unit; // unit "": the whole organisation
     };
@@ -1530,67 +1539,114 @@ TEST_F(DemoServer, EachHomeCountIsWhatTheLoginsPagesList) {
     }
 }
 
-// The rules page of the demo game's swimming holds the groups and events its entry page offers,
-// and each entrant the entry page shows entered is of his event's sex and within his group's
-// birth years there.
-TEST_F(DemoServer, TheSwimmingRulesHoldTheEntryPagesGroupsAndEvents) {
+// Every sport of the demo game holds on its rules page the groups and events its entry page
+// offers. Each athlete the entry page lists is of a rule group of his sex and within its birth
+// years, and is offered, live and for test entry, exactly his group's events of his sex and its
+// mixed ones, each of the kind the rules give it; the booklet's event catalogue is the page's.
+TEST_F(DemoServer, EachSportsRulesHoldTheEntryPagesGroupsAndEvents) {
     const Login &admin = kLogins[0];
-    const std::string game = R"(,"gameid":"7")", sport = game + R"(,"sportid":"2")";
+    const std::string game = R"(,"gameid":"7")";
     const rapidjson::Document rules =
         answerOf("Interface_Game_Para_Function", body(admin, "rulelist", game));
-    ASSERT_TRUE(rules.IsArray() && rules.Size() == 1 && rules[0].HasMember("sports"));
+    ASSERT_TRUE(rules.IsArray() && rules.Size() == 1 && rules[0].HasMember("sports") &&
+                rules[0]["sports"].IsArray());
     const auto text = [](const rapidjson::Value &row, const char *key) {
         return row.HasMember(key) && row[key].IsString() ? std::string(row[key].GetString())
                                                          : std::string();
     };
+    const auto list = [](const rapidjson::Value &row, const char *key) {
+        static const rapidjson::Value none(rapidjson::kArrayType);
+        EXPECT_TRUE(row.HasMember(key) && row[key].IsArray()) << key;
+        return row.HasMember(key) && row[key].IsArray() ? row[key].GetArray() : none.GetArray();
+    };
     const std::map<std::string, std::string> sexes = {{"M", "男子"}, {"F", "女子"}, {"X", "混合"}};
-    std::set<std::string> ruleGroups, ruleEvents;
-    std::map<std::string, std::tuple<std::string, int, int>> eventRules; // title: sex, years
-    for (const auto &s : rules[0]["sports"].GetArray()) {
-        if (text(s, "sportname") != "游泳")
-            continue;
-        ASSERT_TRUE(s.HasMember("groups") && s["groups"].IsArray());
-        for (const auto &g : s["groups"].GetArray()) {
+    std::set<std::string> ruleSports, entrySports;
+    for (const Row &sport : ask("Interface_Entry_Function", body(admin, "sportlist", game)))
+        entrySports.insert(field(sport, "sportid") + " " + field(sport, "sportname"));
+    for (const auto &s : list(rules[0], "sports")) {
+        const std::string sportName = text(s, "sportname");
+        ruleSports.insert(text(s, "sportid") + " " + sportName);
+        SCOPED_TRACE(sportName);
+        struct Group {
+            int first = 0, last = 0;
+            std::set<std::string> events; // titles, "男子甲组100米"
+        };
+        std::map<std::string, Group> groups;      // sex and name: "男子甲组"
+        std::map<std::string, std::string> kinds; // event title: its kind (EventTypeNo)
+        std::set<std::string> ruleGroups, ruleEvents;
+        for (const auto &g : list(s, "groups")) {
+            const std::string gender = text(g, "gender");
+            const std::string sex = sexes.count(gender) ? sexes.at(gender) : gender;
+            const std::string name = sex + text(g, "groupname");
             ruleGroups.insert(text(g, "groupname"));
-            ASSERT_TRUE(g.HasMember("events") && g["events"].IsArray()) << text(g, "groupname");
-            for (const auto &e : g["events"].GetArray()) {
-                const std::string sex = sexes.count(text(g, "gender")) ? sexes.at(text(g, "gender"))
-                                                                       : text(g, "gender");
-                const std::string title = sex + text(g, "groupname") + text(e, "eventname");
+            Group &group = groups[name];
+            group.first = std::stoi("0" + text(g, "startbirthyear"));
+            const std::string last = text(g, "endbirthyear"); // none: born then or later
+            group.last = last.empty() ? 9999 : std::stoi(last);
+            for (const auto &e : list(g, "events")) {
+                const std::string title = name + text(e, "eventname");
+                group.events.insert(title);
                 ruleEvents.insert(title);
-                eventRules[title] = {sex, std::stoi(text(g, "startbirthyear")),
-                                     std::stoi(text(g, "endbirthyear"))};
+                kinds[title] = text(e, "eventtypeno");
             }
         }
-    }
-    std::set<std::string> entryGroups, entryEvents;
-    for (const Row &group : ask("Interface_Entry_Function", body(admin, "grouplist", sport)))
-        entryGroups.insert(field(group, "grouptitle"));
-    int entrants = 0;
-    for (const Row &athlete : ask("Interface_Entry_Function",
-                                  body(admin, "athletelist", sport + R"(,"groupname":"")"))) {
-        const std::string who = field(athlete, "name");
-        for (const Row &event : ask("Interface_Entry_Function",
-                                    body(admin, "eventlist",
-                                         sport + R"(,"athleteid":")" + field(athlete, "athleteid") +
-                                             R"(","testmode":"0")"))) {
-            const std::string title = field(event, "eventtitle");
-            entryEvents.insert(title);
-            if (field(event, "entryflag") != "1" || !eventRules.count(title))
+        const std::string sport = game + R"(,"sportid":")" + text(s, "sportid") + "\"";
+        std::set<std::string> entryGroups, entryEvents, entryIds;
+        for (const Row &group : ask("Interface_Entry_Function", body(admin, "grouplist", sport)))
+            entryGroups.insert(field(group, "grouptitle"));
+        int entrants = 0;
+        for (const Row &athlete : ask("Interface_Entry_Function",
+                                      body(admin, "athletelist", sport + R"(,"groupname":"")"))) {
+            const std::string who = field(athlete, "name"), sex = field(athlete, "gender") + "子";
+            const std::string groupName = field(athlete, "groupname");
+            const auto own = groups.find(sex + groupName);
+            if (own == groups.end()) {
+                ADD_FAILURE() << who << ": the rules have no " << sex << groupName;
                 continue;
-            ++entrants;
-            const auto &[sex, first, last] = eventRules.at(title);
-            if (sex != "混合") {
-                EXPECT_EQ(sex, field(athlete, "gender") + "子") << who << " in " << title;
             }
-            const int year = std::stoi(field(athlete, "birthyear"));
-            EXPECT_TRUE(first <= year && year <= last)
-                << who << " of " << year << " in " << title << " for " << first << "-" << last;
+            const int year = std::stoi("0" + field(athlete, "birthyear"));
+            EXPECT_TRUE(own->second.first <= year && year <= own->second.last)
+                << who << " of " << year << " in " << own->first << " for " << own->second.first
+                << "-" << own->second.last;
+            std::set<std::string> his = own->second.events;
+            if (groups.count("混合" + groupName))
+                his.insert(groups.at("混合" + groupName).events.begin(),
+                           groups.at("混合" + groupName).events.end());
+            for (const char *mode : {"0", "1"}) {
+                std::set<std::string> offered;
+                for (const Row &event :
+                     ask("Interface_Entry_Function",
+                         body(admin, "eventlist",
+                              sport + R"(,"athleteid":")" + field(athlete, "athleteid") +
+                                  R"(","testmode":")" + mode + "\""))) {
+                    const std::string title = field(event, "eventtitle");
+                    offered.insert(title);
+                    entryIds.insert(field(event, "eventid"));
+                    if (kinds.count(title)) {
+                        EXPECT_EQ(field(event, "eventtype"), kinds.at(title))
+                            << who << " " << title;
+                    }
+                    entrants += field(event, "entryflag") == "1";
+                }
+                EXPECT_EQ(offered, his) << who << " in mode " << mode;
+                entryEvents.insert(offered.begin(), offered.end());
+            }
         }
+        EXPECT_EQ(ruleGroups, entryGroups);
+        EXPECT_EQ(ruleEvents, entryEvents);
+        EXPECT_GT(entrants, 0);
+        // The booklet and the entry forms list the sport's events from the rules' catalogue.
+        std::set<std::string> catalogue;
+        for (const Row &event :
+             sql("EventID;EventName",
+                 "select min(a.EventID) as EventID,a.EventName from Info_Game_Sport_Events a "
+                 "where a.OrgID='DEV001' and a.GameID=7 and a.SportID='" +
+                     text(s, "sportid") +
+                     "' and a.OnlyResultFlag=0 group by a.EventName order by min(a.EventID)"))
+            catalogue.insert(field(event, "EventID"));
+        EXPECT_EQ(catalogue, entryIds);
     }
-    EXPECT_EQ(ruleGroups, entryGroups);
-    EXPECT_EQ(ruleEvents, entryEvents);
-    EXPECT_GT(entrants, 0);
+    EXPECT_EQ(ruleSports, entrySports);
 }
 
 // The order-of-play booklets of the demo game, the entry copy, its IRS and VRS results copies and
@@ -1692,13 +1748,6 @@ TEST_F(DemoServer, TheBookletCopiesHoldTheEntriesOfTheEntryPage) {
                 scope +
                 " and (c.OnlyResultFlag=0 or c.EventTypeNo=8) group by c.OnlyResultFlag,"
                 "c.EventName,a.IsTeamMember,b.Gender,d.GroupName";
-            const auto sql = [&](const std::string &titles, const std::string &statement) {
-                rapidjson::StringBuffer text;
-                rapidjson::Writer<rapidjson::StringBuffer> out(text);
-                out.String(statement.c_str());
-                return ask("APP_Open_Sql", std::string(R"({"sqltype":"0","titles":")") + titles +
-                                               R"(","sqlstr":)" + text.GetString() + "}");
-            };
             for (const auto &[titles, statement] :
                  {std::pair{"athleteid;eventid;name;delegationid", delegationList},
                   {"athleteid;eventid;name;delegationid", eventList}}) {
