@@ -2,6 +2,7 @@
 
 #include "LongTablePages.h"
 #include "ReportFonts.h"
+#include "ReportRowRules.h"
 #include "TableRowBreaks.h"
 #include "WideTables.h"
 
@@ -182,8 +183,11 @@ void ReportPaginator::paintPage(QPainter &painter, int pageNo) const {
     if (m_rows) {
         m_rows->paintPage(painter, pageNo);
     } else {
+        // The layout keeps the page height in 64ths: pages start at its multiples, a little
+        // above those of the height as given.
         const QSizeF room = m_document->pageSize();
-        const QRectF pageRect(0, (pageNo - 1) * room.height(), room.width(), room.height());
+        const double height = ReportRowRules::fixedLength(room.height());
+        const QRectF pageRect(0, (pageNo - 1) * height, room.width(), height);
         painter.translate(0, -pageRect.top());
         // The toolkit draws every line that meets the rectangle, one that only touches its edge
         // too: the first line of the next page, such as the title of a paper that starts there,
