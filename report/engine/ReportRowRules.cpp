@@ -8,6 +8,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace ReportRowRules {
@@ -127,17 +128,36 @@ QTextTable *copyTable(QTextCursor &cursor, const QTextTable &table, int bodyRows
 
 std::unique_ptr<QTextDocument> copyWithShortTables(const QTextDocument &source, int bodyRows) {
     auto doc = std::make_unique<QTextDocument>();
+    doc->setDocumentMargin(source.documentMargin());
+    copyWithShortTables(*doc, source, bodyRows, 0, INT_MAX);
+    return doc;
+}
+
+void copyWithShortTables(QTextDocument &target, const QTextDocument &source, int bodyRows,
+                         int first, int end) {
+    QTextDocument *doc = &target;
     doc->setDefaultFont(source.defaultFont());
     doc->setDefaultTextOption(source.defaultTextOption());
     doc->setUseDesignMetrics(source.useDesignMetrics());
     doc->setIndentWidth(source.indentWidth());
-    doc->setDocumentMargin(source.documentMargin());
-    QTextCursor cursor(doc.get());
+    QTextCursor cursor(doc);
+    // One change: the layout would lay the copy out again after each cell.
+    cursor.beginEditBlock();
     bool intoCurrent = true; // the document's first block, and the one a table leaves after it
-    for (auto it = source.rootFrame()->begin(); !it.atEnd(); ++it) {
+    int item = 0;
+    for (auto it = source.rootFrame()->begin(); !it.atEnd() && item < end; ++it, ++item) {
+        if (item < first)
+            continue;
+        // A page break before the first item would leave the copy's first page empty.
+        const bool leading = item == first && first > 0;
         if (QTextFrame *frame = it.currentFrame()) {
             if (const auto *table = qobject_cast<QTextTable *>(frame)) {
-                const QTextTable *copy = copyTable(cursor, *table, bodyRows);
+                QTextTable *copy = copyTable(cursor, *table, bodyRows);
+                if (leading) {
+                    QTextTableFormat format = copy->format();
+                    format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+                    copy->setFormat(format);
+                }
                 cursor.setPosition(copy->lastPosition() + 1);
                 intoCurrent = true;
             }
@@ -146,9 +166,14 @@ std::unique_ptr<QTextDocument> copyWithShortTables(const QTextDocument &source, 
         if (!intoCurrent)
             cursor.insertBlock();
         copyBlock(cursor, it.currentBlock());
+        if (leading) {
+            QTextBlockFormat format = cursor.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            cursor.setBlockFormat(format);
+        }
         intoCurrent = false;
     }
-    return doc;
+    cursor.endEditBlock();
 }
 
 } // namespace ReportRowRules

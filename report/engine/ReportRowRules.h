@@ -45,5 +45,10 @@ void copyBlock(QTextCursor &cursor, const QTextBlock &block);
 // A copy of the root flow (paragraphs and tables, formats and texts) in which every table keeps
 // its first `bodyRows` rows after the heading row. Nested frames are not copied.
 std::unique_ptr<QTextDocument> copyWithShortTables(const QTextDocument &source, int bodyRows);
+// The same of the root items [first, end) only (paragraphs and frames, in the root frame's
+// order), as they lay out from the top of a page (the first keeps no page break before it), into
+// `target`: an empty document whose layout is set up, so that it lays the copy out once.
+void copyWithShortTables(QTextDocument &target, const QTextDocument &source, int bodyRows,
+                         int first, int end);
 
 } // namespace ReportRowRules
