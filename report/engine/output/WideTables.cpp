@@ -450,16 +450,21 @@ double fitWideTables(QTextDocument &document, double width, QPaintDevice *device
         return std::max(width, widestTable(*probe));
     const double room = width / kLeastTableScale;
     double needed = 0;
+    bool changed = false;
     // The later tables first: a split puts its parts after its table.
     for (size_t i = tables.size(); i-- > 0;) {
         const Fit fit = fitOf(document, *tables[i], *probe, probed[i], width, device);
+        if (fit.kind == Fit::Keep)
+            continue;
+        // No page size, so that the toolkit does not lay the documents out again at each
+        // change; the probe keeps its layout of the tables before, each judged by its own.
+        document.setPageSize(QSizeF(0, 0));
+        probe->setPageSize(QSizeF(0, 0));
+        changed = true;
         if (fit.kind == Fit::Shares) {
             keepColumns(tables[i], 0, 0, tables[i]->columns(), fit.widths);
             keepColumns(probed[i], 0, 0, probed[i]->columns(), fit.widths);
-        } else if (fit.kind == Fit::Parts) {
-            // No page size, so that the toolkit does not lay the document out again at each
-            // change.
-            document.setPageSize(QSizeF(0, 0));
+        } else {
             needed = std::max(needed, split(document, tables[i], fit.widths, room));
             split(*probe, probed[i], fit.widths, room);
         }
@@ -467,7 +472,8 @@ double fitWideTables(QTextDocument &document, double width, QPaintDevice *device
     // Columns given as shares grow with the room: lay out wider until the tables fit in it.
     double at = std::max(width, needed);
     for (int i = 0; i < 4; ++i) {
-        layAt(*probe, at);
+        if (changed || i > 0)
+            layAt(*probe, at);
         const double widest = widestTable(*probe);
         if (widest <= at * (1 + kSlack))
             break;
