@@ -125,7 +125,7 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
     }
     std::unique_ptr<QTextDocument> unshaped = unshapedCopy(document);
     // A table wider than the page is laid out on a larger page that is drawn smaller.
-    m_scale = m_body.width() / fitWideTables(*unshaped, m_body.width(), layoutDevice());
+    m_scale = m_body.width() / fitWideTables(unshaped, m_body.width(), layoutDevice());
     const QSizeF room = m_body.size() / m_scale;
     m_rows = LongTablePages::build(*unshaped, room, layoutDevice(), m_settings.longTableRows,
                                    &m_whyNotRows);
