@@ -293,21 +293,17 @@ BENCHMARK(BM_PlainTextDocumentPrint)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK(BM_GridExportPDF)
-    ->Args({5000, 0})
-    ->Args({50000, 0})
-    ->Args({5000, 1})
-    ->Args({50000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+// 5 000 and 50 000 rows of each of the two kinds a benchmark takes, one run each.
+void rowsOfTwoKinds(benchmark::internal::Benchmark *b) {
+    for (int kind : {0, 1})
+        for (int rows : {5000, 50000})
+            b->Args({rows, kind});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+BENCHMARK(BM_GridExportPDF)->Apply(rowsOfTwoKinds);
 BENCHMARK(BM_GridToolkitPrint)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SectionsAndPartsPDF)
-    ->Args({5000, 0})
-    ->Args({50000, 0})
-    ->Args({5000, 1})
-    ->Args({50000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_SectionsAndPartsPDF)->Apply(rowsOfTwoKinds);
 
 int main(int argc, char **argv) {
     // The report folder lies under the home folder: a scratch one keeps the user's own clean. A
