@@ -28,6 +28,7 @@ public:
     struct TableColumns {
         const char *fields, *captions, *specs, *title;
         int numberWidth;
+        const char *sectionFields = ""; // one table a section
     };
 
     // One one-call table export of `rowsJson`; the size of the file it delivered, or -1 when
@@ -40,8 +41,8 @@ public:
         if (!table)
             return -1;
         lastFile.clear();
-        table(rowsJson.c_str(), c.fields, c.captions, c.specs, "", c.title, "", "", 0, 0,
-              c.numberWidth);
+        table(rowsJson.c_str(), c.fields, c.captions, c.specs, c.sectionFields, c.title, "", "", 0,
+              0, c.numberWidth);
         return lastFile.isEmpty() || !QFile::exists(lastFile) ? -1 : QFile(lastFile).size();
     }
 

@@ -1,6 +1,7 @@
 // The rows of a grid export as the benchmarks hand them to the library: a 7-column athlete
 // table with texts that repeat and texts that do not, an identity number that must stay text, a
-// result with its decimals and a count; with `mixed`, every fifth unit takes two lines.
+// result with its decimals and a count; with `mixed`, every fifth unit takes two lines. With
+// `sections`, each row also names its sport ("sport"), the rows in that many runs of one sport.
 #pragma once
 
 #include <cstdio>
@@ -32,7 +33,7 @@ inline std::vector<std::string> rowAt(int i, bool mixed = false) {
             std::to_string(1 + i % 12)};
 }
 
-inline std::string rowsJson(int count, bool mixed = false) {
+inline std::string rowsJson(int count, bool mixed = false, int sections = 0) {
     const char *names[kColumns] = {"name", "sex", "idno", "born", "unit", "score", "count"};
     std::string out = "[";
     for (int i = 0; i < count; ++i) {
@@ -40,6 +41,8 @@ inline std::string rowsJson(int count, bool mixed = false) {
         out += i ? ",{" : "{";
         for (int c = 0; c < kColumns; ++c)
             out += std::string(c ? ",\"" : "\"") + names[c] + "\":\"" + row[c] + "\"";
+        if (sections > 0)
+            out += ",\"sport\":\"项目" + std::to_string(int(long(i) * sections / count)) + "\"";
         out += "}";
     }
     return out + "]";

@@ -1,8 +1,10 @@
 // A one-call PDF of a 3-column table through libDocsmith.so (StandardTablePDF), beside the same
-// table printed by QTextDocument::print to a QPdfWriter; and the grid export's 7-column table
-// with its row numbers at 5 000 and 50 000 rows, beside the toolkit's print of the same 5 000
-// rows, with the pages and the peak memory of each export (one process a run). Both sides run
-// in one process; the ratios printed at the end are the figures to read, not the absolute times.
+// table printed by QTextDocument::print to a QPdfWriter; the grid export's 7-column table with
+// its row numbers at 5 000 and 50 000 rows, beside the toolkit's print of the same 5 000 rows;
+// the same rows in 50 sections (one table each), and a table of 40 columns that the PDF splits
+// into parts of whole columns, at 5 000 and 50 000 rows; with the pages and the peak memory of
+// each export (one process a run). Both sides run in one process; the ratios printed at the end
+// are the figures to read, not the absolute times.
 // Run: build/bin/bench_report_pdf
 #include "BenchDocsmith.h"
 #include "BenchGridRows.h"
@@ -179,10 +181,108 @@ void BM_GridToolkitPrint(benchmark::State &state) {
     state.counters["pages"] = pdfPages(file);
 }
 
-// "--peak-memory-of ROWS": one grid export in this process, which then prints its peak
-// resident memory.
-int peakMemoryRun(int rows) {
-    return exportGrid(bench::grid::rowsJson(rows)) >= 0 && bench::printOwnPeakMemory() ? 0 : 1;
+// ---- sections and parts of whole columns ------------------------------------------------------
+
+constexpr int kSections = 50;
+constexpr int kWideColumns = 40;
+
+// The grid's rows in 50 sections of one sport each: a table a section, each under its title and
+// section line.
+qint64 exportSections(const std::string &rows) {
+    using namespace bench::grid;
+    return bench::DocsmithLibrary::instance().exportTable(
+        "StandardTablePDF", rows, {kFields, kCaptions, kSpecs, kTitle, kGridNumberWidth, "sport"});
+}
+
+// 40 columns of width 30 as a one-call export gives them ("30L"), a four-digit number in every
+// cell: wider than the page at 0.6 of its size, the table is split into parts of whole columns.
+struct WideTable {
+    std::string fields, captions, specs;
+};
+
+const WideTable &wideTable() {
+    static const WideTable table = [] {
+        WideTable t;
+        for (int c = 1; c <= kWideColumns; ++c) {
+            const std::string sep = c > 1 ? ";" : "";
+            t.fields += sep + "f" + std::to_string(c);
+            t.captions += sep + "列" + std::to_string(c);
+            t.specs += sep + "30L";
+        }
+        return t;
+    }();
+    return table;
+}
+
+std::string wideRowsJson(int count) {
+    std::string out = "[";
+    for (int r = 0; r < count; ++r) {
+        out += r ? ",{" : "{";
+        for (int c = 1; c <= kWideColumns; ++c)
+            out += std::string(c > 1 ? ",\"f" : "\"f") + std::to_string(c) + "\":\"" +
+                   std::to_string(1000 + (r * kWideColumns + c) % 9000) + "\"";
+        out += "}";
+    }
+    return out + "]";
+}
+
+qint64 exportWide(const std::string &rows) {
+    const WideTable &t = wideTable();
+    return bench::DocsmithLibrary::instance().exportTable(
+        "StandardTablePDF", rows,
+        {t.fields.c_str(), t.captions.c_str(), t.specs.c_str(), "宽表", kGridNumberWidth});
+}
+
+// The export of one kind of table ("grid", "sections", "wide") of `rows` rows: its rows and the
+// call.
+struct Kind {
+    const char *name;
+    std::string (*rows)(int count);
+    qint64 (*run)(const std::string &rows);
+};
+
+const Kind kKinds[] = {
+    {"grid", [](int count) { return bench::grid::rowsJson(count); }, exportGrid},
+    {"sections", [](int count) { return bench::grid::rowsJson(count, true, kSections); },
+     exportSections},
+    {"wide", wideRowsJson, exportWide},
+};
+
+const Kind *kindNamed(const std::string &name) {
+    for (const Kind &kind : kKinds)
+        if (name == kind.name)
+            return &kind;
+    return nullptr;
+}
+
+// Arguments: the rows; 0 the sectioned grid (some rows of two lines), 1 the wide table.
+void BM_SectionsAndPartsPDF(benchmark::State &state) {
+    const Kind &kind = kKinds[state.range(1) == 0 ? 1 : 2];
+    const std::string rows = kind.rows(int(state.range(0)));
+    qint64 bytes = 0;
+    for (auto _ : state)
+        if ((bytes = kind.run(rows)) < 0)
+            return state.SkipWithError(
+                "no PDF was produced (libDocsmith.so beside the benchmark?)");
+    state.counters["pdf_bytes"] = double(bytes);
+    state.counters["pages"] = pdfPages(bench::DocsmithLibrary::instance().lastFile);
+}
+
+// "--peak-memory-of KIND ROWS": one export in this process, which then prints its peak resident
+// memory.
+int peakMemoryRun(const char *kindName, int rows) {
+    const Kind *kind = kindNamed(kindName);
+    return kind && kind->run(kind->rows(rows)) >= 0 && bench::printOwnPeakMemory() ? 0 : 1;
+}
+
+// The peak memory of an export of each size, one process each, and their ratio.
+void printPeakMemory(const QString &program, const char *kind, const char *label) {
+    const auto peak = [&](const char *rows) {
+        return bench::childPeakMegabytes(
+            program, {QStringLiteral("--peak-memory-of"), QString::fromLatin1(kind), rows});
+    };
+    const double small = peak("5000"), large = peak("50000");
+    bench::printFigure(label, large, small, 0, "MB");
 }
 
 } // namespace
@@ -193,26 +293,29 @@ BENCHMARK(BM_PlainTextDocumentPrint)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK(BM_GridExportPDF)
-    ->Args({5000, 0})
-    ->Args({50000, 0})
-    ->Args({5000, 1})
-    ->Args({50000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+// 5 000 and 50 000 rows of each of the two kinds a benchmark takes, one run each.
+void rowsOfTwoKinds(benchmark::internal::Benchmark *b) {
+    for (int kind : {0, 1})
+        for (int rows : {5000, 50000})
+            b->Args({rows, kind});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+BENCHMARK(BM_GridExportPDF)->Apply(rowsOfTwoKinds);
 BENCHMARK(BM_GridToolkitPrint)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SectionsAndPartsPDF)->Apply(rowsOfTwoKinds);
 
 int main(int argc, char **argv) {
     // The report folder lies under the home folder: a scratch one keeps the user's own clean. A
     // child measured for its memory inherits the parent's.
-    const bool child = argc == 3 && std::strcmp(argv[1], "--peak-memory-of") == 0;
+    const bool child = argc == 4 && std::strcmp(argv[1], "--peak-memory-of") == 0;
     QTemporaryDir home;
     if (!child)
         qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (child)
-        return peakMemoryRun(std::atoi(argv[2]));
+        return peakMemoryRun(argv[2], std::atoi(argv[3]));
 
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
@@ -231,13 +334,16 @@ int main(int argc, char **argv) {
          "BM_GridExportPDF/50000/1", "BM_GridExportPDF/5000/1", 1.2, 0.1, Clock::Cpu},
         {"grid export 5 000 rows / toolkit print 5 000 rows", "BM_GridExportPDF/5000/0",
          "BM_GridToolkitPrint/5000", 0.2, 1, Clock::Cpu},
+        {"50 sections, time per row: 50 000 rows / 5 000 rows", "BM_SectionsAndPartsPDF/50000/0",
+         "BM_SectionsAndPartsPDF/5000/0", 1.2, 0.1, Clock::Cpu},
+        {"40 columns in parts, time per row: 50 000 rows / 5 000 rows",
+         "BM_SectionsAndPartsPDF/50000/1", "BM_SectionsAndPartsPDF/5000/1", 1.2, 0.1, Clock::Cpu},
     });
-    std::printf("\nPeak memory of the grid export (one process a run)\n");
-    const double small = bench::childPeakMegabytes(app.applicationFilePath(),
-                                                   {QStringLiteral("--peak-memory-of"), "5000"});
-    const double large = bench::childPeakMegabytes(app.applicationFilePath(),
-                                                   {QStringLiteral("--peak-memory-of"), "50000"});
-    bench::printFigure("grid export 50 000 rows / 5 000 rows (memory)", large, small, 0, "MB");
+    std::printf("\nPeak memory of the exports (one process a run)\n");
+    const QString program = app.applicationFilePath();
+    printPeakMemory(program, "grid", "grid export 50 000 rows / 5 000 rows (memory)");
+    printPeakMemory(program, "sections", "50 sections 50 000 rows / 5 000 rows (memory)");
+    printPeakMemory(program, "wide", "40 columns in parts 50 000 rows / 5 000 rows (memory)");
     benchmark::Shutdown();
     return 0;
 }

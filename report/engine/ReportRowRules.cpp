@@ -8,6 +8,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace ReportRowRules {
@@ -100,14 +101,25 @@ void copyBlock(QTextCursor &cursor, const QTextBlock &block) {
         cursor.insertText(it.fragment().text(), it.fragment().charFormat());
 }
 
-namespace {
-
-QTextTable *copyTable(QTextCursor &cursor, const QTextTable &table, int bodyRows) {
+QTextTable *copyTable(QTextCursor &cursor, const QTextTable &table, int bodyRows,
+                      const std::vector<int> &columns) {
+    std::vector<int> kept = columns;
+    if (kept.empty())
+        for (int c = 0; c < table.columns(); ++c)
+            kept.push_back(c);
+    QTextTableFormat format = table.format();
+    const QList<QTextLength> widths = format.columnWidthConstraints();
+    if (!widths.isEmpty()) {
+        QList<QTextLength> keptWidths;
+        for (int c : kept)
+            keptWidths.append(widths.value(c));
+        format.setColumnWidthConstraints(keptWidths);
+    }
     const int rows = std::min(table.rows(), bodyRows + 1);
-    QTextTable *copy = cursor.insertTable(rows, table.columns(), table.format());
+    QTextTable *copy = cursor.insertTable(rows, int(kept.size()), format);
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < table.columns(); ++c) {
-            const QTextTableCell from = table.cellAt(r, c);
+        for (int c = 0; c < int(kept.size()); ++c) {
+            const QTextTableCell from = table.cellAt(r, kept[size_t(c)]);
             QTextTableCell to = copy->cellAt(r, c);
             to.setFormat(from.format());
             QTextCursor in = to.firstCursorPosition();
@@ -123,22 +135,47 @@ QTextTable *copyTable(QTextCursor &cursor, const QTextTable &table, int bodyRows
     return copy;
 }
 
-} // namespace
-
 std::unique_ptr<QTextDocument> copyWithShortTables(const QTextDocument &source, int bodyRows) {
     auto doc = std::make_unique<QTextDocument>();
+    doc->setDocumentMargin(source.documentMargin());
+    copyWithShortTables(*doc, source, bodyRows, 0, INT_MAX);
+    return doc;
+}
+
+void copyWithShortTables(QTextDocument &target, const QTextDocument &source, int bodyRows,
+                         int first, int end) {
+    copyRootFlow(target, source, first, end, [bodyRows](QTextCursor &cursor, const QTextTable &t) {
+        QTextTable *copy = copyTable(cursor, t, bodyRows);
+        cursor.setPosition(copy->lastPosition() + 1);
+        return copy;
+    });
+}
+
+void copyRootFlow(QTextDocument &target, const QTextDocument &source, int first, int end,
+                  const TableWriter &write) {
+    QTextDocument *doc = &target;
     doc->setDefaultFont(source.defaultFont());
     doc->setDefaultTextOption(source.defaultTextOption());
     doc->setUseDesignMetrics(source.useDesignMetrics());
     doc->setIndentWidth(source.indentWidth());
-    doc->setDocumentMargin(source.documentMargin());
-    QTextCursor cursor(doc.get());
+    QTextCursor cursor(doc);
+    // One change: the layout would lay the copy out again after each cell.
+    cursor.beginEditBlock();
     bool intoCurrent = true; // the document's first block, and the one a table leaves after it
-    for (auto it = source.rootFrame()->begin(); !it.atEnd(); ++it) {
+    int item = 0;
+    for (auto it = source.rootFrame()->begin(); !it.atEnd() && item < end; ++it, ++item) {
+        if (item < first)
+            continue;
+        // A page break before the first item would leave the copy's first page empty.
+        const bool leading = item == first && first > 0;
         if (QTextFrame *frame = it.currentFrame()) {
             if (const auto *table = qobject_cast<QTextTable *>(frame)) {
-                const QTextTable *copy = copyTable(cursor, *table, bodyRows);
-                cursor.setPosition(copy->lastPosition() + 1);
+                QTextTable *copy = write(cursor, *table);
+                if (leading) {
+                    QTextTableFormat format = copy->format();
+                    format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+                    copy->setFormat(format);
+                }
                 intoCurrent = true;
             }
             continue;
@@ -146,9 +183,14 @@ std::unique_ptr<QTextDocument> copyWithShortTables(const QTextDocument &source, 
         if (!intoCurrent)
             cursor.insertBlock();
         copyBlock(cursor, it.currentBlock());
+        if (leading) {
+            QTextBlockFormat format = cursor.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            cursor.setBlockFormat(format);
+        }
         intoCurrent = false;
     }
-    return doc;
+    cursor.endEditBlock();
 }
 
 } // namespace ReportRowRules

@@ -6,6 +6,7 @@
 
 #include <QTextOption>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ class QTextCursor;
 class QTextDocument;
 class QTextLayout;
 class QTextLine;
+class QTextTable;
 class QTextTableCell;
 class QTextTableCellFormat;
 
@@ -45,5 +47,23 @@ void copyBlock(QTextCursor &cursor, const QTextBlock &block);
 // A copy of the root flow (paragraphs and tables, formats and texts) in which every table keeps
 // its first `bodyRows` rows after the heading row. Nested frames are not copied.
 std::unique_ptr<QTextDocument> copyWithShortTables(const QTextDocument &source, int bodyRows);
+// The same of the root items [first, end) only (paragraphs and frames, in the root frame's
+// order), as they lay out from the top of a page (the first keeps no page break before it), into
+// `target`: an empty document whose layout is set up, so that it lays the copy out once.
+void copyWithShortTables(QTextDocument &target, const QTextDocument &source, int bodyRows,
+                         int first, int end);
+
+// Writes `table` (a copy of it, or several tables in its place) at `cursor`, and leaves the
+// cursor in the paragraph after what it wrote; returns the first table written.
+using TableWriter = std::function<QTextTable *(QTextCursor &cursor, const QTextTable &table)>;
+// The root items [first, end) of `source` as copyWithShortTables copies them, each table
+// written by `write`.
+void copyRootFlow(QTextDocument &target, const QTextDocument &source, int first, int end,
+                  const TableWriter &write);
+// A copy of the heading row and the first `bodyRows` rows of `table` (all of them when it has
+// fewer), of its columns `columns` in their order (every column when empty), inserted at
+// `cursor`. The table must hold no merged cells and no frames in its cells.
+QTextTable *copyTable(QTextCursor &cursor, const QTextTable &table, int bodyRows,
+                      const std::vector<int> &columns = {});
 
 } // namespace ReportRowRules

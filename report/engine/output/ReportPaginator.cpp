@@ -2,6 +2,7 @@
 
 #include "LongTablePages.h"
 #include "ReportFonts.h"
+#include "ReportRowRules.h"
 #include "TableRowBreaks.h"
 #include "WideTables.h"
 
@@ -124,7 +125,7 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
     }
     std::unique_ptr<QTextDocument> unshaped = unshapedCopy(document);
     // A table wider than the page is laid out on a larger page that is drawn smaller.
-    m_scale = m_body.width() / fitWideTables(*unshaped, m_body.width(), layoutDevice());
+    m_scale = m_body.width() / fitWideTables(unshaped, m_body.width(), layoutDevice());
     const QSizeF room = m_body.size() / m_scale;
     m_rows = LongTablePages::build(*unshaped, room, layoutDevice(), m_settings.longTableRows,
                                    &m_whyNotRows);
@@ -182,8 +183,11 @@ void ReportPaginator::paintPage(QPainter &painter, int pageNo) const {
     if (m_rows) {
         m_rows->paintPage(painter, pageNo);
     } else {
+        // The layout keeps the page height in 64ths: pages start at its multiples, a little
+        // above those of the height as given.
         const QSizeF room = m_document->pageSize();
-        const QRectF pageRect(0, (pageNo - 1) * room.height(), room.width(), room.height());
+        const double height = ReportRowRules::fixedLength(room.height());
+        const QRectF pageRect(0, (pageNo - 1) * height, room.width(), height);
         painter.translate(0, -pageRect.top());
         // The toolkit draws every line that meets the rectangle, one that only touches its edge
         // too: the first line of the next page, such as the title of a paper that starts there,

@@ -1,5 +1,6 @@
 #include "WideTables.h"
 
+#include "DocumentImages.h"
 #include "ReportRowRules.h"
 #include "ReportStyles.h"
 
@@ -12,8 +13,10 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -272,16 +275,15 @@ int repeatedKeyColumns(const std::vector<double> &widths, double room) {
 
 namespace {
 
-// Keeps the key columns and [first, end) of `table`, each as wide as it needs to be.
-// Returns the width they need together.
-double keepColumns(QTextTable *table, int keys, int first, int end,
-                   const std::vector<double> &needs) {
-    if (end < table->columns())
-        table->removeColumns(end, table->columns() - end);
-    if (first > keys)
-        table->removeColumns(keys, first - keys);
+// The needs of the key columns and of [first, end).
+std::vector<double> keptNeeds(const std::vector<double> &needs, int keys, int first, int end) {
     std::vector<double> kept(needs.begin(), needs.begin() + keys);
     kept.insert(kept.end(), needs.begin() + first, needs.begin() + end);
+    return kept;
+}
+
+// Gives the columns of `table` shares of its width by what they need; returns their sum.
+double giveShares(QTextTable *table, const std::vector<double> &kept) {
     const double sum = std::accumulate(kept.begin(), kept.end(), 0.0);
     QList<QTextLength> shares;
     for (double need : kept)
@@ -292,14 +294,46 @@ double keepColumns(QTextTable *table, int keys, int first, int end,
     return sum;
 }
 
+// Keeps the key columns and [first, end) of `table`, each as wide as it needs to be.
+// Returns the width they need together.
+double keepColumns(QTextTable *table, int keys, int first, int end,
+                   const std::vector<double> &needs) {
+    if (end < table->columns())
+        table->removeColumns(end, table->columns() - end);
+    if (first > keys)
+        table->removeColumns(keys, first - keys);
+    return giveShares(table, keptNeeds(needs, keys, first, end));
+}
+
+// The parts of a table whose columns need `needs`, in parts of at most `room`.
+struct Parts {
+    int keys = 0;
+    std::vector<std::pair<int, int>> ranges;
+    Parts(const std::vector<double> &needs, double room)
+        : keys(repeatedKeyColumns(needs, room)), ranges(tableParts(needs, keys, room)) {}
+    bool whole() const { return ranges.size() < 2; }
+    // The width that the widest part needs.
+    double width(const std::vector<double> &needs) const {
+        if (whole())
+            return std::accumulate(needs.begin(), needs.end(), 0.0);
+        double widest = 0;
+        for (const auto &[first, end] : ranges) {
+            const std::vector<double> kept = keptNeeds(needs, keys, first, end);
+            widest = std::max(widest, std::accumulate(kept.begin(), kept.end(), 0.0));
+        }
+        return widest;
+    }
+};
+
 // Gives the columns of `table` the widths they need, in parts of at most `room` where they need
 // more. Returns the width that the widest part needs.
 double split(QTextDocument &document, QTextTable *table, const std::vector<double> &needs,
              double room) {
-    const int keys = repeatedKeyColumns(needs, room);
-    const std::vector<std::pair<int, int>> ranges = tableParts(needs, keys, room);
-    if (ranges.size() < 2)
+    const Parts parts(needs, room);
+    if (parts.whole())
         return keepColumns(table, 0, 0, table->columns(), needs);
+    const int keys = parts.keys;
+    const std::vector<std::pair<int, int>> &ranges = parts.ranges;
     QTextCursor whole(&document);
     whole.setPosition(table->firstPosition() - 1);
     whole.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
@@ -325,6 +359,89 @@ double split(QTextDocument &document, QTextTable *table, const std::vector<doubl
             std::max(widest, keepColumns(part, keys, ranges[i].first, ranges[i].second, needs));
     }
     return std::max(widest, keepColumns(table, keys, ranges[0].first, ranges[0].second, needs));
+}
+
+// Whether copyRootFlow copies `document` whole: its root holds paragraphs and tables only, and
+// no table a merged cell or a frame in a cell.
+bool copiesWhole(const QTextDocument &document) {
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        QTextFrame *frame = it.currentFrame();
+        if (!frame)
+            continue;
+        const auto *table = qobject_cast<const QTextTable *>(frame);
+        if (!table)
+            return false;
+        for (int r = 0; r < table->rows(); ++r)
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.rowSpan() > 1 || cell.columnSpan() > 1 ||
+                    ReportRowRules::cellBlocks(cell).empty())
+                    return false;
+            }
+    }
+    return true;
+}
+
+// `document` written again with the tables of `needs` split as split() splits them. The toolkit
+// removes a table's columns in time that grows with the square of its cells; a long table is
+// written afresh with the columns of each part instead.
+std::unique_ptr<QTextDocument>
+withParts(const QTextDocument &document,
+          const std::unordered_map<const QTextTable *, std::vector<double>> &needs, double room) {
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setUndoRedoEnabled(false);
+    copy->setDocumentMargin(document.documentMargin());
+    copy->rootFrame()->setFrameFormat(document.rootFrame()->frameFormat());
+    copy->setPageSize(document.pageSize());
+    for (const QString &name : documentImageNames(document)) {
+        const QImage picture = documentImage(document, name);
+        if (!picture.isNull())
+            copy->addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    }
+    const auto write = [&](QTextCursor &cursor, const QTextTable &table) {
+        const auto found = needs.find(&table);
+        if (found == needs.end()) {
+            QTextTable *whole = ReportRowRules::copyTable(cursor, table, table.rows());
+            cursor.setPosition(whole->lastPosition() + 1);
+            return whole;
+        }
+        const Parts parts(found->second, room);
+        // Between the parts, a paragraph of the one after the table, each part on a page of
+        // its own.
+        const QTextBlock after = table.document()->findBlock(table.lastPosition() + 1);
+        QTextTable *first = nullptr;
+        for (size_t i = 0; i < (parts.whole() ? 1 : parts.ranges.size()); ++i) {
+            std::vector<int> columns;
+            if (parts.whole()) {
+                for (int c = 0; c < table.columns(); ++c)
+                    columns.push_back(c);
+            } else {
+                for (int c = 0; c < parts.keys; ++c)
+                    columns.push_back(c);
+                for (int c = parts.ranges[i].first; c < parts.ranges[i].second; ++c)
+                    columns.push_back(c);
+            }
+            if (i > 0) {
+                cursor.setBlockFormat(after.blockFormat());
+                cursor.setBlockCharFormat(after.charFormat());
+            }
+            QTextTable *part = ReportRowRules::copyTable(cursor, table, table.rows(), columns);
+            std::vector<double> kept;
+            for (int c : columns)
+                kept.push_back(found->second[size_t(c)]);
+            giveShares(part, kept);
+            if (i > 0) {
+                QTextTableFormat format = part->format();
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                part->setFormat(format);
+            }
+            cursor.setPosition(part->lastPosition() + 1);
+            first = first ? first : part;
+        }
+        return first;
+    };
+    ReportRowRules::copyRootFlow(*copy, document, 0, INT_MAX, write);
+    return copy;
 }
 
 // The document with its tables cut to their first rows where they are long and hold no merged
@@ -436,13 +553,13 @@ Fit fitOf(const QTextDocument &document, QTextTable &table, const QTextDocument 
 
 } // namespace
 
-double fitWideTables(QTextDocument &document, double width, QPaintDevice *device) {
-    const std::vector<QTextTable *> tables = topTables(document);
+double fitWideTables(std::unique_ptr<QTextDocument> &document, double width, QPaintDevice *device) {
+    const std::vector<QTextTable *> tables = topTables(*document);
     if (tables.empty())
         return width;
     // A copy with the tables cut short shows how the tables are laid out, without laying a long
     // table out whole; what it decides is done to both.
-    const auto probe = shortCopy(document, tables);
+    const auto probe = shortCopy(*document, tables);
     prepare(*probe, device, width);
     layAt(*probe, width);
     const std::vector<QTextTable *> probed = topTables(*probe);
@@ -450,24 +567,41 @@ double fitWideTables(QTextDocument &document, double width, QPaintDevice *device
         return std::max(width, widestTable(*probe));
     const double room = width / kLeastTableScale;
     double needed = 0;
+    bool changed = false;
+    std::optional<bool> copies; // whether the document can be written again with its parts
+    std::unordered_map<const QTextTable *, std::vector<double>> parts;
     // The later tables first: a split puts its parts after its table.
     for (size_t i = tables.size(); i-- > 0;) {
-        const Fit fit = fitOf(document, *tables[i], *probe, probed[i], width, device);
+        const Fit fit = fitOf(*document, *tables[i], *probe, probed[i], width, device);
+        if (fit.kind == Fit::Keep)
+            continue;
+        // No page size, so that the toolkit does not lay the documents out again at each
+        // change; the probe keeps its layout of the tables before, each judged by its own.
+        document->setPageSize(QSizeF(0, 0));
+        probe->setPageSize(QSizeF(0, 0));
+        changed = true;
         if (fit.kind == Fit::Shares) {
             keepColumns(tables[i], 0, 0, tables[i]->columns(), fit.widths);
             keepColumns(probed[i], 0, 0, probed[i]->columns(), fit.widths);
-        } else if (fit.kind == Fit::Parts) {
-            // No page size, so that the toolkit does not lay the document out again at each
-            // change.
-            document.setPageSize(QSizeF(0, 0));
-            needed = std::max(needed, split(document, tables[i], fit.widths, room));
-            split(*probe, probed[i], fit.widths, room);
+            continue;
         }
+        if (!copies)
+            copies = copiesWhole(*document);
+        if (*copies) {
+            needed = std::max(needed, Parts(fit.widths, room).width(fit.widths));
+            parts.emplace(tables[i], fit.widths);
+        } else {
+            needed = std::max(needed, split(*document, tables[i], fit.widths, room));
+        }
+        split(*probe, probed[i], fit.widths, room);
     }
+    if (!parts.empty())
+        document = withParts(*document, parts, room);
     // Columns given as shares grow with the room: lay out wider until the tables fit in it.
     double at = std::max(width, needed);
     for (int i = 0; i < 4; ++i) {
-        layAt(*probe, at);
+        if (changed || i > 0)
+            layAt(*probe, at);
         const double widest = widestTable(*probe);
         if (widest <= at * (1 + kSlack))
             break;

@@ -8,6 +8,7 @@
 // that would still not fit is split into parts of whole columns, one after the other, each
 // repeating the table's leading columns (the number and the name that tell the rows apart).
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -25,7 +26,8 @@ constexpr double kLeastTableScale = 0.6;
 // as they are, more when the pages are to be drawn smaller. Forms (tables of fixed widths that
 // no query filled) keep their columns and are drawn smaller; a table with merged cells keeps
 // its columns' shares where its words do not fit them.
-double fitWideTables(QTextDocument &document, double width, QPaintDevice *device);
+// A document whose tables are split may be replaced by a copy written with the parts.
+double fitWideTables(std::unique_ptr<QTextDocument> &document, double width, QPaintDevice *device);
 
 // How a table of columns this wide splits into parts no wider than `room` (any unit): the number
 // of leading columns that every part repeats, and the ranges [first, end) of the other columns,

@@ -1,7 +1,10 @@
-// A long query table laid out by rows must give the pages the toolkit's own layout gives: the
-// same rows on every page, the repeated heading, the text lines around the table and the page
-// texts. Documents the row road does not cover go the toolkit's way.
+// Long query tables laid out by rows must give the pages the toolkit's own layout gives: the
+// same words on every page, on the same lines and in the same columns, with the repeated
+// heading, the text lines around the tables and the page texts. Documents the rows road does not
+// cover go the toolkit's way.
+#include "Oracles.h"
 #include "PdfExporter.h"
+#include "PdfText.h"
 #include "ReportEditor.h"
 #include "ReportPaginator.h"
 #include "Rveframe.h"
@@ -10,93 +13,207 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 
 using namespace report::output;
-using report::output::testing::runTool;
+using arena::test::pdfPageWords;
+using arena::test::PdfWord;
 
 namespace {
 
-// A query table as the report frame writes it: title, subtitle, heading, rows, footer; the units
-// of every `longEvery`th row (none for 0) wrap to two lines, and that of row `longAt` to more.
+const QString kLongUnit = QStringLiteral("市体育运动学校田径队与游泳队联合训练组第%1组");
+
+// The unit of row `i`: that of every `longEvery`th row (none for 0) wraps to two lines, that of
+// row `longAt` to more.
+QString unitOf(int i, int longEvery, int longAt) {
+    return i == longAt                           ? kLongUnit.arg(i).repeated(3)
+           : longEvery > 0 && i % longEvery == 3 ? kLongUnit.arg(i)
+                                                 : QStringLiteral("市体育运动学校%1队").arg(i % 40);
+}
+
+// A query table as the report frame writes it: title, subtitle, heading, rows, footer.
 void fillTable(TRVE_Frame &frame, int rows, const QString &specs, int longEvery, int longAt = -1) {
     QJsonArray data;
-    const QString longUnit = QStringLiteral("市体育运动学校田径队与游泳队联合训练组第%1组");
-    for (int i = 0; i < rows; ++i) {
-        const QString unit = i == longAt ? longUnit.arg(i).repeated(3)
-                             : longEvery > 0 && i % longEvery == 3
-                                 ? longUnit.arg(i)
-                                 : QStringLiteral("市体育运动学校%1队").arg(i % 40);
+    for (int i = 0; i < rows; ++i)
         data.append(QJsonObject{{"name", QStringLiteral("运动员%1").arg(i)},
-                                {"unit", unit},
+                                {"unit", unitOf(i, longEvery, longAt)},
                                 {"score", QString::number(10 + i % 900 / 100.0, 'f', 2)}});
-    }
     frame.SetPumpMessages(false);
     frame.StandardTableFromRows(&data, "name;unit;score", "姓名;单位;成绩", specs, "",
                                 QStringLiteral("成绩表"), QStringLiteral("副标题"),
                                 QStringLiteral("页脚说明"), 0, 0, 30);
 }
 
-QStringList pageTexts(const QTextDocument &doc, ReportPageSettings page, const QString &file) {
-    EXPECT_TRUE(PdfExporter::writePdf(doc, page, file));
-    QStringList pages = runTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")})
-                            .split(u'\f', Qt::SkipEmptyParts);
-    for (QString &text : pages)
-        text = text.split(u'\n', Qt::SkipEmptyParts).join(u'\n');
-    return pages;
+// A register sectioned by sport, one table a section of the given sizes, each under its title
+// and section line and above its footer: teams keyed with subtotals of their scores, a totals
+// row closing the last table, and two-line units here and there.
+void fillSections(TRVE_Frame &frame, const std::vector<int> &sizes) {
+    QJsonArray data;
+    int i = 0;
+    for (size_t s = 0; s < sizes.size(); ++s)
+        for (int n = 0; n < sizes[s]; ++n, ++i)
+            data.append(QJsonObject{{"sport", QStringLiteral("项目%1").arg(s)},
+                                    {"team", QStringLiteral("代表队%1").arg(i / 9)},
+                                    {"name", QStringLiteral("运动员%1").arg(i)},
+                                    {"unit", unitOf(i, 7, -1)},
+                                    {"score", QString::number(1 + i % 9)}});
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&data, "team;name;unit;score", "代表队;姓名;单位;成绩",
+                                "70KO;80;150;50TR", "sport", QStringLiteral("成绩表"),
+                                QStringLiteral("副标题"), QStringLiteral("页脚说明"), 0, 0, 30);
 }
 
-ReportPageSettings settingsFor(int longTableRows) {
+// A query table of 40 columns of width 30 (split into parts of whole columns on the pages), in
+// sections of `sectionRows` rows.
+void fillWide(TRVE_Frame &frame, int rows, int sectionRows) {
+    QStringList fields{QStringLiteral("sec")}, headings{QStringLiteral("分组")},
+        widths{QStringLiteral("30L")};
+    for (int c = 1; c <= 40; ++c) {
+        fields << QStringLiteral("f%1").arg(c);
+        headings << QStringLiteral("列%1").arg(c);
+        widths << QStringLiteral("30L");
+    }
+    QJsonArray data;
+    for (int r = 0; r < rows; ++r) {
+        QJsonObject row{{"sec", QStringLiteral("组%1").arg(r / sectionRows)}};
+        for (int c = 1; c <= 40; ++c)
+            row.insert(QStringLiteral("f%1").arg(c), QString::number(1000 + (r * 40 + c) % 9000));
+        data.append(row);
+    }
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&data, fields.join(u';'), headings.join(u';'), widths.join(u';'),
+                                sectionRows < rows ? "sec" : "", QStringLiteral("宽表"), QString(),
+                                QStringLiteral("页脚说明"), 0, 0, 30);
+}
+
+ReportPageSettings settingsFor(int longTableRows, int orientation = 0) {
     ReportPageSettings page;
     page.title = QStringLiteral("成绩表");
     page.timeStamp = QDateTime(QDate(2024, 5, 1), QTime(9, 5));
     page.longTableRows = longTableRows;
+    page.orientation = orientation;
     return page;
 }
 
+// A word where pdftotext finds it: the rank of its line on the page and its left edge.
+struct PlacedWord {
+    QString text;
+    int line;
+    double left;
+};
+
+// The words of each page of the PDF, in reading order. Words whose middles lie within a point
+// of each other share a line: a row that the toolkit lets reach down to the page end has its
+// words a little lower, on the same line of the page.
+QList<QList<PlacedWord>> placedWords(const QTextDocument &doc, const ReportPageSettings &page,
+                                     const QString &file) {
+    EXPECT_TRUE(PdfExporter::writePdf(doc, page, file));
+    QList<QList<PlacedWord>> pages;
+    for (QList<PdfWord> words : pdfPageWords(file)) {
+        std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) {
+            return a.box.center().y() < b.box.center().y();
+        });
+        QList<PlacedWord> placed;
+        int line = -1;
+        double lineY = -100;
+        for (const PdfWord &w : words) {
+            if (w.box.center().y() - lineY > 1) {
+                ++line;
+                lineY = w.box.center().y();
+            }
+            placed.append({w.text, line, w.box.left()});
+        }
+        std::sort(placed.begin(), placed.end(), [](const PlacedWord &a, const PlacedWord &b) {
+            return a.line != b.line ? a.line < b.line : a.left < b.left;
+        });
+        pages.append(placed);
+    }
+    return pages;
+}
+
+// Empty when both pages hold the same words on the same lines and in the same columns, else the
+// first that differs.
+std::string firstDifference(const QList<PlacedWord> &ours, const QList<PlacedWord> &theirs) {
+    for (qsizetype i = 0; i < std::max(ours.size(), theirs.size()); ++i) {
+        const auto show = [](const QList<PlacedWord> &words, qsizetype at) {
+            if (at >= words.size())
+                return std::string("nothing");
+            const PlacedWord &w = words.at(at);
+            return w.text.toStdString() + " (line " + std::to_string(w.line) + ", x " +
+                   std::to_string(w.left) + ")";
+        };
+        const bool same = i < ours.size() && i < theirs.size() &&
+                          ours.at(i).text == theirs.at(i).text &&
+                          ours.at(i).line == theirs.at(i).line &&
+                          std::abs(ours.at(i).left - theirs.at(i).left) < 0.5;
+        if (!same)
+            return "word " + std::to_string(i + 1) + ": " + show(ours, i) +
+                   " where the toolkit has " + show(theirs, i);
+    }
+    return {};
+}
+
+struct Case {
+    std::string name;
+    std::function<void(TRVE_Frame &)> fill;
+    int orientation = 0;
+};
+
 } // namespace
 
-TEST(LongTablePages, RowRoadGivesTheToolkitsPageTexts) {
-    struct Case {
-        int rows;
-        const char *specs;
-        int longEvery, longAt;
-    };
+TEST(LongTablePages, RowRoadGivesTheToolkitsPages) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
     std::vector<Case> cases{
-        {80, "90;160;60", 0, -1},   // three pages of one-line rows
-        {150, "60;90;40C", 7, -1},  // two-line cells here and there, a centred column
-        {120, "90R;200;60", 0, -1}, // a right-aligned column
+        {"three pages of one-line rows", [](TRVE_Frame &f) { fillTable(f, 80, "90;160;60", 0); }},
+        {"two-line cells here and there, a centred column",
+         [](TRVE_Frame &f) { fillTable(f, 150, "60;90;40C", 7); }},
+        {"a right-aligned column", [](TRVE_Frame &f) { fillTable(f, 120, "90R;200;60", 0); }},
+        // Sections of one table each, long ones over several pages and short ones of a row or
+        // two, with subtotal rows and the totals row (the toolkit laid them out, in time that
+        // grows faster than the rows).
+        {"a register in sections",
+         [](TRVE_Frame &f) {
+             fillSections(f, {45, 1, 2, 70, 3, 33, 120, 6});
+         }},
+        // A table too wide for the page, split into parts of whole columns, each on pages of
+        // its own; alone and in sections.
+        {"a wide table in parts", [](TRVE_Frame &f) { fillWide(f, 70, 70); }},
+        {"a wide table in sections and parts", [](TRVE_Frame &f) { fillWide(f, 54, 18); }},
     };
     // A row of several lines at each place around the first page end in turn: where its first
     // lines fitted and the others did not, it moves on whole (the rows road refused such a row,
     // and the long table went the toolkit's way, in time that grows faster than its rows).
     for (int at = 26; at <= 31; ++at)
-        cases.push_back({100, "60;90;40C", 0, at});
+        cases.push_back({"a long row at " + std::to_string(at),
+                         [at](TRVE_Frame &f) { fillTable(f, 100, "60;90;40C", 0, at); }});
     QTemporaryDir dir;
-    for (const auto &c : cases) {
+    for (const Case &c : cases) {
         TRVE_Frame frame;
-        fillTable(frame, c.rows, QString::fromLatin1(c.specs), c.longEvery, c.longAt);
+        c.fill(frame);
         const QTextDocument &doc = *frame.rve->document();
-        const ReportPaginator byRows(doc, settingsFor(1));
-        const std::string name =
-            std::to_string(c.rows) + " rows, long row " + std::to_string(c.longAt) + ", " + c.specs;
-        EXPECT_TRUE(byRows.laidOutByRows()) << name << ": " << qPrintable(byRows.whyNotByRows());
-        const ReportPaginator toolkit(doc, settingsFor(INT_MAX));
+        const ReportPaginator byRows(doc, settingsFor(1, c.orientation));
+        EXPECT_TRUE(byRows.laidOutByRows()) << c.name << ": " << qPrintable(byRows.whyNotByRows());
+        const ReportPaginator toolkit(doc, settingsFor(INT_MAX, c.orientation));
         ASSERT_FALSE(toolkit.laidOutByRows());
-        ASSERT_GE(toolkit.pageCount(), 3) << c.rows;
-        EXPECT_EQ(byRows.pageCount(), toolkit.pageCount()) << c.rows;
+        ASSERT_GE(toolkit.pageCount(), 3) << c.name;
+        EXPECT_EQ(byRows.pageCount(), toolkit.pageCount()) << c.name;
 
-        const QStringList expected =
-            pageTexts(doc, settingsFor(INT_MAX), dir.filePath(QStringLiteral("toolkit.pdf")));
-        const QStringList actual =
-            pageTexts(doc, settingsFor(1), dir.filePath(QStringLiteral("rows.pdf")));
-        ASSERT_EQ(actual.size(), expected.size()) << c.rows;
+        const auto expected = placedWords(doc, settingsFor(INT_MAX, c.orientation),
+                                          dir.filePath(QStringLiteral("toolkit.pdf")));
+        const auto actual = placedWords(doc, settingsFor(1, c.orientation),
+                                        dir.filePath(QStringLiteral("rows.pdf")));
+        ASSERT_EQ(actual.size(), expected.size()) << c.name;
         for (qsizetype p = 0; p < expected.size(); ++p)
-            EXPECT_EQ(actual.at(p), expected.at(p)) << c.rows << " rows, page " << p + 1;
+            EXPECT_EQ(firstDifference(actual.at(p), expected.at(p)), "")
+                << c.name << ", page " << p + 1;
     }
 }
 
@@ -111,4 +228,17 @@ TEST(LongTablePages, OtherDocumentsTakeTheToolkitRoad) {
     TRVE_Frame frame;
     fillTable(frame, 30, QStringLiteral("90;160;60"), 0);
     EXPECT_FALSE(ReportPaginator(*frame.rve->document(), settingsFor(200)).laidOutByRows());
+
+    // A second table straight after a long one, on the same page: where it starts depends on
+    // where the long one ends.
+    TRVE_Frame twice;
+    fillTable(twice, 120, QStringLiteral("90;160;60"), 0);
+    std::unique_ptr<QTextDocument> doc(twice.rve->document()->clone());
+    QTextCursor end(doc.get());
+    end.movePosition(QTextCursor::End);
+    end.insertFragment(QTextDocumentFragment(twice.rve->document()));
+    const ReportPaginator following(*doc, settingsFor(1));
+    EXPECT_FALSE(following.laidOutByRows());
+    EXPECT_GT(following.pageCount(),
+              ReportPaginator(*twice.rve->document(), settingsFor(1)).pageCount());
 }

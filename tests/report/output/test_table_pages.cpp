@@ -291,36 +291,51 @@ TEST(TablePages, ATableWiderThanThePageKeepsEveryColumn) {
 }
 
 // The next paper starts on a page of its own, exactly at its top: the page before does not
-// draw its title at its foot as well (clipped there, but in its text all the same).
+// draw its title at its foot as well (clipped there, but in its text all the same). Pages start
+// where the layout starts them, whatever page it is: the layout keeps their height in 64ths, and
+// pages drawn at multiples of the height as given took in the next page's first line from the
+// third page on.
 TEST(TablePages, TheNextPapersTitleStandsOnItsOwnPageOnly) {
     ARENA_REQUIRE_ORACLE("pdftotext");
+    constexpr int kPapers = 6;
+    const auto titleOf = [](int paper) {
+        return paper == 0 ? QStringLiteral("演示市体育局青少年运动员注册登记表 ")
+                          : QStringLiteral("演示市体育局青少年运动员注册登记表（续%1）").arg(paper);
+    };
     TRVE_Frame frame;
     frame.SetPumpMessages(false);
     frame.ClearDocument();
-    frame.AddTextLineToPaper(QStringLiteral("演示市体育局青少年运动员注册登记表 "), 2, 1);
-    TReportTable *table = frame.BeginEmptyTable(QStringLiteral("90;80;80;80"), 20, 4, 0, 1, 1, 0);
-    ASSERT_NE(table, nullptr);
-    for (int r = 0; r < 20; ++r)
-        for (int c = 0; c < 4; ++c)
-            table->addText(r, c, QStringLiteral("格%1-%2").arg(r).arg(c), 0, 0, 0);
-    frame.WriteTableToPaper(0);
-    frame.AddTextLineToPaper(QStringLiteral(" 单位盖章：                "), 8, 5);
-    frame.AddPageBreak();
-    frame.AddTextLineToPaper(QStringLiteral("演示市体育局青少年运动员注册登记表（续）"), 2, 1);
+    for (int paper = 0; paper < kPapers; ++paper) {
+        if (paper > 0)
+            frame.AddPageBreak();
+        frame.AddTextLineToPaper(titleOf(paper), 2, 1);
+        TReportTable *table =
+            frame.BeginEmptyTable(QStringLiteral("90;80;80;80"), 20, 4, 0, 1, 1, 0);
+        ASSERT_NE(table, nullptr);
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 4; ++c)
+                table->addText(r, c, QStringLiteral("格%1-%2-%3").arg(paper).arg(r).arg(c), 0, 0,
+                               0);
+        frame.WriteTableToPaper(0);
+        frame.AddTextLineToPaper(QStringLiteral(" 单位盖章：                "), 8, 5);
+    }
     frame.AddTextLineToPaper(QStringLiteral("申请人签名"), 0, 1);
     QTemporaryDir dir;
     const QList<QList<PdfWord>> pages = pdfPages(*frame.rve->document(), QStringLiteral("登记表"),
                                                  dir.filePath(QStringLiteral("papers.pdf")));
-    ASSERT_EQ(pages.size(), 2);
+    ASSERT_EQ(pages.size(), kPapers);
     const auto count = [](const QList<PdfWord> &words, const QString &text) {
         return std::count_if(words.begin(), words.end(),
                              [&](const PdfWord &w) { return w.text == text; });
     };
-    const QString next = QStringLiteral("演示市体育局青少年运动员注册登记表（续）");
-    EXPECT_EQ(count(pages.at(0), next), 0);
-    EXPECT_EQ(count(pages.at(1), next), 1);
-    EXPECT_EQ(count(pages.at(0), QStringLiteral("格19-3")), 1);
-    EXPECT_EQ(count(pages.at(1), QStringLiteral("格19-3")), 0);
+    for (int page = 0; page < kPapers; ++page)
+        for (int paper = 1; paper < kPapers; ++paper) {
+            EXPECT_EQ(count(pages.at(page), titleOf(paper)), page == paper ? 1 : 0)
+                << "page " << page + 1 << ", title of paper " << paper + 1;
+            EXPECT_EQ(count(pages.at(page), QStringLiteral("格%1-19-3").arg(paper)),
+                      page == paper ? 1 : 0)
+                << "page " << page + 1 << ", last cell of paper " << paper + 1;
+        }
 }
 
 // The first row after the heading moves on with the heading: the table starts on the next page.

@@ -1,0 +1,436 @@
+#include "LongTableRows.h"
+
+#include "ReportRowRules.h"
+#include "ReportStyles.h"
+#include "TableRowBreaks.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+
+namespace report::output {
+
+namespace {
+
+constexpr double kSame = 0.1;  // positions that agree closer than this agree
+constexpr double kDoubt = 0.5; // a page decision closer than this to its edge is not ours
+
+double blockTop(const QTextDocument &doc, const QTextBlock &block) {
+    return doc.documentLayout()->blockBoundingRect(block).y();
+}
+
+// Content top of a row in a laid-out document: its highest paragraph (the tallest cell's).
+double measuredTop(const QTextDocument &doc, const QTextTable &table, int r) {
+    double top = 1e300;
+    for (int c = 0; c < table.columns(); ++c)
+        top = std::min(top, blockTop(doc, table.cellAt(r, c).begin().currentBlock()));
+    return top;
+}
+
+double alignOffset(QTextCharFormat::VerticalAlignment align, double inner, double height) {
+    if (align == QTextCharFormat::AlignTop)
+        return 0;
+    if (align == QTextCharFormat::AlignBottom)
+        return inner - height;
+    return (inner - height) / 2;
+}
+
+// The content boxes of the heading cells: where the columns' text goes.
+void headingBoxes(const TableProbe &probe, std::vector<double> &x, std::vector<double> &width) {
+    for (int c = 0; c < probe.table->columns(); ++c) {
+        const QRectF box = probe.doc->documentLayout()->blockBoundingRect(
+            probe.table->cellAt(0, c).begin().currentBlock());
+        x.push_back(box.x());
+        width.push_back(box.width());
+    }
+}
+
+bool same(const std::vector<double> &a, const std::vector<double> &b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](double p, double q) { return std::abs(p - q) <= kSame; });
+}
+
+} // namespace
+
+double probeRowTop(const TableProbe &probe, int row) {
+    return measuredTop(*probe.doc, *probe.table, row) + probe.shift;
+}
+
+// One cell's paragraphs laid out by us, as the toolkit lays out a cell's paragraphs: to measure
+// its row, and again to draw its page.
+struct LongTableRows::CellText {
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    double height = 0;      // what the cell adds to its row
+    double firstLine = 0;   // height of its first line: whether the row starts on a page
+    double linesBottom = 0; // where its last line ends
+    QTextCharFormat::VerticalAlignment align = QTextCharFormat::AlignMiddle;
+};
+
+// A row keeps what places it; its cells' lines are laid out again when its page is drawn, so
+// that a long table does not hold the glyphs of all its rows.
+struct LongTableRows::Row {
+    struct Cell {
+        double height = 0;
+        QTextCharFormat::VerticalAlignment align = QTextCharFormat::AlignMiddle;
+    };
+    std::vector<Cell> cells;
+    int source = 0;         // its row in the table
+    double height = 0;      // the tallest cell
+    double firstLine = 0;   // the smallest first line: a row moves on only when no cell starts
+    double linesBottom = 0; // below its top, where its lowest line ends
+    double top = 0;         // content top, in the stacked pages
+    int page = 0;
+};
+
+// The page rules, as offsets from a page's start or end: where a row moved on starts, where the
+// row left behind ends, how much of a row's first line must fit, and how far past a row's
+// content top the table's page end may lie.
+struct LongTableRows::Rules {
+    double pageTopOffset = 0, pageEndOffset = 0, startSlack = 0, startReach = 0;
+};
+
+LongTableRows::LongTableRows(const QTextTable &table, QPaintDevice *device, const QTextOption &base,
+                             double pageHeight)
+    : m_table(table), m_device(device), m_base(base), m_pageH(pageHeight),
+      m_header(std::make_unique<Row>()) {}
+
+LongTableRows::~LongTableRows() = default;
+
+int LongTableRows::bodyRows() const {
+    return m_table.rows() - 1;
+}
+
+bool LongTableRows::layCell(CellText &cell, int r, int c) const {
+    const QTextTableCell source = m_table.cellAt(r, c);
+    const QTextTableCellFormat format = source.format().toTableCellFormat();
+    if (!ReportRowRules::plainCellFormat(format))
+        return false;
+    const std::vector<QTextBlock> blocks = ReportRowRules::cellBlocks(source);
+    if (blocks.empty() || !std::all_of(blocks.begin(), blocks.end(), [](const QTextBlock &b) {
+            return ReportRowRules::plainBlock(b, true);
+        }))
+        return false;
+    cell.align = format.verticalAlignment();
+    double y = 0;
+    for (const QTextBlock &block : blocks) {
+        QList<QTextLayout::FormatRange> formats;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            formats.append(
+                {fragment.position() - block.position(), fragment.length(), fragment.charFormat()});
+        }
+        auto layout =
+            std::make_unique<QTextLayout>(block.text(), block.charFormat().font(), m_device);
+        layout->setFormats(formats);
+        layout->setTextOption(ReportRowRules::blockOption(m_base, block));
+        layout->setCacheEnabled(true);
+        const bool first = cell.paragraphs.empty();
+        const double height = ReportRowRules::layLines(
+            *layout, block.blockFormat(), m_colW[size_t(c)], first ? &cell.firstLine : nullptr);
+        layout->setPosition(QPointF(0, y));
+        if (layout->lineCount() > 0) {
+            const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+            cell.linesBottom = y + last.y() + last.height();
+        }
+        y += height;
+        cell.paragraphs.push_back(std::move(layout));
+    }
+    cell.height = y;
+    return true;
+}
+
+bool LongTableRows::layRow(Row &row, int r) const {
+    const int columns = m_table.columns();
+    row.source = r;
+    row.cells.resize(size_t(columns));
+    row.firstLine = 1e300;
+    std::vector<CellText> cells(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        CellText &text = cells[size_t(c)];
+        if (!layCell(text, r, c))
+            return false;
+        row.cells[size_t(c)] = {text.height, text.align};
+        row.height = std::max(row.height, text.height);
+        row.firstLine = std::min(row.firstLine, text.firstLine);
+    }
+    for (const CellText &text : cells)
+        row.linesBottom = std::max(
+            row.linesBottom, alignOffset(text.align, row.height, text.height) + text.linesBottom);
+    return true;
+}
+
+const char *LongTableRows::measureColumns(const TableProbe &probe) {
+    headingBoxes(probe, m_colX, m_colW);
+    for (size_t c = 1; c < m_colX.size(); ++c) {
+        const double gap = m_colX[c] - (m_colX[c - 1] + m_colW[c - 1]);
+        if (c > 1 && std::abs(gap - m_gapX) > kSame)
+            return "uneven column gaps";
+        m_gapX = gap;
+    }
+    m_border = m_table.format().border() * m_device->logicalDpiY() / 96.0;
+    m_edgeBelow = RowBreakRules::edgeBelowLines(m_table, *m_device);
+    if (!layRow(*m_header, 0))
+        return "a heading cell the rules do not cover";
+    return nullptr;
+}
+
+bool LongTableRows::sameShape(const LongTableRows &other) const {
+    // The formats but for what the workbook reads from them.
+    const auto rulesOf = [](const QTextTable &table) {
+        QTextTableFormat format = table.format();
+        format.clearProperty(ReportFormat::RecordedCells);
+        format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        return format;
+    };
+    const auto heights = [](const Row &row) {
+        std::vector<double> out;
+        for (const Row::Cell &cell : row.cells)
+            out.push_back(cell.height);
+        return out;
+    };
+    return rulesOf(m_table) == rulesOf(other.m_table) && same(m_colX, other.m_colX) &&
+           same(m_colW, other.m_colW) && heights(*m_header) == heights(*other.m_header) &&
+           m_header->firstLine == other.m_header->firstLine;
+}
+
+const char *LongTableRows::layRows() {
+    m_rows.resize(size_t(bodyRows()));
+    for (int r = 1; r <= bodyRows(); ++r)
+        if (!layRow(m_rows[size_t(r - 1)], r))
+            return "a cell the rules do not cover";
+    return nullptr;
+}
+
+// Going down from a tall page, the third row first stops fitting its first line (it moves on,
+// and the row left behind stretches to the page end), and further down it starts past the
+// table's page end (it moves on, nothing stretches).
+const char *LongTableRows::measureRules(QTextDocument &small) {
+    QTextTable *t = nullptr;
+    for (QTextFrame *frame : small.rootFrame()->childFrames())
+        t = t ? t : qobject_cast<QTextTable *>(frame);
+    if (!t || t->rows() < 4)
+        return "the page rule could not be measured";
+    small.pageCount();
+    const double width = small.pageSize().width();
+    const double top1 = measuredTop(small, *t, 1);
+    const double top2 = measuredTop(small, *t, 2), top3 = measuredTop(small, *t, 3);
+    const Row &r1 = m_rows[0], &r2 = m_rows[1], &r3 = m_rows[2];
+    Rules rules;
+    const double rowGap = top2 - (top1 + r1.height);
+    const auto layAt = [&](double height) {
+        small.setPageSize(QSizeF(width, height));
+        small.pageCount();
+    };
+    const auto moved = [&](double height) {
+        layAt(height);
+        return measuredTop(small, *t, 3) >= ReportRowRules::fixedLength(height);
+    };
+    // How far the row left behind reaches: its tallest middle cell is centred in it.
+    const auto reach = [&](double height) {
+        layAt(height);
+        double inner = -1;
+        for (int c = 0; c < t->columns(); ++c) {
+            const Row::Cell &cell = r2.cells[size_t(c)];
+            if (cell.align != QTextCharFormat::AlignMiddle)
+                continue;
+            const double y = blockTop(small, t->cellAt(2, c).begin().currentBlock());
+            inner = std::max(inner, 2 * (y - top2) + cell.height);
+        }
+        return inner;
+    };
+    const auto search = [](double lo, double hi, const auto &atLo) {
+        while (hi - lo > 1.0 / 256)
+            (atLo((lo + hi) / 2) ? lo : hi) = (lo + hi) / 2;
+        return std::pair{lo, hi};
+    };
+    double lo = top3, hi = top3 + r3.height + 2 * rowGap + 400;
+    if (!moved(lo) || moved(hi))
+        return "the page rule could not be measured";
+    std::tie(lo, hi) = search(lo, hi, moved);
+    rules.startSlack = ReportRowRules::fixedLength(hi) - (top3 + r3.firstLine);
+    const double stretchedAt = lo;
+    const double inner = reach(stretchedAt);
+    if (inner < r2.height + kSame)
+        return "no middle cell shows the page end";
+    rules.pageEndOffset = ReportRowRules::fixedLength(stretchedAt) - (top2 + inner);
+    rules.pageTopOffset = measuredTop(small, *t, 3) - ReportRowRules::fixedLength(stretchedAt);
+    const auto stretches = [&](double height) { return reach(height) > r2.height + kSame; };
+    // Just tall enough for the second row to stay whole (a shorter line centred below its first
+    // lines needs room of its own): the third surely starts past the end.
+    double lo2 =
+        top2 + std::max(r2.firstLine + rules.startSlack, r2.linesBottom + m_edgeBelow) + kDoubt;
+    double hi2 = stretchedAt;
+    if (stretches(lo2) || !stretches(hi2))
+        return "the table's page end could not be measured";
+    std::tie(lo2, hi2) = search(lo2, hi2, [&](double h) { return !stretches(h); });
+    rules.startReach = ReportRowRules::fixedLength(hi2) - top3;
+    layAt(lo2);
+    if (std::abs(measuredTop(small, *t, 3) - ReportRowRules::fixedLength(lo2) -
+                 rules.pageTopOffset) > kSame)
+        return "the two page rules start the next page apart";
+    m_rules = std::make_unique<Rules>(rules);
+    return nullptr;
+}
+
+void LongTableRows::takeRules(const LongTableRows &shape) {
+    m_rules = std::make_unique<Rules>(*shape.m_rules);
+}
+
+const char *LongTableRows::place(const TableProbe &probe) {
+    std::vector<double> x, width;
+    headingBoxes(probe, x, width);
+    if (!same(x, m_colX) || !same(width, m_colW))
+        return "the probes' columns differ";
+    m_header->top = probeRowTop(probe, 0);
+    m_rows[0].top = probeRowTop(probe, 1);
+    m_rowGap = m_rows[0].top - (m_header->top + m_header->height);
+    m_headerPage = int(std::floor(m_header->top / m_pageH));
+    if (int(std::floor(m_rows[0].top / m_pageH)) != m_headerPage)
+        return "the heading stands alone on its page";
+    if (const char *reason = placeRows(probe.rows))
+        return reason;
+    return checkProbe(probe);
+}
+
+// Every row: on the same page after the last, or at the top of the next, where the toolkit
+// moves it on (it starts past the table's page end, or no cell's first line fits) or where it
+// would be split (TableRowBreaks keeps it whole). A decision too close to call is the probe's
+// to check; past the probe such a row moves on, which keeps it whole either way.
+const char *LongTableRows::placeRows(int probeRows) {
+    const Rules &rules = *m_rules;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        Row &row = m_rows[i];
+        const bool checked = int(i) < probeRows;
+        if (i == 0) {
+            row.page = m_headerPage;
+            if (RowBreakRules::reachPast(row.top + row.linesBottom, m_edgeBelow,
+                                         (row.page + 1) * m_pageH) > 0)
+                return "a first row taller than a page";
+            continue;
+        }
+        const Row &prev = m_rows[i - 1];
+        double top = prev.top + prev.height + m_rowGap;
+        int page = prev.page;
+        const double edge = (page + 1) * m_pageH;
+        const double past = top + rules.startReach, need = top + row.firstLine + rules.startSlack;
+        const double over = RowBreakRules::reachPast(top + row.linesBottom, m_edgeBelow, edge);
+        const bool doubt = std::abs(past - edge) < kDoubt || std::abs(need - edge) < kDoubt;
+        const bool toolkitMoves = past > edge || need > edge || (doubt && !checked);
+        if (doubt && checked)
+            return "a row at the very edge of a page";
+        if (!toolkitMoves && std::abs(over) < kDoubt && checked)
+            return "a row ending at the very edge of a page";
+        const bool keptWhole = !toolkitMoves && over > -kDoubt;
+        if (keptWhole && !RowBreakRules::movesWhole(row.height, m_header->height, m_pageH))
+            return "a row that no page holds";
+        if (toolkitMoves || keptWhole) {
+            ++page;
+            top = page * m_pageH + rules.pageTopOffset;
+        }
+        if (RowBreakRules::reachPast(top + row.linesBottom, m_edgeBelow, (page + 1) * m_pageH) > 0)
+            return "a row taller than a page";
+        row.top = top;
+        row.page = page;
+    }
+    m_headerAbove = rules.pageTopOffset - (m_rows[0].top - m_header->top);
+    return nullptr;
+}
+
+// The probe's own rows must come out where the toolkit put them, cell by cell. The toolkit may
+// let the row left behind at a page end reach down to it, its cells centred in that room, by
+// rules of its own; the pages draw that row as high as its cells, as it is everywhere else.
+const char *LongTableRows::checkProbe(const TableProbe &probe) const {
+    for (int r = 1; r <= probe.rows; ++r) {
+        const Row &row = m_rows[size_t(r - 1)];
+        const bool leftBehind = r < probe.rows && m_rows[size_t(r)].page > row.page;
+        const double room =
+            leftBehind ? (row.page + 1) * m_pageH - m_rules->pageEndOffset - row.top : 0;
+        for (int c = 0; c < m_table.columns(); ++c) {
+            const QTextBlock block = probe.table->cellAt(r, c).begin().currentBlock();
+            const Row::Cell &cell = row.cells[size_t(c)];
+            const double low = row.top + alignOffset(cell.align, row.height, cell.height);
+            const double high =
+                row.top + alignOffset(cell.align, std::max(room, row.height), cell.height);
+            const double theirs = blockTop(*probe.doc, block) + probe.shift;
+            const double slack = leftBehind ? kDoubt : kSame;
+            CellText ours;
+            layCell(ours, r, c);
+            if (theirs < low - slack || theirs > high + slack ||
+                block.layout()->lineCount() != ours.paragraphs.front()->lineCount())
+                return "the rules miss the probe";
+        }
+    }
+    return nullptr;
+}
+
+int LongTableRows::lastPage() const {
+    return m_rows.back().page;
+}
+
+double LongTableRows::rowsBottom() const {
+    return m_rows.back().top + m_rows.back().height;
+}
+
+double LongTableRows::bottomIn(const TableProbe &probe) const {
+    return probeRowTop(probe, probe.rows) + m_rows[size_t(probe.rows - 1)].height;
+}
+
+void LongTableRows::paintRow(QPainter &painter, const Row &row, double top) const {
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+        CellText cell;
+        layCell(cell, row.source, int(c));
+        const QPointF at(m_colX[c], top + alignOffset(cell.align, row.height, cell.height));
+        for (const auto &paragraph : cell.paragraphs)
+            paragraph->draw(&painter, at);
+    }
+}
+
+void LongTableRows::paintGrid(QPainter &painter, double top, double bottom,
+                              const std::vector<double> &lines) const {
+    const double left = m_colX.front() - m_gapX / 2;
+    const double right = m_colX.back() + m_colW.back() + m_gapX / 2;
+    for (double y : lines)
+        painter.drawLine(QPointF(left, y), QPointF(right, y));
+    painter.drawLine(QPointF(left, top), QPointF(left, bottom));
+    for (size_t c = 1; c < m_colX.size(); ++c) {
+        const double x = (m_colX[c - 1] + m_colW[c - 1] + m_colX[c]) / 2;
+        painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+    }
+    painter.drawLine(QPointF(right, top), QPointF(right, bottom));
+}
+
+void LongTableRows::paintPage(QPainter &painter, int page) const {
+    const auto first = std::lower_bound(m_rows.begin(), m_rows.end(), page,
+                                        [](const Row &r, int p) { return r.page < p; });
+    auto stop = first;
+    while (stop != m_rows.end() && stop->page == page)
+        ++stop;
+    if (first == stop)
+        return;
+    // The heading row: in place on the table's first page, repeated on every other one.
+    const double headTop = page == m_headerPage ? m_header->top : page * m_pageH + m_headerAbove;
+    paintRow(painter, *m_header, headTop);
+    std::vector<double> lines;
+    const double half = m_rowGap / 2;
+    lines.push_back(headTop - half);
+    for (auto it = first; it != stop; ++it) {
+        paintRow(painter, *it, it->top);
+        lines.push_back(it->top - half);
+    }
+    const Row &last = *(stop - 1);
+    const double bottom = last.top + last.height + half;
+    lines.push_back(bottom);
+    painter.save();
+    painter.setPen(QPen(Qt::black, m_border, Qt::SolidLine, Qt::SquareCap));
+    paintGrid(painter, headTop - half, bottom, lines);
+    painter.restore();
+}
+
+} // namespace report::output

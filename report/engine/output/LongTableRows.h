@@ -1,0 +1,93 @@
+#pragma once
+// One report table of a long document, laid out by rows (for LongTablePages): its columns, the
+// heights of its rows, where each row stands on the pages, and the drawing of its rows.
+//
+// The toolkit decides every rule. A probe (a laid-out copy in which the table's first rows stand
+// as the toolkit lays them out, its rows kept whole at the page ends) shows the columns and where
+// the table starts; the page rules are measured once for every table of one shape (the same
+// format, columns and heading) and checked against the probe of its longest table. The rows
+// follow the rules; a decision too close to call past the probe keeps the row whole on the next
+// page.
+
+#include <QTextCharFormat>
+#include <QTextOption>
+
+#include <memory>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+class QTextDocument;
+class QTextTable;
+
+namespace report::output {
+
+// Where a table's first rows stand as the toolkit lays them out.
+struct TableProbe {
+    const QTextDocument *doc = nullptr;
+    QTextTable *table = nullptr;
+    int rows = 0;     // body rows it holds
+    double shift = 0; // from its pages to the pages drawn: whole pages
+};
+
+// The content top of row `row` (0 the heading) in the pages drawn: its highest paragraph.
+double probeRowTop(const TableProbe &probe, int row);
+
+class LongTableRows {
+public:
+    // `table` must outlive this; `pageHeight` in the toolkit's fixed lengths.
+    LongTableRows(const QTextTable &table, QPaintDevice *device, const QTextOption &base,
+                  double pageHeight);
+    ~LongTableRows();
+
+    const QTextTable &table() const { return m_table; }
+    int bodyRows() const;
+
+    // The columns and the heading row as `probe` lays them out. Null when covered, else why not.
+    const char *measureColumns(const TableProbe &probe);
+    // Whether the rows of both tables follow the same page rules.
+    bool sameShape(const LongTableRows &other) const;
+    // The page rules from `small`, a copy of the table's part of the document with its first five
+    // rows, laid out at the page heights this searches; and the rows' heights.
+    const char *measureRules(QTextDocument &small);
+    void takeRules(const LongTableRows &shape);
+    const char *layRows();
+    // Every row on its page, and the probe's rows where the toolkit put them.
+    const char *place(const TableProbe &probe);
+
+    int firstPage() const { return m_headerPage; }
+    int lastPage() const;
+    double rowsBottom() const;                      // the last row's lowest content
+    double bottomIn(const TableProbe &probe) const; // that of the probe's last row
+    // Draws the heading and the rows that stand on page `page` (0-based).
+    void paintPage(QPainter &painter, int page) const;
+
+    struct Row;
+    struct Rules;
+
+private:
+    struct CellText;
+    bool layCell(CellText &cell, int r, int c) const;
+    bool layRow(Row &row, int r) const;
+    const char *placeRows(int probeRows);
+    const char *checkProbe(const TableProbe &probe) const;
+    void paintRow(QPainter &painter, const Row &row, double top) const;
+    void paintGrid(QPainter &painter, double top, double bottom,
+                   const std::vector<double> &lines) const;
+
+    const QTextTable &m_table;
+    QPaintDevice *m_device;
+    QTextOption m_base;
+    double m_pageH;
+    std::vector<double> m_colX, m_colW;
+    double m_gapX = 0, m_border = 0;
+    double m_rowGap = 0;    // between rows' content boxes: paddings and the border between
+    double m_edgeBelow = 0; // from a row's lines to its cells' bottom edge
+    std::unique_ptr<Rules> m_rules;
+    std::unique_ptr<Row> m_header;
+    std::vector<Row> m_rows;
+    int m_headerPage = 0;
+    double m_headerAbove = 0; // content top of a repeated heading below a page's start
+};
+
+} // namespace report::output
