@@ -8,6 +8,7 @@
 // takes the same walk on a real screen with pictures.
 
 #include "DemoLogins.h"
+#include "LaptopWindow.h"
 #include "LayoutCheck.h"
 #include "PageChoices.h"
 #include "PageStates.h"
@@ -59,9 +60,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(demo.start(files.path()));
         CreateApplicationForms();
-        NewMainForm->SetScreenSize(kLaptop);
-        NewMainForm->setWindowState(Qt::WindowNoState);
-        NewMainForm->resize(TNewMainForm::WindowSizeFor(kLaptop));
+        sizeMainWindowForLaptop();
     }
     void TearDown() override { DestroyApplicationForms(); }
 
@@ -72,7 +71,6 @@ protected:
         watchdog.end();
     }
 
-    static constexpr QSize kLaptop{1366, 768};
     QTemporaryDir files;
     arena::test::DemoSession demo;
     platform::ScriptedDialogs dialogs;
@@ -85,7 +83,7 @@ TEST_P(LayoutWalk, EveryControlAndItsTextAreWholeInEveryStateOfEveryPage) {
     LoginForm->edtpwd->setText(QStringLiteral("Arena2026"));
     LoginForm->btnLoginClick();
     ASSERT_TRUE(NewMainForm->isVisible()) << dialogs.messages().join('|').toStdString();
-    NewMainForm->resize(TNewMainForm::WindowSizeFor(kLaptop));
+    NewMainForm->resize(TNewMainForm::WindowSizeFor(kLaptopScreen));
     settle();
 
     walkPage(QStringLiteral("btnHome 首页"));

@@ -14,6 +14,7 @@
 #include "AppForms.h"
 #include "Datamodule.h"
 #include "Frmmainnew.h"
+#include "LaptopWindow.h"
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
 
@@ -81,11 +82,7 @@ protected:
         QDir().mkpath(folder);
         ASSERT_TRUE(demo.start(files.path()));
         CreateApplicationForms();
-        // A laptop screen, the smallest the window is laid out for.
-        const QSize laptop(1366, 768);
-        NewMainForm->SetScreenSize(laptop);
-        NewMainForm->setWindowState(Qt::WindowNoState);
-        NewMainForm->resize(TNewMainForm::WindowSizeFor(laptop));
+        sizeMainWindowForLaptop();
     }
     void TearDown() override {
         if (folder.isEmpty())

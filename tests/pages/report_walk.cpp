@@ -24,6 +24,7 @@
 
 #include "AppForms.h"
 #include "Frmmainnew.h"
+#include "LaptopWindow.h"
 #include "RecordingOpener.h"
 #include "Ulogin.h"
 
@@ -129,9 +130,7 @@ TEST_P(ReportWalk, EveryReportItemOfTheDemoUser) {
     arena::test::RecordingOpener opener;
     Watchdog watchdog;
     CreateApplicationForms();
-    const QSize laptop(1366, 768);
-    NewMainForm->SetScreenSize(laptop);
-    NewMainForm->resize(TNewMainForm::WindowSizeFor(laptop));
+    sizeMainWindowForLaptop();
     LoginForm->show();
     LoginForm->edtuser->setEditText(user);
     LoginForm->edtpwd->setText(QStringLiteral("Arena2026"));

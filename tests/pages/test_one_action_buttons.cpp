@@ -16,6 +16,7 @@
 #include "AppForms.h"
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
+#include "LaptopWindow.h"
 #include "RecordingOpener.h"
 #include "Ulogin.h"
 #include "platform/Dialogs.h"
@@ -337,9 +338,7 @@ TEST_P(DemoButtons, ADoubleClickOnAnyButtonRunsItsActionOnce) {
     arena::test::RecordingOpener opener;
     reportwalk::Watchdog watchdog;
     CreateApplicationForms();
-    const QSize laptop(1366, 768);
-    NewMainForm->SetScreenSize(laptop);
-    NewMainForm->resize(TNewMainForm::WindowSizeFor(laptop));
+    sizeMainWindowForLaptop();
     LoginForm->show();
     reportwalk::settle();
     ButtonWalk walk(*s_server);

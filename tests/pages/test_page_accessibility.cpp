@@ -13,6 +13,7 @@
 #include "Frame_stringgrid.h"
 #include "Frmmainnew.h"
 #include "FunctionGroup.h"
+#include "LaptopWindow.h"
 #include "TwoLineList.h"
 #include "Uform_athlete.h"
 #include "Uform_building.h"
@@ -68,14 +69,12 @@ const PageRule Pages[] = {
     {"results (TFrmResult)", []() -> THostedForm * { return FrmResult; }},
 };
 
-const QSize LaptopScreen(1366, 768);
-
 // A page wider than the room the main window gives it: it would scroll sideways there, with
 // its right-hand controls out of sight. Taller pages scroll down, as the page area is meant to.
 QStringList overflow(const QWidget *page) {
     QApplication::processEvents();
     // The page area scrolls down on a laptop screen, so its scroll bar takes room too.
-    const int room = TNewMainForm::WindowSizeFor(LaptopScreen).width() -
+    const int room = TNewMainForm::WindowSizeFor(kLaptopScreen).width() -
                      NewMainForm->VBFuncList->minimumWidth() -
                      NewMainForm->Splitter1->handleWidth() -
                      NewMainForm->Viewport3DForm->verticalScrollBar()->sizeHint().width() -
@@ -85,7 +84,7 @@ QStringList overflow(const QWidget *page) {
         return {};
     return {QStringLiteral("the page needs %1 wide, a %2 wide screen gives it %3")
                 .arg(need)
-                .arg(LaptopScreen.width())
+                .arg(kLaptopScreen.width())
                 .arg(room)};
 }
 
@@ -194,10 +193,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(demo.start(files.path()));
         CreateApplicationForms();
-        // A laptop screen, the smallest the window is laid out for with its function list.
-        NewMainForm->SetScreenSize(LaptopScreen);
-        NewMainForm->setWindowState(Qt::WindowNoState);
-        NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+        sizeMainWindowForLaptop();
     }
     void TearDown() override { DestroyApplicationForms(); }
 
@@ -293,7 +289,7 @@ TEST_F(PageAccessibility, AnAthletesRecordShowsEveryButtonOfItsRowInSight) {
         SCOPED_TRACE(showing.phone);
         logIn(QString::fromLatin1(showing.phone));
         NewMainForm->show();
-        NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+        NewMainForm->resize(TNewMainForm::WindowSizeFor(kLaptopScreen));
         auto *athletes = NewMainForm->findChild<QPushButton *>(QStringLiteral("btnSchool_Athlete"));
         ASSERT_TRUE(athletes);
         NewMainForm->btnTestInterfaceClick(athletes);
@@ -330,7 +326,7 @@ TEST_F(PageAccessibility, TheAthleteImportPasteBoxTakesTheRoomOfItsTab) {
         SCOPED_TRACE(o.phone);
         logIn(QString::fromLatin1(o.phone));
         NewMainForm->show();
-        NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+        NewMainForm->resize(TNewMainForm::WindowSizeFor(kLaptopScreen));
         auto *athletes = NewMainForm->findChild<QPushButton *>(QLatin1String(o.button));
         ASSERT_TRUE(athletes);
         NewMainForm->btnTestInterfaceClick(athletes);
@@ -349,7 +345,7 @@ TEST_F(PageAccessibility, TheAthleteImportPasteBoxTakesTheRoomOfItsTab) {
 TEST_F(PageAccessibility, AJudgesOfficiatingRecordShowsItsTextsWhole) {
     logIn(QStringLiteral("13800138027"));
     NewMainForm->show();
-    NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+    NewMainForm->resize(TNewMainForm::WindowSizeFor(kLaptopScreen));
     auto *records =
         NewMainForm->findChild<QPushButton *>(QStringLiteral("btnJudge_Resume_Declare"));
     ASSERT_TRUE(records);
@@ -373,7 +369,7 @@ TEST_F(PageAccessibility, AJudgesOfficiatingRecordShowsItsTextsWhole) {
 TEST_F(PageAccessibility, AStatisticsListShowsItsTitlesAndCellsWhole) {
     logIn(QStringLiteral("13800138000"));
     NewMainForm->show();
-    NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+    NewMainForm->resize(TNewMainForm::WindowSizeFor(kLaptopScreen));
     auto *statistics = NewMainForm->findChild<QPushButton *>(QStringLiteral("btnAthleteQuery"));
     ASSERT_TRUE(statistics);
     NewMainForm->btnTestInterfaceClick(statistics);
@@ -428,7 +424,7 @@ TEST_P(PagesOfDemoUser, EveryPageFitsTheWidthOfALaptopScreenWithItsButtonsInSigh
     logIn(QString::fromLatin1(GetParam()));
     // Shown, so that the layouts follow the pages as they do on a screen.
     NewMainForm->show();
-    NewMainForm->resize(TNewMainForm::WindowSizeFor(LaptopScreen));
+    NewMainForm->resize(TNewMainForm::WindowSizeFor(kLaptopScreen));
     Findings findings;
     const QStringList visited = walkPages(findings, misfits);
     EXPECT_TRUE(findings.empty()) << findings.report();
