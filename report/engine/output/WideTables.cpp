@@ -314,8 +314,6 @@ struct Parts {
     bool whole() const { return ranges.size() < 2; }
     // The width that the widest part needs.
     double width(const std::vector<double> &needs) const {
-        if (whole())
-            return std::accumulate(needs.begin(), needs.end(), 0.0);
         double widest = 0;
         for (const auto &[first, end] : ranges) {
             const std::vector<double> kept = keptNeeds(needs, keys, first, end);
@@ -410,26 +408,19 @@ withParts(const QTextDocument &document,
         // its own.
         const QTextBlock after = table.document()->findBlock(table.lastPosition() + 1);
         QTextTable *first = nullptr;
-        for (size_t i = 0; i < (parts.whole() ? 1 : parts.ranges.size()); ++i) {
-            std::vector<int> columns;
-            if (parts.whole()) {
-                for (int c = 0; c < table.columns(); ++c)
-                    columns.push_back(c);
-            } else {
-                for (int c = 0; c < parts.keys; ++c)
-                    columns.push_back(c);
-                for (int c = parts.ranges[i].first; c < parts.ranges[i].second; ++c)
-                    columns.push_back(c);
-            }
+        for (size_t i = 0; i < parts.ranges.size(); ++i) {
+            const auto [from, end] = parts.ranges[i];
+            std::vector<int> columns; // the key columns, then the part's own
+            for (int c = 0; c < parts.keys; ++c)
+                columns.push_back(c);
+            for (int c = from; c < end; ++c)
+                columns.push_back(c);
             if (i > 0) {
                 cursor.setBlockFormat(after.blockFormat());
                 cursor.setBlockCharFormat(after.charFormat());
             }
             QTextTable *part = ReportRowRules::copyTable(cursor, table, table.rows(), columns);
-            std::vector<double> kept;
-            for (int c : columns)
-                kept.push_back(found->second[size_t(c)]);
-            giveShares(part, kept);
+            giveShares(part, keptNeeds(found->second, parts.keys, from, end));
             if (i > 0) {
                 QTextTableFormat format = part->format();
                 format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
