@@ -113,12 +113,18 @@ void TFrmResult::edtResultWindValidate() {
     btnSaveResultWindClick();
 }
 
-// Any text goes to the service, which decides what a wind may look like.
+// The wind is held to its rule as the grids' winds are, and saved in its plain form.
 void TFrmResult::btnSaveResultWindClick() {
-    const QString wind = edtResultWind->text().trimmed();
-    if (NodeScheduleID == -1 || NodeHeatNo < 1 || wind.isEmpty())
+    const QString typed = edtResultWind->text().trimmed();
+    if (NodeScheduleID == -1 || NodeHeatNo < 1 || typed.isEmpty())
         return;
+    const resultmarks::MarkCell cell{
+        {}, QStringLiteral("本组风速"), typed, resultmarks::MarkKind::Wind};
+    if (RefusedCells({&cell, 1}))
+        return;
+    const QString wind = resultmarks::plainMark(typed);
     if (ArrangeClient->SetWindHeat(NodeScheduleID, NodeHeatNo, wind) != 0)
         return ShowClientError();
+    edtResultWind->setText(wind);
     btnSaveResultWind->setEnabled(false);
 }
