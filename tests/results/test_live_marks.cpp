@@ -300,6 +300,22 @@ TEST_F(LiveMarks, PublicationsWaitWhileTheServiceHoldsABadMark) {
     EXPECT_EQ(dialogs->messages().size(), shownBefore);
 }
 
+// A heat whose grid came back empty is no read of its results: the service is asked, and a bad
+// mark it holds keeps the publication back.
+TEST_F(LiveMarks, AHeatWhoseGridCameBackEmptyIsCheckedAtTheService) {
+    click(node({"第一单元", "09:00", "轮次汇总成绩", "第2组"}));
+    ASSERT_EQ(form->ResultGrid_VRS->GetRowCount(), 0);
+    answer("get_event_resultlist", fake::Answer::rows(kHeatWithABadMark));
+    for (QAction *TFrmResult::*item :
+         {&TFrmResult::mPublishResultHeat, &TFrmResult::mPublishReportResultlist}) {
+        clearRequests();
+        (form.get()->*item)->trigger();
+        EXPECT_EQ(sentTitles(), std::vector<std::string>{"get_event_resultlist"});
+        EXPECT_EQ(lastMessage(), QStringLiteral("第2行（王磊）“成绩”的“1x.2”不是有效成绩\r\r") +
+                                     ruleOf(MarkKind::Time));
+    }
+}
+
 TEST_F(LiveMarks, AHeatPublicationFromTheLapsWaitsForAFailedCheck) {
     answer("get_event_resultlist", fake::Answer::error(-3, "读取成绩失败"));
     click(node({"第一单元", "10:30", "轮次汇总成绩", "第1组"}));
