@@ -600,6 +600,8 @@ private:
     // Marks the rule refuses among the service's results of the heat (0: the round) that a
     // publication would make public: said, true.
     bool RefusedPublishedMarks(int heatNo);
+    // An empty read of those results while the heat (0: the round) has athletes: said, true.
+    bool RefusedUnreadResults(int heatNo);
     // Whether the clicked node's event is a height or distance event, whose marks are metres.
     bool NodeIsFieldEvent() const;
     void LoadHeightStep(int heightNo);

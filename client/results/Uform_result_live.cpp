@@ -162,10 +162,28 @@ bool TFrmResult::RefusedPublishedMarks(int heatNo) {
         return true;
     }
     const JsonValue *rows = c.ResultArray();
+    if (!rows || rows->size() == 0)
+        return RefusedUnreadResults(heatNo);
     const NodeViewLists heatLists = ListsOfView(6, NodeContext());
-    return rows && RefusedCells(MarkCellsOf(*rows, event, [&heatLists](const QString &field) {
-               return ColumnTitleOf(heatLists, field);
-           }));
+    return RefusedCells(MarkCellsOf(*rows, event, [&heatLists](const QString &field) {
+        return ColumnTitleOf(heatLists, field);
+    }));
+}
+
+// A result list that comes back empty although the start list has athletes is a read that
+// failed in all but its code: what would be published is then unknown, so it waits.
+bool TFrmResult::RefusedUnreadResults(int heatNo) {
+    TSQLServerFunc &c = *ArrangeClient;
+    if (c.GetEventStartlist(NodeScheduleID, qMax(heatNo, 0), {}, {}, {}) != 0) {
+        ShowClientError();
+        return true;
+    }
+    if (c.RecordCount() == 0)
+        return false; // nobody to have a result: the service decides
+    platform::Dialogs::instance().information(
+        heatNo > 0 ? QStringLiteral("未能读取本组成绩，成绩检查前不能发布，请稍后重试！")
+                   : QStringLiteral("未能读取本轮成绩，成绩检查前不能发布，请稍后重试！"));
+    return true;
 }
 
 int TFrmResult::SendLiveRows(int docType, JsonValue &rows) {

@@ -316,6 +316,62 @@ TEST_F(LiveMarks, AHeatWhoseGridCameBackEmptyIsCheckedAtTheService) {
     }
 }
 
+// A read that answers no rows while the start list has athletes tells nothing of what would be
+// published: it waits as a failed read does. Without athletes the service decides.
+TEST_F(LiveMarks, AnEmptyReadWaitsWhileTheHeatOrRoundHasAthletes) {
+    const struct {
+        const char *name;
+        QStringList path;
+        QAction *TFrmResult::*item;
+        const char *heatNo;
+        const char *message;
+    } cases[] = {
+        {"heat from its laps",
+         {"第一单元", "10:30", "轮次汇总成绩", "第2组"},
+         &TFrmResult::mPublishResultHeat,
+         "2",
+         "未能读取本组成绩，成绩检查前不能发布，请稍后重试！"},
+        {"round",
+         {"第一单元", "09:00", "轮次汇总成绩"},
+         &TFrmResult::mPublishResult,
+         "0",
+         "未能读取本轮成绩，成绩检查前不能发布，请稍后重试！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fake::Answer &empty : {fake::Answer::rows("[]"), [] {
+                                              fake::Answer none = fake::Answer::rows("");
+                                              none.dataJson.clear(); // no list at all
+                                              return none;
+                                          }()}) {
+            answer("get_event_resultlist", empty);
+            answer("get_event_startlist", fake::Answer::rows(kRows));
+            click(node(c.path));
+            clearRequests();
+            const qsizetype shownBefore = dialogs->messages().size();
+            (form.get()->*c.item)->trigger();
+            EXPECT_TRUE(arranged("publish_event_resultlist").empty());
+            ASSERT_EQ(arranged("get_event_startlist").size(), 1u);
+            EXPECT_EQ(arranged("get_event_startlist")[0].at("heatno"), c.heatNo);
+            EXPECT_EQ(dialogs->messages().mid(shownBefore),
+                      QStringList({QString::fromUtf8(c.message)}));
+        }
+
+        // The start list read fails: its error, and no publication.
+        answer("get_event_startlist", fake::Answer::error(-3, "读取秩序单失败"));
+        clearRequests();
+        (form.get()->*c.item)->trigger();
+        EXPECT_TRUE(arranged("publish_event_resultlist").empty());
+        EXPECT_EQ(lastMessage(), "读取秩序单失败");
+
+        // Nobody in the start list: nothing to check, the publication goes out.
+        answer("get_event_startlist", fake::Answer::rows("[]"));
+        clearRequests();
+        (form.get()->*c.item)->trigger();
+        EXPECT_EQ(arranged("publish_event_resultlist").size(), 1u);
+    }
+}
+
 TEST_F(LiveMarks, AHeatPublicationFromTheLapsWaitsForAFailedCheck) {
     answer("get_event_resultlist", fake::Answer::error(-3, "读取成绩失败"));
     click(node({"第一单元", "10:30", "轮次汇总成绩", "第1组"}));
