@@ -31,7 +31,7 @@ constexpr LiveSaveKind kSaves[] = {
     {5,  "plbtnStartList",       false, true,  u"40;120N;40;40E;80N;100N;60N;60"},
     {11, "plBtnCheckList",       true,  false, u"40;40C;40C;80;100N;60N;60E;100;60"},
     // After a lap save the lap mark itself may be corrected.
-    {7,  "plBtnLapResult",       true,  false, u"40;40;40;80N;100N;60N;60E;60E;60E;60N"},
+    {7,  "plBtnLapResult",       true,  true,  u"40;40;40;80N;100N;60N;60E;60E;60E;60N"},
     {6,  "plBtnHeatResult",      true,  true,  nullptr},
     {12, "plSaveResultHeight",   true,  true,  nullptr},
     {13, "plSaveResultDistance", true,  true,  nullptr},

@@ -35,7 +35,6 @@ void TFrmResult::btnNextLapNoClick() {
     // Past the last lap the service sends the navigation back to the first mark.
     if (code == kLapsRestart && ReadNodeView(NodeRead::HeatLaps) == 0)
         parts = ReadTitleParts(0);
-    parts.withRound = false;
     ShowNodeRows(*FindNodeView(7), NodeViewListsOf(7), parts);
 }
 

@@ -58,6 +58,20 @@ TEST_F(LiveSaves, HeatResultsAreSavedAndTheHeatReloaded) {
     EXPECT_EQ(gridTitle(), "男子甲组100米-预赛-小项小组成绩-第1组，共1行");
 }
 
+// A lap save and a lap step show the heat's title as the node click does, round and all.
+TEST_F(LiveSaves, TheLapGridKeepsTheRoundInItsTitle) {
+    answer("get_event_resultlist_lap", fake::Answer::rows(R"([{"heatno":"1","laneno":"2"}])"));
+    click(node({"第一单元", "10:30", "轮次汇总成绩", "第1组"}));
+    const QString title = QStringLiteral("男子甲组800米-决赛-小项小组分段成绩-第1组，共1行");
+    EXPECT_EQ(gridTitle(), title);
+    edit("成绩", 0, "1:02.5");
+    form->btnSaveLapResult->click();
+    ASSERT_EQ(arranged("add_result_heat_laps").size(), 1u);
+    EXPECT_EQ(gridTitle(), title);
+    form->btnNextLapNo->click();
+    EXPECT_EQ(gridTitle(), title);
+}
+
 TEST_F(LiveSaves, ADiscardReloadsTheViewAndLeavesNothingToSave) {
     answer("get_event_resultlist", fake::Answer::rows(kHeatRows));
     click(node({"第一单元", "09:00", "轮次汇总成绩", "第1组"}));

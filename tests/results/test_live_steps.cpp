@@ -35,20 +35,20 @@ TEST_F(LiveSteps, LapMarksStepOnRestartAfterTheLastAndGoBackAfterAFailure) {
     clearRequests();
     form->btnNextLapNo->click();
     EXPECT_EQ(form->NodeLapNo, 50);
-    EXPECT_EQ(gridTitle(), "男子甲组800米-小项小组分段成绩-第1组，共1行");
+    EXPECT_EQ(gridTitle(), "男子甲组800米-决赛-小项小组分段成绩-第1组，共1行");
 
     // Past the last lap the service answers -199: the view starts again at mark 0.
     answerWhen("get_event_resultlist_lap", "lapno", "100",
                fake::Answer::error(-199, "已是最后一个分段！"));
     form->btnNextLapNo->click();
     EXPECT_EQ(form->NodeLapNo, 0);
-    EXPECT_EQ(gridTitle(), "男子甲组800米-小项小组分段成绩-第1组，共1行");
+    EXPECT_EQ(gridTitle(), "男子甲组800米-决赛-小项小组分段成绩-第1组，共1行");
 
     // Any other failure keeps the mark that was shown.
     answerWhen("get_event_resultlist_lap", "lapno", "50", fake::Answer::error(-2, "读取超时"));
     form->btnNextLapNo->click();
     EXPECT_EQ(form->NodeLapNo, 0);
-    EXPECT_EQ(gridTitle(), "男子甲组800米-小项小组分段成绩-第1组-读取数据失败-读取超时");
+    EXPECT_EQ(gridTitle(), "男子甲组800米-决赛-小项小组分段成绩-第1组-读取数据失败-读取超时");
     EXPECT_EQ(asked("get_event_resultlist_lap", "lapno"), QStringList({"50", "100", "0", "50"}));
 }
 
