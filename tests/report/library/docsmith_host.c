@@ -120,6 +120,32 @@ static int scenario_table(int excel, const char *rows) {
     return 0;
 }
 
+/* A one-call workbook of `count` rows, each with its number: a list longer than a sheet holds. */
+static int scenario_long_table(int count) {
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(StandardTableExcel);
+    char *rows = malloc((size_t)count * 64 + 16);
+    size_t at = 0;
+    if (!rows)
+        return 5;
+    rows[at++] = '[';
+    for (int i = 1; i <= count; ++i)
+        at += (size_t)sprintf(rows + at, "%s{\"no\":\"%d\",\"name\":\"运动员%d\",\"score\":\"%d\"}",
+                              i > 1 ? "," : "", i, i, i % 10);
+    rows[at++] = ']';
+    rows[at] = 0;
+
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    pStandardTableExcel(rows, "no;name;score", "序列;姓名;成绩", "60;80;60T", "", "长名单", "", "",
+                        0, 0, 30);
+    free(rows);
+    return 0;
+}
+
 static int scenario_paper(void) {
     BIND(ReportSetAfterWorkStart);
     BIND(ReportSetAfterWorkEnd);
@@ -388,6 +414,8 @@ int main(int argc, char **argv) {
         result = scenario_table(0, unreadable_rows_json);
     else if (strcmp(scenario, "tableexcel") == 0)
         result = scenario_table(1, rows_json);
+    else if (strncmp(scenario, "tableexcelrows", 14) == 0)
+        result = scenario_long_table(atoi(scenario + 14));
     else if (strcmp(scenario, "paper") == 0)
         result = scenario_paper();
     else if (strcmp(scenario, "common") == 0)

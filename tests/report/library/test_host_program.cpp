@@ -2,6 +2,7 @@
 // the fake server behind the library and the produced files read back with pdftotext.
 #include "DocsmithTestSupport.h"
 #include "LibraryHost.h"
+#include "ListOverSheets.h"
 #include "Oracles.h"
 #include "PdfText.h"
 #include "XlsSheet.h"
@@ -217,6 +218,28 @@ TEST_F(DocsmithHostTest, TextPaperIsNamedByItsFileSafeTitle) {
 TEST_F(DocsmithHostTest, StandardTableExcelCallsBackWithAWorkbook) {
     ARENA_REQUIRE_ORACLE("soffice");
     expectWorkbookCallback(run(QStringLiteral("tableexcel")));
+}
+
+// A one-call workbook of more rows than an .xls sheet holds: every row once and in its order,
+// over sheets named as the first with their numbers, each under the title and the headings; the
+// totals row closes the last sheet.
+TEST_F(DocsmithHostTest, StandardTableExcelGoesOnOverFurtherSheetsWithEveryRow) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    constexpr int kRows = 70000;
+    const HostRun r = run(QStringLiteral("tableexcelrows%1").arg(kRows));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+    const arena::test::XlsSheets book = arena::test::readXlsSheets(r.lines[1].mid(7));
+    EXPECT_EQ(book.sheets.size(), 2);
+    // A total column shows a blank for 0.
+    arena::test::expectListOverSheets(
+        book, {"长名单", "序列|姓名|成绩"}, kRows,
+        [](int i) {
+            return QStringLiteral("%1|运动员%1|%2")
+                .arg(i)
+                .arg(i % 10 ? QString::number(i % 10) : QStringLiteral(" "));
+        },
+        QStringLiteral("总计||315000"));
 }
 
 TEST_F(DocsmithHostTest, AHostInAnotherFolderGetsTheTemplatesBesideTheLibrary) {
