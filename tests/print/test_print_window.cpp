@@ -306,7 +306,7 @@ namespace {
 TEST_F(PrintWindowTest, AListLongerThanAnXlsSheetGoesOnOverFurtherSheets) {
     ARENA_REQUIRE_ORACLE("soffice");
     auto &dialogs = static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
-    constexpr int kRows = 140000;
+    constexpr int kRows = 70000;
     lib().createForm();
     InitNewPaper("长名单");
     AddTextLineToPaper("全市注册运动员", 2, 1);
@@ -320,8 +320,8 @@ TEST_F(PrintWindowTest, AListLongerThanAnXlsSheetGoesOnOverFurtherSheets) {
     ReportSaveToExcel();
 
     const arena::test::XlsSheets book = arena::test::readXlsSheets(file);
-    // 140 000 rows, the head and the closing line: two full sheets and a third.
-    EXPECT_EQ(book.sheets.size(), 3);
+    // 70 000 rows, the head and the closing line: a full sheet and a second one.
+    EXPECT_EQ(book.sheets.size(), 2);
     arena::test::expectListOverSheets(
         book, {"长名单", "全市注册运动员", "序列|姓名|成绩"}, kRows,
         [](int i) { return QStringLiteral("%1|运动员%1|%2").arg(i).arg(i % 10); },

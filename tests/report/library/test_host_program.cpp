@@ -262,21 +262,28 @@ TEST_F(DocsmithHostTest, StandardTableExcelCallsBackWithAWorkbook) {
 // totals row closes the last sheet.
 TEST_F(DocsmithHostTest, StandardTableExcelGoesOnOverFurtherSheetsWithEveryRow) {
     ARENA_REQUIRE_ORACLE("soffice");
-    constexpr int kRows = 70000;
-    const HostRun r = run(QStringLiteral("tableexcelrows%1").arg(kRows));
-    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
-    ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
-    const arena::test::XlsSheets book = arena::test::readXlsSheets(r.lines[1].mid(7));
-    EXPECT_EQ(book.sheets.size(), 2);
-    // A total column shows a blank for 0.
-    arena::test::expectListOverSheets(
-        book, {"长名单", "序列|姓名|成绩"}, kRows,
-        [](int i) {
-            return QStringLiteral("%1|运动员%1|%2")
-                .arg(i)
-                .arg(i % 10 ? QString::number(i % 10) : QStringLiteral(" "));
-        },
-        QStringLiteral("总计||315000"));
+    // The rows, the sheets they take with the title and headings on each, their scores' total.
+    const struct {
+        int rows, sheets;
+        const char *total;
+    } cases[] = {{70000, 2, "315000"}, {140000, 3, "630000"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows);
+        const HostRun r = run(QStringLiteral("tableexcelrows%1").arg(c.rows));
+        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+        const arena::test::XlsSheets book = arena::test::readXlsSheets(r.lines[1].mid(7));
+        EXPECT_EQ(book.sheets.size(), c.sheets);
+        // A total column shows a blank for 0.
+        arena::test::expectListOverSheets(
+            book, {"长名单", "序列|姓名|成绩"}, c.rows,
+            [](int i) {
+                return QStringLiteral("%1|运动员%1|%2")
+                    .arg(i)
+                    .arg(i % 10 ? QString::number(i % 10) : QStringLiteral(" "));
+            },
+            QStringLiteral("总计||") + QString::fromLatin1(c.total));
+    }
 }
 
 TEST_F(DocsmithHostTest, AHostInAnotherFolderGetsTheTemplatesBesideTheLibrary) {
