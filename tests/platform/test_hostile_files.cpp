@@ -155,6 +155,39 @@ const SheetCase kSheetCases[] = {
 
 class XlsxSheetLimits : public ::testing::TestWithParam<SheetCase> {};
 
+// Rows of one cell each, every row followed by `blanks` bytes of white space.
+QByteArray paddedRows(int rows, qsizetype blanks) {
+    QByteArray out;
+    for (int r = 1; r <= rows; ++r)
+        out += "<row r=\"" + QByteArray::number(r) + "\"><c t=\"inlineStr\"><is><t>第" +
+               QByteArray::number(r) + "行</t></is></c></row>" + QByteArray(blanks, ' ');
+    return out;
+}
+
+// A sheet is read as it unpacks: its size on the way is what the limit is held to, and one
+// piece of it (a token, a cell) may not run on for megabytes, which the reader would hold whole.
+struct PartCase {
+    const char *name;
+    QByteArray rows;
+    qint64 maxPartBytes;
+    int rowCount;        // -1: refused
+    const char *because; // a piece of the reason
+};
+
+const PartCase kPartCases[] = {
+    {"sheet of 2 MB, limit 1 MB", paddedRows(8, 256 * 1024), 1024 * 1024, -1, "超过大小上限 1 MB"},
+    {"sheet within the limit", paddedRows(8, 256 * 1024), 4 * 1024 * 1024, 8, ""},
+    {"blanks between many rows", paddedRows(100, 64 * 1024), 512 * 1024 * 1024, 100, ""},
+    {"one run of 5 MB of blanks", paddedRows(2, 5 * 1024 * 1024), 512 * 1024 * 1024, -1,
+     "超过 4 MB"},
+    {"one cell of 5 MB",
+     "<row r=\"1\"><c t=\"inlineStr\"><is><t>" + QByteArray(5 * 1024 * 1024, 'x') +
+         "</t></is></c></row>",
+     512 * 1024 * 1024, -1, "超过 4 MB"},
+};
+
+class XlsxPartLimits : public ::testing::TestWithParam<PartCase> {};
+
 // Every key of every section, for comparing two readings of a file.
 QStringList entries(const platform::IniFile &ini) {
     QStringList out;
@@ -203,6 +236,27 @@ TEST_P(XlsxSheetLimits, CellsStayInsideTheFormatsSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XlsxSheetLimits, ::testing::ValuesIn(kSheetCases));
+
+TEST_P(XlsxPartLimits, ASheetIsHeldToItsLimitsAsItUnpacks) {
+    const PartCase &c = GetParam();
+    QTemporaryDir dir;
+    platform::WorkbookLimits limits;
+    limits.maxPartBytes = c.maxPartBytes;
+    const auto opened = openWorkbook(writeXlsx(dir.filePath("s.xlsx"), c.rows), limits);
+    if (c.rowCount < 0) {
+        EXPECT_EQ(opened.code, platform::kWorkbookOpenError) << c.name;
+        EXPECT_TRUE(opened.reason.contains(QStringLiteral("xl/s.xml")) &&
+                    opened.reason.contains(QString::fromUtf8(c.because)))
+            << c.name << ": " << opened.reason.toStdString();
+        return;
+    }
+    ASSERT_EQ(opened.code, 0) << c.name << ": " << opened.reason.toStdString();
+    ASSERT_EQ(opened.workbook->rowCount(), c.rowCount) << c.name;
+    for (int row : {1, c.rowCount})
+        EXPECT_EQ(opened.workbook->cellText(row, 1), QStringLiteral("第%1行").arg(row)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XlsxPartLimits, ::testing::ValuesIn(kPartCases));
 
 TEST(HostileFiles, WorkbooksAreRefusedWithTheOpenError) {
     QStringList files = hostileFiles("xls") + hostileFiles("xlsx");
