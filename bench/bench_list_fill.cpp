@@ -84,9 +84,9 @@ QString entryRow(int i) {
 
 // ---- The bare road: the answer through QJsonDocument into a QListWidget.
 
-// The detail line under one role, each row value under a role of its own: the columns of a
-// plain model.
-constexpr int kDetailRole = Qt::UserRole + 1, kFirstValueRole = Qt::UserRole + 2;
+// The detail line under one role, the row values as one list under another: the least a plain
+// list can hold them in.
+constexpr int kDetailRole = Qt::UserRole + 1, kValuesRole = Qt::UserRole + 2;
 
 struct BareRow {
     QString text, detail;
@@ -152,8 +152,7 @@ void fillBare(QListWidget &list, const QByteArray &answer, BareReader read) {
         BareRow row = read(value.toObject());
         auto *item = new QListWidgetItem(row.text);
         item->setData(kDetailRole, row.detail);
-        for (int i = 0; i < row.values.size(); ++i)
-            item->setData(kFirstValueRole + i, row.values[i]);
+        item->setData(kValuesRole, row.values);
         list.addItem(item);
     }
     list.setUpdatesEnabled(true);
