@@ -180,6 +180,8 @@ TEST(PageCopy, AWideTableGoesInItsPartsWithoutUndo) {
     const PageCopy pages = fitWideTables(source, width, &device, unshaped());
     ASSERT_TRUE(pages.document);
     expectNoUndo(*pages.document, "parts");
+    // The copy with its tables cut short, which decides the columns, keeps none either.
+    expectNoUndo(*ReportRowRules::copyWithShortTables(source, 5, unshaped()), "cut short");
     EXPECT_GT(pages.width, width); // drawn smaller
     const std::vector<QTextTable *> parts = tables(*pages.document);
     ASSERT_GT(parts.size(), 1u);
