@@ -1,11 +1,11 @@
 #include "platform/OfficeConverter.h"
 
+#include "platform/BoundedProcess.h"
 #include "shared/DeploymentSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -78,24 +78,22 @@ OfficeResult OfficeConverter::convert(const QString &inputFile, const QString &t
     args << QStringLiteral("--convert-to") << format << QStringLiteral("--outdir") << outDir
          << source;
 
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, args);
-    if (!process.waitForStarted(30000)) {
-        m_lastError = process.errorString();
+    const BoundedRun ran = runBounded(program, args, m_settings.timeoutMs);
+    switch (ran.outcome) {
+    case BoundedRun::Outcome::NotStarted:
+        m_lastError = ran.error;
         return OfficeResult::ProgramMissing;
-    }
-    if (!process.waitForFinished(m_settings.timeoutMs)) {
-        process.kill();
-        process.waitForFinished(10000);
+    case BoundedRun::Outcome::TimedOut:
         m_lastError = QStringLiteral("office conversion timed out");
         return OfficeResult::ConversionFailed;
+    case BoundedRun::Outcome::Finished:
+        break;
     }
     const QString produced =
         QDir(outDir).filePath(QStringLiteral("source.") + format.section(u':', 0, 0));
     if (!QFileInfo(produced).isFile() || QFileInfo(produced).size() == 0) {
         m_lastError = QStringLiteral("office conversion produced no file: ") +
-                      QString::fromLocal8Bit(process.readAll()).trimmed();
+                      QString::fromLocal8Bit(ran.output + ran.errorOutput).trimmed();
         return OfficeResult::ConversionFailed;
     }
     if (!replaceFileFrom(produced, targetFile, &m_lastError))

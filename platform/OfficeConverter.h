@@ -1,7 +1,7 @@
 #pragma once
 // Runs LibreOffice headless for one conversion (report exports, marks in .xls workbooks): a private
-// profile per call, a time bound, the process always ended. The result replaces the target only
-// once it is complete.
+// profile per call, a time bound, and every process it started ended (BoundedProcess.h). The
+// result replaces the target only once it is complete.
 
 #include <QString>
 
