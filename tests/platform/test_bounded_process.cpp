@@ -94,24 +94,55 @@ TEST(BoundedProcess, AProgramThatCannotStartSaysWhy) {
     EXPECT_FALSE(ran.error.isEmpty());
 }
 
-// The office converter: after the bound no process of the office program is left, and the
-// conversion is a reported failure.
+// Both roads of the office converter: after the bound no process of the office program is left,
+// and the conversion is a reported failure.
 TEST(BoundedProcess, AnOfficeConversionPastItsBoundLeavesNoProcess) {
-    QTemporaryDir dir;
-    const LeftOvers cleanup{dir};
-    const QString input = dir.filePath(QStringLiteral("report.rtf"));
-    QFile file(input);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{\\rtf1 x}");
-    file.close();
+    const struct {
+        const char *road;
+        bool layout;
+    } roads[] = {{"convert-to", true}, {"without layout", false}};
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.road);
+        QTemporaryDir dir;
+        const LeftOvers cleanup{dir};
+        const QString input = dir.filePath(QStringLiteral("report.fodt"));
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<x/>");
+        file.close();
+        OfficeSettings settings;
+        settings.sofficePath = standInProgram(dir);
+        settings.timeoutMs = 500;
+        OfficeConverter converter(settings);
+        const QString target = dir.filePath(QStringLiteral("report.doc"));
+        const OfficeResult result =
+            road.layout
+                ? converter.convert(input, target, QStringLiteral("doc"))
+                : converter.convertWithoutLayout(input, target,
+                                                 QStringLiteral("OpenDocument Text Flat XML"),
+                                                 QStringLiteral("MS Word 97"));
+        EXPECT_EQ(result, OfficeResult::ConversionFailed);
+        EXPECT_EQ(converter.lastError(), QStringLiteral("office conversion timed out"));
+        EXPECT_FALSE(QFile::exists(target));
+        expectNoneRunning(dir);
+    }
+}
+
+TEST(OfficeBound, GrowsWithTheDocumentsCells) {
     OfficeSettings settings;
-    settings.sofficePath = standInProgram(dir);
-    settings.timeoutMs = 500;
-    OfficeConverter converter(settings);
-    const QString target = dir.filePath(QStringLiteral("report.doc"));
-    EXPECT_EQ(converter.convert(input, target, QStringLiteral("doc")),
-              OfficeResult::ConversionFailed);
-    EXPECT_EQ(converter.lastError(), QStringLiteral("office conversion timed out"));
-    EXPECT_FALSE(QFile::exists(target));
-    expectNoneRunning(dir);
+    settings.timeoutMs = 120000;
+    settings.msPerCell = 1;
+    const struct {
+        qint64 cells;
+        int bound;
+    } cases[] = {
+        {0, 120000},
+        {40000, 160000},             // 5 000 rows of 8 columns
+        {64000, 184000},             // 1 000 rows of 64 columns
+        {400000, 520000},            // 50 000 rows of 8 columns
+        {-5, 120000},                // no cells below none
+        {qint64(1) << 40, 86400000}, // at most a day, in an int
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(settings.timeoutMsFor(c.cells), c.bound) << c.cells;
 }
