@@ -17,7 +17,8 @@ using namespace platform;
 namespace {
 
 // A stand-in office program: it starts a child that outlives it unless it is ended as well, notes
-// both process ids in `pids`, and then sleeps (or, with `leave`, ends at once).
+// both process ids in `pids`, and then becomes a sleeping process itself (or, with `leave`, ends
+// at once), so that a test that fails leaves nothing it cannot end.
 QString standInProgram(const QTemporaryDir &dir, bool leave = false) {
     const QString path = dir.filePath(QStringLiteral("office"));
     QFile script(path);
@@ -26,7 +27,7 @@ QString standInProgram(const QTemporaryDir &dir, bool leave = false) {
                  "sleep 300 &\n"
                  "echo $$ $! > \"" +
                  QFile::encodeName(dir.filePath(QStringLiteral("pids"))) + "\"\n" +
-                 (leave ? "exit 0\n" : "sleep 300\n"));
+                 (leave ? "exit 0\n" : "exec sleep 300\n"));
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     return path;
