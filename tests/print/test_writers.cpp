@@ -1,6 +1,7 @@
 // The print library's writers as flavours of the report frame's: each save road of both frames as
 // a row (does it ask for its file, what state does it leave, is the file opened), the files the
 // print library writes from small documents, and the key-cell switch reaching a query table.
+#include "../report/output/OdtReadBack.h"
 #include "../report/output/SampleDocuments.h"
 #include "ExportNames.h"
 #include "Oracles.h"
@@ -16,7 +17,6 @@
 #include "XlsSheet.h"
 #include "platform/Dialogs.h"
 #include "platform/Workbook.h"
-#include "shared/GbkCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,14 +42,6 @@ namespace {
 
 platform::ScriptedDialogs &dialogs() {
     return static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
-}
-
-QString readText(const QString &file, bool gbk = false) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("<missing %1>").arg(file);
-    const QByteArray bytes = f.readAll();
-    return gbk ? fromGbk(bytes) : QString::fromUtf8(bytes);
 }
 
 // One frame of either flavour with its output side, a fake office program, and a query table
@@ -157,12 +149,20 @@ TEST(PrintWriters, TheWrittenFilesHoldTheDocument) {
     QTextCursor(w.frame.rve->document()).insertFragment(QTextDocumentFragment(sample.get()));
     dialogs().nextAnswer(w.chosen(QStringLiteral("合并")));
     w.output.SaveToDoc();
-    const QString rtf = readText(w.chosen(QStringLiteral("合并.doc")));
-    const QStringList tableRows = rtf.split(QStringLiteral("\\trowd")).mid(1);
-    ASSERT_EQ(tableRows.size(), 5) << rtf.toStdString();
-    EXPECT_EQ(tableRows[0].count(QStringLiteral("\\cellx")), 2) << "the merged heading cell";
-    EXPECT_EQ(tableRows[1].count(QStringLiteral("\\cellx")), 3);
-    EXPECT_TRUE(rtf.contains(QStringLiteral("\\fs32"))) << "the 16-point title";
+    // The fake office program keeps the flat ODF text it was handed as it is.
+    const report::output::testing::OdtDocument odt =
+        report::output::testing::readOdtFile(w.chosen(QStringLiteral("合并.doc")));
+    ASSERT_TRUE(odt.ok) << odt.error.toStdString();
+    ASSERT_EQ(odt.tables.size(), 1);
+    const report::output::testing::OdtTable &table = odt.tables[0];
+    ASSERT_EQ(table.rows.size(), 5);
+    EXPECT_EQ(table.rows[0][0].columns, 2) << "the merged heading cell";
+    EXPECT_EQ(table.rows[1].size(), 3);
+    EXPECT_EQ(table.rows[4][0].text, QStringLiteral("选手3"));
+    ASSERT_FALSE(odt.paragraphs.isEmpty());
+    EXPECT_EQ(odt.textProperty(odt.paragraphs[0], QStringLiteral("fo:font-size")),
+              QStringLiteral("16pt"))
+        << "the 16-point title";
 
     // The PDF road draws the pages with their page stamp.
     ARENA_REQUIRE_ORACLE("pdftotext");
@@ -294,13 +294,13 @@ QStringList entriesOf(const QString &folder) {
 }
 
 // What an outside reader finds in a saved file: pdftotext for a PDF, LibreOffice for the rest
-// (the fake office program keeps our RTF and workbook packages as they are).
+// (the fake office program keeps our flat ODF text and workbook packages as they are).
 QString savedText(const QString &file) {
     const bool workbook = QFileInfo(file).suffix().toLower() == QLatin1String("xls");
     if (QFileInfo(file).suffix().toLower() == QLatin1String("pdf"))
         return arena::test::pdfText(file);
     QTemporaryDir work;
-    const QString copy = work.filePath(workbook ? "book.xlsx" : "paper.rtf");
+    const QString copy = work.filePath(workbook ? "book.xlsx" : "paper.fodt");
     QFile::copy(file, copy);
     QFile text(arena::test::officeConverted(
         copy, workbook ? "csv:Text - txt - csv (StarCalc):44,34,76" : "txt:Text (encoded):UTF8",
