@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -92,6 +93,48 @@ void fillWide(TRVE_Frame &frame, int rows, int sectionRows) {
     frame.StandardTableFromRows(&data, fields.join(u';'), headings.join(u';'), widths.join(u';'),
                                 sectionRows < rows ? "sec" : "", QStringLiteral("宽表"), QString(),
                                 QStringLiteral("页脚说明"), 0, 0, 30);
+}
+
+// A register by unit, as the frame's keyed query tables are: `specs` over the fields unit, name,
+// score and count, the units in runs of `group` rows; every `emptyEvery`th name (none for 0) is
+// empty, the first row's among them when `emptyFirst`.
+struct Keyed {
+    QString specs;
+    int group = 7;
+    int emptyEvery = 0;
+    bool emptyFirst = false;
+    int numberWidth = 30;
+};
+
+void fillKeyed(TRVE_Frame &frame, int rows, const Keyed &k) {
+    QJsonArray data;
+    for (int i = 0; i < rows; ++i) {
+        const bool empty = (k.emptyEvery > 0 && i % k.emptyEvery == 1) || (k.emptyFirst && i == 0);
+        data.append(QJsonObject{{"unit", QStringLiteral("代表队%1").arg(i / k.group)},
+                                {"name", empty ? QString() : QStringLiteral("运动员%1").arg(i)},
+                                {"score", QString::number(1 + i % 9)},
+                                {"count", QString::number(i % 4)}});
+    }
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&data, "unit;name;score;count", "单位;姓名;成绩;人数", k.specs, "",
+                                QStringLiteral("成绩表"), QStringLiteral("副标题"),
+                                QStringLiteral("页脚说明"), 0, 0, k.numberWidth);
+}
+
+// A list written row by row through the table primitives, as the print library's hosts write
+// their registers: a title line, a heading of captions, the rows with their numbers.
+void fillList(TRVE_Frame &frame, int rows, int gridMode) {
+    frame.SetPumpMessages(false);
+    frame.InitNewPaper(QStringLiteral("名册"));
+    frame.AddTextLineToPaper(QStringLiteral("名册"), 2, 1);
+    frame.BeginTitledTable(QStringLiteral("序号;姓名;单位;成绩"), QStringLiteral("32C;80;160;60R"),
+                           13, 1, gridMode);
+    for (int i = 0; i < rows; ++i) {
+        const QStringList cells{QString::number(i + 1), QStringLiteral("运动员%1").arg(i),
+                                unitOf(i, 9, -1), QString::number(10 + i % 900 / 100.0, 'f', 2)};
+        frame.AddRowToTable(&cells, 1);
+    }
+    frame.WriteTableToPaper(1);
 }
 
 ReportPageSettings settingsFor(int longTableRows, int orientation = 0) {
@@ -188,6 +231,25 @@ TEST(LongTablePages, RowRoadGivesTheToolkitsPages) {
         {"a wide table in parts", [](TRVE_Frame &f) { fillWide(f, 70, 70); }},
         {"a wide table in sections and parts", [](TRVE_Frame &f) { fillWide(f, 54, 18); }},
     };
+    // Key columns that show their value where it changes, with and without subtotal rows and
+    // the totals row; empty cells here and there, the first row's too; no width for the number
+    // column, which the toolkit then gives what the others leave (all of them went the
+    // toolkit's way, in time that grows with the square of the rows).
+    const std::vector<std::pair<std::string, Keyed>> keyed{
+        {"a key column", {QStringLiteral("80KL;80;60C;40C")}},
+        {"a register by unit with subtotals", {QStringLiteral("80KOL;80L;60TR;60TR"), 20}},
+        {"a register of short groups", {QStringLiteral("80KOL;80L;60TR;60TR"), 3}},
+        {"an empty name in every second row", {QStringLiteral("80;80;60C;40C"), 7, 2}},
+        {"empty names, the first row's too", {QStringLiteral("80KOL;80;60TR;40C"), 5, 3, true}},
+        {"no width for the number column", {QStringLiteral("80;80;60C;40C"), 7, 0, false, 0}},
+    };
+    for (const auto &[name, k] : keyed)
+        cases.push_back({name, [k = k](TRVE_Frame &f) { fillKeyed(f, 100, k); }});
+    // The table primitives' lists: every cell with its own sides, all four, top and bottom, or
+    // none (the rows road took no cell with sides of its own).
+    for (int grid : {3, 2, 0})
+        cases.push_back({"a list of grid mode " + std::to_string(grid),
+                         [grid](TRVE_Frame &f) { fillList(f, 100, grid); }});
     // A row of several lines at each place around the first page end in turn: where its first
     // lines fitted and the others did not, it moves on whole (the rows road refused such a row,
     // and the long table went the toolkit's way, in time that grows faster than its rows).
@@ -214,6 +276,15 @@ TEST(LongTablePages, RowRoadGivesTheToolkitsPages) {
         for (qsizetype p = 0; p < expected.size(); ++p)
             EXPECT_EQ(firstDifference(actual.at(p), expected.at(p)), "")
                 << c.name << ", page " << p + 1;
+        // Every row once: no row is drawn on two pages.
+        QSet<QString> names;
+        for (const QList<PlacedWord> &page : actual)
+            for (const PlacedWord &w : page) {
+                if (!w.text.startsWith(QStringLiteral("运动员")))
+                    continue;
+                EXPECT_FALSE(names.contains(w.text)) << c.name << ": " << w.text.toStdString();
+                names.insert(w.text);
+            }
     }
 }
 
