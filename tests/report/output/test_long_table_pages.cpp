@@ -113,7 +113,7 @@ void fillKeyed(TRVE_Frame &frame, int rows, const Keyed &k) {
         data.append(QJsonObject{{"unit", QStringLiteral("代表队%1").arg(i / k.group)},
                                 {"name", empty ? QString() : QStringLiteral("运动员%1").arg(i)},
                                 {"score", QString::number(1 + i % 9)},
-                                {"count", QString::number(i % 4)}});
+                                {"count", QString::number(1 + i % 4)}});
     }
     frame.SetPumpMessages(false);
     frame.StandardTableFromRows(&data, "unit;name;score;count", "单位;姓名;成绩;人数", k.specs, "",
@@ -285,6 +285,115 @@ TEST(LongTablePages, RowRoadGivesTheToolkitsPages) {
                 EXPECT_FALSE(names.contains(w.text)) << c.name << ": " << w.text.toStdString();
                 names.insert(w.text);
             }
+    }
+}
+
+namespace {
+
+// The lines a keyed table of `fillKeyed` must show, one list of words a line: the row number,
+// the unit where it changes (every row's without a key column), the
+// name unless empty, the score and the count; a subtotal line after each unit but the last where
+// the key subtotals, and the totals line at the end where a column is summed.
+QList<QStringList> keyedLines(int rows, const Keyed &k) {
+    const QStringList specs = k.specs.split(QLatin1Char(';'));
+    const bool key = specs.at(0).contains(QLatin1Char('K'));
+    const bool scoreSum = specs.at(2).contains(QLatin1Char('T')),
+               countSum = specs.at(3).contains(QLatin1Char('T'));
+    const bool totals = scoreSum || countSum;
+    const bool subtotals = totals && specs.at(0).contains(QLatin1Char('O'));
+    QList<QStringList> lines;
+    int number = 0, groupScore = 0, groupCount = 0, allScore = 0, allCount = 0;
+    const auto numbered = [&](QStringList words) {
+        words.prepend(QString::number(++number));
+        lines.append(words);
+    };
+    const auto sums = [&](int score, int count) {
+        QStringList words;
+        if (scoreSum)
+            words << QString::number(score);
+        if (countSum)
+            words << QString::number(count);
+        return words;
+    };
+    for (int i = 0; i < rows; ++i) {
+        const QString unit = QStringLiteral("代表队%1").arg(i / k.group);
+        const bool starts = i % k.group == 0;
+        if (subtotals && starts && i > 0) {
+            numbered(QStringList{QStringLiteral("代表队%1[小计]").arg(i / k.group - 1)} +
+                     sums(groupScore, groupCount));
+            groupScore = groupCount = 0;
+        }
+        const bool empty = (k.emptyEvery > 0 && i % k.emptyEvery == 1) || (k.emptyFirst && i == 0);
+        QStringList words;
+        if (!key || starts)
+            words << unit;
+        if (!empty)
+            words << QStringLiteral("运动员%1").arg(i);
+        const int score = 1 + i % 9, count = 1 + i % 4;
+        words << QString::number(score) << QString::number(count);
+        numbered(words);
+        groupScore += score;
+        groupCount += count;
+        allScore += score;
+        allCount += count;
+    }
+    if (totals)
+        lines.append(QStringList{QStringLiteral("总计")} + sums(allScore, allCount));
+    return lines;
+}
+
+} // namespace
+
+// Keyed and sparse tables, and a number column without a width, of a size whose pages the toolkit
+// took seconds to lay out (its time grows with the square of the rows), read back from their PDF:
+// every row on one line of one page below the repeated heading, once and in order, the unit shown
+// where it changes, a subtotal line after each unit, the totals line at the end, empty cells empty.
+TEST(LongTablePages, KeyedTablesKeepEveryRowAndValueInOrder) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    constexpr int kRows = 1000;
+    const std::vector<std::pair<std::string, Keyed>> cases{
+        {"a key column", {QStringLiteral("80KL;80;60C;40C"), 20}},
+        {"a register by unit with subtotals and totals",
+         {QStringLiteral("80KOL;80L;60TR;60TR"), 20}},
+        {"a register with an empty name in every second row",
+         {QStringLiteral("80KOL;80;60TR;40C"), 20, 2, true}},
+        {"an empty name in every second row", {QStringLiteral("80;80;60C;40C"), 7, 2}},
+        {"a number column without a width", {QStringLiteral("80KL;80;60TR;40C"), 20, 0, false, 0}},
+    };
+    QTemporaryDir dir;
+    for (const auto &[name, k] : cases) {
+        TRVE_Frame frame;
+        fillKeyed(frame, kRows, k);
+        const QTextDocument &doc = *frame.rve->document();
+        const ReportPaginator byRows(doc, settingsFor(1));
+        EXPECT_TRUE(byRows.laidOutByRows()) << name << ": " << qPrintable(byRows.whyNotByRows());
+        const auto pages =
+            placedWords(doc, settingsFor(1), dir.filePath(QStringLiteral("keyed.pdf")));
+        ASSERT_EQ(pages.size(), byRows.pageCount()) << name;
+        const QStringList heading{"序号", "单位", "姓名", "成绩", "人数"};
+        QList<QStringList> lines;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            QList<QStringList> pageLines;
+            for (const PlacedWord &w : pages.at(p)) {
+                if (w.line >= pageLines.size())
+                    pageLines.resize(w.line + 1);
+                pageLines[w.line].append(w.text);
+            }
+            // The rows stand between the page's heading and its page line, on the last page
+            // above the table's footer.
+            const auto head = std::find(pageLines.begin(), pageLines.end(), heading);
+            ASSERT_NE(head, pageLines.end()) << name << ", page " << p + 1;
+            const auto below = [](const QStringList &line) {
+                return line.front() == QStringLiteral("页脚说明") ||
+                       line.front().startsWith(QStringLiteral("生成时间"));
+            };
+            lines.append(
+                QList<QStringList>(head + 1, std::find_if(head + 1, pageLines.end(), below)));
+        }
+        const QList<QStringList> expected = keyedLines(kRows, k);
+        for (qsizetype i = 0; i < std::min(lines.size(), expected.size()); ++i)
+            ASSERT_EQ(lines.at(i), expected.at(i)) << name << ", line " << i + 1;
+        EXPECT_EQ(lines.size(), expected.size()) << name;
     }
 }
 
