@@ -169,15 +169,16 @@ const char *LongTableRows::layRow(Row &row, int r) {
         formats.push_back(cell.tableCellFormatIndex());
         if (!layCell(text, cell))
             return "a cell the rules do not cover";
-        // The toolkit widens a column for a word that does not fit it, and gives the columns
-        // without a width of their own what their longest lines ask for: the probe's columns
+        // The toolkit widens a column for a word that does not fit it, and shares the room the
+        // others leave among the columns without a width of their own by what their longest
+        // lines ask for (a single one in a table of a width takes it all): the probe's columns
         // hold for rows that ask no more than its rows.
         if (text.wordWidth > m_colW[size_t(c)] + kSame)
             return "a word wider than its column";
         double &widest = m_freeWidths[size_t(c)];
         if (r <= m_widthRows)
             widest = std::max(widest, text.lineWidth);
-        else if (m_freeColumns > 1 && text.lineWidth > widest + kSame)
+        else if (m_widthsByLines && m_free[size_t(c)] && text.lineWidth > widest + kSame)
             return "a line wider than the probe's in a column without a width";
         row.cells[size_t(c)] = {text.height, text.align};
         row.height = std::max(row.height, text.height);
@@ -223,9 +224,12 @@ const char *LongTableRows::measureColumns(const TableProbe &probe) {
     }
     m_edgeBelow = RowBreakRules::edgeBelowLines(m_table, *m_device);
     const QList<QTextLength> widths = m_table.format().columnWidthConstraints();
-    m_freeColumns = 0;
+    m_free.clear();
     for (int c = 0; c < m_table.columns(); ++c)
-        m_freeColumns += widths.value(c).type() == QTextLength::VariableLength ? 1 : 0;
+        m_free.push_back(widths.value(c).type() == QTextLength::VariableLength);
+    const auto free = std::count(m_free.begin(), m_free.end(), true);
+    m_widthsByLines =
+        free > 1 || (free == 1 && m_table.format().width().type() == QTextLength::VariableLength);
     m_freeWidths.assign(size_t(m_table.columns()), 0);
     m_widthRows = probe.rows;
     if (const char *reason = layRow(*m_header, 0))

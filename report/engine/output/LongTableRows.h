@@ -96,7 +96,8 @@ private:
         double headTop = 0, firstTop = 0, body = 0, lastBottom = 0;
     } m_pads;
     double m_edgeBelow = 0;           // from a row's lines to its cells' bottom edge
-    int m_freeColumns = 0;            // columns whose widths the toolkit gives by their lines
+    std::vector<bool> m_free;         // columns without a width of their own
+    bool m_widthsByLines = false;     // whose widths the toolkit gives by their lines
     int m_widthRows = 0;              // body rows of the probe whose columns these are
     std::vector<double> m_freeWidths; // the probe's longest line of each column
     std::unique_ptr<Rules> m_rules;
