@@ -17,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -421,4 +422,37 @@ TEST(LongTablePages, OtherDocumentsTakeTheToolkitRoad) {
     EXPECT_FALSE(following.laidOutByRows());
     EXPECT_GT(following.pageCount(),
               ReportPaginator(*twice.rve->document(), settingsFor(1)).pageCount());
+
+    // Two columns without a width share the room the others leave by their longest lines: a
+    // row far past the probe with a longer line than the probe's rows would give the columns
+    // other widths, and the table goes the toolkit's way.
+    for (bool longer : {false, true}) {
+        std::unique_ptr<QTextDocument> free(frame.rve->document()->clone());
+        QTextTable *table = nullptr;
+        for (QTextFrame *child : free->rootFrame()->childFrames())
+            table = table ? table : qobject_cast<QTextTable *>(child);
+        ASSERT_NE(table, nullptr);
+        QTextTableFormat format = table->format();
+        QList<QTextLength> widths = format.columnWidthConstraints();
+        widths[1] = widths[2] = QTextLength();
+        format.setColumnWidthConstraints(widths);
+        table->setFormat(format);
+        // The probe's first row holds the longest name and unit, or a row far below it does.
+        table->cellAt(1, 1).lastCursorPosition().insertText(QStringLiteral("号"));
+        table->cellAt(1, 2).lastCursorPosition().insertText(QStringLiteral("田径队"));
+        if (longer)
+            table->cellAt(25, 2).lastCursorPosition().insertText(QStringLiteral("田径队田径队"));
+        const ReportPaginator byRows(*free, settingsFor(1));
+        EXPECT_EQ(byRows.laidOutByRows(), !longer) << qPrintable(byRows.whyNotByRows());
+        if (longer)
+            continue;
+        QTemporaryDir dir;
+        const auto expected =
+            placedWords(*free, settingsFor(INT_MAX), dir.filePath(QStringLiteral("toolkit.pdf")));
+        const auto actual =
+            placedWords(*free, settingsFor(1), dir.filePath(QStringLiteral("rows.pdf")));
+        ASSERT_EQ(actual.size(), expected.size());
+        for (qsizetype p = 0; p < expected.size(); ++p)
+            EXPECT_EQ(firstDifference(actual.at(p), expected.at(p)), "") << "page " << p + 1;
+    }
 }
