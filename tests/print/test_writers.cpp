@@ -5,12 +5,15 @@
 #include "../report/output/SampleDocuments.h"
 #include "ExportNames.h"
 #include "Oracles.h"
+#include "Paperline.h"
 #include "PaperlineLibrary.h"
 #include "PdfText.h"
+#include "QStringPrinting.h"
 #include "RecordingOpener.h"
 #include "ReportEditor.h"
 #include "ReportExportWait.h"
 #include "ReportOutputTypes.h"
+#include "ReportPaginator.h"
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
 #include "TRVE_FrameOutput.h"
@@ -33,8 +36,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
+#include <string>
 
 using namespace report::output;
 
@@ -503,6 +508,69 @@ TEST(PrintWriters, TheLibrarysSaveReturnsOnceItsRoadOpenedTheFile) {
     lib.quitForm();
     EXPECT_EQ(fixture.opener.files(), QStringList{workbook});
     EXPECT_EQ(clock.sleeps, 0) << "a road that records no result is not waited for";
+}
+
+// A register list that a host writes row by row and saves as PDF, long enough for its pages to
+// be laid out by rows (the print library's lists took the toolkit's way, whose time grows with
+// the square of the rows): every row whole on one line of one page, once and in order, on as
+// many pages as the toolkit's own layout gives.
+TEST(PrintWriters, ALongListSavesAsPdfWithEveryRowWholeAndOnce) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    PaperlineLibrary &lib = PaperlineLibrary::instance();
+    lib.createForm();
+    TReportForm *w = lib.window();
+    ASSERT_NE(w, nullptr);
+    w->myRVE->SetPumpMessages(false);
+    InitNewPaper("名册");
+    AddTextLineToPaper("名册", 2, 1);
+    InitNewTableWithTitle("序号;姓名;单位;成绩", "32C;80;160;60R", 13, 1, 3);
+    constexpr int kRows = 240;
+    const auto cells = [](int i) {
+        return QStringList{QString::number(i), QStringLiteral("运动员%1").arg(i),
+                           QStringLiteral("体校%1队").arg(i % 40), QString::number(10 + i % 90)};
+    };
+    for (int i = 1; i <= kRows; ++i)
+        AddRowToTable(("[\"" + cells(i).join(QStringLiteral("\",\"")) + "\"]").toUtf8(), 1);
+    WriteTableToPaper(1);
+    ReportPageSettings page;
+    page.title = QStringLiteral("名册");
+    const QTextDocument &doc = *w->myRVE->rve->document();
+    const ReportPaginator byRows(doc, page);
+    EXPECT_TRUE(byRows.laidOutByRows()) << qPrintable(byRows.whyNotByRows());
+    page.longTableRows = INT_MAX;
+    const int toolkitPages = ReportPaginator(doc, page).pageCount();
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("名册.PDF"));
+    arena::test::RecordingOpener opener;
+    dialogs().nextAnswer(pdf);
+    ReportSaveToPDF();
+    lib.quitForm();
+    const QList<QList<arena::test::PdfWord>> pages = arena::test::pdfPageWords(pdf);
+    EXPECT_EQ(pages.size(), toolkitPages);
+    int next = 1;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QList<arena::test::PdfWord> words = pages[p];
+        std::sort(words.begin(), words.end(), [](const auto &a, const auto &b) {
+            return a.box.center().y() < b.box.center().y();
+        });
+        for (const arena::test::PdfWord &name : words) {
+            if (!name.text.startsWith(QStringLiteral("运动员")))
+                continue;
+            QList<arena::test::PdfWord> line;
+            for (const arena::test::PdfWord &other : words)
+                if (std::abs(other.box.center().y() - name.box.center().y()) < 1)
+                    line << other;
+            std::sort(line.begin(), line.end(),
+                      [](const auto &a, const auto &b) { return a.box.left() < b.box.left(); });
+            QStringList texts;
+            for (const arena::test::PdfWord &word : line)
+                texts << word.text;
+            EXPECT_EQ(texts, cells(next)) << "page " << p + 1;
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, kRows + 1) << "rows missing";
 }
 
 } // namespace
