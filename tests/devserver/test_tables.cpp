@@ -96,6 +96,30 @@ TEST_F(TablesTest, InsertThenListShowsTheRowUnderANewId) {
     EXPECT_EQ(ids(loaded(), "第二中学"), "1003");
 }
 
+// A route with "found" answers only while a table holds a row for the request, and its answer
+// and effects read that row; otherwise the next route answers, as a server refuses a number it
+// already keeps and registers one it does not.
+TEST_F(TablesTest, FoundAnswersForARowTheTableHoldsAndElseTheNextRouteDoes) {
+    write("Interface_Athlete.refuse.json", R"({"routes":[
+        {"functitle":"register","found":{"from":"athletes","where":{"name":"${body.name}"},
+            "compute":[{"set":{"where":"${row.unit}/${row.athleteid}"}}]},
+         "effects":[{"update":"athletes","where":{"athleteid":"${row.athleteid}"},
+            "set":{"status":"9"}}],
+         "answer":{"Ret":-1,"Msg":"已登记：${row.where}"}}]})");
+    const auto set = loaded();
+    const auto refused = call(set, R"({"functitle":"register","name":"李小红","unit":"第二中学"})");
+    EXPECT_EQ(refused.ret, -1);
+    EXPECT_EQ(refused.msg, "已登记：第一中学/1002");
+    EXPECT_EQ(ids(set, "第二中学"), "1003");
+    EXPECT_EQ(call(set, R"({"functitle":"list","unit":"第一中学","status":"9"})").dataJson,
+              R"([{"athleteid":"1002","name":"李小红","status":"9"}])");
+    const auto added = call(set, R"({"functitle":"register","name":"赵新","unit":"第二中学"})");
+    EXPECT_EQ(added.dataJson, R"([{"athleteid":"1004"}])");
+    // Once he is there, his number is refused too.
+    EXPECT_EQ(call(set, R"({"functitle":"register","name":"赵新","unit":"第一中学"})").msg,
+              "已登记：第二中学/1004");
+}
+
 TEST_F(TablesTest, UpdateAndDeleteTouchOnlyTheMatchingRows) {
     const auto set = loaded();
     EXPECT_EQ(call(set, R"({"functitle":"declare","athleteid":"1001"})").dataJson,
@@ -374,6 +398,9 @@ TEST_F(TablesTest, BadStatefulFixturesAreNamedWithTheReason) {
          "\"nosuch\""},
         {R"({"routes":[{"effects":[{"update":"athletes","set":{"${itm.n}":"1"}}],"answer":{}}]})",
          "${itm.n}"},
+        {R"({"routes":[{"found":{"from":"athletes","fields":["name"]},"answer":{}}]})",
+         "\"found\" is a select"},
+        {R"({"routes":[{"found":{"from":"nosuch"},"answer":{}}]})", "\"nosuch\""},
         {R"({"tables":{"athletes":[]}})", "declared twice"},
         {R"({"tables":{"bad name":[]}})", "table \"bad name\""},
         {R"({"tables":{"t":[1,2]}})", "row objects"},

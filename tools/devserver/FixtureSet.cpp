@@ -74,7 +74,7 @@ FixtureSet &FixtureSet::operator=(FixtureSet &&) noexcept = default;
 
 size_t FixtureSet::Route::specificity() const {
     return (functitle.empty() ? 0 : 1) + (functype.empty() ? 0 : 1) + match.size() +
-           contains.size() + captures.size() + suffix.size();
+           contains.size() + captures.size() + suffix.size() + (table.found ? 1 : 0);
 }
 
 bool FixtureSet::load(const std::string &folder, std::string &error) {
@@ -263,6 +263,8 @@ bool FixtureSet::readRoute(const rapidjson::Value &r, Route &route, std::string 
             for (const char *member : {"where", "each"})
                 if (e.HasMember(member))
                     picked.all(e[member]);
+    if (r.HasMember("found"))
+        picked.all(r["found"]);
     route.needs.assign(picked.bodyPaths.begin(), picked.bodyPaths.end());
     if (r.HasMember("functitle"))
         route.functitle = fake::textOf(r["functitle"]);
@@ -313,19 +315,32 @@ std::optional<fake::Answer> FixtureSet::answer(const fake::Received &request,
     if (found == routes_.end())
         return std::nullopt;
     const RequestView view(request);
-    const Route *best = nullptr;
-    std::map<std::string, std::string> captures, bestCaptures;
+    // The matching routes, the most specific first and among equals the first loaded.
+    std::vector<std::pair<const Route *, std::map<std::string, std::string>>> matching;
+    std::map<std::string, std::string> captures;
     for (const Route &route : found->second)
-        if (matches(route, view, captures) &&
-            (!best || route.specificity() > best->specificity())) {
-            best = &route;
-            bestCaptures = captures;
-        }
-    if (!best)
-        return std::nullopt;
+        if (matches(route, view, captures))
+            matching.emplace_back(&route, captures);
+    std::stable_sort(matching.begin(), matching.end(), [](const auto &a, const auto &b) {
+        return a.first->specificity() > b.first->specificity();
+    });
+    return respondFirst(matching, view, values);
+}
+
+// The first route whose "found", if it has one, finds a row in the tables as they stand.
+std::optional<fake::Answer> FixtureSet::respondFirst(
+    const std::vector<std::pair<const Route *, std::map<std::string, std::string>>> &routes,
+    const RequestView &request, const Placeholders &values) const {
     std::lock_guard lock(state_->mutex);
-    Scope scope{view, values, state_->tables, std::move(bestCaptures), {}, {}, {}, &views_};
-    return respond(*best, scope);
+    for (const auto &[route, captures] : routes) {
+        Scope scope{request, values, state_->tables, captures, {}, {}, {}, &views_};
+        std::optional<Row> row;
+        if (route->table.found && !(row = route->table.firstFound(scope)))
+            continue;
+        scope.row = row ? &*row : nullptr;
+        return respond(*route, scope);
+    }
+    return std::nullopt;
 }
 
 fake::Answer FixtureSet::respond(const Route &route, Scope &scope) const {

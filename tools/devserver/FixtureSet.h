@@ -54,6 +54,9 @@ private:
     bool matches(const Route &route, const RequestView &request,
                  std::map<std::string, std::string> &captures) const;
     fake::Answer respond(const Route &route, Scope &scope) const;
+    std::optional<fake::Answer> respondFirst(
+        const std::vector<std::pair<const Route *, std::map<std::string, std::string>>> &routes,
+        const RequestView &request, const Placeholders &values) const;
 
     std::map<std::string, std::vector<Route>> routes_; // by function name
     std::map<std::string, std::string> tableSources_;  // the file that declares each table
