@@ -107,6 +107,27 @@ bool FixtureSet::load(const std::string &folder, std::string &error) {
                     error = route.source + ": no fixture declares the table \"" + table + "\"";
                     return false;
                 }
+    return moveDates(error);
+}
+
+bool FixtureSet::moveDates(std::string &error) {
+    const std::chrono::sys_days today = today_.value_or(localToday());
+    for (const auto &[source, moving] : moving_) {
+        const int days = int((today - moving.day).count());
+        for (const MovingRows &rows : moving.rows) {
+            if (!state_->tables.has(rows.table)) {
+                error = source + ": no fixture declares the table \"" + rows.table + "\"";
+                return false;
+            }
+            Filter filter;
+            filter.equals = rows.where;
+            state_->tables.rewrite(rows.table, filter, [&](Row &row) {
+                for (const std::string &member : rows.members)
+                    if (const size_t i = row.indexOf(member); i != std::string::npos)
+                        row.fields[i].text = movedDates(row.fields[i].text, days);
+            });
+        }
+    }
     return true;
 }
 
@@ -122,14 +143,17 @@ bool FixtureSet::loadFile(const std::string &path, std::string &error) {
                 std::to_string(doc.GetErrorOffset());
         return false;
     }
-    const bool hasTables = doc.IsObject() && (doc.HasMember("tables") || doc.HasMember("views"));
+    const bool hasTables = doc.IsObject() && (doc.HasMember("tables") || doc.HasMember("views") ||
+                                              doc.HasMember("moving"));
     if (!doc.IsObject() || (doc.HasMember("routes") ? !doc["routes"].IsArray() : !hasTables)) {
-        error = name + ": expected an object with a \"routes\" array (or only \"tables\" and "
-                       "\"views\")";
+        error = name + ": expected an object with a \"routes\" array (or only \"tables\", "
+                       "\"views\" and \"moving\")";
         return false;
     }
     if ((doc.HasMember("tables") && !readTables(doc["tables"], name, error)) ||
-        (doc.HasMember("views") && !readViews(doc["views"], name, error))) {
+        (doc.HasMember("views") && !readViews(doc["views"], name, error)) ||
+        (doc.HasMember("moving") &&
+         !readMovingDays(doc["moving"], moving_.emplace_back(name, MovingDays{}).second, error))) {
         error = name + ": " + error;
         return false;
     }
