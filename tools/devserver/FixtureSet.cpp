@@ -351,6 +351,11 @@ std::optional<fake::Answer> FixtureSet::answer(const fake::Received &request,
     return respondFirst(matching, view, values);
 }
 
+std::vector<Row> FixtureSet::rows(const std::string &table) const {
+    std::lock_guard lock(state_->mutex);
+    return state_->tables.select(table, Filter{});
+}
+
 // The first route whose "found", if it has one, finds a row in the tables as they stand.
 std::optional<fake::Answer> FixtureSet::respondFirst(
     const std::vector<std::pair<const Route *, std::map<std::string, std::string>>> &routes,

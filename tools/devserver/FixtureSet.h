@@ -30,6 +30,8 @@ public:
     // no route of the function matches. Safe to call from several server threads.
     std::optional<fake::Answer> answer(const fake::Received &request,
                                        const Placeholders &values) const;
+    // The rows of a table as they stand (none when no fixture declares it), for the tests.
+    std::vector<Row> rows(const std::string &table) const;
 
 private:
     struct Capture {
