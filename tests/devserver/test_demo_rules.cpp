@@ -565,6 +565,38 @@ Faults theDemoGameIsInProgressToday(const DemoSet &demo) {
     return faults;
 }
 
+// A result that a record tab, paper or list shows at a game of the demo lies within that game's
+// days, as the server's clock moves them.
+Faults resultsLieWithinTheirGamesDays(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, std::pair<std::string, std::string>> days; // game name: first, last day
+    for (const Row &g : demo.served("games"))
+        days[text(g, "GameName")] = {text(g, "StartDate"), text(g, "EndDate")};
+    // The tables spell their members in either case.
+    const auto member = [](const Row &row, const std::string &lower) {
+        for (const auto &[name, value] : row.texts) {
+            std::string folded = name;
+            std::transform(folded.begin(), folded.end(), folded.begin(), ::tolower);
+            if (folded == lower)
+                return value;
+        }
+        return std::string();
+    };
+    for (const char *table : {"records_gameresults", "regreports_results", "staff_trainee_results",
+                              "staff_org2_results", "sheet_results", "sheet_certificates",
+                              "team_lineup", "gunstats_results"})
+        for (const Row &row : demo.served(table)) {
+            const auto game = days.find(member(row, "gamename"));
+            const std::string day = member(row, "gamedate").substr(0, 10);
+            if (game != days.end() && (day < game->second.first || game->second.second < day))
+                faults.push_back(std::string(table) + " dates a result of " +
+                                 text(row, text(row, "name").empty() ? "athleteid" : "name") +
+                                 " at " + game->first + " " + day + ", outside its days " +
+                                 game->second.first + " to " + game->second.second);
+        }
+    return faults;
+}
+
 // ---- The table of rules, each with the fault it is shown to name.
 
 struct Rule {
@@ -645,6 +677,11 @@ const Rule kRules[] = {
          c.edit("tables.params.json", [](rapidjson::Document &doc) { doc.RemoveMember("moving"); });
      },
      "no game of the demo is in progress"},
+    {"a game's results lie within its days", resultsLieWithinTheirGamesDays,
+     [](FixtureCopy &c) {
+         c.set("staff_trainee_results", {{"name", "杨子豪"}}, "gameName", "演示市第十届运动会");
+     },
+     "a result of 杨子豪 at 演示市第十届运动会 2025-11-08"},
 };
 
 std::string listed(const Faults &faults) {
@@ -672,8 +709,10 @@ TEST(DemoRules, HoldOnAnyDay) {
         DemoSet demo;
         std::string error;
         ASSERT_TRUE(demo.load(kFixtures, today, error)) << error;
-        const Faults faults = theDemoGameIsInProgressToday(demo);
-        EXPECT_TRUE(faults.empty()) << dayText(today) << ":" << listed(faults);
+        for (const auto rule : {theDemoGameIsInProgressToday, resultsLieWithinTheirGamesDays}) {
+            const Faults faults = rule(demo);
+            EXPECT_TRUE(faults.empty()) << dayText(today) << ":" << listed(faults);
+        }
     }
 }
 
