@@ -165,6 +165,7 @@ TEST_F(SchoolCardRoad, TheListCountsItsRowsAndAStoredCardShowsOnceReadingStops) 
     EXPECT_TRUE(refusal.contains(QStringLiteral("凭身份证登记注册资料操作失败")) &&
                 refusal.contains(QStringLiteral("登记单位：第一中学")))
         << refusal.toStdString();
+    shoot("school_cards_read.png");
 
     // 钱思远, chosen while the reader is on, has his card back once it stops.
     const int row = rowOf(QStringLiteral("A10011"));
@@ -174,6 +175,7 @@ TEST_F(SchoolCardRoad, TheListCountsItsRowsAndAStoredCardShowsOnceReadingStops) 
     form->myIDCardFrame->btnCloseClick();
     EXPECT_EQ(form->myIDCardFrame->lbID->text(), QStringLiteral("110103200901100030"));
     EXPECT_EQ(form->myIDCardFrame->lbName->text(), QStringLiteral("钱思远"));
+    shoot("school_card_stored.png");
 
     // The new athlete is the school's: a new query lists him with the others.
     form->btnQueryClick(form->btnQuery);
