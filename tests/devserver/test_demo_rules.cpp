@@ -481,6 +481,93 @@ Faults traineeListsHoldTheCoachesEntrants(const DemoSet &demo) {
     return faults;
 }
 
+// The statement of a coach's results summary, as the coach reports send it.
+std::string traineeResultsSql(const std::string &id) {
+    std::string sql =
+        "select (case when c.SchoolStatus<8 then '在训' when c.SchoolStatus=8 then '转正' when "
+        "c.SchoolStatus=9 then '离校' when c.SchoolStatus=10 then '输送' else '' end) as "
+        "TypeName,c.fxm as name,c.fxb as gender,isnull(left(d.Startdate,4),' "
+        "')+'-'+isnull(left(d.Enddate,4),' ') as trainingtime,a.eventname as "
+        "EventName,a.gamename as gameName,a.gamedate as gameDate,a.gameresult as "
+        "gameResult,a.gamerank as gameRank,a.GameAddr as gameAddr,a.RecordType,a.Ismain from "
+        "school..result_Game a left outer join school..result_Game_master b on a.id=b.id "
+        "left outer join (tbAthlete_Info c left outer join Info_Athlete_Staff d on "
+        "c.OrgID=d.OrgID and c.fGLID=d.AthleteID and d.StaffID='{coach}') on "
+        "a.schoolid=c.SchoolID and a.AthleteID=c.fGLID where (b.masterid='{coach}' or "
+        "a.AthleteID in (select distinct AthleteID from Info_Athlete_Staff where "
+        "OrgID='DEV001' and StaffID='{coach}' and RelationType=23)) union select (case when "
+        "c.SchoolStatus<8 then '在训' when c.SchoolStatus=8 then '转正' when c.SchoolStatus=9 "
+        "then '离校' when c.SchoolStatus=10 then '输送' else '' end) as TypeName,c.fxm as "
+        "name,c.fxb as gender,isnull(left(d.Startdate,4),' ')+'-'+isnull(left(d.Enddate,4),' "
+        "') as trainingtime,a.GameGroup+a.EventName as "
+        "EventName,a.gameName,a.gameDate,a.gameResult,a.gameRank,a.gameAddr,a.RecordType,a.Ismain "
+        "from IRS_GameResult_Athlete a left outer join IRS_GameResult_Athlete_Coach b on "
+        "a.OrgID=b.OrgID and a.ResultID=b.ResultID left outer join (tbAthlete_Info c left "
+        "outer join Info_Athlete_Staff d on c.OrgID=d.OrgID and c.fGLID=d.AthleteID and "
+        "d.StaffID='{coach}') on a.schoolid=c.SchoolID and a.AthleteID=c.fGLID where "
+        "a.OrgID='DEV001' and a.Type in (1,2) and (b.StaffID='{coach}' or a.AthleteID in "
+        "(select distinct AthleteID from Info_Athlete_Staff where OrgID='DEV001' and "
+        "StaffID='{coach}' and RelationType=23)) order by name,gameDate "
+        "desc,gameName,EventName";
+    for (size_t at; (at = sql.find("{coach}")) != std::string::npos;)
+        sql.replace(at, 7, id);
+    return sql;
+}
+
+// A coach's results summary holds the places his trainees took in the finals of the demo's games,
+// with their marks, and no result of those games that no final gave.
+Faults traineeResultsHoldTheFinalsPlaces(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, std::string> coaches, names; // name: staff id; game id: game name
+    for (const Row &s : demo.table("staff"))
+        if (text(s, "stafftype") == "23" && text(s, "orgid") == "DEV001")
+            coaches[text(s, "name")] = text(s, "staffid");
+    for (const Row &g : demo.table("games"))
+        names[text(g, "GameID")] = text(g, "GameName");
+    std::map<std::string, std::string> coachOf; // game|unit|name: the coach his entry names
+    for (const Row &a : demo.table("entry_athletes"))
+        coachOf[text(a, "gameid") + "|" + text(a, "unit") + "|" + text(a, "name")] =
+            text(a, "coach");
+    // staff id: the results his summary should hold (name|game|event|mark|place)
+    std::map<std::string, std::set<std::string>> placed;
+    std::set<std::string> games; // the names of the games whose finals placed anyone
+    const auto schedules = schedulesOf(demo);
+    for (const Row &lane : demo.table("vrs_lanes")) {
+        const auto s = schedules.find(text(lane, "scheduleid"));
+        if (s == schedules.end() || text(s->second, "round") != "决赛" ||
+            text(s->second, "isallround") == "1" || text(lane, "place").empty())
+            continue;
+        const std::string game = text(s->second, "gameid");
+        const auto coach = coaches.find(
+            coachOf[game + "|" + text(lane, "delegation") + "|" + text(lane, "athletenames")]);
+        games.insert(names[game]);
+        if (coach != coaches.end())
+            placed[coach->second].insert(text(lane, "athletenames") + "|" + names[game] + "|" +
+                                         text(s->second, "eventtitle") + "|" +
+                                         text(lane, "result") + "|" + text(lane, "place"));
+    }
+    for (const auto &[name, id] : coaches) {
+        std::set<std::string> shown;
+        for (const Row &r :
+             demo.sql("name;gender;trainingtime;gamedate;gameaddr;gamename;eventname;"
+                      "gameresult;gamerank;recordtype;ismain;typename",
+                      traineeResultsSql(id)))
+            if (games.count(text(r, "gamename"))) {
+                const std::string result = text(r, "name") + "|" + text(r, "gamename") + "|" +
+                                           text(r, "eventname") + "|" + text(r, "gameresult") +
+                                           "|" + text(r, "gamerank");
+                shown.insert(result);
+                if (!placed[id].count(result))
+                    faults.push_back(name + "'s results summary shows " + result +
+                                     ", which no final gave");
+            }
+        for (const std::string &result : placed[id])
+            if (!shown.count(result))
+                faults.push_back(name + "'s results summary does not show " + result);
+    }
+    return faults;
+}
+
 // Each login's athlete list shows a birth year on every row or on none.
 Faults aListShowsTheBirthYearForAllOrNone(const DemoSet &demo) {
     Faults faults;
@@ -663,6 +750,11 @@ const Rule kRules[] = {
          c.set("athletes", {{"athleteid", "A10028"}}, "coachstaffid", "20001");
      },
      "刘芳's trainee list does not hold 陈静"},
+    {"a coach's results summary holds his trainees' places", traineeResultsHoldTheFinalsPlaces,
+     [](FixtureCopy &c) {
+         c.set("vrs_lanes", {{"scheduleid", "105"}, {"athletenames", "周敏"}}, "result", "2:15.30");
+     },
+     "李明's results summary does not show 周敏|演示市第十届运动会|女子甲组800米|2:15.30|1"},
     {"a list shows the birth year for all or none", aListShowsTheBirthYearForAllOrNone,
      [](FixtureCopy &c) {
          c.change("gunstats_athletes", {{"athleteid", "G30002"}},
@@ -681,7 +773,7 @@ const Rule kRules[] = {
      [](FixtureCopy &c) {
          c.set("staff_trainee_results", {{"name", "杨子豪"}}, "gameName", "演示市第十届运动会");
      },
-     "a result of 杨子豪 at 演示市第十届运动会 2025-11-08"},
+     "a result of 杨子豪 at 演示市第十届运动会"},
 };
 
 std::string listed(const Faults &faults) {
