@@ -19,6 +19,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace report::output {
 
 namespace {
@@ -96,6 +100,15 @@ QStringList wrappedLines(const QString &text, const QFont &font, double width) {
     return lines;
 }
 
+// The allocator keeps what a long fill let go (its parsed rows, the table it built before writing
+// it) for reuse, and the pages' copy never reuses it: its large blocks are mapped afresh. Given
+// back first, it does not stand beside the copy.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 constexpr double kTitlePoints = 10;
 constexpr double kLeastTitlePoints = 4;
 
@@ -103,6 +116,7 @@ constexpr double kLeastTitlePoints = 4;
 
 ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettings settings)
     : m_settings(std::move(settings)) {
+    giveBackFreedMemory();
     installReportFontSubstitutes();
     const QSizeF a4(210 * kUnitsPerMm, 297 * kUnitsPerMm);
     m_paper = m_settings.orientation != 0 ? a4.transposed() : a4;
