@@ -302,6 +302,7 @@ bool ReportPaginator::render(QPagedPaintDevice &device, Guides guides) const {
     const int pages = pageCount();
     if (pages == 0)
         return false;
+    giveBackFreedMemory(); // what laying the rows out let go stays in memory beside the drawing
     device.setPageLayout(pageLayout());
     QPainter painter;
     if (!painter.begin(&device))
