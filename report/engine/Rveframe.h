@@ -11,6 +11,7 @@
 // Rveframe_drill.cpp (drill-down and the details pane).
 #pragma once
 
+#include "RecordedTexts.h"
 #include "ReportQueryClient.h"
 #include "ReportSpecs.h"
 #include "ReportStyles.h"
@@ -306,7 +307,8 @@ public:
     QString PageNote() const { return m_pageNote; }
     int ReportLanguage() const { return m_reportLanguage; }
     QString DetailsTitle() const { return m_detailsTitle; }
-    const QStringList &CellTextList() const { return m_cellTextList; }
+    // Made afresh on each call, from the compact record: a road reads it once.
+    QStringList CellTextList() const { return m_cellTextList.toList(); }
     // Names the current record of CellTextList: a new number each time it is emptied, so that
     // a table written before (ReportFormat::RecordedCells) is not read from a later record.
     quint64 CellRecordId() const { return m_cellRecordId; }
@@ -442,7 +444,8 @@ private:
         m_keySubtotal; // one row per key column, ColumnCount entries; empty otherwise
 
     // Recorded cells and flags read by the exports.
-    QStringList m_cellTextList, m_detCellTextList;
+    RecordedTexts m_cellTextList;
+    QStringList m_detCellTextList;
     // A fill whose table is recorded but not laid out yet (see LayOutDeferredTable).
     struct DeferredFill {
         RowSource rows;

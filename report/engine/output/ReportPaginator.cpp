@@ -20,6 +20,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcReportPages, "arena.report.pages")
 
 namespace report::output {
@@ -99,6 +103,15 @@ QStringList wrappedLines(const QString &text, const QFont &font, double width) {
     return lines;
 }
 
+// The allocator keeps what a long fill let go (its parsed rows, the table it built before writing
+// it) for reuse, and the pages' copy never reuses it: its large blocks are mapped afresh. Given
+// back first, it does not stand beside the copy.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 constexpr double kTitlePoints = 10;
 constexpr double kLeastTitlePoints = 4;
 
@@ -106,6 +119,7 @@ constexpr double kLeastTitlePoints = 4;
 
 ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettings settings)
     : m_settings(std::move(settings)) {
+    giveBackFreedMemory();
     installReportFontSubstitutes();
     const QSizeF a4(210 * kUnitsPerMm, 297 * kUnitsPerMm);
     m_paper = m_settings.orientation != 0 ? a4.transposed() : a4;
@@ -294,6 +308,7 @@ bool ReportPaginator::render(QPagedPaintDevice &device, Guides guides) const {
     const int pages = pageCount();
     if (pages == 0)
         return false;
+    giveBackFreedMemory(); // what laying the rows out let go stays in memory beside the drawing
     device.setPageLayout(pageLayout());
     QPainter painter;
     if (!painter.begin(&device))
