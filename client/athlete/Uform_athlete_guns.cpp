@@ -5,6 +5,7 @@
 
 #include "AthleteBuildKit.h"
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "FormEvents.h"
 #include "FormKit.h"
 #include "GunRules.h"
@@ -194,6 +195,8 @@ void TFrmAthlete::btnSaveGunClick(QObject *) {
         platform::Dialogs::instance().information(QStringLiteral("请先选择单位！"));
         return;
     }
+    if (views::datesRefused({edtBuyDate_Gun, edtEquipDate, edtLicenceDate}))
+        return;
     const GunFields g{
         edtGunID_Gun->text(),         cmbUnit_Gun->currentText(), cmbGameType_Gun->currentText(),
         cmbMadein_Gun->currentText(), edtBrand_Gun->text(),       edtModel_Gun->text(),

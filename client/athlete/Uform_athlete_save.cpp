@@ -3,6 +3,7 @@
 // athlete; and the identity-number check that runs when a new record's number is left.
 #include "Uform_athlete.h"
 
+#include "AthleteDateBoxes.h"
 #include "AthleteEditRules.h"
 #include "AthleteIdCheck.h"
 #include "Datamodule.h"
@@ -90,6 +91,8 @@ void TFrmAthlete::btnSave_AthleteClick(QObject *) {
         platform::Dialogs::instance().information(refusal);
         return;
     }
+    if (views::datesRefused(recordDatesToCheck()))
+        return;
     const QString params = staffPathParameter(m_dm.StaffID);
     m_dm.RefreshFunctionPass();
     if (!NewRecordPending) {
@@ -156,6 +159,16 @@ void TFrmAthlete::btnSave_AthleteClick(QObject *) {
     default:
         break;
     }
+}
+
+// The dates the save sends: those of a new record, and those typed into of one changed (what the
+// server keeps is not the user's to answer for, such as a training time of two dates).
+QList<QWidget *> TFrmAthlete::recordDatesToCheck() const {
+    QList<QWidget *> sent;
+    for (QWidget *box : views::dateBoxesOf(this, athleteDateBoxes(), "资料录入"))
+        if (box->isEnabled() && box->isVisibleTo(plAthlete_Info))
+            sent << box;
+    return NewRecordPending ? sent : views::typedInto(sent);
 }
 
 void TFrmAthlete::edtIDCard_AthleteExit(QObject *) {

@@ -4,7 +4,7 @@
 
 #include "AthleteBuildKit.h"
 #include "Datamodule.h"
-#include "DateTexts.h"
+#include "DateBoxes.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
 #include "FormKit.h"
@@ -438,6 +438,8 @@ void TFrmAthlete::btnSave_LevelClick(QObject *) {
             QStringLiteral("请选择运动等级类别并填写申报等级项目！"));
         return;
     }
+    if (views::datesRefused({edtLevel_Date}))
+        return;
     auto t = [](const QLineEdit *e) { return e->text().trimmed(); };
     saveSchoolRecord(levelRecords(),
                      {cmbLevels->currentText().trimmed(), t(edtLevel_Event), t(edtLevel_Date),
@@ -451,6 +453,8 @@ void TFrmAthlete::btnSave_ResumeClick(QObject *) {
         platform::Dialogs::instance().information(QStringLiteral("请填写训练单位和训练项目！"));
         return;
     }
+    if (views::datesRefused({edtResume_Startdate, edtResume_Enddate}))
+        return;
     QStringList values;
     for (QLineEdit *e : {edtResume_Startdate, edtResume_Enddate, edtResume_Event, edtResume_Unit,
                          edtResume_Place, edtResume_Coach, edtResume_Result, edtResume_Remark})
@@ -463,6 +467,8 @@ void TFrmAthlete::btnSave_FamilyClick(QObject *) {
         platform::Dialogs::instance().information(QStringLiteral("请填写家长的称呼和姓名！"));
         return;
     }
+    if (views::datesRefused({edtFamily_Birthday}))
+        return;
     QStringList values;
     for (QLineEdit *e : familyEdits())
         values << e->text().trimmed();
@@ -544,12 +550,8 @@ void TFrmAthlete::btnAddMedicalClick(QObject *) {
         platform::Dialogs::instance().information(QStringLiteral("查询模式，不能添加"));
         return;
     }
-    if (const QString refusal = kit::dateTextRefusal(QStringLiteral("医疗日期"), date,
-                                                     QStringLiteral("请输入医疗日期！"));
-        !refusal.isEmpty()) {
-        platform::Dialogs::instance().information(refusal);
+    if (views::datesRefused({edtMedicalDate}))
         return;
-    }
     m_dm.FunctionPass = m_dm.QueryFunctionPass(m_dm.OrgID, m_dm.StaffID);
     m_dm.RefreshFunctionPass();
     const QString params = QStringList{m_dm.OrgID, m_dm.StaffID + u'|' + m_dm.FunctionPass,

@@ -178,6 +178,16 @@ const RecordField *RecordTabSpec::field(const QString &key) const {
     return nullptr;
 }
 
+kit::DateRule RecordTabSpec::dateRule(const RecordField &f) const {
+    kit::DateRule rule{f.caption};
+    for (const FieldCheck &check : checks)
+        if (check.key == f.key) {
+            rule.required = true;
+            rule.emptyMessage = check.message;
+        }
+    return rule;
+}
+
 const RecordTabSpec &resumeTab() {
     static const RecordTabSpec tab = makeResume();
     return tab;

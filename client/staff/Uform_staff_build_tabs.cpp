@@ -3,6 +3,7 @@
 #include "Uform_staff_tabs.h"
 
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
 #include "FormKit.h"
@@ -26,11 +27,12 @@ using namespace staffpage;
 
 namespace {
 
-QWidget *makeField(QWidget *parent, const RecordField &f) {
+QWidget *makeField(QWidget *parent, const RecordTabSpec &spec, const RecordField &f) {
     const QByteArray name = f.control.toLatin1();
     switch (f.kind) {
     case FieldKind::Date: {
         TNullableDateEdit *box = staffui::dateBox(parent, name.constData());
+        views::holdDate(box, spec.dateRule(f));
         // A whole date shows, with room for the calendar button.
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-31")) +
                              48);
@@ -97,7 +99,7 @@ QWidget *TFrmStaff::buildRecordTab(RecordTab &tab) {
     // Two fields a row; a wide one takes a row of its own.
     int cell = 0;
     for (const RecordField &f : spec.fields) {
-        QWidget *control = makeField(tab.entry, f);
+        QWidget *control = makeField(tab.entry, spec, f);
         tab.fields.insert(f.key, control);
         if (f.wide)
             cell += cell % 2;

@@ -5,6 +5,7 @@
 
 #include "ReceivedRequests.h"
 #include "TwoLineList.h"
+#include "TypedDates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -357,10 +358,9 @@ TEST_F(AthleteEditingTest, CoachDateIsWrittenOnceAsAQuotedLiteralWhereCoachesMay
         {"2020-02-30", "任教开始时间“2020-02-30”不是有效日期！"},
         {"", "日期格式不正确，请按yyyy-mm-dd格式输入！"},
     };
-    for (const auto &[typed, message] : refused) { // refused before any SQL
+    for (const auto &[typed, message] : refused) { // told as the box is left, before any SQL
         form->edtCoachStartEnter(form->edtCoachStart);
-        form->edtCoachStart->setText(QString::fromUtf8(typed));
-        form->edtCoachStartChange(form->edtCoachStart);
+        arena::test::typeAndLeave(form->edtCoachStart, QString::fromUtf8(typed));
         ASSERT_FALSE(dialogs->messages().isEmpty());
         EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(message));
         EXPECT_EQ(form->edtCoachStart->text(), QString::fromUtf8(typed));
