@@ -10,6 +10,7 @@
 #include "FormKit.h"
 #include "GameResults.h"
 #include "RecordLists.h"
+#include "SaveWaits.h"
 #include "SchoolRecords.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
@@ -84,6 +85,15 @@ EntryTab entryTab(QTabWidget *tabs, const char *name, const char *caption, const
             title,
             buttons,
             entryGrid(t.tab, t.body, named("pl%1Entry").constData())};
+}
+
+// "请先填写训练单位、训练项目": the captions of the fields still missing.
+QString waitingFor(std::initializer_list<std::pair<bool, const char *>> fields) {
+    QStringList missing;
+    for (const auto &[isMissing, caption] : fields)
+        if (isMissing)
+            missing << QString::fromUtf8(caption);
+    return missing.isEmpty() ? QString() : QStringLiteral("请先填写") + missing.join(u'、');
 }
 
 QStringList utf8List(std::initializer_list<const char *> items) {
@@ -246,6 +256,30 @@ void TFrmAthlete::connectRecordTabs() {
     views::onFocusOut(edtResume_Unit, [this] { edtResume_EventExit(edtResume_Unit); });
     views::onUserPick(cmbFamilyType, this, [this](int) { cmbFamilyTypeChange(cmbFamilyType); });
     views::onFocusOut(edtFamily_Name, [this] { edtFamily_NameExit(edtFamily_Name); });
+    // Typing runs the rules that leaving runs, so that Save is there to click at once; while it
+    // is not, it says what it waits for.
+    const auto onTyping = [this](QLineEdit *edit, void (TFrmAthlete::*rule)(QObject *)) {
+        views::onUserEdit(edit, this, [this, edit, rule](const QString &) { (this->*rule)(edit); });
+    };
+    onTyping(edtLevel_Event, &TFrmAthlete::cmbLevelsChange);
+    onTyping(edtResume_Event, &TFrmAthlete::edtResume_EventExit);
+    onTyping(edtResume_Unit, &TFrmAthlete::edtResume_EventExit);
+    onTyping(edtFamily_Name, &TFrmAthlete::edtFamily_NameExit);
+    onTyping(edtAppellation, &TFrmAthlete::edtFamily_NameExit);
+    views::tellWhatSaveWaitsFor(btnSave_Level, plLevelEntry, [this] {
+        return waitingFor({{cmbLevels->currentIndex() < 0, "运动等级类别"},
+                           {edtLevel_Event->text().isEmpty(), "申报等级项目"}});
+    });
+    views::tellWhatSaveWaitsFor(btnSave_Resume, plResumeEntry, [this] {
+        return waitingFor({{edtResume_Unit->text().trimmed().isEmpty(), "训练单位"},
+                           {edtResume_Event->text().trimmed().isEmpty(), "训练项目"}});
+    });
+    views::tellWhatSaveWaitsFor(btnSave_Family, plFamilyEntry, [this] {
+        const bool typeless = cmbFamilyType->currentIndex() < 0;
+        return waitingFor({{typeless, "家长类别"},
+                           {!typeless && edtAppellation->text().isEmpty(), "称呼"},
+                           {edtFamily_Name->text().isEmpty(), "姓名"}});
+    });
     // Enter walks the level panel from the event to the remark.
     const QList<QWidget *> chain{edtLevel_Event, edtLevel_Game, edtLevel_Date,  edtLevel_Result,
                                  edtLevel_Rank,  edtLevel_Org,  edtLevel_Remark};
@@ -424,6 +458,7 @@ void TFrmAthlete::cmbFamilyTypeChange(QObject *) {
     edtAppellation->setText(cmbFamilyType->currentText());
     edtAppellation->setEnabled(false);
     edtFamily_Name->setFocus();
+    edtFamily_NameExit(cmbFamilyType); // a name typed before the kind was chosen counts
 }
 
 void TFrmAthlete::edtFamily_NameExit(QObject *) {

@@ -64,6 +64,8 @@ struct RecordTabSpec {
     QString failedHeading;            // followed by " 暂无记录"
     int photoType = 0;                // 0: the tab's records carry no picture
     QString deleteQuestion;
+    // What the tab's Save waits for after Add: the fields whose entry switches it on.
+    QString saveWaitsFor;
 
     const RecordField *field(const QString &key) const;
     // The rule of a date field: its caption, and its check's text where it must be filled.

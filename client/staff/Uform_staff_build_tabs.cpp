@@ -9,6 +9,7 @@
 #include "FormKit.h"
 #include "NullableDateEdit.h"
 #include "RotatedImage.h"
+#include "SaveWaits.h"
 #include "StaffWidgets.h"
 #include "TwoLineList.h"
 
@@ -115,6 +116,7 @@ QWidget *TFrmStaff::buildRecordTab(RecordTab &tab) {
         tabButton(page, QStringLiteral("btnDelete_") + spec.suffix, QStringLiteral("删除资料"));
     for (QPushButton *b : {tab.save, tab.add, tab.remove})
         buttons->addWidget(b);
+    views::tellWhatSaveWaitsFor(tab.save, tab.entry, [&spec] { return spec.saveWaitsFor; });
     buttons->addStretch(1);
     upper->addLayout(buttons);
     column->addLayout(upper);

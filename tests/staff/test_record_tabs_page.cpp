@@ -10,11 +10,13 @@
 #include "RowMouse.h"
 #include "StaffFixture.h"
 #include "TwoLineList.h"
+#include "TypedDates.h"
 #include "platform/media/FileFrameSource.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -592,3 +594,18 @@ TEST_F(JudgeRecordPage, ARecordTheUserMayNotChangeTakesNoOfficiatingRecords) {
 }
 
 } // namespace
+
+// Save, off after Add, says what it waits for until the entry switches it on.
+TEST_F(JudgeRecordPage, ASaveThatWaitsSaysForWhat) {
+    const auto tip = [this] {
+        QHelpEvent pointed(QEvent::ToolTip, QPoint(2, 2), QPoint(2, 2));
+        QApplication::sendEvent(form->btnSave_Judge, &pointed);
+        return form->btnSave_Judge->toolTip();
+    };
+    EXPECT_EQ(tip(), "");
+    form->btnAdd_JudgeClick();
+    EXPECT_EQ(tip(), "请先填写执裁赛事名称或赛事地点");
+    arena::test::typeInto(form->edtGameAddress_Judge, "二中操场");
+    EXPECT_TRUE(form->btnSave_Judge->isEnabled());
+    EXPECT_EQ(tip(), "");
+}
