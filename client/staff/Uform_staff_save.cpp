@@ -5,6 +5,7 @@
 
 #include "Datamodule.h"
 #include "NullableDateEdit.h"
+#include "StaffDateBoxes.h"
 #include "StaffSaveRequest.h"
 #include "platform/Dialogs.h"
 
@@ -93,12 +94,25 @@ staffpage::SaveForm TFrmStaff::saveForm() const {
     return f;
 }
 
+// The record's dates the save sends: all of a new record, and those typed into of one changed
+// (what the server keeps is not the user's to answer for).
+QList<QWidget *> TFrmStaff::recordDatesToCheck() const {
+    QList<QWidget *> sent;
+    for (QWidget *box : views::dateBoxesOf(this, staffDateBoxes(), "人员资料"))
+        if (box->isEnabled() && box->isVisibleTo(tbEntry))
+            sent << box;
+    return Adding ? sent : views::typedInto(sent);
+}
+
 void TFrmStaff::btnSave_CoachClick() {
-    const SaveForm form = saveForm();
+    SaveForm form = saveForm();
     if (const QString refused = saveCheck(form); !refused.isEmpty()) {
         information(refused);
         return;
     }
+    if (views::datesRefused(recordDatesToCheck()))
+        return;
+    form = saveForm(); // with the dates as typed into their boxes
     m_dm.RefreshFunctionPass();
     const SaveRequest request = staffSaveRequest(form, session());
     const auto answer = m_dm.CallInterface(request.function, {}, &request.body);

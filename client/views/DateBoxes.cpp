@@ -46,14 +46,22 @@ void mark(QLineEdit *typing, const QString &refusal) {
     typing->setToolTip(refusal);
 }
 
-// One message at a time: the message box takes the focus from the box it tells of.
-void tell(const QString &refusal) {
+// One message at a time: the message box takes the focus from the box it tells of. A box tells
+// a refusal once for a text: Enter that a page also sends on, or leaving the box again, says it
+// no more until the text changes.
+void tell(QLineEdit *typing, const QString &refusal) {
     static bool telling = false;
+    typing->setProperty("DateRefusalTold", refusal);
     if (telling)
         return;
     telling = true;
     platform::Dialogs::instance().information(refusal);
     telling = false;
+}
+
+void tellOnce(QLineEdit *typing, const QString &refusal) {
+    if (typing->property("DateRefusalTold").toString() != refusal)
+        tell(typing, refusal);
 }
 
 } // namespace
@@ -72,23 +80,26 @@ void holdDate(QWidget *box, const kit::DateRule &rule) {
     if (rule.caption.isEmpty())
         return;
     new DateHold(box, rule);
-    if (date) {
-        date->SetDateRule(rule);
-        QObject::connect(date, &TNullableDateEdit::refused, date, [date](const QString &refusal) {
-            if (holdOf(date))
-                tell(refusal);
-        });
-        return;
-    }
     QLineEdit *typing = typingBox(box);
     Q_ASSERT(typing);
+    QObject::connect(typing, &QLineEdit::textChanged, box,
+                     [typing] { typing->setProperty("DateRefusalTold", QString()); });
+    if (date) {
+        date->SetDateRule(rule);
+        QObject::connect(date, &TNullableDateEdit::refused, date,
+                         [date, typing](const QString &refusal) {
+                             if (holdOf(date))
+                                 tellOnce(typing, refusal);
+                         });
+        return;
+    }
     QObject::connect(typing, &QLineEdit::editingFinished, box, [box, typing] {
         if (!typing->isModified()) // passed through, not typed into
             return;
         const QString refusal = dateRefusalOf(box);
         mark(typing, refusal);
         if (!refusal.isEmpty())
-            tell(refusal);
+            tellOnce(typing, refusal);
     });
     QObject::connect(typing, &QLineEdit::textChanged, box, [typing] { mark(typing, {}); });
 }
@@ -148,9 +159,10 @@ bool datesRefused(const QList<QWidget *> &boxes) {
         const QString refusal = dateRefusalOf(box);
         if (refusal.isEmpty())
             continue;
-        mark(typingBox(box), refusal);
-        typingBox(box)->setFocus();
-        tell(refusal);
+        QLineEdit *typing = typingBox(box);
+        mark(typing, refusal);
+        typing->setFocus();
+        tell(typing, refusal);
         return true;
     }
     for (QWidget *box : boxes)
