@@ -1,5 +1,6 @@
 #include "FieldBinding.h"
 
+#include "DateBoxes.h"
 #include "EventBinding.h"
 #include "NullableDateEdit.h"
 
@@ -113,13 +114,20 @@ void text(QLineEdit *edit, const Reader &read) {
     edit->setText(read(HintOf(edit)));
 }
 
-void date(TNullableDateEdit *date, const Reader &read) {
-    // Servers send "2026-05-01", "2026-05-01 00:00:00" or "2026/5/1": the box shows the day.
-    const QString sent = read(HintOf(date)).trimmed();
-    QDate day = QDate::fromString(sent.left(10), QStringLiteral("yyyy-MM-dd"));
+// Servers send "2026-05-01", "2026-05-01 00:00:00" or "2026/5/1": the box shows the day.
+static QString dayOf(const QString &sent) {
+    QDate day = QDate::fromString(sent.trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
     if (!day.isValid())
-        day = QDate::fromString(sent.section(u' ', 0, 0), QStringLiteral("yyyy/M/d"));
-    date->SetDate(day);
+        day = QDate::fromString(sent.trimmed().section(u' ', 0, 0), QStringLiteral("yyyy/M/d"));
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void date(TNullableDateEdit *date, const Reader &read) {
+    date->SetText(dayOf(read(HintOf(date))));
+}
+
+void dateAgain(TNullableDateEdit *date, const Reader &read) {
+    date->RefillText(dayOf(read(HintOf(date))));
 }
 
 void check(QCheckBox *box, const Reader &read) {
@@ -154,6 +162,8 @@ bool TSetterTable::Commit(QWidget *control) {
     const std::optional<QString> value = setter.value();
     if (!value)
         return false; // a list without a choice sends nothing and keeps the edit open
+    if (!views::dateRefusalOf(control).isEmpty())
+        return false; // the box says what is wrong; the edit stays open for the mended value
     m_committing = true;
     const bool sent = setter.road(HintFieldBinding(HintOf(control)), *value);
     m_committing = false;

@@ -81,8 +81,10 @@ namespace FieldFill {
 using Reader = std::function<QString(const QString &field)>; // "" when missing
 void text(QLineEdit *edit, const Reader &read);
 void date(TNullableDateEdit *date, const Reader &read); // "2026-05-01 00:00:00" shows its day
-void check(QCheckBox *box, const Reader &read);         // ticked when the integer is not 0
-void index(QComboBox *combo, const Reader &read);       // item n, none outside the list
+// The same for the record shown again: a date the user typed wrong stays for him to mend.
+void dateAgain(TNullableDateEdit *date, const Reader &read);
+void check(QCheckBox *box, const Reader &read);   // ticked when the integer is not 0
+void index(QComboBox *combo, const Reader &read); // item n, none outside the list
 void code(QComboBox *combo, const Reader &read, std::function<int(int)> indexOfCode);
 int integer(const QString &text); // 0 when empty or not a number
 } // namespace FieldFill

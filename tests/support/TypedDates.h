@@ -30,10 +30,16 @@ inline void pressKey(QWidget *w, int key, const QString &text = {}) {
 inline void typeInto(QWidget *box, const QString &text) {
     QLineEdit *typing = typingBoxOf(box);
     typing->selectAll();
-    pressKey(typing, Qt::Key_Delete);
+    pressKey(typing, Qt::Key_Backspace);
     for (const QChar c : text)
         pressKey(typing, Qt::Key_unknown, QString(c));
     typing->setModified(true); // a box that held nothing and gets nothing was still typed into
+}
+
+// The focus comes into the box as a click gives it.
+inline void focusInto(QWidget *box) {
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(typingBoxOf(box), &in);
 }
 
 inline void leave(QWidget *box) {
