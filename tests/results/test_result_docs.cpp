@@ -4,6 +4,7 @@
 
 #include "ResultFormFixture.h"
 
+#include "DateBoxes.h"
 #include "DocCatalog.h"
 #include "DropTarget.h"
 #include "NullableDateEdit.h"
@@ -12,6 +13,7 @@
 #include "StandinAccess.h"
 #include "TreeLines.h"
 #include "TwoLineList.h"
+#include "TypedDates.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -630,6 +632,31 @@ TEST_F(ResultDocs, ThePdfCollectionOpensOnlyWebAddressesOfLinkedDocuments) {
             EXPECT_EQ(dialogs->messages().back(), "报表地址无效，不能打开：" + c.docurl);
         }
         EXPECT_TRUE(form->sbResultInfo->isEnabled());
+    }
+}
+
+TEST_F(ResultDocs, AScheduleItemsTypedDateAndTimeAreNamedWhenTheyAreNone) {
+    form->OpenResultDocManage();
+    clickItem({"田径", "2026-05-20", "09:30"});
+    form->btnAddScheduleClick();
+    form->edtScheduleGender->setEditText("男子");
+    form->edtScheduleGroup->setEditText("甲组");
+    form->edtScheduleEvent->setEditText("跳远");
+    for (const auto &[box, typed, told] :
+         std::initializer_list<std::tuple<QWidget *, const char *, const char *>>{
+             {form->edtScheduleDate, "2026-13-01", "比赛日期“2026-13-01”不是有效日期！"},
+             {form->edtScheduleTime, "9点半", "开始时间的格式应为hh:mm！"},
+             {form->edtScheduleTime, "24:30", "开始时间“24:30”不是有效时间！"}}) {
+        SCOPED_TRACE(typed);
+        clearRequests();
+        arena::test::typeInto(box, QString::fromUtf8(typed));
+        form->btnSaveScheduleClick();
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().back(), QString::fromUtf8(told));
+        EXPECT_TRUE(fake::requestsOf(server, "Interface_VRS_Info_Func").empty());
+        EXPECT_TRUE(server.received().empty()) << "not even the function password is read";
+        EXPECT_EQ(views::shownText(box), QString::fromUtf8(typed));
+        arena::test::typeInto(box, QString());
     }
 }
 

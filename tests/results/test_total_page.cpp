@@ -12,6 +12,7 @@
 #include "ImportTestSupport.h"
 #include "NullableDateEdit.h"
 #include "RecordingOpener.h"
+#include "TypedDates.h"
 #include "Uform_total.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -523,6 +524,23 @@ TEST_F(TotalPage, ARoutedSpreadsheetReachesItsImporter) {
     EXPECT_FALSE(form->lbCounts->text().isEmpty());
     EXPECT_TRUE(form->lbCounts->isVisibleTo(form->LayoutForm));
     EXPECT_TRUE(form->dtResultDoc2->isEnabled()); // waited only while the import ran
+}
+
+TEST_F(TotalPage, ABirthMonthThatIsNoneIsNamedAndNothingIsQueried) {
+    form->OpenAthleteStatistics();
+    for (const auto &[typed, told] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"2026-13", "此年月以前出生“2026-13”不是有效年月！"},
+             {"2026-02-30", "此年月以前出生“2026-02-30”不是有效年月！"},
+             {"abc", "此年月以前出生的格式应为yyyy-mm！"}}) {
+        SCOPED_TRACE(typed);
+        arena::test::typeInto(form->edtStartDate, QString::fromUtf8(typed));
+        server.clear();
+        form->btnAthleteQueryClick();
+        ASSERT_FALSE(dialogs.messages().isEmpty());
+        EXPECT_EQ(dialogs.messages().last(), QString::fromUtf8(told));
+        EXPECT_TRUE(server.received().empty());
+        EXPECT_EQ(form->edtStartDate->edit()->text(), QString::fromUtf8(typed));
+    }
 }
 
 } // namespace
