@@ -68,11 +68,9 @@ void tellOnce(QLineEdit *typing, const QString &refusal) {
 
 void holdDate(QWidget *box, const kit::DateRule &rule) {
     auto *date = qobject_cast<TNullableDateEdit *>(box);
+    // A box let go keeps its hold, ruleless, so that a later rule finds it wired once.
     if (auto *held = const_cast<DateHold *>(holdOf(box))) {
-        if (rule.caption.isEmpty())
-            delete held;
-        else
-            held->rule = rule;
+        held->rule = rule;
         if (date)
             date->SetDateRule(rule);
         return;
@@ -88,7 +86,7 @@ void holdDate(QWidget *box, const kit::DateRule &rule) {
         date->SetDateRule(rule);
         QObject::connect(date, &TNullableDateEdit::refused, date,
                          [date, typing](const QString &refusal) {
-                             if (holdOf(date))
+                             if (dateRuleOf(date))
                                  tellOnce(typing, refusal);
                          });
         return;
@@ -136,7 +134,7 @@ QList<QWidget *> dateBoxesOf(const QWidget *root, const QList<DateBoxRow> &rows,
 
 const kit::DateRule *dateRuleOf(const QWidget *box) {
     const DateHold *hold = holdOf(box);
-    return hold ? &hold->rule : nullptr;
+    return hold && !hold->rule.caption.isEmpty() ? &hold->rule : nullptr;
 }
 
 QString shownText(const QWidget *box) {

@@ -3,10 +3,14 @@
 // later without it fails here, as do the few that are no dates, which are named below with why.
 
 #include "AppForms.h"
+#include "AthleteDateBoxes.h"
 #include "DateBoxes.h"
 #include "DemoSession.h"
 #include "FormKit.h"
 #include "HostedForm.h"
+#include "ParaDateBoxes.h"
+#include "ResultDateBoxes.h"
+#include "StaffDateBoxes.h"
 #include "Uform_athlete.h"
 #include "Uform_entry.h"
 #include "Uform_para.h"
@@ -118,6 +122,20 @@ TEST(DateBoxesWalk, EveryBoxOfADateMonthOrTimeIsHeldToTheCheckUnderItsCaption) {
             }
         }
     }
+    // Every row of the forms' tables names a box of its form.
+    const std::pair<const QWidget *, const QList<views::DateBoxRow> *> tables[] = {
+        {FrmAthlete, &athleteform::athleteDateBoxes()},
+        {FrmStaff, &staffpage::staffDateBoxes()},
+        {FrmPara, &paraform::paraDateBoxes()},
+        {FrmSchoolPara, &paraform::schoolParaDateBoxes()},
+        {FrmResult, &resultform::resultDateBoxes()},
+        {FrmTotal, &resultform::totalDateBoxes()},
+    };
+    for (const auto &[form, rows] : tables)
+        for (const views::DateBoxRow &row : *rows)
+            EXPECT_NE(views::dateRuleOf(form->findChild<QWidget *>(QLatin1String(row.box))),
+                      nullptr)
+                << row.box;
     DestroyApplicationForms();
     EXPECT_TRUE(unheld.isEmpty()) << "held to no date check:\n" << unheld.join(u'\n').toStdString();
     EXPECT_TRUE(miscaptioned.isEmpty()) << miscaptioned.join(u'\n').toStdString();
