@@ -161,14 +161,10 @@ void TFrmAthlete::btnSave_AthleteClick(QObject *) {
     }
 }
 
-// The dates the save sends: those of a new record, and those typed into of one changed (what the
-// server keeps is not the user's to answer for, such as a training time of two dates).
+// A record shown for change keeps what the server holds, such as a training time of two dates.
 QList<QWidget *> TFrmAthlete::recordDatesToCheck() const {
-    QList<QWidget *> sent;
-    for (QWidget *box : views::dateBoxesOf(this, athleteDateBoxes(), "资料录入"))
-        if (box->isEnabled() && box->isVisibleTo(plAthlete_Info))
-            sent << box;
-    return NewRecordPending ? sent : views::typedInto(sent);
+    return views::recordDates(this, athleteDateBoxes(), "资料录入", plAthlete_Info,
+                              NewRecordPending);
 }
 
 void TFrmAthlete::edtIDCard_AthleteExit(QObject *) {

@@ -94,14 +94,8 @@ staffpage::SaveForm TFrmStaff::saveForm() const {
     return f;
 }
 
-// The record's dates the save sends: all of a new record, and those typed into of one changed
-// (what the server keeps is not the user's to answer for).
 QList<QWidget *> TFrmStaff::recordDatesToCheck() const {
-    QList<QWidget *> sent;
-    for (QWidget *box : views::dateBoxesOf(this, staffDateBoxes(), "人员资料"))
-        if (box->isEnabled() && box->isVisibleTo(tbEntry))
-            sent << box;
-    return Adding ? sent : views::typedInto(sent);
+    return views::recordDates(this, staffDateBoxes(), "人员资料", tbEntry, Adding);
 }
 
 void TFrmStaff::btnSave_CoachClick() {

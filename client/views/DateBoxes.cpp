@@ -170,6 +170,15 @@ bool datesRefused(const QList<QWidget *> &boxes) {
     return false;
 }
 
+QList<QWidget *> recordDates(const QWidget *root, const QList<DateBoxRow> &rows, const char *page,
+                             const QWidget *record, bool newRecord) {
+    QList<QWidget *> sent;
+    for (QWidget *box : dateBoxesOf(root, rows, page))
+        if (box->isEnabled() && box->isVisibleTo(record))
+            sent << box;
+    return newRecord ? sent : typedInto(sent);
+}
+
 QList<QWidget *> typedInto(const QList<QWidget *> &boxes) {
     QList<QWidget *> typed;
     for (QWidget *box : boxes)

@@ -51,6 +51,10 @@ QString shownText(const QWidget *box);
 QString dateRefusalOf(const QWidget *box);
 // Those of `boxes` the user typed into since the page last filled them.
 QList<QWidget *> typedInto(const QList<QWidget *> &boxes);
+// The boxes of a record's `page` that its save sends (enabled and shown in `record`): all of a
+// new record, those typed into of one shown for change, whose stored values are the server's.
+QList<QWidget *> recordDates(const QWidget *root, const QList<DateBoxRow> &rows, const char *page,
+                             const QWidget *record, bool newRecord);
 
 // The first of `boxes` that refuses what it holds shows its refusal and takes the focus: true,
 // and the page sends nothing. Otherwise every date box takes the date typed into it, so that
