@@ -1,5 +1,6 @@
 #include "ResultMarks.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace resultmarks {
@@ -9,15 +10,20 @@ namespace {
 // A message box holds this many named cells; the rest are counted.
 constexpr int kNamedCells = 10;
 
-bool isFormatted(const QString &text) {
-    for (const QChar c : text)
-        if (!isMarkCharacter(c))
-            return false;
-    return true;
-}
+enum class Shape { Time, Metres, Reaction, Wind, Place };
 
-constexpr const char16_t *kHeightCodes[] = {u"O", u"X", u"-"};
-constexpr const char16_t *kDistanceCodes[] = {u"X", u"-"};
+bool matches(Shape shape, const QString &plain) {
+    // [0-9], not \d: the expressions match Unicode digits of every script for \d.
+    static const QRegularExpression shapes[] = {
+        // Every part after a ":" is two digits below 60; the decimals close the last part.
+        QRegularExpression(QStringLiteral("^[0-9]+(:[0-5][0-9]){0,2}(\\.[0-9]{1,3})?$")),
+        QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9]{1,2})?$")),
+        QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9]{1,3})?$")),
+        QRegularExpression(QStringLiteral("^[+-]?[0-9]+(\\.[0-9])?$")),
+        QRegularExpression(QStringLiteral("^[1-9][0-9]*$")),
+    };
+    return shapes[int(shape)].match(plain).hasMatch();
+}
 
 bool isOneOf(const QString &text, std::span<const char16_t *const> codes) {
     for (const char16_t *code : codes)
@@ -26,16 +32,66 @@ bool isOneOf(const QString &text, std::span<const char16_t *const> codes) {
     return false;
 }
 
-const char16_t *hintOf(MarkKind kind) {
+constexpr const char16_t *kHeightCodes[] = {u"O", u"X", u"-"};
+constexpr const char16_t *kDistanceCodes[] = {u"X", u"-"};
+
+bool isShaped(const QString &plain, MarkKind kind) {
     switch (kind) {
-    case MarkKind::Performance:
-        return u"成绩只能由数字、“:”和“.”组成，或填写DNF、DNS、DQ、NM";
+    case MarkKind::Time:
+    case MarkKind::Performance: // a distance has a time's shape too
+        return matches(Shape::Time, plain) || isOneOf(plain, kLegendCodes);
+    case MarkKind::Distance:
+        return matches(Shape::Metres, plain) || isOneOf(plain, kLegendCodes);
+    case MarkKind::ReactionTime:
+        return matches(Shape::Reaction, plain) && plain.toDouble() < 1.0;
+    case MarkKind::Wind:
+        return matches(Shape::Wind, plain);
+    case MarkKind::Place:
+        return matches(Shape::Place, plain);
     case MarkKind::HeightAttempt:
-        return u"每次试跳只能填写O（成功）、X（失败）或-（免跳）";
+        return isOneOf(plain, kHeightCodes);
+    case MarkKind::HeightAfterClear:
+        return false;
     case MarkKind::DistanceAttempt:
-        return u"每轮成绩只能由数字、“:”和“.”组成，或填写X（犯规）、-（免跳）";
+        return matches(Shape::Metres, plain) || isOneOf(plain, kDistanceCodes);
+    case MarkKind::BarHeight:
+        return matches(Shape::Metres, plain);
     }
-    return u"";
+    return false;
+}
+
+struct KindText {
+    MarkKind kind;
+    const char16_t *noun; // "……不是有效" + noun
+    const char16_t *rule;
+};
+
+// clang-format off
+constexpr KindText kTexts[] = {
+    {MarkKind::Time, u"成绩",
+     u"时间成绩填写秒、分:秒或时:分:秒，冒号后为小于60的两位数，可有1至3位小数（如10.85、"
+     u"1:58.34），或填写DNF、DNS、DQ、NM"},
+    {MarkKind::Distance, u"成绩",
+     u"远度、高度成绩填写米数，最多两位小数（如6.61、1.85），或填写DNF、DNS、DQ、NM"},
+    {MarkKind::Performance, u"成绩",
+     u"成绩填写时间（秒、分:秒或时:分:秒，冒号后为小于60的两位数，最多3位小数）或米数（最多"
+     u"两位小数），或填写DNF、DNS、DQ、NM"},
+    {MarkKind::ReactionTime, u"反应时", u"反应时填写小于1的秒数，最多3位小数（如0.152）"},
+    {MarkKind::Wind, u"风速", u"风速填写米/秒数，可带+、-号，最多一位小数（如+1.2、-0.5）"},
+    {MarkKind::Place, u"名次", u"名次填写从1起的整数"},
+    {MarkKind::HeightAttempt, u"成绩", u"每次试跳只能填写O（成功）、X（失败）或-（免跳）"},
+    {MarkKind::HeightAfterClear, u"成绩", u"同一高度试跳成功（O）后不能再有试跳"},
+    {MarkKind::DistanceAttempt, u"成绩",
+     u"每轮成绩填写米数，最多两位小数（如6.61），或填写X（犯规）、-（免跳）"},
+    {MarkKind::BarHeight, u"高度", u"新高度填写米数，最多两位小数（如1.85）"},
+};
+// clang-format on
+
+const KindText &textOf(MarkKind kind) {
+    for (const KindText &text : kTexts)
+        if (text.kind == kind)
+            return text;
+    return kTexts[0];
 }
 
 } // namespace
@@ -44,18 +100,29 @@ bool isMarkCharacter(QChar c) {
     return (c >= u'0' && c <= u'9') || c == u':' || c == u'.';
 }
 
-bool isAcceptedMark(const QString &text, MarkKind kind) {
-    if (text.isEmpty())
-        return true;
-    switch (kind) {
-    case MarkKind::Performance:
-        return isFormatted(text) || isOneOf(text, kLegendCodes);
-    case MarkKind::HeightAttempt:
-        return isOneOf(text, kHeightCodes);
-    case MarkKind::DistanceAttempt:
-        return isFormatted(text) || isOneOf(text, kDistanceCodes);
+QString plainMark(const QString &text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF01 && u <= 0xFF5E) // the full-width forms of ASCII
+            c = QChar(char16_t(u - 0xFEE0));
+        else if (u == 0x3000) // the ideographic space
+            c = u' ';
+        else if (u == 0x3002) // "。", what the "." key gives in Chinese punctuation
+            c = u'.';
+        plain += c;
     }
-    return false;
+    return plain.trimmed().toUpper();
+}
+
+bool isAcceptedMark(const QString &text, MarkKind kind) {
+    const QString plain = plainMark(text);
+    return plain.isEmpty() || isShaped(plain, kind);
+}
+
+QString ruleOf(MarkKind kind) {
+    return QString::fromUtf16(textOf(kind).rule);
 }
 
 QString rowLabel(const QString &number, const QString &athlete) {
@@ -66,23 +133,24 @@ QString rowLabel(const QString &number, const QString &athlete) {
 }
 
 QString refusedMarks(std::span<const MarkCell> cells) {
-    QStringList lines, hints;
+    QStringList lines, rules;
     int refused = 0;
     for (const MarkCell &cell : cells) {
         if (isAcceptedMark(cell.value, cell.kind))
             continue;
         if (++refused <= kNamedCells)
             lines << cell.row + QStringLiteral("“") + cell.column + QStringLiteral("”的“") +
-                         cell.value + QStringLiteral("”不是有效成绩");
-        const QString hint = QString::fromUtf16(hintOf(cell.kind));
-        if (!hints.contains(hint))
-            hints << hint;
+                         cell.value + QStringLiteral("”不是有效") +
+                         QString::fromUtf16(textOf(cell.kind).noun);
+        const QString rule = ruleOf(cell.kind);
+        if (!rules.contains(rule))
+            rules << rule;
     }
     if (refused == 0)
         return {};
     if (refused > kNamedCells)
         lines << QStringLiteral("……另有%1处").arg(refused - kNamedCells);
-    return lines.join(u'\r') + QStringLiteral("\r\r") + hints.join(u'\r');
+    return lines.join(u'\r') + QStringLiteral("\r\r") + rules.join(u'\r');
 }
 
 } // namespace resultmarks

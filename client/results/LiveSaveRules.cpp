@@ -8,16 +8,21 @@ namespace {
 
 using resultmarks::MarkKind;
 
-constexpr MarkField kHeatMarks[] = {{"result", MarkKind::Performance},
-                                    {"reactiontime", MarkKind::Performance}};
-constexpr MarkField kLapMarks[] = {{"result", MarkKind::Performance}};
+constexpr MarkField kHeatMarks[] = {{"result", MarkKind::Time, true},
+                                    {"reactiontime", MarkKind::ReactionTime}};
+constexpr MarkField kLapMarks[] = {{"result", MarkKind::Time}, {"place", MarkKind::Place}};
 constexpr MarkField kHeightMarks[] = {{"trial1", MarkKind::HeightAttempt},
                                       {"trial2", MarkKind::HeightAttempt},
                                       {"trial3", MarkKind::HeightAttempt}};
+// clang-format off
 constexpr MarkField kDistanceMarks[] = {
-    {"trial1", MarkKind::DistanceAttempt}, {"trial2", MarkKind::DistanceAttempt},
-    {"trial3", MarkKind::DistanceAttempt}, {"trial4", MarkKind::DistanceAttempt},
-    {"trial5", MarkKind::DistanceAttempt}, {"trial6", MarkKind::DistanceAttempt}};
+    {"trial1", MarkKind::DistanceAttempt}, {"wind1", MarkKind::Wind},
+    {"trial2", MarkKind::DistanceAttempt}, {"wind2", MarkKind::Wind},
+    {"trial3", MarkKind::DistanceAttempt}, {"wind3", MarkKind::Wind},
+    {"trial4", MarkKind::DistanceAttempt}, {"wind4", MarkKind::Wind},
+    {"trial5", MarkKind::DistanceAttempt}, {"wind5", MarkKind::Wind},
+    {"trial6", MarkKind::DistanceAttempt}, {"wind6", MarkKind::Wind}};
+// clang-format on
 
 // clang-format off
 constexpr LiveSaveKind kSaves[] = {
@@ -26,7 +31,7 @@ constexpr LiveSaveKind kSaves[] = {
     {5,  "plbtnStartList",       false, true,  u"40;120N;40;40E;80N;100N;60N;60"},
     {11, "plBtnCheckList",       true,  false, u"40;40C;40C;80;100N;60N;60E;100;60"},
     // After a lap save the lap mark itself may be corrected.
-    {7,  "plBtnLapResult",       true,  false, u"40;40;40;80N;100N;60N;60E;60E;60E;60N"},
+    {7,  "plBtnLapResult",       true,  true,  u"40;40;40;80N;100N;60N;60E;60E;60E;60N"},
     {6,  "plBtnHeatResult",      true,  true,  nullptr},
     {12, "plSaveResultHeight",   true,  true,  nullptr},
     {13, "plSaveResultDistance", true,  true,  nullptr},
@@ -68,11 +73,15 @@ std::span<const MarkField> MarkFieldsOf(int docType) {
     return {};
 }
 
+MarkKind KindOf(const MarkField &mark, bool fieldEvent) {
+    return mark.followsEvent && fieldEvent ? MarkKind::Distance : mark.kind;
+}
+
 std::vector<resultmarks::MarkCell>
-MarkCellsOf(const JsonValue &rows, int docType,
+MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
             const std::function<QString(const QString &field)> &titleOf) {
     std::vector<std::pair<MarkField, QString>> shown;
-    for (const MarkField &mark : MarkFieldsOf(docType))
+    for (const MarkField &mark : MarkFieldsOf(event.docType))
         if (QString title = titleOf(QString::fromLatin1(mark.field)); !title.isEmpty())
             shown.emplace_back(mark, title);
     std::vector<resultmarks::MarkCell> cells;
@@ -82,10 +91,28 @@ MarkCellsOf(const JsonValue &rows, int docType,
         if (number.isEmpty())
             number = QString::number(i + 1);
         const QString label = resultmarks::rowLabel(number, row.text("athletenames"));
-        for (const auto &[mark, title] : shown)
-            cells.push_back({label, title, row.text(mark.field), mark.kind});
+        bool cleared = false; // an O at this height: the athlete jumps no more at it
+        for (const auto &[mark, title] : shown) {
+            const QString value = row.text(mark.field);
+            MarkKind kind = KindOf(mark, event.fieldEvent);
+            if (kind == MarkKind::HeightAttempt) {
+                if (cleared)
+                    kind = MarkKind::HeightAfterClear;
+                cleared = cleared || resultmarks::plainMark(value) == u"O";
+            }
+            cells.push_back({label, title, value, kind});
+        }
     }
     return cells;
+}
+
+void PlainMarks(JsonValue &rows, int docType) {
+    for (int i = 0; i < rows.size(); ++i) {
+        JsonValue &row = rows.at(i);
+        for (const MarkField &mark : MarkFieldsOf(docType))
+            if (JsonValue *value = row.value(QString::fromLatin1(mark.field)))
+                *value = JsonValue(resultmarks::plainMark(value->valueText()));
+    }
 }
 
 NodeViewLists DrawnStartListLists(const QString &sportEnroll) {

@@ -33,19 +33,33 @@ const LiveSaveKind *FindLiveSave(int docType);
 NodeViewLists LiveReloadLists(int docType, const NodeViewContext &context);
 
 // The columns of a document kind whose cells hold marks: the results and reaction times of a
-// heat and of a round, the lap times, and the trials of height and distance events.
+// heat and of a round, the lap times and places, and the trials (with their winds) of height and
+// distance events.
 struct MarkField {
     const char *field;
-    resultmarks::MarkKind kind;
+    resultmarks::MarkKind kind; // in a track event
+    bool followsEvent = false;  // a field event's result is a distance or height instead
 };
 std::span<const MarkField> MarkFieldsOf(int docType);
 
+// What the schedule says of the event whose marks are checked: a field event (height or
+// distance) takes metres where a track event takes a time.
+struct MarkEvent {
+    int docType = 0;
+    bool fieldEvent = false;
+};
+resultmarks::MarkKind KindOf(const MarkField &mark, bool fieldEvent);
+
 // The mark cells of rows keyed by field name (a missing field is empty). Each row is named by
 // its "rowno" (its place in the rows when that is empty) and its athletes; each column by
-// `titleOf`, and a field without a title is not shown, so not checked.
+// `titleOf`, and a field without a title is not shown, so not checked. A height trial after an
+// O of the same row is a cell that must stay empty.
 std::vector<resultmarks::MarkCell>
-MarkCellsOf(const JsonValue &rows, int docType,
+MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
             const std::function<QString(const QString &field)> &titleOf);
+
+// The rows with each mark they carry in its plain form, as the service is to get it.
+void PlainMarks(JsonValue &rows, int docType);
 
 // The start list the service has just drawn: "花样游泳" shows seven fields, without the bib
 // numbers.

@@ -1,8 +1,6 @@
 #include "LiveTrialRules.h"
 
-#include <QLocale>
-
-#include <cmath>
+#include "shared/ResultMarks.h"
 
 namespace results {
 
@@ -13,13 +11,11 @@ int LapMarkAfterStep(int previous, int code) {
 }
 
 std::optional<double> ParseBarHeight(const QString &text) {
-    QString number = text.trimmed();
+    QString number = resultmarks::plainMark(text);
     number.replace(u',', u'.');
-    bool ok = false;
-    const double value = QLocale::c().toDouble(number, &ok);
-    if (!ok || !std::isfinite(value))
+    if (number.isEmpty() || !resultmarks::isAcceptedMark(number, resultmarks::MarkKind::BarHeight))
         return std::nullopt;
-    return value;
+    return number.toDouble();
 }
 
 int NextTrialGroup(int group) {

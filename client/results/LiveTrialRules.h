@@ -17,8 +17,9 @@ inline constexpr int kLapsRestart = -199;
 // success, 0 after the restart code, the previous mark after any other failure.
 int LapMarkAfterStep(int previous, int code);
 
-// A bar height typed by the judge: blanks around it ignored, "." or "," as the decimal
-// separator whatever the desktop's language; none for a text that is no finite number.
+// A bar height typed by the judge: metres with up to two decimals, read as a mark is (full-width
+// digits, blanks around it), "." or "," as the decimal separator whatever the desktop's
+// language; none for any other text.
 std::optional<double> ParseBarHeight(const QString &text);
 
 // The distance trial groups cycle 1 (trials 1-3), 2 (trials 4-5), 3 (trial 6), 1, ...; a value

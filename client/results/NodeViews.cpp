@@ -141,11 +141,12 @@ constexpr ListVariant kLists[] = {
      u"序号;组次;道次;单位;姓名;比赛号;检录结果;检录时间;备注",
      u"rowno;heatno;laneno;delegation;athletenames;athletenumbers;checkstatus;checktime;remark",
      u"40;40;40;80N;100N;60N;60E;60N;60N"},
+    // The result column takes times up to hours and thousandths ("2:15:30.125").
     {6, When::Any,
      u"序号;组次;道次;单位;姓名;比赛号;名次;成绩;反应时;备注",
      u"rowno;heatno;laneno;delegation;athletenames;athletenumbers;heatplace;result;reactiontime;"
      u"remark",
-     u"40;40;40;80N;100N;60N;40;60E;60E;60N"},
+     u"40;40;40;80N;100N;60N;40;90E;60E;60N"},
     {7, When::Any,
      u"序号;组次;道次;单位;姓名;比赛号;分段号;成绩;名次;备注",
      u"rowno;heatno;laneno;delegation;athletenames;athletenumbers;lapno;result;place;remark",

@@ -441,6 +441,11 @@ std::vector<resultmarks::MarkCell> PastedMarks(int kind, const QStringList &line
     return cells;
 }
 
+void PlainMarkValues(LineValues &values) {
+    for (const int column : {Result, ResultOld})
+        values[column] = resultmarks::plainMark(values[column]);
+}
+
 Verdict CheckOrderLine(const LineValues &values, QString &firstTitles) {
     int slot = 0;
     Verdict v = checkSlot(values[Lane], "出场序号信息必须为数字类别！",

@@ -92,6 +92,8 @@ JsonValue LineBody(int kind, const RunContext &run, const LineValues &values);
 // title line is line 0) with the line's athletes, and by its box caption.
 std::vector<resultmarks::MarkCell> PastedMarks(int kind, const QStringList &lines,
                                                const QStringList &columns);
+// The line's marks in their plain form ("１０.９５" as 10.95, "dnf" as DNF), as they are sent.
+void PlainMarkValues(LineValues &values);
 
 // What a line's check decided: send (or collect), ask whether to stop, or stop.
 struct Verdict {

@@ -593,11 +593,17 @@ private:
     void SaveLiveRows(int docType);
     int SendLiveRows(int docType, JsonValue &rows);
     bool RefusedWhileEditing();
+    // Cells that hold a mark their rule refuses: said, true.
+    bool RefusedCells(std::span<const resultmarks::MarkCell> cells);
     // Marks the rule refuses among the cells a save of that kind would send: said, true.
     bool RefusedGridMarks(int docType);
     // Marks the rule refuses among the service's results of the heat (0: the round) that a
     // publication would make public: said, true.
     bool RefusedPublishedMarks(int heatNo);
+    // An empty read of those results while the heat (0: the round) has athletes: said, true.
+    bool RefusedUnreadResults(int heatNo);
+    // Whether the clicked node's event is a height or distance event, whose marks are metres.
+    bool NodeIsFieldEvent() const;
     void LoadHeightStep(int heightNo);
     void PublishStartList(bool publish);
     void PublishResults(bool publish, int heatNo);

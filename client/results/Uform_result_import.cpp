@@ -215,6 +215,7 @@ void TFrmResult::btnAddRankClick() {
         if (cells.isEmpty())
             continue;
         values = ri::ValuesOf(cells, RankImportColumns);
+        ri::PlainMarkValues(values);
         run.functionPass = m_dm.RefreshFunctionPass();
 
         ri::Verdict verdict;

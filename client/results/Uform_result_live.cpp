@@ -8,6 +8,7 @@
 #include "FormEvents.h"
 #include "Frame_stringgrid.h"
 #include "LiveSaveRules.h"
+#include "ScheduleTreeView.h"
 #include "platform/Dialogs.h"
 #include "shared/ResultMarks.h"
 #include "shared/vrs/Vrs_function.h"
@@ -110,6 +111,7 @@ void TFrmResult::SaveLiveRows(int docType) {
         platform::Dialogs::instance().information(QStringLiteral("没有要提交的数据！"));
         return;
     }
+    PlainMarks(rows, docType); // "１１.２０" and " dnf" are saved as 11.20 and DNF
     if (SendLiveRows(docType, rows) != 0) {
         // The rows stay marked and pending: the next press sends them again, and no node click
         // or step drops them unsaved.
@@ -121,44 +123,67 @@ void TFrmResult::SaveLiveRows(int docType) {
     LoadNodeView(LiveReloadLists(docType, NodeContext()), kind->titleWithRound);
 }
 
-namespace {
-
-// True, after saying so, when a cell holds a mark the rule refuses.
-bool refused(const std::vector<resultmarks::MarkCell> &cells) {
+bool TFrmResult::RefusedCells(std::span<const resultmarks::MarkCell> cells) {
     const QString refusal = resultmarks::refusedMarks(cells);
     if (!refusal.isEmpty())
         platform::Dialogs::instance().information(refusal);
     return !refusal.isEmpty();
 }
 
-} // namespace
+bool TFrmResult::NodeIsFieldEvent() const {
+    if (NodeDocType == 12 || NodeDocType == 13)
+        return true;
+    const JsonValue data = ClickedNode ? ClickedNode->data() : JsonValue::object();
+    return TDM::GetJsonObjectInt(&data, QStringLiteral("isheight")) > 0 ||
+           TDM::GetJsonObjectInt(&data, QStringLiteral("isdistance")) > 0;
+}
 
 bool TFrmResult::RefusedGridMarks(int docType) {
     const TfrmStringGrid *grid = ResultGrid_VRS;
-    return refused(MarkCellsOf(grid->ChangedRowsShown(), docType, [grid](const QString &field) {
-        return grid->ColumnTitleOf(field);
-    }));
+    return RefusedCells(
+        MarkCellsOf(grid->ChangedRowsShown(), {docType, NodeIsFieldEvent()},
+                    [grid](const QString &field) { return grid->ColumnTitleOf(field); }));
 }
 
 bool TFrmResult::RefusedPublishedMarks(int heatNo) {
     const TfrmStringGrid *grid = ResultGrid_VRS;
     const auto gridTitle = [grid](const QString &field) { return grid->ColumnTitleOf(field); };
+    const MarkEvent event{6, NodeIsFieldEvent()};
     // The grid holds these results when it shows the heat's (or the round's) result list; an
     // empty grid may be a failed read, so the service is asked then.
     const bool inGrid = ((NodeDocType == 6 && heatNo > 0 && heatNo == NodeHeatNo) ||
                          (NodeDocType == 8 && heatNo <= 0)) &&
                         grid->GetRowCount() > 0 && !gridTitle(QStringLiteral("result")).isEmpty();
     if (inGrid)
-        return refused(MarkCellsOf(*grid->GetRows(), 6, gridTitle));
-    if (ArrangeClient->GetEventResultlist(NodeScheduleID, qMax(heatNo, 0), {}, {}, {}) != 0) {
+        return RefusedCells(MarkCellsOf(*grid->GetRows(), event, gridTitle));
+    TSQLServerFunc &c = *ArrangeClient;
+    if (c.GetEventResultlist(NodeScheduleID, qMax(heatNo, 0), {}, {}, {}) != 0) {
         ShowClientError();
         return true;
     }
-    const JsonValue *rows = ArrangeClient->ResultArray();
+    const JsonValue *rows = c.ResultArray();
+    if (!rows || rows->size() == 0)
+        return RefusedUnreadResults(heatNo);
     const NodeViewLists heatLists = ListsOfView(6, NodeContext());
-    return rows && refused(MarkCellsOf(*rows, 6, [&heatLists](const QString &field) {
-               return ColumnTitleOf(heatLists, field);
-           }));
+    return RefusedCells(MarkCellsOf(*rows, event, [&heatLists](const QString &field) {
+        return ColumnTitleOf(heatLists, field);
+    }));
+}
+
+// A result list that comes back empty although the start list has athletes is a read that
+// failed in all but its code: what would be published is then unknown, so it waits.
+bool TFrmResult::RefusedUnreadResults(int heatNo) {
+    TSQLServerFunc &c = *ArrangeClient;
+    if (c.GetEventStartlist(NodeScheduleID, qMax(heatNo, 0), {}, {}, {}) != 0) {
+        ShowClientError();
+        return true;
+    }
+    if (c.RecordCount() == 0)
+        return false; // nobody to have a result: the service decides
+    platform::Dialogs::instance().information(
+        heatNo > 0 ? QStringLiteral("未能读取本组成绩，成绩检查前不能发布，请稍后重试！")
+                   : QStringLiteral("未能读取本轮成绩，成绩检查前不能发布，请稍后重试！"));
+    return true;
 }
 
 int TFrmResult::SendLiveRows(int docType, JsonValue &rows) {

@@ -35,7 +35,6 @@ void TFrmResult::btnNextLapNoClick() {
     // Past the last lap the service sends the navigation back to the first mark.
     if (code == kLapsRestart && ReadNodeView(NodeRead::HeatLaps) == 0)
         parts = ReadTitleParts(0);
-    parts.withRound = false;
     ShowNodeRows(*FindNodeView(7), NodeViewListsOf(7), parts);
 }
 
@@ -113,12 +112,18 @@ void TFrmResult::edtResultWindValidate() {
     btnSaveResultWindClick();
 }
 
-// Any text goes to the service, which decides what a wind may look like.
+// The wind is held to its rule as the grids' winds are, and saved in its plain form.
 void TFrmResult::btnSaveResultWindClick() {
-    const QString wind = edtResultWind->text().trimmed();
-    if (NodeScheduleID == -1 || NodeHeatNo < 1 || wind.isEmpty())
+    const QString typed = edtResultWind->text().trimmed();
+    if (NodeScheduleID == -1 || NodeHeatNo < 1 || typed.isEmpty())
         return;
+    const resultmarks::MarkCell cell{
+        {}, QStringLiteral("本组风速"), typed, resultmarks::MarkKind::Wind};
+    if (RefusedCells({&cell, 1}))
+        return;
+    const QString wind = resultmarks::plainMark(typed);
     if (ArrangeClient->SetWindHeat(NodeScheduleID, NodeHeatNo, wind) != 0)
         return ShowClientError();
+    edtResultWind->setText(wind);
     btnSaveResultWind->setEnabled(false);
 }

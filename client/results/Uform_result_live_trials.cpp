@@ -4,7 +4,6 @@
 
 #include "Frame_stringgrid.h"
 #include "LiveTrialRules.h"
-#include "platform/Dialogs.h"
 #include "shared/vrs/Vrs_function.h"
 
 #include <QLineEdit>
@@ -18,7 +17,9 @@ void TFrmResult::btnHeightNewClick() {
         return;
     const std::optional<double> height = ParseBarHeight(typed);
     if (!height) {
-        platform::Dialogs::instance().information(QStringLiteral("新高度不是有效的数值！"));
+        const resultmarks::MarkCell cell{
+            {}, QStringLiteral("新高度"), typed, resultmarks::MarkKind::BarHeight};
+        RefusedCells({&cell, 1});
         return;
     }
     if (ArrangeClient->CreateResultHeight(NodeScheduleID, NodeHeatNo, *height) != 0)

@@ -49,19 +49,13 @@ std::optional<QStringList> rowList(const char *json, const char *what) {
     return LibraryExports::cellList(json, what);
 }
 
-// Table rows: the JSON text of an array of row objects; none gives the fill's failure paper,
-// which names `reason`.
-std::optional<QJsonArray> tableRows(const std::optional<QByteArray> &json,
+// Table rows: the JSON text of an array of row objects (LibraryExports::hostArray()); none gives
+// the fill's failure paper, which names `reason`. `what` null: read again, without log lines.
+std::optional<QJsonArray> tableRows(const std::optional<QByteArray> &json, const char *what,
                                     QString *reason = nullptr) {
     if (!json)
         return std::nullopt;
-    QString why;
-    auto rows = ReportServerAccess::frameRowsFromJsonText(*json, &why);
-    if (!rows)
-        qCWarning(lcDocsmith, "the table rows are refused: %s", qUtf8Printable(why));
-    if (reason)
-        *reason = why;
-    return rows;
+    return LibraryExports::hostArray(*json, what, "row", reason);
 }
 
 struct TableTexts {
@@ -83,10 +77,10 @@ void oneCallTable(const char *what, const char *rowsJson, const TableTexts &t, i
                     // recorded cells; a hidden window lays the table out when it is shown or
                     // read, from the text parsed again.
                     QString whyNoRows;
-                    const std::optional<QJsonArray> rows = tableRows(json, &whyNoRows);
+                    const std::optional<QJsonArray> rows = tableRows(json, what, &whyNoRows);
                     TReportForm::RowSource again;
                     if (excel)
-                        again = [json] { return tableRows(json); };
+                        again = [json] { return tableRows(json, nullptr); };
                     w.StandardTableFromRows(rows ? &*rows : nullptr, t.fields, t.captions, t.specs,
                                             t.sectionFields, t.title, t.subtitle, t.footer, append,
                                             orientation, numberWidth, again, whyNoRows);

@@ -73,21 +73,28 @@ void installLibraryDialogs() {
         platform::Dialogs::install(&widgetDialogs);
 }
 
+std::optional<QJsonArray> hostArray(const QByteArray &json, const char *what, const char *item,
+                                    QString *reason) {
+    // Half a surrogate pair would refuse the whole text: its row keeps its other characters.
+    QByteArray text(json);
+    if (const auto lone = ReportServerAccess::replaceLoneSurrogates(text); lone && what)
+        qCWarning(lcLibraryExports, "%s: the text %s of %s %d cannot be read, replaced", what,
+                  lone->escape.constData(), item, lone->row);
+    QString why;
+    auto rows = ReportServerAccess::frameRowsFromJsonText(text, &why);
+    if (!rows && what)
+        qCWarning(lcLibraryExports, "%s: refused: %s", what, qUtf8Printable(why));
+    if (reason)
+        *reason = why;
+    return rows;
+}
+
 std::optional<QStringList> cellList(const char *json, const char *what) {
     if (!json)
         return std::nullopt;
-    // Half a surrogate pair would refuse the whole row: the row keeps its other characters.
-    QByteArray text(json);
-    if (const auto lone = ReportServerAccess::replaceLoneSurrogates(text))
-        qCWarning(lcLibraryExports, "%s: row text %s of cell %d cannot be read, replaced", what,
-                  lone->escape.constData(), lone->row);
-    QString reason;
-    const auto rows = ReportServerAccess::frameRowsFromJsonText(text, &reason);
-    if (!rows) {
-        qCWarning(lcLibraryExports, "%s: the cell list is refused: %s", what,
-                  qUtf8Printable(reason));
+    const auto rows = hostArray(QByteArray(json), what, "cell");
+    if (!rows)
         return std::nullopt;
-    }
     QStringList cells;
     for (const QJsonValue &cell : *rows)
         cells << cell.toString();

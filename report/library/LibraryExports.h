@@ -1,7 +1,9 @@
 #pragma once
 // What both libraries' C exports do with their arguments: make sure a widget application exists,
-// read UTF-8 texts and the JSON cell lists of a host.
+// read UTF-8 texts and the JSON rows and cell lists of a host.
 
+#include <QByteArray>
+#include <QJsonArray>
 #include <QString>
 #include <QStringList>
 
@@ -27,8 +29,16 @@ inline QString text(const char *utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
-// A cell list: the JSON text of an array of texts. None for a null pointer or bad JSON; half a
-// surrogate pair in a text reads as U+FFFD.
+// A JSON array that a host hands over: table rows, or the cells of a row (`item` names which,
+// for the log). Half a surrogate pair (an escape of U+D800 to U+DFFF without its other half),
+// which no text holds and which would refuse the whole text, reads as one U+FFFD, the character
+// that stands for one that cannot be read; a log line names the first. None, with the reason,
+// for a text that is no JSON array. `what` names the export in the log; null: no log lines.
+std::optional<QJsonArray> hostArray(const QByteArray &json, const char *what, const char *item,
+                                    QString *reason = nullptr);
+
+// A cell list: the JSON text of an array of texts, read as hostArray() reads it. None for a null
+// pointer or bad JSON.
 std::optional<QStringList> cellList(const char *json, const char *what);
 
 } // namespace LibraryExports

@@ -159,17 +159,9 @@ std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString 
     const std::optional<JsonValue> parsed = JsonValue::parse(utf8);
     if (parsed && parsed->isArray())
         return toFrameRows(*parsed);
-    if (reason) {
-        QByteArray repaired = utf8;
-        if (parsed)
-            *reason = QStringLiteral("数据不是JSON数组");
-        else if (const std::optional<LoneSurrogate> lone = replaceLoneSurrogates(repaired))
-            *reason = QStringLiteral("第%1行含无法读取的字符%2")
-                          .arg(lone->row)
-                          .arg(QString::fromLatin1(lone->escape));
-        else
-            *reason = QStringLiteral("数据不是有效的JSON");
-    }
+    if (reason)
+        *reason =
+            parsed ? QStringLiteral("数据不是JSON数组") : QStringLiteral("数据不是有效的JSON");
     return std::nullopt;
 }
 

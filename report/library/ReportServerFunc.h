@@ -36,10 +36,12 @@ QJsonArray toFrameRows(const JsonValue &rows);
 void breakRowTextsAtSemicolons(QJsonArray &rows);
 QJsonObject toFrameObject(const JsonValue &object);
 // Rows handed over by a host as JSON text; none when the text is not a JSON array, and then
-// `reason` says why in a reader's words (the row that holds what cannot be read, where it can).
+// `reason` says why in a reader's words. The host's texts go through replaceLoneSurrogates()
+// first (LibraryExports::hostArray()).
 std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString *reason = nullptr);
 // The escape of half a surrogate pair (U+D800 to U+DFFF without its other half) in a string of a
-// JSON text: no character, and the parser refuses the whole text for it.
+// JSON text: no character; the parser refuses the whole text for a high half and reads a low half
+// as three unreadable bytes.
 struct LoneSurrogate {
     int row = 0;       // 1 for the first item of the outer array
     QByteArray escape; // as written

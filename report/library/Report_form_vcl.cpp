@@ -91,6 +91,9 @@ void TReportForm::buildControls() {
     btnHide->setObjectName(QStringLiteral("btnHide"));
     btnHide->setFixedSize(31, 23);
     btnHide->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
+    // A picture only: the name is what a screen reader says and the pointer shows.
+    btnHide->setAccessibleName(QStringLiteral("关闭"));
+    btnHide->setToolTip(QStringLiteral("关闭"));
     bar->addWidget(btnHide);
     connect(btnHide, &QToolButton::clicked, this, &TReportForm::btnHideClick);
 

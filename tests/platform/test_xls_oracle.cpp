@@ -1,6 +1,7 @@
 // FreeXL, an independent .xls reader, must agree with ours on every cell it reads of every
 // fixture. (It is not our reader: it crashes on damaged files.)
 
+#include "XlsSheets.h"
 #include "platform/CellText.h"
 #include "platform/Workbook.h"
 
@@ -10,23 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString freeXlText(const FreeXL_CellValue &value) {
-    switch (value.type) {
-    case FREEXL_CELL_INT:
-        return QString::number(value.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return platform::cell::numberText(value.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        return QString::fromUtf8(value.value.text_value);
-    default:
-        return {};
-    }
-}
 
 class XlsOracle : public ::testing::TestWithParam<const char *> {};
 
@@ -60,7 +44,7 @@ TEST_P(XlsOracle, FreeXlReadsTheSameTexts) {
             if (freexl_get_cell_value(xls, r, c, &value) != FREEXL_OK ||
                 value.type == FREEXL_CELL_NULL)
                 continue;
-            const QString expected = freeXlText(value);
+            const QString expected = arena::test::freeXlText(value, platform::cell::numberText);
             const QString actual = ours.workbook->cellText(int(r) + 1, int(c) + 1);
             // FreeXL drops fractions of seconds that the cell's format shows; we keep them.
             if (value.type == FREEXL_CELL_TIME)

@@ -7,6 +7,7 @@
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
 
+#include "ListOverSheets.h"
 #include "LoopbackPorts.h"
 #include "Oracles.h"
 #include "PdfText.h"
@@ -293,6 +294,38 @@ TEST_F(PrintWindowTest, SavesAskForTheirFileAndAPaperWithoutQueryTableGoesToWord
     EXPECT_EQ(dialogs.messages().mid(messages),
               QStringList{QStringLiteral("文件名太长，请选择较短的文件名！")});
     EXPECT_EQ(dialogs.shown().size(), before + 5) << "its dialog and the message, no Word dialog";
+}
+
+} // namespace
+
+namespace {
+
+// A list written row by row, longer than an .xls sheet holds, saved by ReportSaveToExcel: every
+// row stands in the workbook once and in its order, over sheets named as the first with their
+// numbers, each under the paper's title, the list's line and its headings.
+TEST_F(PrintWindowTest, AListLongerThanAnXlsSheetGoesOnOverFurtherSheets) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    auto &dialogs = static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
+    constexpr int kRows = 70000;
+    lib().createForm();
+    InitNewPaper("长名单");
+    AddTextLineToPaper("全市注册运动员", 2, 1);
+    InitNewTableWithTitle("序列;姓名;成绩", "60;80;60", 3, 1, 0);
+    for (int i = 1; i <= kRows; ++i)
+        AddRowToTable(QStringLiteral(R"(["%1","运动员%1","%2"])").arg(i).arg(i % 10).toUtf8(), 0);
+    WriteTableToPaper(1);
+    AddTextLineToPaper("制表：演示市体育局", 1, 0);
+    const QString file = QDir::home().filePath(QStringLiteral("长名单.xls"));
+    dialogs.nextAnswer(file);
+    ReportSaveToExcel();
+
+    const arena::test::XlsSheets book = arena::test::readXlsSheets(file);
+    // 70 000 rows, the head and the closing line: a full sheet and a second one.
+    EXPECT_EQ(book.sheets.size(), 2);
+    arena::test::expectListOverSheets(
+        book, {"长名单", "全市注册运动员", "序列|姓名|成绩"}, kRows,
+        [](int i) { return QStringLiteral("%1|运动员%1|%2").arg(i).arg(i % 10); },
+        QStringLiteral("制表：演示市体育局"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// Marks on the on-site page: a save of heat, lap, height or distance results refuses a mark the
-// rule does not take, names its row, column and value, sends nothing and keeps what was typed;
-// a publication of a heat or round waits while the service holds such a mark.
+// Marks on the on-site page: every save of heat, lap, height or distance results holds each mark
+// column to its rule, refuses a mark it does not take (naming row, column, value and the
+// column's rule, sending nothing and keeping what was typed), and sends what it takes in its
+// plain form; a publication of a heat or round waits while the service holds such a mark, or
+// while it cannot tell what the service holds.
 #include "LiveEntryFixture.h"
 
 #include "ScheduleTreeView.h"
@@ -14,8 +16,8 @@
 namespace {
 
 using namespace resultstest;
-
-const char kPerformanceHint[] = "成绩只能由数字、“:”和“.”组成，或填写DNF、DNS、DQ、NM";
+using resultmarks::MarkKind;
+using resultmarks::ruleOf;
 
 class LiveMarks : public LiveEntryFixture {
 protected:
@@ -27,99 +29,172 @@ protected:
     QString lastMessage() const {
         return dialogs->messages().isEmpty() ? QString() : dialogs->messages().last();
     }
+    std::vector<std::string> sentTitles() const {
+        std::vector<std::string> sent;
+        for (const fake::Received &request : server.received())
+            sent.push_back(request.functitle);
+        return sent;
+    }
 };
 
-// Each road that takes typed marks, with the column a judge types into.
+// Each column a judge types marks into, with the marks its rule takes as typed, refuses, and
+// takes in another form (typed, sent).
 struct Road {
     const char *name;
     QStringList path;
     const char *read;
     const char *column;
+    MarkKind kind;
+    const char *noun; // "……不是有效" + noun
     QPushButton *TFrmResult::*save;
     const char *panel;
     const char *operation;
-    std::vector<const char *> accepted;
+    std::vector<const char *> accepted, refused;
+    std::vector<std::pair<const char *, const char *>> normalised;
 };
 
 const char kRows[] =
     R"([{"heatno":"1","laneno":"3","athletenames":"张伟"},{"heatno":"1","laneno":"4","athletenames":"王磊"}])";
 
+const QStringList kSprintHeat{"第一单元", "09:00", "轮次汇总成绩", "第1组"};
+const QStringList kLapHeat{"第一单元", "10:30", "轮次汇总成绩", "第1组"};
+const QStringList kHighJump{"第一单元", "09:30", "轮次汇总成绩", "第1组"};
+const QStringList kShotPut{"第一单元", "11:00", "轮次汇总成绩", "第1组"};
+
 const Road kRoads[] = {
     {"heat results",
-     {"第一单元", "09:00", "轮次汇总成绩", "第1组"},
+     kSprintHeat,
      "get_event_resultlist",
+     "成绩",
+     MarkKind::Time,
      "成绩",
      &TFrmResult::btnSaveResultHeat,
      "plBtnHeatResult",
      "add_result_heat",
-     {"11.20", "1:58.34", "DNF", "DNS", "DQ", "NM"}},
+     {"11.20", "1:58.34", "2:05:30.1", "DNF", "DNS", "DQ", "NM"},
+     {"99:99.99", "1:2:3", "1:5.30", "10.8532", "1x.2", "11 20", "+11.20", "11,20", "DSQ"},
+     {{"１１.２０", "11.20"},
+      {" dnf ", "DNF"},
+      {"10。85", "10.85"},
+      {"１：５８．３４", "1:58.34"}}},
     {"reaction times",
-     {"第一单元", "09:00", "轮次汇总成绩", "第1组"},
+     kSprintHeat,
      "get_event_resultlist",
+     "反应时",
+     MarkKind::ReactionTime,
      "反应时",
      &TFrmResult::btnSaveResultHeat,
      "plBtnHeatResult",
      "add_result_heat",
-     {"0.141"}},
-    {"lap results",
-     {"第一单元", "10:30", "轮次汇总成绩", "第1组"},
+     {"0.141", "0.1"},
+     {"DNF", "1:2:3", "1.2", "0.1415", "0.15s"},
+     {{"０.１５２", "0.152"}}},
+    {"lap times",
+     kLapHeat,
      "get_event_resultlist_lap",
+     "成绩",
+     MarkKind::Time,
      "成绩",
      &TFrmResult::btnSaveLapResult,
      "plBtnLapResult",
      "add_result_heat_laps",
-     {"1:02.5", "DNF"}},
+     {"1:02.5", "DNF"},
+     {"1:2:3", "99:99.99", "abc"},
+     {{"ｄｎｓ", "DNS"}}},
+    {"lap places",
+     kLapHeat,
+     "get_event_resultlist_lap",
+     "名次",
+     MarkKind::Place,
+     "名次",
+     &TFrmResult::btnSaveLapResult,
+     "plBtnLapResult",
+     "add_result_heat_laps",
+     {"1", "12"},
+     {"abc", "-3", "0", "1.5"},
+     {{"３", "3"}}},
     {"height trials",
-     {"第一单元", "09:30", "轮次汇总成绩", "第1组"},
+     kHighJump,
      "get_event_startlist_height",
      "第一次",
+     MarkKind::HeightAttempt,
+     "成绩",
      &TFrmResult::btnSaveResultHeight,
      "plSaveResultHeight",
      "add_result_height",
-     {"O", "X", "-"}},
+     {"O", "X", "-"},
+     {"XO", "P", "1.80", "DNS"},
+     {{"o", "O"}, {"Ｘ", "X"}}},
     {"distance trials",
-     {"第一单元", "11:00", "轮次汇总成绩", "第1组"},
+     kShotPut,
      "get_event_startlist_distance",
      "第1轮",
+     MarkKind::DistanceAttempt,
+     "成绩",
      &TFrmResult::btnSaveResultDistance,
      "plSaveResultDistance",
      "add_result_distance",
-     {"15.20", "X", "-"}},
+     {"15.20", "7", "X", "-"},
+     {"1:2:3", "15.205", "15,20", "DNS", "O"},
+     {{"x", "X"}, {"１５.２", "15.2"}}},
+    {"trial winds",
+     kShotPut,
+     "get_event_startlist_distance",
+     "风速1",
+     MarkKind::Wind,
+     "风速",
+     &TFrmResult::btnSaveResultDistance,
+     "plSaveResultDistance",
+     "add_result_distance",
+     {"+1.2", "-0.5", "2"},
+     {"1x", "abc", "1.25", "+"},
+     {{"＋１.２", "+1.2"}}},
 };
 
-// Letters, blanks, signs, full-width digits, a decimal comma and a lower-case code.
-const char *const kRefused[] = {"1x.2", "11.2a",     "11 20", " 11.20", "+11.20",
-                                "-1.5", "１１.２０", "11,20", "dns",    "DSQ"};
+// The trial column beside a wind: a wind goes out only with its trial's mark.
+const char *companionOf(const Road &road) {
+    return road.kind == MarkKind::Wind ? "第1轮" : nullptr;
+}
 
-TEST_F(LiveMarks, EverySaveRoadRefusesABadMarkSendsNothingAndKeepsIt) {
+TEST_F(LiveMarks, EverySaveRoadHoldsItsColumnToItsRule) {
     for (const Road &road : kRoads) {
         SCOPED_TRACE(road.name);
         answer(road.read, fake::Answer::rows(kRows));
         form->ResultGrid_VRS->ClearModified();
         click(node(road.path));
-        for (const char *mark : kRefused) {
+        if (const char *trial = companionOf(road))
+            edit(trial, 1, "15.20");
+        for (const char *mark : road.refused) {
             SCOPED_TRACE(mark);
             edit(road.column, 1, QString::fromUtf8(mark));
             clearRequests();
             (form.get()->*road.save)->click();
             EXPECT_TRUE(server.received().empty());
-            EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("第2行（王磊）“") +
-                                                 QString::fromUtf8(road.column) + "”的“" +
-                                                 QString::fromUtf8(mark) + "”不是有效成绩\r\r"))
-                << lastMessage().toStdString();
+            EXPECT_EQ(lastMessage(), QStringLiteral("第2行（王磊）“") +
+                                         QString::fromUtf8(road.column) + "”的“" +
+                                         QString::fromUtf8(mark) + "”不是有效" +
+                                         QString::fromUtf8(road.noun) + "\r\r" + ruleOf(road.kind));
             EXPECT_EQ(cell(road.column, 1), QString::fromUtf8(mark)) << "the typed mark stays";
             EXPECT_TRUE(form->ResultGrid_VRS->IsModified()) << "still pending: no click drops it";
             EXPECT_TRUE(shown(road.panel));
         }
-        for (const char *mark : road.accepted) {
-            SCOPED_TRACE(mark);
-            edit(road.column, 1, QString::fromUtf8(mark));
+        std::vector<std::pair<const char *, const char *>> sent = road.normalised;
+        for (const char *mark : road.accepted)
+            sent.emplace_back(mark, mark);
+        for (const auto &[typed, plain] : sent) {
+            SCOPED_TRACE(typed);
+            if (const char *trial = companionOf(road))
+                edit(trial, 1, "15.20");
+            edit(road.column, 1, QString::fromUtf8(typed));
             clearRequests();
             const qsizetype shownBefore = dialogs->messages().size();
             (form.get()->*road.save)->click();
             ASSERT_EQ(arranged(road.operation).size(), 1u);
-            EXPECT_TRUE(sentRows(road.operation).contains("\"" + QString::fromUtf8(mark) + "\""))
+            EXPECT_TRUE(sentRows(road.operation).contains("\"" + QString::fromUtf8(plain) + "\""))
                 << sentRows(road.operation).toStdString();
+            if (QString::fromUtf8(typed) != QString::fromUtf8(plain))
+                EXPECT_FALSE(
+                    sentRows(road.operation).contains("\"" + QString::fromUtf8(typed) + "\""));
             EXPECT_EQ(dialogs->messages().size(), shownBefore);
         }
     }
@@ -127,16 +202,48 @@ TEST_F(LiveMarks, EverySaveRoadRefusesABadMarkSendsNothingAndKeepsIt) {
 
 TEST_F(LiveMarks, TheRefusalNamesEveryBadCellOfTheSave) {
     answer("get_event_resultlist", fake::Answer::rows(kRows));
-    click(node({"第一单元", "09:00", "轮次汇总成绩", "第1组"}));
-    edit("成绩", 0, "１０.９５");
-    edit("反应时", 0, "0.15s");
-    edit("成绩", 1, "11.05");
+    click(node(kSprintHeat));
+    edit("成绩", 0, "１:２:３");
+    edit("反应时", 0, "DNF");
+    edit("成绩", 1, "１１.０５");
     clearRequests();
     form->btnSaveResultHeat->click();
-    EXPECT_EQ(lastMessage(), QStringLiteral("第1行（张伟）“成绩”的“１０.９５”不是有效成绩\r"
-                                            "第1行（张伟）“反应时”的“0.15s”不是有效成绩\r\r") +
-                                 kPerformanceHint);
+    EXPECT_EQ(lastMessage(), QStringLiteral("第1行（张伟）“成绩”的“１:２:３”不是有效成绩\r"
+                                            "第1行（张伟）“反应时”的“DNF”不是有效反应时\r\r") +
+                                 ruleOf(MarkKind::Time) + u'\r' + ruleOf(MarkKind::ReactionTime));
     EXPECT_TRUE(server.received().empty());
+}
+
+// A field event's result is a distance or height, whatever grid shows it; a time is refused.
+TEST_F(LiveMarks, AFieldEventsRoundHoldsItsResultsToMetres) {
+    answer("get_event_resultlist", fake::Answer::rows(R"([{"rowno":"1","athletenames":"张伟",)"
+                                                      R"("result":"1:12.50"}])"));
+    click(node({"第一单元", "11:00", "轮次汇总成绩"}));
+    clearRequests();
+    form->mPublishResult->trigger();
+    EXPECT_TRUE(arranged("publish_event_resultlist").empty());
+    EXPECT_EQ(lastMessage(), QStringLiteral("第1行（张伟）“成绩”的“1:12.50”不是有效成绩\r\r") +
+                                 ruleOf(MarkKind::Distance));
+}
+
+TEST_F(LiveMarks, NoHeightTrialIsSavedAfterAClearanceAtTheSameHeight) {
+    answer("get_event_startlist_height", fake::Answer::rows(kRows));
+    click(node(kHighJump));
+    edit("第一次", 0, "o");
+    edit("第二次", 0, "X");
+    edit("第一次", 1, "X");
+    edit("第二次", 1, "O");
+    clearRequests();
+    form->btnSaveResultHeight->click();
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_EQ(lastMessage(), QStringLiteral("第1行（张伟）“第二次”的“X”不是有效成绩\r\r") +
+                                 ruleOf(MarkKind::HeightAfterClear));
+    edit("第二次", 0, "");
+    form->btnSaveResultHeight->click();
+    EXPECT_EQ(sentRows("add_result_height"),
+              R"([{"rowno":"1","laneno":"3","trialno":"1","result":"O"},)"
+              R"({"rowno":"2","laneno":"4","trialno":"1","result":"X"},)"
+              R"({"rowno":"3","laneno":"4","trialno":"2","result":"O"}])");
 }
 
 const char kHeatWithABadMark[] =
@@ -146,35 +253,27 @@ const char kHeatWithABadMark[] =
 // The service holds a mark that a save would refuse (saved before the check, or elsewhere).
 TEST_F(LiveMarks, PublicationsWaitWhileTheServiceHoldsABadMark) {
     const QString refusal =
-        QStringLiteral("第2行（王磊）“成绩”的“1x.2”不是有效成绩\r\r") + kPerformanceHint;
+        QStringLiteral("第2行（王磊）“成绩”的“1x.2”不是有效成绩\r\r") + ruleOf(MarkKind::Time);
     answer("get_event_resultlist", fake::Answer::rows(kHeatWithABadMark));
     const struct {
         const char *name;
         QStringList path;
         QAction *TFrmResult::*item;
-        const char *publication;
         std::vector<std::string> sent; // the reads a check needs
     } cases[] = {
         {"heat",
          {"第一单元", "09:00", "轮次汇总成绩", "第2组"},
          &TFrmResult::mPublishResultHeat,
-         "publish_event_resultlist",
          {}},
-        {"round",
-         {"第一单元", "09:00", "轮次汇总成绩"},
-         &TFrmResult::mPublishResult,
-         "publish_event_resultlist",
-         {}},
+        {"round", {"第一单元", "09:00", "轮次汇总成绩"}, &TFrmResult::mPublishResult, {}},
         {"heat's report",
          {"第一单元", "09:00", "轮次汇总成绩", "第2组"},
          &TFrmResult::mPublishReportResultlist,
-         "publish_game_report",
          {}},
         // The lap grid shows laps: the heat's results are read to be checked.
         {"heat from its laps",
          {"第一单元", "10:30", "轮次汇总成绩", "第2组"},
          &TFrmResult::mPublishResultHeat,
-         "publish_event_resultlist",
          {"get_event_resultlist"}},
     };
     for (const auto &c : cases) {
@@ -184,10 +283,7 @@ TEST_F(LiveMarks, PublicationsWaitWhileTheServiceHoldsABadMark) {
         const QString text = at->text(0);
         clearRequests();
         (form.get()->*c.item)->trigger();
-        std::vector<std::string> sent;
-        for (const fake::Received &request : server.received())
-            sent.push_back(request.functitle);
-        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(sentTitles(), c.sent);
         EXPECT_EQ(lastMessage(), refusal);
         EXPECT_EQ(at->text(0), text);
     }
@@ -202,6 +298,78 @@ TEST_F(LiveMarks, PublicationsWaitWhileTheServiceHoldsABadMark) {
     ASSERT_EQ(arranged("publish_event_resultlist").size(), 1u);
     EXPECT_EQ(arranged("publish_event_resultlist")[0].at("heatno"), "2");
     EXPECT_EQ(dialogs->messages().size(), shownBefore);
+}
+
+// A heat whose grid came back empty is no read of its results: the service is asked, and a bad
+// mark it holds keeps the publication back.
+TEST_F(LiveMarks, AHeatWhoseGridCameBackEmptyIsCheckedAtTheService) {
+    click(node({"第一单元", "09:00", "轮次汇总成绩", "第2组"}));
+    ASSERT_EQ(form->ResultGrid_VRS->GetRowCount(), 0);
+    answer("get_event_resultlist", fake::Answer::rows(kHeatWithABadMark));
+    for (QAction *TFrmResult::*item :
+         {&TFrmResult::mPublishResultHeat, &TFrmResult::mPublishReportResultlist}) {
+        clearRequests();
+        (form.get()->*item)->trigger();
+        EXPECT_EQ(sentTitles(), std::vector<std::string>{"get_event_resultlist"});
+        EXPECT_EQ(lastMessage(), QStringLiteral("第2行（王磊）“成绩”的“1x.2”不是有效成绩\r\r") +
+                                     ruleOf(MarkKind::Time));
+    }
+}
+
+// A read that answers no rows while the start list has athletes tells nothing of what would be
+// published: it waits as a failed read does. Without athletes the service decides.
+TEST_F(LiveMarks, AnEmptyReadWaitsWhileTheHeatOrRoundHasAthletes) {
+    const struct {
+        const char *name;
+        QStringList path;
+        QAction *TFrmResult::*item;
+        const char *heatNo;
+        const char *message;
+    } cases[] = {
+        {"heat from its laps",
+         {"第一单元", "10:30", "轮次汇总成绩", "第2组"},
+         &TFrmResult::mPublishResultHeat,
+         "2",
+         "未能读取本组成绩，成绩检查前不能发布，请稍后重试！"},
+        {"round",
+         {"第一单元", "09:00", "轮次汇总成绩"},
+         &TFrmResult::mPublishResult,
+         "0",
+         "未能读取本轮成绩，成绩检查前不能发布，请稍后重试！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fake::Answer &empty : {fake::Answer::rows("[]"), [] {
+                                              fake::Answer none = fake::Answer::rows("");
+                                              none.dataJson.clear(); // no list at all
+                                              return none;
+                                          }()}) {
+            answer("get_event_resultlist", empty);
+            answer("get_event_startlist", fake::Answer::rows(kRows));
+            click(node(c.path));
+            clearRequests();
+            const qsizetype shownBefore = dialogs->messages().size();
+            (form.get()->*c.item)->trigger();
+            EXPECT_TRUE(arranged("publish_event_resultlist").empty());
+            ASSERT_EQ(arranged("get_event_startlist").size(), 1u);
+            EXPECT_EQ(arranged("get_event_startlist")[0].at("heatno"), c.heatNo);
+            EXPECT_EQ(dialogs->messages().mid(shownBefore),
+                      QStringList({QString::fromUtf8(c.message)}));
+        }
+
+        // The start list read fails: its error, and no publication.
+        answer("get_event_startlist", fake::Answer::error(-3, "读取秩序单失败"));
+        clearRequests();
+        (form.get()->*c.item)->trigger();
+        EXPECT_TRUE(arranged("publish_event_resultlist").empty());
+        EXPECT_EQ(lastMessage(), "读取秩序单失败");
+
+        // Nobody in the start list: nothing to check, the publication goes out.
+        answer("get_event_startlist", fake::Answer::rows("[]"));
+        clearRequests();
+        (form.get()->*c.item)->trigger();
+        EXPECT_EQ(arranged("publish_event_resultlist").size(), 1u);
+    }
 }
 
 TEST_F(LiveMarks, AHeatPublicationFromTheLapsWaitsForAFailedCheck) {

@@ -2,6 +2,8 @@
 // the publication of start lists and results, the combined-event standings and the prints.
 #include "LiveEntryFixture.h"
 
+#include "shared/ResultMarks.h"
+
 #include "Found.h"
 #include "ScheduleTreeView.h"
 #include "StandinAccess.h"
@@ -185,12 +187,31 @@ TEST_F(LiveRound, AWindIsSavedWhenTheBoxValidatesIt) {
     Q_EMIT form->edtResultWind->editingFinished(); // leaving the box unchanged sends nothing
     EXPECT_EQ(arranged("set_wind_heat").size(), 1u);
 
-    answer("set_wind_heat", fake::Answer::error(-7, "风速格式错误！"));
-    type("abc");
-    EXPECT_EQ(dialogs->messages(), QStringList({"风速格式错误！"}));
+    // Held to the wind's rule as the grid's winds are: nothing sent, the box keeps the text.
+    for (const char *typed : {"abc", "1x", "1.25", "+"}) {
+        type(typed);
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().last(), QStringLiteral("“本组风速”的“") +
+                                                  QString::fromUtf8(typed) + "”不是有效风速\r\r" +
+                                                  resultmarks::ruleOf(resultmarks::MarkKind::Wind));
+        EXPECT_EQ(form->edtResultWind->text(), QString::fromUtf8(typed));
+        EXPECT_TRUE(form->btnSaveResultWind->isEnabled()) << "to try again";
+    }
+    EXPECT_EQ(arranged("set_wind_heat").size(), 1u);
+
+    // What the judge's input method gives is sent, and shown, in its plain form.
+    type("＋１.２");
+    ASSERT_EQ(arranged("set_wind_heat").size(), 2u);
+    EXPECT_EQ(arranged("set_wind_heat")[1].at("wind"), "+1.2");
+    EXPECT_EQ(form->edtResultWind->text(), "+1.2");
+
+    answer("set_wind_heat", fake::Answer::error(-7, "风速超出范围！"));
+    const qsizetype shownBefore = dialogs->messages().size();
+    type("+9.9");
+    EXPECT_EQ(dialogs->messages().mid(shownBefore), QStringList({"风速超出范围！"}));
     EXPECT_TRUE(form->btnSaveResultWind->isEnabled()) << "to try again";
     type("   ");
-    EXPECT_EQ(arranged("set_wind_heat").size(), 2u);
+    EXPECT_EQ(arranged("set_wind_heat").size(), 3u);
 }
 
 TEST_F(LiveRound, TheAutomaticDrawShowsTheDrawnListAndRebuildsTheMatch) {

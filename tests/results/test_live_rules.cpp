@@ -87,28 +87,37 @@ TEST(LiveSaveRules, OnlyTheRoundsResultsNodeIsMarkedConfirmedAndOnce) {
 }
 
 // What a save or a publication checks: the mark columns of its kind that the grid shows, with
-// their headings, in every row.
-TEST(LiveSaveRules, MarksAreTheResultAndTrialColumnsOfEachKind) {
+// their headings and the rule of each, in every row; a result follows its event.
+TEST(LiveSaveRules, MarksAreTheResultTrialWindAndPlaceColumnsOfEachKind) {
     using resultmarks::MarkKind;
-    const auto H = MarkKind::HeightAttempt, D = MarkKind::DistanceAttempt,
-               P = MarkKind::Performance;
+    const auto T = MarkKind::Time, M = MarkKind::Distance, R = MarkKind::ReactionTime,
+               W = MarkKind::Wind, P = MarkKind::Place, H = MarkKind::HeightAttempt,
+               D = MarkKind::DistanceAttempt;
     const struct {
         int docType, trialGroup;
+        bool fieldEvent;
         std::vector<std::pair<const char *, MarkKind>> checked;
     } cases[] = {
-        {6, 1, {{"成绩", P}, {"反应时", P}}},
-        {8, 1, {{"成绩", P}, {"出发反应", P}}},
-        {7, 1, {{"成绩", P}}},
-        {12, 1, {{"第一次", H}, {"第二次", H}, {"第三次", H}}},
-        {13, 1, {{"第1轮", D}, {"第2轮", D}, {"第3轮", D}}},
-        {13, 2, {{"第4轮", D}, {"第5轮", D}, {"第6轮", D}}},
-        {3, 1, {}},
-        {5, 1, {}},
-        {11, 1, {}},
+        {6, 1, false, {{"成绩", T}, {"反应时", R}}},
+        {6, 1, true, {{"成绩", M}, {"反应时", R}}},
+        {8, 1, false, {{"成绩", T}, {"出发反应", R}}},
+        {8, 1, true, {{"成绩", M}}}, // a field event's round shows no reaction time
+        {7, 1, false, {{"成绩", T}, {"名次", P}}},
+        {12, 1, true, {{"第一次", H}, {"第二次", H}, {"第三次", H}}},
+        {13,
+         1,
+         true,
+         {{"第1轮", D}, {"风速1", W}, {"第2轮", D}, {"风速2", W}, {"第3轮", D}, {"风速3", W}}},
+        {13,
+         2,
+         true,
+         {{"第4轮", D}, {"风速4", W}, {"第5轮", D}, {"风速5", W}, {"第6轮", D}, {"风速6", W}}},
+        {3, 1, false, {}},
+        {5, 1, false, {}},
+        {11, 1, false, {}},
     };
     JsonValue row = JsonValue::object();
-    for (const char *field : {"rowno", "result", "reactiontime", "trial1", "trial2", "trial3",
-                              "trial4", "trial5", "trial6", "heatcounts", "laneno", "checkstatus"})
+    for (const char *field : {"rowno", "heatcounts", "laneno", "checkstatus"})
         row.add(QString::fromLatin1(field), QStringLiteral("v"));
     JsonValue rows = JsonValue::array();
     rows.append(row);
@@ -116,16 +125,40 @@ TEST(LiveSaveRules, MarksAreTheResultAndTrialColumnsOfEachKind) {
         NodeViewContext context;
         context.sportEnroll = QStringLiteral("田径");
         context.trialGroup = c.trialGroup;
+        context.isDistance = c.fieldEvent;
         const NodeViewLists lists = ListsOfView(c.docType, context);
         std::vector<std::pair<QString, MarkKind>> checked;
         for (const resultmarks::MarkCell &cell :
-             MarkCellsOf(rows, c.docType,
+             MarkCellsOf(rows, {c.docType, c.fieldEvent},
                          [&lists](const QString &field) { return ColumnTitleOf(lists, field); }))
             checked.emplace_back(cell.column, cell.kind);
         std::vector<std::pair<QString, MarkKind>> expected;
         for (const auto &[title, kind] : c.checked)
             expected.emplace_back(QString::fromUtf8(title), kind);
-        EXPECT_EQ(checked, expected) << c.docType << "/" << c.trialGroup;
+        EXPECT_EQ(checked, expected) << c.docType << "/" << c.trialGroup << "/" << c.fieldEvent;
+    }
+}
+
+// No editable column of a save's grid, as the node shows it or as a save reloads it, goes out
+// unchecked unless it holds no mark.
+TEST(LiveSaveRules, EveryEditableMarkColumnHasItsRule) {
+    const QStringList noMarks = {"heatcounts", "placecounts", "resultcounts", "heatno",
+                                 "laneno",     "checkstatus", "lapno"};
+    for (const LiveSaveKind &kind : LiveSaveKinds()) {
+        QStringList marked;
+        for (const MarkField &mark : MarkFieldsOf(kind.docType))
+            marked << QString::fromLatin1(mark.field);
+        for (int group = 1; group <= 3; ++group) {
+            NodeViewContext context;
+            context.sportEnroll = QStringLiteral("田径");
+            context.heatCounts = 3;
+            context.trialGroup = group;
+            for (const NodeViewLists &lists :
+                 {ListsOfView(kind.docType, context), LiveReloadLists(kind.docType, context)})
+                for (const QString &field : editableFields(lists))
+                    EXPECT_TRUE(marked.contains(field) || noMarks.contains(field))
+                        << kind.docType << " " << field.toStdString();
+        }
     }
 }
 
@@ -134,7 +167,7 @@ TEST(LiveSaveRules, MarkCellsNameTheirRowByNumberAndAthletes) {
                              R"({"athletenames":"","result":"11.20"}])";
     const std::optional<JsonValue> rows = JsonValue::parse(QByteArray(json));
     ASSERT_TRUE(rows);
-    const auto cells = MarkCellsOf(*rows, 7, [](const QString &field) {
+    const auto cells = MarkCellsOf(*rows, {7, false}, [](const QString &field) {
         return field == u"result" ? QStringLiteral("成绩") : QString();
     });
     ASSERT_EQ(cells.size(), 2u);
@@ -142,6 +175,37 @@ TEST(LiveSaveRules, MarkCellsNameTheirRowByNumberAndAthletes) {
     EXPECT_EQ(cells[0].value, "1x.2");
     EXPECT_EQ(cells[1].row, "第2行") << "no number of its own: its place in the rows";
     EXPECT_EQ(cells[1].value, "11.20");
+}
+
+// An athlete who cleared a height (O, o as typed too) jumps no more at it.
+TEST(LiveSaveRules, NoHeightTrialFollowsAClearance) {
+    const char *const json = R"([{"rowno":"1","trial1":"o","trial2":"X","trial3":""},)"
+                             R"({"rowno":"2","trial1":"X","trial2":"O","trial3":""},)"
+                             R"({"rowno":"3","trial1":"-","trial2":"X","trial3":"O"},)"
+                             R"({"rowno":"4","trial1":"O","trial2":"","trial3":"-"}])";
+    const std::optional<JsonValue> rows = JsonValue::parse(QByteArray(json));
+    ASSERT_TRUE(rows);
+    const NodeViewLists lists = ListsOfView(12, {});
+    const auto cells = MarkCellsOf(
+        *rows, {12, true}, [&lists](const QString &field) { return ColumnTitleOf(lists, field); });
+    EXPECT_EQ(resultmarks::refusedMarks(cells),
+              "第1行“第二次”的“X”不是有效成绩\r第4行“第三次”的“-”不是有效成绩\r\r" +
+                  resultmarks::ruleOf(resultmarks::MarkKind::HeightAfterClear));
+}
+
+TEST(LiveSaveRules, MarksAreSentInTheirPlainForm) {
+    const std::optional<JsonValue> rows = JsonValue::parse(QByteArray(
+        R"([{"laneno":"3","result":"１１.２０","reactiontime":" 0.150 ","remark":" dnf"},)"
+        R"({"laneno":"4","result":"dns"}])"));
+    ASSERT_TRUE(rows);
+    JsonValue sent = *rows;
+    PlainMarks(sent, 6);
+    EXPECT_EQ(sent.toJsonText(),
+              R"([{"laneno":"3","result":"11.20","reactiontime":"0.150","remark":" dnf"},)"
+              R"({"laneno":"4","result":"DNS"}])");
+    JsonValue trials = *JsonValue::parse(QByteArray(R"([{"trial1":"x","wind1":"＋0.8"}])"));
+    PlainMarks(trials, 13);
+    EXPECT_EQ(trials.toJsonText(), R"([{"trial1":"X","wind1":"+0.8"}])");
 }
 
 TEST(LiveTrialRules, LapMarksStepByFiftyAndFailuresGoBack) {
@@ -160,7 +224,8 @@ TEST(LiveTrialRules, BarHeightsAreReadWithoutTheDesktopsLanguage) {
         {"1.85", 1.85},          {" 1,85 ", 1.85},      {"2", 2.0},
         {"1.80", 1.8},           {"abc", std::nullopt}, {"1.8.5", std::nullopt},
         {"1 85", std::nullopt},  {"inf", std::nullopt}, {"nan", std::nullopt},
-        {"1.85m", std::nullopt},
+        {"1.85m", std::nullopt}, {"１．８５", 1.85},    {"1.855", std::nullopt},
+        {"-1.8", std::nullopt},  {"1e2", std::nullopt},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ParseBarHeight(QString::fromUtf8(c.typed)), c.height) << c.typed;

@@ -5,6 +5,8 @@
 #include "platform/Dialogs.h"
 
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <functional>
@@ -56,6 +58,33 @@ TEST_F(LiveSaves, HeatResultsAreSavedAndTheHeatReloaded) {
     ASSERT_EQ(arranged("get_event_resultlist").size(), 1u);
     EXPECT_EQ(arranged("get_event_resultlist")[0].at("heatno"), "1");
     EXPECT_EQ(gridTitle(), "男子甲组100米-预赛-小项小组成绩-第1组，共1行");
+}
+
+// The longest time the column takes, hours to thousandths, shows whole in the grid's font.
+TEST_F(LiveSaves, TheHeatGridShowsTheLongestMarkWhole) {
+    answer("get_event_resultlist", fake::Answer::rows(kHeatRows));
+    click(node({"第一单元", "09:00", "轮次汇总成绩", "第1组"}));
+    const QTableView *grid = form->ResultGrid_VRS->myStringGrid;
+    const int column = form->ResultGrid_VRS->FindColumn(QStringLiteral("成绩"));
+    ASSERT_GE(column, 0);
+    const int margins =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    EXPECT_GE(grid->columnWidth(column),
+              grid->fontMetrics().horizontalAdvance(QStringLiteral("9:59:59.999")) + margins);
+}
+
+// A lap save and a lap step show the heat's title as the node click does, round and all.
+TEST_F(LiveSaves, TheLapGridKeepsTheRoundInItsTitle) {
+    answer("get_event_resultlist_lap", fake::Answer::rows(R"([{"heatno":"1","laneno":"2"}])"));
+    click(node({"第一单元", "10:30", "轮次汇总成绩", "第1组"}));
+    const QString title = QStringLiteral("男子甲组800米-决赛-小项小组分段成绩-第1组，共1行");
+    EXPECT_EQ(gridTitle(), title);
+    edit("成绩", 0, "1:02.5");
+    form->btnSaveLapResult->click();
+    ASSERT_EQ(arranged("add_result_heat_laps").size(), 1u);
+    EXPECT_EQ(gridTitle(), title);
+    form->btnNextLapNo->click();
+    EXPECT_EQ(gridTitle(), title);
 }
 
 TEST_F(LiveSaves, ADiscardReloadsTheViewAndLeavesNothingToSave) {

@@ -1,6 +1,8 @@
 // The steps within a heat's trial views: lap marks, bar heights and distance trial groups.
 #include "LiveEntryFixture.h"
 
+#include "shared/ResultMarks.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,20 +35,20 @@ TEST_F(LiveSteps, LapMarksStepOnRestartAfterTheLastAndGoBackAfterAFailure) {
     clearRequests();
     form->btnNextLapNo->click();
     EXPECT_EQ(form->NodeLapNo, 50);
-    EXPECT_EQ(gridTitle(), "男子甲组800米-小项小组分段成绩-第1组，共1行");
+    EXPECT_EQ(gridTitle(), "男子甲组800米-决赛-小项小组分段成绩-第1组，共1行");
 
     // Past the last lap the service answers -199: the view starts again at mark 0.
     answerWhen("get_event_resultlist_lap", "lapno", "100",
                fake::Answer::error(-199, "已是最后一个分段！"));
     form->btnNextLapNo->click();
     EXPECT_EQ(form->NodeLapNo, 0);
-    EXPECT_EQ(gridTitle(), "男子甲组800米-小项小组分段成绩-第1组，共1行");
+    EXPECT_EQ(gridTitle(), "男子甲组800米-决赛-小项小组分段成绩-第1组，共1行");
 
     // Any other failure keeps the mark that was shown.
     answerWhen("get_event_resultlist_lap", "lapno", "50", fake::Answer::error(-2, "读取超时"));
     form->btnNextLapNo->click();
     EXPECT_EQ(form->NodeLapNo, 0);
-    EXPECT_EQ(gridTitle(), "男子甲组800米-小项小组分段成绩-第1组-读取数据失败-读取超时");
+    EXPECT_EQ(gridTitle(), "男子甲组800米-决赛-小项小组分段成绩-第1组-读取数据失败-读取超时");
     EXPECT_EQ(asked("get_event_resultlist_lap", "lapno"), QStringList({"50", "100", "0", "50"}));
 }
 
@@ -75,11 +77,16 @@ TEST_F(LiveSteps, BarHeightsAreOpenedSteppedAndUndoneOnAFailedFetch) {
     ASSERT_EQ(arranged("create_result_height").size(), 1u);
     EXPECT_EQ(arranged("create_result_height")[0].at("height"), "1.85");
     EXPECT_EQ(asked("get_event_startlist_height", "heightno"), QStringList({"-1"}));
-    form->edtNewHeight->setText("1米85");
-    clearRequests();
-    form->btnHeightNew->click();
-    EXPECT_EQ(dialogs->messages(), QStringList({"新高度不是有效的数值！"}));
-    EXPECT_TRUE(server.received().empty());
+    for (const char *typed : {"1米85", "1.855", "-1.8"}) {
+        form->edtNewHeight->setText(QString::fromUtf8(typed));
+        clearRequests();
+        form->btnHeightNew->click();
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().last(),
+                  QStringLiteral("“新高度”的“") + QString::fromUtf8(typed) + "”不是有效高度\r\r" +
+                      resultmarks::ruleOf(resultmarks::MarkKind::BarHeight));
+        EXPECT_TRUE(server.received().empty());
+    }
 
     answerWhen("get_event_startlist_height", "heightno", "2",
                fake::Answer::error(-3, "该高度轮次不存在！"));
@@ -99,7 +106,7 @@ TEST_F(LiveSteps, BarHeightsAreOpenedSteppedAndUndoneOnAFailedFetch) {
     form->btnLastHeightNo->click();
     form->edtNewHeight->setText("1.90");
     form->btnHeightNew->click();
-    EXPECT_EQ(dialogs->messages().mid(1), QStringList({kUnsaved, kUnsaved}));
+    EXPECT_EQ(dialogs->messages().mid(3), QStringList({kUnsaved, kUnsaved}));
     EXPECT_TRUE(server.received().empty());
 }
 

@@ -178,13 +178,13 @@ TEST_F(ScoreProcessing, ABadMarkKeepsThePastedTableBackNamingItsLineAndColumn) {
     } cases[] = {
         {0,
          {"名次", "队伍或单位", "参赛运动员", "比赛成绩"},
-         "1 一中 张三 10.5\n2 二中 李四 1x.2\n3 三中 王五 +10.8",
+         "1 一中 张三 10.5\n2 二中 李四 1x.2\n3 三中 王五 +10.8\n4 四中 赵六 99:99.99",
          "第2行（李四）“比赛成绩”的“1x.2”不是有效成绩\r第3行（王五）“比赛成绩”的“+10."
-         "8”不是有效成绩"},
+         "8”不是有效成绩\r第4行（赵六）“比赛成绩”的“99:99.99”不是有效成绩"},
         {1,
          {"组次", "道次或出场序", "队伍或单位", "名次", "比赛成绩"},
-         "1 1 一中 2 １０.９\n1 2 二中 1 10.5",
-         "第1行“比赛成绩”的“１０.９”不是有效成绩"},
+         "1 1 一中 2 1:2:3\n1 2 二中 1 10.5",
+         "第1行“比赛成绩”的“1:2:3”不是有效成绩"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind);
@@ -201,24 +201,26 @@ TEST_F(ScoreProcessing, ABadMarkKeepsThePastedTableBackNamingItsLineAndColumn) {
         dialogs = std::make_unique<platform::ScriptedDialogs>();
         form->btnAddRankClick();
         EXPECT_EQ(dialogs->messages(),
-                  QStringList({QString::fromUtf8(c.refusal) +
-                               "\r\r成绩只能由数字、“:”和“.”组成，或填写DNF、DNS、DQ、NM"}))
+                  QStringList({QString::fromUtf8(c.refusal) + "\r\r" +
+                               resultmarks::ruleOf(resultmarks::MarkKind::Performance)}))
             << "no question first";
         EXPECT_TRUE(server.received().empty());
         EXPECT_EQ(form->edtResults->toPlainText(), pasted);
     }
 
-    // Times and the legend's codes go as they are.
+    // Times, distances and the legend's codes go as they are, and what an input method gives
+    // in its plain form.
     form->Panel7DblClick();
     form->cmbImportType->setCurrentIndex(0);
     click({"名次", "队伍或单位", "比赛成绩"});
-    paste(QStringLiteral("1 一中 1:58.34\n2 二中 DNF"));
+    paste(QStringLiteral("1 一中 1:58.34\n2 二中 DNF\n3 三中 6.61\n4 四中 １０．９\n5 五中 dq"));
     dialogs->nextAnswer(6);
     form->btnAddRankClick();
     const auto rows = sent("APP_Add_VRS_RankList");
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].member("result"), "1:58.34");
-    EXPECT_EQ(rows[1].member("result"), "DNF");
+    ASSERT_EQ(rows.size(), 5u);
+    const char *const results[] = {"1:58.34", "DNF", "6.61", "10.9", "DQ"};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].member("result"), results[i]) << i;
 }
 
 TEST_F(ScoreProcessing, ARankTableGoesLineByLineAndReloadsTheDocuments) {

@@ -115,22 +115,10 @@ int BookSheet::findRow(const QString &text, int from) const {
     return -1;
 }
 
-BookSheet readXlsxBook(const QString &fileName) {
+namespace {
+
+BookSheet sheetOf(const QByteArray &xml, const QStringList &strings, const QStringList &formats) {
     BookSheet sheet;
-    int failure = 0;
-    zip_t *zip = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &failure);
-    if (!zip) {
-        sheet.error = QStringLiteral("cannot open ") + fileName;
-        return sheet;
-    }
-    const QStringList strings = sharedStrings(zipPart(zip, "xl/sharedStrings.xml"));
-    const QStringList formats = styleFormats(zipPart(zip, "xl/styles.xml"));
-    const QByteArray xml = zipPart(zip, "xl/worksheets/sheet1.xml");
-    zip_close(zip);
-    if (xml.isEmpty()) {
-        sheet.error = QStringLiteral("no first sheet in ") + fileName;
-        return sheet;
-    }
     QXmlStreamReader r(xml);
     BookCell cell;
     std::pair<int, int> place;
@@ -173,6 +161,65 @@ BookSheet readXlsxBook(const QString &fileName) {
     if (r.hasError())
         sheet.error = QStringLiteral("unreadable sheet: ") + r.errorString();
     return sheet;
+}
+
+// The sheets' names and parts in the workbook's order.
+QList<std::pair<QString, QString>> sheetPartNames(const QByteArray &workbook,
+                                                  const QByteArray &rels) {
+    QMap<QString, QString> targets;
+    QXmlStreamReader r(rels);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"Relationship") {
+            const QString target = r.attributes().value("Target").toString();
+            targets[r.attributes().value("Id").toString()] =
+                target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+        }
+    QList<std::pair<QString, QString>> parts;
+    QXmlStreamReader w(workbook);
+    while (!w.atEnd())
+        if (w.readNext() == QXmlStreamReader::StartElement && w.name() == u"sheet") {
+            QString id;
+            for (const QXmlStreamAttribute &a : w.attributes())
+                if (a.name() == u"id")
+                    id = a.value().toString();
+            parts.append({w.attributes().value("name").toString(), targets.value(id)});
+        }
+    return parts;
+}
+
+} // namespace
+
+QList<std::pair<QString, BookSheet>> readXlsxSheets(const QString &fileName) {
+    int failure = 0;
+    zip_t *zip = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &failure);
+    if (!zip) {
+        BookSheet sheet;
+        sheet.error = QStringLiteral("cannot open ") + fileName;
+        return {{QString(), sheet}};
+    }
+    const QStringList strings = sharedStrings(zipPart(zip, "xl/sharedStrings.xml"));
+    const QStringList formats = styleFormats(zipPart(zip, "xl/styles.xml"));
+    QList<std::pair<QString, BookSheet>> sheets;
+    for (const auto &[name, part] : sheetPartNames(zipPart(zip, "xl/workbook.xml"),
+                                                   zipPart(zip, "xl/_rels/workbook.xml.rels"))) {
+        const QByteArray xml = zipPart(zip, part.toUtf8().constData());
+        BookSheet sheet = sheetOf(xml, strings, formats);
+        if (xml.isEmpty())
+            sheet.error = QStringLiteral("no part ") + part + QStringLiteral(" in ") + fileName;
+        sheets.append({name, sheet});
+    }
+    zip_close(zip);
+    return sheets;
+}
+
+BookSheet readXlsxBook(const QString &fileName) {
+    const QList<std::pair<QString, BookSheet>> sheets = readXlsxSheets(fileName);
+    if (sheets.isEmpty()) {
+        BookSheet sheet;
+        sheet.error = QStringLiteral("no first sheet in ") + fileName;
+        return sheet;
+    }
+    return sheets.constFirst().second;
 }
 
 BookSheet readOfficeBook(const QString &fileName) {

@@ -1,8 +1,9 @@
 #pragma once
-// A workbook's first sheet as LibreOffice saves it in the open format: every cell with the kind
-// the file gives it (text or number), its number format and the merged ranges. The tests read a
-// saved .xls through the office program (readOfficeBook) and an .xlsx straight from its parts
-// (readXlsxBook), so that what they check is what a spreadsheet program finds in the file.
+// A workbook's first sheet (or every sheet) as LibreOffice saves it in the open format: every cell
+// with the kind the file gives it (text or number), its number format and the merged ranges. The
+// tests read a saved .xls through the office program (readOfficeBook) and an .xlsx straight from
+// its parts (readXlsxBook), so that what they check is what a spreadsheet program finds in the
+// file.
 
 #include <QList>
 #include <QMap>
@@ -36,6 +37,8 @@ struct BookSheet {
 };
 
 BookSheet readXlsxBook(const QString &fileName);
+// Every sheet of an .xlsx workbook with its name, in the workbook's order.
+QList<std::pair<QString, BookSheet>> readXlsxSheets(const QString &fileName);
 // Converts any workbook LibreOffice reads (.xls) to .xlsx in a scratch folder and reads that.
 BookSheet readOfficeBook(const QString &fileName);
 

@@ -213,7 +213,8 @@ bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool i
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-excel-XXXXXX"));
     const QString workbook = work.filePath(QStringLiteral("report.xlsx"));
     QString error;
-    if (!work.isValid() || !writeSheetXlsx(sheet, workbook, &error))
+    // Written in the rows an .xls sheet holds, which the office program would cut off.
+    if (!work.isValid() || !writeSheetXlsx(sheet, workbook, &error, kXlsSheetRows))
         return failRoad(&status, context, ReportMessageKind::Error, excelFailedMessage());
     OfficeConverter converter(context.office);
     switch (converter.convert(workbook, target, QStringLiteral("xls"))) {

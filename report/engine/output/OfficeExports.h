@@ -83,8 +83,8 @@ bool exportWordByOle(const QString &sourceFile, const QString &targetBase,
 void saveToDoc(const WordExportSource &source, QString &printTitle, const QString &reportFolder,
                bool interactive, ReportExportStatus &status, const OfficeContext &context);
 
-// Writes the sheet as the workbook `targetBase` + ".xls": state 3 while running, 9 with the name
-// once the workbook exists.
+// Writes the sheet as the workbook `targetBase` + ".xls", its rows going on over as many sheets
+// as they take (SheetParts.h): state 3 while running, 9 with the name once the workbook exists.
 bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool interactive,
                       ReportExportStatus &status, const OfficeContext &context);
 

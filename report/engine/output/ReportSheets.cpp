@@ -223,13 +223,14 @@ int leftOutOf(const QTextTable &table) {
 
 class DocumentSheet {
 public:
-    DocumentSheet(const QList<const QTextDocument *> &documents, int orientation,
+    DocumentSheet(const QTextDocument *pageHeader, const QTextDocument &document, int orientation,
                   const RecordedCells &recorded = {})
         : m_pagePixels(orientation ? kLandscapePixels : kPortraitPixels), m_recorded(recorded) {
         m_sheet.landscape = orientation != 0;
-        for (const QTextDocument *document : documents)
-            if (document)
-                collect(document->rootFrame());
+        if (pageHeader)
+            collect(pageHeader->rootFrame());
+        m_headerItems = m_items.size();
+        collect(document.rootFrame());
         for (const Item &item : m_items)
             if (const auto *table = std::get_if<const QTextTable *>(&item)) {
                 const auto recorded = recordedOf(**table, m_recorded);
@@ -239,7 +240,12 @@ public:
 
     SheetModel take() {
         bool afterTable = false;
-        for (const Item &item : m_items) {
+        for (qsizetype i = 0; i < m_items.size(); ++i) {
+            if (i == m_headerItems) { // every page starts with the page header
+                m_sheet.pageRows = m_row;
+                m_leadFrom = -1;
+            }
+            const Item &item = m_items.at(i);
             if (const auto *table = std::get_if<const QTextTable *>(&item)) {
                 if (afterTable)
                     ++m_row; // one empty row between two tables that follow each other
@@ -275,8 +281,24 @@ private:
         SheetCell cell{m_row, 0, 1, m_width, text, textLook(block, block.next()), true};
         cell.look.wrap = false;
         m_sheet.cells.append(cell);
+        if (m_leadFrom < 0 || startsPage(block.blockFormat()))
+            m_leadFrom = m_row;
         ++m_row;
         return true;
+    }
+
+    static bool startsPage(const QTextFormat &format) {
+        return format.intProperty(QTextFormat::PageBreakPolicy) &
+               QTextFormat::PageBreak_AlwaysBefore;
+    }
+
+    // The lines right above a table on its page and its first `headingRows` rows head the rest
+    // of it, on the sheets it goes on to.
+    void addHead(const QTextTable &table, int headingRows, int rows) {
+        const int from = m_leadFrom < 0 || startsPage(table.format()) ? m_row : m_leadFrom;
+        m_leadFrom = -1;
+        if (from < m_row + headingRows)
+            m_sheet.heads.append({from, m_row + headingRows, m_row + rows});
     }
 
     void addTable(const QTextTable &table) {
@@ -284,6 +306,7 @@ private:
             addRecordedTable(table, *recorded);
             return;
         }
+        addHead(table, qMax(0, table.format().headerRowCount()), table.rows());
         // A query table whose record is gone shows as the document does, still without the
         // row numbers that the template road leaves out.
         const int leftOut = m_recorded.texts ? leftOutOf(table) : 0;
@@ -316,6 +339,7 @@ private:
             m_sheet.cells.append(heading);
         }
         const int rows = int(recorded.count / recorded.columns);
+        addHead(table, 1, 1 + rows);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < recorded.columns; ++c) {
                 const QString &text =
@@ -357,8 +381,10 @@ private:
     int m_pagePixels;
     RecordedCells m_recorded;
     QList<Item> m_items;
+    qsizetype m_headerItems = 0; // the first items, of the page header
     int m_width = 1;
     int m_row = 0;
+    int m_leadFrom = -1; // the first of the lines above the next table, -1 before there is one
     SheetModel m_sheet;
 };
 
@@ -380,7 +406,7 @@ void addPageNote(SheetModel &sheet, const QString &note) {
 
 SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
     if (table.document) {
-        SheetModel sheet = DocumentSheet({table.pageHeader, table.document}, table.orientation,
+        SheetModel sheet = DocumentSheet(table.pageHeader, *table.document, table.orientation,
                                          {&table.cellTexts, table.recordId})
                                .take();
         addPageNote(sheet, table.pageNote);
@@ -398,6 +424,9 @@ SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
             width = qMax(width, cell.column + cell.columnSpan);
         }
         sheet.cells.prepend({0, 0, 1, width, title, captionLook(), true});
+        ++sheet.pageRows; // the caption titles every sheet
+        for (SheetHead &head : sheet.heads)
+            head = {head.from + 1, head.body + 1, head.end + 1};
         return sheet;
     }
     SheetModel sheet;
@@ -423,12 +452,14 @@ SheetModel sheetOfTable(const TemplateTable &table, const QString &caption) {
             sheet.cells.append({headingRow + 1 + r, c, 1, 1,
                                 sheetText(table.cellTexts.at(r * columns + c)), dataLook(r)});
     markIdentifiers(sheet.cells, headings, headingRow, Labels::HeadingsOnly);
+    sheet.pageRows = headingRow;
+    sheet.heads = {{headingRow, headingRow + 1, headingRow + 1 + rows}};
     return sheet;
 }
 
 SheetModel sheetOfDocument(const QTextDocument &document, int orientation,
                            const QTextDocument *pageHeader) {
-    return DocumentSheet({pageHeader, &document}, orientation).take();
+    return DocumentSheet(pageHeader, document, orientation).take();
 }
 
 } // namespace report::output

@@ -32,10 +32,23 @@ struct SheetCell {
     bool textOnly = false; // titles and captions: never a number, whatever they read
 };
 
+// The rows [from, body) head the rows [body, end): the lines that introduce a table and its
+// heading rows, repeated at the top of a sheet that continues the table.
+struct SheetHead {
+    int from = 0;
+    int body = 0;
+    int end = 0;
+};
+
 struct SheetModel {
     QList<SheetCell> cells;
     QList<int> columnPixels; // by column from 0; 0 or missing: the workbook's own width
     bool landscape = false;
+    // What a sheet that continues the rows of the one before starts with (SheetParts.h): the
+    // first `pageRows` rows, which every page of the report starts with (a caption, the
+    // bulletin's page header), then the head of the table it continues. In row order.
+    int pageRows = 0;
+    QList<SheetHead> heads;
 };
 
 } // namespace report::output

@@ -2,16 +2,19 @@
 
 #include "ReportTable.h"
 #include "SheetNumbers.h"
+#include "SheetParts.h"
 
 #include <QFile>
 #include <QStringList>
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace report::output {
 
@@ -141,7 +144,7 @@ private:
 
 class SheetWriter {
 public:
-    SheetWriter(lxw_workbook *book, lxw_worksheet *sheet) : m_sheet(sheet), m_formats(book) {}
+    SheetWriter(lxw_worksheet *sheet, Formats &formats) : m_sheet(sheet), m_formats(formats) {}
 
     void page(const SheetModel &model) {
         if (model.landscape)
@@ -158,31 +161,34 @@ public:
             if (model.columnPixels.at(c) > 0)
                 note(worksheet_set_column_pixels(m_sheet, lxw_col_t(c), lxw_col_t(c),
                                                  uint32_t(model.columnPixels.at(c)), nullptr));
-        const QList<double> heights = rowHeights(model);
-        for (int r = 0; r < heights.size(); ++r)
-            if (heights.at(r) > 0)
-                note(worksheet_set_row(m_sheet, lxw_row_t(r), heights.at(r), nullptr));
     }
 
-    void cell(const SheetCell &cell) {
+    void rowHeight(int row, double points) {
+        if (points > 0)
+            note(worksheet_set_row(m_sheet, lxw_row_t(row), points, nullptr));
+    }
+
+    // The cell at the sheet's row `row`, over at most `rowSpan` rows.
+    void cell(const SheetCell &cell, int row, int rowSpan) {
         bool cut = false;
         const QString text = writtenText(cell.text, &cut);
         if (cut)
-            m_cut.append(cellName(cell.row, cell.column));
-        m_lastRow = qMax(m_lastRow, cell.row + cell.rowSpan - 1);
+            m_cut.append(cellName(row, cell.column));
+        m_lastRow = qMax(m_lastRow, row + rowSpan - 1);
         const std::optional<SheetNumber> number = cell.textOnly ? std::nullopt : sheetNumber(text);
         lxw_format *format = m_formats.of(cell.look, number ? number->decimals : -1);
-        const auto row = lxw_row_t(cell.row);
         const auto column = lxw_col_t(cell.column);
-        if (cell.rowSpan > 1 || cell.columnSpan > 1)
-            note(worksheet_merge_range(m_sheet, row, column, lxw_row_t(cell.row + cell.rowSpan - 1),
+        if (rowSpan > 1 || cell.columnSpan > 1)
+            note(worksheet_merge_range(m_sheet, lxw_row_t(row), column,
+                                       lxw_row_t(row + rowSpan - 1),
                                        lxw_col_t(cell.column + cell.columnSpan - 1), "", format));
         if (number)
-            note(worksheet_write_number(m_sheet, row, column, number->value, format));
+            note(worksheet_write_number(m_sheet, lxw_row_t(row), column, number->value, format));
         else if (!text.isEmpty())
-            note(worksheet_write_string(m_sheet, row, column, text.toUtf8().constData(), format));
+            note(worksheet_write_string(m_sheet, lxw_row_t(row), column, text.toUtf8().constData(),
+                                        format));
         else
-            note(worksheet_write_blank(m_sheet, row, column, format));
+            note(worksheet_write_blank(m_sheet, lxw_row_t(row), column, format));
     }
 
     // A line below the sheet names the cells whose texts were cut, so that no one takes them
@@ -191,11 +197,10 @@ public:
         if (m_cut.isEmpty())
             return;
         SheetCell note;
-        note.row = m_lastRow + 2;
         note.text = cutNote(m_cut);
         note.look.wrap = false;
         note.textOnly = true;
-        cell(note);
+        cell(note, m_lastRow + 2, 1);
     }
 
     // The first error of the sheet's calls, if any.
@@ -208,10 +213,101 @@ private:
     }
 
     lxw_worksheet *m_sheet;
-    Formats m_formats;
+    Formats &m_formats;
     std::optional<lxw_error> m_error;
     QStringList m_cut;
     int m_lastRow = -1;
+};
+
+// The rows whose texts are cut, in order: the sheets that hold them keep room for the note.
+QList<int> rowsWithCutTexts(const SheetModel &sheet) {
+    QList<int> rows;
+    for (const SheetCell &cell : sheet.cells) {
+        bool cut = false;
+        if (cell.text.size() > kMaxCellText)
+            writtenText(cell.text, &cut);
+        if (cut)
+            rows.append(cell.row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+// Where a row that `part` repeats above its own rows stands on its sheet, with the rows of a
+// merged range cut to those repeated with it.
+std::optional<std::pair<int, int>> repeatedPlace(const SheetPart &part, int row, int rowSpan) {
+    if (row < part.pageRows)
+        return std::pair{row, std::min(rowSpan, part.pageRows - row)};
+    if (row >= part.headFrom && row < part.headEnd)
+        return std::pair{part.pageRows + row - part.headFrom,
+                         std::min(rowSpan, part.headEnd - row)};
+    return std::nullopt;
+}
+
+// The workbook's sheets, one per part, each with the page, the heights and the cells of its rows.
+class BookWriter {
+public:
+    BookWriter(lxw_workbook *book, const SheetModel &model, QList<SheetPart> parts)
+        : m_model(model), m_parts(std::move(parts)), m_formats(book) {
+        for (int p = 0; p < m_parts.size(); ++p) {
+            lxw_worksheet *sheet =
+                workbook_add_worksheet(book, sheetName(p + 1).toUtf8().constData());
+            if (!sheet)
+                return;
+            m_writers.emplace_back(sheet, m_formats);
+            m_writers.back().page(model);
+            m_repeatedEnd = std::max(
+                {m_repeatedEnd, m_parts.at(p).pageRows, p > 0 ? m_parts.at(p).headEnd : 0});
+        }
+    }
+
+    bool started() const { return m_writers.size() == size_t(m_parts.size()); }
+
+    void write() {
+        const QList<double> heights = rowHeights(m_model);
+        for (int r = 0; r < heights.size(); ++r)
+            place(r, 1,
+                  [&](SheetWriter &writer, int row, int) { writer.rowHeight(row, heights.at(r)); });
+        for (const SheetCell &cell : m_model.cells)
+            place(cell.row, cell.rowSpan, [&cell](SheetWriter &writer, int row, int rowSpan) {
+                writer.cell(cell, row, rowSpan);
+            });
+        for (SheetWriter &writer : m_writers)
+            writer.noteCuts();
+    }
+
+    std::optional<lxw_error> error() const {
+        for (const SheetWriter &writer : m_writers)
+            if (writer.error())
+                return writer.error();
+        return std::nullopt;
+    }
+
+private:
+    // Calls `at` for every sheet and row where the model's row stands: on the sheet of its part,
+    // and on every later sheet that repeats it.
+    template <typename F> void place(int row, int rowSpan, F &&at) {
+        const auto next =
+            std::upper_bound(m_parts.cbegin(), m_parts.cend(), row,
+                             [](int r, const SheetPart &part) { return r < part.first; });
+        if (next != m_parts.cbegin()) {
+            const auto own = next - 1;
+            at(m_writers[size_t(own - m_parts.cbegin())], own->sheetRow(row),
+               std::min(rowSpan, own->end - row));
+        }
+        if (row >= m_repeatedEnd)
+            return;
+        for (qsizetype p = 1; p < m_parts.size(); ++p)
+            if (const auto repeated = repeatedPlace(m_parts.at(p), row, rowSpan))
+                at(m_writers[size_t(p)], repeated->first, repeated->second);
+    }
+
+    const SheetModel &m_model;
+    QList<SheetPart> m_parts;
+    Formats m_formats;
+    std::vector<SheetWriter> m_writers;
+    int m_repeatedEnd = 0; // no row from here on is repeated on another sheet
 };
 
 } // namespace
@@ -222,22 +318,25 @@ QString cutNote(const QStringList &cells) {
            cells.join(u'、');
 }
 
-bool writeSheetXlsx(const SheetModel &sheet, const QString &fileName, QString *error) {
+QString sheetName(int number) {
+    return QStringLiteral("Sheet%1").arg(number);
+}
+
+bool writeSheetXlsx(const SheetModel &sheet, const QString &fileName, QString *error,
+                    int rowLimit) {
     lxw_workbook *book = workbook_new(QFile::encodeName(fileName).constData());
-    lxw_worksheet *worksheet = book ? workbook_add_worksheet(book, nullptr) : nullptr;
-    if (!worksheet) {
+    std::optional<BookWriter> writer;
+    if (book)
+        writer.emplace(book, sheet, sheetParts(sheet, rowLimit, rowsWithCutTexts(sheet)));
+    if (!writer || !writer->started()) {
         if (book)
             workbook_close(book);
         *error = QStringLiteral("cannot start the workbook ") + fileName;
         return false;
     }
-    SheetWriter writer(book, worksheet);
-    writer.page(sheet);
-    for (const SheetCell &cell : sheet.cells)
-        writer.cell(cell);
-    writer.noteCuts();
+    writer->write();
     const lxw_error closed = workbook_close(book);
-    const lxw_error failed = writer.error().value_or(closed);
+    const lxw_error failed = writer->error().value_or(closed);
     if (failed == LXW_NO_ERROR)
         return true;
     *error = QStringLiteral("workbook not written: ") + QString::fromUtf8(lxw_strerror(failed));

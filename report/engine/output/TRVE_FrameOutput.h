@@ -52,6 +52,10 @@ public:
     // The editing toolbar's behaviour, on the frame's own controls.
     ReportEditTools *editTools() const { return m_editTools; }
 
+    // What the Excel roads make the workbook of (ReportSheets.h): the main document's query
+    // table in its document, or the details table.
+    report::output::TemplateTable templateTable(bool details) const;
+
 public Q_SLOTS:
     void btnOpenClick();
     void btnSaveAsClick();
@@ -69,7 +73,6 @@ private:
     report::output::OfficeContext officeContext() const;
     report::output::WordExportSource wordSource(bool details) const;
     report::output::SaveSource saveSource() const;
-    report::output::TemplateTable templateTable(bool details) const;
     void combineBulletinIntoDetails();
     // The print library's PDF road: the file asked for in the save dialog, opened when written.
     void exportPdfAsked(bool details);

@@ -99,10 +99,12 @@ static int scenario_piecewise(const char *out) {
     return 0;
 }
 
-/* The second row holds half a surrogate pair, which no text can hold. */
+/* The second row holds the high half of a surrogate pair, the third the low half: no text can
+ * hold either. */
 static const char unreadable_rows_json[] =
     "[{\"name\":\"张三\",\"idno\":\"110101201012151234\",\"score\":\"9.50\"},"
-    "{\"name\":\"\\ud800x\",\"idno\":\"11010120101215123X\",\"score\":8.25}]";
+    "{\"name\":\"\\ud800x\",\"idno\":\"11010120101215123X\",\"score\":8.25},"
+    "{\"name\":\"\\udc00y\",\"idno\":\"110101201012151250\",\"score\":\"7.75\"}]";
 
 static int scenario_table(int excel, const char *rows) {
     BIND(ReportSetAfterWorkStart);
@@ -117,6 +119,41 @@ static int scenario_table(int excel, const char *rows) {
     (excel ? pStandardTableExcel : pStandardTablePDF)(rows, "name;idno;score", "姓名;身份证号;成绩",
                                                       "80;150;60", "", "成绩表", "决赛", "", 0, 0,
                                                       30);
+    return 0;
+}
+
+/* The unreadable rows on every road: a one-call PDF, the same document saved for Word (into the
+ * report folder, then opened), and a one-call workbook. */
+static int scenario_unreadable(void) {
+    BIND(ReportSaveToDoc);
+    scenario_table(0, unreadable_rows_json);
+    pReportSaveToDoc();
+    return scenario_table(1, unreadable_rows_json);
+}
+
+/* A one-call workbook of `count` rows, each with its number: a list longer than a sheet holds. */
+static int scenario_long_table(int count) {
+    BIND(ReportSetAfterWorkStart);
+    BIND(ReportSetAfterWorkEnd);
+    BIND(ReportSetAfterExportEnd);
+    BIND(StandardTableExcel);
+    char *rows = malloc((size_t)count * 64 + 16);
+    size_t at = 0;
+    if (!rows)
+        return 5;
+    rows[at++] = '[';
+    for (int i = 1; i <= count; ++i)
+        at += (size_t)sprintf(rows + at, "%s{\"no\":\"%d\",\"name\":\"运动员%d\",\"score\":\"%d\"}",
+                              i > 1 ? "," : "", i, i, i % 10);
+    rows[at++] = ']';
+    rows[at] = 0;
+
+    pReportSetAfterWorkStart(on_work_start);
+    pReportSetAfterWorkEnd(on_work_end);
+    pReportSetAfterExportEnd(on_export_end);
+    pStandardTableExcel(rows, "no;name;score", "序列;姓名;成绩", "60;80;60T", "", "长名单", "", "",
+                        0, 0, 30);
+    free(rows);
     return 0;
 }
 
@@ -384,10 +421,12 @@ int main(int argc, char **argv) {
         result = scenario_piecewise(out);
     else if (strcmp(scenario, "tablepdf") == 0)
         result = scenario_table(0, rows_json);
-    else if (strcmp(scenario, "tablepdfunreadable") == 0)
-        result = scenario_table(0, unreadable_rows_json);
+    else if (strcmp(scenario, "tableunreadable") == 0)
+        result = scenario_unreadable();
     else if (strcmp(scenario, "tableexcel") == 0)
         result = scenario_table(1, rows_json);
+    else if (strncmp(scenario, "tableexcelrows", 14) == 0)
+        result = scenario_long_table(atoi(scenario + 14));
     else if (strcmp(scenario, "paper") == 0)
         result = scenario_paper();
     else if (strcmp(scenario, "common") == 0)

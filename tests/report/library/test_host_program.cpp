@@ -2,6 +2,7 @@
 // the fake server behind the library and the produced files read back with pdftotext.
 #include "DocsmithTestSupport.h"
 #include "LibraryHost.h"
+#include "ListOverSheets.h"
 #include "Oracles.h"
 #include "PdfText.h"
 #include "XlsSheet.h"
@@ -84,6 +85,17 @@ protected:
             platform::OfficeResult::Converted)
             return QStringLiteral("<read back failed: %1>").arg(converter.lastError());
         QFile text(csv);
+        return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
+    }
+
+    // A document read back through LibreOffice as plain text.
+    QString documentText(const QString &file) {
+        const QString txt = work.filePath(QStringLiteral("readback.txt"));
+        platform::OfficeConverter converter;
+        if (converter.convert(file, txt, QStringLiteral("txt:Text (encoded):UTF8")) !=
+            platform::OfficeResult::Converted)
+            return QStringLiteral("<read back failed: %1>").arg(converter.lastError());
+        QFile text(txt);
         return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
     }
 
@@ -191,15 +203,41 @@ TEST_F(DocsmithHostTest, StandardTablePdfCallsBackInOrder) {
         << "the host's callback had the file";
 }
 
-// Rows that cannot be read give the failure paper, and it says why: which row holds what.
-TEST_F(DocsmithHostTest, UnreadableTableRowsAreRefusedWithTheirReasonInThePaper) {
-    const HostRun r = run(QStringLiteral("tablepdfunreadable"));
+// Rows whose names hold half a surrogate pair (the high half in the second row, the low half in
+// the third) are kept on every road, each half as one U+FFFD: the PDF, the same report saved for
+// Word and the workbook show all three rows, and no failure paper.
+TEST_F(DocsmithHostTest, RowsWithHalfASurrogatePairAreKeptOnEveryRoad) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    const HostRun r = run(QStringLiteral("tableunreadable"));
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
-    ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
-    const QString text =
-        pdfText(r.lines[1].mid(7)).remove(QRegularExpression(QStringLiteral("\\s")));
-    EXPECT_TRUE(text.contains(QStringLiteral("获取数据失败!原因：第2行含无法读取的字符\\ud800")))
-        << text.toStdString();
+    ASSERT_EQ(r.lines.size(), 7) << r.lines.join('|').toStdString(); // two exports, then done
+    const QString bad(QChar(0xFFFD));
+    const QStringList names = {QStringLiteral("张三"), bad + u'x', bad + u'y'};
+
+    const QString pdf = pdfText(r.lines[1].mid(7));
+    EXPECT_FALSE(pdf.contains(QStringLiteral("获取数据失败"))) << pdf.toStdString();
+    const QStringList saved =
+        QDir(arena::test::hostReportFolder(work.path())).entryList({QStringLiteral("*.doc")});
+    ASSERT_EQ(saved.size(), 1) << "the Word save into the report folder";
+    const QString word =
+        documentText(QDir(arena::test::hostReportFolder(work.path())).filePath(saved.first()));
+    for (const QString &text : {pdf, word}) {
+        for (const QString &name : names)
+            EXPECT_EQ(text.count(name), 1) << name.toStdString() << " in " << text.toStdString();
+        EXPECT_EQ(text.count(bad), 2) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("8.25")) && text.contains(QStringLiteral("7.75")));
+    }
+
+    const arena::test::XlsSheets book = arena::test::readXlsSheets(r.lines[4].mid(7));
+    ASSERT_TRUE(book.error.isEmpty()) << book.error.toStdString();
+    ASSERT_EQ(book.sheets.size(), 1);
+    QStringList rows;
+    for (const QString &row : book.sheets.first().rows)
+        if (names.contains(row.section(u'|', 0, 0)))
+            rows << row;
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("张三|110101201012151234|9.5"),
+                                 bad + QStringLiteral("x|11010120101215123X|8.25"),
+                                 bad + QStringLiteral("y|110101201012151250|7.75")}));
 }
 
 TEST_F(DocsmithHostTest, TextPaperIsNamedByItsFileSafeTitle) {
@@ -217,6 +255,35 @@ TEST_F(DocsmithHostTest, TextPaperIsNamedByItsFileSafeTitle) {
 TEST_F(DocsmithHostTest, StandardTableExcelCallsBackWithAWorkbook) {
     ARENA_REQUIRE_ORACLE("soffice");
     expectWorkbookCallback(run(QStringLiteral("tableexcel")));
+}
+
+// A one-call workbook of more rows than an .xls sheet holds: every row once and in its order,
+// over sheets named as the first with their numbers, each under the title and the headings; the
+// totals row closes the last sheet.
+TEST_F(DocsmithHostTest, StandardTableExcelGoesOnOverFurtherSheetsWithEveryRow) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    // The rows, the sheets they take with the title and headings on each, their scores' total.
+    const struct {
+        int rows, sheets;
+        const char *total;
+    } cases[] = {{70000, 2, "315000"}, {140000, 3, "630000"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows);
+        const HostRun r = run(QStringLiteral("tableexcelrows%1").arg(c.rows));
+        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+        const arena::test::XlsSheets book = arena::test::readXlsSheets(r.lines[1].mid(7));
+        EXPECT_EQ(book.sheets.size(), c.sheets);
+        // A total column shows a blank for 0.
+        arena::test::expectListOverSheets(
+            book, {"长名单", "序列|姓名|成绩"}, c.rows,
+            [](int i) {
+                return QStringLiteral("%1|运动员%1|%2")
+                    .arg(i)
+                    .arg(i % 10 ? QString::number(i % 10) : QStringLiteral(" "));
+            },
+            QStringLiteral("总计||") + QString::fromLatin1(c.total));
+    }
 }
 
 TEST_F(DocsmithHostTest, AHostInAnotherFolderGetsTheTemplatesBesideTheLibrary) {

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QScreen>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,14 @@ TEST_F(ReportWindowTest, ClosedWindowIsForgottenAndTheNextOneCentredAgain) {
     EXPECT_EQ(lib().window()->geometry(), ReportLibrarySettings::autoCentreRect(screen()));
     EXPECT_TRUE(lib().window()->myRVE->rve->document()->isEmpty())
         << "a fresh window starts with an empty document";
+}
+
+// The close control shows a picture only: a screen reader and the pointer name it.
+TEST_F(ReportWindowTest, TheCloseControlIsNamed) {
+    lib().createForm();
+    const QToolButton *close = lib().window()->btnHide;
+    EXPECT_EQ(close->accessibleName(), QStringLiteral("关闭"));
+    EXPECT_EQ(close->toolTip(), QStringLiteral("关闭"));
 }
 
 TEST_F(ReportWindowTest, TitleDoubleClickClosesOnlyOnYes) {

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -243,18 +244,42 @@ TEST(ReportHostRows, HalfASurrogatePairInACellReadsAsTheReplacementCharacter) {
         EXPECT_EQ(LibraryExports::cellList(c.json, "test"), c.cells) << c.json;
 }
 
-// Table rows that cannot be read are refused, and the reason names what and where.
+// A host's table rows keep a text that holds half a surrogate pair, high or low, with one U+FFFD
+// for the half; the rows around it are kept as they are.
+TEST(ReportHostRows, HalfASurrogatePairInTableRowsReadsAsOneReplacementCharacter) {
+    const QString bad(QChar(0xFFFD));
+    const struct {
+        const char *json;
+        QStringList names; // of the rows, in order
+    } cases[] = {
+        {R"([{"n":"甲"},{"n":"\ud800x"},{"n":"丙"}])", {"甲", bad + "x", "丙"}},
+        {R"([{"n":"甲"},{"n":"\udc00x"},{"n":"丙"}])", {"甲", bad + "x", "丙"}},
+        {R"([{"n":"\uDBFFa\uDFFFb"},{"n":"\ud83d\ude00"}])",
+         {bad + "a" + bad + "b", QString::fromUtf8("\xF0\x9F\x98\x80")}},
+        {R"([{"n":"1,2","b":[1,2]},{"c":{"d":[3]},"n":"[,\""},{"n":"\\udc00"}])",
+         {"1,2", "[,\"", "\\udc00"}},
+    };
+    for (const auto &c : cases) {
+        QString reason = QStringLiteral("stale");
+        const auto rows = LibraryExports::hostArray(c.json, "test", "row", &reason);
+        ASSERT_TRUE(rows) << c.json << ": " << reason.toStdString();
+        QStringList names;
+        for (const QJsonValue &row : *rows)
+            names << row.toObject().value("n").toString();
+        EXPECT_EQ(names, c.names) << c.json;
+    }
+}
+
+// Table rows that are no JSON array are refused, and the reason says what they are.
 TEST(ReportHostRows, UnreadableTableRowsSayWhy) {
     const std::pair<const char *, const char *> cases[] = {
-        {R"([{"a":"1"},{"a":"\ud800x"}])", "第2行含无法读取的字符\\ud800"},
-        {R"([{"a":"1,2","b":[1,2]},{"c":{"d":[3]}},{"a":"[,\"","b":"\uDBFF"}])",
-         "第3行含无法读取的字符\\uDBFF"},
         {R"([{"a":"1"})", "数据不是有效的JSON"},
         {R"({"a":"1"})", "数据不是JSON数组"},
+        {R"(["\ud800)", "数据不是有效的JSON"},
     };
     for (const auto &[json, reason] : cases) {
         QString why;
-        EXPECT_FALSE(ReportServerAccess::frameRowsFromJsonText(json, &why)) << json;
+        EXPECT_FALSE(LibraryExports::hostArray(json, "test", "row", &why)) << json;
         EXPECT_EQ(why, QString::fromUtf8(reason)) << json;
     }
 }

@@ -90,3 +90,35 @@ TEST(SheetKinds, AFormsLabelMakesTheValueBesideItText) {
     EXPECT_EQ(kindsOf(sheet, 1, 5), "t.ttt") << "the value beside the spanned label";
     EXPECT_EQ(kindsOf(sheet, 2, 5), "tttn.");
 }
+
+// A details table saved without a title has its headings in the first row: the registration
+// numbers, the eight-digit phones and the validity dates under them stay text all the same, the
+// counts are numbers.
+TEST(SheetKinds, ADetailsTableWithoutATitleKeepsItsIdentifiersText) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    SavingFrame w(TRVE_FrameVariant::Docsmith());
+    const QStringList fields = {"regno", "phone", "valid", "count"};
+    const QList<QStringList> rows = {{"20260101", "88886666", "2030.10", "12"},
+                                     {"20260102", "66668888", "2031.01", "3"}};
+    QJsonArray list = makeRows(fields, rows);
+    w.frame.StandardTableFromRows(&list, fields.join(u';'),
+                                  QStringLiteral("注册号;电话;有效期;人数"), "80;80;60;40", "",
+                                  QStringLiteral("注册统计"), "", "", 0, 0, 30);
+    auto details = std::make_unique<FakeQueryClient>();
+    details->answers.append(makeRows(fields, rows));
+    w.frame.SetQueryClients(std::move(details), std::make_unique<FakeQueryClient>());
+    w.frame.StandardDetailsPaper(fields.join(u';'), QStringLiteral("注册号;电话;有效期;人数"),
+                                 "80;80;60;40", "select d", "", "", "");
+    w.frame.FillDetailsTable("select d", false);
+    const QString file = w.dir.filePath(QStringLiteral("details.xls"));
+    w.dialogs.nextAnswer(file);
+    w.output.btnToExcelClick(true);
+    const BookSheet sheet = readOfficeBook(file);
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    EXPECT_EQ(sheet.rowText(0), QStringLiteral("注册号|电话|有效期|人数"));
+    for (int r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(sheet.rowText(1 + r), rows.at(r).join(u'|'));
+        EXPECT_EQ(kindsOf(sheet, 1 + r, 4), "tttn");
+    }
+}

@@ -291,3 +291,29 @@ TEST(SheetRows, TheCutNoteStandsBelowAMergedRange) {
     EXPECT_EQ(sheet.rowCount, 5);
     EXPECT_EQ(sheet.rowText(4), cutNote({QStringLiteral("A1")}));
 }
+
+// A key column that is a total column too: the totals row's label shares its cell with the sum,
+// in the PDF and in the workbook (总计 above the sum), which loses neither.
+TEST(SheetRows, TheTotalsLabelStaysBesideTheSumOfAKeyColumn) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    ARENA_REQUIRE_ORACLE("soffice");
+    SavingFrame w(TRVE_FrameVariant::Docsmith());
+    const QStringList fields = {"name", "count", "amount"};
+    const QStringList headings = {"姓名", "人数", "金额"};
+    QJsonArray rows =
+        makeRows(fields, {{"张一", "1", "2"}, {"张二", "1", "4"}, {"李一", "3", "5"}});
+    w.frame.StandardTableFromRows(&rows, fields.join(u';'), headings.join(u';'), "80L;60KTR;60TR",
+                                  "", QStringLiteral("人数统计"), "", "", 0, 0, 30);
+    const BookSheet sheet = readOfficeBook(w.saveExcel());
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    const int headingRow = sheet.findRow(headings.join(u'|'));
+    ASSERT_GE(headingRow, 0);
+    // The workbook repeats a key in every row, as it does in the other key columns.
+    EXPECT_EQ(rowsFrom(sheet, headingRow + 1), "张一|1|2\n张二|1|4\n李一|3|5\n|总计\n5|11");
+
+    const QList<QList<PdfWord>> pages = arena::test::pdfPageWords(w.savePdf());
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(placesOf(pdfRowUnderHeadings(pages.first(), QStringList{"序号"} + headings,
+                                           QStringLiteral("总计"))),
+              "人数=总计");
+}
