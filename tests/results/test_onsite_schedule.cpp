@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <map>
+
 namespace {
 
 using namespace resultstest;
@@ -135,42 +137,30 @@ TEST_F(OnSiteSchedule, DroppedWorkbooksGoToTheScheduleOrTheEntryUpload) {
     EXPECT_EQ(dialogs->messages().last(), "运动员信息不完整！");
 }
 
-// The item's date and time as typed must be a day and a time of day: a wrong one is named with
-// its caption, nothing is arranged and the text stays.
+// The item's date and time boxes, from the form's own table: typed wrong, each is named with its
+// caption, nothing is arranged and the text stays; a right value (or a box that may stay open,
+// left empty) is arranged as typed.
 TEST_F(OnSiteSchedule, ATypedDateOrTimeThatIsNoneIsNamedAndNothingIsArranged) {
     openOnSite();
     form->LiveEditorSportID = QStringLiteral("01");
-    click(node({"第二单元"}));
-    form->btnAddSchedule_VRSClick();
-    ASSERT_TRUE(form->plResultVRS_ArrangeInfo->isEnabled());
-    form->edtScheduleGender_VRS->setEditText("女子");
-    form->edtScheduleGroup_VRS->setEditText("乙组");
-    form->edtScheduleEvent_VRS->setEditText("跳远");
-    const struct {
-        QWidget *box;
-        const char *typed, *told;
-    } cases[] = {
-        {form->edtScheduleDate_VRS, "2026-02-30", "比赛日期“2026-02-30”不是有效日期！"},
-        {form->edtScheduleDate_VRS, "2026-13-01", "比赛日期“2026-13-01”不是有效日期！"},
-        {form->edtScheduleDate_VRS, "abc", "比赛日期的格式应为yyyy-mm-dd！"},
-        {form->edtScheduleTime_VRS, "25:00", "开始时间“25:00”不是有效时间！"},
-        {form->edtScheduleTime_VRS, "2026-02-30", "开始时间的格式应为hh:mm！"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed);
-        form->edtScheduleDate_VRS->SetText("2026-05-21");
-        form->edtScheduleTime_VRS->setText("14:30");
-        arena::test::typeInto(c.box, QString::fromUtf8(c.typed));
-        clearRequests();
-        form->btnSaveSchedule_VRSClick();
-        ASSERT_FALSE(dialogs->messages().isEmpty());
-        EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(c.told));
-        EXPECT_TRUE(arranged().empty());
-        EXPECT_EQ(views::shownText(c.box), QString::fromUtf8(c.typed));
-    }
-    arena::test::typeInto(form->edtScheduleTime_VRS, QString()); // a time may be left open
-    form->btnSaveSchedule_VRSClick();
-    EXPECT_EQ(arranged("add_arrange_event").size(), 1u);
+    const int tried = tryDateBoxes(
+        "现场编排日程",
+        {{"edtScheduleDate_VRS", "gamedate", "2026-05-22", {"2026-5-22"}},
+         {"edtScheduleTime_VRS", "starttime", "15:45", {"25:00", "9:60", "9点半"}}},
+        [this] {
+            click(node({"第二单元"}));
+            form->btnAddSchedule_VRSClick();
+            ASSERT_TRUE(form->plResultVRS_ArrangeInfo->isEnabled());
+            form->edtScheduleGender_VRS->setEditText("女子");
+            form->edtScheduleGroup_VRS->setEditText("乙组");
+            form->edtScheduleEvent_VRS->setEditText("跳远");
+            form->edtScheduleDate_VRS->SetText("2026-05-21");
+            form->edtScheduleTime_VRS->setText("14:30");
+        },
+        [this] { form->btnSaveSchedule_VRSClick(); },
+        [this] { return arranged("add_arrange_event"); },
+        [this] { return form->plResultVRS_ArrangeInfo->isEnabled(); });
+    EXPECT_EQ(tried, 2);
 }
 
 } // namespace

@@ -28,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <map>
+#include <vector>
+
 namespace {
 
 using namespace resultstest;
@@ -635,29 +638,43 @@ TEST_F(ResultDocs, ThePdfCollectionOpensOnlyWebAddressesOfLinkedDocuments) {
     }
 }
 
+// The item's date and time boxes, from the form's own table: typed wrong, each is named with its
+// caption and nothing is read or sent, not even the function password; a right value (or a box
+// that may stay open, left empty) is sent as typed.
 TEST_F(ResultDocs, AScheduleItemsTypedDateAndTimeAreNamedWhenTheyAreNone) {
     form->OpenResultDocManage();
-    clickItem({"田径", "2026-05-20", "09:30"});
-    form->btnAddScheduleClick();
-    form->edtScheduleGender->setEditText("男子");
-    form->edtScheduleGroup->setEditText("甲组");
-    form->edtScheduleEvent->setEditText("跳远");
-    for (const auto &[box, typed, told] :
-         std::initializer_list<std::tuple<QWidget *, const char *, const char *>>{
-             {form->edtScheduleDate, "2026-13-01", "比赛日期“2026-13-01”不是有效日期！"},
-             {form->edtScheduleTime, "9点半", "开始时间的格式应为hh:mm！"},
-             {form->edtScheduleTime, "24:30", "开始时间“24:30”不是有效时间！"}}) {
-        SCOPED_TRACE(typed);
-        clearRequests();
-        arena::test::typeInto(box, QString::fromUtf8(typed));
-        form->btnSaveScheduleClick();
-        ASSERT_FALSE(dialogs->messages().isEmpty());
-        EXPECT_EQ(dialogs->messages().back(), QString::fromUtf8(told));
-        EXPECT_TRUE(fake::requestsOf(server, "Interface_VRS_Info_Func").empty());
-        EXPECT_TRUE(server.received().empty()) << "not even the function password is read";
-        EXPECT_EQ(views::shownText(box), QString::fromUtf8(typed));
-        arena::test::typeInto(box, QString());
-    }
+    server.on("Interface_VRS_Info_Func", "add_schedule_data", fake::Answer::rows("[]"));
+    const int tried = tryDateBoxes(
+        "成绩文档日程",
+        {{"edtScheduleDate", "gamedate", "2026-05-22", {"2026/05/22"}},
+         {"edtScheduleTime", "resulttime", "15:45", {"9点半", "24:30"}}},
+        [this] {
+            clickItem({"田径", "2026-05-20", "09:30"});
+            form->btnAddScheduleClick();
+            ASSERT_TRUE(form->plResultDoc_ArrangeInfo->isEnabled());
+            form->edtScheduleGender->setEditText("男子");
+            form->edtScheduleGroup->setEditText("甲组");
+            form->edtScheduleEvent->setEditText("跳远");
+            form->edtScheduleDate->SetText("2026-05-21");
+            form->edtScheduleTime->setText("14:30");
+        },
+        [this] { form->btnSaveScheduleClick(); },
+        [this] {
+            std::vector<std::map<QString, QString>> items;
+            for (const fake::Received &add : fake::requestsOf(server, "Interface_VRS_Info_Func")) {
+                const auto rows = JsonValue::parse(
+                    QByteArray::fromBase64(QByteArray::fromStdString(add.member("resultdata"))));
+                for (int i = 0; rows && i < rows->size(); ++i) {
+                    std::map<QString, QString> item;
+                    for (int m = 0; m < rows->at(i).size(); ++m)
+                        item[rows->at(i).keyAt(m)] = rows->at(i).at(m).valueText();
+                    items.push_back(item);
+                }
+            }
+            return items;
+        },
+        [this] { return form->btnSaveSchedule->isEnabled(); });
+    EXPECT_EQ(tried, 2);
 }
 
 } // namespace
