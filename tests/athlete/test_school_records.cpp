@@ -201,8 +201,6 @@ TEST_F(SchoolRecordTabTest, ResumeSaveSendsEveryFieldAndARefusalKeepsTheEntry) {
     }
 }
 
-// A record is made for a date that exists, once per action: a date missing or impossible is
-// named and kept, a double click and a click while the request waits make one record.
 // A Save that cannot save yet says which field it waits for; a name typed before the parent's
 // kind is chosen counts once the kind is.
 TEST_F(SchoolRecordTabTest, ASaveThatWaitsSaysForWhat) {
@@ -239,6 +237,8 @@ TEST_F(SchoolRecordTabTest, ASaveThatWaitsSaysForWhat) {
     EXPECT_EQ(member(sent[0], "name"), "张大山");
 }
 
+// A record is made for a date that exists, once per action: a date missing or impossible is
+// named and kept, a double click and a click while the request waits make one record.
 TEST_F(SchoolRecordTabTest, AMedicalRecordIsMadeOncePerClickForADateThatExists) {
     org.on("APP_School_Save_Medical", [](const fake::Received &) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the event pump runs

@@ -7,18 +7,24 @@
 #include "DateBoxes.h"
 #include "DemoSession.h"
 #include "FormKit.h"
+#include "Frmmainnew.h"
 #include "HostedForm.h"
 #include "ParaDateBoxes.h"
 #include "ResultDateBoxes.h"
 #include "StaffDateBoxes.h"
 #include "Uform_athlete.h"
+#include "Uform_building.h"
 #include "Uform_entry.h"
+#include "Uform_home.h"
+#include "Uform_interfacetest.h"
 #include "Uform_para.h"
 #include "Uform_personal.h"
 #include "Uform_result.h"
 #include "Uform_schoolpara.h"
 #include "Uform_staff.h"
 #include "Uform_total.h"
+#include "Ulogin.h"
+#include "modules/Frmmain.h"
 #include "platform/Dialogs.h"
 
 #include <QAbstractSpinBox>
@@ -98,11 +104,17 @@ TEST(DateBoxesWalk, EveryBoxOfADateMonthOrTimeIsHeldToTheCheckUnderItsCaption) {
     // Years, counts and ages are not dates; a date or time of day is.
     const QRegularExpression dateWords(QStringLiteral("日期|时间|生日|年月|有效期|入校|截止$"));
     const QRegularExpression datePrompts(QStringLiteral("yyyy-mm|hh:mm"));
-    const THostedForm *forms[] = {FrmAthlete,    FrmEntry, FrmStaff, FrmPersonal,
-                                  FrmSchoolPara, FrmTotal, FrmPara,  FrmResult};
+    // Every window the program makes: the login, the shell, its pages and the module host.
+    const QWidget *forms[] = {LoginForm, NewMainForm, FrmHome,          FrmBuilding,   FrmAthlete,
+                              FrmEntry,  FrmStaff,    FrmPersonal,      FrmSchoolPara, FrmTotal,
+                              FrmPara,   FrmResult,   FrmInterfaceTest, FrmMainForm};
     QStringList unheld, miscaptioned;
     int held = 0;
-    for (const THostedForm *form : forms) {
+    for (const QWidget *form : forms) {
+        if (!form) {
+            ADD_FAILURE() << "a window was not made";
+            continue;
+        }
         for (const QWidget *box : form->findChildren<QWidget *>()) {
             if (!isTypingBox(box))
                 continue;

@@ -593,8 +593,6 @@ TEST_F(JudgeRecordPage, ARecordTheUserMayNotChangeTakesNoOfficiatingRecords) {
     EXPECT_EQ(form->ListResume_Judge->count(), 1) << "his records can still be read";
 }
 
-} // namespace
-
 // Save, off after Add, says what it waits for until the entry switches it on.
 TEST_F(JudgeRecordPage, ASaveThatWaitsSaysForWhat) {
     const auto tip = [this] {
@@ -631,3 +629,5 @@ TEST_F(JudgeRecordPage, ChoosingTheLevelKeepsThePlaceAndTheDutyTyped) {
     EXPECT_EQ(saved[0].member("gameclass"), "省级");
     EXPECT_EQ(saved[0].member("dutyname"), "记录员");
 }
+
+} // namespace
