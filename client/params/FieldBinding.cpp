@@ -114,20 +114,20 @@ void text(QLineEdit *edit, const Reader &read) {
     edit->setText(read(HintOf(edit)));
 }
 
-// Servers send "2026-05-01", "2026-05-01 00:00:00" or "2026/5/1": the box shows the day.
-static QString dayOf(const QString &sent) {
-    QDate day = QDate::fromString(sent.trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!day.isValid())
-        day = QDate::fromString(sent.trimmed().section(u' ', 0, 0), QStringLiteral("yyyy/M/d"));
-    return day.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
 void date(TNullableDateEdit *date, const Reader &read) {
-    date->SetText(dayOf(read(HintOf(date))));
+    // Servers send "2026-05-01", "2026-05-01 00:00:00" or "2026/5/1": the box shows the day.
+    const QString sent = read(HintOf(date)).trimmed();
+    QDate day = QDate::fromString(sent.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid())
+        day = QDate::fromString(sent.section(u' ', 0, 0), QStringLiteral("yyyy/M/d"));
+    date->SetDate(day);
 }
 
-void dateAgain(TNullableDateEdit *date, const Reader &read) {
-    date->RefillText(dayOf(read(HintOf(date))));
+bool keepsTyped(QWidget *box, const QString &record) {
+    const char *const filledFor = "FilledForRecord";
+    const bool again = box->property(filledFor).toString() == record;
+    box->setProperty(filledFor, record);
+    return again && !views::typedInto({box}).isEmpty() && !views::dateRefusalOf(box).isEmpty();
 }
 
 void check(QCheckBox *box, const Reader &read) {

@@ -33,14 +33,8 @@ void TFrmPara::LoadGameInfo(const QString &gameId) {
     if (!openRecord(RuleRequests::GameInfo(session(), gameId.toInt())))
         return;
     const FieldFill::Reader read = answerReader();
-    // The game shown again (after an upload, a new token): a date typed wrong stays to be mended.
-    const bool again = edtGameID->text() == read(QStringLiteral("GameID"));
-    for (QWidget *control : std::as_const(GameFields)) {
-        if (auto *date = qobject_cast<TNullableDateEdit *>(control); date && again)
-            FieldFill::dateAgain(date, read);
-        else
-            fillGameControl(control, read);
-    }
+    for (QWidget *control : std::as_const(GameFields))
+        fillGameControl(control, read);
     edtGame_Web_Address->setPlainText(read(QStringLiteral("Info_Web_Address")));
     edtEntry_Web_Address->setPlainText(read(QStringLiteral("Entry_Web_Address")));
     edtGame_Web_Staff->setPlainText(read(QStringLiteral("Entry_Web_Address")) +
@@ -64,6 +58,9 @@ void TFrmPara::LoadGameInfo(const QString &gameId) {
 }
 
 void TFrmPara::fillGameControl(QWidget *control, const FieldFill::Reader &read) {
+    // The game shown again (after an upload, a new token): a date typed wrong stays to be mended.
+    if (FieldFill::keepsTyped(control, OpenedRecord))
+        return;
     if (control == edtEntryFromGameID) {
         const bool none = integerOf(read, "EntryFromGameID") == 0;
         edtEntryFromGameID->setText(none ? QString() : read(QStringLiteral("EntryFromGameID")));

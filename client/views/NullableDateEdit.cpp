@@ -56,14 +56,6 @@ void TNullableDateEdit::SetText(const QString &text) {
     m_edit->setText(m_text);
 }
 
-void TNullableDateEdit::RefillText(const QString &text) {
-    if (!m_edit->isModified() || TypedRefusal().isEmpty()) {
-        SetText(text);
-        return;
-    }
-    m_text = FormatDate(ParseDate(text, m_format), m_format);
-}
-
 QDate TNullableDateEdit::Date() const {
     return ParseDate(m_text, m_format);
 }

@@ -30,9 +30,6 @@ public:
     // "" or a valid date in the box's format (a day date in month mode keeps its month);
     // anything else leaves the box empty. Sends nothing.
     void SetText(const QString &text);
-    // The same, for a page that shows the same record again: a text the user typed and its rule
-    // refused stays in the typing box for the user to mend.
-    void RefillText(const QString &text);
     QDate Date() const;
     void SetDate(const QDate &date);
     Format DateFormat() const { return m_format; }

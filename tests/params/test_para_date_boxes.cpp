@@ -78,16 +78,50 @@ TEST_F(RulesDateBoxes, EveryBoxNamesWhatIsWrongAsItIsLeftAndSendsNothing) {
     EXPECT_GE(checked, rows * 3);
 }
 
-// The game shown again (after an upload or a new token) keeps a date typed wrong for the user
-// to mend; another game shows its own.
-TEST_F(RulesDateBoxes, TheGameShownAgainKeepsTheDateTypedWrong) {
+// A record shown again (the page opened anew, its node clicked again, after an upload or a new
+// token) keeps a date or time typed wrong for the user to mend; another record shows its own.
+TEST_F(RulesDateBoxes, ARecordShownAgainKeepsWhatWasTypedWrong) {
+    const struct {
+        const char *box, *typed, *stored;
+        std::function<void()> show, showAnother;
+    } cases[] = {
+        {"edtEndDate", "2026-13-01", "", [this] { open(3, 7); },
+         [this] { form->LoadGameInfo(QStringLiteral("8")); }},
+        {"edtStartDate", "2026-02-30", "2026-08-08", [this] { form->LoadGameInfo("7"); },
+         [this] { form->LoadGameInfo(QStringLiteral("8")); }},
+        {"edtEntryStartTime", "25:00", "", [this] { open(3, 7); },
+         [this] { form->LoadGameInfo(QStringLiteral("8")); }},
+        {"edtEntryEndDate", "abc", "2026-06-30", [this] { openSport(); },
+         [this] { form->LoadSportInfo(QStringLiteral("7"), QStringLiteral("2")); }},
+        {"edtGroupStartDate", "2010-13-01", "2010-01-01", [this] { openGroup(); },
+         [this] {
+             form->LoadGroupInfo(QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("12"));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        c.show();
+        QWidget *box = arena::test::found(form->findChild<QWidget *>(c.box), c.box);
+        ASSERT_EQ(views::shownText(box), QString::fromUtf8(c.stored));
+        arena::test::focusInto(box);
+        arena::test::typeAndLeave(box, QString::fromUtf8(c.typed));
+        ASSERT_FALSE(dialogs.messages().isEmpty());
+        EXPECT_EQ(dialogs.messages().last(),
+                  kit::dateRefusal(*views::dateRuleOf(box), QString::fromUtf8(c.typed)));
+        org.clear();
+        c.show();
+        EXPECT_EQ(views::shownText(box), QString::fromUtf8(c.typed)) << "kept to be mended";
+        EXPECT_TRUE(ops("setgame").empty() && ops("setsport").empty() && ops("setgroup").empty());
+        c.showAnother();
+        EXPECT_EQ(views::shownText(box), QString::fromUtf8(c.stored)) << "another shows its own";
+    }
+    // Mended, the date goes out.
     open(3, 7);
     arena::test::focusInto(form->edtEndDate);
     arena::test::typeAndLeave(form->edtEndDate, QStringLiteral("2026-13-01"));
-    ASSERT_FALSE(dialogs.messages().isEmpty());
-    EXPECT_EQ(dialogs.messages().last(), QStringLiteral("赛事截止日期“2026-13-01”不是有效日期！"));
     form->LoadGameInfo(QStringLiteral("7"));
     EXPECT_EQ(form->edtEndDate->edit()->text(), QStringLiteral("2026-13-01"));
+    org.clear();
     arena::test::typeAndLeave(form->edtEndDate, QStringLiteral("2026-05-04"));
     const auto sets = sent("Interface_Game_Para_Function", "setgame");
     ASSERT_EQ(sets.size(), 1u) << dialogs.messages().join('|').toStdString();

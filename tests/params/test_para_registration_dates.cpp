@@ -104,6 +104,11 @@ TEST_F(RegistrationDates, EveryJudgeGameDateNamesWhatIsWrongAndSendsNothing) {
     ASSERT_EQ(dates.size(), 6);
     checkEvery(dates, [] {});
     EXPECT_EQ(checked, 6 * 4);
+    // The game clicked again keeps a date typed wrong for the user to mend.
+    arena::test::focusInto(dates[0]);
+    arena::test::typeAndLeave(dates[0], QStringLiteral("2026-13-01"));
+    form->ListJudgeGamesItemClick(form->ListJudgeGames->Row(0));
+    EXPECT_EQ(dates[0]->edit()->text(), QStringLiteral("2026-13-01"));
 }
 
 // 申报开始日期 typed wrong is told as it is left; opening the page again keeps it for the user to
