@@ -9,6 +9,7 @@
 #include "FormEvents.h"
 #include "FormKit.h"
 #include "GunRules.h"
+#include "SaveWaits.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
 
@@ -76,6 +77,12 @@ void TFrmAthlete::connectGunTab() {
     views::onUserClick(btnAddGun_Athlete, this,
                        [this] { btnAddGun_AthleteClick(btnAddGun_Athlete); });
     onInputsChanged(GunInputs, this, [this](QComboBox *) { cmbUnit_GunExit(nullptr); });
+    views::tellWhatSaveWaitsFor(btnSaveGun, plGunInfo, [this] {
+        return views::waitingFor({{edtGunID_Gun->text().isEmpty(), "枪号"},
+                                  {cmbGameType_Gun->currentText().isEmpty(), "枪支类型"},
+                                  {cmbMadein_Gun->currentText().isEmpty(), "国产/进口"},
+                                  {edtBrand_Gun->text().isEmpty(), "品牌"}});
+    });
     connect(edtGunID_Gun, &QLineEdit::returnPressed, this, [this] { cmbGameType_Gun->setFocus(); });
     connect(ListGun_Athletes, &TTwoLineList::buttonClicked, this,
             [this](TTwoLineListItem *item) { ListGun_AthletesButtonClick(item); });

@@ -87,15 +87,6 @@ EntryTab entryTab(QTabWidget *tabs, const char *name, const char *caption, const
             entryGrid(t.tab, t.body, named("pl%1Entry").constData())};
 }
 
-// "请先填写训练单位、训练项目": the captions of the fields still missing.
-QString waitingFor(std::initializer_list<std::pair<bool, const char *>> fields) {
-    QStringList missing;
-    for (const auto &[isMissing, caption] : fields)
-        if (isMissing)
-            missing << QString::fromUtf8(caption);
-    return missing.isEmpty() ? QString() : QStringLiteral("请先填写") + missing.join(u'、');
-}
-
 QStringList utf8List(std::initializer_list<const char *> items) {
     QStringList out;
     for (const char *item : items)
@@ -267,18 +258,18 @@ void TFrmAthlete::connectRecordTabs() {
     onTyping(edtFamily_Name, &TFrmAthlete::edtFamily_NameExit);
     onTyping(edtAppellation, &TFrmAthlete::edtFamily_NameExit);
     views::tellWhatSaveWaitsFor(btnSave_Level, plLevelEntry, [this] {
-        return waitingFor({{cmbLevels->currentIndex() < 0, "运动等级类别"},
-                           {edtLevel_Event->text().isEmpty(), "申报等级项目"}});
+        return views::waitingFor({{cmbLevels->currentIndex() < 0, "运动等级类别"},
+                                  {edtLevel_Event->text().isEmpty(), "申报等级项目"}});
     });
     views::tellWhatSaveWaitsFor(btnSave_Resume, plResumeEntry, [this] {
-        return waitingFor({{edtResume_Unit->text().trimmed().isEmpty(), "训练单位"},
-                           {edtResume_Event->text().trimmed().isEmpty(), "训练项目"}});
+        return views::waitingFor({{edtResume_Unit->text().trimmed().isEmpty(), "训练单位"},
+                                  {edtResume_Event->text().trimmed().isEmpty(), "训练项目"}});
     });
     views::tellWhatSaveWaitsFor(btnSave_Family, plFamilyEntry, [this] {
         const bool typeless = cmbFamilyType->currentIndex() < 0;
-        return waitingFor({{typeless, "家长类别"},
-                           {!typeless && edtAppellation->text().isEmpty(), "称呼"},
-                           {edtFamily_Name->text().isEmpty(), "姓名"}});
+        return views::waitingFor({{typeless, "家长类别"},
+                                  {!typeless && edtAppellation->text().isEmpty(), "称呼"},
+                                  {edtFamily_Name->text().isEmpty(), "姓名"}});
     });
     // Enter walks the level panel from the event to the remark.
     const QList<QWidget *> chain{edtLevel_Event, edtLevel_Game, edtLevel_Date,  edtLevel_Result,

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 namespace views {
 
@@ -19,6 +20,14 @@ void tellWhatSaveWaitsFor(QAbstractButton *save, const QWidget *entry,
     // Pointed at: before Qt shows the tip, so that it is what the fields hold now.
     bind::onEvent(save, QEvent::ToolTip, tell);
     bind::onEvent(save, QEvent::EnabledChange, tell);
+}
+
+QString waitingFor(std::initializer_list<std::pair<bool, const char *>> fields) {
+    QStringList missing;
+    for (const auto &[isMissing, caption] : fields)
+        if (isMissing)
+            missing << QString::fromUtf8(caption);
+    return missing.isEmpty() ? QString() : QStringLiteral("请先填写") + missing.join(u'、');
 }
 
 } // namespace views

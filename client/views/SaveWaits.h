@@ -4,6 +4,8 @@
 // description for screen readers, read from `waiting` ("请先填写训练项目").
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QAbstractButton;
 class QString;
@@ -13,5 +15,9 @@ namespace views {
 
 void tellWhatSaveWaitsFor(QAbstractButton *save, const QWidget *entry,
                           std::function<QString()> waiting);
+
+// "请先填写训练单位、训练项目": the captions of the fields still missing (the first of a pair is
+// whether it is), "" when none is.
+QString waitingFor(std::initializer_list<std::pair<bool, const char *>> fields);
 
 } // namespace views
