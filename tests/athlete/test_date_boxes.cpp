@@ -301,6 +301,47 @@ TEST_F(AthleteDateBoxes, ARequestFieldIsHeldToTheDateOrMonthItStandsFor) {
         EXPECT_EQ(org.received().size(), before);
         EXPECT_EQ(box->text(), QString::fromUtf8(c.typed));
     }
+    // Each of them with the texts every date box is tried with, as far as its keys take them (a
+    // month's box takes seven digits and hyphens): what it shows is held to its rule.
+    int tried = 0;
+    for (const auto &c : cases) {
+        for (const char *text : {"2026-02-30", "2026-13-01", "abc", "", "2026-03-02"}) {
+            showRecordAthlete(); // a request sent reloads the athlete
+            if (c.business >= 0)
+                form->OpenBusinessRequest(c.business);
+            else
+                form->OpenSchoolRequest(c.school);
+            QLineEdit *box = (*form).*c.box;
+            const kit::DateRule *rule = views::dateRuleOf(box);
+            ASSERT_NE(rule, nullptr) << c.told;
+            arena::test::typeInto(box, QString::fromUtf8(text));
+            const QString shown = box->text();
+            SCOPED_TRACE((rule->caption + u' ' + shown).toStdString());
+            const size_t before = org.received().size();
+            const qsizetype told = dialogs->messages().size();
+            if (c.business >= 0)
+                form->btnRequestApplyingClick(form->btnRequestApplying);
+            else
+                form->btnRequestGoClick(form->btnRequestGo);
+            const QString refusal = kit::dateRefusal(*rule, shown);
+            if (refusal.isEmpty()) {
+                if (dialogs->messages().size() > told) {
+                    EXPECT_FALSE(dialogs->messages().last().contains(rule->caption))
+                        << dialogs->messages().last().toStdString();
+                }
+                continue;
+            }
+            ++tried;
+            ASSERT_GT(dialogs->messages().size(), told);
+            EXPECT_EQ(dialogs->messages().last(), refusal);
+            EXPECT_EQ(org.received().size(), before);
+            EXPECT_EQ(box->text(), shown);
+        }
+    }
+    EXPECT_GE(tried, 10);
+
+    showRecordAthlete();
+    org.clear();
     form->OpenBusinessRequest(0); // the new sport: no date
     arena::test::typeInto(form->edtNew, "2026-13");
     form->btnRequestApplyingClick(form->btnRequestApplying);
