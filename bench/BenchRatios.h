@@ -1,5 +1,6 @@
-// The console report of Google Benchmark plus the ratios between runs of one process: the
-// figures to compare, since absolute times depend on the machine and its load.
+// The console report of Google Benchmark plus the ratios between runs of one process, on
+// processor time and on the wall clock: the figures to compare, since absolute times depend on
+// the machine and its load. Targets are read on processor time (Ratio::clock).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 // One timed run each at 1 000, 10 000 and 100 000 rows, the sizes of a large organisation.
@@ -26,9 +28,41 @@ struct Ratio {
     std::string denominator;
     double target = 0; // the ratio must stay at or below it; 0: shown for information
     double scale = 1;  // the quotient times this, e.g. 10 000 / 65 000 for a cost per row
-    // The time compared: the wall clock, or the benchmark thread's processor time, which a
-    // machine busy with other work disturbs less (not for work done in other processes).
-    enum class Clock { Real, Cpu } clock = Clock::Real;
+    // The time a target is read on. Both ratios are printed; the target is read on processor
+    // time (the benchmark thread's, with its waited-for children's where it counts them, see
+    // ChildProcessorTime), which a machine busy with other work disturbs far less than the wall
+    // clock. Real only for a figure that is about waiting.
+    enum class Clock { Real, Cpu } clock = Clock::Cpu;
+};
+
+// The counter through which a benchmark adds the processor time of its child processes, in
+// seconds per iteration, to its own.
+inline constexpr char kChildCpuCounter[] = "child_cpu_s";
+
+// Processor time of the terminated child processes this process has waited for, in seconds.
+inline double childProcessorSeconds() {
+    struct rusage usage = {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// For a benchmark whose work runs in processes it starts and waits for: made before the timed
+// loop, it counts their processor time into the run's when it goes.
+class ChildProcessorTime {
+public:
+    explicit ChildProcessorTime(benchmark::State &state)
+        : m_state(state), m_start(childProcessorSeconds()) {}
+    ~ChildProcessorTime() {
+        m_state.counters[kChildCpuCounter] = benchmark::Counter(childProcessorSeconds() - m_start,
+                                                                benchmark::Counter::kAvgIterations);
+    }
+    ChildProcessorTime(const ChildProcessorTime &) = delete;
+    ChildProcessorTime &operator=(const ChildProcessorTime &) = delete;
+
+private:
+    benchmark::State &m_state;
+    double m_start;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -37,38 +71,47 @@ public:
         for (const Run &run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
                 const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+                const auto children = run.counters.find(kChildCpuCounter);
+                const double childSeconds =
+                    children == run.counters.end() ? 0 : children->second.value;
                 m_seconds[plainName(run.benchmark_name())] = run.GetAdjustedRealTime() / unit;
-                m_cpuSeconds[plainName(run.benchmark_name())] = run.GetAdjustedCPUTime() / unit;
+                m_cpuSeconds[plainName(run.benchmark_name())] =
+                    run.GetAdjustedCPUTime() / unit + childSeconds;
             }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    double seconds(const std::string &name, Ratio::Clock clock = Ratio::Clock::Real) const {
+    // A run's seconds per iteration on that clock; -1 when it did not run.
+    double seconds(const std::string &name, Ratio::Clock clock = Ratio::Clock::Cpu) const {
         const auto &times = clock == Ratio::Clock::Cpu ? m_cpuSeconds : m_seconds;
         const auto it = times.find(name);
         return it == times.end() ? -1 : it->second;
     }
 
-    // Prints one line per ratio; false when a ratio with a target misses it or lacks a side.
+    // Prints one line per ratio, on processor time and on the wall clock; false when a ratio
+    // with a target misses it or lacks a side.
     bool printRatios(const std::vector<Ratio> &ratios) const {
         bool met = true;
-        std::printf("\nRatios (one run; real time unless marked \"cpu\")\n");
+        std::printf("\nRatios (one run; targets read on processor time unless marked \"real\")\n");
         for (const Ratio &r : ratios) {
-            const double a = seconds(r.numerator, r.clock), b = seconds(r.denominator, r.clock);
-            if (a < 0 || b <= 0) {
+            const double cpu = ratio(r, Ratio::Clock::Cpu), real = ratio(r, Ratio::Clock::Real);
+            if (cpu < 0 || real < 0) {
                 std::printf("  %-64s  n/a (a side did not run)\n", r.label.c_str());
                 met = met && r.target == 0;
                 continue;
             }
-            const double ratio = a / b * r.scale;
-            std::printf("  %-64s  %8.3f", r.label.c_str(), ratio);
+            std::printf("  %-64s  cpu %8.3f  real %8.3f", r.label.c_str(), cpu, real);
             if (r.target > 0) {
-                const bool ok = ratio <= r.target;
+                const bool ok = (r.clock == Ratio::Clock::Cpu ? cpu : real) <= r.target;
                 met = met && ok;
-                std::printf("   target <= %g: %s", r.target, ok ? "met" : "MISSED");
+                std::printf("   target <= %g%s: %s", r.target,
+                            r.clock == Ratio::Clock::Real ? " real" : "", ok ? "met" : "MISSED");
             }
-            std::printf("   (%.3f s / %.3f s%s)\n", a, b,
-                        r.clock == Ratio::Clock::Cpu ? ", cpu" : "");
+            std::printf("   (cpu %.3f s / %.3f s, real %.3f s / %.3f s)\n",
+                        seconds(r.numerator, Ratio::Clock::Cpu),
+                        seconds(r.denominator, Ratio::Clock::Cpu),
+                        seconds(r.numerator, Ratio::Clock::Real),
+                        seconds(r.denominator, Ratio::Clock::Real));
         }
         std::fflush(stdout);
         return met;
@@ -79,6 +122,12 @@ private:
     static std::string plainName(std::string name) {
         const auto at = name.find("/iterations:");
         return at == std::string::npos ? name : name.erase(at);
+    }
+
+    // The quotient on that clock, scaled; -1 when a side is missing or took no time.
+    double ratio(const Ratio &r, Ratio::Clock clock) const {
+        const double a = seconds(r.numerator, clock), b = seconds(r.denominator, clock);
+        return a < 0 || b <= 0 ? -1 : a / b * r.scale;
     }
 
     std::map<std::string, double> m_seconds, m_cpuSeconds;

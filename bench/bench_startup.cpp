@@ -2,7 +2,7 @@
 // login window shown and painted, its version check refused at once by a closed loopback port)
 // beside the old order (every form built before the login window) and a bare Qt window shown
 // and painted. Each figure is one process started by this benchmark and ended by itself after
-// the first paint. Run: build/bin/bench_startup
+// the first paint; its processor time is the child's. Run: build/bin/bench_startup
 #include "BenchRatios.h"
 
 #include "AppForms.h"
@@ -71,6 +71,7 @@ QString &self() {
 }
 
 void startProcess(benchmark::State &state, const char *mode) {
+    const bench::ChildProcessorTime children(state); // the start-up's work is the child's
     for (auto _ : state) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);

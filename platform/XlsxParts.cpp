@@ -1,5 +1,7 @@
 #include "platform/XlsxParts.h"
 
+#include "platform/XlsxPartStream.h"
+
 #include <QDir>
 
 namespace platform::xlsx {
@@ -61,10 +63,14 @@ QString xmlError(const QString &partName, const QXmlStreamReader &xml) {
 
 // Targets are relative to the folder of the part that owns the relationships.
 QHash<QString, Relationship> readRelationships(const QByteArray &data, const QString &baseFolder) {
-    QHash<QString, Relationship> rels;
     QXmlStreamReader xml(data);
+    return readRelationships(xml, baseFolder);
+}
+
+QHash<QString, Relationship> readRelationships(QXmlStreamReader &xml, const QString &baseFolder) {
+    QHash<QString, Relationship> rels;
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship") {
+        if (nextToken(xml) == QXmlStreamReader::StartElement && xml.name() == u"Relationship") {
             QString target = attribute(xml, u"Target");
             target = target.startsWith(u'/') ? target.mid(1)
                                              : QDir::cleanPath(baseFolder + u'/' + target);
@@ -99,7 +105,7 @@ WorkbookInfo readWorkbookInfo(QXmlStreamReader &xml) {
     WorkbookInfo info;
     bool sawView = false;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+        if (nextToken(xml) != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"workbookPr") {
             info.date1904 = isTrue(attribute(xml, u"date1904"));
@@ -116,7 +122,7 @@ WorkbookInfo readWorkbookInfo(QXmlStreamReader &xml) {
 QList<QString> readSharedStrings(QXmlStreamReader &xml) {
     QList<QString> strings;
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
+        if (nextToken(xml) == QXmlStreamReader::StartElement && xml.name() == u"si")
             strings.append(readStringItem(xml));
     return strings;
 }
@@ -127,7 +133,7 @@ QList<cell::NumberFormat> readStyles(QXmlStreamReader &xml) {
     QList<int> xfIds;
     bool inCellXfs = false;
     while (!xml.atEnd()) {
-        const auto token = xml.readNext();
+        const auto token = nextToken(xml);
         if (token == QXmlStreamReader::StartElement) {
             if (xml.name() == u"numFmt")
                 codes.insert(attribute(xml, u"numFmtId").toInt(), attribute(xml, u"formatCode"));

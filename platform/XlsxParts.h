@@ -27,6 +27,7 @@ struct Relationship {
 
 // By relationship id. Targets are resolved against `baseFolder`, the owner part's folder.
 QHash<QString, Relationship> readRelationships(const QByteArray &data, const QString &baseFolder);
+QHash<QString, Relationship> readRelationships(QXmlStreamReader &xml, const QString &baseFolder);
 // The target of the first relationship whose type ends with `typeSuffix`.
 QString relatedPart(const QHash<QString, Relationship> &rels, QStringView typeSuffix);
 QString folderOf(const QString &partName);

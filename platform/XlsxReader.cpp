@@ -2,6 +2,7 @@
 
 #include "platform/CellText.h"
 #include "platform/WorkbookSheet.h"
+#include "platform/XlsxPartStream.h"
 #include "platform/XlsxParts.h"
 
 #include <QDateTime>
@@ -15,42 +16,6 @@ namespace {
 using namespace xlsx;
 
 using ZipHandle = std::unique_ptr<zip_t, decltype(&zip_discard)>;
-
-struct Part {
-    QByteArray data;
-    bool found = false;
-};
-
-// Reads one part; the size check guards against a small package that unpacks to gigabytes.
-bool readPart(zip_t *zip, const QString &name, const WorkbookLimits &limits, Part &part,
-              QString &reason) {
-    const QByteArray native = name.toUtf8();
-    zip_stat_t st;
-    zip_stat_init(&st);
-    part = {};
-    if (zip_stat(zip, native.constData(), ZIP_FL_NOCASE, &st) != 0)
-        return true;
-    if (!(st.valid & ZIP_STAT_SIZE) || qint64(st.size) > limits.maxPartBytes) {
-        reason = QStringLiteral("工作簿的组成部分 %1 超过大小上限 %2 MB")
-                     .arg(name)
-                     .arg(limits.maxPartBytes / (1024 * 1024));
-        return false;
-    }
-    zip_file_t *file = zip_fopen_index(zip, st.index, 0);
-    if (!file) {
-        reason = QStringLiteral("工作簿的组成部分 %1 无法解压").arg(name);
-        return false;
-    }
-    part.data.resize(qsizetype(st.size));
-    const zip_int64_t got = zip_fread(file, part.data.data(), st.size);
-    zip_fclose(file);
-    if (got != zip_int64_t(st.size)) {
-        reason = QStringLiteral("工作簿的组成部分 %1 已损坏").arg(name);
-        return false;
-    }
-    part.found = true;
-    return true;
-}
 
 // A cell reference such as "AB12"; false when it is none or lies outside the sheet's limits.
 bool parseReference(QStringView ref, int &row, int &column) {
@@ -82,7 +47,7 @@ public:
         int row = 0;
         int column = 0;
         while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
+            if (nextToken(xml) != QXmlStreamReader::StartElement)
                 continue;
             if (xml.name() == u"row") {
                 if (!nextRow(attribute(xml, u"r"), row, reason))
@@ -187,6 +152,7 @@ private:
     bool m_date1904;
 };
 
+// The package, each part of it read as it unpacks (PartStream).
 class XlsxPackage {
 public:
     XlsxPackage(const WorkbookLimits &limits, QString &reason)
@@ -200,28 +166,68 @@ public:
         return bool(m_zip);
     }
 
-    // Reads a part into `part`; false only on a read failure (a missing part is not one).
-    bool read(const QString &name, Part &part) {
-        return readPart(m_zip.get(), name, m_limits, part, m_reason);
-    }
+    enum class Need { Optional, Required };
+    enum class Xml { Strict, Lenient }; // lenient: a damage ends the part, what came before counts
 
-    // Reads a part that must exist.
-    bool require(const QString &name, Part &part) {
-        if (!read(name, part))
+    // Runs `parse` over the part; false with the reason when it cannot be read or parsed. A
+    // missing part is no failure unless it is required.
+    template <typename Parse>
+    bool parse(const QString &name, Need need, Parse parse, Xml xmlErrors = Xml::Strict) {
+        bool missing = false;
+        const std::unique_ptr<PartStream> stream = openPart(name, missing);
+        if (!stream) {
+            if (missing && need == Need::Required)
+                m_reason = QStringLiteral("工作簿缺少组成部分 %1").arg(name);
+            return missing && need == Need::Optional;
+        }
+        QXmlStreamReader xml(stream.get());
+        const bool parsed = parse(xml);
+        if (stream->failed()) {
+            m_reason = stream->reason();
             return false;
-        if (!part.found)
-            m_reason = QStringLiteral("工作簿缺少组成部分 %1").arg(name);
-        return part.found;
-    }
-
-    template <typename Parse> bool parseXml(const QString &name, const Part &part, Parse parse) {
-        QXmlStreamReader xml(part.data);
-        const bool ok = parse(xml);
-        if (ok && xml.hasError()) {
+        }
+        if (parsed && xml.hasError() && xmlErrors == Xml::Strict) {
             m_reason = xmlError(name, xml);
             return false;
         }
-        return ok;
+        return parsed;
+    }
+
+    // A part's relationships, as far as they go (none when the part is missing).
+    bool readRelationships(const QString &name, const QString &baseFolder,
+                           QHash<QString, Relationship> &rels) {
+        rels.clear();
+        return parse(
+            name, Need::Optional,
+            [&](QXmlStreamReader &xml) {
+                rels = xlsx::readRelationships(xml, baseFolder);
+                return true;
+            },
+            Xml::Lenient);
+    }
+
+    // The part as a stream; nullptr when it is missing (`missing` set) or cannot be opened (the
+    // reason set).
+    std::unique_ptr<PartStream> openPart(const QString &name, bool &missing) {
+        const QByteArray native = name.toUtf8();
+        zip_stat_t st;
+        zip_stat_init(&st);
+        missing = zip_stat(m_zip.get(), native.constData(), ZIP_FL_NOCASE, &st) != 0;
+        if (missing)
+            return nullptr;
+        // The size a small package states for a part it unpacks to gigabytes.
+        if (!(st.valid & ZIP_STAT_SIZE) || qint64(st.size) > m_limits.maxPartBytes) {
+            m_reason = QStringLiteral("工作簿的组成部分 %1 超过大小上限 %2 MB")
+                           .arg(name)
+                           .arg(m_limits.maxPartBytes / (1024 * 1024));
+            return nullptr;
+        }
+        zip_file_t *file = zip_fopen_index(m_zip.get(), st.index, 0);
+        if (!file) {
+            m_reason = QStringLiteral("工作簿的组成部分 %1 无法解压").arg(name);
+            return nullptr;
+        }
+        return std::make_unique<PartStream>(file, name, qint64(st.size));
     }
 
 private:
@@ -232,18 +238,18 @@ private:
 
 std::unique_ptr<Workbook> readActiveSheet(const QString &fileName, const WorkbookLimits &limits,
                                           QString &reason) {
+    using Need = XlsxPackage::Need;
     XlsxPackage package(limits, reason);
-    Part part;
-    if (!package.open(fileName) || !package.read(QStringLiteral("_rels/.rels"), part))
+    QHash<QString, Relationship> rels;
+    if (!package.open(fileName) ||
+        !package.readRelationships(QStringLiteral("_rels/.rels"), QStringLiteral("."), rels))
         return nullptr;
-    QString workbookPart =
-        relatedPart(readRelationships(part.data, QStringLiteral(".")), u"/officeDocument");
+    QString workbookPart = relatedPart(rels, u"/officeDocument");
     if (workbookPart.isEmpty())
         workbookPart = QStringLiteral("xl/workbook.xml");
 
     WorkbookInfo info;
-    if (!package.require(workbookPart, part) ||
-        !package.parseXml(workbookPart, part, [&](QXmlStreamReader &xml) {
+    if (!package.parse(workbookPart, Need::Required, [&](QXmlStreamReader &xml) {
             info = readWorkbookInfo(xml);
             return true;
         }))
@@ -252,9 +258,8 @@ std::unique_ptr<Workbook> readActiveSheet(const QString &fileName, const Workboo
         reason = QStringLiteral("工作簿没有可用的活动工作表");
         return nullptr;
     }
-    if (!package.read(relsPathOf(workbookPart), part))
+    if (!package.readRelationships(relsPathOf(workbookPart), folderOf(workbookPart), rels))
         return nullptr;
-    const auto rels = readRelationships(part.data, folderOf(workbookPart));
     const SheetEntry &active = info.sheets[info.activeTab];
     const Relationship sheetRel = rels.value(active.relId);
     if (!sheetRel.type.endsWith(u"/worksheet")) {
@@ -266,25 +271,25 @@ std::unique_ptr<Workbook> readActiveSheet(const QString &fileName, const Workboo
     QList<cell::NumberFormat> formats;
     const QString stringsPart = relatedPart(rels, u"/sharedStrings");
     const QString stylesPart = relatedPart(rels, u"/styles");
-    if (!stringsPart.isEmpty() && (!package.read(stringsPart, part) ||
-                                   !package.parseXml(stringsPart, part, [&](QXmlStreamReader &xml) {
-                                       strings = readSharedStrings(xml);
-                                       return true;
-                                   })))
+    // A part that a relationship names must be there.
+    if (!stringsPart.isEmpty() &&
+        !package.parse(stringsPart, Need::Required, [&](QXmlStreamReader &xml) {
+            strings = readSharedStrings(xml);
+            return true;
+        }))
         return nullptr;
-    if (!stylesPart.isEmpty() && (!package.read(stylesPart, part) ||
-                                  !package.parseXml(stylesPart, part, [&](QXmlStreamReader &xml) {
-                                      formats = readStyles(xml);
-                                      return true;
-                                  })))
+    if (!stylesPart.isEmpty() &&
+        !package.parse(stylesPart, Need::Required, [&](QXmlStreamReader &xml) {
+            formats = readStyles(xml);
+            return true;
+        }))
         return nullptr;
 
     auto sheet = std::make_unique<WorkbookSheet>(active.name);
     sheet->setMaxCells(limits.maxCells);
     SheetParser parser(strings, formats, info.date1904);
-    if (!package.require(sheetRel.target, part) ||
-        !package.parseXml(sheetRel.target, part,
-                          [&](QXmlStreamReader &xml) { return parser.parse(xml, *sheet, reason); }))
+    if (!package.parse(sheetRel.target, Need::Required,
+                       [&](QXmlStreamReader &xml) { return parser.parse(xml, *sheet, reason); }))
         return nullptr;
     return sheet;
 }

@@ -205,7 +205,7 @@ const JsonValue *TInterfaceFunc::ExecuteRequest(int selector, const QString &cli
         SetLastError(InterfaceErrorCodes::Transport, prefix + answer.error);
         return nullptr;
     }
-    auto parsed = JsonValue::parse(answer.body);
+    auto parsed = JsonValue::parse(std::move(answer.body)); // parsed in place, no copy
     return CheckResponse(parsed ? std::make_unique<JsonValue>(std::move(*parsed)) : nullptr);
 }
 

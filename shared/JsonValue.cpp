@@ -230,7 +230,13 @@ JsonValue &JsonValue::at(int index) {
 }
 
 const QString &JsonValue::keyAt(int index) const {
-    return m_children->keys[index];
+    // Read through a const list: the non-const operator would detach the list that the rows of
+    // a parse share, copying it for every row read.
+    return std::as_const(m_children->keys)[index];
+}
+
+const void *JsonValue::memberNamesId() const {
+    return m_children ? m_children->keys.constData() : nullptr;
 }
 
 void JsonValue::reserve(int count) {

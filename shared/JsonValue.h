@@ -63,6 +63,10 @@ public:
     JsonValue &at(int index);
     const JsonValue *item(int index) const; // nullptr when out of range or not a container
     const QString &keyAt(int index) const;
+    // Objects: identifies their list of member names. The rows of one parse that have the same
+    // names in the same order share one list, so while both rows live, equal ids and equal
+    // sizes mean equal names (JsonRowFields looks names up once a list).
+    const void *memberNamesId() const;
     void reserve(int count);
 
     JsonValue &append(JsonValue value);                  // arrays; returns *this

@@ -177,19 +177,35 @@ QString groupCondition(const TAthletePageState &page, const ListQueryContext &co
 } // namespace
 
 const RowDataKey kListRowData[12] = {
-    {"athleteid", "athleteid"},
-    {"name", "name"},
-    {"athletetype", "athletetype"},
-    {"unit", "unit"},
-    {"sport", "sport"},
-    {"idcard", "idcard"},
-    {"birthyear", "birthyear"},
-    {"gender", "gender"},
-    {"coach", "coach"},
-    {"statusint", "statusint1"},
-    {"requestid", "requestid"},
-    {"enrolltype", "enrolltype"},
+    {"athleteid", FAthleteId}, {"name", FName},           {"athletetype", FAthleteType},
+    {"unit", FUnit},           {"sport", FSport},         {"idcard", FIdCard},
+    {"birthyear", FBirthYear}, {"gender", FGender},       {"coach", FCoach},
+    {"statusint", FStatusInt}, {"requestid", FRequestId}, {"enrolltype", FEnrollType},
 };
+
+JsonRowFields listRowFields() {
+    return {"name",        "status",      "idcard", "nationality", "statusint1", "enrolltype",
+            "athletetype", "sport",       "gender", "birthyear",   "coach",      "schooltime",
+            "training",    "enrollstate", "unit",   "classname",   "athleteid",  "requestid"};
+}
+
+const QStringList &listRowDataKeys() {
+    static const QStringList keys = [] {
+        QStringList k;
+        for (const RowDataKey &key : kListRowData)
+            k << QString::fromLatin1(key.key);
+        return k;
+    }();
+    return keys;
+}
+
+QStringList listRowDataValues(const QStringList &fields) {
+    QStringList values;
+    values.reserve(std::size(kListRowData));
+    for (const RowDataKey &key : kListRowData)
+        values << fields.value(key.field);
+    return values;
+}
 
 ListQuery listQuery(const TAthletePageState &page, const ListQueryContext &context,
                     const ListQueryBar &bar, const Login &login) {
@@ -235,56 +251,55 @@ ListQuery listQuery(const TAthletePageState &page, const ListQueryContext &conte
 
 namespace {
 
-QString field(const JsonValue &row, const char *key) {
-    const JsonValue *v = row.value(QString::fromLatin1(key));
-    return v ? v->text() : QString();
-}
-
-int intField(const JsonValue &row, const char *key) {
+int wholeNumber(const QString &text) {
     bool ok = false;
-    const int value = field(row, key).trimmed().toInt(&ok);
+    const int value = text.trimmed().toInt(&ok);
     return ok ? value : 0;
 }
 
-ListItemText squadText(const JsonValue &row) {
+ListItemText squadText(const QStringList &f) {
     ListItemText t;
-    t.text = field(row, "name") + QStringLiteral("\t\t") + field(row, "status");
-    if (!field(row, "idcard").isEmpty()) {
-        t.text += QLatin1Char('\t') + field(row, "idcard");
-        if (!field(row, "nationality").isEmpty())
-            t.text += QLatin1Char('(') + field(row, "nationality") + QLatin1Char(')');
+    t.text = f[FName] + QStringLiteral("\t\t") + f[FStatus];
+    if (!f[FIdCard].isEmpty()) {
+        t.text += QLatin1Char('\t') + f[FIdCard];
+        if (!f[FNationality].isEmpty())
+            t.text += QLatin1Char('(') + f[FNationality] + QLatin1Char(')');
     }
-    t.detail = QStringList{field(row, "sport"), field(row, "gender"), field(row, "birthyear"),
-                           field(row, "coach")}
-                   .join(QLatin1Char('\t'));
-    t.detail += QStringLiteral("\t入队:") + field(row, "schooltime").left(7);
-    for (const char *extra : {"training", "enrollstate"})
-        if (!field(row, extra).isEmpty())
-            t.detail += QLatin1Char('\t') + field(row, extra);
+    t.detail = QStringList{f[FSport], f[FGender], f[FBirthYear], f[FCoach]}.join(QLatin1Char('\t'));
+    t.detail += QStringLiteral("\t入队:") + f[FSchoolTime].left(7);
+    for (const ListField extra : {FTraining, FEnrollState})
+        if (!f[extra].isEmpty())
+            t.detail += QLatin1Char('\t') + f[extra];
     return t;
 }
 
 } // namespace
 
-ListItemText listItemText(const JsonValue &row, const TAthletePageState &page, const Login &login,
+ListItemText listItemText(const QStringList &f, const TAthletePageState &page, const Login &login,
                           const StatusTextFn &statusText) {
+    Q_ASSERT(f.size() == ListFieldCount);
     if (login.orgFuncType == 6 || page.SystemKind == 6)
-        return squadText(row);
+        return squadText(f);
     ListItemText t;
-    t.text = field(row, "name") + QStringLiteral("\t\t");
+    const int athleteType = wholeNumber(f[FAthleteType]);
+    t.text = f[FName] + QStringLiteral("\t\t");
     if (oneOf(page.PageCode, {1, 2, 9, 10, 11, 12, 13, 14, 16, 17}))
-        t.text += statusText(intField(row, "athletetype"), intField(row, "enrolltype"),
-                             intField(row, "statusint1"));
+        t.text += statusText(athleteType, wholeNumber(f[FEnrollType]), wholeNumber(f[FStatusInt]));
     else
-        t.text += field(row, "status");
-    const bool schoolClass = intField(row, "athletetype") == 12 && page.SystemKind == 2;
-    t.detail = field(row, schoolClass ? "classname" : "unit") + QLatin1Char('\t') +
-               field(row, "sport") + QLatin1Char('\t') + field(row, "gender");
+        t.text += f[FStatus];
+    const bool schoolClass = athleteType == 12 && page.SystemKind == 2;
+    t.detail = f[schoolClass ? FClassName : FUnit] + QLatin1Char('\t') + f[FSport] +
+               QLatin1Char('\t') + f[FGender];
     const bool birthYear =
         page.PageCode == 1 || page.PageCode == 2 ||
         ((page.PageUserKind == 20 || page.PageUserKind == 22) && page.SchoolID.isEmpty());
-    t.detail += QStringLiteral("  ") + field(row, birthYear ? "birthyear" : "coach");
+    t.detail += QStringLiteral("  ") + f[birthYear ? FBirthYear : FCoach];
     return t;
+}
+
+ListItemText listItemText(const JsonValue &row, const TAthletePageState &page, const Login &login,
+                          const StatusTextFn &statusText) {
+    return listItemText(listRowFields().texts(row), page, login, statusText);
 }
 
 } // namespace athleteform

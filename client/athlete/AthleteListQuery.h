@@ -6,6 +6,7 @@
 #include "AthleteLogin.h"
 #include "AthletePageState.h"
 
+#include "shared/JsonRowFields.h"
 #include "shared/JsonValue.h"
 
 #include <QString>
@@ -67,19 +68,51 @@ struct ListQuery {
 ListQuery listQuery(const TAthletePageState &page, const ListQueryContext &context,
                     const ListQueryBar &bar, const Login &login);
 
+// The answer fields a list row is made of, in the order of listRowFields().
+enum ListField {
+    FName,
+    FStatus,
+    FIdCard,
+    FNationality,
+    FStatusInt,
+    FEnrollType,
+    FAthleteType,
+    FSport,
+    FGender,
+    FBirthYear,
+    FCoach,
+    FSchoolTime,
+    FTraining,
+    FEnrollState,
+    FUnit,
+    FClassName,
+    FAthleteId,
+    FRequestId,
+    ListFieldCount
+};
+// A reader of those fields for one fill of the list.
+JsonRowFields listRowFields();
+
 // The text and detail line of one answer row in the list.
 struct ListItemText {
     QString text, detail;
 };
 using StatusTextFn = std::function<QString(int athleteType, int enrollType, int status)>;
+// From the row's field texts, in ListField order.
+ListItemText listItemText(const QStringList &fields, const TAthletePageState &page,
+                          const Login &login, const StatusTextFn &statusText);
 ListItemText listItemText(const JsonValue &row, const TAthletePageState &page, const Login &login,
                           const StatusTextFn &statusText);
 
 // The data keys of a list row and the answer fields they copy.
 struct RowDataKey {
     const char *key;
-    const char *field;
+    ListField field;
 };
 extern const RowDataKey kListRowData[12];
+// The data keys in table order, one list that every row of a fill shares.
+const QStringList &listRowDataKeys();
+// The row's data values in that order, from its field texts.
+QStringList listRowDataValues(const QStringList &fields);
 
 } // namespace athleteform

@@ -132,15 +132,14 @@ void TFrmAthlete::fillAthleteList(const JsonValue *rows) {
         lbAthleteCounts->setText(QStringLiteral("共有：%1 人").arg(rows->size()));
         const Login l = login();
         const bool rowButton = ListAthletes->property("RowButton").toBool();
+        const StatusTextFn status = &TDM::GetRegistrationStatusText;
+        const JsonRowFields fields = listRowFields();
         const TTwoLineListFill fill(ListAthletes);
         for (int i = 0; i < rows->size(); ++i) {
-            const JsonValue &row = rows->at(i);
-            const ListItemText t = listItemText(row, *this, l, &TDM::GetRegistrationStatusText);
-            QVariantMap values;
-            for (const RowDataKey &key : kListRowData)
-                values.insert(QString::fromLatin1(key.key),
-                              TDM::GetJsonArrayText(rows, i, QString::fromLatin1(key.field)));
-            TTwoLineListItem *item = ListAthletes->AddRow(t.text, t.detail, values);
+            const QStringList texts = fields.texts(rows->at(i));
+            const ListItemText t = listItemText(texts, *this, l, status);
+            TTwoLineListItem *item =
+                ListAthletes->AddRow(t.text, t.detail, listRowDataKeys(), listRowDataValues(texts));
             if (rowButton)
                 item->SetButtonText(QStringLiteral("操作"));
             if (ListAthletes->EditMode())

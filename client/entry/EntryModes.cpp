@@ -182,6 +182,10 @@ const QStringList &athleteRowKeys() {
     return keys;
 }
 
+JsonRowFields athleteRowFields() {
+    return JsonRowFields(athleteRowKeys() + QStringList{QStringLiteral("groupname")});
+}
+
 const QStringList &eventRowKeys() {
     static const QStringList keys = {
         "athleteid",   "eventid",    "groupid",        "eventtitle",    "eventtype",

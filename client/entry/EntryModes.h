@@ -4,6 +4,7 @@
 // kinds, the sport rules a sport row switches and the wording of its quota kinds.
 
 #include "EntryState.h"
+#include "shared/JsonRowFields.h"
 
 #include <QList>
 
@@ -68,6 +69,24 @@ QuotaCaptions specialCaptions(const QString &title);
 const QStringList &sportRowKeys();
 // The keys an athlete row keeps.
 const QStringList &athleteRowKeys();
+// The answer fields of an athlete row: the keys it keeps, in order, then the group name its
+// text shows (AthleteRowField names their places).
+JsonRowFields athleteRowFields();
+enum AthleteRowField {
+    RowAthleteId,
+    RowName,
+    RowAthleteType,
+    RowUnit,
+    RowSport,
+    RowIdCard,
+    RowBirthYear,
+    RowGender,
+    RowCoach,
+    RowStatusInt,
+    RowGroupId,
+    RowDelegationId,
+    RowGroupName
+};
 // The keys an event row keeps (every one of them but "impowerflag" from its own answer row).
 const QStringList &eventRowKeys();
 // The keys an event row's refresh replaces ("eventtitle", "enableprepare" and "unitedflag"

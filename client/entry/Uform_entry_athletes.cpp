@@ -46,18 +46,15 @@ void TFrmEntry::LoadAthleteList(int gameId, const QString &sportId) {
     if (answer) {
         int count = 0;
         const JsonValue *rows = answerRows(answer, count);
+        const JsonRowFields fields = athleteRowFields();
         const TTwoLineListFill fill(ListAthletes);
         for (int i = 0; i < count; ++i) {
-            const auto text = [&](const char *key) {
-                return TDMRequests::GetJsonArrayText(rows, i, QLatin1String(key));
-            };
-            QVariantMap values;
-            for (const QString &key : athleteRowKeys())
-                values.insert(key, TDMRequests::GetJsonArrayText(rows, i, key));
-            ListAthletes->AddRow(
-                athleteRowText(text("name"), text("groupname"), text("idcard")),
-                athleteRowDetail(text("unit"), text("sport"), text("birthyear"), text("gender")),
-                values);
+            QStringList values = fields.texts(rows->at(i));
+            const QString group = values.takeLast(); // shown, not kept
+            ListAthletes->AddRow(athleteRowText(values[RowName], group, values[RowIdCard]),
+                                 athleteRowDetail(values[RowUnit], values[RowSport],
+                                                  values[RowBirthYear], values[RowGender]),
+                                 athleteRowKeys(), values);
         }
         lbAthleteCounts->setText(SportName + QStringLiteral(" 共有：%1 人").arg(count));
     } else {

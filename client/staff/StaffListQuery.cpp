@@ -172,33 +172,57 @@ QString kindLabel(int kind) {
     }
 }
 
-QString staffRowText(const std::function<QString(const char *)> &text, int functionCode) {
+namespace {
+
+// The row's text from the person's name, the two status texts and the kind's written digits.
+QString rowText(const QString &name, const QString &enrollStatus, const QString &status,
+                const QString &kind, int functionCode) {
     const bool registration = functionCode == 1 || functionCode == 2 || functionCode == 23;
-    QString line = text("name") + u'\t' + text(registration ? "enrollstatus" : "status");
+    QString line = name + u'\t' + (registration ? enrollStatus : status);
     if (isUserAccountPage(functionCode))
-        line += kindLabel(text("stafftype").trimmed().toInt());
+        line += kindLabel(kind.trimmed().toInt());
     return line;
 }
 
-ListItem staffListItem(const JsonValue *rows, int row, int functionCode) {
-    const auto text = [&](const char *field) {
-        return TDMRequests::GetJsonArrayText(rows, row, QLatin1String(field));
-    };
-    const int kind = TDMRequests::GetJsonArrayInt(rows, row, QStringLiteral("stafftype"));
+int wholeNumber(const QString &text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+QString staffRowText(const std::function<QString(const char *)> &text, int functionCode) {
+    return rowText(text("name"), text("enrollstatus"), text("status"), text("stafftype"),
+                   functionCode);
+}
+
+JsonRowFields staffListFields() {
+    return {"name",  "enrollstatus", "status",     "stafftype", "Stafftype", "unit",
+            "sport", "birthday",     "schoolname", "staffid",   "idcard"};
+}
+
+ListItem staffListItem(const QStringList &f, int functionCode) {
     ListItem item;
-    item.text = staffRowText(text, functionCode);
+    item.text = rowText(f[SName], f[SEnrollStatus], f[SStatus], f[SKind], functionCode);
     const QChar tab = u'\t';
-    item.detail = kind >= 30 && kind <= 33
-                      ? text("schoolname") + tab + text("birthday")
-                      : text("unit") + tab + text("sport") + tab + text("birthday");
+    const int kind = wholeNumber(f[SKind]);
+    item.detail = kind >= 30 && kind <= 33 ? f[SSchoolName] + tab + f[SBirthday]
+                                           : f[SUnit] + tab + f[SSport] + tab + f[SBirthday];
     // "Stafftype" as written first, then lower-cased.
-    item.data = {{QStringLiteral("staffid"), text("staffid")},
-                 {QStringLiteral("stafftype"), number(text("Stafftype").toInt())},
-                 {QStringLiteral("name"), text("name")},
-                 {QStringLiteral("unit"), text("unit")},
-                 {QStringLiteral("sport"), text("sport")},
-                 {QStringLiteral("idcard"), text("idcard")}};
+    item.data = {{QStringLiteral("staffid"), f[SStaffId]},
+                 {QStringLiteral("stafftype"), number(f[SKindAsWritten].toInt())},
+                 {QStringLiteral("name"), f[SName]},
+                 {QStringLiteral("unit"), f[SUnit]},
+                 {QStringLiteral("sport"), f[SSport]},
+                 {QStringLiteral("idcard"), f[SIdCard]}};
     return item;
+}
+
+ListItem staffListItem(const JsonValue *rows, int row, int functionCode) {
+    const JsonValue *object = rows && rows->isArray() ? rows->item(row) : nullptr;
+    return staffListItem(object ? staffListFields().texts(*object) : QStringList(StaffFieldCount),
+                         functionCode);
 }
 
 ListItem newStaffListItem(const QString &staffId, const QString &name, const QString &unit,

@@ -4,6 +4,7 @@
 // Pure: the form reads its query bar into a ListQuery and sends what comes out.
 
 #include "StaffSession.h"
+#include "shared/JsonRowFields.h"
 #include "shared/JsonValue.h"
 
 #include <QList>
@@ -48,6 +49,25 @@ struct ListItem {
     QString text, detail;
     QList<QPair<QString, QString>> data;
 };
+// The answer fields a list item is made of, in the order of staffListFields().
+enum StaffField {
+    SName,
+    SEnrollStatus,
+    SStatus,
+    SKind,          // "stafftype"
+    SKindAsWritten, // "Stafftype"
+    SUnit,
+    SSport,
+    SBirthday,
+    SSchoolName,
+    SStaffId,
+    SIdCard,
+    StaffFieldCount
+};
+// A reader of those fields for one fill of the list.
+JsonRowFields staffListFields();
+// The list item of a row from its field texts, in StaffField order.
+ListItem staffListItem(const QStringList &fields, int functionCode);
 // The list item of answer row `row`.
 ListItem staffListItem(const JsonValue *rows, int row, int functionCode);
 // A row's text from a person's fields (read by `text`): the name and the status of the page.

@@ -76,10 +76,14 @@ QGridLayout *grid(QWidget *owner) {
 }
 
 TTwoLineListItem *addListItem(TTwoLineList *list, const staffpage::ListItem &item) {
-    QVariantMap values; // one map per row: the list stores it in one call
-    for (const auto &[key, value] : item.data)
-        values.insert(key, value);
-    return list->AddRow(item.text, item.detail, values);
+    QStringList keys, values; // the list stores them in one call
+    keys.reserve(item.data.size());
+    values.reserve(item.data.size());
+    for (const auto &[key, value] : item.data) {
+        keys << key;
+        values << value;
+    }
+    return list->AddRow(item.text, item.detail, keys, values);
 }
 
 void alignCaptions(const QList<QGridLayout *> &grids) {

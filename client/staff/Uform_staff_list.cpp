@@ -99,9 +99,11 @@ void TFrmStaff::QueryStaffList(const QString &extraCondition) {
         lbAthleteCounts->setText(QStringLiteral("共有：") + QString::number(count) +
                                  QStringLiteral(" 人"));
         {
+            const JsonRowFields fields = staffListFields();
             const TTwoLineListFill fill(ListAthletes);
             for (int i = 0; i < count; ++i)
-                staffui::addListItem(ListAthletes, staffListItem(rows, i, FunctionCode));
+                staffui::addListItem(ListAthletes,
+                                     staffListItem(fields.texts(rows->at(i)), FunctionCode));
         }
         edtName_Search->clear(); // a search applies to one query only
         ListAthletes->setUpdatesEnabled(true);

@@ -33,25 +33,48 @@ void TTwoLineListItem::SetButtonText(const QString &text) {
     setData(ButtonTextRole, text);
 }
 
+TTwoLineListItem::Values TTwoLineListItem::dataValues() const {
+    const QVariantList both = data(DataValuesRole).toList();
+    return {both.value(0).toStringList(), both.value(1).toStringList()};
+}
+
 QString TTwoLineListItem::DataValue(const QString &key) const {
-    return data(DataValuesRole).toMap().value(key).toString();
+    const Values v = dataValues();
+    return v.values.value(v.keys.indexOf(key));
 }
 
 void TTwoLineListItem::SetDataValue(const QString &key, const QString &value) {
-    QVariantMap values = data(DataValuesRole).toMap();
-    values.insert(key, value);
-    setData(DataValuesRole, values);
+    SetDataValues(QStringList{key}, QStringList{value});
 }
 
 void TTwoLineListItem::SetDataValues(const QVariantMap &values) {
-    QVariantMap merged = data(DataValuesRole).toMap();
-    if (merged.isEmpty()) {
-        setData(DataValuesRole, values);
-        return;
+    QStringList keys, texts;
+    keys.reserve(values.size());
+    texts.reserve(values.size());
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        keys << it.key();
+        texts << it.value().toString();
     }
-    for (auto it = values.begin(); it != values.end(); ++it)
-        merged.insert(it.key(), it.value());
-    setData(DataValuesRole, merged);
+    SetDataValues(keys, texts);
+}
+
+void TTwoLineListItem::SetDataValues(const QStringList &keys, const QStringList &values) {
+    Q_ASSERT(keys.size() == values.size());
+    Values merged = dataValues();
+    if (merged.keys.isEmpty()) {
+        merged = {keys, values};
+    } else {
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const qsizetype at = merged.keys.indexOf(keys[i]);
+            if (at >= 0) {
+                merged.values[at] = values.value(i);
+            } else {
+                merged.keys << keys[i];
+                merged.values << values.value(i);
+            }
+        }
+    }
+    setData(DataValuesRole, QVariantList{merged.keys, merged.values});
 }
 
 TTwoLineListFill::TTwoLineListFill(TTwoLineList *list)
@@ -80,6 +103,14 @@ TTwoLineListItem *TTwoLineList::AddRow(const QString &text, const QString &detai
                                        const QVariantMap &values) {
     auto *item = new TTwoLineListItem(text, detail);
     item->SetDataValues(values);
+    addItem(item);
+    return item;
+}
+
+TTwoLineListItem *TTwoLineList::AddRow(const QString &text, const QString &detail,
+                                       const QStringList &keys, const QStringList &values) {
+    auto *item = new TTwoLineListItem(text, detail);
+    item->SetDataValues(keys, values);
     addItem(item);
     return item;
 }

@@ -4,10 +4,14 @@
 // missing one reading as "". A click on the button emits buttonClicked and is no row click.
 
 #include <QListWidget>
+#include <QStringList>
 #include <QStyledItemDelegate>
 
 class TTwoLineListItem : public QListWidgetItem {
 public:
+    // A row's data values are held as two string lists side by side, the names and the values
+    // (DataValuesRole: a QVariantList of the two): the rows of one fill share one list of names,
+    // so a row costs its values alone.
     enum Role { DetailRole = Qt::UserRole + 1, ButtonTextRole, DataValuesRole };
 
     explicit TTwoLineListItem(const QString &text = {}, const QString &detail = {});
@@ -22,6 +26,14 @@ public:
     void SetDataValue(const QString &key, const QString &value);
     // Sets many values in one call (one change of the row instead of one per key).
     void SetDataValues(const QVariantMap &values);
+    // The same by distinct names and their values side by side.
+    void SetDataValues(const QStringList &keys, const QStringList &values);
+
+private:
+    struct Values {
+        QStringList keys, values;
+    };
+    Values dataValues() const;
 };
 
 class TTwoLineList : public QListWidget {
@@ -32,6 +44,10 @@ public:
     TTwoLineListItem *AddRow(const QString &text, const QString &detail = {});
     // A row with its data values, complete before it joins the list.
     TTwoLineListItem *AddRow(const QString &text, const QString &detail, const QVariantMap &values);
+    // The same by distinct names and their values side by side: a fill passes every row the
+    // same list of names.
+    TTwoLineListItem *AddRow(const QString &text, const QString &detail, const QStringList &keys,
+                             const QStringList &values);
     TTwoLineListItem *Row(int index) const;
     TTwoLineListItem *SelectedRow() const;
     // Edit mode shows a tick on every row; the ticks are the user's choice of rows.

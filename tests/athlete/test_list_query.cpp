@@ -209,4 +209,31 @@ TEST(ListQuery, ItemTexts) {
     EXPECT_EQ(squad.detail, "田径\t男\t2010\t李教练\t入队:2022-09\t集训");
 }
 
+// A listed athlete keeps the answer fields the page reads back by their data keys; "statusint"
+// is the registration status of "statusint1".
+TEST(ListQuery, ARowKeepsItsFieldsUnderTheirDataKeys) {
+    const auto row = *JsonValue::parse(QByteArray(
+        R"({"requestid":"R1","statusint":"9","statusint1":"2","enrolltype":"1","coach":"李教练",
+            "gender":"男","birthyear":"2010","idcard":"110","sport":"田径","unit":"一中",
+            "athletetype":"11","name":"张三","athleteid":"A1","status":"已注册"})"));
+    const QStringList keys = listRowDataKeys();
+    const QStringList values = listRowDataValues(listRowFields().texts(row));
+    ASSERT_EQ(values.size(), keys.size());
+    QList<QPair<QString, QString>> kept;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        kept.append({keys[i], values[i]});
+    EXPECT_EQ(kept, (QList<QPair<QString, QString>>{{"athleteid", "A1"},
+                                                    {"name", "张三"},
+                                                    {"athletetype", "11"},
+                                                    {"unit", "一中"},
+                                                    {"sport", "田径"},
+                                                    {"idcard", "110"},
+                                                    {"birthyear", "2010"},
+                                                    {"gender", "男"},
+                                                    {"coach", "李教练"},
+                                                    {"statusint", "2"},
+                                                    {"requestid", "R1"},
+                                                    {"enrolltype", "1"}}));
+}
+
 } // namespace

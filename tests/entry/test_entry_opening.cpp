@@ -74,6 +74,56 @@ TEST_F(EntryOpening, TheResetLoadsLookupsAndTheOnlyGameAndReopeningSendsNothing)
     EXPECT_FALSE(fake::bodyKeys(lists[1]).contains("querymode"));
 }
 
+// Each row of the athlete list keeps its own answer fields, whatever order its members come in
+// and whichever it lacks; the group name is shown, not kept.
+TEST_F(EntryOpening, TheAthleteListKeepsEachRowsOwnFields) {
+    answer("athletelist", rows({{{"athleteid", "A1"},
+                                 {"name", "张三"},
+                                 {"athletetype", "11"},
+                                 {"unit", "一中"},
+                                 {"sport", "田径"},
+                                 {"idcard", "110101201001010011"},
+                                 {"birthyear", "2010"},
+                                 {"gender", "男"},
+                                 {"coach", "李教练"},
+                                 {"statusint", "4"},
+                                 {"groupid", "G1"},
+                                 {"delegationid", "D1"},
+                                 {"groupname", "甲组"}},
+                                {{"groupname", "乙组"},
+                                 {"delegationid", "D2"},
+                                 {"unit", "二中"},
+                                 {"name", "李四"},
+                                 {"athleteid", "A2"}}}));
+    form->LoadAthleteList(7, QStringLiteral("SP"));
+    ASSERT_EQ(form->ListAthletes->count(), 2);
+    const struct {
+        const char *text, *detail;
+        QStringList values; // in the order of the kept keys
+    } expected[] = {
+        {"张三【甲组】 110101201001010011",
+         "一中\t田径\t2010\t男",
+         {"A1", "张三", "11", "一中", "田径", "110101201001010011", "2010", "男", "李教练", "4",
+          "G1", "D1"}},
+        {"李四【乙组】",
+         "二中\t\t\t",
+         {"A2", "李四", "", "二中", "", "", "", "", "", "", "", "D2"}},
+    };
+    const QStringList keys{"athleteid", "name",      "athletetype", "unit",
+                           "sport",     "idcard",    "birthyear",   "gender",
+                           "coach",     "statusint", "groupid",     "delegationid"};
+    for (int i = 0; i < 2; ++i) {
+        const TTwoLineListItem *row = form->ListAthletes->Row(i);
+        EXPECT_EQ(row->text(), expected[i].text) << "row " << i;
+        EXPECT_EQ(row->Detail(), expected[i].detail) << "row " << i;
+        QStringList values;
+        for (const QString &key : keys)
+            values << row->DataValue(key);
+        EXPECT_EQ(values, expected[i].values) << "row " << i;
+        EXPECT_EQ(row->DataValue("groupname"), "") << "row " << i;
+    }
+}
+
 TEST_F(EntryOpening, TestEntryAsksForTestGamesAndTestSports) {
     answerGames(rows({{{"gamename", "市运会"}, {"gameid", "7"}}}));
     answer("sportlist", "[]");

@@ -155,6 +155,39 @@ const SheetCase kSheetCases[] = {
 
 class XlsxSheetLimits : public ::testing::TestWithParam<SheetCase> {};
 
+// Rows of one cell each, every row followed by `blanks` bytes of white space.
+QByteArray paddedRows(int rows, qsizetype blanks) {
+    QByteArray out;
+    for (int r = 1; r <= rows; ++r)
+        out += "<row r=\"" + QByteArray::number(r) + "\"><c t=\"inlineStr\"><is><t>第" +
+               QByteArray::number(r) + "行</t></is></c></row>" + QByteArray(blanks, ' ');
+    return out;
+}
+
+// A sheet is read as it unpacks: its size on the way is what the limit is held to, and one
+// piece of it (a token, a cell) may not run on for megabytes, which the reader would hold whole.
+struct PartCase {
+    const char *name;
+    QByteArray rows;
+    qint64 maxPartBytes;
+    int rowCount;        // -1: refused
+    const char *because; // a piece of the reason
+};
+
+const PartCase kPartCases[] = {
+    {"sheet of 2 MB, limit 1 MB", paddedRows(8, 256 * 1024), 1024 * 1024, -1, "超过大小上限 1 MB"},
+    {"sheet within the limit", paddedRows(8, 256 * 1024), 4 * 1024 * 1024, 8, ""},
+    {"blanks between many rows", paddedRows(100, 64 * 1024), 512 * 1024 * 1024, 100, ""},
+    {"one run of 5 MB of blanks", paddedRows(2, 5 * 1024 * 1024), 512 * 1024 * 1024, -1,
+     "超过 4 MB"},
+    {"one cell of 5 MB",
+     "<row r=\"1\"><c t=\"inlineStr\"><is><t>" + QByteArray(5 * 1024 * 1024, 'x') +
+         "</t></is></c></row>",
+     512 * 1024 * 1024, -1, "超过 4 MB"},
+};
+
+class XlsxPartLimits : public ::testing::TestWithParam<PartCase> {};
+
 // Every key of every section, for comparing two readings of a file.
 QStringList entries(const platform::IniFile &ini) {
     QStringList out;
@@ -203,6 +236,81 @@ TEST_P(XlsxSheetLimits, CellsStayInsideTheFormatsSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XlsxSheetLimits, ::testing::ValuesIn(kSheetCases));
+
+TEST_P(XlsxPartLimits, ASheetIsHeldToItsLimitsAsItUnpacks) {
+    const PartCase &c = GetParam();
+    QTemporaryDir dir;
+    platform::WorkbookLimits limits;
+    limits.maxPartBytes = c.maxPartBytes;
+    const auto opened = openWorkbook(writeXlsx(dir.filePath("s.xlsx"), c.rows), limits);
+    if (c.rowCount < 0) {
+        EXPECT_EQ(opened.code, platform::kWorkbookOpenError) << c.name;
+        EXPECT_TRUE(opened.reason.contains(QStringLiteral("xl/s.xml")) &&
+                    opened.reason.contains(QString::fromUtf8(c.because)))
+            << c.name << ": " << opened.reason.toStdString();
+        return;
+    }
+    ASSERT_EQ(opened.code, 0) << c.name << ": " << opened.reason.toStdString();
+    ASSERT_EQ(opened.workbook->rowCount(), c.rowCount) << c.name;
+    for (int row : {1, c.rowCount})
+        EXPECT_EQ(opened.workbook->cellText(row, 1), QStringLiteral("第%1行").arg(row)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XlsxPartLimits, ::testing::ValuesIn(kPartCases));
+
+// A sheet read as it unpacks has kept its first rows, or all of them, when damage shows: the
+// workbook is refused all the same, never given back with the rows read before.
+TEST(XlsxPartLimits, ASheetFoundDamagedAsItUnpacksIsRefusedWhole) {
+    QByteArray rows;
+    for (int r = 1; r <= 3000; ++r)
+        rows += "<row r=\"" + QByteArray::number(r) + "\"><c t=\"inlineStr\"><is><t>运动员" +
+                QByteArray::number(r * 7919 % 100003) + "</t></is></c></row>";
+    QTemporaryDir dir;
+    const QString path = writeXlsx(dir.filePath("s.xlsx"), rows);
+    const QByteArray whole = readFile(path);
+    const auto good = openWorkbook(path);
+    ASSERT_EQ(good.code, 0) << good.reason.toStdString();
+    ASSERT_EQ(good.workbook->rowCount(), 3000);
+
+    // The sheet's local header and its entry in the central directory.
+    const qsizetype local = whole.indexOf("xl/s.xml") - 30;
+    const qsizetype central = whole.indexOf("xl/s.xml", local + 31) - 46;
+    ASSERT_TRUE(local >= 0 && whole.mid(local, 4) == QByteArray("PK\3\4", 4));
+    ASSERT_TRUE(central > local && whole.mid(central, 4) == QByteArray("PK\1\2", 4));
+    const auto le16 = [&](qsizetype at) {
+        return qsizetype(uchar(whole[at]) | uchar(whole[at + 1]) << 8);
+    };
+    const qsizetype start = local + 30 + le16(local + 26) + le16(local + 28);
+    const qsizetype packed = le16(local + 18) | le16(local + 20) << 16;
+    ASSERT_GT(packed, 4000) << "the sheet must pack to several blocks of reading";
+
+    struct Damage {
+        const char *name;
+        std::function<void(QByteArray &)> apply;
+        const char *because; // a piece of the reason; "" any
+    } const damages[] = {
+        // Every byte reads as XML; only the checksum at the end of the part tells.
+        {"checksum",
+         [&](QByteArray &b) {
+             for (const qsizetype crc : {local + 14, central + 16})
+                 b[crc] = char(~b[crc]);
+         },
+         "xl/s.xml 已损坏"},
+        {"packed bytes halfway", [&](QByteArray &b) { b[start + packed / 2] ^= 0x55; }, ""},
+        {"packed bytes near the end", [&](QByteArray &b) { b[start + packed - 8] ^= 0x55; }, ""},
+    };
+    for (const Damage &d : damages) {
+        QByteArray damaged = whole;
+        d.apply(damaged);
+        ASSERT_TRUE(writeFile(path, damaged));
+        const auto opened = openWorkbook(path);
+        EXPECT_EQ(opened.code, platform::kWorkbookOpenError) << d.name;
+        EXPECT_FALSE(opened.workbook) << d.name;
+        EXPECT_TRUE(!opened.reason.isEmpty() &&
+                    opened.reason.contains(QString::fromUtf8(d.because)))
+            << d.name << ": " << opened.reason.toStdString();
+    }
+}
 
 TEST(HostileFiles, WorkbooksAreRefusedWithTheOpenError) {
     QStringList files = hostileFiles("xls") + hostileFiles("xlsx");

@@ -126,7 +126,7 @@ TEST(ListQuery, GuardsBeforeSending) {
 TEST(ListQuery, ListItemsByPage) {
     const auto rows = JsonValue::parse(QStringLiteral(
         R"([{"name":"王一","enrollstatus":"待审核","status":"已审核","Stafftype":"27","stafftype":"23",)"
-        R"("unit":"一区","sport":"田径","birthday":"1990-01-01","staffid":"7"},)"
+        R"("unit":"一区","sport":"田径","birthday":"1990-01-01","staffid":"7","idcard":"110"},)"
         R"({"name":"校长","status":"已审核","stafftype":"30","schoolname":"体校","birthday":"1970"}])"));
     ASSERT_TRUE(rows);
     const ListItem judge = staffListItem(&*rows, 0, 2);
@@ -134,6 +134,12 @@ TEST(ListQuery, ListItemsByPage) {
     EXPECT_EQ(judge.detail, QStringLiteral("一区\t田径\t1990-01-01"));
     ASSERT_GT(judge.data.size(), 1);
     EXPECT_EQ(judge.data.at(1), (QPair<QString, QString>("stafftype", "27")));
+    EXPECT_EQ(judge.data, (QList<QPair<QString, QString>>{{"staffid", "7"},
+                                                          {"stafftype", "27"},
+                                                          {"name", "王一"},
+                                                          {"unit", "一区"},
+                                                          {"sport", "田径"},
+                                                          {"idcard", "110"}}));
     const ListItem account = staffListItem(&*rows, 0, 0);
     EXPECT_EQ(account.text, QStringLiteral("王一\t已审核【注册教练用户】"));
     const ListItem school = staffListItem(&*rows, 1, 9);

@@ -162,20 +162,24 @@ QString XlsSheet::rowText(int r) const {
 }
 
 QString officeConverted(const QString &source, const QString &format, const QString &folder) {
-    QProcess office;
-    office.setProcessChannelMode(QProcess::MergedChannels);
-    office.start(
-        QStringLiteral("soffice"),
-        {QStringLiteral("-env:UserInstallation=") +
-             QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profile"))).toString(),
-         QStringLiteral("--headless"), QStringLiteral("--norestore"),
-         QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), folder, source});
-    if (!office.waitForFinished(180000)) {
-        office.kill();
-        office.waitForFinished();
-    }
     const QString produced = QDir(folder).filePath(QFileInfo(source).completeBaseName() + u'.' +
                                                    format.section(u':', 0, 0));
+    // A fresh profile's first start now and then ends without converting (seen when many office
+    // programs start at once on a new machine); a second start converts.
+    for (int attempt = 0; attempt < 2 && !QFileInfo(produced).isFile(); ++attempt) {
+        QProcess office;
+        office.setProcessChannelMode(QProcess::MergedChannels);
+        office.start(
+            QStringLiteral("soffice"),
+            {QStringLiteral("-env:UserInstallation=") +
+                 QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profile"))).toString(),
+             QStringLiteral("--headless"), QStringLiteral("--norestore"),
+             QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), folder, source});
+        if (!office.waitForFinished(180000)) {
+            office.kill();
+            office.waitForFinished();
+        }
+    }
     return QFileInfo(produced).isFile() ? produced : QString();
 }
 

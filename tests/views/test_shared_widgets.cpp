@@ -96,6 +96,26 @@ TEST(TwoLineList, AFillAddsWholeRowsQuietlyAndTheListSignalsAgainAfterIt) {
     EXPECT_FALSE(list.updatesEnabled());
 }
 
+// The rows of a fill take one list of names beside their own values; a value set later on one
+// row stays that row's.
+TEST(TwoLineList, RowsOfAFillShareTheirNamesAndKeepTheirOwnValues) {
+    TTwoLineList list;
+    const QStringList keys{"athleteid", "unit"};
+    for (int i = 0; i < 2; ++i)
+        list.AddRow(QStringLiteral("运动员%1").arg(i), QString(), keys,
+                    {QStringLiteral("A%1").arg(i), QStringLiteral("一中")});
+    ASSERT_EQ(list.count(), 2);
+    list.Row(0)->SetDataValue("unit", "二中");
+    list.Row(0)->SetDataValue("sport", "田径");
+    EXPECT_EQ(list.Row(0)->DataValue("athleteid"), "A0");
+    EXPECT_EQ(list.Row(0)->DataValue("unit"), "二中");
+    EXPECT_EQ(list.Row(0)->DataValue("sport"), "田径");
+    EXPECT_EQ(list.Row(1)->DataValue("athleteid"), "A1");
+    EXPECT_EQ(list.Row(1)->DataValue("unit"), "一中");
+    EXPECT_EQ(list.Row(1)->DataValue("sport"), "");
+    EXPECT_EQ(list.Row(1)->DataValue("missing"), "");
+}
+
 // A row's fields are parted by tabs on both lines: each shows as two blanks, so that a narrow
 // list still shows the fields after the name instead of cutting the line off behind it.
 TEST(TwoLineList, TabsBetweenTheFieldsShowAsTwoBlanksOnBothLines) {
