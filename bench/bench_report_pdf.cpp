@@ -275,14 +275,18 @@ int peakMemoryRun(const char *kindName, int rows) {
     return kind && kind->run(kind->rows(rows)) >= 0 && bench::printOwnPeakMemory() ? 0 : 1;
 }
 
-// The peak memory of an export of each size, one process each, and their ratio.
-void printPeakMemory(const QString &program, const char *kind, const char *label) {
+// The peak memory of an export of each size, one process each, and their ratio; with a goal,
+// the larger one's beside it.
+void printPeakMemory(const QString &program, const char *kind, const char *label,
+                     const char *goalLabel = nullptr, double goalMegabytes = 0) {
     const auto peak = [&](const char *rows) {
         return bench::childPeakMegabytes(
             program, {QStringLiteral("--peak-memory-of"), QString::fromLatin1(kind), rows});
     };
     const double small = peak("5000"), large = peak("50000");
     bench::printFigure(label, large, small, 0, "MB");
+    if (goalLabel)
+        bench::printFigure(goalLabel, large, goalMegabytes, 1, "MB");
 }
 
 } // namespace
@@ -343,7 +347,8 @@ int main(int argc, char **argv) {
     const QString program = app.applicationFilePath();
     printPeakMemory(program, "grid", "grid export 50 000 rows / 5 000 rows (memory)");
     printPeakMemory(program, "sections", "50 sections 50 000 rows / 5 000 rows (memory)");
-    printPeakMemory(program, "wide", "40 columns in parts 50 000 rows / 5 000 rows (memory)");
+    printPeakMemory(program, "wide", "40 columns in parts 50 000 rows / 5 000 rows (memory)",
+                    "40 columns in parts 50 000 rows / 1 GB (memory)", 1024);
     benchmark::Shutdown();
     return 0;
 }

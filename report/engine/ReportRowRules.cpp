@@ -94,15 +94,21 @@ double layLines(QTextLayout &layout, const QTextBlockFormat &format, double widt
     return y;
 }
 
-void copyBlock(QTextCursor &cursor, const QTextBlock &block) {
+QTextCharFormat mergedFormat(QTextCharFormat format, const QTextCharFormat &merged) {
+    if (!merged.isEmpty())
+        format.merge(merged);
+    return format;
+}
+
+void copyBlock(QTextCursor &cursor, const QTextBlock &block, const QTextCharFormat &merged) {
     cursor.setBlockFormat(block.blockFormat());
-    cursor.setBlockCharFormat(block.charFormat());
+    cursor.setBlockCharFormat(mergedFormat(block.charFormat(), merged));
     for (auto it = block.begin(); !it.atEnd(); ++it)
-        cursor.insertText(it.fragment().text(), it.fragment().charFormat());
+        cursor.insertText(it.fragment().text(), mergedFormat(it.fragment().charFormat(), merged));
 }
 
 QTextTable *copyTable(QTextCursor &cursor, const QTextTable &table, int bodyRows,
-                      const std::vector<int> &columns) {
+                      const std::vector<int> &columns, const QTextCharFormat &merged) {
     std::vector<int> kept = columns;
     if (kept.empty())
         for (int c = 0; c < table.columns(); ++c)
@@ -121,13 +127,13 @@ QTextTable *copyTable(QTextCursor &cursor, const QTextTable &table, int bodyRows
         for (int c = 0; c < int(kept.size()); ++c) {
             const QTextTableCell from = table.cellAt(r, kept[size_t(c)]);
             QTextTableCell to = copy->cellAt(r, c);
-            to.setFormat(from.format());
+            to.setFormat(mergedFormat(from.format(), merged));
             QTextCursor in = to.firstCursorPosition();
             bool first = true;
             for (const QTextBlock &block : cellBlocks(from)) {
                 if (!first)
                     in.insertBlock();
-                copyBlock(in, block);
+                copyBlock(in, block, merged);
                 first = false;
             }
         }
@@ -135,25 +141,29 @@ QTextTable *copyTable(QTextCursor &cursor, const QTextTable &table, int bodyRows
     return copy;
 }
 
-std::unique_ptr<QTextDocument> copyWithShortTables(const QTextDocument &source, int bodyRows) {
+std::unique_ptr<QTextDocument> copyWithShortTables(const QTextDocument &source, int bodyRows,
+                                                   const QTextCharFormat &merged) {
     auto doc = std::make_unique<QTextDocument>();
     doc->setDocumentMargin(source.documentMargin());
-    copyWithShortTables(*doc, source, bodyRows, 0, INT_MAX);
+    copyWithShortTables(*doc, source, bodyRows, 0, INT_MAX, merged);
     return doc;
 }
 
 void copyWithShortTables(QTextDocument &target, const QTextDocument &source, int bodyRows,
-                         int first, int end) {
-    copyRootFlow(target, source, first, end, [bodyRows](QTextCursor &cursor, const QTextTable &t) {
-        QTextTable *copy = copyTable(cursor, t, bodyRows);
+                         int first, int end, const QTextCharFormat &merged) {
+    const auto write = [&](QTextCursor &cursor, const QTextTable &t) {
+        QTextTable *copy = copyTable(cursor, t, bodyRows, {}, merged);
         cursor.setPosition(copy->lastPosition() + 1);
         return copy;
-    });
+    };
+    copyRootFlow(target, source, first, end, write, merged);
 }
 
 void copyRootFlow(QTextDocument &target, const QTextDocument &source, int first, int end,
-                  const TableWriter &write) {
+                  const TableWriter &write, const QTextCharFormat &merged) {
     QTextDocument *doc = &target;
+    // A working copy keeps no undo: it would hold every insertion a second time.
+    doc->setUndoRedoEnabled(false);
     doc->setDefaultFont(source.defaultFont());
     doc->setDefaultTextOption(source.defaultTextOption());
     doc->setUseDesignMetrics(source.useDesignMetrics());
@@ -182,7 +192,7 @@ void copyRootFlow(QTextDocument &target, const QTextDocument &source, int first,
         }
         if (!intoCurrent)
             cursor.insertBlock();
-        copyBlock(cursor, it.currentBlock());
+        copyBlock(cursor, it.currentBlock(), merged);
         if (leading) {
             QTextBlockFormat format = cursor.blockFormat();
             format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);

@@ -4,6 +4,7 @@
 // how a paragraph's lines are laid out, and a copy of a document with its tables cut short, which
 // the toolkit lays out quickly to show where everything else goes.
 
+#include <QTextFormat>
 #include <QTextOption>
 
 #include <functional>
@@ -11,14 +12,12 @@
 #include <vector>
 
 class QTextBlock;
-class QTextBlockFormat;
 class QTextCursor;
 class QTextDocument;
 class QTextLayout;
 class QTextLine;
 class QTextTable;
 class QTextTableCell;
-class QTextTableCellFormat;
 
 namespace ReportRowRules {
 
@@ -42,16 +41,21 @@ QTextOption blockOption(const QTextOption &documentOption, const QTextBlock &blo
 double layLines(QTextLayout &layout, const QTextBlockFormat &format, double width,
                 double *firstLine = nullptr);
 
+// The copies below give their character formats `merged` on top of the source's (the pages'
+// font strategy, say), as QTextCursor::mergeCharFormat would: nothing when it is empty.
+QTextCharFormat mergedFormat(QTextCharFormat format, const QTextCharFormat &merged);
+
 // Copies a block's paragraph and character formats and its text into the cursor's block.
-void copyBlock(QTextCursor &cursor, const QTextBlock &block);
+void copyBlock(QTextCursor &cursor, const QTextBlock &block, const QTextCharFormat &merged = {});
 // A copy of the root flow (paragraphs and tables, formats and texts) in which every table keeps
 // its first `bodyRows` rows after the heading row. Nested frames are not copied.
-std::unique_ptr<QTextDocument> copyWithShortTables(const QTextDocument &source, int bodyRows);
+std::unique_ptr<QTextDocument> copyWithShortTables(const QTextDocument &source, int bodyRows,
+                                                   const QTextCharFormat &merged = {});
 // The same of the root items [first, end) only (paragraphs and frames, in the root frame's
 // order), as they lay out from the top of a page (the first keeps no page break before it), into
 // `target`: an empty document whose layout is set up, so that it lays the copy out once.
 void copyWithShortTables(QTextDocument &target, const QTextDocument &source, int bodyRows,
-                         int first, int end);
+                         int first, int end, const QTextCharFormat &merged = {});
 
 // Writes `table` (a copy of it, or several tables in its place) at `cursor`, and leaves the
 // cursor in the paragraph after what it wrote; returns the first table written.
@@ -59,11 +63,11 @@ using TableWriter = std::function<QTextTable *(QTextCursor &cursor, const QTextT
 // The root items [first, end) of `source` as copyWithShortTables copies them, each table
 // written by `write`.
 void copyRootFlow(QTextDocument &target, const QTextDocument &source, int first, int end,
-                  const TableWriter &write);
+                  const TableWriter &write, const QTextCharFormat &merged = {});
 // A copy of the heading row and the first `bodyRows` rows of `table` (all of them when it has
 // fewer), of its columns `columns` in their order (every column when empty), inserted at
 // `cursor`. The table must hold no merged cells and no frames in its cells.
 QTextTable *copyTable(QTextCursor &cursor, const QTextTable &table, int bodyRows,
-                      const std::vector<int> &columns = {});
+                      const std::vector<int> &columns = {}, const QTextCharFormat &merged = {});
 
 } // namespace ReportRowRules

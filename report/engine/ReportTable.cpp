@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <numeric>
 
+// An item in a 64-byte block of the allocator's, with the list's header; a cell in 40 bytes.
+static_assert(sizeof(ReportCellItem) <= 40 && sizeof(ReportCell) <= 40);
+
 TReportTable::TReportTable(int rows, int columns, const ReportTableLook &look)
     : m_columns(qMax(0, columns)), m_widths(m_columns, 0), m_look(look) {
     insertRows(0, qMax(0, rows));
@@ -48,7 +51,7 @@ void TReportTable::clearCell(int row, int col) {
 }
 
 void TReportTable::setVAlign(int row, int col, int vAlign) {
-    at(row, col).vAlign = vAlign;
+    at(row, col).vAlign = qint8(vAlign);
 }
 
 void TReportTable::setBestWidth(int col, int width) {
@@ -62,8 +65,9 @@ void TReportTable::setBestHeight(int row, int col, int height) {
 
 void TReportTable::setBorders(int row, int col, const QColor &color, int visibleSides) {
     ReportCell &c = at(row, col);
-    c.borderColor = color;
-    c.sides = visibleSides;
+    c.hasBorderColor = color.isValid();
+    c.borderColor = color.rgba();
+    c.sides = qint8(visibleSides);
 }
 
 QStringList TReportTable::splitLines(const QString &text) {
@@ -83,11 +87,12 @@ void TReportTable::addText(int row, int col, const QString &text, int textStyle,
         return;
     ReportCell &c = at(row, col);
     const QStringList lines = splitLines(text);
+    c.items.reserve(c.items.size() + lines.size()); // no room to grow: nearly all hold one
     for (qsizetype i = 0; i < lines.size(); ++i) {
         ReportCellItem item;
         item.text = lines.at(i);
-        item.textStyle = textStyle;
-        item.paraStyle = i == 0 ? firstPara : otherPara;
+        item.textStyle = qint16(textStyle);
+        item.paraStyle = qint16(i == 0 ? firstPara : otherPara);
         item.linkId = linkId;
         c.items.append(item);
     }
@@ -97,17 +102,17 @@ void TReportTable::mapParagraphStyles(const std::function<int(int)> &map) {
     for (QList<ReportCell> &row : m_rows)
         for (ReportCell &cell : row)
             for (ReportCellItem &item : cell.items)
-                item.paraStyle = map(item.paraStyle);
+                item.paraStyle = qint16(map(item.paraStyle));
 }
 
 void TReportTable::addPicture(int row, int col, const QImage &image, QSize shown, int paraStyle,
                               const QString &name) {
     ReportCellItem item;
-    item.isImage = true;
-    item.image = image;
-    item.shown = shown;
-    item.paraStyle = paraStyle;
-    item.name = name;
+    item.picture = new ReportPicture;
+    item.picture->image = image;
+    item.picture->shown = shown;
+    item.picture->name = name;
+    item.paraStyle = qint16(paraStyle);
     at(row, col).items.append(item);
 }
 
@@ -120,7 +125,7 @@ void TReportTable::setFirstItemLink(int row, int col, int linkId) {
 QString TReportTable::cellText(int row, int col) const {
     QStringList parts;
     for (const ReportCellItem &item : cell(row, col).items)
-        parts.append(item.isImage ? QString(QChar::ObjectReplacementCharacter) : item.text);
+        parts.append(item.isImage() ? QString(QChar::ObjectReplacementCharacter) : item.text);
     return parts.join(QLatin1Char('\n'));
 }
 
@@ -179,10 +184,11 @@ QTextTableCellFormat cellFormat(const ReportCell &cell, const ReportTableLook &l
     // A cell without borders of its own is drawn with the table's border, which is all a
     // default cell needs when the table's border looks like its cell borders.
     const bool tableLike = look.outerWidth == 1 && look.outerColor == look.cellBorderColor;
-    if (cell.sides < 0 && !cell.borderColor.isValid() && tableLike)
+    if (cell.sides < 0 && !cell.hasBorderColor && tableLike)
         return f;
     const int sides = cell.sides < 0 ? ReportBorder::All : cell.sides;
-    const QColor color = cell.borderColor.isValid() ? cell.borderColor : look.cellBorderColor;
+    const QColor color =
+        cell.hasBorderColor ? QColor::fromRgba(cell.borderColor) : look.cellBorderColor;
     const bool outerShows = look.outerWidth > 0 && look.outerColor != QColor(Qt::white);
     const auto side = [&](int bit, bool edge, auto setWidth, auto setBrush, auto setStyle) {
         qreal width = (sides & bit) ? 1 : 0;
@@ -225,26 +231,40 @@ void writeItem(QTextCursor &cur, const ReportCellItem &item, bool first,
         cur.setBlockFormat(block);
     else
         cur.insertBlock(block);
-    if (!item.isImage) {
+    if (!item.isImage()) {
         cur.insertText(item.text, itemFormat(item, sheet));
         return;
     }
+    const ReportPicture &picture = *item.picture;
     static int imageNumber = 0;
     const QString name = QStringLiteral("report-image:%1").arg(++imageNumber);
-    cur.document()->addResource(QTextDocument::ImageResource, QUrl(name), item.image);
+    cur.document()->addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
     QTextImageFormat image;
     image.setName(name);
-    image.setWidth(item.shown.width());
-    image.setHeight(item.shown.height());
+    image.setWidth(picture.shown.width());
+    image.setHeight(picture.shown.height());
     image.setVerticalAlignment(QTextCharFormat::AlignBaseline);
-    image.setProperty(ReportFormat::ItemName, item.name);
+    image.setProperty(ReportFormat::ItemName, picture.name);
     cur.insertImage(image);
 }
 
 } // namespace
 
-QTextTable *TReportTable::insertAt(QTextCursor &cursor, const ReportStyleSheet &sheet) const {
-    if (rowCount() == 0 || m_columns == 0)
+QTextTable *TReportTable::insertAt(QTextCursor &cursor, const ReportStyleSheet &sheet) const & {
+    return write(cursor, sheet, nullptr);
+}
+
+QTextTable *TReportTable::insertAt(QTextCursor &cursor, const ReportStyleSheet &sheet) && {
+    QTextTable *table = write(cursor, sheet, &m_rows);
+    m_rows.clear();
+    m_merges.clear();
+    return table;
+}
+
+QTextTable *TReportTable::write(QTextCursor &cursor, const ReportStyleSheet &sheet,
+                                QList<QList<ReportCell>> *written) const {
+    const int rows = rowCount();
+    if (rows == 0 || m_columns == 0)
         return nullptr;
     cursor.beginEditBlock();
     QTextTableFormat format = tableFormat(m_look, m_widths, m_headingRows);
@@ -252,12 +272,12 @@ QTextTable *TReportTable::insertAt(QTextCursor &cursor, const ReportStyleSheet &
     if (cursor.block().length() <= 1 &&
         cursor.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextTable *table = cursor.insertTable(rowCount(), m_columns, format);
-    for (int r = 0; r < rowCount(); ++r) {
+    QTextTable *table = cursor.insertTable(rows, m_columns, format);
+    for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < m_columns; ++c) {
             const ReportCell &data = m_rows.at(r).at(c);
             QTextTableCell target = table->cellAt(r, c);
-            target.setFormat(cellFormat(data, m_look, r, c, rowCount(), m_columns));
+            target.setFormat(cellFormat(data, m_look, r, c, rows, m_columns));
             QTextCursor cur = target.firstCursorPosition();
             for (qsizetype i = 0; i < data.items.size(); ++i)
                 writeItem(cur, data.items.at(i), i == 0, sheet);
@@ -268,6 +288,8 @@ QTextTable *TReportTable::insertAt(QTextCursor &cursor, const ReportStyleSheet &
                 first.mergeBlockFormat(height);
             }
         }
+        if (written)
+            (*written)[r] = QList<ReportCell>();
     }
     for (const Merge &m : m_merges)
         table->mergeCells(m.row, m.col, m.rowSpan, m.colSpan);

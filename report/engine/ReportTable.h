@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QSharedData>
 #include <QSize>
 #include <QString>
 #include <QTextFrameFormat>
@@ -32,23 +33,30 @@ struct ReportTableLook {
     int cellPadding = 2;
 };
 
-struct ReportCellItem {
-    QString text;
-    int textStyle = 0;
-    int paraStyle = 0;
-    int linkId = -1; // drill-down link: index into the frame's tag table
-    bool isImage = false;
+struct ReportPicture : QSharedData {
     QImage image;
     QSize shown;
     QString name; // item name ("photo")
 };
 
+// A table of 50 000 rows holds millions of items and cells, so both are kept small: an item is
+// one small block of the allocator's, and a text item carries no picture fields.
+struct ReportCellItem {
+    QString text;
+    qint32 linkId = -1; // drill-down link: index into the frame's tag table
+    qint16 textStyle = 0;
+    qint16 paraStyle = 0;
+    QExplicitlySharedDataPointer<ReportPicture> picture; // a picture in place of the text
+    bool isImage() const { return bool(picture); }
+};
+
 struct ReportCell {
     QList<ReportCellItem> items; // one paragraph each
-    int vAlign = ReportCellAlign::Middle;
-    int sides = -1;     // visible borders; -1: the table's default (all four)
-    QColor borderColor; // invalid: the table's cell border colour
     int bestHeight = 0;
+    QRgb borderColor = 0; // where hasBorderColor; else the table's cell border colour
+    qint8 vAlign = ReportCellAlign::Middle;
+    qint8 sides = -1; // visible borders; -1: the table's default (all four)
+    bool hasBorderColor = false;
 };
 
 class TReportTable {
@@ -100,12 +108,18 @@ public:
     QString cellText(int row, int col) const; // paragraphs joined by "\n"; pictures as U+FFFC
 
     // Writes the table at the cursor (which ends after it), with the style formats of `sheet`.
-    QTextTable *insertAt(QTextCursor &cursor, const ReportStyleSheet &sheet) const;
+    QTextTable *insertAt(QTextCursor &cursor, const ReportStyleSheet &sheet) const &;
+    // The same for a table written once: each row's memory goes as soon as the document holds
+    // the row, so that a long table is not held twice over. The table is empty afterwards.
+    QTextTable *insertAt(QTextCursor &cursor, const ReportStyleSheet &sheet) &&;
 
     static QStringList splitLines(const QString &text);
 
 private:
     ReportCell &at(int row, int col);
+    // Releases each row of `written` (the table's own, or none) once it is in the document.
+    QTextTable *write(QTextCursor &cursor, const ReportStyleSheet &sheet,
+                      QList<QList<ReportCell>> *written) const;
 
     int m_columns;
     QList<QList<ReportCell>> m_rows;

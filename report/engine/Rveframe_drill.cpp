@@ -210,7 +210,7 @@ bool TRVE_Frame::FillDetailsTable(const QString &sql, bool numberColumn) {
         m_detCellTextList.append(recorded);
     }
     table.setHeadingRowCount(1);
-    table.insertAt(cur, rvs);
+    std::move(table).insertAt(cur, rvs);
     rveDetails->setReadOnly(true);
     rveDetails->moveCursor(QTextCursor::Start);
     QApplication::restoreOverrideCursor();

@@ -56,7 +56,7 @@ void TRVE_FillRun::closeTable() {
     table->setHeadingRowCount(1);
     // Unlaid out, the table is its headings alone; either way the workbook takes its values from
     // the record, where key cells are repeated and the row numbers left out.
-    QTextTable *written = table->insertAt(cur, f.rvs);
+    QTextTable *written = std::move(*table).insertAt(cur, f.rvs);
     QTextTableFormat format = written->format();
     format.setProperty(ReportFormat::RecordedCells,
                        QVariantList{qulonglong(f.m_cellRecordId), qlonglong(firstRecorded),

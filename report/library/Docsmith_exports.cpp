@@ -68,7 +68,7 @@ void oneCallTable(const char *what, const char *rowsJson, const TableTexts &t, i
         what,
         [&](ReportLibrary &lib) {
             // The host's text is ours only during the call: a copy serves a later layout.
-            const std::optional<QByteArray> json =
+            std::optional<QByteArray> json =
                 rowsJson ? std::optional(QByteArray(rowsJson)) : std::nullopt;
             lib.oneCallExport(
                 true,
@@ -84,6 +84,8 @@ void oneCallTable(const char *what, const char *rowsJson, const TableTexts &t, i
                     w.StandardTableFromRows(rows ? &*rows : nullptr, t.fields, t.captions, t.specs,
                                             t.sectionFields, t.title, t.subtitle, t.footer, append,
                                             orientation, numberWidth, again, whyNoRows);
+                    if (!excel)
+                        json.reset(); // the document holds the rows: their text is not read again
                 },
                 [excel](TReportForm &w) { excel ? w.SaveToExcel() : w.ExportPdf(); }, true);
         },

@@ -48,13 +48,14 @@ QString PdfExporter::targetFileName(QString &printTitle, const QString &reportFo
 
 bool PdfExporter::writePdf(const QTextDocument &document, const ReportPageSettings &page,
                            const QString &fileName, QString *error, int *pageCount) {
-    const ReportPaginator paginator(document, page);
-    if (pageCount)
-        *pageCount = paginator.pageCount();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     bool drawn = false;
     {
+        // The pages and their copy of the document go before the file is made of the drawing.
+        const ReportPaginator paginator(document, page);
+        if (pageCount)
+            *pageCount = paginator.pageCount();
         QPdfWriter writer(&buffer);
         writer.setResolution(int(ReportPaginator::kUnitsPerInch));
         writer.setTitle(page.title);

@@ -102,10 +102,27 @@ QString openFailedMessage() {
     return QStringLiteral("导入文件出错");
 }
 
+namespace {
+
+// The toolkit's page of a document titled `own`, titled `title` instead.
+QString retitled(QString html, const QString &own, const QString &title) {
+    const QString ownTag = QStringLiteral("<title>") + own + QStringLiteral("</title>");
+    if (const qsizetype at = own.isEmpty() ? -1 : html.indexOf(ownTag); at >= 0)
+        html.remove(at, ownTag.size());
+    static const QLatin1String head("<meta charset=\"utf-8\" />");
+    if (const qsizetype at = html.indexOf(head); at >= 0 && !title.isEmpty())
+        html.insert(at + head.size(),
+                    QStringLiteral("<title>") + title.toHtmlEscaped() + QStringLiteral("</title>"));
+    return html;
+}
+
+} // namespace
+
 QByteArray documentHtml(const QTextDocument &document, const QString &title) {
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->setMetaInformation(QTextDocument::DocumentTitle, title);
-    QString html = copy->toHtml();
+    // Titled in the page's text: a copy of the document made to carry the title held it twice
+    // over, with the undo stack of its writing.
+    QString html =
+        retitled(document.toHtml(), document.metaInformation(QTextDocument::DocumentTitle), title);
     // Pictures live in the document's resources: put them into the page itself.
     for (const QString &name : documentImageNames(document)) {
         const QImage image = documentImage(document, name);

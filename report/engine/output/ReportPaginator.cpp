@@ -13,8 +13,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
-#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFormat>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -46,15 +46,10 @@ QPaintDevice *layoutDevice() {
 // numbers standing alone (most cells) and Chinese text keep their glyphs and widths.
 constexpr QFont::StyleStrategy kUnshaped = QFont::PreferNoShaping;
 
-std::unique_ptr<QTextDocument> unshapedCopy(const QTextDocument &source) {
-    std::unique_ptr<QTextDocument> copy(source.clone());
-    QTextCharFormat unshaped;
-    unshaped.setFontStyleStrategy(kUnshaped);
-    QTextCursor all(copy.get());
-    all.select(QTextCursor::Document);
-    all.mergeCharFormat(unshaped);
-    all.mergeBlockCharFormat(unshaped);
-    return copy;
+QTextCharFormat unshaped() {
+    QTextCharFormat format;
+    format.setFontStyleStrategy(kUnshaped);
+    return format;
 }
 
 std::unique_ptr<QTextDocument> layoutCopy(std::unique_ptr<QTextDocument> copy, double width) {
@@ -118,22 +113,22 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
     m_body = m_printArea;
     m_headerTop = kHeaderFromEdgeMm * kUnitsPerMm;
     if (m_settings.bulletin && m_settings.headerDocument && !m_settings.headerDocument->isEmpty()) {
-        m_header = layoutCopy(unshapedCopy(*m_settings.headerDocument), m_body.width());
+        m_header = layoutCopy(pageCopy(*m_settings.headerDocument, unshaped()), m_body.width());
         const double headerBottom = m_headerTop + m_header->size().height();
         if (headerBottom > m_body.top())
             m_body.setTop(headerBottom);
     }
-    std::unique_ptr<QTextDocument> unshaped = unshapedCopy(document);
     // A table wider than the page is laid out on a larger page that is drawn smaller.
-    m_scale = m_body.width() / fitWideTables(unshaped, m_body.width(), layoutDevice());
+    PageCopy pages = fitWideTables(document, m_body.width(), layoutDevice(), unshaped());
+    m_scale = m_body.width() / pages.width;
     const QSizeF room = m_body.size() / m_scale;
-    m_rows = LongTablePages::build(*unshaped, room, layoutDevice(), m_settings.longTableRows,
+    m_rows = LongTablePages::build(*pages.document, room, layoutDevice(), m_settings.longTableRows,
                                    &m_whyNotRows);
     if (m_rows) {
-        m_rowsSource = std::move(unshaped);
+        m_rowsSource = std::move(pages.document);
         return;
     }
-    m_document = layoutCopy(std::move(unshaped), room.width());
+    m_document = layoutCopy(std::move(pages.document), room.width());
     m_document->setPageSize(room);
     keepTableRowsWhole(*m_document);
 }

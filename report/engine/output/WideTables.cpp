@@ -60,6 +60,24 @@ double widestTable(const QTextDocument &document) {
     return widest;
 }
 
+// The fonts of a document's formats as its copy for the pages has them, `merged` merged into each
+// (ReportRowRules::mergedFormat). A format changed outside its document no longer takes the
+// document's default font for what it leaves open, as the copy's formats do.
+class PageFonts {
+public:
+    PageFonts(const QTextDocument &document, const QTextCharFormat &merged)
+        : m_default(document.defaultFont()), m_merged(merged) {}
+    QFont of(const QTextCharFormat &format) const {
+        if (m_merged.isEmpty())
+            return format.font();
+        return ReportRowRules::mergedFormat(format, m_merged).font().resolve(m_default);
+    }
+
+private:
+    QFont m_default;
+    QTextCharFormat m_merged;
+};
+
 double pixels(double count, QPaintDevice *device) {
     return count * device->logicalDpiX() / 96.0;
 }
@@ -77,7 +95,8 @@ bool plainCell(const QTextTableCell &cell, int r, int c) {
 
 // How wide each column's texts are on one line, as far as that is no more than `cap`. Measured
 // on the first rows.
-std::vector<double> lineWidths(const QTextTable &table, QPaintDevice *device, double cap) {
+std::vector<double> lineWidths(const QTextTable &table, const PageFonts &fonts,
+                               QPaintDevice *device, double cap) {
     std::vector<double> widths(size_t(table.columns()), 0);
     const int rows = std::min(table.rows(), kProbeRows + table.format().headerRowCount());
     for (int r = 0; r < rows; ++r)
@@ -89,7 +108,7 @@ std::vector<double> lineWidths(const QTextTable &table, QPaintDevice *device, do
                 const QTextBlock block = it.currentBlock();
                 double line = 0;
                 for (auto f = block.begin(); !f.atEnd(); ++f)
-                    line += QFontMetricsF(f.fragment().charFormat().font(), device)
+                    line += QFontMetricsF(fonts.of(f.fragment().charFormat()), device)
                                 .horizontalAdvance(f.fragment().text());
                 widths[size_t(c)] = std::max(widths[size_t(c)], std::min(line, cap));
             }
@@ -101,8 +120,8 @@ std::vector<double> lineWidths(const QTextTable &table, QPaintDevice *device, do
 // a date, a Latin word), measured in the fonts of their fragments.
 class WordMeasure {
 public:
-    WordMeasure(const QTextDocument &document, QPaintDevice *device)
-        : m_document(document), m_device(device) {}
+    WordMeasure(const QTextDocument &document, const PageFonts &fonts, QPaintDevice *device)
+        : m_document(document), m_fonts(fonts), m_device(device) {}
 
     // The widest run of `block`.
     double widest(const QTextBlock &block) {
@@ -142,7 +161,8 @@ private:
     const QFontMetricsF &metrics(int formatIndex) {
         auto it = m_metrics.find(formatIndex);
         if (it == m_metrics.end()) {
-            const QFont font = m_document.allFormats().value(formatIndex).toCharFormat().font();
+            const QFont font =
+                m_fonts.of(m_document.allFormats().value(formatIndex).toCharFormat());
             it = m_metrics.emplace(formatIndex, QFontMetricsF(font, m_device)).first;
         }
         return it->second;
@@ -159,6 +179,7 @@ private:
     }
 
     const QTextDocument &m_document;
+    const PageFonts &m_fonts;
     QPaintDevice *m_device;
     std::unordered_map<int, QFontMetricsF> m_metrics; // its entries stay where they are
     std::vector<Piece> m_pieces;
@@ -167,8 +188,8 @@ private:
 // The widest run of each column that a line may not break, as far as that is no more than
 // `cap`. Measured on every row: the row numbers of a long table grow to its end.
 std::vector<double> wordWidths(const QTextDocument &document, const QTextTable &table,
-                               QPaintDevice *device, double cap) {
-    WordMeasure measure(document, device);
+                               const PageFonts &fonts, QPaintDevice *device, double cap) {
+    WordMeasure measure(document, fonts, device);
     std::vector<double> widths(size_t(table.columns()), 0);
     for (int r = 0; r < table.rows(); ++r)
         for (int c = 0; c < table.columns(); ++c) {
@@ -380,79 +401,36 @@ bool copiesWhole(const QTextDocument &document) {
     return true;
 }
 
-// `document` written again with the tables of `needs` split as split() splits them. The toolkit
-// removes a table's columns in time that grows with the square of its cells; a long table is
-// written afresh with the columns of each part instead.
-std::unique_ptr<QTextDocument>
-withParts(const QTextDocument &document,
-          const std::unordered_map<const QTextTable *, std::vector<double>> &needs, double room) {
-    auto copy = std::make_unique<QTextDocument>();
+// A clone of `document` with `merged` merged into every character format, for a document that
+// copyRootFlow does not copy whole. The clone's undo goes at once, and the merge keeps none.
+std::unique_ptr<QTextDocument> mergedClone(const QTextDocument &document,
+                                           const QTextCharFormat &merged) {
+    std::unique_ptr<QTextDocument> copy(document.clone());
     copy->setUndoRedoEnabled(false);
-    copy->setDocumentMargin(document.documentMargin());
-    copy->rootFrame()->setFrameFormat(document.rootFrame()->frameFormat());
-    copy->setPageSize(document.pageSize());
-    for (const QString &name : documentImageNames(document)) {
-        const QImage picture = documentImage(document, name);
-        if (!picture.isNull())
-            copy->addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    if (!merged.isEmpty()) {
+        QTextCursor all(copy.get());
+        all.select(QTextCursor::Document);
+        all.mergeCharFormat(merged);
+        all.mergeBlockCharFormat(merged);
     }
-    const auto write = [&](QTextCursor &cursor, const QTextTable &table) {
-        const auto found = needs.find(&table);
-        if (found == needs.end()) {
-            QTextTable *whole = ReportRowRules::copyTable(cursor, table, table.rows());
-            cursor.setPosition(whole->lastPosition() + 1);
-            return whole;
-        }
-        const Parts parts(found->second, room);
-        // Between the parts, a paragraph of the one after the table, each part on a page of
-        // its own.
-        const QTextBlock after = table.document()->findBlock(table.lastPosition() + 1);
-        QTextTable *first = nullptr;
-        for (size_t i = 0; i < parts.ranges.size(); ++i) {
-            const auto [from, end] = parts.ranges[i];
-            std::vector<int> columns; // the key columns, then the part's own
-            for (int c = 0; c < parts.keys; ++c)
-                columns.push_back(c);
-            for (int c = from; c < end; ++c)
-                columns.push_back(c);
-            if (i > 0) {
-                cursor.setBlockFormat(after.blockFormat());
-                cursor.setBlockCharFormat(after.charFormat());
-            }
-            QTextTable *part = ReportRowRules::copyTable(cursor, table, table.rows(), columns);
-            giveShares(part, keptNeeds(found->second, parts.keys, from, end));
-            if (i > 0) {
-                QTextTableFormat format = part->format();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                part->setFormat(format);
-            }
-            cursor.setPosition(part->lastPosition() + 1);
-            first = first ? first : part;
-        }
-        return first;
-    };
-    ReportRowRules::copyRootFlow(*copy, document, 0, INT_MAX, write);
     return copy;
 }
 
 // The document with its tables cut to their first rows where they are long and hold no merged
 // cells, which the cut copy does not keep whole.
 std::unique_ptr<QTextDocument> shortCopy(const QTextDocument &document,
-                                         const std::vector<QTextTable *> &tables) {
+                                         const std::vector<QTextTable *> &tables,
+                                         const QTextCharFormat &merged) {
     bool cut = false;
     for (QTextTable *table : tables) {
         if (table->rows() <= kProbeRows + 1)
             continue;
-        for (int r = 0; r < table->rows(); ++r)
-            for (int c = 0; c < table->columns(); ++c) {
-                const QTextTableCell cell = table->cellAt(r, c);
-                if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
-                    return std::unique_ptr<QTextDocument>(document.clone());
-            }
+        if (anyMergedCell(*table))
+            return mergedClone(document, merged);
         cut = true;
     }
-    return cut ? ReportRowRules::copyWithShortTables(document, kProbeRows)
-               : std::unique_ptr<QTextDocument>(document.clone());
+    return cut ? ReportRowRules::copyWithShortTables(document, kProbeRows, merged)
+               : mergedClone(document, merged);
 }
 
 bool sharedColumns(const QTextTable &table) {
@@ -477,18 +455,21 @@ struct Fit {
     std::vector<double> widths;
 };
 
+using Fits = std::unordered_map<const QTextTable *, Fit>; // by the document's tables
+
 // Shares of the page by which the columns that need more than their share take it from those
 // that need less, each its words' width and what its cell takes beside them; none when the
 // words alone need more than the page.
-std::vector<double> sharesWithin(const QTextTable &table, const QTextDocument &probe,
-                                 QTextTable *probed, const std::vector<double> &content,
+std::vector<double> sharesWithin(const QTextTable &table, const PageFonts &fonts,
+                                 const QTextDocument &probe, QTextTable *probed,
+                                 const std::vector<double> &content,
                                  const std::vector<double> &words, QPaintDevice *device,
                                  double cap) {
     const double total = probe.documentLayout()->frameBoundingRect(probed).width();
     const double beside =
         (total - std::accumulate(content.begin(), content.end(), 0.0)) / double(content.size()) +
         pixels(kRounding, device);
-    std::vector<double> given, least, lines = lineWidths(table, device, cap);
+    std::vector<double> given, least, lines = lineWidths(table, fonts, device, cap);
     for (const QTextLength &w : table.format().columnWidthConstraints())
         given.push_back(w.rawValue());
     for (size_t c = 0; c < words.size(); ++c) {
@@ -500,9 +481,9 @@ std::vector<double> sharesWithin(const QTextTable &table, const QTextDocument &p
 
 // Wider than the page: every column as wide as its texts on one line, a fixed one as wide as it
 // is given, none narrower than its widest word.
-std::vector<double> partWidths(const QTextTable &table, const std::vector<double> &words,
-                               QPaintDevice *device, double cap) {
-    std::vector<double> needs = lineWidths(table, device, cap);
+std::vector<double> partWidths(const QTextTable &table, const PageFonts &fonts,
+                               const std::vector<double> &words, QPaintDevice *device, double cap) {
+    std::vector<double> needs = lineWidths(table, fonts, device, cap);
     const double aside = around(table, device);
     const QList<QTextLength> given = table.format().columnWidthConstraints();
     for (size_t c = 0; c < needs.size(); ++c) {
@@ -514,8 +495,8 @@ std::vector<double> partWidths(const QTextTable &table, const std::vector<double
     return needs;
 }
 
-Fit fitOf(const QTextDocument &document, QTextTable &table, const QTextDocument &probe,
-          QTextTable *probed, double width, QPaintDevice *device) {
+Fit fitOf(const QTextDocument &document, const QTextTable &table, const PageFonts &fonts,
+          const QTextDocument &probe, QTextTable *probed, double width, QPaintDevice *device) {
     const bool shares = sharedColumns(table);
     const bool query = table.format().hasProperty(ReportFormat::RecordedCells);
     if (!shares && !query)
@@ -527,7 +508,7 @@ Fit fitOf(const QTextDocument &document, QTextTable &table, const QTextDocument 
     std::vector<double> words(size_t(table.columns()), 0);
     bool narrow = false;
     if (content) {
-        words = wordWidths(document, table, device, cap);
+        words = wordWidths(document, table, fonts, device, cap);
         for (size_t c = 0; c < words.size(); ++c)
             narrow = narrow || words[c] + kWordEdge > (*content)[c];
     }
@@ -535,70 +516,146 @@ Fit fitOf(const QTextDocument &document, QTextTable &table, const QTextDocument 
         return {};
     if (shares && !overflows) {
         std::vector<double> within =
-            sharesWithin(table, probe, probed, *content, words, device, cap);
+            sharesWithin(table, fonts, probe, probed, *content, words, device, cap);
         if (!within.empty())
             return {Fit::Shares, std::move(within)};
     }
-    return {Fit::Parts, partWidths(table, words, device, cap)};
+    return {Fit::Parts, partWidths(table, fonts, words, device, cap)};
+}
+
+// The parts of `table` at `cursor`, as split() splits it; the first of them.
+QTextTable *writeParts(QTextCursor &cursor, const QTextTable &table, const Parts &parts,
+                       const std::vector<double> &needs, const QTextCharFormat &merged) {
+    // Between the parts, a paragraph of the one after the table, each part on a page of its own.
+    const QTextBlock after = table.document()->findBlock(table.lastPosition() + 1);
+    QTextTable *first = nullptr;
+    for (size_t i = 0; i < parts.ranges.size(); ++i) {
+        const auto [from, end] = parts.ranges[i];
+        std::vector<int> columns; // the key columns, then the part's own
+        for (int c = 0; c < parts.keys; ++c)
+            columns.push_back(c);
+        for (int c = from; c < end; ++c)
+            columns.push_back(c);
+        if (i > 0) {
+            cursor.setBlockFormat(after.blockFormat());
+            cursor.setBlockCharFormat(ReportRowRules::mergedFormat(after.charFormat(), merged));
+        }
+        QTextTable *part = ReportRowRules::copyTable(cursor, table, table.rows(), columns, merged);
+        giveShares(part, keptNeeds(needs, parts.keys, from, end));
+        if (i > 0) {
+            QTextTableFormat format = part->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            part->setFormat(format);
+        }
+        cursor.setPosition(part->lastPosition() + 1);
+        first = first ? first : part;
+    }
+    return first;
+}
+
+// `document` written again, `merged` merged into its character formats, with the tables of
+// `fits` given their shares or split into their parts. The toolkit removes a table's columns in
+// time that grows with the square of its cells, and a clone merged afterwards holds the
+// document twice on the way (and its undo): the copy is written afresh where copyRootFlow
+// copies the document whole.
+std::unique_ptr<QTextDocument> fittedCopy(const QTextDocument &document, const Fits &fits,
+                                          double room, const QTextCharFormat &merged) {
+    if (!copiesWhole(document)) {
+        std::unique_ptr<QTextDocument> copy = mergedClone(document, merged);
+        if (!fits.empty())
+            copy->setPageSize(QSizeF(0, 0)); // laid out once, when the pages want it
+        const std::vector<QTextTable *> tables = topTables(document), copied = topTables(*copy);
+        // The later tables first: a split puts its parts after its table.
+        for (size_t i = tables.size(); i-- > 0;) {
+            const auto found = fits.find(tables[i]);
+            if (found == fits.end())
+                continue;
+            const Fit &fit = found->second;
+            if (fit.kind == Fit::Shares)
+                keepColumns(copied[i], 0, 0, copied[i]->columns(), fit.widths);
+            else
+                split(*copy, copied[i], fit.widths, room);
+        }
+        return copy;
+    }
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setDocumentMargin(document.documentMargin());
+    copy->rootFrame()->setFrameFormat(document.rootFrame()->frameFormat());
+    copy->setPageSize(fits.empty() ? document.pageSize() : QSizeF(0, 0));
+    for (const QString &name : documentImageNames(document)) {
+        const QImage picture = documentImage(document, name);
+        if (!picture.isNull())
+            copy->addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    }
+    const auto write = [&](QTextCursor &cursor, const QTextTable &table) {
+        const auto found = fits.find(&table);
+        if (found != fits.end() && found->second.kind == Fit::Parts)
+            return writeParts(cursor, table, Parts(found->second.widths, room),
+                              found->second.widths, merged);
+        QTextTable *whole = ReportRowRules::copyTable(cursor, table, table.rows(), {}, merged);
+        if (found != fits.end())
+            giveShares(whole, found->second.widths);
+        cursor.setPosition(whole->lastPosition() + 1);
+        return whole;
+    };
+    ReportRowRules::copyRootFlow(*copy, document, 0, INT_MAX, write, merged);
+    return copy;
 }
 
 } // namespace
 
-double fitWideTables(std::unique_ptr<QTextDocument> &document, double width, QPaintDevice *device) {
-    const std::vector<QTextTable *> tables = topTables(*document);
+std::unique_ptr<QTextDocument> pageCopy(const QTextDocument &document,
+                                        const QTextCharFormat &merged) {
+    return fittedCopy(document, {}, 0, merged);
+}
+
+PageCopy fitWideTables(const QTextDocument &document, double width, QPaintDevice *device,
+                       const QTextCharFormat &merged) {
+    const std::vector<QTextTable *> tables = topTables(document);
     if (tables.empty())
-        return width;
+        return {pageCopy(document, merged), width};
     // A copy with the tables cut short shows how the tables are laid out, without laying a long
-    // table out whole; what it decides is done to both.
-    const auto probe = shortCopy(*document, tables);
+    // table out whole; what it decides is done to it and to the pages' copy.
+    auto probe = shortCopy(document, tables, merged);
     prepare(*probe, device, width);
     layAt(*probe, width);
     const std::vector<QTextTable *> probed = topTables(*probe);
     if (probed.size() != tables.size())
-        return std::max(width, widestTable(*probe));
+        return {pageCopy(document, merged), std::max(width, widestTable(*probe))};
+    const PageFonts fonts(document, merged);
     const double room = width / kLeastTableScale;
     double needed = 0;
-    bool changed = false;
-    std::optional<bool> copies; // whether the document can be written again with its parts
-    std::unordered_map<const QTextTable *, std::vector<double>> parts;
+    Fits fits;
     // The later tables first: a split puts its parts after its table.
     for (size_t i = tables.size(); i-- > 0;) {
-        const Fit fit = fitOf(*document, *tables[i], *probe, probed[i], width, device);
+        Fit fit = fitOf(document, *tables[i], fonts, *probe, probed[i], width, device);
         if (fit.kind == Fit::Keep)
             continue;
-        // No page size, so that the toolkit does not lay the documents out again at each
-        // change; the probe keeps its layout of the tables before, each judged by its own.
-        document->setPageSize(QSizeF(0, 0));
+        // No page size, so that the toolkit does not lay the probe out again at each change;
+        // it keeps its layout of the tables before, each judged by its own.
         probe->setPageSize(QSizeF(0, 0));
-        changed = true;
         if (fit.kind == Fit::Shares) {
-            keepColumns(tables[i], 0, 0, tables[i]->columns(), fit.widths);
             keepColumns(probed[i], 0, 0, probed[i]->columns(), fit.widths);
-            continue;
-        }
-        if (!copies)
-            copies = copiesWhole(*document);
-        if (*copies) {
-            needed = std::max(needed, Parts(fit.widths, room).width(fit.widths));
-            parts.emplace(tables[i], fit.widths);
         } else {
-            needed = std::max(needed, split(*document, tables[i], fit.widths, room));
+            needed = std::max(needed, Parts(fit.widths, room).width(fit.widths));
+            split(*probe, probed[i], fit.widths, room);
         }
-        split(*probe, probed[i], fit.widths, room);
+        fits.emplace(tables[i], std::move(fit));
     }
-    if (!parts.empty())
-        document = withParts(*document, parts, room);
     // Columns given as shares grow with the room: lay out wider until the tables fit in it.
     double at = std::max(width, needed);
     for (int i = 0; i < 4; ++i) {
-        if (changed || i > 0)
+        if (!fits.empty() || i > 0)
             layAt(*probe, at);
         const double widest = widestTable(*probe);
         if (widest <= at * (1 + kSlack))
             break;
         at = widest;
     }
-    return at;
+    // The probe goes before the copy is written: where it is a clone, only one whole copy of the
+    // document lives at a time.
+    probe.reset();
+    return {fittedCopy(document, fits, room, merged), at};
 }
 
 } // namespace report::output

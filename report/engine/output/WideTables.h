@@ -13,6 +13,7 @@
 #include <vector>
 
 class QPaintDevice;
+class QTextCharFormat;
 class QTextDocument;
 
 namespace report::output {
@@ -20,14 +21,24 @@ namespace report::output {
 // Drawn at least this large, the text of a report (10 points or so) stays readable.
 constexpr double kLeastTableScale = 0.6;
 
-// Widens, shrinks or splits the columns of the tables of `document` (a copy that only the pages
-// draw) whose words do not fit them or that would not fit in `width` / kLeastTableScale, and
-// returns the width to lay the document out at for every table to fit: `width` when they fit
-// as they are, more when the pages are to be drawn smaller. Forms (tables of fixed widths that
-// no query filled) keep their columns and are drawn smaller; a table with merged cells keeps
-// its columns' shares where its words do not fit them.
-// A document whose tables are split may be replaced by a copy written with the parts.
-double fitWideTables(std::unique_ptr<QTextDocument> &document, double width, QPaintDevice *device);
+// A copy of `document` that only the pages draw, with `merged` merged into every character
+// format (the pages' font strategy), as QTextCursor::mergeCharFormat would merge it. It keeps no
+// undo, and no second copy is made on the way where the document is paragraphs and plain tables.
+std::unique_ptr<QTextDocument> pageCopy(const QTextDocument &document,
+                                        const QTextCharFormat &merged);
+
+// The pages' copy of `document` (as pageCopy makes it) in which the columns of the tables whose
+// words do not fit them or that would not fit in `width` / kLeastTableScale are widened, shrunk
+// or split, and the width to lay it out at for every table to fit: `width` when they fit as they
+// are, more when the pages are to be drawn smaller. Forms (tables of fixed widths that no query
+// filled) keep their columns and are drawn smaller; a table with merged cells keeps its columns'
+// shares where its words do not fit them.
+struct PageCopy {
+    std::unique_ptr<QTextDocument> document;
+    double width = 0;
+};
+PageCopy fitWideTables(const QTextDocument &document, double width, QPaintDevice *device,
+                       const QTextCharFormat &merged);
 
 // How a table of columns this wide splits into parts no wider than `room` (any unit): the number
 // of leading columns that every part repeats, and the ranges [first, end) of the other columns,

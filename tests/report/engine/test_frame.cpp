@@ -188,13 +188,13 @@ TEST_F(FrameTest, PhotoCellKeepsItsSizeOrIs80InBulletins) {
     frame->WritePhotoCell(dir.filePath("missing.jpg"), 0, 1, 1);
     frame->WritePhotoCell("   ", 0, 1, 1);
     ASSERT_EQ(frame->CurrentTable()->cell(0, 0).items.size(), 1);
-    EXPECT_EQ(frame->CurrentTable()->cell(0, 0).items.at(0).shown, QSize(120, 90));
-    EXPECT_EQ(frame->CurrentTable()->cell(0, 0).items.at(0).name, "photo");
+    EXPECT_EQ(frame->CurrentTable()->cell(0, 0).items.at(0).picture->shown, QSize(120, 90));
+    EXPECT_EQ(frame->CurrentTable()->cell(0, 0).items.at(0).picture->name, "photo");
     EXPECT_TRUE(frame->CurrentTable()->cell(0, 1).items.isEmpty());
     frame->SetBulletinMode();
     frame->BeginEmptyTable("", 1, 1, 4, 0, 0, 0);
     frame->WritePhotoCell(file, 0, 0, 1);
-    EXPECT_EQ(frame->CurrentTable()->cell(0, 0).items.at(0).shown, QSize(80, 80));
+    EXPECT_EQ(frame->CurrentTable()->cell(0, 0).items.at(0).picture->shown, QSize(80, 80));
 }
 
 TEST_F(FrameTest, DataAccessReadsKeysInAnyCaseAndKeepsClientsApart) {

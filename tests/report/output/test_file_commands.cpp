@@ -96,6 +96,31 @@ TEST_F(FileCommandsFixture, HtmlTypeWritesExactlyTheChosenFileWithTitleAndPictur
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The save's title names the page in place of the document's own, as text of the page: "&" and
+// "<" in it end neither the title nor the head.
+TEST_F(FileCommandsFixture, HtmlPageTakesTheSavesTitleAsText) {
+    const struct {
+        QString own, title, expected;
+    } cases[] = {
+        {{}, QStringLiteral("查询结果"), QStringLiteral("<title>查询结果</title>")},
+        {QStringLiteral("旧标题"), QStringLiteral("田径&游泳<决赛>"),
+         QStringLiteral("<title>田径&amp;游泳&lt;决赛&gt;</title>")},
+        {QStringLiteral("旧标题"), {}, {}},
+    };
+    for (const auto &c : cases) {
+        doc->setMetaInformation(QTextDocument::DocumentTitle, c.own);
+        const QString html = QString::fromUtf8(ReportFileCommands::documentHtml(*doc, c.title));
+        EXPECT_EQ(html.count(QStringLiteral("<title>")), c.expected.isEmpty() ? 0 : 1)
+            << html.left(300).toStdString();
+        if (!c.expected.isEmpty()) {
+            EXPECT_TRUE(html.contains(c.expected)) << html.left(300).toStdString();
+        }
+        EXPECT_FALSE(!c.own.isEmpty() && html.contains(c.own)) << c.own.toStdString();
+        EXPECT_EQ(doc->metaInformation(QTextDocument::DocumentTitle), c.own);
+        EXPECT_TRUE(html.contains(QStringLiteral("选手3")));
+    }
+}
+
 TEST_F(FileCommandsFixture, WritersThatFailShowSaveError) {
     const QString nowhere = dir.filePath("no/such/folder/r");
     for (SaveFileType type : {SaveFileType::Html, SaveFileType::OwnFormat, SaveFileType::Rtf})
