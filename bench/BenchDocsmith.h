@@ -29,6 +29,7 @@ public:
         const char *fields, *captions, *specs, *title;
         int numberWidth;
         const char *sectionFields = ""; // one table a section
+        int orientation = 0;            // 1 landscape
     };
 
     // One one-call table export of `rowsJson`; the size of the file it delivered, or -1 when
@@ -42,7 +43,7 @@ public:
             return -1;
         lastFile.clear();
         table(rowsJson.c_str(), c.fields, c.captions, c.specs, c.sectionFields, c.title, "", "", 0,
-              0, c.numberWidth);
+              c.orientation, c.numberWidth);
         return lastFile.isEmpty() || !QFile::exists(lastFile) ? -1 : QFile(lastFile).size();
     }
 

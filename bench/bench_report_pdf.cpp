@@ -2,8 +2,11 @@
 // table printed by QTextDocument::print to a QPdfWriter; the grid export's 7-column table with
 // its row numbers at 5 000 and 50 000 rows, beside the toolkit's print of the same 5 000 rows;
 // the same rows in 50 sections (one table each), and a table of 40 columns that the PDF splits
-// into parts of whole columns, at 5 000 and 50 000 rows; with the pages and the peak memory of
-// each export (one process a run). Both sides run in one process; the ratios printed at the end
+// into parts of whole columns, at 5 000 and 50 000 rows; other shapes of query tables (a key
+// column, a register by unit with subtotals and totals, empty cells, no row numbers, 40 columns
+// of long headings on landscape pages) and the print library's list of the grid's rows written
+// row by row, at 5 000 and 50 000 rows; with the pages and the peak memory of each export (one
+// process a run). Both sides run in one process; the ratios printed at the end
 // are the figures to read, not the absolute times.
 // Run: build/bin/bench_report_pdf
 #include "BenchDocsmith.h"
@@ -12,6 +15,7 @@
 #include "BenchRatios.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
@@ -22,6 +26,8 @@
 #include <QTextTable>
 
 #include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
 
 #include <cstring>
 #include <string>
@@ -268,6 +274,185 @@ void BM_SectionsAndPartsPDF(benchmark::State &state) {
     state.counters["pages"] = pdfPages(bench::DocsmithLibrary::instance().lastFile);
 }
 
+// ---- other shapes of query tables ------------------------------------------------------------
+
+// The grid's rows, each as its JSON object's members, with `change` applied to its cells (the
+// seven of the grid in their order) before they are written.
+template <typename Change> std::string gridRowsJson(int count, const Change &change) {
+    const char *names[bench::grid::kColumns] = {"name", "sex",   "idno", "born",
+                                                "unit", "score", "count"};
+    std::string out = "[";
+    for (int i = 0; i < count; ++i) {
+        std::vector<std::string> row = bench::grid::rowAt(i);
+        change(i, row);
+        out += i ? ",{" : "{";
+        for (int c = 0; c < bench::grid::kColumns; ++c)
+            out += std::string(c ? ",\"" : "\"") + names[c] + "\":\"" + row[size_t(c)] + "\"";
+        out += "}";
+    }
+    return out + "]";
+}
+
+constexpr int kGroupRows = 20; // rows of one unit in the keyed tables
+constexpr int kGridCells = bench::grid::kColumns + 1;
+
+// The unit of a row in runs of one unit each.
+std::string groupedUnits(int i, std::vector<std::string> &row) {
+    return row[4] = "市体育运动学校" + std::to_string(i / kGroupRows % 40) + "队";
+}
+
+// 40 columns of width 30 under headings of several lines, on landscape pages.
+const WideTable &longHeadedTable() {
+    static const WideTable table = [] {
+        WideTable t = wideTable();
+        t.captions.clear();
+        for (int c = 1; c <= kWideColumns; ++c)
+            t.captions += (c > 1 ? ";第" : "第") + std::to_string(c) + "项身体素质测试成绩";
+        return t;
+    }();
+    return table;
+}
+
+// A table shape of the frame's query tables: its rows and its columns, and its cells a row with
+// the row number's where that is not the grid's eight.
+struct Shape {
+    const char *name;
+    std::string (*rows)(int count);
+    bench::DocsmithLibrary::TableColumns columns;
+    int cells = kGridCells;
+};
+
+const Shape &shapeAt(int index) {
+    using namespace bench::grid;
+    static const Shape shapes[] = {
+        // A key column that shows its unit only where it changes.
+        {"keys",
+         [](int count) {
+             return gridRowsJson(count, [](int i, std::vector<std::string> &row) {
+                 std::swap(row[0], row[4]);
+                 row[0] = groupedUnits(i, row);
+                 row[4] = "运动员" + std::to_string(i);
+             });
+         },
+         {"unit;sex;idno;born;name;score;count", "单位;性别;身份证号;出生日期;姓名;成绩;人数",
+          "80KL;40C;150L;80C;160;60C;40C", kTitle, kGridNumberWidth}},
+        // A register by unit: a subtotal row after each unit's rows, a totals row at the end.
+        {"register",
+         [](int count) { return gridRowsJson(count, groupedUnits); },
+         {"unit;name;score;count", "单位;姓名;成绩;人数", "80KOL;80L;60TR;60TR", kTitle,
+          kGridNumberWidth}},
+        // An empty cell in every second row.
+        {"sparse",
+         [](int count) {
+             return gridRowsJson(count, [](int i, std::vector<std::string> &row) {
+                 if (i % 2)
+                     row[3].clear();
+             });
+         },
+         {kFields, kCaptions, kSpecs, kTitle, kGridNumberWidth}},
+        // No row numbers.
+        {"width 0",
+         [](int count) { return bench::grid::rowsJson(count); },
+         {kFields, kCaptions, kSpecs, kTitle, 0}},
+        {"40 columns, long headings, landscape",
+         wideRowsJson,
+         {longHeadedTable().fields.c_str(), longHeadedTable().captions.c_str(),
+          longHeadedTable().specs.c_str(), "宽表", kGridNumberWidth, "", 1},
+         kWideColumns + 1},
+    };
+    return shapes[index];
+}
+
+constexpr int kShapes = 5;
+
+// Arguments: the rows and the shape.
+void BM_TableShapePDF(benchmark::State &state) {
+    const Shape &shape = shapeAt(int(state.range(1)));
+    state.SetLabel(shape.name);
+    const std::string rows = shape.rows(int(state.range(0)));
+    qint64 bytes = 0;
+    for (auto _ : state)
+        if ((bytes = bench::DocsmithLibrary::instance().exportTable("StandardTablePDF", rows,
+                                                                    shape.columns)) < 0)
+            return state.SkipWithError(
+                "no PDF was produced (libDocsmith.so beside the benchmark?)");
+    state.counters["pdf_bytes"] = double(bytes);
+    state.counters["pages"] = pdfPages(bench::DocsmithLibrary::instance().lastFile);
+}
+
+// ---- the print library's list -----------------------------------------------------------------
+
+// libPaperline.so beside the benchmark, loaded once as a host loads it.
+class PaperlineLibrary {
+public:
+    static PaperlineLibrary &instance() {
+        static PaperlineLibrary lib;
+        return lib;
+    }
+
+    // The grid's rows written by the table primitives, with their number in a first column, and
+    // saved as PDF into the report folder (the offscreen save takes the file it proposes); the
+    // file's size, or -1 when none came.
+    qint64 saveList(const std::vector<std::string> &rows, QString *file) {
+        using namespace bench::grid;
+        const auto paper = exported<void (*)(const char *)>("InitNewPaper");
+        const auto table =
+            exported<void (*)(const char *, const char *, int, int, int)>("InitNewTableWithTitle");
+        const auto add = exported<void (*)(const char *, int)>("AddRowToTable");
+        const auto put = exported<void (*)(int)>("WriteTableToPaper");
+        const auto save = exported<void (*)()>("ReportSaveToPDF");
+        if (!paper || !table || !add || !put || !save)
+            return -1;
+        *file = QDir::home().filePath(QStringLiteral("Documents/myReport/%1.PDF").arg(kTitle));
+        QFile::remove(*file);
+        paper(kTitle);
+        table((std::string("序号;") + kCaptions).c_str(),
+              (std::to_string(kGridNumberWidth) + "C;" + kSpecs).c_str(), 13, 1, 3);
+        for (const std::string &row : rows)
+            add(row.c_str(), 1);
+        put(1);
+        save();
+        return QFile::exists(*file) ? QFile(*file).size() : -1;
+    }
+
+private:
+    PaperlineLibrary() {
+        const QString path = QCoreApplication::applicationDirPath() + "/libPaperline.so";
+        m_handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (const auto create = exported<void (*)()>("ReportCreateForm"))
+            create();
+    }
+    template <typename Function> Function exported(const char *name) const {
+        return m_handle ? reinterpret_cast<Function>(dlsym(m_handle, name)) : nullptr;
+    }
+
+    void *m_handle = nullptr;
+};
+
+// The cell lists of the grid's rows, each the JSON text of its number and its seven texts.
+std::vector<std::string> listRows(int count) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < count; ++i) {
+        std::string row = "[\"" + std::to_string(i + 1) + "\"";
+        for (const std::string &cell : bench::grid::rowAt(i))
+            row += ",\"" + cell + "\"";
+        rows.push_back(row + "]");
+    }
+    return rows;
+}
+
+void BM_PaperlineListPDF(benchmark::State &state) {
+    const std::vector<std::string> rows = listRows(int(state.range(0)));
+    QString file;
+    qint64 bytes = 0;
+    for (auto _ : state)
+        if ((bytes = PaperlineLibrary::instance().saveList(rows, &file)) < 0)
+            return state.SkipWithError(
+                "no PDF was produced (libPaperline.so beside the benchmark?)");
+    state.counters["pdf_bytes"] = double(bytes);
+    state.counters["pages"] = pdfPages(file);
+}
+
 // "--peak-memory-of KIND ROWS": one export in this process, which then prints its peak resident
 // memory.
 int peakMemoryRun(const char *kindName, int rows) {
@@ -308,6 +493,51 @@ void rowsOfTwoKinds(benchmark::internal::Benchmark *b) {
 BENCHMARK(BM_GridExportPDF)->Apply(rowsOfTwoKinds);
 BENCHMARK(BM_GridToolkitPrint)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SectionsAndPartsPDF)->Apply(rowsOfTwoKinds);
+// 5 000 and 50 000 rows of each shape, one run each.
+void rowsOfEveryShape(benchmark::internal::Benchmark *b) {
+    for (int shape = 0; shape < kShapes; ++shape)
+        for (int rows : {5000, 50000})
+            b->Args({rows, shape});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+BENCHMARK(BM_TableShapePDF)->Apply(rowsOfEveryShape);
+BENCHMARK(BM_PaperlineListPDF)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Per shape: its time per row at 50 000 rows against that at 5 000, and against the grid's (a
+// shape of more cells a row than the grid's: its time per cell against the grid's, its time per
+// row shown beside it); the print library's list likewise, and against the report library's
+// grid.
+std::vector<bench::Ratio> shapeRatios() {
+    using Clock = bench::Ratio::Clock;
+    const std::string grid = "BM_GridExportPDF/50000/0";
+    std::vector<bench::Ratio> ratios;
+    for (int shape = 0; shape < kShapes; ++shape) {
+        const std::string name = shapeAt(shape).name;
+        const std::string run = "BM_TableShapePDF/%1/" + std::to_string(shape);
+        const auto at = [&](const char *rows) {
+            std::string r = run;
+            return r.replace(r.find("%1"), 2, rows);
+        };
+        ratios.push_back({name + ", time per row: 50 000 rows / 5 000 rows", at("50000"),
+                          at("5000"), 1.2, 0.1, Clock::Cpu});
+        const int cells = shapeAt(shape).cells;
+        if (cells != kGridCells) {
+            ratios.push_back({name + " / grid export, 50 000 rows, time per row", at("50000"), grid,
+                              0, 1, Clock::Cpu});
+            ratios.push_back({name + " / grid export, 50 000 rows, time per cell", at("50000"),
+                              grid, 2, double(kGridCells) / cells, Clock::Cpu});
+            continue;
+        }
+        ratios.push_back(
+            {name + " / grid export, 50 000 rows", at("50000"), grid, 2, 1, Clock::Cpu});
+    }
+    ratios.push_back({"print library's list, time per row: 50 000 rows / 5 000 rows",
+                      "BM_PaperlineListPDF/50000", "BM_PaperlineListPDF/5000", 1.2, 0.1,
+                      Clock::Cpu});
+    ratios.push_back({"print library's list / grid export, 50 000 rows",
+                      "BM_PaperlineListPDF/50000", grid, 2, 1, Clock::Cpu});
+    return ratios;
+}
 
 int main(int argc, char **argv) {
     // The report folder lies under the home folder: a scratch one keeps the user's own clean. A
@@ -343,6 +573,7 @@ int main(int argc, char **argv) {
         {"40 columns in parts, time per row: 50 000 rows / 5 000 rows",
          "BM_SectionsAndPartsPDF/50000/1", "BM_SectionsAndPartsPDF/5000/1", 1.2, 0.1, Clock::Cpu},
     });
+    reporter.printRatios(shapeRatios());
     std::printf("\nPeak memory of the exports (one process a run)\n");
     const QString program = app.applicationFilePath();
     printPeakMemory(program, "grid", "grid export 50 000 rows / 5 000 rows (memory)");

@@ -1,5 +1,6 @@
 #include "platform/DesktopOpener.h"
 
+#include "platform/BoundedProcess.h"
 #include "platform/Dialogs.h"
 
 #include <QDesktopServices>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeDatabase>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace platform {
@@ -72,15 +72,11 @@ bool desktopHasProgramFor(const QString &path) {
     const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (query.isEmpty())
         return true;
-    QProcess process;
-    process.start(query, {QStringLiteral("query"), QStringLiteral("default"),
-                          QMimeDatabase().mimeTypeForFile(path).name()});
-    if (!process.waitForFinished(2000)) {
-        process.kill();
-        process.waitForFinished(500);
-        return true;
-    }
-    return !process.readAllStandardOutput().trimmed().isEmpty();
+    const BoundedRun ran = runBounded(query,
+                                      {QStringLiteral("query"), QStringLiteral("default"),
+                                       QMimeDatabase().mimeTypeForFile(path).name()},
+                                      2000);
+    return ran.outcome != BoundedRun::Outcome::Finished || !ran.output.trimmed().isEmpty();
 }
 
 } // namespace

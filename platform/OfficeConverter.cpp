@@ -1,11 +1,12 @@
 #include "platform/OfficeConverter.h"
 
+#include "platform/BoundedProcess.h"
 #include "shared/DeploymentSettings.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,8 +15,108 @@
 namespace platform {
 
 namespace {
+
 constexpr int kDefaultTimeoutSeconds = 120;
+constexpr int kDefaultMsPerCell = 1;
+constexpr qint64 kLongestMs = 24LL * 3600 * 1000; // keeps every bound an int
+
+// The macro of convertWithoutLayout. A fresh profile's first start writes the profile's Basic
+// library, so the macro goes into it afterwards; the files and filters come in the environment,
+// so that no path passes through the macro's address.
+const char *const kStoreMacro =
+    R"(REM Stores ARENA_OFFICE_SOURCE, read with the filter ARENA_OFFICE_IMPORT, as
+REM ARENA_OFFICE_TARGET with the filter ARENA_OFFICE_EXPORT, and ends the office program.
+Sub StoreWithoutLayout
+    On Error GoTo Done
+    Dim loadArgs(1) As New com.sun.star.beans.PropertyValue
+    Dim storeArgs(0) As New com.sun.star.beans.PropertyValue
+    loadArgs(0).Name = "URL"
+    loadArgs(0).Value = ConvertToURL(Environ("ARENA_OFFICE_SOURCE"))
+    loadArgs(1).Name = "FilterName"
+    loadArgs(1).Value = Environ("ARENA_OFFICE_IMPORT")
+    storeArgs(0).Name = "FilterName"
+    storeArgs(0).Value = Environ("ARENA_OFFICE_EXPORT")
+    REM A document that no frame shows has no view, and so it is never laid out.
+    document = createUnoService("com.sun.star.text.TextDocument")
+    document.load(loadArgs())
+    document.storeToURL(ConvertToURL(Environ("ARENA_OFFICE_TARGET")), storeArgs())
+    document.close(True)
+Done:
+    On Error Resume Next
+    StarDesktop.terminate()
+End Sub
+)";
+
+int settingOf(const char *key, int fallback, int least) {
+    bool ok = false;
+    const int value = DeploymentSettings::instance()
+                          .value(QString::fromLatin1(key), QString::number(fallback))
+                          .trimmed()
+                          .toInt(&ok);
+    return ok && value >= least ? value : fallback;
 }
+
+} // namespace
+
+// The folder of one conversion: the input's copy, the output folder and the private profile.
+class OfficeConverter::Work {
+public:
+    explicit Work(int timeoutMs) : m_deadline(timeoutMs) {}
+
+    // A plain copy of the input: LibreOffice names its output after the input, and odd characters
+    // in the user's file name must not reach its command line parser.
+    bool prepare(const QString &inputFile, QString *error) {
+        if (!m_dir.isValid()) {
+            *error = QStringLiteral("no temporary folder");
+            return false;
+        }
+        source = m_dir.filePath(QStringLiteral("source.") + QFileInfo(inputFile).suffix());
+        outDir = m_dir.filePath(QStringLiteral("out"));
+        if (!QFile::copy(inputFile, source)) {
+            *error = QStringLiteral("cannot read ") + inputFile;
+            return false;
+        }
+        QDir().mkpath(outDir);
+        return true;
+    }
+
+    QStringList arguments(const QStringList &own) const {
+        return QStringList{QStringLiteral("-env:UserInstallation=") +
+                               QUrl::fromLocalFile(profile()).toString(),
+                           QStringLiteral("--headless"), QStringLiteral("--invisible"),
+                           QStringLiteral("--norestore"), QStringLiteral("--nolockcheck")} +
+               own;
+    }
+
+    bool writeMacro(QString *error) const {
+        const QString folder = profile() + QStringLiteral("/user/basic/Standard");
+        QSaveFile module(folder + QStringLiteral("/Module1.xba"));
+        const QByteArray text =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<!DOCTYPE script:module PUBLIC \"-//OpenOffice.org//DTD OfficeDocument 1.0//EN\" "
+            "\"module.dtd\">\n<script:module xmlns:script=\"http://openoffice.org/2000/script\" "
+            "script:name=\"Module1\" script:language=\"StarBasic\">" +
+            QString::fromLatin1(kStoreMacro).toHtmlEscaped().toUtf8() + "</script:module>\n";
+        if (!QDir().mkpath(folder) || !module.open(QIODevice::WriteOnly) ||
+            module.write(text) != text.size() || !module.commit()) {
+            *error = QStringLiteral("cannot write the office macro");
+            return false;
+        }
+        return true;
+    }
+
+    // What remains of the conversion's bound, for each start of the office program.
+    int remainingMs() const { return int(qMax<qint64>(1, m_deadline.remainingTime())); }
+
+    QString source;
+    QString outDir;
+
+private:
+    QString profile() const { return m_dir.filePath(QStringLiteral("profile")); }
+
+    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/arena-office-XXXXXX")};
+    QDeadlineTimer m_deadline;
+};
 
 QString OfficeSettings::deployedProgram() {
     return DeploymentSettings::instance().value(QStringLiteral("OfficeProgram"),
@@ -23,14 +124,16 @@ QString OfficeSettings::deployedProgram() {
 }
 
 int OfficeSettings::deployedTimeoutMs() {
-    bool ok = false;
-    const int seconds =
-        DeploymentSettings::instance()
-            .value(QStringLiteral("OfficeTimeoutSeconds"), QString::number(kDefaultTimeoutSeconds))
-            .trimmed()
-            .toInt(&ok);
     // Bounded so that the milliseconds stay an int.
-    return (ok && seconds > 0 ? qMin(seconds, 24 * 3600) : kDefaultTimeoutSeconds) * 1000;
+    return qMin(settingOf("OfficeTimeoutSeconds", kDefaultTimeoutSeconds, 1), 24 * 3600) * 1000;
+}
+
+int OfficeSettings::deployedMsPerCell() {
+    return qMin(settingOf("OfficeTimeoutMsPerCell", kDefaultMsPerCell, 0), 1000);
+}
+
+int OfficeSettings::timeoutMsFor(qint64 cells) const {
+    return int(qMin(kLongestMs, timeoutMs + qMax<qint64>(0, cells) * msPerCell));
 }
 
 OfficeConverter::OfficeConverter(OfficeSettings settings) : m_settings(std::move(settings)) {}
@@ -46,61 +149,88 @@ QString OfficeConverter::resolvedProgram() const {
     return QStandardPaths::findExecutable(path);
 }
 
-OfficeResult OfficeConverter::convert(const QString &inputFile, const QString &targetFile,
-                                      const QString &format, const QString &inFilter) {
+// Converted here means only that the office program ran to its end within the bound.
+OfficeResult OfficeConverter::run(Work &work, const QStringList &arguments,
+                                  const QStringList &environment) {
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable : environment)
+        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    const BoundedRun ran =
+        runBounded(resolvedProgram(), work.arguments(arguments), work.remainingMs(), variables);
+    m_output = QString::fromLocal8Bit(ran.output + ran.errorOutput).trimmed();
+    switch (ran.outcome) {
+    case BoundedRun::Outcome::NotStarted:
+        m_lastError = ran.error;
+        return OfficeResult::ProgramMissing;
+    case BoundedRun::Outcome::TimedOut:
+        m_lastError = QStringLiteral("office conversion timed out");
+        return OfficeResult::ConversionFailed;
+    case BoundedRun::Outcome::Finished:
+        break;
+    }
+    return OfficeResult::Converted;
+}
+
+OfficeResult OfficeConverter::prepare(Work &work, const QString &inputFile) {
     m_lastError.clear();
-    const QString program = resolvedProgram();
-    if (program.isEmpty()) {
+    if (resolvedProgram().isEmpty()) {
         m_lastError = QStringLiteral("office program not found: ") + m_settings.sofficePath;
         return OfficeResult::ProgramMissing;
     }
-    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-office-XXXXXX"));
-    if (!work.isValid()) {
-        m_lastError = QStringLiteral("no temporary folder");
-        return OfficeResult::ConversionFailed;
-    }
-    // A plain copy of the input: LibreOffice names its output after the input, and odd
-    // characters in the user's file name must not reach its command line parser.
-    const QString source = work.filePath(QStringLiteral("source.") + QFileInfo(inputFile).suffix());
-    if (!QFile::copy(inputFile, source)) {
-        m_lastError = QStringLiteral("cannot read ") + inputFile;
-        return OfficeResult::ConversionFailed;
-    }
-    const QString outDir = work.filePath(QStringLiteral("out"));
-    QDir().mkpath(outDir);
+    return work.prepare(inputFile, &m_lastError) ? OfficeResult::Converted
+                                                 : OfficeResult::ConversionFailed;
+}
 
-    QStringList args{QStringLiteral("-env:UserInstallation=") +
-                         QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
-                     QStringLiteral("--headless"), QStringLiteral("--invisible"),
-                     QStringLiteral("--norestore"), QStringLiteral("--nolockcheck")};
-    if (!inFilter.isEmpty())
-        args << QStringLiteral("--infilter=") + inFilter;
-    args << QStringLiteral("--convert-to") << format << QStringLiteral("--outdir") << outDir
-         << source;
-
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, args);
-    if (!process.waitForStarted(30000)) {
-        m_lastError = process.errorString();
-        return OfficeResult::ProgramMissing;
-    }
-    if (!process.waitForFinished(m_settings.timeoutMs)) {
-        process.kill();
-        process.waitForFinished(10000);
-        m_lastError = QStringLiteral("office conversion timed out");
-        return OfficeResult::ConversionFailed;
-    }
-    const QString produced =
-        QDir(outDir).filePath(QStringLiteral("source.") + format.section(u':', 0, 0));
+OfficeResult OfficeConverter::deliver(const QString &produced, const QString &targetFile) {
     if (!QFileInfo(produced).isFile() || QFileInfo(produced).size() == 0) {
-        m_lastError = QStringLiteral("office conversion produced no file: ") +
-                      QString::fromLocal8Bit(process.readAll()).trimmed();
+        m_lastError = QStringLiteral("office conversion produced no file: ") + m_output;
         return OfficeResult::ConversionFailed;
     }
     if (!replaceFileFrom(produced, targetFile, &m_lastError))
         return OfficeResult::ConversionFailed;
     return OfficeResult::Converted;
+}
+
+OfficeResult OfficeConverter::convert(const QString &inputFile, const QString &targetFile,
+                                      const QString &format, const QString &inFilter) {
+    Work work(m_settings.timeoutMs);
+    if (const OfficeResult ready = prepare(work, inputFile); ready != OfficeResult::Converted)
+        return ready;
+    QStringList arguments;
+    if (!inFilter.isEmpty())
+        arguments << QStringLiteral("--infilter=") + inFilter;
+    arguments << QStringLiteral("--convert-to") << format << QStringLiteral("--outdir")
+              << work.outDir << work.source;
+    if (const OfficeResult ran = run(work, arguments, {}); ran != OfficeResult::Converted)
+        return ran;
+    return deliver(
+        QDir(work.outDir).filePath(QStringLiteral("source.") + format.section(u':', 0, 0)),
+        targetFile);
+}
+
+OfficeResult OfficeConverter::convertWithoutLayout(const QString &inputFile,
+                                                   const QString &targetFile,
+                                                   const QString &importFilter,
+                                                   const QString &exportFilter) {
+    Work work(m_settings.timeoutMs);
+    if (const OfficeResult ready = prepare(work, inputFile); ready != OfficeResult::Converted)
+        return ready;
+    // The first start makes the private profile, into which the macro then goes.
+    if (const OfficeResult ran = run(work, {QStringLiteral("--terminate_after_init")}, {});
+        ran != OfficeResult::Converted)
+        return ran;
+    if (!work.writeMacro(&m_lastError))
+        return OfficeResult::ConversionFailed;
+    const QString produced = QDir(work.outDir).filePath(QStringLiteral("result"));
+    const QStringList environment{QStringLiteral("ARENA_OFFICE_SOURCE=") + work.source,
+                                  QStringLiteral("ARENA_OFFICE_TARGET=") + produced,
+                                  QStringLiteral("ARENA_OFFICE_IMPORT=") + importFilter,
+                                  QStringLiteral("ARENA_OFFICE_EXPORT=") + exportFilter};
+    if (const OfficeResult ran = run(
+            work, {QStringLiteral("macro:///Standard.Module1.StoreWithoutLayout")}, environment);
+        ran != OfficeResult::Converted)
+        return ran;
+    return deliver(produced, targetFile);
 }
 
 bool replaceFileFrom(const QString &source, const QString &target, QString *error) {

@@ -1,20 +1,26 @@
 #pragma once
 // Runs LibreOffice headless for one conversion (report exports, marks in .xls workbooks): a private
-// profile per call, a time bound, the process always ended. The result replaces the target only
-// once it is complete.
+// profile per call, a time bound, and every process it started ended (BoundedProcess.h). The
+// result replaces the target only once it is complete.
 
 #include <QString>
 
 namespace platform {
 
 // The program and its time bound come from the deployment settings ("OfficeProgram",
-// "OfficeTimeoutSeconds"); a bare program name is looked up in PATH.
+// "OfficeTimeoutSeconds", "OfficeTimeoutMsPerCell"); a bare program name is looked up in PATH.
 struct OfficeSettings {
     QString sofficePath = deployedProgram();
-    int timeoutMs = deployedTimeoutMs();
+    int timeoutMs = deployedTimeoutMs(); // the bound of one conversion, or the base of it
+    int msPerCell = deployedMsPerCell(); // what a document's every table cell adds to the base
+
+    // The bound of a conversion of a document of `cells` cells: the office program's time
+    // follows them, so a large report gets the time it needs while a hang still ends.
+    int timeoutMsFor(qint64 cells) const;
 
     static QString deployedProgram();
     static int deployedTimeoutMs(); // a setting that is no positive whole number gives 120 s
+    static int deployedMsPerCell(); // a setting that is no whole number from 0 gives 1 ms
 };
 
 enum class OfficeResult {
@@ -33,13 +39,27 @@ public:
     OfficeResult convert(const QString &inputFile, const QString &targetFile, const QString &format,
                          const QString &inFilter = {});
 
+    // Converts a text document between two LibreOffice filters ("OpenDocument Text Flat XML",
+    // "MS Word 97" ...) without laying it out: a macro of ours loads it into a document that no
+    // window shows and stores it at once. --convert-to lays every page out first, at a cost that
+    // grows with the square of a long table's rows.
+    OfficeResult convertWithoutLayout(const QString &inputFile, const QString &targetFile,
+                                      const QString &importFilter, const QString &exportFilter);
+
     // The program that would run, empty when there is none.
     QString resolvedProgram() const;
     QString lastError() const { return m_lastError; }
 
 private:
+    class Work;
+    // The program found and the work folder ready (Converted), or why not.
+    OfficeResult prepare(Work &work, const QString &inputFile);
+    OfficeResult run(Work &work, const QStringList &arguments, const QStringList &environment);
+    OfficeResult deliver(const QString &produced, const QString &targetFile);
+
     OfficeSettings m_settings;
     QString m_lastError;
+    QString m_output;
 };
 
 // Replaces `target` by the bytes of `source` through a temporary file beside the target, so an

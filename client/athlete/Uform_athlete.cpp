@@ -72,6 +72,8 @@ void TFrmAthlete::FormCreate() {
     myIDCardFrame->SetCardLinkedCallback([this](const QString &id) { AthleteFormCardLinked(id); });
     myIDCardFrame->SetDeclaredCallback([this](const QString &id) { AthleteFormCardDeclared(id); });
     myIDCardFrame->SetCardFoundCallback([this](const QString &id) { AthleteFormCardFound(id); });
+    myIDCardFrame->SetReadingStoppedCallback(
+        [this](TIDCard_Frame *) { AthleteFormCardReadingStopped(); });
     frrmImage1->SetPhotoSavedCallback(
         [this](const QString &id, int kind) { OnPhotoSaved(id, kind); });
     SchoolID = m_dm.SchoolID;

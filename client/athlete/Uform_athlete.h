@@ -311,6 +311,7 @@ public:
     void AthleteFormCardLinked(const QString &athleteId);
     void AthleteFormCardDeclared(const QString &athleteId);
     void AthleteFormCardFound(const QString &athleteId);
+    void AthleteFormCardReadingStopped();
     void OnPhotoSaved(const QString &athleteId, int photoKind);
 
     // ---- Result and school records (filled by the record functions).
@@ -1102,6 +1103,7 @@ private:
     bool loadSportLists(const std::optional<QString> &params);
     athleteform::ListQueryBar readQueryBar() const;
     void fillAthleteList(const JsonValue *rows);
+    void showAthleteCount();
     void fillDetailFields(const JsonValue *rows);
     void fillPageExtras(const JsonValue *rows, athleteform::ActionInputs &inputs,
                         athleteform::ActionRow &row);
@@ -1111,6 +1113,8 @@ private:
     void showCoachHistory(const JsonValue *rows);
     void showCoachPanel();
     void showPhotoKindsAndCard(const JsonValue *rows);
+    // False when the card the server keeps is another athlete's.
+    bool showStoredCard();
     // Capture (Uform_athlete_photos.cpp, _finger.cpp, _cards.cpp).
     void buildBigImageView();
     void connectCaptureHandlers();

@@ -75,6 +75,12 @@ void TFrmAthlete::AthleteFormCardFound(const QString &athleteId) {
     ShowAthleteInfo(athleteId);
 }
 
+// The reader shares its view with the shown athlete's stored card, which comes back when it stops.
+void TFrmAthlete::AthleteFormCardReadingStopped() {
+    if (!CurAthleteID.isEmpty())
+        showStoredCard();
+}
+
 // ---- The menu of the linked card.
 
 void TFrmAthlete::myIDCardFrameImage2DblClick(QObject *) {

@@ -149,6 +149,7 @@ void TFrmAthlete::RefreshAthleteListItem(const QString &athleteId, const QString
     item->SetDataValue(QStringLiteral("unit"), unit);
     item->SetDataValue(QStringLiteral("sport"), sport);
     item->SetDataValue(QStringLiteral("statusint"), QStringLiteral("0"));
+    showAthleteCount();
     ListAthletes->setCurrentItem(item);
     ListAthletesItemClick(nullptr, item);
 }

@@ -300,24 +300,10 @@ void TFrmAthlete::showPhotoKindsAndCard(const JsonValue *rows) {
         cmbFingers->setCurrentIndex(-1);
         cmbFingers->show();
     }
-    if (CurHasIDCard == 0 || myIDCardFrame->IsReading()) {
-        mSyncIDCardName->setVisible(false);
-        mSyncIDCardGender->setVisible(false);
-    } else {
-        if (myIDCardFrame->ShowCardByIdNumber(CurAthleteID) ==
-            TIDCard_Frame::StoredCard::OtherAthletes) {
-            // Another athlete's card is none of his: the page says so, as for a record without.
-            CurHasIDCard = 0;
-            lbStatus_Finger->setText(fingerStatusText(
-                0, TDM::GetJsonArrayText(rows, 0, QStringLiteral("fingerstatus"))));
-        }
-        const bool manager = (m_dm.UserFlag == 22 || m_dm.UserFlag == 20) && m_dm.UserPower > 8;
-        // A failed look-up leaves the card empty: nothing to copy then, the record stays.
-        const QString cardName = myIDCardFrame->GetCardName();
-        const QString cardGender = myIDCardFrame->GetCardGender();
-        mSyncIDCardName->setVisible(manager && !cardName.isEmpty() && cardName != CurAthleteName);
-        mSyncIDCardGender->setVisible(manager && !cardGender.isEmpty() && cardGender != CurGender);
-    }
+    // Another athlete's card is none of his: the page says so, as for a record without.
+    if (!showStoredCard())
+        lbStatus_Finger->setText(
+            fingerStatusText(0, TDM::GetJsonArrayText(rows, 0, QStringLiteral("fingerstatus"))));
     const QString first = PhotoTitleIDs.value(0);
     if (chkAutoShowPhoto->isChecked() && !PhotoTitleIDs.isEmpty() &&
         (first == QLatin1String("0") || first == QLatin1String("11") ||
@@ -325,6 +311,27 @@ void TFrmAthlete::showPhotoKindsAndCard(const JsonValue *rows) {
         cmbPhotoTitles->setCurrentIndex(0);
         cmbPhotoTitlesChange(cmbPhotoTitles);
     }
+}
+
+// The card the server keeps for the shown athlete, and the menu items that copy from it; none while
+// the reader is on, whose view it is.
+bool TFrmAthlete::showStoredCard() {
+    if (CurHasIDCard == 0 || myIDCardFrame->IsReading()) {
+        mSyncIDCardName->setVisible(false);
+        mSyncIDCardGender->setVisible(false);
+        return true;
+    }
+    const bool own =
+        myIDCardFrame->ShowCardByIdNumber(CurAthleteID) != TIDCard_Frame::StoredCard::OtherAthletes;
+    if (!own)
+        CurHasIDCard = 0;
+    const bool manager = (m_dm.UserFlag == 22 || m_dm.UserFlag == 20) && m_dm.UserPower > 8;
+    // A failed look-up leaves the card empty: nothing to copy then, the record stays.
+    const QString cardName = myIDCardFrame->GetCardName();
+    const QString cardGender = myIDCardFrame->GetCardGender();
+    mSyncIDCardName->setVisible(manager && !cardName.isEmpty() && cardName != CurAthleteName);
+    mSyncIDCardGender->setVisible(manager && !cardGender.isEmpty() && cardGender != CurGender);
+    return own;
 }
 
 void TFrmAthlete::resetItemBoxes() {

@@ -129,7 +129,6 @@ void TFrmAthlete::fillAthleteList(const JsonValue *rows) {
     if (!rows) {
         lbAthleteCounts->setText(QStringLiteral("没有符合条件的运动员"));
     } else {
-        lbAthleteCounts->setText(QStringLiteral("共有：%1 人").arg(rows->size()));
         const Login l = login();
         const bool rowButton = ListAthletes->property("RowButton").toBool();
         const StatusTextFn status = &TDM::GetRegistrationStatusText;
@@ -145,6 +144,7 @@ void TFrmAthlete::fillAthleteList(const JsonValue *rows) {
             if (ListAthletes->EditMode())
                 item->SetChecked(false);
         }
+        showAthleteCount();
     }
     ListAthletes->unsetCursor();
     btnQuery->unsetCursor();
@@ -155,6 +155,11 @@ void TFrmAthlete::fillAthleteList(const JsonValue *rows) {
         else
             ShowAthleteInfo(first);
     }
+}
+
+// The heading counts the rows, those the query gave and those added since.
+void TFrmAthlete::showAthleteCount() {
+    lbAthleteCounts->setText(QStringLiteral("共有：%1 人").arg(ListAthletes->count()));
 }
 
 void TFrmAthlete::btnQueryClick(QObject *sender) {

@@ -27,20 +27,23 @@ bool plainBlock(const QTextBlock &block, bool inCell) {
     return !block.text().contains(QChar::ObjectReplacementCharacter);
 }
 
-bool plainCellFormat(const QTextTableCellFormat &f) {
-    static const int ownProperties[] = {
-        QTextFormat::TableCellTopBorder,       QTextFormat::TableCellBottomBorder,
-        QTextFormat::TableCellLeftBorder,      QTextFormat::TableCellRightBorder,
-        QTextFormat::TableCellTopPadding,      QTextFormat::TableCellBottomPadding,
-        QTextFormat::TableCellLeftPadding,     QTextFormat::TableCellRightPadding,
-        QTextFormat::TableCellTopBorderBrush,  QTextFormat::TableCellBottomBorderBrush,
-        QTextFormat::TableCellLeftBorderBrush, QTextFormat::TableCellRightBorderBrush,
+bool plainCellFormat(const QTextTableCellFormat &f, bool ownBorders) {
+    static const int ownSpacing[] = {
+        QTextFormat::TableCellTopPadding,  QTextFormat::TableCellBottomPadding,
+        QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding,
         QTextFormat::BackgroundBrush,
     };
+    static const int borders[] = {
+        QTextFormat::TableCellTopBorder,       QTextFormat::TableCellBottomBorder,
+        QTextFormat::TableCellLeftBorder,      QTextFormat::TableCellRightBorder,
+        QTextFormat::TableCellTopBorderBrush,  QTextFormat::TableCellBottomBorderBrush,
+        QTextFormat::TableCellLeftBorderBrush, QTextFormat::TableCellRightBorderBrush,
+    };
+    const auto has = [&](int p) { return f.hasProperty(p); };
     if (f.tableCellRowSpan() != 1 || f.tableCellColumnSpan() != 1)
         return false;
-    return std::none_of(std::begin(ownProperties), std::end(ownProperties),
-                        [&](int p) { return f.hasProperty(p); });
+    return std::none_of(std::begin(ownSpacing), std::end(ownSpacing), has) &&
+           (ownBorders || std::none_of(std::begin(borders), std::end(borders), has));
 }
 
 std::vector<QTextBlock> cellBlocks(const QTextTableCell &cell) {

@@ -24,8 +24,8 @@ namespace ReportRowRules {
 // Text lines only: single or proportional line height, no margins, indents, list or embedded
 // object; in a cell also no page break.
 bool plainBlock(const QTextBlock &block, bool inCell);
-// No spans, and no borders, paddings or background of its own.
-bool plainCellFormat(const QTextTableCellFormat &format);
+// No spans, and no paddings or background of its own; no borders either, unless `ownBorders`.
+bool plainCellFormat(const QTextTableCellFormat &format, bool ownBorders = false);
 // The cell's paragraphs; none when it holds a frame.
 std::vector<QTextBlock> cellBlocks(const QTextTableCell &cell);
 

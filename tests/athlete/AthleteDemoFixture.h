@@ -8,7 +8,9 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,24 @@ protected:
         form->SetBatchEditAllowed(true);
         form->SetSystemKind(1);
         form->ApplyPageMode(nullptr);
+    }
+
+    // 13800138031's "注册资料管理" with 田径 queried: the sports school's athletes of the sport.
+    // `orgFuncType` 6 runs the school as a training base (13800138032).
+    void openSchoolAthletes(int orgFuncType) {
+        logIn("10031", 30, 2, "市体育运动学校");
+        dm->OrgFuncType = orgFuncType;
+        dm->SchoolID = QStringLiteral("SCH01");
+        dm->SchoolName = QStringLiteral("演示市体育运动学校");
+        dm->IsSchoolCoach = true;
+        dm->SchoolAdminMode = 1;
+        dm->EnrollYear = QStringLiteral("2026");
+        form->OpenPage(dm->UserFlag, dm->StaffID, 12, 0, QString(), false, true, false, 3, -1);
+        form->SetBatchEditAllowed(false);
+        form->SetSystemKind(2);
+        form->ApplyPageMode(nullptr);
+        form->cmbSport->setCurrentIndex(form->cmbSport->findText(QStringLiteral("田径")));
+        form->btnQueryClick(form->btnQuery);
     }
 
     void shoot(const char *name, QWidget *widget = nullptr) {

@@ -1,7 +1,9 @@
 // The capture functions tried as a new user would, against the built devserver and the
 // project's fixtures: the demo administrator replaces an athlete's photo by an imported and
 // cropped picture and sees it again after reloading, and a card on the simulated reader
-// registers a new athlete. With ATHLETE_SCREENSHOTS set to a folder, the pages are saved there.
+// registers a new athlete; the sports school's administrator registers the demo cards, of which
+// the second is another unit's athlete. With ATHLETE_SCREENSHOTS set to a folder, the pages are
+// saved there.
 
 #include "AthleteDemoFixture.h"
 #include "Frame_imageprocess.h"
@@ -128,6 +130,57 @@ TEST_F(CaptureDemoRoad, SimulatedCardRegistersANewAthlete) {
     form->ListAthletesItemClick(form->ListAthletes, added);
     EXPECT_EQ(form->myIDCardFrame->GetCardName(), QStringLiteral("张小明"));
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    platform::IdCardReader::install(previous);
+}
+
+// As 13800138031 the two demo cards go on the reader: the first registers a new athlete of the
+// school, the second is 第一中学's 李小红, whom the server refuses to register again. The list's
+// heading counts its rows, and 钱思远's stored card shows again once the reader stops.
+class SchoolCardRoad : public athletetest::AthleteDemo {
+protected:
+    void SetUp() override {
+        AthleteDemo::SetUp();
+        if (HasFatalFailure())
+            return;
+        openSchoolAthletes(1);
+    }
+
+    platform::ManualTimers timers;
+    platform::RecordingSoundPlayer sounds;
+};
+
+TEST_F(SchoolCardRoad, TheListCountsItsRowsAndAStoredCardShowsOnceReadingStops) {
+    ASSERT_EQ(form->ListAthletes->count(), 2) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(form->lbAthleteCounts->text(), QStringLiteral("共有：2 人"));
+    platform::IdCardSimulator reader(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/cards"));
+    platform::IdCardReader *previous = platform::IdCardReader::install(&reader);
+    form->btnStartIDCardClick(form->btnStartIDCard);
+    ASSERT_TRUE(form->myIDCardFrame->IsReading()) << dialogs.messages().join('|').toStdString();
+    timers.advance(12000);
+
+    ASSERT_EQ(form->ListAthletes->count(), 3) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(form->lbAthleteCounts->text(), QStringLiteral("共有：3 人"));
+    EXPECT_TRUE(form->ListAthletes->Row(2)->text().startsWith(QStringLiteral("张小明\t\t新添加")));
+    const QString refusal = dialogs.messages().join('|');
+    EXPECT_TRUE(refusal.contains(QStringLiteral("凭身份证登记注册资料操作失败")) &&
+                refusal.contains(QStringLiteral("登记单位：第一中学")))
+        << refusal.toStdString();
+    shoot("school_cards_read.png");
+
+    // 钱思远, chosen while the reader is on, has his card back once it stops.
+    const int row = rowOf(QStringLiteral("A10011"));
+    ASSERT_GE(row, 0);
+    form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(row));
+    EXPECT_TRUE(form->myIDCardFrame->lbID->text().isEmpty());
+    form->myIDCardFrame->btnCloseClick();
+    EXPECT_EQ(form->myIDCardFrame->lbID->text(), QStringLiteral("110103200901100030"));
+    EXPECT_EQ(form->myIDCardFrame->lbName->text(), QStringLiteral("钱思远"));
+    shoot("school_card_stored.png");
+
+    // The new athlete is the school's: a new query lists him with the others.
+    form->btnQueryClick(form->btnQuery);
+    EXPECT_EQ(form->ListAthletes->count(), 3);
+    EXPECT_EQ(form->lbAthleteCounts->text(), QStringLiteral("共有：3 人"));
     platform::IdCardReader::install(previous);
 }
 

@@ -46,9 +46,10 @@ TEST_F(AthleteDemoRoad, AdministratorQueriesAUnitAndOpensAnAthlete) {
     form->cmbUnit->setCurrentIndex(1); // 第二中学
     form->cmbUnitClosePopup(form->cmbUnit);
     form->btnQueryClick(form->btnQuery);
-    ASSERT_EQ(form->ListAthletes->count(), 2) << dialogs.messages().join('|').toStdString();
-    EXPECT_EQ(rowUnits(), QStringList({"第二中学", "第二中学"}));
-    EXPECT_EQ(form->lbAthleteCounts->text(), QStringLiteral("共有：2 人"));
+    // 刘思雨 and 王子涵, and the school's athletes of the demo game
+    ASSERT_EQ(form->ListAthletes->count(), 15) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(rowUnits(), QStringList(15, QStringLiteral("第二中学")));
+    EXPECT_EQ(form->lbAthleteCounts->text(), QStringLiteral("共有：15 人"));
     EXPECT_EQ(form->edtName_Athlete->text(), QStringLiteral("刘思雨"));
     EXPECT_FALSE(form->plRequest2->isHidden()); // her exchange request waits
     shoot("admin_first.png");
@@ -98,15 +99,15 @@ TEST_F(AthleteDemoRoad, DeclaringUnitSeesOnlyItsOwnAthletes) {
     EXPECT_FALSE(form->btnAddAthlete->isHidden());
     form->cmbSport->setCurrentIndex(0); // 田径
     form->btnQueryClick(form->btnQuery);
-    // 张小明, 陈浩然, 何嘉怡, 蒋文博 and 邓子健
-    ASSERT_EQ(form->ListAthletes->count(), 5) << dialogs.messages().join('|').toStdString();
-    EXPECT_EQ(rowUnits(), QStringList(5, QStringLiteral("第一中学")));
+    // 张小明, 陈浩然, 何嘉怡, 蒋文博, 邓子健 and the athletes it enters in the demo game
+    ASSERT_EQ(form->ListAthletes->count(), 11) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(rowUnits(), QStringList(11, QStringLiteral("第一中学")));
     form->cmbSport->setCurrentIndex(-1);
     form->cmbSport->setEditText(QString());
-    form->edtName_Search->setText(QStringLiteral("赵"));
+    form->edtName_Search->setText(QStringLiteral("赵一"));
     form->btnQueryClick(form->btnQuery); // another unit's athlete stays out of his list
     EXPECT_EQ(form->ListAthletes->count(), 0);
-    form->edtName_Search->setText(QStringLiteral("李"));
+    form->edtName_Search->setText(QStringLiteral("李小"));
     form->btnQueryClick(form->btnQuery);
     ASSERT_EQ(form->ListAthletes->count(), 1);
     EXPECT_EQ(form->edtName_Athlete->text(), QStringLiteral("李小红"));

@@ -34,6 +34,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -251,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"MenuItem12",
               {"2026", "演示市第十届运动会", "甲组", "男子", "10.95", "银牌"},
               "100米"},
-             {"MenuItem21", {"田径", "男", "2010-03", "110101201003150011", "审核通过"}, "张小明"},
+             {"MenuItem21", {"男", "2010-03", "110101201003150011", "审核通过"}, "张小明"},
              // 第一中学's first registration of the year in 田径
              {"MenuItem20", {"田径", "女", "2011-06", "110101201106180029", "待审核"}, "何嘉怡"}}},
         AthletePage{
@@ -359,14 +360,15 @@ class StatisticsPageReports : public RegistrationReportsDemo,
                               public ::testing::WithParamInterface<StatisticsPage> {
 protected:
     // The document of `item` names every athlete of `listed` and none of `absent` that is not
-    // listed too (two athletes may share a name).
+    // listed too (two athletes may share a name) or part of a listed name (孙浩 of 孙浩然).
     void expectNames(const char *item, const QStringList &listed, const QStringList &absent) {
         const QString text = document(FrmTotal, item);
         for (const QString &name : listed)
             EXPECT_TRUE(text.contains(name)) << item << ": " << name.toStdString() << "\n"
                                              << text.toStdString();
         for (const QString &name : absent) {
-            if (listed.contains(name))
+            if (std::any_of(listed.begin(), listed.end(),
+                            [&](const QString &l) { return l.contains(name); }))
                 continue;
             EXPECT_FALSE(text.contains(name)) << item << ": " << name.toStdString() << "\n"
                                               << text.toStdString();
@@ -403,19 +405,27 @@ TEST_P(StatisticsPageReports, ListsNameTheOrganisationsAthletesAndCountsAddUp) {
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
 }
 
+// The registered athletes the two schools enter in the demo game, confirmed for the year.
+const QStringList kGameEntrants{"李强", "赵磊", "陈静", "刘雨欣", "王浩然", "郑凯", "冯毅",
+                                "吴昊", "孙浩", "钱丽", "王磊",   "杨帆",   "陈杰", "赵鹏",
+                                "黄涛", "周敏", "吴婷", "徐静",   "林浩宇", "刘洋", "宋子航"};
+
 INSTANTIATE_TEST_SUITE_P(
     DemoOrganisations, StatisticsPageReports,
     ::testing::Values(
         StatisticsPage{"13800138000",
                        "btnAthleteQuery_Manage",
-                       {"吴俊杰", "周晓彤", "张小明", "刘思雨", "陈博文", "钱思雨", "赵一鸣",
-                        "蒋文博", "沈佳琪", "曹俊熙", "邓子健"},
+                       QStringList{"吴俊杰", "周晓彤", "张小明", "刘思雨", "陈博文", "钱思雨",
+                                   "赵一鸣", "蒋文博", "沈佳琪", "曹俊熙", "邓子健"} +
+                           kGameEntrants,
                        {"李小红", "王子涵", "孙悦", "赵宇轩", "孙浩然", "周子涵", "郑雅琪",
                         "冯诗涵", "褚梓萱", "何嘉怡", "钱思远"},
-                       {"张小明", "刘思雨", "赵一鸣", "周晓彤", "钱思雨", "李欣怡", "吴俊杰",
-                        "王宇航", "陈博文", "卫嘉豪", "蒋文博", "沈佳琪", "曹俊熙", "邓子健"},
+                       QStringList{"张小明", "刘思雨", "赵一鸣", "周晓彤", "钱思雨", "李欣怡",
+                                   "吴俊杰", "王宇航", "陈博文", "卫嘉豪", "蒋文博", "沈佳琪",
+                                   "曹俊熙", "邓子健"} +
+                           kGameEntrants,
                        {"陈浩然", "林子轩", "王射手"},
-                       25},
+                       46},
         StatisticsPage{"13800138039",
                        "btnAthleteQuery_Manage",
                        {"林子轩", "黄诗涵"},

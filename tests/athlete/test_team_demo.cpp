@@ -25,19 +25,7 @@ class TeamDemo : public athletetest::AthleteDemo {
 protected:
     void SetUp() override {
         AthleteDemo::SetUp();
-        logIn("10031", 30, 2, "市体育运动学校");
-        dm->OrgFuncType = 6; // 13800138032: the school run as a training team
-        dm->SchoolID = QStringLiteral("SCH01");
-        dm->SchoolName = QStringLiteral("演示市体育运动学校");
-        dm->IsSchoolCoach = true;
-        dm->SchoolAdminMode = 1;
-        dm->EnrollYear = QStringLiteral("2026");
-        form->OpenPage(dm->UserFlag, dm->StaffID, 12, 0, QString(), false, true, false, 3, -1);
-        form->SetBatchEditAllowed(false);
-        form->SetSystemKind(2);
-        form->ApplyPageMode(nullptr);
-        form->cmbSport->setCurrentIndex(form->cmbSport->findText(QStringLiteral("田径")));
-        form->btnQueryClick(form->btnQuery);
+        openSchoolAthletes(6); // 13800138032: the school run as a training team
         const int row = rowOf(QStringLiteral("A10006"));
         ASSERT_GE(row, 0) << dialogs.messages().join('|').toStdString();
         form->ListAthletes->setCurrentRow(row);

@@ -1,5 +1,5 @@
 // The demo's card folder and the devserver's card fixtures together: the first demo card
-// registers a new athlete, the second is found registered.
+// registers a new athlete, the second is found registered: 第一中学's 李小红.
 
 #include "DevicesFixture.h"
 
@@ -42,7 +42,7 @@ TEST_F(DemoCards, DevelopmentFixturesServeTheDemoCards) {
         frame.SetWorkMode(0);
         frame.StartReading(true);
         timers.advance(3000);
-        EXPECT_EQ(seen, QStringList({QStringLiteral("added A90001 张小明"), "found A90002"}));
+        EXPECT_EQ(seen, QStringList({QStringLiteral("added A90001 张小明"), "found A10002"}));
     }
     platform::IdCardReader::install(previous);
 }

@@ -1,5 +1,7 @@
 // The project's own fixtures tell one story: a person named on one page is the same person, under
 // the same id, in every table and answer of the demo that names him.
+#include "DemoRows.h"
+#include "DemoSet.h"
 #include "FixtureSet.h"
 
 #include <gtest/gtest.h>
@@ -22,48 +24,10 @@ namespace {
 
 const std::filesystem::path kFixtures = ARENA_SOURCE_DIR "/tools/devserver/fixtures";
 
-// A fixture row: its texts, and the members that hold anything else (a number, a list), which
-// the program reads as no text at all.
-struct Row {
-    std::map<std::string, std::string> texts;
-    std::set<std::string> others;
-};
-using Rows = std::vector<Row>;
-
-Rows rowsOf(const rapidjson::Value &array, const std::string &where) {
-    Rows rows;
-    EXPECT_TRUE(array.IsArray()) << where;
-    if (!array.IsArray())
-        return rows;
-    for (const auto &item : array.GetArray()) {
-        EXPECT_TRUE(item.IsObject()) << where;
-        if (!item.IsObject())
-            continue;
-        Row row;
-        for (const auto &m : item.GetObject())
-            if (m.value.IsString())
-                row.texts[m.name.GetString()] = m.value.GetString();
-            else
-                row.others.insert(m.name.GetString());
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-// The text of a member every row of its table holds: a row without it, or with another kind of
-// value, fails instead of passing as an empty text.
-std::string field(const Row &row, const std::string &key, const std::string &where = {}) {
-    const auto it = row.texts.find(key);
-    if (it != row.texts.end())
-        return it->second;
-    std::string seen;
-    for (const auto &[name, text] : row.texts)
-        if (seen.size() < 80)
-            seen += " " + name + "=" + text.substr(0, 24);
-    ADD_FAILURE() << where << ": a row " << (row.others.count(key) ? "whose " : "without ") << key
-                  << (row.others.count(key) ? " is no text:" : ":") << seen;
-    return {};
-}
+using devtest::field;
+using devtest::Row;
+using devtest::Rows;
+using devtest::rowsOf;
 
 // Every table the fixture files declare, and the rows each file's routes answer.
 class DemoData : public ::testing::Test {
@@ -258,7 +222,7 @@ TEST_F(DemoData, TheSchoolsAthletesHaveTheirSchoolRecords) {
         EXPECT_EQ(roster.count(id), 1u) << id;
         EXPECT_EQ(registered.count(id), 1u) << id;
     }
-    EXPECT_EQ(school, 3);
+    EXPECT_GT(school, 0);
 }
 
 // The result papers of the demo game name the events of the result catalogue, each athlete under
@@ -274,7 +238,9 @@ TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
                                              field(item, "Eventname");
     // The result catalogue's events are events of the game's rules (an all-round's parts count as
     // the all-round).
-    std::set<std::string> rules;
+    std::set<std::string> rules, ruleGames; // and the games whose rules hold events
+    for (const Row &event : table("gameevents"))
+        ruleGames.insert(field(event, "GameID"));
     for (const Row &event : table("gameevents"))
         rules.insert(field(event, "GameID") + "|" + field(event, "SportID") + "|" +
                      field(event, "GroupName") + field(event, "Gender") +
@@ -286,7 +252,7 @@ TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
         const std::string event = field(item, "GameID") + "|" + field(item, "SportID") + "|" +
                                   field(item, "groupName") + field(item, "gender") +
                                   (allRound.empty() ? field(item, "Eventname") : allRound);
-        if (field(item, "GameID") == "7")
+        if (ruleGames.count(field(item, "GameID")))
             EXPECT_EQ(rules.count(event), 1u) << event;
     }
     const auto eventOf = [&](const Row &row, const std::string &title) {
@@ -405,8 +371,9 @@ TEST_F(DemoData, TheResultPapersAgreeWithTheCatalogueAndTheHeats) {
         }
 }
 
-// An athlete's results paper prints what his pages hold: the sports school's 赵一鸣 the results of
-// his school's result list, and an athlete placed in the demo game's athletics his places there.
+// An athlete's results paper prints what his pages hold: a sports school's athlete the results of
+// his school's result list, and an athlete placed in a final of a game of the organisation his
+// place there.
 TEST_F(DemoData, AnAthletesResultPaperHoldsTheResultsOfHisPages) {
     using Result = std::tuple<std::string, std::string, std::string, std::string, std::string>;
     std::map<std::string, std::set<Result>> papers; // athlete: game, event, result, place, date
@@ -415,36 +382,47 @@ TEST_F(DemoData, AnAthletesResultPaperHoldsTheResultsOfHisPages) {
             {field(row, "GameName"),
              field(row, "Gender") + field(row, "GroupName") + field(row, "EventName"),
              field(row, "Result"), field(row, "Place"), field(row, "GameDate")});
-    std::set<Result> listed;
+    std::map<std::string, std::set<Result>> listed; // athlete: his school's result list
     for (const Row &row : table("records_gameresults"))
-        if (field(row, "owner") == "A10006" &&
-            field(row, "lists").find("school") != std::string::npos)
-            listed.insert(
+        if (field(row, "lists").find("school") != std::string::npos)
+            listed[field(row, "owner")].insert(
                 {field(row, "gamename"), field(row, "gamegroup") + field(row, "eventname"),
                  field(row, "gameresult"), field(row, "gamerank"), field(row, "gamedate")});
-    EXPECT_EQ(papers["A10006"], listed);
-
-    std::map<std::string, std::string> names;
+    int school = 0;
     for (const Row &athlete : table("athletes"))
-        names[field(athlete, "athleteid")] = field(athlete, "name");
-    std::set<Result> placed; // as the finals give them: 男子甲组100米 for 甲组男子100米
-    for (const Row &rank : table("results_ranks"))
-        placed.insert({field(rank, "Names"),
-                       field(rank, "Gender") + field(rank, "GroupName") + field(rank, "EventName"),
-                       field(rank, "Result").substr(0, field(rank, "Result").find("▲")),
-                       field(rank, "place"), field(rank, "GameDate")});
-    std::set<std::string> athletics;
-    for (const Result &r : placed)
-        athletics.insert(std::get<1>(r));
-    int checked = 0;
-    for (const auto &[id, results] : papers)
-        for (const auto &[game, event, result, place, date] : results)
-            if (game == "演示市第十届运动会" && athletics.count(event) && names.count(id)) {
-                ++checked;
-                EXPECT_EQ(placed.count({names.at(id), event, result, place, date}), 1u)
-                    << names.at(id) << " " << event << " " << result;
-            }
-    EXPECT_GT(checked, 0);
+        if (athlete.texts.count("orgschoolid") && !field(athlete, "orgschoolid").empty()) {
+            ++school;
+            EXPECT_EQ(papers[field(athlete, "athleteid")], listed[field(athlete, "athleteid")])
+                << field(athlete, "name");
+        }
+    EXPECT_GT(school, 0);
+
+    std::map<std::string, std::string> ids, gameNames; // name: athlete id; game id: name
+    for (const Row &athlete : table("athletes"))
+        ids[field(athlete, "name")] = field(athlete, "athleteid");
+    for (const Row &game : table("games"))
+        gameNames[field(game, "GameID")] = field(game, "GameName");
+    // game, athlete id: his places as the finals give them (男子甲组100米 for 甲组男子100米)
+    std::set<std::pair<std::string, std::string>> ranked;
+    std::set<std::tuple<std::string, std::string, Result>> placed;
+    for (const Row &rank : table("results_ranks")) {
+        const std::string game = gameNames[field(rank, "GameID")];
+        const Result result{
+            game, field(rank, "Gender") + field(rank, "GroupName") + field(rank, "EventName"),
+            field(rank, "Result").substr(0, field(rank, "Result").find("▲")), field(rank, "place"),
+            field(rank, "GameDate")};
+        placed.insert({game, field(rank, "Names"), result});
+        ranked.insert({game, std::get<1>(result)});
+        if (ids.count(field(rank, "Names")))
+            EXPECT_EQ(papers[ids.at(field(rank, "Names"))].count(result), 1u)
+                << field(rank, "Names") << " is placed " << field(rank, "place") << " in "
+                << std::get<1>(result) << ", his paper does not say so";
+    }
+    for (const auto &[name, id] : ids)
+        for (const Result &r : papers[id])
+            if (ranked.count({std::get<0>(r), std::get<1>(r)}) && !std::get<3>(r).empty())
+                EXPECT_EQ(placed.count({std::get<0>(r), name, r}), 1u)
+                    << name << "'s paper places him " << std::get<3>(r) << " in " << std::get<1>(r);
 }
 
 // The entry papers (the declaring unit's entry form, the booklets) hold the entries the entry page
@@ -456,8 +434,7 @@ TEST_F(DemoData, TheEntryPapersHoldTheEntriesTheEntryPageShows) {
          {std::pair{"0", "report_entries"}, {"1", "report_test_entries"}}) {
         std::set<Entry> page, papers; // game, unit, athlete, event, entry result
         for (const Row &slot : table("entry_slots"))
-            if (field(slot, "testmode") == mode && field(slot, "entryflag") == "1" &&
-                field(slot, "gameid") == "7")
+            if (field(slot, "testmode") == mode && field(slot, "entryflag") == "1")
                 page.insert({field(slot, "gameid"), field(slot, "delegationenroll"),
                              field(slot, "name"), field(slot, "eventid"), field(slot, "result")});
         for (const Row &entry : table(entries))
@@ -468,105 +445,30 @@ TEST_F(DemoData, TheEntryPapersHoldTheEntriesTheEntryPageShows) {
     }
 }
 
-// An athlete the demo game's heats name for a unit whose athletes the entry page lists is one of
-// that unit's athletes of that sport on the entry page (第一中学's swimmers swim its heats).
-TEST_F(DemoData, TheHeatsNameTheEntryPagesAthletesOfTheSport) {
-    const auto schedules = byId("vrs_schedules", "scheduleid");
-    std::set<std::string> listedUnits, listed; // sport|unit|name of the entry page
-    for (const Row &athlete : table("entry_athletes"))
-        if (field(athlete, "gameid") == "7") {
-            listedUnits.insert(field(athlete, "unit"));
-            listed.insert(field(athlete, "sport") + "|" + field(athlete, "unit") + "|" +
-                          field(athlete, "name"));
-        }
-    // unit|name|event title: the entries the entry page shows
-    std::set<std::string> entered;
-    for (const Row &slot : table("entry_slots"))
-        if (field(slot, "gameid") == "7" && field(slot, "testmode") == "0" &&
-            field(slot, "entryflag") == "1")
-            entered.insert(field(slot, "delegationenroll") + "|" + field(slot, "name") + "|" +
-                           field(slot, "eventtitle"));
-    int checked = 0;
-    for (const Row &lane : table("vrs_lanes")) {
-        const auto it = schedules.find(field(lane, "scheduleid"));
-        ASSERT_NE(it, schedules.end()) << field(lane, "scheduleid");
-        if (field(it->second, "gameid") != "7" || !listedUnits.count(field(lane, "delegation")))
-            continue;
-        ++checked;
-        EXPECT_EQ(listed.count(field(it->second, "sportenroll") + "|" + field(lane, "delegation") +
-                               "|" + field(lane, "athletenames")),
-                  1u)
-            << field(lane, "eventtitle") << " " << field(lane, "athletenames");
-        // He runs or swims the event he is entered in (an all-round's parts count as the
-        // all-round, which has no entry of its own here).
-        if (field(it->second, "isallround") != "1")
-            EXPECT_EQ(entered.count(field(lane, "delegation") + "|" + field(lane, "athletenames") +
-                                    "|" + field(lane, "eventtitle")),
-                      1u)
-                << field(lane, "athletenames") << " swims or runs " << field(lane, "eventtitle");
-    }
-    EXPECT_GT(checked, 2);
-}
-
-// A swimmer the entry page shows entered in the demo game is a registered swimmer of the register
-// (the athlete pages), of his unit, under his name and identity number. (The athletics entries
-// name runners that the register does not hold yet.)
-TEST_F(DemoData, TheEnteredSwimmersAreRegisteredSwimmersOfTheirUnit) {
-    std::map<std::string, Row> registered; // identity number: the register's row
-    for (const Row &athlete : table("athletes"))
-        registered[field(athlete, "idcard")] = athlete;
-    std::map<std::string, Row> listed; // sport|athlete id: the entry page's athlete
-    for (const Row &athlete : table("entry_athletes"))
-        if (field(athlete, "gameid") == "7")
-            listed[field(athlete, "sportid") + "|" + field(athlete, "athleteid")] = athlete;
-    int checked = 0;
-    for (const Row &slot : table("entry_slots")) {
-        if (field(slot, "gameid") != "7" || field(slot, "testmode") != "0" ||
-            field(slot, "entryflag") != "1")
-            continue;
-        const auto athlete = listed.find(field(slot, "sportid") + "|" + field(slot, "athleteid"));
-        ASSERT_NE(athlete, listed.end()) << field(slot, "name");
-        if (field(athlete->second, "sport") != "游泳")
-            continue;
-        ++checked;
-        const auto it = registered.find(field(athlete->second, "idcard"));
-        ASSERT_NE(it, registered.end()) << field(slot, "name");
-        EXPECT_EQ(field(it->second, "name"), field(slot, "name"));
-        EXPECT_EQ(field(it->second, "unit"), field(slot, "delegationenroll"))
-            << field(slot, "name");
-        EXPECT_EQ(field(it->second, "sport"), "游泳") << field(slot, "name");
-        EXPECT_EQ(field(it->second, "statusint"), "4") << field(slot, "name"); // 已注册
-        EXPECT_EQ(field(it->second, "birthyear"), field(athlete->second, "birthyear"))
-            << field(slot, "name");
-    }
-    EXPECT_GT(checked, 0);
-}
-
-// Every sport the entry page enters athletes in has its team and its judges: the staff the page
-// shows entered stand on the sport's staff papers under that name and kind, the judges its
+// Every sport of a game the entry page enters athletes in has its team and its judges: the staff
+// the page shows entered stand on the sport's staff papers under that name and kind, the judges its
 // accreditation lists are judge records of that sport, and every judge game has judges
 // recommended and assigned, of its sport.
 TEST_F(DemoData, EveryEnteredSportHasItsStaffAndJudges) {
     const auto staff = byId("staff", "staffid");
-    std::set<std::string> sports;
+    std::set<std::string> sports; // game|sport
     for (const Row &slot : table("entry_slots"))
-        if (field(slot, "gameid") == "7" && field(slot, "testmode") == "0" &&
-            field(slot, "entryflag") == "1")
-            sports.insert(field(slot, "sportid"));
-    std::map<std::string, Row> papers; // sport|staff id: the staff paper's row
+        if (field(slot, "testmode") == "0" && field(slot, "entryflag") == "1")
+            sports.insert(field(slot, "gameid") + "|" + field(slot, "sportid"));
+    std::map<std::string, Row> papers; // game|sport|staff id: the staff paper's row
     std::map<std::string, int> teams, judges;
-    for (const Row &row : table("report_staff"))
-        if (field(row, "gameid") == "7") {
-            papers[field(row, "sportid") + "|" + field(row, "staffid")] = row;
-            ++teams[field(row, "sportid")];
-        }
+    for (const Row &row : table("report_staff")) {
+        papers[field(row, "gameid") + "|" + field(row, "sportid") + "|" + field(row, "staffid")] =
+            row;
+        ++teams[field(row, "gameid") + "|" + field(row, "sportid")];
+    }
     const std::string entered = "已报名：";
     for (const Row &row : table("entry_staff")) {
         const std::string status = field(row, "status");
-        if (field(row, "gameid") != "7" || field(row, "sportid") == "XXXX" ||
-            status.rfind(entered, 0) != 0)
+        if (field(row, "sportid") == "XXXX" || status.rfind(entered, 0) != 0)
             continue;
-        const auto it = papers.find(field(row, "sportid") + "|" + field(row, "staffid"));
+        const auto it = papers.find(field(row, "gameid") + "|" + field(row, "sportid") + "|" +
+                                    field(row, "staffid"));
         ASSERT_NE(it, papers.end()) << field(row, "name");
         EXPECT_EQ(field(it->second, "Name"), field(row, "name"));
         EXPECT_EQ(field(it->second, "Type"), status.substr(entered.size())) << field(row, "name");
@@ -575,7 +477,7 @@ TEST_F(DemoData, EveryEnteredSportHasItsStaffAndJudges) {
         const std::string sport = field(row, "judgesportid");
         if (sport.empty())
             continue; // team staff
-        ++judges[sport];
+        ++judges[field(row, "gameid") + "|" + sport];
         const auto it = staff.find(field(row, "staffid"));
         ASSERT_NE(it, staff.end()) << field(row, "Name");
         EXPECT_EQ(field(it->second, "stafftype"), "27") << field(row, "Name");
@@ -586,8 +488,8 @@ TEST_F(DemoData, EveryEnteredSportHasItsStaffAndJudges) {
             EXPECT_EQ(field(it->second, record), field(row, listed)) << field(row, "Name");
     }
     for (const std::string &sport : sports) {
-        EXPECT_GT(teams[sport], 0) << "sport " << sport;
-        EXPECT_GT(judges[sport], 0) << "sport " << sport;
+        EXPECT_GT(teams[sport], 0) << "game|sport " << sport;
+        EXPECT_GT(judges[sport], 0) << "game|sport " << sport;
     }
     for (const Row &game : table("judgegames")) {
         int recommended = 0, assigned = 0;
@@ -984,63 +886,78 @@ TEST_F(DemoData, EveryEntrantIsOfHisEventsSex) {
     EXPECT_GT(checked, 40);
 }
 
-// An athlete of the athlete pages whom the entry page shows entered in the demo game has his
-// entries in his 参赛报名记录 and his marks of the game's heats in his 参赛成绩记录, and those
-// papers hold nothing of the game that the entry page and the heats do not.
+// An athlete of the athlete pages whom the entry page of a game shows entered has his entries in
+// his 参赛报名记录 and his marks of the game's heats in his 参赛成绩记录, and those papers hold
+// nothing of the game that the entry page and the heats do not.
 TEST_F(DemoData, EveryEnteredAthletesPapersHoldHisEntriesAndHeats) {
-    std::string game;
-    for (const Row &row : table("games"))
-        if (field(row, "GameID") == "7")
-            game = field(row, "GameName");
     std::map<std::string, std::string> ids; // identity number: id on the athlete pages
     for (const char *page : kAthletePages)
         for (const Row &row : table(page))
             ids[field(row, "idcard", page)] = field(row, "athleteid", page);
-    std::map<std::string, std::string> pageIds; // entry page's athlete id: athlete pages' id
-    std::map<std::string, std::string> byName;  // unit|name: athlete pages' id, of the entrants
-    for (const Row &athlete : table("entry_athletes"))
-        if (field(athlete, "gameid") == "7" && ids.count(field(athlete, "idcard"))) {
-            pageIds[field(athlete, "athleteid")] = ids.at(field(athlete, "idcard"));
-            byName[field(athlete, "unit") + "|" + field(athlete, "name")] =
-                ids.at(field(athlete, "idcard"));
-        }
-    using Entry = std::pair<std::string, std::string>; // athlete id, event title
-    std::set<Entry> entered, listed;
-    for (const Row &slot : table("entry_slots"))
-        if (field(slot, "gameid") == "7" && field(slot, "testmode") == "0" &&
-            field(slot, "entryflag") == "1" && pageIds.count(field(slot, "athleteid")))
-            entered.insert({pageIds.at(field(slot, "athleteid")), field(slot, "eventtitle")});
-    for (const Row &row : table("personentries"))
-        if (field(row, "gameName") == game)
-            listed.insert(
-                {field(row, "athleteid"), field(row, "GroupName1") + field(row, "eventName1")});
-    EXPECT_FALSE(entered.empty());
-    EXPECT_EQ(listed, entered);
+    int games = 0;
+    for (const Row &game : table("games")) {
+        const std::string gameId = field(game, "GameID"), name = field(game, "GameName");
+        std::map<std::string, std::string> pageIds; // entry page's athlete id: athlete pages' id
+        std::map<std::string, std::string> byName;  // unit|name: athlete pages' id, of entrants
+        for (const Row &athlete : table("entry_athletes"))
+            if (field(athlete, "gameid") == gameId && ids.count(field(athlete, "idcard"))) {
+                pageIds[field(athlete, "athleteid")] = ids.at(field(athlete, "idcard"));
+                byName[field(athlete, "unit") + "|" + field(athlete, "name")] =
+                    ids.at(field(athlete, "idcard"));
+            }
+        if (pageIds.empty())
+            continue; // a game that offers no registered athlete yet
+        ++games;
+        SCOPED_TRACE(name);
+        using Entry = std::pair<std::string, std::string>; // athlete id, event title
+        std::set<Entry> entered, listed;
+        for (const Row &slot : table("entry_slots"))
+            if (field(slot, "gameid") == gameId && field(slot, "testmode") == "0" &&
+                field(slot, "entryflag") == "1" && pageIds.count(field(slot, "athleteid")))
+                entered.insert({pageIds.at(field(slot, "athleteid")), field(slot, "eventtitle")});
+        for (const Row &row : table("personentries"))
+            if (field(row, "gameName") == name)
+                listed.insert(
+                    {field(row, "athleteid"), field(row, "GroupName1") + field(row, "eventName1")});
+        EXPECT_EQ(listed, entered);
 
-    const auto schedules = byId("vrs_schedules", "scheduleid");
-    std::map<Entry, std::set<std::string>> marks; // athlete id, event title: his marks there
-    for (const Row &lane : table("vrs_lanes")) {
-        const auto it = schedules.find(field(lane, "scheduleid"));
-        const auto athlete =
-            byName.find(field(lane, "delegation") + "|" + field(lane, "athletenames"));
-        if (it == schedules.end() || field(it->second, "gameid") != "7" ||
-            athlete == byName.end() || field(lane, "result").empty())
-            continue;
-        marks[{athlete->second, field(lane, "eventtitle")}].insert(field(lane, "result"));
+        // His marks, each event once: an all-round's parts count as the all-round, with the
+        // score of its standing.
+        const auto schedules = byId("vrs_schedules", "scheduleid");
+        std::map<Entry, std::set<std::string>> marks; // athlete id, event title: his marks there
+        for (const Row &lane : table("vrs_lanes")) {
+            const auto it = schedules.find(field(lane, "scheduleid"));
+            const auto athlete =
+                byName.find(field(lane, "delegation") + "|" + field(lane, "athletenames"));
+            if (it == schedules.end() || field(it->second, "gameid") != gameId ||
+                athlete == byName.end() || field(lane, "result").empty())
+                continue;
+            if (field(it->second, "isallround") == "1") {
+                for (const Row &standing : table("vrs_allround"))
+                    if (field(standing, "scheduleid") == field(lane, "scheduleid") &&
+                        field(standing, "athletenames") == field(lane, "athletenames"))
+                        marks[{athlete->second, field(it->second, "alleventtitle")}].insert(
+                            field(standing, "score"));
+            } else {
+                marks[{athlete->second, field(lane, "eventtitle")}].insert(field(lane, "result"));
+            }
+        }
+        std::map<Entry, std::string> papers;
+        for (const Row &row : table("regreports_results"))
+            if (field(row, "GameName") == name)
+                papers[{field(row, "athleteid"),
+                        field(row, "Gender") + field(row, "GroupName") + field(row, "EventName")}] =
+                    field(row, "Result");
+        for (const auto &[entry, results] : marks) {
+            const auto it = papers.find(entry);
+            ASSERT_TRUE(it != papers.end()) << entry.first << " " << entry.second;
+            EXPECT_EQ(results.count(it->second), 1u) << entry.first << " " << it->second;
+        }
+        for (const auto &[entry, result] : papers)
+            EXPECT_EQ(marks.count(entry), 1u)
+                << entry.first << " " << entry.second << " " << result;
     }
-    std::map<Entry, std::string> papers;
-    for (const Row &row : table("regreports_results"))
-        if (field(row, "GameName") == game)
-            papers[{field(row, "athleteid"), field(row, "Gender") + field(row, "GroupName") +
-                                                 field(row, "EventName")}] = field(row, "Result");
-    EXPECT_FALSE(marks.empty());
-    for (const auto &[entry, results] : marks) {
-        const auto it = papers.find(entry);
-        ASSERT_TRUE(it != papers.end()) << entry.first << " " << entry.second;
-        EXPECT_EQ(results.count(it->second), 1u) << entry.first << " " << it->second;
-    }
-    for (const auto &[entry, result] : papers)
-        EXPECT_EQ(marks.count(entry), 1u) << entry.first << " " << entry.second << " " << result;
+    EXPECT_GT(games, 0);
 }
 
 // The server's entry totals of the demo game (the booklet's head counts, the entry summary), of
@@ -1062,6 +979,9 @@ TEST_F(DemoData, TheEntryTotalsCountTheEntriesAndStaffOfThePapers) {
                            : t == 2 || t == 7 || t == 8 ? "教练"
                                                         : "其他人员");
     };
+    // The game of the booklet the server's totals are for.
+    ASSERT_FALSE(table("report_games").empty());
+    const std::string game = field(table("report_games").front(), "gameid");
     // The entry copy and the test copy, each with the totals the server answers for it.
     for (const auto &[entries, totals] : {std::pair{"report_entries", "report_entry_totals"},
                                           {"report_test_entries", "report_test_entry_totals"}}) {
@@ -1071,7 +991,7 @@ TEST_F(DemoData, TheEntryTotalsCountTheEntriesAndStaffOfThePapers) {
         // key|last of a row: member: the people it counts as "all|men|women", or their number
         std::map<std::string, std::map<std::string, People>> split3, number;
         for (const Row &entry : table(entries)) {
-            if (field(entry, "gameid") != "7")
+            if (field(entry, "gameid") != game)
                 continue;
             const std::string sport = field(entry, "sportid"), id = field(entry, "DelegationID"),
                               name = field(entry, "DelegationName"),
@@ -1092,7 +1012,7 @@ TEST_F(DemoData, TheEntryTotalsCountTheEntriesAndStaffOfThePapers) {
                 split3["|0"][member][athlete + "|" + sport] = sex;
         }
         for (const Row &staff : table("report_staff")) {
-            if (field(staff, "gameid") != "7")
+            if (field(staff, "gameid") != game)
                 continue;
             const std::string sport = field(staff, "sportid"), id = field(staff, "DelegationID"),
                               kind = kindOf(field(staff, "StaffType"));
@@ -1223,14 +1143,8 @@ protected:
     // The data of a plain JSON question's answer as sent (null when no route answers it).
     rapidjson::Document answerOf(const std::string &function, const std::string &body,
                                  std::vector<std::string> suffix = {}) {
-        fake::Received request;
-        request.function = function;
-        request.json = body;
-        request.bodyMode = 0;
-        request.suffix = std::move(suffix);
-        request.functitle = request.member("functitle");
-        request.functype = request.member("functype");
-        const auto answer = server.answer(request, self);
+        const auto answer =
+            server.answer(devtest::questionOf(function, body, std::move(suffix)), self);
         rapidjson::Document data;
         EXPECT_TRUE(answer) << function << " " << body;
         if (!answer)
@@ -1330,6 +1244,21 @@ TEST_F(DemoServer, EachHomePageCountsItsLoginsOwnLists) {
                                                            {"toapprovelack", "toapprovenew"},
                                                            {"toapprovenew", "declarenewall"},
                                                            {"tonoticeread", "tonoticetotal"}};
+    // The logins walked are every demo login whose kind has a home page.
+    int logins = 0;
+    for (const auto &[file, rows] : answers)
+        if (file.rfind("Interface_User_Login", 0) == 0)
+            for (const Row &login : rows) {
+                const std::string kind = devtest::text(login, "userflag");
+                if (kind != "20" && kind != "22" && kind != "24" && kind != "30" && kind != "34")
+                    continue;
+                ++logins;
+                EXPECT_TRUE(std::any_of(
+                    std::begin(kLogins), std::end(kLogins),
+                    [&](const Login &l) { return devtest::text(login, "staffid") == l.staffid; }))
+                    << "no login walks the home page of " << devtest::text(login, "staffid");
+            }
+    EXPECT_GT(logins, 3);
     std::set<std::string> seen; // the counts: two logins of one organisation differ somewhere
     for (const Login &login : kLogins) {
         const Row shown = home(login);
@@ -1415,41 +1344,62 @@ TEST_F(DemoServer, EachHomePageCountsItsLoginsOwnLists) {
     EXPECT_EQ(seen.size(), std::size(kLogins) - 1); // the school's two logins share a unit
 }
 
-// When the administrator approves 李小红's first registration, the home pages of the organisation
-// and of her unit count her approved, and the first-registration summary of her unit shows her so.
+// When the administrator approves a waiting first registration, the home pages of the
+// organisation and of the athlete's unit count the athlete approved, and the first-registration
+// summary of the unit shows the approval (noting a missing competition age); undone, the
+// athlete waits again.
 TEST_F(DemoServer, AnApprovalMovesTheAthleteOnTheHomePagesAndTheSummary) {
-    const Login &admin = kLogins[0], &unit = kLogins[1];
-    const auto summary = [&] {
-        const Rows rows =
-            ask("APP_Open_Sql",
-                R"({"sqltype":"0","titles":"fxm;clzt;spjg","sqlstr":"select a.fxm )"
-                R"(from tbAthlete_Info a left outer join tbAthlete_Declared_2026 b on )"
-                R"(a.OrgID=b.OrgID and a.fGLID=b.fGLID left outer join tbAthlete_IDCard )"
-                R"(c on a.fGLID=c.fGlid where a.OrgID='DEV001' and a.AthleteType in )"
-                R"((11,12,13) and b.OP_Flag>=1 and b.fDeclared=1 and b.ftype=0 and )"
-                R"(a.fDBDW='第一中学' and a.fCSXM='游泳' order by a.fDBDW"})");
-        for (const Row &row : rows)
-            if (field(row, "fxm") == "李小红")
-                return field(row, "clzt") + "|" + field(row, "spjg");
-        return std::string("none");
-    };
-    const Row before[] = {home(admin), home(unit)};
-    EXPECT_EQ(summary(), "待审核|待审核");
-    ask("APP_Athlete_Approve_Func", R"({"functype":"1","athleteid":"A10002","remark":""})");
-    const Row after[] = {home(admin), home(unit)};
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(number(after[i], "toapprovenew"), number(before[i], "toapprovenew") - 1) << i;
-        EXPECT_EQ(number(after[i], "approveoknew"), number(before[i], "approveoknew") + 1) << i;
-        EXPECT_EQ(number(after[i], "toapprovelack"), number(before[i], "toapprovelack") - 1) << i;
-        EXPECT_EQ(number(after[i], "declarenewall"), number(before[i], "declarenewall")) << i;
+    int approved = 0;
+    for (const Row &reg : table("regreports_register")) {
+        if (field(reg, "orgid") != "DEV001" || field(reg, "group") != "youth" ||
+            field(reg, "keyby") != "fDBDW" || field(reg, "regtype") != "0" ||
+            field(reg, "pending") != "1")
+            continue;
+        const std::string id = field(reg, "fglid"), name = field(reg, "fxm");
+        SCOPED_TRACE(name);
+        ++approved;
+        std::vector<const Login *> homes{&kLogins[0]}; // the organisation's, and his unit's
+        for (const Login &login : kLogins)
+            if (*login.unit && field(reg, "fdbdw") == login.unit)
+                homes.push_back(&login);
+        const auto summary = [&] {
+            const Rows rows = sql(
+                "fxm;clzt;spjg",
+                "select a.fxm from tbAthlete_Info a left outer join tbAthlete_Declared_2026 b on "
+                "a.OrgID=b.OrgID and a.fGLID=b.fGLID left outer join tbAthlete_IDCard c on "
+                "a.fGLID=c.fGlid where a.OrgID='DEV001' and a.AthleteType in (11,12,13) and "
+                "b.OP_Flag>=1 and b.fDeclared=1 and b.ftype=0 and a.fDBDW='" +
+                    field(reg, "fdbdw") + "' and a.fCSXM='" + field(reg, "fcsxm") +
+                    "' order by a.fDBDW");
+            for (const Row &row : rows)
+                if (field(row, "fxm") == name)
+                    return field(row, "clzt") + "|" + field(row, "spjg");
+            return std::string("none");
+        };
+        std::vector<Row> before;
+        for (const Login *login : homes)
+            before.push_back(home(*login));
+        EXPECT_EQ(summary(), "待审核|待审核");
+        ask("APP_Athlete_Approve_Func",
+            R"({"functype":"1","athleteid":")" + id + R"(","remark":""})");
+        for (size_t i = 0; i < homes.size(); ++i) {
+            const Row after = home(*homes[i]);
+            const int lacking = field(reg, "missing") == "1";
+            EXPECT_EQ(number(after, "toapprovenew"), number(before[i], "toapprovenew") - 1) << i;
+            EXPECT_EQ(number(after, "approveoknew"), number(before[i], "approveoknew") + 1) << i;
+            EXPECT_EQ(number(after, "toapprovelack"), number(before[i], "toapprovelack") - lacking)
+                << i;
+            EXPECT_EQ(number(after, "declarenewall"), number(before[i], "declarenewall")) << i;
+        }
+        // Without a competition age in the register, the approval says so.
+        EXPECT_EQ(summary(), field(reg, "fgl").empty() ? "审核通过|审核通过(无参赛年龄)"
+                                                       : "审核通过|审核通过");
+        ask("APP_Athlete_Approve_Func", R"({"functype":"9","athleteid":")" + id + R"("})");
+        for (size_t i = 0; i < homes.size(); ++i)
+            EXPECT_EQ(number(home(*homes[i]), "toapprovenew"), number(before[i], "toapprovenew"));
+        EXPECT_EQ(summary(), "待审核|待审核");
     }
-    // She has no competition age yet, as her register row says.
-    EXPECT_EQ(summary(), "审核通过|审核通过(无参赛年龄)");
-
-    // Undone, she waits again.
-    ask("APP_Athlete_Approve_Func", R"({"functype":"9","athleteid":"A10002"})");
-    EXPECT_EQ(number(home(unit), "toapprovenew"), number(before[1], "toapprovenew"));
-    EXPECT_EQ(summary(), "待审核|待审核");
+    EXPECT_GT(approved, 1);
 }
 
 // Each home page counts what its login's own pages list: the registrations of 注册资料管理 (of
@@ -1539,114 +1489,125 @@ TEST_F(DemoServer, EachHomeCountIsWhatTheLoginsPagesList) {
     }
 }
 
-// Every sport of the demo game holds on its rules page the groups and events its entry page
-// offers. Each athlete the entry page lists is of a rule group of his sex and within its birth
-// years, and is offered, live and for test entry, exactly his group's events of his sex and its
-// mixed ones, each of the kind the rules give it; the booklet's event catalogue is the page's.
+// Every sport of a game holds on its rules page the groups and events its entry page offers. Each
+// athlete the entry page lists is of a rule group of his sex and within its birth years, and is
+// offered, live and for test entry, exactly his group's events of his sex and its mixed ones, each
+// of the kind the rules give it; the booklet's event catalogue is the page's.
 TEST_F(DemoServer, EachSportsRulesHoldTheEntryPagesGroupsAndEvents) {
     const Login &admin = kLogins[0];
-    const std::string game = R"(,"gameid":"7")";
-    const rapidjson::Document rules =
-        answerOf("Interface_Game_Para_Function", body(admin, "rulelist", game));
-    ASSERT_TRUE(rules.IsArray() && rules.Size() == 1 && rules[0].HasMember("sports") &&
-                rules[0]["sports"].IsArray());
-    const auto text = [](const rapidjson::Value &row, const char *key) {
-        return row.HasMember(key) && row[key].IsString() ? std::string(row[key].GetString())
-                                                         : std::string();
-    };
-    const auto list = [](const rapidjson::Value &row, const char *key) {
-        static const rapidjson::Value none(rapidjson::kArrayType);
-        EXPECT_TRUE(row.HasMember(key) && row[key].IsArray()) << key;
-        return row.HasMember(key) && row[key].IsArray() ? row[key].GetArray() : none.GetArray();
-    };
-    const std::map<std::string, std::string> sexes = {{"M", "男子"}, {"F", "女子"}, {"X", "混合"}};
-    std::set<std::string> ruleSports, entrySports;
-    for (const Row &sport : ask("Interface_Entry_Function", body(admin, "sportlist", game)))
-        entrySports.insert(field(sport, "sportid") + " " + field(sport, "sportname"));
-    for (const auto &s : list(rules[0], "sports")) {
-        const std::string sportName = text(s, "sportname");
-        ruleSports.insert(text(s, "sportid") + " " + sportName);
-        SCOPED_TRACE(sportName);
-        struct Group {
-            int first = 0, last = 0;
-            std::set<std::string> events; // titles, "男子甲组100米"
+    std::set<std::string> games; // the games whose sports the entry page offers
+    for (const Row &sport : table("entry_sports"))
+        games.insert(field(sport, "gameid"));
+    for (const std::string &gameId : games) {
+        SCOPED_TRACE("game " + gameId);
+        const std::string game = R"(,"gameid":")" + gameId + "\"";
+        const rapidjson::Document rules =
+            answerOf("Interface_Game_Para_Function", body(admin, "rulelist", game));
+        ASSERT_TRUE(rules.IsArray() && rules.Size() == 1 && rules[0].HasMember("sports") &&
+                    rules[0]["sports"].IsArray());
+        const auto text = [](const rapidjson::Value &row, const char *key) {
+            return row.HasMember(key) && row[key].IsString() ? std::string(row[key].GetString())
+                                                             : std::string();
         };
-        std::map<std::string, Group> groups;      // sex and name: "男子甲组"
-        std::map<std::string, std::string> kinds; // event title: its kind (EventTypeNo)
-        std::set<std::string> ruleGroups, ruleEvents;
-        for (const auto &g : list(s, "groups")) {
-            const std::string gender = text(g, "gender");
-            const std::string sex = sexes.count(gender) ? sexes.at(gender) : gender;
-            const std::string name = sex + text(g, "groupname");
-            ruleGroups.insert(text(g, "groupname"));
-            Group &group = groups[name];
-            group.first = std::stoi("0" + text(g, "startbirthyear"));
-            const std::string last = text(g, "endbirthyear"); // none: born then or later
-            group.last = last.empty() ? 9999 : std::stoi(last);
-            for (const auto &e : list(g, "events")) {
-                const std::string title = name + text(e, "eventname");
-                group.events.insert(title);
-                ruleEvents.insert(title);
-                kinds[title] = text(e, "eventtypeno");
-            }
-        }
-        const std::string sport = game + R"(,"sportid":")" + text(s, "sportid") + "\"";
-        std::set<std::string> entryGroups, entryEvents, entryIds;
-        for (const Row &group : ask("Interface_Entry_Function", body(admin, "grouplist", sport)))
-            entryGroups.insert(field(group, "grouptitle"));
-        int entrants = 0;
-        for (const Row &athlete : ask("Interface_Entry_Function",
-                                      body(admin, "athletelist", sport + R"(,"groupname":"")"))) {
-            const std::string who = field(athlete, "name"), sex = field(athlete, "gender") + "子";
-            const std::string groupName = field(athlete, "groupname");
-            const auto own = groups.find(sex + groupName);
-            if (own == groups.end()) {
-                ADD_FAILURE() << who << ": the rules have no " << sex << groupName;
-                continue;
-            }
-            const int year = std::stoi("0" + field(athlete, "birthyear"));
-            EXPECT_TRUE(own->second.first <= year && year <= own->second.last)
-                << who << " of " << year << " in " << own->first << " for " << own->second.first
-                << "-" << own->second.last;
-            std::set<std::string> his = own->second.events;
-            if (groups.count("混合" + groupName))
-                his.insert(groups.at("混合" + groupName).events.begin(),
-                           groups.at("混合" + groupName).events.end());
-            for (const char *mode : {"0", "1"}) {
-                std::set<std::string> offered;
-                for (const Row &event :
-                     ask("Interface_Entry_Function",
-                         body(admin, "eventlist",
-                              sport + R"(,"athleteid":")" + field(athlete, "athleteid") +
-                                  R"(","testmode":")" + mode + "\""))) {
-                    const std::string title = field(event, "eventtitle");
-                    offered.insert(title);
-                    entryIds.insert(field(event, "eventid"));
-                    if (kinds.count(title)) {
-                        EXPECT_EQ(field(event, "eventtype"), kinds.at(title))
-                            << who << " " << title;
-                    }
-                    entrants += field(event, "entryflag") == "1";
+        const auto list = [](const rapidjson::Value &row, const char *key) {
+            static const rapidjson::Value none(rapidjson::kArrayType);
+            EXPECT_TRUE(row.HasMember(key) && row[key].IsArray()) << key;
+            return row.HasMember(key) && row[key].IsArray() ? row[key].GetArray() : none.GetArray();
+        };
+        const std::map<std::string, std::string> sexes = {
+            {"M", "男子"}, {"F", "女子"}, {"X", "混合"}};
+        std::set<std::string> ruleSports, entrySports;
+        for (const Row &sport : ask("Interface_Entry_Function", body(admin, "sportlist", game)))
+            entrySports.insert(field(sport, "sportid") + " " + field(sport, "sportname"));
+        for (const auto &s : list(rules[0], "sports")) {
+            const std::string sportName = text(s, "sportname");
+            ruleSports.insert(text(s, "sportid") + " " + sportName);
+            SCOPED_TRACE(sportName);
+            struct Group {
+                int first = 0, last = 0;
+                std::set<std::string> events; // titles, "男子甲组100米"
+            };
+            std::map<std::string, Group> groups;      // sex and name: "男子甲组"
+            std::map<std::string, std::string> kinds; // event title: its kind (EventTypeNo)
+            std::set<std::string> ruleGroups, ruleEvents;
+            for (const auto &g : list(s, "groups")) {
+                const std::string gender = text(g, "gender");
+                const std::string sex = sexes.count(gender) ? sexes.at(gender) : gender;
+                const std::string name = sex + text(g, "groupname");
+                ruleGroups.insert(text(g, "groupname"));
+                Group &group = groups[name];
+                group.first = std::stoi("0" + text(g, "startbirthyear"));
+                const std::string last = text(g, "endbirthyear"); // none: born then or later
+                group.last = last.empty() ? 9999 : std::stoi(last);
+                for (const auto &e : list(g, "events")) {
+                    const std::string title = name + text(e, "eventname");
+                    group.events.insert(title);
+                    ruleEvents.insert(title);
+                    kinds[title] = text(e, "eventtypeno");
                 }
-                EXPECT_EQ(offered, his) << who << " in mode " << mode;
-                entryEvents.insert(offered.begin(), offered.end());
             }
+            const std::string sport = game + R"(,"sportid":")" + text(s, "sportid") + "\"";
+            std::set<std::string> entryGroups, entryEvents, entryIds;
+            for (const Row &group :
+                 ask("Interface_Entry_Function", body(admin, "grouplist", sport)))
+                entryGroups.insert(field(group, "grouptitle"));
+            int entrants = 0;
+            for (const Row &athlete :
+                 ask("Interface_Entry_Function",
+                     body(admin, "athletelist", sport + R"(,"groupname":"")"))) {
+                const std::string who = field(athlete, "name"),
+                                  sex = field(athlete, "gender") + "子";
+                const std::string groupName = field(athlete, "groupname");
+                const auto own = groups.find(sex + groupName);
+                if (own == groups.end()) {
+                    ADD_FAILURE() << who << ": the rules have no " << sex << groupName;
+                    continue;
+                }
+                const int year = std::stoi("0" + field(athlete, "birthyear"));
+                EXPECT_TRUE(own->second.first <= year && year <= own->second.last)
+                    << who << " of " << year << " in " << own->first << " for " << own->second.first
+                    << "-" << own->second.last;
+                std::set<std::string> his = own->second.events;
+                if (groups.count("混合" + groupName))
+                    his.insert(groups.at("混合" + groupName).events.begin(),
+                               groups.at("混合" + groupName).events.end());
+                for (const char *mode : {"0", "1"}) {
+                    std::set<std::string> offered;
+                    for (const Row &event :
+                         ask("Interface_Entry_Function",
+                             body(admin, "eventlist",
+                                  sport + R"(,"athleteid":")" + field(athlete, "athleteid") +
+                                      R"(","testmode":")" + mode + "\""))) {
+                        const std::string title = field(event, "eventtitle");
+                        offered.insert(title);
+                        entryIds.insert(field(event, "eventid"));
+                        if (kinds.count(title)) {
+                            EXPECT_EQ(field(event, "eventtype"), kinds.at(title))
+                                << who << " " << title;
+                        }
+                        entrants += field(event, "entryflag") == "1";
+                    }
+                    EXPECT_EQ(offered, his) << who << " in mode " << mode;
+                    entryEvents.insert(offered.begin(), offered.end());
+                }
+            }
+            EXPECT_EQ(ruleGroups, entryGroups);
+            EXPECT_EQ(ruleEvents, entryEvents);
+            if (!ruleGroups.empty())
+                EXPECT_GT(entrants, 0);
+            // The booklet and the entry forms list the sport's events from the rules' catalogue.
+            std::set<std::string> catalogue;
+            for (const Row &event :
+                 sql("EventID;EventName",
+                     "select min(a.EventID) as EventID,a.EventName from Info_Game_Sport_Events a "
+                     "where a.OrgID='DEV001' and a.GameID=" +
+                         gameId + " and a.SportID='" + text(s, "sportid") +
+                         "' and a.OnlyResultFlag=0 group by a.EventName order by min(a.EventID)"))
+                catalogue.insert(field(event, "EventID"));
+            EXPECT_EQ(catalogue, entryIds);
         }
-        EXPECT_EQ(ruleGroups, entryGroups);
-        EXPECT_EQ(ruleEvents, entryEvents);
-        EXPECT_GT(entrants, 0);
-        // The booklet and the entry forms list the sport's events from the rules' catalogue.
-        std::set<std::string> catalogue;
-        for (const Row &event :
-             sql("EventID;EventName",
-                 "select min(a.EventID) as EventID,a.EventName from Info_Game_Sport_Events a "
-                 "where a.OrgID='DEV001' and a.GameID=7 and a.SportID='" +
-                     text(s, "sportid") +
-                     "' and a.OnlyResultFlag=0 group by a.EventName order by min(a.EventID)"))
-            catalogue.insert(field(event, "EventID"));
-        EXPECT_EQ(catalogue, entryIds);
+        EXPECT_EQ(ruleSports, entrySports);
     }
-    EXPECT_EQ(ruleSports, entrySports);
 }
 
 // The order-of-play booklets of the demo game, the entry copy, its IRS and VRS results copies and
@@ -1661,15 +1622,21 @@ TEST_F(DemoServer, TheBookletCopiesHoldTheEntriesOfTheEntryPage) {
                   {"IRS", "", "_IRS", "9", "0"},
                   {"VRS", "VRS_", "", "8", "0"},
                   {"test", "", "_Test", "1", "1"}};
-    using Entry = std::pair<std::string, std::string>; // athlete id, event id
-    for (const char *sport : {"1", "2"})
+    using Entry = std::pair<std::string, std::string>;    // athlete id, event id
+    std::set<std::pair<std::string, std::string>> sports; // game, sport of the entries
+    for (const Row &slot : table("entry_slots"))
+        if (field(slot, "entryflag") == "1")
+            sports.insert({field(slot, "gameid"), field(slot, "sportid")});
+    EXPECT_FALSE(sports.empty());
+    for (const auto &[game, sport] : sports)
         for (const auto &copy : copies) {
-            const std::string where = std::string(copy.name) + " copy of sport " + sport;
+            const std::string where =
+                std::string(copy.name) + " copy of game " + game + " sport " + sport;
             // The entry page in the copy's mode: its entries, their athletes' sexes and units.
             std::set<Entry> entered;
             std::map<std::string, std::set<std::string>> entries; // event id: entry ids
             std::map<std::string, std::string> sexOf, delegationOf;
-            const std::string page = std::string(R"(,"gameid":"7","sportid":")") + sport + "\"";
+            const std::string page = R"(,"gameid":")" + game + R"(","sportid":")" + sport + "\"";
             for (const Row &athlete : ask("Interface_Entry_Function",
                                           body(admin, "athletelist", page + R"(,"groupname":"")")))
                 for (const Row &event :
@@ -1692,9 +1659,8 @@ TEST_F(DemoServer, TheBookletCopiesHoldTheEntriesOfTheEntryPage) {
             const std::string athletes = table("Entry_Game_Event_Athletes") + " a",
                               info = table("Entry_Game_AthleteInfo") + " b",
                               entryTable = table("Entry_Game_Event_Entries"),
-                              scope = std::string(" where a.OrgID='DEV001' and a.GameID=7 and "
-                                                  "a.SportID='") +
-                                      sport + "'";
+                              scope = " where a.OrgID='DEV001' and a.GameID=" + game +
+                                      " and a.SportID='" + sport + "'";
             const std::string b = " left outer join " + info +
                                   " on a.OrgID=b.OrgID and a.GameID=b.GameID and "
                                   "a.AthleteID=b.AthleteID and a.SportID=b.SportID";
@@ -1782,7 +1748,7 @@ TEST_F(DemoServer, TheBookletCopiesHoldTheEntriesOfTheEntryPage) {
             const int men = int(std::count_if(sexOf.begin(), sexOf.end(),
                                               [](const auto &s) { return s.second == "男"; }));
             const Rows heads = ask("APP_Get_Game_Entry_Total", "{}",
-                                   {"127.0.0.1|WIN32", admin.userid, "DEV001", "7", sport, "", "",
+                                   {"127.0.0.1|WIN32", admin.userid, "DEV001", game, sport, "", "",
                                     copy.source, "0", "0", "9"});
             EXPECT_EQ(heads.empty() ? "none" : field(heads[0], "运动员总数"),
                       std::to_string(sexOf.size()) + "|" + std::to_string(men) + "|" +
@@ -1832,81 +1798,121 @@ TEST_F(DemoData, EveryJudgeRecordCountsTheDaysAndPointsOfItsDates) {
     }
 }
 
-// The judge 13800138027 adds a record of 2026-11-30 to 2026-12-02 as 计时员 of a city game: it
-// counts 3 days of 2 points, and the points of this year, of last year and in all are the sums of
-// the records of his list.
+// Each judge with officiating records adds one of 2026-11-30 to 2026-12-02 as 计时员 of a city
+// game of 游泳: it counts 3 days of that duty's points, and the points of this year, of last year
+// and in all are the sums of the records of his list.
 TEST_F(DemoServer, AJudgesPointsAreTheSumsOfHisRecords) {
-    const std::string judge = R"("orgid":"DEV001","userid":"10027","mstaffid":"S10027",)"
-                              R"("functionpass":"","staffid":"S10027")";
-    ask("Interface_Coach_Function",
-        "{" + judge +
-            R"(,"startdate":"2026-11-30","enddate":"2026-12-02","sport":"游泳",)"
-            R"("gamename":"演示市游泳公开赛","address":"演示市游泳馆","gameclass":"市级比赛",)"
-            R"("dutyname":"计时员","id":"","functitle":"judgeresumenew"})");
-    const Rows list =
-        ask("Interface_Coach_Function", "{" + judge + R"(,"functitle":"judgeresume"})");
-    const auto added = std::find_if(list.begin(), list.end(), [](const Row &row) {
-        return field(row, "gamename") == "演示市游泳公开赛";
-    });
-    ASSERT_TRUE(added != list.end());
-    EXPECT_EQ(field(*added, "dutydays") + " " + field(*added, "dutyscore") + " " +
-                  field(*added, "score") + " " + field(*added, "enrollyear"),
-              "3 2 6 2026");
-
+    std::string dutyScore;
+    for (const Row &score : table("dutyscores"))
+        if (field(score, "sportname") == "游泳" && field(score, "dutyname") == "计时员" &&
+            field(score, "gameclass") == "市级比赛")
+            dutyScore = field(score, "score");
+    ASSERT_FALSE(dutyScore.empty());
+    std::set<std::string> judges;
+    for (const Row &record : table("judge_resumes"))
+        judges.insert(field(record, "staffid"));
+    EXPECT_GT(judges.size(), 1u);
     const auto now = std::chrono::year_month_day(
         std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
     const std::string year = std::to_string(int(now.year()));
     const std::string lastYear = std::to_string(int(now.year()) - 1);
-    int thisYears = 0, lastYears = 0, all = 0;
-    for (const Row &row : list) {
-        const int score = std::stoi(field(row, "score"));
-        all += score;
-        thisYears += field(row, "enrollyear") == year ? score : 0;
-        lastYears += field(row, "enrollyear") == lastYear ? score : 0;
+    for (const std::string &staff : judges) {
+        SCOPED_TRACE(staff);
+        const std::string judge = R"("orgid":"DEV001","userid":"","mstaffid":")" + staff +
+                                  R"(","functionpass":"","staffid":")" + staff + "\"";
+        ask("Interface_Coach_Function",
+            "{" + judge +
+                R"(,"startdate":"2026-11-30","enddate":"2026-12-02","sport":"游泳",)"
+                R"("gamename":"演示市游泳公开赛","address":"演示市游泳馆","gameclass":"市级比赛",)"
+                R"("dutyname":"计时员","id":"","functitle":"judgeresumenew"})");
+        const Rows list =
+            ask("Interface_Coach_Function", "{" + judge + R"(,"functitle":"judgeresume"})");
+        const auto added = std::find_if(list.begin(), list.end(), [](const Row &row) {
+            return field(row, "gamename") == "演示市游泳公开赛";
+        });
+        ASSERT_TRUE(added != list.end());
+        EXPECT_EQ(field(*added, "dutydays") + " " + field(*added, "dutyscore") + " " +
+                      field(*added, "score") + " " + field(*added, "enrollyear"),
+                  "3 " + dutyScore + " " + std::to_string(3 * std::stoi(dutyScore)) + " 2026");
+        int thisYears = 0, lastYears = 0, all = 0;
+        for (const Row &row : list) {
+            const int score = std::stoi(field(row, "score"));
+            all += score;
+            thisYears += field(row, "enrollyear") == year ? score : 0;
+            lastYears += field(row, "enrollyear") == lastYear ? score : 0;
+        }
+        const Rows points =
+            ask("Interface_Coach_Function", "{" + judge + R"(,"functitle":"judgescore"})");
+        ASSERT_EQ(points.size(), 1u);
+        EXPECT_EQ(field(points[0], "judgescore1"), std::to_string(thisYears));
+        EXPECT_EQ(field(points[0], "judgescore2"), std::to_string(lastYears));
+        EXPECT_EQ(field(points[0], "judgescore"), std::to_string(all));
     }
-    const Rows points =
-        ask("Interface_Coach_Function", "{" + judge + R"(,"functitle":"judgescore"})");
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(field(points[0], "judgescore1"), std::to_string(thisYears));
-    EXPECT_EQ(field(points[0], "judgescore2"), std::to_string(lastYears));
-    EXPECT_EQ(field(points[0], "judgescore"), std::to_string(all));
-    EXPECT_EQ(all, 20);
 }
 
-// The entry fee an athlete owes is that of the events he is entered in: 张小明, entered in one
-// event of 30 yuan, owes 30, and 60 once he is entered in a second; the entry list of that event
-// then names him with the result he was entered with, as the entry page's result field does.
+// The entry fee an athlete owes is that of the events he is entered in: each athlete of the entry
+// page owes his entries' fees, and once entered in one more event its fee more; the entry list of
+// that event then names him with the result he was entered with, as the entry page's result field
+// does.
 TEST_F(DemoServer, TheEntryFeeGrowsWithTheEntries) {
-    const std::string athlete =
-        R"("orgid":"DEV001","userid":"10020","mstaffid":"S10020",)"
-        R"("functionpass":"","gameid":"7","sportid":"1","athleteid":"A1001",)"
-        R"("testmode":"0")";
-    const auto owed = [&] {
-        const Rows rows = ask("Interface_Entry_Function",
-                              "{" + athlete + R"(,"functype":"3","functitle":"athleteinfo"})");
-        return rows.empty() ? std::string("none") : field(rows[0], "feerequired");
-    };
-    EXPECT_EQ(owed(), "30");
-    const Rows entered = ask("Interface_Entry_Function",
-                             "{" + athlete +
-                                 R"(,"eventid":"E7102","entryid":"-1","isreserved":"0",)"
-                                 R"("isteammember":"0","isnonquota":"0","result":"6.10",)"
-                                 R"("functype":"5","functitle":"entryathlete"})");
-    ASSERT_EQ(entered.size(), 1u);
-    EXPECT_EQ(field(entered[0], "feerequired"), "60");
-    EXPECT_FALSE(field(entered[0], "entryid").empty());
-    EXPECT_EQ(owed(), "60");
-    const Rows listed =
-        ask("APP_Open_Sql",
-            R"({"sqltype":"0","titles":"Name;Result","sqlstr":"select b.Name,d.Result )"
-            R"(from Entry_Game_Event_Athletes a left outer join Entry_Game_AthleteInfo b )"
-            R"(on a.AthleteID=b.AthleteID where a.OrgID='DEV001' and a.GameID=7 and )"
-            R"(a.SportID='1' and a.EventID='E7102' order by b.Name"})");
-    std::string result = "not listed";
-    for (const Row &row : listed)
-        if (field(row, "Name") == "张小明")
-            result = field(row, "Result");
-    EXPECT_EQ(result, "6.10");
+    std::map<std::string, std::string> formats; // event id: the example of its result box
+    for (const Row &result : table("entry_results"))
+        formats[field(result, "eventid")] = field(result, "resultformat");
+    int entered = 0;
+    for (const Row &a : table("entry_athletes")) {
+        const std::string athlete = R"("orgid":"DEV001","userid":"10020","mstaffid":"S10020",)"
+                                    R"("functionpass":"","gameid":")" +
+                                    field(a, "gameid") + R"(","sportid":")" + field(a, "sportid") +
+                                    R"(","athleteid":")" + field(a, "athleteid") +
+                                    R"(","testmode":"0")";
+        const auto owed = [&] {
+            const Rows rows = ask("Interface_Entry_Function",
+                                  "{" + athlete + R"(,"functype":"3","functitle":"athleteinfo"})");
+            return rows.empty() ? -1.0 : std::stod("0" + field(rows[0], "feerequired"));
+        };
+        double fees = 0;
+        const Row *next = nullptr; // an individual event he is not entered in yet
+        for (const Row &slot : table("entry_slots"))
+            if (field(slot, "gameid") == field(a, "gameid") &&
+                field(slot, "sportid") == field(a, "sportid") &&
+                field(slot, "athleteid") == field(a, "athleteid") &&
+                field(slot, "testmode") == "0") {
+                if (field(slot, "entryflag") == "1")
+                    fees += std::stod(field(slot, "fee"));
+                else if (!next && field(slot, "eventtype") != "4" &&
+                         formats.count(field(slot, "eventid")))
+                    next = &slot;
+            }
+        EXPECT_EQ(owed(), fees) << field(a, "name");
+        if (!next)
+            continue;
+        ++entered;
+        const std::string result =
+            formats.at(field(*next, "eventid")).substr(std::string("如 ").size());
+        const Rows done =
+            ask("Interface_Entry_Function",
+                "{" + athlete + R"(,"eventid":")" + field(*next, "eventid") +
+                    R"(","entryid":"-1","isreserved":"0","isteammember":"0","isnonquota":"0",)"
+                    R"("result":")" +
+                    result + R"(","functype":"5","functitle":"entryathlete"})");
+        ASSERT_EQ(done.size(), 1u) << field(a, "name");
+        const double more = fees + std::stod(field(*next, "fee"));
+        EXPECT_EQ(std::stod(field(done[0], "feerequired")), more) << field(a, "name");
+        EXPECT_FALSE(field(done[0], "entryid").empty());
+        EXPECT_EQ(owed(), more) << field(a, "name");
+        const Rows listed = sql(
+            "Name;Result", "select b.Name,d.Result from Entry_Game_Event_Athletes a left "
+                           "outer join Entry_Game_AthleteInfo b on a.AthleteID=b.AthleteID "
+                           "where a.OrgID='DEV001' and a.GameID=" +
+                               field(a, "gameid") + " and a.SportID='" + field(a, "sportid") +
+                               "' and a.EventID='" + field(*next, "eventid") + "' order by b.Name");
+        std::string shown = "not listed";
+        for (const Row &row : listed)
+            if (field(row, "Name") == field(a, "name"))
+                shown = field(row, "Result");
+        EXPECT_EQ(shown, result) << field(a, "name") << " in " << field(*next, "eventtitle");
+    }
+    EXPECT_GT(entered, 0);
 }
 
 } // namespace

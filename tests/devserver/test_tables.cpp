@@ -5,6 +5,8 @@
 
 #include <rapidjson/document.h>
 
+#include <chrono>
+
 namespace {
 
 constexpr const char *kAthletes = R"({"tables":{"athletes":[
@@ -94,6 +96,77 @@ TEST_F(TablesTest, InsertThenListShowsTheRowUnderANewId) {
               R"([{"athleteid":"1005"}])");
     // A fresh load starts from the fixtures again.
     EXPECT_EQ(ids(loaded(), "第二中学"), "1003");
+}
+
+// A route with "found" answers only while a table holds a row for the request, and its answer
+// and effects read that row; otherwise the next route answers, as a server refuses a number it
+// already keeps and registers one it does not.
+TEST_F(TablesTest, FoundAnswersForARowTheTableHoldsAndElseTheNextRouteDoes) {
+    write("Interface_Athlete.refuse.json", R"({"routes":[
+        {"functitle":"register","found":{"from":"athletes","where":{"name":"${body.name}"},
+            "compute":[{"set":{"where":"${row.unit}/${row.athleteid}"}}]},
+         "effects":[{"update":"athletes","where":{"athleteid":"${row.athleteid}"},
+            "set":{"status":"9"}}],
+         "answer":{"Ret":-1,"Msg":"已登记：${row.where}"}}]})");
+    const auto set = loaded();
+    const auto refused = call(set, R"({"functitle":"register","name":"李小红","unit":"第二中学"})");
+    EXPECT_EQ(refused.ret, -1);
+    EXPECT_EQ(refused.msg, "已登记：第一中学/1002");
+    EXPECT_EQ(ids(set, "第二中学"), "1003");
+    EXPECT_EQ(call(set, R"({"functitle":"list","unit":"第一中学","status":"9"})").dataJson,
+              R"([{"athleteid":"1002","name":"李小红","status":"9"}])");
+    const auto added = call(set, R"({"functitle":"register","name":"赵新","unit":"第二中学"})");
+    EXPECT_EQ(added.dataJson, R"([{"athleteid":"1004"}])");
+    // Once he is there, his number is refused too.
+    EXPECT_EQ(call(set, R"({"functitle":"register","name":"赵新","unit":"第一中学"})").msg,
+              "已登记：第二中学/1004");
+}
+
+// The dates of the rows a fixture names move with the server's day, so that the fixture's own day
+// is today: days, times after them and the days in file names; other rows and longer numbers stay.
+TEST_F(TablesTest, MovingDatesMakeTheFixturesDayToday) {
+    write("tables.games.json", R"({"tables":{"games":[
+        {"gameid":"7","start":"2026-05-20","end":"2026-05-22","file":"成绩公告-20260520-1500.pdf",
+         "saved":"2026-05-20 15:32","number":"202605201","note":"2026-05-20"},
+        {"gameid":"8","start":"2026-05-03","end":"2026-05-04","file":"","saved":"","number":"",
+         "note":""}]},
+        "moving":{"day":"2026-05-21","rows":[{"table":"games","where":{"gameid":"7"},
+            "members":["start","end","file","saved","number"]}]}})");
+    write("Interface_Game.json",
+          R"({"routes":[{"functitle":"games","select":{"from":"games"},"answer":{}}]})");
+    const struct {
+        int y;
+        unsigned m, d;
+        const char *rows;
+    } days[] = {
+        {2026, 5, 21,
+         R"([{"gameid":"7","start":"2026-05-20","end":"2026-05-22","file":"成绩公告-20260520-1500.pdf","saved":"2026-05-20 15:32","number":"202605201","note":"2026-05-20"},)"},
+        {2027, 3, 1,
+         R"([{"gameid":"7","start":"2027-02-28","end":"2027-03-02","file":"成绩公告-20270228-1500.pdf","saved":"2027-02-28 15:32","number":"202605201","note":"2026-05-20"},)"},
+        {2024, 2, 29,
+         R"([{"gameid":"7","start":"2024-02-28","end":"2024-03-01","file":"成绩公告-20240228-1500.pdf","saved":"2024-02-28 15:32","number":"202605201","note":"2026-05-20"},)"},
+    };
+    for (const auto &day : days) {
+        devserver::FixtureSet set;
+        set.setToday(std::chrono::sys_days(std::chrono::year_month_day(
+            std::chrono::year(day.y), std::chrono::month(day.m), std::chrono::day(day.d))));
+        std::string error;
+        ASSERT_TRUE(set.load(folder.string(), error)) << error;
+        const auto answer =
+            set.answer(request("Interface_Game", R"({"functitle":"games"})", 0), self);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(
+            answer->dataJson,
+            std::string(day.rows) +
+                R"({"gameid":"8","start":"2026-05-03","end":"2026-05-04","file":"","saved":"","number":"","note":""}])")
+            << day.y << "-" << day.m << "-" << day.d;
+    }
+    write("tables.games.json",
+          R"({"tables":{"games":[]},"moving":{"day":"2026-05-32","rows":[]}})");
+    EXPECT_NE(loadError().find("\"moving\" is"), std::string::npos) << loadError();
+    write("tables.games.json", R"({"tables":{"games":[]},"moving":{"day":"2026-05-21",
+        "rows":[{"table":"nosuch","members":["start"]}]}})");
+    EXPECT_NE(loadError().find("\"nosuch\""), std::string::npos) << loadError();
 }
 
 TEST_F(TablesTest, UpdateAndDeleteTouchOnlyTheMatchingRows) {
@@ -374,6 +447,9 @@ TEST_F(TablesTest, BadStatefulFixturesAreNamedWithTheReason) {
          "\"nosuch\""},
         {R"({"routes":[{"effects":[{"update":"athletes","set":{"${itm.n}":"1"}}],"answer":{}}]})",
          "${itm.n}"},
+        {R"({"routes":[{"found":{"from":"athletes","fields":["name"]},"answer":{}}]})",
+         "\"found\" is a select"},
+        {R"({"routes":[{"found":{"from":"nosuch"},"answer":{}}]})", "\"nosuch\""},
         {R"({"tables":{"athletes":[]}})", "declared twice"},
         {R"({"tables":{"bad name":[]}})", "table \"bad name\""},
         {R"({"tables":{"t":[1,2]}})", "row objects"},

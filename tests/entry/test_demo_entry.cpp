@@ -62,7 +62,7 @@ TEST_F(DemoEntry, ADeclaringUnitEntersAnAthleteSeesHimInTheTreeAndWithdrawsTheEn
 
     form->ListSportsItemClick(rowNamed(form->ListSports, "田径"));
     EXPECT_EQ(form->lbFormTitle->text(), "演示市第十届运动会--运动员参赛报名【田径】");
-    EXPECT_EQ(form->lbAthleteCounts->text(), "田径 共有：6 人");
+    EXPECT_EQ(form->lbAthleteCounts->text(), "田径 共有：8 人");
     TTwoLineListItem *athlete = rowNamed(form->ListAthletes, "李强");
     ASSERT_NE(athlete, nullptr);
     form->ListAthletes->setCurrentItem(athlete);
@@ -70,26 +70,33 @@ TEST_F(DemoEntry, ADeclaringUnitEntersAnAthleteSeesHimInTheTreeAndWithdrawsTheEn
     EXPECT_EQ(form->edtDelegation->text(), "第一中学");
     // The unit's own entries of the group: not the other school's.
     EXPECT_TRUE(treeShows(*form->treeEntryAthletes, "张小明"));
+    EXPECT_TRUE(treeShows(*form->treeEntryAthletes, "李强"));
     EXPECT_FALSE(treeShows(*form->treeEntryAthletes, "孙浩"));
-    EXPECT_FALSE(treeShows(*form->treeEntryAthletes, "李强"));
 
-    TTwoLineListItem *event = rowNamed(form->ListEntry, "男子甲组100米");
+    // 王浩然 of 乙组 enters his first event.
+    athlete = rowNamed(form->ListAthletes, "王浩然");
+    ASSERT_NE(athlete, nullptr);
+    form->ListAthletes->setCurrentItem(athlete);
+    form->ListAthletesItemClick(athlete);
+    EXPECT_FALSE(treeShows(*form->treeEntryAthletes, "王浩然"));
+    TTwoLineListItem *event = rowNamed(form->ListEntry, "男子乙组60米");
     ASSERT_NE(event, nullptr);
     form->ListEntry->setCurrentItem(event);
     form->ListEntryItemClick(event);
     ASSERT_FALSE(form->Layout_Entry->isHidden());
     EXPECT_EQ(form->lbResult[0]->text(), "报名成绩");
-    form->edtResult[0]->setText("11.95");
+    form->edtResult[0]->setText("8.10");
     form->btnSaveEntryClick();
     ASSERT_GT(form->ListEntry->count(), 0);
     EXPECT_EQ(form->ListEntry->Row(0)->Detail(), "已报名");
-    EXPECT_TRUE(treeShows(*form->treeEntryAthletes, "李强"));
+    EXPECT_TRUE(treeShows(*form->treeEntryAthletes, "王浩然"));
     EXPECT_FALSE(form->Layout_EntryDelete->isHidden());
-    EXPECT_EQ(form->lbFeeStatus->text(), "应缴报名费：30元，已缴报名费：0元");
+    // The rules page's fee of an individual event.
+    EXPECT_EQ(form->lbFeeStatus->text(), "应缴报名费：50元，已缴报名费：0元");
 
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->btnDeleteEntryClick();
-    EXPECT_FALSE(treeShows(*form->treeEntryAthletes, "李强"));
+    EXPECT_FALSE(treeShows(*form->treeEntryAthletes, "王浩然"));
     ASSERT_GT(form->ListEntry->count(), 0);
     EXPECT_EQ(form->ListEntry->Row(0)->Detail(), "未报名");
     EXPECT_EQ(dialogs.messages(),

@@ -140,11 +140,11 @@ TEST_F(DemoStaff, TheAdministratorPrintsAGameListAndExportsAccreditationPhotos) 
     Q_EMIT form->pmSport->aboutToShow();
     form->reportAction("mPhoto_Athelte")->trigger();
     const QString folder = documents.filePath("参赛人员制证信息/演示市第十届运动会/运动员_田径");
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 8);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 18);
     EXPECT_TRUE(QFile::exists(folder + "/第一中学_田径_张小明_20100315.Jpg"));
     EXPECT_TRUE(QFile::exists(folder + "/第一中学_田径_赵磊_20101212.Jpg"));
     ASSERT_FALSE(dialogs.messages().isEmpty());
-    EXPECT_EQ(dialogs.messages().last(), "共8人，成功8张，失败0张");
+    EXPECT_EQ(dialogs.messages().last(), "共18人，成功18张，失败0张");
     ASSERT_EQ(opener.launched.size(), 2);
     EXPECT_EQ(opener.launched[1].toLocalFile(), folder);
 }

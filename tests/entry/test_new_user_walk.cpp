@@ -91,17 +91,18 @@ TEST_F(NewUserWalk, TheDeclaringUnitEntersAnAthleteAndWithdrawsTheEntry) {
         FrmEntry->cmbEntryGame->findText(QStringLiteral("演示市第十届运动会")));
     FrmEntry->cmbEntryGameClosePopup();
     FrmEntry->ListSportsItemClick(rowNamed(FrmEntry->ListSports, QStringLiteral("田径")));
-    TTwoLineListItem *athlete = rowNamed(FrmEntry->ListAthletes, QStringLiteral("李强"));
+    TTwoLineListItem *athlete = rowNamed(FrmEntry->ListAthletes, QStringLiteral("王浩然"));
     ASSERT_NE(athlete, nullptr);
     FrmEntry->ListAthletes->setCurrentItem(athlete);
     FrmEntry->ListAthletesItemClick(athlete);
-    TTwoLineListItem *event = rowNamed(FrmEntry->ListEntry, QStringLiteral("男子甲组100米"));
+    EXPECT_FALSE(treeShows(*FrmEntry->treeEntryAthletes, QStringLiteral("王浩然"))); // no entry yet
+    TTwoLineListItem *event = rowNamed(FrmEntry->ListEntry, QStringLiteral("男子乙组60米"));
     ASSERT_NE(event, nullptr);
     FrmEntry->ListEntry->setCurrentItem(event);
     FrmEntry->ListEntryItemClick(event);
     snapshot("2-event");
     FrmEntry->mEntryNewClick();
-    EXPECT_TRUE(treeShows(*FrmEntry->treeEntryAthletes, QStringLiteral("李强")));
+    EXPECT_TRUE(treeShows(*FrmEntry->treeEntryAthletes, QStringLiteral("王浩然")));
     EXPECT_EQ(event->Detail(), QStringLiteral("已报名"));
     snapshot("3-entered");
     for (const int windowWidth : {1440, 1920})
@@ -110,7 +111,7 @@ TEST_F(NewUserWalk, TheDeclaringUnitEntersAnAthleteAndWithdrawsTheEntry) {
 
     dialogs.nextAnswer(platform::Dialogs::Yes);
     FrmEntry->btnDeleteEntryClick();
-    EXPECT_FALSE(treeShows(*FrmEntry->treeEntryAthletes, QStringLiteral("李强")));
+    EXPECT_FALSE(treeShows(*FrmEntry->treeEntryAthletes, QStringLiteral("王浩然")));
     snapshot("4-withdrawn");
     EXPECT_EQ(dialogs.messages(),
               QStringList{QStringLiteral("继续操作将取消该报项，请谨慎操作！\r\r是否继续取消？")});

@@ -7,6 +7,7 @@
 #include "Oracles.h"
 #include "PdfText.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -23,7 +24,8 @@ using arena::test::HostRun;
 struct DemoPaper {
     const char *name;
     QStringList call; // org, user, staff, registration year, the export and its arguments
-    QString file;     // the PDF, named by the paper's print title
+    QString file; // the PDF, named by the paper's print title: {day1} and {day2} the demo game's
+                  // first and second days, as the server's clock moves them
     // Lines of the paper, each the cells that stand on it from left to right, in print order.
     QList<QStringList> lines;
 };
@@ -40,34 +42,34 @@ const QStringList kShootingTeam{"DEV010", "10040", "S10040", "2026"};
 const DemoPaper kPapers[] = {
     {"StartListOfAHeat",
      kAdministrator + QStringList{"Create_Game_Report", "DEV001", "7", "1", "1", "0", "101", "1"},
-     "演示市第十届运动会田径男子甲组100米秩序单-预赛第1组-20260520-0900.PDF",
+     "演示市第十届运动会田径男子甲组100米秩序单-预赛第1组-{day1}-0900.PDF",
      {{"秩序单"},
       {"男子甲组100米", "预赛-第1组", "市体育中心田径场"},
-      {"1", "3", "第一中学", "张小明", "1001"},
-      {"1", "6", "第二中学", "孙浩", "1004"}}},
+      {"1", "3", "第一中学", "张小明", "0101"},
+      {"1", "6", "第二中学", "孙浩", "0301"}}},
     {"ResultsOfAHeatWithItsWind",
      kAdministrator + QStringList{"Create_Game_Report", "DEV001", "7", "1", "2", "0", "101", "1"},
-     "演示市第十届运动会田径男子甲组100米成绩公告-预赛第1组-20260520-0900.PDF",
+     "演示市第十届运动会田径男子甲组100米成绩公告-预赛第1组-{day1}-0900.PDF",
      {{"排名", "组次", "道次", "单位", "姓名", "参赛号", "出发反应", "成绩"},
-      {"1", "1", "3", "第一中学", "张小明", "1001", "0.152", "10.95"},
-      {"4", "1", "6", "第二中学", "孙浩", "1004", "0.170", "11.40"},
+      {"1", "1", "3", "第一中学", "张小明", "0101", "0.152", "10.95"},
+      {"4", "1", "6", "第二中学", "孙浩", "0301", "0.170", "11.40"},
       {"本组风速：+0.8m/s"},
       {"DNF-中退"}}},
     {"CheckInListOfTheSecondHeat",
      kAdministrator + QStringList{"Create_Game_Report", "DEV001", "7", "1", "3", "0", "101", "2"},
-     "演示市第十届运动会田径男子甲组100米检录名单-预赛第2组-20260520-0900.PDF",
-     {{"2", "3", "外国语学校", "陈杰", "1005", "已检录", "08:40"},
-      {"2", "6", "育才中学", "黄涛", "1008", "已检录", "08:40"}}},
+     "演示市第十届运动会田径男子甲组100米检录名单-预赛第2组-{day1}-0900.PDF",
+     {{"2", "3", "第二中学", "陈杰", "0305", "已检录", "08:40"},
+      {"2", "6", "第一中学", "赵磊", "0106", "已检录", "08:40"}}},
     {"AllRoundResults",
      kAdministrator + QStringList{"Create_Game_Report", "DEV001", "7", "1", "4", "0", "106", "0"},
-     "演示市第十届运动会田径男子甲组十项全能全能成绩公告-决赛-20260521-0900.PDF",
+     "演示市第十届运动会田径男子甲组十项全能全能成绩公告-决赛-{day2}-0900.PDF",
      {{"男子甲组十项全能", "决赛"},
-      {"1", "外国语学校", "陈杰", "1031", "847", "797", "1644"},
-      {"2", "第三中学", "杨帆", "1032", "775", "740", "1515"}}},
+      {"1", "第一中学", "冯毅", "0111", "847", "797", "1644"},
+      {"2", "第二中学", "赵鹏", "0306", "775", "740", "1515"}}},
     {"RankListOfTheFinal",
      kAdministrator + QStringList{"Create_Game_Report", "DEV001", "7", "1", "9", "0", "104", "0"},
-     "演示市第十届运动会田径男子甲组100米名次公告-决赛-20260520-1500.PDF",
-     {{"1", "外国语学校", "陈杰", "10.88"}, {"6", "体育运动学校", "冯毅", "11.21"}}},
+     "演示市第十届运动会田径男子甲组100米名次公告-决赛-{day1}-1500.PDF",
+     {{"1", "第二中学", "陈杰", "10.88"}, {"6", "第一中学", "邓子健", "11.21"}}},
     {"RegistrationTotalsByUnit",
      kAdministrator +
          QStringList{"Print_Standard_TotalList", "DEV001", "", "", "", "", "", "0", "0", "0"},
@@ -101,7 +103,7 @@ const DemoPaper kPapers[] = {
      {{"第一中学代表队"},
       {"领", "队：周建华"},
       {"教", "练：林晓燕(女)"},
-      {"第一中学代表队", "1", "1(1)", "1", "3(1)", "2", "1", "1", "[1](1)"}}},
+      {"第一中学代表队", "1", "1(1)", "1", "3(1)", "7", "5", "2", "[5](2)"}}},
     {"MedicalRecordCard",
      kSchool + QStringList{"Print_Medical_Paper", "DEV001", "A10006", "2026-03-02", "1"},
      "运动员医疗记录卡-赵一鸣-2026-03-02.PDF",
@@ -185,8 +187,13 @@ TEST_P(DemoPapers, ShowTheChosenRecordsValuesInTheirPlaces) {
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
 
     const QDir folder(arena::test::hostReportFolder(work.path()));
-    ASSERT_EQ(folder.entryList(QDir::Files), QStringList{paper.file}) << r.errors.toStdString();
-    const QString text = arena::test::pdfText(folder.filePath(paper.file), true);
+    // The demo game ends today.
+    const QString file =
+        QString(paper.file)
+            .replace("{day1}", QDate::currentDate().addDays(-2).toString("yyyyMMdd"))
+            .replace("{day2}", QDate::currentDate().addDays(-1).toString("yyyyMMdd"));
+    ASSERT_EQ(folder.entryList(QDir::Files), QStringList{file}) << r.errors.toStdString();
+    const QString text = arena::test::pdfText(folder.filePath(file), true);
     for (const char *failure : {"失败", "无查询数据", "请先指定", "无效", "开发服务器"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(failure))) << failure << "\n"
                                                                 << text.toStdString();

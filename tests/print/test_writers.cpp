@@ -1,22 +1,25 @@
 // The print library's writers as flavours of the report frame's: each save road of both frames as
 // a row (does it ask for its file, what state does it leave, is the file opened), the files the
 // print library writes from small documents, and the key-cell switch reaching a query table.
+#include "../report/output/OdtReadBack.h"
 #include "../report/output/SampleDocuments.h"
 #include "ExportNames.h"
 #include "Oracles.h"
+#include "Paperline.h"
 #include "PaperlineLibrary.h"
 #include "PdfText.h"
+#include "QStringPrinting.h"
 #include "RecordingOpener.h"
 #include "ReportEditor.h"
 #include "ReportExportWait.h"
 #include "ReportOutputTypes.h"
+#include "ReportPaginator.h"
 #include "Report_form_vcl.h"
 #include "Rveframe.h"
 #include "TRVE_FrameOutput.h"
 #include "XlsSheet.h"
 #include "platform/Dialogs.h"
 #include "platform/Workbook.h"
-#include "shared/GbkCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,8 +36,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
+#include <string>
 
 using namespace report::output;
 
@@ -42,14 +47,6 @@ namespace {
 
 platform::ScriptedDialogs &dialogs() {
     return static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
-}
-
-QString readText(const QString &file, bool gbk = false) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("<missing %1>").arg(file);
-    const QByteArray bytes = f.readAll();
-    return gbk ? fromGbk(bytes) : QString::fromUtf8(bytes);
 }
 
 // One frame of either flavour with its output side, a fake office program, and a query table
@@ -157,12 +154,20 @@ TEST(PrintWriters, TheWrittenFilesHoldTheDocument) {
     QTextCursor(w.frame.rve->document()).insertFragment(QTextDocumentFragment(sample.get()));
     dialogs().nextAnswer(w.chosen(QStringLiteral("合并")));
     w.output.SaveToDoc();
-    const QString rtf = readText(w.chosen(QStringLiteral("合并.doc")));
-    const QStringList tableRows = rtf.split(QStringLiteral("\\trowd")).mid(1);
-    ASSERT_EQ(tableRows.size(), 5) << rtf.toStdString();
-    EXPECT_EQ(tableRows[0].count(QStringLiteral("\\cellx")), 2) << "the merged heading cell";
-    EXPECT_EQ(tableRows[1].count(QStringLiteral("\\cellx")), 3);
-    EXPECT_TRUE(rtf.contains(QStringLiteral("\\fs32"))) << "the 16-point title";
+    // The fake office program keeps the flat ODF text it was handed as it is.
+    const report::output::testing::OdtDocument odt =
+        report::output::testing::readOdtFile(w.chosen(QStringLiteral("合并.doc")));
+    ASSERT_TRUE(odt.ok) << odt.error.toStdString();
+    ASSERT_EQ(odt.tables.size(), 1);
+    const report::output::testing::OdtTable &table = odt.tables[0];
+    ASSERT_EQ(table.rows.size(), 5);
+    EXPECT_EQ(table.rows[0][0].columns, 2) << "the merged heading cell";
+    EXPECT_EQ(table.rows[1].size(), 3);
+    EXPECT_EQ(table.rows[4][0].text, QStringLiteral("选手3"));
+    ASSERT_FALSE(odt.paragraphs.isEmpty());
+    EXPECT_EQ(odt.textProperty(odt.paragraphs[0], QStringLiteral("fo:font-size")),
+              QStringLiteral("16pt"))
+        << "the 16-point title";
 
     // The PDF road draws the pages with their page stamp.
     ARENA_REQUIRE_ORACLE("pdftotext");
@@ -294,13 +299,13 @@ QStringList entriesOf(const QString &folder) {
 }
 
 // What an outside reader finds in a saved file: pdftotext for a PDF, LibreOffice for the rest
-// (the fake office program keeps our RTF and workbook packages as they are).
+// (the fake office program keeps our flat ODF text and workbook packages as they are).
 QString savedText(const QString &file) {
     const bool workbook = QFileInfo(file).suffix().toLower() == QLatin1String("xls");
     if (QFileInfo(file).suffix().toLower() == QLatin1String("pdf"))
         return arena::test::pdfText(file);
     QTemporaryDir work;
-    const QString copy = work.filePath(workbook ? "book.xlsx" : "paper.rtf");
+    const QString copy = work.filePath(workbook ? "book.xlsx" : "paper.fodt");
     QFile::copy(file, copy);
     QFile text(arena::test::officeConverted(
         copy, workbook ? "csv:Text - txt - csv (StarCalc):44,34,76" : "txt:Text (encoded):UTF8",
@@ -503,6 +508,69 @@ TEST(PrintWriters, TheLibrarysSaveReturnsOnceItsRoadOpenedTheFile) {
     lib.quitForm();
     EXPECT_EQ(fixture.opener.files(), QStringList{workbook});
     EXPECT_EQ(clock.sleeps, 0) << "a road that records no result is not waited for";
+}
+
+// A register list that a host writes row by row and saves as PDF, long enough for its pages to
+// be laid out by rows (the print library's lists took the toolkit's way, whose time grows with
+// the square of the rows): every row whole on one line of one page, once and in order, on as
+// many pages as the toolkit's own layout gives.
+TEST(PrintWriters, ALongListSavesAsPdfWithEveryRowWholeAndOnce) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    PaperlineLibrary &lib = PaperlineLibrary::instance();
+    lib.createForm();
+    TReportForm *w = lib.window();
+    ASSERT_NE(w, nullptr);
+    w->myRVE->SetPumpMessages(false);
+    InitNewPaper("名册");
+    AddTextLineToPaper("名册", 2, 1);
+    InitNewTableWithTitle("序号;姓名;单位;成绩", "32C;80;160;60R", 13, 1, 3);
+    constexpr int kRows = 240;
+    const auto cells = [](int i) {
+        return QStringList{QString::number(i), QStringLiteral("运动员%1").arg(i),
+                           QStringLiteral("体校%1队").arg(i % 40), QString::number(10 + i % 90)};
+    };
+    for (int i = 1; i <= kRows; ++i)
+        AddRowToTable(("[\"" + cells(i).join(QStringLiteral("\",\"")) + "\"]").toUtf8(), 1);
+    WriteTableToPaper(1);
+    ReportPageSettings page;
+    page.title = QStringLiteral("名册");
+    const QTextDocument &doc = *w->myRVE->rve->document();
+    const ReportPaginator byRows(doc, page);
+    EXPECT_TRUE(byRows.laidOutByRows()) << qPrintable(byRows.whyNotByRows());
+    page.longTableRows = INT_MAX;
+    const int toolkitPages = ReportPaginator(doc, page).pageCount();
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("名册.PDF"));
+    arena::test::RecordingOpener opener;
+    dialogs().nextAnswer(pdf);
+    ReportSaveToPDF();
+    lib.quitForm();
+    const QList<QList<arena::test::PdfWord>> pages = arena::test::pdfPageWords(pdf);
+    EXPECT_EQ(pages.size(), toolkitPages);
+    int next = 1;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QList<arena::test::PdfWord> words = pages[p];
+        std::sort(words.begin(), words.end(), [](const auto &a, const auto &b) {
+            return a.box.center().y() < b.box.center().y();
+        });
+        for (const arena::test::PdfWord &name : words) {
+            if (!name.text.startsWith(QStringLiteral("运动员")))
+                continue;
+            QList<arena::test::PdfWord> line;
+            for (const arena::test::PdfWord &other : words)
+                if (std::abs(other.box.center().y() - name.box.center().y()) < 1)
+                    line << other;
+            std::sort(line.begin(), line.end(),
+                      [](const auto &a, const auto &b) { return a.box.left() < b.box.left(); });
+            QStringList texts;
+            for (const arena::test::PdfWord &word : line)
+                texts << word.text;
+            EXPECT_EQ(texts, cells(next)) << "page " << p + 1;
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, kRows + 1) << "rows missing";
 }
 
 } // namespace

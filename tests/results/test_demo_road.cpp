@@ -53,12 +53,12 @@ protected:
         form->treeSchedlues->setCurrentItem(item);
         form->treeSchedluesClick();
     }
-    // The demo game's athletics tree, as the administrator opens it.
-    ScheduleTreeNode *openAthletics() {
+    // The demo game's athletics (or swimming) tree, as the administrator opens it.
+    ScheduleTreeNode *openAthletics(int sport = 0) {
         form->OpenLiveResults();
         form->cmbEntryGame->setCurrentIndex(0);
         form->cmbEntryGameClosePopup();
-        form->cmbGameSport_VRS->setCurrentIndex(0);
+        form->cmbGameSport_VRS->setCurrentIndex(sport);
         form->cmbGameSport_VRSChange();
         return form->treeSchedlues->topLevelItem(0);
     }
@@ -142,22 +142,22 @@ TEST_F(ResultsDemoRoad, TheAdministratorWalksFromTheGameToTheLedPage) {
 }
 
 TEST_F(ResultsDemoRoad, TheAdministratorEntersAHeatConfirmsTheRoundAndPublishesIt) {
-    ASSERT_NE(openAthletics(), nullptr);
-    const QStringList sprint{"第一单元", "09:00 男子甲组100米"};
+    ASSERT_NE(openAthletics(1), nullptr); // swimming, on the game's last day: today
+    const QStringList sprint{"第一单元", "09:00 男子甲组50米自由泳"};
     click(item(sprint + QStringList{"轮次汇总成绩", "第2组"}));
-    ASSERT_EQ(form->ResultGrid_VRS->GetRowCount(), 4);
+    ASSERT_EQ(form->ResultGrid_VRS->GetRowCount(), 3);
     EXPECT_EQ(cell("成绩", 0), "");
-    type("成绩", 0, "10.91");
-    type("反应时", 0, "0.141");
-    type("成绩", 1, "11.05");
+    type("成绩", 0, "25.91");
+    type("反应时", 0, "0.641");
+    type("成绩", 1, "26.05");
     ASSERT_FALSE(form->plBtnHeatResult->isHidden());
     form->btnSaveResultHeat->click();
     EXPECT_TRUE(form->plBtnHeatResult->isHidden());
-    EXPECT_EQ(cell("成绩", 0), "10.91") << "the reloaded heat shows what was saved";
-    EXPECT_EQ(cell("反应时", 0), "0.141");
-    EXPECT_EQ(cell("成绩", 1), "11.05");
+    EXPECT_EQ(cell("成绩", 0), "25.91") << "the reloaded heat shows what was saved";
+    EXPECT_EQ(cell("反应时", 0), "0.641");
+    EXPECT_EQ(cell("成绩", 1), "26.05");
     EXPECT_EQ(form->ResultGrid_VRS->lbGridTitle->text(),
-              "男子甲组100米-预赛-小项小组成绩-第2组，共4行");
+              "男子甲组50米自由泳-预赛-小项小组成绩-第2组，共3行");
 
     ScheduleTreeNode *round = item(sprint + QStringList{"轮次汇总成绩"});
     click(round);
@@ -175,20 +175,20 @@ TEST_F(ResultsDemoRoad, TheAdministratorEntersAHeatConfirmsTheRoundAndPublishesI
               "轮次汇总成绩（已确认）【已发布：成绩信息】");
 }
 
-// The sprint's second heat: a typed 1x.2 is refused and kept, the service never gets it; the
+// The freestyle's second heat: a typed 2x.2 is refused and kept, the service never gets it; the
 // legend's DNS is saved, and the heat is then published.
 TEST_F(ResultsDemoRoad, ABadMarkIsRefusedWhereTheLegendsCodeIsSavedAndPublished) {
-    ASSERT_NE(openAthletics(), nullptr);
-    const QStringList heat{"第一单元", "09:00 男子甲组100米", "轮次汇总成绩", "第2组"};
+    ASSERT_NE(openAthletics(1), nullptr);
+    const QStringList heat{"第一单元", "09:00 男子甲组50米自由泳", "轮次汇总成绩", "第2组"};
     click(item(heat));
     ASSERT_GT(form->ResultGrid_VRS->GetRowCount(), 0);
     ASSERT_EQ(cell("成绩", 0), "");
-    type("成绩", 0, "1x.2");
+    type("成绩", 0, "2x.2");
     form->btnSaveResultHeat->click();
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages()[0].startsWith("第1行（"));
-    EXPECT_TRUE(dialogs.messages()[0].contains("“成绩”的“1x.2”不是有效成绩"));
-    EXPECT_EQ(cell("成绩", 0), "1x.2");
+    EXPECT_TRUE(dialogs.messages()[0].contains("“成绩”的“2x.2”不是有效成绩"));
+    EXPECT_EQ(cell("成绩", 0), "2x.2");
     EXPECT_FALSE(form->plBtnHeatResult->isHidden());
     dialogs.nextAnswer(platform::Dialogs::Yes);
     form->plResultFuntionDblClick(); // dropped: the heat is read again

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -44,6 +45,12 @@ protected:
         form->treeDocCatalog->setCurrentItem(at);
         form->treeDocCatalogClick();
     }
+    // The demo game's first day, as the server's clock moves it: the game ends today.
+    QString firstDay(const QString &format = QStringLiteral("yyyy-MM-dd")) const {
+        return QDate::fromString(dm->GetServerDate(u'-'), QStringLiteral("yyyy-MM-dd"))
+            .addDays(-2)
+            .toString(format);
+    }
     int rowOf(TTwoLineList *list, const QString &start) const {
         for (int i = 0; i < list->count(); ++i)
             if (list->Row(i)->text().startsWith(start))
@@ -72,7 +79,8 @@ TEST_F(DocsDemoRoad, TheAdministratorUploadsConfirmsAndDownloadsAResultDocument)
     ASSERT_GT(form->treeDocCatalog->topLevelItemCount(), 0);
     EXPECT_EQ(form->treeDocCatalog->topLevelItem(0)->text(0), "演示市第十届运动会【共8项】");
 
-    const QString pdf = drops.filePath("男子甲组100米-决赛-成绩公告-20260520-1500.pdf");
+    const QString name = "男子甲组100米-决赛-成绩公告-" + firstDay("yyyyMMdd") + "-1500.pdf";
+    const QString pdf = drops.filePath(name);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("%PDF-1.4\n% demo\n");
@@ -86,7 +94,7 @@ TEST_F(DocsDemoRoad, TheAdministratorUploadsConfirmsAndDownloadsAResultDocument)
     ASSERT_GE(uploaded, 0) << "the uploaded item's documents are listed";
     EXPECT_TRUE(form->ListSchdules->Row(uploaded)->Detail().startsWith("待审核"));
 
-    click({"田径", "2026-05-20", "15:00"});
+    click({"田径", firstDay(), "15:00"});
     form->ListSchdules->setCurrentRow(rowOf(form->ListSchdules, "成绩公告\t"));
     form->ListSchdulesItemClick();
     EXPECT_TRUE(form->mResultDoc_Confirm->isVisible());
@@ -100,13 +108,12 @@ TEST_F(DocsDemoRoad, TheAdministratorUploadsConfirmsAndDownloadsAResultDocument)
     form->ListSchdules->setCurrentRow(confirmed);
     form->ListSchdulesItemClick();
     form->mResultDoc_DownloadClick();
-    const QString saved =
-        documents.filePath("Export/男子甲组100米-决赛-成绩公告-20260520-1500.pdf");
+    const QString saved = documents.filePath("Export/" + name);
     EXPECT_TRUE(QFile::exists(saved)) << messages().toStdString();
     EXPECT_EQ(opener.files(), QStringList({saved}));
 
     // A rank list's rows show beside the documents.
-    click({"田径", "2026-05-20", "09:00"});
+    click({"田径", firstDay(), "09:00"});
     form->ListSchdules->setCurrentRow(rowOf(form->ListSchdules, "名次信息"));
     form->ListSchdulesItemClick();
     EXPECT_EQ(form->ListResults->count(), 3);
@@ -171,7 +178,7 @@ TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
     form->cmbEntryGameClosePopup();
     form->cmbGameSport->setCurrentIndex(0);
     form->cmbGameSportClosePopup();
-    click({"田径", "2026-05-20", "09:00"});
+    click({"田径", firstDay(), "09:00"});
     form->btnChangeFuncClick();
     for (const char *caption : {"名次", "队伍或单位", "参赛运动员", "比赛成绩"})
         for (QCheckBox *box : form->RankImportBoxes)
@@ -212,8 +219,9 @@ TEST_F(DocsDemoRoad, APastedRankTableIsImportedAndTheSportRecounted) {
     EXPECT_EQ(details(" and a.DelegationID='D01' and a.MedalType=2 "),
               QStringList({"第一中学:张小明"}));
     EXPECT_EQ(details(" and a.DelegationID='D01' and 1=1"),
-              QStringList({"第一中学:", "第一中学:张小明"}))
-        << "the award points and the place";
+              QStringList({"第一中学:", "第一中学:李强", "第一中学:张小明", "第一中学:刘雨欣",
+                           "第一中学:李强", "第一中学:赵磊", "第一中学:邓子健"}))
+        << "the award points and the places";
 }
 
 // The award points the page lists are the sport's own: athletics has two delegations' points,

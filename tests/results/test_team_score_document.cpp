@@ -75,12 +75,13 @@ TEST_F(TeamScoreDocument, TheSportTablePrintsItsCountsAsWholeNumbers) {
     ASSERT_TRUE(dialogs.messages().isEmpty()) << messages();
     const QString text = shownDocumentText();
     ASSERT_TRUE(text.contains(QStringLiteral("项目团体总分表"))) << text.toStdString();
-    // 第二中学 placed no athlete: its 参赛分 (the page's award points), 总积分 and the two ranks;
-    // 第一中学 a silver medal and its 参赛分.
-    EXPECT_EQ(figuresOf(text, QStringLiteral("第二中学")), QStringList({"8.0", "8.000", "8", "8"}))
+    // 第二中学's medals and places by kind, its medals, its 参赛分 (the page's award points),
+    // 总积分 and the two ranks; 第一中学's, with its 参赛分.
+    EXPECT_EQ(figuresOf(text, QStringLiteral("第二中学")),
+              QStringList({"2", "2", "3", "2", "7", "8.0", "68.000", "1", "1"}))
         << text.toStdString();
     EXPECT_EQ(figuresOf(text, QStringLiteral("第一中学")),
-              QStringList({"1", "1", "12.5", "19.500", "1", "5"}))
+              QStringList({"1", "1", "1", "2", "1", "2", "12.5", "44.500", "2", "2"}))
         << text.toStdString();
     const QStringList totals = figuresOf(text, QStringLiteral("总计"));
     ASSERT_GE(totals.size(), 3) << text.toStdString();
@@ -103,16 +104,16 @@ TEST_F(TeamScoreDocument, EveryStatisticOfTheSportShowsTheDemoGamesRows) {
          [](TFrmResult &f) { f.mRankListClick(); },
          "名次汇总表",
          {{"甲组男子100米", {"10.88▲", "10.95", "11.02"}},
-          {"外国语学校", {"第一中学", "第三中学", "实验中学", "师范附中", "体育运动学校"}},
-          {"陈杰", {"张小明", "杨帆", "王磊", "赵鹏", "冯毅"}},
+          {"第二中学", {"第一中学", "第二中学", "第二中学", "第一中学", "第一中学"}},
+          {"陈杰", {"张小明", "杨帆", "王磊", "李强", "邓子健"}},
           {"甲组女子800米", {"2:15.32", "2:18.05", "2:20.47", "2:22.90"}},
-          {"周敏", {"吴婷", "徐静", "林悦"}}}},
+          {"周敏", {"吴婷", "徐静", "刘雨欣"}}}},
         {"athletes placed 1 to 8",
          [](TFrmResult &f) { f.mResultAthleteList_SportClick(); },
          "获得前8名的运动员名单",
-         {{"陈杰", {"2008", "1", "0", "1", "0", "0", "审核通过", "注册有效"}},
+         {{"陈杰", {"2010", "1", "0", "1", "0", "0", "审核通过", "注册有效"}},
           {"张小明", {"2010", "0", "1", "0", "0", "0", "审核通过", "注册有效"}},
-          {"黄涛", {"2009", "0", "0", "0", "0", "1", "审核通过", "注册有效"}}}},
+          {"赵磊", {"2010", "0", "0", "0", "0", "1", "审核通过", "注册有效"}}}},
         {"upload completion",
          [](TFrmResult &f) { f.mResultTotal_SportClick(); },
          "成绩上传完成情况统计表",

@@ -14,6 +14,7 @@
 #include "shared/JsonValue.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -103,10 +104,12 @@ TEST_F(VerifyDemoRoad, ACardShowsItsAthleteAndAManualConfirmationIsLogged) {
 
 namespace {
 
-// The athletics log of the demo game holds checks of the game day and of today, newest first:
-// the list of the day only today's, the whole list both days.
+// The athletics log of the demo game holds checks of its first day and of today, its last, newest
+// first: the list of the day only today's, the whole list both days.
 TEST_F(VerifyDemoRoad, TheLogListsTheChecksOfTheDayAndOfTheWholeGame) {
     const QString today = dm->GetServerDate(u'-');
+    const QString first =
+        QDate::fromString(today, QStringLiteral("yyyy-MM-dd")).addDays(-2).toString(Qt::ISODate);
     const struct {
         const char *name;
         QString day;
@@ -116,8 +119,8 @@ TEST_F(VerifyDemoRoad, TheLogListsTheChecksOfTheDayAndOfTheWholeGame) {
         {"whole",
          QString(),
          {"张小明|右手食指|成功|" + today, "钱思远|右手中指|成功|" + today,
-          "赵一鸣|左手拇指|成功|2026-05-20", "陈浩然|⊙|成功|2026-05-20",
-          "陈浩然|右手食指|失败|2026-05-20", "张小明|右手食指|成功|2026-05-20"}},
+          "赵一鸣|左手拇指|成功|" + first, "陈浩然|⊙|成功|" + first,
+          "陈浩然|右手食指|失败|" + first, "张小明|右手食指|成功|" + first}},
     };
     for (const auto &list : lists) {
         SCOPED_TRACE(list.name);

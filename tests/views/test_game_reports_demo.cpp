@@ -53,8 +53,8 @@ TEST_F(GameReportsDemo, TheDeclaringUnitsBookletHoldsItsOwnSchoolOnly) {
     arena::test::logInDemoUser(*dm, QStringLiteral("10020"), 20);
     const QString text = gameReport(2);
     for (const char *shown :
-         {"第一中学报名清单", "第一中学代表队", "张小明 (16)", "第一中学报项清单", "男子100米(1人)",
-          "代表队报名人数统计表", "第一中学 田径", "4(1)"})
+         {"第一中学报名清单", "第一中学代表队", "张小明 (16)", "第一中学报项清单", "男子100米(4人)",
+          "代表队报名人数统计表", "第一中学 田径", "3(1)"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
     for (const char *hidden : {"孙浩", "钱丽", "第二中学代表队", "实验中学代表队"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(hidden))) << hidden;
@@ -157,12 +157,12 @@ TEST_F(GameReportsDemo, TheAdministratorPrintsTheBookletTheSummaryARosterAndTheS
     const Case cases[] = {
         {2,
          {"演示市第十届运动会田径", "各代表队名单", "张小明 (16)", "各项目参赛运动员名单",
-          "男子100米(2人)", "孙浩 [二中 11.52]", "各代表队报名人数统计表", "各项目报名统计表",
+          "男子100米(8人)", "孙浩 [二中 11.52]", "各代表队报名人数统计表", "各项目报名统计表",
           "总计(项次、人次)"}},
         {6,
          {"演示市第十届运动会参赛报名统计汇总表", "第一中学代表", "田径", "游泳", "运动员总计",
           "教练人数"}},
-        {12, {"演示市第十届运动会田径项目参赛运动员名单", "陈静", "30.00"}},
+        {12, {"演示市第十届运动会田径项目参赛运动员名单", "陈静", "50.00"}},
         {13, {"演示市第十届运动会田径项目各代表队报名清单", "男子100米", "张小明", "11.86"}},
         {14, {"演示市第十届运动会田径项目各小项报名清单", "女子100米", "13.05"}},
         {3, {"演示市第十届运动会工作人员报名表", "周建华", "体育组长", "何志远"}},
@@ -234,7 +234,7 @@ TEST_F(GameReportsDemo, TheExcelSavesKeepIdentityNumbersAndEveryRowInItsColumns)
     // below the table as the PDF prints it.
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_TRUE(rows.takeLast().startsWith(QStringLiteral("说明：")));
-    EXPECT_EQ(rows, (QStringList{"运动员总计|3/2/1|2/1/1|2|5/3/2|0", "团部人数|1| | | | | | |1",
+    EXPECT_EQ(rows, (QStringList{"运动员总计|10/8/2|13/9/4|2|23/17/6|0", "团部人数|1| | | | | | |1",
                                  "领队人数|1|1| | | |2| | ", "教练人数|2| | | | | |2| ",
                                  "其他人数|1| | | | | | |1"}))
         << rows.join(u'\n').toStdString();

@@ -74,7 +74,7 @@ FixtureSet &FixtureSet::operator=(FixtureSet &&) noexcept = default;
 
 size_t FixtureSet::Route::specificity() const {
     return (functitle.empty() ? 0 : 1) + (functype.empty() ? 0 : 1) + match.size() +
-           contains.size() + captures.size() + suffix.size();
+           contains.size() + captures.size() + suffix.size() + (table.found ? 1 : 0);
 }
 
 bool FixtureSet::load(const std::string &folder, std::string &error) {
@@ -107,6 +107,27 @@ bool FixtureSet::load(const std::string &folder, std::string &error) {
                     error = route.source + ": no fixture declares the table \"" + table + "\"";
                     return false;
                 }
+    return moveDates(error);
+}
+
+bool FixtureSet::moveDates(std::string &error) {
+    const std::chrono::sys_days today = today_.value_or(localToday());
+    for (const auto &[source, moving] : moving_) {
+        const int days = int((today - moving.day).count());
+        for (const MovingRows &rows : moving.rows) {
+            if (!state_->tables.has(rows.table)) {
+                error = source + ": no fixture declares the table \"" + rows.table + "\"";
+                return false;
+            }
+            Filter filter;
+            filter.equals = rows.where;
+            state_->tables.rewrite(rows.table, filter, [&](Row &row) {
+                for (const std::string &member : rows.members)
+                    if (const size_t i = row.indexOf(member); i != std::string::npos)
+                        row.fields[i].text = movedDates(row.fields[i].text, days);
+            });
+        }
+    }
     return true;
 }
 
@@ -122,14 +143,17 @@ bool FixtureSet::loadFile(const std::string &path, std::string &error) {
                 std::to_string(doc.GetErrorOffset());
         return false;
     }
-    const bool hasTables = doc.IsObject() && (doc.HasMember("tables") || doc.HasMember("views"));
+    const bool hasTables = doc.IsObject() && (doc.HasMember("tables") || doc.HasMember("views") ||
+                                              doc.HasMember("moving"));
     if (!doc.IsObject() || (doc.HasMember("routes") ? !doc["routes"].IsArray() : !hasTables)) {
-        error = name + ": expected an object with a \"routes\" array (or only \"tables\" and "
-                       "\"views\")";
+        error = name + ": expected an object with a \"routes\" array (or only \"tables\", "
+                       "\"views\" and \"moving\")";
         return false;
     }
     if ((doc.HasMember("tables") && !readTables(doc["tables"], name, error)) ||
-        (doc.HasMember("views") && !readViews(doc["views"], name, error))) {
+        (doc.HasMember("views") && !readViews(doc["views"], name, error)) ||
+        (doc.HasMember("moving") &&
+         !readMovingDays(doc["moving"], moving_.emplace_back(name, MovingDays{}).second, error))) {
         error = name + ": " + error;
         return false;
     }
@@ -263,6 +287,8 @@ bool FixtureSet::readRoute(const rapidjson::Value &r, Route &route, std::string 
             for (const char *member : {"where", "each"})
                 if (e.HasMember(member))
                     picked.all(e[member]);
+    if (r.HasMember("found"))
+        picked.all(r["found"]);
     route.needs.assign(picked.bodyPaths.begin(), picked.bodyPaths.end());
     if (r.HasMember("functitle"))
         route.functitle = fake::textOf(r["functitle"]);
@@ -313,19 +339,37 @@ std::optional<fake::Answer> FixtureSet::answer(const fake::Received &request,
     if (found == routes_.end())
         return std::nullopt;
     const RequestView view(request);
-    const Route *best = nullptr;
-    std::map<std::string, std::string> captures, bestCaptures;
+    // The matching routes, the most specific first and among equals the first loaded.
+    std::vector<std::pair<const Route *, std::map<std::string, std::string>>> matching;
+    std::map<std::string, std::string> captures;
     for (const Route &route : found->second)
-        if (matches(route, view, captures) &&
-            (!best || route.specificity() > best->specificity())) {
-            best = &route;
-            bestCaptures = captures;
-        }
-    if (!best)
-        return std::nullopt;
+        if (matches(route, view, captures))
+            matching.emplace_back(&route, captures);
+    std::stable_sort(matching.begin(), matching.end(), [](const auto &a, const auto &b) {
+        return a.first->specificity() > b.first->specificity();
+    });
+    return respondFirst(matching, view, values);
+}
+
+std::vector<Row> FixtureSet::rows(const std::string &table) const {
     std::lock_guard lock(state_->mutex);
-    Scope scope{view, values, state_->tables, std::move(bestCaptures), {}, {}, {}, &views_};
-    return respond(*best, scope);
+    return state_->tables.select(table, Filter{});
+}
+
+// The first route whose "found", if it has one, finds a row in the tables as they stand.
+std::optional<fake::Answer> FixtureSet::respondFirst(
+    const std::vector<std::pair<const Route *, std::map<std::string, std::string>>> &routes,
+    const RequestView &request, const Placeholders &values) const {
+    std::lock_guard lock(state_->mutex);
+    for (const auto &[route, captures] : routes) {
+        Scope scope{request, values, state_->tables, captures, {}, {}, {}, &views_};
+        std::optional<Row> row;
+        if (route->table.found && !(row = route->table.firstFound(scope)))
+            continue;
+        scope.row = row ? &*row : nullptr;
+        return respond(*route, scope);
+    }
+    return std::nullopt;
 }
 
 fake::Answer FixtureSet::respond(const Route &route, Scope &scope) const {

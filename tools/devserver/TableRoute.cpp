@@ -411,6 +411,18 @@ void addTables(const SelectSpec &select, std::set<std::string> &tables) {
 } // namespace
 
 bool TableRoute::read(const rapidjson::Value &route, TemplateCheck &check, std::string &error) {
+    if (route.HasMember("found")) {
+        const auto &f = route["found"];
+        if (f.IsObject() &&
+            (f.HasMember("fields") || f.HasMember("order") || f.HasMember("nest"))) {
+            error = "\"found\" is a select without \"fields\", \"order\" and \"nest\"";
+            return false;
+        }
+        found.emplace();
+        if (!readSelect(f, *found, error))
+            return false;
+        addTables(*found, tables);
+    }
     if (route.HasMember("select")) {
         select.emplace();
         if (!readSelect(route["select"], *select, error))
@@ -431,7 +443,7 @@ bool TableRoute::read(const rapidjson::Value &route, TemplateCheck &check, std::
                 tables.insert(effects.back().eachTable);
         }
     }
-    for (const char *member : {"select", "effects"})
+    for (const char *member : {"found", "select", "effects"})
         if (route.HasMember(member) && !check.all(route[member])) {
             error = check.error;
             return false;
@@ -610,6 +622,13 @@ bool readView(const rapidjson::Value &view, SelectSpec &spec, TemplateCheck &che
         return false;
     }
     return true;
+}
+
+std::optional<Row> TableRoute::firstFound(Scope &scope) const {
+    std::vector<Row> rows = pickedRows(*found, scope);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
 }
 
 std::string TableRoute::rowsJson(Scope &scope, bool asObject) const {

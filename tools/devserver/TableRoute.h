@@ -81,6 +81,9 @@ struct EffectSpec {
 };
 
 struct TableRoute {
+    // "found": a select that must give a row for the route to answer (a refusal of what a table
+    // already holds); its first row is "${row.FIELD}" for the route's effects and answer.
+    std::optional<SelectSpec> found;
     std::optional<SelectSpec> select;
     std::vector<EffectSpec> effects;
     std::set<std::string> tables;  // every table the route names, checked once all files loaded
@@ -91,6 +94,8 @@ struct TableRoute {
     bool read(const rapidjson::Value &route, TemplateCheck &check, std::string &error);
     bool stateful() const { return select || !effects.empty(); }
 
+    // The first row "found" gives; nullopt when it gives none.
+    std::optional<Row> firstFound(Scope &scope) const;
     // Runs the effects in order; false with a message when a table bound refuses one.
     bool run(Scope &scope, std::string &error) const;
     // The selected rows as a JSON array, or the first row as an object (an empty one when none).

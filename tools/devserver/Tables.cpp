@@ -174,6 +174,17 @@ void TableStore::remove(const std::string &table, const Filter &filter) {
                  t.rows.end());
 }
 
+void TableStore::rewrite(const std::string &table, const Filter &filter,
+                         const std::function<void(Row &)> &change) {
+    Table &t = tables_.at(table);
+    for (Row &row : t.rows)
+        if (filter.matches(row)) {
+            t.bytes -= row.bytes();
+            change(row);
+            t.bytes += row.bytes();
+        }
+}
+
 long long TableStore::nextSeq(const std::string &table) {
     return ++tables_.at(table).seq;
 }

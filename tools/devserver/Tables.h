@@ -1,6 +1,7 @@
 #pragma once
 // The devserver's in-memory tables: named lists of rows declared by the fixtures, changed by
 // the routes' effects for the server's run and read back by their selects.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -51,6 +52,9 @@ public:
     bool update(const std::string &table, const Filter &filter, const Row &changes,
                 Row &lastChanged, std::string &error);
     void remove(const std::string &table, const Filter &filter);
+    // Lets `change` rewrite each matching row in place (the load's own changes, no bounds).
+    void rewrite(const std::string &table, const Filter &filter,
+                 const std::function<void(Row &)> &change);
     // One more than the largest whole number in the first field of the table's rows or given
     // before, so an id is never handed out twice in one run.
     long long nextSeq(const std::string &table);

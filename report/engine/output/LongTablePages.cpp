@@ -71,14 +71,13 @@ bool copiedWhole(const QTextTable &table) {
     return true;
 }
 
+// Columns of any widths: shares of the page, fixed widths, or widths the toolkit gives (the row
+// layout checks that the rows keep the widths the probe shows).
 bool plainTable(const QTextTable &table) {
     const QTextTableFormat f = table.format();
-    const QList<QTextLength> widths = f.columnWidthConstraints();
-    const bool shares = widths.size() == table.columns() &&
-                        std::all_of(widths.begin(), widths.end(), [](const QTextLength &w) {
-                            return w.type() == QTextLength::PercentageLength;
-                        });
-    return f.borderCollapse() && f.cellSpacing() == 0 && f.headerRowCount() == 1 && shares &&
+    const qsizetype widths = f.columnWidthConstraints().size();
+    return f.borderCollapse() && f.cellSpacing() == 0 && f.headerRowCount() == 1 &&
+           (widths == 0 || widths == table.columns()) &&
            (f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore) == 0 && f.padding() == 0;
 }
 
@@ -142,7 +141,6 @@ struct LongTablePages::Model {
     QTextOption base;
     std::vector<Item> items;
     std::vector<Part> parts;
-    int bodyRows = 0;
     // The whole document with its tables cut short, as the toolkit lays it out with its rows
     // kept whole; it draws the pages of the parts without a long table.
     std::unique_ptr<QTextDocument> flow;
@@ -186,7 +184,6 @@ const char *LongTablePages::Model::cut() {
                 return "a text line the rules do not cover";
             continue;
         }
-        bodyRows += item.table->rows() - 1;
         const bool alone =
             part.tableItem < 0 && std::none_of(items.begin() + part.first, items.begin() + i,
                                                [](const Item &it) { return it.table; });
@@ -409,9 +406,12 @@ std::unique_ptr<LongTablePages> LongTablePages::build(const QTextDocument &docum
     m.pageH = ReportRowRules::fixedLength(body.height());
     m.base = document.defaultTextOption();
     m.items = rootItems(document);
+    int rows = 0;
+    for (const Item &item : m.items)
+        rows += item.table ? item.table->rows() - 1 : 0;
+    if (rows < minRows)
+        return {}; // the toolkit lays a document of few rows out quickly: nothing refused
     const char *reason = m.cut();
-    if (!reason && m.bodyRows < minRows)
-        reason = "short table";
     if (!reason && std::none_of(m.parts.begin(), m.parts.end(),
                                 [](const Part &p) { return p.tableItem >= 0; }))
         reason = "no long table";

@@ -27,9 +27,10 @@ namespace report::output {
 
 class LongTablePages {
 public:
-    // Null (with the reason) when the document is not such a one of at least `minRows` data rows,
-    // or when the measured rules do not reproduce the probes. The pages draw from `document`,
-    // which must outlive them.
+    // Null when the document's tables hold fewer than `minRows` data rows, which the toolkit
+    // lays out quickly; null with the reason when the document is not such a one, or when the
+    // measured rules do not reproduce the probes. The pages draw from `document`, which must
+    // outlive them.
     static std::unique_ptr<LongTablePages> build(const QTextDocument &document, QSizeF body,
                                                  QPaintDevice *device, int minRows,
                                                  QString *whyNot = nullptr);

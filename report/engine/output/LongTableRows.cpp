@@ -2,6 +2,7 @@
 
 #include "ReportRowRules.h"
 #include "ReportStyles.h"
+#include "TableBorders.h"
 #include "TableRowBreaks.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace report::output {
 
@@ -70,6 +72,8 @@ struct LongTableRows::CellText {
     double height = 0;      // what the cell adds to its row
     double firstLine = 0;   // height of its first line: whether the row starts on a page
     double linesBottom = 0; // where its last line ends
+    double wordWidth = 0;   // its widest run that no line may break
+    double lineWidth = 0;   // its widest paragraph on one line
     QTextCharFormat::VerticalAlignment align = QTextCharFormat::AlignMiddle;
 };
 
@@ -108,9 +112,13 @@ int LongTableRows::bodyRows() const {
 }
 
 bool LongTableRows::layCell(CellText &cell, int r, int c) const {
-    const QTextTableCell source = m_table.cellAt(r, c);
+    return layCell(cell, m_table.cellAt(r, c));
+}
+
+bool LongTableRows::layCell(CellText &cell, const QTextTableCell &source) const {
+    const int c = source.column();
     const QTextTableCellFormat format = source.format().toTableCellFormat();
-    if (!ReportRowRules::plainCellFormat(format))
+    if (!ReportRowRules::plainCellFormat(format, true)) // sides: TableBorders
         return false;
     const std::vector<QTextBlock> blocks = ReportRowRules::cellBlocks(source);
     if (blocks.empty() || !std::all_of(blocks.begin(), blocks.end(), [](const QTextBlock &b) {
@@ -135,6 +143,8 @@ bool LongTableRows::layCell(CellText &cell, int r, int c) const {
         const double height = ReportRowRules::layLines(
             *layout, block.blockFormat(), m_colW[size_t(c)], first ? &cell.firstLine : nullptr);
         layout->setPosition(QPointF(0, y));
+        cell.wordWidth = std::max(cell.wordWidth, layout->minimumWidth());
+        cell.lineWidth = std::max(cell.lineWidth, layout->maximumWidth());
         if (layout->lineCount() > 0) {
             const QTextLine last = layout->lineAt(layout->lineCount() - 1);
             cell.linesBottom = y + last.y() + last.height();
@@ -146,16 +156,30 @@ bool LongTableRows::layCell(CellText &cell, int r, int c) const {
     return true;
 }
 
-bool LongTableRows::layRow(Row &row, int r) const {
+const char *LongTableRows::layRow(Row &row, int r) {
     const int columns = m_table.columns();
     row.source = r;
     row.cells.resize(size_t(columns));
     row.firstLine = 1e300;
     std::vector<CellText> cells(static_cast<size_t>(columns));
+    std::vector<int> formats;
     for (int c = 0; c < columns; ++c) {
         CellText &text = cells[size_t(c)];
-        if (!layCell(text, r, c))
-            return false;
+        const QTextTableCell cell = m_table.cellAt(r, c);
+        formats.push_back(cell.tableCellFormatIndex());
+        if (!layCell(text, cell))
+            return "a cell the rules do not cover";
+        // The toolkit widens a column for a word that does not fit it, and shares the room the
+        // others leave among the columns without a width of their own by what their longest
+        // lines ask for (a single one in a table of a width takes it all): the probe's columns
+        // hold for rows that ask no more than its rows.
+        if (text.wordWidth > m_colW[size_t(c)] + kSame)
+            return "a word wider than its column";
+        double &widest = m_freeWidths[size_t(c)];
+        if (r <= m_widthRows)
+            widest = std::max(widest, text.lineWidth);
+        else if (m_widthsByLines && m_free[size_t(c)] && text.lineWidth > widest + kSame)
+            return "a line wider than the probe's in a column without a width";
         row.cells[size_t(c)] = {text.height, text.align};
         row.height = std::max(row.height, text.height);
         row.firstLine = std::min(row.firstLine, text.firstLine);
@@ -163,7 +187,31 @@ bool LongTableRows::layRow(Row &row, int r) const {
     for (const CellText &text : cells)
         row.linesBottom = std::max(
             row.linesBottom, alignOffset(text.align, row.height, text.height) + text.linesBottom);
-    return true;
+    return r == 0 ? nullptr : bodyBorders(r, formats);
+}
+
+// Every body row has the sides of the first (the last its own bottom sides): the pages draw them
+// all alike. Rows of the same cell formats have them, so only a row of other formats is looked
+// at.
+const char *LongTableRows::bodyBorders(int r, std::vector<int> &formats) {
+    const bool last = r == bodyRows();
+    if (formats == m_bodyFormats && !last)
+        return nullptr;
+    std::optional<RowBorders> borders = TableBorders::ofRow(m_table, r);
+    if (!borders)
+        return "a border the pages do not draw";
+    if (r == 1) {
+        m_bodyBorders = std::make_unique<RowBorders>(*borders);
+    } else {
+        if (last) {
+            m_lastBottom = borders->bottom;
+            borders->bottom = m_bodyBorders->bottom;
+        }
+        if (*borders != *m_bodyBorders)
+            return "rows of other borders";
+    }
+    m_bodyFormats = std::move(formats);
+    return nullptr;
 }
 
 const char *LongTableRows::measureColumns(const TableProbe &probe) {
@@ -174,10 +222,24 @@ const char *LongTableRows::measureColumns(const TableProbe &probe) {
             return "uneven column gaps";
         m_gapX = gap;
     }
-    m_border = m_table.format().border() * m_device->logicalDpiY() / 96.0;
     m_edgeBelow = RowBreakRules::edgeBelowLines(m_table, *m_device);
-    if (!layRow(*m_header, 0))
-        return "a heading cell the rules do not cover";
+    const QList<QTextLength> widths = m_table.format().columnWidthConstraints();
+    m_free.clear();
+    for (int c = 0; c < m_table.columns(); ++c)
+        m_free.push_back(widths.value(c).type() == QTextLength::VariableLength);
+    const auto free = std::count(m_free.begin(), m_free.end(), true);
+    m_widthsByLines =
+        free > 1 || (free == 1 && m_table.format().width().type() == QTextLength::VariableLength);
+    m_freeWidths.assign(size_t(m_table.columns()), 0);
+    m_widthRows = probe.rows;
+    if (const char *reason = layRow(*m_header, 0))
+        return reason == std::string_view("a cell the rules do not cover")
+                   ? "a heading cell the rules do not cover"
+                   : reason;
+    const std::optional<RowBorders> heading = TableBorders::ofRow(m_table, 0);
+    if (!heading)
+        return "a border the pages do not draw";
+    m_headBorders = std::make_unique<RowBorders>(*heading);
     return nullptr;
 }
 
@@ -197,15 +259,44 @@ bool LongTableRows::sameShape(const LongTableRows &other) const {
     };
     return rulesOf(m_table) == rulesOf(other.m_table) && same(m_colX, other.m_colX) &&
            same(m_colW, other.m_colW) && heights(*m_header) == heights(*other.m_header) &&
-           m_header->firstLine == other.m_header->firstLine;
+           m_header->firstLine == other.m_header->firstLine &&
+           *m_headBorders == *other.m_headBorders && *m_bodyBorders == *other.m_bodyBorders;
 }
 
 const char *LongTableRows::layRows() {
     m_rows.resize(size_t(bodyRows()));
     for (int r = 1; r <= bodyRows(); ++r)
-        if (!layRow(m_rows[size_t(r - 1)], r))
-            return "a cell the rules do not cover";
+        if (const char *reason = layRow(m_rows[size_t(r - 1)], r))
+            return reason;
+    TableLines lines(*m_headBorders, *m_bodyBorders);
+    if (!m_lastBottom.empty())
+        lines.tableEnd = m_lastBottom;
+    return takeLines(std::move(lines));
+}
+
+// Each cell takes half of the lines above and below it into its padding, in the toolkit's
+// fixed lengths: the rows' places follow from them, in every column alike.
+const char *LongTableRows::takeLines(TableLines lines) {
+    const double scale = m_device->logicalDpiY() / 96.0;
+    const double padding = ReportRowRules::fixedLength(m_table.format().cellPadding() * scale);
+    const auto half = [&](const std::vector<BorderLine> &row) -> std::optional<double> {
+        for (const BorderLine &line : row)
+            if (line.width != row.front().width)
+                return std::nullopt;
+        return padding + ReportRowRules::fixedLength(row.front().width / 2 * scale);
+    };
+    const std::optional<double> headTop = half(lines.headTop), first = half(lines.headBody),
+                                body = half(lines.between), last = half(lines.tableEnd);
+    if (!headTop || !first || !body || !last)
+        return "rows whose lines differ from column to column";
+    m_pads = {*headTop, *first, *body, *last};
+    m_lines = std::make_unique<TableLines>(std::move(lines));
     return nullptr;
+}
+
+// A row's height as the toolkit lays it out: its cells' and their paddings', in whole pixels.
+double LongTableRows::outerHeight(const Row &row, double padTop, double padBottom) {
+    return std::floor(row.height + padTop + padBottom + 0.5);
 }
 
 // Going down from a tall page, the third row first stops fitting its first line (it moves on,
@@ -262,10 +353,10 @@ const char *LongTableRows::measureRules(QTextDocument &small) {
     rules.pageEndOffset = ReportRowRules::fixedLength(stretchedAt) - (top2 + inner);
     rules.pageTopOffset = measuredTop(small, *t, 3) - ReportRowRules::fixedLength(stretchedAt);
     const auto stretches = [&](double height) { return reach(height) > r2.height + kSame; };
-    // Just tall enough for the second row to stay whole (a shorter line centred below its first
-    // lines needs room of its own): the third surely starts past the end.
-    double lo2 =
-        top2 + std::max(r2.firstLine + rules.startSlack, r2.linesBottom + m_edgeBelow) + kDoubt;
+    // Just tall enough for the second row to stay whole: each of its lines fits where it stands
+    // as its first line must (a shorter line centred below its first lines, an empty cell's line
+    // above the others' last lines); the third surely starts past the end.
+    double lo2 = top2 + r2.linesBottom + std::max(rules.startSlack, m_edgeBelow) + kDoubt;
     double hi2 = stretchedAt;
     if (stretches(lo2) || !stretches(hi2))
         return "the table's page end could not be measured";
@@ -290,12 +381,16 @@ const char *LongTableRows::place(const TableProbe &probe) {
         return "the probes' columns differ";
     m_header->top = probeRowTop(probe, 0);
     m_rows[0].top = probeRowTop(probe, 1);
-    m_rowGap = m_rows[0].top - (m_header->top + m_header->height);
     m_headerPage = int(std::floor(m_header->top / m_pageH));
     if (int(std::floor(m_rows[0].top / m_pageH)) != m_headerPage)
         return "the heading stands alone on its page";
     if (const char *reason = placeRows(probe.rows))
         return reason;
+    std::vector<double> edges{m_colX.front() - m_gapX / 2};
+    for (size_t c = 1; c < m_colX.size(); ++c)
+        edges.push_back((m_colX[c - 1] + m_colW[c - 1] + m_colX[c]) / 2);
+    edges.push_back(m_colX.back() + m_colW.back() + m_gapX / 2);
+    m_grid = std::make_unique<TableGrid>(*m_lines, m_device->logicalDpiY() / 96.0, edges);
     return checkProbe(probe);
 }
 
@@ -316,7 +411,8 @@ const char *LongTableRows::placeRows(int probeRows) {
             continue;
         }
         const Row &prev = m_rows[i - 1];
-        double top = prev.top + prev.height + m_rowGap;
+        const double prevTop = i == 1 ? m_pads.firstTop : m_pads.body;
+        double top = prev.top - prevTop + outerHeight(prev, prevTop, m_pads.body) + m_pads.body;
         int page = prev.page;
         const double edge = (page + 1) * m_pageH;
         const double past = top + rules.startReach, need = top + row.firstLine + rules.startSlack;
@@ -339,7 +435,10 @@ const char *LongTableRows::placeRows(int probeRows) {
         row.top = top;
         row.page = page;
     }
-    m_headerAbove = rules.pageTopOffset - (m_rows[0].top - m_header->top);
+    // A repeated heading stands right above the page's first row, whose cells take half of the
+    // line between the rows, not of the heading's bottom line, into their padding.
+    m_headerAbove =
+        rules.pageTopOffset - (m_rows[0].top - m_header->top) + m_pads.firstTop - m_pads.body;
     return nullptr;
 }
 
@@ -374,12 +473,18 @@ int LongTableRows::lastPage() const {
     return m_rows.back().page;
 }
 
+// The last row's cells' bottom edge, from its content top.
+double LongTableRows::lastBottom(const Row &row, double top) const {
+    const double padTop = m_rows.size() == 1 ? m_pads.firstTop : m_pads.body;
+    return top - padTop + outerHeight(row, padTop, m_pads.lastBottom);
+}
+
 double LongTableRows::rowsBottom() const {
-    return m_rows.back().top + m_rows.back().height;
+    return lastBottom(m_rows.back(), m_rows.back().top);
 }
 
 double LongTableRows::bottomIn(const TableProbe &probe) const {
-    return probeRowTop(probe, probe.rows) + m_rows[size_t(probe.rows - 1)].height;
+    return lastBottom(m_rows[size_t(probe.rows - 1)], probeRowTop(probe, probe.rows));
 }
 
 void LongTableRows::paintRow(QPainter &painter, const Row &row, double top) const {
@@ -390,20 +495,6 @@ void LongTableRows::paintRow(QPainter &painter, const Row &row, double top) cons
         for (const auto &paragraph : cell.paragraphs)
             paragraph->draw(&painter, at);
     }
-}
-
-void LongTableRows::paintGrid(QPainter &painter, double top, double bottom,
-                              const std::vector<double> &lines) const {
-    const double left = m_colX.front() - m_gapX / 2;
-    const double right = m_colX.back() + m_colW.back() + m_gapX / 2;
-    for (double y : lines)
-        painter.drawLine(QPointF(left, y), QPointF(right, y));
-    painter.drawLine(QPointF(left, top), QPointF(left, bottom));
-    for (size_t c = 1; c < m_colX.size(); ++c) {
-        const double x = (m_colX[c - 1] + m_colW[c - 1] + m_colX[c]) / 2;
-        painter.drawLine(QPointF(x, top), QPointF(x, bottom));
-    }
-    painter.drawLine(QPointF(right, top), QPointF(right, bottom));
 }
 
 void LongTableRows::paintPage(QPainter &painter, int page) const {
@@ -417,20 +508,20 @@ void LongTableRows::paintPage(QPainter &painter, int page) const {
     // The heading row: in place on the table's first page, repeated on every other one.
     const double headTop = page == m_headerPage ? m_header->top : page * m_pageH + m_headerAbove;
     paintRow(painter, *m_header, headTop);
-    std::vector<double> lines;
-    const double half = m_rowGap / 2;
-    lines.push_back(headTop - half);
+    // The lines lie between the rows' cells, half of each in the paddings beside it.
+    std::vector<double> between;
     for (auto it = first; it != stop; ++it) {
         paintRow(painter, *it, it->top);
-        lines.push_back(it->top - half);
+        if (it != first)
+            between.push_back(it->top - m_pads.body);
     }
     const Row &last = *(stop - 1);
-    const double bottom = last.top + last.height + half;
-    lines.push_back(bottom);
-    painter.save();
-    painter.setPen(QPen(Qt::black, m_border, Qt::SolidLine, Qt::SquareCap));
-    paintGrid(painter, headTop - half, bottom, lines);
-    painter.restore();
+    const bool ends = stop == m_rows.end();
+    const double lastTop = last.top - (&last == &m_rows.front() ? m_pads.firstTop : m_pads.body);
+    const double bottom =
+        ends ? rowsBottom() : lastTop + outerHeight(last, m_pads.body, m_pads.body);
+    const double firstTop = first->top - (first == m_rows.begin() ? m_pads.firstTop : m_pads.body);
+    m_grid->paint(painter, headTop - m_pads.headTop, firstTop, between, bottom, ends);
 }
 
 } // namespace report::output

@@ -19,8 +19,14 @@ class QPaintDevice;
 class QPainter;
 class QTextDocument;
 class QTextTable;
+class QTextTableCell;
 
 namespace report::output {
+
+struct BorderLine;
+struct RowBorders;
+struct TableLines;
+class TableGrid;
 
 // Where a table's first rows stand as the toolkit lays them out.
 struct TableProbe {
@@ -68,22 +74,38 @@ public:
 private:
     struct CellText;
     bool layCell(CellText &cell, int r, int c) const;
-    bool layRow(Row &row, int r) const;
+    bool layCell(CellText &cell, const QTextTableCell &source) const;
+    const char *bodyBorders(int r, std::vector<int> &formats);
+    const char *takeLines(TableLines lines);
+    static double outerHeight(const Row &row, double padTop, double padBottom);
+    double lastBottom(const Row &row, double top) const;
+    const char *layRow(Row &row, int r);
     const char *placeRows(int probeRows);
     const char *checkProbe(const TableProbe &probe) const;
     void paintRow(QPainter &painter, const Row &row, double top) const;
-    void paintGrid(QPainter &painter, double top, double bottom,
-                   const std::vector<double> &lines) const;
 
     const QTextTable &m_table;
     QPaintDevice *m_device;
     QTextOption m_base;
     double m_pageH;
     std::vector<double> m_colX, m_colW;
-    double m_gapX = 0, m_border = 0;
-    double m_rowGap = 0;    // between rows' content boxes: paddings and the border between
-    double m_edgeBelow = 0; // from a row's lines to its cells' bottom edge
+    double m_gapX = 0;
+    // The cells' paddings with their halves of the lines: the heading's above, the first body
+    // row's above, a body row's above and below, the last row's below.
+    struct Pads {
+        double headTop = 0, firstTop = 0, body = 0, lastBottom = 0;
+    } m_pads;
+    double m_edgeBelow = 0;           // from a row's lines to its cells' bottom edge
+    std::vector<bool> m_free;         // columns without a width of their own
+    bool m_widthsByLines = false;     // whose widths the toolkit gives by their lines
+    int m_widthRows = 0;              // body rows of the probe whose columns these are
+    std::vector<double> m_freeWidths; // the probe's longest line of each column
     std::unique_ptr<Rules> m_rules;
+    std::unique_ptr<RowBorders> m_headBorders, m_bodyBorders;
+    std::vector<BorderLine> m_lastBottom; // the last row's bottom sides
+    std::unique_ptr<TableLines> m_lines;
+    std::vector<int> m_bodyFormats; // the cell formats of the last body row looked at
+    std::unique_ptr<TableGrid> m_grid;
     std::unique_ptr<Row> m_header;
     std::vector<Row> m_rows;
     int m_headerPage = 0;

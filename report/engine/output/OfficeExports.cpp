@@ -40,21 +40,21 @@ QString savedLabel(const WordExportSource &source) {
            when.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-// Writes the RTF into a private folder and converts it to `target`.
-OfficeResult convertRtf(const QByteArray &rtf, const QString &target, const OfficeContext &context,
-                        QString *error) {
+// Writes the document into a private folder and has the office program store it as `target`,
+// within a bound that fits the document.
+OfficeResult convertToWord(const FodtDocument &document, const QString &target,
+                           const OfficeContext &context) {
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-word-XXXXXX"));
-    const QString source = work.filePath(QStringLiteral("report.rtf"));
+    const QString source = work.filePath(QStringLiteral("report.fodt"));
     QFile file(source);
-    if (!work.isValid() || !file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
-        *error = QStringLiteral("cannot write the intermediate document");
+    if (!work.isValid() || !file.open(QIODevice::WriteOnly) ||
+        file.write(document.text) != document.text.size())
         return OfficeResult::ConversionFailed;
-    }
     file.close();
-    OfficeConverter converter(context.office);
-    const OfficeResult result = converter.convert(source, target, QStringLiteral("doc"));
-    *error = converter.lastError();
-    return result;
+    OfficeSettings settings = context.office;
+    settings.timeoutMs = settings.timeoutMsFor(document.cells);
+    return OfficeConverter(settings).convertWithoutLayout(
+        source, target, QStringLiteral("OpenDocument Text Flat XML"), QStringLiteral("MS Word 97"));
 }
 
 // The message of a target that cannot be written: `busyText` for a file that cannot be replaced,
@@ -70,8 +70,7 @@ bool wordRoad(const WordExportSource &source, const QString &target, const QStri
     if (const QString refused = refusedTargetMessage(target, wordTargetBusyMessage());
         !refused.isEmpty())
         return failRoad(status, context, ReportMessageKind::Plain, refused);
-    QString error;
-    switch (convertRtf(wordRtf(source), target, context, &error)) {
+    switch (convertToWord(wordDocument(source), target, context)) {
     case OfficeResult::ProgramMissing:
         return failRoad(status, context, ReportMessageKind::Error, missingText);
     case OfficeResult::ConversionFailed:
@@ -136,8 +135,8 @@ bool refusedAsFolder(const QString &target, ReportExportStatus *status,
     return true;
 }
 
-QByteArray wordRtf(const WordExportSource &source) {
-    RtfPageSetup setup;
+FodtDocument wordDocument(const WordExportSource &source) {
+    WordPageSetup setup;
     setup.orientation = source.orientation;
     setup.headerAndFooter = true;
     setup.headerTitle = source.printTitle;
@@ -148,7 +147,7 @@ QByteArray wordRtf(const WordExportSource &source) {
     if (source.pageHeader && !source.pageHeader->isEmpty())
         documents << source.pageHeader;
     documents << source.document;
-    return RtfWriter::write(documents, setup);
+    return FodtWriter::write(documents, setup);
 }
 
 bool exportWordCopy(const WordExportSource &source, const QString &fileName, bool interactive,
@@ -171,14 +170,15 @@ bool exportDetailsWordCopy(const WordExportSource &source, const QString &fileNa
     return true;
 }
 
-bool exportWordByOle(const QString &sourceFile, const QString &targetBase,
+bool exportWordByOle(const QTextDocument &document, int orientation, const QString &targetBase,
                      const OfficeContext &context) {
     const QString target = targetBase + QStringLiteral(".doc");
     if (const QString refused = refusedTargetMessage(target, fileInUseMessage());
         !refused.isEmpty())
         return failRoad(nullptr, context, ReportMessageKind::Plain, refused);
-    OfficeConverter converter(context.office);
-    switch (converter.convert(sourceFile, target, QStringLiteral("doc"))) {
+    WordPageSetup setup;
+    setup.orientation = orientation;
+    switch (convertToWord(FodtWriter::write({&document}, setup), target, context)) {
     case OfficeResult::ProgramMissing:
         return failRoad(nullptr, context, ReportMessageKind::Error, wordMissingMessage());
     case OfficeResult::ConversionFailed:

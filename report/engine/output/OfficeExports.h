@@ -1,13 +1,13 @@
 #pragma once
-// The Word and Excel roads of the report frame through LibreOffice: our RTF writer feeds the
-// word processor; the workbooks are written by our own sheet writer and only saved as ".xls" by
-// the office program, whose HTML import would read identity numbers as numbers and lose their
-// last digits. Each road reports through the export status and shows the messages of the office
-// roads.
+// The Word and Excel roads of the report frame through LibreOffice: our flat ODF text feeds the
+// word processor, which stores it as a Word file without laying it out; the workbooks are written
+// by our own sheet writer and only saved as ".xls" by the office program, whose HTML import would
+// read identity numbers as numbers and lose their last digits. Each road reports through the export
+// status and shows the messages of the office roads.
 
+#include "FodtWriter.h"
 #include "HtmlTemplateWriter.h"
 #include "ReportOutputTypes.h"
-#include "RtfWriter.h"
 #include "SheetModel.h"
 #include "platform/OfficeConverter.h"
 
@@ -60,9 +60,9 @@ QString emptyDocumentMessage();   // "没有数据，未保存文件！"
 bool refusedAsFolder(const QString &target, ReportExportStatus *status,
                      const OfficeContext &context);
 
-// The RTF of a Word export: page set-up, the title in the header, the save time and page
+// The document of a Word export: page set-up, the title in the header, the save time and page
 // numbers in the footer.
-QByteArray wordRtf(const WordExportSource &source);
+FodtDocument wordDocument(const WordExportSource &source);
 
 // Main document road: state 2 while running, 9 with the file name once the file exists
 // (interactive exports open the file instead and stay at 2).
@@ -74,8 +74,9 @@ bool exportWordCopy(const WordExportSource &source, const QString &fileName, boo
 bool exportDetailsWordCopy(const WordExportSource &source, const QString &fileName,
                            const OfficeContext &context);
 
-// Converts an intermediate document (RTF or HTML) to `targetBase` + ".doc".
-bool exportWordByOle(const QString &sourceFile, const QString &targetBase,
+// Saves `document` with the page set-up of `orientation`, but no header or footer, as
+// `targetBase` + ".doc" (the save-as road, which the word processor used to open as a page).
+bool exportWordByOle(const QTextDocument &document, int orientation, const QString &targetBase,
                      const OfficeContext &context);
 
 // Programmatic Word export into the report folder; an empty print title becomes a lower-case

@@ -38,17 +38,11 @@ bool writeDocumentPage(const QString &page, const SaveSource &source) {
 }
 
 bool saveWord(const QString &fileName, const SaveSource &source, const OfficeContext &context) {
-    // Our RTF stands in for the editor's page that the word processor used to open: the
-    // document alone with the page set-up, without the copy road's header and footer.
-    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-save-XXXXXX"));
-    const QString rtf = work.filePath(QStringLiteral("report.rtf"));
-    RtfPageSetup setup;
-    setup.orientation = source.orientation;
-    if (!source.document || !work.isValid() ||
-        !writeBytes(rtf, RtfWriter::write({source.document}, setup)))
-        return false;
-    return OfficeExports::exportWordByOle(rtf, withoutExtension(fileName, QStringLiteral(".doc")),
-                                          context);
+    // The document alone with the page set-up, without the copy road's header and footer, as the
+    // editor's page that the word processor used to open.
+    return source.document && OfficeExports::exportWordByOle(
+                                  *source.document, source.orientation,
+                                  withoutExtension(fileName, QStringLiteral(".doc")), context);
 }
 
 void cachePictures(QTextDocument &document) {
@@ -184,7 +178,7 @@ bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source
         break;
     case SaveFileType::Rtf:
         written = source.document &&
-                  writeBytes(fileName, RtfWriter::write({source.document}, RtfPageSetup{}));
+                  writeBytes(fileName, RtfWriter::write({source.document}, WordPageSetup{}));
         break;
     }
     if (!written)

@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -18,6 +19,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(lcReportPages, "arena.report.pages")
 
 namespace report::output {
 
@@ -128,6 +131,9 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
         m_rowsSource = std::move(pages.document);
         return;
     }
+    if (!m_whyNotRows.isEmpty())
+        qCInfo(lcReportPages, "long table laid out by the toolkit: %s",
+               qUtf8Printable(m_whyNotRows));
     m_document = layoutCopy(std::move(pages.document), room.width());
     m_document->setPageSize(room);
     keepTableRowsWhole(*m_document);

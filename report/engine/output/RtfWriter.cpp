@@ -1,30 +1,16 @@
 #include "RtfWriter.h"
 
-#include "DocumentImages.h"
-#include "WideTables.h"
 #include "shared/GbkCodec.h"
 
-#include <QBuffer>
 #include <QColor>
-#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 
-#include <algorithm>
-
 namespace report::output {
 
 namespace {
-
-constexpr int kTwipsPerPoint = 20;
-constexpr double kTwipsPerPixel = 15.0; // document lengths are 96-dpi pixels
-constexpr int kA4Width = 11906;
-constexpr int kA4Height = 16838;
-// A Word table holds at most this many columns: the word processor runs the cells of a wider
-// one together.
-constexpr int kWordTableColumns = 63;
 
 bool isChineseFace(const QString &family) {
     for (QChar ch : family)
@@ -34,16 +20,9 @@ bool isChineseFace(const QString &family) {
            family.startsWith(QLatin1String("NSim"));
 }
 
-QString familyOf(const QTextCharFormat &format, const QFont &fallback) {
-    const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty() && !families.first().isEmpty())
-        return families.first();
-    return fallback.family();
-}
-
 class RtfBuilder {
 public:
-    RtfBuilder(const RtfPageSetup &setup) : m_setup(setup) {}
+    RtfBuilder(const WordPageSetup &setup) : m_setup(setup) {}
 
     QByteArray build(const QList<const QTextDocument *> &documents) {
         fontIndex(m_setup.headerFont); // font 0 is the default font of the RTF
@@ -56,8 +35,7 @@ public:
         }
         QByteArray header = "{\\rtf1\\ansi\\ansicpg936\\deff0\\uc1\r\n";
         QByteArray pageText = pageSetup();
-        QByteArray decorations = m_setup.headerAndFooter ? headerFooter() : QByteArray();
-        header += fontTable() + colorTable() + pageText + decorations;
+        header += fontTable() + colorTable() + pageText;
         return header + m_body + "}\r\n";
     }
 
@@ -108,15 +86,10 @@ private:
         return out + "}\r\n";
     }
 
-    int pageWidth() const { return m_setup.orientation != 0 ? kA4Height : kA4Width; }
-    int bodyWidth() const {
-        return pageWidth() - (m_setup.leftMargin + m_setup.rightMargin) * kTwipsPerPoint;
-    }
-
     QByteArray pageSetup() const {
-        const bool landscape = m_setup.orientation != 0;
-        QByteArray out = "\\paperw" + QByteArray::number(landscape ? kA4Height : kA4Width) +
-                         "\\paperh" + QByteArray::number(landscape ? kA4Width : kA4Height);
+        const bool landscape = m_setup.landscape();
+        QByteArray out = "\\paperw" + QByteArray::number(m_setup.pageWidth()) + "\\paperh" +
+                         QByteArray::number(m_setup.pageHeight());
         out += "\\margl" + QByteArray::number(m_setup.leftMargin * kTwipsPerPoint);
         out += "\\margr" + QByteArray::number(m_setup.rightMargin * kTwipsPerPoint);
         out += "\\margt" + QByteArray::number(m_setup.topMargin * kTwipsPerPoint);
@@ -130,23 +103,6 @@ private:
         out += "\\headery" + QByteArray::number(m_setup.headerDistance * kTwipsPerPoint);
         out += "\\footery" + QByteArray::number(m_setup.footerDistance * kTwipsPerPoint);
         return out + "\r\n";
-    }
-
-    QByteArray headerFooter() {
-        const QByteArray font = "\\f" + QByteArray::number(fontIndex(m_setup.headerFont));
-        QByteArray out = "{\\header\\pard\\plain\\qr" + font + "\\fs20 " +
-                         RtfWriter::escapeText(m_setup.headerTitle) + "\\par}\r\n";
-        out += "{\\footer";
-        if (!m_setup.footerNote.isEmpty())
-            out += "\\pard\\plain\\ql" + font + "{\\b\\fs18 " +
-                   RtfWriter::escapeText(QStringLiteral("注释：")) + "}\\fs16 " +
-                   RtfWriter::escapeText(m_setup.footerNote) + "\\par";
-        out += "\\pard\\plain\\qc" + font + "\\fs18 " + RtfWriter::escapeText(m_setup.footerLabel) +
-               "\\tab\\tab\\tab\\tab"
-               "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}/{\\field{\\*\\fldinst NUMPAGES "
-               "}{\\fldrslt 1}}"
-               "\\par}\r\n";
-        return out;
     }
 
     void writeFrame(QTextFrame *frame) {
@@ -166,18 +122,10 @@ private:
         QByteArray out = "\\pard\\plain";
         if (m_tableDepth > 0)
             out += "\\intbl";
-        const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
-        if (align & Qt::AlignHCenter)
-            out += "\\qc";
-        else if (align & Qt::AlignRight)
-            out += "\\qr";
-        else if (align & Qt::AlignJustify)
-            out += "\\qj";
-        else
-            out += "\\ql";
-        if (format.leftMargin() > 0 || format.indent() > 0)
-            out += "\\li" + QByteArray::number(
-                                int((format.leftMargin() + format.indent() * 40) * kTwipsPerPixel));
+        static const char *const aligns[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
+        out += aligns[int(wordAlignment(format))];
+        if (const double indent = wordLeftIndent(format); indent > 0)
+            out += "\\li" + QByteArray::number(int(indent * kTwipsPerPixel));
         if (format.lineHeightType() == QTextBlockFormat::ProportionalHeight &&
             format.lineHeight() > 0)
             out += "\\sl" + QByteArray::number(int(format.lineHeight() * 240 / 100)) + "\\slmult1";
@@ -187,7 +135,8 @@ private:
     }
 
     QByteArray characterProperties(const QTextCharFormat &format) {
-        QByteArray out = "\\f" + QByteArray::number(fontIndex(familyOf(format, m_defaultFont)));
+        QByteArray out =
+            "\\f" + QByteArray::number(fontIndex(wordFontFamily(format, m_defaultFont)));
         const double points = format.fontPointSize() > 0       ? format.fontPointSize()
                               : m_defaultFont.pointSizeF() > 0 ? m_defaultFont.pointSizeF()
                                                                : 10.5;
@@ -226,119 +175,39 @@ private:
     }
 
     void writeImage(const QTextImageFormat &format) {
-        const QImage image = documentImage(*m_document, format.name());
-        if (image.isNull())
+        const WordPicture picture = wordPicture(*m_document, format);
+        if (picture.png.isEmpty())
             return;
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        const double w = format.width() > 0 ? format.width() : image.width();
-        const double h = format.height() > 0 ? format.height() : image.height();
-        m_body += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
-                  QByteArray::number(image.height()) + "\\picwgoal" +
-                  QByteArray::number(int(w * kTwipsPerPixel)) + "\\pichgoal" +
-                  QByteArray::number(int(h * kTwipsPerPixel)) + "\r\n" + png.toHex() + "}";
+        m_body += "{\\pict\\pngblip\\picw" + QByteArray::number(picture.pixels.width()) + "\\pich" +
+                  QByteArray::number(picture.pixels.height()) + "\\picwgoal" +
+                  QByteArray::number(int(picture.width * kTwipsPerPixel)) + "\\pichgoal" +
+                  QByteArray::number(int(picture.height * kTwipsPerPixel)) + "\r\n" +
+                  picture.png.toHex() + "}";
     }
 
-    // Each column's width in twips.
-    QList<double> columnWidths(const QTextTable *table) const {
-        const int columns = table->columns();
-        const QList<QTextLength> constraints = table->format().columnWidthConstraints();
-        const int total = bodyWidth();
-        QList<double> widths(columns, 0.0);
-        double fixed = 0;
-        int variable = 0;
-        for (int c = 0; c < columns; ++c) {
-            const QTextLength length = c < constraints.size() ? constraints.at(c) : QTextLength();
-            if (length.type() == QTextLength::PercentageLength)
-                widths[c] = total * length.rawValue() / 100.0;
-            else if (length.type() == QTextLength::FixedLength)
-                widths[c] = length.rawValue() * kTwipsPerPixel;
-            else
-                ++variable;
-            fixed += widths[c];
-        }
-        const double share = variable > 0 ? qMax(300.0, (total - fixed) / variable) : 0;
-        for (double &width : widths)
-            if (width <= 0)
-                width = share;
-        return widths;
-    }
-
-    // The columns of each part the table is written in: all of them where a Word table holds
-    // them, else the leading columns in every part and as many others as fit, as the PDF's parts.
-    std::vector<QList<int>> columnParts(const QList<double> &widths) const {
-        const int columns = int(widths.size());
-        QList<int> all;
-        for (int c = 0; c < columns; ++c)
-            all << c;
-        if (columns <= kWordTableColumns)
-            return {all};
-        const int keys =
-            repeatedKeyColumns(std::vector<double>(widths.begin(), widths.end()), bodyWidth());
-        // Here every column counts one against the room.
-        std::vector<QList<int>> parts;
-        for (const auto &[first, end] :
-             tableParts(std::vector<double>(size_t(columns), 1.0), keys, kWordTableColumns))
-            parts.push_back(all.mid(0, keys) + all.mid(first, end - first));
-        return parts;
-    }
-
-    // The right edges of the part's columns. A part of a split table whose columns are shares of
-    // the page gets the page's width again.
-    QList<int> partEdges(const QTextTable *table, const QList<double> &widths,
-                         const QList<int> &columns, bool split) const {
-        const QList<QTextLength> constraints = table->format().columnWidthConstraints();
-        const bool shares = std::all_of(constraints.begin(), constraints.end(),
-                                        [](const QTextLength &length) {
-                                            return length.type() == QTextLength::PercentageLength;
-                                        }) &&
-                            constraints.size() == table->columns();
-        double sum = 0;
-        for (int c : columns)
-            sum += widths.at(c);
-        const double scale = split && shares && sum > 0 ? bodyWidth() / sum : 1.0;
-        QList<int> edges;
-        double right = 0;
-        for (int c : columns) {
-            right += widths.at(c) * scale;
-            edges << int(right);
-        }
-        return edges;
-    }
-
-    QByteArray cellBorders(const QTextTable *table, const QTextTableCellFormat &cell) {
-        const double tableBorder = table->format().border();
+    QByteArray cellBorders(const QTextTable *table, const QTextTableCellFormat &cell) const {
+        const WordCellBorders borders = wordCellBorders(*table, cell);
         const struct {
-            QTextFormat::Property width;
+            int width;
             const char *keyword;
-        } sides[] = {
-            {QTextFormat::TableCellTopBorder, "\\clbrdrt"},
-            {QTextFormat::TableCellLeftBorder, "\\clbrdrl"},
-            {QTextFormat::TableCellBottomBorder, "\\clbrdrb"},
-            {QTextFormat::TableCellRightBorder, "\\clbrdrr"},
-        };
+        } sides[] = {{borders.top, "\\clbrdrt"},
+                     {borders.left, "\\clbrdrl"},
+                     {borders.bottom, "\\clbrdrb"},
+                     {borders.right, "\\clbrdrr"}};
         QByteArray out;
-        for (const auto &side : sides) {
-            const double width =
-                cell.hasProperty(side.width) ? cell.doubleProperty(side.width) : tableBorder;
-            if (width <= 0)
-                continue;
-            out += side.keyword + QByteArray("\\brdrs\\brdrw") +
-                   QByteArray::number(qBound(2, int(width * kTwipsPerPixel), 75));
-        }
+        for (const auto &side : sides)
+            if (side.width > 0)
+                out += side.keyword + QByteArray("\\brdrs\\brdrw") + QByteArray::number(side.width);
         return out;
     }
 
     void writeTable(QTextTable *table) {
-        const QList<double> widths = columnWidths(table);
-        const std::vector<QList<int>> parts = columnParts(widths);
+        const std::vector<WordTablePart> parts = wordTableParts(*table, m_setup.bodyWidth());
         for (size_t i = 0; i < parts.size(); ++i) {
             // A paragraph between the parts keeps them two tables; each part on a page of its own.
             if (i > 0)
                 m_body += "\\pard\\plain\\pagebb\\fs2\\par\r\n";
-            writeTablePart(table, parts[i], partEdges(table, widths, parts[i], parts.size() > 1));
+            writeTablePart(table, parts[i].columns, parts[i].edges);
         }
     }
 
@@ -350,26 +219,17 @@ private:
             if (r < headerRows)
                 row += "\\trhdr";
             QList<QTextTableCell> origins;
-            for (int i = 0; i < columns.size();) {
-                const QTextTableCell cell = table->cellAt(r, columns.at(i));
-                // A cell spans the part's columns it covers in the table.
-                int end = i + 1;
-                while (end < columns.size() && table->cellAt(r, columns.at(end)) == cell)
-                    ++end;
-                if (cell.row() != r)
+            for (const WordRowCell &rowCell : wordRowCells(*table, r, columns)) {
+                if (rowCell.continued())
                     row += "\\clvmrg";
-                else if (cell.rowSpan() > 1)
+                else if (rowCell.startsMerge())
                     row += "\\clvmgf";
-                const QTextTableCellFormat format = cell.format().toTableCellFormat();
+                const QTextTableCellFormat format = rowCell.cell.format().toTableCellFormat();
                 row += "\\clvertalc" + cellBorders(table, format);
-                if (format.hasProperty(QTextFormat::BackgroundBrush) &&
-                    format.background().style() != Qt::NoBrush)
-                    row +=
-                        "\\clcbpat" + QByteArray::number(colorIndex(format.background().color()));
-                // A horizontal merge is one wide cell, as word processors write it themselves.
-                row += "\\cellx" + QByteArray::number(edges.at(end - 1));
-                origins << (cell.row() == r ? cell : QTextTableCell());
-                i = end;
+                if (QColor shading; wordCellShading(format, &shading))
+                    row += "\\clcbpat" + QByteArray::number(colorIndex(shading));
+                row += "\\cellx" + QByteArray::number(edges.at(rowCell.end - 1));
+                origins << (rowCell.continued() ? QTextTableCell() : rowCell.cell);
             }
             m_body += row + "\r\n";
             for (const QTextTableCell &cell : origins)
@@ -384,11 +244,7 @@ private:
             m_body += "\\pard\\plain\\intbl\\cell\r\n";
             return;
         }
-        QTextFrame::iterator it = cell.begin();
-        QList<QTextBlock> blocks;
-        for (; !it.atEnd(); ++it)
-            if (!it.currentFrame())
-                blocks << it.currentBlock();
+        const QList<QTextBlock> blocks = wordCellBlocks(cell);
         if (blocks.isEmpty()) {
             m_body += "\\pard\\plain\\intbl\\cell\r\n";
             return;
@@ -397,7 +253,7 @@ private:
             writeBlock(blocks.at(i), i + 1 == blocks.size() ? "\\cell\r\n" : "\\par\r\n");
     }
 
-    const RtfPageSetup &m_setup;
+    const WordPageSetup &m_setup;
     const QTextDocument *m_document = nullptr;
     QFont m_defaultFont;
     QStringList m_fonts;
@@ -448,7 +304,7 @@ QByteArray RtfWriter::escapeText(const QString &text) {
 }
 
 QByteArray RtfWriter::write(const QList<const QTextDocument *> &documents,
-                            const RtfPageSetup &setup) {
+                            const WordPageSetup &setup) {
     return RtfBuilder(setup).build(documents);
 }
 

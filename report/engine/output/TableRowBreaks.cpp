@@ -23,6 +23,7 @@ constexpr double kPast = 1;    // how far past the page end a moved row's first 
 constexpr int kTries = 3;      // of the space that moves a row, before it is left as it is
 constexpr double kFull = 0.95; // of a page, at most, for a row moved whole to the next one
 constexpr double kEdge = 0.5;  // what reaches no further past a page end stays on the page
+constexpr int kPasses = 4;     // over a table's rows, each moving every row it finds split
 
 } // namespace
 
@@ -191,12 +192,13 @@ double rowHeight(const QTextTable &table, int r) {
     return tallest;
 }
 
-// Moves every row of `table` that would be split, in one change: a long table is laid out again
-// as a whole after each change, so moving its rows one at a time took a layout a page. The
-// pages after the first split row are foreseen from the rows' heights, the gap between rows and
-// where a page's first row starts, as measured in the layout; what the foresight misses is
-// moved afterwards row by row.
-void moveRowsAtOnce(QTextDocument &document, QTextTable &table, int heading, double headingHeight,
+// One pass over the rows of `table`: from the first row that would be split, every row that
+// would be is moved on, in one change, where the rows come out once those before it have moved.
+// The rows keep the distances the layout gives them (between two rows of one page), or their
+// heights and the gap between rows (across a page end); a row moved on starts where the layout
+// starts a page's first row. A long table is laid out again as a whole after each change, so
+// the pass decides every move before it makes one. True when it moved a row.
+bool moveRowsAtOnce(QTextDocument &document, QTextTable &table, int heading, double headingHeight,
                     double pageHeight) {
     const int rows = table.rows();
     std::vector<RowSpan> spans;
@@ -209,43 +211,61 @@ void moveRowsAtOnce(QTextDocument &document, QTextTable &table, int heading, dou
                                                             : rowHeight(table, r));
     }
     const double below = spaceBelow(document, table);
+    const auto sameRun = [&](int r) { // row r right after row r - 1 on one page, both whole
+        const RowSpan &a = spans[size_t(r - 1)], &b = spans[size_t(r)];
+        return a.valid && b.valid && a.firstPage == a.lastPage && b.firstPage == b.lastPage &&
+               a.lastPage == b.firstPage;
+    };
+    const auto moves = [&](int r) { // a row that the layout splits and that moves on
+        const RowSpan &span = spans[size_t(r)], &above = spans[size_t(r - 1)];
+        return span.valid && crossesPageEnd(span, below, pageHeight) &&
+               !(above.valid && above.lastPage < span.firstPage) &&
+               RowBreakRules::movesWhole(heights[size_t(r)], headingHeight, pageHeight);
+    };
     int first = -1;
     double gap = -1, pageTop = -1;
-    for (int r = heading; r + 1 < rows; ++r) {
-        const RowSpan &a = spans[size_t(r)], &b = spans[size_t(r + 1)];
-        if (!a.valid || !b.valid)
-            return;
-        if (first < 0 && crossesPageEnd(a, below, pageHeight))
+    for (int r = heading + 1; r < rows; ++r) {
+        const RowSpan &a = spans[size_t(r - 1)], &b = spans[size_t(r)];
+        if (first < 0 && moves(r))
             first = r;
-        const bool whole = a.firstPage == a.lastPage && b.firstPage == b.lastPage;
-        if (whole && a.lastPage == b.firstPage && gap < 0)
+        if (sameRun(r) && gap < 0)
             gap = b.top - a.bottom;
-        if (whole && a.lastPage < b.firstPage && r > heading && pageTop < 0)
+        if (a.valid && b.valid && a.lastPage < b.firstPage && b.firstPage == b.lastPage &&
+            r > heading + 1 && pageTop < 0)
             pageTop = b.top - b.firstPage * pageHeight;
     }
-    if (first <= heading || gap < 0 || pageTop < 0)
-        return;
+    if (first < 0)
+        return false;
+    if (gap < 0 || pageTop < 0) {
+        // Nothing shows yet where a page's first row starts: the first row is moved by itself.
+        moveRow(document, table, first, spans[size_t(first)], pageHeight);
+        return true;
+    }
     const double scale = 96.0 / document.documentLayout()->paintDevice()->logicalDpiY();
-    std::vector<std::pair<int, double>> moves;
+    std::vector<std::pair<int, double>> moved;
     double top = spans[size_t(first)].top;
     for (int r = first; r < rows; ++r) {
+        if (!spans[size_t(r)].valid)
+            break; // a row of merged cells: what follows is the next pass's
         if (r > first)
-            top += heights[size_t(r - 1)] + gap;
+            top += sameRun(r) ? spans[size_t(r)].top - spans[size_t(r - 1)].top
+                              : heights[size_t(r - 1)] + gap;
         const int page = int(std::floor(top / pageHeight));
         const double edge = (page + 1) * pageHeight;
         const bool pageStart = top - page * pageHeight <= pageTop + kPast;
-        if (top + heights[size_t(r)] + below > edge && !pageStart &&
+        if (RowBreakRules::reachPast(top + heights[size_t(r)], below, edge) > 0 && !pageStart &&
             RowBreakRules::movesWhole(heights[size_t(r)], headingHeight, pageHeight)) {
-            moves.emplace_back(r, edge + kPast - top);
+            moved.emplace_back(r, edge + kPast - top);
             top = edge + pageTop;
         }
     }
     QTextCursor change(&document);
     change.beginEditBlock();
-    for (const auto &[r, amount] : moves)
+    for (const auto &[r, amount] : moved)
         Spacer(table, r).add(amount * scale);
     change.endEditBlock();
     document.pageCount(); // lays it out again
+    return !moved.empty();
 }
 
 void tablesOf(QTextFrame *frame, std::vector<QTextTable *> &tables) {
@@ -262,6 +282,23 @@ bool startsPage(const QTextDocument &document, QTextTable &table, double pageHei
     return top - std::floor(top / pageHeight) * pageHeight < kPast;
 }
 
+// The first row takes the heading along, whatever its height: a page never ends on the heading,
+// nor on it and the start of a row that a page of its own holds.
+void keepHeadingWithFirstRow(QTextDocument &document, QTextTable &table, int heading,
+                             double pageHeight) {
+    const RowSpan span = rowSpan(document, table, heading, pageHeight);
+    if (!span.valid)
+        return;
+    const RowSpan head =
+        heading > 0 ? rowSpan(document, table, heading - 1, pageHeight) : RowSpan();
+    const bool alone = head.valid && head.lastPage < span.firstPage;
+    if ((alone || crossesPageEnd(span, spaceBelow(document, table), pageHeight)) &&
+        !startsPage(document, table, pageHeight)) {
+        Spacer(table, heading).add(0);
+        document.pageCount(); // lays it out again
+    }
+}
+
 } // namespace
 
 void keepTableRowsWhole(QTextDocument &document) {
@@ -273,38 +310,17 @@ void keepTableRowsWhole(QTextDocument &document) {
     tablesOf(document.rootFrame(), tables);
     for (QTextTable *table : tables) {
         const int heading = std::max(table->format().headerRowCount(), 0);
+        if (heading >= table->rows())
+            continue;
         double headingHeight = 0;
         for (int h = 0; h < heading; ++h)
             headingHeight += rowHeight(*table, h);
-        moveRowsAtOnce(document, *table, heading, headingHeight, pageHeight);
-        const double below = spaceBelow(document, *table);
-        for (int r = heading; r < table->rows(); ++r) {
-            const RowSpan span = rowSpan(document, *table, r, pageHeight);
-            if (!span.valid)
-                continue;
-            if (r == heading) {
-                // The first row takes the heading along, whatever its height: a page never ends
-                // on the heading, nor on it and the start of a row that a page of its own holds.
-                const RowSpan head =
-                    heading > 0 ? rowSpan(document, *table, heading - 1, pageHeight) : RowSpan();
-                const bool alone = head.valid && head.lastPage < span.firstPage;
-                if ((alone || crossesPageEnd(span, below, pageHeight)) &&
-                    !startsPage(document, *table, pageHeight)) {
-                    Spacer(*table, r).add(0);
-                    document.pageCount(); // lays it out again
-                }
-                continue;
-            }
-            if (!crossesPageEnd(span, below, pageHeight))
-                continue;
-            // A row that no page holds below the heading goes on from where it stands, as does
-            // one that starts near a page's top: moving it on would only leave a page empty.
-            const RowSpan above = rowSpan(document, *table, r - 1, pageHeight);
-            const bool firstOnPage = above.valid && above.lastPage < span.firstPage;
-            if (!firstOnPage &&
-                RowBreakRules::movesWhole(rowHeight(*table, r), headingHeight, pageHeight))
-                moveRow(document, *table, r, span, pageHeight);
-        }
+        keepHeadingWithFirstRow(document, *table, heading, pageHeight);
+        // A pass moves every row it foresees; one more finds what the foresight missed by less
+        // than the rounding of a row's height, which rarely needs a third.
+        for (int pass = 0; pass < kPasses; ++pass)
+            if (!moveRowsAtOnce(document, *table, heading, headingHeight, pageHeight))
+                break;
     }
 }
 

@@ -51,6 +51,27 @@ std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows) {
     return doc;
 }
 
+std::unique_ptr<QTextDocument> gridDocument(int dataRows, int columns) {
+    auto doc = std::make_unique<QTextDocument>();
+    QTextCursor cursor(doc.get());
+    cursor.insertText(QStringLiteral("宽表"));
+    QTextTableFormat format;
+    format.setHeaderRowCount(1);
+    format.setBorder(1);
+    format.setCellSpacing(0);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setColumnWidthConstraints(
+        QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
+    cursor.insertTable(dataRows + 1, columns, format); // the cursor stands in the first cell
+    for (int r = 0; r <= dataRows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            cursor.insertText(r == 0 ? QStringLiteral("列%1").arg(c)
+                                     : QStringLiteral("%1-%2").arg(r).arg(c));
+            cursor.movePosition(QTextCursor::NextCell);
+        }
+    return doc;
+}
+
 bool isLowerCaseGuidName(const QString &name) {
     static const QRegularExpression guid(
         QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
@@ -73,12 +94,13 @@ QString fakeOfficeProgram(const QString &folder) {
     QFile script(path);
     if (!script.open(QIODevice::WriteOnly))
         return {};
-    script.write(
-        "#!/bin/sh\n"
-        "while [ $# -gt 0 ]; do case \"$1\" in\n"
-        "  --outdir) out=\"$2\"; shift;; --convert-to) fmt=\"$2\"; shift;; -*) ;; *) src=\"$1\";;\n"
-        "esac; shift; done\n"
-        "cp \"$src\" \"$out/source.${fmt%%:*}\"\n");
+    script.write("#!/bin/sh\n"
+                 "while [ $# -gt 0 ]; do case \"$1\" in\n"
+                 "  --outdir) out=\"$2\"; shift;; --convert-to) fmt=\"$2\"; shift;;\n"
+                 "  macro:*) exec cp \"$ARENA_OFFICE_SOURCE\" \"$ARENA_OFFICE_TARGET\";;\n"
+                 "  -*) ;; *) src=\"$1\";;\n"
+                 "esac; shift; done\n"
+                 "if [ -n \"$src\" ]; then cp \"$src\" \"$out/source.${fmt%%:*}\"; fi\n");
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     return path;

@@ -14,6 +14,10 @@ namespace report::output::testing {
 // A titled table of `rows` data rows ("选手N", "单位N", N); the first two header cells merged.
 std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows);
 
+// A report table of `columns` columns, each a share of the page as the query tables have them,
+// after the paragraph "宽表": one heading row "列c" and `dataRows` rows of "r-c" (r from 1).
+std::unique_ptr<QTextDocument> gridDocument(int dataRows, int columns);
+
 // True for the name an untitled export gets: a GUID in lower case, 8-4-4-4-12 hex digits.
 bool isLowerCaseGuidName(const QString &name);
 
@@ -21,7 +25,8 @@ bool isLowerCaseGuidName(const QString &name);
 QString runTool(const QString &program, const QStringList &args, int timeoutMs = 60000);
 
 // A stand-in office program written into `folder`: it "converts" by copying its input under the
-// asked extension, so the roads around the converter run without LibreOffice.
+// asked extension (or, for the macro that stores without layout, to the macro's target), so the
+// roads around the converter run without LibreOffice.
 QString fakeOfficeProgram(const QString &folder);
 
 } // namespace report::output::testing

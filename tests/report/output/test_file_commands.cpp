@@ -1,6 +1,6 @@
+#include "OdtReadBack.h"
 #include "ReportFileCommands.h"
 #include "ReportStyles.h"
-#include "RtfWriter.h"
 #include "SampleDocuments.h"
 
 #include <QDir>
@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 using namespace report::output;
+using report::output::testing::OdtDocument;
+using report::output::testing::odtPoints;
+using report::output::testing::readOdtFile;
 using report::output::testing::tableDocument;
 
 namespace {
@@ -35,11 +38,6 @@ struct FileCommandsFixture : ::testing::Test {
     }
 };
 
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST_F(FileCommandsFixture, SaveAsWordCarriesThePageSetUpButNoHeaderOrFooter) {
@@ -49,11 +47,18 @@ TEST_F(FileCommandsFixture, SaveAsWordCarriesThePageSetUpButNoHeaderOrFooter) {
     ASSERT_TRUE(ReportFileCommands::saveAs(SaveFileType::Word, out.filePath("report.doc"), source,
                                            status, context));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"report.doc"});
-    const QByteArray doc = readAll(out.filePath("report.doc"));
-    EXPECT_TRUE(doc.contains("\\margl800\\margr800\\margt1200\\margb1200\\landscape"));
-    EXPECT_TRUE(doc.contains(RtfWriter::escapeText(QStringLiteral("选手3"))));
-    EXPECT_FALSE(doc.contains("{\\header"));
-    EXPECT_FALSE(doc.contains("{\\footer"));
+    // The fake office program keeps the document it was given as it is.
+    const OdtDocument odt = readOdtFile(out.filePath("report.doc"));
+    ASSERT_TRUE(odt.ok) << odt.error.toStdString();
+    EXPECT_EQ(odt.pageLayout.value("style:print-orientation"), "landscape");
+    for (const char *margin : {"fo:margin-left", "fo:margin-right"})
+        EXPECT_EQ(odtPoints(odt.pageLayout.value(margin)), 40) << margin;
+    for (const char *margin : {"fo:margin-top", "fo:margin-bottom"})
+        EXPECT_EQ(odtPoints(odt.pageLayout.value(margin)), 60) << margin;
+    ASSERT_EQ(odt.tables.size(), 1);
+    EXPECT_EQ(odt.tables[0].rows.last().first().text, QStringLiteral("选手3"));
+    EXPECT_TRUE(odt.header.isEmpty());
+    EXPECT_TRUE(odt.footer.isEmpty());
     EXPECT_TRUE(messages.isEmpty());
 }
 

@@ -12,10 +12,12 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,48 @@ void fillWide(TRVE_Frame &frame, int rows, int sectionRows) {
     frame.StandardTableFromRows(&data, fields.join(u';'), headings.join(u';'), widths.join(u';'),
                                 sectionRows < rows ? "sec" : "", QStringLiteral("宽表"), QString(),
                                 QStringLiteral("页脚说明"), 0, 0, 30);
+}
+
+// A register by unit, as the frame's keyed query tables are: `specs` over the fields unit, name,
+// score and count, the units in runs of `group` rows; every `emptyEvery`th name (none for 0) is
+// empty, the first row's among them when `emptyFirst`.
+struct Keyed {
+    QString specs;
+    int group = 7;
+    int emptyEvery = 0;
+    bool emptyFirst = false;
+    int numberWidth = 30;
+};
+
+void fillKeyed(TRVE_Frame &frame, int rows, const Keyed &k) {
+    QJsonArray data;
+    for (int i = 0; i < rows; ++i) {
+        const bool empty = (k.emptyEvery > 0 && i % k.emptyEvery == 1) || (k.emptyFirst && i == 0);
+        data.append(QJsonObject{{"unit", QStringLiteral("代表队%1").arg(i / k.group)},
+                                {"name", empty ? QString() : QStringLiteral("运动员%1").arg(i)},
+                                {"score", QString::number(1 + i % 9)},
+                                {"count", QString::number(1 + i % 4)}});
+    }
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&data, "unit;name;score;count", "单位;姓名;成绩;人数", k.specs, "",
+                                QStringLiteral("成绩表"), QStringLiteral("副标题"),
+                                QStringLiteral("页脚说明"), 0, 0, k.numberWidth);
+}
+
+// A list written row by row through the table primitives, as the print library's hosts write
+// their registers: a title line, a heading of captions, the rows with their numbers.
+void fillList(TRVE_Frame &frame, int rows, int gridMode) {
+    frame.SetPumpMessages(false);
+    frame.InitNewPaper(QStringLiteral("名册"));
+    frame.AddTextLineToPaper(QStringLiteral("名册"), 2, 1);
+    frame.BeginTitledTable(QStringLiteral("序号;姓名;单位;成绩"), QStringLiteral("32C;80;160;60R"),
+                           13, 1, gridMode);
+    for (int i = 0; i < rows; ++i) {
+        const QStringList cells{QString::number(i + 1), QStringLiteral("运动员%1").arg(i),
+                                unitOf(i, 9, -1), QString::number(10 + i % 900 / 100.0, 'f', 2)};
+        frame.AddRowToTable(&cells, 1);
+    }
+    frame.WriteTableToPaper(1);
 }
 
 ReportPageSettings settingsFor(int longTableRows, int orientation = 0) {
@@ -188,6 +232,25 @@ TEST(LongTablePages, RowRoadGivesTheToolkitsPages) {
         {"a wide table in parts", [](TRVE_Frame &f) { fillWide(f, 70, 70); }},
         {"a wide table in sections and parts", [](TRVE_Frame &f) { fillWide(f, 54, 18); }},
     };
+    // Key columns that show their value where it changes, with and without subtotal rows and
+    // the totals row; empty cells here and there, the first row's too; no width for the number
+    // column, which the toolkit then gives what the others leave (all of them went the
+    // toolkit's way, in time that grows with the square of the rows).
+    const std::vector<std::pair<std::string, Keyed>> keyed{
+        {"a key column", {QStringLiteral("80KL;80;60C;40C")}},
+        {"a register by unit with subtotals", {QStringLiteral("80KOL;80L;60TR;60TR"), 20}},
+        {"a register of short groups", {QStringLiteral("80KOL;80L;60TR;60TR"), 3}},
+        {"an empty name in every second row", {QStringLiteral("80;80;60C;40C"), 7, 2}},
+        {"empty names, the first row's too", {QStringLiteral("80KOL;80;60TR;40C"), 5, 3, true}},
+        {"no width for the number column", {QStringLiteral("80;80;60C;40C"), 7, 0, false, 0}},
+    };
+    for (const auto &[name, k] : keyed)
+        cases.push_back({name, [k = k](TRVE_Frame &f) { fillKeyed(f, 100, k); }});
+    // The table primitives' lists: every cell with its own sides, all four, top and bottom, or
+    // none (the rows road took no cell with sides of its own).
+    for (int grid : {3, 2, 0})
+        cases.push_back({"a list of grid mode " + std::to_string(grid),
+                         [grid](TRVE_Frame &f) { fillList(f, 100, grid); }});
     // A row of several lines at each place around the first page end in turn: where its first
     // lines fitted and the others did not, it moves on whole (the rows road refused such a row,
     // and the long table went the toolkit's way, in time that grows faster than its rows).
@@ -214,6 +277,124 @@ TEST(LongTablePages, RowRoadGivesTheToolkitsPages) {
         for (qsizetype p = 0; p < expected.size(); ++p)
             EXPECT_EQ(firstDifference(actual.at(p), expected.at(p)), "")
                 << c.name << ", page " << p + 1;
+        // Every row once: no row is drawn on two pages.
+        QSet<QString> names;
+        for (const QList<PlacedWord> &page : actual)
+            for (const PlacedWord &w : page) {
+                if (!w.text.startsWith(QStringLiteral("运动员")))
+                    continue;
+                EXPECT_FALSE(names.contains(w.text)) << c.name << ": " << w.text.toStdString();
+                names.insert(w.text);
+            }
+    }
+}
+
+namespace {
+
+// The lines a keyed table of `fillKeyed` must show, one list of words a line: the row number,
+// the unit where it changes (every row's without a key column), the
+// name unless empty, the score and the count; a subtotal line after each unit but the last where
+// the key subtotals, and the totals line at the end where a column is summed.
+QList<QStringList> keyedLines(int rows, const Keyed &k) {
+    const QStringList specs = k.specs.split(QLatin1Char(';'));
+    const bool key = specs.at(0).contains(QLatin1Char('K'));
+    const bool scoreSum = specs.at(2).contains(QLatin1Char('T')),
+               countSum = specs.at(3).contains(QLatin1Char('T'));
+    const bool totals = scoreSum || countSum;
+    const bool subtotals = totals && specs.at(0).contains(QLatin1Char('O'));
+    QList<QStringList> lines;
+    int number = 0, groupScore = 0, groupCount = 0, allScore = 0, allCount = 0;
+    const auto numbered = [&](QStringList words) {
+        words.prepend(QString::number(++number));
+        lines.append(words);
+    };
+    const auto sums = [&](int score, int count) {
+        QStringList words;
+        if (scoreSum)
+            words << QString::number(score);
+        if (countSum)
+            words << QString::number(count);
+        return words;
+    };
+    for (int i = 0; i < rows; ++i) {
+        const QString unit = QStringLiteral("代表队%1").arg(i / k.group);
+        const bool starts = i % k.group == 0;
+        if (subtotals && starts && i > 0) {
+            numbered(QStringList{QStringLiteral("代表队%1[小计]").arg(i / k.group - 1)} +
+                     sums(groupScore, groupCount));
+            groupScore = groupCount = 0;
+        }
+        const bool empty = (k.emptyEvery > 0 && i % k.emptyEvery == 1) || (k.emptyFirst && i == 0);
+        QStringList words;
+        if (!key || starts)
+            words << unit;
+        if (!empty)
+            words << QStringLiteral("运动员%1").arg(i);
+        const int score = 1 + i % 9, count = 1 + i % 4;
+        words << QString::number(score) << QString::number(count);
+        numbered(words);
+        groupScore += score;
+        groupCount += count;
+        allScore += score;
+        allCount += count;
+    }
+    if (totals)
+        lines.append(QStringList{QStringLiteral("总计")} + sums(allScore, allCount));
+    return lines;
+}
+
+} // namespace
+
+// Keyed and sparse tables, and a number column without a width, of a size whose pages the toolkit
+// took seconds to lay out (its time grows with the square of the rows), read back from their PDF:
+// every row on one line of one page below the repeated heading, once and in order, the unit shown
+// where it changes, a subtotal line after each unit, the totals line at the end, empty cells empty.
+TEST(LongTablePages, KeyedTablesKeepEveryRowAndValueInOrder) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    constexpr int kRows = 1000;
+    const std::vector<std::pair<std::string, Keyed>> cases{
+        {"a key column", {QStringLiteral("80KL;80;60C;40C"), 20}},
+        {"a register by unit with subtotals and totals",
+         {QStringLiteral("80KOL;80L;60TR;60TR"), 20}},
+        {"a register with an empty name in every second row",
+         {QStringLiteral("80KOL;80;60TR;40C"), 20, 2, true}},
+        {"an empty name in every second row", {QStringLiteral("80;80;60C;40C"), 7, 2}},
+        {"a number column without a width", {QStringLiteral("80KL;80;60TR;40C"), 20, 0, false, 0}},
+    };
+    QTemporaryDir dir;
+    for (const auto &[name, k] : cases) {
+        TRVE_Frame frame;
+        fillKeyed(frame, kRows, k);
+        const QTextDocument &doc = *frame.rve->document();
+        const ReportPaginator byRows(doc, settingsFor(1));
+        EXPECT_TRUE(byRows.laidOutByRows()) << name << ": " << qPrintable(byRows.whyNotByRows());
+        const auto pages =
+            placedWords(doc, settingsFor(1), dir.filePath(QStringLiteral("keyed.pdf")));
+        ASSERT_EQ(pages.size(), byRows.pageCount()) << name;
+        const QStringList heading{"序号", "单位", "姓名", "成绩", "人数"};
+        QList<QStringList> lines;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            QList<QStringList> pageLines;
+            for (const PlacedWord &w : pages.at(p)) {
+                if (w.line >= pageLines.size())
+                    pageLines.resize(w.line + 1);
+                pageLines[w.line].append(w.text);
+            }
+            // The rows stand between the page's heading and its page line, on the last page
+            // above the table's footer.
+            const auto head = std::find(pageLines.begin(), pageLines.end(), heading);
+            ASSERT_NE(head, pageLines.end()) << name << ", page " << p + 1;
+            const auto below = [](const QStringList &line) {
+                return line.front() == QStringLiteral("页脚说明") ||
+                       line.front().startsWith(QStringLiteral("生成时间"));
+            };
+            lines.append(
+                QList<QStringList>(head + 1, std::find_if(head + 1, pageLines.end(), below)));
+        }
+        const QList<QStringList> expected = keyedLines(kRows, k);
+        for (qsizetype i = 0; i < std::min(lines.size(), expected.size()); ++i)
+            ASSERT_EQ(lines.at(i), expected.at(i)) << name << ", line " << i + 1;
+        EXPECT_EQ(lines.size(), expected.size()) << name;
     }
 }
 
@@ -241,4 +422,37 @@ TEST(LongTablePages, OtherDocumentsTakeTheToolkitRoad) {
     EXPECT_FALSE(following.laidOutByRows());
     EXPECT_GT(following.pageCount(),
               ReportPaginator(*twice.rve->document(), settingsFor(1)).pageCount());
+
+    // Two columns without a width share the room the others leave by their longest lines: a
+    // row far past the probe with a longer line than the probe's rows would give the columns
+    // other widths, and the table goes the toolkit's way.
+    for (bool longer : {false, true}) {
+        std::unique_ptr<QTextDocument> free(frame.rve->document()->clone());
+        QTextTable *table = nullptr;
+        for (QTextFrame *child : free->rootFrame()->childFrames())
+            table = table ? table : qobject_cast<QTextTable *>(child);
+        ASSERT_NE(table, nullptr);
+        QTextTableFormat format = table->format();
+        QList<QTextLength> widths = format.columnWidthConstraints();
+        widths[1] = widths[2] = QTextLength();
+        format.setColumnWidthConstraints(widths);
+        table->setFormat(format);
+        // The probe's first row holds the longest name and unit, or a row far below it does.
+        table->cellAt(1, 1).lastCursorPosition().insertText(QStringLiteral("号"));
+        table->cellAt(1, 2).lastCursorPosition().insertText(QStringLiteral("田径队"));
+        if (longer)
+            table->cellAt(25, 2).lastCursorPosition().insertText(QStringLiteral("田径队田径队"));
+        const ReportPaginator byRows(*free, settingsFor(1));
+        EXPECT_EQ(byRows.laidOutByRows(), !longer) << qPrintable(byRows.whyNotByRows());
+        if (longer)
+            continue;
+        QTemporaryDir dir;
+        const auto expected =
+            placedWords(*free, settingsFor(INT_MAX), dir.filePath(QStringLiteral("toolkit.pdf")));
+        const auto actual =
+            placedWords(*free, settingsFor(1), dir.filePath(QStringLiteral("rows.pdf")));
+        ASSERT_EQ(actual.size(), expected.size());
+        for (qsizetype p = 0; p < expected.size(); ++p)
+            EXPECT_EQ(firstDifference(actual.at(p), expected.at(p)), "") << "page " << p + 1;
+    }
 }

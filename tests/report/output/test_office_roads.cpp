@@ -1,3 +1,4 @@
+#include "OdtReadBack.h"
 #include "OfficeExports.h"
 #include "Oracles.h"
 #include "ReportFileCommands.h"
@@ -17,7 +18,13 @@
 #include <gtest/gtest.h>
 
 using namespace report::output;
+using report::output::testing::gridDocument;
 using report::output::testing::isLowerCaseGuidName;
+using report::output::testing::OdtCell;
+using report::output::testing::OdtDocument;
+using report::output::testing::odtPoints;
+using report::output::testing::OdtTable;
+using report::output::testing::readOdtFile;
 using report::output::testing::tableDocument;
 
 namespace {
@@ -33,6 +40,26 @@ struct OfficeFixture : ::testing::Test {
         context.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
         context.messages = [this](ReportMessageKind, const QString &text) { messages << text; };
         context.opener = [this](const QString &file) { opened << file; };
+    }
+
+    // Reads a Word file back through LibreOffice into our reading of the flat ODF text it writes
+    // of it: as it opens the file, pages laid out, or only through its Word import, which takes
+    // a large file in a fraction of the time.
+    OdtDocument readBackOdt(const QString &file, bool laidOut = true) {
+        const QString out = dir.filePath("readback.fodt");
+        OfficeSettings reader = context.office;
+        reader.timeoutMs = 600000; // reading back is not what is measured
+        OfficeConverter converter(reader);
+        const OfficeResult read =
+            laidOut ? converter.convert(file, out, QStringLiteral("fodt"))
+                    : converter.convertWithoutLayout(file, out, QStringLiteral("MS Word 97"),
+                                                     QStringLiteral("OpenDocument Text Flat XML"));
+        if (read != OfficeResult::Converted) {
+            OdtDocument failed;
+            failed.error = converter.lastError();
+            return failed;
+        }
+        return readOdtFile(out);
     }
 
     // Reads a produced file back through LibreOffice into UTF-8 text.
@@ -55,25 +82,6 @@ TemplateTable smallTable() {
     t.cellTexts = {QStringLiteral("张三"), QStringLiteral("省队"), QStringLiteral("10.5"),
                    QStringLiteral("李四"), QStringLiteral("A&B"),  QStringLiteral("9.8")};
     return t;
-}
-
-// A report table of `columns` columns, each a share of the page as the query tables have them:
-// the heading "列c" and in row r the value "r-c".
-std::unique_ptr<QTextDocument> wideTableDocument(int columns) {
-    auto doc = std::make_unique<QTextDocument>();
-    QTextCursor cursor(doc.get());
-    cursor.insertText(QStringLiteral("宽表"));
-    QTextTableFormat format;
-    format.setHeaderRowCount(1);
-    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    format.setColumnWidthConstraints(
-        QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
-    QTextTable *table = cursor.insertTable(4, columns, format);
-    for (int r = 0; r < table->rows(); ++r)
-        for (int c = 0; c < columns; ++c)
-            table->cellAt(r, c).firstCursorPosition().insertText(
-                r == 0 ? QStringLiteral("列%1").arg(c) : QStringLiteral("%1-%2").arg(r).arg(c));
-    return doc;
 }
 
 // The tables of an HTML page: the texts of their cells, row by row.
@@ -105,7 +113,48 @@ QList<QList<QStringList>> htmlTables(const QString &html) {
 
 } // namespace
 
-TEST_F(OfficeFixture, WordRoadWritesADocThatReadsBackWithTheTable) {
+namespace {
+
+// The page set-up, header and footer of every Word export, as the office program reads them
+// back from the saved file.
+void expectWordPage(const OdtDocument &odt, bool landscape, const QString &title,
+                    const QString &savedLabel) {
+    const auto points = [](const QHash<QString, QString> &area, const char *name) {
+        return odtPoints(area.value(QString::fromLatin1(name)));
+    };
+    EXPECT_EQ(odt.pageLayout.value("style:print-orientation"),
+              landscape ? "landscape" : "portrait");
+    EXPECT_EQ(points(odt.pageLayout, "fo:page-width") > points(odt.pageLayout, "fo:page-height"),
+              landscape);
+    EXPECT_NEAR(points(odt.pageLayout, "fo:margin-left"), 40, 0.5);
+    EXPECT_NEAR(points(odt.pageLayout, "fo:margin-right"), 40, 0.5);
+    // Word's header and footer distances are the page's margins here, and the body starts past
+    // the header's area.
+    EXPECT_NEAR(points(odt.pageLayout, "fo:margin-top"), 30, 0.5);
+    EXPECT_NEAR(points(odt.pageLayout, "fo:margin-bottom"), 30, 0.5);
+    EXPECT_NEAR(points(odt.pageLayout, "fo:margin-top") + points(odt.headerArea, "fo:min-height"),
+                60, 0.5);
+    EXPECT_NEAR(points(odt.pageLayout, "fo:margin-bottom") +
+                    points(odt.footerArea, "fo:min-height"),
+                60, 0.5);
+
+    ASSERT_EQ(odt.header.size(), 1);
+    EXPECT_EQ(odt.header[0].text, title);
+    EXPECT_TRUE(
+        QStringList({"end", "right"}).contains(odt.property(odt.header[0].style, "fo:text-align")));
+    EXPECT_EQ(odt.textProperty(odt.header[0], "fo:font-size"), "10pt");
+    ASSERT_EQ(odt.footer.size(), 1);
+    const QString footer = odt.footer[0].text;
+    EXPECT_TRUE(footer.startsWith(savedLabel) &&
+                footer.endsWith(QStringLiteral("\t\t\t\t{PAGE}/{PAGES}")))
+        << footer.toStdString();
+    EXPECT_EQ(odt.property(odt.footer[0].style, "fo:text-align"), "center");
+    EXPECT_EQ(odt.textProperty(odt.footer[0], "fo:font-size"), "9pt");
+}
+
+} // namespace
+
+TEST_F(OfficeFixture, WordFileOpensWithTheTablePageSetUpHeaderAndFooter) {
     ARENA_REQUIRE_ORACLE("soffice");
     auto doc = tableDocument(QStringLiteral("省运会报名表"), 5);
     WordExportSource source{doc.get(), nullptr, QStringLiteral("省运会名单"), 0, 0, {}, {}};
@@ -114,9 +163,27 @@ TEST_F(OfficeFixture, WordRoadWritesADocThatReadsBackWithTheTable) {
         << messages.join("|").toStdString();
     EXPECT_EQ(status.state, ExportDone);
     EXPECT_EQ(status.fileName, name + ".doc");
-    const QString text = readBack(status.fileName, QStringLiteral("txt:Text (encoded):UTF8"));
-    for (const char16_t *cell : {u"省运会报名表", u"选手与单位", u"选手5", u"单位3", u"Score"})
-        EXPECT_TRUE(text.contains(QString::fromUtf16(cell))) << text.toStdString();
+
+    const OdtDocument odt = readBackOdt(status.fileName);
+    ASSERT_TRUE(odt.ok) << odt.error.toStdString();
+    expectWordPage(odt, false, QStringLiteral("省运会名单"), QStringLiteral("保存时间:"));
+    ASSERT_FALSE(odt.paragraphs.isEmpty());
+    EXPECT_EQ(odt.paragraphs[0].text, QStringLiteral("省运会报名表"));
+    EXPECT_EQ(odt.property(odt.paragraphs[0].style, "fo:text-align"), "center");
+    EXPECT_EQ(odt.textProperty(odt.paragraphs[0], "fo:font-size"), "16pt");
+    ASSERT_EQ(odt.tables.size(), 1);
+    const OdtTable &table = odt.tables[0];
+    EXPECT_EQ(table.headerRows, 2);
+    ASSERT_EQ(table.rows.size(), 7);
+    EXPECT_EQ(table.rows[0][0].text, QStringLiteral("选手与单位"));
+    EXPECT_EQ(table.rows[0][0].columns, 2) << "the merged heading";
+    QStringList last;
+    for (const OdtCell &cell : table.rows[6])
+        last << cell.text;
+    EXPECT_EQ(last, (QStringList{"选手5", "单位5", "5"}));
+    EXPECT_FALSE(odt.property(table.rows[6][0].style, "fo:border-left").isEmpty() &&
+                 odt.property(table.rows[6][0].style, "fo:border").isEmpty())
+        << "bordered cells";
 }
 
 // A Word table holds 63 columns: a wider one is saved in parts of whole columns, each part with
@@ -126,7 +193,7 @@ TEST_F(OfficeFixture, WordTablesWiderThanAWordTableKeepEveryCellInParts) {
     const struct { int columns, parts; } cases[] = {{63, 1}, {64, 2}, {100, 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.columns);
-        auto doc = wideTableDocument(c.columns);
+        auto doc = gridDocument(3, c.columns);
         WordExportSource source{doc.get(), nullptr, QStringLiteral("宽表"), 1, 0, {}, {}};
         const QString name = dir.filePath(QStringLiteral("wide%1").arg(c.columns));
         ASSERT_TRUE(OfficeExports::exportWordCopy(source, name, false, status, context))
@@ -158,6 +225,47 @@ TEST_F(OfficeFixture, WordTablesWiderThanAWordTableKeepEveryCellInParts) {
             expected << column;
         EXPECT_EQ(shown, expected) << "every column once, in its order";
     }
+}
+
+// A long table under a base bound of one second, which alone refuses every conversion (the office
+// program takes longer than that to start): the bound grows with the document's cells, and the
+// saved file holds every value in its cell of one table whose heading repeats, and the page
+// set-up, header and footer, as the office program reads them back.
+TEST_F(OfficeFixture, ALongTableIsSavedWithinABoundThatFitsItWithEveryValue) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    const int rows = 1500, columns = 8;
+    auto doc = gridDocument(rows, columns);
+    WordExportSource source{doc.get(), nullptr, QStringLiteral("成绩总表"),
+                            1,         0,       QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)),
+                            {}};
+    context.office.timeoutMs = 1000;
+    context.office.msPerCell = 1; // the shipped allowance: 13 s for these 12 000 cells
+    const QString name = dir.filePath(QStringLiteral("成绩总表"));
+    ASSERT_TRUE(OfficeExports::exportWordCopy(source, name, false, status, context))
+        << messages.join("|").toStdString();
+    ASSERT_EQ(status.state, ExportDone);
+
+    const OdtDocument odt = readBackOdt(status.fileName, false);
+    ASSERT_TRUE(odt.ok) << odt.error.toStdString();
+    ASSERT_EQ(odt.tables.size(), 1) << "the pieces are one table in the Word file";
+    const OdtTable &table = odt.tables[0];
+    EXPECT_EQ(table.headerRows, 1);
+    ASSERT_EQ(table.rows.size(), rows + 1);
+    int wrong = 0;
+    for (int r = 0; r <= rows; ++r) {
+        ASSERT_EQ(table.rows[r].size(), columns) << "row " << r;
+        for (int c = 0; c < columns; ++c) {
+            const QString expected =
+                r == 0 ? QStringLiteral("列%1").arg(c) : QStringLiteral("%1-%2").arg(r).arg(c);
+            if (table.rows[r][c].text != expected && ++wrong <= 5)
+                ADD_FAILURE() << "row " << r << " column " << c << ": "
+                              << table.rows[r][c].text.toStdString();
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+
+    expectWordPage(odt, true, QStringLiteral("成绩总表"), QStringLiteral("保存时间:"));
+    EXPECT_TRUE(odt.footer.value(0).text.contains(QStringLiteral("07:08:09")));
 }
 
 TEST_F(OfficeFixture, ExcelRoadWritesAnXlsThatReadsBackWithTheCells) {
@@ -281,24 +389,28 @@ TEST(OfficeSettings, ProgramAndTimeBoundComeFromTheDeploymentSettings) {
     DeploymentSettings::clearOverridesForTests();
     EXPECT_EQ(OfficeSettings{}.sofficePath, QStringLiteral("soffice"));
     EXPECT_EQ(OfficeSettings{}.timeoutMs, 120000);
+    EXPECT_EQ(OfficeSettings{}.msPerCell, 1);
     const struct {
-        const char *program, *seconds;
-        int timeoutMs;
+        const char *program, *seconds, *perCell;
+        int timeoutMs, msPerCell;
     } cases[] = {
-        {"/opt/office/program/soffice", "30", 30000},
-        {"libreoffice", " 45 ", 45000},
-        {"soffice", "abc", 120000}, // no number: the usual bound
-        {"soffice", "0", 120000},
-        {"soffice", "-5", 120000},
+        {"/opt/office/program/soffice", "30", "2", 30000, 2},
+        {"libreoffice", " 45 ", " 0 ", 45000, 0}, // a bound that does not grow
+        {"soffice", "abc", "abc", 120000, 1},     // no number: the usual bound
+        {"soffice", "0", "-1", 120000, 1},
+        {"soffice", "-5", "5000", 120000, 1000}, // at most a second a cell
     };
     for (const auto &c : cases) {
         DeploymentSettings::setOverrideForTests(QStringLiteral("OfficeProgram"),
                                                 QString::fromUtf8(c.program));
         DeploymentSettings::setOverrideForTests(QStringLiteral("OfficeTimeoutSeconds"),
                                                 QString::fromUtf8(c.seconds));
+        DeploymentSettings::setOverrideForTests(QStringLiteral("OfficeTimeoutMsPerCell"),
+                                                QString::fromUtf8(c.perCell));
         const OfficeSettings settings;
         EXPECT_EQ(settings.sofficePath, QString::fromUtf8(c.program));
         EXPECT_EQ(settings.timeoutMs, c.timeoutMs) << c.seconds;
+        EXPECT_EQ(settings.msPerCell, c.msPerCell) << c.perCell;
     }
     DeploymentSettings::clearOverridesForTests();
 }

@@ -1,4 +1,3 @@
-#include "OfficeExports.h"
 #include "RtfWriter.h"
 #include "SampleDocuments.h"
 
@@ -44,24 +43,4 @@ TEST(RtfWriter, TablesKeepMergesBordersAndChineseFontCharset) {
     EXPECT_EQ(secondRow.count("\\clbrdrt\\brdrs"), 2); // the first cell has no top border
     EXPECT_EQ(secondRow.count("\\clbrdrl\\brdrs"), 3);
     EXPECT_TRUE(rtf.contains(RtfWriter::escapeText(QStringLiteral("选手与单位"))));
-}
-
-TEST(RtfWriter, WordExportCarriesPageSetUpHeaderAndFooterFields) {
-    auto doc = tableDocument(QStringLiteral("标题"), 1);
-    WordExportSource source;
-    source.document = doc.get();
-    source.printTitle = QStringLiteral("省队名单");
-    source.orientation = 1;
-    source.language = 1;
-    const QByteArray rtf = OfficeExports::wordRtf(source);
-    // The distances follow the section reset, which would otherwise put them back to 36 points.
-    EXPECT_TRUE(rtf.contains("\\paperw16838\\paperh11906\\margl800\\margr800\\margt1200\\margb1200"
-                             "\\landscape\\sectd\\lndscpsxn\\headery600\\footery600"));
-    EXPECT_EQ(rtf.count("\\sectd"), 1);
-    EXPECT_TRUE(rtf.contains("{\\header\\pard\\plain\\qr\\f0\\fs20 " +
-                             RtfWriter::escapeText(QStringLiteral("省队名单"))));
-    EXPECT_TRUE(rtf.contains("{\\footer\\pard\\plain\\qc\\f0\\fs18 Saved:"));
-    EXPECT_TRUE(rtf.contains("\\tab\\tab\\tab\\tab{\\field{\\*\\fldinst PAGE }"));
-    EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst NUMPAGES }"));
-    EXPECT_TRUE(rtf.contains("{\\f0\\fswiss\\fcharset0 Arial;}"));
 }

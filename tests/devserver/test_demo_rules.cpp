@@ -1,0 +1,827 @@
+// The demo's lists follow from one another: rules over all of its fixtures, for every login, game,
+// sport and record, each shown to name a fault planted in a copy of the fixtures.
+#include "DemoSet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+using namespace devtest;
+
+const std::filesystem::path kFixtures = ARENA_SOURCE_DIR "/tools/devserver/fixtures";
+
+std::chrono::sys_days day(int y, unsigned m, unsigned d) {
+    return std::chrono::sys_days(std::chrono::year_month_day(
+        std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)));
+}
+
+std::string dayText(std::chrono::sys_days day) {
+    const std::chrono::year_month_day ymd(day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(ymd.year()), unsigned(ymd.month()),
+                  unsigned(ymd.day()));
+    return text;
+}
+
+// ---- What the rules share.
+
+// The athlete pages: every athlete of a page by his identity number.
+std::map<std::string, Row> athletePages(const DemoSet &demo) {
+    std::map<std::string, Row> pages;
+    for (const char *page : {"athletes", "org2_athletes", "guns_athletes", "gunstats_athletes"})
+        for (const Row &row : demo.table(page))
+            pages[text(row, "idcard")] = row;
+    return pages;
+}
+
+// A mark as a number to compare (a time in seconds); none for a code such as DNS or an empty box.
+std::optional<double> markOf(const std::string &mark) {
+    static const std::regex time(R"((?:(\d+)[:'])?(\d+)(?:[."](\d+))?)");
+    std::smatch m;
+    if (!std::regex_match(mark, m, time))
+        return std::nullopt;
+    const double minutes = m[1].matched ? std::atof(m[1].str().c_str()) : 0;
+    const double rest = std::atof((m[2].str() + "." + (m[3].matched ? m[3].str() : "0")).c_str());
+    return minutes * 60 + rest;
+}
+
+// The start lists' rows of every schedule item: lanes, laps, bar trials and all-round standings.
+const char *const kStartLists[] = {"vrs_lanes", "vrs_laps", "vrs_heighttrials", "vrs_allround"};
+
+std::map<std::string, Row> schedulesOf(const DemoSet &demo) {
+    std::map<std::string, Row> schedules;
+    for (const Row &s : demo.table("vrs_schedules"))
+        schedules[text(s, "scheduleid")] = s;
+    return schedules;
+}
+
+// The event a schedule item's athletes are entered in: an all-round's parts are the all-round.
+std::string enteredEventOf(const Row &schedule) {
+    return text(schedule, "isallround") == "1" ? text(schedule, "alleventtitle")
+                                               : text(schedule, "eventtitle");
+}
+
+std::string who(const Row &lane) {
+    return text(lane, "athletenames") + " of " + text(lane, "delegation");
+}
+
+// ---- The rules.
+
+// The entry page of a game and sport offers a unit's registered athletes of that sport, as the
+// athlete pages register them, each within an age group of his sex on the rules page; and it
+// offers every one of them that an age group takes.
+Faults entryOffersTheUnitsRegisteredAthletes(const DemoSet &demo) {
+    Faults faults;
+    const auto pages = athletePages(demo);
+    std::map<std::string, std::string> sportNames; // game|sport id: sport name
+    for (const Row &s : demo.table("gamesports"))
+        sportNames[text(s, "GameID") + "|" + text(s, "SportID")] = text(s, "SportName");
+    const auto fits = [&](const std::string &game, const std::string &sport, const Row &athlete) {
+        const std::string sex = text(athlete, "gender") == "男" ? "M" : "F";
+        const int year = std::atoi(text(athlete, "birthyear").c_str());
+        for (const Row &g : demo.table("gamegroups"))
+            if (text(g, "GameID") == game && text(g, "SportID") == sport &&
+                (text(g, "Gender") == sex || text(g, "Gender") == "X") && year > 0 &&
+                std::atoi(text(g, "StartBirthYear").c_str()) <= year &&
+                (text(g, "EndBirthYear").empty() ||
+                 year <= std::atoi(text(g, "EndBirthYear").c_str())))
+                return true;
+        return false;
+    };
+    std::map<std::string, std::set<std::string>> offered; // game|sport|unit: identity numbers
+    for (const Row &a : demo.table("entry_athletes")) {
+        const std::string game = text(a, "gameid"), sport = text(a, "sportid");
+        const std::string what = "game " + game + " " + text(a, "sport") + " offers " +
+                                 text(a, "name") + " of " + text(a, "unit");
+        offered[game + "|" + sport + "|" + text(a, "unit")].insert(text(a, "idcard"));
+        const auto page = pages.find(text(a, "idcard"));
+        if (page == pages.end() || text(page->second, "statusint") != "4") {
+            faults.push_back(what + ", who is no registered athlete of the athlete pages");
+            continue;
+        }
+        for (const char *member : {"name", "unit", "sport", "gender", "birthyear", "coach"})
+            if (text(page->second, member) != text(a, member))
+                faults.push_back(what + " with " + member + " " + text(a, member) +
+                                 ", his page says " + text(page->second, member));
+        if (!fits(game, sport, a))
+            faults.push_back(what + ", whom no age group of the rules takes");
+    }
+    for (const auto &[key, numbers] : offered) {
+        const std::string game = key.substr(0, key.find('|'));
+        const std::string sport = key.substr(key.find('|') + 1, key.rfind('|') - key.find('|') - 1);
+        const std::string unit = key.substr(key.rfind('|') + 1);
+        for (const auto &[idcard, page] : pages)
+            if (text(page, "unit") == unit && text(page, "statusint") == "4" &&
+                text(page, "sport") == sportNames[game + "|" + sport] && fits(game, sport, page) &&
+                !numbers.count(idcard))
+                faults.push_back("game " + game + " " + text(page, "sport") + " does not offer " +
+                                 text(page, "name") + " of " + unit +
+                                 ", a registered athlete an age group takes");
+    }
+    return faults;
+}
+
+// Every start list, heat, lap, bar and standing holds entrants of its event only, each of the unit
+// he is entered for.
+Faults startListsHoldTheEventsEntrants(const DemoSet &demo) {
+    Faults faults;
+    std::set<std::string> entrants; // game|unit|name|event title
+    for (const Row &s : demo.table("entry_slots"))
+        if (text(s, "testmode") == "0" && text(s, "entryflag") == "1")
+            entrants.insert(text(s, "gameid") + "|" + text(s, "delegationenroll") + "|" +
+                            text(s, "name") + "|" + text(s, "eventtitle"));
+    const auto schedules = schedulesOf(demo);
+    for (const char *list : kStartLists)
+        for (const Row &lane : demo.table(list)) {
+            const auto s = schedules.find(text(lane, "scheduleid"));
+            if (s == schedules.end()) {
+                faults.push_back(std::string(list) + " names no schedule item " +
+                                 text(lane, "scheduleid"));
+                continue;
+            }
+            const std::string event = enteredEventOf(s->second);
+            if (!entrants.count(text(s->second, "gameid") + "|" + text(lane, "delegation") + "|" +
+                                text(lane, "athletenames") + "|" + event))
+                faults.push_back(text(s->second, "eventtitle") + " (" + text(lane, "scheduleid") +
+                                 ", " + list + ") holds " + who(lane) + ", no entrant of " + event);
+            const std::string title =
+                std::string(list) == "vrs_allround" ? event : text(s->second, "eventtitle");
+            if (lane.texts.count("eventtitle") && text(lane, "eventtitle") != title)
+                faults.push_back(who(lane) + " of " + text(lane, "scheduleid") + " runs " +
+                                 text(lane, "eventtitle") + " in " + title);
+        }
+    return faults;
+}
+
+// A final holds only athletes the heats before it placed, and within a heat and within a round
+// the places follow the marks: every mark has a place where places are given, and a better mark a
+// better place.
+Faults laterRoundsFollowThePlacesOfTheEarlier(const DemoSet &demo) {
+    Faults faults;
+    const auto schedules = schedulesOf(demo);
+    std::map<std::string, std::vector<Row>> lanes; // schedule id: its lanes
+    for (const Row &lane : demo.table("vrs_lanes"))
+        lanes[text(lane, "scheduleid")].push_back(lane);
+    const auto placed = [](const Row &lane) {
+        return markOf(text(lane, "result")) &&
+               (!text(lane, "place").empty() || !text(lane, "heatplace").empty());
+    };
+    for (const auto &[id, s] : schedules) {
+        if (text(s, "round") != "决赛" || text(s, "isallround") == "1")
+            continue;
+        for (const auto &[earlierId, earlier] : schedules) {
+            if (earlierId == id || text(earlier, "round") != "预赛" ||
+                text(earlier, "gameid") != text(s, "gameid") ||
+                text(earlier, "eventid") != text(s, "eventid") ||
+                text(earlier, "groupid") != text(s, "groupid") ||
+                text(earlier, "gender") != text(s, "gender"))
+                continue;
+            for (const Row &lane : lanes[id]) {
+                const bool ran = std::any_of(
+                    lanes[earlierId].begin(), lanes[earlierId].end(),
+                    [&](const Row &heat) { return who(heat) == who(lane) && placed(heat); });
+                if (!ran)
+                    faults.push_back(text(s, "eventtitle") + " 决赛 (" + id + ") holds " +
+                                     who(lane) + ", whom the heats (" + earlierId +
+                                     ") did not place");
+            }
+        }
+    }
+    for (const auto &[id, list] : lanes) {
+        const auto s = schedules.find(id);
+        if (s == schedules.end())
+            continue;
+        const bool higher =
+            text(s->second, "isheight") == "1" || text(s->second, "isdistance") == "1";
+        const auto better = [&](double a, double b) { return higher ? a > b : a < b; };
+        // member: the lanes it ranks together (a heat's for heat places, the round's for places)
+        for (const char *member : {"heatplace", "place"}) {
+            std::map<std::string, std::vector<Row>> groups;
+            for (const Row &lane : list)
+                groups[std::string(member) == "heatplace" ? text(lane, "heatno") : ""].push_back(
+                    lane);
+            for (const auto &[heat, group] : groups) {
+                if (std::none_of(group.begin(), group.end(),
+                                 [&](const Row &l) { return !text(l, member).empty(); }))
+                    continue; // no places given yet
+                for (const Row &a : group) {
+                    const auto ma = markOf(text(a, "result"));
+                    if (!ma)
+                        continue;
+                    if (text(a, member).empty()) {
+                        faults.push_back(text(s->second, "eventtitle") + " (" + id + ") gives " +
+                                         who(a) + " the mark " + text(a, "result") + " but no " +
+                                         member);
+                        continue;
+                    }
+                    for (const Row &b : group) {
+                        const auto mb = markOf(text(b, "result"));
+                        if (mb && !text(b, member).empty() && better(*ma, *mb) &&
+                            std::atoi(text(a, member).c_str()) >=
+                                std::atoi(text(b, member).c_str()))
+                            faults.push_back(text(s->second, "eventtitle") + " (" + id +
+                                             ") places " + who(a) + " (" + text(a, "result") +
+                                             ") " + text(a, member) + ", behind " + who(b) + " (" +
+                                             text(b, "result") + ")");
+                    }
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+// An athlete has one number at a game, on every start list and on the entry papers, and no two
+// athletes share one.
+Faults oneNumberPerAthletePerGame(const DemoSet &demo) {
+    Faults faults;
+    const auto schedules = schedulesOf(demo);
+    std::map<std::string, std::set<std::string>> numbers, holders; // game|athlete, game|number
+    const auto note = [&](const std::string &game, const std::string &athlete,
+                          const std::string &number) {
+        if (number.empty())
+            return;
+        numbers[game + "|" + athlete].insert(number);
+        holders[game + "|" + number].insert(athlete);
+    };
+    for (const char *list : kStartLists)
+        for (const Row &lane : demo.table(list))
+            if (const auto s = schedules.find(text(lane, "scheduleid")); s != schedules.end())
+                note(text(s->second, "gameid"), who(lane), text(lane, "athletenumbers"));
+    for (const char *entries : {"report_entries", "report_test_entries"})
+        for (const Row &e : demo.table(entries))
+            note(text(e, "gameid"), text(e, "Name") + " of " + text(e, "delegationenroll"),
+                 text(e, "BibID"));
+    for (const auto &[key, of] : numbers)
+        if (of.size() > 1) {
+            std::string list;
+            for (const std::string &n : of)
+                list += " " + n;
+            faults.push_back(key.substr(key.find('|') + 1) + " has the numbers" + list +
+                             " at game " + key.substr(0, key.find('|')));
+        }
+    for (const auto &[key, of] : holders)
+        if (of.size() > 1)
+            faults.push_back("number " + key.substr(key.find('|') + 1) + " of game " +
+                             key.substr(0, key.find('|')) + " is " + *of.begin() + " and " +
+                             *of.rbegin());
+    return faults;
+}
+
+// The fee of an entry is the rules page's: a sport that takes fees in a game that charges them
+// asks its individual fee for an individual event and a share of its team fee for a relay; the
+// entry papers charge the same, and the entry page adds up what an athlete owes.
+Faults entryFeesAreTheRulesFees(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, Row> games;
+    for (const Row &g : demo.table("games"))
+        games[text(g, "GameID")] = g;
+    std::map<std::string, std::string> charging; // game|sport: the entry page's fee flag
+    for (const Row &s : demo.table("entry_sports"))
+        charging[text(s, "gameid") + "|" + text(s, "sportid")] = text(s, "feeflag");
+    std::map<std::string, double> fees; // game|mode|athlete|event: the slot's fee
+    std::map<std::string, double> owed; // game|sport|athlete: the live entries' fees
+    for (const Row &slot : demo.table("entry_slots")) {
+        const Row &game = games[text(slot, "gameid")];
+        double want = 0;
+        if (text(game, "FeeFlag") == "1" &&
+            charging[text(slot, "gameid") + "|" + text(slot, "sportid")] == "1") {
+            // a relay's legs: "4×100米接力" is run by four
+            const std::string event = text(slot, "eventname");
+            const size_t digit = event.find_first_of("0123456789");
+            const int legs = digit == std::string::npos ? 0 : std::atoi(event.c_str() + digit);
+            want = text(slot, "eventtype") == "4" && legs > 0
+                       ? std::atof(text(game, "FeeMulti").c_str()) / legs
+                       : std::atof(text(game, "FeeSolo").c_str());
+        }
+        const double fee = std::atof(text(slot, "fee").c_str());
+        if (fee != want)
+            faults.push_back(text(slot, "name") + "'s " + text(slot, "eventtitle") + " costs " +
+                             text(slot, "fee") + " on the entry page, the rules say " +
+                             std::to_string(int(want)));
+        fees[text(slot, "gameid") + "|" + text(slot, "testmode") + "|" + text(slot, "athleteid") +
+             "|" + text(slot, "eventid")] = fee;
+        if (text(slot, "testmode") == "0" && text(slot, "entryflag") == "1")
+            owed[text(slot, "gameid") + "|" + text(slot, "sportid") + "|" +
+                 text(slot, "athleteid")] += fee;
+    }
+    for (const auto &[entries, mode] :
+         {std::pair{"report_entries", "0"}, {"report_test_entries", "1"}})
+        for (const Row &e : demo.table(entries)) {
+            const auto it = fees.find(text(e, "gameid") + "|" + mode + "|" + text(e, "AthleteID") +
+                                      "|" + text(e, "EventID"));
+            if (it == fees.end() || std::atof(text(e, "FeeRequired").c_str()) != it->second)
+                faults.push_back(std::string(entries) + " charge " + text(e, "Name") + " " +
+                                 text(e, "FeeRequired") + " for " + text(e, "EventName"));
+        }
+    for (const auto &[key, sum] : owed) {
+        std::vector<std::string> part;
+        std::stringstream in(key);
+        for (std::string p; std::getline(in, p, '|');)
+            part.push_back(p);
+        const Rows info = demo.ask(
+            "Interface_Entry_Function",
+            R"({"orgid":"DEV001","userid":"10020","mstaffid":"S10020","functionpass":"","gameid":")" +
+                part[0] + R"(","sportid":")" + part[1] + R"(","athleteid":")" + part[2] +
+                R"(","testmode":"0","functype":"3","functitle":"athleteinfo"})");
+        if (info.empty() || std::atof(text(info[0], "feerequired").c_str()) != sum)
+            faults.push_back("the entry page asks " + part[2] + " of game " + part[0] + " for " +
+                             (info.empty() ? "nothing" : text(info[0], "feerequired")) +
+                             ", his entries cost " + std::to_string(int(sum)));
+    }
+    return faults;
+}
+
+// Each home page's deadlines are those of its organisation's registration year.
+Faults homeDeadlinesAreTheRegistrationYears(const DemoSet &demo) {
+    Faults faults;
+    for (const Row &login : demo.table("home_logins")) {
+        const std::string org = text(login, "orgid"), year = text(login, "enrollyear");
+        const std::string staff = text(login, "staffid").empty() ? "S0" : text(login, "staffid");
+        const Rows home =
+            demo.ask("Interface_Athlete_Enroll_Function",
+                     R"({"orgid":")" + org + R"(","userid":"","mstaffid":")" + staff +
+                         R"(","functype":"20","functitle":"approvetotal","functionpass":""})");
+        const std::string what = "the home page of " + org + " " + text(login, "unit");
+        const auto params = std::find_if(
+            demo.table("enrollpara").begin(), demo.table("enrollpara").end(),
+            [&](const Row &p) { return text(p, "OrgID") == org && text(p, "EnrollYear") == year; });
+        if (home.empty() || params == demo.table("enrollpara").end()) {
+            faults.push_back(what + " has no registration year " + year);
+            continue;
+        }
+        for (const auto &[shown, param] : {std::pair{"declareend", "SBEndDate"},
+                                           {"approveend", "SPEndDate"},
+                                           {"confirmend", "ConfirmEndDate"}})
+            if (text(home[0], shown) != text(*params, param))
+                faults.push_back(what + " says " + shown + " " + text(home[0], shown) +
+                                 ", the registration year's " + param + " is " +
+                                 text(*params, param));
+    }
+    return faults;
+}
+
+// A round of several heats carries no single heat's wind; a round of one heat carries its wind.
+Faults aRoundsWindIsThatOfItsOnlyHeat(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, std::vector<std::string>> winds; // schedule id: its heats' winds
+    for (const Row &heat : demo.table("vrs_heats"))
+        winds[text(heat, "scheduleid")].push_back(text(heat, "wind"));
+    for (const Row &s : demo.table("vrs_schedules")) {
+        const auto &heats = winds[text(s, "scheduleid")];
+        const std::string want = heats.size() == 1 ? heats.front() : std::string();
+        if (text(s, "wind") != want)
+            faults.push_back(text(s, "eventtitle") + " " + text(s, "round") + " (" +
+                             text(s, "scheduleid") + ") of " + std::to_string(heats.size()) +
+                             " heats shows the wind " + text(s, "wind") +
+                             (want.empty() ? "" : ", its heat's is " + want));
+    }
+    return faults;
+}
+
+// An athlete's page agrees with his record tabs and their papers: his current stint of training
+// began when his page says he entered his school, under the coach it names, and the parent it
+// names is one of his parents, with the same work unit and telephone.
+Faults athletePagesAgreeWithTheirRecordTabs(const DemoSet &demo) {
+    Faults faults;
+    for (const Row &a : demo.table("athletes")) {
+        const std::string id = text(a, "athleteid"), name = text(a, "name");
+        if (text(a, "orgschoolid").empty())
+            continue; // no record tabs: only a sports school keeps them
+        for (const Row &r : demo.table("records_resumes")) {
+            const std::string title = text(r, "title");
+            if (text(r, "athleteid") != id || title.find("至今") == std::string::npos)
+                continue;
+            if (title.substr(0, 10) != text(a, "schoolstarttime"))
+                faults.push_back(name + "'s resume has him at school from " + title.substr(0, 10) +
+                                 ", his page's 入校时间 is " + text(a, "schoolstarttime"));
+            if (text(r, "details").find("带训教练：" + text(a, "coach")) == std::string::npos)
+                faults.push_back(name + "'s resume names another coach than " + text(a, "coach"));
+        }
+        for (const Row &r : demo.table("regreports_resumes"))
+            if (text(r, "athleteid") == id && text(r, "EndTime") == "至今" &&
+                (text(r, "StartTime") != text(a, "schoolstarttime") ||
+                 text(r, "TeacherName") != text(a, "coach")))
+                faults.push_back(name + "'s printed resume has him at school from " +
+                                 text(r, "StartTime") + " under " + text(r, "TeacherName"));
+        if (text(a, "parentname").empty())
+            continue;
+        const bool inTab =
+            std::any_of(demo.table("records_family").begin(), demo.table("records_family").end(),
+                        [&](const Row &f) {
+                            const std::string title = text(f, "title"),
+                                              details = text(f, "details");
+                            return text(f, "athleteid") == id &&
+                                   title.substr(title.find('\t') + 1) == text(a, "parentname") &&
+                                   details.find(text(a, "parentunit")) != std::string::npos &&
+                                   details.find(text(a, "parenttele")) != std::string::npos;
+                        });
+        const bool onPaper = std::any_of(demo.table("regreports_parents").begin(),
+                                         demo.table("regreports_parents").end(), [&](const Row &p) {
+                                             return text(p, "athleteid") == id &&
+                                                    text(p, "Name") == text(a, "parentname") &&
+                                                    text(p, "WorkFor") == text(a, "parentunit") &&
+                                                    text(p, "Telephone") == text(a, "parenttele");
+                                         });
+        if (!inTab || !onPaper)
+            faults.push_back(name + "'s page names his parent " + text(a, "parentname") + " (" +
+                             text(a, "parentunit") + ", " + text(a, "parenttele") + "), " +
+                             (inTab ? "his printed parents do not" : "his parents tab does not"));
+    }
+    return faults;
+}
+
+// A coach's trainee list holds the athletes whose entries name him.
+Faults traineeListsHoldTheCoachesEntrants(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, std::string> coaches; // name: staff id
+    for (const Row &s : demo.table("staff"))
+        if (text(s, "stafftype") == "23" && text(s, "orgid") == "DEV001")
+            coaches[text(s, "name")] = text(s, "staffid");
+    std::map<std::string, std::set<std::string>> listed; // staff id: his trainees' names
+    for (const Row &a : demo.table("entry_athletes")) {
+        const std::string coach = text(a, "coach");
+        if (coach.empty())
+            continue;
+        const auto staff = coaches.find(coach);
+        if (staff == coaches.end()) {
+            faults.push_back(text(a, "name") + "'s entry names " + coach + ", no coach");
+            continue;
+        }
+        if (!listed.count(staff->second)) {
+            std::set<std::string> &names = listed[staff->second];
+            const std::string id = staff->second;
+            for (const Row &t : demo.sql(
+                     "Name;Gender;Birthday;boneage;height;weight;schooldate;fromUnit;"
+                     "fromUnitMaster;trainingtime",
+                     "select a.fxm as name,a.fxb as gender,a.fsg as height,a.fTZ as weight,"
+                     "a.fXRXSJ as schooldate,a.fCSLY as birthday,b.boneage,b.FromCounty as "
+                     "fromUnit,b.fromUnitMaster,isnull(d.Startdate,' ')+'**'+isnull(d.Enddate,' ') "
+                     "as trainingtime from tbAthlete_Info a left outer join tbAthlete_Info_School "
+                     "b "
+                     "on a.OrgID=b.OrgID and a.fGlid=b.AthleteID left outer join "
+                     "Info_Athlete_Staff d on a.OrgID=d.OrgID and a.fGLID=d.AthleteID and "
+                     "d.StaffID='" +
+                         id + "' and d.RelationType=23 where a.OrgID='DEV001' and a.fGLID in " +
+                         "(select distinct AthleteID from Info_Athlete_Staff where "
+                         "OrgID='DEV001' and StaffID='" +
+                         id + "' and RelationType=23) order by a.fxm"))
+                names.insert(text(t, "Name"));
+        }
+        if (!listed[staff->second].count(text(a, "name")))
+            faults.push_back(coach + "'s trainee list does not hold " + text(a, "name") +
+                             ", whose entry names him");
+    }
+    return faults;
+}
+
+// The statement of a coach's results summary, as the coach reports send it.
+std::string traineeResultsSql(const std::string &id) {
+    std::string sql =
+        "select (case when c.SchoolStatus<8 then '在训' when c.SchoolStatus=8 then '转正' when "
+        "c.SchoolStatus=9 then '离校' when c.SchoolStatus=10 then '输送' else '' end) as "
+        "TypeName,c.fxm as name,c.fxb as gender,isnull(left(d.Startdate,4),' "
+        "')+'-'+isnull(left(d.Enddate,4),' ') as trainingtime,a.eventname as "
+        "EventName,a.gamename as gameName,a.gamedate as gameDate,a.gameresult as "
+        "gameResult,a.gamerank as gameRank,a.GameAddr as gameAddr,a.RecordType,a.Ismain from "
+        "school..result_Game a left outer join school..result_Game_master b on a.id=b.id "
+        "left outer join (tbAthlete_Info c left outer join Info_Athlete_Staff d on "
+        "c.OrgID=d.OrgID and c.fGLID=d.AthleteID and d.StaffID='{coach}') on "
+        "a.schoolid=c.SchoolID and a.AthleteID=c.fGLID where (b.masterid='{coach}' or "
+        "a.AthleteID in (select distinct AthleteID from Info_Athlete_Staff where "
+        "OrgID='DEV001' and StaffID='{coach}' and RelationType=23)) union select (case when "
+        "c.SchoolStatus<8 then '在训' when c.SchoolStatus=8 then '转正' when c.SchoolStatus=9 "
+        "then '离校' when c.SchoolStatus=10 then '输送' else '' end) as TypeName,c.fxm as "
+        "name,c.fxb as gender,isnull(left(d.Startdate,4),' ')+'-'+isnull(left(d.Enddate,4),' "
+        "') as trainingtime,a.GameGroup+a.EventName as "
+        "EventName,a.gameName,a.gameDate,a.gameResult,a.gameRank,a.gameAddr,a.RecordType,a.Ismain "
+        "from IRS_GameResult_Athlete a left outer join IRS_GameResult_Athlete_Coach b on "
+        "a.OrgID=b.OrgID and a.ResultID=b.ResultID left outer join (tbAthlete_Info c left "
+        "outer join Info_Athlete_Staff d on c.OrgID=d.OrgID and c.fGLID=d.AthleteID and "
+        "d.StaffID='{coach}') on a.schoolid=c.SchoolID and a.AthleteID=c.fGLID where "
+        "a.OrgID='DEV001' and a.Type in (1,2) and (b.StaffID='{coach}' or a.AthleteID in "
+        "(select distinct AthleteID from Info_Athlete_Staff where OrgID='DEV001' and "
+        "StaffID='{coach}' and RelationType=23)) order by name,gameDate "
+        "desc,gameName,EventName";
+    for (size_t at; (at = sql.find("{coach}")) != std::string::npos;)
+        sql.replace(at, 7, id);
+    return sql;
+}
+
+// A coach's results summary holds the places his trainees took in the finals of the demo's games,
+// with their marks, and no result of those games that no final gave.
+Faults traineeResultsHoldTheFinalsPlaces(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, std::string> coaches, names; // name: staff id; game id: game name
+    for (const Row &s : demo.table("staff"))
+        if (text(s, "stafftype") == "23" && text(s, "orgid") == "DEV001")
+            coaches[text(s, "name")] = text(s, "staffid");
+    for (const Row &g : demo.table("games"))
+        names[text(g, "GameID")] = text(g, "GameName");
+    std::map<std::string, std::string> coachOf; // game|unit|name: the coach his entry names
+    for (const Row &a : demo.table("entry_athletes"))
+        coachOf[text(a, "gameid") + "|" + text(a, "unit") + "|" + text(a, "name")] =
+            text(a, "coach");
+    // staff id: the results his summary should hold (name|game|event|mark|place)
+    std::map<std::string, std::set<std::string>> placed;
+    std::set<std::string> games; // the names of the games whose finals placed anyone
+    const auto schedules = schedulesOf(demo);
+    for (const Row &lane : demo.table("vrs_lanes")) {
+        const auto s = schedules.find(text(lane, "scheduleid"));
+        if (s == schedules.end() || text(s->second, "round") != "决赛" ||
+            text(s->second, "isallround") == "1" || text(lane, "place").empty())
+            continue;
+        const std::string game = text(s->second, "gameid");
+        const auto coach = coaches.find(
+            coachOf[game + "|" + text(lane, "delegation") + "|" + text(lane, "athletenames")]);
+        games.insert(names[game]);
+        if (coach != coaches.end())
+            placed[coach->second].insert(text(lane, "athletenames") + "|" + names[game] + "|" +
+                                         text(s->second, "eventtitle") + "|" +
+                                         text(lane, "result") + "|" + text(lane, "place"));
+    }
+    for (const auto &[name, id] : coaches) {
+        std::set<std::string> shown;
+        for (const Row &r :
+             demo.sql("name;gender;trainingtime;gamedate;gameaddr;gamename;eventname;"
+                      "gameresult;gamerank;recordtype;ismain;typename",
+                      traineeResultsSql(id)))
+            if (games.count(text(r, "gamename"))) {
+                const std::string result = text(r, "name") + "|" + text(r, "gamename") + "|" +
+                                           text(r, "eventname") + "|" + text(r, "gameresult") +
+                                           "|" + text(r, "gamerank");
+                shown.insert(result);
+                if (!placed[id].count(result))
+                    faults.push_back(name + "'s results summary shows " + result +
+                                     ", which no final gave");
+            }
+        for (const std::string &result : placed[id])
+            if (!shown.count(result))
+                faults.push_back(name + "'s results summary does not show " + result);
+    }
+    return faults;
+}
+
+// Each login's athlete list shows a birth year on every row or on none.
+Faults aListShowsTheBirthYearForAllOrNone(const DemoSet &demo) {
+    Faults faults;
+    const struct {
+        const char *phone, *orgid, *userid, *staffid, *filters;
+    } logins[] = {
+        {"13800138020", "DEV001", "10020", "S10020", ""},
+        {"13800138031", "DEV001", "10031", "S10031", R"(,"athletetype":"12","schoolid":"SCH01")"},
+        {"13800138039", "DEV002", "10039", "S10039", ""},
+        {"13800138040", "DEV010", "10040", "S10040", R"(,"athletetype":"-3")"},
+    };
+    std::vector<std::pair<std::string, std::string>> lists; // who: the body of the question
+    for (const auto &l : logins)
+        lists.push_back(
+            {l.phone,
+             std::string(R"({"orgid":")") + l.orgid + R"(","userid":")" + l.userid +
+                 R"(","mstaffid":")" + l.staffid +
+                 R"(","functype":"0","functitle":"athletelist","declareflag":"3","status":"-1")" +
+                 l.filters + R"(,"functionpass":""})"});
+    for (const Row &unit : demo.table("units"))
+        if (text(unit, "OrgID") == "DEV001")
+            lists.push_back(
+                {"13800138000 " + text(unit, "fUnitName"),
+                 R"({"orgid":"DEV001","userid":"10001","mstaffid":"S10001","functype":"0","functitle":"athletelist","declareflag":"3","status":"-1","unit":")" +
+                     text(unit, "fUnitName") + R"(","functionpass":""})"});
+    for (const auto &[login, body] : lists) {
+        const Rows rows = demo.ask("Interface_Athlete_Info_Function", body);
+        const auto shown = std::count_if(
+            rows.begin(), rows.end(), [](const Row &r) { return !text(r, "birthyear").empty(); });
+        if (shown > 0 && shown < long(rows.size()))
+            for (const Row &r : rows)
+                if (text(r, "birthyear").empty())
+                    faults.push_back("the list of " + login + " shows no birth year for " +
+                                     text(r, "name"));
+    }
+    return faults;
+}
+
+// The demo game is in progress whatever day the server runs: it began no later than today and
+// ends no earlier, its entries closed before it began, its schedule lies within its days, and the
+// organisation's home page counts it among the games in progress.
+Faults theDemoGameIsInProgressToday(const DemoSet &demo) {
+    Faults faults;
+    const std::string today = dayText(demo.today);
+    std::map<std::string, Row> games;
+    for (const Row &g : demo.served("games"))
+        games[text(g, "GameID")] = g;
+    std::map<std::string, int> running; // organisation: games in progress
+    for (const auto &[id, g] : games)
+        if (text(g, "StartDate") <= today && today <= text(g, "EndDate"))
+            ++running[text(g, "OrgID")];
+    for (const Row &s : demo.served("gamesports")) {
+        const Row &g = games[text(s, "GameID")];
+        if (text(s, "EntryEndDate") >= text(g, "StartDate"))
+            faults.push_back(text(g, "GameName") + " " + text(s, "SportName") +
+                             " takes entries until " + text(s, "EntryEndDate") +
+                             ", after it begins on " + text(g, "StartDate"));
+    }
+    for (const Row &s : demo.served("vrs_schedules")) {
+        const Row &g = games[text(s, "gameid")];
+        if (text(s, "gamedate") < text(g, "StartDate") || text(g, "EndDate") < text(s, "gamedate"))
+            faults.push_back(text(s, "eventtitle") + " is on " + text(s, "gamedate") +
+                             ", outside " + text(g, "GameName") + "'s days");
+    }
+    for (const Row &login : demo.table("home_logins")) {
+        if (!text(login, "staffid").empty())
+            continue; // a unit's home page counts the games it verifies or scores, if any
+        const std::string org = text(login, "orgid");
+        const Rows home = demo.ask(
+            "Interface_Athlete_Enroll_Function",
+            R"({"orgid":")" + org +
+                R"(","userid":"","mstaffid":"S0","functype":"20","functitle":"approvetotal","functionpass":""})");
+        for (const char *count : {"toverifygames", "toresultgames"})
+            if (home.empty() || std::atoi(text(home[0], count).c_str()) != running[org])
+                faults.push_back("on " + today + " the home page of " + org + " counts " +
+                                 (home.empty() ? "nothing" : text(home[0], count)) + " " + count +
+                                 ", " + std::to_string(running[org]) +
+                                 " of its games are in progress");
+    }
+    if (!running["DEV001"])
+        faults.push_back("on " + today + " no game of the demo is in progress");
+    return faults;
+}
+
+// A result that a record tab, paper or list shows at a game of the demo lies within that game's
+// days, as the server's clock moves them.
+Faults resultsLieWithinTheirGamesDays(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, std::pair<std::string, std::string>> days; // game name: first, last day
+    for (const Row &g : demo.served("games"))
+        days[text(g, "GameName")] = {text(g, "StartDate"), text(g, "EndDate")};
+    // The tables spell their members in either case.
+    const auto member = [](const Row &row, const std::string &lower) {
+        for (const auto &[name, value] : row.texts) {
+            std::string folded = name;
+            std::transform(folded.begin(), folded.end(), folded.begin(), ::tolower);
+            if (folded == lower)
+                return value;
+        }
+        return std::string();
+    };
+    for (const char *table : {"records_gameresults", "regreports_results", "staff_trainee_results",
+                              "staff_org2_results", "sheet_results", "sheet_certificates",
+                              "team_lineup", "gunstats_results"})
+        for (const Row &row : demo.served(table)) {
+            const auto game = days.find(member(row, "gamename"));
+            const std::string day = member(row, "gamedate").substr(0, 10);
+            if (game != days.end() && (day < game->second.first || game->second.second < day))
+                faults.push_back(std::string(table) + " dates a result of " +
+                                 text(row, text(row, "name").empty() ? "athleteid" : "name") +
+                                 " at " + game->first + " " + day + ", outside its days " +
+                                 game->second.first + " to " + game->second.second);
+        }
+    return faults;
+}
+
+// ---- The table of rules, each with the fault it is shown to name.
+
+struct Rule {
+    const char *name;
+    Faults (*check)(const DemoSet &);
+    void (*plant)(FixtureCopy &);
+    const char *named; // a text of the fault the planted one gives
+};
+
+const Rule kRules[] = {
+    {"the entry page offers a unit's registered athletes", entryOffersTheUnitsRegisteredAthletes,
+     [](FixtureCopy &c) {
+         c.remove("entry_athletes", {{"athleteid", "A1010"}});
+     },
+     "does not offer 邓子健"},
+    {"start lists hold their event's entrants", startListsHoldTheEventsEntrants,
+     [](FixtureCopy &c) {
+         c.set("vrs_lanes", {{"scheduleid", "101"}, {"athletenames", "赵磊"}}, "athletenames",
+               "蒋文博");
+     },
+     "holds 蒋文博 of 第一中学"},
+    {"a final holds the heats' placed and places follow marks",
+     laterRoundsFollowThePlacesOfTheEarlier,
+     [](FixtureCopy &c) {
+         c.change("vrs_lanes", {{"scheduleid", "101"}, {"heatno", "2"}},
+                  [](rapidjson::Value &lane, auto &) {
+                      for (const char *member : {"result", "heatplace", "place"})
+                          lane[member].SetString("");
+                  });
+         c.set("vrs_lanes", {{"scheduleid", "104"}, {"athletenames", "张小明"}}, "place", "");
+     },
+     "whom the heats (101) did not place"},
+    {"one number for each athlete at a game", oneNumberPerAthletePerGame,
+     [](FixtureCopy &c) {
+         c.set("vrs_lanes", {{"scheduleid", "103"}, {"athletenames", "陈杰"}}, "athletenumbers",
+               "1015");
+     },
+     "陈杰 of 第二中学 has the numbers 0305 1015"},
+    {"the entry fees are the rules page's", entryFeesAreTheRulesFees,
+     [](FixtureCopy &c) {
+         c.set("games", {{"GameID", "7"}}, "FeeSolo", "30");
+     },
+     "the rules say 30"},
+    {"the home pages' deadlines are the registration years'", homeDeadlinesAreTheRegistrationYears,
+     [](FixtureCopy &c) {
+         c.edit("Interface_Athlete_Enroll_Function.home.json", [](rapidjson::Document &doc) {
+             for (auto &route : doc["routes"].GetArray())
+                 route["select"]["join"].Erase(route["select"]["join"].Begin());
+         });
+     },
+     "says declareend , the registration year's SBEndDate is 2026-03-31"},
+    {"a round's wind is that of its only heat", aRoundsWindIsThatOfItsOnlyHeat,
+     [](FixtureCopy &c) {
+         c.set("vrs_schedules", {{"scheduleid", "101"}}, "wind", "+0.8");
+     },
+     "(101) of 2 heats shows the wind +0.8"},
+    {"an athlete's page agrees with his record tabs", athletePagesAgreeWithTheirRecordTabs,
+     [](FixtureCopy &c) {
+         c.remove("records_family", {{"athleteid", "A10011"}});
+     },
+     "钱思远's page names his parent 钱国栋"},
+    {"a coach's trainee list holds his entrants", traineeListsHoldTheCoachesEntrants,
+     [](FixtureCopy &c) {
+         c.set("athletes", {{"athleteid", "A10028"}}, "coachstaffid", "20001");
+     },
+     "刘芳's trainee list does not hold 陈静"},
+    {"a coach's results summary holds his trainees' places", traineeResultsHoldTheFinalsPlaces,
+     [](FixtureCopy &c) {
+         c.set("vrs_lanes", {{"scheduleid", "105"}, {"athletenames", "周敏"}}, "result", "2:15.30");
+     },
+     "李明's results summary does not show 周敏|演示市第十届运动会|女子甲组800米|2:15.30|1"},
+    {"a list shows the birth year for all or none", aListShowsTheBirthYearForAllOrNone,
+     [](FixtureCopy &c) {
+         c.change("gunstats_athletes", {{"athleteid", "G30002"}},
+                  [](rapidjson::Value &row, auto &) {
+                      row["birthyear"].SetString("");
+                      row["birthday"].SetString("");
+                  });
+     },
+     "the list of 13800138040 shows no birth year for 周若彤"},
+    {"the demo game is in progress today", theDemoGameIsInProgressToday,
+     [](FixtureCopy &c) {
+         c.edit("tables.params.json", [](rapidjson::Document &doc) { doc.RemoveMember("moving"); });
+     },
+     "no game of the demo is in progress"},
+    {"a game's results lie within its days", resultsLieWithinTheirGamesDays,
+     [](FixtureCopy &c) {
+         c.set("staff_trainee_results", {{"name", "杨子豪"}}, "gameName", "演示市第十届运动会");
+     },
+     "a result of 杨子豪 at 演示市第十届运动会"},
+};
+
+std::string listed(const Faults &faults) {
+    std::string text;
+    for (size_t i = 0; i < faults.size() && i < 12; ++i)
+        text += "\n  " + faults[i];
+    if (faults.size() > 12)
+        text += "\n  … " + std::to_string(faults.size() - 12) + " more";
+    return text;
+}
+
+TEST(DemoRules, HoldOverAllOfTheFixtures) {
+    DemoSet demo;
+    std::string error;
+    ASSERT_TRUE(demo.load(kFixtures, devserver::localToday(), error)) << error;
+    for (const Rule &rule : kRules) {
+        const Faults faults = rule.check(demo);
+        EXPECT_TRUE(faults.empty()) << rule.name << ":" << listed(faults);
+    }
+}
+
+// The rules that read the days hold on days far from the fixtures' own.
+TEST(DemoRules, HoldOnAnyDay) {
+    for (const auto today : {day(2024, 2, 29), day(2025, 12, 31), day(2031, 7, 1)}) {
+        DemoSet demo;
+        std::string error;
+        ASSERT_TRUE(demo.load(kFixtures, today, error)) << error;
+        for (const auto rule : {theDemoGameIsInProgressToday, resultsLieWithinTheirGamesDays}) {
+            const Faults faults = rule(demo);
+            EXPECT_TRUE(faults.empty()) << dayText(today) << ":" << listed(faults);
+        }
+    }
+}
+
+TEST(DemoRules, EachNamesAFaultPlantedInACopyOfTheFixtures) {
+    for (const Rule &rule : kRules) {
+        SCOPED_TRACE(rule.name);
+        FixtureCopy copy(kFixtures);
+        rule.plant(copy);
+        DemoSet demo;
+        std::string error;
+        ASSERT_TRUE(demo.load(copy.folder, day(2026, 12, 28), error)) << error;
+        const Faults faults = rule.check(demo);
+        EXPECT_TRUE(std::any_of(
+            faults.begin(), faults.end(),
+            [&](const std::string &f) { return f.find(rule.named) != std::string::npos; }))
+            << "planted: " << rule.named << "; named:" << listed(faults);
+    }
+}
+
+} // namespace
