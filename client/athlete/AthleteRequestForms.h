@@ -30,6 +30,8 @@ enum class RequestSource {
 };
 
 enum class InputFilter { Any, Digits, DigitsAndHyphen };
+// A field that takes a date or a month is held to it (DateBoxes.h).
+enum class RequestDate { None, Day, Month };
 
 struct RequestField {
     const char *caption = nullptr;
@@ -37,6 +39,7 @@ struct RequestField {
     const char *hint = nullptr;
     InputFilter filter = InputFilter::Any;
     int maxLength = 0; // 0: any length
+    RequestDate date = RequestDate::None;
 };
 
 enum class RequestFocus { Old, New, Year, None };

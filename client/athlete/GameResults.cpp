@@ -1,6 +1,6 @@
 #include "GameResults.h"
 
-#include "DateTexts.h"
+#include "AthleteDateBoxes.h"
 #include "FormKit.h"
 #include "shared/SqlText.h"
 
@@ -258,8 +258,7 @@ int savedResultRow(int rowCount, const std::function<QString(int, const QString 
 QString gameResultRefusal(const GameResultEntry &e) {
     if (e.gameName.isEmpty())
         return QStringLiteral("请输入参加赛事名称！");
-    if (QString date = kit::dateTextRefusal(QStringLiteral("比赛时间"), e.gameDate,
-                                            QStringLiteral("请输入比赛时间！"));
+    if (QString date = kit::dateRefusal(athleteDateRule("edtResult_GameDate"), e.gameDate);
         !date.isEmpty())
         return date;
     if (e.event.isEmpty())

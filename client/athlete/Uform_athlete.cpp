@@ -1,5 +1,6 @@
 #include "Uform_athlete.h"
 
+#include "AthleteDateBoxes.h"
 #include "Datamodule.h"
 #include "FormKit.h"
 #include "Frame_imageprocess.h"
@@ -23,6 +24,8 @@ TFrmAthlete::TFrmAthlete(TDM &dm, QWidget *parent)
     FrmAthlete = this;
     buildForm();
     kit::fitCurrentTab(TabControl1);
+    // Before the handlers: a page's own leave handler then finds a wrong date already told.
+    views::holdDates(this, athleteDateBoxes());
     connectHandlers();
     FormCreate();
 }

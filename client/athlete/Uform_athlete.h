@@ -1004,6 +1004,7 @@ private:
     SchoolRecordWidgets schoolRecordWidgets(const athleteform::SchoolRecordKind &kind) const;
     void saveSchoolRecord(const athleteform::SchoolRecordKind &kind, const QStringList &values);
     QList<QLineEdit *> familyEdits() const;
+    QList<QWidget *> recordDatesToCheck() const;
     bool mayEditMedical() const;
     void clearMedicalTexts();
     QList<QWidget *> gameResultInputs() const;
@@ -1035,6 +1036,7 @@ private:
     struct PastedImport {
         QPlainTextEdit *memo = nullptr;
         QList<QPair<std::function<bool()>, QString>> preChecks; // failed check, its message
+        QList<QWidget *> dates; // checked after preChecks, before the question
         std::function<void()> beforeQuestion;
         bool queryPassFirst = false;  // read the function password right after the question
         bool refreshEachLine = false; // else once before the first line

@@ -286,7 +286,7 @@ void TFrmAthlete::btnAddOutlineTitleClick(QObject *) {
 }
 
 void TFrmAthlete::importAssessment(bool outline) {
-    const QLineEdit *date = outline ? edtOutlineDate : edtTestDate;
+    QLineEdit *date = outline ? edtOutlineDate : edtTestDate;
     const QComboBox *types = outline ? cmbOutlineTypes : cmbTestTypes;
     PastedImport p;
     p.memo = outline ? edtOutlineResult : edtTestResult;
@@ -299,6 +299,7 @@ void TFrmAthlete::importAssessment(bool outline) {
                                  return d.isEmpty() || d == QLatin1String("____-__-__");
                              }),
                              QStringLiteral("请先输入测试日期！"));
+    p.dates = {date};
     if (!outline) // a "/" in an item name would split the server's list of items
         p.titleReplacements = {{QStringLiteral("/"), QStringLiteral("~^~")}};
     p.failureText = QStringLiteral("\r添加测试成绩数据失败！\r");

@@ -7,6 +7,7 @@
 #include "FormEvents.h"
 #include "FormKit.h"
 #include "GunRules.h"
+#include "SaveWaits.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
 
@@ -69,6 +70,12 @@ void TFrmAthlete::connectBuyPlanTab() {
         if (picked == cmbBuyPlan_GunType)
             cmbBuyPlan_GunTypeChange(picked);
         edtButPlan_MadeinExit(nullptr);
+    });
+    views::tellWhatSaveWaitsFor(btnSaveBuyPlan, plBuyPlanInfo, [this] {
+        return views::waitingFor({{cmbBuyPlan_GunType->currentText().isEmpty(), "购买枪支类型"},
+                                  {edtButPlan_Madein->currentText().isEmpty(), "国产/进口"},
+                                  {edtBuyPlan_Model->text().isEmpty(), "型号规格"},
+                                  {edtBuyPlan_Brand->text().isEmpty(), "品牌"}});
     });
     connect(ListBuyPlan, &QListWidget::itemClicked, this,
             [this] { ListBuyPlanClick(ListBuyPlan); });

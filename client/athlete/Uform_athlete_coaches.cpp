@@ -4,7 +4,7 @@
 
 #include "AthleteDetailRules.h"
 #include "Datamodule.h"
-#include "DateTexts.h"
+#include "DateBoxes.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
 #include "RowChoice.h"
@@ -117,14 +117,11 @@ void TFrmAthlete::writeCoachDate(bool start) {
     CoachDateArmed = false;
     if (!mayChangeCoach(PageAccess, m_dm.UserPower))
         return;
-    const QString date = (start ? edtCoachStart : edtCoachEnd)->text().trimmed();
-    if (const QString refusal = kit::dateTextRefusal(
-            start ? QStringLiteral("任教开始时间") : QStringLiteral("任教截止时间"), date,
-            QStringLiteral("日期格式不正确，请按yyyy-mm-dd格式输入！"));
-        !refusal.isEmpty()) {
-        platform::Dialogs::instance().information(refusal);
+    QLineEdit *box = start ? edtCoachStart : edtCoachEnd;
+    const QString date = box->text().trimmed();
+    // The box told a wrong date as the user left it; nothing that is no date is written.
+    if (!views::dateRefusalOf(box).isEmpty())
         return;
-    }
     const QString sql =
         QStringLiteral("update Info_Athlete_Staff set %1=%2 where ID=%3")
             .arg(start ? QStringLiteral("StartDate") : QStringLiteral("EndDate"), sqlText(date),

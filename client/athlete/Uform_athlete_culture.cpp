@@ -5,6 +5,7 @@
 #include "AthleteBuildKit.h"
 #include "CultureResults.h"
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "FormEvents.h"
 #include "FormKit.h"
 #include "PastedTables.h"
@@ -207,6 +208,8 @@ void TFrmAthlete::runPastedImport(const PastedImport &p) {
             platform::Dialogs::instance().information(message);
             return;
         }
+    if (views::datesRefused(p.dates))
+        return;
     if (p.beforeQuestion)
         p.beforeQuestion();
     if (m_dm.ConfirmYesNo(

@@ -5,9 +5,11 @@
 
 #include "AthleteBuildKit.h"
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "FormEvents.h"
 #include "FormKit.h"
 #include "GunRules.h"
+#include "SaveWaits.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
 
@@ -75,6 +77,12 @@ void TFrmAthlete::connectGunTab() {
     views::onUserClick(btnAddGun_Athlete, this,
                        [this] { btnAddGun_AthleteClick(btnAddGun_Athlete); });
     onInputsChanged(GunInputs, this, [this](QComboBox *) { cmbUnit_GunExit(nullptr); });
+    views::tellWhatSaveWaitsFor(btnSaveGun, plGunInfo, [this] {
+        return views::waitingFor({{edtGunID_Gun->text().isEmpty(), "枪号"},
+                                  {cmbGameType_Gun->currentText().isEmpty(), "枪支类型"},
+                                  {cmbMadein_Gun->currentText().isEmpty(), "国产/进口"},
+                                  {edtBrand_Gun->text().isEmpty(), "品牌"}});
+    });
     connect(edtGunID_Gun, &QLineEdit::returnPressed, this, [this] { cmbGameType_Gun->setFocus(); });
     connect(ListGun_Athletes, &TTwoLineList::buttonClicked, this,
             [this](TTwoLineListItem *item) { ListGun_AthletesButtonClick(item); });
@@ -194,6 +202,8 @@ void TFrmAthlete::btnSaveGunClick(QObject *) {
         platform::Dialogs::instance().information(QStringLiteral("请先选择单位！"));
         return;
     }
+    if (views::datesRefused({edtBuyDate_Gun, edtEquipDate, edtLicenceDate}))
+        return;
     const GunFields g{
         edtGunID_Gun->text(),         cmbUnit_Gun->currentText(), cmbGameType_Gun->currentText(),
         cmbMadein_Gun->currentText(), edtBrand_Gun->text(),       edtModel_Gun->text(),

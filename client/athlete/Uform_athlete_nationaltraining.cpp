@@ -4,6 +4,7 @@
 
 #include "AthleteBuildKit.h"
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
 #include "FormKit.h"
@@ -266,6 +267,8 @@ void TFrmAthlete::btnAdd_Training_CoachClick(QObject *) {
 
 void TFrmAthlete::btnSave_TrainingClick(QObject *) {
     if (TrainingAthleteID.isEmpty())
+        return;
+    if (views::datesRefused({edtTraining_StartDate, edtTraining_EndDate}))
         return;
     m_dm.RefreshFunctionPass();
     const NationalTrainingFields f{cmbTrainingType->currentText(), edtTeamName->text(),

@@ -6,6 +6,7 @@
 #include "AthleteEditRules.h"
 #include "AthleteRequestForms.h"
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
 #include "platform/Dialogs.h"
@@ -39,6 +40,11 @@ void prepareField(QLabel *label, QLineEdit *edit, const RequestField &f, const Q
     edit->setReadOnly(false);
     edit->setEnabled(f.source == RequestSource::Typed); // the athlete's values are read-only
     edit->setText(value);
+    views::holdDate(edit, f.date == RequestDate::None
+                              ? kit::DateRule{}
+                              : kit::DateRule{label->text(), f.date == RequestDate::Day
+                                                                 ? kit::DateKind::Day
+                                                                 : kit::DateKind::Month});
 }
 
 } // namespace
@@ -84,6 +90,8 @@ bool TFrmAthlete::sendAthleteRequest(const QString &functype, const QString &typ
 
 void TFrmAthlete::btnRequestApplyingClick(QObject *) {
     if (CurAthleteID.isEmpty())
+        return;
+    if (views::datesRefused({edtOld, edtNew, edtYear}))
         return;
     RequestInputs in;
     in.oldText = edtOld->text();

@@ -4,6 +4,7 @@
 
 #include "AthleteBuildKit.h"
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "FormEvents.h"
 #include "FormKit.h"
 #include "GameResultImport.h"
@@ -155,6 +156,8 @@ void TFrmAthlete::importPlainResults() {
         dialogs.information(QStringLiteral("请先输入赛事信息！"));
         return;
     }
+    if (views::datesRefused({edtGameDate}))
+        return;
     // The plain layout names no sport in its lines: the query bar's sport is all lines' sport.
     if (cmbSport->currentIndex() < 0 && cmbSport->currentText().trimmed().isEmpty()) {
         dialogs.information(QStringLiteral("请先在查询栏选择注册项目，导入的成绩都记在该项目下！"));
@@ -231,6 +234,9 @@ void TFrmAthlete::ImportGameResults() {
             dialogs.information(QString::fromUtf8(message));
             return;
         }
+    // The table may bring the dates; a game date typed for the lines without one is checked.
+    if (!edtGameDate->text().trimmed().isEmpty() && views::datesRefused({edtGameDate}))
+        return;
     if (m_dm.ConfirmYesNo(kImportQuestion) != platform::Dialogs::Yes)
         return;
     ProgressBar1->setRange(0, int(lines.size()));

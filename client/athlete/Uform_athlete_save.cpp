@@ -3,6 +3,7 @@
 // athlete; and the identity-number check that runs when a new record's number is left.
 #include "Uform_athlete.h"
 
+#include "AthleteDateBoxes.h"
 #include "AthleteEditRules.h"
 #include "AthleteIdCheck.h"
 #include "Datamodule.h"
@@ -90,6 +91,8 @@ void TFrmAthlete::btnSave_AthleteClick(QObject *) {
         platform::Dialogs::instance().information(refusal);
         return;
     }
+    if (views::datesRefused(recordDatesToCheck()))
+        return;
     const QString params = staffPathParameter(m_dm.StaffID);
     m_dm.RefreshFunctionPass();
     if (!NewRecordPending) {
@@ -156,6 +159,12 @@ void TFrmAthlete::btnSave_AthleteClick(QObject *) {
     default:
         break;
     }
+}
+
+// A record shown for change keeps what the server holds, such as a training time of two dates.
+QList<QWidget *> TFrmAthlete::recordDatesToCheck() const {
+    return views::recordDates(this, athleteDateBoxes(), "资料录入", plAthlete_Info,
+                              NewRecordPending);
 }
 
 void TFrmAthlete::edtIDCard_AthleteExit(QObject *) {

@@ -4,12 +4,13 @@
 
 #include "AthleteBuildKit.h"
 #include "Datamodule.h"
-#include "DateTexts.h"
+#include "DateBoxes.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
 #include "FormKit.h"
 #include "GameResults.h"
 #include "RecordLists.h"
+#include "SaveWaits.h"
 #include "SchoolRecords.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
@@ -246,6 +247,30 @@ void TFrmAthlete::connectRecordTabs() {
     views::onFocusOut(edtResume_Unit, [this] { edtResume_EventExit(edtResume_Unit); });
     views::onUserPick(cmbFamilyType, this, [this](int) { cmbFamilyTypeChange(cmbFamilyType); });
     views::onFocusOut(edtFamily_Name, [this] { edtFamily_NameExit(edtFamily_Name); });
+    // Typing runs the rules that leaving runs, so that Save is there to click at once; while it
+    // is not, it says what it waits for.
+    const auto onTyping = [this](QLineEdit *edit, void (TFrmAthlete::*rule)(QObject *)) {
+        views::onUserEdit(edit, this, [this, edit, rule](const QString &) { (this->*rule)(edit); });
+    };
+    onTyping(edtLevel_Event, &TFrmAthlete::cmbLevelsChange);
+    onTyping(edtResume_Event, &TFrmAthlete::edtResume_EventExit);
+    onTyping(edtResume_Unit, &TFrmAthlete::edtResume_EventExit);
+    onTyping(edtFamily_Name, &TFrmAthlete::edtFamily_NameExit);
+    onTyping(edtAppellation, &TFrmAthlete::edtFamily_NameExit);
+    views::tellWhatSaveWaitsFor(btnSave_Level, plLevelEntry, [this] {
+        return views::waitingFor({{cmbLevels->currentIndex() < 0, "运动等级类别"},
+                                  {edtLevel_Event->text().isEmpty(), "申报等级项目"}});
+    });
+    views::tellWhatSaveWaitsFor(btnSave_Resume, plResumeEntry, [this] {
+        return views::waitingFor({{edtResume_Unit->text().trimmed().isEmpty(), "训练单位"},
+                                  {edtResume_Event->text().trimmed().isEmpty(), "训练项目"}});
+    });
+    views::tellWhatSaveWaitsFor(btnSave_Family, plFamilyEntry, [this] {
+        const bool typeless = cmbFamilyType->currentIndex() < 0;
+        return views::waitingFor({{typeless, "家长类别"},
+                                  {!typeless && edtAppellation->text().isEmpty(), "称呼"},
+                                  {edtFamily_Name->text().isEmpty(), "姓名"}});
+    });
     // Enter walks the level panel from the event to the remark.
     const QList<QWidget *> chain{edtLevel_Event, edtLevel_Game, edtLevel_Date,  edtLevel_Result,
                                  edtLevel_Rank,  edtLevel_Org,  edtLevel_Remark};
@@ -424,6 +449,7 @@ void TFrmAthlete::cmbFamilyTypeChange(QObject *) {
     edtAppellation->setText(cmbFamilyType->currentText());
     edtAppellation->setEnabled(false);
     edtFamily_Name->setFocus();
+    edtFamily_NameExit(cmbFamilyType); // a name typed before the kind was chosen counts
 }
 
 void TFrmAthlete::edtFamily_NameExit(QObject *) {
@@ -438,6 +464,8 @@ void TFrmAthlete::btnSave_LevelClick(QObject *) {
             QStringLiteral("请选择运动等级类别并填写申报等级项目！"));
         return;
     }
+    if (views::datesRefused({edtLevel_Date}))
+        return;
     auto t = [](const QLineEdit *e) { return e->text().trimmed(); };
     saveSchoolRecord(levelRecords(),
                      {cmbLevels->currentText().trimmed(), t(edtLevel_Event), t(edtLevel_Date),
@@ -451,6 +479,8 @@ void TFrmAthlete::btnSave_ResumeClick(QObject *) {
         platform::Dialogs::instance().information(QStringLiteral("请填写训练单位和训练项目！"));
         return;
     }
+    if (views::datesRefused({edtResume_Startdate, edtResume_Enddate}))
+        return;
     QStringList values;
     for (QLineEdit *e : {edtResume_Startdate, edtResume_Enddate, edtResume_Event, edtResume_Unit,
                          edtResume_Place, edtResume_Coach, edtResume_Result, edtResume_Remark})
@@ -463,6 +493,8 @@ void TFrmAthlete::btnSave_FamilyClick(QObject *) {
         platform::Dialogs::instance().information(QStringLiteral("请填写家长的称呼和姓名！"));
         return;
     }
+    if (views::datesRefused({edtFamily_Birthday}))
+        return;
     QStringList values;
     for (QLineEdit *e : familyEdits())
         values << e->text().trimmed();
@@ -544,12 +576,8 @@ void TFrmAthlete::btnAddMedicalClick(QObject *) {
         platform::Dialogs::instance().information(QStringLiteral("查询模式，不能添加"));
         return;
     }
-    if (const QString refusal = kit::dateTextRefusal(QStringLiteral("医疗日期"), date,
-                                                     QStringLiteral("请输入医疗日期！"));
-        !refusal.isEmpty()) {
-        platform::Dialogs::instance().information(refusal);
+    if (views::datesRefused({edtMedicalDate}))
         return;
-    }
     m_dm.FunctionPass = m_dm.QueryFunctionPass(m_dm.OrgID, m_dm.StaffID);
     m_dm.RefreshFunctionPass();
     const QString params = QStringList{m_dm.OrgID, m_dm.StaffID + u'|' + m_dm.FunctionPass,

@@ -5,6 +5,7 @@
 #include "AthleteEditRules.h"
 #include "AthleteRequestForms.h"
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
@@ -55,6 +56,8 @@ void TFrmAthlete::OpenSchoolRequest(int type) {
     PendingRequestType = type;
     showPair(lbStartTime, edtStartTime, o->startCaption);
     showPair(lbEndTime, edtEndTime, o->endCaption);
+    views::holdDate(edtStartTime, {o->startCaption ? lbStartTime->text() : QString()});
+    views::holdDate(edtEndTime, {o->endCaption ? lbEndTime->text() : QString()});
     showPair(lbRequestType, cmbRequestType, o->typeCaption);
     showPair(lbRequestRemark, edtRequestRemark, o->remarkCaption);
     const QString today = platform::Clock::instance().now().date().toString(Qt::ISODate);
@@ -110,6 +113,8 @@ void TFrmAthlete::btnRequestGoClick(QObject *) {
             QStringLiteral("申请内容中不能包含字符“|”，请修改后再提交！"));
         return;
     }
+    if (views::datesRefused({edtStartTime, edtEndTime}))
+        return;
     m_dm.RefreshFunctionPass();
     const JsonValue body = SchoolRequestBody({m_dm.OrgID, m_dm.FunctionPass}, CurAthleteID, in);
     if (!m_dm.CallAppPost(QStringLiteral("APP_School_Request_Func"),

@@ -4,6 +4,7 @@
 
 #include "AthleteBuildKit.h"
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "FormEvents.h"
 #include "FormKit.h"
 #include "TrainingPlans.h"
@@ -255,6 +256,8 @@ void TFrmAthlete::btnAdd_TrainingGameClick(QObject *) {
 
 void TFrmAthlete::btnSave_TrainingGameClick(QObject *) {
     if (GroupSport.isEmpty())
+        return;
+    if (views::datesRefused({edtTrainingStartDate, edtTrainingEndtDate}))
         return;
     m_dm.RefreshFunctionPass();
     const TrainingPlanFields f{edtCoachGroup->text(),

@@ -1,5 +1,6 @@
 #include "FieldBinding.h"
 
+#include "DateBoxes.h"
 #include "EventBinding.h"
 #include "NullableDateEdit.h"
 
@@ -122,6 +123,13 @@ void date(TNullableDateEdit *date, const Reader &read) {
     date->SetDate(day);
 }
 
+bool keepsTyped(QWidget *box, const QString &record) {
+    const char *const filledFor = "FilledForRecord";
+    const bool again = box->property(filledFor).toString() == record;
+    box->setProperty(filledFor, record);
+    return again && !views::typedInto({box}).isEmpty() && !views::dateRefusalOf(box).isEmpty();
+}
+
 void check(QCheckBox *box, const Reader &read) {
     box->setChecked(integer(read(HintOf(box))) != 0);
 }
@@ -154,6 +162,8 @@ bool TSetterTable::Commit(QWidget *control) {
     const std::optional<QString> value = setter.value();
     if (!value)
         return false; // a list without a choice sends nothing and keeps the edit open
+    if (!views::dateRefusalOf(control).isEmpty())
+        return false; // the box says what is wrong; the edit stays open for the mended value
     m_committing = true;
     const bool sent = setter.road(HintFieldBinding(HintOf(control)), *value);
     m_committing = false;

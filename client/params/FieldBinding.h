@@ -81,8 +81,12 @@ namespace FieldFill {
 using Reader = std::function<QString(const QString &field)>; // "" when missing
 void text(QLineEdit *edit, const Reader &read);
 void date(TNullableDateEdit *date, const Reader &read); // "2026-05-01 00:00:00" shows its day
-void check(QCheckBox *box, const Reader &read);         // ticked when the integer is not 0
-void index(QComboBox *combo, const Reader &read);       // item n, none outside the list
+// True when `box`, filled for `record` last time too, holds a date, month or time the user typed
+// wrong: it keeps it for him to mend, and the loader leaves it. A box of another record (or one
+// not typed into, or typed right) takes what the record holds. Remembers `record` for the box.
+bool keepsTyped(QWidget *box, const QString &record);
+void check(QCheckBox *box, const Reader &read);   // ticked when the integer is not 0
+void index(QComboBox *combo, const Reader &read); // item n, none outside the list
 void code(QComboBox *combo, const Reader &read, std::function<int(int)> indexOfCode);
 int integer(const QString &text); // 0 when empty or not a number
 } // namespace FieldFill

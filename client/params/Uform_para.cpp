@@ -3,6 +3,7 @@
 
 #include "Datamodule.h"
 #include "FormKit.h"
+#include "ParaDateBoxes.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
@@ -73,6 +74,7 @@ TFrmPara::TFrmPara(TDM &dm, QWidget *parent)
     buildRegistrationPages();
     buildOrgPage();
     buildRulesPage();
+    views::holdDates(this, paraform::paraDateBoxes());
     FormCreate();
 }
 

@@ -754,6 +754,9 @@ private:
     // A record's request: on success the edit flags cleared and Loading set, for the loader to
     // fill its controls from answerReader() and clear Loading; a failure told.
     bool openRecord(const JsonValue &request);
+    // The request of the record opened last: a date box filled again for it keeps a date the
+    // user typed wrong (FieldFill::recordDate).
+    QString OpenedRecord;
     // After a refused change the control shows again what the server holds.
     using ControlFill = void (TFrmPara::*)(QWidget *, const FieldFill::Reader &);
     void readFieldBack(QWidget *control, const JsonValue &request, ControlFill fill);

@@ -58,6 +58,9 @@ void TFrmPara::LoadGameInfo(const QString &gameId) {
 }
 
 void TFrmPara::fillGameControl(QWidget *control, const FieldFill::Reader &read) {
+    // The game shown again (after an upload, a new token): a date typed wrong stays to be mended.
+    if (FieldFill::keepsTyped(control, OpenedRecord))
+        return;
     if (control == edtEntryFromGameID) {
         const bool none = integerOf(read, "EntryFromGameID") == 0;
         edtEntryFromGameID->setText(none ? QString() : read(QStringLiteral("EntryFromGameID")));

@@ -65,6 +65,9 @@ void TFrmPara::loadGroupRecord(const QString &gameId, const QString &sportId,
 }
 
 void TFrmPara::fillItemControl(QWidget *control, const FieldFill::Reader &read) {
+    // The record shown again (after an upload, its node clicked): a date typed wrong stays.
+    if (FieldFill::keepsTyped(control, OpenedRecord))
+        return;
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         FieldFill::text(edit, read);
     } else if (auto *date = qobject_cast<TNullableDateEdit *>(control)) {

@@ -136,7 +136,11 @@ void TFrmPara::LoadJudgeGameInfo(const QString &orgId, const QString &gameId) {
         return tellLastError();
     const FieldFill::Reader read = answerReader();
     Loading = true;
+    // The game shown again: a date typed wrong stays to be mended.
+    const QString record = orgId + u'|' + gameId;
     for (QWidget *control : std::as_const(JudgeGameFields)) {
+        if (FieldFill::keepsTyped(control, record))
+            continue;
         if (auto *date = qobject_cast<TNullableDateEdit *>(control))
             FieldFill::date(date, read);
         else if (auto *combo = qobject_cast<QComboBox *>(control))

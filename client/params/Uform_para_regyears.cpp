@@ -79,13 +79,14 @@ void TEnrollYearPage::showRow(const JsonValue *rows) {
     const auto field = [rows](const QString &hint) {
         return TDM::GetJsonArrayText(rows, 0, HintFieldBinding(hint).name);
     };
-    edtEnrollYear->setText(field(QStringLiteral("EnrollYear")));
+    const QString year = field(QStringLiteral("EnrollYear"));
+    edtEnrollYear->setText(year);
     const bool gun = m_kind == Kind::Athlete && m_dm.OrgFuncType == ParaShell::GunFuncType;
     // Gun organisations keep the year with its declaration and approval periods only.
     for (int i = 0; i < Dates.size(); ++i) {
         if (gun && i >= 4)
             Dates[i]->SetText(QString());
-        else
+        else if (!FieldFill::keepsTyped(Dates[i], year)) // the year shown again: kept to mend
             FieldFill::date(Dates[i], field);
     }
     if (edtMinBirthYear && !gun)

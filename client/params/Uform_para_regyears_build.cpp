@@ -4,6 +4,7 @@
 #include "Uform_para_regyears.h"
 
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "FormKit.h"
 #include "NullableDateEdit.h"
 #include "ParaPanelRows.h"
@@ -94,6 +95,7 @@ void TEnrollYearPage::build(QWidget *tab) {
         date->SetDate(today);
         date->setFixedWidth(DateWidth);
         SetHint(date, QLatin1String(field.field) + u'|' + utf8(field.title));
+        views::holdDate(date, {utf8(field.label), kit::DateKind::Day, true}); // a picker's date
         Dates << date;
     }
     if (m_kind == Kind::Athlete)

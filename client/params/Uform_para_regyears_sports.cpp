@@ -4,6 +4,7 @@
 #include "Uform_para_regyears.h"
 
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "NullableDateEdit.h"
 #include "RegistrationCalls.h"
 #include "TwoLineList.h"
@@ -43,11 +44,9 @@ void TEnrollYearPage::LoadSportsAddon(const QString &year) {
 void TEnrollYearPage::cmbEnrollSportsClosePopup() {
     if (cmbEnrollSports->currentIndex() < 0)
         return;
-    const QString endDate = edtSportEndDate->Text().trimmed();
-    if (endDate.isEmpty()) {
-        tell(QStringLiteral("请先选择项目截止日期！"));
+    if (views::datesRefused({edtSportEndDate}))
         return;
-    }
+    const QString endDate = edtSportEndDate->Text().trimmed();
     if (year().isEmpty()) {
         tell(noYearText());
         return;

@@ -91,6 +91,7 @@ bool TFrmPara::sendRules(const JsonValue &request, bool tellFailure) {
 bool TFrmPara::openRecord(const JsonValue &request) {
     if (!sendRules(request, true))
         return false;
+    OpenedRecord = request.toJsonText();
     EditDirty = false;
     EditEntered = false;
     Loading = true;

@@ -3,6 +3,7 @@
 #include "Uform_schoolpara.h"
 
 #include "Datamodule.h"
+#include "ParaDateBoxes.h"
 #include "SchoolParaRules.h"
 #include "TwoLineList.h"
 #include "UserKinds.h"
@@ -28,6 +29,7 @@ TFrmSchoolPara::TFrmSchoolPara(TDM &dm, QWidget *parent)
     : THostedForm(dm, "FrmSchoolPara", PageTitle, parent) {
     FrmSchoolPara = this;
     buildPage();
+    views::holdDates(this, paraform::schoolParaDateBoxes()); // before the handlers that send
     bindHandlers();
     FormCreate();
 }

@@ -5,6 +5,7 @@
 #include "Uform_schoolpara.h"
 
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "NullableDateEdit.h"
 #include "SchoolParaRules.h"
 #include "TwoLineList.h"
@@ -188,9 +189,8 @@ void TFrmSchoolPara::btnAddAwardClick(QObject *) {
                                           {edtAwardOrg, "请输入颁奖单位！"},
                                           {edtAwardDate->edit(), "请输入获奖时间！"}}))
         return;
-    // A typed text that is no date leaves the box its last date; that one must not go out.
-    if (edtAwardDate->edit()->text().trimmed() != edtAwardDate->Text())
-        return inform(QStringLiteral("获奖时间应为yyyy-mm-dd格式的日期！"));
+    if (views::datesRefused({edtAwardDate}))
+        return;
     addPara(38, schoolpara::addConfirmation(edtAwardContent->text()),
             edtAwardContent->text().trimmed(), edtAwardOrg->text().trimmed(), edtAwardDate->Text());
 }

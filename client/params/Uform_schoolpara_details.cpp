@@ -4,6 +4,7 @@
 #include "Uform_schoolpara.h"
 
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "SchoolParaRules.h"
 #include "platform/Dialogs.h"
 #include "shared/SqlText.h"
@@ -69,7 +70,8 @@ void TFrmSchoolPara::chkBase_ZJChange(QObject *sender) {
 }
 
 void TFrmSchoolPara::detailTextExit(QLineEdit *box) {
-    if (DetailsChanged)
+    // A date typed wrong is told by its box and kept there; the change waits for the mended one.
+    if (DetailsChanged && views::dateRefusalOf(box).isEmpty())
         writeDetail(box, sqlText(box->text().trimmed()));
 }
 

@@ -5,6 +5,7 @@
 #include "EventBinding.h"
 #include "Frame_stringgrid.h"
 #include "Idcardfmx.h"
+#include "ResultDateBoxes.h"
 #include "ScheduleTreeView.h"
 #include "shared/vrs/Vrs_function.h"
 
@@ -45,6 +46,7 @@ TFrmResult::TFrmResult(TDM &dm, QWidget *parent)
     BuildNoticeTab();
     BuildCoachPlanTab();
     BuildCommonDocTab();
+    views::holdDates(this, resultform::resultDateBoxes());
     ConnectOnSite();
     InstallLiveEntry();
     bind::onEvent(LayoutForm, QEvent::Hide, [this] { FormHide(); });

@@ -3,6 +3,7 @@
 #include "Uform_result.h"
 
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "DocCatalog.h"
 #include "DropTarget.h"
 #include "NullableDateEdit.h"
@@ -163,6 +164,9 @@ void TFrmResult::mSchduleModifyClick() {
 
 void TFrmResult::btnSaveScheduleClick() {
     if (PageMode == 4)
+        return;
+    // An item of the server keeps what it came with; what was typed must be a date and a time.
+    if (views::datesRefused(views::typedInto({edtScheduleDate, edtScheduleTime})))
         return;
     m_dm.RefreshFunctionPass();
     const QString gender = edtScheduleGender->currentText().trimmed(),

@@ -3,6 +3,7 @@
 #include "Uform_result.h"
 
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "NullableDateEdit.h"
 #include "ResultRules.h"
 #include "ScheduleTreeView.h"
@@ -29,6 +30,9 @@ void TFrmResult::btnAddSchedule_VRSClick() {
 void TFrmResult::btnSaveSchedule_VRSClick() {
     // The rebuilt tree leaves no node for the grid's unsaved edits to be saved under.
     if (PageMode == 4 || RefusedWhileEditing())
+        return;
+    // An item of the server keeps what it came with; what was typed must be a date and a time.
+    if (views::datesRefused(views::typedInto({edtScheduleDate_VRS, edtScheduleTime_VRS})))
         return;
     const QString match = edtScheduleMatch_VRS->text().trimmed();
     // Every save adds an item; the service knows no other.

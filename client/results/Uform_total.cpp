@@ -4,6 +4,7 @@
 #include "EventBinding.h"
 #include "Frame_stringgrid.h"
 #include "NullableDateEdit.h"
+#include "ResultDateBoxes.h"
 #include "TotalListRules.h"
 #include "shared/SqlText.h"
 
@@ -27,6 +28,7 @@ TFrmTotal::TFrmTotal(TDM &dm, QWidget *parent)
     buildFunctionPanel();
     buildListMenu();
     buildReportMenu();
+    views::holdDates(this, resultform::totalDateBoxes());
     bindEvents();
 }
 

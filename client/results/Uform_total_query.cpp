@@ -5,6 +5,7 @@
 
 #include "AthleteQueryRules.h"
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "Frame_stringgrid.h"
 #include "NullableDateEdit.h"
 #include "platform/Clock.h"
@@ -27,6 +28,8 @@ void tell(const QString &text) {
 } // namespace
 
 void TFrmTotal::btnAthleteQueryClick() {
+    if (views::datesRefused({edtStartDate}))
+        return;
     total::AthleteQueryInputs in;
     in.genderIndex = cmbGender->currentIndex();
     in.genderText = cmbGender->currentText();

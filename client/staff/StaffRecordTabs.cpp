@@ -45,6 +45,7 @@ RecordTabSpec makeResume() {
     t.loadedHeading = t.heading;
     t.failedHeading = t.heading;
     t.deleteQuestion = deleteQuestion(QStringLiteral("执教简历"));
+    t.saveWaitsFor = QStringLiteral("请先填写执教单位或最好成绩");
     return t;
 }
 
@@ -79,6 +80,7 @@ RecordTabSpec makeJudge() {
     t.loadedHeading = QStringLiteral(" 执裁简历资料");
     t.failedHeading = t.heading;
     t.deleteQuestion = deleteQuestion(QStringLiteral("执裁简历"));
+    t.saveWaitsFor = QStringLiteral("请先填写执裁赛事名称或赛事地点");
     return t;
 }
 
@@ -118,6 +120,7 @@ RecordTabSpec makeTraining() {
     t.failedHeading = QStringLiteral(" 培训经历  资料");
     t.photoType = 23;
     t.deleteQuestion = deleteQuestion(QStringLiteral("培训经历"));
+    t.saveWaitsFor = QStringLiteral("请先填写培训班名称");
     return t;
 }
 
@@ -160,6 +163,7 @@ RecordTabSpec makeResearch() {
     t.failedHeading = QStringLiteral(" 科研成果  资料");
     t.photoType = 24;
     t.deleteQuestion = deleteQuestion(QStringLiteral("科研成果"));
+    t.saveWaitsFor = QStringLiteral("请先填写专著名称或论文名称");
     return t;
 }
 
@@ -176,6 +180,16 @@ const RecordField *RecordTabSpec::field(const QString &key) const {
         if (f.key == key)
             return &f;
     return nullptr;
+}
+
+kit::DateRule RecordTabSpec::dateRule(const RecordField &f) const {
+    kit::DateRule rule{f.caption};
+    for (const FieldCheck &check : checks)
+        if (check.key == f.key) {
+            rule.required = true;
+            rule.emptyMessage = check.message;
+        }
+    return rule;
 }
 
 const RecordTabSpec &resumeTab() {

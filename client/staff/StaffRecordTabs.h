@@ -3,6 +3,7 @@
 // research): each tab's fields, checks, request keys and list texts held as data, the request
 // bodies, the list items and titles, and the record menu. Pure: no widget, no request sent.
 
+#include "DateTexts.h"
 #include "StaffListQuery.h"
 #include "StaffRequests.h"
 
@@ -63,8 +64,12 @@ struct RecordTabSpec {
     QString failedHeading;            // followed by " 暂无记录"
     int photoType = 0;                // 0: the tab's records carry no picture
     QString deleteQuestion;
+    // What the tab's Save waits for after Add: the fields whose entry switches it on.
+    QString saveWaitsFor;
 
     const RecordField *field(const QString &key) const;
+    // The rule of a date field: its caption, and its check's text where it must be filled.
+    kit::DateRule dateRule(const RecordField &field) const;
 };
 
 const RecordTabSpec &resumeTab();

@@ -7,6 +7,7 @@
 #include "Frame_imageprocess.h"
 #include "Idcardfmx.h"
 #include "NullableDateEdit.h"
+#include "StaffDateBoxes.h"
 #include "StaffWidgets.h"
 #include "TwoLineList.h"
 
@@ -23,6 +24,7 @@ TFrmStaff::TFrmStaff(TDM &dm, QWidget *parent)
     : THostedForm(dm, "FrmStaff", QStringLiteral("人员资料管理"), parent) {
     FrmStaff = this;
     buildPage();
+    views::holdDates(this, staffpage::staffDateBoxes());
     bindEvents();
     FormCreate();
 }

@@ -443,6 +443,7 @@ private:
     void showRecordRights();
     staffpage::ListQuery listQuery(const QString &extraCondition) const;
     staffpage::SaveForm saveForm() const;
+    QList<QWidget *> recordDatesToCheck() const;
     // The body a save of the record's changes would send now, to tell a real change.
     QString modificationBody() const;
     void linkAccountToRecord(const QString &staffId);

@@ -3,11 +3,13 @@
 #include "Uform_staff_tabs.h"
 
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
 #include "FormKit.h"
 #include "NullableDateEdit.h"
 #include "RotatedImage.h"
+#include "SaveWaits.h"
 #include "StaffWidgets.h"
 #include "TwoLineList.h"
 
@@ -26,11 +28,12 @@ using namespace staffpage;
 
 namespace {
 
-QWidget *makeField(QWidget *parent, const RecordField &f) {
+QWidget *makeField(QWidget *parent, const RecordTabSpec &spec, const RecordField &f) {
     const QByteArray name = f.control.toLatin1();
     switch (f.kind) {
     case FieldKind::Date: {
         TNullableDateEdit *box = staffui::dateBox(parent, name.constData());
+        views::holdDate(box, spec.dateRule(f));
         // A whole date shows, with room for the calendar button.
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-31")) +
                              48);
@@ -97,7 +100,7 @@ QWidget *TFrmStaff::buildRecordTab(RecordTab &tab) {
     // Two fields a row; a wide one takes a row of its own.
     int cell = 0;
     for (const RecordField &f : spec.fields) {
-        QWidget *control = makeField(tab.entry, f);
+        QWidget *control = makeField(tab.entry, spec, f);
         tab.fields.insert(f.key, control);
         if (f.wide)
             cell += cell % 2;
@@ -113,6 +116,7 @@ QWidget *TFrmStaff::buildRecordTab(RecordTab &tab) {
         tabButton(page, QStringLiteral("btnDelete_") + spec.suffix, QStringLiteral("删除资料"));
     for (QPushButton *b : {tab.save, tab.add, tab.remove})
         buttons->addWidget(b);
+    views::tellWhatSaveWaitsFor(tab.save, tab.entry, [&spec] { return spec.saveWaitsFor; });
     buttons->addStretch(1);
     upper->addLayout(buttons);
     column->addLayout(upper);

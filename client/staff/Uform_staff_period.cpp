@@ -3,6 +3,7 @@
 #include "Uform_staff.h"
 
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "StaffRecordRules.h"
 #include "StaffRequests.h"
 #include "platform/Clock.h"
@@ -27,6 +28,9 @@ void TFrmStaff::edtEndTime_ImpowerKeyUp() {
 }
 
 void TFrmStaff::sendPeriod() {
+    // A stamp the server gave goes back as it stands; a typed one must be a moment.
+    if (views::datesRefused(views::typedInto({edtStartTime_Impower, edtEndTime_Impower})))
+        return;
     m_dm.RefreshFunctionPass();
     const JsonValue body = recordActionBody(
         session(), CurStaffID,

@@ -5,6 +5,7 @@
 
 #include "Datamodule.h"
 #include "NullableDateEdit.h"
+#include "StaffDateBoxes.h"
 #include "StaffSaveRequest.h"
 #include "platform/Dialogs.h"
 
@@ -93,12 +94,19 @@ staffpage::SaveForm TFrmStaff::saveForm() const {
     return f;
 }
 
+QList<QWidget *> TFrmStaff::recordDatesToCheck() const {
+    return views::recordDates(this, staffDateBoxes(), "人员资料", tbEntry, Adding);
+}
+
 void TFrmStaff::btnSave_CoachClick() {
-    const SaveForm form = saveForm();
+    SaveForm form = saveForm();
     if (const QString refused = saveCheck(form); !refused.isEmpty()) {
         information(refused);
         return;
     }
+    if (views::datesRefused(recordDatesToCheck()))
+        return;
+    form = saveForm(); // with the dates as typed into their boxes
     m_dm.RefreshFunctionPass();
     const SaveRequest request = staffSaveRequest(form, session());
     const auto answer = m_dm.CallInterface(request.function, {}, &request.body);

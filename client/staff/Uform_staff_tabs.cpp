@@ -3,7 +3,7 @@
 #include "Uform_staff_tabs.h"
 
 #include "Datamodule.h"
-#include "DateTexts.h"
+#include "DateBoxes.h"
 #include "NullableDateEdit.h"
 #include "StaffWidgets.h"
 #include "TwoLineList.h"
@@ -46,17 +46,6 @@ bool missing(const QWidget *w) {
     if (auto *combo = qobject_cast<const QComboBox *>(w); combo && !combo->isEditable())
         return combo->currentIndex() < 0;
     return valueOf(w).trimmed().isEmpty();
-}
-
-// A date box is judged by what was typed: a text that names no day leaves the box its last
-// date, which must neither be sent nor hide what is wrong.
-QString checkRefusal(const RecordTabSpec &spec, const FieldCheck &check, const QWidget *w) {
-    if (auto *date = qobject_cast<const TNullableDateEdit *>(w)) {
-        const RecordField *field = spec.field(check.key);
-        return kit::dateTextRefusal(field ? field->caption : QString(), date->edit()->text(),
-                                    check.message);
-    }
-    return missing(w) ? check.message : QString();
 }
 
 void focus(QWidget *w) {
@@ -139,17 +128,19 @@ std::optional<int> TFrmStaff::loadTabList(RecordTab &tab, const QString &staffId
     return count;
 }
 
+// A date box is judged by what was typed: a text that names no day leaves the box its last
+// date, which must neither be sent nor hide what is wrong.
 bool TFrmStaff::tabFieldsComplete(RecordTab &tab) {
     for (const FieldCheck &check : tab.spec.checks) {
         QWidget *w = tab.field(check.key);
-        const QString refusal = checkRefusal(tab.spec, check, w);
-        if (!refusal.isEmpty()) {
-            platform::Dialogs::instance().information(refusal);
+        if (views::dateRuleOf(w)) {
+            if (views::datesRefused({w}))
+                return false;
+        } else if (missing(w)) {
+            platform::Dialogs::instance().information(check.message);
             focus(w);
             return false;
         }
-        if (auto *date = qobject_cast<TNullableDateEdit *>(w)) // what is sent is what shows
-            date->SetText(date->edit()->text());
     }
     return true;
 }

@@ -52,7 +52,7 @@ QDate TNullableDateEdit::ParseDate(const QString &text, Format format) {
 
 void TNullableDateEdit::SetText(const QString &text) {
     m_text = FormatDate(ParseDate(text, m_format), m_format);
-    markInvalid(false);
+    markInvalid({});
     m_edit->setText(m_text);
 }
 
@@ -126,13 +126,25 @@ bool TNullableDateEdit::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TNullableDateEdit::markInvalid(bool invalid) {
-    m_edit->setStyleSheet(invalid ? QStringLiteral("color: red;") : QString());
-    m_edit->setToolTip(invalid ? QStringLiteral("日期无效，应为") + pattern(m_format) : QString());
+void TNullableDateEdit::SetDateRule(const kit::DateRule &rule) {
+    m_rule = rule;
+}
+
+QString TNullableDateEdit::TypedRefusal() const {
+    kit::DateRule rule = m_rule;
+    rule.kind = m_format == Format::Day ? kit::DateKind::Day : kit::DateKind::Month;
+    if (rule.caption.isEmpty())
+        rule.caption = QStringLiteral("日期");
+    return kit::dateRefusal(rule, m_edit->text());
+}
+
+void TNullableDateEdit::markInvalid(const QString &refusal) {
+    m_edit->setStyleSheet(refusal.isEmpty() ? QString() : QStringLiteral("color: red;"));
+    m_edit->setToolTip(refusal);
 }
 
 void TNullableDateEdit::userSets(const QString &text) {
-    markInvalid(false);
+    markInvalid({});
     m_edit->setText(text);
     if (text == m_text)
         return;
@@ -140,13 +152,14 @@ void TNullableDateEdit::userSets(const QString &text) {
     Q_EMIT dateEdited(m_text);
 }
 
-// A typed text that is no date stays in the box, marked, and the box keeps its last date.
+// A refused text stays in the box, marked, and the box keeps its last date. It is told when the
+// user typed it: opening the calendar leaves the typing box too, to pick a date.
 void TNullableDateEdit::editFinished() {
-    const QString typed = m_edit->text().trimmed();
-    const QDate date = ParseDate(typed, m_format);
-    if (!typed.isEmpty() && !date.isValid()) {
-        markInvalid(true);
+    if (const QString refusal = TypedRefusal(); !refusal.isEmpty()) {
+        markInvalid(refusal);
+        if (m_edit->isModified() && !IsPopupOpen())
+            Q_EMIT refused(refusal);
         return;
     }
-    userSets(FormatDate(date, m_format));
+    userSets(FormatDate(ParseDate(m_edit->text(), m_format), m_format));
 }

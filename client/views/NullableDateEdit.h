@@ -1,10 +1,13 @@
 #pragma once
 // A date box that may stay empty: its text is "" or a date as "yyyy-MM-dd" (or, in month mode,
 // "yyyy-MM"). The user types a date or picks one from the calendar that the button opens, and
-// clears the box to leave the date empty; a typed text that is no date stays, marked red, and
-// the box keeps its last date. Setting the text by code sends nothing; a change by the user
-// sends dateEdited with the new text; a date picked from the calendar is set (and dateEdited
-// sent) before popupClosed.
+// clears the box to leave the date empty; a typed text that its rule refuses (no date, or
+// nothing in a box that must hold one) stays, marked red, the box keeps its last date and
+// refused tells why. Setting the text by code sends nothing; a change by the user sends
+// dateEdited with the new text; a date picked from the calendar is set (and dateEdited sent)
+// before popupClosed.
+
+#include "DateTexts.h"
 
 #include <QDate>
 #include <QWidget>
@@ -33,6 +36,11 @@ public:
     void SetDateFormat(Format format);
     void SetReadOnly(bool readOnly);
     bool IsPopupOpen() const;
+    // The rule a typed text is held to; its kind follows the box's format.
+    void SetDateRule(const kit::DateRule &rule);
+    const kit::DateRule &DateRule() const { return m_rule; }
+    // The rule's refusal of what the typing box shows; "" when it is a date (or may be empty).
+    QString TypedRefusal() const;
 
     // The text of a date in the box's format; "" for an invalid date.
     static QString FormatDate(const QDate &date, Format format);
@@ -47,6 +55,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void dateEdited(const QString &text);
+    // A typed text was refused on leaving the box or on Enter (not while the calendar opens).
+    void refused(const QString &message);
     void popupOpened();
     void popupClosed();
 
@@ -55,11 +65,12 @@ protected:
 
 private:
     void userSets(const QString &text);
-    void markInvalid(bool invalid);
+    void markInvalid(const QString &refusal);
     void editFinished();
     void createPopup();
 
     Format m_format;
+    kit::DateRule m_rule;
     QString m_text;
     QLineEdit *m_edit = nullptr;
     QToolButton *m_button = nullptr;

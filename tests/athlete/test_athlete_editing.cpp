@@ -1,10 +1,12 @@
 // The editing functions of the athlete form offscreen against the fake server: the batch
 // engine, the armed flag controls, saving a new record, the identity check's refusal, delete,
 // the coach dates and the request approval's road.
+#include "AthleteDateBoxes.h"
 #include "AthleteFixture.h"
 
 #include "ReceivedRequests.h"
 #include "TwoLineList.h"
+#include "TypedDates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -357,10 +359,9 @@ TEST_F(AthleteEditingTest, CoachDateIsWrittenOnceAsAQuotedLiteralWhereCoachesMay
         {"2020-02-30", "任教开始时间“2020-02-30”不是有效日期！"},
         {"", "日期格式不正确，请按yyyy-mm-dd格式输入！"},
     };
-    for (const auto &[typed, message] : refused) { // refused before any SQL
+    for (const auto &[typed, message] : refused) { // told as the box is left, before any SQL
         form->edtCoachStartEnter(form->edtCoachStart);
-        form->edtCoachStart->setText(QString::fromUtf8(typed));
-        form->edtCoachStartChange(form->edtCoachStart);
+        arena::test::typeAndLeave(form->edtCoachStart, QString::fromUtf8(typed));
         ASSERT_FALSE(dialogs->messages().isEmpty());
         EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(message));
         EXPECT_EQ(form->edtCoachStart->text(), QString::fromUtf8(typed));
@@ -376,6 +377,53 @@ TEST_F(AthleteEditingTest, CoachDateIsWrittenOnceAsAQuotedLiteralWhereCoachesMay
         QByteArray::fromBase64(QByteArray::fromStdString(sent[0].member("sqlstr"))));
     EXPECT_EQ(sql, "update Info_Athlete_Staff set StartDate='2020-02-01' where ID=42");
     EXPECT_EQ(history->Detail(), "起始时间:2020-02-01\t截止时间:2021-01-01");
+}
+
+// Both dates of a coach's term, from the form's own table: each is written as it is left, so a
+// wrong or missing one is named as it is left, nothing is written and the text stays; a right one
+// is written.
+TEST_F(AthleteEditingTest, EachCoachDateNamesWhatIsWrongAsItIsLeftAndWritesNothing) {
+    org.on("APP_Open_Sql", app("[]"));
+    TTwoLineListItem *history = form->ListCoachHistory->AddRow("王教练\t主教练\t【已解除】");
+    history->SetDataValue("id", "42");
+    history->SetDataValue("isduty", "0"); // ended: its end may be mended too
+    form->ListCoachHistory->setCurrentItem(history);
+    form->PageAccess = 3;
+    int rows = 0;
+    for (const views::DateBoxRow &row : athleteform::athleteDateBoxes()) {
+        if (qstrcmp(row.page, "任教记录") != 0)
+            continue;
+        ++rows;
+        QWidget *box = form->findChild<QWidget *>(QLatin1String(row.box));
+        ASSERT_NE(box, nullptr) << row.box;
+        for (const char *typed : {"2026-02-30", "2026-13-01", "abc", "", "2026-03-02"}) {
+            SCOPED_TRACE(std::string(row.box) + " " + typed);
+            history->SetDataValue("startdate", "2020-01-01");
+            history->SetDataValue("enddate", "2021-01-01");
+            form->ListCoachHistoryItemClick(form->ListCoachHistory, history);
+            org.clear();
+            const qsizetype told = dialogs->messages().size();
+            arena::test::focusInto(box);
+            arena::test::typeAndLeave(box, QString::fromUtf8(typed));
+            const QString refusal = kit::dateRefusal(row.rule(), QString::fromUtf8(typed));
+            const auto written = athletetest::requestsOf(org, "APP_Open_Sql");
+            if (refusal.isEmpty()) {
+                ASSERT_EQ(written.size(), 1u) << dialogs->messages().join('|').toStdString();
+                EXPECT_TRUE(QString::fromUtf8(QByteArray::fromBase64(QByteArray::fromStdString(
+                                                  written[0].member("sqlstr"))))
+                                .contains(QStringLiteral("Date='2026-03-02' where ID=42")));
+                continue;
+            }
+            ASSERT_GT(dialogs->messages().size(), told);
+            EXPECT_EQ(dialogs->messages().last(), refusal);
+            if (*typed) {
+                EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(row.caption)));
+            }
+            EXPECT_TRUE(written.empty());
+            EXPECT_EQ(views::shownText(box), QString::fromUtf8(typed));
+        }
+    }
+    EXPECT_EQ(rows, 2);
 }
 
 TEST_F(AthleteEditingTest, CoachChoiceOfSystemKindSixListsTheCoachesInStepWithTheirIds) {

@@ -3,11 +3,17 @@
 #include "AthleteFixture.h"
 #include "GunRules.h"
 #include "TwoLineList.h"
+#include "TypedDates.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
+#include <vector>
 
 using namespace athleteform;
 using namespace athletetest;
@@ -336,4 +342,51 @@ TEST_F(GunTab, APlanThatCannotBeReadIsNeverSavedOverByTheShownOne) {
     const auto saved = requestsOf(org, "APP_Gun_Save_BuyPlan");
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_TRUE(lastParams(saved[0], 4).startsWith("O1/S1|P1/1/市射击队|气步枪|国产|星火|M1|"));
+}
+
+// A gun's or a purchase plan's Save, off after Add, says which fields it waits for, one fewer as
+// each is typed, until it is on.
+TEST_F(GunTab, ASaveThatWaitsSaysForWhat) {
+    const auto tip = [](QPushButton *save) {
+        QHelpEvent pointed(QEvent::ToolTip, QPoint(2, 2), save->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(save, &pointed);
+        return save->toolTip();
+    };
+    struct Typed {
+        QWidget *field;
+        const char *text, *waiting; // what Save waits for then
+    };
+    const struct {
+        QPushButton *save;
+        std::function<void()> add;
+        const char *waiting; // after Add
+        std::vector<Typed> fields;
+    } tabs[] = {
+        {form->btnSaveGun,
+         [this] { form->btnAddGunClick(nullptr); },
+         "请先填写枪号、枪支类型、国产/进口、品牌",
+         {{form->edtGunID_Gun, "G2", "请先填写枪支类型、国产/进口、品牌"},
+          {form->cmbGameType_Gun, "手枪", "请先填写国产/进口、品牌"},
+          {form->cmbMadein_Gun, "进口", "请先填写品牌"},
+          {form->edtBrand_Gun, "雷鸣", ""}}},
+        {form->btnSaveBuyPlan,
+         [this] { form->btnAddBuyPlanClick(nullptr); },
+         "请先填写购买枪支类型、国产/进口、型号规格、品牌",
+         {{form->edtBuyPlan_Brand, "星火", "请先填写购买枪支类型、国产/进口、型号规格"},
+          {form->cmbBuyPlan_GunType, "气步枪", "请先填写国产/进口、型号规格"},
+          {form->edtButPlan_Madein, "国产", "请先填写型号规格"},
+          {form->edtBuyPlan_Model, "M1", ""}}},
+    };
+    for (const auto &t : tabs) {
+        SCOPED_TRACE(t.waiting);
+        t.add();
+        ASSERT_FALSE(t.save->isEnabled());
+        EXPECT_EQ(tip(t.save), QString::fromUtf8(t.waiting));
+        for (const Typed &f : t.fields) {
+            arena::test::typeInto(f.field, QString::fromUtf8(f.text));
+            EXPECT_EQ(tip(t.save), QString::fromUtf8(f.waiting)) << f.text;
+            EXPECT_EQ(t.save->accessibleDescription(), QString::fromUtf8(f.waiting));
+        }
+        EXPECT_TRUE(t.save->isEnabled());
+    }
 }

@@ -4,10 +4,12 @@
 #include "RowMouse.h"
 #include "SchoolRecords.h"
 #include "TwoLineList.h"
+#include "TypedDates.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +199,42 @@ TEST_F(SchoolRecordTabTest, ResumeSaveSendsEveryFieldAndARefusalKeepsTheEntry) {
         for (const auto &[edit, text] : typed)
             EXPECT_EQ(edit->text(), QString::fromUtf8(text)) << edit->objectName().toStdString();
     }
+}
+
+// A Save that cannot save yet says which field it waits for; a name typed before the parent's
+// kind is chosen counts once the kind is.
+TEST_F(SchoolRecordTabTest, ASaveThatWaitsSaysForWhat) {
+    const auto tip = [](QPushButton *save) {
+        QHelpEvent pointed(QEvent::ToolTip, QPoint(2, 2), save->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(save, &pointed);
+        return save->toolTip();
+    };
+    form->mInfo_AthleteResumeClick(nullptr);
+    EXPECT_EQ(tip(form->btnSave_Resume), "") << "no entry open: nothing to wait for";
+    form->btnAdd_ResumeClick(nullptr);
+    EXPECT_EQ(tip(form->btnSave_Resume), "请先填写训练单位、训练项目");
+    arena::test::typeInto(form->edtResume_Unit, "市体校");
+    EXPECT_EQ(tip(form->btnSave_Resume), "请先填写训练项目");
+    EXPECT_EQ(form->btnSave_Resume->accessibleDescription(), "请先填写训练项目");
+    arena::test::typeInto(form->edtResume_Event, "田径");
+    EXPECT_TRUE(form->btnSave_Resume->isEnabled()) << "typing switches Save on";
+    EXPECT_EQ(tip(form->btnSave_Resume), "");
+
+    form->mInfo_AthleteFamilyClick(nullptr);
+    form->btnAdd_FamilyClick(nullptr);
+    EXPECT_EQ(tip(form->btnSave_Family), "请先填写家长类别、姓名");
+    arena::test::typeAndLeave(form->edtFamily_Name, "张大山");
+    EXPECT_FALSE(form->btnSave_Family->isEnabled());
+    EXPECT_EQ(tip(form->btnSave_Family), "请先填写家长类别");
+    form->cmbFamilyType->setCurrentIndex(0);
+    form->cmbFamilyTypeChange(form->cmbFamilyType);
+    EXPECT_TRUE(form->btnSave_Family->isEnabled());
+    org.on("APP_School_Athlete_SetFamily", fake::Answer::rows("[]", 1));
+    form->btnSave_FamilyClick(nullptr);
+    const auto sent = requestsOf(org, "APP_School_Athlete_SetFamily");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(member(sent[0], "appellation"), "父亲");
+    EXPECT_EQ(member(sent[0], "name"), "张大山");
 }
 
 // A record is made for a date that exists, once per action: a date missing or impossible is

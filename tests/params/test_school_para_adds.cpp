@@ -3,8 +3,10 @@
 
 #include "SchoolParaFixture.h"
 
+#include "DateBoxes.h"
 #include "NullableDateEdit.h"
 #include "TwoLineList.h"
+#include "TypedDates.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -268,6 +270,23 @@ TEST_F(SchoolParaAdds, DoubleClicksClearTheTeamOrCopyTheGroupName) {
     page->ListCoachGroup->setCurrentRow(0);
     page->ListCoachGroupDblClick();
     EXPECT_EQ(page->edtCoachGroup->text(), "田径中心");
+}
+
+TEST_F(SchoolParaAdds, AnAwardDateTypedWrongIsNamedAndNothingIsSent) {
+    page->edtAwardContent->setText("团体冠军");
+    page->edtAwardOrg->setText("省体育局");
+    for (const char *typed : {"2026-02-30", "2026-13-01", "abc", ""}) {
+        SCOPED_TRACE(typed);
+        arena::test::typeInto(page->edtAwardDate, QString::fromUtf8(typed));
+        page->btnAddAwardClick(nullptr);
+        ASSERT_FALSE(messages().isEmpty());
+        EXPECT_EQ(messages().last(),
+                  kit::dateRefusal({QStringLiteral("获奖时间"), kit::DateKind::Day, true,
+                                    QStringLiteral("请输入获奖时间！")},
+                                   QString::fromUtf8(typed)));
+        EXPECT_EQ(page->edtAwardDate->edit()->text(), QString::fromUtf8(typed));
+    }
+    EXPECT_TRUE(org.received().empty());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The school details of tab 6: read or created when shown, written field by field after a user
 // change, retried after a failed write.
 
+#include "DateBoxes.h"
 #include "SchoolParaFixture.h"
+#include "TypedDates.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -103,6 +105,30 @@ TEST_F(SchoolParaDetails, AnotherSchoolShowsItsOwnFactsAndNothingIsWrittenForThe
     EXPECT_EQ(page->edtSchool_Address->text(), "") << "no facts of the school shown before";
     EXPECT_FALSE(page->chkBase_ZJ->isChecked());
     EXPECT_TRUE(statements(true).isEmpty());
+}
+
+// 建校日期 is written as it is left: a date typed wrong is named, kept and not written; the
+// mended one is.
+TEST_F(SchoolParaDetails, TheFoundingDateIsWrittenOnlyAsADay) {
+    showDetails();
+    for (const char *typed : {"2026-02-30", "2026-13-01", "abc"}) {
+        SCOPED_TRACE(typed);
+        const qsizetype told = messages().size();
+        page->edtSchool_AddressEnter(page->edtSchool_Date);
+        arena::test::typeAndLeave(page->edtSchool_Date, QString::fromUtf8(typed));
+        ASSERT_GT(messages().size(), told);
+        EXPECT_EQ(messages().last(),
+                  kit::dateRefusal({QStringLiteral("建校日期")}, QString::fromUtf8(typed)));
+        EXPECT_EQ(page->edtSchool_Date->text(), QString::fromUtf8(typed));
+        EXPECT_TRUE(statements(true).isEmpty());
+    }
+    arena::test::typeAndLeave(page->edtSchool_Date, QStringLiteral("1985-09-01"));
+    ASSERT_EQ(statements(true).size(), 1);
+    EXPECT_TRUE(statements(true).first().contains("StartDate='1985-09-01'"))
+        << statements(true).first().toStdString();
+    page->edtSchool_AddressEnter(page->edtSchool_Date);
+    arena::test::typeAndLeave(page->edtSchool_Date, QString());
+    EXPECT_EQ(statements(true).size(), 2) << "a founding date may be left empty";
 }
 
 } // namespace

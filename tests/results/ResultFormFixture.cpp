@@ -1,14 +1,19 @@
 #include "ResultFormFixture.h"
 
+#include "DateBoxes.h"
 #include "Found.h"
 #include "ReceivedRequests.h"
+#include "ResultDateBoxes.h"
 #include "ScheduleTreeView.h"
+#include "TypedDates.h"
 #include "shared/DeploymentSettings.h"
 #include "shared/JsonValue.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace resultstest {
 
@@ -147,6 +152,52 @@ fake::Answer ResultFormFixture::sqlAnswer(const fake::Received &r) {
     if (has(sql, "from Info_Staff_Sports"))
         return fake::Answer::rows(rowJson({{"Counts", QString::number(world.staffSportCount)}}));
     return fake::Answer::error(-1, "unknown statement");
+}
+
+int ResultFormFixture::tryDateBoxes(
+    const char *page, const std::vector<TriedDateBox> &boxes, const std::function<void()> &open,
+    const std::function<void()> &save,
+    const std::function<std::vector<std::map<QString, QString>>()> &sent,
+    const std::function<bool()> &editing) {
+    int tried = 0;
+    for (QWidget *box : views::dateBoxesOf(form.get(), resultform::resultDateBoxes(), page)) {
+        const auto kind = std::find_if(boxes.begin(), boxes.end(), [box](const TriedDateBox &b) {
+            return box->objectName() == QLatin1String(b.box);
+        });
+        if (kind == boxes.end()) {
+            ADD_FAILURE() << "no values to try for " << box->objectName().toStdString();
+            continue;
+        }
+        ++tried;
+        const kit::DateRule rule = *views::dateRuleOf(box);
+        std::vector<const char *> typed = {"2026-02-30", "2026-13-01", "abc", ""};
+        typed.insert(typed.end(), kind->more.begin(), kind->more.end());
+        typed.push_back(kind->right);
+        for (const char *text : typed) {
+            SCOPED_TRACE(std::string(kind->box) + " " + text);
+            [&] {
+                open();
+                arena::test::typeInto(box, QString::fromUtf8(text));
+                clearRequests();
+                const qsizetype told = dialogs->messages().size();
+                save();
+                const QString refusal = kit::dateRefusal(rule, QString::fromUtf8(text));
+                if (refusal.isEmpty()) {
+                    const auto items = sent();
+                    ASSERT_EQ(items.size(), 1u) << dialogs->messages().join('|').toStdString();
+                    EXPECT_EQ(items[0].at(QLatin1String(kind->key)), QString::fromUtf8(text));
+                    return;
+                }
+                ASSERT_GT(dialogs->messages().size(), told);
+                EXPECT_EQ(dialogs->messages().last(), refusal);
+                EXPECT_TRUE(refusal.startsWith(rule.caption));
+                EXPECT_TRUE(server.received().empty()) << "nothing is read or sent";
+                EXPECT_EQ(views::shownText(box), QString::fromUtf8(text));
+                EXPECT_TRUE(editing()) << "still editing";
+            }();
+        }
+    }
+    return tried;
 }
 
 void ResultFormFixture::openOnSite() {

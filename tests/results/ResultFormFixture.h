@@ -83,6 +83,23 @@ protected:
     std::vector<std::string> sqlStatements() const;
     void clearRequests() { server.clear(); }
 
+    // A box of the form's date table as its page tries it: the key its value goes out under, a
+    // right value, and what else a box of its kind is tried with.
+    struct TriedDateBox {
+        const char *box, *key, *right;
+        std::vector<const char *> more;
+    };
+    // Tries every box of `page` in the form's date table with a day and a month that do not
+    // exist, no date, nothing, its `more` and its right value: `open` brings a new item to its
+    // save with right values in every box, `save` sends, `sent` is the one item that went out.
+    // A refused text is told under the box's caption, nothing at all is read or sent, the text
+    // stays and the item is still edited (`editing`); an accepted one goes out as typed. Returns
+    // the number of boxes tried.
+    int tryDateBoxes(const char *page, const std::vector<TriedDateBox> &boxes,
+                     const std::function<void()> &open, const std::function<void()> &save,
+                     const std::function<std::vector<std::map<QString, QString>>()> &sent,
+                     const std::function<bool()> &editing);
+
     // Statements a test answers itself, asked before the fixture's own tables.
     std::function<std::optional<fake::Answer>(const std::string &sql)> extraSql;
 

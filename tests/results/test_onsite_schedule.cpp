@@ -3,13 +3,17 @@
 
 #include "ResultFormFixture.h"
 
+#include "DateBoxes.h"
 #include "NullableDateEdit.h"
+#include "TypedDates.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <map>
 
 namespace {
 
@@ -131,6 +135,32 @@ TEST_F(OnSiteSchedule, DroppedWorkbooksGoToTheScheduleOrTheEntryUpload) {
     EXPECT_TRUE(arranged("get_schedules_list").empty());
     ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().last(), "运动员信息不完整！");
+}
+
+// The item's date and time boxes, from the form's own table: typed wrong, each is named with its
+// caption, nothing is arranged and the text stays; a right value (or a box that may stay open,
+// left empty) is arranged as typed.
+TEST_F(OnSiteSchedule, ATypedDateOrTimeThatIsNoneIsNamedAndNothingIsArranged) {
+    openOnSite();
+    form->LiveEditorSportID = QStringLiteral("01");
+    const int tried = tryDateBoxes(
+        "现场编排日程",
+        {{"edtScheduleDate_VRS", "gamedate", "2026-05-22", {"2026-5-22"}},
+         {"edtScheduleTime_VRS", "starttime", "15:45", {"25:00", "9:60", "9点半"}}},
+        [this] {
+            click(node({"第二单元"}));
+            form->btnAddSchedule_VRSClick();
+            ASSERT_TRUE(form->plResultVRS_ArrangeInfo->isEnabled());
+            form->edtScheduleGender_VRS->setEditText("女子");
+            form->edtScheduleGroup_VRS->setEditText("乙组");
+            form->edtScheduleEvent_VRS->setEditText("跳远");
+            form->edtScheduleDate_VRS->SetText("2026-05-21");
+            form->edtScheduleTime_VRS->setText("14:30");
+        },
+        [this] { form->btnSaveSchedule_VRSClick(); },
+        [this] { return arranged("add_arrange_event"); },
+        [this] { return form->plResultVRS_ArrangeInfo->isEnabled(); });
+    EXPECT_EQ(tried, 2);
 }
 
 } // namespace

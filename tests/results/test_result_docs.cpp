@@ -4,6 +4,7 @@
 
 #include "ResultFormFixture.h"
 
+#include "DateBoxes.h"
 #include "DocCatalog.h"
 #include "DropTarget.h"
 #include "NullableDateEdit.h"
@@ -12,6 +13,7 @@
 #include "StandinAccess.h"
 #include "TreeLines.h"
 #include "TwoLineList.h"
+#include "TypedDates.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,6 +27,9 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -631,6 +636,45 @@ TEST_F(ResultDocs, ThePdfCollectionOpensOnlyWebAddressesOfLinkedDocuments) {
         }
         EXPECT_TRUE(form->sbResultInfo->isEnabled());
     }
+}
+
+// The item's date and time boxes, from the form's own table: typed wrong, each is named with its
+// caption and nothing is read or sent, not even the function password; a right value (or a box
+// that may stay open, left empty) is sent as typed.
+TEST_F(ResultDocs, AScheduleItemsTypedDateAndTimeAreNamedWhenTheyAreNone) {
+    form->OpenResultDocManage();
+    server.on("Interface_VRS_Info_Func", "add_schedule_data", fake::Answer::rows("[]"));
+    const int tried = tryDateBoxes(
+        "成绩文档日程",
+        {{"edtScheduleDate", "gamedate", "2026-05-22", {"2026/05/22"}},
+         {"edtScheduleTime", "resulttime", "15:45", {"9点半", "24:30"}}},
+        [this] {
+            clickItem({"田径", "2026-05-20", "09:30"});
+            form->btnAddScheduleClick();
+            ASSERT_TRUE(form->plResultDoc_ArrangeInfo->isEnabled());
+            form->edtScheduleGender->setEditText("男子");
+            form->edtScheduleGroup->setEditText("甲组");
+            form->edtScheduleEvent->setEditText("跳远");
+            form->edtScheduleDate->SetText("2026-05-21");
+            form->edtScheduleTime->setText("14:30");
+        },
+        [this] { form->btnSaveScheduleClick(); },
+        [this] {
+            std::vector<std::map<QString, QString>> items;
+            for (const fake::Received &add : fake::requestsOf(server, "Interface_VRS_Info_Func")) {
+                const auto rows = JsonValue::parse(
+                    QByteArray::fromBase64(QByteArray::fromStdString(add.member("resultdata"))));
+                for (int i = 0; rows && i < rows->size(); ++i) {
+                    std::map<QString, QString> item;
+                    for (int m = 0; m < rows->at(i).size(); ++m)
+                        item[rows->at(i).keyAt(m)] = rows->at(i).at(m).valueText();
+                    items.push_back(item);
+                }
+            }
+            return items;
+        },
+        [this] { return form->btnSaveSchedule->isEnabled(); });
+    EXPECT_EQ(tried, 2);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "ImportTestSupport.h"
 #include "NullableDateEdit.h"
 #include "RecordingOpener.h"
+#include "ResultDateBoxes.h"
+#include "TypedDates.h"
 #include "Uform_total.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -523,6 +525,45 @@ TEST_F(TotalPage, ARoutedSpreadsheetReachesItsImporter) {
     EXPECT_FALSE(form->lbCounts->text().isEmpty());
     EXPECT_TRUE(form->lbCounts->isVisibleTo(form->LayoutForm));
     EXPECT_TRUE(form->dtResultDoc2->isEnabled()); // waited only while the import ran
+}
+
+// The query's month boxes, from the form's own table: typed wrong, each is named with its caption
+// and nothing is queried; a right month (or the box left empty, which asks for no birth month)
+// is queried as typed.
+TEST_F(TotalPage, ABirthMonthThatIsNoneIsNamedAndNothingIsQueried) {
+    form->OpenAthleteStatistics();
+    int rows = 0;
+    for (const views::DateBoxRow &row : resultform::totalDateBoxes()) {
+        ++rows;
+        auto *box = qobject_cast<TNullableDateEdit *>(form->findChild<QWidget *>(row.box));
+        ASSERT_NE(box, nullptr) << row.box;
+        for (const char *typed :
+             {"2026-02-30", "2026-13-01", "abc", "", "2026-13", "2010-6", "2010-06"}) {
+            SCOPED_TRACE(std::string(row.box) + " " + typed);
+            arena::test::typeInto(box, QString::fromUtf8(typed));
+            server.clear();
+            const qsizetype told = dialogs.messages().size();
+            form->btnAthleteQueryClick();
+            const QString refusal = kit::dateRefusal(row.rule(), QString::fromUtf8(typed));
+            if (refusal.isEmpty()) {
+                ASSERT_FALSE(requests("APP_Open_Sql").empty())
+                    << dialogs.messages().join('|').toStdString();
+                const std::string sql = requests("APP_Open_Sql").back().member("sqlstr");
+                EXPECT_EQ(has(sql, "left(a.fcsly,7)<="), *typed != 0) << sql;
+                if (*typed) {
+                    EXPECT_TRUE(
+                        has(sql, (std::string("left(a.fcsly,7)<='") + typed + "'").c_str()));
+                }
+                continue;
+            }
+            ASSERT_GT(dialogs.messages().size(), told);
+            EXPECT_EQ(dialogs.messages().last(), refusal);
+            EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(row.caption)));
+            EXPECT_TRUE(server.received().empty());
+            EXPECT_EQ(box->edit()->text(), QString::fromUtf8(typed));
+        }
+    }
+    EXPECT_EQ(rows, 1);
 }
 
 } // namespace

@@ -10,11 +10,13 @@
 #include "RowMouse.h"
 #include "StaffFixture.h"
 #include "TwoLineList.h"
+#include "TypedDates.h"
 #include "platform/media/FileFrameSource.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -589,6 +591,43 @@ TEST_F(JudgeRecordPage, ARecordTheUserMayNotChangeTakesNoOfficiatingRecords) {
     for (QPushButton *b : {form->btnAdd_Judge, form->btnSave_Judge, form->btnDelete_Judge})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
     EXPECT_EQ(form->ListResume_Judge->count(), 1) << "his records can still be read";
+}
+
+// Save, off after Add, says what it waits for until the entry switches it on.
+TEST_F(JudgeRecordPage, ASaveThatWaitsSaysForWhat) {
+    const auto tip = [this] {
+        QHelpEvent pointed(QEvent::ToolTip, QPoint(2, 2), QPoint(2, 2));
+        QApplication::sendEvent(form->btnSave_Judge, &pointed);
+        return form->btnSave_Judge->toolTip();
+    };
+    EXPECT_EQ(tip(), "");
+    form->btnAdd_JudgeClick();
+    EXPECT_EQ(tip(), "请先填写执裁赛事名称或赛事地点");
+    arena::test::typeInto(form->edtGameAddress_Judge, "二中操场");
+    EXPECT_TRUE(form->btnSave_Judge->isEnabled());
+    EXPECT_EQ(tip(), "");
+}
+
+// Choosing the level after the place and the duty keeps both, and the save sends them.
+TEST_F(JudgeRecordPage, ChoosingTheLevelKeepsThePlaceAndTheDutyTyped) {
+    form->btnAdd_JudgeClick();
+    arena::test::typeAndLeave(form->edtStardate_Judge, "2026-06-01");
+    arena::test::typeAndLeave(form->edtEnddate_Judge, "2026-06-02");
+    arena::test::typeInto(form->edtGameName_Judge, "市青少年锦标赛");
+    arena::test::typeAndLeave(form->edtGameAddress_Judge, "二中操场");
+    form->cmbJudgeDuty->setCurrentIndex(1);
+    Q_EMIT form->cmbJudgeDuty->activated(1);
+    form->cmbJudgeGameClass->setCurrentIndex(1);
+    Q_EMIT form->cmbJudgeGameClass->activated(1);
+    EXPECT_EQ(form->edtGameAddress_Judge->text(), "二中操场");
+    EXPECT_EQ(form->cmbJudgeDuty->currentText(), "记录员");
+    answer("Interface_Coach_Function", "judgeresumenew", "[]");
+    form->btnSave_JudgeClick();
+    const auto saved = titled(org, "Interface_Coach_Function", "judgeresumenew");
+    ASSERT_EQ(saved.size(), 1u) << dialogs->messages().join('|').toStdString();
+    EXPECT_EQ(saved[0].member("address"), "二中操场");
+    EXPECT_EQ(saved[0].member("gameclass"), "省级");
+    EXPECT_EQ(saved[0].member("dutyname"), "记录员");
 }
 
 } // namespace

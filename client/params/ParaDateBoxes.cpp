@@ -1,0 +1,53 @@
+#include "ParaDateBoxes.h"
+
+namespace paraform {
+
+namespace {
+
+constexpr auto Day = kit::DateKind::Day;
+constexpr auto Time = kit::DateKind::Time;
+
+} // namespace
+
+const QList<views::DateBoxRow> &paraDateBoxes() {
+    static const QList<views::DateBoxRow> rows = {
+        {"补充申报注册项目", "edtSportEndDate", "项目截止日期", Day, true,
+         "请先选择项目截止日期！"},
+        {"赛事信息", "edtStartDate", "赛事开始日期", Day, true},
+        {"赛事信息", "edtEndDate", "赛事截止日期", Day, true},
+        {"赛事信息", "edtInfoStartDate", "信息发布开始日期", Day, true},
+        {"赛事信息", "edtInfoEndDate", "信息发布截止日期", Day, true},
+        {"赛事信息", "edtCardInfoStartDate", "参赛人员信息采集开始日期", Day, true},
+        {"赛事信息", "edtCardInfoEndDate", "参赛人员信息采集截止日期", Day, true},
+        {"赛事信息", "edtEntryStartTime", "报名开始时间", Time},
+        {"赛事信息", "edtEntryEndTime", "报名截止时间", Time},
+        {"大项信息", "edtEntryStartDate", "报名开始日期", Day, true},
+        {"大项信息", "edtEntryEndDate", "报名截止日期", Day, true},
+        {"大项信息", "edtTestStartDate", "报名测试开始日期", Day, true},
+        {"大项信息", "edtTestEndDate", "报名测试截止日期", Day, true},
+        {"大项信息", "edtEntryModifyDate", "延长调整截止日期", Day, true},
+        // Its label is the middle of a sentence: "…岁，或在" the date "前出生".
+        {"大项信息", "edtNationalEndDate", "全国注册出生截止日期", Day, true},
+        {"组别信息", "edtGroupStartDate", "起始出生日期", Day, true},
+        {"组别信息", "edtGroupEndDate", "截止出生日期", Day, true},
+        {"组别信息", "edtEndDateUp", "升组截止出生日期", Day},
+        {"组别信息", "edtEndDateUp1", "升组截止出生日期", Day, true},
+        {"裁判赛事", "edtJudgeStartTime", "比赛开始日期", Day, true},
+        {"裁判赛事", "edtJudgeEndTime", "比赛结束日期", Day, true},
+        {"裁判赛事", "edtJudgeEntryStartTime", "裁判推荐开始日期", Day, true},
+        {"裁判赛事", "edtJudgeEntryEndTime", "裁判推荐截止日期", Day, true},
+        {"裁判赛事", "edtApproveStartTime", "裁判指派开始日期", Day, true},
+        {"裁判赛事", "edtApproveEndTime", "裁判指派截止日期", Day, true},
+    };
+    return rows;
+}
+
+const QList<views::DateBoxRow> &schoolParaDateBoxes() {
+    static const QList<views::DateBoxRow> rows = {
+        {"体校信息", "edtSchool_Date", "建校日期", Day},
+        {"获奖情况", "edtAwardDate", "获奖时间", Day, true, "请输入获奖时间！"},
+    };
+    return rows;
+}
+
+} // namespace paraform

@@ -1,0 +1,13 @@
+#pragma once
+// The date and time boxes of the parameter form, page by page, with the rule each is held to.
+// The registration-year pages hold theirs from their own tables (EnrollYearRules). The date
+// pickers of the form were boxes that always hold a date: left empty they send nothing.
+
+#include "DateBoxes.h"
+
+namespace paraform {
+
+const QList<views::DateBoxRow> &paraDateBoxes();
+const QList<views::DateBoxRow> &schoolParaDateBoxes();
+
+} // namespace paraform

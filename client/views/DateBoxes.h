@@ -1,0 +1,64 @@
+#pragma once
+// Every date, month and time box of the program is held to its rule (kit::DateRule) in one way:
+//
+//     views::holdDate(edtResume_Startdate, {QStringLiteral("开始时间")});
+//     ...
+//     if (views::datesRefused({edtResume_Startdate, edtResume_Enddate}))
+//         return; // told, nothing sent, every text stays as typed
+//
+// A box is a QLineEdit, an editable QComboBox or a TNullableDateEdit. Leaving it (or Enter)
+// after typing a text that its rule refuses shows the refusal with the box's caption; the text
+// stays in the box, marked red, and a date box keeps it out of its date. A page checks its boxes
+// again before it sends, with datesRefused. Where a page shows a stored record to change, the
+// server's values are not the user's to answer for: it checks the boxes typed into.
+
+#include "DateTexts.h"
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace views {
+
+// A box takes a new rule where a page gives one field another meaning; a rule of no caption
+// lets it go.
+void holdDate(QWidget *box, const kit::DateRule &rule);
+// The rule the box is held to; nullptr for none.
+const kit::DateRule *dateRuleOf(const QWidget *box);
+
+// A page's date boxes as a table, which the page holds and its tests walk: the page (a tab or
+// panel), the box's object name, its caption as the page shows it (or the part of it that names
+// the value), its kind, whether it must hold a value, and the page's own text for it left empty.
+struct DateBoxRow {
+    const char *page, *box, *caption;
+    kit::DateKind kind = kit::DateKind::Day;
+    bool required = false;
+    const char *emptyMessage = nullptr;
+
+    kit::DateRule rule() const;
+};
+// Holds every box of `rows` under `root` (found by its object name) to its row's rule.
+void holdDates(const QWidget *root, const QList<DateBoxRow> &rows);
+// The row of `box` in `rows`; a rule of no caption when there is none.
+kit::DateRule ruleOfBox(const QList<DateBoxRow> &rows, const char *box);
+// The boxes of `rows` on `page`, found under `root`, in the table's order.
+QList<QWidget *> dateBoxesOf(const QWidget *root, const QList<DateBoxRow> &rows, const char *page);
+
+// The text the box shows, trimmed (a date box's typing box, a combo box's edit text).
+QString shownText(const QWidget *box);
+// The box's refusal of what it shows, or "" (also for a box held to no rule).
+QString dateRefusalOf(const QWidget *box);
+// Those of `boxes` the user typed into since the page last filled them.
+QList<QWidget *> typedInto(const QList<QWidget *> &boxes);
+// The boxes of a record's `page` that its save sends (enabled and shown in `record`): all of a
+// new record, those typed into of one shown for change, whose stored values are the server's.
+QList<QWidget *> recordDates(const QWidget *root, const QList<DateBoxRow> &rows, const char *page,
+                             const QWidget *record, bool newRecord);
+
+// The first of `boxes` that refuses what it holds shows its refusal and takes the focus: true,
+// and the page sends nothing. Otherwise every date box takes the date typed into it, so that
+// what is sent is what shows, and false.
+bool datesRefused(const QList<QWidget *> &boxes);
+
+} // namespace views

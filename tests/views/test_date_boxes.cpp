@@ -1,0 +1,120 @@
+#include "DateBoxes.h"
+#include "NullableDateEdit.h"
+#include "TypedDates.h"
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+using arena::test::leave;
+using arena::test::typeAndLeave;
+using arena::test::typeInto;
+
+class DateBoxes : public ::testing::Test {
+protected:
+    platform::ScriptedDialogs dialogs;
+    QWidget page;
+};
+
+// Each kind of box: a typed text its rule refuses is told on leaving with the caption, and stays.
+TEST_F(DateBoxes, LeavingABoxWithARefusedTextTellsItAndKeepsIt) {
+    auto *day = new QLineEdit(&page);
+    auto *month = new QComboBox(&page);
+    month->setEditable(true);
+    auto *date = new TNullableDateEdit(&page);
+    views::holdDate(day, {QStringLiteral("生日")});
+    views::holdDate(month, {QStringLiteral("入校时间"), kit::DateKind::Month});
+    views::holdDate(date, {QStringLiteral("申报开始日期"), kit::DateKind::Day, true});
+    date->SetText(QStringLiteral("2026-01-10"));
+    QSignalSpy edited(date, &TNullableDateEdit::dateEdited);
+    const struct {
+        QWidget *box;
+        const char *typed, *told;
+    } cases[] = {
+        {day, "2026-02-30", "生日“2026-02-30”不是有效日期！"},
+        {day, "abc", "生日的格式应为yyyy-mm-dd！"},
+        {month, "2026-13", "入校时间“2026-13”不是有效年月！"},
+        {date, "2026-13-01", "申报开始日期“2026-13-01”不是有效日期！"},
+        {date, "", "请输入申报开始日期！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeAndLeave(c.box, QString::fromUtf8(c.typed));
+        ASSERT_FALSE(dialogs.messages().isEmpty());
+        EXPECT_EQ(dialogs.messages().last(), QString::fromUtf8(c.told));
+        EXPECT_EQ(views::shownText(c.box), QString::fromUtf8(c.typed));
+        EXPECT_EQ(arena::test::typingBoxOf(c.box)->toolTip(), QString::fromUtf8(c.told));
+    }
+    EXPECT_EQ(date->Text(), "2026-01-10") << "a refused text is not the box's date";
+    EXPECT_EQ(edited.size(), 0);
+
+    const qsizetype told = dialogs.messages().size();
+    typeAndLeave(day, QString());
+    typeAndLeave(month, QStringLiteral("2021-09"));
+    typeAndLeave(date, QStringLiteral("2026-01-12"));
+    EXPECT_EQ(dialogs.messages().size(), told) << "an empty optional box and right values pass";
+    EXPECT_EQ(date->Text(), "2026-01-12");
+    EXPECT_TRUE(arena::test::typingBoxOf(day)->toolTip().isEmpty());
+}
+
+// What the page filled in and the user only passes through is not the user's to answer for.
+TEST_F(DateBoxes, PassingThroughAFilledBoxTellsNothing) {
+    auto *month = new QLineEdit(&page);
+    views::holdDate(month, {QStringLiteral("从训时间"), kit::DateKind::Month});
+    month->setText(QStringLiteral("2024- ")); // as a server may hold it
+    Q_EMIT month->editingFinished();
+    leave(month);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(views::typedInto({month}).isEmpty());
+    typeInto(month, QStringLiteral("2024-13"));
+    EXPECT_EQ(views::typedInto({month}), QList<QWidget *>{month});
+}
+
+TEST_F(DateBoxes, ASaveIsRefusedAtTheFirstBoxThatRefusesAndSendsWhatShows) {
+    auto *start = new TNullableDateEdit(&page);
+    auto *end = new TNullableDateEdit(&page);
+    auto *time = new QLineEdit(&page);
+    auto *loose = new QLineEdit(&page); // held to nothing
+    views::holdDates(&page, {});
+    views::holdDate(start, {QStringLiteral("开始时间"), kit::DateKind::Day, true,
+                            QStringLiteral("请输入开始日期")});
+    views::holdDate(end, {QStringLiteral("结束时间")});
+    views::holdDate(time, {QStringLiteral("开始时间"), kit::DateKind::Time});
+    start->SetText(QStringLiteral("2026-03-01"));
+    end->SetText(QStringLiteral("2026-03-02"));
+    typeInto(end, QStringLiteral("2026-02-30")); // typed, the box not left
+    typeInto(time, QStringLiteral("25:00"));
+    loose->setText(QStringLiteral("abc"));
+    EXPECT_TRUE(views::datesRefused({start, end, time, loose}));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{QStringLiteral("结束时间“2026-02-30”不是有效日期！")});
+    EXPECT_EQ(end->edit()->text(), "2026-02-30");
+    EXPECT_EQ(end->Text(), "2026-03-02");
+
+    typeInto(end, QStringLiteral("2026-03-05"));
+    typeInto(time, QStringLiteral("09:30"));
+    EXPECT_FALSE(views::datesRefused({start, end, time, loose}));
+    EXPECT_EQ(end->Text(), "2026-03-05") << "the typed date is the one sent";
+    start->SetText(QString());
+    EXPECT_TRUE(views::datesRefused({start}));
+    EXPECT_EQ(dialogs.messages().last(), QStringLiteral("请输入开始日期"));
+}
+
+TEST_F(DateBoxes, ABoxTakesTheRuleOfTheFieldItShowsAndLetsItGo) {
+    auto *box = new QLineEdit(&page);
+    views::holdDate(box, {QStringLiteral("截止日期")});
+    views::holdDate(box, {QStringLiteral("协议起始时间"), kit::DateKind::Month});
+    typeAndLeave(box, QStringLiteral("2026-13"));
+    EXPECT_EQ(dialogs.messages().last(), QStringLiteral("协议起始时间“2026-13”不是有效年月！"));
+    views::holdDate(box, {});
+    EXPECT_EQ(views::dateRuleOf(box), nullptr);
+    typeAndLeave(box, QStringLiteral("moved away"));
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(views::dateRefusalOf(box).isEmpty());
+}
+
+} // namespace
