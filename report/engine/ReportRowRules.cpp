@@ -1,5 +1,7 @@
 #include "ReportRowRules.h"
 
+#include "FreedMemory.h"
+
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -127,6 +129,10 @@ QTextTable *copyTable(QTextCursor &cursor, const QTextTable &table, int bodyRows
     const int rows = std::min(table.rows(), bodyRows + 1);
     QTextTable *copy = cursor.insertTable(rows, int(kept.size()), format);
     for (int r = 0; r < rows; ++r) {
+        // Writing the cells lets go of working memory the allocator would keep; given back
+        // this often, it does not stand beside a long table's copy.
+        if (r > 0 && r % report::kRowsBetweenGivingBack == 0)
+            report::giveBackFreedMemory();
         for (int c = 0; c < int(kept.size()); ++c) {
             const QTextTableCell from = table.cellAt(r, kept[size_t(c)]);
             QTextTableCell to = copy->cellAt(r, c);

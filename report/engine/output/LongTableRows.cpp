@@ -1,5 +1,6 @@
 #include "LongTableRows.h"
 
+#include "FreedMemory.h"
 #include "ReportRowRules.h"
 #include "ReportStyles.h"
 #include "TableBorders.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string_view>
 
 namespace report::output {
@@ -78,19 +80,27 @@ struct LongTableRows::CellText {
 };
 
 // A row keeps what places it; its cells' lines are laid out again when its page is drawn, so
-// that a long table does not hold the glyphs of all its rows.
+// that a long table does not hold the glyphs of all its rows. Most rows' cells are as high and
+// aligned as other rows' are: the table keeps each such set once (CellShapes), its rows point
+// at theirs.
 struct LongTableRows::Row {
     struct Cell {
         double height = 0;
         QTextCharFormat::VerticalAlignment align = QTextCharFormat::AlignMiddle;
+        auto operator<=>(const Cell &) const = default;
     };
-    std::vector<Cell> cells;
+    const std::vector<Cell> *cells = nullptr;
     int source = 0;         // its row in the table
     double height = 0;      // the tallest cell
     double firstLine = 0;   // the smallest first line: a row moves on only when no cell starts
     double linesBottom = 0; // below its top, where its lowest line ends
     double top = 0;         // content top, in the stacked pages
     int page = 0;
+};
+
+// The sets of cells the rows have, each once; a set's place stays while the table lives.
+struct LongTableRows::CellShapes {
+    std::set<std::vector<Row::Cell>> shapes;
 };
 
 // The page rules, as offsets from a page's start or end: where a row moved on starts, where the
@@ -103,7 +113,7 @@ struct LongTableRows::Rules {
 LongTableRows::LongTableRows(const QTextTable &table, QPaintDevice *device, const QTextOption &base,
                              double pageHeight)
     : m_table(table), m_device(device), m_base(base), m_pageH(pageHeight),
-      m_header(std::make_unique<Row>()) {}
+      m_cellShapes(std::make_unique<CellShapes>()), m_header(std::make_unique<Row>()) {}
 
 LongTableRows::~LongTableRows() = default;
 
@@ -159,8 +169,8 @@ bool LongTableRows::layCell(CellText &cell, const QTextTableCell &source) const 
 const char *LongTableRows::layRow(Row &row, int r) {
     const int columns = m_table.columns();
     row.source = r;
-    row.cells.resize(size_t(columns));
     row.firstLine = 1e300;
+    std::vector<Row::Cell> shape(static_cast<size_t>(columns));
     std::vector<CellText> cells(static_cast<size_t>(columns));
     std::vector<int> formats;
     for (int c = 0; c < columns; ++c) {
@@ -169,6 +179,7 @@ const char *LongTableRows::layRow(Row &row, int r) {
         formats.push_back(cell.tableCellFormatIndex());
         if (!layCell(text, cell))
             return "a cell the rules do not cover";
+        text.paragraphs.clear(); // measured: its lines are laid out again to draw its page
         // The toolkit widens a column for a word that does not fit it, and shares the room the
         // others leave among the columns without a width of their own by what their longest
         // lines ask for (a single one in a table of a width takes it all): the probe's columns
@@ -180,13 +191,14 @@ const char *LongTableRows::layRow(Row &row, int r) {
             widest = std::max(widest, text.lineWidth);
         else if (m_widthsByLines && m_free[size_t(c)] && text.lineWidth > widest + kSame)
             return "a line wider than the probe's in a column without a width";
-        row.cells[size_t(c)] = {text.height, text.align};
+        shape[size_t(c)] = {text.height, text.align};
         row.height = std::max(row.height, text.height);
         row.firstLine = std::min(row.firstLine, text.firstLine);
     }
     for (const CellText &text : cells)
         row.linesBottom = std::max(
             row.linesBottom, alignOffset(text.align, row.height, text.height) + text.linesBottom);
+    row.cells = &*m_cellShapes->shapes.insert(std::move(shape)).first;
     return r == 0 ? nullptr : bodyBorders(r, formats);
 }
 
@@ -253,7 +265,7 @@ bool LongTableRows::sameShape(const LongTableRows &other) const {
     };
     const auto heights = [](const Row &row) {
         std::vector<double> out;
-        for (const Row::Cell &cell : row.cells)
+        for (const Row::Cell &cell : *row.cells)
             out.push_back(cell.height);
         return out;
     };
@@ -265,9 +277,13 @@ bool LongTableRows::sameShape(const LongTableRows &other) const {
 
 const char *LongTableRows::layRows() {
     m_rows.resize(size_t(bodyRows()));
-    for (int r = 1; r <= bodyRows(); ++r)
+    for (int r = 1; r <= bodyRows(); ++r) {
         if (const char *reason = layRow(m_rows[size_t(r - 1)], r))
             return reason;
+        // What the pages' copy and the rows' layouts let go, before the rows grow past it.
+        if (r % kRowsBetweenGivingBack == 0)
+            giveBackFreedMemory();
+    }
     TableLines lines(*m_headBorders, *m_bodyBorders);
     if (!m_lastBottom.empty())
         lines.tableEnd = m_lastBottom;
@@ -328,7 +344,7 @@ const char *LongTableRows::measureRules(QTextDocument &small) {
         layAt(height);
         double inner = -1;
         for (int c = 0; c < t->columns(); ++c) {
-            const Row::Cell &cell = r2.cells[size_t(c)];
+            const Row::Cell &cell = (*r2.cells)[size_t(c)];
             if (cell.align != QTextCharFormat::AlignMiddle)
                 continue;
             const double y = blockTop(small, t->cellAt(2, c).begin().currentBlock());
@@ -453,7 +469,7 @@ const char *LongTableRows::checkProbe(const TableProbe &probe) const {
             leftBehind ? (row.page + 1) * m_pageH - m_rules->pageEndOffset - row.top : 0;
         for (int c = 0; c < m_table.columns(); ++c) {
             const QTextBlock block = probe.table->cellAt(r, c).begin().currentBlock();
-            const Row::Cell &cell = row.cells[size_t(c)];
+            const Row::Cell &cell = (*row.cells)[size_t(c)];
             const double low = row.top + alignOffset(cell.align, row.height, cell.height);
             const double high =
                 row.top + alignOffset(cell.align, std::max(room, row.height), cell.height);
@@ -488,7 +504,7 @@ double LongTableRows::bottomIn(const TableProbe &probe) const {
 }
 
 void LongTableRows::paintRow(QPainter &painter, const Row &row, double top) const {
-    for (size_t c = 0; c < row.cells.size(); ++c) {
+    for (size_t c = 0; c < row.cells->size(); ++c) {
         CellText cell;
         layCell(cell, row.source, int(c));
         const QPointF at(m_colX[c], top + alignOffset(cell.align, row.height, cell.height));

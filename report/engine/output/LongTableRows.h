@@ -73,6 +73,7 @@ public:
 
 private:
     struct CellText;
+    struct CellShapes;
     bool layCell(CellText &cell, int r, int c) const;
     bool layCell(CellText &cell, const QTextTableCell &source) const;
     const char *bodyBorders(int r, std::vector<int> &formats);
@@ -106,6 +107,7 @@ private:
     std::unique_ptr<TableLines> m_lines;
     std::vector<int> m_bodyFormats; // the cell formats of the last body row looked at
     std::unique_ptr<TableGrid> m_grid;
+    std::unique_ptr<CellShapes> m_cellShapes; // before the rows that point into it
     std::unique_ptr<Row> m_header;
     std::vector<Row> m_rows;
     int m_headerPage = 0;

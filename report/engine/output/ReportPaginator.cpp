@@ -1,5 +1,6 @@
 #include "ReportPaginator.h"
 
+#include "FreedMemory.h"
 #include "LongTablePages.h"
 #include "ReportFonts.h"
 #include "ReportRowRules.h"
@@ -19,10 +20,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 Q_LOGGING_CATEGORY(lcReportPages, "arena.report.pages")
 
@@ -103,15 +100,6 @@ QStringList wrappedLines(const QString &text, const QFont &font, double width) {
     return lines;
 }
 
-// The allocator keeps what a long fill let go (its parsed rows, the table it built before writing
-// it) for reuse, and the pages' copy never reuses it: its large blocks are mapped afresh. Given
-// back first, it does not stand beside the copy.
-void giveBackFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
 constexpr double kTitlePoints = 10;
 constexpr double kLeastTitlePoints = 4;
 
@@ -119,7 +107,7 @@ constexpr double kLeastTitlePoints = 4;
 
 ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettings settings)
     : m_settings(std::move(settings)) {
-    giveBackFreedMemory();
+    giveBackFreedMemory(); // a long fill's parsed rows and built table, before the pages' copy
     installReportFontSubstitutes();
     const QSizeF a4(210 * kUnitsPerMm, 297 * kUnitsPerMm);
     m_paper = m_settings.orientation != 0 ? a4.transposed() : a4;
