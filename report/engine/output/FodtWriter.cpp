@@ -364,21 +364,16 @@ private:
                                 [&] { return paragraphStyle(block.blockFormat()); }) +
                   "\">";
         ParagraphText text(m_body);
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid())
-                continue;
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.isImageFormat()) {
-                writeImage(format.toImageFormat());
-                continue;
-            }
-            m_body += "<text:span text:style-name=\"" +
-                      styleOfFormat(fragment.charFormatIndex(), [&] { return textStyle(format); }) +
-                      "\">";
-            text.append(fragment.text());
-            m_body += "</text:span>";
-        }
+        forEachWordRun(
+            block, [&](const QTextImageFormat &picture) { writeImage(picture); },
+            [&](const QTextFragment &fragment, const QTextCharFormat &format) {
+                m_body +=
+                    "<text:span text:style-name=\"" +
+                    styleOfFormat(fragment.charFormatIndex(), [&] { return textStyle(format); }) +
+                    "\">";
+                text.append(fragment.text());
+                m_body += "</text:span>";
+            });
         m_body += "</text:p>\n";
     }
 

@@ -159,18 +159,12 @@ private:
 
     void writeBlock(const QTextBlock &block, const QByteArray &ending) {
         m_body += paragraphProperties(block.blockFormat());
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid())
-                continue;
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.isImageFormat()) {
-                writeImage(format.toImageFormat());
-                continue;
-            }
-            m_body +=
-                '{' + characterProperties(format) + RtfWriter::escapeText(fragment.text()) + '}';
-        }
+        forEachWordRun(
+            block, [&](const QTextImageFormat &picture) { writeImage(picture); },
+            [&](const QTextFragment &fragment, const QTextCharFormat &format) {
+                m_body += '{' + characterProperties(format) +
+                          RtfWriter::escapeText(fragment.text()) + '}';
+            });
         m_body += ending;
     }
 

@@ -92,4 +92,19 @@ WordPicture wordPicture(const QTextDocument &document, const QTextImageFormat &f
 // The cell's shading, when it has one.
 bool wordCellShading(const QTextTableCellFormat &cell, QColor *color);
 
+// Each piece of a paragraph in order: a picture to onPicture, a run of text to onText.
+template <typename Picture, typename Text>
+void forEachWordRun(const QTextBlock &block, Picture onPicture, Text onText) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid())
+            continue;
+        const QTextCharFormat format = fragment.charFormat();
+        if (format.isImageFormat())
+            onPicture(format.toImageFormat());
+        else
+            onText(fragment, format);
+    }
+}
+
 } // namespace report::output
