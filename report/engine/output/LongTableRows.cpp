@@ -419,6 +419,9 @@ const char *LongTableRows::placeRows(int probeRows) {
     for (size_t i = 0; i < m_rows.size(); ++i) {
         Row &row = m_rows[i];
         const bool checked = int(i) < probeRows;
+        // The toolkit's pages put the cells of such a row at its top, and may split it.
+        if (RowBreakRules::tall(row.height, m_header->height, m_pageH))
+            return "a row about as tall as a page";
         if (i == 0) {
             row.page = m_headerPage;
             if (RowBreakRules::reachPast(row.top + row.linesBottom, m_edgeBelow,
@@ -440,8 +443,6 @@ const char *LongTableRows::placeRows(int probeRows) {
         if (!toolkitMoves && std::abs(over) < kDoubt && checked)
             return "a row ending at the very edge of a page";
         const bool keptWhole = !toolkitMoves && over > -kDoubt;
-        if (keptWhole && !RowBreakRules::movesWhole(row.height, m_header->height, m_pageH))
-            return "a row that no page holds";
         if (toolkitMoves || keptWhole) {
             ++page;
             top = page * m_pageH + rules.pageTopOffset;
