@@ -246,4 +246,55 @@ inline TableRows joinRows(const QList<PageTable> &pages) {
     return out;
 }
 
+// The texts of column `column` of every row.
+inline QStringList rowColumn(const TableRows &rows, int column) {
+    QStringList texts;
+    for (const QStringList &row : rows.rows)
+        texts << row.value(column);
+    return texts;
+}
+
+// The rows (counted from 1) that stand on more than one page.
+inline QList<int> rowsOverPages(const TableRows &rows) {
+    QList<int> over;
+    for (qsizetype i = 0; i < rows.pages.size(); ++i)
+        if (rows.pages.at(i).size() > 1)
+            over << int(i + 1);
+    return over;
+}
+
+// A report's table read back from every page of `file`, and every fault its pages show: text over
+// text, anything outside the text area, a word across the grid's lines, a heading other than the
+// first page's, a piece of a row without its number but where a row goes on at a page's top.
+struct TableReadBack {
+    TableRows rows;
+    QStringList faults;
+    int pages = 0;
+};
+
+inline TableReadBack readTablePages(const QString &file, bool landscape) {
+    const QRectF body = reportBody(landscape);
+    TableReadBack back;
+    QList<PageTable> tables;
+    QStringList heading;
+    const QList<PdfPage> pages = pdfPages(file);
+    back.pages = int(pages.size());
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        back.faults << wordsOverWords(pages.at(p).words, int(p))
+                    << outsideBody(pages.at(p), int(p), body);
+        PageTable table = readPageTable(pages.at(p), int(p), body);
+        back.faults << table.faults;
+        if (heading.isEmpty())
+            heading = headingWords(table);
+        else if (headingWords(table) != heading)
+            back.faults << QStringLiteral("page %1: the heading is not the first page's: %2")
+                               .arg(p + 1)
+                               .arg(headingWords(table).join(u' '));
+        tables << table;
+    }
+    back.rows = joinRows(tables);
+    back.faults << back.rows.faults;
+    return back;
+}
+
 } // namespace arena::test

@@ -499,41 +499,6 @@ QList<QStringList> documentRows(const QTextDocument &doc) {
     return rows;
 }
 
-// What the pages of `doc` show of its table, and every fault the reader finds on them.
-struct TableReadBack {
-    arena::test::TableRows rows;
-    QStringList faults;
-    int pages = 0;
-};
-
-TableReadBack readTablePages(const QTextDocument &doc, const ReportPageSettings &settings,
-                             const QString &file) {
-    using namespace arena::test;
-    EXPECT_TRUE(PdfExporter::writePdf(doc, settings, file));
-    const QRectF body = reportBody(settings.orientation != 0);
-    TableReadBack back;
-    QList<PageTable> tables;
-    QStringList heading;
-    const QList<PdfPage> pages = arena::test::pdfPages(file);
-    back.pages = int(pages.size());
-    for (qsizetype p = 0; p < pages.size(); ++p) {
-        back.faults << wordsOverWords(pages.at(p).words, int(p))
-                    << outsideBody(pages.at(p), int(p), body);
-        PageTable table = readPageTable(pages.at(p), int(p), body);
-        back.faults << table.faults;
-        if (heading.isEmpty())
-            heading = headingWords(table);
-        else if (headingWords(table) != heading)
-            back.faults << QStringLiteral("page %1: the heading is not the first page's: %2")
-                               .arg(p + 1)
-                               .arg(headingWords(table).join(u' '));
-        tables << table;
-    }
-    back.rows = joinRows(tables);
-    back.faults << back.rows.faults;
-    return back;
-}
-
 struct TallCase {
     std::string name;
     std::function<void(TRVE_Frame &)> fill;
@@ -582,8 +547,10 @@ TEST(TablePages, RowsOfEveryHeightStandWholeOrGoOnBelowTheHeading) {
             page.title = QStringLiteral("名单");
             page.orientation = c.orientation;
             page.longTableRows = rowsRoad;
-            const TableReadBack back =
-                readTablePages(doc, page, dir.filePath(QStringLiteral("tall.pdf")));
+            const QString file = dir.filePath(QStringLiteral("tall.pdf"));
+            ASSERT_TRUE(PdfExporter::writePdf(doc, page, file));
+            const arena::test::TableReadBack back =
+                arena::test::readTablePages(file, page.orientation != 0);
             EXPECT_TRUE(back.faults.isEmpty())
                 << name << ": " << back.faults.size() << " faults, the first "
                 << back.faults.mid(0, 5).join(QStringLiteral("; ")).toStdString();
