@@ -27,8 +27,9 @@ struct PdfShape {
     QRectF box; // points, from the page's top left; a line's box holds its width
     QColor color;
     bool stroked = false; // a line drawn with a pen, else a filled area
-    bool horizontal() const { return box.height() < 2.5 && box.width() > 2; }
-    bool vertical() const { return box.width() < 2.5 && box.height() > 2; }
+    // A line: much longer than thick (a table's line of any width runs along a cell or more).
+    bool horizontal() const { return box.height() < 6 && box.width() > 4 * box.height(); }
+    bool vertical() const { return box.width() < 6 && box.height() > 4 * box.width(); }
 };
 
 namespace pdfdrawing {

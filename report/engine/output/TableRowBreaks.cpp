@@ -373,9 +373,12 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
         const RowSpan &a = spans[size_t(r - 1)], &b = spans[size_t(r)];
         if (sameRun(r) && gap < 0)
             gap = b.top - a.bottom;
+        // A page's first row starts there or lower, where the rows above it reach.
         if (a.valid && b.valid && a.lastPage < b.firstPage && b.firstPage == b.lastPage &&
-            r > heading + 1 && pageTop < 0)
-            pageTop = b.top - b.firstPage * pageHeight;
+            r > heading + 1) {
+            const double at = b.top - b.firstPage * pageHeight;
+            pageTop = pageTop < 0 ? at : std::min(pageTop, at);
+        }
     }
     if (first < 0)
         return -1;
@@ -412,11 +415,14 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
     for (int r = first; r < rows; ++r) {
         if (!spans[size_t(r)].valid)
             break; // a row of merged cells: what follows is the next pass's
-        if (r > first)
+        if (r > first) {
             top = prevWhole && sameRun(r)
                       ? prevTop + spans[size_t(r)].top - spans[size_t(r - 1)].top -
                             t.given[size_t(r - 1)] / scale
                       : prevTop + prevHeight + gap;
+            if (pageOf(top) > pageOf(prevTop))
+                top = std::max(top, pageOf(top) * pageHeight + pageTop);
+        }
         const double kept = r == first && r > heading ? t.given[size_t(r - 1)] : 0;
         const double height = heights[size_t(r)];
         prevWhole = true;
