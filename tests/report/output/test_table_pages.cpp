@@ -571,3 +571,74 @@ TEST(TablePages, RowsOfEveryHeightStandWholeOrGoOnBelowTheHeading) {
             }
         }
 }
+
+namespace {
+
+// A table of 60 rows of three lines under `lines` lines of text, as a report's cells: the number,
+// the name and a note of three paragraphs, centred in their rows; the notes of rows 20 and 21
+// merged into one cell of a line at its top.
+std::unique_ptr<QTextDocument> mergedTable(int lines) {
+    auto doc = std::make_unique<QTextDocument>();
+    QTextCursor cursor(doc.get());
+    QTextCharFormat text;
+    text.setFontPointSize(10);
+    for (int i = 0; i < lines; ++i) {
+        cursor.insertText(QStringLiteral("第%1行").arg(i), text);
+        cursor.insertBlock();
+    }
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(2);
+    format.setHeaderRowCount(1);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QTextTable *table = cursor.insertTable(61, 3, format);
+    const auto put = [&](int r, int c, const QString &value, QTextCharFormat::VerticalAlignment a) {
+        QTextTableCell cell = table->cellAt(r, c);
+        QTextTableCellFormat f = cell.format().toTableCellFormat();
+        f.setVerticalAlignment(a);
+        cell.setFormat(f);
+        QTextCursor in = cell.firstCursorPosition();
+        const QStringList paragraphs = value.split(u'|');
+        for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+            if (p > 0)
+                in.insertBlock();
+            in.insertText(paragraphs.at(p), text);
+        }
+    };
+    const auto middle = QTextCharFormat::AlignMiddle;
+    put(0, 0, QStringLiteral("序号"), middle);
+    put(0, 1, QStringLiteral("姓名"), middle);
+    put(0, 2, QStringLiteral("说明"), middle);
+    for (int r = 1; r <= 60; ++r) {
+        put(r, 0, QString::number(r), middle);
+        put(r, 1, QStringLiteral("运动员%1").arg(r), middle);
+        if (r == 20)
+            put(r, 2, QStringLiteral("合并说明"), QTextCharFormat::AlignTop);
+        else if (r != 21)
+            put(r, 2, QStringLiteral("第%1行甲|第%1行乙|第%1行丙").arg(r), middle);
+    }
+    table->mergeCells(20, 2, 2, 1);
+    return doc;
+}
+
+} // namespace
+
+// Rows after merged cells, which the passes over a table's rows come to one pass later, stand
+// whole on their pages too: the row after them that a page end split was left split.
+TEST(TablePages, RowsAfterMergedCellsStandWholeToo) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    ARENA_REQUIRE_ORACLE("pdftocairo");
+    QTemporaryDir dir;
+    for (int lines = 0; lines < 8; ++lines) {
+        const std::unique_ptr<QTextDocument> doc = mergedTable(lines);
+        const QString file = dir.filePath(QStringLiteral("merged.pdf"));
+        ASSERT_TRUE(PdfExporter::writePdf(*doc, {}, file));
+        const arena::test::TableReadBack back = arena::test::readTablePages(file, false);
+        EXPECT_TRUE(back.faults.isEmpty())
+            << lines
+            << " lines above: " << back.faults.mid(0, 3).join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(arena::test::rowsOverPages(back.rows), QList<int>()) << lines << " lines above";
+        EXPECT_EQ(back.rows.rows.size(), 60) << lines << " lines above";
+    }
+}
