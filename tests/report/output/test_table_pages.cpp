@@ -344,6 +344,27 @@ TEST(TablePages, TheNextPapersTitleStandsOnItsOwnPageOnly) {
         }
 }
 
+namespace {
+
+// `lines` lines of text in `text` at `cursor`, and below them a table of `rows` x `columns`
+// cells over the page's width, one heading row, the cells `padding` from their lines.
+QTextTable *tableBelowLines(QTextCursor &cursor, const QTextCharFormat &text, int lines, int rows,
+                            int columns, double padding) {
+    for (int i = 0; i < lines; ++i) {
+        cursor.insertText(QStringLiteral("第%1行").arg(i), text);
+        cursor.insertBlock();
+    }
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(padding);
+    format.setHeaderRowCount(1);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    return cursor.insertTable(rows, columns, format);
+}
+
+} // namespace
+
 // The first row after the heading moves on with the heading: the table starts on the next page.
 TEST(TablePages, TheFirstRowMovesOnWithTheHeading) {
     ARENA_REQUIRE_ORACLE("pdftotext");
@@ -359,16 +380,7 @@ TEST(TablePages, TheFirstRowMovesOnWithTheHeading) {
             QTextCursor cursor(&doc);
             QTextCharFormat text;
             text.setFontPointSize(10);
-            for (int i = 0; i < lines; ++i) {
-                cursor.insertText(QStringLiteral("第%1行").arg(i), text);
-                cursor.insertBlock();
-            }
-            QTextTableFormat format;
-            format.setBorderCollapse(true);
-            format.setCellSpacing(0);
-            format.setHeaderRowCount(1);
-            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-            QTextTable *table = cursor.insertTable(3, 2, format);
+            QTextTable *table = tableBelowLines(cursor, text, lines, 3, 2, 0);
             // Centred in their rows, as a query table's cells: a split row's number went over.
             QTextTableCellFormat middle;
             middle.setVerticalAlignment(QTextCharFormat::AlignMiddle);
@@ -582,17 +594,7 @@ std::unique_ptr<QTextDocument> mergedTable(int lines) {
     QTextCursor cursor(doc.get());
     QTextCharFormat text;
     text.setFontPointSize(10);
-    for (int i = 0; i < lines; ++i) {
-        cursor.insertText(QStringLiteral("第%1行").arg(i), text);
-        cursor.insertBlock();
-    }
-    QTextTableFormat format;
-    format.setBorderCollapse(true);
-    format.setCellSpacing(0);
-    format.setCellPadding(2);
-    format.setHeaderRowCount(1);
-    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    QTextTable *table = cursor.insertTable(61, 3, format);
+    QTextTable *table = tableBelowLines(cursor, text, lines, 61, 3, 2);
     const auto put = [&](int r, int c, const QString &value, QTextCharFormat::VerticalAlignment a) {
         QTextTableCell cell = table->cellAt(r, c);
         QTextTableCellFormat f = cell.format().toTableCellFormat();
