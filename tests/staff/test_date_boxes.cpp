@@ -311,4 +311,33 @@ TEST_F(StaffDateBoxes, ANewRecordAndThePeriodNameEachWrongValueAndSendNothing) {
     }
 }
 
+// Each box of the person's record shows as its prompt the form it takes; the box takes a value of
+// that form and refuses one of another, whatever kind its rule was given.
+TEST_F(StaffDateBoxes, EachRecordBoxTakesTheFormItsPromptShows) {
+    const struct {
+        kit::DateKind kind;
+        const char *right, *wrong;
+    } kinds[] = {
+        {kit::DateKind::Day, "2026-03-02", "2026-03"},
+        {kit::DateKind::Month, "2026-03", "2026-03-02 09:30:00"},
+        {kit::DateKind::Moment, "2026-03-02 09:30:00", "2026-03-02"},
+    };
+    openQueryPage(23, 21);
+    ASSERT_TRUE(form->Adding);
+    for (const views::DateBoxRow &row : staffDateBoxes()) {
+        QWidget *box = arena::test::found(form->findChild<QWidget *>(row.box), row.box);
+        const QString prompt = arena::test::typingBoxOf(box)->placeholderText();
+        SCOPED_TRACE(std::string(row.box) + " " + prompt.toStdString());
+        const auto kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto &k) {
+            return prompt.compare(kit::datePattern(k.kind), Qt::CaseInsensitive) == 0;
+        });
+        ASSERT_NE(kind, std::end(kinds)) << "the box shows the form it takes";
+        QLineEdit *typing = arena::test::typingBoxOf(box); // some open only as the page allows
+        typing->setText(QString::fromUtf8(kind->right));
+        EXPECT_TRUE(views::dateRefusalOf(box).isEmpty()) << views::dateRefusalOf(box).toStdString();
+        typing->setText(QString::fromUtf8(kind->wrong));
+        EXPECT_FALSE(views::dateRefusalOf(box).isEmpty());
+    }
+}
+
 } // namespace

@@ -218,4 +218,26 @@ TEST_F(DateBoxes, APeriodThatRunsBackIsRefusedNamingBothBoxes) {
     EXPECT_TRUE(views::dateRefusalOf(end).isEmpty()) << "a period let go";
 }
 
+// The boxes a save checks: all of a new record, whatever filled them (the form's own values too);
+// of a record shown for change, those typed into.
+TEST_F(DateBoxes, ANewRecordChecksTheDatesTheFormFilledAsTypedOnes) {
+    page.setObjectName("page");
+    auto *record = new QWidget(&page);
+    auto *filled = new QLineEdit(record);
+    auto *typed = new QLineEdit(record);
+    filled->setObjectName("edtFilled");
+    typed->setObjectName("edtTyped");
+    const QList<views::DateBoxRow> rows = {{"资料", "edtFilled", "入校时间", kit::DateKind::Month},
+                                           {"资料", "edtTyped", "从训时间", kit::DateKind::Month}};
+    views::holdDates(&page, rows);
+    filled->setText(QStringLiteral("2026-13")); // as the form fills it, not typed
+    typeInto(typed, QStringLiteral("2026-09"));
+    const QList<QWidget *> both{filled, typed};
+    EXPECT_EQ(views::recordDates(&page, rows, "资料", record, true), both);
+    ASSERT_TRUE(views::datesRefused(views::recordDates(&page, rows, "资料", record, true)));
+    EXPECT_EQ(dialogs.messages().last(), QStringLiteral("入校时间“2026-13”不是有效年月！"));
+    EXPECT_EQ(views::recordDates(&page, rows, "资料", record, false), QList<QWidget *>{typed});
+    EXPECT_FALSE(views::datesRefused(views::recordDates(&page, rows, "资料", record, false)));
+}
+
 } // namespace
