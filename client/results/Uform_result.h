@@ -78,6 +78,7 @@ class TTwoLineListItem;
 struct TLedSelection;
 
 namespace results {
+struct LiveSaveKind;
 // Has the server sum the school-group team totals of a game: 0, or the error code after its text
 // was shown.
 int SyncSchoolScore(TDM &dm, const QString &orgId, const QString &gameId);
@@ -591,6 +592,7 @@ private:
 
     // live-entry helpers
     void SaveLiveRows(int docType);
+    void SendGridSave(const results::LiveSaveKind &save);
     int SendLiveRows(int docType, JsonValue &rows);
     bool RefusedWhileEditing();
     // Cells that hold a mark their rule refuses: said, true.

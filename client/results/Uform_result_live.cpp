@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace results;
 
@@ -102,6 +103,18 @@ void TFrmResult::SaveLiveRows(int docType) {
     const LiveSaveKind *kind = FindLiveSave(docType);
     if (!kind || NodeScheduleID == -1 || (kind->needsHeat && NodeHeatNo <= 0))
         return;
+    // The judge types the next marks at once. The grid takes the focus before the save panel
+    // hides, or Qt hands it on to the next box, the heat's wind, whose text it selects for the
+    // next mark to overwrite, and Return would save that as the wind; and again once the save
+    // is done, since the waiting panel disables the page while the service answers.
+    QWidget *grid = ResultGrid_VRS->myStringGrid;
+    grid->setFocus(Qt::OtherFocusReason);
+    SendGridSave(*kind);
+    grid->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmResult::SendGridSave(const LiveSaveKind &save) {
+    const int docType = save.docType;
     // Checked before the rows are collected, so that a refusal leaves the edits pending.
     if (RefusedGridMarks(docType))
         return;
@@ -119,8 +132,8 @@ void TFrmResult::SaveLiveRows(int docType) {
         ShowClientError();
         return;
     }
-    SetNodeItemShown(QString::fromLatin1(kind->panel), false);
-    LoadNodeView(LiveReloadLists(docType, NodeContext()), kind->titleWithRound);
+    SetNodeItemShown(QString::fromLatin1(save.panel), false);
+    LoadNodeView(LiveReloadLists(docType, NodeContext()), save.titleWithRound);
 }
 
 bool TFrmResult::RefusedCells(std::span<const resultmarks::MarkCell> cells) {
