@@ -8,6 +8,7 @@
 #include "FormEvents.h"
 #include "Frame_stringgrid.h"
 #include "LiveSaveRules.h"
+#include "PublishedReadRules.h"
 #include "ScheduleTreeView.h"
 #include "platform/Dialogs.h"
 #include "shared/ResultMarks.h"
@@ -144,11 +145,16 @@ bool TFrmResult::RefusedCells(std::span<const resultmarks::MarkCell> cells) {
 }
 
 bool TFrmResult::NodeIsFieldEvent() const {
-    if (NodeDocType == 12 || NodeDocType == 13)
-        return true;
+    return NodeEventShape() != EventShape::Track;
+}
+
+EventShape TFrmResult::NodeEventShape() const {
     const JsonValue data = ClickedNode ? ClickedNode->data() : JsonValue::object();
-    return TDM::GetJsonObjectInt(&data, QStringLiteral("isheight")) > 0 ||
-           TDM::GetJsonObjectInt(&data, QStringLiteral("isdistance")) > 0;
+    if (NodeDocType == 12 || TDM::GetJsonObjectInt(&data, QStringLiteral("isheight")) > 0)
+        return EventShape::Height;
+    if (NodeDocType == 13 || TDM::GetJsonObjectInt(&data, QStringLiteral("isdistance")) > 0)
+        return EventShape::Distance;
+    return EventShape::Track;
 }
 
 bool TFrmResult::RefusedGridMarks(int docType) {
@@ -159,44 +165,42 @@ bool TFrmResult::RefusedGridMarks(int docType) {
 }
 
 bool TFrmResult::RefusedPublishedMarks(int heatNo) {
-    const TfrmStringGrid *grid = ResultGrid_VRS;
-    const auto gridTitle = [grid](const QString &field) { return grid->ColumnTitleOf(field); };
-    const MarkEvent event{6, NodeIsFieldEvent()};
-    // The grid holds these results when it shows the heat's (or the round's) result list; an
-    // empty grid may be a failed read, so the service is asked then.
-    const bool inGrid = ((NodeDocType == 6 && heatNo > 0 && heatNo == NodeHeatNo) ||
-                         (NodeDocType == 8 && heatNo <= 0)) &&
-                        grid->GetRowCount() > 0 && !gridTitle(QStringLiteral("result")).isEmpty();
-    if (inGrid)
-        return RefusedCells(MarkCellsOf(*grid->GetRows(), event, gridTitle));
-    TSQLServerFunc &c = *ArrangeClient;
-    if (c.GetEventResultlist(NodeScheduleID, qMax(heatNo, 0), {}, {}, {}) != 0) {
-        ShowClientError();
-        return true;
-    }
-    const JsonValue *rows = c.ResultArray();
-    if (!rows || rows->size() == 0)
-        return RefusedUnreadResults(heatNo);
-    const NodeViewLists heatLists = ListsOfView(6, NodeContext());
-    return RefusedCells(MarkCellsOf(*rows, event, [&heatLists](const QString &field) {
-        return ColumnTitleOf(heatLists, field);
-    }));
+    return RefusedPublishedRead(
+        heatNo > 0 ? PublishedList::HeatResults : PublishedList::RoundResults, heatNo);
 }
 
-// A result list that comes back empty although the start list has athletes is a read that
-// failed in all but its code: what would be published is then unknown, so it waits.
-bool TFrmResult::RefusedUnreadResults(int heatNo) {
+bool TFrmResult::RefusedReportRead(int reportKind, int heatNo) {
+    if (reportKind == 2)
+        return RefusedPublishedMarks(heatNo);
+    if (reportKind == 9)
+        return RefusedPublishedRead(PublishedList::RankList, 0);
+    return false;
+}
+
+// The public gets what the service holds, whatever the grid shows: it is read afresh, with the
+// start list that says how many athletes it must hold.
+bool TFrmResult::RefusedPublishedRead(PublishedList list, int heatNo) {
     TSQLServerFunc &c = *ArrangeClient;
-    if (c.GetEventStartlist(NodeScheduleID, qMax(heatNo, 0), {}, {}, {}) != 0) {
+    const int heat = list == PublishedList::HeatResults ? heatNo : 0;
+    const int code = list == PublishedList::RankList
+                         ? c.GetEventRanklist(NodeScheduleID, {})
+                         : c.GetEventResultlist(NodeScheduleID, heat, {}, {}, {});
+    if (code != 0) {
         ShowClientError();
         return true;
     }
-    if (c.RecordCount() == 0)
-        return false; // nobody to have a result: the service decides
-    platform::Dialogs::instance().information(
-        heatNo > 0 ? QStringLiteral("未能读取本组成绩，成绩检查前不能发布，请稍后重试！")
-                   : QStringLiteral("未能读取本轮成绩，成绩检查前不能发布，请稍后重试！"));
-    return true;
+    // The start list's read replaces the client's rows.
+    const std::optional<JsonValue> rows =
+        c.ResultArray() ? std::optional<JsonValue>(*c.ResultArray()) : std::nullopt;
+    if (c.GetEventStartlist(NodeScheduleID, heat, {}, {}, {}) != 0) {
+        ShowClientError();
+        return true;
+    }
+    const QString refusal = PublishedReadRefusal(
+        {list, NodeEventShape(), NodeScheduleID, heat, rows ? &*rows : nullptr, c.ResultArray()});
+    if (!refusal.isEmpty())
+        platform::Dialogs::instance().information(refusal);
+    return !refusal.isEmpty();
 }
 
 int TFrmResult::SendLiveRows(int docType, JsonValue &rows) {
