@@ -149,10 +149,24 @@ bool TFrmResult::NodeIsFieldEvent() const {
 }
 
 EventShape TFrmResult::NodeEventShape() const {
-    const JsonValue data = ClickedNode ? ClickedNode->data() : JsonValue::object();
-    if (NodeDocType == 12 || TDM::GetJsonObjectInt(&data, QStringLiteral("isheight")) > 0)
+    if (NodeDocType == 12)
         return EventShape::Height;
-    if (NodeDocType == 13 || TDM::GetJsonObjectInt(&data, QStringLiteral("isdistance")) > 0)
+    if (NodeDocType == 13)
+        return EventShape::Distance;
+    const ScheduleTreeNode *node = ClickedNode;
+    // A rank node does not say its kind of event; the round's results node beside it does.
+    const auto docTypeOf = [](const ScheduleTreeNode *n) {
+        const JsonValue data = n->data();
+        return TDM::GetJsonObjectInt(&data, QStringLiteral("doctype"));
+    };
+    if (node && NodeDocType == 9 && node->parent())
+        for (int i = 0; i < node->parent()->childCount(); ++i)
+            if (docTypeOf(node->parent()->child(i)) == 8)
+                node = node->parent()->child(i);
+    const JsonValue data = node ? node->data() : JsonValue::object();
+    if (TDM::GetJsonObjectInt(&data, QStringLiteral("isheight")) > 0)
+        return EventShape::Height;
+    if (TDM::GetJsonObjectInt(&data, QStringLiteral("isdistance")) > 0)
         return EventShape::Distance;
     return EventShape::Track;
 }

@@ -143,7 +143,8 @@ const Road kRoads[] = {
      "",
      kRanks,
      kRanksRequired,
-     {"result", "1:2:3"},
+     // A time, which a high jump's place list does not hold.
+     {"result", "1:58.34"},
      "成绩"},
 };
 
