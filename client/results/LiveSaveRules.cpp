@@ -77,24 +77,35 @@ MarkKind KindOf(const MarkField &mark, bool fieldEvent) {
     return mark.followsEvent && fieldEvent ? MarkKind::Distance : mark.kind;
 }
 
+QString MarkRowLabel(const JsonValue &row, int index) {
+    const FieldRow fields(&row);
+    QString number = fields.text("rowno");
+    if (number.isEmpty())
+        number = QString::number(index + 1);
+    return resultmarks::rowLabel(number, fields.text("athletenames"));
+}
+
 std::vector<resultmarks::MarkCell>
 MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
             const std::function<QString(const QString &field)> &titleOf) {
+    return MarkCellsOf(rows, MarkFieldsOf(event.docType), event.fieldEvent, titleOf);
+}
+
+std::vector<resultmarks::MarkCell>
+MarkCellsOf(const JsonValue &rows, std::span<const MarkField> marks, bool fieldEvent,
+            const std::function<QString(const QString &field)> &titleOf) {
     std::vector<std::pair<MarkField, QString>> shown;
-    for (const MarkField &mark : MarkFieldsOf(event.docType))
+    for (const MarkField &mark : marks)
         if (QString title = titleOf(QString::fromLatin1(mark.field)); !title.isEmpty())
             shown.emplace_back(mark, title);
     std::vector<resultmarks::MarkCell> cells;
     for (int i = 0; !shown.empty() && i < rows.size(); ++i) {
         const FieldRow row(&rows.at(i));
-        QString number = row.text("rowno");
-        if (number.isEmpty())
-            number = QString::number(i + 1);
-        const QString label = resultmarks::rowLabel(number, row.text("athletenames"));
+        const QString label = MarkRowLabel(rows.at(i), i);
         bool cleared = false; // an O at this height: the athlete jumps no more at it
         for (const auto &[mark, title] : shown) {
             const QString value = row.text(mark.field);
-            MarkKind kind = KindOf(mark, event.fieldEvent);
+            MarkKind kind = KindOf(mark, fieldEvent);
             if (kind == MarkKind::HeightAttempt) {
                 if (cleared)
                     kind = MarkKind::HeightAfterClear;

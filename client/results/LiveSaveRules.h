@@ -57,6 +57,13 @@ resultmarks::MarkKind KindOf(const MarkField &mark, bool fieldEvent);
 std::vector<resultmarks::MarkCell>
 MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
             const std::function<QString(const QString &field)> &titleOf);
+// The same over the columns `marks`, in their order.
+std::vector<resultmarks::MarkCell>
+MarkCellsOf(const JsonValue &rows, std::span<const MarkField> marks, bool fieldEvent,
+            const std::function<QString(const QString &field)> &titleOf);
+// How a refusal names the row at `index` of rows: by its "rowno" (its place when that is
+// empty) and its athletes.
+QString MarkRowLabel(const JsonValue &row, int index);
 
 // The rows with each mark they carry in its plain form, as the service is to get it.
 void PlainMarks(JsonValue &rows, int docType);

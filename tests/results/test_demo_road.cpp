@@ -202,6 +202,37 @@ TEST_F(ResultsDemoRoad, ABadMarkIsRefusedWhereTheLegendsCodeIsSavedAndPublished)
     EXPECT_EQ(dialogs.messages().size(), 2) << dialogs.messages().join(u'|').toStdString();
 }
 
+// The demo's results and places are whole and sound as the public would get them: every round's
+// results and every event's places of both sports are published.
+TEST_F(ResultsDemoRoad, EveryRoundsResultsAndEveryEventsPlacesArePublished) {
+    int published = 0;
+    for (const int sport : {0, 1}) {
+        ScheduleTreeNode *root = openAthletics(sport);
+        ASSERT_NE(root, nullptr);
+        std::vector<ScheduleTreeNode *> documents;
+        for (int m = 0; m < root->childCount(); ++m)
+            for (int i = 0; i < root->child(m)->childCount(); ++i)
+                for (int d = 0; d < root->child(m)->child(i)->childCount(); ++d)
+                    documents.push_back(root->child(m)->child(i)->child(d));
+        for (ScheduleTreeNode *document : documents) {
+            const bool results = document->text(0).startsWith(QStringLiteral("轮次汇总成绩"));
+            if (!results && !document->text(0).startsWith(QStringLiteral("小项名次")))
+                continue;
+            SCOPED_TRACE(document->parent()->text(0).toStdString());
+            click(document);
+            if (results)
+                form->mPublishResultClick();
+            else
+                form->mPublishEventRankClick();
+            EXPECT_TRUE(document->text(0).contains(QStringLiteral("已发布")))
+                << document->text(0).toStdString();
+            ++published;
+        }
+    }
+    EXPECT_GE(published, 10);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
 // Every live save of the demo: what the judge saved is what the reload shows.
 TEST_F(ResultsDemoRoad, EverySaveKindKeepsWhatWasSaved) {
     ASSERT_NE(openAthletics(), nullptr);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -192,9 +193,10 @@ TEST_F(LiveMarks, EverySaveRoadHoldsItsColumnToItsRule) {
             ASSERT_EQ(arranged(road.operation).size(), 1u);
             EXPECT_TRUE(sentRows(road.operation).contains("\"" + QString::fromUtf8(plain) + "\""))
                 << sentRows(road.operation).toStdString();
-            if (QString::fromUtf8(typed) != QString::fromUtf8(plain))
+            if (QString::fromUtf8(typed) != QString::fromUtf8(plain)) {
                 EXPECT_FALSE(
                     sentRows(road.operation).contains("\"" + QString::fromUtf8(typed) + "\""));
+            }
             EXPECT_EQ(dialogs->messages().size(), shownBefore);
         }
     }
@@ -216,8 +218,10 @@ TEST_F(LiveMarks, TheRefusalNamesEveryBadCellOfTheSave) {
 
 // A field event's result is a distance or height, whatever grid shows it; a time is refused.
 TEST_F(LiveMarks, AFieldEventsRoundHoldsItsResultsToMetres) {
-    answer("get_event_resultlist", fake::Answer::rows(R"([{"rowno":"1","athletenames":"张伟",)"
-                                                      R"("result":"1:12.50"}])"));
+    answer("get_event_resultlist",
+           fake::Answer::rows(R"([{"scheduleid":"105","rowno":"1","athletenames":"张伟",)"
+                              R"("result":"1:12.50"}])"));
+    answer("get_event_startlist", fake::Answer::rows(R"([{"scheduleid":"105"}])"));
     click(node({"第一单元", "11:00", "轮次汇总成绩"}));
     clearRequests();
     form->mPublishResult->trigger();
@@ -246,51 +250,70 @@ TEST_F(LiveMarks, NoHeightTrialIsSavedAfterAClearanceAtTheSameHeight) {
               R"({"rowno":"3","laneno":"4","trialno":"2","result":"O"}])");
 }
 
-const char kHeatWithABadMark[] =
-    R"([{"rowno":"1","heatno":"2","laneno":"3","athletenames":"张伟","result":"DNS"},)"
-    R"({"rowno":"2","heatno":"2","laneno":"4","athletenames":"王磊","result":"1x.2"}])";
+// Two athletes of heat 2 of a schedule item, one with a mark no save takes.
+std::string heatWithABadMark(const char *scheduleId) {
+    const std::string id = scheduleId;
+    return R"([{"scheduleid":")" + id +
+           R"(","rowno":"1","heatno":"2","laneno":"3","athletenames":"张伟","result":"DNS",)"
+           R"("reactiontime":""},{"scheduleid":")" +
+           id +
+           R"(","rowno":"2","heatno":"2","laneno":"4","athletenames":"王磊","result":"1x.2",)"
+           R"("reactiontime":""}])";
+}
+
+std::string heatStartList(const char *scheduleId) {
+    const std::string athlete =
+        R"({"scheduleid":")" + std::string(scheduleId) + R"(","heatno":"2"})";
+    return "[" + athlete + "," + athlete + "]";
+}
 
 // The service holds a mark that a save would refuse (saved before the check, or elsewhere).
 TEST_F(LiveMarks, PublicationsWaitWhileTheServiceHoldsABadMark) {
     const QString refusal =
         QStringLiteral("第2行（王磊）“成绩”的“1x.2”不是有效成绩\r\r") + ruleOf(MarkKind::Time);
-    answer("get_event_resultlist", fake::Answer::rows(kHeatWithABadMark));
     const struct {
         const char *name;
         QStringList path;
         QAction *TFrmResult::*item;
-        std::vector<std::string> sent; // the reads a check needs
+        const char *scheduleId;
     } cases[] = {
         {"heat",
          {"第一单元", "09:00", "轮次汇总成绩", "第2组"},
          &TFrmResult::mPublishResultHeat,
-         {}},
-        {"round", {"第一单元", "09:00", "轮次汇总成绩"}, &TFrmResult::mPublishResult, {}},
+         "101"},
+        {"round", {"第一单元", "09:00", "轮次汇总成绩"}, &TFrmResult::mPublishResult, "101"},
         {"heat's report",
          {"第一单元", "09:00", "轮次汇总成绩", "第2组"},
          &TFrmResult::mPublishReportResultlist,
-         {}},
+         "101"},
         // The lap grid shows laps: the heat's results are read to be checked.
         {"heat from its laps",
          {"第一单元", "10:30", "轮次汇总成绩", "第2组"},
          &TFrmResult::mPublishResultHeat,
-         {"get_event_resultlist"}},
+         "104"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        answer("get_event_resultlist", fake::Answer::rows(heatWithABadMark(c.scheduleId)));
+        answer("get_event_startlist", fake::Answer::rows(heatStartList(c.scheduleId)));
         ScheduleTreeNode *at = node(c.path);
         click(at);
         const QString text = at->text(0);
         clearRequests();
         (form.get()->*c.item)->trigger();
-        EXPECT_EQ(sentTitles(), c.sent);
+        // What the service holds now is checked, whatever the grid shows.
+        EXPECT_EQ(sentTitles(),
+                  std::vector<std::string>({"get_event_resultlist", "get_event_startlist"}));
         EXPECT_EQ(lastMessage(), refusal);
         EXPECT_EQ(at->text(0), text);
     }
 
     // Once the heat holds good marks only, the publication goes out.
     answer("get_event_resultlist",
-           fake::Answer::rows(R"([{"rowno":"1","result":"NM"},{"rowno":"2","result":"10.95"}])"));
+           fake::Answer::rows(R"([{"scheduleid":"101","heatno":"2","rowno":"1","result":"NM",)"
+                              R"("reactiontime":""},{"scheduleid":"101","heatno":"2",)"
+                              R"("rowno":"2","result":"10.95","reactiontime":"0.152"}])"));
+    answer("get_event_startlist", fake::Answer::rows(heatStartList("101")));
     answer("get_schedule_status", fake::Answer::rows(R"([{"resultpublished":"1"}])"));
     const qsizetype shownBefore = dialogs->messages().size();
     click(node({"第一单元", "09:00", "轮次汇总成绩", "第2组"}));
@@ -305,12 +328,14 @@ TEST_F(LiveMarks, PublicationsWaitWhileTheServiceHoldsABadMark) {
 TEST_F(LiveMarks, AHeatWhoseGridCameBackEmptyIsCheckedAtTheService) {
     click(node({"第一单元", "09:00", "轮次汇总成绩", "第2组"}));
     ASSERT_EQ(form->ResultGrid_VRS->GetRowCount(), 0);
-    answer("get_event_resultlist", fake::Answer::rows(kHeatWithABadMark));
+    answer("get_event_resultlist", fake::Answer::rows(heatWithABadMark("101")));
+    answer("get_event_startlist", fake::Answer::rows(heatStartList("101")));
     for (QAction *TFrmResult::*item :
          {&TFrmResult::mPublishResultHeat, &TFrmResult::mPublishReportResultlist}) {
         clearRequests();
         (form.get()->*item)->trigger();
-        EXPECT_EQ(sentTitles(), std::vector<std::string>{"get_event_resultlist"});
+        EXPECT_EQ(sentTitles(),
+                  std::vector<std::string>({"get_event_resultlist", "get_event_startlist"}));
         EXPECT_EQ(lastMessage(), QStringLiteral("第2行（王磊）“成绩”的“1x.2”不是有效成绩\r\r") +
                                      ruleOf(MarkKind::Time));
     }
@@ -323,17 +348,20 @@ TEST_F(LiveMarks, AnEmptyReadWaitsWhileTheHeatOrRoundHasAthletes) {
         const char *name;
         QStringList path;
         QAction *TFrmResult::*item;
+        const char *scheduleId;
         const char *heatNo;
         const char *message;
     } cases[] = {
         {"heat from its laps",
          {"第一单元", "10:30", "轮次汇总成绩", "第2组"},
          &TFrmResult::mPublishResultHeat,
+         "104",
          "2",
          "未能读取本组成绩，成绩检查前不能发布，请稍后重试！"},
         {"round",
          {"第一单元", "09:00", "轮次汇总成绩"},
          &TFrmResult::mPublishResult,
+         "101",
          "0",
          "未能读取本轮成绩，成绩检查前不能发布，请稍后重试！"},
     };
@@ -345,7 +373,7 @@ TEST_F(LiveMarks, AnEmptyReadWaitsWhileTheHeatOrRoundHasAthletes) {
                                               return none;
                                           }()}) {
             answer("get_event_resultlist", empty);
-            answer("get_event_startlist", fake::Answer::rows(kRows));
+            answer("get_event_startlist", fake::Answer::rows(heatStartList(c.scheduleId)));
             click(node(c.path));
             clearRequests();
             const qsizetype shownBefore = dialogs->messages().size();
