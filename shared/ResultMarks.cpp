@@ -121,6 +121,10 @@ bool isAcceptedMark(const QString &text, MarkKind kind) {
     return plain.isEmpty() || isShaped(plain, kind);
 }
 
+QString shownPlace(const QString &read) {
+    return plainMark(read) == u"0" ? QString() : read;
+}
+
 QString ruleOf(MarkKind kind) {
     return QString::fromUtf16(textOf(kind).rule);
 }

@@ -39,6 +39,11 @@ QString plainMark(const QString &text);
 // passes.
 bool isAcceptedMark(const QString &text, MarkKind kind);
 
+// A place as the service gives it back: it keeps no empty place and answers 0 for an athlete
+// without one, which is shown and checked as the empty place it stands for. A 0 typed by a judge
+// is no place of 1 or more and is refused as typed.
+QString shownPlace(const QString &read);
+
 // What a column of that kind takes, as the refusal says it.
 QString ruleOf(MarkKind kind);
 

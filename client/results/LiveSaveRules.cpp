@@ -93,17 +93,35 @@ MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
         const QString label = resultmarks::rowLabel(number, row.text("athletenames"));
         bool cleared = false; // an O at this height: the athlete jumps no more at it
         for (const auto &[mark, title] : shown) {
-            const QString value = row.text(mark.field);
+            QString value = row.text(mark.field);
             MarkKind kind = KindOf(mark, event.fieldEvent);
             if (kind == MarkKind::HeightAttempt) {
                 if (cleared)
                     kind = MarkKind::HeightAfterClear;
                 cleared = cleared || resultmarks::plainMark(value) == u"O";
+            } else if (kind == MarkKind::Place && !event.typed) {
+                value = resultmarks::shownPlace(value);
             }
             cells.push_back({label, title, value, kind});
         }
     }
     return cells;
+}
+
+std::span<const char *const> PlaceFields() {
+    static constexpr const char *fields[] = {"place", "heatplace"};
+    return fields;
+}
+
+JsonValue RowsAsShown(const JsonValue &rows) {
+    JsonValue shown = rows;
+    for (int i = 0; i < shown.size(); ++i)
+        for (const char *field : PlaceFields())
+            if (JsonValue *value = shown.at(i).value(QString::fromLatin1(field)))
+                if (const QString place = value->valueText();
+                    resultmarks::shownPlace(place) != place)
+                    *value = JsonValue(QString());
+    return shown;
 }
 
 void PlainMarks(JsonValue &rows, int docType) {

@@ -47,6 +47,9 @@ std::span<const MarkField> MarkFieldsOf(int docType);
 struct MarkEvent {
     int docType = 0;
     bool fieldEvent = false;
+    // The cells hold what a judge typed, so a 0 in a place column is refused as typed; otherwise
+    // they are rows as the service gave them back, where a 0 stands for no place.
+    bool typed = false;
 };
 resultmarks::MarkKind KindOf(const MarkField &mark, bool fieldEvent);
 
@@ -57,6 +60,13 @@ resultmarks::MarkKind KindOf(const MarkField &mark, bool fieldEvent);
 std::vector<resultmarks::MarkCell>
 MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
             const std::function<QString(const QString &field)> &titleOf);
+
+// The place columns of every view: the round's and the heat's places, the laps', the ranks' and
+// the combined event's.
+std::span<const char *const> PlaceFields();
+// The rows as the grid shows them: a place the service gave back as 0 (no place) is empty, so
+// that it reads as no place, and goes back as one, with the row's next save.
+JsonValue RowsAsShown(const JsonValue &rows);
 
 // The rows with each mark they carry in its plain form, as the service is to get it.
 void PlainMarks(JsonValue &rows, int docType);

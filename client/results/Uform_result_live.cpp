@@ -141,7 +141,7 @@ bool TFrmResult::NodeIsFieldEvent() const {
 bool TFrmResult::RefusedGridMarks(int docType) {
     const TfrmStringGrid *grid = ResultGrid_VRS;
     return RefusedCells(
-        MarkCellsOf(grid->ChangedRowsShown(), {docType, NodeIsFieldEvent()},
+        MarkCellsOf(grid->ChangedRowsShown(), {docType, NodeIsFieldEvent(), true},
                     [grid](const QString &field) { return grid->ColumnTitleOf(field); }));
 }
 

@@ -251,6 +251,25 @@ TEST_F(ResultsDemoRoad, EverySaveKindKeepsWhatWasSaved) {
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
 }
 
+// A new user's trial of the 800 m laps: a lap saved without a place comes back as no place,
+// and its row saves again.
+TEST_F(ResultsDemoRoad, ALapSavedWithoutAPlaceKeepsNoPlaceAndSavesAgain) {
+    ASSERT_NE(openAthletics(), nullptr);
+    click(item({"第二单元", "15:30", "轮次汇总成绩", "第1组"}));
+    ASSERT_EQ(cell("名次", 1), "");
+    type("成绩", 1, "16.07");
+    form->btnSaveLapResult->click();
+    EXPECT_EQ(cell("成绩", 1), "16.07");
+    EXPECT_EQ(cell("名次", 1), "") << "no place stays no place";
+    type("成绩", 1, "16.10");
+    type("成绩", 0, "15.92");
+    form->btnSaveLapResult->click();
+    EXPECT_FALSE(form->ResultGrid_VRS->IsModified());
+    EXPECT_EQ(cell("成绩", 1), "16.10");
+    EXPECT_EQ(cell("名次", 0), "");
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
 // The steps and the wind of the demo: a new bar height, the laps up to the last, the wind.
 TEST_F(ResultsDemoRoad, HeightsLapsAndWindFollowTheService) {
     ASSERT_NE(openAthletics(), nullptr);

@@ -246,6 +246,88 @@ TEST_F(LiveMarks, NoHeightTrialIsSavedAfterAClearanceAtTheSameHeight) {
               R"({"rowno":"3","laneno":"4","trialno":"2","result":"O"}])");
 }
 
+// The service keeps no empty place: a lap saved without one comes back with 0. The grid shows
+// it as the empty place it is, so the row saves again, and goes with the place an empty cell
+// sends.
+TEST_F(LiveMarks, ALapPlaceGivenBackAsZeroIsNoPlaceAndItsRowSavesAgain) {
+    answer("get_event_resultlist_lap",
+           fake::Answer::rows(R"([{"heatno":"1","laneno":"1","athletenames":"周敏","place":""},)"
+                              R"({"heatno":"1","laneno":"2","athletenames":"吴婷","place":""}])"));
+    click(node(kLapHeat));
+    answer("get_event_resultlist_lap",
+           fake::Answer::rows(R"([{"heatno":"1","laneno":"1","athletenames":"周敏","place":""},)"
+                              R"({"heatno":"1","laneno":"2","athletenames":"吴婷",)"
+                              R"("result":"16.07","place":"0"}])"));
+    edit("成绩", 1, "16.07");
+    clearRequests();
+    form->btnSaveLapResult->click();
+    EXPECT_EQ(sentRows("add_result_heat_laps"),
+              R"([{"rowno":"1","laneno":"2","result":"16.07","place":"0"}])");
+    EXPECT_EQ(cell("成绩", 1), "16.07") << "reloaded";
+    EXPECT_EQ(cell("名次", 1), "") << "the service's 0 is no place";
+
+    edit("成绩", 1, "16.10");
+    edit("成绩", 0, "15.95");
+    edit("名次", 0, "1");
+    clearRequests();
+    form->btnSaveLapResult->click();
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(sentRows("add_result_heat_laps"),
+              R"([{"rowno":"1","laneno":"1","result":"15.95","place":"1"},)"
+              R"({"rowno":"2","laneno":"2","result":"16.10","place":"0"}])");
+
+    // A 0 the judge types is no place of 1 or more.
+    edit("名次", 1, "0");
+    clearRequests();
+    form->btnSaveLapResult->click();
+    EXPECT_TRUE(arranged("add_result_heat_laps").empty());
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("第2行（吴婷）“名次”的“0”不是有效名次\r\r") + ruleOf(MarkKind::Place));
+}
+
+// Every place column of the on-site grids shows the service's 0 as no place, and keeps a place.
+TEST_F(LiveMarks, EveryGridShowsAPlaceGivenBackAsZeroEmpty) {
+    const char kPlaces[] = R"([{"rowno":"1","athletenames":"张伟","heatplace":"0","place":"0"},)"
+                           R"({"rowno":"2","athletenames":"王磊","heatplace":"2","place":"3"}])";
+    const struct {
+        const char *name;
+        QStringList path;
+        const char *read;
+        QAction *TFrmResult::*item;                                 // a view the node's menu shows
+        std::vector<std::pair<const char *, const char *>> columns; // title, second row's place
+    } cases[] = {
+        {"heat results", kSprintHeat, "get_event_resultlist", nullptr, {{"名次", "2"}}},
+        {"round results",
+         {"第一单元", "09:00", "轮次汇总成绩"},
+         "get_event_resultlist",
+         nullptr,
+         {{"小组名次", "2"}, {"综合名次", "3"}}},
+        {"laps", kLapHeat, "get_event_resultlist_lap", nullptr, {{"名次", "3"}}},
+        {"ranks",
+         {"第一单元", "09:30", "小项名次"},
+         "get_event_ranklist",
+         nullptr,
+         {{"名次", "3"}}},
+        {"combined event",
+         {"第二单元", "14:00", "轮次汇总成绩"},
+         "get_allround_resultlist",
+         &TFrmResult::mResultListAllround,
+         {{"名次", "3"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        answer(c.read, fake::Answer::rows(kPlaces));
+        click(node(c.path));
+        if (c.item)
+            (form.get()->*c.item)->trigger();
+        ASSERT_EQ(form->ResultGrid_VRS->GetRowCount(), 2);
+        for (const auto &[title, place] : c.columns) {
+            EXPECT_EQ(cell(title, 0), "") << title;
+            EXPECT_EQ(cell(title, 1), QString::fromUtf8(place)) << title;
+        }
+    }
+}
+
 const char kHeatWithABadMark[] =
     R"([{"rowno":"1","heatno":"2","laneno":"3","athletenames":"张伟","result":"DNS"},)"
     R"({"rowno":"2","heatno":"2","laneno":"4","athletenames":"王磊","result":"1x.2"}])";

@@ -193,6 +193,55 @@ TEST(LiveSaveRules, NoHeightTrialFollowsAClearance) {
                   resultmarks::ruleOf(resultmarks::MarkKind::HeightAfterClear));
 }
 
+// A place the service gives back as 0 is no place: the grid shows it empty in every place
+// column, and a check of rows as read takes it as none, where a judge's typed 0 is refused.
+TEST(LiveSaveRules, APlaceGivenBackAsZeroIsNoPlace) {
+    const std::optional<JsonValue> read = JsonValue::parse(QByteArray(
+        R"([{"rowno":"1","place":"0","heatplace":"0","result":"0"},)"
+        R"({"rowno":"2","place":"2","heatplace":" 0 ","remark":"0"},{"rowno":"3","place":0}])"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(RowsAsShown(*read).toJsonText(),
+              R"([{"rowno":"1","place":"","heatplace":"","result":"0"},)"
+              R"({"rowno":"2","place":"2","heatplace":"","remark":"0"},{"rowno":"3","place":""}])");
+    const auto title = [](const QString &field) {
+        return field == u"place" ? QStringLiteral("名次") : QString();
+    };
+    const auto refusal = [&](bool typed) {
+        return resultmarks::refusedMarks(MarkCellsOf(*read, {7, false, typed}, title));
+    };
+    EXPECT_EQ(refusal(false), "");
+    EXPECT_EQ(refusal(true), "第1行“名次”的“0”不是有效名次\r第3行“名次”的“0”不是有效名次\r\r" +
+                                 resultmarks::ruleOf(resultmarks::MarkKind::Place));
+}
+
+// Every place column of every view, as the node shows it, as a save reloads it and as the
+// combined event lists it, is one the grid shows empty for a 0.
+TEST(LiveSaveRules, EveryPlaceColumnOfEveryViewIsAPlaceField) {
+    QStringList placeFields;
+    for (const char *field : PlaceFields())
+        placeFields << QString::fromLatin1(field);
+    std::vector<NodeViewLists> views = {AllroundLists({"100米"})};
+    for (int docType = 0; docType <= 14; ++docType)
+        for (const bool field : {false, true})
+            for (const bool allround : {false, true}) {
+                NodeViewContext context;
+                context.sportEnroll = QStringLiteral("田径");
+                context.isDistance = field;
+                context.isAllround = allround;
+                context.heatCounts = 3;
+                views.push_back(ListsOfView(docType, context));
+                views.push_back(LiveReloadLists(docType, context));
+            }
+    int seen = 0;
+    for (const NodeViewLists &lists : views)
+        for (const QString &f : lists.fields.split(u';'))
+            if (f.endsWith(u"place")) {
+                ++seen;
+                EXPECT_TRUE(placeFields.contains(f)) << f.toStdString();
+            }
+    EXPECT_GT(seen, 0);
+}
+
 TEST(LiveSaveRules, MarksAreSentInTheirPlainForm) {
     const std::optional<JsonValue> rows = JsonValue::parse(QByteArray(
         R"([{"laneno":"3","result":"１１.２０","reactiontime":" 0.150 ","remark":" dnf"},)"

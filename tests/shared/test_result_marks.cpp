@@ -87,6 +87,17 @@ TEST(ResultMarks, TypedFormsAreReadAsTheirPlainForm) {
     EXPECT_FALSE(isAcceptedMark("dnf", MarkKind::ReactionTime)) << "no code in any case";
 }
 
+// The service keeps no empty place: its 0 is the empty place it stands for, and only that.
+TEST(ResultMarks, APlaceGivenBackAsZeroIsShownAsNoPlace) {
+    const struct {
+        const char *read, *shown;
+    } cases[] = {{"0", ""},    {" 0", ""},   {"０", ""},     {"", ""},    {"1", "1"},
+                 {"10", "10"}, {"00", "00"}, {"0.0", "0.0"}, {"DQ", "DQ"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(shownPlace(QString::fromUtf8(c.read)), QString::fromUtf8(c.shown)) << c.read;
+    EXPECT_FALSE(isAcceptedMark("0", MarkKind::Place)) << "a typed 0 is no place of 1 or more";
+}
+
 TEST(ResultMarks, TheRefusalNamesRowColumnAndValueAndTheRuleOfEachColumn) {
     const std::vector<MarkCell> cells = {
         {rowLabel("1", "张伟"), "成绩", "１０.９５", MarkKind::Time},
