@@ -23,6 +23,8 @@ enum class MarkKind {
     Place,
     HeightAttempt,    // one trial at a bar height: O cleared, X failed, - passed
     HeightAfterClear, // a trial after an O at the same height: none may follow
+    HeightAfterPass,  // a trial after a - at the same height: none may follow
+    HeightAfterOut,   // a trial after three failures in a row, over the heights: the athlete is out
     DistanceAttempt,  // one trial of a throw or jump: a distance, X foul, - passed
     BarHeight,        // a new bar height: metres, no code
 };

@@ -77,6 +77,35 @@ MarkKind KindOf(const MarkField &mark, bool fieldEvent) {
     return mark.followsEvent && fieldEvent ? MarkKind::Distance : mark.kind;
 }
 
+namespace {
+
+// What a height trial may hold after the trials before it, at this height and below.
+class HeightTrials {
+public:
+    explicit HeightTrials(int failures) : m_failures(failures) {}
+    MarkKind next(const QString &value) {
+        if (m_failures >= kFailuresOut)
+            return MarkKind::HeightAfterOut;
+        if (m_after != MarkKind::HeightAttempt)
+            return m_after;
+        const QString mark = resultmarks::plainMark(value);
+        if (mark == u"O")
+            m_after = MarkKind::HeightAfterClear;
+        else if (mark == u"-")
+            m_after = MarkKind::HeightAfterPass;
+        else if (mark == u"X")
+            ++m_failures;
+        return MarkKind::HeightAttempt;
+    }
+
+private:
+    int m_failures;
+    // What the trials after an O or a - at the same height are: none may follow.
+    MarkKind m_after = MarkKind::HeightAttempt;
+};
+
+} // namespace
+
 std::vector<resultmarks::MarkCell>
 MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
             const std::function<QString(const QString &field)> &titleOf) {
@@ -91,17 +120,14 @@ MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
         if (number.isEmpty())
             number = QString::number(i + 1);
         const QString label = resultmarks::rowLabel(number, row.text("athletenames"));
-        bool cleared = false; // an O at this height: the athlete jumps no more at it
+        HeightTrials trials(event.carried ? event.carried->value(athleteKey(rows.at(i))) : 0);
         for (const auto &[mark, title] : shown) {
             QString value = row.text(mark.field);
             MarkKind kind = KindOf(mark, event.fieldEvent);
-            if (kind == MarkKind::HeightAttempt) {
-                if (cleared)
-                    kind = MarkKind::HeightAfterClear;
-                cleared = cleared || resultmarks::plainMark(value) == u"O";
-            } else if (kind == MarkKind::Place && !event.typed) {
+            if (kind == MarkKind::HeightAttempt)
+                kind = trials.next(value);
+            else if (kind == MarkKind::Place && !event.typed)
                 value = resultmarks::shownPlace(value);
-            }
             cells.push_back({label, title, value, kind});
         }
     }

@@ -4,6 +4,7 @@
 // from the node's own view; the drawn start list's lists; and the round confirmation's mark.
 // The form reads these tables; the tests walk the same tables.
 
+#include "LiveTrialRules.h"
 #include "NodeViews.h"
 
 #include "shared/JsonValue.h"
@@ -50,13 +51,17 @@ struct MarkEvent {
     // The cells hold what a judge typed, so a 0 in a place column is refused as typed; otherwise
     // they are rows as the service gave them back, where a 0 stands for no place.
     bool typed = false;
+    // Height trials: the failures in a row each athlete brings into the height shown; none
+    // carried when null.
+    const FailuresCarried *carried = nullptr;
 };
 resultmarks::MarkKind KindOf(const MarkField &mark, bool fieldEvent);
 
 // The mark cells of rows keyed by field name (a missing field is empty). Each row is named by
 // its "rowno" (its place in the rows when that is empty) and its athletes; each column by
 // `titleOf`, and a field without a title is not shown, so not checked. A height trial after an
-// O of the same row is a cell that must stay empty.
+// O or a - of the same row, and every trial of an athlete out after three failures in a row
+// (those carried into the height counted), is a cell that must stay empty.
 std::vector<resultmarks::MarkCell>
 MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
             const std::function<QString(const QString &field)> &titleOf);

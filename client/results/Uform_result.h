@@ -44,10 +44,12 @@
 #include "VerifyPageState.h"
 #include "VerifyRules.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -605,6 +607,12 @@ private:
     // Whether the clicked node's event is a height or distance event, whose marks are metres.
     bool NodeIsFieldEvent() const;
     void LoadHeightStep(int heightNo);
+    // The failures in a row each athlete brings into the height shown, from the heat's lower
+    // heights (results::FailuresCarried); none when a read failed, which is said.
+    std::optional<QHash<QString, int>> ReadFailuresCarried();
+    // The heat's current bar height as the service gives it, empty while the heat has none;
+    // none when the read failed, which is said.
+    std::optional<QString> ReadCurrentHeight();
     void PublishStartList(bool publish);
     void PublishResults(bool publish, int heatNo);
     void PrintOnSite(const char *item);

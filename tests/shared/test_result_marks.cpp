@@ -41,6 +41,8 @@ TEST(ResultMarks, EachKindTakesItsShapesAndCodesOnly) {
         {MarkKind::Place, {"", "1", "8", "12"}, {"0", "-3", "abc", "1.5", "01", "+1", "DQ"}},
         {MarkKind::HeightAttempt, {"", "O", "X", "-"}, {"XO", "1.80", "DNS", "P", "0", "--"}},
         {MarkKind::HeightAfterClear, {""}, {"O", "X", "-"}},
+        {MarkKind::HeightAfterPass, {""}, {"O", "X", "-"}},
+        {MarkKind::HeightAfterOut, {""}, {"O", "X", "-"}},
         {MarkKind::DistanceAttempt,
          {"", "7.01", "12.5", "X", "-"},
          {"F", "7,01", "+7.01", "7.01m", "7.015", "1:02", "DNS", "NM", "O", "--"}},
@@ -132,6 +134,8 @@ TEST(ResultMarks, EachRuleNamesWhatItsColumnTakes) {
         {MarkKind::Wind, {"+、-号", "一位小数"}, {"DNF"}},
         {MarkKind::Place, {"从1起的整数"}, {"DNF"}},
         {MarkKind::HeightAfterClear, {"成功（O）后"}, {}},
+        {MarkKind::HeightAfterPass, {"免跳（-）后"}, {}},
+        {MarkKind::HeightAfterOut, {"连续三次", "淘汰"}, {}},
         {MarkKind::DistanceAttempt, {"两位小数", "X（犯规）"}, {"DNF"}},
     };
     for (const auto &c : cases) {
