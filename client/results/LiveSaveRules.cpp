@@ -77,6 +77,11 @@ MarkKind KindOf(const MarkField &mark, bool fieldEvent) {
     return mark.followsEvent && fieldEvent ? MarkKind::Distance : mark.kind;
 }
 
+bool IsFieldEventRow(const JsonValue &row) {
+    const FieldRow fields(&row);
+    return fields.integer("isheight") > 0 || fields.integer("isdistance") > 0;
+}
+
 namespace {
 
 // What a height trial may hold after the trials before it, at this height and below.

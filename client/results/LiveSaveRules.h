@@ -56,6 +56,9 @@ struct MarkEvent {
     const FailuresCarried *carried = nullptr;
 };
 resultmarks::MarkKind KindOf(const MarkField &mark, bool fieldEvent);
+// Whether a schedule row of the results service (or a schedule node's data) is a height or
+// distance event.
+bool IsFieldEventRow(const JsonValue &row);
 
 // The mark cells of rows keyed by field name (a missing field is empty). Each row is named by
 // its "rowno" (its place in the rows when that is empty) and its athletes; each column by

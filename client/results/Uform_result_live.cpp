@@ -133,9 +133,7 @@ bool TFrmResult::RefusedCells(std::span<const resultmarks::MarkCell> cells) {
 bool TFrmResult::NodeIsFieldEvent() const {
     if (NodeDocType == 12 || NodeDocType == 13)
         return true;
-    const JsonValue data = ClickedNode ? ClickedNode->data() : JsonValue::object();
-    return TDM::GetJsonObjectInt(&data, QStringLiteral("isheight")) > 0 ||
-           TDM::GetJsonObjectInt(&data, QStringLiteral("isdistance")) > 0;
+    return ClickedNode && IsFieldEventRow(ClickedNode->data());
 }
 
 bool TFrmResult::RefusedGridMarks(int docType) {
