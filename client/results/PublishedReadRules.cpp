@@ -197,7 +197,7 @@ QString PublishedReadRefusal(const PublishedRead &read) {
     std::vector<MarkField> marks;
     for (const PublishedColumn &column : columns)
         marks.push_back(column.mark);
-    const auto cells = MarkCellsOf(*read.rows, marks, read.shape != EventShape::Track,
+    const auto cells = MarkCellsOf(*read.rows, marks, {0, read.shape != EventShape::Track},
                                    [&read](const QString &field) {
                                        return PublishedColumnTitle(read.list, read.shape, field);
                                    });

@@ -44,10 +44,12 @@
 #include "VerifyPageState.h"
 #include "VerifyRules.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -612,6 +614,12 @@ private:
     bool NodeIsFieldEvent() const;
     results::EventShape NodeEventShape() const;
     void LoadHeightStep(int heightNo);
+    // The failures in a row each athlete brings into the height shown, from the heat's lower
+    // heights (results::FailuresCarried); none when a read failed, which is said.
+    std::optional<QHash<QString, int>> ReadFailuresCarried();
+    // The heat's current bar height as the service gives it, empty while the heat has none;
+    // none when the read failed, which is said.
+    std::optional<QString> ReadCurrentHeight();
     void PublishStartList(bool publish);
     void PublishResults(bool publish, int heatNo);
     void PrintOnSite(const char *item);

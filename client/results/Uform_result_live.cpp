@@ -173,8 +173,12 @@ EventShape TFrmResult::NodeEventShape() const {
 
 bool TFrmResult::RefusedGridMarks(int docType) {
     const TfrmStringGrid *grid = ResultGrid_VRS;
+    const JsonValue changed = grid->ChangedRowsShown();
+    std::optional<FailuresCarried> carried;
+    if (docType == 12 && changed.size() > 0 && !(carried = ReadFailuresCarried()))
+        return true;
     return RefusedCells(
-        MarkCellsOf(grid->ChangedRowsShown(), {docType, NodeIsFieldEvent()},
+        MarkCellsOf(changed, {docType, NodeIsFieldEvent(), true, carried ? &*carried : nullptr},
                     [grid](const QString &field) { return grid->ColumnTitleOf(field); }));
 }
 

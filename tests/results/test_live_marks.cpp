@@ -8,6 +8,7 @@
 #include "ScheduleTreeView.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -230,24 +231,192 @@ TEST_F(LiveMarks, AFieldEventsRoundHoldsItsResultsToMetres) {
                                  ruleOf(MarkKind::Distance));
 }
 
-TEST_F(LiveMarks, NoHeightTrialIsSavedAfterAClearanceAtTheSameHeight) {
-    answer("get_event_startlist_height", fake::Answer::rows(kRows));
+// The service keeps no empty place: a lap saved without one comes back with 0. The grid shows
+// it as the empty place it is, so the row saves again, and goes with the place an empty cell
+// sends.
+TEST_F(LiveMarks, ALapPlaceGivenBackAsZeroIsNoPlaceAndItsRowSavesAgain) {
+    answer("get_event_resultlist_lap",
+           fake::Answer::rows(R"([{"heatno":"1","laneno":"1","athletenames":"周敏","place":""},)"
+                              R"({"heatno":"1","laneno":"2","athletenames":"吴婷","place":""}])"));
+    click(node(kLapHeat));
+    answer("get_event_resultlist_lap",
+           fake::Answer::rows(R"([{"heatno":"1","laneno":"1","athletenames":"周敏","place":""},)"
+                              R"({"heatno":"1","laneno":"2","athletenames":"吴婷",)"
+                              R"("result":"16.07","place":"0"}])"));
+    edit("成绩", 1, "16.07");
+    clearRequests();
+    form->btnSaveLapResult->click();
+    EXPECT_EQ(sentRows("add_result_heat_laps"),
+              R"([{"rowno":"1","laneno":"2","result":"16.07","place":"0"}])");
+    EXPECT_EQ(cell("成绩", 1), "16.07") << "reloaded";
+    EXPECT_EQ(cell("名次", 1), "") << "the service's 0 is no place";
+
+    edit("成绩", 1, "16.10");
+    edit("成绩", 0, "15.95");
+    edit("名次", 0, "1");
+    clearRequests();
+    form->btnSaveLapResult->click();
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(sentRows("add_result_heat_laps"),
+              R"([{"rowno":"1","laneno":"1","result":"15.95","place":"1"},)"
+              R"({"rowno":"2","laneno":"2","result":"16.10","place":"0"}])");
+
+    // A 0 the judge types is no place of 1 or more.
+    edit("名次", 1, "0");
+    clearRequests();
+    form->btnSaveLapResult->click();
+    EXPECT_TRUE(arranged("add_result_heat_laps").empty());
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("第2行（吴婷）“名次”的“0”不是有效名次\r\r") + ruleOf(MarkKind::Place));
+}
+
+// Every place column of the on-site grids shows the service's 0 as no place, and keeps a place.
+TEST_F(LiveMarks, EveryGridShowsAPlaceGivenBackAsZeroEmpty) {
+    const char kPlaces[] = R"([{"rowno":"1","athletenames":"张伟","heatplace":"0","place":"0"},)"
+                           R"({"rowno":"2","athletenames":"王磊","heatplace":"2","place":"3"}])";
+    const struct {
+        const char *name;
+        QStringList path;
+        const char *read;
+        QAction *TFrmResult::*item;                                 // a view the node's menu shows
+        std::vector<std::pair<const char *, const char *>> columns; // title, second row's place
+    } cases[] = {
+        {"heat results", kSprintHeat, "get_event_resultlist", nullptr, {{"名次", "2"}}},
+        {"round results",
+         {"第一单元", "09:00", "轮次汇总成绩"},
+         "get_event_resultlist",
+         nullptr,
+         {{"小组名次", "2"}, {"综合名次", "3"}}},
+        {"laps", kLapHeat, "get_event_resultlist_lap", nullptr, {{"名次", "3"}}},
+        {"ranks",
+         {"第一单元", "09:30", "小项名次"},
+         "get_event_ranklist",
+         nullptr,
+         {{"名次", "3"}}},
+        {"combined event",
+         {"第二单元", "14:00", "轮次汇总成绩"},
+         "get_allround_resultlist",
+         &TFrmResult::mResultListAllround,
+         {{"名次", "3"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        answer(c.read, fake::Answer::rows(kPlaces));
+        click(node(c.path));
+        if (c.item)
+            (form.get()->*c.item)->trigger();
+        ASSERT_EQ(form->ResultGrid_VRS->GetRowCount(), 2);
+        for (const auto &[title, place] : c.columns) {
+            EXPECT_EQ(cell(title, 0), "") << title;
+            EXPECT_EQ(cell(title, 1), QString::fromUtf8(place)) << title;
+        }
+    }
+}
+
+// The trials of a height follow the event's rules when they are saved: nothing after an O (o as
+// typed too) or a - at the same height, nothing for an athlete out after three failures in a
+// row, those of the heights below counted (X at 1.55 and XX at 1.60 is out, as XXX at 1.60 is).
+TEST_F(LiveMarks, HeightTrialsFollowTheEventsRulesOnTheirSave) {
+    const auto athletes = [](const char *heightNo, const char *height,
+                             std::initializer_list<const char *> trials) {
+        const char *const names[] = {"周敏", "吴婷", "陈静", "钱丽"};
+        QStringList rows;
+        int i = 0;
+        for (const char *three : trials) {
+            const QStringList t = QString::fromUtf8(three).split(u',');
+            rows << QStringLiteral(R"({"heatno":"1","laneno":"%1","athletenames":"%2",)"
+                                   R"("heightno":"%3","height":"%4","trial1":"%5",)"
+                                   R"("trial2":"%6","trial3":"%7"})")
+                        .arg(i + 1)
+                        .arg(QString::fromUtf8(names[i]), QString::fromUtf8(heightNo),
+                             QString::fromUtf8(height), t[0], t[1], t[2]);
+            ++i;
+        }
+        return fake::Answer::rows(("[" + rows.join(u',') + "]").toStdString());
+    };
+    answer("get_event_startlist_height", athletes("3", "1.65", {",,", ",,", ",,", ",,"}));
+    answerWhen("get_event_startlist_height", "heightno", "1",
+               athletes("1", "1.55", {"O,,", "X,O,", "X,,", "O,,"}));
+    answerWhen("get_event_startlist_height", "heightno", "2",
+               athletes("2", "1.60", {"O,,", "X,X,X", "X,X,", "X,O,"}));
     click(node(kHighJump));
-    edit("第一次", 0, "o");
+    ASSERT_EQ(form->NodeTrialNo, 3);
+    edit("第一次", 0, "-");
     edit("第二次", 0, "X");
-    edit("第一次", 1, "X");
-    edit("第二次", 1, "O");
+    edit("第三次", 0, "X");
+    edit("第一次", 1, "O");
+    edit("第一次", 2, "x");
+    edit("第一次", 3, "o");
+    edit("第二次", 3, "X");
     clearRequests();
     form->btnSaveResultHeight->click();
-    EXPECT_TRUE(server.received().empty());
-    EXPECT_EQ(lastMessage(), QStringLiteral("第1行（张伟）“第二次”的“X”不是有效成绩\r\r") +
+    EXPECT_EQ(sentTitles(), (std::vector<std::string>{"get_event_startlist_height",
+                                                      "get_event_startlist_height"}))
+        << "the heights below are read, nothing is saved";
+    EXPECT_EQ(lastMessage(), QStringLiteral("第1行（周敏）“第二次”的“X”不是有效成绩\r"
+                                            "第1行（周敏）“第三次”的“X”不是有效成绩\r"
+                                            "第2行（吴婷）“第一次”的“O”不是有效成绩\r"
+                                            "第3行（陈静）“第一次”的“x”不是有效成绩\r"
+                                            "第4行（钱丽）“第二次”的“X”不是有效成绩\r\r") +
+                                 ruleOf(MarkKind::HeightAfterPass) + u'\r' +
+                                 ruleOf(MarkKind::HeightAfterOut) + u'\r' +
                                  ruleOf(MarkKind::HeightAfterClear));
+    EXPECT_EQ(cell("第二次", 0), "X") << "what was typed stays";
+    EXPECT_TRUE(shown("plSaveResultHeight"));
+
     edit("第二次", 0, "");
+    edit("第三次", 0, "");
+    edit("第一次", 1, "");
+    edit("第一次", 2, "");
+    edit("第二次", 3, "");
+    clearRequests();
     form->btnSaveResultHeight->click();
     EXPECT_EQ(sentRows("add_result_height"),
-              R"([{"rowno":"1","laneno":"3","trialno":"1","result":"O"},)"
-              R"({"rowno":"2","laneno":"4","trialno":"1","result":"X"},)"
-              R"({"rowno":"3","laneno":"4","trialno":"2","result":"O"}])");
+              R"([{"rowno":"1","laneno":"1","trialno":"1","result":"-"},)"
+              R"({"rowno":"2","laneno":"4","trialno":"1","result":"O"}])");
+
+    // Without the heights below the rules cannot be told: nothing is saved.
+    answerWhen("get_event_startlist_height", "heightno", "2",
+               fake::Answer::error(-3, "读取高度失败"));
+    edit("第一次", 0, "O");
+    clearRequests();
+    form->btnSaveResultHeight->click();
+    EXPECT_TRUE(arranged("add_result_height").empty());
+    EXPECT_EQ(lastMessage(), "读取高度失败");
+    EXPECT_TRUE(form->ResultGrid_VRS->IsModified());
+}
+
+// A new bar height is above the heat's current one, whatever height the grid shows.
+TEST_F(LiveMarks, ANewBarHeightIsAboveTheCurrentOne) {
+    answer("get_event_startlist_height",
+           fake::Answer::rows(R"([{"laneno":"1","heightno":"3","height":"1.6"}])"));
+    answerWhen("get_event_startlist_height", "heightno", "2",
+               fake::Answer::rows(R"([{"laneno":"1","heightno":"2","height":"1.55"}])"));
+    click(node(kHighJump));
+    form->btnLastHeightNo->click();
+    ASSERT_EQ(form->NodeTrialNo, 2);
+    for (const char *typed : {"1.5", "1.60", "1.6"}) {
+        SCOPED_TRACE(typed);
+        form->edtNewHeight->setText(QString::fromUtf8(typed));
+        clearRequests();
+        form->btnHeightNew->click();
+        EXPECT_TRUE(arranged("create_result_height").empty());
+        EXPECT_EQ(lastMessage(), QStringLiteral("“新高度”的“") + QString::fromUtf8(typed) +
+                                     "”不是有效高度\r\r新高度须高于本组当前高度1.6");
+        EXPECT_EQ(form->NodeTrialNo, 2) << "the grid stays on its height";
+    }
+    form->edtNewHeight->setText("1.65");
+    clearRequests();
+    form->btnHeightNew->click();
+    ASSERT_EQ(arranged("create_result_height").size(), 1u);
+    EXPECT_EQ(arranged("create_result_height")[0].at("height"), "1.65");
+
+    // Without the current height nothing is opened.
+    answer("get_event_startlist_height", fake::Answer::error(-3, "读取高度失败"));
+    clearRequests();
+    form->btnHeightNew->click();
+    EXPECT_TRUE(arranged("create_result_height").empty());
+    EXPECT_EQ(lastMessage(), "读取高度失败");
 }
 
 // Two athletes of heat 2 of a schedule item, one with a mark no save takes.

@@ -293,7 +293,9 @@ TEST_F(LiveSaves, EverySaveKindSendsItsChangedRows) {
         EXPECT_EQ(saves[0].at(QString::fromLatin1(c.bodyValue.first)), c.bodyValue.second);
         EXPECT_EQ(sentRows(c.save), QString::fromUtf8(c.sent));
         EXPECT_FALSE(shown(c.panel));
-        EXPECT_EQ(arranged(c.read).size(), 1u) << "reloaded";
+        // A height save first reads the heights below (the failures each athlete brings).
+        ASSERT_FALSE(server.received().empty());
+        EXPECT_EQ(server.received().back().functitle, c.read) << "reloaded";
         EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     }
 }
