@@ -1,8 +1,10 @@
 #include "DateBoxes.h"
+#include "Found.h"
 #include "NullableDateEdit.h"
 #include "TypedDates.h"
 #include "platform/Dialogs.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -180,6 +182,7 @@ TEST_F(DateBoxes, APeriodThatRunsBackIsRefusedNamingBothBoxes) {
     views::holdDate(end, {QStringLiteral("申报截止日期"), kit::DateKind::Day, true});
     views::holdPeriod(from, to);
     views::holdPeriod(start, end);
+    QSignalSpy edited(end, &TNullableDateEdit::dateEdited);
     const QString toBack = QStringLiteral("结束时间不能早于开始时间！");
     const QString endBack = QStringLiteral("申报截止日期不能早于申报开始日期！");
 
@@ -208,6 +211,20 @@ TEST_F(DateBoxes, APeriodThatRunsBackIsRefusedNamingBothBoxes) {
     EXPECT_EQ(end->edit()->text(), "2025-01-01");
     EXPECT_EQ(end->Text(), "2026-03-31") << "a period turned back is not the box's date";
     EXPECT_EQ(views::dateRefusalOf(start), endBack) << "either box of the period";
+    // Picked from the calendar, as the pages that save a date as it is chosen take it.
+    end->SetText(QStringLiteral("2026-03-31"));
+    end->ShowPopup();
+    auto *calendar = arena::test::found(end->findChild<QCalendarWidget *>(), "calendar");
+    const qsizetype before = dialogs.messages().size();
+    Q_EMIT calendar->clicked(QDate(2025, 12, 31));
+    EXPECT_EQ(dialogs.messages().size(), before + 1);
+    EXPECT_EQ(dialogs.messages().last(), endBack);
+    EXPECT_EQ(end->Text(), "2026-03-31");
+    EXPECT_EQ(edited.size(), 0) << "nothing for the page to send";
+    end->ShowPopup();
+    Q_EMIT calendar->clicked(QDate(2026, 1, 10));
+    EXPECT_EQ(end->Text(), "2026-01-10") << "a period of one day";
+    EXPECT_EQ(edited.size(), 1);
     const qsizetype told = dialogs.messages().size();
     start->SetText(QStringLiteral("2024-12-01"));
     EXPECT_TRUE(views::dateRefusalOf(end).isEmpty());
