@@ -1,5 +1,7 @@
 #include "ResultMarks.h"
 
+#include "shared/HalfWidthText.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -105,19 +107,7 @@ bool isMarkCharacter(QChar c) {
 }
 
 QString plainMark(const QString &text) {
-    QString plain;
-    plain.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0xFF01 && u <= 0xFF5E) // the full-width forms of ASCII
-            c = QChar(char16_t(u - 0xFEE0));
-        else if (u == 0x3000) // the ideographic space
-            c = u' ';
-        else if (u == 0x3002) // "。", what the "." key gives in Chinese punctuation
-            c = u'.';
-        plain += c;
-    }
-    return plain.trimmed().toUpper();
+    return halfWidthText(text).trimmed().toUpper();
 }
 
 bool isAcceptedMark(const QString &text, MarkKind kind) {

@@ -32,9 +32,9 @@ enum class MarkKind {
 // The codes of the results bulletin's legend that stand for a mark.
 inline constexpr const char16_t *kLegendCodes[] = {u"DNF", u"DNS", u"DQ", u"NM"};
 
-// What an input method gives, read as the judge meant it: full-width digits, letters and signs
-// as their half-width forms, the Chinese full stop as ".", blanks around the text dropped and
-// letters in upper case. An accepted mark is saved in this form.
+// What an input method gives, read as the judge meant it (halfWidthText: full-width digits,
+// letters and signs, the Chinese full stop, the minus sign of a pasted wind), blanks around the
+// text dropped and letters in upper case. An accepted mark is saved in this form.
 QString plainMark(const QString &text);
 
 // Whether the text, in its plain form, is a mark of that kind; an empty cell holds no mark and

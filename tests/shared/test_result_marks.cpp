@@ -76,6 +76,8 @@ TEST(ResultMarks, TypedFormsAreReadAsTheirPlainForm) {
         {"０.１５２", MarkKind::ReactionTime, "0.152"},
         {"＋１.２", MarkKind::Wind, "+1.2"},
         {"－0.5", MarkKind::Wind, "-0.5"},
+        {"\u22120.5", MarkKind::Wind, "-0.5"}, // the minus sign, as a bulletin prints it
+        {"\u2212", MarkKind::HeightAttempt, "-"},
         {"３", MarkKind::Place, "3"},
         {"o", MarkKind::HeightAttempt, "O"},
         {"Ｘ", MarkKind::HeightAttempt, "X"},
