@@ -172,11 +172,13 @@ void TFrmPara::btnNewGameClick() {
     const JsonValue body = RuleRequests::NewGame(freshSession(), year, name, orgType,
                                                  edtNewGame_Sport->currentText().trimmed());
     const auto answer = m_dm.CallInterfaceEx(GameFunction, QString(), &body, false);
-    if (!answer) {
+    const QString created =
+        m_dm.NewRecordId(answer, QStringLiteral("gameid"), TDM::RecordIdKind::Number);
+    if (created.isEmpty()) {
         tellLastError();
         return;
     }
-    const int gameId = m_dm.GetResultInt(answer, 0, QStringLiteral("gameid"));
+    const int gameId = created.toInt();
     const QString gameName = m_dm.GetResultText(answer, 0, QStringLiteral("gamename"));
     // The panel of another game's sport must not stay open under the new game's id.
     showOnlyPanel(plGameInfo);

@@ -141,11 +141,12 @@ void TFrmPara::btnAddOrgClick() {
     const RegRequests::Request request =
         RegRequests::NewOrg(freshSession(), OrgRules::NewOrgID(id, OrgPrefix, m_dm.UserPower), name,
                             code, edtServerAddress->text().trimmed());
-    if (!RegRequests::Send(m_dm, request)) {
+    const QString newOrgId =
+        m_dm.NewRecordId(RegRequests::Send(m_dm, request), QStringLiteral("orgid"));
+    if (newOrgId.isEmpty()) {
         tellLastError();
         return;
     }
-    const QString newOrgId = m_dm.GetResultText(nullptr, 0, QStringLiteral("orgid"));
     LoadOrgInfo(newOrgId);
     LoadOrgPictures(newOrgId);
     LoadOrgs(ListOrgs);

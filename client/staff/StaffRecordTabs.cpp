@@ -46,7 +46,6 @@ RecordTabSpec makeResume() {
     t.loadedHeading = t.heading;
     t.failedHeading = t.heading;
     t.deleteQuestion = deleteQuestion(QStringLiteral("执教简历"));
-    t.saveWaitsFor = QStringLiteral("请先填写执教单位或最好成绩");
     return t;
 }
 
@@ -82,7 +81,6 @@ RecordTabSpec makeJudge() {
     t.loadedHeading = QStringLiteral(" 执裁简历资料");
     t.failedHeading = t.heading;
     t.deleteQuestion = deleteQuestion(QStringLiteral("执裁简历"));
-    t.saveWaitsFor = QStringLiteral("请先填写执裁赛事名称或赛事地点");
     return t;
 }
 
@@ -123,7 +121,6 @@ RecordTabSpec makeTraining() {
     t.failedHeading = QStringLiteral(" 培训经历  资料");
     t.photoType = 23;
     t.deleteQuestion = deleteQuestion(QStringLiteral("培训经历"));
-    t.saveWaitsFor = QStringLiteral("请先填写培训班名称");
     return t;
 }
 
@@ -166,7 +163,6 @@ RecordTabSpec makeResearch() {
     t.failedHeading = QStringLiteral(" 科研成果  资料");
     t.photoType = 24;
     t.deleteQuestion = deleteQuestion(QStringLiteral("科研成果"));
-    t.saveWaitsFor = QStringLiteral("请先填写专著名称或论文名称");
     return t;
 }
 
@@ -193,6 +189,15 @@ kit::DateRule RecordTabSpec::dateRule(const RecordField &f) const {
             rule.emptyMessage = check.message;
         }
     return rule;
+}
+
+QStringList fieldsSaveWaitsFor(const RecordTabSpec &tab,
+                               const std::function<bool(const QString &key)> &given) {
+    QStringList waiting;
+    for (const FieldCheck &check : tab.checks)
+        if (const RecordField *f = tab.field(check.key); f && !given(check.key))
+            waiting << f->caption;
+    return waiting;
 }
 
 const RecordTabSpec &resumeTab() {

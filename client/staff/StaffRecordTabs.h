@@ -66,13 +66,16 @@ struct RecordTabSpec {
     QString failedHeading; // followed by " 暂无记录"
     int photoType = 0;     // 0: the tab's records carry no picture
     QString deleteQuestion;
-    // What the tab's Save waits for after Add: the fields whose entry switches it on.
-    QString saveWaitsFor;
 
     const RecordField *field(const QString &key) const;
     // The rule of a date field: its caption, and its check's text where it must be filled.
     kit::DateRule dateRule(const RecordField &field) const;
 };
+
+// What a tab's Save waits for while it is off: the captions of the fields its save asks for
+// (its checks, in their order) that `given` finds not filled yet.
+QStringList fieldsSaveWaitsFor(const RecordTabSpec &tab,
+                               const std::function<bool(const QString &key)> &given);
 
 const RecordTabSpec &resumeTab();
 const RecordTabSpec &judgeTab();

@@ -499,6 +499,8 @@ private:
     void showTabItem(RecordTab &tab, QListWidgetItem *item);
     std::optional<int> loadTabList(RecordTab &tab, const QString &staffId);
     bool tabFieldsComplete(RecordTab &tab);
+    // "请先填写…": every field of the tab's checks that is still empty.
+    QString tabSaveWaitsFor(const RecordTab &tab) const;
     bool saveTabRecord(RecordTab &tab, const QString &recordId);
     bool deleteTabRecord(RecordTab &tab, const QString &recordId);
     bool removeTabLine(RecordTab &tab, const QString &recordId);

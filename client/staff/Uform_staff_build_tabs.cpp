@@ -119,7 +119,7 @@ QWidget *TFrmStaff::buildRecordTab(RecordTab &tab) {
         tabButton(page, QStringLiteral("btnDelete_") + spec.suffix, QStringLiteral("删除资料"));
     for (QPushButton *b : {tab.save, tab.add, tab.remove})
         buttons->addWidget(b);
-    views::tellWhatSaveWaitsFor(tab.save, tab.entry, [&spec] { return spec.saveWaitsFor; });
+    views::tellWhatSaveWaitsFor(tab.save, tab.entry, [this, &tab] { return tabSaveWaitsFor(tab); });
     buttons->addStretch(1);
     upper->addLayout(buttons);
     column->addLayout(upper);

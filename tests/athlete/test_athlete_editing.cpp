@@ -3,6 +3,7 @@
 // the coach dates and the request approval's road.
 #include "AthleteDateBoxes.h"
 #include "AthleteFixture.h"
+#include "NoRecordAnswers.h"
 
 #include "ReceivedRequests.h"
 #include "TwoLineList.h"
@@ -43,6 +44,22 @@ protected:
                fake::Answer::rows(std::string(R"([{"athleteid":"A1","name":"张三","unit":"一中",)"
                                               R"("sport":"田径","athletetype":"11",)") +
                                   statusMembers + "}]"));
+    }
+
+    // A new record begun on the tab, with 一中 and 田径 to choose.
+    void beginNewRecord() {
+        form->cmbUnit_Athlete->addItem("一中");
+        form->cmbSport_Athlete->addItem("田径");
+        form->NewAthleteRecord();
+    }
+    // Its unit, sport, grade, name and identity number given; the name left.
+    void typeNewRecord() {
+        form->cmbUnit_Athlete->setCurrentIndex(0);
+        form->cmbSport_Athlete->setCurrentIndex(0);
+        form->cmbGrade_Athlete->setEditText("初一");
+        form->edtName_Athlete->setText("新同学");
+        form->edtIDCard_Athlete->setText("110101201201010011");
+        form->edtName_AthleteExit(form->edtName_Athlete);
     }
 
     TTwoLineListItem *row(const char *id, const char *name) {
@@ -239,17 +256,10 @@ TEST_F(AthleteEditingTest, FlagWaitsWhileOtherChangesWaitForTheSave) {
 
 TEST_F(AthleteEditingTest, NewRecordIsRegisteredAndListed) {
     org.on("APP_Athlete_Registration", app(R"([{"athleteid":"A99"}])"));
-    form->cmbUnit_Athlete->addItem("一中");
-    form->cmbSport_Athlete->addItem("田径");
-    form->NewAthleteRecord();
+    beginNewRecord();
     EXPECT_TRUE(form->NewRecordPending);
     EXPECT_FALSE(form->btnSave_Athlete->isEnabled());
-    form->cmbUnit_Athlete->setCurrentIndex(0);
-    form->cmbSport_Athlete->setCurrentIndex(0);
-    form->cmbGrade_Athlete->setEditText("初一");
-    form->edtName_Athlete->setText("新同学");
-    form->edtIDCard_Athlete->setText("110101201201010011");
-    form->edtName_AthleteExit(form->edtName_Athlete);
+    typeNewRecord();
     EXPECT_TRUE(form->btnSave_Athlete->isEnabled());
     form->btnSave_AthleteClick(form->btnSave_Athlete);
     const auto sent = athletetest::requestsOf(org, "APP_Athlete_Registration");
@@ -261,6 +271,30 @@ TEST_F(AthleteEditingTest, NewRecordIsRegisteredAndListed) {
     ASSERT_EQ(form->ListAthletes->count(), 1);
     EXPECT_EQ(form->ListAthletes->Row(0)->text(), "新同学\t\t新添加");
     EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("athleteid"), "A99");
+}
+
+// A registration whose answer names no athlete is refused: the reason is shown, the new record
+// stays on the tab with what was typed, and no row opens an empty record.
+TEST_F(AthleteEditingTest, ARegistrationThatNamesNoAthleteKeepsTheNewRecord) {
+    beginNewRecord();
+    typeNewRecord();
+    for (const fake::NoRecordAnswer &a : fake::answersNamingNoRecord("athleteid")) {
+        SCOPED_TRACE(a.kind);
+        org.on("APP_Athlete_Registration", a.answer);
+        const int shown = int(dialogs->messages().size());
+        form->btnSave_AthleteClick(form->btnSave_Athlete);
+        EXPECT_EQ(dialogs->messages().mid(shown), QStringList{QString::fromUtf8(a.reported)});
+        EXPECT_TRUE(form->NewRecordPending);
+        EXPECT_TRUE(form->CurAthleteID.isEmpty());
+        EXPECT_EQ(form->ListAthletes->count(), 0);
+        EXPECT_FALSE(dm->PersonalReloadPending);
+        EXPECT_TRUE(form->btnSave_Athlete->isEnabled());
+        EXPECT_EQ(form->edtName_Athlete->text(), "新同学");
+        EXPECT_EQ(form->edtIDCard_Athlete->text(), "110101201201010011");
+        EXPECT_EQ(form->cmbGrade_Athlete->currentText(), "初一");
+    }
+    EXPECT_EQ(athletetest::requestsOf(org, "Interface_Athlete_Info_Function").size(), 0u)
+        << "nothing reloaded over the typed values";
 }
 
 TEST_F(AthleteEditingTest, NewRecordAfterALockedModificationCanTakeGradeAndTrainingTime) {
