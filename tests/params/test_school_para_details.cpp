@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 using namespace schooltest;
@@ -39,7 +42,12 @@ protected:
 };
 
 TEST_F(SchoolParaDetails, ASchoolWithoutDetailsGetsTheirRowCreatedOnce) {
-    answerSql("from school..Info_SchoolDetails", fake::Answer::rows("[]"));
+    // The second read finds the row the insert made.
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    answerSql("from school..Info_SchoolDetails", [reads] {
+        return fake::Answer::rows(
+            (*reads)++ == 0 ? "[]" : R"([{"IsZJBase":"0","IsZXBase":"0","IsSJBase":"0"}])");
+    });
     showDetails();
     const QString select = "select * from school..Info_SchoolDetails where SchoolID='S1'";
     EXPECT_EQ(statements(false), (QStringList{select, select}));
@@ -101,9 +109,11 @@ TEST_F(SchoolParaDetails, AnotherSchoolShowsItsOwnFactsAndNothingIsWrittenForThe
     answerSql("SchoolID='S2'", fake::Answer::error(-1, "读取失败"));
     chooseSchool(1);
     page->btnSchoolPara6Click();
-    EXPECT_EQ(page->edtSchoolName_Details->text(), "二体校");
+    EXPECT_EQ(page->edtSchoolName_Details->text(), "");
     EXPECT_EQ(page->edtSchool_Address->text(), "") << "no facts of the school shown before";
     EXPECT_FALSE(page->chkBase_ZJ->isChecked());
+    EXPECT_FALSE(page->Panel45->isEnabled()) << "nothing to write them to";
+    EXPECT_EQ(messages(), QStringList{"读取失败"});
     EXPECT_TRUE(statements(true).isEmpty());
 }
 

@@ -31,6 +31,26 @@ inline std::vector<FailedAnswer> failedAnswers() {
             {"refused", Answer::error(-1, "统计服务暂停"), "统计服务暂停"}};
 }
 
+// The ways the read of one chosen record fails: those above, and a success that brings no
+// record (no "Data" at all), which the page reports as such.
+inline std::vector<FailedAnswer> failedReads() {
+    std::vector<FailedAnswer> reads = failedAnswers();
+    Answer empty;
+    empty.dataJson.clear();
+    reads.push_back({"norecord", empty, "服务器没有返回所选记录的资料"});
+    return reads;
+}
+
+// The message shown for a failed read says what failedReads() names for it.
+inline ::testing::AssertionResult toldFailure(const QString &message, const FailedAnswer &failure) {
+    QString text = message;
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (text.contains(QRegularExpression(QString::fromUtf8(failure.reported))))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << failure.kind << ": \"" << message.toStdString()
+                                         << "\" does not say " << failure.reported;
+}
+
 // "APP_Get_Game_Entry_Total" for the tests of missing counts. Its path is <address>/<user>/
 // <org>/<game>/<sport>/.../<delegation>: the k-th of the delegations D1 to D3 or of the sports T1
 // to T3 fails in the k-th way of failedAnswers(); every other row is counted.
