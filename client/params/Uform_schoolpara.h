@@ -48,6 +48,7 @@ public:
     bool SchoolNameChanged = false;
     bool DetailsEntered = false;
     bool DetailsChanged = false;
+    bool DetailsRead = false; // the shown school's details row was read: its fields are written
 
     // Top bar and navigation.
     QComboBox *cmbSchools = nullptr;

@@ -129,7 +129,7 @@ void TFrmSchoolPara::bindHandlers() {
 
 void TFrmSchoolPara::bindDetails() {
     DetailsRecord.SetView({{Panel45}, {Panel45}, {}, [this] {
-                               DetailsEntered = DetailsChanged = false;
+                               DetailsEntered = DetailsChanged = DetailsRead = false;
                                m_detailsPending.clear();
                            }});
     using F = TFrmSchoolPara;

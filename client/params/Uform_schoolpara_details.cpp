@@ -34,6 +34,7 @@ void TFrmSchoolPara::loadDetails() {
     edtSchoolName_Details->setText(name);
     DetailsRecord.Open();
     fillDetails(rows);
+    DetailsRead = true;
 }
 
 void TFrmSchoolPara::fillDetails(const JsonValue *rows) {
@@ -48,6 +49,7 @@ void TFrmSchoolPara::fillDetails(const JsonValue *rows) {
 
 // Another school's facts never stay on show under this school's name.
 void TFrmSchoolPara::clearDetails() {
+    DetailsRead = false;
     pagekit::emptyInputs({Panel45});
     Panel45->setEnabled(false);
 }
@@ -85,7 +87,7 @@ void TFrmSchoolPara::writeDetail(QWidget *control, const QString &value) {
     DetailsChanged = false;
     // Still in the box after Return: further typing counts as a new change.
     DetailsEntered = control->hasFocus();
-    if (!schoolChosen())
+    if (!schoolChosen() || !DetailsRead)
         return;
     const QString sql = schoolpara::detailsUpdateSql(
         schoolpara::detailColumn(control->objectName()), value, CurSchoolID);
