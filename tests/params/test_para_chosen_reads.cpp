@@ -66,7 +66,7 @@ const Read kReads[] = {
 
 // The helpers are public: the table of pages below drives them.
 class ChosenReads : public ItemsFixture,
-                    public ::testing::WithParamInterface<std::tuple<size_t, size_t>> {
+                    public ::testing::WithParamInterface<fake::PageAndFailure> {
 public:
     void SetUp() override {
         ItemsFixture::SetUp();
@@ -274,15 +274,7 @@ TEST_P(ChosenReads, AFailedReadLeavesNoRecordAndWhatIsTypedReachesNone) {
     EXPECT_EQ(box->text(), QString());
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, size_t>> &info) {
-    return std::string(kPages[std::get<0>(info.param)].name) + "_" +
-           fake::failedReads().at(std::get<1>(info.param)).kind;
-}
-
-INSTANTIATE_TEST_SUITE_P(RulesPage, ChosenReads,
-                         ::testing::Combine(::testing::Range<size_t>(0, std::size(kPages)),
-                                            ::testing::Range<size_t>(0,
-                                                                     fake::failedReads().size())),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(RulesPage, ChosenReads, fake::pagesAndFailedReads(std::size(kPages)),
+                         fake::pageAndFailureName(kPages));
 
 } // namespace

@@ -20,7 +20,7 @@ namespace {
 using namespace paramstest;
 
 class RegistrationReads : public RegistrationFixture,
-                          public ::testing::WithParamInterface<std::tuple<size_t, size_t>> {
+                          public ::testing::WithParamInterface<fake::PageAndFailure> {
 public:
     void SetUp() override {
         RegistrationFixture::SetUp();
@@ -165,16 +165,9 @@ TEST_P(RegistrationReads, AFailedReadLeavesNoRecordAndWhatIsTypedReachesNone) {
     EXPECT_EQ(box->text(), QString());
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, size_t>> &info) {
-    return std::string(kPages[std::get<0>(info.param)].name) + "_" +
-           fake::failedReads().at(std::get<1>(info.param)).kind;
-}
-
 INSTANTIATE_TEST_SUITE_P(RegistrationPages, RegistrationReads,
-                         ::testing::Combine(::testing::Range<size_t>(0, std::size(kPages)),
-                                            ::testing::Range<size_t>(0,
-                                                                     fake::failedReads().size())),
-                         caseName);
+                         fake::pagesAndFailedReads(std::size(kPages)),
+                         fake::pageAndFailureName(kPages));
 
 // A registration year that cannot be read shows no year, as a page without one does, but says
 // so: the year may well exist.

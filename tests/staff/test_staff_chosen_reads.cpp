@@ -31,7 +31,7 @@ const Page kPages[] = {
 };
 
 class StaffChosenReads : public StaffFixture,
-                         public ::testing::WithParamInterface<std::tuple<size_t, size_t>> {
+                         public ::testing::WithParamInterface<fake::PageAndFailure> {
 protected:
     void SetUp() override {
         StaffFixture::SetUp();
@@ -99,15 +99,7 @@ TEST_P(StaffChosenReads, AFailedReadLeavesNoPersonAndNothingToChangeOrSave) {
     EXPECT_EQ(form->edtName_Staff->text(), QString());
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, size_t>> &info) {
-    return std::string(kPages[std::get<0>(info.param)].name) + "_" +
-           fake::failedReads().at(std::get<1>(info.param)).kind;
-}
-
-INSTANTIATE_TEST_SUITE_P(StaffPages, StaffChosenReads,
-                         ::testing::Combine(::testing::Range<size_t>(0, std::size(kPages)),
-                                            ::testing::Range<size_t>(0,
-                                                                     fake::failedReads().size())),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(StaffPages, StaffChosenReads, fake::pagesAndFailedReads(std::size(kPages)),
+                         fake::pageAndFailureName(kPages));
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace fake {
@@ -49,6 +51,20 @@ inline ::testing::AssertionResult toldFailure(const QString &message, const Fail
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << failure.kind << ": \"" << message.toStdString()
                                          << "\" does not say " << failure.reported;
+}
+
+// A table of pages tried against each of failedReads(): the parameter is (page, failure), and a
+// case is named by the page's `name` and the failure's kind.
+using PageAndFailure = std::tuple<size_t, size_t>;
+inline auto pagesAndFailedReads(size_t pages) {
+    return ::testing::Combine(::testing::Range<size_t>(0, pages),
+                              ::testing::Range<size_t>(0, failedReads().size()));
+}
+template <class Page> auto pageAndFailureName(const Page *pages) {
+    return [pages](const ::testing::TestParamInfo<PageAndFailure> &info) {
+        return std::string(pages[std::get<0>(info.param)].name) + "_" +
+               failedReads().at(std::get<1>(info.param)).kind;
+    };
 }
 
 // "APP_Get_Game_Entry_Total" for the tests of missing counts. Its path is <address>/<user>/
