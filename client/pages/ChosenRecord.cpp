@@ -30,6 +30,10 @@ QString rowsFailure(const TDM &dm, const JsonValue *rows) {
     return rows->isArray() && rows->size() > 0 ? QString() : NoRecordAnswer;
 }
 
+QString listFailure(const TDM &dm, const JsonValue *rows) {
+    return rows && rows->isArray() ? QString() : rowsFailure(dm, rows);
+}
+
 void TChosenRecord::Drop(const QString &why) const {
     if (m_view.forget)
         m_view.forget();

@@ -30,6 +30,9 @@ inline const QString NoRecordAnswer = QStringLiteral("服务器没有返回所�
 QString readFailure(const TDM &dm, const JsonValue *answer);
 // The same for the rows of a remote-SQL query (null when it failed).
 QString rowsFailure(const TDM &dm, const JsonValue *rows);
+// The same for rows that may rightly be none (the records of a list, a text not yet written):
+// only a failed read, or an answer without rows at all, is a failure.
+QString listFailure(const TDM &dm, const JsonValue *rows);
 
 // The record a page shows: the boxes that show it, what changes and saves it, and the page's
 // own note of which record that is.

@@ -225,8 +225,8 @@ void TFrmPara::ListUnitsItemClick(TTwoLineListItem *item) {
                                          UnitRules::GunUnitSql(m_dm.OrgID, SelectedUnitID));
     EditRules::EndEdit(*this); // the shown unit starts unchanged
     // No row is a unit without a gun record yet, to be entered; a failed query is no unit.
-    if (!rows || !rows->isArray())
-        return dropRecord(GunUnitRecord, kit::rowsFailure(m_dm, rows));
+    if (const QString why = kit::listFailure(m_dm, rows); !why.isEmpty())
+        return dropRecord(GunUnitRecord, why);
     GunUnitRecord.Open();
     const bool found = rows->size() > 0;
     Loading = true;

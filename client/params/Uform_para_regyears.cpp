@@ -47,7 +47,7 @@ void TEnrollYearPage::LoadEnrollYear() {
         m_dm.OpenSql(QLatin1String(k.fields), YearRules::NewestYearSql(m_kind, m_dm.OrgID));
     const bool hasRow = rows && rows->isArray() && rows->size() > 0;
     // A failed read shows no year, as a page without one does, but says so: the year may exist.
-    const QString failure = rows && rows->isArray() ? QString() : kit::rowsFailure(m_dm, rows);
+    const QString failure = kit::listFailure(m_dm, rows);
     m_form.Loading = true;
     if (hasRow)
         showRow(rows);

@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMutex>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -95,18 +94,9 @@ public:
         for (const Read &read : kReads) {
             if (r.functitle != read.functitle)
                 continue;
-            QMutexLocker lock(&m_lock);
-            if (m_failing == read.functitle && r.member(read.key) == read.next)
-                return m_failure;
-            return fake::Answer::rows(read.rows);
+            return reads.answerOr(r.member(read.key) == read.next, fake::Answer::rows(read.rows));
         }
         return fake::Answer::rows("[]");
-    }
-    // The next read of the record chosen next fails so.
-    void failNext(const char *functitle, const fake::Answer &failure) {
-        QMutexLocker lock(&m_lock);
-        m_failing = functitle;
-        m_failure = failure;
     }
 
     // The rules page on one of its two games, chosen as the user chooses it.
@@ -144,10 +134,7 @@ public:
     using ItemsFixture::ops;
     using ItemsFixture::org;
 
-private:
-    QMutex m_lock; // the server answers on threads of its own
-    std::string m_failing;
-    fake::Answer m_failure;
+    fake::NextReadFails reads;
 };
 
 // A page: choosing its first record, choosing the next one, a box of the record, the first
@@ -247,7 +234,7 @@ TEST_P(ChosenReads, AFailedReadLeavesNoRecordAndWhatIsTypedReachesNone) {
         << dialogs.messages().join('|').toStdString();
     ASSERT_TRUE(box->isEnabled());
 
-    failNext(page.read, failure.answer);
+    reads.arm(failure.answer);
     org.clear();
     const qsizetype told = dialogs.messages().size();
     page.next(*this);

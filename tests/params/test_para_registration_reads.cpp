@@ -12,7 +12,6 @@
 #include "UserInput.h"
 
 #include <QLineEdit>
-#include <QMutex>
 #include <QTest>
 
 namespace {
@@ -52,15 +51,8 @@ public:
                             R"([{"UnitFullName":"演示射击队","GunCounts":"6"}])");
         });
     }
-    // The record's rows, or the failure once the next record is chosen.
-    fake::Answer answerOr(bool nextRecord, const std::string &rows) {
-        QMutexLocker lock(&m_lock);
-        return nextRecord && m_failing ? m_failure : fake::Answer::rows(rows);
-    }
-    void failNext(const fake::Answer &failure) {
-        QMutexLocker lock(&m_lock);
-        m_failing = true;
-        m_failure = failure;
+    fake::Answer answerOr(bool nextRecord, const std::string &rows) const {
+        return reads.answerOr(nextRecord, fake::Answer::rows(rows));
     }
     void showOrg(int row) {
         form->ListOrgs->setCurrentRow(row);
@@ -88,10 +80,7 @@ public:
     using RegistrationFixture::org;
     using RegistrationFixture::platform;
 
-private:
-    QMutex m_lock; // the servers answer on threads of their own
-    bool m_failing = false;
-    fake::Answer m_failure;
+    fake::NextReadFails reads;
 };
 
 // A page: opening it on its first record, choosing the next, a box of the record with the first
@@ -143,7 +132,7 @@ TEST_P(RegistrationReads, AFailedReadLeavesNoRecordAndWhatIsTypedReachesNone) {
     ASSERT_EQ(box->text(), QString::fromUtf8(page.shown)) << shown();
     ASSERT_TRUE(box->isEnabled());
 
-    failNext(failure.answer);
+    reads.arm(failure.answer);
     const qsizetype told = dialogs.messages().size();
     page.next(*this);
     ASSERT_GT(dialogs.messages().size(), told) << "the failure is told";

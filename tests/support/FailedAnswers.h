@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -52,6 +53,26 @@ inline ::testing::AssertionResult toldFailure(const QString &message, const Fail
     return ::testing::AssertionFailure() << failure.kind << ": \"" << message.toStdString()
                                          << "\" does not say " << failure.reported;
 }
+
+// A fake server's answers for the tables below: each record answers its rows until arm() names
+// a failure, which the record chosen next then gets. The servers call it from their threads.
+class NextReadFails {
+public:
+    void arm(const Answer &failure) {
+        std::lock_guard lock(m_lock);
+        m_armed = true;
+        m_failure = failure;
+    }
+    Answer answerOr(bool nextRecord, const Answer &rows) const {
+        std::lock_guard lock(m_lock);
+        return nextRecord && m_armed ? m_failure : rows;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    bool m_armed = false;
+    Answer m_failure;
+};
 
 // A table of pages tried against each of failedReads(): the parameter is (page, failure), and a
 // case is named by the page's `name` and the failure's kind.
