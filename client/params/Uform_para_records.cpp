@@ -107,8 +107,11 @@ void TFrmPara::buildRuleRecords() {
         chooseNoNode(treeScoreTypes);
         ClickedNode = nullptr;
     };
-    ScoreTypeRecord.SetView(
-        {ScoreTypeFields, {plScoreTypeEntry}, {btnSaveScoreType, btnDeleteScoreType}, noScoreType});
+    // A type's places go with it.
+    ScoreTypeRecord.SetView({ScoreTypeFields + ScorePlaceFields,
+                             {plScoreTypeEntry, Panel19},
+                             {btnSaveScoreType, btnDeleteScoreType, btnSaveScorePlace},
+                             noScoreType});
     ScorePlaceRecord.SetView({ScorePlaceFields, {Panel19}, {btnSaveScorePlace}, noScoreType});
 
     const auto noSegment = [this] {

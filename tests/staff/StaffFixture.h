@@ -37,6 +37,10 @@ protected:
     // Answers one function and title with these rows (or with an error when ret < 0).
     void answer(const std::string &function, const std::string &functitle,
                 const std::string &rowsJson, int ret = 0);
+    void answer(const std::string &function, const std::string &functitle,
+                const fake::Answer &answer) {
+        m_answers[{function, functitle}] = answer;
+    }
     // Creates the form and opens a page as the main window does.
     void openQueryPage(int staffType, int functionCode, bool mayAdd = false, bool own = false,
                        int startMode = 0);

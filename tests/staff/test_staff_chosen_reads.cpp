@@ -103,3 +103,32 @@ INSTANTIATE_TEST_SUITE_P(StaffPages, StaffChosenReads, fake::pagesAndFailedReads
                          fake::pageAndFailureName(kPages));
 
 } // namespace
+
+namespace {
+
+// A training record's picture that cannot be read is neither taken over by a new one nor
+// removed: the record's fields show, its picture buttons stay off and the reason is told.
+class PictureReads : public StaffFixture {};
+
+TEST_F(PictureReads, APictureThatCannotBeReadCanBeNeitherReplacedNorRemoved) {
+    record("C1", R"("staffid":"C1","name":"王一","stafftype":"23","enablemodify":"1")");
+    answer("Interface_Coach_Function", "training",
+           R"([{"trainingid":"15","startdate":"2024-03-01","trainingclass":"进修班"}])");
+    openQueryPage(23, 1);
+    form->LoadStaffRecord("C1");
+    ASSERT_TRUE(form->RecordModifiable);
+    for (const fake::FailedAnswer &failure : fake::failedReads()) {
+        SCOPED_TRACE(failure.kind);
+        form->mTrainingClick();
+        ASSERT_EQ(form->ListTraining->count(), 1);
+        answer("Interface_Coach_Function", "photo", failure.answer);
+        const qsizetype told = dialogs->messages().size();
+        form->ListTrainingItemClick(form->ListTraining->item(0));
+        ASSERT_GT(dialogs->messages().size(), told);
+        EXPECT_TRUE(fake::toldFailure(dialogs->messages().last(), failure));
+        EXPECT_FALSE(form->btnAddPic_Training->isEnabled());
+        EXPECT_FALSE(form->btnDelPic_Training->isEnabled());
+    }
+}
+
+} // namespace
