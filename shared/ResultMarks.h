@@ -23,6 +23,8 @@ enum class MarkKind {
     Place,
     HeightAttempt,    // one trial at a bar height: O cleared, X failed, - passed
     HeightAfterClear, // a trial after an O at the same height: none may follow
+    HeightAfterPass,  // a trial after a - at the same height: none may follow
+    HeightAfterOut,   // a trial after three failures in a row, over the heights: the athlete is out
     DistanceAttempt,  // one trial of a throw or jump: a distance, X foul, - passed
     BarHeight,        // a new bar height: metres, no code
 };
@@ -38,6 +40,11 @@ QString plainMark(const QString &text);
 // Whether the text, in its plain form, is a mark of that kind; an empty cell holds no mark and
 // passes.
 bool isAcceptedMark(const QString &text, MarkKind kind);
+
+// A place as the service gives it back: it keeps no empty place and answers 0 for an athlete
+// without one, which is shown and checked as the empty place it stands for. A 0 typed by a judge
+// is no place of 1 or more and is refused as typed.
+QString shownPlace(const QString &read);
 
 // What a column of that kind takes, as the refusal says it.
 QString ruleOf(MarkKind kind);
