@@ -154,7 +154,7 @@ void TSetterTable::Add(QWidget *control, TSetter setter) {
 
 bool TSetterTable::Commit(QWidget *control) {
     const auto found = m_setters.find(control);
-    if (found == m_setters.end() || m_committing)
+    if (found == m_setters.end() || m_committing || (m_recordShown && !m_recordShown()))
         return false;
     const TSetter &setter = found->second;
     if (!(setter.gate == Gate::Entered ? m_flags.EditEntered : m_flags.EditDirty))

@@ -29,9 +29,9 @@ int integerOf(const FieldFill::Reader &read, const char *field) {
 
 } // namespace
 
-void TFrmPara::LoadGameInfo(const QString &gameId) {
-    if (!openRecord(RuleRequests::GameInfo(session(), gameId.toInt())))
-        return;
+bool TFrmPara::LoadGameInfo(const QString &gameId) {
+    if (!openRecord(RuleRequests::GameInfo(session(), gameId.toInt()), GameRecord))
+        return false;
     const FieldFill::Reader read = answerReader();
     for (QWidget *control : std::as_const(GameFields))
         fillGameControl(control, read);
@@ -55,6 +55,7 @@ void TFrmPara::LoadGameInfo(const QString &gameId) {
     plAddDelegationEnroll->setVisible(!freeDelegations);
     plAddDelegation->setVisible(freeDelegations);
     loadGameLists();
+    return true;
 }
 
 void TFrmPara::fillGameControl(QWidget *control, const FieldFill::Reader &read) {

@@ -70,10 +70,8 @@ void TFrmPara::buildOrgExtras() {
 }
 
 void TFrmPara::LoadOrgInfo(const QString &orgId) {
-    if (!RegRequests::Send(m_dm, RegRequests::OrgInfo(session(), orgId))) {
-        tellLastError();
+    if (!tookRecord(OrgRecord, RegRequests::Send(m_dm, RegRequests::OrgInfo(session(), orgId))))
         return;
-    }
     const FieldFill::Reader read = answerReader();
     Loading = true;
     FieldFill::text(edtOrgID, read);
@@ -121,7 +119,8 @@ void TFrmPara::ListOrgsDblClick() {
 }
 
 void TFrmPara::plGridButtonsDblClick() {
-    if (Control_OrgInfo->currentWidget() != tabOrgs)
+    // No record shown (its read failed): nothing to unlock.
+    if (Control_OrgInfo->currentWidget() != tabOrgs || edtOrgID->text().trimmed().isEmpty())
         return;
     const OrgRules::Unlock unlock =
         OrgRules::UnlockPanels(m_dm.UserPower, edtOrgID->text() == m_dm.OrgID,
