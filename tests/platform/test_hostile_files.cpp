@@ -417,6 +417,18 @@ TEST(XlsxPartLimits, ElementsNestedPastAnyWorkbooksDepthAreRefused) {
     }
 }
 
+// A sheet that the workbook names is part of it: a package without the part is refused, never
+// read as an empty sheet, which an import would take for a list without rows.
+TEST(XlsxPartLimits, ASheetPartThatIsMissingIsRefused) {
+    Parts parts = sheetParts(R"(<row r="1"><c r="A1"><v>1</v></c></row>)");
+    parts.removeLast();
+    QTemporaryDir dir;
+    const auto opened = openWorkbook(writePackage(dir.filePath("s.xlsx"), parts));
+    EXPECT_EQ(opened.code, platform::kWorkbookOpenError);
+    EXPECT_FALSE(opened.workbook);
+    EXPECT_EQ(opened.reason, QStringLiteral("工作簿缺少组成部分 xl/s.xml"));
+}
+
 TEST(HostileFiles, WorkbooksAreRefusedWithTheOpenError) {
     QStringList files = hostileFiles("xls") + hostileFiles("xlsx");
     ASSERT_GE(files.size(), 5);

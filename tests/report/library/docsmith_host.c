@@ -123,12 +123,20 @@ static int scenario_table(int excel, const char *rows) {
 }
 
 /* The unreadable rows on every road: a one-call PDF, the same document saved for Word (into the
- * report folder, then opened), and a one-call workbook. */
-static int scenario_unreadable(void) {
+ * report folder, then opened), a one-call workbook, and the document that the workbook's hidden
+ * window lays out when it is read, saved as a PDF. */
+static int scenario_unreadable(const char *out) {
     BIND(ReportSaveToDoc);
+    BIND(ReportSetPrnTitle);
+    BIND(ReportSaveToPDFFile);
+    char target[4096];
     scenario_table(0, unreadable_rows_json);
     pReportSaveToDoc();
-    return scenario_table(1, unreadable_rows_json);
+    scenario_table(1, unreadable_rows_json);
+    pReportSetPrnTitle("工作簿之后"); /* the one-call PDF of the same title stays where it is */
+    snprintf(target, sizeof target, "%s/after_workbook.pdf", out);
+    pReportSaveToPDFFile(target);
+    return 0;
 }
 
 /* A one-call workbook of `count` rows, each with its number: a list longer than a sheet holds. */
@@ -422,7 +430,7 @@ int main(int argc, char **argv) {
     else if (strcmp(scenario, "tablepdf") == 0)
         result = scenario_table(0, rows_json);
     else if (strcmp(scenario, "tableunreadable") == 0)
-        result = scenario_unreadable();
+        result = scenario_unreadable(out);
     else if (strcmp(scenario, "tableexcel") == 0)
         result = scenario_table(1, rows_json);
     else if (strncmp(scenario, "tableexcelrows", 14) == 0)

@@ -238,6 +238,12 @@ TEST_F(DocsmithHostTest, RowsWithHalfASurrogatePairAreKeptOnEveryRoad) {
     EXPECT_EQ(rows, (QStringList{QStringLiteral("张三|110101201012151234|9.5"),
                                  bad + QStringLiteral("x|11010120101215123X|8.25"),
                                  bad + QStringLiteral("y|110101201012151250|7.75")}));
+
+    // The workbook's window reads the host's text again, quietly, when its document is read.
+    const QString later = pdfText(work.filePath(QStringLiteral("after_workbook.pdf")));
+    EXPECT_FALSE(later.contains(QStringLiteral("获取数据失败"))) << later.toStdString();
+    for (const QString &name : names)
+        EXPECT_EQ(later.count(name), 1) << name.toStdString() << " in " << later.toStdString();
 }
 
 TEST_F(DocsmithHostTest, TextPaperIsNamedByItsFileSafeTitle) {
