@@ -490,6 +490,19 @@ std::optional<JsonValue> JsonValue::parse(const QString &text, QString *error) {
     return parse(text.toUtf8(), error);
 }
 
+bool JsonValue::endsEarly(const QByteArray &utf8) {
+    const qsizetype zero = utf8.indexOf('\0');
+    const qsizetype end = zero >= 0 ? zero : utf8.size();
+    QByteArray text(utf8.constData(), end);
+    text.reserve(end + 16); // the room past the end that the vector scan reads
+    rapidjson::BaseReaderHandler<> ignore;
+    rapidjson::Reader reader;
+    rapidjson::StringStream stream(text.constData());
+    const rapidjson::ParseResult result =
+        reader.Parse<rapidjson::kParseIterativeFlag>(stream, ignore);
+    return result.IsError() && qsizetype(result.Offset()) == end;
+}
+
 bool JsonValue::operator==(const JsonValue &other) const {
     if (m_type != other.m_type || m_bool != other.m_bool || !sameText(other) ||
         size() != other.size())

@@ -91,6 +91,9 @@ public:
     // Parses in the given buffer itself (no copy of the text); the values keep it.
     static std::optional<JsonValue> parse(QByteArray &&utf8, QString *error = nullptr);
     static std::optional<JsonValue> parse(const QString &text, QString *error = nullptr);
+    // Whether a text that does not parse fails only where it ends (at its end or at a zero byte),
+    // as a text cut short does, and not on something it holds.
+    static bool endsEarly(const QByteArray &utf8);
 
     bool operator==(const JsonValue &other) const;
 

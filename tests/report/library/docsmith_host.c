@@ -90,7 +90,11 @@ static int scenario_piecewise(const char *out) {
     pInitNewTableWithTitle("姓名;成绩", "80;60", 3, 1, 0);
     pAddRowToTable("[\"王五\",\"10.5\"]", 0);
     pAddRowToTable("[\"赵六\",\"11.25\"]", 0);
-    pAddRowToTable("not json", 0); /* refused, nothing written */
+    /* Rows that cannot be read: named under the table, nothing written in it. */
+    pAddRowToTable("not json", 0);
+    pAddRowToTable("[\"孙七\",\"9\0.5\"]", 0); /* cut by a zero byte */
+    pAddRowToTable("{\"name\":\"周八\"}", 0);
+    pAddRowToTable("[\"吴九\",\"12.5\"]", 0);
     pWriteTableToPaper(1);
     pFinishReport();
     snprintf(target, sizeof target, "%s/piecewise.pdf", out);
@@ -138,6 +142,12 @@ static int scenario_unreadable(const char *out) {
     pReportSaveToPDFFile(target);
     return 0;
 }
+
+/* Rows among the table's that are no row objects (a number, a text, null): the one-call PDF and
+ * workbook. */
+static const char rows_not_objects_json[] =
+    "[{\"name\":\"张三\",\"idno\":\"110101201012151234\",\"score\":\"9.50\"},7,\"李四\",null,"
+    "{\"name\":\"王五\",\"idno\":\"11010120101215123X\",\"score\":\"8.25\"}]";
 
 /* A one-call workbook of `count` rows, each with its number: a list longer than a sheet holds. */
 static int scenario_long_table(int count) {
@@ -431,6 +441,9 @@ int main(int argc, char **argv) {
         result = scenario_table(0, rows_json);
     else if (strcmp(scenario, "tableunreadable") == 0)
         result = scenario_unreadable(out);
+    else if (strcmp(scenario, "tablenotobjects") == 0)
+        result =
+            scenario_table(0, rows_not_objects_json) + scenario_table(1, rows_not_objects_json);
     else if (strcmp(scenario, "tableexcel") == 0)
         result = scenario_table(1, rows_json);
     else if (strncmp(scenario, "tableexcelrows", 14) == 0)
