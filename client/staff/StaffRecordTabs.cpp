@@ -35,6 +35,7 @@ RecordTabSpec makeResume() {
     t.requestKeys = {"startdate", "enddate", "sport",      "event",
                      "post",      "years",   "bestresult", "unit"};
     t.deleteInPersonOrder = true;
+    t.period = {QStringLiteral("startdate"), QStringLiteral("enddate")};
     t.checks = {{"startdate", "请输入开始日期"}, {"enddate", "请输入结束日期"},
                 {"years", "请输入执教年限"},     {"unit", "请输入执教单位"},
                 {"sport", "请输入执教专项"},     {"event", "请输入执教小项"},
@@ -71,6 +72,7 @@ RecordTabSpec makeJudge() {
     t.requestKeys = {"startdate", "enddate",   "sport",   "gamename",
                      "address",   "gameclass", "dutyname"};
     t.sendsRecordId = true;
+    t.period = {QStringLiteral("startdate"), QStringLiteral("enddate")};
     t.checks = {{"startdate", "请输入开始日期"}, {"enddate", "请输入结束日期"},
                 {"gamename", "请输入赛事名称"},  {"address", "请输入赛事地点"},
                 {"gameclass", "请选择赛事级别"}, {"dutyname", "请选择裁判岗位"}};
@@ -109,6 +111,7 @@ RecordTabSpec makeTraining() {
     };
     t.requestKeys = {"startdate",    "enddate", "unit",  "trainingclass", "trainingmode",
                      "trainingtype", "teacher", "place", "result"};
+    t.period = {QStringLiteral("startdate"), QStringLiteral("enddate")};
     t.checks = {{"startdate", "请输入开始日期"},    {"enddate", "请输入结束日期"},
                 {"unit", "请输入培训举办单位"},     {"trainingclass", "请输入培训班名称"},
                 {"place", "请输入培训地点"},        {"teacher", "请输入培训教师"},

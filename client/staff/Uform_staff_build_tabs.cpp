@@ -107,6 +107,9 @@ QWidget *TFrmStaff::buildRecordTab(RecordTab &tab) {
         staffui::field(grid, cell / 2, cell % 2, f.caption, control, nullptr, f.wide);
         cell += f.wide ? 2 : 1;
     }
+    if (!spec.period.first.isEmpty())
+        views::holdPeriod(tab.fields.value(spec.period.first),
+                          tab.fields.value(spec.period.second));
     upper->addWidget(tab.entry, 1);
     auto *buttons = new QVBoxLayout;
     tab.save =

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace athletetest;
 
@@ -399,7 +400,7 @@ TEST_F(AthleteEditingTest, EachCoachDateNamesWhatIsWrongAsItIsLeftAndWritesNothi
         for (const char *typed : {"2026-02-30", "2026-13-01", "abc", "", "2026-03-02"}) {
             SCOPED_TRACE(std::string(row.box) + " " + typed);
             history->SetDataValue("startdate", "2020-01-01");
-            history->SetDataValue("enddate", "2021-01-01");
+            history->SetDataValue("enddate", "2026-12-31"); // the right date falls within
             form->ListCoachHistoryItemClick(form->ListCoachHistory, history);
             org.clear();
             const qsizetype told = dialogs->messages().size();
@@ -424,6 +425,57 @@ TEST_F(AthleteEditingTest, EachCoachDateNamesWhatIsWrongAsItIsLeftAndWritesNothi
         }
     }
     EXPECT_EQ(rows, 2);
+}
+
+// The coach's term, the period of the form's table on this page: a date that turns it back,
+// typed into either box, is named with both captions as it is left and nothing is written; a term
+// of one day, or a longer one, is written.
+TEST_F(AthleteEditingTest, ACoachsTermRunsForward) {
+    org.on("APP_Open_Sql", app("[]"));
+    TTwoLineListItem *history = form->ListCoachHistory->AddRow("王教练\t主教练\t【已解除】");
+    history->SetDataValue("id", "42");
+    history->SetDataValue("isduty", "0");
+    form->ListCoachHistory->setCurrentItem(history);
+    form->PageAccess = 3;
+    const auto periods = views::datePeriods(athleteform::athleteDateBoxes());
+    const auto term = std::find_if(periods.begin(), periods.end(), [](const auto &p) {
+        return qstrcmp(p.first.page, "任教记录") == 0;
+    });
+    ASSERT_NE(term, periods.end());
+    QWidget *start = form->findChild<QWidget *>(QLatin1String(term->first.box));
+    QWidget *end = form->findChild<QWidget *>(QLatin1String(term->second.box));
+    const QString backward = QString::fromUtf8(term->second.caption) + "不能早于" +
+                             QString::fromUtf8(term->first.caption) + "！";
+    const struct {
+        QWidget *box;
+        const char *typed;
+        bool written;
+    } cases[] = {
+        {end, "2019-12-31", false},
+        {start, "2021-01-02", false},
+        {end, "2020-01-01", true},
+        {start, "2020-06-01", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        history->SetDataValue("startdate", "2020-01-01");
+        history->SetDataValue("enddate", "2021-01-01");
+        form->ListCoachHistoryItemClick(form->ListCoachHistory, history);
+        org.clear();
+        const qsizetype told = dialogs->messages().size();
+        arena::test::focusInto(c.box);
+        arena::test::typeAndLeave(c.box, QString::fromUtf8(c.typed));
+        const auto written = athletetest::requestsOf(org, "APP_Open_Sql");
+        if (c.written) {
+            EXPECT_EQ(written.size(), 1u) << dialogs->messages().join('|').toStdString();
+            EXPECT_EQ(dialogs->messages().size(), told);
+            continue;
+        }
+        ASSERT_GT(dialogs->messages().size(), told);
+        EXPECT_EQ(dialogs->messages().last(), backward);
+        EXPECT_TRUE(written.empty());
+        EXPECT_EQ(views::shownText(c.box), QString::fromUtf8(c.typed));
+    }
 }
 
 TEST_F(AthleteEditingTest, CoachChoiceOfSystemKindSixListsTheCoachesInStepWithTheirIds) {

@@ -218,7 +218,7 @@ TEST_F(RecordTabsPage, ATrainingRecordIsCheckedFieldByFieldBeforeItIsSent) {
     EXPECT_FALSE(form->btnAdd_Training->isEnabled());
     const auto fillAll = [&] {
         date("edtStart_Training")->SetText("2024-03-01");
-        date("edtEnd_Training")->SetText("2024-02-01"); // before the start: accepted
+        date("edtEnd_Training")->SetText("2024-03-10");
         edit("edtUnit_Training")->setText("省体育局");
         edit("edtName_Training")->setText("教练员进修班");
         edit("edtPlace_Training")->setText("省城");
@@ -254,7 +254,7 @@ TEST_F(RecordTabsPage, ATrainingRecordIsCheckedFieldByFieldBeforeItIsSent) {
     form->edtName_TrainingExit();
     form->btnSave_TrainingClick();
     EXPECT_EQ(lastBody("trainingnew"),
-              QStringList({"orgid=org1", "staffid=C1", "startdate=2024-03-01", "enddate=2024-02-01",
+              QStringList({"orgid=org1", "staffid=C1", "startdate=2024-03-01", "enddate=2024-03-10",
                            "unit=省体育局", "trainingclass=教练员进修班", "trainingmode=在职",
                            "trainingtype=国家级", "teacher=李教授", "place=省城",
                            "result=", "functionpass=fp1", "userid=u1", "mstaffid=s1",
