@@ -1,14 +1,21 @@
 #include "OdtReadBack.h"
 #include "OfficeExports.h"
 #include "Oracles.h"
+#include "QStringPrinting.h"
 #include "ReportFileCommands.h"
 #include "ReportStyles.h"
 #include "SampleDocuments.h"
+#include "SavingFrame.h"
+#include "platform/CompoundFile.h"
 #include "platform/OfficeConverter.h"
+#include "platform/Workbook.h"
 #include "shared/DeploymentSettings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -383,6 +390,110 @@ TEST_F(OfficeFixture, WordFileOpensIntoAScratchDocument) {
                                          context));
     EXPECT_TRUE(scratch.toPlainText().contains(QStringLiteral("选手2")));
     EXPECT_TRUE(messages.isEmpty());
+}
+
+namespace {
+
+// The temporary folder of the process named `folder` while it lives, as TMPDIR names it.
+class TemporaryFolderAt {
+public:
+    explicit TemporaryFolderAt(const QString &folder) : m_before(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporaryFolderAt() {
+        if (m_before.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_before);
+    }
+
+private:
+    QByteArray m_before;
+};
+
+// Every file and folder under `folder`, by its path below it.
+QStringList everythingUnder(const QString &folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+QByteArray fileBytes(const QString &name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray utf16(const QString &text) {
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+} // namespace
+
+// The office program takes every path as a file URL: a blank in the temporary folder's name no
+// longer keeps it from its profile (the save waited out its bound), nor does "$(x)" make it put
+// its profile where its own expansion of the name points (and leave it there). Each save of both
+// libraries delivers its file and leaves nothing in the temporary folder or beside it.
+TEST(OfficeRoadsAnywhere, EveryWordAndExcelSaveWorksWhateverTheTemporaryFolderIsCalled) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    QTemporaryDir base;
+    const QStringList folders = {QStringLiteral("tmp dir"), QStringLiteral("d$(x)")};
+    QStringList made;
+    for (const QString &name : folders) {
+        const QString folder = QDir(base.path()).filePath(name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        made << name;
+        made.sort();
+        for (const bool paperline : {false, true}) {
+            for (const bool word : {true, false}) {
+                SCOPED_TRACE((name + (paperline ? " print library " : " report library ") +
+                              (word ? "Word" : "Excel"))
+                                 .toStdString());
+                SavingFrame saving(paperline ? TRVE_FrameVariant::Paperline()
+                                             : TRVE_FrameVariant::Docsmith());
+                QJsonArray rows;
+                rows.append(QJsonObject{{"name", QStringLiteral("选手甲")}, {"score", "9.5"}});
+                rows.append(QJsonObject{{"name", QStringLiteral("选手乙")}, {"score", "8.25"}});
+                saving.frame.StandardTableFromRows(&rows, "name;score", QStringLiteral("姓名;成绩"),
+                                                   "80L;40R", "", QStringLiteral("成绩表"), "", "",
+                                                   0, 0, 0);
+                saving.output.office.timeoutMs = 60000; // a wait for the bound fails the case
+                QString file;
+                {
+                    const TemporaryFolderAt temporary(folder);
+                    file = word ? saving.saveWord() : saving.saveExcel();
+                }
+                EXPECT_TRUE(saving.dialogs.messages().isEmpty())
+                    << saving.dialogs.messages().join('|').toStdString();
+                EXPECT_EQ(everythingUnder(base.path()), made)
+                    << "nothing outside the saves' own folders";
+                if (!file.endsWith(word ? ".doc" : ".xls")) {
+                    ADD_FAILURE() << "delivered: " << file.toStdString();
+                    continue;
+                }
+                const QByteArray saved = fileBytes(file);
+                EXPECT_FALSE(
+                    platform::compoundFileStream(saved, {word ? "WordDocument" : "Workbook"})
+                        .isEmpty())
+                    << file.toStdString();
+                if (word) {
+                    EXPECT_TRUE(saved.contains(utf16(QStringLiteral("选手乙"))));
+                } else {
+                    const platform::WorkbookOpen book = platform::openWorkbook(file);
+                    ASSERT_EQ(book.code, 0) << book.reason.toStdString();
+                    QStringList cells;
+                    for (int r = 1; r <= book.workbook->rowCount(); ++r)
+                        for (int c = 1; c <= book.workbook->columnCount(); ++c)
+                            cells << book.workbook->cellText(r, c);
+                    EXPECT_TRUE(cells.contains(QStringLiteral("选手乙")))
+                        << cells.join('|').toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST(OfficeSettings, ProgramAndTimeBoundComeFromTheDeploymentSettings) {
