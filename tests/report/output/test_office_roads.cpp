@@ -24,11 +24,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace report::output;
 using report::output::testing::gridDocument;
 using report::output::testing::isLowerCaseGuidName;
 using report::output::testing::OdtCell;
 using report::output::testing::OdtDocument;
+using report::output::testing::OdtParagraph;
 using report::output::testing::odtPoints;
 using report::output::testing::OdtTable;
 using report::output::testing::readOdtFile;
@@ -161,9 +164,30 @@ void expectWordPage(const OdtDocument &odt, bool landscape, const QString &title
 
 } // namespace
 
+// The body's paragraphs after the table, each in its alignment, and how the office program may
+// name that alignment when it reads the Word file back.
+const struct {
+    Qt::Alignment alignment;
+    const char *text;
+    QStringList readBack;
+} kAlignedLines[] = {
+    {Qt::AlignLeft, "报名截止：五月一日", {"start", "left", ""}},
+    {Qt::AlignHCenter, "省体育局", {"center"}},
+    {Qt::AlignRight, "制表人：张三", {"end", "right"}},
+    {Qt::AlignJustify, "以上名单经各单位确认。", {"justify"}},
+};
+
 TEST_F(OfficeFixture, WordFileOpensWithTheTablePageSetUpHeaderAndFooter) {
     ARENA_REQUIRE_ORACLE("soffice");
     auto doc = tableDocument(QStringLiteral("省运会报名表"), 5);
+    QTextCursor end(doc.get());
+    end.movePosition(QTextCursor::End);
+    for (const auto &line : kAlignedLines) {
+        QTextBlockFormat aligned;
+        aligned.setAlignment(line.alignment);
+        end.insertBlock(aligned);
+        end.insertText(QString::fromUtf8(line.text));
+    }
     WordExportSource source{doc.get(), nullptr, QStringLiteral("省运会名单"), 0, 0, {}, {}};
     const QString name = dir.filePath(QStringLiteral("名单"));
     ASSERT_TRUE(OfficeExports::exportWordCopy(source, name, false, status, context))
@@ -191,6 +215,15 @@ TEST_F(OfficeFixture, WordFileOpensWithTheTablePageSetUpHeaderAndFooter) {
     EXPECT_FALSE(odt.property(table.rows[6][0].style, "fo:border-left").isEmpty() &&
                  odt.property(table.rows[6][0].style, "fo:border").isEmpty())
         << "bordered cells";
+    for (const auto &line : kAlignedLines) {
+        const auto read =
+            std::find_if(odt.paragraphs.begin(), odt.paragraphs.end(), [&](const OdtParagraph &p) {
+                return p.text == QString::fromUtf8(line.text);
+            });
+        ASSERT_NE(read, odt.paragraphs.end()) << line.text;
+        const QString align = odt.property(read->style, "fo:text-align");
+        EXPECT_TRUE(line.readBack.contains(align)) << line.text << ": " << align.toStdString();
+    }
 }
 
 // A Word table holds 63 columns: a wider one is saved in parts of whole columns, each part with
