@@ -24,9 +24,12 @@ std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows) {
     cursor.insertText(title, titleFormat);
     cursor.insertBlock();
 
+    // Lines as the report's tables draw them: black, each cell's own sides where it has them.
     QTextTableFormat tableFormat;
     tableFormat.setBorder(1);
     tableFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    tableFormat.setBorderBrush(Qt::black);
+    tableFormat.setBorderCollapse(true);
     tableFormat.setCellPadding(2);
     tableFormat.setCellSpacing(0);
     tableFormat.setHeaderRowCount(2);
