@@ -3,12 +3,14 @@
 #include "DocsmithTestSupport.h"
 #include "LibraryHost.h"
 #include "ListOverSheets.h"
+#include "LoopbackPorts.h"
 #include "Oracles.h"
 #include "PdfText.h"
 #include "XlsSheet.h"
 
 #include "FailedAnswers.h"
 #include "FakeServer.h"
+#include "SessionFailures.h"
 #include "platform/OfficeConverter.h"
 
 #include <QDir>
@@ -586,6 +588,34 @@ TEST_F(DocsmithHostTest, ResultsBulletinOfAHeatBecomesAPdf) {
     for (const char *expected :
          {"全市运动会", "成绩公告", "男子100米", "张小明", "11.02", "DNF-中退"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << text.toStdString();
+}
+
+// A bulletin whose game session could not be read from the server says so on its paper, with
+// the reason, as the PDF the host receives; only a game the server answered it does not hold
+// asks for a game to be chosen.
+TEST_F(DocsmithHostTest, ABulletinWhoseSessionCannotBeReadSaysWhyInItsPdf) {
+    const arena::test::RefusingPort nobody;
+    for (const fake::SessionFailure &c : fake::sessionFailures()) {
+        SCOPED_TRACE(c.kind);
+        const int port = c.session ? server.port() : nobody.port();
+        arena::test::writeDeploymentFile(work.path(), docsmithtest::kSignKey,
+                                         docsmithtest::kCipherKey, port);
+        if (c.session)
+            server.on("APP_Open_Sql", *c.session);
+        const HostRun r = arena::test::runLibraryHost(
+            QStringLiteral(ARENA_BIN_DIR "/docsmith_host"),
+            {QStringLiteral(ARENA_BIN_DIR "/libDocsmith.so"), QStringLiteral("bulletin"),
+             work.path(), QString::number(port)},
+            work.path());
+        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
+        const QString text =
+            pdfText(r.lines[1].mid(7)).remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("澜岳汇垣报表服务"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(c.shown))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("请先指定报表赛事")), c.asksForGame)
+            << text.toStdString();
+    }
 }
 
 // A table report after a results bulletin, exported at once or shown and then saved, prints
