@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,11 +24,13 @@ namespace {
 
 constexpr double kPast = 1; // how far past the page end a moved row's first line is put
 constexpr int kTries = 3;   // of the space that moves a row, before it is left as it is
-// Of the page below the heading, at least, for a row whose cells the pages put at its top: the
-// toolkit may split it, and lays out each cell's lines from the row's top.
+// Of the page below the heading, at least, for a row whose cells the pages put at their top:
+// such a row may be split between its lines where a page ends.
 constexpr double kTall = 0.9;
-constexpr double kEdge = 0.5;    // what reaches no further past a page end stays on the page
-constexpr int kMaxPasses = 1000; // over a table's rows, each moving every row it finds split
+constexpr double kEdge = 0.5; // what reaches no further past a page end stays on the page
+// Passes over a table's rows, each moving every row it finds split: a bound only, since every
+// pass starts at a later row than the one before.
+constexpr int kMaxPasses = 1000;
 
 } // namespace
 
@@ -304,12 +307,13 @@ void applyPlan(QTextDocument &document, TableRows &t, const PassPlan &plan) {
     QTextTable &table = t.table;
     QTextCursor change(&document);
     change.beginEditBlock();
+    std::map<int, std::vector<const Piece *>> rests; // the pieces after each split row's first
+    for (const Piece &piece : plan.pieces)
+        if (!piece.from.empty())
+            rests[piece.row].push_back(&piece);
     for (auto it = plan.lines.rbegin(); it != plan.lines.rend(); ++it) {
         const int row = it->first;
-        std::vector<const Piece *> pieces;
-        for (const Piece &piece : plan.pieces)
-            if (piece.row == row && !piece.from.empty())
-                pieces.push_back(&piece);
+        const std::vector<const Piece *> &pieces = rests[row];
         for (auto p = pieces.rbegin(); p != pieces.rend(); ++p) {
             splitRow(table, row, it->second, (*p)->from, t.given[size_t(row)]);
             t.given.insert(t.given.begin() + row + 1, 0);
