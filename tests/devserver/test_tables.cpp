@@ -124,6 +124,7 @@ TEST_F(TablesTest, FoundAnswersForARowTheTableHoldsAndElseTheNextRouteDoes) {
 
 // The dates of the rows a fixture names move with the server's day, so that the fixture's own day
 // is today: days, times after them and the days in file names; other rows and longer numbers stay.
+// ${now} tells the same day.
 TEST_F(TablesTest, MovingDatesMakeTheFixturesDayToday) {
     write("tables.games.json", R"({"tables":{"games":[
         {"gameid":"7","start":"2026-05-20","end":"2026-05-22","file":"成绩公告-20260520-1500.pdf",
@@ -133,7 +134,8 @@ TEST_F(TablesTest, MovingDatesMakeTheFixturesDayToday) {
         "moving":{"day":"2026-05-21","rows":[{"table":"games","where":{"gameid":"7"},
             "members":["start","end","file","saved","number"]}]}})");
     write("Interface_Game.json",
-          R"({"routes":[{"functitle":"games","select":{"from":"games"},"answer":{}}]})");
+          R"({"routes":[{"functitle":"games","select":{"from":"games"},"answer":{}},
+              {"functitle":"today","answer":{"Data":[{"day":"${now:yyyy-mm-dd}"}]}}]})");
     const struct {
         int y;
         unsigned m, d;
@@ -160,6 +162,11 @@ TEST_F(TablesTest, MovingDatesMakeTheFixturesDayToday) {
             std::string(day.rows) +
                 R"({"gameid":"8","start":"2026-05-03","end":"2026-05-04","file":"","saved":"","number":"","note":""}])")
             << day.y << "-" << day.m << "-" << day.d;
+        char today[16];
+        std::snprintf(today, sizeof today, "%04d-%02u-%02u", day.y, day.m, day.d);
+        EXPECT_EQ(
+            set.answer(request("Interface_Game", R"({"functitle":"today"})", 0), self)->dataJson,
+            std::string(R"([{"day":")") + today + R"("}])");
     }
     write("tables.games.json",
           R"({"tables":{"games":[]},"moving":{"day":"2026-05-32","rows":[]}})");

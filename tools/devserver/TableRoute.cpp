@@ -45,17 +45,6 @@ bool readValues(const rapidjson::Value &object, const char *name, std::vector<Fi
     return true;
 }
 
-bool readNames(const rapidjson::Value &array, std::vector<std::string> &out) {
-    if (!array.IsArray())
-        return false;
-    for (const auto &name : array.GetArray()) {
-        if (!name.IsString() || name.GetStringLength() == 0)
-            return false;
-        out.emplace_back(name.GetString());
-    }
-    return true;
-}
-
 bool readOrder(const rapidjson::Value &select, SelectSpec &spec) {
     std::vector<std::string> names;
     if (select.HasMember("order") && !readNames(select["order"], names))
@@ -215,7 +204,8 @@ struct EffectShape {
 };
 constexpr EffectShape kEffects[] = {{"insert", "values", EffectSpec::Kind::Insert},
                                     {"update", "set", EffectSpec::Kind::Update},
-                                    {"delete", nullptr, EffectSpec::Kind::Delete}};
+                                    {"delete", nullptr, EffectSpec::Kind::Delete},
+                                    {"total", nullptr, EffectSpec::Kind::Total}};
 
 // "each": a text (a JSON array of objects once expanded) or {"from": table, "where": {...}}.
 bool readEach(const rapidjson::Value &v, EffectSpec &effect, std::string &error) {
@@ -240,12 +230,15 @@ bool readEffect(const rapidjson::Value &v, EffectSpec &effect, std::string &erro
         if (v.IsObject() && v.HasMember(s.verb) && v[s.verb].IsString())
             shape = &s;
     error = "an effect is {\"insert\": table, \"values\": {...}}, {\"update\": table, \"where\": "
-            "{...}, \"set\": {...}} or {\"delete\": table, \"where\": {...}}";
+            "{...}, \"set\": {...}}, {\"delete\": table, \"where\": {...}} or {\"total\": "
+            "table, ...}";
     if (!shape)
         return false;
     effect.kind = shape->kind;
     effect.table = v[shape->verb].GetString();
     using Kind = EffectSpec::Kind;
+    if (shape->kind == Kind::Total)
+        return readTotal(v, effect.total.emplace(), error) && readFilter(v, effect.filter, error);
     const bool known =
         shape->kind == Kind::Insert
             ? onlyKnownMembers(v, {"insert", "values", "each"}, "an insert", error)
@@ -315,6 +308,8 @@ bool runOnce(const EffectSpec &e, Scope &scope, std::string &error) {
     case EffectSpec::Kind::Delete:
         scope.tables.remove(e.table, filter);
         return true;
+    case EffectSpec::Kind::Total:
+        return runTotal(*e.total, scope.tables, e.table, filter, error);
     }
     return true;
 }
@@ -441,6 +436,10 @@ bool TableRoute::read(const rapidjson::Value &route, TemplateCheck &check, std::
             written.insert(effects.back().table);
             if (!effects.back().eachTable.empty())
                 tables.insert(effects.back().eachTable);
+            if (effects.back().total && effects.back().total->bars) {
+                tables.insert(effects.back().total->bars->from);
+                written.insert(effects.back().total->bars->from);
+            }
         }
     }
     for (const char *member : {"found", "select", "effects"})

@@ -2,6 +2,7 @@
 // The stateful parts of a fixture route: the effects it runs on the tables before it answers and
 // the select that gives its answer's rows (see README.md).
 #include "Template.h"
+#include "Totals.h"
 
 #include <optional>
 
@@ -64,7 +65,7 @@ struct SelectSpec {
 };
 
 struct EffectSpec {
-    enum class Kind { Insert, Update, Delete } kind = Kind::Insert;
+    enum class Kind { Insert, Update, Delete, Total } kind = Kind::Insert;
     std::string table;
     FilterSpec filter;
     std::vector<Field> values; // "values" of an insert, "set" of an update; names and texts are
@@ -77,6 +78,7 @@ struct EffectSpec {
     std::string eachText;
     std::string eachTable;
     FilterSpec eachFilter;
+    std::optional<TotalSpec> total; // of a "total": what it reads and what it writes
     bool repeated() const { return !eachText.empty() || !eachTable.empty(); }
 };
 
