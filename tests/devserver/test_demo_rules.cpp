@@ -237,6 +237,155 @@ Faults laterRoundsFollowThePlacesOfTheEarlier(const DemoSet &demo) {
     return faults;
 }
 
+// What a field event's trials make of an athlete's mark, and the failures that part equal heights.
+struct Standing {
+    std::optional<std::string> mark; // none: nothing tried, the mark stands as it is
+    int failuresAtBest = 0, failures = 0;
+};
+
+// A height event's bars of each athlete: the highest height cleared ("NM" when he tried and
+// cleared none), and each bar's counts as its trials make them ("-" is a pass, no attempt).
+std::map<std::string, Standing> barStandings(const DemoSet &demo, const std::string &id,
+                                             const std::string &title, Faults &faults) {
+    struct Bar {
+        double height;
+        bool cleared;
+        int failures;
+    };
+    std::map<std::string, std::vector<Bar>> bars; // heat|lane: his bars
+    std::map<std::string, bool> tried;
+    for (const Row &bar : demo.table("vrs_heighttrials")) {
+        if (text(bar, "scheduleid") != id)
+            continue;
+        int attempts = 0, failures = 0;
+        bool cleared = false;
+        for (const char *trial : {"trial1", "trial2", "trial3"}) {
+            const std::string t = text(bar, trial);
+            attempts += !t.empty() && t != "-";
+            failures += t == "X";
+            cleared = cleared || t == "O";
+        }
+        if (text(bar, "trialcount") != std::to_string(attempts) ||
+            text(bar, "failcount") != std::to_string(failures))
+            faults.push_back(title + " (" + id + ") counts " + who(bar) + " at " +
+                             text(bar, "height") + " 已跳 " + text(bar, "trialcount") + " / 失败 " +
+                             text(bar, "failcount") + ", the trials make " +
+                             std::to_string(attempts) + " / " + std::to_string(failures));
+        const std::string key = text(bar, "heatno") + "|" + text(bar, "laneno");
+        bars[key].push_back({std::atof(text(bar, "height").c_str()), cleared, failures});
+        tried[key] = tried[key] || attempts > 0;
+    }
+    std::map<std::string, Standing> standings;
+    for (const auto &[key, list] : bars) {
+        const Bar *best = nullptr;
+        for (const Bar &bar : list)
+            if (bar.cleared && (!best || bar.height > best->height))
+                best = &bar;
+        Standing &s = standings[key];
+        if (!best) {
+            if (tried[key])
+                s.mark = "NM";
+            continue;
+        }
+        char height[16];
+        std::snprintf(height, sizeof height, "%.2f", best->height);
+        s.mark = height;
+        s.failuresAtBest = best->failures;
+        for (const Bar &bar : list)
+            s.failures += bar.height <= best->height ? bar.failures : 0;
+    }
+    return standings;
+}
+
+// A distance event's lane: the best of its trials, "NM" when it tried and none is a mark.
+Standing bestTrial(const Row &lane) {
+    Standing s;
+    std::optional<double> best;
+    bool tried = false;
+    for (int i = 1; i <= 6; ++i) {
+        const std::string t = text(lane, "trial" + std::to_string(i));
+        tried = tried || !t.empty();
+        if (const auto mark = markOf(t); mark && (!best || *mark > *best)) {
+            best = mark;
+            s.mark = t;
+        }
+    }
+    if (!best && tried)
+        s.mark = "NM";
+    return s;
+}
+
+// A round's results follow its trials and marks: a height event's bar counts follow its trials
+// and each athlete's mark is the highest bar he cleared, a distance event's mark is the best of
+// its trials; and every mark has its place within its heat and within the round, one more than
+// the marks ahead of it (equal heights parted by the fewer failures at the height, then up to
+// it), where a code and an empty box have none.
+Faults roundResultsFollowTheirTrialsAndMarks(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, std::vector<Row>> lanes; // schedule id: its lanes
+    for (const Row &lane : demo.table("vrs_lanes"))
+        lanes[text(lane, "scheduleid")].push_back(lane);
+    for (const auto &[id, s] : schedulesOf(demo)) {
+        const std::string title = text(s, "eventtitle");
+        const bool height = text(s, "isheight") == "1", distance = text(s, "isdistance") == "1";
+        const auto bars =
+            height ? barStandings(demo, id, title, faults) : std::map<std::string, Standing>{};
+        std::vector<std::pair<Row, Standing>> marked; // the lanes with a mark to rank
+        for (const Row &lane : lanes[id]) {
+            Standing standing;
+            if (height) {
+                const auto it = bars.find(text(lane, "heatno") + "|" + text(lane, "laneno"));
+                standing = it == bars.end() ? Standing{} : it->second;
+            } else if (distance) {
+                standing = bestTrial(lane);
+                if (!standing.mark && markOf(text(lane, "result")))
+                    faults.push_back(title + " (" + id + ") gives " + who(lane) + " the mark " +
+                                     text(lane, "result") + " without a trial");
+            }
+            const auto result = markOf(text(lane, "result"));
+            if (standing.mark &&
+                (markOf(*standing.mark) ? !result || *result != *markOf(*standing.mark)
+                                        : text(lane, "result") != *standing.mark))
+                faults.push_back(title + " (" + id + ") gives " + who(lane) + " the mark " +
+                                 text(lane, "result") + ", the " + (height ? "bars" : "trials") +
+                                 " make " + *standing.mark);
+            if (result)
+                marked.emplace_back(lane, standing);
+            else
+                for (const char *member : {"heatplace", "place"})
+                    if (!text(lane, member).empty())
+                        faults.push_back(title + " (" + id + ") gives " + who(lane) + " (" +
+                                         text(lane, "result") + ") the " + member + " " +
+                                         text(lane, member) + ", a code or no mark has none");
+        }
+        const auto ahead = [&](const std::pair<Row, Standing> &a,
+                               const std::pair<Row, Standing> &b) {
+            const double x = *markOf(text(a.first, "result")), y = *markOf(text(b.first, "result"));
+            if (x != y)
+                return height || distance ? x > y : x < y;
+            if (!height)
+                return false;
+            if (a.second.failuresAtBest != b.second.failuresAtBest)
+                return a.second.failuresAtBest < b.second.failuresAtBest;
+            return a.second.failures < b.second.failures;
+        };
+        for (const auto &a : marked)
+            for (const char *member : {"heatplace", "place"}) {
+                int place = 1;
+                for (const auto &b : marked)
+                    place += (std::string(member) == "place" ||
+                              text(b.first, "heatno") == text(a.first, "heatno")) &&
+                             ahead(b, a);
+                if (text(a.first, member) != std::to_string(place))
+                    faults.push_back(title + " (" + id + ") places " + who(a.first) + " (" +
+                                     text(a.first, "result") + ") " + member + " " +
+                                     text(a.first, member) + ", the marks make " +
+                                     std::to_string(place));
+            }
+    }
+    return faults;
+}
+
 // An athlete has one number at a game, on every start list and on the entry papers, and no two
 // athletes share one.
 Faults oneNumberPerAthletePerGame(const DemoSet &demo) {
@@ -716,6 +865,15 @@ const Rule kRules[] = {
          c.set("vrs_lanes", {{"scheduleid", "104"}, {"athletenames", "张小明"}}, "place", "");
      },
      "whom the heats (101) did not place"},
+    {"a round's results follow its trials and marks", roundResultsFollowTheirTrialsAndMarks,
+     [](FixtureCopy &c) {
+         c.change("vrs_lanes", {{"scheduleid", "102"}}, [](rapidjson::Value &lane, auto &) {
+             lane["result"].SetString("1.55");
+             lane["heatplace"].SetString("");
+             lane["place"].SetString("");
+         });
+     },
+     "女子甲组跳高 (102) gives 周敏 of 第二中学 the mark 1.55, the bars make 1.60"},
     {"one number for each athlete at a game", oneNumberPerAthletePerGame,
      [](FixtureCopy &c) {
          c.set("vrs_lanes", {{"scheduleid", "103"}, {"athletenames", "陈杰"}}, "athletenumbers",

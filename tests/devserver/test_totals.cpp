@@ -1,7 +1,10 @@
 // The "total" effect in-process: places by marks within heats and over a round, the best of a
-// field event's trials, the counts and best height of a height event's bars, and its refusals.
+// field event's trials, the counts and best height of a height event's bars, and its refusals;
+// and the demo's on-site saves and round confirmation, which total what the judge saved.
+#include "DemoSet.h"
 #include "FixtureFolder.h"
 #include "Totals.h"
+#include "WireCodec.h"
 
 #include <rapidjson/document.h>
 
@@ -173,6 +176,75 @@ TEST_F(TotalsTest, BadTotalsAreNamedWithTheReason) {
         EXPECT_NE(error.find("Interface_Bad.json"), std::string::npos) << c.effect << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.effect << " -> " << error;
     }
+}
+
+// The demo game's on-site results as a judge saves them: the service totals each save and the
+// round's confirmation from the marks it holds.
+class DemoTotals : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(
+            demo.load(ARENA_SOURCE_DIR "/tools/devserver/fixtures", devserver::localToday(), error))
+            << error;
+    }
+    devtest::Rows live(const std::string &functitle, const std::string &members,
+                       const std::string &rows = {}) {
+        std::string body = R"({"orgid":"DEV001","functitle":")" + functitle + "\"," + members;
+        if (!rows.empty())
+            body += R"(,"resultdata":")" + fake::base64Encode(rows) + "\"";
+        return demo.ask("Interface_VRS_Arrange_Func", body + "}");
+    }
+    // Each row's members, "a/b/c", joined by ",".
+    static std::string shown(const devtest::Rows &rows, std::initializer_list<const char *> of) {
+        std::string out;
+        for (const auto &row : rows) {
+            std::string one;
+            for (const char *member : of)
+                one += (one.empty() ? "" : "/") + devtest::text(row, member);
+            out += (out.empty() ? "" : ",") + one;
+        }
+        return out;
+    }
+    devtest::DemoSet demo;
+};
+
+// 9.58, DQ and 1:05.3 in the first heat of the 100 m, then the round confirmed: the round's rank
+// list places the marks over both heats and the DQ after every mark, without a place.
+TEST_F(DemoTotals, AHeatsSaveAndTheRoundsConfirmationPlaceTheSavedMarks) {
+    live("add_result_heat", R"("scheduleid":"101","heatno":"1")",
+         R"([{"laneno":"3","result":"9.58","reaction":"0.150"},
+             {"laneno":"4","result":"DQ","reaction":""},
+             {"laneno":"5","result":"1:05.3","reaction":"0.149"}])");
+    EXPECT_EQ(shown(live("get_event_resultlist", R"("scheduleid":"101","heatno":"1")"),
+                    {"athletenames", "result", "heatplace"}),
+              "张小明/9.58/1,王磊/DQ/,邓子健/1:05.3/3,孙浩/11.40/2");
+    live("sum_result_round", R"("scheduleid":"101")");
+    EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"101")"),
+                    {"athletenames", "result", "place"}),
+              "张小明/9.58/1,陈杰/10.91/2,杨帆/11.05/3,李强/11.15/4,赵磊/11.32/5,孙浩/11.40/6,"
+              "邓子健/1:05.3/7,王磊/DQ/");
+}
+
+// 8.95 in the long jump's first round is 陈杰's best and first place; "- X X" at 1.60 counts two
+// attempts and two failures, and 陈静's best stays the 1.55 she cleared.
+TEST_F(DemoTotals, AFieldEventsSaveTotalsItsBestMarksAndCounts) {
+    live("add_result_distance", R"("scheduleid":"103","heatno":"1","trialgroup":"1")",
+         R"([{"laneno":"5","trialno":"1","result":"8.95","wind":"+1.0"}])");
+    EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"103")"),
+                    {"athletenames", "result", "place"}),
+              "陈杰/8.95/1,李强/6.92/2,杨帆/6.61/3,王磊/6.30/4,赵磊/6.05/5");
+
+    live("add_result_height", R"("scheduleid":"102","heatno":"1","height":"1.6")",
+         R"([{"laneno":"3","trialno":"1","result":"-"},{"laneno":"3","trialno":"2","result":"X"},
+             {"laneno":"3","trialno":"3","result":"X"}])");
+    EXPECT_EQ(shown(live("get_event_startlist_height",
+                         R"("scheduleid":"102","heatno":"1","heightno":"3")"),
+                    {"athletenames", "trial1", "trial2", "trial3", "trialcount", "failcount"}),
+              "周敏/O///1/0,吴婷/X/O//2/1,陈静/-/X/X/2/2,刘雨欣/O///1/0,钱丽/X/O//2/1");
+    EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"102")"),
+                    {"athletenames", "result", "place"}),
+              "周敏/1.60/1,刘雨欣/1.60/2,吴婷/1.60/3,钱丽/1.60/4,陈静/1.55/5");
 }
 
 } // namespace
