@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <strings.h>
 
 namespace {
 
@@ -833,6 +834,67 @@ Faults resultsLieWithinTheirGamesDays(const DemoSet &demo) {
     return faults;
 }
 
+// The member of a row whose name is one of these, without regard to case ("" when none).
+std::string memberOf(const Row &row, std::initializer_list<const char *> names) {
+    for (const auto &[name, value] : row.texts)
+        for (const char *wanted : names)
+            if (strcasecmp(name.c_str(), wanted) == 0)
+                return value;
+    return {};
+}
+
+// An athlete's coach is a coach with a staff record, of the athlete's sport: on his athlete page
+// and on every register row, paper and answer about him.
+Faults coachesTrainAthletesOfTheirSports(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, std::set<std::string>> sportsOf; // coach: the sports of his records
+    std::map<std::string, std::string> nameOf;             // staff id: name
+    for (const Row &s : demo.table("staff"))
+        if (text(s, "stafftype") == "23") {
+            sportsOf[text(s, "name")].insert(text(s, "sport"));
+            nameOf[text(s, "staffid")] = text(s, "name");
+        }
+    std::map<std::string, Row> pages; // athlete id: his page
+    for (const char *page : {"athletes", "org2_athletes", "guns_athletes", "gunstats_athletes"})
+        for (const Row &row : demo.table(page))
+            pages[text(row, "athleteid")] = row;
+    std::set<std::string> named;
+    const auto check = [&](const Row &row, const std::string &where) {
+        const auto page = pages.find(memberOf(row, {"athleteid", "fglid"}));
+        if (page == pages.end())
+            return;
+        const std::string athlete = text(page->second, "name"), sport = text(page->second, "sport");
+        for (const auto &[member, coach] : row.texts) {
+            std::string folded = member;
+            std::transform(folded.begin(), folded.end(), folded.begin(), ::tolower);
+            if (coach.empty() || !(folded == "coach" || folded == "curcoach" ||
+                                   folded == "coachstaffname" || folded == "fxjlxm"))
+                continue;
+            const auto sports = sportsOf.find(coach);
+            const std::string fault = sports == sportsOf.end()
+                                          ? athlete + " (" + sport + ") is coached by " + coach +
+                                                ", who has no coach record"
+                                      : !sports->second.count(sport)
+                                          ? athlete + " (" + sport + ") is coached by " + coach +
+                                                ", a coach of " + *sports->second.begin()
+                                          : std::string();
+            if (!fault.empty() && named.insert(fault + " (" + where + ")").second)
+                faults.push_back(fault + " (" + where + ")");
+        }
+        const std::string id = text(row, "coachstaffid"),
+                          coach = memberOf(row, {"coach", "fxjlxm"});
+        if (!id.empty() && !coach.empty() && nameOf.count(id) && nameOf[id] != coach)
+            faults.push_back(athlete + "'s coach " + coach + " has the staff id " + id + " of " +
+                             nameOf[id] + " (" + where + ")");
+    };
+    for (const auto &[table, rows] : demo.tables())
+        for (const Row &row : rows)
+            check(row, table);
+    for (const auto &[file, row] : demo.answerRows())
+        check(row, file);
+    return faults;
+}
+
 // ---- The table of rules, each with the fault it is shown to name.
 
 struct Rule {
@@ -874,6 +936,12 @@ const Rule kRules[] = {
          });
      },
      "女子甲组跳高 (102) gives 周敏 of 第二中学 the mark 1.55, the bars make 1.60"},
+    {"a coach trains athletes of his sport and has a record", coachesTrainAthletesOfTheirSports,
+     [](FixtureCopy &c) {
+         c.set("athletes", {{"athleteid", "A20002"}}, "coach", "刘海");
+         c.set("athletes", {{"athleteid", "A20004"}}, "curcoach", "李教练");
+     },
+     "钱思雨 (游泳) is coached by 刘海, who has no coach record (athletes)"},
     {"one number for each athlete at a game", oneNumberPerAthletePerGame,
      [](FixtureCopy &c) {
          c.set("vrs_lanes", {{"scheduleid", "103"}, {"athletenames", "陈杰"}}, "athletenumbers",
