@@ -587,6 +587,39 @@ Faults athletePagesAgreeWithTheirRecordTabs(const DemoSet &demo) {
     return faults;
 }
 
+// An athlete's resume lies within his record: every stint of it begins no earlier than his page's
+// 从训时间 (the month he began training) and ends no earlier than it begins, on the record tab and
+// on the printed resume alike.
+Faults resumesLieWithinTheirRecords(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, Row> pages; // athlete id: his page
+    for (const Row &a : demo.table("athletes"))
+        pages[text(a, "athleteid")] = a;
+    const auto check = [&](const std::string &id, const std::string &start, const std::string &end,
+                           const std::string &where) {
+        const auto page = pages.find(id);
+        if (page == pages.end())
+            return;
+        const std::string name = text(page->second, "name"),
+                          began = text(page->second, "trainingtime");
+        if (!began.empty() && start.substr(0, began.size()) < began)
+            faults.push_back(name + "'s " + where + " has him train from " + start +
+                             ", before his 从训时间 " + began);
+        if (end != "至今" && end < start)
+            faults.push_back(name + "'s " + where + " has a stint from " + start + " to " + end);
+    };
+    for (const Row &r : demo.table("records_resumes")) {
+        const std::string title = text(r, "title");
+        const size_t to = title.find("至");
+        const std::string end = title.substr(to + std::string("至").size(), 11);
+        check(text(r, "athleteid"), title.substr(0, 10),
+              end.rfind("今", 0) == 0 ? "至今" : end.substr(1, 10), "resume");
+    }
+    for (const Row &r : demo.table("regreports_resumes"))
+        check(text(r, "athleteid"), text(r, "StartTime"), text(r, "EndTime"), "printed resume");
+    return faults;
+}
+
 // A coach's trainee list holds the athletes whose entries name him.
 Faults traineeListsHoldTheCoachesEntrants(const DemoSet &demo) {
     Faults faults;
@@ -971,6 +1004,12 @@ const Rule kRules[] = {
          c.remove("records_family", {{"athleteid", "A10011"}});
      },
      "钱思远's page names his parent 钱国栋"},
+    {"a resume lies within its record", resumesLieWithinTheirRecords,
+     [](FixtureCopy &c) {
+         c.set("regreports_resumes", {{"athleteid", "A10006"}, {"EndTime", "2021-07-01"}},
+               "StartTime", "2019-09-01");
+     },
+     "赵一鸣's printed resume has him train from 2019-09-01, before his 从训时间 2020-03"},
     {"a coach's trainee list holds his entrants", traineeListsHoldTheCoachesEntrants,
      [](FixtureCopy &c) {
          c.set("athletes", {{"athleteid", "A10028"}}, "coachstaffid", "20001");
