@@ -488,21 +488,28 @@ Faults entryFeesAreTheRulesFees(const DemoSet &demo) {
     return faults;
 }
 
+// The home page's counts and deadlines of a login of home_logins (a unit's staff, or the
+// organisation's administrator).
+Rows homePageOf(const DemoSet &demo, const Row &login) {
+    const std::string staff = text(login, "staffid").empty() ? "S0" : text(login, "staffid");
+    return demo.ask("Interface_Athlete_Enroll_Function",
+                    R"({"orgid":")" + text(login, "orgid") + R"(","userid":"","mstaffid":")" +
+                        staff +
+                        R"(","functype":"20","functitle":"approvetotal","functionpass":""})");
+}
+
 // Each home page's deadlines are those of its organisation's registration year.
 Faults homeDeadlinesAreTheRegistrationYears(const DemoSet &demo) {
     Faults faults;
     for (const Row &login : demo.table("home_logins")) {
         const std::string org = text(login, "orgid"), year = text(login, "enrollyear");
-        const std::string staff = text(login, "staffid").empty() ? "S0" : text(login, "staffid");
-        const Rows home =
-            demo.ask("Interface_Athlete_Enroll_Function",
-                     R"({"orgid":")" + org + R"(","userid":"","mstaffid":")" + staff +
-                         R"(","functype":"20","functitle":"approvetotal","functionpass":""})");
+        const Rows home = homePageOf(demo, login);
         const std::string what = "the home page of " + org + " " + text(login, "unit");
-        const auto params = std::find_if(
-            demo.table("enrollpara").begin(), demo.table("enrollpara").end(),
-            [&](const Row &p) { return text(p, "OrgID") == org && text(p, "EnrollYear") == year; });
-        if (home.empty() || params == demo.table("enrollpara").end()) {
+        const Rows years = demo.served("enrollpara");
+        const auto params = std::find_if(years.begin(), years.end(), [&](const Row &p) {
+            return text(p, "OrgID") == org && text(p, "EnrollYear") == year;
+        });
+        if (home.empty() || params == years.end()) {
             faults.push_back(what + " has no registration year " + year);
             continue;
         }
@@ -513,6 +520,58 @@ Faults homeDeadlinesAreTheRegistrationYears(const DemoSet &demo) {
                 faults.push_back(what + " says " + shown + " " + text(home[0], shown) +
                                  ", the registration year's " + param + " is " +
                                  text(*params, param));
+    }
+    return faults;
+}
+
+// The registration years follow the server's clock as the games' days do: on any day each home
+// page's flags say which of its organisation's periods hold that day (declaration, approval,
+// bone-age collection, public notice, confirmation), and while athletes are declared the coaches'
+// and judges' years take declarations too.
+Faults registrationPeriodsFollowTheClock(const DemoSet &demo) {
+    Faults faults;
+    const std::string today = dayText(demo.today);
+    const auto yearOf = [&](const Rows &years, const std::string &org, const std::string &year) {
+        const auto it = std::find_if(years.begin(), years.end(), [&](const Row &p) {
+            return text(p, "OrgID") == org && text(p, "EnrollYear") == year;
+        });
+        return it == years.end() ? std::optional<Row>() : *it;
+    };
+    const auto open = [&](const Row &year, const std::string &period) {
+        const std::string start = text(year, period + "StartDate"),
+                          end = text(year, period + "EndDate");
+        return !start.empty() && start.substr(0, 10) <= today && today <= end.substr(0, 10);
+    };
+    const auto runs = [](const Row &year, const std::string &period) {
+        return text(year, period + "StartDate") + " to " + text(year, period + "EndDate");
+    };
+    const Rows athletes = demo.served("enrollpara"), coaches = demo.served("enrollpara_coach"),
+               judges = demo.served("enrollpara_judge");
+    for (const Row &login : demo.table("home_logins")) {
+        const std::string org = text(login, "orgid"), enrollYear = text(login, "enrollyear");
+        const Rows home = homePageOf(demo, login);
+        const auto year = yearOf(athletes, org, enrollYear);
+        const std::string what =
+            "on " + today + " the home page of " + org + " " + text(login, "unit");
+        if (home.empty() || !year) {
+            faults.push_back(what + " has no registration year " + enrollYear);
+            continue;
+        }
+        for (const auto &[flag, period] : {std::pair{"isdeclaretime", "SB"},
+                                           {"isapprovetime", "SP"},
+                                           {"isboneagetime", "BoneAge"},
+                                           {"ispublictime", "Public"},
+                                           {"Isconfirmtime", "Confirm"}})
+            if ((text(home[0], flag) == "1") != open(*year, period))
+                faults.push_back(what + " says " + flag + " " + text(home[0], flag) +
+                                 ", the registration year's period runs " + runs(*year, period));
+        if (!open(*year, "SB"))
+            continue;
+        for (const auto &[kind, years] : {std::pair{"coaches'", &coaches}, {"judges'", &judges}})
+            if (const auto staffYear = yearOf(*years, org, enrollYear);
+                staffYear && !open(*staffYear, "SB"))
+                faults.push_back("on " + today + " " + org + " declares athletes, but its " + kind +
+                                 " declarations run " + runs(*staffYear, "SB"));
     }
     return faults;
 }
@@ -993,7 +1052,14 @@ const Rule kRules[] = {
                  route["select"]["join"].Erase(route["select"]["join"].Begin());
          });
      },
-     "says declareend , the registration year's SBEndDate is 2026-03-31"},
+     "says declareend , the registration year's SBEndDate is 2027-01-18"},
+    {"the registration periods follow the clock", registrationPeriodsFollowTheClock,
+     [](FixtureCopy &c) {
+         c.edit("tables.registration.json",
+                [](rapidjson::Document &doc) { doc.RemoveMember("moving"); });
+     },
+     "on 2026-12-28 the home page of DEV001  says isdeclaretime 1, the registration year's "
+     "period runs 2026-01-10 to 2026-03-31"},
     {"a round's wind is that of its only heat", aRoundsWindIsThatOfItsOnlyHeat,
      [](FixtureCopy &c) {
          c.set("vrs_schedules", {{"scheduleid", "101"}}, "wind", "+0.8");
@@ -1066,7 +1132,8 @@ TEST(DemoRules, HoldOnAnyDay) {
         DemoSet demo;
         std::string error;
         ASSERT_TRUE(demo.load(kFixtures, today, error)) << error;
-        for (const auto rule : {theDemoGameIsInProgressToday, resultsLieWithinTheirGamesDays}) {
+        for (const auto rule : {theDemoGameIsInProgressToday, resultsLieWithinTheirGamesDays,
+                                registrationPeriodsFollowTheClock}) {
             const Faults faults = rule(demo);
             EXPECT_TRUE(faults.empty()) << dayText(today) << ":" << listed(faults);
         }
