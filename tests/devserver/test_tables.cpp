@@ -315,9 +315,10 @@ TEST_F(TablesTest, FullTableRefusesTheRequestAndChangesNothing) {
     EXPECT_NE(loadError().find("over the bounds"), std::string::npos) << loadError();
 }
 
-// Counts, sums and numbers of different values, by group and over all rows (one row also when
-// none matches, as SQL's aggregates without group by), and the same as a join's subquery.
-TEST_F(TablesTest, AggregatesCountSumAndDistinctValuesByGroupAndOverAll) {
+// Counts, sums, numbers of different values and the least and greatest values, by group and over
+// all rows (one row also when none matches, as SQL's aggregates without group by), and the same
+// as a join's subquery.
+TEST_F(TablesTest, AggregatesCountSumDistinctMinAndMaxByGroupAndOverAll) {
     write("tables.entries.json", R"({"tables":{"entries":[
         {"rowid":"1","athleteid":"1001","entryid":"E1","fee":"30.00","event":"100米"},
         {"rowid":"2","athleteid":"1001","entryid":"E2","fee":"30.00","event":"跳远"},
@@ -326,8 +327,9 @@ TEST_F(TablesTest, AggregatesCountSumAndDistinctValuesByGroupAndOverAll) {
         {"rowid":"5","athleteid":"1002","entryid":"E4","fee":"x","event":"接力"}]}})");
     write("Interface_Sum.json", R"({"routes":[
         {"functitle":"byevent","select":{"from":"entries",
-            "group":{"by":["event"],"count":"n","distinct":{"athletes":"athleteid"}},
-            "fields":["event","n","athletes"]},"answer":{}},
+            "group":{"by":["event"],"count":"n","distinct":{"athletes":"athleteid"},
+                     "min":{"first":"rowid","cheapest":"fee"},"max":{"last":"entryid"}},
+            "fields":["event","n","athletes","first","cheapest","last"]},"answer":{}},
         {"functitle":"all","select":{"from":"entries","where":{"athleteid":"${body.id}"},
             "group":{"by":[],"count":"n","sum":{"fee":"fee"},"distinct":{"entries":"entryid"}},
             "fields":["athleteid","n","fee","entries"]},"answer":{}},
@@ -345,9 +347,12 @@ TEST_F(TablesTest, AggregatesCountSumAndDistinctValuesByGroupAndOverAll) {
     const struct {
         const char *body, *rows;
     } cases[] = {
+        // The least and greatest values as an order ranks them (25 before 30.00), empty texts
+        // left out.
         {R"({"functitle":"byevent"})",
-         R"([{"event":"100米","n":"2","athletes":"2"},{"event":"跳远","n":"1","athletes":"1"},)"
-         R"({"event":"接力","n":"2","athletes":"2"}])"},
+         R"([{"event":"100米","n":"2","athletes":"2","first":"1","cheapest":"25","last":"E3"},)"
+         R"({"event":"跳远","n":"1","athletes":"1","first":"2","cheapest":"30.00","last":"E2"},)"
+         R"({"event":"接力","n":"2","athletes":"2","first":"4","cheapest":"x","last":"E4"}])"},
         // The scale of the widest number; a text that is no number adds nothing.
         {R"({"functitle":"all","id":"1001"})",
          R"([{"athleteid":"1001","n":"2","fee":"60.00","entries":"2"}])"},

@@ -151,13 +151,16 @@ bool readGroup(const rapidjson::Value &v, SelectSpec &spec, std::string &error) 
         return true;
     const auto &g = v["group"];
     error = "\"group\" is {\"by\": [fields], \"count\": field, \"sum\": {as: field}, "
-            "\"distinct\": {as: field}} with one of the last three at least";
+            "\"distinct\": {as: field}, \"min\": {as: field}, \"max\": {as: field}} with one "
+            "of the last five at least";
     if (!g.IsObject() ||
-        !onlyKnownMembers(g, {"by", "count", "sum", "distinct"}, "a group", error) ||
+        !onlyKnownMembers(g, {"by", "count", "sum", "distinct", "min", "max"}, "a group", error) ||
         !g.HasMember("by") || !readNames(g["by"], spec.groupBy) ||
         (g.HasMember("count") && (!g["count"].IsString() || g["count"].GetStringLength() == 0)) ||
         !readPairs(g, "sum", spec.sums) || !readPairs(g, "distinct", spec.distincts) ||
-        (!g.HasMember("count") && spec.sums.empty() && spec.distincts.empty()))
+        !readPairs(g, "min", spec.mins) || !readPairs(g, "max", spec.maxes) ||
+        (!g.HasMember("count") && spec.sums.empty() && spec.distincts.empty() &&
+         spec.mins.empty() && spec.maxes.empty()))
         return false;
     spec.grouped = true;
     if (g.HasMember("count"))
@@ -531,6 +534,16 @@ std::vector<Row> grouped(std::vector<Row> rows, const SelectSpec &select) {
             first.set({select.countAs, std::to_string(set.size()), true});
         for (const auto &[as, field] : select.sums)
             first.set({as, sumOf(set, field), true});
+        // min() and max() leave out nulls too, and give one when the set has no value.
+        for (const auto &[pairs, sign] : {std::pair{&select.mins, -1}, {&select.maxes, 1}})
+            for (const auto &[as, field] : *pairs) {
+                std::string found;
+                for (const Row &row : set)
+                    if (const std::string value = row.text(field);
+                        !value.empty() && (found.empty() || compareTexts(value, found) * sign > 0))
+                        found = value;
+                first.set({as, found, true});
+            }
         for (const auto &[as, field] : select.distincts) {
             std::set<std::string> values;
             for (const Row &row : set)
