@@ -987,6 +987,113 @@ Faults coachesTrainAthletesOfTheirSports(const DemoSet &demo) {
     return faults;
 }
 
+// The identity-check papers of a game (its log and the summaries per operator and per athlete) as
+// the report library asks for them, of a sport or of every sport (""), of a day or of every day
+// (""); the statement and the members it asks for.
+std::pair<std::string, std::string> verificationSql(int report, const std::string &sport,
+                                                    const std::string &day) {
+    std::string where = " from tbAthlete_VerifyLog a left outer join tbAthlete_info b on "
+                        "a.OrgID=b.OrgID and a.AthleteID=b.fGlid left outer join Info_Staff c on "
+                        "a.OrgID=c.OrgID and a.StaffID=c.StaffID where a.OrgID='DEV001' and "
+                        "a.GameID=7 and a.VerifyType=30";
+    if (!sport.empty())
+        where += " and b.fCSXM='" + sport + "'";
+    if (!day.empty())
+        where += " and left(a.VerifyTime,10)='" + day + "'";
+    const std::string counts =
+        "min(substring(right(a.VerifyTime,12),1,8)) as VerifyTimeStart,max(substring(right(a."
+        "VerifyTime,12),1,8)) as VerifyTimeEnd,count(*) as Counts,sum(case when "
+        "charindex('指',a.Finger)>0 and charindex('证件',a.Finger)=0 then 1 else 0 end) as "
+        "Counts_Finger,sum(case when a.Result>0 then 1 else 0 end) as Counts_OK";
+    const std::string countFields =
+        "CurDate;VerifyTimeStart;VerifyTimeEnd;Counts;Counts_Finger;Counts_IDCard;Counts_Photo;"
+        "Counts_OK;Remark";
+    switch (report) {
+    case 0:
+        return {"select b.fXM,b.fDBDW,b.fCSXM,b.fXB,left(a.VerifyTime,19) as VerifyTime,"
+                "left(a.VerifyTime,10) as CurDate,a.Finger,(case when a.Result=0 then '失败' "
+                "else '成功' end) as Result,c.Name as StaffName,a.Remark" +
+                    where +
+                    (day.empty() ? " order by left(a.VerifyTime,10) desc,a.ID desc"
+                                 : " order by b.fCSXM,a.ID desc"),
+                "StaffName;VerifyTime;fxm;fxb;fDBDW;finger;Result;Remark;CurDate;fCSXM"};
+    case 1:
+        return {"select b.fCSXM,left(a.VerifyTime,10) as CurDate,c.Name as StaffName,a.AthleteID,"
+                "min(b.fXM) as fXM,min(b.fXB) as fXB,min(b.fDBDW) as fDBDW," +
+                    counts + where +
+                    " group by b.fCSXM,left(a.VerifyTime,10),c.Name,a.AthleteID order by "
+                    "b.fCSXM,left(a.VerifyTime,10) desc,c.Name,max(substring(right(a.VerifyTime,"
+                    "12),1,8)) desc",
+                "StaffName;fxm;fxb;fDBDW;" + countFields + ";fCSXM"};
+    default:
+        return {"select b.fCSXM,b.fDBDW,a.AthleteID,min(b.fXM) as fXM,min(b.fXB) as fXB,"
+                "left(a.VerifyTime,10) as CurDate," +
+                    counts + where +
+                    " group by b.fCSXM,b.fDBDW,a.AthleteID,left(a.VerifyTime,10) order by "
+                    "b.fCSXM,b.fDBDW,min(b.fXM),left(a.VerifyTime,10) desc",
+                "fxm;fxb;fDBDW;" + countFields + ";fCSXM"};
+    }
+}
+
+// Every paper of the demo game's identity checks answers the checks its log holds, on any day:
+// the log of athletics on every day, of every sport today and yesterday and of athletics on each
+// of the game's days so far, each with a check on every one of those days; the log lists each
+// check, and the summaries count them all, per operator or per athlete and day, no more passed
+// than tried, the first check no later than the last.
+Faults verificationPapersAnswerTheirChecks(const DemoSet &demo) {
+    Faults faults;
+    const std::string today = dayText(demo.today),
+                      yesterday = dayText(demo.today - std::chrono::days(1));
+    std::string first;
+    for (const Row &g : demo.served("games"))
+        if (text(g, "GameID") == "7")
+            first = text(g, "StartDate");
+    // The checks as the log holds them, its checks of today dated by the clock.
+    std::vector<std::pair<std::string, std::string>> checks; // day, sport
+    for (const Row &c : demo.served("verifylog"))
+        if (text(c, "GameID") == "7" && text(c, "VerifyType") == "30")
+            checks.emplace_back(text(c, "today") == "1" ? today : text(c, "CurDate"),
+                                text(c, "fCSXM"));
+    std::vector<std::pair<std::string, std::string>> asked{
+        {"田径", ""}, {"", today}, {"", yesterday}};
+    for (auto day = demo.today - std::chrono::days(2); day <= demo.today;
+         day += std::chrono::days(1))
+        if (dayText(day) >= first)
+            asked.emplace_back("田径", dayText(day));
+    const char *const kinds[] = {"log", "summary per operator", "summary per athlete"};
+    for (const auto &[sport, day] : asked) {
+        const auto held = std::count_if(checks.begin(), checks.end(), [&](const auto &c) {
+            return (sport.empty() || c.second == sport) && (day.empty() || c.first == day);
+        });
+        const std::string what = "the game's " + (sport.empty() ? std::string("checks") : sport) +
+                                 (day.empty() ? " of every day" : " of " + day);
+        if (held == 0 && day != today)
+            faults.push_back("on " + today + " the log holds none of " + what);
+        for (int report = 0; report < 3; ++report) {
+            const auto [statement, titles] = verificationSql(report, sport, day);
+            const Rows rows = demo.sql(titles, statement);
+            long counted = 0;
+            for (const Row &r : rows) {
+                const long n = report == 0 ? 1 : std::atol(text(r, "Counts").c_str());
+                counted += n;
+                if (text(r, "fxm").empty() || (!day.empty() && text(r, "CurDate") != day) ||
+                    (report > 0 && (n < 1 || std::atol(text(r, "Counts_OK").c_str()) > n ||
+                                    text(r, "VerifyTimeStart").empty() ||
+                                    text(r, "VerifyTimeEnd") < text(r, "VerifyTimeStart"))))
+                    faults.push_back("on " + today + " the " + kinds[report] + " of " + what +
+                                     " has the row " + text(r, "fxm") + " " + text(r, "CurDate") +
+                                     " " + text(r, "Counts") + " " + text(r, "VerifyTimeStart") +
+                                     "-" + text(r, "VerifyTimeEnd"));
+            }
+            if (counted != held)
+                faults.push_back("on " + today + " the " + kinds[report] + " of " + what +
+                                 " answers " + std::to_string(counted) + " checks, the log holds " +
+                                 std::to_string(held));
+        }
+    }
+    return faults;
+}
+
 // ---- The table of rules, each with the fault it is shown to name.
 
 struct Rule {
@@ -1100,6 +1207,18 @@ const Rule kRules[] = {
          c.edit("tables.params.json", [](rapidjson::Document &doc) { doc.RemoveMember("moving"); });
      },
      "no game of the demo is in progress"},
+    {"the identity-check papers answer their checks", verificationPapersAnswerTheirChecks,
+     [](FixtureCopy &c) {
+         c.edit("APP_Open_Sql.verify.json", [](rapidjson::Document &doc) {
+             auto &routes = doc["routes"];
+             for (auto it = routes.Begin(); it != routes.End();)
+                 it = std::string(it->operator[]("capture")["sqlstr"].GetString())
+                                  .find("VerifyType=30 and left") != std::string::npos
+                          ? routes.Erase(it)
+                          : it + 1;
+         });
+     },
+     "on 2026-12-28 the log of the game's checks of 2026-12-27 answers 0 checks, the log holds 4"},
     {"a game's results lie within its days", resultsLieWithinTheirGamesDays,
      [](FixtureCopy &c) {
          c.set("staff_trainee_results", {{"name", "杨子豪"}}, "gameName", "演示市第十届运动会");
@@ -1132,8 +1251,9 @@ TEST(DemoRules, HoldOnAnyDay) {
         DemoSet demo;
         std::string error;
         ASSERT_TRUE(demo.load(kFixtures, today, error)) << error;
-        for (const auto rule : {theDemoGameIsInProgressToday, resultsLieWithinTheirGamesDays,
-                                registrationPeriodsFollowTheClock}) {
+        for (const auto rule :
+             {theDemoGameIsInProgressToday, resultsLieWithinTheirGamesDays,
+              registrationPeriodsFollowTheClock, verificationPapersAnswerTheirChecks}) {
             const Faults faults = rule(demo);
             EXPECT_TRUE(faults.empty()) << dayText(today) << ":" << listed(faults);
         }
