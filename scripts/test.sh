@@ -4,6 +4,7 @@
 # ARENA_SANITIZE=1 builds and runs the tests with AddressSanitizer + UBSan in build-asan/.
 # ARENA_BUILD_TARGETS names the targets to build instead of all of them.
 # ARENA_BUILD_TYPE overrides the build type (RelWithDebInfo), e.g. Release to keep the build small.
+# ARENA_JOBS      build and test jobs (default: the machine's processors), as for scripts/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +31,7 @@ else
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ARENA_BUILD_TYPE:-RelWithDebInfo}" "${extra[@]}"
 read -r -a targets <<<"${ARENA_BUILD_TARGETS:-all}"
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
+jobs=${ARENA_JOBS:-$(nproc)}
+cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "$jobs" "$@"

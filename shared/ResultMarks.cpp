@@ -1,5 +1,7 @@
 #include "ResultMarks.h"
 
+#include "shared/HalfWidthText.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -51,6 +53,8 @@ bool isShaped(const QString &plain, MarkKind kind) {
     case MarkKind::HeightAttempt:
         return isOneOf(plain, kHeightCodes);
     case MarkKind::HeightAfterClear:
+    case MarkKind::HeightAfterPass:
+    case MarkKind::HeightAfterOut:
         return false;
     case MarkKind::DistanceAttempt:
         return matches(Shape::Metres, plain) || isOneOf(plain, kDistanceCodes);
@@ -81,6 +85,8 @@ constexpr KindText kTexts[] = {
     {MarkKind::Place, u"名次", u"名次填写从1起的整数"},
     {MarkKind::HeightAttempt, u"成绩", u"每次试跳只能填写O（成功）、X（失败）或-（免跳）"},
     {MarkKind::HeightAfterClear, u"成绩", u"同一高度试跳成功（O）后不能再有试跳"},
+    {MarkKind::HeightAfterPass, u"成绩", u"同一高度免跳（-）后不能再有试跳"},
+    {MarkKind::HeightAfterOut, u"成绩", u"连续三次试跳失败（X）即被淘汰，不能再有试跳"},
     {MarkKind::DistanceAttempt, u"成绩",
      u"每轮成绩填写米数，最多两位小数（如6.61），或填写X（犯规）、-（免跳）"},
     {MarkKind::BarHeight, u"高度", u"新高度填写米数，最多两位小数（如1.85）"},
@@ -101,24 +107,16 @@ bool isMarkCharacter(QChar c) {
 }
 
 QString plainMark(const QString &text) {
-    QString plain;
-    plain.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0xFF01 && u <= 0xFF5E) // the full-width forms of ASCII
-            c = QChar(char16_t(u - 0xFEE0));
-        else if (u == 0x3000) // the ideographic space
-            c = u' ';
-        else if (u == 0x3002) // "。", what the "." key gives in Chinese punctuation
-            c = u'.';
-        plain += c;
-    }
-    return plain.trimmed().toUpper();
+    return halfWidthText(text).trimmed().toUpper();
 }
 
 bool isAcceptedMark(const QString &text, MarkKind kind) {
     const QString plain = plainMark(text);
     return plain.isEmpty() || isShaped(plain, kind);
+}
+
+QString shownPlace(const QString &read) {
+    return plainMark(read) == u"0" ? QString() : read;
 }
 
 QString ruleOf(MarkKind kind) {

@@ -23,6 +23,8 @@ enum class MarkKind {
     Place,
     HeightAttempt,    // one trial at a bar height: O cleared, X failed, - passed
     HeightAfterClear, // a trial after an O at the same height: none may follow
+    HeightAfterPass,  // a trial after a - at the same height: none may follow
+    HeightAfterOut,   // a trial after three failures in a row, over the heights: the athlete is out
     DistanceAttempt,  // one trial of a throw or jump: a distance, X foul, - passed
     BarHeight,        // a new bar height: metres, no code
 };
@@ -30,14 +32,19 @@ enum class MarkKind {
 // The codes of the results bulletin's legend that stand for a mark.
 inline constexpr const char16_t *kLegendCodes[] = {u"DNF", u"DNS", u"DQ", u"NM"};
 
-// What an input method gives, read as the judge meant it: full-width digits, letters and signs
-// as their half-width forms, the Chinese full stop as ".", blanks around the text dropped and
-// letters in upper case. An accepted mark is saved in this form.
+// What an input method gives, read as the judge meant it (halfWidthText: full-width digits,
+// letters and signs, the Chinese full stop, the minus sign of a pasted wind), blanks around the
+// text dropped and letters in upper case. An accepted mark is saved in this form.
 QString plainMark(const QString &text);
 
 // Whether the text, in its plain form, is a mark of that kind; an empty cell holds no mark and
 // passes.
 bool isAcceptedMark(const QString &text, MarkKind kind);
+
+// A place as the service gives it back: it keeps no empty place and answers 0 for an athlete
+// without one, which is shown and checked as the empty place it stands for. A 0 typed by a judge
+// is no place of 1 or more and is refused as typed.
+QString shownPlace(const QString &read);
 
 // What a column of that kind takes, as the refusal says it.
 QString ruleOf(MarkKind kind);

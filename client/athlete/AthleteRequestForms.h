@@ -51,6 +51,7 @@ struct BusinessOpener {
     const char *title;
     RequestField first, second, third;
     RequestFocus focus;
+    bool datePeriod = false; // the second field starts a period, the third ends it
 };
 
 // The sixteen openers in type order (0 to 15).
@@ -103,7 +104,7 @@ struct SchoolOpener {
     const char *handler;
     const char *title;
     const char *startCaption; // null: hidden
-    const char *endCaption;   // null: hidden
+    const char *endCaption;   // null: hidden; with a start, the end of its period
     SchoolTypeList typeList;
     const char *typeCaption;
     const char *remarkCaption;

@@ -31,6 +31,7 @@
 #include "AthleteReportScope.h"
 #include "AthleteReportsRecords.h"
 #include "AthleteRoad.h"
+#include "ChosenRecord.h"
 #include "HostedForm.h"
 #include "UnsavedForm.h"
 #include "shared/JsonValue.h"
@@ -402,6 +403,7 @@ public:
     int LevelApproveStatus = 0; // 9 the level register, 0 the level declaration
     QString MedicalOrgID, MedicalSchoolID, MedicalAthleteID, MedicalDate;
     bool MedicalRecordSelected = false;
+    kit::TChosenRecord medicalRecordOfNoOne(const QList<QWidget *> &more);
     bool MedicalLoading = false; // the memos are being filled by the form
     QWidget *plLevelEntry = nullptr, *plResumeEntry = nullptr, *plFamilyEntry = nullptr,
             *plMedical = nullptr;
@@ -1008,10 +1010,13 @@ private:
     bool mayEditMedical() const;
     void clearMedicalTexts();
     QList<QWidget *> gameResultInputs() const;
+    // The result tab when the results could not be read: nothing to add to, change or save.
+    kit::TChosenRecord gameResultsOfNoOne();
     void showGameResult(TTwoLineListItem *item);
     // Reads a record list from remote SQL, one row each through `make`; with `keep`, only the
-    // rows it keeps (an athlete's list leaves out rows that name another athlete).
-    void loadRecordList(
+    // rows it keeps (an athlete's list leaves out rows that name another athlete). The reason
+    // when the list could not be read, else empty.
+    QString loadRecordList(
         TTwoLineList *list, const QString &fields, const QString &sql,
         const std::function<athleteform::RecordRow(const athleteform::RowColumn &)> &make,
         const athleteform::RowFilter &keep = {});

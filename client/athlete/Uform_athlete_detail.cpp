@@ -5,6 +5,7 @@
 
 #include "AthleteActionRules.h"
 #include "AthleteDetailRules.h"
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "FormKit.h"
 #include "platform/Dialogs.h"
@@ -64,12 +65,11 @@ void TFrmAthlete::ShowAthleteInfo(const QString &shownId) {
     body.add("infotype", QString::number(SystemKind));
     const auto answer = m_dm.CallInterfaceEx(QStringLiteral("Interface_Athlete_Info_Function"),
                                              QString(), &body, false);
+    // The cleared panel stays: no athlete is chosen, nothing can be changed or saved.
+    if (const QString failure = kit::readFailure(m_dm, answer); !failure.isEmpty())
+        return platform::Dialogs::instance().information(failure);
     QString message;
-    const JsonValue *decoded = answer ? m_dm.DecodeAnswerEx(answer, message) : nullptr;
-    if (!decoded || decoded->size() == 0) {
-        platform::Dialogs::instance().information(m_dm.GetLastErrorText());
-        return;
-    }
+    const JsonValue *decoded = m_dm.DecodeAnswerEx(answer, message);
     // An answer for another athlete is never shown under this one's row, nor saved to.
     if (!kit::answerIsFor(text(decoded, "athleteid"), athleteId))
         return platform::Dialogs::instance().information(kit::OtherRecordAnswer);

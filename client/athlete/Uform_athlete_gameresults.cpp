@@ -4,6 +4,7 @@
 #include "Uform_athlete.h"
 
 #include "AthleteBuildKit.h"
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
@@ -222,8 +223,9 @@ void TFrmAthlete::LoadGameResults(const QString &athleteId, const QString &condi
     const QString sql = gameResultsSql(q);
     if (sql.isEmpty())
         return;
-    loadRecordList(ListResult, gameResultFields(), sql, gameResultRow,
-                   [athleteId](const RowColumn &c) { return gameResultIsFor(c, athleteId); });
+    const QString failure =
+        loadRecordList(ListResult, gameResultFields(), sql, gameResultRow,
+                       [athleteId](const RowColumn &c) { return gameResultIsFor(c, athleteId); });
     ResultLinkMode = 0;
     EditEntered = EditModified = false;
     ClearGameResultForm();
@@ -236,19 +238,31 @@ void TFrmAthlete::LoadGameResults(const QString &athleteId, const QString &condi
         edtResultCoach->clear();
     }
     edtResultCoach->setEnabled(true);
+    lbGameResult->setText(CurAthleteName + QStringLiteral(" 已登记的参赛成绩列表"));
+    // Results that could not be read are not added to or changed blind.
+    if (!failure.isEmpty())
+        return gameResultsOfNoOne().Drop(failure);
     if (ListResult->count() > 0) {
         ListResult->setCurrentRow(0);
         ListResultItemClick(ListResult, ListResult->Row(0));
     }
-    lbGameResult->setText(CurAthleteName + QStringLiteral(" 已登记的参赛成绩列表"));
 }
 
-void TFrmAthlete::loadRecordList(TTwoLineList *list, const QString &fields, const QString &sql,
-                                 const std::function<RecordRow(const RowColumn &)> &make,
-                                 const RowFilter &keep) {
+kit::TChosenRecord TFrmAthlete::gameResultsOfNoOne() {
+    return kit::TChosenRecord(
+        {gameResultInputs() + QList<QWidget *>{edtResultCoach},
+         {},
+         {plGameResultInfo, btnSave_GameResult, btnAdd_GameResult, edtResultCoach, btnSaveCoach},
+         [this] { EditEntered = EditModified = CoachMemoEntered = false; }});
+}
+
+QString TFrmAthlete::loadRecordList(TTwoLineList *list, const QString &fields, const QString &sql,
+                                    const std::function<RecordRow(const RowColumn &)> &make,
+                                    const RowFilter &keep) {
     list->setUpdatesEnabled(false);
     list->clear();
     const JsonValue *rows = m_dm.OpenSql(fields, sql);
+    const QString failure = kit::listFailure(m_dm, rows);
     const int count = rows ? rows->size() : 0;
     for (int i = 0; i < count; ++i) {
         const RowColumn column = [rows, i](const QString &c) {
@@ -258,6 +272,7 @@ void TFrmAthlete::loadRecordList(TTwoLineList *list, const QString &fields, cons
             addRecordRow(list, make(column));
     }
     list->setUpdatesEnabled(true);
+    return failure;
 }
 
 void TFrmAthlete::addRecordRow(TTwoLineList *list, const RecordRow &row) {
@@ -324,8 +339,15 @@ void TFrmAthlete::ListResultItemClick(QObject *, TTwoLineListItem *item) {
     if (!sql)
         return;
     const JsonValue *rows = m_dm.OpenSql(QStringLiteral("StaffID;Name"), *sql);
+    // Coaches that could not be read are not replaced by what is typed under the title line.
+    if (const QString failure = kit::listFailure(m_dm, rows); !failure.isEmpty()) {
+        kit::TChosenRecord({{edtResultCoach}, {}, {edtResultCoach, btnSaveCoach}, {}})
+            .Drop(failure);
+        return;
+    }
+    edtResultCoach->setEnabled(ResultLinkMode == 0);
     const QSignalBlocker quiet(edtResultCoach);
-    for (int i = 0; rows && i < rows->size(); ++i)
+    for (int i = 0; i < rows->size(); ++i)
         edtResultCoach->appendPlainText(TDM::GetJsonArrayText(rows, i, QStringLiteral("Name")));
 }
 

@@ -60,6 +60,7 @@ void TFrmAthlete::OpenBusinessRequest(int type) {
     prepareField(lbOld, edtOld, o->first, sourceText(o->first.source, a));
     prepareField(lbNew, edtNew, o->second, sourceText(o->second.source, a));
     prepareField(lbYear, edtYear, o->third, sourceText(o->third.source, a));
+    views::holdPeriod(edtNew, o->datePeriod ? edtYear : nullptr);
     lbEnrollRequestType->setVisible(type == 7);
     cmbEnrollRequestType->setVisible(type == 7);
     cmbEnrollRequestType->setCurrentIndex(-1);

@@ -117,14 +117,15 @@ void TFrmAthlete::btnSave_AthleteClick(QObject *) {
                 box->findText(box->currentText(), Qt::MatchExactly) < 0)
                 box->addItem(box->currentText()); // to be picked next time
     const auto answer = m_dm.CallAppPost(QStringLiteral("APP_Athlete_Registration"), params, &body);
-    if (!answer) {
+    const QString registered = m_dm.NewRecordId(answer, QStringLiteral("athleteid"));
+    if (registered.isEmpty()) {
         platform::Dialogs::instance().information(m_dm.GetLastErrorText());
         return;
     }
     m_dm.PersonalReloadPending = true;
     QString message;
     NewRecordPending = false;
-    CurAthleteID = m_dm.GetFirstResultTextEx(answer, QStringLiteral("athleteid"), message);
+    CurAthleteID = registered;
     const QString userFlag = m_dm.GetFirstResultTextEx(answer, QStringLiteral("userflag"), message);
     switch (PageUserKind) {
     case 20:

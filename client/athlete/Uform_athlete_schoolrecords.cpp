@@ -3,6 +3,7 @@
 #include "Uform_athlete.h"
 
 #include "AthleteBuildKit.h"
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "DateBoxes.h"
 #include "EventBinding.h"
@@ -337,8 +338,10 @@ void TFrmAthlete::loadSchoolRecordList(const SchoolRecordKind &kind, const QStri
     TTwoLineList *list = schoolRecordList(kind);
     list->setUpdatesEnabled(false);
     list->clear();
-    if (m_dm.CallApp(QString::fromLatin1(kind.listFunction),
-                     QStringList{m_dm.OrgID, SchoolID, athleteId}.join(u'/'))) {
+    const bool answered = m_dm.CallApp(QString::fromLatin1(kind.listFunction),
+                                       QStringList{m_dm.OrgID, SchoolID, athleteId}.join(u'/'));
+    const QString failure = kit::listFailure(m_dm, answered ? m_dm.GetResultRows() : nullptr);
+    if (answered) {
         const JsonValue *rows = m_dm.GetResultRows();
         const RowFilter ofAthlete = rowsNaming(QStringLiteral("athleteid"), athleteId);
         for (int i = 0; rows && i < rows->size(); ++i) {
@@ -355,6 +358,9 @@ void TFrmAthlete::loadSchoolRecordList(const SchoolRecordKind &kind, const QStri
     w.save->setEnabled(false);
     w.add->setEnabled(PageAccess != 4);
     w.title->setText(CurAthleteName + QString::fromUtf8(kind.titleSuffix));
+    // Records that could not be read are not added to blind.
+    if (!failure.isEmpty())
+        kit::TChosenRecord({{w.entry}, {}, {w.add}, {}}).Drop(failure);
 }
 
 void TFrmAthlete::LoadLevelList(const QString &athleteId) {
@@ -541,8 +547,10 @@ void TFrmAthlete::LoadMedicalList(const QString &athleteId) {
     clearMedicalTexts();
     ListMedical->setUpdatesEnabled(false);
     ListMedical->clear();
-    if (m_dm.CallApp(QStringLiteral("APP_School_Get_MedicalList"),
-                     QStringList{m_dm.OrgID, SchoolID, athleteId}.join(u'/'))) {
+    const bool answered = m_dm.CallApp(QStringLiteral("APP_School_Get_MedicalList"),
+                                       QStringList{m_dm.OrgID, SchoolID, athleteId}.join(u'/'));
+    const QString failure = kit::listFailure(m_dm, answered ? m_dm.GetResultRows() : nullptr);
+    if (answered) {
         const JsonValue *rows = m_dm.GetResultRows();
         for (int i = 0; rows && i < rows->size(); ++i) {
             auto v = [rows, i](const char *key) {
@@ -566,6 +574,24 @@ void TFrmAthlete::LoadMedicalList(const QString &athleteId) {
     MedicalDate.clear();
     lbMedical->setText(CurAthleteName + QStringLiteral(" 医疗记录列表"));
     lbMedicalDate->setVisible(!edtMedicalDate->isHidden()); // the page shows both or neither
+    if (!failure.isEmpty())
+        medicalRecordOfNoOne({btnAddMedical}).Drop(failure);
+    else
+        btnAddMedical->setEnabled(true);
+}
+
+// No medical record chosen: its texts, their saving and what `more` turns off.
+kit::TChosenRecord TFrmAthlete::medicalRecordOfNoOne(const QList<QWidget *> &more) {
+    QList<QWidget *> memos(MedicalMemos.cbegin(), MedicalMemos.cend());
+    QList<QWidget *> saves(MedicalSaveButtons.cbegin(), MedicalSaveButtons.cend());
+    return kit::TChosenRecord(
+        {memos, {}, memos + saves + more, [this] {
+             MedicalRecordSelected = false;
+             for (QString *key : {&MedicalOrgID, &MedicalSchoolID, &MedicalAthleteID, &MedicalDate})
+                 key->clear();
+             const QSignalBlocker quiet(ListMedical);
+             ListMedical->setCurrentRow(-1);
+         }});
 }
 
 void TFrmAthlete::btnAddMedicalClick(QObject *) {
@@ -619,12 +645,20 @@ void TFrmAthlete::ListMedicalItemClick(QObject *, TTwoLineListItem *item) {
     MedicalRecordSelected = true;
     clearMedicalTexts();
     MedicalLoading = true;
-    for (int n = 1; n <= MedicalMemos.size(); ++n) {
+    QString failure;
+    for (int n = 1; n <= MedicalMemos.size() && failure.isEmpty(); ++n) {
         QStringList lines;
-        if (m_dm.LoadMedicalRecordImage(MedicalAthleteID, MedicalDate, n, &lines) == 0)
-            MedicalMemos.at(n - 1)->setPlainText(lines.join(u'\n'));
+        const bool read =
+            m_dm.LoadMedicalRecordImage(MedicalAthleteID, MedicalDate, n, &lines) == 0;
+        failure = kit::listFailure(m_dm, read ? m_dm.GetResultRows() : nullptr);
+        MedicalMemos.at(n - 1)->setPlainText(lines.join(u'\n'));
     }
     MedicalLoading = false;
+    // A text not read would be saved over what the record holds.
+    if (!failure.isEmpty())
+        return medicalRecordOfNoOne({}).Drop(failure);
+    for (QPlainTextEdit *memo : std::as_const(MedicalMemos))
+        memo->setEnabled(true);
     for (QPushButton *save : MedicalSaveButtons)
         save->setEnabled(false);
 }

@@ -58,6 +58,7 @@ void TFrmAthlete::OpenSchoolRequest(int type) {
     showPair(lbEndTime, edtEndTime, o->endCaption);
     views::holdDate(edtStartTime, {o->startCaption ? lbStartTime->text() : QString()});
     views::holdDate(edtEndTime, {o->endCaption ? lbEndTime->text() : QString()});
+    views::holdPeriod(edtStartTime, o->startCaption && o->endCaption ? edtEndTime : nullptr);
     showPair(lbRequestType, cmbRequestType, o->typeCaption);
     showPair(lbRequestRemark, edtRequestRemark, o->remarkCaption);
     const QString today = platform::Clock::instance().now().date().toString(Qt::ISODate);

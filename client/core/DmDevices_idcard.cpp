@@ -82,12 +82,12 @@ int TDMDevices::RegisterAthleteFromCard(IDCardDataStru &card, int athleteType, c
     addCardTexts(body, card);
     body.add("functionpass", RefreshFunctionPass()).add("functype", "10");
     const Answer answer = CallInterface(AthleteInfoFunction, {}, &body);
-    if (!answer) {
+    const QString registered = NewRecordId(answer, QStringLiteral("athleteid"));
+    if (registered.isEmpty()) {
         showMessage(GetLastErrorText());
         return GetLastErrorCode();
     }
-    newAthleteId = GetResultText(answer, 0, QStringLiteral("athleteid"));
-    card.AthleteID = newAthleteId;
+    newAthleteId = card.AthleteID = registered;
     return 0;
 }
 

@@ -150,5 +150,8 @@ void TDMReports::ReportModuleExportEnd(const char *fileName) {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || !QFileInfo::exists(trimmed))
         return;
+    // The library ends its work only after this call: the waiting panel goes first, so that
+    // the file, or the word of where it was saved, does not show under it.
+    workEndProc();
     platform::DesktopOpener::instance().openFile(name);
 }

@@ -61,6 +61,15 @@ public:
     // "Ret" of an answer: -1 for no answer, -2 when missing or not an integer.
     static int ParseAnswerRet(Answer answer, QString &message);
 
+    // The id of the record that the answer of an add names (`field` of row 0): a whole number
+    // above 0 for Number ids. An answer that names none added nothing the caller can show or
+    // open, whatever its "Ret": the result is empty and the last error says why (the message of
+    // a positive "Ret", else NoNewRecordText), so that the road reports it as a failure.
+    enum class RecordIdKind { Text, Number };
+    QString NewRecordId(Answer answer, const QString &field,
+                        RecordIdKind kind = RecordIdKind::Text);
+    static const QString NoNewRecordText;
+
     // Getters over the engine's current rows; the answer argument is not looked at.
     QString GetResultText(Answer answer, int row, const QString &field) const;
     QString GetResultTextEx(Answer answer, int row, const QString &field, QString &message) const;

@@ -1,5 +1,7 @@
 #include "DateTexts.h"
 
+#include "shared/HalfWidthText.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -31,31 +33,57 @@ bool hasShape(const QString &text, DateKind kind) {
     return QRegularExpression(QLatin1String(formOf(kind).shape)).match(text).hasMatch();
 }
 
-bool names(const QString &text, DateKind kind) {
+// The moment a text of the kind's shape names, invalid for none: a day or a month (its first
+// day) at midnight, a time of day on one fixed day, so that texts of one kind compare.
+QDateTime momentOf(const QString &text, DateKind kind) {
     const QString pattern = QLatin1String(formOf(kind).pattern);
     switch (kind) {
     case DateKind::Day:
     case DateKind::Month:
-        return QDate::fromString(text, pattern).isValid();
-    case DateKind::Time:
-        return QTime::fromString(text, pattern).isValid();
-    case DateKind::Moment:
-        return QDateTime::fromString(text, pattern).isValid();
+        return QDate::fromString(text, pattern).startOfDay(Qt::UTC);
+    case DateKind::Time: {
+        const QTime time = QTime::fromString(text, pattern);
+        return time.isValid() ? QDateTime(QDate(2000, 1, 1), time, Qt::UTC) : QDateTime();
     }
-    return false;
+    case DateKind::Moment:
+        return QDateTime::fromString(text, pattern);
+    }
+    return {};
+}
+
+// A month box takes a whole day too: it names its month.
+DateKind shapeOf(const QString &plain, DateKind kind) {
+    return kind == DateKind::Month && hasShape(plain, DateKind::Day) ? DateKind::Day : kind;
+}
+
+// The moment of a typed text that is one of the kind's; invalid for any other. A whole day in a
+// month box stands for its month.
+QDateTime typedMoment(const QString &text, DateKind kind) {
+    const QString plain = plainDateText(text);
+    const DateKind shape = shapeOf(plain, kind);
+    if (!hasShape(plain, shape))
+        return {};
+    const QDateTime moment = momentOf(plain, shape);
+    if (kind != DateKind::Month || !moment.isValid())
+        return moment;
+    const QDate day = moment.date();
+    return QDate(day.year(), day.month(), 1).startOfDay(Qt::UTC);
 }
 
 } // namespace
 
+QString plainDateText(const QString &text) {
+    return halfWidthText(text).trimmed();
+}
+
 DateTextFault dateTextFault(const QString &text, DateKind kind) {
-    const QString t = text.trimmed();
+    const QString t = plainDateText(text);
     if (t.isEmpty())
         return DateTextFault::Empty;
-    if (kind == DateKind::Month && hasShape(t, DateKind::Day))
-        kind = DateKind::Day;
+    kind = shapeOf(t, kind);
     if (!hasShape(t, kind))
         return DateTextFault::WrongForm;
-    return names(t, kind) ? DateTextFault::None : DateTextFault::NoSuchDay;
+    return momentOf(t, kind).isValid() ? DateTextFault::None : DateTextFault::NoSuchDay;
 }
 
 QString datePattern(DateKind kind) {
@@ -78,6 +106,15 @@ QString dateRefusal(const DateRule &rule, const QString &text) {
                QString::fromUtf8(formOf(rule.kind).what) + u'！';
     }
     return {};
+}
+
+QString periodRefusal(const DateRule &start, const QString &startText, const DateRule &end,
+                      const QString &endText) {
+    const QDateTime from = typedMoment(startText, start.kind);
+    const QDateTime to = typedMoment(endText, end.kind);
+    if (!from.isValid() || !to.isValid() || !(to < from))
+        return {};
+    return end.caption + QStringLiteral("不能早于") + start.caption + u'！';
 }
 
 } // namespace kit

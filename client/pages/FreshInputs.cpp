@@ -15,6 +15,7 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <optional>
 
 namespace pagekit {
 
@@ -174,7 +175,49 @@ void quietlyWrite(QWidget *w, const Kind &kind, const QVariant &value) {
     kind.write(w, value);
 }
 
+// A choice box goes to no item and a typing one to no text; its items are the page's lists.
+void emptyChoice(QComboBox *box) {
+    const QSignalBlocker quiet(box);
+    std::optional<QSignalBlocker> quietEdit;
+    if (box->lineEdit())
+        quietEdit.emplace(box->lineEdit());
+    box->setCurrentIndex(-1);
+    if (box->isEditable())
+        box->setEditText(QString());
+}
+
+void emptyInput(QWidget *w, const Kind &kind) {
+    if (kind.text)
+        quietlyWrite(w, kind, QString());
+    else if (as<QCheckBox>(w))
+        quietlyWrite(w, kind, int(Qt::Unchecked));
+    else if (as<QRadioButton>(w))
+        quietlyWrite(w, kind, false);
+}
+
+// The box itself when it is one, else the boxes below it.
+void emptyBoxOrPanel(QWidget *w) {
+    if (auto *box = as<QComboBox>(w))
+        return emptyChoice(box);
+    if (const Kind *kind = kindOf(w))
+        return emptyInput(w, *kind);
+    for (QWidget *child : w->findChildren<QWidget *>()) {
+        if (partOfABox(child) || inItemView(child))
+            continue;
+        if (auto *box = as<QComboBox>(child))
+            emptyChoice(box);
+        else if (const Kind *kind = kindOf(child))
+            emptyInput(child, *kind);
+    }
+}
+
 } // namespace
+
+void emptyInputs(const QList<QWidget *> &boxes) {
+    for (QWidget *w : boxes)
+        if (w)
+            emptyBoxOrPanel(w);
+}
 
 void TFreshInputs::keep(const QList<QWidget *> &roots) {
     if (m_kept)

@@ -30,4 +30,8 @@ private:
     bool m_kept = false;
 };
 
+// Empties each of `boxes` (a panel stands for the input boxes in it) quietly, as restore() gives
+// a value back: texts and dates blank, choices on no item (their items stay), ticks off.
+void emptyInputs(const QList<QWidget *> &boxes);
+
 } // namespace pagekit

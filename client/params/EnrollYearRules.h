@@ -36,6 +36,7 @@ PageState StateOf(Kind kind, bool hasRow, int initFlag, int orgFuncType);
 struct DateField {
     const char *control; // the athlete page's control; the coach and judge pages add their suffix
     const char *field, *title, *label;
+    const char *periodStart = nullptr; // the end of a period: the control of its start
 };
 // The athlete year's date fields, those of the first panel first.
 const QList<DateField> &AthleteDates();

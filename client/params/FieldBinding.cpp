@@ -154,16 +154,18 @@ void TSetterTable::Add(QWidget *control, TSetter setter) {
 
 bool TSetterTable::Commit(QWidget *control) {
     const auto found = m_setters.find(control);
-    if (found == m_setters.end() || m_committing)
+    if (found == m_setters.end() || m_committing || (m_recordShown && !m_recordShown()))
         return false;
     const TSetter &setter = found->second;
     if (!(setter.gate == Gate::Entered ? m_flags.EditEntered : m_flags.EditDirty))
         return false;
+    // The box says what is wrong (a date, or a period turned back); the edit stays open for
+    // the mended value. A date taken shows, and goes, in its plain form.
+    if (views::dateHeldBack(control))
+        return false;
     const std::optional<QString> value = setter.value();
     if (!value)
         return false; // a list without a choice sends nothing and keeps the edit open
-    if (!views::dateRefusalOf(control).isEmpty())
-        return false; // the box says what is wrong; the edit stays open for the mended value
     m_committing = true;
     const bool sent = setter.road(HintFieldBinding(HintOf(control)), *value);
     m_committing = false;

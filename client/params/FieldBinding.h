@@ -110,6 +110,10 @@ public:
     TSetterTable(TEditFlags &flags, std::function<void()> tellFailure);
 
     void Add(QWidget *control, TSetter setter);
+    // While `recordShown` is false (no record on show: its read failed) no setter sends.
+    void SendOnlyWhile(std::function<bool()> recordShown) {
+        m_recordShown = std::move(recordShown);
+    }
     bool Has(const QWidget *control) const { return m_setters.count(control) > 0; }
 
     // The setter of the control: nothing unless its gate is open and it has a value; else the
@@ -121,6 +125,7 @@ private:
     TEditFlags &m_flags;
     std::function<void()> m_tellFailure;
     std::map<const QWidget *, TSetter> m_setters;
+    std::function<bool()> m_recordShown;
     bool m_committing = false;
 };
 

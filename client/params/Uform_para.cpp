@@ -74,6 +74,7 @@ TFrmPara::TFrmPara(TDM &dm, QWidget *parent)
     buildRegistrationPages();
     buildOrgPage();
     buildRulesPage();
+    buildChosenRecords();
     views::holdDates(this, paraform::paraDateBoxes());
     FormCreate();
 }

@@ -38,6 +38,7 @@
 // JudgeTerminalFile; for the registration and judge pages OrgPageRules, EnrollYearRules,
 // UnitRules, JudgeParaRules and RegistrationRequests.
 
+#include "ChosenRecord.h"
 #include "FieldBinding.h"
 #include "HostedForm.h"
 #include "RegistrationRequests.h"
@@ -263,7 +264,8 @@ public:
     void ReopenRuleNode(const QString &sportId, const QString &groupId = {});
 
     // ---- game panel (Uform_para_game.cpp, Uform_para_pictures.cpp) ----
-    void LoadGameInfo(const QString &gameId);
+    // False when the game could not be read: the page is then on no game.
+    bool LoadGameInfo(const QString &gameId);
     void btnNewGameClick();
     void edtGameIDExit(QWidget *sender);
     void edtStartDateClosePicker(QWidget *sender);
@@ -751,9 +753,21 @@ private:
     void buildRulePanels();
     // One request of "Interface_Game_Para_Function"; a failure told or not.
     bool sendRules(const JsonValue &request, bool tellFailure);
-    // A record's request: on success the edit flags cleared and Loading set, for the loader to
-    // fill its controls from answerReader() and clear Loading; a failure told.
-    bool openRecord(const JsonValue &request);
+    // A record's request: on success the edit flags cleared, the record's editing on and Loading
+    // set, for the loader to fill its controls from answerReader() and clear Loading; a failed or
+    // empty answer drops the record (the page on none of it) and tells why.
+    bool openRecord(const JsonValue &request, const kit::TChosenRecord &record);
+    // The records a choice on the pages reads: what shows each, what edits it, what the page
+    // forgets of it when its read fails (Uform_para_records.cpp).
+    void buildChosenRecords();
+    void buildRuleRecords();
+    // The answer of a chosen record's read (null: it failed): true when it brought the record;
+    // else the record is dropped and why told.
+    bool tookRecord(const kit::TChosenRecord &record, const JsonValue *answer);
+    void dropRecord(const kit::TChosenRecord &record, const QString &why);
+    kit::TChosenRecord GameRecord, SportRecord, GroupRecord, EventRecord, DelegationRecord,
+        ScoreTypeRecord, ScorePlaceRecord, SegmentRecord, SegmentDelegationRecord;
+    kit::TChosenRecord JudgeGameRecord, OrgRecord, GunUnitRecord;
     // The request of the record opened last: a date box filled again for it keeps a date the
     // user typed wrong (FieldFill::recordDate).
     QString OpenedRecord;

@@ -183,7 +183,8 @@ void TFrmPara::LoadDelegations(TTwoLineList *list, int gameId) {
 }
 
 void TFrmPara::LoadDelegationInfo(const QString &gameId, const QString &delegationId) {
-    if (!openRecord(RuleRequests::DelegationInfo(session(), gameId, delegationId)))
+    if (!openRecord(RuleRequests::DelegationInfo(session(), gameId, delegationId),
+                    DelegationRecord))
         return;
     const FieldFill::Reader read = answerReader();
     for (QWidget *control : std::as_const(DelegationFields))

@@ -18,7 +18,8 @@ bool TFrmPara::eventOpen() const {
 
 void TFrmPara::loadEventRecord(const QString &gameId, const QString &sportId,
                                const QString &eventId) {
-    if (!openRecord(RuleRequests::EventInfo(session(), gameId.toInt(), sportId, eventId)))
+    if (!openRecord(RuleRequests::EventInfo(session(), gameId.toInt(), sportId, eventId),
+                    EventRecord))
         return;
     const FieldFill::Reader read = answerReader();
     EventGender = read(QStringLiteral("Gender")).toUpper();

@@ -29,9 +29,9 @@ int integerOf(const FieldFill::Reader &read, const char *field) {
 
 } // namespace
 
-void TFrmPara::LoadGameInfo(const QString &gameId) {
-    if (!openRecord(RuleRequests::GameInfo(session(), gameId.toInt())))
-        return;
+bool TFrmPara::LoadGameInfo(const QString &gameId) {
+    if (!openRecord(RuleRequests::GameInfo(session(), gameId.toInt()), GameRecord))
+        return false;
     const FieldFill::Reader read = answerReader();
     for (QWidget *control : std::as_const(GameFields))
         fillGameControl(control, read);
@@ -55,6 +55,7 @@ void TFrmPara::LoadGameInfo(const QString &gameId) {
     plAddDelegationEnroll->setVisible(!freeDelegations);
     plAddDelegation->setVisible(freeDelegations);
     loadGameLists();
+    return true;
 }
 
 void TFrmPara::fillGameControl(QWidget *control, const FieldFill::Reader &read) {
@@ -172,11 +173,13 @@ void TFrmPara::btnNewGameClick() {
     const JsonValue body = RuleRequests::NewGame(freshSession(), year, name, orgType,
                                                  edtNewGame_Sport->currentText().trimmed());
     const auto answer = m_dm.CallInterfaceEx(GameFunction, QString(), &body, false);
-    if (!answer) {
+    const QString created =
+        m_dm.NewRecordId(answer, QStringLiteral("gameid"), TDM::RecordIdKind::Number);
+    if (created.isEmpty()) {
         tellLastError();
         return;
     }
-    const int gameId = m_dm.GetResultInt(answer, 0, QStringLiteral("gameid"));
+    const int gameId = created.toInt();
     const QString gameName = m_dm.GetResultText(answer, 0, QStringLiteral("gamename"));
     // The panel of another game's sport must not stay open under the new game's id.
     showOnlyPanel(plGameInfo);

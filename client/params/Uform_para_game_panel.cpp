@@ -312,6 +312,7 @@ void TFrmPara::layOutGamePanel() {
 
 void TFrmPara::buildGameSetters() {
     GameSetters = std::make_unique<TSetterTable>(*this, [this] { tellLastError(); });
+    GameSetters->SendOnlyWhile([this] { return CurrentGameID > 0; });
     const auto road = [this](const THintField &f, const QString &v) { return sendGameField(f, v); };
     const auto add = [&](QWidget *control, Gate gate, FieldValues::Reader value) {
         GameSetters->Add(control, {gate, Failure::Shown, road, std::move(value), nullptr,

@@ -47,7 +47,8 @@ bool TFrmPara::groupOpen() const {
 
 void TFrmPara::loadGroupRecord(const QString &gameId, const QString &sportId,
                                const QString &groupId) {
-    if (!openRecord(RuleRequests::GroupInfo(session(), gameId.toInt(), sportId, groupId)))
+    if (!openRecord(RuleRequests::GroupInfo(session(), gameId.toInt(), sportId, groupId),
+                    GroupRecord))
         return;
     const FieldFill::Reader read = answerReader();
     for (QWidget *control : std::as_const(GroupFields))

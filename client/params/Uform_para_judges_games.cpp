@@ -132,8 +132,9 @@ void TFrmPara::LoadJudgeGames(TTwoLineList *list, const QString &sport) {
 }
 
 void TFrmPara::LoadJudgeGameInfo(const QString &orgId, const QString &gameId) {
-    if (!RegRequests::Send(m_dm, RegRequests::JudgeGameInfo(session(), orgId, gameId)))
-        return tellLastError();
+    if (!tookRecord(JudgeGameRecord,
+                    RegRequests::Send(m_dm, RegRequests::JudgeGameInfo(session(), orgId, gameId))))
+        return;
     const FieldFill::Reader read = answerReader();
     Loading = true;
     // The game shown again: a date typed wrong stays to be mended.
@@ -148,7 +149,6 @@ void TFrmPara::LoadJudgeGameInfo(const QString &orgId, const QString &gameId) {
         else if (auto *edit = qobject_cast<QLineEdit *>(control))
             FieldFill::text(edit, read);
     }
-    plJudgeGameInfo->setEnabled(true);
     Loading = false;
 }
 

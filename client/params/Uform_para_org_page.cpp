@@ -70,10 +70,8 @@ void TFrmPara::buildOrgExtras() {
 }
 
 void TFrmPara::LoadOrgInfo(const QString &orgId) {
-    if (!RegRequests::Send(m_dm, RegRequests::OrgInfo(session(), orgId))) {
-        tellLastError();
+    if (!tookRecord(OrgRecord, RegRequests::Send(m_dm, RegRequests::OrgInfo(session(), orgId))))
         return;
-    }
     const FieldFill::Reader read = answerReader();
     Loading = true;
     FieldFill::text(edtOrgID, read);
@@ -121,7 +119,8 @@ void TFrmPara::ListOrgsDblClick() {
 }
 
 void TFrmPara::plGridButtonsDblClick() {
-    if (Control_OrgInfo->currentWidget() != tabOrgs)
+    // No record shown (its read failed): nothing to unlock.
+    if (Control_OrgInfo->currentWidget() != tabOrgs || edtOrgID->text().trimmed().isEmpty())
         return;
     const OrgRules::Unlock unlock =
         OrgRules::UnlockPanels(m_dm.UserPower, edtOrgID->text() == m_dm.OrgID,
@@ -141,11 +140,12 @@ void TFrmPara::btnAddOrgClick() {
     const RegRequests::Request request =
         RegRequests::NewOrg(freshSession(), OrgRules::NewOrgID(id, OrgPrefix, m_dm.UserPower), name,
                             code, edtServerAddress->text().trimmed());
-    if (!RegRequests::Send(m_dm, request)) {
+    const QString newOrgId =
+        m_dm.NewRecordId(RegRequests::Send(m_dm, request), QStringLiteral("orgid"));
+    if (newOrgId.isEmpty()) {
         tellLastError();
         return;
     }
-    const QString newOrgId = m_dm.GetResultText(nullptr, 0, QStringLiteral("orgid"));
     LoadOrgInfo(newOrgId);
     LoadOrgPictures(newOrgId);
     LoadOrgs(ListOrgs);

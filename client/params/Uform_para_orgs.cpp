@@ -121,6 +121,7 @@ void addPair(QGridLayout *grid, QWidget *control, const QString &caption, int &a
 
 void TFrmPara::buildOrgPage() {
     OrgSetters = std::make_unique<TSetterTable>(*this, [this] { tellLastError(); });
+    OrgSetters->SendOnlyWhile([this] { return !edtOrgID->text().trimmed().isEmpty(); });
     const auto fieldRoad = [this](const THintField &f, const QString &v) {
         return sendOrgField(f, v);
     };

@@ -223,8 +223,12 @@ void TFrmPara::ListUnitsItemClick(TTwoLineListItem *item) {
     SelectedUnitName = item->DataValue(QStringLiteral("unitname"));
     const JsonValue *rows = m_dm.OpenSql(QLatin1String(UnitRules::GunUnitFields),
                                          UnitRules::GunUnitSql(m_dm.OrgID, SelectedUnitID));
-    const bool found = rows && rows->isArray() && rows->size() > 0;
     EditRules::EndEdit(*this); // the shown unit starts unchanged
+    // No row is a unit without a gun record yet, to be entered; a failed query is no unit.
+    if (const QString why = kit::listFailure(m_dm, rows); !why.isEmpty())
+        return dropRecord(GunUnitRecord, why);
+    GunUnitRecord.Open();
+    const bool found = rows->size() > 0;
     Loading = true;
     for (const GunEdit &row : kGunEdits)
         (this->*row.member)

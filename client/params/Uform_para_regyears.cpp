@@ -3,6 +3,7 @@
 
 #include "Uform_para_regyears.h"
 
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "NullableDateEdit.h"
 #include "ParaShellRules.h"
@@ -45,6 +46,8 @@ void TEnrollYearPage::LoadEnrollYear() {
     const JsonValue *rows =
         m_dm.OpenSql(QLatin1String(k.fields), YearRules::NewestYearSql(m_kind, m_dm.OrgID));
     const bool hasRow = rows && rows->isArray() && rows->size() > 0;
+    // A failed read shows no year, as a page without one does, but says so: the year may exist.
+    const QString failure = kit::listFailure(m_dm, rows);
     m_form.Loading = true;
     if (hasRow)
         showRow(rows);
@@ -57,6 +60,8 @@ void TEnrollYearPage::LoadEnrollYear() {
     m_form.Loading = false;
     if (hasRow && m_kind == Kind::Athlete)
         loadSportChoices();
+    if (!failure.isEmpty())
+        tell(failure);
 }
 
 void TEnrollYearPage::ClearYear() {

@@ -98,6 +98,9 @@ void TEnrollYearPage::build(QWidget *tab) {
         views::holdDate(date, {utf8(field.label), kit::DateKind::Day, true}); // a picker's date
         Dates << date;
     }
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (fields[i].periodStart)
+            views::holdPeriod(left->findChild<QWidget *>(name(fields[i].periodStart)), Dates[i]);
     if (m_kind == Kind::Athlete)
         buildAthletePanels(left);
     else

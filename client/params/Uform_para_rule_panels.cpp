@@ -88,9 +88,11 @@ bool TFrmPara::sendRules(const JsonValue &request, bool tellFailure) {
     return false;
 }
 
-bool TFrmPara::openRecord(const JsonValue &request) {
-    if (!sendRules(request, true))
+bool TFrmPara::openRecord(const JsonValue &request, const kit::TChosenRecord &record) {
+    if (!tookRecord(record, m_dm.CallInterfaceEx(GameFunction, QString(), &request, false))) {
+        OpenedRecord.clear();
         return false;
+    }
     OpenedRecord = request.toJsonText();
     EditDirty = false;
     EditEntered = false;

@@ -229,8 +229,8 @@ void TFrmPara::openGame(int gameId, const QString &gameName) {
     if (CurrentRuleNode)
         RuleTreeState = 4;
     reloadGamePictures();
-    LoadGameInfo(gameIdText());
-    refreshSidePanels();
+    if (LoadGameInfo(gameIdText()))
+        refreshSidePanels();
 }
 
 void TFrmPara::clearCurrentIds() {

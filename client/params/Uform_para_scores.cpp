@@ -249,9 +249,6 @@ void TFrmPara::treeScoreTypesClick() {
     case 2:
         CurrentScoreTypeNo = FieldFill::integer(node("ScoreTypeNo"));
         LoadScoreTypeInfo(gameIdText(), QString::number(CurrentScoreTypeNo));
-        btnSaveScoreType->setEnabled(false);
-        btnDeleteScoreType->setEnabled(true);
-        plScoreTypeEntry->setEnabled(true);
         break;
     case 3:
         btnSaveScoreType->setEnabled(false);
@@ -266,18 +263,20 @@ void TFrmPara::treeScoreTypesClick() {
 }
 
 void TFrmPara::LoadScoreTypeInfo(const QString &gameId, const QString &typeNo) {
-    if (!openRecord(RuleRequests::ScoreTypeInfo(session(), gameId, typeNo)))
+    if (!openRecord(RuleRequests::ScoreTypeInfo(session(), gameId, typeNo), ScoreTypeRecord))
         return;
     const FieldFill::Reader read = answerReader();
     for (QWidget *control : std::as_const(ScoreTypeFields))
         fillItemControl(control, read);
     Loading = false;
     btnSaveScoreType->setEnabled(false);
+    btnDeleteScoreType->setEnabled(true);
 }
 
 void TFrmPara::LoadScorePlaceInfo(const QString &gameId, const QString &typeNo,
                                   const QString &place) {
-    if (!openRecord(RuleRequests::ScorePlaceInfo(session(), gameId, typeNo, place)))
+    if (!openRecord(RuleRequests::ScorePlaceInfo(session(), gameId, typeNo, place),
+                    ScorePlaceRecord))
         return;
     const FieldFill::Reader read = answerReader();
     for (QWidget *control : std::as_const(ScorePlaceFields))

@@ -161,6 +161,7 @@ void TFrmPara::ClearGroupAgeDelegationInputs() {
         edit->clear();
     edtGroupAge_D_Start->setEnabled(true);
     edtGroupAge_D_Name->setEnabled(true);
+    plGroupAgeDelegation->setEnabled(true); // off while a chosen segment could not be read
 }
 
 // A loaded segment keeps its address (gender, group, start year) and may be removed.
@@ -192,8 +193,6 @@ void TFrmPara::treeGroupAgesClick() {
         CurrentDelegationID.clear();
         SegmentStartYear = node("StartBirthYear");
         LoadGroupAgeInfo(gameIdText(), CurrentSportID, SegmentGroupID, SegmentStartYear);
-        lockSegmentAddress(true);
-        plGroupAgeEntry->setEnabled(true);
     } else if (level == 4) {
         SegmentGroupID = node("GroupID");
         CurrentDelegationID = node("DelegationID");
@@ -208,7 +207,8 @@ void TFrmPara::treeGroupAgesClick() {
 
 void TFrmPara::LoadGroupAgeInfo(const QString &gameId, const QString &sportId,
                                 const QString &groupId, const QString &startYear) {
-    if (!openRecord(RuleRequests::GroupAgeInfo(session(), gameId, sportId, groupId, startYear)))
+    if (!openRecord(RuleRequests::GroupAgeInfo(session(), gameId, sportId, groupId, startYear),
+                    SegmentRecord))
         return;
     const FieldFill::Reader read = answerReader();
     for (QLineEdit *edit : {edtGroupAge_Name, edtGroupAge_Start, edtGroupAge_End,
@@ -226,7 +226,8 @@ void TFrmPara::LoadGroupAgeInfo(const QString &gameId, const QString &sportId,
 void TFrmPara::LoadGroupAgeDelegation(const QString &gameId, const QString &sportId,
                                       const QString &delegationId, const QString &startYear) {
     if (!openRecord(
-            RuleRequests::GroupAgeDelegation(session(), gameId, sportId, delegationId, startYear)))
+            RuleRequests::GroupAgeDelegation(session(), gameId, sportId, delegationId, startYear),
+            SegmentDelegationRecord))
         return;
     const FieldFill::Reader read = answerReader();
     for (QLineEdit *edit :

@@ -33,7 +33,7 @@ const DateClearing kDateClearings[] = {
 } // namespace
 
 void TFrmPara::LoadSportInfo(const QString &gameId, const QString &sportId) {
-    if (!openRecord(RuleRequests::SportInfo(session(), gameId.toInt(), sportId)))
+    if (!openRecord(RuleRequests::SportInfo(session(), gameId.toInt(), sportId), SportRecord))
         return;
     const FieldFill::Reader read = answerReader();
     chkNeedPosition->setText(CurrentGameType == RuleCodes::CultureTestGameType

@@ -322,6 +322,7 @@ void TFrmPara::layOutSportPanel() {
 
 void TFrmPara::buildSportSetters() {
     SportSetters = std::make_unique<TSetterTable>(*this, [this] { tellLastError(); });
+    SportSetters->SendOnlyWhile([this] { return CurrentGameID > 0 && !CurrentSportID.isEmpty(); });
     const auto road = [this](const THintField &f, const QString &v) {
         return sendSportField(f, v);
     };

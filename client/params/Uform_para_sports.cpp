@@ -27,12 +27,13 @@ void TFrmPara::cmbSportEnrollClosePopup() {
     const JsonValue body = RuleRequests::NewSport(freshSession(), CurrentGameID, sport,
                                                   edtSportNameNew->text().trimmed());
     const auto answer = m_dm.CallInterfaceEx(GameFunction, QString(), &body, false);
-    if (!answer) {
+    const QString added = m_dm.NewRecordId(answer, QStringLiteral("sportid"));
+    if (added.isEmpty()) {
         tellLastError();
         return;
     }
     RuleTreeState = 0;
-    ReopenRuleNode(m_dm.GetResultText(answer, 0, QStringLiteral("sportid")));
+    ReopenRuleNode(added);
     edtSportNameNew->clear();
     cmbSportEnroll->setCurrentIndex(-1);
 }
@@ -108,9 +109,10 @@ int TFrmPara::copySports(const QStringList &gameIds, const QStringList &sportIds
         const JsonValue body =
             RuleRequests::NewSportFrom(session(), CurrentGameID, gameIds[copied], sportIds[copied]);
         const auto answer = m_dm.CallInterfaceEx(GameFunction, QString(), &body, true);
-        if (!answer)
+        const QString made = m_dm.NewRecordId(answer, QStringLiteral("sportid"));
+        if (made.isEmpty())
             break;
-        lastSport = m_dm.GetResultText(answer, 0, QStringLiteral("sportid"));
+        lastSport = made;
     }
     return copied;
 }

@@ -9,6 +9,7 @@
 // _build*.cpp (panels), _schools.cpp, _lists.cpp, _details.cpp, _adds.cpp, _items.cpp (test
 // and outline items, courses), _bulk.cpp, _deletes.cpp; the rules are in SchoolParaRules.h.
 
+#include "ChosenRecord.h"
 #include "HostedForm.h"
 
 #include <QSet>
@@ -47,6 +48,7 @@ public:
     bool SchoolNameChanged = false;
     bool DetailsEntered = false;
     bool DetailsChanged = false;
+    bool DetailsRead = false; // the shown school's details row was read: its fields are written
 
     // Top bar and navigation.
     QComboBox *cmbSchools = nullptr;
@@ -243,6 +245,7 @@ private:
     void detailFlagExit(QCheckBox *box);
     void writeDetail(QWidget *control, const QString &value);
     QSet<QObject *> m_detailsPending; // left changed, but the write failed
+    kit::TChosenRecord DetailsRecord;
 
     // Adds (_adds.cpp) and shared steps.
     bool requireTexts(std::initializer_list<std::pair<QLineEdit *, const char *>> checks);

@@ -128,6 +128,10 @@ void TFrmSchoolPara::bindHandlers() {
 }
 
 void TFrmSchoolPara::bindDetails() {
+    DetailsRecord.SetView({{Panel45}, {Panel45}, {}, [this] {
+                               DetailsEntered = DetailsChanged = DetailsRead = false;
+                               m_detailsPending.clear();
+                           }});
     using F = TFrmSchoolPara;
     const QList<QPair<QLineEdit *, Slot>> texts = {
         {edtSchool_Address, &F::edtSchool_AddressExit},

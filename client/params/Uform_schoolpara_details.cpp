@@ -3,8 +3,10 @@
 
 #include "Uform_schoolpara.h"
 
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "DateBoxes.h"
+#include "FreshInputs.h"
 #include "SchoolParaRules.h"
 #include "platform/Dialogs.h"
 #include "shared/SqlText.h"
@@ -20,15 +22,19 @@ void TFrmSchoolPara::loadDetails() {
     const QString fields = schoolpara::detailsFieldList();
     const QString select = schoolpara::detailsSelectSql(CurSchoolID);
     const JsonValue *rows = m_dm.OpenSql(fields, select);
-    if (rows && rows->isArray() && rows->size() == 0) {
-        m_dm.ExecSql(schoolpara::detailsInsertSql(CurSchoolID, name));
-        rows = m_dm.OpenSql(fields, select);
-    }
+    if (rows && rows->isArray() && rows->size() == 0)
+        rows = m_dm.ExecSql(schoolpara::detailsInsertSql(CurSchoolID, name)) < 0
+                   ? nullptr
+                   : m_dm.OpenSql(fields, select);
+    // Details that cannot be read are not shown to be typed over: a change would go to no row,
+    // or over what the row holds.
+    if (const QString why = kit::rowsFailure(m_dm, rows); !why.isEmpty())
+        return DetailsRecord.Drop(why);
     clearDetails();
     edtSchoolName_Details->setText(name);
-    Panel45->setEnabled(true);
-    if (rows && rows->isArray() && rows->size() > 0)
-        fillDetails(rows);
+    DetailsRecord.Open();
+    fillDetails(rows);
+    DetailsRead = true;
 }
 
 void TFrmSchoolPara::fillDetails(const JsonValue *rows) {
@@ -43,11 +49,8 @@ void TFrmSchoolPara::fillDetails(const JsonValue *rows) {
 
 // Another school's facts never stay on show under this school's name.
 void TFrmSchoolPara::clearDetails() {
-    edtSchoolName_Details->clear();
-    for (const schoolpara::DetailText &text : schoolpara::detailTexts())
-        Panel45->findChild<QLineEdit *>(QLatin1StringView(text.control))->clear();
-    for (const schoolpara::DetailFlag &flag : schoolpara::detailFlags())
-        Panel45->findChild<QCheckBox *>(QLatin1StringView(flag.control))->setChecked(false);
+    DetailsRead = false;
+    pagekit::emptyInputs({Panel45});
     Panel45->setEnabled(false);
 }
 
@@ -84,7 +87,7 @@ void TFrmSchoolPara::writeDetail(QWidget *control, const QString &value) {
     DetailsChanged = false;
     // Still in the box after Return: further typing counts as a new change.
     DetailsEntered = control->hasFocus();
-    if (!schoolChosen())
+    if (!schoolChosen() || !DetailsRead)
         return;
     const QString sql = schoolpara::detailsUpdateSql(
         schoolpara::detailColumn(control->objectName()), value, CurSchoolID);

@@ -77,33 +77,93 @@ MarkKind KindOf(const MarkField &mark, bool fieldEvent) {
     return mark.followsEvent && fieldEvent ? MarkKind::Distance : mark.kind;
 }
 
+QString MarkRowLabel(const JsonValue &row, int index) {
+    const FieldRow fields(&row);
+    QString number = fields.text("rowno");
+    if (number.isEmpty())
+        number = QString::number(index + 1);
+    return resultmarks::rowLabel(number, fields.text("athletenames"));
+}
+
+bool IsFieldEventRow(const JsonValue &row) {
+    const FieldRow fields(&row);
+    return fields.integer("isheight") > 0 || fields.integer("isdistance") > 0;
+}
+
+namespace {
+
+// What a height trial may hold after the trials before it, at this height and below.
+class HeightTrials {
+public:
+    explicit HeightTrials(int failures) : m_failures(failures) {}
+    MarkKind next(const QString &value) {
+        if (m_failures >= kFailuresOut)
+            return MarkKind::HeightAfterOut;
+        if (m_after != MarkKind::HeightAttempt)
+            return m_after;
+        const QString mark = resultmarks::plainMark(value);
+        if (mark == u"O")
+            m_after = MarkKind::HeightAfterClear;
+        else if (mark == u"-")
+            m_after = MarkKind::HeightAfterPass;
+        else if (mark == u"X")
+            ++m_failures;
+        return MarkKind::HeightAttempt;
+    }
+
+private:
+    int m_failures;
+    // What the trials after an O or a - at the same height are: none may follow.
+    MarkKind m_after = MarkKind::HeightAttempt;
+};
+
+} // namespace
+
 std::vector<resultmarks::MarkCell>
 MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
             const std::function<QString(const QString &field)> &titleOf) {
+    return MarkCellsOf(rows, MarkFieldsOf(event.docType), event, titleOf);
+}
+
+std::vector<resultmarks::MarkCell>
+MarkCellsOf(const JsonValue &rows, std::span<const MarkField> marks, const MarkEvent &event,
+            const std::function<QString(const QString &field)> &titleOf) {
     std::vector<std::pair<MarkField, QString>> shown;
-    for (const MarkField &mark : MarkFieldsOf(event.docType))
+    for (const MarkField &mark : marks)
         if (QString title = titleOf(QString::fromLatin1(mark.field)); !title.isEmpty())
             shown.emplace_back(mark, title);
     std::vector<resultmarks::MarkCell> cells;
     for (int i = 0; !shown.empty() && i < rows.size(); ++i) {
         const FieldRow row(&rows.at(i));
-        QString number = row.text("rowno");
-        if (number.isEmpty())
-            number = QString::number(i + 1);
-        const QString label = resultmarks::rowLabel(number, row.text("athletenames"));
-        bool cleared = false; // an O at this height: the athlete jumps no more at it
+        const QString label = MarkRowLabel(rows.at(i), i);
+        HeightTrials trials(event.carried ? event.carried->value(athleteKey(rows.at(i))) : 0);
         for (const auto &[mark, title] : shown) {
-            const QString value = row.text(mark.field);
+            QString value = row.text(mark.field);
             MarkKind kind = KindOf(mark, event.fieldEvent);
-            if (kind == MarkKind::HeightAttempt) {
-                if (cleared)
-                    kind = MarkKind::HeightAfterClear;
-                cleared = cleared || resultmarks::plainMark(value) == u"O";
-            }
+            if (kind == MarkKind::HeightAttempt)
+                kind = trials.next(value);
+            else if (kind == MarkKind::Place && !event.typed)
+                value = resultmarks::shownPlace(value);
             cells.push_back({label, title, value, kind});
         }
     }
     return cells;
+}
+
+std::span<const char *const> PlaceFields() {
+    static constexpr const char *fields[] = {"place", "heatplace"};
+    return fields;
+}
+
+JsonValue RowsAsShown(const JsonValue &rows) {
+    JsonValue shown = rows;
+    for (int i = 0; i < shown.size(); ++i)
+        for (const char *field : PlaceFields())
+            if (JsonValue *value = shown.at(i).value(QString::fromLatin1(field)))
+                if (const QString place = value->valueText();
+                    resultmarks::shownPlace(place) != place)
+                    *value = JsonValue(QString());
+    return shown;
 }
 
 void PlainMarks(JsonValue &rows, int docType) {

@@ -4,6 +4,7 @@
 // from the node's own view; the drawn start list's lists; and the round confirmation's mark.
 // The form reads these tables; the tests walk the same tables.
 
+#include "LiveTrialRules.h"
 #include "NodeViews.h"
 
 #include "shared/JsonValue.h"
@@ -47,16 +48,40 @@ std::span<const MarkField> MarkFieldsOf(int docType);
 struct MarkEvent {
     int docType = 0;
     bool fieldEvent = false;
+    // The cells hold what a judge typed, so a 0 in a place column is refused as typed; otherwise
+    // they are rows as the service gave them back, where a 0 stands for no place.
+    bool typed = false;
+    // Height trials: the failures in a row each athlete brings into the height shown; none
+    // carried when null.
+    const FailuresCarried *carried = nullptr;
 };
 resultmarks::MarkKind KindOf(const MarkField &mark, bool fieldEvent);
+// Whether a schedule row of the results service (or a schedule node's data) is a height or
+// distance event.
+bool IsFieldEventRow(const JsonValue &row);
 
 // The mark cells of rows keyed by field name (a missing field is empty). Each row is named by
 // its "rowno" (its place in the rows when that is empty) and its athletes; each column by
 // `titleOf`, and a field without a title is not shown, so not checked. A height trial after an
-// O of the same row is a cell that must stay empty.
+// O or a - of the same row, and every trial of an athlete out after three failures in a row
+// (those carried into the height counted), is a cell that must stay empty.
 std::vector<resultmarks::MarkCell>
 MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
             const std::function<QString(const QString &field)> &titleOf);
+// The same over the columns `marks`, in their order (the event's own columns left aside).
+std::vector<resultmarks::MarkCell>
+MarkCellsOf(const JsonValue &rows, std::span<const MarkField> marks, const MarkEvent &event,
+            const std::function<QString(const QString &field)> &titleOf);
+// How a refusal names the row at `index` of rows: by its "rowno" (its place when that is
+// empty) and its athletes.
+QString MarkRowLabel(const JsonValue &row, int index);
+
+// The place columns of every view: the round's and the heat's places, the laps', the ranks' and
+// the combined event's.
+std::span<const char *const> PlaceFields();
+// The rows as the grid shows them: a place the service gave back as 0 (no place) is empty, so
+// that it reads as no place, and goes back as one, with the row's next save.
+JsonValue RowsAsShown(const JsonValue &rows);
 
 // The rows with each mark they carry in its plain form, as the service is to get it.
 void PlainMarks(JsonValue &rows, int docType);

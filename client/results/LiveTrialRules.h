@@ -2,6 +2,9 @@
 // The steps of the on-site trial views: the lap marks of a heat's lap results, the bar heights
 // of a height event and the trial groups of a distance event.
 
+#include "shared/JsonValue.h"
+
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -21,6 +24,22 @@ int LapMarkAfterStep(int previous, int code);
 // digits, blanks around it), "." or "," as the decimal separator whatever the desktop's
 // language; none for any other text.
 std::optional<double> ParseBarHeight(const QString &text);
+
+// A new bar height is above the heat's current one (the highest so far). The refusal of a typed
+// height: no height by the rule of heights, or, with the current height as the service gives it
+// (empty while the heat has none), not above it; empty when the height may be opened.
+QString RefusedNewHeight(const QString &typed, const QString &current);
+
+// An athlete is out after three failures in a row, counted over the bar heights: an O ends the
+// row, a - neither counts nor ends it.
+inline constexpr int kFailuresOut = 3;
+
+// The failures in a row each athlete brings into the bar height `height`, from the rows of the
+// heat's other heights (any order; those not below `height` do not count), keyed by athleteKey().
+using FailuresCarried = QHash<QString, int>;
+FailuresCarried FailuresCarriedInto(const JsonValue &otherHeights, double height);
+// An athlete of a height row: the lane the height save names him by, else his number.
+QString athleteKey(const JsonValue &row);
 
 // The distance trial groups cycle 1 (trials 1-3), 2 (trials 4-5), 3 (trial 6), 1, ...; a value
 // above 3 stays.

@@ -1,5 +1,8 @@
 #include "RankImportRules.h"
 
+#include "FieldRow.h"
+#include "LiveSaveRules.h"
+
 #include <optional>
 
 namespace results::rankimport {
@@ -421,12 +424,74 @@ bool sendsColumn(int kind, int column) {
 
 } // namespace
 
-std::vector<resultmarks::MarkCell> PastedMarks(int kind, const QStringList &lines,
-                                               const QStringList &columns) {
+PastedEvents::PastedEvents(const JsonValue &scheduleRows) {
+    for (int i = 0; i < scheduleRows.size(); ++i) {
+        const JsonValue &row = scheduleRows.at(i);
+        const FieldRow fields(&row);
+        const bool field = IsFieldEventRow(row);
+        m_bySchedule.insert(fields.integer("scheduleid"), field);
+        for (const char *name : {"eventname", "eventtitle"}) {
+            const QString event = fields.text(name).trimmed();
+            if (event.isEmpty())
+                continue;
+            const auto known = m_byName.constFind(event);
+            m_byName.insert(event, known == m_byName.cend() || *known == field
+                                       ? std::optional<bool>(field)
+                                       : std::nullopt);
+        }
+    }
+}
+
+std::optional<bool> PastedEvents::FieldEventOf(int scheduleNo) const {
+    const auto known = m_bySchedule.constFind(scheduleNo);
+    return known == m_bySchedule.cend() ? std::nullopt : std::optional<bool>(*known);
+}
+
+std::optional<bool> PastedEvents::FieldEventNamed(const QString &event) const {
+    return m_byName.value(event.trimmed(), std::nullopt);
+}
+
+namespace {
+
+// Whether the kind's lines are results of the one schedule item chosen.
+bool ofScheduleItem(int kind) {
+    if (kind == 1)
+        return true;
+    for (const Key &key : keysOf(kind))
+        if (key.source == ScheduleNo)
+            return true;
+    return false;
+}
+
+resultmarks::MarkKind resultKind(int kind, const LineValues &values, int scheduleNo,
+                                 const PastedEvents &events) {
+    std::optional<bool> field;
+    if (ofScheduleItem(kind))
+        field = events.FieldEventOf(scheduleNo);
+    else if (!values[Event].isEmpty() && !(field = events.FieldEventNamed(values[Event])))
+        field = events.FieldEventNamed(values[Gender] + values[Group] + values[Event]);
+    if (!field)
+        return resultmarks::MarkKind::Performance;
+    return *field ? resultmarks::MarkKind::Distance : resultmarks::MarkKind::Time;
+}
+
+// The columns a kind sends that hold marks, each with its box.
+std::vector<const ColumnBox *> markedBoxes(int kind, bool resultsOnly) {
     std::vector<const ColumnBox *> marked;
     for (const ColumnBox &box : ColumnBoxes())
-        if ((box.column == Result || box.column == ResultOld) && sendsColumn(kind, box.column))
+        if ((box.column == Result || box.column == ResultOld ||
+             (!resultsOnly && box.column == Place)) &&
+            sendsColumn(kind, box.column))
             marked.push_back(&box);
+    return marked;
+}
+
+} // namespace
+
+std::vector<resultmarks::MarkCell> PastedMarks(int kind, const QStringList &lines,
+                                               const QStringList &columns, int scheduleNo,
+                                               const PastedEvents &events) {
+    const std::vector<const ColumnBox *> marked = markedBoxes(kind, false);
     std::vector<resultmarks::MarkCell> cells;
     for (int j = 0; !marked.empty() && j < lines.size(); ++j) {
         const QStringList lineCells = LineCells(lines[j]);
@@ -434,15 +499,30 @@ std::vector<resultmarks::MarkCell> PastedMarks(int kind, const QStringList &line
             continue;
         const LineValues values = ValuesOf(lineCells, columns);
         const QString row = resultmarks::rowLabel(QString::number(j), values[Athletes]);
+        const resultmarks::MarkKind result = resultKind(kind, values, scheduleNo, events);
         for (const ColumnBox *box : marked)
             cells.push_back({row, QString::fromUtf8(box->caption), values[box->column],
-                             resultmarks::MarkKind::Performance});
+                             box->column == Place ? resultmarks::MarkKind::Place : result});
     }
     return cells;
 }
 
+bool PastesResults(int kind, const QStringList &lines, const QStringList &columns) {
+    const std::vector<const ColumnBox *> marked = markedBoxes(kind, true);
+    for (int j = 0; !marked.empty() && j < lines.size(); ++j) {
+        const QStringList lineCells = LineCells(lines[j]);
+        if (lineCells.isEmpty())
+            continue;
+        const LineValues values = ValuesOf(lineCells, columns);
+        for (const ColumnBox *box : marked)
+            if (!resultmarks::plainMark(values[box->column]).isEmpty())
+                return true;
+    }
+    return false;
+}
+
 void PlainMarkValues(LineValues &values) {
-    for (const int column : {Result, ResultOld})
+    for (const int column : {Place, Result, ResultOld})
         values[column] = resultmarks::plainMark(values[column]);
 }
 

@@ -6,10 +6,12 @@
 #include "shared/JsonValue.h"
 #include "shared/ResultMarks.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace results::rankimport {
@@ -87,12 +89,35 @@ struct RunContext {
 // The body of one line of kinds 0 and 2 to 9.
 JsonValue LineBody(int kind, const RunContext &run, const LineValues &values);
 
-// The marks that a run of the kind would send from the memo lines: the results, and a record
-// list's old records. Each is named by its line as the progress text counts the lines (the
-// title line is line 0) with the line's athletes, and by its box caption.
+// What the results service's schedule says of the events a table names: whether each is a
+// height or distance event, whose results are metres, by its schedule id and by its event's
+// name or title ("跳远", "男子甲组跳远"). A name whose rounds disagree tells nothing.
+class PastedEvents {
+public:
+    PastedEvents() = default;
+    explicit PastedEvents(const JsonValue &scheduleRows);
+    std::optional<bool> FieldEventOf(int scheduleNo) const;
+    std::optional<bool> FieldEventNamed(const QString &event) const;
+
+private:
+    QHash<int, bool> m_bySchedule;
+    QHash<QString, std::optional<bool>> m_byName;
+};
+
+// The marks that a run of the kind would send from the memo lines, each held to the rule its
+// column has in the live grid: the places, the results and a record list's old records, which
+// are times or, for a height or distance event, metres (either while the event is not known:
+// a summary line of an event the schedule does not name). The kinds of one schedule item take
+// the item's event (`scheduleNo`), the summary kinds each line's. Each cell is named by its line
+// as the progress text counts the lines (the title line is line 0) with the line's athletes,
+// and by its box caption.
 std::vector<resultmarks::MarkCell> PastedMarks(int kind, const QStringList &lines,
-                                               const QStringList &columns);
-// The line's marks in their plain form ("１０.９５" as 10.95, "dnf" as DNF), as they are sent.
+                                               const QStringList &columns, int scheduleNo = -1,
+                                               const PastedEvents &events = {});
+// Whether PastedMarks needs the events: some line sends a result or an old record.
+bool PastesResults(int kind, const QStringList &lines, const QStringList &columns);
+// The line's marks in their plain form ("１０.９５" as 10.95, "dnf" as DNF, "３" as 3), as they
+// are sent.
 void PlainMarkValues(LineValues &values);
 
 // What a line's check decided: send (or collect), ask whether to stop, or stop.

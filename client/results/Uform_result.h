@@ -31,7 +31,7 @@
 //   Uform_result_verify*.cpp         the identity-check page: building, lookup, confirmation,
 //                                    reports (state and controls in VerifyPageState.h)
 // Pure rules: ResultRules.h, ScheduleTree.h, NodeViews.h, LiveSaveRules.h, LiveTrialRules.h,
-// LivePrintRules.h, VerifyRules.h, RankImportRules.h, TeamScoreRules.h,
+// LivePrintRules.h, PublishedReadRules.h, VerifyRules.h, RankImportRules.h, TeamScoreRules.h,
 // RankSummaryRules.h, CompletionRules.h.
 
 #include "CirculationRules.h"
@@ -44,10 +44,12 @@
 #include "VerifyPageState.h"
 #include "VerifyRules.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -78,6 +80,9 @@ class TTwoLineListItem;
 struct TLedSelection;
 
 namespace results {
+struct LiveSaveKind;
+enum class EventShape;
+enum class PublishedList;
 // Has the server sum the school-group team totals of a game: 0, or the error code after its text
 // was shown.
 int SyncSchoolScore(TDM &dm, const QString &orgId, const QString &gameId);
@@ -591,20 +596,30 @@ private:
 
     // live-entry helpers
     void SaveLiveRows(int docType);
+    void SendGridSave(const results::LiveSaveKind &save);
     int SendLiveRows(int docType, JsonValue &rows);
     bool RefusedWhileEditing();
     // Cells that hold a mark their rule refuses: said, true.
     bool RefusedCells(std::span<const resultmarks::MarkCell> cells);
     // Marks the rule refuses among the cells a save of that kind would send: said, true.
     bool RefusedGridMarks(int docType);
-    // Marks the rule refuses among the service's results of the heat (0: the round) that a
-    // publication would make public: said, true.
+    // What a publication of the heat's results (0 or less: the round's) would make public,
+    // read from the service, is not that heat's or round's whole and sound list: said, true.
     bool RefusedPublishedMarks(int heatNo);
-    // An empty read of those results while the heat (0: the round) has athletes: said, true.
-    bool RefusedUnreadResults(int heatNo);
+    // The same for that list: the heat's or round's results, or the event's places.
+    bool RefusedPublishedRead(results::PublishedList list, int heatNo);
+    // The same for the list behind a report of that kind (2 results, 9 places).
+    bool RefusedReportRead(int reportKind, int heatNo);
     // Whether the clicked node's event is a height or distance event, whose marks are metres.
     bool NodeIsFieldEvent() const;
+    results::EventShape NodeEventShape() const;
     void LoadHeightStep(int heightNo);
+    // The failures in a row each athlete brings into the height shown, from the heat's lower
+    // heights (results::FailuresCarried); none when a read failed, which is said.
+    std::optional<QHash<QString, int>> ReadFailuresCarried();
+    // The heat's current bar height as the service gives it, empty while the heat has none;
+    // none when the read failed, which is said.
+    std::optional<QString> ReadCurrentHeight();
     void PublishStartList(bool publish);
     void PublishResults(bool publish, int heatNo);
     void PrintOnSite(const char *item);

@@ -11,6 +11,7 @@
 #include "RankImportRules.h"
 #include "ResultFormKit.h"
 #include "platform/Dialogs.h"
+#include "shared/vrs/Vrs_function.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -172,9 +173,20 @@ void TFrmResult::btnAddRankClick() {
         inform(refusal);
         return;
     }
+    // A result is held to its event's rule, which the results service's schedule tells.
+    ri::PastedEvents events;
+    if (ri::PastesResults(kind, lines, RankImportColumns)) {
+        if (InfoClient->GetSchedulesList({}) != 0) {
+            inform(QStringLiteral("未能读取竞赛日程，成绩检查前不能导入，请稍后重试！\r") +
+                   InfoClient->LastErrorText());
+            return;
+        }
+        if (const JsonValue *rows = InfoClient->ResultArray())
+            events = ri::PastedEvents(*rows);
+    }
     // One refused mark keeps the whole table back, so that no part of it goes out.
-    const QString marks =
-        resultmarks::refusedMarks(ri::PastedMarks(kind, lines, RankImportColumns));
+    const QString marks = resultmarks::refusedMarks(
+        ri::PastedMarks(kind, lines, RankImportColumns, DocScheduleID, events));
     if (!marks.isEmpty()) {
         inform(marks);
         return;

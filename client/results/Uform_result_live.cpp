@@ -8,6 +8,7 @@
 #include "FormEvents.h"
 #include "Frame_stringgrid.h"
 #include "LiveSaveRules.h"
+#include "PublishedReadRules.h"
 #include "ScheduleTreeView.h"
 #include "platform/Dialogs.h"
 #include "shared/ResultMarks.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace results;
 
@@ -102,6 +104,18 @@ void TFrmResult::SaveLiveRows(int docType) {
     const LiveSaveKind *kind = FindLiveSave(docType);
     if (!kind || NodeScheduleID == -1 || (kind->needsHeat && NodeHeatNo <= 0))
         return;
+    // The judge types the next marks at once. The grid takes the focus before the save panel
+    // hides, or Qt hands it on to the next box, the heat's wind, whose text it selects for the
+    // next mark to overwrite, and Return would save that as the wind; and again once the save
+    // is done, since the waiting panel disables the page while the service answers.
+    QWidget *grid = ResultGrid_VRS->myStringGrid;
+    grid->setFocus(Qt::OtherFocusReason);
+    SendGridSave(*kind);
+    grid->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmResult::SendGridSave(const LiveSaveKind &save) {
+    const int docType = save.docType;
     // Checked before the rows are collected, so that a refusal leaves the edits pending.
     if (RefusedGridMarks(docType))
         return;
@@ -119,8 +133,8 @@ void TFrmResult::SaveLiveRows(int docType) {
         ShowClientError();
         return;
     }
-    SetNodeItemShown(QString::fromLatin1(kind->panel), false);
-    LoadNodeView(LiveReloadLists(docType, NodeContext()), kind->titleWithRound);
+    SetNodeItemShown(QString::fromLatin1(save.panel), false);
+    LoadNodeView(LiveReloadLists(docType, NodeContext()), save.titleWithRound);
 }
 
 bool TFrmResult::RefusedCells(std::span<const resultmarks::MarkCell> cells) {
@@ -131,59 +145,80 @@ bool TFrmResult::RefusedCells(std::span<const resultmarks::MarkCell> cells) {
 }
 
 bool TFrmResult::NodeIsFieldEvent() const {
-    if (NodeDocType == 12 || NodeDocType == 13)
-        return true;
-    const JsonValue data = ClickedNode ? ClickedNode->data() : JsonValue::object();
-    return TDM::GetJsonObjectInt(&data, QStringLiteral("isheight")) > 0 ||
-           TDM::GetJsonObjectInt(&data, QStringLiteral("isdistance")) > 0;
+    return NodeEventShape() != EventShape::Track;
+}
+
+EventShape TFrmResult::NodeEventShape() const {
+    if (NodeDocType == 12)
+        return EventShape::Height;
+    if (NodeDocType == 13)
+        return EventShape::Distance;
+    const ScheduleTreeNode *node = ClickedNode;
+    // A rank node does not say its kind of event; the round's results node beside it does.
+    const auto docTypeOf = [](const ScheduleTreeNode *n) {
+        const JsonValue data = n->data();
+        return TDM::GetJsonObjectInt(&data, QStringLiteral("doctype"));
+    };
+    if (node && NodeDocType == 9 && node->parent())
+        for (int i = 0; i < node->parent()->childCount(); ++i)
+            if (docTypeOf(node->parent()->child(i)) == 8)
+                node = node->parent()->child(i);
+    const JsonValue data = node ? node->data() : JsonValue::object();
+    if (TDM::GetJsonObjectInt(&data, QStringLiteral("isheight")) > 0)
+        return EventShape::Height;
+    if (TDM::GetJsonObjectInt(&data, QStringLiteral("isdistance")) > 0)
+        return EventShape::Distance;
+    return EventShape::Track;
 }
 
 bool TFrmResult::RefusedGridMarks(int docType) {
     const TfrmStringGrid *grid = ResultGrid_VRS;
+    const JsonValue changed = grid->ChangedRowsShown();
+    std::optional<FailuresCarried> carried;
+    if (docType == 12 && changed.size() > 0 && !(carried = ReadFailuresCarried()))
+        return true;
     return RefusedCells(
-        MarkCellsOf(grid->ChangedRowsShown(), {docType, NodeIsFieldEvent()},
+        MarkCellsOf(changed, {docType, NodeIsFieldEvent(), true, carried ? &*carried : nullptr},
                     [grid](const QString &field) { return grid->ColumnTitleOf(field); }));
 }
 
 bool TFrmResult::RefusedPublishedMarks(int heatNo) {
-    const TfrmStringGrid *grid = ResultGrid_VRS;
-    const auto gridTitle = [grid](const QString &field) { return grid->ColumnTitleOf(field); };
-    const MarkEvent event{6, NodeIsFieldEvent()};
-    // The grid holds these results when it shows the heat's (or the round's) result list; an
-    // empty grid may be a failed read, so the service is asked then.
-    const bool inGrid = ((NodeDocType == 6 && heatNo > 0 && heatNo == NodeHeatNo) ||
-                         (NodeDocType == 8 && heatNo <= 0)) &&
-                        grid->GetRowCount() > 0 && !gridTitle(QStringLiteral("result")).isEmpty();
-    if (inGrid)
-        return RefusedCells(MarkCellsOf(*grid->GetRows(), event, gridTitle));
-    TSQLServerFunc &c = *ArrangeClient;
-    if (c.GetEventResultlist(NodeScheduleID, qMax(heatNo, 0), {}, {}, {}) != 0) {
-        ShowClientError();
-        return true;
-    }
-    const JsonValue *rows = c.ResultArray();
-    if (!rows || rows->size() == 0)
-        return RefusedUnreadResults(heatNo);
-    const NodeViewLists heatLists = ListsOfView(6, NodeContext());
-    return RefusedCells(MarkCellsOf(*rows, event, [&heatLists](const QString &field) {
-        return ColumnTitleOf(heatLists, field);
-    }));
+    return RefusedPublishedRead(
+        heatNo > 0 ? PublishedList::HeatResults : PublishedList::RoundResults, heatNo);
 }
 
-// A result list that comes back empty although the start list has athletes is a read that
-// failed in all but its code: what would be published is then unknown, so it waits.
-bool TFrmResult::RefusedUnreadResults(int heatNo) {
+bool TFrmResult::RefusedReportRead(int reportKind, int heatNo) {
+    if (reportKind == 2)
+        return RefusedPublishedMarks(heatNo);
+    if (reportKind == 9)
+        return RefusedPublishedRead(PublishedList::RankList, 0);
+    return false;
+}
+
+// The public gets what the service holds, whatever the grid shows: it is read afresh, with the
+// start list that says how many athletes it must hold.
+bool TFrmResult::RefusedPublishedRead(PublishedList list, int heatNo) {
     TSQLServerFunc &c = *ArrangeClient;
-    if (c.GetEventStartlist(NodeScheduleID, qMax(heatNo, 0), {}, {}, {}) != 0) {
+    const int heat = list == PublishedList::HeatResults ? heatNo : 0;
+    const int code = list == PublishedList::RankList
+                         ? c.GetEventRanklist(NodeScheduleID, {})
+                         : c.GetEventResultlist(NodeScheduleID, heat, {}, {}, {});
+    if (code != 0) {
         ShowClientError();
         return true;
     }
-    if (c.RecordCount() == 0)
-        return false; // nobody to have a result: the service decides
-    platform::Dialogs::instance().information(
-        heatNo > 0 ? QStringLiteral("未能读取本组成绩，成绩检查前不能发布，请稍后重试！")
-                   : QStringLiteral("未能读取本轮成绩，成绩检查前不能发布，请稍后重试！"));
-    return true;
+    // The start list's read replaces the client's rows.
+    const std::optional<JsonValue> rows =
+        c.ResultArray() ? std::optional<JsonValue>(*c.ResultArray()) : std::nullopt;
+    if (c.GetEventStartlist(NodeScheduleID, heat, {}, {}, {}) != 0) {
+        ShowClientError();
+        return true;
+    }
+    const QString refusal = PublishedReadRefusal(
+        {list, NodeEventShape(), NodeScheduleID, heat, rows ? &*rows : nullptr, c.ResultArray()});
+    if (!refusal.isEmpty())
+        platform::Dialogs::instance().information(refusal);
+    return !refusal.isEmpty();
 }
 
 int TFrmResult::SendLiveRows(int docType, JsonValue &rows) {

@@ -5,6 +5,7 @@
 #include "Datamodule.h"
 #include "Frame_stringgrid.h"
 #include "LivePrintRules.h"
+#include "LiveSaveRules.h"
 #include "shared/vrs/Vrs_function.h"
 
 using namespace results;
@@ -19,7 +20,9 @@ void TFrmResult::mResultListAllroundClick() {
     QStringList events;
     TDM::SplitText(c.LastNoticeText(), QStringLiteral("|"), events);
     const NodeViewLists lists = AllroundLists(events);
-    ResultGrid_VRS->LoadRowsEx(c.ResultArray(), lists.fields, lists.titles, lists.specs,
+    const JsonValue *read = c.ResultArray();
+    const JsonValue rows = read ? RowsAsShown(*read) : JsonValue::array();
+    ResultGrid_VRS->LoadRowsEx(read ? &rows : nullptr, lists.fields, lists.titles, lists.specs,
                                AllroundTitle(NodeEventClass, NodeRound, c.RecordCount()), 24,
                                NodeReadOnly != 0);
 }

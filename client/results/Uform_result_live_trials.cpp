@@ -4,6 +4,7 @@
 
 #include "Frame_stringgrid.h"
 #include "LiveTrialRules.h"
+#include "platform/Dialogs.h"
 #include "shared/vrs/Vrs_function.h"
 
 #include <QLineEdit>
@@ -15,16 +16,43 @@ void TFrmResult::btnHeightNewClick() {
     const QString typed = edtNewHeight->text().trimmed();
     if (NodeScheduleID == -1 || typed.isEmpty() || RefusedWhileEditing())
         return;
-    const std::optional<double> height = ParseBarHeight(typed);
-    if (!height) {
-        const resultmarks::MarkCell cell{
-            {}, QStringLiteral("新高度"), typed, resultmarks::MarkKind::BarHeight};
-        RefusedCells({&cell, 1});
+    // The typed height is judged before the service is asked anything.
+    QString refusal = RefusedNewHeight(typed, {});
+    std::optional<QString> current;
+    if (refusal.isEmpty() && !(current = ReadCurrentHeight()))
         return;
-    }
-    if (ArrangeClient->CreateResultHeight(NodeScheduleID, NodeHeatNo, *height) != 0)
+    if (current)
+        refusal = RefusedNewHeight(typed, *current);
+    if (!refusal.isEmpty())
+        return platform::Dialogs::instance().information(refusal);
+    if (ArrangeClient->CreateResultHeight(NodeScheduleID, NodeHeatNo, *ParseBarHeight(typed)) != 0)
         return ShowClientError();
     LoadHeightStep(-1); // the current height, as at a node click
+}
+
+std::optional<QString> TFrmResult::ReadCurrentHeight() {
+    TSQLServerFunc &c = *ArrangeClient;
+    if (c.GetEventStartlistHeight(NodeScheduleID, NodeHeatNo, -1, {}, {}, {}) != 0) {
+        ShowClientError();
+        return std::nullopt;
+    }
+    return c.First() ? c.FieldByName(QStringLiteral("height"))->AsString() : QString();
+}
+
+// The heights are numbered from 1 in the order they were opened, each above the one before.
+std::optional<FailuresCarried> TFrmResult::ReadFailuresCarried() {
+    TSQLServerFunc &c = *ArrangeClient;
+    JsonValue below = JsonValue::array();
+    for (int heightNo = 1; heightNo < NodeTrialNo; ++heightNo) {
+        if (c.GetEventStartlistHeight(NodeScheduleID, NodeHeatNo, heightNo, {}, {}, {}) != 0) {
+            ShowClientError();
+            return std::nullopt;
+        }
+        const JsonValue *rows = c.ResultArray();
+        for (int i = 0; rows && i < rows->size(); ++i)
+            below.append(rows->at(i));
+    }
+    return FailuresCarriedInto(below, NodeHeight);
 }
 
 void TFrmResult::btnSaveResultHeightClick() {

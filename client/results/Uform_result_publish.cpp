@@ -3,6 +3,7 @@
 #include "Uform_result.h"
 
 #include "Datamodule.h"
+#include "PublishedReadRules.h"
 #include "ResultRules.h"
 #include "platform/Dialogs.h"
 #include "shared/DeploymentSettings.h"
@@ -22,7 +23,7 @@ void TFrmResult::PublishNodeReport(int docType, int scheduleId, int heatNo) {
     const int kind = ReportKindOfNode(docType);
     if (kind == 0)
         return unsupportedKind();
-    if (RefusedWhileEditing() || (kind == 2 && RefusedPublishedMarks(heatNo)))
+    if (RefusedWhileEditing() || RefusedReportRead(kind, heatNo))
         return;
     if (ArrangeClient->PublishGameReport(kind, scheduleId, heatNo, {}, {}, {}) != 0)
         return ShowClientError();
@@ -92,7 +93,7 @@ void TFrmResult::mPrintRankListClick() {
 }
 
 void TFrmResult::mPublishEventRankClick() {
-    if (NodeScheduleID == -1)
+    if (NodeScheduleID == -1 || RefusedPublishedRead(PublishedList::RankList, 0))
         return;
     if (ArrangeClient->PublishEventRanklist(NodeScheduleID, {}, {}) != 0)
         return ShowClientError();

@@ -5,6 +5,7 @@
 #include "Datamodule.h"
 #include "FormKit.h"
 #include "Frame_stringgrid.h"
+#include "LiveSaveRules.h"
 #include "ScheduleTreeView.h"
 #include "platform/Dialogs.h"
 #include "shared/vrs/Vrs_function.h"
@@ -125,6 +126,8 @@ GridTitleParts TFrmResult::ReadTitleParts(int code) {
 
 void TFrmResult::ShowNodeRows(const NodeView &view, const NodeViewLists &lists,
                               const GridTitleParts &parts) {
-    ResultGrid_VRS->LoadRowsEx(ArrangeClient->ResultArray(), lists.fields, lists.titles,
-                               lists.specs, NodeGridTitle(view, parts), 24, NodeReadOnly != 0);
+    const JsonValue *read = ArrangeClient->ResultArray();
+    const JsonValue rows = read ? RowsAsShown(*read) : JsonValue::array();
+    ResultGrid_VRS->LoadRowsEx(read ? &rows : nullptr, lists.fields, lists.titles, lists.specs,
+                               NodeGridTitle(view, parts), 24, NodeReadOnly != 0);
 }

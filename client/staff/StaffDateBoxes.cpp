@@ -12,7 +12,8 @@ const QList<views::DateBoxRow> &staffDateBoxes() {
         {"人员资料", "edtProfessionalTime", "职称评定时间", K::Day},
         {"人员资料", "edtJudgeCardDate", "发证日期", K::Day},
         {"人员资料", "edtStartTime_Impower", "授权操作开始时间", K::Moment},
-        {"人员资料", "edtEndTime_Impower", "授权操作截止时间", K::Moment},
+        views::periodEnd("edtStartTime_Impower",
+                         {"人员资料", "edtEndTime_Impower", "授权操作截止时间", K::Moment}),
     };
     return rows;
 }

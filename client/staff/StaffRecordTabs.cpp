@@ -35,6 +35,7 @@ RecordTabSpec makeResume() {
     t.requestKeys = {"startdate", "enddate", "sport",      "event",
                      "post",      "years",   "bestresult", "unit"};
     t.deleteInPersonOrder = true;
+    t.period = {QStringLiteral("startdate"), QStringLiteral("enddate")};
     t.checks = {{"startdate", "请输入开始日期"}, {"enddate", "请输入结束日期"},
                 {"years", "请输入执教年限"},     {"unit", "请输入执教单位"},
                 {"sport", "请输入执教专项"},     {"event", "请输入执教小项"},
@@ -45,7 +46,6 @@ RecordTabSpec makeResume() {
     t.loadedHeading = t.heading;
     t.failedHeading = t.heading;
     t.deleteQuestion = deleteQuestion(QStringLiteral("执教简历"));
-    t.saveWaitsFor = QStringLiteral("请先填写执教单位或最好成绩");
     return t;
 }
 
@@ -71,6 +71,7 @@ RecordTabSpec makeJudge() {
     t.requestKeys = {"startdate", "enddate",   "sport",   "gamename",
                      "address",   "gameclass", "dutyname"};
     t.sendsRecordId = true;
+    t.period = {QStringLiteral("startdate"), QStringLiteral("enddate")};
     t.checks = {{"startdate", "请输入开始日期"}, {"enddate", "请输入结束日期"},
                 {"gamename", "请输入赛事名称"},  {"address", "请输入赛事地点"},
                 {"gameclass", "请选择赛事级别"}, {"dutyname", "请选择裁判岗位"}};
@@ -80,7 +81,6 @@ RecordTabSpec makeJudge() {
     t.loadedHeading = QStringLiteral(" 执裁简历资料");
     t.failedHeading = t.heading;
     t.deleteQuestion = deleteQuestion(QStringLiteral("执裁简历"));
-    t.saveWaitsFor = QStringLiteral("请先填写执裁赛事名称或赛事地点");
     return t;
 }
 
@@ -109,6 +109,7 @@ RecordTabSpec makeTraining() {
     };
     t.requestKeys = {"startdate",    "enddate", "unit",  "trainingclass", "trainingmode",
                      "trainingtype", "teacher", "place", "result"};
+    t.period = {QStringLiteral("startdate"), QStringLiteral("enddate")};
     t.checks = {{"startdate", "请输入开始日期"},    {"enddate", "请输入结束日期"},
                 {"unit", "请输入培训举办单位"},     {"trainingclass", "请输入培训班名称"},
                 {"place", "请输入培训地点"},        {"teacher", "请输入培训教师"},
@@ -120,7 +121,6 @@ RecordTabSpec makeTraining() {
     t.failedHeading = QStringLiteral(" 培训经历  资料");
     t.photoType = 23;
     t.deleteQuestion = deleteQuestion(QStringLiteral("培训经历"));
-    t.saveWaitsFor = QStringLiteral("请先填写培训班名称");
     return t;
 }
 
@@ -163,7 +163,6 @@ RecordTabSpec makeResearch() {
     t.failedHeading = QStringLiteral(" 科研成果  资料");
     t.photoType = 24;
     t.deleteQuestion = deleteQuestion(QStringLiteral("科研成果"));
-    t.saveWaitsFor = QStringLiteral("请先填写专著名称或论文名称");
     return t;
 }
 
@@ -190,6 +189,15 @@ kit::DateRule RecordTabSpec::dateRule(const RecordField &f) const {
             rule.emptyMessage = check.message;
         }
     return rule;
+}
+
+QStringList fieldsSaveWaitsFor(const RecordTabSpec &tab,
+                               const std::function<bool(const QString &key)> &given) {
+    QStringList waiting;
+    for (const FieldCheck &check : tab.checks)
+        if (const RecordField *f = tab.field(check.key); f && !given(check.key))
+            waiting << f->caption;
+    return waiting;
 }
 
 const RecordTabSpec &resumeTab() {

@@ -58,19 +58,24 @@ struct RecordTabSpec {
     bool sendsRecordId = false;       // the save request ends its values with "id"
     bool deleteInPersonOrder = false; // the delete request starts like a list request
     QList<FieldCheck> checks;         // tested at saving, in order
-    QStringList dataKeys;             // the row values a list item keeps, after "staffid"
-    QString heading;                  // " 执教简历 资料" and so on
-    QString loadedHeading;            // before " 共有：" count " 条"
-    QString failedHeading;            // followed by " 暂无记录"
-    int photoType = 0;                // 0: the tab's records carry no picture
+    // The keys of the date fields whose period runs from the first to the second; none empty.
+    std::pair<QString, QString> period;
+    QStringList dataKeys;  // the row values a list item keeps, after "staffid"
+    QString heading;       // " 执教简历 资料" and so on
+    QString loadedHeading; // before " 共有：" count " 条"
+    QString failedHeading; // followed by " 暂无记录"
+    int photoType = 0;     // 0: the tab's records carry no picture
     QString deleteQuestion;
-    // What the tab's Save waits for after Add: the fields whose entry switches it on.
-    QString saveWaitsFor;
 
     const RecordField *field(const QString &key) const;
     // The rule of a date field: its caption, and its check's text where it must be filled.
     kit::DateRule dateRule(const RecordField &field) const;
 };
+
+// What a tab's Save waits for while it is off: the captions of the fields its save asks for
+// (its checks, in their order) that `given` finds not filled yet.
+QStringList fieldsSaveWaitsFor(const RecordTabSpec &tab,
+                               const std::function<bool(const QString &key)> &given);
 
 const RecordTabSpec &resumeTab();
 const RecordTabSpec &judgeTab();

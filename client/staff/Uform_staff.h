@@ -97,7 +97,8 @@ public:
     void QueryStaffList(const QString &extraCondition);
     void AddNewListItem(const QString &staffId, const QString &name, const QString &unit,
                         const QString &sport);
-    void LoadStaffRecord(const QString &staffId);
+    // False when the record could not be read: the page then shows no person.
+    bool LoadStaffRecord(const QString &staffId);
     void LoadStaffSports(const QString &staffId);
     void LoadUnitDeclareList(const QString &unitName);
     void LoadStaffGames(const QString &staffId);
@@ -454,6 +455,8 @@ private:
     void reloadPeriod();
     void refillUserPowers(int kind);
     void reloadJudgeLists();
+    // The officiating-record page on no judge: none of a judge's records shows, nothing is added.
+    void noJudgeChosen();
     void sendUnitDeclare(const QString &unitDeclare);
     QPushButton *functionButton(const QString &name) const;
     bool sendShowingError(const QString &function, const JsonValue &body);
@@ -499,6 +502,8 @@ private:
     void showTabItem(RecordTab &tab, QListWidgetItem *item);
     std::optional<int> loadTabList(RecordTab &tab, const QString &staffId);
     bool tabFieldsComplete(RecordTab &tab);
+    // "请先填写…": every field of the tab's checks that is still empty.
+    QString tabSaveWaitsFor(const RecordTab &tab) const;
     bool saveTabRecord(RecordTab &tab, const QString &recordId);
     bool deleteTabRecord(RecordTab &tab, const QString &recordId);
     bool removeTabLine(RecordTab &tab, const QString &recordId);

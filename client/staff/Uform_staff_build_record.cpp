@@ -78,7 +78,7 @@ QWidget *TFrmStaff::buildBaseGroup() {
     cmbUnit_Staff->setMinimumContentsLength(16); // Latin letters: about eight Chinese characters
     cmbSport_Staff = choice(Layout_Base, "cmbSport_Staff", true);
     edtGender = edit(Layout_Base, "edtGender");
-    edtBirthday = edit(Layout_Base, "edtBirthday");
+    edtBirthday = kit::edit(Layout_Base, "edtBirthday", QStringLiteral("yyyy-mm-dd"));
     chkIsForeign = kit::checkBox(Layout_Base, "chkIsForeign", QStringLiteral("是否外籍"));
     lbSchool = kit::label(Layout_Base, "lbSchool");
     edtAddress_Staff = edit(Layout_Base, "edtAddress_Staff");
@@ -137,7 +137,7 @@ QWidget *TFrmStaff::buildCoachGroups() {
     cmbEducation = choice(Layout_Coach, "cmbEducation");
     edtDegree = choice(Layout_Coach, "edtDegree");
     edtGraduateSchool = edit(Layout_Coach, "edtGraduateSchool");
-    edtGraduateTime = edit(Layout_Coach, "edtGraduateTime");
+    edtGraduateTime = kit::edit(Layout_Coach, "edtGraduateTime", QStringLiteral("yyyy-mm"));
     edtTeacherAge = edit(Layout_Coach, "edtTeacherAge");
     cmbProfessional = choice(Layout_Coach, "cmbProfessional", true);
     edtProfessionalTime = staffui::dateBox(Layout_Coach, "edtProfessionalTime");
@@ -171,6 +171,7 @@ QWidget *TFrmStaff::buildJudgeGroup() {
     const auto judgeEdit = [this](const char *name) { return edit(Layout_Judge, name); };
     edtJudgeCardNo = judgeEdit("edtJudgeCardNo");
     edtJudgeCardDate = judgeEdit("edtJudgeCardDate");
+    edtJudgeCardDate->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
     edtJudgeOrg = judgeEdit("edtJudgeOrg");
     edtHeight = judgeEdit("edtHeight");
     edtWeight = judgeEdit("edtWeight");
@@ -209,8 +210,10 @@ QWidget *TFrmStaff::buildAccountGroups() {
     QGridLayout *g = staffui::grid(Layout_Impower);
     edtStartTime_Impower = edit(Layout_Impower, "edtStartTime_Impower");
     edtEndTime_Impower = edit(Layout_Impower, "edtEndTime_Impower");
-    for (QLineEdit *e : {edtStartTime_Impower, edtEndTime_Impower})
+    for (QLineEdit *e : {edtStartTime_Impower, edtEndTime_Impower}) {
         e->setToolTip(QStringLiteral("双击填入时间，回车发送"));
+        e->setPlaceholderText(QStringLiteral("yyyy-mm-dd hh:mm:ss"));
+    }
     cmbStaff_GroupNo =
         kit::combo(Layout_Impower, "cmbStaff_GroupNo",
                    {QStringLiteral("不分组"), QStringLiteral("第一组"), QStringLiteral("第二组"),

@@ -107,6 +107,9 @@ QWidget *TFrmStaff::buildRecordTab(RecordTab &tab) {
         staffui::field(grid, cell / 2, cell % 2, f.caption, control, nullptr, f.wide);
         cell += f.wide ? 2 : 1;
     }
+    if (!spec.period.first.isEmpty())
+        views::holdPeriod(tab.fields.value(spec.period.first),
+                          tab.fields.value(spec.period.second));
     upper->addWidget(tab.entry, 1);
     auto *buttons = new QVBoxLayout;
     tab.save =
@@ -116,7 +119,7 @@ QWidget *TFrmStaff::buildRecordTab(RecordTab &tab) {
         tabButton(page, QStringLiteral("btnDelete_") + spec.suffix, QStringLiteral("删除资料"));
     for (QPushButton *b : {tab.save, tab.add, tab.remove})
         buttons->addWidget(b);
-    views::tellWhatSaveWaitsFor(tab.save, tab.entry, [&spec] { return spec.saveWaitsFor; });
+    views::tellWhatSaveWaitsFor(tab.save, tab.entry, [this, &tab] { return tabSaveWaitsFor(tab); });
     buttons->addStretch(1);
     upper->addLayout(buttons);
     column->addLayout(upper);

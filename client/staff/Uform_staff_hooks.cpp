@@ -195,6 +195,14 @@ void TFrmStaff::LoadJudgeResume(const QString &staffId) {
         setTabTitle(*m_judgeTab, TitleState::Failed, 0);
 }
 
+void TFrmStaff::noJudgeChosen() {
+    ClearJudgeResumeForm();
+    m_judgeTab->list->clear();
+    m_judgeTab->title->clear();
+    ResumeCount = 0;
+    btnAdd_Judge->setEnabled(false);
+}
+
 void TFrmStaff::ListResume_JudgeItemClick(QListWidgetItem *item) {
     if (!item)
         return;

@@ -88,15 +88,14 @@ bool TFrmStaff::importRow(const QString &line, const QStringList &cells,
                           const ImportContext &context, ImportOutcome &outcome, int number) {
     const QStringList registration = registrationParams(context, ImportColumns, cells);
     const auto registered = m_dm.CallAppBare(RegistrationFunction, registration);
-    if (!registered) {
+    // The rest of the person's record is sent for the new staff id.
+    const QString staffId = m_dm.NewRecordId(registered, QStringLiteral("staffid"));
+    if (staffId.isEmpty()) {
         outcome.skipped.append({number, line, QStringLiteral("添加失败")});
         outcome.stopped = operatorStops(m_dm, line, QStringLiteral("添加失败！"));
         return false;
     }
     ++outcome.imported;
-    QString message;
-    const QString staffId =
-        m_dm.GetFirstResultTextEx(registered, QStringLiteral("staffid"), message);
     const QStringList record = recordParams(context, staffId, ImportColumns, cells);
     if (!m_dm.CallAppBare(RecordFunction, record)) {
         outcome.incomplete.append({number, line, QStringLiteral("更新部分信息失败")});

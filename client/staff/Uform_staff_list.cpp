@@ -144,7 +144,14 @@ void TFrmStaff::ListAthletesItemClick(QListWidgetItem *item) {
     const int kind = row->DataValue(QStringLiteral("stafftype")).toInt();
     if (isUserAccountPage(FunctionCode) && kind != CurUserKind)
         refillUserPowers(kind);
-    LoadStaffRecord(staffId);
+    if (!LoadStaffRecord(staffId)) {
+        // No row stays chosen for a person the page does not show; his records stay closed.
+        const QSignalBlocker quiet(ListAthletes);
+        ListAthletes->setCurrentRow(-1);
+        if (FunctionCode == 23)
+            noJudgeChosen();
+        return;
+    }
     if (FunctionCode == 23) {
         if (CurSport != JudgeDutySport) {
             JudgeDutySport = CurSport;

@@ -2,6 +2,7 @@
 // rights flags grant (StaffRecordRules), its second-level units, photo titles and rights lists.
 #include "Uform_staff.h"
 
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "FormKit.h"
 #include "NullableDateEdit.h"
@@ -39,18 +40,23 @@ QString TFrmStaff::answerText(const char *field) const {
     return m_dm.GetResultText(nullptr, 0, QLatin1String(field));
 }
 
-void TFrmStaff::LoadStaffRecord(const QString &staffId) {
+bool TFrmStaff::LoadStaffRecord(const QString &staffId) {
     // Callers pass CurStaffID itself, which the clearing empties.
     const QString id = staffId;
     ClearRecordPanel();
     const JsonValue body = staffRecordRequest(session(), id, FunctionCode);
-    if (!m_dm.CallInterfaceEx(StaffFunction, {}, &body, false)) {
-        platform::Dialogs::instance().information(m_dm.GetLastErrorText());
-        return;
+    // The cleared panel stays: no person is chosen, nothing can be changed or saved.
+    const QString failure =
+        kit::readFailure(m_dm, m_dm.CallInterfaceEx(StaffFunction, {}, &body, false));
+    if (!failure.isEmpty()) {
+        platform::Dialogs::instance().information(failure);
+        return false;
     }
     // An answer for another person is never shown under this one's row, nor saved to.
-    if (!kit::answerIsFor(answerText("staffid"), id))
-        return platform::Dialogs::instance().information(kit::OtherRecordAnswer);
+    if (!kit::answerIsFor(answerText("staffid"), id)) {
+        platform::Dialogs::instance().information(kit::OtherRecordAnswer);
+        return false;
+    }
     fillRecordFields();
     placeFunctionButtons();
     const int kind = CurUserKind;
@@ -65,6 +71,7 @@ void TFrmStaff::LoadStaffRecord(const QString &staffId) {
         LoadUnitDeclareList(CurUnit);
         UnitDeclareListUnit = CurUnit;
     }
+    return true;
 }
 
 void TFrmStaff::fillRecordFields() {

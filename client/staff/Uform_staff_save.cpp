@@ -110,12 +110,14 @@ void TFrmStaff::btnSave_CoachClick() {
     m_dm.RefreshFunctionPass();
     const SaveRequest request = staffSaveRequest(form, session());
     const auto answer = m_dm.CallInterface(request.function, {}, &request.body);
-    if (!answer) {
+    const QString registered =
+        Adding ? m_dm.NewRecordId(answer, QStringLiteral("staffid")) : QString();
+    if (!answer || (Adding && registered.isEmpty())) {
         information(m_dm.GetLastErrorText());
         return;
     }
     if (Adding) {
-        CurStaffID = m_dm.GetFirstResultText(answer, QStringLiteral("staffid"));
+        CurStaffID = registered;
         if (FunctionCode == 21 || FunctionCode == 22)
             OwnStaffID = CurStaffID;
     } else {

@@ -5,6 +5,7 @@
 #include "Datamodule.h"
 #include "DateBoxes.h"
 #include "NullableDateEdit.h"
+#include "SaveWaits.h"
 #include "StaffWidgets.h"
 #include "TwoLineList.h"
 #include "platform/Dialogs.h"
@@ -143,6 +144,11 @@ bool TFrmStaff::tabFieldsComplete(RecordTab &tab) {
         }
     }
     return true;
+}
+
+QString TFrmStaff::tabSaveWaitsFor(const RecordTab &tab) const {
+    return views::waitingFor(fieldsSaveWaitsFor(
+        tab.spec, [&tab](const QString &key) { return !missing(tab.field(key)); }));
 }
 
 bool TFrmStaff::saveTabRecord(RecordTab &tab, const QString &recordId) {

@@ -2,6 +2,7 @@
 // record taken through the page's camera frame.
 #include "Uform_staff_tabs.h"
 
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "Frame_imageprocess.h"
 #include "NullableDateEdit.h"
@@ -24,6 +25,14 @@ namespace {
 bool holdsPicture(const QLabel *image) {
     const QPixmap picture = image->pixmap();
     return picture.width() >= 1 && picture.height() >= 1;
+}
+
+// Why a record's picture could not be read: the request failed, or its answer held no row at
+// all. A stored text that is no picture, and no picture, are read.
+QString pictureFailure(const TDM &dm, int loaded) {
+    if (loaded < 0 && loaded != TDMDevices::NotAPicture)
+        return kit::rowsFailure(dm, nullptr);
+    return loaded == TDMDevices::NoPicture ? kit::listFailure(dm, dm.GetResultRows()) : QString();
 }
 
 } // namespace
@@ -78,6 +87,9 @@ void TFrmStaff::showPictureRecord(RecordTab &tab, QListWidgetItem *item) {
     id = static_cast<TTwoLineListItem *>(item)->DataValue(tab.spec.idKey);
     showTabItem(tab, item);
     const int loaded = m_dm.LoadStaffPhoto(CurStaffID, tab.image, tab.spec.photoType, id);
+    // A picture that could not be read is neither taken over nor removed: both buttons stay off.
+    if (const QString failure = pictureFailure(m_dm, loaded); !failure.isEmpty())
+        return platform::Dialogs::instance().information(failure);
     if (!tab.addPic->isHidden()) {
         // An answer without a picture leaves room for one.
         const bool shown = loaded == 0 && holdsPicture(tab.image);

@@ -43,7 +43,7 @@ QString TNullableDateEdit::FormatDate(const QDate &date, Format format) {
 }
 
 QDate TNullableDateEdit::ParseDate(const QString &text, Format format) {
-    const QString t = text.trimmed();
+    const QString t = kit::plainDateText(text); // as an input method gives it too
     QDate date = QDate::fromString(t, pattern(format));
     if (!date.isValid() && format == Format::Month) // a whole date names its month too
         date = QDate::fromString(t, pattern(Format::Day));
@@ -93,11 +93,11 @@ void TNullableDateEdit::createPopup() {
     // The picked date is the box's before the calendar closes, so that a handler of the close
     // reads the new date.
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
-        userSets(FormatDate(date, m_format));
+        userPicks(date);
         HidePopup();
     });
     connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate date) {
-        userSets(FormatDate(date, m_format));
+        userPicks(date);
         HidePopup();
     });
 }
@@ -135,7 +135,8 @@ QString TNullableDateEdit::TypedRefusal() const {
     rule.kind = m_format == Format::Day ? kit::DateKind::Day : kit::DateKind::Month;
     if (rule.caption.isEmpty())
         rule.caption = QStringLiteral("日期");
-    return kit::dateRefusal(rule, m_edit->text());
+    const QString refusal = kit::dateRefusal(rule, m_edit->text());
+    return refusal.isEmpty() && m_check ? m_check() : refusal;
 }
 
 void TNullableDateEdit::markInvalid(const QString &refusal) {
@@ -150,6 +151,17 @@ void TNullableDateEdit::userSets(const QString &text) {
         return;
     m_text = text;
     Q_EMIT dateEdited(m_text);
+}
+
+// A picked date the further check refuses shows, marked, and the box keeps its last date.
+void TNullableDateEdit::userPicks(const QDate &date) {
+    m_edit->setText(FormatDate(date, m_format));
+    if (const QString refusal = TypedRefusal(); !refusal.isEmpty()) {
+        markInvalid(refusal);
+        Q_EMIT refused(refusal);
+        return;
+    }
+    userSets(m_edit->text());
 }
 
 // A refused text stays in the box, marked, and the box keeps its last date. It is told when the

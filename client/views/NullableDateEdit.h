@@ -3,14 +3,17 @@
 // "yyyy-MM"). The user types a date or picks one from the calendar that the button opens, and
 // clears the box to leave the date empty; a typed text that its rule refuses (no date, or
 // nothing in a box that must hold one) stays, marked red, the box keeps its last date and
-// refused tells why. Setting the text by code sends nothing; a change by the user sends
-// dateEdited with the new text; a date picked from the calendar is set (and dateEdited sent)
-// before popupClosed.
+// refused tells why. So does a typed or picked date that a further check of the page refuses
+// (the box ends a period before its start). Setting the text by code sends nothing; a change by
+// the user sends dateEdited with the new text; a date picked from the calendar is set (and
+// dateEdited sent) before popupClosed.
 
 #include "DateTexts.h"
 
 #include <QDate>
 #include <QWidget>
+
+#include <functional>
 
 class QCalendarWidget;
 class QFrame;
@@ -39,12 +42,16 @@ public:
     // The rule a typed text is held to; its kind follows the box's format.
     void SetDateRule(const kit::DateRule &rule);
     const kit::DateRule &DateRule() const { return m_rule; }
-    // The rule's refusal of what the typing box shows; "" when it is a date (or may be empty).
+    // A further check of a date the typing box shows, after the rule's: its refusal, or "".
+    void SetDateCheck(std::function<QString()> check) { m_check = std::move(check); }
+    // The refusal of what the typing box shows, the rule's and then the check's; "" when it is a
+    // date (or may be empty).
     QString TypedRefusal() const;
 
     // The text of a date in the box's format; "" for an invalid date.
     static QString FormatDate(const QDate &date, Format format);
-    // The date of a typed text in the box's format; an invalid date when it is none.
+    // The date of a typed text in the box's format (full-width digits and "－" too); an invalid
+    // date when it is none.
     static QDate ParseDate(const QString &text, Format format);
 
     QLineEdit *edit() const { return m_edit; }
@@ -55,7 +62,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void dateEdited(const QString &text);
-    // A typed text was refused on leaving the box or on Enter (not while the calendar opens).
+    // A typed text was refused on leaving the box or on Enter (not while the calendar opens), or
+    // a picked date by the further check.
     void refused(const QString &message);
     void popupOpened();
     void popupClosed();
@@ -65,12 +73,14 @@ protected:
 
 private:
     void userSets(const QString &text);
+    void userPicks(const QDate &date);
     void markInvalid(const QString &refusal);
     void editFinished();
     void createPopup();
 
     Format m_format;
     kit::DateRule m_rule;
+    std::function<QString()> m_check;
     QString m_text;
     QLineEdit *m_edit = nullptr;
     QToolButton *m_button = nullptr;

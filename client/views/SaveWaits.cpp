@@ -27,6 +27,10 @@ QString waitingFor(std::initializer_list<std::pair<bool, const char *>> fields) 
     for (const auto &[isMissing, caption] : fields)
         if (isMissing)
             missing << QString::fromUtf8(caption);
+    return waitingFor(missing);
+}
+
+QString waitingFor(const QStringList &missing) {
     return missing.isEmpty() ? QString() : QStringLiteral("请先填写") + missing.join(u'、');
 }
 

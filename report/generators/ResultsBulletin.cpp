@@ -181,6 +181,13 @@ QString printTitle(const HeaderTexts &h) {
     return title;
 }
 
+QString sessionFailureText(const TReportServerFunc *server) {
+    const QString failure = server ? server->SessionReadFailure() : QString();
+    if (failure.isEmpty())
+        return QStringLiteral("请先指定报表赛事！");
+    return QStringLiteral("报表赛事打开失败！原因：") + failure;
+}
+
 int DrawGameReportHeader(TRVE_Frame &frame, TReportServerFunc *server, int scheduleId, int heatNo,
                          const QString &title, EventKind &event, GameReport::Flavour) {
     if (!server)
@@ -189,7 +196,7 @@ int DrawGameReportHeader(TRVE_Frame &frame, TReportServerFunc *server, int sched
         return -998;
     const QString orgName = server->GetOrgName();
     if (!server->IsGameSessionOpen()) {
-        frame.NewTextPaper(orgName, QStringLiteral("请先指定报表赛事！"));
+        frame.NewTextPaper(orgName, sessionFailureText(server));
         return -997;
     }
     // The last report goes before the bulletin begins: its header heads the empty document that
@@ -342,7 +349,7 @@ void TReportForm::BuildResultsBulletin(const QString &orgId, const QString &game
     TReportServerFunc *server = link ? &link->server() : nullptr;
     if (!server || !server->IsGameSessionOpen()) {
         myRVE->NewTextPaper(QStringLiteral("澜岳汇垣报表服务"),
-                            QStringLiteral("请先指定报表赛事！"));
+                            ResultsBulletin::sessionFailureText(server));
         return;
     }
     ResultsBulletin::build(*myRVE, server, kind, scheduleId, heatNo, eventId, flavour);

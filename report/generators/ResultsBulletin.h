@@ -50,6 +50,10 @@ QString printTitle(const HeaderTexts &h);
 // Row 2, column 1 of the header: the class, the round and the heat.
 QString roundText(const HeaderTexts &h);
 
+// What the paper says of a game session that did not open: "请先指定报表赛事！" while no game was
+// chosen or found; the failure and its reason when the server could not be read.
+QString sessionFailureText(const TReportServerFunc *server);
+
 // Writes the 3×3 header with the two logos into the frame's page header and sets the print
 // title: 0, -999 without a server object, -998 without organisation, -997 without game session,
 // or the failed schedule request's code (with a failure paper).

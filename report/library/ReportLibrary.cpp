@@ -196,6 +196,7 @@ void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build,
     m_exporting = true;
     guarded("creating the report window", [&] { createForm(); });
     QPointer<TReportForm> window = m_window;
+    QString toOpen; // after the work ends: the host's waiting panel must not cover it
     if (window) {
         guarded("one-call export", [&] {
             if (reapply)
@@ -217,7 +218,7 @@ void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build,
                 break;
             }
             case ReportExport::Delivery::Open:
-                platform::DesktopOpener::instance().openFile(name);
+                toOpen = name;
                 break;
             case ReportExport::Delivery::Nothing: // cancelled, or nothing to open
                 break;
@@ -226,6 +227,9 @@ void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build,
     }
     m_exporting = false;
     callWorkEnd();
+    if (!toOpen.isEmpty())
+        guarded("opening the export",
+                [&] { platform::DesktopOpener::instance().openFile(toOpen); });
 }
 
 std::optional<ReportLibrary::RoadEnd> ReportLibrary::documentRoad(const WindowStep &startRoad,

@@ -64,6 +64,10 @@ public:
     void OpenGameSessionById(const QString &orgId, const QString &gameId, const QString &sportId);
     bool IsGameSessionOpen() const { return GameSet; }
     bool IsOrgSet() const { return OrgSet; }
+    // Why the last session set-up could not read its organisation, game or sport from the
+    // server (no answer, a refusal, rows that cannot be read): the request's reason. Empty when
+    // every read was answered, whether it found its record or not.
+    QString SessionReadFailure() const { return SessionFault; }
     void RetargetOrg(const QString &orgId);
 
     // ---- senders ----
@@ -292,6 +296,7 @@ public:
     QString ArrangeUrl;
     bool OrgSet = false;
     bool GameSet = false;
+    QString SessionFault;
     int WorkMode = 0;
     int ScheduleID = 0;
     int ErrorCode = 0;
@@ -332,6 +337,8 @@ private:
     void FailByName(const QString &message, int form);
     void FailById(const QString &message, bool gameForm);
     QString ArrangeAddress(const QString &webAddress) const;
+    // One read of a session set-up; a failed request leaves its reason in SessionFault.
+    const JsonValue *SessionSql(bool platform, const QString &fieldList, const QString &sql);
     const JsonValue *QueryGame(const QString &condition);
     void ApplyGame(const JsonValue *row, const QString &webAddress);
     bool FindSport(const QString &orgId, const QString &sportCondition);

@@ -54,9 +54,21 @@ QString TSQLServerFunc::ArrangeAddress(const QString &webAddress) const {
            GameID;
 }
 
+const JsonValue *TSQLServerFunc::SessionSql(bool platform, const QString &fieldList,
+                                            const QString &sql) {
+    // A read that is never sent (no server address) leaves no reason of an earlier request.
+    Engine->SetLastError(InterfaceErrorCodes::Success, QString());
+    const JsonValue *rows = platform ? Engine->OpenPlatformSqlArray(fieldList, sql)
+                                     : Engine->OpenSqlArray(fieldList, sql);
+    if (!rows && Engine->GetLastErrorCode() != InterfaceErrorCodes::Success &&
+        SessionFault.isEmpty())
+        SessionFault = Engine->GetLastErrorText();
+    return rows;
+}
+
 const JsonValue *TSQLServerFunc::QueryGame(const QString &condition) {
-    return firstRow(Engine->OpenSqlArray(QString::fromLatin1(kGameFields),
-                                         QString::fromLatin1(kGameColumns) + condition));
+    return firstRow(SessionSql(false, QString::fromLatin1(kGameFields),
+                               QString::fromLatin1(kGameColumns) + condition));
 }
 
 void TSQLServerFunc::ApplyGame(const JsonValue *row, const QString &webAddress) {
@@ -69,8 +81,8 @@ void TSQLServerFunc::ApplyGame(const JsonValue *row, const QString &webAddress) 
 bool TSQLServerFunc::FindSport(const QString &orgId, const QString &sportCondition) {
     const std::optional<QString> game = sqlInteger(GameID);
     const JsonValue *row =
-        game ? firstRow(Engine->OpenSqlArray(
-                   QString::fromLatin1(kSportFields),
+        game ? firstRow(SessionSql(
+                   false, QString::fromLatin1(kSportFields),
                    QString::fromLatin1(kSportColumns) +
                        QStringLiteral("OrgID=%1 and GameID=%2 and ").arg(sqlText(orgId), *game) +
                        sportCondition))
@@ -85,6 +97,7 @@ bool TSQLServerFunc::FindSport(const QString &orgId, const QString &sportConditi
 }
 
 void TSQLServerFunc::ResetForSetUp() {
+    SessionFault.clear();
     LiveBatchOpen = false;
     LaneBatchOpen = false;
     SportID.clear();
@@ -116,8 +129,8 @@ void TSQLServerFunc::OpenGameSessionByName(const QString &orgId, const QString &
                                            const QString &sport) {
     ResetForSetUp();
     ArrangeUrl.clear();
-    const JsonValue *org = firstRow(
-        Engine->OpenPlatformSqlArray(QString::fromLatin1(kOrgFieldsByName), orgSql(orgId, true)));
+    const JsonValue *org =
+        firstRow(SessionSql(true, QString::fromLatin1(kOrgFieldsByName), orgSql(orgId, true)));
     if (!org)
         return FailByName(vrsText(VrsTexts::OrgNotFound), 0);
     ServerAddress = field(org, "APP_Server_Address");
@@ -176,8 +189,8 @@ void TSQLServerFunc::OpenGameSessionById(const QString &orgId, const QString &ga
                                          const QString &sportId) {
     ResetForSetUp();
     GameID.clear();
-    const JsonValue *org = firstRow(
-        Engine->OpenPlatformSqlArray(QString::fromLatin1(kOrgFieldsById), orgSql(orgId, false)));
+    const JsonValue *org =
+        firstRow(SessionSql(true, QString::fromLatin1(kOrgFieldsById), orgSql(orgId, false)));
     QString webAddress;
     if (org) {
         ServerAddress = field(org, "APP_Server_Address");

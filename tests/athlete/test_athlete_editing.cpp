@@ -3,6 +3,7 @@
 // the coach dates and the request approval's road.
 #include "AthleteDateBoxes.h"
 #include "AthleteFixture.h"
+#include "NoRecordAnswers.h"
 
 #include "ReceivedRequests.h"
 #include "TwoLineList.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace athletetest;
 
@@ -42,6 +44,22 @@ protected:
                fake::Answer::rows(std::string(R"([{"athleteid":"A1","name":"张三","unit":"一中",)"
                                               R"("sport":"田径","athletetype":"11",)") +
                                   statusMembers + "}]"));
+    }
+
+    // A new record begun on the tab, with 一中 and 田径 to choose.
+    void beginNewRecord() {
+        form->cmbUnit_Athlete->addItem("一中");
+        form->cmbSport_Athlete->addItem("田径");
+        form->NewAthleteRecord();
+    }
+    // Its unit, sport, grade, name and identity number given; the name left.
+    void typeNewRecord() {
+        form->cmbUnit_Athlete->setCurrentIndex(0);
+        form->cmbSport_Athlete->setCurrentIndex(0);
+        form->cmbGrade_Athlete->setEditText("初一");
+        form->edtName_Athlete->setText("新同学");
+        form->edtIDCard_Athlete->setText("110101201201010011");
+        form->edtName_AthleteExit(form->edtName_Athlete);
     }
 
     TTwoLineListItem *row(const char *id, const char *name) {
@@ -238,17 +256,10 @@ TEST_F(AthleteEditingTest, FlagWaitsWhileOtherChangesWaitForTheSave) {
 
 TEST_F(AthleteEditingTest, NewRecordIsRegisteredAndListed) {
     org.on("APP_Athlete_Registration", app(R"([{"athleteid":"A99"}])"));
-    form->cmbUnit_Athlete->addItem("一中");
-    form->cmbSport_Athlete->addItem("田径");
-    form->NewAthleteRecord();
+    beginNewRecord();
     EXPECT_TRUE(form->NewRecordPending);
     EXPECT_FALSE(form->btnSave_Athlete->isEnabled());
-    form->cmbUnit_Athlete->setCurrentIndex(0);
-    form->cmbSport_Athlete->setCurrentIndex(0);
-    form->cmbGrade_Athlete->setEditText("初一");
-    form->edtName_Athlete->setText("新同学");
-    form->edtIDCard_Athlete->setText("110101201201010011");
-    form->edtName_AthleteExit(form->edtName_Athlete);
+    typeNewRecord();
     EXPECT_TRUE(form->btnSave_Athlete->isEnabled());
     form->btnSave_AthleteClick(form->btnSave_Athlete);
     const auto sent = athletetest::requestsOf(org, "APP_Athlete_Registration");
@@ -260,6 +271,30 @@ TEST_F(AthleteEditingTest, NewRecordIsRegisteredAndListed) {
     ASSERT_EQ(form->ListAthletes->count(), 1);
     EXPECT_EQ(form->ListAthletes->Row(0)->text(), "新同学\t\t新添加");
     EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("athleteid"), "A99");
+}
+
+// A registration whose answer names no athlete is refused: the reason is shown, the new record
+// stays on the tab with what was typed, and no row opens an empty record.
+TEST_F(AthleteEditingTest, ARegistrationThatNamesNoAthleteKeepsTheNewRecord) {
+    beginNewRecord();
+    typeNewRecord();
+    for (const fake::NoRecordAnswer &a : fake::answersNamingNoRecord("athleteid")) {
+        SCOPED_TRACE(a.kind);
+        org.on("APP_Athlete_Registration", a.answer);
+        const int shown = int(dialogs->messages().size());
+        form->btnSave_AthleteClick(form->btnSave_Athlete);
+        EXPECT_EQ(dialogs->messages().mid(shown), QStringList{QString::fromUtf8(a.reported)});
+        EXPECT_TRUE(form->NewRecordPending);
+        EXPECT_TRUE(form->CurAthleteID.isEmpty());
+        EXPECT_EQ(form->ListAthletes->count(), 0);
+        EXPECT_FALSE(dm->PersonalReloadPending);
+        EXPECT_TRUE(form->btnSave_Athlete->isEnabled());
+        EXPECT_EQ(form->edtName_Athlete->text(), "新同学");
+        EXPECT_EQ(form->edtIDCard_Athlete->text(), "110101201201010011");
+        EXPECT_EQ(form->cmbGrade_Athlete->currentText(), "初一");
+    }
+    EXPECT_EQ(athletetest::requestsOf(org, "Interface_Athlete_Info_Function").size(), 0u)
+        << "nothing reloaded over the typed values";
 }
 
 TEST_F(AthleteEditingTest, NewRecordAfterALockedModificationCanTakeGradeAndTrainingTime) {
@@ -399,7 +434,7 @@ TEST_F(AthleteEditingTest, EachCoachDateNamesWhatIsWrongAsItIsLeftAndWritesNothi
         for (const char *typed : {"2026-02-30", "2026-13-01", "abc", "", "2026-03-02"}) {
             SCOPED_TRACE(std::string(row.box) + " " + typed);
             history->SetDataValue("startdate", "2020-01-01");
-            history->SetDataValue("enddate", "2021-01-01");
+            history->SetDataValue("enddate", "2026-12-31"); // the right date falls within
             form->ListCoachHistoryItemClick(form->ListCoachHistory, history);
             org.clear();
             const qsizetype told = dialogs->messages().size();
@@ -424,6 +459,57 @@ TEST_F(AthleteEditingTest, EachCoachDateNamesWhatIsWrongAsItIsLeftAndWritesNothi
         }
     }
     EXPECT_EQ(rows, 2);
+}
+
+// The coach's term, the period of the form's table on this page: a date that turns it back,
+// typed into either box, is named with both captions as it is left and nothing is written; a term
+// of one day, or a longer one, is written.
+TEST_F(AthleteEditingTest, ACoachsTermRunsForward) {
+    org.on("APP_Open_Sql", app("[]"));
+    TTwoLineListItem *history = form->ListCoachHistory->AddRow("王教练\t主教练\t【已解除】");
+    history->SetDataValue("id", "42");
+    history->SetDataValue("isduty", "0");
+    form->ListCoachHistory->setCurrentItem(history);
+    form->PageAccess = 3;
+    const auto periods = views::datePeriods(athleteform::athleteDateBoxes());
+    const auto term = std::find_if(periods.begin(), periods.end(), [](const auto &p) {
+        return qstrcmp(p.first.page, "任教记录") == 0;
+    });
+    ASSERT_NE(term, periods.end());
+    QWidget *start = form->findChild<QWidget *>(QLatin1String(term->first.box));
+    QWidget *end = form->findChild<QWidget *>(QLatin1String(term->second.box));
+    const QString backward = QString::fromUtf8(term->second.caption) + "不能早于" +
+                             QString::fromUtf8(term->first.caption) + "！";
+    const struct {
+        QWidget *box;
+        const char *typed;
+        bool written;
+    } cases[] = {
+        {end, "2019-12-31", false},
+        {start, "2021-01-02", false},
+        {end, "2020-01-01", true},
+        {start, "2020-06-01", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        history->SetDataValue("startdate", "2020-01-01");
+        history->SetDataValue("enddate", "2021-01-01");
+        form->ListCoachHistoryItemClick(form->ListCoachHistory, history);
+        org.clear();
+        const qsizetype told = dialogs->messages().size();
+        arena::test::focusInto(c.box);
+        arena::test::typeAndLeave(c.box, QString::fromUtf8(c.typed));
+        const auto written = athletetest::requestsOf(org, "APP_Open_Sql");
+        if (c.written) {
+            EXPECT_EQ(written.size(), 1u) << dialogs->messages().join('|').toStdString();
+            EXPECT_EQ(dialogs->messages().size(), told);
+            continue;
+        }
+        ASSERT_GT(dialogs->messages().size(), told);
+        EXPECT_EQ(dialogs->messages().last(), backward);
+        EXPECT_TRUE(written.empty());
+        EXPECT_EQ(views::shownText(c.box), QString::fromUtf8(c.typed));
+    }
 }
 
 TEST_F(AthleteEditingTest, CoachChoiceOfSystemKindSixListsTheCoachesInStepWithTheirIds) {

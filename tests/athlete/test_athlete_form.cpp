@@ -1,6 +1,7 @@
 // The athlete form offscreen against the fake servers: the lookups in their order, the list
 // query, one athlete's detail, a failed load, and the list's rows.
 #include "AthleteFixture.h"
+#include "FailedAnswers.h"
 
 #include "TwoLineList.h"
 #include "platform/Clock.h"
@@ -252,6 +253,29 @@ TEST_F(AthleteFormTest, FailedLoadLeavesAClearedDetail) {
     EXPECT_TRUE(form->plRequest2->isHidden());
     EXPECT_TRUE(form->lbEnrollID->text().isEmpty());
     EXPECT_TRUE(form->edtUnitDeclare->isReadOnly());
+}
+
+// However the read of the chosen athlete fails, the page says why and shows no athlete: no
+// change can be started, and nothing is sent for the athlete shown before.
+TEST_F(AthleteFormTest, EveryFailedReadOfTheChosenAthleteIsToldAndLeavesNoAthlete) {
+    for (const fake::FailedAnswer &failure : fake::failedReads()) {
+        SCOPED_TRACE(failure.kind);
+        org.on("Interface_Athlete_Info_Function", "athleteinfo", fake::Answer::rows(kAthlete));
+        form = std::make_unique<TFrmAthlete>(*dm); // a page opened afresh shows its first row
+        openPage(3, -3, 1, true);
+        ASSERT_EQ(form->edtName_Athlete->text(), "张三");
+        ASSERT_FALSE(form->btnModify_Athlete->isHidden());
+        org.on("Interface_Athlete_Info_Function", "athleteinfo", failure.answer);
+        const qsizetype told = dialogs->messages().size();
+        form->ListAthletes->setCurrentRow(1);
+        form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(1));
+        ASSERT_GT(dialogs->messages().size(), told);
+        EXPECT_TRUE(fake::toldFailure(dialogs->messages().last(), failure));
+        EXPECT_TRUE(form->CurAthleteID.isEmpty());
+        EXPECT_TRUE(form->edtName_Athlete->text().isEmpty());
+        EXPECT_TRUE(form->btnModify_Athlete->isHidden());
+        EXPECT_TRUE(form->btnSave_Athlete->isHidden());
+    }
 }
 
 TEST_F(AthleteFormTest, ListRowsGuardsAndTicks) {

@@ -2,6 +2,8 @@
 // registers a new athlete, the linked card's menu unlinks it or takes its name over, and the
 // campus card number is linked and cleared.
 #include "CaptureFixture.h"
+#include "NoRecordAnswers.h"
+#include "QStringPrinting.h"
 
 #include "Idcardfmx.h"
 #include "TwoLineList.h"
@@ -80,6 +82,40 @@ TEST_F(CaptureCards, CardOnTheReaderRegistersANewAthlete) {
     EXPECT_EQ(dialogs->messages().size(), 2);
     form->myIDCardFrame->StopAndReset();
     platform::IdCardReader::install(previous);
+}
+
+// A registration answered without the new athlete's id, or refused under a positive "Ret", is
+// a failure: said as one, and the list gets no "新添加" row (nor a count) that opens nothing.
+TEST_F(CaptureCards, ARegistrationThatNamesNoAthleteAddsNoRow) {
+    QTemporaryDir cards;
+    for (const char *file : {"0001.txt", "0001.jpg"})
+        QFile::copy(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/cards/") + file,
+                    QDir(cards.path()).filePath(file));
+    org.on("Interface_Athlete_Info_Function", "idcardstatus", fake::Answer::rows("[]"));
+    choose(form->cmbSport, "田径");
+    choose(form->cmbUnit, "一中");
+    const QString counts = form->lbAthleteCounts->text();
+    for (const fake::NoRecordAnswer &a : fake::answersNamingNoRecord("athleteid")) {
+        SCOPED_TRACE(a.kind);
+        org.on("Interface_Athlete_Info_Function", [&a](const fake::Received &r) {
+            return r.functype == "10" ? a.answer : fake::Answer::error(-1, "no route");
+        });
+        platform::IdCardSimulator reader(cards.path()); // lays the card once
+        platform::IdCardReader *previous = platform::IdCardReader::install(&reader);
+        const int shown = int(dialogs->messages().size());
+        form->btnStartIDCardClick(form->btnStartIDCard);
+        ASSERT_TRUE(form->myIDCardFrame->IsReading());
+        timers->advance(3000);
+        form->myIDCardFrame->StopAndReset();
+        platform::IdCardReader::install(previous);
+        EXPECT_EQ(form->ListAthletes->count(), 0);
+        EXPECT_EQ(form->lbAthleteCounts->text(), counts);
+        EXPECT_TRUE(form->CurAthleteID.isEmpty());
+        const QString reason = QString::fromUtf8(a.reported);
+        EXPECT_EQ(
+            dialogs->messages().mid(shown),
+            QStringList({reason, QStringLiteral("凭身份证登记注册资料操作失败：\r") + reason}));
+    }
 }
 
 TEST_F(CaptureCards, LinkedCardMenuUnlinksTheCard) {

@@ -3,6 +3,7 @@
 // empty), nothing reaches the server, and the box keeps what was typed.
 #include "AthleteDateBoxes.h"
 #include "AthleteFixture.h"
+#include "AthleteRequestForms.h"
 #include "Found.h"
 #include "TypedDates.h"
 
@@ -16,6 +17,7 @@
 
 using namespace athletetest;
 using athleteform::athleteDateBoxes;
+using namespace athleteform;
 
 namespace {
 
@@ -214,6 +216,54 @@ TEST_F(AthleteDateBoxes, EveryBoxNamesWhatIsWrongSendsNothingAndKeepsTheText) {
     EXPECT_GT(checked, 60);
 }
 
+// Every period of the form's table, page by page as the single boxes are: an end before its
+// start is refused naming both, nothing is sent and both texts stay; an end on the start's day (or
+// month) or after it goes out.
+TEST_F(AthleteDateBoxes, EveryPeriodOfTheTableRunsForward) {
+    const auto pages = stages();
+    QStringList walked;
+    for (const auto &[start, end] : views::datePeriods(athleteDateBoxes())) {
+        const auto stage = pages.find(start.page);
+        if (stage == pages.end())
+            continue; // 任教记录: written as each box is left (AthleteEditingTest)
+        QWidget *from = arena::test::found(form->findChild<QWidget *>(start.box), start.box);
+        QWidget *to = arena::test::found(form->findChild<QWidget *>(end.box), end.box);
+        const bool month = start.kind == kit::DateKind::Month;
+        const struct {
+            const char *start, *end;
+            bool refused;
+        } cases[] = {
+            {month ? "2026-04" : "2026-03-10", month ? "2026-03" : "2026-03-02", true},
+            {month ? "2026-03" : "2026-03-02", month ? "2026-03" : "2026-03-02", false},
+            {month ? "2026-03" : "2026-03-02", month ? "2026-05" : "2026-03-10", false},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(end.box) + " " + c.start + " " + c.end);
+            showRecordAthlete();
+            stage->second.prepare(*form);
+            arena::test::typeInto(from, QString::fromUtf8(c.start));
+            arena::test::typeInto(to, QString::fromUtf8(c.end));
+            const size_t before = org.received().size();
+            const qsizetype told = dialogs->messages().size();
+            stage->second.send(*form);
+            if (!c.refused) {
+                EXPECT_GT(org.received().size(), before)
+                    << dialogs->messages().join('|').toStdString();
+                continue;
+            }
+            ASSERT_GT(dialogs->messages().size(), told);
+            EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(end.caption) + "不能早于" +
+                                                      QString::fromUtf8(start.caption) + "！");
+            EXPECT_EQ(org.received().size(), before) << "nothing is sent";
+            EXPECT_EQ(views::shownText(from), QString::fromUtf8(c.start));
+            EXPECT_EQ(views::shownText(to), QString::fromUtf8(c.end));
+        }
+        walked << QLatin1String(end.box);
+    }
+    EXPECT_EQ(walked, QStringList({"edtNationTime2", "edtTrainingEnd", "edtResume_Enddate",
+                                   "edtTrainingEndtDate", "edtTraining_EndDate"}));
+}
+
 // The right values of every page go out as typed.
 TEST_F(AthleteDateBoxes, RightValuesGoOutAsTyped) {
     const auto pages = stages();
@@ -302,10 +352,11 @@ TEST_F(AthleteDateBoxes, ARequestFieldIsHeldToTheDateOrMonthItStandsFor) {
         EXPECT_EQ(box->text(), QString::fromUtf8(c.typed));
     }
     // Each of them with the texts every date box is tried with, as far as its keys take them (a
-    // month's box takes seven digits and hyphens): what it shows is held to its rule.
+    // month's box takes seven digits and hyphens): what it shows is held to its rule. The right
+    // date falls within the holiday that the request to stay gives.
     int tried = 0;
     for (const auto &c : cases) {
-        for (const char *text : {"2026-02-30", "2026-13-01", "abc", "", "2026-03-02"}) {
+        for (const char *text : {"2026-02-30", "2026-13-01", "abc", "", "2026-08-02"}) {
             showRecordAthlete(); // a request sent reloads the athlete
             if (c.business >= 0)
                 form->OpenBusinessRequest(c.business);
@@ -339,6 +390,54 @@ TEST_F(AthleteDateBoxes, ARequestFieldIsHeldToTheDateOrMonthItStandsFor) {
         }
     }
     EXPECT_GE(tried, 10);
+
+    // The requests whose two dates make a period, from the openers' tables: it runs forward.
+    int periods = 0, businessCount = 0, schoolCount = 0;
+    const BusinessOpener *business = businessOpeners(&businessCount);
+    const SchoolOpener *school = schoolOpeners(&schoolCount);
+    QList<int> requests; // a business type, or minus a school type
+    for (int i = 0; i < businessCount; ++i)
+        if (business[i].datePeriod)
+            requests << business[i].type;
+    for (int i = 0; i < schoolCount; ++i)
+        if (school[i].startCaption && school[i].endCaption)
+            requests << -school[i].type;
+    EXPECT_EQ(requests, QList<int>({6, -2, -7}));
+    for (const int request : requests) {
+        const bool month = request == 6;
+        for (const bool backward : {true, false}) {
+            SCOPED_TRACE(request);
+            showRecordAthlete();
+            if (request >= 0)
+                form->OpenBusinessRequest(request);
+            else
+                form->OpenSchoolRequest(-request);
+            QLineEdit *from = request >= 0 ? form->edtNew : form->edtStartTime;
+            QLineEdit *to = request >= 0 ? form->edtYear : form->edtEndTime;
+            const char *start = month ? "2026-09" : "2026-08-10";
+            const char *end = backward ? (month ? "2026-08" : "2026-08-01") : start;
+            arena::test::typeInto(from, QString::fromUtf8(start));
+            arena::test::typeInto(to, QString::fromUtf8(end));
+            const size_t before = org.received().size();
+            if (request >= 0)
+                form->btnRequestApplyingClick(form->btnRequestApplying);
+            else
+                form->btnRequestGoClick(form->btnRequestGo);
+            if (!backward) {
+                EXPECT_GT(org.received().size(), before)
+                    << dialogs->messages().join('|').toStdString();
+                continue;
+            }
+            ++periods;
+            ASSERT_FALSE(dialogs->messages().isEmpty());
+            EXPECT_EQ(dialogs->messages().last(), views::dateRuleOf(to)->caption + "不能早于" +
+                                                      views::dateRuleOf(from)->caption + "！");
+            EXPECT_EQ(org.received().size(), before);
+            EXPECT_EQ(from->text(), QString::fromUtf8(start));
+            EXPECT_EQ(to->text(), QString::fromUtf8(end));
+        }
+    }
+    EXPECT_EQ(periods, 3);
 
     showRecordAthlete();
     org.clear();

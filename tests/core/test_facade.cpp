@@ -1,4 +1,5 @@
 #include "DmFixture.h"
+#include "NoRecordAnswers.h"
 #include "platform/Dialogs.h"
 
 #include <QBuffer>
@@ -250,6 +251,52 @@ TEST_F(Getters, JsonValuesTheCallerHolds) {
     EXPECT_EQ(TDM::GetJsonObjectInt(row, "num"), 7);
     EXPECT_EQ(TDM::GetJsonObjectTextChecked(nullptr, "num", message), "");
     EXPECT_EQ(message, "无效的接口返回值！");
+}
+
+// An add's answer names its new record, or the add failed: the id is empty and the last error
+// is the server's message of a positive "Ret" or the missing id, never the success it looks.
+TEST_F(Getters, AnAnswerThatNamesNoNewRecordIsAFailure) {
+    for (const fake::NoRecordAnswer &a : fake::answersNamingNoRecord("athleteid")) {
+        SCOPED_TRACE(a.kind);
+        org.on("APP_Add", a.answer);
+        const JsonValue *answer = dm->CallApp("APP_Add", "");
+        ASSERT_NE(answer, nullptr) << "the engine takes it for a success";
+        EXPECT_EQ(dm->NewRecordId(answer, "athleteid"), "");
+        EXPECT_EQ(dm->GetLastErrorCode(), -998);
+        EXPECT_EQ(dm->GetLastErrorText(), QString::fromUtf8(a.reported));
+    }
+    struct Named {
+        const char *rows;
+        int ret;
+        const char *msg;
+        TDM::RecordIdKind kind;
+        const char *id; // "" when the answer names none
+    };
+    const Named cases[] = {
+        {R"([{"ATHLETEID":" A7 "}])", 0, "OK", TDM::RecordIdKind::Text, "A7"},
+        {R"([{"athleteid":"A8"}])", 3, "已同时更新照片", TDM::RecordIdKind::Text, "A8"},
+        {R"([{"athleteid":"12"}])", 0, "OK", TDM::RecordIdKind::Number, "12"},
+        {R"([{"athleteid":"0"}])", 0, "OK", TDM::RecordIdKind::Number, ""},
+        {R"([{"athleteid":"12a"}])", 0, "OK", TDM::RecordIdKind::Number, ""},
+        {R"([])", 2, "ok", TDM::RecordIdKind::Text, ""},
+    };
+    for (const Named &c : cases) {
+        SCOPED_TRACE(c.rows);
+        fake::Answer answer = fake::Answer::rows(c.rows);
+        answer.ret = c.ret;
+        answer.msg = c.msg;
+        org.on("APP_Add", answer);
+        const JsonValue *sent = dm->CallApp("APP_Add", "");
+        ASSERT_NE(sent, nullptr);
+        EXPECT_EQ(dm->NewRecordId(sent, "athleteid", c.kind), QString::fromUtf8(c.id));
+        if (*c.id == 0) {
+            EXPECT_EQ(dm->GetLastErrorText(), "服务器未返回新添加资料的编号！")
+                << "\"ok\" is no reason";
+        }
+    }
+    org.on("APP_Add", fake::Answer::error(-4, "无权添加"));
+    EXPECT_EQ(dm->NewRecordId(dm->CallApp("APP_Add", ""), "athleteid"), "");
+    EXPECT_EQ(dm->GetLastErrorText(), "无权添加") << "a failed call keeps its reason";
 }
 
 struct RetCase {

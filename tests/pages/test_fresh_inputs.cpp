@@ -3,6 +3,7 @@
 // of the page runs for the change.
 
 #include "Datamodule.h"
+#include "FreshInputs.h"
 #include "HostedForm.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,33 @@ TEST_F(FreshInputs, ABoxMadeDuringASessionIsEmptiedAndAnUntouchedOneLeftAlone) {
     EXPECT_EQ(page.name->text(), QStringLiteral("默认名称"));
     EXPECT_TRUE(page.overlay->text().isEmpty());
     page.LayoutForm->setParent(&page); // the page frees its layout
+}
+
+// A record's boxes emptied (its read failed): nothing of it shows, the choice boxes keep their
+// lists, and no handler of the page hears of it.
+TEST_F(FreshInputs, EmptiedBoxesShowNothingAndKeepTheirLists) {
+    typeEverywhere();
+    auto *kind = new QComboBox(page.LayoutForm);
+    kind->addItems({QStringLiteral("男子"), QStringLiteral("女子")});
+    kind->setCurrentIndex(1);
+    QObject::connect(kind, &QComboBox::currentIndexChanged, &page, [this] { ++page.changes; });
+    page.changes = 0;
+    pagekit::emptyInputs({page.LayoutForm});
+    for (QLineEdit *edit : {page.name, page.search, page.date->Edit})
+        EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
+    EXPECT_TRUE(page.remark->toPlainText().isEmpty());
+    EXPECT_FALSE(page.finished->isChecked());
+    EXPECT_TRUE(page.gameClass->currentText().isEmpty());
+    EXPECT_EQ(page.gameClass->count(), 3) << "the suggestions stay";
+    EXPECT_EQ(kind->currentIndex(), -1);
+    EXPECT_EQ(kind->count(), 2);
+    EXPECT_TRUE(page.date->Value().isEmpty());
+    EXPECT_EQ(page.overlay->text(), QStringLiteral("13800138000")) << "outside the boxes given";
+    EXPECT_EQ(page.changes, 0);
+
+    page.name->setText(QStringLiteral("乙单位"));
+    pagekit::emptyInputs({page.name}); // one box
+    EXPECT_TRUE(page.name->text().isEmpty());
 }
 
 } // namespace

@@ -45,6 +45,9 @@ void ParamsFixture::SetUp() {
     dm->DocumentsFolder = documents.path();
     org.on("APP_Get_FormatDataServerTime", fake::Answer::rows(R"([{"datetimestr":"2026"}])"));
     org.on("APP_Open_Sql", [this](const fake::Received &r) {
+        if (moreSql)
+            if (std::optional<fake::Answer> answer = moreSql(r))
+                return *answer;
         if (titled(r, "FunctionPass"))
             return fake::Answer::rows(R"([{"FunctionPass":"p2"}])");
         if (titled(r, "GameName;GameID"))

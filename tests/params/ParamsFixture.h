@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 
 inline void PrintTo(const QString &text, std::ostream *out) {
@@ -52,6 +53,8 @@ protected:
     fake::Answer gameAnswer = fake::Answer::rows(GameRow);
     fake::Answer sportAnswer = fake::Answer::rows(SportRow);
     std::function<fake::Answer(const fake::Received &)> copyAnswer;
+    // Remote SQL a test answers itself before the fixture's (set before the form sends any).
+    std::function<std::optional<fake::Answer>(const fake::Received &)> moreSql;
     std::string gamesJson = R"([{"GameName":"市运会","GameID":"7"}])";
     std::string scoreTypesJson = "[]"; // the game's types; the list puts "不计分" first
     std::string orgSwitchesJson = R"([{"EnableCoachEnroll":"0","EnableJudgeEnroll":"1"}])";

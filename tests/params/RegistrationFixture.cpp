@@ -38,9 +38,16 @@ void RegistrationFixture::answerSql(const QString &fields, const std::string &ro
     m_sql.insert(fields.toLower(), rows);
 }
 
+void RegistrationFixture::answerSql(const QString &fields, Handler handler) {
+    QMutexLocker lock(&m_lock);
+    m_sqlHandlers.insert(fields.toLower(), std::move(handler));
+}
+
 fake::Answer RegistrationFixture::sqlAnswer(const fake::Received &request) {
     QMutexLocker lock(&m_lock);
     const QString fields = QString::fromStdString(request.member("titles")).toLower();
+    if (const auto handler = m_sqlHandlers.constFind(fields); handler != m_sqlHandlers.constEnd())
+        return (*handler)(request);
     return fake::Answer::rows(m_sql.value(fields, "[]"));
 }
 

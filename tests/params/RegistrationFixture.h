@@ -20,6 +20,8 @@ protected:
     void handle(const fake::FakeServer &server, const std::string &functitle, Handler handler);
     // The rows a remote-SQL query with this field list gets (compared without regard to case).
     void answerSql(const QString &fields, const std::string &rows);
+    // The answer of a query with this field list, made from the request (its statement).
+    void answerSql(const QString &fields, Handler handler);
     // The statements a server ran, in order (writes decoded).
     static QStringList statements(const fake::FakeServer &server);
     // The requests of an operation of "Interface_Org_Para_Function" that a server received.
@@ -36,6 +38,7 @@ private:
 
     QMutex m_lock; // the servers answer on threads of their own
     QMap<QString, std::string> m_sql;
+    QMap<QString, Handler> m_sqlHandlers;
     std::map<std::pair<const fake::FakeServer *, std::string>, Handler> m_operations;
 };
 

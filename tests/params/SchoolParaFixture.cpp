@@ -89,8 +89,12 @@ void SchoolParaFixture::TearDown() {
 }
 
 void SchoolParaFixture::answerSql(const QString &contains, const fake::Answer &answer) {
+    answerSql(contains, [answer] { return answer; });
+}
+
+void SchoolParaFixture::answerSql(const QString &contains, std::function<fake::Answer()> answer) {
     std::lock_guard lock(m_mutex);
-    m_sql.emplace_back(contains, answer);
+    m_sql.emplace_back(contains, std::move(answer));
 }
 
 void SchoolParaFixture::answerList(int code, const std::string &rowsJson) {
@@ -108,7 +112,7 @@ fake::Answer SchoolParaFixture::sqlAnswer(const fake::Received &request) {
     std::lock_guard lock(m_mutex);
     for (auto it = m_sql.rbegin(); it != m_sql.rend(); ++it)
         if (sql.contains(it->first))
-            return it->second;
+            return it->second();
     return fake::Answer::rows("[]");
 }
 

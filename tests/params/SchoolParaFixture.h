@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,8 @@ protected:
     // The latest answer whose key the statement contains wins; queries answer no rows and writes
     // succeed unless told otherwise.
     void answerSql(const QString &contains, const fake::Answer &answer);
+    // An answer made when the statement arrives (on a server thread).
+    void answerSql(const QString &contains, std::function<fake::Answer()> answer);
     void answerList(int code, const std::string &rowsJson);
     void failList(int code);
 
@@ -68,7 +71,7 @@ private:
     fake::Answer sqlAnswer(const fake::Received &request);
 
     mutable std::mutex m_mutex; // the server's threads read the scripts
-    std::vector<std::pair<QString, fake::Answer>> m_sql;
+    std::vector<std::pair<QString, std::function<fake::Answer()>>> m_sql;
     std::map<int, fake::Answer> m_lists;
 };
 

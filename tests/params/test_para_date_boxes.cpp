@@ -6,6 +6,7 @@
 #include "ItemsFixture.h"
 #include "NullableDateEdit.h"
 #include "ParaDateBoxes.h"
+#include "PeriodWalk.h"
 #include "TypedDates.h"
 
 #include <QLineEdit>
@@ -19,9 +20,16 @@ using namespace paramstest;
 
 const char *const Typed[] = {"2026-02-30", "2026-13-01", "abc", ""};
 
-QString rightValue(const kit::DateRule &rule) {
-    return rule.kind == kit::DateKind::Time ? QStringLiteral("09:30")
-                                            : QStringLiteral("2026-03-02");
+// A right value for the box: the date of the other box of its period where that holds one (a
+// period of one day runs forward), else a date or time of its kind.
+QString rightValue(const QWidget *form, const views::DateBoxRow &row) {
+    for (const auto &[start, end] : views::datePeriods(paraform::paraDateBoxes()))
+        for (const auto &[self, other] : {std::pair(start.box, end.box), {end.box, start.box}})
+            if (qstrcmp(self, row.box) == 0)
+                if (const QString date = views::shownText(form->findChild<QWidget *>(other));
+                    !date.isEmpty())
+                    return date;
+    return row.kind == kit::DateKind::Time ? QStringLiteral("09:30") : QStringLiteral("2026-03-02");
 }
 
 class RulesDateBoxes : public ItemsFixture {
@@ -72,10 +80,42 @@ TEST_F(RulesDateBoxes, EveryBoxNamesWhatIsWrongAsItIsLeftAndSendsNothing) {
         ++rows;
         for (const char *text : Typed)
             check(box, row.rule(), QString::fromUtf8(text));
-        check(box, row.rule(), rightValue(row.rule()));
+        check(box, row.rule(), rightValue(form.get(), row));
     }
     EXPECT_GE(rows, 14);
     EXPECT_GE(checked, rows * 3);
+}
+
+// Every period of the rules pages' table, walked as its boxes are left (PeriodWalk).
+TEST_F(RulesDateBoxes, EveryPeriodOfThePagesRunsForward) {
+    const std::map<std::string, std::function<void()>> pages = {
+        {"赛事信息", [this] { open(3, 7); }},
+        {"大项信息", [this] { openSport(); }},
+        {"组别信息", [this] { openGroup(); }},
+    };
+    const auto sentDates = [this] {
+        QStringList values;
+        for (const fake::Received &r : sent("Interface_Game_Para_Function"))
+            if (r.member("functitle").rfind("set", 0) == 0)
+                values << member(r, "fieldvalue");
+        return values;
+    };
+    QStringList walked;
+    for (const auto &[start, end] : views::datePeriods(paraform::paraDateBoxes())) {
+        const auto page = pages.find(start.page);
+        if (page == pages.end())
+            continue; // 裁判赛事: RegistrationDates
+        page->second();
+        const PeriodBoxes boxes{
+            arena::test::found(form->findChild<QWidget *>(start.box), start.box),
+            arena::test::found(form->findChild<QWidget *>(end.box), end.box),
+            QString::fromUtf8(start.caption), QString::fromUtf8(end.caption)};
+        SCOPED_TRACE(end.box);
+        walkPeriod(boxes, page->second, sentDates, dialogs);
+        walked << QLatin1String(end.box);
+    }
+    EXPECT_EQ(walked, QStringList({"edtEndDate", "edtInfoEndDate", "edtCardInfoEndDate",
+                                   "edtEntryEndDate", "edtTestEndDate", "edtGroupEndDate"}));
 }
 
 // A record shown again (the page opened anew, its node clicked again, after an upload or a new
@@ -122,11 +162,11 @@ TEST_F(RulesDateBoxes, ARecordShownAgainKeepsWhatWasTypedWrong) {
     form->LoadGameInfo(QStringLiteral("7"));
     EXPECT_EQ(form->edtEndDate->edit()->text(), QStringLiteral("2026-13-01"));
     org.clear();
-    arena::test::typeAndLeave(form->edtEndDate, QStringLiteral("2026-05-04"));
+    arena::test::typeAndLeave(form->edtEndDate, QStringLiteral("2026-08-10"));
     const auto sets = sent("Interface_Game_Para_Function", "setgame");
     ASSERT_EQ(sets.size(), 1u) << dialogs.messages().join('|').toStdString();
     EXPECT_EQ(member(sets[0], "fieldname"), QStringLiteral("EndDate"));
-    EXPECT_EQ(member(sets[0], "fieldvalue"), QStringLiteral("2026-05-04"));
+    EXPECT_EQ(member(sets[0], "fieldvalue"), QStringLiteral("2026-08-10"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The game panel's setters, a new game, the token renewal, the QR pictures and the game
 // pictures, against the fake server.
 
+#include "NoRecordAnswers.h"
 #include "ParamsFixture.h"
 #include "UserInput.h"
 
@@ -110,6 +111,28 @@ TEST_F(GamePanel, ANewGameIsCreatedTrimmedAndOpened) {
     ASSERT_FALSE(sent("Interface_Game_Para_Function", "rulelist").empty());
     EXPECT_EQ(member(sent("Interface_Game_Para_Function", "rulelist").back(), "gameid"), "9");
     EXPECT_TRUE(form->edtNewGameName->text().isEmpty());
+}
+
+// A new game whose answer names no game is no game: the reason shows, the game shown stays
+// open and the typed name waits to be sent again.
+TEST_F(GamePanel, ANewGameThatTheAnswerDoesNotNameIsNotOpened) {
+    auto answers = fake::answersNamingNoRecord("gameid");
+    answers.push_back({"game 0", fake::Answer::rows(R"([{"gameid":"0","gamename":"春季联赛"}])"),
+                       fake::kNoNewRecordText});
+    for (const fake::NoRecordAnswer &a : answers) {
+        SCOPED_TRACE(a.kind);
+        org.on("Interface_Game_Para_Function", "newgame", a.answer);
+        org.clear();
+        form->edtNewGameName->setText(QStringLiteral("春季联赛"));
+        const int shown = int(dialogs.messages().size());
+        form->btnNewGameClick();
+        ASSERT_EQ(sent("Interface_Game_Para_Function", "newgame").size(), 1u);
+        EXPECT_EQ(dialogs.messages().mid(shown), QStringList{QString::fromUtf8(a.reported)});
+        EXPECT_EQ(form->CurrentGameID, 7);
+        EXPECT_TRUE(sent("Interface_Game_Para_Function", "rulelist").empty());
+        EXPECT_TRUE(sent("Interface_Game_Para_Function", "gameinfo").empty());
+        EXPECT_EQ(form->edtNewGameName->text(), QStringLiteral("春季联赛"));
+    }
 }
 
 TEST_F(GamePanel, QRCodesAreSavedUnderTheGamesNameAndOpened) {

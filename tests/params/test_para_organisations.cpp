@@ -2,6 +2,7 @@
 // the power allows for the organisation shown, new organisations take the prefix, and the three
 // pictures are set (PNG only for two of them) and cleared.
 
+#include "NoRecordAnswers.h"
 #include "RegistrationFixture.h"
 
 #include <QCheckBox>
@@ -102,6 +103,28 @@ TEST_F(Organisations, ANewOrganisationTakesThePrefixAndIsShown) {
     EXPECT_EQ(member(added[0], "functionpass"), "p2") << "read again first";
     EXPECT_EQ(form->edtOrgID->text(), "DE101");
     EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("是否确定添加该赛事管理机构？")});
+}
+
+// A new organisation that the answer does not name is not shown: the reason is told and the
+// organisation shown before stays.
+TEST_F(Organisations, ANewOrganisationThatTheAnswerDoesNotNameIsNotShown) {
+    open(1);
+    form->btnParaOrgsClick();
+    const QString shownOrg = form->edtOrgID->text();
+    for (const fake::NoRecordAnswer &a : fake::answersNamingNoRecord("orgid")) {
+        SCOPED_TRACE(a.kind);
+        platform.on("Interface_Org_Para_Function", "neworg", a.answer);
+        form->edtNewOrgID->setText(QStringLiteral("101"));
+        form->edtNewOrgName->setText(QStringLiteral("演示三区体育局"));
+        form->edtNewOrgCode->setText(QStringLiteral("三区"));
+        dialogs.nextAnswer(platform::Dialogs::Yes);
+        const int before = int(dialogs.messages().size());
+        form->btnAddOrgClick();
+        EXPECT_EQ(dialogs.messages().mid(before),
+                  (QStringList{QStringLiteral("是否确定添加该赛事管理机构？"),
+                               QString::fromUtf8(a.reported)}));
+        EXPECT_EQ(form->edtOrgID->text(), shownOrg);
+    }
 }
 
 TEST_F(Organisations, PicturesAreSetAsPngWhereAskedAndClearedOnlyWhenShown) {

@@ -7,12 +7,14 @@
 #include "JudgeParaRules.h"
 #include "NullableDateEdit.h"
 #include "ParaDateBoxes.h"
+#include "PeriodWalk.h"
 #include "RegistrationFixture.h"
 #include "TypedDates.h"
 #include "Uform_para_regyears.h"
 
 #include <QComboBox>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -20,6 +22,14 @@ namespace {
 using namespace paramstest;
 
 const char *const Typed[] = {"2026-02-30", "2026-13-01", "abc", ""};
+
+// The values a setter sent, in order.
+QStringList fieldValues(const std::vector<fake::Received> &requests) {
+    QStringList values;
+    for (const fake::Received &r : requests)
+        values << QString::fromStdString(r.member("fieldvalue"));
+    return values;
+}
 
 class RegistrationDates : public RegistrationFixture {
 protected:
@@ -104,11 +114,69 @@ TEST_F(RegistrationDates, EveryJudgeGameDateNamesWhatIsWrongAndSendsNothing) {
     ASSERT_EQ(dates.size(), 6);
     checkEvery(dates, [] {});
     EXPECT_EQ(checked, 6 * 4);
+    // Its three periods, from the form's table, as each box is left (PeriodWalk).
+    int periods = 0;
+    for (const auto &[start, end] : views::datePeriods(paraform::paraDateBoxes())) {
+        if (qstrcmp(end.page, "裁判赛事") != 0)
+            continue;
+        SCOPED_TRACE(end.box);
+        walkPeriod(
+            {form->findChild<QWidget *>(start.box), form->findChild<QWidget *>(end.box),
+             QString::fromUtf8(start.caption), QString::fromUtf8(end.caption)},
+            [this] { form->ListJudgeGamesItemClick(form->ListJudgeGames->Row(0)); },
+            [this] { return fieldValues(operations(platform, "setjudgegame")); }, dialogs);
+        ++periods;
+    }
+    EXPECT_EQ(periods, 3);
     // The game clicked again keeps a date typed wrong for the user to mend.
     arena::test::focusInto(dates[0]);
     arena::test::typeAndLeave(dates[0], QStringLiteral("2026-13-01"));
     form->ListJudgeGamesItemClick(form->ListJudgeGames->Row(0));
     EXPECT_EQ(dates[0]->edit()->text(), QStringLiteral("2026-13-01"));
+}
+
+// Every period of the three registration-year pages, from their date table, as each box is left
+// (PeriodWalk); the year's declarations closed by a deadline before their start were the fault.
+TEST_F(RegistrationDates, EveryPeriodOfTheYearPagesRunsForward) {
+    open(1);
+    TNullableDateEdit *start = form->AthleteYear->DateOf("SBStartDate");
+    ASSERT_EQ(start->Text(), "2026-01-10");
+    arena::test::focusInto(form->AthleteYear->DateOf("SBEndDate"));
+    arena::test::typeAndLeave(form->AthleteYear->DateOf("SBEndDate"), "2025-01-01");
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_EQ(dialogs.messages().last(), "申报截止日期不能早于申报开始日期！");
+    EXPECT_TRUE(operations(org, "setenrollyear").empty());
+
+    const struct {
+        TEnrollYearPage *TFrmPara::*page;
+        void (TFrmPara::*open)();
+        const QList<YearRules::DateField> &dates;
+    } pages[] = {
+        {&TFrmPara::AthleteYear, &TFrmPara::btnDeclareTimeClick, YearRules::AthleteDates()},
+        {&TFrmPara::CoachYear, &TFrmPara::btnDeclareTime_CoachClick, YearRules::StaffDates()},
+        {&TFrmPara::JudgeYear, &TFrmPara::btnDeclareTime_JudgeClick, YearRules::StaffDates()},
+    };
+    const auto sent = [this] { return fieldValues(operations(org, "setenrollyear")); };
+    int walked = 0;
+    for (const auto &p : pages) {
+        TEnrollYearPage &year = *((*form).*p.page);
+        for (const YearRules::DateField &end : p.dates) {
+            if (!end.periodStart)
+                continue;
+            const auto &starts = p.dates;
+            const auto start = std::find_if(starts.begin(), starts.end(), [&](const auto &f) {
+                return qstrcmp(f.control, end.periodStart) == 0;
+            });
+            ASSERT_NE(start, starts.end()) << end.periodStart;
+            SCOPED_TRACE(end.field);
+            walkPeriod(
+                {year.DateOf(start->field), year.DateOf(end.field), QString::fromUtf8(start->label),
+                 QString::fromUtf8(end.label)},
+                [&] { ((*form).*p.open)(); }, sent, dialogs);
+            ++walked;
+        }
+    }
+    EXPECT_EQ(walked, 9 + 2 + 2);
 }
 
 // 申报开始日期 typed wrong is told as it is left; opening the page again keeps it for the user to

@@ -2,6 +2,7 @@
 // of the tree's menu, against the fake server.
 
 #include "Found.h"
+#include "NoRecordAnswers.h"
 #include "ParamsFixture.h"
 
 #include <QComboBox>
@@ -44,6 +45,37 @@ TEST_F(Sports, AnAddedSportIsOpenedFromTheRebuiltTree) {
         arena::test::found(form->treeGameInfo->currentItem(), "the chosen rule tree node")->text(0),
         QStringLiteral("游泳 "));
     EXPECT_EQ(form->cmbSportEnroll->currentIndex(), -1);
+}
+
+// An added or copied sport that the answer does not name is a failure said as one: the open
+// sport stays open and nothing is reopened for an id the server never gave.
+TEST_F(Sports, AnAddOrCopyThatNamesNoSportOpensNothing) {
+    org.on("Interface_Game_Para_Function", "gamesportlist",
+           fake::Answer::rows(R"([{"sportid":"4","gameid":"5"}])"));
+    form->edtSport_Year->setText("2025");
+    form->edtSport_Type->setText(QStringLiteral("锦标赛"));
+    for (const fake::NoRecordAnswer &a : fake::answersNamingNoRecord("sportid")) {
+        SCOPED_TRACE(a.kind);
+        org.on("Interface_Game_Para_Function", "newsport", a.answer);
+        copyAnswer = [&a](const fake::Received &) { return a.answer; };
+        org.clear();
+        const QString reported = QString::fromUtf8(a.reported);
+        dialogs.nextAnswer(platform::Dialogs::Yes);
+        form->cmbSportEnroll->setCurrentIndex(1);
+        form->cmbSportEnrollClosePopup();
+        ASSERT_EQ(game("newsport").size(), 1u);
+        ASSERT_FALSE(dialogs.messages().isEmpty());
+        EXPECT_EQ(dialogs.messages().last(), reported);
+        EXPECT_EQ(form->cmbSportEnroll->currentIndex(), 1) << "the choice waits to be sent again";
+
+        dialogs.nextAnswer(platform::Dialogs::Yes);
+        form->btnCopySportClick();
+        ASSERT_EQ(game("newsportfrom").size(), 1u);
+        EXPECT_EQ(dialogs.messages().last(), reported);
+        EXPECT_EQ(form->CurrentSportID, "1");
+        EXPECT_TRUE(game("rulelist").empty());
+        dialogs.nextAnswer(platform::Dialogs::Yes); // SetUp's answer, for the next turn
+    }
 }
 
 TEST_F(Sports, ADeletedSportLeavesTheGameOpen) {

@@ -2,11 +2,15 @@
 // change, retried after a failed write.
 
 #include "DateBoxes.h"
+#include "FailedAnswers.h"
 #include "SchoolParaFixture.h"
 #include "TypedDates.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -39,7 +43,12 @@ protected:
 };
 
 TEST_F(SchoolParaDetails, ASchoolWithoutDetailsGetsTheirRowCreatedOnce) {
-    answerSql("from school..Info_SchoolDetails", fake::Answer::rows("[]"));
+    // The second read finds the row the insert made.
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    answerSql("from school..Info_SchoolDetails", [reads] {
+        return fake::Answer::rows(
+            (*reads)++ == 0 ? "[]" : R"([{"IsZJBase":"0","IsZXBase":"0","IsSJBase":"0"}])");
+    });
     showDetails();
     const QString select = "select * from school..Info_SchoolDetails where SchoolID='S1'";
     EXPECT_EQ(statements(false), (QStringList{select, select}));
@@ -101,10 +110,39 @@ TEST_F(SchoolParaDetails, AnotherSchoolShowsItsOwnFactsAndNothingIsWrittenForThe
     answerSql("SchoolID='S2'", fake::Answer::error(-1, "读取失败"));
     chooseSchool(1);
     page->btnSchoolPara6Click();
-    EXPECT_EQ(page->edtSchoolName_Details->text(), "二体校");
+    EXPECT_EQ(page->edtSchoolName_Details->text(), "");
     EXPECT_EQ(page->edtSchool_Address->text(), "") << "no facts of the school shown before";
     EXPECT_FALSE(page->chkBase_ZJ->isChecked());
+    EXPECT_FALSE(page->Panel45->isEnabled()) << "nothing to write them to";
+    EXPECT_EQ(messages(), QStringList{"读取失败"});
     EXPECT_TRUE(statements(true).isEmpty());
+}
+
+// Details that cannot be read, or whose row could not be made, show nothing and take no input:
+// what is typed next is written to no school.
+TEST_F(SchoolParaDetails, DetailsThatCannotBeReadTakeNothingTyped) {
+    for (const fake::FailedAnswer &failure : fake::failedReads()) {
+        SCOPED_TRACE(failure.kind);
+        chooseSchool(0);
+        showDetails();
+        ASSERT_EQ(page->edtSchool_Address->text(), "体育路8号");
+        answerSql("SchoolID='S2'", failure.answer);
+        chooseSchool(1);
+        page->btnSchoolPara6Click();
+        ASSERT_FALSE(messages().isEmpty());
+        EXPECT_TRUE(fake::toldFailure(messages().last(), failure));
+        EXPECT_EQ(page->edtSchool_Address->text(), "");
+        EXPECT_FALSE(page->Panel45->isEnabled());
+        forget();
+        edit(page->edtSchool_Address, "新地址", &TFrmSchoolPara::edtSchool_AddressExit);
+        EXPECT_TRUE(statements(true).isEmpty()) << statements(true).join('|').toStdString();
+    }
+    answerSql("SchoolID='S2'", fake::Answer::rows("[]"));
+    answerSql("insert into school..Info_SchoolDetails", fake::Answer::error(-3, "无权添加"));
+    chooseSchool(1);
+    page->btnSchoolPara6Click();
+    EXPECT_EQ(messages().last(), "无权添加");
+    EXPECT_FALSE(page->Panel45->isEnabled());
 }
 
 // 建校日期 is written as it is left: a date typed wrong is named, kept and not written; the

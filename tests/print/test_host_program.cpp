@@ -2,11 +2,13 @@
 // the fake server behind the library: every export bound by name and called, the window's life
 // as the host sees it, and both report libraries in one process.
 #include "LibraryHost.h"
+#include "LoopbackPorts.h"
 #include "Oracles.h"
 #include "PdfText.h"
 
 #include "FailedAnswers.h"
 #include "FakeServer.h"
+#include "SessionFailures.h"
 
 #include <QDir>
 #include <QFile>
@@ -263,6 +265,35 @@ TEST_F(PaperlineHostTest, AQueryTableAfterABulletinPrintsNothingOfTheBulletin) {
         EXPECT_TRUE(table.contains(QString::fromUtf8(shown))) << shown << table.toStdString();
     for (const char *gone : {"成绩公告", "全市运动会", "男子100米", "注释", "DNF-中退", "报表时间"})
         EXPECT_FALSE(table.contains(QString::fromUtf8(gone))) << gone << table.toStdString();
+}
+
+// Create_Game_Report for a game whose session could not be read from the server writes the
+// failure and its reason on its paper, not a request to choose a game; a game the server does
+// not hold still asks for one.
+TEST_F(PaperlineHostTest, ABulletinWhoseSessionCannotBeReadSaysWhyInItsPdf) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const arena::test::RefusingPort nobody;
+    for (const fake::SessionFailure &c : fake::sessionFailures()) {
+        SCOPED_TRACE(c.kind);
+        QDir(arena::test::hostReportFolder(work.path())).removeRecursively();
+        const int port = c.session ? server.port() : nobody.port();
+        arena::test::writeDeploymentFile(work.path(), kSignKey, kCipherKey, port);
+        if (c.session)
+            server.on("APP_Open_Sql", *c.session);
+        const HostRun r = arena::test::runLibraryHost(
+            QStringLiteral(ARENA_BIN_DIR "/paperline_host"),
+            {QStringLiteral(ARENA_BIN_DIR), QStringLiteral("call"), work.path(),
+             QString::number(port), "DEVB", "host-user", "S1", "2026", "Create_Game_Report", "DEVB",
+             "7", "S1", "2", "0", "12", "2"},
+            work.path());
+        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        const QString text =
+            arena::test::hostReportPdfText(work.path(), QStringLiteral("澜岳汇垣报表服务.PDF"));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("澜岳汇垣报表服务"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(c.shown))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("请先指定报表赛事")), c.asksForGame)
+            << text.toStdString();
+    }
 }
 
 TEST_F(PaperlineHostTest, AnEntrySummaryWhoseCountsFailNamesTheMissingRowsInItsPdf) {

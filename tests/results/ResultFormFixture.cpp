@@ -109,6 +109,9 @@ void ResultFormFixture::answer(const std::string &functitle, fake::Answer a) {
 void ResultFormFixture::answerWhen(const std::string &functitle, const std::string &member,
                                    const std::string &value, fake::Answer a) {
     std::lock_guard lock(m_mutex);
+    std::erase_if(m_when, [&](const When &w) {
+        return w.functitle == functitle && w.member == member && w.value == value;
+    });
     m_when.push_back({functitle, member, value, std::move(a)});
 }
 

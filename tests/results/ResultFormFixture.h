@@ -68,7 +68,8 @@ protected:
 
     // The arrangement service's answer to one operation (default: no rows).
     void answer(const std::string &functitle, fake::Answer answer);
-    // The same for the requests whose body member has that text; it goes before answer().
+    // The same for the requests whose body member has that text; it goes before answer(), and
+    // replaces an earlier one for the same member and text.
     void answerWhen(const std::string &functitle, const std::string &member,
                     const std::string &value, fake::Answer answer);
     // The on-site page opened on the only game and its only sport, the tree built.

@@ -202,6 +202,37 @@ TEST_F(ResultsDemoRoad, ABadMarkIsRefusedWhereTheLegendsCodeIsSavedAndPublished)
     EXPECT_EQ(dialogs.messages().size(), 2) << dialogs.messages().join(u'|').toStdString();
 }
 
+// The demo's results and places are whole and sound as the public would get them: every round's
+// results and every event's places of both sports are published.
+TEST_F(ResultsDemoRoad, EveryRoundsResultsAndEveryEventsPlacesArePublished) {
+    int published = 0;
+    for (const int sport : {0, 1}) {
+        ScheduleTreeNode *root = openAthletics(sport);
+        ASSERT_NE(root, nullptr);
+        std::vector<ScheduleTreeNode *> documents;
+        for (int m = 0; m < root->childCount(); ++m)
+            for (int i = 0; i < root->child(m)->childCount(); ++i)
+                for (int d = 0; d < root->child(m)->child(i)->childCount(); ++d)
+                    documents.push_back(root->child(m)->child(i)->child(d));
+        for (ScheduleTreeNode *document : documents) {
+            const bool results = document->text(0).startsWith(QStringLiteral("轮次汇总成绩"));
+            if (!results && !document->text(0).startsWith(QStringLiteral("小项名次")))
+                continue;
+            SCOPED_TRACE(document->parent()->text(0).toStdString());
+            click(document);
+            if (results)
+                form->mPublishResultClick();
+            else
+                form->mPublishEventRankClick();
+            EXPECT_TRUE(document->text(0).contains(QStringLiteral("已发布")))
+                << document->text(0).toStdString();
+            ++published;
+        }
+    }
+    EXPECT_GE(published, 10);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
 // Every live save of the demo: what the judge saved is what the reload shows.
 TEST_F(ResultsDemoRoad, EverySaveKindKeepsWhatWasSaved) {
     ASSERT_NE(openAthletics(), nullptr);
@@ -249,6 +280,59 @@ TEST_F(ResultsDemoRoad, EverySaveKindKeepsWhatWasSaved) {
         EXPECT_EQ(cell(c.column, c.row), QString::fromUtf8(c.text));
     }
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
+// A new user's trial of the 800 m laps: a lap saved without a place comes back as no place,
+// and its row saves again.
+TEST_F(ResultsDemoRoad, ALapSavedWithoutAPlaceKeepsNoPlaceAndSavesAgain) {
+    ASSERT_NE(openAthletics(), nullptr);
+    click(item({"第二单元", "15:30", "轮次汇总成绩", "第1组"}));
+    ASSERT_EQ(cell("名次", 1), "");
+    type("成绩", 1, "16.07");
+    form->btnSaveLapResult->click();
+    EXPECT_EQ(cell("成绩", 1), "16.07");
+    EXPECT_EQ(cell("名次", 1), "") << "no place stays no place";
+    type("成绩", 1, "16.10");
+    type("成绩", 0, "15.92");
+    form->btnSaveLapResult->click();
+    EXPECT_FALSE(form->ResultGrid_VRS->IsModified());
+    EXPECT_EQ(cell("成绩", 1), "16.10");
+    EXPECT_EQ(cell("名次", 0), "");
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
+// A new user's trial of the high jump: a bar height below the current one is refused, and 陈静,
+// out at 1.6 with XXX, takes no trial at the next height; nothing follows a pass.
+TEST_F(ResultsDemoRoad, TheHighJumpFollowsItsRules) {
+    ASSERT_NE(openAthletics(), nullptr);
+    click(item({"第一单元", "09:30", "轮次汇总成绩", "第1组"}));
+    ASSERT_EQ(form->NodeTrialNo, 3);
+    form->edtNewHeight->setText("1.5");
+    form->btnHeightNew->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0], "“新高度”的“1.5”不是有效高度\r\r新高度须高于本组当前高度1.6");
+    EXPECT_EQ(form->NodeTrialNo, 3) << "no height was opened";
+    form->edtNewHeight->setText("1.65");
+    form->btnHeightNew->click();
+    ASSERT_EQ(form->NodeTrialNo, 4);
+    ASSERT_EQ(cell("姓名", 2), "陈静");
+    type("第一次", 2, "O");
+    form->btnSaveResultHeight->click();
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_TRUE(dialogs.messages()[1].startsWith("第3行（陈静）“第一次”的“O”不是有效成绩\r\r"))
+        << dialogs.messages()[1].toStdString();
+    dialogs.nextAnswer(platform::Dialogs::Yes);
+    form->plResultFuntionDblClick();
+    type("第一次", 0, "-");
+    type("第二次", 0, "O");
+    const qsizetype asked = dialogs.messages().size(); // the discard's question too
+    form->btnSaveResultHeight->click();
+    ASSERT_EQ(dialogs.messages().size(), asked + 1);
+    EXPECT_TRUE(dialogs.messages().last().startsWith("第1行（周敏）“第二次”的“O”不是有效成绩\r\r"));
+    type("第二次", 0, "");
+    form->btnSaveResultHeight->click();
+    EXPECT_EQ(cell("第一次", 0), "-") << "saved and read back";
+    EXPECT_EQ(dialogs.messages().size(), asked + 1) << dialogs.messages().last().toStdString();
 }
 
 // The steps and the wind of the demo: a new bar height, the laps up to the last, the wind.

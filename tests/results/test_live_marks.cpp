@@ -8,9 +8,11 @@
 #include "ScheduleTreeView.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -192,9 +194,10 @@ TEST_F(LiveMarks, EverySaveRoadHoldsItsColumnToItsRule) {
             ASSERT_EQ(arranged(road.operation).size(), 1u);
             EXPECT_TRUE(sentRows(road.operation).contains("\"" + QString::fromUtf8(plain) + "\""))
                 << sentRows(road.operation).toStdString();
-            if (QString::fromUtf8(typed) != QString::fromUtf8(plain))
+            if (QString::fromUtf8(typed) != QString::fromUtf8(plain)) {
                 EXPECT_FALSE(
                     sentRows(road.operation).contains("\"" + QString::fromUtf8(typed) + "\""));
+            }
             EXPECT_EQ(dialogs->messages().size(), shownBefore);
         }
     }
@@ -216,8 +219,10 @@ TEST_F(LiveMarks, TheRefusalNamesEveryBadCellOfTheSave) {
 
 // A field event's result is a distance or height, whatever grid shows it; a time is refused.
 TEST_F(LiveMarks, AFieldEventsRoundHoldsItsResultsToMetres) {
-    answer("get_event_resultlist", fake::Answer::rows(R"([{"rowno":"1","athletenames":"张伟",)"
-                                                      R"("result":"1:12.50"}])"));
+    answer("get_event_resultlist",
+           fake::Answer::rows(R"([{"scheduleid":"105","rowno":"1","athletenames":"张伟",)"
+                              R"("result":"1:12.50"}])"));
+    answer("get_event_startlist", fake::Answer::rows(R"([{"scheduleid":"105"}])"));
     click(node({"第一单元", "11:00", "轮次汇总成绩"}));
     clearRequests();
     form->mPublishResult->trigger();
@@ -226,71 +231,258 @@ TEST_F(LiveMarks, AFieldEventsRoundHoldsItsResultsToMetres) {
                                  ruleOf(MarkKind::Distance));
 }
 
-TEST_F(LiveMarks, NoHeightTrialIsSavedAfterAClearanceAtTheSameHeight) {
-    answer("get_event_startlist_height", fake::Answer::rows(kRows));
-    click(node(kHighJump));
-    edit("第一次", 0, "o");
-    edit("第二次", 0, "X");
-    edit("第一次", 1, "X");
-    edit("第二次", 1, "O");
+// The service keeps no empty place: a lap saved without one comes back with 0. The grid shows
+// it as the empty place it is, so the row saves again, and goes with the place an empty cell
+// sends.
+TEST_F(LiveMarks, ALapPlaceGivenBackAsZeroIsNoPlaceAndItsRowSavesAgain) {
+    answer("get_event_resultlist_lap",
+           fake::Answer::rows(R"([{"heatno":"1","laneno":"1","athletenames":"周敏","place":""},)"
+                              R"({"heatno":"1","laneno":"2","athletenames":"吴婷","place":""}])"));
+    click(node(kLapHeat));
+    answer("get_event_resultlist_lap",
+           fake::Answer::rows(R"([{"heatno":"1","laneno":"1","athletenames":"周敏","place":""},)"
+                              R"({"heatno":"1","laneno":"2","athletenames":"吴婷",)"
+                              R"("result":"16.07","place":"0"}])"));
+    edit("成绩", 1, "16.07");
     clearRequests();
-    form->btnSaveResultHeight->click();
-    EXPECT_TRUE(server.received().empty());
-    EXPECT_EQ(lastMessage(), QStringLiteral("第1行（张伟）“第二次”的“X”不是有效成绩\r\r") +
-                                 ruleOf(MarkKind::HeightAfterClear));
-    edit("第二次", 0, "");
-    form->btnSaveResultHeight->click();
-    EXPECT_EQ(sentRows("add_result_height"),
-              R"([{"rowno":"1","laneno":"3","trialno":"1","result":"O"},)"
-              R"({"rowno":"2","laneno":"4","trialno":"1","result":"X"},)"
-              R"({"rowno":"3","laneno":"4","trialno":"2","result":"O"}])");
+    form->btnSaveLapResult->click();
+    EXPECT_EQ(sentRows("add_result_heat_laps"),
+              R"([{"rowno":"1","laneno":"2","result":"16.07","place":"0"}])");
+    EXPECT_EQ(cell("成绩", 1), "16.07") << "reloaded";
+    EXPECT_EQ(cell("名次", 1), "") << "the service's 0 is no place";
+
+    edit("成绩", 1, "16.10");
+    edit("成绩", 0, "15.95");
+    edit("名次", 0, "1");
+    clearRequests();
+    form->btnSaveLapResult->click();
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(sentRows("add_result_heat_laps"),
+              R"([{"rowno":"1","laneno":"1","result":"15.95","place":"1"},)"
+              R"({"rowno":"2","laneno":"2","result":"16.10","place":"0"}])");
+
+    // A 0 the judge types is no place of 1 or more.
+    edit("名次", 1, "0");
+    clearRequests();
+    form->btnSaveLapResult->click();
+    EXPECT_TRUE(arranged("add_result_heat_laps").empty());
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("第2行（吴婷）“名次”的“0”不是有效名次\r\r") + ruleOf(MarkKind::Place));
 }
 
-const char kHeatWithABadMark[] =
-    R"([{"rowno":"1","heatno":"2","laneno":"3","athletenames":"张伟","result":"DNS"},)"
-    R"({"rowno":"2","heatno":"2","laneno":"4","athletenames":"王磊","result":"1x.2"}])";
+// Every place column of the on-site grids shows the service's 0 as no place, and keeps a place.
+TEST_F(LiveMarks, EveryGridShowsAPlaceGivenBackAsZeroEmpty) {
+    const char kPlaces[] = R"([{"rowno":"1","athletenames":"张伟","heatplace":"0","place":"0"},)"
+                           R"({"rowno":"2","athletenames":"王磊","heatplace":"2","place":"3"}])";
+    const struct {
+        const char *name;
+        QStringList path;
+        const char *read;
+        QAction *TFrmResult::*item;                                 // a view the node's menu shows
+        std::vector<std::pair<const char *, const char *>> columns; // title, second row's place
+    } cases[] = {
+        {"heat results", kSprintHeat, "get_event_resultlist", nullptr, {{"名次", "2"}}},
+        {"round results",
+         {"第一单元", "09:00", "轮次汇总成绩"},
+         "get_event_resultlist",
+         nullptr,
+         {{"小组名次", "2"}, {"综合名次", "3"}}},
+        {"laps", kLapHeat, "get_event_resultlist_lap", nullptr, {{"名次", "3"}}},
+        {"ranks",
+         {"第一单元", "09:30", "小项名次"},
+         "get_event_ranklist",
+         nullptr,
+         {{"名次", "3"}}},
+        {"combined event",
+         {"第二单元", "14:00", "轮次汇总成绩"},
+         "get_allround_resultlist",
+         &TFrmResult::mResultListAllround,
+         {{"名次", "3"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        answer(c.read, fake::Answer::rows(kPlaces));
+        click(node(c.path));
+        if (c.item)
+            (form.get()->*c.item)->trigger();
+        ASSERT_EQ(form->ResultGrid_VRS->GetRowCount(), 2);
+        for (const auto &[title, place] : c.columns) {
+            EXPECT_EQ(cell(title, 0), "") << title;
+            EXPECT_EQ(cell(title, 1), QString::fromUtf8(place)) << title;
+        }
+    }
+}
+
+// The trials of a height follow the event's rules when they are saved: nothing after an O (o as
+// typed too) or a - at the same height, nothing for an athlete out after three failures in a
+// row, those of the heights below counted (X at 1.55 and XX at 1.60 is out, as XXX at 1.60 is).
+TEST_F(LiveMarks, HeightTrialsFollowTheEventsRulesOnTheirSave) {
+    const auto athletes = [](const char *heightNo, const char *height,
+                             std::initializer_list<const char *> trials) {
+        const char *const names[] = {"周敏", "吴婷", "陈静", "钱丽"};
+        QStringList rows;
+        int i = 0;
+        for (const char *three : trials) {
+            const QStringList t = QString::fromUtf8(three).split(u',');
+            rows << QStringLiteral(R"({"heatno":"1","laneno":"%1","athletenames":"%2",)"
+                                   R"("heightno":"%3","height":"%4","trial1":"%5",)"
+                                   R"("trial2":"%6","trial3":"%7"})")
+                        .arg(i + 1)
+                        .arg(QString::fromUtf8(names[i]), QString::fromUtf8(heightNo),
+                             QString::fromUtf8(height), t[0], t[1], t[2]);
+            ++i;
+        }
+        return fake::Answer::rows(("[" + rows.join(u',') + "]").toStdString());
+    };
+    answer("get_event_startlist_height", athletes("3", "1.65", {",,", ",,", ",,", ",,"}));
+    answerWhen("get_event_startlist_height", "heightno", "1",
+               athletes("1", "1.55", {"O,,", "X,O,", "X,,", "O,,"}));
+    answerWhen("get_event_startlist_height", "heightno", "2",
+               athletes("2", "1.60", {"O,,", "X,X,X", "X,X,", "X,O,"}));
+    click(node(kHighJump));
+    ASSERT_EQ(form->NodeTrialNo, 3);
+    edit("第一次", 0, "-");
+    edit("第二次", 0, "X");
+    edit("第三次", 0, "X");
+    edit("第一次", 1, "O");
+    edit("第一次", 2, "x");
+    edit("第一次", 3, "o");
+    edit("第二次", 3, "X");
+    clearRequests();
+    form->btnSaveResultHeight->click();
+    EXPECT_EQ(sentTitles(), (std::vector<std::string>{"get_event_startlist_height",
+                                                      "get_event_startlist_height"}))
+        << "the heights below are read, nothing is saved";
+    EXPECT_EQ(lastMessage(), QStringLiteral("第1行（周敏）“第二次”的“X”不是有效成绩\r"
+                                            "第1行（周敏）“第三次”的“X”不是有效成绩\r"
+                                            "第2行（吴婷）“第一次”的“O”不是有效成绩\r"
+                                            "第3行（陈静）“第一次”的“x”不是有效成绩\r"
+                                            "第4行（钱丽）“第二次”的“X”不是有效成绩\r\r") +
+                                 ruleOf(MarkKind::HeightAfterPass) + u'\r' +
+                                 ruleOf(MarkKind::HeightAfterOut) + u'\r' +
+                                 ruleOf(MarkKind::HeightAfterClear));
+    EXPECT_EQ(cell("第二次", 0), "X") << "what was typed stays";
+    EXPECT_TRUE(shown("plSaveResultHeight"));
+
+    edit("第二次", 0, "");
+    edit("第三次", 0, "");
+    edit("第一次", 1, "");
+    edit("第一次", 2, "");
+    edit("第二次", 3, "");
+    clearRequests();
+    form->btnSaveResultHeight->click();
+    EXPECT_EQ(sentRows("add_result_height"),
+              R"([{"rowno":"1","laneno":"1","trialno":"1","result":"-"},)"
+              R"({"rowno":"2","laneno":"4","trialno":"1","result":"O"}])");
+
+    // Without the heights below the rules cannot be told: nothing is saved.
+    answerWhen("get_event_startlist_height", "heightno", "2",
+               fake::Answer::error(-3, "读取高度失败"));
+    edit("第一次", 0, "O");
+    clearRequests();
+    form->btnSaveResultHeight->click();
+    EXPECT_TRUE(arranged("add_result_height").empty());
+    EXPECT_EQ(lastMessage(), "读取高度失败");
+    EXPECT_TRUE(form->ResultGrid_VRS->IsModified());
+}
+
+// A new bar height is above the heat's current one, whatever height the grid shows.
+TEST_F(LiveMarks, ANewBarHeightIsAboveTheCurrentOne) {
+    answer("get_event_startlist_height",
+           fake::Answer::rows(R"([{"laneno":"1","heightno":"3","height":"1.6"}])"));
+    answerWhen("get_event_startlist_height", "heightno", "2",
+               fake::Answer::rows(R"([{"laneno":"1","heightno":"2","height":"1.55"}])"));
+    click(node(kHighJump));
+    form->btnLastHeightNo->click();
+    ASSERT_EQ(form->NodeTrialNo, 2);
+    for (const char *typed : {"1.5", "1.60", "1.6"}) {
+        SCOPED_TRACE(typed);
+        form->edtNewHeight->setText(QString::fromUtf8(typed));
+        clearRequests();
+        form->btnHeightNew->click();
+        EXPECT_TRUE(arranged("create_result_height").empty());
+        EXPECT_EQ(lastMessage(), QStringLiteral("“新高度”的“") + QString::fromUtf8(typed) +
+                                     "”不是有效高度\r\r新高度须高于本组当前高度1.6");
+        EXPECT_EQ(form->NodeTrialNo, 2) << "the grid stays on its height";
+    }
+    form->edtNewHeight->setText("1.65");
+    clearRequests();
+    form->btnHeightNew->click();
+    ASSERT_EQ(arranged("create_result_height").size(), 1u);
+    EXPECT_EQ(arranged("create_result_height")[0].at("height"), "1.65");
+
+    // Without the current height nothing is opened.
+    answer("get_event_startlist_height", fake::Answer::error(-3, "读取高度失败"));
+    clearRequests();
+    form->btnHeightNew->click();
+    EXPECT_TRUE(arranged("create_result_height").empty());
+    EXPECT_EQ(lastMessage(), "读取高度失败");
+}
+
+// Two athletes of heat 2 of a schedule item, one with a mark no save takes.
+std::string heatWithABadMark(const char *scheduleId) {
+    const std::string id = scheduleId;
+    return R"([{"scheduleid":")" + id +
+           R"(","rowno":"1","heatno":"2","laneno":"3","athletenames":"张伟","result":"DNS",)"
+           R"("reactiontime":""},{"scheduleid":")" +
+           id +
+           R"(","rowno":"2","heatno":"2","laneno":"4","athletenames":"王磊","result":"1x.2",)"
+           R"("reactiontime":""}])";
+}
+
+std::string heatStartList(const char *scheduleId) {
+    const std::string athlete =
+        R"({"scheduleid":")" + std::string(scheduleId) + R"(","heatno":"2"})";
+    return "[" + athlete + "," + athlete + "]";
+}
 
 // The service holds a mark that a save would refuse (saved before the check, or elsewhere).
 TEST_F(LiveMarks, PublicationsWaitWhileTheServiceHoldsABadMark) {
     const QString refusal =
         QStringLiteral("第2行（王磊）“成绩”的“1x.2”不是有效成绩\r\r") + ruleOf(MarkKind::Time);
-    answer("get_event_resultlist", fake::Answer::rows(kHeatWithABadMark));
     const struct {
         const char *name;
         QStringList path;
         QAction *TFrmResult::*item;
-        std::vector<std::string> sent; // the reads a check needs
+        const char *scheduleId;
     } cases[] = {
         {"heat",
          {"第一单元", "09:00", "轮次汇总成绩", "第2组"},
          &TFrmResult::mPublishResultHeat,
-         {}},
-        {"round", {"第一单元", "09:00", "轮次汇总成绩"}, &TFrmResult::mPublishResult, {}},
+         "101"},
+        {"round", {"第一单元", "09:00", "轮次汇总成绩"}, &TFrmResult::mPublishResult, "101"},
         {"heat's report",
          {"第一单元", "09:00", "轮次汇总成绩", "第2组"},
          &TFrmResult::mPublishReportResultlist,
-         {}},
+         "101"},
         // The lap grid shows laps: the heat's results are read to be checked.
         {"heat from its laps",
          {"第一单元", "10:30", "轮次汇总成绩", "第2组"},
          &TFrmResult::mPublishResultHeat,
-         {"get_event_resultlist"}},
+         "104"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        answer("get_event_resultlist", fake::Answer::rows(heatWithABadMark(c.scheduleId)));
+        answer("get_event_startlist", fake::Answer::rows(heatStartList(c.scheduleId)));
         ScheduleTreeNode *at = node(c.path);
         click(at);
         const QString text = at->text(0);
         clearRequests();
         (form.get()->*c.item)->trigger();
-        EXPECT_EQ(sentTitles(), c.sent);
+        // What the service holds now is checked, whatever the grid shows.
+        EXPECT_EQ(sentTitles(),
+                  std::vector<std::string>({"get_event_resultlist", "get_event_startlist"}));
         EXPECT_EQ(lastMessage(), refusal);
         EXPECT_EQ(at->text(0), text);
     }
 
     // Once the heat holds good marks only, the publication goes out.
     answer("get_event_resultlist",
-           fake::Answer::rows(R"([{"rowno":"1","result":"NM"},{"rowno":"2","result":"10.95"}])"));
+           fake::Answer::rows(R"([{"scheduleid":"101","heatno":"2","rowno":"1","result":"NM",)"
+                              R"("reactiontime":""},{"scheduleid":"101","heatno":"2",)"
+                              R"("rowno":"2","result":"10.95","reactiontime":"0.152"}])"));
+    answer("get_event_startlist", fake::Answer::rows(heatStartList("101")));
     answer("get_schedule_status", fake::Answer::rows(R"([{"resultpublished":"1"}])"));
     const qsizetype shownBefore = dialogs->messages().size();
     click(node({"第一单元", "09:00", "轮次汇总成绩", "第2组"}));
@@ -305,12 +497,14 @@ TEST_F(LiveMarks, PublicationsWaitWhileTheServiceHoldsABadMark) {
 TEST_F(LiveMarks, AHeatWhoseGridCameBackEmptyIsCheckedAtTheService) {
     click(node({"第一单元", "09:00", "轮次汇总成绩", "第2组"}));
     ASSERT_EQ(form->ResultGrid_VRS->GetRowCount(), 0);
-    answer("get_event_resultlist", fake::Answer::rows(kHeatWithABadMark));
+    answer("get_event_resultlist", fake::Answer::rows(heatWithABadMark("101")));
+    answer("get_event_startlist", fake::Answer::rows(heatStartList("101")));
     for (QAction *TFrmResult::*item :
          {&TFrmResult::mPublishResultHeat, &TFrmResult::mPublishReportResultlist}) {
         clearRequests();
         (form.get()->*item)->trigger();
-        EXPECT_EQ(sentTitles(), std::vector<std::string>{"get_event_resultlist"});
+        EXPECT_EQ(sentTitles(),
+                  std::vector<std::string>({"get_event_resultlist", "get_event_startlist"}));
         EXPECT_EQ(lastMessage(), QStringLiteral("第2行（王磊）“成绩”的“1x.2”不是有效成绩\r\r") +
                                      ruleOf(MarkKind::Time));
     }
@@ -323,17 +517,20 @@ TEST_F(LiveMarks, AnEmptyReadWaitsWhileTheHeatOrRoundHasAthletes) {
         const char *name;
         QStringList path;
         QAction *TFrmResult::*item;
+        const char *scheduleId;
         const char *heatNo;
         const char *message;
     } cases[] = {
         {"heat from its laps",
          {"第一单元", "10:30", "轮次汇总成绩", "第2组"},
          &TFrmResult::mPublishResultHeat,
+         "104",
          "2",
          "未能读取本组成绩，成绩检查前不能发布，请稍后重试！"},
         {"round",
          {"第一单元", "09:00", "轮次汇总成绩"},
          &TFrmResult::mPublishResult,
+         "101",
          "0",
          "未能读取本轮成绩，成绩检查前不能发布，请稍后重试！"},
     };
@@ -345,7 +542,7 @@ TEST_F(LiveMarks, AnEmptyReadWaitsWhileTheHeatOrRoundHasAthletes) {
                                               return none;
                                           }()}) {
             answer("get_event_resultlist", empty);
-            answer("get_event_startlist", fake::Answer::rows(kRows));
+            answer("get_event_startlist", fake::Answer::rows(heatStartList(c.scheduleId)));
             click(node(c.path));
             clearRequests();
             const qsizetype shownBefore = dialogs->messages().size();

@@ -204,6 +204,10 @@ TEST_F(LiveRound, AWindIsSavedWhenTheBoxValidatesIt) {
     ASSERT_EQ(arranged("set_wind_heat").size(), 2u);
     EXPECT_EQ(arranged("set_wind_heat")[1].at("wind"), "+1.2");
     EXPECT_EQ(form->edtResultWind->text(), "+1.2");
+    type("\u22120.7"); // the minus sign of a wind pasted from a typeset bulletin
+    ASSERT_EQ(arranged("set_wind_heat").size(), 3u) << dialogs->messages().join('|').toStdString();
+    EXPECT_EQ(arranged("set_wind_heat")[2].at("wind"), "-0.7");
+    EXPECT_EQ(form->edtResultWind->text(), "-0.7");
 
     answer("set_wind_heat", fake::Answer::error(-7, "风速超出范围！"));
     const qsizetype shownBefore = dialogs->messages().size();
@@ -211,7 +215,7 @@ TEST_F(LiveRound, AWindIsSavedWhenTheBoxValidatesIt) {
     EXPECT_EQ(dialogs->messages().mid(shownBefore), QStringList({"风速超出范围！"}));
     EXPECT_TRUE(form->btnSaveResultWind->isEnabled()) << "to try again";
     type("   ");
-    EXPECT_EQ(arranged("set_wind_heat").size(), 3u);
+    EXPECT_EQ(arranged("set_wind_heat").size(), 4u);
 }
 
 TEST_F(LiveRound, TheAutomaticDrawShowsTheDrawnListAndRebuildsTheMatch) {

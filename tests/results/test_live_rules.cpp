@@ -177,20 +177,166 @@ TEST(LiveSaveRules, MarkCellsNameTheirRowByNumberAndAthletes) {
     EXPECT_EQ(cells[1].value, "11.20");
 }
 
-// An athlete who cleared a height (O, o as typed too) jumps no more at it.
-TEST(LiveSaveRules, NoHeightTrialFollowsAClearance) {
-    const char *const json = R"([{"rowno":"1","trial1":"o","trial2":"X","trial3":""},)"
-                             R"({"rowno":"2","trial1":"X","trial2":"O","trial3":""},)"
-                             R"({"rowno":"3","trial1":"-","trial2":"X","trial3":"O"},)"
-                             R"({"rowno":"4","trial1":"O","trial2":"","trial3":"-"}])";
-    const std::optional<JsonValue> rows = JsonValue::parse(QByteArray(json));
-    ASSERT_TRUE(rows);
+// The trials of a height follow the event's rules: nothing after an O (o as typed too) or a -
+// at the same height, and nothing once three trials in a row have failed, those of the heights
+// below counted. Each case is one athlete's three trials with the failures carried in.
+TEST(LiveSaveRules, HeightTrialsFollowTheRulesOfTheEvent) {
+    using resultmarks::MarkKind;
+    const auto Clear = MarkKind::HeightAfterClear, Pass = MarkKind::HeightAfterPass,
+               Out = MarkKind::HeightAfterOut;
+    const struct {
+        const char *name;
+        int carried;
+        QStringList trials;
+        std::vector<std::pair<const char *, MarkKind>> refused; // column, kind
+    } cases[] = {
+        {"clears at the first", 0, {"O", "", ""}, {}},
+        {"clears at the third", 0, {"X", "X", "O"}, {}},
+        {"out at the third", 0, {"X", "X", "X"}, {}},
+        {"a trial after a clearance", 0, {"o", "X", ""}, {{"第二次", Clear}}},
+        {"a clearance after a clearance", 0, {"O", "", "O"}, {{"第三次", Clear}}},
+        {"trials after a pass", 0, {"-", "X", "X"}, {{"第二次", Pass}, {"第三次", Pass}}},
+        {"a pass after a pass", 0, {"X", "-", "-"}, {{"第三次", Pass}}},
+        {"fails on, after a failure below", 1, {"X", "X", "O"}, {{"第三次", Out}}},
+        {"clears, after a failure below", 1, {"X", "O", ""}, {}},
+        {"one failure left", 2, {"X", "O", ""}, {{"第二次", Out}}},
+        {"one failure left, passed", 2, {"-", "", ""}, {}},
+        {"out below", 3, {"O", "", ""}, {{"第一次", Out}}},
+        {"out below, nothing typed", 3, {"", "", ""}, {}},
+    };
     const NodeViewLists lists = ListsOfView(12, {});
-    const auto cells = MarkCellsOf(
-        *rows, {12, true}, [&lists](const QString &field) { return ColumnTitleOf(lists, field); });
-    EXPECT_EQ(resultmarks::refusedMarks(cells),
-              "第1行“第二次”的“X”不是有效成绩\r第4行“第三次”的“-”不是有效成绩\r\r" +
-                  resultmarks::ruleOf(resultmarks::MarkKind::HeightAfterClear));
+    for (const auto &c : cases) {
+        JsonValue row = JsonValue::object();
+        row.add(QStringLiteral("rowno"), QStringLiteral("1"));
+        row.add(QStringLiteral("laneno"), QStringLiteral("3"));
+        for (int t = 0; t < 3; ++t)
+            row.add(QStringLiteral("trial%1").arg(t + 1), c.trials[t]);
+        JsonValue rows = JsonValue::array();
+        rows.append(row);
+        const FailuresCarried carried{{QStringLiteral("3"), c.carried}};
+        std::vector<std::pair<QString, MarkKind>> refused;
+        for (const resultmarks::MarkCell &cell :
+             MarkCellsOf(rows, {12, true, true, &carried},
+                         [&lists](const QString &field) { return ColumnTitleOf(lists, field); }))
+            if (!resultmarks::isAcceptedMark(cell.value, cell.kind))
+                refused.emplace_back(cell.column, cell.kind);
+        std::vector<std::pair<QString, MarkKind>> expected;
+        for (const auto &[column, kind] : c.refused)
+            expected.emplace_back(QString::fromUtf8(column), kind);
+        EXPECT_EQ(refused, expected) << c.name;
+    }
+}
+
+// The failures in a row an athlete brings into a height, from the heights below it in the
+// order of their bars, whatever order the rows come in.
+TEST(LiveTrialRules, FailuresInARowAreCarriedOverTheHeights) {
+    const auto height = [](const char *lane, const char *bar, const char *t1, const char *t2,
+                           const char *t3) {
+        return QStringLiteral(R"({"laneno":"%1","height":"%2","trial1":"%3","trial2":"%4",)"
+                              R"("trial3":"%5"})")
+            .arg(lane, bar, t1, t2, t3);
+    };
+    const QStringList rows = {
+        height("1", "1.55", "O", "", ""),   height("1", "1.60", "X", "", ""),
+        height("2", "1.60", "X", "O", ""),  height("2", "1.55", "X", "", ""),
+        height("3", "1.55", "X", "-", ""),  height("3", "1.60", "X", "", ""),
+        height("4", "1.55", "X", "X", "X"), height("4", "1.60", "", "", ""),
+        height("5", "1.50", "X", "X", "X"), height("5", "1.55", "O", "", ""),
+        height("6", "1.65", "X", "X", "X"), height("6", "1.6", "X", "x", ""),
+        height("7", "1.55", "-", "", ""),   height("8", "高", "X", "X", "X"),
+        height("9", "1.55", "X", "", ""),   height("9", "1.60", "X", "X", "O"),
+    };
+    const std::optional<JsonValue> below =
+        JsonValue::parse(QStringLiteral("[%1]").arg(rows.join(u',')).toUtf8());
+    ASSERT_TRUE(below);
+    const FailuresCarried carried = FailuresCarriedInto(*below, 1.65);
+    const struct {
+        const char *lane;
+        int failures;
+        const char *why;
+    } cases[] = {
+        {"1", 1, "the failure after the clearance"},
+        {"2", 0, "the clearance ends the row, the heights in the order of their bars"},
+        {"9", 3, "X below, then XX: out, whatever follows"},
+        {"3", 2, "a pass neither counts nor ends it"},
+        {"4", 3, "out, and stays out"},
+        {"5", 3, "out below, whatever follows"},
+        {"6", 2, "only the heights below count; 1.6 is below 1.65"},
+        {"7", 0, "passes only"},
+        {"8", 0, "a row without a bar height tells nothing"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(carried.value(QString::fromLatin1(c.lane)), c.failures) << c.why;
+}
+
+TEST(LiveTrialRules, ANewHeightIsAboveTheCurrentOne) {
+    const QString rule = resultmarks::ruleOf(resultmarks::MarkKind::BarHeight);
+    const struct {
+        const char *typed, *current, *refusal;
+    } cases[] = {
+        {"1.65", "1.6", ""},
+        {"1,61", "1.60", ""},
+        {"1.5", "", ""}, // the heat's first height
+        {"1.5", "1.6", "“新高度”的“1.5”不是有效高度\r\r新高度须高于本组当前高度1.6"},
+        {"1.60", "1.6", "“新高度”的“1.60”不是有效高度\r\r新高度须高于本组当前高度1.6"},
+        {"１.６", "1.60", "“新高度”的“１.６”不是有效高度\r\r新高度须高于本组当前高度1.60"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RefusedNewHeight(QString::fromUtf8(c.typed), QString::fromUtf8(c.current)),
+                  QString::fromUtf8(c.refusal))
+            << c.typed << " over " << c.current;
+    EXPECT_EQ(RefusedNewHeight(QStringLiteral("1米85"), QStringLiteral("1.6")),
+              QStringLiteral("“新高度”的“1米85”不是有效高度\r\r") + rule)
+        << "no height at all: the rule of heights";
+}
+
+// A place the service gives back as 0 is no place: the grid shows it empty in every place
+// column, and a check of rows as read takes it as none, where a judge's typed 0 is refused.
+TEST(LiveSaveRules, APlaceGivenBackAsZeroIsNoPlace) {
+    const std::optional<JsonValue> read = JsonValue::parse(QByteArray(
+        R"([{"rowno":"1","place":"0","heatplace":"0","result":"0"},)"
+        R"({"rowno":"2","place":"2","heatplace":" 0 ","remark":"0"},{"rowno":"3","place":0}])"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(RowsAsShown(*read).toJsonText(),
+              R"([{"rowno":"1","place":"","heatplace":"","result":"0"},)"
+              R"({"rowno":"2","place":"2","heatplace":"","remark":"0"},{"rowno":"3","place":""}])");
+    const auto title = [](const QString &field) {
+        return field == u"place" ? QStringLiteral("名次") : QString();
+    };
+    const auto refusal = [&](bool typed) {
+        return resultmarks::refusedMarks(MarkCellsOf(*read, {7, false, typed}, title));
+    };
+    EXPECT_EQ(refusal(false), "");
+    EXPECT_EQ(refusal(true), "第1行“名次”的“0”不是有效名次\r第3行“名次”的“0”不是有效名次\r\r" +
+                                 resultmarks::ruleOf(resultmarks::MarkKind::Place));
+}
+
+// Every place column of every view, as the node shows it, as a save reloads it and as the
+// combined event lists it, is one the grid shows empty for a 0.
+TEST(LiveSaveRules, EveryPlaceColumnOfEveryViewIsAPlaceField) {
+    QStringList placeFields;
+    for (const char *field : PlaceFields())
+        placeFields << QString::fromLatin1(field);
+    std::vector<NodeViewLists> views = {AllroundLists({"100米"})};
+    for (int docType = 0; docType <= 14; ++docType)
+        for (const bool field : {false, true})
+            for (const bool allround : {false, true}) {
+                NodeViewContext context;
+                context.sportEnroll = QStringLiteral("田径");
+                context.isDistance = field;
+                context.isAllround = allround;
+                context.heatCounts = 3;
+                views.push_back(ListsOfView(docType, context));
+                views.push_back(LiveReloadLists(docType, context));
+            }
+    int seen = 0;
+    for (const NodeViewLists &lists : views)
+        for (const QString &f : lists.fields.split(u';'))
+            if (f.endsWith(u"place")) {
+                ++seen;
+                EXPECT_TRUE(placeFields.contains(f)) << f.toStdString();
+            }
+    EXPECT_GT(seen, 0);
 }
 
 TEST(LiveSaveRules, MarksAreSentInTheirPlainForm) {

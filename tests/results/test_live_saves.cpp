@@ -2,8 +2,12 @@
 // changed rows and reloads the kind's list; a failed save keeps the edits; a discard reloads.
 #include "LiveEntryFixture.h"
 
+#include "RowMouse.h"
 #include "platform/Dialogs.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -58,6 +62,49 @@ TEST_F(LiveSaves, HeatResultsAreSavedAndTheHeatReloaded) {
     ASSERT_EQ(arranged("get_event_resultlist").size(), 1u);
     EXPECT_EQ(arranged("get_event_resultlist")[0].at("heatno"), "1");
     EXPECT_EQ(gridTitle(), "男子甲组100米-预赛-小项小组成绩-第1组，共1行");
+}
+
+// A judge presses the save with the mouse and types the next marks at once: they go to the
+// grid, whether the save went through or not, and never into the heat's wind, which a box saves
+// as soon as Return validates it.
+TEST_F(LiveSaves, AfterAHeatSaveTheJudgeTypesOnInTheGrid) {
+    answer("get_event_resultlist", fake::Answer::rows(kHeatRows));
+    answer("get_schedule_status", fake::Answer::rows(R"([{"eventdistance":"100","wind":"+0.3"}])"));
+    form->show();
+    QApplication::setActiveWindow(form.get()); // focus moves only in the active window
+    const auto type = [](const QString &keys) {
+        for (QChar key : keys) {
+            QKeyEvent press(QEvent::KeyPress, key.unicode(), Qt::NoModifier, key);
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &enter);
+        QApplication::processEvents();
+    };
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved" : "refused by the service");
+        answer("add_result_heat",
+               saved ? fake::Answer::rows("[]") : fake::Answer::error(-5, "该组成绩已确认！"));
+        form->ResultGrid_VRS->ClearModified();
+        click(node({"第一单元", "09:00", "轮次汇总成绩", "第1组"}));
+        ASSERT_FALSE(form->plResultWind->isHidden());
+        ASSERT_EQ(form->edtResultWind->text(), "+0.3");
+        edit("成绩", 0, "10.95");
+        clearRequests();
+        // The window system hands the pressed button the focus before the click.
+        form->btnSaveResultHeat->setFocus(Qt::MouseFocusReason);
+        arena::test::clickWidget(form->btnSaveResultHeat);
+        ASSERT_EQ(arranged("add_result_heat").size(), 1u);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), form->ResultGrid_VRS->myStringGrid)
+            << (QApplication::focusWidget()
+                    ? QApplication::focusWidget()->objectName().toStdString()
+                    : "none");
+        EXPECT_FALSE(form->edtResultWind->hasSelectedText());
+        type(QStringLiteral("11"));
+        EXPECT_TRUE(arranged("set_wind_heat").empty());
+        EXPECT_EQ(form->edtResultWind->text(), "+0.3");
+    }
 }
 
 // The longest time the column takes, hours to thousandths, shows whole in the grid's font.
@@ -246,7 +293,9 @@ TEST_F(LiveSaves, EverySaveKindSendsItsChangedRows) {
         EXPECT_EQ(saves[0].at(QString::fromLatin1(c.bodyValue.first)), c.bodyValue.second);
         EXPECT_EQ(sentRows(c.save), QString::fromUtf8(c.sent));
         EXPECT_FALSE(shown(c.panel));
-        EXPECT_EQ(arranged(c.read).size(), 1u) << "reloaded";
+        // A height save first reads the heights below (the failures each athlete brings).
+        ASSERT_FALSE(server.received().empty());
+        EXPECT_EQ(server.received().back().functitle, c.read) << "reloaded";
         EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     }
 }

@@ -76,7 +76,8 @@ TEST_F(LiveSteps, BarHeightsAreOpenedSteppedAndUndoneOnAFailedFetch) {
     form->btnHeightNew->click();
     ASSERT_EQ(arranged("create_result_height").size(), 1u);
     EXPECT_EQ(arranged("create_result_height")[0].at("height"), "1.85");
-    EXPECT_EQ(asked("get_event_startlist_height", "heightno"), QStringList({"-1"}));
+    // The current height is read to be checked, then shown again once the new one is open.
+    EXPECT_EQ(asked("get_event_startlist_height", "heightno"), QStringList({"-1", "-1"}));
     for (const char *typed : {"1米85", "1.855", "-1.8"}) {
         form->edtNewHeight->setText(QString::fromUtf8(typed));
         clearRequests();

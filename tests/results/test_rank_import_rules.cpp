@@ -205,17 +205,20 @@ TEST(RankImportMarks, TheMarksAKindSendsAreCheckedByLineAndBox) {
     const QStringList lines = {"【名次 队伍或单位 参赛运动员 比赛成绩 原纪录】",
                                "1 一中 张三 1x.2 10.9", "只有 两格", "", "2 二中 ! 10.8 ！"};
     const QStringList columns = {"名次", "队伍或单位", "参赛运动员", "比赛成绩", "原纪录"};
+    const QStringList placesAndResults = {"第1行（张三）|名次|1", "第1行（张三）|比赛成绩|1x.2",
+                                          "第4行|名次|2", "第4行|比赛成绩|10.8"};
     const struct {
         int kind;
         QStringList cells; // row|column|value
     } cases[] = {
-        {0, {"第1行（张三）|比赛成绩|1x.2", "第4行|比赛成绩|10.8"}},
-        {1, {"第1行（张三）|比赛成绩|1x.2", "第4行|比赛成绩|10.8"}},
-        {4, {"第1行（张三）|比赛成绩|1x.2", "第4行|比赛成绩|10.8"}},
-        {8,
+        {0, placesAndResults},
+        {1, placesAndResults},
+        {3, placesAndResults},
+        {4, placesAndResults},
+        {8, // a record list sends no place
          {"第1行（张三）|比赛成绩|1x.2", "第1行（张三）|原纪录|10.9", "第4行|比赛成绩|10.8",
           "第4行|原纪录|"}},
-        {9, {"第1行（张三）|比赛成绩|1x.2", "第4行|比赛成绩|10.8"}},
+        {9, placesAndResults},
         {2, {}}, // start lists send no result
         {5, {}},
         {7, {}},
@@ -226,6 +229,68 @@ TEST(RankImportMarks, TheMarksAKindSendsAreCheckedByLineAndBox) {
             cells << cell.row + u'|' + cell.column + u'|' + cell.value;
         EXPECT_EQ(cells, c.cells) << "kind " << c.kind;
     }
+}
+
+// Each pasted column is held to the rule its column has in the live grid for the event: a place
+// to a whole number from 1, a result (and a record list's old record) to a time or, for a
+// height or distance event, to metres; to either while the event is not known. The kinds of one
+// schedule item take its event, the summary kinds the event each line names.
+TEST(RankImportMarks, EachColumnIsHeldToItsLiveGridRuleForItsEvent) {
+    const std::optional<JsonValue> schedule = JsonValue::parse(QByteArray(
+        R"([{"scheduleid":"101","eventname":"100米","eventtitle":"男子甲组100米"},)"
+        R"({"scheduleid":"102","eventname":"跳高","eventtitle":"女子甲组跳高","isheight":"1"},)"
+        R"({"scheduleid":"103","eventname":"跳远","eventtitle":"男子甲组跳远","isdistance":"1"},)"
+        R"({"scheduleid":"104","eventname":"两项","eventtitle":"男子两项","isdistance":"1"},)"
+        R"({"scheduleid":"105","eventname":"两项","eventtitle":"女子两项"}])"));
+    ASSERT_TRUE(schedule);
+    const PastedEvents events(*schedule);
+    const QStringList rank = {"名次", "队伍或单位", "参赛运动员", "比赛成绩"};
+    const QStringList summary = {"名次", "队伍或单位", "性别", "年龄组", "参赛小项", "比赛成绩"};
+    const QStringList heat = {"组次", "道次或出场序", "队伍或单位", "名次", "比赛成绩"};
+    const QStringList order = {"道次或出场序", "队伍或单位", "名次", "比赛成绩"};
+    const QStringList record = {"队伍或单位", "破纪录类别", "参赛小项", "比赛成绩", "原纪录"};
+    const struct {
+        int kind, scheduleNo;
+        const QStringList &columns;
+        const char *line;
+        QStringList refused; // column|value
+    } cases[] = {
+        {0, 103, rank, "0 一中 张三 6.61", {"名次|0"}},
+        {0, 103, rank, "1.5 一中 张三 6.61", {"名次|1.5"}},
+        {0, 103, rank, "01 一中 张三 6.61", {"名次|01"}},
+        {0, 103, rank, "１ 一中 张三 ６.６１", {}},
+        {0, 103, rank, "1 一中 张三 8.951", {"比赛成绩|8.951"}},
+        {0, 103, rank, "1 一中 张三 1:02.35", {"比赛成绩|1:02.35"}},
+        {0, 103, rank, "1 一中 张三 NM", {}},
+        {0, 102, rank, "2 一中 张三 1.855", {"比赛成绩|1.855"}},
+        {0, 101, rank, "1 一中 张三 8.951", {}},
+        {0, 101, rank, "1 一中 张三 6,61", {"比赛成绩|6,61"}},
+        {0, 999, rank, "1 一中 张三 8.951", {}}, // an item the service does not know
+        {1, 103, heat, "1 1 一中 01 8.951", {"名次|01", "比赛成绩|8.951"}},
+        {1, 101, heat, "1 1 一中 3 10.853", {}},
+        {9, 102, order, "1 一中 1.5 1.85", {"名次|1.5"}},
+        {3, -1, summary, "1 一中 女 甲组 跳高 1.855", {"比赛成绩|1.855"}},
+        {3, -1, summary, "1 一中 男 甲组 女子甲组跳高 1.855", {"比赛成绩|1.855"}},
+        {3, -1, summary, "1 一中 男 甲组 100米 1.855", {}},
+        {4, -1, summary, "0 一中 男 甲组 跳远 7.015", {"名次|0", "比赛成绩|7.015"}},
+        {3, -1, summary, "1 一中 男 甲组 两项 1.855", {}}, // its rounds disagree
+        {3, -1, summary, "1 一中 男 甲组 铅球 1.855", {}}, // not in the schedule
+        {8, -1, record, "一中 破赛会纪录 跳远 8.951 8.955", {"比赛成绩|8.951", "原纪录|8.955"}},
+    };
+    for (const auto &c : cases) {
+        QStringList refused;
+        for (const resultmarks::MarkCell &cell : PastedMarks(
+                 c.kind, {"【】", QString::fromUtf8(c.line)}, c.columns, c.scheduleNo, events)) {
+            EXPECT_EQ(cell.row.left(3), "第1行") << c.line;
+            if (!resultmarks::isAcceptedMark(cell.value, cell.kind))
+                refused << cell.column + u'|' + cell.value;
+        }
+        EXPECT_EQ(refused, c.refused) << "kind " << c.kind << ": " << c.line;
+    }
+    // Only lines that send a result or an old record need the schedule.
+    EXPECT_TRUE(PastesResults(0, {"【】", "1 一中 张三 6.61"}, rank));
+    EXPECT_FALSE(PastesResults(0, {"【】", "1 一中 张三 ！"}, rank));
+    EXPECT_FALSE(PastesResults(7, {"【】", "一中 张三 男"}, {"队伍或单位", "参赛运动员", "性别"}));
 }
 
 TEST(RankImportColumns, EachKindOffersItsBoxes) {

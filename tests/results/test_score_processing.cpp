@@ -204,7 +204,8 @@ TEST_F(ScoreProcessing, ABadMarkKeepsThePastedTableBackNamingItsLineAndColumn) {
                   QStringList({QString::fromUtf8(c.refusal) + "\r\r" +
                                resultmarks::ruleOf(resultmarks::MarkKind::Performance)}))
             << "no question first";
-        EXPECT_TRUE(server.received().empty());
+        for (const fake::Received &r : server.received())
+            EXPECT_EQ(r.functitle, "get_schedules_list") << "only the events are read";
         EXPECT_EQ(form->edtResults->toPlainText(), pasted);
     }
 
@@ -221,6 +222,70 @@ TEST_F(ScoreProcessing, ABadMarkKeepsThePastedTableBackNamingItsLineAndColumn) {
     const char *const results[] = {"1:58.34", "DNF", "6.61", "10.9", "DQ"};
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].member("result"), results[i]) << i;
+}
+
+// Each pasted column is held to the rule its column has in the live grid for the chosen item's
+// event, which the results service's schedule tells: a long jump's places and distances. A
+// refusal names line, column and value as the live grid does and sends nothing; the good lines
+// then go out.
+TEST_F(ScoreProcessing, EachPastedColumnIsHeldToItsLiveGridRuleForTheEvent) {
+    const auto catalogue = extraSql;
+    extraSql = [catalogue](const std::string &sql) -> std::optional<fake::Answer> {
+        if (has(sql, "from Info_Game_Sports c left outer join (IRS_Arrange_Event"))
+            return fake::Answer::rows(
+                R"([{"OrgID":"G01","GameID":"7","SportID":"01","SportName":"田径",)"
+                R"("GameDate":"2026-05-20","StartTime":"09:30","gender":"M","groupName":"甲组",)"
+                R"("Eventname":"跳远","Round":"决赛","Arrange_No":"11","EventID":"E3"}])");
+        return catalogue(sql);
+    };
+    answer(
+        "get_schedules_list",
+        fake::Answer::rows(R"([{"scheduleid":"11","eventname":"跳远","eventtitle":"男子甲组跳远",)"
+                           R"("isdistance":"1"}])"));
+    openImport();
+    click({"名次", "队伍或单位", "参赛运动员", "比赛成绩"});
+    const QString good = QStringLiteral("\n2 二中 王五 6.48");
+    const struct {
+        const char *line, *column, *value, *noun;
+        resultmarks::MarkKind kind;
+    } refused[] = {
+        {"0 一中 张三 6.61", "名次", "0", "名次", resultmarks::MarkKind::Place},
+        {"1.5 一中 张三 6.61", "名次", "1.5", "名次", resultmarks::MarkKind::Place},
+        {"01 一中 张三 6.61", "名次", "01", "名次", resultmarks::MarkKind::Place},
+        {"1 一中 张三 8.951", "比赛成绩", "8.951", "成绩", resultmarks::MarkKind::Distance},
+        {"1 一中 张三 1:02.35", "比赛成绩", "1:02.35", "成绩", resultmarks::MarkKind::Distance},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.line);
+        paste(QString::fromUtf8(c.line) + good);
+        clearRequests();
+        const qsizetype before = dialogs->messages().size();
+        form->btnAddRankClick();
+        EXPECT_EQ(dialogs->messages().mid(before),
+                  QStringList({QStringLiteral("第1行（张三）“") + c.column + "”的“" + c.value +
+                               "”不是有效" + c.noun + "\r\r" + resultmarks::ruleOf(c.kind)}));
+        EXPECT_TRUE(sent("APP_Add_VRS_RankList").empty());
+        ASSERT_EQ(arranged("get_schedules_list").size(), 1u) << "the events are read";
+    }
+
+    paste(QStringLiteral("1 一中 张三 8.95\n2 二中 王五 ６.４８\n3 三中 赵六 NM"));
+    dialogs->nextAnswer(6);
+    form->btnAddRankClick();
+    const auto rows = sent("APP_Add_VRS_RankList");
+    ASSERT_EQ(rows.size(), 3u);
+    const char *const results[][2] = {{"1", "8.95"}, {"2", "6.48"}, {"3", "NM"}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].member("place"), results[i][0]) << i;
+        EXPECT_EQ(rows[i].member("result"), results[i][1]) << i;
+    }
+
+    // Without the schedule the results cannot be held to their event: nothing goes out.
+    answer("get_schedules_list", fake::Answer::error(-3, "读取日程失败"));
+    clearRequests();
+    form->btnAddRankClick();
+    EXPECT_EQ(dialogs->messages().last(),
+              "未能读取竞赛日程，成绩检查前不能导入，请稍后重试！\r读取日程失败");
+    EXPECT_TRUE(sent("APP_Add_VRS_RankList").empty());
 }
 
 TEST_F(ScoreProcessing, ARankTableGoesLineByLineAndReloadsTheDocuments) {

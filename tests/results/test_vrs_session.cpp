@@ -79,6 +79,7 @@ TEST(SessionById, Failures) {
         EXPECT_TRUE(c.SportID.isEmpty()) << k.name;
         EXPECT_EQ(c.ErrorCode, -999) << k.name;
         EXPECT_EQ(c.LastErrorText(), QString::fromUtf8(k.message)) << k.name;
+        EXPECT_TRUE(c.SessionReadFailure().isEmpty()) << k.name << ": every read was answered";
         EXPECT_EQ(!c.ServerAddress.isEmpty(), k.serverKept) << k.name;
     }
 }

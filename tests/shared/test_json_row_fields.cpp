@@ -45,6 +45,20 @@ TEST(JsonRowFields, ARowGivenMoreMembersIsLookedUpAgain) {
     EXPECT_EQ(fields.texts(rows.at(0)), (QStringList{"1", ""}));
 }
 
+// Rows with as many members as the row before but in another order are read by their own names,
+// not by the places of the row before.
+TEST(JsonRowFields, ARowOfTheSameCountInAnotherOrderIsReadByItsOwnNames) {
+    const JsonValue rows = rowsOf(R"([{"name":"张三","sport":"田径"},
+                                      {"sport":"游泳","name":"李四"},
+                                      {"name":"王五","sport":"射击"}])");
+    ASSERT_NE(rows.at(0).memberNamesId(), rows.at(1).memberNamesId());
+    const JsonRowFields fields{"name", "sport"};
+    EXPECT_EQ(fields.texts(rows.at(0)), (QStringList{"张三", "田径"}));
+    EXPECT_EQ(fields.texts(rows.at(1)), (QStringList{"李四", "游泳"}));
+    EXPECT_EQ(fields.text(rows.at(2), 1), QStringLiteral("射击"));
+    EXPECT_EQ(fields.value(rows.at(1), 0)->valueText(), QStringLiteral("李四"));
+}
+
 // The rows of one parse keep sharing their names while they are read: reading a name must not
 // give a row its own copy of them.
 TEST(JsonRowFields, ReadingNamesKeepsThemShared) {

@@ -41,6 +41,8 @@ TEST(ResultMarks, EachKindTakesItsShapesAndCodesOnly) {
         {MarkKind::Place, {"", "1", "8", "12"}, {"0", "-3", "abc", "1.5", "01", "+1", "DQ"}},
         {MarkKind::HeightAttempt, {"", "O", "X", "-"}, {"XO", "1.80", "DNS", "P", "0", "--"}},
         {MarkKind::HeightAfterClear, {""}, {"O", "X", "-"}},
+        {MarkKind::HeightAfterPass, {""}, {"O", "X", "-"}},
+        {MarkKind::HeightAfterOut, {""}, {"O", "X", "-"}},
         {MarkKind::DistanceAttempt,
          {"", "7.01", "12.5", "X", "-"},
          {"F", "7,01", "+7.01", "7.01m", "7.015", "1:02", "DNS", "NM", "O", "--"}},
@@ -74,6 +76,8 @@ TEST(ResultMarks, TypedFormsAreReadAsTheirPlainForm) {
         {"０.１５２", MarkKind::ReactionTime, "0.152"},
         {"＋１.２", MarkKind::Wind, "+1.2"},
         {"－0.5", MarkKind::Wind, "-0.5"},
+        {"\u22120.5", MarkKind::Wind, "-0.5"}, // the minus sign, as a bulletin prints it
+        {"\u2212", MarkKind::HeightAttempt, "-"},
         {"３", MarkKind::Place, "3"},
         {"o", MarkKind::HeightAttempt, "O"},
         {"Ｘ", MarkKind::HeightAttempt, "X"},
@@ -85,6 +89,17 @@ TEST(ResultMarks, TypedFormsAreReadAsTheirPlainForm) {
     }
     EXPECT_EQ(plainMark("1 1"), "1 1") << "a blank inside stays, and is refused";
     EXPECT_FALSE(isAcceptedMark("dnf", MarkKind::ReactionTime)) << "no code in any case";
+}
+
+// The service keeps no empty place: its 0 is the empty place it stands for, and only that.
+TEST(ResultMarks, APlaceGivenBackAsZeroIsShownAsNoPlace) {
+    const struct {
+        const char *read, *shown;
+    } cases[] = {{"0", ""},    {" 0", ""},   {"０", ""},     {"", ""},    {"1", "1"},
+                 {"10", "10"}, {"00", "00"}, {"0.0", "0.0"}, {"DQ", "DQ"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(shownPlace(QString::fromUtf8(c.read)), QString::fromUtf8(c.shown)) << c.read;
+    EXPECT_FALSE(isAcceptedMark("0", MarkKind::Place)) << "a typed 0 is no place of 1 or more";
 }
 
 TEST(ResultMarks, TheRefusalNamesRowColumnAndValueAndTheRuleOfEachColumn) {
@@ -121,6 +136,8 @@ TEST(ResultMarks, EachRuleNamesWhatItsColumnTakes) {
         {MarkKind::Wind, {"+、-号", "一位小数"}, {"DNF"}},
         {MarkKind::Place, {"从1起的整数"}, {"DNF"}},
         {MarkKind::HeightAfterClear, {"成功（O）后"}, {}},
+        {MarkKind::HeightAfterPass, {"免跳（-）后"}, {}},
+        {MarkKind::HeightAfterOut, {"连续三次", "淘汰"}, {}},
         {MarkKind::DistanceAttempt, {"两位小数", "X（犯规）"}, {"DNF"}},
     };
     for (const auto &c : cases) {

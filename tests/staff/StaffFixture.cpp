@@ -63,6 +63,8 @@ fake::Answer StaffFixture::route(const fake::Received &r) {
         return fake::Answer::rows(m_list);
     if (r.function == "Interface_Staff_Function" && r.functitle.empty()) {
         const QString id = QString::fromStdString(r.member("staffid"));
+        if (m_failures.contains(id))
+            return m_failures[id];
         return m_records.contains(id) ? fake::Answer::rows(m_records[id])
                                       : fake::Answer::error(-5, "无此人员资料！");
     }

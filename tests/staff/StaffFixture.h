@@ -29,10 +29,18 @@ protected:
     void logIn(int kind, int power);
     // The record answer of a staff id (one row of JSON members) and the list answer.
     void record(const QString &staffId, const QString &membersJson);
+    // The record request of a staff id answers so (set before the form reads it).
+    void failRecord(const QString &staffId, const fake::Answer &answer) {
+        m_failures[staffId] = answer;
+    }
     void listRows(const std::string &rowsJson) { m_list = rowsJson; }
     // Answers one function and title with these rows (or with an error when ret < 0).
     void answer(const std::string &function, const std::string &functitle,
                 const std::string &rowsJson, int ret = 0);
+    void answer(const std::string &function, const std::string &functitle,
+                const fake::Answer &answer) {
+        m_answers[{function, functitle}] = answer;
+    }
     // Creates the form and opens a page as the main window does.
     void openQueryPage(int staffType, int functionCode, bool mayAdd = false, bool own = false,
                        int startMode = 0);
@@ -44,6 +52,7 @@ protected:
 private:
     fake::Answer route(const fake::Received &r);
     QMap<QString, std::string> m_records;
+    QMap<QString, fake::Answer> m_failures;
     std::map<std::pair<std::string, std::string>, fake::Answer> m_answers;
     std::string m_list = "[]";
 };

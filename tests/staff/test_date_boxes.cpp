@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 
 using namespace stafftest;
 using namespace staffpage;
@@ -95,6 +98,91 @@ protected:
     }
     int checked = 0;
 };
+
+// The period of each record tab that has one, from the tabs' tables: an end before its start is
+// refused naming both, nothing is sent and both texts stay; an end on the start's day or after it
+// goes out.
+TEST_F(StaffDateBoxes, EveryRecordTabsPeriodRunsForward) {
+    record("C1", R"("staffid":"C1","name":"王一","stafftype":"23","unit":"一区",)"
+                 R"("sport":"田径","enablemodify":"1")");
+    record("J1", R"("staffid":"J1","name":"张三","stafftype":"27","unit":"一区",)"
+                 R"("sport":"田径","enablemodify":"1")");
+    answer("Interface_Common_Function_Portal", "judgegameclasses", R"([{"gameclass":"市级"}])");
+    answer("Interface_Entry_Function", "judgedutylist", R"([{"dutyname":"主裁判","dutyid":"1"}])");
+    for (const char *title :
+         {"coachresume", "training", "research", "coachresumenew", "trainingnew", "gamelist",
+          "judgescore", "judgeresume", "judgeresumenew"})
+        answer("Interface_Coach_Function", title, "[]");
+    const std::map<RecordTabKind, std::function<void()>> opens = {
+        {RecordTabKind::Resume,
+         [&] {
+             openQueryPage(23, 1);
+             form->LoadStaffRecord("C1");
+             form->mResumeClick();
+             form->btnAdd_ResumeClick();
+         }},
+        {RecordTabKind::Training,
+         [&] {
+             openQueryPage(23, 1);
+             form->LoadStaffRecord("C1");
+             form->mTrainingClick();
+             form->btnAdd_TrainingClick();
+         }},
+        {RecordTabKind::Judge,
+         [&] {
+             openQueryPage(27, 23, true);
+             form->AddNewListItem("J1", "张三", "一区", "田径");
+             form->btnAdd_JudgeClick();
+         }},
+    };
+    const std::map<RecordTabKind, std::function<void()>> saves = {
+        {RecordTabKind::Resume, [&] { form->btnSave_ResumeClick(); }},
+        {RecordTabKind::Training, [&] { form->btnSave_TrainingClick(); }},
+        {RecordTabKind::Judge, [&] { form->btnSave_JudgeClick(); }},
+    };
+    QStringList walked;
+    for (const RecordTabSpec *spec : recordTabs()) {
+        if (spec->period.first.isEmpty())
+            continue;
+        const RecordField *start = spec->field(spec->period.first);
+        const RecordField *end = spec->field(spec->period.second);
+        ASSERT_TRUE(start && end && opens.count(spec->kind)) << spec->suffix.toStdString();
+        const struct {
+            const char *start, *end;
+            bool refused;
+        } cases[] = {
+            {"2026-12-30", "2026-12-20", true},
+            {"2026-12-20", "2026-12-20", false},
+            {"2026-12-20", "2026-12-30", false},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(end->control.toStdString() + " " + c.start + " " + c.end);
+            opens.at(spec->kind)(); // a page of its own: the form is made anew
+            fillTab(*spec);
+            QWidget *from = arena::test::found(form->findChild<QWidget *>(start->control),
+                                               start->control.toStdString());
+            QWidget *to = arena::test::found(form->findChild<QWidget *>(end->control),
+                                             end->control.toStdString());
+            arena::test::typeInto(from, QString::fromUtf8(c.start));
+            arena::test::typeInto(to, QString::fromUtf8(c.end));
+            const int before = requestCount();
+            const qsizetype told = dialogs->messages().size();
+            saves.at(spec->kind)();
+            if (!c.refused) {
+                EXPECT_GT(requestCount(), before) << dialogs->messages().join('|').toStdString();
+                continue;
+            }
+            ASSERT_GT(dialogs->messages().size(), told);
+            EXPECT_EQ(dialogs->messages().last(),
+                      end->caption + "不能早于" + start->caption + "！");
+            EXPECT_EQ(requestCount(), before) << "nothing is sent";
+            EXPECT_EQ(views::shownText(from), QString::fromUtf8(c.start));
+            EXPECT_EQ(views::shownText(to), QString::fromUtf8(c.end));
+        }
+        walked << spec->suffix;
+    }
+    EXPECT_EQ(walked, QStringList({"Resume", "Judge", "Training"}));
+}
 
 TEST_F(StaffDateBoxes, TheCoachsRecordTabsNameWhatIsWrongAndSendNothing) {
     record("C1", R"("staffid":"C1","name":"王一","stafftype":"23","unit":"一区",)"
@@ -194,6 +282,62 @@ TEST_F(StaffDateBoxes, ANewRecordAndThePeriodNameEachWrongValueAndSendNothing) {
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().member("impowerstarttime"), "2022-05-22 14:03:09")
         << "the stamp the server gave goes back as it came";
+
+    // The authorised period, the period of the table, runs forward: an end typed before the
+    // stamp the server gave is refused with both captions; one on it goes out.
+    const auto periods = views::datePeriods(staffDateBoxes());
+    ASSERT_EQ(periods.size(), 1);
+    const auto &[start, end] = periods[0];
+    QWidget *to = form->findChild<QWidget *>(end.box);
+    for (const char *typed : {"2022-05-22 14:03:08", "2022-05-22 14:03:09"}) {
+        SCOPED_TRACE(typed);
+        form->LoadStaffRecord("U1");
+        arena::test::typeInto(to, QString::fromUtf8(typed));
+        const int before = requestCount();
+        arena::test::pressKey(to, Qt::Key_Return);
+        if (QLatin1String(typed) == "2022-05-22 14:03:09") {
+            EXPECT_GT(requestCount(), before) << dialogs->messages().join('|').toStdString();
+            EXPECT_EQ(titled(org, "Interface_Staff_Function", "infomodify")
+                          .back()
+                          .member("impowerendtime"),
+                      typed);
+            continue;
+        }
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().last(), QString::fromUtf8(end.caption) + "不能早于" +
+                                                  QString::fromUtf8(start.caption) + "！");
+        EXPECT_EQ(requestCount(), before);
+        EXPECT_EQ(views::shownText(to), QString::fromUtf8(typed));
+    }
+}
+
+// Each box of the person's record shows as its prompt the form it takes; the box takes a value of
+// that form and refuses one of another, whatever kind its rule was given.
+TEST_F(StaffDateBoxes, EachRecordBoxTakesTheFormItsPromptShows) {
+    const struct {
+        kit::DateKind kind;
+        const char *right, *wrong;
+    } kinds[] = {
+        {kit::DateKind::Day, "2026-03-02", "2026-03"},
+        {kit::DateKind::Month, "2026-03", "2026-03-02 09:30:00"},
+        {kit::DateKind::Moment, "2026-03-02 09:30:00", "2026-03-02"},
+    };
+    openQueryPage(23, 21);
+    ASSERT_TRUE(form->Adding);
+    for (const views::DateBoxRow &row : staffDateBoxes()) {
+        QWidget *box = arena::test::found(form->findChild<QWidget *>(row.box), row.box);
+        const QString prompt = arena::test::typingBoxOf(box)->placeholderText();
+        SCOPED_TRACE(std::string(row.box) + " " + prompt.toStdString());
+        const auto kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto &k) {
+            return prompt.compare(kit::datePattern(k.kind), Qt::CaseInsensitive) == 0;
+        });
+        ASSERT_NE(kind, std::end(kinds)) << "the box shows the form it takes";
+        QLineEdit *typing = arena::test::typingBoxOf(box); // some open only as the page allows
+        typing->setText(QString::fromUtf8(kind->right));
+        EXPECT_TRUE(views::dateRefusalOf(box).isEmpty()) << views::dateRefusalOf(box).toStdString();
+        typing->setText(QString::fromUtf8(kind->wrong));
+        EXPECT_FALSE(views::dateRefusalOf(box).isEmpty());
+    }
 }
 
 } // namespace

@@ -145,6 +145,26 @@ TEST(RecordTabs, TheRecordMenuByStaffTypeAndPage) {
             << code;
 }
 
+// A Save that waits names every field its save asks for, in the save's order, and those only
+// while they are empty: no check of any tab is left out of what the tip says.
+TEST(RecordTabs, WhatASaveWaitsForIsEveryFieldItsSaveAsksFor) {
+    for (const RecordTabSpec *tab : recordTabs()) {
+        SCOPED_TRACE(tab->suffix.toStdString());
+        const QStringList none = fieldsSaveWaitsFor(*tab, [](const QString &) { return false; });
+        ASSERT_EQ(none.size(), tab->checks.size());
+        for (qsizetype i = 0; i < none.size(); ++i)
+            EXPECT_EQ(none[i], tab->field(tab->checks[i].key)->caption);
+        const QString first = tab->checks.first().key;
+        const QStringList rest =
+            fieldsSaveWaitsFor(*tab, [&first](const QString &key) { return key == first; });
+        EXPECT_EQ(rest, none.mid(1));
+        EXPECT_TRUE(fieldsSaveWaitsFor(*tab, [](const QString &) { return true; }).isEmpty());
+    }
+    EXPECT_EQ(
+        fieldsSaveWaitsFor(judgeTab(), [](const QString &) { return false; }),
+        (QStringList{"开始时间", "结束时间", "执裁赛事名称", "赛事地点", "赛事级别", "执裁岗位"}));
+}
+
 TEST(RecordTabs, EveryRequestSendsItsKeysInOrder) {
     const QStringList list = {"orgid",        "userid",  "mstaffid",
                               "functionpass", "staffid", "functitle"};

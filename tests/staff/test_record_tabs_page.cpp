@@ -218,7 +218,7 @@ TEST_F(RecordTabsPage, ATrainingRecordIsCheckedFieldByFieldBeforeItIsSent) {
     EXPECT_FALSE(form->btnAdd_Training->isEnabled());
     const auto fillAll = [&] {
         date("edtStart_Training")->SetText("2024-03-01");
-        date("edtEnd_Training")->SetText("2024-02-01"); // before the start: accepted
+        date("edtEnd_Training")->SetText("2024-03-10");
         edit("edtUnit_Training")->setText("省体育局");
         edit("edtName_Training")->setText("教练员进修班");
         edit("edtPlace_Training")->setText("省城");
@@ -254,7 +254,7 @@ TEST_F(RecordTabsPage, ATrainingRecordIsCheckedFieldByFieldBeforeItIsSent) {
     form->edtName_TrainingExit();
     form->btnSave_TrainingClick();
     EXPECT_EQ(lastBody("trainingnew"),
-              QStringList({"orgid=org1", "staffid=C1", "startdate=2024-03-01", "enddate=2024-02-01",
+              QStringList({"orgid=org1", "staffid=C1", "startdate=2024-03-01", "enddate=2024-03-10",
                            "unit=省体育局", "trainingclass=教练员进修班", "trainingmode=在职",
                            "trainingtype=国家级", "teacher=李教授", "place=省城",
                            "result=", "functionpass=fp1", "userid=u1", "mstaffid=s1",
@@ -593,7 +593,8 @@ TEST_F(JudgeRecordPage, ARecordTheUserMayNotChangeTakesNoOfficiatingRecords) {
     EXPECT_EQ(form->ListResume_Judge->count(), 1) << "his records can still be read";
 }
 
-// Save, off after Add, says what it waits for until the entry switches it on.
+// Save, off after Add, says what it waits for until the entry switches it on: every field the
+// save will ask for that is still empty, so that no save asks for one the tip did not name.
 TEST_F(JudgeRecordPage, ASaveThatWaitsSaysForWhat) {
     const auto tip = [this] {
         QHelpEvent pointed(QEvent::ToolTip, QPoint(2, 2), QPoint(2, 2));
@@ -602,7 +603,12 @@ TEST_F(JudgeRecordPage, ASaveThatWaitsSaysForWhat) {
     };
     EXPECT_EQ(tip(), "");
     form->btnAdd_JudgeClick();
-    EXPECT_EQ(tip(), "请先填写执裁赛事名称或赛事地点");
+    EXPECT_EQ(tip(), "请先填写开始时间、结束时间、执裁赛事名称、赛事地点、赛事级别、执裁岗位");
+    arena::test::typeAndLeave(form->edtStardate_Judge, "2026-06-01");
+    form->cmbJudgeGameClass->setCurrentIndex(1);
+    Q_EMIT form->cmbJudgeGameClass->activated(1);
+    EXPECT_FALSE(form->btnSave_Judge->isEnabled());
+    EXPECT_EQ(tip(), "请先填写结束时间、执裁赛事名称、赛事地点、执裁岗位");
     arena::test::typeInto(form->edtGameAddress_Judge, "二中操场");
     EXPECT_TRUE(form->btnSave_Judge->isEnabled());
     EXPECT_EQ(tip(), "");

@@ -3,6 +3,7 @@
 // deleting and the query-bar filters.
 
 #include "Datamodule.h"
+#include "NoRecordAnswers.h"
 #include "StaffFixture.h"
 #include "TwoLineList.h"
 #include "platform/Clock.h"
@@ -143,6 +144,35 @@ TEST_F(StaffActions, ANewOwnRecordIsSavedListedAndLinkedToTheAccount) {
     EXPECT_EQ(std::tuple(dm->UserFlag, dm->AccountUserFlag, dm->StaffID, dm->LoginStaffID),
               std::tuple(23, 23, QStringLiteral("C9"), QStringLiteral("C9")));
     EXPECT_TRUE(dm->PersonalReloadPending);
+}
+
+// A registration whose answer names no new person is refused: the reason shows, the page stays
+// on the new record with what was typed, nothing is listed and no account is linked to it.
+TEST_F(StaffActions, ARegistrationThatNamesNoPersonKeepsTheNewRecord) {
+    dm->StaffID = "__";
+    openQueryPage(23, 21);
+    form->edtName_Staff->setText("新教练");
+    form->cmbSport_Staff->setEditText("田径");
+    form->cmbCoachType->setCurrentIndex(0);
+    const QString own = form->OwnStaffID;
+    for (const fake::NoRecordAnswer &a : fake::answersNamingNoRecord("staffid")) {
+        SCOPED_TRACE(a.kind);
+        org.on("Interface_Coach_Function", "coachreg", a.answer);
+        const int shown = int(dialogs->messages().size());
+        form->btnSave_CoachClick();
+        EXPECT_EQ(dialogs->messages().mid(shown), QStringList{QString::fromUtf8(a.reported)});
+        EXPECT_TRUE(form->Adding);
+        EXPECT_TRUE(form->CurStaffID.isEmpty());
+        EXPECT_EQ(form->OwnStaffID, own);
+        EXPECT_EQ(form->ListAthletes->count(), 0);
+        EXPECT_EQ(form->edtName_Staff->text(), QStringLiteral("新教练"));
+        EXPECT_EQ(form->cmbSport_Staff->currentText(), QStringLiteral("田径"));
+        EXPECT_FALSE(form->btnSave_Coach->isHidden());
+    }
+    EXPECT_EQ(titled(org, "Interface_Coach_Function", "coachreg").size(),
+              fake::answersNamingNoRecord("staffid").size());
+    EXPECT_TRUE(fake::requestsOf(platform, "APP_User_Athlete_Staff").empty());
+    EXPECT_EQ(dm->StaffID, QStringLiteral("__"));
 }
 
 TEST_F(StaffActions, AFailedAccountLinkIsShownAndTheRecordStays) {

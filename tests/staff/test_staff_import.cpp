@@ -4,6 +4,7 @@
 
 #include "Datamodule.h"
 #include "Found.h"
+#include "NoRecordAnswers.h"
 #include "StaffFixture.h"
 #include "TwoLineList.h"
 
@@ -180,6 +181,29 @@ TEST_F(StaffImport, AfterAFailureTheOperatorGoesOnOrStops) {
               "人员资料导入已终止，已导入 1 人。\r\r以下 1 行未导入：\r第2行（添加失败）："
               "张三 男 13800000001 田径\r\r以下 1 行已添加人员，但部分资料未保存：\r第3行"
               "（更新部分信息失败）：李四 女 13800000002 游泳");
+}
+
+// A registration answered without the new person's id is a failed line: the operator is asked
+// as after a refusal, and no record is sent for an id the server never named.
+TEST_F(StaffImport, ARegistrationThatNamesNoPersonIsAFailedLine) {
+    form->plFunc_AthleteDblClick();
+    tick({"chkInfoName", "chkGender", "chkMobile", "chkSport"});
+    const QString title = memo().section(u'\n', 0, 0);
+    for (const fake::NoRecordAnswer &a : fake::answersNamingNoRecord("staffid")) {
+        SCOPED_TRACE(a.kind);
+        org.on("APP_Staff_Registration", a.answer);
+        form->edtAthleteInfo->setPlainText(title + "\n张三 男 13800000001 田径");
+        const int shown = int(dialogs->messages().size());
+        dialogs->nextAnswer(Dialogs::Yes); // import
+        dialogs->nextAnswer(Dialogs::No);  // go on after 张三
+        form->btnStaffImportClick();
+        const QStringList asked = dialogs->messages().mid(shown);
+        ASSERT_GE(asked.size(), 2);
+        EXPECT_EQ(asked[1], QStringLiteral("张三 男 13800000001 田径\r添加失败！\r") +
+                                QString::fromUtf8(a.reported) +
+                                QStringLiteral("\r\r 是否终止添加后续记录？"));
+    }
+    EXPECT_TRUE(params("APP_Coach_Save_Info").empty());
 }
 
 TEST_F(StaffImport, ChecksBeforeAnythingIsSent) {

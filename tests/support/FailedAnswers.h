@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace fake {
@@ -29,6 +32,60 @@ inline std::vector<FailedAnswer> failedAnswers() {
     return {{"transport", busy, R"(无法连接服务器：127\.0\.0\.1:\d+HTTP503)"},
             {"undecryptable", garbled, "数据解密失败"},
             {"refused", Answer::error(-1, "统计服务暂停"), "统计服务暂停"}};
+}
+
+// The ways the read of one chosen record fails: those above, and a success that brings no
+// record (no "Data" at all), which the page reports as such.
+inline std::vector<FailedAnswer> failedReads() {
+    std::vector<FailedAnswer> reads = failedAnswers();
+    Answer empty;
+    empty.dataJson.clear();
+    reads.push_back({"norecord", empty, "服务器没有返回所选记录的资料"});
+    return reads;
+}
+
+// The message shown for a failed read says what failedReads() names for it.
+inline ::testing::AssertionResult toldFailure(const QString &message, const FailedAnswer &failure) {
+    QString text = message;
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (text.contains(QRegularExpression(QString::fromUtf8(failure.reported))))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << failure.kind << ": \"" << message.toStdString()
+                                         << "\" does not say " << failure.reported;
+}
+
+// A fake server's answers for the tables below: each record answers its rows until arm() names
+// a failure, which the record chosen next then gets. The servers call it from their threads.
+class NextReadFails {
+public:
+    void arm(const Answer &failure) {
+        std::lock_guard lock(m_lock);
+        m_armed = true;
+        m_failure = failure;
+    }
+    Answer answerOr(bool nextRecord, const Answer &rows) const {
+        std::lock_guard lock(m_lock);
+        return nextRecord && m_armed ? m_failure : rows;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    bool m_armed = false;
+    Answer m_failure;
+};
+
+// A table of pages tried against each of failedReads(): the parameter is (page, failure), and a
+// case is named by the page's `name` and the failure's kind.
+using PageAndFailure = std::tuple<size_t, size_t>;
+inline auto pagesAndFailedReads(size_t pages) {
+    return ::testing::Combine(::testing::Range<size_t>(0, pages),
+                              ::testing::Range<size_t>(0, failedReads().size()));
+}
+template <class Page> auto pageAndFailureName(const Page *pages) {
+    return [pages](const ::testing::TestParamInfo<PageAndFailure> &info) {
+        return std::string(pages[std::get<0>(info.param)].name) + "_" +
+               failedReads().at(std::get<1>(info.param)).kind;
+    };
 }
 
 // "APP_Get_Game_Entry_Total" for the tests of missing counts. Its path is <address>/<user>/

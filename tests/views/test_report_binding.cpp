@@ -2,9 +2,11 @@
 
 #include "ViewsFixture.h"
 
+#include "RecordingOpener.h"
 #include "StandinAccess.h"
 #include "update/ModuleLibrary.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -241,6 +243,35 @@ TEST_F(ReportBinding, ExportEndOpensOnlyAFileThatExists) {
     ASSERT_EQ(opener->launched.size(), 1);
     EXPECT_EQ(opener->launched.first().toLocalFile(), exported);
     EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+// A one-call export hands its file over before it ends its work: the waiting panel goes first,
+// so that neither the file nor the word of where it was saved shows under the panel.
+TEST_F(ReportBinding, TheWaitingPanelIsGoneBeforeTheExportedFileIsShown) {
+    logIn();
+    dm->ReportShowForm();
+    QStringList work;
+    dm->SetWorkStartCallback([&work] { work << QStringLiteral("start"); });
+    dm->SetWorkEndCallback([&work, this] {
+        work << QStringLiteral("end after %1 messages").arg(dialogs->messages().size());
+    });
+    const QString exported = documents.filePath(QStringLiteral("名单.pdf"));
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4");
+    file.close();
+    arena::test::RecordingOpener desktop; // no program for PDF files, and a user who reads
+    desktop.desktopOpens = false;
+    desktop.watched = true;
+    arena::test::standinCall<void (*)(const char *)>(docsmithFile(), "StandinExport",
+                                                     exported.toUtf8().constData());
+    ASSERT_EQ(desktop.files(), QStringList{exported});
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("文件已保存在：\r") + QDir::toNativeSeparators(exported) +
+                          QStringLiteral("\r\r本机没有可打开该文件的程序，请自行打开。")});
+    ASSERT_GE(work.size(), 2);
+    EXPECT_EQ(work.mid(0, 2), (QStringList{"start", "end after 0 messages"}))
+        << work.join('|').toStdString();
 }
 
 } // namespace

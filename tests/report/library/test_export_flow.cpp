@@ -10,6 +10,7 @@
 #include "PdfText.h"
 #include "RecordingOpener.h"
 #include "XlsSheet.h"
+#include "platform/Dialogs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -124,6 +125,27 @@ TEST_F(ReportExportFlowTest, WithoutCallbackTheProducedFileIsOpened) {
     ASSERT_EQ(opener.launched.size(), 1);
     ASSERT_GT(opener.files().size(), 0);
     EXPECT_TRUE(opener.files()[0].endsWith(QStringLiteral(".pdf")));
+}
+
+// Without the host's own callback the library opens the file once its work has ended: the
+// host's waiting panel is gone before the file, or the word of where it was saved, shows.
+TEST_F(ReportExportFlowTest, TheFileIsOpenedAfterTheWorkEnds) {
+    static platform::ScriptedDialogs *dialogs = nullptr;
+    platform::ScriptedDialogs shown;
+    dialogs = &shown;
+    lib().exportEnd = nullptr;
+    lib().workEnd = [] {
+        calls().push_back("end after " + std::to_string(dialogs->messages().size()));
+    };
+    opener.desktopOpens = false; // no program for PDF files, and a user who reads
+    opener.watched = true;
+    lib().oneCallExport(false, buildTable, exportPdf);
+    ASSERT_EQ(opener.files().size(), 1);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"start", "end after 0"}));
+    ASSERT_EQ(shown.messages().size(), 1);
+    EXPECT_TRUE(shown.messages()[0].startsWith(QStringLiteral("文件已保存在：")))
+        << shown.messages()[0].toStdString();
+    dialogs = nullptr;
 }
 
 TEST_F(ReportExportFlowTest, WorkStartNeedsBothCallbacks) {

@@ -45,6 +45,15 @@ EXPORT void StandinExportEnd(Text fileName) // the library has exported a file
     if (g_exportEnd)
         g_exportEnd(fileName);
 }
+EXPORT void StandinExport(Text fileName) // a one-call export: work start, the file, work end
+{
+    if (g_workStart)
+        g_workStart();
+    if (g_exportEnd)
+        g_exportEnd(fileName);
+    if (g_workEnd)
+        g_workEnd();
+}
 EXPORT void StandinWork() // the library works: start and end, as its one-call exports do
 {
     if (g_workStart)

@@ -1,0 +1,53 @@
+#include "ChosenRecord.h"
+
+#include "Datamodule.h"
+#include "FreshInputs.h"
+#include "platform/Dialogs.h"
+
+#include <QWidget>
+
+namespace kit {
+
+namespace {
+
+// A failure the engine kept no words for still gets some.
+QString reasonOf(const TDM &dm) {
+    const QString text = dm.GetLastErrorText().trimmed();
+    return text.isEmpty() ? QStringLiteral("读取所选记录失败，请重新选择！") : text;
+}
+
+} // namespace
+
+QString readFailure(const TDM &dm, const JsonValue *answer) {
+    if (!answer)
+        return reasonOf(dm);
+    return rowsFailure(dm, dm.GetResultRows());
+}
+
+QString rowsFailure(const TDM &dm, const JsonValue *rows) {
+    if (!rows)
+        return dm.GetLastErrorCode() < 0 ? reasonOf(dm) : NoRecordAnswer;
+    return rows->isArray() && rows->size() > 0 ? QString() : NoRecordAnswer;
+}
+
+QString listFailure(const TDM &dm, const JsonValue *rows) {
+    return rows && rows->isArray() ? QString() : rowsFailure(dm, rows);
+}
+
+void TChosenRecord::Drop(const QString &why) const {
+    if (m_view.forget)
+        m_view.forget();
+    pagekit::emptyInputs(m_view.boxes);
+    for (QWidget *w : m_view.editing + m_view.saving)
+        if (w)
+            w->setEnabled(false);
+    platform::Dialogs::instance().information(why);
+}
+
+void TChosenRecord::Open() const {
+    for (QWidget *w : m_view.editing)
+        if (w)
+            w->setEnabled(true);
+}
+
+} // namespace kit

@@ -1,0 +1,144 @@
+// The records that a choice on the form's pages reads (a game of the choice box, a node of the
+// rule tree or of a side panel's tree, a row of a list): the boxes that show each, the panels and
+// buttons that change it, and what the page forgets of it when its read fails or brings no row,
+// so that nothing typed afterwards is sent for it.
+
+#include "Uform_para.h"
+
+#include "Datamodule.h"
+#include "TwoLineList.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace {
+
+void chooseNoRow(QListWidget *list) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(-1);
+}
+
+void chooseNoNode(QTreeWidget *tree) {
+    const QSignalBlocker quiet(tree);
+    tree->setCurrentItem(nullptr);
+}
+
+} // namespace
+
+void TFrmPara::buildChosenRecords() {
+    buildRuleRecords();
+    const auto noJudgeGame = [this] {
+        chooseNoRow(ListJudgeGames);
+        lbJudgeNameSelected->setText(QStringLiteral("当前赛事名称"));
+    };
+    JudgeGameRecord.SetView({JudgeGameFields, {plJudgeGameInfo}, {}, noJudgeGame});
+    const auto noOrg = [this] {
+        chooseNoRow(ListOrgs);
+        lbOrgLocked->hide(); // there is no record to unlock
+    };
+    // The record's panels stay locked after a read until the unlock gesture.
+    OrgRecord.SetView({{plOrgPara_Admin, plOrgPara}, {}, {plOrgPara_Admin, plOrgPara}, noOrg});
+    const auto noGunUnit = [this] {
+        SelectedUnitID.clear();
+        SelectedUnitName.clear();
+        chooseNoRow(ListUnits);
+    };
+    GunUnitRecord.SetView({{plUnitInfo}, {plUnitInfo}, {btnSaveUnitInfo}, noGunUnit});
+}
+
+void TFrmPara::buildRuleRecords() {
+    // The rule tree, the pictures and the side panels belong to the game: without it the page
+    // shows no game.
+    const auto noGame = [this] {
+        CurrentGameID = CurrentGameType = 0;
+        CurrentGameName.clear();
+        {
+            const QSignalBlocker quiet(cmbGames);
+            cmbGames->setCurrentIndex(-1);
+        }
+        treeGameInfo->clear();
+        CurrentRuleNode = ClickedNode = nullptr;
+        RuleTreeState = 0;
+        clearCurrentIds();
+        for (QLabel *image :
+             {imgQRCode, imgQRCode2, imgQRCode3, imgGameTitle, imgEmblem, imgMascot})
+            image->clear();
+        for (QWidget *side : {plGroupAgeInfo, plDelegationInfo, plRankScore})
+            side->hide();
+    };
+    const QList<QWidget *> gameAddresses{edtGame_Web_Address, edtEntry_Web_Address,
+                                         edtGame_Web_Staff};
+    GameRecord.SetView({GameFields + gameAddresses, {plGameInfo}, {}, noGame});
+
+    const auto noNode = [this] {
+        chooseNoNode(treeGameInfo);
+        ClickedNode = nullptr;
+    };
+    const auto noSport = [this, noNode] {
+        clearCurrentIds();
+        noNode();
+    };
+    SportRecord.SetView({SportFields, {plSportInfo}, {}, noSport});
+    const auto noGroup = [this, noNode] {
+        for (QString *id : {&CurrentGroupID, &CurrentGender, &CurrentGroupName, &CurrentEventID})
+            id->clear();
+        noNode();
+    };
+    GroupRecord.SetView({GroupFields, {plGroupInfo}, {}, noGroup});
+    const auto noEvent = [this, noNode] {
+        CurrentEventID.clear();
+        noNode();
+    };
+    EventRecord.SetView({EventFields, {plEventInfo}, {}, noEvent});
+
+    const auto noDelegation = [this] {
+        CurrentDelegationID.clear();
+        chooseNoRow(listDelegations);
+    };
+    QWidget *delegationEntry = plDelegationInfo->findChild<QWidget *>("plDelegationEntry");
+    DelegationRecord.SetView({DelegationFields, {delegationEntry}, {}, noDelegation});
+
+    const auto noScoreType = [this] {
+        CurrentScoreTypeNo = -1;
+        chooseNoNode(treeScoreTypes);
+        ClickedNode = nullptr;
+    };
+    // A type's places go with it.
+    ScoreTypeRecord.SetView({ScoreTypeFields + ScorePlaceFields,
+                             {plScoreTypeEntry, Panel19},
+                             {btnSaveScoreType, btnDeleteScoreType, btnSaveScorePlace},
+                             noScoreType});
+    ScorePlaceRecord.SetView({ScorePlaceFields, {Panel19}, {btnSaveScorePlace}, noScoreType});
+
+    const auto noSegment = [this] {
+        for (QString *key : {&SegmentGroupID, &SegmentStartYear, &DelegationSegmentStartYear,
+                             &CurrentDelegationID})
+            key->clear();
+        chooseNoNode(treeGroupAges);
+        ClickedNode = nullptr;
+    };
+    SegmentRecord.SetView({{plGroupAgeEntry}, {plGroupAgeEntry}, {btnGroupAgeDelete}, noSegment});
+    SegmentDelegationRecord.SetView(
+        {{plGroupAgeDelegation}, {plGroupAgeDelegation}, {btnGroupAgeDelete_D}, noSegment});
+}
+
+bool TFrmPara::tookRecord(const kit::TChosenRecord &record, const JsonValue *answer) {
+    const QString why = kit::readFailure(m_dm, answer);
+    if (!why.isEmpty()) {
+        dropRecord(record, why);
+        return false;
+    }
+    record.Open();
+    return true;
+}
+
+void TFrmPara::dropRecord(const kit::TChosenRecord &record, const QString &why) {
+    Loading = true; // emptied, not edited
+    EditDirty = EditEntered = false;
+    record.Drop(why);
+    Loading = false;
+}

@@ -1,0 +1,207 @@
+#include "PublishedReadRules.h"
+
+#include "shared/ResultMarks.h"
+
+#include <QStringList>
+
+#include <string_view>
+
+namespace results {
+
+namespace {
+
+using resultmarks::MarkKind;
+
+// A message box names this many cells; the rest are counted.
+constexpr int kNamedCells = 10;
+
+constexpr MarkField kPlace{"place", MarkKind::Place};
+// The bar heights of a height event, held to the rule of a new height.
+constexpr MarkField kBarHeight{"height", MarkKind::BarHeight};
+
+// How the messages name what a list is of, and what it holds; in the order of PublishedList.
+struct ListWords {
+    const char16_t *unit, *noun;
+};
+constexpr ListWords kWords[] = {{u"本组", u"成绩"}, {u"本轮", u"成绩"}, {u"本项", u"名次"}};
+
+QString unitOf(PublishedList list) {
+    return QString::fromUtf16(kWords[int(list)].unit);
+}
+
+QString nounOf(PublishedList list) {
+    return QString::fromUtf16(kWords[int(list)].noun);
+}
+
+QString waitText(PublishedList list) {
+    return nounOf(list) + QStringLiteral("检查前不能发布，请稍后重试！");
+}
+
+// The members of a row under that name, in any case, as the client's field lookup finds them.
+std::vector<const JsonValue *> membersOf(const JsonValue &row, const QString &name) {
+    std::vector<const JsonValue *> members;
+    for (int i = 0; row.isObject() && i < row.size(); ++i)
+        if (row.keyAt(i).compare(name, Qt::CaseInsensitive) == 0)
+            members.push_back(&row.at(i));
+    return members;
+}
+
+// Whether the row names that number under that name, once.
+bool names(const JsonValue &row, const char *name, int number) {
+    const auto members = membersOf(row, QString::fromLatin1(name));
+    return members.size() == 1 && !members.front()->isNull() &&
+           members.front()->valueText().trimmed() == QString::number(number);
+}
+
+int countOf(const JsonValue *rows) {
+    return rows && rows->isArray() ? rows->size() : 0;
+}
+
+// The first row that is not of the schedule item (and of the heat, for one heat's list).
+int strayRow(const PublishedRead &read, const JsonValue *rows) {
+    const bool heat = read.list == PublishedList::HeatResults;
+    for (int i = 0; i < countOf(rows); ++i) {
+        const JsonValue &row = rows->at(i);
+        if (!names(row, "scheduleid", read.scheduleId) ||
+            (heat && !names(row, "heatno", read.heatNo)))
+            return i;
+    }
+    return -1;
+}
+
+QString strayRefusal(const PublishedRead &read) {
+    const QString unit = unitOf(read.list);
+    const auto refusal = [&](const JsonValue *rows, const QString &what) {
+        const int stray = strayRow(read, rows);
+        if (stray < 0)
+            return QString();
+        return QStringLiteral("服务器返回的") + unit + what + QStringLiteral("中，") +
+               MarkRowLabel(rows->at(stray), stray) + QStringLiteral("不是") + unit +
+               QStringLiteral("的，") + waitText(read.list);
+    };
+    const QString rows = refusal(read.rows, nounOf(read.list));
+    return rows.isEmpty() ? refusal(read.entrants, QStringLiteral("秩序单")) : rows;
+}
+
+QString countRefusal(const PublishedRead &read) {
+    const int rows = countOf(read.rows), entrants = countOf(read.entrants);
+    if (rows == entrants)
+        return {};
+    const QString unit = unitOf(read.list), noun = nounOf(read.list);
+    if (rows == 0)
+        return QStringLiteral("未能读取") + unit + noun + u'，' + waitText(read.list);
+    return QStringLiteral("服务器返回的%1%2有%3行，%1秩序单有%4名运动员，")
+               .arg(unit, noun)
+               .arg(rows)
+               .arg(entrants) +
+           waitText(read.list);
+}
+
+// What is wrong with one checked member of a row; empty when it can be checked.
+QString memberFault(const JsonValue &row, const PublishedColumn &column, const QString &title) {
+    const auto members = membersOf(row, QString::fromLatin1(column.mark.field));
+    const QString quoted = QStringLiteral("“") + title + QStringLiteral("”");
+    if (members.empty())
+        return column.required ? QStringLiteral("缺少") + quoted : QString();
+    if (members.size() > 1) {
+        QStringList values;
+        for (const JsonValue *member : members)
+            values << QStringLiteral("“") + member->valueText() + QStringLiteral("”");
+        return quoted + QStringLiteral("有%1个值：").arg(members.size()) +
+               values.join(QStringLiteral("、"));
+    }
+    return members.front()->isNull() ? quoted + QStringLiteral("没有值") : QString();
+}
+
+QString memberRefusal(const PublishedRead &read, const std::vector<PublishedColumn> &columns) {
+    QStringList lines;
+    int faults = 0;
+    for (int i = 0; i < countOf(read.rows); ++i) {
+        const JsonValue &row = read.rows->at(i);
+        for (const PublishedColumn &column : columns) {
+            const QString fault =
+                memberFault(row, column,
+                            PublishedColumnTitle(read.list, read.shape,
+                                                 QString::fromLatin1(column.mark.field)));
+            if (!fault.isEmpty() && ++faults <= kNamedCells)
+                lines << MarkRowLabel(row, i) + fault;
+        }
+    }
+    if (faults == 0)
+        return {};
+    if (faults > kNamedCells)
+        lines << QStringLiteral("……另有%1处").arg(faults - kNamedCells);
+    return lines.join(u'\r') + QStringLiteral("\r\r服务器返回的") + unitOf(read.list) +
+           nounOf(read.list) + QStringLiteral("不完整，") + waitText(read.list);
+}
+
+} // namespace
+
+std::vector<PublishedColumn> PublishedColumnsOf(PublishedList list, EventShape shape) {
+    std::vector<PublishedColumn> columns;
+    const auto add = [&columns](std::span<const MarkField> marks, bool required) {
+        for (const MarkField &mark : marks)
+            columns.push_back({mark, required});
+    };
+    // A heat's save holds its result and reaction time; the result alone is every event's.
+    const std::span<const MarkField> heat = MarkFieldsOf(6);
+    std::span<const MarkField> result = heat;
+    for (const MarkField &mark : heat)
+        if (std::string_view(mark.field) == "result")
+            result = {&mark, 1};
+    if (list == PublishedList::RankList) {
+        add({&kPlace, 1}, true);
+        add(result, true);
+    } else if (shape == EventShape::Track) {
+        add(heat, true);
+    } else if (shape == EventShape::Distance) {
+        add(result, true);
+        add(MarkFieldsOf(13), false); // trials and their winds, where the list carries them
+    } else {
+        add(result, true);
+        add({&kBarHeight, 1}, false);
+        add(MarkFieldsOf(12), false);
+    }
+    return columns;
+}
+
+QString PublishedColumnTitle(PublishedList list, EventShape shape, const QString &field) {
+    NodeViewContext secondGroup;
+    secondGroup.trialGroup = 2;
+    std::vector<NodeViewLists> views;
+    if (list == PublishedList::RankList)
+        views.push_back(ListsOfView(9, {}));
+    views.push_back(ListsOfView(6, {}));
+    if (shape == EventShape::Distance) {
+        views.push_back(ListsOfView(13, {}));
+        views.push_back(ListsOfView(13, secondGroup));
+    } else if (shape == EventShape::Height) {
+        views.push_back(ListsOfView(12, {}));
+    }
+    for (const NodeViewLists &lists : views)
+        if (QString title = ColumnTitleOf(lists, field); !title.isEmpty())
+            return title;
+    return field;
+}
+
+QString PublishedReadRefusal(const PublishedRead &read) {
+    if (QString refusal = strayRefusal(read); !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = countRefusal(read); !refusal.isEmpty())
+        return refusal;
+    const std::vector<PublishedColumn> columns = PublishedColumnsOf(read.list, read.shape);
+    if (QString refusal = memberRefusal(read, columns); !refusal.isEmpty())
+        return refusal;
+    if (countOf(read.rows) == 0)
+        return {};
+    std::vector<MarkField> marks;
+    for (const PublishedColumn &column : columns)
+        marks.push_back(column.mark);
+    const auto cells = MarkCellsOf(*read.rows, marks, {0, read.shape != EventShape::Track},
+                                   [&read](const QString &field) {
+                                       return PublishedColumnTitle(read.list, read.shape, field);
+                                   });
+    return resultmarks::refusedMarks(cells);
+}
+
+} // namespace results

@@ -1,0 +1,55 @@
+#pragma once
+// What a publication of results or places would make public, checked on a fresh read of the
+// service before it goes out: the rows must be those of the heat, round or event (each names its
+// schedule item, a heat's rows their heat too), one for each athlete of its start list, and each
+// must carry the marks that the event's saves hold to a rule (a missing or null member is no
+// empty mark, and a member given twice leaves unknown which one the public gets), every mark
+// passing its rule. The form reads the service; the tests walk the columns of every list.
+
+#include "LiveSaveRules.h"
+
+#include "shared/JsonValue.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace results {
+
+// The list that a publication makes public.
+enum class PublishedList {
+    HeatResults,  // one heat's results (and its result notice)
+    RoundResults, // a whole round's results (and its result notice)
+    RankList,     // an event's places (the rank information and the rank notice)
+};
+
+// The kind of event, which decides the mark columns: a track or swimming event's times and
+// reaction times, a distance event's trials and winds, a height event's bar heights and trials.
+enum class EventShape { Track, Distance, Height };
+
+// One column checked before a publication; a required one must be in every row.
+struct PublishedColumn {
+    MarkField mark;
+    bool required;
+};
+
+// The columns checked for that list of that kind of event, in the order a refusal names them.
+std::vector<PublishedColumn> PublishedColumnsOf(PublishedList list, EventShape shape);
+
+// The heading a refusal names a checked column of that list of that kind of event by.
+QString PublishedColumnTitle(PublishedList list, EventShape shape, const QString &field);
+
+// What was read for a publication.
+struct PublishedRead {
+    PublishedList list = PublishedList::HeatResults;
+    EventShape shape = EventShape::Track;
+    int scheduleId = -1;
+    int heatNo = 0;                      // the heat of HeatResults
+    const JsonValue *rows = nullptr;     // the list read; null: the answer held none
+    const JsonValue *entrants = nullptr; // the start list read; null: the answer held none
+};
+
+// Why what was read may not be published, as the message says it; empty when it may go out.
+QString PublishedReadRefusal(const PublishedRead &read);
+
+} // namespace results
