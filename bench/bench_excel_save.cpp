@@ -167,17 +167,20 @@ double peakMegabytes(const QString &self, const char *kind, int rows) {
                                             QString::fromLatin1(kind), QString::number(rows)});
 }
 
-// The office program's stand-in: "--convert-to xls --outdir DIR FILE" copies FILE into DIR.
+// The office program's stand-in: "--convert-to xls --outdir DIR FILE" copies FILE into DIR, both
+// given as file URLs.
 QString writeOfficeStandIn(const QString &folder) {
     const QString program = QDir(folder).filePath(QStringLiteral("office"));
     QFile script(program);
     script.open(QIODevice::WriteOnly);
-    script.write("#!/bin/sh\n"
+    script.write("#!/bin/bash\n"
+                 "unurl() { p=\"${1#file://}\"; printf '%b' \"${p//%/\\\\x}\"; }\n"
                  "while [ $# -gt 1 ]; do\n"
-                 "  case \"$1\" in --convert-to) ext=$2 ;; --outdir) out=$2 ;; esac\n"
+                 "  case \"$1\" in --convert-to) ext=$2 ;; --outdir) out=$(unurl \"$2\") ;; esac\n"
                  "  shift\n"
                  "done\n"
-                 "base=$(basename \"$1\"); exec cp \"$1\" \"$out/${base%.*}.$ext\"\n");
+                 "file=$(unurl \"$1\"); base=$(basename \"$file\")\n"
+                 "exec cp \"$file\" \"$out/${base%.*}.$ext\"\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString ini = QDir(folder).filePath(QStringLiteral("deployment.ini"));

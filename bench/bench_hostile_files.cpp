@@ -1,9 +1,11 @@
 // Damaged and hostile files (tests/data/hostile) through their readers, beside a good file of the
 // same kind: refusing one should cost about what reading a small good file costs. Each figure
 // carries the extra memory its read took at its peak ("extra_MB", measured once in a child
-// process). Beside them a workbook bomb made here: a package of about half a megabyte whose sheet
-// unpacks to 500 MB (below the part limit) of a few thousand rows and blanks between them; it is
-// read, and the peak memory of the process that opens it ("peak_MB") is held to 300 MB.
+// process). Beside them workbook bombs made here, small packages that unpack to hundreds of
+// megabytes: a sheet of 500 MB (below the part limit) of a thousand rows and blanks between them,
+// which is read; two cells whose shared strings are 100 million empty items, and a row followed
+// by ten million nested elements, which are refused. The peak memory of the process that opens
+// each ("peak_MB") is held to 300 MB.
 // Run: build/bin/bench_hostile_files
 #include "BenchPeakMemory.h"
 #include "ReportDocumentFile.h"
@@ -66,21 +68,24 @@ double extraMegabytes(const Reader &read, const QString &path) {
     return std::max(0.0, peak([&] { read(path); }) - peak([] {}));
 }
 
-// The bomb's sheet, made as libzip asks for it: rows of eight cells, each row followed by
-// blanks, 500 MB in all.
-class BombSheet {
+// A part made as libzip asks for it: pieces of text, each repeated its number of times, so that
+// hundreds of megabytes are packed without being held.
+class StreamedPart {
 public:
-    static constexpr int kRows = 1000;
-    static constexpr qint64 kBytes = 500LL * 1024 * 1024;
+    struct Piece {
+        QByteArray text;
+        qint64 times;
+    };
+    explicit StreamedPart(QList<Piece> pieces) : m_pieces(std::move(pieces)) {}
 
     static zip_int64_t callback(void *self, void *data, zip_uint64_t length, zip_source_cmd_t cmd) {
-        auto *sheet = static_cast<BombSheet *>(self);
+        auto *part = static_cast<StreamedPart *>(self);
         switch (cmd) {
         case ZIP_SOURCE_OPEN:
-            *sheet = BombSheet();
+            part->m_piece = part->m_at = part->m_done = 0;
             return 0;
         case ZIP_SOURCE_READ:
-            return sheet->read(static_cast<char *>(data), qint64(length));
+            return part->read(static_cast<char *>(data), qint64(length));
         case ZIP_SOURCE_CLOSE:
         case ZIP_SOURCE_FREE:
             return 0;
@@ -99,57 +104,93 @@ public:
 private:
     zip_int64_t read(char *data, qint64 length) {
         qint64 out = 0;
-        while (out < length) {
-            if (m_at == m_piece.size() && m_blanks == 0 && !nextPiece())
-                break;
-            if (m_at < m_piece.size()) {
-                const qint64 n = std::min(length - out, m_piece.size() - m_at);
-                std::memcpy(data + out, m_piece.constData() + m_at, size_t(n));
-                m_at += n;
-                out += n;
-            } else {
-                const qint64 n = std::min(length - out, m_blanks);
-                std::memset(data + out, ' ', size_t(n));
-                m_blanks -= n;
-                out += n;
+        while (out < length && m_piece < m_pieces.size()) {
+            const Piece &piece = m_pieces[m_piece];
+            if (m_done == piece.times) {
+                ++m_piece;
+                m_at = m_done = 0;
+                continue;
+            }
+            const qint64 n = std::min(length - out, piece.text.size() - m_at);
+            std::memcpy(data + out, piece.text.constData() + m_at, size_t(n));
+            out += n;
+            if ((m_at += n) == piece.text.size()) {
+                m_at = 0;
+                ++m_done;
             }
         }
         return out;
     }
 
-    // The next row and the blanks after it; false past the end.
-    bool nextPiece() {
-        if (m_row > kRows + 1)
-            return false;
-        m_at = 0;
-        if (m_row == 0) {
-            m_piece =
-                R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
-                "<sheetData>";
-        } else if (m_row <= kRows) {
-            const QByteArray r = QByteArray::number(m_row);
-            m_piece = "<row r=\"" + r + "\">";
-            for (const char *column : {"A", "B", "C", "D", "E", "F", "G", "H"})
-                m_piece += QByteArray("<c r=\"") + column + r + "\" t=\"inlineStr\"><is><t>运动员" +
-                           r + column + "</t></is></c>";
-            m_piece += "</row>\n";
-            m_blanks = kBytes / kRows;
-        } else {
-            m_piece = "</sheetData></worksheet>";
-        }
-        ++m_row;
-        return true;
-    }
-
-    int m_row = 0;
-    QByteArray m_piece;
-    qint64 m_at = 0, m_blanks = 0;
+    QList<Piece> m_pieces;
+    qsizetype m_piece = 0;
+    qint64 m_at = 0, m_done = 0;
 };
 
-// Writes the bomb package; false when it could not be written.
-bool writeBomb(const QString &path) {
-    static const QList<QPair<const char *, QByteArray>> parts = {
+// The bomb whose sheet unpacks to 500 MB: rows of eight cells, each row followed by blanks.
+constexpr int kBombRows = 1000;
+constexpr qint64 kBombBytes = 500LL * 1024 * 1024;
+
+StreamedPart bombSheet() {
+    const QByteArray blanks(4096, ' ');
+    QList<StreamedPart::Piece> pieces = {
+        {R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+         "<sheetData>",
+         1}};
+    for (int row = 1; row <= kBombRows; ++row) {
+        const QByteArray r = QByteArray::number(row);
+        QByteArray text = "<row r=\"" + r + "\">";
+        for (const char *column : {"A", "B", "C", "D", "E", "F", "G", "H"})
+            text += QByteArray("<c r=\"") + column + r + "\" t=\"inlineStr\"><is><t>运动员" + r +
+                    column + "</t></is></c>";
+        pieces.append({text + "</row>\n", 1});
+        pieces.append({blanks, kBombBytes / kBombRows / blanks.size()});
+    }
+    pieces.append({"</sheetData></worksheet>", 1});
+    return StreamedPart(pieces);
+}
+
+// A sheet of two cells that take the first two shared strings, whose table is 100 million empty
+// items (500 MB unpacked): the reader once kept them all, 2.4 GB for two cells.
+constexpr qint64 kEmptyStrings = 100'000'000;
+
+StreamedPart emptySharedStrings() {
+    return StreamedPart(
+        {{R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+          R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+          "<si><t>姓名</t></si><si><t>张三</t></si>",
+          1},
+         {"<si/>", kEmptyStrings},
+         {"</sst>", 1}});
+}
+
+// A row, then ten million nested elements of no meaning: the XML reader's record of the open
+// elements once took 1.7 GB of a 70 KB package.
+constexpr qint64 kNestedElements = 10'000'000;
+
+StreamedPart nestedSheet() {
+    return StreamedPart(
+        {{R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+          R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+          R"(<sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>姓名</t></is></c></row>)",
+          1},
+         {"<x>", kNestedElements},
+         {"</x>", kNestedElements},
+         {"</sheetData></worksheet>", 1}});
+}
+
+const QByteArray kTwoStringCells =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+    R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row>)"
+    "</sheetData></worksheet>";
+
+// Writes a package of one worksheet, xl/worksheets/sheet1.xml, with `streamed` made as it packs
+// and its shared strings when `withStrings`; false when it could not be written.
+bool writeBomb(const QString &path, const char *streamedName, StreamedPart &streamed,
+               const QByteArray &sheet, bool withStrings) {
+    QList<QPair<const char *, QByteArray>> parts = {
         {"[Content_Types].xml",
          R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
          R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
@@ -162,8 +203,15 @@ bool writeBomb(const QString &path) {
          R"(<sheets><sheet name="运动员" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
         {"xl/_rels/workbook.xml.rels",
          R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-         R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)"},
+         R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)" +
+             QByteArray(
+                 withStrings
+                     ? R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)"
+                     : "") +
+             "</Relationships>"},
     };
+    if (!sheet.isEmpty())
+        parts.append({"xl/worksheets/sheet1.xml", sheet});
     int error = 0;
     zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!zip)
@@ -172,12 +220,19 @@ bool writeBomb(const QString &path) {
         zip_file_add(zip, name,
                      zip_source_buffer(zip, data.constData(), zip_uint64_t(data.size()), 0),
                      ZIP_FL_OVERWRITE);
-    static BombSheet sheet;
-    zip_source_t *source = zip_source_function(zip, &BombSheet::callback, &sheet);
-    const zip_int64_t index =
-        zip_file_add(zip, "xl/worksheets/sheet1.xml", source, ZIP_FL_OVERWRITE);
+    zip_source_t *source = zip_source_function(zip, &StreamedPart::callback, &streamed);
+    const zip_int64_t index = zip_file_add(zip, streamedName, source, ZIP_FL_OVERWRITE);
     zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
     return zip_close(zip) == 0;
+}
+
+// The bomb read whole (its last cell is there), or refused with a reason that holds `refusal`.
+bool openedAsMeant(const QString &path, const char *refusal) {
+    const platform::WorkbookOpen opened = platform::openWorkbook(path);
+    if (refusal)
+        return opened.code != 0 && opened.reason.contains(QString::fromUtf8(refusal));
+    return opened.code == 0 && opened.workbook->rowCount() == kBombRows &&
+           opened.workbook->cellText(kBombRows, 8) == QStringLiteral("运动员%1H").arg(kBombRows);
 }
 
 void registerFile(const std::string &name, const Reader &read, const QString &path) {
@@ -198,10 +253,12 @@ void registerFile(const std::string &name, const Reader &read, const QString &pa
 } // namespace
 
 int main(int argc, char **argv) {
-    // The child that measures the bomb: opens it, prints its own peak memory.
-    if (argc == 3 && std::strcmp(argv[1], "--peak-memory-of") == 0) {
-        const bool read = platform::openWorkbook(QFile::decodeName(argv[2])).code == 0;
-        return read && bench::printOwnPeakMemory() ? 0 : 1;
+    // The child that measures a bomb: opens it as meant, prints its own peak memory.
+    if (argc == 4 && std::strcmp(argv[1], "--peak-memory-of") == 0) {
+        const QString refusal = QString::fromUtf8(argv[3]);
+        const bool meant =
+            openedAsMeant(QFile::decodeName(argv[2]), refusal.isEmpty() ? nullptr : argv[3]);
+        return meant && bench::printOwnPeakMemory() ? 0 : 1;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -226,35 +283,56 @@ int main(int argc, char **argv) {
             registerFile(std::string(kind.folder) + "/" + file.toStdString(), kind.read,
                          cases.filePath(file));
     }
+    // The bombs, each opened once in a process of its own for its peak: read whole, or refused
+    // with the reason that names what it holds too much of.
     QTemporaryDir scratch;
-    const QString bomb = scratch.filePath(QStringLiteral("bomb.xlsx"));
-    double bombPeak = -1;
-    if (writeBomb(bomb)) {
-        bombPeak = bench::childPeakMegabytes(QCoreApplication::applicationFilePath(),
-                                             {QStringLiteral("--peak-memory-of"), bomb});
-        const double packed = double(QFileInfo(bomb).size()) / (1024 * 1024);
-        benchmark::RegisterBenchmark(
-            "xlsx/bomb:500MB_sheet",
-            [bomb, bombPeak, packed](benchmark::State &state) {
-                for (auto _ : state) {
-                    const auto opened = platform::openWorkbook(bomb);
-                    if (opened.code != 0 || opened.workbook->rowCount() != BombSheet::kRows ||
-                        opened.workbook->cellText(BombSheet::kRows, 8) !=
-                            QStringLiteral("运动员%1H").arg(BombSheet::kRows))
-                        return state.SkipWithError("the bomb's sheet was not read whole");
-                }
-                state.counters["packed_MB"] = packed;
-                state.counters["peak_MB"] = bombPeak;
-            })
+    StreamedPart sheet = bombSheet(), strings = emptySharedStrings(), nested = nestedSheet();
+    struct Bomb {
+        const char *name, *file, *summary;
+        const char *refusal; // a piece of the reason; null: read whole
+        bool written;
+        double peak = -1;
+    } bombs[] = {
+        {"xlsx/bomb:500MB_sheet", "sheet.xlsx", "a sheet of 1 000 rows, 500 MB unpacked", nullptr,
+         writeBomb(scratch.filePath("sheet.xlsx"), "xl/worksheets/sheet1.xml", sheet, {}, false)},
+        {"xlsx/bomb:100M_empty_shared_strings", "strings.xlsx",
+         "two cells, 100 million empty shared strings", "共享字符串数超过上限",
+         writeBomb(scratch.filePath("strings.xlsx"), "xl/sharedStrings.xml", strings,
+                   kTwoStringCells, true)},
+        {"xlsx/bomb:10M_nested_elements", "nested.xlsx", "a row, then 10 million nested elements",
+         "嵌套超过",
+         writeBomb(scratch.filePath("nested.xlsx"), "xl/worksheets/sheet1.xml", nested, {}, false)},
+    };
+    for (Bomb &bomb : bombs) {
+        if (!bomb.written)
+            continue;
+        const QString path = scratch.filePath(QString::fromLatin1(bomb.file));
+        bomb.peak =
+            bench::childPeakMegabytes(QCoreApplication::applicationFilePath(),
+                                      {QStringLiteral("--peak-memory-of"), path,
+                                       QString::fromUtf8(bomb.refusal ? bomb.refusal : "")});
+        const double packed = double(QFileInfo(path).size()) / (1024 * 1024);
+        benchmark::RegisterBenchmark(bomb.name,
+                                     [path, bomb, packed](benchmark::State &state) {
+                                         for (auto _ : state)
+                                             if (!openedAsMeant(path, bomb.refusal))
+                                                 return state.SkipWithError(
+                                                     bomb.refusal ? "the bomb was not refused"
+                                                                  : "the bomb was not read whole");
+                                         state.counters["packed_MB"] = packed;
+                                         state.counters["peak_MB"] = bomb.peak;
+                                     })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // The goal: the process that opens the bomb peaks under 300 MB.
-    std::printf("\nxlsx bomb (%d rows, sheet of %lld MB): peak %.1f MB, target < 300 MB: %s\n",
-                BombSheet::kRows, BombSheet::kBytes / (1024 * 1024), bombPeak,
-                bombPeak > 0 && bombPeak < 300 ? "met" : "MISSED");
+    // The goal: the process that opens a bomb peaks under 300 MB.
+    std::printf("\n");
+    for (const Bomb &bomb : bombs)
+        std::printf("xlsx bomb (%s, %s): peak %.1f MB, target < 300 MB: %s\n", bomb.summary,
+                    bomb.refusal ? "refused" : "read", bomb.peak,
+                    bomb.peak > 0 && bomb.peak < 300 ? "met" : "MISSED");
     return 0;
 }

@@ -1,9 +1,10 @@
 // The Word save of a query table through the office program: 5 000 and 50 000 rows of 8 columns
 // in the report library's frame and in the print library's, and 1 000 rows of 64 columns, beside
 // the road through RTF and the office program's page-laying conversion that the save took before
-// (5 000 rows only: it takes minutes). Most of the time is the office program's, in a process of
-// its own: "office_cpu_s" is the processor time of the processes the save started, beside the
-// wall time. Read the ratios printed at the end. Needs soffice. Run: build/bin/bench_word_save
+// (5 000 rows only: it takes minutes). Most of the time is the office program's, in processes of
+// its own: "child_cpu_s" is their processor time, which the ratios add to the run's own (both
+// sides of a ratio start the office program alike). Read the ratios printed at the end. Needs
+// soffice. Run: build/bin/bench_word_save
 #include "BenchRatios.h"
 #include "OfficeExports.h"
 #include "ReportEditor.h"
@@ -25,8 +26,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <memory>
@@ -90,13 +89,6 @@ struct WordFrame {
     TRVE_FrameOutput output{&frame};
 };
 
-double childProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // The save's file, or "" when there is none.
 QString savedFile(WordFrame &w, bool printLibrary, platform::ScriptedDialogs &dialogs) {
     if (printLibrary) {
@@ -121,11 +113,9 @@ void BM_WordSave(benchmark::State &state) {
     NoOpener opener;
     platform::DesktopOpener *previous = platform::DesktopOpener::install(&opener);
     qint64 bytes = 0;
-    double officeCpu = 0;
+    const bench::ChildProcessorTime office(state);
     for (auto _ : state) {
-        const double before = childProcessorSeconds();
         const QString file = savedFile(w, printLibrary, dialogs);
-        officeCpu += childProcessorSeconds() - before;
         if (file.isEmpty()) {
             platform::DesktopOpener::install(previous);
             return state.SkipWithError("no Word file was saved (soffice installed?)");
@@ -134,7 +124,6 @@ void BM_WordSave(benchmark::State &state) {
     }
     platform::DesktopOpener::install(previous);
     state.counters["doc_bytes"] = double(bytes);
-    state.counters["office_cpu_s"] = officeCpu;
 }
 
 // The road the save took before: the document as RTF, converted with its pages laid out.
@@ -150,17 +139,14 @@ void BM_RtfConvertTo(benchmark::State &state) {
     file.close();
     OfficeSettings settings;
     settings.timeoutMs = kOfficeBoundMs;
-    double officeCpu = 0;
+    const bench::ChildProcessorTime office(state);
     for (auto _ : state) {
-        const double before = childProcessorSeconds();
         platform::OfficeConverter converter(settings);
         const auto result = converter.convert(source, scratch().filePath(QStringLiteral("rtf.doc")),
                                               QStringLiteral("doc"));
-        officeCpu += childProcessorSeconds() - before;
         if (result != platform::OfficeResult::Converted)
             return state.SkipWithError("the office program did not convert the RTF");
     }
-    state.counters["office_cpu_s"] = officeCpu;
 }
 
 BENCHMARK(BM_WordSave)

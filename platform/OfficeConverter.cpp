@@ -22,7 +22,7 @@ constexpr qint64 kLongestMs = 24LL * 3600 * 1000; // keeps every bound an int
 
 // The macro of convertWithoutLayout. A fresh profile's first start writes the profile's Basic
 // library, so the macro goes into it afterwards; the files and filters come in the environment,
-// so that no path passes through the macro's address.
+// so that no path passes through the macro's address, and the files as file URLs already.
 const char *const kStoreMacro =
     R"(REM Stores ARENA_OFFICE_SOURCE, read with the filter ARENA_OFFICE_IMPORT, as
 REM ARENA_OFFICE_TARGET with the filter ARENA_OFFICE_EXPORT, and ends the office program.
@@ -31,7 +31,7 @@ Sub StoreWithoutLayout
     Dim loadArgs(1) As New com.sun.star.beans.PropertyValue
     Dim storeArgs(0) As New com.sun.star.beans.PropertyValue
     loadArgs(0).Name = "URL"
-    loadArgs(0).Value = ConvertToURL(Environ("ARENA_OFFICE_SOURCE"))
+    loadArgs(0).Value = Environ("ARENA_OFFICE_SOURCE")
     loadArgs(1).Name = "FilterName"
     loadArgs(1).Value = Environ("ARENA_OFFICE_IMPORT")
     storeArgs(0).Name = "FilterName"
@@ -39,7 +39,7 @@ Sub StoreWithoutLayout
     REM A document that no frame shows has no view, and so it is never laid out.
     document = createUnoService("com.sun.star.text.TextDocument")
     document.load(loadArgs())
-    document.storeToURL(ConvertToURL(Environ("ARENA_OFFICE_TARGET")), storeArgs())
+    document.storeToURL(Environ("ARENA_OFFICE_TARGET"), storeArgs())
     document.close(True)
 Done:
     On Error Resume Next
@@ -54,6 +54,15 @@ int settingOf(const char *key, int fallback, int least) {
                           .trimmed()
                           .toInt(&ok);
     return ok && value >= least ? value : fallback;
+}
+
+// Where the folders of the conversions go: the temporary folder, unless its path holds a "$". The
+// office program expands "$(...)" in the path of its profile however the path is handed to it
+// (as a file URL it keeps the profile there, but its Basic no longer finds the macros in it), so
+// such a folder gives way to the system's own.
+QString conversionsFolder() {
+    const QString temporary = QDir::tempPath();
+    return temporary.contains(u'$') ? QStringLiteral("/tmp") : temporary;
 }
 
 } // namespace
@@ -77,12 +86,16 @@ public:
             return false;
         }
         QDir().mkpath(outDir);
+        QDir().mkpath(temporary());
         return true;
     }
 
+    // The office program's own temporary files, which it leaves behind now and then: here they
+    // go with the rest of the conversion.
+    QString temporary() const { return m_dir.filePath(QStringLiteral("tmp")); }
+
     QStringList arguments(const QStringList &own) const {
-        return QStringList{QStringLiteral("-env:UserInstallation=") +
-                               QUrl::fromLocalFile(profile()).toString(),
+        return QStringList{QStringLiteral("-env:UserInstallation=") + officeFileUrl(profile()),
                            QStringLiteral("--headless"), QStringLiteral("--invisible"),
                            QStringLiteral("--norestore"), QStringLiteral("--nolockcheck")} +
                own;
@@ -114,7 +127,7 @@ public:
 private:
     QString profile() const { return m_dir.filePath(QStringLiteral("profile")); }
 
-    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/arena-office-XXXXXX")};
+    QTemporaryDir m_dir{conversionsFolder() + QStringLiteral("/arena-office-XXXXXX")};
     QDeadlineTimer m_deadline;
 };
 
@@ -155,6 +168,7 @@ OfficeResult OfficeConverter::run(Work &work, const QStringList &arguments,
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const QString &variable : environment)
         variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    variables.insert(QStringLiteral("TMPDIR"), work.temporary());
     const BoundedRun ran =
         runBounded(resolvedProgram(), work.arguments(arguments), work.remainingMs(), variables);
     m_output = QString::fromLocal8Bit(ran.output + ran.errorOutput).trimmed();
@@ -200,7 +214,7 @@ OfficeResult OfficeConverter::convert(const QString &inputFile, const QString &t
     if (!inFilter.isEmpty())
         arguments << QStringLiteral("--infilter=") + inFilter;
     arguments << QStringLiteral("--convert-to") << format << QStringLiteral("--outdir")
-              << work.outDir << work.source;
+              << officeFileUrl(work.outDir) << officeFileUrl(work.source);
     if (const OfficeResult ran = run(work, arguments, {}); ran != OfficeResult::Converted)
         return ran;
     return deliver(
@@ -222,8 +236,9 @@ OfficeResult OfficeConverter::convertWithoutLayout(const QString &inputFile,
     if (!work.writeMacro(&m_lastError))
         return OfficeResult::ConversionFailed;
     const QString produced = QDir(work.outDir).filePath(QStringLiteral("result"));
-    const QStringList environment{QStringLiteral("ARENA_OFFICE_SOURCE=") + work.source,
-                                  QStringLiteral("ARENA_OFFICE_TARGET=") + produced,
+    const QStringList environment{QStringLiteral("ARENA_OFFICE_SOURCE=") +
+                                      officeFileUrl(work.source),
+                                  QStringLiteral("ARENA_OFFICE_TARGET=") + officeFileUrl(produced),
                                   QStringLiteral("ARENA_OFFICE_IMPORT=") + importFilter,
                                   QStringLiteral("ARENA_OFFICE_EXPORT=") + exportFilter};
     if (const OfficeResult ran = run(
@@ -231,6 +246,13 @@ OfficeResult OfficeConverter::convertWithoutLayout(const QString &inputFile,
         ran != OfficeResult::Converted)
         return ran;
     return deliver(produced, targetFile);
+}
+
+QString officeFileUrl(const QString &path) {
+    // Only the unreserved characters stay as they are: a blank or "%20" would otherwise reach the
+    // office program's URL parser as it stands, and "$(x)" its bootstrap, which expands it.
+    return QStringLiteral("file://") +
+           QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/"));
 }
 
 bool replaceFileFrom(const QString &source, const QString &target, QString *error) {

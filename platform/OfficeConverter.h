@@ -62,6 +62,11 @@ private:
     QString m_output;
 };
 
+// `path` as the office program must be handed every file and folder: a file URL in which every
+// character but the unreserved ones is percent-encoded, so that none of its parsers reads a blank,
+// "#", "%" or "$(...)" in the name as anything but the name.
+QString officeFileUrl(const QString &path);
+
 // Replaces `target` by the bytes of `source` through a temporary file beside the target, so an
 // existing target survives every failure.
 bool replaceFileFrom(const QString &source, const QString &target, QString *error = nullptr);

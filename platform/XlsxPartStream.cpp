@@ -35,11 +35,53 @@ qint64 PartStream::readData(char *data, qint64 maxSize) {
     return got;
 }
 
+void PartStream::counted(QXmlStreamReader &xml, QXmlStreamReader::TokenType token) {
+    if (token == QXmlStreamReader::EndElement) {
+        --m_depth;
+    } else if (token == QXmlStreamReader::StartElement && ++m_depth > kMaxElementDepth) {
+        fail(QStringLiteral("工作簿的组成部分 %1 中的元素嵌套超过 %2 层，不是表格的数据")
+                 .arg(m_name)
+                 .arg(kMaxElementDepth));
+        xml.raiseError(m_reason);
+    }
+}
+
+namespace {
+
+PartStream *partStream(const QXmlStreamReader &xml) {
+    return dynamic_cast<PartStream *>(xml.device());
+}
+
+} // namespace
+
 QXmlStreamReader::TokenType nextToken(QXmlStreamReader &xml) {
-    const QXmlStreamReader::TokenType token = xml.readNext();
-    if (auto *stream = dynamic_cast<PartStream *>(xml.device()))
+    const QXmlStreamReader::TokenType token = readToken(xml);
+    if (PartStream *stream = partStream(xml))
         stream->pieceEnded();
     return token;
+}
+
+QXmlStreamReader::TokenType readToken(QXmlStreamReader &xml) {
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (PartStream *stream = partStream(xml))
+        stream->counted(xml, token);
+    return token;
+}
+
+QString readElementText(QXmlStreamReader &xml) {
+    QString text = xml.readElementText();
+    if (PartStream *stream = partStream(xml); stream && xml.isEndElement())
+        stream->counted(xml, QXmlStreamReader::EndElement);
+    return text;
+}
+
+void skipElement(QXmlStreamReader &xml) {
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+        const QXmlStreamReader::TokenType token = readToken(xml);
+        depth += token == QXmlStreamReader::StartElement ? 1
+                 : token == QXmlStreamReader::EndElement ? -1
+                                                         : 0;
+    }
 }
 
 } // namespace platform::xlsx

@@ -34,12 +34,12 @@ QString readStringItem(QXmlStreamReader &xml) {
     QString text;
     int phonetic = 0;
     while (!xml.atEnd()) {
-        const auto token = xml.readNext();
+        const auto token = readToken(xml);
         if (token == QXmlStreamReader::StartElement) {
             if (xml.name() == u"rPh")
                 ++phonetic;
             else if (xml.name() == u"t" && phonetic == 0)
-                text += xml.readElementText();
+                text += readElementText(xml);
         } else if (token == QXmlStreamReader::EndElement) {
             if (xml.name() == u"rPh")
                 --phonetic;
@@ -119,12 +119,26 @@ WorkbookInfo readWorkbookInfo(QXmlStreamReader &xml) {
     return info;
 }
 
-QList<QString> readSharedStrings(QXmlStreamReader &xml) {
-    QList<QString> strings;
-    while (!xml.atEnd())
-        if (nextToken(xml) == QXmlStreamReader::StartElement && xml.name() == u"si")
-            strings.append(readStringItem(xml));
-    return strings;
+bool readSharedStrings(QXmlStreamReader &xml, qint64 maxStrings, QList<QString> &strings,
+                       QString &reason) {
+    strings.clear();
+    const auto tooMany = [&] {
+        reason = QStringLiteral("工作簿的共享字符串数超过上限 %1").arg(maxStrings);
+        strings.clear();
+        return false;
+    };
+    while (!xml.atEnd()) {
+        if (nextToken(xml) != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"sst" && attribute(xml, u"uniqueCount").toLongLong() > maxStrings)
+            return tooMany();
+        if (xml.name() != u"si")
+            continue;
+        if (strings.size() == maxStrings)
+            return tooMany();
+        strings.append(readStringItem(xml));
+    }
+    return true;
 }
 
 // Number format of each cell style index (cellXfs order).

@@ -45,7 +45,10 @@ struct WorkbookInfo {
 };
 
 WorkbookInfo readWorkbookInfo(QXmlStreamReader &xml);
-QList<QString> readSharedStrings(QXmlStreamReader &xml);
+// The shared strings into `strings`; false, with the reason, for a part that holds or declares
+// more than `maxStrings`: a sheet held to that many cells can use no more.
+bool readSharedStrings(QXmlStreamReader &xml, qint64 maxStrings, QList<QString> &strings,
+                       QString &reason);
 // Number format of each cell style index (cellXfs order).
 QList<cell::NumberFormat> readStyles(QXmlStreamReader &xml);
 

@@ -94,13 +94,13 @@ private:
         QString value;
         QString inlineText;
         while (!xml.atEnd()) {
-            const auto token = xml.readNext();
+            const auto token = readToken(xml);
             if (token == QXmlStreamReader::StartElement && xml.name() == u"v")
-                value = xml.readElementText();
+                value = readElementText(xml);
             else if (token == QXmlStreamReader::StartElement && xml.name() == u"is")
                 inlineText = readStringItem(xml);
             else if (token == QXmlStreamReader::StartElement)
-                xml.skipCurrentElement();
+                skipElement(xml);
             else if (token == QXmlStreamReader::EndElement && xml.name() == u"c")
                 break;
         }
@@ -274,8 +274,7 @@ std::unique_ptr<Workbook> readActiveSheet(const QString &fileName, const Workboo
     // A part that a relationship names must be there.
     if (!stringsPart.isEmpty() &&
         !package.parse(stringsPart, Need::Required, [&](QXmlStreamReader &xml) {
-            strings = readSharedStrings(xml);
-            return true;
+            return readSharedStrings(xml, limits.maxCells, strings, reason);
         }))
         return nullptr;
     if (!stylesPart.isEmpty() &&

@@ -189,16 +189,13 @@ void InitNewTableWithTitle(const char *captions, const char *columnSpecs, int te
 
 void WriteTxtToTableRow(const char *cellsJson, int rowIndex, int verticalAlign) {
     onWindow("WriteTxtToTableRow", [&](TReportForm &w) {
-        if (const auto cells = LibraryExports::cellList(cellsJson, "WriteTxtToTableRow"))
-            w.WriteTxtToTableRow(&*cells, rowIndex, verticalAlign);
+        LibraryExports::writeRow(w, cellsJson, rowIndex, verticalAlign);
     });
 }
 
 void AddRowToTable(const char *cellsJson, int verticalAlign) {
-    onWindow("AddRowToTable", [&](TReportForm &w) {
-        if (const auto cells = LibraryExports::cellList(cellsJson, "AddRowToTable"))
-            w.AddRowToTable(&*cells, verticalAlign);
-    });
+    onWindow("AddRowToTable",
+             [&](TReportForm &w) { LibraryExports::addRow(w, cellsJson, verticalAlign); });
 }
 
 void WriteTableToPaper(int headingRows) {

@@ -53,11 +53,64 @@ void replaceToken(QByteArray &text, const char *token, const char *by) {
     text.truncate(out);
 }
 
+// Every `from` of the text made `to`, in place: the text is only scanned where it holds none.
+void replaceByte(QByteArray &text, char from, char to) {
+    char *data = text.data();
+    const size_t size = size_t(text.size());
+    for (void *hit = std::memchr(data, from, size); hit;) {
+        char *at = static_cast<char *>(hit);
+        *at = to;
+        hit = std::memchr(at + 1, from, size - size_t(at + 1 - data));
+    }
+}
+
+// The table's entry for the token at `at`, or null.
+const EscapeToken *tokenAt(const char *data, qsizetype at, qsizetype size) {
+    if (at + 3 > size || data[at] != '~' || data[at + 2] != '~')
+        return nullptr;
+    for (const EscapeToken &t : kEscapeTokens)
+        if (data[at + 1] == t.token[1])
+            return &t;
+    return nullptr;
+}
+
+// All tokens undone in one pass, in place. Tokens that share a "~" ("~@~!~") are undone as one
+// pass per token in the table's order would: the chain is handed to replaceToken().
 void undoEscapeTokens(QByteArray &text, bool inJson) {
     if (!text.contains('~'))
         return;
-    for (const EscapeToken &t : kEscapeTokens)
-        replaceToken(text, t.token, inJson ? t.inJson : t.character);
+    const qsizetype size = text.size();
+    char *data = text.data();
+    qsizetype in = 0, out = 0;
+    while (in < size) {
+        const void *hit = std::memchr(data + in, '~', size_t(size - in));
+        const qsizetype at = hit ? static_cast<const char *>(hit) - data : size;
+        if (out != in)
+            std::memmove(data + out, data + in, size_t(at - in));
+        out += at - in;
+        in = at;
+        const EscapeToken *token = in < size ? tokenAt(data, in, size) : nullptr;
+        if (!token) {
+            if (in < size)
+                data[out++] = data[in++];
+            continue;
+        }
+        qsizetype end = in + 3;
+        while (tokenAt(data, end - 1, size))
+            end += 2;
+        QByteArrayView by(inJson ? token->inJson : token->character);
+        QByteArray chain;
+        if (end > in + 3) {
+            chain = QByteArray(data + in, end - in);
+            for (const EscapeToken &t : kEscapeTokens)
+                replaceToken(chain, t.token, inJson ? t.inJson : t.character);
+            by = chain;
+        }
+        std::memcpy(data + out, by.data(), size_t(by.size())); // never longer than its tokens
+        out += by.size();
+        in = end;
+    }
+    text.truncate(out);
 }
 
 // A row of a plain answer: each member as its text, tokens undone (a nested value's in its JSON
@@ -200,7 +253,7 @@ std::unique_ptr<JsonValue> TInterfaceFunc::DecodeRowsText(int kind, QByteArrayVi
     }
     // The rule works on the UTF-8 bytes; "\\" is one byte there and in no multi-byte form. With
     // no backslash left, a token can only stand in a string (or a name), where its escape fits.
-    text.replace('\\', '_');
+    replaceByte(text, '\\', '_');
     undoEscapeTokens(text, true);
     auto parsed = JsonValue::parse(std::move(text)); // parsed in place, no copy
     if (!parsed || !parsed->isArray()) {

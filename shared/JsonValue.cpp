@@ -1,5 +1,6 @@
 #include "shared/JsonValue.h"
 
+#include <QExplicitlySharedDataPointer>
 #include <QLocale>
 
 // SSE2 is part of every x86-64 processor; the parser then scans strings 16 bytes at a time.
@@ -11,9 +12,9 @@
 #include <rapidjson/reader.h>
 
 #include <cmath>
-#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -77,16 +78,10 @@ public:
     bool Null() { return put(JsonValue()); }
     bool Bool(bool b) { return put(JsonValue::boolean(b)); }
     bool RawNumber(const char *str, rapidjson::SizeType len, bool) {
-        JsonValue v;
-        v.m_type = JsonValue::Type::Number;
-        v.setSlice(m_buffer, str, len);
-        return put(std::move(v));
+        return slice(JsonValue::Type::Number, str, len);
     }
     bool String(const char *str, rapidjson::SizeType len, bool) {
-        JsonValue v;
-        v.m_type = JsonValue::Type::String;
-        v.setSlice(m_buffer, str, len);
-        return put(std::move(v));
+        return slice(JsonValue::Type::String, str, len);
     }
     bool StartObject() { return open(); }
     bool Key(const char *str, rapidjson::SizeType len, bool) {
@@ -140,6 +135,13 @@ private:
         m_values.push_back(std::move(v));
         return true;
     }
+    // A string or a number, made where it waits for its container.
+    bool slice(JsonValue::Type type, const char *str, rapidjson::SizeType len) {
+        JsonValue &v = m_values.emplace_back();
+        v.m_type = type;
+        v.setSlice(m_buffer, str, len);
+        return true;
+    }
     // Writing, copying and freeing a value recurse by depth, so a hostile nesting is refused here.
     static constexpr size_t kMaxDepth = 512;
     bool open() {
@@ -167,9 +169,11 @@ private:
         const Frame frame = m_frames.back();
         JsonValue::Children &c = container.children();
         c.items.reserve(m_values.size() - frame.values);
-        std::move(m_values.begin() + qsizetype(frame.values), m_values.end(),
-                  std::back_inserter(c.items));
+        for (auto it = m_values.begin() + qsizetype(frame.values); it != m_values.end(); ++it)
+            c.items.emplace_back(JsonValue::Relocate(), std::move(*it));
         m_values.resize(frame.values);
+        if (!c.items.empty())
+            container.holdBuffer(m_buffer); // for the items that point into it
         if (container.isObject()) {
             c.keys = keyList(frame.keys);
             m_keys.resize(frame.keys);
@@ -180,22 +184,77 @@ private:
 };
 
 JsonValue::JsonValue() = default;
-JsonValue::JsonValue(JsonValue &&other) noexcept = default;
-JsonValue &JsonValue::operator=(JsonValue &&other) noexcept = default;
-JsonValue::~JsonValue() = default;
+
+JsonValue::JsonValue(JsonValue &&other) noexcept {
+    takeRaw(other);
+    if (m_buffer && !m_ownsBuffer)
+        holdBuffer(m_buffer); // out of its container: it may outlive it
+}
+
+JsonValue::JsonValue(Relocate, JsonValue &&other) noexcept {
+    takeRaw(other);
+}
+
+JsonValue &JsonValue::operator=(JsonValue &&other) noexcept {
+    if (this != &other) {
+        JsonValue taken(std::move(other));
+        std::swap(m_type, taken.m_type);
+        std::swap(m_bool, taken.m_bool);
+        std::swap(m_ownsBuffer, taken.m_ownsBuffer);
+        std::swap(m_len, taken.m_len);
+        std::swap(m_ptr, taken.m_ptr);
+        std::swap(m_buffer, taken.m_buffer);
+        std::swap(m_children, taken.m_children);
+    } // `taken` lets go of what this value held
+    return *this;
+}
+
+JsonValue::~JsonValue() {
+    m_children.reset(); // before the buffer that its items may point into
+    releaseBuffer();
+}
 
 JsonValue::JsonValue(const JsonValue &other)
     : m_type(other.m_type), m_bool(other.m_bool), m_len(other.m_len), m_ptr(other.m_ptr),
-      m_buffer(other.m_buffer),
-      m_children(other.m_children ? std::make_unique<Children>(*other.m_children) : nullptr) {}
+      m_children(other.m_children ? std::make_unique<Children>(*other.m_children) : nullptr) {
+    if (other.m_buffer)
+        holdBuffer(other.m_buffer);
+}
+
+void JsonValue::takeRaw(JsonValue &other) noexcept {
+    m_type = other.m_type;
+    m_bool = other.m_bool;
+    m_ownsBuffer = std::exchange(other.m_ownsBuffer, false);
+    m_len = std::exchange(other.m_len, 0);
+    m_ptr = std::exchange(other.m_ptr, nullptr);
+    m_buffer = std::exchange(other.m_buffer, nullptr);
+    m_children = std::move(other.m_children);
+    other.m_type = Type::Null;
+}
+
+void JsonValue::holdBuffer(Buffer *buffer) {
+    buffer->ref.ref();
+    m_buffer = buffer;
+    m_ownsBuffer = true;
+}
+
+void JsonValue::releaseBuffer() {
+    if (m_ownsBuffer && !m_buffer->ref.deref())
+        delete m_buffer;
+    m_buffer = nullptr;
+    m_ownsBuffer = false;
+}
 
 void JsonValue::setText(QByteArray utf8) {
-    m_buffer = new Buffer(std::move(utf8));
+    releaseBuffer();
+    holdBuffer(new Buffer(std::move(utf8)));
     m_ptr = m_buffer->bytes.constData();
     m_len = int(m_buffer->bytes.size());
 }
 
+// Without a reference of its own: the container it goes into holds one.
 void JsonValue::setSlice(Buffer *buffer, const char *ptr, qsizetype length) {
+    releaseBuffer();
     m_buffer = buffer;
     m_ptr = ptr;
     m_len = int(length);
@@ -429,6 +488,19 @@ std::optional<JsonValue> JsonValue::parse(QByteArray &&utf8, QString *error) {
 
 std::optional<JsonValue> JsonValue::parse(const QString &text, QString *error) {
     return parse(text.toUtf8(), error);
+}
+
+bool JsonValue::endsEarly(const QByteArray &utf8) {
+    const qsizetype zero = utf8.indexOf('\0');
+    const qsizetype end = zero >= 0 ? zero : utf8.size();
+    QByteArray text(utf8.constData(), end);
+    text.reserve(end + 16); // the room past the end that the vector scan reads
+    rapidjson::BaseReaderHandler<> ignore;
+    rapidjson::Reader reader;
+    rapidjson::StringStream stream(text.constData());
+    const rapidjson::ParseResult result =
+        reader.Parse<rapidjson::kParseIterativeFlag>(stream, ignore);
+    return result.IsError() && qsizetype(result.Offset()) == end;
 }
 
 bool JsonValue::operator==(const JsonValue &other) const {

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QString>
 
@@ -17,6 +16,8 @@
 // Strings and digits stay UTF-8 until a getter asks for text; the values of one parse share the
 // parsed buffer, so an answer of thousands of rows costs no copy per value.
 class JsonValue {
+    struct Relocate; // below
+
 public:
     enum class Type : quint8 { Null, Bool, Number, String, Array, Object };
 
@@ -26,6 +27,7 @@ public:
     static JsonValue string(QByteArray utf8); // a string value of these UTF-8 bytes
     JsonValue(const JsonValue &other);
     JsonValue(JsonValue &&other) noexcept;
+    JsonValue(Relocate, JsonValue &&other) noexcept; // only the parser can name a Relocate
     JsonValue &operator=(const JsonValue &other);
     JsonValue &operator=(JsonValue &&other) noexcept;
     ~JsonValue();
@@ -89,6 +91,9 @@ public:
     // Parses in the given buffer itself (no copy of the text); the values keep it.
     static std::optional<JsonValue> parse(QByteArray &&utf8, QString *error = nullptr);
     static std::optional<JsonValue> parse(const QString &text, QString *error = nullptr);
+    // Whether a text that does not parse fails only where it ends (at its end or at a zero byte),
+    // as a text cut short does, and not on something it holds.
+    static bool endsEarly(const QByteArray &utf8);
 
     bool operator==(const JsonValue &other) const;
 
@@ -97,15 +102,26 @@ public:
 private:
     friend class JsonTreeBuilder;
     struct Children; // elements, and for objects one key per element
+    // The parser's own road of a value into its container, which holds the buffer for it.
+    struct Relocate {
+        explicit Relocate() = default;
+    };
     Children &children();
     void setText(QByteArray utf8);
     void setSlice(Buffer *buffer, const char *ptr, qsizetype length);
+    void holdBuffer(Buffer *buffer);
+    void releaseBuffer();
+    void takeRaw(JsonValue &other) noexcept;
     bool sameText(const JsonValue &other) const;
 
     Type m_type = Type::Null;
     bool m_bool = false;
-    int m_len = 0;                                 // string content or number digits ...
-    const char *m_ptr = nullptr;                   // ... inside m_buffer
-    QExplicitlySharedDataPointer<Buffer> m_buffer; // strings and numbers only
-    std::unique_ptr<Children> m_children;          // containers only; scalars stay small
+    // A parse's scalars lean on the reference that their container holds on the buffer, which
+    // spares every value of a large answer a reference of its own (an atomic count, twice); any
+    // copy or move takes one, so a value never outlives the bytes it points into.
+    bool m_ownsBuffer = false;
+    int m_len = 0;                        // string content or number digits ...
+    const char *m_ptr = nullptr;          // ... inside m_buffer
+    Buffer *m_buffer = nullptr;           // scalars, and containers of a parse
+    std::unique_ptr<Children> m_children; // containers only; scalars stay small
 };

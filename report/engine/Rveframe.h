@@ -172,6 +172,17 @@ public:
                                   int outerBorder, int gridMode, int rowHeight);
     void AddRowToTable(const QStringList *texts, int vAlign);
     void WriteTxtToTableRow(const QStringList *texts, int row, int vAlign);
+    // A row of the current table that its writer could not read: it takes no place in the
+    // table, which names it and `why` below itself when it goes to paper (see
+    // WriteIncompleteTableNote), under the number it came with: the place it would have had among
+    // the rows added, or the table row it was written to, counted from 1.
+    void AddUnreadableRow(const QString &why);
+    void WriteUnreadableRow(int row, const QString &why);
+    // The rows that a table lacks, each as "label：why", written at the caret in red under
+    // "本表不完整，以下各行获取数据失败：", so that a table with rows missing never passes for
+    // a complete one. Nothing for none.
+    void WriteIncompleteTableNote(const QStringList &failures);
+    static QString UnreadableRowFailure(int number, const QString &why);
     void WriteCellText(const QString &text, int row, int col, int textStyle, int paraStyle);
     void WritePhotoCell(const QString &jpegFile, int row, int col, int paraStyle);
     void WriteTableToPaper(int headingRows);
@@ -379,6 +390,8 @@ private:
     int runQueryTable(const QString &fields, const QString &sql, bool numberColumn,
                       bool keepEditable, bool append, bool moveToTop);
     int emptyResult(const QJsonArray *rows, bool append, const QString &whyNoRows);
+    // Rows of which none is an object: the failure paper, or, appended, only their note.
+    int noReadableRow(const QStringList &unreadable, bool append);
     void resetDocument();
     void leaveFinishedBulletin();
 
@@ -388,6 +401,7 @@ private:
     QTextCursor caret() const;
     void setCaret(const QTextCursor &cursor);
     void insertLine(QTextCursor &cur, const QString &text, int textStyle, int paraStyle);
+    void insertIncompleteTableNote(QTextCursor &cur, const QStringList &failures);
     void insertPageBreak(QTextCursor &cur);
     void writeRowTexts(const QStringList &texts, int row, int vAlign);
     void applyGridBorders(int row, int col);
@@ -461,6 +475,8 @@ private:
     std::unique_ptr<TReportTable> m_table;
     bool m_tableWritten = false; // handed to the document: later writes are ignored
     int m_tableTextStyle = 0, m_tableGridMode = 0;
+    int m_tableRowsAdded = 0;          // by AddRowToTable and AddUnreadableRow
+    QStringList m_tableUnreadableRows; // named below the table
 
     // Details definition.
     ReportSpec::ColumnSet m_detCols;

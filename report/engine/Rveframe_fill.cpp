@@ -2,6 +2,7 @@
 #include "Rveframe_fill.h"
 
 #include "ReportEditor.h"
+#include "UnreadableRows.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -169,6 +170,18 @@ int TRVE_Frame::emptyResult(const QJsonArray *rows, bool append, const QString &
     return 0;
 }
 
+int TRVE_Frame::noReadableRow(const QStringList &unreadable, bool append) {
+    if (!append)
+        return emptyResult(nullptr, false, unreadable.join(QLatin1Char('\r')));
+    // Appended to what the document holds, as a table's note would follow it.
+    rve->setReadOnly(false);
+    QTextCursor cur = caret();
+    cur.movePosition(QTextCursor::End);
+    insertIncompleteTableNote(cur, unreadable);
+    rve->document()->setModified(true);
+    return 0;
+}
+
 void TRVE_Frame::LayOutDeferredTable() {
     if (!m_deferredFill)
         return;
@@ -201,6 +214,13 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
         numberColumn = false;
     if (!rows || rows->isEmpty())
         return emptyResult(rows, append, whyNoRows);
+    // A row that is no object holds no field: it is named under its number, never shown empty.
+    QStringList unreadable;
+    for (qsizetype i = 0; i < rows->size(); ++i)
+        if (!rows->at(i).isObject())
+            unreadable << UnreadableRowFailure(int(i) + 1, UnreadableRows::notObject());
+    if (unreadable.size() == rows->size())
+        return noReadableRow(unreadable, append);
 
     TRVE_FillRun run(*this, rows, numberColumn);
     if (append) {
@@ -243,6 +263,8 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
     run.cur.beginEditBlock();
     bool sectionsLeftOut = false;
     for (run.rowIndex = 0; run.rowIndex < rows->size(); ++run.rowIndex) {
+        if (!unreadable.isEmpty() && !rows->at(run.rowIndex).isObject())
+            continue;
         if (run.sectionChanged()) {
             if (run.tableCount == kMaxTables) {
                 sectionsLeftOut = true; // rows of further sections are not shown
@@ -277,6 +299,7 @@ int TRVE_Frame::fillQueryTable(const QJsonArray *rows, bool numberColumn, bool k
     run.closeTable();
     if (sectionsLeftOut) // the reader learns that the report is not whole
         insertLine(run.cur, QStringLiteral("仅显示前%1个分组\r").arg(kMaxTables), 1, 1);
+    insertIncompleteTableNote(run.cur, unreadable);
     run.cur.endEditBlock();
     if (run.layOut)
         setCaret(run.cur);

@@ -33,6 +33,30 @@ void TRVE_Frame::AddTextLineToPaper(const QString &text, int textStyle, int para
     rve->document()->setModified(true);
 }
 
+void TRVE_Frame::insertIncompleteTableNote(QTextCursor &cur, const QStringList &failures) {
+    if (failures.isEmpty())
+        return;
+    // Text style 15: "Font SongN11Red"; paragraph style 0: left.
+    insertLine(cur,
+               QStringLiteral("本表不完整，以下各行获取数据失败：\r") +
+                   failures.join(QLatin1Char('\r')) + QLatin1Char('\r'),
+               15, 0);
+}
+
+void TRVE_Frame::WriteIncompleteTableNote(const QStringList &failures) {
+    if (failures.isEmpty())
+        return;
+    rve->setReadOnly(false);
+    QTextCursor cur = caret();
+    insertIncompleteTableNote(cur, failures);
+    setCaret(cur);
+    rve->document()->setModified(true);
+}
+
+QString TRVE_Frame::UnreadableRowFailure(int number, const QString &why) {
+    return QStringLiteral("第%1行：%2").arg(number).arg(why);
+}
+
 void TRVE_Frame::showFailurePaper(const QString &detail) {
     NewTextPaper(QStringLiteral("无法生成报表"), QStringLiteral("报表参数错误"));
     rve->setReadOnly(false);
@@ -49,6 +73,8 @@ bool TRVE_Frame::readFreeFormSpecs(const QString &captions, const QString &specs
                                    int count) {
     m_table.reset();
     m_tableWritten = false;
+    m_tableRowsAdded = 0;
+    m_tableUnreadableRows.clear();
     m_tableFilled = false;
     m_keyCellsHidden = false; // every table started here shows its key cells again
     m_orientation = 0;
@@ -143,6 +169,7 @@ void TRVE_Frame::AddRowToTable(const QStringList *texts, int vAlign) {
     if (!texts || !CurrentTable())
         return;
     const int row = m_table->rowCount();
+    ++m_tableRowsAdded;
     m_table->appendRow();
     writeRowTexts(*texts, row, vAlign);
     m_templateExportable = true;
@@ -162,6 +189,19 @@ void TRVE_Frame::WriteTxtToTableRow(const QStringList *texts, int row, int vAlig
         row = m_table->rowCount() - 1;
     }
     writeRowTexts(*texts, row, vAlign);
+}
+
+void TRVE_Frame::AddUnreadableRow(const QString &why) {
+    if (CurrentTable())
+        m_tableUnreadableRows << UnreadableRowFailure(++m_tableRowsAdded, why);
+}
+
+void TRVE_Frame::WriteUnreadableRow(int row, const QString &why) {
+    if (!CurrentTable())
+        return;
+    // The row WriteTxtToTableRow would have written: past the last one it appends one.
+    const int written = row >= m_table->rowCount() || row < 0 ? m_table->rowCount() : row;
+    m_tableUnreadableRows << UnreadableRowFailure(written + 1, why);
 }
 
 void TRVE_Frame::WriteCellText(const QString &text, int row, int column, int textStyle,
@@ -217,6 +257,8 @@ void TRVE_Frame::WriteTableToPaper(int headingRows) {
     rve->setReadOnly(false);
     QTextCursor cur = caret();
     m_table->insertAt(cur, rvs);
+    insertIncompleteTableNote(cur, m_tableUnreadableRows);
+    m_tableUnreadableRows.clear();
     setCaret(cur);
     m_tableWritten = true;
     rve->document()->setModified(true);

@@ -25,10 +25,5 @@ std::optional<QJsonObject> EntryTotals::firstRow(const QString &path, const QStr
 }
 
 void EntryTotals::writeFailureNote() const {
-    if (m_failures.isEmpty())
-        return;
-    // Text style 15: "Font SongN11Red"; paragraph style 0: left.
-    m_frame.AddTextLineToPaper(QStringLiteral("本表不完整，以下各行获取数据失败：\r") +
-                                   m_failures.join(QLatin1Char('\r')),
-                               15, 0);
+    m_frame.WriteIncompleteTableNote(m_failures);
 }

@@ -45,10 +45,6 @@ template <typename F> void run(const char *what, F &&body, Needs needs = Needs::
 
 using LibraryExports::text;
 
-std::optional<QStringList> rowList(const char *json, const char *what) {
-    return LibraryExports::cellList(json, what);
-}
-
 // Table rows: the JSON text of an array of row objects (LibraryExports::hostArray()); none gives
 // the fill's failure paper, which names `reason`. `what` null: read again, without log lines.
 std::optional<QJsonArray> tableRows(const std::optional<QByteArray> &json, const char *what,
@@ -239,19 +235,14 @@ void InitNewTableWithTitle(const char *captions, const char *columnSpecs, int te
 
 void WriteTxtToTableRow(const char *rowJson, int rowIndex, int verticalAlign) {
     run("WriteTxtToTableRow", [&](ReportLibrary &lib) {
-        lib.withWindow([&](TReportForm &w) {
-            if (const auto cells = rowList(rowJson, "WriteTxtToTableRow"))
-                w.WriteTxtToTableRow(&*cells, rowIndex, verticalAlign);
-        });
+        lib.withWindow(
+            [&](TReportForm &w) { LibraryExports::writeRow(w, rowJson, rowIndex, verticalAlign); });
     });
 }
 
 void AddRowToTable(const char *rowJson, int verticalAlign) {
     run("AddRowToTable", [&](ReportLibrary &lib) {
-        lib.withWindow([&](TReportForm &w) {
-            if (const auto cells = rowList(rowJson, "AddRowToTable"))
-                w.AddRowToTable(&*cells, verticalAlign);
-        });
+        lib.withWindow([&](TReportForm &w) { LibraryExports::addRow(w, rowJson, verticalAlign); });
     });
 }
 

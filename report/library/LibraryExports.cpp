@@ -1,6 +1,7 @@
 #include "LibraryExports.h"
 
 #include "ReportServerFunc.h"
+#include "Report_form_vcl.h"
 
 #include "platform/Dialogs.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -89,16 +90,36 @@ std::optional<QJsonArray> hostArray(const QByteArray &json, const char *what, co
     return rows;
 }
 
-std::optional<QStringList> cellList(const char *json, const char *what) {
+std::optional<QStringList> cellList(const char *json, const char *what, QString *why) {
     if (!json)
         return std::nullopt;
-    const auto rows = hostArray(QByteArray(json), what, "cell");
+    const auto rows = hostArray(QByteArray(json), what, "cell", why);
     if (!rows)
         return std::nullopt;
     QStringList cells;
     for (const QJsonValue &cell : *rows)
         cells << cell.toString();
     return cells;
+}
+
+void addRow(TReportForm &w, const char *json, int vAlign) {
+    if (!json)
+        return;
+    QString why;
+    if (const auto cells = cellList(json, "AddRowToTable", &why))
+        w.AddRowToTable(&*cells, vAlign);
+    else
+        w.AddUnreadableRow(why);
+}
+
+void writeRow(TReportForm &w, const char *json, int row, int vAlign) {
+    if (!json)
+        return;
+    QString why;
+    if (const auto cells = cellList(json, "WriteTxtToTableRow", &why))
+        w.WriteTxtToTableRow(&*cells, row, vAlign);
+    else
+        w.WriteUnreadableRow(row, why);
 }
 
 } // namespace LibraryExports

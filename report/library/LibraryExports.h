@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class TReportForm;
+
 namespace LibraryExports {
 
 // A host without a Qt application gets one named `name`; false for a host that runs a
@@ -38,7 +40,13 @@ std::optional<QJsonArray> hostArray(const QByteArray &json, const char *what, co
                                     QString *reason = nullptr);
 
 // A cell list: the JSON text of an array of texts, read as hostArray() reads it. None for a null
-// pointer or bad JSON.
-std::optional<QStringList> cellList(const char *json, const char *what);
+// pointer, and, with the reason in `why`, for a text that is no JSON array.
+std::optional<QStringList> cellList(const char *json, const char *what, QString *why = nullptr);
+
+// The row writers of both libraries: the row of cells `json` added to the window's current table,
+// or written to its row `row`. A null text is no row; a text that cannot be read takes no place
+// in the table, which names it with its number and why.
+void addRow(TReportForm &w, const char *json, int vAlign);
+void writeRow(TReportForm &w, const char *json, int row, int vAlign);
 
 } // namespace LibraryExports

@@ -1,5 +1,7 @@
 #include "ReportServerFunc.h"
 
+#include "UnreadableRows.h"
+
 #include "shared/FileNames.h"
 #include "shared/Interface_function.h"
 #include "shared/vrs/Vrs_operations.h"
@@ -160,8 +162,9 @@ std::optional<QJsonArray> frameRowsFromJsonText(const QByteArray &utf8, QString 
     if (parsed && parsed->isArray())
         return toFrameRows(*parsed);
     if (reason)
-        *reason =
-            parsed ? QStringLiteral("数据不是JSON数组") : QStringLiteral("数据不是有效的JSON");
+        *reason = parsed                       ? UnreadableRows::notArray()
+                  : JsonValue::endsEarly(utf8) ? UnreadableRows::cutShort()
+                                               : UnreadableRows::notJson();
     return std::nullopt;
 }
 

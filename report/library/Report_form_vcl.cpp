@@ -365,6 +365,14 @@ void TReportForm::AddRowToTable(const QStringList *cells, int vAlign) {
     myRVE->AddRowToTable(cells, vAlign & 0xFF);
 }
 
+void TReportForm::AddUnreadableRow(const QString &why) {
+    myRVE->AddUnreadableRow(why);
+}
+
+void TReportForm::WriteUnreadableRow(int row, const QString &why) {
+    myRVE->WriteUnreadableRow(row, why);
+}
+
 void TReportForm::WriteTableToPaper(int headingRows) {
     myRVE->WriteTableToPaper(headingRows);
 }

@@ -122,6 +122,8 @@ public:
                                int outerBorder, int gridMode);
     void WriteTxtToTableRow(const QStringList *cells, int row, int vAlign);
     void AddRowToTable(const QStringList *cells, int vAlign);
+    void AddUnreadableRow(const QString &why);
+    void WriteUnreadableRow(int row, const QString &why);
     void WriteTableToPaper(int headingRows);
     void FinishReport();
 

@@ -3,6 +3,7 @@
 #include "platform/CompoundFile.h"
 #include "platform/IniFile.h"
 #include "platform/Workbook.h"
+#include "platform/XlsxPartStream.h"
 #include "platform/XlsxReader.h"
 
 #include <QDir>
@@ -110,9 +111,11 @@ QByteArray readFile(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A package with one worksheet whose sheetData is `rows`.
-QString writeXlsx(const QString &path, const QByteArray &rows) {
-    const QList<QPair<const char *, QByteArray>> parts = {
+using Parts = QList<QPair<QByteArray, QByteArray>>;
+
+// The parts of a package with one worksheet, xl/s.xml, whose sheetData is `rows`.
+Parts sheetParts(const QByteArray &rows) {
+    return {
         {"_rels/.rels", R"(<Relationships><Relationship Id="r1" Type="x/officeDocument" )"
                         R"(Target="xl/workbook.xml"/></Relationships>)"},
         {"xl/workbook.xml", R"(<workbook><sheets><sheet name="S" r:id="r1" xmlns:r="r"/>)"
@@ -121,14 +124,22 @@ QString writeXlsx(const QString &path, const QByteArray &rows) {
                                        R"(Type="x/worksheet" Target="s.xml"/></Relationships>)"},
         {"xl/s.xml", "<worksheet><sheetData>" + rows + "</sheetData></worksheet>"},
     };
+}
+
+QString writePackage(const QString &path, const Parts &parts) {
     int error = 0;
     zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     for (const auto &[name, data] : parts) {
         zip_source_t *source = zip_source_buffer(zip, data.constData(), data.size(), 0);
-        zip_file_add(zip, name, source, ZIP_FL_OVERWRITE);
+        zip_file_add(zip, name.constData(), source, ZIP_FL_OVERWRITE);
     }
     zip_close(zip); // reads the buffers, which live until here
     return path;
+}
+
+// A package with one worksheet whose sheetData is `rows`.
+QString writeXlsx(const QString &path, const QByteArray &rows) {
+    return writePackage(path, sheetParts(rows));
 }
 
 struct SheetCase {
@@ -310,6 +321,112 @@ TEST(XlsxPartLimits, ASheetFoundDamagedAsItUnpacksIsRefusedWhole) {
                     opened.reason.contains(QString::fromUtf8(d.because)))
             << d.name << ": " << opened.reason.toStdString();
     }
+}
+
+// The shared strings are kept whole before the sheet is read, used or not: the table is held to
+// the cell limit, since a sheet held to it can use no more, and a package that holds or declares
+// more is refused with the reason (100 million empty ones once took 32 s and 2.4 GB).
+TEST(XlsxPartLimits, SharedStringsAreHeldToTheCellLimit) {
+    const auto withStrings = [](const QByteArray &sst) {
+        Parts parts = sheetParts(R"(<row r="1"><c r="A1" t="s"><v>0</v></c>)"
+                                 R"(<c r="B1" t="s"><v>2</v></c></row>)");
+        parts[2].second = R"(<Relationships><Relationship Id="r1" Type="x/worksheet" )"
+                          R"(Target="s.xml"/><Relationship Id="r2" Type="x/sharedStrings" )"
+                          R"(Target="ss.xml"/></Relationships>)";
+        parts.append({"xl/ss.xml", sst});
+        return parts;
+    };
+    const auto items = [](int count) {
+        return QByteArray("<si><t>甲</t></si><si/><si><r><t>乙</t></r></si>") +
+               QByteArray("<si/>").repeated(count - 3);
+    };
+    const struct {
+        const char *name;
+        QByteArray sst;
+        bool refused;
+    } cases[] = {
+        {"as many strings as cells", "<sst>" + items(1000) + "</sst>", false},
+        {"one string more", "<sst>" + items(1001) + "</sst>", true},
+        {"more declared than held", R"(<sst uniqueCount="1001">)" + items(3) + "</sst>", true},
+        {"more held than declared", R"(<sst uniqueCount="3">)" + items(1001) + "</sst>", true},
+    };
+    platform::WorkbookLimits limits;
+    limits.maxCells = 1000;
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const auto opened =
+            openWorkbook(writePackage(dir.filePath("s.xlsx"), withStrings(c.sst)), limits);
+        if (c.refused) {
+            EXPECT_EQ(opened.code, platform::kWorkbookOpenError) << c.name;
+            EXPECT_EQ(opened.reason, QStringLiteral("工作簿的共享字符串数超过上限 1000")) << c.name;
+            continue;
+        }
+        ASSERT_EQ(opened.code, 0) << c.name << ": " << opened.reason.toStdString();
+        EXPECT_EQ(opened.workbook->cellText(1, 1), QStringLiteral("甲"));
+        EXPECT_EQ(opened.workbook->cellText(1, 2), QStringLiteral("乙"));
+    }
+}
+
+// The XML reader keeps a record of every open element, so a small package of nothing but nesting
+// (ten million elements after a row once took 1.7 GB) is refused as the elements open, in
+// whichever part and wherever in it; a depth that a workbook may reach is read.
+TEST(XlsxPartLimits, ElementsNestedPastAnyWorkbooksDepthAreRefused) {
+    const auto nested = [](int depth) {
+        return QByteArray("<x>").repeated(depth) + QByteArray("</x>").repeated(depth);
+    };
+    const QByteArray row = R"(<row r="1"><c r="A1" t="inlineStr"><is><t>甲</t></is></c></row>)";
+    const int deepest = platform::xlsx::kMaxElementDepth - 2; // below <worksheet><sheetData>
+    const struct {
+        const char *name;
+        QByteArray rows;
+        QByteArray workbook; // empty: the usual one
+        const char *part;    // the part refused; null: read
+    } cases[] = {
+        {"after a row", row + nested(100'000), {}, "xl/s.xml"},
+        {"one past the depth", row + nested(deepest + 1), {}, "xl/s.xml"},
+        {"down to the depth", row + nested(deepest), {}, nullptr},
+        {"inside a cell",
+         R"(<row r="1"><c r="A1"><f>)" + nested(100'000) + "</f><v>1</v></c></row>",
+         {},
+         "xl/s.xml"},
+        {"inside a cell's text",
+         R"(<row r="1"><c r="A1" t="inlineStr"><is>)" + nested(100'000) + "</is></c></row>",
+         {},
+         "xl/s.xml"},
+        {"in the workbook part", row,
+         R"(<workbook><sheets><sheet name="S" r:id="r1" xmlns:r="r"/></sheets>)" + nested(100'000) +
+             "</workbook>",
+         "xl/workbook.xml"},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        Parts parts = sheetParts(c.rows);
+        if (!c.workbook.isEmpty())
+            parts[1].second = c.workbook;
+        const auto opened = openWorkbook(writePackage(dir.filePath("s.xlsx"), parts));
+        if (c.part) {
+            EXPECT_EQ(opened.code, platform::kWorkbookOpenError) << c.name;
+            EXPECT_EQ(opened.reason,
+                      QStringLiteral("工作簿的组成部分 %1 中的元素嵌套超过 256 层，不是表格的数据")
+                          .arg(QString::fromLatin1(c.part)))
+                << c.name;
+            continue;
+        }
+        ASSERT_EQ(opened.code, 0) << c.name << ": " << opened.reason.toStdString();
+        EXPECT_EQ(opened.workbook->cellText(1, 1), QStringLiteral("甲")) << c.name;
+    }
+}
+
+// A sheet that the workbook names is part of it: a package without the part is refused, never
+// read as an empty sheet, which an import would take for a list without rows.
+TEST(XlsxPartLimits, ASheetPartThatIsMissingIsRefused) {
+    Parts parts = sheetParts(R"(<row r="1"><c r="A1"><v>1</v></c></row>)");
+    parts.removeLast();
+    QTemporaryDir dir;
+    const auto opened = openWorkbook(writePackage(dir.filePath("s.xlsx"), parts));
+    EXPECT_EQ(opened.code, platform::kWorkbookOpenError);
+    EXPECT_FALSE(opened.workbook);
+    EXPECT_EQ(opened.reason, QStringLiteral("工作簿缺少组成部分 xl/s.xml"));
 }
 
 TEST(HostileFiles, WorkbooksAreRefusedWithTheOpenError) {

@@ -166,7 +166,7 @@ static int scenario_all(const char *out, int port) {
     pAddTextLineToPaper("第一届全市运动会", 2, 1);
     pInitNewTableWithTitle("姓名;成绩", "80;60", 3, 1, 0);
     pAddRowToTable("[\"王五\",\"10.5\"]", 0);
-    pAddRowToTable("not json", 0); /* refused, nothing written */
+    pAddRowToTable("not json", 0); /* named below the table, nothing written in it */
     pWriteTableToPaper(1);
     pAddPageBreak();
     pInitNewEmptyTable("80;60", 2, 2, 0, 1, 0);

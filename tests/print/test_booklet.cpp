@@ -4,16 +4,20 @@
 // the fake server, read back from the PDF it saved.
 #include "../report/generators/GeneratorTestKit.h"
 
+#include "../report/generators/WindowSaves.h"
+#include "../report/output/OdtReadBack.h"
 #include "EntryCells.h"
 #include "GeneratorKit.h"
 #include "LibraryHost.h"
 #include "Oracles.h"
 #include "PdfText.h"
+#include "RecordingOpener.h"
 
 #include "FailedAnswers.h"
 #include "FakeServer.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -358,6 +362,121 @@ TEST_P(BookletDocument, TheSectionsFollowEachOtherWithTheirRows) {
 
 INSTANTIATE_TEST_SUITE_P(BothLibraries, BookletDocument,
                          ::testing::Values(Flavour::Docsmith, Flavour::Paperline));
+
+// ---- the booklet saved as Word -------------------------------------------------------------
+
+// Two delegations of nine athletes in two age groups, with their staff: a delegation list that
+// the PDF holds on one page, and the Word file too where its empty lines and paragraphs beside
+// the tables take the room they take on the PDF's page.
+void twoDelegations(Bench &b) {
+    QList<QStringList> athletes;
+    for (int d = 1; d <= 2; ++d) {
+        const QString id = QStringLiteral("D%1").arg(d), name = QStringLiteral("%1区代表团").arg(d);
+        for (int a = 0; a < 9; ++a)
+            athletes << QStringList{QStringLiteral("A%1%2").arg(d).arg(a),
+                                    id,
+                                    name,
+                                    QStringLiteral("选手%1-%2").arg(d).arg(a + 1),
+                                    a < 6 ? QStringLiteral("甲组") : QStringLiteral("乙组"),
+                                    a < 6 ? QStringLiteral("M") : QStringLiteral("F"),
+                                    QStringLiteral("2012"),
+                                    QStringLiteral("100米"),
+                                    "1",
+                                    "0",
+                                    "6",
+                                    "0"};
+        b.second->answerSql(
+            QStringLiteral("a.DelegationID='%1'").arg(id),
+            rows({"Name", "StaffType", "Gender"}, {{QStringLiteral("%1领队").arg(d), "1", "M"},
+                                                   {QStringLiteral("%1教练").arg(d), "2", "F"},
+                                                   {QStringLiteral("%1队医").arg(d), "3", "M"}}));
+    }
+    b.server->answerSql(QStringLiteral("e.ShowOrder,b.DelegationID"), rows(kListFields, athletes));
+}
+
+// Whether every side of every cell of the table is drawn, or none is.
+bool bordered(const report::output::testing::OdtDocument &odt,
+              const report::output::testing::OdtCell &cell, bool drawn) {
+    for (const char *side :
+         {"fo:border-top", "fo:border-left", "fo:border-bottom", "fo:border-right"}) {
+        QString line = odt.property(cell.style, QString::fromLatin1(side));
+        if (line.isEmpty())
+            line = odt.property(cell.style, QStringLiteral("fo:border"));
+        if ((!line.isEmpty() && line != QLatin1String("none")) != drawn)
+            return false;
+    }
+    return true;
+}
+
+// The booklet as the print library's window saves it as Word, read back by the office program:
+// its borderless name lists stay borderless, empty cells and the lists' outer columns included,
+// while its count tables keep their grid; its lines stand in the order of the PDF's, each row of
+// names on one line of it; and it takes as many pages.
+TEST(BookletAsWord, TheNameListsAndPagesAreAsThePdfDrawsThem) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    Bench b(Flavour::Paperline);
+    bookletRows(b);
+    twoDelegations(b);
+    b.window->BuildOrderOfPlay(QStringLiteral("1001"), 7, QStringLiteral("01"), 0);
+    QTemporaryDir folder;
+    platform::ScriptedDialogs dialogs;
+    const arena::test::RecordingOpener opener;
+    const QString pdf = gentest::savedPdf(*b.window, dialogs, folder.path());
+    const QString word = gentest::savedAsWord(*b.window, dialogs, folder.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_FALSE(word.isEmpty()) << dialogs.messages().join('|').toStdString();
+    const report::output::testing::OdtDocument odt = report::output::testing::readOdtFile(
+        gentest::officeConverted(word, QStringLiteral("fodt")));
+    ASSERT_TRUE(odt.ok) << odt.error.toStdString();
+    const gentest::PdfLines shown = gentest::pdfLines(pdf, b.printTitle());
+    EXPECT_EQ(gentest::pdfLines(gentest::officeConverted(word, QStringLiteral("pdf"))).pages,
+              shown.pages);
+
+    // The name lists are the tables whose rows start with the lists' empty indent column.
+    int lists = 0, grids = 0;
+    for (const report::output::testing::OdtTable &table : odt.tables) {
+        const bool list = table.rows.value(0).value(0).text.isEmpty();
+        (list ? lists : grids) += 1;
+        for (const QList<report::output::testing::OdtCell> &row : table.rows) {
+            EXPECT_EQ(row.size(), table.rows[0].size()) << "no column of its own";
+            for (const report::output::testing::OdtCell &cell : row)
+                EXPECT_TRUE(cell.covered || bordered(odt, cell, !list))
+                    << (list ? "a line in a name list at " : "no line around ")
+                    << cell.text.toStdString();
+        }
+    }
+    EXPECT_EQ(lists, 6) << "four delegation groups and two events";
+    EXPECT_EQ(grids, 3);
+
+    // Its paragraphs and rows of one-line cells, in order, each a line of the PDF.
+    QStringList lines;
+    int paragraph = 0, table = 0;
+    for (const QChar item : odt.outline) {
+        if (item == u'P') {
+            lines << odt.paragraphs.at(paragraph++).text;
+            continue;
+        }
+        for (const QList<report::output::testing::OdtCell> &row : odt.tables.at(table).rows) {
+            QString joined;
+            for (const report::output::testing::OdtCell &cell : row)
+                joined += cell.text;
+            if (!joined.contains(u'\n'))
+                lines << joined;
+        }
+        ++table;
+    }
+    qsizetype at = 0;
+    for (QString line : lines) {
+        line.remove(QRegularExpression(QStringLiteral("\\s")));
+        if (line.isEmpty())
+            continue;
+        const qsizetype found = shown.lines.indexOf(line, at);
+        EXPECT_GE(found, 0) << "not on a line of the PDF after line " << at << ": "
+                            << line.toStdString();
+        at = found < 0 ? at : found + 1;
+    }
+}
 
 // The booklet's own choices in the print library: the title, the entry rule check and whether
 // the contact list closes the booklet.

@@ -55,6 +55,13 @@ protected:
         lib().settings.serverAddress = host;
         events().clear();
     }
+    // A window whose paper "成绩单" has a titled table of names and scores begun.
+    static TReportForm *startScoreTable() {
+        lib().createForm();
+        InitNewPaper("成绩单");
+        InitNewTableWithTitle("姓名;成绩", "80;60", 3, 1, 0);
+        return lib().window();
+    }
     void TearDown() override {
         lib().settings.afterClose = nullptr;
         lib().quitForm();
@@ -201,10 +208,7 @@ TEST_F(PrintWindowTest, WindowOperationsReachTheFrame) {
 TEST_F(PrintWindowTest, ARowWithHalfASurrogatePairIsKeptWithTheCharacterReplaced) {
     ARENA_REQUIRE_ORACLE("pdftotext");
     auto &dialogs = static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
-    lib().createForm();
-    TReportForm *w = lib().window();
-    InitNewPaper("成绩单");
-    InitNewTableWithTitle("姓名;成绩", "80;60", 3, 1, 0);
+    TReportForm *w = startScoreTable();
     AddRowToTable(R"(["王五","10.5"])", 0);
     AddRowToTable(R"(["\ud800乙","12.75"])", 0);
     AddRowToTable(R"(["赵六","11.25"])", 0);
@@ -229,6 +233,49 @@ TEST_F(PrintWindowTest, ARowWithHalfASurrogatePairIsKeptWithTheCharacterReplaced
     const QString text = arena::test::pdfText(pdf);
     for (const char16_t *shown : {u"王五", u"乙", u"12.75", u"赵六"})
         EXPECT_TRUE(text.contains(QString::fromUtf16(shown))) << text.toStdString();
+}
+
+// The rows a host adds or writes that cannot be read (cut by a zero byte, no JSON, no array)
+// take no place in their table: it names each with its number and why below itself, in the
+// document and in the PDF, and records none of them for the workbook.
+TEST_F(PrintWindowTest, RowsThatCannotBeReadAreNamedBelowTheirTable) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    auto &dialogs = static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
+    TReportForm *w = startScoreTable();
+    AddRowToTable(R"(["王五","10.5"])", 0);
+    AddRowToTable("[\"李四\",\"1\0.5\"]", 0); // cut by a zero byte
+    AddRowToTable("not json", 0);
+    AddRowToTable(R"({"姓名":"赵六"})", 0);
+    AddRowToTable(R"(["孙七","11.25"])", 0);
+    AddRowToTable(nullptr, 0); // no row at all: nothing to name
+    WriteTableToPaper(1);
+    InitNewEmptyTable("80;60", 2, 2, 3, 1, 0);
+    WriteTxtToTableRow(R"(["周八","9.5"])", 0, 0);
+    WriteTxtToTableRow("[\"吴九\"", 1, 0);
+    WriteTableToPaper(0);
+
+    QList<const QTextTable *> tables;
+    for (QTextFrame *child : w->myRVE->rve->document()->rootFrame()->childFrames())
+        if (const auto *table = qobject_cast<QTextTable *>(child))
+            tables << table;
+    ASSERT_EQ(tables.size(), 2);
+    EXPECT_EQ(tables[0]->rows(), 3) << "the heading and the two rows read";
+    EXPECT_EQ(w->myRVE->CellTextList(), (QStringList{"王五", "10.5", "孙七", "11.25"}));
+
+    const QString pdf = QDir::home().filePath(QStringLiteral("成绩单.pdf"));
+    dialogs.nextAnswer(pdf);
+    w->ExportPdf();
+    const QStringList lines = arena::test::pdfLines(pdf);
+    const qsizetype heading = lines.indexOf(QStringLiteral("姓名 成绩"));
+    ASSERT_GE(heading, 0) << lines.join(u'|').toStdString();
+    EXPECT_EQ(
+        lines.mid(heading, 9),
+        (QStringList{"姓名 成绩", "王五 10.5", "孙七 11.25", "本表不完整，以下各行获取数据失败：",
+                     "第2行：数据不完整", "第3行：数据不是有效的JSON", "第4行：数据不是JSON数组",
+                     "周八 9.5", "本表不完整，以下各行获取数据失败："}));
+    EXPECT_EQ(lines.value(heading + 9), QStringLiteral("第2行：数据不完整"));
+    for (const char *gone : {"李四", "赵六", "吴九"})
+        EXPECT_FALSE(lines.join(u'|').contains(QString::fromUtf8(gone))) << gone;
 }
 
 TEST_F(PrintWindowTest, CoachPlansNotOfferedSayISoAndTheOthersSayNothing) {

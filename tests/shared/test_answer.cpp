@@ -178,9 +178,10 @@ TEST_F(AnswerTable, EncodedRowsKeepValueTypes) {
 // The rows hold every text as it was typed, whichever road reads them: the escape tokens of the
 // answer are undone once, when the rows are decoded, in nested values too.
 TEST_F(AnswerTable, EveryReaderOfTheRowsGetsTheTextsWhole) {
-    // In the order of the tokens: "~!~@~" is a backslash before "@~". A token can end a text.
+    // In the order of the tokens: "~!~@~" is a backslash before "@~", and so is "~@~!~" a "~@"
+    // before one. A token can end a text.
     const QByteArray tokens =
-        R"("p":"~!~~@~~#~~$~ ~%~ ~!~@~","end":"a~$~","nest":[{"q":"x~@~y~!~"}])";
+        R"("p":"~!~~@~~#~~$~ ~%~ ~!~@~","end":"a~$~","chain":"~@~!~#~","nest":[{"q":"x~@~y~!~"}])";
     const QByteArray plain = R"([{)" + tokens + R"(}])";
     const struct {
         const char *name;
@@ -199,6 +200,7 @@ TEST_F(AnswerTable, EveryReaderOfTheRowsGetsTheTextsWhole) {
         const JsonValue *rows = engine.GetResultArray();
         EXPECT_EQ(engine.GetRowText(0, QStringLiteral("p")), whole);
         EXPECT_EQ(engine.GetRowText(0, QStringLiteral("end")), QStringLiteral("a/"));
+        EXPECT_EQ(engine.GetRowText(0, QStringLiteral("chain")), QStringLiteral(R"(~@\#~)"));
         EXPECT_EQ(TInterfaceFunc::GetArrayText(rows, 0, QStringLiteral("p")), whole);
         const JsonValue *value = engine.GetRowValue(0, QStringLiteral("p"));
         ASSERT_NE(value, nullptr);

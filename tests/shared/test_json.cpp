@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(JsonValue, WritesBackOrderDuplicatesAndDigitsAsRead) {
     const QByteArray texts[] = {
         R"({"b":1.50,"a":2,"b":"x","n":-0.0e+5,"t":true,"f":false,"z":null})",
@@ -116,4 +118,58 @@ TEST(JsonValue, WithTextValuesKeepsKeysAndTurnsElementsIntoTheirTexts) {
     EXPECT_EQ(v->withTextValues().toJson(),
               QByteArray(R"({"n":"1.50","b":"true","z":"","s":"x","a":"[1]","n":"2"})"));
     EXPECT_EQ(JsonValue::numberText(QStringLiteral("7")).withTextValues(), JsonValue("7"));
+}
+
+// The values of a parse point into its text. Whatever is taken out of the tree (copied, moved,
+// a member alone or a whole row, and a parse that is one string) keeps reading its text after
+// the tree and its text are gone and their memory is written over.
+TEST(JsonValue, ValuesTakenOutOfAParseOutliveIt) {
+    // Long enough for the allocator to hand its memory back to the system when it is freed.
+    const QByteArray pad(33 * 1024 * 1024, 'x');
+    QByteArray text = "[";
+    for (int i = 0; i < 20; ++i)
+        text += (i ? "," : "") + QByteArray(R"({"id":")") + QByteArray::number(i) + R"(","n":)" +
+                QByteArray::number(i * 7) + "}";
+    text += R"(,")" + pad + R"("])";
+    // Each taking from a tree of its own, which is gone when it returns.
+    const auto takeFrom = [&](const std::function<JsonValue(JsonValue &)> &take) {
+        std::optional<JsonValue> rows = JsonValue::parse(text);
+        return rows && rows->size() == 21 ? take(*rows) : JsonValue();
+    };
+    const struct {
+        const char *name;
+        std::function<JsonValue(JsonValue &)> take;
+        QByteArray json;
+    } cases[] = {
+        {"a member, copied", [](JsonValue &rows) { return rows.at(3).at(0); }, R"("3")"},
+        {"a member, moved", [](JsonValue &rows) { return std::move(rows.at(5).at(1)); }, "35"},
+        {"a row, moved", [](JsonValue &rows) { return std::move(rows.at(7)); },
+         R"({"id":"7","n":49})"},
+        {"a member, moved into a container of ours",
+         [](JsonValue &rows) { return JsonValue::array().append(std::move(rows.at(9).at(0))); },
+         R"(["9"])"},
+        {"a member, moved by assignment",
+         [](JsonValue &rows) {
+             JsonValue assigned;
+             assigned = std::move(rows.at(11).at(1));
+             return assigned;
+         },
+         "77"},
+        {"a row with a member replaced, copied",
+         [](JsonValue &rows) {
+             rows.at(13).at(0) = JsonValue(QStringLiteral("新"));
+             return rows.at(13);
+         },
+         R"({"id":"新","n":91})"},
+    };
+    std::vector<JsonValue> taken;
+    for (const auto &c : cases)
+        taken.push_back(takeFrom(c.take));
+    std::optional<JsonValue> scalar = JsonValue::parse("\"独自的文字" + pad + "\"");
+    // The freed texts' memory handed out again and written over.
+    const QByteArray over(text.size() + 16, '#');
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(taken[i].toJson(), cases[i].json) << cases[i].name;
+    ASSERT_TRUE(scalar);
+    EXPECT_EQ(scalar->utf8().first(15), QByteArrayView("独自的文字"));
 }

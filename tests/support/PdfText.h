@@ -21,6 +21,16 @@ inline QString pdfText(const QString &file, bool layout = false) {
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+// The PDF's lines as pdftotext lays them out, blanks between cells squeezed to one, empty lines
+// left out: the rows of a table read as "cell cell cell".
+inline QStringList pdfLines(const QString &file) {
+    QStringList lines;
+    for (const QString &line : pdfText(file, true).split(u'\n'))
+        if (const QString shown = line.simplified(); !shown.isEmpty())
+            lines << shown;
+    return lines;
+}
+
 struct PdfWord {
     QRectF box; // points, from the page's top left
     QString text;

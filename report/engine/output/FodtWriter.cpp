@@ -12,7 +12,6 @@ namespace report::output {
 namespace {
 
 constexpr double kPointsPerPixel = 0.75; // document lengths are 96-dpi pixels
-constexpr int kCellPadding = 3;          // points left and right of a cell's text, as Word's gap
 
 QByteArray points(double value) {
     QByteArray text = QByteArray::number(value, 'f', 2);
@@ -133,7 +132,11 @@ public:
             m_defaultFont = doc->defaultFont();
             m_document = doc;
             m_styleOfFormat.clear();
+            m_styleOfEmpty.clear();
+            const WordColumns columns(*doc, m_setup.bodyWidth());
+            m_columns = &columns;
             writeFrame(doc->rootFrame());
+            m_columns = nullptr;
         }
         QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                          "<office:document"
@@ -195,6 +198,11 @@ private:
     }
 
     QByteArray textStyle(const QTextCharFormat &format) {
+        return style("text", textPropertiesOf(format) + "/>", 'T');
+    }
+
+    // The <style:text-properties of a format, open for more attributes.
+    QByteArray textPropertiesOf(const QTextCharFormat &format) {
         const double size = format.fontPointSize() > 0       ? format.fontPointSize()
                             : m_defaultFont.pointSizeF() > 0 ? m_defaultFont.pointSizeF()
                                                              : 10.5;
@@ -214,10 +222,12 @@ private:
         if (format.hasProperty(QTextFormat::BackgroundBrush) &&
             format.background().style() != Qt::NoBrush)
             properties += " fo:background-color=\"" + colorText(format.background().color()) + '"';
-        return style("text", properties + "/>", 'T');
+        return properties;
     }
 
-    QByteArray paragraphStyle(const QTextBlockFormat &format) {
+    // An empty paragraph is as high as its own character format's line: `text` holds those
+    // properties, which the paragraph's style then carries.
+    QByteArray paragraphStyle(const QTextBlockFormat &format, const QByteArray &text = {}) {
         static const char *const aligns[] = {"start", "center", "end", "justify"};
         QByteArray properties = QByteArray("<style:paragraph-properties fo:text-align=\"") +
                                 aligns[int(wordAlignment(format))] + '"';
@@ -229,20 +239,26 @@ private:
                 " fo:line-height=\"" + QByteArray::number(int(format.lineHeight())) + "%\"";
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             properties += " fo:break-before=\"page\"";
-        return style("paragraph", properties + "/>", 'P');
+        return style("paragraph", properties + "/>" + (text.isEmpty() ? text : text + "/>"), 'P');
     }
 
     QByteArray cellStyle(const QTextTable &table, const QTextTableCellFormat &format) {
         const WordCellBorders borders = wordCellBorders(table, format);
-        const auto side = [](const char *name, int twips) {
+        const auto side = [](const char *name, const WordBorder &border) {
             return QByteArray(" fo:border-") + name + "=\"" +
-                   (twips > 0 ? twipsAsPoints(twips) + " solid #000000" : QByteArray("none")) + '"';
+                   (border.twips > 0
+                        ? twipsAsPoints(border.twips) + " solid " + colorText(border.color)
+                        : QByteArray("none")) +
+                   '"';
         };
+        // The text as far from the cell's sides as the pages set it, which give the columns
+        // the room of their words and this.
+        const QByteArray padding =
+            points(qMax(0.0, table.format().cellPadding()) * kPointsPerPixel);
         QByteArray properties = "<style:table-cell-properties style:vertical-align=\"middle\""
                                 " fo:padding-top=\"0pt\" fo:padding-bottom=\"0pt\""
                                 " fo:padding-left=\"" +
-                                points(kCellPadding) + "\" fo:padding-right=\"" +
-                                points(kCellPadding) + '"';
+                                padding + "\" fo:padding-right=\"" + padding + '"';
         properties += side("top", borders.top) + side("left", borders.left) +
                       side("bottom", borders.bottom) + side("right", borders.right);
         if (QColor shading; wordCellShading(format, &shading))
@@ -254,7 +270,7 @@ private:
         QByteArray out = "<office:font-face-decls>\n";
         for (const QString &family : m_fonts)
             out += "<style:font-face style:name=\"" + attribute(family) + "\" svg:font-family=\"" +
-                   attribute(u'\'' + family + u'\'') + "\"/>\n";
+                   attribute(u'\'' + wordFontNames(family) + u'\'') + "\"/>\n";
         return out + "</office:font-face-decls>\n";
     }
 
@@ -330,16 +346,27 @@ private:
         return out + "</style:master-page></office:master-styles>\n";
     }
 
-    // The style of the document's format `index` (with a cell's, its table's format `outer`):
-    // a long table repeats a handful of formats in every cell, each made once.
-    template <typename Make> QByteArray styleOfFormat(int index, int outer, Make make) {
-        const quint64 key = quint64(quint32(outer + 1)) << 32 | quint32(index);
-        if (const auto it = m_styleOfFormat.constFind(key); it != m_styleOfFormat.constEnd())
+    // The style made by `make` for the key's formats, made once: a long table repeats a handful
+    // of formats in every cell.
+    template <typename Make>
+    static QByteArray cached(QHash<quint64, QByteArray> &styles, int first, int second, Make make) {
+        const quint64 key = quint64(quint32(first)) << 32 | quint32(second);
+        if (const auto it = styles.constFind(key); it != styles.constEnd())
             return it.value();
-        return *m_styleOfFormat.insert(key, make());
+        return *styles.insert(key, make());
+    }
+    // The style of the document's format `index` (with a cell's, its table's format `outer`).
+    template <typename Make> QByteArray styleOfFormat(int index, int outer, Make make) {
+        return cached(m_styleOfFormat, outer + 1, index, make);
     }
     template <typename Make> QByteArray styleOfFormat(int index, Make make) {
         return styleOfFormat(index, -1, make);
+    }
+    // The style of an empty paragraph, by its block format and its character format.
+    QByteArray styleOfEmpty(const QTextBlock &block) {
+        return cached(m_styleOfEmpty, block.blockFormatIndex(), block.charFormatIndex(), [&] {
+            return paragraphStyle(block.blockFormat(), textPropertiesOf(block.charFormat()));
+        });
     }
 
     // ---- body ----------------------------------------------------------------------------------
@@ -351,7 +378,7 @@ private:
                     writeTable(*table);
                 else
                     writeFrame(child);
-            } else {
+            } else if (!wordLeavesOut(frame, it)) {
                 writeBlock(it.currentBlock());
                 ++m_cells;
             }
@@ -359,10 +386,11 @@ private:
     }
 
     void writeBlock(const QTextBlock &block) {
-        m_body += "<text:p text:style-name=\"" +
-                  styleOfFormat(block.blockFormatIndex(),
-                                [&] { return paragraphStyle(block.blockFormat()); }) +
-                  "\">";
+        const QByteArray paragraph =
+            block.length() > 1 ? styleOfFormat(block.blockFormatIndex(),
+                                               [&] { return paragraphStyle(block.blockFormat()); })
+                               : styleOfEmpty(block);
+        m_body += "<text:p text:style-name=\"" + paragraph + "\">";
         ParagraphText text(m_body);
         forEachWordRun(
             block, [&](const QTextImageFormat &picture) { writeImage(picture); },
@@ -390,7 +418,7 @@ private:
     }
 
     void writeTable(const QTextTable &table) {
-        const std::vector<WordTablePart> parts = wordTableParts(table, m_setup.bodyWidth());
+        const std::vector<WordTablePart> parts = m_columns->partsOf(table);
         for (size_t i = 0; i < parts.size(); ++i) {
             // A paragraph between the parts keeps them two tables; each part on a page of its own.
             if (i > 0)
@@ -498,10 +526,12 @@ private:
 
     const WordPageSetup &m_setup;
     const QTextDocument *m_document = nullptr;
+    const WordColumns *m_columns = nullptr; // of the document being written
     QFont m_defaultFont;
     QStringList m_fonts;
     QHash<QByteArray, QByteArray> m_styleNames;
     QHash<quint64, QByteArray> m_styleOfFormat; // of the document being written
+    QHash<quint64, QByteArray> m_styleOfEmpty;  // of its empty paragraphs
     QByteArray m_styles;
     QByteArray m_body;
     qint64 m_cells = 0;

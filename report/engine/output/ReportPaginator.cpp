@@ -105,6 +105,13 @@ constexpr double kLeastTitlePoints = 4;
 
 } // namespace
 
+std::vector<std::vector<double>> ReportPaginator::columnShares(const QTextDocument &document,
+                                                               double bodyPoints) {
+    installReportFontSubstitutes();
+    return pageColumnShares(document, bodyPoints * kUnitsPerInch / 72.0, layoutDevice(),
+                            unshaped());
+}
+
 ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettings settings)
     : m_settings(std::move(settings)) {
     giveBackFreedMemory(); // a long fill's parsed rows and built table, before the pages' copy

@@ -12,6 +12,7 @@
 #include <QRectF>
 
 #include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -27,6 +28,12 @@ public:
     ~ReportPaginator();
     ReportPaginator(const ReportPaginator &) = delete;
     ReportPaginator &operator=(const ReportPaginator &) = delete;
+
+    // The shares of its width that the pages give each column of each of `document`'s tables
+    // (pageColumnShares, WideTables.h) where their body is `bodyPoints` wide, in the fonts and
+    // on the device they lay it out with; none for a table they keep as it is.
+    static std::vector<std::vector<double>> columnShares(const QTextDocument &document,
+                                                         double bodyPoints);
 
     int pageCount() const;
     // Whether the pages are laid out by rows (LongTablePages), and else why not.

@@ -31,7 +31,10 @@ public:
                 continue;
             m_defaultFont = doc->defaultFont();
             m_document = doc;
+            const WordColumns columns(*doc, m_setup.bodyWidth());
+            m_columns = &columns;
             writeFrame(doc->rootFrame());
+            m_columns = nullptr;
         }
         QByteArray header = "{\\rtf1\\ansi\\ansicpg936\\deff0\\uc1\r\n";
         QByteArray pageText = pageSetup();
@@ -112,7 +115,7 @@ private:
                     writeTable(table);
                 else
                     writeFrame(child); // nested tables are flattened into paragraphs
-            } else {
+            } else if (!wordLeavesOut(frame, it)) {
                 writeBlock(it.currentBlock(), "\\par\r\n");
             }
         }
@@ -179,10 +182,10 @@ private:
                   picture.png.toHex() + "}";
     }
 
-    QByteArray cellBorders(const QTextTable *table, const QTextTableCellFormat &cell) const {
+    QByteArray cellBorders(const QTextTable *table, const QTextTableCellFormat &cell) {
         const WordCellBorders borders = wordCellBorders(*table, cell);
         const struct {
-            int width;
+            const WordBorder &border;
             const char *keyword;
         } sides[] = {{borders.top, "\\clbrdrt"},
                      {borders.left, "\\clbrdrl"},
@@ -190,13 +193,15 @@ private:
                      {borders.right, "\\clbrdrr"}};
         QByteArray out;
         for (const auto &side : sides)
-            if (side.width > 0)
-                out += side.keyword + QByteArray("\\brdrs\\brdrw") + QByteArray::number(side.width);
+            if (side.border.twips > 0)
+                out += side.keyword + QByteArray("\\brdrs\\brdrw") +
+                       QByteArray::number(side.border.twips) + "\\brdrcf" +
+                       QByteArray::number(colorIndex(side.border.color));
         return out;
     }
 
     void writeTable(QTextTable *table) {
-        const std::vector<WordTablePart> parts = wordTableParts(*table, m_setup.bodyWidth());
+        const std::vector<WordTablePart> parts = m_columns->partsOf(*table);
         for (size_t i = 0; i < parts.size(); ++i) {
             // A paragraph between the parts keeps them two tables; each part on a page of its own.
             if (i > 0)
@@ -209,7 +214,11 @@ private:
         const int headerRows = table->format().headerRowCount();
         ++m_tableDepth;
         for (int r = 0; r < table->rows(); ++r) {
-            QByteArray row = "\\trowd\\trgaph60\\trleft0";
+            // Half the gap between the cells' texts: the padding the pages give them.
+            QByteArray row =
+                "\\trowd\\trgaph" +
+                QByteArray::number(int(qMax(0.0, table->format().cellPadding()) * kTwipsPerPixel)) +
+                "\\trleft0";
             if (r < headerRows)
                 row += "\\trhdr";
             QList<QTextTableCell> origins;
@@ -249,6 +258,7 @@ private:
 
     const WordPageSetup &m_setup;
     const QTextDocument *m_document = nullptr;
+    const WordColumns *m_columns = nullptr; // of the document being written
     QFont m_defaultFont;
     QStringList m_fonts;
     QList<QRgb> m_colors;

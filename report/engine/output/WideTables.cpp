@@ -609,18 +609,61 @@ std::unique_ptr<QTextDocument> pageCopy(const QTextDocument &document,
     return fittedCopy(document, {}, 0, merged);
 }
 
+namespace {
+
+// A copy of `document` with its tables cut short, laid out at `width`: it shows how the tables are
+// laid out without laying a long table out whole. `tables` are the copy's tables, one for each of
+// the document's, or none where the copy does not hold them alike.
+struct Probe {
+    std::unique_ptr<QTextDocument> document;
+    std::vector<QTextTable *> tables;
+};
+
+Probe probeOf(const QTextDocument &document, const std::vector<QTextTable *> &tables, double width,
+              QPaintDevice *device, const QTextCharFormat &merged) {
+    Probe probe{shortCopy(document, tables, merged), {}};
+    prepare(*probe.document, device, width);
+    layAt(*probe.document, width);
+    probe.tables = topTables(*probe.document);
+    if (probe.tables.size() != tables.size())
+        probe.tables.clear();
+    return probe;
+}
+
+} // namespace
+
+std::vector<std::vector<double>> pageColumnShares(const QTextDocument &document, double width,
+                                                  QPaintDevice *device,
+                                                  const QTextCharFormat &merged) {
+    const std::vector<QTextTable *> tables = topTables(document);
+    std::vector<std::vector<double>> shares(tables.size());
+    if (tables.empty())
+        return shares;
+    const Probe probe = probeOf(document, tables, width, device, merged);
+    if (probe.tables.empty())
+        return shares;
+    const PageFonts fonts(document, merged);
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const Fit fit =
+            fitOf(document, *tables[i], fonts, *probe.document, probe.tables[i], width, device);
+        if (fit.kind == Fit::Keep)
+            continue;
+        const double sum = std::accumulate(fit.widths.begin(), fit.widths.end(), 0.0);
+        for (double need : fit.widths)
+            shares[i].push_back(sum > 0 ? need * 100 / sum : 0);
+    }
+    return shares;
+}
+
 PageCopy fitWideTables(const QTextDocument &document, double width, QPaintDevice *device,
                        const QTextCharFormat &merged) {
     const std::vector<QTextTable *> tables = topTables(document);
     if (tables.empty())
         return {pageCopy(document, merged), width};
-    // A copy with the tables cut short shows how the tables are laid out, without laying a long
-    // table out whole; what it decides is done to it and to the pages' copy.
-    auto probe = shortCopy(document, tables, merged);
-    prepare(*probe, device, width);
-    layAt(*probe, width);
-    const std::vector<QTextTable *> probed = topTables(*probe);
-    if (probed.size() != tables.size())
+    // What the probe decides is done to it and to the pages' copy.
+    Probe probed = probeOf(document, tables, width, device, merged);
+    std::unique_ptr<QTextDocument> &probe = probed.document;
+    if (probed.tables.empty())
         return {pageCopy(document, merged), std::max(width, widestTable(*probe))};
     const PageFonts fonts(document, merged);
     const double room = width / kLeastTableScale;
@@ -628,17 +671,17 @@ PageCopy fitWideTables(const QTextDocument &document, double width, QPaintDevice
     Fits fits;
     // The later tables first: a split puts its parts after its table.
     for (size_t i = tables.size(); i-- > 0;) {
-        Fit fit = fitOf(document, *tables[i], fonts, *probe, probed[i], width, device);
+        Fit fit = fitOf(document, *tables[i], fonts, *probe, probed.tables[i], width, device);
         if (fit.kind == Fit::Keep)
             continue;
         // No page size, so that the toolkit does not lay the probe out again at each change;
         // it keeps its layout of the tables before, each judged by its own.
         probe->setPageSize(QSizeF(0, 0));
         if (fit.kind == Fit::Shares) {
-            keepColumns(probed[i], 0, 0, probed[i]->columns(), fit.widths);
+            keepColumns(probed.tables[i], 0, 0, probed.tables[i]->columns(), fit.widths);
         } else {
             needed = std::max(needed, Parts(fit.widths, room).width(fit.widths));
-            split(*probe, probed[i], fit.widths, room);
+            split(*probe, probed.tables[i], fit.widths, room);
         }
         fits.emplace(tables[i], std::move(fit));
     }

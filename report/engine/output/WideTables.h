@@ -40,6 +40,14 @@ struct PageCopy {
 PageCopy fitWideTables(const QTextDocument &document, double width, QPaintDevice *device,
                        const QTextCharFormat &merged);
 
+// The shares of its width (in per cent) that each column of each of `document`'s tables gets on
+// pages laid out as fitWideTables lays them out: for a table whose columns the pages widen,
+// shrink or split to its words, its columns as wide as they need, as shares of the whole table;
+// none for a table the pages keep as it is. One entry a table of the document's root, in order.
+std::vector<std::vector<double>> pageColumnShares(const QTextDocument &document, double width,
+                                                  QPaintDevice *device,
+                                                  const QTextCharFormat &merged);
+
 // How a table of columns this wide splits into parts no wider than `room` (any unit): the number
 // of leading columns that every part repeats, and the ranges [first, end) of the other columns,
 // one a part. The Word save splits its tables by the same choice.

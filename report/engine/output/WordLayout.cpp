@@ -1,10 +1,13 @@
 #include "WordLayout.h"
 
 #include "DocumentImages.h"
+#include "ReportFonts.h"
+#include "ReportPaginator.h"
 #include "WideTables.h"
 
 #include <QBuffer>
 #include <QColor>
+#include <QFontInfo>
 #include <QImage>
 #include <QTextFrame>
 #include <QTextTable>
@@ -19,9 +22,16 @@ namespace {
 // one together.
 constexpr int kWordTableColumns = 63;
 
-// Each column's width in twips.
-QList<double> columnWidths(const QTextTable &table, int bodyWidth) {
+// Each column's width in twips: its share of the page where the pages give it one.
+QList<double> columnWidths(const QTextTable &table, int bodyWidth,
+                           const std::vector<double> &shares) {
     const int columns = table.columns();
+    if (int(shares.size()) == columns) {
+        QList<double> widths;
+        for (double share : shares)
+            widths << bodyWidth * share / 100.0;
+        return widths;
+    }
     const QList<QTextLength> constraints = table.format().columnWidthConstraints();
     QList<double> widths(columns, 0.0);
     double fixed = 0;
@@ -62,16 +72,21 @@ std::vector<QList<int>> columnParts(const QList<double> &widths, int bodyWidth) 
     return parts;
 }
 
+// Whether the table's columns are shares of the page: as the pages give them, or by its format.
+bool sharesOfThePage(const QTextTable &table, const std::vector<double> &pageShares) {
+    const QList<QTextLength> constraints = table.format().columnWidthConstraints();
+    return int(pageShares.size()) == table.columns() ||
+           (std::all_of(constraints.begin(), constraints.end(),
+                        [](const QTextLength &length) {
+                            return length.type() == QTextLength::PercentageLength;
+                        }) &&
+            constraints.size() == table.columns());
+}
+
 // The right edges of the part's columns. A part of a split table whose columns are shares of the
 // page gets the page's width again.
-QList<int> partEdges(const QTextTable &table, const QList<double> &widths,
-                     const QList<int> &columns, bool split, int bodyWidth) {
-    const QList<QTextLength> constraints = table.format().columnWidthConstraints();
-    const bool shares = std::all_of(constraints.begin(), constraints.end(),
-                                    [](const QTextLength &length) {
-                                        return length.type() == QTextLength::PercentageLength;
-                                    }) &&
-                        constraints.size() == table.columns();
+QList<int> partEdges(const QList<double> &widths, const QList<int> &columns, bool split,
+                     bool shares, int bodyWidth) {
     double sum = 0;
     for (int c : columns)
         sum += widths.at(c);
@@ -85,21 +100,51 @@ QList<int> partEdges(const QTextTable &table, const QList<double> &widths,
     return edges;
 }
 
-int borderTwips(const QTextTable &table, const QTextTableCellFormat &cell,
-                QTextFormat::Property side) {
+struct BorderSide {
+    QTextFormat::Property width, brush, style;
+};
+
+// A side as the toolkit draws it: a collapsed table's cell by its own width, style and colour
+// where it has them, else the table's; the cells of a table of separate borders by the table's.
+WordBorder borderOf(const QTextTable &table, const QTextTableCellFormat &cell,
+                    const BorderSide &side) {
+    const QTextTableFormat format = table.format();
+    const bool own = format.borderCollapse();
     const double width =
-        cell.hasProperty(side) ? cell.doubleProperty(side) : table.format().border();
-    return width > 0 ? qBound(2, int(width * kTwipsPerPixel), 75) : 0;
+        own && cell.hasProperty(side.width) ? cell.doubleProperty(side.width) : format.border();
+    const int style = own && cell.hasProperty(side.style) ? cell.intProperty(side.style)
+                                                          : int(format.borderStyle());
+    const QBrush brush =
+        own && cell.hasProperty(side.brush) ? cell.brushProperty(side.brush) : format.borderBrush();
+    const QColor color = brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
+    if (width <= 0 || style == QTextFrameFormat::BorderStyle_None || color.alpha() == 0 ||
+        color == QColor(Qt::white))
+        return {};
+    return {qBound(2, int(width * kTwipsPerPixel), 75), color};
 }
 
 } // namespace
 
-std::vector<WordTablePart> wordTableParts(const QTextTable &table, int bodyWidth) {
-    const QList<double> widths = columnWidths(table, bodyWidth);
-    const std::vector<QList<int>> parts = columnParts(widths, bodyWidth);
+WordColumns::WordColumns(const QTextDocument &document, int bodyWidth) : m_bodyWidth(bodyWidth) {
+    const std::vector<std::vector<double>> shares =
+        ReportPaginator::columnShares(document, bodyWidth / double(kTwipsPerPoint));
+    size_t i = 0;
+    for (QTextFrame *child : document.rootFrame()->childFrames())
+        if (const auto *table = qobject_cast<const QTextTable *>(child); table && i < shares.size())
+            m_shares.emplace(table, shares[i++]);
+}
+
+std::vector<WordTablePart> WordColumns::partsOf(const QTextTable &table) const {
+    static const std::vector<double> kept; // the pages keep the table's columns
+    const auto found = m_shares.find(&table);
+    const std::vector<double> &shares = found == m_shares.end() ? kept : found->second;
+    const QList<double> widths = columnWidths(table, m_bodyWidth, shares);
+    const std::vector<QList<int>> parts = columnParts(widths, m_bodyWidth);
+    const bool ofThePage = sharesOfThePage(table, shares);
     std::vector<WordTablePart> out;
     for (const QList<int> &columns : parts)
-        out.push_back({columns, partEdges(table, widths, columns, parts.size() > 1, bodyWidth)});
+        out.push_back(
+            {columns, partEdges(widths, columns, parts.size() > 1, ofThePage, m_bodyWidth)});
     return out;
 }
 
@@ -121,6 +166,19 @@ QList<WordRowCell> wordRowCells(const QTextTable &table, int row, const QList<in
     return cells;
 }
 
+bool wordLeavesOut(QTextFrame *frame, QTextFrame::iterator at) {
+    if (at.currentBlock().length() > 1)
+        return false;
+    const auto tableAt = [](const QTextFrame::iterator &it) {
+        return !it.atEnd() && qobject_cast<QTextTable *>(it.currentFrame()) != nullptr;
+    };
+    QTextFrame::iterator next = at;
+    ++next;
+    QTextFrame::iterator previous = at;
+    const bool tableBefore = at != frame->begin() && tableAt(--previous);
+    return tableBefore != tableAt(next);
+}
+
 QList<QTextBlock> wordCellBlocks(const QTextTableCell &cell) {
     QList<QTextBlock> blocks;
     for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it)
@@ -137,10 +195,30 @@ QString wordFontFamily(const QTextCharFormat &format, const QFont &fallback) {
 }
 
 WordCellBorders wordCellBorders(const QTextTable &table, const QTextTableCellFormat &cell) {
-    return {borderTwips(table, cell, QTextFormat::TableCellTopBorder),
-            borderTwips(table, cell, QTextFormat::TableCellLeftBorder),
-            borderTwips(table, cell, QTextFormat::TableCellBottomBorder),
-            borderTwips(table, cell, QTextFormat::TableCellRightBorder)};
+    using F = QTextFormat;
+    return {
+        borderOf(table, cell,
+                 {F::TableCellTopBorder, F::TableCellTopBorderBrush, F::TableCellTopBorderStyle}),
+        borderOf(
+            table, cell,
+            {F::TableCellLeftBorder, F::TableCellLeftBorderBrush, F::TableCellLeftBorderStyle}),
+        borderOf(table, cell,
+                 {F::TableCellBottomBorder, F::TableCellBottomBorderBrush,
+                  F::TableCellBottomBorderStyle}),
+        borderOf(
+            table, cell,
+            {F::TableCellRightBorder, F::TableCellRightBorderBrush, F::TableCellRightBorderStyle}),
+    };
+}
+
+QString wordFontNames(const QString &family) {
+    installReportFontSubstitutes();
+    if (family.isEmpty() || QFont::substitutes(family).isEmpty())
+        return family;
+    const QString drawn = QFontInfo(QFont(family)).family();
+    return drawn.isEmpty() || drawn.compare(family, Qt::CaseInsensitive) == 0
+               ? family
+               : drawn + u';' + family;
 }
 
 WordAlignment wordAlignment(const QTextBlockFormat &format) {

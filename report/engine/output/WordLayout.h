@@ -5,14 +5,17 @@
 // the table's leading columns as the PDF's parts do. Lengths are in twips, as Word counts them.
 
 #include <QByteArray>
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QTextBlock>
 #include <QTextFormat>
+#include <QTextFrame>
 #include <QTextTable>
 
+#include <unordered_map>
 #include <vector>
 
 namespace report::output {
@@ -48,8 +51,19 @@ struct WordTablePart {
     QList<int> edges;   // the right edge of each, from the part's left edge
 };
 
-// The parts a table is written in: one with all its columns where a Word table holds them.
-std::vector<WordTablePart> wordTableParts(const QTextTable &table, int bodyWidth);
+// The columns of a document's tables as the Word files write them: as wide as the pages lay them
+// out (ReportPaginator::columnShares), so that a number, a code or a date that a PDF line holds
+// whole stands whole in Word too; where the pages keep a table's columns, as its format gives them.
+class WordColumns {
+public:
+    WordColumns(const QTextDocument &document, int bodyWidth);
+    // The parts a table is written in: one with all its columns where a Word table holds them.
+    std::vector<WordTablePart> partsOf(const QTextTable &table) const;
+
+private:
+    int m_bodyWidth;
+    std::unordered_map<const QTextTable *, std::vector<double>> m_shares; // by the pages
+};
 
 // The cells of row `row` within a part of `columns`: a cell spans the part's columns it covers in
 // the table (a horizontal merge is one wide cell, as word processors write it themselves); one
@@ -63,17 +77,33 @@ struct WordRowCell {
 };
 QList<WordRowCell> wordRowCells(const QTextTable &table, int row, const QList<int> &columns);
 
+// Whether the paragraph at `at` in `frame` is left out of the Word files: an empty paragraph just
+// before or after a table takes no room on the pages, but between two tables it keeps them two.
+bool wordLeavesOut(QTextFrame *frame, QTextFrame::iterator at);
+
 // The paragraphs of a cell as the Word files hold them: a table nested in it is left out.
 QList<QTextBlock> wordCellBlocks(const QTextTableCell &cell);
 
 // The font family a fragment is written in: its own, else the document's.
 QString wordFontFamily(const QTextCharFormat &format, const QFont &fallback);
 
-// The cell's border on each side in twips (0: none), from the cell's own widths or the table's.
+// The cell's border on each side as the document draws it: its width in twips (0: none) and its
+// colour. A side in white, or of no style, is drawn as none: the report's borderless tables draw
+// their cells' grid in white on the white page.
+struct WordBorder {
+    int twips = 0;
+    QColor color;
+};
 struct WordCellBorders {
-    int top = 0, left = 0, bottom = 0, right = 0;
+    WordBorder top, left, bottom, right;
 };
 WordCellBorders wordCellBorders(const QTextTable &table, const QTextTableCellFormat &cell);
+
+// The family names a Word file gives a font: where the pages draw `family` with another face (the
+// report's Windows fonts are not installed here), that face first and `family` after it, as
+// word processors take a list of names; else `family`. The office program then lays the text out
+// in the face the PDF shows, and a word processor without that face shows `family`.
+QString wordFontNames(const QString &family);
 
 // A paragraph's alignment and left indent (in document pixels) as word processors know them.
 enum class WordAlignment { Start, Center, End, Justify };

@@ -3,7 +3,12 @@
 #include "AthleteLists.h"
 #include "GeneratorKit.h"
 #include "GeneratorTestKit.h"
+#include "Oracles.h"
+#include "RecordingOpener.h"
 #include "RegistrationDispatch.h"
+#include "WindowSaves.h"
+
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -423,6 +428,68 @@ TEST(AthleteListTerms, CurrentYearSummariesByKind) {
     EXPECT_TRUE(nonLocalTerms(8, QStringLiteral("2024"))
                     .endsWith(QStringLiteral(" and rtrim(isnull(a.fzjzch,'')) not in ('','无') "
                                              "and left(rtrim(isnull(a.fdwfz,'')),4)>='2024'")));
+}
+
+// The annual confirmation summary as the window saves it as Word, read back by the office program
+// as it lays the file out: each athlete's row stands on one line as in the report's PDF, its
+// 18-digit registration and identity numbers and its dates whole, under the same title lines.
+TEST_F(AthleteListTest, TheSummarySavedAsWordKeepsItsRowsOnTheLinesOfItsPdf) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const int athletes = 12;
+    rowCount(athletes);
+    operatorIs(22, QStringLiteral("一中"));
+    QList<QStringList> values;
+    for (int i = 0; i < athletes; ++i)
+        values << QStringList{QStringLiteral("张小明%1").arg(QChar(u'甲' + i)),
+                              QStringLiteral("一中"),
+                              QStringLiteral("田径"),
+                              QStringLiteral("男"),
+                              QStringLiteral("3201052010000%1").arg(10000 + i),
+                              QStringLiteral("2024-03"),
+                              QStringLiteral("2010-%1").arg(i % 9 + 1, 2, 10, QChar(u'0')),
+                              QStringLiteral("U14"),
+                              QStringLiteral("有"),
+                              QStringLiteral("有"),
+                              QStringLiteral("有"),
+                              QStringLiteral("有"),
+                              QStringLiteral("有"),
+                              QStringLiteral("11010120100819%1").arg(3210 + i),
+                              QString(),
+                              QString(),
+                              QStringLiteral("审核通过")};
+    server->answerSql(
+        QStringLiteral("a.fGlid as fGlid"),
+        rows({"fxm", "fdbdw", "fcsxm", "fxb", "zch", "zcsj", "fcsny", "fgl", "bz_xp", "bz_zw",
+              "bz_kh", "residence", "schoolcard", "idcardno", "fsfswhj", "yxdbz", "spjg"},
+             values));
+    window->BuildYouthDeclaredSummary(QStringLiteral("1001"), 1, QString(), QString(), QString(),
+                                      QString());
+    ASSERT_EQ(document().value(0), QStringLiteral("青少年运动员年度确认申报汇总表"));
+
+    QTemporaryDir folder;
+    platform::ScriptedDialogs dialogs;
+    const arena::test::RecordingOpener opener;
+    const QString pdf = savedPdf(*window, dialogs, folder.path());
+    const QString word = savedAsWord(*window, dialogs, folder.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_FALSE(word.isEmpty()) << dialogs.messages().join('|').toStdString();
+    const QString wordRead = officeConverted(word, QStringLiteral("pdf"));
+    ASSERT_FALSE(wordRead.isEmpty());
+    const PdfLines shown = pdfLines(pdf, printTitle()), saved = pdfLines(wordRead);
+    EXPECT_EQ(saved.pages, shown.pages);
+    EXPECT_EQ(saved.lines.mid(0, 2), shown.lines.mid(0, 2)) << "the title and the year";
+    const auto lineWith = [](const PdfLines &read, const QString &text) {
+        for (const QString &line : read.lines)
+            if (line.contains(text))
+                return line;
+        return QString();
+    };
+    for (const QStringList &athlete : values) {
+        const QString row = lineWith(shown, athlete[4]);
+        ASSERT_TRUE(row.contains(athlete[13]) && row.contains(athlete[6])) << row.toStdString();
+        EXPECT_EQ(lineWith(saved, athlete[4]), row);
+    }
 }
 
 TEST_F(AthleteListTest, UndefinedShownCodeNamesItself) {

@@ -90,7 +90,11 @@ static int scenario_piecewise(const char *out) {
     pInitNewTableWithTitle("姓名;成绩", "80;60", 3, 1, 0);
     pAddRowToTable("[\"王五\",\"10.5\"]", 0);
     pAddRowToTable("[\"赵六\",\"11.25\"]", 0);
-    pAddRowToTable("not json", 0); /* refused, nothing written */
+    /* Rows that cannot be read: named under the table, nothing written in it. */
+    pAddRowToTable("not json", 0);
+    pAddRowToTable("[\"孙七\",\"9\0.5\"]", 0); /* cut by a zero byte */
+    pAddRowToTable("{\"name\":\"周八\"}", 0);
+    pAddRowToTable("[\"吴九\",\"12.5\"]", 0);
     pWriteTableToPaper(1);
     pFinishReport();
     snprintf(target, sizeof target, "%s/piecewise.pdf", out);
@@ -123,13 +127,27 @@ static int scenario_table(int excel, const char *rows) {
 }
 
 /* The unreadable rows on every road: a one-call PDF, the same document saved for Word (into the
- * report folder, then opened), and a one-call workbook. */
-static int scenario_unreadable(void) {
+ * report folder, then opened), a one-call workbook, and the document that the workbook's hidden
+ * window lays out when it is read, saved as a PDF. */
+static int scenario_unreadable(const char *out) {
     BIND(ReportSaveToDoc);
+    BIND(ReportSetPrnTitle);
+    BIND(ReportSaveToPDFFile);
+    char target[4096];
     scenario_table(0, unreadable_rows_json);
     pReportSaveToDoc();
-    return scenario_table(1, unreadable_rows_json);
+    scenario_table(1, unreadable_rows_json);
+    pReportSetPrnTitle("工作簿之后"); /* the one-call PDF of the same title stays where it is */
+    snprintf(target, sizeof target, "%s/after_workbook.pdf", out);
+    pReportSaveToPDFFile(target);
+    return 0;
 }
+
+/* Rows among the table's that are no row objects (a number, a text, null): the one-call PDF and
+ * workbook. */
+static const char rows_not_objects_json[] =
+    "[{\"name\":\"张三\",\"idno\":\"110101201012151234\",\"score\":\"9.50\"},7,\"李四\",null,"
+    "{\"name\":\"王五\",\"idno\":\"11010120101215123X\",\"score\":\"8.25\"}]";
 
 /* A one-call workbook of `count` rows, each with its number: a list longer than a sheet holds. */
 static int scenario_long_table(int count) {
@@ -422,7 +440,10 @@ int main(int argc, char **argv) {
     else if (strcmp(scenario, "tablepdf") == 0)
         result = scenario_table(0, rows_json);
     else if (strcmp(scenario, "tableunreadable") == 0)
-        result = scenario_unreadable();
+        result = scenario_unreadable(out);
+    else if (strcmp(scenario, "tablenotobjects") == 0)
+        result =
+            scenario_table(0, rows_not_objects_json) + scenario_table(1, rows_not_objects_json);
     else if (strcmp(scenario, "tableexcel") == 0)
         result = scenario_table(1, rows_json);
     else if (strncmp(scenario, "tableexcelrows", 14) == 0)

@@ -173,7 +173,10 @@ TEST_F(DocsmithHostTest, ExportsAreBoundByNameAndTheWindowLivesAndDies) {
     EXPECT_FALSE(r.errors.contains(QStringLiteral("secret"))) << "passwords are never logged";
 }
 
+// The rows a host adds that cannot be read (no JSON, cut by a zero byte, no array) take no place
+// in the table, which names each of them below itself with its number and why.
 TEST_F(DocsmithHostTest, PiecewiseTableBecomesAReadablePdf) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
     const HostRun r = run(QStringLiteral("piecewise"));
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     const QString target = work.filePath(QStringLiteral("piecewise.pdf"));
@@ -182,6 +185,15 @@ TEST_F(DocsmithHostTest, PiecewiseTableBecomesAReadablePdf) {
     EXPECT_TRUE(text.contains(QStringLiteral("王五")));
     EXPECT_TRUE(text.contains(QStringLiteral("11.25")));
     EXPECT_FALSE(text.contains(QStringLiteral("not json")));
+    const QStringList lines = arena::test::pdfLines(target);
+    const qsizetype last = lines.indexOf(QStringLiteral("吴九 12.5"));
+    ASSERT_GT(last, 0) << lines.join(u'|').toStdString();
+    EXPECT_EQ(
+        lines.mid(last - 2, 7),
+        (QStringList{"王五 10.5", "赵六 11.25", "吴九 12.5", "本表不完整，以下各行获取数据失败：",
+                     "第3行：数据不是有效的JSON", "第4行：数据不完整", "第5行：数据不是JSON数组"}));
+    for (const char *gone : {"孙七", "周八"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
     // ReportSaveToPDF left its own copy in the report folder under the print title.
     const QString folderCopy =
         QDir(arena::test::hostReportFolder(work.path())).filePath(QStringLiteral("分段成绩单.pdf"));
@@ -240,6 +252,44 @@ TEST_F(DocsmithHostTest, RowsWithHalfASurrogatePairAreKeptOnEveryRoad) {
     EXPECT_EQ(rows, (QStringList{QStringLiteral("张三|110101201012151234|9.5"),
                                  bad + QStringLiteral("x|11010120101215123X|8.25"),
                                  bad + QStringLiteral("y|110101201012151250|7.75")}));
+
+    // The workbook's window reads the host's text again, quietly, when its document is read.
+    const QString later = pdfText(work.filePath(QStringLiteral("after_workbook.pdf")));
+    EXPECT_FALSE(later.contains(QStringLiteral("获取数据失败"))) << later.toStdString();
+    for (const QString &name : names)
+        EXPECT_EQ(later.count(name), 1) << name.toStdString() << " in " << later.toStdString();
+}
+
+// Rows among a one-call table's that are no row objects (a number, a text, null) are no empty
+// numbered rows: the table numbers the rows it shows, and names the others below itself, in the
+// PDF and in the workbook.
+TEST_F(DocsmithHostTest, RowsThatAreNoObjectsAreNamedBelowTheOneCallTable) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const HostRun r = run(QStringLiteral("tablenotobjects"));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.lines.size(), 7) << r.lines.join('|').toStdString(); // two exports, then done
+    const QString file = r.lines[1].mid(7);
+    const QStringList lines = arena::test::pdfLines(file);
+    const qsizetype first = lines.indexOf(QStringLiteral("1 张三 110101201012151234 9.50"));
+    ASSERT_GT(first, 0) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines.mid(first, 5),
+              (QStringList{"1 张三 110101201012151234 9.50", "2 王五 11010120101215123X 8.25",
+                           "本表不完整，以下各行获取数据失败：", "第2行：数据不是JSON对象",
+                           "第3行：数据不是JSON对象"}));
+    EXPECT_EQ(lines.value(first + 5), QStringLiteral("第4行：数据不是JSON对象"));
+    EXPECT_FALSE(pdfText(file).contains(QStringLiteral("李四")));
+
+    ARENA_REQUIRE_ORACLE("soffice");
+    const arena::test::XlsSheets book = arena::test::readXlsSheets(r.lines[4].mid(7));
+    ASSERT_TRUE(book.error.isEmpty()) << book.error.toStdString();
+    ASSERT_EQ(book.sheets.size(), 1);
+    const QStringList rows = book.sheets.first().rows;
+    const qsizetype head = rows.indexOf(QStringLiteral("张三|110101201012151234|9.5"));
+    ASSERT_GT(head, 0) << rows.join(u'/').toStdString();
+    EXPECT_EQ(rows.mid(head),
+              (QStringList{"张三|110101201012151234|9.5", "王五|11010120101215123X|8.25",
+                           "本表不完整，以下各行获取数据失败：", "第2行：数据不是JSON对象",
+                           "第3行：数据不是JSON对象", "第4行：数据不是JSON对象"}));
 }
 
 TEST_F(DocsmithHostTest, TextPaperIsNamedByItsFileSafeTitle) {

@@ -270,12 +270,17 @@ TEST(ReportHostRows, HalfASurrogatePairInTableRowsReadsAsOneReplacementCharacter
     }
 }
 
-// Table rows that are no JSON array are refused, and the reason says what they are.
+// Table rows that are no JSON array are refused, and the reason says what they are: a text that
+// ends before its array does (cut short, as a zero byte cuts a host's text) is told apart from
+// one that holds something no JSON does.
 TEST(ReportHostRows, UnreadableTableRowsSayWhy) {
     const std::pair<const char *, const char *> cases[] = {
-        {R"([{"a":"1"})", "数据不是有效的JSON"},
+        {R"([{"a":"1"})", "数据不完整"},
         {R"({"a":"1"})", "数据不是JSON数组"},
-        {R"(["\ud800)", "数据不是有效的JSON"},
+        {R"(["\ud800)", "数据不完整"},
+        {"", "数据不完整"},
+        {R"([{"a":"1"}x])", "数据不是有效的JSON"},
+        {"not json", "数据不是有效的JSON"},
     };
     for (const auto &[json, reason] : cases) {
         QString why;

@@ -24,9 +24,12 @@ std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows) {
     cursor.insertText(title, titleFormat);
     cursor.insertBlock();
 
+    // Lines as the report's tables draw them: black, each cell's own sides where it has them.
     QTextTableFormat tableFormat;
     tableFormat.setBorder(1);
     tableFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    tableFormat.setBorderBrush(Qt::black);
+    tableFormat.setBorderCollapse(true);
     tableFormat.setCellPadding(2);
     tableFormat.setCellSpacing(0);
     tableFormat.setHeaderRowCount(2);
@@ -94,11 +97,14 @@ QString fakeOfficeProgram(const QString &folder) {
     QFile script(path);
     if (!script.open(QIODevice::WriteOnly))
         return {};
-    script.write("#!/bin/sh\n"
+    // Files and folders come as file URLs, as the office program takes them.
+    script.write("#!/bin/bash\n"
+                 "unurl() { p=\"${1#file://}\"; printf '%b' \"${p//%/\\\\x}\"; }\n"
                  "while [ $# -gt 0 ]; do case \"$1\" in\n"
-                 "  --outdir) out=\"$2\"; shift;; --convert-to) fmt=\"$2\"; shift;;\n"
-                 "  macro:*) exec cp \"$ARENA_OFFICE_SOURCE\" \"$ARENA_OFFICE_TARGET\";;\n"
-                 "  -*) ;; *) src=\"$1\";;\n"
+                 "  --outdir) out=$(unurl \"$2\"); shift;; --convert-to) fmt=\"$2\"; shift;;\n"
+                 "  macro:*) exec cp \"$(unurl \"$ARENA_OFFICE_SOURCE\")\" "
+                 "\"$(unurl \"$ARENA_OFFICE_TARGET\")\";;\n"
+                 "  -*) ;; *) src=$(unurl \"$1\");;\n"
                  "esac; shift; done\n"
                  "if [ -n \"$src\" ]; then cp \"$src\" \"$out/source.${fmt%%:*}\"; fi\n");
     script.close();

@@ -19,6 +19,12 @@ struct SavingFrame {
         output.ExportPdf();
         return frame.Variant().savesAskForFile ? asked : frame.ExportFileName();
     }
+    QString saveWord() {
+        const QString asked = dir.filePath(QStringLiteral("report.doc"));
+        dialogs.nextAnswer(asked);
+        output.SaveToDoc();
+        return frame.Variant().savesAskForFile ? asked : frame.ExportFileName();
+    }
     QString saveExcel() {
         const QString asked = dir.filePath(QStringLiteral("report.xls"));
         dialogs.nextAnswer(asked);

@@ -126,7 +126,8 @@ TEST(FodtWriter, LongTablesArePiecesThatWordReadsAsOneTable) {
     const OdtDocument odt = written(*doc);
 
     ASSERT_EQ(odt.tables.size(), 4);
-    EXPECT_EQ(odt.outline, QStringLiteral("PTTTTP")) << "no paragraph between the pieces";
+    // The empty paragraph after the table takes no room on the pages and is left out too.
+    EXPECT_EQ(odt.outline, QStringLiteral("PTTTT")) << "no paragraph between the pieces";
     EXPECT_EQ(odt.tables[0].headerRows, 1);
     EXPECT_EQ(odt.tables[0].rows.size(), FodtWriter::kRowsPerPiece + 3) << "past the merge";
     for (int i = 1; i < odt.tables.size(); ++i) {
@@ -157,7 +158,7 @@ TEST(FodtWriter, LongTablesArePiecesThatWordReadsAsOneTable) {
 TEST(FodtWriter, TablesWiderThanAWordTableArePartsOnPagesOfTheirOwn) {
     auto doc = gridDocument(2, 64);
     const OdtDocument odt = written(*doc);
-    ASSERT_EQ(odt.outline, QStringLiteral("PTPTP"));
+    ASSERT_EQ(odt.outline, QStringLiteral("PTPT"));
     ASSERT_EQ(odt.tables.size(), 2);
     EXPECT_EQ(odt.tables[0].rows[0].size(), 63);
     const QList<QStringList> rows = joinedRows(odt);
@@ -200,6 +201,53 @@ TEST(FodtWriter, MergedCellsBordersAndFontsAsTheDocumentHasThem) {
     EXPECT_EQ(odt.textProperty(title, "fo:font-size"), "16pt");
 }
 
+// What takes room on the pages takes it in Word: an empty line is as high as its own character
+// format, the empty paragraph just before or after a table takes none and is left out (between
+// two tables it keeps them two), and a side drawn in white or in no style is no line.
+TEST(FodtWriter, EmptyLinesAndCellSidesAreAsThePagesDrawThem) {
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    QTextCharFormat small;
+    small.setFontPointSize(9);
+    cursor.insertText(QStringLiteral("名单"), small);
+    cursor.insertBlock(QTextBlockFormat(), small);
+    cursor.insertBlock(); // the one the first table stands in
+    QTextTableFormat grid;
+    grid.setBorder(1);
+    grid.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    grid.setBorderBrush(Qt::black);
+    grid.setBorderCollapse(true);
+    QTextTable *sides = cursor.insertTable(1, 3, grid);
+    QTextTableCellFormat white, none;
+    white.setBorder(1);
+    white.setBorderBrush(Qt::white);
+    white.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    none.setBorder(1);
+    none.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    sides->cellAt(0, 0).setFormat(white);
+    sides->cellAt(0, 1).setFormat(none);
+    cursor.setPosition(sides->lastPosition() + 1);
+    QTextTable *next = cursor.insertTable(1, 1, grid);
+    cursor.setPosition(next->lastPosition() + 1);
+    cursor.insertText(QStringLiteral("\r完"));
+
+    const OdtDocument odt = written(doc);
+    EXPECT_EQ(odt.outline, QStringLiteral("PPTPTP"));
+    ASSERT_EQ(odt.paragraphs.size(), 4);
+    EXPECT_TRUE(odt.paragraphs[1].text.isEmpty());
+    EXPECT_EQ(odt.property(odt.paragraphs[1].style, "fo:font-size"), "9pt") << "the empty line";
+    EXPECT_EQ(odt.paragraphs[3].text, QStringLiteral("完"));
+    ASSERT_EQ(odt.tables.size(), 2);
+    const QList<OdtCell> &cells = odt.tables[0].rows.value(0);
+    ASSERT_EQ(cells.size(), 3);
+    for (const char *side :
+         {"fo:border-top", "fo:border-left", "fo:border-bottom", "fo:border-right"}) {
+        EXPECT_EQ(odt.property(cells[0].style, side), "none") << "white " << side;
+        EXPECT_EQ(odt.property(cells[1].style, side), "none") << "no style " << side;
+        EXPECT_EQ(odt.property(cells[2].style, side), "0.75pt solid #000000") << side;
+    }
+}
+
 TEST(FodtWriter, TextKeepsItsBlanksTabsBreaksAndMarkup) {
     QTextDocument doc;
     QTextCursor(&doc).insertText(QStringLiteral("  a  b\tc<d>&e\"f'\u2028g\u0007"));
@@ -210,8 +258,9 @@ TEST(FodtWriter, TextKeepsItsBlanksTabsBreaksAndMarkup) {
 
 TEST(FodtWriter, CountsTheCellsAndParagraphsTheOfficeProgramWorksThrough) {
     auto doc = gridDocument(10, 3);
-    // The paragraph before the table and the one after it, and 11 rows of 3 cells.
-    EXPECT_EQ(FodtWriter::write({doc.get()}, {}).cells, 2 + 33);
+    // The paragraph before the table (the empty one after it is left out), and 11 rows of 3
+    // cells.
+    EXPECT_EQ(FodtWriter::write({doc.get()}, {}).cells, 1 + 33);
 }
 
 // A picture goes into the text as a character of its document's size, its pixels as PNG; one

@@ -1,14 +1,21 @@
 #include "OdtReadBack.h"
 #include "OfficeExports.h"
 #include "Oracles.h"
+#include "QStringPrinting.h"
 #include "ReportFileCommands.h"
 #include "ReportStyles.h"
 #include "SampleDocuments.h"
+#include "SavingFrame.h"
+#include "platform/CompoundFile.h"
 #include "platform/OfficeConverter.h"
+#include "platform/Workbook.h"
 #include "shared/DeploymentSettings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -17,11 +24,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace report::output;
 using report::output::testing::gridDocument;
 using report::output::testing::isLowerCaseGuidName;
 using report::output::testing::OdtCell;
 using report::output::testing::OdtDocument;
+using report::output::testing::OdtParagraph;
 using report::output::testing::odtPoints;
 using report::output::testing::OdtTable;
 using report::output::testing::readOdtFile;
@@ -154,9 +164,30 @@ void expectWordPage(const OdtDocument &odt, bool landscape, const QString &title
 
 } // namespace
 
+// The body's paragraphs after the table, each in its alignment, and how the office program may
+// name that alignment when it reads the Word file back.
+const struct {
+    Qt::Alignment alignment;
+    const char *text;
+    QStringList readBack;
+} kAlignedLines[] = {
+    {Qt::AlignLeft, "报名截止：五月一日", {"start", "left", ""}},
+    {Qt::AlignHCenter, "省体育局", {"center"}},
+    {Qt::AlignRight, "制表人：张三", {"end", "right"}},
+    {Qt::AlignJustify, "以上名单经各单位确认。", {"justify"}},
+};
+
 TEST_F(OfficeFixture, WordFileOpensWithTheTablePageSetUpHeaderAndFooter) {
     ARENA_REQUIRE_ORACLE("soffice");
     auto doc = tableDocument(QStringLiteral("省运会报名表"), 5);
+    QTextCursor end(doc.get());
+    end.movePosition(QTextCursor::End);
+    for (const auto &line : kAlignedLines) {
+        QTextBlockFormat aligned;
+        aligned.setAlignment(line.alignment);
+        end.insertBlock(aligned);
+        end.insertText(QString::fromUtf8(line.text));
+    }
     WordExportSource source{doc.get(), nullptr, QStringLiteral("省运会名单"), 0, 0, {}, {}};
     const QString name = dir.filePath(QStringLiteral("名单"));
     ASSERT_TRUE(OfficeExports::exportWordCopy(source, name, false, status, context))
@@ -184,6 +215,15 @@ TEST_F(OfficeFixture, WordFileOpensWithTheTablePageSetUpHeaderAndFooter) {
     EXPECT_FALSE(odt.property(table.rows[6][0].style, "fo:border-left").isEmpty() &&
                  odt.property(table.rows[6][0].style, "fo:border").isEmpty())
         << "bordered cells";
+    for (const auto &line : kAlignedLines) {
+        const auto read =
+            std::find_if(odt.paragraphs.begin(), odt.paragraphs.end(), [&](const OdtParagraph &p) {
+                return p.text == QString::fromUtf8(line.text);
+            });
+        ASSERT_NE(read, odt.paragraphs.end()) << line.text;
+        const QString align = odt.property(read->style, "fo:text-align");
+        EXPECT_TRUE(line.readBack.contains(align)) << line.text << ": " << align.toStdString();
+    }
 }
 
 // A Word table holds 63 columns: a wider one is saved in parts of whole columns, each part with
@@ -383,6 +423,110 @@ TEST_F(OfficeFixture, WordFileOpensIntoAScratchDocument) {
                                          context));
     EXPECT_TRUE(scratch.toPlainText().contains(QStringLiteral("选手2")));
     EXPECT_TRUE(messages.isEmpty());
+}
+
+namespace {
+
+// The temporary folder of the process named `folder` while it lives, as TMPDIR names it.
+class TemporaryFolderAt {
+public:
+    explicit TemporaryFolderAt(const QString &folder) : m_before(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporaryFolderAt() {
+        if (m_before.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_before);
+    }
+
+private:
+    QByteArray m_before;
+};
+
+// Every file and folder under `folder`, by its path below it.
+QStringList everythingUnder(const QString &folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+QByteArray fileBytes(const QString &name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray utf16(const QString &text) {
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+} // namespace
+
+// The office program takes every path as a file URL: a blank in the temporary folder's name no
+// longer keeps it from its profile (the save waited out its bound), nor does "$(x)" make it put
+// its profile where its own expansion of the name points (and leave it there). Each save of both
+// libraries delivers its file and leaves nothing in the temporary folder or beside it.
+TEST(OfficeRoadsAnywhere, EveryWordAndExcelSaveWorksWhateverTheTemporaryFolderIsCalled) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    QTemporaryDir base;
+    const QStringList folders = {QStringLiteral("tmp dir"), QStringLiteral("d$(x)")};
+    QStringList made;
+    for (const QString &name : folders) {
+        const QString folder = QDir(base.path()).filePath(name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        made << name;
+        made.sort();
+        for (const bool paperline : {false, true}) {
+            for (const bool word : {true, false}) {
+                SCOPED_TRACE((name + (paperline ? " print library " : " report library ") +
+                              (word ? "Word" : "Excel"))
+                                 .toStdString());
+                SavingFrame saving(paperline ? TRVE_FrameVariant::Paperline()
+                                             : TRVE_FrameVariant::Docsmith());
+                QJsonArray rows;
+                rows.append(QJsonObject{{"name", QStringLiteral("选手甲")}, {"score", "9.5"}});
+                rows.append(QJsonObject{{"name", QStringLiteral("选手乙")}, {"score", "8.25"}});
+                saving.frame.StandardTableFromRows(&rows, "name;score", QStringLiteral("姓名;成绩"),
+                                                   "80L;40R", "", QStringLiteral("成绩表"), "", "",
+                                                   0, 0, 0);
+                saving.output.office.timeoutMs = 60000; // a wait for the bound fails the case
+                QString file;
+                {
+                    const TemporaryFolderAt temporary(folder);
+                    file = word ? saving.saveWord() : saving.saveExcel();
+                }
+                EXPECT_TRUE(saving.dialogs.messages().isEmpty())
+                    << saving.dialogs.messages().join('|').toStdString();
+                EXPECT_EQ(everythingUnder(base.path()), made)
+                    << "nothing outside the saves' own folders";
+                if (!file.endsWith(word ? ".doc" : ".xls")) {
+                    ADD_FAILURE() << "delivered: " << file.toStdString();
+                    continue;
+                }
+                const QByteArray saved = fileBytes(file);
+                EXPECT_FALSE(
+                    platform::compoundFileStream(saved, {word ? "WordDocument" : "Workbook"})
+                        .isEmpty())
+                    << file.toStdString();
+                if (word) {
+                    EXPECT_TRUE(saved.contains(utf16(QStringLiteral("选手乙"))));
+                } else {
+                    const platform::WorkbookOpen book = platform::openWorkbook(file);
+                    ASSERT_EQ(book.code, 0) << book.reason.toStdString();
+                    QStringList cells;
+                    for (int r = 1; r <= book.workbook->rowCount(); ++r)
+                        for (int c = 1; c <= book.workbook->columnCount(); ++c)
+                            cells << book.workbook->cellText(r, c);
+                    EXPECT_TRUE(cells.contains(QStringLiteral("选手乙")))
+                        << cells.join('|').toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST(OfficeSettings, ProgramAndTimeBoundComeFromTheDeploymentSettings) {
