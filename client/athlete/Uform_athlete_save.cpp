@@ -141,7 +141,11 @@ void TFrmAthlete::btnSave_AthleteClick(QObject *) {
         break;
     case 0: {
         const QString params = QStringList{m_dm.OrgID, userFlag, CurAthleteID}.join('/');
-        if (!m_dm.CallPlatformApp(QStringLiteral("APP_User_Athlete_Staff"), params)) {
+        // The session works as the record the answer names; without one it keeps its own.
+        const QString linked =
+            m_dm.NewRecordId(m_dm.CallPlatformApp(QStringLiteral("APP_User_Athlete_Staff"), params),
+                             QStringLiteral("id"));
+        if (linked.isEmpty()) {
             platform::Dialogs::instance().information(
                 QStringLiteral("登记的运动员资料与用户关联失败，请联系系统管理员！"));
             break;
@@ -150,8 +154,7 @@ void TFrmAthlete::btnSave_AthleteClick(QObject *) {
         const int flag =
             m_dm.GetFirstResultTextEx(nullptr, QStringLiteral("userflag"), message).toInt(&ok);
         m_dm.UserFlag = ok ? flag : 0;
-        m_dm.StaffID = m_dm.LoginStaffID =
-            m_dm.GetFirstResultTextEx(nullptr, QStringLiteral("id"), message);
+        m_dm.StaffID = m_dm.LoginStaffID = linked;
         m_dm.PersonalReloadPending = true;
         ResetPageAfterSave(m_dm.UserFlag, m_dm.StaffID);
         ApplyPageMode(this);

@@ -25,6 +25,7 @@ const KindForm &formOf(DateKind kind) {
         {"^[0-9]{2}:[0-9]{2}$", "HH:mm", "hh:mm", "时间"},
         {"^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$", "yyyy-MM-dd HH:mm:ss",
          "yyyy-mm-dd hh:mm:ss", "时间"},
+        {"^[0-9]{4}$", "yyyy", "yyyy", "年份"},
     };
     return forms[int(kind)];
 }
@@ -33,13 +34,14 @@ bool hasShape(const QString &text, DateKind kind) {
     return QRegularExpression(QLatin1String(formOf(kind).shape)).match(text).hasMatch();
 }
 
-// The moment a text of the kind's shape names, invalid for none: a day or a month (its first
-// day) at midnight, a time of day on one fixed day, so that texts of one kind compare.
+// The moment a text of the kind's shape names, invalid for none: a day, a month or a year (its
+// first day) at midnight, a time of day on one fixed day, so that texts of one kind compare.
 QDateTime momentOf(const QString &text, DateKind kind) {
     const QString pattern = QLatin1String(formOf(kind).pattern);
     switch (kind) {
     case DateKind::Day:
     case DateKind::Month:
+    case DateKind::Year:
         return QDate::fromString(text, pattern).startOfDay(Qt::UTC);
     case DateKind::Time: {
         const QTime time = QTime::fromString(text, pattern);

@@ -1,15 +1,16 @@
 #pragma once
-// A day ("yyyy-mm-dd"), a month ("yyyy-mm"), a time of day ("hh:mm") or a moment
-// ("yyyy-mm-dd hh:mm:ss") typed into a box, and what is wrong with a text that is none, told
-// alike on every form with the box's caption: a text of the right form that names nothing that
-// exists (2026-02-30, 2026-13, 25:00) is not blamed on its form. A text is read as a Chinese
-// input method gives it ("２０２６－０１－０５" is 2026-01-05), and sent in its plain form.
+// A day ("yyyy-mm-dd"), a month ("yyyy-mm"), a time of day ("hh:mm"), a moment
+// ("yyyy-mm-dd hh:mm:ss") or a year ("yyyy") typed into a box, and what is wrong with a text that
+// is none, told alike on every form with the box's caption: a text of the right form that names
+// nothing that exists (2026-02-30, 2026-13, 25:00) is not blamed on its form. A text is read as a
+// Chinese input method gives it ("２０２６－０１－０５" is 2026-01-05), and sent in its plain form.
 
 #include <QString>
 
 namespace kit {
 
-enum class DateKind { Day, Month, Time, Moment };
+// A year ("yyyy") is a kind of its own where a box holds a year alone, as a birth year does.
+enum class DateKind { Day, Month, Time, Moment, Year };
 
 enum class DateTextFault { None, Empty, WrongForm, NoSuchDay };
 

@@ -6,6 +6,7 @@ namespace {
 
 constexpr auto Day = kit::DateKind::Day;
 constexpr auto Time = kit::DateKind::Time;
+constexpr auto Year = kit::DateKind::Year;
 
 } // namespace
 
@@ -36,8 +37,21 @@ const QList<views::DateBoxRow> &paraDateBoxes() {
         {"组别信息", "edtGroupStartDate", "起始出生日期", Day, true},
         views::periodEnd("edtGroupStartDate",
                          {"组别信息", "edtGroupEndDate", "截止出生日期", Day, true}),
+        // A group's, and its non-local athletes', span of birth years.
+        {"组别信息", "edtStartBirthYear", "起始出生年份", Year},
+        views::periodEnd("edtStartBirthYear",
+                         {"组别信息", "edtEndBirthYear", "截止出生年份", Year}),
+        {"组别信息", "edtNonLocalStartBirthYear", "外地户籍起始年份", Year},
+        views::periodEnd("edtNonLocalStartBirthYear",
+                         {"组别信息", "edtNonLocalEndBirthYear", "外地户籍截止年份", Year}),
         {"组别信息", "edtEndDateUp", "升组截止出生日期", Day},
         {"组别信息", "edtEndDateUp1", "升组截止出生日期", Day, true},
+        // The birth years of an age segment, and of a delegation's.
+        {"年龄段限制", "edtGroupAge_Start", "起始年份", Year},
+        views::periodEnd("edtGroupAge_Start", {"年龄段限制", "edtGroupAge_End", "截止年份", Year}),
+        {"代表队年龄段限制", "edtGroupAge_D_Start", "起始年份", Year},
+        views::periodEnd("edtGroupAge_D_Start",
+                         {"代表队年龄段限制", "edtGroupAge_D_End", "截止年份", Year}),
         {"裁判赛事", "edtJudgeStartTime", "比赛开始日期", Day, true},
         views::periodEnd("edtJudgeStartTime",
                          {"裁判赛事", "edtJudgeEndTime", "比赛结束日期", Day, true}),

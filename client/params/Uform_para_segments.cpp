@@ -6,6 +6,7 @@
 #include "Uform_para.h"
 
 #include "Datamodule.h"
+#include "DateBoxes.h"
 #include "EventBinding.h"
 #include "EventCodes.h"
 #include "FormKit.h"
@@ -260,6 +261,8 @@ void TFrmPara::btnGroupAgeNewClick() {
             tell(QString::fromUtf8(check.message));
             return;
         }
+    if (views::datesRefused({edtGroupAge_Start, edtGroupAge_End}))
+        return;
     const RuleRequests::AgeSegment segment{
         cmbGroupAge_Gender->currentText(),
         typed(edtGroupAge_Name),
@@ -320,6 +323,8 @@ void TFrmPara::btnGroupAgeNew_DClick() {
             tell(QString::fromUtf8(check.message));
             return;
         }
+    if (views::datesRefused({edtGroupAge_D_Start, edtGroupAge_D_End}))
+        return;
     if (!sendRules(RuleRequests::NewGroupAgeDelegation(
                        freshSession(), CurrentGameID, CurrentSportID, typed(edtGroupAge_D_Name),
                        typed(edtGroupAge_D_Start), typed(edtGroupAge_D_End),

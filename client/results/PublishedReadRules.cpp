@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <string_view>
 
 namespace results {
@@ -202,6 +204,28 @@ QString PublishedReadRefusal(const PublishedRead &read) {
                                        return PublishedColumnTitle(read.list, read.shape, field);
                                    });
     return resultmarks::refusedMarks(cells);
+}
+
+std::vector<int> HeatsOfRows(const JsonValue *rows) {
+    std::vector<int> heats;
+    for (int i = 0; i < countOf(rows); ++i) {
+        bool ok = false;
+        const auto members = membersOf(rows->at(i), QStringLiteral("heatno"));
+        const int heat =
+            members.size() == 1 ? members.front()->valueText().trimmed().toInt(&ok) : 0;
+        if (ok && heat > 0 && std::find(heats.begin(), heats.end(), heat) == heats.end())
+            heats.push_back(heat);
+    }
+    return heats;
+}
+
+bool HeatTakesWind(const QString &sportEnroll, double eventDistance) {
+    return sportEnroll == u"田径" && eventDistance > 0;
+}
+
+resultmarks::MarkCell HeatWindCell(int heatNo, const QString &wind) {
+    return {QStringLiteral("第%1组").arg(heatNo), QStringLiteral("本组风速"), wind,
+            resultmarks::MarkKind::Wind};
 }
 
 } // namespace results

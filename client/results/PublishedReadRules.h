@@ -52,4 +52,13 @@ struct PublishedRead {
 // Why what was read may not be published, as the message says it; empty when it may go out.
 QString PublishedReadRefusal(const PublishedRead &read);
 
+// A heat's wind goes public with its results. The service keeps it with the heat, beside the
+// rows: the heats whose rows a round's list holds, each once, in the order they first show.
+std::vector<int> HeatsOfRows(const JsonValue *rows);
+// Whether a heat of the sport and event takes a wind (an athletics race with a distance), as the
+// on-site page shows the heat's wind box.
+bool HeatTakesWind(const QString &sportEnroll, double eventDistance);
+// The heat's wind as the service holds it, held to the rule of the wind box's save.
+resultmarks::MarkCell HeatWindCell(int heatNo, const QString &wind);
+
 } // namespace results

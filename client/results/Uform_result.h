@@ -608,6 +608,9 @@ private:
     bool RefusedPublishedMarks(int heatNo);
     // The same for that list: the heat's or round's results, or the event's places.
     bool RefusedPublishedRead(results::PublishedList list, int heatNo);
+    // A wind the service holds for the heat (0 or less: for each heat of `rows`, the round's
+    // list read) that its save would refuse: said, true; and a failed read of one, said.
+    bool RefusedHeatWinds(results::PublishedList list, int heatNo, const JsonValue *rows);
     // The same for the list behind a report of that kind (2 results, 9 places).
     bool RefusedReportRead(int reportKind, int heatNo);
     // Whether the clicked node's event is a height or distance event, whose marks are metres.

@@ -216,9 +216,36 @@ bool TFrmResult::RefusedPublishedRead(PublishedList list, int heatNo) {
     }
     const QString refusal = PublishedReadRefusal(
         {list, NodeEventShape(), NodeScheduleID, heat, rows ? &*rows : nullptr, c.ResultArray()});
-    if (!refusal.isEmpty())
+    if (!refusal.isEmpty()) {
         platform::Dialogs::instance().information(refusal);
-    return !refusal.isEmpty();
+        return true;
+    }
+    return RefusedHeatWinds(list, heat, rows ? &*rows : nullptr);
+}
+
+// The wind of each heat goes public with its results, as the service holds it: the winds of the
+// heat, or of the round's heats, are read afresh and held to the rule of the wind box's save.
+bool TFrmResult::RefusedHeatWinds(PublishedList list, int heatNo, const JsonValue *rows) {
+    TSQLServerFunc &c = *ArrangeClient;
+    if (list == PublishedList::RankList || NodeEventShape() != EventShape::Track ||
+        !HeatTakesWind(c.GetSportEnroll(), 1))
+        return false;
+    const std::vector<int> heats =
+        list == PublishedList::HeatResults ? std::vector<int>{heatNo} : HeatsOfRows(rows);
+    const auto field = [&c](const char *name) { return c.FieldByName(QString::fromLatin1(name)); };
+    std::vector<resultmarks::MarkCell> winds;
+    for (const int heat : heats) {
+        if (c.GetScheduleStatus(NodeScheduleID, heat) != 0) {
+            ShowClientError();
+            return true;
+        }
+        const TSQLFieldFunc *distance = c.First() ? field("eventdistance") : nullptr;
+        if (!distance || !HeatTakesWind(c.GetSportEnroll(), distance->AsFloat()))
+            continue;
+        const TSQLFieldFunc *wind = field("wind");
+        winds.push_back(HeatWindCell(heat, wind ? wind->AsString() : QString()));
+    }
+    return RefusedCells(winds);
 }
 
 int TFrmResult::SendLiveRows(int docType, JsonValue &rows) {

@@ -7,6 +7,7 @@
 #include "Frame_stringgrid.h"
 #include "LiveSaveRules.h"
 #include "NullableDateEdit.h"
+#include "PublishedReadRules.h"
 #include "ResultRules.h"
 #include "ScheduleTreeView.h"
 #include "platform/Dialogs.h"
@@ -291,7 +292,7 @@ void TFrmResult::RefreshHeatNode(ScheduleTreeNode *node) {
     if (!RetitleFromStatus(node, NodeDocType, NodeScheduleID, NodeHeatNo))
         return;
     const TSQLFieldFunc *distance = ArrangeClient->FieldByName(QStringLiteral("eventdistance"));
-    if (ArrangeClient->GetSportEnroll() != u"田径" || !distance || distance->AsFloat() <= 0)
+    if (!distance || !HeatTakesWind(ArrangeClient->GetSportEnroll(), distance->AsFloat()))
         return;
     const TSQLFieldFunc *wind = ArrangeClient->FieldByName(QStringLiteral("wind"));
     plResultWind->show();

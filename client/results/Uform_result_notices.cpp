@@ -140,13 +140,14 @@ bool TFrmResult::UploadNoticeFile(const QString &path) {
         .add(QStringLiteral("filename"), QFileInfo(path).fileName());
     const TDM::Answer made =
         m_dm.CallInterfaceEx(QStringLiteral("Interface_Notice_Function"), QString(), &body, false);
-    if (!made) {
+    // The file goes to the entry the answer names: without one it would go to none.
+    const QString docId = m_dm.NewRecordId(made, QStringLiteral("docid"));
+    if (docId.isEmpty()) {
         UpdateTitle(QStringLiteral("上传规则检查失败-") + m_dm.GetLastErrorText());
         return false;
     }
     UpdateTitle(QStringLiteral("正在上传，请稍候......"));
     ListNotices->setCursor(Qt::WaitCursor);
-    const QString docId = m_dm.GetResultText(made, 0, QStringLiteral("docid"));
     const QString content = TDM::EncodeStreamBase64(&file);
     JsonValue upload = noticeBody(m_dm, "uploadnotice", "2");
     upload.add(QStringLiteral("docid"), docId);

@@ -147,14 +147,17 @@ void TFrmStaff::btnSave_CoachClick() {
 void TFrmStaff::linkAccountToRecord(const QString &staffId) {
     const QString params = m_dm.OrgID + u'/' + QString::number(StaffType) + u'/' + staffId;
     const auto answer = m_dm.CallPlatformApp(QStringLiteral("APP_User_Athlete_Staff"), params);
-    if (!answer) {
+    // The session works as the record the answer names from now on: without one it keeps its
+    // own, rather than sending every later request for no one.
+    const QString linked = m_dm.NewRecordId(answer, QStringLiteral("id"));
+    if (linked.isEmpty()) {
         // The record is saved and listed; only the account still lacks the link.
         information(m_dm.GetLastErrorText());
         return;
     }
     m_dm.UserFlag = m_dm.GetFirstResultText(answer, QStringLiteral("userflag")).toInt();
     m_dm.AccountUserFlag = m_dm.UserFlag;
-    m_dm.StaffID = m_dm.GetFirstResultText(answer, QStringLiteral("id"));
+    m_dm.StaffID = linked;
     m_dm.LoginStaffID = m_dm.StaffID;
     m_dm.PersonalReloadPending = true;
 }

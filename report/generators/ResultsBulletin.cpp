@@ -182,7 +182,7 @@ QString printTitle(const HeaderTexts &h) {
 }
 
 QString sessionFailureText(const TReportServerFunc *server) {
-    const QString failure = server ? server->SessionReadFailure() : QString();
+    const QString failure = server ? server->SessionOpenFailure() : QString();
     if (failure.isEmpty())
         return QStringLiteral("请先指定报表赛事！");
     return QStringLiteral("报表赛事打开失败！原因：") + failure;

@@ -51,7 +51,8 @@ QString printTitle(const HeaderTexts &h);
 QString roundText(const HeaderTexts &h);
 
 // What the paper says of a game session that did not open: "请先指定报表赛事！" while no game was
-// chosen or found; the failure and its reason when the server could not be read.
+// chosen; the failure and its reason when the server could not be read or does not hold the
+// game chosen.
 QString sessionFailureText(const TReportServerFunc *server);
 
 // Writes the 3×3 header with the two logos into the frame's page header and sets the print

@@ -68,6 +68,10 @@ public:
     // server (no answer, a refusal, rows that cannot be read): the request's reason. Empty when
     // every read was answered, whether it found its record or not.
     QString SessionReadFailure() const { return SessionFault; }
+    // Why the last set-up did not open a session: its read's reason (SessionReadFailure), else,
+    // when it was given a game (a name, or an id above 0), the refusal of what the server does
+    // not hold. Empty when it opened, and when no game was given, which is a game not chosen.
+    QString SessionOpenFailure() const;
     void RetargetOrg(const QString &orgId);
 
     // ---- senders ----
@@ -297,6 +301,8 @@ public:
     bool OrgSet = false;
     bool GameSet = false;
     QString SessionFault;
+    QString SessionRefusal;    // the last set-up's refusal text
+    bool SessionGiven = false; // the last set-up was given a game
     int WorkMode = 0;
     int ScheduleID = 0;
     int ErrorCode = 0;

@@ -96,8 +96,18 @@ bool TSQLServerFunc::FindSport(const QString &orgId, const QString &sportConditi
     return true;
 }
 
+QString TSQLServerFunc::SessionOpenFailure() const {
+    if (GameSet)
+        return {};
+    if (!SessionFault.isEmpty())
+        return SessionFault;
+    return SessionGiven ? SessionRefusal : QString();
+}
+
 void TSQLServerFunc::ResetForSetUp() {
     SessionFault.clear();
+    SessionRefusal.clear();
+    SessionGiven = false;
     LiveBatchOpen = false;
     LaneBatchOpen = false;
     SportID.clear();
@@ -119,6 +129,7 @@ void TSQLServerFunc::FailByName(const QString &message, int form) {
     if (form == 1)
         LanguageType = 0;
     Refuse(VrsCodes::Refused, message);
+    SessionRefusal = message;
     OrgSet = false;
     GameSet = false;
     if (form == 0)
@@ -128,6 +139,7 @@ void TSQLServerFunc::FailByName(const QString &message, int form) {
 void TSQLServerFunc::OpenGameSessionByName(const QString &orgId, const QString &game,
                                            const QString &sport) {
     ResetForSetUp();
+    SessionGiven = !game.trimmed().isEmpty();
     ArrangeUrl.clear();
     const JsonValue *org =
         firstRow(SessionSql(true, QString::fromLatin1(kOrgFieldsByName), orgSql(orgId, true)));
@@ -181,6 +193,7 @@ void TSQLServerFunc::FailById(const QString &message, bool gameForm) {
         LanguageType = 0;
     }
     Refuse(VrsCodes::Refused, message);
+    SessionRefusal = message;
     OrgSet = false;
     GameSet = false;
 }
@@ -188,6 +201,8 @@ void TSQLServerFunc::FailById(const QString &message, bool gameForm) {
 void TSQLServerFunc::OpenGameSessionById(const QString &orgId, const QString &gameId,
                                          const QString &sportId) {
     ResetForSetUp();
+    bool numeric = false;
+    SessionGiven = gameId.trimmed().toLongLong(&numeric) > 0 && numeric;
     GameID.clear();
     const JsonValue *org =
         firstRow(SessionSql(true, QString::fromLatin1(kOrgFieldsById), orgSql(orgId, false)));

@@ -297,6 +297,39 @@ TEST_F(AthleteEditingTest, ARegistrationThatNamesNoAthleteKeepsTheNewRecord) {
         << "nothing reloaded over the typed values";
 }
 
+// A user without a record who registers as an athlete works as the new record from then on,
+// as the account link names it; a link that names none leaves the session as it was.
+TEST_F(AthleteEditingTest, AnOwnRegistrationWorksAsTheRecordTheLinkNames) {
+    org.on("APP_Athlete_Registration", app(R"([{"athleteid":"A99","userflag":"21"}])"));
+    // Each on a fresh page: a registration of one's own resets the page for the new user kind.
+    const auto registerOwn = [this](const fake::Answer &link) {
+        form = std::make_unique<TFrmAthlete>(*dm);
+        form->PageUserKind = 0;
+        form->AthleteType = 11;
+        dm->StaffID = dm->LoginStaffID = "__";
+        dm->UserFlag = 0;
+        platform.on("APP_User_Athlete_Staff", link);
+        beginNewRecord();
+        typeNewRecord();
+        form->btnSave_AthleteClick(form->btnSave_Athlete);
+    };
+    registerOwn(app(R"([{"userflag":"21","id":"A99"}])"));
+    EXPECT_EQ(std::tuple(dm->UserFlag, dm->StaffID, dm->LoginStaffID),
+              std::tuple(21, QStringLiteral("A99"), QStringLiteral("A99")));
+    for (const fake::NoRecordAnswer &a : fake::answersNamingNoRecord("id")) {
+        SCOPED_TRACE(a.kind);
+        const int shown = int(dialogs->messages().size());
+        registerOwn(a.answer);
+        EXPECT_EQ(dialogs->messages().mid(shown),
+                  QStringList{"登记的运动员资料与用户关联失败，请联系系统管理员！"});
+        EXPECT_EQ(std::tuple(dm->UserFlag, dm->StaffID, dm->LoginStaffID),
+                  std::tuple(0, QStringLiteral("__"), QStringLiteral("__")));
+    }
+    const auto links = athletetest::requestsOf(platform, "APP_User_Athlete_Staff");
+    ASSERT_EQ(links.size(), fake::answersNamingNoRecord("id").size() + 1);
+    EXPECT_EQ(lastParams(links[0], 3), QStringLiteral("O1/21/A99"));
+}
+
 TEST_F(AthleteEditingTest, NewRecordAfterALockedModificationCanTakeGradeAndTrainingTime) {
     logIn(22, 6); // a manager of power 6 may change none of the record's fields
     form->ShowAthleteInfo("A1");

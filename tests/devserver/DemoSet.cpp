@@ -61,6 +61,7 @@ bool DemoSet::load(const std::filesystem::path &folder, std::chrono::sys_days da
                    std::string &error) {
     today = day;
     tables_.clear();
+    answers_.clear();
     for (const auto &entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".json")
             continue;
@@ -72,6 +73,12 @@ bool DemoSet::load(const std::filesystem::path &folder, std::chrono::sys_days da
         if (doc.HasMember("tables"))
             for (const auto &t : doc["tables"].GetObject())
                 tables_[t.name.GetString()] = rowsOf(t.value, t.name.GetString());
+        if (doc.HasMember("routes") && doc["routes"].IsArray())
+            for (const auto &route : doc["routes"].GetArray())
+                if (route.IsObject() && route.HasMember("answer") && route["answer"].IsObject() &&
+                    route["answer"].HasMember("Data") && route["answer"]["Data"].IsArray())
+                    for (Row &row : rowsOf(route["answer"]["Data"], entry.path().string()))
+                        answers_.emplace_back(entry.path().filename().string(), std::move(row));
     }
     server_ = std::make_unique<devserver::FixtureSet>();
     server_->setToday(day);

@@ -30,6 +30,10 @@ public:
 
     // A table as its file holds it; none for a table no file declares.
     const Rows &table(const std::string &name) const;
+    // Every table as its file holds it, by name.
+    const std::map<std::string, Rows> &tables() const { return tables_; }
+    // The rows that the routes' answers hold as they stand in the files, each with its file.
+    const std::vector<std::pair<std::string, Row>> &answerRows() const { return answers_; }
     // A table as the server holds it, its dates moved to `today`.
     Rows served(const std::string &name) const;
     // The rows of the answer to a plain JSON question (none without an answer).
@@ -42,6 +46,7 @@ public:
 
 private:
     std::map<std::string, Rows> tables_;
+    std::vector<std::pair<std::string, Row>> answers_;
     std::unique_ptr<devserver::FixtureSet> server_;
 };
 

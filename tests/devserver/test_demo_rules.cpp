@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <strings.h>
 
 namespace {
 
@@ -237,6 +238,155 @@ Faults laterRoundsFollowThePlacesOfTheEarlier(const DemoSet &demo) {
     return faults;
 }
 
+// What a field event's trials make of an athlete's mark, and the failures that part equal heights.
+struct Standing {
+    std::optional<std::string> mark; // none: nothing tried, the mark stands as it is
+    int failuresAtBest = 0, failures = 0;
+};
+
+// A height event's bars of each athlete: the highest height cleared ("NM" when he tried and
+// cleared none), and each bar's counts as its trials make them ("-" is a pass, no attempt).
+std::map<std::string, Standing> barStandings(const DemoSet &demo, const std::string &id,
+                                             const std::string &title, Faults &faults) {
+    struct Bar {
+        double height;
+        bool cleared;
+        int failures;
+    };
+    std::map<std::string, std::vector<Bar>> bars; // heat|lane: his bars
+    std::map<std::string, bool> tried;
+    for (const Row &bar : demo.table("vrs_heighttrials")) {
+        if (text(bar, "scheduleid") != id)
+            continue;
+        int attempts = 0, failures = 0;
+        bool cleared = false;
+        for (const char *trial : {"trial1", "trial2", "trial3"}) {
+            const std::string t = text(bar, trial);
+            attempts += !t.empty() && t != "-";
+            failures += t == "X";
+            cleared = cleared || t == "O";
+        }
+        if (text(bar, "trialcount") != std::to_string(attempts) ||
+            text(bar, "failcount") != std::to_string(failures))
+            faults.push_back(title + " (" + id + ") counts " + who(bar) + " at " +
+                             text(bar, "height") + " 已跳 " + text(bar, "trialcount") + " / 失败 " +
+                             text(bar, "failcount") + ", the trials make " +
+                             std::to_string(attempts) + " / " + std::to_string(failures));
+        const std::string key = text(bar, "heatno") + "|" + text(bar, "laneno");
+        bars[key].push_back({std::atof(text(bar, "height").c_str()), cleared, failures});
+        tried[key] = tried[key] || attempts > 0;
+    }
+    std::map<std::string, Standing> standings;
+    for (const auto &[key, list] : bars) {
+        const Bar *best = nullptr;
+        for (const Bar &bar : list)
+            if (bar.cleared && (!best || bar.height > best->height))
+                best = &bar;
+        Standing &s = standings[key];
+        if (!best) {
+            if (tried[key])
+                s.mark = "NM";
+            continue;
+        }
+        char height[16];
+        std::snprintf(height, sizeof height, "%.2f", best->height);
+        s.mark = height;
+        s.failuresAtBest = best->failures;
+        for (const Bar &bar : list)
+            s.failures += bar.height <= best->height ? bar.failures : 0;
+    }
+    return standings;
+}
+
+// A distance event's lane: the best of its trials, "NM" when it tried and none is a mark.
+Standing bestTrial(const Row &lane) {
+    Standing s;
+    std::optional<double> best;
+    bool tried = false;
+    for (int i = 1; i <= 6; ++i) {
+        const std::string t = text(lane, "trial" + std::to_string(i));
+        tried = tried || !t.empty();
+        if (const auto mark = markOf(t); mark && (!best || *mark > *best)) {
+            best = mark;
+            s.mark = t;
+        }
+    }
+    if (!best && tried)
+        s.mark = "NM";
+    return s;
+}
+
+// A round's results follow its trials and marks: a height event's bar counts follow its trials
+// and each athlete's mark is the highest bar he cleared, a distance event's mark is the best of
+// its trials; and every mark has its place within its heat and within the round, one more than
+// the marks ahead of it (equal heights parted by the fewer failures at the height, then up to
+// it), where a code and an empty box have none.
+Faults roundResultsFollowTheirTrialsAndMarks(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, std::vector<Row>> lanes; // schedule id: its lanes
+    for (const Row &lane : demo.table("vrs_lanes"))
+        lanes[text(lane, "scheduleid")].push_back(lane);
+    for (const auto &[id, s] : schedulesOf(demo)) {
+        const std::string title = text(s, "eventtitle");
+        const bool height = text(s, "isheight") == "1", distance = text(s, "isdistance") == "1";
+        const auto bars =
+            height ? barStandings(demo, id, title, faults) : std::map<std::string, Standing>{};
+        std::vector<std::pair<Row, Standing>> marked; // the lanes with a mark to rank
+        for (const Row &lane : lanes[id]) {
+            Standing standing;
+            if (height) {
+                const auto it = bars.find(text(lane, "heatno") + "|" + text(lane, "laneno"));
+                standing = it == bars.end() ? Standing{} : it->second;
+            } else if (distance) {
+                standing = bestTrial(lane);
+                if (!standing.mark && markOf(text(lane, "result")))
+                    faults.push_back(title + " (" + id + ") gives " + who(lane) + " the mark " +
+                                     text(lane, "result") + " without a trial");
+            }
+            const auto result = markOf(text(lane, "result"));
+            if (standing.mark &&
+                (markOf(*standing.mark) ? !result || *result != *markOf(*standing.mark)
+                                        : text(lane, "result") != *standing.mark))
+                faults.push_back(title + " (" + id + ") gives " + who(lane) + " the mark " +
+                                 text(lane, "result") + ", the " + (height ? "bars" : "trials") +
+                                 " make " + *standing.mark);
+            if (result)
+                marked.emplace_back(lane, standing);
+            else
+                for (const char *member : {"heatplace", "place"})
+                    if (!text(lane, member).empty())
+                        faults.push_back(title + " (" + id + ") gives " + who(lane) + " (" +
+                                         text(lane, "result") + ") the " + member + " " +
+                                         text(lane, member) + ", a code or no mark has none");
+        }
+        const auto ahead = [&](const std::pair<Row, Standing> &a,
+                               const std::pair<Row, Standing> &b) {
+            const double x = *markOf(text(a.first, "result")), y = *markOf(text(b.first, "result"));
+            if (x != y)
+                return height || distance ? x > y : x < y;
+            if (!height)
+                return false;
+            if (a.second.failuresAtBest != b.second.failuresAtBest)
+                return a.second.failuresAtBest < b.second.failuresAtBest;
+            return a.second.failures < b.second.failures;
+        };
+        for (const auto &a : marked)
+            for (const char *member : {"heatplace", "place"}) {
+                int place = 1;
+                for (const auto &b : marked)
+                    place += (std::string(member) == "place" ||
+                              text(b.first, "heatno") == text(a.first, "heatno")) &&
+                             ahead(b, a);
+                if (text(a.first, member) != std::to_string(place))
+                    faults.push_back(title + " (" + id + ") places " + who(a.first) + " (" +
+                                     text(a.first, "result") + ") " + member + " " +
+                                     text(a.first, member) + ", the marks make " +
+                                     std::to_string(place));
+            }
+    }
+    return faults;
+}
+
 // An athlete has one number at a game, on every start list and on the entry papers, and no two
 // athletes share one.
 Faults oneNumberPerAthletePerGame(const DemoSet &demo) {
@@ -338,21 +488,28 @@ Faults entryFeesAreTheRulesFees(const DemoSet &demo) {
     return faults;
 }
 
+// The home page's counts and deadlines of a login of home_logins (a unit's staff, or the
+// organisation's administrator).
+Rows homePageOf(const DemoSet &demo, const Row &login) {
+    const std::string staff = text(login, "staffid").empty() ? "S0" : text(login, "staffid");
+    return demo.ask("Interface_Athlete_Enroll_Function",
+                    R"({"orgid":")" + text(login, "orgid") + R"(","userid":"","mstaffid":")" +
+                        staff +
+                        R"(","functype":"20","functitle":"approvetotal","functionpass":""})");
+}
+
 // Each home page's deadlines are those of its organisation's registration year.
 Faults homeDeadlinesAreTheRegistrationYears(const DemoSet &demo) {
     Faults faults;
     for (const Row &login : demo.table("home_logins")) {
         const std::string org = text(login, "orgid"), year = text(login, "enrollyear");
-        const std::string staff = text(login, "staffid").empty() ? "S0" : text(login, "staffid");
-        const Rows home =
-            demo.ask("Interface_Athlete_Enroll_Function",
-                     R"({"orgid":")" + org + R"(","userid":"","mstaffid":")" + staff +
-                         R"(","functype":"20","functitle":"approvetotal","functionpass":""})");
+        const Rows home = homePageOf(demo, login);
         const std::string what = "the home page of " + org + " " + text(login, "unit");
-        const auto params = std::find_if(
-            demo.table("enrollpara").begin(), demo.table("enrollpara").end(),
-            [&](const Row &p) { return text(p, "OrgID") == org && text(p, "EnrollYear") == year; });
-        if (home.empty() || params == demo.table("enrollpara").end()) {
+        const Rows years = demo.served("enrollpara");
+        const auto params = std::find_if(years.begin(), years.end(), [&](const Row &p) {
+            return text(p, "OrgID") == org && text(p, "EnrollYear") == year;
+        });
+        if (home.empty() || params == years.end()) {
             faults.push_back(what + " has no registration year " + year);
             continue;
         }
@@ -363,6 +520,58 @@ Faults homeDeadlinesAreTheRegistrationYears(const DemoSet &demo) {
                 faults.push_back(what + " says " + shown + " " + text(home[0], shown) +
                                  ", the registration year's " + param + " is " +
                                  text(*params, param));
+    }
+    return faults;
+}
+
+// The registration years follow the server's clock as the games' days do: on any day each home
+// page's flags say which of its organisation's periods hold that day (declaration, approval,
+// bone-age collection, public notice, confirmation), and while athletes are declared the coaches'
+// and judges' years take declarations too.
+Faults registrationPeriodsFollowTheClock(const DemoSet &demo) {
+    Faults faults;
+    const std::string today = dayText(demo.today);
+    const auto yearOf = [&](const Rows &years, const std::string &org, const std::string &year) {
+        const auto it = std::find_if(years.begin(), years.end(), [&](const Row &p) {
+            return text(p, "OrgID") == org && text(p, "EnrollYear") == year;
+        });
+        return it == years.end() ? std::optional<Row>() : *it;
+    };
+    const auto open = [&](const Row &year, const std::string &period) {
+        const std::string start = text(year, period + "StartDate"),
+                          end = text(year, period + "EndDate");
+        return !start.empty() && start.substr(0, 10) <= today && today <= end.substr(0, 10);
+    };
+    const auto runs = [](const Row &year, const std::string &period) {
+        return text(year, period + "StartDate") + " to " + text(year, period + "EndDate");
+    };
+    const Rows athletes = demo.served("enrollpara"), coaches = demo.served("enrollpara_coach"),
+               judges = demo.served("enrollpara_judge");
+    for (const Row &login : demo.table("home_logins")) {
+        const std::string org = text(login, "orgid"), enrollYear = text(login, "enrollyear");
+        const Rows home = homePageOf(demo, login);
+        const auto year = yearOf(athletes, org, enrollYear);
+        const std::string what =
+            "on " + today + " the home page of " + org + " " + text(login, "unit");
+        if (home.empty() || !year) {
+            faults.push_back(what + " has no registration year " + enrollYear);
+            continue;
+        }
+        for (const auto &[flag, period] : {std::pair{"isdeclaretime", "SB"},
+                                           {"isapprovetime", "SP"},
+                                           {"isboneagetime", "BoneAge"},
+                                           {"ispublictime", "Public"},
+                                           {"Isconfirmtime", "Confirm"}})
+            if ((text(home[0], flag) == "1") != open(*year, period))
+                faults.push_back(what + " says " + flag + " " + text(home[0], flag) +
+                                 ", the registration year's period runs " + runs(*year, period));
+        if (!open(*year, "SB"))
+            continue;
+        for (const auto &[kind, years] : {std::pair{"coaches'", &coaches}, {"judges'", &judges}})
+            if (const auto staffYear = yearOf(*years, org, enrollYear);
+                staffYear && !open(*staffYear, "SB"))
+                faults.push_back("on " + today + " " + org + " declares athletes, but its " + kind +
+                                 " declarations run " + runs(*staffYear, "SB"));
     }
     return faults;
 }
@@ -434,6 +643,39 @@ Faults athletePagesAgreeWithTheirRecordTabs(const DemoSet &demo) {
                              text(a, "parentunit") + ", " + text(a, "parenttele") + "), " +
                              (inTab ? "his printed parents do not" : "his parents tab does not"));
     }
+    return faults;
+}
+
+// An athlete's resume lies within his record: every stint of it begins no earlier than his page's
+// 从训时间 (the month he began training) and ends no earlier than it begins, on the record tab and
+// on the printed resume alike.
+Faults resumesLieWithinTheirRecords(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, Row> pages; // athlete id: his page
+    for (const Row &a : demo.table("athletes"))
+        pages[text(a, "athleteid")] = a;
+    const auto check = [&](const std::string &id, const std::string &start, const std::string &end,
+                           const std::string &where) {
+        const auto page = pages.find(id);
+        if (page == pages.end())
+            return;
+        const std::string name = text(page->second, "name"),
+                          began = text(page->second, "trainingtime");
+        if (!began.empty() && start.substr(0, began.size()) < began)
+            faults.push_back(name + "'s " + where + " has him train from " + start +
+                             ", before his 从训时间 " + began);
+        if (end != "至今" && end < start)
+            faults.push_back(name + "'s " + where + " has a stint from " + start + " to " + end);
+    };
+    for (const Row &r : demo.table("records_resumes")) {
+        const std::string title = text(r, "title");
+        const size_t to = title.find("至");
+        const std::string end = title.substr(to + std::string("至").size(), 11);
+        check(text(r, "athleteid"), title.substr(0, 10),
+              end.rfind("今", 0) == 0 ? "至今" : end.substr(1, 10), "resume");
+    }
+    for (const Row &r : demo.table("regreports_resumes"))
+        check(text(r, "athleteid"), text(r, "StartTime"), text(r, "EndTime"), "printed resume");
     return faults;
 }
 
@@ -684,6 +926,174 @@ Faults resultsLieWithinTheirGamesDays(const DemoSet &demo) {
     return faults;
 }
 
+// The member of a row whose name is one of these, without regard to case ("" when none).
+std::string memberOf(const Row &row, std::initializer_list<const char *> names) {
+    for (const auto &[name, value] : row.texts)
+        for (const char *wanted : names)
+            if (strcasecmp(name.c_str(), wanted) == 0)
+                return value;
+    return {};
+}
+
+// An athlete's coach is a coach with a staff record, of the athlete's sport: on his athlete page
+// and on every register row, paper and answer about him.
+Faults coachesTrainAthletesOfTheirSports(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, std::set<std::string>> sportsOf; // coach: the sports of his records
+    std::map<std::string, std::string> nameOf;             // staff id: name
+    for (const Row &s : demo.table("staff"))
+        if (text(s, "stafftype") == "23") {
+            sportsOf[text(s, "name")].insert(text(s, "sport"));
+            nameOf[text(s, "staffid")] = text(s, "name");
+        }
+    std::map<std::string, Row> pages; // athlete id: his page
+    for (const char *page : {"athletes", "org2_athletes", "guns_athletes", "gunstats_athletes"})
+        for (const Row &row : demo.table(page))
+            pages[text(row, "athleteid")] = row;
+    std::set<std::string> named;
+    const auto check = [&](const Row &row, const std::string &where) {
+        const auto page = pages.find(memberOf(row, {"athleteid", "fglid"}));
+        if (page == pages.end())
+            return;
+        const std::string athlete = text(page->second, "name"), sport = text(page->second, "sport");
+        for (const auto &[member, coach] : row.texts) {
+            std::string folded = member;
+            std::transform(folded.begin(), folded.end(), folded.begin(), ::tolower);
+            if (coach.empty() || !(folded == "coach" || folded == "curcoach" ||
+                                   folded == "coachstaffname" || folded == "fxjlxm"))
+                continue;
+            const auto sports = sportsOf.find(coach);
+            const std::string fault = sports == sportsOf.end()
+                                          ? athlete + " (" + sport + ") is coached by " + coach +
+                                                ", who has no coach record"
+                                      : !sports->second.count(sport)
+                                          ? athlete + " (" + sport + ") is coached by " + coach +
+                                                ", a coach of " + *sports->second.begin()
+                                          : std::string();
+            if (!fault.empty() && named.insert(fault + " (" + where + ")").second)
+                faults.push_back(fault + " (" + where + ")");
+        }
+        const std::string id = text(row, "coachstaffid"),
+                          coach = memberOf(row, {"coach", "fxjlxm"});
+        if (!id.empty() && !coach.empty() && nameOf.count(id) && nameOf[id] != coach)
+            faults.push_back(athlete + "'s coach " + coach + " has the staff id " + id + " of " +
+                             nameOf[id] + " (" + where + ")");
+    };
+    for (const auto &[table, rows] : demo.tables())
+        for (const Row &row : rows)
+            check(row, table);
+    for (const auto &[file, row] : demo.answerRows())
+        check(row, file);
+    return faults;
+}
+
+// The identity-check papers of a game (its log and the summaries per operator and per athlete) as
+// the report library asks for them, of a sport or of every sport (""), of a day or of every day
+// (""); the statement and the members it asks for.
+std::pair<std::string, std::string> verificationSql(int report, const std::string &sport,
+                                                    const std::string &day) {
+    std::string where = " from tbAthlete_VerifyLog a left outer join tbAthlete_info b on "
+                        "a.OrgID=b.OrgID and a.AthleteID=b.fGlid left outer join Info_Staff c on "
+                        "a.OrgID=c.OrgID and a.StaffID=c.StaffID where a.OrgID='DEV001' and "
+                        "a.GameID=7 and a.VerifyType=30";
+    if (!sport.empty())
+        where += " and b.fCSXM='" + sport + "'";
+    if (!day.empty())
+        where += " and left(a.VerifyTime,10)='" + day + "'";
+    const std::string counts =
+        "min(substring(right(a.VerifyTime,12),1,8)) as VerifyTimeStart,max(substring(right(a."
+        "VerifyTime,12),1,8)) as VerifyTimeEnd,count(*) as Counts,sum(case when "
+        "charindex('指',a.Finger)>0 and charindex('证件',a.Finger)=0 then 1 else 0 end) as "
+        "Counts_Finger,sum(case when a.Result>0 then 1 else 0 end) as Counts_OK";
+    const std::string countFields =
+        "CurDate;VerifyTimeStart;VerifyTimeEnd;Counts;Counts_Finger;Counts_IDCard;Counts_Photo;"
+        "Counts_OK;Remark";
+    switch (report) {
+    case 0:
+        return {"select b.fXM,b.fDBDW,b.fCSXM,b.fXB,left(a.VerifyTime,19) as VerifyTime,"
+                "left(a.VerifyTime,10) as CurDate,a.Finger,(case when a.Result=0 then '失败' "
+                "else '成功' end) as Result,c.Name as StaffName,a.Remark" +
+                    where +
+                    (day.empty() ? " order by left(a.VerifyTime,10) desc,a.ID desc"
+                                 : " order by b.fCSXM,a.ID desc"),
+                "StaffName;VerifyTime;fxm;fxb;fDBDW;finger;Result;Remark;CurDate;fCSXM"};
+    case 1:
+        return {"select b.fCSXM,left(a.VerifyTime,10) as CurDate,c.Name as StaffName,a.AthleteID,"
+                "min(b.fXM) as fXM,min(b.fXB) as fXB,min(b.fDBDW) as fDBDW," +
+                    counts + where +
+                    " group by b.fCSXM,left(a.VerifyTime,10),c.Name,a.AthleteID order by "
+                    "b.fCSXM,left(a.VerifyTime,10) desc,c.Name,max(substring(right(a.VerifyTime,"
+                    "12),1,8)) desc",
+                "StaffName;fxm;fxb;fDBDW;" + countFields + ";fCSXM"};
+    default:
+        return {"select b.fCSXM,b.fDBDW,a.AthleteID,min(b.fXM) as fXM,min(b.fXB) as fXB,"
+                "left(a.VerifyTime,10) as CurDate," +
+                    counts + where +
+                    " group by b.fCSXM,b.fDBDW,a.AthleteID,left(a.VerifyTime,10) order by "
+                    "b.fCSXM,b.fDBDW,min(b.fXM),left(a.VerifyTime,10) desc",
+                "fxm;fxb;fDBDW;" + countFields + ";fCSXM"};
+    }
+}
+
+// Every paper of the demo game's identity checks answers the checks its log holds, on any day:
+// the log of athletics on every day, of every sport today and yesterday and of athletics on each
+// of the game's days so far, each with a check on every one of those days; the log lists each
+// check, and the summaries count them all, per operator or per athlete and day, no more passed
+// than tried, the first check no later than the last.
+Faults verificationPapersAnswerTheirChecks(const DemoSet &demo) {
+    Faults faults;
+    const std::string today = dayText(demo.today),
+                      yesterday = dayText(demo.today - std::chrono::days(1));
+    std::string first;
+    for (const Row &g : demo.served("games"))
+        if (text(g, "GameID") == "7")
+            first = text(g, "StartDate");
+    // The checks as the log holds them, its checks of today dated by the clock.
+    std::vector<std::pair<std::string, std::string>> checks; // day, sport
+    for (const Row &c : demo.served("verifylog"))
+        if (text(c, "GameID") == "7" && text(c, "VerifyType") == "30")
+            checks.emplace_back(text(c, "today") == "1" ? today : text(c, "CurDate"),
+                                text(c, "fCSXM"));
+    std::vector<std::pair<std::string, std::string>> asked{
+        {"田径", ""}, {"", today}, {"", yesterday}};
+    for (auto day = demo.today - std::chrono::days(2); day <= demo.today;
+         day += std::chrono::days(1))
+        if (dayText(day) >= first)
+            asked.emplace_back("田径", dayText(day));
+    const char *const kinds[] = {"log", "summary per operator", "summary per athlete"};
+    for (const auto &[sport, day] : asked) {
+        const auto held = std::count_if(checks.begin(), checks.end(), [&](const auto &c) {
+            return (sport.empty() || c.second == sport) && (day.empty() || c.first == day);
+        });
+        const std::string what = "the game's " + (sport.empty() ? std::string("checks") : sport) +
+                                 (day.empty() ? " of every day" : " of " + day);
+        if (held == 0 && day != today)
+            faults.push_back("on " + today + " the log holds none of " + what);
+        for (int report = 0; report < 3; ++report) {
+            const auto [statement, titles] = verificationSql(report, sport, day);
+            const Rows rows = demo.sql(titles, statement);
+            long counted = 0;
+            for (const Row &r : rows) {
+                const long n = report == 0 ? 1 : std::atol(text(r, "Counts").c_str());
+                counted += n;
+                if (text(r, "fxm").empty() || (!day.empty() && text(r, "CurDate") != day) ||
+                    (report > 0 && (n < 1 || std::atol(text(r, "Counts_OK").c_str()) > n ||
+                                    text(r, "VerifyTimeStart").empty() ||
+                                    text(r, "VerifyTimeEnd") < text(r, "VerifyTimeStart"))))
+                    faults.push_back("on " + today + " the " + kinds[report] + " of " + what +
+                                     " has the row " + text(r, "fxm") + " " + text(r, "CurDate") +
+                                     " " + text(r, "Counts") + " " + text(r, "VerifyTimeStart") +
+                                     "-" + text(r, "VerifyTimeEnd"));
+            }
+            if (counted != held)
+                faults.push_back("on " + today + " the " + kinds[report] + " of " + what +
+                                 " answers " + std::to_string(counted) + " checks, the log holds " +
+                                 std::to_string(held));
+        }
+    }
+    return faults;
+}
+
 // ---- The table of rules, each with the fault it is shown to name.
 
 struct Rule {
@@ -716,6 +1126,21 @@ const Rule kRules[] = {
          c.set("vrs_lanes", {{"scheduleid", "104"}, {"athletenames", "张小明"}}, "place", "");
      },
      "whom the heats (101) did not place"},
+    {"a round's results follow its trials and marks", roundResultsFollowTheirTrialsAndMarks,
+     [](FixtureCopy &c) {
+         c.change("vrs_lanes", {{"scheduleid", "102"}}, [](rapidjson::Value &lane, auto &) {
+             lane["result"].SetString("1.55");
+             lane["heatplace"].SetString("");
+             lane["place"].SetString("");
+         });
+     },
+     "女子甲组跳高 (102) gives 周敏 of 第二中学 the mark 1.55, the bars make 1.60"},
+    {"a coach trains athletes of his sport and has a record", coachesTrainAthletesOfTheirSports,
+     [](FixtureCopy &c) {
+         c.set("athletes", {{"athleteid", "A20002"}}, "coach", "刘海");
+         c.set("athletes", {{"athleteid", "A20004"}}, "curcoach", "李教练");
+     },
+     "钱思雨 (游泳) is coached by 刘海, who has no coach record (athletes)"},
     {"one number for each athlete at a game", oneNumberPerAthletePerGame,
      [](FixtureCopy &c) {
          c.set("vrs_lanes", {{"scheduleid", "103"}, {"athletenames", "陈杰"}}, "athletenumbers",
@@ -734,7 +1159,14 @@ const Rule kRules[] = {
                  route["select"]["join"].Erase(route["select"]["join"].Begin());
          });
      },
-     "says declareend , the registration year's SBEndDate is 2026-03-31"},
+     "says declareend , the registration year's SBEndDate is 2027-01-18"},
+    {"the registration periods follow the clock", registrationPeriodsFollowTheClock,
+     [](FixtureCopy &c) {
+         c.edit("tables.registration.json",
+                [](rapidjson::Document &doc) { doc.RemoveMember("moving"); });
+     },
+     "on 2026-12-28 the home page of DEV001  says isdeclaretime 1, the registration year's "
+     "period runs 2026-01-10 to 2026-03-31"},
     {"a round's wind is that of its only heat", aRoundsWindIsThatOfItsOnlyHeat,
      [](FixtureCopy &c) {
          c.set("vrs_schedules", {{"scheduleid", "101"}}, "wind", "+0.8");
@@ -745,6 +1177,12 @@ const Rule kRules[] = {
          c.remove("records_family", {{"athleteid", "A10011"}});
      },
      "钱思远's page names his parent 钱国栋"},
+    {"a resume lies within its record", resumesLieWithinTheirRecords,
+     [](FixtureCopy &c) {
+         c.set("regreports_resumes", {{"athleteid", "A10006"}, {"EndTime", "2021-07-01"}},
+               "StartTime", "2019-09-01");
+     },
+     "赵一鸣's printed resume has him train from 2019-09-01, before his 从训时间 2020-03"},
     {"a coach's trainee list holds his entrants", traineeListsHoldTheCoachesEntrants,
      [](FixtureCopy &c) {
          c.set("athletes", {{"athleteid", "A10028"}}, "coachstaffid", "20001");
@@ -769,6 +1207,18 @@ const Rule kRules[] = {
          c.edit("tables.params.json", [](rapidjson::Document &doc) { doc.RemoveMember("moving"); });
      },
      "no game of the demo is in progress"},
+    {"the identity-check papers answer their checks", verificationPapersAnswerTheirChecks,
+     [](FixtureCopy &c) {
+         c.edit("APP_Open_Sql.verify.json", [](rapidjson::Document &doc) {
+             auto &routes = doc["routes"];
+             for (auto it = routes.Begin(); it != routes.End();)
+                 it = std::string(it->operator[]("capture")["sqlstr"].GetString())
+                                  .find("VerifyType=30 and left") != std::string::npos
+                          ? routes.Erase(it)
+                          : it + 1;
+         });
+     },
+     "on 2026-12-28 the log of the game's checks of 2026-12-27 answers 0 checks, the log holds 4"},
     {"a game's results lie within its days", resultsLieWithinTheirGamesDays,
      [](FixtureCopy &c) {
          c.set("staff_trainee_results", {{"name", "杨子豪"}}, "gameName", "演示市第十届运动会");
@@ -801,7 +1251,9 @@ TEST(DemoRules, HoldOnAnyDay) {
         DemoSet demo;
         std::string error;
         ASSERT_TRUE(demo.load(kFixtures, today, error)) << error;
-        for (const auto rule : {theDemoGameIsInProgressToday, resultsLieWithinTheirGamesDays}) {
+        for (const auto rule :
+             {theDemoGameIsInProgressToday, resultsLieWithinTheirGamesDays,
+              registrationPeriodsFollowTheClock, verificationPapersAnswerTheirChecks}) {
             const Faults faults = rule(demo);
             EXPECT_TRUE(faults.empty()) << dayText(today) << ":" << listed(faults);
         }

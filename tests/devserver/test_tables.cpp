@@ -124,6 +124,7 @@ TEST_F(TablesTest, FoundAnswersForARowTheTableHoldsAndElseTheNextRouteDoes) {
 
 // The dates of the rows a fixture names move with the server's day, so that the fixture's own day
 // is today: days, times after them and the days in file names; other rows and longer numbers stay.
+// ${now} tells the same day.
 TEST_F(TablesTest, MovingDatesMakeTheFixturesDayToday) {
     write("tables.games.json", R"({"tables":{"games":[
         {"gameid":"7","start":"2026-05-20","end":"2026-05-22","file":"成绩公告-20260520-1500.pdf",
@@ -133,7 +134,8 @@ TEST_F(TablesTest, MovingDatesMakeTheFixturesDayToday) {
         "moving":{"day":"2026-05-21","rows":[{"table":"games","where":{"gameid":"7"},
             "members":["start","end","file","saved","number"]}]}})");
     write("Interface_Game.json",
-          R"({"routes":[{"functitle":"games","select":{"from":"games"},"answer":{}}]})");
+          R"({"routes":[{"functitle":"games","select":{"from":"games"},"answer":{}},
+              {"functitle":"today","answer":{"Data":[{"day":"${now:yyyy-mm-dd}"}]}}]})");
     const struct {
         int y;
         unsigned m, d;
@@ -160,6 +162,11 @@ TEST_F(TablesTest, MovingDatesMakeTheFixturesDayToday) {
             std::string(day.rows) +
                 R"({"gameid":"8","start":"2026-05-03","end":"2026-05-04","file":"","saved":"","number":"","note":""}])")
             << day.y << "-" << day.m << "-" << day.d;
+        char today[16];
+        std::snprintf(today, sizeof today, "%04d-%02u-%02u", day.y, day.m, day.d);
+        EXPECT_EQ(
+            set.answer(request("Interface_Game", R"({"functitle":"today"})", 0), self)->dataJson,
+            std::string(R"([{"day":")") + today + R"("}])");
     }
     write("tables.games.json",
           R"({"tables":{"games":[]},"moving":{"day":"2026-05-32","rows":[]}})");
@@ -308,9 +315,10 @@ TEST_F(TablesTest, FullTableRefusesTheRequestAndChangesNothing) {
     EXPECT_NE(loadError().find("over the bounds"), std::string::npos) << loadError();
 }
 
-// Counts, sums and numbers of different values, by group and over all rows (one row also when
-// none matches, as SQL's aggregates without group by), and the same as a join's subquery.
-TEST_F(TablesTest, AggregatesCountSumAndDistinctValuesByGroupAndOverAll) {
+// Counts, sums, numbers of different values and the least and greatest values, by group and over
+// all rows (one row also when none matches, as SQL's aggregates without group by), and the same
+// as a join's subquery.
+TEST_F(TablesTest, AggregatesCountSumDistinctMinAndMaxByGroupAndOverAll) {
     write("tables.entries.json", R"({"tables":{"entries":[
         {"rowid":"1","athleteid":"1001","entryid":"E1","fee":"30.00","event":"100米"},
         {"rowid":"2","athleteid":"1001","entryid":"E2","fee":"30.00","event":"跳远"},
@@ -319,8 +327,9 @@ TEST_F(TablesTest, AggregatesCountSumAndDistinctValuesByGroupAndOverAll) {
         {"rowid":"5","athleteid":"1002","entryid":"E4","fee":"x","event":"接力"}]}})");
     write("Interface_Sum.json", R"({"routes":[
         {"functitle":"byevent","select":{"from":"entries",
-            "group":{"by":["event"],"count":"n","distinct":{"athletes":"athleteid"}},
-            "fields":["event","n","athletes"]},"answer":{}},
+            "group":{"by":["event"],"count":"n","distinct":{"athletes":"athleteid"},
+                     "min":{"first":"rowid","cheapest":"fee"},"max":{"last":"entryid"}},
+            "fields":["event","n","athletes","first","cheapest","last"]},"answer":{}},
         {"functitle":"all","select":{"from":"entries","where":{"athleteid":"${body.id}"},
             "group":{"by":[],"count":"n","sum":{"fee":"fee"},"distinct":{"entries":"entryid"}},
             "fields":["athleteid","n","fee","entries"]},"answer":{}},
@@ -338,9 +347,12 @@ TEST_F(TablesTest, AggregatesCountSumAndDistinctValuesByGroupAndOverAll) {
     const struct {
         const char *body, *rows;
     } cases[] = {
+        // The least and greatest values as an order ranks them (25 before 30.00), empty texts
+        // left out.
         {R"({"functitle":"byevent"})",
-         R"([{"event":"100米","n":"2","athletes":"2"},{"event":"跳远","n":"1","athletes":"1"},)"
-         R"({"event":"接力","n":"2","athletes":"2"}])"},
+         R"([{"event":"100米","n":"2","athletes":"2","first":"1","cheapest":"25","last":"E3"},)"
+         R"({"event":"跳远","n":"1","athletes":"1","first":"2","cheapest":"30.00","last":"E2"},)"
+         R"({"event":"接力","n":"2","athletes":"2","first":"4","cheapest":"x","last":"E4"}])"},
         // The scale of the widest number; a text that is no number adds nothing.
         {R"({"functitle":"all","id":"1001"})",
          R"([{"athleteid":"1001","n":"2","fee":"60.00","entries":"2"}])"},

@@ -43,6 +43,11 @@ const Case Cases[] = {
     {DateKind::Moment, false, "2026-02-30 09:30:00", "开始时间“2026-02-30 09:30:00”不是有效时间！"},
     {DateKind::Moment, false, "2026-03-01 24:00:00", "开始时间“2026-03-01 24:00:00”不是有效时间！"},
     {DateKind::Moment, false, "2026-03-01", "开始时间的格式应为yyyy-mm-dd hh:mm:ss！"},
+    {DateKind::Year, false, "2010", ""},
+    {DateKind::Year, false, "0000", "开始时间“0000”不是有效年份！"},
+    {DateKind::Year, false, "201", "开始时间的格式应为yyyy！"},
+    {DateKind::Year, false, "2010-01", "开始时间的格式应为yyyy！"},
+    {DateKind::Year, false, "２０１０", ""},
     // As a Chinese input method types them: full-width digits, "－", "：" and the wide blank.
     {DateKind::Day, false, "２０２６－０１－０５", ""},
     {DateKind::Day, false, "2026－01－05", ""},
@@ -105,6 +110,9 @@ TEST(DateTexts, APeriodWhoseEndComesBeforeItsStartIsRefusedNamingBoth) {
         {DateKind::Time, "09:00", "09:00", ""},
         {DateKind::Moment, "2026-03-01 09:30:00", "2026-03-01 09:29:59", refused},
         {DateKind::Moment, "2026-03-01 09:30:00", "2026-03-01 09:30:00", ""},
+        {DateKind::Year, "2012", "2010", refused},
+        {DateKind::Year, "2010", "2010", ""},
+        {DateKind::Year, "２０１０", "2011", ""},
     };
     for (const auto &c : cases) {
         const kit::DateRule start{QStringLiteral("开始时间"), c.kind};

@@ -9,6 +9,7 @@
 #include "PeriodWalk.h"
 #include "TypedDates.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 #include <functional>
@@ -19,6 +20,7 @@ namespace {
 using namespace paramstest;
 
 const char *const Typed[] = {"2026-02-30", "2026-13-01", "abc", ""};
+const char *const TypedYears[] = {"0000", "20", "abc", ""};
 
 // A right value for the box: the date of the other box of its period where that holds one (a
 // period of one day runs forward), else a date or time of its kind.
@@ -29,6 +31,8 @@ QString rightValue(const QWidget *form, const views::DateBoxRow &row) {
                 if (const QString date = views::shownText(form->findChild<QWidget *>(other));
                     !date.isEmpty())
                     return date;
+    if (row.kind == kit::DateKind::Year)
+        return QStringLiteral("2011");
     return row.kind == kit::DateKind::Time ? QStringLiteral("09:30") : QStringLiteral("2026-03-02");
 }
 
@@ -78,7 +82,7 @@ TEST_F(RulesDateBoxes, EveryBoxNamesWhatIsWrongAsItIsLeftAndSendsNothing) {
         if (!box->isEnabled() || QLatin1String(row.box) == "edtEndDateUp1")
             continue; // closed by the record's switches, or never shown
         ++rows;
-        for (const char *text : Typed)
+        for (const char *text : row.kind == kit::DateKind::Year ? TypedYears : Typed)
             check(box, row.rule(), QString::fromUtf8(text));
         check(box, row.rule(), rightValue(form.get(), row));
     }
@@ -105,17 +109,26 @@ TEST_F(RulesDateBoxes, EveryPeriodOfThePagesRunsForward) {
         const auto page = pages.find(start.page);
         if (page == pages.end())
             continue; // 裁判赛事: RegistrationDates
-        page->second();
+        // The non-local years open with their switch, which the user ticks (and which is saved).
+        const std::function<void()> show = QLatin1String(start.box) == "edtNonLocalStartBirthYear"
+                                               ? std::function<void()>([this, open = page->second] {
+                                                     open();
+                                                     if (!form->chkNonLocalGroupsAge->isChecked())
+                                                         form->chkNonLocalGroupsAge->click();
+                                                 })
+                                               : page->second;
+        show();
         const PeriodBoxes boxes{
             arena::test::found(form->findChild<QWidget *>(start.box), start.box),
             arena::test::found(form->findChild<QWidget *>(end.box), end.box),
-            QString::fromUtf8(start.caption), QString::fromUtf8(end.caption)};
+            QString::fromUtf8(start.caption), QString::fromUtf8(end.caption), start.kind};
         SCOPED_TRACE(end.box);
-        walkPeriod(boxes, page->second, sentDates, dialogs);
+        walkPeriod(boxes, show, sentDates, dialogs);
         walked << QLatin1String(end.box);
     }
     EXPECT_EQ(walked, QStringList({"edtEndDate", "edtInfoEndDate", "edtCardInfoEndDate",
-                                   "edtEntryEndDate", "edtTestEndDate", "edtGroupEndDate"}));
+                                   "edtEntryEndDate", "edtTestEndDate", "edtGroupEndDate",
+                                   "edtEndBirthYear", "edtNonLocalEndBirthYear"}));
 }
 
 // A record shown again (the page opened anew, its node clicked again, after an upload or a new

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 using namespace paramstest;
@@ -144,6 +146,55 @@ TEST_F(SidePanels, ASegmentIsCheckedInOrderAndSentTrimmed) {
     EXPECT_EQ(member(sentSegments[0], "athleteslimited"), "-1");
     EXPECT_EQ(ops("groupagetree").size(), 2u);
     EXPECT_EQ(form->edtGroupAge_End->text(), "") << "cleared for the next one";
+}
+
+// The birth years of a segment, and of a delegation's, run forward: a span turned back is
+// refused naming both years, nothing is sent and the years stay as typed; one typed as an input
+// method types it goes out in its plain form.
+TEST_F(SidePanels, ASegmentsYearsRunForward) {
+    const struct {
+        const char *name;
+        QLineEdit *TFrmPara::*start, *TFrmPara::*end;
+        void (TFrmPara::*add)();
+        const char *functitle;
+        std::function<void(TFrmPara &)> fill;
+    } cases[] = {
+        {"segment", &TFrmPara::edtGroupAge_Start, &TFrmPara::edtGroupAge_End,
+         &TFrmPara::btnGroupAgeNewClick, "newgroupage",
+         [](TFrmPara &f) {
+             f.cmbGroupAge_Gender->setCurrentIndex(0);
+             f.edtGroupAge_Name->setText("甲组");
+             f.edtGroupAge_Athletes->setText("5");
+         }},
+        {"delegation's segment", &TFrmPara::edtGroupAge_D_Start, &TFrmPara::edtGroupAge_D_End,
+         &TFrmPara::btnGroupAgeNew_DClick, "newgroupagedelegation",
+         [](TFrmPara &f) {
+             f.edtGroupAge_D_Name->setText("一中");
+             f.edtGroupAge_D_Athletes->setText("2");
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        form->btnGroupAgeInfoClick();
+        c.fill(*form);
+        QLineEdit *start = form.get()->*c.start, *end = form.get()->*c.end;
+        start->setText("2012");
+        end->setText("2010");
+        const qsizetype told = dialogs.messages().size();
+        (form.get()->*c.add)();
+        EXPECT_EQ(dialogs.messages().mid(told), QStringList{"截止年份不能早于起始年份！"});
+        EXPECT_TRUE(ops(c.functitle).empty());
+        EXPECT_EQ(start->text(), "2012");
+        EXPECT_EQ(end->text(), "2010");
+
+        end->setText(QStringLiteral("２０１２"));
+        (form.get()->*c.add)();
+        const auto sent = ops(c.functitle);
+        ASSERT_EQ(sent.size(), 1u) << dialogs.messages().join('|').toStdString();
+        EXPECT_EQ(member(sent[0], "startyear"), "2012");
+        EXPECT_EQ(member(sent[0], "endyear"), "2012") << "a span of one year, in its plain form";
+        org.clear();
+    }
 }
 
 TEST_F(SidePanels, RemovingASegmentZeroesItOnceAndForgetsItsKeys) {

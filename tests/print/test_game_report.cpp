@@ -37,8 +37,10 @@ protected:
                     R"([{"OrgID":"DEVB","APP_Server_Address":"127.0.0.1","APP_Server_Port":")" +
                     port + R"(","OrgName":"演示市体育局","Info_Web_Address":""}])");
             if (titles.find("gamename") != std::string::npos)
-                return fake::Answer::rows(
-                    R"([{"OrgID":"DEVB","GameID":"7","GameName":"全市运动会","LanguageType":"0"}])");
+                return r.member("sqlstr").find("GameID=7") == std::string::npos
+                           ? fake::Answer::rows("[]") // the server holds game 7 alone
+                           : fake::Answer::rows(R"([{"OrgID":"DEVB","GameID":"7",)"
+                                                R"("GameName":"全市运动会","LanguageType":"0"}])");
             if (titles.find("sportname") != std::string::npos)
                 return fake::Answer::rows(
                     R"([{"OrgID":"DEVB","GameID":"7","SportID":"S1","SportName":"田径","SportEnroll":"田径"}])");
@@ -218,6 +220,20 @@ TEST_F(PrintGameReport, ARelaysNamesStandOneALineInTheStartList) {
     const QStringList doc = gentest::dump(w->myRVE->rve->document());
     ASSERT_GE(doc.size(), 2) << doc.join('\n').toStdString();
     EXPECT_EQ(doc.at(1), QStringLiteral("1|4|一区|张一\n李二\n王三\n赵四|101|"));
+}
+
+// Only a bulletin for no game asks for one to be chosen; a game chosen that the server does not
+// hold is a failure to open the session, said with the server's refusal.
+TEST_F(PrintGameReport, OnlyABulletinOfNoGameAsksForOne) {
+    const auto paper = [this](const char *game) {
+        w->BuildResultsBulletin(QStringLiteral("DEVB"), QString::fromUtf8(game),
+                                QStringLiteral("S1"), 2, 0, 12, 2);
+        return gentest::dump(w->myRVE->rve->document()).join('|');
+    };
+    for (const char *none : {"", "0"})
+        EXPECT_EQ(paper(none), QStringLiteral("澜岳汇垣报表服务|请先指定报表赛事！")) << none;
+    EXPECT_EQ(paper("8"),
+              QStringLiteral("澜岳汇垣报表服务|报表赛事打开失败！原因：赛事代码无效！"));
 }
 
 TEST_F(PrintGameReport, TheBulletinKindsOfThePrintLibraryAndItsSportArgument) {

@@ -268,8 +268,8 @@ TEST_F(PaperlineHostTest, AQueryTableAfterABulletinPrintsNothingOfTheBulletin) {
 }
 
 // Create_Game_Report for a game whose session could not be read from the server writes the
-// failure and its reason on its paper, not a request to choose a game; a game the server does
-// not hold still asks for one.
+// failure and its reason on its paper, not a request to choose a game; so does a game chosen
+// that the server does not hold, with the server's refusal.
 TEST_F(PaperlineHostTest, ABulletinWhoseSessionCannotBeReadSaysWhyInItsPdf) {
     ARENA_REQUIRE_ORACLE("pdftotext");
     const arena::test::RefusingPort nobody;

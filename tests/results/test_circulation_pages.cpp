@@ -4,6 +4,7 @@
 
 #include "ResultFormFixture.h"
 
+#include "NoRecordAnswers.h"
 #include "ReceivedRequests.h"
 #include "TreeLines.h"
 #include "TwoLineList.h"
@@ -151,6 +152,25 @@ TEST_F(Circulation, PublishingANoticeRegistersItThenSendsTheFile) {
     EXPECT_FALSE(form->UploadNoticeFile(files.filePath("通知.pdf")));
     EXPECT_TRUE(form->lbFormTitle->text().endsWith("--上传失败-存储已满"));
     EXPECT_TRUE(sent("Interface_Notice_Function", "noticelist").empty());
+}
+
+// A registration whose answer names no entry: the file goes to none, the failure is said as a
+// refused registration is, and nothing is reloaded.
+TEST_F(Circulation, ANoticeRegisteredWithoutAnIdSendsNoFile) {
+    form->SetNoticeCategory(3);
+    form->OpenNoticesManage();
+    const QString path = file("通知.pdf", "PDFDATA");
+    for (const fake::NoRecordAnswer &a : fake::answersNamingNoRecord("docid")) {
+        SCOPED_TRACE(a.kind);
+        server.on("Interface_Notice_Function", "newnotice", a.answer);
+        clearRequests();
+        EXPECT_FALSE(form->UploadNoticeFile(path));
+        EXPECT_TRUE(sent("Interface_Notice_Function", "uploadnotice").empty());
+        EXPECT_TRUE(sent("Interface_Notice_Function", "noticelist").empty());
+        EXPECT_TRUE(form->lbFormTitle->text().endsWith(QStringLiteral("--上传规则检查失败-") +
+                                                       QString::fromUtf8(a.reported)))
+            << form->lbFormTitle->text().toStdString();
+    }
 }
 
 TEST_F(Circulation, ANoticeDownloadsIntoMyNoticeAndADeleteAsksFirst) {

@@ -4,6 +4,8 @@
 // nothing and says why, on every road that publishes results or places.
 #include "LiveEntryFixture.h"
 
+#include "shared/ResultMarks.h"
+
 #include "shared/JsonValue.h"
 
 #include <QAction>
@@ -16,6 +18,8 @@
 namespace {
 
 using namespace resultstest;
+using resultmarks::MarkKind;
+using resultmarks::ruleOf;
 
 // A road that publishes a list, with the marks each row of a sound read of it carries.
 struct Road {
@@ -276,6 +280,59 @@ TEST_F(LivePublication, AFaultedReadPublishesNothingAndSaysWhy) {
         (form.get()->*road.item)->trigger();
         EXPECT_EQ(arranged(road.published).size(), 1u);
         EXPECT_EQ(dialogs->messages().mid(shownBefore), QStringList());
+    }
+}
+
+// The heat's wind goes public with its results: the wind the service holds for the heat, or for
+// each heat of the round, is read before they go out and held to the rule of the wind box's
+// save; a heat whose event takes no wind is not asked for one.
+TEST_F(LivePublication, AHeatsStoredWindIsHeldToItsRuleBeforeItsResultsGoOut) {
+    const struct {
+        const char *name;
+        fake::Answer status;
+        bool published;
+        QString said;
+        bool namesHeat = true;
+    } cases[] = {
+        {"a refused wind", fake::Answer::rows(R"([{"eventdistance":"100","wind":"abc"}])"), false,
+         QStringLiteral("“本组风速”的“abc”不是有效风速\r\r") + ruleOf(MarkKind::Wind)},
+        {"a wind as typed by an input method",
+         fake::Answer::rows(R"([{"eventdistance":"100","wind":"−0.3"}])"),
+         true,
+         {}},
+        {"no wind yet", fake::Answer::rows(R"([{"eventdistance":"100","wind":""}])"), true, {}},
+        {"an event without a wind",
+         fake::Answer::rows(R"([{"eventdistance":"0","wind":"abc"}])"),
+         true,
+         {}},
+        {"a heat without a state", fake::Answer::rows("[]"), true, {}},
+        {"a failed read", fake::Answer::error(-3, "读取赛程状态超时！"), false,
+         QStringLiteral("读取赛程状态超时！"), false},
+    };
+    for (const Road &road : kRoads) {
+        if (road.marks != kTrack)
+            continue; // the heats of a race
+        SCOPED_TRACE(road.name);
+        const QString heat = QStringLiteral("第%1组").arg(*road.heatNo ? road.heatNo : "1");
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            openWith(road, soundRows(road));
+            answer("get_schedule_status", c.status);
+            const qsizetype shownBefore = dialogs->messages().size();
+            (form.get()->*road.item)->trigger();
+            const auto asked = arranged("get_schedule_status");
+            ASSERT_FALSE(asked.empty());
+            EXPECT_EQ(asked.front().at("scheduleid"), road.scheduleId);
+            EXPECT_EQ(asked.front().at("heatno"), *road.heatNo ? road.heatNo : "1");
+            EXPECT_EQ(arranged(road.published).size(), c.published ? 1u : 0u);
+            const QStringList said = dialogs->messages().mid(shownBefore);
+            if (c.published) {
+                EXPECT_EQ(said, QStringList());
+                continue;
+            }
+            ASSERT_EQ(said.size(), 1);
+            EXPECT_EQ(said[0], c.namesHeat ? heat + c.said : c.said);
+        }
     }
 }
 

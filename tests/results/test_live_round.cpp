@@ -102,7 +102,13 @@ TEST_F(LiveRound, PublicationsSendTheHeatOrTheWholeRoundAndRetitleTheNode) {
         for (const char *empty : {"eventid", "round", "eventclass"})
             EXPECT_EQ(sent[0].at(QString::fromLatin1(empty)), "") << empty;
         EXPECT_EQ(sent[0].at("enablecallback"), "1");
-        EXPECT_EQ(arranged("get_schedule_status").size(), 1u) << "the node re-reads its state";
+        // Before a publication the heats' winds are read too; after it the node's state.
+        QStringList after;
+        for (const auto &body : arranged())
+            if (!after.isEmpty() || body.at("functitle") == QLatin1String(c.functitle))
+                after << body.at("functitle");
+        EXPECT_EQ(after, QStringList({c.functitle, "get_schedule_status"}))
+            << "the node re-reads its state";
         EXPECT_TRUE(arena::test::found(form->treeSchedlues->currentItem(), "the chosen node")
                         ->text(0)
                         .contains("【已发布："));

@@ -188,4 +188,14 @@ TEST(PublishedReadRules, EveryMarkPassesTheRuleOfItsColumn) {
     }
 }
 
+// A round's heats, whose winds go public with it: each heat its rows name, once, in their order;
+// a row that names no heat, or a heat that is no number above 0, adds none.
+TEST(PublishedReadRules, TheHeatsOfARoundAreThoseItsRowsName) {
+    const std::optional<JsonValue> rows =
+        parsed(R"([{"heatno":"2"},{"heatno":" 1 "},{"heatno":"2"},{"rowno":"4"},)"
+               R"({"heatno":"x"},{"heatno":null},{"heatno":"0"},{"HeatNo":"3"}])");
+    EXPECT_EQ(HeatsOfRows(&*rows), (std::vector<int>{2, 1, 3}));
+    EXPECT_TRUE(HeatsOfRows(nullptr).empty());
+}
+
 } // namespace

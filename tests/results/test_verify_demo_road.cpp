@@ -104,12 +104,13 @@ TEST_F(VerifyDemoRoad, ACardShowsItsAthleteAndAManualConfirmationIsLogged) {
 
 namespace {
 
-// The athletics log of the demo game holds checks of its first day and of today, its last, newest
-// first: the list of the day only today's, the whole list both days.
+// The athletics log of the demo game holds checks of each of its days, today its last, newest
+// first: the list of the day only today's, the whole list every day's.
 TEST_F(VerifyDemoRoad, TheLogListsTheChecksOfTheDayAndOfTheWholeGame) {
     const QString today = dm->GetServerDate(u'-');
-    const QString first =
-        QDate::fromString(today, QStringLiteral("yyyy-MM-dd")).addDays(-2).toString(Qt::ISODate);
+    const QDate day = QDate::fromString(today, QStringLiteral("yyyy-MM-dd"));
+    const QString first = day.addDays(-2).toString(Qt::ISODate),
+                  second = day.addDays(-1).toString(Qt::ISODate);
     const struct {
         const char *name;
         QString day;
@@ -119,6 +120,8 @@ TEST_F(VerifyDemoRoad, TheLogListsTheChecksOfTheDayAndOfTheWholeGame) {
         {"whole",
          QString(),
          {"张小明|右手食指|成功|" + today, "钱思远|右手中指|成功|" + today,
+          "黄涛|左手食指|成功|" + second, "赵鹏|右手中指|成功|" + second,
+          "赵鹏|右手中指|失败|" + second, "冯毅|右手食指|成功|" + second,
           "赵一鸣|左手拇指|成功|" + first, "陈浩然|⊙|成功|" + first,
           "陈浩然|右手食指|失败|" + first, "张小明|右手食指|成功|" + first}},
     };

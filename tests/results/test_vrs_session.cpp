@@ -80,8 +80,33 @@ TEST(SessionById, Failures) {
         EXPECT_EQ(c.ErrorCode, -999) << k.name;
         EXPECT_EQ(c.LastErrorText(), QString::fromUtf8(k.message)) << k.name;
         EXPECT_TRUE(c.SessionReadFailure().isEmpty()) << k.name << ": every read was answered";
+        EXPECT_EQ(c.SessionOpenFailure(), QString::fromUtf8(k.message)) << k.name;
         EXPECT_EQ(!c.ServerAddress.isEmpty(), k.serverKept) << k.name;
     }
+}
+
+// A set-up given no game (none, 0, a negative or no number) is a game not chosen: no failure
+// of the session to tell; one given a game tells the refusal until a set-up opens.
+TEST(SessionById, OnlyAGameGivenMakesAFailureToOpen) {
+    for (const char *game : {"", " ", "0", "-3", "abc"}) {
+        VrsTestBed bed;
+        TSQLServerFunc &c = bed.client();
+        bed.world().gameFound = false;
+        c.OpenGameSessionById(QStringLiteral("1001"), QString::fromLatin1(game), QString());
+        EXPECT_FALSE(c.IsGameSessionOpen()) << game;
+        EXPECT_EQ(c.SessionOpenFailure(), QString()) << game;
+    }
+    VrsTestBed bed;
+    TSQLServerFunc &c = bed.client();
+    bed.world().gameFound = false;
+    c.OpenGameSessionByName(QStringLiteral("1001"), QStringLiteral("春季赛"), QString());
+    EXPECT_EQ(c.SessionOpenFailure(), QStringLiteral("赛事名称未设置！"));
+    bed.world().gameFound = true;
+    c.OpenGameSessionById(QStringLiteral("1001"), QStringLiteral("17"), QString());
+    ASSERT_TRUE(c.IsGameSessionOpen());
+    EXPECT_EQ(c.SessionOpenFailure(), QString());
+    c.OpenGameSessionByName(QStringLiteral("1001"), QStringLiteral("  "), QString());
+    EXPECT_EQ(c.SessionOpenFailure(), QString()) << "no game named";
 }
 
 TEST(SessionByName, GameTextMatchesByNameOrByNumber) {

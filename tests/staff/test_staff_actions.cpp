@@ -190,6 +190,32 @@ TEST_F(StaffActions, AFailedAccountLinkIsShownAndTheRecordStays) {
     EXPECT_TRUE(dm->StaffID.isEmpty());
 }
 
+// A link whose answer names no record leaves the session working as it did, rather than as no
+// one: the reason shows, the new record stays saved and listed.
+TEST_F(StaffActions, AnAccountLinkThatNamesNoRecordKeepsTheSession) {
+    answer("Interface_Coach_Function", "coachreg", R"([{"staffid":"C9"}])");
+    record("C9", R"("staffid":"C9","name":"新教练","stafftype":"23","sport":"田径")");
+    for (const fake::NoRecordAnswer &a : fake::answersNamingNoRecord("id")) {
+        SCOPED_TRACE(a.kind);
+        dm->StaffID = dm->LoginStaffID = "__";
+        dm->UserFlag = dm->AccountUserFlag = 0;
+        platform.on("APP_User_Athlete_Staff", a.answer);
+        openQueryPage(23, 21);
+        ASSERT_TRUE(form->Adding);
+        form->edtName_Staff->setText("新教练");
+        form->cmbSport_Staff->setEditText("田径");
+        form->cmbCoachType->setCurrentIndex(0);
+        const int shown = int(dialogs->messages().size());
+        form->btnSave_CoachClick();
+        EXPECT_EQ(dialogs->messages().mid(shown), QStringList{QString::fromUtf8(a.reported)});
+        EXPECT_EQ(std::tuple(dm->UserFlag, dm->AccountUserFlag, dm->StaffID, dm->LoginStaffID),
+                  std::tuple(0, 0, QStringLiteral("__"), QStringLiteral("__")));
+        EXPECT_EQ(form->CurStaffID, QStringLiteral("C9")) << "the record is saved";
+    }
+    EXPECT_EQ(fake::requestsOf(platform, "APP_User_Athlete_Staff").size(),
+              fake::answersNamingNoRecord("id").size());
+}
+
 TEST_F(StaffActions, AChangeReloadsTheRecordOrTheListAsTheServerAsks) {
     openQueryPage(23, 1);
     form->LoadStaffRecord("C1");

@@ -1,7 +1,8 @@
 #pragma once
 // The ways the game session of a results bulletin fails to open, as a host program meets them:
 // each failed request of FailedAnswers.h on the session's reads, no server listening at all, and
-// a game the server answers it does not hold; with what the bulletin's paper then says.
+// a game chosen that the server answers it does not hold; with what the bulletin's paper then
+// says.
 #include "FailedAnswers.h"
 
 #include <QString>
@@ -26,8 +27,9 @@ inline std::vector<SessionFailure> sessionFailures() {
         cases.push_back({f.kind, f.answer, failed + QString::fromUtf8(f.reported), false});
     cases.push_back(
         {"unreachable", std::nullopt, failed + QStringLiteral("无法连接服务器："), false});
+    // The game was chosen: the server's refusal of it is the failure.
     cases.push_back(
-        {"game not held", Answer::rows("[]"), QStringLiteral("请先指定报表赛事！"), true});
+        {"game not held", Answer::rows("[]"), failed + QStringLiteral("赛事代码无效！"), false});
     return cases;
 }
 

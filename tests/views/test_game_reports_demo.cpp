@@ -124,6 +124,38 @@ TEST_F(GameReportsDemo, EachSportsBookletCountsTheEntriesItLists) {
     }
 }
 
+// The identity-check papers of the demo game's athletics: its log and both summaries, of the sport
+// on every day, and of every sport today and yesterday, each with the checks of its day and the
+// summaries with their counts.
+TEST_F(GameReportsDemo, TheVerificationPapersPrintTheChecksOfTheirDays) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    const struct {
+        int code;
+        const char *title, *shown, *hidden;
+    } cases[] = {
+        {21, "运动员参赛资格验证记录", "陈浩然", ""},
+        {22, "运动员参赛资格验证记录【", "钱思远", "赵鹏"},
+        {23, "运动员参赛资格验证记录【", "赵鹏", "钱思远"},
+        {24, "运动员参赛资格验证统计汇总", "冯毅", ""},
+        {25, "运动员参赛资格验证统计汇总", "钱思远", "冯毅"},
+        {26, "运动员参赛资格验证统计汇总", "黄涛", "张小明"},
+        {27, "运动员参赛资格验证统计汇总", "赵一鸣", ""},
+        {28, "运动员参赛资格验证统计汇总", "张小明", "黄涛"},
+        {29, "运动员参赛资格验证统计汇总", "赵鹏", "陈浩然"},
+    };
+    for (const auto &c : cases) {
+        const QString text = gameReport(c.code);
+        for (const char *shown : {c.title, c.shown})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << c.code << ": " << shown << "\n"
+                                                                 << text.toStdString();
+        EXPECT_FALSE(*c.hidden && text.contains(QString::fromUtf8(c.hidden)))
+            << c.code << ": " << c.hidden << "\n"
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("获取数据失败"))) << c.code;
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+}
+
 TEST_F(GameReportsDemo, TheResultsPrintOfAHeatIsABulletinWithHeaderAndLegend) {
     arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
     dm->Standard_PDF_VRS(2, dm->OrgID, 7, QStringLiteral("1"), 101, 1);

@@ -21,6 +21,18 @@ inline bool readPairs(const rapidjson::Value &object, const char *name,
     return true;
 }
 
+// A list of names that are not empty, such as the members of an order; false for another shape.
+inline bool readNames(const rapidjson::Value &array, std::vector<std::string> &out) {
+    if (!array.IsArray())
+        return false;
+    for (const auto &name : array.GetArray()) {
+        if (!name.IsString() || name.GetStringLength() == 0)
+            return false;
+        out.emplace_back(name.GetString());
+    }
+    return true;
+}
+
 // False with the first unknown member named, so a misspelt key does not pass unnoticed.
 inline bool onlyKnownMembers(const rapidjson::Value &object,
                              std::initializer_list<const char *> known, const std::string &what,

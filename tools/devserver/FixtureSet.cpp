@@ -121,11 +121,16 @@ bool FixtureSet::moveDates(std::string &error) {
             }
             Filter filter;
             filter.equals = rows.where;
-            state_->tables.rewrite(rows.table, filter, [&](Row &row) {
-                for (const std::string &member : rows.members)
-                    if (const size_t i = row.indexOf(member); i != std::string::npos)
-                        row.fields[i].text = movedDates(row.fields[i].text, days);
-            });
+            const auto move = [&](std::vector<Row *> &picked) {
+                for (Row *row : picked)
+                    for (const std::string &member : rows.members)
+                        if (const size_t i = row->indexOf(member); i != std::string::npos)
+                            row->fields[i].text = movedDates(row->fields[i].text, days);
+            };
+            if (!state_->tables.revise(rows.table, filter, move, error)) {
+                error = source + ": " + error;
+                return false;
+            }
         }
     }
     return true;
@@ -363,6 +368,9 @@ std::optional<fake::Answer> FixtureSet::respondFirst(
     std::lock_guard lock(state_->mutex);
     for (const auto &[route, captures] : routes) {
         Scope scope{request, values, state_->tables, captures, {}, {}, {}, &views_};
+        // A set told its day keeps that day as its clock's: ${now} agrees with the moved dates.
+        if (today_)
+            scope.now += *today_ - localToday();
         std::optional<Row> row;
         if (route->table.found && !(row = route->table.firstFound(scope)))
             continue;
@@ -374,10 +382,10 @@ std::optional<fake::Answer> FixtureSet::respondFirst(
 
 fake::Answer FixtureSet::respond(const Route &route, Scope &scope) const {
     if (!route.table.effects.empty()) {
-        // A refused effect leaves the tables as they were before the request; one effect alone
-        // changes nothing when it is refused, so only a series needs the copy.
+        // A refused effect leaves the tables as they were before the request; one effect on one
+        // table changes nothing when it is refused, so only a series needs the copy.
         TableStore::Saved saved;
-        if (route.table.effects.size() > 1)
+        if (route.table.effects.size() > 1 || route.table.written.size() > 1)
             saved = state_->tables.save(route.table.tables);
         std::string error;
         if (!route.table.run(scope, error)) {

@@ -22,8 +22,8 @@ public:
     // Loads every *.json file of the folder; false with the file and the reason on the first bad
     // one.
     bool load(const std::string &folder, std::string &error);
-    // The day the fixtures' moving dates take as today (the server's local day by default); set
-    // before load.
+    // The day the fixtures' moving dates and ${now} take as today (the server's local day by
+    // default); set before load.
     void setToday(std::chrono::sys_days today) { today_ = today; }
     size_t functionCount() const { return routes_.size(); }
     // The most specific matching route's answer, after its effects on the tables; nullopt when

@@ -45,17 +45,6 @@ bool readValues(const rapidjson::Value &object, const char *name, std::vector<Fi
     return true;
 }
 
-bool readNames(const rapidjson::Value &array, std::vector<std::string> &out) {
-    if (!array.IsArray())
-        return false;
-    for (const auto &name : array.GetArray()) {
-        if (!name.IsString() || name.GetStringLength() == 0)
-            return false;
-        out.emplace_back(name.GetString());
-    }
-    return true;
-}
-
 bool readOrder(const rapidjson::Value &select, SelectSpec &spec) {
     std::vector<std::string> names;
     if (select.HasMember("order") && !readNames(select["order"], names))
@@ -162,13 +151,16 @@ bool readGroup(const rapidjson::Value &v, SelectSpec &spec, std::string &error) 
         return true;
     const auto &g = v["group"];
     error = "\"group\" is {\"by\": [fields], \"count\": field, \"sum\": {as: field}, "
-            "\"distinct\": {as: field}} with one of the last three at least";
+            "\"distinct\": {as: field}, \"min\": {as: field}, \"max\": {as: field}} with one "
+            "of the last five at least";
     if (!g.IsObject() ||
-        !onlyKnownMembers(g, {"by", "count", "sum", "distinct"}, "a group", error) ||
+        !onlyKnownMembers(g, {"by", "count", "sum", "distinct", "min", "max"}, "a group", error) ||
         !g.HasMember("by") || !readNames(g["by"], spec.groupBy) ||
         (g.HasMember("count") && (!g["count"].IsString() || g["count"].GetStringLength() == 0)) ||
         !readPairs(g, "sum", spec.sums) || !readPairs(g, "distinct", spec.distincts) ||
-        (!g.HasMember("count") && spec.sums.empty() && spec.distincts.empty()))
+        !readPairs(g, "min", spec.mins) || !readPairs(g, "max", spec.maxes) ||
+        (!g.HasMember("count") && spec.sums.empty() && spec.distincts.empty() &&
+         spec.mins.empty() && spec.maxes.empty()))
         return false;
     spec.grouped = true;
     if (g.HasMember("count"))
@@ -215,7 +207,8 @@ struct EffectShape {
 };
 constexpr EffectShape kEffects[] = {{"insert", "values", EffectSpec::Kind::Insert},
                                     {"update", "set", EffectSpec::Kind::Update},
-                                    {"delete", nullptr, EffectSpec::Kind::Delete}};
+                                    {"delete", nullptr, EffectSpec::Kind::Delete},
+                                    {"total", nullptr, EffectSpec::Kind::Total}};
 
 // "each": a text (a JSON array of objects once expanded) or {"from": table, "where": {...}}.
 bool readEach(const rapidjson::Value &v, EffectSpec &effect, std::string &error) {
@@ -240,12 +233,15 @@ bool readEffect(const rapidjson::Value &v, EffectSpec &effect, std::string &erro
         if (v.IsObject() && v.HasMember(s.verb) && v[s.verb].IsString())
             shape = &s;
     error = "an effect is {\"insert\": table, \"values\": {...}}, {\"update\": table, \"where\": "
-            "{...}, \"set\": {...}} or {\"delete\": table, \"where\": {...}}";
+            "{...}, \"set\": {...}}, {\"delete\": table, \"where\": {...}} or {\"total\": "
+            "table, ...}";
     if (!shape)
         return false;
     effect.kind = shape->kind;
     effect.table = v[shape->verb].GetString();
     using Kind = EffectSpec::Kind;
+    if (shape->kind == Kind::Total)
+        return readTotal(v, effect.total.emplace(), error) && readFilter(v, effect.filter, error);
     const bool known =
         shape->kind == Kind::Insert
             ? onlyKnownMembers(v, {"insert", "values", "each"}, "an insert", error)
@@ -315,6 +311,8 @@ bool runOnce(const EffectSpec &e, Scope &scope, std::string &error) {
     case EffectSpec::Kind::Delete:
         scope.tables.remove(e.table, filter);
         return true;
+    case EffectSpec::Kind::Total:
+        return runTotal(*e.total, scope.tables, e.table, filter, error);
     }
     return true;
 }
@@ -441,6 +439,10 @@ bool TableRoute::read(const rapidjson::Value &route, TemplateCheck &check, std::
             written.insert(effects.back().table);
             if (!effects.back().eachTable.empty())
                 tables.insert(effects.back().eachTable);
+            if (effects.back().total && effects.back().total->bars) {
+                tables.insert(effects.back().total->bars->from);
+                written.insert(effects.back().total->bars->from);
+            }
         }
     }
     for (const char *member : {"found", "select", "effects"})
@@ -532,6 +534,16 @@ std::vector<Row> grouped(std::vector<Row> rows, const SelectSpec &select) {
             first.set({select.countAs, std::to_string(set.size()), true});
         for (const auto &[as, field] : select.sums)
             first.set({as, sumOf(set, field), true});
+        // min() and max() leave out nulls too, and give one when the set has no value.
+        for (const auto &[pairs, sign] : {std::pair{&select.mins, -1}, {&select.maxes, 1}})
+            for (const auto &[as, field] : *pairs) {
+                std::string found;
+                for (const Row &row : set)
+                    if (const std::string value = row.text(field);
+                        !value.empty() && (found.empty() || compareTexts(value, found) * sign > 0))
+                        found = value;
+                first.set({as, found, true});
+            }
         for (const auto &[as, field] : select.distincts) {
             std::set<std::string> values;
             for (const Row &row : set)

@@ -2,6 +2,7 @@
 // The stateful parts of a fixture route: the effects it runs on the tables before it answers and
 // the select that gives its answer's rows (see README.md).
 #include "Template.h"
+#include "Totals.h"
 
 #include <optional>
 
@@ -47,13 +48,14 @@ struct SelectSpec {
     std::vector<Join> joins;
     std::vector<Compute> computes;
     // One row for each set of equal "by" members, the first of them, with their number in
-    // "count", the sums of fields in "sum" and the numbers of different values in "distinct"
-    // (SQL's group by with count(*), sum() and count(distinct)); it comes after the filter. An
+    // "count", the sums of fields in "sum", the numbers of different values in "distinct" and
+    // the least and greatest values in "min" and "max" (SQL's group by with count(*), sum(),
+    // count(distinct), min() and max()); it comes after the filter. An
     // empty "by" makes one row of all, also of none, as an aggregate without group by does.
     bool grouped = false;
     std::vector<std::string> groupBy;
     std::string countAs;
-    Pairs sums, distincts; // as -> field
+    Pairs sums, distincts, mins, maxes; // as -> field
     // The rows of further selects, each with its own filter, joins, computes and groups, added
     // to these before the order and the fields apply (SQL's union all).
     std::vector<SelectSpec> unions;
@@ -64,7 +66,7 @@ struct SelectSpec {
 };
 
 struct EffectSpec {
-    enum class Kind { Insert, Update, Delete } kind = Kind::Insert;
+    enum class Kind { Insert, Update, Delete, Total } kind = Kind::Insert;
     std::string table;
     FilterSpec filter;
     std::vector<Field> values; // "values" of an insert, "set" of an update; names and texts are
@@ -77,6 +79,7 @@ struct EffectSpec {
     std::string eachText;
     std::string eachTable;
     FilterSpec eachFilter;
+    std::optional<TotalSpec> total; // of a "total": what it reads and what it writes
     bool repeated() const { return !eachText.empty() || !eachTable.empty(); }
 };
 

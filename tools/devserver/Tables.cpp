@@ -174,15 +174,28 @@ void TableStore::remove(const std::string &table, const Filter &filter) {
                  t.rows.end());
 }
 
-void TableStore::rewrite(const std::string &table, const Filter &filter,
-                         const std::function<void(Row &)> &change) {
+bool TableStore::revise(const std::string &table, const Filter &filter,
+                        const std::function<void(std::vector<Row *> &)> &change,
+                        std::string &error) {
     Table &t = tables_.at(table);
-    for (Row &row : t.rows)
-        if (filter.matches(row)) {
-            t.bytes -= row.bytes();
-            change(row);
-            t.bytes += row.bytes();
-        }
+    std::vector<Row> rows = t.rows; // changed on a copy, so a refusal changes nothing
+    std::vector<Row *> picked;
+    for (Row &row : rows)
+        if (filter.matches(row))
+            picked.push_back(&row);
+    change(picked);
+    size_t bytes = 0;
+    for (const Row &row : rows)
+        bytes += row.bytes();
+    if (bytes > kMaxBytes) {
+        error = fullMessage(table);
+        return false;
+    }
+    t.rows = std::move(rows);
+    t.bytes = bytes;
+    for (const Row &row : t.rows)
+        noteSeq(t, row);
+    return true;
 }
 
 long long TableStore::nextSeq(const std::string &table) {

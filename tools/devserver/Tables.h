@@ -52,9 +52,10 @@ public:
     bool update(const std::string &table, const Filter &filter, const Row &changes,
                 Row &lastChanged, std::string &error);
     void remove(const std::string &table, const Filter &filter);
-    // Lets `change` rewrite each matching row in place (the load's own changes, no bounds).
-    void rewrite(const std::string &table, const Filter &filter,
-                 const std::function<void(Row &)> &change);
+    // Lets `change` rewrite the matching rows, all at once (a total ranks them together); false
+    // with a message, and nothing changed, when the table would pass its bound.
+    bool revise(const std::string &table, const Filter &filter,
+                const std::function<void(std::vector<Row *> &)> &change, std::string &error);
     // One more than the largest whole number in the first field of the table's rows or given
     // before, so an id is never handed out twice in one run.
     long long nextSeq(const std::string &table);

@@ -50,10 +50,6 @@ std::string trimmed(const std::string &text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::string now(const std::string &format) {
-    return formatServerTime(format, std::chrono::system_clock::now());
-}
-
 // "-1d:" or "+2m:" in front of a time format: days or months away from now.
 struct Offset {
     int amount = 0;
@@ -136,15 +132,14 @@ const Form kForms[] = {
     {"now",
      [](const std::string &, Scope &s) {
          const auto &suffix = s.request.request().suffix;
-         return now(suffix.empty() ? "yyyy-mm-dd hh:nn:ss" : suffix.back());
+         return formatServerTime(suffix.empty() ? "yyyy-mm-dd hh:nn:ss" : suffix.back(), s.now);
      },
      anyArg},
     // ${now:-1d:yyyy-mm-dd}, ${now:-1m:yyyy-mm}: the time of another day or month.
     {"now:",
-     [](const std::string &arg, Scope &) {
+     [](const std::string &arg, Scope &s) {
          const Offset o = offsetOf(arg);
-         return formatServerTime(arg.substr(o.length),
-                                 shiftedTime(std::chrono::system_clock::now(), o.amount, o.unit));
+         return formatServerTime(arg.substr(o.length), shiftedTime(s.now, o.amount, o.unit));
      },
      anyArg},
     {"body.", [](const std::string &arg, Scope &s) { return s.request.body(arg); },

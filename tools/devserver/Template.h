@@ -17,6 +17,7 @@
 
 #include <rapidjson/document.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -42,6 +43,8 @@ struct Scope {
     const Row *row = nullptr; // the outer row while a nested select runs
     Row item;                 // the item an effect's "each" runs for
     const Views *views = nullptr;
+    // The server's time for ${now}, the same for every placeholder of the request.
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
 };
 
 // Fills in every placeholder of the text once: values that hold "${" stay as they are.

@@ -641,8 +641,8 @@ TEST_F(DocsmithHostTest, ResultsBulletinOfAHeatBecomesAPdf) {
 }
 
 // A bulletin whose game session could not be read from the server says so on its paper, with
-// the reason, as the PDF the host receives; only a game the server answered it does not hold
-// asks for a game to be chosen.
+// the reason, as the PDF the host receives; so does a game chosen that the server answers it
+// does not hold, with the server's refusal: none asks for a game to be chosen.
 TEST_F(DocsmithHostTest, ABulletinWhoseSessionCannotBeReadSaysWhyInItsPdf) {
     const arena::test::RefusingPort nobody;
     for (const fake::SessionFailure &c : fake::sessionFailures()) {

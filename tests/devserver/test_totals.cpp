@@ -1,0 +1,250 @@
+// The "total" effect in-process: places by marks within heats and over a round, the best of a
+// field event's trials, the counts and best height of a height event's bars, and its refusals;
+// and the demo's on-site saves and round confirmation, which total what the judge saved.
+#include "DemoSet.h"
+#include "FixtureFolder.h"
+#include "Totals.h"
+#include "WireCodec.h"
+
+#include <rapidjson/document.h>
+
+#include <map>
+
+namespace {
+
+// Two heats of a 100 m and one lane of another event, which no total of the first touches.
+constexpr const char *kLanes = R"({"tables":{"lanes":[
+    {"id":"1","event":"1","heatno":"1","lane":"1","result":"10.95","heatplace":"","place":""},
+    {"id":"2","event":"1","heatno":"1","lane":"2","result":"DQ","heatplace":"1","place":"1"},
+    {"id":"3","event":"1","heatno":"1","lane":"3","result":"1:05.3","heatplace":"","place":""},
+    {"id":"4","event":"1","heatno":"1","lane":"4","result":"","heatplace":"4","place":"4"},
+    {"id":"5","event":"1","heatno":"2","lane":"1","result":"08.95","heatplace":"","place":""},
+    {"id":"6","event":"1","heatno":"2","lane":"2","result":"9.58","heatplace":"","place":""},
+    {"id":"7","event":"1","heatno":"2","lane":"3","result":"10.950","heatplace":"","place":""},
+    {"id":"8","event":"2","heatno":"1","lane":"1","result":"11.00","heatplace":"","place":""}],
+  "jumps":[
+    {"id":"1","event":"3","lane":"1","result":"","t1":"6.10","t2":"X","t3":"6.42","place":""},
+    {"id":"2","event":"3","lane":"2","result":"","t1":"X","t2":"-","t3":"X","place":""},
+    {"id":"3","event":"3","lane":"3","result":"DNS","t1":"","t2":"","t3":"","place":""},
+    {"id":"4","event":"3","lane":"4","result":"","t1":"6.42","t2":"","t3":"","place":""}],
+  "bars":[
+    {"id":"1","event":"4","lane":"1","height":"1.5","a1":"O","a2":"","a3":"","tries":"","fails":""},
+    {"id":"2","event":"4","lane":"2","height":"1.5","a1":"X","a2":"O","a3":"","tries":"","fails":""},
+    {"id":"3","event":"4","lane":"3","height":"1.5","a1":"-","a2":"","a3":"","tries":"","fails":""},
+    {"id":"4","event":"4","lane":"4","height":"1.5","a1":"X","a2":"X","a3":"X","tries":"","fails":""},
+    {"id":"5","event":"4","lane":"1","height":"1.6","a1":"X","a2":"O","a3":"","tries":"","fails":""},
+    {"id":"6","event":"4","lane":"2","height":"1.6","a1":"X","a2":"O","a3":"","tries":"","fails":""},
+    {"id":"7","event":"4","lane":"3","height":"1.6","a1":"-","a2":"X","a3":"X","tries":"","fails":""},
+    {"id":"8","event":"4","lane":"5","height":"1.6","a1":"O","a2":"","a3":"","tries":"","fails":""}],
+  "highjump":[
+    {"id":"1","event":"4","lane":"1","result":"","place":""},
+    {"id":"2","event":"4","lane":"2","result":"","place":""},
+    {"id":"3","event":"4","lane":"3","result":"","place":""},
+    {"id":"4","event":"4","lane":"4","result":"","place":""}]}})";
+
+constexpr const char *kRoutes = R"({"routes":[
+    {"functitle":"save","effects":[
+        {"update":"lanes","each":"${body.rows}","where":{"event":"${body.event}","heatno":"${item.heatno}",
+                  "lane":"${item.lane}"},
+         "set":{"result":"${item.result}"}},
+        {"total":"lanes","where":{"event":"${body.event}"},"mark":"result",
+         "places":{"heatplace":["heatno"],"place":[]}}],"answer":{"Data":[]}},
+    {"functitle":"jumps","effects":[{"total":"jumps","where":{"event":"${body.event}"},
+        "mark":"result","higher":true,"trials":["t1","t2","t3"],"nomark":"NM",
+        "places":{"place":[]}}],"answer":{"Data":[]}},
+    {"functitle":"heights","effects":[{"total":"highjump","where":{"event":"${body.event}"},
+        "mark":"result","higher":true,"nomark":"NM","places":{"place":[]},
+        "bars":{"from":"bars","match":["event","lane"],"height":"height","trials":["a1","a2","a3"],
+                "cleared":"O","failed":"X","passed":"-","attempts":"tries","failures":"fails",
+                "decimals":2,"countback":${countback}}}],"answer":{"Data":[]}},
+    {"functitle":"lanes","select":{"from":"lanes","fields":"${body.fields}"},"answer":{}},
+    {"functitle":"jumps","select":{"from":"jumps","fields":"${body.fields}"},"answer":{}},
+    {"functitle":"bars","select":{"from":"bars","fields":"${body.fields}"},"answer":{}},
+    {"functitle":"highjump","select":{"from":"highjump","fields":"${body.fields}"},"answer":{}}]})";
+
+class TotalsTest : public devtest::FixtureFolder {
+protected:
+    void SetUp() override {
+        FixtureFolder::SetUp();
+        write("tables.lanes.json", kLanes);
+        routes("true");
+    }
+    // The routes, equal heights parted by their failures or not.
+    void routes(const std::string &countback) {
+        std::string text = kRoutes;
+        text.replace(text.find("${countback}"), 12, countback);
+        write("Interface_Results.json", text);
+    }
+    fake::Answer call(const devserver::FixtureSet &set, const std::string &body) {
+        const auto answer = set.answer(request("Interface_Results", body, 0), self);
+        EXPECT_TRUE(answer) << body;
+        return answer.value_or(fake::Answer::error(-999, "no route"));
+    }
+    // The members of each row of a table, "a/b/c" each, joined by ",".
+    std::string rows(const devserver::FixtureSet &set, const char *table, const char *fields) {
+        rapidjson::Document list;
+        list.Parse(
+            call(set, std::string(R"({"functitle":")") + table + R"(","fields":")" + fields + "\"}")
+                .dataJson.c_str());
+        std::string out;
+        for (const auto &row : list.GetArray()) {
+            std::string one;
+            for (const auto &m : row.GetObject())
+                one += (one.empty() ? "" : "/") + std::string(m.value.GetString());
+            out += (out.empty() ? "" : ",") + one;
+        }
+        return out;
+    }
+};
+
+TEST(MarkValue, ReadsTimesAndDistancesAndNothingElse) {
+    const struct {
+        const char *mark;
+        double value; // -1: no mark
+    } cases[] = {
+        {"10.95", 10.95},  {"08.95", 8.95}, {"1:05.3", 65.3}, {"1:02:03.5", 3723.5},
+        {"6.61", 6.61},    {"215", 215},    {"DQ", -1},       {"", -1},
+        {"1:5.3", -1},     {"1:65.0", -1},  {"10.", -1},      {".5", -1},
+        {"1:2:03:04", -1}, {"-1", -1},      {"10.95▲", -1},   {"1::05", -1},
+    };
+    for (const auto &c : cases) {
+        const auto value = devserver::markValue(c.mark);
+        if (c.value < 0)
+            EXPECT_FALSE(value) << c.mark;
+        else
+            EXPECT_NEAR(value.value_or(-1), c.value, 1e-9) << c.mark;
+    }
+}
+
+// A heat's places by its own marks, the round's over both heats: the lower time ahead, equal times
+// sharing a place, a code and an empty box without one; the other event's lane as it was.
+TEST_F(TotalsTest, PlacesFollowTheMarksWithinEachHeatAndOverTheRound) {
+    const auto set = loaded();
+    EXPECT_EQ(call(set, R"({"functitle":"save","event":"1","rows":[]})").ret, 0);
+    EXPECT_EQ(rows(set, "lanes", "id;result;heatplace;place"),
+              "1/10.95/1/3,2/DQ//,3/1:05.3/2/5,4///,5/08.95/1/1,6/9.58/2/2,7/10.950/3/3,"
+              "8/11.00//");
+    // A mark saved is totalled at once: the lane of 1:05.3 now runs 9.00.
+    call(set,
+         R"({"functitle":"save","event":"1","rows":[{"heatno":"1","lane":"3","result":"9.00"}]})");
+    EXPECT_EQ(rows(set, "lanes", "id;heatplace;place"),
+              "1/2/4,2//,3/1/2,4//,5/1/1,6/2/3,7/3/4,8//");
+}
+
+// The best of a jump's trials, "X" a foul and "-" a pass; trials without a mark make NM, and a
+// lane that has tried nothing keeps its DNS.
+TEST_F(TotalsTest, AFieldEventsMarkIsTheBestOfItsTrials) {
+    const auto set = loaded();
+    call(set, R"({"functitle":"jumps","event":"3"})");
+    EXPECT_EQ(rows(set, "jumps", "id;result;place"), "1/6.42/1,2/NM/,3/DNS/,4/6.42/1");
+}
+
+// Each bar row's attempts and failures ("-" is no attempt), the highest height cleared as the
+// mark with two decimals, and at equal heights the fewer failures there and then in all ahead;
+// without countback equal heights share the place. A lane without a clearance but with attempts
+// has no mark; the bar of a lane no result row names is not counted.
+TEST_F(TotalsTest, AHeightEventsMarkIsTheHighestBarClearedWithItsCounts) {
+    auto set = loaded();
+    call(set, R"({"functitle":"heights","event":"4"})");
+    EXPECT_EQ(rows(set, "bars", "id;tries;fails"), "1/1/0,2/2/1,3/0/0,4/3/3,5/2/1,6/2/1,7/2/2,8//");
+    EXPECT_EQ(rows(set, "highjump", "id;result;place"), "1/1.60/1,2/1.60/2,3/NM/,4/NM/");
+    routes("false");
+    set = loaded();
+    call(set, R"({"functitle":"heights","event":"4"})");
+    EXPECT_EQ(rows(set, "highjump", "id;result;place"), "1/1.60/1,2/1.60/1,3/NM/,4/NM/");
+}
+
+TEST_F(TotalsTest, BadTotalsAreNamedWithTheReason) {
+    const struct {
+        const char *effect, *reason;
+    } cases[] = {
+        {R"({"total":"lanes","places":{"place":[]}})", "a total is"},
+        {R"({"total":"lanes","mark":"result"})", "a total is"},
+        {R"({"total":"lanes","mark":"result","places":{"place":"heatno"}})", "a total is"},
+        {R"({"total":"lanes","mark":"result","places":{},"higher":"1"})", "a total is"},
+        {R"({"total":"lanes","mark":"result","places":{},"order":[]})", "\"order\""},
+        {R"({"total":"nosuch","mark":"result","places":{}})", "\"nosuch\""},
+        {R"({"total":"lanes","mark":"result","places":{},"bars":{"from":"bars"}})", "\"bars\" is"},
+        {R"({"total":"lanes","mark":"result","places":{},"bars":{"from":"nosuch","match":["lane"],
+            "height":"h","trials":["a"],"cleared":"O","failed":"X","passed":"-"}})",
+         "\"nosuch\""},
+    };
+    for (const auto &c : cases) {
+        write("Interface_Bad.json",
+              std::string(R"({"routes":[{"effects":[)") + c.effect + R"(],"answer":{}}]})");
+        const std::string error = loadError();
+        EXPECT_NE(error.find("Interface_Bad.json"), std::string::npos) << c.effect << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.effect << " -> " << error;
+    }
+}
+
+// The demo game's on-site results as a judge saves them: the service totals each save and the
+// round's confirmation from the marks it holds.
+class DemoTotals : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(
+            demo.load(ARENA_SOURCE_DIR "/tools/devserver/fixtures", devserver::localToday(), error))
+            << error;
+    }
+    devtest::Rows live(const std::string &functitle, const std::string &members,
+                       const std::string &rows = {}) {
+        std::string body = R"({"orgid":"DEV001","functitle":")" + functitle + "\"," + members;
+        if (!rows.empty())
+            body += R"(,"resultdata":")" + fake::base64Encode(rows) + "\"";
+        return demo.ask("Interface_VRS_Arrange_Func", body + "}");
+    }
+    // Each row's members, "a/b/c", joined by ",".
+    static std::string shown(const devtest::Rows &rows, std::initializer_list<const char *> of) {
+        std::string out;
+        for (const auto &row : rows) {
+            std::string one;
+            for (const char *member : of)
+                one += (one.empty() ? "" : "/") + devtest::text(row, member);
+            out += (out.empty() ? "" : ",") + one;
+        }
+        return out;
+    }
+    devtest::DemoSet demo;
+};
+
+// 9.58, DQ and 1:05.3 in the first heat of the 100 m, then the round confirmed: the round's rank
+// list places the marks over both heats and the DQ after every mark, without a place.
+TEST_F(DemoTotals, AHeatsSaveAndTheRoundsConfirmationPlaceTheSavedMarks) {
+    live("add_result_heat", R"("scheduleid":"101","heatno":"1")",
+         R"([{"laneno":"3","result":"9.58","reaction":"0.150"},
+             {"laneno":"4","result":"DQ","reaction":""},
+             {"laneno":"5","result":"1:05.3","reaction":"0.149"}])");
+    EXPECT_EQ(shown(live("get_event_resultlist", R"("scheduleid":"101","heatno":"1")"),
+                    {"athletenames", "result", "heatplace"}),
+              "张小明/9.58/1,王磊/DQ/,邓子健/1:05.3/3,孙浩/11.40/2");
+    live("sum_result_round", R"("scheduleid":"101")");
+    EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"101")"),
+                    {"athletenames", "result", "place"}),
+              "张小明/9.58/1,陈杰/10.91/2,杨帆/11.05/3,李强/11.15/4,赵磊/11.32/5,孙浩/11.40/6,"
+              "邓子健/1:05.3/7,王磊/DQ/");
+}
+
+// 8.95 in the long jump's first round is 陈杰's best and first place; "- X X" at 1.60 counts two
+// attempts and two failures, and 陈静's best stays the 1.55 she cleared.
+TEST_F(DemoTotals, AFieldEventsSaveTotalsItsBestMarksAndCounts) {
+    live("add_result_distance", R"("scheduleid":"103","heatno":"1","trialgroup":"1")",
+         R"([{"laneno":"5","trialno":"1","result":"8.95","wind":"+1.0"}])");
+    EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"103")"),
+                    {"athletenames", "result", "place"}),
+              "陈杰/8.95/1,李强/6.92/2,杨帆/6.61/3,王磊/6.30/4,赵磊/6.05/5");
+
+    live("add_result_height", R"("scheduleid":"102","heatno":"1","height":"1.6")",
+         R"([{"laneno":"3","trialno":"1","result":"-"},{"laneno":"3","trialno":"2","result":"X"},
+             {"laneno":"3","trialno":"3","result":"X"}])");
+    EXPECT_EQ(shown(live("get_event_startlist_height",
+                         R"("scheduleid":"102","heatno":"1","heightno":"3")"),
+                    {"athletenames", "trial1", "trial2", "trial3", "trialcount", "failcount"}),
+              "周敏/O///1/0,吴婷/X/O//2/1,陈静/-/X/X/2/2,刘雨欣/O///1/0,钱丽/X/O//2/1");
+    EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"102")"),
+                    {"athletenames", "result", "place"}),
+              "周敏/1.60/1,刘雨欣/1.60/2,吴婷/1.60/3,钱丽/1.60/4,陈静/1.55/5");
+}
+
+} // namespace

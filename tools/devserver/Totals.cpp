@@ -1,0 +1,284 @@
+#include "Totals.h"
+
+#include "Decimal.h"
+#include "FixtureJson.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace devserver {
+namespace {
+
+bool allDigits(const std::string &text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool readText(const rapidjson::Value &v, const char *name, std::string &out, bool required) {
+    if (!v.HasMember(name))
+        return !required;
+    if (!v[name].IsString() || (required && v[name].GetStringLength() == 0))
+        return false;
+    out = v[name].GetString();
+    return true;
+}
+
+bool readBars(const rapidjson::Value &v, TotalSpec::Bars &bars, std::string &error) {
+    error = "\"bars\" is {\"from\": table, \"match\": [members], \"height\": member, \"trials\": "
+            "[members], \"cleared\", \"failed\", \"passed\": texts, and \"attempts\", "
+            "\"failures\", \"decimals\", \"countback\" if wanted}";
+    if (!v.IsObject() ||
+        !onlyKnownMembers(v,
+                          {"from", "match", "height", "trials", "cleared", "failed", "passed",
+                           "attempts", "failures", "decimals", "countback"},
+                          "\"bars\"", error) ||
+        !v.HasMember("match") || !readNames(v["match"], bars.match) || bars.match.empty() ||
+        !v.HasMember("trials") || !readNames(v["trials"], bars.trials) || bars.trials.empty())
+        return false;
+    for (const auto &[name, out] : {std::pair{"from", &bars.from},
+                                    {"height", &bars.height},
+                                    {"cleared", &bars.cleared},
+                                    {"failed", &bars.failed},
+                                    {"passed", &bars.passed}})
+        if (!readText(v, name, *out, true))
+            return false;
+    if (!readText(v, "attempts", bars.attempts, false) ||
+        !readText(v, "failures", bars.failures, false) ||
+        (v.HasMember("decimals") &&
+         (!v["decimals"].IsInt() || v["decimals"].GetInt() < 0 || v["decimals"].GetInt() > 6)) ||
+        (v.HasMember("countback") && !v["countback"].IsBool()))
+        return false;
+    bars.decimals = v.HasMember("decimals") ? v["decimals"].GetInt() : -1;
+    bars.countback = v.HasMember("countback") && v["countback"].GetBool();
+    return true;
+}
+
+// The values of the members, as one key.
+std::string keyOf(const Row &row, const std::vector<std::string> &members) {
+    std::string key;
+    for (const std::string &member : members)
+        key += row.text(member) + '\x1f';
+    return key;
+}
+
+// What an athlete's trials or bars make of his mark: none when he has tried nothing yet, so the
+// mark he has (a DNS typed in the results) stays; and the failures that part equal heights.
+struct Standing {
+    std::optional<std::string> mark;
+    int failuresAtBest = 0, failures = 0;
+};
+
+// A mark to rank, in thousandths, so that "1:05.3" and "65.3" are the same mark.
+std::optional<long long> rankValue(const std::string &mark) {
+    const auto value = markValue(mark);
+    if (!value)
+        return std::nullopt;
+    return std::llround(*value * 1000);
+}
+
+// The best mark of the row's trials, "no mark" when it was tried without one.
+Standing bestTrial(const Row &row, const TotalSpec &spec) {
+    Standing standing;
+    std::optional<long long> best;
+    bool tried = false;
+    for (const std::string &member : spec.trials) {
+        const std::string trial = row.text(member);
+        tried = tried || !trial.empty();
+        const auto value = rankValue(trial);
+        if (value && (!best || (spec.higher ? *value > *best : *value < *best))) {
+            best = value;
+            standing.mark = trial;
+        }
+    }
+    if (!best && tried)
+        standing.mark = spec.noMark;
+    return standing;
+}
+
+struct Bar {
+    Decimal height;
+    std::string heightText;
+    bool cleared = false, attempted = false;
+    int failures = 0;
+};
+
+// Counts each bar row of the athletes `keys` names and gives each athlete his standing.
+bool totalBars(const TotalSpec &spec, TableStore &tables, const std::set<std::string> &keys,
+               std::map<std::string, Standing> &standings, std::string &error) {
+    const TotalSpec::Bars &b = *spec.bars;
+    std::map<std::string, std::vector<Bar>> bars;
+    const bool counted = tables.revise(
+        b.from, Filter{},
+        [&](std::vector<Row *> &rows) {
+            for (Row *row : rows) {
+                const std::string key = keyOf(*row, b.match);
+                const auto height = decimalOf(row->text(b.height));
+                if (!keys.count(key) || !height)
+                    continue;
+                Bar bar{*height, row->text(b.height)};
+                int attempts = 0;
+                for (const std::string &member : b.trials) {
+                    const std::string trial = row->text(member);
+                    attempts += !trial.empty() && trial != b.passed;
+                    bar.failures += trial == b.failed;
+                    bar.cleared = bar.cleared || trial == b.cleared;
+                }
+                bar.attempted = attempts > 0;
+                if (!b.attempts.empty())
+                    row->set({b.attempts, std::to_string(attempts), true});
+                if (!b.failures.empty())
+                    row->set({b.failures, std::to_string(bar.failures), true});
+                bars[key].push_back(bar);
+            }
+        },
+        error);
+    if (!counted)
+        return false;
+    for (const auto &[key, list] : bars) {
+        Standing &standing = standings[key];
+        const Bar *best = nullptr;
+        bool attempted = false;
+        for (const Bar &bar : list) {
+            attempted = attempted || bar.attempted;
+            if (bar.cleared && (!best || bar.height.value > best->height.value))
+                best = &bar;
+        }
+        if (!best) {
+            if (attempted)
+                standing.mark = spec.noMark;
+            continue;
+        }
+        standing.mark =
+            b.decimals < 0 ? best->heightText : decimalText({best->height.value, b.decimals});
+        standing.failuresAtBest = best->failures;
+        for (const Bar &bar : list)
+            if (bar.height.value <= best->height.value)
+                standing.failures += bar.failures;
+    }
+    return true;
+}
+
+struct Ranked {
+    Row *row;
+    long long value;
+    Standing standing;
+};
+
+// Whether a is ahead of b: the better mark, and at equal heights the fewer failures.
+bool ahead(const Ranked &a, const Ranked &b, const TotalSpec &spec) {
+    if (a.value != b.value)
+        return spec.higher ? a.value > b.value : a.value < b.value;
+    if (!spec.bars || !spec.bars->countback)
+        return false;
+    if (a.standing.failuresAtBest != b.standing.failuresAtBest)
+        return a.standing.failuresAtBest < b.standing.failuresAtBest;
+    return a.standing.failures < b.standing.failures;
+}
+
+// Each place member: within each set of rows its members part, the number of marks ahead plus one;
+// rows without a mark to rank (a code, an empty box) get none, and equal marks share a place.
+void givePlaces(const TotalSpec &spec, const std::vector<Row *> &rows,
+                const std::map<Row *, Standing> &standings) {
+    for (const auto &[member, by] : spec.places) {
+        std::map<std::string, std::vector<Ranked>> sets;
+        for (Row *row : rows) {
+            row->set({member, {}, true});
+            if (const auto value = rankValue(row->text(spec.mark))) {
+                const auto standing = standings.find(row);
+                sets[keyOf(*row, by)].push_back(
+                    {row, *value, standing == standings.end() ? Standing{} : standing->second});
+            }
+        }
+        for (const auto &[key, set] : sets)
+            for (const Ranked &a : set) {
+                int place = 1;
+                for (const Ranked &b : set)
+                    place += ahead(b, a, spec);
+                a.row->set({member, std::to_string(place), true});
+            }
+    }
+}
+
+} // namespace
+
+std::optional<double> markValue(const std::string &mark) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t colon; (colon = mark.find(':', from)) != std::string::npos; from = colon + 1)
+        parts.push_back(mark.substr(from, colon - from));
+    parts.push_back(mark.substr(from));
+    if (parts.size() > 3)
+        return std::nullopt;
+    // Hours and minutes before the colons, each part after one two digits below 60; decimals
+    // close the seconds.
+    double value = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string &part = parts[i];
+        const size_t point = i + 1 == parts.size() ? part.find('.') : std::string::npos;
+        const std::string whole = part.substr(0, point);
+        if (!allDigits(whole) ||
+            (point != std::string::npos && !allDigits(part.substr(point + 1))) ||
+            (i > 0 && (whole.size() != 2 || std::stoi(whole) >= 60)))
+            return std::nullopt;
+        value = value * 60 + std::stod(part);
+    }
+    return value;
+}
+
+bool readTotal(const rapidjson::Value &v, TotalSpec &spec, std::string &error) {
+    error = "a total is {\"total\": table, \"where\": {...}, \"mark\": member, \"places\": "
+            "{\"place\": [members that part its rankings]}, and \"higher\", \"trials\", "
+            "\"nomark\", \"bars\" if wanted}";
+    if (!onlyKnownMembers(v,
+                          {"total", "where", "contains", "in", "mark", "higher", "places", "trials",
+                           "nomark", "bars"},
+                          "a total", error) ||
+        !readText(v, "mark", spec.mark, true) || !readText(v, "nomark", spec.noMark, false) ||
+        (v.HasMember("higher") && !v["higher"].IsBool()) || !v.HasMember("places") ||
+        !v["places"].IsObject() || (v.HasMember("trials") && !readNames(v["trials"], spec.trials)))
+        return false;
+    spec.higher = v.HasMember("higher") && v["higher"].GetBool();
+    for (const auto &p : v["places"].GetObject())
+        if (p.name.GetStringLength() == 0 ||
+            !readNames(
+                p.value,
+                spec.places.emplace_back(p.name.GetString(), std::vector<std::string>{}).second))
+            return false;
+    if (!v.HasMember("bars"))
+        return true;
+    return readBars(v["bars"], spec.bars.emplace(), error);
+}
+
+bool runTotal(const TotalSpec &spec, TableStore &tables, const std::string &table,
+              const Filter &filter, std::string &error) {
+    std::map<std::string, Standing> barStandings;
+    if (spec.bars) {
+        std::set<std::string> keys;
+        for (const Row &row : tables.select(table, filter))
+            keys.insert(keyOf(row, spec.bars->match));
+        if (!totalBars(spec, tables, keys, barStandings, error))
+            return false;
+    }
+    return tables.revise(
+        table, filter,
+        [&](std::vector<Row *> &rows) {
+            std::map<Row *, Standing> standings;
+            for (Row *row : rows) {
+                Standing standing;
+                if (spec.bars) {
+                    const auto found = barStandings.find(keyOf(*row, spec.bars->match));
+                    if (found != barStandings.end())
+                        standing = found->second;
+                } else if (!spec.trials.empty()) {
+                    standing = bestTrial(*row, spec);
+                }
+                if (standing.mark)
+                    row->set({spec.mark, *standing.mark, true});
+                standings[row] = standing;
+            }
+            givePlaces(spec, rows, standings);
+        },
+        error);
+}
+
+} // namespace devserver
