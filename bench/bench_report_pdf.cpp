@@ -5,10 +5,10 @@
 // into parts of whole columns, at 5 000 and 50 000 rows; other shapes of query tables (a key
 // column, a register by unit with subtotals and totals, empty cells, no row numbers, 40 columns
 // of long headings on landscape pages) and the print library's list of the grid's rows written
-// row by row, at 5 000 and 50 000 rows; with the pages and the peak memory of each export (one
-// process a run). Both sides run in one process; the ratios printed at the end
-// are the figures to read, not the absolute times.
-// Run: build/bin/bench_report_pdf
+// row by row, under a heading that repeats and without one, at 5 000 and 50 000 rows; with the
+// pages and the peak memory of each export (one process a run). Both sides run in one process; the
+// ratios printed at the end are the figures to read, not the absolute times. Run:
+// build/bin/bench_report_pdf
 #include "BenchDocsmith.h"
 #include "BenchGridRows.h"
 #include "BenchPeakMemory.h"
@@ -392,8 +392,9 @@ public:
 
     // The grid's rows written by the table primitives, with their number in a first column, and
     // saved as PDF into the report folder (the offscreen save takes the file it proposes); the
-    // file's size, or -1 when none came.
-    qint64 saveList(const std::vector<std::string> &rows, QString *file) {
+    // captions repeated on every page, or a first row as the others when `headingRows` is 0.
+    // The file's size, or -1 when none came.
+    qint64 saveList(const std::vector<std::string> &rows, int headingRows, QString *file) {
         using namespace bench::grid;
         const auto paper = exported<void (*)(const char *)>("InitNewPaper");
         const auto table =
@@ -410,7 +411,7 @@ public:
               (std::to_string(kGridNumberWidth) + "C;" + kSpecs).c_str(), 13, 1, 3);
         for (const std::string &row : rows)
             add(row.c_str(), 1);
-        put(1);
+        put(headingRows);
         save();
         return QFile::exists(*file) ? QFile(*file).size() : -1;
     }
@@ -441,12 +442,13 @@ std::vector<std::string> listRows(int count) {
     return rows;
 }
 
+// Arguments: the rows, and the heading rows the table repeats (1, or 0 for none).
 void BM_PaperlineListPDF(benchmark::State &state) {
     const std::vector<std::string> rows = listRows(int(state.range(0)));
     QString file;
     qint64 bytes = 0;
     for (auto _ : state)
-        if ((bytes = PaperlineLibrary::instance().saveList(rows, &file)) < 0)
+        if ((bytes = PaperlineLibrary::instance().saveList(rows, int(state.range(1)), &file)) < 0)
             return state.SkipWithError(
                 "no PDF was produced (libPaperline.so beside the benchmark?)");
     state.counters["pdf_bytes"] = double(bytes);
@@ -501,7 +503,8 @@ void rowsOfEveryShape(benchmark::internal::Benchmark *b) {
     b->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 BENCHMARK(BM_TableShapePDF)->Apply(rowsOfEveryShape);
-BENCHMARK(BM_PaperlineListPDF)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// 5 000 and 50 000 rows without a heading that repeats (0) and under one (1).
+BENCHMARK(BM_PaperlineListPDF)->Apply(rowsOfTwoKinds);
 
 // Per shape: its time per row at 50 000 rows against that at 5 000, and against the grid's (a
 // shape of more cells a row than the grid's: its time per cell against the grid's, its time per
@@ -532,10 +535,18 @@ std::vector<bench::Ratio> shapeRatios() {
             {name + " / grid export, 50 000 rows", at("50000"), grid, 2, 1, Clock::Cpu});
     }
     ratios.push_back({"print library's list, time per row: 50 000 rows / 5 000 rows",
-                      "BM_PaperlineListPDF/50000", "BM_PaperlineListPDF/5000", 1.2, 0.1,
+                      "BM_PaperlineListPDF/50000/1", "BM_PaperlineListPDF/5000/1", 1.2, 0.1,
                       Clock::Cpu});
     ratios.push_back({"print library's list / grid export, 50 000 rows",
-                      "BM_PaperlineListPDF/50000", grid, 2, 1, Clock::Cpu});
+                      "BM_PaperlineListPDF/50000/1", grid, 2, 1, Clock::Cpu});
+    ratios.push_back({"print library's list without a heading, time per row: 50 000 / 5 000 rows",
+                      "BM_PaperlineListPDF/50000/0", "BM_PaperlineListPDF/5000/0", 1.2, 0.1,
+                      Clock::Cpu});
+    ratios.push_back({"print library's list without a heading / grid export, 50 000 rows",
+                      "BM_PaperlineListPDF/50000/0", grid, 2, 1, Clock::Cpu});
+    ratios.push_back({"print library's list without a heading / with one, 50 000 rows",
+                      "BM_PaperlineListPDF/50000/0", "BM_PaperlineListPDF/50000/1", 1.2, 1,
+                      Clock::Cpu});
     return ratios;
 }
 

@@ -5,7 +5,9 @@
 #include "DevServerProcess.h"
 #include "LibraryHost.h"
 #include "Oracles.h"
+#include "PdfTablePages.h"
 #include "PdfText.h"
+#include "QStringPrinting.h"
 
 #include <QDate>
 #include <QDir>
@@ -145,13 +147,9 @@ protected:
 
     // The host reads the devserver's deployment settings, with the platform on its port.
     void writeDeployment() {
-        QFile source(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        QFile settings(work.filePath(QStringLiteral("deployment.ini")));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly) && settings.open(QIODevice::WriteOnly));
-        settings.write(QString::fromUtf8(source.readAll())
-                           .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
-                                    QStringLiteral("PlatformPort=") + server->portText())
-                           .toUtf8());
+        ASSERT_TRUE(arena::test::writeDevServerDeployment(
+            work.path(), QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
+            server->port()));
     }
 
     HostRun call(const QStringList &arguments) {
@@ -208,5 +206,50 @@ TEST_P(DemoPapers, ShowTheChosenRecordsValuesInTheirPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(PrintLibrary, DemoPapers, ::testing::ValuesIn(kPapers),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The demo organisation's registered athletes, in the register's order (unit, sport, name).
+const QStringList kRegisterNames{"卫嘉豪", "吴俊杰", "冯诗涵", "孙浩然", "李欣怡", "陈博文",
+                                 "赵宇轩", "郑雅琪", "王宇航", "钱思雨", "周子涵", "褚梓萱"};
+
+using DemoRegisterList = DemoPapers;
+
+// The register list of 28 columns on landscape pages, alone and by its page-break twin, read back
+// from the PDF's words and lines: every row once, whole on one page below the heading, nothing over
+// other text nor outside the text area. The list ended its fourth page inside its tenth row and
+// drew the rest of it over the next page's heading.
+TEST_F(DemoRegisterList, EveryRowStandsWholeBelowTheHeadingOfItsPage) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    ARENA_REQUIRE_ORACLE("pdftocairo");
+    ASSERT_TRUE(started);
+    writeDeployment();
+    const QStringList list{"DEV001", "", "", "", "", ""};
+    const struct {
+        const char *name;
+        QStringList call;
+    } cases[] = {
+        {"the list", QStringList{"Print_Standard_AthleteList"} + list + QStringList{"0", "0"}},
+        {"its page-break twin",
+         QStringList{"Print_Standard_AthleteList_PageBreak"} + list + QStringList{"0", "0", ""}},
+    };
+    const QDir folder(arena::test::hostReportFolder(work.path()));
+    for (const auto &c : cases) {
+        for (const QString &old : folder.entryList(QDir::Files))
+            QFile::remove(folder.filePath(old));
+        const HostRun r = call(kAdministrator + c.call);
+        ASSERT_EQ(r.exitCode, 0) << c.name << ": " << r.errors.toStdString();
+        const QStringList files = folder.entryList(QDir::Files);
+        ASSERT_EQ(files.size(), 1) << c.name;
+        const arena::test::TableReadBack back =
+            arena::test::readTablePages(folder.filePath(files.front()), true);
+        EXPECT_TRUE(back.faults.isEmpty())
+            << c.name << ": " << back.faults.mid(0, 5).join(QStringLiteral("; ")).toStdString();
+        QStringList numbers;
+        for (int i = 1; i <= int(kRegisterNames.size()); ++i)
+            numbers << QString::number(i);
+        EXPECT_EQ(arena::test::rowColumn(back.rows, 0), numbers) << c.name;
+        EXPECT_EQ(arena::test::rowColumn(back.rows, 1), kRegisterNames) << c.name;
+        EXPECT_EQ(arena::test::rowsOverPages(back.rows), QList<int>()) << c.name;
+    }
+}
 
 } // namespace

@@ -30,6 +30,7 @@ std::string missingOracleText(const std::string &program) {
         {"pdftotext", "poppler-utils"},
         {"pdfimages", "poppler-utils"},
         {"pdffonts", "poppler-utils"},
+        {"pdftocairo", "poppler-utils"},
         {"soffice", "libreoffice-writer-nogui and libreoffice-calc-nogui"},
         {"zbarimg", "zbar-tools"},
     };

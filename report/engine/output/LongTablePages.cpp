@@ -72,11 +72,12 @@ bool copiedWhole(const QTextTable &table) {
 }
 
 // Columns of any widths: shares of the page, fixed widths, or widths the toolkit gives (the row
-// layout checks that the rows keep the widths the probe shows).
+// layout checks that the rows keep the widths the probe shows). Its first row repeats on every
+// page, or stands as the others do.
 bool plainTable(const QTextTable &table) {
     const QTextTableFormat f = table.format();
     const qsizetype widths = f.columnWidthConstraints().size();
-    return f.borderCollapse() && f.cellSpacing() == 0 && f.headerRowCount() == 1 &&
+    return f.borderCollapse() && f.cellSpacing() == 0 && f.headerRowCount() <= 1 &&
            (widths == 0 || widths == table.columns()) &&
            (f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore) == 0 && f.padding() == 0;
 }

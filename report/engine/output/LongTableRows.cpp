@@ -419,6 +419,9 @@ const char *LongTableRows::placeRows(int probeRows) {
     for (size_t i = 0; i < m_rows.size(); ++i) {
         Row &row = m_rows[i];
         const bool checked = int(i) < probeRows;
+        // The toolkit's pages put the cells of such a row at its top, and may split it.
+        if (RowBreakRules::tall(row.height, m_header->height, m_pageH))
+            return "a row about as tall as a page";
         if (i == 0) {
             row.page = m_headerPage;
             if (RowBreakRules::reachPast(row.top + row.linesBottom, m_edgeBelow,
@@ -440,21 +443,22 @@ const char *LongTableRows::placeRows(int probeRows) {
         if (!toolkitMoves && std::abs(over) < kDoubt && checked)
             return "a row ending at the very edge of a page";
         const bool keptWhole = !toolkitMoves && over > -kDoubt;
-        if (keptWhole && !RowBreakRules::movesWhole(row.height, m_header->height, m_pageH))
-            return "a row that no page holds";
+        // A row the toolkit moves on starts where it starts a page's first row, or further down
+        // where the rows above reach past that: a row that starts below the page end does not
+        // move up (without a heading nothing above the rows on a page holds it down).
         if (toolkitMoves || keptWhole) {
             ++page;
-            top = page * m_pageH + rules.pageTopOffset;
+            top = std::max(top, page * m_pageH + rules.pageTopOffset);
         }
         if (RowBreakRules::reachPast(top + row.linesBottom, m_edgeBelow, (page + 1) * m_pageH) > 0)
             return "a row taller than a page";
         row.top = top;
         row.page = page;
     }
-    // A repeated heading stands right above the page's first row, whose cells take half of the
-    // line between the rows, not of the heading's bottom line, into their padding.
-    m_headerAbove =
-        rules.pageTopOffset - (m_rows[0].top - m_header->top) + m_pads.firstTop - m_pads.body;
+    // A repeated heading stands as far above the page's first row as it stands above the first
+    // row on the table's first page (a heading whose bottom line is not the line between the
+    // rows was drawn that much too low).
+    m_headerAbove = rules.pageTopOffset - (m_rows[0].top - m_header->top);
     return nullptr;
 }
 
@@ -521,9 +525,12 @@ void LongTableRows::paintPage(QPainter &painter, int page) const {
         ++stop;
     if (first == stop)
         return;
-    // The heading row: in place on the table's first page, repeated on every other one.
+    // The heading row: in place on the table's first page, repeated on every other one where it
+    // is one; the first row of a table without a heading stands on its first page only.
+    const bool heading = page == m_headerPage || m_table.format().headerRowCount() > 0;
     const double headTop = page == m_headerPage ? m_header->top : page * m_pageH + m_headerAbove;
-    paintRow(painter, *m_header, headTop);
+    if (heading)
+        paintRow(painter, *m_header, headTop);
     // The lines lie between the rows' cells, half of each in the paddings beside it.
     std::vector<double> between;
     for (auto it = first; it != stop; ++it) {
@@ -531,13 +538,17 @@ void LongTableRows::paintPage(QPainter &painter, int page) const {
         if (it != first)
             between.push_back(it->top - m_pads.body);
     }
+    // The page's first row stands below the heading's bottom line as the table's first row does,
+    // or below the line between rows where no heading stands above it.
+    const double firstPad = first == m_rows.begin() || heading ? m_pads.firstTop : m_pads.body;
     const Row &last = *(stop - 1);
     const bool ends = stop == m_rows.end();
-    const double lastTop = last.top - (&last == &m_rows.front() ? m_pads.firstTop : m_pads.body);
+    const double lastPad = &last == &*first ? firstPad : m_pads.body;
     const double bottom =
-        ends ? rowsBottom() : lastTop + outerHeight(last, m_pads.body, m_pads.body);
-    const double firstTop = first->top - (first == m_rows.begin() ? m_pads.firstTop : m_pads.body);
-    m_grid->paint(painter, headTop - m_pads.headTop, firstTop, between, bottom, ends);
+        ends ? rowsBottom() : last.top - lastPad + outerHeight(last, lastPad, m_pads.body);
+    const double firstTop = first->top - firstPad;
+    m_grid->paint(painter, heading ? headTop - m_pads.headTop : firstTop, firstTop, between, bottom,
+                  ends);
 }
 
 } // namespace report::output

@@ -157,10 +157,15 @@ void TableGrid::vertical(QPainter &painter, double top, double bottom, const Lin
 void TableGrid::paint(QPainter &painter, double top, double bottom,
                       const std::vector<double> &between, double rowsBottom, bool tableEnds) const {
     painter.save();
-    vertical(painter, top, bottom, m_lines.headSides);
+    if (top < bottom) {
+        vertical(painter, top, bottom, m_lines.headSides);
+        horizontal(painter, top, m_lines.headTop);
+        horizontal(painter, bottom, m_lines.headBody);
+    } else {
+        // No heading above the page's first row: the line above it is one between rows.
+        horizontal(painter, bottom, m_lines.between);
+    }
     vertical(painter, bottom, rowsBottom, m_lines.bodySides);
-    horizontal(painter, top, m_lines.headTop);
-    horizontal(painter, bottom, m_lines.headBody);
     for (double y : between)
         horizontal(painter, y, m_lines.between);
     // A page ends where the next row begins on the next page: the line where they meet.

@@ -53,8 +53,9 @@ class TableGrid {
 public:
     TableGrid(TableLines lines, double scale, std::vector<double> edges);
 
-    // The heading from `top` to `bottom`, the body rows below it from `bottom` to `rowsBottom`
-    // split at `between`; `tableEnds`: the last of them is the table's last row.
+    // The heading from `top` to `bottom` (none where they are one), the body rows below it from
+    // `bottom` to `rowsBottom` split at `between`; `tableEnds`: the last of them is the table's
+    // last row.
     void paint(QPainter &painter, double top, double bottom, const std::vector<double> &between,
                double rowsBottom, bool tableEnds) const;
 

@@ -1,6 +1,7 @@
 #include "TableRowBreaks.h"
 
 #include "ReportRowRules.h"
+#include "TableRowSplits.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,11 +22,15 @@ namespace report::output {
 
 namespace {
 
-constexpr double kPast = 1;    // how far past the page end a moved row's first line is put
-constexpr int kTries = 3;      // of the space that moves a row, before it is left as it is
-constexpr double kFull = 0.95; // of a page, at most, for a row moved whole to the next one
-constexpr double kEdge = 0.5;  // what reaches no further past a page end stays on the page
-constexpr int kPasses = 4;     // over a table's rows, each moving every row it finds split
+constexpr double kPast = 1; // how far past the page end a moved row's first line is put
+constexpr int kTries = 3;   // of the space that moves a row, before it is left as it is
+// Of the page below the heading, at least, for a row whose cells the pages put at their top:
+// such a row may be split between its lines where a page ends.
+constexpr double kTall = 0.9;
+constexpr double kEdge = 0.5; // what reaches no further past a page end stays on the page
+// Passes over a table's rows, each moving every row it finds split: a bound only, since every
+// pass starts at a later row than the one before.
+constexpr int kMaxPasses = 1000;
 
 } // namespace
 
@@ -36,8 +43,14 @@ double RowBreakRules::reachPast(double linesBottom, double edgeBelow, double pag
     return linesBottom + edgeBelow - kEdge - pageEnd;
 }
 
-bool RowBreakRules::movesWhole(double rowHeight, double headingHeight, double pageHeight) {
-    return rowHeight <= pageHeight * kFull - headingHeight;
+bool RowBreakRules::tall(double rowHeight, double headingHeight, double pageHeight) {
+    return rowHeight > (pageHeight - headingHeight) * kTall;
+}
+
+bool RowBreakRules::fitsPage(double rowHeight, double headingHeight, double edgeBelow,
+                             double pageHeight) {
+    // The heading's and the row's paddings and lines, above and below their text.
+    return headingHeight + rowHeight + 4 * edgeBelow <= pageHeight;
 }
 
 namespace {
@@ -111,27 +124,34 @@ bool crossesPageEnd(const RowSpan &span, double below, double pageHeight) {
 // start past the page end down to the next page, below the heading it repeats, and lets the row
 // left behind reach the page end. The first row after the heading moves on with the heading:
 // the table starts on the next page.
+//
+// A pass gives a row the whole space it needs, in place of what an earlier pass gave it: space
+// decided before an earlier row moved would push the row's own lines past the page end (the
+// layout keeps a cell's lines above its bottom padding), one line a page.
 class Spacer {
 public:
-    Spacer(QTextTable &table, int r) : m_table(table), m_row(r) {}
+    // `given` holds the space each row was given so far, in the format's length units.
+    Spacer(QTextTable &table, int r, std::vector<double> &given)
+        : m_table(table), m_row(r), m_given(given) {}
 
-    // Adds `amount` of the format's length units.
-    void add(double amount) {
-        // One change for the layout, which lays the document out again after each.
+    // As one change for the layout, which lays the document out again after each.
+    void set(double amount) {
         QTextCursor change(m_table.document());
         change.beginEditBlock();
-        addSpace(amount);
+        setSpace(amount);
         change.endEditBlock();
     }
 
-private:
-    void addSpace(double amount) {
+    void setSpace(double amount) {
         QTextTableFormat table = m_table.format();
         if (m_row <= table.headerRowCount()) {
             table.setPageBreakPolicy(table.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
             m_table.setFormat(table);
             return;
         }
+        double &given = m_given[size_t(m_row - 1)];
+        if (amount == given)
+            return;
         for (int c = 0; c < m_table.columns(); ++c) {
             QTextTableCell cell = m_table.cellAt(m_row - 1, c);
             if (cell.column() != c)
@@ -140,44 +160,53 @@ private:
             const double now = format.hasProperty(QTextFormat::TableCellBottomPadding)
                                    ? format.bottomPadding()
                                    : table.cellPadding();
-            format.setBottomPadding(now + amount);
+            format.setBottomPadding(now - given + amount);
             cell.setFormat(format);
         }
+        given = amount;
     }
 
+    double given() const { return m_row > 0 ? m_given[size_t(m_row - 1)] : 0; }
+
+private:
     QTextTable &m_table;
     int m_row;
+    std::vector<double> &m_given;
 };
 
 // Moves row `r`, which starts on one page and goes on over the next, whole to the next page.
 void moveRow(QTextDocument &document, QTextTable &table, int r, const RowSpan &split,
-             double pageHeight) {
-    Spacer spacer(table, r);
+             double pageHeight, std::vector<double> &given) {
+    Spacer spacer(table, r, given);
     const double target = (split.firstPage + 1) * pageHeight + kPast;
     // Lengths of the formats are device pixels scaled to 96 per inch; the measured move says
     // by how much, whatever the device.
-    double scale = 96.0 / document.documentLayout()->paintDevice()->logicalDpiY();
+    const double nominal = 96.0 / document.documentLayout()->paintDevice()->logicalDpiY();
+    double scale = nominal;
     double top = split.top;
     for (int i = 0; i < kTries && top < target; ++i) {
         const double amount = (target - top) * scale;
-        spacer.add(amount);
+        spacer.set(spacer.given() + amount);
         document.pageCount(); // lays it out again
         const RowSpan now = rowSpan(document, table, r, pageHeight);
         if (!now.valid || now.top <= top)
             return;
-        scale = amount / (now.top - top);
+        // A row that moved but a little, its lines centred in the room the layout gave it, says
+        // nothing of the scale: the space it takes stays near what the lengths say.
+        scale = std::clamp(amount / (now.top - top), nominal / 2, nominal * 2);
         top = now.top;
     }
 }
 
-// The height of the row's tallest cell, its lines one after another as on one page.
+// The height of the row's tallest cell, its lines one after another as on one page: from its
+// first line's top to its last line's bottom, as the lines of a row on one page reach.
 double rowHeight(const QTextTable &table, int r) {
     double tallest = 0;
     for (int c = 0; c < table.columns(); ++c) {
         const QTextTableCell cell = table.cellAt(r, c);
         if (cell.column() != c)
             continue;
-        double height = 0, last = 0;
+        double height = 0, last = 0, lastHeight = 0;
         for (auto it = cell.begin(); !it.atEnd(); ++it) {
             const QTextBlock block = it.currentBlock();
             const QTextLayout *layout = block.layout();
@@ -185,22 +214,136 @@ double rowHeight(const QTextTable &table, int r) {
                 const QTextLine line = layout->lineAt(i);
                 height += last;
                 last = ReportRowRules::lineAdvance(block.blockFormat(), line);
+                lastHeight = line.height();
             }
         }
-        tallest = std::max(tallest, height + last);
+        tallest = std::max(tallest, height + lastHeight);
     }
     return tallest;
 }
 
+// Rows about as tall as the page below the heading, or taller: where no page holds one, it is
+// split between its lines, and the lines of each piece start at the piece's top; a cell centred
+// in such a row stood in the middle of the room of all its pieces, over the page ends and over
+// the next page's heading. The copy the pages draw puts their cells at their top.
+void alignTallRowsToTop(QTextDocument &document, QTextTable &table, int heading,
+                        double headingHeight, double pageHeight) {
+    QTextCursor change(&document);
+    bool changed = false;
+    for (int r = heading; r < table.rows(); ++r) {
+        if (!rowSpan(document, table, r, pageHeight).valid ||
+            !RowBreakRules::tall(rowHeight(table, r), headingHeight, pageHeight))
+            continue;
+        for (int c = 0; c < table.columns(); ++c) {
+            QTextTableCell cell = table.cellAt(r, c);
+            QTextTableCellFormat format = cell.format().toTableCellFormat();
+            if (cell.column() != c || format.verticalAlignment() == QTextCharFormat::AlignTop)
+                continue;
+            if (!changed)
+                change.beginEditBlock();
+            changed = true;
+            format.setVerticalAlignment(QTextCharFormat::AlignTop);
+            cell.setFormat(format);
+        }
+    }
+    if (changed) {
+        change.endEditBlock();
+        document.pageCount(); // lays it out again
+    }
+}
+
+// What a pass sees of a table's rows.
+struct TableRows {
+    QTextTable &table;
+    int heading = 0;
+    double headingHeight = 0;
+    double pageHeight = 0;
+    double below = 0;          // from a row's lines to its cells' bottom edge
+    std::vector<double> given; // the space given below each row
+
+    // Whether a page holds a row whose lines reach `height` below the heading.
+    bool fits(double height) const {
+        return RowBreakRules::fitsPage(height, headingHeight, below, pageHeight);
+    }
+};
+
+// A row, or a piece of a row that no page holds, as a pass places it: row `row` of the table,
+// from the lines `from` of its cells on (none: the whole row), the space below what stands
+// before it.
+struct Piece {
+    int row = 0;
+    std::vector<int> from;
+    double spaceBefore = 0;
+};
+
+// Where a pass splits the rows that no page holds, and the space it gives every row and piece.
+struct PassPlan {
+    std::vector<Piece> pieces;
+    std::vector<std::pair<int, RowLines>> lines; // of the rows it splits, as they were measured
+};
+
+// The lines of a piece from `from` that stand above `room` below its top: each cell's own count.
+std::vector<int> linesWithin(const RowLines &lines, const std::vector<int> &from, double room) {
+    std::vector<int> end = from;
+    for (size_t c = 0; c < lines.cells.size(); ++c) {
+        const std::vector<RowLines::Line> &cell = lines.cells[c];
+        const double base = size_t(from[c]) < cell.size() ? cell[size_t(from[c])].top : 0;
+        while (size_t(end[c]) < cell.size() && cell[size_t(end[c])].bottom - base <= room)
+            ++end[c];
+    }
+    return end;
+}
+
+bool allLines(const RowLines &lines, const std::vector<int> &end) {
+    for (size_t c = 0; c < lines.cells.size(); ++c)
+        if (size_t(end[c]) < lines.cells[c].size())
+            return false;
+    return true;
+}
+
+// Splits the rows of `plan` (from the last up, so that the text positions measured above stay),
+// then gives every row and piece its space, in one change.
+void applyPlan(QTextDocument &document, TableRows &t, const PassPlan &plan) {
+    QTextTable &table = t.table;
+    QTextCursor change(&document);
+    change.beginEditBlock();
+    std::map<int, std::vector<const Piece *>> rests; // the pieces after each split row's first
+    for (const Piece &piece : plan.pieces)
+        if (!piece.from.empty())
+            rests[piece.row].push_back(&piece);
+    for (auto it = plan.lines.rbegin(); it != plan.lines.rend(); ++it) {
+        const int row = it->first;
+        const std::vector<const Piece *> &pieces = rests[row];
+        for (auto p = pieces.rbegin(); p != pieces.rend(); ++p) {
+            splitRow(table, row, it->second, (*p)->from, t.given[size_t(row)]);
+            t.given.insert(t.given.begin() + row + 1, 0);
+        }
+    }
+    int inserted = 0, lastRow = -1;
+    for (const Piece &piece : plan.pieces) {
+        if (piece.row != lastRow || piece.from.empty())
+            lastRow = piece.row;
+        else
+            ++inserted;
+        const int at = piece.row + inserted;
+        if (at > t.heading)
+            Spacer(table, at, t.given).setSpace(piece.spaceBefore);
+    }
+    change.endEditBlock();
+    document.pageCount(); // lays it out again
+}
+
 // One pass over the rows of `table`: from the first row that would be split, every row that
-// would be is moved on, in one change, where the rows come out once those before it have moved.
-// The rows keep the distances the layout gives them (between two rows of one page), or their
-// heights and the gap between rows (across a page end); a row moved on starts where the layout
+// would be is moved on, and every row that no page holds is split between its lines where the
+// page ends, in one change, where the rows come out once those before it have moved. The rows
+// keep the distances the layout gives them (between two rows of one page), or their heights and
+// the gap between rows (across a page end); a row or piece moved on starts where the layout
 // starts a page's first row. A long table is laid out again as a whole after each change, so
-// the pass decides every move before it makes one. True when it moved a row.
-bool moveRowsAtOnce(QTextDocument &document, QTextTable &table, int heading, double headingHeight,
-                    double pageHeight) {
-    const int rows = table.rows();
+// the pass decides every move before it makes one. The first row it moved or split, or -1.
+int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
+    QTextTable &table = t.table;
+    const double pageHeight = t.pageHeight, below = t.below;
+    const int rows = table.rows(), heading = t.heading;
     std::vector<RowSpan> spans;
     std::vector<double> heights;
     for (int r = 0; r < rows; ++r) {
@@ -210,62 +353,136 @@ bool moveRowsAtOnce(QTextDocument &document, QTextTable &table, int heading, dou
                           : span.firstPage == span.lastPage ? span.bottom - span.top
                                                             : rowHeight(table, r));
     }
-    const double below = spaceBelow(document, table);
     const auto sameRun = [&](int r) { // row r right after row r - 1 on one page, both whole
         const RowSpan &a = spans[size_t(r - 1)], &b = spans[size_t(r)];
         return a.valid && b.valid && a.firstPage == a.lastPage && b.firstPage == b.lastPage &&
                a.lastPage == b.firstPage;
     };
+    const auto crosses = [&](int r) {
+        return spans[size_t(r)].valid && crossesPageEnd(spans[size_t(r)], below, pageHeight);
+    };
     const auto moves = [&](int r) { // a row that the layout splits and that moves on
         const RowSpan &span = spans[size_t(r)], &above = spans[size_t(r - 1)];
-        return span.valid && crossesPageEnd(span, below, pageHeight) &&
-               !(above.valid && above.lastPage < span.firstPage) &&
-               RowBreakRules::movesWhole(heights[size_t(r)], headingHeight, pageHeight);
+        return crosses(r) && r > heading && !(above.valid && above.lastPage < span.firstPage) &&
+               t.fits(heights[size_t(r)]);
     };
+    const auto toSplit = [&](int r) { return crosses(r) && !t.fits(heights[size_t(r)]); };
     int first = -1;
     double gap = -1, pageTop = -1;
-    for (int r = heading + 1; r < rows; ++r) {
-        const RowSpan &a = spans[size_t(r - 1)], &b = spans[size_t(r)];
-        if (first < 0 && moves(r))
+    for (int r = heading; r < rows; ++r) {
+        if (first < 0 && (moves(r) || toSplit(r)))
             first = r;
+        if (r == heading)
+            continue;
+        const RowSpan &a = spans[size_t(r - 1)], &b = spans[size_t(r)];
         if (sameRun(r) && gap < 0)
             gap = b.top - a.bottom;
+        // A page's first row starts there or lower, where the rows above it reach.
         if (a.valid && b.valid && a.lastPage < b.firstPage && b.firstPage == b.lastPage &&
-            r > heading + 1 && pageTop < 0)
-            pageTop = b.top - b.firstPage * pageHeight;
+            r > heading + 1) {
+            const double at = b.top - b.firstPage * pageHeight;
+            pageTop = pageTop < 0 ? at : std::min(pageTop, at);
+        }
     }
     if (first < 0)
-        return false;
-    if (gap < 0 || pageTop < 0) {
-        // Nothing shows yet where a page's first row starts: the first row is moved by itself.
-        moveRow(document, table, first, spans[size_t(first)], pageHeight);
-        return true;
-    }
+        return -1;
     const double scale = 96.0 / document.documentLayout()->paintDevice()->logicalDpiY();
-    std::vector<std::pair<int, double>> moved;
-    double top = spans[size_t(first)].top;
+    const auto pageOf = [&](double y) { return int(std::floor(y / pageHeight)); };
+    const auto edgeOf = [&](double y) { return (pageOf(y) + 1) * pageHeight; };
+    const auto roomBelow = [&](double y) { return edgeOf(y) - y - below - kPast; };
+    PassPlan plan;
+    if (gap < 0 || pageTop < 0) {
+        // Nothing shows yet where a page's first row starts: the first row is moved by itself,
+        // or split where its page ends, the rest left for the next pass to move.
+        std::optional<RowLines> lines = toSplit(first) ? rowLines(table, first) : std::nullopt;
+        const std::vector<int> start(lines ? lines->cells.size() : 0, 0);
+        const std::vector<int> end =
+            lines ? linesWithin(*lines, start, roomBelow(spans[size_t(first)].top)) : start;
+        if (!lines || end == start) {
+            if (first > heading)
+                moveRow(document, table, first, spans[size_t(first)], pageHeight, t.given);
+            return first;
+        }
+        plan.pieces = {{first, {}, t.given[size_t(first - 1)]}, {first, end, 0}};
+        plan.lines.emplace_back(first, std::move(*lines));
+        applyPlan(document, t, plan);
+        return first;
+    }
+    // Every row and piece from the first moved on, with the space below what stands before it:
+    // the first keeps what it has and gets what it needs; the space an earlier pass gave the
+    // rows after it is in the distances the walk reads, and is taken out of them.
+    const auto atPageStart = [&](double y) {
+        return y - pageOf(y) * pageHeight <= pageTop + kPast;
+    };
+    double top = spans[size_t(first)].top, prevTop = top, prevHeight = 0;
+    bool prevWhole = true; // the row before stands where the layout has it
     for (int r = first; r < rows; ++r) {
         if (!spans[size_t(r)].valid)
             break; // a row of merged cells: what follows is the next pass's
-        if (r > first)
-            top += sameRun(r) ? spans[size_t(r)].top - spans[size_t(r - 1)].top
-                              : heights[size_t(r - 1)] + gap;
-        const int page = int(std::floor(top / pageHeight));
-        const double edge = (page + 1) * pageHeight;
-        const bool pageStart = top - page * pageHeight <= pageTop + kPast;
-        if (RowBreakRules::reachPast(top + heights[size_t(r)], below, edge) > 0 && !pageStart &&
-            RowBreakRules::movesWhole(heights[size_t(r)], headingHeight, pageHeight)) {
-            moved.emplace_back(r, edge + kPast - top);
-            top = edge + pageTop;
+        if (r > first) {
+            top = prevWhole && sameRun(r)
+                      ? prevTop + spans[size_t(r)].top - spans[size_t(r - 1)].top -
+                            t.given[size_t(r - 1)] / scale
+                      : prevTop + prevHeight + gap;
+            if (pageOf(top) > pageOf(prevTop))
+                top = std::max(top, pageOf(top) * pageHeight + pageTop);
         }
+        const double kept = r == first && r > heading ? t.given[size_t(r - 1)] : 0;
+        const double height = heights[size_t(r)];
+        prevWhole = true;
+        if (t.fits(height)) {
+            const bool splits = RowBreakRules::reachPast(top + height, below, edgeOf(top)) > 0;
+            if (splits && !atPageStart(top)) {
+                plan.pieces.push_back({r, {}, kept + (edgeOf(top) + kPast - top) * scale});
+                top = edgeOf(top) + pageTop;
+                prevWhole = false;
+            } else {
+                plan.pieces.push_back({r, {}, kept});
+            }
+            prevTop = top;
+            prevHeight = height;
+            continue;
+        }
+        // A row that no page holds: a piece of it up to each page end, the rest moved on below
+        // the next page's heading.
+        std::optional<RowLines> lines = rowLines(table, r);
+        if (!lines) {
+            plan.pieces.push_back({r, {}, kept});
+            break; // the toolkit splits it: where it ends shows once it is laid out
+        }
+        std::vector<int> from(lines->cells.size(), 0);
+        double space = kept;
+        bool placed = false, split = false;
+        for (;;) {
+            const std::vector<int> end = linesWithin(*lines, from, roomBelow(top));
+            if (allLines(*lines, end)) {
+                plan.pieces.push_back({r, split ? from : std::vector<int>(), space});
+                prevHeight = lines->height(from, end);
+                placed = true;
+                break;
+            }
+            if (end == from) {
+                if (atPageStart(top))
+                    break; // a line that no page holds: the toolkit splits the rest
+                space += (edgeOf(top) + kPast - top) * scale;
+                top = edgeOf(top) + pageTop;
+                continue;
+            }
+            plan.pieces.push_back({r, split ? from : std::vector<int>(), space});
+            space = (edgeOf(top) + kPast - (top + lines->height(from, end) + gap)) * scale;
+            top = edgeOf(top) + pageTop;
+            from = end;
+            split = true;
+        }
+        if (split)
+            plan.lines.emplace_back(r, std::move(*lines));
+        if (!placed)
+            break; // what follows is the next pass's
+        prevWhole = false;
+        prevTop = top;
     }
-    QTextCursor change(&document);
-    change.beginEditBlock();
-    for (const auto &[r, amount] : moved)
-        Spacer(table, r).add(amount * scale);
-    change.endEditBlock();
-    document.pageCount(); // lays it out again
-    return !moved.empty();
+    applyPlan(document, t, plan);
+    return first;
 }
 
 void tablesOf(QTextFrame *frame, std::vector<QTextTable *> &tables) {
@@ -282,19 +499,21 @@ bool startsPage(const QTextDocument &document, QTextTable &table, double pageHei
     return top - std::floor(top / pageHeight) * pageHeight < kPast;
 }
 
-// The first row takes the heading along, whatever its height: a page never ends on the heading,
-// nor on it and the start of a row that a page of its own holds.
-void keepHeadingWithFirstRow(QTextDocument &document, QTextTable &table, int heading,
-                             double pageHeight) {
-    const RowSpan span = rowSpan(document, table, heading, pageHeight);
+// The first row takes the heading along when a page holds it below the heading: a page never
+// ends on the heading, nor on it and the start of a row that a page of its own holds. A first
+// row that no page holds goes on from below the heading where it stands.
+void keepHeadingWithFirstRow(QTextDocument &document, TableRows &t) {
+    QTextTable &table = t.table;
+    const RowSpan span = rowSpan(document, table, t.heading, t.pageHeight);
     if (!span.valid)
         return;
     const RowSpan head =
-        heading > 0 ? rowSpan(document, table, heading - 1, pageHeight) : RowSpan();
+        t.heading > 0 ? rowSpan(document, table, t.heading - 1, t.pageHeight) : RowSpan();
     const bool alone = head.valid && head.lastPage < span.firstPage;
-    if ((alone || crossesPageEnd(span, spaceBelow(document, table), pageHeight)) &&
-        !startsPage(document, table, pageHeight)) {
-        Spacer(table, heading).add(0);
+    const bool split =
+        crossesPageEnd(span, t.below, t.pageHeight) && t.fits(rowHeight(table, t.heading));
+    if ((alone || split) && !startsPage(document, table, t.pageHeight)) {
+        Spacer(table, t.heading, t.given).set(0);
         document.pageCount(); // lays it out again
     }
 }
@@ -312,15 +531,21 @@ void keepTableRowsWhole(QTextDocument &document) {
         const int heading = std::max(table->format().headerRowCount(), 0);
         if (heading >= table->rows())
             continue;
-        double headingHeight = 0;
+        TableRows rows{*table, heading, 0, pageHeight, spaceBelow(document, *table), {}};
         for (int h = 0; h < heading; ++h)
-            headingHeight += rowHeight(*table, h);
-        keepHeadingWithFirstRow(document, *table, heading, pageHeight);
-        // A pass moves every row it foresees; one more finds what the foresight missed by less
-        // than the rounding of a row's height, which rarely needs a third.
-        for (int pass = 0; pass < kPasses; ++pass)
-            if (!moveRowsAtOnce(document, *table, heading, headingHeight, pageHeight))
+            rows.headingHeight += rowHeight(*table, h);
+        alignTallRowsToTop(document, *table, heading, rows.headingHeight, pageHeight);
+        rows.given.assign(size_t(table->rows()), 0);
+        keepHeadingWithFirstRow(document, rows);
+        // A pass moves every row it foresees, up to one that no page holds or one of merged
+        // cells; the next starts from the first row still split. Every pass moves a later row
+        // than the one before: a row that does not move ends them.
+        for (int pass = 0, last = -1; pass < kMaxPasses; ++pass) {
+            const int moved = moveRowsAtOnce(document, rows);
+            if (moved <= last)
                 break;
+            last = moved;
+        }
     }
 }
 

@@ -6,9 +6,10 @@
 // heading rows it repeats there, and the part left behind has no bottom border. Before pages are
 // drawn, such a row, or one whose cells' bottom edge reaches past the page end, is moved whole
 // to the next page, below the repeated heading, as the toolkit itself moves a row none of whose
-// cells starts on the page. The first row after the heading takes the heading along, whatever
-// its height, so that no page ends on the heading. Another row that no page holds goes on from
-// where it stands, below the heading of each next page, as the toolkit lays it out.
+// cells starts on the page. The first row after the heading takes the heading along when a page
+// holds it, so that no page ends on the heading. A row that no page holds is split between the
+// lines of its cells where the page ends, into rows of their own that move on as the others do:
+// its rest stands below the heading of the next pages, its cells at their tops.
 
 class QPaintDevice;
 class QTextDocument;
@@ -23,9 +24,13 @@ double edgeBelowLines(const QTextTable &table, const QPaintDevice &device);
 // How far the edge of a row whose lines end at `linesBottom` reaches past `pageEnd`: it stays on
 // the page where this is not above 0.
 double reachPast(double linesBottom, double edgeBelow, double pageEnd);
-// Whether a row of lines `rowHeight` high that does not fit where it stands moves on whole, below
-// a heading `headingHeight` high: else no page holds it, and it goes on from where it stands.
-bool movesWhole(double rowHeight, double headingHeight, double pageHeight);
+// Whether a row of lines `rowHeight` high is about as tall as a page below a heading
+// `headingHeight` high, or taller: the pages put its cells at its top, as the toolkit may split
+// it between its lines.
+bool tall(double rowHeight, double headingHeight, double pageHeight);
+// Whether a page holds such a row below the heading: one that does not fit where it stands moves
+// on whole, else it goes on from where it stands.
+bool fitsPage(double rowHeight, double headingHeight, double edgeBelow, double pageHeight);
 } // namespace RowBreakRules
 
 // `document` is laid out (its page size set); its table formats are changed where a row has to

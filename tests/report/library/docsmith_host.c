@@ -292,6 +292,25 @@ static int scenario_athlete_lists(const char *out, int port) {
     return 0;
 }
 
+/* The demo organisation's athlete register list, or its page-break twin, as the athlete page of
+ * a logged-in administrator of the development server asks for it. */
+static int scenario_demo_list(int paged, int port) {
+    BIND(ReportSetOrgServer);
+    BIND(ReportSetUserID);
+    BIND(ReportSetAfterExportEnd);
+    BIND(Standard_AthleteList);
+    BIND(Standard_AthleteList_PageBreak);
+
+    pReportSetOrgServer("127.0.0.1", port);
+    pReportSetUserID("DEV001", "10001", "S10001", "");
+    pReportSetAfterExportEnd(on_export_end);
+    if (paged)
+        pStandard_AthleteList_PageBreak("DEV001", "", "", "", "", "", 0, 0, "");
+    else
+        pStandard_AthleteList("DEV001", "", "", "", "", "", 0, 0);
+    return last_export[0] ? 0 : 12;
+}
+
 /* A one-call person paper: the athlete registration form or a coach's registration log. */
 static int scenario_person_paper(int log, int port) {
     BIND(ReportSetOrgServer);
@@ -462,6 +481,8 @@ int main(int argc, char **argv) {
         result = scenario_registration(1, 311, "", port);
     else if (strcmp(scenario, "coachresume") == 0)
         result = scenario_registration(1, 331, "田径", port);
+    else if (strcmp(scenario, "demolist") == 0 || strcmp(scenario, "demolistpaged") == 0)
+        result = scenario_demo_list(strcmp(scenario, "demolistpaged") == 0, port);
     else if (strcmp(scenario, "athletelists") == 0)
         result = scenario_athlete_lists(out, port);
     else if (strcmp(scenario, "registrationshown") == 0)

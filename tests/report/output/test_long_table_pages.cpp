@@ -3,7 +3,9 @@
 // heading, the text lines around the tables and the page texts. Documents the rows road does not
 // cover go the toolkit's way.
 #include "Oracles.h"
+#include "PdfDrawing.h"
 #include "PdfExporter.h"
+#include "PdfTablePages.h"
 #include "PdfText.h"
 #include "ReportEditor.h"
 #include "ReportPaginator.h"
@@ -123,19 +125,21 @@ void fillKeyed(TRVE_Frame &frame, int rows, const Keyed &k) {
 }
 
 // A list written row by row through the table primitives, as the print library's hosts write
-// their registers: a title line, a heading of captions, the rows with their numbers.
-void fillList(TRVE_Frame &frame, int rows, int gridMode) {
+// their registers: a title line, a heading of captions, the rows with their numbers; the
+// captions repeated on every page, or a row as the others when `headingRows` is 0; the table's
+// outer border `outer` wide.
+void fillList(TRVE_Frame &frame, int rows, int gridMode, int headingRows = 1, int outer = 1) {
     frame.SetPumpMessages(false);
     frame.InitNewPaper(QStringLiteral("名册"));
     frame.AddTextLineToPaper(QStringLiteral("名册"), 2, 1);
     frame.BeginTitledTable(QStringLiteral("序号;姓名;单位;成绩"), QStringLiteral("32C;80;160;60R"),
-                           13, 1, gridMode);
+                           13, outer, gridMode);
     for (int i = 0; i < rows; ++i) {
         const QStringList cells{QString::number(i + 1), QStringLiteral("运动员%1").arg(i),
                                 unitOf(i, 9, -1), QString::number(10 + i % 900 / 100.0, 'f', 2)};
         frame.AddRowToTable(&cells, 1);
     }
-    frame.WriteTableToPaper(1);
+    frame.WriteTableToPaper(headingRows);
 }
 
 ReportPageSettings settingsFor(int longTableRows, int orientation = 0) {
@@ -205,6 +209,137 @@ std::string firstDifference(const QList<PlacedWord> &ours, const QList<PlacedWor
     return {};
 }
 
+// A line of a page as its pen or fill draws it: across (y `at`, from x `from` to `to`) or down
+// (x `at`, from y `from` to `to`), its thickness and colour. The toolkit fills each cell's sides
+// apart, the rows' pages stroke a line across the cells that show it: both come out as the same
+// lines once the pieces of one line are joined.
+struct DrawnLine {
+    bool across = true;
+    double at = 0, from = 0, to = 0, thickness = 0;
+    QColor color;
+};
+
+std::string show(const DrawnLine &l) {
+    return std::string(l.across ? "across at y " : "down at x ") + std::to_string(l.at) + " from " +
+           std::to_string(l.from) + " to " + std::to_string(l.to) + ", " +
+           std::to_string(l.thickness) + " thick, " + l.color.name().toStdString();
+}
+
+// The lines that stand in the text area (the table's), their pieces joined.
+QList<DrawnLine> drawnLines(const QList<arena::test::PdfShape> &shapes, const QRectF &body) {
+    QList<DrawnLine> pieces;
+    for (const arena::test::PdfShape &s : shapes) {
+        if (!body.adjusted(-1, -1, 1, 1).contains(s.box) || (!s.horizontal() && !s.vertical()))
+            continue;
+        const QRectF b = s.box;
+        pieces.append(
+            s.horizontal()
+                ? DrawnLine{true, b.center().y(), b.left(), b.right(), b.height(), s.color}
+                : DrawnLine{false, b.center().x(), b.top(), b.bottom(), b.width(), s.color});
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const DrawnLine &a, const DrawnLine &b) {
+        return a.across != b.across ? a.across : a.from < b.from;
+    });
+    QList<DrawnLine> lines;
+    for (const DrawnLine &piece : pieces) {
+        const auto joins = [&](const DrawnLine &l) {
+            return l.across == piece.across && l.color == piece.color &&
+                   std::abs(l.at - piece.at) < 0.35 &&
+                   std::abs(l.thickness - piece.thickness) < 0.15 && piece.from <= l.to + 1.5;
+        };
+        const auto line = std::find_if(lines.begin(), lines.end(), joins);
+        if (line == lines.end())
+            lines.append(piece);
+        else
+            line->to = std::max(line->to, piece.to);
+    }
+    return lines;
+}
+
+// The filled areas that stand in the text area but for the lines (and the toolkit's slivers of
+// them where lines meet): the cells' shading.
+QList<arena::test::PdfShape> shadings(const QList<arena::test::PdfShape> &shapes,
+                                      const QRectF &body) {
+    QList<arena::test::PdfShape> out;
+    for (const arena::test::PdfShape &s : shapes)
+        if (!s.stroked && !s.horizontal() && !s.vertical() && s.color != QColor(Qt::white) &&
+            s.box.width() > 2 && s.box.height() > 2 && body.adjusted(-1, -1, 1, 1).contains(s.box))
+            out.append(s);
+    return out;
+}
+
+// Empty when the pages of the rows' road draw the lines and the shading the toolkit draws, else
+// the first that differs. Where a table goes on over the next page, the toolkit lets the row left
+// behind reach down to the page end, without a line below it: the lines down may end lower there,
+// and the last line across may stand alone.
+std::string drawingDiffers(const QString &ours, const QString &theirs, const QRectF &body) {
+    const QList<QList<arena::test::PdfShape>> a = arena::test::pdfPageShapes(ours),
+                                              b = arena::test::pdfPageShapes(theirs);
+    if (a.size() != b.size())
+        return "pages: " + std::to_string(a.size()) + " against the toolkit's " +
+               std::to_string(b.size());
+    for (qsizetype p = 0; p < a.size(); ++p) {
+        const bool last = p + 1 == a.size();
+        const QList<DrawnLine> mine = drawnLines(a.at(p), body),
+                               toolkit = drawnLines(b.at(p), body);
+        const auto lowest = [](const QList<DrawnLine> &lines) {
+            double y = -1;
+            for (const DrawnLine &l : lines)
+                if (l.across)
+                    y = std::max(y, l.at);
+            return y;
+        };
+        // A line's ends lie in the lines it meets, which the toolkit fills and a pen crosses.
+        const auto matches = [&](const DrawnLine &x, const DrawnLine &y) {
+            const double ends = 0.8 + 1.5 * std::max(x.thickness, y.thickness);
+            return x.across == y.across && x.color == y.color && std::abs(x.at - y.at) < 0.5 &&
+                   std::abs(x.thickness - y.thickness) < 0.2 && std::abs(x.from - y.from) < ends &&
+                   ((!x.across && !last) || std::abs(x.to - y.to) < ends);
+        };
+        const auto unmatched = [&](const QList<DrawnLine> &from, const QList<DrawnLine> &in,
+                                   const char *whose) -> std::string {
+            for (const DrawnLine &l : from) {
+                const bool found = std::any_of(in.begin(), in.end(),
+                                               [&](const DrawnLine &o) { return matches(l, o); });
+                if (!found && !(l.across && !last && l.at == lowest(from)))
+                    return "page " + std::to_string(p + 1) + ": " + whose + " " + show(l);
+            }
+            return {};
+        };
+        for (const std::string &d : {unmatched(mine, toolkit, "the rows' road draws a line"),
+                                     unmatched(toolkit, mine, "the rows' road has no line")})
+            if (!d.empty())
+                return d;
+        const QList<arena::test::PdfShape> ours = shadings(a.at(p), body),
+                                           theirs = shadings(b.at(p), body);
+        for (const arena::test::PdfShape &shade : theirs) {
+            const bool found = std::any_of(ours.begin(), ours.end(), [&](const auto &o) {
+                return o.color == shade.color && std::abs(o.box.left() - shade.box.left()) < 1 &&
+                       std::abs(o.box.top() - shade.box.top()) < 1 &&
+                       std::abs(o.box.right() - shade.box.right()) < 1 &&
+                       std::abs(o.box.bottom() - shade.box.bottom()) < 1;
+            });
+            if (!found)
+                return "page " + std::to_string(p + 1) + ": the rows' road has no shading of " +
+                       shade.color.name().toStdString() + " at (" +
+                       std::to_string(shade.box.left()) + ", " + std::to_string(shade.box.top()) +
+                       ")-(" + std::to_string(shade.box.right()) + ", " +
+                       std::to_string(shade.box.bottom()) + ")";
+        }
+        if (ours.size() != theirs.size())
+            return "page " + std::to_string(p + 1) + ": " + std::to_string(ours.size()) +
+                   " shaded areas against the toolkit's " + std::to_string(theirs.size());
+    }
+    return {};
+}
+
+// Points of a page's text area, as the paginator lays it out.
+QRectF bodyPoints(const ReportPaginator &pages) {
+    const QRectF body = pages.bodyArea();
+    const double scale = 72.0 / ReportPaginator::kUnitsPerInch;
+    return QRectF(body.topLeft() * scale, body.size() * scale);
+}
+
 struct Case {
     std::string name;
     std::function<void(TRVE_Frame &)> fill;
@@ -215,6 +350,7 @@ struct Case {
 
 TEST(LongTablePages, RowRoadGivesTheToolkitsPages) {
     ARENA_REQUIRE_ORACLE("pdftotext");
+    ARENA_REQUIRE_ORACLE("pdftocairo");
     std::vector<Case> cases{
         {"three pages of one-line rows", [](TRVE_Frame &f) { fillTable(f, 80, "90;160;60", 0); }},
         {"two-line cells here and there, a centred column",
@@ -251,6 +387,14 @@ TEST(LongTablePages, RowRoadGivesTheToolkitsPages) {
     for (int grid : {3, 2, 0})
         cases.push_back({"a list of grid mode " + std::to_string(grid),
                          [grid](TRVE_Frame &f) { fillList(f, 100, grid); }});
+    // An outer border wider than the lines between the rows: the table's last line is the outer
+    // one.
+    cases.push_back(
+        {"a list of a wide outer border", [](TRVE_Frame &f) { fillList(f, 100, 3, 1, 2); }});
+    // The list without a heading that repeats: nothing above its rows on the next pages.
+    for (int grid : {3, 0})
+        cases.push_back({"a list without a heading, grid mode " + std::to_string(grid),
+                         [grid](TRVE_Frame &f) { fillList(f, 100, grid, 0); }});
     // A row of several lines at each place around the first page end in turn: where its first
     // lines fitted and the others did not, it moves on whole (the rows road refused such a row,
     // and the long table went the toolkit's way, in time that grows faster than its rows).
@@ -277,6 +421,10 @@ TEST(LongTablePages, RowRoadGivesTheToolkitsPages) {
         for (qsizetype p = 0; p < expected.size(); ++p)
             EXPECT_EQ(firstDifference(actual.at(p), expected.at(p)), "")
                 << c.name << ", page " << p + 1;
+        EXPECT_EQ(drawingDiffers(dir.filePath(QStringLiteral("rows.pdf")),
+                                 dir.filePath(QStringLiteral("toolkit.pdf")), bodyPoints(byRows)),
+                  "")
+            << c.name;
         // Every row once: no row is drawn on two pages.
         QSet<QString> names;
         for (const QList<PlacedWord> &page : actual)
@@ -454,5 +602,103 @@ TEST(LongTablePages, OtherDocumentsTakeTheToolkitRoad) {
         ASSERT_EQ(actual.size(), expected.size());
         for (qsizetype p = 0; p < expected.size(); ++p)
             EXPECT_EQ(firstDifference(actual.at(p), expected.at(p)), "") << "page " << p + 1;
+    }
+}
+
+namespace {
+
+// A table of 250 rows of three columns in shares of the page, under a title line and above a
+// footer line, with a table border `border` wide around its grid; `change` makes a case of it.
+std::unique_ptr<QTextDocument> gridTable(double border,
+                                         const std::function<void(QTextTable &)> &change) {
+    auto doc = std::make_unique<QTextDocument>();
+    QTextCursor cursor(doc.get());
+    cursor.insertText(QStringLiteral("名册"));
+    cursor.insertBlock();
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    format.setBorder(border);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(Qt::black);
+    format.setCellSpacing(0);
+    format.setCellPadding(2);
+    format.setHeaderRowCount(1);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 30),
+                                      QTextLength(QTextLength::PercentageLength, 30),
+                                      QTextLength(QTextLength::PercentageLength, 40)});
+    QTextTable *table = cursor.insertTable(251, 3, format);
+    for (int r = 0; r < table->rows(); ++r)
+        for (int c = 0; c < 3; ++c) {
+            QTextTableCell cell = table->cellAt(r, c);
+            QTextTableCellFormat f = cell.format().toTableCellFormat();
+            f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+            cell.setFormat(f);
+            cell.firstCursorPosition().insertText(r == 0 ? QStringLiteral("列%1").arg(c)
+                                                         : QStringLiteral("格%1-%2").arg(r).arg(c));
+        }
+    change(*table);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("页脚"));
+    return doc;
+}
+
+// The cells of row `row`, each changed by `change`.
+void changeRow(QTextTable &table, int row,
+               const std::function<void(QTextTableCellFormat &)> &change) {
+    for (int c = 0; c < table.columns(); ++c) {
+        QTextTableCell cell = table.cellAt(row, c);
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        change(format);
+        cell.setFormat(format);
+    }
+}
+
+} // namespace
+
+// The lines and shading of the pages read back from their drawing, of the rows' road (or of the
+// toolkit where that road leaves a table to it) against the toolkit's: an outer border wider
+// than the grid is the table's last line, not a line between rows; a row of lines of its own and
+// a shaded cell, far below the probe's rows, show as the toolkit shows them.
+TEST(LongTablePages, TheLinesAndShadingAreTheToolkits) {
+    ARENA_REQUIRE_ORACLE("pdftocairo");
+    const auto none = [](QTextTable &) {};
+    const struct {
+        const char *name;
+        double border;
+        std::function<void(QTextTable &)> change;
+        bool byRows;
+    } cases[] = {
+        {"a grid", 1, none, true},
+        {"an outer border wider than the grid", 2, none, true},
+        {"a row of red lines of its own", 1,
+         [](QTextTable &t) {
+             changeRow(t, 200, [](QTextTableCellFormat &f) {
+                 f.setTopBorder(1);
+                 f.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                 f.setTopBorderBrush(Qt::red);
+             });
+         },
+         false},
+        {"a shaded cell", 1,
+         [](QTextTable &t) {
+             QTextTableCell cell = t.cellAt(200, 1);
+             QTextTableCellFormat format = cell.format().toTableCellFormat();
+             format.setBackground(QColor(255, 230, 0));
+             cell.setFormat(format);
+         },
+         false},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const std::unique_ptr<QTextDocument> doc = gridTable(c.border, c.change);
+        const ReportPaginator byRows(*doc, settingsFor(1));
+        EXPECT_EQ(byRows.laidOutByRows(), c.byRows)
+            << c.name << ": " << qPrintable(byRows.whyNotByRows());
+        const QString ours = dir.filePath(QStringLiteral("rows.pdf")),
+                      theirs = dir.filePath(QStringLiteral("toolkit.pdf"));
+        ASSERT_TRUE(PdfExporter::writePdf(*doc, settingsFor(1), ours));
+        ASSERT_TRUE(PdfExporter::writePdf(*doc, settingsFor(INT_MAX), theirs));
+        EXPECT_EQ(drawingDiffers(ours, theirs, bodyPoints(byRows)), "") << c.name;
     }
 }

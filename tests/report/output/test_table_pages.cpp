@@ -2,15 +2,20 @@
 // page, below the heading the page repeats.
 #include "Oracles.h"
 #include "PdfExporter.h"
+#include "PdfTablePages.h"
 #include "PdfText.h"
 #include "QStringPrinting.h"
 #include "ReportEditor.h"
 #include "ReportTable.h"
 #include "Rveframe.h"
+#include "shared/AthleteRegisterList.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMultiHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -20,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace report::output;
 using arena::test::pdfPageWords;
@@ -338,6 +344,27 @@ TEST(TablePages, TheNextPapersTitleStandsOnItsOwnPageOnly) {
         }
 }
 
+namespace {
+
+// `lines` lines of text in `text` at `cursor`, and below them a table of `rows` x `columns`
+// cells over the page's width, one heading row, the cells `padding` from their lines.
+QTextTable *tableBelowLines(QTextCursor &cursor, const QTextCharFormat &text, int lines, int rows,
+                            int columns, double padding) {
+    for (int i = 0; i < lines; ++i) {
+        cursor.insertText(QStringLiteral("第%1行").arg(i), text);
+        cursor.insertBlock();
+    }
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(padding);
+    format.setHeaderRowCount(1);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    return cursor.insertTable(rows, columns, format);
+}
+
+} // namespace
+
 // The first row after the heading moves on with the heading: the table starts on the next page.
 TEST(TablePages, TheFirstRowMovesOnWithTheHeading) {
     ARENA_REQUIRE_ORACLE("pdftotext");
@@ -353,16 +380,7 @@ TEST(TablePages, TheFirstRowMovesOnWithTheHeading) {
             QTextCursor cursor(&doc);
             QTextCharFormat text;
             text.setFontPointSize(10);
-            for (int i = 0; i < lines; ++i) {
-                cursor.insertText(QStringLiteral("第%1行").arg(i), text);
-                cursor.insertBlock();
-            }
-            QTextTableFormat format;
-            format.setBorderCollapse(true);
-            format.setCellSpacing(0);
-            format.setHeaderRowCount(1);
-            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-            QTextTable *table = cursor.insertTable(3, 2, format);
+            QTextTable *table = tableBelowLines(cursor, text, lines, 3, 2, 0);
             // Centred in their rows, as a query table's cells: a split row's number went over.
             QTextTableCellFormat middle;
             middle.setVerticalAlignment(QTextCharFormat::AlignMiddle);
@@ -412,5 +430,217 @@ TEST(TablePages, TheFirstRowMovesOnWithTheHeading) {
                     << where << p + 1;
             }
         }
+    }
+}
+
+namespace {
+
+// The demo's athlete register rows (its list of 28 columns), with the home address `longer`
+// times as long: rows of about 9 lines as they are, 12 at twice, taller than a page at five.
+QJsonArray registerRows(int longer, int times = 1) {
+    QFile file(QStringLiteral(ARENA_TEST_DATA "/report/register_rows.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray demo = QJsonDocument::fromJson(file.readAll()).array();
+    QJsonArray rows;
+    for (int t = 0; t < times; ++t)
+        for (const QJsonValue &value : demo) {
+            QJsonObject row = value.toObject();
+            row[QStringLiteral("fjtdz")] =
+                row.value(QStringLiteral("fjtdz")).toString().repeated(longer);
+            rows.append(row);
+        }
+    return rows;
+}
+
+// The report window's font, which its frame's documents take as theirs: an empty cell's line
+// (a key column's where the key repeats) is of its height.
+void windowFont(TRVE_Frame &frame) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    frame.setFont(font);
+}
+
+// The register list as the report window writes it: landscape, unit and sport as key columns
+// (shown where they change) or as plain ones.
+void fillRegister(TRVE_Frame &frame, const QJsonArray &rows, bool keys) {
+    windowFont(frame);
+    registerlist::Columns columns = registerlist::ColumnsFor(0, QStringLiteral("外地户籍"), false);
+    if (!keys)
+        columns.specs.replace(QStringLiteral("KC"), QStringLiteral("C"));
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&rows, columns.fields, columns.titles, columns.specs, "",
+                                QStringLiteral("运动员注册名单"), QString(), QString(), 0, 1, 40);
+}
+
+// 60 rows whose notes are of `lines(i)` lines each, the unit a key column or a plain one.
+void fillNotes(TRVE_Frame &frame, const std::function<int(int)> &lines, bool keys) {
+    windowFont(frame);
+    QJsonArray rows;
+    for (int i = 0; i < 60; ++i) {
+        QStringList note;
+        for (int l = 0; l < lines(i); ++l)
+            note << QStringLiteral("第%1行第%2句").arg(i + 1).arg(l + 1);
+        rows.append(QJsonObject{{"unit", QStringLiteral("代表队%1").arg(i / 4)},
+                                {"name", QStringLiteral("运动员%1").arg(i + 1)},
+                                {"note", note.join(QStringLiteral("~^~"))}});
+    }
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&rows, "unit;name;note", "单位;姓名;说明",
+                                keys ? "80KC;80;260" : "80C;80;260", "", QStringLiteral("说明表"),
+                                QString(), QString(), 0, 0, 30);
+}
+
+// The rows of the document's table as the frame wrote them, each cell's text as a reader reads
+// it back: without blanks and line breaks.
+QList<QStringList> documentRows(const QTextDocument &doc) {
+    QList<QStringList> rows;
+    for (QTextFrame *child : doc.rootFrame()->childFrames())
+        if (const auto *table = qobject_cast<QTextTable *>(child))
+            for (int r = 1; r < table->rows(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    QTextCursor text(table->document());
+                    text.setPosition(cell.firstPosition());
+                    text.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+                    cells << text.selectedText().remove(
+                        QRegularExpression(QStringLiteral("[\\s\\x{2029}\\x{2028}]")));
+                }
+                rows << cells;
+            }
+    return rows;
+}
+
+struct TallCase {
+    std::string name;
+    std::function<void(TRVE_Frame &)> fill;
+    int orientation = 0;
+    std::function<bool(int)> taller; // rows taller than a page, by index
+};
+
+} // namespace
+
+// Rows of every height read back from the PDF of both roads: a row that a page holds stands
+// whole on one page, a row taller than a page goes on below the heading of the next pages in its
+// order, nothing stands over the heading or another text, and nothing outside the text area.
+// The demo's register list ended its fourth page inside its tenth row and drew the rest of it
+// over the next page's heading; rows of twelve lines of that list went over twelve pages, a
+// character or two of each cell a page.
+TEST(TablePages, RowsOfEveryHeightStandWholeOrGoOnBelowTheHeading) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    ARENA_REQUIRE_ORACLE("pdftocairo");
+    const auto none = [](int) { return false; };
+    std::vector<TallCase> cases;
+    for (bool keys : {true, false}) {
+        const std::string keyed = keys ? ", unit and sport keyed" : ", no key columns";
+        cases.push_back({"the demo's register list" + keyed,
+                         [keys](TRVE_Frame &f) { fillRegister(f, registerRows(1), keys); }, 1,
+                         none});
+        cases.push_back({"register rows of twelve lines" + keyed,
+                         [keys](TRVE_Frame &f) { fillRegister(f, registerRows(2, 3), keys); }, 1,
+                         none});
+        cases.push_back({"register rows taller than a page" + keyed,
+                         [keys](TRVE_Frame &f) { fillRegister(f, registerRows(6), keys); }, 1,
+                         [](int) { return true; }});
+        // Every fifth row taller than a page, the others of up to 30 lines.
+        const auto lines = [](int i) { return i % 5 == 2 ? 80 + i : 1 + (i * 7) % 30; };
+        cases.push_back({"60 rows of notes" + keyed,
+                         [keys, lines](TRVE_Frame &f) { fillNotes(f, lines, keys); }, 0,
+                         [](int i) { return i % 5 == 2; }});
+    }
+    QTemporaryDir dir;
+    for (const TallCase &c : cases)
+        for (int rowsRoad : {1, 200}) {
+            const std::string name = c.name + (rowsRoad == 1 ? ", by rows" : ", by the toolkit");
+            TRVE_Frame frame;
+            c.fill(frame);
+            const QTextDocument &doc = *frame.rve->document();
+            ReportPageSettings page;
+            page.title = QStringLiteral("名单");
+            page.orientation = c.orientation;
+            page.longTableRows = rowsRoad;
+            const QString file = dir.filePath(QStringLiteral("tall.pdf"));
+            ASSERT_TRUE(PdfExporter::writePdf(doc, page, file));
+            const arena::test::TableReadBack back =
+                arena::test::readTablePages(file, page.orientation != 0);
+            EXPECT_TRUE(back.faults.isEmpty())
+                << name << ": " << back.faults.size() << " faults, the first "
+                << back.faults.mid(0, 5).join(QStringLiteral("; ")).toStdString();
+            const QList<QStringList> expected = documentRows(doc);
+            if (back.rows.rows.size() != expected.size()) {
+                ADD_FAILURE() << name << ": " << back.rows.rows.size() << " rows read back of "
+                              << expected.size();
+                continue;
+            }
+            for (qsizetype r = 0; r < expected.size(); ++r) {
+                EXPECT_EQ(back.rows.rows.at(r), expected.at(r)) << name << ", row " << r + 1;
+                const QList<int> &on = back.rows.pages.at(r);
+                if (!c.taller(int(r))) {
+                    EXPECT_EQ(on.size(), 1) << name << ", row " << r + 1 << " on several pages";
+                }
+                for (qsizetype p = 1; p < on.size(); ++p)
+                    EXPECT_EQ(on.at(p), on.at(p - 1) + 1) << name << ", row " << r + 1;
+            }
+        }
+}
+
+namespace {
+
+// A table of 60 rows of three lines under `lines` lines of text, as a report's cells: the number,
+// the name and a note of three paragraphs, centred in their rows; the notes of rows 20 and 21
+// merged into one cell of a line at its top.
+std::unique_ptr<QTextDocument> mergedTable(int lines) {
+    auto doc = std::make_unique<QTextDocument>();
+    QTextCursor cursor(doc.get());
+    QTextCharFormat text;
+    text.setFontPointSize(10);
+    QTextTable *table = tableBelowLines(cursor, text, lines, 61, 3, 2);
+    const auto put = [&](int r, int c, const QString &value, QTextCharFormat::VerticalAlignment a) {
+        QTextTableCell cell = table->cellAt(r, c);
+        QTextTableCellFormat f = cell.format().toTableCellFormat();
+        f.setVerticalAlignment(a);
+        cell.setFormat(f);
+        QTextCursor in = cell.firstCursorPosition();
+        const QStringList paragraphs = value.split(u'|');
+        for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+            if (p > 0)
+                in.insertBlock();
+            in.insertText(paragraphs.at(p), text);
+        }
+    };
+    const auto middle = QTextCharFormat::AlignMiddle;
+    put(0, 0, QStringLiteral("序号"), middle);
+    put(0, 1, QStringLiteral("姓名"), middle);
+    put(0, 2, QStringLiteral("说明"), middle);
+    for (int r = 1; r <= 60; ++r) {
+        put(r, 0, QString::number(r), middle);
+        put(r, 1, QStringLiteral("运动员%1").arg(r), middle);
+        if (r == 20)
+            put(r, 2, QStringLiteral("合并说明"), QTextCharFormat::AlignTop);
+        else if (r != 21)
+            put(r, 2, QStringLiteral("第%1行甲|第%1行乙|第%1行丙").arg(r), middle);
+    }
+    table->mergeCells(20, 2, 2, 1);
+    return doc;
+}
+
+} // namespace
+
+// Rows after merged cells, which the passes over a table's rows come to one pass later, stand
+// whole on their pages too: the row after them that a page end split was left split.
+TEST(TablePages, RowsAfterMergedCellsStandWholeToo) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    ARENA_REQUIRE_ORACLE("pdftocairo");
+    QTemporaryDir dir;
+    for (int lines = 0; lines < 8; ++lines) {
+        const std::unique_ptr<QTextDocument> doc = mergedTable(lines);
+        const QString file = dir.filePath(QStringLiteral("merged.pdf"));
+        ASSERT_TRUE(PdfExporter::writePdf(*doc, {}, file));
+        const arena::test::TableReadBack back = arena::test::readTablePages(file, false);
+        EXPECT_TRUE(back.faults.isEmpty())
+            << lines
+            << " lines above: " << back.faults.mid(0, 3).join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(arena::test::rowsOverPages(back.rows), QList<int>()) << lines << " lines above";
+        EXPECT_EQ(back.rows.rows.size(), 60) << lines << " lines above";
     }
 }
