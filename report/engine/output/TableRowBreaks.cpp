@@ -53,6 +53,10 @@ bool RowBreakRules::fitsPage(double rowHeight, double headingHeight, double edge
     return headingHeight + rowHeight + 4 * edgeBelow <= pageHeight;
 }
 
+PageRoom RowBreakRules::pageRoom(double pageHeight, double pageTop, double edgeBelow) {
+    return {pageHeight, pageTop, edgeBelow, kPast};
+}
+
 namespace {
 
 struct RowSpan {
@@ -368,7 +372,7 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
     if (first < 0)
         return -1;
     const double scale = 96.0 / document.documentLayout()->paintDevice()->logicalDpiY();
-    const PageRoom room{pageHeight, pageTop, below, kPast};
+    const PageRoom room = RowBreakRules::pageRoom(pageHeight, pageTop, below);
     const auto pageOf = [&](double y) { return room.pageOf(y); };
     const auto edgeOf = [&](double y) { return room.edgeOf(y); };
     PassPlan plan;
