@@ -487,7 +487,12 @@ private:
     }
 
     void writeRow(const QTextTable &table, int row, const QList<int> &columns) {
-        m_body += "<table:table-row>";
+        // A row that a page holds moves to the next page whole, as on the report's pages; the
+        // office program still goes on with a row taller than a page below the repeated heading.
+        m_body +=
+            "<table:table-row table:style-name=\"" +
+            style("table-row", "<style:table-row-properties fo:keep-together=\"always\"/>", 'R') +
+            "\">";
         for (const WordRowCell &rowCell : wordRowCells(table, row, columns)) {
             const int span = rowCell.end - rowCell.first;
             m_cells += span;

@@ -214,11 +214,12 @@ private:
         const int headerRows = table->format().headerRowCount();
         ++m_tableDepth;
         for (int r = 0; r < table->rows(); ++r) {
-            // Half the gap between the cells' texts: the padding the pages give them.
+            // Half the gap between the cells' texts: the padding the pages give them. A row is
+            // kept whole on a page that holds it (\trkeep), as on the report's pages.
             QByteArray row =
                 "\\trowd\\trgaph" +
                 QByteArray::number(int(qMax(0.0, table->format().cellPadding()) * kTwipsPerPixel)) +
-                "\\trleft0";
+                "\\trleft0\\trkeep";
             if (r < headerRows)
                 row += "\\trhdr";
             QList<QTextTableCell> origins;

@@ -1,9 +1,11 @@
 #include "OdtReadBack.h"
 #include "OfficeExports.h"
 #include "Oracles.h"
+#include "PdfText.h"
 #include "QStringPrinting.h"
 #include "ReportFileCommands.h"
 #include "ReportStyles.h"
+#include "RtfWriter.h"
 #include "SampleDocuments.h"
 #include "SavingFrame.h"
 #include "platform/CompoundFile.h"
@@ -264,6 +266,71 @@ TEST_F(OfficeFixture, WordTablesWiderThanAWordTableKeepEveryCellInParts) {
         for (int column = 2; column < c.columns; ++column)
             expected << column;
         EXPECT_EQ(shown, expected) << "every column once, in its order";
+    }
+}
+
+// Rows of three to eight lines and one longer than a page, under a heading that repeats, saved as
+// Word and as RTF and laid out by the office program: a row that a page holds stands whole on one
+// page (the word processor would cut it where the page ends), the longer one goes on over the next
+// pages, its lines in order, and every page of the Word file starts with the heading.
+TEST_F(OfficeFixture, WordRowsThatAPageHoldsStandWholeOnOnePage) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const int rows = 40, tall = 17, tallLines = 90;
+    const auto lines = [&](int row) { return row == tall ? tallLines : 3 + row % 6; };
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    QTextTableFormat format;
+    format.setHeaderRowCount(1);
+    QTextTable *table = cursor.insertTable(rows + 1, 2, format);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Head"));
+    for (int r = 1; r <= rows; ++r) {
+        table->cellAt(r, 0).firstCursorPosition().insertText(QStringLiteral("R%1").arg(r));
+        QStringList texts;
+        for (int l = 1; l <= lines(r); ++l)
+            texts << QStringLiteral("R%1L%2").arg(r).arg(l);
+        table->cellAt(r, 1).firstCursorPosition().insertText(texts.join(u'\n'));
+    }
+    const QString word = dir.filePath(QStringLiteral("rows")), rtf = dir.filePath("rows.rtf");
+    WordExportSource source{&doc, nullptr, QStringLiteral("行"), 0, 0, {}, {}};
+    ASSERT_TRUE(OfficeExports::exportWordCopy(source, word, false, status, context))
+        << messages.join("|").toStdString();
+    QFile rtfFile(rtf);
+    ASSERT_TRUE(rtfFile.open(QIODevice::WriteOnly));
+    rtfFile.write(RtfWriter::write({&doc}, WordPageSetup{}));
+    rtfFile.close();
+
+    static const QRegularExpression line(QStringLiteral("^R(\\d+)L(\\d+)$"));
+    for (const QString &saved : {word + ".doc", rtf}) {
+        SCOPED_TRACE(saved.toStdString());
+        const QString pdf = saved + ".pdf";
+        OfficeConverter converter(context.office);
+        ASSERT_EQ(converter.convert(saved, pdf, QStringLiteral("pdf")), OfficeResult::Converted);
+        // The pages each line of a row stands on, by row, in reading order.
+        QHash<int, QList<int>> pagesOf;
+        const QList<QList<arena::test::PdfWord>> pages = arena::test::pdfPageWords(pdf);
+        ASSERT_GT(pages.size(), 2);
+        for (int p = 0; p < pages.size(); ++p) {
+            // The office program's RTF reading drops the mark of a heading row that Word keeps.
+            EXPECT_TRUE(saved == rtf ||
+                        std::any_of(pages[p].begin(), pages[p].end(),
+                                    [](const arena::test::PdfWord &w) { return w.text == "Head"; }))
+                << "page " << p + 1;
+            for (const arena::test::PdfWord &word : pages[p])
+                if (const QRegularExpressionMatch m = line.match(word.text); m.hasMatch()) {
+                    QList<int> &seen = pagesOf[m.captured(1).toInt()];
+                    EXPECT_EQ(m.captured(2).toInt(), seen.size() + 1) << word.text.toStdString();
+                    seen << p;
+                }
+        }
+        for (int r = 1; r <= rows; ++r) {
+            const QList<int> &seen = pagesOf.value(r);
+            ASSERT_EQ(seen.size(), lines(r)) << "row " << r;
+            if (r != tall)
+                EXPECT_EQ(seen.first(), seen.last()) << "row " << r << " cut at a page end";
+            else
+                EXPECT_GT(seen.last(), seen.first()) << "the row longer than a page goes on";
+        }
     }
 }
 
