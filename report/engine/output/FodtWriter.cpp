@@ -275,10 +275,15 @@ private:
     }
 
     QByteArray defaultStyles() {
-        // As the RTF's plain paragraph: no spacing, the default font at 12 points.
+        // As the RTF's plain paragraph: no spacing, the default font at 12 points. The text is in
+        // the report's language: taking Chinese text for English, the office program broke an
+        // identity number ending in "X" before its "X" in a cell that holds it whole.
+        const QByteArray western = m_setup.english ? "fo:language=\"en\" fo:country=\"US\""
+                                                   : "fo:language=\"zh\" fo:country=\"CN\"";
         return "<office:styles>\n<style:default-style style:family=\"paragraph\">"
                "<style:paragraph-properties fo:margin-top=\"0pt\" fo:margin-bottom=\"0pt\"/>" +
-               textProperties(m_setup.headerFont, 12, false) +
+               textProperties(m_setup.headerFont, 12, false) + ' ' + western +
+               " style:language-asian=\"zh\" style:country-asian=\"CN\""
                "/></style:default-style>\n"
                "<style:style style:name=\"Standard\" style:family=\"paragraph\""
                " style:class=\"text\"/>\n</office:styles>\n";

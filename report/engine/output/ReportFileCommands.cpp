@@ -41,7 +41,7 @@ bool saveWord(const QString &fileName, const SaveSource &source, const OfficeCon
     // The document alone with the page set-up, without the copy road's header and footer, as the
     // editor's page that the word processor used to open.
     return source.document && OfficeExports::exportWordByOle(
-                                  *source.document, source.orientation,
+                                  *source.document, source.orientation, source.language,
                                   withoutExtension(fileName, QStringLiteral(".doc")), context);
 }
 
