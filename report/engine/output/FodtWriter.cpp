@@ -277,11 +277,14 @@ private:
     QByteArray defaultStyles() {
         // As the RTF's plain paragraph: no spacing, the default font at 12 points. The text is in
         // the report's language: taking Chinese text for English, the office program broke an
-        // identity number ending in "X" before its "X" in a cell that holds it whole.
+        // identity number ending in "X" before its "X" in a cell that holds it whole. No space is
+        // put between Chinese and Latin text or digits: the pages show "男子100米" as it stands,
+        // where the word processor would show and measure "男子 100 米".
         const QByteArray western = m_setup.english ? "fo:language=\"en\" fo:country=\"US\""
                                                    : "fo:language=\"zh\" fo:country=\"CN\"";
         return "<office:styles>\n<style:default-style style:family=\"paragraph\">"
-               "<style:paragraph-properties fo:margin-top=\"0pt\" fo:margin-bottom=\"0pt\"/>" +
+               "<style:paragraph-properties fo:margin-top=\"0pt\" fo:margin-bottom=\"0pt\""
+               " style:text-autospace=\"none\"/>" +
                textProperties(m_setup.headerFont, 12, false) + ' ' + western +
                " style:language-asian=\"zh\" style:country-asian=\"CN\""
                "/></style:default-style>\n"

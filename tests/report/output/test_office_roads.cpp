@@ -336,6 +336,38 @@ TEST_F(OfficeFixture, WordRowsThatAPageHoldsStandWholeOnOnePage) {
     }
 }
 
+// Chinese text with digits and Latin letters, in a paragraph and in a table's cells, saved as Word
+// and laid out by the office program: each reads as the pages show it, with no space put between
+// the Chinese and the rest.
+TEST_F(OfficeFixture, WordTextMixingChineseAndDigitsReadsAsThePagesShowIt) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const QStringList paragraphs{QStringLiteral("男子100米(8人)"), QStringLiteral("2026年度")};
+    const QStringList cells{QStringLiteral("女子800米"), QStringLiteral("DS2026012号"),
+                            QStringLiteral("第3组")};
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    cursor.insertText(paragraphs.join(u'\n'));
+    cursor.insertBlock();
+    QTextTable *table = cursor.insertTable(1, int(cells.size()));
+    for (int c = 0; c < cells.size(); ++c)
+        table->cellAt(0, c).firstCursorPosition().insertText(cells.at(c));
+    WordExportSource source{&doc, nullptr, QStringLiteral("秩序册"), 0, 0, {}, {}};
+    const QString word = dir.filePath(QStringLiteral("mixed"));
+    ASSERT_TRUE(OfficeExports::exportWordCopy(source, word, false, status, context))
+        << messages.join("|").toStdString();
+    const QString pdf = word + ".pdf";
+    ASSERT_EQ(OfficeConverter(context.office).convert(word + ".doc", pdf, QStringLiteral("pdf")),
+              OfficeResult::Converted);
+    QStringList words;
+    for (const QList<arena::test::PdfWord> &page : arena::test::pdfPageWords(pdf))
+        for (const arena::test::PdfWord &w : page)
+            words << w.text;
+    for (const QString &text : paragraphs + cells)
+        EXPECT_TRUE(words.contains(text))
+            << text.toStdString() << " in " << words.join(u' ').toStdString();
+}
+
 // The demo's register list saved as Word by the report window of either library and laid out by
 // the office program: each identity number stands whole on one line as on the PDF's pages, those
 // ending in "X" too, which the office program broke before the "X" where it took the text for
