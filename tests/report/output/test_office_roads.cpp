@@ -368,36 +368,42 @@ TEST_F(OfficeFixture, WordTextMixingChineseAndDigitsReadsAsThePagesShowIt) {
             << text.toStdString() << " in " << words.join(u' ').toStdString();
 }
 
-// The demo's register list saved as Word by the report window of either library and laid out by
-// the office program: each identity number stands whole on one line as on the PDF's pages, those
-// ending in "X" too, which the office program broke before the "X" where it took the text for
-// English.
+// The demo's register list saved as Word by the report window of either library, by its export
+// and by "转换为Word、Excel、Htm", and laid out by the office program: each identity number stands
+// whole on one line as on the PDF's pages, those ending in "X" too, which the office program broke
+// before the "X" where it took the text for English.
 TEST(RegisterListAsWord, EveryIdentityNumberStandsWholeOnItsLine) {
     ARENA_REQUIRE_ORACLE("soffice");
     ARENA_REQUIRE_ORACLE("pdftotext");
     const QJsonArray rows = report::output::testing::registerRows(1);
-    for (const bool paperline : {false, true}) {
-        SCOPED_TRACE(paperline ? "print library" : "report library");
-        SavingFrame saving(paperline ? TRVE_FrameVariant::Paperline()
-                                     : TRVE_FrameVariant::Docsmith());
-        report::output::testing::fillRegister(saving.frame, rows, true);
-        const QString word = saving.saveWord();
-        ASSERT_TRUE(QFileInfo(word).isFile()) << saving.dialogs.messages().join('|').toStdString();
-        const QString pdf = saving.dir.filePath(QStringLiteral("register-read.pdf"));
-        ASSERT_EQ(OfficeConverter().convert(word, pdf, QStringLiteral("pdf")),
-                  OfficeResult::Converted);
-        QStringList words;
-        for (const QList<arena::test::PdfWord> &page : arena::test::pdfPageWords(pdf))
-            for (const arena::test::PdfWord &w : page)
-                words << w.text;
-        int endingInX = 0;
-        for (const QJsonValue &row : rows) {
-            const QString number = row[QStringLiteral("idcardno")].toString();
-            endingInX += number.endsWith(u'X');
-            EXPECT_TRUE(words.contains(number)) << number.toStdString() << " broken";
+    const struct {
+        const char *name;
+        QString (SavingFrame::*save)();
+    } roads[] = {{"export", &SavingFrame::saveWord}, {"save as", &SavingFrame::saveAsWord}};
+    for (const bool paperline : {false, true})
+        for (const auto &road : roads) {
+            SCOPED_TRACE(std::string(road.name) + (paperline ? " (print library)" : ""));
+            SavingFrame saving(paperline ? TRVE_FrameVariant::Paperline()
+                                         : TRVE_FrameVariant::Docsmith());
+            report::output::testing::fillRegister(saving.frame, rows, true);
+            const QString word = (saving.*road.save)();
+            ASSERT_TRUE(QFileInfo(word).isFile())
+                << saving.dialogs.messages().join('|').toStdString();
+            const QString pdf = saving.dir.filePath(QStringLiteral("register-read.pdf"));
+            ASSERT_EQ(OfficeConverter().convert(word, pdf, QStringLiteral("pdf")),
+                      OfficeResult::Converted);
+            QStringList words;
+            for (const QList<arena::test::PdfWord> &page : arena::test::pdfPageWords(pdf))
+                for (const arena::test::PdfWord &w : page)
+                    words << w.text;
+            int endingInX = 0;
+            for (const QJsonValue &row : rows) {
+                const QString number = row[QStringLiteral("idcardno")].toString();
+                endingInX += number.endsWith(u'X');
+                EXPECT_TRUE(words.contains(number)) << number.toStdString() << " broken";
+            }
+            EXPECT_EQ(endingInX, 2);
         }
-        EXPECT_EQ(endingInX, 2);
-    }
 }
 
 // A long table under a base bound of one second, which alone refuses every conversion (the office
