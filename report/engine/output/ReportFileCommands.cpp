@@ -176,10 +176,15 @@ bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source
         written =
             source.document && ReportDocumentFile::save(fileName, *source.document, source.styles);
         break;
-    case SaveFileType::Rtf:
-        written = source.document &&
-                  writeBytes(fileName, RtfWriter::write({source.document}, WordPageSetup{}));
+    case SaveFileType::Rtf: {
+        // On the report's own page, as the Word file: a portrait page narrowed the columns of a
+        // landscape report to its width.
+        WordPageSetup setup;
+        setup.orientation = source.orientation;
+        written =
+            source.document && writeBytes(fileName, RtfWriter::write({source.document}, setup));
         break;
+    }
     }
     if (!written)
         tell(context, saveFailedMessage());

@@ -32,6 +32,13 @@ struct SavingFrame {
         output.btnSaveAsClick();
         return chosen;
     }
+    // The same with an RTF file chosen.
+    QString saveAsRtf() {
+        const QString chosen = dir.filePath(QStringLiteral("saved.rtf"));
+        dialogs.nextAnswer(chosen);
+        output.btnSaveAsClick();
+        return chosen;
+    }
     QString saveExcel() {
         const QString asked = dir.filePath(QStringLiteral("report.xls"));
         dialogs.nextAnswer(asked);

@@ -406,6 +406,25 @@ TEST(RegisterListAsWord, EveryIdentityNumberStandsWholeOnItsLine) {
         }
 }
 
+// The register list, a landscape report, saved as RTF by "转换为Word、Excel、Htm" of either library
+// and read back by the office program: on a landscape page, as the report's pages and its Word
+// file, where a portrait page narrowed every column.
+TEST_F(OfficeFixture, RegisterListSavedAsRtfStandsOnTheReportsLandscapePage) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    const QJsonArray rows = report::output::testing::registerRows(1);
+    for (const bool paperline : {false, true}) {
+        SCOPED_TRACE(paperline ? "print library" : "report library");
+        SavingFrame saving(paperline ? TRVE_FrameVariant::Paperline()
+                                     : TRVE_FrameVariant::Docsmith());
+        report::output::testing::fillRegister(saving.frame, rows, true);
+        ASSERT_NE(saving.frame.Orientation(), 0);
+        const OdtDocument odt = readBackOdt(saving.saveAsRtf());
+        ASSERT_TRUE(odt.ok) << odt.error.toStdString();
+        EXPECT_GT(odtPoints(odt.pageLayout.value("fo:page-width")),
+                  odtPoints(odt.pageLayout.value("fo:page-height")));
+    }
+}
+
 // A long table under a base bound of one second, which alone refuses every conversion (the office
 // program takes longer than that to start): the bound grows with the document's cells, and the
 // saved file holds every value in its cell of one table whose heading repeats, and the page
