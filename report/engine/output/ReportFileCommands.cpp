@@ -181,6 +181,7 @@ bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source
         // landscape report to its width.
         WordPageSetup setup;
         setup.orientation = source.orientation;
+        setup.english = source.language != 0;
         written =
             source.document && writeBytes(fileName, RtfWriter::write({source.document}, setup));
         break;

@@ -369,9 +369,10 @@ TEST_F(OfficeFixture, WordTextMixingChineseAndDigitsReadsAsThePagesShowIt) {
 }
 
 // The demo's register list saved as Word by the report window of either library, by its export
-// and by "转换为Word、Excel、Htm", and laid out by the office program: each identity number stands
-// whole on one line as on the PDF's pages, those ending in "X" too, which the office program broke
-// before the "X" where it took the text for English.
+// and by "转换为Word、Excel、Htm" (as RTF too), and laid out by the office program: each identity
+// number stands whole on one line as on the PDF's pages, those ending in "X" too, which the office
+// program broke before the "X" where it took the text for English; the RTF's broke all, set in a
+// wider face than the pages'.
 TEST(RegisterListAsWord, EveryIdentityNumberStandsWholeOnItsLine) {
     ARENA_REQUIRE_ORACLE("soffice");
     ARENA_REQUIRE_ORACLE("pdftotext");
@@ -379,7 +380,9 @@ TEST(RegisterListAsWord, EveryIdentityNumberStandsWholeOnItsLine) {
     const struct {
         const char *name;
         QString (SavingFrame::*save)();
-    } roads[] = {{"export", &SavingFrame::saveWord}, {"save as", &SavingFrame::saveAsWord}};
+    } roads[] = {{"export", &SavingFrame::saveWord},
+                 {"save as", &SavingFrame::saveAsWord},
+                 {"save as RTF", &SavingFrame::saveAsRtf}};
     for (const bool paperline : {false, true})
         for (const auto &road : roads) {
             SCOPED_TRACE(std::string(road.name) + (paperline ? " (print library)" : ""));
