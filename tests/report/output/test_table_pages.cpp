@@ -5,16 +5,14 @@
 #include "PdfTablePages.h"
 #include "PdfText.h"
 #include "QStringPrinting.h"
+#include "RegisterDocuments.h"
 #include "ReportEditor.h"
 #include "ReportPaginator.h"
 #include "ReportTable.h"
 #include "Rveframe.h"
 #include "SampleDocuments.h"
-#include "shared/AthleteRegisterList.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMultiHash>
 #include <QRegularExpression>
@@ -32,6 +30,9 @@
 using namespace report::output;
 using arena::test::pdfPageWords;
 using arena::test::PdfWord;
+using report::output::testing::fillRegister;
+using report::output::testing::registerRows;
+using report::output::testing::windowFont;
 
 namespace {
 
@@ -436,43 +437,6 @@ TEST(TablePages, TheFirstRowMovesOnWithTheHeading) {
 }
 
 namespace {
-
-// The demo's athlete register rows (its list of 28 columns), with the home address `longer`
-// times as long: rows of about 9 lines as they are, 12 at twice, taller than a page at five.
-QJsonArray registerRows(int longer, int times = 1) {
-    QFile file(QStringLiteral(ARENA_TEST_DATA "/report/register_rows.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonArray demo = QJsonDocument::fromJson(file.readAll()).array();
-    QJsonArray rows;
-    for (int t = 0; t < times; ++t)
-        for (const QJsonValue &value : demo) {
-            QJsonObject row = value.toObject();
-            row[QStringLiteral("fjtdz")] =
-                row.value(QStringLiteral("fjtdz")).toString().repeated(longer);
-            rows.append(row);
-        }
-    return rows;
-}
-
-// The report window's font, which its frame's documents take as theirs: an empty cell's line
-// (a key column's where the key repeats) is of its height.
-void windowFont(TRVE_Frame &frame) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    frame.setFont(font);
-}
-
-// The register list as the report window writes it: landscape, unit and sport as key columns
-// (shown where they change) or as plain ones.
-void fillRegister(TRVE_Frame &frame, const QJsonArray &rows, bool keys) {
-    windowFont(frame);
-    registerlist::Columns columns = registerlist::ColumnsFor(0, QStringLiteral("外地户籍"), false);
-    if (!keys)
-        columns.specs.replace(QStringLiteral("KC"), QStringLiteral("C"));
-    frame.SetPumpMessages(false);
-    frame.StandardTableFromRows(&rows, columns.fields, columns.titles, columns.specs, "",
-                                QStringLiteral("运动员注册名单"), QString(), QString(), 0, 1, 40);
-}
 
 // 60 rows whose notes are of `lines(i)` lines each, the unit a key column or a plain one.
 void fillNotes(TRVE_Frame &frame, const std::function<int(int)> &lines, bool keys) {
