@@ -524,8 +524,9 @@ TEST(TablePages, RowsOfEveryHeightStandWholeOrGoOnBelowTheHeading) {
             page.orientation = c.orientation;
             page.longTableRows = rowsRoad;
             const QString file = dir.filePath(QStringLiteral("tall.pdf"));
-            if (c.byRows && rowsRoad == 1)
+            if (c.byRows && rowsRoad == 1) {
                 EXPECT_TRUE(ReportPaginator(doc, page).laidOutByRows()) << name;
+            }
             ASSERT_TRUE(PdfExporter::writePdf(doc, page, file));
             const arena::test::TableReadBack back =
                 arena::test::readTablePages(file, page.orientation != 0);
