@@ -7,8 +7,10 @@
 #include "QStringPrinting.h"
 #include "RegisterDocuments.h"
 #include "ReportEditor.h"
+#include "ReportPaginator.h"
 #include "ReportTable.h"
 #include "Rveframe.h"
+#include "SampleDocuments.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -439,15 +441,7 @@ namespace {
 // 60 rows whose notes are of `lines(i)` lines each, the unit a key column or a plain one.
 void fillNotes(TRVE_Frame &frame, const std::function<int(int)> &lines, bool keys) {
     windowFont(frame);
-    QJsonArray rows;
-    for (int i = 0; i < 60; ++i) {
-        QStringList note;
-        for (int l = 0; l < lines(i); ++l)
-            note << QStringLiteral("第%1行第%2句").arg(i + 1).arg(l + 1);
-        rows.append(QJsonObject{{"unit", QStringLiteral("代表队%1").arg(i / 4)},
-                                {"name", QStringLiteral("运动员%1").arg(i + 1)},
-                                {"note", note.join(QStringLiteral("~^~"))}});
-    }
+    const QJsonArray rows = report::output::testing::noteRows(60, lines);
     frame.SetPumpMessages(false);
     frame.StandardTableFromRows(&rows, "unit;name;note", "单位;姓名;说明",
                                 keys ? "80KC;80;260" : "80C;80;260", "", QStringLiteral("说明表"),
@@ -480,6 +474,7 @@ struct TallCase {
     std::function<void(TRVE_Frame &)> fill;
     int orientation = 0;
     std::function<bool(int)> taller; // rows taller than a page, by index
+    bool byRows = false;             // laid out by rows where the rows' road is asked for
 };
 
 } // namespace
@@ -511,6 +506,11 @@ TEST(TablePages, RowsOfEveryHeightStandWholeOrGoOnBelowTheHeading) {
         cases.push_back({"60 rows of notes" + keyed,
                          [keys, lines](TRVE_Frame &f) { fillNotes(f, lines, keys); }, 0,
                          [](int i) { return i % 5 == 2; }});
+        // Past the table's first rows, which the rows' road takes as the toolkit lays them out.
+        const auto later = [](int i) { return i % 10 == 7 ? 80 + i : 1 + i % 3; };
+        cases.push_back({"60 rows of notes, the tall ones past the first rows" + keyed,
+                         [keys, later](TRVE_Frame &f) { fillNotes(f, later, keys); }, 0,
+                         [](int i) { return i % 10 == 7; }, true});
     }
     QTemporaryDir dir;
     for (const TallCase &c : cases)
@@ -524,6 +524,9 @@ TEST(TablePages, RowsOfEveryHeightStandWholeOrGoOnBelowTheHeading) {
             page.orientation = c.orientation;
             page.longTableRows = rowsRoad;
             const QString file = dir.filePath(QStringLiteral("tall.pdf"));
+            if (c.byRows && rowsRoad == 1) {
+                EXPECT_TRUE(ReportPaginator(doc, page).laidOutByRows()) << name;
+            }
             ASSERT_TRUE(PdfExporter::writePdf(doc, page, file));
             const arena::test::TableReadBack back =
                 arena::test::readTablePages(file, page.orientation != 0);
