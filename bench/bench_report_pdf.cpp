@@ -4,10 +4,11 @@
 // the same rows in 50 sections (one table each), and a table of 40 columns that the PDF splits
 // into parts of whole columns, at 5 000 and 50 000 rows; other shapes of query tables (a key
 // column, a register by unit with subtotals and totals, empty cells, no row numbers, 40 columns
-// of long headings on landscape pages) and the print library's list of the grid's rows written
-// row by row, under a heading that repeats and without one, at 5 000 and 50 000 rows; with the
-// pages and the peak memory of each export (one process a run). Both sides run in one process; the
-// ratios printed at the end are the figures to read, not the absolute times. Run:
+// of long headings on landscape pages, notes of which one row in 50 is taller than a page at
+// 2 000 and 20 000 rows, with a key column and without) and the print library's list of the grid's
+// rows written row by row, under a heading that repeats and without one, at 5 000 and 50 000 rows;
+// with the pages and the peak memory of each export (one process a run). Both sides run in one
+// process; the ratios printed at the end are the figures to read, not the absolute times. Run:
 // build/bin/bench_report_pdf
 #include "BenchDocsmith.h"
 #include "BenchGridRows.h"
@@ -380,6 +381,37 @@ void BM_TableShapePDF(benchmark::State &state) {
     state.counters["pages"] = pdfPages(bench::DocsmithLibrary::instance().lastFile);
 }
 
+// ---- rows taller than a page ------------------------------------------------------------------
+
+// Notes of one to three lines a row, every 50th row's of 90 lines (more than two pages), the
+// unit shown where it changes (a key column) or in every row.
+void BM_TallRowsPDF(benchmark::State &state) {
+    const bool keys = state.range(1) != 0;
+    state.SetLabel(keys ? "rows taller than a page, keyed" : "rows taller than a page");
+    std::string rows = "[";
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        std::string note;
+        for (int l = 0, lines = i % 50 == 25 ? 90 : 1 + i % 3; l < lines; ++l)
+            note += (l ? "~^~第" : "第") + std::to_string(i + 1) + "行第" + std::to_string(l + 1) +
+                    "句";
+        rows += std::string(i ? ",{" : "{") + "\"unit\":\"代表队" + std::to_string(i / 4) +
+                "\",\"name\":\"运动员" + std::to_string(i + 1) + "\",\"note\":\"" + note + "\"}";
+    }
+    rows += "]";
+    const bench::DocsmithLibrary::TableColumns columns{
+        "unit;name;note", "单位;姓名;说明", keys ? "80KC;80;260" : "80C;80;260", "说明表", 30};
+    qint64 bytes = 0;
+    for (auto _ : state)
+        if ((bytes = bench::DocsmithLibrary::instance().exportTable("StandardTablePDF", rows,
+                                                                    columns)) < 0)
+            return state.SkipWithError(
+                "no PDF was produced (libDocsmith.so beside the benchmark?)");
+    state.counters["pdf_bytes"] = double(bytes);
+    state.counters["pages"] = pdfPages(bench::DocsmithLibrary::instance().lastFile);
+}
+
+constexpr int kTallRowCells = 4; // the row number's, the unit's, the name's and the note's
+
 // ---- the print library's list -----------------------------------------------------------------
 
 // libPaperline.so beside the benchmark, loaded once as a host loads it.
@@ -503,6 +535,11 @@ void rowsOfEveryShape(benchmark::internal::Benchmark *b) {
     b->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 BENCHMARK(BM_TableShapePDF)->Apply(rowsOfEveryShape);
+// 2 000 and 20 000 rows without a key column (0) and with one (1).
+BENCHMARK(BM_TallRowsPDF)
+    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 // 5 000 and 50 000 rows without a heading that repeats (0) and under one (1).
 BENCHMARK(BM_PaperlineListPDF)->Apply(rowsOfTwoKinds);
 
@@ -533,6 +570,17 @@ std::vector<bench::Ratio> shapeRatios() {
         }
         ratios.push_back(
             {name + " / grid export, 50 000 rows", at("50000"), grid, 2, 1, Clock::Cpu});
+    }
+    // Rows taller than a page: their time per row at 20 000 rows against that at 2 000, and
+    // their time per cell against the grid's at 50 000 rows.
+    for (const char *keys : {"0", "1"}) {
+        const std::string name =
+            std::string("rows taller than a page") + (keys[0] == '1' ? ", keyed" : "");
+        const std::string large = std::string("BM_TallRowsPDF/20000/") + keys;
+        ratios.push_back({name + ", time per row: 20 000 rows / 2 000 rows", large,
+                          std::string("BM_TallRowsPDF/2000/") + keys, 1.2, 0.1, Clock::Cpu});
+        ratios.push_back({name + " / grid export, time per cell", large, grid, 2,
+                          50000.0 / 20000 * kGridCells / kTallRowCells, Clock::Cpu});
     }
     ratios.push_back({"print library's list, time per row: 50 000 rows / 5 000 rows",
                       "BM_PaperlineListPDF/50000/1", "BM_PaperlineListPDF/5000/1", 1.2, 0.1,

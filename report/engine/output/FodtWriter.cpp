@@ -275,10 +275,18 @@ private:
     }
 
     QByteArray defaultStyles() {
-        // As the RTF's plain paragraph: no spacing, the default font at 12 points.
+        // As the RTF's plain paragraph: no spacing, the default font at 12 points. The text is in
+        // the report's language: taking Chinese text for English, the office program broke an
+        // identity number ending in "X" before its "X" in a cell that holds it whole. No space is
+        // put between Chinese and Latin text or digits: the pages show "男子100米" as it stands,
+        // where the word processor would show and measure "男子 100 米".
+        const QByteArray western = m_setup.english ? "fo:language=\"en\" fo:country=\"US\""
+                                                   : "fo:language=\"zh\" fo:country=\"CN\"";
         return "<office:styles>\n<style:default-style style:family=\"paragraph\">"
-               "<style:paragraph-properties fo:margin-top=\"0pt\" fo:margin-bottom=\"0pt\"/>" +
-               textProperties(m_setup.headerFont, 12, false) +
+               "<style:paragraph-properties fo:margin-top=\"0pt\" fo:margin-bottom=\"0pt\""
+               " style:text-autospace=\"none\"/>" +
+               textProperties(m_setup.headerFont, 12, false) + ' ' + western +
+               " style:language-asian=\"zh\" style:country-asian=\"CN\""
                "/></style:default-style>\n"
                "<style:style style:name=\"Standard\" style:family=\"paragraph\""
                " style:class=\"text\"/>\n</office:styles>\n";
@@ -487,7 +495,12 @@ private:
     }
 
     void writeRow(const QTextTable &table, int row, const QList<int> &columns) {
-        m_body += "<table:table-row>";
+        // A row that a page holds moves to the next page whole, as on the report's pages; the
+        // office program still goes on with a row taller than a page below the repeated heading.
+        m_body +=
+            "<table:table-row table:style-name=\"" +
+            style("table-row", "<style:table-row-properties fo:keep-together=\"always\"/>", 'R') +
+            "\">";
         for (const WordRowCell &rowCell : wordRowCells(table, row, columns)) {
             const int span = rowCell.end - rowCell.first;
             m_cells += span;

@@ -5,6 +5,7 @@
 #include "ReportStyles.h"
 #include "TableBorders.h"
 #include "TableRowBreaks.h"
+#include "TableRowSplits.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -24,6 +25,9 @@ namespace {
 
 constexpr double kSame = 0.1;  // positions that agree closer than this agree
 constexpr double kDoubt = 0.5; // a page decision closer than this to its edge is not ours
+// Body rows that the probes and the page rules take as the toolkit lays them out: none of them
+// may be about as tall as a page (the toolkit splits such a row in its copies).
+constexpr int kFirstRowsWhole = 5;
 
 double blockTop(const QTextDocument &doc, const QTextBlock &block) {
     return doc.documentLayout()->blockBoundingRect(block).y();
@@ -94,8 +98,12 @@ struct LongTableRows::Row {
     double height = 0;      // the tallest cell
     double firstLine = 0;   // the smallest first line: a row moves on only when no cell starts
     double linesBottom = 0; // below its top, where its lowest line ends
+    double extent = 0;      // its tallest cell's lines, from the first's top to the last's bottom
     double top = 0;         // content top, in the stacked pages
     int page = 0;
+    bool atTop = false; // its cells at its top
+    int lines = -1;     // of a row that no page holds: its lines in the table's list of them
+    int piece = -1;     // and, once placed, the piece of them this stands for
 };
 
 // The sets of cells the rows have, each once; a set's place stays while the table lives.
@@ -194,12 +202,65 @@ const char *LongTableRows::layRow(Row &row, int r) {
         shape[size_t(c)] = {text.height, text.align};
         row.height = std::max(row.height, text.height);
         row.firstLine = std::min(row.firstLine, text.firstLine);
+        row.extent = std::max(row.extent, text.linesBottom);
     }
+    bool atTop = false;
+    if (const char *reason = r == 0 ? nullptr : tallRow(row, r, atTop))
+        return reason;
+    row.atTop = atTop;
+    for (size_t c = 0; atTop && c < cells.size(); ++c)
+        shape[c].align = cells[c].align = QTextCharFormat::AlignTop;
     for (const CellText &text : cells)
         row.linesBottom = std::max(
             row.linesBottom, alignOffset(text.align, row.height, text.height) + text.linesBottom);
     row.cells = &*m_cellShapes->shapes.insert(std::move(shape)).first;
     return r == 0 ? nullptr : bodyBorders(r, formats);
+}
+
+double LongTableRows::headingExtent() const {
+    return m_table.format().headerRowCount() > 0 ? m_header->extent : 0;
+}
+
+// A row about as tall as the page below the heading has its cells at its top on the pages, as
+// the pages' copy of the toolkit's layout puts them (TableRowBreaks); one that no page holds
+// keeps its cells' lines, to be split between them where it comes to stand.
+const char *LongTableRows::tallRow(Row &row, int r, bool &atTop) {
+    const double heading = headingExtent();
+    const auto tall = [&](double by) {
+        return RowBreakRules::tall(row.extent + by, heading, m_pageH);
+    };
+    const auto fits = [&](double by) {
+        return RowBreakRules::fitsPage(row.extent + by, heading, m_edgeBelow, m_pageH);
+    };
+    atTop = tall(0);
+    if (tall(-kDoubt) != tall(kDoubt) || fits(-kDoubt) != fits(kDoubt))
+        return "a row about as tall as a page";
+    if (!atTop)
+        return nullptr;
+    if (r <= kFirstRowsWhole)
+        return "a row about as tall as a page among the first rows";
+    if (fits(0))
+        return nullptr;
+    RowLines lines;
+    lines.cells.resize(size_t(m_table.columns()));
+    for (int c = 0; c < m_table.columns(); ++c) {
+        CellText text;
+        const QTextTableCell cell = m_table.cellAt(r, c);
+        layCell(text, cell);
+        const std::vector<QTextBlock> blocks = ReportRowRules::cellBlocks(cell);
+        for (size_t p = 0; p < text.paragraphs.size(); ++p) {
+            const QTextLayout &layout = *text.paragraphs[p];
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                const double top = layout.position().y() + line.y();
+                lines.cells[size_t(c)].push_back(
+                    {top, top + line.height(), blocks[p].position() + line.textStart()});
+            }
+        }
+    }
+    row.lines = int(m_splitLines.size());
+    m_splitLines.push_back(std::move(lines));
+    return nullptr;
 }
 
 // Every body row has the sides of the first (the last its own bottom sides): the pages draw them
@@ -315,6 +376,14 @@ double LongTableRows::outerHeight(const Row &row, double padTop, double padBotto
     return std::floor(row.height + padTop + padBottom + 0.5);
 }
 
+// The rows stand where the tallest of cells centred in them would: the rules are measured on
+// such rows, and the toolkit centres the tallest cell in the room its whole pixels leave. The
+// cells of a row at its top stand that much higher or lower.
+double LongTableRows::centredBy(const Row &row, double padTop, double padBottom) {
+    return row.atTop ? (outerHeight(row, padTop, padBottom) - padTop - padBottom - row.height) / 2
+                     : 0;
+}
+
 // Going down from a tall page, the third row first stops fitting its first line (it moves on,
 // and the row left behind stretches to the page end), and further down it starts past the
 // table's page end (it moves on, nothing stretches).
@@ -416,22 +485,24 @@ const char *LongTableRows::place(const TableProbe &probe) {
 // to check; past the probe such a row moves on, which keeps it whole either way.
 const char *LongTableRows::placeRows(int probeRows) {
     const Rules &rules = *m_rules;
+    std::vector<Row> placed;
+    placed.reserve(m_rows.size());
+    m_pieces.clear();
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        Row &row = m_rows[i];
+        Row row = m_rows[i];
         const bool checked = int(i) < probeRows;
-        // The toolkit's pages put the cells of such a row at its top, and may split it.
-        if (RowBreakRules::tall(row.height, m_header->height, m_pageH))
-            return "a row about as tall as a page";
         if (i == 0) {
             row.page = m_headerPage;
             if (RowBreakRules::reachPast(row.top + row.linesBottom, m_edgeBelow,
                                          (row.page + 1) * m_pageH) > 0)
                 return "a first row taller than a page";
+            placed.push_back(row);
             continue;
         }
-        const Row &prev = m_rows[i - 1];
-        const double prevTop = i == 1 ? m_pads.firstTop : m_pads.body;
-        double top = prev.top - prevTop + outerHeight(prev, prevTop, m_pads.body) + m_pads.body;
+        const Row &prev = placed.back();
+        const double prevTop = placed.size() == 1 ? m_pads.firstTop : m_pads.body;
+        double top = prev.top + centredBy(prev, prevTop, m_pads.body) - prevTop +
+                     outerHeight(prev, prevTop, m_pads.body) + m_pads.body;
         int page = prev.page;
         const double edge = (page + 1) * m_pageH;
         const double past = top + rules.startReach, need = top + row.firstLine + rules.startSlack;
@@ -440,6 +511,15 @@ const char *LongTableRows::placeRows(int probeRows) {
         const bool toolkitMoves = past > edge || need > edge || (doubt && !checked);
         if (doubt && checked)
             return "a row at the very edge of a page";
+        if (row.lines >= 0) {
+            if (toolkitMoves) {
+                ++page;
+                top = std::max(top, page * m_pageH + rules.pageTopOffset);
+            }
+            if (const char *reason = placePieces(row, top, checked, placed))
+                return reason;
+            continue;
+        }
         if (!toolkitMoves && std::abs(over) < kDoubt && checked)
             return "a row ending at the very edge of a page";
         const bool keptWhole = !toolkitMoves && over > -kDoubt;
@@ -452,9 +532,11 @@ const char *LongTableRows::placeRows(int probeRows) {
         }
         if (RowBreakRules::reachPast(top + row.linesBottom, m_edgeBelow, (page + 1) * m_pageH) > 0)
             return "a row taller than a page";
-        row.top = top;
+        row.top = top - centredBy(row, m_pads.body, m_pads.body);
         row.page = page;
+        placed.push_back(row);
     }
+    m_rows = std::move(placed);
     // A repeated heading stands as far above the page's first row as it stands above the first
     // row on the table's first page (a heading whose bottom line is not the line between the
     // rows was drawn that much too low).
@@ -462,28 +544,114 @@ const char *LongTableRows::placeRows(int probeRows) {
     return nullptr;
 }
 
+namespace {
+
+// How far a piece moves what follows it down: its tallest cell's lines, each line's advance.
+double pieceHeight(const RowLines &lines, const std::vector<double> &cellHeights,
+                   const RowPiece &piece) {
+    double tallest = 0;
+    for (size_t c = 0; c < lines.cells.size(); ++c) {
+        const std::vector<RowLines::Line> &cell = lines.cells[c];
+        const size_t from = size_t(piece.from[c]), end = size_t(piece.end[c]);
+        if (from < end)
+            tallest = std::max(tallest, (end < cell.size() ? cell[end].top : cellHeights[c]) -
+                                            cell[from].top);
+    }
+    return tallest;
+}
+
+bool samePieces(const RowPieces &a, const RowPieces &b) {
+    return a.whole == b.whole && a.pieces.size() == b.pieces.size() &&
+           std::equal(a.pieces.begin(), a.pieces.end(), b.pieces.begin(),
+                      [](const RowPiece &p, const RowPiece &q) {
+                          return p.from == q.from && p.end == q.end && p.top == q.top;
+                      });
+}
+
+} // namespace
+
+// A row that no page holds, its first lines at `top`: a piece on each page as the toolkit's
+// layout splits it. A line too close to its page end to call goes on to the next page, where it
+// stands whole either way; in the probe the toolkit shows where it goes, so it is not ours.
+const char *LongTableRows::placePieces(const Row &row, double top, bool checked,
+                                       std::vector<Row> &placed) {
+    const RowLines &lines = m_splitLines[size_t(row.lines)];
+    // The first piece's lines stand where the row does; the others' where the toolkit's layout
+    // of the rows that no page holds puts them, the place of a page's first row of centred
+    // cells, and they stand as the row's cells at their top do below it.
+    const double centred = centredBy(row, m_pads.body, m_pads.body);
+    const double first = top - centred;
+    const auto split = [&](double by) {
+        return piecesAtPageEnds(
+            lines, first,
+            RowBreakRules::pageRoom(m_pageH, m_rules->pageTopOffset, m_edgeBelow + by));
+    };
+    const RowPieces sure = split(kDoubt);
+    if (checked && !samePieces(sure, split(-kDoubt)))
+        return "a row split at the very edge of a page";
+    if (!sure.whole)
+        return "a line taller than a page";
+    std::vector<double> heights;
+    for (const Row::Cell &cell : *row.cells)
+        heights.push_back(cell.height);
+    for (const RowPiece &piece : sure.pieces) {
+        Row out = row;
+        out.piece = int(m_pieces.size());
+        out.top =
+            &piece == &sure.pieces.front() && piece.top == first ? first : piece.top - centred;
+        out.page = int(std::floor(piece.top / m_pageH));
+        out.height = pieceHeight(lines, heights, piece);
+        out.linesBottom = out.extent = lines.height(piece.from, piece.end);
+        if (RowBreakRules::reachPast(out.top + out.linesBottom, m_edgeBelow,
+                                     (out.page + 1) * m_pageH) > 0)
+            return "a piece of a row past its page end";
+        m_pieces.push_back(piece);
+        placed.push_back(out);
+    }
+    return nullptr;
+}
+
 // The probe's own rows must come out where the toolkit put them, cell by cell. The toolkit may
 // let the row left behind at a page end reach down to it, its cells centred in that room, by
 // rules of its own; the pages draw that row as high as its cells, as it is everywhere else.
+// The toolkit's split of a row that no page holds made rows of its pieces in the probe: each
+// must hold the lines of ours.
 const char *LongTableRows::checkProbe(const TableProbe &probe) const {
-    for (int r = 1; r <= probe.rows; ++r) {
+    const auto stop = std::find_if(m_rows.begin(), m_rows.end(),
+                                   [&](const Row &row) { return row.source > probe.rows; });
+    const int rows = int(stop - m_rows.begin());
+    if (probe.table->rows() - 1 != rows)
+        return "the rules split the probe's rows apart";
+    for (int r = 1; r <= rows; ++r) {
         const Row &row = m_rows[size_t(r - 1)];
-        const bool leftBehind = r < probe.rows && m_rows[size_t(r)].page > row.page;
+        const bool leftBehind = r < rows && m_rows[size_t(r)].page > row.page;
         const double room =
             leftBehind ? (row.page + 1) * m_pageH - m_rules->pageEndOffset - row.top : 0;
         for (int c = 0; c < m_table.columns(); ++c) {
-            const QTextBlock block = probe.table->cellAt(r, c).begin().currentBlock();
+            const QTextTableCell theirCell = probe.table->cellAt(r, c);
+            const QTextBlock block = theirCell.begin().currentBlock();
             const Row::Cell &cell = (*row.cells)[size_t(c)];
             const double low = row.top + alignOffset(cell.align, row.height, cell.height);
             const double high =
                 row.top + alignOffset(cell.align, std::max(room, row.height), cell.height);
             const double theirs = blockTop(*probe.doc, block) + probe.shift;
             const double slack = leftBehind ? kDoubt : kSame;
-            CellText ours;
-            layCell(ours, r, c);
-            if (theirs < low - slack || theirs > high + slack ||
-                block.layout()->lineCount() != ours.paragraphs.front()->lineCount())
+            if (theirs < low - slack || theirs > high + slack)
                 return "the rules miss the probe";
+            if (row.piece < 0) {
+                CellText ours;
+                layCell(ours, row.source, c);
+                if (block.layout()->lineCount() != ours.paragraphs.front()->lineCount())
+                    return "the rules miss the probe";
+                continue;
+            }
+            const RowPiece &piece = m_pieces[size_t(row.piece)];
+            int lines = 0;
+            for (const QTextBlock &b : ReportRowRules::cellBlocks(theirCell))
+                lines += b.layout()->lineCount();
+            const int ours = piece.end[size_t(c)] - piece.from[size_t(c)];
+            if (lines != ours && !(ours == 0 && lines == 1 && block.text().isEmpty()))
+                return "the rules split a row of the probe elsewhere";
         }
     }
     return nullptr;
@@ -496,7 +664,8 @@ int LongTableRows::lastPage() const {
 // The last row's cells' bottom edge, from its content top.
 double LongTableRows::lastBottom(const Row &row, double top) const {
     const double padTop = m_rows.size() == 1 ? m_pads.firstTop : m_pads.body;
-    return top - padTop + outerHeight(row, padTop, m_pads.lastBottom);
+    return top + centredBy(row, padTop, m_pads.lastBottom) - padTop +
+           outerHeight(row, padTop, m_pads.lastBottom);
 }
 
 double LongTableRows::rowsBottom() const {
@@ -511,9 +680,26 @@ void LongTableRows::paintRow(QPainter &painter, const Row &row, double top) cons
     for (size_t c = 0; c < row.cells->size(); ++c) {
         CellText cell;
         layCell(cell, row.source, int(c));
-        const QPointF at(m_colX[c], top + alignOffset(cell.align, row.height, cell.height));
+        const Row::Cell &shape = (*row.cells)[c];
+        if (row.piece < 0) {
+            const QPointF at(m_colX[c], top + alignOffset(shape.align, row.height, cell.height));
+            for (const auto &paragraph : cell.paragraphs)
+                paragraph->draw(&painter, at);
+            continue;
+        }
+        // Only the piece's lines: a paragraph drawn whole would put its other lines on this
+        // page's text too, under the clip.
+        const RowPiece &piece = m_pieces[size_t(row.piece)];
+        const std::vector<RowLines::Line> &lines = m_splitLines[size_t(row.lines)].cells[c];
+        const int from = piece.from[c], end = piece.end[c];
+        if (from >= end)
+            continue;
+        const QPointF at(m_colX[c], top - lines[size_t(from)].top);
+        int n = 0;
         for (const auto &paragraph : cell.paragraphs)
-            paragraph->draw(&painter, at);
+            for (int i = 0; i < paragraph->lineCount(); ++i, ++n)
+                if (n >= from && n < end)
+                    paragraph->lineAt(i).draw(&painter, at + paragraph->position());
     }
 }
 

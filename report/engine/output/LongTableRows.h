@@ -7,7 +7,9 @@
 // the table starts; the page rules are measured once for every table of one shape (the same
 // format, columns and heading) and checked against the probe of its longest table. The rows
 // follow the rules; a decision too close to call past the probe keeps the row whole on the next
-// page.
+// page. A row that no page holds is split between the lines of its cells where the toolkit's
+// layout splits it (TableRowSplits): its pieces stand as rows of their own, the rest below the
+// heading of the next pages.
 
 #include <QTextCharFormat>
 #include <QTextOption>
@@ -25,6 +27,8 @@ namespace report::output {
 
 struct BorderLine;
 struct RowBorders;
+struct RowLines;
+struct RowPiece;
 struct TableLines;
 class TableGrid;
 
@@ -80,9 +84,13 @@ private:
     const char *bodyBorders(int r, std::vector<int> &formats);
     const char *takeLines(TableLines lines);
     static double outerHeight(const Row &row, double padTop, double padBottom);
+    static double centredBy(const Row &row, double padTop, double padBottom);
     double lastBottom(const Row &row, double top) const;
     const char *layRow(Row &row, int r);
+    const char *tallRow(Row &row, int r, bool &atTop);
+    double headingExtent() const;
     const char *placeRows(int probeRows);
+    const char *placePieces(const Row &row, double top, bool checked, std::vector<Row> &placed);
     const char *checkProbe(const TableProbe &probe) const;
     void paintRow(QPainter &painter, const Row &row, double top) const;
 
@@ -110,7 +118,9 @@ private:
     std::unique_ptr<TableGrid> m_grid;
     std::unique_ptr<CellShapes> m_cellShapes; // before the rows that point into it
     std::unique_ptr<Row> m_header;
-    std::vector<Row> m_rows;
+    std::vector<Row> m_rows;            // once placed, a row that no page holds as its pieces
+    std::vector<RowLines> m_splitLines; // the lines of the rows that no page holds
+    std::vector<RowPiece> m_pieces;
     int m_headerPage = 0;
     double m_headerAbove = 0; // content top of a repeated heading below a page's start
 };

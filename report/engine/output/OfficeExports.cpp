@@ -142,6 +142,7 @@ FodtDocument wordDocument(const WordExportSource &source) {
     setup.headerTitle = source.printTitle;
     setup.footerLabel = savedLabel(source);
     setup.headerFont = source.language == 0 ? QStringLiteral("宋体") : QStringLiteral("Arial");
+    setup.english = source.language != 0;
     setup.footerNote = source.pageNote;
     QList<const QTextDocument *> documents;
     if (source.pageHeader && !source.pageHeader->isEmpty())
@@ -170,14 +171,15 @@ bool exportDetailsWordCopy(const WordExportSource &source, const QString &fileNa
     return true;
 }
 
-bool exportWordByOle(const QTextDocument &document, int orientation, const QString &targetBase,
-                     const OfficeContext &context) {
+bool exportWordByOle(const QTextDocument &document, int orientation, int language,
+                     const QString &targetBase, const OfficeContext &context) {
     const QString target = targetBase + QStringLiteral(".doc");
     if (const QString refused = refusedTargetMessage(target, fileInUseMessage());
         !refused.isEmpty())
         return failRoad(nullptr, context, ReportMessageKind::Plain, refused);
     WordPageSetup setup;
     setup.orientation = orientation;
+    setup.english = language != 0;
     switch (convertToWord(FodtWriter::write({&document}, setup), target, context)) {
     case OfficeResult::ProgramMissing:
         return failRoad(nullptr, context, ReportMessageKind::Error, wordMissingMessage());

@@ -75,9 +75,10 @@ bool exportDetailsWordCopy(const WordExportSource &source, const QString &fileNa
                            const OfficeContext &context);
 
 // Saves `document` with the page set-up of `orientation`, but no header or footer, as
-// `targetBase` + ".doc" (the save-as road, which the word processor used to open as a page).
-bool exportWordByOle(const QTextDocument &document, int orientation, const QString &targetBase,
-                     const OfficeContext &context);
+// `targetBase` + ".doc" (the save-as road, which the word processor used to open as a page); its
+// text in the report's `language` (0 Chinese, else English).
+bool exportWordByOle(const QTextDocument &document, int orientation, int language,
+                     const QString &targetBase, const OfficeContext &context);
 
 // Programmatic Word export into the report folder; an empty print title becomes a lower-case
 // GUID name that the caller keeps.

@@ -41,7 +41,7 @@ bool saveWord(const QString &fileName, const SaveSource &source, const OfficeCon
     // The document alone with the page set-up, without the copy road's header and footer, as the
     // editor's page that the word processor used to open.
     return source.document && OfficeExports::exportWordByOle(
-                                  *source.document, source.orientation,
+                                  *source.document, source.orientation, source.language,
                                   withoutExtension(fileName, QStringLiteral(".doc")), context);
 }
 
@@ -176,10 +176,16 @@ bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source
         written =
             source.document && ReportDocumentFile::save(fileName, *source.document, source.styles);
         break;
-    case SaveFileType::Rtf:
-        written = source.document &&
-                  writeBytes(fileName, RtfWriter::write({source.document}, WordPageSetup{}));
+    case SaveFileType::Rtf: {
+        // On the report's own page, as the Word file: a portrait page narrowed the columns of a
+        // landscape report to its width.
+        WordPageSetup setup;
+        setup.orientation = source.orientation;
+        setup.english = source.language != 0;
+        written =
+            source.document && writeBytes(fileName, RtfWriter::write({source.document}, setup));
         break;
+    }
     }
     if (!written)
         tell(context, saveFailedMessage());

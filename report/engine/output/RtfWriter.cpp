@@ -60,21 +60,34 @@ private:
         return int(m_colors.size());
     }
 
+    // Font names are read in the document's code page (936).
+    static QByteArray fontName(const QString &family) {
+        QByteArray out;
+        for (char byte : toGbk(family)) {
+            const uchar b = uchar(byte);
+            if (b < 0x80 && b != '\\' && b != '{' && b != '}' && b != ';')
+                out += char(b);
+            else
+                out += "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
+        }
+        return out;
+    }
+
+    // Each font by the face the pages draw it with, the report's family as its alternative
+    // (\falt) for a word processor without that face: in the report's Windows font, which is
+    // not installed here, the office program set digits in a wider face, and the numbers broke
+    // in the columns the pages give them.
     QByteArray fontTable() const {
         QByteArray out = "{\\fonttbl";
         for (int i = 0; i < m_fonts.size(); ++i) {
             const QString &family = m_fonts.at(i);
             const bool chinese = isChineseFace(family);
+            const QStringList names = wordFontNames(family).split(u';');
             out += "{\\f" + QByteArray::number(i) +
-                   (chinese ? "\\fnil\\fcharset134 " : "\\fswiss\\fcharset0 ");
-            // Font names are read in the document's code page (936).
-            for (char byte : toGbk(family)) {
-                const uchar b = uchar(byte);
-                if (b < 0x80 && b != '\\' && b != '{' && b != '}' && b != ';')
-                    out += char(b);
-                else
-                    out += "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
-            }
+                   (chinese ? "\\fnil\\fcharset134 " : "\\fswiss\\fcharset0 ") +
+                   fontName(names.first());
+            if (names.size() > 1)
+                out += "{\\*\\falt " + fontName(names.at(1)) + '}';
             out += ";}";
         }
         return out + "}\r\n";
@@ -137,13 +150,19 @@ private:
         return out + ' ';
     }
 
+    // The text in the report's language, as the Word file's: taken for English, an identity number
+    // ending in "X" broke before its "X".
+    QByteArray language() const {
+        return m_setup.english ? "\\lang1033\\langfe2052" : "\\lang2052\\langfe2052";
+    }
+
     QByteArray characterProperties(const QTextCharFormat &format) {
         QByteArray out =
             "\\f" + QByteArray::number(fontIndex(wordFontFamily(format, m_defaultFont)));
         const double points = format.fontPointSize() > 0       ? format.fontPointSize()
                               : m_defaultFont.pointSizeF() > 0 ? m_defaultFont.pointSizeF()
                                                                : 10.5;
-        out += "\\fs" + QByteArray::number(qRound(points * 2));
+        out += "\\fs" + QByteArray::number(qRound(points * 2)) + language();
         if (format.fontWeight() >= QFont::DemiBold)
             out += "\\b";
         if (format.fontItalic())
@@ -214,11 +233,12 @@ private:
         const int headerRows = table->format().headerRowCount();
         ++m_tableDepth;
         for (int r = 0; r < table->rows(); ++r) {
-            // Half the gap between the cells' texts: the padding the pages give them.
+            // Half the gap between the cells' texts: the padding the pages give them. A row is
+            // kept whole on a page that holds it (\trkeep), as on the report's pages.
             QByteArray row =
                 "\\trowd\\trgaph" +
                 QByteArray::number(int(qMax(0.0, table->format().cellPadding()) * kTwipsPerPixel)) +
-                "\\trleft0";
+                "\\trleft0\\trkeep";
             if (r < headerRows)
                 row += "\\trhdr";
             QList<QTextTableCell> origins;

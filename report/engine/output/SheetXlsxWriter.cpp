@@ -21,6 +21,7 @@ namespace report::output {
 namespace {
 
 constexpr double kPointsPerInch = 72;
+constexpr uint8_t kA4Paper = 9; // the paper index of A4 in a workbook's page set-up
 // The longest text a cell holds.
 constexpr qsizetype kMaxCellText = 32767;
 constexpr int kDefaultColumnPixels = 64;
@@ -151,6 +152,9 @@ public:
             worksheet_set_landscape(m_sheet);
         else
             worksheet_set_portrait(m_sheet);
+        // On A4 as the report's pages and its Word file: a workbook that names no paper prints
+        // on the office program's own, which may be Letter.
+        worksheet_set_paper(m_sheet, kA4Paper);
         worksheet_set_margins(m_sheet, 40 / kPointsPerInch, 40 / kPointsPerInch,
                               60 / kPointsPerInch, 60 / kPointsPerInch);
         lxw_header_footer_options margin{};

@@ -53,6 +53,10 @@ bool RowBreakRules::fitsPage(double rowHeight, double headingHeight, double edge
     return headingHeight + rowHeight + 4 * edgeBelow <= pageHeight;
 }
 
+PageRoom RowBreakRules::pageRoom(double pageHeight, double pageTop, double edgeBelow) {
+    return {pageHeight, pageTop, edgeBelow, kPast};
+}
+
 namespace {
 
 struct RowSpan {
@@ -282,25 +286,6 @@ struct PassPlan {
     std::vector<std::pair<int, RowLines>> lines; // of the rows it splits, as they were measured
 };
 
-// The lines of a piece from `from` that stand above `room` below its top: each cell's own count.
-std::vector<int> linesWithin(const RowLines &lines, const std::vector<int> &from, double room) {
-    std::vector<int> end = from;
-    for (size_t c = 0; c < lines.cells.size(); ++c) {
-        const std::vector<RowLines::Line> &cell = lines.cells[c];
-        const double base = size_t(from[c]) < cell.size() ? cell[size_t(from[c])].top : 0;
-        while (size_t(end[c]) < cell.size() && cell[size_t(end[c])].bottom - base <= room)
-            ++end[c];
-    }
-    return end;
-}
-
-bool allLines(const RowLines &lines, const std::vector<int> &end) {
-    for (size_t c = 0; c < lines.cells.size(); ++c)
-        if (size_t(end[c]) < lines.cells[c].size())
-            return false;
-    return true;
-}
-
 // Splits the rows of `plan` (from the last up, so that the text positions measured above stay),
 // then gives every row and piece its space, in one change.
 void applyPlan(QTextDocument &document, TableRows &t, const PassPlan &plan) {
@@ -387,17 +372,18 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
     if (first < 0)
         return -1;
     const double scale = 96.0 / document.documentLayout()->paintDevice()->logicalDpiY();
-    const auto pageOf = [&](double y) { return int(std::floor(y / pageHeight)); };
-    const auto edgeOf = [&](double y) { return (pageOf(y) + 1) * pageHeight; };
-    const auto roomBelow = [&](double y) { return edgeOf(y) - y - below - kPast; };
+    const PageRoom room = RowBreakRules::pageRoom(pageHeight, pageTop, below);
+    const auto pageOf = [&](double y) { return room.pageOf(y); };
+    const auto edgeOf = [&](double y) { return room.edgeOf(y); };
     PassPlan plan;
     if (gap < 0 || pageTop < 0) {
         // Nothing shows yet where a page's first row starts: the first row is moved by itself,
         // or split where its page ends, the rest left for the next pass to move.
         std::optional<RowLines> lines = toSplit(first) ? rowLines(table, first) : std::nullopt;
         const std::vector<int> start(lines ? lines->cells.size() : 0, 0);
+        const double at = spans[size_t(first)].top;
         const std::vector<int> end =
-            lines ? linesWithin(*lines, start, roomBelow(spans[size_t(first)].top)) : start;
+            lines ? linesWithin(*lines, start, edgeOf(at) - at - below - kPast) : start;
         if (!lines || end == start) {
             if (first > heading)
                 moveRow(document, table, first, spans[size_t(first)], pageHeight, t.given);
@@ -411,9 +397,6 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
     // Every row and piece from the first moved on, with the space below what stands before it:
     // the first keeps what it has and gets what it needs; the space an earlier pass gave the
     // rows after it is in the distances the walk reads, and is taken out of them.
-    const auto atPageStart = [&](double y) {
-        return y - pageOf(y) * pageHeight <= pageTop + kPast;
-    };
     double top = spans[size_t(first)].top, prevTop = top, prevHeight = 0;
     bool prevWhole = true; // the row before stands where the layout has it
     for (int r = first; r < rows; ++r) {
@@ -432,7 +415,7 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
         prevWhole = true;
         if (t.fits(height)) {
             const bool splits = RowBreakRules::reachPast(top + height, below, edgeOf(top)) > 0;
-            if (splits && !atPageStart(top)) {
+            if (splits && !room.atPageStart(top)) {
                 plan.pieces.push_back({r, {}, kept + (edgeOf(top) + kPast - top) * scale});
                 top = edgeOf(top) + pageTop;
                 prevWhole = false;
@@ -450,36 +433,29 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
             plan.pieces.push_back({r, {}, kept});
             break; // the toolkit splits it: where it ends shows once it is laid out
         }
-        std::vector<int> from(lines->cells.size(), 0);
-        double space = kept;
-        bool placed = false, split = false;
-        for (;;) {
-            const std::vector<int> end = linesWithin(*lines, from, roomBelow(top));
-            if (allLines(*lines, end)) {
-                plan.pieces.push_back({r, split ? from : std::vector<int>(), space});
-                prevHeight = lines->height(from, end);
-                placed = true;
-                break;
-            }
-            if (end == from) {
-                if (atPageStart(top))
-                    break; // a line that no page holds: the toolkit splits the rest
+        const RowPieces split = piecesAtPageEnds(*lines, top, room);
+        for (size_t k = 0; k < split.pieces.size(); ++k) {
+            const RowPiece &piece = split.pieces[k];
+            double space = kept;
+            if (k == 0 && piece.top != top) // moved on whole: no line fits where it stands
                 space += (edgeOf(top) + kPast - top) * scale;
-                top = edgeOf(top) + pageTop;
-                continue;
+            if (k > 0) {
+                const RowPiece &above = split.pieces[k - 1];
+                const double end = above.top + lines->height(above.from, above.end) + gap;
+                space = (edgeOf(above.top) + kPast - end) * scale;
             }
-            plan.pieces.push_back({r, split ? from : std::vector<int>(), space});
-            space = (edgeOf(top) + kPast - (top + lines->height(from, end) + gap)) * scale;
-            top = edgeOf(top) + pageTop;
-            from = end;
-            split = true;
+            plan.pieces.push_back({r, k == 0 ? std::vector<int>() : piece.from, space});
         }
-        if (split)
+        if (split.whole) {
+            const RowPiece &last = split.pieces.back();
+            prevHeight = lines->height(last.from, last.end);
+            prevTop = last.top;
+        }
+        if (split.pieces.size() > 1)
             plan.lines.emplace_back(r, std::move(*lines));
-        if (!placed)
+        if (!split.whole)
             break; // what follows is the next pass's
         prevWhole = false;
-        prevTop = top;
     }
     applyPlan(document, t, plan);
     return first;

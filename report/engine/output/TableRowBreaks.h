@@ -11,6 +11,8 @@
 // lines of its cells where the page ends, into rows of their own that move on as the others do:
 // its rest stands below the heading of the next pages, its cells at their tops.
 
+#include "TableRowSplits.h"
+
 class QPaintDevice;
 class QTextDocument;
 class QTextTable;
@@ -31,6 +33,9 @@ bool tall(double rowHeight, double headingHeight, double pageHeight);
 // Whether a page holds such a row below the heading: one that does not fit where it stands moves
 // on whole, else it goes on from where it stands.
 bool fitsPage(double rowHeight, double headingHeight, double edgeBelow, double pageHeight);
+// Where the pieces of a row that no page holds go: pages `pageHeight` high whose first row's
+// lines start `pageTop` below their start, cells reaching `edgeBelow` under their lines.
+PageRoom pageRoom(double pageHeight, double pageTop, double edgeBelow);
 } // namespace RowBreakRules
 
 // `document` is laid out (its page size set); its table formats are changed where a row has to

@@ -9,6 +9,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 
 namespace report::output {
 
@@ -21,6 +22,63 @@ double RowLines::height(const std::vector<int> &from, const std::vector<int> &en
             tallest = std::max(tallest, lines[stop - 1].bottom - lines[first].top);
     }
     return tallest;
+}
+
+std::vector<int> linesWithin(const RowLines &lines, const std::vector<int> &from, double room) {
+    std::vector<int> end = from;
+    for (size_t c = 0; c < lines.cells.size(); ++c) {
+        const std::vector<RowLines::Line> &cell = lines.cells[c];
+        const double base = size_t(from[c]) < cell.size() ? cell[size_t(from[c])].top : 0;
+        while (size_t(end[c]) < cell.size() && cell[size_t(end[c])].bottom - base <= room)
+            ++end[c];
+    }
+    return end;
+}
+
+namespace {
+
+bool allLines(const RowLines &lines, const std::vector<int> &end) {
+    for (size_t c = 0; c < lines.cells.size(); ++c)
+        if (size_t(end[c]) < lines.cells[c].size())
+            return false;
+    return true;
+}
+
+} // namespace
+
+int PageRoom::pageOf(double y) const {
+    return int(std::floor(y / pageHeight));
+}
+
+double PageRoom::edgeOf(double y) const {
+    return (pageOf(y) + 1) * pageHeight;
+}
+
+bool PageRoom::atPageStart(double y) const {
+    return y - pageOf(y) * pageHeight <= pageTop + past;
+}
+
+RowPieces piecesAtPageEnds(const RowLines &lines, double top, const PageRoom &room) {
+    RowPieces out;
+    std::vector<int> from(lines.cells.size(), 0);
+    for (;;) {
+        const std::vector<int> end =
+            linesWithin(lines, from, room.edgeOf(top) - top - room.below - room.past);
+        if (end == from) {
+            out.whole = false;
+            if (!out.pieces.empty() || room.atPageStart(top))
+                return out; // a line that no page holds
+            top = room.edgeOf(top) + room.pageTop;
+            continue;
+        }
+        out.pieces.push_back({from, end, top});
+        if (allLines(lines, end)) {
+            out.whole = true;
+            return out;
+        }
+        top = room.edgeOf(top) + room.pageTop;
+        from = end;
+    }
 }
 
 std::optional<RowLines> rowLines(const QTextTable &table, int row) {

@@ -39,6 +39,9 @@ struct WordPageSetup {
     QString footerLabel; // centred, 9 points, followed by four tabs and "PAGE/NUMPAGES"
     QString footerNote;  // above the footer line, 8 points after a bold "注释："; empty: none
     QString headerFont = QStringLiteral("宋体");
+    // The language of the report's text, which the word processor lays it out and breaks its
+    // lines by: Chinese, or English for the English papers.
+    bool english = false;
 
     bool landscape() const { return orientation != 0; }
     int pageWidth() const { return landscape() ? kA4Height : kA4Width; }

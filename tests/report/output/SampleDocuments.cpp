@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextCursor>
@@ -110,6 +111,22 @@ QString fakeOfficeProgram(const QString &folder) {
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     return path;
+}
+
+QJsonArray noteRows(int rows, const std::function<int(int)> &lines, bool wrapping) {
+    QJsonArray out;
+    for (int i = 0; i < rows; ++i) {
+        QStringList note;
+        for (int l = 0; l < lines(i); ++l)
+            note << QStringLiteral("第%1行第%2句")
+                        .arg(i + 1)
+                        .arg(l + 1)
+                        .repeated(wrapping && l % 7 == 3 ? 6 : 1);
+        out.append(QJsonObject{{"unit", QStringLiteral("代表队%1").arg(i / 4)},
+                               {"name", QStringLiteral("运动员%1").arg(i + 1)},
+                               {"note", note.join(QStringLiteral("~^~"))}});
+    }
+    return out;
 }
 
 } // namespace report::output::testing

@@ -25,6 +25,20 @@ struct SavingFrame {
         output.SaveToDoc();
         return frame.Variant().savesAskForFile ? asked : frame.ExportFileName();
     }
+    // The report window's "转换为Word、Excel、Htm" with a Word file chosen.
+    QString saveAsWord() {
+        const QString chosen = dir.filePath(QStringLiteral("saved.doc"));
+        dialogs.nextAnswer(chosen);
+        output.btnSaveAsClick();
+        return chosen;
+    }
+    // The same with an RTF file chosen.
+    QString saveAsRtf() {
+        const QString chosen = dir.filePath(QStringLiteral("saved.rtf"));
+        dialogs.nextAnswer(chosen);
+        output.btnSaveAsClick();
+        return chosen;
+    }
     QString saveExcel() {
         const QString asked = dir.filePath(QStringLiteral("report.xls"));
         dialogs.nextAnswer(asked);

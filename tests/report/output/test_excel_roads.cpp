@@ -8,15 +8,18 @@
 #include "ReportTable.h"
 #include "ReportTestSupport.h"
 #include "Rveframe.h"
+#include "SampleDocuments.h"
 #include "SheetChecks.h"
 #include "SheetXlsxWriter.h"
 #include "TRVE_FrameOutput.h"
 #include "XlsxBook.h"
 #include "platform/Dialogs.h"
+#include "platform/OfficeConverter.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextTable>
@@ -136,6 +139,36 @@ TEST(ExcelRoads, EveryRoadKeepsEachCellAsTheReportShowsIt) {
         EXPECT_EQ(sheet.at(2, 1).text, QStringLiteral("13800138000"));
         EXPECT_EQ(sheet.at(3, 0).text, QStringLiteral("11010120101215123X"));
     }
+}
+
+// The workbook of either library, read back by the office program, prints on A4 in the report's
+// orientation, as its pages and its Word file: one that named no paper printed on the office
+// program's own, Letter here.
+TEST(ExcelRoads, TheWorkbookPrintsOnTheReportsA4PageInItsOrientation) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    for (const bool printLibrary : {false, true})
+        for (const int orientation : {0, 1}) {
+            SCOPED_TRACE(std::to_string(orientation) + (printLibrary ? " (print library)" : ""));
+            RoadFrame w(printLibrary ? TRVE_FrameVariant::Paperline()
+                                     : TRVE_FrameVariant::Docsmith());
+            w.frame.SetPageOrientation(orientation);
+            const QString workbook = w.chosen(QStringLiteral("page.xls"));
+            w.dialogs.nextAnswer(workbook);
+            w.output.btnSaveAsClick();
+            const QString pdf = w.chosen(QStringLiteral("page.pdf"));
+            ASSERT_EQ(OfficeConverter().convert(workbook, pdf, QStringLiteral("pdf")),
+                      OfficeResult::Converted);
+            static const QRegularExpression size(
+                QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
+            const QRegularExpressionMatch page = size.match(report::output::testing::runTool(
+                QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+            ASSERT_TRUE(page.hasMatch());
+            const double width = page.captured(1).toDouble(), height = page.captured(2).toDouble();
+            const double shortSide = 595.3, longSide = 841.9; // A4 in points
+            EXPECT_NEAR(width, orientation ? longSide : shortSide, 1);
+            EXPECT_NEAR(height, orientation ? shortSide : longSide, 1);
+        }
 }
 
 TEST(ExcelRoads, ADocumentKeepsItsMergedCellsAndEveryCellInItsColumn) {

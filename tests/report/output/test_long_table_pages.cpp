@@ -142,6 +142,23 @@ void fillList(TRVE_Frame &frame, int rows, int gridMode, int headingRows = 1, in
     frame.WriteTableToPaper(headingRows);
 }
 
+// A table of notes, the unit a key column (shown where it changes) or a plain one: the note of
+// every `tallEvery`th row of more lines than a page holds (some of two or three lines each, so
+// that a page end may fall inside a paragraph), the others of one to three lines.
+void fillNotes(TRVE_Frame &frame, int rows, int tallEvery, bool keys, int tallLines = 70,
+               int moreLines = 45) {
+    const QJsonArray data = report::output::testing::noteRows(
+        rows,
+        [=](int i) {
+            return i % tallEvery == tallEvery / 2 ? tallLines + i % moreLines : 1 + i % 3;
+        },
+        true);
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&data, "unit;name;note", "单位;姓名;说明",
+                                keys ? "80KC;80;260" : "80C;80;260", "", QStringLiteral("说明表"),
+                                QStringLiteral("副标题"), QStringLiteral("页脚说明"), 0, 0, 30);
+}
+
 ReportPageSettings settingsFor(int longTableRows, int orientation = 0) {
     ReportPageSettings page;
     page.title = QStringLiteral("成绩表");
@@ -401,6 +418,17 @@ TEST(LongTablePages, RowRoadGivesTheToolkitsPages) {
     for (int at = 26; at <= 31; ++at)
         cases.push_back({"a long row at " + std::to_string(at),
                          [at](TRVE_Frame &f) { fillTable(f, 100, "60;90;40C", 0, at); }});
+    // Rows taller than a page between rows of a few lines: each is split between the lines of its
+    // cells where a page ends, its rest below the heading of the next pages, its cells at their
+    // tops (the toolkit's road laid out such a table, in time that grows faster than its rows).
+    for (bool keys : {true, false})
+        cases.push_back(
+            {std::string("rows taller than a page, one in 25") + (keys ? ", the unit keyed" : ""),
+             [keys](TRVE_Frame &f) { fillNotes(f, 120, 25, keys); }});
+    // Rows of 0.8 of a page and more: centred and whole below 0.9 of the page under the heading, at
+    // their tops and whole where a page holds them, split where none does.
+    cases.push_back({"rows of about a page's height, one in 10",
+                     [](TRVE_Frame &f) { fillNotes(f, 100, 10, true, 29, 8); }});
     QTemporaryDir dir;
     for (const Case &c : cases) {
         TRVE_Frame frame;

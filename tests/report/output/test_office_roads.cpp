@@ -1,9 +1,12 @@
 #include "OdtReadBack.h"
 #include "OfficeExports.h"
 #include "Oracles.h"
+#include "PdfText.h"
 #include "QStringPrinting.h"
+#include "RegisterDocuments.h"
 #include "ReportFileCommands.h"
 #include "ReportStyles.h"
+#include "RtfWriter.h"
 #include "SampleDocuments.h"
 #include "SavingFrame.h"
 #include "platform/CompoundFile.h"
@@ -14,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -264,6 +268,163 @@ TEST_F(OfficeFixture, WordTablesWiderThanAWordTableKeepEveryCellInParts) {
         for (int column = 2; column < c.columns; ++column)
             expected << column;
         EXPECT_EQ(shown, expected) << "every column once, in its order";
+    }
+}
+
+// Rows of three to eight lines and one longer than a page, under a heading that repeats, saved as
+// Word and as RTF and laid out by the office program: a row that a page holds stands whole on one
+// page (the word processor would cut it where the page ends), the longer one goes on over the next
+// pages, its lines in order, and every page of the Word file starts with the heading.
+TEST_F(OfficeFixture, WordRowsThatAPageHoldsStandWholeOnOnePage) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const int rows = 40, tall = 17, tallLines = 90;
+    const auto lines = [&](int row) { return row == tall ? tallLines : 3 + row % 6; };
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    QTextTableFormat format;
+    format.setHeaderRowCount(1);
+    QTextTable *table = cursor.insertTable(rows + 1, 2, format);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Head"));
+    for (int r = 1; r <= rows; ++r) {
+        table->cellAt(r, 0).firstCursorPosition().insertText(QStringLiteral("R%1").arg(r));
+        QStringList texts;
+        for (int l = 1; l <= lines(r); ++l)
+            texts << QStringLiteral("R%1L%2").arg(r).arg(l);
+        table->cellAt(r, 1).firstCursorPosition().insertText(texts.join(u'\n'));
+    }
+    const QString word = dir.filePath(QStringLiteral("rows")), rtf = dir.filePath("rows.rtf");
+    WordExportSource source{&doc, nullptr, QStringLiteral("行"), 0, 0, {}, {}};
+    ASSERT_TRUE(OfficeExports::exportWordCopy(source, word, false, status, context))
+        << messages.join("|").toStdString();
+    QFile rtfFile(rtf);
+    ASSERT_TRUE(rtfFile.open(QIODevice::WriteOnly));
+    rtfFile.write(RtfWriter::write({&doc}, WordPageSetup{}));
+    rtfFile.close();
+
+    static const QRegularExpression line(QStringLiteral("^R(\\d+)L(\\d+)$"));
+    for (const QString &saved : {word + ".doc", rtf}) {
+        SCOPED_TRACE(saved.toStdString());
+        const QString pdf = saved + ".pdf";
+        OfficeConverter converter(context.office);
+        ASSERT_EQ(converter.convert(saved, pdf, QStringLiteral("pdf")), OfficeResult::Converted);
+        // The pages each line of a row stands on, by row, in reading order.
+        QHash<int, QList<int>> pagesOf;
+        const QList<QList<arena::test::PdfWord>> pages = arena::test::pdfPageWords(pdf);
+        ASSERT_GT(pages.size(), 2);
+        for (int p = 0; p < pages.size(); ++p) {
+            // The office program's RTF reading drops the mark of a heading row that Word keeps.
+            EXPECT_TRUE(saved == rtf ||
+                        std::any_of(pages[p].begin(), pages[p].end(),
+                                    [](const arena::test::PdfWord &w) { return w.text == "Head"; }))
+                << "page " << p + 1;
+            for (const arena::test::PdfWord &word : pages[p])
+                if (const QRegularExpressionMatch m = line.match(word.text); m.hasMatch()) {
+                    QList<int> &seen = pagesOf[m.captured(1).toInt()];
+                    EXPECT_EQ(m.captured(2).toInt(), seen.size() + 1) << word.text.toStdString();
+                    seen << p;
+                }
+        }
+        for (int r = 1; r <= rows; ++r) {
+            const QList<int> &seen = pagesOf.value(r);
+            ASSERT_EQ(seen.size(), lines(r)) << "row " << r;
+            if (r != tall)
+                EXPECT_EQ(seen.first(), seen.last()) << "row " << r << " cut at a page end";
+            else
+                EXPECT_GT(seen.last(), seen.first()) << "the row longer than a page goes on";
+        }
+    }
+}
+
+// Chinese text with digits and Latin letters, in a paragraph and in a table's cells, saved as Word
+// and laid out by the office program: each reads as the pages show it, with no space put between
+// the Chinese and the rest.
+TEST_F(OfficeFixture, WordTextMixingChineseAndDigitsReadsAsThePagesShowIt) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const QStringList paragraphs{QStringLiteral("男子100米(8人)"), QStringLiteral("2026年度")};
+    const QStringList cells{QStringLiteral("女子800米"), QStringLiteral("DS2026012号"),
+                            QStringLiteral("第3组")};
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    cursor.insertText(paragraphs.join(u'\n'));
+    cursor.insertBlock();
+    QTextTable *table = cursor.insertTable(1, int(cells.size()));
+    for (int c = 0; c < cells.size(); ++c)
+        table->cellAt(0, c).firstCursorPosition().insertText(cells.at(c));
+    WordExportSource source{&doc, nullptr, QStringLiteral("秩序册"), 0, 0, {}, {}};
+    const QString word = dir.filePath(QStringLiteral("mixed"));
+    ASSERT_TRUE(OfficeExports::exportWordCopy(source, word, false, status, context))
+        << messages.join("|").toStdString();
+    const QString pdf = word + ".pdf";
+    ASSERT_EQ(OfficeConverter(context.office).convert(word + ".doc", pdf, QStringLiteral("pdf")),
+              OfficeResult::Converted);
+    QStringList words;
+    for (const QList<arena::test::PdfWord> &page : arena::test::pdfPageWords(pdf))
+        for (const arena::test::PdfWord &w : page)
+            words << w.text;
+    for (const QString &text : paragraphs + cells)
+        EXPECT_TRUE(words.contains(text))
+            << text.toStdString() << " in " << words.join(u' ').toStdString();
+}
+
+// The demo's register list saved as Word by the report window of either library, by its export
+// and by "转换为Word、Excel、Htm" (as RTF too), and laid out by the office program: each identity
+// number stands whole on one line as on the PDF's pages, those ending in "X" too, which the office
+// program broke before the "X" where it took the text for English; the RTF's broke all, set in a
+// wider face than the pages'.
+TEST(RegisterListAsWord, EveryIdentityNumberStandsWholeOnItsLine) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const QJsonArray rows = report::output::testing::registerRows(1);
+    const struct {
+        const char *name;
+        QString (SavingFrame::*save)();
+    } roads[] = {{"export", &SavingFrame::saveWord},
+                 {"save as", &SavingFrame::saveAsWord},
+                 {"save as RTF", &SavingFrame::saveAsRtf}};
+    for (const bool paperline : {false, true})
+        for (const auto &road : roads) {
+            SCOPED_TRACE(std::string(road.name) + (paperline ? " (print library)" : ""));
+            SavingFrame saving(paperline ? TRVE_FrameVariant::Paperline()
+                                         : TRVE_FrameVariant::Docsmith());
+            report::output::testing::fillRegister(saving.frame, rows, true);
+            const QString word = (saving.*road.save)();
+            ASSERT_TRUE(QFileInfo(word).isFile())
+                << saving.dialogs.messages().join('|').toStdString();
+            const QString pdf = saving.dir.filePath(QStringLiteral("register-read.pdf"));
+            ASSERT_EQ(OfficeConverter().convert(word, pdf, QStringLiteral("pdf")),
+                      OfficeResult::Converted);
+            QStringList words;
+            for (const QList<arena::test::PdfWord> &page : arena::test::pdfPageWords(pdf))
+                for (const arena::test::PdfWord &w : page)
+                    words << w.text;
+            int endingInX = 0;
+            for (const QJsonValue &row : rows) {
+                const QString number = row[QStringLiteral("idcardno")].toString();
+                endingInX += number.endsWith(u'X');
+                EXPECT_TRUE(words.contains(number)) << number.toStdString() << " broken";
+            }
+            EXPECT_EQ(endingInX, 2);
+        }
+}
+
+// The register list, a landscape report, saved as RTF by "转换为Word、Excel、Htm" of either library
+// and read back by the office program: on a landscape page, as the report's pages and its Word
+// file, where a portrait page narrowed every column.
+TEST_F(OfficeFixture, RegisterListSavedAsRtfStandsOnTheReportsLandscapePage) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    const QJsonArray rows = report::output::testing::registerRows(1);
+    for (const bool paperline : {false, true}) {
+        SCOPED_TRACE(paperline ? "print library" : "report library");
+        SavingFrame saving(paperline ? TRVE_FrameVariant::Paperline()
+                                     : TRVE_FrameVariant::Docsmith());
+        report::output::testing::fillRegister(saving.frame, rows, true);
+        ASSERT_NE(saving.frame.Orientation(), 0);
+        const OdtDocument odt = readBackOdt(saving.saveAsRtf());
+        ASSERT_TRUE(odt.ok) << odt.error.toStdString();
+        EXPECT_GT(odtPoints(odt.pageLayout.value("fo:page-width")),
+                  odtPoints(odt.pageLayout.value("fo:page-height")));
     }
 }
 

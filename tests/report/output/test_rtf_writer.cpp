@@ -1,6 +1,7 @@
 #include "RtfWriter.h"
 #include "SampleDocuments.h"
 
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -29,7 +30,14 @@ TEST(RtfWriter, TablesKeepMergesBordersAndChineseFontCharset) {
 
     const QByteArray rtf = RtfWriter::write({doc.get()}, {});
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg936"));
-    EXPECT_TRUE(rtf.contains("\\fcharset134 \\'cb\\'ce\\'cc\\'e5;")); // 宋体 in GBK
+    // 宋体 in GBK, a Chinese font: by its name, or as the alternative of the face the pages draw
+    // it with.
+    EXPECT_TRUE(rtf.contains("\\fcharset134 \\'cb\\'ce\\'cc\\'e5;") ||
+                QRegularExpression(QStringLiteral(R"(\\fcharset134 [^;{}]+\{\\\*\\falt )"
+                                                  R"(\\'cb\\'ce\\'cc\\'e5\};)"))
+                    .match(QString::fromLatin1(rtf))
+                    .hasMatch())
+        << rtf.left(300).toStdString();
     EXPECT_EQ(rtf.count("\\row"), 4);
     EXPECT_EQ(rtf.count("\\clvmgf"), 1);
     EXPECT_EQ(rtf.count("\\clvmrg"), 1);

@@ -5,14 +5,14 @@
 #include "PdfTablePages.h"
 #include "PdfText.h"
 #include "QStringPrinting.h"
+#include "RegisterDocuments.h"
 #include "ReportEditor.h"
+#include "ReportPaginator.h"
 #include "ReportTable.h"
 #include "Rveframe.h"
-#include "shared/AthleteRegisterList.h"
+#include "SampleDocuments.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMultiHash>
 #include <QRegularExpression>
@@ -30,6 +30,9 @@
 using namespace report::output;
 using arena::test::pdfPageWords;
 using arena::test::PdfWord;
+using report::output::testing::fillRegister;
+using report::output::testing::registerRows;
+using report::output::testing::windowFont;
 
 namespace {
 
@@ -435,55 +438,10 @@ TEST(TablePages, TheFirstRowMovesOnWithTheHeading) {
 
 namespace {
 
-// The demo's athlete register rows (its list of 28 columns), with the home address `longer`
-// times as long: rows of about 9 lines as they are, 12 at twice, taller than a page at five.
-QJsonArray registerRows(int longer, int times = 1) {
-    QFile file(QStringLiteral(ARENA_TEST_DATA "/report/register_rows.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonArray demo = QJsonDocument::fromJson(file.readAll()).array();
-    QJsonArray rows;
-    for (int t = 0; t < times; ++t)
-        for (const QJsonValue &value : demo) {
-            QJsonObject row = value.toObject();
-            row[QStringLiteral("fjtdz")] =
-                row.value(QStringLiteral("fjtdz")).toString().repeated(longer);
-            rows.append(row);
-        }
-    return rows;
-}
-
-// The report window's font, which its frame's documents take as theirs: an empty cell's line
-// (a key column's where the key repeats) is of its height.
-void windowFont(TRVE_Frame &frame) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    frame.setFont(font);
-}
-
-// The register list as the report window writes it: landscape, unit and sport as key columns
-// (shown where they change) or as plain ones.
-void fillRegister(TRVE_Frame &frame, const QJsonArray &rows, bool keys) {
-    windowFont(frame);
-    registerlist::Columns columns = registerlist::ColumnsFor(0, QStringLiteral("外地户籍"), false);
-    if (!keys)
-        columns.specs.replace(QStringLiteral("KC"), QStringLiteral("C"));
-    frame.SetPumpMessages(false);
-    frame.StandardTableFromRows(&rows, columns.fields, columns.titles, columns.specs, "",
-                                QStringLiteral("运动员注册名单"), QString(), QString(), 0, 1, 40);
-}
-
 // 60 rows whose notes are of `lines(i)` lines each, the unit a key column or a plain one.
 void fillNotes(TRVE_Frame &frame, const std::function<int(int)> &lines, bool keys) {
     windowFont(frame);
-    QJsonArray rows;
-    for (int i = 0; i < 60; ++i) {
-        QStringList note;
-        for (int l = 0; l < lines(i); ++l)
-            note << QStringLiteral("第%1行第%2句").arg(i + 1).arg(l + 1);
-        rows.append(QJsonObject{{"unit", QStringLiteral("代表队%1").arg(i / 4)},
-                                {"name", QStringLiteral("运动员%1").arg(i + 1)},
-                                {"note", note.join(QStringLiteral("~^~"))}});
-    }
+    const QJsonArray rows = report::output::testing::noteRows(60, lines);
     frame.SetPumpMessages(false);
     frame.StandardTableFromRows(&rows, "unit;name;note", "单位;姓名;说明",
                                 keys ? "80KC;80;260" : "80C;80;260", "", QStringLiteral("说明表"),
@@ -516,6 +474,7 @@ struct TallCase {
     std::function<void(TRVE_Frame &)> fill;
     int orientation = 0;
     std::function<bool(int)> taller; // rows taller than a page, by index
+    bool byRows = false;             // laid out by rows where the rows' road is asked for
 };
 
 } // namespace
@@ -547,6 +506,11 @@ TEST(TablePages, RowsOfEveryHeightStandWholeOrGoOnBelowTheHeading) {
         cases.push_back({"60 rows of notes" + keyed,
                          [keys, lines](TRVE_Frame &f) { fillNotes(f, lines, keys); }, 0,
                          [](int i) { return i % 5 == 2; }});
+        // Past the table's first rows, which the rows' road takes as the toolkit lays them out.
+        const auto later = [](int i) { return i % 10 == 7 ? 80 + i : 1 + i % 3; };
+        cases.push_back({"60 rows of notes, the tall ones past the first rows" + keyed,
+                         [keys, later](TRVE_Frame &f) { fillNotes(f, later, keys); }, 0,
+                         [](int i) { return i % 10 == 7; }, true});
     }
     QTemporaryDir dir;
     for (const TallCase &c : cases)
@@ -560,6 +524,9 @@ TEST(TablePages, RowsOfEveryHeightStandWholeOrGoOnBelowTheHeading) {
             page.orientation = c.orientation;
             page.longTableRows = rowsRoad;
             const QString file = dir.filePath(QStringLiteral("tall.pdf"));
+            if (c.byRows && rowsRoad == 1) {
+                EXPECT_TRUE(ReportPaginator(doc, page).laidOutByRows()) << name;
+            }
             ASSERT_TRUE(PdfExporter::writePdf(doc, page, file));
             const arena::test::TableReadBack back =
                 arena::test::readTablePages(file, page.orientation != 0);
