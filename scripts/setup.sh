@@ -15,6 +15,8 @@ packages=(
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libcurl4-openssl-dev libssl-dev rapidjson-dev
   libzip-dev libfreexl-dev libxlsxwriter-dev
+  # the development server's pattern matcher
+  libpcre2-dev
   # tests and benchmarks; the outside readers the tests check files with (tests/support/Oracles.h):
   # pdftotext, pdfimages and pdffonts (poppler-utils), zbarimg (zbar-tools), soffice (below)
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev

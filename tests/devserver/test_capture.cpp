@@ -5,6 +5,8 @@
 
 #include <rapidjson/document.h>
 
+#include <pthread.h>
+
 namespace {
 
 constexpr const char *kSqlRoutes = R"json({"routes":[
@@ -133,6 +135,12 @@ TEST(NamedRegex, NamesFollowTheirGroupsPastOtherParentheses) {
         {R"((?<a>\d+)-(?<b>\d+))", "id 7-8", "a=7;b=8;"},
         {R"(select\s+(?<what>\w+))", "SELECT Name", "what=Name;"},
         {R"(where (?<x>\d+))", "select 1", "-"},
+        // As ECMAScript has it: "$" only at the very end, "." past no line end, a group left out
+        // of the match captures nothing, "\s" is ASCII.
+        {"^(?<x>a)$", "a\n", "-"},
+        {"(?<x>.+)", "ab\rc", "x=ab;"},
+        {"a(?<x>b)?c|(?<y>d)", "d", "x=;y=d;"},
+        {R"((?<x>\s+))", "a\xc2\xa0 b", "x= ;"},
     };
     for (const auto &c : cases) {
         devserver::NamedRegex regex;
@@ -149,6 +157,82 @@ TEST(NamedRegex, NamesFollowTheirGroupsPastOtherParentheses) {
     std::string error;
     ASSERT_TRUE(any.compile("(?<x>a)", error));
     EXPECT_FALSE(any.search(std::string(devserver::NamedRegex::kMaxText, 'b') + "a"));
+}
+
+using Captures = std::map<std::string, std::string>;
+
+// Searches on a thread of 512 KiB of stack: a matcher whose stack grows with the text overflows
+// there long before the longest text it searches.
+std::optional<Captures> searchOnSmallStack(const devserver::NamedRegex &regex,
+                                           const std::string &text) {
+    struct Job {
+        const devserver::NamedRegex &regex;
+        const std::string &text;
+        std::optional<Captures> found;
+    } job{regex, text, std::nullopt};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 512 * 1024);
+    pthread_t thread;
+    const int started = pthread_create(
+        &thread, &attr,
+        [](void *p) -> void * {
+            auto *j = static_cast<Job *>(p);
+            j->found = j->regex.search(j->text);
+            return nullptr;
+        },
+        &job);
+    pthread_attr_destroy(&attr);
+    if (started != 0)
+        ADD_FAILURE() << "no thread";
+    else
+        pthread_join(thread, nullptr);
+    return job.found;
+}
+
+// `head`, then `part` over and over as long as the text stays under the limit, then `tail`.
+std::string repeated(const std::string &head, const std::string &part, const std::string &tail) {
+    std::string text = head;
+    while (text.size() + part.size() + tail.size() < devserver::NamedRegex::kMaxText)
+        text += part;
+    return text + tail;
+}
+
+// Statements near the longest searched: a report's union of many parts behind look-aheads, a long
+// column list before the condition, a long quoted value with doubled quotes.
+TEST(NamedRegex, ALongStatementIsMatchedWithoutItsLengthOnTheStack) {
+    const std::string part = "select a.Place from IRS_Result_RankList a where a.GameID=7 and "
+                             "a.OrgID='DEV001' and a.SportID='1' and a.DelegationID='D01' union ";
+    const std::string head = "delete from Info_Family where Appellation='";
+    const std::string quoted = repeated(head, "O''B ", "'");
+    const std::string value = quoted.substr(head.size(), quoted.size() - head.size() - 1);
+    const struct {
+        const char *pattern;
+        std::string text;
+        Captures expected;
+    } cases[] = {
+        {R"(^(?=[\s\S]*?a\.GameID=(?<g>\d+) and a\.OrgID='(?<org>[^']*)'(?: and )"
+         R"(a\.SportID='(?<s>[^']*)')?)(?=[\s\S]*a\.DelegationID\s*=\s*'(?<d>[^']+)'))",
+         repeated("", part, "select 1 from t a where a.DelegationID='D02'"),
+         {{"g", "7"}, {"org", "DEV001"}, {"s", "1"}, {"d", "D02"}}},
+        {R"(^select .* where a\.OrgID='(?<org>[^']*)' group by)",
+         repeated("select ", "a.Name as Name,",
+                  "a.Unit from Info_Staff a where a.OrgID='DEV001' group by 1"),
+         {{"org", "DEV001"}}},
+        {R"(^delete from Info_Family where Appellation='(?<app>(?:[^']|'')*)'$)",
+         quoted,
+         {{"app", value}}},
+    };
+    for (const auto &c : cases) {
+        ASSERT_LE(c.text.size(), devserver::NamedRegex::kMaxText);
+        ASSERT_GT(c.text.size(), devserver::NamedRegex::kMaxText - 100);
+        devserver::NamedRegex regex;
+        std::string error;
+        ASSERT_TRUE(regex.compile(c.pattern, error)) << c.pattern << error;
+        const auto found = searchOnSmallStack(regex, c.text);
+        ASSERT_TRUE(found) << c.pattern;
+        EXPECT_TRUE(*found == c.expected) << c.pattern;
+    }
 }
 
 } // namespace

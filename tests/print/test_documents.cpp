@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
+#include <functional>
+
 using namespace gentest;
 
 namespace {
@@ -177,7 +179,9 @@ TEST_F(PrintDocumentsTest, AMissingCoachGivesTheNoDataPageOnly) {
     w->myRVE->SetPrnTitle("上一份");
     for (auto build : {&TReportForm::BuildLessonPlan, &TReportForm::BuildWeeklyPlan,
                        &TReportForm::BuildAnnualPlan, &TReportForm::BuildAnnualSummary}) {
-        (w->*build)("1001", "404", "2024");
+        // Through std::invoke: GCC 12's vptr check of "(w->*build)" reads the test object from a
+        // slot it fills only when the member is virtual, and reports a false type error.
+        std::invoke(build, w, "1001", "404", "2024");
         EXPECT_EQ(document(), QStringList{"无此教练员数据 "});
         EXPECT_EQ(w->myRVE->PrnTitle(), "上一份");
         EXPECT_TRUE(w->myRVE->rve->isReadOnly());

@@ -1,5 +1,8 @@
 #include "NamedRegex.h"
 
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
 #include <cctype>
 
 namespace devserver {
@@ -57,18 +60,47 @@ std::optional<Stripped> stripNames(const std::string &pattern, std::string &erro
     return out;
 }
 
+// Bounds one search's work and memory: a runaway pattern fails the search, not the server.
+constexpr uint32_t kMatchLimit = 10'000'000;
+constexpr uint32_t kHeapLimitKiB = 64 * 1024;
+
+struct CodeFree {
+    void operator()(const pcre2_code *code) const {
+        pcre2_code_free(const_cast<pcre2_code *>(code));
+    }
+};
+
+template <class T, void (*Free)(T *)> struct Freed {
+    void operator()(T *p) const { Free(p); }
+};
+using CompileContext = std::unique_ptr<pcre2_compile_context,
+                                       Freed<pcre2_compile_context, pcre2_compile_context_free>>;
+using MatchContext =
+    std::unique_ptr<pcre2_match_context, Freed<pcre2_match_context, pcre2_match_context_free>>;
+using MatchData = std::unique_ptr<pcre2_match_data, Freed<pcre2_match_data, pcre2_match_data_free>>;
+
 } // namespace
 
 bool NamedRegex::compile(const std::string &pattern, std::string &error) {
     const auto stripped = stripNames(pattern, error);
     if (!stripped)
         return false;
-    try {
-        regex_ = std::regex(stripped->pattern, std::regex::ECMAScript | std::regex::icase);
-    } catch (const std::regex_error &e) {
-        error = e.what();
+    // ANYCRLF keeps "." off "\r" as well as "\n", as ECMAScript has it.
+    const CompileContext context(pcre2_compile_context_create(nullptr));
+    pcre2_set_newline(context.get(), PCRE2_NEWLINE_ANYCRLF);
+    int code = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code *compiled = pcre2_compile(
+        reinterpret_cast<PCRE2_SPTR>(stripped->pattern.data()), stripped->pattern.size(),
+        PCRE2_CASELESS | PCRE2_DOLLAR_ENDONLY, &code, &offset, context.get());
+    if (!compiled) {
+        PCRE2_UCHAR message[256];
+        pcre2_get_error_message(code, message, sizeof message);
+        error =
+            reinterpret_cast<const char *>(message) + std::string(" at ") + std::to_string(offset);
         return false;
     }
+    regex_.reset(compiled, CodeFree());
     for (const auto &[name, group] : stripped->names) {
         names_.push_back(name);
         groups_.push_back(group);
@@ -78,16 +110,26 @@ bool NamedRegex::compile(const std::string &pattern, std::string &error) {
 
 std::optional<std::map<std::string, std::string>>
 NamedRegex::search(const std::string &text) const {
-    std::smatch m;
-    try {
-        if (text.size() > kMaxText || !std::regex_search(text, m, regex_))
-            return std::nullopt;
-    } catch (const std::regex_error &) { // the matcher's own complexity and stack limits
+    if (!regex_ || text.size() > kMaxText)
         return std::nullopt;
-    }
+    const MatchData match(pcre2_match_data_create_from_pattern(regex_.get(), nullptr));
+    const MatchContext limits(pcre2_match_context_create(nullptr));
+    pcre2_set_match_limit(limits.get(), kMatchLimit);
+    pcre2_set_heap_limit(limits.get(), kHeapLimitKiB);
+    // No match and a limit reached both come back negative: either way nothing is captured.
+    if (pcre2_match(regex_.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0,
+                    match.get(), limits.get()) <= 0)
+        return std::nullopt;
+    const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(match.get());
+    const size_t pairs = pcre2_get_ovector_count(match.get());
     std::map<std::string, std::string> values;
-    for (size_t i = 0; i < names_.size(); ++i)
-        values[names_[i]] = m[groups_[i]].str();
+    for (size_t i = 0; i < names_.size(); ++i) {
+        const size_t g = groups_[i];
+        // A group left out of the match (an optional one) captures nothing.
+        const bool set = g < pairs && ovector[2 * g] != PCRE2_UNSET;
+        values[names_[i]] =
+            set ? text.substr(ovector[2 * g], ovector[2 * g + 1] - ovector[2 * g]) : std::string();
+    }
     return values;
 }
 
