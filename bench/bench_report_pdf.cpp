@@ -384,14 +384,17 @@ void BM_TableShapePDF(benchmark::State &state) {
 // ---- rows taller than a page ------------------------------------------------------------------
 
 // Notes of one to three lines a row, every 50th row's of 90 lines (more than two pages), the
-// unit shown where it changes (a key column) or in every row.
-void BM_TallRowsPDF(benchmark::State &state) {
+// unit shown where it changes (a key column) or in every row; with `firstTall`, the first row's
+// note of 90 lines too, which the toolkit's layout takes.
+void tallRowsPdf(benchmark::State &state, bool firstTall) {
     const bool keys = state.range(1) != 0;
-    state.SetLabel(keys ? "rows taller than a page, keyed" : "rows taller than a page");
+    state.SetLabel(std::string(firstTall ? "the first row and " : "") +
+                   (keys ? "rows taller than a page, keyed" : "rows taller than a page"));
     std::string rows = "[";
     for (int i = 0; i < int(state.range(0)); ++i) {
         std::string note;
-        for (int l = 0, lines = i % 50 == 25 ? 90 : 1 + i % 3; l < lines; ++l)
+        const bool tall = i % 50 == 25 || (firstTall && i == 0);
+        for (int l = 0, lines = tall ? 90 : 1 + i % 3; l < lines; ++l)
             note += (l ? "~^~第" : "第") + std::to_string(i + 1) + "行第" + std::to_string(l + 1) +
                     "句";
         rows += std::string(i ? ",{" : "{") + "\"unit\":\"代表队" + std::to_string(i / 4) +
@@ -408,6 +411,15 @@ void BM_TallRowsPDF(benchmark::State &state) {
                 "no PDF was produced (libDocsmith.so beside the benchmark?)");
     state.counters["pdf_bytes"] = double(bytes);
     state.counters["pages"] = pdfPages(bench::DocsmithLibrary::instance().lastFile);
+}
+
+void BM_TallRowsPDF(benchmark::State &state) {
+    tallRowsPdf(state, false);
+}
+
+// The same, the first row taller than a page as well: the toolkit lays the table out.
+void BM_FirstRowTallPDF(benchmark::State &state) {
+    tallRowsPdf(state, true);
 }
 
 constexpr int kTallRowCells = 4; // the row number's, the unit's, the name's and the note's
@@ -538,6 +550,11 @@ BENCHMARK(BM_TableShapePDF)->Apply(rowsOfEveryShape);
 // 2 000 and 20 000 rows without a key column (0) and with one (1).
 BENCHMARK(BM_TallRowsPDF)
     ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+// 2 000 rows, the first of them tall, without a key column (0) and with one (1).
+BENCHMARK(BM_FirstRowTallPDF)
+    ->ArgsProduct({{2000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 // 5 000 and 50 000 rows without a heading that repeats (0) and under one (1).
