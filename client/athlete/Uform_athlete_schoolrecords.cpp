@@ -589,8 +589,7 @@ kit::TChosenRecord TFrmAthlete::medicalRecordOfNoOne(const QList<QWidget *> &mor
              MedicalRecordSelected = false;
              for (QString *key : {&MedicalOrgID, &MedicalSchoolID, &MedicalAthleteID, &MedicalDate})
                  key->clear();
-             const QSignalBlocker quiet(ListMedical);
-             ListMedical->setCurrentRow(-1);
+             kit::chooseNoRow(ListMedical);
          }});
 }
 

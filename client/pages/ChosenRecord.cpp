@@ -4,6 +4,8 @@
 #include "FreshInputs.h"
 #include "platform/Dialogs.h"
 
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QWidget>
 
 namespace kit {
@@ -32,6 +34,11 @@ QString rowsFailure(const TDM &dm, const JsonValue *rows) {
 
 QString listFailure(const TDM &dm, const JsonValue *rows) {
     return rows && rows->isArray() ? QString() : rowsFailure(dm, rows);
+}
+
+void chooseNoRow(QListWidget *list) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(-1);
 }
 
 void TChosenRecord::Drop(const QString &why) const {

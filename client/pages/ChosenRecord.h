@@ -18,6 +18,7 @@
 #include <functional>
 
 class JsonValue;
+class QListWidget;
 class QWidget;
 class TDM;
 
@@ -33,6 +34,10 @@ QString rowsFailure(const TDM &dm, const JsonValue *rows);
 // The same for rows that may rightly be none (the records of a list, a text not yet written):
 // only a failed read, or an answer without rows at all, is a failure.
 QString listFailure(const TDM &dm, const JsonValue *rows);
+
+// The list chooses no row, without a handler hearing of it: no row stays chosen for a record
+// that the page does not show.
+void chooseNoRow(QListWidget *list);
 
 // The record a page shows: the boxes that show it, what changes and saves it, and the page's
 // own note of which record that is.

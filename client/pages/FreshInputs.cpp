@@ -195,20 +195,24 @@ void emptyInput(QWidget *w, const Kind &kind) {
         quietlyWrite(w, kind, false);
 }
 
+// Whether `w` is a box, which is then emptied.
+bool emptyBox(QWidget *w) {
+    if (auto *box = as<QComboBox>(w))
+        emptyChoice(box);
+    else if (const Kind *kind = kindOf(w))
+        emptyInput(w, *kind);
+    else
+        return false;
+    return true;
+}
+
 // The box itself when it is one, else the boxes below it.
 void emptyBoxOrPanel(QWidget *w) {
-    if (auto *box = as<QComboBox>(w))
-        return emptyChoice(box);
-    if (const Kind *kind = kindOf(w))
-        return emptyInput(w, *kind);
-    for (QWidget *child : w->findChildren<QWidget *>()) {
-        if (partOfABox(child) || inItemView(child))
-            continue;
-        if (auto *box = as<QComboBox>(child))
-            emptyChoice(box);
-        else if (const Kind *kind = kindOf(child))
-            emptyInput(child, *kind);
-    }
+    if (emptyBox(w))
+        return;
+    for (QWidget *child : w->findChildren<QWidget *>())
+        if (!partOfABox(child) && !inItemView(child))
+            emptyBox(child);
 }
 
 } // namespace

@@ -17,11 +17,6 @@
 
 namespace {
 
-void chooseNoRow(QListWidget *list) {
-    const QSignalBlocker quiet(list);
-    list->setCurrentRow(-1);
-}
-
 void chooseNoNode(QTreeWidget *tree) {
     const QSignalBlocker quiet(tree);
     tree->setCurrentItem(nullptr);
@@ -32,12 +27,12 @@ void chooseNoNode(QTreeWidget *tree) {
 void TFrmPara::buildChosenRecords() {
     buildRuleRecords();
     const auto noJudgeGame = [this] {
-        chooseNoRow(ListJudgeGames);
+        kit::chooseNoRow(ListJudgeGames);
         lbJudgeNameSelected->setText(QStringLiteral("当前赛事名称"));
     };
     JudgeGameRecord.SetView({JudgeGameFields, {plJudgeGameInfo}, {}, noJudgeGame});
     const auto noOrg = [this] {
-        chooseNoRow(ListOrgs);
+        kit::chooseNoRow(ListOrgs);
         lbOrgLocked->hide(); // there is no record to unlock
     };
     // The record's panels stay locked after a read until the unlock gesture.
@@ -45,7 +40,7 @@ void TFrmPara::buildChosenRecords() {
     const auto noGunUnit = [this] {
         SelectedUnitID.clear();
         SelectedUnitName.clear();
-        chooseNoRow(ListUnits);
+        kit::chooseNoRow(ListUnits);
     };
     GunUnitRecord.SetView({{plUnitInfo}, {plUnitInfo}, {btnSaveUnitInfo}, noGunUnit});
 }
@@ -97,7 +92,7 @@ void TFrmPara::buildRuleRecords() {
 
     const auto noDelegation = [this] {
         CurrentDelegationID.clear();
-        chooseNoRow(listDelegations);
+        kit::chooseNoRow(listDelegations);
     };
     QWidget *delegationEntry = plDelegationInfo->findChild<QWidget *>("plDelegationEntry");
     DelegationRecord.SetView({DelegationFields, {delegationEntry}, {}, noDelegation});

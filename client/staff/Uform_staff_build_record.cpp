@@ -2,6 +2,7 @@
 // rights panels of the user-account pages.
 #include "Uform_staff.h"
 
+#include "DateTexts.h"
 #include "FormKit.h"
 #include "NullableDateEdit.h"
 #include "StaffWidgets.h"
@@ -78,7 +79,7 @@ QWidget *TFrmStaff::buildBaseGroup() {
     cmbUnit_Staff->setMinimumContentsLength(16); // Latin letters: about eight Chinese characters
     cmbSport_Staff = choice(Layout_Base, "cmbSport_Staff", true);
     edtGender = edit(Layout_Base, "edtGender");
-    edtBirthday = kit::edit(Layout_Base, "edtBirthday", QStringLiteral("yyyy-mm-dd"));
+    edtBirthday = kit::edit(Layout_Base, "edtBirthday", kit::datePattern(kit::DateKind::Day));
     chkIsForeign = kit::checkBox(Layout_Base, "chkIsForeign", QStringLiteral("是否外籍"));
     lbSchool = kit::label(Layout_Base, "lbSchool");
     edtAddress_Staff = edit(Layout_Base, "edtAddress_Staff");
@@ -137,7 +138,8 @@ QWidget *TFrmStaff::buildCoachGroups() {
     cmbEducation = choice(Layout_Coach, "cmbEducation");
     edtDegree = choice(Layout_Coach, "edtDegree");
     edtGraduateSchool = edit(Layout_Coach, "edtGraduateSchool");
-    edtGraduateTime = kit::edit(Layout_Coach, "edtGraduateTime", QStringLiteral("yyyy-mm"));
+    edtGraduateTime =
+        kit::edit(Layout_Coach, "edtGraduateTime", kit::datePattern(kit::DateKind::Month));
     edtTeacherAge = edit(Layout_Coach, "edtTeacherAge");
     cmbProfessional = choice(Layout_Coach, "cmbProfessional", true);
     edtProfessionalTime = staffui::dateBox(Layout_Coach, "edtProfessionalTime");
@@ -171,7 +173,7 @@ QWidget *TFrmStaff::buildJudgeGroup() {
     const auto judgeEdit = [this](const char *name) { return edit(Layout_Judge, name); };
     edtJudgeCardNo = judgeEdit("edtJudgeCardNo");
     edtJudgeCardDate = judgeEdit("edtJudgeCardDate");
-    edtJudgeCardDate->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
+    edtJudgeCardDate->setPlaceholderText(kit::datePattern(kit::DateKind::Day));
     edtJudgeOrg = judgeEdit("edtJudgeOrg");
     edtHeight = judgeEdit("edtHeight");
     edtWeight = judgeEdit("edtWeight");
@@ -212,7 +214,7 @@ QWidget *TFrmStaff::buildAccountGroups() {
     edtEndTime_Impower = edit(Layout_Impower, "edtEndTime_Impower");
     for (QLineEdit *e : {edtStartTime_Impower, edtEndTime_Impower}) {
         e->setToolTip(QStringLiteral("双击填入时间，回车发送"));
-        e->setPlaceholderText(QStringLiteral("yyyy-mm-dd hh:mm:ss"));
+        e->setPlaceholderText(kit::datePattern(kit::DateKind::Moment));
     }
     cmbStaff_GroupNo =
         kit::combo(Layout_Impower, "cmbStaff_GroupNo",

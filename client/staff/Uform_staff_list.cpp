@@ -2,6 +2,7 @@
 // person saved as new, the list click that loads a record, and the coach tree's query.
 #include "Uform_staff.h"
 
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "StaffListQuery.h"
 #include "StaffRequests.h"
@@ -146,8 +147,7 @@ void TFrmStaff::ListAthletesItemClick(QListWidgetItem *item) {
         refillUserPowers(kind);
     if (!LoadStaffRecord(staffId)) {
         // No row stays chosen for a person the page does not show; his records stay closed.
-        const QSignalBlocker quiet(ListAthletes);
-        ListAthletes->setCurrentRow(-1);
+        kit::chooseNoRow(ListAthletes);
         if (FunctionCode == 23)
             noJudgeChosen();
         return;

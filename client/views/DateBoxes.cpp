@@ -95,11 +95,9 @@ void tellOnce(QLineEdit *typing, const QString &refusal) {
 
 // The rule as the box reads a text: a date box's kind is its format's.
 kit::DateRule readingRule(const QWidget *box) {
-    kit::DateRule rule = *dateRuleOf(box);
     if (auto *date = qobject_cast<const TNullableDateEdit *>(box))
-        rule.kind = date->DateFormat() == TNullableDateEdit::Format::Day ? kit::DateKind::Day
-                                                                         : kit::DateKind::Month;
-    return rule;
+        return date->TypedRule();
+    return *dateRuleOf(box);
 }
 
 QString periodRefusal(const QWidget *start, const QWidget *end) {

@@ -130,12 +130,16 @@ void TNullableDateEdit::SetDateRule(const kit::DateRule &rule) {
     m_rule = rule;
 }
 
-QString TNullableDateEdit::TypedRefusal() const {
+kit::DateRule TNullableDateEdit::TypedRule() const {
     kit::DateRule rule = m_rule;
     rule.kind = m_format == Format::Day ? kit::DateKind::Day : kit::DateKind::Month;
     if (rule.caption.isEmpty())
         rule.caption = QStringLiteral("日期");
-    const QString refusal = kit::dateRefusal(rule, m_edit->text());
+    return rule;
+}
+
+QString TNullableDateEdit::TypedRefusal() const {
+    const QString refusal = kit::dateRefusal(TypedRule(), m_edit->text());
     return refusal.isEmpty() && m_check ? m_check() : refusal;
 }
 

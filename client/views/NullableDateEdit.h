@@ -42,6 +42,8 @@ public:
     // The rule a typed text is held to; its kind follows the box's format.
     void SetDateRule(const kit::DateRule &rule);
     const kit::DateRule &DateRule() const { return m_rule; }
+    // The rule as the box reads a typed text: its kind is the box's format's.
+    kit::DateRule TypedRule() const;
     // A further check of a date the typing box shows, after the rule's: its refusal, or "".
     void SetDateCheck(std::function<QString()> check) { m_check = std::move(check); }
     // The refusal of what the typing box shows, the rule's and then the check's; "" when it is a
