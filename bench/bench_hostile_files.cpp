@@ -290,23 +290,24 @@ int main(int argc, char **argv) {
     struct Bomb {
         const char *name, *file, *summary;
         const char *refusal; // a piece of the reason; null: read whole
-        bool written;
+        const char *streamedName;
+        StreamedPart &streamed;
+        QByteArray sheet;
+        bool withStrings;
         double peak = -1;
     } bombs[] = {
         {"xlsx/bomb:500MB_sheet", "sheet.xlsx", "a sheet of 1 000 rows, 500 MB unpacked", nullptr,
-         writeBomb(scratch.filePath("sheet.xlsx"), "xl/worksheets/sheet1.xml", sheet, {}, false)},
+         "xl/worksheets/sheet1.xml", sheet, QByteArray(), false},
         {"xlsx/bomb:100M_empty_shared_strings", "strings.xlsx",
          "two cells, 100 million empty shared strings", "共享字符串数超过上限",
-         writeBomb(scratch.filePath("strings.xlsx"), "xl/sharedStrings.xml", strings,
-                   kTwoStringCells, true)},
+         "xl/sharedStrings.xml", strings, kTwoStringCells, true},
         {"xlsx/bomb:10M_nested_elements", "nested.xlsx", "a row, then 10 million nested elements",
-         "嵌套超过",
-         writeBomb(scratch.filePath("nested.xlsx"), "xl/worksheets/sheet1.xml", nested, {}, false)},
+         "嵌套超过", "xl/worksheets/sheet1.xml", nested, QByteArray(), false},
     };
     for (Bomb &bomb : bombs) {
-        if (!bomb.written)
-            continue;
         const QString path = scratch.filePath(QString::fromLatin1(bomb.file));
+        if (!writeBomb(path, bomb.streamedName, bomb.streamed, bomb.sheet, bomb.withStrings))
+            continue;
         bomb.peak =
             bench::childPeakMegabytes(QCoreApplication::applicationFilePath(),
                                       {QStringLiteral("--peak-memory-of"), path,

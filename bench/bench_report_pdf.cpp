@@ -366,19 +366,24 @@ const Shape &shapeAt(int index) {
 
 constexpr int kShapes = 5;
 
-// Arguments: the rows and the shape.
-void BM_TableShapePDF(benchmark::State &state) {
-    const Shape &shape = shapeAt(int(state.range(1)));
-    state.SetLabel(shape.name);
-    const std::string rows = shape.rows(int(state.range(0)));
+// The query table of `rows` under `columns` exported as PDF each run, with its size and pages.
+void tablePdf(benchmark::State &state, const std::string &rows,
+              const bench::DocsmithLibrary::TableColumns &columns) {
     qint64 bytes = 0;
     for (auto _ : state)
         if ((bytes = bench::DocsmithLibrary::instance().exportTable("StandardTablePDF", rows,
-                                                                    shape.columns)) < 0)
+                                                                    columns)) < 0)
             return state.SkipWithError(
                 "no PDF was produced (libDocsmith.so beside the benchmark?)");
     state.counters["pdf_bytes"] = double(bytes);
     state.counters["pages"] = pdfPages(bench::DocsmithLibrary::instance().lastFile);
+}
+
+// Arguments: the rows and the shape.
+void BM_TableShapePDF(benchmark::State &state) {
+    const Shape &shape = shapeAt(int(state.range(1)));
+    state.SetLabel(shape.name);
+    tablePdf(state, shape.rows(int(state.range(0))), shape.columns);
 }
 
 // ---- rows taller than a page ------------------------------------------------------------------
@@ -403,14 +408,7 @@ void tallRowsPdf(benchmark::State &state, bool firstTall) {
     rows += "]";
     const bench::DocsmithLibrary::TableColumns columns{
         "unit;name;note", "单位;姓名;说明", keys ? "80KC;80;260" : "80C;80;260", "说明表", 30};
-    qint64 bytes = 0;
-    for (auto _ : state)
-        if ((bytes = bench::DocsmithLibrary::instance().exportTable("StandardTablePDF", rows,
-                                                                    columns)) < 0)
-            return state.SkipWithError(
-                "no PDF was produced (libDocsmith.so beside the benchmark?)");
-    state.counters["pdf_bytes"] = double(bytes);
-    state.counters["pages"] = pdfPages(bench::DocsmithLibrary::instance().lastFile);
+    tablePdf(state, rows, columns);
 }
 
 void BM_TallRowsPDF(benchmark::State &state) {

@@ -64,12 +64,6 @@ std::optional<Stripped> stripNames(const std::string &pattern, std::string &erro
 constexpr uint32_t kMatchLimit = 10'000'000;
 constexpr uint32_t kHeapLimitKiB = 64 * 1024;
 
-struct CodeFree {
-    void operator()(const pcre2_code *code) const {
-        pcre2_code_free(const_cast<pcre2_code *>(code));
-    }
-};
-
 template <class T, void (*Free)(T *)> struct Freed {
     void operator()(T *p) const { Free(p); }
 };
@@ -100,7 +94,8 @@ bool NamedRegex::compile(const std::string &pattern, std::string &error) {
             reinterpret_cast<const char *>(message) + std::string(" at ") + std::to_string(offset);
         return false;
     }
-    regex_.reset(compiled, CodeFree());
+    // The deleter is handed the pointer given here, not the const one the member holds.
+    regex_.reset(compiled, Freed<pcre2_code, pcre2_code_free>());
     for (const auto &[name, group] : stripped->names) {
         names_.push_back(name);
         groups_.push_back(group);
