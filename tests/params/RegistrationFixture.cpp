@@ -34,21 +34,22 @@ fake::Answer RegistrationFixture::operationAnswer(const fake::FakeServer *server
 }
 
 void RegistrationFixture::answerSql(const QString &fields, const std::string &rows) {
-    QMutexLocker lock(&m_lock);
-    m_sql.insert(fields.toLower(), rows);
+    answerSql(fields, [rows](const fake::Received &) { return fake::Answer::rows(rows); });
 }
 
 void RegistrationFixture::answerSql(const QString &fields, Handler handler) {
     QMutexLocker lock(&m_lock);
-    m_sqlHandlers.insert(fields.toLower(), std::move(handler));
+    m_sql.insert(fields.toLower(), std::move(handler));
 }
 
 fake::Answer RegistrationFixture::sqlAnswer(const fake::Received &request) {
-    QMutexLocker lock(&m_lock);
     const QString fields = QString::fromStdString(request.member("titles")).toLower();
-    if (const auto handler = m_sqlHandlers.constFind(fields); handler != m_sqlHandlers.constEnd())
-        return (*handler)(request);
-    return fake::Answer::rows(m_sql.value(fields, "[]"));
+    Handler handler;
+    {
+        QMutexLocker lock(&m_lock);
+        handler = m_sql.value(fields);
+    }
+    return handler ? handler(request) : fake::Answer::rows("[]");
 }
 
 QStringList RegistrationFixture::statements(const fake::FakeServer &server) {

@@ -37,8 +37,7 @@ private:
     fake::Answer operationAnswer(const fake::FakeServer *server, const fake::Received &request);
 
     QMutex m_lock; // the servers answer on threads of their own
-    QMap<QString, std::string> m_sql;
-    QMap<QString, Handler> m_sqlHandlers;
+    QMap<QString, Handler> m_sql;
     std::map<std::pair<const fake::FakeServer *, std::string>, Handler> m_operations;
 };
 

@@ -147,9 +147,8 @@ protected:
 
     // The host reads the devserver's deployment settings, with the platform on its port.
     void writeDeployment() {
-        ASSERT_TRUE(arena::test::writeDevServerDeployment(
-            work.path(), QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
-            server->port()));
+        ASSERT_TRUE(
+            server->writeDeployment(QDir(work.path()).filePath(QStringLiteral("deployment.ini"))));
     }
 
     HostRun call(const QStringList &arguments) {

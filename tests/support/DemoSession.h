@@ -59,7 +59,7 @@ public:
     // as the platform. False when the copy could not be written.
     [[nodiscard]] bool pointReportLibraryHere(const QString &folder) const {
         const QString settings = QDir(folder).filePath(QStringLiteral("deployment.ini"));
-        if (!writeSettingsFile(settings))
+        if (!m_server.writeDeployment(settings))
             return false;
         qputenv("ARENADESK_DEPLOYMENT", QFile::encodeName(settings));
         return true;
@@ -67,19 +67,6 @@ public:
 
     int port() const { return m_server.port(); }
     QString portText() const { return m_server.portText(); }
-
-    // The devserver's deployment settings with the platform on this server, written to `path`,
-    // for a report library that reads its settings from a file once (ARENADESK_DEPLOYMENT).
-    [[nodiscard]] bool writeSettingsFile(const QString &path) const {
-        QFile source(QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"));
-        QFile settings(path);
-        if (!source.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly))
-            return false;
-        const QRegularExpression port(QStringLiteral("(?m)^PlatformPort=.*$"));
-        return settings.write(QString::fromUtf8(source.readAll())
-                                  .replace(port, QStringLiteral("PlatformPort=") + portText())
-                                  .toUtf8()) > 0;
-    }
 
 private:
     DevServerProcess m_server;

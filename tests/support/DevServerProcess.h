@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -11,6 +12,7 @@ namespace arena::test {
 class DevServerProcess {
 public:
     bool start(const QString &settings, const QString &fixtures, const QString &files) {
+        m_settings = settings;
         m_process.setProgram(QStringLiteral(ARENA_BIN_DIR "/devserver"));
         m_process.setArguments(
             {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--settings"), settings,
@@ -34,8 +36,22 @@ public:
     int port() const { return m_port; }
     QString portText() const { return QString::number(m_port); }
 
+    // The settings it was started with, the platform on its port, written to `path`: for a host
+    // program or library that reads its deployment settings from a file.
+    [[nodiscard]] bool writeDeployment(const QString &path) const {
+        QFile source(m_settings);
+        QFile copy(path);
+        if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
+            return false;
+        const QRegularExpression port(QStringLiteral("(?m)^PlatformPort=.*$"));
+        return copy.write(QString::fromUtf8(source.readAll())
+                              .replace(port, QStringLiteral("PlatformPort=") + portText())
+                              .toUtf8()) > 0;
+    }
+
 private:
     QProcess m_process;
+    QString m_settings;
     int m_port = 0;
 };
 

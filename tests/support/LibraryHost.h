@@ -33,21 +33,6 @@ inline void writeDeploymentFile(const QString &work, const char *signKey, const 
                   .toUtf8());
 }
 
-// The deployment file of a host of the development server: its own settings, with the platform
-// on the port it listens on.
-inline bool writeDevServerDeployment(const QString &work, const QString &devServerSettings,
-                                     int port) {
-    QFile source(devServerSettings);
-    QFile settings(work + QStringLiteral("/deployment.ini"));
-    if (!source.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly))
-        return false;
-    settings.write(QString::fromUtf8(source.readAll())
-                       .replace(QRegularExpression(QStringLiteral("(?m)^PlatformPort=.*$")),
-                                QStringLiteral("PlatformPort=%1").arg(port))
-                       .toUtf8());
-    return true;
-}
-
 inline void writeOpenerNote(const QString &work) {
     QDir().mkpath(work + QStringLiteral("/bin"));
     QFile script(work + QStringLiteral("/bin/xdg-open"));

@@ -8,6 +8,7 @@
 #include "PdfTablePages.h"
 #include "QStringPrinting.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,9 +35,8 @@ TEST(DemoRegisterList, EveryRowStandsWholeBelowTheHeadingOfItsPage) {
                              files.path()));
     for (const char *scenario : {"demolist", "demolistpaged"}) {
         QTemporaryDir work;
-        ASSERT_TRUE(arena::test::writeDevServerDeployment(
-            work.path(), QStringLiteral(ARENA_SOURCE_DIR "/tools/devserver/deployment.ini"),
-            server.port()));
+        ASSERT_TRUE(
+            server.writeDeployment(QDir(work.path()).filePath(QStringLiteral("deployment.ini"))));
         arena::test::writeOpenerNote(work.path());
         const HostRun r = arena::test::runLibraryHost(
             QStringLiteral(ARENA_BIN_DIR "/docsmith_host"),
