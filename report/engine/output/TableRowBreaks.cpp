@@ -124,6 +124,11 @@ bool crossesPageEnd(const RowSpan &span, double below, double pageHeight) {
            RowBreakRules::reachPast(span.bottom, below, (span.firstPage + 1) * pageHeight) > 0;
 }
 
+// Format lengths per layout unit: lengths of the formats are device pixels scaled to 96 per inch.
+double formatUnitsPerPixel(const QTextDocument &document) {
+    return 96.0 / document.documentLayout()->paintDevice()->logicalDpiY();
+}
+
 // Space below the row before `r` (its cells' bottom padding): the toolkit moves rows that
 // start past the page end down to the next page, below the heading it repeats, and lets the row
 // left behind reach the page end. The first row after the heading moves on with the heading:
@@ -183,9 +188,8 @@ void moveRow(QTextDocument &document, QTextTable &table, int r, const RowSpan &s
              double pageHeight, std::vector<double> &given) {
     Spacer spacer(table, r, given);
     const double target = (split.firstPage + 1) * pageHeight + kPast;
-    // Lengths of the formats are device pixels scaled to 96 per inch; the measured move says
-    // by how much, whatever the device.
-    const double nominal = 96.0 / document.documentLayout()->paintDevice()->logicalDpiY();
+    // The measured move says by how much the lengths move a row, whatever the device.
+    const double nominal = formatUnitsPerPixel(document);
     double scale = nominal;
     double top = split.top;
     for (int i = 0; i < kTries && top < target; ++i) {
@@ -371,10 +375,8 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
     }
     if (first < 0)
         return -1;
-    const double scale = 96.0 / document.documentLayout()->paintDevice()->logicalDpiY();
+    const double scale = formatUnitsPerPixel(document);
     const PageRoom room = RowBreakRules::pageRoom(pageHeight, pageTop, below);
-    const auto pageOf = [&](double y) { return room.pageOf(y); };
-    const auto edgeOf = [&](double y) { return room.edgeOf(y); };
     PassPlan plan;
     if (gap < 0 || pageTop < 0) {
         // Nothing shows yet where a page's first row starts: the first row is moved by itself,
@@ -383,7 +385,7 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
         const std::vector<int> start(lines ? lines->cells.size() : 0, 0);
         const double at = spans[size_t(first)].top;
         const std::vector<int> end =
-            lines ? linesWithin(*lines, start, edgeOf(at) - at - below - kPast) : start;
+            lines ? linesWithin(*lines, start, room.edgeOf(at) - at - below - kPast) : start;
         if (!lines || end == start) {
             if (first > heading)
                 moveRow(document, table, first, spans[size_t(first)], pageHeight, t.given);
@@ -407,17 +409,17 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
                       ? prevTop + spans[size_t(r)].top - spans[size_t(r - 1)].top -
                             t.given[size_t(r - 1)] / scale
                       : prevTop + prevHeight + gap;
-            if (pageOf(top) > pageOf(prevTop))
-                top = std::max(top, pageOf(top) * pageHeight + pageTop);
+            if (room.pageOf(top) > room.pageOf(prevTop))
+                top = std::max(top, room.pageOf(top) * pageHeight + pageTop);
         }
         const double kept = r == first && r > heading ? t.given[size_t(r - 1)] : 0;
         const double height = heights[size_t(r)];
         prevWhole = true;
         if (t.fits(height)) {
-            const bool splits = RowBreakRules::reachPast(top + height, below, edgeOf(top)) > 0;
+            const bool splits = RowBreakRules::reachPast(top + height, below, room.edgeOf(top)) > 0;
             if (splits && !room.atPageStart(top)) {
-                plan.pieces.push_back({r, {}, kept + (edgeOf(top) + kPast - top) * scale});
-                top = edgeOf(top) + pageTop;
+                plan.pieces.push_back({r, {}, kept + (room.edgeOf(top) + kPast - top) * scale});
+                top = room.edgeOf(top) + pageTop;
                 prevWhole = false;
             } else {
                 plan.pieces.push_back({r, {}, kept});
@@ -438,11 +440,11 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
             const RowPiece &piece = split.pieces[k];
             double space = kept;
             if (k == 0 && piece.top != top) // moved on whole: no line fits where it stands
-                space += (edgeOf(top) + kPast - top) * scale;
+                space += (room.edgeOf(top) + kPast - top) * scale;
             if (k > 0) {
                 const RowPiece &above = split.pieces[k - 1];
                 const double end = above.top + lines->height(above.from, above.end) + gap;
-                space = (edgeOf(above.top) + kPast - end) * scale;
+                space = (room.edgeOf(above.top) + kPast - end) * scale;
             }
             plan.pieces.push_back({r, k == 0 ? std::vector<int>() : piece.from, space});
         }

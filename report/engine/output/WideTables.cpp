@@ -25,6 +25,22 @@
 
 namespace report::output {
 
+std::vector<QTextTable *> topTables(const QTextDocument &document) {
+    std::vector<QTextTable *> tables;
+    for (QTextFrame *child : document.rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            tables.push_back(table);
+    return tables;
+}
+
+bool sharedColumns(const QTextTable &table) {
+    const QList<QTextLength> widths = table.format().columnWidthConstraints();
+    return widths.size() == table.columns() &&
+           std::all_of(widths.begin(), widths.end(), [](const QTextLength &w) {
+               return w.type() == QTextLength::PercentageLength;
+           });
+}
+
 namespace {
 
 // A table this much wider than its room still fits: ordinary tables reach a little past the
@@ -35,14 +51,6 @@ constexpr double kKeyShare = 0.25; // of the room, at most, for them
 constexpr int kProbeRows = 200;    // rows of the copy that shows whether a table is too wide
 constexpr double kRounding = 2; // pixels a column gets beyond its text, for the layout's rounding
 constexpr double kWordEdge = 1; // device units: a word that close to its column's width breaks
-
-std::vector<QTextTable *> topTables(const QTextDocument &document) {
-    std::vector<QTextTable *> tables;
-    for (QTextFrame *child : document.rootFrame()->childFrames())
-        if (auto *table = qobject_cast<QTextTable *>(child))
-            tables.push_back(table);
-    return tables;
-}
 
 void layAt(QTextDocument &document, double width) {
     document.setTextWidth(width);
@@ -431,14 +439,6 @@ std::unique_ptr<QTextDocument> shortCopy(const QTextDocument &document,
     }
     return cut ? ReportRowRules::copyWithShortTables(document, kProbeRows, merged)
                : mergedClone(document, merged);
-}
-
-bool sharedColumns(const QTextTable &table) {
-    const QList<QTextLength> widths = table.format().columnWidthConstraints();
-    return widths.size() == table.columns() &&
-           std::all_of(widths.begin(), widths.end(), [](const QTextLength &w) {
-               return w.type() == QTextLength::PercentageLength;
-           });
 }
 
 // Laid out first at `width`, on the pages' device.

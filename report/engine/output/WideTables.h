@@ -15,8 +15,14 @@
 class QPaintDevice;
 class QTextCharFormat;
 class QTextDocument;
+class QTextTable;
 
 namespace report::output {
+
+// The tables of the document's root frame, in order (a table nested in a cell is not one).
+std::vector<QTextTable *> topTables(const QTextDocument &document);
+// Whether every column of `table` has a share of the table's width (a percentage length).
+bool sharedColumns(const QTextTable &table);
 
 // Drawn at least this large, the text of a report (10 points or so) stays readable.
 constexpr double kLeastTableScale = 0.6;

@@ -74,13 +74,7 @@ std::vector<QList<int>> columnParts(const QList<double> &widths, int bodyWidth) 
 
 // Whether the table's columns are shares of the page: as the pages give them, or by its format.
 bool sharesOfThePage(const QTextTable &table, const std::vector<double> &pageShares) {
-    const QList<QTextLength> constraints = table.format().columnWidthConstraints();
-    return int(pageShares.size()) == table.columns() ||
-           (std::all_of(constraints.begin(), constraints.end(),
-                        [](const QTextLength &length) {
-                            return length.type() == QTextLength::PercentageLength;
-                        }) &&
-            constraints.size() == table.columns());
+    return int(pageShares.size()) == table.columns() || sharedColumns(table);
 }
 
 // The right edges of the part's columns. A part of a split table whose columns are shares of the
@@ -128,10 +122,9 @@ WordBorder borderOf(const QTextTable &table, const QTextTableCellFormat &cell,
 WordColumns::WordColumns(const QTextDocument &document, int bodyWidth) : m_bodyWidth(bodyWidth) {
     const std::vector<std::vector<double>> shares =
         ReportPaginator::columnShares(document, bodyWidth / double(kTwipsPerPoint));
-    size_t i = 0;
-    for (QTextFrame *child : document.rootFrame()->childFrames())
-        if (const auto *table = qobject_cast<const QTextTable *>(child); table && i < shares.size())
-            m_shares.emplace(table, shares[i++]);
+    const std::vector<QTextTable *> tables = topTables(document);
+    for (size_t i = 0; i < tables.size() && i < shares.size(); ++i)
+        m_shares.emplace(tables[i], shares[i]);
 }
 
 std::vector<WordTablePart> WordColumns::partsOf(const QTextTable &table) const {
