@@ -630,11 +630,12 @@ TEST(PrintWriters, ARegisterWithRemarksSavesAsPdfLaidOutByRowsAsTheToolkitLaysIt
     const struct {
         const char *name;
         int verticalAlign;
-        int tallAt; // the row whose remark is about a page tall, or 0
+        int tallAt; // the row whose remark is about a page tall or taller, or 0
+        int tallLength;
     } cases[] = {
-        {"cells at their top", 0, 0},
-        {"a remark about a page tall second", 1, 2},
-        {"a remark about a page tall fourth, cells at their top", 0, 4},
+        {"cells at their top", 0, 0, 0},
+        {"a remark about a page tall second", 1, 2, 620},
+        {"a remark taller than a page fourth, cells at their top", 0, 4, 760},
     };
     for (const auto &c : cases) {
         PaperlineLibrary &lib = PaperlineLibrary::instance();
