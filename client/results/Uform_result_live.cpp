@@ -196,7 +196,7 @@ bool TFrmResult::RefusedReportRead(int reportKind, int heatNo) {
 }
 
 // The public gets what the service holds, whatever the grid shows: it is read afresh, with the
-// start list that says how many athletes it must hold.
+// start list that says which athletes it must hold.
 bool TFrmResult::RefusedPublishedRead(PublishedList list, int heatNo) {
     TSQLServerFunc &c = *ArrangeClient;
     const int heat = list == PublishedList::HeatResults ? heatNo : 0;
@@ -223,29 +223,31 @@ bool TFrmResult::RefusedPublishedRead(PublishedList list, int heatNo) {
     return RefusedHeatWinds(list, heat, rows ? &*rows : nullptr);
 }
 
-// The wind of each heat goes public with its results, as the service holds it: the winds of the
-// heat, or of the round's heats, are read afresh and held to the rule of the wind box's save.
+// The wind of each heat goes public with its results, as the service holds it: the state of the
+// heat, or of each of the round's heats, is read afresh and must be the heat's, with its
+// distance and, where that takes one, a wind that passes the rule of the wind box's save.
 bool TFrmResult::RefusedHeatWinds(PublishedList list, int heatNo, const JsonValue *rows) {
     TSQLServerFunc &c = *ArrangeClient;
+    // A list without rows, read beside a start list without athletes, leaves the service to
+    // decide, its heats' winds too.
     if (list == PublishedList::RankList || NodeEventShape() != EventShape::Track ||
-        !HeatTakesWind(c.GetSportEnroll(), 1))
+        !HeatTakesWind(c.GetSportEnroll(), 1) || !rows || rows->size() == 0)
         return false;
     const std::vector<int> heats =
         list == PublishedList::HeatResults ? std::vector<int>{heatNo} : HeatsOfRows(rows);
-    const auto field = [&c](const char *name) { return c.FieldByName(QString::fromLatin1(name)); };
-    std::vector<resultmarks::MarkCell> winds;
     for (const int heat : heats) {
         if (c.GetScheduleStatus(NodeScheduleID, heat) != 0) {
             ShowClientError();
             return true;
         }
-        const TSQLFieldFunc *distance = c.First() ? field("eventdistance") : nullptr;
-        if (!distance || !HeatTakesWind(c.GetSportEnroll(), distance->AsFloat()))
-            continue;
-        const TSQLFieldFunc *wind = field("wind");
-        winds.push_back(HeatWindCell(heat, wind ? wind->AsString() : QString()));
+        const QString refusal =
+            HeatWindRefusal({NodeScheduleID, heat, c.GetSportEnroll(), c.ResultArray()});
+        if (!refusal.isEmpty()) {
+            platform::Dialogs::instance().information(refusal);
+            return true;
+        }
     }
-    return RefusedCells(winds);
+    return false;
 }
 
 int TFrmResult::SendLiveRows(int docType, JsonValue &rows) {
