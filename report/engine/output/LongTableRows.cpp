@@ -24,8 +24,9 @@ namespace report::output {
 
 namespace {
 
-constexpr double kSame = 0.1;  // positions that agree closer than this agree
-constexpr double kDoubt = 0.5; // a page decision closer than this to its edge is not ours
+constexpr double kSame = 0.1;      // positions that agree closer than this agree
+constexpr double kDoubt = 0.5;     // a page decision closer than this to its edge is not ours
+constexpr double kPieceSame = 0.2; // where a piece of a row moved on stands, as close
 
 double blockTop(const QTextDocument &doc, const QTextBlock &block) {
     return doc.documentLayout()->blockBoundingRect(block).y();
@@ -709,7 +710,9 @@ const char *LongTableRows::checkProbe(const TableProbe &probe) const {
                                 alignOffset(cell.align, std::max(room, row.height), cell.height) -
                                 alignOffset(cell.align, row.height, cell.height);
             const double theirs = blockTop(*probe.doc, block) + probe.shift;
-            const double slack = leftBehind ? kDoubt : kSame;
+            // The toolkit puts a piece of a row moved on where its rounding of the page's start
+            // leaves it, up to an eighth of a unit from where a page's first row stands.
+            const double slack = leftBehind ? kDoubt : row.piece >= 0 ? kPieceSame : kSame;
             if (theirs < low - slack || theirs > high + slack)
                 return "the rules miss the probe";
             if (row.piece < 0) {

@@ -535,6 +535,10 @@ TEST(LongTablePages, RowRoadTakesTopAlignedAndTallFirstRows) {
     };
     for (const auto &[name, t] : tall)
         cases.push_back({name, [t = t](TRVE_Frame &f) { fillTallRows(f, 120, t); }});
+    // Pieces of rows of 70 lines moved on to the next pages, which the toolkit puts within an
+    // eighth of a unit of where its page's first row stands ("the rules miss the probe").
+    cases.push_back({"rows of 70 lines, one in ten",
+                     [](TRVE_Frame &f) { fillNotes(f, 120, 10, false, 70, 1); }});
     QTemporaryDir dir;
     for (const Case &c : cases)
         expectTheToolkitsPages(c, dir);
