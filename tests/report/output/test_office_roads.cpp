@@ -472,8 +472,8 @@ TEST_F(OfficeFixture, ALongTableIsSavedWithinABoundThatFitsItWithEveryValue) {
 TEST_F(OfficeFixture, ExcelRoadWritesAnXlsThatReadsBackWithTheCells) {
     ARENA_REQUIRE_ORACLE("soffice");
     const QString base = dir.filePath(QStringLiteral("成绩"));
-    ASSERT_TRUE(OfficeExports::writeTableHtml(smallTable(), base, QStringLiteral("成绩表"),
-                                              TemplateFlavour::Main, false, &status, context));
+    ASSERT_TRUE(OfficeExports::writeTableHtml(smallTable(), base, QStringLiteral("成绩表"), false,
+                                              &status, context));
     ASSERT_EQ(status.state, ExportDone) << messages.join("|").toStdString();
     EXPECT_EQ(status.fileName, base + ".xls");
     EXPECT_FALSE(QFile::exists(base + ".htm")); // the page goes once the workbook exists
@@ -489,8 +489,8 @@ TEST_F(OfficeFixture, ASavedWorkbookNeedsNoTemplatePage) {
     // same, and nothing else is left beside it.
     context.templateFolder = dir.filePath(QStringLiteral("no-templates"));
     const QString base = dir.filePath(QStringLiteral("成绩"));
-    ASSERT_TRUE(OfficeExports::writeTableHtml(smallTable(), base, QStringLiteral("成绩表"),
-                                              TemplateFlavour::Main, false, &status, context));
+    ASSERT_TRUE(OfficeExports::writeTableHtml(smallTable(), base, QStringLiteral("成绩表"), false,
+                                              &status, context));
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
     EXPECT_EQ(status.state, ExportDone);
     EXPECT_FALSE(status.failed);
@@ -507,8 +507,8 @@ TEST_F(OfficeFixture, MissingOfficeIsAReportedFailureWithoutFiles) {
     EXPECT_TRUE(status.failed);
 
     ReportExportStatus excel;
-    EXPECT_TRUE(OfficeExports::writeTableHtml(smallTable(), dir.filePath("x"), "c",
-                                              TemplateFlavour::Main, false, &excel, context));
+    EXPECT_FALSE(OfficeExports::writeTableHtml(smallTable(), dir.filePath("x"), "c", false, &excel,
+                                               context));
     EXPECT_EQ(excel.state, ExportExcelRunning);
     EXPECT_TRUE(excel.failed);
     EXPECT_EQ(messages,
@@ -516,7 +516,7 @@ TEST_F(OfficeFixture, MissingOfficeIsAReportedFailureWithoutFiles) {
                            QStringLiteral("无法启动Excel或WPs,可能尚未安装或文件已经损坏！")}));
     EXPECT_FALSE(QFile::exists(dir.filePath("w.doc")));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.xls")));
-    EXPECT_TRUE(QFile::exists(dir.filePath("x.htm"))); // the page stays when the workbook fails
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.htm"))); // a failed workbook leaves no page either
     EXPECT_TRUE(opened.isEmpty());
 }
 
@@ -629,12 +629,15 @@ QByteArray utf16(const QString &text) {
 
 // The office program takes every path as a file URL: a blank in the temporary folder's name no
 // longer keeps it from its profile (the save waited out its bound), nor does "$(x)" make it put
-// its profile where its own expansion of the name points (and leave it there). Each save of both
-// libraries delivers its file and leaves nothing in the temporary folder or beside it.
+// its profile where its own expansion of the name points (and leave it there), nor does a ";" or
+// "|" end its conversion to a workbook (it split the folders at them). Each save of both
+// libraries delivers its whole file alone in its folder and leaves nothing in the temporary
+// folder or beside it.
 TEST(OfficeRoadsAnywhere, EveryWordAndExcelSaveWorksWhateverTheTemporaryFolderIsCalled) {
     ARENA_REQUIRE_ORACLE("soffice");
     QTemporaryDir base;
-    const QStringList folders = {QStringLiteral("tmp dir"), QStringLiteral("d$(x)")};
+    const QStringList folders = {QStringLiteral("tmp dir"), QStringLiteral("d$(x)"),
+                                 QStringLiteral("a;b"), QStringLiteral("a|b")};
     QStringList made;
     for (const QString &name : folders) {
         const QString folder = QDir(base.path()).filePath(name);
@@ -668,6 +671,9 @@ TEST(OfficeRoadsAnywhere, EveryWordAndExcelSaveWorksWhateverTheTemporaryFolderIs
                     ADD_FAILURE() << "delivered: " << file.toStdString();
                     continue;
                 }
+                EXPECT_EQ(everythingUnder(QFileInfo(file).path()),
+                          QStringList{QFileInfo(file).fileName()})
+                    << "the file alone in its folder";
                 const QByteArray saved = fileBytes(file);
                 EXPECT_FALSE(
                     platform::compoundFileStream(saved, {word ? "WordDocument" : "Workbook"})
@@ -685,6 +691,7 @@ TEST(OfficeRoadsAnywhere, EveryWordAndExcelSaveWorksWhateverTheTemporaryFolderIs
                     EXPECT_TRUE(cells.contains(QStringLiteral("选手乙")))
                         << cells.join('|').toStdString();
                 }
+                QFile::remove(file); // the report folder is the next save's as well
             }
         }
     }
