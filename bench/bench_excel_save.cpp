@@ -292,9 +292,9 @@ int main(int argc, char **argv) {
          "BM_StandardTableExcel/50000", "BM_BareXlsxWriter/50000", 4.5},
         {"StandardTableExcel 50 000 rows / 5 x its 10 000 rows (growth)",
          "BM_StandardTableExcel/50000", "BM_StandardTableExcel/10000", 1.25, 0.2},
-        {"primitives + ReportSaveToExcel 50 000 rows / StandardTableExcel 50 000 rows",
+        {"ReportSaveToExcel after the primitives 50 000 rows / StandardTableExcel 50 000",
          "BM_PrimitivesExcel/50000", "BM_StandardTableExcel/50000", 0},
-        {"primitives + ReportSaveToExcel 100 000 rows / 20 x its 5 000 rows (growth)",
+        {"ReportSaveToExcel after the primitives 100 000 / 20 x its 5 000 (growth)",
          "BM_PrimitivesExcel/100000", "BM_PrimitivesExcel/5000", 1.2, 0.05},
     });
     std::printf("\nPeak memory (one process a save)\n");
