@@ -55,9 +55,8 @@ bool RowBreakRules::fitsPage(double rowHeight, double headingHeight, double edge
     return headingHeight + rowHeight + 4 * edgeBelow <= pageHeight;
 }
 
-bool RowBreakRules::holdsRow(double rowHeight, double pageTop, double edgeBelow,
-                             double pageHeight) {
-    return reachPast(pageTop + rowHeight, edgeBelow, pageHeight) <= 0;
+double RowBreakRules::headingAbove(double pageTop, double edgeBelow) {
+    return pageTop - 3 * edgeBelow;
 }
 
 PageRoom RowBreakRules::pageRoom(double pageHeight, double pageTop, double edgeBelow) {
@@ -282,9 +281,9 @@ struct TableRows {
     // Whether a page holds a row whose lines reach `height` below the heading. What the table's
     // start shows decides: the heading's and the row's paddings and lines are in it.
     bool fits(double height) const {
-        if (pageTop >= 0)
-            return RowBreakRules::holdsRow(height, pageTop, below, pageHeight);
-        return RowBreakRules::fitsPage(height, headingHeight, below, pageHeight);
+        const double above =
+            pageTop >= 0 ? RowBreakRules::headingAbove(pageTop, below) : headingHeight;
+        return RowBreakRules::fitsPage(height, above, below, pageHeight);
     }
 };
 
