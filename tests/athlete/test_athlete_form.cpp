@@ -255,10 +255,15 @@ TEST_F(AthleteFormTest, FailedLoadLeavesAClearedDetail) {
     EXPECT_TRUE(form->edtUnitDeclare->isReadOnly());
 }
 
-// However the read of the chosen athlete fails, the page says why and shows no athlete: no
-// change can be started, and nothing is sent for the athlete shown before.
+// However the read of the chosen athlete fails, or answers for another athlete, the page says
+// why and shows no athlete: no change can be started, and nothing is sent for the athlete shown
+// before.
 TEST_F(AthleteFormTest, EveryFailedReadOfTheChosenAthleteIsToldAndLeavesNoAthlete) {
-    for (const fake::FailedAnswer &failure : fake::failedReads()) {
+    std::vector<fake::FailedAnswer> failures = fake::failedReads();
+    for (size_t kind : {0, 1})
+        failures.push_back(fake::otherRecordAnswer(
+            kind, kAthlete, R"([{"athleteid":"A9","name":"王五","unit":"二中"}])"));
+    for (const fake::FailedAnswer &failure : failures) {
         SCOPED_TRACE(failure.kind);
         org.on("Interface_Athlete_Info_Function", "athleteinfo", fake::Answer::rows(kAthlete));
         form = std::make_unique<TFrmAthlete>(*dm); // a page opened afresh shows its first row
@@ -288,7 +293,10 @@ TEST_F(AthleteFormTest, ListRowsGuardsAndTicks) {
     EXPECT_EQ(dialogs->messages().back(), "未保存新添加的资料，请先保存！");
     EXPECT_TRUE(functionsOf(org).isEmpty());
 
+    org.on("Interface_Athlete_Info_Function", "athleteinfo",
+           fake::Answer::rows(R"([{"athleteid":"A7","name":"王五","unit":"一中"}])"));
     form->RefreshAthleteListItem("A7", "王五", "一中", "", 11);
+    org.on("Interface_Athlete_Info_Function", "athleteinfo", fake::Answer::rows(kAthlete));
     ASSERT_GT(form->ListAthletes->count(), 2);
     TTwoLineListItem *added = form->ListAthletes->Row(2);
     EXPECT_EQ(added->text(), "王五\t\t新添加");

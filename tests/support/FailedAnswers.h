@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <tuple>
@@ -85,6 +86,28 @@ template <class Page> auto pageAndFailureName(const Page *pages) {
     return [pages](const ::testing::TestParamInfo<PageAndFailure> &info) {
         return std::string(pages[std::get<0>(info.param)].name) + "_" +
                failedReads().at(std::get<1>(info.param)).kind;
+    };
+}
+
+// The two ways an answer for one record names another (shown, saved, or its ids taken, it
+// would write one record with the other's values): the record shown before answers for the one
+// chosen next ("previous"), and the chosen record's row names another id ("crossed"). A table
+// of pages gives the rows; each is told with kOtherRecordText.
+inline constexpr char kOtherRecordText[] = "服务器返回的不是所选记录的资料";
+inline const char *const kOtherRecordKinds[] = {"previous", "crossed"};
+inline FailedAnswer otherRecordAnswer(size_t kind, const std::string &previous,
+                                      const std::string &crossed) {
+    return {kOtherRecordKinds[kind], Answer::rows(kind == 0 ? previous : crossed),
+            kOtherRecordText};
+}
+inline auto pagesAndOtherRecords(size_t pages) {
+    return ::testing::Combine(::testing::Range<size_t>(0, pages),
+                              ::testing::Range<size_t>(0, std::size(kOtherRecordKinds)));
+}
+template <class Page> auto pageAndOtherRecordName(const Page *pages) {
+    return [pages](const ::testing::TestParamInfo<PageAndFailure> &info) {
+        return std::string(pages[std::get<0>(info.param)].name) + "_" +
+               kOtherRecordKinds[std::get<1>(info.param)];
     };
 }
 
