@@ -259,7 +259,7 @@ TEST_F(AthleteFormTest, FailedLoadLeavesAClearedDetail) {
 // why and shows no athlete: no change can be started, and nothing is sent for the athlete shown
 // before.
 TEST_F(AthleteFormTest, EveryFailedReadOfTheChosenAthleteIsToldAndLeavesNoAthlete) {
-    std::vector<fake::FailedAnswer> failures = fake::failedReads();
+    std::vector<fake::FailedAnswer> failures = fake::failedRecordReads();
     for (size_t kind : {0, 1})
         failures.push_back(fake::otherRecordAnswer(
             kind, kAthlete, R"([{"athleteid":"A9","name":"王五","unit":"二中"}])"));

@@ -280,11 +280,12 @@ void nextReadLeavesNoRecord(ChosenReads &t, const Page &page, const fake::Failed
 
 TEST_P(ChosenReads, AFailedReadLeavesNoRecordAndWhatIsTypedReachesNone) {
     nextReadLeavesNoRecord(*this, kPages[std::get<0>(GetParam())],
-                           fake::failedReads().at(std::get<1>(GetParam())));
+                           fake::failedRecordReads().at(std::get<1>(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(RulesPage, ChosenReads, fake::pagesAndFailedReads(std::size(kPages)),
-                         fake::pageAndFailureName(kPages));
+INSTANTIATE_TEST_SUITE_P(RulesPage, ChosenReads,
+                         fake::pagesAndFailedReads(std::size(kPages), fake::failedRecordReads),
+                         fake::pageAndFailureName(kPages, fake::failedRecordReads));
 
 // Typed over, the other record's row would be saved into the record chosen (an event renamed
 // after the other), or, where the answer's ids fill the boxes that address a save, into the

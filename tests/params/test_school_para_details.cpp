@@ -122,7 +122,7 @@ TEST_F(SchoolParaDetails, AnotherSchoolShowsItsOwnFactsAndNothingIsWrittenForThe
 // school shown before, a row naming a third) show nothing and take no input: what is typed next
 // is written to no school, and S1's facts never under S2.
 TEST_F(SchoolParaDetails, DetailsThatCannotBeReadOrAreAnotherSchoolsTakeNothingTyped) {
-    std::vector<fake::FailedAnswer> failures = fake::failedReads();
+    std::vector<fake::FailedAnswer> failures = fake::failedRecordReads();
     for (size_t kind : {0, 1})
         failures.push_back(fake::otherRecordAnswer(
             kind, DetailsRow, R"([{"SchoolID":"S3","Address":"河西路1号","IsZJBase":"1"}])"));

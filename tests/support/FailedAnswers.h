@@ -45,6 +45,14 @@ inline std::vector<FailedAnswer> failedReads() {
     return reads;
 }
 
+// The same where the answer must bring the record (not a list that may be empty): also a
+// success whose row array is empty.
+inline std::vector<FailedAnswer> failedRecordReads() {
+    std::vector<FailedAnswer> reads = failedReads();
+    reads.push_back({"norows", Answer::rows("[]"), "服务器没有返回所选记录的资料"});
+    return reads;
+}
+
 // The message shown for a failed read says what failedReads() names for it.
 inline ::testing::AssertionResult toldFailure(const QString &message, const FailedAnswer &failure) {
     QString text = message;
@@ -75,17 +83,18 @@ private:
     Answer m_failure;
 };
 
-// A table of pages tried against each of failedReads(): the parameter is (page, failure), and a
-// case is named by the page's `name` and the failure's kind.
+// A table of pages tried against each of failedReads() (or of another list of failures): the
+// parameter is (page, failure), and a case is named by the page's `name` and the failure's kind.
 using PageAndFailure = std::tuple<size_t, size_t>;
-inline auto pagesAndFailedReads(size_t pages) {
+using Failures = std::vector<FailedAnswer> (*)();
+inline auto pagesAndFailedReads(size_t pages, Failures failures = failedReads) {
     return ::testing::Combine(::testing::Range<size_t>(0, pages),
-                              ::testing::Range<size_t>(0, failedReads().size()));
+                              ::testing::Range<size_t>(0, failures().size()));
 }
-template <class Page> auto pageAndFailureName(const Page *pages) {
-    return [pages](const ::testing::TestParamInfo<PageAndFailure> &info) {
+template <class Page> auto pageAndFailureName(const Page *pages, Failures failures = failedReads) {
+    return [pages, failures](const ::testing::TestParamInfo<PageAndFailure> &info) {
         return std::string(pages[std::get<0>(info.param)].name) + "_" +
-               failedReads().at(std::get<1>(info.param)).kind;
+               failures().at(std::get<1>(info.param)).kind;
     };
 }
 
