@@ -241,7 +241,9 @@ TEST(RankImportMarks, EachColumnIsHeldToItsLiveGridRuleForItsEvent) {
         R"({"scheduleid":"102","eventname":"跳高","eventtitle":"女子甲组跳高","isheight":"1"},)"
         R"({"scheduleid":"103","eventname":"跳远","eventtitle":"男子甲组跳远","isdistance":"1"},)"
         R"({"scheduleid":"104","eventname":"两项","eventtitle":"男子两项","isdistance":"1"},)"
-        R"({"scheduleid":"105","eventname":"两项","eventtitle":"女子两项"}])"));
+        R"({"scheduleid":"105","eventname":"两项","eventtitle":"女子两项"},)"
+        R"({"scheduleid":"106","eventname":"三项","eventtitle":"女子三项"},)"
+        R"({"scheduleid":"107","eventname":"三项","eventtitle":"男子三项","isheight":"1"}])"));
     ASSERT_TRUE(schedule);
     const PastedEvents events(*schedule);
     const QStringList rank = {"名次", "队伍或单位", "参赛运动员", "比赛成绩"};
@@ -273,7 +275,9 @@ TEST(RankImportMarks, EachColumnIsHeldToItsLiveGridRuleForItsEvent) {
         {3, -1, summary, "1 一中 男 甲组 女子甲组跳高 1.855", {"比赛成绩|1.855"}},
         {3, -1, summary, "1 一中 男 甲组 100米 1.855", {}},
         {4, -1, summary, "0 一中 男 甲组 跳远 7.015", {"名次|0", "比赛成绩|7.015"}},
-        {3, -1, summary, "1 一中 男 甲组 两项 1.855", {}}, // its rounds disagree
+        // Its rounds disagree, whichever of them the schedule lists last.
+        {3, -1, summary, "1 一中 男 甲组 两项 1.855", {}},
+        {3, -1, summary, "1 一中 男 甲组 三项 1:02.35", {}},
         {3, -1, summary, "1 一中 男 甲组 铅球 1.855", {}}, // not in the schedule
         {8, -1, record, "一中 破赛会纪录 跳远 8.951 8.955", {"比赛成绩|8.951", "原纪录|8.955"}},
     };
