@@ -132,23 +132,26 @@ QString rowLabel(const QString &number, const QString &athlete) {
 
 QString refusedMarks(std::span<const MarkCell> cells) {
     QStringList lines, rules;
-    int refused = 0;
     for (const MarkCell &cell : cells) {
         if (isAcceptedMark(cell.value, cell.kind))
             continue;
-        if (++refused <= kNamedCells)
-            lines << cell.row + QStringLiteral("“") + cell.column + QStringLiteral("”的“") +
-                         cell.value + QStringLiteral("”不是有效") +
-                         QString::fromUtf16(textOf(cell.kind).noun);
+        lines << cell.row + QStringLiteral("“") + cell.column + QStringLiteral("”的“") +
+                     cell.value + QStringLiteral("”不是有效") +
+                     QString::fromUtf16(textOf(cell.kind).noun);
         const QString rule = ruleOf(cell.kind);
         if (!rules.contains(rule))
             rules << rule;
     }
-    if (refused == 0)
+    return refusalOf(lines, rules);
+}
+
+QString refusalOf(const QStringList &lines, const QStringList &rules) {
+    if (lines.isEmpty())
         return {};
-    if (refused > kNamedCells)
-        lines << QStringLiteral("……另有%1处").arg(refused - kNamedCells);
-    return lines.join(u'\r') + QStringLiteral("\r\r") + rules.join(u'\r');
+    QStringList named = lines.mid(0, kNamedCells);
+    if (lines.size() > kNamedCells)
+        named << QStringLiteral("……另有%1处").arg(lines.size() - kNamedCells);
+    return named.join(u'\r') + QStringLiteral("\r\r") + rules.join(u'\r');
 }
 
 } // namespace resultmarks

@@ -6,6 +6,7 @@
 // of the entry page's result fields.
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -64,5 +65,8 @@ QString rowLabel(const QString &number, const QString &athlete = {});
 // (第2行（张伟）“成绩”的“1x.2”不是有效成绩), followed by the rule of each kind refused; empty
 // when every cell passes.
 QString refusedMarks(std::span<const MarkCell> cells);
+// A refusal as refusedMarks() words it: the first lines named, the rest counted, then the rules;
+// empty without a line.
+QString refusalOf(const QStringList &lines, const QStringList &rules);
 
 } // namespace resultmarks

@@ -150,6 +150,15 @@ MarkCellsOf(const JsonValue &rows, std::span<const MarkField> marks, const MarkE
     return cells;
 }
 
+std::vector<PlacedRow> RankedRowsOf(int docType, const JsonValue &rows) {
+    std::vector<PlacedRow> ranked;
+    for (int i = 0; docType == 7 && i < rows.size(); ++i) {
+        const FieldRow row(&rows.at(i));
+        ranked.push_back({MarkRowLabel(rows.at(i), i), row.text("place"), row.text("result")});
+    }
+    return ranked;
+}
+
 std::span<const char *const> PlaceFields() {
     static constexpr const char *fields[] = {"place", "heatplace"};
     return fields;

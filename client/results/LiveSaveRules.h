@@ -6,6 +6,7 @@
 
 #include "LiveTrialRules.h"
 #include "NodeViews.h"
+#include "PlaceRules.h"
 
 #include "shared/JsonValue.h"
 #include "shared/ResultMarks.h"
@@ -75,6 +76,10 @@ MarkCellsOf(const JsonValue &rows, std::span<const MarkField> marks, const MarkE
 // How a refusal names the row at `index` of rows: by its "rowno" (its place when that is
 // empty) and its athletes.
 QString MarkRowLabel(const JsonValue &row, int index);
+
+// The rows of a document kind whose places the judge types, as one ranking to hold to the place
+// rule (PlaceFaults()): a lap's places beside its marks; none for the other kinds.
+std::vector<PlacedRow> RankedRowsOf(int docType, const JsonValue &rows);
 
 // The place columns of every view: the round's and the heat's places, the laps', the ranks' and
 // the combined event's.

@@ -5,6 +5,7 @@
 // while it cannot tell what the service holds.
 #include "LiveEntryFixture.h"
 
+#include "PlaceRules.h"
 #include "ScheduleTreeView.h"
 
 #include <QAction>
@@ -112,9 +113,10 @@ const Road kRoads[] = {
      &TFrmResult::btnSaveLapResult,
      "plBtnLapResult",
      "add_result_heat_laps",
-     {"1", "12"},
+     // Beside a row without a place, only a first place stands (see ALapsPlacesRank...).
+     {"1"},
      {"abc", "-3", "0", "1.5"},
-     {{"３", "3"}}},
+     {{"１", "1"}}},
     {"height trials",
      kHighJump,
      "get_event_startlist_height",
@@ -268,6 +270,57 @@ TEST_F(LiveMarks, ALapPlaceGivenBackAsZeroIsNoPlaceAndItsRowSavesAgain) {
     EXPECT_TRUE(arranged("add_result_heat_laps").empty());
     EXPECT_EQ(lastMessage(),
               QStringLiteral("第2行（吴婷）“名次”的“0”不是有效名次\r\r") + ruleOf(MarkKind::Place));
+}
+
+// A lap's places rank its athletes with those of the rows the save does not send: they run from
+// 1 with a gap only after a tie, and a code has none. A refusal names the row, sends nothing and
+// keeps what was typed; the places that rank go out.
+TEST_F(LiveMarks, ALapsPlacesRankItsAthletesWithTheRowsBesideThem) {
+    const char kLap[] =
+        R"([{"rowno":"1","heatno":"1","laneno":"1","athletenames":"周敏","result":"","place":""},)"
+        R"({"rowno":"2","heatno":"1","laneno":"2","athletenames":"吴婷","result":"","place":""},)"
+        R"({"rowno":"3","heatno":"1","laneno":"3","athletenames":"陈静","result":"16.20",)"
+        R"("place":"2"}])";
+    const struct {
+        const char *places[2], *results[2]; // typed in the first two rows
+        const char *refused;                // the refusal's lines; none: saved
+    } cases[] = {
+        {{"1", "4"}, {"15.90", "16.40"}, "第2行（吴婷）“名次”的“4”不是有效名次：应为3"},
+        {{"1", "1"}, {"15.90", "15.90"}, "第3行（陈静）“名次”的“2”不是有效名次：应为3"},
+        {{"1", "3"}, {"15.90", "DNF"}, "第2行（吴婷）“名次”的“3”不是有效名次：成绩为DNF，没有名次"},
+        {{"2", "3"},
+         {"16.20", "16.40"},
+         "第1行（周敏）“名次”的“2”不是有效名次：应为1\r第2行（吴婷）“名次”的“3”不是有效名次：应为"
+         "4"},
+        {{"1", "3"}, {"15.90", "16.40"}, nullptr},
+        {{"1", "2"}, {"15.90", "16.20"}, nullptr}, // a tie on 2, nothing after it
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.places[1]);
+        answer("get_event_resultlist_lap", fake::Answer::rows(kLap));
+        form->ResultGrid_VRS->ClearModified();
+        click(node(kLapHeat));
+        for (int row = 0; row < 2; ++row) {
+            edit("成绩", row, QString::fromUtf8(c.results[row]));
+            edit("名次", row, QString::fromUtf8(c.places[row]));
+        }
+        clearRequests();
+        form->btnSaveLapResult->click();
+        if (c.refused) {
+            EXPECT_TRUE(server.received().empty());
+            EXPECT_EQ(lastMessage(), QString::fromUtf8(c.refused) + "\r\r" +
+                                         QString::fromUtf16(results::kPlaceOrderRule));
+            EXPECT_EQ(cell("名次", 1), QString::fromUtf8(c.places[1])) << "what was typed stays";
+            EXPECT_TRUE(form->ResultGrid_VRS->IsModified());
+            EXPECT_TRUE(shown("plBtnLapResult"));
+            continue;
+        }
+        EXPECT_EQ(sentRows("add_result_heat_laps"),
+                  QStringLiteral(R"([{"rowno":"1","laneno":"1","result":"%1","place":"%2"},)"
+                                 R"({"rowno":"2","laneno":"2","result":"%3","place":"%4"}])")
+                      .arg(QString::fromUtf8(c.results[0]), QString::fromUtf8(c.places[0]),
+                           QString::fromUtf8(c.results[1]), QString::fromUtf8(c.places[1])));
+    }
 }
 
 // Every place column of the on-site grids shows the service's 0 as no place, and keeps a place.
