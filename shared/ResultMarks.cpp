@@ -55,6 +55,8 @@ bool isShaped(const QString &plain, MarkKind kind) {
     case MarkKind::HeightAfterClear:
     case MarkKind::HeightAfterPass:
     case MarkKind::HeightAfterOut:
+    case MarkKind::HeightNotInJumpOff:
+    case MarkKind::HeightJumpOffOnce:
         return false;
     case MarkKind::DistanceAttempt:
         return matches(Shape::Metres, plain) || isOneOf(plain, kDistanceCodes);
@@ -87,6 +89,8 @@ constexpr KindText kTexts[] = {
     {MarkKind::HeightAfterClear, u"成绩", u"同一高度试跳成功（O）后不能再有试跳"},
     {MarkKind::HeightAfterPass, u"成绩", u"同一高度免跳（-）后不能再有试跳"},
     {MarkKind::HeightAfterOut, u"成绩", u"连续三次试跳失败（X）即被淘汰，不能再有试跳"},
+    {MarkKind::HeightNotInJumpOff, u"成绩", u"决名次赛只有并列第一名的运动员试跳"},
+    {MarkKind::HeightJumpOffOnce, u"成绩", u"决名次赛每个高度只试跳一次"},
     {MarkKind::DistanceAttempt, u"成绩",
      u"每轮成绩填写米数，最多两位小数（如6.61），或填写X（犯规）、-（免跳）"},
     {MarkKind::BarHeight, u"高度", u"新高度填写米数，最多两位小数（如1.85）"},

@@ -26,8 +26,10 @@ enum class MarkKind {
     HeightAfterClear, // a trial after an O at the same height: none may follow
     HeightAfterPass,  // a trial after a - at the same height: none may follow
     HeightAfterOut,   // a trial after three failures in a row, over the heights: the athlete is out
-    DistanceAttempt,  // one trial of a throw or jump: a distance, X foul, - passed
-    BarHeight,        // a new bar height: metres, no code
+    HeightNotInJumpOff, // a trial at a jump-off's bar of an athlete not tied for first
+    HeightJumpOffOnce,  // a second or third trial at a jump-off's bar: one each
+    DistanceAttempt,    // one trial of a throw or jump: a distance, X foul, - passed
+    BarHeight,          // a new bar height: metres, no code
 };
 
 // The codes of the results bulletin's legend that stand for a mark.

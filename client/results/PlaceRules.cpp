@@ -26,12 +26,11 @@ QString placeText(const PlacedRow &row) {
 
 namespace {
 
-using Placed = std::vector<std::pair<int, std::size_t>>; // place, row; in row order
+using Placed = std::vector<std::pair<int, std::size_t>>;     // place, row; in row order
 using Faults = std::vector<std::pair<std::size_t, QString>>; // row, fault
 
 // The first row of each run of equal places that does not stand where the places ahead put it.
-void outOfOrder(std::span<const PlacedRow> rows, Placed placed, PlaceOrder order,
-                Faults &faults) {
+void outOfOrder(std::span<const PlacedRow> rows, Placed placed, PlaceOrder order, Faults &faults) {
     std::stable_sort(placed.begin(), placed.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     int expected = order == PlaceOrder::FromFirst && !placed.empty() ? placed.front().first : 1;
@@ -40,8 +39,9 @@ void outOfOrder(std::span<const PlacedRow> rows, Placed placed, PlaceOrder order
         for (end = i; end < placed.size() && placed[end].first == place;)
             ++end;
         if (place != expected)
-            faults.emplace_back(placed[i].second, placeText(rows[placed[i].second]) +
-                                                      QStringLiteral("不是有效名次：应为%1").arg(expected));
+            faults.emplace_back(placed[i].second,
+                                placeText(rows[placed[i].second]) +
+                                    QStringLiteral("不是有效名次：应为%1").arg(expected));
         expected = place + int(end - i);
     }
 }

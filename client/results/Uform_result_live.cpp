@@ -174,11 +174,11 @@ EventShape TFrmResult::NodeEventShape() const {
 bool TFrmResult::RefusedGridMarks(int docType) {
     const TfrmStringGrid *grid = ResultGrid_VRS;
     const JsonValue changed = grid->ChangedRowsShown();
-    std::optional<FailuresCarried> carried;
-    if (docType == 12 && changed.size() > 0 && !(carried = ReadFailuresCarried()))
+    std::optional<HeightRules> heights;
+    if (docType == 12 && changed.size() > 0 && !(heights = ReadHeightRules()))
         return true;
     if (RefusedCells(
-            MarkCellsOf(changed, {docType, NodeIsFieldEvent(), true, carried ? &*carried : nullptr},
+            MarkCellsOf(changed, {docType, NodeIsFieldEvent(), true, heights ? &*heights : nullptr},
                         [grid](const QString &field) { return grid->ColumnTitleOf(field); })))
         return true;
     // The places typed stand with those of the other rows, which the save does not send.
