@@ -190,8 +190,12 @@ QString noJumpOff(const JsonValue &bars, int last, bool atJumpOff, const JsonVal
     const QSet<QString> tied = tiedForFirst(main);
     if (tied.isEmpty())
         return QStringLiteral("本组没有并列第一名");
-    // Out through the last bar: three failures in a row, those of the last counted.
-    const FailuresCarried out = FailuresCarriedInto(main, (barsOf(bars).at(last) + 1) / 100.0);
+    // Out when the main competition ended: three failures in a row, those of its last bar too.
+    const std::map<int, int> mainBars = barsOf(main);
+    int highest = 0;
+    for (const auto &[number, height] : mainBars)
+        highest = std::max(highest, height);
+    const FailuresCarried out = FailuresCarriedInto(main, (highest + 1) / 100.0);
     std::map<QString, QString> names;
     for (int i = 0; i < bars.size(); ++i) {
         const JsonValue &row = bars.at(i);

@@ -283,12 +283,16 @@ TEST(LiveTrialRules, AJumpOffBeginsAtTheFirstBarNotAboveTheOnesBefore) {
             .arg(QString::fromLatin1(bar), QString::fromLatin1(t1), QString::fromLatin1(t2),
                  QString::fromLatin1(t3));
     };
+    // 1 and 2 tied at 1.60, out at 1.65 as 4 is, 3 out at 1.60; 1.65 again and 1.63 all fail,
+    // at 1.61 1 clears.
     const QStringList bars = {
         row("1", 2, "1.65", "X", "X", "X"), row("2", 1, "1.60", "X", "O"),
         row("1", 1, "1.60", "X", "O"),      row("2", 2, "1.65", "X", "X", "X"),
-        row("3", 1, "1.60", "X", "X", "X"), row("1", 3, "1.65", "X"),
-        row("2", 3, "1.65", "X"),           row("1", 4, "1.63", "O"),
-        row("2", 4, "1.63", "O"),
+        row("3", 1, "1.60", "X", "X", "X"), row("4", 1, "1.60", "X", "X", "O"),
+        row("4", 2, "1.65", "X", "X", "X"), row("1", 3, "1.65", "X"),
+        row("2", 3, "1.65", "X"),           row("1", 4, "1.63", "X"),
+        row("2", 4, "1.63", "X"),           row("1", 5, "1.61", "O"),
+        row("2", 5, "1.61", "X"),
     };
     const std::optional<JsonValue> rows =
         JsonValue::parse(QStringLiteral("[%1]").arg(bars.join(u',')).toUtf8());
@@ -304,16 +308,18 @@ TEST(LiveTrialRules, AJumpOffBeginsAtTheFirstBarNotAboveTheOnesBefore) {
         int heightNo;
         double height;
         bool atJumpOff;
-    } cases[] = {{2, 1.65, false}, {3, 1.65, true}, {4, 1.63, true}, {5, 1.64, true}};
+    } cases[] = {{2, 1.65, false}, {3, 1.65, true}, {4, 1.63, true}, {6, 1.64, true}};
     for (const auto &c : cases) {
         const HeightRules rules = HeightRulesAt(upTo(c.heightNo), c.heightNo, c.height);
         EXPECT_EQ(rules.atJumpOff, c.atJumpOff) << c.heightNo;
         EXPECT_EQ(rules.jumpOff, QSet<QString>({"1", "2"})) << c.heightNo;
     }
     EXPECT_EQ(HeightRulesAt(upTo(2), 2, 1.65).carried.value("3"), 3) << "out at 1.60";
+    EXPECT_EQ(JumpOffRefusal(upTo(3)), "") << "the tied failed 1.65, the others are out";
     EXPECT_EQ(JumpOffRefusal(upTo(4)), "") << "both failed the jump-off's 1.65";
-    EXPECT_TRUE(JumpOffRefusal(upTo(5)).endsWith("（并列第一名的运动员1在当前高度尚未失败）"))
-        << "1.63 was cleared: no lower bar";
+    EXPECT_EQ(JumpOffRefusal(upTo(5)), "") << "both failed 1.63: 4 is still out at 1.65";
+    EXPECT_TRUE(JumpOffRefusal(upTo(6)).endsWith("（并列第一名的运动员1在当前高度尚未失败）"))
+        << "1.61 was cleared: no lower bar";
 }
 
 TEST(LiveTrialRules, ANewHeightIsAboveTheCurrentOne) {
