@@ -185,17 +185,21 @@ HeightRules HeightRulesAt(const JsonValue &barsBefore, int heightNo, double heig
 
 namespace {
 
+// The failures in a row each athlete had when the main competition ended, those of its highest
+// bar too: three or more for an athlete out.
+FailuresCarried outAtTheEnd(const JsonValue &main) {
+    int highest = 0;
+    for (const auto &[number, height] : barsOf(main))
+        highest = std::max(highest, height);
+    return FailuresCarriedInto(main, (highest + 1) / 100.0);
+}
+
 // Why the athletes of the heat's last bar do not make a jump-off; empty when they do.
 QString noJumpOff(const JsonValue &bars, int last, bool atJumpOff, const JsonValue &main) {
     const QSet<QString> tied = tiedForFirst(main);
     if (tied.isEmpty())
         return QStringLiteral("本组没有并列第一名");
-    // Out when the main competition ended: three failures in a row, those of its last bar too.
-    const std::map<int, int> mainBars = barsOf(main);
-    int highest = 0;
-    for (const auto &[number, height] : mainBars)
-        highest = std::max(highest, height);
-    const FailuresCarried out = FailuresCarriedInto(main, (highest + 1) / 100.0);
+    const FailuresCarried out = outAtTheEnd(main);
     std::map<QString, QString> names;
     for (int i = 0; i < bars.size(); ++i) {
         const JsonValue &row = bars.at(i);
