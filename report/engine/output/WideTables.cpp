@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 
@@ -142,6 +143,9 @@ public:
             m_pieces.push_back({fragment.position() - block.position(), fragment.length(),
                                 &metrics(fragment.charFormatIndex())});
         }
+        // What the report window shows on one line stays on one line ("第二中学", "注册时间").
+        if (shownOnOneLine(block))
+            return width(text, 0, text.size());
         // The toolkit's lines break where the text's line-break rules let them, and at every
         // blank besides ("2026-05-20 11:08", a date and a time, has no rule's break).
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
@@ -165,6 +169,13 @@ private:
         qsizetype start, length;
         const QFontMetricsF *metrics;
     };
+
+    // Whether the window that shows the document (which lays it out at its width) holds the
+    // block on one line; a document no window laid out says nothing.
+    bool shownOnOneLine(const QTextBlock &block) const {
+        const QTextLayout *shown = block.layout();
+        return m_document.textWidth() > 0 && shown && shown->lineCount() == 1;
+    }
 
     const QFontMetricsF &metrics(int formatIndex) {
         auto it = m_metrics.find(formatIndex);

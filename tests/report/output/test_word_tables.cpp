@@ -4,9 +4,14 @@
 #include "Oracles.h"
 #include "PdfText.h"
 #include "QStringPrinting.h"
+#include "RegisterDocuments.h"
+#include "ReportEditor.h"
 
 #include "SavingFrame.h"
 #include "platform/OfficeConverter.h"
+#include "shared/AthleteRegisterList.h"
+
+#include <QCoreApplication>
 #include <optional>
 
 #include <QJsonArray>
@@ -14,6 +19,11 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -189,4 +199,81 @@ TEST(WordTables, WideTablesReadAsTheirPdfWithEveryValueWhole) {
                 EXPECT_EQ(partsText(shown.parts.value(t)), partsText(pdf.parts.value(t)));
             }
         }
+}
+
+namespace {
+
+// The words of every page of `pdf`.
+QSet<QString> pdfWords(const QString &pdf) {
+    QSet<QString> words;
+    for (const QList<PdfWord> &page : arena::test::pdfPageWords(pdf))
+        for (const PdfWord &word : page)
+            words.insert(word.text);
+    return words;
+}
+
+// The texts of the cells of `document`'s tables that its window shows on one line: of more than
+// one character and without blanks, each a word of its own on a PDF's page.
+QSet<QString> oneLineCells(const QTextDocument &document) {
+    QSet<QString> texts;
+    for (QTextFrame *frame : document.rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            for (int r = 0; r < table->rows(); ++r)
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextBlock block = table->cellAt(r, c).begin().currentBlock();
+                    const QString text = block.text();
+                    if (text.size() > 1 && !text.contains(u' ') && block.layout() &&
+                        block.layout()->lineCount() == 1)
+                        texts.insert(text);
+                }
+    return texts;
+}
+
+} // namespace
+
+// The declaration summary's list (its units in a narrow key column, the registration time under
+// a narrow heading) as the report window shows it, saved as PDF, as Word and as RTF: every cell
+// the window shows on one line stands on one line in each, laid out by the office program. The
+// documents gave the columns their shares of the page, narrower than the window's, and broke
+// "市体校代/表团" and "注册时/间".
+TEST(WordTables, WhatTheWindowShowsOnOneLineStaysOnOneLine) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    SavingFrame saving(TRVE_FrameVariant::Docsmith());
+    const QJsonArray rows = report::output::testing::registerRows(1);
+    report::output::testing::windowFont(saving.frame);
+    const registerlist::Columns columns = registerlist::ColumnsFor(1, QString(), false);
+    saving.frame.SetPumpMessages(false);
+    saving.frame.StandardTableFromRows(&rows, columns.fields, columns.titles, columns.specs, "",
+                                       QStringLiteral("青少年运动员年度确认申报汇总表"), QString(),
+                                       QString(), 0, 1, 30);
+    saving.frame.resize(1800, 700);
+    saving.frame.show();
+    QCoreApplication::processEvents();
+    const QSet<QString> shown = oneLineCells(*saving.frame.rve->document());
+    for (const char16_t *text : {u"注册时间", u"市体校代表团"})
+        ASSERT_TRUE(shown.contains(QString::fromUtf16(text))) << "the window's own line";
+
+    // The RTF first: the saves that name their file leave the answer to a dialog they never show.
+    const QString rtf = saving.saveAsRtf(), pdf = saving.savePdf(), word = saving.saveWord();
+    const struct {
+        const char *name;
+        QString file;
+        bool office;
+    } saved[] = {{"PDF", pdf, false}, {"Word", word, true}, {"RTF", rtf, true}};
+    for (const auto &s : saved) {
+        SCOPED_TRACE(s.name);
+        QString read = s.file;
+        if (s.office) {
+            read = s.file + ".pdf";
+            ASSERT_EQ(platform::OfficeConverter().convert(s.file, read, QStringLiteral("pdf")),
+                      platform::OfficeResult::Converted);
+        }
+        const QSet<QString> words = pdfWords(read);
+        QStringList broken;
+        for (const QString &text : shown)
+            if (!words.contains(text))
+                broken << text;
+        EXPECT_TRUE(broken.isEmpty()) << broken.join(u' ').toStdString();
+    }
 }
