@@ -596,7 +596,8 @@ private:
 
     // live-entry helpers
     void SaveLiveRows(int docType);
-    void SendGridSave(const results::LiveSaveKind &save);
+    // Sends the grid's changed rows and reloads the kind's list: true when the service took them.
+    bool SendGridSave(const results::LiveSaveKind &save);
     int SendLiveRows(int docType, JsonValue &rows);
     bool RefusedWhileEditing();
     // Cells that hold a mark their rule refuses: said, true.

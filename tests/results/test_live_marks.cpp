@@ -222,7 +222,8 @@ TEST_F(LiveMarks, AFieldEventsRoundHoldsItsResultsToMetres) {
     answer("get_event_resultlist",
            fake::Answer::rows(R"([{"scheduleid":"105","rowno":"1","athletenames":"张伟",)"
                               R"("result":"1:12.50"}])"));
-    answer("get_event_startlist", fake::Answer::rows(R"([{"scheduleid":"105"}])"));
+    answer("get_event_startlist",
+           fake::Answer::rows(R"([{"scheduleid":"105","athletenames":"张伟"}])"));
     click(node({"第一单元", "11:00", "轮次汇总成绩"}));
     clearRequests();
     form->mPublishResult->trigger();
@@ -430,10 +431,13 @@ std::string heatWithABadMark(const char *scheduleId) {
            R"("reactiontime":""}])";
 }
 
+// The athletes of heatWithABadMark().
 std::string heatStartList(const char *scheduleId) {
-    const std::string athlete =
-        R"({"scheduleid":")" + std::string(scheduleId) + R"(","heatno":"2"})";
-    return "[" + athlete + "," + athlete + "]";
+    const auto athlete = [scheduleId](const char *name) {
+        return R"({"scheduleid":")" + std::string(scheduleId) +
+               R"(","heatno":"2","athletenames":")" + name + R"("})";
+    };
+    return "[" + athlete("张伟") + "," + athlete("王磊") + "]";
 }
 
 // The service holds a mark that a save would refuse (saved before the check, or elsewhere).
@@ -480,10 +484,12 @@ TEST_F(LiveMarks, PublicationsWaitWhileTheServiceHoldsABadMark) {
     // Once the heat holds good marks only, the publication goes out.
     answer("get_event_resultlist",
            fake::Answer::rows(R"([{"scheduleid":"101","heatno":"2","rowno":"1","result":"NM",)"
-                              R"("reactiontime":""},{"scheduleid":"101","heatno":"2",)"
-                              R"("rowno":"2","result":"10.95","reactiontime":"0.152"}])"));
+                              R"("athletenames":"张伟","reactiontime":""},{"scheduleid":"101",)"
+                              R"("heatno":"2","rowno":"2","athletenames":"王磊","result":"10.95",)"
+                              R"("reactiontime":"0.152"}])"));
     answer("get_event_startlist", fake::Answer::rows(heatStartList("101")));
-    answer("get_schedule_status", fake::Answer::rows(R"([{"resultpublished":"1"}])"));
+    answer("get_schedule_status",
+           fake::Answer::rows(R"([{"resultpublished":"1","eventdistance":"100","wind":"+0.2"}])"));
     const qsizetype shownBefore = dialogs->messages().size();
     click(node({"第一单元", "09:00", "轮次汇总成绩", "第2组"}));
     form->mPublishResultHeat->trigger();

@@ -130,4 +130,19 @@ QJsonArray noteRows(int rows, const std::function<int(int)> &lines, bool wrappin
     return out;
 }
 
+QStringList remarkRow(int i, int remarkLength) {
+    static const QString words = QStringLiteral(
+        "训练刻苦成绩稳定曾获市运会田径项目第一名本年度参加省级集训队选拔表现良好需加强"
+        "力量与耐力练习");
+    QString remark;
+    for (int k = 0; remark.size() < remarkLength; ++k)
+        remark += words.at((i * 7 + k * 3) % words.size());
+    return {QString::number(i),
+            QStringLiteral("运动员%1").arg(i),
+            i % 2 ? QStringLiteral("男") : QStringLiteral("女"),
+            QStringLiteral("体校%1队").arg(i % 40),
+            QString::number(10 + i % 90),
+            remark};
+}
+
 } // namespace report::output::testing

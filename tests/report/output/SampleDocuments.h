@@ -25,6 +25,9 @@ std::unique_ptr<QTextDocument> gridDocument(int dataRows, int columns, int fixed
 // lines for row i ("第N行第L句", joined as a cell's lines); with `wrapping`, the fourth of every
 // seven lines six times as long, so that it wraps in its column.
 QJsonArray noteRows(int rows, const std::function<int(int)> &lines, bool wrapping = false);
+// The cells of row `i` (from 1) of a register with remarks: number, name, sex, unit, score and a
+// remark `remarkLength` characters long that wraps in a narrow column.
+QStringList remarkRow(int i, int remarkLength);
 
 // True for the name an untitled export gets: a GUID in lower case, 8-4-4-4-12 hex digits.
 bool isLowerCaseGuidName(const QString &name);
