@@ -3,7 +3,7 @@
 // "head.htm" and "body.htm" and the cell texts recorded while the table was written. Bytes are
 // GBK with CR LF, as the templates. A spreadsheet program opens the page as a worksheet, but its
 // import reads long digit strings as numbers: the Excel roads write their workbook from the same
-// table (ReportSheets.h) instead, and leave no page beside it, also where the workbook failed.
+// table (ReportSheets.h) and keep the page only where the workbook failed.
 
 #include <QByteArray>
 #include <QList>

@@ -229,17 +229,28 @@ bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool i
 }
 
 bool writeTableHtml(const TemplateTable &table, const QString &base, const QString &caption,
-                    bool interactive, ReportExportStatus *status, const OfficeContext &context) {
+                    TemplateFlavour flavour, bool interactive, ReportExportStatus *status,
+                    const OfficeContext &context) {
     if (table.cellTexts.isEmpty() || table.columnCount < 1)
         return false;
     if (status) {
         status->state = ExportWordRunning;
         status->failed = false;
     }
+    // A place that refuses the workbook takes no page either.
+    if (const QString refused = unwritableTargetMessage(base + QStringLiteral(".xls"));
+        !refused.isEmpty())
+        return failTarget(status, context, refused);
     // The details pane's road leaves the frame's export state alone.
     ReportExportStatus scratch;
-    return exportExcelByOle(sheetOfTable(table, caption), base, interactive,
-                            status ? *status : scratch, context);
+    if (exportExcelByOle(sheetOfTable(table, caption), base, interactive,
+                         status ? *status : scratch, context))
+        return true;
+    // The page is written only where no workbook came: then it keeps the table for the user.
+    // The road has said why it failed; a page that cannot be written either adds nothing to it.
+    return HtmlTemplateWriter(context.templateFolder)
+               .writePage(base + QStringLiteral(".htm"), table, caption, flavour) ==
+           TemplatePageResult::Written;
 }
 
 } // namespace report::output::OfficeExports

@@ -86,11 +86,14 @@ void saveToDoc(const WordExportSource &source, QString &printTitle, const QStrin
 bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool interactive,
                       ReportExportStatus &status, const OfficeContext &context);
 
-// The template road: writes the workbook `base` + ".xls" of the table, and nothing else, also
-// where that fails (the table stays in the report). `status` is null for the details pane (which
-// leaves the state alone). True once the workbook was written.
+// The template road: writes the workbook `base` + ".xls" of the table; where the office
+// program gives none, the page `base` + ".htm" of the same table, so the table is not lost
+// (nobody reads the page of a saved workbook: it is not written then); a place that refuses the
+// workbook writes neither. `status` is null for the details pane (which leaves the state alone).
+// True once the workbook or the page was written.
 bool writeTableHtml(const TemplateTable &table, const QString &base, const QString &caption,
-                    bool interactive, ReportExportStatus *status, const OfficeContext &context);
+                    TemplateFlavour flavour, bool interactive, ReportExportStatus *status,
+                    const OfficeContext &context);
 
 } // namespace OfficeExports
 

@@ -148,8 +148,9 @@ void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStat
                  const OfficeContext &context) {
     if (source.templateExportable) {
         if (source.tableFilled)
-            OfficeExports::writeTableHtml(source.table, base, source.printTitle, source.interactive,
-                                          &status, context);
+            OfficeExports::writeTableHtml(source.table, base, source.printTitle,
+                                          TemplateFlavour::Main, source.interactive, &status,
+                                          context);
         else
             status.failed = true; // no writer runs: no file is coming
         return;
@@ -158,9 +159,15 @@ void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStat
         status.failed = true;
         return;
     }
-    OfficeExports::exportExcelByOle(
-        sheetOfDocument(*source.document, source.orientation, source.pageHeader), base,
-        source.interactive, status, context);
+    if (OfficeExports::exportExcelByOle(
+            sheetOfDocument(*source.document, source.orientation, source.pageHeader), base,
+            source.interactive, status, context))
+        return;
+    // Where the office program gave no workbook, the document's page keeps it for the user (the
+    // road has said its failure); a place that refused the workbook takes no page either.
+    const QString page = base + QStringLiteral(".htm");
+    if (unwritableTargetMessage(base + QStringLiteral(".xls")).isEmpty())
+        writeWholeFile(page, documentHtml(*source.document, source.documentTitle));
 }
 
 bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source,
@@ -207,7 +214,7 @@ void saveToExcel(const SaveSource &source, QString &printTitle, const QString &r
         OfficeExports::writeTableHtml(
             source.table,
             fileNameBase(titledFileName(reportFolder, printTitle, QStringLiteral(".xls"))), caption,
-            source.interactive, &status, context);
+            TemplateFlavour::Main, source.interactive, &status, context);
     else
         status.failed = true; // no writer runs: no file is coming
 }

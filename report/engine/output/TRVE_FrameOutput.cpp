@@ -505,8 +505,8 @@ void TRVE_FrameOutput::btnToExcelClick(bool details) {
     if (name.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    OfficeExports::writeTableHtml(templateTable(true),
-                                  withoutExtension(name, QStringLiteral(".xls")),
-                                  m_frame->DetailsTitle(), true, nullptr, officeContext());
+    OfficeExports::writeTableHtml(
+        templateTable(true), withoutExtension(name, QStringLiteral(".xls")),
+        m_frame->DetailsTitle(), TemplateFlavour::Details, true, nullptr, officeContext());
     QApplication::restoreOverrideCursor();
 }

@@ -145,7 +145,7 @@ TEST_F(FrameOutputFixture, TheFramesEditingButtonsConvertTheSelection) {
     EXPECT_TRUE(frame.btnBold->isChecked());
 }
 
-TEST_F(FrameOutputFixture, DetailsExcelWithoutTheOfficeProgramSaysSoAndWritesNothing) {
+TEST_F(FrameOutputFixture, DetailsExcelPageCarriesTheDetailsCaptionsAndCells) {
     auto client = std::make_unique<FakeQueryClient>();
     client->answers.append(
         makeRows({"Name", "Score"}, {{QStringLiteral("张三"), "2.5"}, {"y", "1"}}));
@@ -153,17 +153,25 @@ TEST_F(FrameOutputFixture, DetailsExcelWithoutTheOfficeProgramSaysSoAndWritesNot
     frame.StandardDetailsPaper("Name;Score", QStringLiteral("姓名;成绩"), "60C;40TC1", "select p",
                                "", "Details", "");
     ASSERT_TRUE(frame.FillDetailsTable("select p", true));
+    output.templateFolder = QStringLiteral(ARENA_BIN_DIR "/template");
     dialogs.nextAnswer(dir.filePath("details.xls"));
     Q_EMIT frame.outputRequested(QStringLiteral("excel"), true);
+    // No office program here: the workbook fails and the page stays for a look.
     ASSERT_EQ(dialogs.shown().size(), 2);
     EXPECT_EQ(dialogs.shown()[0].kind, platform::ScriptedDialogs::Kind::SaveFile);
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("选择保存类别及文件"));
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("EXCEL文档 (*.XLS)"));
     EXPECT_EQ(dialogs.messages(),
               QStringList{QStringLiteral("无法启动Excel或WPs,可能尚未安装或文件已经损坏！")});
-    // No page of the table is left for the failed workbook either.
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty())
-        << QDir(dir.path()).entryList(QDir::Files).join(u'|').toStdString();
+    QFile page(dir.filePath("details.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = fromGbk(page.readAll());
+    for (const char16_t *text : {u">姓名</td>", u">成绩</td>", u">张三</td>", u">2.5</td>"})
+        EXPECT_TRUE(html.contains(QString::fromUtf16(text))) << html.toStdString();
+    // The widths of the details specs, scaled by 1.5: 60 -> 90, 40 -> 60, table 150.
+    for (const char *text : {"mso-width-alt:2880;", "mso-width-alt:1920;",
+                             "table x:str border=0 cellpadding=0 cellspacing=0 width=150 "})
+        EXPECT_TRUE(html.contains(QLatin1String(text))) << text;
 }
 
 TEST_F(FrameOutputFixture, OpenedDocumentBringsItsAppendedStylesByNumber) {

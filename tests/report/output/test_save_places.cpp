@@ -157,7 +157,9 @@ TEST(SavePlaces, AFolderThatRefusesTheFileIsNamedOnEveryRoadThatSpeaks) {
 
 // An office program that runs and converts nothing: the Excel save of either library says so
 // and leaves nothing in the folder, neither a workbook nor a page of the table.
-TEST(SavePlaces, AFailedConversionLeavesNothingInTheFolder) {
+// The office program gives no workbook: the failure is said, and the table stays in a page of
+// its own beside where the workbook should be, nothing else.
+TEST(SavePlaces, AFailedConversionLeavesOnlyTheTablesPage) {
     for (const bool printLibrary : {false, true})
         for (const bool queryTable : {true, false}) {
             SCOPED_TRACE(std::string(printLibrary ? "print library" : "report library") +
@@ -177,6 +179,6 @@ TEST(SavePlaces, AFailedConversionLeavesNothingInTheFolder) {
             w.dialogs.nextAnswer(QDir(folder).filePath(QStringLiteral("报名表.xls")));
             w.output.btnSaveAsClick();
             EXPECT_EQ(w.dialogs.messages(), QStringList{QStringLiteral("Office工作异常！")});
-            EXPECT_EQ(filesIn(folder), QStringList());
+            EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("报名表.htm")});
         }
 }
