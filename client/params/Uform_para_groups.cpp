@@ -7,6 +7,7 @@
 #include "Datamodule.h"
 #include "EventCodes.h"
 #include "NullableDateEdit.h"
+#include "ParaDateBoxes.h"
 #include "RuleItemTexts.h"
 #include "platform/Dialogs.h"
 
@@ -159,6 +160,12 @@ void TFrmPara::btnGroupNewClick() {
     }
     if (edtGroupNewStartYear->text().trimmed().isEmpty()) {
         tell(QStringLiteral("请先输入起始出生年份！"));
+        return;
+    }
+    const QString span =
+        paraform::newGroupSpanRefusal(edtGroupNewStartYear->text(), edtGroupNewEndYear->text());
+    if (!span.isEmpty()) {
+        tell(span);
         return;
     }
     const RuleRequests::Session s = freshSession();
