@@ -44,6 +44,7 @@
 #include "RegistrationRequests.h"
 #include "RuleItemRequests.h"
 #include "RuleSideRequests.h"
+#include "TakenAdds.h"
 
 #include <QStringList>
 
@@ -78,6 +79,9 @@ class TFrmPara : public THostedForm, public TEditFlags {
 public:
     explicit TFrmPara(TDM &dm, QWidget *parent = nullptr);
     ~TFrmPara() override;
+
+    // The adds of every page that the server took while the list after them could not be read.
+    kit::TTakenAdds TakenAdds;
 
     // ---- shell (Uform_para_shell.cpp) ----
     void SetParaMode(int mode) { ParaMode = mode; }
@@ -260,8 +264,9 @@ public:
     void treeGameInfoMouseEnter();
     void plVBGameParaResize();
     void btnSendMsgClick();
-    // Rebuilds the tree, selects the sport (and group) being edited and opens it again.
-    void ReopenRuleNode(const QString &sportId, const QString &groupId = {});
+    // Rebuilds the tree, selects the sport (and group) being edited and opens it again; why the
+    // tree could not be read again, or "".
+    QString ReopenRuleNode(const QString &sportId, const QString &groupId = {});
 
     // ---- game panel (Uform_para_game.cpp, Uform_para_pictures.cpp) ----
     // False when the game could not be read: the page is then on no game.
@@ -547,7 +552,8 @@ public:
     void edtDelegationNameExit(QWidget *sender);
     void edtDelegationNameValidate(QWidget *sender);
     void chkAutoDoubleScoreChange(QWidget *sender);
-    void LoadDelegations(TTwoLineList *list, int gameId);
+    // False when the list could not be read.
+    bool LoadDelegations(TTwoLineList *list, int gameId);
     void LoadDelegationInfo(const QString &gameId, const QString &delegationId);
 
     // ---- rank-score types (Uform_para_scores.cpp) ----
@@ -714,7 +720,13 @@ private:
     void buildRuleTreeMenu();
     void showOnlyPanel(QWidget *panel);
     void showLevelCommands(int level);
-    void openGame(int gameId, const QString &gameName);
+    // The game's tree, pictures and panel; why its tree could not be read, or "".
+    QString openGame(int gameId, const QString &gameName);
+    QString readRuleTree();
+    // What an add on the rules page goes to: the game, its open sport, its open group.
+    QString gameParent() const;
+    QString sportParent() const;
+    QString groupParent() const;
     void reloadGamePictures();
     void putExampleLines();
     void clearCurrentIds();
@@ -814,19 +826,20 @@ private:
     void importEventLines(bool allAround);
     void spreadEventSetting(const QString &command);
     // Uform_para_segments.cpp
-    void rebuildGroupAgeTree();
+    QString rebuildGroupAgeTree(); // why the tree could not be read, or ""
     void lockSegmentAddress(bool locked);
     void forgetSegment();
     // Uform_para_delegations.cpp
     bool delegationOpen() const;
     bool addDelegation(const QString &enroll, const QString &name); // password as cached
+    QString reloadDelegations(); // why the list after an add could not be read, or ""
     bool sendDelegationField(const THintField &field, const QString &value);
     void reloadDelegationField(QWidget *control);
     void refreshSidePanels();
     // Uform_para_scores.cpp
     void ResetRankScore();
     void clearScoreTypeInputs();
-    bool sendScoreRequest(const JsonValue &body);
+    bool sendScoreRequest(const JsonValue &body, QString *unread = nullptr);
     RuleRequests::ScoreFields scoreFields(const QList<QWidget *> &controls) const;
     QList<QWidget *> ScoreTypeFields, ScorePlaceFields;
     // Uform_para_pictures.cpp
