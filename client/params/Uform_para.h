@@ -116,13 +116,14 @@ public:
     void chkOnlyAddAthleteByIDCardChange(QWidget *sender);
 
     // ---- registration and judge pages ----
+    // The list loaders of these pages give false when the list could not be read.
     // Gives a list of these pages its look: detail lines in dark blue, item buttons in sienna.
     static void SetUpItemList(TTwoLineList *list);
 
     // Organisations and their pictures (Uform_para_org_page.cpp, Uform_para_org_pictures.cpp).
     void LoadOrgInfo(const QString &orgId);
     void LoadOrgPictures(const QString &orgId);
-    void LoadOrgs(TTwoLineList *list);
+    bool LoadOrgs(TTwoLineList *list);
     void ListOrgsDblClick();
     void plGridButtonsDblClick(); // unlocks the shown record as the user's power allows
     void btnAddOrgClick();
@@ -163,7 +164,7 @@ public:
 
     // Registration and participating units (Uform_para_units.cpp), governing units and
     // second-level declaring units (Uform_para_units_declare.cpp).
-    void LoadOrgUnits(TTwoLineList *list);
+    bool LoadOrgUnits(TTwoLineList *list);
     void ListOrgUnitsItemClick(TTwoLineListItem *item);
     void ListOrgUnitsButtonClick(TTwoLineListItem *item);
     void btnAddUnitClick();
@@ -172,7 +173,7 @@ public:
     void btnSaveFullNameClick();
     void edtSearchNameValidate();
     void btnSearchUnitClick();
-    void LoadUnitDeclares(const QString &unitName);
+    bool LoadUnitDeclares(const QString &unitName);
     void btnSaveAdminUnitClick();
     void btnSetAdminUNitClick();
     void btnSaveAdminMobileClick();
@@ -205,8 +206,8 @@ public:
     QAction *mDeleteListItem = nullptr;
 
     // Judge duties and their scores (Uform_para_judges.cpp).
-    void LoadJudgeDutys(TTwoLineList *list, const QString &sport);
-    void LoadDutyScores(const QString &sport, const QString &dutyId, TTwoLineList *list);
+    bool LoadJudgeDutys(TTwoLineList *list, const QString &sport);
+    bool LoadDutyScores(const QString &sport, const QString &dutyId, TTwoLineList *list);
     void btnAddDutyClick();
     void ListDutysButtonClick(TTwoLineListItem *item);
     void ListDutysItemClick(TTwoLineListItem *item);
@@ -222,7 +223,7 @@ public:
     QLabel *lbDutySelected = nullptr;
 
     // Judge games (Uform_para_judges_games.cpp).
-    void LoadJudgeGames(TTwoLineList *list, const QString &sport);
+    bool LoadJudgeGames(TTwoLineList *list, const QString &sport);
     void LoadJudgeGameInfo(const QString &orgId, const QString &gameId);
     void btnAddJudgeGameClick();
     void ListJudgeGamesButtonClick(TTwoLineListItem *item);
