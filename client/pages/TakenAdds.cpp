@@ -46,17 +46,19 @@ bool TTakenAdds::MayAdd(const QList<AddedRecord> &records) const {
     if (taken.isEmpty())
         return true;
     return platform::Dialogs::instance().confirmYesNo(
-               named(taken) + QStringLiteral("刚才已经添加，只是列表未能重新读取。\r\r"
+               named(taken) + QStringLiteral("刚才已经添加，只是添加后未能重新读取。\r\r"
                                              "是否仍要再添加一次？")) == platform::Dialogs::Yes;
 }
 
-void TTakenAdds::Taken(const QList<AddedRecord> &records, const QString &unread) {
-    const QString note = TakenNote(records, unread);
+void TTakenAdds::Taken(const QList<AddedRecord> &records, const QString &unread,
+                       const QString &read) {
+    const QString note = TakenNote(records, unread, read);
     if (!note.isEmpty())
         platform::Dialogs::instance().information(note);
 }
 
-QString TTakenAdds::TakenNote(const QList<AddedRecord> &records, const QString &unread) {
+QString TTakenAdds::TakenNote(const QList<AddedRecord> &records, const QString &unread,
+                              const QString &read) {
     if (records.isEmpty())
         return {};
     if (unread.isEmpty()) { // the list shows them, and every record before of the same list
@@ -70,8 +72,8 @@ QString TTakenAdds::TakenNote(const QList<AddedRecord> &records, const QString &
         if (std::none_of(m_unlisted.begin(), m_unlisted.end(),
                          [&r](const AddedRecord &unlisted) { return same(r, unlisted); }))
             m_unlisted << r;
-    return QStringLiteral("已添加") + named(records) + QStringLiteral("，但未能重新读取列表：\r") +
-           unread + QStringLiteral("\r\r请稍后刷新列表查看，不要重复添加。");
+    return QStringLiteral("已添加") + named(records) + QStringLiteral("，但未能重新读取") + read +
+           QStringLiteral("：\r") + unread + QStringLiteral("\r\r请稍后刷新查看，不要重复添加。");
 }
 
 QString unreadList(const TDM &dm, bool listed) {
@@ -80,7 +82,7 @@ QString unreadList(const TDM &dm, bool listed) {
     const QString reason = dm.GetLastErrorText().trimmed();
     return dm.GetLastErrorCode() < 0 && !reason.isEmpty()
                ? reason
-               : QStringLiteral("服务器没有返回列表资料！");
+               : QStringLiteral("服务器没有返回所需的资料！");
 }
 
 } // namespace kit

@@ -33,19 +33,22 @@ public:
     // Before an add of `records`: true to send it. Where one of them was taken before and no
     // list has shown it since, the user is asked whether to add it again; No sends nothing.
     bool MayAdd(const QList<AddedRecord> &records) const;
-    // After the server took `records`: `unread` is why the list read again after it failed, ""
-    // when it shows them. An unread list keeps them in mind and tells the user they were added.
-    void Taken(const QList<AddedRecord> &records, const QString &unread);
+    // After the server took `records`: `unread` is why what the page read again after it (the
+    // list, or the new record itself: `read`) failed, "" when it shows them. An unread list keeps
+    // them in mind and tells the user they were added.
+    void Taken(const QList<AddedRecord> &records, const QString &unread,
+               const QString &read = QStringLiteral("列表"));
     // The same for a page that tells the outcome in a message of its own: the note to add to it
     // ("" when the list shows them).
-    QString TakenNote(const QList<AddedRecord> &records, const QString &unread);
+    QString TakenNote(const QList<AddedRecord> &records, const QString &unread,
+                      const QString &read = QStringLiteral("列表"));
 
 private:
     QList<AddedRecord> m_unlisted;
 };
 
-// Why the list a page read again is not shown: "" when `listed`, else the engine's reason for
-// the failed read, or that the answer brought no list.
+// Why what a page read again is not shown: "" when `listed`, else the engine's reason for the
+// failed read, or that the answer brought nothing to show.
 QString unreadList(const TDM &dm, bool listed);
 
 } // namespace kit

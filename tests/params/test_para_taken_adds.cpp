@@ -178,7 +178,7 @@ TEST_F(TakenAdds, AnAnswerYesAddsAgainAndAListReadForgetsTheTaken) {
     EXPECT_EQ(dialogs.messages().at(asked), fake::takenQuestion(game.named));
     EXPECT_EQ(dialogs.messages().last(),
               fake::takenNote(game.named) +
-                  QStringLiteral("\r规程服务暂停\r\r请稍后刷新列表查看，不要重复添加。"));
+                  QStringLiteral("列表：\r规程服务暂停\r\r请稍后刷新查看，不要重复添加。"));
 
     org.on("Interface_Game_Para_Function", "rulelist", fake::Answer::rows(R"([{"gameid":"9"}])"));
     dialogs.nextAnswer(Yes);

@@ -18,14 +18,14 @@ struct TakenAddRoad {
     std::function<size_t()> adds; // the add requests the server received so far
 };
 
+// The note begins so; the list or the record whose read failed and the reason follow.
 inline QString takenNote(const char *named) {
-    return QStringLiteral("已添加") + QString::fromUtf8(named) +
-           QStringLiteral("，但未能重新读取列表：");
+    return QStringLiteral("已添加") + QString::fromUtf8(named) + QStringLiteral("，但未能重新读取");
 }
 
 inline QString takenQuestion(const char *named) {
     return QString::fromUtf8(named) +
-           QStringLiteral("刚才已经添加，只是列表未能重新读取。\r\r是否仍要再添加一次？");
+           QStringLiteral("刚才已经添加，只是添加后未能重新读取。\r\r是否仍要再添加一次？");
 }
 
 // The two presses of `road` while its list read fails as `failure` does.
